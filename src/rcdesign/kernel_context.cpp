@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rcdesign/asymmetric_design.h"
+#include "rcdesign/required_reinforcement.h"
 #include "rcdesign/stress_resultants.h"
 
 StbQuerschnittKontext StbKontext_Arbeit{};
@@ -52,6 +54,8 @@ void Reset_StbKernel_Globale() {
   Kreis_Radiuszuschlag = 0.0;
   for (StbStahlGesetz& s : Stab_Gesetze) s = StbStahlGesetz{};
   for (double& z : Bemessungslagen_z) z = 0.0;
+  Reset_Asymmetrisch_Globale();
+  Reset_Erforderliche_Bewehrung_Globale();
 }
 
 void Init_StbQuerschnittKontext(StbQuerschnittKontext* ctx) {

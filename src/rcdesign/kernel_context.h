@@ -83,8 +83,8 @@ extern StbQuerschnittKontext Gespiegelter_Kontext;
 // Enlargement of the outer radius made by the last circle zoning (m).
 extern double Kreis_Radiuszuschlag;
 
-// Puts the kernel's globals (working contexts, circle enlargement, bar laws and design-layer
-// depths) back to their state at start.
+// Puts the kernel's globals (working contexts, circle enlargement, bar laws, the design layers
+// and the work records of the reinforcement designs) back to their state at start.
 void Reset_StbKernel_Globale();
 
 // Writes the defaults: one zone 0.2 deep and 1.0 wide, zs 0.1, z1 0.03, z2 0.16, the concrete
