@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "rcdesign/asymmetric_design.h"
+#include "rcdesign/iterative_equal_area_design.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/tension_compression_layers.h"
 
@@ -265,6 +266,93 @@ TEST(TensionCompressionLayers, DistributedTensionFillsTheLayersInOrder) {
   EXPECT_NEAR(flaechen[1], (150.0 - 2e-4 * fyd) / fyd, 1e-12);
   EXPECT_NEAR(A, 150.0 / fyd, 1e-12);
   EXPECT_NEAR(Ms, 2e-4 * fyd * 0.25 + (150.0 - 2e-4 * fyd) * 0.20, 1e-9);
+}
+
+// The iterative equal-area design on the working context with the layers at z1 and z2.
+class IterativeEqualAreas : public BendingDesign {
+ protected:
+  void Installieren(const StbQuerschnittKontext& k) {
+    StbKontext_Arbeit = k;
+    Bemessungslagen_z[0] = k.Lage1_z;
+    Bemessungslagen_z[1] = k.Lage2_z;
+  }
+};
+
+TEST_F(IterativeEqualAreas, NoForcesNoReinforcement) {
+  Installieren(Rechteck(0.25, 0.04, 0.04, 30.0));
+  EXPECT_EQ(Bemessung_Gleiche_Lagen_Iterativ(2, &e, 0.0, 0.0, 1.0), 0);
+  EXPECT_EQ(e.As_gesamt, 0.0);
+  EXPECT_EQ(e.Sicherheit, 1e100);
+}
+
+TEST_F(IterativeEqualAreas, PureTensionOnTheUniformPlane) {
+  // Both layers at εsu = 25 ‰ carry fyd: A = 100 / (2 fyd) = 1.150 cm² each.
+  Installieren(Rechteck(0.25, 0.04, 0.04, 30.0));
+  ASSERT_EQ(Bemessung_Gleiche_Lagen_Iterativ(2, &e, 100.0, 0.0, 1.0), 0);
+  EXPECT_NEAR(e.As1 * 1e4, 1.150, 1e-3);
+  EXPECT_NEAR(e.As_gesamt, 2.0 * e.As1, 1e-15);
+  EXPECT_EQ(e.Dehnung_oben, 0.025);
+}
+
+TEST_F(IterativeEqualAreas, BendingAgreesWithTheHandDesignOfEqualLayers) {
+  // C30/37, h = 0.25, layers at 0.04 and 0.21 m, N = 0, M = 100 kNm: the hand solution of
+  // equal_area_design_test.cpp, A = 11.80 cm² per layer with εs2 = 15.38 ‰ at εc = −3.5 ‰.
+  // The iteration stops within 0.25 % of the moment.
+  Installieren(Rechteck(0.25, 0.04, 0.04, 30.0));
+  const int rc = Bemessung_Gleiche_Lagen_Iterativ(2, &e, 0.0, 100.0, 1.0);
+  ASSERT_LE(rc, 0);
+  EXPECT_NEAR(e.As1 * 1e4, 11.80, 0.005 * 11.80);
+  EXPECT_EQ(e.As1, e.As2);
+}
+
+TEST_F(IterativeEqualAreas, ConcreteAloneCarriesACentricForce) {
+  // N = −1000 kN, M = 10 kNm (e = 1 cm) on 0.25 m of C30/37 (Nc up to 4250 kN): no steel.
+  Installieren(Rechteck(0.25, 0.04, 0.04, 30.0));
+  ASSERT_EQ(Bemessung_Gleiche_Lagen_Iterativ(2, &e, -1000.0, 10.0, 1.0), 0);
+  EXPECT_EQ(e.As_gesamt, 0.0);
+  EXPECT_GE(e.Sicherheit, 1.0);
+}
+
+TEST_F(BendingDesign, SymmetricModeGivesEqualLayers) {
+  // Mode 1 on C30/37, h 0.25, layers 0.04 / 0.21: 11.80 cm² per layer for M = 100
+  // (equal_area_design_test.cpp).
+  StbQuerschnittKontext k = Rechteck(0.25, 0.04, 0.04, 30.0);
+  ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, 0.0, 100.0, 1.0, 1, &e), 0);
+  EXPECT_NEAR(e.As1 * 1e4, 11.80, 0.003 * 11.80);
+  EXPECT_EQ(e.As1, e.As2);
+  EXPECT_NEAR(e.As_gesamt, 2.0 * e.As1, 1e-15);
+}
+
+TEST_F(BendingDesign, RingOfBarsWithAnInnerRing) {
+  // Circle R = 0.3 m with the outer ring at 0.25 m and an inner ring at 0.15 m: mode 3 with
+  // the share 1.0 lays out 32 + 32 design layers, with 0.5 16 inner bars; a second call with
+  // the same context lays out the same ring.
+  StbQuerschnittKontext k{};
+  Init_StbQuerschnittKontext(&k);
+  ASSERT_EQ(Set_StbQuerschnittKontext(&k, 3, 30.0, 0, 0, 0, 0, 0, 15.0, 5.0, -1.0, nullptr), 1);
+  k.Ring_aussen_r = 0.15;  // given the wrong way round: the ring build puts them in order
+  k.Ring_innen_r = 0.25;
+  k.Innenring_Anteil = 1.0;
+  ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, -500.0, 150.0, 1.0, 3, &e), 0);
+  EXPECT_EQ(Bemessungslagen_Anzahl, 64);
+  EXPECT_EQ(e.Innenring_Anteil, 1.0);
+  EXPECT_EQ(k.Ring_aussen_r, 0.25);
+  EXPECT_NEAR(k.Lage1_z, k.Bezugsachse - 0.25, 1e-12);
+  EXPECT_TRUE(k.Kontext_Flags & KONTEXT_FLAG_RING);
+  EXPECT_GT(e.As_gesamt, 0.0);
+  EXPECT_EQ(e.As1, 0.0);
+  k.Innenring_Anteil = 0.5;
+  ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, -500.0, 150.0, 1.0, 3, &e), 0);
+  EXPECT_EQ(Bemessungslagen_Anzahl, 48);
+  EXPECT_EQ(e.Innenring_Anteil, 0.5);
+}
+
+TEST_F(BendingDesign, NoMinimumWithoutForces) {
+  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+  k.Mindestbewehrungsgrad = 0.5;
+  ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, 0.0, 0.0, 1.0, 0, &e), 0);
+  EXPECT_EQ(e.As_gesamt, 0.0);
+  EXPECT_EQ(e.Flags & BEWEHRUNG_FLAG_MINDESTBEWEHRUNG, 0);
 }
 
 }  // namespace
