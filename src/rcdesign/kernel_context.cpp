@@ -58,6 +58,11 @@ void Reset_StbKernel_Globale() {
   Reset_Erforderliche_Bewehrung_Globale();
 }
 
+bool Kontext_Gueltig(const StbQuerschnittKontext* ctx) {
+  return ctx != nullptr && ctx->Anzahl_Zonen >= 1 && ctx->Anzahl_Zonen <= STB_MAX_ZONEN &&
+         ctx->Anzahl_Zusatzstaebe >= 0 && ctx->Anzahl_Zusatzstaebe <= STB_MAX_ZUSATZSTAEBE;
+}
+
 void Init_StbQuerschnittKontext(StbQuerschnittKontext* ctx) {
   if (ctx == nullptr) return;
   ctx->Anzahl_Zonen = 1;

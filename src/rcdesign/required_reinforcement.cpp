@@ -330,7 +330,12 @@ int Modus_Ring(StbQuerschnittKontext* ctx, double N, double M, double gamma, int
 
 int Calc_Erforderliche_Bewehrung(StbQuerschnittKontext* ctx, double N, double M, double gamma,
                                  int modus, BewehrungsErgebnis* e) {
-  if (ctx == nullptr || e == nullptr) return 1;
+  if (e == nullptr) return 1;
+  if (!Kontext_Gueltig(ctx)) {
+    // A context beyond the kernel's arrays is not designed.
+    Fehlersatz(e);
+    return 1;
+  }
   e->Dehnung_oben = e->Dehnung_unten = e->Dehnung_z1 = e->Dehnung_z2 = 0.0;
   e->Druck_z = e->Zug_z = e->As1 = e->As2 = e->As_gesamt = e->Sicherheit = 0.0;
   e->Innenring_Anteil = 0.0;

@@ -19,6 +19,7 @@
 #include "rcdesign/asymmetric_design.h"
 #include "rcdesign/iterative_equal_area_design.h"
 #include "rcdesign/kernel_context.h"
+#include "rcdesign/strain_state.h"
 #include "rcdesign/tension_compression_layers.h"
 
 namespace {
@@ -353,6 +354,38 @@ TEST_F(BendingDesign, NoMinimumWithoutForces) {
   ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, 0.0, 0.0, 1.0, 0, &e), 0);
   EXPECT_EQ(e.As_gesamt, 0.0);
   EXPECT_EQ(e.Flags & BEWEHRUNG_FLAG_MINDESTBEWEHRUNG, 0);
+}
+
+TEST_F(BendingDesign, CountsBeyondTheKernelArraysFailCleanly) {
+  // 65 bars, 65 zones or 51 fixed bars: no state and no design instead of a section with
+  // parts quietly left out.
+  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+  double A[STB_MAX_STAEBE + 1], z[STB_MAX_STAEBE + 1];
+  for (int i = 0; i <= STB_MAX_STAEBE; ++i) {
+    A[i] = 1e-5;
+    z[i] = 0.25;
+  }
+  double eo = 1.0, eu = 1.0, lambda = 1.0;
+  EXPECT_EQ(Calc_Dehnungszustand(&k, A, z, STB_MAX_STAEBE + 1, 0.0, 10.0, 1, &eo, &eu),
+            DEHNUNGSZUSTAND_NICHT_GEFUNDEN);
+  EXPECT_EQ(eo, 0.0);
+  EXPECT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, STB_MAX_STAEBE + 1, 0.0, 10.0, 1, &lambda, &eo,
+                                      &eu),
+            2);
+  EXPECT_EQ(lambda, 0.0);
+  EXPECT_GT(Calc_Dehnungszustand_Suche(&k, A, z, STB_MAX_STAEBE + 1, 0.0, 10.0, 1, &eo, &eu), 0);
+  // 64 bars are still served.
+  EXPECT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, STB_MAX_STAEBE, 0.0, 10.0, 1, &lambda, &eo, &eu),
+            0);
+
+  StbQuerschnittKontext zonen = k;
+  zonen.Anzahl_Zonen = STB_MAX_ZONEN + 1;
+  EXPECT_EQ(Calc_Erforderliche_Bewehrung(&zonen, 0.0, 100.0, 1.0, 0, &e), 1);
+  EXPECT_EQ(e.As_gesamt, -1.0);
+  StbQuerschnittKontext staebe = k;
+  staebe.Anzahl_Zusatzstaebe = STB_MAX_ZUSATZSTAEBE + 1;
+  EXPECT_EQ(Calc_Erforderliche_Bewehrung(&staebe, 0.0, 100.0, 1.0, 0, &e), 1);
+  EXPECT_EQ(e.As1, -1.0);
 }
 
 }  // namespace
