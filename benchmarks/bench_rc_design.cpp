@@ -13,7 +13,7 @@
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/section_design.h"
-#include "standards/nad_ec2.h"
+#include "rcdesign/wall_strip_record.h"
 
 namespace {
 
@@ -21,35 +21,7 @@ constexpr int Punkte = 40;
 constexpr int Kombinationen = 6;
 
 void Wand_Satz(StbBemessungsSatz* satz) {
-  Init_StbBemessungsSatz(satz);
-  Create_StbMaterialSatz(&satz->Materialsatz, 1, 2);
-  StbMaterialSatz& m = satz->Materialsatz;
-  m.neu = 1;
-  m.en1992_1 = 1;
-  Init_Nad_Ec2_Norm(4, m.nad);
-  m.nad->basis = 0;
-  BetonDaten& b = m.beton[0];
-  b.fck = 25.0;
-  b.fcd = 0.85 * 25.0 / 1.5;
-  b.fctm = 2.565;
-  b.eps_c2 = -2.0;
-  b.eps_c2u = -3.5;
-  b.n = 2.0;
-  for (int i = 0; i < 2; ++i) {
-    StahlDaten& s = m.stahl[i];
-    s.fyk = 500.0;
-    s.fyd = s.ftd = 500.0 / 1.15;
-    s.eps_su = 25.0;
-    s.eps_grenz = 3.5 * (1.0 - 0.617) / 0.617;
-    s.Es = 200000.0;
-  }
-  satz->Querschnittstyp = 0;
-  satz->Abmessungen[0] = 30.0;
-  satz->Abmessungen[3] = 100.0;
-  satz->Achsabstand_1 = satz->Achsabstand_2 = 5.0;
-  satz->Bruttoflaeche = 0.3;
-  satz->Bemessungsart = 1;
-  satz->Hoechstbewehrung = 8.0;
+  Fill_Wandstreifen_C25(satz);
   satz->Mindestbewehrung = 1.0;
   Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
 }

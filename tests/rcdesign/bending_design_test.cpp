@@ -214,39 +214,48 @@ TEST_F(BendingDesign, WorkingContextPassedAsCallerIsNotCopiedOntoItself) {
   EXPECT_NEAR(e.As2 * 1e4, 9.807, 0.003 * 9.807);
 }
 
-TEST(TensionCompressionLayers, NothingToDesignWithoutForces) {
-  Reset_StbKernel_Globale();
-  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+// The records of the false-position design from the wall strip of the first case.
+struct ZugDruck : ::testing::Test {
+  StbQuerschnittKontext k{};
   QuerschnittsKopie kopie{};
   BewehrungsLagenSatz z1{}, z2{};
   GrenzdehnungsSatz g{};
-  Build_Zug_Druck_Saetze(&k, 0.0, &kopie, &z1, &z2, &g);
   ZugDruckErgebnis r{};
+  void SetUp() override {
+    Reset_StbKernel_Globale();
+    k = Rechteck(0.30, 0.05, 0.05, 25.0);
+  }
+  void Saetze(double M) { Build_Zug_Druck_Saetze(&k, M, &kopie, &z1, &z2, &g); }
+  int Rechnen(double N, double M) {
+    return Calc_Zug_Druck_Bewehrung(&kopie, &z1, &z2, &g, &k.Betongesetz, &k.Stahlgesetz[0],
+                                    &k.Stahlgesetz[1], 1, N, M, 1.0, 0, nullptr, nullptr, &r);
+  }
+};
+
+TEST_F(ZugDruck, NothingToDesignWithoutForces) {
+  Saetze(0.0);
   r.A_z1[0] = 7.0;
-  EXPECT_EQ(Calc_Zug_Druck_Bewehrung(&kopie, &z1, &z2, &g, &k.Betongesetz, &k.Stahlgesetz[0],
-                                     &k.Stahlgesetz[1], 1, 0.0, 0.0, 1.0, 0, nullptr, nullptr,
-                                     &r),
-            ZUG_DRUCK_NUR_ZUG);
+  EXPECT_EQ(Rechnen(0.0, 0.0), ZUG_DRUCK_NUR_ZUG);
   EXPECT_EQ(r.A_z1[0], 0.0);
   EXPECT_EQ(r.A_z2[0], 0.0);
 }
 
-TEST(TensionCompressionLayers, ALayerTooSmallTakesTheRestAndFails) {
+TEST_F(ZugDruck, ALayerTooSmallTakesTheRestAndFails) {
   // The tension layer may hold 1 cm² only; MEd 100 needs 9.8 cm²: the rest is put into that
   // layer and the design reports failure.
-  Reset_StbKernel_Globale();
-  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
-  QuerschnittsKopie kopie{};
-  BewehrungsLagenSatz z1{}, z2{};
-  GrenzdehnungsSatz g{};
-  Build_Zug_Druck_Saetze(&k, 100.0, &kopie, &z1, &z2, &g);
+  Saetze(100.0);
   z2.A_max[0] = 1e-4;
-  ZugDruckErgebnis r{};
-  EXPECT_EQ(Calc_Zug_Druck_Bewehrung(&kopie, &z1, &z2, &g, &k.Betongesetz, &k.Stahlgesetz[0],
-                                     &k.Stahlgesetz[1], 1, 0.0, 100.0, 1.0, 0, nullptr, nullptr,
-                                     &r),
-            ZUG_DRUCK_NICHT_GEFUNDEN);
+  EXPECT_EQ(Rechnen(0.0, 100.0), ZUG_DRUCK_NICHT_GEFUNDEN);
   EXPECT_NEAR(r.A_z2[0] * 1e4, 9.807, 0.03);
+}
+
+TEST_F(ZugDruck, CompressionLayerAboveTheLimitMoment) {
+  // MEd 350 beyond Mlim = 328.7 kNm (ξ = 0.617): result −1 with 2.45 cm² at z1 (case A).
+  Saetze(350.0);
+  EXPECT_EQ(Rechnen(0.0, 350.0), ZUG_DRUCK_MIT_DRUCK);
+  EXPECT_EQ(r.Fall, ZUG_DRUCK_FALL_A);
+  EXPECT_NEAR(r.A_z1[0] * 1e4, 2.450, 0.003 * 2.450);
+  EXPECT_NEAR(r.Dehnung_Rand, -3.5, 1e-12);
 }
 
 TEST(TensionCompressionLayers, DistributedTensionFillsTheLayersInOrder) {

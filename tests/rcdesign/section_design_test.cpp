@@ -3,10 +3,8 @@
 // rules, the serviceability chain and the shear design through recording stand-ins of the
 // checks, and the tabulated fire design with its pass limit.
 //
-// Section: rectangle h = 30 cm, b = 100 cm, d1 = d2 = 5 cm (d = 25 cm), C25/30 with
-// fcd = 0.85 · 25 / 1.5 = 14.167 MN/m² and fctm = 0.3 · 25^(2/3) = 2.565 MN/m², B500 with a
-// horizontal branch (fyd = 434.78 MN/m², εsu = 25 ‰, the steel strain 2.1726 ‰ at ξ = 0.617),
-// EN 1992-1-1 with the recommended values, γ = 1.0 per combination.
+// Section: the wall strip of wall_strip_record.h (h = 30 cm, d = 25 cm, C25/30, B500 with a
+// horizontal branch, EN 1992-1-1 with the recommended values), γ = 1.0 per combination.
 #include "rcdesign/section_design.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +19,7 @@
 #include "rcdesign/required_reinforcement.h"
 #include "rcdesign/section_checks.h"
 #include "rcdesign/stb_check_hooks.h"
-#include "standards/nad_ec2.h"
+#include "rcdesign/wall_strip_record.h"
 
 namespace {
 
@@ -43,38 +41,8 @@ class SectionDesign : public ::testing::Test {
     Reset_StbLaufwerte();
     Reset_StbBemessung_Arbeitsfelder();
     Reset_StbMaterial_Speicher();
-    Init_StbBemessungsSatz(&satz);
-    ASSERT_EQ(Create_StbMaterialSatz(&satz.Materialsatz, 1, 2), 0);
+    ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
     StbMaterialSatz& m = satz.Materialsatz;
-    m.neu = 1;
-    m.en1992_1 = 1;
-    Init_Nad_Ec2_Norm(4, m.nad);
-    m.nad->basis = 0;
-    BetonDaten& b = m.beton[0];
-    b.guete = 8;
-    b.fck = 25.0;
-    b.fcd = 0.85 * 25.0 / 1.5;
-    b.fctm = 2.565;
-    b.eps_c2 = -2.0;
-    b.eps_c2u = -3.5;
-    b.n = 2.0;
-    b.Ecm = 31000.0;
-    for (int i = 0; i < 2; ++i) {
-      StahlDaten& s = m.stahl[i];
-      s.fyk = s.fyk2 = 500.0;
-      s.fyd = s.ftd = 500.0 / 1.15;
-      s.ftk = 500.0;
-      s.eps_su = 25.0;
-      s.eps_grenz = 3.5 * (1.0 - 0.617) / 0.617;
-      s.Es = 200000.0;
-    }
-    satz.Querschnittstyp = 0;
-    satz.Abmessungen[0] = 30.0;
-    satz.Abmessungen[3] = 100.0;
-    satz.Achsabstand_1 = satz.Achsabstand_2 = 5.0;
-    satz.Bruttoflaeche = 0.3;
-    satz.Bemessungsart = 1;
-    satz.Hoechstbewehrung = 8.0;
     Init_StbQuerschnittKontext(ctx);
     ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0, &m), 1);
     ctx->Bezugsachse = 0.15;
