@@ -150,6 +150,58 @@ TEST_F(SectionDesign, ScaledMinimumIsKeptForDin1045Of1988) {
   EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.1);
 }
 
+TEST_F(SectionDesign, CrackingMomentCombinationsUnderDin1045_1) {
+  // DIN 1045-1, 13.1.1 (1): the minimum reinforcement follows from the cracking moment
+  // Mcr = fctm W = 2.565 · 10 · 22.5 / 15 = 38.475 kNm (I = 100 · 30³ / 12 cm⁴, W about the
+  // centroid), designed with fyk = 500 MN/m²: μ = 0.04345, domain 2, As = 3.159 cm². The design
+  // run has appended two items for the cracking moments; the only ordinary combination has a
+  // positive moment, so the negative cracking moment is dropped.
+  satz.Materialsatz.en1992_1 = 0;
+  satz.Mindestbewehrung = 1.0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
+  Lasten({{0.0, 20.0}, {0.0, 0.0}, {0.0, 0.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 2);
+  EXPECT_NEAR(satz.Lastkombinationen[1].M, 38.475, 1e-9);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[1].As_unten, 3.159, 0.003 * 3.159);
+  EXPECT_NEAR(satz.As_Biegung[0], 3.159, 0.003 * 3.159);
+  EXPECT_LT(satz.Kombinationsergebnisse[0].As_unten, 3.0);
+  EXPECT_EQ(satz.As_Biegung[1], 0.0);
+}
+
+TEST_F(SectionDesign, CompressionWithSmallEccentricityIsACompressionMember) {
+  // N = −1000 kN, M = 20 kNm: e/h = 0.02 / 0.30 = 0.067 below 0.35: flags 0x4000002 and the
+  // second word's 0x800, the symmetric design (the concrete alone carries the force), and the
+  // compression-member minimum of EN 1992-1-1, 9.5.2 (2): max(0.002 Ac, 0.10 NEd / fyd) =
+  // max(6.0, 2.30) cm², half per layer.
+  satz.Mindestbewehrung = 1.0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
+  Lasten({{-1000.0, 20.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_EQ(r.Flags & 0x4000002, 0x4000002);
+  EXPECT_TRUE(r.Flags_2 & STB_KOMB2_DRUCKGLIED);
+  EXPECT_TRUE(r.Flags & STB_KOMB_MINDEST_DRUCKGLIED);
+  EXPECT_NEAR(r.As_unten, 3.0, 1e-9);
+  EXPECT_NEAR(r.As_oben, 3.0, 1e-9);
+}
+
+TEST_F(SectionDesign, CheckOfAGivenReinforcement) {
+  // Rechenmodus 1 with 10 cm² in the lower layer (about 102 kNm: 10 cm² carry a little more
+  // than the 9.807 cm² that MEd 100 needs): 0.05 kNm is carried about 2000 times (stored as
+  // 1000); 200 kNm not (flag 0x200, result 1).
+  satz.Rechenmodus = 1;
+  satz.Lagenflaechen[0] = 10e-4;
+  Lasten({{0.0, 0.05}});
+  EXPECT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].Sicherheit, 1000.0);
+  EXPECT_EQ(satz.Sicherheit_Min, 1000.0);
+  Lasten({{0.0, 200.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_SICHERHEIT_KLEIN);
+  EXPECT_LT(satz.Sicherheit_Min, 0.999);
+}
+
 // Recording stand-ins of the serviceability checks.
 struct Aufruf {
   std::string name;
