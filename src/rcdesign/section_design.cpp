@@ -7,14 +7,11 @@
 #include "rcdesign/combination_design.h"
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/design_summary.h"
-#include "rcdesign/design_workspace.h"
 #include "rcdesign/fire_table_design.h"
 #include "rcdesign/section_buildup.h"
 #include "rcdesign/section_checks.h"
 
 namespace {
-
-bool Arbeitsfelder_Angelegt = false;
 
 // The hot fire design is not built here: its values are marked as failed.
 int Heissbemessung_Nicht_Verfuegbar(StbBemessungsSatz* satz, int n_lagen) {
@@ -40,8 +37,8 @@ int Bemessen(StbQuerschnittsLauf* lauf) {
   }
 
   if (modus == 4) {
-    for (int j = 0; j < std::min(n_lagen, 4); ++j)
-      satz->As_Biegung[j] = std::max(satz->As_Biegung[j], 0.0);
+    // The reinforcement that stands in the record, raised to the minimum areas (a layer
+    // marked as not designable keeps its mark).
     Raise_Mindestflaechen(satz, n_lagen);
   } else {
     for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
@@ -82,11 +79,9 @@ int Calc_Querschnittsbemessung(StbBemessungsSatz* satz, int, StbQuerschnittKonte
   if (satz == nullptr || kontext == nullptr || *kontext == nullptr ||
       satz->Lastkombinationen == nullptr || satz->Kombinationsergebnisse == nullptr)
     return STB_QS_FEHLER;
+  // The process-wide work arrays start at zero with the process and are
+  // overwritten where this call uses them.
   StbQuerschnittKontext* ctx = *kontext;
-  if (!Arbeitsfelder_Angelegt) {
-    Reset_StbBemessung_Arbeitsfelder();
-    Arbeitsfelder_Angelegt = true;
-  }
   n_lagen = std::clamp(n_lagen, 2, 4);
 
   // The fire road: the section is designed for the fire situation only (kinds 0 to 3; any

@@ -398,23 +398,28 @@ TEST_F(BendingDesign, CountsBeyondTheKernelArraysFailCleanly) {
 }
 
 TEST_F(BendingDesign, EveryDesignedSectionCarriesItsForcesJust) {
-  // Over a grid of forces, with separate (mode 0) and equal areas (mode 1), the section with the
-  // designed areas reaches the ultimate state at the design forces: λ of the strain-state path within [0.99, 1.02]; a section that needs no
-  // steel carries the forces with λ ≥ 0.99.
-  for (int modus : {0, 1})
-  for (double N : {-1500.0, -500.0, -200.0, 0.0, 50.0, 300.0}) {
-    for (double M : {-150.0, -60.0, -5.0, 5.0, 60.0, 150.0}) {
-      SCOPED_TRACE(testing::Message() << "mode " << modus << " N " << N << " M " << M);
-      StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
-      ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, N, M, 1.0, modus, &e), 0);
-      if (modus == 1) EXPECT_EQ(e.As1, e.As2);
-      ASSERT_GE(e.As1, 0.0);
-      ASSERT_GE(e.As2, 0.0);
-      const double A[2] = {e.As1, e.As2}, z[2] = {k.Lage1_z, k.Lage2_z};
-      double lambda = 0.0, eo = 0.0, eu = 0.0;
-      ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
-      EXPECT_GE(lambda, 0.99);
-      if (e.As_gesamt > 1e-6) EXPECT_LE(lambda, 1.02);
+  // Over a grid of forces, with separate (mode 0) and equal areas (mode 1), the section with
+  // the designed areas reaches the ultimate state at the design forces: λ of the strain-state
+  // path within [0.99, 1.02]; a section that needs no steel carries the forces with λ ≥ 0.99.
+  for (int modus : {0, 1}) {
+    for (double N : {-1500.0, -500.0, -200.0, 0.0, 50.0, 300.0}) {
+      for (double M : {-150.0, -60.0, -5.0, 5.0, 60.0, 150.0}) {
+        SCOPED_TRACE(testing::Message() << "mode " << modus << " N " << N << " M " << M);
+        StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+        ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, N, M, 1.0, modus, &e), 0);
+        if (modus == 1) {
+          EXPECT_EQ(e.As1, e.As2);
+        }
+        ASSERT_GE(e.As1, 0.0);
+        ASSERT_GE(e.As2, 0.0);
+        const double A[2] = {e.As1, e.As2}, z[2] = {k.Lage1_z, k.Lage2_z};
+        double lambda = 0.0, eo = 0.0, eu = 0.0;
+        ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
+        EXPECT_GE(lambda, 0.99);
+        if (e.As_gesamt > 1e-6) {
+          EXPECT_LE(lambda, 1.02);
+        }
+      }
     }
   }
 }
@@ -445,7 +450,9 @@ TEST_F(BendingDesign, TSectionDesignsCarryTheirForcesOnBothFaces) {
       double lambda = 0.0, eo = 0.0, eu = 0.0;
       ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
       EXPECT_GE(lambda, 0.99);
-      if (e.As_gesamt > 1e-6) EXPECT_LE(lambda, 1.02);
+      if (e.As_gesamt > 1e-6) {
+        EXPECT_LE(lambda, 1.02);
+      }
     }
   }
 }
