@@ -457,4 +457,19 @@ TEST_F(BendingDesign, TSectionDesignsCarryTheirForcesOnBothFaces) {
   }
 }
 
+TEST_F(BendingDesign, VariableSafetyFactorOfDin1045Of1988) {
+  // γ = 0 asks for the factor of DIN 1045 (7.88), 17.2.2: 1.75 while the tension steel is
+  // strained 3 ‰ or more. MEd 60 on the strip ends with εs far above 3 ‰, so the design equals
+  // the one with the given factor 1.75 (the design forces 1.75 × 60 = 105 kNm).
+  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+  ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, 0.0, 60.0, 1.75, 0, &e), 0);
+  const double gegeben = e.As2;
+  ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, 0.0, 60.0, 0.0, 0, &e), 0);
+  EXPECT_EQ(e.Sicherheit, 1.75);
+  EXPECT_GT(e.Dehnung_z2, 0.003);
+  EXPECT_NEAR(e.As2, gegeben, 1e-4 * gegeben);
+  // 1.75 · 60 = 105 kNm: a little more than the 9.807 cm² of MEd 100.
+  EXPECT_GT(e.As2 * 1e4, 9.807);
+}
+
 }  // namespace
