@@ -42,13 +42,13 @@ double Querschnittsbreite(const StbBemessungsSatz* satz) {
 }
 
 // Fills the shear record of combination i.
-void Fuellen(const StbQuerschnittsLauf* lauf, int i, Schubbemessung* s) {
+void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
   const StbBemessungsSatz* satz = lauf->satz;
   const StbLastkombination& L = satz->Lastkombinationen[i];
   const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
   const int art = satz->Querschnittstyp;
   const double h = Get_Querschnittshoehe_Bemessung(satz);
-  Init_Schubbemessung(s);
+  Init_StbSchubDaten(s);
   s->Querschnittsart = art >= 5 ? 0 : art;
   s->h = h;
   s->bw = art == 3 ? r.Sehne : satz->Abmessungen[3];
@@ -68,13 +68,13 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, Schubbemessung* s) {
   s->NEd = L.Faktor * L.N + L.Weitere[0] * L.Weitere[1];
   s->MEd = L.Faktor * L.M + L.Weitere[0] * L.Weitere[2];
   s->VEd = s->VEd_s = L.Faktor * L.V;
-  s->Material = &satz->Materialsatz;
+  s->Materialsatz = &satz->Materialsatz;
   s->Bauteilart = satz->Schub_Art[0];
   if (satz->Schub_Index[0] > 0) s->Buegelstahl = satz->Schub_Index[0];
   s->beta = satz->Schub_Faktoren[0];
   s->Kreisfaktor = satz->Schub_Faktoren[1];
   s->Unbewehrt_Faktor = satz->Schub_Faktoren[2];
-  if (Stb_Laufwerte.Unbewehrt != 0) s->Unbewehrt_Schalter = -1;
+  if (Stb_Laufwerte.Unbewehrt != 0) s->Unbewehrt_Rho = -1;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
       r.Schub[0] = -1.0;
       continue;
     }
-    Schubbemessung s{};
+    StbSchubDaten s{};
     Fuellen(lauf, i, &s);
     // The longitudinal tension reinforcement: the layer of the tension side, at least its
     // per-layer minimum.
@@ -109,7 +109,7 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
       Asl *= (std::numbers::pi * s.h - alpha * s.h) / (std::numbers::pi * s.h);
     }
     s.Asl = Asl;
-    const unsigned bits = schub(satz->Materialsatz.neu, &s);
+    const unsigned bits = static_cast<unsigned>(schub(satz->Materialsatz.neu, &s));
     r.Schub[0] = s.asw[0];
     r.Schub[1] = s.theta;
     r.Schub[2] = std::fabs(std::tan(s.theta * std::numbers::pi / 180.0)) > 1e-12

@@ -9,17 +9,18 @@
 // Units as in the design record: cm, cm², kN, kNm, MN/m².
 #pragma once
 
-#include "rcdesign/check_records.h"
+#include "rcdesign/shear_record.h"
 #include "rcdesign/design_record.h"
 #include "rcdesign/design_workspace.h"
 
 // Marker of a check whose hook is not set (in the first entry of its per-layer array).
 inline constexpr double STB_NICHT_GEPRUEFT = -6.0;
 
-// Shear design of one combination: (new-standard flag, filled record) → bit set of the outcome.
-using Calc_Schubbemessung_Fn = unsigned (*)(int neue_norm, Schubbemessung* s);
+// Shear design of one combination: (new-standard flag, filled record) → bit set of the outcome
+// (the application's hook copies the record into the checks' `Schubbemessung` and back).
+using Calc_Schubbemessung_Fn = int (*)(int neue_norm, StbSchubDaten* s);
 // A shear-dependent value of the combination: (record, required shear reinforcement, 0).
-using Calc_Schub_Anteil_Fn = double (*)(const Schubbemessung* s, double asw, int modus);
+using Calc_Schub_Anteil_Fn = double (*)(const StbSchubDaten* s, double asw, int modus);
 // Minimum shear reinforcement ratio: (design code 1, 2, 3, 4 or 21, fck, fctm, fyk of the
 // stirrups, national annex).
 using Calc_Mindestschubbewehrung_Fn = double (*)(int code, double fck, double fctm, double fyk,

@@ -322,9 +322,9 @@ TEST_F(ServiceabilityChain, ACheckWithoutItsHookIsNotCheckedAndNeverPasses) {
 }
 
 // Stand-in of the shear design: records the record it got and answers with given bits.
-std::vector<Schubbemessung> schub_aufrufe;
-unsigned schub_bits = 0;
-unsigned Schub(int neu, Schubbemessung* s) {
+std::vector<StbSchubDaten> schub_aufrufe;
+int schub_bits = 0;
+int Schub(int neu, StbSchubDaten* s) {
   EXPECT_EQ(neu, 1);
   schub_aufrufe.push_back(*s);
   s->asw[0] = 3.5;
@@ -345,7 +345,7 @@ TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
   Lasten({{0.0, 100.0}});
   ASSERT_EQ(Bemessen(), STB_QS_OK);
   ASSERT_EQ(schub_aufrufe.size(), 1u);
-  const Schubbemessung& s = schub_aufrufe[0];
+  const StbSchubDaten& s = schub_aufrufe[0];
   EXPECT_EQ(s.h, 30.0);
   EXPECT_EQ(s.bw, 100.0);
   EXPECT_EQ(s.d, 25.0);
@@ -353,7 +353,7 @@ TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
   EXPECT_EQ(s.VEd, 50.0);
   EXPECT_EQ(s.alpha, 90.0);
   EXPECT_NEAR(s.Asl, satz.Kombinationsergebnisse[0].As_unten, 1e-12);
-  EXPECT_EQ(s.Material, &satz.Materialsatz);
+  EXPECT_EQ(s.Materialsatz, &satz.Materialsatz);
   const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
   EXPECT_TRUE(r.Flags & 0x8000);
   EXPECT_TRUE(r.Flags & 0x4000);

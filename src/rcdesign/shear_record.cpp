@@ -1,12 +1,12 @@
-// Reset of the shear work record.
-#include "rcdesign/check_records.h"
+// Reset of the section design's shear record.
+#include "rcdesign/shear_record.h"
 
-void Init_Schubbemessung(Schubbemessung* s) {
+void Init_StbSchubDaten(StbSchubDaten* s) {
   if (s == nullptr) return;
-  *s = Schubbemessung{};
+  *s = StbSchubDaten{};
   s->alpha = 90.0;     // vertical links
   s->sigma_s = 300.0;  // MN/m²
-  s->vmin_Schalter = 1;
+  s->vmin_Ein = 1;
   s->Buegelstahl = 2;  // BSt 500
   s->Rauigkeit = 2;
   s->beta = 1.0;
