@@ -65,6 +65,9 @@ void Lauf::Abbruch() {
 }
 
 bool Lauf::Rechnen() {
+  // The head eccentricity and the head/foot ratio of the buckling-length rules come from the
+  // load case of this run, not from an earlier run's.
+  r_.e_kopf = r_.kopf_fuss = -1.0;
   const int rc = Calc_Mauerwerk_Einzelnachweise(&r_);
   res_.status |= Nebenbits(r_.ergebnis.status_neben);
   if (rc == 0) return true;
