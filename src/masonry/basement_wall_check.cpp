@@ -35,10 +35,7 @@ void Calc_Mw_Kellerwand(MauerwerkNachweis& r, const MwKontext& k) {
     if (r.dicke < 19.999 || h_a > h + 0.001) return Nicht_Zulaessig(&e.status);
   }
   // 2. Loads.
-  if (r.n_design < 1) {
-    e.status |= MW_BIT_NICHTS;
-    return;
-  }
+  if (Mw_Ohne_Lastfaelle(r)) return;
   // 3. Design normal forces: with the soil weight the load cases away from head and foot; the
   // table run of DIN 1053-100 (load below the ceiling) those of the head.
   const bool mit_boden = gamma_e > 0.001;

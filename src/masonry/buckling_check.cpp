@@ -16,10 +16,7 @@ bool Genommen(const MwLastfall& lf) { return lf.art == MW_LF_OHNE || lf.art == M
 
 void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
-  if (r.n_design < 1) {
-    e.status |= MW_BIT_NICHTS;
-    return;
-  }
+  if (Mw_Ohne_Lastfaelle(r)) return;
   const double lambda = e.schlankheit;
   const double grenze = r.norm == 1 ? 27.001 : 25.001;
   if (lambda > grenze) e.status |= MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER;
@@ -31,13 +28,7 @@ void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
     v.n_ed = -lf.n * k.l_w;
     v.m_z = lf.mz * k.l_w;
     v.m_y = lf.my * k.l_w;
-    if (lf.n >= -0.001) {
-      if (lf.n > 0.001) {
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-        v.u = -1.0;
-      }
-      continue;
-    }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u)) continue;
     if (lambda <= 0.001) continue;
     double em = std::fabs(lf.my / lf.n) + (r.e_t > 0.001 ? r.e_t / 100.0 : 0.0) + e.e_init;
     if (lambda > e.grenzschlankheit + 0.0005 && e.kriechzahl > 0.0005)
@@ -72,23 +63,14 @@ void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
 
 void Calc_Mw_Kombiniert(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
-  if (r.n_design < 1) {
-    e.status |= MW_BIT_NICHTS;
-    return;
-  }
+  if (Mw_Ohne_Lastfaelle(r)) return;
   for (int i = 0; i < std::min(r.n_design, MW_LASTFAELLE_MAX); ++i) {
     const MwLastfall& lf = r.design[i];
     if (!Genommen(lf)) continue;
     MwKombiWerte& v = e.bemessung[i].kombi;
     const MwDruckWerte& dr = e.bemessung[i].druck;
     const MwKnickWerte& kn = e.bemessung[i].knick;
-    if (lf.n >= -0.001) {
-      if (lf.n > 0.001) {
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-        v.u = -1.0;
-      }
-      continue;
-    }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u)) continue;
     const double n_ed = -lf.n * k.l_w;
     // A: bending in the plane with buckling about y. B (bending out of the plane with buckling
     // about z) needs the z buckling of absolute forces, which the wall does not use.

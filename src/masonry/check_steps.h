@@ -26,6 +26,12 @@ struct MwKontext {
 // 0x3, above 1.001 bits 0x3, otherwise at most 1 (`auf_eins_ab` 0.999: from there on 1).
 double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double auf_eins_ab = 1.0);
 
+// True (with bit 0x1000) when the record has no ultimate load case.
+bool Mw_Ohne_Lastfaelle(MauerwerkNachweis& r);
+// True when N (kN/m) is no compression (N > -0.001); a tensile force (N > 0.001) also sets
+// the bits 0x40001 and, when given, the utilisation -1.
+bool Mw_Ohne_Druck(double n, uint32_t* status, double* u = nullptr);
+
 void Calc_Mw_Druck(MauerwerkNachweis& r, const MwKontext& k);                 // compression
 void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k);               // buckling about y
 void Calc_Mw_Kombiniert(MauerwerkNachweis& r, const MwKontext& k);            // bending with buckling

@@ -21,6 +21,21 @@ double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double
   return u > auf_eins_ab ? 1.0 : u;
 }
 
+bool Mw_Ohne_Lastfaelle(MauerwerkNachweis& r) {
+  if (r.n_design >= 1) return false;
+  r.ergebnis.status |= MW_BIT_NICHTS;
+  return true;
+}
+
+bool Mw_Ohne_Druck(double n, uint32_t* status, double* u) {
+  if (n < -0.001) return false;
+  if (n > 0.001) {
+    *status |= MW_BIT_ZUG | MW_BIT_FEHLER;
+    if (u) *u = -1.0;
+  }
+  return true;
+}
+
 namespace {
 
 // Φ, N_Rd and U of one direction; false when Φ ≤ 0 (2e/s > 0.999).
@@ -40,10 +55,7 @@ bool Richtung(double n_ed, double e, double s, const MwKontext& k, uint32_t* sta
 
 void Calc_Mw_Druck(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
-  if (r.n_design < 1) {
-    e.status |= MW_BIT_NICHTS;
-    return;
-  }
+  if (Mw_Ohne_Lastfaelle(r)) return;
   const bool schief = r.parameter->nw_schiefe_biegung != 0;
   for (int i = 0; i < std::min(r.n_design, MW_LASTFAELLE_MAX); ++i) {
     const MwLastfall& lf = r.design[i];
@@ -51,11 +63,8 @@ void Calc_Mw_Druck(MauerwerkNachweis& r, const MwKontext& k) {
     v.n_ed = -lf.n * k.l_w;
     v.m_z = lf.mz * k.l_w;
     v.m_y = lf.my * k.l_w;
-    if (lf.n >= -0.001) {
-      if (lf.n > 0.001) {
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-        v.u_y = v.u_z = -1.0;
-      }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_y)) {
+      v.u_z = v.u_y;
       continue;
     }
     if (k.richtung != 2) {

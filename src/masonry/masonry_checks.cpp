@@ -46,6 +46,7 @@ class Lauf {
   bool Schub(const MwSchnittgroessen& s);
   bool Grenzlast(double n_min, double n_max);
   void Grenzlast_Bits(uint32_t status, bool phi);
+  double Fehler_Uebernehmen(uint32_t zug, uint32_t phi, double u);
 
   int code_;
   const MauerwerkEingabe& in_;
@@ -73,6 +74,19 @@ bool Lauf::Rechnen() {
   if (rc == 0) return true;
   Abbruch();
   return false;
+}
+
+// The engine's tensile and Φ marks as the given bits, its failure as the call's; a failed check
+// without a usable utilisation gives -1.
+double Lauf::Fehler_Uebernehmen(uint32_t zug, uint32_t phi, double u) {
+  const uint32_t st = r_.ergebnis.status;
+  if (st & MW_BIT_ZUG) res_.status |= zug;
+  if (st & MW_BIT_PHI) res_.status |= phi;
+  if (st & MW_BIT_FEHLER) {
+    res_.status |= MW_ERG_FEHLER;
+    if (u < 0.001) u = -1.0;
+  }
+  return u;
 }
 
 void Lauf::Lastfall(MwLastfall* lf, double n, double m, double v) const {
@@ -187,13 +201,7 @@ bool Lauf::Druck(const MwSchnittgroessen& s) {
     phi = aussen_ ? b.druck.phi_y : b.druck.phi_z;
     nrd = aussen_ ? b.druck.nrd_y : b.druck.nrd_z;
   }
-  const uint32_t st = r_.ergebnis.status;
-  if (st & MW_BIT_ZUG) res_.status |= MW_ERG_ZUG;
-  if (st & MW_BIT_PHI) res_.status |= MW_ERG_PHI;
-  if (st & MW_BIT_FEHLER) {
-    res_.status |= MW_ERG_FEHLER;
-    if (u < 0.001) u = -1.0;
-  }
+  u = Fehler_Uebernehmen(MW_ERG_ZUG, MW_ERG_PHI, u);
   bool nehmen = false;
   if (res_.u != -1.0) {
     if (u == -1.0 || u > res_.u)
@@ -231,12 +239,8 @@ bool Lauf::Biegezug(const MwSchnittgroessen& s) {
   const MwBiegezugWerte& b = r_.ergebnis.biegezug;
   double u = b.u_mx;
   if (u > 1.0 && u < 1.001) u = 1.0;
-  const uint32_t st = r_.ergebnis.status;
-  if (st & MW_BIT_UEBERSCHRITTEN) res_.status |= MW_ERG_UEBERSCHRITTEN;
-  if (st & MW_BIT_FEHLER) {
-    res_.status |= MW_ERG_FEHLER;
-    if (u < 0.001) u = -1.0;
-  }
+  if (r_.ergebnis.status & MW_BIT_UEBERSCHRITTEN) res_.status |= MW_ERG_UEBERSCHRITTEN;
+  u = Fehler_Uebernehmen(0, 0, u);
   if (u == -1.0 || (res_.u_biegezug != -1.0 && u > res_.u_biegezug)) {
     res_.u_biegezug = u;
     res_.n = b.n_ed;
@@ -267,14 +271,7 @@ bool Lauf::Schub(const MwSchnittgroessen& s) {
   if (!lief) return false;
   const MwSchubWerte& v = r_.ergebnis.bemessung[0].schub;
   const MauerwerkDaten& mat = r_.ergebnis.material;
-  double u = aussen_ ? v.u_y : v.u_z;
-  const uint32_t st = r_.ergebnis.status;
-  if (st & MW_BIT_ZUG) res_.status |= MW_ERG_SCHUB_ZUG;
-  if (st & MW_BIT_PHI) res_.status |= MW_ERG_SCHUB_PHI;
-  if (st & MW_BIT_FEHLER) {
-    res_.status |= MW_ERG_FEHLER;
-    if (u < 0.001) u = -1.0;
-  }
+  const double u = Fehler_Uebernehmen(MW_ERG_SCHUB_ZUG, MW_ERG_SCHUB_PHI, aussen_ ? v.u_y : v.u_z);
   bool nehmen = false;
   if (u == -1.0 || (res_.u_schub != -1.0 && u > res_.u_schub))
     nehmen = true;

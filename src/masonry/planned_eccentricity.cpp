@@ -29,11 +29,8 @@ void Charakteristisch(MauerwerkNachweis& r, const MwKontext& k) {
     MwExzentrizitaetErgebnis& v = e.exzentrizitaet[i];
     v.n_y = -lf.n * k.l_w;
     v.m_y = lf.my * k.l_w;
-    if (lf.n > -0.001) {
-      if (lf.n > 0.001) {
-        v.u_z = v.u_y = -1.0;
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-      }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_y)) {
+      v.u_z = v.u_y;
       if (din) {
         v.n_z = -lf.n * k.l_w;
         v.m_z = lf.mz * k.l_w;
@@ -61,13 +58,7 @@ void Haeufig(MauerwerkNachweis& r, const MwKontext& k) {
     MwExzentrizitaetErgebnis& v = e.exzentrizitaet[i];
     v.n_z = -lf.n * k.l_w;
     v.m_z = lf.mz * k.l_w;
-    if (lf.n > -0.001) {
-      if (lf.n > 0.001) {
-        v.u_z = -1.0;
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-      }
-      continue;
-    }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_z)) continue;
     v.e_z = std::fabs(lf.mz / lf.n);
     v.mz_m = lf.mz;
     v.u_z = Begrenzen(&v.e_z, k.l_w, &e.status);

@@ -34,10 +34,7 @@ void Weitere_Art(MwSchubWerte& v, double v_rd, double u, uint32_t* status) {
 
 void Calc_Mw_Schub(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
-  if (r.n_design < 1) {
-    e.status |= MW_BIT_NICHTS;
-    return;
-  }
+  if (Mw_Ohne_Lastfaelle(r)) return;
   const MwBemop& p = *r.parameter;
   const MauerwerkDaten& m = e.material;
   const bool offen = p.stossfuge_unvermoertelt != 0;
@@ -58,11 +55,8 @@ void Calc_Mw_Schub(MauerwerkNachweis& r, const MwKontext& k) {
     v.m_y = lf.my * l_w;
     v.v_z = std::fabs(lf.vz) * l_w;
     v.v_y = std::fabs(lf.vy) * l_w;
-    if (lf.n > -0.001) {
-      if (lf.n > 0.001) {
-        v.u_y = v.u_z = -1.0;
-        e.status |= MW_BIT_ZUG | MW_BIT_FEHLER;
-      }
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_y)) {
+      v.u_z = v.u_y;
       continue;
     }
     // 1. Eccentricities; the arch model of a held basement wall (German annex) adds 0.45·d to
