@@ -40,8 +40,9 @@ void Bogen(double m_ed, double l, double sigma, const MwKontext& k, uint32_t* st
 void Calc_Mw_Biegezug(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
   MwBiegezugWerte& b = e.biegezug;
-  const double n_z = r.zug_senkrecht, m_z = r.moment_senkrecht, m_x = r.horizontal_moment;
-  if ((n_z < 0.001 && std::fabs(m_z) < 0.001 && std::fabs(m_x) < 0.001) || r.n_design < 1) {
+  // The flexural strength does not depend on the face in tension: the moments count by magnitude.
+  const double n_z = r.zug_senkrecht, m_z = std::fabs(r.moment_senkrecht), m_x = std::fabs(r.horizontal_moment);
+  if ((n_z < 0.001 && m_z < 0.001 && m_x < 0.001) || r.n_design < 1) {
     e.status |= MW_BIT_NICHTS;
     return;
   }

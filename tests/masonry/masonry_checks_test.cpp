@@ -154,6 +154,20 @@ TEST_F(BasementWall, DinPasses) {
   EXPECT_NEAR(res.u_grenzlast, 0.535, 5e-4);
 }
 
+TEST_F(BasementWall, WallLengthScalesBothSides) {
+  // l_w = 3 m: every force and resistance is for 3 m of wall. N = -20 kN/m (60 kN) misses both
+  // the formula (3·39.58 = 118.75 kN) and Table 10 (45 kN/m · 3 m = 135 kN): the check fails.
+  in.laenge = 3.0;
+  ASSERT_EQ(Rechnen(32, {{-20, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.n_lim_tabelle, 135.0, 1e-9);
+  EXPECT_NEAR(res.n_lim, 3.0 * 39.58333, 1e-4);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST | MW_ERG_UNTERE_GRENZE | MW_ERG_FEHLER);
+  // With enough load the utilisation is that of one metre: 360/(3·224.4) = 0.535.
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_NEAR(res.u_grenzlast, 120.0 / 224.4, 1e-12);
+}
+
 TEST_F(BasementWall, EnBaseRulesUpperLimit) {
   // EN 1996-3, Annex C: N_Rd,max = t·b·f_d/3 = 333.33·0.24·2.8333 = 226.66 kN (γM 1.5 and
   // η 0.85 of the user-defined situation class 3); N_Rd,min = 19·2.5·4/(20·0.24) = 39.58 kN.
@@ -357,6 +371,11 @@ TEST_F(MasonryTest, BendingTensionEnAndVerticalArch) {
   EXPECT_NEAR(Engine().biegezug.mrd_bogen_v, 24.0, 1e-9);
   EXPECT_NEAR(Engine().biegezug.u_bogen_v, 1.5 / 24.0, 1e-12);
   EXPECT_EQ(res.status, MW_ERG_BIEGEZUG);
+  // The other face in tension: the same check.
+  const double u = res.u_biegezug;
+  ASSERT_EQ(Rechnen(41, {{-50, 0, 0, -1.5, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.u_biegezug, u);
+  EXPECT_DOUBLE_EQ(res.h, -1.5);
 }
 
 TEST_F(MasonryTest, EngineStopIsAFailure) {
