@@ -8,6 +8,7 @@
 #include "rcchecks/crack_minimum_reinforcement.h"
 #include "rcchecks/crack_width.h"
 #include "rcchecks/limit_diameters.h"
+#include "rcchecks/reinforcement_steps.h"
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/kernel_laws.h"
@@ -150,12 +151,7 @@ bool Lastteil(Lauf& l) {
       r->As[0] = -2.0;
       return false;
     }
-    if (r->As[0] + r->As[1] < 0.001 && !vordehnung && l.I > 0.0) {
-      const double s1 = 10.0 * r->N / l.A - 1000.0 * l.zs * r->M / l.I;
-      const double s2 = 10.0 * r->N / l.A + 1000.0 * (l.h - l.zs) * r->M / l.I;
-      if (s1 > 0.0) r->As[1] = Delta_A;
-      if (s2 > 0.0) r->As[0] = Delta_A;
-    }
+    if (r->As[0] + r->As[1] < 0.001 && !vordehnung) Set_Erste_Bewehrung(r->N, r->M, l.A, l.I, l.zs, l.h, Delta_A, r->As);
     const double Aq[2] = {1e-4 * r->As[0], 1e-4 * r->As[1]};
     double e_oben = 0, e_unten = 0;
     const int rc = Calc_Dehnungszustand(ctx.get(), Aq, z, 2, r->N, r->M, 0, &e_oben, &e_unten);
@@ -164,26 +160,13 @@ bool Lastteil(Lauf& l) {
         r->As[0] = -1.0;
         return false;
       }
-      bool erhoeht = false;
-      if (e_oben > Klein) r->As[1] += Delta_A, erhoeht = true;
-      if (e_unten > Klein) r->As[0] += Delta_A, erhoeht = true;
-      if (!erhoeht && e_oben == 0.0 && e_unten == 0.0 && vordehnung) {
-        r->As[0] += Delta_A;
-        r->As[1] += Delta_A;
-        erhoeht = true;
-      }
-      if (!erhoeht) {
+      if (!Raise_By_Edges(e_oben, e_unten, vordehnung, Delta_A, r->As)) {
         r->As[0] = -1.0;
         return false;
       }
       continue;
     }
-    if (r->As[0] + r->As[1] < 0.001 && vordehnung) {
-      bool erhoeht = false;
-      if (e_oben > Klein) r->As[1] += Delta_A, erhoeht = true;
-      if (e_unten > Klein) r->As[0] += Delta_A, erhoeht = true;
-      if (erhoeht) continue;
-    }
+    if (r->As[0] + r->As[1] < 0.001 && vordehnung && Raise_By_Edges(e_oben, e_unten, false, Delta_A, r->As)) continue;
     // f. Steel stresses.
     if (std::fabs(e_oben) < Klein) e_oben = 0.0;
     if (std::fabs(e_unten) < Klein) e_unten = 0.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "rcchecks/reinforcement_steps.h"
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/kernel_laws.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double Tau = 1.1920929e-7;
 constexpr double Grenze_Aus = 3.4028234663852886e35;  // a limit that never governs
 constexpr int GFK = 5;
 
@@ -97,45 +97,17 @@ int Calc_Spannungen_Querschnitt(Spannungsnachweis* s) {
   const double zul_s[2] = {zs1, zs2};
   for (int pass = 1;; ++pass) {
     if (pass >= 1000 || s->As[0] + s->As[1] >= Ac) return Fehler(s, -2.0);
-    if (s->As[0] + s->As[1] < 0.001 && !vordehnung && I > 0.0) {
-      const double oben = 10.0 * s->N1 / Ac - 1000.0 * yc * s->M1 / I;
-      const double unten = 10.0 * s->N1 / Ac + 1000.0 * (a[0] - yc) * s->M1 / I;
-      if (oben > 0.0 || unten > 0.0) {
-        if (oben <= 0.0) {
-          s->As[0] = schritt;
-        } else {
-          s->As[1] = schritt;
-          if (unten > 0.0) s->As[0] = schritt;
-        }
-      }
-    }
+    if (s->As[0] + s->As[1] < 0.001 && !vordehnung) Set_Erste_Bewehrung(s->N1, s->M1, Ac, I, yc, a[0], schritt, s->As);
     const double A[2] = {1e-4 * s->As[0] * faktor, 1e-4 * s->As[1] * faktor};
     bool erhoeht = false;
-    // Raising by the edges in tension when no state is found (or none yet with a prestrain).
-    auto nach_raendern = [&](double e1, double e2) -> bool {
-      bool r = false;
-      if (e1 > Tau) {
-        s->As[1] += schritt;
-        if (e2 > Tau) s->As[0] += schritt;
-        r = true;
-      } else if (e2 > Tau) {
-        s->As[0] += schritt;
-        r = true;
-      } else if (e1 == 0.0 && e2 == 0.0 && vordehnung) {
-        s->As[0] += schritt;
-        s->As[1] += schritt;
-        r = true;
-      }
-      return r;
-    };
     if (zs1 > 0.0 || zs2 > 0.0) {
       double e1 = 0, e2 = 0;
       const int rc = Calc_Dehnungszustand(ctx.get(), A, z, 2, s->N1, s->M1, 0, &e1, &e2);
       if (rc > 0) {
-        if (s->Erhoehung == 0 || !nach_raendern(e1, e2)) return Fehler(s, -1.0);
+        if (s->Erhoehung == 0 || !Raise_By_Edges(e1, e2, vordehnung, schritt, s->As)) return Fehler(s, -1.0);
         continue;
       }
-      if (vordehnung && s->As[0] + s->As[1] < 0.001 && nach_raendern(e1, e2)) continue;
+      if (vordehnung && s->As[0] + s->As[1] < 0.001 && Raise_By_Edges(e1, e2, false, schritt, s->As)) continue;
       s->eps[0] = 1000.0 * e1, s->eps[1] = 1000.0 * e2;
       for (int i = 0; i < 2; ++i) {
         s->sigma_s[i] = 0.0;

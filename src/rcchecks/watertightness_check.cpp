@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "rcchecks/reinforcement_steps.h"
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/strain_state.h"
@@ -85,47 +86,19 @@ int Calc_Dichtigkeit_Querschnitt(const StbMaterialSatz* ms, Dichtigkeitsnachweis
       d->As[0] = -2.0;
       return ende();
     }
-    if (d->As[0] + d->As[1] < 0.001 && !vordehnung && I > 0.0) {
-      const double oben = 10.0 * d->N / A - 1000.0 * yc * d->M / I;
-      const double unten = 10.0 * d->N / A + 1000.0 * (d->h - yc) * d->M / I;
-      if (oben > 0.0 || unten > 0.0) {
-        if (oben <= 0.0) {
-          d->As[0] = schritt;
-        } else {
-          d->As[1] = schritt;
-          if (unten > 0.0) d->As[0] = schritt;
-        }
-      }
-    }
+    if (d->As[0] + d->As[1] < 0.001 && !vordehnung) Set_Erste_Bewehrung(d->N, d->M, A, I, yc, d->h, schritt, d->As);
     const double Aq[2] = {1e-4 * d->As[0], 1e-4 * d->As[1]};
     double e1 = 0, e2 = 0;
     const int rc = Calc_Dehnungszustand(ctx.get(), Aq, z, 2, d->N, d->M, 0, &e1, &e2);
-    auto nach_raendern = [&]() -> bool {
-      if (e1 > Tau) {
-        d->As[1] += schritt;
-        if (e2 > Tau) d->As[0] += schritt;
-        return true;
-      }
-      if (e2 > Tau) {
-        d->As[0] += schritt;
-        return true;
-      }
-      if (e1 == 0.0 && e2 == 0.0 && vordehnung) {
-        d->As[0] += schritt;
-        d->As[1] += schritt;
-        return true;
-      }
-      return false;
-    };
     if (rc > 0) {
-      if (d->Erhoehung == 0 || !nach_raendern()) {
+      if (d->Erhoehung == 0 || !Raise_By_Edges(e1, e2, vordehnung, schritt, d->As)) {
         d->As[0] = -1.0;
         d->x = 0.0;
         return 1;
       }
       continue;
     }
-    if (vordehnung && d->As[0] + d->As[1] < 0.001 && nach_raendern()) continue;
+    if (vordehnung && d->As[0] + d->As[1] < 0.001 && Raise_By_Edges(e1, e2, false, schritt, d->As)) continue;
     if (std::fabs(e1 - e2) < 2.384185791015625e-7) e1 = e2 = 0.5 * (e1 + e2);
     double x;
     if (e1 > Tau)

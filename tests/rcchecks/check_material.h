@@ -39,3 +39,22 @@ inline void Fill_Materialsatz(StbMaterialSatz& m, Norm norm, double fck, double 
     s.Es = 200000.0;
   }
 }
+
+// The same at serviceability: partial factors 1.0, the parabola-rectangle law with
+// fc = 0.85 fck and a steel of fyd = 500, ftd = 525 and εsu = 25 ‰.
+inline void Fill_Materialsatz_Gebrauch(StbMaterialSatz& m, Norm norm, double fck = 30, double fctm = 2.9) {
+  Fill_Materialsatz(m, norm, fck, fctm);
+  m.gamma_c = m.gamma_s = 1.0;
+  BetonDaten& b = m.beton[0];
+  b.fcd = 0.85 * fck;
+  b.eps_c2 = -2.0;
+  b.eps_c2u = -3.5;
+  b.n = 2.0;
+  for (int j = 0; j < 2; ++j) {
+    StahlDaten& s = m.stahl[j];
+    s.fyd = 500.0;
+    s.ftd = 525.0;
+    s.eps_su = 25.0;
+    s.eps_grenz = 2.5;
+  }
+}

@@ -16,28 +16,11 @@
 
 namespace {
 
-// Serviceability material: partial factors 1.0 (fc = 0.85 · 30, steel fyd = fyk = 500).
-void Gebrauch(StbMaterialSatz& m, Norm norm) {
-  Fill_Materialsatz(m, norm, 30, 2.9);
-  m.gamma_c = m.gamma_s = 1.0;
-  m.beton[0].fcd = 25.5;
-  m.beton[0].eps_c2 = -2.0;
-  m.beton[0].eps_c2u = -3.5;
-  m.beton[0].n = 2.0;
-  for (int j = 0; j < 2; ++j) {
-    StahlDaten& s = m.stahl[j];
-    s.fyd = 500.0;
-    s.ftd = 525.0;
-    s.eps_su = 25.0;
-    s.eps_grenz = 2.5;
-  }
-}
-
 struct Riss : ::testing::Test {
   StbMaterialSatz m{};
   Rissnachweis r{};
   void Platte(Norm norm, int verfahren) {
-    Gebrauch(m, norm);
+    Fill_Materialsatz_Gebrauch(m, norm);
     Init_Rissnachweis(&r);
     r.Materialsatz = &m;
     r.Querschnittsart = 0;
@@ -129,7 +112,7 @@ struct Driver : ::testing::Test {
   double erf[4]{}, grenz[4]{}, mindest[4]{}, last[4]{}, kraefte[2]{};
   RissErgebnisse out{};
   void Wand(Norm norm) {
-    Gebrauch(m, norm);
+    Fill_Materialsatz_Gebrauch(m, norm);
     e = RissEingabe{};
     e.Querschnittsart = 0;
     e.Abmessungen[0] = 100, e.Abmessungen[1] = 25;

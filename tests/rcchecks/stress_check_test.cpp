@@ -15,10 +15,7 @@ struct Spannung : ::testing::Test {
   StbMaterialSatz m{};
   Spannungsnachweis s{};
   void SetUp() override {
-    Fill_Materialsatz(m, Norm::EN_Empfehlung, 30, 2.9);
-    m.gamma_c = m.gamma_s = 1.0;
-    m.beton[0].fcd = 25.5, m.beton[0].eps_c2 = -2.0, m.beton[0].eps_c2u = -3.5, m.beton[0].n = 2.0;
-    for (int j = 0; j < 2; ++j) m.stahl[j].fyd = 500, m.stahl[j].ftd = 525, m.stahl[j].eps_su = 25;
+    Fill_Materialsatz_Gebrauch(m, Norm::EN_Empfehlung);
   }
   // Slab 100 × 30 cm, layers at 5 cm from both edges.
   void Platte() {

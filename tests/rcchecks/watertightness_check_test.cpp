@@ -14,10 +14,7 @@ struct Dicht : ::testing::Test {
   StbMaterialSatz m{};
   Dichtigkeitsnachweis d{};
   void SetUp() override {
-    Fill_Materialsatz(m, Norm::EN_Deutschland, 30, 2.9);
-    m.gamma_c = m.gamma_s = 1.0;
-    m.beton[0].fcd = 25.5, m.beton[0].eps_c2 = -2.0, m.beton[0].eps_c2u = -3.5, m.beton[0].n = 2.0;
-    for (int j = 0; j < 2; ++j) m.stahl[j].fyd = 500, m.stahl[j].ftd = 525, m.stahl[j].eps_su = 25;
+    Fill_Materialsatz_Gebrauch(m, Norm::EN_Deutschland);
   }
   // Wall strip 100 × 30 cm, layers 5 cm from the faces, x_min in mm.
   void Wand(double x_min) {
