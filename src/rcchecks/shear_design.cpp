@@ -12,6 +12,7 @@
 #include "rcchecks/check_standard.h"
 #include "rcchecks/link_steel.h"
 #include "rcchecks/plain_concrete_compression.h"
+#include "rcchecks/shear_design_din1045.h"
 #include "rcdesign/gross_section.h"
 #include "standards/concrete_grades.h"
 #include "standards/standard_codes.h"
@@ -780,7 +781,7 @@ int Calc_Schubbemessung(int neu, Schubbemessung* s) {
     return bits;
   }
   if (s->Unbewehrt_Rho < 0) return Calc_Druckspannung_Unbewehrt(s);
-  if (neu == 0) return SCHUB_UNMOEGLICH;
+  if (neu == 0) return Calc_Schubbemessung_DIN1045(s);
 
   Arbeit a;
   a.s = s;

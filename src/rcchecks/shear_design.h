@@ -23,6 +23,6 @@
 
 #include "rcchecks/schubbemessung.h"
 
-// `neu` 0 is DIN 1045 (7.88), whose zone design is not part of this library: such a record is
-// refused as not designable (0x29) after the common preset and input checks.
+// `neu` 0 is DIN 1045 (7.88): after the common preset and input checks the record goes to the
+// zone design of shear_design_din1045.h.
 int Calc_Schubbemessung(int neu, Schubbemessung* s);

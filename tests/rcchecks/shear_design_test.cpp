@@ -325,19 +325,69 @@ TEST_F(Schub, TSectionTurnedOver) {
   EXPECT_EQ(s.d2, 5);
 }
 
-// DIN 1045 (7.88) records are refused as not designable; a plain-concrete record goes to the
-// compression check of plain concrete (result 0 or 9).
-TEST_F(Schub, OldStandardRefusedAndPlainConcreteHandedOver) {
+// A plain-concrete record goes to the compression check of plain concrete (result 0 or 9).
+TEST_F(Schub, PlainConcreteHandedOver) {
   Material(Norm::DIN1045_1, 30, 2.9);
-  m.beton[0].guete = 2;
-  Rechteck(30, 60, 55);
-  Kraefte(100);
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), SCHUB_UNMOEGLICH);
   Rechteck(100, 30, 25);
   s.Unbewehrt_Rho = -1;
   Kraefte(0, -3000);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
   EXPECT_NEAR(s.dFtd, 10.0, 1e-9);
+}
+
+// DIN 1045 (7.88), 17.5.5, Table 13, B 25 (τ012 0.75, τ02 1.8, τ03 3.0), BSt 500 (βs 500),
+// γ = 1.75: beam bw = 20 cm, d = 22 cm, z = 0.875 d = 19.25 cm; VEd = 134.75 kN: Q = 77 kN,
+// τ0 = 10 · 77/(20 · 19.25) = 2.0 MN/m² (zone 3). With h = 25 cm zone 3 is not allowed: zone 2 with
+// bit 0x8; with h = 30 cm zone 3, full coverage: asw = 20 · 175 · 2.0/500 = 14.0 cm²/m.
+// Reduced coverage (mode 1) at τ0 = 1.2: τ = max(1.2²/1.8, 0.48) = 0.8: asw = 20 · 175 · 0.8/500
+// = 5.6 cm²/m.
+TEST_F(Schub, Din1045ShearZones) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  auto balken = [&](double h, double V, int modus) {
+    Rechteck(20, h, 22);
+    s.zeta = 0.875;
+    s.Asl = 1.0;  // force factor
+    s.Mindestbewehrung = modus;
+    Kraefte(V);
+    return Calc_Schubbemessung(0, &s);
+  };
+  EXPECT_EQ(balken(25, 134.75, 0), SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN);
+  EXPECT_EQ(s.Abstandsklasse[0], 2);
+  EXPECT_NEAR(s.VRd_c, 2.0, 1e-12);
+  EXPECT_EQ(s.VRd_max, 1.8);
+  EXPECT_EQ(balken(30, 134.75, 0), 0);
+  EXPECT_EQ(s.Abstandsklasse[0], 3);
+  EXPECT_NEAR(s.asw[0], 14.0, 1e-9);
+  EXPECT_NEAR(s.z, 19.25, 1e-12);
+  EXPECT_NEAR(s.Asl, 19.25, 1e-12);  // the lever arm is written into the force-factor field too
+  EXPECT_EQ(balken(30, 134.75 * 0.6, 1), 0);
+  EXPECT_NEAR(s.rho_l, 0.8, 1e-12);
+  EXPECT_NEAR(s.asw[0], 5.6, 1e-9);
+}
+
+// Slabs, B 25 (τ011 line b 0.5), thickness factor k1 = 20/h + 0.33 in 0.5 … 1.0: h = 20 cm →
+// 1.33 → 1.0; h = 50 cm → 0.73. τ0 = 0.45: with h = 20 below k1 τ011 = 0.5 (zone 1, no links in
+// mode 1); with h = 50 above 0.365 (zone 2, τ = max(0.45²/1.8, 0.18) = 0.18).
+TEST_F(Schub, Din1045SlabThicknessFactor) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  for (double h : {20.0, 50.0}) {
+    const double d = h - 3;
+    Rechteck(100, h, d);
+    s.Bauteilart = 1;
+    s.zeta = 0.875;
+    s.Asl = 1.0;
+    s.Mindestbewehrung = 1;
+    const double z = 0.875 * d;
+    Kraefte(0.45 * 100 * z / 10 * 1.75);
+    EXPECT_EQ(Calc_Schubbemessung(0, &s), 0) << h;
+    EXPECT_NEAR(s.VRd_c, 0.45, 1e-12);
+    EXPECT_EQ(s.Abstandsklasse[0], h < 30 ? 1 : 2);
+    EXPECT_NEAR(s.rho_l, h < 30 ? 0.0 : 0.18, 1e-12);
+  }
 }
 
 // Uncracked section (DIN 1045-1 (71)) under DIN 1045-1 (8.08): slab 100 × 30 with a small force
