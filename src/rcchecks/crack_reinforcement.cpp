@@ -399,12 +399,6 @@ bool Lastteil(Lauf& l) {
 
 }  // namespace
 
-void Init_Rissnachweis(Rissnachweis* r) {
-  if (r == nullptr) return;
-  *r = Rissnachweis{};
-  r->Anpassung = 1;
-}
-
 int Calc_Rissbewehrung(int neu, Rissnachweis* r) {
   if (r == nullptr) return 1;
   const StbMaterialSatz* ms = r->Materialsatz;

@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "rcchecks/check_material.h"
+#include "rcchecks/crack_check_record.h"
+#include "rcchecks/crack_minimum_reinforcement.h"
+#include "rcchecks/stress_check.h"
+#include "rcchecks/watertightness_check.h"
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/plain_concrete_compression.h"
 #include "rcchecks/shear_design.h"
@@ -111,6 +115,47 @@ TEST_F(Anteil, PlainConcreteCompression) {
   m.beton[0].fcd = 19.98;
   EXPECT_EQ(Calc_Druckspannung_Unbewehrt(&s), 0);
   EXPECT_NEAR(s.dFtd, 9.99, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The resets of the check records: the non-zero defaults, and no result of a run survives.
+TEST(Pruefsaetze, ResetsWriteTheirDefaults) {
+  Schubbemessung s{};
+  s.asw[0] = 5, s.VRd_c = 7, s.theta = 30, s.Buegelstahl = 9;
+  Init_Schubbemessung(&s);
+  EXPECT_EQ(s.alpha, 90.0);
+  EXPECT_EQ(s.sigma_s, 300.0);
+  EXPECT_EQ(s.vmin_Ein, 1);
+  EXPECT_EQ(s.Buegelstahl, 2);
+  EXPECT_EQ(s.Rauigkeit, 2);
+  EXPECT_EQ(s.beta, 1.0);
+  EXPECT_EQ(s.Kreisfaktor, 1.0);
+  EXPECT_EQ(s.Unbewehrt_Faktor, 1.0);
+  EXPECT_EQ(s.asw[0], 0.0);
+  EXPECT_EQ(s.VRd_c, 0.0);
+  EXPECT_EQ(s.theta, 0.0);
+  Rissnachweis r{};
+  r.As[0] = 3;
+  Init_Rissnachweis(&r);
+  EXPECT_EQ(r.Anpassung, 1);
+  EXPECT_EQ(r.As[0], 0.0);
+  Rissbreite rb{};
+  rb.As_min[0] = 4;
+  Init_Rissbreite(&rb);
+  EXPECT_EQ(rb.As_min[0], 0.0);
+  Spannungsnachweis sp{};
+  sp.sigma_s[0] = 100;
+  Init_Spannungsnachweis(&sp);
+  EXPECT_EQ(sp.Erhoehung, 1);
+  EXPECT_EQ(sp.sigma_s[0], 0.0);
+  Dichtigkeitsnachweis d{};
+  d.x = 50;
+  Init_Dichtigkeitsnachweis(&d);
+  EXPECT_EQ(d.Erhoehung, 1);
+  EXPECT_EQ(d.x, 0.0);
 }
 
 }  // namespace
