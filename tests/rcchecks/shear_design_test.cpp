@@ -410,4 +410,16 @@ TEST_F(Schub, UncrackedSectionDin) {
   EXPECT_NEAR(s.VRd_c, fctd * 1000 * 250 * 0.9 / 1000, 1e-9);
 }
 
+// ÖNORM B 4700: VRd,c = ((40 ρl + 1.2) τRd − 0.15 σcp) bw d with τRd of the grade table
+// (0.09 fck^(1/3) for a grade without ÖNORM value: 0.09 · 30^(1/3) = 0.2796); slab strip 100 × 30,
+// d = 25 cm, Asl = 10 cm²/m: (40 · 0.004 + 1.2) · 0.2796 · 1000 · 250 = 95.07 kN.
+TEST_F(Schub, OenormConcreteShare) {
+  Material(Norm::Oenorm, 30, 2.9);
+  Rechteck(100, 30, 25);
+  s.Asl = 10;
+  Kraefte(50);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.VRd_c, 1.36 * 0.09 * std::cbrt(30.0) * 250, 1e-9);
+}
+
 }  // namespace
