@@ -26,6 +26,11 @@ struct Schub : ::testing::Test {
     s.xi = 0.2, s.zeta = 0.9;
     s.Materialsatz = &m;
   }
+  // Beam 30 × 60 cm, d = 55 cm, Asl = 10 cm².
+  void Balken() {
+    Rechteck(30, 60, 55);
+    s.Asl = 10;
+  }
   void Kraefte(double V, double N = 0.0, double T = 0.0) {
     s.VEd = s.VEd_s = V;
     s.NEd = N;
@@ -98,8 +103,7 @@ TEST_F(Schub, GermanAnnexVminGoverns) {
 // one spacing rule, both thresholds 1.0).
 TEST_F(Schub, BeamWithLinksEnRecommended) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   Kraefte(300);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
   EXPECT_NEAR(s.theta, std::atan(0.4) * 180.0 / std::numbers::pi, 1e-9);
@@ -110,8 +114,7 @@ TEST_F(Schub, BeamWithLinksEnRecommended) {
   EXPECT_NEAR(s.dFtd, 375.0, 1e-9);
   EXPECT_EQ(s.Abstandsklasse[0], 1);
   // The same with the user's angle cot θ = 2.5 given: the same result.
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   s.theta_user = std::atan(0.4) * 180.0 / std::numbers::pi;
   Kraefte(300);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
@@ -126,8 +129,7 @@ TEST_F(Schub, BeamWithLinksEnRecommended) {
 // spacing: VEd/VRd,max = 0.387 > 0.3 → class 2 (NA Table NA.9.1).
 TEST_F(Schub, BeamGermanAnnexStrutAngleAndLeverArm) {
   Material(Norm::EN_Deutschland, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   s.cv_l = 3.0;
   Kraefte(300);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
@@ -148,8 +150,7 @@ TEST_F(Schub, BeamGermanAnnexStrutAngleAndLeverArm) {
 // Asl,T = 0.92 · 2.5² · 1.4 = 8.05 cm²; (6.29) 20/61.903 + 100/459.63 = 0.5406.
 TEST_F(Schub, TorsionEnRecommended) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   Kraefte(100, 0, 20);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
   EXPECT_NEAR(s.tef, 10.0, 1e-12);
@@ -165,8 +166,7 @@ TEST_F(Schub, TorsionEnRecommended) {
 // Without torsion the torsion results are 0 (not the preset −1).
 TEST_F(Schub, NoTorsionLeavesZeros) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   Kraefte(300);
   Calc_Schubbemessung(1, &s);
   EXPECT_EQ(s.TRd_max, 0.0);
@@ -216,8 +216,7 @@ TEST_F(Schub, LinkInclinationWrittenBack) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
   const double ein[] = {100, -10, 0, 89.5, 60}, aus[] = {45, 80, 90, 90, 60};
   for (int j = 0; j < 5; ++j) {
-    Rechteck(30, 60, 55);
-    s.Asl = 10;
+    Balken();
     s.alpha = ein[j];
     Kraefte(300);
     Calc_Schubbemessung(1, &s);
@@ -230,8 +229,7 @@ TEST_F(Schub, LinkInclinationWrittenBack) {
 // (6.14) VRd,max = 0.528 · 17 · 300 · 495 · 3.5/7.25 = 643.48 kN.
 TEST_F(Schub, InclinedLinks) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   s.alpha = 45;
   Kraefte(300);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
@@ -245,8 +243,7 @@ TEST_F(Schub, InclinedLinks) {
 // asw = 600000/(495 · 434.78 · cot 32.115°) · 10.
 TEST_F(Schub, SteeperStrut) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   Kraefte(600);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_STEILER);
   const double vbase = 0.528 * 17 * 300 * 495;
@@ -255,8 +252,7 @@ TEST_F(Schub, SteeperStrut) {
   EXPECT_NEAR(s.VRd_max, 600.0, 1e-9);
   EXPECT_NEAR(s.asw[0], 600000.0 * 10 * std::tan(theta) / (495 * 500 / 1.15), 1e-9);
   // Beyond the 45° strut (VRd,max = 666.5 kN): not designable, 0x8 + 0x1.
-  Rechteck(30, 60, 55);
-  s.Asl = 10;
+  Balken();
   Kraefte(700);
   EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN);
 }
@@ -300,8 +296,7 @@ TEST_F(Schub, SlabMinimumFactorGermanAnnex) {
 TEST_F(Schub, LinkSteelNotAllowed) {
   Material(Norm::EN_Empfehlung, 30, 2.9);
   for (int bs : {5, 14, -1}) {
-    Rechteck(30, 60, 55);
-    s.Asl = 10;
+    Balken();
     s.Buegelstahl = bs;
     Kraefte(100);
     EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_UNMOEGLICH) << bs;
