@@ -68,7 +68,7 @@ inline NwNachweis* Neuer_Nachweis(NwGruppe* grp, int nummer, int typ, const char
 
 // Every check takes an extremisation over the load cases with the factors of DIN 1055-100
 // (ψ leading, ψ accompanying, γsup, γinf stored as f4, f3, f2, f1).
-inline void Baue_Nachweise() {
+inline void Baue_Nachweise(bool mit_gruppe = true) {
   const LcModel* m = LcModel_Current;
   NwGruppe* grp = Create_NwGruppe();
   const int typen[] = {31, 32, 34};
@@ -91,6 +91,7 @@ inline void Baue_Nachweise() {
       Add_Lastkollektiv_Eintrag(lk, NW_KIND_LOAD_CASES, Find_LcLastfall(m, 1), 1.35, 1.0);
       Add_Lastkollektiv_Eintrag(lk, NW_KIND_LOAD_CASES, Find_LcLastfall(m, 5), 1.5, 0.7);
       Add_Lastkollektiv_Eintrag(lk, NW_KIND_LOAD_CASES, Find_LcLastfall(m, 8), 1.5, 1.0);
+      if (!mit_gruppe) continue;
       NwLkGruppe* g = Create_NwLkGruppe(0, 1, 1, "Gruppe", 0, nullptr);
       Add_Nachweis_LkGruppe(n, g);
       g->check = n;
