@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/text_scanner.h"
 
@@ -59,6 +60,24 @@ bool Read_Block_Line(FILE* stream, std::string& line) {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return any;
+}
+
+bool Read_Keyword_Rest(FILE* f, const char* wort, std::string& rest) {
+  long pos = std::ftell(f);
+  std::string z;
+  while (Read_Block_Line(f, z)) {
+    if (z.find_first_not_of(" \t") == std::string::npos) {
+      pos = std::ftell(f);
+      continue;
+    }
+    if (z.compare(0, std::strlen(wort), wort) == 0) {
+      rest = z.substr(std::strlen(wort));
+      return true;
+    }
+    break;
+  }
+  std::fseek(f, pos, SEEK_SET);
+  return false;
 }
 
 int BlockZeile::Ints(int* out, int n) {

@@ -17,6 +17,10 @@ int Read_Block_Name(FILE* stream, char* buffer, int size);
 // Reads one line (any length) without its line end (LF or CR LF); false at the end of the stream.
 bool Read_Block_Line(FILE* stream, std::string& line);
 
+// Skips empty lines; when the next line begins with the word, gives the rest of it and returns
+// true; otherwise the stream goes back to where that line begins and the result is false.
+bool Read_Keyword_Rest(FILE* stream, const char* word, std::string& rest);
+
 // A cursor over one line: ints separated by white space, then a name.
 struct BlockZeile {
   const char* p;

@@ -88,27 +88,9 @@ void Einstellungen_Schreiben(FILE* f, const NwGruppe* g) {
                p->more[3], p->more[4], p->more[5]);
 }
 
-bool Zeile_Mit(FILE* f, const char* wort, std::string& rest) {
-  long pos = std::ftell(f);
-  std::string z;
-  while (Read_Block_Line(f, z)) {
-    if (z.find_first_not_of(" \t") == std::string::npos) {
-      pos = std::ftell(f);
-      continue;
-    }
-    if (z.compare(0, std::strlen(wort), wort) == 0) {
-      rest = z.substr(std::strlen(wort));
-      return true;
-    }
-    break;
-  }
-  std::fseek(f, pos, SEEK_SET);
-  return false;
-}
-
 void Einstellungen_Lesen(FILE* f, NwGruppe* g, int version) {
   std::string rest;
-  if (!Zeile_Mit(f, "Snow:", rest)) return;
+  if (!Read_Keyword_Rest(f, "Snow:", rest)) return;
   BlockZeile s{rest.c_str()};
   int snow = 0;
   s.Ints(&snow, 1);
@@ -116,20 +98,20 @@ void Einstellungen_Lesen(FILE* f, NwGruppe* g, int version) {
   auto* p = g->type_ops == Get_NwGruppe_TypeOps() ? static_cast<NwGruppeParameter*>(g->type_data) : nullptr;
   if (p == nullptr) return;
   NwGruppeParameter neu = *p;
-  bool ok = Zeile_Mit(f, "Para:", rest);
+  bool ok = Read_Keyword_Rest(f, "Para:", rest);
   if (ok) {
     BlockZeile z{rest.c_str()};
     ok = z.Ints(neu.para_int, 2) == 2;
     for (int k = 0; ok && k < 8; ++k) ok = z.Double(&neu.para[k]);
   }
   if (ok && version >= 4) {
-    ok = Zeile_Mit(f, "Holz:", rest);
+    ok = Read_Keyword_Rest(f, "Holz:", rest);
     if (ok) {
       BlockZeile z{rest.c_str()};
       ok = z.Ints(neu.holz_int, 4) == 4;
       for (int k = 0; ok && k < 9; ++k) ok = z.Double(&neu.holz[k]);
     }
-    if (ok) ok = Zeile_Mit(f, "more:", rest);
+    if (ok) ok = Read_Keyword_Rest(f, "more:", rest);
     if (ok) {
       BlockZeile z{rest.c_str()};
       ok = z.Ints(&neu.more_int, 1) == 1;

@@ -110,34 +110,16 @@ bool Nachweis_Lesen(FILE* f, int version) {
   return ok;
 }
 
-bool Zeile_Mit(FILE* f, const char* wort, std::string& rest) {
-  long pos = std::ftell(f);
-  std::string z;
-  while (Read_Block_Line(f, z)) {
-    if (z.find_first_not_of(" \t") == std::string::npos) {
-      pos = std::ftell(f);
-      continue;
-    }
-    if (z.compare(0, std::strlen(wort), wort) == 0) {
-      rest = z.substr(std::strlen(wort));
-      return true;
-    }
-    break;
-  }
-  std::fseek(f, pos, SEEK_SET);
-  return false;
-}
-
 void Einstellungen_Lesen(FILE* f) {
   NachweisEinstellungen& e = Nachweis_Einstellungen();
   std::string rest;
-  if (Zeile_Mit(f, "Snow:", rest)) {
+  if (Read_Keyword_Rest(f, "Snow:", rest)) {
     BlockZeile z{rest.c_str()};
     int s = 0;
     if (z.Ints(&s, 1) < 1 || s < 0) s = 0;
     Set_Nachweis_Snow_Flag(s);
   }
-  if (Zeile_Mit(f, "Para:", rest)) {
+  if (Read_Keyword_Rest(f, "Para:", rest)) {
     BlockZeile z{rest.c_str()};
     int w[2];
     double d[8];
@@ -155,7 +137,7 @@ void Einstellungen_Lesen(FILE* f) {
       }
     }
   }
-  if (Zeile_Mit(f, "Holz:", rest)) {
+  if (Read_Keyword_Rest(f, "Holz:", rest)) {
     BlockZeile z{rest.c_str()};
     int w[4];
     double d[9];
@@ -168,7 +150,7 @@ void Einstellungen_Lesen(FILE* f) {
       std::memcpy(e.holz5, d + 4, sizeof e.holz5);
     }
   }
-  if (Zeile_Mit(f, "more:", rest)) {
+  if (Read_Keyword_Rest(f, "more:", rest)) {
     BlockZeile z{rest.c_str()};
     int w = 0;
     double d[6];
@@ -179,7 +161,7 @@ void Einstellungen_Lesen(FILE* f) {
       std::memcpy(e.more, d, sizeof d);
     }
   }
-  if (Zeile_Mit(f, "rest:", rest)) {
+  if (Read_Keyword_Rest(f, "rest:", rest)) {
     BlockZeile z{rest.c_str()};
     int w[2] = {0, 0};
     z.Ints(w, 2);

@@ -131,7 +131,7 @@ void Free_Xtr_Arrays() {
   Leeren(Xtr_Info().knoten);
 }
 
-int Read_Xtr_File(FILE* stream) {
+int Read_Xtr_File(FILE* stream, const char* name) {
   XtrInfo& x = Xtr_Info();
   x.punkt_cursor = 0;
   x.knoten_cursor = 0;
@@ -144,7 +144,7 @@ int Read_Xtr_File(FILE* stream) {
   std::size_t laenge = 0;
   const RunFileSeal seal = std::ferror(stream) ? SEAL_DAMAGED : Check_Binary_Seal(bytes, &laenge);
   if (seal != SEAL_OK) {
-    Report_Refused_Run_File("*.XTR", seal);
+    Report_Refused_Run_File(name != nullptr ? name : "*.XTR", seal);
     return 0;
   }
   Leser l{bytes, 0, laenge};

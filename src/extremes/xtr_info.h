@@ -43,8 +43,9 @@ int Xtr_Point_Count();
 int Xtr_Values_Per_Point();
 
 // Reads the whole stream (opened for binary reading; the caller closes it). 1 when the file is
-// whole, of this run and read completely; 0 otherwise, after a message for a cut, damaged or
-// left-over file (the record then holds nothing of it). The cursors are set to 0.
-int Read_Xtr_File(FILE* stream);
+// whole, of this run and read completely; 0 otherwise, after a message naming the file (`name`,
+// "*.XTR" when null) for a cut, damaged or left-over file (the record then holds nothing of it).
+// The cursors are set to 0.
+int Read_Xtr_File(FILE* stream, const char* name = nullptr);
 // Empties the record (the values per point and node stay).
 void Free_Xtr_Arrays();

@@ -140,6 +140,8 @@ TEST_F(Austausch, WriterAssignsMissingIndices) {
 
 // Calculation side → input side → calculation side.
 TEST_F(Austausch, RoundTripKeepsChecksFactorsAndMaterialFactors) {
+  // A name with the closing byte of the blocks (» in code page 850) in it.
+  Set_QWTParam(Get_NwGruppe_Nachweis(NwGruppe_Current, 2)->head.type, 3, 3, "selten \xAE" "A\xAF", &Get_NwGruppe_Nachweis(NwGruppe_Current, 2)->head);
   ASSERT_EQ(Exchange_Einwirk_Nachweise(), 1) << (QWT_Message_Log().empty() ? "" : QWT_Message_Log().back());
   EXPECT_FALSE(fs::exists(Datei("TAVN.TMP")));
   const NwGruppe* g = NwGruppe_Current;
@@ -156,6 +158,7 @@ TEST_F(Austausch, RoundTripKeepsChecksFactorsAndMaterialFactors) {
     EXPECT_DOUBLE_EQ(d->values[2], 1.3);
   }
   EXPECT_STREQ(Get_NwGruppe_Nachweis(g, 0)->head.name, "Tragf\x84higkeit DIN 1055-100");
+  EXPECT_STREQ(Get_NwGruppe_Nachweis(g, 2)->head.name, "selten \xAE" "A\xAF");
   EXPECT_FALSE(Is_Nachweis_Active(Get_NwGruppe_Nachweis(g, 3)));
   const NwNachweis* n = Get_NwGruppe_Nachweis(g, 0);
   ASSERT_EQ(Count_Nachweis_Extremierungen(n), 2);

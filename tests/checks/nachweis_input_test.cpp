@@ -238,6 +238,22 @@ TEST_F(NachweisInput, ReaderEdgeCases) {
   const NwLastkollektiv* lk = Get_Nachweis_Lastkollektiv(Get_NwGruppe_Nachweis(g, 0), 0);
   ASSERT_EQ(Count_Lastkollektiv_Eintraege(lk), 1);
   EXPECT_DOUBLE_EQ(Get_Lastkollektiv_Eintrag(lk, 0)->f1, 1.350000023841858);
+  // An extremisation with a value set (option 1) and a sub-extremisation (option 2); sub-
+  // extremisations are numbered from 1000001.
+  ASSERT_EQ(checks("#NACHWEISE\n3 31 1 0 0 'N' 0 /\n /\n /\n1 0 1 'E' 3 /\n"
+                   "1 1 0\n 7\n 2.5\n / #EOF\n1 /\n4 0 1 'U' /\n7 1 0.8 1.5 0 /\n /\n7 1 1 1.35 1 /\n0 /\n",
+                   &g),
+            1)
+      << QWT_Message_Log().back();
+  const NwExtremierung* e = Get_Nachweis_Extremierung(Get_NwGruppe_Nachweis(g, 0), 0);
+  EXPECT_EQ(e->values.ints[0], 7);
+  EXPECT_DOUBLE_EQ(e->values.doubles[0], 2.5);
+  ASSERT_EQ(Count_Sub_Extremierungen(e), 1);
+  const NwExtremierung* u = Get_Sub_Extremierung(e, 0);
+  EXPECT_EQ(u->head.sub, 1000001);
+  EXPECT_EQ(u->head.id, 4);
+  EXPECT_DOUBLE_EQ(Get_Extremierung_Zeile(u, 0)->f3, static_cast<double>(0.8F));
+  EXPECT_DOUBLE_EQ(Get_Extremierung_Zeile(e, 0)->f2, static_cast<double>(1.35F));
   Free_NwGruppe_Daten(g);
   Free_NwGruppe(g);
   Free_LcModel(m);

@@ -47,7 +47,7 @@ class XtrDatei : public Arbeitsordner {
     Free_Xtr_Arrays();
     FILE* f = std::fopen(Datei(name).c_str(), "rb");
     if (f == nullptr) return -1;
-    const int r = Read_Xtr_File(f);
+    const int r = Read_Xtr_File(f, name);
     std::fclose(f);
     return r;
   }
@@ -117,7 +117,9 @@ TEST_F(XtrDatei, CutDamagedAndStaleFilesAreRefused) {
   Schreibe(Datei("sys4.xtr"), gut);
   EXPECT_EQ(Lies("sys4.xtr", 9), 1);
   New_Run_File_Stamp();  // the next run: this file is left over
+  QWT_Clear_Message_Log();
   EXPECT_EQ(Lies("sys4.xtr", 9), 0);
+  EXPECT_EQ(QWT_Message_Log().back(), "Die Datei sys4.xtr stammt aus einer fr\x81heren Berechnung und wird nicht gelesen.");
 }
 
 // "*.XTR" removes the run files whatever the case of their names.
