@@ -94,8 +94,7 @@ int Get_Lasteinwirkungsdauer(int art, int kategorie, int schnee);
 void Set_Lasteinwirkungsdauer(Einwirkung* e);
 
 // Writes the block from `LcModel_Current`, assigning running indices, kinds and categories that
-// are missing and storing them back into the model. 1 when the stream has no error; 0 also when
-// a name holds a byte the block cannot carry (none such: every name reads back).
+// are missing and storing them back into the model. 1 when the stream has no error.
 int Write_Einwirk2003(FILE* file);
 // Frees the lists, then reads the block ("EINWIRK-2003", else "EINWIRK-2001"); nothing when
 // neither is found. A line that does not parse ends the reading with what was read so far.

@@ -221,6 +221,55 @@ TEST_F(Austausch, FinalReadFailureIsReported) {
   EXPECT_EQ(NwGruppe_Current, vorher);
 }
 
+// The pair of a load-collective entry goes into the check's parameter block and comes back out.
+TEST_F(Austausch, EntryPairsTravelThroughTheParameterBlock) {
+  const std::string block = "\nNACHWEISE-2003 1\n5\n 1 31 1 0 2 0 0 0 0 \xAE" "N\xAF\n 0 0 0\n 0\n"
+                            " 5 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "L\xAF\n 7 3 1.0 1.35\n"
+                            " 6 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "M\xAF\n 1 1 0.7 1.5\nTXB0\nSnow: 1\n";
+  Lies_Text(block, [](FILE* f) { EXPECT_EQ(Read_Nachweise2003(f), 1); });
+  const NwNachweis* n = Get_NwGruppe_Nachweis(NwGruppe_Current, 0);
+  const NwLastkollektiv* lk = Get_Nachweis_Lastkollektiv(n, 0);
+  EXPECT_EQ(lk->head.sub, 1000001);
+  EXPECT_EQ(Get_Nachweis_Lastkollektiv(n, 1)->head.sub, 1000002);
+  const LkEintrag* e = Get_Lastkollektiv_Eintrag(lk, 0);
+  EXPECT_EQ(e->object, Find_LcLastfall(LcModel_Current, 7));
+  EXPECT_DOUBLE_EQ(e->f1, 1.35);
+  EXPECT_DOUBLE_EQ(e->f2, 1.0);
+  const NwParameterPair* paar = Get_NwParameter_Value(Get_Nachweis_Daten(n)->block, 0);
+  ASSERT_NE(paar, nullptr);
+  EXPECT_EQ(paar[0].number, 7);
+  EXPECT_EQ(paar[0].value, 3);
+  EXPECT_EQ(Get_Nachweis_Snow_Flag(), 1);
+  const std::string zurueck = Text([](FILE* f) { Write_Nachweise2003(f); });
+  EXPECT_NE(zurueck.find(" 7 3 1.000000 1.350000\n"), std::string::npos) << zurueck;
+  EXPECT_NE(zurueck.find(" 1 1 0.700000 1.500000\n"), std::string::npos);
+  Set_Nachweis_Snow_Flag(0);
+}
+
+TEST_F(Austausch, ManagerReadsOlderAndNewerBlocks) {
+  // Version 7 warns and is read like version 5.
+  Lies_Text("\nNACHWEISE-2003 1\n7\n 1 32 1 0 0 0 0 0 0 \xAE" "N\xAF\n     0\n     0\n     0\n     0\nTXB0\nSnow: 0\n",
+            Read_Nachweise2003_Manager);
+  ASSERT_NE(EingabeNachweise().first, nullptr);
+  EXPECT_NE(QWT_Message_Log().back().find("Nachweise einzulesen"), std::string::npos);
+  // "NACHWEISE-2001": eight ints, no generation rules, rows of a rule with -1 codes take the
+  // check type's (type 34: rule 1, situation 2, combination 1).
+  Lies_Text("\nNACHWEISE-2001 1\n 2 34 1 1 0 0 0 0 \xAE" "Alt\xAF\n     0\n     0\n     0\n     0\n"
+            "     1 1 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "E\xAF\n          1 1.0 0.7 1.35 1.0\n",
+            Read_Nachweise2003_Manager);
+  const EingabeNachweis* nw = EingabeNachweise().first;
+  ASSERT_NE(nw, nullptr);
+  EXPECT_EQ(nw->nummer, 2);
+  ASSERT_NE(nw->first_extr, nullptr);
+  EXPECT_EQ(nw->first_extr->regel, 1);
+  EXPECT_EQ(nw->first_extr->situation, 2);
+  EXPECT_EQ(nw->first_extr->kombination, 1);
+  EXPECT_DOUBLE_EQ(nw->first_extr->zeilen[0].gamma_sup, 1.35);
+  // Without load cases in the selection arrays the refresh changes nothing.
+  Reset_Nachweis_Auswahl();
+  EXPECT_EQ(Update_All_Nachweise_Jump(), 0);
+}
+
 // The manager's block written, read and written again is the same text, byte for byte.
 TEST_F(Austausch, ManagerBlockRoundTripIsByteIdentical) {
   Lies_Text(Text([](FILE* f) { Write_Einwirk2003(f); }), Read_Einwirk_Block);
