@@ -221,6 +221,21 @@ TEST_F(Austausch, FinalReadFailureIsReported) {
   EXPECT_EQ(NwGruppe_Current, vorher);
 }
 
+// The exchange itself reports a final read that fails (an action-wise extremisation holding a
+// row of load case 8, which no action has as its number) and keeps the host's group.
+TEST_F(Austausch, ExchangeReportsAFailedFinalRead) {
+  NwGruppe* vorher = NwGruppe_Current;
+  NwExtremierung* e = Get_Nachweis_Extremierung(Get_NwGruppe_Nachweis(vorher, 0), 1);
+  Add_Extremierung_Zeile(e, NW_KIND_LOAD_CASES, Find_LcLastfall(LcModel_Current, 8), 1, 1, 1, 1);
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Exchange_Einwirk_Nachweise(), 0);
+  EXPECT_EQ(NwGruppe_Current, vorher);
+  EXPECT_FALSE(fs::exists(Datei("TAVN.TMP")));
+  ASSERT_GE(QWT_Message_Log().size(), 2U);
+  EXPECT_EQ(QWT_Message_Log()[QWT_Message_Log().size() - 2], "Fehler: Nachweis 1: Extremierung 2: Einwirkung 8 existiert nicht.");
+  EXPECT_EQ(QWT_Message_Log().back(), "Die Nachweise konnten nach dem Austausch nicht gelesen werden.");
+}
+
 // The pair of a load-collective entry goes into the check's parameter block and comes back out.
 TEST_F(Austausch, EntryPairsTravelThroughTheParameterBlock) {
   const std::string block = "\nNACHWEISE-2003 1\n5\n 1 31 1 0 2 0 0 0 0 \xAE" "N\xAF\n 0 0 0\n 0\n"
