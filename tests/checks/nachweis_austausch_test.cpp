@@ -11,7 +11,10 @@
 #include "checks/kombinationsbeiwerte.h"
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_austausch.h"
+#include "checks/nachweis_input.h"
 #include "checks/nachweis_manager.h"
+#include "checks/xtr_datei.h"
+#include "extremes/xtr_info.h"
 #include "checks_test_support.h"
 #include "standards/nad_satz.h"
 #include "wand_modell.h"
@@ -363,6 +366,50 @@ TEST_F(Austausch, RefreshFollowsTheActiveSet) {
   Set_Nachweis_Generierung_Ops(nullptr);
   EXPECT_EQ(Update_All_Nachweise_Jump(), 0);
   EXPECT_EQ(Text([](FILE* f) { Write_Nachweise2003_Manager(f); }), geaendert);
+}
+
+// The road of two runs of the wall: exchange, the design-check input file, the design
+// information of the internal forces, restore; a file that the second run did not write is
+// never read as its own.
+TEST_F(Austausch, TheRoadOfTwoRuns) {
+  ASSERT_EQ(Exchange_Einwirk_Nachweise(), 1);
+  LcModel* host_lc = LcModel_Current;
+  NwGruppe* host_nw = NwGruppe_Current;
+  NachweisLastfallQuelle quelle{7, Analyse_Lastfall, Analyse_Index, host_lc};
+  XtrKeyDescriptor sys2{1, 2, 1, 0, [](int i, int* key, double* w, void*) {
+                          *key = -1;
+                          w[0] = 3.0 * i;
+                          return 1;
+                        },
+                        nullptr, nullptr};
+  auto lies_sys2 = [&]() {
+    FILE* f = std::fopen(Datei("sys2.xtr").c_str(), "rb");
+    if (f == nullptr) return -1;
+    Set_Xtr_Values_Per_Point(1);
+    Free_Xtr_Arrays();
+    const int r = Read_Xtr_File(f, XTR_SCHNITTGROESSEN);
+    std::fclose(f);
+    return r;
+  };
+  ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);
+  ASSERT_EQ(Read_Nachweis_Input_Lastmodell(NACHWEIS_INPUT_DATEI), 1);
+  ASSERT_EQ(Read_Nachweis_Input(NACHWEIS_INPUT_DATEI, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(Count_NwGruppe_Nachweise(NwGruppe_Current), 3);
+  EXPECT_EQ(Count_All_Lastfaelle(LcModel_Current), 7);
+  ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &sys2), 1);
+  EXPECT_EQ(lies_sys2(), 1);
+  EXPECT_EQ(Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI), 1);
+  EXPECT_EQ(LcModel_Current, host_lc);
+  EXPECT_EQ(NwGruppe_Current, host_nw);
+  // The second run fails before its design information is written: the file of the first run
+  // is still there but is refused.
+  ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(lies_sys2(), 0);
+  EXPECT_EQ(Xtr_Point_Count(), 0);
+  EXPECT_EQ(Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI), 1);
+  EXPECT_EQ(Remove_Xtr_Files(), 1);
+  Free_Xtr_Arrays();
 }
 
 }  // namespace
