@@ -231,6 +231,37 @@ void Register_Nachweis_Manager() {
   Set_Nachweis_Refresh_Fcts(Update_All_Nachweise_Jump, Redraw_Current_Nachweis_Panel_Manager);
 }
 
+int Get_Nachweis_Generierungsregel(int nachweis, int regel, FILE* f) {
+  const NachweisGenerierungOps* ops = Ops();
+  if (f == nullptr || ops == nullptr || ops->erzeuge_liste == nullptr || nachweis < 0 || regel < 0) return 0;
+  EingabeNachweis* nw = EingabeNachweise().first;
+  for (int i = 0; nw != nullptr && i < nachweis; ++i) nw = nw->next;
+  Generierungsvorschrift* g = nw != nullptr ? nw->first_gen : nullptr;
+  for (int i = 0; g != nullptr && i < regel; ++i) g = g->next;
+  if (g == nullptr) return 0;
+  const int typ = nw->typ != nullptr ? nw->typ->typ : 0;
+  if (typ == 121 || typ == 125 || typ == 221 || typ == 225 || typ == 224) return 0;
+  const Lkom* liste = ops->erzeuge_liste(nw, g);
+  int n = 0;
+  if (liste != nullptr && g->block[GEN_ANZAHL_KOMBINATIONEN] > 0) {
+    std::fprintf(f, " %d /\n", g->block[GEN_ANZAHL_KOMBINATIONEN]);
+    for (const Lkom* l = liste; l != nullptr; l = l->next, ++n) {
+      int flags = 0;
+      for (int k = 0; k < l->anzahl_eintraege; ++k) {
+        const LastfallAuswahl* lf = Find_Lastfall_Auswahl(l->eintraege[k].lastfall);
+        if (lf == nullptr || lf->einwirkung == nullptr) continue;
+        if (lf->einwirkung->art == EA_SONDERLAST) flags |= 256;
+        if (lf->einwirkung->art == EA_ERDBEBEN) flags |= 512;
+      }
+      std::fprintf(f, "    %d %d %d '%s' /\n", l->nummer, flags, l->anzahl_eintraege, Trim_Blanks(l->name));
+      for (int k = 0; k < l->anzahl_eintraege; ++k)
+        std::fprintf(f, "        %d %f %f /\n", l->eintraege[k].lastfall, l->eintraege[k].psi, l->eintraege[k].gamma);
+    }
+  }
+  if (ops->freigeben != nullptr) ops->freigeben();
+  return n;
+}
+
 void Read_Nachweise2003_Manager(FILE* f) {
   Register_Nachweis_Manager();
   if (f == nullptr || !Read_Nachweis_Def()) return;

@@ -38,6 +38,10 @@ struct NachweisGenerierungOps {
                                                int* situation, int* kombination);
   // Generates the load combinations of the rule and stores the result into it; 1 done.
   int (*generiere)(EingabeNachweis* nachweis, Generierungsvorschrift* gen);
+  // Generates the load combinations of the rule into the generation's own list and returns its
+  // first combination (linked by `next`), null for none; `freigeben` releases that list.
+  Lkom* (*erzeuge_liste)(EingabeNachweis* nachweis, Generierungsvorschrift* gen);
+  void (*freigeben)();
 };
 // Registers the generation (null: none).
 void Set_Nachweis_Generierung_Ops(const NachweisGenerierungOps* ops);
@@ -52,6 +56,14 @@ int Update_All_Nachweise_Jump();
 int Redraw_Current_Nachweis_Panel_Manager();
 // Registers both as the refresh of the factor tables' hooks (standards/nachweis_faktortabellen.h).
 void Register_Nachweis_Manager();
+
+// Generates the load combinations of generation rule `regel` (from 0) of check `nachweis` (from
+// 0) and writes them: " count /", then per combination "    number flags entries 'name' /"
+// (flags 256 with a load case of a special-load action, 512 of an earthquake action) and per
+// entry "        load case ψ γ /". Returns the number written; 0 for an index out of range, no
+// file, no generation registered, nothing generated, or the check types 121, 125, 221, 225 and
+// 224, whose combinations carry the timber values of their own writer (not part of this program).
+int Get_Nachweis_Generierungsregel(int nachweis, int regel, FILE* file);
 
 // Replaces the manager's checks by those of the block; nothing when the check types are not
 // available. Reading stops at the first unreadable item (what was read stays).

@@ -335,7 +335,7 @@ Extremierungszeile* Eurocode_Zeilen(EingabeNachweis*, int* n, int*, int*, int*, 
 }
 
 TEST_F(Austausch, RefreshFollowsTheActiveSet) {
-  static const NachweisGenerierungOps ops{Eurocode_Zeilen, nullptr};
+  static const NachweisGenerierungOps ops{Eurocode_Zeilen, nullptr, nullptr, nullptr};
   Lies_Text(Text([](FILE* f) { Write_Einwirk2003(f); }), Read_Einwirk_Block);
   Copy_Einwirkungen_Rechenmodell();
   Lies_Text(Text([](FILE* f) { Write_Nachweise2003(f); }), Read_Nachweise2003_Manager);
@@ -410,6 +410,44 @@ TEST_F(Austausch, TheRoadOfTwoRuns) {
   EXPECT_EQ(Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI), 1);
   EXPECT_EQ(Remove_Xtr_Files(), 1);
   Free_Xtr_Arrays();
+}
+
+// The generated combinations of a rule through the generation's list: a stand-in generation
+// gives two combinations, one with the special load of a wall hit by a vehicle.
+EingabeNachweis* generiert_von = nullptr;
+Lkom* Zwei_Kombinationen(EingabeNachweis*, Generierungsvorschrift* g) {
+  generiert_von = New_EingabeNachweis();
+  const int faelle[2][2] = {{1, 4}, {1, 9}};
+  for (int i = 0; i < 2; ++i) {
+    Lkom* l = New_Lkom(generiert_von);
+    l->nummer = i + 1;
+    std::snprintf(l->name, sizeof l->name, "LK %d", i + 1);
+    l->anzahl_eintraege = 2;
+    l->eintraege = static_cast<LkomEintrag*>(QWTCalloc(__FILE__, __LINE__, "null", 2, sizeof(LkomEintrag)));
+    l->eintraege[0] = {faelle[i][0], 0, 1.0, 1.35, 1.35};
+    l->eintraege[1] = {faelle[i][1], 0, 0.7, 1.5, 1.05};
+  }
+  g->block[GEN_ANZAHL_KOMBINATIONEN] = 2;
+  return generiert_von->first_lkom;
+}
+void Kombinationen_Freigeben() { Free_EingabeNachweis(generiert_von); }
+
+TEST_F(Austausch, GeneratedCombinationsOfARule) {
+  static const NachweisGenerierungOps ops{nullptr, nullptr, Zwei_Kombinationen, Kombinationen_Freigeben};
+  // Load case 9 of a special-load action (kind 6).
+  LcEinwirkung* s = Add_LcEinwirkung(LcModel_Current, 1, 6, 1, 6, 6, "Anprall", 0, nullptr);
+  Add_LcLastfall(s, 1, 9, 9, "Anprall", 0, nullptr, nullptr);
+  Lies_Text(Text([](FILE* f) { Write_Einwirk2003(f); }), Read_Einwirk_Block);
+  Copy_Einwirkungen_Rechenmodell();
+  Lies_Text(Text([](FILE* f) { Write_Nachweise2003(f); }), Read_Nachweise2003_Manager);
+  New_Generierungsvorschrift(EingabeNachweise().first);
+  EXPECT_EQ(Text([](FILE* f) { EXPECT_EQ(Get_Nachweis_Generierungsregel(0, 0, f), 0); }), "");  // no generation yet
+  Set_Nachweis_Generierung_Ops(&ops);
+  EXPECT_EQ(Get_Nachweis_Generierungsregel(0, 1, nullptr), 0);
+  const std::string t = Text([](FILE* f) { EXPECT_EQ(Get_Nachweis_Generierungsregel(0, 0, f), 2); });
+  EXPECT_EQ(t, " 2 /\n    1 0 2 'LK 1' /\n        1 1.000000 1.350000 /\n        4 0.700000 1.500000 /\n"
+               "    2 256 2 'LK 2' /\n        1 1.000000 1.350000 /\n        9 0.700000 1.500000 /\n");
+  EXPECT_EQ(Text([](FILE* f) { EXPECT_EQ(Get_Nachweis_Generierungsregel(0, 1, f), 0); }), "");  // only one rule
 }
 
 }  // namespace
