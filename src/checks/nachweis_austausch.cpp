@@ -411,34 +411,28 @@ int Exchange_Einwirk_Nachweise() {
     if (f != nullptr) Close_Owned_File(f);
     Remove_Prefixed_File(AUSTAUSCH_DATEI);
   };
-  FILE* f = Open_Prefixed_File(AUSTAUSCH_DATEI, "w+");
-  if (f == nullptr || !Write_Einwirk2003(f) || std::fflush(f) != 0) {
+  // Opens the file and writes a block; null (no file left, the failure reported) on any error.
+  auto schreiben = [&](const char* modus, int (*schreiber)(FILE*), const char* fehler) -> FILE* {
+    FILE* f = Open_Prefixed_File(AUSTAUSCH_DATEI, modus);
+    if (f != nullptr && schreiber(f) && std::fflush(f) == 0) return f;
     entfernen(f);
-    Fehler_Melden("Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.");
-    return 0;
-  }
+    Fehler_Melden(fehler);
+    return nullptr;
+  };
+  FILE* f = schreiben("w+", Write_Einwirk2003, "Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.");
+  if (f == nullptr) return 0;
   std::rewind(f);
   Read_Einwirk_Block(f);
   Copy_Einwirkungen_Rechenmodell();
   entfernen(f);
 
-  f = Open_Prefixed_File(AUSTAUSCH_DATEI, "w+");
-  if (f == nullptr || !Write_Nachweise2003(f) || std::fflush(f) != 0) {
-    entfernen(f);
-    Fehler_Melden("Fehler beim Schreiben der Nachweise.");
-    return 0;
-  }
+  if ((f = schreiben("w+", Write_Nachweise2003, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
   std::rewind(f);
   Read_Nachweise2003_Manager(f);
   Update_All_Nachweise_Jump();
   Close_Owned_File(f);
 
-  f = Open_Prefixed_File(AUSTAUSCH_DATEI, "w");
-  if (f == nullptr || !Write_Nachweise2003_Manager(f) || std::fflush(f) != 0) {
-    entfernen(f);
-    Fehler_Melden("Fehler beim Schreiben der Nachweise.");
-    return 0;
-  }
+  if ((f = schreiben("w", Write_Nachweise2003_Manager, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
   Close_Owned_File(f);
 
   f = Open_Prefixed_File(AUSTAUSCH_DATEI, "r");
