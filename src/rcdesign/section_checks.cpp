@@ -41,7 +41,7 @@ double Querschnittsbreite(const StbBemessungsSatz* satz) {
   return satz->Abmessungen[3];
 }
 
-// Fills the shear record of combination i.
+// Fills the shear data of combination i.
 void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
   const StbBemessungsSatz* satz = lauf->satz;
   const StbLastkombination& L = satz->Lastkombinationen[i];
@@ -110,18 +110,17 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     }
     s.Asl = Asl;
     const unsigned bits = static_cast<unsigned>(schub(satz->Materialsatz.neu, &s));
-    r.Schub[0] = s.asw[0];
+    r.Schub[0] = s.asw;
     r.Schub[1] = s.theta;
     r.Schub[2] = std::fabs(std::tan(s.theta * std::numbers::pi / 180.0)) > 1e-12
                      ? 1.0 / std::tan(s.theta * std::numbers::pi / 180.0)
                      : 0.0;
-    r.Schub[3] = s.asw_T[0];
-    r.Schub[4] = s.Asl_T[0];
+    r.Schub[3] = s.asw_T;
+    r.Schub[4] = s.Asl_T;
     r.Schub[5] = s.VRd_max > 0.0 ? std::fabs(s.VEd) / s.VRd_max : 0.0;
     r.Schub[6] = s.VRd_c;
     r.Schub[7] = s.asw_min;
-    if (Stb_Nachweis_Hooks.Schub_Anteil != nullptr)
-      r.Schub_Anteil = Stb_Nachweis_Hooks.Schub_Anteil(&s, s.asw[0], 0);
+    r.Schub_Anteil = s.Anteil;
     if (bits & SCHUB_NICHT_BEMESSBAR) {
       r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
       r.Schub[0] = r.Schub[3] = r.Schub[7] = 0.0;

@@ -16,11 +16,10 @@
 // Marker of a check whose hook is not set (in the first entry of its per-layer array).
 inline constexpr double STB_NICHT_GEPRUEFT = -6.0;
 
-// Shear design of one combination: (new-standard flag, filled record) → bit set of the outcome
-// (the application's hook copies the record into the checks' `Schubbemessung` and back).
+// Shear design of one combination: (new-standard flag, filled data) → bit set of the outcome.
+// The hook runs the checks' shear design on a `Schubbemessung` filled from the data and writes
+// its results, with the share of `Calc_Schub_Anteil` (record, asw, 0), back into the data.
 using Calc_Schubbemessung_Fn = int (*)(int neue_norm, StbSchubDaten* s);
-// A shear-dependent value of the combination: (record, required shear reinforcement, 0).
-using Calc_Schub_Anteil_Fn = double (*)(const StbSchubDaten* s, double asw, int modus);
 // Minimum shear reinforcement ratio: (design code 1, 2, 3, 4 or 21, fck, fctm, fyk of the
 // stirrups, national annex).
 using Calc_Mindestschubbewehrung_Fn = double (*)(int code, double fck, double fctm, double fyk,
@@ -62,7 +61,6 @@ using Find_Brand_Ausnutzungsgrenze_Fn = double (*)(int flag, int bauteil, int fo
 
 struct StbNachweisHooks {
   Calc_Schubbemessung_Fn Schubbemessung;
-  Calc_Schub_Anteil_Fn Schub_Anteil;
   Calc_Mindestschubbewehrung_Fn Mindestschubbewehrung;
   Calc_Rissnachweis_Fn Rissnachweis;
   Calc_Lagennachweis_Fn Schwingnachweis;

@@ -327,7 +327,8 @@ int schub_bits = 0;
 int Schub(int neu, StbSchubDaten* s) {
   EXPECT_EQ(neu, 1);
   schub_aufrufe.push_back(*s);
-  s->asw[0] = 3.5;
+  s->asw = 3.5;
+  s->Anteil = 0.25;
   s->theta = 45.0;
   return schub_bits;
 }
@@ -359,6 +360,7 @@ TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
   EXPECT_TRUE(r.Flags & 0x4000);
   EXPECT_TRUE(r.Flags_2 & 0x20);
   EXPECT_EQ(r.Schub[0], 3.5);
+  EXPECT_EQ(r.Schub_Anteil, 0.25);
   EXPECT_EQ(satz.Schub_Max, 3.5);
 }
 
