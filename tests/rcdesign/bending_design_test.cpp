@@ -397,28 +397,34 @@ TEST_F(BendingDesign, CountsBeyondTheKernelArraysFailCleanly) {
   EXPECT_EQ(e.As1, -1.0);
 }
 
+// Designs the section k for (N, M) in a mode and checks that the designed areas carry the
+// forces just: λ of the strain-state path within [0.99, 1.02]; a section that needs no steel
+// carries the forces with λ ≥ 0.99.
+void Erwarte_Traegt_Gerade(StbQuerschnittKontext* k, double N, double M, int modus) {
+  BewehrungsErgebnis e{};
+  ASSERT_LE(Calc_Erforderliche_Bewehrung(k, N, M, 1.0, modus, &e), 0);
+  if (modus == 1) {
+    EXPECT_EQ(e.As1, e.As2);
+  }
+  ASSERT_GE(e.As1, 0.0);
+  ASSERT_GE(e.As2, 0.0);
+  const double A[2] = {e.As1, e.As2}, z[2] = {k->Lage1_z, k->Lage2_z};
+  double lambda = 0.0, eo = 0.0, eu = 0.0;
+  ASSERT_EQ(Calc_Dehnungszustand_Pfad(k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
+  EXPECT_GE(lambda, 0.99);
+  if (e.As_gesamt > 1e-6) {
+    EXPECT_LE(lambda, 1.02);
+  }
+}
+
 TEST_F(BendingDesign, EveryDesignedSectionCarriesItsForcesJust) {
-  // Over a grid of forces, with separate (mode 0) and equal areas (mode 1), the section with
-  // the designed areas reaches the ultimate state at the design forces: λ of the strain-state
-  // path within [0.99, 1.02]; a section that needs no steel carries the forces with λ ≥ 0.99.
+  // A grid of forces, with separate (mode 0) and equal areas (mode 1).
   for (int modus : {0, 1}) {
     for (double N : {-1500.0, -500.0, -200.0, 0.0, 50.0, 300.0}) {
       for (double M : {-150.0, -60.0, -5.0, 5.0, 60.0, 150.0}) {
         SCOPED_TRACE(testing::Message() << "mode " << modus << " N " << N << " M " << M);
         StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
-        ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, N, M, 1.0, modus, &e), 0);
-        if (modus == 1) {
-          EXPECT_EQ(e.As1, e.As2);
-        }
-        ASSERT_GE(e.As1, 0.0);
-        ASSERT_GE(e.As2, 0.0);
-        const double A[2] = {e.As1, e.As2}, z[2] = {k.Lage1_z, k.Lage2_z};
-        double lambda = 0.0, eo = 0.0, eu = 0.0;
-        ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
-        EXPECT_GE(lambda, 0.99);
-        if (e.As_gesamt > 1e-6) {
-          EXPECT_LE(lambda, 1.02);
-        }
+        Erwarte_Traegt_Gerade(&k, N, M, modus);
       }
     }
   }
@@ -427,7 +433,7 @@ TEST_F(BendingDesign, EveryDesignedSectionCarriesItsForcesJust) {
 TEST_F(BendingDesign, TSectionDesignsCarryTheirForcesOnBothFaces) {
   // T-section (h 0.60, web 0.30, flange 1.00 × 0.15 at the top, layers 5 cm from the faces,
   // C25/30): negative moments are designed on the section turned upside down, compression
-  // inside the layers by the plane scan; every designed section reaches λ within [0.99, 1.02].
+  // inside the layers by the plane scan.
   for (double N : {-6000.0, -2500.0, -800.0, 0.0, 400.0}) {
     for (double M : {-400.0, -100.0, 100.0, 400.0}) {
       SCOPED_TRACE(testing::Message() << "N " << N << " M " << M);
@@ -443,16 +449,7 @@ TEST_F(BendingDesign, TSectionDesignsCarryTheirForcesOnBothFaces) {
       // Centroid of the gross section below the top: (1.0 · 0.15 · 0.075 + 0.3 · 0.45 · 0.375)
       // / (0.15 + 0.135) = 0.21711 m.
       k.Bezugsachse = (0.15 * 0.075 + 0.135 * 0.375) / 0.285;
-      ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, N, M, 1.0, 0, &e), 0);
-      ASSERT_GE(e.As1, 0.0);
-      ASSERT_GE(e.As2, 0.0);
-      const double A[2] = {e.As1, e.As2}, z[2] = {k.Lage1_z, k.Lage2_z};
-      double lambda = 0.0, eo = 0.0, eu = 0.0;
-      ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, N, M, 0, &lambda, &eo, &eu), 0);
-      EXPECT_GE(lambda, 0.99);
-      if (e.As_gesamt > 1e-6) {
-        EXPECT_LE(lambda, 1.02);
-      }
+      Erwarte_Traegt_Gerade(&k, N, M, 0);
     }
   }
 }
