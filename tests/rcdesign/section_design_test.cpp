@@ -202,6 +202,30 @@ TEST_F(SectionDesign, CheckOfAGivenReinforcement) {
   EXPECT_LT(satz.Sicherheit_Min, 0.999);
 }
 
+TEST_F(SectionDesign, WatertightnessWithoutIncrementTakesTheCompressionZones) {
+  // The lower layer raised to its minimum area of 12 cm² carries M = 100 below its yield
+  // strain; by hand with the block (εc ≤ 2 ‰: αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc)))
+  // and σs = Es εs: Fc = As σs and Fc (d − ka x) = 100 give εc = 0.918 ‰, εs = 1.882 ‰ and
+  // x = 0.918 / (0.918 + 1.882) · 250 = 82.0 mm below the compressed top edge.
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  satz.Dichtigkeitsart = 0;
+  Stb_Laufwerte.Mindestflaechen[0] = 12.0;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  ASSERT_EQ(satz.As_Gesamt[0], 12.0);
+  EXPECT_NEAR(satz.Druckzone_Max, 82.0, 0.003 * 82.0);
+  EXPECT_EQ(satz.Druckzone_Min, satz.Druckzone_Max);
+  // A tension force beyond what the layers carry has no state: both values −1.
+  satz.Lastkombinationen[0].N = 5000.0;
+  satz.Lastkombinationen[0].M = 0.0;
+  StbQuerschnittsLauf lauf{};
+  BewehrungsErgebnis e{};
+  Init_StbQuerschnittsLauf(&lauf, &satz, ctx, &e, 1, 2);
+  Calc_Dichtigkeit_Druckzone(&lauf);
+  EXPECT_EQ(satz.Druckzone_Min, -1.0);
+  EXPECT_EQ(satz.Druckzone_Max, -1.0);
+}
+
 // Recording stand-ins of the serviceability checks.
 struct Aufruf {
   std::string name;
