@@ -103,6 +103,7 @@ constexpr double SCHRITT_SCAN = 1e-4;
 constexpr double SCHRITT_FEIN = 1e-5;
 constexpr int MAX_FEIN = 100;
 constexpr double NICHT_KANDIDAT = 999.0;
+constexpr int BISEKTIONEN = 50;  // halvings of a scan step at a change of a layer force's sign
 
 double Dehnung(double h, double oben, double unten, double z) {
   return Calc_Dehnung_Auf_Gerade(0.0, oben, h, unten, z);
@@ -128,6 +129,7 @@ struct Ebene {
   double oben, unten;
   double gamma;
   double As1, As2, Nc, Mc;
+  double F1, F2;  // the layer forces As σ: continuous where an area passes a stress of 0
   bool kandidat;
   double kosten;
 };
@@ -163,6 +165,8 @@ struct Scan {
                                            &e.As2);
     else
       Calc_Bewehrung_Zwei_Lagen(&e.Nc, &e.Mc, &e.As1, e.gamma * M, e.gamma * N, e1, e2, &e.As2);
+    e.F1 = e.As1 * Calc_Stahlspannung(&k->Stahlgesetz[0], &k->Betongesetz, e1);
+    e.F2 = e.As2 * Calc_Stahlspannung(&k->Stahlgesetz[1], &k->Betongesetz, e2);
     e.kandidat = e.As1 > -1e-6 && e.As2 > -1e-6;
     e.kosten = e.As1 + e.As2;
     return e;
@@ -202,6 +206,7 @@ ScanErgebnis Scannen(const Scan& s, bool methode1_gelaufen, BewehrungsErgebnis* 
 
   const double pos = s.N != 0.0 ? zs + s.M / s.N : 1e100;
   const bool innen = s.N != 0.0 && 0.0 < pos && pos < h;
+  const double esu2 = k.Stahlgesetz[1].eps_u_z;
   bool beton_geprueft = false;
 
   for (;;) {
@@ -210,14 +215,44 @@ ScanErgebnis Scannen(const Scan& s, bool methode1_gelaufen, BewehrungsErgebnis* 
     Ebene best{};
     int best_phase = 0;
     double best_t = 0.0;
-    auto betrachten = [&](int phase, double t) -> bool {
-      const Ebene p = s.Auswerten(phase, t);
+    auto nehmen = [&](const Ebene& p, int phase, double t) {
       if (p.kandidat && (!hat_best || p.kosten < best.kosten)) {
         best = p;
         best_phase = phase;
         best_t = t;
         hat_best = true;
       }
+    };
+    bool vorher_da = false;
+    int vorher_phase = 0;
+    double vorher_t = 0.0, vorher_F[2] = {0.0, 0.0};
+    auto betrachten = [&](int phase, double t) -> bool {
+      const Ebene p = s.Auswerten(phase, t);
+      nehmen(p, phase, t);
+      // Where the force of a layer changes its sign between two planes of the scan, the plane
+      // with that layer just free of steel is often the cheapest one and lies between the
+      // steps: it is found by bisection on that force and taken as a plane of the scan.
+      const double F[2] = {p.F1, p.F2};
+      for (int j = 0; j < 2 && vorher_da && vorher_phase == phase; ++j) {
+        if ((F[j] < 0.0) == (vorher_F[j] < 0.0)) continue;
+        double a = vorher_t, b = t;
+        const bool negativ_a = vorher_F[j] < 0.0;
+        for (int k = 0; k < BISEKTIONEN; ++k) {
+          const double m = 0.5 * (a + b);
+          const Ebene q = s.Auswerten(phase, m);
+          if (((j == 0 ? q.F1 : q.F2) < 0.0) == negativ_a)
+            a = m;
+          else
+            b = m;
+        }
+        nehmen(s.Auswerten(phase, a), phase, a);
+        nehmen(s.Auswerten(phase, b), phase, b);
+      }
+      vorher_da = true;
+      vorher_phase = phase;
+      vorher_t = t;
+      vorher_F[0] = p.F1;
+      vorher_F[1] = p.F2;
       // The concrete alone: once per call, when a plane asks for a negative area.
       if (!beton_geprueft && !p.kandidat && innen && p.Nc <= p.gamma * s.N &&
           p.gamma * s.M <= p.Mc) {
@@ -227,7 +262,6 @@ ScanErgebnis Scannen(const Scan& s, bool methode1_gelaufen, BewehrungsErgebnis* 
       return false;
     };
     bool beton = false;
-    const double esu2 = k.Stahlgesetz[1].eps_u_z;
     for (double t = esu2;
          !beton && Calc_Dehnung_Auf_Gerade(0.0, b.eps_cu, k.Lage2_z, t, h) > 0.0;
          t -= SCHRITT_SCAN)
@@ -256,8 +290,17 @@ ScanErgebnis Scannen(const Scan& s, bool methode1_gelaufen, BewehrungsErgebnis* 
 
     if (!hat_best) return methode1_gelaufen ? ScanErgebnis::Keine : ScanErgebnis::Methode1;
 
-    // Refinement of the cheapest plane in steps of 1e-5.
+    // Refinement of the cheapest plane in steps of 1e-5, within the planes of its phase (the
+    // steel at most at its limit strain and the opposite edge stretched in phase 1, the edge
+    // between 0 and εc2 in phase 2): a plane beyond them lies outside the ultimate strains and
+    // would carry less than the design forces.
+    const double t_min_1 = Calc_Dehnung_Auf_Gerade(0.0, b.eps_cu, h, 0.0, k.Lage2_z);
+    auto im_bereich = [&](double t) {
+      if (best_phase == 1) return t <= esu2 && t > t_min_1;
+      return t <= 0.0 && t >= b.eps_c2;
+    };
     auto kosten = [&](double t) {
+      if (!im_bereich(t)) return best.kosten + NICHT_KANDIDAT;
       const Ebene p = s.Auswerten(best_phase, t);
       return p.kandidat ? p.kosten : best.kosten + NICHT_KANDIDAT;
     };
@@ -294,7 +337,7 @@ ScanErgebnis Scan_Auf_Seite(double N, double M, double gamma, double gc, bool m1
 
 enum class M1Ergebnis { Gefunden, Scan, Fehlschlag };
 
-M1Ergebnis Methode_1(double N, double M, double gt, double pos, bool nach_leerem_scan,
+M1Ergebnis Methode_1(double N, double M, double gamma, double gt, double pos,
                      BewehrungsErgebnis* e, int* code) {
   const StbQuerschnittKontext& k = StbKontext_Arbeit;
   ZugDruckErgebnis zd{};
@@ -326,7 +369,15 @@ M1Ergebnis Methode_1(double N, double M, double gt, double pos, bool nach_leerem
     }
     Ergebnis_Ebene(e, k, oben, unten);
     e->As1 = e->As2 = e->As_gesamt = 0.0;
-    *code = nach_leerem_scan ? 1 : 0;
+    // The section without steel is a design only where it reaches the required factor (the
+    // given one, or the variable one at the tension-side layer), within the 0.005 of the
+    // safety check of the required-reinforcement iteration: a state that falls short is no
+    // design, also when no plane of the scan was a candidate.
+    const double erforderlich =
+        std::fabs(gamma) >= 1e-5
+            ? gamma
+            : Calc_Sicherheitsbeiwert_Dehnung(M < 0.0 ? e->Dehnung_z1 : e->Dehnung_z2);
+    *code = lambda >= erforderlich - 0.005 ? 0 : 1;
     return M1Ergebnis::Gefunden;
   }
   // The plane of the false-position design, read on its side.
@@ -388,7 +439,7 @@ int Bemessung_Asymmetrisch(BewehrungsErgebnis* e, double N, double M, double gam
   int code = 1;
   if (!(N < 0.0 && z1 <= pos && pos <= z2)) {
     m1 = true;
-    const M1Ergebnis r = Methode_1(N, M, gt, pos, false, e, &code);
+    const M1Ergebnis r = Methode_1(N, M, gamma, gt, pos, e, &code);
     if (r == M1Ergebnis::Gefunden) return code;
     if (r == M1Ergebnis::Fehlschlag) return 1;
   }
@@ -401,6 +452,6 @@ int Bemessung_Asymmetrisch(BewehrungsErgebnis* e, double N, double M, double gam
     case ScanErgebnis::Methode1:
       break;
   }
-  const M1Ergebnis r = Methode_1(N, M, gt, pos, true, e, &code);
+  const M1Ergebnis r = Methode_1(N, M, gamma, gt, pos, e, &code);
   return r == M1Ergebnis::Gefunden ? code : 1;
 }

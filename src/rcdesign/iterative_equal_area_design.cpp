@@ -167,17 +167,23 @@ Ende Versuch(const Aufgabe& t, const Seite& s, int fall, bool beton_gescheitert,
       *fertig = a;
       return Ende::Konvergiert;
     }
-    // The layer stresses nearly cancel while the state carries a moment.
+    // The layer stresses nearly cancel while the state carries a moment: the layers add a
+    // couple and hardly any axial force, so their area follows from the moment that the
+    // concrete leaves to them, γM − Ms (Ms is the state's moment without layer area). (Taking
+    // the state's own moment |Ms| here would size the layers for the concrete's moment instead
+    // of the missing one.)
     const double fy = StbKontext_Arbeit.Stahlgesetz[2].fy_z;
     if (std::fabs(a.Ms) >= 1e-5 && std::fabs(a.A) < 1e-5 && std::fabs(a.ss) < 0.001 * fy &&
-        a.sb >= 1e-5) {
-      a.A = std::fabs(a.Ms) / a.sb;
-      if (std::fabs(a.rN) < 0.5) {
+        a.sb >= 1e-5 && a.ssl != 0.0 && rM / a.ssl > 0.0) {
+      a.A = rM / a.ssl;
+      const double rN_paar = a.rN - a.A * a.ss;
+      if (std::fabs(rN_paar) < 0.5) {
+        a.rN = rN_paar;
         *fertig = a;
         return Ende::Konvergiert;
       }
-      if (std::fabs(a.rN) < bestes->rN) {
-        *bestes = {true, std::fabs(a.rN), a.oben, a.unten, a.A, a.gamma};
+      if (std::fabs(rN_paar) < bestes->rN) {
+        *bestes = {true, std::fabs(rN_paar), a.oben, a.unten, a.A, a.gamma};
       }
     }
     // The concrete alone, for a force inside the section.

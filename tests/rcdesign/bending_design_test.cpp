@@ -430,12 +430,38 @@ TEST_F(BendingDesign, EveryDesignedSectionCarriesItsForcesJust) {
   }
 }
 
+TEST_F(BendingDesign, LargeCompressionInsideTheLayersIsDesignedJust) {
+  // Forces that once ended without a design or with a wrong one:
+  //  - N −3646.5, M 202.2: the only planes of the scan with both areas ≥ 0 lie between two of
+  //    its steps (where the lower layer's force changes sign); found by bisection: As1 16.8 cm²,
+  //    As2 0 (the symmetric design needs 16.9 cm² in each layer);
+  //  - N −2348.9, M −151.6 and −2888.1, 128.4: the concrete alone carries them (λ 1.0018 and
+  //    1.0076 ≥ 1), which is a design with no steel;
+  //  - N −1556.9, M −349.3 with equal areas: the iterative design on the plane whose layer
+  //    stresses cancel takes its area from the moment the concrete leaves to the layers.
+  struct Fall {
+    double N, M;
+    int modus;
+  };
+  for (const Fall f : {Fall{-3646.5, 202.2, 0}, Fall{-2348.9, -151.6, 0}, Fall{-2888.1, 128.4, 0},
+                       Fall{-1556.9, -349.3, 1}, Fall{-1611.2, 254.7, 1}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << f.modus << " N " << f.N << " M " << f.M);
+    StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+    Erwarte_Traegt_Gerade(&k, f.N, f.M, f.modus);
+  }
+  StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+  ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, -3646.5, 202.2, 1.0, 0, &e), 0);
+  EXPECT_NEAR(e.As1 * 1e4, 16.8, 0.1);
+  EXPECT_LT(e.As2 * 1e4, 0.01);
+}
+
 TEST_F(BendingDesign, TSectionDesignsCarryTheirForcesOnBothFaces) {
   // T-section (h 0.60, web 0.30, flange 1.00 × 0.15 at the top, layers 5 cm from the faces,
   // C25/30): negative moments are designed on the section turned upside down, compression
   // inside the layers by the plane scan.
-  for (double N : {-6000.0, -2500.0, -800.0, 0.0, 400.0}) {
-    for (double M : {-400.0, -100.0, 100.0, 400.0}) {
+  // (N −8963.3 with M −77.4 once ended on a plane beyond uniform compression, λ 0.986.)
+  for (double N : {-8963.3, -6000.0, -2500.0, -800.0, 0.0, 400.0}) {
+    for (double M : {-400.0, -100.0, -77.4, 100.0, 400.0}) {
       SCOPED_TRACE(testing::Message() << "N " << N << " M " << M);
       StbQuerschnittKontext k = Rechteck(0.60, 0.05, 0.05, 25.0);
       const StbBetonGesetz beton = k.Betongesetz;
