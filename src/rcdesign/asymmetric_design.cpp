@@ -338,6 +338,30 @@ ScanErgebnis Scan_Auf_Seite(double N, double M, double gamma, double gc, bool m1
 enum class M1Ergebnis { Gefunden, Scan, Fehlschlag };
 
 M1Ergebnis Methode_1(double N, double M, double gamma, double gt, double pos,
+                     BewehrungsErgebnis* e, int* code);
+
+// Method 1 designs with the fixed factor γt. With the variable factor of DIN 1045 (7.88),
+// 17.2.2 the factor that the design's own steel strain asks for (above 1.75 below 3 ‰, e.g. in
+// the states with compression reinforcement at εs,min) may be larger: the design is repeated
+// with that factor until it asks for no more.
+M1Ergebnis Methode_1_Variabel(double N, double M, double gamma, double pos,
+                              BewehrungsErgebnis* e, int* code) {
+  M1Ergebnis r = Methode_1(N, M, gamma, std::fabs(gamma) >= 1e-5 ? gamma : 1.75, pos, e, code);
+  if (std::fabs(gamma) >= 1e-5 || r != M1Ergebnis::Gefunden || *code > 0) return r;
+  for (int i = 0; i < 10; ++i) {
+    const double eps_t = M < 0.0 ? e->Dehnung_z1 : e->Dehnung_z2;
+    const double g = Calc_Sicherheitsbeiwert_Dehnung(eps_t);
+    if (g <= e->Sicherheit + 0.005) break;
+    BewehrungsErgebnis neu = *e;
+    int c = 0;
+    if (Methode_1(N, M, g, g, pos, &neu, &c) != M1Ergebnis::Gefunden || c > 0) break;
+    *e = neu;
+    *code = c;
+  }
+  return r;
+}
+
+M1Ergebnis Methode_1(double N, double M, double gamma, double gt, double pos,
                      BewehrungsErgebnis* e, int* code) {
   const StbQuerschnittKontext& k = StbKontext_Arbeit;
   ZugDruckErgebnis zd{};
@@ -439,7 +463,7 @@ int Bemessung_Asymmetrisch(BewehrungsErgebnis* e, double N, double M, double gam
   int code = 1;
   if (!(N < 0.0 && z1 <= pos && pos <= z2)) {
     m1 = true;
-    const M1Ergebnis r = Methode_1(N, M, gamma, gt, pos, e, &code);
+    const M1Ergebnis r = Methode_1_Variabel(N, M, gamma, pos, e, &code);
     if (r == M1Ergebnis::Gefunden) return code;
     if (r == M1Ergebnis::Fehlschlag) return 1;
   }
@@ -452,6 +476,6 @@ int Bemessung_Asymmetrisch(BewehrungsErgebnis* e, double N, double M, double gam
     case ScanErgebnis::Methode1:
       break;
   }
-  const M1Ergebnis r = Methode_1(N, M, gamma, gt, pos, e, &code);
+  const M1Ergebnis r = Methode_1_Variabel(N, M, gamma, pos, e, &code);
   return r == M1Ergebnis::Gefunden ? code : 1;
 }

@@ -19,6 +19,7 @@
 #include "rcdesign/asymmetric_design.h"
 #include "rcdesign/iterative_equal_area_design.h"
 #include "rcdesign/kernel_context.h"
+#include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/tension_compression_layers.h"
 
@@ -493,6 +494,29 @@ TEST_F(BendingDesign, VariableSafetyFactorOfDin1045Of1988) {
   EXPECT_NEAR(e.As2, gegeben, 1e-4 * gegeben);
   // 1.75 · 60 = 105 kNm: a little more than the 9.807 cm² of MEd 100.
   EXPECT_GT(e.As2 * 1e4, 9.807);
+}
+
+TEST_F(BendingDesign, VariableFactorFollowsTheDesignsOwnSteelStrain) {
+  // DIN 1045 (7.88), 17.2.2: the factor grows from 1.75 at 3 ‰ to 2.1 at 0 ‰ of the tension
+  // steel. Designs whose steel ends below 3 ‰ (compression with moment, compression
+  // reinforcement at εs,min) must reach the factor of their own strain: the section with the
+  // designed areas reaches λ of at least that factor at its ultimate state.
+  struct Fall {
+    double N, M;
+  };
+  for (const Fall f : {Fall{-557.1, 132.2}, Fall{-961.8, -153.4}, Fall{-2487.9, -323.4},
+                       Fall{621.1, 324.5}, Fall{0.0, 150.0}}) {
+    SCOPED_TRACE(testing::Message() << "N " << f.N << " M " << f.M);
+    StbQuerschnittKontext k = Rechteck(0.30, 0.05, 0.05, 25.0);
+    ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, f.N, f.M, 0.0, 0, &e), 0);
+    const double A[2] = {e.As1, e.As2}, z[2] = {k.Lage1_z, k.Lage2_z};
+    double lambda = 0.0, eo = 0.0, eu = 0.0;
+    ASSERT_EQ(Calc_Dehnungszustand_Pfad(&k, A, z, 2, f.N, f.M, 0, &lambda, &eo, &eu), 0);
+    const double zt = f.M < 0.0 ? k.Lage1_z : k.Lage2_z;
+    const double erforderlich = Calc_Sicherheitsbeiwert_Dehnung(eo + (eu - eo) * zt / k.Hoehe);
+    EXPECT_GE(lambda, erforderlich - 0.01);
+    EXPECT_LE(lambda, 1.03 * erforderlich);
+  }
 }
 
 }  // namespace
