@@ -362,13 +362,13 @@ int ClcDula_SolveLoadcases() {
     if (st.failed) return 0;  // an element was refused while it was prepared
     ClcDula_ZeroEquationSystem();
     ClcDula_Assemble();
-    for (int i = 0; i < r; ++i) {
-      if (cb.load_rhs != nullptr)
-        for (ClcDulaSection* sec = ClcDula_FirstSection(); sec != nullptr; sec = sec->next)
-          for (ClcDulaLoad* l = sec->loads; l != nullptr; l = l->next)
-            if (l->data.case_index == i) cb.load_rhs(&l->data, i, 1.0);
-      ClcDula_AddLoadVector(i);
-    }
+    // Every load goes into its own load case's column (slot 5 in axis order), then the
+    // right-hand sides are formed: the same as load case by load case, in one walk.
+    if (cb.load_rhs != nullptr)
+      for (ClcDulaSection* sec = ClcDula_FirstSection(); sec != nullptr; sec = sec->next)
+        for (ClcDulaLoad* l = sec->loads; l != nullptr; l = l->next)
+          if (l->data.case_index >= 0 && l->data.case_index < r) cb.load_rhs(&l->data, l->data.case_index, 1.0);
+    for (int i = 0; i < r; ++i) ClcDula_AddLoadVector(i);
     if (st.failed) return 0;
     ClcDula_Eliminate();
     Store_Element_Displacements();

@@ -352,6 +352,10 @@ void Spread(const double* dof, double* components) {
 // Ordinates at a point of application carried to the axis (forces) or displacements of the
 // axis carried to the point (kind 1), times the factor, added to out.
 void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out) {
+  if (point == nullptr || (point[0] == 0.0 && point[1] == 0.0 && point[2] == 0.0)) {
+    for (int i = 0; i < N(); ++i) out[i] += factor * ordinates[i];
+    return;
+  }
   double c[11], shifted[11] = {};
   Spread(ordinates, c);
   for (double& v : c) v *= factor;
@@ -893,9 +897,11 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
   const int count = std::min(R, static_cast<int>(e->records.size()));
   const bool springs = e->springs != nullptr && (e->springs->flags & 4);
   const int torque = (m.flags & (GRB_TORSION | GRB_WARPING)) ? ClcDula_GetExtraValueIndex(0) : -1;
+  GrbPointShape shape;
+  Grb_PointShapeAt(xi, &shape);
   for (int i = 0; i < count; ++i) {
     double field[GRB_FIELD_SLOTS];
-    Grb_InterpolateAt(xi, e->records[i].S, field);
+    Grb_InterpolateWithShape(&shape, e->records[i].S, field);
     double disp[7] = {field[0], field[1], field[2], field[3], -field[4] * inverse, field[5] * inverse, -field[6] * inverse};
     double* out = row + i * step;
     for (int j = 0; j < n; ++j) {
@@ -991,6 +997,7 @@ GrbElement* Grb_PrepareElement(ClcDulaSectionData* s) {
     Refuse(s, e, "Material des Stabes ist nicht angegeben");
   }
   e->kind = material.kind;
+  e->load_matrix_ready = 0;
   e->E = material.a / material.d;
   e->G = material.b / material.d;
   e->alpha_t = material.c;
@@ -1038,8 +1045,20 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
   if (!(r.flags & GRB_LF_LOADS)) return 0;
   double v[2 * GRB_MAX_DOF];
   if (r.flags & GRB_LF_LOAD1) {
-    Element_Vector(s, e, r.load1[0], r.load1[1], Load_Integrand, v);
-    for (int j = 0; j < E; ++j) r.P[j] += v[j];
+    if (!e->load_matrix_ready) {
+      for (int k = 0; k < E; ++k) {
+        double unit[2][GRB_MAX_DOF] = {};
+        unit[k / n][k % n] = 1.0;
+        Element_Vector(s, e, unit[0], unit[1], Load_Integrand, v);
+        for (int j = 0; j < E; ++j) e->load_matrix[j * E + k] = v[j];
+      }
+      e->load_matrix_ready = 1;
+    }
+    for (int j = 0; j < E; ++j) {
+      double sum = 0.0;
+      for (int k = 0; k < n; ++k) sum += e->load_matrix[j * E + k] * r.load1[0][k] + e->load_matrix[j * E + n + k] * r.load1[1][k];
+      r.P[j] += sum;
+    }
   }
   if (r.flags & GRB_LF_LOAD2) {
     Element_Vector(s, e, r.load2[0], r.load2[1], Strain_Integrand, v);

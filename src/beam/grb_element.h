@@ -70,6 +70,11 @@ struct GrbElement {
   int flags;                   // transformation flags; 0 on the linear path
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
+  // Equivalent nodal loads of unit distributed-load ordinates (column k: ordinate k of the
+  // start, then of the end node); the load integrand is linear in the ordinates, so a load
+  // vector is this matrix times the ordinates. Valid while `load_matrix_ready`.
+  double load_matrix[4 * GRB_MAX_DOF * GRB_MAX_DOF];
+  int load_matrix_ready;
   std::vector<GrbLastfall> records;
 };
 

@@ -238,19 +238,37 @@ void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, doub
   }
 }
 
-void Grb_InterpolateAt(double xi, const double* state, double* field) {
+void Grb_PointShapeAt(double xi, GrbPointShape* shape) {
+  for (int g = 0; g < Model.group_count; ++g) {
+    const GrbFeld& f = Model.fields[g];
+    for (int t = 0; t < f.point_terms; ++t) {
+      const GrbFeldAbbildung& a = f.point_term[t];
+      for (int o = 0; o < a.outputs; ++o)
+        for (int j = 0; j < a.functions; ++j)
+          shape->value[g][t][o][j] = a.table[o] != nullptr ? Grb_EvalPolynomial(a.table[o], j, 1, &xi) : 0.0;
+    }
+  }
+}
+
+void Grb_InterpolateWithShape(const GrbPointShape* shape, const double* state, double* field) {
   std::memset(field, 0, sizeof(double) * GRB_FIELD_SLOTS);
   for (int g = 0; g < Model.group_count; ++g) {
     const GrbFeld& f = Model.fields[g];
     for (int t = 0; t < f.point_terms; ++t) {
       const GrbFeldAbbildung& a = f.point_term[t];
       for (int o = 0; o < a.outputs; ++o) {
-        const FeTabelle* tab = a.table[o];
-        if (tab == nullptr) continue;
-        double v = 0.0;
-        for (int j = 0; j < a.functions; ++j) v += state[a.state_slot[j]] * Grb_EvalPolynomial(tab, j, 1, &xi);
-        field[a.output_slot[o]] = v;
+        if (a.table[o] == nullptr) continue;
+        const double* v = shape->value[g][t][o];
+        double sum = 0.0;
+        for (int j = 0; j < a.functions; ++j) sum += state[a.state_slot[j]] * v[j];
+        field[a.output_slot[o]] = sum;
       }
     }
   }
+}
+
+void Grb_InterpolateAt(double xi, const double* state, double* field) {
+  GrbPointShape shape;
+  Grb_PointShapeAt(xi, &shape);
+  Grb_InterpolateWithShape(&shape, state, field);
 }

@@ -80,7 +80,8 @@ void Grb_SlopeScaling(double L, double* d);
 // Hermite for w with φ, v with ψ, θ with θ' (warping).
 void Grb_InterpolateDisplacements(const double* node1, const double* node2, double* out, double L, double t);
 
-// Coefficient blocks of an integrand: D(m, q) is a G × G matrix at blocks[(m × 3 + q) × G × G].
+// Coefficient blocks of an integrand: D(m, q)[g][h] at blocks[(m × 3 + q) × 25 + g × 5 + h]
+// (stride of the five families); coefficient vectors c(m)[g] at coefficients[m × 5 + g].
 struct GrbKontext;
 using GrbMatrixIntegrand = int (*)(int p, double xi, const double* field, GrbKontext* context, double* blocks, int* flags,
                                    int orders);
@@ -95,3 +96,10 @@ void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, doub
 void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, double L, const double* state, double* f);
 // Field values (21) at relative position ξ from a state vector, by the polynomial tables.
 void Grb_InterpolateAt(double xi, const double* state, double* field);
+// The same in two steps for many state vectors at one point: the table values at ξ once, then
+// the field values of each state vector.
+struct GrbPointShape {
+  double value[GRB_FAMILIES][4][2][4];  // [group][term][output][function]
+};
+void Grb_PointShapeAt(double xi, GrbPointShape* shape);
+void Grb_InterpolateWithShape(const GrbPointShape* shape, const double* state, double* field);
