@@ -200,6 +200,7 @@ TEST_F(WallTest, BondSetGrowsAndBeamFinishKeepsUnreferencedAxes) {
   beam.ref_start_y = 3;
   ASSERT_EQ(Beam_Finish(&beam), 1);
   EXPECT_DOUBLE_EQ(beam.axis_start[1], 5.0);  // the test section's centroid is at 0
+  Beam_Free(&beam);
   EXPECT_EQ(Beam_Create(&beam, nullptr, 0), 1);  // the default type has no create hook
   EXPECT_EQ(beam.type, Beam_DefaultType());
 }
