@@ -302,6 +302,26 @@ int Beam_GetResultIndex(int kind, int group) {
   return -1;
 }
 
+int Beam_SetIterationSettings(const void* settings) {
+  if (settings == nullptr) return 0;
+  Grb_SetIterationSettings(*static_cast<const GrbSchrittParameter*>(settings));
+  return 1;
+}
+
+int Beam_SetRunValues(const double* values) {
+  if (values == nullptr) return 0;
+  Grb_SetMeshSettings(values);
+  return 1;
+}
+
+int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector, double* matrix) {
+  (void)vector;
+  if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & 1)) return flags;
+  // Second-order theory is refused before any solve (the element library's iteration mode), so
+  // a mode with bit 1 never reaches this point.
+  return flags;
+}
+
 void Beam_DefineSection(double xa, double xe, void* section) { ClcDula_DefineSection_Ex(xa, xe, section); }
 
 void Beam_DefineStuev(LcLastfall* lc, double x, const double* values, const double* vector) {

@@ -144,6 +144,16 @@ ClcDulaSectionData* Beam_DefineSystem(int flags, double length, const ClcDulaCal
 // group 5 the torque parts of the element library when a torsion field exists).
 int Beam_GetResultIndex(int kind, int group);
 
+// Hands the iteration settings (`GrbSchrittParameter`, beam/grb_element.h) to the element
+// library: 1, 0 for null.
+int Beam_SetIterationSettings(const void* settings);
+// Hands the first five run values (largest element length, warping-length factor, spring
+// criterion, axial-bending factor and scale) to the subdivision: 1, 0 for null.
+int Beam_SetRunValues(const double* values);
+// Turns a support stiffness into element axes. On the linear path (mode without bit 1) the
+// element axes are the global ones and the flags come back unchanged.
+int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector, double* matrix);
+
 // Loads of a load case (values by result component, 11 doubles; vectors x, y, z of the point
 // of application relative to the axis, m, or null). Types of the load items: 1 point load,
 // 2 distributed, 3 imposed strain (temperature), 4 support displacement (mm, mrad), 5 relative

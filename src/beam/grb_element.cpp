@@ -32,6 +32,7 @@ namespace {
 constexpr int FB = GRB_FAMILIES;  // stride of the coefficient blocks
 
 double Mesh[5] = {1.0, 1.0, 1.0, 0.5, 1.0};
+GrbSchrittParameter Iteration_Settings;
 int Mode = 0;
 int Step = 0;
 int Rhs = 0;
@@ -980,6 +981,10 @@ const ClcDulaCallbacks Table = [] {
 }  // namespace
 
 const ClcDulaCallbacks* Grb_Callbacks() { return &Table; }
+
+void Grb_SetIterationSettings(const GrbSchrittParameter& settings) { Iteration_Settings = settings; }
+const GrbSchrittParameter& Grb_IterationSettings() { return Iteration_Settings; }
+int Grb_Mode() { return Mode; }
 
 void Grb_SetMeshSettings(const double* s) {
   if (s != nullptr) std::copy(s, s + 5, Mesh);

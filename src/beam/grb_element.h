@@ -114,6 +114,19 @@ struct GrbFeder {
   double K[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // bedding matrix of a distributed spring
 };
 
+// Iteration settings: steps allowed and tolerances of displacements and forces by component
+// (the run's values equal these initial ones).
+struct GrbSchrittParameter {
+  int max_steps = 50;
+  int unused = 0;
+  double displacement_tolerance[11] = {1e-7, 1e-7, 1e-7, 1e-7, 1e-7, 1e-7, 1e-7, 0, 0, 0, 0};
+  double force_tolerance[11] = {1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 0, 0, 0, 0};
+};
+void Grb_SetIterationSettings(const GrbSchrittParameter& settings);
+const GrbSchrittParameter& Grb_IterationSettings();
+// The mode word of the current solve: 0 linear; bit 1 second-order terms, bit 4 iteration.
+int Grb_Mode();
+
 // The element library's callback table.
 const ClcDulaCallbacks* Grb_Callbacks();
 // Settings of the subdivision (largest element length, factors; 1, 1, 1, 0.5, 1 before any).
