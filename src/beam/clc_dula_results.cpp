@@ -163,30 +163,27 @@ void ClcDula_AllocSchnittResults(double spacing) {
   Schnitte.complete = true;
 }
 
-void ClcDula_AllocLagerResults() {
-  Lager = ResultSet{};
-  Lager.w = 2 * ClcDula_State().n;
+// One point per section (the end section included) whose `field` is set, at its xa.
+void Alloc_Point_Set(ResultSet& set, void* ClcDulaSectionData::*field, const char* text) {
+  set = ResultSet{};
+  set.w = 2 * ClcDula_State().n;
   for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr; s = s->next)
-    if (s->data.support != nullptr) {
-      Lager.x.push_back(s->data.xa);
-      Lager.sections.push_back(&s->data);
+    if (s->data.*field != nullptr) {
+      set.x.push_back(s->data.xa);
+      set.sections.push_back(&s->data);
     }
-  Lager.P = static_cast<int>(Lager.x.size());
-  Alloc_Values(Lager, "Speicher f\xFCr Auflagerergebnisse kann nicht allokiert werden");
-  Lager.complete = true;
+  set.P = static_cast<int>(set.x.size());
+  Alloc_Values(set, text);
+  set.complete = true;
+}
+
+void ClcDula_AllocLagerResults() {
+  Alloc_Point_Set(Lager, &ClcDulaSectionData::support, "Speicher f\xFCr Auflagerergebnisse kann nicht allokiert werden");
 }
 
 void ClcDula_AllocFederResults() {
-  Federn = ResultSet{};
-  Federn.w = 2 * ClcDula_State().n;
-  for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr; s = s->next)
-    if (s->data.spring_marker != nullptr) {
-      Federn.x.push_back(s->data.xa);
-      Federn.sections.push_back(&s->data);
-    }
-  Federn.P = static_cast<int>(Federn.x.size());
-  Alloc_Values(Federn, "Speicher f\xFCr Federergebnisse kann nicht allokiert werden");
-  Federn.complete = true;
+  Alloc_Point_Set(Federn, &ClcDulaSectionData::spring_marker,
+                  "Speicher f\xFCr Federergebnisse kann nicht allokiert werden");
 }
 
 void ClcDula_CalcSchnittResults() {

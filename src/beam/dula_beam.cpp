@@ -190,48 +190,45 @@ BeamBondSet* BeamBond_New(DulaBeam* owner, int kind) {
   return set;
 }
 
-int BeamBond_AddCondition(DulaBeam* beam, int type, const BeamBondValues* values, void* data) {
+// Appends a new condition made by `fill` to one of the beam's lists: 1, or 0 without bond set
+// or memory (nothing is left half-added).
+template <class T, class Fill>
+int Add_To(DulaBeam* beam, PtrArr* BeamBondSet::*list, Fill&& fill) {
   if (beam == nullptr || beam->bonds == nullptr) return 0;
-  BeamBondCondition* c = New_Zeroed<BeamBondCondition>();
+  T* c = New_Zeroed<T>();
   if (c == nullptr) return 0;
-  c->type = type;
-  if (values != nullptr) c->v = *values;
-  c->data = data;
-  if (Append(&beam->bonds->points, c) == 0) {
+  fill(*c);
+  if (Append(&(beam->bonds->*list), c) == 0) {
     QWTFree(__FILE__, __LINE__, "null", c);
     return 0;
   }
   return 1;
+}
+
+int BeamBond_AddCondition(DulaBeam* beam, int type, const BeamBondValues* values, void* data) {
+  return Add_To<BeamBondCondition>(beam, &BeamBondSet::points, [&](BeamBondCondition& c) {
+    c.type = type;
+    if (values != nullptr) c.v = *values;
+    c.data = data;
+  });
 }
 
 int BeamBond_AddLineCondition(DulaBeam* beam, int type, const BeamBondValues* start, const BeamBondValues* end, void* data) {
-  if (beam == nullptr || beam->bonds == nullptr) return 0;
-  BeamBondLine* c = New_Zeroed<BeamBondLine>();
-  if (c == nullptr) return 0;
-  c->type = type;
-  if (start != nullptr) c->start = *start;
-  if (end != nullptr) c->end = *end;
-  c->data = data;
-  if (Append(&beam->bonds->lines, c) == 0) {
-    QWTFree(__FILE__, __LINE__, "null", c);
-    return 0;
-  }
-  return 1;
+  return Add_To<BeamBondLine>(beam, &BeamBondSet::lines, [&](BeamBondLine& c) {
+    c.type = type;
+    if (start != nullptr) c.start = *start;
+    if (end != nullptr) c.end = *end;
+    c.data = data;
+  });
 }
 
 int BeamBond_AddJoint(DulaBeam* beam, int type, int side, const BeamBondValues* values, void* data) {
-  if (beam == nullptr || beam->bonds == nullptr) return 0;
-  BeamBondCondition* c = New_Zeroed<BeamBondCondition>();
-  if (c == nullptr) return 0;
-  c->type = type;
-  c->side = static_cast<char>(side);
-  if (values != nullptr) c->v = *values;
-  c->data = data;
-  if (Append(&beam->bonds->joints, c) == 0) {
-    QWTFree(__FILE__, __LINE__, "null", c);
-    return 0;
-  }
-  return 1;
+  return Add_To<BeamBondCondition>(beam, &BeamBondSet::joints, [&](BeamBondCondition& c) {
+    c.type = type;
+    c.side = static_cast<char>(side);
+    if (values != nullptr) c.v = *values;
+    c.data = data;
+  });
 }
 
 void BeamBond_Free(BeamBondSet* set) {

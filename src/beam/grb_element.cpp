@@ -549,28 +549,39 @@ GrbFederDef* Definition_Of(const ClcDulaCondition* c) {
   return c != nullptr ? static_cast<GrbFederDef*>(c->values) : nullptr;
 }
 
-void Init_Condition(ClcDulaCondition* c) {
-  if (c == nullptr || c->values == nullptr) return;
-  if (c->unused != nullptr) {
-    Spring_Of(c)->state = 0;
+// The element-side record of one piece (of a condition or a load) and the shared definition
+// it refers to, both counted by their users: a split piece shares the definition.
+template <class Record, class Shared>
+void Attach(Shared* shared, void*& slot, int Record::*kind) {
+  if (shared == nullptr) return;
+  if (slot != nullptr) {
+    static_cast<Record*>(slot)->state = 0;  // to be prepared again for the new section
     return;
   }
-  GrbFeder* f = new (std::nothrow) GrbFeder{};
-  if (f == nullptr) CalcMsg_OutOfMemory();
-  f->type = Definition_Of(c)->type;
-  f->use_count = 1;
-  c->unused = f;
-  ++Definition_Of(c)->use_count;
+  Record* r = new (std::nothrow) Record{};
+  if (r == nullptr) CalcMsg_OutOfMemory();
+  r->*kind = shared->type;
+  r->use_count = 1;
+  slot = r;
+  ++shared->use_count;
+}
+
+template <class Record, class Shared>
+void Release(void*& shared_slot, void*& slot) {
+  Shared* shared = static_cast<Shared*>(shared_slot);
+  if (shared != nullptr && --shared->use_count <= 0) QWTFree(__FILE__, __LINE__, "null", shared);
+  Record* r = static_cast<Record*>(slot);
+  if (r != nullptr && --r->use_count <= 0) delete r;
+  shared_slot = nullptr;
+  slot = nullptr;
+}
+
+void Init_Condition(ClcDulaCondition* c) {
+  if (c != nullptr) Attach<GrbFeder>(Definition_Of(c), c->unused, &GrbFeder::type);
 }
 
 void Free_Condition(ClcDulaCondition* c) {
-  if (c == nullptr) return;
-  GrbFederDef* d = Definition_Of(c);
-  if (d != nullptr && --d->use_count <= 0) QWTFree(__FILE__, __LINE__, "null", d);
-  GrbFeder* f = Spring_Of(c);
-  if (f != nullptr && --f->use_count <= 0) delete f;
-  c->values = nullptr;
-  c->unused = nullptr;
+  if (c != nullptr) Release<GrbFeder, GrbFederDef>(c->values, c->unused);
 }
 
 // K = T diag(k) Tᵀ with the rigid offset e of the spring point (n × n).
@@ -664,27 +675,11 @@ GrbElementLast* Piece_Of(const ClcDulaLoadData* l) {
 }
 
 void Init_Load(ClcDulaLoadData* l) {
-  if (l == nullptr || l->values == nullptr) return;
-  if (l->unused_1 != nullptr) {
-    Piece_Of(l)->state = 0;
-    return;
-  }
-  GrbElementLast* p = new (std::nothrow) GrbElementLast{};
-  if (p == nullptr) CalcMsg_OutOfMemory();
-  p->load_class = Item_Of(l)->type;
-  p->use_count = 1;
-  l->unused_1 = p;
-  ++Item_Of(l)->use_count;
+  if (l != nullptr) Attach<GrbElementLast>(Item_Of(l), l->unused_1, &GrbElementLast::load_class);
 }
 
 void Free_Load(ClcDulaLoadData* l) {
-  if (l == nullptr) return;
-  GrbLast* item = Item_Of(l);
-  if (item != nullptr && --item->use_count <= 0) QWTFree(__FILE__, __LINE__, "null", item);
-  GrbElementLast* p = Piece_Of(l);
-  if (p != nullptr && --p->use_count <= 0) delete p;
-  l->values = nullptr;
-  l->unused_1 = nullptr;
+  if (l != nullptr) Release<GrbElementLast, GrbLast>(l->values, l->unused_1);
 }
 
 void Stuev_Values(int, void* values, double* out) {

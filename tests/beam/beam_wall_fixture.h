@@ -106,29 +106,25 @@ class WallTest : public BeamRunTest {
     return ClcDula_Solve(spacing);
   }
 
-  // Internal-force value (group 0 displacements, 1 forces) of a component at x, load case lc.
-  static double At(double x, int component, int group, int lc = 0) {
+  using Getter = void (*)(const double**, const double**, int*, int*, int*);
+  // Value `index` of the point at x of a result set, load case lc.
+  static double Value_At(Getter get, const char* what, double x, int index, int lc) {
     const double* xs = nullptr;
     const double* values = nullptr;
     int P = 0, r = 0, w = 0;
-    ClcDula_GetSchnittResults(&xs, &values, &P, &r, &w);
-    const int index = Beam_GetResultIndex(component, group);
+    get(&xs, &values, &P, &r, &w);
     for (int p = 0; p < P; ++p)
       if (std::fabs(xs[p] - x) < 1e-9) return values[(static_cast<size_t>(lc) * P + p) * w + index];
-    ADD_FAILURE() << "no result point at x = " << x;
+    ADD_FAILURE() << "no " << what << " point at x = " << x;
     return NAN;
+  }
+  // Internal-force value (group 0 displacements, 1 forces) of a component at x, load case lc.
+  static double At(double x, int component, int group, int lc = 0) {
+    return Value_At(ClcDula_GetSchnittResults, "result", x, Beam_GetResultIndex(component, group), lc);
   }
   // Support value at x (group 0 displacement, 1 support force).
   static double Support(double x, int component, int group, int lc = 0) {
-    const double* xs = nullptr;
-    const double* values = nullptr;
-    int P = 0, r = 0, w = 0;
-    ClcDula_GetLagerResults(&xs, &values, &P, &r, &w);
-    const int index = ClcDula_GetValueIndex(component, group);
-    for (int p = 0; p < P; ++p)
-      if (std::fabs(xs[p] - x) < 1e-9) return values[(static_cast<size_t>(lc) * P + p) * w + index];
-    ADD_FAILURE() << "no support point at x = " << x;
-    return NAN;
+    return Value_At(ClcDula_GetLagerResults, "support", x, ClcDula_GetValueIndex(component, group), lc);
   }
   // Largest value of a component over the internal-force points, with its x.
   static double Max(int component, int group, double* where) {
