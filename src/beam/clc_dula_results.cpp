@@ -377,20 +377,23 @@ LcEinwirkung* ClcDula_GetExtrem(int i) {
   return Actions[i];
 }
 
-void ClcDula_GetExtremSchnittResults(const double** x, const double** extremes, int* points, int* count, int* width) {
-  if (x != nullptr) *x = Schnitte.x.empty() ? nullptr : Schnitte.x.data();
-  if (extremes != nullptr) *extremes = Extrem_Schnitte.empty() ? nullptr : Extrem_Schnitte.data();
-  if (points != nullptr) *points = Schnitte.P;
+namespace {
+void Get_Extremes(const ResultSet& set, const std::vector<double>& block, const double** x, const double** extremes,
+                  int* points, int* count, int* width) {
+  if (x != nullptr) *x = set.x.empty() ? nullptr : set.x.data();
+  if (extremes != nullptr) *extremes = block.empty() ? nullptr : block.data();
+  if (points != nullptr) *points = set.P;
   if (count != nullptr) *count = static_cast<int>(Actions.size());
-  if (width != nullptr) *width = 2 * Schnitte.w * Schnitte.w;
+  if (width != nullptr) *width = 2 * set.w * set.w;
+}
+}  // namespace
+
+void ClcDula_GetExtremSchnittResults(const double** x, const double** extremes, int* points, int* count, int* width) {
+  Get_Extremes(Schnitte, Extrem_Schnitte, x, extremes, points, count, width);
 }
 
 void ClcDula_GetExtremLagerResults(const double** x, const double** extremes, int* points, int* count, int* width) {
-  if (x != nullptr) *x = Lager.x.empty() ? nullptr : Lager.x.data();
-  if (extremes != nullptr) *extremes = Extrem_Lager.empty() ? nullptr : Extrem_Lager.data();
-  if (points != nullptr) *points = Lager.P;
-  if (count != nullptr) *count = static_cast<int>(Actions.size());
-  if (width != nullptr) *width = 2 * Lager.w * Lager.w;
+  Get_Extremes(Lager, Extrem_Lager, x, extremes, points, count, width);
 }
 
 void ClcDula_FreeExtremes() {
