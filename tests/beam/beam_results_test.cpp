@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "base/ptr_arr.h"
+#include "beam/calc_protocol.h"
+#include "beam/clc_dula_state.h"
+#include "beam/current_kollektiv.h"
+#include "beam/grb_element.h"
 #include "beam/recovery_point.h"
 #include "beam_wall_fixture.h"
 #include "extremes/lc_model.h"
+#include "extremes/nw_model.h"
 
 namespace {
 
@@ -224,6 +229,116 @@ TEST(BeamSection, PrincipalAxesOfASectionRecord) {
     EXPECT_NEAR(v[BEAM_SV_I2], c.i2, 1e-12);
     EXPECT_NEAR(v[BEAM_SV_ANGLE], c.angle, 1e-12);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using beam_test::PHI;
+using beam_test::W;
+using beam_test::WallTest;
+
+TEST_F(WallTest, JointsMakeAHingeOfTheCouplings) {
+  // Pinned head, clamped foot, a hinge at 2 m (joints holding u and w, φ free), q = 10, L = 4:
+  // the head span is a simple beam of 2 m (M(1) = q·2²/8 = 5, 10 kN into the hinge), the foot
+  // part a cantilever: M_foot = −(10·2 + q·2²/2) = −40.
+  const double L = 4.0, q = 10.0;
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(5, 1.0);
+  Condition(1, 1.0);
+  BeamBondValues rigid{};
+  rigid.stiffness = -1.0;
+  rigid.position = 0.5;
+  ASSERT_EQ(BeamBond_AddJoint(&beam, 1, 0, &rigid, nullptr), 1);
+  ASSERT_EQ(BeamBond_AddJoint(&beam, 3, 0, &rigid, nullptr), 1);
+  Define(L);
+  Line(0, W, 0.0, q, L, q);
+  ASSERT_EQ(Solve(), 1);
+  EXPECT_NEAR(At(1.0, PHI, 1), 5.0, 1e-6);
+  EXPECT_NEAR(At(2.0, PHI, 1), 0.0, 1e-6);
+  EXPECT_NEAR(At(L, PHI, 1), -40.0, 1e-6);
+  EXPECT_NEAR(Support(0.0, W, 1), -10.0, 1e-6);
+  EXPECT_NEAR(Support(L, W, 1), -30.0, 1e-6);
+  // One extra node for the coupling: 2 nodes more than the sections … 3 unknowns each.
+  int sections = 0;
+  for (ClcDulaSection* s = ClcDula_FirstSection(); s->next != nullptr; s = s->next) ++sections;
+  EXPECT_EQ(ClcDula_GetEquationCount(), (sections + 2) * 3);
+}
+
+// The collective path of the core, with the element library's table answering one linear step
+// (the library itself refuses collectives until second-order theory exists): the loads of the
+// entries are applied with γ·ψ.
+int One_Step(int) { return 1; }
+int No_Step(int) { return 0; }
+
+TEST_F(WallTest, LoadCollectiveAppliesTheFactorsOfItsEntries) {
+  LcModel* model = Create_LcModel();
+  LcEinwirkung* g = Add_LcEinwirkung(model, EINWIRKUNG_PERMANENT, 1, 0, 1, 0, "G", 0, nullptr);
+  LcEinwirkung* qa = Add_LcEinwirkung(model, 1, 2, 0, 2, 0, "Q", 0, nullptr);
+  LcLastfall* g1 = Add_LcLastfall(g, 1, 1, 0, "g", 0, nullptr, nullptr);
+  LcLastfall* q1 = Add_LcLastfall(qa, 1, 2, 0, "q1", 0, nullptr, nullptr);
+  ClcDulaCallbacks table = *Grb_Callbacks();
+  table.iteration_steps = One_Step;
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  ASSERT_EQ(Beam_Finish(&beam), 1);
+  Beam_DefineSystem(9, 4.0, &table);
+  Beam_DefineSection(0.0, 4.0, &beam);
+  Beam_DefineConditions(0.0, 4.0, &beam);
+  const double g_load[11] = {0, 0, 10.0}, q_load[11] = {0, 0, -5.0};
+  Beam_DefineLineLoad(g1, 0.0, 4.0, g_load, nullptr, g_load, nullptr);  // M(2) = 20
+  Beam_DefineLineLoad(q1, 0.0, 4.0, q_load, nullptr, q_load, nullptr);  // M(2) = −10
+  ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+  ASSERT_EQ(ClcDula_PrepareKollektive(0.25), 1);
+  NwLastkollektiv* lk = Create_NwLastkollektiv(0, 1, 0, "Lk1");
+  ASSERT_EQ(Add_Lastkollektiv_Eintrag(lk, 1, g, 1.35, 1.0), 1);  // the action G
+  ASSERT_EQ(Add_Lastkollektiv_Eintrag(lk, 2, q1, 1.5, 0.7), 1);  // the load case q1
+  ASSERT_EQ(ClcDula_CalcLastkollektiv(lk), 1);
+  EXPECT_EQ(ClcDula_GetCurrentKollektiv(), nullptr);  // put back
+  EXPECT_NEAR(At(2.0, PHI, 1), 1.35 * 20.0 - 1.5 * 0.7 * 10.0, 1e-8);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  // All factors 0: a zero right-hand side.
+  NwLastkollektiv* zero = Create_NwLastkollektiv(0, 2, 0, "Lk2");
+  ASSERT_EQ(Add_Lastkollektiv_Eintrag(zero, 1, g, 0.0, 1.0), 1);
+  ASSERT_EQ(ClcDula_CalcLastkollektiv(zero), 1);
+  EXPECT_NEAR(At(2.0, PHI, 1), 0.0, 1e-12);
+  // No step allowed: nothing solved, flag 4 and "Keine ausreichende Konvergenz nach 0 Schritten".
+  const std::string path = Path("CMSG.ZEV");
+  ASSERT_EQ(CalcMsg_OpenProtocol(CALCPROT_STATUS, path.c_str()), 1);
+  ClcDula_SetProtocolHook(CalcMsg_ProtocolLineV);
+  ClcDula_State().callbacks.iteration_steps = No_Step;
+  ASSERT_EQ(ClcDula_CalcLastkollektiv(lk), 1);
+  CalcMsg_CloseProtocol();
+  EXPECT_EQ(ClcDula_GetStatus()->flags, CLCDULA_STATUS_NOT_CONVERGED);
+  EXPECT_EQ(ClcDula_GetStatus()->steps, 0);
+  EXPECT_NE(Read(path).find("Keine ausreichende Konvergenz nach 0 Schritten"), std::string::npos);
+  Free_NwLastkollektiv(lk);
+  Free_NwLastkollektiv(zero);
+  Free_LcModel(model);
+}
+
+TEST_F(WallTest, ASecondSolutionWithMoreLoadCasesReplacesTheRecords) {
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(4.0);
+  Line(0, W, 0.0, 10.0, 4.0, 10.0);
+  ASSERT_EQ(Solve(), 1);
+  EXPECT_NEAR(At(2.0, PHI, 1, 0), 20.0, 1e-8);
+  Line(1, W, 0.0, 5.0, 4.0, 5.0);
+  Line(2, W, 0.0, 2.5, 4.0, 2.5);
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_EQ(ClcDula_GetRhsCount(), 3);
+  EXPECT_NEAR(At(2.0, PHI, 1, 0), 20.0, 1e-8);
+  EXPECT_NEAR(At(2.0, PHI, 1, 2), 5.0, 1e-8);
+  ClcDula_RemoveLoads(&cases[1]);
+  ClcDula_RemoveLoads(&cases[2]);
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_NEAR(At(2.0, PHI, 1, 0), 20.0, 1e-8);
+  EXPECT_NEAR(At(2.0, PHI, 1, 1), 0.0, 1e-12);
 }
 
 }  // namespace
