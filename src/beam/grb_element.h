@@ -2,8 +2,10 @@
 // analysis, behind the callback slots of `ClcDulaCallbacks`. This version computes the linear
 // path (the load cases, mode 0): elastic stiffness, point and distributed springs, loads of
 // classes 1 to 5 and 10, results. The iteration modes of load collectives (second-order
-// theory) are refused with a message; eccentric or rotated beam axes and rotated spring axes
-// are refused with a message too, so no result is computed without them being right.
+// theory) are refused with a message; beam axes turned about themselves or inclined (offsets
+// that differ at the two ends) and turned spring axes are refused with a message too, so no
+// result is computed without them being right. A constant offset of the reference axis from
+// the centroid is taken through the first moments of the section values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose

@@ -342,3 +342,55 @@ TEST_F(WallTest, ASecondSolutionWithMoreLoadCasesReplacesTheRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+using beam_test::EI;
+using beam_test::PHI;
+using beam_test::W;
+using beam_test::WallTest;
+
+TEST_F(WallTest, ImposedCurvatureBendsAFreeBeamAndStressesAClampedOne) {
+  // κ = αT · 10 = 1e-4 1/m along the beam. Pinned at both ends (statically determinate): no
+  // moment, end rotations of magnitude κL/2. Clamped at both ends: |M| = EI κ = 1 kNm
+  // everywhere, no shear force.
+  const double L = 4.0, kappa = 1e-5 * 10.0;
+  for (const bool clamped : {false, true}) {
+    ClcDula_Reset();
+    Beam_Free(&beam);
+    ASSERT_EQ(Beam_Create(&beam, &beam_test::Test_Type, 0), 1);
+    beam.bonds = BeamBond_New(&beam, 2);
+    Condition(3, 0.0);
+    Condition(3, 1.0);
+    Condition(1, 1.0);
+    if (clamped) {
+      Condition(5, 0.0);
+      Condition(5, 1.0);
+    }
+    Define(L);
+    Beam_DefineTemperatureLoad(&cases[0], 0.0, L, Vec(PHI, 10.0).data(), Vec(PHI, 10.0).data());
+    ASSERT_EQ(Solve(), 1);
+    if (!clamped) {
+      EXPECT_NEAR(At(2.0, PHI, 1), 0.0, 1e-9);
+      EXPECT_NEAR(std::fabs(At(0.0, PHI, 0)), kappa * L / 2, 1e-12);
+      EXPECT_NEAR(At(0.0, PHI, 0), -At(L, PHI, 0), 1e-12);
+    } else {
+      EXPECT_NEAR(std::fabs(At(2.0, PHI, 1)), EI * kappa, 1e-6);
+      EXPECT_NEAR(At(0.0, PHI, 1), At(L, PHI, 1), 1e-6);
+      EXPECT_NEAR(At(2.0, PHI, 1), At(L, PHI, 1), 1e-6);
+      EXPECT_NEAR(At(2.0, W, 1), 0.0, 1e-9);
+    }
+  }
+}
+
+TEST_F(WallTest, NonFiniteSpringStiffnessIsRefused) {
+  Condition(3, 0.0, NAN);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(4.0);
+  Line(0, W, 0.0, 10.0, 4.0, 10.0);
+  EXPECT_EQ(CalcMsg_Protected([&] { Solve(); }), CALCMSG_FATAL_VALUE);
+  EXPECT_NE(Read(Path("NMSG.ZEV")).find("Federsteifigkeit ist nicht endlich"), std::string::npos);
+}
+
+}  // namespace
