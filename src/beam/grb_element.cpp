@@ -401,6 +401,45 @@ void Free_Section(ClcDulaSectionData* s) {
   s->element = nullptr;
 }
 
+// Sum of the distributed springs of a section in its axes, referred to the shear centre:
+// k_x, k_yy, k_zz, k_yz, k_θ, r_yy, r_zz, r_yz, k_ω.
+struct SpringSummary {
+  double shear_y = 0.0, shear_z = 0.0;  // m
+  double k[9] = {};
+  bool found = false;
+};
+
+int Spring_Sum_Callback(ClcDulaCondition* c, void* user) {
+  if (c->kind != CLCDULA_COND_ALONG) return 1;
+  SpringSummary* sum = static_cast<SpringSummary*>(user);
+  const GrbFederDef* d = static_cast<const GrbFederDef*>(c->values);
+  const DulaBeam* beam = Beam_Of(c->section);
+  if (d == nullptr || d->line == nullptr || beam == nullptr) return 1;
+  double point[3], angles[3], k[11];
+  if (BeamBond_LineSpring(beam, d->line, (c->ra + c->re) / 2, point, angles, k) == 0) return 1;
+  const double g = angles[0];
+  double a = 0.01 * point[1] - sum->shear_y, b = 0.01 * point[2] - sum->shear_z;
+  double cs = 1.0, sn = 0.0;
+  if (std::fabs(g) >= 1e-5) {
+    cs = std::cos(g);
+    sn = std::sin(g);
+    const double a2 = a * cs + b * sn, b2 = b * cs - a * sn;
+    a = a2;
+    b = b2;
+  }
+  sum->k[0] += k[0];
+  sum->k[1] += k[1] * cs * cs + k[2] * sn * sn;
+  sum->k[2] += k[2] * cs * cs + k[1] * sn * sn;
+  sum->k[3] += (k[2] - k[1]) * cs * sn;
+  sum->k[4] += k[3] + k[2] * a * a + k[1] * b * b;
+  sum->k[5] += k[4] * cs * cs + k[5] * sn * sn;
+  sum->k[6] += k[5] * cs * cs + k[4] * sn * sn;
+  sum->k[7] += (k[5] - k[4]) * cs * sn;
+  sum->k[8] += k[6] + k[4] * a * a + k[5] * b * b;
+  sum->found = true;
+  return 1;
+}
+
 int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
   static double Graded[6];
   *count = 0;
@@ -440,6 +479,30 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
     }
   } else if (m.flags & GRB_TORSION) {
     lambda_b = std::min(lambda_b, L / 4);
+  }
+  // Distributed springs shorten the characteristic lengths (c the spring criterion).
+  SpringSummary sum;
+  sum.shear_y = sv[4];
+  sum.shear_z = sv[5];
+  if (ClcDula_ForEachCondition(s, Spring_Sum_Callback, &sum) != 0 && sum.found) {
+    const double lmin = 0.02 * L, c = Mesh[2] > 0.0 ? Mesh[2] : 1.0;
+    auto lower = [&](double& lambda, double mu) {
+      if (mu > 0.0 && c < lambda * mu) lambda = std::min(lambda, std::max(c / mu, lmin));
+    };
+    const double A = sv[GRB_SV_A], iy = sv[GRB_SV_IY], iz = sv[GRB_SV_IZ];
+    if ((m.flags & GRB_AXIAL) && sum.k[0] > 1e-4 && A * e->E > 0.0) lower(lambda_a, std::sqrt(sum.k[0] / (A * e->E)));
+    if ((m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sum.k[1] + sum.k[2] > 2e-4 && e->E * (iy + iz) > 0.0)
+      lower(lambda_b, std::pow((sum.k[1] + sum.k[2]) / 8 / (e->E * (iy + iz) / 2), 0.25));
+    const double GIt = e->G * sv[GRB_SV_IT];
+    if ((m.flags & GRB_WARPING) && sum.k[4] > 1e-4 && e->E > 0.0) {
+      const double q = 100 * m.beam_length * m.beam_length * sv[GRB_SV_IT] * 1e-6 * e->G / e->E;
+      const double iw = std::max(sv[GRB_SV_IW], q);
+      if (GIt * GIt < 4 * sum.k[4] * iw * e->E) lower(lambda_a, std::pow(sum.k[4] / (iw * e->E), 0.25));
+    } else if ((m.flags & GRB_TORSION) && sum.k[4] > 1e-4 && GIt > 0.0) {
+      lower(lambda_a, std::sqrt(sum.k[4] / GIt));
+    }
+    if ((m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sum.k[5] + sum.k[6] > 2e-4 && e->E * (iy + iz) > 0.0)
+      lower(lambda_a, std::cbrt((sum.k[5] + sum.k[6]) / 2 / (e->E * (iy + iz) / 2)));
   }
   if (lambda_b < L) {
     const double lambda = std::max(lambda_b, 10 * ClcDulaTolerance);

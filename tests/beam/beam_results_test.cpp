@@ -394,3 +394,24 @@ TEST_F(WallTest, NonFiniteSpringStiffnessIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+using beam_test::WallTest;
+
+TEST_F(WallTest, StiffBeddingAsksForShorterElements) {
+  // Bedding k = 1e8 kN/m² on a 3 m section (EI = 1e4): μ = (k/8 / EI)^(1/4) = 1250^(1/4) =
+  // 5.946; with the spring criterion 1 the length limit is 1/μ = 0.168 m, so the section wants
+  // trunc(3/0.168 + 0.9) = 18 elements (even). Without bedding the core's 5 → 6.
+  BeamBondValues a{}, e{};
+  a.stiffness = e.stiffness = 1e8;
+  ASSERT_EQ(BeamBond_AddLineCondition(&beam, 3, &a, &e, nullptr), 1);
+  Condition(1, 1.0);
+  Define(3.0);
+  ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+  int elements = 0;
+  for (ClcDulaSection* s = ClcDula_FirstSection(); s->next != nullptr; s = s->next) ++elements;
+  EXPECT_EQ(elements, 18);
+}
+
+}  // namespace
