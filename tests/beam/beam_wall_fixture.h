@@ -28,6 +28,7 @@ struct TestSection {
   double E = 1e7;
   double area_cm2 = 1000.0;  // 0.1 m²
   double iy_cm4 = 1e5;       // 1e-3 m⁴
+  double torsion_cm4 = 0.0;
 };
 inline TestSection Test_Section;
 
@@ -40,6 +41,7 @@ inline int Test_Section_Values(DulaBeam*, double, int, double* v) {
   v[BEAM_SV_AREA] = Test_Section.area_cm2;
   v[BEAM_SV_IY] = Test_Section.iy_cm4;
   v[BEAM_SV_IZ] = Test_Section.iy_cm4;
+  v[BEAM_SV_TORSION] = Test_Section.torsion_cm4;
   Beam_SetSection(v);
   return 1;
 }
