@@ -70,4 +70,46 @@ void BM_WallAnalysis30Elements40LoadCases(benchmark::State& state) {
 }
 BENCHMARK(BM_WallAnalysis30Elements40LoadCases)->Unit(benchmark::kMicrosecond);
 
+// The solution alone on the defined and subdivided problem (equation system, 40 right-hand
+// sides, result sets), as a second solution of the same wall.
+void BM_WallSolution30Elements40LoadCases(benchmark::State& state) {
+  constexpr double L = 3.0;
+  constexpr int Cases = 40;
+  DulaBeamType type{};
+  type.section_data = Section_Data;
+  type.section_values = Section_Values;
+  DulaBeam beam{};
+  Beam_Create(&beam, &type, 0);
+  beam.bonds = BeamBond_New(&beam, 2);
+  for (const double position : {0.0, 1.0}) {
+    BeamBondValues v{};
+    v.stiffness = -1.0;
+    v.position = position;
+    BeamBond_AddCondition(&beam, 3, &v, nullptr);
+  }
+  BeamBondValues clamp{};
+  clamp.stiffness = -1.0;
+  clamp.position = 1.0;
+  BeamBond_AddCondition(&beam, 5, &clamp, nullptr);
+  BeamBond_AddCondition(&beam, 1, &clamp, nullptr);
+  Beam_Finish(&beam);
+  std::vector<LcLastfall> cases(Cases);
+  Beam_DefineSystem(9, L, nullptr);
+  Beam_DefineSection(0.0, L, &beam);
+  Beam_DefineConditions(0.0, L, &beam);
+  for (int c = 0; c < Cases; ++c) {
+    double a[11] = {}, e[11] = {};
+    e[2] = 10.0 + c;
+    Beam_DefineLineLoad(&cases[c], 0.0, L, a, nullptr, e, nullptr);
+  }
+  Check_System_and_Loadcases(29);
+  for (auto _ : state) {
+    ClcDula_Solve(0.25);
+    benchmark::DoNotOptimize(ClcDula_GetSchnittCount());
+  }
+  ClcDula_Reset();
+  Beam_Free(&beam);
+}
+BENCHMARK(BM_WallSolution30Elements40LoadCases)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -29,6 +29,7 @@ struct ResultSet {
   std::vector<ClcDulaSectionData*> sections;
   std::vector<double> values;  // r × P × w
   bool complete = false;
+  bool zero = false;  // the values are all zero (just made)
 };
 
 ResultSet Schnitte, Lager, Federn;
@@ -159,6 +160,7 @@ void ClcDula_AllocSchnittResults(double spacing) {
     }
   }
   Schnitte.P = static_cast<int>(Schnitte.x.size());
+  Schnitte.zero = true;
   Alloc_Values(Schnitte, "Speicher f\xFCr Ergebnisse kann nicht allokiert werden");
   Schnitte.complete = true;
 }
@@ -192,7 +194,8 @@ void ClcDula_CalcSchnittResults() {
     std::fputs("Speicher f\xFCr Ergebnisse ist nicht allokiert\n", stdout);
     return;
   }
-  std::fill(Schnitte.values.begin(), Schnitte.values.end(), 0.0);
+  if (!Schnitte.zero) std::fill(Schnitte.values.begin(), Schnitte.values.end(), 0.0);
+  Schnitte.zero = false;
   const ClcDulaCallbacks& cb = ClcDula_State().callbacks;
   if (cb.internal_forces == nullptr) return;
   const int stride = Schnitte.P * Schnitte.w;

@@ -552,7 +552,10 @@ void Begin_Section(ClcDulaSectionData* s) {
   GrbElement* e = Grb_PrepareElement(s);
   if (e == nullptr) return;
   if (Step == 0) {
-    e->records.assign(static_cast<size_t>(std::max(Rhs, 0)), GrbLastfall{});
+    // A record's load arrays count only under their flags and are zeroed when a load first
+    // arrives (`Touch`): clearing the flags empties every record.
+    e->records.resize(static_cast<size_t>(std::max(Rhs, 0)));
+    for (GrbLastfall& r : e->records) r.flags = 0;
   }
   if (e->springs != nullptr) {
     const int flags = e->springs->flags;
@@ -798,8 +801,15 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
   if (p->state != 1) Prepare_Piece(l, e, p);
   GrbLastfall& r = e->records[i];
   const int side = l->side;
+  // The two load arrays of a flag, zeroed when the flag is set first.
+  auto touch = [&r](int flag, double (&arrays)[2][GRB_MAX_DOF]) {
+    if (!(r.flags & flag)) std::memset(arrays, 0, sizeof arrays);
+    r.flags |= flag;
+  };
   switch (p->load_class) {
     case 1:
+      if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
+      touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
         Shift_Load(p->start, p->start_point, 0, f, r.nodal[0]);
       else if (side == CLCDULA_SIDE_END)
@@ -809,6 +819,7 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
+      touch(GRB_LF_LOAD1, r.load1);
       Shift_Load(p->start, p->start_point, 0, f, r.load1[0]);
       Shift_Load(p->end, p->end_point, 0, f, r.load1[1]);
       r.flags |= GRB_LF_LOAD1;
@@ -816,6 +827,7 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     case 3: {
       const GrbModel& m = M();
       const double a = f * e->alpha_t;
+      touch(GRB_LF_LOAD2, r.load2);
       for (int k = 0; k < 2; ++k) {
         const double* v = k == 0 ? p->start : p->end;
         const double* pt = k == 0 ? p->start_point : p->end_point;
@@ -834,6 +846,8 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     case 5: {
       double factor = 0.001 * f;
       if (p->load_class == 5 && side == CLCDULA_SIDE_END) factor = -factor;
+      if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
+      touch(GRB_LF_STUEV, r.stuev);
       if (side == CLCDULA_SIDE_START)
         Shift_Load(p->start, p->start_point, 1, factor, r.stuev[0]);
       else if (side == CLCDULA_SIDE_END)
@@ -906,8 +920,9 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
       for (int k = 0; k < E; ++k) v += e->K0[k * E + j] * r.u[k];
       r.F[j] = v - r.P[j];
     }
-    double q[2][GRB_MAX_DOF];
-    for (int j = 0; j < n; ++j) q[0][j] = r.load1[0][j], q[1][j] = r.load1[1][j];
+    double q[2][GRB_MAX_DOF] = {};
+    if (r.flags & GRB_LF_LOAD1)
+      for (int j = 0; j < n; ++j) q[0][j] = r.load1[0][j], q[1][j] = r.load1[1][j];
     if (e->springs != nullptr && (e->springs->flags & 4)) {
       const GrbFederMatrizen& sp = *e->springs;
       for (int j = 0; j < E; ++j) {
