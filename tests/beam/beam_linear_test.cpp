@@ -429,3 +429,46 @@ TEST_F(WallTest, LoadCollectivesAreRefusedUntilSecondOrderTheoryExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// An indefinite element (one axial DOF per node, K = [1 2; 2 1]): the second pivot is
+// 1 − 4 = −3, reported as "instabil" with its x and name, and the solution goes on.
+int Indefinite_Element(ClcDulaSectionData*, double* K) {
+  K[0] = 1.0, K[1] = 2.0, K[2] = 2.0, K[3] = 1.0;
+  return 1;
+}
+void Nothing(ClcDulaSectionData*) {}
+void No_Load(ClcDulaLoadData*) {}
+void No_Stuev(int, void*, double*) {}
+
+using IndefiniteSystem = beam_test::BeamRunTest;
+
+TEST_F(IndefiniteSystem, NegativePivotIsReportedAsInstabilAndSolvedOn) {
+  ClcDula_Reset();
+  ClcDulaCallbacks t{};
+  t.section_changed = Nothing;
+  t.section_freed = Nothing;
+  t.load_changed = No_Load;
+  t.load_freed = No_Load;
+  t.stuev_vector = No_Stuev;
+  t.element_matrix = Indefinite_Element;
+  const int components[1] = {0};
+  const ClcDulaProblem p{1, 0, components, 4.0};
+  ClcDula_DefineProblem(&p, &t);
+  const std::string path = Path("CMSG.ZEV");
+  ASSERT_EQ(CalcMsg_OpenProtocol(CALCPROT_STATUS, path.c_str()), 1);
+  ClcDula_SetProtocolHook(CalcMsg_ProtocolLineV);
+  ASSERT_EQ(ClcDula_Solve(1.0), 1);
+  CalcMsg_CloseProtocol();
+  ClcDula_SetProtocolHook(nullptr);
+  const ClcDulaStatus* st = ClcDula_GetStatus();
+  EXPECT_EQ(st->flags, CLCDULA_STATUS_UNSTABLE);
+  EXPECT_EQ(st->unstable, 1);
+  EXPECT_DOUBLE_EQ(st->unstable_value, -3.0);
+  EXPECT_NE(Read(path).find(" Gleichungssystem instabil bei x = 4.00 [uX]: Diagonalelement = -3.00E+00\n"), std::string::npos)
+      << Read(path);
+  ClcDula_Reset();
+}
+
+}  // namespace
