@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -38,20 +39,32 @@ int Extra_Count = 21;
 std::vector<LcEinwirkung*> Actions;
 std::vector<double> Extrem_Schnitte, Extrem_Lager, Extrem_Federn;
 
-// Fatal message of the results; it does not return.
-[[noreturn]] void Fail(const char* text) {
-  CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "%s", text);
-  CalcMsg_OutOfMemory();  // only reached when the fatal message returned (it never does)
+// Out of memory for a result set: for the internal forces the message on standard output and
+// then a fatal message in the message list (the run fails instead of going on with an
+// incomplete set), for supports and springs the out-of-memory end.
+[[noreturn]] void Out_Of_Memory(ResultSet& set, bool internal_forces) {
+  set = ResultSet{};
+  if (!internal_forces) CalcMsg_OutOfMemory();
+  std::fputs("Speicher f\xFCr Ergebnisse kann nicht allokiert werden\n", stdout);
+  CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "Speicher f\x81r Ergebnisse kann nicht allokiert werden");
+  std::abort();  // not reached: a fatal message does not return
 }
 
-void Alloc_Values(ResultSet& set, const char* text) {
-  set.r = ClcDula_GetRhsCount();
+// Points made by `points`, then the zeroed values of every load case.
+template <class Points>
+void Make_Set(ResultSet& set, int width, bool internal_forces, Points&& points) {
+  set = ResultSet{};
+  set.w = width;
   try {
+    points(set);
+    set.P = static_cast<int>(set.x.size());
+    set.r = ClcDula_GetRhsCount();
     set.values.assign(static_cast<size_t>(set.r) * set.P * set.w, 0.0);
   } catch (const std::bad_alloc&) {
-    set.values.clear();
-    Fail(text);
+    Out_Of_Memory(set, internal_forces);
   }
+  set.zero = true;
+  set.complete = true;
 }
 
 int Width_Of_Schnitte() { return 2 * ClcDula_State().n + Extra_Count + ClcDula_State().m; }
@@ -140,52 +153,44 @@ void ClcDula_FreeResults() {
 }
 
 void ClcDula_AllocSchnittResults(double spacing) {
-  Schnitte = ResultSet{};
   ClcDulaState& st = ClcDula_State();
-  Schnitte.w = Width_Of_Schnitte();
-  for (ClcDulaSection* s = st.first; s != nullptr && s != st.end; s = s->next) {
-    const double xa = s->data.xa, xe = s->data.xe;
-    int count = spacing > 0.0 ? static_cast<int>(std::trunc((xe - xa + 0.95 * spacing) / spacing)) : 1;
-    if (count < 1) count = 1;
-    if (s->data.flag == CLCDULA_SECTION_RESULT) ++count;
-    s->points = count;
-    for (int i = 0; i < count; ++i) {
-      double x;
-      if (s->data.flag == CLCDULA_SECTION_RESULT)
-        x = i == count - 1 ? xe : xa + i * (xe - xa) / (count - 1);
-      else
-        x = xa + i * (xe - xa) / count;
-      Schnitte.x.push_back(x);
-      Schnitte.sections.push_back(&s->data);
+  Make_Set(Schnitte, Width_Of_Schnitte(), true, [&](ResultSet& set) {
+    for (ClcDulaSection* s = st.first; s != nullptr && s != st.end; s = s->next) {
+      const double xa = s->data.xa, xe = s->data.xe;
+      int count = spacing > 0.0 ? static_cast<int>(std::trunc((xe - xa + 0.95 * spacing) / spacing)) : 1;
+      if (count < 1) count = 1;
+      if (s->data.flag == CLCDULA_SECTION_RESULT) ++count;
+      s->points = count;
+      for (int i = 0; i < count; ++i) {
+        double x;
+        if (s->data.flag == CLCDULA_SECTION_RESULT)
+          x = i == count - 1 ? xe : xa + i * (xe - xa) / (count - 1);
+        else
+          x = xa + i * (xe - xa) / count;
+        set.x.push_back(x);
+        set.sections.push_back(&s->data);
+      }
     }
-  }
-  Schnitte.P = static_cast<int>(Schnitte.x.size());
-  Schnitte.zero = true;
-  Alloc_Values(Schnitte, "Speicher f\xFCr Ergebnisse kann nicht allokiert werden");
-  Schnitte.complete = true;
+  });
 }
 
 // One point per section (the end section included) whose `field` is set, at its xa.
-void Alloc_Point_Set(ResultSet& set, void* ClcDulaSectionData::*field, const char* text) {
-  set = ResultSet{};
-  set.w = 2 * ClcDula_State().n;
-  for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr; s = s->next)
-    if (s->data.*field != nullptr) {
-      set.x.push_back(s->data.xa);
-      set.sections.push_back(&s->data);
-    }
-  set.P = static_cast<int>(set.x.size());
-  Alloc_Values(set, text);
-  set.complete = true;
+void Alloc_Point_Set(ResultSet& set, void* ClcDulaSectionData::*field) {
+  Make_Set(set, 2 * ClcDula_State().n, false, [&](ResultSet& points) {
+    for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr; s = s->next)
+      if (s->data.*field != nullptr) {
+        points.x.push_back(s->data.xa);
+        points.sections.push_back(&s->data);
+      }
+  });
 }
 
 void ClcDula_AllocLagerResults() {
-  Alloc_Point_Set(Lager, &ClcDulaSectionData::support, "Speicher f\xFCr Auflagerergebnisse kann nicht allokiert werden");
+  Alloc_Point_Set(Lager, &ClcDulaSectionData::support);
 }
 
 void ClcDula_AllocFederResults() {
-  Alloc_Point_Set(Federn, &ClcDulaSectionData::spring_marker,
-                  "Speicher f\xFCr Federergebnisse kann nicht allokiert werden");
+  Alloc_Point_Set(Federn, &ClcDulaSectionData::spring_marker);
 }
 
 void ClcDula_CalcSchnittResults() {
