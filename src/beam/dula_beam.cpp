@@ -276,6 +276,12 @@ int BeamBond_LineSpring(const DulaBeam* beam, const BeamBondLine* c, double t, d
 }
 
 ClcDulaSectionData* Beam_DefineSystem(int flags, double length, const ClcDulaCallbacks* callbacks) {
+  // A beam without length or without a field to compute cannot be analysed: the run fails
+  // with the reason instead of analysing a beam of the smallest length.
+  if (!(std::isfinite(length) && length > 0.0))
+    CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "Stabl\x84nge %g ist nicht positiv", length);
+  if ((flags & (GRB_AXIAL | GRB_BENDING_XZ | GRB_BENDING_XY | GRB_TORSION | GRB_WARPING)) == 0)
+    CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "Stab ohne Freiheitsgrade (Kennung %d)", flags);
   const int* components = nullptr;
   const int n = Grb_SetupModel(flags, &components);
   Grb_Model().beam_length = length;

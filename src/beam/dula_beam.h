@@ -138,7 +138,8 @@ int BeamBond_LineSpring(const DulaBeam* beam, const BeamBondLine* condition, dou
                         double* vector);
 
 // Defines the analysis problem for the flags (the wall: 9) over the length with the given
-// callback table (null: the element library's); returns the first section.
+// callback table (null: the element library's); returns the first section. A length that is
+// not a positive number, or flags without any field, end the run with a fatal message.
 ClcDulaSectionData* Beam_DefineSystem(int flags, double length, const ClcDulaCallbacks* callbacks);
 // Index of a result in an internal-force value vector, −1 when absent (groups 0..4 by component;
 // group 5 the torque parts of the element library when a torsion field exists).

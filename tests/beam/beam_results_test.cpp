@@ -415,3 +415,26 @@ TEST_F(WallTest, StiffBeddingAsksForShorterElements) {
 }
 
 }  // namespace
+
+namespace {
+
+using beam_test::WallTest;
+
+TEST_F(WallTest, ABeamWithoutLengthOrFieldsIsRefused) {
+  struct Case {
+    int flags;
+    double length;
+    const char* text;
+  };
+  const Case table[] = {{9, 0.0, "Stabl\x84nge 0 ist nicht positiv"},
+                        {9, NAN, "Stabl\x84nge nan ist nicht positiv"},
+                        {9, -3.0, "Stabl\x84nge -3 ist nicht positiv"},
+                        {0x20, 3.0, "Stab ohne Freiheitsgrade (Kennung 32)"}};
+  for (const Case& c : table) {
+    CalcMsg_Reset();
+    EXPECT_EQ(CalcMsg_Protected([&] { Beam_DefineSystem(c.flags, c.length, nullptr); }), CALCMSG_FATAL_VALUE);
+    EXPECT_NE(Read(Path("NMSG.ZEV")).find(c.text), std::string::npos) << c.text;
+  }
+}
+
+}  // namespace
