@@ -20,6 +20,7 @@
 #include "standards/nad_report_line.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_names.h"
+#include "standards/standard_codes.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -323,7 +324,7 @@ void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
 
 void Tabelle_EN1992_2(const Tabelle& t, const NadEc2* p) {
   FILE* r = t.r;
-  Titel_Block(r, 21);
+  Titel_Block(r, STB_NORM_EN1992_2);
   Tabellen_Kopf(r);
   if (t.Zeigen({2})) t.Zeile("3.1.6(101)P", S(Alpha, F("╬\\cc╬r = %-5.2lf"_cp, p->alpha_cc_2)), "Abminderungsbeiwert für die Betondruckfestigkeit"_cp);
   if (t.Zeigen({3})) t.Zeile("3.1.6(102)P", S(Alpha, F("╬\\ct╬r = %-5.2lf"_cp, p->alpha_ct_2)), "Abminderungsbeiwert für die Betonzugfestigkeit"_cp);
@@ -391,7 +392,7 @@ void Print_Nad_Ec2_Parameter(FILE* r) {
   int pos[NAD_EC2_POSITIONEN];
   Select_Nad_Ec2_Ausgabe(pos);
   const Tabelle t{r, pos};
-  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s", Get_Norm_Name(4, 0, 0));
+  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s", Get_Norm_Name(STB_NORM_EN1992_1_1, 0, 0));
   Print_If_Open(r, ", NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Nad_Satz_Name());
   ZEV_setYPositionCM(r, 1, -0.5f);
   Tabellen_Kopf(r);
