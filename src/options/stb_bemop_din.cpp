@@ -9,6 +9,7 @@
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "qwt/shell.h"
+#include "standards/standard_codes.h"
 
 namespace {
 
@@ -22,15 +23,16 @@ struct ProduktZeile {
   bool fachbericht;
   const char* stahl_hinweis;
 };
+constexpr int DIN = STB_NORM_DIN1045_1, FB102 = STB_NORM_DIN_FB102;
 constexpr ProduktZeile PRODUKTE[] = {
-    {114, 2, 4, false, true, "= B500B"},
-    {115, 2, 4, false, true, "= B500B"},
-    {32, 1, 2, true, false, nullptr},
-    {56, 1, 2, false, false, nullptr},
-    {94, 1, 7, false, false, "= B500A"},
-    {220, 1, 1, true, false, nullptr},
+    {114, FB102, 4, false, true, "= B500B"},
+    {115, FB102, 4, false, true, "= B500B"},
+    {32, DIN, 2, true, false, nullptr},
+    {56, DIN, 2, false, false, nullptr},
+    {94, DIN, 7, false, false, "= B500A"},
+    {220, DIN, 1, true, false, nullptr},
 };
-constexpr ProduktZeile UEBRIGE = {0, 1, 1, false, false, nullptr};
+constexpr ProduktZeile UEBRIGE = {0, DIN, 1, false, false, nullptr};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "qwt/shell.h"
+#include "standards/standard_codes.h"
 
 namespace {
 
@@ -21,18 +22,19 @@ struct ProduktZeile {
   int plattenstreifen;
   bool fugen, bewehrungswinkel, ermuedung;
 };
+constexpr int EN1 = STB_NORM_EN1992_1_1, EN2 = STB_NORM_EN1992_2;
 constexpr ProduktZeile PRODUKTE[] = {
-    {114, 21, 4, true, false, true, 0, false, false, true},
-    {115, 21, 4, true, false, true, 0, false, false, true},
-    {32, 4, 2, false, false, false, 1, true, true, true},
-    {56, 4, 2, true, false, false, 0, false, false, false},
-    {58, 4, 1, false, false, false, 0, false, false, false},  // creep rows only
-    {80, 4, 1, true, true, false, 0, false, true, true},
-    {84, 4, 1, true, false, false, 0, false, false, false},
-    {94, 4, 7, false, false, false, 0, false, false, false},
-    {220, 4, 1, true, false, false, 1, true, false, true},
+    {114, EN2, 4, true, false, true, 0, false, false, true},
+    {115, EN2, 4, true, false, true, 0, false, false, true},
+    {32, EN1, 2, false, false, false, 1, true, true, true},
+    {56, EN1, 2, true, false, false, 0, false, false, false},
+    {58, EN1, 1, false, false, false, 0, false, false, false},  // creep rows only
+    {80, EN1, 1, true, true, false, 0, false, true, true},
+    {84, EN1, 1, true, false, false, 0, false, false, false},
+    {94, EN1, 7, false, false, false, 0, false, false, false},
+    {220, EN1, 1, true, false, false, 1, true, false, true},
 };
-constexpr ProduktZeile UEBRIGE = {0, 4, 1, true, false, false, 0, false, false, true};
+constexpr ProduktZeile UEBRIGE = {0, EN1, 1, true, false, false, 0, false, false, true};
 
 // Bar diameters of the lists in mm as shown, and in cm.
 constexpr const char* STAB_TEXTE[EC2_STABDURCHMESSER_ANZAHL] = {" 6", " 7", " 8", " 9", "10", "12",

@@ -8,6 +8,7 @@
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
+#include "standards/standard_codes.h"
 #include "ui/view_area.h"
 
 #include <cmath>
@@ -245,7 +246,7 @@ int Draw_EC2_Ermuedung(const StbSeite& s, int y) {
   if (!seite.ec_ermuedung) return y + 25;
 
   int z = y + 25;
-  if (s.pr.titel_norm == 21) {
+  if (s.pr.titel_norm == STB_NORM_EN1992_2) {
     // The bridges (114, 115) give the stress range relative to λ_s.
     s.Text(x0, z, "Δσ    /λ"_cp);
     s.Farbtext(x0 + s.Breite("Δσ"_cp), z + 2, "Rsk", s.stil.font_index, s.stil.farbe_text);

@@ -4,6 +4,7 @@
 #include "base/cp850.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_gruppen.h"
+#include "standards/standard_codes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ const char* Ec_Mindestbew_Hinweis(const StbBemopSeitenProdukt& g, const StbBemop
 }  // namespace
 
 constinit const StbBemopSatz STB_SATZ_DIN = {
-    .modus = 1,  // DIN 1045-1, also for DIN-Fb 102
+    .modus = STB_NORM_DIN1045_1,  // also for DIN-Fb 102
     .kriechen_ab_stufe = 2,
     .kriechen_abstand = 4,
     .stuetze_allgemein = true,
@@ -152,7 +153,7 @@ constinit const StbBemopSatz STB_SATZ_DIN = {
 };
 
 constinit const StbBemopSatz STB_SATZ_EC = {
-    .modus = 4,  // EN 1992-1-1
+    .modus = STB_NORM_EN1992_1_1,
     .kriechen_ab_stufe = 0,
     .kriechen_abstand = 0,
     .stuetze_allgemein = false,
