@@ -99,9 +99,9 @@ void Write_Nad_Ec2(FILE* f, const NadEc2* p) {
     if (w.merkmale & NAD_EC2_VERSIONSZEILE)
       std::fprintf(f, "%d", NAD_EC2_VERSION);
     else if (w.i)
-      std::fprintf(f, "%d", *w.i(const_cast<NadEc2&>(*p)));
+      std::fprintf(f, "%d", static_cast<int>(Get_Nad_Ec2_Feld_Wert(*p, w)));
     else
-      std::fprintf(f, "%lf", *w.d(const_cast<NadEc2&>(*p)));
+      std::fprintf(f, "%lf", Get_Nad_Ec2_Feld_Wert(*p, w));
   }
   std::fputc('\n', f);
 }
