@@ -13,6 +13,7 @@
 #include "report/wall_dimensions.h"
 #include "report/wall_loads.h"
 #include "report/wall_palette.h"
+#include "report/wall_results.h"
 #include "report/wall_sketch.h"
 #include "standards/nad_ec0.h"
 #include "standards/nad_ec2.h"
@@ -191,6 +192,7 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
     head.block_title = "Belastung";
     head.block = Loads_Callback;
     Write_Report_Head_Block(report, &head);
+    Write_Wall_Results(report, wall);
     if (wall->Druck.vorschriften) Write_Standards_List(report, wall);
     if (wall->Druck.ndp_liste && (standard.code == NORM_EN1992 || standard.code == NORM_EN1996))
       Write_Annex_Tables(report, standard.code);
