@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "base/cp850.h"
+#include "report/check_selection.h"
+#include "report/design_values.h"
 #include "zev/layout_calls.h"
 
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
@@ -77,4 +79,15 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
   Write_Support_Reactions(f, c);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
+
+  const WallPrintSwitches s = Get_Wall_Print_Switches(w);
+  const bool masonry = w->Material == KW_MAUERWERK;
+  if (masonry) {
+    Write_Masonry_Method_Block(f, w, s);
+  } else if (Has_Concrete_Results(s)) {
+    Write_Concrete_Method_Block(f, w, s);
+    Write_Slenderness_Block(f, w);
+  }
+  Write_Results_Title(f, w, s);
+  if (w->Druck.bemessungsgroessen && (masonry ? s.Ausgabe_Mw_GZT : s.Ausgabe_Biegung)) Write_Design_Values(f, c);
 }

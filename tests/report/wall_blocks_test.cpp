@@ -210,8 +210,9 @@ TEST_F(WallBlocks, SketchScaleOfASmallWall) {
   // No soil: the pattern of the soil is never chosen.
   for (const ZevBlock& b : doc.blocks)
     if (b.kind == ZEV_BLOCK_GRAFIC)
-      for (const ZevCommand& c : b.grafic.commands)
+      for (const ZevCommand& c : b.grafic.commands) {
         if (c.code == 20) EXPECT_NE(c.numbers.at(0), 26.0);
+      }
 }
 
 // A soil layer of unit weight 0 is drawn white; a slope starting at the wall keeps the
