@@ -8,7 +8,6 @@
 #include "base/cp850.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
-#include "markup/column_table.h"
 #include "markup/graphics_writer.h"
 #include "zev/layout_calls.h"
 
@@ -155,39 +154,8 @@ void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
 
   // Design support values: the maxima (first group of six), then the minima.
   const double* v = w->Ergebnisse.auflager_design;
-  struct Column {
-    int value;
-    const char* title;
-    const char* unit;
-  };
-  std::vector<Column> shown;
-  if (w->Zweiseitig) {
-    shown.push_back({0, "A\xCE\\y\xCEr", "kN/m"});
-    shown.push_back({1, "M\xCE\\A\xCEr", "kN/m\xCE/2\xCEr"});
-  }
-  shown.push_back({2, "B\xCE\\y\xCEr", "kN/m"});
-  shown.push_back({3, "B\xCE\\z\xCEr", "kN/m"});
-  shown.push_back({4, "M\xCE\\B\xCEr", "kN/m\xCE/2\xCEr"});
-  if (c.ringanker) shown.push_back({5, "C\xCE\\y\xCEr", "kN/m"});
   static constexpr char labels[2][4] = {"min", "max"};
-  std::vector<std::array<double, 2>> values;
-  for (const Column& s : shown) values.push_back({v[6 + s.value], v[s.value]});
-  ZevColumn* columns = nullptr;
-  Alloc_ZevTabelle_Columns(7, &columns);
-  std::snprintf(columns[0].type, sizeof columns[0].type, "TXT");
-  columns[0].title[0] = '\0';
-  columns[0].width = 4;
-  columns[0].decimals = 0;
-  columns[0].data = labels;
-  for (std::size_t k = 0; k < shown.size(); ++k) {
-    ZevColumn& col = columns[k + 1];
-    std::snprintf(col.title, sizeof col.title, "%s", shown[k].title);
-    std::snprintf(col.type, sizeof col.type, "%s", shown[k].unit);
-    col.width = 8;
-    col.decimals = 2;
-    col.data = values[k].data();
-  }
-  ZevTabelle(f, 1 + static_cast<int>(shown.size()), 2, columns, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-  Alloc_ZevTabelle_Columns(0, &columns);
+  Write_Support_Value_Table(f, c, 2, labels, [v](int value, int row) { return row == 0 ? v[6 + value] : v[value]; },
+                            nullptr);
   ZEV_setYPositionCM(f, 1, 0.6f);
 }

@@ -15,6 +15,7 @@
 #include "markup/graphics_writer.h"
 #include "markup/report_lines.h"
 #include "report/wall_results.h"
+#include "report/work_components.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -22,72 +23,18 @@ namespace {
 constexpr const char* Unit_kN_m2 = "[kN/m\xCE/2\xCEr]";
 constexpr double Component_Scale = 0.28;  // cm per kN/m² of the component diagrams
 
-// Which ordinates a built component takes from the wall's rows.
-enum Ordinate { ORDINATE_H, ORDINATE_V, ORDINATE_WATER };
-
-// Working components of one diagram; released with the block.
-struct Components {
-  std::array<ErddruckAnteil, 7> a{};
-  int n = 0;
-  ~Components() {
-    for (int i = 0; i < n; ++i) Free_ErddruckAnteil(&a[i]);
-  }
-  ErddruckAnteil* Add() {
-    Init_ErddruckAnteil(&a[n], 0, 0);
-    return &a[n++];
-  }
-};
-
-void Build(Components& cs, const char* index, int n, const ErddruckBand* rows, Ordinate which) {
-  ErddruckAnteil* a = cs.Add();
-  Init_ErddruckAnteil(a, 0, n);
-  std::snprintf(a->aktiv_symbol, sizeof a->aktiv_symbol, "e");
-  std::snprintf(a->aktiv_index, sizeof a->aktiv_index, "%s", index);
-  a->stil = which == ORDINATE_V ? 2 : 1;
-  a->muster[0] = -1;
-  for (int i = 0; i < n; ++i) {
-    ErddruckBand& r = a->aktiv[i];
-    r.z_oben = rows[i].z_oben;
-    r.z_unten = rows[i].z_unten;
-    for (int j = 0; j < 2; ++j) {
-      if (which == ORDINATE_V) r.e_v[j] = rows[i].e_v[j];
-      else r.e_h[j] = which == ORDINATE_WATER ? rows[i].e_w[j] : rows[i].e_h[j];
-    }
-  }
-}
-
-// Largest ordinate of a component's drawn pair.
-double Largest_Ordinate(const ErddruckAnteil& a) {
-  double m = 0.0;
-  for (int i = 0; i < a.n_aktiv; ++i)
-    for (int j = 0; j < 2; ++j) m = std::max(m, a.stil == 2 ? a.aktiv[i].e_v[j] : a.aktiv[i].e_h[j]);
-  return m;
-}
-
-double Sum_Of_Largest(const Components& cs) {
-  double s = 0.0;
-  for (int i = 0; i < cs.n; ++i) s += Largest_Ordinate(cs.a[i]);
-  return s;
-}
-
 uint32_t Flags1(const Kellerwand* w, uint32_t base) { return base | (w->Druck.allgemein ? 0x40000000u : 0u); }
 
-void Copy_Component(Components& cs, int k) {
-  ErddruckAnteil* t = cs.Add();
-  const ErddruckAnteil* s = Get_ErddruckAnteil(k);
-  if (s) Copy_ErddruckAnteil(t, s);
-}
-
 // The list, diagram and table of n copied components.
-void Write_Component_Output(FILE* f, const WallResultsContext& c, Components& cs, char side, int kind,
+void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, char side, int kind,
                             int table_component) {
   const Kellerwand* w = c.wall;
   if (w->Druck.erddruck_grafik) {
     if (!w->Druck.erddruck_tabelle && w->Druck.allgemein) {
-      Print_ErddruckAnteil_Liste(f, 1, cs.n, cs.a.data());
+      Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
-    Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.n, cs.a.data());
+    Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
   if (w->Druck.erddruck_tabelle) {
     const ErddruckAnteil& t = cs.a[table_component];
@@ -105,33 +52,33 @@ void Write_Components(FILE* f, WallResultsContext& c) {
   if (a == 1.0 || a == 0.0) return;
   if (w->Druck.ausfuehrlich) {
     Write_Sub_Heading(f, 6.0f, "aktiver Erddruck", Unit_kN_m2);
-    Components active;
-    Copy_Component(active, 0);
+    WorkComponents active;
+    active.Add_Copy(0);
     ErddruckBand* rows = nullptr;
     if (Get_ErddruckAnteil(1) && Get_ErddruckAnteil_Baender(1, 1, &rows) > 0) {
-      Copy_Component(active, 1);
-      Copy_Component(active, 2);
+      active.Add_Copy(1);
+      active.Add_Copy(2);
     }
     Write_Component_Output(f, c, active, 'a', 0, 0);
     Write_Sub_Heading(f, 6.0f, "Erdruhedruck", Unit_kN_m2);
-    Components rest;
-    Copy_Component(rest, 3);
+    WorkComponents rest;
+    rest.Add_Copy(3);
     Write_Component_Output(f, c, rest, '0', 1, 0);
   }
   Write_Sub_Heading(f, 6.0f, "erhöhter aktiver Erddruck"_cp, Unit_kN_m2);
-  Components increased;
-  Copy_Component(increased, 4);
-  Copy_Component(increased, 5);
-  Copy_Component(increased, 6);
+  WorkComponents increased;
+  increased.Add_Copy(4);
+  increased.Add_Copy(5);
+  increased.Add_Copy(6);
   Write_Component_Output(f, c, increased, 'a', 4, 2);
 }
 
-void Write_Diagram(FILE* f, WallResultsContext& c, const Components& cs, const std::string& heading, bool keep_scale) {
-  if (cs.n < 1) return;
+void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale) {
+  if (cs.Count() < 1) return;
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
   Set_Fill_Pattern_Mode(1);
-  if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.n, Sum_Of_Largest(cs));
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.n, cs.a.data());
+  if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
+  Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
 }
 
 void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
@@ -143,39 +90,39 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
   auto surcharge_shown = [&](int i) { return w->Druck.auflast && r.n_auflast[i] > 0 && r.auflast[i]; };
   char index[16];
   if (w->Druck.erddruck_horizontal) {
-    Components cs;
+    WorkComponents cs;
     std::string names;
     auto name = [&](const char* s) { names += (names.empty() ? "" : ",") + std::string(s); };
     if (soil) {
-      Build(cs, "gh", r.n_boden, r.boden, ORDINATE_H);
+      cs.Add_From_Rows("gh", r.n_boden, r.boden, WORK_ORDINATE_H);
       name(" Boden (g)");
     }
     bool any_surcharge = false;
     for (int i = 0; i < surcharges; ++i) {
       if (!surcharge_shown(i)) continue;
       std::snprintf(index, sizeof index, "ph,%d", i + 1);
-      Build(cs, index, r.n_auflast[i], r.auflast[i], ORDINATE_H);
+      cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_H);
       any_surcharge = true;
     }
     if (any_surcharge) name(" Auflast (p)");
     if (water) {
-      Build(cs, "h,w", r.n_wasser, r.wasser, ORDINATE_WATER);
+      cs.Add_From_Rows("h,w", r.n_wasser, r.wasser, WORK_ORDINATE_WATER);
       name(" Wasserdruck (w)");
     }
     Write_Diagram(f, c, cs, "horizontaler Erddruck aus" + names, false);
   }
   if (w->Druck.erddruck_vertikal) {
-    Components cs;
+    WorkComponents cs;
     std::string names;
     if (soil) {
-      Build(cs, "gv", r.n_boden, r.boden, ORDINATE_V);
+      cs.Add_From_Rows("gv", r.n_boden, r.boden, WORK_ORDINATE_V);
       names = " Boden (g)";
     }
     bool any_surcharge = false;
     for (int i = 0; i < surcharges; ++i) {
       if (!surcharge_shown(i)) continue;
       std::snprintf(index, sizeof index, "pv,%d", i + 1);
-      Build(cs, index, r.n_auflast[i], r.auflast[i], ORDINATE_V);
+      cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_V);
       any_surcharge = true;
     }
     if (any_surcharge) names += (names.empty() ? "" : ",") + std::string(" Auflast (p)");

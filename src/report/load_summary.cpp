@@ -11,6 +11,7 @@
 #include "markup/column_table.h"
 #include "markup/graphics_writer.h"
 #include "report/wall_results.h"
+#include "report/work_components.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -35,60 +36,17 @@ OwnWeight Get_Own_Weight(const WallResultsContext& c) {
   return o;
 }
 
-// Components of one diagram; released with the block.
-struct Diagram {
-  std::vector<ErddruckAnteil> a;
-  ~Diagram() {
-    for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
-  }
-  ErddruckAnteil& Add(const char* symbol, const char* index, int style, int rows) {
-    a.emplace_back();
-    ErddruckAnteil& x = a.back();
-    Init_ErddruckAnteil(&x, 0, rows);
-    std::snprintf(x.aktiv_symbol, sizeof x.aktiv_symbol, "%s", symbol);
-    std::snprintf(x.aktiv_index, sizeof x.aktiv_index, "%s", index);
-    x.stil = style;
-    x.muster[0] = -1;
-    return x;
-  }
-};
-
-void Add_Resultant(Diagram& d, const Kellerwand* w, int n, const ErddruckBand* rows) {
+void Add_Resultant(WorkComponents& d, const Kellerwand* w, int n, const ErddruckBand* rows) {
   if (n < 1 || !rows) return;
-  if (w->Druck.lasten_horizontal) {
-    ErddruckAnteil& x = d.Add("e", "h", 1, n);
-    for (int i = 0; i < n; ++i) {
-      x.aktiv[i].z_oben = rows[i].z_oben;
-      x.aktiv[i].z_unten = rows[i].z_unten;
-      x.aktiv[i].e_h[0] = rows[i].e_h[0];
-      x.aktiv[i].e_h[1] = rows[i].e_h[1];
-    }
-  }
-  if (w->Druck.lasten_vertikal) {
-    ErddruckAnteil& x = d.Add("e", "v", 2, n);
-    for (int i = 0; i < n; ++i) {
-      x.aktiv[i].z_oben = rows[i].z_oben;
-      x.aktiv[i].z_unten = rows[i].z_unten;
-      x.aktiv[i].e_v[0] = rows[i].e_v[0];
-      x.aktiv[i].e_v[1] = rows[i].e_v[1];
-    }
-  }
+  if (w->Druck.lasten_horizontal) d.Add_From_Rows("h", n, rows, WORK_ORDINATE_H);
+  if (w->Druck.lasten_vertikal) d.Add_From_Rows("v", n, rows, WORK_ORDINATE_V);
 }
 
-double Largest(const ErddruckAnteil& x) {
-  double m = 0.0;
-  for (int i = 0; i < x.n_aktiv; ++i)
-    for (int j = 0; j < 2; ++j) m = std::max(m, x.stil == 2 ? x.aktiv[i].e_v[j] : x.aktiv[i].e_h[j]);
-  return m;
-}
-
-void Draw(FILE* f, WallResultsContext& c, Diagram& d) {
-  if (d.a.empty()) return;
+void Draw(FILE* f, WallResultsContext& c, WorkComponents& d) {
+  if (d.Count() < 1) return;
   Set_Fill_Pattern_Mode(1);
-  double S = 0.0;
-  for (const ErddruckAnteil& x : d.a) S += Largest(x);
-  c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, static_cast<int>(d.a.size()), S);
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(d.a.size()), d.a.data());
+  c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
+  Print_Erddruck_Grafik(f, c.grafik, c.profil, d.Count(), d.a.data());
   c.grafik.massstab_e = -1.0;
 }
 
@@ -155,7 +113,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
     ZEV_setYPositionCM(f, 1, -0.6f);
   }
   if (w->Druck.lasten_grafik) {
-    Diagram d;
+    WorkComponents d;
     if (r.n_staendig > 0) Add_Resultant(d, w, r.n_staendig, r.staendig);
     if (g.present) {
       ErddruckAnteil& x = d.Add("g", "", 2, g.upper ? 2 : 1);
@@ -188,7 +146,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
       ZEV_setYPositionCM(f, 1, -0.6f);
     }
     if (w->Druck.lasten_grafik) {
-      Diagram d;
+      WorkComponents d;
       Add_Resultant(d, w, r.n_veraenderlich, r.veraenderlich);
       Draw(f, c, d);
     }

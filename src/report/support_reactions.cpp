@@ -1,6 +1,6 @@
 // Section 3 of the results text: the support reactions of the characteristic loads, permanent
 // (g), variable (p = total − g) and total (g+p), per metre of wall.
-#include <array>
+#include <functional>
 #include <vector>
 
 #include "base/cp850.h"
@@ -22,20 +22,10 @@ struct ReactionColumn {
 
 }  // namespace
 
-void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
-  const Kellerwand* w = c.wall;
-  if (!w->Druck.lagergroessen) return;
-  Write_Section_Title(f, 3.0f, "Lagerreaktionen der charakteristischen Lasten", nullptr);
-  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  if (w->Zweiseitig) std::fputs(" \xCEHoben (Lager A) und", f);
-  std::fputs(" \xCEHunten (Lager B)", f);
-  if (c.ringanker) std::fputs("\xCEH, Ringanker (Lager C)", f);
-  std::fputs("\xCEr [kN/m, kN/m\xCE/2\xCEr]\n", f);
-  std::fputs("#END_OF_TEXT\n", f);
-  ZEV_setYPositionCM(f, 1, -0.6f);
-
+void Write_Support_Value_Table(FILE* f, const WallResultsContext& c, int rows, const char (*labels)[4],
+                               const std::function<double(int value, int row)>& value, const char* footnote) {
   std::vector<ReactionColumn> shown;
-  if (w->Zweiseitig) {
+  if (c.wall->Zweiseitig) {
     shown.push_back({A_Y, "A\xCE\\y\xCEr", "kN/m"});
     shown.push_back({M_A, "M\xCE\\A\xCEr", "kN/m\xCE/2\xCEr"});
   }
@@ -44,17 +34,14 @@ void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
   shown.push_back({M_B, "M\xCE\\B\xCEr", "kN/m\xCE/2\xCEr"});
   if (c.ringanker) shown.push_back({C_Y, "C\xCE\\y\xCEr", "kN/m"});
 
-  static constexpr char labels[3][4] = {"g", "p", "g+p"};
-  const double* r = w->Ergebnisse.auflager_char;
-  std::vector<std::array<double, 3>> values;
+  std::vector<std::vector<double>> values;
   for (const ReactionColumn& s : shown) {
-    const double total = r[s.value], permanent = r[Group + s.value];
-    values.push_back({permanent, total - permanent, total});
+    values.emplace_back();
+    for (int row = 0; row < rows; ++row) values.back().push_back(value(s.value, row));
   }
-  const int n = 1 + static_cast<int>(shown.size());
   ZevColumn* columns = nullptr;
   Alloc_ZevTabelle_Columns(7, &columns);
-  std::snprintf(columns[0].title, sizeof columns[0].title, "%s", "");
+  columns[0].title[0] = '\0';
   std::snprintf(columns[0].type, sizeof columns[0].type, "TXT");
   columns[0].width = 4;
   columns[0].decimals = 0;
@@ -67,8 +54,29 @@ void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
     col.decimals = 2;
     col.data = values[k].data();
   }
-  const char* footnote[1] = {"g: ständig, p: veränderlich"_cp};
-  ZevTabelle(f, n, 3, columns, nullptr, nullptr, 0, 0, nullptr, nullptr, 1, footnote);
+  const char* trailing[1] = {footnote};
+  ZevTabelle(f, 1 + static_cast<int>(shown.size()), rows, columns, nullptr, nullptr, 0, 0, nullptr, nullptr,
+             footnote ? 1 : 0, footnote ? trailing : nullptr);
   Alloc_ZevTabelle_Columns(0, &columns);
+}
+
+void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  if (!w->Druck.lagergroessen) return;
+  Write_Section_Title(f, 3.0f, "Lagerreaktionen der charakteristischen Lasten", nullptr);
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  if (w->Zweiseitig) std::fputs(" \xCEHoben (Lager A) und", f);
+  std::fputs(" \xCEHunten (Lager B)", f);
+  if (c.ringanker) std::fputs("\xCEH, Ringanker (Lager C)", f);
+  std::fputs("\xCEr [kN/m, kN/m\xCE/2\xCEr]\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+
+  static constexpr char labels[3][4] = {"g", "p", "g+p"};
+  const double* r = w->Ergebnisse.auflager_char;
+  Write_Support_Value_Table(f, c, 3, labels, [r](int value, int row) {
+    const double total = r[value], permanent = r[Group + value];
+    return row == 0 ? permanent : row == 1 ? total - permanent : total;
+  }, "g: ständig, p: veränderlich"_cp);
   ZEV_setYPositionCM(f, 1, 0.6f);
 }

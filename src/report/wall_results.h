@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "app/kellerwand.h"
 #include "earth/diagram_options.h"
@@ -42,5 +43,11 @@ void Write_Wall_Results(FILE* stream, const Kellerwand* wall);
 void Write_Earth_Pressure_Section(FILE* stream, WallResultsContext& c);
 // Section 2: "Zusammenstellung der Flächenlasten".
 void Write_Load_Summary(FILE* stream, WallResultsContext& c);
+// A table of support values: the label column (rows of at most 3 characters), then A_y and M_A
+// for a wall held at the top, B_y, B_z and M_B, and C_y with a ring beam; value(k, row) gives
+// the value of support value k (0 A_y, 1 M_A, 2 B_y, 3 B_z, 4 M_B, 5 C_y) in a row. The footnote
+// (may be null) follows the table.
+void Write_Support_Value_Table(FILE* stream, const WallResultsContext& c, int rows, const char (*labels)[4],
+                               const std::function<double(int value, int row)>& value, const char* footnote);
 // Section 3: "Lagerreaktionen der charakteristischen Lasten".
 void Write_Support_Reactions(FILE* stream, const WallResultsContext& c);

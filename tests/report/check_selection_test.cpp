@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "base/allocation.h"
 #include "base/cp850.h"
@@ -38,16 +37,12 @@ class CheckSelection : public ReportTest {
   std::string Text(const std::function<void(FILE*)>& write) { return Written(write); }
 };
 
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> v;
-  std::istringstream in(line);
-  std::string word;
-  while (in >> word) {
-    char* end = nullptr;
-    const double x = std::strtod(word.c_str(), &end);
-    if (end && *end == '\0') v.push_back(x);
-  }
-  return v;
+// n result points at depths step·i with zeroed concrete point records.
+void Make_Points(KellerwandErgebnisse& r, int n, double step) {
+  r.n_punkte = n;
+  r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", n, sizeof(double)));
+  r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", n, sizeof(StbPunktErgebnis)));
+  for (int i = 0; i < n; ++i) r.punkt_z[i] = step * i;
 }
 
 TEST_F(CheckSelection, MasonrySwitchesNeedTheCheckAndASituation) {
@@ -173,11 +168,8 @@ TEST_F(CheckSelection, TableRowsLeaveOutDuplicatesOfInsertedLevels) {
 TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
   Kellerwand* w = Small_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.n_punkte = 3;
-  r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", 3, sizeof(double)));
-  r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", 3, sizeof(StbPunktErgebnis)));
+  Make_Points(r, 3, 1.2);
   for (int i = 0; i < 3; ++i) {
-    r.punkt_z[i] = 1.2 * i;
     auto& k = r.stb_punkte[i].situation[0].kraefte;
     k[KW_MIN_N][0] = -10.0 * (i + 1);
     k[KW_MIN_V][1] = 5.0 * i;
@@ -226,11 +218,8 @@ TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
 TEST_F(CheckSelection, DesignDiagramHasOneBandPerSegment) {
   Kellerwand* w = Small_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.n_punkte = 3;
-  r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", 3, sizeof(double)));
-  r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", 3, sizeof(StbPunktErgebnis)));
+  Make_Points(r, 3, 1.0);
   for (int i = 0; i < 3; ++i) {
-    r.punkt_z[i] = 1.0 * i;
     r.stb_punkte[i].situation[0].kraefte[KW_MIN_M][2] = -4.0 + i;
   }
   w->Druck = {};

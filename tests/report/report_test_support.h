@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,19 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& t
   for (const std::string& l : lines)
     if (l.find(text) != std::string::npos) return true;
   return false;
+}
+
+// The numbers among the blank-separated words of a line, in order.
+inline std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) {
+    char* end = nullptr;
+    const double x = std::strtod(word.c_str(), &end);
+    if (end && *end == '\0') v.push_back(x);
+  }
+  return v;
 }
 
 }  // namespace report_test

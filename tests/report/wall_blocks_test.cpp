@@ -211,7 +211,9 @@ TEST_F(WallBlocks, SketchScaleOfASmallWall) {
   for (const ZevBlock& b : doc.blocks)
     if (b.kind == ZEV_BLOCK_GRAFIC)
       for (const ZevCommand& c : b.grafic.commands) {
-        if (c.code == 20) EXPECT_NE(c.numbers.at(0), 26.0);
+        if (c.code == 20) {
+          EXPECT_NE(c.numbers.at(0), 26.0);
+        }
       }
 }
 

@@ -162,20 +162,9 @@ TEST_F(WallResults, SupportReactionsPermanentVariableTotal) {
   for (const ZevBlock& b : doc.blocks)
     if (b.kind == ZEV_BLOCK_TABLE && b.table.lines.size() == 3) table = &b.table;
   ASSERT_NE(table, nullptr);
-  auto numbers = [](const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) {
-      char* end = nullptr;
-      const double x = std::strtod(word.c_str(), &end);
-      if (end && *end == '\0') v.push_back(x);
-    }
-    return v;
-  };
-  EXPECT_EQ(numbers(table->lines[0]), (std::vector<double>{6.0, 0.5, 12.0, 35.0, -3.0}));
-  EXPECT_EQ(numbers(table->lines[1]), (std::vector<double>{4.0, 0.5, 8.0, 0.0, -2.0}));
-  EXPECT_EQ(numbers(table->lines[2]), (std::vector<double>{10.0, 1.0, 20.0, 35.0, -5.0}));
+  EXPECT_EQ(Numbers(table->lines[0]), (std::vector<double>{6.0, 0.5, 12.0, 35.0, -3.0}));
+  EXPECT_EQ(Numbers(table->lines[1]), (std::vector<double>{4.0, 0.5, 8.0, 0.0, -2.0}));
+  EXPECT_EQ(Numbers(table->lines[2]), (std::vector<double>{10.0, 1.0, 20.0, 35.0, -5.0}));
   EXPECT_TRUE(Contains(Table_Lines(doc), "\xCEHoben (Lager A) und \xCEHunten (Lager B)\xCEr [kN/m, kN/m\xCE/2\xCEr]"));
   // The footnote follows the table as running text.
   bool footnote = false;
