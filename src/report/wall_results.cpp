@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "base/cp850.h"
+#include "extremes/lc_model.h"
+#include "report/action_list.h"
 #include "report/check_selection.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
@@ -77,6 +79,7 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
   Write_Earth_Pressure_Section(f, c);
   Write_Load_Summary(f, c);
   Write_Support_Reactions(f, c);
+  Write_Action_List(f, w, LcModel_Current);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
 

@@ -1,7 +1,7 @@
 // The results text of the wall report: everything after the head block and the load block, in
 // a fixed order of sections gated by the wall's print flags (`KellerwandDruck`). Built so far:
-// the earth-pressure section, the load summary and the support reactions of the
-// characteristic loads, the check selection with the method texts and slenderness, and the
+// the earth-pressure section, the load summary, the support reactions of the characteristic
+// loads, the list of actions, the check selection with the method texts and slenderness, and the
 // design values with the extreme support reactions.
 #pragma once
 

@@ -12,6 +12,8 @@
 #include "markup/graphics_writer.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
+#include "extremes/lc_model.h"
+#include "report/action_list.h"
 #include "report/check_selection.h"
 #include "report/design_values.h"
 #include "report/wall_results.h"
@@ -228,6 +230,48 @@ TEST_F(CheckSelection, DesignDiagramHasOneBandPerSegment) {
   const ZevDocument doc = Parse(Text([&](FILE* f) { Write_Design_Values(f, c); }));
   EXPECT_EQ(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 2);
   EXPECT_DOUBLE_EQ(c.grafik.breite, 16.0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Actions of a load model: one without load cases (skipped, not counted), a permanent one, a
+// variable snow load on a site above 1000 m, a restraint of category 2 and a named soil load.
+TEST_F(CheckSelection, ListOfActions) {
+  Kellerwand* w = Small_Wall();
+  w->Lasten.OberhalbNN1000 = 1;
+  LcModel* model = Create_LcModel();
+  ASSERT_NE(model, nullptr);
+  auto add = [&](int type, int kind, int category, const char* name, int flags, bool with_case) {
+    LcEinwirkung* a = Add_LcEinwirkung(model, type, kind, category, Count_LcEinwirkungen(model) + 1, 0, name, 0, nullptr);
+    ASSERT_NE(a, nullptr);
+    a->flags = flags;
+    if (with_case) {
+      ASSERT_NE(Add_LcLastfall(a, 0, 100 + Count_LcEinwirkungen(model), 0, "LF", 0, nullptr, nullptr), nullptr);
+    }
+  };
+  add(0, 1, 0, nullptr, 1, false);
+  add(0, 1, 0, nullptr, 1, true);
+  add(1, 2, 7, nullptr, 1, true);
+  add(1, 4, 2, nullptr, 1, true);
+  add(1, 2, 11, "Erddruck", 3, true);
+  add(1, 2, 99, nullptr, 1, true);
+  const ZevDocument doc = Parse(Text([&](FILE* f) { Write_Action_List(f, w, model); }));
+  Free_LcModel(model);
+  const std::vector<std::string> lines = Table_Lines(doc);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "  ╬SDIN 1055-100, Anhang A, A.2(2) wird bei der Extremalwertbildung nicht berücksichtigt."_cp);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "╬H   1. ständig (ggf. design)"_cp);
+  EXPECT_EQ(lines[3], "╬H   2. veränderlich (Schneelasten über NN + 1000 m)"_cp);
+  EXPECT_EQ(lines[4], "╬H   3. veränderlich (Zwang - Nutzlasten: Versammlungs-,Verkaufsräume)"_cp);
+  EXPECT_EQ(lines[5], "╬H   4. Erddruck (Bodenlasten)"_cp);
+  EXPECT_EQ(lines[6], "╬H   5. veränderlich (--)"_cp);
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  EXPECT_EQ(Text([&](FILE* f) { Write_Action_List(f, w, nullptr); }), "");
 }
 
 }  // namespace
