@@ -25,17 +25,6 @@ using namespace report_test;
 
 class CheckSelection : public ReportTest {
  protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Grafik();
-    Reset_Grafic_Writer();
-    Reset_ZevTabelle();
-  }
-  void TearDown() override {
-    Reset_ErddruckAnteile();
-    ReportTest::TearDown();
-  }
   std::string Text(const std::function<void(FILE*)>& write) { return Written(write); }
 };
 

@@ -12,6 +12,11 @@
 #include "app/wall_fixture.h"
 #include "app/module_state.h"
 #include "app/position_text.h"
+#include "earth/component_method.h"
+#include "earth/pressure_components.h"
+#include "earth/pressure_diagram.h"
+#include "markup/column_table.h"
+#include "markup/graphics_writer.h"
 #include "zev/markup_reader.h"
 
 namespace report_test {
@@ -25,8 +30,15 @@ class ReportTest : public WallTest {
     Form_Working_File_Names(1);
     Position_Nummer[0] = Position_Titel[0] = '\0';
     Kellerwand_Check_Codes = {};
+    // The writers' and the earth-pressure library's process state of a fresh start.
+    Reset_ErddruckAnteile();
+    Reset_Erddruck_Verfahren();
+    Reset_Erddruck_Grafik();
+    Reset_Grafic_Writer();
+    Reset_ZevTabelle();
   }
   void TearDown() override {
+    Reset_ErddruckAnteile();
     Reset_Module_State();
     Position_Nummer[0] = Position_Titel[0] = '\0';
     WallTest::TearDown();

@@ -21,18 +21,6 @@ using namespace report_test;
 
 class WallResults : public ReportTest {
  protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Verfahren();
-    Reset_Erddruck_Grafik();
-    Reset_Grafic_Writer();
-    Reset_ZevTabelle();
-  }
-  void TearDown() override {
-    Reset_ErddruckAnteile();
-    ReportTest::TearDown();
-  }
   // Small wall, one cohesionless layer φ = 30°, γ = 18 kN/m³, no wall friction, active
   // pressure; the soil rows of the earth-pressure library stored as the calculation stores them.
   Kellerwand* Wall_With_Soil_Rows() {
