@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "base/cp850.h"
 #include "markup/arrows_and_marks.h"
@@ -166,6 +167,31 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     if (i == 0 && !on_slope && any)
       Draw_Text_Aligned_Fmt((x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, 2, 4, "qA");
   }
+}
+
+// The concrete line under the sketch: the grade name, " (Materialdaten s.u.)" for a free grade;
+// a lightweight grade of the newer standards by its LC name with its density; under the newer
+// standards except ÖNORM followed by the reduction factor α_c.
+std::string Get_Concrete_Text(const StbMaterialSatz& m) {
+  static constexpr const char* Leichtbeton[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33",
+                                                "LC35/38", "LC40/44", "LC45/50", "LC50/55", "LC55/60",
+                                                "LC60/66", "LC70/77", "LC80/88"};
+  if (!m.beton || m.anzahl_beton < 1) return "";
+  const BetonDaten& b = m.beton[0];
+  std::string text = b.name;
+  if (b.guete == BETON_FREI) {
+    text += " (Materialdaten s.u.)";
+  } else if (m.neu && b.leicht && b.guete >= 5 && b.guete <= 17) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%s (\xCB\xCE\\c\xCEr = %.0lf kg/m\xCE/3\xCEr)", Leichtbeton[b.guete - 5], b.rohdichte);
+    text = buffer;
+  }
+  if (m.neu && !(m.oenorm && !m.en1992_1)) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, ", \xBA\xCE\\c\xCEr = %.2lf", b.alpha);
+    text += buffer;
+  }
+  return text;
 }
 
 }  // namespace
@@ -332,9 +358,8 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   // Material lines under the drawing.
   if (!masonry) {
     const StbMaterialSatz& m = w->Ergebnisse.material;
-    std::string beton = m.beton && m.anzahl_beton > 0 ? m.beton[0].name : "";
+    const std::string beton = Get_Concrete_Text(m);
     std::string stahl = m.stahl && m.anzahl_stahl > 0 ? m.stahl[0].name : "";
-    if (m.beton && m.anzahl_beton > 0 && m.beton[0].guete == BETON_FREI) beton += " (Materialdaten s.u.)";
     if (m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI) stahl += " (Materialdaten s.u.)";
     std::fputs("#SHOWTABLE\n0 2 0\n", f);
     std::fprintf(f, "  Beton %s\n", beton.c_str());

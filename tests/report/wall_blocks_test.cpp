@@ -237,3 +237,41 @@ TEST_F(WallBlocks, SketchOfSoilWithoutWeightAndSlopeAtTheWall) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The material lines under the sketch: a lightweight grade of the newer standards by its LC
+// name and density, α_c appended except under ÖNORM, the free grade pointing to the data below.
+TEST_F(WallBlocks, ConcreteLineUnderTheSketch) {
+  Kellerwand* w = Small_Wall();
+  StbMaterialSatz& m = w->Ergebnisse.material;
+  ASSERT_EQ(Create_StbMaterialSatz(&m, 1, 1), 0);
+  m.neu = 1;
+  std::snprintf(m.beton[0].name, sizeof m.beton[0].name, " LC25/28");
+  std::snprintf(m.stahl[0].name, sizeof m.stahl[0].name, " B500A");
+  m.beton[0].guete = 8;
+  m.beton[0].leicht = 1;
+  m.beton[0].rohdichte = 1800.0;
+  m.beton[0].alpha = 0.75;
+  auto titles = [&] {
+    Reset_Grafic_Writer();
+    return Table_Titles(Parse(Written([&](FILE* f) {
+      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+      Draw_Wall_Sketch(f, w);
+      std::fputs("#END_OF_TEXT\n", f);
+    })));
+  };
+  std::vector<std::string> t = titles();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0], " Beton LC25/28 (\xCB\xCE\\c\xCEr = 1800 kg/m\xCE/3\xCEr), \xBA\xCE\\c\xCEr = 0.75");
+  EXPECT_EQ(t[1], " Bewehrung  B500A");
+  m.oenorm = 1;
+  m.beton[0].leicht = 0;
+  m.beton[0].guete = 30;
+  t = titles();
+  EXPECT_EQ(t[0], " Beton  LC25/28 (Materialdaten s.u.)");
+}
+
+}  // namespace
