@@ -37,6 +37,10 @@ void Free_Kellerwand_Results(KellerwandErgebnisse* r) {
   r->situation_maske = 0;
   for (double& v : r->auflager_char) v = 0.0;
   for (double& v : r->auflager_design) v = 0.0;
+  QWTFree(Quelle, __LINE__, "null", r->stb_punkte);
+  r->stb_punkte = nullptr;
+  for (double& z : r->einfuegekoten) z = -1.0;
+  r->schlankheit = {};
 }
 
 void Release_Kellerwand_Results(KellerwandErgebnisse* r) {

@@ -10,7 +10,7 @@
 #include "app/lasten_sheet.h"
 #include "app/module_state.h"
 #include "app/sub_sheets.h"
-#include "app/wall_report.h"
+#include "report/wall_report.h"
 #include "base/cp850.h"
 #include "base/working_files.h"
 #include "options/mw_bemop.h"

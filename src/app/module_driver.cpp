@@ -11,7 +11,7 @@
 #include "app/kellerwand_file.h"
 #include "app/main_sheet.h"
 #include "app/module_state.h"
-#include "app/wall_report.h"
+#include "report/wall_report.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
 #include "qwt/shell.h"

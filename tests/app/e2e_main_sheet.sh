@@ -73,8 +73,9 @@ all_used() { expect_not_in "$tmp/$1.log" "unused"; expect_not_in "$tmp/$1.log" "
 
 case $case_name in
   save_and_discard)
-    # A new wall: height 3.10 m and thickness 30 cm, "speichern und beenden". The report is not
-    # yet available: "Schreibfehler !!!" once, the run still counts as saved (exit code 1).
+    # A new wall: height 3.10 m and thickness 30 cm, "speichern und beenden": saved (exit code 1),
+    # and the report is written; the calculation is not yet available, so the report holds the
+    # page head and the error list.
     run new "$HEIGHT
 type 3.10
 $THICKNESS
@@ -84,8 +85,10 @@ press 2"
     expect_code 1 "saved" new
     # group 2: height, thickness, masonry factor, free height 3.10 - 2.35, water, unit weight, ...
     expect_values new 2 "3.100 30.000 3.000 0.750 1.000 25.000 0.000 0.000 1.000"
-    expect_count "$tmp/new.log" "Schreibfehler !!!" 1
-    expect_in "$tmp/new.log" "the calculation and the report are not yet available"
+    expect_not_in "$tmp/new.log" "Schreibfehler"
+    [ -s "$tmp/new/W1_01.ZEV" ] || fail "no report after the save"
+    grep -q "Die Berechnung der Wand ist noch nicht verf" "$tmp/new/W1_01.ZEV" || fail "the report lacks the error list"
+    grep -q "Wandabmessungen" "$tmp/new/W1_01.ZEV" || fail "the report lacks the page head"
     [ ! -e "$tmp/new/W1_01.INP.tmp" ] || fail "the temporary file was left"
     all_used new
     # The sample wall, the same edits, "beenden ohne zu speichern": nothing written, exit 0.
@@ -127,7 +130,7 @@ press 2"
     expect_code 0 "failed save" blocked
     expect_count "$tmp/blocked.log" "Schreibfehler !!!" 1
     cmp -s "$src/examples/W1/W1_01.INP" "$tmp/blocked/W1_01.INP" || fail "a failed save changed the old file"
-    expect_not_in "$tmp/blocked.log" "Create_Wall_Report"
+    [ ! -e "$tmp/blocked/W1_01.ZEV" ] || fail "a report was written after a failed save"
     all_used blocked
     ;;
   unreadable)
@@ -190,8 +193,9 @@ press 2"
     ;;
   sub_sheets)
     # The load and soil sheets open and are left with "Abbruch"; the sheets not yet built say so
-    # and the main sheet goes on; the calculation (id 5) is not
-    # yet available and shows no report; help shows its topic; a masonry wall without a
+    # and the main sheet goes on; "Bemessung durchführen" (id 5) and "Ergebnisse drucken" (id 6)
+    # write the report (head and error list: the calculation is not yet available) and hand it to
+    # the viewer and the printer; help shows its topic; a masonry wall without a
     # buckling length gets the reminder after the design-parameter sheet.
     run subs "press 1
 press 1
@@ -215,9 +219,10 @@ press 2"
       expect_in "$tmp/subs.log" "sheet \"$sheet\" is not yet available"
     done
     expect_in "$tmp/subs.log" "Der Knicksicherheitsnachweis ist aktiviert."
-    expect_count "$tmp/subs.log" "Create_Wall_Report" 2
+    expect_in "$tmp/subs.log" "W1_01.pdf"
+    expect_in "$tmp/subs.log" "report printer: no printer named"
+    expect_not_in "$tmp/subs.log" "mark-up fault"
     expect_not_in "$tmp/subs.log" "Schreibfehler"
-    expect_not_in "$tmp/subs.log" "report viewer"
     expect_in "$tmp/subs.log" "GLOBAL_DPL_045"
     all_used subs
     ;;

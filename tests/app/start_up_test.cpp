@@ -44,6 +44,9 @@ class StartUp : public ::testing::Test {
     ::setenv("DATA", (data + "/DATA").c_str(), 1);
     ::setenv("EXEC", (data + "/EXEC").c_str(), 1);
     ::setenv("QWT_PRIVAT", (data + "/PRIVAT").c_str(), 1);
+    const char* temp = std::getenv("TEMP");
+    had_temp = temp != nullptr;
+    old_temp = temp ? temp : "";
     ::setenv("TEMP", dir.c_str(), 1);
     for (const char* v : {"QWT_SCRIPT", "QWT_LOG", "QWT_SCREEN", "QWT_SNAPSHOT_DIR"}) ::unsetenv(v);
     for (const char* v : Display_Variables) ::unsetenv(v);
@@ -56,6 +59,9 @@ class StartUp : public ::testing::Test {
     for (const char* v : Display_Variables) ::unsetenv(v);
     fs::current_path(old_dir);
     fs::remove_all(dir);
+    // TEMP named the removed folder: later tests look for their temporary folder through it.
+    if (had_temp) ::setenv("TEMP", old_temp.c_str(), 1);
+    else ::unsetenv("TEMP");
   }
   static int Start(std::vector<const char*> args) {
     args.insert(args.begin(), "kellerwand");
@@ -68,6 +74,8 @@ class StartUp : public ::testing::Test {
   }
   static std::uint32_t Rgb(int r, int g, int b) { return static_cast<std::uint32_t>((r << 16) | (g << 8) | b); }
   fs::path dir, old_dir;
+  bool had_temp = false;
+  std::string old_temp;
 };
 
 TEST_F(StartUp, BuildsTheFrameWithPaletteStylingButtonsAndHelp) {

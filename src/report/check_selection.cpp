@@ -1,0 +1,223 @@
+// Check selection, method texts and slenderness of the results text (see check_selection.h).
+#include "report/check_selection.h"
+
+#include "base/cp850.h"
+#include "markup/relation_signs.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+#include "report/wall_dimensions.h"
+#include "standards/concrete_grades.h"
+#include "standards/material_set.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+// Symbol bytes of the report font.
+constexpr const char* ALPHA = "\xBA";
+constexpr const char* GAMMA = "\xC0";
+constexpr const char* PHI = "\xDA";
+constexpr const char* EPSILON = "\xBE";
+constexpr const char* PROMILLE = "\x89";
+
+bool Any_Situation(const KellerwandDruck& d) { return d.staendig || d.aussergewoehnlich || d.erdbeben; }
+
+bool Is_Ec2_Set(const StbMaterialSatz& m) { return m.neu && m.en1992_1; }
+
+// The check switches of the options page that counts: Eurocode 2 for a Eurocode 2 set, else DIN.
+struct ConcreteSwitches {
+  int schub, brand, riss, zwang_art, riss_last, spannung;
+  double zul_sigma_s, zul_sigma_c;
+};
+
+ConcreteSwitches Get_Concrete_Switches(const Kellerwand* w) {
+  ConcreteSwitches c{};
+  const StbBemop* o = w->Parameter.Stb;
+  if (!o) return c;
+  if (Is_Ec2_Set(w->Ergebnisse.material)) {
+    c = {o->ec_schubbemessung, 0, o->ec_rissnachweis, o->ec_erstriss_zwang, o->ec_rissbreite_last,
+         o->ec_spannungsnachweis, o->ec_zul_sigma_s, o->ec_zul_sigma_c};
+  } else {
+    c = {o->din_schubbemessung, o->din_brandbemessung, o->din_rissnachweis, o->din_erstriss_zwang,
+         o->din_rissbreite_last, o->din_spannungsnachweis, o->din_zul_sigma_s, o->din_zul_sigma_c};
+  }
+  return c;
+}
+
+struct ClauseSet {
+  const char* uls_concrete;
+  const char* uls_steel;
+  const char* nonlinear_concrete;
+  const char* sls_steel;
+};
+
+ClauseSet Get_Clauses(const StbMaterialSatz& m) {
+  if (m.en1992_1) return {"3.1.7 (Bild 3.3)", "3.2.7 (Bild 3.8)", "3.1.5 (Bild 3.2)", "3.2.7 (Bild 3.8)"};
+  if (m.oenorm) return {"3.4.1.1 (Bild 7)", "3.4.1.2 (Bild 9)", "3.4.1.1 (Bild 7)", "3.4.1.2 (Bild 9)"};
+  if (m.din_fb) return {"4.2.1.3.3 b)", "4.2.2.3.2 b)", "4.2.1.3.3 a)", "4.2.2.3.2 a)"};
+  return {"9.1.6 (Gleichung 65)", "9.2.4 (Bild 27)", "9.1.5 (Gleichung 62)", "9.2.3 (Bild 26)"};
+}
+
+void Write_Linear_Law(FILE* f, double ratio) {
+  std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = Es/Ec = %.2lf "_cp, ALPHA, ratio);
+}
+
+void Write_Concrete_Texts(FILE* f, const StbMaterialSatz& m) {
+  const ClauseSet c = Get_Clauses(m);
+  const BetonDaten& b = m.beton[0];
+  const StahlDaten& s = m.stahl[0];
+  const bool oenorm = m.oenorm && !m.en1992_1;
+  std::fputs("  ╬SNachweise in den Grenzzuständen der Tragfähigkeit werden mit der Spannungsdehnungslinie für den Beton nach "_cp, f);
+  const std::string prefix = oenorm ? "" : std::string(ALPHA) + " ";
+  std::fprintf(f, "%s\n  ╬Smit fcd = %sfck / %sc = %.1lf MN/m2 "_cp, c.uls_concrete, prefix.c_str(), GAMMA, b.fcd);
+  std::fputs("und der Spannungsdehnungslinie für die Bewehrung nach "_cp, f);
+  std::fprintf(f, "%s mit fyd = fyk / %ss = %.1lf MN/m2", c.uls_steel, GAMMA, s.fyd);
+  if (!oenorm) std::fprintf(f, "\n  ╬Sund ftd = ftk / %ss = %.1lf MN/m2"_cp, GAMMA, s.ftd);
+  std::fprintf(f, " geführt ! Materialsicherheitsbeiwerte: %sc = %.2lf  %ss = %.2lf."_cp, GAMMA, m.gamma_c, GAMMA, m.gamma_s);
+  std::fputs("\n", f);
+
+  std::fputs("  ╬SNachweise im Grenzzustand der Gebrauchstauglichkeit werden mit "_cp, f);
+  const double es_ec = b.Ecm > 0.0 ? s.Es / b.Ecm : 0.0;
+  if (m.gesetz_art == 0) {
+    std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
+    std::fprintf(f, "%s\n  ╬Smit fc = fck = %.1lf MN/m2 "_cp, c.uls_concrete, b.fck);
+  } else if (m.gesetz_art == 1) {
+    const int mode = m.en1992_1 ? 4 : m.oenorm ? 3 : 1;
+    std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
+    std::fprintf(f, "%s\n  ╬Smit fc = fcm = %.1lf MN/m2 "_cp, c.nonlinear_concrete, Calc_Beton_Fcm(mode, b.fck, b.rohdichte));
+  } else if (m.gesetz_art >= 3 && m.n_verhaeltnis > 0.001) {
+    std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = %.1lf "_cp, ALPHA, m.n_verhaeltnis);
+  } else {
+    Write_Linear_Law(f, es_ec);
+  }
+  std::fputs("und der Spannungsdehnungslinie für die Bewehrung nach "_cp, f);
+  std::fprintf(f, "%s mit fy = fyk", c.sls_steel);
+  if (!oenorm) std::fprintf(f, ", ft = ftk und %suk = %ssu", EPSILON, EPSILON);
+  std::fputs(" geführt !\n"_cp, f);
+
+  if (b.phi > 0.001 || b.eps_cs < -0.001) {
+    std::fputs("  ╬SBei Verformungsberechnungen wird der Kriech- und Schwindeinfluss über eine Modifikation der Spannungsdehnungslinie des Betons mit dem\n"_cp, f);
+    std::fprintf(f, "  ╬SKriechbeiwert %seff = %.3lf und dem Schwindmaß %scs = %.3lf%s berücksichtigt"_cp, PHI, b.phi, EPSILON,
+                 b.eps_cs, PROMILLE);
+    std::fputs(".\n", f);
+  }
+}
+
+}  // namespace
+
+WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* w) {
+  WallPrintSwitches s{};
+  const KellerwandDruck& d = w->Druck;
+  const bool situation = Any_Situation(d);
+  if (w->Material == KW_MAUERWERK) {
+    const MwBemop* o = w->Parameter.Mw;
+    if (!o) return s;
+    s.Ausgabe_Mw_Druck = d.mw_druck && o->nw_druck;
+    s.Ausgabe_Mw_Biegezug = d.mw_ohne_box && o->nw_biegezug;
+    s.Ausgabe_Mw_Schub = d.mw_schub && o->nw_schub;
+    s.Ausgabe_Mw_Knicken = d.mw_knicken && o->nw_knicken;
+    s.Ausgabe_Mw_Grenzlast = d.mw_grenzlast && o->nw_grenzlast;
+    s.Ausgabe_Mw_Exzentrizitaet = d.exzentrizitaeten && o->nw_exzentrizitaet;
+    s.Ausgabe_Mw_GZT = (s.Ausgabe_Mw_Druck || s.Ausgabe_Mw_Biegezug || s.Ausgabe_Mw_Schub || s.Ausgabe_Mw_Knicken) && situation;
+    return s;
+  }
+  const ConcreteSwitches c = Get_Concrete_Switches(w);
+  s.Ausgabe_Biegung = d.biegebemessung && situation;
+  s.Ausgabe_Schub = s.Ausgabe_Biegung && d.schubbemessung && c.schub;
+  s.Ausgabe_Brand = d.biegebemessung && !Is_Ec2_Set(w->Ergebnisse.material) && c.brand;
+  s.Ausgabe_Riss = d.rissnachweis && c.riss;
+  s.Ausgabe_Riss_Zwang = s.Ausgabe_Riss && d.mindestbewehrung && c.zwang_art < 3;
+  s.Ausgabe_Riss_Last = s.Ausgabe_Riss && d.rissbreite_last && c.riss_last;
+  s.Ausgabe_Spannung = d.spannungsnachweis && c.spannung;
+  s.Ausgabe_Spannung_Stahl = s.Ausgabe_Spannung && d.spannung_bewehrung && c.zul_sigma_s > 0.01;
+  s.Ausgabe_Spannung_Beton = s.Ausgabe_Spannung && d.spannung_beton && c.zul_sigma_c < -0.01;
+  return s;
+}
+
+bool Has_Concrete_Results(const WallPrintSwitches& s) {
+  return s.Ausgabe_Biegung || s.Ausgabe_Riss || s.Ausgabe_Spannung;
+}
+
+void Write_Masonry_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
+  if (!w->Druck.nachweise || !(s.Ausgabe_Mw_GZT || s.Ausgabe_Mw_Grenzlast)) return;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs("#SHOWTABLE\n1 0 0\n Mauerwerksnachweise\n0 0 -1 -1\n", f);
+  if (w->Druck.allgemein) {
+    const MauerwerkDaten& m = w->Ergebnisse.mauerwerk;
+    if (s.Ausgabe_Mw_GZT) {
+      std::fputs("  ╬SDie Standsicherheitsnachweise werden nach dem genaueren Verfahren im Grenzzustand der Tragfähigkeit (GZT) geführt.\n"_cp, f);
+      std::fputs("  ╬SDer Nachweis der planmäßigen Exzentrizitäten erfolgt im Grenzzustand der Gebrauchstauglchkeit (GZG) für die seltene Bemessungssituation.\n"_cp, f);
+      if (m.phi > 0.001)
+        std::fprintf(f, "  ╬SBei dem Knicksicherheitsnachweis wird der Kriecheinfluß über den Beiwert %s∞ = %.3lf berücksichtigt.\n"_cp, PHI, m.phi);
+    }
+    std::fprintf(f, "  ╬SMaterialsicherheitsbeiwert: %s╬TM╬S = %.2lf\n"_cp, GAMMA, m.gamma_m);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Concrete_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
+  if (!Has_Concrete_Results(s) || !w->Druck.nachweise) return;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs("#SHOWTABLE\n1 0 0\n Stahlbetonbemessung\n0 0 -1 -1\n", f);
+  const StbMaterialSatz& m = w->Ergebnisse.material;
+  const bool materials = m.beton && m.anzahl_beton > 0 && m.stahl && m.anzahl_stahl > 0;
+  if (m.neu && w->Druck.allgemein && materials) Write_Concrete_Texts(f, m);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
+  const KellerwandSchlankheit& k = w->Ergebnisse.schlankheit;
+  if (!w->Ergebnisse.material.neu || k.lambda <= 0.001) return;
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  const char* s1 = Get_Relation_Sign_LE(static_cast<float>(k.lambda), static_cast<float>(k.grenze));
+  const bool exceeded = k.status & KW_SCHLANKHEIT_UEBERSCHRITTEN;
+  bool second_order_line = true;
+  if (k.status & KW_SCHLANKHEIT_LCOL_H) {
+    std::fprintf(f, " ╬HSchlankheit λ = l╬\\col╬r╬H/h = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    if (exceeded) {
+      std::fprintf(f, "\n ╬H                                %s  %.1lf"_cp,
+                   Get_Relation_Sign_LE(static_cast<float>(k.lambda), static_cast<float>(k.grenze2)), k.grenze2);
+      std::fprintf(f, "  %s  zulässige Schlankheit überschritten!\n"_cp, REPORT_ARROW);
+      second_order_line = false;
+    }
+  } else {
+    std::fprintf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    if (exceeded) {
+      // The block ends with the slenderness line; its line end keeps the table well-formed.
+      std::fputs("\n", f);
+      second_order_line = false;
+    }
+  }
+  if (second_order_line) {
+    if (k.status & KW_SCHLANKHEIT_THEORIE_II)
+      std::fprintf(f, "\n ╬Hschlankes Bauteil  %s  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt.\n"_cp,
+                   REPORT_ARROW);
+    else
+      std::fprintf(f, "  %s  Bemessung nach Theorie II. Ordnung nicht erforderlich.\n", REPORT_ARROW);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Results_Title(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
+  const KellerwandDruck& d = w->Druck;
+  if (!d.nachweise) return;
+  if (w->Material == KW_MAUERWERK) {
+    if (s.Ausgabe_Mw_GZT) {
+      ZEV_reserveSpaceCM(f, 3.0f);
+      std::fputs("#SHOWTABLE\n1 0 0\n", f);
+      std::fputs(" Bemessung mit dem genaueren Verfahren (GZT)\n", f);
+      std::fputs("0 0 -1 -1\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+  } else if (s.Ausgabe_Biegung &&
+             ((d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle)) || d.nachweise_grafik ||
+              d.nachweise_tabelle)) {
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs("#SHOWTABLE\n1 0 0\n", f);
+    std::fputs(" Biege", f);
+    if (s.Ausgabe_Schub) std::fputs("- und Schub", f);
+    std::fputs("bemessung (GZT)\n", f);
+    std::fputs("0 0 -1 -1\n", f);
+    std::fputs("#END_OF_TEXT\n", f);
+  }
+  ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+}

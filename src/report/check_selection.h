@@ -1,0 +1,29 @@
+// Check selection of the results text: which check results the report shows (the print
+// switches `Ausgabe_*`, from the print-control flags and the check switches of the wall's design
+// options), the method block of the material ("Mauerwerksnachweise" or "Stahlbetonbemessung"),
+// the slenderness block of a concrete wall and the results title.
+#pragma once
+
+#include <cstdio>
+
+#include "app/kellerwand.h"
+
+struct WallPrintSwitches {
+  // masonry
+  int Ausgabe_Mw_Druck, Ausgabe_Mw_Biegezug, Ausgabe_Mw_Schub, Ausgabe_Mw_Knicken;
+  int Ausgabe_Mw_Grenzlast, Ausgabe_Mw_Exzentrizitaet, Ausgabe_Mw_GZT;
+  // reinforced concrete
+  int Ausgabe_Biegung, Ausgabe_Schub, Ausgabe_Brand, Ausgabe_Riss, Ausgabe_Riss_Zwang, Ausgabe_Riss_Last;
+  int Ausgabe_Spannung, Ausgabe_Spannung_Stahl, Ausgabe_Spannung_Beton;
+};
+
+WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* wall);
+// A concrete wall has results to print: bending, crack or stress results.
+bool Has_Concrete_Results(const WallPrintSwitches& s);
+
+void Write_Masonry_Method_Block(FILE* stream, const Kellerwand* wall, const WallPrintSwitches& s);
+void Write_Concrete_Method_Block(FILE* stream, const Kellerwand* wall, const WallPrintSwitches& s);
+void Write_Slenderness_Block(FILE* stream, const Kellerwand* wall);
+// The results title ("Bemessung mit dem genaueren Verfahren (GZT)" or "Biege[- und Schub]bemessung
+// (GZT)") and the indent of the results, when `Druck_Nachweise` is set.
+void Write_Results_Title(FILE* stream, const Kellerwand* wall, const WallPrintSwitches& s);

@@ -1,0 +1,161 @@
+// Design values and extreme support reactions of the results text (see design_values.h).
+#include "report/design_values.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "base/cp850.h"
+#include "earth/pressure_components.h"
+#include "earth/pressure_diagram.h"
+#include "markup/graphics_writer.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr double Diagram_Width_Default = 16.0;  // total width W of the results text, cm
+
+// Values of one extreme of a situation at every point: component k (0 N, 1 V, 2 M) of the
+// force triple of extreme e.
+std::vector<double> Point_Values(const KellerwandErgebnisse& r, int situation, int extreme, int k) {
+  std::vector<double> v(static_cast<std::size_t>(std::max(r.n_punkte, 0)), 0.0);
+  if (!r.stb_punkte) return v;
+  for (int i = 0; i < r.n_punkte; ++i) v[i] = r.stb_punkte[i].situation[situation].kraefte[extreme][k];
+  return v;
+}
+
+void Write_Situation_Heading(FILE* f, const char* text) {
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(text, f);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Situation(FILE* f, WallResultsContext& c, int situation) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  const std::vector<DesignCurve> minima = {{"min N", Point_Values(r, situation, KW_MIN_N, 0)},
+                                           {"min V", Point_Values(r, situation, KW_MIN_V, 1)},
+                                           {"min M", Point_Values(r, situation, KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {{"max N", Point_Values(r, situation, KW_MAX_N, 0)},
+                                           {"max V", Point_Values(r, situation, KW_MAX_V, 1)},
+                                           {"max M", Point_Values(r, situation, KW_MAX_M, 2)}};
+  if (w->Druck.bemessung_grafik) {
+    Write_Design_Diagram(f, c, minima, 12.0);
+    Write_Design_Diagram(f, c, maxima, 12.0);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (w->Druck.bemessung_tabelle) {
+    std::vector<DesignCurve> all = minima;
+    all.insert(all.end(), maxima.begin(), maxima.end());
+    Write_Design_Table(f, c, "   z      min N    min V    min M    max N    max V    max M",
+                       "   m       kN/m     kN/m    kNm/m     kN/m     kN/m    kNm/m", all, c.verblender_z,
+                       c.ringanker_z);
+  }
+  if (w->Druck.lagergroessen) Write_Extreme_Support_Reactions(f, c);
+}
+
+}  // namespace
+
+std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
+                                       double exception1, double exception2) {
+  std::vector<int> rows;
+  for (int j = 0; j < n; ++j) {
+    if (j > 0 && std::fabs(z[j] - z[j - 1]) < 0.001 && std::fabs(z[j] - exception1) > 0.001 &&
+        std::fabs(z[j] - exception2) > 0.001) {
+      int equal = 0;
+      for (int k = 0; k < n_inserted; ++k) equal += z[j] == inserted[k];
+      if (equal == 1) continue;
+    }
+    rows.push_back(j);
+  }
+  return rows;
+}
+
+void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, const char* units,
+                        const std::vector<DesignCurve>& curves, double exception1, double exception2) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  if (r.n_punkte < 1 || !r.punkt_z) return;
+  ZEV_setFlags(f, 640);
+  std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 7", f);
+  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs("\n6. 15. 24. 33. 42. 51. 60.\n", f);
+  std::fprintf(f, "%s\n%s\n", head, units);
+  for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
+    std::fprintf(f, "%6.2lf", r.punkt_z[i] + c.d0);
+    for (const DesignCurve& curve : curves) std::fprintf(f, " %8.2lf", curve.values[i]);
+    std::fputs("\n", f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setFlags(f, 896);
+}
+
+void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<DesignCurve>& curves, double width) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const int bands = r.punkt_z && r.n_punkte > 1 ? r.n_punkte - 1 : 0;
+  std::vector<ErddruckAnteil> components(curves.size());
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    ErddruckAnteil& a = components[k];
+    Init_ErddruckAnteil(&a, 0, bands);
+    std::snprintf(a.aktiv_symbol, sizeof a.aktiv_symbol, "%s", curves[k].name);
+    a.aktiv_index[0] = '\0';
+    a.stil = 3;
+    a.farbmodus = 2;  // colours written plain
+    for (int i = 0; i < bands; ++i) {
+      ErddruckBand& b = a.aktiv[i];
+      b.z_oben = r.punkt_z[i] + c.d0;
+      b.z_unten = r.punkt_z[i + 1] + c.d0;
+      b.e_h[0] = curves[k].values[i];
+      b.e_h[1] = curves[k].values[i + 1];
+    }
+  }
+  Set_Fill_Pattern_Mode(1);
+  c.grafik.breite = width;
+  Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
+  for (ErddruckAnteil& a : components) Free_ErddruckAnteil(&a);
+}
+
+void Write_Design_Values(FILE* f, WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  if (!d.bemessungsgroessen || !(d.bemessung_grafik || d.bemessung_tabelle)) return;
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(" ╬Hextremale Bemessungsgrößen [kN/m, kNm/m]\n"_cp, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  const int mask = w->Ergebnisse.situation_maske;
+  if (d.staendig) {
+    if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungsituation\n"_cp);
+    Write_Situation(f, c, 0);
+  }
+  if (d.aussergewoehnlich && (mask & 0x01)) {
+    Write_Situation_Heading(f, " außergewöhnliche Bemessungsituation\n"_cp);
+    Write_Situation(f, c, 1);
+  }
+  if (d.erdbeben && (mask & 0x10)) {
+    Write_Situation_Heading(f, " Erdbeben-Bemessungssituation\n");
+    Write_Situation(f, c, 2);
+  }
+}
+
+void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(" \xCEHextremale Lagerreaktionen [kN/m, kN/m\xCE/2\xCEr]\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.5f);
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  if (w->Zweiseitig) std::fputs(" oben (Lager A) und", f);
+  std::fputs(" unten (Lager B)", f);
+  if (c.ringanker) std::fputs(", Ringanker (Lager C)", f);
+  std::fputs("\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+
+  // Design support values: the maxima (first group of six), then the minima.
+  const double* v = w->Ergebnisse.auflager_design;
+  static constexpr char labels[2][4] = {"min", "max"};
+  Write_Support_Value_Table(f, c, 2, labels, [v](int value, int row) { return row == 0 ? v[6 + value] : v[value]; },
+                            nullptr);
+  ZEV_setYPositionCM(f, 1, 0.6f);
+}

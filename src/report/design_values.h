@@ -1,0 +1,37 @@
+// Extreme internal forces along the wall as diagrams over the depth and as tables by depth, and
+// the extreme support reactions. One mechanism serves the design values of the ultimate limit
+// state (per design situation), the characteristic values of the rare combination and the
+// normal forces of the limit-load check.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "report/wall_results.h"
+
+// One curve over the result points: its name and its value at each point.
+struct DesignCurve {
+  const char* name;
+  std::vector<double> values;
+};
+
+// The rows a table by depth shows: point 0, then every point that is not left out. A point is
+// left out when it lies less than 0.001 m below its predecessor, more than 0.001 m away from
+// both exception levels, and exactly at one of the inserted check levels.
+std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
+                                       double exception1, double exception2);
+
+// The table by depth: the common head ("#SHOWTABLE", the column line, the seven rule positions),
+// the head and unit lines and one row per shown point: depth + d0, then each curve's value.
+void Write_Design_Table(FILE* stream, const WallResultsContext& c, const char* head, const char* units,
+                        const std::vector<DesignCurve>& curves, double exception1, double exception2);
+
+// A diagram of the curves (style 3) at the total width `width` (cm).
+void Write_Design_Diagram(FILE* stream, WallResultsContext& c, const std::vector<DesignCurve>& curves, double width);
+
+// The display of the ultimate limit state: heading, per design situation the diagrams, the
+// table and the extreme support reactions.
+void Write_Design_Values(FILE* stream, WallResultsContext& c);
+
+// The extreme support reactions (min and max rows) of the wall.
+void Write_Extreme_Support_Reactions(FILE* stream, const WallResultsContext& c);

@@ -1,0 +1,192 @@
+// Section 1 of the results text: the earth pressure on the wall. The components of the
+// component method (active, at rest, increased active pressure), then per source the diagrams
+// of the horizontal and vertical pressures and the tables of soil, surcharges and water, all
+// through the earth-pressure writers.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/cp850.h"
+#include "base/rounding.h"
+#include "earth/pressure_components.h"
+#include "earth/pressure_diagram.h"
+#include "earth/pressure_table.h"
+#include "markup/graphics_writer.h"
+#include "markup/report_lines.h"
+#include "report/wall_results.h"
+#include "report/work_components.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Unit_kN_m2 = "[kN/m\xCE/2\xCEr]";
+constexpr double Component_Scale = 0.28;  // cm per kN/m² of the component diagrams
+
+uint32_t Flags1(const Kellerwand* w, uint32_t base) { return base | (w->Druck.allgemein ? 0x40000000u : 0u); }
+
+// The list, diagram and table of n copied components.
+void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, char side, int kind,
+                            int table_component) {
+  const Kellerwand* w = c.wall;
+  if (w->Druck.erddruck_grafik) {
+    if (!w->Druck.erddruck_tabelle && w->Druck.allgemein) {
+      Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
+      Advance_Report_Lines(f, 0.3);
+    }
+    Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+  }
+  if (w->Druck.erddruck_tabelle) {
+    const ErddruckAnteil& t = cs.a[table_component];
+    Print_Erddruck_Tabelle(f, side, c.profil, nullptr, t.n_aktiv, t.aktiv, c.grafik.bezugsniveau, 0, nullptr, kind,
+                           Flags1(w, 0x20000000u), w->Druck.allgemein ? 1u : 0u);
+    Advance_Report_Lines(f, 0.3);
+  }
+}
+
+void Write_Components(FILE* f, WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  Set_Fill_Pattern_Mode(1);
+  c.grafik.massstab_e = Component_Scale;
+  const double a = Round_To_Decimals(c.profil->aktivanteil, 2);
+  if (a == 1.0 || a == 0.0) return;
+  if (w->Druck.ausfuehrlich) {
+    Write_Sub_Heading(f, 6.0f, "aktiver Erddruck", Unit_kN_m2);
+    WorkComponents active;
+    active.Add_Copy(0);
+    ErddruckBand* rows = nullptr;
+    if (Get_ErddruckAnteil(1) && Get_ErddruckAnteil_Baender(1, 1, &rows) > 0) {
+      active.Add_Copy(1);
+      active.Add_Copy(2);
+    }
+    Write_Component_Output(f, c, active, 'a', 0, 0);
+    Write_Sub_Heading(f, 6.0f, "Erdruhedruck", Unit_kN_m2);
+    WorkComponents rest;
+    rest.Add_Copy(3);
+    Write_Component_Output(f, c, rest, '0', 1, 0);
+  }
+  Write_Sub_Heading(f, 6.0f, "erhöhter aktiver Erddruck"_cp, Unit_kN_m2);
+  WorkComponents increased;
+  increased.Add_Copy(4);
+  increased.Add_Copy(5);
+  increased.Add_Copy(6);
+  Write_Component_Output(f, c, increased, 'a', 4, 2);
+}
+
+void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale) {
+  if (cs.Count() < 1) return;
+  Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
+  Set_Fill_Pattern_Mode(1);
+  if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
+  Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+}
+
+void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const int surcharges = std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  const bool soil = w->Druck.boden && r.n_boden > 0 && r.boden;
+  const bool water = w->Druck.wasserdruck && r.n_wasser > 0 && r.wasser;
+  auto surcharge_shown = [&](int i) { return w->Druck.auflast && r.n_auflast[i] > 0 && r.auflast[i]; };
+  char index[16];
+  if (w->Druck.erddruck_horizontal) {
+    WorkComponents cs;
+    std::string names;
+    auto name = [&](const char* s) { names += (names.empty() ? "" : ",") + std::string(s); };
+    if (soil) {
+      cs.Add_From_Rows("gh", r.n_boden, r.boden, WORK_ORDINATE_H);
+      name(" Boden (g)");
+    }
+    bool any_surcharge = false;
+    for (int i = 0; i < surcharges; ++i) {
+      if (!surcharge_shown(i)) continue;
+      std::snprintf(index, sizeof index, "ph,%d", i + 1);
+      cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_H);
+      any_surcharge = true;
+    }
+    if (any_surcharge) name(" Auflast (p)");
+    if (water) {
+      cs.Add_From_Rows("h,w", r.n_wasser, r.wasser, WORK_ORDINATE_WATER);
+      name(" Wasserdruck (w)");
+    }
+    Write_Diagram(f, c, cs, "horizontaler Erddruck aus" + names, false);
+  }
+  if (w->Druck.erddruck_vertikal) {
+    WorkComponents cs;
+    std::string names;
+    if (soil) {
+      cs.Add_From_Rows("gv", r.n_boden, r.boden, WORK_ORDINATE_V);
+      names = " Boden (g)";
+    }
+    bool any_surcharge = false;
+    for (int i = 0; i < surcharges; ++i) {
+      if (!surcharge_shown(i)) continue;
+      std::snprintf(index, sizeof index, "pv,%d", i + 1);
+      cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_V);
+      any_surcharge = true;
+    }
+    if (any_surcharge) names += (names.empty() ? "" : ",") + std::string(" Auflast (p)");
+    Write_Diagram(f, c, cs, "vertikaler Erddruck aus" + names, true);
+  }
+  c.grafik.massstab_e = -1.0;
+}
+
+void Write_Table_Heading(FILE* f, const char* text) {
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fprintf(f, " \xCEH%s\n", text);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+}
+
+void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool general = w->Druck.allgemein != 0;
+  ZEV_setFlags(f, 640);
+  if (c.profil && w->Druck.boden && r.n_boden > 0 && r.boden) {
+    Write_Table_Heading(f, "Erddruck aus Boden (g)");
+    ErddruckBand* rows = nullptr;
+    const int n = Get_ErddruckAnteil_Baender(1, 6, &rows);
+    const double a = Round_To_Decimals(c.profil->aktivanteil, 2);
+    char side = 'a';
+    int kind = ERDDRUCK_TABELLE_ORDINATEN;
+    uint32_t flags2 = general ? 3u : 2u;
+    if (a == 1.0) {
+      kind = ERDDRUCK_TABELLE_BODEN;
+    } else if (a == 0.0) {
+      side = '0';
+      kind = ERDDRUCK_TABELLE_RUHE;
+      flags2 = general ? 1u : 0u;
+    }
+    Print_Erddruck_Tabelle(f, side, c.profil, nullptr, n, rows, c.grafik.bezugsniveau, 0, nullptr, kind,
+                           Flags1(w, 0x20000000u), flags2);
+  }
+  const int surcharges = std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  for (int i = 0; c.profil && i < surcharges; ++i) {
+    if (r.n_auflast[i] < 1 || !r.auflast[i]) continue;
+    char heading[48];
+    std::snprintf(heading, sizeof heading, "Erddruck aus Auflast %d (p)", i + 1);
+    Write_Table_Heading(f, heading);
+    Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_auflast[i], r.auflast[i], c.grafik.bezugsniveau, 0, nullptr,
+                           ERDDRUCK_TABELLE_AUFLAST, Flags1(w, 0x20000020u), general ? 1u : 0u);
+  }
+  if (c.profil && w->Druck.wasserdruck && r.n_wasser > 0 && r.wasser) {
+    Write_Table_Heading(f, "Wasserdruck (w)");
+    Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_wasser, r.wasser, c.grafik.bezugsniveau, 0, nullptr,
+                           ERDDRUCK_TABELLE_WASSER, Flags1(w, 0x20000020u), general ? 1u : 0u);
+  }
+  ZEV_setFlags(f, 896);
+}
+
+}  // namespace
+
+void Write_Earth_Pressure_Section(FILE* f, WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  if (!w->Druck.erddruck) return;
+  if (w->Schichtanzahl > 0)
+    Write_Section_Title(f, 3.0f, "Belastung infolge Erddruck", w->Parameter.Umlagerung ? "ohne Umlagerung" : nullptr);
+  if (c.profil) Write_Components(f, c);
+  if (w->Druck.erddruck_grafik) Write_Source_Diagrams(f, c);
+  if (w->Druck.erddruck_tabelle) Write_Source_Tables(f, c);
+}

@@ -1,0 +1,22 @@
+// The dimension block of the report head, beside the wall sketch: wall dimensions, soil
+// properties and surcharges, and the static system, as lines of the free-text table that the
+// head writer opens around it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "app/kellerwand.h"
+
+// Byte 0x88: the report font's arrow before a conclusion.
+inline constexpr const char* REPORT_ARROW = "\x88";
+// "╬/.╬r": the raised multiplication dot.
+inline constexpr const char* REPORT_DOT = "\xCE/.\xCEr";
+
+void Write_Wall_Dimensions(FILE* stream, const Kellerwand* wall);
+
+// A stored load name for print: '_' turned into blanks, trailing blanks cut.
+std::string Get_Load_Print_Name(const char* stored, int max_length);
+// The numbered head of a surcharge or wall-head load: " ╬H%d", then " ╬r%s╬H" with the name
+// when one remains.
+void Write_Load_Number(FILE* stream, int number, const char* stored_name, int max_length);

@@ -1,0 +1,215 @@
+// The load block of the report head (see wall_loads.h).
+#include "report/wall_loads.h"
+
+#include <cmath>
+
+#include "base/cp850.h"
+#include "options/mw_bemop.h"
+#include "options/mw_bemop_report.h"
+#include "options/mw_nachweistitel.h"
+#include "options/stb_bemop.h"
+#include "options/stb_bemop_report.h"
+#include "options/stb_nachweistitel.h"
+#include "report/load_words.h"
+#include "report/wall_dimensions.h"
+#include "standards/masonry_material.h"
+#include "standards/material_set.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Heading_Table = "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n";
+constexpr int BETON_FREI = 30;  // grade index "frei" of the concrete list
+constexpr int STAHL_FREI = 13;  // grade index "frei" of the steel list
+
+// Returns 1 when a special or earthquake load occurs.
+int Write_Head_Loads(FILE* f, const Kellerwand* w) {
+  const KellerwandLasten& l = w->Lasten;
+  const int n = l.WandlastAnzahl < KW_WANDLAST_MAX ? l.WandlastAnzahl : KW_WANDLAST_MAX;
+  if (n < 1) return 0;
+  int special = 0;
+  std::fputs(" ╬HLasten aus darüberliegenden Geschossen:\n"_cp, f);
+  for (int i = 0; i < n; ++i) {
+    const Wandlast& q = l.Wandlast[i];
+    Write_Load_Number(f, i + 1, q.name, KW_WANDLAST_NAME_MAX);
+    std::fprintf(f, ":╬r  V = %.2lf kN/m,  H = %.2lf kN/m,  M = %.2lf kNm/m"_cp, q.V, q.H, q.M);
+    if (q.art > 3) {
+      std::fprintf(f, "   %s", Get_Einwirkung_Wort(q.art));
+      special = 1;
+    } else if (q.art == 2 || q.art == 3) {
+      std::fprintf(f, "   %se Einwirkung", Get_Einwirkung_Wort(q.art));
+    } else {
+      std::fputs("   Designlast", f);
+    }
+    if (q.art == 3) {
+      std::fprintf(f, " (Kategorie %s", Get_Kategorie_Wort(q.kategorie));
+      if (q.kategorie == 4) std::fputs(l.OberhalbNN1000 ? "+" : "-", f);
+      std::fputs(")", f);
+    }
+    std::fputs("\n", f);
+  }
+  return special;
+}
+
+void Write_Earth_Pressure_Settings(FILE* f, const Kellerwand* w) {
+  const Bodenprofil& p = w->Bodenprofil;
+  std::fputs(" ╬HErddruckermittlung:\n"_cp, f);
+  const double a = p.aktivanteil;
+  if (a <= 0.0) {
+    std::fputs(" Wandreibungswinkel  δ╬\\0╬r  wird berechnet (Erdruhedruck)\n"_cp, f);
+  } else {
+    std::fputs(" Wandreibungswinkel  δ╬\\a╬r"_cp, f);
+    const Bodenschicht& s = p.schichten[0];
+    if (s.delta < -0.01) {
+      std::fprintf(f, " = %.3lf%sφ\n"_cp, s.delta_a_faktor, REPORT_DOT);
+    } else {
+      std::fprintf(f, " = %.2lf°"_cp, s.delta);
+      if (s.delta < 0.01) std::fprintf(f, "  %s  nur horizontaler Erddruck", REPORT_ARROW);
+      std::fputs("\n", f);
+    }
+  }
+  if (std::fabs(p.mindesterddruck) > 0.001) {
+    std::fputs(" Mindesterddruckbeiwert  K╬\\gh,min╬r"_cp, f);
+    if (p.mindesterddruck < -0.1) std::fputs(" wird berechnet", f);
+    else std::fprintf(f, " = %.3lf", p.mindesterddruck);
+    std::fputs("\n", f);
+  } else {
+    std::fputs(" ohne Mindesterddruck (K╬\\gh,min╬r = 0)\n"_cp, f);
+  }
+  std::fputs(" Erddruckansatz (nur belastend)  ", f);
+  if (a >= 1.0) std::fputs("E'╬\\a╬r = E╬\\a╬r (aktiver Erddruck)\n"_cp, f);
+  else if (a <= 0.0) std::fputs("E'╬\\a╬r = E╬\\0╬r (Erdruhedruck)\n"_cp, f);
+  else
+    std::fprintf(f, "E'╬\\a╬r = %.3lf%sE╬\\a╬r + (1-%.3lf)%sE╬\\0╬r (erhöhter aktiver Erddruck)\n"_cp, a,
+                 REPORT_DOT, a, REPORT_DOT);
+  if (p.verdichtungserddruck > 0.0)
+    std::fprintf(f, " Verdichtungserddruck e╬\\vh╬r = %.2f kN/m²\n"_cp, p.verdichtungserddruck);
+  if (w->Parameter.Umlagerung) std::fputs(" schichtweise Umlagerung nach DIN 4085, Anhang B\n", f);
+  if (w->Parameter.ErddruckArt == 0) std::fputs(" Erddruck wirkt als Designlast\n", f);
+  std::fputs("\n", f);
+}
+
+void Write_Material_Heading(FILE* f) {
+  ZEV_reserveSpaceCM(f, 3.5f);
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(" ╬HMaterialdaten╬r\n"_cp, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.5f);
+}
+
+void Write_Masonry_Checks(FILE* f, const Kellerwand* w, int special) {
+  Set_Mw_Nachweistitel(0);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  std::fputs(Heading_Table, f);
+  std::fputs(" ╬HMauerwerksnachweise:\n"_cp, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  for (int k = 1; k <= 3; ++k) {
+    if (!Kellerwand_Check_Codes.aktiv[k - 1]) continue;
+    const int code = Kellerwand_Check_Codes.code[k - 1];
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    std::fputs(Heading_Table, f);
+    std::fprintf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(MwNachweisTitel, MW_NACHWEISTITEL_ANZAHL, code));
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+    Print_MwBemop_Nachweise(f, k - 1, w->Parameter.Mw, code);
+    if (k == 2 && special) {
+      ZEV_setYPositionCM(f, 1, -0.6f);
+      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+      std::fputs(" Sonder- und Erdbebenlasten werden nicht berücksichtigt.\n"_cp, f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  }
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  if (w->Druck.allgemein) {
+    Write_Material_Heading(f);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+    Print_Mw_Material(f, &w->Ergebnisse.mauerwerk);
+    ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  }
+}
+
+void Write_Concrete_Checks(FILE* f, const Kellerwand* w) {
+  Set_Stb_Nachweistitel(0);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  ZEV_storeYPosition(f, 3);
+  std::fputs(Heading_Table, f);
+  std::fputs(" ╬HStahlbetonnachweise:\n"_cp, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  ZEV_pushMargins(f);
+  ZEV_resetMaxMargin(f);
+  Print_StbBemop_Bewehrung(f, 3, w->Parameter.Stb);
+  ZEV_storeYPosition(f, 4);
+  ZEV_restoreYPosition(f, 3);
+  ZEV_setYPositionCM(f, 1, 2.0f);
+  ZEV_setMarginsCM(f, 3, 3.5f, 0.0f);
+  std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n", f);
+  std::fputs("-1\n0 3.5 0 4.5\n", f);
+  if (w->Parameter.Stb && w->Parameter.Stb->querbewehrung)
+    std::fputs("27 0 4.5 %FONT%\\ocm45\\beam_2bem45.ocm\n", f);
+  else
+    std::fputs("27 0 4.5 %FONT%\\ocm45\\beam_bem45.ocm\n", f);
+  std::fputs("-1\n", f);
+  ZEV_restoreYPosition(f, 4);
+  for (int k = 1; k <= 3; ++k) {
+    if (!Kellerwand_Check_Codes.aktiv[k - 1]) continue;
+    const int code = Kellerwand_Check_Codes.code[k - 1];
+    ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    std::fputs(Heading_Table, f);
+    std::fprintf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(StbNachweisTitel, STB_NACHWEISTITEL_ANZAHL, code));
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    ZEV_setMarginsChar(f, 1, 1.0f, 0, 0, 0);
+    Print_StbBemop_Material(f, k - 1, w->Parameter.Stb, code);
+  }
+  ZEV_popMargins(f, 0);
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  const StbMaterialSatz& m = w->Ergebnisse.material;
+  const bool free_concrete = m.beton && m.anzahl_beton > 0 && m.beton[0].guete == BETON_FREI;
+  const bool free_steel = m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI;
+  if (free_concrete || free_steel || w->Druck.allgemein) {
+    Write_Material_Heading(f);
+    Print_StbMaterial(f, &m, -1, 0, nullptr, 1, 0.0f, 0);
+  }
+}
+
+}  // namespace
+
+const char* Get_Check_Title(const char (*table)[100], int count, int code) {
+  if (code < 0 || code >= count) return "";
+  return table[code];
+}
+
+void Write_Wall_Loads(FILE* f, const Kellerwand* w) {
+  if (!f || !w) return;
+  if (w->Wichte > 0.1) {
+    std::fprintf(f, " ╬HEigengewicht:╬r  Wichte  γ = %.2lf kN/m╬/3╬r"_cp, w->Wichte);
+    std::fputs(w->EigengewichtArt ? "  ständige Einwirkung"_cp : "  Designlast", f);
+    std::fputs("\n\n", f);
+  }
+  const int special = Write_Head_Loads(f, w);
+  if (w->Material == KW_MAUERWERK && w->Zweiseitig && w->Lagerungsart == 2) {
+    std::fputs("\n", f);
+    std::fputs(" ╬HLasten aufgrund der Teileinspannung:\n"_cp, f);
+    std::fputs(" Die Teileinspannung wird durch den Ansatz gegendrehender Momente am gelenkig gelagerten Kopf und\n", f);
+    std::fputs(" Fuß der Wand modelliert. Die Größe dieser Momente ergibt sich aus den ständigen Vertikallasten\n"_cp, f);
+    std::fputs(" multipliziert mit der max. Ausmitte e╬\\max╬r (s.o.).\n"_cp, f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  std::fputs("#SHOWTABLE\n 1 0 0\n Bemessungsparameter", f);
+  std::fputs("\n0 0 -1 -1\n", f);
+  if (w->Schichtanzahl > 0 && w->Bodenprofil.schichten && w->Bodenprofil.n_schichten > 0)
+    Write_Earth_Pressure_Settings(f, w);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_reserveSpaceCM(f, 3.5f);
+  if (w->Material == KW_MAUERWERK) Write_Masonry_Checks(f, w, special);
+  else Write_Concrete_Checks(f, w);
+  // The head writer closes the block with "#END_OF_TEXT"; every table above is closed already,
+  // so an empty free-text table takes that line and the mark-up stays well-formed.
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+}

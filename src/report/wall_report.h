@@ -1,0 +1,32 @@
+// The wall report "_%02d.ZEV": the one road from the wall record to the finished report. It
+// runs the wall calculation with the run's error list and writes the contents entry, the page
+// head with sketch and dimensions, then the loads and the results text or, after a failed
+// calculation, the calculation's messages; on request the list of standards and the tables of
+// the national annex.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "app/kellerwand.h"
+
+// 0 when a report file was written (also after a failed calculation: the report then shows
+// the messages); 1 when the report cannot be opened, or when `stop_on_error` is non-zero and
+// the calculation failed (no report is written then).
+int Create_Wall_Report(Kellerwand* wall, int stop_on_error);
+
+// Opens the report "_%02d.ZEV" anew and writes its first lines: "#NEWPAGE" unless
+// `no_new_page`, the layout flags, the contents entry of the position. Null when it cannot be
+// opened.
+FILE* Open_Report_File(const char* position_number, const char* position_title, int no_new_page);
+
+// The design standard of the report head: the standard code (concrete 0 to 4, masonry 9 or
+// 22) and its name, for the Eurocodes followed by " / NA: " and the active annex's name.
+struct WallStandardText {
+  int code;
+  std::string name;
+};
+WallStandardText Get_Wall_Standard_Text(const Kellerwand* wall);
+
+// " Bemessung nach " followed by the standard's name (the text is taken as it is).
+std::string Format_Wall_Subtitle(const std::string& standard_name);

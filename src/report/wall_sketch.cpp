@@ -1,0 +1,372 @@
+// The wall sketch of the report head (see wall_sketch.h).
+//
+// World coordinates in m: x across the wall, 0 on the wall axis, soil on the positive side
+// (earth face at x = d/2); y is the depth below the wall top, positive downwards.
+#include "report/wall_sketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/cp850.h"
+#include "markup/arrows_and_marks.h"
+#include "markup/dimension_lines.h"
+#include "markup/graphics_writer.h"
+#include "options/mw_bemop.h"
+#include "options/mw_bemop_report.h"
+#include "report/wall_palette.h"
+#include "standards/material_set.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr int NORM_DIN1053_100 = 9;
+constexpr int NORM_EN1996 = 22;
+constexpr int BETON_FREI = 30;
+constexpr int STAHL_FREI = 13;
+
+constexpr int SCHWARZ = 0, WEISS = 1, GRAU = 2, BLAU = 6, DUNKELBLAU = 7, GRUEN = 10, BRAUN = 18, OLIV = 19;
+
+void Pen(int n) { std::fprintf(Plot_Stream, " 4 %d\n", n); }
+void Solid_Lines() { std::fprintf(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0); }
+void Dashed_Lines() { std::fprintf(Plot_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
+
+// A filled, outlined polygon in a pattern and palette colour.
+void Fill_Outlined(int n, const double* xs, const double* ys, int pattern, int colour) {
+  Draw_Fill_Pattern(pattern);
+  Get_Farbpalette(colour);
+  Write_Filled_Polygon(n, xs, ys);
+  Get_Farbpalette(SCHWARZ);
+  Draw_Polyline(n, xs, ys);
+}
+
+void Fill_Rectangle(double x1, double y1, double x2, double y2, int pattern, int colour) {
+  const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+  Fill_Outlined(4, xs, ys, pattern, colour);
+}
+
+void Dimension(double x1, double y1, double x2, double y2, int continues) {
+  Draw_Dimension(x1, y1, x2, y2, 0.1, 0.01, continues ? -2 : 2);
+}
+
+void Level_Mark(double x, double y, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2lf", value);
+  Draw_Level_Mark(x, y, text, 1, 0.6);
+}
+
+struct Frame {
+  double d, H, t, yb, xl, xr, ytop, s;
+  bool soil, slope;
+  double slope_a, slope_l, slope_h;
+  double dim_row;  // y of the dimension row above the wall
+};
+
+void Draw_Soil(const Kellerwand* w, const Frame& g) {
+  const SketchColours& c = Get_Sketch_Colours();
+  const Bodenprofil& p = w->Bodenprofil;
+  const double face = g.d / 2;
+  Pen(2);
+  Draw_Fill_Pattern(MUSTER_BODEN);
+  const int colour1 = p.schichten[0].gamma <= 0.001 ? WEISS : c.schicht1;
+  if (!g.slope) {
+    Get_Farbpalette(colour1);
+    Draw_Filled_Rectangle(face, g.t, g.xr, g.yb);
+    Get_Farbpalette(SCHWARZ);
+    Draw_Line(face, g.t, g.xr, g.t);
+  } else {
+    const double a = std::max(g.slope_a, 0.0);
+    const double xs[6] = {face, face + a, face + a + g.slope_l, g.xr, g.xr, face};
+    const double ys[6] = {g.t, g.t, g.t - g.slope_h, g.t - g.slope_h, g.yb, g.yb};
+    Get_Farbpalette(colour1);
+    Write_Filled_Polygon(6, xs, ys);
+    Get_Farbpalette(SCHWARZ);
+    Draw_Polyline(-4, xs, ys);
+    if (g.slope_a > 0.7 / g.s) Dimension(face, g.dim_row, face + g.slope_a, g.dim_row, 0);
+    if (g.slope_l > 0.7 / g.s) Dimension(face + a, g.dim_row, face + a + g.slope_l, g.dim_row, 1);
+    if (g.xr - (face + a + g.slope_l) > 0.5 / g.s) Dimension(face + a + g.slope_l, g.dim_row, g.xr, g.dim_row, 1);
+  }
+  Level_Mark(face + 0.5 / g.s, g.t, 0.0);
+  if (g.slope && g.slope_h > 0.01) Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
+  const double h1 = p.schichten[0].dicke;
+  const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
+  Draw_Text(face + 2 / g.s, std::min((g.t + layer1_bottom) / 2, g.yb), "Schicht 1");
+  if (w->Schichtanzahl > 1 && p.n_schichten > 1) {
+    const double y2 = g.t + h1;
+    const bool coloured = p.schichten[1].gamma > 0.001;
+    Get_Farbpalette(coloured ? c.schicht2 : WEISS);
+    Draw_Filled_Rectangle(face, y2, g.xr, g.yb);
+    Get_Farbpalette(SCHWARZ);
+    Draw_Line(face, y2, g.xr, y2);
+    if (coloured) Level_Mark(face + 0.5 / g.s, y2, h1);
+    Draw_Text(face + 2 / g.s, std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s), "Schicht 2");
+  }
+  // Cut edges of the soil.
+  Get_Farbpalette(BRAUN);
+  Dashed_Lines();
+  Draw_Line(face, g.yb, g.xr, g.yb);
+  Draw_Line(g.xr, g.t - (g.slope ? g.slope_h : 0.0), g.xr, g.yb);
+  Solid_Lines();
+  if (w->Grundwasser && g.t + w->Wasserspiegel < g.H) {
+    const double y = g.t + w->Wasserspiegel;
+    Get_Farbpalette(DUNKELBLAU);
+    Pen(1);
+    Draw_Line(face, y, g.xr, y);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+    Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
+  }
+  if (std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H) {
+    const double y = g.t + w->Zwischenschicht;
+    Get_Farbpalette(GRAU);
+    Pen(2);
+    Draw_Line(face, y, g.xr, y);
+    Level_Mark(g.xr - 0.5 / g.s, y, w->Zwischenschicht);
+  }
+}
+
+void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  const double face = g.d / 2;
+  const double spacing = 0.4 / (3 * g.s);
+  for (int i = 0; i < n; ++i) {
+    const double x1 = std::min(l.AuflastAnfang[i] > 0.01 ? face + l.AuflastAnfang[i] : face, g.xr);
+    const double x2 = std::min(l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01 ? face + l.AuflastEnde[i] : g.xr, g.xr);
+    const double y = g.t + l.AuflastTiefe[i];
+    double row = g.dim_row;
+    if (i == 1 && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
+    Get_Farbpalette(SCHWARZ);
+    if (l.AuflastAnfang[i] > 0.01) Dimension(face, row, x1, row, 0);
+    if (l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01 && x2 < g.xr - 0.01) Dimension(x1, row, x2, row, 1);
+    Get_Farbpalette(BLAU);
+    if (l.AuflastTiefe[i] > 0.005) {
+      Draw_Line(x1, y, x2, y);
+      Level_Mark(x2, y, l.AuflastTiefe[i]);
+    }
+    // Arrows stand on the ground: on a slope, surcharges at ground level are left off over
+    // the rising stretch and stand on the raised ground beyond it.
+    const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
+    const double rise_from = face + std::max(g.slope_a, 0.0) - spacing;
+    const double rise_to = face + std::max(g.slope_a, 0.0) + g.slope_l + spacing;
+    double first_tip = y, last_tip = y;
+    bool any = false;
+    for (double x = face; x <= x2 + 1e-9; x += spacing) {
+      if (x < x1 - 1e-9) continue;
+      double tip = y;
+      if (on_slope) {
+        if (x > rise_from && x < rise_to) continue;
+        if (x >= rise_to) tip = y - g.slope_h;
+      }
+      Draw_Arrow(x, tip, std::numbers::pi / 2, 0.4 / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
+      if (!any) first_tip = tip;
+      last_tip = tip;
+      any = true;
+    }
+    if (i == 0 && !on_slope && any)
+      Draw_Text_Aligned_Fmt((x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, 2, 4, "qA");
+  }
+}
+
+// The concrete line under the sketch: the grade name, " (Materialdaten s.u.)" for a free grade;
+// a lightweight grade of the newer standards by its LC name with its density; under the newer
+// standards except ÖNORM followed by the reduction factor α_c.
+std::string Get_Concrete_Text(const StbMaterialSatz& m) {
+  static constexpr const char* Leichtbeton[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33",
+                                                "LC35/38", "LC40/44", "LC45/50", "LC50/55", "LC55/60",
+                                                "LC60/66", "LC70/77", "LC80/88"};
+  if (!m.beton || m.anzahl_beton < 1) return "";
+  const BetonDaten& b = m.beton[0];
+  std::string text = b.name;
+  if (b.guete == BETON_FREI) {
+    text += " (Materialdaten s.u.)";
+  } else if (m.neu && b.leicht && b.guete >= 5 && b.guete <= 17) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%s (\xCB\xCE\\c\xCEr = %.0lf kg/m\xCE/3\xCEr)", Leichtbeton[b.guete - 5], b.rohdichte);
+    text = buffer;
+  }
+  if (m.neu && !(m.oenorm && !m.en1992_1)) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, ", \xBA\xCE\\c\xCEr = %.2lf", b.alpha);
+    text += buffer;
+  }
+  return text;
+}
+
+}  // namespace
+
+WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
+  WallSketchScale r{};
+  const double d = w->Wanddicke * 0.01;
+  const bool soil = w->Schichtanzahl > 0;
+  const double t = soil ? w->Freihoehe : 0.0;
+  const double yb = w->Wandhoehe + (w->Material == KW_MAUERWERK ? 0.3 : 0.15);
+  r.width = 3.5 * d;
+  r.height = yb + d + std::max(d, -t);
+  const bool wide = std::fabs(w->Freihoehe) > 0.01;
+  r.available_width = wide ? 7.0 : 7.5;
+  r.left_margin = wide ? 1.5 : 1.0;
+  bool tall = false;
+  if (w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen)
+    tall = w->Bodenprofil.boeschungen[0].breite > 0.01 && w->Bodenprofil.boeschungen[0].berme > 0.01;
+  r.available_height = tall ? 5.5 : 6.0;
+  r.top_margin = tall ? 1.5 : 1.0;
+  r.scale = Get_Sketch_Scale(r.width, r.height, r.available_width, r.available_height, 0);
+  return r;
+}
+
+void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
+  if (!f || !w) return;
+  const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
+  const SketchColours& colours = Get_Sketch_Colours();
+  const bool masonry = w->Material == KW_MAUERWERK;
+  Frame g{};
+  g.s = sc.scale > 0 ? sc.scale : 1.0;
+  g.d = w->Wanddicke * 0.01;
+  g.H = w->Wandhoehe;
+  g.soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  g.t = g.soil ? w->Freihoehe : 0.0;
+  g.yb = g.H + (masonry ? 0.3 : 0.15);
+  g.xl = -3 * g.d - sc.left_margin / g.s;
+  g.xr = g.xl + 8.5 / g.s;
+  const double above = g.d + std::max(g.d, -g.t);
+  g.ytop = -(above + sc.top_margin / g.s);
+  g.slope = g.soil && w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen;
+  if (g.slope) {
+    g.slope_a = w->Bodenprofil.boeschungen[0].berme;
+    g.slope_l = w->Bodenprofil.boeschungen[0].breite;
+    g.slope_h = w->Bodenprofil.boeschungen[0].hoehe;
+  }
+  g.dim_row = -above + (sc.top_margin > 1.25 ? -1.0 : -0.5) / g.s;
+
+  std::fprintf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+
+  Write_Grafic_Header(f, g.xl, g.yb, g.xr, g.ytop, g.s, g.s, 0.0, nullptr);
+  Set_Colour_Mode(1);
+  Draw_Group_Begin();
+  std::fprintf(f, " 8 %d\n", 6);
+  std::fprintf(f, " 7 %d\n", 7);
+  Pen(1);
+  Solid_Lines();
+  Set_Dimension_Mode(DIM_DOT_ENDS);
+  Get_Farbpalette(SCHWARZ);
+
+  if (g.soil) {
+    Draw_Soil(w, g);
+    Draw_Surcharges(w, g);
+  }
+
+  // Wall top: facing shell, slab and the wall of the storey above.
+  Pen(1);
+  const int wall_pattern = masonry ? MUSTER_MAUERWERK : MUSTER_BETON;
+  const int wall_colour = masonry ? colours.mauerwerk : colours.beton;
+  const bool facing = masonry && w->VerblenderDicke > 0.1 && w->VerblenderHoehe > 0.001;
+  const double dv = facing ? w->VerblenderDicke * 0.01 : g.d;
+  const double axis_top = facing && dv < g.d ? -(g.d - dv) / 2 : 0.0;
+  const double inner = -g.d / 2;
+  const double upper_face = axis_top + dv / 2;
+  const double hv = facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
+  double lower_top = 0.0;
+  if (facing) {
+    const double from = w->Zweiseitig ? g.ytop : 0.0;
+    Fill_Rectangle(upper_face, from, g.d / 2, hv, MUSTER_VERBLENDER, OLIV);
+    lower_top = hv;
+  }
+  if (w->Zweiseitig) {
+    const double slab_top = masonry ? -0.16 : -0.08, slab_bottom = masonry ? 0.0 : 0.08;
+    Fill_Rectangle(axis_top - 3 * dv, slab_top, upper_face, slab_bottom, MUSTER_BETON, colours.beton);
+    Fill_Rectangle(axis_top - dv / 2, g.ytop, upper_face, slab_top, wall_pattern, wall_colour);
+    if (masonry) {
+      Draw_Line(axis_top - dv / 2, slab_top, upper_face, slab_top);
+      Draw_Line(axis_top - dv / 2, slab_bottom, upper_face, slab_bottom);
+    }
+    if (!facing) lower_top = slab_bottom;
+  }
+  if (facing) Fill_Rectangle(axis_top - dv / 2, w->Zweiseitig ? 0.0 : 0.0, upper_face, hv, wall_pattern, wall_colour);
+  Fill_Rectangle(g.d / 2, lower_top, inner, g.H, wall_pattern, wall_colour);
+
+  // Ring beam across the wall, centred at the depth H − level.
+  const double ring_height = w->RingbalkenWert * 0.01;
+  if (masonry && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0) {
+    const double yc = g.H - w->RingbalkenKote;
+    Fill_Rectangle(inner, yc - ring_height / 2, g.d / 2, yc + ring_height / 2, MUSTER_BETON, colours.beton);
+  }
+
+  // Footing.
+  {
+    const double top = masonry ? g.H : g.H - 0.15;
+    const double xs[6] = {-3 * g.d, inner, g.d / 2, 0.75 * g.d, 0.75 * g.d, -3 * g.d};
+    const double ys[6] = {top, top, top, top, g.yb, g.yb};
+    Fill_Outlined(6, xs, ys, MUSTER_BETON, colours.beton);
+  }
+
+  // Dimension chains on the inner side and above the wall.
+  Pen(1);
+  Get_Farbpalette(SCHWARZ);
+  double x = -3 * g.d + (sc.left_margin > 1.25 ? -1.0 : -0.5) / g.s;
+  Dimension(x, 0.0, x, g.H, 0);
+  if (g.soil && std::fabs(g.t) > 0.01) {
+    x += 0.5 / g.s;
+    Dimension(x, 0.0, x, g.t, 0);
+    Dimension(x, g.t, x, g.H, 1);
+  }
+  if (facing) {
+    x += 0.5 / g.s;
+    Dimension(x, hv, x, g.H, 0);
+  }
+  if (masonry && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0) {
+    x += 0.5 / g.s;
+    Dimension(x, g.H - w->RingbalkenKote, x, g.H, 0);
+  }
+  Dimension(g.d / 2, g.dim_row, inner, g.dim_row, 0);
+  if (facing) Dimension(upper_face, g.dim_row - 0.5 / g.s, axis_top - dv / 2, g.dim_row - 0.5 / g.s, 0);
+
+  // Wall-head loads at the head of the (upper) wall axis.
+  const int nl = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
+  bool has_v = false, has_h = false, has_m = false;
+  for (int i = 0; i < nl; ++i) {
+    has_v = has_v || std::fabs(w->Lasten.Wandlast[i].V) > 0.001;
+    has_h = has_h || std::fabs(w->Lasten.Wandlast[i].H) > 0.001;
+    has_m = has_m || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
+  }
+  if (nl > 0) {
+    const double L = 0.8 / g.s;
+    Pen(3);
+    Get_Farbpalette(BLAU);
+    if (has_v) Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
+    if (has_h) Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
+    if (has_m)
+      Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
+                        0.3, "M");
+  }
+
+  // Axis symbol.
+  Get_Farbpalette(GRUEN);
+  Pen(1);
+  const double ax = g.xr - 1 / g.s, ay = g.ytop + 0.5 / g.s, len = 0.4 / g.s;
+  Draw_Arrow(ax, ay + len, std::numbers::pi / 2, len, len / 3, len / 6, 2);
+  Draw_Text(ax + 0.1 / g.s, ay + len + 0.1 / g.s, "z");
+  Draw_Arrow(ax + len, ay, 0.0, len, len / 3, len / 6, 2);
+  Draw_Text(ax + len + 0.1 / g.s, ay, "y");
+
+  Draw_Group_End();
+  std::fputs(" -1\n", f);
+
+  // Material lines under the drawing.
+  if (!masonry) {
+    const StbMaterialSatz& m = w->Ergebnisse.material;
+    const std::string beton = Get_Concrete_Text(m);
+    std::string stahl = m.stahl && m.anzahl_stahl > 0 ? m.stahl[0].name : "";
+    if (m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI) stahl += " (Materialdaten s.u.)";
+    std::fputs("#SHOWTABLE\n0 2 0\n", f);
+    std::fprintf(f, "  Beton %s\n", beton.c_str());
+    std::fprintf(f, "  Bewehrung %s\n", stahl.c_str());
+    std::fputs("0 0 -1 -1\n", f);
+  } else {
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    Print_MwBemop_Material(f, w->Parameter.Mw, w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996 : NORM_DIN1053_100);
+  }
+}

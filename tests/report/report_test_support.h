@@ -1,0 +1,113 @@
+// Test support of the wall report: the wall fixture of the application with the working-file
+// names of process 1, walls of a few shapes, and reading written mark-up back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/wall_fixture.h"
+#include "app/module_state.h"
+#include "app/position_text.h"
+#include "earth/component_method.h"
+#include "earth/pressure_components.h"
+#include "earth/pressure_diagram.h"
+#include "markup/column_table.h"
+#include "markup/graphics_writer.h"
+#include "zev/markup_reader.h"
+
+namespace report_test {
+
+using namespace wall_test;
+
+class ReportTest : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    Form_Working_File_Names(1);
+    Position_Nummer[0] = Position_Titel[0] = '\0';
+    Kellerwand_Check_Codes = {};
+    // The writers' and the earth-pressure library's process state of a fresh start.
+    Reset_ErddruckAnteile();
+    Reset_Erddruck_Verfahren();
+    Reset_Erddruck_Grafik();
+    Reset_Grafic_Writer();
+    Reset_ZevTabelle();
+  }
+  void TearDown() override {
+    Reset_ErddruckAnteile();
+    Reset_Module_State();
+    Position_Nummer[0] = Position_Titel[0] = '\0';
+    WallTest::TearDown();
+  }
+  // A concrete wall 2.75 m high, 30 cm thick, held at head and foot, ground level 0.3 m below
+  // the head, one soil layer.
+  Kellerwand* Small_Wall() {
+    Kellerwand* w = Default_Wall();
+    w->Wandhoehe = 2.75;
+    w->Wanddicke = 30.0;
+    w->Freihoehe = 0.3;
+    w->Knicklaenge = 2.75;
+    w->Zweiseitig = 1;
+    w->Schichtanzahl = 1;
+    Bodenschicht& s = w->Bodenprofil.schichten[0];
+    s.dicke = 100.0;
+    s.phi = 30.0;
+    s.gamma = 18.0;
+    s.gamma_unter_wasser = 10.0;
+    return w;
+  }
+};
+
+// The mark-up parsed strictly; the test fails on a fault.
+inline ZevDocument Parse(const std::string& text) {
+  ZevDocument doc;
+  EXPECT_EQ(Parse_Zev_Text(text, &doc), 0) << "line " << doc.error_line << ": " << doc.error;
+  return doc;
+}
+
+// Every content line of every table, in order.
+inline std::vector<std::string> Table_Lines(const ZevDocument& doc) {
+  std::vector<std::string> lines;
+  for (const ZevBlock& b : doc.blocks)
+    if (b.kind == ZEV_BLOCK_TABLE) lines.insert(lines.end(), b.table.lines.begin(), b.table.lines.end());
+  return lines;
+}
+
+// Every title line of every table, in order.
+inline std::vector<std::string> Table_Titles(const ZevDocument& doc) {
+  std::vector<std::string> titles;
+  for (const ZevBlock& b : doc.blocks)
+    if (b.kind == ZEV_BLOCK_TABLE) titles.insert(titles.end(), b.table.titles.begin(), b.table.titles.end());
+  return titles;
+}
+
+inline int Count_Blocks(const ZevDocument& doc, ZevBlockKind kind) {
+  int n = 0;
+  for (const ZevBlock& b : doc.blocks) n += b.kind == kind;
+  return n;
+}
+
+inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The numbers among the blank-separated words of a line, in order.
+inline std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) {
+    char* end = nullptr;
+    const double x = std::strtod(word.c_str(), &end);
+    if (end && *end == '\0') v.push_back(x);
+  }
+  return v;
+}
+
+}  // namespace report_test

@@ -1,0 +1,277 @@
+// The dimension and load blocks of the report head and the wall sketch, written into a stream
+// and read back through the mark-up reader.
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "markup/graphics_writer.h"
+#include "options/mw_bemop.h"
+#include "report/report_head_block.h"
+#include "report/wall_dimensions.h"
+#include "report/wall_loads.h"
+#include "report/wall_sketch.h"
+#include "report_test_support.h"
+
+namespace {
+
+using namespace report_test;
+
+using WallBlocks = ReportTest;
+
+// The block as the head writer frames it: a free-text table around the callback.
+std::vector<std::string> Dimension_Lines(const Kellerwand* w) {
+  const std::string text = Written([&](FILE* f) {
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    Write_Wall_Dimensions(f, w);
+    std::fputs("#END_OF_TEXT\n", f);
+  });
+  return Table_Lines(Parse(text));
+}
+
+std::string Loads_Text(const Kellerwand* w) {
+  return Written([&](FILE* f) {
+    std::fputs("#SHOWTABLE\n1 0 0\n Belastung\n0 0 -1 -1\n", f);
+    Write_Wall_Loads(f, w);
+    std::fputs("#END_OF_TEXT\n", f);
+  });
+}
+
+int Index_Of(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(WallBlocks, WallWithoutSoilHasNoSoilLines) {
+  Kellerwand* w = Small_Wall();
+  w->Schichtanzahl = 0;
+  const std::vector<std::string> lines = Dimension_Lines(w);
+  EXPECT_EQ(lines[0], "\xCEHWandabmessungen");
+  EXPECT_EQ(lines[1], "Wanddicke d = 30.00 cm");
+  EXPECT_EQ(lines[2], "Wandhöhe h = 2.750 m"_cp);
+  for (const char* absent : {"Anschütthöhe", "Bodenkennwerte", "Bodenlasten"})
+    EXPECT_FALSE(Contains(lines, cp850::From_Utf8(absent))) << absent;
+  EXPECT_TRUE(Contains(lines, "\xCEHStatisches System\xCEr"));
+  EXPECT_TRUE(Contains(lines, "vorgegebene Knicklänge l╬\\0╬r = 2.750 m"_cp));
+  const std::string loads = Loads_Text(w);
+  EXPECT_EQ(loads.find("Erddruckermittlung"), std::string::npos);
+  Parse(loads);
+}
+
+TEST_F(WallBlocks, TwoLayersSurchargesAndWater) {
+  Kellerwand* w = Small_Wall();
+  w->Schichtanzahl = 2;
+  w->Bodenprofil.schichten[0].dicke = 1.2;
+  w->Bodenprofil.schichten[1].phi = 27.5;
+  w->Bodenprofil.schichten[1].gamma = 19.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = 2.45;  // at the foot: h_c = 2.75 - 0.3
+  w->Parameter.ErddruckArt = 2;
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = 2;
+  std::snprintf(l.AuflastName[0], sizeof l.AuflastName[0], "Auflast_1");
+  l.AuflastArt[0] = 3;
+  l.AuflastWert[0] = 5.0;
+  l.AuflastUnbegrenzt[0] = 1;
+  l.AuflastName[1][0] = '\0';
+  l.AuflastArt[1] = 9;  // not a kind of the input: printed neutrally
+  l.AuflastWert[1] = 10.0;
+  l.AuflastAnfang[1] = 1.0;
+  l.AuflastEnde[1] = 3.5;
+  l.AuflastTiefe[1] = 0.5;
+  l.AuflastUnbegrenzt[1] = 0;
+  const std::vector<std::string> lines = Dimension_Lines(w);
+
+  const int layer1 = Index_Of(lines, "\xCEHSchicht 1:");
+  const int layer2 = Index_Of(lines, "\xCEHSchicht 2:");
+  ASSERT_GE(layer1, 0);
+  ASSERT_GT(layer2, layer1);
+  EXPECT_EQ(lines[layer1 + 1], "Dicke der Schicht  d = 1.20 m");
+  EXPECT_EQ(lines[layer2 + 1], "Bodenwichte  γ = 19.00 kN/m╬/3╬r"_cp);
+  EXPECT_TRUE(Contains(lines, "Bodenreibungswinkel  φ = 27.50°"_cp));
+  // Water at the foot: the comparison, the note, and no unit weight under water.
+  const int water = Index_Of(lines, "anstehendes Grundwasser bei z╬\\w╬r = 2.45 m > h╬\\c╬r"_cp);
+  ASSERT_GE(water, 0);
+  EXPECT_EQ(lines[water + 1], " \x88  Berechnung ohne Grundwasser !");
+  EXPECT_FALSE(Contains(lines, "Wichte unter Wasser"));
+
+  const int first = Index_Of(lines, "\xCEH" "1 \xCErAuflast 1\xCEH:\xCEr  q\xCE\\A\xCEr = 5.00 kN/m\xCE/2\xCEr");
+  ASSERT_GE(first, 0) << "surcharge 1";
+  EXPECT_NE(lines[first].find("   veränderliche Einw."_cp), std::string::npos);
+  EXPECT_EQ(lines[first + 1], "  Lastlänge  unendlich"_cp);
+  const int second = Index_Of(lines, "\xCEH" "2:\xCEr  q\xCE\\A\xCEr = 10.00 kN/m\xCE/2\xCEr   --");
+  ASSERT_GE(second, 0) << "surcharge 2";
+  EXPECT_EQ(lines[second + 1], "  Lastangriff unter NN  0.50 m");
+  EXPECT_EQ(lines[second + 2], "              ab Wand  1.00 m");
+  EXPECT_EQ(lines[second + 3], "  Lastlänge  2.50 m"_cp);
+}
+
+TEST_F(WallBlocks, SupportsOfTheStaticSystem) {
+  Kellerwand* w = Small_Wall();
+  w->Lagerungsart = 0;
+  w->FederKopf = 0.0;
+  w->FederFuss = -1.0;
+  std::vector<std::string> lines = Dimension_Lines(w);
+  EXPECT_TRUE(Contains(lines, "oben  (Lager A): gelenkig gelagert (k╬\\D╬r = 0)"_cp));
+  EXPECT_TRUE(Contains(lines, "unten (Lager B): starr eingespannt (k╬\\D╬r = ∞)"_cp));
+  w->Lagerungsart = 1;
+  w->EinspanngradKopf = 50.0;
+  w->FederKopf = 123.4;
+  lines = Dimension_Lines(w);
+  EXPECT_TRUE(Contains(lines, "oben  (Lager A): Einspanngrad 50% (k╬\\D╬r = 123 MNm)"_cp));
+  w->Zweiseitig = 0;
+  lines = Dimension_Lines(w);
+  EXPECT_TRUE(Contains(lines, " \x88  Kragsystem"));
+  w->Knicklaenge = 0.0;
+  lines = Dimension_Lines(w);
+  EXPECT_TRUE(Contains(lines, "= 0.000 m  \x88  keine Knickgefahr"));
+}
+
+// Share a = 0.5: the mixed form of increased active pressure, 0.500 twice with the raised dot.
+TEST_F(WallBlocks, EarthPressureSettingsOfTheLoadBlock) {
+  Kellerwand* w = Small_Wall();
+  w->Bodenprofil.aktivanteil = 0.5;
+  w->Bodenprofil.schichten[0].delta = -1.0;
+  w->Bodenprofil.schichten[0].delta_a_faktor = 2.0 / 3.0;
+  w->Bodenprofil.mindesterddruck = 0.0;
+  w->Parameter.ErddruckArt = 0;
+  const ZevDocument doc = Parse(Loads_Text(w));
+  const std::vector<std::string> lines = Table_Lines(doc);
+  EXPECT_TRUE(Contains(Table_Titles(doc), "Bemessungsparameter"));
+  EXPECT_TRUE(Contains(lines, "E'╬\\a╬r = 0.500╬/.╬rE╬\\a╬r + (1-0.500)╬/.╬rE╬\\0╬r (erhöhter aktiver Erddruck)"_cp));
+  EXPECT_TRUE(Contains(lines, "Wandreibungswinkel  δ╬\\a╬r = 0.667╬/.╬rφ"_cp));
+  EXPECT_TRUE(Contains(lines, "ohne Mindesterddruck (K╬\\gh,min╬r = 0)"_cp));
+  EXPECT_TRUE(Contains(lines, "Erddruck wirkt als Designlast"));
+}
+
+// A special load at the head of a masonry wall: slot 2 says that it is not considered; an
+// unknown kind and category are printed neutrally and the block goes on.
+TEST_F(WallBlocks, HeadLoadsOfAMasonryWall) {
+  Kellerwand* w = Small_Wall();
+  w->Material = KW_MAUERWERK;
+  w->Wichte = 18.0;
+  w->EigengewichtArt = 2;
+  KellerwandLasten& l = w->Lasten;
+  l.WandlastAnzahl = 3;
+  l.Wandlast[0] = {"Decke", 0.0, 35.0, 0.0, 4, 0};
+  l.Wandlast[1] = {"", 1.0, 10.0, 0.5, 3, 4};
+  l.Wandlast[2] = {"X", 0.0, 1.0, 0.0, 3, 17};
+  l.OberhalbNN1000 = 1;
+  Kellerwand_Check_Codes.aktiv[0] = Kellerwand_Check_Codes.aktiv[1] = 1;
+  Kellerwand_Check_Codes.code[0] = 31;
+  Kellerwand_Check_Codes.code[1] = 32;
+  const ZevDocument doc = Parse(Loads_Text(w));
+  const std::vector<std::string> lines = Table_Lines(doc);
+  EXPECT_TRUE(Contains(lines, "╬HEigengewicht:╬r  Wichte  γ = 18.00 kN/m╬/3╬r  ständige Einwirkung"_cp));
+  EXPECT_TRUE(Contains(lines, "╬H1 ╬rDecke╬H:╬r  V = 35.00 kN/m,  H = 0.00 kN/m,  M = 0.00 kNm/m   Sonderlast"_cp));
+  EXPECT_TRUE(Contains(lines, "╬H2:╬r  V = 10.00 kN/m,  H = 1.00 kN/m,  M = 0.50 kNm/m   veränderliche Einwirkung (Kategorie S+)"_cp));
+  EXPECT_TRUE(Contains(lines, "(Kategorie --)"));
+  EXPECT_TRUE(Contains(lines, "Sonder- und Erdbebenlasten werden nicht berücksichtigt."_cp));
+  EXPECT_TRUE(Contains(lines, "╬HMauerwerksnachweise:"_cp));
+}
+
+TEST_F(WallBlocks, ConcreteChecksOfTheLoadBlock) {
+  Kellerwand* w = Small_Wall();
+  Kellerwand_Check_Codes.aktiv[0] = 1;
+  Kellerwand_Check_Codes.code[0] = 31;
+  Kellerwand_Check_Codes.aktiv[2] = 1;
+  Kellerwand_Check_Codes.code[2] = 999;  // no title: printed without one
+  const std::string text = Loads_Text(w);
+  const ZevDocument doc = Parse(text);
+  EXPECT_TRUE(Contains(Table_Lines(doc), "╬HStahlbetonnachweise:"_cp));
+  EXPECT_TRUE(Contains(Table_Lines(doc), "\xCEH" "3 "));
+  EXPECT_NE(text.find("beam_bem45.ocm"), std::string::npos);
+}
+
+// Height 3.0 m, 30 cm, t = 0, concrete: extents 1.05 m by 3.15 + 0.3 + 0.3 = 3.75 m;
+// 100 × max(1.05 / 7.5, 3.75 / 6.0) = 62.5 → 63 → step 65: the sketch is drawn at 1:65.
+TEST_F(WallBlocks, SketchScaleOfASmallWall) {
+  Kellerwand* w = Small_Wall();
+  w->Wandhoehe = 3.0;
+  w->Freihoehe = 0.0;
+  w->Schichtanzahl = 0;
+  const WallSketchScale s = Get_Wall_Sketch_Scale(w);
+  EXPECT_NEAR(s.width, 1.05, 1e-12);
+  EXPECT_NEAR(s.height, 3.75, 1e-12);
+  EXPECT_DOUBLE_EQ(s.available_width, 7.5);
+  EXPECT_DOUBLE_EQ(s.available_height, 6.0);
+  EXPECT_NEAR(s.scale, 100.0 / 65.0, 1e-12);
+  Reset_Grafic_Writer();
+  const std::string text = Written([&](FILE* f) {
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    Draw_Wall_Sketch(f, w);
+    std::fputs("#END_OF_TEXT\n", f);
+  });
+  const ZevDocument doc = Parse(text);
+  EXPECT_EQ(Table_Lines(doc).front(), "╬SMaßstab 1:65"_cp);
+  ASSERT_EQ(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 1);
+  // The material table under the drawing: concrete and reinforcement lines.
+  EXPECT_TRUE(Contains(Table_Titles(doc), " Beton "));
+  EXPECT_TRUE(Contains(Table_Titles(doc), " Bewehrung "));
+  // No soil: the pattern of the soil is never chosen.
+  for (const ZevBlock& b : doc.blocks)
+    if (b.kind == ZEV_BLOCK_GRAFIC)
+      for (const ZevCommand& c : b.grafic.commands) {
+        if (c.code == 20) {
+          EXPECT_NE(c.numbers.at(0), 26.0);
+        }
+      }
+}
+
+// A soil layer of unit weight 0 is drawn white; a slope starting at the wall keeps the
+// smaller top margin.
+TEST_F(WallBlocks, SketchOfSoilWithoutWeightAndSlopeAtTheWall) {
+  Kellerwand* w = Small_Wall();
+  w->Bodenprofil.schichten[0].gamma = 0.0;
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] = {0.0, 2.0, 1.0, 26.6, 18.0, 0};
+  EXPECT_DOUBLE_EQ(Get_Wall_Sketch_Scale(w).top_margin, 1.0);
+  Reset_Grafic_Writer();
+  const std::string text = Written([&](FILE* f) {
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    Draw_Wall_Sketch(f, w);
+    std::fputs("#END_OF_TEXT\n", f);
+  });
+  EXPECT_NE(text.find(" 20  26\n50 255 255 255\n"), std::string::npos);
+  Parse(text);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The material lines under the sketch: a lightweight grade of the newer standards by its LC
+// name and density, α_c appended except under ÖNORM, the free grade pointing to the data below.
+TEST_F(WallBlocks, ConcreteLineUnderTheSketch) {
+  Kellerwand* w = Small_Wall();
+  StbMaterialSatz& m = w->Ergebnisse.material;
+  ASSERT_EQ(Create_StbMaterialSatz(&m, 1, 1), 0);
+  m.neu = 1;
+  std::snprintf(m.beton[0].name, sizeof m.beton[0].name, " LC25/28");
+  std::snprintf(m.stahl[0].name, sizeof m.stahl[0].name, " B500A");
+  m.beton[0].guete = 8;
+  m.beton[0].leicht = 1;
+  m.beton[0].rohdichte = 1800.0;
+  m.beton[0].alpha = 0.75;
+  auto titles = [&] {
+    Reset_Grafic_Writer();
+    return Table_Titles(Parse(Written([&](FILE* f) {
+      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+      Draw_Wall_Sketch(f, w);
+      std::fputs("#END_OF_TEXT\n", f);
+    })));
+  };
+  std::vector<std::string> t = titles();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0], " Beton LC25/28 (\xCB\xCE\\c\xCEr = 1800 kg/m\xCE/3\xCEr), \xBA\xCE\\c\xCEr = 0.75");
+  EXPECT_EQ(t[1], " Bewehrung  B500A");
+  m.oenorm = 1;
+  m.beton[0].leicht = 0;
+  m.beton[0].guete = 30;
+  t = titles();
+  EXPECT_EQ(t[0], " Beton  LC25/28 (Materialdaten s.u.)");
+}
+
+}  // namespace

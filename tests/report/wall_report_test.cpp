@@ -1,0 +1,124 @@
+// The report driver: the road after a failed calculation (head and error list, no result
+// sections), the stop case, and the standard named in the head.
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "report/wall_calculation.h"
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "standards/nad_satz.h"
+#include "standards/norm_names.h"
+
+namespace {
+
+using namespace report_test;
+
+using WallReport = ReportTest;
+
+TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
+  Kellerwand* w = Small_Wall();
+  w->Druck.vorschriften = 1;  // the standards list belongs to a successful report only
+  w->Druck.ndp_liste = 1;
+  std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
+  std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
+  ASSERT_NE(Calc_Kellerwand(w, nullptr), CALC_OK);
+
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string text = Read_File(dir / "W1_01.ZEV");
+  const ZevDocument doc = Parse(text);
+  ASSERT_GE(doc.blocks.size(), 3u);
+  EXPECT_EQ(doc.blocks[0].kind, ZEV_BLOCK_LAYOUT);  // no page break before the wall report
+  int contents = -1;
+  for (std::size_t i = 0; i < doc.blocks.size(); ++i)
+    if (doc.blocks[i].kind == ZEV_BLOCK_CONTENTS) contents = static_cast<int>(i);
+  ASSERT_GE(contents, 0);
+  EXPECT_EQ(doc.blocks[contents].contents, "POS. 12: Wand Nord ");
+
+  const std::vector<std::string> titles = Table_Titles(doc);
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_EQ(titles[0], "Kelleraußenwand aus Stahlbeton"_cp);
+  EXPECT_EQ(titles[1].rfind(" Bemessung nach ", 0), 0u);
+  EXPECT_EQ(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 1);  // the sketch
+  const std::vector<std::string> lines = Table_Lines(doc);
+  EXPECT_TRUE(Contains(lines, "\xCEHWandabmessungen"));
+  // The error list closes the report: its lines are the last table.
+  const ZevBlock& last = doc.blocks.back();
+  ASSERT_EQ(last.kind, ZEV_BLOCK_TABLE);
+  EXPECT_EQ(last.table.lines, std::vector<std::string>{"Die Berechnung der Wand ist noch nicht verfügbar."_cp});
+  // No result sections: no loads block, no standards list, no annex tables.
+  EXPECT_FALSE(Contains(titles, "Belastung"));
+  EXPECT_FALSE(Contains(titles, "Vorschriften"));
+  EXPECT_FALSE(Contains(titles, "Bemessungsparameter"));
+  EXPECT_EQ(text.find("setBookmark"), std::string::npos);
+  // The error list stays on disk.
+  EXPECT_TRUE(fs::exists(dir / "W1_01.ERR"));
+}
+
+TEST_F(WallReport, StopOnErrorWritesNoReport) {
+  Kellerwand* w = Small_Wall();
+  EXPECT_EQ(Create_Wall_Report(w, 1), 1);
+  EXPECT_FALSE(fs::exists(dir / "W1_01.ZEV"));
+  const std::string list = Read_File(dir / "W1_01.ERR");
+  EXPECT_EQ(list.substr(list.size() - 13), "#END_OF_TEXT\n");
+}
+
+TEST_F(WallReport, ReportThatCannotBeOpenedReturnsOne) {
+  Kellerwand* w = Small_Wall();
+  Set_File_Prefix((dir / "no" / "such" / "W1").c_str());
+  EXPECT_EQ(Create_Wall_Report(w, 0), 1);
+}
+
+TEST_F(WallReport, MasonryTitleAndStandard) {
+  Kellerwand* w = Small_Wall();
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Norm = 0;
+  WallStandardText t = Get_Wall_Standard_Text(w);
+  EXPECT_EQ(t.code, 9);
+  EXPECT_EQ(t.name, Get_Norm_Name(9, 0, 0));
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  t = Get_Wall_Standard_Text(w);
+  EXPECT_EQ(t.code, 22);
+  EXPECT_EQ(t.name, std::string(Get_Norm_Name(22, 0, 0)) + " / NA: " + Get_Nad_Name());
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  const ZevDocument doc = Parse(Read_File(dir / "W1_01.ZEV"));
+  const std::vector<std::string> titles = Table_Titles(doc);
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_EQ(titles[0], "Kelleraußenwand aus Mauerwerk"_cp);
+  EXPECT_EQ(titles[1], " Bemessung nach " + t.name);
+}
+
+// Concrete: the standard follows the flags of the wall's material set; without a set (the
+// calculation stopped before filling it) the wall's design standard.
+TEST_F(WallReport, ConcreteStandardCodeFromTheMaterialSet) {
+  Kellerwand* w = Small_Wall();
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  EXPECT_EQ(Get_Wall_Standard_Text(w).code, 4);
+  w->Parameter.Norm = 0;
+  EXPECT_EQ(Get_Wall_Standard_Text(w).code, 1);
+
+  StbMaterialSatz& m = w->Ergebnisse.material;
+  ASSERT_EQ(Create_StbMaterialSatz(&m, 1, 1), 0);
+  struct Case {
+    int neu, en, oe, fb, code;
+  };
+  const Case cases[] = {{0, 1, 1, 1, 0}, {1, 1, 1, 1, 4}, {1, 0, 1, 1, 3}, {1, 0, 0, 1, 2}, {1, 0, 0, 0, 1}};
+  for (const Case& c : cases) {
+    m.neu = c.neu;
+    m.en1992_1 = c.en;
+    m.oenorm = c.oe;
+    m.din_fb = c.fb;
+    const WallStandardText t = Get_Wall_Standard_Text(w);
+    EXPECT_EQ(t.code, c.code);
+    if (c.code == 4) EXPECT_EQ(t.name, std::string(Get_Norm_Name(4, 0, 0)) + " / NA: " + Get_Nad_Name());
+    else EXPECT_EQ(t.name, Get_Norm_Name(c.code, 0, 0));
+  }
+}
+
+// The subtitle is formatted once: a '%' in the standard's name stays as it is.
+TEST_F(WallReport, SubtitleTakesTheNameAsItIs) {
+  EXPECT_EQ(Format_Wall_Subtitle("EN 1992-1-1 / NA: Land %s 100%"), " Bemessung nach EN 1992-1-1 / NA: Land %s 100%");
+  const std::string long_name(300, 'x');
+  EXPECT_EQ(Format_Wall_Subtitle(long_name).size(), 16u + 300u);
+}
+
+}  // namespace
