@@ -52,23 +52,76 @@ struct StbLastkombinationErweitert {
 };
 
 // The result of one load combination. A new item has every field 0 except `Pruefwerte`,
-// which start at -1.0.
+// which start at -1.0. The bending design of the combination writes the fields from `Flags` to
+// `Sehne`; the shear design and the checks write theirs.
 struct StbKombinationsErgebnis {
-  int Flags;    // 0x8 and 0x200000 passed on by the wall bridge; 0x1000 shear result invalid
-  int Flags_2;  // bit 4: the shear result is not valid
+  int Flags;    // STB_KOMB_... bits (0x8 and 0x200000 are passed on by the wall bridge)
+  int Flags_2;  // STB_KOMB2_... bits
+  int Zugseite;  // -1 at the start of a design; 0 lower, 1 upper layer on the tension side
+  double Gamma;  // safety factor that the forces were multiplied with
+  // Strains in per mille: the smaller edge strain, the largest and the smallest strain of the
+  // reinforcement points, the larger edge strain.
+  double Dehnung_Rand_min;
+  double Dehnung_Punkt_max;
+  double Dehnung_Punkt_min;
+  double Dehnung_Rand_max;
+  double Druckrichtung;  // 90.0, or 270.0 when the lower edge is the more compressed
   double As_unten;  // required reinforcement of the lower layer (cm²; below -0.1 not designable)
   double As_oben;   // the same of the upper layer
+  double As_unten_Biegung;  // the bending values before later raises (cm²)
+  double As_oben_Biegung;
+  double As_min_unten;  // minimum reinforcement of the combination per layer (cm²)
+  double As_min_oben;
+  double xd;              // relative compression-zone depth x/d (0 .. 99)
+  double Hebelarm;        // relative lever arm (d − a) / d
+  double d_eff;           // effective depth (cm)
+  double Sicherheit;      // safety factor λ of a given reinforcement (≤ 1000; -1 none)
+  double Druck_a;         // depth of the concrete resultant below the compressed edge (cm)
+  double Sehne;           // circles: chord of the compression zone, the width for shear (cm)
   double Begleitwerte_unten[2];  // two companion values per layer
   double Begleitwerte_oben[2];
   double Faktor;                 // factor of the combination
   double Faktor_Werte[2];        // two values the bridge multiplies by the factor
   double Schub[8];               // shear results
+  double Schub_Anteil;           // the shear-dependent value of the checks
   double Riss[12];               // crack results
   double Schwing[4];             // fatigue results
   double Spannung[6];            // stress results
+  double Brand[2];               // fire design: lower and upper layer (cm²) or marks
+  double Brand_Ausnutzung;       // tabulated fire design: utilisation
   double Pruefwerte[3];          // three check values, -1.0 until written
   double Weitere[16];            // further values of the checks
 };
+
+// Flags of a combination result (`StbKombinationsErgebnis::Flags`).
+inline constexpr int STB_KOMB_XD_GRENZE = 0x1;             // x/d at the limit in force
+inline constexpr int STB_KOMB_KLEINE_AUSMITTE_2 = 0x2;     // with 0x4000000
+inline constexpr int STB_KOMB_MINDESTBEWEHRUNG = 0x4;      // a layer raised to a minimum
+inline constexpr int STB_KOMB_HOECHSTBEWEHRUNG = 0x8;      // ratio above the maximum
+inline constexpr int STB_KOMB_FAKTOR = 0x10;               // the item's factor exceeds 0.001
+inline constexpr int STB_KOMB_DRUCKSEITE_GROESSER = 0x20;  // compression layer needs more
+inline constexpr int STB_KOMB_FEHLER = 0x40;               // the combination failed
+inline constexpr int STB_KOMB_SICHERHEIT_KLEIN = 0x200;    // safety factor below 0.995
+inline constexpr int STB_KOMB_GLEICHE_LAGEN = 0x400;       // fell back to equal layers
+inline constexpr int STB_KOMB_NICHT_KONVERGIERT = 0x800;   // safety factor did not settle
+inline constexpr int STB_KOMB_SCHUB_NICHT_BEMESSBAR = 0x1000;
+inline constexpr int STB_KOMB_TORSION_NICHT_BEMESSBAR = 0x2000;
+inline constexpr int STB_KOMB_GESETZ_OHNE_LAGE = 0x80000;  // kind-2 law without a layer
+inline constexpr int STB_KOMB_ZENTRISCH_EPS_C2 = 0x100000; // raised concrete strain limit
+inline constexpr int STB_KOMB_MINDEST_DRUCKGLIED = 0x200000;
+inline constexpr int STB_KOMB_KEINE_DRUCKZONE = 0x400000;
+inline constexpr int STB_KOMB_ZUSATZ_LAENGS = 0x800000;
+inline constexpr int STB_KOMB_KLEINE_AUSMITTE = 0x4000000;
+inline constexpr int STB_KOMB_MINDEST_SCHUB_LAENGS = 0x8000000;
+inline constexpr int STB_KOMB_ZUG_KLEINE_AUSMITTE = 0x20000000;
+inline constexpr int STB_KOMB_DRUCK_AUSSERHALB = 0x40000000;
+// Second flags word.
+inline constexpr int STB_KOMB2_DRUCKGLIED = 0x800;      // compression, e below 10 × the limit
+inline constexpr int STB_KOMB2_MINDESTAUSMITTE = 0x2000;
+// Any of these makes the whole design fail.
+inline constexpr int STB_KOMB_FEHLERBITS =
+    STB_KOMB_HOECHSTBEWEHRUNG | STB_KOMB_FEHLER | STB_KOMB_SICHERHEIT_KLEIN |
+    STB_KOMB_NICHT_KONVERGIERT;
 
 // The load combinations that one check runs with when they differ from the main ones.
 struct StbNachweisLasten {
@@ -193,18 +246,29 @@ struct StbBemessungsErgebnisse {
   // 8. One result per load combination.
   StbKombinationsErgebnis* Kombinationsergebnisse;
 
-  // 9. Summary results.
+  // 9. Summary results (cm² per layer: lower and upper layer of the first direction, then of
+  // the second). -1.0 marks a layer that cannot be designed; -5.0 in the first entry of a
+  // check's array a check that did not run after an earlier one failed; -4.0 and -10.0 are
+  // fire-design marks.
   double Resultierende_N;  // mode 3
   double Resultierende_M;
-  double Bewehrung_Biegung[4];
-  double Bewehrung_Riss[4];
-  double Bewehrung_Schwing[4];
-  double Bewehrung_Spannung[4];
-  double Bewehrung_Dichtigkeit[4];
-  double Bewehrung_Brand[4];
-  double Bewehrung_Summe[4];
-  double Bewehrung_Gesamt;
-  double Sicherheit_Min;
+  double As_Biegung_Rechnerisch[4];  // bending before the raise to the per-layer minimum
+  double As_Biegung[4];      // envelope over the combinations, raised to the minimum
+  double As_Riss[4];         // increments of the crack-width check
+  double As_Ermuedung[4];    // of the fatigue check
+  double As_Spannung[4];     // of the stress check
+  double As_Dichtigkeit[4];  // of the watertightness check
+  double As_Brand[4];        // reinforcement of the fire design
+  double As_Gesamt[4];       // total per layer
+  double As_Summe;           // total over the layers
+  double Sicherheit_Min;     // mode 1: smallest safety factor; tabulated fire: load level
+  double Druckzone_Min;      // watertightness without increment: compression zone (mm)
+  double Druckzone_Max;
+  double Brand_Lastniveau;   // tabulated fire design: allowed load level
+  double Schub_Max;          // largest required shear reinforcement
+  double Schub_Torsion[2];   // the two torsion longitudinal values
+  double Schub_Weitere[4];   // further maxima of the shear results
+  double Schub_Mindest;      // the value after the minimum shear reinforcement
   int Massgebend_Biegung;  // governing combinations, -1 = none
   int Massgebend_Schub;
   int Massgebend_Riss;

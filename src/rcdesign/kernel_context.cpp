@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rcdesign/asymmetric_design.h"
+#include "rcdesign/required_reinforcement.h"
 #include "rcdesign/stress_resultants.h"
 
 StbQuerschnittKontext StbKontext_Arbeit{};
@@ -52,6 +54,13 @@ void Reset_StbKernel_Globale() {
   Kreis_Radiuszuschlag = 0.0;
   for (StbStahlGesetz& s : Stab_Gesetze) s = StbStahlGesetz{};
   for (double& z : Bemessungslagen_z) z = 0.0;
+  Reset_Asymmetrisch_Globale();
+  Reset_Erforderliche_Bewehrung_Globale();
+}
+
+bool Kontext_Gueltig(const StbQuerschnittKontext* ctx) {
+  return ctx != nullptr && ctx->Anzahl_Zonen >= 1 && ctx->Anzahl_Zonen <= STB_MAX_ZONEN &&
+         ctx->Anzahl_Zusatzstaebe >= 0 && ctx->Anzahl_Zusatzstaebe <= STB_MAX_ZUSATZSTAEBE;
 }
 
 void Init_StbQuerschnittKontext(StbQuerschnittKontext* ctx) {

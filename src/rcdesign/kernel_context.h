@@ -83,9 +83,14 @@ extern StbQuerschnittKontext Gespiegelter_Kontext;
 // Enlargement of the outer radius made by the last circle zoning (m).
 extern double Kreis_Radiuszuschlag;
 
-// Puts the kernel's globals (working contexts, circle enlargement, bar laws and design-layer
-// depths) back to their state at start.
+// Puts the kernel's globals (working contexts, circle enlargement, bar laws, the design layers
+// and the work records of the reinforcement designs) back to their state at start.
 void Reset_StbKernel_Globale();
+
+// True when the context's counts fit its arrays (1 .. 64 zones, 0 .. 50 fixed bars). The
+// kernel's solvers and designs refuse any other context instead of reading past the arrays or
+// quietly leaving parts of the section out.
+bool Kontext_Gueltig(const StbQuerschnittKontext* ctx);
 
 // Writes the defaults: one zone 0.2 deep and 1.0 wide, zs 0.1, z1 0.03, z2 0.16, the concrete
 // law fc 17500 kN/m² (-2 ‰, -3.5 ‰, n = 2, no tension) and four steel laws 500000 kN/m²,

@@ -86,13 +86,13 @@ int Calc_Dehnungszustand(const StbQuerschnittKontext* ctx, const double* A, cons
                          double* eps_unten) {
   double eo = 0.0, eu = 0.0;
   int ergebnis = DEHNUNGSZUSTAND_NICHT_GEFUNDEN;
-  if (ctx == nullptr) {
+  // A bar list or a context beyond the kernel's arrays has no admissible state.
+  if (!Kontext_Gueltig(ctx) || (A != nullptr && z != nullptr && anzahl > STB_MAX_STAEBE)) {
     if (eps_oben != nullptr) *eps_oben = eo;
     if (eps_unten != nullptr) *eps_unten = eu;
     return ergebnis;
   }
   if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
-  if (anzahl > STB_MAX_STAEBE) anzahl = STB_MAX_STAEBE;
 
   // Start values: pure tension from 1 % of the steel's limit strain; otherwise a small
   // compression with the tension on the side of the moment.

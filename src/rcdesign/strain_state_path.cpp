@@ -357,11 +357,11 @@ int Calc_Dehnungszustand_Pfad(const StbQuerschnittKontext* ctx, const double* A,
   int ergebnis = 0;
   if (std::fabs(N) < 1e-5 && std::fabs(M) < 1e-5) {
     l = 1e100;
-  } else if (ctx == nullptr) {
+  } else if (!Kontext_Gueltig(ctx) || (A != nullptr && z != nullptr && anzahl > STB_MAX_STAEBE)) {
+    // A bar list or a context beyond the kernel's arrays: no state.
     ergebnis = 2;
   } else {
-    if (A == nullptr || z == nullptr) anzahl = 0;
-    if (anzahl > STB_MAX_STAEBE) anzahl = STB_MAX_STAEBE;
+    if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
     const Aufgabe t{ctx, A, z, anzahl, flag, N, M};
     double summe = 0.0;
     for (int i = 0; i < anzahl; ++i) summe += A[i];

@@ -139,9 +139,9 @@ int Calc_Dehnungszustand_Suche(const StbQuerschnittKontext* ctx, const double* A
                                double* eps_oben, double* eps_unten) {
   double eo = 0.0, eu = 0.0;
   int ergebnis = SUCHE_ZU_VIELE_WERTE;
-  if (ctx != nullptr) {
+  // A bar list or a context beyond the kernel's arrays: no state (the evaluation code).
+  if (Kontext_Gueltig(ctx) && !(A != nullptr && z != nullptr && anzahl > STB_MAX_STAEBE)) {
     if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
-    if (anzahl > STB_MAX_STAEBE) anzahl = STB_MAX_STAEBE;
     Suche s{ctx, A, z, anzahl, flag, N, M, 0};
     const double h = ctx->Hoehe, ecu = ctx->Betongesetz.eps_cu;
     const double su = flag == 0

@@ -27,7 +27,7 @@ TEST_F(DesignRecord, ResetClearsInputAndResultsAndSetsTheDefaults) {
   s.Rissnachweis_Ein = 1;
   s.Lasten_Riss.Anzahl = 4;
   s.Lasten_Brand.Wert_2 = 9;
-  s.Bewehrung_Gesamt = 12.0;
+  s.As_Summe = 12.0;
   s.Ergebnistexte[2][14][0] = 'x';
   s.Zeilentexte[4][2][0] = 'y';
   s.Anzahl_Texte = 3;
@@ -39,7 +39,7 @@ TEST_F(DesignRecord, ResetClearsInputAndResultsAndSetsTheDefaults) {
   EXPECT_EQ(s.Rissnachweis_Ein, 0);
   EXPECT_EQ(s.Lasten_Riss.Anzahl, 0);
   EXPECT_EQ(s.Lasten_Brand.Wert_2, 0);
-  EXPECT_EQ(s.Bewehrung_Gesamt, 0.0);
+  EXPECT_EQ(s.As_Summe, 0.0);
   EXPECT_EQ(s.Ergebnistexte[2][14][0], '\0');
   EXPECT_EQ(s.Zeilentexte[4][2][0], '\0');
   EXPECT_EQ(s.Anzahl_Texte, 0);

@@ -1,0 +1,51 @@
+// Bending design of one load combination of a design record: its design forces, the kernel
+// context of the combination, and by `Rechenmodus` the required reinforcement (0), the safety
+// factor of a given reinforcement (1) or the strain state of a given reinforcement (2); the
+// minimum reinforcement of the combination (EN 1992-1-1, 9.2.1.1 (1) for the cross-section,
+// 9.5.2 (2) for compression members; DIN 1045-1, 13.1.1 through the cracking-moment
+// combinations) and the strain results.
+//
+// Units: the record in cm, cm², kN, kNm; the kernel in m, m², kN, kNm.
+#pragma once
+
+#include "rcdesign/design_record.h"
+#include "rcdesign/kernel_context.h"
+#include "rcdesign/reinforcement_result.h"
+
+// Small-eccentricity limits e/h of the section design: compression (the Eurocode family and
+// the others) and tension.
+inline constexpr double STB_AUSMITTE_GRENZE_EC = 0.35;
+inline constexpr double STB_AUSMITTE_GRENZE = 0.3;
+inline constexpr double STB_AUSMITTE_GRENZE_ZUG = 0.2;
+
+// What the section design derives once per call and every combination reads.
+struct StbQuerschnittsLauf {
+  StbBemessungsSatz* satz;
+  StbQuerschnittKontext* ctx;
+  BewehrungsErgebnis* ergebnis;  // the design result record of the call
+  int n_kr;                      // combinations per direction
+  int n_lagen;                   // reinforcement layers (2, or 4 for kinds 5 to 7)
+  int n0;                        // ordinary combinations (the cracking moments follow)
+  int mindest_modus;             // minimum-reinforcement mode 0 .. 3
+  bool eurocode;                 // EN 1992-1-1 or EN 1992-2
+  bool eurocode_nad;             // the Eurocode family with its annex's values (basis 0)
+  double ausmitte_grenze;        // 0.35 or 0.3
+  double eps_c2_anfang;          // the concrete law's εc2 when the call began
+};
+
+// Fills the derived values of a call for the record and its kernel context; also sets the
+// context's minimum ratio (the scaled minimum of DIN 1045 (7.88) only).
+void Init_StbQuerschnittsLauf(StbQuerschnittsLauf* lauf, StbBemessungsSatz* satz,
+                              StbQuerschnittKontext* ctx, BewehrungsErgebnis* ergebnis, int n_kr,
+                              int n_lagen);
+
+// Treats combination i. 0 when done (or nothing to do), 1 when it failed (its result then
+// carries STB_KOMB_FEHLER and the marker values).
+int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i);
+
+// The cracking-moment combinations that stay after the ordinary ones are designed
+// (minimum-reinforcement modes 1 and 2): may lower `Anzahl_Lastkombinationen`.
+void Select_Rissmoment_Kombinationen(StbQuerschnittsLauf* lauf);
+
+// Minimum reinforcement of one designed combination (cm² per layer into its result).
+void Calc_Mindestbewehrung_Kombination(StbQuerschnittsLauf* lauf, int i, double N);

@@ -1,0 +1,16 @@
+// Tabulated fire design of a section (EN 1992-1-2, 5.3 to 5.7): after the cold design the
+// reinforcement is raised until every combination reaches the load level that the tables of
+// the fire-resistance class allow. The tables are the checks library's (stb_check_hooks.h);
+// without them the design reports "not checked" (the fire and total values −1, result 1).
+#pragma once
+
+#include "rcdesign/combination_design.h"
+
+// Passes over the combinations at most; a design that still adds reinforcement after them
+// fails.
+inline constexpr int STB_BRAND_MAX_DURCHGAENGE = 100;
+// Raises of one combination within one pass at most.
+inline constexpr int STB_BRAND_MAX_SCHRITTE = 100;
+
+// 0 done, 1 failed (the totals are then −1 in modes 1 and 3, and when the passes run out).
+int Calc_Brand_Tabelle(StbQuerschnittsLauf* lauf);

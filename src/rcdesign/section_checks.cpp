@@ -1,0 +1,305 @@
+// Shear design and serviceability checks of the section.
+#include "rcdesign/section_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "rcdesign/design_run_values.h"
+#include "rcdesign/design_summary.h"
+#include "rcdesign/design_workspace.h"
+#include "rcdesign/section_buildup.h"
+#include "rcdesign/stb_check_hooks.h"
+#include "rcdesign/strain_state.h"
+
+namespace {
+
+// Result flags of the bits the shear design returns (first and second flags word).
+struct SchubBit {
+  unsigned bit;
+  int flag;
+  int flag_2;
+};
+constexpr SchubBit Schub_Bits[] = {
+    {0x4, 0x8000, 0},      {0x2, 0x4000, 0},     {0x800, static_cast<int>(0x80000000u), 0},
+    {0x40, 0x20000, 0},    {0x8000, 0, 0x20},    {0x2000, 0, 0x8},
+    {0x4000, 0, 0x10},     {0x10000, 0, 0x40},   {0x200, 0, 0x80},
+    {0x20000, 0, 0x100},   {0x1000, 0, 0x4},     {0x40000, 0, 0x200},
+    {0x80000, 0, 0x1000},
+};
+constexpr unsigned SCHUB_NICHT_BEMESSBAR = 0x8;
+constexpr unsigned SCHUB_BUEGEL_UNGUELTIG = 0x1;
+constexpr unsigned SCHUB_TORSION_1 = 0x10;
+constexpr unsigned SCHUB_TORSION_2 = 0x20;
+constexpr unsigned SCHUB_TORSION_LAENGS = 0x80;
+constexpr unsigned SCHUB_LAENGSBEWEHRUNG = 0x100;
+constexpr unsigned SCHUB_PLATTE = 0x400;
+
+double Querschnittsbreite(const StbBemessungsSatz* satz) {
+  // T-section: the smaller of web and flange width.
+  if (satz->Querschnittstyp == 1) return std::min(satz->Abmessungen[3], satz->Abmessungen[4]);
+  return satz->Abmessungen[3];
+}
+
+// Fills the shear data of combination i.
+void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
+  const StbBemessungsSatz* satz = lauf->satz;
+  const StbLastkombination& L = satz->Lastkombinationen[i];
+  const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+  const int art = satz->Querschnittstyp;
+  const double h = Get_Querschnittshoehe_Bemessung(satz);
+  Init_StbSchubDaten(s);
+  s->Querschnittsart = art >= 5 ? 0 : art;
+  s->h = h;
+  s->bw = art == 3 ? r.Sehne : satz->Abmessungen[3];
+  s->b = art == 1 || art == 2 ? satz->Abmessungen[4] : satz->Abmessungen[3];
+  s->b2 = art == 2 ? satz->Abmessungen[5] : 0.0;
+  s->hf = art == 3 ? satz->Abmessungen[0] : satz->Abmessungen[1];
+  s->hf2 = art == 3 ? satz->Abmessungen[1] : satz->Abmessungen[2];
+  s->d = r.d_eff > 0.0 ? r.d_eff : (art == 3 ? h - 2.0 * satz->Abmessungen[1] : h);
+  s->xi = r.xd;
+  s->zeta = r.Hebelarm;
+  s->A = satz->Bruttoflaeche * 1e4;
+  s->I = satz->Traegheitsmoment * 1e4;
+  s->zs = satz->Schwerpunktabstand;
+  s->d2 = satz->Achsabstand_1;
+  s->d1 = satz->Achsabstand_2;
+  s->alpha = satz->Schub_Winkel;
+  s->NEd = L.Faktor * L.N + L.Weitere[0] * L.Weitere[1];
+  s->MEd = L.Faktor * L.M + L.Weitere[0] * L.Weitere[2];
+  s->VEd = s->VEd_s = L.Faktor * L.V;
+  s->Materialsatz = &satz->Materialsatz;
+  s->Bauteilart = satz->Schub_Art[0];
+  if (satz->Schub_Index[0] > 0) s->Buegelstahl = satz->Schub_Index[0];
+  s->beta = satz->Schub_Faktoren[0];
+  s->Kreisfaktor = satz->Schub_Faktoren[1];
+  s->Unbewehrt_Faktor = satz->Schub_Faktoren[2];
+  if (Stb_Laufwerte.Unbewehrt != 0) s->Unbewehrt_Rho = -1;
+}
+
+}  // namespace
+
+void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
+  StbBemessungsSatz* satz = lauf->satz;
+  const int n = satz->Anzahl_Lastkombinationen;
+  const Calc_Schubbemessung_Fn schub = Stb_Nachweis_Hooks.Schubbemessung;
+  for (int i = 0; i < n; ++i) {
+    StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+    if ((r.Flags & STB_KOMB_FEHLER) || r.As_unten < -0.001 || r.As_oben < -0.001) continue;
+    if (schub == nullptr) {
+      // Not checked: the shear result is not valid.
+      r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
+      r.Schub[0] = -1.0;
+      continue;
+    }
+    StbSchubDaten s{};
+    Fuellen(lauf, i, &s);
+    // The longitudinal tension reinforcement: the layer of the tension side, at least its
+    // per-layer minimum.
+    const int j = 2 * Get_Kombination_Richtung(satz, i, lauf->n_kr, lauf->n_lagen) +
+                  (r.Zugseite == 1 ? 1 : 0);
+    double Asl = std::max(r.Zugseite == 1 ? r.As_oben : r.As_unten, satz->As_Biegung[j]);
+    if (Asl < Stb_Laufwerte.Mindestflaechen[j]) {
+      Asl = Stb_Laufwerte.Mindestflaechen[j];
+      r.Flags |= STB_KOMB_MINDEST_SCHUB_LAENGS;
+    }
+    if (satz->Querschnittstyp == 3 && s.h > 0.0) {
+      // The bars in the tension zone of a circle.
+      const double alpha = std::acos(std::clamp(1.0 - 2.0 * r.xd * s.d / s.h, -1.0, 1.0));
+      Asl *= (std::numbers::pi * s.h - alpha * s.h) / (std::numbers::pi * s.h);
+    }
+    s.Asl = Asl;
+    const unsigned bits = static_cast<unsigned>(schub(satz->Materialsatz.neu, &s));
+    r.Schub[0] = s.asw;
+    r.Schub[1] = s.theta;
+    r.Schub[2] = std::fabs(std::tan(s.theta * std::numbers::pi / 180.0)) > 1e-12
+                     ? 1.0 / std::tan(s.theta * std::numbers::pi / 180.0)
+                     : 0.0;
+    r.Schub[3] = s.asw_T;
+    r.Schub[4] = s.Asl_T;
+    r.Schub[5] = s.VRd_max > 0.0 ? std::fabs(s.VEd) / s.VRd_max : 0.0;
+    r.Schub[6] = s.VRd_c;
+    r.Schub[7] = s.asw_min;
+    r.Schub_Anteil = s.Anteil;
+    if (bits & SCHUB_NICHT_BEMESSBAR) {
+      r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
+      r.Schub[0] = r.Schub[3] = r.Schub[7] = 0.0;
+    }
+    if (bits & SCHUB_BUEGEL_UNGUELTIG) r.Schub[0] = -1.0;
+    if ((bits & SCHUB_PLATTE) && satz->Querschnittstyp < 5) r.Flags |= 0x1000000;
+    if ((bits & SCHUB_LAENGSBEWEHRUNG) && satz->Materialsatz.neu != 0)
+      r.Flags |= 0x10000000 | STB_KOMB_ZUSATZ_LAENGS;
+    if (bits & (SCHUB_TORSION_1 | SCHUB_TORSION_2)) {
+      r.Schub[3] = r.Schub[4] = 0.0;
+      if (bits & SCHUB_TORSION_1) r.Flags |= 0x10000;
+      if (bits & SCHUB_TORSION_2) r.Flags |= STB_KOMB_TORSION_NICHT_BEMESSBAR;
+    }
+    if (bits & SCHUB_TORSION_LAENGS) r.Schub[4] = -1.0;
+    for (const SchubBit& b : Schub_Bits)
+      if (bits & b.bit) {
+        r.Flags |= b.flag;
+        r.Flags_2 |= b.flag_2;
+      }
+  }
+  Set_Schub_Zusammenfassung(satz, n);
+}
+
+namespace {
+
+enum Nachweis { RISS, SCHWING, SPANNUNG, DICHTIGKEIT, ANZAHL_NACHWEISE };
+
+bool Eingeschaltet(const StbBemessungsSatz* satz, int k) {
+  switch (k) {
+    case RISS:
+      return satz->Rissnachweis_Ein != 0;
+    case SCHWING:
+      return satz->Schwingnachweis_Ein != 0;
+    case SPANNUNG:
+      return satz->Spannungsnachweis_Ein != 0;
+    default:
+      return satz->Dichtigkeitsnachweis_Ein != 0 && satz->Dichtigkeitsart == 1;
+  }
+}
+
+double* Zuwachsfeld(StbBemessungsSatz* satz, int k) {
+  switch (k) {
+    case RISS:
+      return satz->As_Riss;
+    case SCHWING:
+      return satz->As_Ermuedung;
+    case SPANNUNG:
+      return satz->As_Spannung;
+    default:
+      return satz->As_Dichtigkeit;
+  }
+}
+
+// Runs check k through its hook: the check's code, or −1 when its hook is not set.
+int Aufrufen(StbQuerschnittsLauf* lauf, int k, double* As) {
+  StbBemessungsSatz* satz = lauf->satz;
+  const StbNachweisHooks& h = Stb_Nachweis_Hooks;
+  double hoehe = Get_Querschnittshoehe_Bemessung(satz);
+  if (satz->Querschnittstyp == 3) hoehe *= std::sqrt(std::numbers::pi);
+  const double t = satz->Abmessungen[1];
+  double w1 = 0.0, w2 = 0.0;
+  switch (k) {
+    case RISS: {
+      if (h.Rissnachweis == nullptr) return -1;
+      double f2[4] = {}, f3[4] = {}, f4[4] = {};
+      return h.Rissnachweis(satz, &satz->Lasten_Riss, Querschnittsbreite(satz), hoehe, t, &w1,
+                            &w2, lauf->n_kr, lauf->n_lagen, As, f2, f3, f4, &Zielkraefte,
+                            Betongesetz_Block, nullptr);
+    }
+    case SCHWING:
+      if (h.Schwingnachweis == nullptr) return -1;
+      return h.Schwingnachweis(satz, &satz->Lasten_Schwing, hoehe, t, &w1, &w2, lauf->n_kr,
+                               lauf->n_lagen, As, &Zielkraefte, Betongesetz_Block, nullptr);
+    case SPANNUNG:
+      if (h.Spannungsnachweis == nullptr) return -1;
+      return h.Spannungsnachweis(satz, &satz->Lasten_Spannung, hoehe, t, &w1, &w2, 0, lauf->n_kr,
+                                 lauf->n_lagen, As, &Zielkraefte, Betongesetz_Block, nullptr);
+    default:
+      if (h.Dichtigkeitsnachweis == nullptr) return -1;
+      return h.Dichtigkeitsnachweis(satz, &satz->Lasten_Dichtigkeit, hoehe, t, &w1, &w2,
+                                    lauf->n_kr, lauf->n_lagen, As, &Zielkraefte,
+                                    Betongesetz_Block, nullptr);
+  }
+}
+
+}  // namespace
+
+int Run_Gebrauchsnachweise(StbQuerschnittsLauf* lauf) {
+  StbBemessungsSatz* satz = lauf->satz;
+  bool irgendeiner = false;
+  for (int k = 0; k < ANZAHL_NACHWEISE; ++k) irgendeiner = irgendeiner || Eingeschaltet(satz, k);
+  if (!irgendeiner) return 0;
+  const int nl = std::clamp(lauf->n_lagen, 0, 4);
+  // Serviceability: the characteristic material values (partial factors 1.0).
+  const bool skaliert =
+      satz->Materialsatz.neu != 0 && Scale_StbMaterialSatz(&satz->Materialsatz, 1.0, 1.0, 1) != 0;
+  int code = 0;
+  bool gestoppt = false;
+  for (int k = 0; k < ANZAHL_NACHWEISE; ++k) {
+    if (!Eingeschaltet(satz, k)) continue;
+    double* zuwachs = Zuwachsfeld(satz, k);
+    if (gestoppt) {
+      zuwachs[0] = STB_NACHWEIS_NICHT_GELAUFEN;
+      continue;
+    }
+    // Input per layer: bending plus the increments of the earlier checks above −0.001.
+    double ein[4] = {}, As[4] = {};
+    for (int j = 0; j < nl; ++j) {
+      ein[j] = satz->As_Biegung[j];
+      for (int f = 0; f < k; ++f) {
+        const double z = Zuwachsfeld(satz, f)[j];
+        if (Eingeschaltet(satz, f) && z > -0.001) ein[j] += z;
+      }
+      As[j] = ein[j];
+    }
+    const int rc = Aufrufen(lauf, k, As);
+    if (rc < 0) {
+      // No check wired in: not checked, which is never a pass.
+      zuwachs[0] = STB_NICHT_GEPRUEFT;
+      continue;
+    }
+    for (int j = 0; j < nl && !gestoppt; ++j) {
+      if (As[j] >= 0.0) {
+        const double d = As[j] - ein[j];
+        zuwachs[j] = d > 0.001 ? d : 0.0;
+        satz->As_Summe += zuwachs[j];
+      } else {
+        zuwachs[0] = As[j];
+        gestoppt = true;
+      }
+    }
+    if (rc > 0) {
+      // An error of the check ends the chain; the later checks did not run.
+      code = rc;
+      gestoppt = true;
+    }
+  }
+  if (skaliert) Restore_StbMaterialSatz(&satz->Materialsatz);
+  return code;
+}
+
+void Calc_Dichtigkeit_Druckzone(StbQuerschnittsLauf* lauf) {
+  StbBemessungsSatz* satz = lauf->satz;
+  StbQuerschnittKontext* ctx = lauf->ctx;
+  // The total reinforcement of each layer into the points (cm² → m²).
+  if (satz->Querschnittstyp != 3 && Bewehrungspunkte.Anzahl >= 2) {
+    Bewehrungspunkte.A[0] = std::max(satz->As_Gesamt[0], 0.0) * 1e-4;
+    Bewehrungspunkte.A[1] = std::max(satz->As_Gesamt[1], 0.0) * 1e-4;
+  }
+  satz->Druckzone_Min = 3.4028234663852886e38;
+  satz->Druckzone_Max = 0.0;
+  const int n = satz->Materialsatz.neu != 0 ? lauf->n0 : satz->Anzahl_Lastkombinationen;
+  const int np = std::clamp(Bewehrungspunkte.Anzahl, 0, STB_MAX_BEWEHRUNGSPUNKTE);
+  const double h = ctx->Hoehe;
+  for (int i = 0; i < n; ++i) {
+    const StbLastkombination& L = satz->Lastkombinationen[i];
+    const double N = L.Faktor * L.N, M = L.Faktor * L.M;
+    if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) continue;
+    double e1 = 0.0, e2 = 0.0;
+    double x = -1.0;
+    if (Calc_Dehnungszustand(ctx, Bewehrungspunkte.A, Bewehrungspunkte.z, np, N, M,
+                             np == 2 ? 0 : 1, &e1, &e2) <= 0) {
+      if (std::fabs(e1 - e2) < 2.384185791015625e-7) e1 = e2 = 0.5 * (e1 + e2);
+      constexpr double NULL_DEHNUNG = 1.1920928955078125e-7;
+      if (e1 < -NULL_DEHNUNG && e2 < -NULL_DEHNUNG)
+        x = h * 1000.0;
+      else if (e1 > NULL_DEHNUNG && e2 > NULL_DEHNUNG)
+        x = 0.0;
+      else {
+        // From the compressed edge.
+        const double ec = std::min(e1, e2), et = std::max(e1, e2);
+        x = et != ec ? h * 1000.0 * ec / (ec - et) : 0.0;
+      }
+    }
+    if (x < 0.0 || satz->Druckzone_Min == -1.0) {
+      satz->Druckzone_Min = satz->Druckzone_Max = -1.0;
+      continue;
+    }
+    satz->Druckzone_Min = std::min(satz->Druckzone_Min, x);
+    satz->Druckzone_Max = std::max(satz->Druckzone_Max, x);
+  }
+}

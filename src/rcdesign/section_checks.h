@@ -1,0 +1,27 @@
+// Shear design of the combinations and the serviceability checks of a section, run by the
+// section design after the bending design through the table of stb_check_hooks.h.
+//
+// The serviceability chain runs crack width, fatigue, stresses and watertightness (with a
+// reinforcement increase) in this order; each check gets per layer the bending reinforcement
+// plus the increments of the earlier checks (those above −0.001) and returns what it requires;
+// the increment (kept when above 0.001 cm²) goes into the check's per-layer array and into
+// `As_Summe`. A negative requirement stops the chain: it stands in the check's first entry and
+// every later check that is switched on gets −5.0 there.
+#pragma once
+
+#include "rcdesign/combination_design.h"
+
+// Marker of a check that did not run because an earlier one failed.
+inline constexpr double STB_NACHWEIS_NICHT_GELAUFEN = -5.0;
+
+// Shear design of every combination whose bending did not fail (`Schubbemessung_Ein`).
+void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf);
+
+// The serviceability chain (when one of its switches is on). Under a newer standard the
+// material set carries partial factors 1.0 for the duration of the chain. Returns the error
+// code (> 0) of a check, else 0.
+int Run_Gebrauchsnachweise(StbQuerschnittsLauf* lauf);
+
+// Watertightness without increment: the smallest and largest compression-zone depth (mm) over
+// the combinations with the total reinforcement into `Druckzone_Min` and `Druckzone_Max`.
+void Calc_Dichtigkeit_Druckzone(StbQuerschnittsLauf* lauf);

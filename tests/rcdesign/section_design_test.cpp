@@ -1,0 +1,465 @@
+// Section design of a wall strip over its load combinations: the combination design with its
+// minimum reinforcement, the envelope, minimum-area and total rules of the summary, the failure
+// rules, the serviceability chain and the shear design through recording stand-ins of the
+// checks, and the tabulated fire design with its pass limit.
+//
+// Section: the wall strip of wall_strip_record.h (h = 30 cm, d = 25 cm, C25/30, B500 with a
+// horizontal branch, EN 1992-1-1 with the recommended values), γ = 1.0 per combination.
+#include "rcdesign/section_design.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rcdesign/asymmetric_design.h"
+#include "rcdesign/design_run_values.h"
+#include "rcdesign/design_workspace.h"
+#include "rcdesign/fire_table_design.h"
+#include "rcdesign/required_reinforcement.h"
+#include "rcdesign/section_checks.h"
+#include "rcdesign/stb_check_hooks.h"
+#include "rcdesign/wall_strip_record.h"
+
+namespace {
+
+struct Last {
+  double N, M;
+};
+
+class SectionDesign : public ::testing::Test {
+ protected:
+  StbBemessungsSatz satz{};
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+
+  void SetUp() override {
+    Reset_StbKernel_Globale();
+    Reset_Erforderliche_Bewehrung_Globale();
+    Reset_Asymmetrisch_Globale();
+    Reset_StbNachweisHooks();
+    Reset_StbLaufwerte();
+    Reset_StbBemessung_Arbeitsfelder();
+    Reset_StbMaterial_Speicher();
+    ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
+    StbMaterialSatz& m = satz.Materialsatz;
+    Init_StbQuerschnittKontext(ctx);
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0, &m), 1);
+    ctx->Bezugsachse = 0.15;
+  }
+  void TearDown() override {
+    Free_StbLastkombinationen(&satz);
+    Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+    Free_StbMaterialSatz(&satz.Materialsatz);
+    Reset_StbNachweisHooks();
+  }
+
+  void Lasten(std::initializer_list<Last> lasten) {
+    const int n = static_cast<int>(lasten.size());
+    ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, n), -1);
+    ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, n), -1);
+    satz.Anzahl_Lastkombinationen = n;
+    int i = 0;
+    for (const Last& l : lasten) {
+      satz.Lastkombinationen[i].Faktor = 1.0;
+      satz.Lastkombinationen[i].N = l.N;
+      satz.Lastkombinationen[i].M = l.M;
+      satz.Lastkombinationen[i].V = 50.0;
+      ++i;
+    }
+  }
+  int Bemessen() { return Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2); }
+};
+
+TEST_F(SectionDesign, EnvelopeMinimumAreasAndTotalsOfThreeCombinations) {
+  // Hand table (bending values from the block, see bending_design_test.cpp):
+  //   combination | N    | M    | lower  | upper
+  //   0           | 0    | 100  | 9.807  | 0
+  //   1           | 0    | −50  | 0      | 4.751
+  //   2           | 0    | 50   | 4.751  | 0
+  // Envelope: lower 9.807, upper 4.751; per-layer minimum areas of the design run 2.0 (lower)
+  // and 5.0 (upper): `As_Biegung` 9.807 and 5.0, `As_Biegung_Rechnerisch` 9.807 and 4.751,
+  // `As_Summe` 14.807, totals equal to the bending values (no checks).
+  Lasten({{0.0, 100.0}, {0.0, -50.0}, {0.0, 50.0}});
+  Stb_Laufwerte.Mindestflaechen[0] = 2.0;
+  Stb_Laufwerte.Mindestflaechen[1] = 5.0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis* r = satz.Kombinationsergebnisse;
+  EXPECT_NEAR(r[0].As_unten, 9.807, 0.003 * 9.807);
+  EXPECT_NEAR(r[1].As_oben, 4.751, 0.003 * 4.751);
+  EXPECT_NEAR(r[2].As_unten, 4.751, 0.003 * 4.751);
+  EXPECT_EQ(r[0].Zugseite, 0);
+  EXPECT_EQ(r[1].Zugseite, 1);
+  EXPECT_EQ(r[1].Druckrichtung, 270.0);
+  EXPECT_NEAR(r[0].Dehnung_Rand_min, -3.5, 1e-3);
+  EXPECT_NEAR(r[0].d_eff, 25.0, 1e-12);
+  // x/d = 3.5 / (3.5 + 20.03) = 0.1488 of the first case.
+  EXPECT_NEAR(r[0].xd, 0.1488, 0.003 * 0.1488);
+  EXPECT_NEAR(satz.As_Biegung_Rechnerisch[0], r[0].As_unten, 1e-12);
+  EXPECT_NEAR(satz.As_Biegung_Rechnerisch[1], r[1].As_oben, 1e-12);
+  EXPECT_NEAR(satz.As_Biegung[0], r[0].As_unten, 1e-12);
+  EXPECT_EQ(satz.As_Biegung[1], 5.0);
+  EXPECT_NEAR(satz.As_Summe, r[0].As_unten + 5.0, 1e-12);
+  EXPECT_NEAR(satz.As_Gesamt[0], r[0].As_unten, 1e-12);
+  EXPECT_EQ(satz.As_Gesamt[1], 5.0);
+}
+
+TEST_F(SectionDesign, AFailedCombinationMarksEverySummaryValue) {
+  // MEd 200 needs 21.25 cm² = 0.708 % of Ac, above a maximum of 0.5 %: flag 0x8, every summary
+  // value −1, result 1, even though the other combinations were designed.
+  Lasten({{0.0, 100.0}, {0.0, 200.0}});
+  satz.Hoechstbewehrung = 0.5;
+  satz.Rissnachweis_Ein = 1;
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_TRUE(satz.Kombinationsergebnisse[1].Flags & STB_KOMB_HOECHSTBEWEHRUNG);
+  EXPECT_FALSE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_HOECHSTBEWEHRUNG);
+  EXPECT_EQ(satz.As_Gesamt[0], -1.0);
+  EXPECT_EQ(satz.As_Gesamt[1], -1.0);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+  EXPECT_EQ(satz.As_Riss[0], -1.0);
+}
+
+TEST_F(SectionDesign, MinimumOfTheCombinationUnderEnIsTheCrossSectionRuleUnscaled) {
+  // EN recommended: ρ = 0.26 fctm / fyd = 0.26 · 2.565 / 434.78 = 0.001534 (≥ 0.0013);
+  // As,min = b d ρ = 100 · 25 · 0.001534 = 3.83 cm²/m, above the statically required
+  // 2.08 cm²/m of MEd 22.2 (μEds = 0.02507, domain 2, εc = 1.311 ‰). The minimum value in force
+  // 1.0 is a mode: taken as a ratio (the scaled rule of DIN 1045 (1988)) it would have added
+  // 1 % of Ac or, scaled by the trial's utilisation, about 2.0 cm².
+  Lasten({{0.0, 22.2}});
+  satz.Mindestbewehrung = 1.0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.As_unten_Biegung, 2.079, 0.003 * 2.079);
+  EXPECT_NEAR(r.As_unten, 3.835, 0.003 * 3.835);
+  EXPECT_NEAR(r.As_min_unten, 3.835, 0.003 * 3.835);
+  EXPECT_TRUE(r.Flags & STB_KOMB_MINDESTBEWEHRUNG);
+  EXPECT_EQ(r.As_oben, 0.0);  // the compression layer keeps nothing
+  EXPECT_NEAR(satz.As_Biegung[0], 3.835, 0.003 * 3.835);
+  EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.0);
+}
+
+TEST_F(SectionDesign, ScaledMinimumIsKeptForDin1045Of1988) {
+  // Under DIN 1045 (7.88) the value in force is a ratio (%) and goes to the kernel's scaled
+  // minimum step.
+  Lasten({{0.0, 22.2}});
+  satz.Materialsatz.neu = 0;
+  satz.Materialsatz.en1992_1 = 0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 0.1;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.1);
+}
+
+TEST_F(SectionDesign, CrackingMomentCombinationsUnderDin1045_1) {
+  // DIN 1045-1, 13.1.1 (1): the minimum reinforcement follows from the cracking moment
+  // Mcr = fctm W = 2.565 · 10 · 22.5 / 15 = 38.475 kNm (I = 100 · 30³ / 12 cm⁴, W about the
+  // centroid), designed with fyk = 500 MN/m²: μ = 0.04345, domain 2, As = 3.159 cm². The design
+  // run has appended two items for the cracking moments; the only ordinary combination has a
+  // positive moment, so the negative cracking moment is dropped.
+  satz.Materialsatz.en1992_1 = 0;
+  satz.Mindestbewehrung = 1.0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
+  Lasten({{0.0, 20.0}, {0.0, 0.0}, {0.0, 0.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 2);
+  EXPECT_NEAR(satz.Lastkombinationen[1].M, 38.475, 1e-9);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[1].As_unten, 3.159, 0.003 * 3.159);
+  EXPECT_NEAR(satz.As_Biegung[0], 3.159, 0.003 * 3.159);
+  EXPECT_LT(satz.Kombinationsergebnisse[0].As_unten, 3.0);
+  EXPECT_EQ(satz.As_Biegung[1], 0.0);
+}
+
+TEST_F(SectionDesign, CompressionWithSmallEccentricityIsACompressionMember) {
+  // N = −1000 kN, M = 20 kNm: e/h = 0.02 / 0.30 = 0.067 below 0.35: flags 0x4000002 and the
+  // second word's 0x800, the symmetric design (the concrete alone carries the force), and the
+  // compression-member minimum of EN 1992-1-1, 9.5.2 (2): max(0.002 Ac, 0.10 NEd / fyd) =
+  // max(6.0, 2.30) cm², half per layer.
+  satz.Mindestbewehrung = 1.0;
+  Stb_Laufwerte.Mindestbewehrung_Wert = 1.0;
+  Lasten({{-1000.0, 20.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_EQ(r.Flags & 0x4000002, 0x4000002);
+  EXPECT_TRUE(r.Flags_2 & STB_KOMB2_DRUCKGLIED);
+  EXPECT_TRUE(r.Flags & STB_KOMB_MINDEST_DRUCKGLIED);
+  EXPECT_NEAR(r.As_unten, 3.0, 1e-9);
+  EXPECT_NEAR(r.As_oben, 3.0, 1e-9);
+}
+
+TEST_F(SectionDesign, CheckOfAGivenReinforcement) {
+  // Rechenmodus 1 with 10 cm² in the lower layer (about 102 kNm: 10 cm² carry a little more
+  // than the 9.807 cm² that MEd 100 needs): 0.05 kNm is carried about 2000 times (stored as
+  // 1000); 200 kNm not (flag 0x200, result 1).
+  satz.Rechenmodus = 1;
+  satz.Lagenflaechen[0] = 10e-4;
+  Lasten({{0.0, 0.05}});
+  EXPECT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].Sicherheit, 1000.0);
+  EXPECT_EQ(satz.Sicherheit_Min, 1000.0);
+  Lasten({{0.0, 200.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_SICHERHEIT_KLEIN);
+  EXPECT_LT(satz.Sicherheit_Min, 0.999);
+}
+
+TEST_F(SectionDesign, WatertightnessWithoutIncrementTakesTheCompressionZones) {
+  // The lower layer raised to its minimum area of 12 cm² carries M = 100 below its yield
+  // strain; by hand with the block (εc ≤ 2 ‰: αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc)))
+  // and σs = Es εs: Fc = As σs and Fc (d − ka x) = 100 give εc = 0.918 ‰, εs = 1.882 ‰ and
+  // x = 0.918 / (0.918 + 1.882) · 250 = 82.0 mm below the compressed top edge.
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  satz.Dichtigkeitsart = 0;
+  Stb_Laufwerte.Mindestflaechen[0] = 12.0;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  ASSERT_EQ(satz.As_Gesamt[0], 12.0);
+  EXPECT_NEAR(satz.Druckzone_Max, 82.0, 0.003 * 82.0);
+  EXPECT_EQ(satz.Druckzone_Min, satz.Druckzone_Max);
+  // A tension force beyond what the layers carry has no state: both values −1.
+  satz.Lastkombinationen[0].N = 5000.0;
+  satz.Lastkombinationen[0].M = 0.0;
+  StbQuerschnittsLauf lauf{};
+  BewehrungsErgebnis e{};
+  Init_StbQuerschnittsLauf(&lauf, &satz, ctx, &e, 1, 2);
+  Calc_Dichtigkeit_Druckzone(&lauf);
+  EXPECT_EQ(satz.Druckzone_Min, -1.0);
+  EXPECT_EQ(satz.Druckzone_Max, -1.0);
+}
+
+// Recording stand-ins of the serviceability checks.
+struct Aufruf {
+  std::string name;
+  double As[2];
+  double fcd;
+};
+std::vector<Aufruf> aufrufe;
+double riss_zuwachs[2];  // the crack stand-in's requirement: input plus these (cm²)
+bool riss_negativ = false;  // or −1 for the lower layer
+
+void Merken(const char* name, StbBemessungsSatz* satz, const double* As) {
+  aufrufe.push_back({name, {As[0], As[1]}, satz->Materialsatz.beton[0].fcd});
+}
+
+int Riss(StbBemessungsSatz* satz, StbNachweisLasten*, double, double, double, double*, double*,
+         int, int, double* As, double*, double*, double*, StbZielkraefte*, double*, void*) {
+  Merken("Riss", satz, As);
+  if (riss_negativ) {
+    As[0] = -1.0;
+    return 1;
+  }
+  As[0] += riss_zuwachs[0];
+  As[1] += riss_zuwachs[1];
+  return 0;
+}
+int Schwing(StbBemessungsSatz* satz, StbNachweisLasten*, double, double, double*, double*, int,
+            int, double* As, StbZielkraefte*, double*, void*) {
+  Merken("Schwing", satz, As);
+  As[0] += 0.0005;  // below 0.001: no increment
+  return 0;
+}
+int Spannung(StbBemessungsSatz* satz, StbNachweisLasten*, double, double, double*, double*, int,
+             int, int, double* As, StbZielkraefte*, double*, void*) {
+  Merken("Spannung", satz, As);
+  As[1] += 2.0;
+  return 0;
+}
+int Dichtigkeit(StbBemessungsSatz* satz, StbNachweisLasten*, double, double, double*, double*,
+                int, int, double* As, StbZielkraefte*, double*, void*) {
+  Merken("Dichtigkeit", satz, As);
+  return 0;
+}
+
+class ServiceabilityChain : public SectionDesign {
+ protected:
+  void SetUp() override {
+    SectionDesign::SetUp();
+    aufrufe.clear();
+    riss_zuwachs[0] = 1.5;
+    riss_zuwachs[1] = 0.0005;
+    riss_negativ = false;
+    StbNachweisHooks h{};
+    h.Rissnachweis = Riss;
+    h.Schwingnachweis = Schwing;
+    h.Spannungsnachweis = Spannung;
+    h.Dichtigkeitsnachweis = Dichtigkeit;
+    Set_StbNachweisHooks(&h);
+    satz.Rissnachweis_Ein = satz.Schwingnachweis_Ein = satz.Spannungsnachweis_Ein = 1;
+    satz.Dichtigkeitsnachweis_Ein = 1;
+    satz.Dichtigkeitsart = 1;
+    Lasten({{0.0, 100.0}, {0.0, -50.0}});
+  }
+};
+
+TEST_F(ServiceabilityChain, ChecksRunInOrderWithTheIncrementsOfTheEarlierOnes) {
+  // Bending: lower B = 9.807, upper T = 4.751. Crack asks for 1.5 more below and 0.0005 more
+  // above (kept as 0: not above 0.001); fatigue for 0.0005 more below (0); stress for 2.0 more
+  // above; watertightness for nothing. Each check sees the bending plus the earlier
+  // increments: crack (B, T), fatigue and stress (B + 1.5, T), watertightness (B + 1.5, T + 2).
+  const double fcd = satz.Materialsatz.beton[0].fcd;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const double B = satz.As_Biegung[0], T = satz.As_Biegung[1];
+  EXPECT_NEAR(B, 9.807, 0.003 * 9.807);
+  EXPECT_NEAR(T, 4.751, 0.003 * 4.751);
+  ASSERT_EQ(aufrufe.size(), 4u);
+  const char* reihe[] = {"Riss", "Schwing", "Spannung", "Dichtigkeit"};
+  const double unten[] = {B, B + 1.5, B + 1.5, B + 1.5};
+  const double oben[] = {T, T, T, T + 2.0};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(reihe[k]);
+    EXPECT_EQ(aufrufe[k].name, reihe[k]);
+    EXPECT_NEAR(aufrufe[k].As[0], unten[k], 1e-9);
+    EXPECT_NEAR(aufrufe[k].As[1], oben[k], 1e-9);
+  }
+  EXPECT_NEAR(satz.As_Riss[0], 1.5, 1e-9);
+  EXPECT_EQ(satz.As_Riss[1], 0.0);
+  EXPECT_EQ(satz.As_Ermuedung[0], 0.0);
+  EXPECT_NEAR(satz.As_Spannung[1], 2.0, 1e-9);
+  EXPECT_NEAR(satz.As_Gesamt[0], B + 1.5, 1e-9);
+  EXPECT_NEAR(satz.As_Gesamt[1], T + 2.0, 1e-9);
+  EXPECT_NEAR(satz.As_Summe, B + T + 3.5, 1e-9);
+  // The checks ran with the material values of partial factors 1.0.
+  for (const Aufruf& a : aufrufe) EXPECT_GT(a.fcd, fcd);
+}
+
+TEST_F(ServiceabilityChain, ANegativeRequirementStopsTheChainWithItsMarks) {
+  // The crack check cannot design the lower layer: −1 in its slot, −5.0 in the first slot of
+  // every later check that is switched on, the lower total −1, result 1.
+  riss_negativ = true;
+  EXPECT_EQ(Bemessen(), 1);
+  ASSERT_EQ(aufrufe.size(), 1u);
+  EXPECT_EQ(satz.As_Riss[0], -1.0);
+  EXPECT_EQ(satz.As_Ermuedung[0], STB_NACHWEIS_NICHT_GELAUFEN);
+  EXPECT_EQ(satz.As_Spannung[0], STB_NACHWEIS_NICHT_GELAUFEN);
+  EXPECT_EQ(satz.As_Dichtigkeit[0], STB_NACHWEIS_NICHT_GELAUFEN);
+}
+
+TEST_F(ServiceabilityChain, ACheckWithoutItsHookIsNotCheckedAndNeverPasses) {
+  StbNachweisHooks h = Stb_Nachweis_Hooks;
+  h.Spannungsnachweis = nullptr;
+  Set_StbNachweisHooks(&h);
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.As_Spannung[0], STB_NICHT_GEPRUEFT);
+  EXPECT_EQ(satz.As_Gesamt[0], -1.0);
+  // The others still ran.
+  ASSERT_EQ(aufrufe.size(), 3u);
+  EXPECT_EQ(aufrufe[2].name, "Dichtigkeit");
+}
+
+// Stand-in of the shear design: records the record it got and answers with given bits.
+std::vector<StbSchubDaten> schub_aufrufe;
+int schub_bits = 0;
+int Schub(int neu, StbSchubDaten* s) {
+  EXPECT_EQ(neu, 1);
+  schub_aufrufe.push_back(*s);
+  s->asw = 3.5;
+  s->Anteil = 0.25;
+  s->theta = 45.0;
+  return schub_bits;
+}
+
+TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
+  // MEd 100 with V 50: the record gets the section, the forces, the effective depth and the
+  // tension reinforcement of the bending design; returned bits 0x4 and 0x2 become the flags
+  // 0x8000 and 0x4000, 0x8000 the second word's 0x20.
+  schub_aufrufe.clear();
+  schub_bits = 0x4 | 0x2 | 0x8000;
+  StbNachweisHooks h{};
+  h.Schubbemessung = Schub;
+  Set_StbNachweisHooks(&h);
+  satz.Schubbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  ASSERT_EQ(schub_aufrufe.size(), 1u);
+  const StbSchubDaten& s = schub_aufrufe[0];
+  EXPECT_EQ(s.h, 30.0);
+  EXPECT_EQ(s.bw, 100.0);
+  EXPECT_EQ(s.d, 25.0);
+  EXPECT_EQ(s.MEd, 100.0);
+  EXPECT_EQ(s.VEd, 50.0);
+  EXPECT_EQ(s.alpha, 90.0);
+  EXPECT_NEAR(s.Asl, satz.Kombinationsergebnisse[0].As_unten, 1e-12);
+  EXPECT_EQ(s.Materialsatz, &satz.Materialsatz);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_TRUE(r.Flags & 0x8000);
+  EXPECT_TRUE(r.Flags & 0x4000);
+  EXPECT_TRUE(r.Flags_2 & 0x20);
+  EXPECT_EQ(r.Schub[0], 3.5);
+  EXPECT_EQ(r.Schub_Anteil, 0.25);
+  EXPECT_EQ(satz.Schub_Max, 3.5);
+}
+
+TEST_F(SectionDesign, ShearWithoutItsHookIsNotDesignable) {
+  satz.Schubbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  Bemessen();
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR);
+  EXPECT_EQ(satz.Schub_Max, -1.0);
+}
+
+TEST_F(SectionDesign, FireSwitchOfASectionWithoutGrossValuesGetsTheBendingDesign) {
+  // Kind 4 is outside the fire road (kinds 0 to 3): the bending design runs.
+  satz.Querschnittstyp = 4;
+  satz.Brandbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].As_unten, 9.807, 0.003 * 9.807);
+}
+
+TEST_F(SectionDesign, HotFireDesignIsNotTakenAsPassed) {
+  satz.Brandbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[0], -1.0);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+}
+
+double mu_vorgabe = 1.0;
+int mu_aufrufe = 0;
+double Grenze(int, int, int, double, double, double, double, double, int, double, double, int) {
+  ++mu_aufrufe;
+  return mu_vorgabe;
+}
+
+TEST_F(SectionDesign, TabulatedFireDesignRaisesUntilTheLevelIsReached) {
+  // Allowed level 0.7 · 1.0; the combination MEd 100 uses 1/λ = 1.0 of the designed section,
+  // so the tension layer grows in steps of 1.0 cm² (utilisation above 1.1 μ) and then 0.1 cm²
+  // until 1/λ ≤ 0.7 + 0.001; the growth goes into the lower total.
+  StbNachweisHooks h{};
+  h.Brand_Ausnutzungsgrenze = Grenze;
+  Set_StbNachweisHooks(&h);
+  mu_vorgabe = 1.0;
+  satz.Brandbemessung_Tabelle_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_GT(satz.As_Gesamt[0], satz.As_Biegung[0] + 1.0);
+  EXPECT_LE(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.701);
+  EXPECT_GT(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.6);
+  EXPECT_NEAR(satz.As_Brand[0], satz.As_Gesamt[0], 1e-9);
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags_2 & 0x1);
+}
+
+TEST_F(SectionDesign, TabulatedFireDesignThatNeverSettlesFailsAfterItsPasses) {
+  // A level of 1e-6 is never reached: the passes run out and the design fails instead of
+  // raising the reinforcement for ever.
+  StbNachweisHooks h{};
+  h.Brand_Ausnutzungsgrenze = Grenze;
+  Set_StbNachweisHooks(&h);
+  mu_vorgabe = 1e-6;
+  mu_aufrufe = 0;
+  satz.Brandbemessung_Tabelle_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.As_Gesamt[0], -1.0);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+  EXPECT_EQ(mu_aufrufe, STB_BRAND_MAX_DURCHGAENGE * STB_BRAND_MAX_SCHRITTE);
+}
+
+TEST_F(SectionDesign, TabulatedFireDesignWithoutItsTablesIsNotChecked) {
+  satz.Brandbemessung_Tabelle_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.As_Brand[0], STB_NICHT_GEPRUEFT);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+}
+
+}  // namespace
