@@ -75,17 +75,10 @@ TEST_F(MainSheetWindow, EndButtonAndOkSaveTheWall) {
   ASSERT_TRUE(Wait_For([&] { return Logged("sheet \"BEARBEITUNG BEENDEN\" shown"); }, Timeout)) << Log();
   // The dialog (382, 307)-(642, 462) around the screen's centre: OK at (592, 434)-(632, 454).
   ASSERT_EQ(Click(window, 612, 444), 0);
-  // The report is not yet available: its "Schreibfehler !!!" box waits for a click on its OK.
-  // The box's place is the stand-in's own layout on the same screen with the same fonts.
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  Init_RFont();
-  int box[4], ok[4];
-  QWT_Window_Message_Layout({"Schreibfehler !!!"}, box, ok);
-  ASSERT_TRUE(Wait_For([&] { return Logged("Schreibfehler !!!"); }, Timeout)) << Log();
+  // The wall is saved and its report written: the program ends by itself with exit code 1.
   int exit_code = -1;
   ASSERT_TRUE(Wait_For(
       [&] {
-        Click(window, (ok[0] + ok[2]) / 2, (ok[1] + ok[3]) / 2);
         int status = 0;
         if (::waitpid(run, &status, WNOHANG) != run) return false;
         exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -98,6 +91,7 @@ TEST_F(MainSheetWindow, EndButtonAndOkSaveTheWall) {
   const std::string input = Read_All((work / "W1_01.INP").string());
   EXPECT_EQ(input.rfind(" 18\n", 0), 0u) << "the input file was not written: " << input.substr(0, 80);
   EXPECT_FALSE(fs::exists(work / "W1_01.INP.tmp"));
+  EXPECT_TRUE(fs::exists(work / "W1_01.ZEV")) << "the report was not written after the save";
 }
 
 }  // namespace
