@@ -49,16 +49,17 @@ void Release_Tables(NachweisNodeData* node) {
   node->table_count = 0;
 }
 
-// Item at row r of the node (rows run in item order; see the layout).
-void Set_Item(NachweisNodeData* node, const NodeLayout& l, int r, int component, int side, void* source,
+// Item i of the node, whose rows are at row r (rows of an extremisation lie as one point of an
+// extreme block; every other item's row is its own index).
+void Set_Item(NachweisNodeData* node, const NodeLayout& l, int i, int r, int component, int side, void* source,
               ExtrInfoCell* cell) {
-  NodeItem& item = node->items[r];
+  NodeItem& item = node->items[i];
   item.component = component;
   item.side = side;
   item.lk_number = -1;
   item.lk_index = -1;
   auto* ints = reinterpret_cast<int*>(node->values + node->n_double);
-  item.flags = ints + 2 * r;
+  item.flags = ints + 2 * i;
   item.base_row = node->values + static_cast<long>(r) * l.na;
   item.check_row = node->values + node->item_count * static_cast<long>(l.na) + static_cast<long>(r) * l.nb;
   item.source = source;
@@ -157,10 +158,12 @@ int Fill_Nachweis_Node_Data(NwNachweis* check, NachweisNodeData* node) {
   std::memset(node->values, 0, static_cast<std::size_t>(Byte_Count(node)));
 
   int r = 0;
+  // Items (component j MIN, component j MAX) for j = 0 .. nA-1; rows: the nA MIN rows, then the
+  // nA MAX rows.
   const auto pair_items = [&](void* source, ExtrInfoTable* table) {
     for (int j = 0; j < l.na; ++j)
       for (int side = 0; side < 2; ++side)
-        Set_Item(node, l, r + side * l.na + j, j, side, source,
+        Set_Item(node, l, r + 2 * j + side, r + side * l.na + j, j, side, source,
                  table != nullptr ? Get_ExtrInfo_PairCell(table, 0, j, side) : nullptr);
     r += 2 * l.na;
   };
@@ -168,8 +171,9 @@ int Fill_Nachweis_Node_Data(NwNachweis* check, NachweisNodeData* node) {
   for (int e = 0; e < l.n_ex; ++e) pair_items(Get_Nachweis_Extremierung(check, e), Table(node, e));
   for (int t = 0; t < l.n_lk; ++t) {
     ExtrInfoTable* table = Table(node, lk_table++);
-    Set_Item(node, l, r++, -1, -1, Get_Nachweis_Lastkollektiv(check, t),
+    Set_Item(node, l, r, r, -1, -1, Get_Nachweis_Lastkollektiv(check, t),
              table != nullptr ? Get_ExtrInfo_Cell(table, 0, 0) : nullptr);
+    ++r;
   }
   for (int g = 0; g < l.n_g; ++g) {
     NwLkGruppe* lk_group = Get_Nachweis_LkGruppe(check, g);
@@ -177,8 +181,9 @@ int Fill_Nachweis_Node_Data(NwNachweis* check, NachweisNodeData* node) {
     const int n = Count_LkGruppe_Lastkollektive(lk_group);
     for (int k = 0; k < n && r < items; ++k) {
       ExtrInfoTable* table = Table(node, lk_table++);
-      Set_Item(node, l, r++, -1, -1, Get_LkGruppe_Lastkollektiv(lk_group, k),
+      Set_Item(node, l, r, r, -1, -1, Get_LkGruppe_Lastkollektiv(lk_group, k),
                table != nullptr ? Get_ExtrInfo_Cell(table, 0, 0) : nullptr);
+      ++r;
     }
   }
   return 1;
@@ -238,7 +243,7 @@ struct NodePass {
       SuperpositionContext context{0, single, nullptr, source, Item_Block(&node, r, l.na), Table(&node, e)};
       if (!Calc_Extremierung_Envelope(Get_Nachweis_Extremierung(check, e), &context)) return false;
       if (context.initialised) {
-        for (int i = 0; i < 2 * l.na; ++i) Item(r + i).flags[0] = 1;
+        for (int i = 0; i < 2 * l.na; ++i) Item(r + i).flags[0] = 1;  // the items of its block
         *produced = true;
       }
       r += 2 * l.na;
@@ -322,6 +327,7 @@ struct NodePass {
       return true;
     }
     const ExtrBlockView& base = res->base_block;
+    bool read = false;
     std::rewind(file);
     while (Read_Node_Record(file, &node)) {
       const int p = node.point;
@@ -329,6 +335,7 @@ struct NodePass {
       for (int i = 0; i < 2 * l.na; ++i) {
         const NodeItem& item = Item(r + i);
         if (!item.flags[0]) continue;
+        read = true;
         const int j = item.component;
         const int side = item.side;
         double* dst = base.values + static_cast<long>(p) * base.row_length + (side ? base.max_offset : base.min_offset) +
@@ -346,7 +353,8 @@ struct NodePass {
         }
       }
     }
-    res->done = 1;
+    // Without any value the extremisation contributes nothing (no zeros as extremes).
+    res->done = read ? 1 : 0;
     if (values != nullptr && (values->row_check != nullptr || values->point_check != nullptr))
       Apply_Node_Callbacks(nwdata, res->flags, &res->check_block, values->row_check, values->point_check);
     exit_stage(res);
@@ -357,11 +365,13 @@ struct NodePass {
 
   // A load collective's result filled from the file: its item at row r.
   void Fill_Collective(LastkollektivResult* res, int r) {
+    bool read = false;
     std::rewind(file);
     while (Read_Node_Record(file, &node)) {
       const int p = node.point;
       const NodeItem& item = Item(r);
       if (!Valid_Point(p, res->base_values.rows) || !item.flags[0]) continue;
+      read = true;
       std::memcpy(res->base_values.values + static_cast<long>(p) * res->base_values.row_length, item.base_row,
                   sizeof(double) * static_cast<std::size_t>(l.na));
       if (res->provenance != nullptr && item.cell != nullptr) {
@@ -375,7 +385,7 @@ struct NodePass {
         res->flags[p] |= item.flags[1];
       }
     }
-    res->done = 1;
+    res->done = read ? 1 : 0;
     if (values != nullptr && values->row_check != nullptr && l.nb > 0)
       for (int p = 0; p < res->check_values.rows; ++p)
         if (Is_Nachweis_Point_Selected(nwdata, p))
@@ -448,6 +458,7 @@ struct NodePass {
     }
     std::rewind(file);
     const ExtrBlockView& base = res->base_block;
+    bool read = false;
     while (Read_Node_Record(file, &node)) {
       const int p = node.point;
       if (!Valid_Point(p, base.rows)) continue;
@@ -473,6 +484,7 @@ struct NodePass {
           Extremise_Values(&src, 0, l.na, &base, p, 0, 1.0, 1.0);
         }
         first = false;
+        read = true;
         if (item.flags[1] != 0 && l.nb > 0) {
           std::memcpy(res->check_rows.values + static_cast<long>(p) * res->check_rows.row_length +
                           static_cast<long>(k) * l.nb,
@@ -481,7 +493,7 @@ struct NodePass {
         }
       }
     }
-    res->done = 1;
+    res->done = read ? 1 : 0;
     if (values != nullptr && (values->row_check != nullptr || values->point_check != nullptr))
       Apply_Node_Callbacks(nwdata, res->flags, &res->check_block, values->row_check, values->point_check);
     exit_stage(res);
@@ -503,6 +515,9 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
   pass.values = pass.param->check_values;
   pass.user = pass.stages != nullptr ? pass.stages->user : nullptr;
   pass.l = Layout_Of(check);
+  // A check without extremisations, load collectives and groups has no result, as in the
+  // standard pass.
+  if (pass.l.items == 0) return 1;
   if (!Fill_Nachweis_Node_Data(check, &pass.node)) {
     Put_Nachweis_Message("Fill_Nachweis_Node_Data: Nachweis %d", pass.id);
     return 0;
