@@ -61,6 +61,13 @@ int Load_Case_Index(const LcLastfall* lf) {
   return -1;
 }
 int Two() { return N_PUNKTE; }
+int prepared = 0;
+std::vector<int> solved_collectives;
+int Prepare_Kollektive(double) { return ++prepared; }
+int Calc_Kollektiv(NwLastkollektiv* lk) {
+  solved_collectives.push_back(lk->head.id);
+  return 1;
+}
 
 DulaRunAnalysis Stand_In_Analysis() {
   DulaRunAnalysis a = Default_DulaRun_Analysis();
@@ -76,6 +83,8 @@ DulaRunAnalysis Stand_In_Analysis() {
   a.load_case_index = Load_Case_Index;
   a.schnitt_count = Two;
   a.lager_count = Two;
+  a.prepare_kollektive = Prepare_Kollektive;
+  a.calc_kollektiv = Calc_Kollektiv;
   return a;
 }
 
@@ -131,6 +140,21 @@ int Schnitt_Lastfall_Table(XtrBlockSource* s, int* out) {
 }
 int Accept(FILE*) { return 1; }
 int No_Check(int) { return 0; }
+// Values of the current load collective: 6 per point, (collective number, point, 0, ...).
+const NwLastkollektiv* current_collective = nullptr;
+void Set_Maps(NwLastkollektiv* lk) { current_collective = lk; }
+const double* Kollektiv_Daten(int, int k, void*) {
+  static double v[N_PUNKTE][6];
+  v[k][0] = current_collective != nullptr ? current_collective->head.id : -1;
+  v[k][1] = k;
+  return v[k];
+}
+int Kollektiv_Table(XtrBlockSource* s, const char** name) {
+  *s = XtrBlockSource{Count_All_Lastkollektive(NwGruppe_Current, nullptr), N_PUNKTE, 6, nullptr, nullptr,
+                      Kollektiv_Daten, nullptr};
+  if (name != nullptr) *name = nullptr;
+  return 1;
+}
 
 int schnitt_lauf = -9;
 int lager_laeufe = 0;
@@ -175,6 +199,9 @@ class DulaRun : public beam_test::BeamRunTest {
     const DulaRunAnalysis a = Stand_In_Analysis();
     Set_DulaRun_Analysis(&a);
     stand_in = StandIn{};
+    prepared = 0;
+    solved_collectives.clear();
+    current_collective = nullptr;
     settings_ok = 1;
     schnitt_lauf = -9;
     lager_laeufe = 0;
@@ -340,6 +367,34 @@ TEST_F(DulaRun, FailuresBeforeAndWithoutTheAnalysis) {
   EXPECT_NE(Read(Path("NMSG.ZEV")).find("Balkenberechnung nicht verf\x81gbar: define_system !!!"), std::string::npos);
   EXPECT_EQ(NwGruppe_Current, host_nw_);
   Expect_Report_Stream_Intact();
+}
+
+// A check filter that selects the checks: their load collectives are solved one by one and kept
+// in the per-collective blocks before the load cases are solved.
+TEST_F(DulaRun, LoadCollectivesOfTheSelectedChecks) {
+  DulaRunHooks h = HOOKS;
+  h.check_filter = [](int) { return 1; };
+  h.schnitt_kollektiv_table = Kollektiv_Table;
+  h.lager_kollektiv_table = Kollektiv_Table;
+  h.set_result_value_maps = Set_Maps;
+  Set_DulaRun_Hooks(&h);
+  ASSERT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 1);
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(solved_collectives, (std::vector<int>{1, 1}));  // "LK 1" of both checks
+  AppResultBlock* b = DulaRun_Block(1, 3);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->sets, 2);
+  EXPECT_EQ(b->components, 6);
+  EXPECT_EQ(b->set_ids[0].second_id, 1);
+  EXPECT_EQ(b->set_values[0], 1.0);
+  EXPECT_EQ(b->set_values[6 + 1], 1.0);  // point 1
+  ASSERT_NE(DulaRun_Block(2, 3), nullptr);
+  // Without any selected check no collective is solved and no such block is made.
+  Set_DulaRun_Hooks(&HOOKS);
+  solved_collectives.clear();
+  ASSERT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 1);
+  EXPECT_TRUE(solved_collectives.empty());
+  EXPECT_EQ(DulaRun_Block(1, 3), nullptr);
 }
 
 }  // namespace
