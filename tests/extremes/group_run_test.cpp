@@ -170,6 +170,9 @@ TEST_F(GroupRun, WithoutProvenanceTheSameExtremes) {
 // A group result that cannot be made: the checks still run, but the run fails and the summary
 // hook never sees a null group result.
 TEST_F(GroupRun, NoGroupResultFailsTheRunWithoutANullHookCall) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit of this test";
+#endif
   const NachweisLastfallQuelle quelle = Quelle();
   ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);
   ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &SCHNITT), 1);
