@@ -50,23 +50,6 @@ CheckContext Context_Of(NwNachweis* check) {
 // A one-row view of `count` doubles, for the kernels that fold one point.
 AppResultView Row_View(double* row, int count) { return AppResultView{row, 1, count, count}; }
 
-// Folds a produced check row into the check-value block at point p: initialise while the
-// point's flag is 0, else extremise; with the reference when the block keeps provenance.
-void Fold_Check_Row(double* row, int count, const ExtrBlockView* block, int p, int point_flag,
-                    const ExtrInfoRef* reference, ExtrInfoTable* table) {
-  const AppResultView src = Row_View(row, count);
-  if (table != nullptr) {
-    if (point_flag == 0)
-      Init_Extremes_From_Values_Ref(&src, 0, count, block, p, 0, 1.0, 1.0, reference, reference, table);
-    else
-      Extremise_Values_Ref(&src, 0, count, block, p, 0, 1.0, 1.0, reference, reference, table);
-  } else if (point_flag == 0) {
-    Init_Extremes_From_Values(&src, 0, count, block, p, 0, 1.0, 1.0);
-  } else {
-    Extremise_Values(&src, 0, count, block, p, 0, 1.0, 1.0);
-  }
-}
-
 bool Has_Node_Callbacks(const NachweisValueOps* values) {
   return values != nullptr && (values->row_check != nullptr || values->point_check != nullptr);
 }
@@ -137,6 +120,21 @@ void Derive_From_States(const CheckContext& c, NwExtremierung* extremisation, Ex
 }
 
 }  // namespace
+
+void Fold_Check_Row(double* row, int count, const ExtrBlockView* block, int p, int point_flag,
+                    const ExtrInfoRef* reference, ExtrInfoTable* table) {
+  const AppResultView src = Row_View(row, count);
+  if (table != nullptr) {
+    if (point_flag == 0)
+      Init_Extremes_From_Values_Ref(&src, 0, count, block, p, 0, 1.0, 1.0, reference, reference, table);
+    else
+      Extremise_Values_Ref(&src, 0, count, block, p, 0, 1.0, 1.0, reference, reference, table);
+  } else if (point_flag == 0) {
+    Init_Extremes_From_Values(&src, 0, count, block, p, 0, 1.0, 1.0);
+  } else {
+    Extremise_Values(&src, 0, count, block, p, 0, 1.0, 1.0);
+  }
+}
 
 NwNachweis* Get_Current_Nachweis() { return current_check; }
 

@@ -72,6 +72,13 @@ using Nachweis_Merge_Into_Group = int (*)(int merge, NachweisDaten* nwdata, int 
 int Merge_Nachweis_Into_Gruppe_Result(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result,
                                       NachweisGruppeResult* group_result, Nachweis_Merge_Into_Group merge);
 
+struct ExtrInfoRef;
+// Folds a check row produced at point p into a check-value block: initialised while the point's
+// flag is 0, else extremised (factors 1); with the reference (both factors) when the block keeps
+// provenance in `table`.
+void Fold_Check_Row(double* row, int count, const ExtrBlockView* block, int p, int point_flag,
+                    const ExtrInfoRef* reference, ExtrInfoTable* table);
+
 // The design check being merged into the group result (null outside a merge); the hooks of
 // the run over a design-check group read it.
 NwNachweis* Get_Current_Nachweis();

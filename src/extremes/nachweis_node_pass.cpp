@@ -289,17 +289,7 @@ struct NodePass {
   // A valid item's check row folded into a check-value block at point p.
   static void Fold_Check(const NodeItem& item, int nb, const ExtrBlockView* block, int p, int* point_flags,
                          const ExtrInfoRef* reference, ExtrInfoTable* table) {
-    const AppResultView src{item.check_row, 1, nb, nb};
-    if (table != nullptr) {
-      if (point_flags[p] == 0)
-        Init_Extremes_From_Values_Ref(&src, 0, nb, block, p, 0, 1.0, 1.0, reference, reference, table);
-      else
-        Extremise_Values_Ref(&src, 0, nb, block, p, 0, 1.0, 1.0, reference, reference, table);
-    } else if (point_flags[p] == 0) {
-      Init_Extremes_From_Values(&src, 0, nb, block, p, 0, 1.0, 1.0);
-    } else {
-      Extremise_Values(&src, 0, nb, block, p, 0, 1.0, 1.0);
-    }
+    Fold_Check_Row(item.check_row, nb, block, p, point_flags[p], reference, table);
     point_flags[p] |= item.flags[1];
   }
 
