@@ -142,6 +142,26 @@ TEST_F(GroupRun, TwoRunsAlikeAndARunAfterAFailedRunStartsClean) {
   EXPECT_TRUE(lauf == erster);
 }
 
+// The host's check filter (slot 44) leaves out check 2: only check 1 is computed and merged.
+TEST_F(GroupRun, CheckFilterOfTheHost) {
+  const NachweisLastfallQuelle quelle = Quelle();
+  ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);
+  ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &SCHNITT), 1);
+  ASSERT_TRUE(Lesen());
+  for (NachweisParam& p : param) p.n_pnt = Xtr_Point_Count();
+  Set_Appextr_Hook(APPEXTR_GROUP_DONE, Summe);
+  Set_Appextr_Hook(APPEXTR_CHECK_FILTER, +[](NwNachweis* nw, int) { return nw->head.id == 1 ? 1 : 0; });
+  EXPECT_EQ(Calc_NachweisGruppe_Result(), 1);
+  for (NachweisParam& p : param) p.n_pnt = 0;
+  EXPECT_EQ(lauf.nachweise.size(), 1U);
+  EXPECT_EQ(lauf.nachweise.count(1), 1U);
+  ASSERT_EQ(lauf.gruppe.size(), 16U);
+  EXPECT_NEAR(lauf.gruppe[0], 32.7375, 1e-5);
+  EXPECT_EQ(lauf.gruppe[1], 0.0);
+  Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI);
+  Remove_Xtr_Files();
+}
+
 // Without provenance (the support run) the extremes are the same and no provenance is kept.
 TEST_F(GroupRun, WithoutProvenanceTheSameExtremes) {
   ASSERT_EQ(Fahre(), 1);
