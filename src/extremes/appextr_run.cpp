@@ -2,7 +2,7 @@
 // three stages of the run and the default stage callbacks.
 #include "extremes/appextr_run.h"
 
-#include <cstring>
+#include <new>
 #include <vector>
 
 #include "extremes/extremisation_driver.h"
@@ -282,9 +282,6 @@ const NachweisStages* Get_Default_NachweisStages() { return &DEFAULT_STAGES; }
 void Reset_Appextr_Run() {
   Clear_Appextr_Callbacks();
   Free_Lk_Group_Index();
-  RunState& s = State();
-  const AppextrProgressOps* progress = nullptr;
-  s = RunState{};
-  s.progress = progress;
+  State() = RunState{};
   Clear_Nachweis_Failures();
 }
