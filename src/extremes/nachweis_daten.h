@@ -9,11 +9,12 @@ struct NwNachweis;
 struct NwParameterBlock;
 struct ResultGetterOps;
 struct NachweisValueOps;
+struct NachweisStages;
 
 // The host's record of a design-check type: its result points and check objects. The
 // host fills these before each run. The descriptors of base and check values
-// (nachweis_ops.h) give the sizes of the result objects; the stage callbacks of the
-// extremisation driver follow with that driver.
+// (nachweis_ops.h) give the sizes of the result objects; the stage callbacks
+// (nachweis_stages.h) let the host look at every step of the extremisation driver.
 struct NachweisParam {
   int n_pnt;                // number of result points
   int* point_map;           // per result point the index of its check object (negative: none), or null
@@ -22,6 +23,7 @@ struct NachweisParam {
   int* object_positions;    // parallel to `object_numbers`
   const ResultGetterOps* get_result;     // base values, or null
   const NachweisValueOps* check_values;  // check values, or null when the type has none
+  const NachweisStages* stages;          // stage callbacks, or null
 };
 
 // Check-type lookup handed to `Create_NachweisDaten`: the host's record of a key, or null.

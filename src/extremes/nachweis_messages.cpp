@@ -3,20 +3,30 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
+#include <string>
 
 namespace {
 // -1 disabled (the state of every run); 0 enabled with a sink.
 int writer_state = -1;
 NachweisMessageSink writer_sink = nullptr;
+std::deque<std::string>& Failures() {
+  static std::deque<std::string> failures;
+  return failures;
+}
 }  // namespace
 
 void Put_Nachweis_Message(const char* format, ...) {
-  if (writer_state < 0 || writer_sink == nullptr || format == nullptr) return;
+  if (format == nullptr) return;
   char text[512];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
+  auto& failures = Failures();
+  if (static_cast<int>(failures.size()) >= NACHWEIS_FAILURE_LIMIT) failures.pop_front();
+  failures.emplace_back(text);
+  if (writer_state < 0 || writer_sink == nullptr) return;
   writer_sink(text);
 }
 
@@ -28,3 +38,12 @@ NachweisMessageSink Set_Nachweis_Message_Sink(NachweisMessageSink sink) {
   writer_state = sink != nullptr ? 0 : -1;
   return previous;
 }
+
+int Count_Nachweis_Failures() { return static_cast<int>(Failures().size()); }
+
+const char* Get_Nachweis_Failure(int i) {
+  if (i < 0 || i >= Count_Nachweis_Failures()) return nullptr;
+  return Failures()[static_cast<std::size_t>(i)].c_str();
+}
+
+void Clear_Nachweis_Failures() { Failures().clear(); }

@@ -7,7 +7,7 @@
 struct ExtrInfoCell;
 struct ExtrInfoTable;
 struct NachweisDaten;
-struct NodeItem;
+struct NachweisNodeData;
 struct NwExtremierung;
 struct NwLastkollektiv;
 
@@ -31,7 +31,7 @@ struct ResultGetterOps {
 // Check-value callbacks; each flag result is OR-ed into the point's flag word.
 struct NachweisValueOps {
   int count;  // check-value components per result point (nB)
-  int (*per_node)(NachweisDaten* nwdata, int point, NodeItem* node);
+  int (*per_node)(NachweisDaten* nwdata, int point, NachweisNodeData* node);
   int (*derive_from_state)(NachweisDaten* nwdata, int point, int component, int side, const double* base_row,
                            double* check_row, NwExtremierung* extremisation, ExtrInfoCell* cell);
   int (*derive_from_collective)(NachweisDaten* nwdata, int point, const double* base_row, double* check_row,

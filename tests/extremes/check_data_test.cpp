@@ -20,7 +20,7 @@ using model_test::ModelTest;
 using record_test::TextFile;
 using record_test::Written;
 
-NachweisParam wall_param = {5, nullptr, 3, nullptr, nullptr, nullptr, nullptr};
+NachweisParam wall_param = {5, nullptr, 3, nullptr, nullptr, nullptr, nullptr, nullptr};
 NachweisParam* Lookup_Wall(int key) { return key == 31 ? &wall_param : nullptr; }
 
 TEST(NachweisDatenTest, CountsFlagsAndHostRecord) {
