@@ -318,42 +318,6 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
   return b;
 }
 
-// ---- iteration slots ---------------------------------------------------------------------
-
-int Iteration_Mode(int flags) {
-  State().mode = 0;
-  if ((flags & 3) == 0) return 1;
-  // Load collectives need second-order theory with iteration: not in this version.
-  CalcMsg_Print(0, CALCMSG_SEVERITY_WARNING,
-                "Lastkollektive nach Theorie II. Ordnung werden in dieser Version nicht berechnet"_cp);
-  return -1;
-}
-
-void Begin_Step(int step, int nrhs) {
-  State().step = step;
-  State().rhs = nrhs;
-}
-
-void Begin_Section(ClcDulaSectionData* s) {
-  GrbElement* e = Grb_PrepareElement(s);
-  if (e == nullptr) return;
-  if (State().step == 0) {
-    // A record's load arrays count only under their flags and are zeroed when a load first
-    // arrives (`Touch`): clearing the flags empties every record.
-    e->records.resize(static_cast<size_t>(std::max(State().rhs, 0)));
-    for (GrbLastfall& r : e->records) r.flags = 0;
-  }
-  if (e->springs != nullptr) {
-    const int flags = e->springs->flags;
-    *e->springs = GrbFederMatrizen{};
-    e->springs->flags = flags;
-  }
-}
-
-int Test_Convergence(ClcDulaSectionData*, ClcDulaDeviation*) { return 1; }
-void End_Step() {}
-void End_Iteration(int, int) {}
-
 int No_Support(ClcDulaSectionData*, double*, double*) { return 0; }
 
 }  // namespace grb
@@ -366,7 +330,7 @@ void Load_Changed(ClcDulaLoadData* l) { Init_Load(l); }
 int Load_Rhs(ClcDulaLoadData* l, int i, double f) { return Apply_Load(l, i, f); }
 int Element_Rhs(ClcDulaSectionData* s, int i, double* out) { return Grb_ElementLoadVector(s, i, out); }
 int Element_Matrix_Slot(ClcDulaSectionData* s, double* K) { return Grb_ElementStiffness(s, K); }
-int Iteration_Steps(int flags) { return Iteration_Mode(flags); }
+int Iteration_Steps(int flags) { return Grb_IterationMode(flags); }
 
 const ClcDulaCallbacks Table = [] {
   ClcDulaCallbacks t{};

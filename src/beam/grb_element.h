@@ -1,11 +1,20 @@
 // The element library of the beam analysis: one two-node beam element per section of the
 // analysis, behind the callback slots of `ClcDulaCallbacks`. This version computes the linear
 // path (the load cases, mode 0): elastic stiffness, point and distributed springs, loads of
-// classes 1 to 5 and 10, results. The iteration modes of load collectives (second-order
-// theory) are refused with a message; beam axes turned about themselves or inclined (offsets
-// that differ at the two ends) and turned spring axes are refused with a message too, so no
-// result is computed without them being right. A constant offset of the reference axis from
-// the centroid is taken through the first moments of the section values.
+// classes 1 to 5 and 10, results; and the second-order path of the load collectives (mode 5:
+// second-order theory with iteration on the axial forces, at most 50 steps). Each step of a
+// collective solves the total state with the stiffness K_e + K_G(N), N the axial force of the
+// previous step (0 in the first step), so the first step is the linear solution; the steps go
+// on until the displacements and end forces of every element change by no more than the
+// tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are then the forces in the
+// directions of the undeformed axis (transverse force T = V_z − N φ), the moment derivative
+// of the internal-force course is V_z = T + N φ. A step whose system has a negative pivot (the
+// axial forces exceed a buckling load) never counts as converged. Initial deformations
+// (class 6) and loads off the axis in second-order mode are refused with a message; beam axes
+// turned about themselves or inclined (offsets that differ at the two ends) and turned spring
+// axes are refused with a message too, so no result is computed without them being right. A
+// constant offset of the reference axis from the centroid is taken through the first moments
+// of the section values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose
@@ -48,6 +57,8 @@ struct GrbLastfall {
   double stuev[2][GRB_MAX_DOF];   // imposed deformations at the start and end node
   double geometry[2][GRB_MAX_DOF];  // initial deformation (not used on the linear path)
   double load2[2][GRB_MAX_DOF];   // imposed strains at start and end
+  double u_prev[2 * GRB_MAX_DOF];  // u and F of the previous step (iteration modes)
+  double F_prev[2 * GRB_MAX_DOF];
 };
 inline constexpr int GRB_LF_LOAD1 = 0x2;
 inline constexpr int GRB_LF_NODAL = 0x4;
@@ -127,7 +138,20 @@ struct GrbSchrittParameter {
 void Grb_SetIterationSettings(const GrbSchrittParameter& settings);
 const GrbSchrittParameter& Grb_IterationSettings();
 // The mode word of the current solve: 0 linear; bit 1 second-order terms, bit 4 iteration.
+inline constexpr int GRB_MODE_SECOND_ORDER = 1;
+inline constexpr int GRB_MODE_ITERATION = 4;
 int Grb_Mode();
+// Problem flag: the results keep the initial deformation out of the final state.
+inline constexpr int GRB_FLAG_NO_FINAL_STATE = 0x20000000;
+// Problem flag: the Wagner term of the torque in second-order theory.
+inline constexpr int GRB_FLAG_WAGNER = 0x10000000;
+
+// Iteration slots (exposed for the tests): slot 26 with the solve flags (0 load cases, 3 a
+// collective) gives the steps allowed and sets the mode; slot 25 tests one section.
+int Grb_IterationMode(int solve_flags);
+void Grb_BeginIterationStep(int step, int nrhs);
+int Grb_BeginSectionIteration(ClcDulaSectionData* section);
+int Grb_TestConvergence(ClcDulaSectionData* section, ClcDulaDeviation* deviation);
 
 // The element library's callback table.
 const ClcDulaCallbacks* Grb_Callbacks();

@@ -35,8 +35,14 @@ struct GrbLibraryState {
   int mode = 0;  // of the current solve
   int step = 0;
   int rhs = 0;   // right-hand sides solved together
+  int final_state = 1;  // 0: the initial deformation is added to the displacements of a point
+  double first_norm = 0.0;  // Σ u² over the elements after the first (linear) step
+  double norm = 0.0;        // the same for the current step
+  int buckled = 0;          // 1 once a step amplified the first step's displacements beyond limit
 };
 GrbLibraryState& State();
+inline bool Iterating() { return (State().mode & (GRB_MODE_SECOND_ORDER | GRB_MODE_ITERATION)) != 0; }
+inline bool Second_Order() { return (State().mode & GRB_MODE_SECOND_ORDER) != 0; }
 
 inline GrbModel& M() { return Grb_Model(); }
 inline int N() { return Grb_Model().n; }
@@ -66,7 +72,7 @@ int Load_Integrand(int p, double xi, const double* field, GrbKontext* ctx, doubl
 int Strain_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Spring_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K);
+                    double* K, const double* state = nullptr);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "beam/grb_library.h"
+#include "beam/grb_shift.h"
 
 namespace grb {
 
@@ -69,6 +70,18 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
   p->state = 1;
 }
 
+// In second-order mode a force off the element's axis changes its moment as the section turns
+// (a load-stiffness term); such loads are refused rather than computed without that term.
+void Check_Lever(ClcDulaLoadData* l, GrbElement* e, const double* ordinates, const double* point) {
+  if (!Second_Order() || point == nullptr) return;
+  double c[11], K[11 * 11] = {};
+  Spread(ordinates, c);
+  Grb_ShiftForces(point, 0.0, c, nullptr, K, 11);
+  for (double k : K)
+    if (k != 0.0)
+      Refuse(l->section, e, "Lasten neben der Stabachse werden nach Theorie II. Ordnung in dieser Version nicht berechnet");
+}
+
 int Apply_Load(ClcDulaLoadData* l, int i, double f) {
   if (State().step != 0 || l == nullptr) return 0;
   GrbElement* e = Grb_PrepareElement(l->section);
@@ -82,6 +95,10 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     if (!(r.flags & flag)) std::memset(arrays, 0, sizeof arrays);
     r.flags |= flag;
   };
+  if (p->load_class == 1 || p->load_class == 2) {
+    Check_Lever(l, e, p->start, p->start_point);
+    Check_Lever(l, e, p->end, p->end_point);
+  }
   switch (p->load_class) {
     case 1:
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
@@ -133,8 +150,13 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       r.flags |= GRB_LF_STUEV;
       return 1;
     }
+    case 6:
+      // Without second-order terms an initial deformation causes no forces; with them it would
+      // need the chord of the deformed element, which this version does not form.
+      if (Second_Order()) Refuse(l->section, e, "Vorverformungen werden in dieser Version nicht berechnet");
+      return 0;
     default:
-      return 0;  // initial deformations belong to the second-order path
+      return 0;
   }
 }
 

@@ -11,17 +11,26 @@ namespace grb {
 
 // ---- results -----------------------------------------------------------------------------
 
+// One node's half of the element state vector from its displacements u, end forces F (times
+// the sign: −1 at the start node, +1 at the end node) and distributed loads p. In second-order
+// mode the end forces are those of the undeformed directions (transverse force T = V − N φ),
+// so the moment slopes take the axial force on the node's rotations: dM_y/dx = T_z + N φ,
+// dM_z/dx = −T_y + N ψ, and the torque slope −(ψ V_z + φ V_y).
 void End_State(const GrbElement* e, const double* u, const double* F, double sign, const double* p, double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;
+  const bool second = Second_Order();
+  const double Nx = (m.flags & GRB_AXIAL) ? sign * F[ix[0]] : 0.0;
+  const double phi = (m.flags & GRB_BENDING_XZ) ? u[ix[4]] : 0.0;
+  const double psi = (m.flags & GRB_BENDING_XY) ? u[ix[5]] : 0.0;
   if (m.flags & GRB_BENDING_XZ) {
     S[2] = S[16] = u[ix[2]];
     S[4] = S[18] = -L * u[ix[4]];
     S[9] = sign * F[ix[2]];
     S[11] = sign * F[ix[4]];
     S[23] = -L * p[ix[2]];
-    S[25] = L * (S[9] - p[ix[4]]);
+    S[25] = L * (S[9] - p[ix[4]] + (second ? Nx * phi : 0.0));
   }
   if (m.flags & GRB_BENDING_XY) {
     S[1] = S[15] = u[ix[1]];
@@ -29,7 +38,7 @@ void End_State(const GrbElement* e, const double* u, const double* F, double sig
     S[8] = sign * F[ix[1]];
     S[12] = sign * F[ix[5]];
     S[22] = -L * p[ix[1]];
-    S[26] = -L * (S[8] + p[ix[5]]);
+    S[26] = L * ((second ? Nx * psi : 0.0) - (S[8] + p[ix[5]]));
   }
   if (m.flags & GRB_AXIAL) {
     S[0] = S[14] = u[ix[0]];
@@ -40,6 +49,7 @@ void End_State(const GrbElement* e, const double* u, const double* F, double sig
     S[3] = S[17] = u[ix[3]];
     S[10] = sign * F[ix[3]];
     S[24] = -L * p[ix[3]];
+    if (second) S[24] -= L * (psi * S[9] + phi * S[8]);
   }
   if (m.flags & GRB_WARPING) {
     S[6] = S[20] = -L * u[ix[6]];
@@ -53,6 +63,10 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
   const int n = N(), E = 2 * n;
   for (int i = 0; i < R; ++i) {
     GrbLastfall& r = e->records[i];
+    if (Iterating()) {
+      std::copy(r.u, r.u + E, r.u_prev);
+      std::copy(r.F, r.F + E, r.F_prev);
+    }
     double d[2 * GRB_MAX_DOF], ds[2 * GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) {
       d[j] = a[j * stride + i * step];
@@ -106,6 +120,24 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
   }
 }
 
+// The forces of a point in the section's axes from those in the directions of the undeformed
+// axis (N, V_y, V_z, M_t, M_y, M_z, M_ω by component): in second-order mode turned by the
+// point's rotations φ, ψ, θ (for the wall N − φ V and V + N φ); otherwise as they are.
+void Section_Axis_Forces(const double* disp, const double* f, double* out) {
+  std::copy(f, f + 7, out);
+  if (!Second_Order()) return;
+  const GrbModel& m = M();
+  const double phi = m.selected[4] ? disp[4] : 0.0, psi = m.selected[5] ? disp[5] : 0.0;
+  const double theta = m.selected[3] ? disp[3] : 0.0;
+  const double Nx = f[0], Vy = f[1], Vz = f[2], D = f[3], My = f[4], Mz = f[5];
+  out[0] = Nx + psi * Vy - phi * Vz;
+  out[2] = Nx * phi + Vz - theta * Vy;
+  out[4] = theta * Mz + My - D * psi;
+  out[1] = theta * Vz + Vy - Nx * psi;
+  out[5] = D * phi - theta * My + Mz;
+  out[3] = D;
+}
+
 void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step) {
   GrbElement* e = Element_Of(s);
   if (e == nullptr || e->state != 1 || R <= 0) return;
@@ -125,13 +157,15 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
     Grb_InterpolateWithShape(&shape, e->records[i].S, field);
     double disp[7] = {field[0], field[1], field[2], field[3], -field[4] * inverse, field[5] * inverse, -field[6] * inverse};
     double* out = row + i * step;
+    double section[7];
+    Section_Axis_Forces(disp, field + 7, section);
     for (int j = 0; j < n; ++j) {
       const int c = m.components[j];
       const double d = disp[c], f = field[7 + c];
       out[j * stride] = d;
       out[(n + j) * stride] = f;
       out[(2 * n + j) * stride] = d;
-      out[(3 * n + j) * stride] = f;
+      out[(3 * n + j) * stride] = section[c];
     }
     if (springs) {
       double dof[GRB_MAX_DOF];

@@ -11,7 +11,7 @@ namespace grb {
 
 // ---- integrands --------------------------------------------------------------------------
 
-int Stiffness_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blocks, int* flags, int) {
+int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Section_Values(ctx->section, ctx->element, xi, sv);
@@ -56,6 +56,36 @@ int Stiffness_Integrand(int, double xi, const double*, GrbKontext* ctx, double* 
     const bool below = E > 0.0 && sv[GRB_SV_IW] < limit / E;
     set(D22, b22, tw, tw, below ? limit : E * sv[21]);
     orders = 3;
+  }
+  // Second-order terms with the section forces of the previous step at the point: the axial
+  // force on the slopes of both bending planes (∫ N w′ δw′), the bending moments coupling
+  // twist and curvature, the Wagner term of the torque.
+  if (Second_Order() && field != nullptr) {
+    const double Nx = a >= 0 ? field[7] : 0.0;
+    const double My = field[11], Mz = field[12];
+    const int t = tw >= 0 ? tw : ts;
+    const int b20 = 2 * GRB_ORDERS + 0, b02 = 0 * GRB_ORDERS + 2;
+    double* D20 = blocks + b20 * FB * FB;
+    double* D02 = blocks + b02 * FB * FB;
+    if (b1 >= 0 && Nx != 0.0) set(D11, b11, b1, b1, Nx);
+    if (b2 >= 0 && Nx != 0.0) set(D11, b11, b2, b2, Nx);
+    if (t >= 0 && (m.flags & GRB_FLAG_WAGNER)) {
+      double W = Nx * sv[22];
+      if (b1 >= 0) W += My * sv[24];
+      if (b2 >= 0) W -= Mz * sv[23];
+      if (W != 0.0) set(D11, b11, t, t, W);
+    }
+    if (t >= 0 && b1 >= 0 && Mz != 0.0) {
+      set(D20, b20, b1, t, Mz);
+      set(D02, b02, t, b1, Mz);
+      off_pairs = true;
+    }
+    if (t >= 0 && b2 >= 0 && My != 0.0) {
+      set(D20, b20, b2, t, My);
+      set(D02, b02, t, b2, My);
+      off_pairs = true;
+    }
+    orders = std::max(orders, 2);
   }
   for (int b = 0; b < GRB_ORDERS * GRB_ORDERS; ++b)
     if ((flags[b] & GRB_BLOCK_PRESENT) && !coupled) flags[b] |= GRB_BLOCK_DIAGONAL;
@@ -180,9 +210,9 @@ int Spring_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blo
 
 // Element matrix and vector drivers: integrate over the true length, then scale the slopes.
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K) {
+                    double* K, const double* state) {
   GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2};
-  Grb_IntegrateMatrix(f, &ctx, e->L_true, nullptr, K);
+  Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
   const int E = 2 * N();
   double d[2 * GRB_MAX_DOF];
   Grb_SlopeScaling(e->L_true, d);
@@ -210,7 +240,10 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
     std::fill(K, K + E * E, 0.0);
     return 0;
   }
-  Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, K);
+  // In a collective the state of the previous step (zero in the first step) gives the section
+  // forces of the second-order terms; a load-case solve does not consult the records.
+  const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
+  Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, K, state);
   std::copy(K, K + E * E, e->K0);
   return 1;
 }
