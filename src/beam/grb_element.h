@@ -55,7 +55,7 @@ struct GrbLastfall {
   double load1[2][GRB_MAX_DOF];   // distributed-load ordinates at start and end
   double nodal[2][GRB_MAX_DOF];   // nodal loads at the start and end node
   double stuev[2][GRB_MAX_DOF];   // imposed deformations at the start and end node
-  double geometry[2][GRB_MAX_DOF];  // initial deformation (not used on the linear path)
+  double geometry[2][GRB_MAX_DOF];  // initial deformation at the start and end node
   double load2[2][GRB_MAX_DOF];   // imposed strains at start and end
   double u_prev[2 * GRB_MAX_DOF];  // u and F of the previous step (iteration modes)
   double F_prev[2 * GRB_MAX_DOF];
@@ -83,6 +83,7 @@ struct GrbElement {
   int flags;                   // transformation flags; 0 on the linear path
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
+  double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)
   // Equivalent nodal loads of unit distributed-load ordinates (column k: ordinate k of the
   // start, then of the end node); the load integrand is linear in the ordinates, so a load
   // vector is this matrix times the ordinates. Valid while `load_matrix_ready`.

@@ -79,7 +79,9 @@ int Test_Convergence(ClcDulaSectionData* s, ClcDulaDeviation* deviation) {
       if (tolerance > 0.0) g.ratio = change / tolerance;
     }
   };
-  for (int i = 0; i < 2 * n; ++i) State().norm += r.u[i] * r.u[i];
+  // Bending and twist are amplified near a buckling load, the axial displacements are not.
+  for (int i = 0; i < 2 * n; ++i)
+    if (m.components[i % n] != 0) State().norm += r.u[i] * r.u[i];
   for (int i = 0; i < n; ++i) {
     const int c = m.components[i];
     test(du, r.u, r.u_prev, i, n, p.displacement_tolerance[c]);

@@ -23,6 +23,7 @@ struct GrbKontext {
   double inverse;
   const double* extra1;
   const double* extra2;
+  int geometric_only;  // the stiffness integrand forms the second-order terms alone
 };
 
 namespace grb {
@@ -66,13 +67,19 @@ void Spread(const double* dof, double* components);
 // the axis carried to the point (kind 1), times the factor, added to out.
 void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out);
 
+// The initial deformation of a record as one element vector (start node, then end node).
+inline void Geometry_Vector(const GrbLastfall& r, double* g) {
+  const int n = Grb_Model().n;
+  for (int j = 0; j < n; ++j) g[j] = r.geometry[0][j], g[n + j] = r.geometry[1][j];
+}
+
 // Integrands and the drivers that integrate over the true length and scale the slopes.
 int Stiffness_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
 int Load_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Strain_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Spring_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K, const double* state = nullptr);
+                    double* K, const double* state = nullptr, int geometric_only = 0);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v);
 

@@ -61,6 +61,23 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
       p->end_point[1] = e->sv[1][2] - e->sv[1][10];
       p->end_point[2] = e->sv[1][3] - e->sv[1][11];
       break;
+    case 6: {
+      // Nodal displacements of the load's range, carried to the section's ends by the beam's
+      // own shape functions over the range length (Hermite for the deflections with their
+      // rotations, linear for u and the twist).
+      const double range = xe - xa;
+      if (!(range > 0.0)) {
+        std::copy(item->start, item->start + n, p->start);
+        std::copy(item->start, item->start + n, p->end);
+      } else {
+        const double Lr = (l->section->xe - l->section->xa) / range;
+        Grb_InterpolateDisplacements(item->start, item->end, p->start, Lr, xa);
+        Grb_InterpolateDisplacements(item->start, item->end, p->end, Lr, xe);
+      }
+      std::fill(p->start_point, p->start_point + 3, 0.0);
+      std::fill(p->end_point, p->end_point + 3, 0.0);
+      break;
+    }
     default:
       lerp(item->start, item->end, xa, p->start, n, 1.0);
       lerp(item->start, item->end, xe, p->end, n, 1.0);
@@ -151,10 +168,14 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       return 1;
     }
     case 6:
-      // Without second-order terms an initial deformation causes no forces; with them it would
-      // need the chord of the deformed element, which this version does not form.
-      if (Second_Order()) Refuse(l->section, e, "Vorverformungen werden in dieser Version nicht berechnet");
-      return 0;
+      // Initial deformation (mm, mrad): without second-order terms it causes no forces, with
+      // them its geometric stiffness term K_G u0 loads the element (the right-hand side).
+      touch(GRB_LF_GEOMETRY, r.geometry);
+      for (int j = 0; j < N(); ++j) {
+        r.geometry[0][j] += 0.001 * f * p->start[j];
+        r.geometry[1][j] += 0.001 * f * p->end[j];
+      }
+      return 1;
     default:
       return 0;
   }
@@ -202,6 +223,12 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
   }
   if (r.flags & GRB_LF_NODAL)
     for (int j = 0; j < n; ++j) w[j] += r.nodal[0][j], w[n + j] += r.nodal[1][j];
+  if (Second_Order() && (r.flags & GRB_LF_GEOMETRY)) {
+    double g[2 * GRB_MAX_DOF];
+    Geometry_Vector(r, g);
+    for (int j = 0; j < E; ++j)
+      for (int k = 0; k < E; ++k) w[j] -= e->KG[j * E + k] * g[k];
+  }
   std::copy(w, w + E, out);
   return 1;
 }

@@ -16,14 +16,18 @@ namespace grb {
 // mode the end forces are those of the undeformed directions (transverse force T = V − N φ),
 // so the moment slopes take the axial force on the node's rotations: dM_y/dx = T_z + N φ,
 // dM_z/dx = −T_y + N ψ, and the torque slope −(ψ V_z + φ V_y).
-void End_State(const GrbElement* e, const double* u, const double* F, double sign, const double* p, double* S) {
+// u0, when given, is the node's initial deformation: its rotations add to the node's own in
+// the second-order terms.
+void End_State(const GrbElement* e, const double* u, const double* u0, const double* F, double sign, const double* p,
+               double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;
   const bool second = Second_Order();
   const double Nx = (m.flags & GRB_AXIAL) ? sign * F[ix[0]] : 0.0;
-  const double phi = (m.flags & GRB_BENDING_XZ) ? u[ix[4]] : 0.0;
-  const double psi = (m.flags & GRB_BENDING_XY) ? u[ix[5]] : 0.0;
+  auto total = [&](int c) { return u[ix[c]] + (u0 != nullptr ? u0[ix[c]] : 0.0); };
+  const double phi = (m.flags & GRB_BENDING_XZ) ? total(4) : 0.0;
+  const double psi = (m.flags & GRB_BENDING_XY) ? total(5) : 0.0;
   if (m.flags & GRB_BENDING_XZ) {
     S[2] = S[16] = u[ix[2]];
     S[4] = S[18] = -L * u[ix[4]];
@@ -98,9 +102,18 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
         q[1][j] -= v2;
       }
     }
+    // With an initial deformation the end forces take its geometric stiffness term:
+    // F = K_e u + K_G (u + u0) − P.
+    const bool geometry = Second_Order() && (r.flags & GRB_LF_GEOMETRY);
+    if (geometry) {
+      double g[2 * GRB_MAX_DOF];
+      Geometry_Vector(r, g);
+      for (int j = 0; j < E; ++j)
+        for (int k = 0; k < E; ++k) r.F[j] += e->KG[k * E + j] * g[k];
+    }
     std::fill(r.S, r.S + GRB_STATE_SLOTS + 2, 0.0);
-    End_State(e, r.u, r.F, -1.0, q[0], r.S);
-    End_State(e, r.u + n, r.F + n, 1.0, q[1], r.S + 28);
+    End_State(e, r.u, geometry ? r.geometry[0] : nullptr, r.F, -1.0, q[0], r.S);
+    End_State(e, r.u + n, geometry ? r.geometry[1] : nullptr, r.F + n, 1.0, q[1], r.S + 28);
   }
 }
 
@@ -122,13 +135,15 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
 
 // The forces of a point in the section's axes from those in the directions of the undeformed
 // axis (N, V_y, V_z, M_t, M_y, M_z, M_ω by component): in second-order mode turned by the
-// point's rotations φ, ψ, θ (for the wall N − φ V and V + N φ); otherwise as they are.
-void Section_Axis_Forces(const double* disp, const double* f, double* out) {
+// point's rotations φ, ψ, θ with those of the initial deformation (disp0) (for the wall
+// N − φ V and V + N φ; the moment of a section is M itself: the stress-free initial deformation
+// is part of the geometry that the end forces already act on); otherwise as they are.
+void Section_Axis_Forces(const double* disp, const double* disp0, const double* f, double* out) {
   std::copy(f, f + 7, out);
   if (!Second_Order()) return;
   const GrbModel& m = M();
-  const double phi = m.selected[4] ? disp[4] : 0.0, psi = m.selected[5] ? disp[5] : 0.0;
-  const double theta = m.selected[3] ? disp[3] : 0.0;
+  const double phi = m.selected[4] ? disp[4] + disp0[4] : 0.0, psi = m.selected[5] ? disp[5] + disp0[5] : 0.0;
+  const double theta = m.selected[3] ? disp[3] + disp0[3] : 0.0;
   const double Nx = f[0], Vy = f[1], Vz = f[2], D = f[3], My = f[4], Mz = f[5];
   out[0] = Nx + psi * Vy - phi * Vz;
   out[2] = Nx * phi + Vz - theta * Vy;
@@ -156,12 +171,22 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
     double field[GRB_FIELD_SLOTS];
     Grb_InterpolateWithShape(&shape, e->records[i].S, field);
     double disp[7] = {field[0], field[1], field[2], field[3], -field[4] * inverse, field[5] * inverse, -field[6] * inverse};
-    double* out = row + i * step;
+    const GrbLastfall& r = e->records[i];
+    double disp0[7] = {};
+    if (r.flags & GRB_LF_GEOMETRY) {
+      double g[GRB_MAX_DOF] = {};
+      Grb_InterpolateDisplacements(r.geometry[0], r.geometry[1], g, L, xi);
+      for (int j = 0; j < n; ++j) disp0[m.components[j]] = g[j];
+    }
     double section[7];
-    Section_Axis_Forces(disp, field + 7, section);
+    Section_Axis_Forces(disp, disp0, field + 7, section);
+    // Outside second-order collectives (and with the problem flag) the displacements are those
+    // of the final state: the initial deformation added.
+    const bool final_state = State().final_state == 0;
+    double* out = row + i * step;
     for (int j = 0; j < n; ++j) {
       const int c = m.components[j];
-      const double d = disp[c], f = field[7 + c];
+      const double d = disp[c] + (final_state ? disp0[c] : 0.0), f = field[7 + c];
       out[j * stride] = d;
       out[(n + j) * stride] = f;
       out[(2 * n + j) * stride] = d;

@@ -31,31 +31,33 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
   };
   const int b11 = 1 * GRB_ORDERS + 1, b12 = 1 * GRB_ORDERS + 2, b21 = 2 * GRB_ORDERS + 1, b22 = 2 * GRB_ORDERS + 2;
   bool off_pairs = false;
-  if (b1 >= 0) set(D22, b22, b1, b1, E * sv[GRB_SV_IY]), orders = 3;
-  if (b2 >= 0) set(D22, b22, b2, b2, E * sv[GRB_SV_IZ]), orders = 3;
-  if (b1 >= 0 && b2 >= 0 && sv[GRB_SV_IYZ] != 0.0) {
-    set(D22, b22, b1, b2, E * sv[GRB_SV_IYZ]);
-    set(D22, b22, b2, b1, E * sv[GRB_SV_IYZ]);
-  }
-  if (a >= 0) set(D11, b11, a, a, E * sv[GRB_SV_A]), orders = std::max(orders, 2);
-  if (a >= 0 && b1 >= 0 && sv[GRB_SV_SB] != 0.0) {
-    set(D12, b12, a, b1, -E * sv[GRB_SV_SB]);
-    set(D21, b21, b1, a, -E * sv[GRB_SV_SB]);
-    off_pairs = true;
-  }
-  if (a >= 0 && b2 >= 0 && sv[GRB_SV_SA] != 0.0) {
-    set(D12, b12, a, b2, -E * sv[GRB_SV_SA]);
-    set(D21, b21, b2, a, -E * sv[GRB_SV_SA]);
-    off_pairs = true;
-  }
-  if (ts >= 0) set(D11, b11, ts, ts, G * sv[GRB_SV_IT]), orders = std::max(orders, 2);
-  if (tw >= 0) {
-    set(D11, b11, tw, tw, G * sv[GRB_SV_IT]);
-    const double Lb = m.beam_length;
-    const double limit = 1e-6 * Lb * Lb * G * sv[GRB_SV_IT];
-    const bool below = E > 0.0 && sv[GRB_SV_IW] < limit / E;
-    set(D22, b22, tw, tw, below ? limit : E * sv[21]);
-    orders = 3;
+  if (!ctx->geometric_only) {
+    if (b1 >= 0) set(D22, b22, b1, b1, E * sv[GRB_SV_IY]), orders = 3;
+    if (b2 >= 0) set(D22, b22, b2, b2, E * sv[GRB_SV_IZ]), orders = 3;
+    if (b1 >= 0 && b2 >= 0 && sv[GRB_SV_IYZ] != 0.0) {
+      set(D22, b22, b1, b2, E * sv[GRB_SV_IYZ]);
+      set(D22, b22, b2, b1, E * sv[GRB_SV_IYZ]);
+    }
+    if (a >= 0) set(D11, b11, a, a, E * sv[GRB_SV_A]), orders = std::max(orders, 2);
+    if (a >= 0 && b1 >= 0 && sv[GRB_SV_SB] != 0.0) {
+      set(D12, b12, a, b1, -E * sv[GRB_SV_SB]);
+      set(D21, b21, b1, a, -E * sv[GRB_SV_SB]);
+      off_pairs = true;
+    }
+    if (a >= 0 && b2 >= 0 && sv[GRB_SV_SA] != 0.0) {
+      set(D12, b12, a, b2, -E * sv[GRB_SV_SA]);
+      set(D21, b21, b2, a, -E * sv[GRB_SV_SA]);
+      off_pairs = true;
+    }
+    if (ts >= 0) set(D11, b11, ts, ts, G * sv[GRB_SV_IT]), orders = std::max(orders, 2);
+    if (tw >= 0) {
+      set(D11, b11, tw, tw, G * sv[GRB_SV_IT]);
+      const double Lb = m.beam_length;
+      const double limit = 1e-6 * Lb * Lb * G * sv[GRB_SV_IT];
+      const bool below = E > 0.0 && sv[GRB_SV_IW] < limit / E;
+      set(D22, b22, tw, tw, below ? limit : E * sv[21]);
+      orders = 3;
+    }
   }
   // Second-order terms with the section forces of the previous step at the point: the axial
   // force on the slopes of both bending planes (∫ N w′ δw′), the bending moments coupling
@@ -79,11 +81,13 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
       set(D20, b20, b1, t, Mz);
       set(D02, b02, t, b1, Mz);
       off_pairs = true;
+      orders = 3;
     }
     if (t >= 0 && b2 >= 0 && My != 0.0) {
       set(D20, b20, b2, t, My);
       set(D02, b02, t, b2, My);
       off_pairs = true;
+      orders = 3;
     }
     orders = std::max(orders, 2);
   }
@@ -210,8 +214,8 @@ int Spring_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blo
 
 // Element matrix and vector drivers: integrate over the true length, then scale the slopes.
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K, const double* state) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2};
+                    double* K, const double* state, int geometric_only) {
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, geometric_only};
   Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
   const int E = 2 * N();
   double d[2 * GRB_MAX_DOF];
@@ -222,7 +226,7 @@ void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, cons
 
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2};
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, 0};
   Grb_IntegrateVector(f, &ctx, e->L_true, nullptr, v);
   const int E = 2 * N();
   double d[2 * GRB_MAX_DOF];
@@ -245,6 +249,10 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
   Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, K, state);
   std::copy(K, K + E * E, e->K0);
+  // With an initial deformation u0 the geometric stiffness K_G of the same axial forces gives
+  // the correction K_G u0 of the right-hand side and of the end forces.
+  if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
+    Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, e->KG, state, 1);
   return 1;
 }
 

@@ -163,17 +163,19 @@ TEST_F(SecondOrderTest, AtAndBeyondTheBuckingLoadNoResultIsReportedConverged) {
   // N = Ncr: the discrete model's buckling load lies above π²EI/L² by its discretisation error,
   // so the pivots stay positive, but the displacements grow without bound: no convergence.
   // N above Ncr: a negative pivot ("instabil") and no convergence. Both run the 50 steps.
+  // A lateral load of 1 N/m shows the same: the axial shortening is not amplified and does
+  // not hide the growth of the deflection.
   struct Case {
-    double ratio;
+    double ratio, q;
     bool negative_pivot;
   };
-  for (const Case c : {Case{1.0, false}, Case{1.05, true}, Case{2.5, true}}) {
-    SCOPED_TRACE(c.ratio);
+  for (const Case c : {Case{1.0, 10.0, false}, Case{1.0, 0.001, false}, Case{1.05, 10.0, true}, Case{2.5, 10.0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.ratio << " " << c.q);
     TearDown();
     SetUp();
     const double L = 4.0;
     Pinned_Column(L, c.ratio * Ncr_Pinned(L));
-    Uniform(10.0);
+    Uniform(c.q);
     ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
     const ClcDulaStatus* st = ClcDula_GetStatus();
     EXPECT_TRUE(st->flags & CLCDULA_STATUS_NOT_CONVERGED);
@@ -182,6 +184,19 @@ TEST_F(SecondOrderTest, AtAndBeyondTheBuckingLoadNoResultIsReportedConverged) {
     EXPECT_EQ(Protocol_Has(" Gleichungssystem instabil bei x = "), c.negative_pivot) << protocol;
     EXPECT_EQ((st->flags & CLCDULA_STATUS_UNSTABLE) != 0, c.negative_pivot);
   }
+}
+
+TEST_F(SecondOrderTest, CloseBelowTheBucklingLoadTheColumnConverges) {
+  // N = 0.99 Ncr amplifies by about 100, below the limit of 1000: converged, flags 0, the
+  // secant formula within 1 % on 6 elements.
+  const double L = 4.0, N = 0.99 * Ncr_Pinned(L), qz = 10.0;
+  Pinned_Column(L, N);
+  Uniform(qz);
+  ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  const double k = std::sqrt(N / EI);
+  const double M = qz / (k * k) * (1.0 / std::cos(k * L / 2) - 1.0);
+  EXPECT_NEAR(At(2.0, PHI, 1), M, 1e-2 * M);
 }
 
 TEST_F(SecondOrderTest, TensionStiffensAndLoadCasesStayLinear) {
@@ -199,6 +214,34 @@ TEST_F(SecondOrderTest, TensionStiffensAndLoadCasesStayLinear) {
   EXPECT_EQ(Grb_Mode(), 0);
   EXPECT_NEAR(At(2.0, PHI, 1, 1), qz * L * L / 8, 1e-8);
   EXPECT_NEAR(At(2.0, U, 1, 0), T, 1e-8);
+}
+
+TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
+  // Pinned column with w0 = 4e ξ(1 − ξ), e = L/200: given as the rotations at its ends,
+  // φ0 = −w0′ = ∓4e/L (∓20 mrad), and carried by the load case of the axial load. Under N the
+  // moment is M = N (w + w0) with M″ + k²M = −8Ne/L², the equation of a uniform load
+  // q = 8Ne/L²: M(L/2) = 8 EI e/L² (sec(kL/2) − 1); the additional deflection is M/N − e.
+  const double L = 4.0, e = L / 200, N = 0.5 * Ncr_Pinned(L);
+  Pinned_Column(L, N);
+  const double phi0 = 1000.0 * 4 * e / L;
+  Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(), nullptr);
+  ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
+  const double k = std::sqrt(N / EI);
+  const double M = 8 * EI * e / (L * L) * (1.0 / std::cos(k * L / 2) - 1.0);
+  EXPECT_NEAR(At(2.0, PHI, 1), M, 1e-3 * M);
+  EXPECT_NEAR(At(2.0, W, 0), M / N - e, 2e-3 * (M / N - e));
+  // At the supports no moment and no horizontal force beyond nothing: the column is unloaded
+  // laterally.
+  EXPECT_NEAR(At(0.0, PHI, 1), 0.0, 1e-6 * M);
+  EXPECT_NEAR(Support(0.0, W, 1) + Support(L, W, 1), 0.0, 1e-6 * M);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  // The same load case in the linear run: no forces, the displacements of the initial
+  // deformation itself.
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_NEAR(At(2.0, W, 0, 0), e, 1e-12);
+  EXPECT_NEAR(At(4.0 / 3, W, 0, 0), 4 * e * 2 / 9, 1e-12);  // a node at ξ = 1/3
+  EXPECT_NEAR(At(2.0, PHI, 1, 0), 0.0, 1e-9);
+  EXPECT_NEAR(At(2.0, U, 1, 0), -N, 1e-6 * N);
 }
 
 TEST(IterationSlots, ModesStepsAndLinearConvergence) {
