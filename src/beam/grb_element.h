@@ -1,20 +1,22 @@
 // The element library of the beam analysis: one two-node beam element per section of the
-// analysis, behind the callback slots of `ClcDulaCallbacks`. This version computes the linear
-// path (the load cases, mode 0): elastic stiffness, point and distributed springs, loads of
-// classes 1 to 5 and 10, results; and the second-order path of the load collectives (mode 5:
-// second-order theory with iteration on the axial forces, at most 50 steps). Each step of a
-// collective solves the total state with the stiffness K_e + K_G(N), N the axial force of the
-// previous step (0 in the first step), so the first step is the linear solution; the steps go
-// on until the displacements and end forces of every element change by no more than the
-// tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are then the forces in the
-// directions of the undeformed axis (transverse force T = V_z − N φ), the moment derivative
-// of the internal-force course is V_z = T + N φ. A step whose system has a negative pivot (the
-// axial forces exceed a buckling load) never counts as converged. Initial deformations
-// (class 6) and loads off the axis in second-order mode are refused with a message; beam axes
-// turned about themselves or inclined (offsets that differ at the two ends) and turned spring
-// axes are refused with a message too, so no result is computed without them being right. A
-// constant offset of the reference axis from the centroid is taken through the first moments
-// of the section values.
+// analysis, behind the callback slots of `ClcDulaCallbacks`. The linear path (the load cases,
+// mode 0): elastic stiffness, point and distributed springs, loads of classes 1 to 6 and 10,
+// results. The second-order path of the load collectives (mode 5: second-order theory with
+// iteration on the axial forces, at most 50 steps): each step solves the total state with the
+// stiffness K_e + K_G(N), N the axial force of the previous step (0 in the first step, so the
+// first step is the linear solution), plus the load-stiffness matrices of loads off the axis
+// (their moments follow the turned sections); an initial deformation u0 loads the element by
+// K_G u0. The steps go on until the displacements and end forces of every element change by
+// no more than the tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are those of the
+// undeformed directions (transverse force T = V_z − N φ, φ with the initial rotation), the
+// internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of a result row
+// are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling load counts as
+// converged: a negative pivot, or displacements amplified more than 1000-fold over the linear
+// step (N within 0.1 % of a buckling load of the discrete model). Beam axes turned about
+// themselves or inclined (offsets that differ at the two ends) and turned spring axes are
+// refused with a message, so no result is computed without them being right. A constant offset
+// of the reference axis from the centroid is taken through the first moments of the section
+// values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose
@@ -66,6 +68,15 @@ inline constexpr int GRB_LF_STUEV = 0x8;
 inline constexpr int GRB_LF_LOAD2 = 0x10;
 inline constexpr int GRB_LF_GEOMETRY = 0x20;
 inline constexpr int GRB_LF_LOADS = 0xFE;
+inline constexpr int GRB_LF_LOAD_STIFFNESS = 0x100000;  // load-stiffness matrices present
+
+// Load-stiffness matrices of a record in second-order mode (n × n each, row stride n): how the
+// moments of the loads off the axis change as the sections turn, of the distributed loads and
+// of the nodal loads, at the start and the end.
+struct GrbLastSteifigkeit {
+  double load1[2][GRB_MAX_DOF * GRB_MAX_DOF];
+  double nodal[2][GRB_MAX_DOF * GRB_MAX_DOF];
+};
 
 // Sums of the distributed springs of a section (its bedding), for the spring forces.
 struct GrbFederMatrizen {
@@ -90,6 +101,7 @@ struct GrbElement {
   double load_matrix[4 * GRB_MAX_DOF * GRB_MAX_DOF];
   int load_matrix_ready;
   std::vector<GrbLastfall> records;
+  std::vector<GrbLastSteifigkeit> load_stiffness;  // one per record in second-order mode
 };
 
 // Load item of the application's loads (one block, counted by its users).
@@ -165,6 +177,16 @@ GrbFederDef* Grb_NewSpringRecord(int type);
 // Component values (11) into DOF ordinates of the item (vectors copied or zeroed).
 void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* start_vector, const double* end,
                           const double* end_vector);
+
+// Load routines of the load slot. A node vector (n DOF ordinates) at a point of application
+// (offsets x, y, z from the element's axis, m; warping ordinate ω) times the factor, added to
+// out: kind 1 displacements of the axis carried to the point, any other kind forces carried to
+// the axis; for forces, K (n × n, row stride given) receives the second-order stiffness of the
+// lever arm (how the load's moment changes as the section turns). `Grb_ShiftAxialForce`: an
+// imposed strain at the point: N −= M_y z + M_z y with the point's y and z.
+void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor, double* K,
+                         int stride, int kind);
+void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
 
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);

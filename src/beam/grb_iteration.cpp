@@ -46,6 +46,7 @@ void Begin_Section(ClcDulaSectionData* s) {
       std::fill(e->records.begin(), e->records.end(), GrbLastfall{});
     else
       for (GrbLastfall& r : e->records) r.flags = 0;
+    e->load_stiffness.assign(Second_Order() ? e->records.size() : 0, GrbLastSteifigkeit{});
   }
   if (e->springs != nullptr) {
     const int flags = e->springs->flags;

@@ -63,14 +63,25 @@ void Section_Values(const ClcDulaSectionData* s, const GrbElement* e, double t, 
 // 11 components to DOF ordinates (absent ones dropped) and back.
 void Gather(const double* components, double* dof);
 void Spread(const double* dof, double* components);
-// Ordinates at a point of application carried to the axis (kind 0 forces) or displacements of
-// the axis carried to the point (kind 1), times the factor, added to out.
-void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out);
 
 // The initial deformation of a record as one element vector (start node, then end node).
 inline void Geometry_Vector(const GrbLastfall& r, double* g) {
   const int n = Grb_Model().n;
   for (int j = 0; j < n; ++j) g[j] = r.geometry[0][j], g[n + j] = r.geometry[1][j];
+}
+
+// The load-stiffness matrices of record i in second-order mode, null when it has none.
+inline const GrbLastSteifigkeit* Load_Stiffness(const GrbElement* e, int i) {
+  if (!Second_Order() || i < 0 || i >= static_cast<int>(e->load_stiffness.size()) ||
+      !(e->records[i].flags & GRB_LF_LOAD_STIFFNESS))
+    return nullptr;
+  return &e->load_stiffness[i];
+}
+// out −= Mᵀ u for an n × n matrix (row stride n) and a node vector.
+inline void Subtract_Transposed(const double* M, const double* u, double* out) {
+  const int n = Grb_Model().n;
+  for (int j = 0; j < n; ++j)
+    for (int k = 0; k < n; ++k) out[j] -= M[k * n + j] * u[k];
 }
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.

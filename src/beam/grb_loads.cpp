@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "beam/grb_library.h"
-#include "beam/grb_shift.h"
 
 namespace grb {
 
@@ -87,18 +86,6 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
   p->state = 1;
 }
 
-// In second-order mode a force off the element's axis changes its moment as the section turns
-// (a load-stiffness term); such loads are refused rather than computed without that term.
-void Check_Lever(ClcDulaLoadData* l, GrbElement* e, const double* ordinates, const double* point) {
-  if (!Second_Order() || point == nullptr) return;
-  double c[11], K[11 * 11] = {};
-  Spread(ordinates, c);
-  Grb_ShiftForces(point, 0.0, c, nullptr, K, 11);
-  for (double k : K)
-    if (k != 0.0)
-      Refuse(l->section, e, "Lasten neben der Stabachse werden nach Theorie II. Ordnung in dieser Version nicht berechnet");
-}
-
 int Apply_Load(ClcDulaLoadData* l, int i, double f) {
   if (State().step != 0 || l == nullptr) return 0;
   GrbElement* e = Grb_PrepareElement(l->section);
@@ -112,43 +99,35 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     if (!(r.flags & flag)) std::memset(arrays, 0, sizeof arrays);
     r.flags |= flag;
   };
-  if (p->load_class == 1 || p->load_class == 2) {
-    Check_Lever(l, e, p->start, p->start_point);
-    Check_Lever(l, e, p->end, p->end_point);
-  }
+  // In second-order mode forces off the axis also fill the load-stiffness matrices.
+  GrbLastSteifigkeit* ks = Second_Order() && i < static_cast<int>(e->load_stiffness.size()) ? &e->load_stiffness[i] : nullptr;
+  auto lever = [&](double* K) {
+    if (ks == nullptr) return static_cast<double*>(nullptr);
+    r.flags |= GRB_LF_LOAD_STIFFNESS;
+    return K;
+  };
+  const int n = N();
   switch (p->load_class) {
     case 1:
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Shift_Load(p->start, p->start_point, 0, f, r.nodal[0]);
-      else if (side == CLCDULA_SIDE_END)
-        Shift_Load(p->end, p->end_point, 0, f, r.nodal[1]);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr), n, 0);
       else
-        return 0;
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n, 0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Shift_Load(p->start, p->start_point, 0, f, r.load1[0]);
-      Shift_Load(p->end, p->end_point, 0, f, r.load1[1]);
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], 0.0, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
     case 3: {
-      const GrbModel& m = M();
       const double a = f * e->alpha_t;
       touch(GRB_LF_LOAD2, r.load2);
-      for (int k = 0; k < 2; ++k) {
-        const double* v = k == 0 ? p->start : p->end;
-        const double* pt = k == 0 ? p->start_point : p->end_point;
-        double c[11];
-        Spread(v, c);
-        for (double& x : c) x *= a;
-        c[0] -= c[5] * pt[1] + c[4] * pt[2];
-        double dof[GRB_MAX_DOF] = {};
-        Gather(c, dof);
-        for (int j = 0; j < m.n; ++j) r.load2[k][j] += dof[j];
-      }
+      Grb_ShiftAxialForce(p->start, p->start_point, r.load2[0], a);
+      Grb_ShiftAxialForce(p->end, p->end_point, r.load2[1], a);
       r.flags |= GRB_LF_LOAD2;
       return 1;
     }
@@ -159,11 +138,9 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_STUEV, r.stuev);
       if (side == CLCDULA_SIDE_START)
-        Shift_Load(p->start, p->start_point, 1, factor, r.stuev[0]);
-      else if (side == CLCDULA_SIDE_END)
-        Shift_Load(p->end, p->end_point, 1, factor, r.stuev[1]);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.stuev[0], 0.0, factor, nullptr, n, 1);
       else
-        return 0;
+        Grb_ShiftLoadVector(p->end, p->end_point, r.stuev[1], 0.0, factor, nullptr, n, 1);
       r.flags |= GRB_LF_STUEV;
       return 1;
     }
@@ -171,7 +148,7 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       // Initial deformation (mm, mrad): without second-order terms it causes no forces, with
       // them its geometric stiffness term K_G u0 loads the element (the right-hand side).
       touch(GRB_LF_GEOMETRY, r.geometry);
-      for (int j = 0; j < N(); ++j) {
+      for (int j = 0; j < n; ++j) {
         r.geometry[0][j] += 0.001 * f * p->start[j];
         r.geometry[1][j] += 0.001 * f * p->end[j];
       }

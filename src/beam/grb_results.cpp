@@ -86,8 +86,14 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
       r.F[j] = v - r.P[j];
     }
     double q[2][GRB_MAX_DOF] = {};
-    if (r.flags & GRB_LF_LOAD1)
+    if (r.flags & GRB_LF_LOAD1) {
       for (int j = 0; j < n; ++j) q[0][j] = r.load1[0][j], q[1][j] = r.load1[1][j];
+      // Off the axis the loads' moments follow the turned sections.
+      if (const GrbLastSteifigkeit* ks = Load_Stiffness(e, i)) {
+        Subtract_Transposed(ks->load1[0], r.u, q[0]);
+        Subtract_Transposed(ks->load1[1], r.u + n, q[1]);
+      }
+    }
     if (e->springs != nullptr && (e->springs->flags & 4)) {
       const GrbFederMatrizen& sp = *e->springs;
       for (int j = 0; j < E; ++j) {
@@ -124,11 +130,17 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
   const int count = std::min(R, static_cast<int>(e->records.size()));
   for (int i = 0; i < count; ++i) {
     const GrbLastfall& r = e->records[i];
+    double Q[2][GRB_MAX_DOF] = {};
+    if (r.flags & GRB_LF_NODAL) {
+      for (int j = 0; j < n; ++j) Q[0][j] = r.nodal[0][j], Q[1][j] = r.nodal[1][j];
+      if (const GrbLastSteifigkeit* ks = Load_Stiffness(e, i)) {
+        Subtract_Transposed(ks->nodal[0], r.u, Q[0]);
+        Subtract_Transposed(ks->nodal[1], r.u + n, Q[1]);
+      }
+    }
     for (int j = 0; j < n; ++j) {
-      double g1 = r.F[j], g2 = r.F[n + j];
-      if (r.flags & GRB_LF_NODAL) g1 -= r.nodal[0][j], g2 -= r.nodal[1][j];
-      a[j * stride + i * step] += g1;
-      b[j * stride + i * step] += g2;
+      a[j * stride + i * step] += r.F[j] - Q[0][j];
+      b[j * stride + i * step] += r.F[n + j] - Q[1][j];
     }
   }
 }

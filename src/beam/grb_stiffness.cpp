@@ -77,6 +77,42 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
       if (b2 >= 0) W -= Mz * sv[23];
       if (W != 0.0) set(D11, b11, t, t, W);
     }
+    // Load-stiffness matrices of the distributed loads off the axis, linear along the element:
+    // φ = −w′ and ψ = +v′ give the signs of the slope couplings.
+    if (ctx->extra2 != nullptr) {
+      const int n = m.n;
+      const double* Ms = ctx->extra2;
+      const double* Me = ctx->extra2 + GRB_MAX_DOF * GRB_MAX_DOF;
+      auto ML = [&](int ci, int cj) {
+        if (!m.selected[ci] || !m.selected[cj]) return 0.0;
+        const int k = m.index_of[ci] * n + m.index_of[cj];
+        return (1.0 - xi) * Ms[k] + xi * Me[k];
+      };
+      const int b00 = 0, b10 = 1 * GRB_ORDERS + 0, b01 = 0 * GRB_ORDERS + 1;
+      double* D00 = blocks + b00 * FB * FB;
+      double* D10 = blocks + b10 * FB * FB;
+      double* D01 = blocks + b01 * FB * FB;
+      auto put = [&](double* D, int block, int g, int h, double v) {
+        if (g >= 0 && h >= 0 && v != 0.0) set(D, block, g, h, v);
+      };
+      put(D11, b11, b1, b1, ML(4, 4));
+      put(D11, b11, b2, b2, ML(5, 5));
+      if (b1 >= 0 && b2 >= 0) {
+        put(D11, b11, b1, b2, -ML(4, 5));
+        put(D11, b11, b2, b1, -ML(5, 4));
+      }
+      put(D00, b00, t, t, ML(3, 3));
+      if (t >= 0 && b1 >= 0 && (ML(3, 4) != 0.0 || ML(4, 3) != 0.0)) {
+        put(D10, b10, b1, t, -ML(4, 3));
+        put(D01, b01, t, b1, -ML(3, 4));
+        off_pairs = true;
+      }
+      if (t >= 0 && b2 >= 0 && (ML(3, 5) != 0.0 || ML(5, 3) != 0.0)) {
+        put(D10, b10, b2, t, ML(5, 3));
+        put(D01, b01, t, b2, ML(3, 5));
+        off_pairs = true;
+      }
+    }
     if (t >= 0 && b1 >= 0 && Mz != 0.0) {
       set(D20, b20, b1, t, Mz);
       set(D02, b02, t, b1, Mz);
@@ -247,8 +283,19 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   // In a collective the state of the previous step (zero in the first step) gives the section
   // forces of the second-order terms; a load-case solve does not consult the records.
   const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
-  Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, K, state);
+  const GrbLastSteifigkeit* ks = Load_Stiffness(e, 0);
+  const double* load1 = ks != nullptr && (e->records[0].flags & GRB_LF_LOAD1) ? ks->load1[0] : nullptr;
+  Element_Matrix(s, e, nullptr, load1, Stiffness_Integrand, K, state);
   std::copy(K, K + E * E, e->K0);
+  // The load-stiffness matrices of the nodal loads on the node blocks.
+  if (ks != nullptr && (e->records[0].flags & GRB_LF_NODAL)) {
+    const int n = N();
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        K[i * E + j] += ks->nodal[0][i * n + j];
+        K[(n + i) * E + n + j] += ks->nodal[1][i * n + j];
+      }
+  }
   // With an initial deformation u0 the geometric stiffness K_G of the same axial forces gives
   // the correction K_G u0 of the right-hand side and of the end forces.
   if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))

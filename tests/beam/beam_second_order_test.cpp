@@ -244,6 +244,41 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   EXPECT_NEAR(At(2.0, U, 1, 0), -N, 1e-6 * N);
 }
 
+TEST_F(SecondOrderTest, LoadOffTheAxisTurnsWithTheSection) {
+  // Cantilever (clamped at x = L), P = 1000 kN in +z at the head, applied dz = 0.5 m off the
+  // axis, no axial force. As the head turns by φ, the point of application moves by dz φ along
+  // x, and the load's moment about the axis becomes −dz φ P. With the flexibilities of the
+  // head, φ = P L²/(2EI) + (L/EI) M_head:
+  //   φ = P L²/(2EI) / (1 + dz P L/EI) = 0.8/1.2, M(L) = −P L + dz P φ = −3666.67 kNm.
+  // The same load spread over the first 2 cm (distributed, same offset) agrees within 1 %.
+  const double L = 4.0, P = 1000.0, dz = 0.5;
+  const double phi = P * L * L / (2 * EI) / (1 + dz * P * L / EI);
+  const double point[3] = {0.0, 0.0, dz};
+  for (const bool distributed : {false, true}) {
+    SCOPED_TRACE(distributed);
+    TearDown();
+    SetUp();
+    Condition(1, 1.0);
+    Condition(3, 1.0);
+    Condition(5, 1.0);
+    Define(L);
+    Length = L;
+    const double eps = 0.02;
+    if (distributed)
+      Beam_DefineLineLoad(q1, 0.0, eps, Vec(W, P / eps).data(), point, Vec(W, P / eps).data(), point);
+    else
+      Beam_DefinePointLoad(q1, 0.0, 1, Vec(W, P).data(), point);
+    ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
+    const double tol = distributed ? 1e-2 : 1e-8;  // rigid supports give way by 1e-12
+    EXPECT_NEAR(At(0.0, PHI, 0), phi, tol * phi);
+    EXPECT_NEAR(At(L, PHI, 1), -P * L + dz * P * phi, tol * P * L);
+    // The clamp holds the load's moment about it, (−L + dz φ) P about y, and its force.
+    EXPECT_NEAR(Support(L, PHI, 1), -P * L + dz * P * phi, tol * P * L);
+    EXPECT_NEAR(Support(L, W, 1), -P, 1e-6 * P);
+    EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  }
+}
+
 TEST(IterationSlots, ModesStepsAndLinearConvergence) {
   // Load cases: mode 0, one step; a collective (flags 3): mode 5 and the 50 steps allowed.
   EXPECT_EQ(Grb_IterationMode(0), 1);
