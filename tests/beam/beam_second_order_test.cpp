@@ -46,6 +46,7 @@ class SecondOrderTest : public beam_test::WallTest {
     ASSERT_NE(lk, nullptr);
   }
   void TearDown() override {
+    Grb_IterationMode(0);  // the next problem starts on the linear path
     Free_NwLastkollektiv(lk);
     Free_LcModel(model);
     WallTest::TearDown();
