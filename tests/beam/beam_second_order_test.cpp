@@ -160,6 +160,34 @@ TEST_F(SecondOrderTest, IterationConvergesAndCountsItsStepsInTheProtocol) {
   EXPECT_FALSE(Protocol_Has("Keine ausreichende Konvergenz")) << protocol;
 }
 
+TEST_F(SecondOrderTest, StepsUsedUpReportTheLargestDeviations) {
+  // Two steps allowed: the second-order step still changes everything, so flag 4 with "nach 2
+  // Schritten" and the largest changes of displacements (mm in the line) and forces with their
+  // x; the status keeps the largest deviations over the steps.
+  GrbSchrittParameter few;
+  few.max_steps = 2;
+  Grb_SetIterationSettings(few);
+  const double L = 4.0;
+  Pinned_Column(L, 0.5 * Ncr_Pinned(L));
+  Uniform(10.0);
+  const int result = Solve_Collective(1.0, 1.0);
+  Grb_SetIterationSettings(GrbSchrittParameter{});
+  ASSERT_EQ(result, 1);
+  const ClcDulaStatus* st = ClcDula_GetStatus();
+  EXPECT_EQ(st->flags, CLCDULA_STATUS_NOT_CONVERGED);
+  EXPECT_EQ(st->steps, 2);
+  EXPECT_EQ(st->max_steps, 2);
+  EXPECT_GT(st->group[0].deviation, st->group[0].limit);
+  EXPECT_DOUBLE_EQ(st->group[0].limit, 1e-7);
+  EXPECT_DOUBLE_EQ(st->group[1].limit, 1e-4);
+  EXPECT_GE(st->group[0].x, 0.0);
+  EXPECT_LE(st->group[0].x, L);
+  EXPECT_TRUE(Protocol_Has(" Keine ausreichende Konvergenz nach 2 Schritten\n")) << protocol;
+  EXPECT_TRUE(Protocol_Has(" Max. Abweichung in den Verformungen bei x = ")) << protocol;
+  EXPECT_TRUE(Protocol_Has(" Max. Abweichung in den Schnittgr")) << protocol;
+  EXPECT_FALSE(Protocol_Has(" Iteration 3:")) << protocol;
+}
+
 TEST_F(SecondOrderTest, AtAndBeyondTheBuckingLoadNoResultIsReportedConverged) {
   // N = Ncr: the discrete model's buckling load lies above π²EI/L² by its discretisation error,
   // so the pivots stay positive, but the displacements grow without bound: no convergence.
