@@ -1,5 +1,5 @@
-// Shared parts of the element library's own files (grb_element, grb_stiffness, grb_springs,
-// grb_loads, grb_results): the library's process-wide state, the integrand context, and the
+// Shared parts of the element library's own files (grb_element, grb_iteration, grb_stiffness,
+// grb_springs, grb_loads, grb_results): the library's process-wide state, the integrand context, and the
 // routines and slots that the files hand to each other. Not for use outside the library.
 #pragma once
 
