@@ -319,7 +319,8 @@ int Beam_SetRunValues(const double* values) {
 }
 
 int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector, double* matrix) {
-  if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & GRB_MODE_SECOND_ORDER)) return flags;
+  if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & GRB_MODE_SECOND_ORDER))
+    return flags;
   // In second-order mode the support acts through a matrix only: the vector's stiffnesses go
   // onto its diagonal (a negative one is rigid, 1e12). The element library has no element
   // transformations (turned or inclined axes are refused), so the element axes are the

@@ -138,11 +138,12 @@ void Spread(const double* dof, double* components) {
 
 }  // namespace grb
 
-void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor, double* K,
-                         int stride, int kind) {
+void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
+                         double* K, int stride, int kind) {
   using namespace grb;
   const GrbModel& m = M();
-  const bool offset = point != nullptr && (point[0] != 0.0 || point[1] != 0.0 || point[2] != 0.0 || omega != 0.0);
+  const bool offset =
+      point != nullptr && (point[0] != 0.0 || point[1] != 0.0 || point[2] != 0.0 || omega != 0.0);
   if (!offset) {
     if (out != nullptr)
       for (int i = 0; i < m.n; ++i) out[i] += factor * node[i];

@@ -184,8 +184,8 @@ void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* star
 // the axis; for forces, K (n × n, row stride given) receives the second-order stiffness of the
 // lever arm (how the load's moment changes as the section turns). `Grb_ShiftAxialForce`: an
 // imposed strain at the point: N −= M_y z + M_z y with the point's y and z.
-void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor, double* K,
-                         int stride, int kind);
+void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
+                         double* K, int stride, int kind);
 void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
 
 // Slots (exposed for the tests of the element library).

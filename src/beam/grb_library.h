@@ -1,6 +1,6 @@
 // Shared parts of the element library's own files (grb_element, grb_iteration, grb_stiffness,
-// grb_springs, grb_loads, grb_results): the library's process-wide state, the integrand context, and the
-// routines and slots that the files hand to each other. Not for use outside the library.
+// grb_springs, grb_loads, grb_results): the library's process-wide state, the integrand context,
+// and the routines and slots that the files hand to each other. Not for use outside the library.
 #pragma once
 
 #include <new>
@@ -36,7 +36,7 @@ struct GrbLibraryState {
   int mode = 0;  // of the current solve
   int step = 0;
   int rhs = 0;   // right-hand sides solved together
-  int final_state = 1;  // 0: the initial deformation is added to the displacements of a point
+  int final_state = 1;      // 0: the initial deformation is added to the displacements of a point
   double first_norm = 0.0;  // Σ u² over the elements after the first (linear) step
   double norm = 0.0;        // the same for the current step
   int buckled = 0;          // 1 once a step amplified the first step's displacements beyond limit
@@ -89,8 +89,8 @@ int Stiffness_Integrand(int p, double xi, const double* field, GrbKontext* ctx, 
 int Load_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Strain_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Spring_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K, const double* state = nullptr, int geometric_only = 0);
+void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                    GrbMatrixIntegrand f, double* K, const double* state = nullptr, int geometric_only = 0);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v);
 

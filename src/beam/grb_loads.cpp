@@ -100,7 +100,8 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     r.flags |= flag;
   };
   // In second-order mode forces off the axis also fill the load-stiffness matrices.
-  GrbLastSteifigkeit* ks = Second_Order() && i < static_cast<int>(e->load_stiffness.size()) ? &e->load_stiffness[i] : nullptr;
+  GrbLastSteifigkeit* ks =
+      Second_Order() && i < static_cast<int>(e->load_stiffness.size()) ? &e->load_stiffness[i] : nullptr;
   auto lever = [&](double* K) {
     if (ks == nullptr) return static_cast<double*>(nullptr);
     r.flags |= GRB_LF_LOAD_STIFFNESS;
@@ -112,14 +113,17 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr), n, 0);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr),
+                            n, 0);
       else
-        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n, 0);
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n,
+                            0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n,
+                          0);
       Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], 0.0, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
@@ -153,8 +157,7 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
         r.geometry[1][j] += 0.001 * f * p->end[j];
       }
       return 1;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

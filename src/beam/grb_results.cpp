@@ -18,8 +18,8 @@ namespace grb {
 // dM_z/dx = −T_y + N ψ, and the torque slope −(ψ V_z + φ V_y).
 // u0, when given, is the node's initial deformation: its rotations add to the node's own in
 // the second-order terms.
-void End_State(const GrbElement* e, const double* u, const double* u0, const double* F, double sign, const double* p,
-               double* S) {
+void End_State(const GrbElement* e, const double* u, const double* u0, const double* F, double sign,
+               const double* p, double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;

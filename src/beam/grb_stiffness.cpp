@@ -11,7 +11,8 @@ namespace grb {
 
 // ---- integrands --------------------------------------------------------------------------
 
-int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int) {
+int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                        int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Section_Values(ctx->section, ctx->element, xi, sv);
@@ -249,8 +250,8 @@ int Spring_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blo
 }
 
 // Element matrix and vector drivers: integrate over the true length, then scale the slopes.
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K, const double* state, int geometric_only) {
+void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                    GrbMatrixIntegrand f, double* K, const double* state, int geometric_only) {
   GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, geometric_only};
   Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
   const int E = 2 * N();

@@ -198,7 +198,8 @@ TEST_F(SecondOrderTest, AtAndBeyondTheBuckingLoadNoResultIsReportedConverged) {
     double ratio, q;
     bool negative_pivot;
   };
-  for (const Case c : {Case{1.0, 10.0, false}, Case{1.0, 0.001, false}, Case{1.05, 10.0, true}, Case{2.5, 10.0, true}}) {
+  for (const Case c :
+       {Case{1.0, 10.0, false}, Case{1.0, 0.001, false}, Case{1.05, 10.0, true}, Case{2.5, 10.0, true}}) {
     SCOPED_TRACE(testing::Message() << c.ratio << " " << c.q);
     TearDown();
     SetUp();
