@@ -265,6 +265,23 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   EXPECT_NEAR(At(0.0, PHI, 1), 0.0, 1e-6 * M);
   EXPECT_NEAR(Support(0.0, W, 1) + Support(L, W, 1), 0.0, 1e-6 * M);
   EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  // With the problem flag of the final state the collective's displacements include the
+  // initial deformation: M/N, the moment unchanged.
+  {
+    const double additional = At(2.0, W, 0);
+    ClcDula_Reset();  // the beam and its bond set stay
+    ASSERT_NE(Beam_DefineSystem(9 | GRB_FLAG_NO_FINAL_STATE, L, nullptr), nullptr);
+    Beam_DefineSection(0.0, L, &beam);
+    Beam_DefineConditions(0.0, L, &beam);
+    Axial(0.0, N);
+    Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(),
+                                  nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcDula_PrepareKollektive(0.25), 1);
+    ASSERT_EQ(ClcDula_CalcLastkollektiv(lk), 1);
+    EXPECT_NEAR(At(2.0, W, 0), additional + e, 1e-12);
+    EXPECT_NEAR(At(2.0, PHI, 1), M, 1e-3 * M);
+  }
   // The same load case in the linear run: no forces, the displacements of the initial
   // deformation itself.
   ASSERT_EQ(ClcDula_Solve(0.25), 1);
