@@ -2,6 +2,7 @@
 // dula_beam.h).
 #include "beam/dula_beam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -318,11 +319,21 @@ int Beam_SetRunValues(const double* values) {
 }
 
 int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector, double* matrix) {
-  (void)vector;
-  if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & 1)) return flags;
-  // Second-order theory is refused before any solve (the element library's iteration mode), so
-  // a mode with bit 1 never reaches this point.
-  return flags;
+  if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & GRB_MODE_SECOND_ORDER))
+    return flags;
+  // In second-order mode the support acts through a matrix only: the vector's stiffnesses go
+  // onto its diagonal (a negative one is rigid, 1e12). The element library has no element
+  // transformations (turned or inclined axes are refused), so the element axes are the
+  // problem's axes and the matrix needs no turning.
+  const int n = Grb_Model().n;
+  if (!(flags & 2)) std::fill(matrix, matrix + n * n, 0.0);
+  if ((flags & 1) && vector != nullptr) {
+    for (int i = 0; i < n; ++i) {
+      matrix[i * n + i] += vector[i] < 0.0 ? 1e12 : vector[i];
+      vector[i] = 0.0;
+    }
+  }
+  return (flags & ~1) | 2;
 }
 
 void Beam_DefineSection(double xa, double xe, void* section) { ClcDula_DefineSection_Ex(xa, xe, section); }

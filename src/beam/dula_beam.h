@@ -151,8 +151,10 @@ int Beam_SetIterationSettings(const void* settings);
 // Hands the first five run values (largest element length, warping-length factor, spring
 // criterion, axial-bending factor and scale) to the subdivision: 1, 0 for null.
 int Beam_SetRunValues(const double* values);
-// Turns a support stiffness into element axes. On the linear path (mode without bit 1) the
-// element axes are the global ones and the flags come back unchanged.
+// Turns a support stiffness (flags: 1 the vector, 2 the matrix, n × n) into element axes. On
+// the linear path (mode without bit 1) the flags come back unchanged. In second-order mode the
+// vector goes onto the matrix's diagonal (negative: rigid, 1e12) and is cleared; the result is
+// the matrix alone (flag 1 removed, flag 2 set).
 int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector, double* matrix);
 
 // Loads of a load case (values by result component, 11 doubles; vectors x, y, z of the point

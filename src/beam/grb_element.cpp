@@ -136,27 +136,48 @@ void Spread(const double* dof, double* components) {
   for (int i = 0; i < m.n; ++i) components[m.components[i]] = dof[i];
 }
 
-// Ordinates at a point of application carried to the axis (forces) or displacements of the
-// axis carried to the point (kind 1), times the factor, added to out.
-void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out) {
-  if (point == nullptr || (point[0] == 0.0 && point[1] == 0.0 && point[2] == 0.0)) {
-    for (int i = 0; i < N(); ++i) out[i] += factor * ordinates[i];
+}  // namespace grb
+
+void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
+                         double* K, int stride, int kind) {
+  using namespace grb;
+  const GrbModel& m = M();
+  const bool offset =
+      point != nullptr && (point[0] != 0.0 || point[1] != 0.0 || point[2] != 0.0 || omega != 0.0);
+  if (!offset) {
+    if (out != nullptr)
+      for (int i = 0; i < m.n; ++i) out[i] += factor * node[i];
     return;
   }
-  double c[11], shifted[11] = {};
-  Spread(ordinates, c);
+  double c[11], shifted[11] = {}, k11[11 * 11] = {};
+  Spread(node, c);
   for (double& v : c) v *= factor;
-  const bool offset = point != nullptr && (point[0] != 0.0 || point[1] != 0.0 || point[2] != 0.0);
-  if (!offset)
-    std::copy(c, c + 11, shifted);
-  else if (kind == 1)
-    Grb_ShiftDisplacements(point, 0.0, c, shifted);
+  if (kind == 1)
+    Grb_ShiftDisplacements(point, omega, c, shifted);
   else
-    Grb_ShiftForces(point, 0.0, c, shifted, nullptr, 0);
-  double dof[GRB_MAX_DOF] = {};
-  Gather(shifted, dof);
-  for (int i = 0; i < N(); ++i) out[i] += dof[i];
+    Grb_ShiftForces(point, omega, c, shifted, K != nullptr ? k11 : nullptr, 11);
+  if (out != nullptr) {
+    double dof[GRB_MAX_DOF] = {};
+    Gather(shifted, dof);
+    for (int i = 0; i < m.n; ++i) out[i] += dof[i];
+  }
+  if (K != nullptr && kind != 1)
+    for (int i = 0; i < m.n; ++i)
+      for (int j = 0; j < m.n; ++j) K[i * stride + j] += k11[m.components[i] * 11 + m.components[j]];
 }
+
+void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor) {
+  using namespace grb;
+  double c[11];
+  Spread(node, c);
+  for (double& v : c) v *= factor;
+  c[0] -= c[5] * point[1] + c[4] * point[2];
+  double dof[GRB_MAX_DOF] = {};
+  Gather(c, dof);
+  for (int j = 0; j < M().n; ++j) out[j] += dof[j];
+}
+
+namespace grb {
 
 // ---- section slots -----------------------------------------------------------------------
 
@@ -318,42 +339,6 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
   return b;
 }
 
-// ---- iteration slots ---------------------------------------------------------------------
-
-int Iteration_Mode(int flags) {
-  State().mode = 0;
-  if ((flags & 3) == 0) return 1;
-  // Load collectives need second-order theory with iteration: not in this version.
-  CalcMsg_Print(0, CALCMSG_SEVERITY_WARNING,
-                "Lastkollektive nach Theorie II. Ordnung werden in dieser Version nicht berechnet"_cp);
-  return -1;
-}
-
-void Begin_Step(int step, int nrhs) {
-  State().step = step;
-  State().rhs = nrhs;
-}
-
-void Begin_Section(ClcDulaSectionData* s) {
-  GrbElement* e = Grb_PrepareElement(s);
-  if (e == nullptr) return;
-  if (State().step == 0) {
-    // A record's load arrays count only under their flags and are zeroed when a load first
-    // arrives (`Touch`): clearing the flags empties every record.
-    e->records.resize(static_cast<size_t>(std::max(State().rhs, 0)));
-    for (GrbLastfall& r : e->records) r.flags = 0;
-  }
-  if (e->springs != nullptr) {
-    const int flags = e->springs->flags;
-    *e->springs = GrbFederMatrizen{};
-    e->springs->flags = flags;
-  }
-}
-
-int Test_Convergence(ClcDulaSectionData*, ClcDulaDeviation*) { return 1; }
-void End_Step() {}
-void End_Iteration(int, int) {}
-
 int No_Support(ClcDulaSectionData*, double*, double*) { return 0; }
 
 }  // namespace grb
@@ -366,7 +351,7 @@ void Load_Changed(ClcDulaLoadData* l) { Init_Load(l); }
 int Load_Rhs(ClcDulaLoadData* l, int i, double f) { return Apply_Load(l, i, f); }
 int Element_Rhs(ClcDulaSectionData* s, int i, double* out) { return Grb_ElementLoadVector(s, i, out); }
 int Element_Matrix_Slot(ClcDulaSectionData* s, double* K) { return Grb_ElementStiffness(s, K); }
-int Iteration_Steps(int flags) { return Iteration_Mode(flags); }
+int Iteration_Steps(int flags) { return Grb_IterationMode(flags); }
 
 const ClcDulaCallbacks Table = [] {
   ClcDulaCallbacks t{};

@@ -1,11 +1,22 @@
 // The element library of the beam analysis: one two-node beam element per section of the
-// analysis, behind the callback slots of `ClcDulaCallbacks`. This version computes the linear
-// path (the load cases, mode 0): elastic stiffness, point and distributed springs, loads of
-// classes 1 to 5 and 10, results. The iteration modes of load collectives (second-order
-// theory) are refused with a message; beam axes turned about themselves or inclined (offsets
-// that differ at the two ends) and turned spring axes are refused with a message too, so no
-// result is computed without them being right. A constant offset of the reference axis from
-// the centroid is taken through the first moments of the section values.
+// analysis, behind the callback slots of `ClcDulaCallbacks`. The linear path (the load cases,
+// mode 0): elastic stiffness, point and distributed springs, loads of classes 1 to 6 and 10,
+// results. The second-order path of the load collectives (mode 5: second-order theory with
+// iteration on the axial forces, at most 50 steps): each step solves the total state with the
+// stiffness K_e + K_G(N), N the axial force of the previous step (0 in the first step, so the
+// first step is the linear solution), plus the load-stiffness matrices of loads off the axis
+// (their moments follow the turned sections); an initial deformation u0 loads the element by
+// K_G u0. The steps go on until the displacements and end forces of every element change by
+// no more than the tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are those of the
+// undeformed directions (transverse force T = V_z − N φ, φ with the initial rotation), the
+// internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of a result row
+// are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling load counts as
+// converged: a negative pivot, or displacements amplified more than 1000-fold over the linear
+// step (N within 0.1 % of a buckling load of the discrete model). Beam axes turned about
+// themselves or inclined (offsets that differ at the two ends) and turned spring axes are
+// refused with a message, so no result is computed without them being right. A constant offset
+// of the reference axis from the centroid is taken through the first moments of the section
+// values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose
@@ -46,8 +57,10 @@ struct GrbLastfall {
   double load1[2][GRB_MAX_DOF];   // distributed-load ordinates at start and end
   double nodal[2][GRB_MAX_DOF];   // nodal loads at the start and end node
   double stuev[2][GRB_MAX_DOF];   // imposed deformations at the start and end node
-  double geometry[2][GRB_MAX_DOF];  // initial deformation (not used on the linear path)
+  double geometry[2][GRB_MAX_DOF];  // initial deformation at the start and end node
   double load2[2][GRB_MAX_DOF];   // imposed strains at start and end
+  double u_prev[2 * GRB_MAX_DOF];  // u and F of the previous step (iteration modes)
+  double F_prev[2 * GRB_MAX_DOF];
 };
 inline constexpr int GRB_LF_LOAD1 = 0x2;
 inline constexpr int GRB_LF_NODAL = 0x4;
@@ -55,6 +68,15 @@ inline constexpr int GRB_LF_STUEV = 0x8;
 inline constexpr int GRB_LF_LOAD2 = 0x10;
 inline constexpr int GRB_LF_GEOMETRY = 0x20;
 inline constexpr int GRB_LF_LOADS = 0xFE;
+inline constexpr int GRB_LF_LOAD_STIFFNESS = 0x100000;  // load-stiffness matrices present
+
+// Load-stiffness matrices of a record in second-order mode (n × n each, row stride n): how the
+// moments of the loads off the axis change as the sections turn, of the distributed loads and
+// of the nodal loads, at the start and the end.
+struct GrbLastSteifigkeit {
+  double load1[2][GRB_MAX_DOF * GRB_MAX_DOF];
+  double nodal[2][GRB_MAX_DOF * GRB_MAX_DOF];
+};
 
 // Sums of the distributed springs of a section (its bedding), for the spring forces.
 struct GrbFederMatrizen {
@@ -72,12 +94,14 @@ struct GrbElement {
   int flags;                   // transformation flags; 0 on the linear path
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
+  double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)
   // Equivalent nodal loads of unit distributed-load ordinates (column k: ordinate k of the
   // start, then of the end node); the load integrand is linear in the ordinates, so a load
   // vector is this matrix times the ordinates. Valid while `load_matrix_ready`.
   double load_matrix[4 * GRB_MAX_DOF * GRB_MAX_DOF];
   int load_matrix_ready;
   std::vector<GrbLastfall> records;
+  std::vector<GrbLastSteifigkeit> load_stiffness;  // one per record in second-order mode
 };
 
 // Load item of the application's loads (one block, counted by its users).
@@ -127,7 +151,20 @@ struct GrbSchrittParameter {
 void Grb_SetIterationSettings(const GrbSchrittParameter& settings);
 const GrbSchrittParameter& Grb_IterationSettings();
 // The mode word of the current solve: 0 linear; bit 1 second-order terms, bit 4 iteration.
+inline constexpr int GRB_MODE_SECOND_ORDER = 1;
+inline constexpr int GRB_MODE_ITERATION = 4;
 int Grb_Mode();
+// Problem flag: the results keep the initial deformation out of the final state.
+inline constexpr int GRB_FLAG_NO_FINAL_STATE = 0x20000000;
+// Problem flag: the Wagner term of the torque in second-order theory.
+inline constexpr int GRB_FLAG_WAGNER = 0x10000000;
+
+// Iteration slots (exposed for the tests): slot 26 with the solve flags (0 load cases, 3 a
+// collective) gives the steps allowed and sets the mode; slot 25 tests one section.
+int Grb_IterationMode(int solve_flags);
+void Grb_BeginIterationStep(int step, int nrhs);
+int Grb_BeginSectionIteration(ClcDulaSectionData* section);
+int Grb_TestConvergence(ClcDulaSectionData* section, ClcDulaDeviation* deviation);
 
 // The element library's callback table.
 const ClcDulaCallbacks* Grb_Callbacks();
@@ -140,6 +177,16 @@ GrbFederDef* Grb_NewSpringRecord(int type);
 // Component values (11) into DOF ordinates of the item (vectors copied or zeroed).
 void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* start_vector, const double* end,
                           const double* end_vector);
+
+// Load routines of the load slot. A node vector (n DOF ordinates) at a point of application
+// (offsets x, y, z from the element's axis, m; warping ordinate ω) times the factor, added to
+// out: kind 1 displacements of the axis carried to the point, any other kind forces carried to
+// the axis; for forces, K (n × n, row stride given) receives the second-order stiffness of the
+// lever arm (how the load's moment changes as the section turns). `Grb_ShiftAxialForce`: an
+// imposed strain at the point: N −= M_y z + M_z y with the point's y and z.
+void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
+                         double* K, int stride, int kind);
+void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
 
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);

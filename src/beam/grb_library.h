@@ -1,6 +1,6 @@
-// Shared parts of the element library's own files (grb_element, grb_stiffness, grb_springs,
-// grb_loads, grb_results): the library's process-wide state, the integrand context, and the
-// routines and slots that the files hand to each other. Not for use outside the library.
+// Shared parts of the element library's own files (grb_element, grb_iteration, grb_stiffness,
+// grb_springs, grb_loads, grb_results): the library's process-wide state, the integrand context,
+// and the routines and slots that the files hand to each other. Not for use outside the library.
 #pragma once
 
 #include <new>
@@ -23,6 +23,7 @@ struct GrbKontext {
   double inverse;
   const double* extra1;
   const double* extra2;
+  int geometric_only;  // the stiffness integrand forms the second-order terms alone
 };
 
 namespace grb {
@@ -35,8 +36,14 @@ struct GrbLibraryState {
   int mode = 0;  // of the current solve
   int step = 0;
   int rhs = 0;   // right-hand sides solved together
+  int final_state = 1;      // 0: the initial deformation is added to the displacements of a point
+  double first_norm = 0.0;  // Σ u² over the elements after the first (linear) step
+  double norm = 0.0;        // the same for the current step
+  int buckled = 0;          // 1 once a step amplified the first step's displacements beyond limit
 };
 GrbLibraryState& State();
+inline bool Iterating() { return (State().mode & (GRB_MODE_SECOND_ORDER | GRB_MODE_ITERATION)) != 0; }
+inline bool Second_Order() { return (State().mode & GRB_MODE_SECOND_ORDER) != 0; }
 
 inline GrbModel& M() { return Grb_Model(); }
 inline int N() { return Grb_Model().n; }
@@ -56,17 +63,34 @@ void Section_Values(const ClcDulaSectionData* s, const GrbElement* e, double t, 
 // 11 components to DOF ordinates (absent ones dropped) and back.
 void Gather(const double* components, double* dof);
 void Spread(const double* dof, double* components);
-// Ordinates at a point of application carried to the axis (kind 0 forces) or displacements of
-// the axis carried to the point (kind 1), times the factor, added to out.
-void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out);
+
+// The initial deformation of a record as one element vector (start node, then end node).
+inline void Geometry_Vector(const GrbLastfall& r, double* g) {
+  const int n = Grb_Model().n;
+  for (int j = 0; j < n; ++j) g[j] = r.geometry[0][j], g[n + j] = r.geometry[1][j];
+}
+
+// The load-stiffness matrices of record i in second-order mode, null when it has none.
+inline const GrbLastSteifigkeit* Load_Stiffness(const GrbElement* e, int i) {
+  if (!Second_Order() || i < 0 || i >= static_cast<int>(e->load_stiffness.size()) ||
+      !(e->records[i].flags & GRB_LF_LOAD_STIFFNESS))
+    return nullptr;
+  return &e->load_stiffness[i];
+}
+// out −= Mᵀ u for an n × n matrix (row stride n) and a node vector.
+inline void Subtract_Transposed(const double* M, const double* u, double* out) {
+  const int n = Grb_Model().n;
+  for (int j = 0; j < n; ++j)
+    for (int k = 0; k < n; ++k) out[j] -= M[k * n + j] * u[k];
+}
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.
 int Stiffness_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
 int Load_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Strain_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Spring_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K);
+void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                    GrbMatrixIntegrand f, double* K, const double* state = nullptr, int geometric_only = 0);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v);
 

@@ -60,6 +60,23 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
       p->end_point[1] = e->sv[1][2] - e->sv[1][10];
       p->end_point[2] = e->sv[1][3] - e->sv[1][11];
       break;
+    case 6: {
+      // Nodal displacements of the load's range, carried to the section's ends by the beam's
+      // own shape functions over the range length (Hermite for the deflections with their
+      // rotations, linear for u and the twist).
+      const double range = xe - xa;
+      if (!(range > 0.0)) {
+        std::copy(item->start, item->start + n, p->start);
+        std::copy(item->start, item->start + n, p->end);
+      } else {
+        const double Lr = (l->section->xe - l->section->xa) / range;
+        Grb_InterpolateDisplacements(item->start, item->end, p->start, Lr, xa);
+        Grb_InterpolateDisplacements(item->start, item->end, p->end, Lr, xe);
+      }
+      std::fill(p->start_point, p->start_point + 3, 0.0);
+      std::fill(p->end_point, p->end_point + 3, 0.0);
+      break;
+    }
     default:
       lerp(item->start, item->end, xa, p->start, n, 1.0);
       lerp(item->start, item->end, xe, p->end, n, 1.0);
@@ -82,39 +99,39 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
     if (!(r.flags & flag)) std::memset(arrays, 0, sizeof arrays);
     r.flags |= flag;
   };
+  // In second-order mode forces off the axis also fill the load-stiffness matrices.
+  GrbLastSteifigkeit* ks =
+      Second_Order() && i < static_cast<int>(e->load_stiffness.size()) ? &e->load_stiffness[i] : nullptr;
+  auto lever = [&](double* K) {
+    if (ks == nullptr) return static_cast<double*>(nullptr);
+    r.flags |= GRB_LF_LOAD_STIFFNESS;
+    return K;
+  };
+  const int n = N();
   switch (p->load_class) {
     case 1:
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Shift_Load(p->start, p->start_point, 0, f, r.nodal[0]);
-      else if (side == CLCDULA_SIDE_END)
-        Shift_Load(p->end, p->end_point, 0, f, r.nodal[1]);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr),
+                            n, 0);
       else
-        return 0;
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n,
+                            0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Shift_Load(p->start, p->start_point, 0, f, r.load1[0]);
-      Shift_Load(p->end, p->end_point, 0, f, r.load1[1]);
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n,
+                          0);
+      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], 0.0, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
     case 3: {
-      const GrbModel& m = M();
       const double a = f * e->alpha_t;
       touch(GRB_LF_LOAD2, r.load2);
-      for (int k = 0; k < 2; ++k) {
-        const double* v = k == 0 ? p->start : p->end;
-        const double* pt = k == 0 ? p->start_point : p->end_point;
-        double c[11];
-        Spread(v, c);
-        for (double& x : c) x *= a;
-        c[0] -= c[5] * pt[1] + c[4] * pt[2];
-        double dof[GRB_MAX_DOF] = {};
-        Gather(c, dof);
-        for (int j = 0; j < m.n; ++j) r.load2[k][j] += dof[j];
-      }
+      Grb_ShiftAxialForce(p->start, p->start_point, r.load2[0], a);
+      Grb_ShiftAxialForce(p->end, p->end_point, r.load2[1], a);
       r.flags |= GRB_LF_LOAD2;
       return 1;
     }
@@ -125,16 +142,22 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_STUEV, r.stuev);
       if (side == CLCDULA_SIDE_START)
-        Shift_Load(p->start, p->start_point, 1, factor, r.stuev[0]);
-      else if (side == CLCDULA_SIDE_END)
-        Shift_Load(p->end, p->end_point, 1, factor, r.stuev[1]);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.stuev[0], 0.0, factor, nullptr, n, 1);
       else
-        return 0;
+        Grb_ShiftLoadVector(p->end, p->end_point, r.stuev[1], 0.0, factor, nullptr, n, 1);
       r.flags |= GRB_LF_STUEV;
       return 1;
     }
-    default:
-      return 0;  // initial deformations belong to the second-order path
+    case 6:
+      // Initial deformation (mm, mrad): without second-order terms it causes no forces, with
+      // them its geometric stiffness term K_G u0 loads the element (the right-hand side).
+      touch(GRB_LF_GEOMETRY, r.geometry);
+      for (int j = 0; j < n; ++j) {
+        r.geometry[0][j] += 0.001 * f * p->start[j];
+        r.geometry[1][j] += 0.001 * f * p->end[j];
+      }
+      return 1;
+    default: return 0;
   }
 }
 
@@ -180,6 +203,12 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
   }
   if (r.flags & GRB_LF_NODAL)
     for (int j = 0; j < n; ++j) w[j] += r.nodal[0][j], w[n + j] += r.nodal[1][j];
+  if (Second_Order() && (r.flags & GRB_LF_GEOMETRY)) {
+    double g[2 * GRB_MAX_DOF];
+    Geometry_Vector(r, g);
+    for (int j = 0; j < E; ++j)
+      for (int k = 0; k < E; ++k) w[j] -= e->KG[j * E + k] * g[k];
+  }
   std::copy(w, w + E, out);
   return 1;
 }

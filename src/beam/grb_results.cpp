@@ -11,17 +11,30 @@ namespace grb {
 
 // ---- results -----------------------------------------------------------------------------
 
-void End_State(const GrbElement* e, const double* u, const double* F, double sign, const double* p, double* S) {
+// One node's half of the element state vector from its displacements u, end forces F (times
+// the sign: −1 at the start node, +1 at the end node) and distributed loads p. In second-order
+// mode the end forces are those of the undeformed directions (transverse force T = V − N φ),
+// so the moment slopes take the axial force on the node's rotations: dM_y/dx = T_z + N φ,
+// dM_z/dx = −T_y + N ψ, and the torque slope −(ψ V_z + φ V_y).
+// u0, when given, is the node's initial deformation: its rotations add to the node's own in
+// the second-order terms.
+void End_State(const GrbElement* e, const double* u, const double* u0, const double* F, double sign,
+               const double* p, double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;
+  const bool second = Second_Order();
+  const double Nx = (m.flags & GRB_AXIAL) ? sign * F[ix[0]] : 0.0;
+  auto total = [&](int c) { return u[ix[c]] + (u0 != nullptr ? u0[ix[c]] : 0.0); };
+  const double phi = (m.flags & GRB_BENDING_XZ) ? total(4) : 0.0;
+  const double psi = (m.flags & GRB_BENDING_XY) ? total(5) : 0.0;
   if (m.flags & GRB_BENDING_XZ) {
     S[2] = S[16] = u[ix[2]];
     S[4] = S[18] = -L * u[ix[4]];
     S[9] = sign * F[ix[2]];
     S[11] = sign * F[ix[4]];
     S[23] = -L * p[ix[2]];
-    S[25] = L * (S[9] - p[ix[4]]);
+    S[25] = L * (S[9] - p[ix[4]] + (second ? Nx * phi : 0.0));
   }
   if (m.flags & GRB_BENDING_XY) {
     S[1] = S[15] = u[ix[1]];
@@ -29,7 +42,7 @@ void End_State(const GrbElement* e, const double* u, const double* F, double sig
     S[8] = sign * F[ix[1]];
     S[12] = sign * F[ix[5]];
     S[22] = -L * p[ix[1]];
-    S[26] = -L * (S[8] + p[ix[5]]);
+    S[26] = L * ((second ? Nx * psi : 0.0) - (S[8] + p[ix[5]]));
   }
   if (m.flags & GRB_AXIAL) {
     S[0] = S[14] = u[ix[0]];
@@ -40,6 +53,7 @@ void End_State(const GrbElement* e, const double* u, const double* F, double sig
     S[3] = S[17] = u[ix[3]];
     S[10] = sign * F[ix[3]];
     S[24] = -L * p[ix[3]];
+    if (second) S[24] -= L * (psi * S[9] + phi * S[8]);
   }
   if (m.flags & GRB_WARPING) {
     S[6] = S[20] = -L * u[ix[6]];
@@ -53,6 +67,10 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
   const int n = N(), E = 2 * n;
   for (int i = 0; i < R; ++i) {
     GrbLastfall& r = e->records[i];
+    if (Iterating()) {
+      std::copy(r.u, r.u + E, r.u_prev);
+      std::copy(r.F, r.F + E, r.F_prev);
+    }
     double d[2 * GRB_MAX_DOF], ds[2 * GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) {
       d[j] = a[j * stride + i * step];
@@ -68,8 +86,14 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
       r.F[j] = v - r.P[j];
     }
     double q[2][GRB_MAX_DOF] = {};
-    if (r.flags & GRB_LF_LOAD1)
+    if (r.flags & GRB_LF_LOAD1) {
       for (int j = 0; j < n; ++j) q[0][j] = r.load1[0][j], q[1][j] = r.load1[1][j];
+      // Off the axis the loads' moments follow the turned sections.
+      if (const GrbLastSteifigkeit* ks = Load_Stiffness(e, i)) {
+        Subtract_Transposed(ks->load1[0], r.u, q[0]);
+        Subtract_Transposed(ks->load1[1], r.u + n, q[1]);
+      }
+    }
     if (e->springs != nullptr && (e->springs->flags & 4)) {
       const GrbFederMatrizen& sp = *e->springs;
       for (int j = 0; j < E; ++j) {
@@ -84,9 +108,18 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
         q[1][j] -= v2;
       }
     }
+    // With an initial deformation the end forces take its geometric stiffness term:
+    // F = K_e u + K_G (u + u0) − P.
+    const bool geometry = Second_Order() && (r.flags & GRB_LF_GEOMETRY);
+    if (geometry) {
+      double g[2 * GRB_MAX_DOF];
+      Geometry_Vector(r, g);
+      for (int j = 0; j < E; ++j)
+        for (int k = 0; k < E; ++k) r.F[j] += e->KG[k * E + j] * g[k];
+    }
     std::fill(r.S, r.S + GRB_STATE_SLOTS + 2, 0.0);
-    End_State(e, r.u, r.F, -1.0, q[0], r.S);
-    End_State(e, r.u + n, r.F + n, 1.0, q[1], r.S + 28);
+    End_State(e, r.u, geometry ? r.geometry[0] : nullptr, r.F, -1.0, q[0], r.S);
+    End_State(e, r.u + n, geometry ? r.geometry[1] : nullptr, r.F + n, 1.0, q[1], r.S + 28);
   }
 }
 
@@ -97,13 +130,39 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
   const int count = std::min(R, static_cast<int>(e->records.size()));
   for (int i = 0; i < count; ++i) {
     const GrbLastfall& r = e->records[i];
+    double Q[2][GRB_MAX_DOF] = {};
+    if (r.flags & GRB_LF_NODAL) {
+      for (int j = 0; j < n; ++j) Q[0][j] = r.nodal[0][j], Q[1][j] = r.nodal[1][j];
+      if (const GrbLastSteifigkeit* ks = Load_Stiffness(e, i)) {
+        Subtract_Transposed(ks->nodal[0], r.u, Q[0]);
+        Subtract_Transposed(ks->nodal[1], r.u + n, Q[1]);
+      }
+    }
     for (int j = 0; j < n; ++j) {
-      double g1 = r.F[j], g2 = r.F[n + j];
-      if (r.flags & GRB_LF_NODAL) g1 -= r.nodal[0][j], g2 -= r.nodal[1][j];
-      a[j * stride + i * step] += g1;
-      b[j * stride + i * step] += g2;
+      a[j * stride + i * step] += r.F[j] - Q[0][j];
+      b[j * stride + i * step] += r.F[n + j] - Q[1][j];
     }
   }
+}
+
+// The forces of a point in the section's axes from those in the directions of the undeformed
+// axis (N, V_y, V_z, M_t, M_y, M_z, M_ω by component): in second-order mode turned by the
+// point's rotations φ, ψ, θ with those of the initial deformation (disp0) (for the wall
+// N − φ V and V + N φ; the moment of a section is M itself: the stress-free initial deformation
+// is part of the geometry that the end forces already act on); otherwise as they are.
+void Section_Axis_Forces(const double* disp, const double* disp0, const double* f, double* out) {
+  std::copy(f, f + 7, out);
+  if (!Second_Order()) return;
+  const GrbModel& m = M();
+  const double phi = m.selected[4] ? disp[4] + disp0[4] : 0.0, psi = m.selected[5] ? disp[5] + disp0[5] : 0.0;
+  const double theta = m.selected[3] ? disp[3] + disp0[3] : 0.0;
+  const double Nx = f[0], Vy = f[1], Vz = f[2], D = f[3], My = f[4], Mz = f[5];
+  out[0] = Nx + psi * Vy - phi * Vz;
+  out[2] = Nx * phi + Vz - theta * Vy;
+  out[4] = theta * Mz + My - D * psi;
+  out[1] = theta * Vz + Vy - Nx * psi;
+  out[5] = D * phi - theta * My + Mz;
+  out[3] = D;
 }
 
 void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step) {
@@ -124,14 +183,26 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
     double field[GRB_FIELD_SLOTS];
     Grb_InterpolateWithShape(&shape, e->records[i].S, field);
     double disp[7] = {field[0], field[1], field[2], field[3], -field[4] * inverse, field[5] * inverse, -field[6] * inverse};
+    const GrbLastfall& r = e->records[i];
+    double disp0[7] = {};
+    if (r.flags & GRB_LF_GEOMETRY) {
+      double g[GRB_MAX_DOF] = {};
+      Grb_InterpolateDisplacements(r.geometry[0], r.geometry[1], g, L, xi);
+      for (int j = 0; j < n; ++j) disp0[m.components[j]] = g[j];
+    }
+    double section[7];
+    Section_Axis_Forces(disp, disp0, field + 7, section);
+    // Outside second-order collectives (and with the problem flag) the displacements are those
+    // of the final state: the initial deformation added.
+    const bool final_state = State().final_state == 0;
     double* out = row + i * step;
     for (int j = 0; j < n; ++j) {
       const int c = m.components[j];
-      const double d = disp[c], f = field[7 + c];
+      const double d = disp[c] + (final_state ? disp0[c] : 0.0), f = field[7 + c];
       out[j * stride] = d;
       out[(n + j) * stride] = f;
       out[(2 * n + j) * stride] = d;
-      out[(3 * n + j) * stride] = f;
+      out[(3 * n + j) * stride] = section[c];
     }
     if (springs) {
       double dof[GRB_MAX_DOF];

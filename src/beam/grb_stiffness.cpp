@@ -11,7 +11,8 @@ namespace grb {
 
 // ---- integrands --------------------------------------------------------------------------
 
-int Stiffness_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blocks, int* flags, int) {
+int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                        int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Section_Values(ctx->section, ctx->element, xi, sv);
@@ -31,31 +32,101 @@ int Stiffness_Integrand(int, double xi, const double*, GrbKontext* ctx, double* 
   };
   const int b11 = 1 * GRB_ORDERS + 1, b12 = 1 * GRB_ORDERS + 2, b21 = 2 * GRB_ORDERS + 1, b22 = 2 * GRB_ORDERS + 2;
   bool off_pairs = false;
-  if (b1 >= 0) set(D22, b22, b1, b1, E * sv[GRB_SV_IY]), orders = 3;
-  if (b2 >= 0) set(D22, b22, b2, b2, E * sv[GRB_SV_IZ]), orders = 3;
-  if (b1 >= 0 && b2 >= 0 && sv[GRB_SV_IYZ] != 0.0) {
-    set(D22, b22, b1, b2, E * sv[GRB_SV_IYZ]);
-    set(D22, b22, b2, b1, E * sv[GRB_SV_IYZ]);
+  if (!ctx->geometric_only) {
+    if (b1 >= 0) set(D22, b22, b1, b1, E * sv[GRB_SV_IY]), orders = 3;
+    if (b2 >= 0) set(D22, b22, b2, b2, E * sv[GRB_SV_IZ]), orders = 3;
+    if (b1 >= 0 && b2 >= 0 && sv[GRB_SV_IYZ] != 0.0) {
+      set(D22, b22, b1, b2, E * sv[GRB_SV_IYZ]);
+      set(D22, b22, b2, b1, E * sv[GRB_SV_IYZ]);
+    }
+    if (a >= 0) set(D11, b11, a, a, E * sv[GRB_SV_A]), orders = std::max(orders, 2);
+    if (a >= 0 && b1 >= 0 && sv[GRB_SV_SB] != 0.0) {
+      set(D12, b12, a, b1, -E * sv[GRB_SV_SB]);
+      set(D21, b21, b1, a, -E * sv[GRB_SV_SB]);
+      off_pairs = true;
+    }
+    if (a >= 0 && b2 >= 0 && sv[GRB_SV_SA] != 0.0) {
+      set(D12, b12, a, b2, -E * sv[GRB_SV_SA]);
+      set(D21, b21, b2, a, -E * sv[GRB_SV_SA]);
+      off_pairs = true;
+    }
+    if (ts >= 0) set(D11, b11, ts, ts, G * sv[GRB_SV_IT]), orders = std::max(orders, 2);
+    if (tw >= 0) {
+      set(D11, b11, tw, tw, G * sv[GRB_SV_IT]);
+      const double Lb = m.beam_length;
+      const double limit = 1e-6 * Lb * Lb * G * sv[GRB_SV_IT];
+      const bool below = E > 0.0 && sv[GRB_SV_IW] < limit / E;
+      set(D22, b22, tw, tw, below ? limit : E * sv[21]);
+      orders = 3;
+    }
   }
-  if (a >= 0) set(D11, b11, a, a, E * sv[GRB_SV_A]), orders = std::max(orders, 2);
-  if (a >= 0 && b1 >= 0 && sv[GRB_SV_SB] != 0.0) {
-    set(D12, b12, a, b1, -E * sv[GRB_SV_SB]);
-    set(D21, b21, b1, a, -E * sv[GRB_SV_SB]);
-    off_pairs = true;
-  }
-  if (a >= 0 && b2 >= 0 && sv[GRB_SV_SA] != 0.0) {
-    set(D12, b12, a, b2, -E * sv[GRB_SV_SA]);
-    set(D21, b21, b2, a, -E * sv[GRB_SV_SA]);
-    off_pairs = true;
-  }
-  if (ts >= 0) set(D11, b11, ts, ts, G * sv[GRB_SV_IT]), orders = std::max(orders, 2);
-  if (tw >= 0) {
-    set(D11, b11, tw, tw, G * sv[GRB_SV_IT]);
-    const double Lb = m.beam_length;
-    const double limit = 1e-6 * Lb * Lb * G * sv[GRB_SV_IT];
-    const bool below = E > 0.0 && sv[GRB_SV_IW] < limit / E;
-    set(D22, b22, tw, tw, below ? limit : E * sv[21]);
-    orders = 3;
+  // Second-order terms with the section forces of the previous step at the point: the axial
+  // force on the slopes of both bending planes (∫ N w′ δw′), the bending moments coupling
+  // twist and curvature, the Wagner term of the torque.
+  if (Second_Order() && field != nullptr) {
+    const double Nx = a >= 0 ? field[7] : 0.0;
+    const double My = field[11], Mz = field[12];
+    const int t = tw >= 0 ? tw : ts;
+    const int b20 = 2 * GRB_ORDERS + 0, b02 = 0 * GRB_ORDERS + 2;
+    double* D20 = blocks + b20 * FB * FB;
+    double* D02 = blocks + b02 * FB * FB;
+    if (b1 >= 0 && Nx != 0.0) set(D11, b11, b1, b1, Nx);
+    if (b2 >= 0 && Nx != 0.0) set(D11, b11, b2, b2, Nx);
+    if (t >= 0 && (m.flags & GRB_FLAG_WAGNER)) {
+      double W = Nx * sv[22];
+      if (b1 >= 0) W += My * sv[24];
+      if (b2 >= 0) W -= Mz * sv[23];
+      if (W != 0.0) set(D11, b11, t, t, W);
+    }
+    // Load-stiffness matrices of the distributed loads off the axis, linear along the element:
+    // φ = −w′ and ψ = +v′ give the signs of the slope couplings.
+    if (ctx->extra2 != nullptr) {
+      const int n = m.n;
+      const double* Ms = ctx->extra2;
+      const double* Me = ctx->extra2 + GRB_MAX_DOF * GRB_MAX_DOF;
+      auto ML = [&](int ci, int cj) {
+        if (!m.selected[ci] || !m.selected[cj]) return 0.0;
+        const int k = m.index_of[ci] * n + m.index_of[cj];
+        return (1.0 - xi) * Ms[k] + xi * Me[k];
+      };
+      const int b00 = 0, b10 = 1 * GRB_ORDERS + 0, b01 = 0 * GRB_ORDERS + 1;
+      double* D00 = blocks + b00 * FB * FB;
+      double* D10 = blocks + b10 * FB * FB;
+      double* D01 = blocks + b01 * FB * FB;
+      auto put = [&](double* D, int block, int g, int h, double v) {
+        if (g >= 0 && h >= 0 && v != 0.0) set(D, block, g, h, v);
+      };
+      put(D11, b11, b1, b1, ML(4, 4));
+      put(D11, b11, b2, b2, ML(5, 5));
+      if (b1 >= 0 && b2 >= 0) {
+        put(D11, b11, b1, b2, -ML(4, 5));
+        put(D11, b11, b2, b1, -ML(5, 4));
+      }
+      put(D00, b00, t, t, ML(3, 3));
+      if (t >= 0 && b1 >= 0 && (ML(3, 4) != 0.0 || ML(4, 3) != 0.0)) {
+        put(D10, b10, b1, t, -ML(4, 3));
+        put(D01, b01, t, b1, -ML(3, 4));
+        off_pairs = true;
+      }
+      if (t >= 0 && b2 >= 0 && (ML(3, 5) != 0.0 || ML(5, 3) != 0.0)) {
+        put(D10, b10, b2, t, ML(5, 3));
+        put(D01, b01, t, b2, ML(3, 5));
+        off_pairs = true;
+      }
+    }
+    if (t >= 0 && b1 >= 0 && Mz != 0.0) {
+      set(D20, b20, b1, t, Mz);
+      set(D02, b02, t, b1, Mz);
+      off_pairs = true;
+      orders = 3;
+    }
+    if (t >= 0 && b2 >= 0 && My != 0.0) {
+      set(D20, b20, b2, t, My);
+      set(D02, b02, t, b2, My);
+      off_pairs = true;
+      orders = 3;
+    }
+    orders = std::max(orders, 2);
   }
   for (int b = 0; b < GRB_ORDERS * GRB_ORDERS; ++b)
     if ((flags[b] & GRB_BLOCK_PRESENT) && !coupled) flags[b] |= GRB_BLOCK_DIAGONAL;
@@ -179,10 +250,10 @@ int Spring_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blo
 }
 
 // Element matrix and vector drivers: integrate over the true length, then scale the slopes.
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbMatrixIntegrand f,
-                    double* K) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2};
-  Grb_IntegrateMatrix(f, &ctx, e->L_true, nullptr, K);
+void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                    GrbMatrixIntegrand f, double* K, const double* state, int geometric_only) {
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, geometric_only};
+  Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
   const int E = 2 * N();
   double d[2 * GRB_MAX_DOF];
   Grb_SlopeScaling(e->L_true, d);
@@ -192,7 +263,7 @@ void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, cons
 
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2};
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, 0};
   Grb_IntegrateVector(f, &ctx, e->L_true, nullptr, v);
   const int E = 2 * N();
   double d[2 * GRB_MAX_DOF];
@@ -210,8 +281,26 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
     std::fill(K, K + E * E, 0.0);
     return 0;
   }
-  Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, K);
+  // In a collective the state of the previous step (zero in the first step) gives the section
+  // forces of the second-order terms; a load-case solve does not consult the records.
+  const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
+  const GrbLastSteifigkeit* ks = Load_Stiffness(e, 0);
+  const double* load1 = ks != nullptr && (e->records[0].flags & GRB_LF_LOAD1) ? ks->load1[0] : nullptr;
+  Element_Matrix(s, e, nullptr, load1, Stiffness_Integrand, K, state);
   std::copy(K, K + E * E, e->K0);
+  // The load-stiffness matrices of the nodal loads on the node blocks.
+  if (ks != nullptr && (e->records[0].flags & GRB_LF_NODAL)) {
+    const int n = N();
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        K[i * E + j] += ks->nodal[0][i * n + j];
+        K[(n + i) * E + n + j] += ks->nodal[1][i * n + j];
+      }
+  }
+  // With an initial deformation u0 the geometric stiffness K_G of the same axial forces gives
+  // the correction K_G u0 of the right-hand side and of the end forces.
+  if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
+    Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, e->KG, state, 1);
   return 1;
 }
 

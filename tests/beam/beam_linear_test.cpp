@@ -413,21 +413,6 @@ TEST_F(WallTest, ZeroOrNonFiniteStiffnessIsRefusedBeforeTheSolve) {
   }
 }
 
-TEST_F(WallTest, LoadCollectivesAreRefusedUntilSecondOrderTheoryExists) {
-  Condition(3, 0.0);
-  Condition(3, 1.0);
-  Condition(1, 1.0);
-  Define(4.0);
-  Line(0, W, 0.0, 10.0, 4.0, 10.0);
-  ASSERT_EQ(Check_System_and_Loadcases(5), 1);
-  ASSERT_EQ(ClcDula_PrepareKollektive(0.5), 1);
-  NwLastkollektiv* lk = Create_NwLastkollektiv(0, 1, 0, "Lk1");
-  ASSERT_NE(lk, nullptr);
-  EXPECT_EQ(ClcDula_CalcLastkollektiv(lk), 0);
-  Free_NwLastkollektiv(lk);
-  EXPECT_NE(Read(Path("NMSG.ZEV")).find("Theorie II. Ordnung"), std::string::npos);
-}
-
 }  // namespace
 
 namespace {
