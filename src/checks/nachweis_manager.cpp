@@ -8,6 +8,7 @@
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
 #include "checks/block_name.h"
+#include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
 #include "qwt/message_box.h"
 #include "standards/nachweis_faktortabellen.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
+// The generation of load combinations serves the refresh unless another table is registered.
 const NachweisGenerierungOps*& Ops() {
-  static const NachweisGenerierungOps* ops = nullptr;
+  static const NachweisGenerierungOps* ops = Get_Lkom_Generierung_Ops();
   return ops;
 }
 

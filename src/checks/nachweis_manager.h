@@ -3,8 +3,9 @@
 //
 // The factor rows of a standard extremisation rule and the load combinations of a generation
 // rule are made by the generation of load combinations, which the refresh reaches through the
-// table `NachweisGenerierungOps`. Until that generation registers itself the table is empty and
-// the refresh keeps the stored rows and combinations as they are (it changes nothing and says 0).
+// table `NachweisGenerierungOps`: the generation of checks/lkom_generierung.h serves it from the
+// start. With the table set to null the refresh keeps the stored rows and combinations as they
+// are (it changes nothing and says 0).
 #pragma once
 
 #include <cstdio>
@@ -43,7 +44,7 @@ struct NachweisGenerierungOps {
   Lkom* (*erzeuge_liste)(EingabeNachweis* nachweis, Generierungsvorschrift* gen);
   void (*freigeben)();
 };
-// Registers the generation (null: none).
+// Registers the generation's table (null: none).
 void Set_Nachweis_Generierung_Ops(const NachweisGenerierungOps* ops);
 
 // 0 when equal (count, then per row object, γsup, γinf, ψ leading, ψ accompanying), else 1.
