@@ -7,6 +7,7 @@
 #include "base/allocation.h"
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
+#include "checks/auto_extremierungen.h"
 #include "checks/block_name.h"
 #include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
@@ -200,7 +201,10 @@ int Update_All_Nachweise_Jump() {
   int geaendert = 0;
   for (EingabeNachweis* nw = EingabeNachweise().first; nw != nullptr; nw = nw->next) {
     // Without the generation the stored rows and combinations stay as they are.
-    if (ops != nullptr && ops->refresh_faktorzeilen != nullptr) {
+    if (Auto_Extremierungen_Gate(nw)) {
+      // The automatic rules replace the standard ones; they do not count as a change.
+      Create_Auto_Extremierungen(nw);
+    } else if (ops != nullptr && ops->refresh_faktorzeilen != nullptr) {
       for (Extremierungsvorschrift* e = nw->first_extr; e != nullptr; e = e->next) {
         if (e->typ != EXTR_STANDARD) continue;
         int n = 0, regel = e->regel, basis = e->basis, situation = e->situation, kombination = e->kombination;
