@@ -11,28 +11,19 @@
 #include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_manager.h"
-#include "checks_test_support.h"
+#include "manager_fixture.h"
 
 namespace {
 
-class AutoExtremierung : public ::testing::Test {
+class AutoExtremierung : public checks_test::ManagerTest {
  protected:
   void SetUp() override {
-    privat_.Kopieren("NACHW045.DEF");
-    Set_Nachweis_Def_Name("NACHW045.DEF");
-    ASSERT_EQ(Read_Nachweis_Def(), 1);
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
-    Free_All_EingabeNachweise();
-    Register_Lkom_Generierung();
+    ManagerTest::SetUp();
     Set_Nachweis_Manager_Optionen(0x1f | MANAGER_OPTION_AUTO_EXTREMIERUNG);
   }
   void TearDown() override {
     Set_Nachweis_Manager_Optionen(0x1f);
-    Set_Nachweis_Generierung_Ops(nullptr);
-    Free_All_EingabeNachweise();
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
+    ManagerTest::TearDown();
   }
   // Actions: 1 permanent, 2 snow (category 6), 3 special load, 4 earthquake, 5 a second snow
   // action; one load case each.
@@ -61,7 +52,6 @@ class AutoExtremierung : public ::testing::Test {
     return nw;
   }
   static std::string Name(const Extremierungsvorschrift* e) { return Trim_Blanks(e->name); }
-  checks_test::PrivatOrdner privat_;
 };
 
 TEST_F(AutoExtremierung, FourRulesInTheirOrder) {

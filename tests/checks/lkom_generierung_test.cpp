@@ -15,7 +15,7 @@
 #include "checks/lkom_rbtree.h"
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_manager.h"
-#include "checks_test_support.h"
+#include "manager_fixture.h"
 
 namespace {
 
@@ -24,25 +24,8 @@ struct Eintrag {
   double psi_gamma;
 };
 
-class Generierung : public ::testing::Test {
+class Generierung : public checks_test::ManagerTest {
  protected:
-  void SetUp() override {
-    privat_.Kopieren("NACHW045.DEF");
-    Set_Nachweis_Def_Name("NACHW045.DEF");
-    ASSERT_EQ(Read_Nachweis_Def(), 1);
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
-    Free_All_EingabeNachweise();
-    Register_Lkom_Generierung();
-  }
-  void TearDown() override {
-    Reset_Generated_Lkoms();
-    Set_Nachweis_Generierung_Ops(nullptr);
-    Set_Nachweis_Snow_Flag(0);
-    Free_All_EingabeNachweise();
-    Reset_Nachweis_Auswahl();
-  }
-
   // A1 permanent, A2 variable (category 0: DIN 1055-100 ψ0 0.7, ψ2 0.3), A3 variable (category
   // 10 "sonstige": ψ0 0.8, ψ2 0.5); load cases 1, 2, 3, one per action. With `alternativ`, A2
   // has a second load case 4 and both lie in one alternative folder.
@@ -84,7 +67,6 @@ class Generierung : public ::testing::Test {
     return r;
   }
 
-  checks_test::PrivatOrdner privat_;
 };
 
 // The counts of the four standard codes, through the refresh (`Update_All_Nachweise_Jump`),
