@@ -4,6 +4,7 @@
 // of a rule and the choice of the table rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -407,6 +408,81 @@ TEST_F(FaktorAuswahl, RefreshFillsStandardRules) {
   EXPECT_EQ(e->regel, 1);
   // A second refresh changes nothing.
   EXPECT_EQ(Update_All_Nachweise_Jump(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A nonlinear check (calculation mode 2) with two imperfections, both signs, one at a time and
+// never without: per load-case state four variants (I1 +, I1 -, I2 +, I2 -). With G {1.0, 1.35}
+// and Q {-, 1.5}: 4 × 4 = 16 combinations, each with exactly one imperfection entry ±1.
+TEST_F(Generierung, ImperfectionsOfANonlinearCheck) {
+  Create_Einwirkungen_Auswahl(2);
+  Add_Einwirkung_Auswahl(1, "G", EA_STAENDIG, 0, 0, 0, 0);
+  Add_Einwirkung_Auswahl(2, "Q", EA_VERAENDERLICH, 0, 0, 0, 0);
+  Create_Lastfaelle_Auswahl(2);
+  Add_Lastfall_Auswahl(1, "G", 0, 0);
+  Add_Lastfall_Auswahl(2, "Q", 1, 0);
+  Create_Imperfektionen_Auswahl(2);
+  Add_Imperfektion_Auswahl(1, "I1");
+  Add_Imperfektion_Auswahl(2, "I2");
+  Link_Lastfallordner_Auswahl();
+  Generierungsvorschrift* g = Regel(31, 0, 0, 0);
+  NachweisDefEintrag typ = *g->nachweis->typ;
+  typ.rechenmodus = 2;
+  g->nachweis->typ = &typ;
+  g->block[GEN_BEIDE_VORZEICHEN] = 1;
+  const auto l = Liste(g);
+  EXPECT_EQ(l.size(), 16U);
+  for (const auto& k : l) {
+    int imp = 0;
+    for (const Eintrag& e : k)
+      if (e.lastfall < 0) {
+        ++imp;
+        EXPECT_DOUBLE_EQ(std::abs(e.psi_gamma), 1.0);
+      }
+    EXPECT_EQ(imp, 1);
+  }
+  Reset_Generated_Lkoms();
+  g->nachweis->typ = nullptr;
+}
+
+// Two additive folders in one alternative folder, each with a permanent load case: the load
+// case of the folder that is off stays in with γinf 1.0. Without a variable action the run goes
+// once per action; the cases give (1.35, 1.0), (1.0, 1.0) and (1.0, 1.35).
+TEST_F(Generierung, FolderOffKeepsItsLoadCasesFavourable) {
+  Create_Einwirkungen_Auswahl(1);
+  Add_Einwirkung_Auswahl(1, "G", EA_STAENDIG, 0, 0, 0, 0);
+  Create_Lastfallordner_Auswahl(3);
+  Add_Lastfallordner_Auswahl("F", 0, -1, ORDNER_ALTERNATIV, 0);
+  Add_Lastfallordner_Auswahl("F1", 0, 0, ORDNER_ADDITIV, 1);
+  Add_Lastfallordner_Auswahl("F2", 0, 0, ORDNER_ADDITIV, 2);
+  Create_Lastfaelle_Auswahl(2);
+  Add_Lastfall_Auswahl(1, "G1", 0, -2);
+  Add_Lastfall_Auswahl(2, "G2", 0, -3);
+  Create_Imperfektionen_Auswahl(1);
+  Link_Lastfallordner_Auswahl();
+  const auto l = Liste(Regel(31, 0, 0, 0));
+  ASSERT_EQ(l.size(), 3U);
+  for (const auto& k : l) EXPECT_EQ(k.size(), 2U);
+  EXPECT_NEAR(l[0][0].psi_gamma, 1.0, 1e-12);
+  EXPECT_NEAR(l[1][0].psi_gamma, 1.35, 1e-12);
+  EXPECT_NEAR(l[2][1].psi_gamma, 1.35, 1e-12);
+}
+
+// DIN 18800 with main combinations: pass 1 reaches 3001, pass 2 still runs for the first
+// selected action and ends at its first kept combination: 3002.
+TEST_F(Generierung, Din18800SecondPassAfterTheLimit) {
+  Wand(false, 12);
+  Generierungsvorschrift* g = Regel(31, 2, 0, 0);
+  g->block[GEN_HAUPTKOMBINATIONEN] = 1;
+  Liste(g);
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 3002);
+  // Without main combinations the secondary pass alone stops at the limit.
+  g->block[GEN_HAUPTKOMBINATIONEN] = 0;
+  Liste(g);
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 3001);
 }
 
 }  // namespace
