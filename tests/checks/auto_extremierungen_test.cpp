@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "base/allocation.h"
 #include "base/text_scanner.h"
+#include "qwt/message_log.h"
 #include "checks/faktorzeilen_auswahl.h"
 #include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
@@ -147,6 +149,41 @@ TEST_F(AutoExtremierung, GateKeepsTheOrdinaryRefresh) {
   EXPECT_EQ(Update_All_Nachweise_Jump(), 1);  // the standard rules are recomputed in place
   EXPECT_EQ(nw->anzahl_extremierungen, 2);
   EXPECT_GT(nw->last_extr->anzahl_zeilen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Gemeldet(const std::string& text) {
+  for (const std::string& z : QWT_Message_Log())
+    if (z.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// After the automatic rules the quiet switch is clear: a later bridge selection of earthquake
+// loads shows its warning.
+TEST_F(AutoExtremierung, LaterSelectionsWarnAgain) {
+  Aktionen();
+  Nachweis_Einstellungen().rest = 1;
+  EingabeNachweis* nw = Nachweis();
+  Update_All_Nachweise_Jump();
+  Create_Lastfallordner_Auswahl(1);
+  Add_Lastfallordner_Auswahl("Erdbeben", 0, -1, 119, 0);
+  Create_Lastfaelle_Auswahl(1);
+  Add_Lastfall_Auswahl(7, "E", 0, -1);
+  Nachweis_Auswahl().lastfaelle.eintraege[0].ausgewaehlt = 1;
+  QWT_Clear_Message_Log();
+  int n = 0;
+  QWTFree(__FILE__, __LINE__, "null", Build_Bruecken_Faktorzeilen(nw, &n, 1));
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(Gemeldet("Bemessungssituation vom Typ \"Erdbeben\".")) << QWT_Message_Log().size();
+  // While quiet nothing is shown.
+  Set_Faktorzeilen_Still(1);
+  QWT_Clear_Message_Log();
+  QWTFree(__FILE__, __LINE__, "null", Build_Bruecken_Faktorzeilen(nw, &n, 1));
+  EXPECT_FALSE(Gemeldet("Erdbeben"));
+  Set_Faktorzeilen_Still(0);
 }
 
 }  // namespace

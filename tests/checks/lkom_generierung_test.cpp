@@ -17,6 +17,8 @@
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_manager.h"
 #include "manager_fixture.h"
+#include "standards/nad_ec1_tabellen.h"
+#include "standards/nad_satz.h"
 
 namespace {
 
@@ -483,6 +485,56 @@ TEST_F(Generierung, Din18800SecondPassAfterTheLimit) {
   g->block[GEN_HAUPTKOMBINATIONEN] = 0;
   Liste(g);
   EXPECT_EQ(N_Generated_Lkoms_Exist(), 3001);
+}
+
+}  // namespace
+
+namespace {
+
+class FaktorWahl : public Generierung {};
+
+// The γ variant of the settings: value 2 takes the rows of variant 1 (DIN 1055-100, γG 1.10 /
+// 0.90 for the single-source case of Table A.3), value 3 variant 2, others the plain rows.
+TEST_F(FaktorWahl, GammaVariantOfTheSettings) {
+  Wand();
+  EingabeNachweis* nw = New_EingabeNachweis();
+  nw->typ = Find_NachweisDef(31);
+  const struct {
+    int variante;
+    double sup, inf;
+  } faelle[] = {{1, 1.35, 1.0}, {2, 1.1, 0.9}};
+  for (const auto& f : faelle) {
+    Nachweis_Einstellungen().gamma_variante = f.variante;
+    int n = 0;
+    Extremierungszeile* z = Refresh_Faktorzeilen(nw, &n, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(n, 3);
+    EXPECT_DOUBLE_EQ(z[0].gamma_sup, f.sup);
+    EXPECT_DOUBLE_EQ(z[0].gamma_inf, f.inf);
+    QWTFree(__FILE__, __LINE__, "null", z);
+  }
+}
+
+// Check type 214 under an annex whose selectors are 2: the leading action takes ψ2 (EN 1990
+// A1.3.2 with the national choice for accidental situations): A2 (category A) ψ1 0.5 → 0.3.
+TEST_F(FaktorWahl, AnnexLeadingValueForType214) {
+  Wand();
+  EingabeNachweis* nw = New_EingabeNachweis();
+  NachweisDefEintrag typ = *Find_NachweisDef(41);
+  typ.typ = 214;
+  nw->typ = &typ;
+  NadEc1Tabellen* ec1 = Get_Nad_Ec1_Tabellen();
+  const int vorher = ec1->schalter_a;
+  for (int schalter : {2, 1}) {
+    ec1->schalter_a = schalter;
+    int n = 0;
+    Extremierungszeile* z = Refresh_Faktorzeilen(nw, &n, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(n, 3);
+    EXPECT_DOUBLE_EQ(z[1].psi_sub, 0.3);
+    EXPECT_DOUBLE_EQ(z[1].psi_dom, schalter == 2 ? 0.3 : 0.5);
+    QWTFree(__FILE__, __LINE__, "null", z);
+  }
+  ec1->schalter_a = vorher;
+  nw->typ = nullptr;
 }
 
 }  // namespace
