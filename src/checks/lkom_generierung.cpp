@@ -290,6 +290,7 @@ Lkom* Build_Auto_Lkom(int nummer, int leit) {
     l->eintraege = static_cast<LkomEintrag*>(QWTCalloc(__FILE__, __LINE__, "null", static_cast<std::size_t>(n),
                                                         sizeof(LkomEintrag)));
     if (l->eintraege == nullptr) {
+      ++besitzer.anzahl_lkom;  // `Free_Lkom` takes it off the count again
       Free_Lkom(l);
       return nullptr;
     }
