@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "checks/bruecken_beiwerte.h"
 #include "checks/nachweis_faktorzeilen.h"
 #include "standards/nad_satz.h"
 
@@ -145,8 +146,14 @@ int Get_Kombinationsbeiwerte(const Kombinationsbeschreibung* beschreibung, doubl
   const Kombinationsbeschreibung standard{};
   const Kombinationsbeschreibung& b = beschreibung != nullptr ? *beschreibung : standard;
   auto null = [&]() { return Ausgeben(0, 0, 0, 0, 0, psi_leit, psi_begleit, gamma_sup, gamma_inf); };
-  // Bridge standards: their factors per folder kind are not part of this program.
-  if (b.norm == 16 || b.norm == 32) return null();
+  // Bridge standards: the factors of the bridge folder kind; without one there are none.
+  if (b.norm == 16 || b.norm == 32) {
+    if (b.ordnerart <= 100) return null();
+    double pl = 0, pb = 0, gs = 0, gi = 0;
+    Get_Teilsicherheitsbeiwerte(b.typ, b.ordnerart, static_cast<const int*>(b.bruecke), &pl, &pb, &gs, &gi);
+    if ((pl == 0.0 && pb == 0.0) || (gs == 0.0 && gi == 0.0)) return null();
+    return Ausgeben(1, pl, pb, gs, gi, psi_leit, psi_begleit, gamma_sup, gamma_inf);
+  }
   // An earthquake action has no accidental combination, a special load none in the earthquake situation.
   if ((b.art == 7 && b.situation == 2) || (b.art == 6 && b.situation == 4)) return null();
   const int art = (b.art > 98 || b.art == 7) ? 6 : b.art;

@@ -18,7 +18,7 @@ struct Kombinationsbeschreibung {
   int kategorie = 1;     // 1..11: the ψ column plus one
   int ordnerart = -1;    // bridge-specific folder kind (above 100), -1 for none
   int flags = 0;         // KOMBI_FLAG_*
-  const void* bruecke = nullptr;  // parameters of the bridge factors, null for their default
+  const void* bruecke = nullptr;  // option values (ints) of the bridge factors, null for zeros
 };
 
 inline constexpr int KOMBI_FLAG_SCHNEE = 0x1;         // snow rows of DIN 1055-100
@@ -26,6 +26,7 @@ inline constexpr int KOMBI_FLAG_EC43_PSI12 = 0x10000;  // Eurocode type 43: ψ1 
 
 // The four factors of the described action (null: the built-in default description above).
 // 1 when a usable set was found; 0 otherwise, all four outputs then 0. Every output may be null.
-// Bridge standards: the bridge factors are not part of this program, so they give 0.
+// Bridge standards (16, 32): the factors of the folder kind (checks/bruecken_beiwerte.h); 0
+// without a bridge folder kind.
 int Get_Kombinationsbeiwerte(const Kombinationsbeschreibung* beschreibung, double* psi_leit,
                              double* psi_begleit, double* gamma_sup, double* gamma_inf);

@@ -9,6 +9,7 @@
 #include "base/txb_block.h"
 #include "base/working_files.h"
 #include "checks/block_name.h"
+#include "extremes/lk_gruppe100.h"
 #include "checks/einwirkungen.h"
 #include "checks/nachweis_def.h"
 #include "checks/nachweis_manager.h"
@@ -243,11 +244,47 @@ bool Nachweis_Lesen(FILE* f, NwGruppe* grp, int version, Lesezaehler& c) {
       lk->head.type |= Sonder_Flags(NW_KIND_LOAD_CASES, o);
     }
   }
-  if (n_g > 0) {
-    // The project load-collective groups (type 100) are not part of this program yet: a block
-    // that holds generation rules cannot be taken over.
-    PrintMessage("Interner Fehler: Nachweis %d: Lastkollektivgruppe %d.", nummer, 1);
-    return false;
+  for (int j = 0; j < n_g; ++j) {
+    // A generation rule becomes a load-collective group of type 100; its load collectives are
+    // generated when its count is asked for, from the checks read so far.
+    int g[GENERIERUNG_BLOCK_INTS] = {};
+    const int n_int = version >= 4 ? GENERIERUNG_BLOCK_INTS : GENERIERUNG_BLOCK_INTS - 1;
+    if (!Ints(f, g, n_int) || g[2] < 0 || !Name_Lesen(f, name, sizeof name)) {
+      PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nummer, j + 1);
+      return false;
+    }
+    LkGruppe100Daten* daten = Create_LkGruppe100_Daten(g[2], 0, 0, 0);
+    NwLkGruppe* lg = daten != nullptr ? Create_NwLkGruppe(0, g[0], c.collective + 1, name, LKGRUPPE100_TYPE, daten)
+                                      : nullptr;
+    if (lg == nullptr || !Add_Nachweis_LkGruppe(n, lg)) {
+      if (lg != nullptr) Free_NwLkGruppe(lg);
+      else Free_LkGruppe100_Daten(daten);
+      PrintMessage("Interner Fehler: Nachweis %d: Lastkollektivgruppe %d.", nummer, g[0]);
+      return false;
+    }
+    lg->check = n;
+    daten->count = g[1];
+    for (int k = 0; k < LKGRUPPE100_SETTINGS; ++k) daten->settings[k] = g[3 + k];
+    bool ok = true;
+    for (int k = 0; ok && k < daten->n_items; ++k) {
+      LkGruppe100Item& it = daten->items[k];
+      ok = std::fscanf(f, "%d%d%d%d", &it.kind, &it.number, &it.value, &it.set) == 4;
+    }
+    int kopf[5];
+    ok = ok && Ints(f, kopf, 5) && kopf[0] >= 0 && kopf[1] >= 0 && kopf[4] >= 0 &&
+         Resize_LkGruppe100_Daten(daten, daten->n_items, kopf[0], kopf[1], kopf[4]);
+    const int zeilen = ok ? kopf[0] + kopf[1] + kopf[4] : 0;
+    for (int k = 0; ok && k < zeilen; ++k) {
+      LkGruppe100Row& z = daten->rows[k];
+      ok = std::fscanf(f, " %d%d%f%f%f%f", &z.number, &z.active, &z.psi_lead, &z.psi_acc, &z.gamma_sup, &z.gamma_inf) == 6;
+    }
+    if (!ok) {
+      PrintMessage("Lesefehler: Nachweis %d: Lastkollektivgruppe %d.", nummer, g[0]);
+      return false;
+    }
+    daten->factor_mode = kopf[2];
+    daten->basis = kopf[3];
+    c.collective += Count_LkGruppe_Lastkollektive(lg);
   }
   if (version >= 5) {
     int ganz = 0;
@@ -283,6 +320,37 @@ void Doubles_Uebernehmen(NwGruppe* neu, const NwGruppe* alt) {
 }
 
 void Fehler_Melden(const char* text) { PrintMessage("%s", text); }
+
+// The hand-over of the load-collective groups of type 100: the current models go through the
+// working file into the manager, which is refreshed (and so regenerates every rule).
+int Gruppen_Uebergeben(const char* suffix) {
+  FILE* f = Open_Prefixed_File(suffix, "w+");
+  if (f == nullptr) return 0;
+  if (!Write_Einwirk2003(f)) {
+    Close_Owned_File(f);
+    Remove_Prefixed_File(suffix);
+    return 0;
+  }
+  std::rewind(f);
+  Read_Einwirk_Block(f);
+  if (!std::ferror(f)) Copy_Einwirkungen_Rechenmodell();
+  Close_Owned_File(f);
+  Remove_Prefixed_File(suffix);
+  f = Open_Prefixed_File(suffix, "w+");
+  if (f == nullptr) return 0;
+  if (!Write_Nachweise2003(f)) {
+    Close_Owned_File(f);
+    return 0;
+  }
+  std::rewind(f);
+  Read_Nachweise2003_Manager(f);
+  const bool fehler = std::ferror(f) != 0;
+  Close_Owned_File(f);
+  if (!fehler) Update_All_Nachweise_Jump();
+  return 1;
+}
+
+constexpr LkGruppe100Eingabeseite Eingabeseite{Gruppen_Uebergeben, Get_Nachweis_Generierungsregel};
 
 }  // namespace
 
@@ -357,6 +425,27 @@ int Write_Nachweise2003(FILE* f) {
         std::fprintf(f, " %d %d %f %f\n", nr, paar ? paare[r].value : 1, e->f2, e->f1);
       }
     }
+    for (int j = 0; j < Count_Nachweis_LkGruppen(nw); ++j) {
+      const NwLkGruppe* lg = Get_Nachweis_LkGruppe(nw, j);
+      if (lg == nullptr || lg->type_number != LKGRUPPE100_TYPE || lg->type_data == nullptr) continue;
+      const auto* daten = static_cast<const LkGruppe100Daten*>(lg->type_data);
+      std::fprintf(f, "%d %d %d", lg->head.id, daten->count, daten->n_items);
+      for (int x : daten->settings) std::fprintf(f, " %d", x);
+      std::fprintf(f, " ");
+      Write_Block_Name(f, lg->head.name != nullptr && lg->head.name[0] != '\0' ? lg->head.name : " ");
+      std::fprintf(f, "\n");
+      for (int k = 0; k < daten->n_items; ++k)
+        std::fprintf(f, "%d %d %d %d\n", daten->items[k].kind, daten->items[k].number, daten->items[k].value,
+                     daten->items[k].set);
+      std::fprintf(f, "%d %d %d %d %d\n", daten->n_rows[0], daten->n_rows[1], daten->factor_mode, daten->basis,
+                   daten->n_rows[2]);
+      const int zeilen = daten->n_rows[0] + daten->n_rows[1] + daten->n_rows[2];
+      for (int k = 0; k < zeilen; ++k) {
+        const LkGruppe100Row& z = daten->rows[k];
+        std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", z.number, z.active, z.psi_lead, z.psi_acc, z.gamma_sup,
+                     z.gamma_inf);
+      }
+    }
     Write_TXB_Block(f, nw->head.text);
   }
   Einstellungen_Schreiben(f, grp);
@@ -365,6 +454,7 @@ int Write_Nachweise2003(FILE* f) {
 
 int Read_Nachweise2003(FILE* f) {
   if (f == nullptr) return 0;
+  Set_LkGruppe100_Eingabeseite(&Eingabeseite);
   NwGruppe* alt = NwGruppe_Current;
   NwGruppe* neu = Create_NwGruppe();
   if (neu == nullptr) return 0;

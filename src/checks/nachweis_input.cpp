@@ -1,6 +1,11 @@
 // Design-check input file "NWIN.TMP": writer, parking of the host's models, reading back.
 #include "checks/nachweis_input.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "checks/holz_optionen.h"
+
 #include "base/working_files.h"
 #include "extremes/lc_model.h"
 #include "extremes/nachweis_input_reader.h"
@@ -99,6 +104,232 @@ bool Extremierung_Schreiben(FILE* f, const NwExtremierung* e, const NachweisLast
   return true;
 }
 
+// ---- Timber forms of the options (checks/holz_optionen.h) ----------------------------------
+
+const LcEinwirkung* Einwirkung_Der_Zeile(int kind, const void* object) {
+  if (object == nullptr) return nullptr;
+  if (kind == NW_OBJECT_ACTION) return static_cast<const LcEinwirkung*>(object);
+  return static_cast<const LcLastfall*>(object)->action;
+}
+
+bool Kopf_Option(FILE* f, const QWTParam& head, int flags, int count, int option) {
+  return std::fprintf(f, "%d %d %d ", head.id, flags, count) >= 0 && Write_Quoted_Name(f, head.name) &&
+         std::fprintf(f, " %d /\n", option) >= 0;
+}
+
+// Rows of an extremisation that pass the filter, with the factors (f4, f3, f2, f1) a form gives.
+using Faktoren = void (*)(const ExtrZeile& z, const LcEinwirkung* a, const HolzBemessungsWerte& w, double out[4],
+                          bool& null_zeile);
+
+struct Unterform {
+  const char* kopf;  // printf head with the number, flags, row count (and the title's values)
+  int teil;          // value set int (0: the kmod values)
+  Faktoren faktoren;
+};
+
+int Zeilen_Zahl(const NwExtremierung* e, const NachweisLastfallQuelle* q) {
+  int n = 0;
+  for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+    const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
+    if (z != nullptr && Durchlassen(z->kind, z->object, q)) ++n;
+  }
+  return n;
+}
+
+void Unter_Zeilen(FILE* f, const NwExtremierung* e, const NachweisLastfallQuelle* q, const HolzBemessungsWerte& w,
+                  Faktoren fk) {
+  for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+    const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
+    if (z == nullptr || !Durchlassen(z->kind, z->object, q)) continue;
+    double v[4] = {z->f4, z->f3, z->f2, z->f1};
+    bool null_zeile = false;
+    fk(*z, Einwirkung_Der_Zeile(z->kind, z->object), w, v, null_zeile);
+    if (null_zeile) std::fprintf(f, "  %d 0.0 0.0 0.0 0.0 /\n", Nummer(z->object));
+    else std::fprintf(f, "  %d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), v[0], v[1], v[2], v[3]);
+  }
+}
+
+void Eigene_Zeilen(FILE* f, const NwExtremierung* e, const NachweisLastfallQuelle* q) {
+  for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+    const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
+    if (z == nullptr || !Durchlassen(z->kind, z->object, q)) continue;
+    std::fprintf(f, "%d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), z->f4, z->f3, z->f2, z->f1);
+  }
+}
+
+bool Staendig(const LcEinwirkung* a) { return a != nullptr && a->kind == 1; }
+
+// Creep: γ × (1 + kdef).
+void Kriechen(const ExtrZeile&, const LcEinwirkung*, const HolzBemessungsWerte& w, double v[4], bool&) {
+  v[2] *= 1.0 + w.kdef;
+  v[3] *= 1.0 + w.kdef;
+}
+void Teil_A_122(const ExtrZeile&, const LcEinwirkung* a, const HolzBemessungsWerte&, double[4], bool& null_zeile) {
+  null_zeile = Staendig(a);
+}
+void Plain(const ExtrZeile&, const LcEinwirkung*, const HolzBemessungsWerte&, double[4], bool&) {}
+// The creep share P = kdef × ψ2 (kdef for an action without ψ2).
+double Anteil(const LcEinwirkung* a, const HolzBemessungsWerte& w, const double* tabelle) {
+  const double psi2 = Holz_Psi2(tabelle, a);
+  return psi2 >= 0.0 ? w.kdef * psi2 : w.kdef;
+}
+void Teil_B_122(const ExtrZeile&, const LcEinwirkung* a, const HolzBemessungsWerte& w, double v[4], bool&) {
+  if (Staendig(a)) {
+    v[0] = v[1] = w.kdef;
+    return;
+  }
+  const double p = Anteil(a, w, Psi2_Tabelle_DIN());
+  v[0] += p;
+  v[1] += p;
+}
+void Teil_B_222(const ExtrZeile&, const LcEinwirkung* a, const HolzBemessungsWerte& w, double v[4], bool&) {
+  if (Staendig(a)) {
+    v[0] = v[1] = 1.0 + w.kdef;
+    return;
+  }
+  const double p = Anteil(a, w, Psi2_Tabelle_EC());
+  v[0] = 1.0 + p;
+  v[1] += p;
+}
+void Teil_C_222(const ExtrZeile& z, const LcEinwirkung* a, const HolzBemessungsWerte& w, double v[4], bool& n) {
+  if ((w.modus & 0xFFFF) == 1) {
+    Teil_B_222(z, a, w, v, n);
+    return;
+  }
+  const double psi2 = Staendig(a) ? -1.0 : Holz_Psi2(Psi2_Tabelle_EC(), a);
+  v[0] = v[1] = psi2 >= 0.0 ? psi2 : 1.0;
+  v[2] *= 1.0 + w.kdef;
+  v[3] *= 1.0 + w.kdef;
+}
+
+// The timber form of an extremisation; false for a write error. `geschrieben` false: the key has
+// no special form (or no kmod case exists) and the plain form is to be written.
+bool Extremierung_Holz(FILE* f, const NwExtremierung* e, const NachweisLastfallQuelle* q, int key,
+                       const HolzBemessungsWerte& w, const NachweisDaten* d, bool& geschrieben) {
+  geschrieben = false;
+  const int flags = Kopf_Flags(e->head.type, true);
+  const int n = Zeilen_Zahl(e, q);
+  auto rahmen = [&](int teile) {
+    geschrieben = true;
+    return Kopf_Option(f, e->head, flags, n, 2) && std::fprintf(f, "  %d / \n", teile) >= 0;
+  };
+  auto teil = [&](int nummer, const char* titel, int wert, Faktoren fk) {
+    std::fprintf(f, "  %d %d %d '%s' 1 /\n  1 0 0   %d \n", nummer, flags, n, titel, wert);
+    Unter_Zeilen(f, e, q, w, fk);
+  };
+  auto schluss = [&]() {
+    std::fprintf(f, "/ #EOF\n");
+    Eigene_Zeilen(f, e, q);
+    return std::ferror(f) == 0;
+  };
+  if (key == 123) {
+    if (!rahmen(1)) return false;
+    char titel[32];
+    std::snprintf(titel, sizeof titel, "kdef=%.2f", w.kdef);
+    teil(1, titel, 1, Kriechen);
+    return schluss();
+  }
+  if (key == 122) {
+    if (!rahmen(2)) return false;
+    teil(1, "Teil A: wQ,inst < wA,req", 1, Teil_A_122);
+    teil(2, "Teil B: wfin - wG,inst < wB,req", 2, Teil_B_122);
+    return schluss();
+  }
+  if (key == 222) {
+    bool an[3] = {false, true, true};
+    if (d != nullptr && d->n_int >= 4)
+      for (int k = 0; k < 3; ++k) an[k] = d->ints[k] != 0;
+    const char* titel[3] = {"Teil A: winst", "Teil B: wfin", "Teil C: wnet,fin"};
+    const Faktoren fk[3] = {Plain, Teil_B_222, Teil_C_222};
+    const int teile = an[0] + an[1] + an[2];
+    if (!rahmen(teile)) return false;
+    int nummer = 0;
+    for (int k = 0; k < 3; ++k)
+      if (an[k]) teil(++nummer, titel[k], k + 1, fk[k]);
+    return schluss();
+  }
+  if (key == 121 || key == 124 || key == 221 || key == 224) {
+    struct Fall {
+      double kmod, g1, g2;
+    };
+    std::vector<Fall> faelle;
+    for (int k = 0; k < w.fallzahl; ++k) {
+      Fall c{};
+      if (Get_Kmod_Fall(key, e, k, &c.kmod, &c.g1, &c.g2, q, &w) == 1) faelle.push_back(c);
+    }
+    if (faelle.empty()) return true;
+    const bool alle = key == 124 || key == 224 || (e->head.type & (NW_FLAG_100 | NW_FLAG_200));
+    if (!rahmen(static_cast<int>(faelle.size()))) return false;
+    for (std::size_t c = 0; c < faelle.size(); ++c) {
+      const double grenze = alle ? 1e30 : faelle[c].kmod;
+      auto passt = [&](const ExtrZeile* z) {
+        const LcEinwirkung* a = Einwirkung_Der_Zeile(z->kind, z->object);
+        return a != nullptr && Durchlassen(z->kind, z->object, q) && Holz_Kmod(&w, a) <= grenze + 0.001;
+      };
+      int m = 0;
+      for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+        const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
+        if (z != nullptr && passt(z)) ++m;
+      }
+      const int nr = static_cast<int>(c) + 1;
+      std::fprintf(f, "  %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n  0 3 0 %.4lf %.4lf %.4lf \n", nr, flags, m, nr,
+                   faelle[c].kmod, faelle[c].g1, faelle[c].kmod, faelle[c].g2);
+      for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+        const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
+        if (z == nullptr || !passt(z)) continue;
+        std::fprintf(f, "  %d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), z->f4, z->f3, z->f2, z->f1);
+      }
+    }
+    return schluss();
+  }
+  return true;
+}
+
+// The timber form of a load collective; `geschrieben` false: the plain form applies.
+bool Lastkollektiv_Holz(FILE* f, const NwLastkollektiv* l, const NachweisLastfallQuelle* q, int key,
+                        const HolzBemessungsWerte& w, bool& geschrieben) {
+  geschrieben = false;
+  const bool wert = key == 121 || key == 125 || key == 221 || key == 225 || key == 124 || key == 224;
+  const bool kriechen = key == 222 && (w.modus & HOLZ_MODUS_LK_KRIECHEN);
+  if (!wert && !kriechen) return true;
+  const int n = Count_Lastkollektiv_Eintraege(l);
+  int m = 0;
+  double kmod = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const LkEintrag* e = Get_Lastkollektiv_Eintrag(l, i);
+    if (e == nullptr) return false;
+    if (!Durchlassen(e->kind, e->object, q)) continue;
+    ++m;
+    if (const LcEinwirkung* a = Einwirkung_Der_Zeile(e->kind, e->object)) kmod = std::max(kmod, Holz_Kmod(&w, a));
+  }
+  geschrieben = true;
+  if (!Kopf_Option(f, l->head, Kopf_Flags(l->head.type, false), m, 1)) return false;
+  if (kriechen) {
+    std::fprintf(f, "  1 0 0   2 \n/ #EOF\n");
+    for (int i = 0; i < n; ++i) {
+      const LkEintrag* e = Get_Lastkollektiv_Eintrag(l, i);
+      if (!Durchlassen(e->kind, e->object, q)) continue;
+      const LcEinwirkung* a = Einwirkung_Der_Zeile(e->kind, e->object);
+      const double psi2 = Holz_Psi2(Psi2_Tabelle_EC(), a);
+      const double g = Staendig(a) ? 1.0 + w.kdef : psi2 >= 0.0 ? psi2 * w.kdef + e->f2 : w.kdef + e->f2;
+      std::fprintf(f, "  %d %.4lf %.4lf /\n", Nummer(e->object), g, e->f1);
+    }
+    return std::ferror(f) == 0;
+  }
+  int s = HOLZ_GRUND;
+  if (key == 124 || key == 224) s = HOLZ_BRAND;
+  else if (l->head.type & NW_FLAG_100) s = HOLZ_AUSSERGEWOEHNLICH;
+  else if (l->head.type & NW_FLAG_200) s = HOLZ_ERDBEBEN;
+  if (s != HOLZ_GRUND) kmod = w.kmod_situation[s];
+  std::fprintf(f, "0 3 0 %.4lf %.4lf %.4lf \n/ #EOF\n", w.gamma_m1[s], kmod, w.gamma_m2[s]);
+  for (int i = 0; i < n; ++i) {
+    const LkEintrag* e = Get_Lastkollektiv_Eintrag(l, i);
+    if (!Durchlassen(e->kind, e->object, q)) continue;
+    std::fprintf(f, "%d %.4f %.4f /\n", Nummer(e->object), e->f2, e->f1);
+  }
+  return std::ferror(f) == 0;
+}
+
 }  // namespace
 
 void Set_Nachweis_Input_Melder(NachweisInputMelder melder) { P().melder = melder; }
@@ -165,6 +396,11 @@ int Write_Lastmodell_Input(FILE* f, const LcModel* model, const NachweisLastfall
 }
 
 int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLastfallQuelle* q) {
+  return Write_Nachweisgruppe_Input(f, group, q, nullptr);
+}
+
+int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLastfallQuelle* q,
+                               const NwEingabeOptionen* optionen) {
   if (f == nullptr) return 0;
   std::fprintf(f, "\n#NACHWEISE\n");
   const int n = Count_NwGruppe_Nachweise(group);
@@ -184,13 +420,28 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
     std::fprintf(f, " /\n");
     for (int k = 0; k < data->n_int; ++k) std::fprintf(f, "%d ", data->ints[k]);
     std::fprintf(f, " /\n");
+    // With options the timber check types get their values per check.
+    HolzBemessungsWerte holz{};
+    const bool mit_holz = optionen != nullptr && (optionen->flags & HOLZ_OPTION_WERTE);
+    if (mit_holz) {
+      (optionen->situation != nullptr ? optionen->situation : Fill_Holz_Bemessungswerte)(&holz, group, data->key);
+      if (optionen->flags & HOLZ_OPTION_MODUS_BIT) holz.modus |= HOLZ_MODUS_LK_KRIECHEN;
+    }
+    auto lastkollektiv = [&](const NwLastkollektiv* l) {
+      bool geschrieben = false;
+      if (mit_holz && l != nullptr && !Lastkollektiv_Holz(f, l, q, data->key, holz, geschrieben)) return false;
+      return geschrieben || Write_Lastkollektiv_Input(f, l, q) != 0;
+    };
     for (int k = 0; k < n_e; ++k) {
       const NwExtremierung* e = Get_Nachweis_Extremierung(check, k);
-      if (e == nullptr || !Extremierung_Schreiben(f, e, q)) return 0;
+      if (e == nullptr) return 0;
+      bool geschrieben = false;
+      if (mit_holz && !Extremierung_Holz(f, e, q, data->key, holz, data, geschrieben)) return 0;
+      if (!geschrieben && !Extremierung_Schreiben(f, e, q)) return 0;
     }
     if (std::ferror(f)) return 0;
     for (int k = 0; k < n_l; ++k)
-      if (!Write_Lastkollektiv_Input(f, Get_Nachweis_Lastkollektiv(check, k), q)) return 0;
+      if (!lastkollektiv(Get_Nachweis_Lastkollektiv(check, k))) return 0;
     for (int k = 0; k < n_g; ++k) {
       NwLkGruppe* g = Get_Nachweis_LkGruppe(check, k);
       if (g == nullptr) return 0;
@@ -200,7 +451,7 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
           std::fprintf(f, " /\n%d /\n", m) < 0)
         return 0;
       for (int j = 0; j < m; ++j)
-        if (!Write_Lastkollektiv_Input(f, Get_LkGruppe_Lastkollektiv(g, j), q)) return 0;
+        if (!lastkollektiv(Get_LkGruppe_Lastkollektiv(g, j))) return 0;
     }
   }
   std::fprintf(f, "0 /\n");

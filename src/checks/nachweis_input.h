@@ -60,6 +60,11 @@ int Nachweis_Models_Parked();
 int Write_Lastmodell_Input(FILE* file, const LcModel* model, const NachweisLastfallQuelle* quelle);
 // Section 4; 0 for a missing object, a check without check data or a write error.
 int Write_Nachweisgruppe_Input(FILE* file, const NwGruppe* group, const NachweisLastfallQuelle* quelle);
+// The same with options (null: none): with their flag 1 the timber check types are written with
+// their values, kmod cases and sub-extremisations (checks/holz_optionen.h).
+struct NwEingabeOptionen;
+int Write_Nachweisgruppe_Input(FILE* file, const NwGruppe* group, const NachweisLastfallQuelle* quelle,
+                               const NwEingabeOptionen* optionen);
 // One load collective: head line and the entries that pass the filter.
 int Write_Lastkollektiv_Input(FILE* file, const NwLastkollektiv* load_collective, const NachweisLastfallQuelle* quelle);
 

@@ -7,7 +7,10 @@
 #include "base/allocation.h"
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
+#include "checks/auto_extremierungen.h"
 #include "checks/block_name.h"
+#include "checks/holz_lkom.h"
+#include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
 #include "qwt/message_box.h"
 #include "standards/nachweis_faktortabellen.h"
@@ -15,8 +18,9 @@
 
 namespace {
 
+// The generation of load combinations serves the refresh unless another table is registered.
 const NachweisGenerierungOps*& Ops() {
-  static const NachweisGenerierungOps* ops = nullptr;
+  static const NachweisGenerierungOps* ops = Get_Lkom_Generierung_Ops();
   return ops;
 }
 
@@ -198,7 +202,10 @@ int Update_All_Nachweise_Jump() {
   int geaendert = 0;
   for (EingabeNachweis* nw = EingabeNachweise().first; nw != nullptr; nw = nw->next) {
     // Without the generation the stored rows and combinations stay as they are.
-    if (ops != nullptr && ops->refresh_faktorzeilen != nullptr) {
+    if (Auto_Extremierungen_Gate(nw)) {
+      // The automatic rules replace the standard ones; they do not count as a change.
+      Create_Auto_Extremierungen(nw);
+    } else if (ops != nullptr && ops->refresh_faktorzeilen != nullptr) {
       for (Extremierungsvorschrift* e = nw->first_extr; e != nullptr; e = e->next) {
         if (e->typ != EXTR_STANDARD) continue;
         int n = 0, regel = e->regel, basis = e->basis, situation = e->situation, kombination = e->kombination;
@@ -240,18 +247,23 @@ int Get_Nachweis_Generierungsregel(int nachweis, int regel, FILE* f) {
   for (int i = 0; g != nullptr && i < regel; ++i) g = g->next;
   if (g == nullptr) return 0;
   const int typ = nw->typ != nullptr ? nw->typ->typ : 0;
-  if (typ == 121 || typ == 125 || typ == 221 || typ == 225 || typ == 224) return 0;
   const Lkom* liste = ops->erzeuge_liste(nw, g);
   int n = 0;
   if (liste != nullptr && g->block[GEN_ANZAHL_KOMBINATIONEN] > 0) {
     std::fprintf(f, " %d /\n", g->block[GEN_ANZAHL_KOMBINATIONEN]);
     for (const Lkom* l = liste; l != nullptr; l = l->next, ++n) {
-      int flags = 0;
-      for (int k = 0; k < l->anzahl_eintraege; ++k) {
-        const LastfallAuswahl* lf = Find_Lastfall_Auswahl(l->eintraege[k].lastfall);
-        if (lf == nullptr || lf->einwirkung == nullptr) continue;
-        if (lf->einwirkung->art == EA_SONDERLAST) flags |= 256;
-        if (lf->einwirkung->art == EA_ERDBEBEN) flags |= 512;
+      const int flags = (Has_Sonderlast_Lkom(l) ? 256 : 0) | (Has_Erdbeben_Lkom(l) ? 512 : 0);
+      if (typ == 121 || typ == 125) {
+        Write_Holz_Lkom(f, nw, l, flags);
+        continue;
+      }
+      if (typ == 221 || typ == 225) {
+        Write_EC5_Holz_Lkom(f, nw, l, flags);
+        continue;
+      }
+      if (typ == 224) {
+        Write_EC5_Brand_Lkom(f, nw, l, flags);
+        continue;
       }
       std::fprintf(f, "    %d %d %d '%s' /\n", l->nummer, flags, l->anzahl_eintraege, Trim_Blanks(l->name));
       for (int k = 0; k < l->anzahl_eintraege; ++k)

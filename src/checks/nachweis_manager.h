@@ -3,8 +3,9 @@
 //
 // The factor rows of a standard extremisation rule and the load combinations of a generation
 // rule are made by the generation of load combinations, which the refresh reaches through the
-// table `NachweisGenerierungOps`. Until that generation registers itself the table is empty and
-// the refresh keeps the stored rows and combinations as they are (it changes nothing and says 0).
+// table `NachweisGenerierungOps`: the generation of checks/lkom_generierung.h serves it from the
+// start. With the table set to null the refresh keeps the stored rows and combinations as they
+// are (it changes nothing and says 0).
 #pragma once
 
 #include <cstdio>
@@ -43,7 +44,7 @@ struct NachweisGenerierungOps {
   Lkom* (*erzeuge_liste)(EingabeNachweis* nachweis, Generierungsvorschrift* gen);
   void (*freigeben)();
 };
-// Registers the generation (null: none).
+// Registers the generation's table (null: none).
 void Set_Nachweis_Generierung_Ops(const NachweisGenerierungOps* ops);
 
 // 0 when equal (count, then per row object, γsup, γinf, ψ leading, ψ accompanying), else 1.
@@ -60,9 +61,9 @@ void Register_Nachweis_Manager();
 // Generates the load combinations of generation rule `regel` (from 0) of check `nachweis` (from
 // 0) and writes them: " count /", then per combination "    number flags entries 'name' /"
 // (flags 256 with a load case of a special-load action, 512 of an earthquake action) and per
-// entry "        load case ψ γ /". Returns the number written; 0 for an index out of range, no
-// file, no generation registered, nothing generated, or the check types 121, 125, 221, 225 and
-// 224, whose combinations carry the timber values of their own writer (not part of this program).
+// entry "        load case ψ γ /"; the timber check types 121, 125, 221, 225 and 224 write their
+// combinations with a value set of γM and kmod (checks/holz_lkom.h). Returns the number written;
+// 0 for an index out of range, no file, no generation registered or nothing generated.
 int Get_Nachweis_Generierungsregel(int nachweis, int regel, FILE* file);
 
 // Replaces the manager's checks by those of the block; nothing when the check types are not

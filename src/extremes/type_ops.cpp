@@ -1,4 +1,5 @@
 // Type factories of the load model and the design-check model, with their default lookups.
+#include "extremes/lk_gruppe100.h"
 #include "extremes/type_ops.h"
 
 #include "extremes/check_data_type.h"
@@ -62,6 +63,7 @@ const TypeOps* Get_Nwfc_Param_Type(int) { return Get_NwNachweis_TypeOps(); }
 const TypeOps* Get_Nachweis_Param_Type(int type_number) { return Get_LkGruppe_TypeOps(type_number); }
 
 const TypeOps* Get_LkGruppe_TypeOps(int type_number) {
+  if (type_number == LKGRUPPE100_TYPE) return Get_LkGruppe100_TypeOps();
   if (type_number != 0) return nullptr;
   // The plain list type with flags that ask for a result row and stages per load collective;
   // built on the first request and kept.

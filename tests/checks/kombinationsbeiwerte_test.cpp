@@ -96,6 +96,20 @@ TEST(Kombinationsbeiwerte, DinAndEurocodeByHand) {
   for (const Fall& f : faelle) Pruefe(f);
 }
 
+// Bridge standards take the factors of the bridge folder kind: check type 1 (DIN-Fachbericht
+// rule K1), prestress (kind 105) 0.9 / 0.9; kind 110 (temperature) gives zeros, so no set.
+TEST(Kombinationsbeiwerte, BridgeFolderKinds) {
+  Kombinationsbeschreibung b = B(16, 1, 1, 1, 1, 1, 0, 1);
+  b.ordnerart = 105;
+  double w[4] = {};
+  EXPECT_EQ(Get_Kombinationsbeiwerte(&b, &w[0], &w[1], &w[2], &w[3]), 1);
+  EXPECT_DOUBLE_EQ(w[2], 0.9);
+  EXPECT_DOUBLE_EQ(w[3], 0.9);
+  b.ordnerart = 110;
+  EXPECT_EQ(Get_Kombinationsbeiwerte(&b, &w[0], &w[1], &w[2], &w[3]), 0);
+  EXPECT_DOUBLE_EQ(w[0] + w[1] + w[2] + w[3], 0.0);
+}
+
 TEST(Kombinationsbeiwerte, DefaultDescriptionAndNullOutputs) {
   PrivatOrdner p;
   // DIN 1055-100, ultimate, situation 1, variant 2 (`_nor1` rows), variable category 1.

@@ -14,6 +14,9 @@
 #include "checks/nachweis_input.h"
 #include "checks/nachweis_manager.h"
 #include "checks/xtr_datei.h"
+#include "checks/lkom_generierung.h"
+#include "extremes/lk_gruppe100.h"
+#include "base/text_scanner.h"
 #include "extremes/xtr_info.h"
 #include "checks_test_support.h"
 #include "standards/nad_satz.h"
@@ -244,6 +247,7 @@ TEST_F(Austausch, EntryPairsTravelThroughTheParameterBlock) {
   const std::string block = "\nNACHWEISE-2003 1\n5\n 1 31 1 0 2 0 0 0 0 \xAE" "N\xAF\n 0 0 0\n 0\n"
                             " 5 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "L\xAF\n 7 3 1.0 1.35\n"
                             " 6 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "M\xAF\n 1 1 0.7 1.5\nTXB0\nSnow: 1\n";
+  // Reading hands the checks to the manager again, which replaces its records (`g` with them).
   Lies_Text(block, [](FILE* f) { EXPECT_EQ(Read_Nachweise2003(f), 1); });
   const NwNachweis* n = Get_NwGruppe_Nachweis(NwGruppe_Current, 0);
   const NwLastkollektiv* lk = Get_Nachweis_Lastkollektiv(n, 0);
@@ -448,6 +452,91 @@ TEST_F(Austausch, GeneratedCombinationsOfARule) {
   EXPECT_EQ(t, " 2 /\n    1 0 2 'LK 1' /\n        1 1.000000 1.350000 /\n        4 0.700000 1.500000 /\n"
                "    2 256 2 'LK 2' /\n        1 1.000000 1.350000 /\n        9 0.700000 1.500000 /\n");
   EXPECT_EQ(Text([](FILE* f) { EXPECT_EQ(Get_Nachweis_Generierungsregel(0, 1, f), 0); }), "");  // only one rule
+}
+
+}  // namespace
+
+namespace {
+
+using namespace wand_test;
+
+// A generation rule of the wall's ULS check travels as a load-collective group of type 100:
+// the calculation side reads the rule, its count generates the combinations through
+// "LGRP.TMP", and the rule's data passes the block unchanged.
+TEST_F(Austausch, GenerationRulesBecomeGroupsOfType100) {
+  Register_Lkom_Generierung();
+  ASSERT_EQ(Exchange_Einwirk_Nachweise(), 1);
+  EingabeNachweis* nw = EingabeNachweise().first;
+  ASSERT_NE(nw, nullptr);
+  Generierungsvorschrift* g = New_Generierungsvorschrift(nw);
+  g->block[GEN_NUMMER] = 7;
+  Copy_Text_Field("suv", g->name, GENERIERUNG_NAME_LAENGE + 1, 4);
+  Update_All_Nachweise_Jump();
+  const int anzahl = g->block[GEN_ANZAHL_KOMBINATIONEN];
+  const int eintraege = g->block[GEN_ANZAHL_EINTRAEGE];
+  ASSERT_GT(anzahl, 0);
+  const std::string block = Text([](FILE* f) { Write_Nachweise2003_Manager(f); });
+  // Reading hands the checks to the manager again, which replaces its records (`g` with them).
+  Lies_Text(block, [](FILE* f) { EXPECT_EQ(Read_Nachweise2003(f), 1); });
+  NwNachweis* n = Get_NwGruppe_Nachweis(NwGruppe_Current, 0);
+  NwLkGruppe* lg = nullptr;
+  for (int i = 0; i < Count_Nachweis_LkGruppen(n); ++i)
+    if (Get_Nachweis_LkGruppe(n, i)->type_number == LKGRUPPE100_TYPE) lg = Get_Nachweis_LkGruppe(n, i);
+  ASSERT_NE(lg, nullptr);
+  EXPECT_EQ(lg->head.id, 7);
+  const auto* daten = static_cast<const LkGruppe100Daten*>(lg->type_data);
+  EXPECT_NE(daten->state & LKGRUPPE100_GENERATED, 0);
+  EXPECT_EQ(Count_LkGruppe_Lastkollektive(lg), anzahl);
+  const NwLastkollektiv* erste = Get_LkGruppe_Lastkollektiv(lg, 0);
+  ASSERT_NE(erste, nullptr);
+  EXPECT_EQ(std::string(erste->head.name), "LK 1 (auto)");
+  EXPECT_EQ(Get_LkGruppe_Lastkollektiv(lg, anzahl), nullptr);
+  EXPECT_EQ(Get_LkGruppe_Flags(lg), 0x10000001);
+  EXPECT_FALSE(std::filesystem::exists(Datei("LGRP.TMP")));
+  // The rule passes the calculation side unchanged: written again it reads back with the same
+  // settings, items and count.
+  const std::string zurueck = Text([](FILE* f) { Write_Nachweise2003(f); });
+  const std::string kopf = "7 " + std::to_string(anzahl) + " " + std::to_string(eintraege) +
+                           " 0 0 0 0 0 0 0 0 ";
+  EXPECT_NE(zurueck.find("\n" + kopf), std::string::npos) << zurueck;
+  EXPECT_NE(zurueck.find("\n0 0 1 1 0\n"), std::string::npos) << zurueck;  // standard factors, no rows
+}
+
+// The type's own text form and the resizing of its row sections.
+TEST_F(Austausch, GroupDataOfType100) {
+  LkGruppe100Daten* d = Create_LkGruppe100_Daten(2, 1, 2, 1);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->settings[0], -1);
+  EXPECT_EQ(d->settings[6], 1);
+  d->items[1] = {2, 5, 3, 1};
+  d->rows[0] = {1, 1, 1.0f, 0.7f, 1.35f, 1.0f};
+  d->rows[1] = {2, 1, 1.0f, 0.5f, 1.5f, 0.0f};
+  d->rows[2] = {3, 0, 1.0f, 0.8f, 1.5f, 0.0f};
+  d->rows[3] = {-1, 1, 1, 1, 1, 1};
+  // Growing the action section keeps each section's rows in place.
+  ASSERT_EQ(Resize_LkGruppe100_Daten(d, 2, 1, 3, 1), 1);
+  EXPECT_EQ(d->rows[1].number, 2);
+  EXPECT_EQ(d->rows[2].number, 3);
+  EXPECT_EQ(d->rows[3].number, 0);
+  EXPECT_EQ(d->rows[4].number, -1);
+  const std::string t = Text([&](FILE* f) { EXPECT_EQ(Write_LkGruppe100_Daten(f, d), 1); });
+  LkGruppe100Daten* e = nullptr;
+  Lies_Text(t, [&](FILE* f) { e = Read_LkGruppe100_Daten(f); });
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->n_items, 2);
+  EXPECT_EQ(e->items[1].set, 1);
+  EXPECT_EQ(e->n_rows[1], 3);
+  EXPECT_FLOAT_EQ(e->rows[0].psi_acc, 0.7f);
+  EXPECT_EQ(e->rows[4].number, -1);
+  EXPECT_EQ(Text([&](FILE* f) { Write_LkGruppe100_Daten(f, e); }), t);
+  Free_LkGruppe100_Daten(d);
+  Free_LkGruppe100_Daten(e);
+  // A group without a check counts nothing and stays ungenerated.
+  NwLkGruppe* lg = Create_NwLkGruppe(0, 1, 1, "frei", LKGRUPPE100_TYPE, nullptr);
+  ASSERT_NE(lg, nullptr);
+  EXPECT_EQ(Count_LkGruppe_Lastkollektive(lg), 0);
+  EXPECT_EQ(static_cast<LkGruppe100Daten*>(lg->type_data)->state, 0);
+  Free_NwLkGruppe(lg);
 }
 
 }  // namespace
