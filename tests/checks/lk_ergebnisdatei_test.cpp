@@ -1,6 +1,7 @@
 // Load-collective result files: the head and index, the blocks of a walk over the wall's load
 // collectives, a failing callback, the head word rule and the copy into a result block.
-#include "checks/lk_ergebnisdatei.h"
+#include "checks/lk_ergebnisse.h"
+#include "checks/xtr_datei.h"
 
 #include <gtest/gtest.h>
 
