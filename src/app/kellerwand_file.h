@@ -23,3 +23,9 @@ int Write_Kellerwand(FILE* file, Kellerwand* wall);
 // (101) at the first group or block that cannot be read (the record then holds what was read
 // so far). The caller opens and closes the stream.
 int Read_Kellerwand(FILE* file, Kellerwand* wall);
+
+// Reads the text as Read_Kellerwand does, into a scratch record that is released again, and
+// shows no message: 0 when it reads (the save checks its new file with it before that file
+// replaces the old one), non-zero otherwise (the field is then in Get_Lesefehler_Feld). The
+// national annex named by the file is activated, as when the file is loaded.
+int Check_Kellerwand_Lesbar(FILE* file);
