@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
 #include "extremes/nachweis_messages.h"
 #include "extremes/extr_info.h"
 
@@ -103,7 +102,7 @@ bool Read_Body(FILE* file, ExtrInfoTable* table) {
   // refused before any store is allocated for it.
   const long rest = Rest_Bytes(file);
   if (rest >= 0 && static_cast<std::uint64_t>(m) * RECORD_BYTES > static_cast<std::uint64_t>(rest)) {
-    Put_Nachweis_Message("Read_ExtrInfoTable: %d Datensätze angegeben, die Datei hält nur %ld Bytes"_cp, m, rest);
+    Put_Nachweis_Message("Read_ExtrInfoTable: Anzahl %d passt nicht in die %ld Bytes der Datei", m, rest);
     return false;
   }
   if (m > table->capacity) {
