@@ -32,24 +32,7 @@ std::vector<std::string> Tokens(const std::string& line) {
   return t;
 }
 
-// The text with token `field` (from 1) of line `line` (from 1) replaced.
-std::string Replace_Token(const std::string& text, int line, int field, const std::string& by) {
-  std::vector<std::string> lines = Lines(text);
-  std::string& l = lines.at(line - 1);
-  std::size_t pos = 0;
-  for (int k = 1;; ++k) {
-    pos = l.find_first_not_of(' ', pos);
-    const std::size_t end = std::min(l.find(' ', pos), l.size());
-    if (k == field) {
-      l.replace(pos, end - pos, by);
-      break;
-    }
-    pos = end;
-  }
-  std::string out;
-  for (const auto& x : lines) out += x + "\n";
-  return out;
-}
+using record_test::Replace_Token;
 
 class ReadBack : public WallTest {
  protected:

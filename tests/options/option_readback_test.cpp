@@ -4,8 +4,8 @@
 // to the same bytes. And the wall's default steel position keeps the values of its standard.
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <vector>
+#include <span>
+#include <tuple>
 
 #include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
@@ -15,27 +15,7 @@ using namespace options_test;
 
 namespace {
 
-// The text with token `field` (from 1) of line `line` (from 1) replaced.
-std::string Replace_Token(const std::string& text, int line, int field, const std::string& by) {
-  std::istringstream in(text);
-  std::string out, l;
-  for (int n = 1; std::getline(in, l); ++n) {
-    if (n == line) {
-      std::size_t pos = 0;
-      for (int k = 1;; ++k) {
-        pos = l.find_first_not_of(' ', pos);
-        const std::size_t end = std::min(l.find(' ', pos), l.size());
-        if (k == field) {
-          l.replace(pos, end - pos, by);
-          break;
-        }
-        pos = end;
-      }
-    }
-    out += l + "\n";
-  }
-  return out;
-}
+using record_test::Replace_Token;
 
 struct Feindlich {
   const char* was;
@@ -51,13 +31,34 @@ std::string Mw_Text(MwBemop* r) {
   return record_test::Written([&](FILE* f) { Write_MwBemop(r, 0, f); });
 }
 
-// Reads the block; null when refused (the field in Get_Lesefehler_Feld).
-template <class Record, class Read>
-Record* Read_Block(const std::string& text, Read read) {
-  Reset_Lesefehler_Feld();
-  TextFile in(text);
-  int nummer = 0;
-  return read(&nummer, in.f);
+// Reads each hostile text of the block: a refused one gives null with the field noted, any
+// other reads back as written (read → write → read → write, both writes equal).
+template <class Record>
+void Check_Cases(const std::string& text, std::span<const Feindlich> cases, Record* (*read)(int*, FILE*),
+                 std::string (*write)(Record*), void (*release)(Record*)) {
+  auto lies = [&](const std::string& t) {
+    Reset_Lesefehler_Feld();
+    TextFile in(t);
+    int nummer = 0;
+    return read(&nummer, in.f);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.was);
+    Record* a = lies(Replace_Token(text, c.zeile, c.feld, c.wert));
+    if (c.verweigert) {
+      EXPECT_EQ(a, nullptr);
+      EXPECT_EQ(Get_Lesefehler_Feld(), c.verweigert);
+      release(a);
+      continue;
+    }
+    ASSERT_NE(a, nullptr);
+    const std::string first = write(a);
+    Record* b = lies(first);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(write(b), first);
+    release(a);
+    release(b);
+  }
 }
 
 const std::string Nines(60, '9');
@@ -84,24 +85,7 @@ TEST_F(OptionReadBack, ConcreteBlockRefusesHostileValuesByNameOrRoundTrips) {
       {"int as a double", 3, 3, "8.5", "din_beton_pos"},
       {"int with 300 leading zeros", 3, 3, std::string(300, '0') + "8", nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.was);
-    const std::string hostile = Replace_Token(text, c.zeile, c.feld, c.wert);
-    StbBemop* a = Read_Block<StbBemop>(hostile, Read_StbBemop);
-    if (c.verweigert) {
-      EXPECT_EQ(a, nullptr);
-      EXPECT_EQ(Get_Lesefehler_Feld(), c.verweigert);
-      Free_StbBemop(a);
-      continue;
-    }
-    ASSERT_NE(a, nullptr);
-    const std::string first = Stb_Text(a);
-    StbBemop* b = Read_Block<StbBemop>(first, Read_StbBemop);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(Stb_Text(b), first);
-    Free_StbBemop(a);
-    Free_StbBemop(b);
-  }
+  Check_Cases<StbBemop>(text, cases, Read_StbBemop, Stb_Text, Free_StbBemop);
 }
 
 TEST_F(OptionReadBack, MasonryBlockRefusesHostileValuesByNameOrRoundTrips) {
@@ -119,24 +103,7 @@ TEST_F(OptionReadBack, MasonryBlockRefusesHostileValuesByNameOrRoundTrips) {
       {"1e400", 3, 1, "1e400", "k0"},
       {"int beyond int32", 2, 2, "99999999999", "sfk"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.was);
-    const std::string hostile = Replace_Token(text, c.zeile, c.feld, c.wert);
-    MwBemop* a = Read_Block<MwBemop>(hostile, Read_MwBemop);
-    if (c.verweigert) {
-      EXPECT_EQ(a, nullptr);
-      EXPECT_EQ(Get_Lesefehler_Feld(), c.verweigert);
-      Free_MwBemop(a);
-      continue;
-    }
-    ASSERT_NE(a, nullptr);
-    const std::string first = Mw_Text(a);
-    MwBemop* b = Read_Block<MwBemop>(first, Read_MwBemop);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(Mw_Text(b), first);
-    Free_MwBemop(a);
-    Free_MwBemop(b);
-  }
+  Check_Cases<MwBemop>(text, cases, Read_MwBemop, Mw_Text, Free_MwBemop);
 }
 
 // The walls (product 56) list the DIN 1045 (7.88) steel BSt 500 at the template's position 2.
@@ -161,7 +128,9 @@ TEST_F(OptionReadBack, WallSteelPositionTakesTheValuesOfTheSetsStandard) {
   }
   // Written and read, the values stay byte for byte.
   const std::string text = Stb_Text(r);
-  StbBemop* b = Read_Block<StbBemop>(text, Read_StbBemop);
+  TextFile in(text);
+  int nummer = 0;
+  StbBemop* b = Read_StbBemop(&nummer, in.f);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(Stb_Text(b), text);
   Free_StbBemop(b);
