@@ -16,5 +16,8 @@ int Show_Lesefehler();
 int Show_Lesefehler(const std::string& feld);
 // "Schreibfehler !!!"; returns 102.
 int Show_Schreibfehler();
+// "Schreibfehler !!!" and, when a field is given, a second line naming the field whose value
+// the written file would not read back with; returns 102.
+int Show_Schreibfehler(const std::string& feld);
 // "Datenfehler !!!"; returns 103.
 int Show_Datenfehler();

@@ -12,6 +12,7 @@
 #include "app/main_sheet.h"
 #include "app/module_state.h"
 #include "app/wall_report.h"
+#include "base/read_fault.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
 #include "qwt/shell.h"
@@ -30,6 +31,7 @@ std::string Host_Path(const char* suffix) {
 // True when the new file reads back with the program's own reader: only then may it replace
 // the old one (a value the reader refuses would otherwise cost the user the wall).
 bool Temp_File_Reads(const char* suffix) {
+  Reset_Lesefehler_Feld();
   FILE* f = Open_Prefixed_File(suffix, "r");
   if (f == nullptr) return false;
   const int r = Check_Kellerwand_Lesbar(f);
@@ -77,8 +79,12 @@ int Save_Wall_Input() {
     std::remove(temp.c_str());
     return 0;
   }
-  if (closed != 0 || !Temp_File_Reads(temp_suffix.c_str()) ||
-      std::rename(temp.c_str(), target.c_str()) != 0) {
+  if (closed == 0 && !Temp_File_Reads(temp_suffix.c_str())) {
+    std::remove(temp.c_str());
+    Show_Schreibfehler(Get_Lesefehler_Feld());
+    return 0;
+  }
+  if (closed != 0 || std::rename(temp.c_str(), target.c_str()) != 0) {
     std::remove(temp.c_str());
     Show_Schreibfehler();
     return 0;

@@ -174,7 +174,8 @@ TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
   EXPECT_EQ(Save_Wall_Input(), 0);
   EXPECT_EQ(Read_File(input), before);
   EXPECT_FALSE(fs::exists(dir / "W1_01.INP.tmp"));
-  EXPECT_EQ(Messages(), "Schreibfehler !!!\n");
+  EXPECT_EQ(Messages().substr(0, 18), "Schreibfehler !!!\n");
+  EXPECT_NE(Messages().find(": Wandhoehe"), std::string::npos) << Messages();
 
   Kellerwand_Data.Wandhoehe = 3.0;
   QWT_Clear_Message_Log();
