@@ -134,6 +134,8 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"name with control bytes", 6, 1, "Ver\x01kehr\x7f", nullptr},
       {"name with '#'", 8, 1, "#Decke", nullptr},
       {"name of one '_' (empty)", 8, 1, "_", nullptr},
+      {"name with NUL", 8, 1, std::string("Dec\0ke", 6), nullptr},
+      {"name of a NUL alone", 6, 1, std::string(1, '\0'), nullptr},
       {"print flag nan", 96, 10, "nan", "Druck z"},
       // The concrete options (line 62) and the masonry options (line 85: its line 3).
       {"long option value", 62, 2, "0.65" + std::string(300, '0'), nullptr},
