@@ -131,6 +131,8 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"huge surcharge count", 5, 1, "2147483647", "AuflastAnzahl"},
       {"count beyond int", 5, 1, "99999999999999999999", "AuflastAnzahl"},
       {"negative count", 7, 1, "-1", "WandlastAnzahl"},
+      {"huge count of soil surcharges", 11, 1, "2147483647", "Bodenprofil"},
+      {"soil value inf", 24, 2, "inf", "Bodenprofil"},
       {"name with control bytes", 6, 1, "Ver\x01kehr\x7f", nullptr},
       {"name with '#'", 8, 1, "#Decke", nullptr},
       {"name of one '_' (empty)", 8, 1, "_", nullptr},
