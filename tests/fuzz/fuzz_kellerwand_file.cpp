@@ -10,7 +10,7 @@
 #include "app/material_factors.h"
 #include "base/versioned_record.h"
 #include "fuzz_round_trip.h"
-#include "options/bemop_settings.h"
+#include "fuzz_wall_options.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 #include "qwt/event_script.h"
@@ -31,11 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ::setenv("DRAM", dram.c_str(), 1);
   ::unsetenv("QWT_SCRIPT");
   ::unsetenv("QWT_APPLICATION");
-  // As the module driver prepares the option library for the wall.
-  Set_Bemop_Stufe(2);
-  Set_Bemop_Kriechen(1);
-  Set_Bemop_Exposition(0);
-  Set_Bemop_Normen(20);
+  fuzz::Prepare_Wall_Options();  // product 56 from the GUI stand-in
   return 0;
 }
 

@@ -1,15 +1,11 @@
 // Fuzz target of the concrete design options' text block (Read_StbBemop / Write_StbBemop).
 #include "fuzz_round_trip.h"
-#include "options/bemop_settings.h"
+#include "fuzz_wall_options.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_text.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // As the wall prepares the option library (product 56 from the GUI stand-in).
-  Set_Bemop_Stufe(2);
-  Set_Bemop_Kriechen(1);
-  Set_Bemop_Exposition(0);
-  Set_Bemop_Normen(20);
+  fuzz::Prepare_Wall_Options();  // product 56 from the GUI stand-in
   return 0;
 }
 
