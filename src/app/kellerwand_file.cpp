@@ -449,10 +449,12 @@ int Read_Kellerwand(FILE* file, Kellerwand* wall) {
   return Read_Quiet(file, wall) ? 0 : Show_Lesefehler(Get_Lesefehler_Feld());
 }
 
-int Check_Kellerwand_Lesbar(FILE* file) {
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld) {
+  if (feld) feld->clear();
   if (file == nullptr) return 1;
   Kellerwand probe{};
   const bool ok = Read_Quiet(file, &probe);
   Reset_Kellerwand(&probe);
+  if (!ok && feld) *feld = Get_Lesefehler_Feld();
   return ok ? 0 : 1;
 }

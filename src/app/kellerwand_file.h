@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "app/kellerwand.h"
 
@@ -28,6 +29,7 @@ int Read_Kellerwand(FILE* file, Kellerwand* wall);
 
 // Reads the text as Read_Kellerwand does, into a scratch record that is released again, and
 // shows no message: 0 when it reads (the save checks its new file with it before that file
-// replaces the old one), non-zero otherwise (the field is then in Get_Lesefehler_Feld). The
-// national annex named by the file is activated, as when the file is loaded.
-int Check_Kellerwand_Lesbar(FILE* file);
+// replaces the old one), non-zero otherwise, with the refused field in *feld (when given; ""
+// when no field is known). The national annex named by the file is activated, as when the
+// file is loaded.
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld = nullptr);

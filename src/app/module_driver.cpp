@@ -12,7 +12,6 @@
 #include "app/main_sheet.h"
 #include "app/module_state.h"
 #include "app/wall_report.h"
-#include "base/read_fault.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
 #include "qwt/shell.h"
@@ -30,11 +29,12 @@ std::string Host_Path(const char* suffix) {
 
 // True when the new file reads back with the program's own reader: only then may it replace
 // the old one (a value the reader refuses would otherwise cost the user the wall).
-bool Temp_File_Reads(const char* suffix) {
-  Reset_Lesefehler_Feld();
+// `feld` takes the field the reader refused ("" when none is known).
+bool Temp_File_Reads(const char* suffix, std::string* feld) {
+  feld->clear();
   FILE* f = Open_Prefixed_File(suffix, "r");
   if (f == nullptr) return false;
-  const int r = Check_Kellerwand_Lesbar(f);
+  const int r = Check_Kellerwand_Lesbar(f, feld);
   Close_Owned_File(f);
   return r == 0;
 }
@@ -79,9 +79,10 @@ int Save_Wall_Input() {
     std::remove(temp.c_str());
     return 0;
   }
-  if (closed == 0 && !Temp_File_Reads(temp_suffix.c_str())) {
+  std::string feld;
+  if (closed == 0 && !Temp_File_Reads(temp_suffix.c_str(), &feld)) {
     std::remove(temp.c_str());
-    Show_Schreibfehler(Get_Lesefehler_Feld());
+    Show_Schreibfehler(feld);
     return 0;
   }
   if (closed != 0 || std::rename(temp.c_str(), target.c_str()) != 0) {
