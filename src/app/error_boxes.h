@@ -3,13 +3,21 @@
 // modal with the one line of its text; the caller decides what follows.
 #pragma once
 
+#include <string>
+
 inline constexpr int KW_LESEFEHLER = 101;
 inline constexpr int KW_SCHREIBFEHLER = 102;
 inline constexpr int KW_DATENFEHLER = 103;
 
 // "Lesefehler !!!"; returns 101.
 int Show_Lesefehler();
+// "Lesefehler !!!" and, when a field is given, a second line naming the field whose value was
+// missing, no number or not admissible; returns 101.
+int Show_Lesefehler(const std::string& feld);
 // "Schreibfehler !!!"; returns 102.
 int Show_Schreibfehler();
+// "Schreibfehler !!!" and, when a field is given, a second line naming the field whose value
+// the written file would not read back with; returns 102.
+int Show_Schreibfehler(const std::string& feld);
 // "Datenfehler !!!"; returns 103.
 int Show_Datenfehler();

@@ -30,6 +30,7 @@
 #include "app/error_boxes.h"
 #include "app/kellerwand_results.h"
 #include "base/allocation.h"
+#include "base/read_fault.h"
 #include "earth/soil_profile_block.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
@@ -143,27 +144,36 @@ bool Write_Groups(FILE* f, const Kellerwand* w) {
 
 struct Lesefehler {};  // thrown inside this file only; Read_Kellerwand turns it into 101
 
-void Int(FILE* f, int* v) {
-  if (Read_Token_Int(f, v) != TokenErgebnis::Ok) throw Lesefehler{};
+// Refuses the file at the named field.
+[[noreturn]] void Refuse(const char* feld) {
+  Set_Lesefehler_Feld(feld);
+  throw Lesefehler{};
 }
 
-void Dbl(FILE* f, double* v) {
-  if (Read_Token_Double(f, v) != TokenErgebnis::Ok) throw Lesefehler{};
+void Int(FILE* f, int* v, const char* feld) {
+  if (Read_Token_Int(f, v) != TokenErgebnis::Ok) Refuse(feld);
+}
+
+// A double of a stored quantity: finite and within LESEWERT_GRENZE.
+void Dbl(FILE* f, double* v, const char* feld) {
+  double x = 0.0;
+  if (Read_Token_Double(f, &x) != TokenErgebnis::Ok || !Lesewert_Zulaessig(x)) Refuse(feld);
+  *v = x;
 }
 
 // A count within 0..max.
-void Count(FILE* f, int* v, int max) {
-  Int(f, v);
-  if (*v < 0 || *v > max) throw Lesefehler{};
+void Count(FILE* f, int* v, int max, const char* feld) {
+  Int(f, v, feld);
+  if (*v < 0 || *v > max) Refuse(feld);
 }
 
 // The next token as a name of at most `max` characters: the rest of a longer token is read
 // and dropped, '_' becomes a blank.
-void Name(FILE* f, char* name, int max) {
+void Name(FILE* f, char* name, int max, const char* feld) {
   int c = 0;
   while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
   }
-  if (c == EOF) throw Lesefehler{};
+  if (c == EOF) Refuse(feld);
   int n = 0;
   while (c != EOF && !std::isspace(c)) {
     if (n < max) name[n++] = static_cast<char>(c == '_' ? ' ' : c);
@@ -225,17 +235,17 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
   KellerwandLasten& l = w->Lasten;
   // 17
   if (v >= 1) {
-    Dbl(f, &w->Knicklaenge);
-    Int(f, &d.lagergroessen);
+    Dbl(f, &w->Knicklaenge, "Knicklaenge");
+    Int(f, &d.lagergroessen, "lagergroessen");
   } else {
     w->Knicklaenge = 0.0;
     d.lagergroessen = 1;
   }
-  if (v >= 2) Int(f, &d.bei_z);
+  if (v >= 2) Int(f, &d.bei_z, "bei_z");
   else d.bei_z = d.z > 0.001 ? 1 : 0;
   if (v >= 3) {
-    Int(f, &w->EigengewichtArt);
-    Int(f, &w->Parameter.ErddruckArt);
+    Int(f, &w->EigengewichtArt, "EigengewichtArt");
+    Int(f, &w->Parameter.ErddruckArt, "ErddruckArt");
   } else {
     w->EigengewichtArt = 2;
     w->Parameter.ErddruckArt = 2;
@@ -243,9 +253,9 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
   // 18
   for (int i = 0; i < l.AuflastAnzahl; ++i) {
     if (v >= 4) {
-      Dbl(f, &l.AuflastAnfang[i]);
-      Dbl(f, &l.AuflastEnde[i]);
-      Dbl(f, &l.AuflastWert[i]);
+      Dbl(f, &l.AuflastAnfang[i], "AuflastAnfang");
+      Dbl(f, &l.AuflastEnde[i], "AuflastEnde");
+      Dbl(f, &l.AuflastWert[i], "AuflastWert");
     } else {
       l.AuflastAnfang[i] = 0.0;
       l.AuflastEnde[i] = -1.0;
@@ -253,57 +263,57 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
     }
   }
   // 19
-  if (v >= 5) Int(f, &d.allgemein);
+  if (v >= 5) Int(f, &d.allgemein, "allgemein");
   else d.allgemein = 1;
-  if (v >= 6) Int(f, &d.mw_grenzlast);
+  if (v >= 6) Int(f, &d.mw_grenzlast, "mw_grenzlast");
   else d.mw_grenzlast = 1;
-  if (v >= 7) Int(f, &w->Parameter.Umlagerung);
+  if (v >= 7) Int(f, &w->Parameter.Umlagerung, "Umlagerung");
   else w->Parameter.Umlagerung = 0;
   if (v >= 9) {
-    Int(f, &d.exzentrizitaeten);
+    Int(f, &d.exzentrizitaeten, "exzentrizitaeten");
   } else {
     d.exzentrizitaeten = 1;
     if (w->Parameter.Mw) w->Parameter.Mw->nw_exzentrizitaet = 1;
   }
   // 20
   if (v >= 10) {
-    Dbl(f, &w->OptimierungWert1);
-    Dbl(f, &w->OptimierungWert2);
-    Int(f, &w->TeileinspannungOptimieren);
+    Dbl(f, &w->OptimierungWert1, "OptimierungWert1");
+    Dbl(f, &w->OptimierungWert2, "OptimierungWert2");
+    Int(f, &w->TeileinspannungOptimieren, "TeileinspannungOptimieren");
   } else {
     w->OptimierungWert1 = 0.0;
     w->OptimierungWert2 = 0.0;
     w->TeileinspannungOptimieren = 0;
   }
-  if (v >= 11) Int(f, &d.fazit);
+  if (v >= 11) Int(f, &d.fazit, "fazit");
   else d.fazit = 1;
   d.ndp_liste = 0;
   if (v >= 12) {
     int ndp = 0;
-    Int(f, &ndp);
+    Int(f, &ndp, "ndp_liste");
     if (v >= 13) d.ndp_liste = ndp;  // the value of version 12 files is not kept
   }
-  if (v >= 13) Int(f, &d.vorschriften);
+  if (v >= 13) Int(f, &d.vorschriften, "vorschriften");
   else d.vorschriften = d.allgemein;
   // 21
   if (v >= 13) {
-    Dbl(f, &w->RingbalkenKote);
-    Dbl(f, &w->RingbalkenFeder);
+    Dbl(f, &w->RingbalkenKote, "RingbalkenKote");
+    Dbl(f, &w->RingbalkenFeder, "RingbalkenFeder");
   } else {
     w->RingbalkenKote = 0.0;
     w->RingbalkenFeder = 0.0;
   }
-  if (v >= 14) Dbl(f, &w->Zwischenschicht);
+  if (v >= 14) Dbl(f, &w->Zwischenschicht, "Zwischenschicht");
   else w->Zwischenschicht = 0.0;
   // 22
   if (v >= 15) {
-    Dbl(f, &w->VerblenderHoehe);
-    Dbl(f, &w->VerblenderDicke);
+    Dbl(f, &w->VerblenderHoehe, "VerblenderHoehe");
+    Dbl(f, &w->VerblenderDicke, "VerblenderDicke");
   } else {
     w->VerblenderHoehe = 0.0;
     w->VerblenderDicke = 0.0;
   }
-  if (v >= 18) Int(f, &d.ausfuehrlich);  // older files: the record's value stays
+  if (v >= 18) Int(f, &d.ausfuehrlich, "ausfuehrlich");  // older files: the record's value stays
 }
 
 void Read_All(FILE* f, Kellerwand* w) {
@@ -312,58 +322,58 @@ void Read_All(FILE* f, Kellerwand* w) {
   KellerwandParameter& p = w->Parameter;
 
   int v = 0;
-  Int(f, &v);
-  if (v < 0) throw Lesefehler{};
+  Int(f, &v, "Datenversion");
+  if (v < 0) Refuse("Datenversion");
   if (v > KW_DATENVERSION) v = KW_DATENVERSION;  // a newer file is read as version 18
 
-  Dbl(f, &w->Wandhoehe);
-  Dbl(f, &w->Wanddicke);
-  Dbl(f, &w->Mauerwerksfaktor);
-  Dbl(f, &w->Freihoehe);
-  Dbl(f, &w->Wasserspiegel);
-  Dbl(f, &w->Wichte);
-  Int(f, &w->Zweiseitig);
-  Int(f, &w->Material);
-  Int(f, &w->Grundwasser);
+  Dbl(f, &w->Wandhoehe, "Wandhoehe");
+  Dbl(f, &w->Wanddicke, "Wanddicke");
+  Dbl(f, &w->Mauerwerksfaktor, "Mauerwerksfaktor");
+  Dbl(f, &w->Freihoehe, "Freihoehe");
+  Dbl(f, &w->Wasserspiegel, "Wasserspiegel");
+  Dbl(f, &w->Wichte, "Wichte");
+  Int(f, &w->Zweiseitig, "Zweiseitig");
+  Int(f, &w->Material, "Material");
+  Int(f, &w->Grundwasser, "Grundwasser");
   w->Mauerwerksfaktor = 1.0;  // the stored value is not used
 
-  Dbl(f, &w->EinspanngradKopf);
-  Dbl(f, &w->EinspanngradFuss);
-  Dbl(f, &w->FederKopf);
-  Dbl(f, &w->FederFuss);
-  Int(f, &w->Lagerungsart);
+  Dbl(f, &w->EinspanngradKopf, "EinspanngradKopf");
+  Dbl(f, &w->EinspanngradFuss, "EinspanngradFuss");
+  Dbl(f, &w->FederKopf, "FederKopf");
+  Dbl(f, &w->FederFuss, "FederFuss");
+  Int(f, &w->Lagerungsart, "Lagerungsart");
   if (w->Lagerungsart == 2) w->Lagerungsart = 1;
 
-  Count(f, &w->Schichtanzahl, 2);
-  Int(f, &w->Boeschung);
+  Count(f, &w->Schichtanzahl, 2, "Schichtanzahl");
+  Int(f, &w->Boeschung, "Boeschung");
 
-  Count(f, &l.AuflastAnzahl, KW_AUFLAST_MAX);
+  Count(f, &l.AuflastAnzahl, KW_AUFLAST_MAX, "AuflastAnzahl");
   for (int i = 0; i < l.AuflastAnzahl; ++i) {
-    Name(f, l.AuflastName[i], KW_AUFLAST_NAME_MAX);
-    Int(f, &l.AuflastArt[i]);
-    Int(f, &l.AuflastUnbegrenzt[i]);
-    Dbl(f, &l.AuflastTiefe[i]);
+    Name(f, l.AuflastName[i], KW_AUFLAST_NAME_MAX, "AuflastName");
+    Int(f, &l.AuflastArt[i], "AuflastArt");
+    Int(f, &l.AuflastUnbegrenzt[i], "AuflastUnbegrenzt");
+    Dbl(f, &l.AuflastTiefe[i], "AuflastTiefe");
   }
-  Count(f, &l.WandlastAnzahl, KW_WANDLAST_MAX);
+  Count(f, &l.WandlastAnzahl, KW_WANDLAST_MAX, "WandlastAnzahl");
   for (int i = 0; i < l.WandlastAnzahl; ++i) {
     Wandlast& wl = l.Wandlast[i];
-    Name(f, wl.name, KW_WANDLAST_NAME_MAX);
-    Dbl(f, &wl.H);
-    Dbl(f, &wl.V);
-    Dbl(f, &wl.M);
-    Int(f, &wl.art);
-    Int(f, &wl.kategorie);
+    Name(f, wl.name, KW_WANDLAST_NAME_MAX, "Wandlast Name");
+    Dbl(f, &wl.H, "Wandlast H");
+    Dbl(f, &wl.V, "Wandlast V");
+    Dbl(f, &wl.M, "Wandlast M");
+    Int(f, &wl.art, "Wandlast Art");
+    Int(f, &wl.kategorie, "Wandlast Kategorie");
   }
 
-  if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) throw Lesefehler{};
+  if (Read_Bodenprofil(f, &w->Bodenprofil, &w->ErddruckParam, nullptr) != 0) Refuse("Bodenprofil");
   Complete_Profile(&w->Bodenprofil);
   p.Boden = &w->Bodenprofil;
 
-  Int(f, &p.Norm);
+  Int(f, &p.Norm, "Norm");
   l.OberhalbNN1000 = 0;
   if (v >= 8) {
     int oberhalb = 0;
-    Int(f, &oberhalb);
+    Int(f, &oberhalb, "OberhalbNN1000");
     if (v >= 16) l.OberhalbNN1000 = oberhalb;
   }
 
@@ -371,7 +381,7 @@ void Read_All(FILE* f, Kellerwand* w) {
 
   int nummer = 0;
   StbBemop* stb = Read_StbBemop(&nummer, f);
-  if (stb == nullptr) throw Lesefehler{};
+  if (stb == nullptr) Refuse("Stahlbeton-Optionen");
   Free_StbBemop(p.Stb);
   p.Stb = stb;
   if (v <= 16) {
@@ -383,27 +393,27 @@ void Read_All(FILE* f, Kellerwand* w) {
   Set_MwBemop_Norm(mw_norm);
   Set_Mw_Nad(mw_norm);  // the masonry material functions follow the same standard
   MwBemop* mw = Read_MwBemop(&nummer, f);
-  if (mw == nullptr) throw Lesefehler{};
+  if (mw == nullptr) Refuse("Mauerwerk-Optionen");
   Free_MwBemop(p.Mw);
   p.Mw = mw;
 
   int* g12[] = {&d.erddruck, &d.erddruck_grafik, &d.erddruck_tabelle, &d.erddruck_horizontal,
                 &d.erddruck_vertikal, &d.boden, &d.auflast, &d.wasserdruck};
-  for (int* x : g12) Int(f, x);
+  for (int* x : g12) Int(f, x, "Druck Erddruck");
   int* g13[] = {&d.lasten, &d.lasten_grafik, &d.lasten_tabelle, &d.lasten_horizontal,
                 &d.lasten_vertikal, &d.staendig, &d.aussergewoehnlich, &d.erdbeben};
-  for (int* x : g13) Int(f, x);
+  for (int* x : g13) Int(f, x, "Druck Lasten");
   int* g14[] = {&d.bemessungsgroessen, &d.bemessung_grafik, &d.bemessung_tabelle, &d.nachweise,
                 &d.nachweise_grafik, &d.nachweise_tabelle, &d.am_wandkopf, &d.am_wandfuss,
                 &d.in_wandmitte};
-  for (int* x : g14) Int(f, x);
-  Dbl(f, &d.z);
+  for (int* x : g14) Int(f, x, "Druck Bemessung");
+  Dbl(f, &d.z, "Druck z");
   int* g15[] = {&d.biegebemessung, &d.schubbemessung, &d.rissnachweis, &d.spannungsnachweis,
                 &d.mindestbewehrung, &d.rissbreite_last, &d.spannung_bewehrung,
                 &d.spannung_beton};
-  for (int* x : g15) Int(f, x);
+  for (int* x : g15) Int(f, x, "Druck Stahlbeton");
   int* g16[] = {&d.mw_druck, &d.mw_ohne_box, &d.mw_schub, &d.mw_knicken};
-  for (int* x : g16) Int(f, x);
+  for (int* x : g16) Int(f, x, "Druck Mauerwerk");
 
   Read_Gated_Groups(f, v, w);
   Free_Kellerwand_Results(&w->Ergebnisse);
@@ -419,12 +429,32 @@ int Write_Kellerwand(FILE* file, Kellerwand* wall) {
   return 0;
 }
 
-int Read_Kellerwand(FILE* file, Kellerwand* wall) {
-  if (file == nullptr || wall == nullptr) return Show_Lesefehler();
+namespace {
+
+// The reading of Read_Kellerwand without its message: true when the text was read whole.
+bool Read_Quiet(FILE* file, Kellerwand* wall) {
+  Reset_Lesefehler_Feld();
   try {
     Read_All(file, wall);
   } catch (const Lesefehler&) {
-    return Show_Lesefehler();
+    return false;
   }
-  return 0;
+  return true;
+}
+
+}  // namespace
+
+int Read_Kellerwand(FILE* file, Kellerwand* wall) {
+  if (file == nullptr || wall == nullptr) return Show_Lesefehler();
+  return Read_Quiet(file, wall) ? 0 : Show_Lesefehler(Get_Lesefehler_Feld());
+}
+
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld) {
+  if (feld) feld->clear();
+  if (file == nullptr) return 1;
+  Kellerwand probe{};
+  const bool ok = Read_Quiet(file, &probe);
+  Reset_Kellerwand(&probe);
+  if (!ok && feld) *feld = Get_Lesefehler_Feld();
+  return ok ? 0 : 1;
 }

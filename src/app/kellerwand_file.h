@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "app/kellerwand.h"
 
@@ -21,5 +22,14 @@ int Write_Kellerwand(FILE* file, Kellerwand* wall);
 
 // Reads an open text stream into the record. 0 read; otherwise the result of Show_Lesefehler
 // (101) at the first group or block that cannot be read (the record then holds what was read
-// so far). The caller opens and closes the stream.
+// so far); the box names the field whose value was missing, no number, not finite or beyond
+// LESEWERT_GRENZE. Every token the writer writes is read (numbers of any length up to 400
+// characters). The caller opens and closes the stream.
 int Read_Kellerwand(FILE* file, Kellerwand* wall);
+
+// Reads the text as Read_Kellerwand does, into a scratch record that is released again, and
+// shows no message: 0 when it reads (the save checks its new file with it before that file
+// replaces the old one), non-zero otherwise, with the refused field in *feld (when given; ""
+// when no field is known). The national annex named by the file is activated, as when the
+// file is loaded.
+int Check_Kellerwand_Lesbar(FILE* file, std::string* feld = nullptr);

@@ -27,6 +27,18 @@ std::string Host_Path(const char* suffix) {
   return name == nullptr ? "" : QWT_Map_Path(name);
 }
 
+// True when the new file reads back with the program's own reader: only then may it replace
+// the old one (a value the reader refuses would otherwise cost the user the wall).
+// `feld` takes the field the reader refused ("" when none is known).
+bool Temp_File_Reads(const char* suffix, std::string* feld) {
+  feld->clear();
+  FILE* f = Open_Prefixed_File(suffix, "r");
+  if (f == nullptr) return false;
+  const int r = Check_Kellerwand_Lesbar(f, feld);
+  Close_Owned_File(f);
+  return r == 0;
+}
+
 }  // namespace
 
 int Load_Wall_Input() {
@@ -65,6 +77,12 @@ int Save_Wall_Input() {
   const int closed = Close_Owned_File(f);
   if (written != 0) {
     std::remove(temp.c_str());
+    return 0;
+  }
+  std::string feld;
+  if (closed == 0 && !Temp_File_Reads(temp_suffix.c_str(), &feld)) {
+    std::remove(temp.c_str());
+    Show_Schreibfehler(feld);
     return 0;
   }
   if (closed != 0 || std::rename(temp.c_str(), target.c_str()) != 0) {

@@ -17,6 +17,7 @@ int Run_Wall_Input();
 // Reads the input file into Kellerwand_Data, or fills it with the defaults when there is no
 // file. 1 ready; 0 after "Lesefehler !!!" or "Datenfehler !!!" (shown once).
 int Load_Wall_Input();
-// Writes Kellerwand_Data to the input file through the temporary file. 1 saved; 0 after
-// "Schreibfehler !!!" (shown once), the old file untouched.
+// Writes Kellerwand_Data to the input file through the temporary file, which replaces the old
+// file only when it reads back with Check_Kellerwand_Lesbar. 1 saved; 0 after
+// "Schreibfehler !!!" (shown once), the old file untouched and the temporary one removed.
 int Save_Wall_Input();

@@ -128,7 +128,9 @@ int Set_ExtrInfo_Reference(const NwNachweis* check, const NwExtremierung* extrem
 int Write_ExtrInfoTable(FILE* file, const ExtrInfoTable* table);
 // Resets the table, requires the file's cell count to equal its own, reads cells and records
 // (growing the store to m when smaller; records beyond m go to the free list). 1 ok; 0 on a
-// short or inconsistent file or out of memory (the table is then reset).
+// short or inconsistent file or out of memory (the table is then reset). A count m that the
+// rest of the file cannot hold is refused before anything is allocated, with a message
+// through Put_Nachweis_Message.
 int Read_ExtrInfoTable(FILE* file, ExtrInfoTable* table);
 // Forgets the object handles of the binary form (at the start of a run).
 void Reset_ExtrInfo_Object_Handles();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "extremes/nachweis_messages.h"
 #include "extremes/extr_info.h"
 
 namespace {
@@ -47,6 +48,18 @@ bool Put(FILE* file, float value) { return std::fwrite(&value, sizeof value, 1, 
 bool Get(FILE* file, std::int32_t* value) { return std::fread(value, sizeof *value, 1, file) == 1; }
 bool Get(FILE* file, float* value) { return std::fread(value, sizeof *value, 1, file) == 1; }
 
+// Bytes of one record in the file: kind, a, b, object word, next.
+constexpr std::uint64_t RECORD_BYTES = 5 * 4;
+
+// Bytes from the current position to the end of the file; -1 when the stream cannot tell.
+long Rest_Bytes(FILE* file) {
+  const long pos = std::ftell(file);
+  if (pos < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(file);
+  if (std::fseek(file, pos, SEEK_SET) != 0 || end < pos) return -1;
+  return end - pos;
+}
+
 int Cell_Count(const ExtrInfoTable* table) { return table->points * table->cells_per_point + 1; }
 
 // True when every list (the free list included) walks `count` records within 0 .. m - 1 and
@@ -85,6 +98,13 @@ bool Read_Body(FILE* file, ExtrInfoTable* table) {
   }
   std::int32_t m = 0;
   if (!Get(file, &m) || m < 0) return false;
+  // The declared count cannot exceed what the rest of the file holds: a damaged count is
+  // refused before any store is allocated for it.
+  const long rest = Rest_Bytes(file);
+  if (rest >= 0 && static_cast<std::uint64_t>(m) * RECORD_BYTES > static_cast<std::uint64_t>(rest)) {
+    Put_Nachweis_Message("Read_ExtrInfoTable: Anzahl %d passt nicht in die %ld Bytes der Datei", m, rest);
+    return false;
+  }
   if (m > table->capacity) {
     if (static_cast<std::uint64_t>(m) * sizeof(ExtrInfoRecord) > SIZE_MAX / 2) return false;
     auto* grown = static_cast<ExtrInfoRecord*>(QWTRealloc(

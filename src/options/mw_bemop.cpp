@@ -4,6 +4,7 @@
 #include "options/mw_bemop.h"
 
 #include "base/allocation.h"
+#include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
 #include "options/text_tokens.h"
 #include "qwt/shell.h"
@@ -326,7 +327,8 @@ MwBemop* Read_MwBemop(int* number, FILE* stream) {
       } else {
         e = Read_Token_Double(stream, &wert);
       }
-      if (e != TokenErgebnis::Ok) {
+      if (e != TokenErgebnis::Ok || !Lesewert_Zulaessig(wert)) {
+        Set_Lesefehler_Feld(f->name);
         Free_MwBemop(r);
         return nullptr;
       }

@@ -115,7 +115,8 @@ int Check_MwBemop(MwBemop* record);
 // Check_MwBemop, then the text block; nothing for a null record.
 void Write_MwBemop(MwBemop* record, int number, FILE* stream);
 // Reads one block into a new record (caller owns it); null when the version is above 27, a
-// value is missing or no number, or memory runs out. No message.
+// value is missing, no number, not finite or beyond LESEWERT_GRENZE (the field is then noted,
+// Set_Lesefehler_Feld), or memory runs out. No message.
 MwBemop* Read_MwBemop(int* number, FILE* stream);
 
 // Forgets the template and the standard (tests).

@@ -5,6 +5,7 @@
 
 #include "base/allocation.h"
 #include "base/cp850.h"
+#include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
 #include "options/text_tokens.h"
 #include "qwt/message_box.h"
@@ -120,7 +121,10 @@ bool Lies_Plaetze(StbBemop* r, FILE* f, int v) {
     const StbBemopLesegruppe& g = gruppen[p.lesegruppe];
     if (g.ab_version > v) continue;
     if (v == 52 && g.als_wort_in_v52) {
-      if (Skip_Token(f) != TokenErgebnis::Ok) return false;
+      if (Skip_Token(f) != TokenErgebnis::Ok) {
+        Set_Lesefehler_Feld(p.feld ? p.feld->name : "Stahlbeton-Optionen");
+        return false;
+      }
       continue;
     }
     TokenErgebnis e;
@@ -133,7 +137,10 @@ bool Lies_Plaetze(StbBemop* r, FILE* f, int v) {
       e = Read_Token_Double(f, &wert);
     }
     if (e == TokenErgebnis::Ende && g.nachsichtig) continue;  // a missing single double
-    if (e != TokenErgebnis::Ok) return false;
+    if (e != TokenErgebnis::Ok || !Lesewert_Zulaessig(wert)) {
+      Set_Lesefehler_Feld(p.feld ? p.feld->name : "Stahlbeton-Optionen");
+      return false;
+    }
     if (p.feld) Set_StbBemop_Feld_Wert(*r, *p.feld, wert);
   }
   return true;

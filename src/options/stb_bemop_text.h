@@ -17,7 +17,8 @@ void Write_StbBemop_Text(StbBemop* record, int number, FILE* stream);
 
 // Reads one block into a new record (owned by the caller, released with Free_StbBemop), the
 // block's number into *number; null when the head cannot be read, the version is above 58, a
-// value is missing or is no number, or memory runs out. No message.
+// value is missing, no number, not finite or beyond LESEWERT_GRENZE (the field is then noted,
+// Set_Lesefehler_Feld), or memory runs out. No message.
 StbBemop* Read_StbBemop(int* number, FILE* stream);
 
 // Wall files of data version 16 or older kept the EN 1992-1-1 material values in the places

@@ -10,10 +10,12 @@
 
 namespace {
 
-constexpr int TOKEN_LIMIT = 63;
+// Longest token kept: every value the writers put with "%lf" fits (a finite double is at most
+// 309 digits, sign, point and six decimals: 317 characters).
+constexpr int TOKEN_LIMIT = 400;
 
-// Reads the next token into the buffer (at most 63 bytes kept); false at the end of the
-// stream. A longer token is read whole and marked by `zu_lang`.
+// Reads the next token into the buffer (at most TOKEN_LIMIT bytes kept); false at the end of
+// the stream. A longer token is read whole and marked by `zu_lang`.
 bool Read_Token(FILE* f, char (&buffer)[TOKEN_LIMIT + 1], bool* zu_lang) {
   *zu_lang = false;
   if (!f) return false;

@@ -1,6 +1,6 @@
 // Whitespace-separated tokens of the option text blocks, read one at a time from a C stream:
 // an int, a double, or a plain word. A value must fill its whole token; the blank or line end
-// after a token is left in the stream.
+// after a token is left in the stream. A token of more than 400 characters is no value.
 #pragma once
 
 #include <cstdio>

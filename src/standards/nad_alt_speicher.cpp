@@ -107,6 +107,7 @@ NadAltSatz* Load_Nad_Alt_Speicher() {
           if (std::fscanf(f, " %d", &s->code) != 1) s->code = 0;
           char name[NAME_LIMIT + 1] = "";
           Read_Name(f, name);
+          Clean_Nad_Name(name);
           s->name = std::string(name).substr(0, 25);
           Lies_Teile(f, s);
         }

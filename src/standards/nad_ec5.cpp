@@ -19,6 +19,14 @@ struct Leser {
 
 bool Gleich(double a, double b) { return std::fabs(a - b) <= 0.0001; }
 
+// γM, kcr and h are written twice: in full ("%lf", items 4, 6, 7) and to two decimals
+// ("%.2f", items 13 and 20), and the two-decimal copy is the one that counts. The full copy
+// replaces it when it rounds to it (the same value, more precise); a full copy that disagrees
+// (a file whose rounded copy was edited, or an older writer's item) leaves the rounded one.
+void Volle_Genauigkeit(double voll, double* gerundet) {
+  if (std::isfinite(voll) && std::fabs(voll - *gerundet) <= 0.005 + 1e-9) *gerundet = voll;
+}
+
 }  // namespace
 
 NadEc5* Init_Nad_Ec5(NadEc5* p) {
@@ -66,11 +74,13 @@ void Write_Nad_Ec5(FILE* f, const NadEc5* p) {
   std::fprintf(f, " %d\n %d\n %d\n", p->c1, p->c2, p->c3);
   std::fprintf(f, " %d %d\n", p->c4, p->c5);
   std::fprintf(f, " %d %.2f %.2f %.2f\n", p->d, p->gamma_m_vollholz, p->gamma_m_bsh, p->gamma_m_ausser);
+  // kmod and kdef have no second copy: written in full ("%lf"), which every reader of the
+  // section reads as it read the two decimals of older files.
   for (int nkl = 0; nkl < 3; ++nkl) {
-    for (int k = 0; k < 5; ++k) std::fprintf(f, " %.2f", p->kmod[k][nkl]);
+    for (int k = 0; k < 5; ++k) std::fprintf(f, " %lf", p->kmod[k][nkl]);
     std::fprintf(f, "\n");
   }
-  std::fprintf(f, " %.2f %.2f %.2f\n", p->kdef[0], p->kdef[1], p->kdef[2]);
+  std::fprintf(f, " %lf %lf %lf\n", p->kdef[0], p->kdef[1], p->kdef[2]);
   std::fprintf(f, " %.0f %.0f %.0f", p->grenzen[0][0], p->grenzen[1][0], p->grenzen[2][0]);
   std::fprintf(f, " %.0f %.0f %.0f", p->grenzen[0][1], p->grenzen[1][1], p->grenzen[2][1]);
   std::fprintf(f, " %d %.2f %.2f", p->f, p->kcr, p->h);
@@ -86,6 +96,10 @@ int Read_Nad_Ec5(FILE* f, NadEc5* p, int neu) {
   Init_Nad_Ec5(p);
   if (!neu && Find_Nad_Abschnitt(f, " EC5 Parameter", "#NAD", nullptr) != 1) return NAD_LESEN_FEHLT;
   Leser r{f};
+  // The full copies of items 4, 6 and 7 (NaN until read).
+  struct {
+    double kcr = NAN, h = NAN, gamma_m_vollholz = NAN, gamma_m_bsh = NAN, gamma_m_ausser = NAN;
+  } voll;
   int v = 0;
   r.i(v);
   if (r.ok && v > NAD_EC5_VERSION) return NAD_LESEN_NEUER;
@@ -100,16 +114,16 @@ int Read_Nad_Ec5(FILE* f, NadEc5* p, int neu) {
     r.i(p->a);
     int alt_f;
     r.i(alt_f);  // the crack-factor item of older readers
+    r.d(voll.kcr);
     r.weg();
-    r.weg();
-    r.weg();
+    r.d(voll.h);
     if (v >= 2) r.i(p->b);
     if (v >= 3) {
-      r.weg();
-      r.weg();
+      r.d(voll.gamma_m_vollholz);
+      r.d(voll.gamma_m_bsh);
       for (int k = 0; k < 4; ++k) r.d(p->m[k]);
       for (int k = 4; k < 8; ++k) r.d(p->m[k]);
-      r.weg();
+      r.d(voll.gamma_m_ausser);
       r.d(p->m[8]);
       r.d(p->m[9]);
       r.i(p->c1);
@@ -125,6 +139,9 @@ int Read_Nad_Ec5(FILE* f, NadEc5* p, int neu) {
       r.d(p->gamma_m_vollholz);
       r.d(p->gamma_m_bsh);
       r.d(p->gamma_m_ausser);
+      Volle_Genauigkeit(voll.gamma_m_vollholz, &p->gamma_m_vollholz);
+      Volle_Genauigkeit(voll.gamma_m_bsh, &p->gamma_m_bsh);
+      Volle_Genauigkeit(voll.gamma_m_ausser, &p->gamma_m_ausser);
       for (int nkl = 0; nkl < 3; ++nkl)
         for (int k = 0; k < 5; ++k) r.d(p->kmod[k][nkl]);
       for (double& x : p->kdef) r.d(x);
@@ -135,6 +152,8 @@ int Read_Nad_Ec5(FILE* f, NadEc5* p, int neu) {
       r.i(p->f);
       r.d(p->kcr);
       r.d(p->h);
+      Volle_Genauigkeit(voll.kcr, &p->kcr);
+      Volle_Genauigkeit(voll.h, &p->h);
     }
     if (v >= 9) r.i(p->g);
     if (v >= 10) {

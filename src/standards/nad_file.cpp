@@ -41,11 +41,24 @@ FILE* Open_Nad_Datei(const std::string& pfad, const char* mode) {
   return Open_Owned_File(QWT_Map_Path(pfad).c_str(), mode, FILE_OWNER_PROGRAM);
 }
 
+int Clean_Nad_Name(char* name) {
+  if (name == nullptr) return 0;
+  int zeichen = 0;
+  for (char* c = name; *c != '\0'; ++c) {
+    const auto b = static_cast<unsigned char>(*c);
+    if (b < 0x20 || b == 0x7F || b == NAME_OPEN || b == NAME_CLOSE) *c = ' ';
+    if (*c != ' ') ++zeichen;
+  }
+  return zeichen > 0 ? 1 : 0;
+}
+
 void Write_Nad_Text(FILE* f, const NadSatz* s) {
   if (f == nullptr || s == nullptr) return;
   std::fprintf(f, "%s 1\n\n", Nad_Kopf);
   std::fprintf(f, " %d ", s->code);
-  Write_Name(f, s->name);
+  char name[sizeof s->name];
+  std::snprintf(name, sizeof name, "%s", s->name);
+  Write_Name(f, Clean_Nad_Name(name) ? name : NAD_NAME_OHNE);
   std::fprintf(f, " %d\n", s->basis);
   std::fprintf(f, "\n\n#EC0\n");
   Write_Nad_Ec0(f, &s->ec0);
@@ -75,8 +88,20 @@ int Read_Nad_Text(FILE* f, NadSatz* s, std::string* grund) {
     Setze_Grund(grund, "die Kopfzeile (Nummer, Name, Basis) ist unlesbar");
     return 0;
   }
+  if (!Clean_Nad_Name(name)) {
+    Setze_Grund(grund, "der Satz hat keinen Namen");
+    return 0;
+  }
+  // Sections are searched behind the head line, in any order: a line of an old file's name
+  // is never taken for a section.
+  const long nach_kopf = std::ftell(f);
   for (const Abschnitt& a : Abschnitte) {
-    if (!Find_Keyword(f, a.schluessel, 1)) continue;  // missing: the part keeps its values
+    std::clearerr(f);
+    if (nach_kopf < 0 || std::fseek(f, nach_kopf, SEEK_SET) != 0) {
+      Setze_Grund(grund, "die Datei ist nicht lesbar");
+      return 0;
+    }
+    if (!Find_Keyword(f, a.schluessel, 0)) continue;  // missing: the part keeps its values
     int status = a.lesen(f, s);
     if (status == NAD_LESEN_NEUER) {
       Setze_Grund(grund, std::string("der Abschnitt ") + a.schluessel +
@@ -179,6 +204,7 @@ void Migrate_Nad_Speicher() {
     char name[NAME_LIMIT + 1] = "";
     if (std::fscanf(alt, " %d", &code) != 1) code = 0;
     Read_Name(alt, name);
+    Clean_Nad_Name(name);  // an empty name is written as NAD_NAME_OHNE
     Read_Nad_Ec2(alt, &satz.ec2);
     Read_Nad_Ec3(alt, &satz.ec3, 0);
     Read_Nad_Ec5(alt, &satz.ec5, 0);

@@ -14,10 +14,21 @@ struct NadSatz;
 // as a program stream; close it with `Close_Owned_File`.
 FILE* Open_Nad_Datei(const std::string& pfad, const char* mode);
 
-// Writes the set in the current form.
+// A set's name as its files carry it: one line between the bytes 0xAE and 0xAF. Cleans the
+// name in place (every control byte, line ends and NUL included, DEL and the two bracket bytes
+// become blanks, so no name can end early or open a line of its own that a section search
+// would take for "#EC2" and the like) and returns 1 when something but blanks is left, 0 for a
+// name that counts as empty (the readers refuse it).
+int Clean_Nad_Name(char* name);
+// The name written for a set whose name counts as empty.
+inline constexpr char NAD_NAME_OHNE[] = "ohne Namen";
+
+// Writes the set in the current form; its name cleaned (Clean_Nad_Name), NAD_NAME_OHNE for an
+// empty one, so that every file written reads back.
 void Write_Nad_Text(FILE* f, const NadSatz* satz);
 // Reads a set into `satz`, which the caller has reset: 1 read, 0 refused. A set is refused when
-// its first line is not "NAD/Version", its head line is damaged, or a section it holds is damaged,
+// its first line is not "NAD/Version", its head line is damaged or its name empty after
+// cleaning (Clean_Nad_Name), or a section it holds is damaged,
 // truncated or newer than this program; `grund` (when given) then says why, in the user's words.
 // Sections the file lacks keep the caller's values.
 int Read_Nad_Text(FILE* f, NadSatz* satz, std::string* grund = nullptr);

@@ -3,13 +3,15 @@
 
 #include "base/text_scanner.h"
 #include "standards/nad_alt_speicher.h"
+#include "standards/nad_file.h"
 #include "standards/nad_satz.h"
 
 void Write_Nad_Aktiv(FILE* f) {
   if (f == nullptr) return;
-  const char* name = Get_Nad_Name();  // activates "Deutschland" when none was chosen
+  char name[NAME_LIMIT + 1];
+  std::snprintf(name, sizeof name, "%s", Get_Nad_Name());  // activates "Deutschland" when none was chosen
   std::fprintf(f, "\n\nACTIV_NADNAME\n");
-  Write_Name(f, name);
+  Write_Name(f, Clean_Nad_Name(name) ? name : NAD_NAME_DEUTSCHLAND);
   std::fprintf(f, "\n");
 }
 
@@ -20,7 +22,7 @@ int Read_Nad_Aktiv(FILE* f) {
       char name[NAME_LIMIT + 1];
       // A name cut off by the file's end (no closing byte) is no name: the file is damaged and
       // its reader refuses it, so no warning about a set of that name.
-      if (Read_Name(f, name) >= 1 && !std::feof(f)) return Activate_Nad_By_Name(name);
+      if (Read_Name(f, name) >= 1 && !std::feof(f) && Clean_Nad_Name(name)) return Activate_Nad_By_Name(name);
     } else {
       // The search rewinds and runs to the end: put the stream back for the next block.
       std::clearerr(f);

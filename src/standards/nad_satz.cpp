@@ -97,6 +97,7 @@ const char* Scan_Nad_Liste() {
     char name[NAME_LIMIT + 1] = "";
     if (std::fscanf(f, " %d", &code) != 1) code = 0;
     Read_Name(f, name);
+    Clean_Nad_Name(name);  // the name as Read_Nad_Text gives it
     Close_Owned_File(f);
     z.liste.namen.emplace_back(name);
     z.liste.codes.push_back(code);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <span>
 
+#include "base/read_fault.h"
+
 enum NadLeseStatus {
   NAD_LESEN_OK = 0,      // the section was read
   NAD_LESEN_FEHLER = 1,  // a number could not be read: the section is damaged or truncated
@@ -17,9 +19,15 @@ enum NadLeseStatus {
   NAD_LESEN_FEHLT = 3,   // the section (old form: its heading) is missing
 };
 
-// One "%d" / "%lf" conversion; false (the destination unchanged) when none could be made.
+// One "%d" / "%lf" conversion; false (the destination unchanged) when none could be made. A
+// double that is not finite or beyond any stored factor (LESEWERT_GRENZE) damages the section.
 inline bool Nad_Lies_Int(FILE* f, int* v) { return f && std::fscanf(f, "%d", v) == 1; }
-inline bool Nad_Lies_Double(FILE* f, double* v) { return f && std::fscanf(f, "%lf", v) == 1; }
+inline bool Nad_Lies_Double(FILE* f, double* v) {
+  double x = 0.0;
+  if (!f || std::fscanf(f, "%lf", &x) != 1 || !Lesewert_Zulaessig(x)) return false;
+  *v = x;
+  return true;
+}
 // All values in order; stops at the first failure (the values before it are taken).
 inline bool Nad_Lies_Doubles(FILE* f, std::span<double> v) {
   for (double& x : v)

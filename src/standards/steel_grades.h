@@ -27,6 +27,8 @@ struct StahlGuete {
 
 inline constexpr int STAHL_GUETE_ALT_ANZAHL = 3;  // indices 0-2
 inline constexpr int STAHL_GUETE_FREI = 13;       // free definition
+inline constexpr int STAHL_GUETE_BST500 = 2;     // DIN 1045 (7.88) BSt 500
+inline constexpr int STAHL_GUETE_B500A = 3;      // its successor of DIN 488 / DIN 1045-1
 
 inline constexpr std::array<StahlGuete, 13> Stahl_Guete = {{
     {" BSt 220/340", 220.0, 1.0, 5.0, 210000.0, 0},

@@ -1,6 +1,7 @@
 // Helpers of the record tests: streams holding a given text, and the bytes a writer produced.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -44,5 +45,32 @@ std::string Written(Write write) {
 }
 
 inline const std::string Open(1, '\xAE'), Close(1, '\xAF');
+
+// The text with the blank-separated token `field` (from 1) of line `line` (from 1) replaced.
+inline std::string Replace_Token(const std::string& text, int line, int field, const std::string& by) {
+  std::string out;
+  std::size_t start = 0;
+  for (int n = 1; start < text.size(); ++n) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string l = text.substr(start, end - start);
+    if (n == line) {
+      std::size_t pos = 0;
+      for (int k = 1; pos < l.size(); ++k) {
+        pos = l.find_first_not_of(' ', pos);
+        if (pos == std::string::npos) break;
+        const std::size_t stop = std::min(l.find(' ', pos), l.size());
+        if (k == field) {
+          l.replace(pos, stop - pos, by);
+          break;
+        }
+        pos = stop;
+      }
+    }
+    out += l + "\n";
+    start = end + 1;
+  }
+  return out;
+}
 
 }  // namespace record_test

@@ -2,6 +2,8 @@
 // the text form and its line printer, and the binary form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "extremes/extr_info.h"
 #include "extremes/lc_model.h"
 #include "extremes/model_test_types.h"
+#include "extremes/nachweis_messages.h"
 #include "extremes/nw_model.h"
 
 namespace {
@@ -262,6 +265,65 @@ TEST_F(ModelTest, BinaryFormRoundTrip) {
   Free_ExtrInfoTable(other);
   Free_ExtrInfoTable(back);
   Free_ExtrInfoTable(table);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>* Nachweis_Log = nullptr;
+void Log_Nachweis_Message(const char* text) { Nachweis_Log->push_back(text); }
+
+std::string Int32(std::int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+// Hostile record counts of the binary form: a count the rest of the file cannot hold is refused
+// with a message before anything is allocated (24 bytes declaring 201 million records of 32
+// bytes in memory asked for 6.4 GB); every file that reads writes back to what it read, and a
+// second read and write give the same bytes.
+TEST_F(ModelTest, BinaryFormRefusesCountsBeyondTheFileAndRoundTrips) {
+  std::vector<std::string> log;
+  Nachweis_Log = &log;
+  const NachweisMessageSink previous = Set_Nachweis_Message_Sink(Log_Nachweis_Message);
+  const std::string empty_cell = Int32(0) + Int32(-1) + Int32(-1) + Int32(0);
+  const std::string head = Int32(1) + empty_cell;  // a table of no points: one cell
+  const std::string record = Int32(EXTRINFO_LASTFALL) + std::string(8, '\0') + Int32(0) + Int32(-1);
+  struct Fall {
+    const char* was;
+    std::string bytes;
+    int gelesen;
+    bool meldung;  // refused for its count, with a message
+  } cases[] = {
+      {"201 million records in 24 bytes", head + Int32(201000000), 0, true},
+      {"INT32_MAX records", head + Int32(INT32_MAX), 0, true},
+      {"two records declared, one there", head + Int32(2) + record, 0, true},
+      {"negative count", head + Int32(-1), 0, false},
+      {"no records", head + Int32(0), 1, false},
+      {"a record in no list", head + Int32(1) + record, 1, false},  // kept as it is
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.was);
+    log.clear();
+    ExtrInfoTable* table = Create_ExtrInfoTable(0, 0, 0);
+    ASSERT_NE(table, nullptr);
+    const int capacity = table->capacity;
+    record_test::TextFile in(c.bytes);
+    EXPECT_EQ(Read_ExtrInfoTable(in.f, table), c.gelesen);
+    if (c.gelesen == 1) {
+      const std::string first = Written([&](FILE* f) { Write_ExtrInfoTable(f, table); });
+      ExtrInfoTable* again = Create_ExtrInfoTable(0, 0, 0);
+      record_test::TextFile in2(first);
+      ASSERT_EQ(Read_ExtrInfoTable(in2.f, again), 1);
+      EXPECT_EQ(Written([&](FILE* f) { Write_ExtrInfoTable(f, again); }), first);
+      Free_ExtrInfoTable(again);
+    } else {
+      EXPECT_LE(table->capacity, std::max(capacity, 1));  // nothing grown for a false count
+    }
+    ASSERT_EQ(log.size(), c.meldung ? 1u : 0u);
+    if (c.meldung) EXPECT_NE(log[0].find("Read_ExtrInfoTable: "), std::string::npos) << log[0];
+    Free_ExtrInfoTable(table);
+  }
+  Set_Nachweis_Message_Sink(previous);
+  Nachweis_Log = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Fuzz target of the wall's input file (Read_Kellerwand / Write_Kellerwand) with its embedded
+// blocks: soil profile, national-annex name and the two design-option records. The national
+// annex comes from the repository's program data folder, the user's folder is a fresh one.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/kellerwand.h"
+#include "app/kellerwand_file.h"
+#include "app/material_factors.h"
+#include "base/versioned_record.h"
+#include "fuzz_round_trip.h"
+#include "fuzz_wall_options.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+#include "qwt/event_script.h"
+#include "qwt/message_log.h"
+#include "qwt/prop_sheets.h"
+#include "qwt/reset.h"
+#include "qwt/screen.h"
+#include "standards/masonry_material.h"
+#include "standards/nad_satz.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  namespace fs = std::filesystem;
+  const fs::path repo = KELLERWAND_SOURCE_DIR;
+  const fs::path dram = fs::temp_directory_path() / ("kw_fuzz_wall_" + std::to_string(::getpid()));
+  fs::create_directories(dram);
+  ::setenv("DATA", (repo / "data" / "DATA").c_str(), 1);
+  ::setenv("EXEC", (repo / "data" / "EXEC").c_str(), 1);
+  ::setenv("DRAM", dram.c_str(), 1);
+  ::unsetenv("QWT_SCRIPT");
+  ::unsetenv("QWT_APPLICATION");
+  fuzz::Prepare_Wall_Options();  // product 56 from the GUI stand-in
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A national-annex name that is not in the list opens the warning sheet: its OK button (2)
+  // closes it, for the first read and for the read of the written file.
+  QWT_Reset();
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  QWT_Script_Use_Text("press 2\npress 2\n", "fuzz script");
+  Reset_Data_Version_Stack();
+  Reset_Material_Teilsicherheitsbeiwerte();
+  Reset_Mw_Material();
+  QWT_Clear_Message_Log();
+  fuzz::Round_Trip<Kellerwand>(
+      std::string(reinterpret_cast<const char*>(data), size),
+      [](FILE* f) -> Kellerwand* {
+        auto* w = new Kellerwand{};
+        if (Read_Kellerwand(f, w) == 0) return w;
+        Reset_Kellerwand(w);
+        delete w;
+        return nullptr;
+      },
+      [](Kellerwand* w, FILE* f) { Write_Kellerwand(f, w); },
+      [](Kellerwand* w) {
+        Reset_Kellerwand(w);
+        delete w;
+      });
+  return 0;
+}

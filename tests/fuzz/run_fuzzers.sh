@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the readers in a separate clang build and runs each for a fixed
+# number of inputs (tests "fuzz.<reader>" of that build). Exit 77 (skipped) when no clang is
+# installed: scripts/setup installs Debian's clang.
+#   run_fuzzers.sh SOURCE_DIR BUILD_DIR [RUNS]
+set -euo pipefail
+src=$1
+build=$2
+runs=${3:-2000}
+jobs=${KELLERWAND_FUZZ_JOBS:-2}
+
+find_tool() {
+  local name
+  for name in "$@"; do
+    if command -v "$name" >/dev/null 2>&1; then command -v "$name"; return 0; fi
+  done
+  return 1
+}
+cxx=$(find_tool clang++ clang++-19 clang++-18 clang++-17 clang++-16 clang++-15 clang++-14) || {
+  echo "run_fuzzers: no clang++ found, fuzz targets skipped"; exit 77; }
+cc=$(find_tool clang clang-19 clang-18 clang-17 clang-16 clang-15 clang-14) || {
+  echo "run_fuzzers: no clang found, fuzz targets skipped"; exit 77; }
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+# Every library the targets link is instrumented for coverage and checked by the sanitizers.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
+  -DKELLERWAND_BENCHMARKS=OFF -DKELLERWAND_FUZZ_RUNS="$runs" >/dev/null
+cmake --build "$build" -j "$jobs" --target fuzz_targets
+cd "$build"
+ctest -R '^fuzz\.' --output-on-failure
