@@ -285,14 +285,17 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
     return;
   }
   const std::vector<double>& n = l.numbers;
-  const double lowest_left = -Area_Left + 0.5 * Cm;  // never off the paper
-  auto set_left = [&](double v) { f.left = std::clamp(v, lowest_left, Area_Right - Area_Left - 2 * Cm); };
+  // A left margin is measured from the left edge of the text area and never lies outside it: a
+  // negative value is read as 0, so no text is set into the page's border or off the paper.
+  auto set_left = [&](double v) { f.left = std::clamp(v, 0.0, Area_Right - Area_Left - 2 * Cm); };
   if (l.call == "setFlags") {
     f.flags = int(n[0]);
   } else if (l.call == "setLayout") {
     f.layout = int(n[0]);
   } else if (l.call == "setMarginsCM") {
-    // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here.
+    // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here. The
+    // values are absolute: (1, 0, 0) goes back to the text area's edge, and a caller that wants
+    // an indent and its undo writes (1, 0.4, 0) and then the margin it had, (1, 0, 0).
     int which = int(n[0]);
     if (which & 1) set_left(n[1] * Cm);
     if (which & 2) f.right = std::clamp(n[2] * Cm, 0.0, Area_Right - Area_Left - 2 * Cm);

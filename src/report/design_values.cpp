@@ -159,3 +159,85 @@ void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
                             nullptr);
   ZEV_setYPositionCM(f, 1, 0.6f);
 }
+
+namespace {
+
+// Values of one extreme of a check kind's combination at every point: component k (0 N, 1 V,
+// 2 M) of the force triple of extreme e; the stress triples or the crack triples.
+std::vector<double> Check_Values(const KellerwandErgebnisse& r, bool stress, int extreme, int k) {
+  std::vector<double> v(static_cast<std::size_t>(std::max(r.n_punkte, 0)), 0.0);
+  if (!r.stb_punkte) return v;
+  for (int i = 0; i < r.n_punkte; ++i)
+    v[i] = (stress ? r.stb_punkte[i].spannung : r.stb_punkte[i].riss).kraefte[extreme][k];
+  return v;
+}
+
+void Write_Display_Heading(FILE* f, const char* heading) {
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(heading, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+}
+
+}  // namespace
+
+void Write_Rare_Combination_Values(FILE* f, WallResultsContext& c) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const KellerwandDruck& d = c.wall->Druck;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m, kNm/m]\n"_zev);
+  const std::vector<DesignCurve> minima = {{"min N", Check_Values(r, true, KW_MIN_N, 0)},
+                                           {"min M", Check_Values(r, true, KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {{"max N", Check_Values(r, true, KW_MAX_N, 0)},
+                                           {"max M", Check_Values(r, true, KW_MAX_M, 2)}};
+  if (d.bemessung_grafik) {
+    Write_Design_Diagram(f, c, minima, 8.0);
+    Write_Design_Diagram(f, c, maxima, 8.0);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (d.bemessung_tabelle) {
+    std::vector<DesignCurve> all = minima;
+    all.insert(all.end(), maxima.begin(), maxima.end());
+    Write_Design_Table(f, c, "   z      min N    min M    max N    max M", "   m       kN/m    kNm/m     kN/m    kNm/m",
+                       all, c.verblender_z, 0.0);
+  }
+}
+
+void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const KellerwandDruck& d = c.wall->Druck;
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m]\n"_zev);
+  const std::vector<DesignCurve> both = {{"min N", Check_Values(r, false, KW_MIN_N, 0)},
+                                         {"max N", Check_Values(r, false, KW_MAX_N, 0)}};
+  if (d.bemessung_grafik) {
+    Write_Design_Diagram(f, c, both, 8.0);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (d.bemessung_tabelle)
+    Write_Design_Table(f, c, "   z      min N    max N", "   m       kN/m     kN/m", both, c.verblender_z, 0.0);
+}
+
+void Write_Check_Combination_Values(FILE* f, WallResultsContext& c, bool stress) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const KellerwandDruck& d = c.wall->Druck;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m, kNm/m]\n"_zev);
+  const std::vector<DesignCurve> minima = {{"min N", Check_Values(r, stress, KW_MIN_N, 0)},
+                                           {"min V", Check_Values(r, stress, KW_MIN_V, 1)},
+                                           {"min M", Check_Values(r, stress, KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {{"max N", Check_Values(r, stress, KW_MAX_N, 0)},
+                                           {"max V", Check_Values(r, stress, KW_MAX_V, 1)},
+                                           {"max M", Check_Values(r, stress, KW_MAX_M, 2)}};
+  if (d.bemessung_grafik) {
+    Write_Design_Diagram(f, c, minima, 12.0);
+    Write_Design_Diagram(f, c, maxima, 12.0);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (d.bemessung_tabelle) {
+    std::vector<DesignCurve> all = minima;
+    all.insert(all.end(), maxima.begin(), maxima.end());
+    Write_Design_Table(f, c, "   z      min N    min V    min M    max N    max V    max M",
+                       "   m       kN/m     kN/m    kNm/m     kN/m     kN/m    kNm/m", all, c.verblender_z,
+                       c.ringanker_z);
+  }
+}

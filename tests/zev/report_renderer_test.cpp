@@ -337,6 +337,31 @@ TEST(ReportRenderer, LayoutLinesMoveMarginsAndPositions) {
   EXPECT_NEAR(tiefer.y - unten.y, 2.88 * Pt_Per_Cm, 0.5);
 }
 
+// The left margin is absolute and stays inside the text area: (1, 0.4, 0) indents by 0.4 cm,
+// (1, 0, 0) goes back, and a negative left margin (the undo of an indent written as a shift) is
+// read as 0, never as a margin left of the text area.
+TEST(ReportRenderer, MarginsAreAbsoluteAndStayInsideTheTextArea) {
+  ScratchDir dir("margins");
+  std::string report = Free_Text({"Anfang"});
+  report += "#LAYOUT setMarginsCM 1 0.4 0\n";
+  report += Free_Text({"Eingerueckt"});
+  report += "#LAYOUT setMarginsCM 1 0 0\n";
+  report += Free_Text({"Zurueck"});
+  report += "#LAYOUT setMarginsCM 1 0.4 0\n#LAYOUT setMarginsCM 1 -0.4 0\n";
+  report += Free_Text({"Negativ"});
+  std::string pdf = dir / "m.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "m.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  Box anfang = Word_Box(pdf, 1, "Anfang"), ein = Word_Box(pdf, 1, "Eingerueckt");
+  Box zurueck = Word_Box(pdf, 1, "Zurueck"), negativ = Word_Box(pdf, 1, "Negativ");
+  ASSERT_GE(anfang.x, 0);
+  ASSERT_GE(negativ.x, 0);
+  EXPECT_NEAR(ein.x - anfang.x, 0.4 * Pt_Per_Cm, 0.5);
+  EXPECT_NEAR(zurueck.x, anfang.x, 0.5);
+  EXPECT_NEAR(negativ.x, anfang.x, 0.5);
+}
+
 const char* Damaged_Report =
     "#NEWPAGE\n#CONTENTS\n POS. 1: Wand \n"
     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile A\n Zeile B\n"  // no "#END_OF_TEXT"
