@@ -1,6 +1,7 @@
 // Pieces shared by the check sections of the results text (see check_text.h).
 #include "report/check_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -87,8 +88,14 @@ void Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Depth
       fill(d.second, x.aktiv_symbol, sizeof x.aktiv_symbol, x.aktiv_index, sizeof x.aktiv_index, x.aktiv);
   }
   Set_Fill_Pattern_Mode(1);
-  c.grafik.breite = width;
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data());
+  // The diagram writer draws nothing when the figures do not fit the width (result 1, more
+  // rows needed): the diagram then takes the next wider width, up to the full width W.
+  for (double w = width;; w += 4.0) {
+    c.grafik.breite = std::min(w, Diagram_Width_Default);
+    if (Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data()) != 1 ||
+        c.grafik.breite >= Diagram_Width_Default)
+      break;
+  }
   c.grafik.breite = Diagram_Width_Default;
   for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
 }

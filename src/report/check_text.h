@@ -46,7 +46,8 @@ struct DepthComponent {
   int farben[2] = {-1, -1};
 };
 // Curve bands between consecutive result points (depths + d0) for every half; fill pattern
-// mode 1, the options' total width set to `width` and back to 16.0 after the diagram.
+// mode 1, the options' total width set to `width` (wider, up to 16.0, when the figures do not
+// fit) and back to 16.0 after the diagram.
 void Write_Depth_Diagram(FILE* stream, WallResultsContext& c, const std::vector<DepthComponent>& components,
                          double width);
 // A component drawn black with its limit line red (style numbers 2, 2, default, black, red).
