@@ -309,6 +309,9 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
     int mode = int(n[0]);
     if (mode == 1) {
       f.y = std::max(Area_Top, f.y + n[1] * Cm);
+      // A move up ends at the last table or drawing of the page: it takes back (part of) the
+      // gap below a block, never the block itself.
+      if (n[1] < 0 && f.content_page == f.Next_Page()) f.y = std::max(f.y, f.content_end);
     } else if (mode == 4) {
       f.y = std::max(f.y, f.deepest);
     }
@@ -332,6 +335,7 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
       f.slots[slot] = {f.Next_Page(), f.y};
     } else if (f.slots[slot].page == f.Next_Page()) {
       f.y = f.slots[slot].y;  // a slot of an earlier page cannot be returned to
+      f.content_page = -1;    // a column beside: the blocks of the first column lie below
     }
   } else if (l.call == "setBookmark") {
     f.target->Outline(Zev_Plain_Utf8(l.text), f.Next_Page(), f.y);
@@ -494,6 +498,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   }
   if (framed) draw_rules(f.y);
   f.Note_Right_End(f.left + width);
+  f.Mark_Content_End();
   f.Advance(Table_Gap);
 }
 

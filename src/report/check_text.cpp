@@ -56,8 +56,8 @@ DepthComponent Black_Red_Component(DepthHalf first, DepthHalf second) {
   return k;
 }
 
-void Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<DepthComponent>& components,
-                         double width) {
+double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<DepthComponent>& components,
+                           double width, double max_width) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const int bands = r.punkt_z && r.n_punkte > 1 ? r.n_punkte - 1 : 0;
   std::vector<ErddruckAnteil> a(components.size());
@@ -89,15 +89,19 @@ void Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Depth
   }
   Set_Fill_Pattern_Mode(1);
   // The diagram writer draws nothing when the figures do not fit the width (result 1, more
-  // rows needed): the diagram then takes the next wider width, up to the full width W.
+  // rows needed): the diagram then takes the next wider width, up to `max_width`.
+  double used = 0.0;
   for (double w = width;; w += 4.0) {
-    c.grafik.breite = std::min(w, Diagram_Width_Default);
-    if (Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data()) != 1 ||
-        c.grafik.breite >= Diagram_Width_Default)
+    c.grafik.breite = std::min(w, max_width);
+    if (Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data()) != 1) {
+      used = c.grafik.breite;
       break;
+    }
+    if (c.grafik.breite >= max_width) break;
   }
   c.grafik.breite = Diagram_Width_Default;
   for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
+  return used;
 }
 
 void ReinforcementMaxima::Take_Area_Maxima(const StbZusammenfassung& s) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "report/wall_dimensions.h"  // REPORT_ARROW
 #include "report/wall_results.h"
 
-// The arrow of the report font (⇒), one byte.
-inline constexpr const char* Report_Arrow = "\x88";
 
 // The utilisation U as "%.3lf" and its relation to 1, so that the sign agrees with the printed
 // number: a value that passes (0 ≤ U ≤ 1) and prints as 1.000 gets "≤", a value above 1 is
@@ -48,8 +47,9 @@ struct DepthComponent {
 // Curve bands between consecutive result points (depths + d0) for every half; fill pattern
 // mode 1, the options' total width set to `width` (wider, up to 16.0, when the figures do not
 // fit) and back to 16.0 after the diagram.
-void Write_Depth_Diagram(FILE* stream, WallResultsContext& c, const std::vector<DepthComponent>& components,
-                         double width);
+// Returns the width the diagram took (cm), 0 when it could not be drawn within `max_width`.
+double Write_Depth_Diagram(FILE* stream, WallResultsContext& c, const std::vector<DepthComponent>& components,
+                           double width, double max_width = 16.0);
 // A component drawn black with its limit line red (style numbers 2, 2, default, black, red).
 DepthComponent Black_Red_Component(DepthHalf first, DepthHalf second);
 

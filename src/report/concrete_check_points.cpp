@@ -59,7 +59,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
       std::fputs("  ╬H>>> Fehler:  Bewehrung erforderlich <<<\n"_zev, f);
       return false;
     }
-    std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", Report_Arrow);
+    std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
   std::fprintf(f, "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev, x.d,
                x.x, x.z);
@@ -88,7 +88,7 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
                x.V_Rd_ct);
   // The relation that holds: "≤" and no shear reinforcement needed, or ">".
   if (x.V_Ed <= x.V_Rd_ct)
-    std::fprintf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, Report_Arrow);
+    std::fprintf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, REPORT_ARROW);
   else
     std::fputs("   V╬\\Ed╬r > V╬\\Rd,ct╬r\n"_zev, f);
   if (plain) return;

@@ -65,7 +65,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     if (k < 0) {
       std::fputs("\n", f);
     } else {
-      std::fprintf(f, " %s  Feuerwiderstandsklasse %s \n", Report_Arrow, text);
+      std::fprintf(f, " %s  Feuerwiderstandsklasse %s \n", REPORT_ARROW, text);
       std::fprintf(f, " ╬{╬R%d} ╬SDIN 4102, Teil 4, Tabelle %d (1seitige Brandbeanspruchung): \n"_zev, Frame_Inner,
                    Din4102_Table_Walls);
       std::fprintf(f, " ╬{╬R%d} ╬SMindestwanddicke d = %.0lf mm  Mindestachsabstand u = %.0lf mm  (interpoliert) \n"_zev,

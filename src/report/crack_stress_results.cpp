@@ -127,13 +127,18 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   ZEV_setYPositionCM(f, 1, -0.6f);
   if (d.nachweise_grafik && !failed) {
     ZEV_storeYPosition(f, 5);
-    Write_Depth_Diagram(
+    const double first = Write_Depth_Diagram(
         f, c,
         {Black_Red_Component({"A", "si", Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
                              {"A", "sa", Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
         4.0);
-    ZEV_restoreYPosition(f, 5);
-    ZEV_setMarginsCM(f, 1, 5.0f, 0.0f);
+    // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
+    // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
+    const bool beside = first <= 4.0;
+    if (beside) {
+      ZEV_restoreYPosition(f, 5);
+      ZEV_setMarginsCM(f, 1, 5.0f, 0.0f);
+    }
     auto sigma = [&](const char* index, double (*value)(const StbPunktErgebnis&)) {
       DepthComponent k;
       k.second = {"\xCC", index, Values(r, value)};
@@ -145,7 +150,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
                         {sigma("si", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_si; }),
                          sigma("sa", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_sa; }),
                          sigma("c", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_c; })},
-                        12.0);
+                        12.0, beside ? 16.0 - 5.0 : 16.0);
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
     m.Take_Area_Maxima(r.stb);
   }

@@ -16,7 +16,7 @@ constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 // The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
 void Write_Refusal(FILE* f, const char* reason) {
-  std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, Report_Arrow);
+  std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, REPORT_ARROW);
 }
 
 // "Ausnutzung U = 0.732 < 1  ⇒  Nachweis erbracht" or the failure; `indent` blanks before it.
@@ -24,7 +24,7 @@ void Write_Utilisation(FILE* f, const char* indent, double U) {
   const UtilisationText t = Get_Utilisation_Text(U);
   std::fprintf(f, "%sAusnutzung U = %s %s 1", indent, t.value.c_str(), t.sign);
   if (t.failed) std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
-  else std::fprintf(f, "  %s  Nachweis erbracht", Report_Arrow);
+  else std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
   std::fputs("\n", f);
 }
 
@@ -104,9 +104,9 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
   }
   std::fprintf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);
   if (p.flags & MW_PUNKT_EK_UEBER_D3)
-    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev, Report_Arrow);
+    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev, REPORT_ARROW);
   else
-    std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, Report_Arrow);
+    std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
 }
 
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
@@ -123,14 +123,14 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
   }
   if (lambda > 0.001) {
     std::fprintf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
-    if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0) std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, Report_Arrow);
+    if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0) std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
     std::fputs("\n", f);
   } else {
     std::fputs("   keine Knickgefahr  ê  Drucknachweis!\n"_zev, f);
   }
   std::fprintf(f, "   Gesamtausmitte e╬\\m╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) {
-    std::fprintf(f, " (e╬\\m╬r > d/3)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, Report_Arrow);
+    std::fprintf(f, " (e╬\\m╬r > d/3)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, REPORT_ARROW);
     return;
   }
   std::fputs("\n", f);

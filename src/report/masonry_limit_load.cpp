@@ -36,7 +36,7 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
       const UtilisationText t = Get_Utilisation_Text(g.U);
       std::fprintf(f, " Ausnutzung U = %s %s 1", t.value.c_str(), t.sign);
       if (t.failed) std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
-      else std::fprintf(f, "  %s  Nachweis erbracht", Report_Arrow);
+      else std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
       std::fputs("\n", f);
     }
   }
@@ -62,7 +62,7 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
   } else {
     const UtilisationText t = Get_Utilisation_Text(m.U_max);
     std::fprintf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev, 1280,
-                 t.value.c_str(), t.sign, Report_Arrow);
+                 t.value.c_str(), t.sign, REPORT_ARROW);
     std::fprintf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
     bool top = false, bottom = false;
     const int mode = w->Lagerungsart;

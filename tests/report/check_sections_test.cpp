@@ -244,7 +244,7 @@ TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
   ASSERT_FALSE(head.empty()) << text;
   ASSERT_FALSE(foot.empty());
   ASSERT_FALSE(max.empty());
-  const std::string ok = std::string("  ") + Report_Arrow + "  Nachweis erbracht";
+  const std::string ok = std::string("  ") + REPORT_ARROW + "  Nachweis erbracht";
   EXPECT_NE(head.find("Ausnutzung U = 0.412 < 1" + ok), std::string::npos) << head;
   EXPECT_NE(head.find("Ausnutzung U = 0.100 < 1" + ok), std::string::npos);   // shear
   EXPECT_NE(foot.find("Ausnutzung U = 0.873 < 1" + ok), std::string::npos);
@@ -392,7 +392,7 @@ TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
   // Shear: V_Ed = 20 at the head holds against V_Rd,ct = 45, V_Ed = 60 at the foot does not.
   EXPECT_NE(head.find("V╬\\Ed╬r = 20.00 kN/m"_zev), std::string::npos);
   EXPECT_NE(head.find("V╬\\Rd,ct╬r = 45.00 kN/m"_zev), std::string::npos);
-  EXPECT_NE(head.find(std::string("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  "_zev) + Report_Arrow + "  Bewehrung nicht erforderlich !"),
+  EXPECT_NE(head.find(std::string("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  "_zev) + REPORT_ARROW + "  Bewehrung nicht erforderlich !"),
             std::string::npos);
   EXPECT_NE(foot.find("V╬\\Ed╬r = 60.00 kN/m"_zev), std::string::npos);
   EXPECT_NE(foot.find("  V╬\\Ed╬r > V╬\\Rd,ct╬r\n  Druckstrebenwinkel"_zev), std::string::npos) << foot;

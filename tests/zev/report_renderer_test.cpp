@@ -362,6 +362,28 @@ TEST(ReportRenderer, MarginsAreAbsoluteAndStayInsideTheTextArea) {
   EXPECT_NEAR(negativ.x, anfang.x, 0.5);
 }
 
+// A move up after a table takes back the gap below it, never the table: the legend written
+// 0.6 cm up after a table (gap 0.5 cm) starts at the table's end, below its last row. After a
+// heading, a move up of 0.3 cm keeps its full effect.
+TEST(ReportRenderer, MoveUpStopsAtTheLastBlock) {
+  ScratchDir dir("moveup");
+  std::string report = Free_Text({"Kopf"});
+  report += "#LAYOUT setYPositionCM 1 -0.3\n";
+  report += Free_Text({"Zeile", "Letzte"});
+  report += "#LAYOUT setYPositionCM 1 -0.6\n";
+  report += Free_Text({"Legende"});
+  std::string pdf = dir / "u.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "u.zev", pdf, &result), ZEV_RENDER_OK);
+  Box kopf = Word_Box(pdf, 1, "Kopf"), zeile = Word_Box(pdf, 1, "Zeile");
+  Box letzte = Word_Box(pdf, 1, "Letzte"), legende = Word_Box(pdf, 1, "Legende");
+  ASSERT_GE(legende.y, 0);
+  // "Kopf": one line 0.38 + gap 0.5 − 0.3 cm.
+  EXPECT_NEAR(zeile.y - kopf.y, 0.58 * Pt_Per_Cm, 0.5);
+  // The legend follows the last row by one line (0.38 cm): the 0.6 cm up ended at the table.
+  EXPECT_NEAR(legende.y - letzte.y, 0.38 * Pt_Per_Cm, 0.5);
+}
+
 const char* Damaged_Report =
     "#NEWPAGE\n#CONTENTS\n POS. 1: Wand \n"
     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile A\n Zeile B\n"  // no "#END_OF_TEXT"
