@@ -28,6 +28,14 @@ std::vector<int> Get_Shown_Situations(const Kellerwand* wall);
 // The sub-heading of situation s; `persistent_words` is the persistent one of the section.
 const char* Situation_Heading(int s, const char* persistent_words);
 
+// A value of the concrete point records at every result point: value(point record).
+template <class Value>
+std::vector<double> Stb_Values(const KellerwandErgebnisse& r, Value value) {
+  std::vector<double> v(static_cast<std::size_t>(r.n_punkte > 0 ? r.n_punkte : 0), 0.0);
+  for (int i = 0; i < r.n_punkte && r.stb_punkte; ++i) v[i] = value(r.stb_punkte[i]);
+  return v;
+}
+
 // One half of a diagram component: symbol, index and the value at each result point; a null
 // symbol leaves the half empty.
 struct DepthHalf {

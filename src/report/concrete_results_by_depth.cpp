@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
-template <class Value>
-std::vector<double> Values(const KellerwandErgebnisse& r, Value value) {
-  std::vector<double> v(static_cast<std::size_t>(r.n_punkte > 0 ? r.n_punkte : 0), 0.0);
-  for (int i = 0; i < r.n_punkte && r.stb_punkte; ++i) v[i] = value(r.stb_punkte[i]);
-  return v;
-}
-
 double Reinforcement_Ratio(double A_si, double A_sa, double h_m) {
   if (A_si <= -0.1 || A_sa <= -0.1 || 100.0 * h_m <= 0.0) return -1.0;
   return (A_si + A_sa) * 0.01 / h_m;
@@ -37,19 +30,19 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, 
       return k;
     };
     std::vector<DepthComponent> k;
-    k.push_back(plain_component({"N", "Ed", Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Ed; })}, {}));
-    k.push_back(plain_component({"N", "Rd", Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
-    k.push_back(plain_component({"V", "Ed", Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
-                                {"V", "Rdct", Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
+    k.push_back(plain_component({"N", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Ed; })}, {}));
+    k.push_back(plain_component({"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
+    k.push_back(plain_component({"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
+                                {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
     Write_Depth_Diagram(f, c, k, 12.0);
   } else {
     std::vector<DepthComponent> k;
     k.push_back(Black_Red_Component(
-        {"A", "si", Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_INNEN]; })},
-        {"A", "sa", Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_AUSSEN]; })}));
+        {"A", "si", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Schub)
       k.push_back(Black_Red_Component(
-          {}, {"a", "sb", Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_SCHUB]; })}));
+          {}, {"a", "sb", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_SCHUB]; })}));
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     if (sw.Ausgabe_Schub) m.a_sb = r.stb.max_a_sb;
   }

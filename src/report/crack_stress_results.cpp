@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
-template <class Value>
-std::vector<double> Values(const KellerwandErgebnisse& r, Value value) {
-  std::vector<double> v(static_cast<std::size_t>(r.n_punkte > 0 ? r.n_punkte : 0), 0.0);
-  for (int i = 0; i < r.n_punkte && r.stb_punkte; ++i) v[i] = value(r.stb_punkte[i]);
-  return v;
-}
-
 std::vector<int> Rows(const WallResultsContext& c) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
@@ -40,6 +33,15 @@ const char* Reinforcement_Units =
 const char* Reinforcement_Legend =
     "  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  A╬\\s0i╬r,A╬\\s0a╬r: Anfangsbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Bewehrungserhöhung"_zev;
 
+// The heading of a section's results (written with the diagrams only).
+void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* heading) {
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs(Free_Text, f);
+  if (d.nachweise_grafik) std::fputs(heading, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+}
+
 void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const StbNachweisErgebnis& x) {
   std::fprintf(f, "%6.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
                x.bewehrung[KW_INNEN], x.bewehrung[KW_AUSSEN], x.mindestbewehrung[KW_INNEN],
@@ -51,22 +53,18 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_RISS;
-  ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
-  if (d.nachweise_grafik) std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m]\n"_zev, f);
-  std::fputs("#END_OF_TEXT\n", f);
-  ZEV_setYPositionCM(f, 1, -0.6f);
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]\n"_zev);
   if (d.nachweise_grafik && !failed) {
     std::vector<DepthComponent> k;
-    k.push_back(Black_Red_Component({"A", "si", Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
-                                    {"A", "sa", Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
+    k.push_back(Black_Red_Component({"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
+                                    {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Riss_Zwang)
-      k.push_back(Black_Red_Component({"min A", "si", Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
-                                      {"min A", "sa", Values(r, [](const StbPunktErgebnis& p) { return p.zwang[1]; })}));
+      k.push_back(Black_Red_Component({"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
+                                      {"min A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[1]; })}));
     if (sw.Ausgabe_Riss_Last)
       k.push_back(Black_Red_Component(
-          {"ste A", "si", Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
-          {"ste A", "sa", Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
+          {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
+          {"ste A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
@@ -120,17 +118,13 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
-  ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
-  if (d.nachweise_grafik) std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [N/mm╬/2╬r]\n"_zev, f);
-  std::fputs("#END_OF_TEXT\n", f);
-  ZEV_setYPositionCM(f, 1, -0.6f);
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [N/mm╬/2╬r]\n"_zev);
   if (d.nachweise_grafik && !failed) {
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
         f, c,
-        {Black_Red_Component({"A", "si", Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
-                             {"A", "sa", Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
+        {Black_Red_Component({"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
+                             {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
         4.0);
     // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
     // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
@@ -141,7 +135,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     }
     auto sigma = [&](const char* index, double (*value)(const StbPunktErgebnis&)) {
       DepthComponent k;
-      k.second = {"\xCC", index, Values(r, value)};
+      k.second = {"\xCC", index, Stb_Values(r, value)};
       k.muster[0] = k.muster[1] = -1;
       k.farbmodus = 2;
       return k;
@@ -249,8 +243,8 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   ZEV_setYPositionCM(f, 1, -0.6f);
   if (d.nachweise_grafik) {
     std::vector<DepthComponent> k;
-    auto face = [&](int j) { return Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; }); };
-    auto share = [&](int j) { return Values(r, [j](const StbPunktErgebnis& p) { return p.anteil[j]; }); };
+    auto face = [&](int j) { return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; }); };
+    auto share = [&](int j) { return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.anteil[j]; }); };
     if (horizontal) {
       k.push_back(Black_Red_Component({"A", "svi", face(0)}, {"A", "sva", face(1)}));
       k.push_back(Black_Red_Component({"A", "shi", share(0)}, {"A", "sha", share(1)}));
@@ -258,7 +252,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
       k.push_back(Black_Red_Component({"A", "si", face(0)}, {"A", "sa", face(1)}));
     }
     if (sw.Ausgabe_Schub)
-      k.push_back(Black_Red_Component({}, {"a", "sb", Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
+      k.push_back(Black_Red_Component({}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }

@@ -32,27 +32,40 @@ const char* GE(double resistance, double action) {
   return Get_Relation_Sign_GE(static_cast<float>(resistance), static_cast<float>(action));
 }
 
-void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
-  std::fputs("   Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, f);
+// "Nachweis entfällt" when the check was not carried out (false), else the governing forces
+// when they are not zero.
+bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErgebnis& x) {
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
-    std::fputs("     N╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, f);
-    return;
+    std::fprintf(f, "%sN╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, indent);
+    return false;
   }
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
-    std::fprintf(f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev, x.N_Ed,
-                 x.M_Ed);
+    std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev, indent,
+                 x.N_Ed, x.M_Ed);
     if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
     std::fputs("\n", f);
   }
-  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
-  if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
-  std::fputs("\n", f);
-  std::fprintf(f, "     Abminderungsfaktor φ = %.3lf"_zev, x.Phi);
+  return true;
+}
+
+// Φ (refused when not above 0), the resistance N_Rd against N_Ed (compression positive) and
+// the utilisation with its verdict.
+void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruckErgebnis& x) {
+  std::fprintf(f, "%sAbminderungsfaktor φ = %.3lf"_zev, indent, x.Phi);
   if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
   std::fputs("\n", f);
   const double N = -x.N_Ed, R = -x.N_Rd;
-  std::fprintf(f, "     aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, R, GE(R, N), N);
-  Write_Utilisation(f, "     ", x.U);
+  std::fprintf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R, GE(R, N), N);
+  Write_Utilisation(f, indent, x.U);
+}
+
+void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
+  std::fputs("   Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, f);
+  if (!Write_Carried_Out_And_Forces(f, "     ", x)) return;
+  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
+  std::fputs("\n", f);
+  Write_Phi_Resistance_Utilisation(f, "     ", x);
 }
 
 void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
@@ -111,16 +124,7 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
 
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
   const double lambda = w->Ergebnisse.mw.schlankheit;
-  if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
-    std::fputs("   N╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, f);
-    return;
-  }
-  if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
-    std::fprintf(f, "   maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev, x.N_Ed,
-                 x.M_Ed);
-    if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
-    std::fputs("\n", f);
-  }
+  if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
   if (lambda > 0.001) {
     std::fprintf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
     if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0) std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
@@ -134,12 +138,7 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
     return;
   }
   std::fputs("\n", f);
-  std::fprintf(f, "   Abminderungsfaktor φ = %.3lf"_zev, x.Phi);
-  if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
-  std::fputs("\n", f);
-  const double N = -x.N_Ed, R = -x.N_Rd;
-  std::fprintf(f, "   aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, R, GE(R, N), N);
-  Write_Utilisation(f, "   ", x.U);
+  Write_Phi_Resistance_Utilisation(f, "   ", x);
 }
 
 void Write_Heading_Block(FILE* f, const char* heading, double z) {
