@@ -360,7 +360,9 @@ TEST_F(CheckSections, MasonrySummaryVerdicts) {
     m.flags = k.flags;
     const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
     EXPECT_EQ(text.find(not_ensured) == std::string::npos, k.ensured) << k.U_max;
-    if (k.line) EXPECT_NE(text.find(k.line), std::string::npos) << text;
+    if (k.line) {
+      EXPECT_NE(text.find(k.line), std::string::npos) << text;
+    }
   }
   // A cantilever with a foot spring: the hint names the foundations only.
   m.U_max = 0.5;
@@ -413,10 +415,12 @@ TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
   // Crack table: no limit diameter at point 2 prints "--" in both columns.
   EXPECT_NE(text.find("   --     --  "), std::string::npos);
   // Every table declares as many rule positions as it lists.
-  for (const ZevBlock& b : doc.blocks)
-    if (b.kind == ZEV_BLOCK_TABLE && b.table.rule_count > 0)
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE && b.table.rule_count > 0) {
       EXPECT_EQ(static_cast<std::size_t>(b.table.rule_count), b.table.rule_positions.size())
           << b.table.head.front();
+    }
+  }
   // Diagrams: reinforcement by depth (bending, crack, stresses twice, summary).
   EXPECT_GE(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 5);
   // Closing summary: the running maxima of the check points, 3.88 + 0.3 = 4.18 and 2.88 + 0.3.
@@ -500,6 +504,73 @@ TEST_F(CheckSections, WholeConcreteResultsTextInItsOrder) {
     ASSERT_NE(next, std::string::npos) << part << "\n" << text;
     at = next;
   }
+}
+
+// Under Eurocode 2 with the German set the switches come from the Eurocode page: the same checks
+// without the simplified fire check.
+TEST_F(CheckSections, WholeEurocodeConcreteResultsText) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandDruck& d = w->Druck;
+  d.biegebemessung = d.schubbemessung = d.rissnachweis = d.spannungsnachweis = 1;
+  d.mindestbewehrung = d.rissbreite_last = d.spannung_bewehrung = d.spannung_beton = 1;
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  w->Ergebnisse.material.neu = 1;
+  w->Ergebnisse.material.en1992_1 = 1;
+  StbBemop* o = w->Parameter.Stb;
+  o->din_brandbemessung = 1;  // the DIN page does not count
+  o->ec_schubbemessung = o->ec_rissnachweis = o->ec_rissbreite_last = o->ec_spannungsnachweis = 1;
+  o->ec_zul_sigma_s = o->ec_zul_sigma_c = 0.6;
+  o->ec_erstriss_zwang = 1;
+  const std::string text = All_Lines(Parse(Whole_Results(w, "eurocode")));
+  for (const char* part : {"Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Nachweise am Wandfuß"_zev,
+                           "A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev, "maximale Bewehrung  A"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  EXPECT_EQ(text.find("Brandschutznachweis"), std::string::npos);
+  EXPECT_EQ(text.find("A╬\\sfii╬r"_zev), std::string::npos);
+}
+
+// An unreinforced wall shows normal and shear forces against their resistances; where the
+// normal force is not carried, the reinforcement it needs is named as an error.
+TEST_F(CheckSections, UnreinforcedWall) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.stb.flags = KW_STB_UNBEWEHRT;
+  for (int i = 0; i < N; ++i) {
+    StbSchubErgebnis& x = r.stb_punkte[i].schub[0];
+    x.N_Ed = -300.0;
+    x.N_Rd = -400.0;  // compression negative: N_Ed = −300 > N_Rd = −400 carries it
+    x.e_tot = 12.5;
+  }
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(text.find("╬HBemessungsgrgrößen╬r [kN/m]"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find("zul N╬\\Rd╬r"_zev), std::string::npos);
+  const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
+  EXPECT_NE(head.find("minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos) << head;
+  EXPECT_NE(head.find(std::string(" ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !"), std::string::npos);
+  const std::string foot = Between(text, "Nachweise am Wandfu"_zev, "Nachweise ");
+  EXPECT_NE(foot.find("min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos);
+  r.stb_punkte[4].schub[0].N_Rd = -200.0;  // −300 ≤ −200: not carried
+  const std::string failed = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(Between(failed, "Nachweise am Wandfu"_zev, "Nachweise ").find("╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev),
+            std::string::npos)
+      << failed;
+}
+
+// A crack check that failed at a point: its diagram is left out, its table forced and framed by
+// the error frame.
+TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
+  Kellerwand* w = Concrete_Wall();
+  w->Ergebnisse.stb.flags = KW_STB_FEHLER_RISS | KW_STB_FEHLER;
+  w->Ergebnisse.stb_punkte[2].riss.bewehrung[0] = -1.0;
+  w->Druck.nachweise_tabelle = 0;
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(text.find("╬H>>>  Fehler beim Rissnachweis  <<<"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1.10    -1.00"), std::string::npos);  // the crack table is written anyway
+  const std::string inner = Between(text, "Nachweise bei z = 1.80", "Nachweise ");
+  EXPECT_EQ(inner.find("Fehler:  Bewehrung nicht ermittelbar"), std::string::npos);
+  const std::string given = Between(text, "Nachweise bei z = 0.40", "Nachweise ");
+  EXPECT_EQ(given.find("Fehler"), std::string::npos);
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev), std::string::npos);
 }
 
 TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
