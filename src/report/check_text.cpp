@@ -61,7 +61,8 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const int bands = r.punkt_z && r.n_punkte > 1 ? r.n_punkte - 1 : 0;
   std::vector<ErddruckAnteil> a(components.size());
-  auto fill = [&](const DepthHalf& h, char* symbol, std::size_t ns, char* index, std::size_t ni, ErddruckBand* b) {
+  auto fill = [&](const DepthHalf& h, char* symbol, std::size_t ns, char* index, std::size_t ni,
+                  ErddruckBand* b) {
     std::snprintf(symbol, ns, "%s", h.symbol);
     std::snprintf(index, ni, "%s", h.index);
     for (int i = 0; i < bands; ++i) {

@@ -10,7 +10,6 @@
 #include "report/wall_dimensions.h"  // REPORT_ARROW
 #include "report/wall_results.h"
 
-
 // The utilisation U as "%.3lf" and its relation to 1, so that the sign agrees with the printed
 // number: a value that passes (0 ≤ U ≤ 1) and prints as 1.000 gets "≤", a value above 1 is
 // rounded up to the next thousandth (1.0004 prints 1.001 > 1), never "1.000 < 1".

@@ -20,39 +20,46 @@ constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermi
 // "   ok." on the same line.
 void Write_Base_Additional_Total(FILE* f, const char* base_words, const char* indent, const double* base,
                                  const double* added, const double* total) {
-  std::fprintf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words, base[0], base[1]);
+  std::fprintf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
+               base[0], base[1]);
   if (added[0] > 0.001 || added[1] > 0.001) {
     std::fputs("\n", f);
-    std::fprintf(f, "%sZulagebewehrung ΔA╬\\si╬r = %.2lf cm╬/2╬r/m   ΔA╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent, added[0],
-                 added[1]);
-    std::fprintf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent, total[0],
-                 total[1]);
+    std::fprintf(f, "%sZulagebewehrung ΔA╬\\si╬r = %.2lf cm╬/2╬r/m   ΔA╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+                 indent, added[0], added[1]);
+    std::fprintf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
+                 total[0], total[1]);
   } else {
     std::fputs("   ok.\n", f);
   }
 }
 
 // The bending design of situation s; false when the situation's text ends there.
-bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p, int s) {
+bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
+                   int s) {
   const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
   const StbSituationErgebnis& g = p.situation[s];
   const StbSchubErgebnis& x = p.schub[s];
   std::fputs(" Biegebemessung (GZT)\n", f);
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
-    std::fprintf(f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-                 plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
+    std::fprintf(
+        f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
   if (!plain) {
     if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
       std::fputs(Not_Determined, f);
       return false;
     }
-    std::fprintf(f, "   statisch erforderliche Bewehrung A╬\\sbi╬r = %.2lf cm╬/2╬r/m   A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
-                 x.A_sbi, x.A_sba);
-    std::fprintf(f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m   min A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
-                 x.min_A_si, x.min_A_sa);
+    std::fprintf(
+        f,
+        "   statisch erforderliche Bewehrung A╬\\sbi╬r = %.2lf cm╬/2╬r/m   A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        x.A_sbi, x.A_sba);
+    std::fprintf(
+        f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m   min A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        x.min_A_si, x.min_A_sa);
   } else {
     std::fprintf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
-    std::fprintf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev, x.N_Rd);
+    std::fprintf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+                 x.N_Rd);
     std::fprintf(f, "   minimale Normalkraft min N╬\\Ed╬r %s N╬\\Rd╬r"_zev,
                  Get_Relation_Sign_LE(static_cast<float>(x.N_Ed), static_cast<float>(x.N_Rd)));
     if (x.N_Ed <= x.N_Rd) {
@@ -61,21 +68,27 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     }
     std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
-  std::fprintf(f, "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev, x.d,
-               x.x, x.z);
+  std::fprintf(
+      f,
+      "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
+      x.d, x.x, x.z);
   if (sw.Ausgabe_Brand) {
     std::fputs("   vereinfachter Brandschutznachweis:\n", f);
     if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
       // Forces of the fire situation: the design forces times the reduction factor η_fi.
       const double eta = w->Parameter.Stb ? w->Parameter.Stb->din_eta_fi : 0.0;
-      std::fprintf(f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
-                   eta * x.N_Ed, eta * x.M_Ed);
-      std::fprintf(f, "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
-                   x.A_sfii, x.A_sfia);
+      std::fprintf(
+          f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
+          eta * x.N_Ed, eta * x.M_Ed);
+      std::fprintf(
+          f,
+          "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
+          x.A_sfii, x.A_sfia);
     }
     std::fprintf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
   }
-  if (!plain) Write_Base_Additional_Total(f, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
+  if (!plain)
+    Write_Base_Additional_Total(f, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
   return true;
 }
 
@@ -84,8 +97,10 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   const StbSchubErgebnis& x = p.schub[s];
   std::fputs(" Querkraftbemessung (GZT)\n", f);
   std::fprintf(f, "   maßgebende Bemessungsquerkraft V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Ed);
-  std::fprintf(f, "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,ct╬r = %.2lf kN/m\n"_zev,
-               x.V_Rd_ct);
+  std::fprintf(
+      f,
+      "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,ct╬r = %.2lf kN/m\n"_zev,
+      x.V_Rd_ct);
   // The relation that holds: "≤" and no shear reinforcement needed, or ">".
   if (x.V_Ed <= x.V_Rd_ct)
     std::fprintf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, REPORT_ARROW);
@@ -93,7 +108,8 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
     std::fputs("   V╬\\Ed╬r > V╬\\Rd,ct╬r\n"_zev, f);
   if (plain) return;
   std::fprintf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
-  std::fprintf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev, x.V_Rd_max);
+  std::fprintf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
+               x.V_Rd_max);
   std::fprintf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
   const double a_sb = p.situation[s].bewehrung[KW_SCHUB];
   std::fprintf(f, "   Schubbewehrung a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r\n"_zev, a_sb);
@@ -113,23 +129,30 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
     std::fputs("   Risse aus unbeabsichtigter Zwangsbeanspruchung", f);
     if (w->Parameter.Stb && w->Parameter.Stb->querbewehrung) std::fputs(" (Horizontalbewehrung)", f);
     std::fputs(":\n", f);
-    std::fprintf(f, "     Mindestbewehrung min A╬\\si╬r = %.2lf cm╬/2╬r/m   min A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, p.zwang[0],
-                 p.zwang[1]);
+    std::fprintf(
+        f, "     Mindestbewehrung min A╬\\si╬r = %.2lf cm╬/2╬r/m   min A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        p.zwang[0], p.zwang[1]);
   }
   if (!sw.Ausgabe_Riss_Last) return;
   std::fputs("   Risse aus Lastbeanspruchung", f);
   std::fputs(":\n", f);
   if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
-    std::fprintf(f,
-                 "     maßgebende Schnittgrößenkombination (max ste A╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-                 v.N_Ed, v.M_Ed);
+    std::fprintf(
+        f,
+        "     maßgebende Schnittgrößenkombination (max ste A╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        v.N_Ed, v.M_Ed);
   if (v.d_sa > 0.001 || v.d_si > 0.001) {
-    std::fprintf(f, "     Rissbewehrung ste A╬\\si╬r = %.2lf cm╬/2╬r/m   ste A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, v.ste_A_si,
-                 v.ste_A_sa);
-    std::fprintf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_i, v.sigma_a);
-    std::fprintf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si, v.d_sa);
-    std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki, v.w_ka);
-    Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung, x.bewehrung);
+    std::fprintf(f,
+                 "     Rissbewehrung ste A╬\\si╬r = %.2lf cm╬/2╬r/m   ste A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+                 v.ste_A_si, v.ste_A_sa);
+    std::fprintf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                 v.sigma_i, v.sigma_a);
+    std::fprintf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si,
+                 v.d_sa);
+    std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
+                 v.w_ka);
+    Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
+                                x.bewehrung);
   } else {
     std::fputs("     Nachweis nicht erforderlich\n", f);
   }
@@ -146,14 +169,18 @@ void Write_Stress(FILE* f, const WallPrintSwitches& sw, const StbPunktErgebnis& 
   }
   if (sw.Ausgabe_Spannung_Stahl) {
     if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
-      std::fprintf(f,
-                   "   maßgebende Schnittgrößenkombination (max σ╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-                   v.N_Ed, v.M_Ed);
-    std::fprintf(f, "   Spannung in der Bewehrung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_si,
-                 v.sigma_sa);
+      std::fprintf(
+          f,
+          "   maßgebende Schnittgrößenkombination (max σ╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+          v.N_Ed, v.M_Ed);
+    std::fprintf(f,
+                 "   Spannung in der Bewehrung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                 v.sigma_si, v.sigma_sa);
   }
-  if (sw.Ausgabe_Spannung_Beton) std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_c);
-  Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung, x.bewehrung);
+  if (sw.Ausgabe_Spannung_Beton)
+    std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_c);
+  Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
+                              x.bewehrung);
 }
 
 void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
@@ -171,7 +198,8 @@ void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
   if (!horizontal) {
     std::fprintf(f, "   Bewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m "_zev, A_si, A_sa);
   } else {
-    std::fprintf(f, "   Bewehrung A╬\\svi╬r = %.2lf cm╬/2╬r/m   A╬\\sva╬r = %.2lf cm╬/2╬r/m "_zev, A_si, A_sa);
+    std::fprintf(f, "   Bewehrung A╬\\svi╬r = %.2lf cm╬/2╬r/m   A╬\\sva╬r = %.2lf cm╬/2╬r/m "_zev, A_si,
+                 A_sa);
     std::fprintf(f, " A╬\\shi╬r = %.2lf cm╬/2╬r/m   A╬\\sha╬r = %.2lf cm╬/2╬r/m "_zev, A_shi, A_sha);
   }
   if (sw.Ausgabe_Schub) std::fprintf(f, " a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
@@ -212,12 +240,15 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
   if (d.in_wandmitte) {
     const int kb = r.max_bewehrung.index, km = r.max_moment.index;
     if (between(kb))
-      points.push_back({kb, " ╬HNachweise bei z = %.2lf m ab GOK (maximale Bewehrung A╬\\sb╬r╬H)\n"_zev, r.punkt_z[kb] - c.t});
+      points.push_back({kb, " ╬HNachweise bei z = %.2lf m ab GOK (maximale Bewehrung A╬\\sb╬r╬H)\n"_zev,
+                        r.punkt_z[kb] - c.t});
     else if (between(km))
-      points.push_back({km, " ╬HNachweise bei z = %.2lf m ab GOK (maximales Biegemoment)\n"_zev, r.punkt_z[km] - c.t});
+      points.push_back(
+          {km, " ╬HNachweise bei z = %.2lf m ab GOK (maximales Biegemoment)\n"_zev, r.punkt_z[km] - c.t});
   }
   if (d.bei_z && between(r.bei_z.index))
-    points.push_back({r.bei_z.index, " ╬HNachweise bei z = %.2lf m ab GOK\n"_zev, r.punkt_z[r.bei_z.index] - c.t});
+    points.push_back(
+        {r.bei_z.index, " ╬HNachweise bei z = %.2lf m ab GOK\n"_zev, r.punkt_z[r.bei_z.index] - c.t});
 
   const int mask = r.situation_maske;
   for (const CheckPoint& cp : points) {

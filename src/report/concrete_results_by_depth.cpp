@@ -16,7 +16,8 @@ double Reinforcement_Ratio(double A_si, double A_sa, double h_m) {
   return (A_si + A_sa) * 0.01 / h_m;
 }
 
-void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s, ReinforcementMaxima& m) {
+void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s,
+                   ReinforcementMaxima& m) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   ZEV_setYPositionCM(f, 1, -0.6f);
@@ -30,19 +31,25 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, 
       return k;
     };
     std::vector<DepthComponent> k;
-    k.push_back(plain_component({"N", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Ed; })}, {}));
-    k.push_back(plain_component({"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
-    k.push_back(plain_component({"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
-                                {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
+    k.push_back(plain_component(
+        {"N", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Ed; })}, {}));
+    k.push_back(plain_component(
+        {"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
+    k.push_back(plain_component(
+        {"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
+        {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
     Write_Depth_Diagram(f, c, k, 12.0);
   } else {
     std::vector<DepthComponent> k;
     k.push_back(Black_Red_Component(
-        {"A", "si", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_INNEN]; })},
-        {"A", "sa", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_AUSSEN]; })}));
+        {"A", "si",
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_INNEN]; })},
+        {"A", "sa",
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Schub)
-      k.push_back(Black_Red_Component(
-          {}, {"a", "sb", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_SCHUB]; })}));
+      k.push_back(Black_Red_Component({}, {"a", "sb", Stb_Values(r, [s](const StbPunktErgebnis& p) {
+                                             return p.situation[s].bewehrung[KW_SCHUB];
+                                           })}));
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     if (sw.Ausgabe_Schub) m.a_sb = r.stb.max_a_sb;
   }
@@ -90,14 +97,15 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
-    std::fprintf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa, Reinforcement_Ratio(A_si, A_sa, h_m));
+    std::fprintf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
+                 Reinforcement_Ratio(A_si, A_sa, h_m));
     if (plain) {
       std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
       std::fprintf(f, " %8.2lf", x.N_Rd);
       std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
     } else {
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN], g.mindestbewehrung[KW_AUSSEN],
-                   g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
+      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
+                   g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
       std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
       if (sw.Ausgabe_Brand) std::fprintf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
       std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
@@ -110,14 +118,18 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 3);
   std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
-  if (!plain) std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
+  if (!plain)
+    std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
   std::fputs("\n", f);
   if (!plain) {
-    std::fputs("  A╬\\sbi╬r,A╬\\sba╬r: statisch erforderliche Bewehrung,  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung"_zev, f);
+    std::fputs(
+        "  A╬\\sbi╬r,A╬\\sba╬r: statisch erforderliche Bewehrung,  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung"_zev,
+        f);
     if (sw.Ausgabe_Brand) std::fputs(",  A╬\\sfii╬r,A╬\\sfia╬r: Brandschutzbewehrung"_zev, f);
     std::fputs("\n", f);
   } else {
-    std::fputs("  N╬\\Ed╬r,M╬\\Ed╬r: maßgebende Bemessungsgrößen,  zul N╬\\Rd╬r: aufnehmbare Normalkraft\n"_zev, f);
+    std::fputs(
+        "  N╬\\Ed╬r,M╬\\Ed╬r: maßgebende Bemessungsgrößen,  zul N╬\\Rd╬r: aufnehmbare Normalkraft\n"_zev, f);
   }
   std::fputs("  d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm"_zev, f);
   if (!plain) std::fputs(",  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige Bemessungsgrößen"_zev, f);
@@ -160,10 +172,13 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
   std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
   if (!plain)
-    std::fputs(",  a╬\\sbb╬r: statisch erforderliche Querkraftbewehrung,  min a╬\\sb╬r: Mindestquerkraftbewehrung\n"_zev, f);
+    std::fputs(
+        ",  a╬\\sbb╬r: statisch erforderliche Querkraftbewehrung,  min a╬\\sb╬r: Mindestquerkraftbewehrung\n"_zev,
+        f);
   else
     std::fputs(",", f);
-  std::fputs("  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\Rdct╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev, f);
+  std::fputs(
+      "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\Rdct╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev, f);
   if (!plain) std::fputs(",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev, f);
   std::fputs("\n", f);
   std::fputs("0 0 -1 -1\n", f);
@@ -201,8 +216,8 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     }
     if (d.nachweise_grafik && !failed) Write_Diagram(f, c, sw, s, m);
     if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
-      const std::vector<int> rows =
-          Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
+      const std::vector<int> rows = Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten,
+                                                          KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
       ZEV_setFlags(f, 640);
       Write_Reinforcement_Table(f, c, sw, s, rows);
       m.Take_Area_Maxima(r.stb);

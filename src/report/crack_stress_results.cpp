@@ -13,7 +13,8 @@ constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 std::vector<int> Rows(const WallResultsContext& c) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
-  return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
+  return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z,
+                               c.ringanker_z);
 }
 
 void Write_Error_Frame(FILE* f, const char* outer, const char* inner, const char* middle) {
@@ -48,7 +49,8 @@ void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const 
                x.mindestbewehrung[KW_AUSSEN], x.mehrbewehrung[KW_INNEN], x.mehrbewehrung[KW_AUSSEN]);
 }
 
-void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m) {
+void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                         ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
@@ -56,11 +58,13 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]\n"_zev);
   if (d.nachweise_grafik && !failed) {
     std::vector<DepthComponent> k;
-    k.push_back(Black_Red_Component({"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
-                                    {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
+    k.push_back(Black_Red_Component(
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Riss_Zwang)
-      k.push_back(Black_Red_Component({"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
-                                      {"min A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[1]; })}));
+      k.push_back(Black_Red_Component(
+          {"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
+          {"min A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[1]; })}));
     if (sw.Ausgabe_Riss_Last)
       k.push_back(Black_Red_Component(
           {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
@@ -74,11 +78,14 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     std::fputs(Reinforcement_Head, f);
     if (sw.Ausgabe_Riss_Zwang) std::fputs(" minA╬\\si╬r minA╬\\sa╬r"_zev, f);
     if (sw.Ausgabe_Riss_Last)
-      std::fputs(" steA╬\\si╬r steA╬\\sa╬r  w╬\\ki╬r    w╬\\ka╬r    σ╬\\si╬r    σ╬\\sa╬r    d╬\\si╬r    d╬\\sa╬r "_zev, f);
+      std::fputs(
+          " steA╬\\si╬r steA╬\\sa╬r  w╬\\ki╬r    w╬\\ka╬r    σ╬\\si╬r    σ╬\\sa╬r    d╬\\si╬r    d╬\\sa╬r "_zev,
+          f);
     std::fputs("\n", f);
     std::fputs(Reinforcement_Units, f);
     if (sw.Ausgabe_Riss_Zwang) std::fputs(" cm╬/2╬r/m  cm╬/2╬r/m "_zev, f);
-    if (sw.Ausgabe_Riss_Last) std::fputs(" cm╬/2╬r/m  cm╬/2╬r/m   mm     mm    MN/m╬/2╬r  MN/m╬/2╬r   mm     mm  "_zev, f);
+    if (sw.Ausgabe_Riss_Last)
+      std::fputs(" cm╬/2╬r/m  cm╬/2╬r/m   mm     mm    MN/m╬/2╬r  MN/m╬/2╬r   mm     mm  "_zev, f);
     std::fputs("\n", f);
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
@@ -86,11 +93,13 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       if (sw.Ausgabe_Riss_Zwang) std::fprintf(f, " %6.2lf %6.2lf", p.zwang[0], p.zwang[1]);
       if (sw.Ausgabe_Riss_Last) {
         const StbRissWerte& x = p.riss_werte;
-        std::fprintf(f, " %6.2lf %6.2lf %6.3lf %6.3lf %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa, x.w_ki, x.w_ka, x.sigma_i,
-                     x.sigma_a);
+        std::fprintf(f, " %6.2lf %6.2lf %6.3lf %6.3lf %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa, x.w_ki, x.w_ka,
+                     x.sigma_i, x.sigma_a);
         for (double ds : {x.d_si, x.d_sa}) {
-          if (ds > 0.001) std::fprintf(f, " %6.2lf", ds);
-          else std::fputs("   --  ", f);
+          if (ds > 0.001)
+            std::fprintf(f, " %6.2lf", ds);
+          else
+            std::fputs("   --  ", f);
         }
       }
       std::fputs("\n", f);
@@ -104,8 +113,9 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       if (sw.Ausgabe_Riss_Zwang) std::fputs(",  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung aus Zwang"_zev, f);
       std::fputs("\n", f);
       if (sw.Ausgabe_Riss_Last)
-        std::fputs("  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: min. erforderlicher Stabdurchmesser\n"_zev,
-                   f);
+        std::fputs(
+            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: min. erforderlicher Stabdurchmesser\n"_zev,
+            f);
       std::fputs("0 0 -1 -1\n", f);
       std::fputs("#END_OF_TEXT\n", f);
     }
@@ -113,7 +123,8 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   }
 }
 
-void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m) {
+void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                          ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
@@ -123,8 +134,11 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
         f, c,
-        {Black_Red_Component({"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
-                             {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
+        {Black_Red_Component(
+            {"A", "si",
+             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
+            {"A", "sa",
+             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
         4.0);
     // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
     // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
@@ -162,7 +176,8 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
       Write_Reinforcement_Row(f, c, i, p.spannung);
-      if (sw.Ausgabe_Spannung_Stahl) std::fprintf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
+      if (sw.Ausgabe_Spannung_Stahl)
+        std::fprintf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
       if (sw.Ausgabe_Spannung_Beton) std::fprintf(f, " %8.3lf", p.spannungs_werte.sigma_c);
       std::fputs("\n", f);
     }
@@ -187,7 +202,8 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   }
 }
 
-void Write_Check_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m, bool stress) {
+void Write_Check_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m,
+                         bool stress) {
   const KellerwandDruck& d = c.wall->Druck;
   const int flags = c.wall->Ergebnisse.stb.flags;
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -207,17 +223,20 @@ void Write_Check_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches
   if (stress) {
     Write_Stress_Results(f, c, sw, m);
     if (flags & KW_STB_FEHLER_SPANNUNG)
-      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<\n"_zev, " ╬H>>>                                 <<<\n"_zev,
+      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<\n"_zev,
+                        " ╬H>>>                                 <<<\n"_zev,
                         " ╬H>>>  Fehler beim Spannungsnachweis  <<<\n"_zev);
   } else {
     Write_Crack_Results(f, c, sw, m);
     if (flags & KW_STB_FEHLER_RISS)
-      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, " ╬H>>>                            <<<\n"_zev,
+      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev,
+                        " ╬H>>>                            <<<\n"_zev,
                         " ╬H>>>  Fehler beim Rissnachweis  <<<\n"_zev);
   }
 }
 
-void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m) {
+void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                           ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
@@ -243,7 +262,9 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   ZEV_setYPositionCM(f, 1, -0.6f);
   if (d.nachweise_grafik) {
     std::vector<DepthComponent> k;
-    auto face = [&](int j) { return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; }); };
+    auto face = [&](int j) {
+      return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; });
+    };
     auto share = [&](int j) { return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.anteil[j]; }); };
     if (horizontal) {
       k.push_back(Black_Red_Component({"A", "svi", face(0)}, {"A", "sva", face(1)}));
@@ -252,7 +273,8 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
       k.push_back(Black_Red_Component({"A", "si", face(0)}, {"A", "sa", face(1)}));
     }
     if (sw.Ausgabe_Schub)
-      k.push_back(Black_Red_Component({}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
+      k.push_back(Black_Red_Component(
+          {}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }

@@ -23,8 +23,10 @@ void Write_Refusal(FILE* f, const char* reason) {
 void Write_Utilisation(FILE* f, const char* indent, double U) {
   const UtilisationText t = Get_Utilisation_Text(U);
   std::fprintf(f, "%sAusnutzung U = %s %s 1", indent, t.value.c_str(), t.sign);
-  if (t.failed) std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
-  else std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+  if (t.failed)
+    std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
+  else
+    std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
   std::fputs("\n", f);
 }
 
@@ -40,8 +42,8 @@ bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErge
     return false;
   }
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
-    std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev, indent,
-                 x.N_Ed, x.M_Ed);
+    std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev,
+                 indent, x.N_Ed, x.M_Ed);
     if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
     std::fputs("\n", f);
   }
@@ -55,7 +57,8 @@ void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruck
   if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
   std::fputs("\n", f);
   const double N = -x.N_Ed, R = -x.N_Rd;
-  std::fprintf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R, GE(R, N), N);
+  std::fprintf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R,
+               GE(R, N), N);
   Write_Utilisation(f, indent, x.U);
 }
 
@@ -71,8 +74,9 @@ void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
 void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
   std::fputs("   Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)\n"_zev, f);
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
-    std::fprintf(f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-                 x.N_Ed, x.M_Ed);
+    std::fprintf(
+        f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        x.N_Ed, x.M_Ed);
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     M╬\\z,Ed╬r ≤ 0 : Nachweis entfällt!\n"_zev, f);
     return;
@@ -81,8 +85,8 @@ void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
   std::fputs("\n", f);
   std::fputs("     Biegebeanspruchung aus Horizontallast:\n", f);
-  std::fprintf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev, x.M_zRd,
-               GE(x.M_zRd, x.M_zEd), x.M_zEd);
+  std::fprintf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+               x.M_zRd, GE(x.M_zRd, x.M_zEd), x.M_zEd);
   std::fprintf(f, "     charakteristische Biegezugfestigkeit f╬\\x1╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_x1);
   Write_Utilisation(f, "     ", x.U_z);
 }
@@ -90,9 +94,10 @@ void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
 void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
   std::fputs("   Nachweis für Schubbeanspruchung (Plattenschub)\n"_zev, f);
   if (std::fabs(x.V_Ed) > 0.001)
-    std::fprintf(f,
-                 "     maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN/m (N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m)\n"_zev,
-                 x.V_Ed, x.N_Ed, x.M_Ed);
+    std::fprintf(
+        f,
+        "     maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN/m (N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m)\n"_zev,
+        x.V_Ed, x.N_Ed, x.M_Ed);
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     V╬\\Ed╬r = 0 : Nachweis entfällt!\n"_zev, f);
     return;
@@ -105,19 +110,22 @@ void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
   std::fputs("\n", f);
   std::fprintf(f, "     charakteristische Schubfestigkeit f╬\\vk╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_vk);
   const double V = std::fabs(x.V_Ed);
-  std::fprintf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd, GE(x.V_Rd, V), V);
+  std::fprintf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd,
+               GE(x.V_Rd, V), V);
   Write_Utilisation(f, "     ", x.U_s);
 }
 
 void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
   if (std::fabs(p.N_Ek) > 0.001 || std::fabs(p.M_Ek) > 0.001) {
-    std::fprintf(f, "   maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN/m  M╬\\Ek╬r = %.2lf kNm/m"_zev, p.N_Ek,
-                 p.M_Ek);
+    std::fprintf(f,
+                 "   maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN/m  M╬\\Ek╬r = %.2lf kNm/m"_zev,
+                 p.N_Ek, p.M_Ek);
     std::fputs("\n", f);
   }
   std::fprintf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);
   if (p.flags & MW_PUNKT_EK_UEBER_D3)
-    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev, REPORT_ARROW);
+    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev,
+                 REPORT_ARROW);
   else
     std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
 }
@@ -127,7 +135,8 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
   if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
   if (lambda > 0.001) {
     std::fprintf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
-    if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0) std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
+    if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0)
+      std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
     std::fputs("\n", f);
   } else {
     std::fputs("   keine Knickgefahr  ê  Drucknachweis!\n"_zev, f);
@@ -177,16 +186,19 @@ void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const Wall
     lo = 0;
   }
   if (d.am_wandfuss) {
-    points.push_back({1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, w->Wandhoehe - c.t});
+    points.push_back(
+        {1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, w->Wandhoehe - c.t});
     hi = n - 1;
   }
   auto between = [&](int k) { return lo < k && k < hi; };
   if (d.in_wandmitte && sw.Ausgabe_Mw_Druck && between(r.max_druckausnutzung.index)) {
     const int k = r.max_druckausnutzung.index;
-    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Druckausnutzung)\n"_zev, r.punkt_z[k] - c.t});
+    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Druckausnutzung)\n"_zev,
+                      r.punkt_z[k] - c.t});
   } else if (d.in_wandmitte && sw.Ausgabe_Mw_Schub && between(r.max_querkraft.index)) {
     const int k = r.max_querkraft.index;
-    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Querkraft)\n"_zev, r.punkt_z[k] - c.t});
+    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Querkraft)\n"_zev,
+                      r.punkt_z[k] - c.t});
   }
   if (d.bei_z && between(r.bei_z.index)) {
     const int k = r.bei_z.index;

@@ -25,18 +25,22 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
     std::fputs(" Die zulässige minimale Normalkraft N╬\\lim,d╬r kann nicht berechnet werden !\n"_zev, f);
   } else {
     // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values).
-    std::fprintf(f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
-                 Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
+    std::fprintf(
+        f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
+        Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
     if (g.N_lim_d > g.N_Ed_inf) {
       std::fputs("  ê  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {
-      std::fprintf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev, g.N_Ed_sup,
+      std::fprintf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+                   g.N_Ed_sup,
                    Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd)), g.N_Rd);
       const UtilisationText t = Get_Utilisation_Text(g.U);
       std::fprintf(f, " Ausnutzung U = %s %s 1", t.value.c_str(), t.sign);
-      if (t.failed) std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
-      else std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+      if (t.failed)
+        std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
+      else
+        std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
       std::fputs("\n", f);
     }
   }
@@ -61,13 +65,15 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
     std::fprintf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
   } else {
     const UtilisationText t = Get_Utilisation_Text(m.U_max);
-    std::fprintf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev, 1280,
-                 t.value.c_str(), t.sign, REPORT_ARROW);
+    std::fprintf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,
+                 1280, t.value.c_str(), t.sign, REPORT_ARROW);
     std::fprintf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
     bool top = false, bottom = false;
     const int mode = w->Lagerungsart;
     const double top_value = mode == 0 ? w->FederKopf : mode == 1 ? w->EinspanngradKopf : w->OptimierungWert1;
-    const double bottom_value = mode == 0 ? w->FederFuss : mode == 1 ? w->EinspanngradFuss : w->OptimierungWert2;
+    const double bottom_value = mode == 0   ? w->FederFuss
+                                : mode == 1 ? w->EinspanngradFuss
+                                            : w->OptimierungWert2;
     if (w->Zweiseitig) {
       top = bottom = top_value > 0.0 && bottom_value > 0.0;
     } else if (mode != 2) {
@@ -75,8 +81,8 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
     }
     if (top || bottom) {
       std::fprintf(f, " ╬{╬R%d} \n"_zev, 1280);
-      std::fprintf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev, 1280,
-                   top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
+      std::fprintf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
+                   1280, top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
       std::fprintf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
     }
   }

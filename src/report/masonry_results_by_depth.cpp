@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "qwt/screen.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
-#include "qwt/screen.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -81,8 +81,8 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
     const double z = r.punkt_z[i] + c.d0;
     if (k == MW_DRUCK) {
       const MwDruckErgebnis& x = p.druck[s];
-      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, x.U, x.N_Ed, x.M_Ed, x.e_d * 100.0,
-                   x.Phi, x.N_Rd, Row_Remark(k, x.flags, x.U).c_str());
+      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, x.U, x.N_Ed, x.M_Ed,
+                   x.e_d * 100.0, x.Phi, x.N_Rd, Row_Remark(k, x.flags, x.U).c_str());
     } else if (k == MW_SCHUB) {
       const MwSchubErgebnis& x = p.schub[s];
       std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.3lf %8.2lf %s", z, x.U_s, x.N_Ed, x.M_Ed,
@@ -105,7 +105,8 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   }
 }
 
-std::vector<double> Point_Values(const KellerwandErgebnisse& r, double (*value)(const MwPunktErgebnis&, int), int s) {
+std::vector<double> Point_Values(const KellerwandErgebnisse& r, double (*value)(const MwPunktErgebnis&, int),
+                                 int s) {
   std::vector<double> v(static_cast<std::size_t>(r.n_punkte > 0 ? r.n_punkte : 0), 0.0);
   for (int i = 0; i < r.n_punkte && r.mw_punkte; ++i) v[i] = value(r.mw_punkte[i], s);
   return v;
@@ -128,7 +129,8 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   const char* schub = "Schub- (U╬\\s╬r) "_zev;
   const bool d = sw.Ausgabe_Mw_Druck, z = sw.Ausgabe_Mw_Biegezug, v = sw.Ausgabe_Mw_Schub;
   if (d && z && v) {
-    std::fputs(druck, f), std::fputs(", ", f), std::fputs(biegezug, f), std::fputs(" und ", f), std::fputs(schub, f);
+    std::fputs(druck, f), std::fputs(", ", f), std::fputs(biegezug, f), std::fputs(" und ", f),
+        std::fputs(schub, f);
   } else if (d && z) {
     std::fputs(druck, f), std::fputs(" ", f), std::fputs(biegezug, f), std::fputs(" ", f);
   } else if (d && v) {
@@ -158,8 +160,10 @@ void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
       std::fprintf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 25 nicht zugelassen !\n"_zev, m.schlankheit);
   }
   if (m.flags & KW_MW_FLAECHE)
-    std::fprintf(f, " Gesamtfläche des Querschnitts A = %.2lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
-                 m.flaeche);
+    std::fprintf(
+        f,
+        " Gesamtfläche des Querschnitts A = %.2lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
+        m.flaeche);
   std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -182,9 +186,14 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     std::fputs(Free_Text, f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
-    DepthComponent u = Black_Red_Component({}, {"U", "k", Point_Values(r, [](const MwPunktErgebnis& p, int) { return p.U_k; }, 0)});
-    DepthComponent e = Black_Red_Component(
-        {}, {"e", "k", Point_Values(r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
+    DepthComponent u =
+        Black_Red_Component({}, {"U", "k",
+                                 Point_Values(
+                                     r, [](const MwPunktErgebnis& p, int) { return p.U_k; }, 0)});
+    DepthComponent e =
+        Black_Red_Component({}, {"e", "k",
+                                 Point_Values(
+                                     r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
@@ -203,19 +212,22 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     std::fputs("\n", f);
     std::fputs("   m      -       cm     kN/m     kNm/m    ", f);
     std::fputs("\n", f);
-    for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z, 0.0)) {
+    for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
+                                       c.verblender_z, 0.0)) {
       const MwPunktErgebnis& p = r.mw_punkte[i];
       const std::string remark =
           (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();
-      std::fprintf(f, "%6.2lf %6.3lf %6.2lf %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, p.U_k, p.e_k * 100.0, p.N_Ek,
-                   p.M_Ek, remark.c_str());
+      std::fprintf(f, "%6.2lf %6.3lf %6.2lf %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, p.U_k, p.e_k * 100.0,
+                   p.N_Ek, p.M_Ek, remark.c_str());
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
     if (d.allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
       std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 1);
-      std::fputs("  U╬\\k╬r = e╬\\k╬r / (d/3): Ausnutzungsgrad,  e╬\\k╬r: planmäßige Exzentrizität,  N╬\\Ek╬r,M╬\\Ek╬r: maßgebende Bemessungsgrößen\n"_zev, f);
+      std::fputs(
+          "  U╬\\k╬r = e╬\\k╬r / (d/3): Ausnutzungsgrad,  e╬\\k╬r: planmäßige Exzentrizität,  N╬\\Ek╬r,M╬\\Ek╬r: maßgebende Bemessungsgrößen\n"_zev,
+          f);
       std::fputs("0 0 -1 -1\n", f);
       std::fputs("#END_OF_TEXT\n", f);
     }

@@ -59,15 +59,17 @@ class CheckSections : public ReportTest {
     KellerwandErgebnisse& r = w->Ergebnisse;
     r.n_punkte = N;
     r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", N, sizeof(double)));
-    r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(StbPunktErgebnis)));
-    r.mw_punkte = static_cast<MwPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(MwPunktErgebnis)));
+    r.stb_punkte =
+        static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(StbPunktErgebnis)));
+    r.mw_punkte =
+        static_cast<MwPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(MwPunktErgebnis)));
     for (int i = 0; i < N; ++i) r.punkt_z[i] = Z[i];
     for (double& z : r.einfuegekoten) z = -1.0;
     // Depths as the calculation prints them: from the ground level, t = 0.30 m below the head.
     w->ErddruckParam.oben = -w->Freihoehe;
     w->ErddruckParam.fuss = w->Wandhoehe - w->Freihoehe;
-    for (KellerwandPunkt* p : {&r.knickpunkt, &r.max_querkraft, &r.max_moment, &r.max_bewehrung,
-                               &r.max_druckausnutzung, &r.bei_z})
+    for (KellerwandPunkt* p :
+         {&r.knickpunkt, &r.max_querkraft, &r.max_moment, &r.max_bewehrung, &r.max_druckausnutzung, &r.bei_z})
       *p = {-1, 0.0};
   }
 
@@ -120,7 +122,8 @@ class CheckSections : public ReportTest {
         }
       }
       p.zwang[0] = p.zwang[1] = 2.0;
-      p.riss_werte = {1.1, 1.2, 180.0, 190.0, i == 2 ? 0.0 : 14.0, i == 2 ? 0.0 : 16.0, 0.21, 0.22, -25.0, 8.0};
+      p.riss_werte = {1.1,  1.2,  180.0, 190.0, i == 2 ? 0.0 : 14.0, i == 2 ? 0.0 : 16.0,
+                      0.21, 0.22, -25.0, 8.0};
       p.spannungs_werte = {210.0, 220.0, -5.5, -28.0, 9.0};
       p.max_bewehrung[0] = p.riss.bewehrung[0];
       p.max_bewehrung[1] = p.riss.bewehrung[1];
@@ -172,7 +175,8 @@ class CheckSections : public ReportTest {
       // N_Rd from U = N_Ed / N_Rd with N_Ed = −(50 + 5i).
       const double N_Ed = -(50.0 + 5.0 * i);
       p.druck[0] = {MW_PUNKT_GEFUEHRT, U[i], 0.02, N_Ed, 1.0 + i, 0.8, N_Ed / U[i]};
-      p.schub[0] = {MW_PUNKT_GEFUEHRT, 0.1 * (i + 1), 0.02, N_Ed, 1.0 + i, 3.0 + i, (3.0 + i) / (0.1 * (i + 1)), 0.12, 3650.0};
+      p.schub[0] = {MW_PUNKT_GEFUEHRT,           0.1 * (i + 1), 0.02,  N_Ed, 1.0 + i, 3.0 + i,
+                    (3.0 + i) / (0.1 * (i + 1)), 0.12,          3650.0};
       p.biegezug[0] = {MW_PUNKT_GEFUEHRT, 0.02, N_Ed, 1.0 + i, 0.05 * (i + 1), 0.3 * (i + 1), 6.0, 0.1};
     }
     r.max_druckausnutzung = {2, Z[2]};
@@ -215,12 +219,10 @@ TEST(UtilisationText, TheSignFollowsThePrintedValue) {
     const char* sign;
     bool failed;
   } cases[] = {
-      {0.732, "0.732", "<", false},
-      {1.0, "1.000", "\xF3", false},
-      {0.9996, "1.000", "\xF3", false},   // prints 1.000: "≤", never "1.000 < 1"
-      {1.0004, "1.001", ">", true},       // above 1 rounds up: never "1.000" for a failure
-      {1.2345, "1.234", ">", true},
-      {-1.0, "-1.000", "<", true},        // an invalid utilisation is a failure
+      {0.732, "0.732", "<", false},     {1.0, "1.000", "\xF3", false},
+      {0.9996, "1.000", "\xF3", false},  // prints 1.000: "≤", never "1.000 < 1"
+      {1.0004, "1.001", ">", true},      // above 1 rounds up: never "1.000" for a failure
+      {1.2345, "1.234", ">", true},     {-1.0, "-1.000", "<", true},  // an invalid utilisation is a failure
   };
   for (const Case& k : cases) {
     const UtilisationText t = Get_Utilisation_Text(k.U);
@@ -237,20 +239,23 @@ TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
   Kellerwand* w = Masonry_Wall();
   const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   // Head at −t = −0.30 m, foot at H − t = 2.45 m, maximum compression at 1.40 − 0.30 = 1.10 m.
-  const std::string head = Between(text, "Standsicherheitsnachweise am Wandkopf (z = -0.30 m)"_zev, "Standsicherheitsnachweise");
-  const std::string foot = Between(text, "Standsicherheitsnachweise am Wandfuß (z = 2.45 m)"_zev, "Standsicherheitsnachweise");
+  const std::string head =
+      Between(text, "Standsicherheitsnachweise am Wandkopf (z = -0.30 m)"_zev, "Standsicherheitsnachweise");
+  const std::string foot =
+      Between(text, "Standsicherheitsnachweise am Wandfuß (z = 2.45 m)"_zev, "Standsicherheitsnachweise");
   const std::string max =
-      Between(text, "Standsicherheitsnachweise bei z = 1.10 m (maximale Druckausnutzung)"_zev, "Standsicherheitsnachweise");
+      Between(text, "Standsicherheitsnachweise bei z = 1.10 m (maximale Druckausnutzung)"_zev,
+              "Standsicherheitsnachweise");
   ASSERT_FALSE(head.empty()) << text;
   ASSERT_FALSE(foot.empty());
   ASSERT_FALSE(max.empty());
   const std::string ok = std::string("  ") + REPORT_ARROW + "  Nachweis erbracht";
   EXPECT_NE(head.find("Ausnutzung U = 0.412 < 1" + ok), std::string::npos) << head;
-  EXPECT_NE(head.find("Ausnutzung U = 0.100 < 1" + ok), std::string::npos);   // shear
+  EXPECT_NE(head.find("Ausnutzung U = 0.100 < 1" + ok), std::string::npos);  // shear
   EXPECT_NE(foot.find("Ausnutzung U = 0.873 < 1" + ok), std::string::npos);
   EXPECT_NE(foot.find("Ausnutzung U = 0.500 < 1" + ok), std::string::npos);
   EXPECT_NE(max.find("Ausnutzung U = 0.955 < 1" + ok), std::string::npos);
-  EXPECT_NE(max.find("Ausnutzung U = 0.150 < 1" + ok), std::string::npos);    // bending tension
+  EXPECT_NE(max.find("Ausnutzung U = 0.150 < 1" + ok), std::string::npos);  // bending tension
   // Bending tension only at the inner points, never at head or foot.
   EXPECT_EQ(head.find("Biegezug"), std::string::npos);
   EXPECT_EQ(foot.find("Biegezug"), std::string::npos);
@@ -261,7 +266,8 @@ TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
   EXPECT_NE(table.find("-0.30  0.412"), std::string::npos) << table;
   EXPECT_NE(table.find(" 1.10  0.955"), std::string::npos);
   // The buckling check at the middle of the backfill height (1.10 m).
-  const std::string buckling = Between(text, "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlast");
+  const std::string buckling =
+      Between(text, "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlast");
   EXPECT_NE(buckling.find("Ausnutzung U = 0.640 < 1"), std::string::npos) << text;
   EXPECT_NE(buckling.find("Schlankheit λ = 9.17"_zev), std::string::npos);
 }
@@ -278,13 +284,17 @@ TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
   const std::string compression = Between(head, "Druckbeanspruchung", "Schubbeanspruchung");
   EXPECT_NE(compression.find("Nachweis kann nicht erbracht werden"), std::string::npos) << head;
   EXPECT_EQ(compression.find("Nachweis erbracht"), std::string::npos);
-  const std::string foot = Between(Between(text, "am Wandfu", "Standsicherheitsnachweise"), "Druckbeanspruchung", "Schub");
-  EXPECT_NE(foot.find("Ausnutzung U = 1.001 > 1  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos) << foot;
-  const std::string max = Between(Between(text, "maximale Druckausnutzung", "Standsicherheitsnachweise"), "Druck", "Schub");
+  const std::string foot =
+      Between(Between(text, "am Wandfu", "Standsicherheitsnachweise"), "Druckbeanspruchung", "Schub");
+  EXPECT_NE(foot.find("Ausnutzung U = 1.001 > 1  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos)
+      << foot;
+  const std::string max =
+      Between(Between(text, "maximale Druckausnutzung", "Standsicherheitsnachweise"), "Druck", "Schub");
   EXPECT_NE(max.find("Ausnutzung U = 1.000 \xF3 1"), std::string::npos) << max;
   EXPECT_EQ(text.find("U = 1.000 <"), std::string::npos);
   // The table remarks: e_d > d/3 at the head, U > 1 at the foot, "nicht geführt" for shear.
-  EXPECT_NE(text.find("-0.30  0.412   -50.00     1.00    2.0  0.800    -121.36  e╬\\d╬r > d/3"_zev), std::string::npos)
+  EXPECT_NE(text.find("-0.30  0.412   -50.00     1.00    2.0  0.800    -121.36  e╬\\d╬r > d/3"_zev),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find(" ╬HU > 1╬r"_zev), std::string::npos);
   EXPECT_NE(text.find(" nicht geführt !"_zev), std::string::npos);
@@ -299,7 +309,9 @@ TEST_F(CheckSections, MasonryUtilisationDiagramsAndLimitLines) {
   ZevDocument doc = Parse(Masonry_Text(w, s));
   const std::string text = All_Lines(doc);
   // Compression with bending tension: joined by a blank, no conjunction.
-  EXPECT_NE(text.find("Ausnutzungen aus Druck- (U╬\\d╬r) Biegezug- (U╬\\z╬r) beanspruchung"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find("Ausnutzungen aus Druck- (U╬\\d╬r) Biegezug- (U╬\\z╬r) beanspruchung"_zev),
+            std::string::npos)
+      << text;
   EXPECT_GE(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 2);  // utilisations and eccentricities
   EXPECT_NE(text.find("Schlankheiten λ = h╬\\k╬r/d = 26.40 > 25 nicht zugelassen !"_zev), std::string::npos);
   w->Parameter.Norm = KW_NORM_EUROCODE;
@@ -314,7 +326,8 @@ TEST_F(CheckSections, MasonryEccentricityIndentIsUndoneWithoutNegativeMargin) {
   const std::vector<double> margins = Left_Margins(doc);
   for (double m : margins) EXPECT_GE(m, 0.0);
   int indents = 0;
-  for (std::size_t k = 0; k + 1 < margins.size(); ++k) indents += std::fabs(margins[k] - 0.4) < 1e-6 && margins[k + 1] == 0.0;
+  for (std::size_t k = 0; k + 1 < margins.size(); ++k)
+    indents += std::fabs(margins[k] - 0.4) < 1e-6 && margins[k + 1] == 0.0;
   EXPECT_GE(indents, 4);  // head, foot, maximum, given depth
 }
 
@@ -325,9 +338,11 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0};  // N_lim,d > N_Ed,inf
   std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
-  EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos) << below;
+  EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
+      << below;
   EXPECT_NE(below.find("Ausnutzung U = 0.500 < 1"), std::string::npos);
-  const std::string middle = Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
+  const std::string middle =
+      Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
   EXPECT_NE(middle.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << middle;
   EXPECT_NE(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos);
   EXPECT_EQ(middle.find("Nachweis erbracht"), std::string::npos);
@@ -337,7 +352,8 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
             std::string::npos);
   // Eurocode: no check below the ceiling.
   w->Parameter.Norm = KW_NORM_EUROCODE;
-  EXPECT_EQ(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))).find("unterhalb der Kellerdecke"), std::string::npos);
+  EXPECT_EQ(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))).find("unterhalb der Kellerdecke"),
+            std::string::npos);
 }
 
 TEST_F(CheckSections, MasonrySummaryVerdicts) {
@@ -383,25 +399,31 @@ TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
   const std::string head = Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise ");
   const std::string foot = Between(text, "Nachweise am Wandfuß (z = 2.45 m ab GOK)"_zev, "Nachweise ");
   // Largest reinforcement at point 3: 2.10 − 0.30 = 1.80 m.
-  const std::string inner = Between(text, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung", "Nachweise ");
+  const std::string inner =
+      Between(text, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung", "Nachweise ");
   ASSERT_FALSE(head.empty()) << text;
   ASSERT_FALSE(foot.empty());
   ASSERT_FALSE(inner.empty());
   // Required reinforcement per face as the design gave it: A_sbi = 0.1 + 0.5i, A_sba = 0.2 + 0.25i.
-  EXPECT_NE(head.find("A╬\\sbi╬r = 0.10 cm╬/2╬r/m   A╬\\sba╬r = 0.20 cm╬/2╬r/m"_zev), std::string::npos) << head;
-  EXPECT_NE(foot.find("A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev), std::string::npos) << foot;
+  EXPECT_NE(head.find("A╬\\sbi╬r = 0.10 cm╬/2╬r/m   A╬\\sba╬r = 0.20 cm╬/2╬r/m"_zev), std::string::npos)
+      << head;
+  EXPECT_NE(foot.find("A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev), std::string::npos)
+      << foot;
   EXPECT_NE(inner.find("A╬\\sbi╬r = 1.60 cm╬/2╬r/m   A╬\\sba╬r = 0.95 cm╬/2╬r/m"_zev), std::string::npos);
   // Shear: V_Ed = 20 at the head holds against V_Rd,ct = 45, V_Ed = 60 at the foot does not.
   EXPECT_NE(head.find("V╬\\Ed╬r = 20.00 kN/m"_zev), std::string::npos);
   EXPECT_NE(head.find("V╬\\Rd,ct╬r = 45.00 kN/m"_zev), std::string::npos);
-  EXPECT_NE(head.find(std::string("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  "_zev) + REPORT_ARROW + "  Bewehrung nicht erforderlich !"),
+  EXPECT_NE(head.find(std::string("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  "_zev) + REPORT_ARROW +
+                      "  Bewehrung nicht erforderlich !"),
             std::string::npos);
   EXPECT_NE(foot.find("V╬\\Ed╬r = 60.00 kN/m"_zev), std::string::npos);
   EXPECT_NE(foot.find("  V╬\\Ed╬r > V╬\\Rd,ct╬r\n  Druckstrebenwinkel"_zev), std::string::npos) << foot;
   EXPECT_EQ(foot.find("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r"_zev), std::string::npos);
   // Base, additional and total reinforcement; "ok." where nothing is added (the head).
-  EXPECT_NE(head.find("Grundbewehrung A╬\\s0i╬r = 1.88 cm╬/2╬r/m   A╬\\s0a╬r = 1.88 cm╬/2╬r/m   ok."_zev), std::string::npos);
-  EXPECT_NE(foot.find("Gesamtbewehrung A╬\\si╬r = 3.88 cm╬/2╬r/m   A╬\\sa╬r = 2.88 cm╬/2╬r/m"_zev), std::string::npos);
+  EXPECT_NE(head.find("Grundbewehrung A╬\\s0i╬r = 1.88 cm╬/2╬r/m   A╬\\s0a╬r = 1.88 cm╬/2╬r/m   ok."_zev),
+            std::string::npos);
+  EXPECT_NE(foot.find("Gesamtbewehrung A╬\\si╬r = 3.88 cm╬/2╬r/m   A╬\\sa╬r = 2.88 cm╬/2╬r/m"_zev),
+            std::string::npos);
 }
 
 TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
@@ -411,7 +433,8 @@ TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
   // ρ = (A_si + A_sa) · 0.01 / h: point 4, (3.88 + 2.88) · 0.01 / 0.30 = 0.2253 %.
   EXPECT_NE(text.find(" 2.45   3.88   2.88   0.23   1.88   1.88   2.00   1.00"), std::string::npos) << text;
   // Shear table row of point 4: a_sb 2.50, V_Ed 60, V_Rd,ct 45, θ 40, V_Rd,max 400, 0.150.
-  EXPECT_NE(text.find(" 2.45     2.50     0.00     0.00    60.00    45.00    40.00   400.00    0.150"), std::string::npos);
+  EXPECT_NE(text.find(" 2.45     2.50     0.00     0.00    60.00    45.00    40.00   400.00    0.150"),
+            std::string::npos);
   // Crack table: no limit diameter at point 2 prints "--" in both columns.
   EXPECT_NE(text.find("   --     --  "), std::string::npos);
   // Every table declares as many rule positions as it lists.
@@ -424,8 +447,9 @@ TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
   // Diagrams: reinforcement by depth (bending, crack, stresses twice, summary).
   EXPECT_GE(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 5);
   // Closing summary: the running maxima of the check points, 3.88 + 0.3 = 4.18 and 2.88 + 0.3.
-  EXPECT_NE(text.find("maximale Bewehrung  A╬\\si╬r╬H = 4.18 cm╬/2╬r╬H/m   A╬\\sa╬r╬H = 3.18 cm╬/2╬r╬H/m"_zev),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("maximale Bewehrung  A╬\\si╬r╬H = 4.18 cm╬/2╬r╬H/m   A╬\\sa╬r╬H = 3.18 cm╬/2╬r╬H/m"_zev),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("a╬\\sb╬r╬H = 2.50"_zev), std::string::npos);
 }
@@ -445,7 +469,8 @@ TEST_F(CheckSections, ConcreteFailedDesignShowsItsFailure) {
   const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
   EXPECT_NE(head.find("╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<"_zev), std::string::npos);
   EXPECT_EQ(head.find("Querkraftbemessung"), std::string::npos);
-  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev), std::string::npos);
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev),
+            std::string::npos);
   EXPECT_EQ(text.find("maximale Bewehrung  A"), std::string::npos);
   EXPECT_EQ(text.find("Zusammenfassung\n╬HBewehrung"_zev), std::string::npos);  // summary section skipped
 }
@@ -496,10 +521,11 @@ TEST_F(CheckSections, WholeConcreteResultsTextInItsOrder) {
   o->din_erstriss_zwang = 1;
   const std::string text = All_Lines(Parse(Whole_Results(w, "stahlbeton")));
   std::size_t at = 0;
-  for (const char* part : {"Biege- und Schubbemessung (GZT)", "Bewehrung╬r [cm╬/2╬r/m, cm╬/2╬r/m╬/2╬r]"_zev,
-                           "Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Zusammenfassung", "Nachweise am Wandkopf",
-                           "Nachweise am Wandfuß"_zev, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung",
-                           "Nachweise bei z = 0.40 m ab GOK", "maximale Bewehrung  A"}) {
+  for (const char* part :
+       {"Biege- und Schubbemessung (GZT)", "Bewehrung╬r [cm╬/2╬r/m, cm╬/2╬r/m╬/2╬r]"_zev,
+        "Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Zusammenfassung", "Nachweise am Wandkopf",
+        "Nachweise am Wandfuß"_zev, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung",
+        "Nachweise bei z = 0.40 m ab GOK", "maximale Bewehrung  A"}) {
     const std::size_t next = text.find(part, at);
     ASSERT_NE(next, std::string::npos) << part << "\n" << text;
     at = next;
@@ -522,8 +548,9 @@ TEST_F(CheckSections, WholeEurocodeConcreteResultsText) {
   o->ec_zul_sigma_s = o->ec_zul_sigma_c = 0.6;
   o->ec_erstriss_zwang = 1;
   const std::string text = All_Lines(Parse(Whole_Results(w, "eurocode")));
-  for (const char* part : {"Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Nachweise am Wandfuß"_zev,
-                           "A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev, "maximale Bewehrung  A"})
+  for (const char* part :
+       {"Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Nachweise am Wandfuß"_zev,
+        "A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev, "maximale Bewehrung  A"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(text.find("Brandschutznachweis"), std::string::npos);
   EXPECT_EQ(text.find("A╬\\sfii╬r"_zev), std::string::npos);
@@ -546,12 +573,14 @@ TEST_F(CheckSections, UnreinforcedWall) {
   EXPECT_NE(text.find("zul N╬\\Rd╬r"_zev), std::string::npos);
   const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
   EXPECT_NE(head.find("minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos) << head;
-  EXPECT_NE(head.find(std::string(" ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !"), std::string::npos);
+  EXPECT_NE(head.find(std::string(" ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !"),
+            std::string::npos);
   const std::string foot = Between(text, "Nachweise am Wandfu"_zev, "Nachweise ");
   EXPECT_NE(foot.find("min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos);
   r.stb_punkte[4].schub[0].N_Rd = -200.0;  // −300 ≤ −200: not carried
   const std::string failed = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
-  EXPECT_NE(Between(failed, "Nachweise am Wandfu"_zev, "Nachweise ").find("╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev),
+  EXPECT_NE(Between(failed, "Nachweise am Wandfu"_zev, "Nachweise ")
+                .find("╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev),
             std::string::npos)
       << failed;
 }
@@ -570,7 +599,8 @@ TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
   EXPECT_EQ(inner.find("Fehler:  Bewehrung nicht ermittelbar"), std::string::npos);
   const std::string given = Between(text, "Nachweise bei z = 0.40", "Nachweise ");
   EXPECT_EQ(given.find("Fehler"), std::string::npos);
-  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev), std::string::npos);
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev),
+            std::string::npos);
 }
 
 TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
@@ -585,8 +615,8 @@ TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
   std::size_t at = 0;
   for (const char* part : {"Bemessung mit dem genaueren Verfahren (GZT)", "Standsicherheitsnachweise",
                            "Nachweis für zentrische und exzentrische Druckbeanspruchung"_zev,
-                           "Nachweis der planmäßigen Exzentrizitäten (GZG)"_zev, "am Wandkopf", "am Wandfuß"_zev,
-                           "maximale Druckausnutzung", "Knicksicherheitsnachweis",
+                           "Nachweis der planmäßigen Exzentrizitäten (GZG)"_zev, "am Wandkopf",
+                           "am Wandfuß"_zev, "maximale Druckausnutzung", "Knicksicherheitsnachweis",
                            "Grenzlastnachweis für Kellerwände (vereinfacht)"_zev, "sind NICHT erfüllt"_zev,
                            "Standsicherheit gewährleistet"_zev}) {
     const std::size_t next = text.find(part, at);
