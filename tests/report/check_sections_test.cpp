@@ -585,6 +585,35 @@ TEST_F(CheckSections, UnreinforcedWall) {
       << failed;
 }
 
+// With an accidental situation in the calculation every situation shown gets its sub-heading,
+// by depth and at the check points, and the accidental values are its own.
+TEST_F(CheckSections, ConcreteAccidentalSituation) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.situation_maske = 0x01;
+  w->Druck.aussergewoehnlich = 1;
+  for (int i = 0; i < N; ++i) {
+    r.stb_punkte[i].situation[1] = r.stb_punkte[i].situation[0];
+    r.stb_punkte[i].schub[1] = r.stb_punkte[i].schub[0];
+    r.stb_punkte[i].schub[1].A_sbi = 7.77;
+  }
+  ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));
+  const std::string text = All_Lines(doc);
+  const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
+  const std::string persistent =
+      Between(head, "ständige und vorübergehende Bemessungsituation"_zev, "außergewöhnliche"_zev);
+  const std::string accidental = Between(head, "außergewöhnliche Bemessungsituation"_zev, "Rissnachweis");
+  EXPECT_NE(persistent.find("A╬\\sbi╬r = 0.10"_zev), std::string::npos) << head;
+  EXPECT_NE(accidental.find("A╬\\sbi╬r = 7.77"_zev), std::string::npos) << head;
+  // Two sub-headings in the section by depth, then one pair per check point.
+  std::size_t count = 0;
+  for (std::size_t at = text.find("außergewöhnliche Bemessungsituation"_zev); at != std::string::npos;
+       at = text.find("außergewöhnliche Bemessungsituation"_zev, at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u + 4u);
+  for (double m : Left_Margins(doc)) EXPECT_GE(m, 0.0);
+}
+
 // A crack check that failed at a point: its diagram is left out, its table forced and framed by
 // the error frame.
 TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
