@@ -309,6 +309,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
   for (const std::string& c : below) Caption(f, c, false);
   std::stable_sort(faults.begin(), faults.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [l, message] : faults) f.Fault(l, message);
+  f.Mark_Content_End();
   f.Advance(Drawing_Gap);
 }
 
@@ -461,5 +462,6 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
     f.Advance(Line);
   }
   f.Note_Right_End(f.left + wp);
+  f.Mark_Content_End();
   f.Advance(Drawing_Gap);
 }

@@ -23,7 +23,9 @@ inline constexpr int ZEV_Y_SLOTS = 10;
 
 void ZEV_setFlags(FILE* stream, int flags);
 void ZEV_setLayout(FILE* stream, int layout);
-// which: 1, 3 or 0x10001; left and right margins in cm.
+// which: 1, 3 or 0x10001; left and right margins in cm. The margins are absolute, measured from
+// the edges of the text area, not shifts of the current margins; a negative left margin is read
+// as 0 (the text stays inside the text area).
 void ZEV_setMarginsCM(FILE* stream, int which, float left, float right);
 // Margins in characters. The two descriptions of the program pass (mode, value, 0, 0, 0) and
 // (mode, value, characters): one signature serves both, the unused trailing numbers are 0.

@@ -62,6 +62,10 @@ struct ZevFlow {
   bool open = false;      // a page is open (it has content)
   double y = zev_page::Area_Top;
   double deepest = zev_page::Area_Top;  // lowest end of content on this page
+  // End of the last table or drawing (before its gap below) and its page (-1 none): a move up
+  // stops there, so that the next block never overlaps the one before.
+  double content_end = zev_page::Area_Top;
+  int content_page = -1;
   double left = 0, right = 0;           // margins: offsets from the text area's edges
   std::vector<std::array<double, 2>> margin_stack;
   double max_margin = 0;  // right end of the widest block since resetMaxMargin (offset)
@@ -87,6 +91,11 @@ struct ZevFlow {
   cairo_t* Draw();
   // Moves y down by h after content, keeping the lowest end.
   void Advance(double h);
+  // Notes y as the end of a block's content (the gap below it follows).
+  void Mark_Content_End() {
+    content_end = y;
+    content_page = Next_Page();
+  }
   void Note_Right_End(double x_offset_end);
   // Marks a fault visibly at y (red text) and records it.
   void Fault(int line, const std::string& message);

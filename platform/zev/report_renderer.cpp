@@ -285,14 +285,17 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
     return;
   }
   const std::vector<double>& n = l.numbers;
-  const double lowest_left = -Area_Left + 0.5 * Cm;  // never off the paper
-  auto set_left = [&](double v) { f.left = std::clamp(v, lowest_left, Area_Right - Area_Left - 2 * Cm); };
+  // A left margin is measured from the left edge of the text area and never lies outside it: a
+  // negative value is read as 0, so no text is set into the page's border or off the paper.
+  auto set_left = [&](double v) { f.left = std::clamp(v, 0.0, Area_Right - Area_Left - 2 * Cm); };
   if (l.call == "setFlags") {
     f.flags = int(n[0]);
   } else if (l.call == "setLayout") {
     f.layout = int(n[0]);
   } else if (l.call == "setMarginsCM") {
-    // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here.
+    // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here. The
+    // values are absolute: (1, 0, 0) goes back to the text area's edge, and a caller that wants
+    // an indent and its undo writes (1, 0.4, 0) and then the margin it had, (1, 0, 0).
     int which = int(n[0]);
     if (which & 1) set_left(n[1] * Cm);
     if (which & 2) f.right = std::clamp(n[2] * Cm, 0.0, Area_Right - Area_Left - 2 * Cm);
@@ -306,6 +309,9 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
     int mode = int(n[0]);
     if (mode == 1) {
       f.y = std::max(Area_Top, f.y + n[1] * Cm);
+      // A move up ends at the last table or drawing of the page: it takes back (part of) the
+      // gap below a block, never the block itself.
+      if (n[1] < 0 && f.content_page == f.Next_Page()) f.y = std::max(f.y, f.content_end);
     } else if (mode == 4) {
       f.y = std::max(f.y, f.deepest);
     }
@@ -329,6 +335,7 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
       f.slots[slot] = {f.Next_Page(), f.y};
     } else if (f.slots[slot].page == f.Next_Page()) {
       f.y = f.slots[slot].y;  // a slot of an earlier page cannot be returned to
+      f.content_page = -1;    // a column beside: the blocks of the first column lie below
     }
   } else if (l.call == "setBookmark") {
     f.target->Outline(Zev_Plain_Utf8(l.text), f.Next_Page(), f.y);
@@ -491,6 +498,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   }
   if (framed) draw_rules(f.y);
   f.Note_Right_End(f.left + width);
+  f.Mark_Content_End();
   f.Advance(Table_Gap);
 }
 

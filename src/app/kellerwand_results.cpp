@@ -1,6 +1,8 @@
 // Release of the wall's computed block (see kellerwand_results.h).
 #include "app/kellerwand_results.h"
 
+#include <initializer_list>
+
 #include "base/allocation.h"
 
 namespace {
@@ -39,6 +41,15 @@ void Free_Kellerwand_Results(KellerwandErgebnisse* r) {
   for (double& v : r->auflager_design) v = 0.0;
   QWTFree(Quelle, __LINE__, "null", r->stb_punkte);
   r->stb_punkte = nullptr;
+  QWTFree(Quelle, __LINE__, "null", r->mw_punkte);
+  r->mw_punkte = nullptr;
+  for (MwKnickErgebnis& k : r->mw_knicken) k = {};
+  for (MwGrenzlastErgebnis& g : r->mw_grenzlast) g = {};
+  for (KellerwandPunkt* p : {&r->knickpunkt, &r->max_querkraft, &r->max_moment, &r->max_bewehrung,
+                             &r->max_druckausnutzung, &r->bei_z})
+    *p = {-1, 0.0};
+  r->stb = {};
+  r->mw = {};
   for (double& z : r->einfuegekoten) z = -1.0;
   r->schlankheit = {};
 }

@@ -28,10 +28,177 @@ struct StbSituationErgebnis {
   double bewehrung[3];
 };
 
-// The result record of one result point of a concrete wall; so far its three situation blocks
-// (the further blocks of the checks follow them when the checks exist).
+// Index of the three values of a concrete result: 0 the inner face (i), 1 the outer face (a),
+// 2 the third value, the shear reinforcement a_sb (cm²/m²).
+inline constexpr int KW_INNEN = 0;
+inline constexpr int KW_AUSSEN = 1;
+inline constexpr int KW_SCHUB = 2;
+
+// The crack-width and the stress check of a result point: the six extreme force triples of the
+// check's combination, the minimum reinforcement it starts from (the ultimate-limit-state result,
+// the base reinforcement A_s0), its results (the totals A_s) and the excess ΔA_s over the minimum.
+struct StbNachweisErgebnis {
+  double kraefte[6][3];
+  double mindestbewehrung[3];
+  double bewehrung[3];
+  double mehrbewehrung[3];
+};
+
+// The shear and design values of one design situation as the design result gives them
+// (twenty-two values), then the shear utilisation.
+struct StbSchubErgebnis {
+  double A_sbi, A_sba;          // statically required reinforcement, cm²/m
+  double min_A_si, min_A_sa;    // minimum reinforcement, cm²/m
+  double A_sfii, A_sfia;        // fire reinforcement of the simplified fire check, cm²/m
+  double alpha_1;               // utilisation factor α_1 of the fire check
+  double N_Ed, M_Ed;            // governing design forces, kN/m and kNm/m
+  double d, x, z;               // effective depth, depth of the compression zone, lever arm, cm
+  double N_Rd;                  // resistance of an unreinforced wall, kN/m
+  double e_tot;                 // total eccentricity of an unreinforced wall, mm
+  double a_sbb, min_a_sb;       // statically required and minimum shear reinforcement, cm²/m²
+  double V_Ed, V_Rd_ct;         // design shear force, resistance without shear reinforcement, kN/m
+  double V_Rd_max;              // resistance of the struts, kN/m
+  double theta;                 // strut angle, degrees
+  double V_Ed_V_Rd_max;         // V_Ed / V_Rd,max
+  double h;                     // section depth used, cm (cut to the wall thickness)
+  double ausnutzung;            // shear utilisation
+};
+
+// Extra values of the crack check of a point: the crack reinforcement under load ste A_s, the
+// steel stresses in the crack state (MN/m²), the limit diameters (mm), the crack widths (mm),
+// and N_Ed, M_Ed of the combination with the largest crack reinforcement.
+struct StbRissWerte {
+  double ste_A_si, ste_A_sa;
+  double sigma_i, sigma_a, d_si, d_sa, w_ki, w_ka;
+  double N_Ed, M_Ed;
+};
+
+// Extra values of the stress check of a point: steel stresses σ_si, σ_sa and the concrete stress
+// σ_c (MN/m²), and N_Ed, M_Ed of the combination with the largest steel stress.
+struct StbSpannungsWerte {
+  double sigma_si, sigma_sa, sigma_c;
+  double N_Ed, M_Ed;
+};
+
+// The result record of one result point of a concrete wall. Reinforcement in cm²/m (a_sb in
+// cm²/m²); a value below −0.1 marks a value the calculation could not determine.
 struct StbPunktErgebnis {
-  StbSituationErgebnis situation[KW_SITUATIONEN];
+  StbSituationErgebnis situation[KW_SITUATIONEN];  // A_s0 = minimum, ΔA_s = excess, A_s = result
+  double erforderlich[3];                          // required over the situations
+  StbNachweisErgebnis riss;                        // crack width (quasi-permanent combination)
+  StbNachweisErgebnis spannung;                    // stresses (rare combination)
+  StbSchubErgebnis schub[KW_SITUATIONEN];
+  double zwang[2];                                 // min A_si, min A_sa of the restraint pass
+  StbRissWerte riss_werte;
+  StbSpannungsWerte spannungs_werte;
+  // To be placed: the largest of face i and face a over all check kinds (the vertical
+  // reinforcement A_svi, A_sva when a horizontal one is derived), the derived horizontal
+  // reinforcement A_shi, A_sha (the fraction of the largest values), and a_sb.
+  double max_bewehrung[2];
+  double anteil[2];
+  double max_schub;
+};
+
+// One check result of a masonry point per design situation: compression (and the buckling
+// check, which has the same values): flag word, U = N_Ed / N_Rd, e_d (m), N_Ed (kN/m),
+// M_Ed (kNm/m), the reduction factor Φ and N_Rd (kN/m; compression negative).
+struct MwDruckErgebnis {
+  int flags;
+  double U, e_d, N_Ed, M_Ed, Phi, N_Rd;
+};
+// Bending tension: flag word, e_d, N_Ed, M_Ed, U_z, M_zEd, M_zRd (kNm/m), f_x1 (MN/m²).
+struct MwBiegezugErgebnis {
+  int flags;
+  double e_d, N_Ed, M_Ed, U_z, M_zEd, M_zRd, f_x1;
+};
+// Shear: flag word, U_s, e_d, N_Ed, M_Ed, V_Ed, V_Rd (kN/m), f_vk (MN/m²), the compressed wall
+// area A_c (cm²/m).
+struct MwSchubErgebnis {
+  int flags;
+  double U_s, e_d, N_Ed, M_Ed, V_Ed, V_Rd, f_vk, A_c;
+};
+
+// Flag bits of the masonry point and special records.
+inline constexpr int MW_PUNKT_EK_UEBER_D3 = 0x1;    // eccentricity record: e_k > d/3
+inline constexpr int MW_PUNKT_GEFUEHRT = 0x10;      // the check was carried out
+inline constexpr int MW_PUNKT_MAX_M_MIN_N = 0x20;   // governing combination "max M + min N"
+inline constexpr int MW_PUNKT_FEHLER = 0x200;       // the check failed
+inline constexpr int MW_PUNKT_ED_UEBER_D3 = 0x400;  // e_d (e_m) > d/3
+inline constexpr int MW_PUNKT_NICHT_ANWENDBAR = 0x800;  // limit load: preconditions not met
+inline constexpr int MW_PUNKT_PHI_NULL = 0x4000;    // Φ ≤ 0 (compression), A_c ≤ 0 (shear)
+inline constexpr int MW_PUNKT_KEIN_NLIM = 0x8000;   // limit load: no N_lim,d found
+
+// The result record of one result point of a masonry wall.
+struct MwPunktErgebnis {
+  int flags;      // eccentricity check of the rare combination
+  double U_k;     // e_k / (d/3)
+  double e_k;     // m
+  double N_Ek;    // kN/m
+  double M_Ek;    // kNm/m
+  MwDruckErgebnis druck[KW_SITUATIONEN];
+  MwBiegezugErgebnis biegezug[KW_SITUATIONEN];
+  MwSchubErgebnis schub[KW_SITUATIONEN];
+};
+
+// The buckling check at one special point, per design situation (e_d is the total
+// eccentricity e_m).
+struct MwKnickErgebnis {
+  MwDruckErgebnis situation[KW_SITUATIONEN];
+};
+
+// The simplified limit-load check of basement walls at one special point: flag word, U, the
+// minimum and maximum design normal forces N_Ed,inf and N_Ed,sup, the normal force N_lim,d the
+// arch model requires and the resistance N_Rd (kN/m, compression positive).
+struct MwGrenzlastErgebnis {
+  int flags;
+  double U, N_Ed_inf, N_Ed_sup, N_lim_d, N_Rd;
+};
+
+// A special check point: index into the result points (−1 when there is none) and depth (m).
+struct KellerwandPunkt {
+  int index;
+  double z;
+};
+
+// Flag bits of the concrete summary.
+inline constexpr int KW_STB_FEHLER_BIEGUNG = 0x40;    // the bending design failed at a point
+inline constexpr int KW_STB_FEHLER_RISS = 0x80;       // the crack check failed at a point
+inline constexpr int KW_STB_FEHLER_SPANNUNG = 0x100;  // the stress check failed at a point
+inline constexpr int KW_STB_FEHLER = 0x200;           // any check failed
+inline constexpr int KW_STB_UNBEWEHRT = 0x2000;       // designed as unreinforced concrete
+
+// Concrete summary of the wall: flag word, the largest required reinforcement of face i and
+// face a over all points and checks, the two largest values of the fraction rule (the derived
+// horizontal reinforcement A_shi, A_sha), the largest a_sb, three values of the design result at
+// the first point (the first is the largest utilisation factor α_1 of the fire check), and the
+// largest shear utilisation.
+struct StbZusammenfassung {
+  int flags;
+  double max_A_si, max_A_sa;
+  double max_A_shi, max_A_sha;
+  double max_a_sb;
+  double erster_punkt[3];
+  double max_schub_ausnutzung;
+};
+
+// Flag bits of the masonry summary.
+inline constexpr int KW_MW_EK_UEBER_D3 = 0x1;      // a point exceeded e_k > d/3
+inline constexpr int KW_MW_SCHLANKHEIT = 0x4;      // slenderness above the allowed limit
+inline constexpr int KW_MW_FLAECHE = 0x8;          // cross-section area below 400 cm²
+inline constexpr int KW_MW_FEHLER_ROUTINE = 0x40;  // a check routine reported an error
+inline constexpr int KW_MW_FEHLER = 0x200;         // a check failed
+
+// Masonry summary of the wall: flag word; three values of the compression result at the wall
+// head (slenderness h_k/d, area A in cm², reduction factor Φ); the
+// governing utilisation; the largest e_k (m); the depth of the governing point (m); the name of
+// the governing check.
+struct MwZusammenfassung {
+  int flags;
+  double schlankheit, flaeche, phi_kopf;
+  double U_max;
+  double max_e_k;
+  double z_max;
+  char nachweis[73];
 };
 
 // Slenderness of the concrete wall: λ, its limit and second limit, and the status bits below.
@@ -78,6 +245,18 @@ struct KellerwandErgebnisse {
   // Result points of a concrete wall (n_punkte records) and the check levels inserted into the
   // beam (depths in m, -1 when not in use).
   StbPunktErgebnis* stb_punkte;
+  MwPunktErgebnis* mw_punkte;
+  // Special check points and their records
+  KellerwandPunkt knickpunkt;             // middle of the backfill height, or a cantilever's foot
+  MwKnickErgebnis mw_knicken[3];          // at the buckling, largest-moment and given-depth point
+  MwGrenzlastErgebnis mw_grenzlast[3];    // below the ceiling, at the buckling and the given-depth point
+  KellerwandPunkt max_querkraft;          // largest |V|
+  KellerwandPunkt max_moment;             // largest M
+  KellerwandPunkt max_bewehrung;          // largest governing quantity of the concrete design
+  KellerwandPunkt max_druckausnutzung;    // worst masonry compression utilisation
+  KellerwandPunkt bei_z;                  // the given check depth
+  StbZusammenfassung stb;
+  MwZusammenfassung mw;
   double einfuegekoten[KW_EINFUEGEKOTEN];
   KellerwandSchlankheit schlankheit;
 };

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double Diagram_Width_Default = 16.0;  // total width W of the results text, cm
+constexpr const char* Head_Nvm = "   z      min N    min V    min M    max N    max V    max M";
+constexpr const char* Units_Nvm = "   m       kN/m     kN/m    kNm/m     kN/m     kN/m    kNm/m";
 
 // Values of one extreme of a situation at every point: component k (0 N, 1 V, 2 M) of the
 // force triple of extreme e.
@@ -30,28 +32,40 @@ void Write_Situation_Heading(FILE* f, const char* text) {
   std::fputs("#END_OF_TEXT\n", f);
 }
 
+// The two diagrams of the minima and the maxima (with the design-value diagram flag) and the
+// table of both (with the table flag).
+void Write_Min_Max_Display(FILE* f, WallResultsContext& c, const std::vector<DesignCurve>& minima,
+                           const std::vector<DesignCurve>& maxima, double width, const char* head, const char* units,
+                           double exception1, double exception2) {
+  const KellerwandDruck& d = c.wall->Druck;
+  if (d.bemessung_grafik) {
+    Write_Design_Diagram(f, c, minima, width);
+    Write_Design_Diagram(f, c, maxima, width);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (d.bemessung_tabelle) {
+    std::vector<DesignCurve> all = minima;
+    all.insert(all.end(), maxima.begin(), maxima.end());
+    Write_Design_Table(f, c, head, units, all, exception1, exception2);
+  }
+}
+
+// The display of the six extremes N, V, M (minima, then maxima); values(extreme, k) gives
+// component k (0 N, 1 V, 2 M) of the force triple of an extreme at every point.
+template <class Values>
+void Write_Six_Extremes(FILE* f, WallResultsContext& c, Values values) {
+  const std::vector<DesignCurve> minima = {
+      {"min N", values(KW_MIN_N, 0)}, {"min V", values(KW_MIN_V, 1)}, {"min M", values(KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {
+      {"max N", values(KW_MAX_N, 0)}, {"max V", values(KW_MAX_V, 1)}, {"max M", values(KW_MAX_M, 2)}};
+  Write_Min_Max_Display(f, c, minima, maxima, 12.0, Head_Nvm, Units_Nvm, c.verblender_z, c.ringanker_z);
+}
+
 void Write_Situation(FILE* f, WallResultsContext& c, int situation) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  const std::vector<DesignCurve> minima = {{"min N", Point_Values(r, situation, KW_MIN_N, 0)},
-                                           {"min V", Point_Values(r, situation, KW_MIN_V, 1)},
-                                           {"min M", Point_Values(r, situation, KW_MIN_M, 2)}};
-  const std::vector<DesignCurve> maxima = {{"max N", Point_Values(r, situation, KW_MAX_N, 0)},
-                                           {"max V", Point_Values(r, situation, KW_MAX_V, 1)},
-                                           {"max M", Point_Values(r, situation, KW_MAX_M, 2)}};
-  if (w->Druck.bemessung_grafik) {
-    Write_Design_Diagram(f, c, minima, 12.0);
-    Write_Design_Diagram(f, c, maxima, 12.0);
-    c.grafik.breite = Diagram_Width_Default;
-  }
-  if (w->Druck.bemessung_tabelle) {
-    std::vector<DesignCurve> all = minima;
-    all.insert(all.end(), maxima.begin(), maxima.end());
-    Write_Design_Table(f, c, "   z      min N    min V    min M    max N    max V    max M",
-                       "   m       kN/m     kN/m    kNm/m     kN/m     kN/m    kNm/m", all, c.verblender_z,
-                       c.ringanker_z);
-  }
+  Write_Six_Extremes(f, c, [&](int extreme, int k) { return Point_Values(r, situation, extreme, k); });
   if (w->Druck.lagergroessen) Write_Extreme_Support_Reactions(f, c);
 }
 
@@ -158,4 +172,58 @@ void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
   Write_Support_Value_Table(f, c, 2, labels, [v](int value, int row) { return row == 0 ? v[6 + value] : v[value]; },
                             nullptr);
   ZEV_setYPositionCM(f, 1, 0.6f);
+}
+
+namespace {
+
+// Values of one extreme of a check kind's combination at every point: component k (0 N, 1 V,
+// 2 M) of the force triple of extreme e; the stress triples or the crack triples.
+std::vector<double> Check_Values(const KellerwandErgebnisse& r, bool stress, int extreme, int k) {
+  std::vector<double> v(static_cast<std::size_t>(std::max(r.n_punkte, 0)), 0.0);
+  if (!r.stb_punkte) return v;
+  for (int i = 0; i < r.n_punkte; ++i)
+    v[i] = (stress ? r.stb_punkte[i].spannung : r.stb_punkte[i].riss).kraefte[extreme][k];
+  return v;
+}
+
+void Write_Display_Heading(FILE* f, const char* heading) {
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+  std::fputs(heading, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+}
+
+}  // namespace
+
+void Write_Rare_Combination_Values(FILE* f, WallResultsContext& c) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m, kNm/m]\n"_zev);
+  const std::vector<DesignCurve> minima = {{"min N", Check_Values(r, true, KW_MIN_N, 0)},
+                                           {"min M", Check_Values(r, true, KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {{"max N", Check_Values(r, true, KW_MAX_N, 0)},
+                                           {"max M", Check_Values(r, true, KW_MAX_M, 2)}};
+  Write_Min_Max_Display(f, c, minima, maxima, 8.0, "   z      min N    min M    max N    max M",
+                        "   m       kN/m    kNm/m     kN/m    kNm/m", c.verblender_z, 0.0);
+}
+
+void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const KellerwandDruck& d = c.wall->Druck;
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m]\n"_zev);
+  const std::vector<DesignCurve> both = {{"min N", Check_Values(r, false, KW_MIN_N, 0)},
+                                         {"max N", Check_Values(r, false, KW_MAX_N, 0)}};
+  if (d.bemessung_grafik) {
+    Write_Design_Diagram(f, c, both, 8.0);
+    c.grafik.breite = Diagram_Width_Default;
+  }
+  if (d.bemessung_tabelle)
+    Write_Design_Table(f, c, "   z      min N    max N", "   m       kN/m     kN/m", both, c.verblender_z, 0.0);
+}
+
+void Write_Check_Combination_Values(FILE* f, WallResultsContext& c, bool stress) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  ZEV_reserveSpaceCM(f, 3.0f);
+  Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m, kNm/m]\n"_zev);
+  Write_Six_Extremes(f, c, [&](int extreme, int k) { return Check_Values(r, stress, extreme, k); });
 }

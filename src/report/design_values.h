@@ -35,3 +35,12 @@ void Write_Design_Values(FILE* stream, WallResultsContext& c);
 
 // The extreme support reactions (min and max rows) of the wall.
 void Write_Extreme_Support_Reactions(FILE* stream, const WallResultsContext& c);
+
+// The characteristic values N and M of the rare combination (masonry eccentricity section):
+// heading, diagrams of "min N", "min M" and "max N", "max M", table.
+void Write_Rare_Combination_Values(FILE* stream, WallResultsContext& c);
+// The normal forces of the limit-load check: heading, diagram of "min N" and "max N", table.
+void Write_Limit_Load_Values(FILE* stream, WallResultsContext& c);
+// The design values of the crack (quasi-permanent) or the stress (rare) combination of a
+// concrete wall: heading, two diagrams of three components, table.
+void Write_Check_Combination_Values(FILE* stream, WallResultsContext& c, bool stress);

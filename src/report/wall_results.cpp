@@ -7,7 +7,9 @@
 #include "extremes/lc_model.h"
 #include "report/action_list.h"
 #include "report/check_selection.h"
+#include "report/concrete_sections.h"
 #include "report/design_values.h"
+#include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
 
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
@@ -93,4 +95,15 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
   }
   Write_Results_Title(f, w, s);
   if (w->Druck.bemessungsgroessen && (masonry ? s.Ausgabe_Mw_GZT : s.Ausgabe_Biegung)) Write_Design_Values(f, c);
+  if (masonry) {
+    Write_Masonry_Results_By_Depth(f, c, s);
+    Write_Masonry_Check_Points(f, c, s);
+    Write_Masonry_Limit_Load_And_Summary(f, c, s);
+    return;
+  }
+  ReinforcementMaxima maxima;
+  Write_Concrete_Results_By_Depth(f, c, s, maxima);
+  if (!Write_Crack_Stress_Summary_By_Depth(f, c, s, maxima)) return;
+  Write_Concrete_Check_Points(f, c, s, maxima);
+  Write_Concrete_Closing_Summary(f, c, s, maxima);
 }

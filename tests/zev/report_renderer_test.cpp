@@ -337,6 +337,53 @@ TEST(ReportRenderer, LayoutLinesMoveMarginsAndPositions) {
   EXPECT_NEAR(tiefer.y - unten.y, 2.88 * Pt_Per_Cm, 0.5);
 }
 
+// The left margin is absolute and stays inside the text area: (1, 0.4, 0) indents by 0.4 cm,
+// (1, 0, 0) goes back, and a negative left margin (the undo of an indent written as a shift) is
+// read as 0, never as a margin left of the text area.
+TEST(ReportRenderer, MarginsAreAbsoluteAndStayInsideTheTextArea) {
+  ScratchDir dir("margins");
+  std::string report = Free_Text({"Anfang"});
+  report += "#LAYOUT setMarginsCM 1 0.4 0\n";
+  report += Free_Text({"Eingerueckt"});
+  report += "#LAYOUT setMarginsCM 1 0 0\n";
+  report += Free_Text({"Zurueck"});
+  report += "#LAYOUT setMarginsCM 1 0.4 0\n#LAYOUT setMarginsCM 1 -0.4 0\n";
+  report += Free_Text({"Negativ"});
+  std::string pdf = dir / "m.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "m.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  Box anfang = Word_Box(pdf, 1, "Anfang"), ein = Word_Box(pdf, 1, "Eingerueckt");
+  Box zurueck = Word_Box(pdf, 1, "Zurueck"), negativ = Word_Box(pdf, 1, "Negativ");
+  ASSERT_GE(anfang.x, 0);
+  ASSERT_GE(negativ.x, 0);
+  EXPECT_NEAR(ein.x - anfang.x, 0.4 * Pt_Per_Cm, 0.5);
+  EXPECT_NEAR(zurueck.x, anfang.x, 0.5);
+  EXPECT_NEAR(negativ.x, anfang.x, 0.5);
+}
+
+// A move up after a table takes back the gap below it, never the table: the legend written
+// 0.6 cm up after a table (gap 0.5 cm) starts at the table's end, below its last row. After a
+// heading, a move up of 0.3 cm keeps its full effect.
+TEST(ReportRenderer, MoveUpStopsAtTheLastBlock) {
+  ScratchDir dir("moveup");
+  std::string report = Free_Text({"Kopf"});
+  report += "#LAYOUT setYPositionCM 1 -0.3\n";
+  report += Free_Text({"Zeile", "Letzte"});
+  report += "#LAYOUT setYPositionCM 1 -0.6\n";
+  report += Free_Text({"Legende"});
+  std::string pdf = dir / "u.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "u.zev", pdf, &result), ZEV_RENDER_OK);
+  Box kopf = Word_Box(pdf, 1, "Kopf"), zeile = Word_Box(pdf, 1, "Zeile");
+  Box letzte = Word_Box(pdf, 1, "Letzte"), legende = Word_Box(pdf, 1, "Legende");
+  ASSERT_GE(legende.y, 0);
+  // "Kopf": one line 0.38 + gap 0.5 − 0.3 cm.
+  EXPECT_NEAR(zeile.y - kopf.y, 0.58 * Pt_Per_Cm, 0.5);
+  // The legend follows the last row by one line (0.38 cm): the 0.6 cm up ended at the table.
+  EXPECT_NEAR(legende.y - letzte.y, 0.38 * Pt_Per_Cm, 0.5);
+}
+
 const char* Damaged_Report =
     "#NEWPAGE\n#CONTENTS\n POS. 1: Wand \n"
     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile A\n Zeile B\n"  // no "#END_OF_TEXT"

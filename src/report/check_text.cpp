@@ -1,0 +1,126 @@
+// Pieces shared by the check sections of the results text (see check_text.h).
+#include "report/check_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/cp850.h"
+#include "earth/pressure_components.h"
+#include "earth/pressure_diagram.h"
+#include "markup/graphics_writer.h"
+#include "markup/relation_signs.h"
+#include "qwt/screen.h"
+
+namespace {
+constexpr double Diagram_Width_Default = 16.0;  // total width W of the results text, cm
+}
+
+UtilisationText Get_Utilisation_Text(double U) {
+  UtilisationText t;
+  t.failed = U > 1.0 || U < 0.0;
+  double shown = U;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3lf", shown);
+  if (U > 1.0 && std::strtod(buffer, nullptr) <= 1.0) {
+    shown = std::ceil(U * 1000.0) / 1000.0;
+    std::snprintf(buffer, sizeof buffer, "%.3lf", shown);
+    if (std::strtod(buffer, nullptr) <= 1.0) std::snprintf(buffer, sizeof buffer, "%.3lf", 1.001);
+  }
+  t.value = buffer;
+  t.sign = Get_Relation_Sign_LE(static_cast<float>(std::strtod(buffer, nullptr)), 1.0f);
+  return t;
+}
+
+std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
+  std::vector<int> s;
+  const int mask = w->Ergebnisse.situation_maske;
+  if (w->Druck.staendig) s.push_back(0);
+  if ((mask & 0x01) && w->Druck.aussergewoehnlich) s.push_back(1);
+  if ((mask & 0x10) && w->Druck.erdbeben) s.push_back(2);
+  return s;
+}
+
+const char* Situation_Heading(int s, const char* persistent_words) {
+  if (s == 1) return " außergewöhnliche Bemessungsituation\n"_zev;
+  if (s == 2) return " Erdbeben-Bemessungssituation\n";
+  return persistent_words;
+}
+
+DepthComponent Black_Red_Component(DepthHalf first, DepthHalf second) {
+  DepthComponent k;
+  k.first = std::move(first);
+  k.second = std::move(second);
+  k.farben[0] = BLACK_CI;
+  k.farben[1] = RED_CI;
+  return k;
+}
+
+double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<DepthComponent>& components,
+                           double width, double max_width) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const int bands = r.punkt_z && r.n_punkte > 1 ? r.n_punkte - 1 : 0;
+  std::vector<ErddruckAnteil> a(components.size());
+  auto fill = [&](const DepthHalf& h, char* symbol, std::size_t ns, char* index, std::size_t ni,
+                  ErddruckBand* b) {
+    std::snprintf(symbol, ns, "%s", h.symbol);
+    std::snprintf(index, ni, "%s", h.index);
+    for (int i = 0; i < bands; ++i) {
+      b[i].z_oben = r.punkt_z[i] + c.d0;
+      b[i].z_unten = r.punkt_z[i + 1] + c.d0;
+      const bool known = static_cast<std::size_t>(i + 1) < h.values.size();
+      b[i].e_h[0] = known ? h.values[i] : 0.0;
+      b[i].e_h[1] = known ? h.values[i + 1] : 0.0;
+    }
+  };
+  for (std::size_t k = 0; k < components.size(); ++k) {
+    const DepthComponent& d = components[k];
+    ErddruckAnteil& x = a[k];
+    Init_ErddruckAnteil(&x, d.first.symbol ? bands : 0, d.second.symbol ? bands : 0);
+    x.stil = 3;
+    x.muster[0] = d.muster[0];
+    x.muster[1] = d.muster[1];
+    if (d.farbmodus >= 0) x.farbmodus = d.farbmodus;
+    if (d.farben[0] >= 0) x.farben[0] = d.farben[0];
+    if (d.farben[1] >= 0) x.farben[1] = d.farben[1];
+    if (d.first.symbol)
+      fill(d.first, x.passiv_symbol, sizeof x.passiv_symbol, x.passiv_index, sizeof x.passiv_index, x.passiv);
+    if (d.second.symbol)
+      fill(d.second, x.aktiv_symbol, sizeof x.aktiv_symbol, x.aktiv_index, sizeof x.aktiv_index, x.aktiv);
+  }
+  Set_Fill_Pattern_Mode(1);
+  // The diagram writer draws nothing when the figures do not fit the width (result 1, more
+  // rows needed): the diagram then takes the next wider width, up to `max_width`.
+  double used = 0.0;
+  for (double w = width;; w += 4.0) {
+    c.grafik.breite = std::min(w, max_width);
+    if (Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data()) != 1) {
+      used = c.grafik.breite;
+      break;
+    }
+    if (c.grafik.breite >= max_width) break;
+  }
+  c.grafik.breite = Diagram_Width_Default;
+  for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
+  return used;
+}
+
+void ReinforcementMaxima::Take_Area_Maxima(const StbZusammenfassung& s) {
+  A_sa = s.max_A_sa;
+  A_si = s.max_A_si;
+  A_sha = s.max_A_sha;
+  A_shi = s.max_A_shi;
+}
+
+void Write_Table_Columns(FILE* f, const char* positions) {
+  int count = 0;
+  for (const char* p = positions; *p;) {
+    while (*p == ' ') ++p;
+    if (!*p) break;
+    ++count;
+    while (*p && *p != ' ') ++p;
+  }
+  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", count);
+  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fprintf(f, "\n%s\n", positions);
+}

@@ -1,0 +1,292 @@
+// Concrete checks at the check points: bending and shear design per design situation, the
+// simplified fire check, the crack and the stress check and the reinforcement to be placed, at
+// the wall head, the wall foot, the inner point (largest reinforcement or largest moment) and the
+// given depth. The running maxima of the reinforcement follow the points.
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp850.h"
+#include "markup/relation_signs.h"
+#include "options/stb_bemop.h"
+#include "report/concrete_sections.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<\n"_zev;
+
+// "Grundbewehrung ..." and, with an additional reinforcement, its lines and the totals; else
+// "   ok." on the same line.
+void Write_Base_Additional_Total(FILE* f, const char* base_words, const char* indent, const double* base,
+                                 const double* added, const double* total) {
+  std::fprintf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
+               base[0], base[1]);
+  if (added[0] > 0.001 || added[1] > 0.001) {
+    std::fputs("\n", f);
+    std::fprintf(f, "%sZulagebewehrung ΔA╬\\si╬r = %.2lf cm╬/2╬r/m   ΔA╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+                 indent, added[0], added[1]);
+    std::fprintf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
+                 total[0], total[1]);
+  } else {
+    std::fputs("   ok.\n", f);
+  }
+}
+
+// The bending design of situation s; false when the situation's text ends there.
+bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
+                   int s) {
+  const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
+  const StbSituationErgebnis& g = p.situation[s];
+  const StbSchubErgebnis& x = p.schub[s];
+  std::fputs(" Biegebemessung (GZT)\n", f);
+  if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
+    std::fprintf(
+        f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
+  if (!plain) {
+    if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
+      std::fputs(Not_Determined, f);
+      return false;
+    }
+    std::fprintf(
+        f,
+        "   statisch erforderliche Bewehrung A╬\\sbi╬r = %.2lf cm╬/2╬r/m   A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        x.A_sbi, x.A_sba);
+    std::fprintf(
+        f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m   min A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        x.min_A_si, x.min_A_sa);
+  } else {
+    std::fprintf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
+    std::fprintf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+                 x.N_Rd);
+    std::fprintf(f, "   minimale Normalkraft min N╬\\Ed╬r %s N╬\\Rd╬r"_zev,
+                 Get_Relation_Sign_LE(static_cast<float>(x.N_Ed), static_cast<float>(x.N_Rd)));
+    if (x.N_Ed <= x.N_Rd) {
+      std::fputs("  ╬H>>> Fehler:  Bewehrung erforderlich <<<\n"_zev, f);
+      return false;
+    }
+    std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
+  }
+  std::fprintf(
+      f,
+      "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
+      x.d, x.x, x.z);
+  if (sw.Ausgabe_Brand) {
+    std::fputs("   vereinfachter Brandschutznachweis:\n", f);
+    if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
+      // Forces of the fire situation: the design forces times the reduction factor η_fi.
+      const double eta = w->Parameter.Stb ? w->Parameter.Stb->din_eta_fi : 0.0;
+      std::fprintf(
+          f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
+          eta * x.N_Ed, eta * x.M_Ed);
+      std::fprintf(
+          f,
+          "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
+          x.A_sfii, x.A_sfia);
+    }
+    std::fprintf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
+  }
+  if (!plain)
+    Write_Base_Additional_Total(f, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
+  return true;
+}
+
+void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s, ReinforcementMaxima& m) {
+  const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
+  const StbSchubErgebnis& x = p.schub[s];
+  std::fputs(" Querkraftbemessung (GZT)\n", f);
+  std::fprintf(f, "   maßgebende Bemessungsquerkraft V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Ed);
+  std::fprintf(
+      f,
+      "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,ct╬r = %.2lf kN/m\n"_zev,
+      x.V_Rd_ct);
+  // The relation that holds: "≤" and no shear reinforcement needed, or ">".
+  if (x.V_Ed <= x.V_Rd_ct)
+    std::fprintf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, REPORT_ARROW);
+  else
+    std::fputs("   V╬\\Ed╬r > V╬\\Rd,ct╬r\n"_zev, f);
+  if (plain) return;
+  std::fprintf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
+  std::fprintf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
+               x.V_Rd_max);
+  std::fprintf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
+  const double a_sb = p.situation[s].bewehrung[KW_SCHUB];
+  std::fprintf(f, "   Schubbewehrung a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r\n"_zev, a_sb);
+  if (a_sb > m.a_sb) m.a_sb = a_sb;
+}
+
+void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
+  const StbNachweisErgebnis& x = p.riss;
+  const StbRissWerte& v = p.riss_werte;
+  std::fputs(Free_Text, f);
+  std::fputs(" Rissnachweis (GZG, quasiständige Einwirkungskombination)\n"_zev, f);
+  if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
+    std::fputs(Not_Determined, f);
+    return;
+  }
+  if (sw.Ausgabe_Riss_Zwang) {
+    std::fputs("   Risse aus unbeabsichtigter Zwangsbeanspruchung", f);
+    if (w->Parameter.Stb && w->Parameter.Stb->querbewehrung) std::fputs(" (Horizontalbewehrung)", f);
+    std::fputs(":\n", f);
+    std::fprintf(
+        f, "     Mindestbewehrung min A╬\\si╬r = %.2lf cm╬/2╬r/m   min A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        p.zwang[0], p.zwang[1]);
+  }
+  if (!sw.Ausgabe_Riss_Last) return;
+  std::fputs("   Risse aus Lastbeanspruchung", f);
+  std::fputs(":\n", f);
+  if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
+    std::fprintf(
+        f,
+        "     maßgebende Schnittgrößenkombination (max ste A╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        v.N_Ed, v.M_Ed);
+  if (v.d_sa > 0.001 || v.d_si > 0.001) {
+    std::fprintf(f,
+                 "     Rissbewehrung ste A╬\\si╬r = %.2lf cm╬/2╬r/m   ste A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+                 v.ste_A_si, v.ste_A_sa);
+    std::fprintf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                 v.sigma_i, v.sigma_a);
+    std::fprintf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si,
+                 v.d_sa);
+    std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
+                 v.w_ka);
+    Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
+                                x.bewehrung);
+  } else {
+    std::fputs("     Nachweis nicht erforderlich\n", f);
+  }
+}
+
+void Write_Stress(FILE* f, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
+  const StbNachweisErgebnis& x = p.spannung;
+  const StbSpannungsWerte& v = p.spannungs_werte;
+  std::fputs(Free_Text, f);
+  std::fputs(" Spannungsnachweis (GZG, seltene Einwirkungskombination)\n", f);
+  if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
+    std::fputs(Not_Determined, f);
+    return;
+  }
+  if (sw.Ausgabe_Spannung_Stahl) {
+    if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
+      std::fprintf(
+          f,
+          "   maßgebende Schnittgrößenkombination (max σ╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+          v.N_Ed, v.M_Ed);
+    std::fprintf(f,
+                 "   Spannung in der Bewehrung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                 v.sigma_si, v.sigma_sa);
+  }
+  if (sw.Ausgabe_Spannung_Beton)
+    std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_c);
+  Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
+                              x.bewehrung);
+}
+
+void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
+                         ReinforcementMaxima& m) {
+  const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
+  std::fputs(Free_Text, f);
+  std::fputs(" Zusammenfassung\n", f);
+  const double A_si = p.max_bewehrung[0], A_sa = p.max_bewehrung[1], A_shi = p.anteil[0], A_sha = p.anteil[1];
+  if (A_si < -0.1 || A_sa < -0.1 || A_shi < -0.1 || A_sha < -0.1 || p.max_schub < -0.1) {
+    std::fputs(Not_Determined, f);
+    std::fputs("#END_OF_TEXT\n", f);
+    m.A_sa = m.A_si = m.A_sha = m.A_shi = -1.0;
+    return;
+  }
+  if (!horizontal) {
+    std::fprintf(f, "   Bewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m "_zev, A_si, A_sa);
+  } else {
+    std::fprintf(f, "   Bewehrung A╬\\svi╬r = %.2lf cm╬/2╬r/m   A╬\\sva╬r = %.2lf cm╬/2╬r/m "_zev, A_si,
+                 A_sa);
+    std::fprintf(f, " A╬\\shi╬r = %.2lf cm╬/2╬r/m   A╬\\sha╬r = %.2lf cm╬/2╬r/m "_zev, A_shi, A_sha);
+  }
+  if (sw.Ausgabe_Schub) std::fprintf(f, " a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
+  std::fputs("\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  m.A_sa = std::max(m.A_sa, A_sa);
+  m.A_si = std::max(m.A_si, A_si);
+  m.A_sha = std::max(m.A_sha, A_sha);
+  m.A_shi = std::max(m.A_shi, A_shi);
+}
+
+}  // namespace
+
+void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
+                                 ReinforcementMaxima& m) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  const int n = r.n_punkte;
+  if (n < 1 || !r.stb_punkte || !r.punkt_z) return;
+  struct CheckPoint {
+    int index;
+    const char* heading;
+    double z;
+  };
+  std::vector<CheckPoint> points;
+  int lo = -1, hi = n;
+  if (d.am_wandkopf) {
+    points.push_back({0, " ╬HNachweise am Wandkopf (z = %.2lf m ab GOK)\n"_zev, -c.t});
+    lo = 0;
+  }
+  if (d.am_wandfuss) {
+    points.push_back({n - 1, " ╬HNachweise am Wandfuß (z = %.2lf m ab GOK)\n"_zev, w->Wandhoehe - c.t});
+    hi = n - 1;
+  }
+  auto between = [&](int k) { return lo < k && k < hi; };
+  if (d.in_wandmitte) {
+    const int kb = r.max_bewehrung.index, km = r.max_moment.index;
+    if (between(kb))
+      points.push_back({kb, " ╬HNachweise bei z = %.2lf m ab GOK (maximale Bewehrung A╬\\sb╬r╬H)\n"_zev,
+                        r.punkt_z[kb] - c.t});
+    else if (between(km))
+      points.push_back(
+          {km, " ╬HNachweise bei z = %.2lf m ab GOK (maximales Biegemoment)\n"_zev, r.punkt_z[km] - c.t});
+  }
+  if (d.bei_z && between(r.bei_z.index))
+    points.push_back(
+        {r.bei_z.index, " ╬HNachweise bei z = %.2lf m ab GOK\n"_zev, r.punkt_z[r.bei_z.index] - c.t});
+
+  const int mask = r.situation_maske;
+  for (const CheckPoint& cp : points) {
+    const StbPunktErgebnis& p = r.stb_punkte[cp.index];
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs(Free_Text, f);
+    std::fprintf(f, cp.heading, cp.z);
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setYPositionCM(f, 1, -0.3f);
+    if (sw.Ausgabe_Biegung) {
+      for (int s : Get_Shown_Situations(w)) {
+        if (mask & 0x11) {
+          std::fputs(Free_Text, f);
+          std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+          std::fputs("#END_OF_TEXT\n", f);
+          ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+          ZEV_setYPositionCM(f, 1, -0.6f);
+        }
+        std::fputs(Free_Text, f);
+        if (Write_Bending(f, w, sw, p, s) && sw.Ausgabe_Schub) Write_Shear(f, w, p, s, m);
+        std::fputs("#END_OF_TEXT\n", f);
+        ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+        ZEV_setYPositionCM(f, 1, (mask & 0x11) ? -0.4f : -0.6f);
+      }
+    }
+    if (sw.Ausgabe_Riss) {
+      Write_Crack(f, w, sw, p);
+      std::fputs("#END_OF_TEXT\n", f);
+      ZEV_setYPositionCM(f, 1, -0.6f);
+    }
+    if (sw.Ausgabe_Spannung) {
+      Write_Stress(f, sw, p);
+      std::fputs("#END_OF_TEXT\n", f);
+      ZEV_setYPositionCM(f, 1, -0.6f);
+    }
+    Write_Point_Summary(f, w, sw, p, m);
+    ZEV_setYPositionCM(f, 4, 0.0f);
+  }
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+}

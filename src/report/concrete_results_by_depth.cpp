@@ -1,0 +1,240 @@
+// Bending and shear design of a concrete wall by depth: per design situation a diagram of the
+// reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct), the reinforcement table and
+// the shear table with their legends, and the error frame of a design that failed at a point.
+// ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
+#include "base/cp850.h"
+#include "report/concrete_sections.h"
+#include "report/design_values.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+double Reinforcement_Ratio(double A_si, double A_sa, double h_m) {
+  if (A_si <= -0.1 || A_sa <= -0.1 || 100.0 * h_m <= 0.0) return -1.0;
+  return (A_si + A_sa) * 0.01 / h_m;
+}
+
+void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s,
+                   ReinforcementMaxima& m) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  if (plain) {
+    auto plain_component = [](DepthHalf first, DepthHalf second) {
+      DepthComponent k;
+      k.first = std::move(first);
+      k.second = std::move(second);
+      k.muster[0] = k.muster[1] = -1;
+      k.farbmodus = 2;
+      return k;
+    };
+    std::vector<DepthComponent> k;
+    k.push_back(plain_component(
+        {"N", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Ed; })}, {}));
+    k.push_back(plain_component(
+        {"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
+    k.push_back(plain_component(
+        {"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
+        {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
+    Write_Depth_Diagram(f, c, k, 12.0);
+  } else {
+    std::vector<DepthComponent> k;
+    k.push_back(Black_Red_Component(
+        {"A", "si",
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_INNEN]; })},
+        {"A", "sa",
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.situation[s].bewehrung[KW_AUSSEN]; })}));
+    if (sw.Ausgabe_Schub)
+      k.push_back(Black_Red_Component({}, {"a", "sb", Stb_Values(r, [s](const StbPunktErgebnis& p) {
+                                             return p.situation[s].bewehrung[KW_SCHUB];
+                                           })}));
+    Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
+    if (sw.Ausgabe_Schub) m.a_sb = r.stb.max_a_sb;
+  }
+  m.Take_Area_Maxima(r.stb);
+}
+
+void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw, int s,
+                               const std::vector<int>& rows) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
+  const double h_m = w->Wanddicke / 100.0;
+  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
+  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  if (plain) {
+    std::fputs("\n6. 26.8 27.2\n", f);
+    std::fputs("   z     A╬\\si╬r    A╬\\sa╬r     ρ╬\\s╬r  "_zev, f);
+    std::fputs("    N╬\\Ed╬r      M╬\\Ed╬r  "_zev, f);
+    std::fputs(" zul N╬\\Rd╬r "_zev, f);
+    std::fputs("   d      x      z   ", f);
+    std::fputs("\n", f);
+    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    std::fprintf(f, "   kN/m     kNm/m ");
+    std::fprintf(f, "   kN/m  ");
+    std::fprintf(f, "   cm     cm     cm ");
+    std::fputs("\n", f);
+  } else {
+    std::fputs("\n6. 27. 41. 54.8 55.2 68.5 82.5 96.5 103.5\n", f);
+    std::fputs("   z     A╬\\si╬r    A╬\\sa╬r     ρ╬\\s╬r  "_zev, f);
+    std::fputs("  A╬\\s0i╬r   A╬\\s0a╬r   ΔA╬\\si╬r   ΔA╬\\sa╬r "_zev, f);
+    std::fputs("  A╬\\sbi╬r   A╬\\sba╬r minA╬\\si╬r minA╬\\sa╬r "_zev, f);
+    if (sw.Ausgabe_Brand) std::fputs(" A╬\\sfii╬r  A╬\\sfia╬r "_zev, f);
+    std::fputs("   d      x      z   ", f);
+    std::fputs("    N╬\\Ed╬r      M╬\\Ed╬r  "_zev, f);
+    std::fputs("\n", f);
+    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    if (sw.Ausgabe_Brand) std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    std::fprintf(f, "   cm     cm     cm ");
+    std::fprintf(f, "   kN/m     kNm/m ");
+    std::fputs("\n", f);
+  }
+  for (int i : rows) {
+    const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
+    const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
+    const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
+    std::fprintf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
+                 Reinforcement_Ratio(A_si, A_sa, h_m));
+    if (plain) {
+      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+      std::fprintf(f, " %8.2lf", x.N_Rd);
+      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+    } else {
+      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
+                   g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
+      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
+      if (sw.Ausgabe_Brand) std::fprintf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
+      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+    }
+    std::fputs("\n", f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  if (!w->Druck.allgemein) return;
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 3);
+  std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
+  if (!plain)
+    std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
+  std::fputs("\n", f);
+  if (!plain) {
+    std::fputs(
+        "  A╬\\sbi╬r,A╬\\sba╬r: statisch erforderliche Bewehrung,  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung"_zev,
+        f);
+    if (sw.Ausgabe_Brand) std::fputs(",  A╬\\sfii╬r,A╬\\sfia╬r: Brandschutzbewehrung"_zev, f);
+    std::fputs("\n", f);
+  } else {
+    std::fputs(
+        "  N╬\\Ed╬r,M╬\\Ed╬r: maßgebende Bemessungsgrößen,  zul N╬\\Rd╬r: aufnehmbare Normalkraft\n"_zev, f);
+  }
+  std::fputs("  d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm"_zev, f);
+  if (!plain) std::fputs(",  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige Bemessungsgrößen"_zev, f);
+  std::fputs("\n", f);
+  std::fputs("0 0 -1 -1\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::vector<int>& rows) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
+  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 2 : 4);
+  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs("\n6. 15.5", f);
+  if (!plain) std::fputs(" 24.5 33.5", f);
+  std::fputs("\n", f);
+  std::fputs("   z       a╬\\sb╬r   "_zev, f);
+  if (!plain) std::fputs("   a╬\\sbb╬r   min a╬\\sb╬r "_zev, f);
+  std::fputs("   V╬\\Ed╬r     V╬\\Rdct╬r  "_zev, f);
+  if (!plain) std::fputs("    θ      V╬\\Rdmx╬r V╬\\Ed╬r/V╬\\Rdmx╬r"_zev, f);
+  std::fputs("\n", f);
+  std::fputs("   m      cm╬/2╬r/m╬/2╬r "_zev, f);
+  if (!plain) std::fputs("  cm╬/2╬r/m╬/2╬r   cm╬/2╬r/m╬/2╬r "_zev, f);
+  std::fputs("  kN/m     kN/m   ", f);
+  if (!plain) std::fputs("    °      kN/m            "_zev, f);
+  std::fputs("\n", f);
+  for (int i : rows) {
+    const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
+    const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
+    std::fprintf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
+    if (!plain) std::fprintf(f, " %8.2lf %8.2lf", x.a_sbb, x.min_a_sb);
+    std::fprintf(f, " %8.2lf %8.2lf", x.V_Ed, x.V_Rd_ct);
+    if (!plain) std::fprintf(f, " %8.2lf %8.2lf %8.3lf", x.theta, x.V_Rd_max, x.V_Ed_V_Rd_max);
+    std::fputs("\n", f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  if (!w->Druck.allgemein) return;
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
+  std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
+  if (!plain)
+    std::fputs(
+        ",  a╬\\sbb╬r: statisch erforderliche Querkraftbewehrung,  min a╬\\sb╬r: Mindestquerkraftbewehrung\n"_zev,
+        f);
+  else
+    std::fputs(",", f);
+  std::fputs(
+      "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\Rdct╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev, f);
+  if (!plain) std::fputs(",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev, f);
+  std::fputs("\n", f);
+  std::fputs("0 0 -1 -1\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+}  // namespace
+
+void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                                     ReinforcementMaxima& m) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  m = {};
+  if (!(d.nachweise && sw.Ausgabe_Biegung && (d.nachweise_grafik || d.nachweise_tabelle))) return;
+  const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
+  const bool failed = r.stb.flags & KW_STB_FEHLER_BIEGUNG;
+  std::fputs(Free_Text, f);
+  if (!d.nachweise_grafik) {
+    std::fputs(" ╬HBemessungsergebnisse\n"_zev, f);
+  } else if (!plain) {
+    std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m"_zev, f);
+    if (sw.Ausgabe_Schub) std::fputs(", cm╬/2╬r/m╬/2╬r"_zev, f);
+    std::fputs("]\n", f);
+  } else {
+    std::fputs(" ╬HBemessungsgrgrößen╬r [kN/m]\n"_zev, f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  const int mask = r.situation_maske;
+  for (int s : Get_Shown_Situations(w)) {
+    if (s > 0 || (mask & 0x11)) {
+      std::fputs(Free_Text, f);
+      std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    if (d.nachweise_grafik && !failed) Write_Diagram(f, c, sw, s, m);
+    if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+      const std::vector<int> rows = Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten,
+                                                          KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
+      ZEV_setFlags(f, 640);
+      Write_Reinforcement_Table(f, c, sw, s, rows);
+      m.Take_Area_Maxima(r.stb);
+      if (sw.Ausgabe_Schub) {
+        Write_Shear_Table(f, c, s, rows);
+        m.a_sb = r.stb.max_a_sb;
+      }
+      ZEV_setFlags(f, 896);
+    }
+  }
+  if (failed) {
+    std::fputs(Free_Text, f);
+    std::fputs(" ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, f);
+    std::fputs(" ╬H>>>                            <<<\n"_zev, f);
+    std::fputs(" ╬H>>>  Fehler bei der Bemessung  <<<\n"_zev, f);
+    std::fputs(" ╬H>>>                            <<<\n"_zev, f);
+    std::fputs(" ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, f);
+    std::fputs("#END_OF_TEXT\n", f);
+  }
+}

@@ -1,0 +1,314 @@
+// Crack check (quasi-permanent combination), stress check (rare combination) and the summary of
+// the reinforcement to be placed, by depth: titles, the extreme design values of the
+// combinations, diagrams, tables with their legends and the error frames of failed checks.
+#include "base/cp850.h"
+#include "options/stb_bemop.h"
+#include "report/concrete_sections.h"
+#include "report/design_values.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+std::vector<int> Rows(const WallResultsContext& c) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z,
+                               c.ringanker_z);
+}
+
+void Write_Error_Frame(FILE* f, const char* outer, const char* inner, const char* middle) {
+  std::fputs(Free_Text, f);
+  std::fputs(outer, f);
+  std::fputs(inner, f);
+  std::fputs(middle, f);
+  std::fputs(inner, f);
+  std::fputs(outer, f);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+const char* Reinforcement_Head =
+    "   z       A╬\\si╬r      A╬\\sa╬r      A╬\\s0i╬r     A╬\\s0a╬r     ΔA╬\\si╬r     ΔA╬\\sa╬r "_zev;
+const char* Reinforcement_Units =
+    "   m      cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m "_zev;
+const char* Reinforcement_Legend =
+    "  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  A╬\\s0i╬r,A╬\\s0a╬r: Anfangsbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Bewehrungserhöhung"_zev;
+
+// The heading of a section's results (written with the diagrams only).
+void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* heading) {
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs(Free_Text, f);
+  if (d.nachweise_grafik) std::fputs(heading, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+}
+
+void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const StbNachweisErgebnis& x) {
+  std::fprintf(f, "%6.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
+               x.bewehrung[KW_INNEN], x.bewehrung[KW_AUSSEN], x.mindestbewehrung[KW_INNEN],
+               x.mindestbewehrung[KW_AUSSEN], x.mehrbewehrung[KW_INNEN], x.mehrbewehrung[KW_AUSSEN]);
+}
+
+void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                         ReinforcementMaxima& m) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool failed = r.stb.flags & KW_STB_FEHLER_RISS;
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]\n"_zev);
+  if (d.nachweise_grafik && !failed) {
+    std::vector<DepthComponent> k;
+    k.push_back(Black_Red_Component(
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
+    if (sw.Ausgabe_Riss_Zwang)
+      k.push_back(Black_Red_Component(
+          {"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
+          {"min A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[1]; })}));
+    if (sw.Ausgabe_Riss_Last)
+      k.push_back(Black_Red_Component(
+          {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
+          {"ste A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
+    Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
+    m.Take_Area_Maxima(r.stb);
+  }
+  if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+    ZEV_setFlags(f, 640);
+    Write_Table_Columns(f, "6. 24. 42. 59.8 60.2 74. 88.");
+    std::fputs(Reinforcement_Head, f);
+    if (sw.Ausgabe_Riss_Zwang) std::fputs(" minA╬\\si╬r minA╬\\sa╬r"_zev, f);
+    if (sw.Ausgabe_Riss_Last)
+      std::fputs(
+          " steA╬\\si╬r steA╬\\sa╬r  w╬\\ki╬r    w╬\\ka╬r    σ╬\\si╬r    σ╬\\sa╬r    d╬\\si╬r    d╬\\sa╬r "_zev,
+          f);
+    std::fputs("\n", f);
+    std::fputs(Reinforcement_Units, f);
+    if (sw.Ausgabe_Riss_Zwang) std::fputs(" cm╬/2╬r/m  cm╬/2╬r/m "_zev, f);
+    if (sw.Ausgabe_Riss_Last)
+      std::fputs(" cm╬/2╬r/m  cm╬/2╬r/m   mm     mm    MN/m╬/2╬r  MN/m╬/2╬r   mm     mm  "_zev, f);
+    std::fputs("\n", f);
+    for (int i : Rows(c)) {
+      const StbPunktErgebnis& p = r.stb_punkte[i];
+      Write_Reinforcement_Row(f, c, i, p.riss);
+      if (sw.Ausgabe_Riss_Zwang) std::fprintf(f, " %6.2lf %6.2lf", p.zwang[0], p.zwang[1]);
+      if (sw.Ausgabe_Riss_Last) {
+        const StbRissWerte& x = p.riss_werte;
+        std::fprintf(f, " %6.2lf %6.2lf %6.3lf %6.3lf %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa, x.w_ki, x.w_ka,
+                     x.sigma_i, x.sigma_a);
+        for (double ds : {x.d_si, x.d_sa}) {
+          if (ds > 0.001)
+            std::fprintf(f, " %6.2lf", ds);
+          else
+            std::fputs("   --  ", f);
+        }
+      }
+      std::fputs("\n", f);
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    m.Take_Area_Maxima(r.stb);
+    if (d.allgemein) {
+      ZEV_setYPositionCM(f, 1, -0.6f);
+      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", sw.Ausgabe_Riss_Last ? 2 : 1);
+      std::fputs(Reinforcement_Legend, f);
+      if (sw.Ausgabe_Riss_Zwang) std::fputs(",  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung aus Zwang"_zev, f);
+      std::fputs("\n", f);
+      if (sw.Ausgabe_Riss_Last)
+        std::fputs(
+            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: min. erforderlicher Stabdurchmesser\n"_zev,
+            f);
+      std::fputs("0 0 -1 -1\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    ZEV_setFlags(f, 896);
+  }
+}
+
+void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                          ReinforcementMaxima& m) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [N/mm╬/2╬r]\n"_zev);
+  if (d.nachweise_grafik && !failed) {
+    ZEV_storeYPosition(f, 5);
+    const double first = Write_Depth_Diagram(
+        f, c,
+        {Black_Red_Component(
+            {"A", "si",
+             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
+            {"A", "sa",
+             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
+        4.0);
+    // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
+    // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
+    const bool beside = first <= 4.0;
+    if (beside) {
+      ZEV_restoreYPosition(f, 5);
+      ZEV_setMarginsCM(f, 1, 5.0f, 0.0f);
+    }
+    auto sigma = [&](const char* index, double (*value)(const StbPunktErgebnis&)) {
+      DepthComponent k;
+      k.second = {"\xCC", index, Stb_Values(r, value)};
+      k.muster[0] = k.muster[1] = -1;
+      k.farbmodus = 2;
+      return k;
+    };
+    Write_Depth_Diagram(f, c,
+                        {sigma("si", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_si; }),
+                         sigma("sa", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_sa; }),
+                         sigma("c", [](const StbPunktErgebnis& p) { return p.spannungs_werte.sigma_c; })},
+                        12.0, beside ? 16.0 - 5.0 : 16.0);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+    m.Take_Area_Maxima(r.stb);
+  }
+  if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+    ZEV_setFlags(f, 640);
+    Write_Table_Columns(f, "6. 24. 42. 60. 78. 96. 114. 132.");
+    std::fputs(Reinforcement_Head, f);
+    if (sw.Ausgabe_Spannung_Stahl) std::fputs("    σ╬\\si╬r      σ╬\\sa╬r  "_zev, f);
+    if (sw.Ausgabe_Spannung_Beton) std::fputs("    σ╬\\c╬r   "_zev, f);
+    std::fputs("\n", f);
+    std::fputs(Reinforcement_Units, f);
+    if (sw.Ausgabe_Spannung_Stahl) std::fputs("   N/mm╬/2╬r    N/mm╬/2╬r "_zev, f);
+    if (sw.Ausgabe_Spannung_Beton) std::fputs("   N/mm╬/2╬r "_zev, f);
+    std::fputs("\n", f);
+    for (int i : Rows(c)) {
+      const StbPunktErgebnis& p = r.stb_punkte[i];
+      Write_Reinforcement_Row(f, c, i, p.spannung);
+      if (sw.Ausgabe_Spannung_Stahl)
+        std::fprintf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
+      if (sw.Ausgabe_Spannung_Beton) std::fprintf(f, " %8.3lf", p.spannungs_werte.sigma_c);
+      std::fputs("\n", f);
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    m.Take_Area_Maxima(r.stb);
+    if (d.allgemein) {
+      const bool any = sw.Ausgabe_Spannung_Stahl || sw.Ausgabe_Spannung_Beton;
+      ZEV_setYPositionCM(f, 1, -0.6f);
+      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", any ? 2 : 1);
+      std::fputs(Reinforcement_Legend, f);
+      std::fputs("\n", f);
+      if (sw.Ausgabe_Spannung_Stahl) {
+        std::fputs("  σ╬\\si╬r,σ╬\\sa╬r: Stahlspannung"_zev, f);
+        if (sw.Ausgabe_Spannung_Beton) std::fputs(",", f);
+      }
+      if (sw.Ausgabe_Spannung_Beton) std::fputs("  σ╬\\c╬r: Betonspannung"_zev, f);
+      if (any) std::fputs("\n", f);
+      std::fputs("0 0 -1 -1\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    ZEV_setFlags(f, 896);
+  }
+}
+
+void Write_Check_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, ReinforcementMaxima& m,
+                         bool stress) {
+  const KellerwandDruck& d = c.wall->Druck;
+  const int flags = c.wall->Ergebnisse.stb.flags;
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  const bool dv = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
+  const bool res = d.nachweise && (d.nachweise_grafik || d.nachweise_tabelle);
+  if (dv || res) {
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs("#SHOWTABLE\n1 0 0\n", f);
+    std::fputs(stress ? " Spannungsnachweis (GZG)\n" : " Rissnachweis (GZG)\n", f);
+    std::fputs("0 0 -1 -1\n", f);
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+  }
+  if (dv) Write_Check_Combination_Values(f, c, stress);
+  if (!res) return;
+  if (stress) {
+    Write_Stress_Results(f, c, sw, m);
+    if (flags & KW_STB_FEHLER_SPANNUNG)
+      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<\n"_zev,
+                        " ╬H>>>                                 <<<\n"_zev,
+                        " ╬H>>>  Fehler beim Spannungsnachweis  <<<\n"_zev);
+  } else {
+    Write_Crack_Results(f, c, sw, m);
+    if (flags & KW_STB_FEHLER_RISS)
+      Write_Error_Frame(f, " ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev,
+                        " ╬H>>>                            <<<\n"_zev,
+                        " ╬H>>>  Fehler beim Rissnachweis  <<<\n"_zev);
+  }
+}
+
+void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                           ReinforcementMaxima& m) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  if (d.nachweise_grafik || d.nachweise_tabelle) {
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs("#SHOWTABLE\n1 0 0\n", f);
+    std::fputs(" Zusammenfassung\n", f);
+    std::fputs("0 0 -1 -1\n", f);
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+  }
+  if (d.nachweise_grafik) {
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs(Free_Text, f);
+    std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m"_zev, f);
+    if (sw.Ausgabe_Schub) std::fputs(", cm╬/2╬r/m╬/2╬r"_zev, f);
+    std::fputs("]\n", f);
+    std::fputs("#END_OF_TEXT\n", f);
+  }
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  if (d.nachweise_grafik) {
+    std::vector<DepthComponent> k;
+    auto face = [&](int j) {
+      return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; });
+    };
+    auto share = [&](int j) { return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.anteil[j]; }); };
+    if (horizontal) {
+      k.push_back(Black_Red_Component({"A", "svi", face(0)}, {"A", "sva", face(1)}));
+      k.push_back(Black_Red_Component({"A", "shi", share(0)}, {"A", "sha", share(1)}));
+    } else {
+      k.push_back(Black_Red_Component({"A", "si", face(0)}, {"A", "sa", face(1)}));
+    }
+    if (sw.Ausgabe_Schub)
+      k.push_back(Black_Red_Component(
+          {}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
+    Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
+    m.Take_Area_Maxima(r.stb);
+  }
+  if (d.nachweise_tabelle && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+    ZEV_setFlags(f, 640);
+    Write_Table_Columns(f, "6.");
+    if (horizontal) {
+      std::fputs("   z       A╬\\svi╬r     A╬\\sva╬r     A╬\\shi╬r     A╬\\sha╬r      a╬\\sb╬r\n"_zev, f);
+      std::fputs("   m      cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m     cm╬/2╬r/m╬/2╬r\n"_zev, f);
+    } else {
+      std::fputs("   z       A╬\\si╬r      A╬\\sa╬r       a╬\\sb╬r\n"_zev, f);
+      std::fputs("   m      cm╬/2╬r/m    cm╬/2╬r/m     cm╬/2╬r/m╬/2╬r\n"_zev, f);
+    }
+    for (int i : Rows(c)) {
+      const StbPunktErgebnis& p = r.stb_punkte[i];
+      std::fprintf(f, "%6.2lf %8.2lf %8.2lf", r.punkt_z[i] + c.d0, p.max_bewehrung[0], p.max_bewehrung[1]);
+      if (horizontal) std::fprintf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
+      std::fprintf(f, "  %8.2lf", p.max_schub);
+      std::fputs("\n", f);
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setFlags(f, 896);
+    m.Take_Area_Maxima(r.stb);
+  }
+}
+
+}  // namespace
+
+bool Write_Crack_Stress_Summary_By_Depth(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                                         ReinforcementMaxima& m) {
+  const KellerwandDruck& d = c.wall->Druck;
+  if (sw.Ausgabe_Riss) Write_Check_Section(f, c, sw, m, false);
+  if (sw.Ausgabe_Spannung) Write_Check_Section(f, c, sw, m, true);
+  if (!sw.Ausgabe_Spannung && !d.nachweise) return false;
+  if (!(c.wall->Ergebnisse.stb.flags & KW_STB_FEHLER)) Write_Summary_Section(f, c, sw, m);
+  return true;
+}

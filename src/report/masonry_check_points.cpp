@@ -1,0 +1,263 @@
+// Masonry checks at the check points: at the wall head, the wall foot, the point of maximum
+// compression utilisation (or shear force) and the given depth, each design situation in full
+// text with the governing forces, eccentricity, resistance, utilisation and verdict; then the
+// planned eccentricity of the rare combination and the buckling checks.
+#include <cmath>
+
+#include "base/cp850.h"
+#include "markup/relation_signs.h"
+#include "report/check_text.h"
+#include "report/masonry_sections.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+// The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
+void Write_Refusal(FILE* f, const char* reason) {
+  std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, REPORT_ARROW);
+}
+
+// "Ausnutzung U = 0.732 < 1  ⇒  Nachweis erbracht" or the failure; `indent` blanks before it.
+void Write_Utilisation(FILE* f, const char* indent, double U) {
+  const UtilisationText t = Get_Utilisation_Text(U);
+  std::fprintf(f, "%sAusnutzung U = %s %s 1", indent, t.value.c_str(), t.sign);
+  if (t.failed)
+    std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
+  else
+    std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+  std::fputs("\n", f);
+}
+
+const char* GE(double resistance, double action) {
+  return Get_Relation_Sign_GE(static_cast<float>(resistance), static_cast<float>(action));
+}
+
+// "Nachweis entfällt" when the check was not carried out (false), else the governing forces
+// when they are not zero.
+bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErgebnis& x) {
+  if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
+    std::fprintf(f, "%sN╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, indent);
+    return false;
+  }
+  if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
+    std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev,
+                 indent, x.N_Ed, x.M_Ed);
+    if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
+    std::fputs("\n", f);
+  }
+  return true;
+}
+
+// Φ (refused when not above 0), the resistance N_Rd against N_Ed (compression positive) and
+// the utilisation with its verdict.
+void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruckErgebnis& x) {
+  std::fprintf(f, "%sAbminderungsfaktor φ = %.3lf"_zev, indent, x.Phi);
+  if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
+  std::fputs("\n", f);
+  const double N = -x.N_Ed, R = -x.N_Rd;
+  std::fprintf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R,
+               GE(R, N), N);
+  Write_Utilisation(f, indent, x.U);
+}
+
+void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
+  std::fputs("   Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, f);
+  if (!Write_Carried_Out_And_Forces(f, "     ", x)) return;
+  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
+  std::fputs("\n", f);
+  Write_Phi_Resistance_Utilisation(f, "     ", x);
+}
+
+void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
+  std::fputs("   Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)\n"_zev, f);
+  if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
+    std::fprintf(
+        f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+        x.N_Ed, x.M_Ed);
+  if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
+    std::fputs("     M╬\\z,Ed╬r ≤ 0 : Nachweis entfällt!\n"_zev, f);
+    return;
+  }
+  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
+  std::fputs("\n", f);
+  std::fputs("     Biegebeanspruchung aus Horizontallast:\n", f);
+  std::fprintf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+               x.M_zRd, GE(x.M_zRd, x.M_zEd), x.M_zEd);
+  std::fprintf(f, "     charakteristische Biegezugfestigkeit f╬\\x1╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_x1);
+  Write_Utilisation(f, "     ", x.U_z);
+}
+
+void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
+  std::fputs("   Nachweis für Schubbeanspruchung (Plattenschub)\n"_zev, f);
+  if (std::fabs(x.V_Ed) > 0.001)
+    std::fprintf(
+        f,
+        "     maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN/m (N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m)\n"_zev,
+        x.V_Ed, x.N_Ed, x.M_Ed);
+  if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
+    std::fputs("     V╬\\Ed╬r = 0 : Nachweis entfällt!\n"_zev, f);
+    return;
+  }
+  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
+  std::fputs("\n", f);
+  std::fprintf(f, "     überdrückte Wandfläche A╬\\c╬r = %.3lf cm╬/2╬r/m"_zev, x.A_c);
+  if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬HA╬\\c╬r ≤ 0╬r"_zev);
+  std::fputs("\n", f);
+  std::fprintf(f, "     charakteristische Schubfestigkeit f╬\\vk╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_vk);
+  const double V = std::fabs(x.V_Ed);
+  std::fprintf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd,
+               GE(x.V_Rd, V), V);
+  Write_Utilisation(f, "     ", x.U_s);
+}
+
+void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
+  if (std::fabs(p.N_Ek) > 0.001 || std::fabs(p.M_Ek) > 0.001) {
+    std::fprintf(f,
+                 "   maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN/m  M╬\\Ek╬r = %.2lf kNm/m"_zev,
+                 p.N_Ek, p.M_Ek);
+    std::fputs("\n", f);
+  }
+  std::fprintf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);
+  if (p.flags & MW_PUNKT_EK_UEBER_D3)
+    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev,
+                 REPORT_ARROW);
+  else
+    std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
+}
+
+void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
+  const double lambda = w->Ergebnisse.mw.schlankheit;
+  if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
+  if (lambda > 0.001) {
+    std::fprintf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
+    if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0)
+      std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
+    std::fputs("\n", f);
+  } else {
+    std::fputs("   keine Knickgefahr  ê  Drucknachweis!\n"_zev, f);
+  }
+  std::fprintf(f, "   Gesamtausmitte e╬\\m╬r = %.3lf m"_zev, x.e_d);
+  if (x.flags & MW_PUNKT_ED_UEBER_D3) {
+    std::fprintf(f, " (e╬\\m╬r > d/3)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, REPORT_ARROW);
+    return;
+  }
+  std::fputs("\n", f);
+  Write_Phi_Resistance_Utilisation(f, "   ", x);
+}
+
+void Write_Heading_Block(FILE* f, const char* heading, double z) {
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs(Free_Text, f);
+  std::fprintf(f, heading, z);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.3f);
+}
+
+const char* Masonry_Situation_Heading(int s, int mask) {
+  if (!(mask & 0x11)) return "";
+  return Situation_Heading(s, " normale Bemessungsituation\n");
+}
+
+}  // namespace
+
+void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (!d.nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
+  const int n = r.n_punkte;
+  const int mask = r.situation_maske;
+  const std::vector<int> situations = Get_Shown_Situations(w);
+
+  struct CheckPoint {
+    int kind, index;
+    const char* heading;
+    double z;
+  };
+  std::vector<CheckPoint> points;
+  int lo = -1, hi = n;
+  if (d.am_wandkopf) {
+    points.push_back({0, 0, " ╬HStandsicherheitsnachweise am Wandkopf (z = %.2lf m)\n"_zev, -c.t});
+    lo = 0;
+  }
+  if (d.am_wandfuss) {
+    points.push_back(
+        {1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, w->Wandhoehe - c.t});
+    hi = n - 1;
+  }
+  auto between = [&](int k) { return lo < k && k < hi; };
+  if (d.in_wandmitte && sw.Ausgabe_Mw_Druck && between(r.max_druckausnutzung.index)) {
+    const int k = r.max_druckausnutzung.index;
+    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Druckausnutzung)\n"_zev,
+                      r.punkt_z[k] - c.t});
+  } else if (d.in_wandmitte && sw.Ausgabe_Mw_Schub && between(r.max_querkraft.index)) {
+    const int k = r.max_querkraft.index;
+    points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Querkraft)\n"_zev,
+                      r.punkt_z[k] - c.t});
+  }
+  if (d.bei_z && between(r.bei_z.index)) {
+    const int k = r.bei_z.index;
+    points.push_back({3, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m\n"_zev, r.punkt_z[k] - c.t});
+  }
+
+  for (const CheckPoint& cp : points) {
+    const MwPunktErgebnis& p = r.mw_punkte[cp.index];
+    Write_Heading_Block(f, cp.heading, cp.z);
+    for (int s : situations) {
+      std::fputs(Free_Text, f);
+      std::fputs(Masonry_Situation_Heading(s, mask), f);
+      if (sw.Ausgabe_Mw_Druck) Write_Compression(f, p.druck[s]);
+      if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) Write_Bending_Tension(f, p.biegezug[s]);
+      if (sw.Ausgabe_Mw_Schub) Write_Shear(f, p.schub[s]);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    if (sw.Ausgabe_Mw_Exzentrizitaet) {
+      ZEV_setYPositionCM(f, 1, -0.3f);
+      // Without further situations the block is indented by 0.4 cm, then the margin of the
+      // check points (0) again: the margin call sets the margin, it does not shift it.
+      const bool indent = !(mask & 0x11);
+      if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+      std::fputs(Free_Text, f);
+      std::fputs(" Nachweis der planmäßigen Exzentrititäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+      Write_Eccentricity(f, p);
+      std::fputs("\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+      if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+    }
+  }
+
+  if (!sw.Ausgabe_Mw_Knicken) return;
+  const int kp = r.knickpunkt.index;
+  struct BucklingPoint {
+    int kind, index;
+    const char* heading;
+  };
+  std::vector<BucklingPoint> buckling;
+  if (kp >= 0 && kp < n) {
+    const char* heading = !w->Zweiseitig ? " ╬HKnicksicherheitsnachweis am Wandfuß (z = %.2lf m)\n"_zev
+                          : w->Schichtanzahl < 1
+                              ? " ╬HKnicksicherheitsnachweis in Wandmitte (z = %.2lf m)\n"_zev
+                              : " ╬HKnicksicherheitsnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev;
+    buckling.push_back({0, kp, heading});
+  }
+  const int km = r.max_moment.index;
+  if (d.in_wandmitte && km >= 0 && km < n && km != kp)
+    buckling.push_back({1, km, " ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev});
+  const int kz = r.bei_z.index;
+  if (d.bei_z && kz >= 0 && kz < n && kz != kp)
+    buckling.push_back({2, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev});
+  for (const BucklingPoint& b : buckling) {
+    Write_Heading_Block(f, b.heading, r.punkt_z[b.index] - c.t);
+    for (int s : situations) {
+      std::fputs(Free_Text, f);
+      std::fputs(Masonry_Situation_Heading(s, mask), f);
+      Write_Buckling(f, w, r.mw_knicken[b.kind].situation[s]);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+  }
+}

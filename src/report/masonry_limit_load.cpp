@@ -1,0 +1,136 @@
+// The simplified limit-load check of masonry basement walls at up to three points (the arch
+// model needs N_Ed,inf ≥ N_lim,d; the resistance N_Rd carries N_Ed,sup) and the framed summary
+// of the masonry results.
+#include <cmath>
+
+#include "base/cp850.h"
+#include "markup/relation_signs.h"
+#include "report/check_text.h"
+#include "report/design_values.h"
+#include "report/masonry_sections.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
+  ZEV_setYPositionCM(f, 1, -0.3f);
+  std::fputs(Free_Text, f);
+  if (!(g.flags & MW_PUNKT_GEFUEHRT)) {
+    std::fputs(" N╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, f);
+  } else if (g.flags & MW_PUNKT_NICHT_ANWENDBAR) {
+    std::fputs(" Die Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt !\n"_zev, f);
+  } else if (g.flags & MW_PUNKT_KEIN_NLIM) {
+    std::fputs(" Die zulässige minimale Normalkraft N╬\\lim,d╬r kann nicht berechnet werden !\n"_zev, f);
+  } else {
+    // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values).
+    std::fprintf(
+        f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
+        Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
+    if (g.N_lim_d > g.N_Ed_inf) {
+      std::fputs("  ê  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
+      std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
+    } else {
+      std::fprintf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+                   g.N_Ed_sup,
+                   Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd)), g.N_Rd);
+      const UtilisationText t = Get_Utilisation_Text(g.U);
+      std::fprintf(f, " Ausnutzung U = %s %s 1", t.value.c_str(), t.sign);
+      if (t.failed)
+        std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
+      else
+        std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+      std::fputs("\n", f);
+    }
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Point_Heading(FILE* f, const char* heading, double z) {
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs(Free_Text, f);
+  std::fprintf(f, heading, z);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Summary(FILE* f, const WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const MwZusammenfassung& m = w->Ergebnisse.mw;
+  std::fputs(Free_Text, f);
+  std::fprintf(f, " ╬{╬R%d}\n"_zev, 3328);
+  // The stability is ensured only without a failed check and with 0.001 < U_max ≤ 1: a
+  // utilisation above 1 is a failure even where it rounds to 1.000.
+  if ((m.flags & KW_MW_FEHLER) || !(m.U_max > 0.001 && m.U_max <= 1.0)) {
+    std::fprintf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
+  } else {
+    const UtilisationText t = Get_Utilisation_Text(m.U_max);
+    std::fprintf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,
+                 1280, t.value.c_str(), t.sign, REPORT_ARROW);
+    std::fprintf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
+    bool top = false, bottom = false;
+    const int mode = w->Lagerungsart;
+    const double top_value = mode == 0 ? w->FederKopf : mode == 1 ? w->EinspanngradKopf : w->OptimierungWert1;
+    const double bottom_value = mode == 0   ? w->FederFuss
+                                : mode == 1 ? w->EinspanngradFuss
+                                            : w->OptimierungWert2;
+    if (w->Zweiseitig) {
+      top = bottom = top_value > 0.0 && bottom_value > 0.0;
+    } else if (mode != 2) {
+      bottom = bottom_value > 0.0;
+    }
+    if (top || bottom) {
+      std::fprintf(f, " ╬{╬R%d} \n"_zev, 1280);
+      std::fprintf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
+                   1280, top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
+      std::fprintf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
+    }
+  }
+  std::fprintf(f, " ╬{╬R%d}\n"_zev, 1792);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+}  // namespace
+
+void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (d.nachweise && sw.Ausgabe_Mw_Grenzlast) {
+    ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+    ZEV_setYPositionCM(f, 4, 0.0f);
+    const bool results = d.nachweise_grafik || d.nachweise_tabelle;
+    const bool values = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
+    if (values || results) {
+      ZEV_reserveSpaceCM(f, 3.0f);
+      std::fputs("#SHOWTABLE\n1 0 0\n", f);
+      std::fputs(" Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev, f);
+      std::fputs("0 0 -1 -1\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+      ZEV_setYPositionCM(f, 1, -0.3f);
+      ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+    }
+    if (values) {
+      ZEV_reserveSpaceCM(f, 3.0f);
+      Write_Limit_Load_Values(f, c);
+    }
+    const int n = r.n_punkte;
+    auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? r.punkt_z[k] - c.t : 0.0; };
+    if (d.am_wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE) {
+      Write_Point_Heading(f, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
+      Write_Limit_Load_Text(f, r.mw_grenzlast[0]);
+    }
+    if (d.in_wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n) {
+      Write_Point_Heading(f, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev,
+                          depth(r.knickpunkt.index));
+      Write_Limit_Load_Text(f, r.mw_grenzlast[1]);
+    }
+    if (d.bei_z && r.bei_z.index >= 0 && r.bei_z.index < n) {
+      Write_Point_Heading(f, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
+      Write_Limit_Load_Text(f, r.mw_grenzlast[2]);
+    }
+  }
+  ZEV_setYPositionCM(f, 4, 0.0f);
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  if (d.fazit) Write_Summary(f, c);
+}

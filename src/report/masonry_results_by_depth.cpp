@@ -1,0 +1,277 @@
+// Masonry results by depth: per design situation the utilisation diagram of the printed checks,
+// the tables of the compression, shear and bending-tension checks with their remarks, the limit
+// lines of slenderness and cross-section area; then the planned eccentricities (rare
+// combination). Utilisations U = N_Ed/N_Rd, U_s = V_Ed/V_Rd, U_z = M_zEd/M_zRd, U_k = e_k/(d/3).
+#include <string>
+
+#include "base/cp850.h"
+#include "qwt/screen.h"
+#include "report/check_text.h"
+#include "report/design_values.h"
+#include "report/masonry_sections.h"
+#include "zev/layout_calls.h"
+
+namespace {
+
+constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+enum MwCheck { MW_DRUCK, MW_SCHUB, MW_BIEGEZUG };
+
+struct MwTableText {
+  const char* title;
+  const char* rules;
+  const char* head;
+  const char* units;
+  const char* legend1;
+  const char* legend2;
+};
+
+const MwTableText& Table_Text(MwCheck k) {
+  static const MwTableText texts[3] = {
+      {" Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, "\n6. 13. 38. 45. 56.\n",
+       "   z      U       N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r     φ         N╬\\Rd╬r  "_zev,
+       "   m      -      kN/m     kNm/m    cm     -        kN/m   ",
+       "  U = N╬\\Ed╬r / N╬\\Rd╬r: Druckausnutzungsgrad,  N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r: maßgebende Bemessungsgrößen und Ausmitte,\n"_zev,
+       "  φ: Abminderungsfaktor zur Ermittlung von N╬\\Rd╬r: Normalkraftwiderstand\n"_zev},
+      {" Nachweis für Schubbeanspruchung\n"_zev, "\n6. 13. 38. 47. 65.\n",
+       "   z      U╬\\s╬r      N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r      V╬\\Ed╬r     f╬\\vk╬r       V╬\\Rd╬r  "_zev,
+       "   m      -      kN/m     kNm/m    cm     kN/m     MN/m╬/2╬r    kN/m   "_zev,
+       "  U╬\\s╬r = V╬\\Ed╬r / V╬\\Rd╬r: Schubausnutzungsgrad,  V╬\\Ed,N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r╬r: maßgebende Bemessungsgrößen und Ausmitte\n"_zev,
+       "  f╬\\vk╬r: charakteristische Schubfestigkeit,  V╬\\Rd╬r: Querkraftwiderstand\n"_zev},
+      {" Nachweis für Biegezugbeanspruchung\n"_zev, "\n6. 13. 38. 56. 63.\n",
+       "   z      U╬\\z╬r      N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r      M╬\\zEd╬r     M╬\\zRd╬r    f╬\\x1╬r  "_zev,
+       "   m      -      kN/m     kNm/m    cm     kNm/m    kNm/m   MN/m² "_zev,
+       "  U╬\\z╬r = M╬\\zEd╬r / M╬\\zRd╬r: Ausnutzungsgrad,  N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r: Bemessungsgrößen und Ausmitte,\n"_zev,
+       "  M╬\\zEd╬r,M╬\\zRd╬r: maßgebende Bemessungsgrößen aus Querlast,  f╬\\x1╬r: Biegezugfestigkeit (Bruchfuge parallel zur Lagerfuge)\n"_zev},
+  };
+  return texts[k];
+}
+
+// The remark of a table row: the first rule that applies.
+std::string Row_Remark(MwCheck k, int flags, double U) {
+  if (!(flags & MW_PUNKT_GEFUEHRT)) return " nicht geführt !"_zev;
+  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_DRUCK) return std::string(" ") + "╬Hφ ≤ 0╬r"_zev;
+  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_SCHUB) return std::string(" ") + "╬HA╬\\c╬r ≤ 0╬r"_zev;
+  if (flags & MW_PUNKT_ED_UEBER_D3) return std::string(" ") + "e╬\\d╬r > d/3"_zev;
+  if (U > 1.0) return std::string(" ") + "╬HU > 1╬r"_zev;
+  if (U < 0.0) return std::string(" ") + "╬HU < 0"_zev;
+  return "";
+}
+
+void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const MwTableText& t = Table_Text(k);
+  ZEV_reserveSpaceCM(f, 3.0f);
+  std::fputs(Free_Text, f);
+  std::fputs(t.title, f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", f);
+  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs(t.rules, f);
+  std::fputs(t.head, f);
+  std::fputs("\n", f);
+  std::fputs(t.units, f);
+  std::fputs("\n", f);
+  const double e1 = k == MW_SCHUB ? 0.0 : c.verblender_z;
+  const double e2 = k == MW_SCHUB ? c.ringanker_z : 0.0;
+  for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, e1, e2)) {
+    const MwPunktErgebnis& p = r.mw_punkte[i];
+    const double z = r.punkt_z[i] + c.d0;
+    if (k == MW_DRUCK) {
+      const MwDruckErgebnis& x = p.druck[s];
+      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, x.U, x.N_Ed, x.M_Ed,
+                   x.e_d * 100.0, x.Phi, x.N_Rd, Row_Remark(k, x.flags, x.U).c_str());
+    } else if (k == MW_SCHUB) {
+      const MwSchubErgebnis& x = p.schub[s];
+      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.3lf %8.2lf %s", z, x.U_s, x.N_Ed, x.M_Ed,
+                   x.e_d * 100.0, x.V_Ed, x.f_vk, x.V_Rd, Row_Remark(k, x.flags, x.U_s).c_str());
+    } else {
+      const MwBiegezugErgebnis& x = p.biegezug[s];
+      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.2lf %6.2lf %s", z, x.U_z, x.N_Ed, x.M_Ed,
+                   x.e_d * 100.0, x.M_zEd, x.M_zRd, x.f_x1, Row_Remark(k, x.flags, x.U_z).c_str());
+    }
+    std::fputs("\n", f);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  if (w->Druck.allgemein) {
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2);
+    std::fputs(t.legend1, f);
+    std::fputs(t.legend2, f);
+    std::fputs("0 0 -1 -1\n", f);
+    std::fputs("#END_OF_TEXT\n", f);
+  }
+}
+
+std::vector<double> Point_Values(const KellerwandErgebnisse& r, double (*value)(const MwPunktErgebnis&, int),
+                                 int s) {
+  std::vector<double> v(static_cast<std::size_t>(r.n_punkte > 0 ? r.n_punkte : 0), 0.0);
+  for (int i = 0; i < r.n_punkte && r.mw_punkte; ++i) v[i] = value(r.mw_punkte[i], s);
+  return v;
+}
+
+void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  std::vector<DepthComponent> k;
+  auto add = [&](const char* index, double (*value)(const MwPunktErgebnis&, int)) {
+    k.push_back(Black_Red_Component({}, {"U", index, Point_Values(r, value, s)}));
+  };
+  if (sw.Ausgabe_Mw_Druck) add("d", [](const MwPunktErgebnis& p, int s) { return p.druck[s].U; });
+  if (sw.Ausgabe_Mw_Biegezug) add("z", [](const MwPunktErgebnis& p, int s) { return p.biegezug[s].U_z; });
+  if (sw.Ausgabe_Mw_Schub) add("s", [](const MwPunktErgebnis& p, int s) { return p.schub[s].U_s; });
+  ZEV_reserveSpaceCM(f, 6.0f);
+  std::fputs(Free_Text, f);
+  std::fputs(" Ausnutzungen aus ", f);
+  const char* druck = "Druck- (U╬\\d╬r)"_zev;
+  const char* biegezug = "Biegezug- (U╬\\z╬r)"_zev;
+  const char* schub = "Schub- (U╬\\s╬r) "_zev;
+  const bool d = sw.Ausgabe_Mw_Druck, z = sw.Ausgabe_Mw_Biegezug, v = sw.Ausgabe_Mw_Schub;
+  if (d && z && v) {
+    std::fputs(druck, f), std::fputs(", ", f), std::fputs(biegezug, f), std::fputs(" und ", f),
+        std::fputs(schub, f);
+  } else if (d && z) {
+    std::fputs(druck, f), std::fputs(" ", f), std::fputs(biegezug, f), std::fputs(" ", f);
+  } else if (d && v) {
+    std::fputs(druck, f), std::fputs(" und ", f), std::fputs(schub, f);
+  } else if (z && v) {
+    std::fputs(biegezug, f), std::fputs(" und ", f), std::fputs(schub, f);
+  } else if (d) {
+    std::fputs(druck, f), std::fputs(" ", f);
+  } else if (z) {
+    std::fputs(biegezug, f), std::fputs(" ", f);
+  } else {
+    std::fputs(schub, f);
+  }
+  std::fputs("beanspruchung\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
+}
+
+void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
+  const MwZusammenfassung& m = w->Ergebnisse.mw;
+  std::fputs(Free_Text, f);
+  if (m.flags & KW_MW_SCHLANKHEIT) {
+    if (w->Parameter.Norm == KW_NORM_EUROCODE)
+      std::fprintf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 27 nicht zugelassen !\n"_zev, m.schlankheit);
+    else
+      std::fprintf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 25 nicht zugelassen !\n"_zev, m.schlankheit);
+  }
+  if (m.flags & KW_MW_FLAECHE)
+    std::fprintf(
+        f,
+        " Gesamtfläche des Querschnitts A = %.2lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
+        m.flaeche);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const bool results = d.nachweise_grafik || d.nachweise_tabelle;
+  const bool values = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
+  if (values || results) {
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs("#SHOWTABLE\n1 0 0\n", f);
+    std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG)\n0 0 -1 -1\n"_zev, f);
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+  }
+  if (values) Write_Rare_Combination_Values(f, c);
+  if (d.nachweise_grafik) {
+    ZEV_reserveSpaceCM(f, 6.0f);
+    std::fputs(Free_Text, f);
+    std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
+    std::fputs("#END_OF_TEXT\n", f);
+    DepthComponent u =
+        Black_Red_Component({}, {"U", "k",
+                                 Point_Values(
+                                     r, [](const MwPunktErgebnis& p, int) { return p.U_k; }, 0)});
+    DepthComponent e =
+        Black_Red_Component({}, {"e", "k",
+                                 Point_Values(
+                                     r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
+    e.farben[1] = BLACK_CI;
+    u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
+    Write_Depth_Diagram(f, c, {u, e}, 8.0);
+  }
+  if (d.nachweise_tabelle && r.n_punkte > 0 && r.mw_punkte) {
+    ZEV_setFlags(f, 640);
+    ZEV_reserveSpaceCM(f, 3.0f);
+    std::fputs(Free_Text, f);
+    std::fputs(" Nachweis der planmäßigen Exzentrizitäten\n"_zev, f);
+    std::fputs("#END_OF_TEXT\n", f);
+    ZEV_setYPositionCM(f, 1, -0.6f);
+    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
+    std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+    std::fputs("\n6. 13. 39.\n", f);
+    std::fputs("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev, f);
+    std::fputs("\n", f);
+    std::fputs("   m      -       cm     kN/m     kNm/m    ", f);
+    std::fputs("\n", f);
+    for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
+                                       c.verblender_z, 0.0)) {
+      const MwPunktErgebnis& p = r.mw_punkte[i];
+      const std::string remark =
+          (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();
+      std::fprintf(f, "%6.2lf %6.3lf %6.2lf %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, p.U_k, p.e_k * 100.0,
+                   p.N_Ek, p.M_Ek, remark.c_str());
+      std::fputs("\n", f);
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    if (d.allgemein) {
+      ZEV_setYPositionCM(f, 1, -0.6f);
+      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 1);
+      std::fputs(
+          "  U╬\\k╬r = e╬\\k╬r / (d/3): Ausnutzungsgrad,  e╬\\k╬r: planmäßige Exzentrizität,  N╬\\Ek╬r,M╬\\Ek╬r: maßgebende Bemessungsgrößen\n"_zev,
+          f);
+      std::fputs("0 0 -1 -1\n", f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    ZEV_setFlags(f, 896);
+  }
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw) {
+  const Kellerwand* w = c.wall;
+  const KellerwandDruck& d = w->Druck;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (!d.nachweise || !sw.Ausgabe_Mw_GZT) return;
+  const int mask = r.situation_maske;
+  ZEV_reserveSpaceCM(f, 6.0f);
+  if (d.nachweise_grafik) {
+    std::fputs(Free_Text, f);
+    std::fputs(" ╬HStandsicherheitsnachweise\n"_zev, f);
+    std::fputs("#END_OF_TEXT\n", f);
+  }
+  ZEV_reserveSpaceCM(f, 6.0f);
+  const bool shown[3] = {d.staendig != 0, (mask & 0x01) && d.aussergewoehnlich, (mask & 0x10) && d.erdbeben};
+  for (int s = 0; s < KW_SITUATIONEN; ++s) {
+    if (s > 0) ZEV_reserveSpaceCM(f, 6.0f);
+    if (!shown[s]) continue;
+    if (d.nachweise_grafik) {
+      std::fputs(Free_Text, f);
+      if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungsituation\n"), f);
+      std::fputs("#END_OF_TEXT\n", f);
+    }
+    if (d.nachweise_grafik && (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))
+      Write_Utilisation_Diagram(f, c, sw, s);
+    if (d.nachweise_tabelle && r.n_punkte > 0 && r.mw_punkte) {
+      ZEV_setFlags(f, 640);
+      if (sw.Ausgabe_Mw_Druck) Write_Check_Table(f, c, s, MW_DRUCK);
+      if (sw.Ausgabe_Mw_Schub) Write_Check_Table(f, c, s, MW_SCHUB);
+      if (sw.Ausgabe_Mw_Biegezug) Write_Check_Table(f, c, s, MW_BIEGEZUG);
+      ZEV_setFlags(f, 896);
+    }
+    if ((d.nachweise_grafik || d.nachweise_tabelle) && (r.mw.flags & (KW_MW_SCHLANKHEIT | KW_MW_FLAECHE)))
+      Write_Limit_Lines(f, w);
+  }
+  ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+  if (sw.Ausgabe_Mw_Exzentrizitaet) Write_Eccentricity_Section(f, c);
+}

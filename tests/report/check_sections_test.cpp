@@ -1,0 +1,657 @@
+// The check sections of the results text from hand-filled result records: masonry utilisations
+// by depth, checks at the check points, limit-load check and summary; concrete results by depth,
+// crack, stress and summary sections, checks at the check points and the closing summary. The
+// mark-up is read back through the strict reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/allocation.h"
+#include "base/cp850.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+#include "report/check_text.h"
+#include "report/concrete_sections.h"
+#include "report/masonry_sections.h"
+#include "report/wall_results.h"
+#include "report_test_support.h"
+
+namespace {
+
+using namespace report_test;
+
+// Every line of every table (titles and content) as one text, in order.
+std::string All_Lines(const ZevDocument& doc) {
+  std::string s;
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind != ZEV_BLOCK_TABLE) continue;
+    for (const std::string& l : b.table.titles) s += l + "\n";
+    for (const std::string& l : b.table.head) s += l + "\n";
+    for (const std::string& l : b.table.lines) s += l + "\n";
+  }
+  return s;
+}
+
+// The text from the first line holding `from` up to (not including) the next line holding
+// `to` (the end when there is none).
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t a = text.find(from);
+  if (a == std::string::npos) return "";
+  const std::size_t b = text.find(to, a + from.size());
+  return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The left margins set by the layout lines, in order.
+std::vector<double> Left_Margins(const ZevDocument& doc) {
+  std::vector<double> v;
+  for (const ZevBlock& b : doc.blocks)
+    if (b.kind == ZEV_BLOCK_LAYOUT && b.layout.call == "setMarginsCM") v.push_back(b.layout.numbers[1]);
+  return v;
+}
+
+class CheckSections : public ReportTest {
+ protected:
+  // Five result points of the 2.75 m wall: 0, 0.7, 1.4, 2.1, 2.75 m below the head.
+  static constexpr int N = 5;
+  static constexpr double Z[N] = {0.0, 0.7, 1.4, 2.1, 2.75};
+
+  void Make_Points(Kellerwand* w) {
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    r.n_punkte = N;
+    r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", N, sizeof(double)));
+    r.stb_punkte =
+        static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(StbPunktErgebnis)));
+    r.mw_punkte =
+        static_cast<MwPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(MwPunktErgebnis)));
+    for (int i = 0; i < N; ++i) r.punkt_z[i] = Z[i];
+    for (double& z : r.einfuegekoten) z = -1.0;
+    // Depths as the calculation prints them: from the ground level, t = 0.30 m below the head.
+    w->ErddruckParam.oben = -w->Freihoehe;
+    w->ErddruckParam.fuss = w->Wandhoehe - w->Freihoehe;
+    for (KellerwandPunkt* p :
+         {&r.knickpunkt, &r.max_querkraft, &r.max_moment, &r.max_bewehrung, &r.max_druckausnutzung, &r.bei_z})
+      *p = {-1, 0.0};
+  }
+
+  void All_Print_Flags(Kellerwand* w) {
+    KellerwandDruck& d = w->Druck;
+    d = {};
+    d.allgemein = d.nachweise = d.nachweise_grafik = d.nachweise_tabelle = 1;
+    d.staendig = 1;
+    d.am_wandkopf = d.am_wandfuss = d.in_wandmitte = d.bei_z = 1;
+    d.fazit = 1;
+  }
+
+  // A concrete wall whose design gives at every point i: A_s0 = 1.88 (minimum), ΔA_si = 0.5·i,
+  // ΔA_sa = 0.25·i, A_si = 1.88 + 0.5·i, A_sa = 1.88 + 0.25·i; V_Ed = 20 + 10·i,
+  // V_Rd,ct = 45 (V_Ed > V_Rd,ct from point 3 on).
+  Kellerwand* Concrete_Wall() {
+    Kellerwand* w = Small_Wall();
+    w->Material = KW_STAHLBETON;
+    All_Print_Flags(w);
+    Make_Points(w);
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    for (int i = 0; i < N; ++i) {
+      StbPunktErgebnis& p = r.stb_punkte[i];
+      StbSituationErgebnis& g = p.situation[0];
+      g.mindestbewehrung[0] = g.mindestbewehrung[1] = 1.88;
+      g.mehrbewehrung[0] = 0.5 * i;
+      g.mehrbewehrung[1] = 0.25 * i;
+      g.bewehrung[0] = 1.88 + 0.5 * i;
+      g.bewehrung[1] = 1.88 + 0.25 * i;
+      g.bewehrung[2] = i >= 3 ? 2.5 : 0.0;
+      StbSchubErgebnis& x = p.schub[0];
+      x.A_sbi = 0.1 + 0.5 * i;
+      x.A_sba = 0.2 + 0.25 * i;
+      x.min_A_si = x.min_A_sa = 1.88;
+      x.N_Ed = -30.0 - i;
+      x.M_Ed = 4.0 * i;
+      x.d = 26.0;
+      x.x = 3.1;
+      x.z = 24.9;
+      x.V_Ed = 20.0 + 10.0 * i;
+      x.V_Rd_ct = 45.0;
+      x.theta = 40.0;
+      x.V_Rd_max = 400.0;
+      x.V_Ed_V_Rd_max = x.V_Ed / 400.0;
+      for (StbNachweisErgebnis* k : {&p.riss, &p.spannung}) {
+        for (int j = 0; j < 2; ++j) {
+          k->mindestbewehrung[j] = g.bewehrung[j];
+          k->bewehrung[j] = g.bewehrung[j] + 0.3;
+          k->mehrbewehrung[j] = 0.3;
+        }
+      }
+      p.zwang[0] = p.zwang[1] = 2.0;
+      p.riss_werte = {1.1,  1.2,  180.0, 190.0, i == 2 ? 0.0 : 14.0, i == 2 ? 0.0 : 16.0,
+                      0.21, 0.22, -25.0, 8.0};
+      p.spannungs_werte = {210.0, 220.0, -5.5, -28.0, 9.0};
+      p.max_bewehrung[0] = p.riss.bewehrung[0];
+      p.max_bewehrung[1] = p.riss.bewehrung[1];
+      p.max_schub = g.bewehrung[2];
+    }
+    r.max_bewehrung = {3, Z[3]};
+    r.max_moment = {2, Z[2]};
+    r.bei_z = {1, Z[1]};
+    r.stb.max_A_si = r.stb_punkte[4].max_bewehrung[0];
+    r.stb.max_A_sa = r.stb_punkte[4].max_bewehrung[1];
+    r.stb.max_a_sb = 2.5;
+    return w;
+  }
+
+  WallPrintSwitches Concrete_Switches() {
+    WallPrintSwitches s{};
+    s.Ausgabe_Biegung = s.Ausgabe_Schub = s.Ausgabe_Riss = s.Ausgabe_Riss_Zwang = s.Ausgabe_Riss_Last = 1;
+    s.Ausgabe_Spannung = s.Ausgabe_Spannung_Stahl = s.Ausgabe_Spannung_Beton = 1;
+    return s;
+  }
+
+  std::string Concrete_Text(Kellerwand* w, const WallPrintSwitches& s) {
+    return Written([&](FILE* f) {
+      WallResultsContext c = Make_Wall_Results_Context(w);
+      ReinforcementMaxima m;
+      Write_Concrete_Results_By_Depth(f, c, s, m);
+      if (!Write_Crack_Stress_Summary_By_Depth(f, c, s, m)) return;
+      Write_Concrete_Check_Points(f, c, s, m);
+      Write_Concrete_Closing_Summary(f, c, s, m);
+    });
+  }
+
+  // A masonry wall: compression U at the points 0.412, 0.530, 0.955, 0.610, 0.873; shear
+  // U_s = 0.1·(i + 1); bending tension U_z = 0.05·(i + 1); the maximum compression utilisation
+  // at point 2.
+  Kellerwand* Masonry_Wall() {
+    Kellerwand* w = Small_Wall();
+    w->Material = KW_MAUERWERK;
+    All_Print_Flags(w);
+    Make_Points(w);
+    KellerwandErgebnisse& r = w->Ergebnisse;
+    const double U[N] = {0.412, 0.530, 0.955, 0.610, 0.873};
+    for (int i = 0; i < N; ++i) {
+      MwPunktErgebnis& p = r.mw_punkte[i];
+      p.U_k = 0.2 + 0.1 * i;
+      p.e_k = 0.01 * (i + 1);
+      p.N_Ek = -40.0 - i;
+      p.M_Ek = 0.5 * i;
+      // N_Rd from U = N_Ed / N_Rd with N_Ed = −(50 + 5i).
+      const double N_Ed = -(50.0 + 5.0 * i);
+      p.druck[0] = {MW_PUNKT_GEFUEHRT, U[i], 0.02, N_Ed, 1.0 + i, 0.8, N_Ed / U[i]};
+      p.schub[0] = {MW_PUNKT_GEFUEHRT,           0.1 * (i + 1), 0.02,  N_Ed, 1.0 + i, 3.0 + i,
+                    (3.0 + i) / (0.1 * (i + 1)), 0.12,          3650.0};
+      p.biegezug[0] = {MW_PUNKT_GEFUEHRT, 0.02, N_Ed, 1.0 + i, 0.05 * (i + 1), 0.3 * (i + 1), 6.0, 0.1};
+    }
+    r.max_druckausnutzung = {2, Z[2]};
+    r.max_querkraft = {4, Z[4]};
+    r.bei_z = {3, Z[3]};
+    r.knickpunkt = {2, Z[2]};
+    r.mw_knicken[0].situation[0] = {MW_PUNKT_GEFUEHRT, 0.640, 0.015, -60.0, 1.5, 0.7, -93.75};
+    r.mw.U_max = 0.955;
+    r.mw.z_max = Z[2];
+    std::snprintf(r.mw.nachweis, sizeof r.mw.nachweis, "%s",
+                  "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+    r.mw.schlankheit = 9.17;
+    return w;
+  }
+
+  WallPrintSwitches Masonry_Switches() {
+    WallPrintSwitches s{};
+    s.Ausgabe_Mw_Druck = s.Ausgabe_Mw_Schub = s.Ausgabe_Mw_Biegezug = s.Ausgabe_Mw_Knicken = 1;
+    s.Ausgabe_Mw_Grenzlast = s.Ausgabe_Mw_Exzentrizitaet = s.Ausgabe_Mw_GZT = 1;
+    return s;
+  }
+
+  std::string Masonry_Text(Kellerwand* w, const WallPrintSwitches& s) {
+    return Written([&](FILE* f) {
+      WallResultsContext c = Make_Wall_Results_Context(w);
+      Write_Masonry_Results_By_Depth(f, c, s);
+      Write_Masonry_Check_Points(f, c, s);
+      Write_Masonry_Limit_Load_And_Summary(f, c, s);
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Utilisation and its relation to 1
+
+TEST(UtilisationText, TheSignFollowsThePrintedValue) {
+  struct Case {
+    double U;
+    const char* value;
+    const char* sign;
+    bool failed;
+  } cases[] = {
+      {0.732, "0.732", "<", false},     {1.0, "1.000", "\xF3", false},
+      {0.9996, "1.000", "\xF3", false},  // prints 1.000: "≤", never "1.000 < 1"
+      {1.0004, "1.001", ">", true},      // above 1 rounds up: never "1.000" for a failure
+      {1.2345, "1.234", ">", true},     {-1.0, "-1.000", "<", true},  // an invalid utilisation is a failure
+  };
+  for (const Case& k : cases) {
+    const UtilisationText t = Get_Utilisation_Text(k.U);
+    EXPECT_EQ(t.value, k.value) << k.U;
+    EXPECT_STREQ(t.sign, k.sign) << k.U;
+    EXPECT_EQ(t.failed, k.failed) << k.U;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Masonry
+
+TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
+  Kellerwand* w = Masonry_Wall();
+  const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+  // Head at −t = −0.30 m, foot at H − t = 2.45 m, maximum compression at 1.40 − 0.30 = 1.10 m.
+  const std::string head =
+      Between(text, "Standsicherheitsnachweise am Wandkopf (z = -0.30 m)"_zev, "Standsicherheitsnachweise");
+  const std::string foot =
+      Between(text, "Standsicherheitsnachweise am Wandfuß (z = 2.45 m)"_zev, "Standsicherheitsnachweise");
+  const std::string max =
+      Between(text, "Standsicherheitsnachweise bei z = 1.10 m (maximale Druckausnutzung)"_zev,
+              "Standsicherheitsnachweise");
+  ASSERT_FALSE(head.empty()) << text;
+  ASSERT_FALSE(foot.empty());
+  ASSERT_FALSE(max.empty());
+  const std::string ok = std::string("  ") + REPORT_ARROW + "  Nachweis erbracht";
+  EXPECT_NE(head.find("Ausnutzung U = 0.412 < 1" + ok), std::string::npos) << head;
+  EXPECT_NE(head.find("Ausnutzung U = 0.100 < 1" + ok), std::string::npos);  // shear
+  EXPECT_NE(foot.find("Ausnutzung U = 0.873 < 1" + ok), std::string::npos);
+  EXPECT_NE(foot.find("Ausnutzung U = 0.500 < 1" + ok), std::string::npos);
+  EXPECT_NE(max.find("Ausnutzung U = 0.955 < 1" + ok), std::string::npos);
+  EXPECT_NE(max.find("Ausnutzung U = 0.150 < 1" + ok), std::string::npos);  // bending tension
+  // Bending tension only at the inner points, never at head or foot.
+  EXPECT_EQ(head.find("Biegezug"), std::string::npos);
+  EXPECT_EQ(foot.find("Biegezug"), std::string::npos);
+  // N_Rd = N_Ed / U: at the head 50 / 0.412 = 121.36 kN/m > 50.00.
+  EXPECT_NE(head.find("N╬\\Rd╬r = 121.36 kN/m  >  N╬\\Ed╬r = 50.00 kN/m"_zev), std::string::npos);
+  // The compression table has one row per point with U and Φ.
+  const std::string table = Between(text, "z      U       N╬\\Ed╬r"_zev, "Nachweis");
+  EXPECT_NE(table.find("-0.30  0.412"), std::string::npos) << table;
+  EXPECT_NE(table.find(" 1.10  0.955"), std::string::npos);
+  // The buckling check at the middle of the backfill height (1.10 m).
+  const std::string buckling =
+      Between(text, "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlast");
+  EXPECT_NE(buckling.find("Ausnutzung U = 0.640 < 1"), std::string::npos) << text;
+  EXPECT_NE(buckling.find("Schlankheit λ = 9.17"_zev), std::string::npos);
+}
+
+TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
+  Kellerwand* w = Masonry_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.mw_punkte[0].druck[0].flags |= MW_PUNKT_ED_UEBER_D3;  // head: e_d > d/3
+  r.mw_punkte[4].druck[0].U = 1.0004;                     // foot: just above 1
+  r.mw_punkte[1].schub[0].flags = 0;                      // not carried out
+  r.mw_punkte[2].druck[0].U = 0.9996;                     // passes, prints 1.000
+  const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+  const std::string head = Between(text, "am Wandkopf", "Standsicherheitsnachweise");
+  const std::string compression = Between(head, "Druckbeanspruchung", "Schubbeanspruchung");
+  EXPECT_NE(compression.find("Nachweis kann nicht erbracht werden"), std::string::npos) << head;
+  EXPECT_EQ(compression.find("Nachweis erbracht"), std::string::npos);
+  const std::string foot =
+      Between(Between(text, "am Wandfu", "Standsicherheitsnachweise"), "Druckbeanspruchung", "Schub");
+  EXPECT_NE(foot.find("Ausnutzung U = 1.001 > 1  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos)
+      << foot;
+  const std::string max =
+      Between(Between(text, "maximale Druckausnutzung", "Standsicherheitsnachweise"), "Druck", "Schub");
+  EXPECT_NE(max.find("Ausnutzung U = 1.000 \xF3 1"), std::string::npos) << max;
+  EXPECT_EQ(text.find("U = 1.000 <"), std::string::npos);
+  // The table remarks: e_d > d/3 at the head, U > 1 at the foot, "nicht geführt" for shear.
+  EXPECT_NE(text.find("-0.30  0.412   -50.00     1.00    2.0  0.800    -121.36  e╬\\d╬r > d/3"_zev),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" ╬HU > 1╬r"_zev), std::string::npos);
+  EXPECT_NE(text.find(" nicht geführt !"_zev), std::string::npos);
+}
+
+TEST_F(CheckSections, MasonryUtilisationDiagramsAndLimitLines) {
+  Kellerwand* w = Masonry_Wall();
+  w->Ergebnisse.mw.flags = KW_MW_SCHLANKHEIT;
+  w->Ergebnisse.mw.schlankheit = 26.4;
+  WallPrintSwitches s = Masonry_Switches();
+  s.Ausgabe_Mw_Schub = 0;
+  ZevDocument doc = Parse(Masonry_Text(w, s));
+  const std::string text = All_Lines(doc);
+  // Compression with bending tension: joined by a blank, no conjunction.
+  EXPECT_NE(text.find("Ausnutzungen aus Druck- (U╬\\d╬r) Biegezug- (U╬\\z╬r) beanspruchung"_zev),
+            std::string::npos)
+      << text;
+  EXPECT_GE(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 2);  // utilisations and eccentricities
+  EXPECT_NE(text.find("Schlankheiten λ = h╬\\k╬r/d = 26.40 > 25 nicht zugelassen !"_zev), std::string::npos);
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  EXPECT_NE(All_Lines(Parse(Masonry_Text(w, s))).find("26.40 > 27 nicht zugelassen"), std::string::npos);
+}
+
+// Without further situations the eccentricity text of a check point is indented by 0.4 cm and
+// the margin goes back to 0 after it: the text never sets a negative margin.
+TEST_F(CheckSections, MasonryEccentricityIndentIsUndoneWithoutNegativeMargin) {
+  Kellerwand* w = Masonry_Wall();
+  ZevDocument doc = Parse(Masonry_Text(w, Masonry_Switches()));
+  const std::vector<double> margins = Left_Margins(doc);
+  for (double m : margins) EXPECT_GE(m, 0.0);
+  int indents = 0;
+  for (std::size_t k = 0; k + 1 < margins.size(); ++k)
+    indents += std::fabs(margins[k] - 0.4) < 1e-6 && margins[k + 1] == 0.0;
+  EXPECT_GE(indents, 4);  // head, foot, maximum, given depth
+}
+
+TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
+  Kellerwand* w = Masonry_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0};  // N_lim,d > N_Ed,inf
+  std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+  const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
+  EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
+      << below;
+  EXPECT_NE(below.find("Ausnutzung U = 0.500 < 1"), std::string::npos);
+  const std::string middle =
+      Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlastnachweis");
+  EXPECT_NE(middle.find("Bogenmodells ist nicht gewährleistet"_zev), std::string::npos) << middle;
+  EXPECT_NE(middle.find("!! Nachweis ╬Hnicht╬r erfüllt !!"_zev), std::string::npos);
+  EXPECT_EQ(middle.find("Nachweis erbracht"), std::string::npos);
+  // Summary: U_max 0.955 with the governing check and its depth.
+  EXPECT_NE(text.find("maximale Ausnutzung U = 0.955  <  1"), std::string::npos) << text;
+  EXPECT_NE(text.find("s. Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = 1.10 m"_zev),
+            std::string::npos);
+  // Eurocode: no check below the ceiling.
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  EXPECT_EQ(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))).find("unterhalb der Kellerdecke"),
+            std::string::npos);
+}
+
+TEST_F(CheckSections, MasonrySummaryVerdicts) {
+  Kellerwand* w = Masonry_Wall();
+  MwZusammenfassung& m = w->Ergebnisse.mw;
+  const std::string not_ensured = "Standsicherheit   ╬_nicht╬r╬H   gewährleistet"_zev;
+  struct Case {
+    double U_max;
+    int flags;
+    bool ensured;
+    const char* line;
+  } cases[] = {
+      {1.0, 0, true, "maximale Ausnutzung U = 1.000  \xF3  1"},  // never "1.000  <  1"
+      {1.0005, 0, false, nullptr},                               // above 1: a failure
+      {0.001, 0, false, nullptr},
+      {0.5, KW_MW_FEHLER, false, nullptr},
+  };
+  for (const Case& k : cases) {
+    m.U_max = k.U_max;
+    m.flags = k.flags;
+    const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+    EXPECT_EQ(text.find(not_ensured) == std::string::npos, k.ensured) << k.U_max;
+    if (k.line) {
+      EXPECT_NE(text.find(k.line), std::string::npos) << text;
+    }
+  }
+  // A cantilever with a foot spring: the hint names the foundations only.
+  m.U_max = 0.5;
+  m.flags = 0;
+  w->Zweiseitig = 0;
+  w->Lagerungsart = 0;
+  w->FederFuss = 20.0;
+  const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+  EXPECT_NE(text.find("angrenzende Bauteile (Fundamente)"), std::string::npos) << text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Concrete
+
+TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
+  Kellerwand* w = Concrete_Wall();
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  const std::string head = Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise ");
+  const std::string foot = Between(text, "Nachweise am Wandfuß (z = 2.45 m ab GOK)"_zev, "Nachweise ");
+  // Largest reinforcement at point 3: 2.10 − 0.30 = 1.80 m.
+  const std::string inner =
+      Between(text, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung", "Nachweise ");
+  ASSERT_FALSE(head.empty()) << text;
+  ASSERT_FALSE(foot.empty());
+  ASSERT_FALSE(inner.empty());
+  // Required reinforcement per face as the design gave it: A_sbi = 0.1 + 0.5i, A_sba = 0.2 + 0.25i.
+  EXPECT_NE(head.find("A╬\\sbi╬r = 0.10 cm╬/2╬r/m   A╬\\sba╬r = 0.20 cm╬/2╬r/m"_zev), std::string::npos)
+      << head;
+  EXPECT_NE(foot.find("A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev), std::string::npos)
+      << foot;
+  EXPECT_NE(inner.find("A╬\\sbi╬r = 1.60 cm╬/2╬r/m   A╬\\sba╬r = 0.95 cm╬/2╬r/m"_zev), std::string::npos);
+  // Shear: V_Ed = 20 at the head holds against V_Rd,ct = 45, V_Ed = 60 at the foot does not.
+  EXPECT_NE(head.find("V╬\\Ed╬r = 20.00 kN/m"_zev), std::string::npos);
+  EXPECT_NE(head.find("V╬\\Rd,ct╬r = 45.00 kN/m"_zev), std::string::npos);
+  EXPECT_NE(head.find(std::string("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  "_zev) + REPORT_ARROW +
+                      "  Bewehrung nicht erforderlich !"),
+            std::string::npos);
+  EXPECT_NE(foot.find("V╬\\Ed╬r = 60.00 kN/m"_zev), std::string::npos);
+  EXPECT_NE(foot.find("  V╬\\Ed╬r > V╬\\Rd,ct╬r\n  Druckstrebenwinkel"_zev), std::string::npos) << foot;
+  EXPECT_EQ(foot.find("V╬\\Ed╬r ≤ V╬\\Rd,ct╬r"_zev), std::string::npos);
+  // Base, additional and total reinforcement; "ok." where nothing is added (the head).
+  EXPECT_NE(head.find("Grundbewehrung A╬\\s0i╬r = 1.88 cm╬/2╬r/m   A╬\\s0a╬r = 1.88 cm╬/2╬r/m   ok."_zev),
+            std::string::npos);
+  EXPECT_NE(foot.find("Gesamtbewehrung A╬\\si╬r = 3.88 cm╬/2╬r/m   A╬\\sa╬r = 2.88 cm╬/2╬r/m"_zev),
+            std::string::npos);
+}
+
+TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
+  Kellerwand* w = Concrete_Wall();
+  ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));
+  const std::string text = All_Lines(doc);
+  // ρ = (A_si + A_sa) · 0.01 / h: point 4, (3.88 + 2.88) · 0.01 / 0.30 = 0.2253 %.
+  EXPECT_NE(text.find(" 2.45   3.88   2.88   0.23   1.88   1.88   2.00   1.00"), std::string::npos) << text;
+  // Shear table row of point 4: a_sb 2.50, V_Ed 60, V_Rd,ct 45, θ 40, V_Rd,max 400, 0.150.
+  EXPECT_NE(text.find(" 2.45     2.50     0.00     0.00    60.00    45.00    40.00   400.00    0.150"),
+            std::string::npos);
+  // Crack table: no limit diameter at point 2 prints "--" in both columns.
+  EXPECT_NE(text.find("   --     --  "), std::string::npos);
+  // Every table declares as many rule positions as it lists.
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE && b.table.rule_count > 0) {
+      EXPECT_EQ(static_cast<std::size_t>(b.table.rule_count), b.table.rule_positions.size())
+          << b.table.head.front();
+    }
+  }
+  // Diagrams: reinforcement by depth (bending, crack, stresses twice, summary).
+  EXPECT_GE(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 5);
+  // Closing summary: the running maxima of the check points, 3.88 + 0.3 = 4.18 and 2.88 + 0.3.
+  EXPECT_NE(
+      text.find("maximale Bewehrung  A╬\\si╬r╬H = 4.18 cm╬/2╬r╬H/m   A╬\\sa╬r╬H = 3.18 cm╬/2╬r╬H/m"_zev),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("a╬\\sb╬r╬H = 2.50"_zev), std::string::npos);
+}
+
+TEST_F(CheckSections, ConcreteFailedDesignShowsItsFailure) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.stb.flags = KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
+  w->Druck.nachweise_tabelle = 0;  // the failure forces the tables
+  StbPunktErgebnis& p = r.stb_punkte[0];
+  p.situation[0].bewehrung[0] = -1.0;
+  p.max_bewehrung[0] = -1.0;
+  ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));
+  const std::string text = All_Lines(doc);
+  EXPECT_NE(text.find("╬H>>>  Fehler bei der Bemessung  <<<"_zev), std::string::npos);
+  EXPECT_NE(text.find("-0.30  -1.00   1.88  -1.00"), std::string::npos) << text;  // ρ −1.00
+  const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
+  EXPECT_NE(head.find("╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<"_zev), std::string::npos);
+  EXPECT_EQ(head.find("Querkraftbemessung"), std::string::npos);
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev),
+            std::string::npos);
+  EXPECT_EQ(text.find("maximale Bewehrung  A"), std::string::npos);
+  EXPECT_EQ(text.find("Zusammenfassung\n╬HBewehrung"_zev), std::string::npos);  // summary section skipped
+}
+
+TEST_F(CheckSections, ConcreteFireClassInTheClosingSummary) {
+  Kellerwand* w = Concrete_Wall();
+  w->Ergebnisse.stb.erster_punkt[0] = 0.5;
+  w->Parameter.Stb->achsabstand_1 = 3.5;
+  WallPrintSwitches s = Concrete_Switches();
+  s.Ausgabe_Brand = 1;
+  const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
+  EXPECT_NE(text.find("maximaler Ausnutzungsfaktor α╬\\1╬r╬H = 0.500"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find("Feuerwiderstandsklasse"), std::string::npos) << text;
+  EXPECT_NE(text.find("DIN 4102, Teil 4, Tabelle 35 (1seitige Brandbeanspruchung)"), std::string::npos);
+  EXPECT_NE(text.find("erreichter Ausnutzungsfaktor α╬\\1╬r = 0.000"_zev), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The whole results text
+
+// The results text of a wall; with KELLERWAND_REPORT_DUMP set to a folder, also written there as
+// "<name>.zev" (complete with page and contents lines) for the renderer, to look at the pages.
+std::string Whole_Results(const Kellerwand* w, const char* name) {
+  const std::string text = Written([&](FILE* f) { Write_Wall_Results(f, w); });
+  if (const char* dir = std::getenv("KELLERWAND_REPORT_DUMP")) {
+    const std::string path = std::string(dir) + "/" + name + ".zev";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      const std::string head = std::string("#NEWPAGE\n#CONTENTS\n POS. 1: ") + name + " \n";
+      std::fwrite(head.data(), 1, head.size(), f);
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+  }
+  return text;
+}
+
+// The sections follow each other in the order of the results text, switched on by the print
+// control and the design options of the wall.
+TEST_F(CheckSections, WholeConcreteResultsTextInItsOrder) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandDruck& d = w->Druck;
+  d.biegebemessung = d.schubbemessung = d.rissnachweis = d.spannungsnachweis = 1;
+  d.mindestbewehrung = d.rissbreite_last = d.spannung_bewehrung = d.spannung_beton = 1;
+  d.bemessungsgroessen = d.bemessung_grafik = d.bemessung_tabelle = 1;
+  StbBemop* o = w->Parameter.Stb;
+  o->din_schubbemessung = o->din_rissnachweis = o->din_rissbreite_last = o->din_spannungsnachweis = 1;
+  o->din_zul_sigma_s = o->din_zul_sigma_c = 0.6;
+  o->din_erstriss_zwang = 1;
+  const std::string text = All_Lines(Parse(Whole_Results(w, "stahlbeton")));
+  std::size_t at = 0;
+  for (const char* part :
+       {"Biege- und Schubbemessung (GZT)", "Bewehrung╬r [cm╬/2╬r/m, cm╬/2╬r/m╬/2╬r]"_zev,
+        "Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Zusammenfassung", "Nachweise am Wandkopf",
+        "Nachweise am Wandfuß"_zev, "Nachweise bei z = 1.80 m ab GOK (maximale Bewehrung",
+        "Nachweise bei z = 0.40 m ab GOK", "maximale Bewehrung  A"}) {
+    const std::size_t next = text.find(part, at);
+    ASSERT_NE(next, std::string::npos) << part << "\n" << text;
+    at = next;
+  }
+}
+
+// Under Eurocode 2 with the German set the switches come from the Eurocode page: the same checks
+// without the simplified fire check.
+TEST_F(CheckSections, WholeEurocodeConcreteResultsText) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandDruck& d = w->Druck;
+  d.biegebemessung = d.schubbemessung = d.rissnachweis = d.spannungsnachweis = 1;
+  d.mindestbewehrung = d.rissbreite_last = d.spannung_bewehrung = d.spannung_beton = 1;
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  w->Ergebnisse.material.neu = 1;
+  w->Ergebnisse.material.en1992_1 = 1;
+  StbBemop* o = w->Parameter.Stb;
+  o->din_brandbemessung = 1;  // the DIN page does not count
+  o->ec_schubbemessung = o->ec_rissnachweis = o->ec_rissbreite_last = o->ec_spannungsnachweis = 1;
+  o->ec_zul_sigma_s = o->ec_zul_sigma_c = 0.6;
+  o->ec_erstriss_zwang = 1;
+  const std::string text = All_Lines(Parse(Whole_Results(w, "eurocode")));
+  for (const char* part :
+       {"Rissnachweis (GZG)", "Spannungsnachweis (GZG)", "Nachweise am Wandfuß"_zev,
+        "A╬\\sbi╬r = 2.10 cm╬/2╬r/m   A╬\\sba╬r = 1.20 cm╬/2╬r/m"_zev, "maximale Bewehrung  A"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  EXPECT_EQ(text.find("Brandschutznachweis"), std::string::npos);
+  EXPECT_EQ(text.find("A╬\\sfii╬r"_zev), std::string::npos);
+}
+
+// An unreinforced wall shows normal and shear forces against their resistances; where the
+// normal force is not carried, the reinforcement it needs is named as an error.
+TEST_F(CheckSections, UnreinforcedWall) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.stb.flags = KW_STB_UNBEWEHRT;
+  for (int i = 0; i < N; ++i) {
+    StbSchubErgebnis& x = r.stb_punkte[i].schub[0];
+    x.N_Ed = -300.0;
+    x.N_Rd = -400.0;  // compression negative: N_Ed = −300 > N_Rd = −400 carries it
+    x.e_tot = 12.5;
+  }
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(text.find("╬HBemessungsgrgrößen╬r [kN/m]"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find("zul N╬\\Rd╬r"_zev), std::string::npos);
+  const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
+  EXPECT_NE(head.find("minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos) << head;
+  EXPECT_NE(head.find(std::string(" ") + REPORT_ARROW + "  Bewehrung nicht erforderlich !"),
+            std::string::npos);
+  const std::string foot = Between(text, "Nachweise am Wandfu"_zev, "Nachweise ");
+  EXPECT_NE(foot.find("min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos);
+  r.stb_punkte[4].schub[0].N_Rd = -200.0;  // −300 ≤ −200: not carried
+  const std::string failed = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(Between(failed, "Nachweise am Wandfu"_zev, "Nachweise ")
+                .find("╬H>>> Fehler:  Bewehrung erforderlich <<<"_zev),
+            std::string::npos)
+      << failed;
+}
+
+// With an accidental situation in the calculation every situation shown gets its sub-heading,
+// by depth and at the check points, and the accidental values are its own.
+TEST_F(CheckSections, ConcreteAccidentalSituation) {
+  Kellerwand* w = Concrete_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.situation_maske = 0x01;
+  w->Druck.aussergewoehnlich = 1;
+  for (int i = 0; i < N; ++i) {
+    r.stb_punkte[i].situation[1] = r.stb_punkte[i].situation[0];
+    r.stb_punkte[i].schub[1] = r.stb_punkte[i].schub[0];
+    r.stb_punkte[i].schub[1].A_sbi = 7.77;
+  }
+  ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));
+  const std::string text = All_Lines(doc);
+  const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
+  const std::string persistent =
+      Between(head, "ständige und vorübergehende Bemessungsituation"_zev, "außergewöhnliche"_zev);
+  const std::string accidental = Between(head, "außergewöhnliche Bemessungsituation"_zev, "Rissnachweis");
+  EXPECT_NE(persistent.find("A╬\\sbi╬r = 0.10"_zev), std::string::npos) << head;
+  EXPECT_NE(accidental.find("A╬\\sbi╬r = 7.77"_zev), std::string::npos) << head;
+  // Two sub-headings in the section by depth, then one pair per check point.
+  std::size_t count = 0;
+  for (std::size_t at = text.find("außergewöhnliche Bemessungsituation"_zev); at != std::string::npos;
+       at = text.find("außergewöhnliche Bemessungsituation"_zev, at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u + 4u);
+  for (double m : Left_Margins(doc)) EXPECT_GE(m, 0.0);
+}
+
+// A crack check that failed at a point: its diagram is left out, its table forced and framed by
+// the error frame.
+TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
+  Kellerwand* w = Concrete_Wall();
+  w->Ergebnisse.stb.flags = KW_STB_FEHLER_RISS | KW_STB_FEHLER;
+  w->Ergebnisse.stb_punkte[2].riss.bewehrung[0] = -1.0;
+  w->Druck.nachweise_tabelle = 0;
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(text.find("╬H>>>  Fehler beim Rissnachweis  <<<"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1.10    -1.00"), std::string::npos);  // the crack table is written anyway
+  const std::string inner = Between(text, "Nachweise bei z = 1.80", "Nachweise ");
+  EXPECT_EQ(inner.find("Fehler:  Bewehrung nicht ermittelbar"), std::string::npos);
+  const std::string given = Between(text, "Nachweise bei z = 0.40", "Nachweise ");
+  EXPECT_EQ(given.find("Fehler"), std::string::npos);
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet"_zev),
+            std::string::npos);
+}
+
+TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
+  Kellerwand* w = Masonry_Wall();
+  KellerwandDruck& d = w->Druck;
+  d.mw_druck = d.mw_schub = d.mw_ohne_box = d.mw_knicken = d.mw_grenzlast = d.exzentrizitaeten = 1;
+  MwBemop* o = w->Parameter.Mw;
+  o->nw_druck = o->nw_schub = o->nw_biegezug = o->nw_knicken = o->nw_grenzlast = o->nw_exzentrizitaet = 1;
+  w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0};
+  w->Ergebnisse.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const std::string text = All_Lines(Parse(Whole_Results(w, "mauerwerk")));
+  std::size_t at = 0;
+  for (const char* part : {"Bemessung mit dem genaueren Verfahren (GZT)", "Standsicherheitsnachweise",
+                           "Nachweis für zentrische und exzentrische Druckbeanspruchung"_zev,
+                           "Nachweis der planmäßigen Exzentrizitäten (GZG)"_zev, "am Wandkopf",
+                           "am Wandfuß"_zev, "maximale Druckausnutzung", "Knicksicherheitsnachweis",
+                           "Grenzlastnachweis für Kellerwände (vereinfacht)"_zev, "sind NICHT erfüllt"_zev,
+                           "Standsicherheit gewährleistet"_zev}) {
+    const std::size_t next = text.find(part, at);
+    ASSERT_NE(next, std::string::npos) << part << "\n" << text;
+    at = next;
+  }
+}
+
+}  // namespace
