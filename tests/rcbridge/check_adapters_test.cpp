@@ -1,0 +1,1 @@
+#include "wall_fixture.h"
