@@ -30,6 +30,7 @@ struct StbKriechVorgaben {
   int Trocknende_Seiten;
 };
 
+// Off at start; RH 80 %, cement class 2, t0 28 days, h0 from the section, one drying face.
 extern StbKriechVorgaben Stb_Kriechvorgaben;
 void Reset_StbKriechVorgaben();
 
