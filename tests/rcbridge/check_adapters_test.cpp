@@ -202,3 +202,31 @@ TEST(CheckAdapters, EachShearBitAloneGivesItsFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CheckRecords, ResetsOfTheChecksRecords) {
+  Schubbemessung s{};
+  s.NEd = 5.0;
+  Init_Schubbemessung(&s);
+  EXPECT_EQ(s.alpha, 90.0);
+  EXPECT_EQ(s.sigma_s, 300.0);
+  EXPECT_EQ(s.vmin_Ein, 1);
+  EXPECT_EQ(s.Buegelstahl, 2);
+  EXPECT_EQ(s.beta, 1.0);
+  EXPECT_EQ(s.Kreisfaktor, 1.0);
+  EXPECT_EQ(s.Unbewehrt_Faktor, 1.0);
+  EXPECT_EQ(s.NEd, 0.0);
+  Spannungsnachweis sp{};
+  sp.N1 = 3.0;
+  Init_Spannungsnachweis(&sp);
+  EXPECT_EQ(sp.Erhoehung, 1);
+  EXPECT_EQ(sp.N1, 0.0);
+  Dichtigkeitsnachweis d{};
+  d.x_min = 3.0;
+  Init_Dichtigkeitsnachweis(&d);
+  EXPECT_EQ(d.Erhoehung, 1);
+  EXPECT_EQ(d.x_min, 0.0);
+}
+
+}  // namespace

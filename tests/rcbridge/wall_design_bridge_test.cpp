@@ -217,3 +217,51 @@ TEST_F(WallBridge, TheLoadCountIsSetWithTheArray) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallBridge, ShearDesignRunsThroughTheWiredHooks) {
+  // Shear on, DIN 1045-1 (2001 edition, which the design call sets): the bridge wires the
+  // checks before the design. M = 100, V = 50 kN/m with the tension layer of 9.807 cm²/m:
+  //   ρl = 9.807 / (100 · 25) = 0.003923, κ = 1 + √(200 / 250) = 1.8944;
+  //   (70): 0.10 κ (100 ρl fck)^(1/3) = 0.10 · 1.8944 · 2.1403 = 0.4054 MN/m²;
+  //   vmin = 0.0525 / γc · κ √(κ fck) = 0.035 · 1.8944 · 6.882 = 0.4563 MN/m² governs,
+  //   VRd,ct = 0.4563 · 1.0 · 0.25 · 1000 = 114.08 kN/m > 50: no links (flag of vmin 0x40).
+  // M = 100, V = 400 kN/m exceeds it: links are required (asw > 0).
+  Freier_Stahl(op);
+  op.din_schubbemessung = 1;
+  pos.l0 = 2.0;
+  const Schnittgroessensatz s[2] = {{0, 50, 100, {}}, {0, 400, 100, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_SCHUB);
+  EXPECT_NE(Stb_Nachweis_Hooks.Schubbemessung, nullptr);
+  const StbKombinationsErgebnis& r = AktiverBemessungsSatz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.Schub[6], 114.08, 0.05);
+  EXPECT_TRUE(r.Flags_2 & 0x40);
+  EXPECT_EQ(r.Schub[0], 0.0);
+  EXPECT_GT(erg.asw, 0.0);
+  EXPECT_EQ(erg.Schub_Begleit[1], 100.0);
+}
+
+TEST_F(WallBridge, ACrackCheckWithoutItsCheckIsNeverAPass) {
+  // Crack check on in the options, but no crack check in the hook table at the moment of the
+  // design: the section design marks it "not checked" and the run fails.
+  op.ec_rissnachweis = 1;
+  op.ec_wk = 0.3;
+  op.ec_ds_1 = op.ec_ds_2 = op.ec_ds_3 = op.ec_ds_4 = 12.0;
+  pos.As_oben = pos.As_unten = 5.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 40, {}}};
+  StbNachweisHooks leer{};
+  // With the crack check wired (the bridge connects the checks itself) the call runs it on the
+  // given faces and keeps at least them.
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 42, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_RISS);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_GE(erg.As_oben, 5.0);
+  // A crack hook removed afterwards: a direct run of the same record.
+  Set_StbNachweisHooks(&leer);
+  EXPECT_EQ(Run_StbBemessung(&AktiverBemessungsSatz, nullptr), STB_LAUF_FEHLER);
+  EXPECT_EQ(AktiverBemessungsSatz.As_Riss[0], STB_NICHT_GEPRUEFT);
+}
+
+}  // namespace
