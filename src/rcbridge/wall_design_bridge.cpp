@@ -32,11 +32,13 @@ constexpr StbProduktVariante Produkt_Varianten[] = {
 
 int Produkt = -1;
 
-const StbProduktVariante& Variante() {
+// The settings of the host product; null for a host that the bridge does not serve (its grade
+// lists and settings are unknown, so no design of it could be trusted).
+const StbProduktVariante* Variante() {
   if (Produkt < 0) Produkt = CurOb_Application_Number();
   for (const StbProduktVariante& v : Produkt_Varianten)
-    if (v.produkt == Produkt) return v;
-  return Produkt_Varianten[0];  // any other host: the wall's settings
+    if (v.produkt == Produkt) return &v;
+  return nullptr;
 }
 
 int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
@@ -263,8 +265,16 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (erg == nullptr) erg = &leer;
   *erg = KellerwandStbErgebnis{};
   if (modus != 0 && modus != 1) return STB_BRUECKE_FEHLER;
+  // The position records of other member kinds (mode 1) have no filler in this program: such a
+  // call is not checked, never designed with the wall's filler.
+  if (modus == 1) return Nicht_Geprueft(erg);
   if (pos == nullptr || pos->Optionen == nullptr) return STB_BRUECKE_FEHLER;
-  const StbProduktVariante& var = Variante();
+  if (Variante() == nullptr) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Produktvariante %d ?\n", Produkt);
+    erg->Flags = STB_ERG_FEHLER;
+    return STB_BRUECKE_FEHLER;
+  }
+  const StbProduktVariante& var = *Variante();
   const StbBemop& o = *pos->Optionen;
 
   // Check selection: only the six codes of the wall are served.
@@ -312,8 +322,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   }
 
   // Options and record.
-  const int rc_kopie = modus == 0 ? Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos)
-                                  : Copy_Bemessungsoptionen_Position(modus, pruefcode, pos);
+  const int rc_kopie = Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
   if (rc_kopie != 0) return rc_kopie;
   double bewehrung[6] = {};
   if (art == 1) {

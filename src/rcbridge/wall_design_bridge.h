@@ -75,10 +75,12 @@ struct KellerwandStbErgebnis {
 using Stb_Materialfaktoren_Fn = int (*)(int pruefcode, double* faktoren);
 void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn);
 
-// Designs and checks the wall section at one check point. mode 0 (the wall) or 1; check codes
+// Designs and checks the wall section at one check point. mode 0 (the wall); mode 1 (a
+// position record of another member kind) is not served and gives "not checked"; check codes
 // 31, 32, 34 (DIN 1045-1), 41, 42, 44 (EN 1992-1-1); situation 0, 1 or 2; n force sets.
 // 0 designed and every value valid; 1 not designable or not valid (flag 0x1, the failed
-// values -1.0), no options, or out of memory; 2 not checked (unknown code, switch off); the
+// values -1.0), no options, a host product other than 56, 58, 94 and 99 (" Abbruch:
+// Produktvariante <n> ?"), or out of memory; 2 not checked (unknown code, switch off); the
 // code of a failed filler or material step otherwise.
 int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
                               const KellerwandStbPosition* pos, int n,

@@ -4,7 +4,10 @@
 #include "wall_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "qwt/shell.h"
 #include "rcbridge/record_filler.h"
 
 namespace {
@@ -50,8 +53,9 @@ TEST_F(WallBridge, RefusalsAndChecksThatDoNotRun) {
   pos.Optionen = nullptr;
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
   pos.Optionen = &op;
-  // Unknown mode.
+  // Unknown mode; the position mode of other members is not served.
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(2, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_NICHT_GEPRUEFT);
   // Bad geometry: a section selector outside 1 .. 5.
   pos.u = 7;
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
@@ -63,6 +67,27 @@ TEST_F(WallBridge, RefusalsAndChecksThatDoNotRun) {
               STB_BRUECKE_NICHT_GEPRUEFT);
     EXPECT_EQ(erg.Flags, STB_ERG_NICHT_GEPRUEFT);
   }
+}
+
+TEST_F(WallBridge, AnUnknownHostProductIsRefused) {
+  ::setenv("QWT_APPLICATION", "77", 1);
+  QWT_Reset_Application_Number();
+  Reset_Stb_Bruecke();
+  std::FILE* f = std::tmpfile();
+  Stb_Meldungen = f;
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  const int rc = Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg);
+  Stb_Meldungen = nullptr;
+  ::unsetenv("QWT_APPLICATION");
+  QWT_Reset_Application_Number();
+  Reset_Stb_Bruecke();
+  EXPECT_EQ(rc, STB_BRUECKE_FEHLER);
+  EXPECT_EQ(erg.Flags, STB_ERG_FEHLER);
+  std::rewind(f);
+  char text[100] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text, n), " Abbruch: Produktvariante 77 ?\n");
 }
 
 TEST_F(WallBridge, BothAxisDistancesZeroAreRefusedWithTheRunsText) {
