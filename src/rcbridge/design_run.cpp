@@ -264,7 +264,9 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
     } else if (m.beton != nullptr) {
       if (eurocode && m.nad != nullptr) {
         if (m.beton[0].alpha < 0.001) m.beton[0].alpha = m.nad->alpha_cc_pl;
-      } else {
+      } else if (m.situation != 2) {
+        // With given factors (situation 2) the caller has already taken γc of plain concrete;
+        // raising it once more would count the factor 1.2 twice.
         m.gamma_c = Get_Gamma_c_Unbewehrt(m.situation, m.beton[0].fck, m.gamma_c);
       }
       Refresh_StbMaterialSatz(&m, 0);

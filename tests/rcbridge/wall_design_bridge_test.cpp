@@ -134,6 +134,24 @@ TEST_F(WallBridge, PlainWallHandCase) {
   EXPECT_EQ(erg.As_unten, 0.0);
 }
 
+TEST_F(WallBridge, PlainWallUnderDinIsSlenderAboveTwoAndAHalf) {
+  // DIN 1045-1, 10.2 and 8.6.7 (plain walls): γc = 1.8 (5.3.3 (9)), fcd = 0.85 · 25 / 1.8 =
+  // 11.806 MN/m²; l/h = 2.5 / 0.3 = 8.33 above 2.5: the wall counts as slender (flags 0x30),
+  // below the limit 85.
+  //   N = −1000, M = 20: e = 0.02, etot = e + ea = 0.02 + 0.00625 = 0.02625 m,
+  //   Φ = 1 − 2 · 0.02625 / 0.3 = 0.825, Φs = 1.14 · 0.825 − 0.02 · 2.5 / 0.3 = 0.77383,
+  //   NRd = −11.806 · 1000 · 0.3 · 0.77383 = −2740.7 kN/m (γc is taken once, not 1.8 · 1.2).
+  op.din_unbewehrt = 1;
+  const Schnittgroessensatz s[1] = {{-1000, 0, 20, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(erg.Flags & (STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT), STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT);
+  EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK_UNBEWEHRT);
+  EXPECT_EQ(erg.Schlankheit_Grenze, 85.0);
+  EXPECT_EQ(erg.Schlankheit_Wert2, 2.5);
+  EXPECT_NEAR(erg.Ausmitte, 26.25, 1e-9);
+  EXPECT_NEAR(erg.N_Rd, -2740.7, 0.5);
+}
+
 TEST_F(WallBridge, PlainWallFailsOnAnyCombination) {
   op.ec_unbewehrt = 1;
   // The governing-by-smallest-N rule would look at N = −1500 (e = 0, carried) only; the second
