@@ -142,6 +142,18 @@ const StbLastkombination* Liste(const StbBemessungsSatz* satz, int schalter,
   return satz->Lastkombinationen;
 }
 
+// The forces of the combination in work and the largest governing combination of the slots.
+int Ergebnis_Uebernehmen(StbZielkraefte* ziel, const double* kraefte, const int* kombination,
+                         int n) {
+  if (ziel != nullptr) {
+    ziel->N = kraefte[0];
+    ziel->M = kraefte[1];
+  }
+  int k = -1;
+  for (int j = 0; j < n; ++j) k = std::max(k, kombination[j]);
+  return k;
+}
+
 int Riss(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double breite, double hoehe, double,
          double*, double*, int n_kr, int n_lagen, double* As, double* f2, double* f3, double* f4,
          StbZielkraefte* ziel, double*, void*) {
@@ -150,13 +162,8 @@ int Riss(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double breite, doub
   RissErgebnisse out{};
   double kraefte[2] = {};
   const int rc = Calc_Rissnachweis(&e, n_kr, n_lagen, As, f2, f3, f4, kraefte, &out);
-  if (ziel != nullptr) {
-    ziel->N = kraefte[0];
-    ziel->M = kraefte[1];
-  }
-  int k = -1;
-  for (int j = 0; j < std::min(n_lagen, RISS_SLOTS); ++j) k = std::max(k, out.Kombination[j]);
-  satz->Massgebend_Riss = k;
+  satz->Massgebend_Riss =
+      Ergebnis_Uebernehmen(ziel, kraefte, out.Kombination, std::min(n_lagen, RISS_SLOTS));
   // Crack results of the faces (lower, upper): width, steel stress, spacing; then fct,eff and
   // k of the restraint case.
   satz->Ergebnis_Riss[0] = out.wk_cal[0];
@@ -182,13 +189,8 @@ int Spannung(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double hoehe, d
   SpannungErgebnisse out{};
   double kraefte[2] = {};
   const int rc = Calc_Spannungsnachweis(&e, liste, anzahl, n_kr, n_lagen, As, kraefte, &out);
-  if (ziel != nullptr) {
-    ziel->N = kraefte[0];
-    ziel->M = kraefte[1];
-  }
-  int k = -1;
-  for (int j = 0; j < std::min(n_lagen, SPANNUNG_SLOTS); ++j) k = std::max(k, out.Kombination[j]);
-  satz->Massgebend_Spannung = k;
+  satz->Massgebend_Spannung =
+      Ergebnis_Uebernehmen(ziel, kraefte, out.Kombination, std::min(n_lagen, SPANNUNG_SLOTS));
   // Largest steel stresses of the faces and the smallest concrete stress (kN/m²).
   satz->Ergebnis_Spannung[0] = out.sigma_s_max[0];
   satz->Ergebnis_Spannung[1] = out.sigma_s_max[1];

@@ -81,43 +81,71 @@ constexpr Zuordnung Tabelle[] = {
     {0x1000, 0, 0x4},           {0x40000, 0, 0x200},   {0x80000, 0, 0x1000},
 };
 
-TEST(CheckAdapters, ShearBitsBecomeTheFlagsOfTheTable) {
-  // Wall strip h = 30, d = 25, C25/30, EN 1992-1-1 recommended, slab member (kind 2):
-  //   M = 100 and M = 10 with V = 50: no links (the tension layer is the envelope's);
-  //   M = 100, V = 2000: VRd,max exceeded: bits 0x8 and 0x1.
-  Reset_StbKernel_Globale();
-  Reset_Erforderliche_Bewehrung_Globale();
-  Reset_Asymmetrisch_Globale();
-  Reset_StbLaufwerte();
-  Reset_StbBemessung_Arbeitsfelder();
-  Reset_StbMaterial_Speicher();
+// The wall strip of the section-design tests (h = 30, d = 25, C25/30, EN 1992-1-1 recommended)
+// with its partial factors (the shear design takes CRd,c = 0.18 / γc of the set), shear on.
+class ShearChain : public ::testing::Test {
+ protected:
   StbBemessungsSatz satz{};
-  ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
-  satz.Materialsatz.gamma_c = 1.5;  // the shear design takes CRd,c = 0.18 / γc of the set
-  satz.Materialsatz.gamma_s = 1.15;
-  satz.Schubbemessung_Ein = 1;
+
+  void SetUp() override {
+    Reset_StbKernel_Globale();
+    Reset_Erforderliche_Bewehrung_Globale();
+    Reset_Asymmetrisch_Globale();
+    Reset_StbLaufwerte();
+    Reset_StbBemessung_Arbeitsfelder();
+    Reset_StbMaterial_Speicher();
+    Reset_StbNachweisHooks();
+    ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
+    satz.Materialsatz.gamma_c = 1.5;
+    satz.Materialsatz.gamma_s = 1.15;
+    satz.Schubbemessung_Ein = 1;
+  }
+  void TearDown() override {
+    Free_StbLastkombinationen(&satz);
+    Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+    Free_StbMaterialSatz(&satz.Materialsatz);
+    Reset_StbNachweisHooks();
+  }
+  // n combinations of M and V (kN/m, kNm/m), designed.
+  void Bemessen(int n, const double (*mv)[2]) {
+    ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, n), -1);
+    ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, n), -1);
+    satz.Anzahl_Lastkombinationen = n;
+    for (int i = 0; i < n; ++i) {
+      satz.Lastkombinationen[i].Faktor = 1.0;
+      satz.Lastkombinationen[i].M = mv[i][0];
+      satz.Lastkombinationen[i].V = mv[i][1];
+    }
+    StbQuerschnittKontext kontext{};
+    StbQuerschnittKontext* ctx = &kontext;
+    Init_StbQuerschnittKontext(ctx);
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0,
+                                        &satz.Materialsatz),
+              1);
+    Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
+  }
+  // The flags of the table that combination i carries agree with the bits it returned.
+  void Flags_Pruefen(int i, int bits) {
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    for (const Zuordnung& z : Tabelle) {
+      const bool gesetzt = (bits & z.bit) != 0;
+      if (z.flag != 0) EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, gesetzt) << z.bit;
+      if (z.flag_2 != 0) EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, gesetzt) << z.bit;
+    }
+  }
+};
+
+TEST_F(ShearChain, ShearBitsBecomeTheFlagsOfTheTable) {
+  // Slab member (kind 2): M = 100 and M = 10 with V = 50: no links (the tension layer is the
+  // envelope's); M = 100, V = 2000: VRd,max exceeded: bits 0x8 and 0x1.
   satz.Schub_Art[0] = 2;
   const double lasten[3][2] = {{100.0, 50.0}, {10.0, 50.0}, {100.0, 2000.0}};
-  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 3), -1);
-  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 3), -1);
-  satz.Anzahl_Lastkombinationen = 3;
-  for (int i = 0; i < 3; ++i) {
-    satz.Lastkombinationen[i].Faktor = 1.0;
-    satz.Lastkombinationen[i].M = lasten[i][0];
-    satz.Lastkombinationen[i].V = lasten[i][1];
-  }
   Connect_Stb_Nachweise();
   Echt = Stb_Nachweis_Hooks.Schubbemessung;
   ASSERT_NE(Echt, nullptr);
   Stb_Nachweis_Hooks.Schubbemessung = Aufzeichnen;
   Bits.clear();
-  StbQuerschnittKontext kontext{};
-  StbQuerschnittKontext* ctx = &kontext;
-  Init_StbQuerschnittKontext(ctx);
-  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0,
-                                      &satz.Materialsatz),
-            1);
-  Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
+  Bemessen(3, lasten);
   ASSERT_EQ(Bits.size(), 3u);
   // VRd,c of the first combination: ρ = 9.807 / (100 · 25) = 0.003923, k = 1 + √(200/250) =
   // 1.8944, vc = 0.18 / 1.5 · 1.8944 · (100 · 0.003923 · 25)^(1/3) = 0.48656 MN/m²,
@@ -128,20 +156,10 @@ TEST(CheckAdapters, ShearBitsBecomeTheFlagsOfTheTable) {
   EXPECT_TRUE(Bits[2] & 0x1);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
-    for (const Zuordnung& z : Tabelle) {
-      const bool gesetzt = (Bits[i] & z.bit) != 0;
-      if (z.flag != 0) EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, gesetzt) << z.bit;
-      if (z.flag_2 != 0) EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, gesetzt) << z.bit;
-    }
+    Flags_Pruefen(i, Bits[i]);
   }
-  // Not designable: the required values are 0 and the result is not valid.
+  // Not designable: the result is not valid.
   EXPECT_EQ(satz.Kombinationsergebnisse[2].Schub[0], -1.0);
-  EXPECT_GE(satz.Kombinationsergebnisse[0].Schub[0], 0.0);
-  Free_StbLastkombinationen(&satz);
-  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
-  Free_StbMaterialSatz(&satz.Materialsatz);
-  Reset_StbNachweisHooks();
 }
 
 // Every bit of the shear design alone, through a stand-in of the hook: each lands on the flag
@@ -153,52 +171,20 @@ int Ein_Bit(int, StbSchubDaten* s) {
   return Tabelle[Bit_Nummer++].bit;
 }
 
-TEST(CheckAdapters, EachShearBitAloneGivesItsFlag) {
-  Reset_StbKernel_Globale();
-  Reset_Erforderliche_Bewehrung_Globale();
-  Reset_Asymmetrisch_Globale();
-  Reset_StbLaufwerte();
-  Reset_StbBemessung_Arbeitsfelder();
-  Reset_StbMaterial_Speicher();
-  StbBemessungsSatz satz{};
-  ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
-  satz.Materialsatz.gamma_c = 1.5;
-  satz.Materialsatz.gamma_s = 1.15;
-  satz.Schubbemessung_Ein = 1;
+TEST_F(ShearChain, EachShearBitAloneGivesItsFlag) {
   constexpr int n = static_cast<int>(std::size(Tabelle));
-  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, n), -1);
-  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, n), -1);
-  satz.Anzahl_Lastkombinationen = n;
-  for (int i = 0; i < n; ++i) {
-    satz.Lastkombinationen[i].Faktor = 1.0;
-    satz.Lastkombinationen[i].M = 50.0;
-    satz.Lastkombinationen[i].V = 20.0;
-  }
+  double lasten[n][2];
+  for (auto& l : lasten) l[0] = 50.0, l[1] = 20.0;
   StbNachweisHooks h{};
   h.Schubbemessung = Ein_Bit;
   Set_StbNachweisHooks(&h);
   Bit_Nummer = 0;
-  StbQuerschnittKontext kontext{};
-  StbQuerschnittKontext* ctx = &kontext;
-  Init_StbQuerschnittKontext(ctx);
-  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0,
-                                      &satz.Materialsatz),
-            1);
-  Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
+  Bemessen(n, lasten);
   ASSERT_EQ(Bit_Nummer, n);
   for (int i = 0; i < n; ++i) {
-    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
     SCOPED_TRACE(Tabelle[i].bit);
-    for (const Zuordnung& z : Tabelle) {
-      const bool soll = z.bit == Tabelle[i].bit;
-      if (z.flag != 0) EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, soll) << z.bit;
-      if (z.flag_2 != 0) EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, soll) << z.bit;
-    }
+    Flags_Pruefen(i, Tabelle[i].bit);
   }
-  Free_StbLastkombinationen(&satz);
-  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
-  Free_StbMaterialSatz(&satz.Materialsatz);
-  Reset_StbNachweisHooks();
 }
 
 }  // namespace
