@@ -8,6 +8,18 @@
 #include "rcchecks/shear_share.h"
 #include "rcdesign/stb_check_hooks.h"
 
+namespace {
+
+// The axis distances per direction, bottom layer first (the record keeps the upper first).
+void Achsabstaende_Unten_Zuerst(const StbBemessungsSatz* satz, double d[2][2]) {
+  d[0][0] = satz->Achsabstand_2;
+  d[0][1] = satz->Achsabstand_1;
+  d[1][0] = satz->Achsabstand_Richtung2[1];
+  d[1][1] = satz->Achsabstand_Richtung2[0];
+}
+
+}  // namespace
+
 void Fill_Schubbemessung(const StbSchubDaten* d, Schubbemessung* s) {
   Init_Schubbemessung(s);
   s->Querschnittsart = d->Querschnittsart;
@@ -47,11 +59,7 @@ void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* la
   e->Abmessungen[0] = breite;
   e->Abmessungen[1] = hoehe;
   e->Bruttoflaeche = satz->Bruttoflaeche;
-  // Bottom layer first.
-  e->d[0][0] = satz->Achsabstand_2;
-  e->d[0][1] = satz->Achsabstand_1;
-  e->d[1][0] = satz->Achsabstand_Richtung2[1];
-  e->d[1][1] = satz->Achsabstand_Richtung2[0];
+  Achsabstaende_Unten_Zuerst(satz, e->d);
   e->ds[0][0] = satz->Riss_Lagenwerte[1][0];
   e->ds[0][1] = satz->Riss_Lagenwerte[0][0];
   e->ds[1][0] = satz->Riss_Lagenwerte[3][0];
@@ -88,10 +96,7 @@ void Fill_SpannungEingabe(const StbBemessungsSatz* satz, double hoehe, SpannungE
   e->Abmessungen[3] = satz->Abmessungen[4];
   e->Abmessungen[4] = satz->Abmessungen[2];
   e->Abmessungen[5] = satz->Abmessungen[5];
-  e->d[0][0] = satz->Achsabstand_2;
-  e->d[0][1] = satz->Achsabstand_1;
-  e->d[1][0] = satz->Achsabstand_Richtung2[1];
-  e->d[1][1] = satz->Achsabstand_Richtung2[0];
+  Achsabstaende_Unten_Zuerst(satz, e->d);
   e->Symmetrisch = satz->Bemessungsart == 3 ? 3 : 0;
   e->Materialsatz = &satz->Materialsatz;
   e->Erhoehung = satz->Spannung_Option;
@@ -104,10 +109,7 @@ void Fill_DichtEingabe(const StbBemessungsSatz* satz, double hoehe, DichtEingabe
   e->Querschnittsart = satz->Querschnittstyp;
   e->b = satz->Abmessungen[3];
   e->h = hoehe;
-  e->d[0][0] = satz->Achsabstand_2;
-  e->d[0][1] = satz->Achsabstand_1;
-  e->d[1][0] = satz->Achsabstand_Richtung2[1];
-  e->d[1][1] = satz->Achsabstand_Richtung2[0];
+  Achsabstaende_Unten_Zuerst(satz, e->d);
   e->Symmetrisch = satz->Bemessungsart == 3 ? 3 : 0;
   e->Materialsatz = &satz->Materialsatz;
   e->Bemessung = 1;

@@ -363,6 +363,10 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
                                                                        : STB_BRUECKE_FEHLER;
 
   // Results by check kind.
+  if (art == 1 && !din && o.ec_brand_option != 0) {
+    erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
+    erg->Brand_Ausnutzung = -1.0;
+  }
   if (art == 1) {
     const StbMaterialSatz& m = satz->Materialsatz;
     if (satz->Bemessungsart == 4) {

@@ -23,6 +23,9 @@ inline constexpr int STB_ERG_SCHUB = 0x100;           // shear results
 // The check was not run (unknown check code, or its switch is off): no value of the record
 // is a result, and the call returns STB_BRUECKE_NICHT_GEPRUEFT.
 inline constexpr int STB_ERG_NICHT_GEPRUEFT = 0x4000;
+// The options ask for the tabulated fire design, which this program does not run: the bending
+// and shear values stand, the fire utilisation is -1.0 and this flag is set.
+inline constexpr int STB_ERG_BRAND_NICHT_GEPRUEFT = 0x8000;
 
 inline constexpr int STB_BRUECKE_OK = 0;
 inline constexpr int STB_BRUECKE_FEHLER = 1;

@@ -42,6 +42,7 @@ TEST_F(WallBridge, DesignOfSixSetsEqualsTheHandValuesOfEachFace) {
   EXPECT_EQ(erg.Begleit_unten[1], 100.0);
   EXPECT_EQ(erg.Begleit_oben[1], -50.0);
   EXPECT_EQ(erg.Flags & (STB_ERG_FEHLER | STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT), 0);
+  EXPECT_EQ(erg.Brand_Ausnutzung, 0.0);
   // The per-combination values are those of the section design.
   EXPECT_EQ(erg.As_unten, AktiverBemessungsSatz.Kombinationsergebnisse[0].As_unten);
   EXPECT_EQ(erg.As_oben, AktiverBemessungsSatz.Kombinationsergebnisse[1].As_oben);
@@ -105,6 +106,16 @@ TEST_F(WallBridge, BothAxisDistancesZeroAreRefusedWithTheRunsText) {
   std::fclose(f);
   EXPECT_EQ(std::string(text, n), std::string(" Bemessung: Eingabeparameter \x81" "berpr\x81" "fen !\n"));
   EXPECT_TRUE(erg.Flags & STB_ERG_FEHLER);
+}
+
+TEST_F(WallBridge, ATabulatedFireDesignAskedForIsMarkedNotChecked) {
+  op.ec_brand_option = 1;
+  pos.l0 = 2.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_BRAND_NICHT_GEPRUEFT);
+  EXPECT_EQ(erg.Brand_Ausnutzung, -1.0);
+  EXPECT_GT(erg.As_unten, 0.0);
 }
 
 TEST_F(WallBridge, PlainConcreteWithReinforcementIsRefused) {
