@@ -312,6 +312,13 @@ TEST_F(WallBridge, ACrackCheckWithoutItsCheckIsNeverAPass) {
   EXPECT_TRUE(erg.Flags & STB_ERG_RISS);
   EXPECT_GE(erg.As_unten, 5.0);
   EXPECT_GE(erg.As_oben, 5.0);
+  // The restraint pass of the wall: no force sets, one empty combination, the minimum
+  // reinforcement for restraint alone.
+  const double mit_last_unten = erg.As_unten;
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 42, 0, &pos, 0, nullptr, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Anzahl_Lastkombinationen, 1);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_LE(erg.As_unten, mit_last_unten + 1e-9);
   // A crack hook removed afterwards: a direct run of the same record.
   Set_StbNachweisHooks(&leer);
   EXPECT_EQ(Run_StbBemessung(&AktiverBemessungsSatz, nullptr), STB_LAUF_FEHLER);
