@@ -340,6 +340,12 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (Stb_Fuellart(fuell) == 0) return Nicht_Geprueft(erg);  // the member is not designed
   satz->Bauteilart = var.bauteilart;
   if (var.bemessungsart_3 != 0 && satz->Bemessungsart != 4) satz->Bemessungsart = 3;
+  if (art == 4) {
+    // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
+    // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
+    satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
+    satz->Spannung_Grenzwerte[1][0] = din ? o.din_faktor_sigma_s : o.ec_faktor_sigma_s;
+  }
   if (var.produkt == STB_PRODUKT_KELLERWAND) {
     satz->Schub_Art[0] = 2;  // a wall: slab without the beam's minimum shear reinforcement
     satz->Schub_Art[1] = 0;

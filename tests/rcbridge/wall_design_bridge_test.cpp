@@ -326,3 +326,23 @@ TEST_F(WallBridge, ACrackCheckWithoutItsCheckIsNeverAPass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WallBridge, StressCheckLimitsFromTheFactorsWhenNoneAreGiven) {
+  // EN 1992-1-1, 7.2: σc ≤ k1 fck = 0.6 · 25 = 15 MN/m², σs ≤ k3 fyk = 0.8 · 500 = 400 MN/m²
+  // (B500B: fyk = 500); the options give no absolute limits.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = op.ec_zul_sigma_s = 0.0;
+  op.ec_faktor_sigma_c = 0.6;
+  op.ec_faktor_sigma_s = 0.8;
+  pos.As_oben = pos.As_unten = 5.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 40, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_NEAR(AktiverBemessungsSatz.Spannung_Grenzwerte[0][1], 15.0, 1e-9);
+  EXPECT_NEAR(AktiverBemessungsSatz.Spannung_Grenzwerte[1][1], 400.0, 1e-6);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_GE(erg.As_oben, 5.0);
+}
+
+}  // namespace
