@@ -1,0 +1,146 @@
+// Design options, force sets and formulas of the wall's design bridge (see bridge_options.h).
+#include "rcbridge/bridge_options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "rcbridge/member_option_copy.h"
+#include "standards/standard_codes.h"
+
+namespace {
+
+BemessungsoptionenPuffer Puffer{};
+
+}  // namespace
+
+int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
+  if (schalter != nullptr) *schalter = Puffer.schalter;
+  if (werte != nullptr) *werte = Puffer.werte;
+  return 1;
+}
+
+void Reset_Bemessungsoptionen_Puffer() { Clear_Bemessungsoptionen(&Puffer); }
+
+int Get_Bemessungscode(int pruefcode) {
+  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
+  if (Decode_Normcode(&code, &a, &b, &c, &d) == 0) return 0;
+  if (a != 0) return 2;
+  if (b != 0) return 4;  // also with the EN 1992-2 flag
+  if (d != 0) return 21;
+  if (c != 0) return 3;
+  return 1;
+}
+
+int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition* pos) {
+  int* s = nullptr;
+  float* w = nullptr;
+  Get_Bemessungsoptionen_Puffer(0, &s, &w);
+  if (pos == nullptr || pos->Optionen == nullptr) return 1;
+  Clear_Bemessungsoptionen(&Puffer);
+  const StbBemop& o = *pos->Optionen;
+  s[0] = 3;
+  s[7] = pos->Position;
+  s[5] = pos->u;
+  const double* a = pos->Abmessungen;
+  switch (pos->u) {
+    case 1:  // rectangle: depth (thickness) and width
+      w[1] = static_cast<float>(pos->Dicke);
+      w[0] = static_cast<float>(pos->Breite);
+      break;
+    case 2:  // T-section: depth, flange thickness, web width, flange width
+      w[1] = static_cast<float>(pos->Dicke);
+      w[3] = static_cast<float>(pos->Breite);
+      w[2] = static_cast<float>(a[0]);
+      w[0] = static_cast<float>(a[1]);
+      break;
+    case 3:  // I-section: web depth, flange thicknesses, web and flange widths
+      w[2] = static_cast<float>(pos->Dicke - a[0] - a[1]);
+      w[0] = static_cast<float>(a[0]);
+      w[4] = static_cast<float>(a[1]);
+      w[3] = static_cast<float>(pos->Breite);
+      w[1] = static_cast<float>(a[2]);
+      w[5] = static_cast<float>(a[3]);
+      break;
+    case 4:  // circle or ring: the radii from the diameters
+      w[0] = static_cast<float>(0.5 * pos->Dicke);
+      w[1] = static_cast<float>(0.5 * pos->Breite);
+      w[42] = static_cast<float>(o.achsabstand_1);
+      if (pos->Breite > 0.01)
+        w[41] = static_cast<float>(o.achsabstand_2);
+      else
+        w[1] = 0.0f;
+      w[46] = static_cast<float>(o.grundbew_1);
+      break;
+    case 5:
+      break;
+    default:
+      return 1;
+  }
+  if (pos->u != 4) {
+    w[41] = static_cast<float>(o.achsabstand_1);
+    w[42] = static_cast<float>(o.achsabstand_2);
+    w[43] = static_cast<float>(o.achsabstand_3);
+    w[44] = static_cast<float>(o.achsabstand_4);
+    w[45] = static_cast<float>(o.grundbew_1);
+    w[46] = static_cast<float>(o.grundbew_2);
+    w[47] = static_cast<float>(o.grundbew_3);
+    w[48] = static_cast<float>(o.grundbew_4);
+  }
+  // The member's switches: 15 transverse reinforcement, 16 design, 24 reinforcement layout.
+  w[15] = Encode_Option_Int(o.querbewehrung);
+  w[16] = Encode_Option_Int(o.bemessen);
+  w[24] = Encode_Option_Int(o.bew_anordnung);
+  w[105] = static_cast<float>(o.max_bewgrad);
+  for (int i = 108; i <= 112; ++i) w[i] = 0.0f;
+  return Copy_Bemessungsparameter_Stab(w, &o, Get_Bemessungscode(pruefcode));
+}
+
+int Copy_Bemessungsoptionen_Position(int, int pruefcode, const KellerwandStbPosition* pos) {
+  int* s = nullptr;
+  float* w = nullptr;
+  Get_Bemessungsoptionen_Puffer(0, &s, &w);
+  if (pos == nullptr || pos->Optionen == nullptr) return 1;
+  Clear_Bemessungsoptionen(&Puffer);
+  s[0] = 3;
+  s[3] = pos->Position;
+  w[0] = static_cast<float>(pos->Dicke);
+  return Copy_Bemessungsparameter_Position(s, w, pos->Optionen, Get_Bemessungscode(pruefcode));
+}
+
+double Calc_Zusatzausmitte(int eurocode, int nad, double lambda, double l0, double fck,
+                           double phi_ef, double eps_yd, double d) {
+  const double K1 = lambda > 35.0 ? 1.0 : lambda * 0.1 - 2.5;
+  double faktor = 0.0;
+  if (eurocode == 0)
+    faktor = K1 / 9.6;
+  else if (nad != 0)
+    faktor = K1 / (std::numbers::pi * std::numbers::pi);
+  else
+    faktor = 1.0 / (std::numbers::pi * std::numbers::pi);
+  if (d <= 0.0) return 0.0;
+  const double e2 = l0 * l0 * faktor * eps_yd / (0.45 * d);
+  const double beta = fck / 200.0 - lambda / 150.0 + 0.35;
+  if (beta < 0.0 || phi_ef * beta < 0.0) return e2;
+  return e2 * (1.0 + phi_ef * beta);
+}
+
+void Calc_Richtungswert_Schiefwinklig(double* ergebnis, int flag, double a, double b,
+                                      double winkel_1, double winkel_2, double winkel_3) {
+  if (ergebnis == nullptr) return;
+  constexpr double GRAD = std::numbers::pi / 180.0;
+  const double t1 = (winkel_2 - winkel_3) * GRAD;
+  const double t2 = (winkel_3 - winkel_1) * GRAD;
+  if (std::fabs(std::sin(t1)) < 1e-8) {
+    *ergebnis = b;
+    return;
+  }
+  if (std::fabs(std::sin(t2)) < 1e-8) {
+    *ergebnis = a;
+    return;
+  }
+  const double s = std::fabs(std::sin(t1 + t2));
+  const double x1 = a * s / std::fabs(std::sin(t1));
+  const double x2 = b * s / std::fabs(std::sin(t2));
+  *ergebnis = flag == 0 ? (x1 + x2) * 0.5 : std::min(x1, x2);
+}

@@ -1,0 +1,68 @@
+// Design options, force sets and the two formulas of the wall's design bridge: the option
+// buffers of the current check point and their hook, the copy of the wall's options into them,
+// the second-order eccentricity of a slender member and the value of a skew reinforcement net.
+//
+// Units: section dimensions cm, lengths of the member m, forces kN and kNm (per metre of wall).
+#pragma once
+
+#include "options/stb_bemop.h"
+#include "standards/option_buffers.h"
+
+// Host product of the wall program (product variant of the bridge).
+inline constexpr int STB_PRODUKT_KELLERWAND = 56;
+
+// One force set of a check point: [0] N (kN, compression negative), [1] V (kN), [2] M (kNm,
+// positive with the bottom face in tension); [3]-[5] are not read in mode 0.
+struct Schnittgroessensatz {
+  double N;
+  double V;
+  double M;
+  double Weitere[3];
+};
+
+// The concrete position record of the wall (`StbEingabe` of the wall).
+struct KellerwandStbPosition {
+  int Position;         // -1 from the wall
+  int u;                // section selector: 1 rectangle, 2 T, 3 I, 4 circle, 5 none
+  double Dicke;         // wall thickness (cm)
+  double Breite;        // strip width (cm), 100.0
+  double Abmessungen[4];  // further dimensions (cm), 0 from the wall
+  double l0;            // buckling length (m)
+  double Hoehe;         // wall height (m)
+  double ea;            // imperfection eccentricity 0.0025 l0 (m)
+  StbBemop* Optionen;   // the wall's design options (not owned)
+  double As_oben;       // reinforcement given to the checks, upper (inner) face, cm²/m
+  double As_unten;      // lower (outer) face
+  double Weitere[2];
+  double Wert_5;        // a fifth given value
+};
+
+// Hands out the two parts of the option buffers; always 1. The int argument is not used.
+int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte);
+// Both parts back to 0 (tests).
+void Reset_Bemessungsoptionen_Puffer();
+
+// Design code of the reinforced-concrete design from a check code: 0 DIN 1045 (7.88),
+// 2 DIN-Fachbericht 102, 4 Eurocode (also with the EN 1992-2 flag), 21 EN 1992-2, 3 ÖNORM,
+// 1 DIN 1045-1.
+int Get_Bemessungscode(int pruefcode);
+
+// Clears both parts and copies the position and its options in (mode 0): 0 ok, 1 when the
+// options are missing or the section selector is not 1 to 5, else the member copy's result.
+int Copy_Bemessungsoptionen_Wand(int modus, int pruefcode, const KellerwandStbPosition* pos);
+// Mode 1 (a position-design record of another member kind): clears both parts and copies the
+// options with `Copy_Bemessungsparameter_Position`; 1 when the options are missing.
+int Copy_Bemessungsoptionen_Position(int modus, int pruefcode, const KellerwandStbPosition* pos);
+
+// Additional eccentricity e2 (m) of the nominal-curvature method (DIN 1045-1, 8.6.5;
+// EN 1992-1-1, 5.8.8): K1 = 1 above λ 35, else λ/10 − 2.5; 1/r = 2 εyd / (0.9 d) = εyd /
+// (0.45 d); e2 = K1 l0² / c · 1/r with c = 9.6 (DIN, within K1) or π² (Eurocode); the creep
+// factor 1 + β φef with β = 0.35 + fck/200 − λ/150 (EN 1992-1-1, 5.8.8.3 (4)) when positive.
+double Calc_Zusatzausmitte(int eurocode, int nad, double lambda, double l0, double fck,
+                           double phi_ef, double eps_yd, double d);
+
+// Value across the direction `winkel_3` (degrees) of a skew net whose two directions are
+// `winkel_1` and `winkel_2`: b when the section runs along direction 2, a along direction 1,
+// else the mean (flag 0) or the smaller of the two projections.
+void Calc_Richtungswert_Schiefwinklig(double* ergebnis, int flag, double a, double b,
+                                      double winkel_1, double winkel_2, double winkel_3);

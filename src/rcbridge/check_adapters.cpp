@@ -1,0 +1,227 @@
+// The section design's check hooks wired to the checks library (see check_adapters.h).
+#include "rcbridge/check_adapters.h"
+
+#include <algorithm>
+
+#include "rcchecks/minimum_shear_reinforcement.h"
+#include "rcchecks/shear_design.h"
+#include "rcchecks/shear_share.h"
+#include "rcdesign/stb_check_hooks.h"
+
+namespace {
+
+// The axis distances per direction, bottom layer first (the record keeps the upper first).
+void Achsabstaende_Unten_Zuerst(const StbBemessungsSatz* satz, double d[2][2]) {
+  d[0][0] = satz->Achsabstand_2;
+  d[0][1] = satz->Achsabstand_1;
+  d[1][0] = satz->Achsabstand_Richtung2[1];
+  d[1][1] = satz->Achsabstand_Richtung2[0];
+}
+
+}  // namespace
+
+void Fill_Schubbemessung(const StbSchubDaten* d, Schubbemessung* s) {
+  Init_Schubbemessung(s);
+  s->Querschnittsart = d->Querschnittsart;
+  s->bw = d->bw;
+  s->b = d->b;
+  s->b2 = d->b2;
+  s->h = d->h;
+  s->hf = d->hf;
+  s->hf2 = d->hf2;
+  s->xi = d->xi;
+  s->zeta = d->zeta;
+  s->d = d->d;
+  s->A = d->A;
+  s->I = d->I;
+  s->zs = d->zs;
+  s->d2 = d->d2;
+  s->d1 = d->d1;
+  s->alpha = d->alpha;
+  s->NEd = d->NEd;
+  s->MEd = d->MEd;
+  s->Asl = d->Asl;
+  s->VEd = d->VEd;
+  s->VEd_s = d->VEd_s;
+  s->Materialsatz = d->Materialsatz;
+  s->Bauteilart = d->Bauteilart;
+  s->Buegelstahl = d->Buegelstahl;
+  s->Unbewehrt_Rho = d->Unbewehrt_Rho;
+  s->beta = d->beta;
+  s->Kreisfaktor = d->Kreisfaktor;
+  s->Unbewehrt_Faktor = d->Unbewehrt_Faktor;
+}
+
+void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* lasten,
+                      double breite, double hoehe, RissEingabe* e) {
+  *e = RissEingabe{};
+  e->Querschnittsart = satz->Querschnittstyp;
+  e->Abmessungen[0] = breite;
+  e->Abmessungen[1] = hoehe;
+  e->Bruttoflaeche = satz->Bruttoflaeche;
+  Achsabstaende_Unten_Zuerst(satz, e->d);
+  e->ds[0][0] = satz->Riss_Lagenwerte[1][0];
+  e->ds[0][1] = satz->Riss_Lagenwerte[0][0];
+  e->ds[1][0] = satz->Riss_Lagenwerte[3][0];
+  e->ds[1][1] = satz->Riss_Lagenwerte[2][0] > 0.0 && satz->Querschnittstyp >= 5
+                    ? satz->Riss_Lagenwerte[2][0]
+                    : 0.0;
+  e->wk[0] = satz->Riss_wk_Grenze[1];
+  e->wk[1] = satz->Riss_wk_Grenze[0];
+  e->Symmetrisch = satz->Bemessungsart == 3 ? 3 : 0;
+  e->Materialsatz = &satz->Materialsatz;
+  e->Schalter = satz->Rissnachweis_Ein;
+  e->Verfahren = satz->Riss_Verfahren;
+  e->Lastriss = satz->Riss_Parameter[2];
+  e->Zwangart = satz->Riss_Mindestbewehrung == 2 ? 2 : std::clamp(satz->Riss_Parameter[1], 0, 2);
+  e->Anpassung = satz->Riss_Option;
+  if (satz->Querschnittstyp < 5) {
+    e->kzt = satz->Riss_Lagenwerte[2][0];
+    e->kzt0 = satz->Riss_Lagenwerte[2][1];
+  }
+  e->Anzahl_Bemessung = satz->Anzahl_Lastkombinationen;
+  e->Bemessung = satz->Lastkombinationen;
+  if (lasten != nullptr) {
+    e->Anzahl_Riss = lasten->Anzahl;
+    e->Riss = lasten->Lastkombinationen;
+  }
+}
+
+void Fill_SpannungEingabe(const StbBemessungsSatz* satz, double hoehe, SpannungEingabe* e) {
+  *e = SpannungEingabe{};
+  e->Querschnittsart = satz->Querschnittstyp;
+  e->Abmessungen[0] = hoehe;
+  e->Abmessungen[1] = satz->Abmessungen[3];
+  e->Abmessungen[2] = satz->Abmessungen[1];
+  e->Abmessungen[3] = satz->Abmessungen[4];
+  e->Abmessungen[4] = satz->Abmessungen[2];
+  e->Abmessungen[5] = satz->Abmessungen[5];
+  Achsabstaende_Unten_Zuerst(satz, e->d);
+  e->Symmetrisch = satz->Bemessungsart == 3 ? 3 : 0;
+  e->Materialsatz = &satz->Materialsatz;
+  e->Erhoehung = satz->Spannung_Option;
+  e->sigma_c_zul = satz->Spannung_Grenzwerte[0][1];
+  e->sigma_s_zul[0] = e->sigma_s_zul[1] = satz->Spannung_Grenzwerte[1][1];
+}
+
+void Fill_DichtEingabe(const StbBemessungsSatz* satz, double hoehe, DichtEingabe* e) {
+  *e = DichtEingabe{};
+  e->Querschnittsart = satz->Querschnittstyp;
+  e->b = satz->Abmessungen[3];
+  e->h = hoehe;
+  Achsabstaende_Unten_Zuerst(satz, e->d);
+  e->Symmetrisch = satz->Bemessungsart == 3 ? 3 : 0;
+  e->Materialsatz = &satz->Materialsatz;
+  e->Bemessung = 1;
+  e->Erhoehung = satz->Dichtigkeit_Option;
+}
+
+namespace {
+
+int Schub(int neu, StbSchubDaten* d) {
+  Schubbemessung s{};
+  Fill_Schubbemessung(d, &s);
+  const int bits = Calc_Schubbemessung(neu, &s);
+  d->asw = s.asw[0];
+  d->asw_T = s.asw_T[0];
+  d->Asl_T = s.Asl_T[0];
+  d->VRd_c = s.VRd_c;
+  d->VRd_max = s.VRd_max;
+  d->theta = s.theta;
+  d->asw_min = s.asw_min;
+  d->Anteil = Calc_Schub_Anteil(&s, s.asw[0], 0);
+  return bits;
+}
+
+// The combinations a check runs with: its own block (switch 2) or the design's.
+const StbLastkombination* Liste(const StbBemessungsSatz* satz, int schalter,
+                                const StbNachweisLasten* lasten, int* anzahl) {
+  if (schalter == 2 && lasten != nullptr) {
+    *anzahl = lasten->Anzahl;
+    return lasten->Lastkombinationen;
+  }
+  *anzahl = satz->Anzahl_Lastkombinationen;
+  return satz->Lastkombinationen;
+}
+
+// The forces of the combination in work and the largest governing combination of the slots.
+int Ergebnis_Uebernehmen(StbZielkraefte* ziel, const double* kraefte, const int* kombination,
+                         int n) {
+  if (ziel != nullptr) {
+    ziel->N = kraefte[0];
+    ziel->M = kraefte[1];
+  }
+  int k = -1;
+  for (int j = 0; j < n; ++j) k = std::max(k, kombination[j]);
+  return k;
+}
+
+int Riss(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double breite, double hoehe, double,
+         double*, double*, int n_kr, int n_lagen, double* As, double* f2, double* f3, double* f4,
+         StbZielkraefte* ziel, double*, void*) {
+  RissEingabe e{};
+  Fill_RissEingabe(satz, lasten, breite, hoehe, &e);
+  RissErgebnisse out{};
+  double kraefte[2] = {};
+  const int rc = Calc_Rissnachweis(&e, n_kr, n_lagen, As, f2, f3, f4, kraefte, &out);
+  satz->Massgebend_Riss =
+      Ergebnis_Uebernehmen(ziel, kraefte, out.Kombination, std::min(n_lagen, RISS_SLOTS));
+  // Crack results of the faces (lower, upper): width, steel stress, spacing; then fct,eff and
+  // k of the restraint case.
+  satz->Ergebnis_Riss[0] = out.wk_cal[0];
+  satz->Ergebnis_Riss[1] = out.wk_cal[1];
+  satz->Ergebnis_Riss[2] = out.sigma_s[0];
+  satz->Ergebnis_Riss[3] = out.sigma_s[1];
+  satz->Ergebnis_Riss[4] = out.sr_max[0];
+  satz->Ergebnis_Riss[5] = out.sr_max[1];
+  satz->Ergebnis_Riss[6] = out.fct_eff_min;
+  satz->Ergebnis_Riss[7] = out.k_min;
+  satz->Ergebnis_Riss[8] = out.Mcr[0];
+  satz->Ergebnis_Riss[9] = out.Mcr[1];
+  return rc;
+}
+
+int Spannung(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double hoehe, double, double*,
+             double*, int, int n_kr, int n_lagen, double* As, StbZielkraefte* ziel, double*,
+             void*) {
+  SpannungEingabe e{};
+  Fill_SpannungEingabe(satz, hoehe, &e);
+  int anzahl = 0;
+  const StbLastkombination* liste = Liste(satz, satz->Spannungsnachweis_Ein, lasten, &anzahl);
+  SpannungErgebnisse out{};
+  double kraefte[2] = {};
+  const int rc = Calc_Spannungsnachweis(&e, liste, anzahl, n_kr, n_lagen, As, kraefte, &out);
+  satz->Massgebend_Spannung =
+      Ergebnis_Uebernehmen(ziel, kraefte, out.Kombination, std::min(n_lagen, SPANNUNG_SLOTS));
+  // Largest steel stresses of the faces and the smallest concrete stress (kN/m²).
+  satz->Ergebnis_Spannung[0] = out.sigma_s_max[0];
+  satz->Ergebnis_Spannung[1] = out.sigma_s_max[1];
+  satz->Ergebnis_Spannung[2] = out.sigma_c_min[0];
+  return rc;
+}
+
+int Dichtigkeit(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double hoehe, double,
+                double*, double*, int n_kr, int n_lagen, double* As, StbZielkraefte*, double*,
+                void*) {
+  DichtEingabe e{};
+  Fill_DichtEingabe(satz, hoehe, &e);
+  int anzahl = 0;
+  const StbLastkombination* liste = Liste(satz, satz->Dichtigkeitsnachweis_Ein, lasten, &anzahl);
+  DichtErgebnisse out{};
+  const int rc = Calc_Dichtigkeitsnachweis(&e, liste, anzahl, n_kr, n_lagen, As, &out);
+  satz->Ergebnis_Dichtigkeit[0] = out.x_kleinst;
+  satz->Ergebnis_Dichtigkeit[1] = out.x_groesst;
+  return rc;
+}
+
+}  // namespace
+
+void Connect_Stb_Nachweise() {
+  StbNachweisHooks h{};
+  h.Schubbemessung = Schub;
+  h.Mindestschubbewehrung = Calc_Mindestschubbewehrung;
+  h.Rissnachweis = Riss;
+  h.Spannungsnachweis = Spannung;
+  h.Dichtigkeitsnachweis = Dichtigkeit;
+  Set_StbNachweisHooks(&h);
+}

@@ -1,0 +1,26 @@
+// The checks of the section design wired to the checks library: `Connect_Stb_Nachweise` fills
+// the section design's hook table (stb_check_hooks.h) with adapters that turn the design record
+// into the checks' own input records and their results back.
+//
+// Layer order: the design record keeps each pair of axis distances, bar diameters and crack
+// widths with the upper face (layer 2) first; the checks' records take the bottom layer
+// (layer 1) first. The per-layer reinforcement arrays of the hooks run lower, upper.
+#pragma once
+
+#include "rcchecks/crack_check.h"
+#include "rcchecks/schubbemessung.h"
+#include "rcchecks/stress_check.h"
+#include "rcchecks/watertightness_check.h"
+#include "rcdesign/shear_record.h"
+
+// Installs the shear design, the minimum shear reinforcement, the crack-width, stress and
+// watertightness checks. The fatigue check and the tabulated fire design have no check in this
+// program: their hooks stay empty, so that the section design reports them as not checked.
+void Connect_Stb_Nachweise();
+
+// The conversions of the adapters (tests).
+void Fill_Schubbemessung(const StbSchubDaten* d, Schubbemessung* s);
+void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* lasten,
+                      double breite, double hoehe, RissEingabe* e);
+void Fill_SpannungEingabe(const StbBemessungsSatz* satz, double hoehe, SpannungEingabe* e);
+void Fill_DichtEingabe(const StbBemessungsSatz* satz, double hoehe, DichtEingabe* e);

@@ -1,0 +1,424 @@
+// Design run of a filled design record (see design_run.h).
+#include "rcbridge/design_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+#include "base/cp850.h"
+#include "rcdesign/design_run_values.h"
+#include "rcdesign/kernel_context.h"
+#include "rcdesign/section_design.h"
+#include "standards/creep_shrinkage.h"
+#include "standards/material_set.h"
+
+namespace {
+// The wall: relative humidity 80 %, cement 42.5 N, loaded at 28 days, h0 from the section,
+// drying through the inner face only (the outer face is against the soil).
+constexpr StbKriechVorgaben Kriech_Start = {0, 80.0, 2, 28.0, 0.0, 0.0, 0.0, 1};
+}  // namespace
+
+StbKriechVorgaben Stb_Kriechvorgaben = Kriech_Start;
+
+void Reset_StbKriechVorgaben() { Stb_Kriechvorgaben = Kriech_Start; }
+
+void Print_Stb_Meldung(FILE* f, const char* format, ...) {
+  if (f == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(f, format, args);
+  va_end(args);
+}
+
+double Calc_Wirksame_Dicke(const StbBemessungsSatz* satz, int trocknende_seiten) {
+  if (satz == nullptr) return 0.0;
+  const double* a = satz->Abmessungen;
+  const double A = satz->Bruttoflaeche * 1e4;
+  double u = 0.0;
+  switch (satz->Querschnittstyp) {
+    case 0:
+      // A wall strip dries through its faces only; a member section all round.
+      u = trocknende_seiten >= 1 ? std::min(trocknende_seiten, 2) * a[3] : 2.0 * (a[0] + a[3]);
+      break;
+    case 1:
+      u = 2.0 * (a[0] + a[4]);
+      break;
+    case 2:
+      u = 2.0 * (a[4] + a[5] + a[0] - a[3]);
+      break;
+    case 3:
+      u = 2.0 * std::numbers::pi * a[0];  // the outer circumference (a ring's bore is closed)
+      break;
+    default:
+      u = 2.0 * a[3];  // plates: both faces
+      break;
+  }
+  return u > 0.0 ? 2.0 * A / u : 0.0;
+}
+
+namespace {
+
+int Bemessungscode(const StbMaterialSatz& m) {
+  if (m.en1992_1 != 0) return 4;
+  if (m.en1992_2 != 0) return 21;
+  return 1;
+}
+
+// The result part back to its start (not the load blocks and arrays of the record).
+void Ergebnisse_Zuruecksetzen(StbBemessungsSatz* satz) {
+  StbBemessungsErgebnisse& e = *satz;
+  const StbNachweisLasten bloecke[5] = {e.Lasten_Riss, e.Lasten_Schwing, e.Lasten_Spannung,
+                                        e.Lasten_Dichtigkeit, e.Lasten_Brand};
+  StbKombinationsErgebnis* ergebnisse = e.Kombinationsergebnisse;
+  // The result buffers are not filled by the wall's design; they keep their owner.
+  double* puffer[4];
+  int laenge[4];
+  for (int i = 0; i < 4; ++i) {
+    puffer[i] = e.Ergebnispuffer[i];
+    laenge[i] = e.Ergebnispuffer_Laenge[i];
+  }
+  e = StbBemessungsErgebnisse{};
+  for (int i = 0; i < 4; ++i) {
+    e.Ergebnispuffer[i] = puffer[i];
+    e.Ergebnispuffer_Laenge[i] = laenge[i];
+  }
+  e.Lasten_Riss = bloecke[0];
+  e.Lasten_Schwing = bloecke[1];
+  e.Lasten_Spannung = bloecke[2];
+  e.Lasten_Dichtigkeit = bloecke[3];
+  e.Lasten_Brand = bloecke[4];
+  e.Kombinationsergebnisse = ergebnisse;
+  e.Massgebend_Biegung = e.Massgebend_Schub = e.Massgebend_Riss = -1;
+  e.Massgebend_Spannung = e.Massgebend_Brand = -1;
+  if (ergebnisse != nullptr)
+    for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+      ergebnisse[i] = StbKombinationsErgebnis{};
+      for (double& p : ergebnisse[i].Pruefwerte) p = -1.0;
+    }
+}
+
+// Appends k empty items (factor 1.0) to the load array and makes the result array as long:
+// false without memory (the record is then unchanged).
+bool Lasten_Erweitern(StbBemessungsSatz* satz, int k) {
+  const int n = satz->Anzahl_Lastkombinationen;
+  StbLastkombination* neu = nullptr;
+  if (Create_StbLastkombinationen(&neu, n + k) == 1) return false;
+  StbKombinationsErgebnis* ergebnisse = satz->Kombinationsergebnisse;
+  if (Create_StbKombinationsErgebnisse(&ergebnisse, n + k) == 1) {
+    StbBemessungsSatz hilf{};
+    hilf.Lastkombinationen = neu;
+    Free_StbLastkombinationen(&hilf);
+    return false;
+  }
+  for (int i = 0; i < n; ++i) neu[i] = satz->Lastkombinationen[i];
+  for (int i = n; i < n + k; ++i) neu[i].Faktor = 1.0;
+  StbBemessungsSatz alt{};
+  alt.Lastkombinationen = satz->Lastkombinationen;
+  Free_StbLastkombinationen(&alt);
+  satz->Lastkombinationen = neu;
+  satz->Kombinationsergebnisse = ergebnisse;
+  satz->Anzahl_Lastkombinationen = n + k;
+  return true;
+}
+
+// Creep coefficient and shrinkage strain of the concrete from the run's inputs.
+void Kriechen_Schwinden(StbBemessungsSatz* satz) {
+  const StbKriechVorgaben& k = Stb_Kriechvorgaben;
+  StbMaterialSatz& m = satz->Materialsatz;
+  if (k.Ein == 0 || m.beton == nullptr || m.anzahl_beton < 1) return;
+  double h0 = k.h0;
+  if (h0 < 0.0) {
+    const double A = k.A < 0.001 ? satz->Bruttoflaeche * 1e4 : k.A;
+    double u = k.u;
+    if (u < 0.001) {
+      const double h = Calc_Wirksame_Dicke(satz, k.Trocknende_Seiten);
+      u = h > 0.0 ? 2.0 * satz->Bruttoflaeche * 1e4 / h : 0.0;
+    }
+    h0 = u > 0.0 ? 2.0 * A / u : 0.0;
+  } else if (h0 < 0.001) {
+    h0 = Calc_Wirksame_Dicke(satz, k.Trocknende_Seiten);
+  }
+  const double RH = std::clamp(k.RH, 40.0, 100.0);
+  BetonDaten& b = m.beton[0];
+  Set_Kriech_Norm(Bemessungscode(m));
+  b.phi = Calc_Kriechzahl(RH, k.Zementklasse, h0 * 10.0, std::min(k.t0, 25550.0), 25550.0,
+                          b.fcm);
+  b.eps_cs = Calc_Schwindmass(RH, k.Zementklasse, h0 * 10.0, 0.0, 25550.0, b.fcm, b.fck);
+}
+
+// Kernel geometry of the record's section (kinds 5 to 7 as a rectangle).
+int Kontext_Setzen(StbQuerschnittKontext* ctx, const StbBemessungsSatz* satz) {
+  const double* a = satz->Abmessungen;
+  const double d1 = satz->Achsabstand_1, d2 = satz->Achsabstand_2;
+  const StbMaterialSatz* m = &satz->Materialsatz;
+  switch (satz->Querschnittstyp) {
+    case 1:
+      return Set_StbQuerschnittKontext(ctx, 1, a[0], a[3], a[1], a[4], 0, 0, d1, d2, -1.0, m);
+    case 2:
+      return Set_StbQuerschnittKontext(ctx, 2, a[0], a[3], a[1], a[4], a[2], a[5], d1, d2, -1.0,
+                                       m);
+    case 3:
+      return Set_StbQuerschnittKontext(ctx, 3, a[0], 0, a[1], 0, 0, 0, d1, d2, -1.0, m);
+    default:
+      return Set_StbQuerschnittKontext(ctx, 0, a[0], a[3], 0, 0, 0, 0, d1, d2, -1.0, m);
+  }
+}
+
+}  // namespace
+
+int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
+  if (satz == nullptr) return STB_LAUF_FEHLER;
+  StbMaterialSatz& m = satz->Materialsatz;
+  const int art = satz->Querschnittstyp;
+  const int modus = satz->Rechenmodus;
+  const bool platte = art >= 5 && art <= 7;
+  const int nkpd = platte ? Stb_Plattenkombinationen[art - 5] : 1;
+  const int nlagen = platte ? 4 : 2;
+  const bool neu = m.neu != 0;
+  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+  int ergebnis = STB_LAUF_OK;
+  const auto ablehnen = [&](const char* text) {
+    Print_Stb_Meldung(f, "%s", text);
+    ergebnis = STB_LAUF_FEHLER;
+  };
+
+  // 1. Results of the previous run.
+  if (modus != 3) Ergebnisse_Zuruecksetzen(satz);
+  Reset_StbLaufwerte();
+
+  // 2. What the standard allows.
+  if (modus == 0 || modus == 4) {
+    if (neu && m.oenorm != 0) {
+      if (satz->Schwingnachweis_Ein != 0) {
+        Print_Stb_Meldung(f, "%s", " Önorm B 4700: Ermüdungsnachweis nicht implentiert !\n"_cp);
+        satz->Schwingnachweis_Ein = 0;
+      }
+      if (satz->Spannungsnachweis_Ein != 0) {
+        Print_Stb_Meldung(f, "%s", " Önorm B 4700: Spannungsnachweis nicht erforderlich !\n"_cp);
+        satz->Spannungsnachweis_Ein = 0;
+      }
+      satz->Dichtigkeitsnachweis_Ein = 0;
+    } else if (!neu) {
+      if (satz->Spannungsnachweis_Ein != 0) {
+        Print_Stb_Meldung(f, "%s", " DIN 1045: Spannungsnachweis nicht erforderlich !\n");
+        satz->Spannungsnachweis_Ein = 0;
+      }
+      satz->Dichtigkeitsnachweis_Ein = 0;
+    }
+    if (modus == 4 && satz->Rissnachweis_Ein == 0 && satz->Schwingnachweis_Ein == 0 &&
+        satz->Spannungsnachweis_Ein == 0 &&
+        !(satz->Dichtigkeitsnachweis_Ein != 0 && satz->Dichtigkeitsart == 1))
+      ablehnen(" Kein Nachweis im Gebrauchszustand definiert !\n");
+  }
+
+  // 3. Partial factors and the x/d limit.
+  if (neu) {
+    const double fck = m.beton != nullptr ? m.beton[0].fck : 0.0;
+    Get_Teilsicherheit_Material(Bemessungscode(m), fck, m.situation, &m.gamma_c, &m.gamma_s,
+                                m.nad);
+    m.xd_grenze = satz->xd_Grenze;
+    Refresh_StbMaterialSatz(&m, 0);
+  }
+
+  // 4. Creep and shrinkage.
+  if (neu) Kriechen_Schwinden(satz);
+
+  // 5. Section mode.
+  if (modus == 0) {
+    Stb_Laufwerte.Unbewehrt = satz->Bemessungsart == 4 ? 1 : 0;
+    if (art == 3) {
+      if (satz->Bemessungsart == 1) {
+        Print_Stb_Meldung(f, "%s", " Kreis(ring)-Querschnitt: unsymmetrischer Bemessungsmodus !\n");
+        satz->Bemessungsart = 0;
+      } else if (satz->Bemessungsart == 2 || satz->Bemessungsart == 3) {
+        if (satz->Abmessungen[1] < 0.001) {
+          Print_Stb_Meldung(f, "%s", " Kreis-Querschnitt: Bemessungsmodus überprüfen !\n"_cp);
+          satz->Bemessungsart = 0;
+        } else if (satz->Achsabstand_1 < 0.001 || satz->Achsabstand_2 < 0.001) {
+          ablehnen(" Kreisring-Querschnitt: Achsabstände für zweilagigen\n Berechnungsmodus überprüfen !\n"_cp);
+        }
+      }
+    }
+  } else if (modus == 1) {
+    bool leer = true;
+    for (double b : satz->Bewehrung) leer = leer && b < 0.001;
+    Stb_Laufwerte.Unbewehrt = leer ? 1 : 0;
+  } else if (modus == 3 && platte) {
+    ablehnen(" Mehrere Bewehrungsrichtungen: Spannungsresultierende nicht ermittelbar !\n");
+  }
+  if (satz->Umschnuert != 0 && art == 3 && neu) {
+    Print_Stb_Meldung(f, "%s", " Umschnürte Druckglieder: z.Z. nur nach DIN 1045 (7.88) !\n"_cp);
+    satz->Umschnuert = 0;
+  }
+
+  // 6. Plate kinds: their load preparation is not part of the wall's bridge.
+  if (platte) ablehnen(" Fehler beim Querschnitterstellen !\n");
+
+  // 7. Plain concrete and minimum reinforcement.
+  if (Stb_Laufwerte.Unbewehrt != 0) {
+    if (!neu || m.oenorm != 0) {
+      ablehnen(" alte Norm: unbewehrter Beton nicht möglich !\n"_cp);
+    } else if (m.beton != nullptr) {
+      if (eurocode && m.nad != nullptr) {
+        if (m.beton[0].alpha < 0.001) m.beton[0].alpha = m.nad->alpha_cc_pl;
+      } else if (m.situation != 2) {
+        // With given factors (situation 2) the caller has already taken γc of plain concrete;
+        // raising it once more would count the factor 1.2 twice.
+        m.gamma_c = Get_Gamma_c_Unbewehrt(m.situation, m.beton[0].fck, m.gamma_c);
+      }
+      Refresh_StbMaterialSatz(&m, 0);
+    }
+  } else if (modus == 0 && neu && satz->Mindestbewehrung > 0.001) {
+    const int mode = static_cast<int>(satz->Mindestbewehrung);
+    const bool eurocode_nad = eurocode && m.nad != nullptr && m.nad->basis == 0;
+    if ((mode == 1 || mode == 2) && !eurocode_nad && m.oenorm == 0 && ergebnis == STB_LAUF_OK &&
+        !Lasten_Erweitern(satz, std::max(nkpd, nlagen))) {
+      Print_Stb_Meldung(f, "%s", " Speicherfehler\n");
+      satz->Mindestbewehrung = 0.0;
+    }
+  }
+  if (modus == 4)
+    Stb_Laufwerte.Mindestbewehrung_Wert = 0.0;
+  else if (neu)
+    Stb_Laufwerte.Mindestbewehrung_Wert = satz->Mindestbewehrung > 0.001 ? 1.0 : 0.0;
+  else
+    Stb_Laufwerte.Mindestbewehrung_Wert =
+        satz->Mindestbewehrung_Prozent != 0 ? satz->Mindestbewehrung : 0.0;
+
+  // 8. Maximum reinforcement in per cent of Ac.
+  if (satz->Hoechstbewehrung_Flaeche == 0 && satz->Bruttoflaeche > 0.0)
+    satz->Hoechstbewehrung = satz->Hoechstbewehrung / (satz->Bruttoflaeche * 1e4) * 100.0;
+  satz->Hoechstbewehrung = std::min(satz->Hoechstbewehrung, 100.0);
+  if (Stb_Laufwerte.Mindestbewehrung_Wert > satz->Hoechstbewehrung)
+    Stb_Laufwerte.Mindestbewehrung_Wert = satz->Hoechstbewehrung;
+
+  // 9. Crack check: permitted strain or crack widths (layer 2, upper face, first).
+  if (satz->Rissnachweis_Ein != 0) {
+    if (neu && m.oenorm != 0 && satz->Riss_Verfahren == 4) satz->Riss_Verfahren = 1;
+    if (satz->Riss_Verfahren == 0) {
+      if (satz->Riss_Lagenwerte[0][0] < 0.001) ablehnen(" Rissnachweis: zul. Dehnung ?\n");
+    } else {
+      if (neu) satz->Riss_Expositionsklasse = -1;
+      if (satz->Riss_wk_Grenze[0] < 0.001) satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1];
+      if (satz->Riss_wk_Grenze[1] < 0.001) ablehnen(" Rissnachweis: Rissbreite ?\n");
+    }
+  }
+  if (!neu) satz->Brandbemessung_Ein = satz->Brandbemessung_Tabelle_Ein = 0;
+
+  // 10. Fatigue: its check is not part of this program.
+  if (satz->Schwingnachweis_Ein != 0) {
+    if (satz->Schwingnachweis_Ein == 1 && satz->Anzahl_Lastkombinationen <= 1)
+      ablehnen(" Schwingnachweis: Anzahl Lastfälle ≥ 2 !\n"_cp);
+    if (satz->Schwing_Spannungsschwingbreite[0] < 0.001)
+      ablehnen(" Schwingnachweis: Schwingbreite ?\n");
+  }
+
+  // 11. Stress check: factors into absolute limits (concrete: factor × fck; steel: factor ×
+  // γs × fyd = fyk) where only a factor is given.
+  if (satz->Spannungsnachweis_Ein != 0 && m.beton != nullptr && m.stahl != nullptr) {
+    double(&g)[2][2] = satz->Spannung_Grenzwerte;
+    if (std::fabs(g[0][1]) < 0.001 && g[0][0] > 0.001) g[0][1] = g[0][0] * m.beton[0].fck;
+    if (std::fabs(g[1][1]) < 0.001 && g[1][0] > 0.001)
+      g[1][1] = g[1][0] * m.gamma_s * m.stahl[0].fyd;
+  }
+
+  // 12. Watertightness: the sections that run it without increase.
+  if (satz->Dichtigkeitsnachweis_Ein != 0 &&
+      ((art >= 1 && art <= 3) || art == 6 || m.oenorm != 0))
+    satz->Dichtigkeitsart = 0;
+
+  // 13. Design mode: the kernel's start areas and the checks that cannot run.
+  if (modus == 0) {
+    for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
+    if (satz->Brandbemessung_Ein != 0 && art > 3) {
+      Print_Stb_Meldung(f, "%s", " Brandschutzbemessung - Querschnittstyp ?\n Bemessung wird nicht durchgeführt !\n"_cp);
+      satz->Brandbemessung_Ein = 0;
+    }
+    if (satz->Schubbemessung_Ein != 0) {
+      if (satz->Schub_Faktoren[0] < 0.001) satz->Schub_Faktoren[0] = 1.0;
+      if (satz->Schub_Index[0] == 14) satz->Schub_Index[0] = 6;
+      if (satz->Schub_Index[0] > 13) satz->Schub_Index[0] = 13;
+      if (satz->Schub_Winkel < 0.001) satz->Schub_Winkel = 90.0;
+    }
+  }
+
+  // 14. Reinforcement input in cm²: the per-layer minimum areas (lower, upper: the record
+  // stores the upper face first).
+  const double Ac = satz->Bruttoflaeche * 1e4;
+  double As[4] = {};
+  for (int j = 0; j < 4; ++j) {
+    const double b = satz->Bewehrung[j];
+    switch (satz->Bewehrungseingabe) {
+      case 1:
+        As[j] = Ac * b / 100.0;
+        break;
+      case 2:
+        As[j] = b * Get_Stabflaeche(satz->Stabdurchmesser_Index[j]) / 100.0;
+        break;
+      default:
+        As[j] = b;
+        break;
+    }
+  }
+  Stb_Laufwerte.Mindestflaechen[0] = As[1];
+  Stb_Laufwerte.Mindestflaechen[1] = As[0];
+  Stb_Laufwerte.Mindestflaechen[2] = As[3];
+  Stb_Laufwerte.Mindestflaechen[3] = As[2];
+  if (modus != 0) {
+    satz->Lagenflaechen[0] = As[1] * 1e-4;
+    satz->Lagenflaechen[1] = As[0] * 1e-4;
+    satz->Lagenflaechen[2] = As[3] * 1e-4;
+    satz->Lagenflaechen[3] = As[2] * 1e-4;
+  }
+  if (satz->Achsabstand_2 < 0.001) satz->Lagenflaechen[0] = 0.0;
+  if (satz->Achsabstand_1 < 0.001) satz->Lagenflaechen[1] = 0.0;
+  if (modus == 0 && satz->Lagenflaechen[0] < 1.1920928955078125e-07 &&
+      satz->Lagenflaechen[1] < 1.1920928955078125e-07)
+    ablehnen(" Bemessung: Eingabeparameter überprüfen !\n"_cp);
+
+  // 15. Design.
+  if (ergebnis == STB_LAUF_OK) {
+    auto kontext = std::make_unique<StbQuerschnittKontext>();
+    Init_StbQuerschnittKontext(kontext.get());
+    if (Kontext_Setzen(kontext.get(), satz) == 0) {
+      Print_Stb_Meldung(f, "%s", " Fehler beim Querschnitterstellen !\n");
+      Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
+      return STB_LAUF_FEHLER;
+    }
+    StbQuerschnittKontext* ctx = kontext.get();
+    const int code = Calc_Querschnittsbemessung(satz, 0, &ctx, nkpd, nlagen);
+    // 16. Codes of the section design.
+    static constexpr const char* Texte[] = {
+        nullptr,
+        " Allgemeiner Fehler !\n",
+        " Fehler beim Querschnitterstellen !\n",
+        " Fehler beim Sicherheitsnachweis !\n",
+        " Fehler beim Dehnungszustand !\n",
+        " Fehler bei der Berechnung der Spannungsresultierenden !\n",
+        " Fehler bei der Bemessung !\n"};
+    if (code >= 1 && code <= 6) {
+      Print_Stb_Meldung(f, "%s", Texte[code]);
+      Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
+      return STB_LAUF_FEHLER;
+    }
+    if (code == STB_QS_ABBRUCH) {
+      Print_Stb_Meldung(f, "%s", " Programmabbruch durch den Anwender !\n");
+      return STB_LAUF_ABBRUCH;
+    }
+    // Any other code above 0 is a check that failed: never a success.
+    return code > 0 ? STB_LAUF_FEHLER : STB_LAUF_OK;
+  }
+
+  // 17. After a refusal: trailing empty combinations do not count.
+  while (satz->Anzahl_Lastkombinationen > 0 && satz->Lastkombinationen != nullptr) {
+    const StbLastkombination& L = satz->Lastkombinationen[satz->Anzahl_Lastkombinationen - 1];
+    if (L.N != 0.0 || L.M != 0.0 || L.V != 0.0 || L.Weitere[0] != 0.0 || L.Weitere[1] != 0.0 ||
+        L.Weitere[2] != 0.0)
+      break;
+    --satz->Anzahl_Lastkombinationen;
+  }
+  return STB_LAUF_FEHLER;
+}

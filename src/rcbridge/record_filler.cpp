@@ -1,0 +1,391 @@
+// The design record from the wall (see record_filler.h).
+#include "rcbridge/record_filler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+#include "options/grade_lists.h"
+#include "qwt/shell.h"
+#include "standards/concrete_grades.h"
+#include "standards/material_set.h"
+#include "standards/nad_satz.h"
+#include "standards/standard_codes.h"
+
+FILE* Stb_Meldungen = nullptr;
+
+void Print_Bemessung_Meldung(FILE* f, const char* format, ...) {
+  if (f == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(f, format, args);
+  va_end(args);
+}
+
+namespace {
+
+struct Optionen {
+  int* s = nullptr;
+  float* w = nullptr;
+  int code = 1;
+  double Wert(int i) const { return Get_Bemessungsoption_Wert(w, code, i); }
+  int Int(int i) const { return static_cast<int>(std::trunc(Wert(i))); }
+};
+
+// Grade-list kind of the options for a decoded check code.
+int Listenart(int code, int a, int b, int d, int ergebnis) {
+  if (ergebnis == 0) return 0;
+  if (a != 0) return 4;
+  if (b != 0 && d != 0) return 4;
+  if (b != 0 || (a == 0 && d == 0)) return CurOb_Application_Number() == STB_PRODUKT_KELLERWAND ? 2 : 1;
+  return 4;  // EN 1992-2 alone
+}
+
+// A load block of n placeholder combinations (factor 1.0, all else 0); false without memory.
+bool Platzhalter(StbNachweisLasten* block, int n) {
+  if (Create_StbLastkombinationen(&block->Lastkombinationen, n) == 1) return false;
+  block->Anzahl = n;
+  for (int i = 0; i < n; ++i) block->Lastkombinationen[i].Faktor = 1.0;
+  return true;
+}
+
+// fck by the concrete grade index (MN/m²).
+double Fck_Of(int guete, double frei) {
+  if (guete < BETON_GUETE_ERSTE_NEU) return 12.0;
+  if (guete < BETON_GUETE_FREI) return Beton_Guete_Neu[guete - BETON_GUETE_ERSTE_NEU].fck;
+  return frei;
+}
+
+}  // namespace
+
+void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
+  if (satz == nullptr) return;
+  StbNachweisLasten* bloecke[5] = {&satz->Lasten_Riss, &satz->Lasten_Schwing,
+                                   &satz->Lasten_Spannung, &satz->Lasten_Dichtigkeit,
+                                   &satz->Lasten_Brand};
+  for (StbNachweisLasten* b : bloecke) {
+    // The blocks hold arrays of the same allocator as the main load array.
+    StbBemessungsSatz hilf{};
+    hilf.Lastkombinationen = b->Lastkombinationen;
+    Free_StbLastkombinationen(&hilf);
+    b->Lastkombinationen = nullptr;
+    b->Anzahl = 0;
+  }
+}
+
+std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl* auswahl,
+                                         const double* faktoren, const double* bewehrung, int,
+                                         int einlagig, StbBemessungsSatz* satz) {
+  Optionen o;
+  if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
+      satz == nullptr || auswahl == nullptr || bewehrung == nullptr)
+    return Stb_Fuellergebnis(1, 0);
+  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
+  const int neu = Decode_Normcode(&code, &a, &b, &c, &d);
+  const int art = code;
+  o.code = Get_Bemessungscode(pruefcode);
+  const int liste = Listenart(o.code, a, b, d, neu);
+  if (art < 1 || art > 4) return 0;
+  if (static_cast<int>(std::trunc(o.w[16])) == 0) return 0;  // the member is not designed
+  if ((art == 2 && o.Int(21) == 0) || (art == 3 && o.Int(22) == 0) ||
+      (art == 4 && o.Int(23) == 0))
+    return 0;
+
+  // Check selection and edition.
+  const int* sw = auswahl->schalter;
+  const int position = o.s[7];
+  int bauteil = 0, ausgabe = Get_Norm_Ausgabe();
+  if (neu == 0) {
+    bauteil = 1;
+    ausgabe = 1;
+  } else if (art == 1) {
+    if (position < 0 || position > 8) bauteil = 1;
+    ausgabe = 1;
+  } else if (art == 2) {
+    ausgabe = sw[4] == 0 ? 1 : sw[4] == 2 ? 0 : sw[4];
+  } else if (art == 4) {
+    bauteil = 1;
+    ausgabe = 1;
+  }
+  Set_Norm_Ausgabe(ausgabe);
+
+  // Materials.
+  StbMaterialSatz& m = satz->Materialsatz;
+  int leicht = 0;
+  int beton = 0, stahl = 0;
+  if (neu != 0) {
+    beton = Get_Beton_Guete_Index(o.Int(35), liste, &leicht);
+    if (beton == BETON_GUETE_FREI && o.Wert(55) < 2200.0) leicht = 1;
+    stahl = Get_Stahl_Guete_Index(o.Int(36), liste);
+  } else {
+    beton = static_cast<int>(o.w[25]);
+    stahl = static_cast<int>(o.w[26]);
+  }
+  m.neu = neu;
+  m.din_fb = a;
+  m.oenorm = c;
+  m.en1992_1 = b;
+  m.en1992_2 = d;
+  m.xd_grenze = 0.0;
+  m.option1 = m.option2 = 0;
+  if (m.beton != nullptr && m.anzahl_beton > 0) {
+    BetonDaten& bd = m.beton[0];
+    bd.guete = beton;
+    bd.leicht = leicht;
+    bd.rohdichte = leicht != 0 ? o.Wert(55) : 2200.0;
+    bd.alpha = o.Wert(87);
+    bd.phi = bd.eps_cs = 0.0;
+    if (o.Int(148) != 0) {
+      bd.phi = o.Wert(212);
+      bd.eps_cs = o.Wert(213);
+    }
+  }
+  for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
+
+  // Section.
+  const float* w = o.w;
+  int wahl = o.s[5];
+  if (einlagig != 0 && wahl != 1) return 0;
+  for (double& x : satz->Abmessungen) x = 0.0;
+  double R = 0.0, r = 0.0;
+  switch (wahl) {
+    case 1:
+      satz->Querschnittstyp = 0;
+      satz->Abmessungen[0] = w[1];
+      satz->Abmessungen[3] = w[0];
+      satz->Bruttoflaeche = w[1] * w[0] * 1e-4;
+      break;
+    case 2:
+      satz->Querschnittstyp = 1;
+      satz->Abmessungen[0] = w[1];
+      satz->Abmessungen[1] = w[3];
+      satz->Abmessungen[3] = w[2];
+      satz->Abmessungen[4] = w[0];
+      satz->Bruttoflaeche = (w[2] * (w[1] - w[3]) + w[3] * w[0]) * 1e-4;
+      break;
+    case 3:
+      satz->Querschnittstyp = 2;
+      satz->Abmessungen[0] = w[4] + w[0] + w[2];
+      satz->Abmessungen[1] = w[0];
+      satz->Abmessungen[2] = w[4];
+      satz->Abmessungen[3] = w[3];
+      satz->Abmessungen[4] = w[1];
+      satz->Abmessungen[5] = w[5];
+      satz->Bruttoflaeche = (w[0] * w[1] + w[4] * w[5] + w[2] * w[3]) * 1e-4;
+      break;
+    case 4:
+      satz->Querschnittstyp = 3;
+      R = w[0];
+      r = w[1];
+      satz->Abmessungen[0] = R;
+      satz->Abmessungen[1] = r;
+      satz->Bruttoflaeche = (R * R - r * r) * 0.0003141592653589793;
+      break;
+    default:
+      satz->Querschnittstyp = 0;
+      satz->Bruttoflaeche = 0.0;
+      break;
+  }
+  satz->Achsabstand_1 = w[41];
+  satz->Achsabstand_2 = w[42];
+  int anordnung = static_cast<int>(std::trunc(w[24]));
+  if (wahl == 1 && anordnung == 2) anordnung = 1;
+  if (wahl == 4 && (r < 0.001 || w[41] < 0.001)) {
+    satz->Achsabstand_1 = (R - (r + w[42])) * 0.1;
+    anordnung = 1;
+  }
+
+  // Reinforcement of the faces.
+  if (wahl == 4 && r >= 0.001) {
+    satz->Bewehrung[0] = bewehrung[1];
+    satz->Bewehrung[1] = bewehrung[0];
+  } else if (einlagig != 0) {
+    satz->Bewehrung[0] = bewehrung[1] + bewehrung[0];
+    satz->Bewehrung[1] = bewehrung[2] + bewehrung[3];
+  } else {
+    satz->Bewehrung[0] = bewehrung[2] + bewehrung[3];
+    satz->Bewehrung[1] = bewehrung[1] + bewehrung[0];
+  }
+  satz->Bewehrung[2] = satz->Bewehrung[3] = 0.0;
+  satz->Bewehrung_5 = bewehrung[5];
+  satz->Bewehrungseingabe = satz->Bewehrungseingabe_2 = 0;
+  satz->Mindestbewehrung_Prozent = satz->Hoechstbewehrung_Flaeche = 1;
+
+  // Minimum and maximum reinforcement.
+  const double opt38 = o.Wert(38);
+  const bool unbewehrt = neu != 0 && opt38 < -0.1;
+  if (neu != 0) {
+    satz->Mindestbewehrung =
+        art == 1 && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0 ? opt38
+                                                                                          : 0.0;
+    if (wahl == 4 && position == 6)
+      satz->Bauteilart = 2;
+    else if (position == 0)
+      satz->Bauteilart = 1;
+  } else {
+    satz->Mindestbewehrung = art == 1 && bauteil != 0 && static_cast<int>(w[32]) == 2 ? 0.8 : 0.0;
+  }
+  if (w[105] > 0.1)
+    satz->Hoechstbewehrung = w[105];
+  else
+    satz->Hoechstbewehrung = neu != 0 ? 8.0 : (beton > 0 ? 9.0 : 5.0);
+  satz->Bemessungsart = wahl == 4 ? 0 : (anordnung == 0 ? 3 : 1);
+
+  // Shear design: the third selection slot with the options' shear switch.
+  satz->Schubbemessung_Ein = 0;
+  if (art == 1 && sw[2] != 0 && o.Int(20) != 0) {
+    satz->Schubbemessung_Ein = sw[2];
+    satz->Schub_Index[0] = Get_Stahl_Guete_Index(o.Int(37), liste);
+    const double winkel = o.Wert(115);
+    satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
+  }
+  satz->Brandbemessung_Tabelle_Ein = 0;
+  satz->Brandbemessung_Ein = 0;
+
+  satz->Rissnachweis_Ein = satz->Schwingnachweis_Ein = satz->Spannungsnachweis_Ein = 0;
+  if (art == 1) {
+    satz->Rechenmodus = 0;
+    if (unbewehrt) {
+      if (satz->Bewehrung[0] > 0.001 || satz->Bewehrung[1] > 0.001) {
+        Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+        return Stb_Fuellergebnis(1, art);
+      }
+      satz->Bemessungsart = 4;
+      satz->Mindestbewehrung = 0.0;
+    }
+    return Stb_Fuellergebnis(0, art);
+  }
+
+  satz->Rechenmodus = 4;
+  if (art == 2) {
+    satz->Rissnachweis_Ein = 1;
+    if (!Platzhalter(&satz->Lasten_Riss, 1)) {
+      Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+      return Stb_Fuellergebnis(1, art);
+    }
+    satz->Riss_Verfahren = sw[0];
+    satz->Riss_Expositionsklasse = o.Int(39);
+    satz->Riss_Parameter[0] = o.Int(40);
+    satz->Riss_Parameter[1] = o.Int(100);
+    satz->Riss_Parameter[2] = o.Int(117);
+    // Bar diameters of the faces (mm), upper face first: options 62 (upper) and 60 (lower).
+    satz->Riss_Lagenwerte[0][0] = o.Wert(wahl == 4 ? 60 : 62);
+    satz->Riss_Lagenwerte[1][0] = o.Wert(60);
+    satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1] = o.Wert(59);
+    double kzt = o.Wert(103);
+    if (kzt < 0.001) kzt = 1.0;
+    satz->Riss_Lagenwerte[2][0] = kzt;
+    satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(178), kzt);
+  } else if (art == 3) {
+    satz->Schwingnachweis_Ein = 1;
+    if (!Platzhalter(&satz->Lasten_Schwing, 2)) {
+      Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+      return Stb_Fuellergebnis(1, art);
+    }
+    satz->Schwing_Spannungsschwingbreite[0] = neu != 0 ? o.Wert(56) : w[54];
+  } else {
+    satz->Spannungsnachweis_Ein = 1;
+    if (!Platzhalter(&satz->Lasten_Spannung, 2)) {
+      Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+      return Stb_Fuellergebnis(1, art);
+    }
+    satz->Spannung_Grenzwerte[0][1] = o.Wert(57);  // permitted concrete stress (absolute)
+    satz->Spannung_Grenzwerte[1][1] = o.Wert(58);  // permitted steel stress (absolute)
+    satz->Spannung_Eingabe[0] = satz->Spannung_Eingabe[1] = 1;
+  }
+  (void)faktoren;
+  return Stb_Fuellergebnis(0, art);
+}
+
+int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
+                                   const Schnittgroessensatz* saetze, int situation,
+                                   StbBemessungsSatz* satz) {
+  Optionen o;
+  if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
+      satz == nullptr)
+    return 1;
+  const int art = Get_Normcode_Basis(pruefcode);
+  StbMaterialSatz& m = satz->Materialsatz;
+  o.code = Get_Bemessungscode(pruefcode);
+  double lastfaktor = 1.0, sicherheit = 1.0;
+  if (m.neu != 0) {
+    if (art != 1 && situation > 1) {
+      satz->Anzahl_Lastkombinationen = 0;  // never a count left over from an earlier array
+      return 0;
+    }
+    m.situation = 2;
+    double gc = 1.0, gs = 1.0;
+    if (art == 1) {
+      const double fck = Fck_Of(m.beton != nullptr ? m.beton[0].guete : 0, o.Wert(86));
+      const int paar = situation == 0 ? 2 : situation == 1 ? 4 : 8;
+      if (faktoren != nullptr) {
+        gc = faktoren[paar];
+        gs = faktoren[paar + 1];
+      }
+      Get_Teilsicherheit_Material(o.code, fck, 2, &gc, &gs, m.nad);
+      const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+      if (satz->Bemessungsart == 4 && !eurocode) gc = Get_Gamma_c_Unbewehrt(situation, fck, gc);
+      // Plain concrete under the Eurocode: the design run takes αcc,pl of the annex.
+      if (satz->Bemessungsart == 4 && eurocode && m.beton != nullptr) {
+        const NadEc2* nad = Get_Nad_Ec2() != nullptr ? Get_Nad_Ec2() : m.nad;
+        if (nad != nullptr && nad->alpha_cc_pl > 0.001) m.beton[0].alpha = nad->alpha_cc_pl;
+      }
+    } else if ((m.en1992_1 != 0 || m.en1992_2 != 0) && Get_Nad_Ec2() != nullptr) {
+      gc = Get_Nad_Ec2()->gamma_c_gzg;
+      gs = Get_Nad_Ec2()->gamma_s_gzg;
+    }
+    m.gamma_c = gc;
+    m.gamma_s = gs;
+    if (m.beton != nullptr && m.beton[0].guete >= BETON_GUETE_FREI)
+      Set_StbMaterial_Werte(&m, 0, 0, o.Wert(86), o.Wert(87) * o.Wert(86), o.Wert(88),
+                            o.Wert(89), o.Wert(90), o.Wert(106), o.Wert(216));
+    for (int i = 0; i < m.anzahl_stahl && i < 2 && m.stahl != nullptr; ++i)
+      if (m.stahl[i].guete > 12)
+        Set_StbMaterial_Werte(&m, 1, i, o.Wert(91), o.Wert(92), 0.0, o.Wert(93), o.Wert(94), 0.0,
+                              0.0);
+  } else {
+    if (situation > 1) {
+      satz->Anzahl_Lastkombinationen = 0;
+      return 0;
+    }
+    m.situation = situation;
+    m.gamma_c = m.gamma_s = 1.0;
+    if (faktoren != nullptr) {
+      lastfaktor = faktoren[0];
+      sicherheit = faktoren[1] < 0.001 ? 1.75 : faktoren[1];
+    }
+  }
+  const int rc = Refresh_StbMaterialSatz(&m, 1);
+  if (rc != 0) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Fehler bei den Materialdaten !\n");
+    return rc;
+  }
+  if (m.neu != 0) lastfaktor = sicherheit = 1.0;
+
+  // Load items; the count is set with the array every time.
+  int k = 0;
+  for (int i = 0; i < n && saetze != nullptr; ++i) {
+    double N = saetze[i].N, M = saetze[i].M, V = saetze[i].V;
+    if (std::fabs(N) < 0.002) N = 0.0;
+    if (std::fabs(M) < 0.002) M = 0.0;
+    if (std::fabs(V) < 0.002) V = 0.0;
+    if (art == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
+    if (art == 4 && N == 0.0 && M == 0.0) continue;
+    StbLastkombination& L = satz->Lastkombinationen[k++];
+    L = StbLastkombination{};
+    L.Faktor = lastfaktor;
+    L.N = N;
+    L.M = M;
+    L.Sicherheitsbeiwert = sicherheit;
+    L.V = V;
+  }
+  if (k == 0) {
+    StbLastkombination& L = satz->Lastkombinationen[0];
+    L = StbLastkombination{};
+    L.Faktor = lastfaktor;
+    L.Sicherheitsbeiwert = sicherheit;
+    k = 1;
+  }
+  satz->Anzahl_Lastkombinationen = k;
+  return 0;
+}

@@ -1,0 +1,42 @@
+// The design record from the wall: section, materials, reinforcement, check switches and load
+// items of `AktiverBemessungsSatz` for one call of the wall's design bridge, read from the
+// option buffers that `Copy_Bemessungsoptionen_Wand` filled.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "rcbridge/bridge_options.h"
+#include "rcdesign/design_record.h"
+#include "standards/check_switches.h"
+
+// Message stream of the bridge and of the design run; null (silent) in this program.
+extern FILE* Stb_Meldungen;
+// printf-style message of the bridge; nothing when the stream is null.
+void Print_Bemessung_Meldung(FILE* f, const char* format, ...);
+
+// Result of the record filler: error code in the low word, check kind reached in the high word.
+inline std::int64_t Stb_Fuellergebnis(int fehler, int art) {
+  return (static_cast<std::int64_t>(art) << 32) | static_cast<std::uint32_t>(fehler);
+}
+inline int Stb_Fuellfehler(std::int64_t r) { return static_cast<int>(r & 0xffffffff); }
+inline int Stb_Fuellart(std::int64_t r) { return static_cast<int>(r >> 32); }
+
+// Fills the record for a check code (kinds 1 to 4): 0 in both words when nothing was asked
+// (the check's option is off), error 1 on a refusal. `bewehrung`: the given-reinforcement
+// block (slots 2 + 3 upper face, 1 + 0 lower face, 5 the fifth value). The int argument is not
+// used; the single-layer flag pairs the slots the other way.
+std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl* auswahl,
+                                         const double* faktoren, const double* bewehrung, int,
+                                         int einlagig, StbBemessungsSatz* satz);
+
+// Materials and load items from the force sets: 0 ok, else the code of the material refresh
+// (" Abbruch: Fehler bei den Materialdaten !"). The load array must hold n items; the count is
+// set here every time (one empty item when no set carries anything).
+int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
+                                   const Schnittgroessensatz* saetze, int situation,
+                                   StbBemessungsSatz* satz);
+
+// Frees the placeholder load blocks of the checks (crack, fatigue, stress, watertightness,
+// fire) that the filler allocated.
+void Free_StbNachweisLasten(StbBemessungsSatz* satz);

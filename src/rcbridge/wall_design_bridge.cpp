@@ -1,0 +1,468 @@
+// The wall's entry into the reinforced-concrete section design (see wall_design_bridge.h).
+#include "rcbridge/wall_design_bridge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/working_files.h"
+#include "qwt/shell.h"
+#include "rcbridge/check_adapters.h"
+#include "rcbridge/design_run.h"
+#include "rcbridge/record_filler.h"
+#include "standards/check_switches.h"
+#include "standards/nad_satz.h"
+#include "standards/standard_codes.h"
+
+namespace {
+
+// Settings of a host product.
+struct StbProduktVariante {
+  int produkt;
+  int bauteilart;      // member kind of the record
+  int schlankheit;     // slenderness check of compression members
+  int zweite_ordnung;  // second-order moments of slender members
+  int bemessungsart_3; // equal areas on both faces
+};
+constexpr StbProduktVariante Produkt_Varianten[] = {
+    {56, 3, 1, 0, 0},  // the wall: slenderness check on, slender walls are flagged
+    {58, 1, 0, 0, 0},
+    {94, 2, 1, 1, 1},
+    {99, 1, 0, 0, 0},
+};
+
+int Produkt = -1;
+
+// The settings of the host product; null for a host that the bridge does not serve (its grade
+// lists and settings are unknown, so no design of it could be trusted).
+const StbProduktVariante* Variante() {
+  if (Produkt < 0) Produkt = CurOb_Application_Number();
+  for (const StbProduktVariante& v : Produkt_Varianten)
+    if (v.produkt == Produkt) return &v;
+  return nullptr;
+}
+
+int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
+  static constexpr double Paare[4][2] = {{1.5, 1.15}, {1.3, 1.0}, {1.5, 1.15}, {1.5, 1.15}};
+  if (f == nullptr) return 0;
+  for (int i = 0; i < 10; ++i) f[i] = 1.0;
+  if (pruefcode > 30)
+    for (int i = 0; i < 4; ++i) {
+      f[2 + 2 * i] = Paare[i][0];
+      f[3 + 2 * i] = Paare[i][1];
+    }
+  return 0;
+}
+
+Stb_Materialfaktoren_Fn Materialfaktoren = Eingebaute_Materialfaktoren;
+
+bool Materialsatz_Angelegt = false;
+
+// The record back to its start for every call: arrays freed, inputs and results reset, the
+// material set of one concrete and two steels created anew. 0 ok, else the create's code.
+int Satz_Zuruecksetzen(StbBemessungsSatz* satz) {
+  Free_StbLastkombinationen(satz);
+  Free_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse);
+  Free_StbNachweisLasten(satz);
+  if (!Materialsatz_Angelegt) Reset_StbMaterialSatz(&satz->Materialsatz);
+  Init_StbBemessungsSatz(satz);
+  const int rc = Create_StbMaterialSatz(&satz->Materialsatz, 1, 2);
+  Materialsatz_Angelegt = rc == 0;
+  return rc;
+}
+
+double Vorzeichen(double x) { return x < 0.0 ? -1.0 : 1.0; }
+
+// Slenderness of a reinforced wall: λ = l0 / i with i = h / √12; the limit
+// λlim = 20 A B C / √n with the annex's factor (EN 1992-1-1, 5.8.3.1) when the Eurocode's
+// recommended values are in force, else max(25, 16 / √n) (DIN 1045-1, 8.6.3 (1)).
+void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos,
+                 KellerwandStbErgebnis* erg) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  const double h = satz->Abmessungen[0];  // cm
+  if (h <= 0.0 || m.beton == nullptr) return;
+  const double lambda = pos->l0 * 100.0 / (h * 0.2886751345948129);
+  double Nmax = 0.0;
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i)
+    Nmax = std::max(Nmax, std::fabs(satz->Lastkombinationen[i].N));
+  const double n = Nmax / (satz->Bruttoflaeche * m.beton[0].fcd * 1000.0);
+  double grenze = 1e100;  // no normal force: no limit
+  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+  if (eurocode && m.nad != nullptr && m.nad->basis == 0) {
+    const double faktor = m.nad->regel_lambda_lim == 2 ? 10.779999999999998 : m.nad->lambda_lim;
+    if (n > 0.0) grenze = faktor / std::sqrt(n);
+  } else {
+    grenze = n > 0.0 ? std::max(25.0, 16.0 / std::sqrt(n)) : 25.0;
+  }
+  erg->Schlankheit = lambda;
+  erg->Schlankheit_Grenze = std::max(erg->Schlankheit_Grenze, grenze);
+  if (lambda > grenze + 0.001) erg->Flags |= STB_ERG_SCHLANK;
+}
+
+// Plain concrete (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.1): every combination with compression
+// must stay within N_Rd = −fcd · h · Φ (per metre); a combination without compression that
+// carries a moment cannot be carried by plain concrete. The worst combination is kept.
+// Returns false when one fails.
+bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos,
+                       KellerwandStbErgebnis* erg) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  const double h = satz->Abmessungen[0] / 100.0;  // m
+  const double fck = m.beton != nullptr ? m.beton[0].fck : 0.0;
+  const double fcd = m.beton != nullptr ? m.beton[0].fcd : 0.0;
+  const bool schlank = (erg->Flags & STB_ERG_SCHLANK) != 0;
+  double sf = 1.0;
+  if (!schlank && fck > 54.0) sf = fck > 99.0 ? 0.0 : 1.0 + (50.0 - fck) * 0.005;
+  double schlechteste = -1.0;
+  bool ok = true;
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+    const StbLastkombination& L = satz->Lastkombinationen[i];
+    const double N = std::fabs(L.N) < 0.001 ? 0.0 : L.Faktor * L.N;
+    const double M = std::fabs(L.M) < 0.001 ? 0.0 : L.Faktor * L.M;
+    double e = 0.0, NRd = 0.0, ausnutzung = 0.0;
+    if (N < -0.001) {
+      e = std::fabs(M / N);
+      double faktor = 1.0 - 2.0 * e / h;
+      if (schlank) {
+        e += pos->ea;
+        const double phi = 1.0 - 2.0 * e / h;
+        const double phi_s = 1.14 * phi - 0.02 * pos->l0 / h;
+        faktor = std::clamp(phi_s, 0.0, std::max(phi, 0.0));
+      }
+      faktor = std::max(faktor, 0.0);
+      NRd = -1000.0 * fcd * h * sf * faktor;
+      ausnutzung = NRd < 0.0 ? N / NRd : 1e100;
+    } else if (M != 0.0) {
+      ausnutzung = 1e100;  // bending without compression
+    }
+    if (ausnutzung > 1.0 + 1e-9) ok = false;
+    if (ausnutzung > schlechteste) {
+      schlechteste = ausnutzung;
+      erg->N_massgebend = N;
+      erg->M_massgebend = M;
+      erg->Ausmitte = e * 1000.0;
+      erg->N_Rd = NRd;
+    }
+  }
+  return ok;
+}
+
+// Maxima of the design over the combinations (reinforced section).
+int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
+  int ergebnis = STB_BRUECKE_OK;
+  bool oben = false, unten = false, summe = false;
+  const bool schub = satz->Schubbemessung_Ein != 0;
+  if (schub) erg->Flags |= STB_ERG_SCHUB;
+  bool schub_gesetzt = false;
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+    const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+    const StbLastkombination& L = satz->Lastkombinationen[i];
+    if (r.Flags & STB_KOMB_HOECHSTBEWEHRUNG) erg->Flags |= STB_ERG_HOECHSTBEWEHRUNG;
+    if (r.Flags & STB_KOMB_MINDEST_DRUCKGLIED) erg->Flags |= STB_ERG_MINDEST_DRUCKGLIED;
+    if (r.As_oben < -0.1 || r.As_unten < -0.1) {
+      erg->Flags |= STB_ERG_FEHLER;
+      ergebnis = STB_BRUECKE_FEHLER;
+      continue;
+    }
+    const double N = L.Faktor * L.N, M = L.Faktor * L.M;
+    const auto groesser = [](double neu, double alt, double m_neu, double m_alt, bool gesetzt) {
+      return !gesetzt || neu > alt + 0.001 ||
+             (std::fabs(neu - alt) <= 0.001 && std::fabs(m_neu) > std::fabs(m_alt) + 0.001);
+    };
+    if (groesser(r.As_oben, erg->As_oben, M, erg->Begleit_oben[1], oben)) {
+      erg->As_oben = r.As_oben;
+      erg->Begleit_oben[0] = N;
+      erg->Begleit_oben[1] = M;
+      oben = true;
+    }
+    if (groesser(r.As_unten, erg->As_unten, M, erg->Begleit_unten[1], unten)) {
+      erg->As_unten = r.As_unten;
+      erg->Begleit_unten[0] = N;
+      erg->Begleit_unten[1] = M;
+      unten = true;
+    }
+    const double s = r.As_oben + r.As_unten;
+    if (groesser(s, erg->As_Summe, M, erg->Summe_M, summe)) {
+      erg->As_Summe = s;
+      erg->Summe_N = N;
+      erg->Summe_M = M;
+      erg->Summe_Faktor = L.Faktor;
+      summe = true;
+    }
+    if (schub) {
+      double asw = r.Schub[0];
+      if (r.Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR) asw = -1.0;
+      if (asw < -0.1) {
+        erg->Flags |= STB_ERG_FEHLER | STB_ERG_SCHUB;
+        erg->asw = -1.0;
+        erg->Schub_Begleit[0] = N;
+        erg->Schub_Begleit[1] = M;
+        ergebnis = STB_BRUECKE_FEHLER;
+        schub_gesetzt = true;
+      } else if (erg->asw > -0.1 && (!schub_gesetzt || asw > erg->asw + 0.001)) {
+        erg->asw = asw;
+        erg->Schub_Begleit[0] = N;
+        erg->Schub_Begleit[1] = M;
+        erg->Schub[0] = r.Schub[0];
+        erg->Schub[1] = r.Schub[1];
+        erg->Schub[2] = r.Schub[2];
+        erg->Schub[3] = r.Schub[6];
+        erg->Schub[4] = r.Schub[6] > 0.001 ? r.Schub[0] / r.Schub[6] : 0.0;
+        schub_gesetzt = true;
+      }
+      erg->Schub_Ausnutzung = std::max(erg->Schub_Ausnutzung, r.Schub[5]);
+    }
+  }
+  // The section design's totals hold the per-layer minimum and the check increments.
+  if (satz->As_Gesamt[0] < -0.1 || satz->As_Gesamt[1] < -0.1) {
+    erg->Flags |= STB_ERG_FEHLER;
+    ergebnis = STB_BRUECKE_FEHLER;
+  }
+  if (ergebnis != STB_BRUECKE_OK) {
+    if (erg->As_oben >= 0.0 && (erg->Flags & STB_ERG_FEHLER)) {
+      erg->As_oben = erg->As_unten = -1.0;
+    }
+  }
+  return ergebnis;
+}
+
+int Nicht_Geprueft(KellerwandStbErgebnis* erg) {
+  *erg = KellerwandStbErgebnis{};
+  erg->Flags = STB_ERG_NICHT_GEPRUEFT;
+  return STB_BRUECKE_NICHT_GEPRUEFT;
+}
+
+}  // namespace
+
+void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn) {
+  Materialfaktoren = fn != nullptr ? fn : Eingebaute_Materialfaktoren;
+}
+
+void Apply_Zweite_Ordnung(StbBemessungsSatz* satz, double h, double e2, double ea) {
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+    StbLastkombination& L = satz->Lastkombinationen[i];
+    if (L.N == 0.0) continue;  // no normal force: the first-order moment stays
+    const double e = std::max(0.05 * h, e2 + ea + std::fabs(L.M / L.N));
+    L.M = Vorzeichen(L.M) * e * std::fabs(L.N);
+  }
+}
+
+void Reset_Stb_Bruecke() {
+  Produkt = -1;
+  StbBemessungsSatz* satz = &AktiverBemessungsSatz;
+  Free_StbLastkombinationen(satz);
+  Free_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse);
+  Free_StbNachweisLasten(satz);
+  if (Materialsatz_Angelegt) Free_StbMaterialSatz(&satz->Materialsatz);
+  Materialsatz_Angelegt = false;
+  Reset_StbMaterialSatz(&satz->Materialsatz);
+  Init_StbBemessungsSatz(satz);
+  Materialfaktoren = Eingebaute_Materialfaktoren;
+}
+
+int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
+                              const KellerwandStbPosition* pos, int n,
+                              const Schnittgroessensatz* saetze, KellerwandStbErgebnis* erg) {
+  KellerwandStbErgebnis leer{};
+  if (erg == nullptr) erg = &leer;
+  *erg = KellerwandStbErgebnis{};
+  if (modus != 0 && modus != 1) return STB_BRUECKE_FEHLER;
+  // The position records of other member kinds (mode 1) have no filler in this program: such a
+  // call is not checked, never designed with the wall's filler.
+  if (modus == 1) return Nicht_Geprueft(erg);
+  if (pos == nullptr || pos->Optionen == nullptr) return STB_BRUECKE_FEHLER;
+  if (Variante() == nullptr) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Produktvariante %d ?\n", Produkt);
+    erg->Flags = STB_ERG_FEHLER;
+    return STB_BRUECKE_FEHLER;
+  }
+  const StbProduktVariante& var = *Variante();
+  const StbBemop& o = *pos->Optionen;
+
+  // Check selection: only the six codes of the wall are served.
+  const int art = pruefcode % 10;
+  const bool din = pruefcode / 10 == 3;
+  if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
+    return Nicht_Geprueft(erg);
+  StbNachweisauswahl auswahl{};
+  Get_Nachweisauswahl(pruefcode, &auswahl);
+  int* sw = auswahl.schalter;
+  const bool slot4 = var.produkt == 58 || var.produkt == 99;
+  if (art == 1) {
+    sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
+    sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
+    if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
+  } else if (art == 2) {
+    if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return Nicht_Geprueft(erg);
+    sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;
+  } else if ((din ? o.din_spannungsnachweis : o.ec_spannungsnachweis) == 0) {
+    return Nicht_Geprueft(erg);
+  }
+
+  // Material partial factors; the national annex's under the Eurocode for the design.
+  double faktoren[10] = {};
+  Materialfaktoren(pruefcode, faktoren);
+  int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
+  Decode_Normcode(&code, &fa, &fb, &fc, &fd);
+  const NadEc2* nad = Get_Nad_Ec2();
+  if ((fb != 0 || fd != 0) && art == 1 && nad != nullptr && nad->gamma_c[0] > 0.001) {
+    static constexpr int Situation[4] = {NAD_EC2_STAENDIG, NAD_EC2_AUSSER, NAD_EC2_ERMUEDUNG,
+                                         NAD_EC2_ERDBEBEN};
+    for (int i = 0; i < 4; ++i) {
+      faktoren[2 + 2 * i] = nad->gamma_c[Situation[i]];
+      faktoren[3 + 2 * i] = nad->gamma_s[Situation[i]];
+    }
+  } else {
+    Remove_Prefixed_File("_EC2.NAD");
+  }
+
+  // The record anew for every call.
+  StbBemessungsSatz* satz = &AktiverBemessungsSatz;
+  if (const int rc = Satz_Zuruecksetzen(satz); rc != 0) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Materialdaten - Speicherfehler\n");
+    return rc;
+  }
+
+  // Options and record.
+  const int rc_kopie = Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
+  if (rc_kopie != 0) return rc_kopie;
+  double bewehrung[6] = {};
+  if (art == 1) {
+    bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
+    bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
+    bewehrung[5] = 0.0;
+  } else {
+    bewehrung[2] = bewehrung[3] = 0.5 * pos->As_oben;
+    bewehrung[1] = bewehrung[0] = 0.5 * pos->As_unten;
+    bewehrung[5] = pos->Wert_5;
+  }
+  const std::int64_t fuell =
+      Fill_StbBemessungsSatz_Wand(pruefcode, &auswahl, faktoren, bewehrung, pos->u, 0, satz);
+  if (Stb_Fuellfehler(fuell) != 0) return Stb_Fuellfehler(fuell);
+  if (Stb_Fuellart(fuell) == 0) return Nicht_Geprueft(erg);  // the member is not designed
+  satz->Bauteilart = var.bauteilart;
+  if (var.bemessungsart_3 != 0 && satz->Bemessungsart != 4) satz->Bemessungsart = 3;
+  if (art == 4) {
+    // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
+    // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
+    satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
+    satz->Spannung_Grenzwerte[1][0] = din ? o.din_faktor_sigma_s : o.ec_faktor_sigma_s;
+  }
+  if (var.produkt == STB_PRODUKT_KELLERWAND) {
+    satz->Schub_Art[0] = 2;  // a wall: slab without the beam's minimum shear reinforcement
+    satz->Schub_Art[1] = 0;
+  }
+
+  // Loads.
+  if (Create_StbLastkombinationen(&satz->Lastkombinationen, n) == 1 ||
+      Create_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse, n) == 1) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+    return STB_BRUECKE_FEHLER;
+  }
+  satz->Anzahl_Lastkombinationen = 0;
+  if (const int rc = Fill_StbLastkombinationen_Wand(pruefcode, faktoren, n, saetze, situation,
+                                                    satz);
+      rc != 0)
+    return rc;
+  if (satz->Anzahl_Lastkombinationen == 0) return Nicht_Geprueft(erg);
+
+  Connect_Stb_Nachweise();
+  int ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
+                                                                       : STB_BRUECKE_FEHLER;
+
+  // Results by check kind.
+  if (art == 1 && !din && o.ec_brand_option != 0) {
+    erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
+    erg->Brand_Ausnutzung = -1.0;
+  }
+  if (art == 1) {
+    const StbMaterialSatz& m = satz->Materialsatz;
+    if (satz->Bemessungsart == 4) {
+      erg->Flags |= STB_ERG_UNBEWEHRT;
+      if (var.schlankheit != 0) {
+        const double h = satz->Abmessungen[0] / 100.0;
+        erg->Schlankheit = h > 0.0 ? pos->Hoehe / h : 0.0;
+        if (m.en1992_1 != 0 || m.en1992_2 != 0) {
+          erg->Schlankheit_Grenze = 86.0;
+          erg->Schlankheit_Wert2 = 0.0;
+        } else {
+          erg->Schlankheit_Grenze = 85.0;
+          erg->Schlankheit_Wert2 = 2.5;
+          if (erg->Schlankheit > 2.501) erg->Flags |= STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT;
+        }
+        if (erg->Schlankheit > erg->Schlankheit_Grenze + 0.001)
+          erg->Flags |= STB_ERG_SCHLANK_UNBEWEHRT;
+      }
+      if (!Unbewehrt_Pruefen(satz, pos, erg)) {
+        erg->As_oben = erg->As_unten = -1.0;
+        erg->Flags |= STB_ERG_FEHLER;
+        return STB_BRUECKE_FEHLER;
+      }
+      // A plain wall has no reinforcement; its shear check is the section design's.
+      ergebnis = Biegung_Aggregieren(satz, erg) == STB_BRUECKE_OK ? ergebnis : STB_BRUECKE_FEHLER;
+    } else {
+      if (var.schlankheit != 0) Schlankheit(satz, pos, erg);
+      if ((erg->Flags & STB_ERG_SCHLANK) && var.zweite_ordnung != 0 && m.stahl != nullptr &&
+          m.beton != nullptr) {
+        const double h = satz->Abmessungen[0] / 100.0;
+        const double d = (satz->Abmessungen[0] - satz->Achsabstand_2) / 100.0;
+        const double eps_yd = m.stahl[0].Es > 0.0 ? m.stahl[0].fyd / m.stahl[0].Es : 0.0;
+        const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+        const int nad_flag = m.nad != nullptr && m.nad->basis != 0 ? 1 : 0;
+        erg->e2 = Calc_Zusatzausmitte(eurocode ? 1 : 0, nad_flag, erg->Schlankheit, pos->l0,
+                                      m.beton[0].fck, m.beton[0].phi, eps_yd, d);
+        if (erg->e2 + pos->ea > 0.001) {
+          Apply_Zweite_Ordnung(satz, h, erg->e2, pos->ea);
+          ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
+                                                                           : STB_BRUECKE_FEHLER;
+        }
+      }
+      if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
+    }
+  } else {
+    // Crack width or stresses: the increments of the checks on top of the given areas.
+    const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
+    if (art == 2) erg->Flags |= STB_ERG_RISS;
+    const double z_unten = zuwachs[0], z_oben = zuwachs[1];
+    if (z_unten < -0.1 || z_oben < -0.1) {
+      erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
+      erg->As_oben = erg->As_unten = -1.0;
+      if (art == 2)
+        erg->Riss_Zuwachs = -1.0;
+      else
+        erg->Spannung_Zuwachs = -1.0;
+      return STB_BRUECKE_FEHLER;
+    }
+    erg->As_unten = z_unten + pos->As_unten;
+    erg->As_oben = z_oben + pos->As_oben;
+    const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
+    const double groesster = std::max(z_oben, z_unten);
+    double NK = 0.0, MK = 0.0;
+    if (k >= 0 && k < satz->Anzahl_Lastkombinationen) {
+      NK = satz->Lastkombinationen[k].N;
+      MK = satz->Lastkombinationen[k].M;
+    }
+    if (art == 2) {
+      erg->Riss_Zuwachs = groesster;
+      erg->Riss_N = NK;
+      erg->Riss_M = MK;
+      for (int i = 0; i < 10; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
+    } else {
+      erg->Spannung_Zuwachs = groesster;
+      erg->Spannung_N = NK;
+      erg->Spannung_M = MK;
+      for (int i = 0; i < 3; ++i) erg->Spannung[i] = satz->Ergebnis_Spannung[i] * 0.001;
+    }
+  }
+
+  // A run that was refused or failed never leaves values that look designed.
+  if (ergebnis != STB_BRUECKE_OK) {
+    erg->Flags |= STB_ERG_FEHLER;
+    erg->As_oben = erg->As_unten = -1.0;
+    if (satz->Schubbemessung_Ein != 0) erg->asw = -1.0;
+  }
+  // End: any failed value fails the call.
+  if (erg->As_oben < -0.1 || erg->As_unten < -0.1 || erg->asw < -0.1) {
+    erg->Flags |= STB_ERG_FEHLER;
+    return STB_BRUECKE_FEHLER;
+  }
+  return ergebnis;
+}

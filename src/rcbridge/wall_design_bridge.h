@@ -1,0 +1,98 @@
+// The wall's entry into the reinforced-concrete section design (`Calc_Stahlbeton_Bemessung`):
+// at one check point the wall's calculation driver hands over its position record and force
+// sets; the bridge fills the design record `AktiverBemessungsSatz`, runs the design, checks
+// slenderness and plain concrete, and writes the maxima over the combinations into the wall's
+// concrete result record.
+//
+// Units: reinforcement cm²/m, forces kN/m and kNm/m, lengths of the member m, eccentricity mm.
+#pragma once
+
+#include "rcbridge/bridge_options.h"
+#include "rcdesign/design_record.h"
+
+// Flags of the result record.
+inline constexpr int STB_ERG_FEHLER = 0x1;            // a value is not designable or not valid
+inline constexpr int STB_ERG_HOECHSTBEWEHRUNG = 0x2;  // a combination above the maximum ratio
+inline constexpr int STB_ERG_RISS_FEHLER = 0x4;       // the crack check failed
+inline constexpr int STB_ERG_SCHLANK_UNBEWEHRT = 0x8; // plain wall: l/h above its limit
+inline constexpr int STB_ERG_SCHLANK = 0x10;          // slender (λ above the limit)
+inline constexpr int STB_ERG_UNBEWEHRT = 0x20;        // designed as plain concrete
+inline constexpr int STB_ERG_MINDEST_DRUCKGLIED = 0x40;
+inline constexpr int STB_ERG_RISS = 0x80;             // crack-width results
+inline constexpr int STB_ERG_SCHUB = 0x100;           // shear results
+// The check was not run (unknown check code, or its switch is off): no value of the record
+// is a result, and the call returns STB_BRUECKE_NICHT_GEPRUEFT.
+inline constexpr int STB_ERG_NICHT_GEPRUEFT = 0x4000;
+// The options ask for the tabulated fire design, which this program does not run: the bending
+// and shear values stand, the fire utilisation is -1.0 and this flag is set.
+inline constexpr int STB_ERG_BRAND_NICHT_GEPRUEFT = 0x8000;
+
+inline constexpr int STB_BRUECKE_OK = 0;
+inline constexpr int STB_BRUECKE_FEHLER = 1;
+inline constexpr int STB_BRUECKE_NICHT_GEPRUEFT = 2;
+
+// The wall's concrete result record (reset by every call).
+struct KellerwandStbErgebnis {
+  int Flags;
+  // Required reinforcement of the upper (inner) and the lower (outer) face, the shear
+  // reinforcement (cm²/m) and the largest sum of both faces' reinforcement of one combination.
+  double As_oben;
+  double As_unten;
+  double asw;
+  double As_Summe;
+  // N and M of the combination that governs each face and the sum.
+  double Begleit_oben[2];
+  double Begleit_unten[2];
+  double Summe_N, Summe_M, Summe_Faktor;
+  // Tabulated fire design: utilisation (not run for the wall).
+  double Brand_Ausnutzung;
+  // Slenderness: λ (or l/h of a plain wall), its limit, and a second value of the plain wall.
+  double Schlankheit;
+  double Schlankheit_Grenze;
+  double Schlankheit_Wert2;
+  double e2;        // additional eccentricity of the second-order design (m)
+  // Plain concrete: the eccentricity (mm) and the resistance N_Rd (kN/m) of the governing
+  // combination, and its N and M.
+  double Ausmitte;
+  double N_Rd;
+  double N_massgebend;
+  double M_massgebend;
+  // Shear: required reinforcement's companions N and M, five shear values of its combination
+  // (asw, θ, cot θ, VRd,c, the ratio of the first to the fourth) and the utilisation.
+  double Schub_Begleit[2];
+  double Schub[5];
+  double Schub_Ausnutzung;
+  // Crack width: the governing increment with N and M of its combination, ten crack results.
+  double Riss_Zuwachs;
+  double Riss_N, Riss_M;
+  double Riss[10];
+  // Stresses: the governing increment with N and M, three results × 0.001.
+  double Spannung_Zuwachs;
+  double Spannung_N, Spannung_M;
+  double Spannung[3];
+};
+
+// Partial factors of the materials: (check code, record of ten doubles) (see the wall's
+// "_BOP.EIN"). The wall installs its own; by default the built-in pairs (γc, γs) 1.5 / 1.15,
+// 1.3 / 1.0, 1.5 / 1.15, 1.5 / 1.15 after 1.0, 1.0 for check codes above 30.
+using Stb_Materialfaktoren_Fn = int (*)(int pruefcode, double* faktoren);
+void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn);
+
+// Designs and checks the wall section at one check point. mode 0 (the wall); mode 1 (a
+// position record of another member kind) is not served and gives "not checked"; check codes
+// 31, 32, 34 (DIN 1045-1), 41, 42, 44 (EN 1992-1-1); situation 0, 1 or 2; n force sets.
+// 0 designed and every value valid; 1 not designable or not valid (flag 0x1, the failed
+// values -1.0), no options, a host product other than 56, 58, 94 and 99 (" Abbruch:
+// Produktvariante <n> ?"), or out of memory; 2 not checked (unknown code, switch off); the
+// code of a failed filler or material step otherwise.
+int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
+                              const KellerwandStbPosition* pos, int n,
+                              const Schnittgroessensatz* saetze, KellerwandStbErgebnis* erg);
+
+// Second-order moments of the slender wall: every item with N ≠ 0 gets
+// M = sign(M) · max(0.05 h, e2 + ea + |M/N|) · |N| (h, e2, ea in m; M = 0 counts as positive);
+// items with N = 0 keep their moment.
+void Apply_Zweite_Ordnung(StbBemessungsSatz* satz, double h, double e2, double ea);
+
+// Forgets the product number read and frees the record's arrays (tests, end of the program).
+void Reset_Stb_Bruecke();

@@ -1,0 +1,218 @@
+// The adapters of the hook table: the layer order of the checks' records and the result bits
+// of the shear design turned into the combination flags of the section design.
+#include "wall_fixture.h"
+
+#include <iterator>
+#include <vector>
+
+#include "rcbridge/check_adapters.h"
+#include "rcdesign/section_design.h"
+#include "rcdesign/wall_strip_record.h"
+
+namespace {
+
+TEST(CheckAdapters, BottomLayerFirstInTheChecksRecords) {
+  // The design record: upper face (layer 2) first.
+  StbBemessungsSatz satz{};
+  satz.Querschnittstyp = 0;
+  satz.Abmessungen[0] = 30.0;
+  satz.Abmessungen[3] = 100.0;
+  satz.Achsabstand_1 = 4.0;  // upper
+  satz.Achsabstand_2 = 6.0;  // lower
+  satz.Riss_Lagenwerte[0][0] = 12.0;
+  satz.Riss_Lagenwerte[1][0] = 16.0;
+  satz.Riss_wk_Grenze[0] = 0.2;
+  satz.Riss_wk_Grenze[1] = 0.3;
+  satz.Spannung_Grenzwerte[0][1] = -15.0;
+  satz.Spannung_Grenzwerte[1][1] = 400.0;
+  RissEingabe r{};
+  Fill_RissEingabe(&satz, nullptr, 100.0, 30.0, &r);
+  EXPECT_EQ(r.d[0][0], 6.0);
+  EXPECT_EQ(r.d[0][1], 4.0);
+  EXPECT_EQ(r.ds[0][0], 16.0);
+  EXPECT_EQ(r.ds[0][1], 12.0);
+  EXPECT_EQ(r.wk[0], 0.3);
+  EXPECT_EQ(r.wk[1], 0.2);
+  SpannungEingabe s{};
+  Fill_SpannungEingabe(&satz, 30.0, &s);
+  EXPECT_EQ(s.d[0][0], 6.0);
+  EXPECT_EQ(s.d[0][1], 4.0);
+  EXPECT_EQ(s.sigma_c_zul, -15.0);
+  EXPECT_EQ(s.sigma_s_zul[0], 400.0);
+  DichtEingabe d{};
+  Fill_DichtEingabe(&satz, 30.0, &d);
+  EXPECT_EQ(d.d[0][0], 6.0);
+  EXPECT_EQ(d.d[0][1], 4.0);
+  EXPECT_EQ(d.h, 30.0);
+  EXPECT_EQ(d.b, 100.0);
+}
+
+// The result bits of the shear design as its own definition lists them.
+static_assert(SCHUB_NICHT_BEMESSEN == 0x1 && SCHUB_MINDEST == 0x2 && SCHUB_ZUGGLIED == 0x4 &&
+              SCHUB_VRDMAX == 0x8 && SCHUB_TORSION_MINDEST == 0x10 &&
+              SCHUB_TORSION_NICHT == 0x20 && SCHUB_INTERAKTION == 0x40 && SCHUB_GURT == 0x80 &&
+              SCHUB_RHO_ERHOEHT == 0x100 && SCHUB_STEILER == 0x200 &&
+              SCHUB_PLATTE_OHNE == 0x400 && SCHUB_OHNE_BUEGEL == 0x800 &&
+              SCHUB_FUGE_1 == 0x1000 && SCHUB_DRUCKZONE == 0x2000 &&
+              SCHUB_ZUSTAND_I_TORSION == 0x4000 && SCHUB_ZUSTAND_I == 0x8000 &&
+              SCHUB_VMIN == 0x10000 && SCHUB_WINKEL_VORH == 0x20000 &&
+              SCHUB_FUGE_2 == 0x40000 && SCHUB_FUGE_3 == 0x80000);
+
+std::vector<int> Bits;
+Calc_Schubbemessung_Fn Echt = nullptr;
+int Aufzeichnen(int neu, StbSchubDaten* s) {
+  const int b = Echt(neu, s);
+  Bits.push_back(b);
+  return b;
+}
+
+// bit returned → flag of the first and of the second flags word.
+struct Zuordnung {
+  int bit;
+  unsigned flag;
+  int flag_2;
+};
+constexpr Zuordnung Tabelle[] = {
+    {0x8, 0x1000, 0},           {0x4, 0x8000, 0},      {0x2, 0x4000, 0},
+    {0x400, 0x1000000, 0},      {0x800, 0x80000000u, 0}, {0x10, 0x10000, 0},
+    {0x20, 0x2000, 0},          {0x40, 0x20000, 0},    {0x100, 0x10000000, 0},
+    {0x8000, 0, 0x20},          {0x2000, 0, 0x8},      {0x4000, 0, 0x10},
+    {0x10000, 0, 0x40},         {0x200, 0, 0x80},      {0x20000, 0, 0x100},
+    {0x1000, 0, 0x4},           {0x40000, 0, 0x200},   {0x80000, 0, 0x1000},
+};
+
+// The wall strip of the section-design tests (h = 30, d = 25, C25/30, EN 1992-1-1 recommended)
+// with its partial factors (the shear design takes CRd,c = 0.18 / γc of the set), shear on.
+class ShearChain : public ::testing::Test {
+ protected:
+  StbBemessungsSatz satz{};
+
+  void SetUp() override {
+    Reset_StbKernel_Globale();
+    Reset_Erforderliche_Bewehrung_Globale();
+    Reset_Asymmetrisch_Globale();
+    Reset_StbLaufwerte();
+    Reset_StbBemessung_Arbeitsfelder();
+    Reset_StbMaterial_Speicher();
+    Reset_StbNachweisHooks();
+    ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
+    satz.Materialsatz.gamma_c = 1.5;
+    satz.Materialsatz.gamma_s = 1.15;
+    satz.Schubbemessung_Ein = 1;
+  }
+  void TearDown() override {
+    Free_StbLastkombinationen(&satz);
+    Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+    Free_StbMaterialSatz(&satz.Materialsatz);
+    Reset_StbNachweisHooks();
+  }
+  // n combinations of M and V (kN/m, kNm/m), designed.
+  void Bemessen(int n, const double (*mv)[2]) {
+    ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, n), -1);
+    ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, n), -1);
+    satz.Anzahl_Lastkombinationen = n;
+    for (int i = 0; i < n; ++i) {
+      satz.Lastkombinationen[i].Faktor = 1.0;
+      satz.Lastkombinationen[i].M = mv[i][0];
+      satz.Lastkombinationen[i].V = mv[i][1];
+    }
+    StbQuerschnittKontext kontext{};
+    StbQuerschnittKontext* ctx = &kontext;
+    Init_StbQuerschnittKontext(ctx);
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0,
+                                        &satz.Materialsatz),
+              1);
+    Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
+  }
+  // The flags of the table that combination i carries agree with the bits it returned.
+  void Flags_Pruefen(int i, int bits) {
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    for (const Zuordnung& z : Tabelle) {
+      const bool gesetzt = (bits & z.bit) != 0;
+      if (z.flag != 0) EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, gesetzt) << z.bit;
+      if (z.flag_2 != 0) EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, gesetzt) << z.bit;
+    }
+  }
+};
+
+TEST_F(ShearChain, ShearBitsBecomeTheFlagsOfTheTable) {
+  // Slab member (kind 2): M = 100 and M = 10 with V = 50: no links (the tension layer is the
+  // envelope's); M = 100, V = 2000: VRd,max exceeded: bits 0x8 and 0x1.
+  satz.Schub_Art[0] = 2;
+  const double lasten[3][2] = {{100.0, 50.0}, {10.0, 50.0}, {100.0, 2000.0}};
+  Connect_Stb_Nachweise();
+  Echt = Stb_Nachweis_Hooks.Schubbemessung;
+  ASSERT_NE(Echt, nullptr);
+  Stb_Nachweis_Hooks.Schubbemessung = Aufzeichnen;
+  Bits.clear();
+  Bemessen(3, lasten);
+  ASSERT_EQ(Bits.size(), 3u);
+  // VRd,c of the first combination: ρ = 9.807 / (100 · 25) = 0.003923, k = 1 + √(200/250) =
+  // 1.8944, vc = 0.18 / 1.5 · 1.8944 · (100 · 0.003923 · 25)^(1/3) = 0.48656 MN/m²,
+  // VRd,c = 0.48656 · 1.0 · 0.25 · 1000 = 121.64 kN > 50: no links.
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].Schub[6], 121.64, 0.05);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].Schub[0], 0.0);
+  EXPECT_TRUE(Bits[2] & 0x8);
+  EXPECT_TRUE(Bits[2] & 0x1);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Flags_Pruefen(i, Bits[i]);
+  }
+  // Not designable: the result is not valid.
+  EXPECT_EQ(satz.Kombinationsergebnisse[2].Schub[0], -1.0);
+}
+
+// Every bit of the shear design alone, through a stand-in of the hook: each lands on the flag
+// of the table and on no other flag of the table.
+int Bit_Nummer = 0;
+int Ein_Bit(int, StbSchubDaten* s) {
+  s->asw = 1.0;
+  s->theta = 40.0;
+  return Tabelle[Bit_Nummer++].bit;
+}
+
+TEST_F(ShearChain, EachShearBitAloneGivesItsFlag) {
+  constexpr int n = static_cast<int>(std::size(Tabelle));
+  double lasten[n][2];
+  for (auto& l : lasten) l[0] = 50.0, l[1] = 20.0;
+  StbNachweisHooks h{};
+  h.Schubbemessung = Ein_Bit;
+  Set_StbNachweisHooks(&h);
+  Bit_Nummer = 0;
+  Bemessen(n, lasten);
+  ASSERT_EQ(Bit_Nummer, n);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(Tabelle[i].bit);
+    Flags_Pruefen(i, Tabelle[i].bit);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckRecords, ResetsOfTheChecksRecords) {
+  Schubbemessung s{};
+  s.NEd = 5.0;
+  Init_Schubbemessung(&s);
+  EXPECT_EQ(s.alpha, 90.0);
+  EXPECT_EQ(s.sigma_s, 300.0);
+  EXPECT_EQ(s.vmin_Ein, 1);
+  EXPECT_EQ(s.Buegelstahl, 2);
+  EXPECT_EQ(s.beta, 1.0);
+  EXPECT_EQ(s.Kreisfaktor, 1.0);
+  EXPECT_EQ(s.Unbewehrt_Faktor, 1.0);
+  EXPECT_EQ(s.NEd, 0.0);
+  Spannungsnachweis sp{};
+  sp.N1 = 3.0;
+  Init_Spannungsnachweis(&sp);
+  EXPECT_EQ(sp.Erhoehung, 1);
+  EXPECT_EQ(sp.N1, 0.0);
+  Dichtigkeitsnachweis d{};
+  d.x_min = 3.0;
+  Init_Dichtigkeitsnachweis(&d);
+  EXPECT_EQ(d.Erhoehung, 1);
+  EXPECT_EQ(d.x_min, 0.0);
+}
+
+}  // namespace

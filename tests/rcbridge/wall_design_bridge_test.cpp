@@ -1,0 +1,348 @@
+// The wall's entry `Calc_Stahlbeton_Bemessung`: a wall-level design against hand values, the
+// refusals, the plain-concrete and slenderness paths, the second-order moments, and the reset
+// of the record and of the load count for every call.
+#include "wall_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "qwt/shell.h"
+#include "rcbridge/record_filler.h"
+
+namespace {
+
+// Wall strip with the free steel B500 of a horizontal top branch (fyk = ftk = 500 MN/m²,
+// εsu = 25 ‰, Es = 200000 MN/m²), so that the hand values of the parabola-rectangle block hold.
+void Freier_Stahl(StbBemop& op) {
+  const int frei = Stahl_Position(" frei");
+  ASSERT_GE(frei, 0);
+  op.din_stahl_pos = op.ec_stahl_pos = frei;
+  op.din_fyk = op.din_ftk = op.din_stahl2_fyk = op.din_stahl2_ftk = 500.0;
+  op.din_eps_su = op.din_stahl2_eps_su = 25.0;
+  op.din_es = op.din_stahl2_es = 200000.0;
+}
+
+TEST_F(WallBridge, DesignOfSixSetsEqualsTheHandValuesOfEachFace) {
+  // DIN 1045-1 (check code 31), C25/30: fcd = 0.85 · 25 / 1.5 = 14.167 MN/m²; B500 with
+  // fyd = ftd = 434.78 MN/m²; h = 30 cm, d = 25 cm, b = 1 m; minimum reinforcement off.
+  //   MEd = 100 kNm/m: μ = 0.100 / (1 · 0.25² · 14.167) = 0.1129, domain 3 with εs = 20.03 ‰,
+  //     x = 0.03718 m, Fc = 426.4 kN → As = 426.4 / 434.78 · 10 = 9.807 cm²/m (lower face);
+  //   MEd = −50 kNm/m: the upper face, As = 4.751 cm²/m.
+  // l0 = 2.0 m: λ = 200 / (30 · 0.2887) = 23.1 < 25, not slender.
+  Freier_Stahl(op);
+  pos.l0 = 2.0;
+  pos.ea = 0.0025 * 2.0;
+  const Schnittgroessensatz s[6] = {{0, 10, 100, {}}, {0, 10, -50, {}}, {0, 10, 50, {}},
+                                    {0, 10, 20, {}},  {0, 10, -20, {}}, {0, 10, 10, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 6, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Anzahl_Lastkombinationen, 6);
+  EXPECT_NEAR(erg.As_unten, 9.807, 0.003 * 9.807);
+  EXPECT_NEAR(erg.As_oben, 4.751, 0.003 * 4.751);
+  EXPECT_EQ(erg.Begleit_unten[1], 100.0);
+  EXPECT_EQ(erg.Begleit_oben[1], -50.0);
+  EXPECT_EQ(erg.Flags & (STB_ERG_FEHLER | STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT), 0);
+  EXPECT_EQ(erg.Brand_Ausnutzung, 0.0);
+  // The per-combination values are those of the section design.
+  EXPECT_EQ(erg.As_unten, AktiverBemessungsSatz.Kombinationsergebnisse[0].As_unten);
+  EXPECT_EQ(erg.As_oben, AktiverBemessungsSatz.Kombinationsergebnisse[1].As_oben);
+}
+
+TEST_F(WallBridge, RefusalsAndChecksThatDoNotRun) {
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  // No options.
+  pos.Optionen = nullptr;
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  pos.Optionen = &op;
+  // Unknown mode; the position mode of other members is not served.
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(2, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_NICHT_GEPRUEFT);
+  // Bad geometry: a section selector outside 1 .. 5.
+  pos.u = 7;
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  pos.u = 1;
+  // Unknown check codes and checks whose switch is off: "not checked", never a pass.
+  for (int code : {0, 33, 35, 43, 51, 99, 32, 42, 34, 44}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, code, 0, &pos, 1, s, &erg),
+              STB_BRUECKE_NICHT_GEPRUEFT);
+    EXPECT_EQ(erg.Flags, STB_ERG_NICHT_GEPRUEFT);
+  }
+}
+
+TEST_F(WallBridge, AnUnknownHostProductIsRefused) {
+  ::setenv("QWT_APPLICATION", "77", 1);
+  QWT_Reset_Application_Number();
+  Reset_Stb_Bruecke();
+  std::FILE* f = std::tmpfile();
+  Stb_Meldungen = f;
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  const int rc = Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg);
+  Stb_Meldungen = nullptr;
+  ::unsetenv("QWT_APPLICATION");
+  QWT_Reset_Application_Number();
+  Reset_Stb_Bruecke();
+  EXPECT_EQ(rc, STB_BRUECKE_FEHLER);
+  EXPECT_EQ(erg.Flags, STB_ERG_FEHLER);
+  std::rewind(f);
+  char text[100] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text, n), " Abbruch: Produktvariante 77 ?\n");
+}
+
+TEST_F(WallBridge, BothAxisDistancesZeroAreRefusedWithTheRunsText) {
+  // " Bemessung: Eingabeparameter überprüfen !" through the message stream.
+  op.achsabstand_1 = op.achsabstand_2 = 0.0;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Stb_Meldungen = f;
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  Stb_Meldungen = nullptr;
+  std::rewind(f);
+  char text[200] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text, n), std::string(" Bemessung: Eingabeparameter \x81" "berpr\x81" "fen !\n"));
+  EXPECT_TRUE(erg.Flags & STB_ERG_FEHLER);
+}
+
+TEST_F(WallBridge, ATabulatedFireDesignAskedForIsMarkedNotChecked) {
+  op.ec_brand_option = 1;
+  pos.l0 = 2.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_BRAND_NICHT_GEPRUEFT);
+  EXPECT_EQ(erg.Brand_Ausnutzung, -1.0);
+  EXPECT_GT(erg.As_unten, 0.0);
+}
+
+TEST_F(WallBridge, PlainConcreteWithReinforcementIsRefused) {
+  op.ec_unbewehrt = 1;
+  op.grundbew_1 = 0.0011;
+  const Schnittgroessensatz s[1] = {{-500, 0, 10, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+}
+
+// Plain wall under EN 1992-1-1 (12.6.1): fcd,pl = αcc,pl fck / γc = 0.8 · 25 / 1.5 =
+// 13.333 MN/m², NRd = −fcd,pl · h · (1 − 2 e / h) per metre; l/h = 2.5 / 0.3 = 8.33 < 86.
+TEST_F(WallBridge, PlainWallHandCase) {
+  op.ec_unbewehrt = 1;
+  // N = −1000 kN/m, M = 20 kNm/m: e = 0.02 m, Φ = 1 − 0.04 / 0.3 = 0.86667,
+  // NRd = −13.333 · 1000 · 0.3 · 0.86667 = −3466.7 kN/m ≥ N: carried.
+  const Schnittgroessensatz s[2] = {{-1000, 0, 20, {}}, {-1200, 0, 0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_UNBEWEHRT);
+  EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK_UNBEWEHRT);
+  EXPECT_NEAR(erg.Schlankheit, 2.5 / 0.3, 1e-9);
+  EXPECT_EQ(erg.Schlankheit_Grenze, 86.0);
+  // The worst combination is the first: 1000 / 3466.7 = 0.288 against 1200 / 4000 = 0.30?
+  // No: the second has e = 0, NRd = −4000, utilisation 0.30 > 0.288, so it governs.
+  EXPECT_NEAR(erg.N_Rd, -4000.0, 0.5);
+  EXPECT_EQ(erg.N_massgebend, -1200.0);
+  EXPECT_EQ(erg.As_oben, 0.0);
+  EXPECT_EQ(erg.As_unten, 0.0);
+}
+
+TEST_F(WallBridge, PlainWallUnderDinIsSlenderAboveTwoAndAHalf) {
+  // DIN 1045-1, 10.2 and 8.6.7 (plain walls): γc = 1.8 (5.3.3 (9)), fcd = 0.85 · 25 / 1.8 =
+  // 11.806 MN/m²; l/h = 2.5 / 0.3 = 8.33 above 2.5: the wall counts as slender (flags 0x30),
+  // below the limit 85.
+  //   N = −1000, M = 20: e = 0.02, etot = e + ea = 0.02 + 0.00625 = 0.02625 m,
+  //   Φ = 1 − 2 · 0.02625 / 0.3 = 0.825, Φs = 1.14 · 0.825 − 0.02 · 2.5 / 0.3 = 0.77383,
+  //   NRd = −11.806 · 1000 · 0.3 · 0.77383 = −2740.7 kN/m (γc is taken once, not 1.8 · 1.2).
+  op.din_unbewehrt = 1;
+  const Schnittgroessensatz s[1] = {{-1000, 0, 20, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(erg.Flags & (STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT), STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT);
+  EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK_UNBEWEHRT);
+  EXPECT_EQ(erg.Schlankheit_Grenze, 85.0);
+  EXPECT_EQ(erg.Schlankheit_Wert2, 2.5);
+  EXPECT_NEAR(erg.Ausmitte, 26.25, 1e-9);
+  EXPECT_NEAR(erg.N_Rd, -2740.7, 0.5);
+}
+
+TEST_F(WallBridge, PlainWallFailsOnAnyCombination) {
+  op.ec_unbewehrt = 1;
+  // The governing-by-smallest-N rule would look at N = −1500 (e = 0, carried) only; the second
+  // combination, N = −300 with M = 40 (e = 0.1333 m, Φ = 0.1111, NRd = −444 kN/m), is carried
+  // too, but the third, N = −100 with M = 60 (e = 0.6 m > h / 2: NRd = 0), is not.
+  const Schnittgroessensatz s[3] = {{-1500, 0, 0, {}}, {-300, 0, 40, {}}, {-100, 0, 60, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 3, s, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_TRUE(erg.Flags & STB_ERG_FEHLER);
+  EXPECT_EQ(erg.As_unten, -1.0);
+  // A moment without compression is bending of plain concrete: it fails, never passes.
+  const Schnittgroessensatz t[2] = {{-800, 0, 0, {}}, {0, 0, 5, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 2, t, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_EQ(erg.N_massgebend, 0.0);
+  EXPECT_EQ(erg.M_massgebend, 5.0);
+}
+
+TEST_F(WallBridge, SlendernessOfTheReinforcedWall) {
+  // DIN 1045-1, 8.6.3: l0 = 3.0 m, h = 30 cm: λ = 300 / (30 · 0.288675) = 34.641.
+  //   N = −500 kN/m: n = 500 / (0.3 · 14.167 · 1000) = 0.11765, λlim = 16 / √n = 46.65: not
+  //   slender; N = −2000 kN/m: n = 0.4706, 16 / √n = 23.32, λlim = 25: slender (flag 0x10).
+  Freier_Stahl(op);
+  pos.l0 = 3.0;
+  pos.ea = 0.0075;
+  const Schnittgroessensatz a[1] = {{-500, 0, 20, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, a, &erg), STB_BRUECKE_OK);
+  EXPECT_NEAR(erg.Schlankheit, 34.641, 1e-3);
+  EXPECT_NEAR(erg.Schlankheit_Grenze, 46.65, 0.01);
+  EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK);
+  const Schnittgroessensatz b[1] = {{-2000, 0, 20, {}}};
+  Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, b, &erg);
+  EXPECT_NEAR(erg.Schlankheit_Grenze, 25.0, 1e-9);
+  EXPECT_TRUE(erg.Flags & STB_ERG_SCHLANK);
+  // EN 1992-1-1, 5.8.3.1 with the recommended values: λlim = 10.78 / √n, fcd = 16.667:
+  // N = −2000: n = 0.4, λlim = 17.04.
+  Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, b, &erg);
+  EXPECT_NEAR(erg.Schlankheit_Grenze, 10.78 / std::sqrt(2000.0 / (0.3 * 16.6667 * 1000.0)), 1e-3);
+  EXPECT_TRUE(erg.Flags & STB_ERG_SCHLANK);
+}
+
+TEST_F(WallBridge, SecondOrderMomentsKeepTheirSignAndItemsWithoutNormalForce) {
+  // h = 0.30 m, e2 = 0.02 m, ea = 0.0075 m: 0.05 h = 0.015 m.
+  //   N = −1000, M = −30: e = 0.0275 + 0.03 = 0.0575 m → M = −57.5 (the upper face stays);
+  //   N = −1000, M = +5:  e = max(0.015, 0.0325) → M = +32.5;
+  //   N = −2000, M = 0:   e = 0.0275 → M = 55 (positive);
+  //   N = 0,     M = −40: no normal force, the moment stays −40 (not 0).
+  StbBemessungsSatz satz{};
+  StbLastkombination L[4] = {};
+  L[0].N = -1000, L[0].M = -30;
+  L[1].N = -1000, L[1].M = 5;
+  L[2].N = -2000, L[2].M = 0;
+  L[3].N = 0, L[3].M = -40;
+  satz.Lastkombinationen = L;
+  satz.Anzahl_Lastkombinationen = 4;
+  Apply_Zweite_Ordnung(&satz, 0.30, 0.02, 0.0075);
+  EXPECT_NEAR(L[0].M, -57.5, 1e-9);
+  EXPECT_NEAR(L[1].M, 32.5, 1e-9);
+  EXPECT_NEAR(L[2].M, 55.0, 1e-9);
+  EXPECT_EQ(L[3].M, -40.0);
+  // A small eccentricity is raised to 0.05 h: N = −1000, M = 1, e2 = ea = 0 → 15 kNm.
+  L[0].M = -1.0;
+  satz.Anzahl_Lastkombinationen = 1;
+  Apply_Zweite_Ordnung(&satz, 0.30, 0.0, 0.0);
+  EXPECT_NEAR(L[0].M, -15.0, 1e-9);
+}
+
+TEST_F(WallBridge, TheRecordIsResetForEveryCall) {
+  // A first call with other inputs, then values that a previous caller left in the record:
+  // the second call designs exactly as a call on a fresh record.
+  Freier_Stahl(op);
+  pos.l0 = 2.0;
+  const Schnittgroessensatz s[2] = {{0, 0, 100, {}}, {0, 0, -50, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);
+  const double unten = erg.As_unten, oben = erg.As_oben;
+  AktiverBemessungsSatz.xd_Grenze = 0.1;
+  AktiverBemessungsSatz.Umschnuert = 1;
+  AktiverBemessungsSatz.Rissnachweis_Ein = 1;
+  AktiverBemessungsSatz.Mindestbewehrung = 2.0;
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(erg.As_unten, unten);
+  EXPECT_EQ(erg.As_oben, oben);
+  EXPECT_EQ(AktiverBemessungsSatz.Rissnachweis_Ein, 0);
+}
+
+TEST_F(WallBridge, TheLoadCountIsSetWithTheArray) {
+  // A crack call in design situation 2 writes no load items: the count is 0, not the count of
+  // an earlier, longer array.
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  Freier_Stahl(op);
+  const Schnittgroessensatz s[6] = {{0, 0, 10, {}}, {0, 0, 20, {}}, {0, 0, 30, {}},
+                                    {0, 0, 40, {}}, {0, 0, 50, {}}, {0, 0, 60, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 6, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 6);
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 1), -1);
+  ASSERT_EQ(Copy_Bemessungsoptionen_Wand(0, 42, &pos), 0);
+  EXPECT_EQ(Fill_StbLastkombinationen_Wand(42, nullptr, 1, s, 2, &satz), 0);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 0);
+  // Sets that carry nothing give one empty item: N = 0.0019, M = 0.0015 count as 0.
+  const Schnittgroessensatz leer[2] = {{0.0019, 0.0, 0.0015, {}}, {0, 0, 0, {}}};
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 2), -1);
+  ASSERT_EQ(Copy_Bemessungsoptionen_Wand(0, 41, &pos), 0);
+  EXPECT_EQ(Fill_StbLastkombinationen_Wand(41, nullptr, 2, leer, 0, &satz), 0);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 1);
+  EXPECT_EQ(satz.Lastkombinationen[0].N, 0.0);
+  EXPECT_EQ(satz.Lastkombinationen[0].M, 0.0);
+  EXPECT_EQ(satz.Lastkombinationen[0].Faktor, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallBridge, ShearDesignRunsThroughTheWiredHooks) {
+  // Shear on, DIN 1045-1 (2001 edition, which the design call sets): the bridge wires the
+  // checks before the design. M = 100, V = 50 kN/m with the tension layer of 9.807 cm²/m:
+  //   ρl = 9.807 / (100 · 25) = 0.003923, κ = 1 + √(200 / 250) = 1.8944;
+  //   (70): 0.10 κ (100 ρl fck)^(1/3) = 0.10 · 1.8944 · 2.1403 = 0.4054 MN/m²;
+  //   vmin = 0.0525 / γc · κ √(κ fck) = 0.035 · 1.8944 · 6.882 = 0.4563 MN/m² governs,
+  //   VRd,ct = 0.4563 · 1.0 · 0.25 · 1000 = 114.08 kN/m > 50: no links (flag of vmin 0x40).
+  // M = 100, V = 400 kN/m exceeds it: links are required (asw > 0).
+  Freier_Stahl(op);
+  op.din_schubbemessung = 1;
+  pos.l0 = 2.0;
+  const Schnittgroessensatz s[2] = {{0, 50, 100, {}}, {0, 400, 100, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_SCHUB);
+  EXPECT_NE(Stb_Nachweis_Hooks.Schubbemessung, nullptr);
+  const StbKombinationsErgebnis& r = AktiverBemessungsSatz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.Schub[6], 114.08, 0.05);
+  EXPECT_TRUE(r.Flags_2 & 0x40);
+  EXPECT_EQ(r.Schub[0], 0.0);
+  EXPECT_GT(erg.asw, 0.0);
+  EXPECT_EQ(erg.Schub_Begleit[1], 100.0);
+}
+
+TEST_F(WallBridge, ACrackCheckWithoutItsCheckIsNeverAPass) {
+  // Crack check on in the options, but no crack check in the hook table at the moment of the
+  // design: the section design marks it "not checked" and the run fails.
+  op.ec_rissnachweis = 1;
+  op.ec_wk = 0.3;
+  op.ec_ds_1 = op.ec_ds_2 = op.ec_ds_3 = op.ec_ds_4 = 12.0;
+  pos.As_oben = pos.As_unten = 5.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 40, {}}};
+  StbNachweisHooks leer{};
+  // With the crack check wired (the bridge connects the checks itself) the call runs it on the
+  // given faces and keeps at least them.
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 42, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_RISS);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_GE(erg.As_oben, 5.0);
+  // The restraint pass of the wall: no force sets, one empty combination, the minimum
+  // reinforcement for restraint alone.
+  const double mit_last_unten = erg.As_unten;
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 42, 0, &pos, 0, nullptr, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Anzahl_Lastkombinationen, 1);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_LE(erg.As_unten, mit_last_unten + 1e-9);
+  // A crack hook removed afterwards: a direct run of the same record.
+  Set_StbNachweisHooks(&leer);
+  EXPECT_EQ(Run_StbBemessung(&AktiverBemessungsSatz, nullptr), STB_LAUF_FEHLER);
+  EXPECT_EQ(AktiverBemessungsSatz.As_Riss[0], STB_NICHT_GEPRUEFT);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallBridge, StressCheckLimitsFromTheFactorsWhenNoneAreGiven) {
+  // EN 1992-1-1, 7.2: σc ≤ k1 fck = 0.6 · 25 = 15 MN/m², σs ≤ k3 fyk = 0.8 · 500 = 400 MN/m²
+  // (B500B: fyk = 500); the options give no absolute limits.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = op.ec_zul_sigma_s = 0.0;
+  op.ec_faktor_sigma_c = 0.6;
+  op.ec_faktor_sigma_s = 0.8;
+  pos.As_oben = pos.As_unten = 5.0;
+  const Schnittgroessensatz s[1] = {{0, 0, 40, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_NEAR(AktiverBemessungsSatz.Spannung_Grenzwerte[0][1], 15.0, 1e-9);
+  EXPECT_NEAR(AktiverBemessungsSatz.Spannung_Grenzwerte[1][1], 400.0, 1e-6);
+  EXPECT_GE(erg.As_unten, 5.0);
+  EXPECT_GE(erg.As_oben, 5.0);
+}
+
+}  // namespace

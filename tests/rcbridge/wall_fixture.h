@@ -1,0 +1,92 @@
+// A wall strip for the bridge's tests: h = 30 cm, b = 100 cm, axis distances 5 cm on both
+// faces, C25/30 and B500 of the wall's grade lists, no minimum reinforcement, no checks beyond
+// the bending design; the recommended values of the Eurocode's national annex are active.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "options/grade_lists.h"
+#include "options/stb_bemop.h"
+#include "rcbridge/bridge_options.h"
+#include "rcbridge/design_run.h"
+#include "rcbridge/wall_design_bridge.h"
+#include "rcdesign/asymmetric_design.h"
+#include "rcdesign/design_run_values.h"
+#include "rcdesign/design_workspace.h"
+#include "rcdesign/required_reinforcement.h"
+#include "rcdesign/stb_check_hooks.h"
+#include "standards/material_set.h"
+#include "standards/nad_satz.h"
+#include "standards/standard_codes.h"
+
+// List position of a grade text in the wall's lists (kind 2); -1 when missing.
+inline int Beton_Position(const char* text) {
+  for (int p = 0; p < BETON_LISTE_PLAETZE; ++p) {
+    const char* t = Get_Beton_Listentext(p, 2);
+    if (t != nullptr && std::strstr(t, text) != nullptr) return p;
+  }
+  return -1;
+}
+inline int Stahl_Position(const char* text) {
+  for (int p = 0; p < STAHL_LISTE_PLAETZE; ++p) {
+    const char* t = Get_Stahl_Listentext(p, 2, 0);
+    if (t != nullptr && std::strstr(t, text) != nullptr) return p;
+  }
+  return -1;
+}
+
+class WallBridge : public ::testing::Test {
+ protected:
+  StbBemop op{};
+  KellerwandStbPosition pos{};
+  KellerwandStbErgebnis erg{};
+
+  void SetUp() override {
+    Reset_Stb_Bruecke();
+    Reset_Bemessungsoptionen_Puffer();
+    Reset_StbNachweisHooks();
+    Reset_StbLaufwerte();
+    Reset_StbKriechVorgaben();
+    Reset_Norm_Ausgabe();
+    Reset_StbMaterial_Speicher();
+    Reset_StbKernel_Globale();
+    Reset_Erforderliche_Bewehrung_Globale();
+    Reset_Asymmetrisch_Globale();
+    Reset_StbBemessung_Arbeitsfelder();
+    Init_Nad_Satz_Werte(&AktivesNad);
+    Init_StbBemop_Vorlage(&op);
+    op.bemessen = 1;
+    op.bew_anordnung = 1;
+    op.achsabstand_1 = op.achsabstand_2 = 5.0;
+    op.grundbew_1 = op.grundbew_2 = 0.0;
+    op.max_bewgrad = 8.0;
+    const int c25 = Beton_Position(" C25/30");
+    const int b500 = Stahl_Position(" B500B");
+    ASSERT_GE(c25, 0);
+    ASSERT_GE(b500, 0);
+    op.din_beton_pos = op.ec_beton_pos = c25;
+    op.din_stahl_pos = op.ec_stahl_pos = b500;
+    op.din_mindestbew = op.ec_mindestbew = 0;
+    op.din_unbewehrt = op.ec_unbewehrt = 0;
+    op.din_schubbemessung = op.ec_schubbemessung = 0;
+    op.din_rissnachweis = op.ec_rissnachweis = 0;
+    op.din_spannungsnachweis = op.ec_spannungsnachweis = 0;
+    op.din_ermuedung = op.ec_ermuedung = 0;
+    op.din_brand_option = op.ec_brand_option = 0;
+    op.din_kriechen = op.ec_kriechen = 0;
+    pos.Position = -1;
+    pos.u = 1;
+    pos.Dicke = 30.0;
+    pos.Breite = 100.0;
+    pos.l0 = 2.5;
+    pos.Hoehe = 2.5;
+    pos.ea = 0.0025 * 2.5;
+    pos.Optionen = &op;
+  }
+  void TearDown() override {
+    Reset_Stb_Bruecke();
+    Reset_StbNachweisHooks();
+  }
+};
