@@ -74,16 +74,14 @@ void Read_Screen_Size() {
   }
 }
 
+// A surface of the screen's size. Cairo hands out image surfaces cleared (every colour channel
+// 0: black), so nothing is cleared here; the buffer is overwritten with the shown screen anyway.
 cairo_surface_t* Make_Surface() {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;
   }
-  cairo_surface_flush(s);
-  std::memset(cairo_image_surface_get_data(s), 0,
-              static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * NPIXEL_Y);
-  cairo_surface_mark_dirty(s);
   return s;
 }
 
@@ -229,6 +227,8 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   if (Clip_Rect(cx1, cy1, cx2, cy2)) {
     cairo_surface_flush(t);
     const std::uint32_t* p = Pixels(t);
+    // One allocation for all rows: the vector does not grow row by row.
+    r.pixels.reserve(static_cast<std::size_t>(cx2 - cx1 + 1) * static_cast<std::size_t>(cy2 - cy1 + 1));
     for (int y = cy1; y <= cy2; ++y)
       r.pixels.insert(r.pixels.end(), p + y * Stride(t) + cx1, p + y * Stride(t) + cx2 + 1);
   }
