@@ -1,0 +1,175 @@
+// Start-up, each as a whole process against its floor (CPU time of the process per run; the
+// wall time beside it):
+//   - kellerwand started on a wall (design type 45) and closed at once ("close", "answer yes")
+//     against do_nothing, which links the same libraries and returns at once (target: 2x);
+//     the same start through the launcher scripts/kellerwand-run for comparison;
+//   - zev2pdf on a report of 40 pages (report_40.h) against cairo_pages, which replays the same
+//     pages' drawing, recorded with cairo's script surface, onto a PDF with cairo alone
+//     (target: 1.1x).
+// The ratios are printed after the runs.
+#include <benchmark/benchmark.h>
+#include <cairo-script.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "report_40.h"
+#include "zev/markup_reader.h"
+#include "zev/render_page.h"
+#include "zev/report_renderer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the runs: the wall's work folder, the report, the recorded pages, the PDFs.
+const fs::path& Work() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("kw_bench_start_" + std::to_string(::getpid()));
+    fs::create_directories(d / "TEMP");
+    fs::create_directories(d / "DRAM");
+    std::ofstream(d / "close.qwt") << "close\nanswer yes\n";
+    std::ofstream(d / "W1_01.TXT") << "Kellerwand\n1\nKellerwand W1\n";
+    // The report, and its drawing recorded once with the script surface.
+    const std::string& text = bench::Report_40();
+    std::ofstream(d / "report.ZEV", std::ios::binary) << text;
+    ZevDocument doc;
+    Parse_Zev_Text_Recovering(text, &doc);
+    cairo_device_t* script = cairo_script_create((d / "pages.cs").c_str());
+    cairo_surface_t* pages =
+        cairo_script_surface_create(script, CAIRO_CONTENT_COLOR_ALPHA, zev_page::Width, zev_page::Height);
+    Render_Zev_Pages(doc, pages, nullptr);
+    cairo_surface_finish(pages);
+    cairo_surface_destroy(pages);
+    cairo_device_finish(script);
+    cairo_device_destroy(script);
+    return d;
+  }();
+  return dir;
+}
+
+// Runs the program with the arguments in the work folder (output discarded); false unless it
+// ended with exit code 0.
+bool Run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (rc != 0) return false;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// CPU seconds (user and system) of the ended child processes so far.
+double Children_Cpu() {
+  rusage u{};
+  ::getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * (u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+// The time of a run is the CPU time of the process (user and system): on a shared machine the
+// wall time depends on the others' load. The wall time per run is the counter "wall_ms".
+void Times(benchmark::State& state, const std::vector<std::string>& args) {
+  Work();
+  if (!Run(args)) {
+    state.SkipWithError(("failed: " + args[0]).c_str());
+    return;
+  }
+  double wall = 0;
+  for (auto _ : state) {
+    double cpu = Children_Cpu();
+    auto start = std::chrono::steady_clock::now();
+    if (!Run(args)) state.SkipWithError(("failed: " + args[0]).c_str());
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(Children_Cpu() - cpu);
+  }
+  state.counters["wall_ms"] = benchmark::Counter(1e3 * wall / static_cast<double>(state.iterations()));
+}
+
+// The program's environment of a run: the repo's data folders, the work folder's TEMP and DRAM,
+// the closing script; headless.
+void Set_Program_Environment() {
+  const std::string data = KELLERWAND_SOURCE_DIR "/data";
+  ::setenv("DATA", (data + "/DATA").c_str(), 1);
+  ::setenv("EXEC", (data + "/EXEC").c_str(), 1);
+  ::setenv("QWT_PRIVAT", (data + "/PRIVAT").c_str(), 1);
+  ::setenv("TEMP", (Work() / "TEMP").c_str(), 1);
+  ::setenv("DRAM", (Work() / "DRAM").c_str(), 1);
+  ::setenv("QWT_SCRIPT", (Work() / "close.qwt").c_str(), 1);
+  ::setenv("KELLERWAND", KELLERWAND_EXECUTABLE, 1);
+  for (const char* v : {"QWT_LOG", "QWT_SNAPSHOT_DIR", "QWT_SCREEN", "QWT_DISPLAY"}) ::unsetenv(v);
+  fs::current_path(Work());
+}
+
+void BM_Start_And_Close(benchmark::State& state) { Times(state, {KELLERWAND_EXECUTABLE, "W1", "45", "1", "0"}); }
+void BM_Do_Nothing(benchmark::State& state) { Times(state, {DO_NOTHING_EXECUTABLE}); }
+void BM_Start_And_Close_Launcher(benchmark::State& state) {
+  Times(state, {"/bin/bash", KELLERWAND_SOURCE_DIR "/scripts/kellerwand-run", Work().string(), "W1"});
+}
+void BM_Zev2pdf_40_Pages(benchmark::State& state) {
+  Times(state, {ZEV2PDF_EXECUTABLE, (Work() / "report.ZEV").string(), (Work() / "zev2pdf.pdf").string()});
+}
+void BM_Cairo_40_Pages(benchmark::State& state) {
+  Times(state, {CAIRO_PAGES_EXECUTABLE, (Work() / "pages.cs").string(), (Work() / "cairo.pdf").string()});
+}
+BENCHMARK(BM_Start_And_Close)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Do_Nothing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_And_Close_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zev2pdf_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cairo_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The console's report, keeping each benchmark's wall time per run for the ratios.
+class Ratio_Reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> ms;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        ms[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
+  }
+  void Ratio(const char* what, const std::string& a, const std::string& b, double target) const {
+    auto x = ms.find(a), y = ms.find(b);
+    if (x == ms.end() || y == ms.end() || y->second <= 0) return;
+    double q = x->second / y->second;
+    std::printf("%-40s %7.2f ms / %7.2f ms CPU = %.2fx (target %.1fx: %s)\n", what, x->second, y->second, q, target,
+                q <= target ? "met" : "NOT met");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Set_Program_Environment();
+  Ratio_Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.Ratio("start-and-close / do-nothing", "BM_Start_And_Close", "BM_Do_Nothing", 2.0);
+  reporter.Ratio("launcher start-and-close / do-nothing", "BM_Start_And_Close_Launcher", "BM_Do_Nothing", 2.0);
+  reporter.Ratio("zev2pdf / direct cairo (40 pages)", "BM_Zev2pdf_40_Pages", "BM_Cairo_40_Pages", 1.1);
+  benchmark::Shutdown();
+  fs::remove_all(Work());
+  return 0;
+}
