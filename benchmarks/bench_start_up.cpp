@@ -3,17 +3,20 @@
 //   - kellerwand started on a wall (design type 45) and closed at once ("close", "answer yes")
 //     against do_nothing, which links the same libraries and returns at once (target: 2x);
 //     the same start through the launcher scripts/kellerwand-run for comparison;
-//   - zev2pdf on a report of 40 pages (report_40.h) against cairo_pages, which replays the same
-//     pages' drawing, recorded with cairo's script surface, onto a PDF with cairo alone
-//     (target: 1.1x).
+//   - zev2pdf on a report of 40 pages (report_40.h) against the same pages drawn directly with
+//     cairo: the start of cairo_only (a program linking cairo alone) plus, in this process, the
+//     renderer's drawing of each page, recorded once on cairo recording surfaces, replayed onto
+//     a PDF with its outline (target: 1.1x). Nothing is read or laid out there, and the fonts
+//     stay loaded from run to run, so the floor is low.
 // The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
-#include <cairo-script.h>
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -44,19 +47,7 @@ const fs::path& Work() {
     fs::create_directories(d / "DRAM");
     std::ofstream(d / "close.qwt") << "close\nanswer yes\n";
     std::ofstream(d / "W1_01.TXT") << "Kellerwand\n1\nKellerwand W1\n";
-    // The report, and its drawing recorded once with the script surface.
-    const std::string& text = bench::Report_40();
-    std::ofstream(d / "report.ZEV", std::ios::binary) << text;
-    ZevDocument doc;
-    Parse_Zev_Text_Recovering(text, &doc);
-    cairo_device_t* script = cairo_script_create((d / "pages.cs").c_str());
-    cairo_surface_t* pages =
-        cairo_script_surface_create(script, CAIRO_CONTENT_COLOR_ALPHA, zev_page::Width, zev_page::Height);
-    Render_Zev_Pages(doc, pages, nullptr);
-    cairo_surface_finish(pages);
-    cairo_surface_destroy(pages);
-    cairo_device_finish(script);
-    cairo_device_destroy(script);
+    std::ofstream(d / "report.ZEV", std::ios::binary) << bench::Report_40();
     return d;
   }();
   return dir;
@@ -130,14 +121,87 @@ void BM_Start_And_Close_Launcher(benchmark::State& state) {
 void BM_Zev2pdf_40_Pages(benchmark::State& state) {
   Times(state, {ZEV2PDF_EXECUTABLE, (Work() / "report.ZEV").string(), (Work() / "zev2pdf.pdf").string()});
 }
-void BM_Cairo_40_Pages(benchmark::State& state) {
-  Times(state, {CAIRO_PAGES_EXECUTABLE, (Work() / "pages.cs").string(), (Work() / "cairo.pdf").string()});
+void BM_Cairo_Start(benchmark::State& state) { Times(state, {CAIRO_ONLY_EXECUTABLE}); }
+
+// The renderer's pages as cairo recording surfaces, with the outline's entries.
+struct Recorded_Pages : ZevPageTarget {
+  struct Entry {
+    std::string text;
+    int page;
+    double y;
+  };
+  std::vector<cairo_surface_t*> pages;
+  std::vector<Entry> outline;
+  cairo_t* cr = nullptr;
+  cairo_t* Begin_Page(int) override {
+    cairo_rectangle_t page{0, 0, zev_page::Width, zev_page::Height};
+    pages.push_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &page));
+    cr = cairo_create(pages.back());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return cr;
+  }
+  void End_Page() override {
+    cairo_destroy(cr);
+    cr = nullptr;
+  }
+  void Outline(const std::string& utf8, int page, double y) override { outline.push_back({utf8, page, y}); }
+  ~Recorded_Pages() override {
+    for (cairo_surface_t* p : pages) cairo_surface_destroy(p);
+  }
+};
+
+const Recorded_Pages& Pages_40() {
+  static Recorded_Pages pages = [] {
+    Recorded_Pages r;
+    ZevDocument doc;
+    Parse_Zev_Text_Recovering(bench::Report_40(), &doc);
+    std::vector<ZevFault> faults;
+    Render_Zev_Blocks(doc, &r, &faults);
+    return r;
+  }();
+  return pages;
+}
+
+// CPU seconds of this process so far.
+double Own_Cpu() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The recorded pages drawn onto a PDF as zev2pdf's PDF is made (creator, pages, outline).
+void BM_Cairo_40_Pages_Direct(benchmark::State& state) {
+  const Recorded_Pages& pages = Pages_40();
+  const std::string pdf = (Work() / "cairo.pdf").string();
+  for (auto _ : state) {
+    double cpu = Own_Cpu();
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), zev_page::Width, zev_page::Height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kellerwand zev2pdf");
+    cairo_t* cr = cairo_create(surface);
+    for (cairo_surface_t* page : pages.pages) {
+      cairo_set_source_surface(cr, page, 0, 0);
+      cairo_paint(cr);
+      cairo_show_page(cr);
+    }
+    for (const Recorded_Pages::Entry& e : pages.outline) {
+      char link[96];
+      std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", e.page, zev_page::Area_Left, e.y);
+      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, e.text.c_str(), link, cairo_pdf_outline_flags_t(0));
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) state.SkipWithError("PDF not written");
+    cairo_surface_destroy(surface);
+    state.SetIterationTime(Own_Cpu() - cpu);
+  }
+  state.counters["pages"] = static_cast<double>(pages.pages.size());
 }
 BENCHMARK(BM_Start_And_Close)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Do_Nothing)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_And_Close_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zev2pdf_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cairo_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cairo_Start)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cairo_40_Pages_Direct)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The console's report, keeping each benchmark's wall time per run for the ratios.
 class Ratio_Reporter : public benchmark::ConsoleReporter {
@@ -149,11 +213,19 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration && !r.error_occurred)
         ms[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
   }
-  void Ratio(const char* what, const std::string& a, const std::string& b, double target) const {
-    auto x = ms.find(a), y = ms.find(b);
-    if (x == ms.end() || y == ms.end() || y->second <= 0) return;
-    double q = x->second / y->second;
-    std::printf("%-40s %7.2f ms / %7.2f ms CPU = %.2fx (target %.1fx: %s)\n", what, x->second, y->second, q, target,
+  // a over the sum of the floors b.
+  void Ratio(const char* what, const std::string& a, const std::vector<std::string>& b, double target) const {
+    auto x = ms.find(a);
+    if (x == ms.end()) return;
+    double floor = 0;
+    for (const std::string& n : b) {
+      auto y = ms.find(n);
+      if (y == ms.end()) return;
+      floor += y->second;
+    }
+    if (floor <= 0) return;
+    double q = x->second / floor;
+    std::printf("%-48s %7.2f ms / %7.2f ms CPU = %.2fx (target %.1fx: %s)\n", what, x->second, floor, q, target,
                 q <= target ? "met" : "NOT met");
   }
 };
@@ -166,9 +238,10 @@ int main(int argc, char** argv) {
   Set_Program_Environment();
   Ratio_Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Ratio("start-and-close / do-nothing", "BM_Start_And_Close", "BM_Do_Nothing", 2.0);
-  reporter.Ratio("launcher start-and-close / do-nothing", "BM_Start_And_Close_Launcher", "BM_Do_Nothing", 2.0);
-  reporter.Ratio("zev2pdf / direct cairo (40 pages)", "BM_Zev2pdf_40_Pages", "BM_Cairo_40_Pages", 1.1);
+  reporter.Ratio("start-and-close / do-nothing", "BM_Start_And_Close", {"BM_Do_Nothing"}, 2.0);
+  reporter.Ratio("launcher start-and-close / do-nothing", "BM_Start_And_Close_Launcher", {"BM_Do_Nothing"}, 2.0);
+  reporter.Ratio("zev2pdf / (cairo start + direct drawing)", "BM_Zev2pdf_40_Pages",
+                 {"BM_Cairo_Start", "BM_Cairo_40_Pages_Direct"}, 1.1);
   benchmark::Shutdown();
   fs::remove_all(Work());
   return 0;

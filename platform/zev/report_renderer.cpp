@@ -531,14 +531,14 @@ void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
 // ---------------------------------------------------------------------------------------------
 // Targets
 
-// Pages of a paged surface (PDF, or another the caller made); the outline goes only into a PDF.
 struct PdfTarget : ZevPageTarget {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
-  explicit PdfTarget(const char* path) : PdfTarget(cairo_pdf_surface_create(path, Width, Height)) {
+  explicit PdfTarget(const char* path) {
+    surface = cairo_pdf_surface_create(path, Width, Height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kellerwand zev2pdf");
+    cr = cairo_create(surface);
   }
-  explicit PdfTarget(cairo_surface_t* paged) : surface(paged), cr(cairo_create(paged)) {}
   ~PdfTarget() override {
     if (cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
@@ -551,7 +551,6 @@ struct PdfTarget : ZevPageTarget {
   }
   void End_Page() override { cairo_show_page(cr); }
   void Outline(const std::string& utf8, int page, double y) override {
-    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_PDF) return;
     char link[96];
     std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", page, Area_Left, y);
     cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, utf8.c_str(), link, cairo_pdf_outline_flags_t(0));
@@ -599,8 +598,9 @@ struct PngTarget : ZevPageTarget {
   }
 };
 
-// Lays the document out onto the target; returns the number of pages.
-int Render_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+}  // namespace
+
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
   ZevFlow f;
   f.target = target;
   f.faults = faults;
@@ -640,8 +640,6 @@ int Render_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<Zev
   return f.pages;
 }
 
-}  // namespace
-
 int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
                         ZevRenderResult* result) {
   ZevRenderResult local;
@@ -653,7 +651,7 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
       r.error = std::string("cannot write ") + pdf_path;
       return ZEV_RENDER_NO_OUTPUT;
     }
-    r.pages = Render_Blocks(doc, &pdf, &r.faults);
+    r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
     if (!pdf.Finish()) {
       r.error = std::string("cannot write ") + pdf_path;
       return ZEV_RENDER_NO_OUTPUT;
@@ -664,26 +662,12 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     std::filesystem::create_directories(options.png_dir, ec);
     PngTarget png(options.png_dir, std::clamp(options.png_dpi, 10.0, 600.0));
     std::vector<ZevFault> again;
-    r.pages = Render_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
+    r.pages = Render_Zev_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
     if (!png.ok) {
       r.error = "cannot write the PNG pages into " + options.png_dir;
       return ZEV_RENDER_NO_OUTPUT;
     }
   }
-  return ZEV_RENDER_OK;
-}
-
-int Render_Zev_Pages(const ZevDocument& doc, cairo_surface_t* surface, ZevRenderResult* result) {
-  ZevRenderResult local;
-  ZevRenderResult& r = result != nullptr ? *result : local;
-  r = ZevRenderResult{};
-  PdfTarget pages(cairo_surface_reference(surface));
-  if (!pages.Ok()) {
-    r.error = "the surface cannot be drawn on";
-    return ZEV_RENDER_NO_OUTPUT;
-  }
-  r.pages = Render_Blocks(doc, &pages, &r.faults);
-  cairo_surface_flush(surface);
   return ZEV_RENDER_OK;
 }
 

@@ -13,7 +13,7 @@
 
 #include "zev/markup_reader.h"
 
-typedef struct _cairo_surface cairo_surface_t;
+struct ZevPageTarget;
 
 struct ZevRenderOptions {
   std::string png_dir;    // non-empty: write DIR/page_001.png, ... too
@@ -36,10 +36,10 @@ enum {
 // may be null when only PNG pages are wanted.
 int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
                         ZevRenderResult* result);
-// Draws a parsed report onto a paged surface of the caller (one cairo_show_page per page; the
-// outline only when it is a PDF surface), e.g. a script surface that records the drawing. The
-// surface stays the caller's, unfinished.
-int Render_Zev_Pages(const ZevDocument& doc, cairo_surface_t* surface, ZevRenderResult* result);
+// Lays a parsed report out onto a target of the caller (zev/render_page.h: its pages and their
+// cairo contexts, the outline), e.g. one that records each page's drawing; the faults are
+// added to `faults`. Returns the number of pages.
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults);
 // Reads the report with the recovering reader and renders it.
 int Render_Zev_File(const char* report_path, const char* pdf_path, const ZevRenderOptions& options,
                     ZevRenderResult* result);
