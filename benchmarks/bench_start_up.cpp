@@ -8,7 +8,7 @@
 //     renderer's drawing of each page, recorded once on cairo recording surfaces, replayed onto
 //     a PDF with its outline (target: 1.1x). Nothing is read or laid out there, and the fonts
 //     stay loaded from run to run, so the floor is low.
-// The ratios are printed after the runs.
+// The ratios are printed after the runs (with --benchmark_repetitions=N, of the least times).
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -19,6 +19,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -196,12 +197,24 @@ void BM_Cairo_40_Pages_Direct(benchmark::State& state) {
   }
   state.counters["pages"] = static_cast<double>(pages.pages.size());
 }
+// zev2pdf's work in this process (read, lay out, draw, write the PDF), for the share of its start.
+void BM_Zev2pdf_40_Pages_In_Process(benchmark::State& state) {
+  const std::string report = (Work() / "report.ZEV").string(), pdf = (Work() / "in_process.pdf").string();
+  for (auto _ : state) {
+    double cpu = Own_Cpu();
+    ZevRenderResult r;
+    if (Render_Zev_File(report.c_str(), pdf.c_str(), {}, &r) != ZEV_RENDER_OK) state.SkipWithError("not rendered");
+    state.SetIterationTime(Own_Cpu() - cpu);
+  }
+}
+
 BENCHMARK(BM_Start_And_Close)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Do_Nothing)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_And_Close_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zev2pdf_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cairo_Start)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cairo_40_Pages_Direct)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zev2pdf_40_Pages_In_Process)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The console's report, keeping each benchmark's wall time per run for the ratios.
 class Ratio_Reporter : public benchmark::ConsoleReporter {
@@ -210,8 +223,11 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        ms[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+        // With --benchmark_repetitions the least time: the others' load only adds.
+        auto [at, fresh] = ms.try_emplace(r.benchmark_name().substr(0, r.benchmark_name().find('/')), r.GetAdjustedRealTime());
+        if (!fresh) at->second = std::min(at->second, r.GetAdjustedRealTime());
+      }
   }
   // a over the sum of the floors b.
   void Ratio(const char* what, const std::string& a, const std::vector<std::string>& b, double target) const {
@@ -242,6 +258,8 @@ int main(int argc, char** argv) {
   reporter.Ratio("launcher start-and-close / do-nothing", "BM_Start_And_Close_Launcher", {"BM_Do_Nothing"}, 2.0);
   reporter.Ratio("zev2pdf / (cairo start + direct drawing)", "BM_Zev2pdf_40_Pages",
                  {"BM_Cairo_Start", "BM_Cairo_40_Pages_Direct"}, 1.1);
+  reporter.Ratio("in this process: zev2pdf's work / direct drawing", "BM_Zev2pdf_40_Pages_In_Process",
+                 {"BM_Cairo_40_Pages_Direct"}, 1.1);
   benchmark::Shutdown();
   fs::remove_all(Work());
   return 0;
