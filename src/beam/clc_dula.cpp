@@ -10,6 +10,8 @@
 
 #include "base/allocation.h"
 #include "beam/calc_msg.h"
+#include "beam/clc_dula_results.h"
+#include "beam/clc_dula_solve.h"
 #include "beam/clc_dula_state.h"
 #include "extremes/lc_model.h"
 
@@ -44,6 +46,9 @@ void Call_Section_Changed(ClcDulaSection* s) {
 }
 
 void Free_Sections() {
+  // The system and the results are numbered over these sections: they go first.
+  ClcDula_FreeEquationSystem();
+  ClcDula_FreeResults();
   ClcDulaSection* s = State.first;
   while (s != nullptr) {
     ClcDulaSection* next = s->next;
@@ -139,6 +144,7 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
     State.present[c] = 1;
   }
   State.defined = 1;
+  State.failed = 0;
 
   ClcDulaSection* first = New_Section();
   first->data = ClcDulaSectionData{CLCDULA_SECTION_RESULT, 0, 0.0, f, 0.0, 1.0, nullptr, nullptr, nullptr, nullptr};

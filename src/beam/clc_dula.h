@@ -81,7 +81,7 @@ struct ClcDulaCallbacks {
   void (*section_freed)(ClcDulaSectionData* section);                                     // 2
   void (*load_changed)(ClcDulaLoadData* load);                                            // 3
   void (*load_freed)(ClcDulaLoadData* load);                                              // 4
-  void (*load_rhs)(ClcDulaLoadData* load, double* rhs, double factor);                    // 5
+  int (*load_rhs)(ClcDulaLoadData* load, int load_case, double factor);                    // 5
   void (*condition_prepare)(ClcDulaCondition* condition, int* first_of_section);          // 6
   void (*stuev_vector)(int kind, void* values, double* vector);                           // 7
   int (*element_matrix)(ClcDulaSectionData* section, double* matrix_2n);                  // 8

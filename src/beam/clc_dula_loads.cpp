@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/allocation.h"
+#include "beam/calc_msg.h"
 #include "beam/clc_dula_state.h"
 
 namespace {
@@ -35,6 +36,10 @@ int Register_Load_Case(LcLastfall* load_case, const char* operation) {
       return st.load_case_count++;
     }
     std::fputs(Limit_Message, stdout);
+    std::printf("%s: ilf < 0\n", operation);
+    // The loads of this load case would be missing from every result: the run fails.
+    CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "maximale Anzahl von Lastf\x84llen (500) erreicht");
+    return -1;
   }
   std::printf("%s: ilf < 0\n", operation);
   return -1;

@@ -12,7 +12,9 @@
 #include "beam/clc_dula.h"
 
 // Load-case table: up to 500 regular load cases at positions 0..499, in the order of first
-// use, and three internal load cases at 500, 501 and 502 (never counted).
+// use, and three internal load cases at 500, 501 and 502 (never counted). A further load case
+// is reported on standard output and then as a fatal message of the message list: the run
+// fails rather than leave the load case out of its results.
 inline constexpr int CLCDULA_MAX_LOAD_CASES = 500;
 inline constexpr int CLCDULA_INTERNAL_LOAD_CASE = 500;
 inline constexpr int CLCDULA_LOAD_CASE_TABLE_SIZE = 503;

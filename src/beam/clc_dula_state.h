@@ -21,6 +21,9 @@ struct ClcDulaState {
   int load_case_count = 0;
   // Number of equations of the current equation system (0 without one).
   int equation_count = 0;
+  // 1 once the problem was refused with a message (an element without valid stiffness, a
+  // load case or action beyond the limits): the solutions then solve nothing.
+  int failed = 0;
 };
 
 ClcDulaState& ClcDula_State();

@@ -7,6 +7,7 @@
 #include "base/allocation.h"
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
+#include "checks/block_name.h"
 #include "qwt/message_box.h"
 
 namespace {
@@ -91,6 +92,8 @@ Generierungsvorschrift* Gen_Erzeugen() {
   Name_Setzen(g->name, GENERIERUNG_NAME_LAENGE, "");
   g->arbeit[3] = 1;
   g->arbeit[4] = 1;
+  g->faktoren.modus = 1;
+  g->faktoren.basis = 1;
   return g;
 }
 
@@ -105,6 +108,7 @@ void Lkom_Loeschen(Lkom* l) {
 }
 
 void Gen_Loeschen(Generierungsvorschrift* g) {
+  Free_Faktorzeilen(g);
   Freigeben(g->eintraege);
   Freigeben(g);
 }
@@ -137,18 +141,13 @@ bool Ints_Lesen(FILE* f, int* werte, int n) {
 // The name between « and »; false when none stands there.
 bool Name_Lesen(FILE* f, char* ziel, int breite) {
   char puffer[NAME_LIMIT + 1];
-  int c;
-  do c = std::fgetc(f);
-  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-  if (c != NAME_OPEN) return false;
-  std::ungetc(c, f);
-  Read_Name(f, puffer);
+  if (!Read_Block_Name(f, puffer, sizeof puffer)) return false;
   Name_Setzen(ziel, breite, puffer);
   return true;
 }
 
 bool Name_Schreiben(FILE* f, const char* name) {
-  return std::fprintf(f, " ") >= 0 && Write_Name(f, name) == 0 && std::fprintf(f, "\n") >= 0;
+  return std::fprintf(f, " ") >= 0 && Write_Block_Name(f, name) && std::fprintf(f, "\n") >= 0;
 }
 
 }  // namespace
@@ -437,4 +436,74 @@ Generierungsvorschrift* Read_Generierungsvorschrift(FILE* f, EingabeNachweis* na
   Anhaengen(nachweis->first_gen, nachweis->last_gen, g);
   ++nachweis->anzahl_generierungen;
   return g;
+}
+
+// ---- stored factor rows of a generation rule ----
+
+void Free_Faktorzeilen(Generierungsvorschrift* g) {
+  if (g == nullptr) return;
+  GespeicherteFaktorzeilen& z = g->faktoren;
+  Freigeben(z.lastfaelle);
+  Freigeben(z.einwirkungen);
+  Freigeben(z.imperfektionen);
+  z = GespeicherteFaktorzeilen{};
+  z.modus = 1;
+  z.basis = 1;
+}
+
+namespace {
+
+bool Zeilen_Schreiben(FILE* f, const Faktorzeile* zeilen, int n) {
+  for (int i = 0; i < n && zeilen != nullptr; ++i) {
+    const Faktorzeile& r = zeilen[i];
+    if (std::fprintf(f, " %d %d %f %f %f %f\n", r.nummer, r.aktiv, r.psi_leit, r.psi_begleit, r.gamma_sup,
+                     r.gamma_inf) < 0)
+      return false;
+  }
+  return true;
+}
+
+bool Zeilen_Lesen(FILE* f, Faktorzeile*& zeilen, int n) {
+  if (n <= 0) return true;
+  zeilen = Neu<Faktorzeile>(static_cast<std::size_t>(n));
+  if (zeilen == nullptr) return false;
+  for (int i = 0; i < n; ++i) {
+    Faktorzeile& r = zeilen[i];
+    if (std::fscanf(f, "%d%d%lf%lf%lf%lf", &r.nummer, &r.aktiv, &r.psi_leit, &r.psi_begleit, &r.gamma_sup,
+                    &r.gamma_inf) != 6)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Write_Faktorzeilen(FILE* f, const Generierungsvorschrift* g) {
+  if (f == nullptr || g == nullptr) return 0;
+  const GespeicherteFaktorzeilen& z = g->faktoren;
+  std::fprintf(f, "%d %d %d %d %d\n", z.n_lastfaelle, z.n_einwirkungen, z.modus, z.basis, z.n_imperfektionen);
+  if (!Zeilen_Schreiben(f, z.einwirkungen, z.n_einwirkungen) || !Zeilen_Schreiben(f, z.lastfaelle, z.n_lastfaelle) ||
+      !Zeilen_Schreiben(f, z.imperfektionen, z.n_imperfektionen))
+    return 0;
+  return std::ferror(f) ? 0 : 1;
+}
+
+int Read_Faktorzeilen(FILE* f, Generierungsvorschrift* g) {
+  if (f == nullptr || g == nullptr) return 0;
+  Free_Faktorzeilen(g);
+  int w[5];
+  if (std::fscanf(f, "%d%d%d%d%d", &w[0], &w[1], &w[2], &w[3], &w[4]) != 5 || w[0] < 0 || w[1] < 0 || w[4] < 0)
+    return 0;
+  GespeicherteFaktorzeilen& z = g->faktoren;
+  z.modus = w[2];
+  z.basis = w[3];
+  if (!Zeilen_Lesen(f, z.einwirkungen, w[1]) || !Zeilen_Lesen(f, z.lastfaelle, w[0]) ||
+      !Zeilen_Lesen(f, z.imperfektionen, w[4])) {
+    Free_Faktorzeilen(g);
+    return 0;
+  }
+  z.n_lastfaelle = w[0];
+  z.n_einwirkungen = w[1];
+  z.n_imperfektionen = w[4];
+  return 1;
 }

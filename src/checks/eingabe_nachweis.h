@@ -100,6 +100,31 @@ struct GenerierungsEintrag {
   int wirkungsgleich = 0;
 };
 
+// A stored factor row of a generation rule: number of the load case, action or imperfection,
+// active flag, label, ψ leading, ψ accompanying, γsup, γinf.
+inline constexpr int FAKTORZEILE_LABEL_LAENGE = 32;
+struct Faktorzeile {
+  int nummer;
+  int aktiv;
+  char label[FAKTORZEILE_LABEL_LAENGE + 1];
+  double psi_leit;
+  double psi_begleit;
+  double gamma_sup;
+  double gamma_inf;
+};
+
+// The factor rows a generation rule keeps when its factors are not the standard ones.
+struct GespeicherteFaktorzeilen {
+  int n_lastfaelle;
+  int n_einwirkungen;
+  int modus;  // 1 standard factors from the tables, otherwise the stored rows
+  int basis;
+  int n_imperfektionen;
+  Faktorzeile* lastfaelle;      // owned
+  Faktorzeile* einwirkungen;    // owned
+  Faktorzeile* imperfektionen;  // owned
+};
+
 struct Generierungsvorschrift {
   char name[GENERIERUNG_NAME_LAENGE + 1];
   // Block integers in block order: number, combination count of the last generation (negative
@@ -110,6 +135,7 @@ struct Generierungsvorschrift {
   void* bezug[3];                       // references of the generation, cleared on creation
   EingabeNachweis* nachweis;
   int reserve;
+  GespeicherteFaktorzeilen faktoren;    // stored factor rows (mode 1 and no rows on creation)
   Generierungsvorschrift* prev;
   Generierungsvorschrift* next;
 };
@@ -193,6 +219,16 @@ Lkom* Read_Lkom(FILE* f, EingabeNachweis* nachweis);
 int Write_Generierungsvorschrift(FILE* f, const Generierungsvorschrift* gen);
 // `version` of the block: from 4 on the head line has eleven ints, before ten (the eleventh 0).
 Generierungsvorschrift* Read_Generierungsvorschrift(FILE* f, EingabeNachweis* nachweis, int version);
+
+// Stored factor rows of a generation rule: "%d %d %d %d %d\n" (load-case rows, action rows,
+// mode, basis, imperfection rows), then the action, load-case and imperfection rows, each
+// " %d %d %f %f %f %f\n" (number, active, ψ leading, ψ accompanying, γsup, γinf).
+int Write_Faktorzeilen(FILE* f, const Generierungsvorschrift* gen);
+// Frees the stored rows (counts 0, mode and basis 1), then reads them; 1, or 0 when the head or a
+// row does not read or memory runs out (the rows then stay empty).
+int Read_Faktorzeilen(FILE* f, Generierungsvorschrift* gen);
+// Frees the stored rows; counts 0, mode and basis 1.
+void Free_Faktorzeilen(Generierungsvorschrift* gen);
 
 // Tests: the n-th next allocation of these records fails (0: the next one); -1 switches it off.
 void Set_EingabeNachweis_Alloc_Fehler(int n);

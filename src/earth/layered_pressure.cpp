@@ -56,6 +56,187 @@ void Werte_Bei(Werte& w, double zt, double zb, double z, int ende) {
   for (double* p : {w.sigma_eff, w.sigma, w.e_h, w.e_v}) p[ende] = Interpoliere(p[0], p[1], zt, zb, z);
 }
 
+// What one layer's row is computed from, in the order of the steps below.
+struct Schichtwerte {
+  Werte v{};                            // 1. stresses, later the ordinates
+  double delta = 0, d_arg = 0;          // 2. wall friction |δ| and the signed argument
+  double K = 0, K0 = 0, delta0 = 0;     //    coefficients of the side and at rest
+  double Kmix = 0, Kmix0 = 0;           //    mixed, and mixed without wall friction
+  char *gl_K = nullptr, *qu_K = nullptr, *gl_K0 = nullptr, *qu_K0 = nullptr;  // their citations
+  double f1[2] = {1.0, 1.0}, f2[2] = {1.0, 1.0};  // 3. load-value factors
+  double J[2] = {}, Rr[2] = {}, Ec[2] = {};      // 4. side's, at-rest and cohesion parts of e_h
+  double wert56 = 0, wert57 = 0;                  // 5. load-value terms
+};
+
+// The running overburden below a load-bearing intermediate layer: S collects the layers'
+// weight from where the top weight wt vanishes until the bottom weight wb reaches 1.
+struct Ueberlagerung {
+  double S = 0.0;
+  int zustand = 0;
+  void Fortschreiben(double wt, double wb, double dG) {
+    if (zustand == 0) {
+      if (R(std::fabs(wt), 2) == 0.0) {
+        S += dG;
+        zustand = 1;
+      } else {
+        S = 0.0;
+      }
+    } else if (zustand == 1) {
+      if (R(std::fabs(wb - 1.0), 2) != 0.0) {
+        S += dG;
+      } else {
+        S = 0.0;
+        zustand = 2;
+      }
+    } else {
+      S = 0.0;
+    }
+  }
+};
+
+// 1. Vertical stresses without (σ′) and with (σ) the slope's stress; below a load-bearing
+// intermediate layer the overburden above it counts by the weights wt, wb.
+void Spannungen(Werte& v, double sigma0, double dG, double S, const Schichtkennwerte& w) {
+  const double wt = w.gewicht_oben, wb = w.gewicht_unten, dsb = w.delta_sigma_beta;
+  v.sigma_eff[0] = sigma0 * wt + (1.0 - wt) * S;
+  v.sigma_eff[1] = sigma0 * wb + dG + (1.0 - wb) * S;
+  v.sigma[0] = (sigma0 + dsb) * wt + (1.0 - wt) * S;
+  v.sigma[1] = (sigma0 + dsb) * wb + dG + (1.0 - wb) * S;
+}
+
+// 2. Wall friction and coefficients of the side; the coefficients take +|δ| on the loading
+// side, −|δ| passive. Given coefficients refer to the stress without the slope.
+void Beiwerte(Schichtwerte& x, int seite, int i, const Bodenprofil& p, const Bodenschicht& s,
+              const Schichtkennwerte& w) {
+  const bool passiv = seite == 0;
+  const double a = p.aktivanteil;
+  x.delta = std::fabs(Get_Wandreibungswinkel(seite, &s));
+  x.d_arg = passiv ? -x.delta : x.delta;
+  const int ed = p.din4085_ausgabe;
+  x.Kmix = Calc_Kgh(ed, seite, 'g', a, s.alpha, w.beta, x.d_arg, s.phi, p.phi_grenze_passiv, p.passiv_verfahren,
+                    &x.K, &x.K0, &x.delta0);
+  x.gl_K = Dup_String(Get_Zitat_Gleichung(2));
+  x.qu_K = Dup_String(Get_Zitat_Quelle(2));
+  x.gl_K0 = Dup_String(Get_Zitat_Gleichung(1));
+  x.qu_K0 = Dup_String(Get_Zitat_Quelle(1));
+  double Kx = 0.0, K0x = 0.0;
+  x.Kmix0 = Calc_Kgh(ed, seite, 'g', a, s.alpha, w.beta, 0.0, s.phi, p.phi_grenze_passiv, p.passiv_verfahren, &Kx,
+                     &K0x, nullptr);
+  // The cohesion coefficient of this layer was computed with the preparation of all layers;
+  // its reference is taken again here so that each row cites its own rule.
+  Clear_Zitat_Kohaesion();
+  Calc_Kch(seite, s.alpha, w.beta, x.d_arg, s.phi, p.phi_grenze_passiv, p.passiv_kohaesion_verfahren);
+
+  if (s.Kagh_vorgabe >= 0.0) {
+    double q = 1.0;
+    if (w.beta > 0.0) {
+      const double num = i == 0 ? x.v.sigma_eff[1] : x.v.sigma_eff[0];
+      const double den = i == 0 ? x.v.sigma[1] : x.v.sigma[0];
+      if (R(den, 8) != 0.0) q = num / den;
+    }
+    x.K = s.Kagh_vorgabe * q;
+    x.K0 = s.K0h_vorgabe * q;
+    const double alt = x.Kmix;
+    x.Kmix = Mix_Erddruckbeiwert(seite, &x.K0, x.K, a);
+    if (R(alt, 12) != 0.0) x.Kmix0 *= x.Kmix / alt;
+  }
+}
+
+// 4. Ordinates: the side's part J, the at-rest part Rr and the cohesion part Ec of e_h, and e_v.
+void Ordinaten(Schichtwerte& x, bool passiv, double a, const Bodenschicht& s, const Schichtkennwerte& w) {
+  const double fb = w.f_beta, C = a * w.Kch * w.c_eff;
+  Werte& v = x.v;
+  for (int e = 0; e < 2; ++e) {
+    if (!passiv) {
+      x.J[e] = a * x.K * fb * v.sigma[e] - C;
+      x.Rr[e] = (1.0 - a) * x.K0 * fb * v.sigma[e];
+      x.Ec[e] = -C;
+      v.e_v[e] = -(x.J[e] * Tan(s.alpha - x.delta) + x.Rr[e] * Tan(s.alpha - std::fabs(x.delta0)));
+    } else {
+      x.J[e] = a * x.K * fb * v.sigma[e] * x.f1[e] + C * x.f2[e];
+      x.Rr[e] = (1.0 - a) * x.K0 * fb * v.sigma[e] * x.f1[e];
+      x.Ec[e] = C * x.f2[e];
+      v.e_v[e] = -(x.J[e] * Tan(x.delta + s.alpha) + x.Rr[e] * Tan(std::fabs(x.delta0) + s.alpha));
+    }
+    v.e_h[e] = x.J[e] + x.Rr[e];
+  }
+}
+
+// 5. Load-value terms of the loading side: the weighted ordinate of the two load values
+// governs where it exceeds the layer's.
+void Lastwert_Terme(Schichtwerte& x, const Bodenprofil& p, const ErddruckParameter& par, const Bodenschicht& s,
+                    const Schichtkennwerte& w) {
+  const double P1 = par.lastwert, P2 = par.lastwert2, a = p.aktivanteil;
+  const double z0 = p.z_oben, zF = par.fuss;
+  Werte& v = x.v;
+  double c1 = a * w.c_eff * w.Kch, c0 = a * w.c_eff * w.Kch0;
+  // Square-root variant: the cohesion term of the mixed coefficient, 2 c √K.
+  if (p.lastwert_formel == 2) c1 = c0 = a * w.c_eff * 2.0 * std::sqrt(std::max(x.Kmix, 0.0));
+  for (int e = 0; e < 2; ++e) {
+    const double t1 = P1 * (x.Kmix * v.sigma[e] - c1), t0 = P2 * (x.Kmix0 * v.sigma[e] - c0);
+    if (t1 + t0 > v.e_h[e]) {
+      v.e_h[e] = t1 + t0;
+      v.e_v[e] = -(t1 * Tan(s.alpha - x.delta) + t0 * Tan(s.alpha));
+      x.Ec[e] = -(c1 + c0);
+    }
+  }
+  x.wert56 = Calc_Lastwert_Beiwert_Gewicht(x.Kmix, s.phi, P1, zF - z0);
+  x.wert57 = Calc_Lastwert_Beiwert_Kohaesion(w.Kch, s.phi, P1, zF - z0);
+}
+
+// 6. The row of layer i from zt to zb, cut to the wall's depth range zO to zF (the row stays
+// empty outside it); the ordinates divided by the sum of the load values.
+void Band_Fuellen(ErddruckBand& b, Schichtwerte& x, int seite, int i, const Bodenschicht& s,
+                  const Schichtkennwerte& w, double zt, double zb, double zO, double zF, double divisor) {
+  const bool ueber_wand = R(zb - zO, 5) < 0.0, unter_fuss = R(zt - zF, 5) > 0.0;
+  if (ueber_wand || unter_fuss) {
+    for (char** t : {&x.gl_K, &x.qu_K, &x.gl_K0, &x.qu_K0}) Free_And_Null(t);
+    return;
+  }
+  Werte& v = x.v;
+  double bt = zt, bb = zb;
+  if (zt < zO) {
+    Werte_Bei(v, zt, zb, zO, 0);
+    bt = zO;
+  }
+  if (zF < zb) {
+    Werte_Bei(v, bt, zb, zF, 1);
+    bb = zF;
+  }
+  b.schicht = i;
+  b.z_oben = bt;
+  b.z_unten = bb;
+  b.c_eff = w.c_eff;
+  b.alpha = s.alpha;
+  b.delta = x.delta;
+  b.delta0 = x.delta0;
+  b.theta = Get_Gleitflaechenwinkel(seite, s.alpha, w.beta, x.d_arg, s.phi);
+  b.Kgh_cal = x.Kmix;
+  b.Kagh = x.K;
+  b.K0gh = x.K0;
+  b.Kch = w.Kch;
+  b.f_beta = w.f_beta;
+  b.wert56 = x.wert56;
+  b.wert57 = x.wert57;
+  for (int e = 0; e < 2; ++e) {
+    b.sigma_eff[e] = v.sigma_eff[e];
+    b.sigma[e] = v.sigma[e];
+    b.f1[e] = x.f1[e];
+    b.f2[e] = x.f2[e];
+    b.e_c[e] = x.Ec[e] / divisor;
+    b.e_seite[e] = x.J[e] / divisor;
+    b.e_ruhe[e] = x.Rr[e] / divisor;
+    b.e_h[e] = v.e_h[e] / divisor;
+    b.e_v[e] = v.e_v[e] / divisor;
+  }
+  b.zitat_gleichung[0] = x.gl_K;
+  b.zitat_quelle[0] = x.qu_K;
+  b.zitat_gleichung[1] = x.gl_K0;
+  b.zitat_quelle[1] = x.qu_K0;
+  b.zitat_gleichung[4] = Dup_String(Get_Zitat_Gleichung(3));
+  b.zitat_quelle[4] = Dup_String(Get_Zitat_Quelle(3));
+}
+
 }  // namespace
 
 int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
@@ -91,165 +272,29 @@ int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const Erddruck
   // Without a second load value (negative = not given) only the first one divides.
   const double divisor =
       lastwert && p->lastwert_divisor != 0 && R(P1 + std::max(P2, 0.0), 5) > 0.0 ? P1 + std::max(P2, 0.0) : 1.0;
-  double z = z0, S = 0.0;
-  int zustand = 0;
+  double z = z0;
+  Ueberlagerung ueber;
 
   for (int i = 0; i < n; ++i) {
     const Bodenschicht& s = p->schichten[i];
     const Schichtkennwerte& w = *Get_Schichtkennwerte(i);
     const double zt = z, zb = z + s.dicke;
     const double dG = s.dicke * w.gamma_e;
+    Schichtwerte x;
 
-    // Vertical stresses without (σ′) and with (σ) the slope's stress; below a load-bearing
-    // intermediate layer the overburden above it counts by the weights wt, wb.
-    const double wt = w.gewicht_oben, wb = w.gewicht_unten, dsb = w.delta_sigma_beta;
-    Werte v{};
-    v.sigma_eff[0] = sigma0 * wt + (1.0 - wt) * S;
-    v.sigma_eff[1] = sigma0 * wb + dG + (1.0 - wb) * S;
-    v.sigma[0] = (sigma0 + dsb) * wt + (1.0 - wt) * S;
-    v.sigma[1] = (sigma0 + dsb) * wb + dG + (1.0 - wb) * S;
-    if (zustand == 0) {
-      if (R(std::fabs(wt), 2) == 0.0) {
-        S += dG;
-        zustand = 1;
-      } else {
-        S = 0.0;
-      }
-    } else if (zustand == 1) {
-      if (R(std::fabs(wb - 1.0), 2) != 0.0) {
-        S += dG;
-      } else {
-        S = 0.0;
-        zustand = 2;
-      }
-    } else {
-      S = 0.0;
-    }
-
-    // Wall friction of the side; the coefficients take +|δ| on the loading side, −|δ| passive.
-    const double delta = std::fabs(Get_Wandreibungswinkel(seite, &s));
-    const double d_arg = passiv ? -delta : delta;
-    const int ed = p->din4085_ausgabe;
-    double K = 0.0, K0 = 0.0, delta0 = 0.0;
-    double Kmix = Calc_Kgh(ed, seite, 'g', a, s.alpha, w.beta, d_arg, s.phi, p->phi_grenze_passiv,
-                           p->passiv_verfahren, &K, &K0, &delta0);
-    char* gl_K = Dup_String(Get_Zitat_Gleichung(2));
-    char* qu_K = Dup_String(Get_Zitat_Quelle(2));
-    char* gl_K0 = Dup_String(Get_Zitat_Gleichung(1));
-    char* qu_K0 = Dup_String(Get_Zitat_Quelle(1));
-    double Kx = 0.0, K0x = 0.0;
-    double Kmix0 = Calc_Kgh(ed, seite, 'g', a, s.alpha, w.beta, 0.0, s.phi, p->phi_grenze_passiv,
-                            p->passiv_verfahren, &Kx, &K0x, nullptr);
-    // The cohesion coefficient of this layer was computed with the preparation of all layers;
-    // its reference is taken again here so that each row cites its own rule.
-    Clear_Zitat_Kohaesion();
-    Calc_Kch(seite, s.alpha, w.beta, d_arg, s.phi, p->phi_grenze_passiv, p->passiv_kohaesion_verfahren);
-
-    // Given coefficients refer to the stress without the slope.
-    if (s.Kagh_vorgabe >= 0.0) {
-      double q = 1.0;
-      if (w.beta > 0.0) {
-        const double num = i == 0 ? v.sigma_eff[1] : v.sigma_eff[0];
-        const double den = i == 0 ? v.sigma[1] : v.sigma[0];
-        if (R(den, 8) != 0.0) q = num / den;
-      }
-      K = s.Kagh_vorgabe * q;
-      K0 = s.K0h_vorgabe * q;
-      const double alt = Kmix;
-      Kmix = Mix_Erddruckbeiwert(seite, &K0, K, a);
-      if (R(alt, 12) != 0.0) Kmix0 *= Kmix / alt;
-    }
-
-    // Load-value factors of the passive side.
-    double f1[2] = {1.0, 1.0}, f2[2] = {1.0, 1.0};
+    Spannungen(x.v, sigma0, dG, ueber.S, w);  // 1.
+    ueber.Fortschreiben(w.gewicht_oben, w.gewicht_unten, dG);
+    Beiwerte(x, seite, i, *p, s, w);  // 2.
     if (lastwert && passiv) {
-      Calc_Lastwert_Ordinaten(zt - z0, s.phi, &f1[0], &f2[0]);
-      Calc_Lastwert_Ordinaten(zb - z0, s.phi, &f1[1], &f2[1]);
+      // 3. Load-value factors of the passive side.
+      Calc_Lastwert_Ordinaten(zt - z0, s.phi, &x.f1[0], &x.f2[0]);
+      Calc_Lastwert_Ordinaten(zb - z0, s.phi, &x.f1[1], &x.f2[1]);
     }
-
-    const double fb = w.f_beta, C = a * w.Kch * w.c_eff;
-    double J[2], Rr[2], Ec[2];
-    for (int e = 0; e < 2; ++e) {
-      if (!passiv) {
-        J[e] = a * K * fb * v.sigma[e] - C;
-        Rr[e] = (1.0 - a) * K0 * fb * v.sigma[e];
-        Ec[e] = -C;
-        v.e_v[e] = -(J[e] * Tan(s.alpha - delta) + Rr[e] * Tan(s.alpha - std::fabs(delta0)));
-      } else {
-        J[e] = a * K * fb * v.sigma[e] * f1[e] + C * f2[e];
-        Rr[e] = (1.0 - a) * K0 * fb * v.sigma[e] * f1[e];
-        Ec[e] = C * f2[e];
-        v.e_v[e] = -(J[e] * Tan(delta + s.alpha) + Rr[e] * Tan(std::fabs(delta0) + s.alpha));
-      }
-      v.e_h[e] = J[e] + Rr[e];
-    }
-
-    double wert56 = passiv ? Kmix0 : 0.0, wert57 = passiv ? 0.0 : Kmix0;
-    if (lastwert && !passiv && P2 > 0.0) {
-      // Weighted ordinate of the load-value terms; it governs where it exceeds the layer's.
-      double c1 = a * w.c_eff * w.Kch, c0 = a * w.c_eff * w.Kch0;
-      // Square-root variant: the cohesion term of the mixed coefficient, 2 c √K.
-      if (p->lastwert_formel == 2) c1 = c0 = a * w.c_eff * 2.0 * std::sqrt(std::max(Kmix, 0.0));
-      for (int e = 0; e < 2; ++e) {
-        const double t1 = P1 * (Kmix * v.sigma[e] - c1), t0 = P2 * (Kmix0 * v.sigma[e] - c0);
-        if (t1 + t0 > v.e_h[e]) {
-          v.e_h[e] = t1 + t0;
-          v.e_v[e] = -(t1 * Tan(s.alpha - delta) + t0 * Tan(s.alpha));
-          Ec[e] = -(c1 + c0);
-        }
-      }
-      wert56 = Calc_Lastwert_Beiwert_Gewicht(Kmix, s.phi, P1, zF - z0);
-      wert57 = Calc_Lastwert_Beiwert_Kohaesion(w.Kch, s.phi, P1, zF - z0);
-    }
-
-    ErddruckBand& b = rows[i];
-    // Only the part of the band within the wall's depth range is filled.
-    const bool ueber_wand = R(zb - zO, 5) < 0.0, unter_fuss = R(zt - zF, 5) > 0.0;
-    if (!ueber_wand && !unter_fuss) {
-      double bt = zt, bb = zb;
-      if (zt < zO) {
-        Werte_Bei(v, zt, zb, zO, 0);
-        bt = zO;
-      }
-      if (zF < zb) {
-        Werte_Bei(v, bt, zb, zF, 1);
-        bb = zF;
-      }
-      b.schicht = i;
-      b.z_oben = bt;
-      b.z_unten = bb;
-      b.c_eff = w.c_eff;
-      b.alpha = s.alpha;
-      b.delta = delta;
-      b.delta0 = delta0;
-      b.theta = Get_Gleitflaechenwinkel(seite, s.alpha, w.beta, d_arg, s.phi);
-      b.Kgh_cal = Kmix;
-      b.Kagh = K;
-      b.K0gh = K0;
-      b.Kch = w.Kch;
-      b.f_beta = fb;
-      b.wert56 = wert56;
-      b.wert57 = wert57;
-      for (int e = 0; e < 2; ++e) {
-        b.sigma_eff[e] = v.sigma_eff[e];
-        b.sigma[e] = v.sigma[e];
-        b.f1[e] = f1[e];
-        b.f2[e] = f2[e];
-        b.e_c[e] = Ec[e] / divisor;
-        b.e_seite[e] = J[e] / divisor;
-        b.e_ruhe[e] = Rr[e] / divisor;
-        b.e_h[e] = v.e_h[e] / divisor;
-        b.e_v[e] = v.e_v[e] / divisor;
-      }
-      b.zitat_gleichung[0] = gl_K;
-      b.zitat_quelle[0] = qu_K;
-      b.zitat_gleichung[1] = gl_K0;
-      b.zitat_quelle[1] = qu_K0;
-      b.zitat_gleichung[4] = Dup_String(Get_Zitat_Gleichung(3));
-      b.zitat_quelle[4] = Dup_String(Get_Zitat_Quelle(3));
-    } else {
-      for (char** t : {&gl_K, &qu_K, &gl_K0, &qu_K0}) Free_And_Null(t);
-    }
+    Ordinaten(x, passiv, a, s, w);  // 4.
+    x.wert56 = passiv ? x.Kmix0 : 0.0;
+    x.wert57 = passiv ? 0.0 : x.Kmix0;
+    if (lastwert && !passiv && P2 > 0.0) Lastwert_Terme(x, *p, *par, s, w);  // 5.
+    Band_Fuellen(rows[i], x, seite, i, s, w, zt, zb, zO, zF, divisor);      // 6.
 
     sigma0 += dG;
     z = zb;

@@ -111,17 +111,10 @@ void Ordinatenbereich(const ErddruckAnteil& a, int n, const ErddruckBand* b, dou
 void Farbnummer(int n) { Print_If_Open(Plot_Stream, " 7 %d\n", n); }
 void Stiftklasse(int n) { Print_If_Open(Plot_Stream, " 4 %d\n", n); }
 
-}  // namespace
-
-int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenprofil* profil, int n,
-                          const ErddruckAnteil* anteile) {
-  // 1.
-  Grafik_Umbruch_Index = -1;
-  if (n < 1 || !anteile) return 0;
-  Mindesterddruck_Markiert = 0;
+// 2. Factors of the halves (passive 2k, active 2k + 1): their own, or one width for every
+// component.
+std::vector<double> Faktoren_Bestimmen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile) {
   const std::size_t N = std::size_t(n);
-
-  // 2. Factors of the halves: their own, or one width for every component.
   std::vector<double> faktor(2 * N);
   for (std::size_t k = 0; k < N; ++k) {
     faktor[2 * k] = anteile[k].passiv_faktor;
@@ -146,43 +139,61 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
       faktor[2 * k] = faktor[2 * k + 1] = f;
     }
   }
+  return faktor;
+}
 
-  // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
-  std::vector<double> minimum(2 * N, 0.0), maximum(2 * N, 0.0);
-  int P = 0, A = 0, ergebnis = 0;
-  double S = 0, S_aktiv = 0;
+// 3. Extents of the halves, and the fit test at a fixed horizontal scale.
+struct Ausdehnung {
+  std::vector<double> minimum, maximum;  // by half, as the factors
+  int P = 0, A = 0;                      // halves drawn, passive and active
+  double S = 0;                          // sum of the widths of the halves
+  int ergebnis = 0;                      // 1: a fixed scale does not fit
+};
+
+Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
+                             const std::vector<double>& faktor) {
+  const std::size_t N = std::size_t(n);
+  Ausdehnung x;
+  x.minimum.assign(2 * N, 0.0);
+  x.maximum.assign(2 * N, 0.0);
+  double S_aktiv = 0;
   for (std::size_t k = 0; k < N; ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
     if (a.n_passiv > 0) {
-      Ordinatenbereich(a, a.n_passiv, a.passiv, faktor[2 * k], &minimum[2 * k], &maximum[2 * k]);
-      ++P;
-      S += maximum[2 * k] - minimum[2 * k];
+      Ordinatenbereich(a, a.n_passiv, a.passiv, faktor[2 * k], &x.minimum[2 * k], &x.maximum[2 * k]);
+      ++x.P;
+      x.S += x.maximum[2 * k] - x.minimum[2 * k];
     }
     if (a.n_aktiv > 0) {
-      Ordinatenbereich(a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], &minimum[2 * k + 1], &maximum[2 * k + 1]);
-      ++A;
-      S += maximum[2 * k + 1] - minimum[2 * k + 1];
-      S_aktiv += maximum[2 * k + 1] - minimum[2 * k + 1];
+      Ordinatenbereich(a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], &x.minimum[2 * k + 1], &x.maximum[2 * k + 1]);
+      ++x.A;
+      x.S += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
+      S_aktiv += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
     }
     if (o.massstab_e > 0 && o.breite > 0) {
-      double frei = o.breite - (P + A) * o.beschriftungsbreite - (o.rand_links + o.rand_rechts) -
-                    (P + A - 1) * o.abstand;
+      double frei = o.breite - (x.P + x.A) * o.beschriftungsbreite - (o.rand_links + o.rand_rechts) -
+                    (x.P + x.A - 1) * o.abstand;
       if (o.massstab_e * S_aktiv > frei) {
         if (Grafik_Umbruch_Index < 0) Grafik_Umbruch_Index = int32_t(k);
-        ergebnis = 1;
+        x.ergebnis = 1;
       }
     }
   }
+  return x;
+}
 
-  // 4. Horizontal scale: shrink text and gaps, then add rows, until the figures fit.
+// 4. Horizontal scale: shrink text and gaps (in the options), then add rows, until the figures
+// fit. Sets the rows and the scale of the module and the result (-1 shrunk, 1 more rows).
+double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* ergebnis) {
   double massstab_e;
   int r = 1;
   if (o.massstab_e > 0) {
     massstab_e = o.massstab_e;
-  } else if (S <= 0.01) {
+  } else if (x.S <= 0.01) {
     massstab_e = 10.0;
   } else {
+    const int P = x.P, A = x.A;
     auto verfuegbar = [&] {
       return r * o.breite - (P + A) * o.beschriftungsbreite - (o.rand_links + o.rand_rechts) -
              (P + A - 1) * o.abstand;
@@ -205,76 +216,74 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
         o.beschriftungsbreite *= f;
         o.texthoehe *= f;
         texthoehe_halten();
-        ergebnis = -1;
+        *ergebnis = -1;
       } else if (r == 1 && !o.keine_verkleinerung) {
         r = 2;
         f = 1.0;
         texthoehe_halten();
-        ergebnis = 1;
+        *ergebnis = 1;
       } else {
         ++r;
-        ergebnis = 1;
+        *ergebnis = 1;
       }
       V = verfuegbar();
     }
-    massstab_e = V / S;
+    massstab_e = V / x.S;
   }
   Grafik_Zeilen = r;
   Grafik_Massstab = massstab_e;
-  if (ergebnis == 1) return 1;
+  return massstab_e;
+}
 
-  // 5. Vertical scale.
-  double massstab_z;
-  if (o.massstab_z > 0)
-    massstab_z = o.massstab_z;
-  else if (o.z_unten - o.z_oben <= 0.01)
-    massstab_z = 10.0;
-  else
-    massstab_z = (o.hoehe - (o.rand_oben + o.rand_unten)) / (o.z_unten - o.z_oben);
+// 6. Lengths in world units: u per cm across, m per cm down; the label column c, text height
+// t, gap g and the left margin.
+struct Weltmasse {
+  double u, m, c, t, g, a_links;
+};
 
-  // 6. Lengths in world units.
-  const double u = 1 / massstab_e, m = 1 / massstab_z;
-  const double c = o.beschriftungsbreite * u;
-  const double t = o.texthoehe * m;
-  const double g = o.abstand * u;
-  const double a_links = o.rand_links * u + (profil ? c : 0);
-  if (!stream) return ergebnis;
-
-  // 7. Frame.
+// 7. Frame: the graphics header, text height, pen and font.
+void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausdehnung& x, const Weltmasse& w,
+                      double massstab_e, double massstab_z, double* h, double* d) {
+  const double u = w.u, m = w.m;
   double rechts, gesamt;
   if (o.anordnung_proportional) {
-    rechts = o.rand_rechts * u + (P + A) * c + (P + A - 1) * g + S;
-    gesamt = a_links + rechts;
+    rechts = o.rand_rechts * u + (x.P + x.A) * w.c + (x.P + x.A - 1) * w.g + x.S;
+    gesamt = w.a_links + rechts;
   } else {
     gesamt = (o.beschriftungsbreite + o.breite) * u;
-    rechts = gesamt - a_links;
+    rechts = gesamt - w.a_links;
   }
-  double y1, y2, h, d;
+  double y1, y2;
   if (o.z_nach_unten == 2) {
     y1 = o.z_unten + (o.rand_unten + 0.5) * m;
     y2 = o.z_oben - o.rand_oben * m;
-    h = o.z_oben;
-    d = 1;
+    *h = o.z_oben;
+    *d = 1;
   } else {
     y1 = o.z_oben - (o.rand_unten + 0.5) * m;
     y2 = o.z_unten + o.rand_oben * m;
-    h = o.z_unten;
-    d = -1;
+    *h = o.z_unten;
+    *d = -1;
   }
-  Write_Grafic_Header(stream, -a_links, y1, rechts, y2, massstab_e, massstab_z, 0, nullptr);
+  Write_Grafic_Header(stream, -w.a_links, y1, rechts, y2, massstab_e, massstab_z, 0, nullptr);
   Grafik_Gesamtbreite = gesamt * massstab_e;
   Print_If_Open(Plot_Stream, " 13 %lf\n", o.texthoehe);
   Print_If_Open(Plot_Stream, " 8 %d\n", 6);
   Print_If_Open(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0);
+}
 
-  // 8. Components.
+// 8. Components: symbols and indices at the head of each half, the figures, the axis.
+void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
+                      const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h,
+                      double d) {
+  const double u = w.u, m = w.m, c = w.c;
   double x = o.anordnung_proportional ? 0 : o.x_erste_achse * u;
-  for (std::size_t k = 0; k < N; ++k) {
+  for (std::size_t k = 0; k < std::size_t(n); ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
     const bool hat_p = a.n_passiv > 0, hat_a = a.n_aktiv > 0;
-    const double p_min = minimum[2 * k], p_max = maximum[2 * k];
-    const double a_min = minimum[2 * k + 1], a_max = maximum[2 * k + 1];
+    const double p_min = x_.minimum[2 * k], p_max = x_.maximum[2 * k];
+    const double a_min = x_.minimum[2 * k + 1], a_max = x_.maximum[2 * k + 1];
     if (o.anordnung_proportional) {
       if (hat_a) x -= a_min;
       if (hat_p) x += c + p_max;
@@ -298,50 +307,90 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
     Stiftklasse(1);
     Farbnummer(4);
     if (hat_p)
-      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c, t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c, w.t, u, m, o);
     if (hat_a)
-      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c, t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c, w.t, u, m, o);
     Set_Plot_Colour_Packed(BLACK_CI);
     Stiftklasse(3);
     Draw_Line(x, o.z_oben, x, o.z_unten);
     if (o.anordnung_proportional) {
       if (hat_a) x += c + a_max;
       if (hat_p) x -= p_min;
-      x += g;
+      x += w.g;
     } else {
       x += o.achsabstand * u;
     }
   }
+}
 
-  // 9. Level marks of the profile.
-  if (profil) {
-    Set_Plot_Colour_Packed(BLACK_CI);
-    Stiftklasse(1);
-    char format[32];
-    Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
-    auto marke = [&](double z) {
-      char text[50];
-      Format_Text_N(text, sizeof text, format, z - o.bezugsniveau, o.einheit);
-      Draw_Level_Mark(-c, z, text, 0, 0.6);
-      Draw_Line(-c, z, 0, z);
-    };
-    auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
-    auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
-    marke(o.z_oben);
-    if (r5(profil->z_oben - o.z_oben) >= 0) marke(profil->z_oben);
-    double z = profil->z_oben;
-    for (int i = 0; i < profil->n_schichten && profil->schichten; ++i) {
-      z += profil->schichten[i].dicke;
-      if (innen(z)) marke(z);
-    }
-    marke(o.z_unten);
-    const int stil = anteile[0].stil;
-    if ((stil == 1 || stil == 2 || stil == 4) && innen(profil->wasserstand)) {
-      char text[50];
-      Format_Text_N(text, sizeof text, format, profil->wasserstand - o.bezugsniveau, o.einheit);
-      Draw_Level_Mark_Group(0.5 * c, profil->wasserstand, text, 0.6);
-    }
+// 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
+// and the ground-water table for the styles of soil, e_v and water.
+void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, int stil) {
+  Set_Plot_Colour_Packed(BLACK_CI);
+  Stiftklasse(1);
+  char format[32];
+  Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
+  auto marke = [&](double z) {
+    char text[50];
+    Format_Text_N(text, sizeof text, format, z - o.bezugsniveau, o.einheit);
+    Draw_Level_Mark(-c, z, text, 0, 0.6);
+    Draw_Line(-c, z, 0, z);
+  };
+  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
+  auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
+  marke(o.z_oben);
+  if (r5(profil.z_oben - o.z_oben) >= 0) marke(profil.z_oben);
+  double z = profil.z_oben;
+  for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
+    z += profil.schichten[i].dicke;
+    if (innen(z)) marke(z);
   }
+  marke(o.z_unten);
+  if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) {
+    char text[50];
+    Format_Text_N(text, sizeof text, format, profil.wasserstand - o.bezugsniveau, o.einheit);
+    Draw_Level_Mark_Group(0.5 * c, profil.wasserstand, text, 0.6);
+  }
+}
+
+}  // namespace
+
+int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenprofil* profil, int n,
+                          const ErddruckAnteil* anteile) {
+  // 1.
+  Grafik_Umbruch_Index = -1;
+  if (n < 1 || !anteile) return 0;
+  Mindesterddruck_Markiert = 0;
+
+  const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);  // 2.
+  const Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);        // 3.
+  int ergebnis = x.ergebnis;
+  const double massstab_e = Horizontalmassstab(o, x, &ergebnis);        // 4.
+  if (ergebnis == 1) return 1;
+
+  // 5. Vertical scale.
+  double massstab_z;
+  if (o.massstab_z > 0)
+    massstab_z = o.massstab_z;
+  else if (o.z_unten - o.z_oben <= 0.01)
+    massstab_z = 10.0;
+  else
+    massstab_z = (o.hoehe - (o.rand_oben + o.rand_unten)) / (o.z_unten - o.z_oben);
+
+  // 6. Lengths in world units.
+  Weltmasse w;
+  w.u = 1 / massstab_e;
+  w.m = 1 / massstab_z;
+  w.c = o.beschriftungsbreite * w.u;
+  w.t = o.texthoehe * w.m;
+  w.g = o.abstand * w.u;
+  w.a_links = o.rand_links * w.u + (profil ? w.c : 0);
+  if (!stream) return ergebnis;
+
+  double h = 0, d = 0;  // level of the heads, direction of the depth axis
+  Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
+  Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, d);                // 8.
+  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, anteile[0].stil);  // 9.
 
   // 10. Caption of the minimum-pressure mark.
   const bool unterschrift = Mindesterddruck_Markiert != 0;
@@ -350,7 +399,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
     Format_Text_N(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp, Mindesterddruck_Zeichen);
     Set_Plot_Colour_Packed(BLACK_CI);
     Farbnummer(3);
-    Draw_Text_Aligned_Fmt(0, o.z_unten + 0.3 * m, 2, 3, "%s", text);
+    Draw_Text_Aligned_Fmt(0, o.z_unten + 0.3 * w.m, 2, 3, "%s", text);
   }
 
   // 11.

@@ -61,6 +61,27 @@ const double* Hauptpaar(const ErddruckBand& b, int stil) {
   }
 }
 
+struct Abschnitt {  // a run of bands of one sign
+  double laenge, extrem, versatz;
+  int vorzeichen;
+};
+
+struct Knick {
+  double aenderung, z, e;
+};
+
+// What the walk down the bands of a figure gathers for the marks drawn after it.
+struct Verlauf {
+  std::vector<Abschnitt> abschnitte;
+  std::vector<double> beschriftet, spruenge;
+  std::vector<Knick> knicke;
+  std::vector<std::pair<double, double>> grenzen;  // boundary points (z, e) of the drawn bands
+  double versatz = 0;                              // drawn length above the band
+  double e_last = 0, z_last = 0;                   // jump reference: the last band
+  double z_erste = 0;
+  double knick_z = -1e100;
+};
+
 class Figur {
  public:
   Figur(const ErddruckAnteil* a, double faktor, int dezimalen, int seite, double x0, double ausdehnung,
@@ -121,6 +142,15 @@ class Figur {
     return Round_To_Decimals(std::fabs(aenderung), 2) != 0 && std::fabs(aenderung) > 0.05 * std::fabs(ausdehnung_);
   }
   double Eh_Bei(int n, const ErddruckBand* baender, double z) const;
+  // The band in the sign segments of the walk.
+  static void Abschnitte_Fortschreiben(Verlauf& v, const Band& b);
+  // Signed styles, a band after the first: a jump at its top, a jump within a band of no
+  // height, or a kink of the drawn figure at its top (kept for later).
+  void Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const;
+  // Signed styles: the extremes of the sign segments and their sign circles.
+  void Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) const;
+  // Signed styles: the strongest kinks, where room is left for their labels.
+  void Knicke_Beschriften(Verlauf& v) const;
 
   const ErddruckAnteil* a_;
   double faktor_;
@@ -315,14 +345,143 @@ double Figur::Eh_Bei(int n, const ErddruckBand* baender, double z) const {
   return 0.0;
 }
 
-struct Abschnitt {  // a run of bands of one sign
-  double laenge, extrem, versatz;
-  int vorzeichen;
-};
+void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b) {
+  auto extrem_pruefen = [](Abschnitt& a, double w, double off) {
+    if ((a.vorzeichen > 0 && w >= a.extrem) || (a.vorzeichen < 0 && w <= a.extrem)) {
+      a.extrem = w;
+      a.versatz = off;
+    }
+  };
+  auto vz = [](double w) { return R4(w) >= 0 ? 1 : -1; };
+  const double dz = b.z2 - b.z1;
+  std::vector<Abschnitt>& abschnitte = v.abschnitte;
+  // A band starting at 0 belongs to the sign it runs into.
+  const int vz1 = R4(b.e1) != 0 ? vz(b.e1) : vz(b.e2);
+  if (abschnitte.empty() || abschnitte.back().vorzeichen != vz1) abschnitte.push_back({0.0, b.e1, v.versatz, vz1});
+  extrem_pruefen(abschnitte.back(), b.e1, v.versatz);
+  if (R4(b.e1) * R4(b.e2) < 0) {
+    const double zc = b.z1 - dz * b.e1 / (b.e2 - b.e1);
+    abschnitte.back().laenge += zc - b.z1;
+    abschnitte.push_back({b.z2 - zc, b.e2, v.versatz + dz, vz(b.e2)});
+  } else {
+    abschnitte.back().laenge += dz;
+    extrem_pruefen(abschnitte.back(), b.e2, v.versatz + dz);
+  }
+}
 
-struct Knick {
-  double aenderung, z, e;
-};
+void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const {
+  const Band& b = bs[i];
+  const bool flach = Round_To_Decimals(b.z2 - b.z1, 2) == 0;
+  if (Sprungtest(b.e1 - v.e_last)) {
+    Beschriftung(v.z_last - k_, 2, v.e_last);
+    Beschriftung(b.z1 + k_, 0, b.e1);
+    Linie_Zur_Spalte(b.e1, b.z1);
+    v.spruenge.push_back(b.z1);
+    v.beschriftet.push_back(b.z1);
+    return;
+  }
+  if (flach && Sprungtest(b.e1 - b.e2)) {
+    Beschriftung(b.z1 - (t_ + k_ / 2), 2, b.e1);
+    Beschriftung(b.z1 + (t_ + k_ / 2), 0, b.e2);
+    Linie_Zur_Spalte(b.e1, b.z1);
+    v.spruenge.push_back(b.z1);
+    v.beschriftet.push_back(b.z1);
+    return;
+  }
+  // Kink: slopes of the drawn figure before and after the point.
+  const std::pair<double, double>* vor = nullptr;
+  for (auto it = v.grenzen.rbegin(); it != v.grenzen.rend(); ++it)
+    if (Round_To_Decimals(it->first - b.z1, 2) != 0) {
+      vor = &*it;
+      break;
+    }
+  bool nach_da = false;
+  double z_next = b.z2, e_next = b.e2;
+  if (!flach) {
+    nach_da = true;
+  } else {
+    for (int j = i + 1; j < static_cast<int>(bs.size()) && !nach_da; ++j) {
+      if (!bs[j].gegeben) break;
+      if (Round_To_Decimals(bs[j].z1 - b.z1, 2) != 0) {
+        z_next = bs[j].z1, e_next = bs[j].e1, nach_da = true;
+      } else if (Round_To_Decimals(bs[j].z2 - b.z1, 2) != 0) {
+        z_next = bs[j].z2, e_next = bs[j].e2, nach_da = true;
+      }
+    }
+  }
+  if (vor && nach_da) {
+    const double sa = (b.e1 - vor->second) / ((b.z1 - vor->first) * u_ / m_);
+    const double sb = (e_next - b.e1) / ((z_next - b.z1) * u_ / m_);
+    // Both sides of the size test in drawn units.
+    if (sb < sa && std::fabs(b.e1) > 0.1 * std::fabs(ausdehnung_) && Round_To_Decimals(b.z1 - v.knick_z, 2) != 0) {
+      v.knicke.push_back({std::fabs(sb - sa), b.z1, b.e1});
+      v.knick_z = b.z1;
+    }
+  }
+}
+
+void Figur::Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) const {
+  auto nah = [&](double z) {
+    for (double zl : v.beschriftet)
+      if (Round_To_Decimals(z - zl, 1) == 0) return true;
+    return false;
+  };
+  double z_abschnitt = v.z_erste;
+  for (const Abschnitt& a : v.abschnitte) {
+    const double z = v.z_erste + a.versatz;
+    if (!nah(z)) {
+      Linie_Zur_Spalte(a.extrem, z);
+      if (a.versatz == 0)
+        Beschriftung(Unten() ? z + k_ : z - k_, 0, a.extrem);
+      else
+        Beschriftung(Unten() ? z - k_ : z + k_, 2, a.extrem);
+      v.beschriftet.push_back(z);
+    }
+    if (a_->farbmodus != 0) {
+      if (a_->farbmodus != 2) {
+        Draw_Colour_Command_61();
+        Draw_Colour_Command_59();
+      }
+      const double zm = z_abschnitt + a.laenge / 2;
+      double e = Eh_Bei(n, baender, zm) * faktor_;
+      if (seite_ == 0) e = -e;
+      const double r = u_ * t_ / m_;
+      if (std::fabs(e) > r) {
+        Draw_Group_Begin();
+        Draw_Fill_Pattern(0);
+        Draw_Filled_Circle(x0_ + e / 2, zm, r);
+        Draw_Arc(x0_ + e / 2, zm, 2 * r, 0, 360);
+        Draw_Text_Rotated(x0_ + e / 2, zm, a.extrem > 0 ? "+" : "-");
+        Draw_Group_End();
+      }
+      if (a_->farbmodus != 2) Draw_Colour_Command_60();
+    }
+    z_abschnitt += a.laenge;
+  }
+}
+
+void Figur::Knicke_Beschriften(Verlauf& v) const {
+  const int anzahl = static_cast<int>(v.knicke.size());
+  if (anzahl == 0 || v.beschriftet.empty()) return;
+  std::vector<double> aenderung(anzahl);
+  std::vector<int> index(anzahl);
+  for (int i = 0; i < anzahl; ++i) aenderung[i] = v.knicke[i].aenderung;
+  Sort_Index(anzahl, aenderung.data(), index.data(), 0);
+  const int besuche = std::min(3, static_cast<int>(0.33 * anzahl + 0.5));
+  const double oben = v.beschriftet.front();
+  for (int j = 0; j < besuche; ++j) {
+    const Knick& kn = v.knicke[index[j]];
+    if (kn.aenderung < 0.5) break;
+    if (kn.z - oben < 2 * t_ + 2 * k_) continue;
+    bool frei = true;
+    for (double zl : v.beschriftet)
+      if (std::fabs(kn.z - zl) < h2_) frei = false;
+    if (!frei) continue;
+    Linie_Zur_Spalte(kn.e, kn.z);
+    Beschriftung(kn.z - k_, Unten() ? 2 : 0, kn.e);
+    v.beschriftet.push_back(kn.z);
+  }
+}
 
 void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
@@ -330,24 +489,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   for (int i = 0; i < static_cast<int>(bs.size()); ++i)
     if (bs[i].gegeben) letzter = i;
 
-  std::vector<Abschnitt> abschnitte;
-  std::vector<double> beschriftet, spruenge;
-  std::vector<Knick> knicke;
-  std::vector<std::pair<double, double>> grenzen;  // boundary points (z, e) of the drawn bands
-  double versatz = 0;
+  Verlauf v;
   int gezeichnet = 0;
-  double e_p = 0, s_p = 0, z_p = 0;      // step-line reference: last band of nonzero height
-  double e_last = 0, z_last = 0;          // jump reference: the last band
-  double z_erste = 0;
-  double knick_z = -1e100;
-
-  auto extrem_pruefen = [&](Abschnitt& a, double v, double off) {
-    if ((a.vorzeichen > 0 && v >= a.extrem) || (a.vorzeichen < 0 && v <= a.extrem)) {
-      a.extrem = v;
-      a.versatz = off;
-    }
-  };
-  auto vz = [](double v) { return R4(v) >= 0 ? 1 : -1; };
+  double e_p = 0, s_p = 0, z_p = 0;  // step-line reference: last band of nonzero height
 
   for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
     const Band& b = bs[i];
@@ -358,21 +502,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     const double dz = b.z2 - b.z1;
     const bool erstes = gezeichnet == 0;
     const bool letztes = i == letzter;
-    if (erstes) z_erste = b.z1;
+    if (erstes) v.z_erste = b.z1;
 
-    // Sign segments. A band starting at 0 belongs to the sign it runs into.
-    const int vz1 = R4(b.e1) != 0 ? vz(b.e1) : vz(b.e2);
-    if (abschnitte.empty() || abschnitte.back().vorzeichen != vz1)
-      abschnitte.push_back({0.0, b.e1, versatz, vz1});
-    extrem_pruefen(abschnitte.back(), b.e1, versatz);
-    if (R4(b.e1) * R4(b.e2) < 0) {
-      const double zc = b.z1 - dz * b.e1 / (b.e2 - b.e1);
-      abschnitte.back().laenge += zc - b.z1;
-      abschnitte.push_back({b.z2 - zc, b.e2, versatz + dz, vz(b.e2)});
-    } else {
-      abschnitte.back().laenge += dz;
-      extrem_pruefen(abschnitte.back(), b.e2, versatz + dz);
-    }
+    Abschnitte_Fortschreiben(v, b);
     const int band_vz = b.e2 >= 0 ? 1 : -1;
 
     Flaechen(b);
@@ -394,58 +526,13 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
       }
     } else if (erstes) {
       Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1);
-      beschriftet.push_back(b.z1);
+      v.beschriftet.push_back(b.z1);
     } else {
-      const bool flach = Round_To_Decimals(dz, 2) == 0;
-      if (Sprungtest(b.e1 - e_last)) {
-        Beschriftung(z_last - k_, 2, e_last);
-        Beschriftung(b.z1 + k_, 0, b.e1);
-        Linie_Zur_Spalte(b.e1, b.z1);
-        spruenge.push_back(b.z1);
-        beschriftet.push_back(b.z1);
-      } else if (flach && Sprungtest(b.e1 - b.e2)) {
-        Beschriftung(b.z1 - (t_ + k_ / 2), 2, b.e1);
-        Beschriftung(b.z1 + (t_ + k_ / 2), 0, b.e2);
-        Linie_Zur_Spalte(b.e1, b.z1);
-        spruenge.push_back(b.z1);
-        beschriftet.push_back(b.z1);
-      } else {
-        // Kink: slopes of the drawn figure before and after the point.
-        const std::pair<double, double>* vor = nullptr;
-        for (auto it = grenzen.rbegin(); it != grenzen.rend(); ++it)
-          if (Round_To_Decimals(it->first - b.z1, 2) != 0) {
-            vor = &*it;
-            break;
-          }
-        bool nach_da = false;
-        double z_next = b.z2, e_next = b.e2;
-        if (!flach) {
-          nach_da = true;
-        } else {
-          for (int j = i + 1; j < static_cast<int>(bs.size()) && !nach_da; ++j) {
-            if (!bs[j].gegeben) break;
-            if (Round_To_Decimals(bs[j].z1 - b.z1, 2) != 0) {
-              z_next = bs[j].z1, e_next = bs[j].e1, nach_da = true;
-            } else if (Round_To_Decimals(bs[j].z2 - b.z1, 2) != 0) {
-              z_next = bs[j].z2, e_next = bs[j].e2, nach_da = true;
-            }
-          }
-        }
-        if (vor && nach_da) {
-          const double sa = (b.e1 - vor->second) / ((b.z1 - vor->first) * u_ / m_);
-          const double sb = (e_next - b.e1) / ((z_next - b.z1) * u_ / m_);
-          // Both sides of the size test in drawn units.
-          if (sb < sa && std::fabs(b.e1) > 0.1 * std::fabs(ausdehnung_) &&
-              Round_To_Decimals(b.z1 - knick_z, 2) != 0) {
-            knicke.push_back({std::fabs(sb - sa), b.z1, b.e1});
-            knick_z = b.z1;
-          }
-        }
-      }
+      Sprung_Oder_Knick(v, bs, i);
     }
     if (vorzeichen_stil_ && letztes) {
       Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2);
-      beschriftet.push_back(b.z2);
+      v.beschriftet.push_back(b.z2);
     }
 
     if (!erstes) Stufenlinien(b, e_p, s_p, z_p);
@@ -454,11 +541,11 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
       s_p = b.s2;
       z_p = b.z2;
     }
-    e_last = b.e2;
-    z_last = b.z2;
-    grenzen.push_back({b.z1, b.e1});
-    grenzen.push_back({b.z2, b.e2});
-    versatz += dz;
+    v.e_last = b.e2;
+    v.z_last = b.z2;
+    v.grenzen.push_back({b.z1, b.e1});
+    v.grenzen.push_back({b.z2, b.e2});
+    v.versatz += dz;
     ++gezeichnet;
   }
   if (gezeichnet == 0) return;
@@ -467,67 +554,8 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   if (stil_ == 1 || stil_ == 7) Pfeilkopf(z_p);
   if (!vorzeichen_stil_) return;
 
-  // Extremes of the sign segments and their sign circles.
-  auto nah = [&](double z) {
-    for (double zl : beschriftet)
-      if (Round_To_Decimals(z - zl, 1) == 0) return true;
-    return false;
-  };
-  double z_abschnitt = z_erste;
-  for (const Abschnitt& a : abschnitte) {
-    const double z = z_erste + a.versatz;
-    if (!nah(z)) {
-      Linie_Zur_Spalte(a.extrem, z);
-      if (a.versatz == 0)
-        Beschriftung(Unten() ? z + k_ : z - k_, 0, a.extrem);
-      else
-        Beschriftung(Unten() ? z - k_ : z + k_, 2, a.extrem);
-      beschriftet.push_back(z);
-    }
-    if (a_->farbmodus != 0) {
-      if (a_->farbmodus != 2) {
-        Draw_Colour_Command_61();
-        Draw_Colour_Command_59();
-      }
-      const double zm = z_abschnitt + a.laenge / 2;
-      double v = Eh_Bei(n, baender, zm) * faktor_;
-      if (seite_ == 0) v = -v;
-      const double r = u_ * t_ / m_;
-      if (std::fabs(v) > r) {
-        Draw_Group_Begin();
-        Draw_Fill_Pattern(0);
-        Draw_Filled_Circle(x0_ + v / 2, zm, r);
-        Draw_Arc(x0_ + v / 2, zm, 2 * r, 0, 360);
-        Draw_Text_Rotated(x0_ + v / 2, zm, a.extrem > 0 ? "+" : "-");
-        Draw_Group_End();
-      }
-      if (a_->farbmodus != 2) Draw_Colour_Command_60();
-    }
-    z_abschnitt += a.laenge;
-  }
-
-  // The strongest kinks, where room is left for their labels.
-  const int anzahl = static_cast<int>(knicke.size());
-  if (anzahl > 0 && !beschriftet.empty()) {
-    std::vector<double> aenderung(anzahl);
-    std::vector<int> index(anzahl);
-    for (int i = 0; i < anzahl; ++i) aenderung[i] = knicke[i].aenderung;
-    Sort_Index(anzahl, aenderung.data(), index.data(), 0);
-    const int besuche = std::min(3, static_cast<int>(0.33 * anzahl + 0.5));
-    const double oben = beschriftet.front();
-    for (int j = 0; j < besuche; ++j) {
-      const Knick& kn = knicke[index[j]];
-      if (kn.aenderung < 0.5) break;
-      if (kn.z - oben < 2 * t_ + 2 * k_) continue;
-      bool frei = true;
-      for (double zl : beschriftet)
-        if (std::fabs(kn.z - zl) < h2_) frei = false;
-      if (!frei) continue;
-      Linie_Zur_Spalte(kn.e, kn.z);
-      Beschriftung(kn.z - k_, Unten() ? 2 : 0, kn.e);
-      beschriftet.push_back(kn.z);
-    }
-  }
+  Abschnitt_Extreme(v, n, baender);
+  Knicke_Beschriften(v);
 }
 
 }  // namespace

@@ -196,16 +196,8 @@ class Tabelle {
   std::vector<bool> markiert_;  // e columns whose marked lines carry the footnote tag
 };
 
-}  // namespace
-
-void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil,
-                            const ErddruckParameter* parameter, int n, const ErddruckBand* baender,
-                            double z_versatz, int n_extra, const ZevColumn* extra, int art,
-                            uint32_t flags1, uint32_t flags2) {
-  if (n < 1 || !baender) return;
-  if (n_extra < 0 || !extra) n_extra = 0;
-
-  // 1. Default columns of the kind, then the flag words.
+// 1. Default columns of the kind, then the flag words.
+Spaltenwahl Spalten_Waehlen(int art, uint32_t flags1, uint32_t flags2) {
   Spaltenwahl s = Vorgaben(art);
   s.nr = flags1 & ETAB_NR;
   s.z = Schalter(flags1, ETAB_Z_AN, ETAB_Z_AUS, s.z);
@@ -225,37 +217,59 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
   s.neigung = flags2 & ETAB2_NEIGUNG;
   s.ruhe_neigung = Schalter(flags2, ETAB2_RUHENEIGUNG_AN, ETAB2_RUHENEIGUNG_AUS, s.ruhe_neigung);
   s.gleitflaeche = flags2 & ETAB2_GLEITFLAECHE;
-  const bool legende = flags1 & (ETAB_LEGENDE_L | ETAB_LEGENDE);
-  const bool legende_danach = flags2 & ETAB2_LEGENDE_DANACH;
+  return s;
+}
 
-  // 2. Units and the index text.
+// 2. Units and the index text of the table.
+struct Einheiten {
+  const char* ordinate;  // kN/m² (kN/m for a load per length)
+  const char* kraft;     // kN/m (kN)
+  const char* index;     // "0", "a", "p" or ""
+  bool passiv;
+  const char* praefix;   // "Δ" before the ordinates of an increase (kind 7)
+  double aktivanteil;
+  int art;
+};
+
+Einheiten Einheiten_Bestimmen(char anteil, const Bodenprofil* profil, const ErddruckParameter* parameter, int art) {
   bool je_laenge = false;
   if (parameter) {
     je_laenge = Round_To_Decimals(parameter->lastwert2, 2) > 0 ||
                 Round_To_Decimals(parameter->bezugslaenge, 2) > 0;
   }
-  const char* ordinate = je_laenge ? "kN/m" : "kN/m²"_cp;
-  const char* kraft = je_laenge ? "kN" : "kN/m";
-  const char* index = "";
-  bool passiv = false;
+  Einheiten e{};
+  e.ordinate = je_laenge ? "kN/m" : "kN/m²"_cp;
+  e.kraft = je_laenge ? "kN" : "kN/m";
+  e.index = "";
+  e.passiv = false;
   switch (anteil) {
-    case '0': index = "0"; break;
+    case '0': e.index = "0"; break;
     case 'a':
-    case 'A': index = "a"; break;
+    case 'A': e.index = "a"; break;
     case 'p':
-    case 'P': index = "p"; passiv = true; break;
+    case 'P': e.index = "p"; e.passiv = true; break;
     default: break;
   }
-  const char* praefix = art == 7 ? "Δ"_cp : "";
-  const double aktivanteil = profil ? profil->aktivanteil : 1.0;
+  e.praefix = art == 7 ? "Δ"_cp : "";
+  e.aktivanteil = profil ? profil->aktivanteil : 1.0;
+  e.art = art;
+  return e;
+}
 
-  // 3. Lines, and what they hold.
-  std::vector<ZevColumn> extras;
-  for (int k = 0; k < n_extra; ++k)
-    if (Is_Numeric_Column(&extra[k]) && extra[k].data) extras.push_back(extra[k]);
+const Beiwerte* const Lasten[3] = {&Beiwerte_g, &Beiwerte_p, &Beiwerte_H};
+
+// 3. Lines, and what they hold.
+struct Zeilen {
+  std::vector<ZevColumn> extras;  // the caller's numeric columns with data
   std::vector<Zeile> zeilen;
   Befund f;
-  const Beiwerte* lasten[3] = {&Beiwerte_g, &Beiwerte_p, &Beiwerte_H};
+};
+
+Zeilen Zeilen_Sammeln(const Spaltenwahl& s, int n, const ErddruckBand* baender, int n_extra, const ZevColumn* extra) {
+  Zeilen z;
+  for (int k = 0; k < n_extra; ++k)
+    if (Is_Numeric_Column(&extra[k]) && extra[k].data) z.extras.push_back(extra[k]);
+  Befund& f = z.f;
   int vorige = -1;  // the last row that gave lines
   for (int i = 0; i < n; ++i) {
     const ErddruckBand& r = baender[i];
@@ -271,12 +285,12 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
       if (s.sigma) weiter = weiter && gleich(v.sigma[1], r.sigma[0]);
       if (s.ev) weiter = weiter && gleich(v.e_v[1], r.e_v[0]);
       if (s.wasser) weiter = weiter && gleich(v.e_w[1], r.e_w[0]);
-      for (const ZevColumn& c : extras) weiter = weiter && gleich(Extra_Wert(c, vorige, 1), Extra_Wert(c, i, 0));
+      for (const ZevColumn& c : z.extras) weiter = weiter && gleich(Extra_Wert(c, vorige, 1), Extra_Wert(c, i, 0));
       oben = !weiter;
     }
     vorige = i;
-    if (oben) zeilen.push_back({i, 0});
-    zeilen.push_back({i, 1});
+    if (oben) z.zeilen.push_back({i, 0});
+    z.zeilen.push_back({i, 1});
     for (int j = 0; j < 2; ++j) {
       if (Round_To_Decimals(r.sigma[j] - r.sigma_eff[j], 2) != 0) f.sigma_cal = true;
       if (Round_To_Decimals(r.horizontal_last[j], 2) != 0) f.horizontal = true;
@@ -285,139 +299,154 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
     if (Round_To_Decimals(r.Kgh_min, 2) > 0) f.kgh_min = true;
     if (r.mindest) f.mindest = true;
     for (int k = 0; k < 3; ++k) {
-      const Beiwerte& w = *lasten[k];
+      const Beiwerte& w = *Lasten[k];
       if (Round_To_Decimals(r.*w.cal - r.*w.seite, 3) > 0) f.ueber_aktiv[k] = true;
       if (Round_To_Decimals(r.*w.ruhe - r.*w.cal, 3) != 0) f.ruhe_anders[k] = true;
     }
   }
-  if (zeilen.empty()) return;
+  return z;
+}
 
-  // 4. Footnote and legend.
-  if (f.mindest) Add_Table_Footnote(1, "*", Mindest_Fussnote);
-  Clear_Symbol_Legend();
-  std::vector<int> marken;
-  for (const Zeile& z : zeilen) marken.push_back(baender[z.band].mindest ? 1 : 0);
+double Paar(const double* p, int seite) { return p[seite]; }
 
-  // 5. Columns in order.
-  Tabelle t(baender, zeilen, flags1);
-  auto paar = [](const double* p, int seite) { return p[seite]; };
+// 5a. Depth, the soil-weight (or surcharge) ordinates, the horizontal load and the sliding
+// surface. Returns whether the horizontal-load columns are shown.
+bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, const Befund& f, double z_versatz) {
   if (s.nr) t.Spalte("Nr.", "ZZ", 3, 0, [](const ErddruckBand&, int, const Zeile&) { return 0.0; });
   if (s.z)
     t.Spalte("z", "m", 7, 2,
              [&](const ErddruckBand& r, int j, const Zeile&) { return (j ? r.z_unten : r.z_oben) - z_versatz; });
+  const int art = e.art;
   const bool auflast_art = art == 2 || art == 6;
   const std::string sigma_kopf = art == 3      ? "Σ(γ╬\\w╬r╬/.╬rh)"_cp
                                  : auflast_art ? std::string("p(z)")
                                                : std::string("Σ(γ╬/.╬rh)"_cp);
   if (s.sigma) {
-    t.Spalte(sigma_kopf, ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.sigma_eff, j); });
+    t.Spalte(sigma_kopf, e.ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.sigma_eff, j); });
     if (auflast_art)
       t.Legende(true, "p(z)", "Wirksamer Anteil Auflast in der betrachteten Tiefe");
     else if (art != 3)
       t.Legende(true, sigma_kopf, "Summe Bodengewicht in der betrachteten Tiefe");
     if (f.sigma_cal) {
       std::string kopf = Format("%s╬\\cal╬r"_cp, sigma_kopf.c_str());
-      t.Spalte(kopf, ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.sigma, j); });
+      t.Spalte(kopf, e.ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.sigma, j); });
       t.Legende(true, kopf, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluß"_cp);
     }
   }
   const bool horizontal = auflast_art && f.horizontal;
   if (horizontal) {
-    t.Spalte("h(z)", ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.horizontal_last, j); });
+    t.Spalte("h(z)", e.ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.horizontal_last, j); });
     t.Legende(true, "h(z)", "Wirksamer Anteil Horizontallast in der betrachteten Tiefe");
   }
   if (s.gleitflaeche) {
-    t.Spalte(Format("ϑ╬\\%s╬r"_cp, index), "°"_cp, 6, 2, [](const ErddruckBand& r, int, const Zeile&) { return r.theta; });
+    t.Spalte(Format("ϑ╬\\%s╬r"_cp, e.index), "°"_cp, 6, 2, [](const ErddruckBand& r, int, const Zeile&) { return r.theta; });
     t.Legende(false, "ϑ"_cp, "Gleitflächenwinkel"_cp);
   }
+  return horizontal;
+}
 
-  // Coefficient columns of one load: all three, the at-rest one alone, or the applied one
-  // under the head of the side's coefficient. The at-rest and applied entries of the surcharge
-  // and horizontal-load columns are descriptive.
-  auto beiwerte = [&](int k) {
-    const Beiwerte& w = *lasten[k];
-    const bool zusatz_beschreibend = k > 0;
-    std::string kopf_seite = Format("K╬\\%s%ch╬r"_cp, index, w.last);
-    std::string kopf_ruhe = Format("K╬\\0%ch╬r"_cp, w.last);
-    std::string kopf_cal = Format("K╬\\%ch,cal╬r"_cp, w.last);
-    const char* text_seite = "Erddruckbeiwert entspr. [%d] %s";
-    const char* text_ruhe = "Erdruhedruckbeiwert entspr. [%d] %s";
-    if (f.ueber_aktiv[k] && f.ruhe_anders[k]) {
-      t.Spalte(kopf_seite, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.seite; });
-      t.Legende_Zitate(false, kopf_seite, text_seite, w.zitat_seite);
-      t.Spalte(kopf_ruhe, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.ruhe; });
-      t.Legende_Zitate(zusatz_beschreibend, kopf_ruhe, text_ruhe, w.zitat_ruhe);
-      t.Spalte(kopf_cal, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.cal; });
-      t.Legende(zusatz_beschreibend, kopf_cal, "rechn. Erddruckbeiwert entspr. Aktiv- und Ruhedruckanteil");
-    } else if (f.ueber_aktiv[k]) {
-      t.Spalte(kopf_ruhe, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.ruhe; });
-      t.Legende_Zitate(zusatz_beschreibend, kopf_ruhe, text_ruhe, w.zitat_ruhe);
-    } else {
-      t.Spalte(kopf_seite, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.cal; });
-      t.Legende_Zitate(false, kopf_seite, text_seite, w.zitat_seite);
-    }
-  };
-  if (s.kgh) beiwerte(0);
+// 5b. Coefficient columns of one load k (g, p, H): all three, the at-rest one alone, or the
+// applied one under the head of the side's coefficient. The at-rest and applied entries of the
+// surcharge and horizontal-load columns are descriptive.
+void Spalten_Beiwerte(Tabelle& t, const Einheiten& e, const Befund& f, int k) {
+  const Beiwerte& w = *Lasten[k];
+  const bool zusatz_beschreibend = k > 0;
+  std::string kopf_seite = Format("K╬\\%s%ch╬r"_cp, e.index, w.last);
+  std::string kopf_ruhe = Format("K╬\\0%ch╬r"_cp, w.last);
+  std::string kopf_cal = Format("K╬\\%ch,cal╬r"_cp, w.last);
+  const char* text_seite = "Erddruckbeiwert entspr. [%d] %s";
+  const char* text_ruhe = "Erdruhedruckbeiwert entspr. [%d] %s";
+  if (f.ueber_aktiv[k] && f.ruhe_anders[k]) {
+    t.Spalte(kopf_seite, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.seite; });
+    t.Legende_Zitate(false, kopf_seite, text_seite, w.zitat_seite);
+    t.Spalte(kopf_ruhe, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.ruhe; });
+    t.Legende_Zitate(zusatz_beschreibend, kopf_ruhe, text_ruhe, w.zitat_ruhe);
+    t.Spalte(kopf_cal, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.cal; });
+    t.Legende(zusatz_beschreibend, kopf_cal, "rechn. Erddruckbeiwert entspr. Aktiv- und Ruhedruckanteil");
+  } else if (f.ueber_aktiv[k]) {
+    t.Spalte(kopf_ruhe, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.ruhe; });
+    t.Legende_Zitate(zusatz_beschreibend, kopf_ruhe, text_ruhe, w.zitat_ruhe);
+  } else {
+    t.Spalte(kopf_seite, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.cal; });
+    t.Legende_Zitate(false, kopf_seite, text_seite, w.zitat_seite);
+  }
+}
+
+// 5c. The soil-weight coefficients, cohesion, the surcharge and horizontal-load coefficients.
+void Spalten_Beiwerte_Und_Kohaesion(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, const Befund& f,
+                                    bool horizontal) {
+  if (s.kgh) Spalten_Beiwerte(t, e, f, 0);
   if (s.kohaesion && f.kohaesion) {
-    t.Spalte("c╬\\cal╬r"_cp, ordinate, 6, 2,
+    t.Spalte("c╬\\cal╬r"_cp, e.ordinate, 6, 2,
              [](const ErddruckBand& r, int, const Zeile&) { return Round_To_Decimals(r.c_eff, 3) > 0 ? r.c_eff : Fehlt; });
     t.Legende(false, "c╬\\cal╬r"_cp, "rechn. wirksame Kohäsion"_cp);
   }
   if (s.kch && f.kohaesion) {
-    std::string kopf = Format("K╬\\%sch╬r"_cp, index);
+    std::string kopf = Format("K╬\\%sch╬r"_cp, e.index);
     t.Spalte(kopf, "-", 6, 3, [](const ErddruckBand& r, int, const Zeile&) {
       return Round_To_Decimals(r.Kch, 3) > 0 && Round_To_Decimals(r.c_eff, 3) > 0 ? r.Kch : Fehlt;
     });
     t.Legende_Zitate(false, kopf, "Erddruckbeiwert infolge Kohäsion entspr. [%d] %s"_cp, 4);
   }
   if (s.kgh && f.kgh_min) {
-    t.Spalte(Format("K╬\\%sgh,min╬r"_cp, index), "-", 6, 3,
+    t.Spalte(Format("K╬\\%sgh,min╬r"_cp, e.index), "-", 6, 3,
              [](const ErddruckBand& r, int, const Zeile&) { return r.Kgh_min < 0 ? Fehlt : r.Kgh_min; });
     int nummer = Add_Literature_Reference(Din4085_2017);
-    t.Legende(false, Format("K╬\\%s%ch,min╬r"_cp, index, 'g'),
+    t.Legende(false, Format("K╬\\%s%ch,min╬r"_cp, e.index, 'g'),
               Format("Erddruckbeiwert zur Berücksichtigung des Mindesterddruckes nach [%d] Abschn. 6.2.5"_cp, nummer));
   }
-  if (s.kph) beiwerte(1);
-  if (horizontal) beiwerte(2);
-  if (s.lg) t.Spalte("l╬\\g╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.f1, j); });
-  if (s.lc) t.Spalte("l╬\\c╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.f2, j); });
-  if (s.lp) t.Spalte("l╬\\p╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.f1, j); });
+  if (s.kph) Spalten_Beiwerte(t, e, f, 1);
+  if (horizontal) Spalten_Beiwerte(t, e, f, 2);
+}
+
+// 5d. The lever arms, the earth-pressure ordinates with their inclinations, the water pressure
+// and the caller's columns.
+void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, const Befund& f,
+                       const std::vector<ZevColumn>& extras) {
+  const char* index = e.index;
+  const char* praefix = e.praefix;
+  if (s.lg) t.Spalte("l╬\\g╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.f1, j); });
+  if (s.lc) t.Spalte("l╬\\c╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.f2, j); });
+  if (s.lp) t.Spalte("l╬\\p╬r"_cp, "m", 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.f1, j); });
   if (s.eh) {
-    t.Spalte(Format("%se╬\\%sh╬r"_cp, praefix, index), ordinate, 8, 2,
-             [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.e_h, j); }, f.mindest);
+    t.Spalte(Format("%se╬\\%sh╬r"_cp, praefix, index), e.ordinate, 8, 2,
+             [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.e_h, j); }, f.mindest);
     if (s.ev)
       t.Legende(true, Format("%se╬\\%sh╬r/e╬\\%sv╬r"_cp, praefix, index, index), "horiz. und vertikale Erddruckordinate");
     else
       t.Legende(true, Format("%se╬\\%sh╬r"_cp, praefix, index), "horiz. Erddruckordinate");
   }
-  if (s.neigung && s.ev && Round_To_Decimals(aktivanteil, 2) > 0) {
+  if (s.neigung && s.ev && Round_To_Decimals(e.aktivanteil, 2) > 0) {
     std::string kopf = Format("δ╬\\%s╬r"_cp, index);
+    const bool passiv = e.passiv;
     t.Spalte(kopf, "°"_cp, 6, 2,
              [&](const ErddruckBand& r, int, const Zeile&) { return passiv ? -std::fabs(r.delta) : r.delta; });
     t.Legende(false, kopf, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen");
   }
-  if (s.ruhe_neigung && s.ev && Round_To_Decimals(aktivanteil - 1, 2) < 0) {
+  if (s.ruhe_neigung && s.ev && Round_To_Decimals(e.aktivanteil - 1, 2) < 0) {
     t.Spalte("δ╬\\0╬r"_cp, "°"_cp, 6, 2, [](const ErddruckBand& r, int, const Zeile&) { return r.delta0; });
     t.Legende(false, "δ╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen");
   }
   if (s.ev)
-    t.Spalte(Format("%se╬\\%sv╬r"_cp, praefix, index), ordinate, 8, 2,
-             [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.e_v, j); }, f.mindest);
+    t.Spalte(Format("%se╬\\%sv╬r"_cp, praefix, index), e.ordinate, 8, 2,
+             [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.e_v, j); }, f.mindest);
   if (s.eres) {
     std::string kopf = Format("%se╬\\%sres╬r"_cp, praefix, index);
-    t.Spalte(kopf, ordinate, 8, 2,
+    t.Spalte(kopf, e.ordinate, 8, 2,
              [&](const ErddruckBand& r, int j, const Zeile&) { return std::hypot(r.e_h[j], r.e_v[j]); }, f.mindest);
     t.Legende(true, kopf, "res. Erddruckordinate aus horizontal und vertikal Anteil");
   }
   if (s.wasser) {
-    t.Spalte(Format("e╬\\%sw╬r"_cp, index), ordinate, 8, 2,
-             [&](const ErddruckBand& r, int j, const Zeile&) { return paar(r.e_w, j); });
+    t.Spalte(Format("e╬\\%sw╬r"_cp, index), e.ordinate, 8, 2,
+             [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.e_w, j); });
     t.Legende(false, "e╬\\w╬r"_cp, "Wasserdruckordinate");
   }
   for (const ZevColumn& c : extras) t.Spalte_Uebernehmen(c);
+}
 
-  // 6. Legend before the table, the table, legend after it.
-  std::vector<ZevColumn>& spalten = t.Spalten(marken);
+// 6. Legend before the table, the table, legend after it.
+void Tabelle_Schreiben(FILE* stream, std::vector<ZevColumn>& spalten, int zeilen, bool legende, bool legende_danach,
+                       bool kraefte) {
   if (legende && !legende_danach) {
     Reserve_Report_Lines(stream, Count_Symbol_Legend() + 5);
     Print_Symbol_Legend(stream);
@@ -428,32 +457,35 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
     ZevColumn* feld = nullptr;
     Alloc_ZevTabelle_Columns(int(spalten.size()), &feld);
     std::copy(spalten.begin(), spalten.end(), feld);
-    ZevTabelle(stream, int(spalten.size()), int(zeilen.size()), feld, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES,
-               nullptr, nullptr, 0, nullptr);
+    ZevTabelle(stream, int(spalten.size()), zeilen, feld, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES, nullptr, nullptr,
+               0, nullptr);
     Alloc_ZevTabelle_Columns(0, &feld);
   }
   Clear_Table_Footnotes();
   if (legende && legende_danach) {
     Advance_Report_Lines(stream, -0.5);
     Print_Symbol_Legend(stream);
-    Advance_Report_Lines(stream, s.kraefte ? 0.5 : 0.8);
+    Advance_Report_Lines(stream, kraefte ? 0.5 : 0.8);
   }
+}
 
-  // 7. Forces below the table, at the rows' own depths.
-  if (!s.kraefte) return;
-  auto r2 = [](double x) { return Round_To_Decimals(x, 2); };
+// One line of the forces: text, symbol, value (to 2 decimals) with its unit.
+void Kraft_Zeile(FILE* stream, const char* text, const char* symbol, double wert, const char* einheit) {
+  Print_Value_List_Cell(stream, "%s", text);
+  Print_Value_List_Cell(stream, "%s", symbol);
+  Print_Value_List_Cell(stream, "= %.2lf %s", Round_To_Decimals(wert, 2), einheit);
+}
+
+// 7. Forces below the table, at the rows' own depths.
+void Kraefte_Schreiben(FILE* stream, const Spaltenwahl& s, const Einheiten& e, int n, const ErddruckBand* baender) {
   Advance_Report_Lines(stream, -0.3);
   Set_Para_Style(3);
-  if (art == 3) {
+  if (e.art == 3) {
     double E_w = 0, z_w = 0;
     Calc_Wasserdruckkraft(&E_w, &z_w, n, baender);
     Set_Value_List_Tabs(4, 28, 30);
-    Print_Value_List_Cell(stream, "%s", "Horizontale Wasserdruckkraft");
-    Print_Value_List_Cell(stream, "%s", "E╬\\h╬r"_cp);
-    Print_Value_List_Cell(stream, "= %.2lf %s", r2(E_w), kraft);
-    Print_Value_List_Cell(stream, "%s", "Angriffspunkt der Wasserdruckkraft");
-    Print_Value_List_Cell(stream, "%s", "z╬\\E╬r"_cp);
-    Print_Value_List_Cell(stream, "= %.2lf m", r2(z_w));
+    Kraft_Zeile(stream, "Horizontale Wasserdruckkraft", "E╬\\h╬r"_cp, E_w, e.kraft);
+    Kraft_Zeile(stream, "Angriffspunkt der Wasserdruckkraft", "z╬\\E╬r"_cp, z_w, "m");
   } else {
     double E_h = 0, E_v = 0, z_h = 0;
     Calc_Erddruckkraefte(&E_h, &E_v, nullptr, &z_h, n, baender);
@@ -464,29 +496,53 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
       Set_Value_List_Tabs(4, 28, 30);
     bool geschrieben = false;
     if (s.eh) {
-      Print_Value_List_Cell(stream, "%s", res ? "Horizontaler Anteil der Erddruckkraft" : "Horizontale Erddruckkraft");
-      Print_Value_List_Cell(stream, "%s", "E╬\\h╬r"_cp);
-      Print_Value_List_Cell(stream, "= %.2lf %s", r2(E_h), kraft);
+      Kraft_Zeile(stream, res ? "Horizontaler Anteil der Erddruckkraft" : "Horizontale Erddruckkraft", "E╬\\h╬r"_cp,
+                  E_h, e.kraft);
       geschrieben = true;
     }
     if (s.ev) {
-      Print_Value_List_Cell(stream, "%s", res ? "Vertikaler Anteil der Erddruckkraft" : "Vertikale Erddruckkraft");
-      Print_Value_List_Cell(stream, "%s", "E╬\\v╬r"_cp);
-      Print_Value_List_Cell(stream, "= %.2lf %s", r2(E_v), kraft);
+      Kraft_Zeile(stream, res ? "Vertikaler Anteil der Erddruckkraft" : "Vertikale Erddruckkraft", "E╬\\v╬r"_cp,
+                  E_v, e.kraft);
       geschrieben = true;
     }
     if (res) {
-      Print_Value_List_Cell(stream, "%s", "Erddruckkraft");
-      Print_Value_List_Cell(stream, "%s", "E");
-      Print_Value_List_Cell(stream, "= %.2lf %s", r2(std::hypot(E_h, E_v)), kraft);
+      Kraft_Zeile(stream, "Erddruckkraft", "E", std::hypot(E_h, E_v), e.kraft);
       geschrieben = true;
     }
-    if (geschrieben) {
-      Print_Value_List_Cell(stream, "%s", "Angriffspunkt der Erddruckkraft");
-      Print_Value_List_Cell(stream, "%s", "z╬\\E╬r"_cp);
-      Print_Value_List_Cell(stream, "= %.2lf m", r2(z_h));
-    }
+    if (geschrieben) Kraft_Zeile(stream, "Angriffspunkt der Erddruckkraft", "z╬\\E╬r"_cp, z_h, "m");
   }
   End_Value_List(stream);
   Advance_Report_Lines(stream, 0.75);
+}
+
+}  // namespace
+
+void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil,
+                            const ErddruckParameter* parameter, int n, const ErddruckBand* baender,
+                            double z_versatz, int n_extra, const ZevColumn* extra, int art,
+                            uint32_t flags1, uint32_t flags2) {
+  if (n < 1 || !baender) return;
+  if (n_extra < 0 || !extra) n_extra = 0;
+
+  const Spaltenwahl s = Spalten_Waehlen(art, flags1, flags2);                       // 1.
+  const Einheiten e = Einheiten_Bestimmen(anteil, profil, parameter, art);          // 2.
+  const Zeilen z = Zeilen_Sammeln(s, n, baender, n_extra, extra);                   // 3.
+  if (z.zeilen.empty()) return;
+
+  // 4. Footnote and legend.
+  if (z.f.mindest) Add_Table_Footnote(1, "*", Mindest_Fussnote);
+  Clear_Symbol_Legend();
+  std::vector<int> marken;
+  for (const Zeile& l : z.zeilen) marken.push_back(baender[l.band].mindest ? 1 : 0);
+
+  // 5. Columns in order.
+  Tabelle t(baender, z.zeilen, flags1);
+  const bool horizontal = Spalten_Tiefe_Und_Last(t, s, e, z.f, z_versatz);
+  Spalten_Beiwerte_Und_Kohaesion(t, s, e, z.f, horizontal);
+  Spalten_Ordinaten(t, s, e, z.f, z.extras);
+
+  const bool legende = flags1 & (ETAB_LEGENDE_L | ETAB_LEGENDE);
+  Tabelle_Schreiben(stream, t.Spalten(marken), int(z.zeilen.size()), legende, flags2 & ETAB2_LEGENDE_DANACH,
+                    s.kraefte);                                                     // 6.
+  if (s.kraefte) Kraefte_Schreiben(stream, s, e, n, baender);                       // 7.
 }

@@ -158,7 +158,126 @@ void Keine_Zeilen(ErddruckBand** baender) {
   *baender = nullptr;
 }
 
+// 7. Band top from the near edge: where the lines from the edge (friction line, sliding
+// surface) meet the wall; the surface or the base of the load where the load starts at the
+// wall. Returns whether the top comes from the edge.
+bool Band_Oben(Band& band, int seite, int art, const Bodenlast& last, const Bodenprofil& p, double a, double t,
+               double tA) {
+  double* z = band.z;
+  if (R(a - 0.005, 3) > 0.0 || last.art > 0) {
+    double r = 0.0;
+    const double zr = Find_Wandschnitt_Reibung(seite, art, &r, a, t + tA);
+    if (r > 0.0) {
+      z[0] = (1.0 + r) * zr;
+      z[1] = (1.0 + 2.0 * r) * zr;
+    } else {
+      z[0] = zr;
+      z[1] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, a, t + tA);
+    }
+    return true;
+  }
+  if (last.art == 0) {
+    z[0] = z[1] = p.z_oben;
+  } else {
+    z[0] = z[1] = t + tA;
+  }
+  return false;
+}
+
+// 8. Band bottom from the far edge (unbounded for an open or very wide strip). Returns whether
+// the bottom comes from the edge.
+bool Band_Unten(Band& band, int seite, int art, int form, double a, double b, bool a_da, bool b_da, double t,
+                double tB) {
+  double* z = band.z;
+  if (!b_da || R(b - a, 3) > 99.0) {
+    z[2] = z[3] = Unbegrenzt;
+    return false;
+  }
+  if (!a_da && form != 1 && form != 4 && form != 5) {
+    z[2] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, b, t + tB);
+    z[3] = 1.5 * z[2];
+  } else {
+    z[2] = Find_Wandschnitt_Reibung(seite, art, nullptr, b, t + tB);
+    z[3] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, b, t + tB);
+  }
+  return true;
+}
+
+// 10. Ordinates of the shape per unit intensity (u); the load q = p · u, the horizontal load
+// h = H / (b − a) · u over the strip's width.
+void Band_Ordinaten(Band& band, int verteilung, const Bodenlast& last, double breite, double H, double a,
+                    double b, bool b_da) {
+  double* z = band.z;
+  const double hoehe = z[3] - z[0];
+  double u[4];
+  switch (verteilung) {
+    case 1:
+    case 5:
+    case 7: {
+      const double q0 = breite / hoehe;
+      u[0] = u[1] = u[2] = u[3] = q0;
+      break;
+    }
+    case 4:
+      u[0] = u[1] = last.form_faktor[0];
+      u[2] = u[3] = last.form_faktor[1];
+      break;
+    case 6: {
+      const double q0 = breite / hoehe;
+      const double rho = b_da && b > 0.0 ? std::max(a, 0.0) / b : 0.0;
+      u[0] = u[1] = (1.0 + rho) * q0;
+      u[2] = u[3] = (1.0 - rho) * q0;
+      break;
+    }
+    case 8:
+      u[0] = u[1] = 2.0 * breite / hoehe;
+      u[2] = u[3] = 0.0;
+      break;
+    default:
+      if (Get_Auflast_Dreieck()) {
+        z[2] = z[1];
+        const double spitze = 2.0 * breite / hoehe;
+        u[0] = 0.0;
+        u[1] = u[2] = spitze;
+        u[3] = 0.0;
+      } else {
+        u[0] = 0.0;
+        u[1] = u[2] = 1.0;
+        u[3] = 0.0;
+      }
+      break;
+  }
+  if (!(verteilung == 0 || verteilung == 2 || verteilung == 3 || verteilung > 8 || verteilung < 0)) {
+    z[1] = z[0];
+    z[2] = z[3];
+  }
+  const double Hq = breite > 0.0 ? H / breite : 0.0;
+  for (int k = 0; k < 4; ++k) {
+    band.q[k] = last.intensitaet * u[k];
+    band.h[k] = Hq * u[k];
+  }
+}
+
+// 13. Rows of the three sections of the band (rising, constant, falling) into the caller's
+// array of `kapazitaet` rows; returns their number.
+int Abschnitte_Berechnen(ErddruckBand* rows, int kapazitaet, Abschnitt_Zeilen* abschnitte, const Band& band,
+                         int seite, int verfahren, int verteilung, double beta, int band_modus, const Bodenprofil& p) {
+  Init_ErddruckBand(kapazitaet, rows);
+  const double* z = band.z;
+  int n = 0;
+  for (int j = 0; j < 3; ++j) {
+    abschnitte[j].von = n;
+    if (R(z[j + 1] - z[j], 2) > 0.0)
+      n = Calc_Erddruck_Auflast_Abschnitt(seite, verfahren, verteilung, z[j], z[j + 1], band.q[j], band.q[j + 1],
+                                          band.h[j], band.h[j + 1], beta, band_modus, p.n_schichten, p.schichten,
+                                          n, rows);
+    abschnitte[j].bis = n;
+  }
+  return n;
+}
+
 }  // namespace
+
 
 int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
                           const ErddruckParameter* parameter, ErddruckBand** baender) {
@@ -210,40 +329,11 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   const int art = last.art < 0 ? Wandschnitt_Start_Punkt : last.art;
   const int form = last.verteilung;
 
-  // 7. Band top from the near edge.
+  // 7, 8. Band top from the near edge, bottom from the far edge.
   Band band{};
   double* z = band.z;
-  bool oben_von_rand = false;
-  if (R(a - 0.005, 3) > 0.0 || last.art > 0) {
-    double r = 0.0;
-    const double zr = Find_Wandschnitt_Reibung(seite, art, &r, a, t + tA);
-    if (r > 0.0) {
-      z[0] = (1.0 + r) * zr;
-      z[1] = (1.0 + 2.0 * r) * zr;
-    } else {
-      z[0] = zr;
-      z[1] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, a, t + tA);
-    }
-    oben_von_rand = true;
-  } else if (last.art == 0) {
-    z[0] = z[1] = p->z_oben;
-  } else {
-    z[0] = z[1] = t + tA;
-  }
-
-  // 8. Band bottom from the far edge.
-  bool unten_von_rand = false;
-  if (!b_da || R(b - a, 3) > 99.0) {
-    z[2] = z[3] = Unbegrenzt;
-  } else if (!a_da && form != 1 && form != 4 && form != 5) {
-    z[2] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, b, t + tB);
-    z[3] = 1.5 * z[2];
-    unten_von_rand = true;
-  } else {
-    z[2] = Find_Wandschnitt_Reibung(seite, art, nullptr, b, t + tB);
-    z[3] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, b, t + tB);
-    unten_von_rand = true;
-  }
+  const bool oben_von_rand = Band_Oben(band, seite, art, last, *p, a, t, tA);
+  const bool unten_von_rand = Band_Unten(band, seite, art, form, a, b, a_da, b_da, t, tB);
   if (R(z[3] - z[0], 3) <= 0.0) return ende(0);
   // The lines from both edges cross (a narrow strip): one peak where the near sliding line
   // meets the wall, never below the far one.
@@ -265,58 +355,10 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
     }
   }
 
-  // 10. Ordinates of the shape per unit intensity (u); the load q = p · u, the horizontal load
-  // h = H / (b − a) · u. A start not given counts as the wall (0); an unbounded strip spreads
-  // no finite load (width 0).
+  // 10. Ordinates of the shape. A start not given counts as the wall (0); an unbounded strip
+  // spreads no finite load (width 0).
   const double breite = b_da ? b - std::max(a, 0.0) : 0.0;
-  const double hoehe = z[3] - z[0];
-  double u[4];
-  switch (verteilung) {
-    case 1:
-    case 5:
-    case 7: {
-      const double q0 = breite / hoehe;
-      u[0] = u[1] = u[2] = u[3] = q0;
-      break;
-    }
-    case 4:
-      u[0] = u[1] = last.form_faktor[0];
-      u[2] = u[3] = last.form_faktor[1];
-      break;
-    case 6: {
-      const double q0 = breite / hoehe;
-      const double rho = b_da && b > 0.0 ? std::max(a, 0.0) / b : 0.0;
-      u[0] = u[1] = (1.0 + rho) * q0;
-      u[2] = u[3] = (1.0 - rho) * q0;
-      break;
-    }
-    case 8:
-      u[0] = u[1] = 2.0 * breite / hoehe;
-      u[2] = u[3] = 0.0;
-      break;
-    default:
-      if (Get_Auflast_Dreieck()) {
-        z[2] = z[1];
-        const double spitze = 2.0 * breite / hoehe;
-        u[0] = 0.0;
-        u[1] = u[2] = spitze;
-        u[3] = 0.0;
-      } else {
-        u[0] = 0.0;
-        u[1] = u[2] = 1.0;
-        u[3] = 0.0;
-      }
-      break;
-  }
-  if (!(verteilung == 0 || verteilung == 2 || verteilung == 3 || verteilung > 8 || verteilung < 0)) {
-    z[1] = z[0];
-    z[2] = z[3];
-  }
-  const double Hq = breite > 0.0 ? H / breite : 0.0;
-  for (int k = 0; k < 4; ++k) {
-    band.q[k] = last.intensitaet * u[k];
-    band.h[k] = Hq * u[k];
-  }
+  Band_Ordinaten(band, verteilung, last, breite, H, a, b, b_da);
 
   // 11. Slope of the load surface; a strip from both edges takes the slope of its base.
   double beta = last.neigung;
@@ -330,17 +372,9 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   *baender = static_cast<ErddruckBand*>(
       Realloc_Or_Exit(*baender, sizeof(ErddruckBand) * std::size_t(kapazitaet), 0));
   ErddruckBand* rows = *baender;
-  Init_ErddruckBand(kapazitaet, rows);
   Abschnitt_Zeilen abschnitte[3];
-  int n = 0;
-  for (int j = 0; j < 3; ++j) {
-    abschnitte[j].von = n;
-    if (R(z[j + 1] - z[j], 2) > 0.0)
-      n = Calc_Erddruck_Auflast_Abschnitt(seite, verfahren, verteilung, z[j], z[j + 1], band.q[j],
-                                          band.q[j + 1], band.h[j], band.h[j + 1], beta, band_modus,
-                                          p->n_schichten, p->schichten, n, rows);
-    abschnitte[j].bis = n;
-  }
+  const int n =
+      Abschnitte_Berechnen(rows, kapazitaet, abschnitte, band, seite, verfahren, verteilung, beta, band_modus, *p);
 
   // 14. Equivalent trapezoid of the same resultant.
   if (last.verteilung_behalten == 0 && n > 0) Ersatztrapez(rows, abschnitte, band, seite, verteilung);

@@ -9,6 +9,7 @@
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
 #include "extremes/object_list.h"
+#include "extremes/quoted_name.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool Read_Collective(FILE* file, NwLkGruppe* group, const LcModel* model, LkGrup
   int number = 0, flags = 0, n_entries = 0;
   char name[NAME_SIZE];
   if (std::fscanf(file, " %d %d %d", &number, &flags, &n_entries) != 3 || n_entries < 0 ||
-      Read_Delimited_Text(file, name, NAME_SIZE, '\'', '\'') < 0) {
+      Read_Quoted_Name(file, name, NAME_SIZE) < 0) {
     PrintMessage("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", group->head.id, i);
     return false;
   }
@@ -201,8 +202,7 @@ int Write_LkGruppe_Lastkollektive(FILE* file, NwLkGruppe* group) {
     if (load_collective->head.type & NW_FLAG_200) flags |= LK_TEXT_FLAG_200;
     const int n_entries = Count_Lastkollektiv_Eintraege(load_collective);
     if (std::fprintf(file, "%d %d %d ", load_collective->head.id, flags, n_entries) < 0 ||
-        Write_Delimited_Text(file, load_collective->head.name != nullptr ? load_collective->head.name : "",
-                             '\'', '\'') != 0 ||
+        !Write_Quoted_Name(file, load_collective->head.name, false) ||
         std::fprintf(file, " /\n") < 0)
       return 0;
     for (int k = 0; k < n_entries; ++k) {

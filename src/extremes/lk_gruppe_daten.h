@@ -4,7 +4,7 @@
 // Text form (written by `Write_LkGruppe_Lastkollektive`, read by `Read_LkGruppe_Daten`):
 //   "%d /\n" number of load collectives; per collective "%d %d %d " (number; flags: 1 when
 //   the entries are actions, + 0x100 / 0x200 for the head bits 0x100000 / 0x200000; entry
-//   count), the name between single quotes, " /\n"; per entry "%d %.6f %.6f /\n" (the
+//   count), the name between single quotes (quoted_name.h), " /\n"; per entry "%d %.6f %.6f /\n" (the
 //   object's number, f2, f1). The reader also takes an option word after the name: bit 1
 //   announces a value set (10 ints, 10 doubles) on the following lines and one line after it;
 //   a load-case number below 0 names imperfection -number (load case 50000 - number).

@@ -6,6 +6,7 @@
 #include "qwt/screen.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
+#include "standards/standard_codes.h"
 #include "standards/steel_grades.h"
 
 #include <array>
@@ -340,8 +341,8 @@ int Get_Beton_Kennwerte(int mode, int position, double density, int* klasse, dou
                         double* querdehnzahl, double* faktor) {
   if (klasse) *klasse = -1;
   int liste;
-  if (mode == 1 || mode == 4) liste = 1;
-  else if (mode == 2 || mode == 21) liste = 4;
+  if (mode == STB_NORM_DIN1045_1 || mode == STB_NORM_EN1992_1_1) liste = 1;
+  else if (mode == STB_NORM_DIN_FB102 || mode == STB_NORM_EN1992_2) liste = 4;
   else return -1;
   const int f = Get_Beton_Frei_Pos(liste);
   if (position < 0 || position >= f - 1) {

@@ -1,6 +1,6 @@
-// The frame of the EN 1992-1-1 options page (see stb_bemop_ec2.h): the product flags, the title,
-// the order of the groups and the end of the page, and the item shapes the groups share
-// (stb_bemop_ec2_gruppen.h). Positions are view-area pixels from the page origin (12, 20).
+// The EN 1992-1-1 options page (see stb_bemop_ec2.h): the product flags, the bar list, and the
+// page drawn by the groups both standards share (stb_bemop_gruppen.h) with the set of ec_* fields,
+// followed by the groups only this page has and its end.
 #include "options/stb_bemop_ec2.h"
 
 #include "base/cp850.h"
@@ -9,9 +9,7 @@
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "qwt/shell.h"
-#include "standards/norm_names.h"
-
-#include <cstdio>
+#include "standards/standard_codes.h"
 
 namespace {
 
@@ -24,21 +22,19 @@ struct ProduktZeile {
   int plattenstreifen;
   bool fugen, bewehrungswinkel, ermuedung;
 };
+constexpr int EN1 = STB_NORM_EN1992_1_1, EN2 = STB_NORM_EN1992_2;
 constexpr ProduktZeile PRODUKTE[] = {
-    {114, 21, 4, true, false, true, 0, false, false, true},
-    {115, 21, 4, true, false, true, 0, false, false, true},
-    {32, 4, 2, false, false, false, 1, true, true, true},
-    {56, 4, 2, true, false, false, 0, false, false, false},
-    {58, 4, 1, false, false, false, 0, false, false, false},  // creep rows only
-    {80, 4, 1, true, true, false, 0, false, true, true},
-    {84, 4, 1, true, false, false, 0, false, false, false},
-    {94, 4, 7, false, false, false, 0, false, false, false},
-    {220, 4, 1, true, false, false, 1, true, false, true},
+    {114, EN2, 4, true, false, true, 0, false, false, true},
+    {115, EN2, 4, true, false, true, 0, false, false, true},
+    {32, EN1, 2, false, false, false, 1, true, true, true},
+    {56, EN1, 2, true, false, false, 0, false, false, false},
+    {58, EN1, 1, false, false, false, 0, false, false, false},  // creep rows only
+    {80, EN1, 1, true, true, false, 0, false, true, true},
+    {84, EN1, 1, true, false, false, 0, false, false, false},
+    {94, EN1, 7, false, false, false, 0, false, false, false},
+    {220, EN1, 1, true, false, false, 1, true, false, true},
 };
-constexpr ProduktZeile UEBRIGE = {0, 4, 1, true, false, false, 0, false, false, true};
-
-int Immer = 1;
-int Nie = 0;
+constexpr ProduktZeile UEBRIGE = {0, EN1, 1, true, false, false, 0, false, false, true};
 
 // Bar diameters of the lists in mm as shown, and in cm.
 constexpr const char* STAB_TEXTE[EC2_STABDURCHMESSER_ANZAHL] = {" 6", " 7", " 8", " 9", "10", "12",
@@ -76,103 +72,9 @@ const char* Get_EC2_Stabtext(int position) {
   return position >= 0 && position < EC2_STABDURCHMESSER_ANZAHL ? STAB_TEXTE[position] : "";
 }
 
-// ---- the item shapes of the page ----
-
-int* Ec2Seite::Frei(bool editable) { return editable ? &Immer : &Nie; }
-
-void Ec2Seite::Text(int x, int y, const char* text) const {
-  Add_Text_to_View_Area(area, x, y, text, stil.font_normal, stil.farbe_text, 0);
-}
-
-void Ec2Seite::Titeltext(int x, int y, const char* text) const {
-  Add_Text_to_View_Area(area, x, y, text, stil.font_titel, stil.farbe_text, 0);
-}
-
-void Ec2Seite::Farbtext(int x, int y, const char* text, int font, int colour) const {
-  Add_Text_to_View_Area(area, x, y, text, font, colour, 0);
-}
-
-int Ec2Seite::Breite(const char* text) const { return Text_Width_In_Font(text, stil.font_normal); }
-
-void Ec2Seite::Indextext(int x, int y, const char* label, const char* vor, const char* index, int font) const {
-  const int f = font < 0 ? stil.font_normal : font;
-  Add_Text_to_View_Area(area, x, y, label, f, stil.farbe_text, 0);
-  Add_Text_to_View_Area(area, x + Text_Width_In_Font(vor, f & 0xFFFF), y + 2, index, stil.font_index,
-                        stil.farbe_text, 0);
-}
-
-void Ec2Seite::Band(int y) const { Add_Filled_Rect_to_View_Area(area, x0 - 5, y - 12, x0 + W, y + 4, stil.farbe_gruppe); }
-
-void Ec2Seite::Notizbox(int y) const { Add_Filled_Rect_to_View_Area(area, x0 + C, y - 13, x0 + W, y + 5, stil.farbe_notiz); }
-
-void Ec2Seite::Notiz(int y, const char* text, int font, int colour) const {
-  Notizbox(y);
-  Add_Text_to_View_Area(area, x0 + H, y, text, font < 0 ? stil.font_normal : font, colour < 0 ? stil.farbe_text : colour,
-                        0);
-}
-
-void Ec2Seite::Box(int x, int y, const char* label, int* value, bool editable, int font) const {
-  Add_Checkbox_to_View_Area(area, x, y, label, font < 0 ? stil.font_normal : font, stil.farbe_text, value,
-                            Frei(editable));
-}
-
-void Ec2Seite::Zahl(int x, int y, double* value, const char* format, bool editable) const {
-  Add_Float_Field_to_View_Area(area, x, y, value, format, stil.font_normal, stil.farbe_text, Frei(editable));
-}
-
-void Ec2Seite::Auswahl(int x, int y, const ChoiceEntry* entries, int width, int count, int* index,
-                       bool editable) const {
-  Add_Choice_to_View_Area(area, x, y, entries, stil.font_normal, width, count, index, Frei(editable));
-}
-
-void Ec2Seite::Zweizeilig(int y, const char* oben, const char* unten, int font) const {
-  const int f = font < 0 ? stil.font_normal : font;
-  Add_Text_to_View_Area(area, x0, y - 6, oben, f, stil.farbe_text, 0);
-  Add_Text_to_View_Area(area, x0, y + 6, unten, f, stil.farbe_text, 0);
-}
-
 // ---- the page ----
 
-void Draw_StbBemop_EC2(int area, int page_kind) {
-  Ec2Seite s;
-  s.area = area;
-  s.page_kind = page_kind;
-  s.pr = Get_StbBemop_EC2_Produkt(CurOb_Application_Number());
-  s.stil = Set_StbBemop_Seitenstil();
-  s.W = Get_StbBemop_Seitenbreite();
-  s.H = Get_StbBemop_Seitenbreite_Halb();
-  s.C = Get_StbBemop_Seitenbreite_Innen();
-  const int p = s.pr.p;
-
-  // A member that is not designed has an empty page (58 adds to what the area holds).
-  if (p != 58) Clear_View_Area(area);
-  if (!seite.bemessen) return;
-
-  int y = s.y0;
-  if (p != 94) {
-    Add_Filled_Rect_to_View_Area(area, s.x0 - 5, s.y0 - 12, s.x0 + s.W, s.y0 + 4, s.stil.farbe_titel);
-    char titel[160];
-    std::snprintf(titel, sizeof titel, "Nachweise nach %s", Get_Norm_Name(s.pr.titel_norm, 0, 1));
-    s.Farbtext(s.x0, s.y0, titel, s.stil.font_titel, WHITE_CI);
-    y = s.y0 + 25;
-  }
-
-  // Positions on a separator of the product's lists move to the entry before it.
-  seite.ec_beton_pos = Fix_Beton_Trenner(seite.ec_beton_pos, s.pr.listenart);
-  seite.ec_stahl_pos = Fix_Stahl_Trenner(seite.ec_stahl_pos, s.pr.listenart);
-  seite.ec_beton_materialdaten = 0;
-
-  if (s.pr.materialzeilen) {
-    y = Draw_EC2_Betonguete(s, y);
-    y = Draw_EC2_Kriechen(s, y);
-    y = Draw_EC2_Laengsstahl(s, y);
-  } else {
-    // 32, 58 and 94: normal-weight concrete of the grade stored; only creep and shrinkage.
-    seite.ec_rohdichte = 2200.0;
-    y = Draw_EC2_Kriechen(s, y);
-  }
-  y = Draw_EC2_Biegebemessung(s, y);
-  y = Draw_EC2_Schubbemessung(s, y);
+void Draw_EC2_Untere_Gruppen(const StbSeite& s, int y) {
   y = Draw_EC2_Brandbemessung(s, y);
   y = Draw_EC2_Rissnachweis(s, y);
   y = Draw_EC2_Ermuedung(s, y);
@@ -180,10 +82,30 @@ void Draw_StbBemop_EC2(int area, int page_kind) {
   Draw_EC2_Verformung(s, y);
 
   // Products that design to DIN 1045-1 internally get the Eurocode 2 values in the DIN set.
+  const int p = s.pr.p;
   if (p == 33 || p == 84 || p == 94) {
     seite.ec_verformung = 0;
     Copy_StbBemop_Page_Werte(BEMOP_SEITE_EC, BEMOP_SEITE_DIN);
-    Convert_StbBemop_Page_Norm(BEMOP_SEITE_EC, BEMOP_SEITE_DIN, page_kind);
+    Convert_StbBemop_Page_Norm(BEMOP_SEITE_EC, BEMOP_SEITE_DIN, s.page_kind);
   }
-  Update_View_Area(area);
+}
+
+void Draw_StbBemop_EC2(int area, int page_kind) {
+  StbSeite s;
+  s.area = area;
+  s.page_kind = page_kind;
+  s.pr = Get_StbBemop_EC2_Produkt(CurOb_Application_Number());
+  s.satz = &STB_SATZ_EC;
+  StbBemopSeitenProdukt& g = s.g;
+  g.p = s.pr.p;
+  g.norm = s.pr.titel_norm;
+  g.kriech_norm = STB_SATZ_EC.modus;  // the sub-forms compute by EN 1992-1-1 also for EN 1992-2
+  g.listenart = s.pr.listenart;
+  g.stahlliste = s.pr.plattenstreifen;
+  g.materialzeilen = s.pr.materialzeilen;
+  g.gesperrt = s.pr.gueten_gesperrt;
+  g.stahl_hinweis = s.pr.b500b_hinweis ? "= B500B" : nullptr;
+  g.bewehrungswinkel = s.pr.bewehrungswinkel;
+  g.fugen = s.pr.fugen;
+  Draw_Stb_Seite(s);
 }

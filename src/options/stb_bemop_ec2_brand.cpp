@@ -31,13 +31,13 @@ struct Spalten {
   int lx, vx;
 };
 
-void Radio(const Ec2Seite& s, int x, int y, const char* label, int wert, int* variable) {
+void Radio(const StbSeite& s, int x, int y, const char* label, int wert, int* variable) {
   Add_Radiobutton_to_View_Area(s.area, x, y, label, s.stil.font_normal, s.stil.farbe_text, wert, variable,
-                               Ec2Seite::Frei(true));
+                               StbSeite::Frei(true));
 }
 
 // A value row: label, field at vx and unit.
-void Wertzeile(const Ec2Seite& s, const Spalten& k, int y, const char* label, double* wert, const char* format,
+void Wertzeile(const StbSeite& s, const Spalten& k, int y, const char* label, double* wert, const char* format,
                const char* einheit) {
   s.Text(k.lx, y, label);
   s.Zahl(k.vx, y, wert, format);
@@ -45,7 +45,7 @@ void Wertzeile(const Ec2Seite& s, const Spalten& k, int y, const char* label, do
 }
 
 // A symbol with its index in front of a field ("θ" + "c", "a" + "zo"), then field and unit.
-void Symbolzeile(const Ec2Seite& s, const Spalten& k, int y, const char* symbol, int symbol_font, const char* index,
+void Symbolzeile(const StbSeite& s, const Spalten& k, int y, const char* symbol, int symbol_font, const char* index,
                  double* wert, const char* format, const char* einheit) {
   const int x = k.vx - 30;
   s.Farbtext(x, y, symbol, symbol_font, s.stil.farbe_text);
@@ -56,7 +56,7 @@ void Symbolzeile(const Ec2Seite& s, const Spalten& k, int y, const char* symbol,
 }
 
 // The fire-exposed sides with the picture and its flames; returns the row after the side boxes.
-int Brandseiten(const Ec2Seite& s, const Spalten& k, int r, bool stuetze) {
+int Brandseiten(const StbSeite& s, const Spalten& k, int r, bool stuetze) {
   const int lx = k.lx, C = s.C;
   s.Text(lx, r, "Brandseiten");
   s.Box(k.vx, r, "oben", &seite.ec_brand_oben);
@@ -94,7 +94,7 @@ int Brandseiten(const Ec2Seite& s, const Spalten& k, int r, bool stuetze) {
 
 }  // namespace
 
-int Draw_EC2_Brandbemessung(const Ec2Seite& s, int y) {
+int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
   const int x0 = s.x0, p = s.pr.p;
   if (p != 32 && p != 33) return y;
   const bool stuetze = p == 33;

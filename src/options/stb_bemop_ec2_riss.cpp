@@ -8,6 +8,7 @@
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
+#include "standards/standard_codes.h"
 #include "ui/view_area.h"
 
 #include <cmath>
@@ -21,9 +22,9 @@ bool Ist(int p, std::initializer_list<int> products) {
   return false;
 }
 
-void Radio(const Ec2Seite& s, int x, int y, const char* label, int wert, int* variable) {
+void Radio(const StbSeite& s, int x, int y, const char* label, int wert, int* variable) {
   Add_Radiobutton_to_View_Area(s.area, x, y, label, s.stil.font_normal, s.stil.farbe_text, wert, variable,
-                               Ec2Seite::Frei(true));
+                               StbSeite::Frei(true));
 }
 
 int Rissbreite_Grenzen(double* wert) {
@@ -43,21 +44,21 @@ int Anteil(double* wert) {
 
 // The page's note boxes: a text in the index font in a note box, and two lines of it. `links`
 // moves the box and its text 20 pixels to the left.
-void Index_Notiz(const Ec2Seite& s, int y, const char* text, int links = 0) {
+void Index_Notiz(const StbSeite& s, int y, const char* text, int links = 0) {
   Add_Filled_Rect_to_View_Area(s.area, s.x0 + s.C - links, y - 13, s.x0 + s.W, y + 5, s.stil.farbe_notiz);
   s.Farbtext(s.x0 + s.H - links, y, text, s.stil.font_index, s.stil.farbe_text);
 }
-void Index_Notiz_2(const Ec2Seite& s, int y, const char* oben, const char* unten, int links = 0) {
+void Index_Notiz_2(const StbSeite& s, int y, const char* oben, const char* unten, int links = 0) {
   Add_Filled_Rect_to_View_Area(s.area, s.x0 + s.C - links, y - 15, s.x0 + s.W, y + 11, s.stil.farbe_notiz);
   s.Farbtext(s.x0 + s.H - links, y - 4, oben, s.stil.font_index, s.stil.farbe_text);
   s.Farbtext(s.x0 + s.H - links, y + 8, unten, s.stil.font_index, s.stil.farbe_text);
 }
 
 // A diameter field ("%3.0f") at x.
-void Durchmesser(const Ec2Seite& s, int x, int y, double* wert, bool editable) { s.Zahl(x, y, wert, "%3.0f", editable); }
+void Durchmesser(const StbSeite& s, int x, int y, double* wert, bool editable) { s.Zahl(x, y, wert, "%3.0f", editable); }
 
 // The bar diameters below the label row `r`; returns the last row.
-int Stabdurchmesser(const Ec2Seite& s, int r) {
+int Stabdurchmesser(const StbSeite& s, int r) {
   const int x0 = s.x0, p = s.pr.p;
   if (p == 32) return r - 21;  // the beam takes its bars from the design
   s.Text(x0, r, "Ø der rissverteilenden Längsbewehrung:"_cp);
@@ -119,7 +120,7 @@ int Stabdurchmesser(const Ec2Seite& s, int r) {
 }
 
 // One crack-width field with its unit.
-void Rissbreite_Feld(const Ec2Seite& s, int y, double* wert) {
+void Rissbreite_Feld(const StbSeite& s, int y, double* wert) {
   s.Zahl(s.x0 + 90, y, wert, "%5.2f");
   Set_Last_Item_Callback(s.area, Rissbreite_Grenzen);
   s.Text(s.x0 + 145, y, "mm");
@@ -131,7 +132,7 @@ constexpr const char* RISSVERFAHREN_TEXTE[4] = {"EC 2, 7.3.2 + 3", "EC 2, 7.3.2 
 
 }  // namespace
 
-int Draw_EC2_Rissnachweis(const Ec2Seite& s, int y) {
+int Draw_EC2_Rissnachweis(const StbSeite& s, int y) {
   const int x0 = s.x0, p = s.pr.p;
   s.Band(y);
   s.Box(x0 + 20, y, "Rissnachweis", &seite.ec_rissnachweis, true, s.stil.font_titel);
@@ -236,7 +237,7 @@ int Draw_EC2_Rissnachweis(const Ec2Seite& s, int y) {
   return z + 35;
 }
 
-int Draw_EC2_Ermuedung(const Ec2Seite& s, int y) {
+int Draw_EC2_Ermuedung(const StbSeite& s, int y) {
   const int x0 = s.x0, p = s.pr.p;
   if (Ist(p, {56, 58, 84, 94})) seite.ec_ermuedung = 0;
   if (!s.pr.ermuedung) return y;
@@ -245,7 +246,7 @@ int Draw_EC2_Ermuedung(const Ec2Seite& s, int y) {
   if (!seite.ec_ermuedung) return y + 25;
 
   int z = y + 25;
-  if (s.pr.titel_norm == 21) {
+  if (s.pr.titel_norm == STB_NORM_EN1992_2) {
     // The bridges (114, 115) give the stress range relative to λ_s.
     s.Text(x0, z, "Δσ    /λ"_cp);
     s.Farbtext(x0 + s.Breite("Δσ"_cp), z + 2, "Rsk", s.stil.font_index, s.stil.farbe_text);
@@ -279,7 +280,7 @@ int Draw_EC2_Ermuedung(const Ec2Seite& s, int y) {
   return z + 33;
 }
 
-int Draw_EC2_Spannungen(const Ec2Seite& s, int y) {
+int Draw_EC2_Spannungen(const StbSeite& s, int y) {
   const int x0 = s.x0, p = s.pr.p;
   if (p == 94) {
     seite.ec_spannungsnachweis = 0;
@@ -329,7 +330,7 @@ int Draw_EC2_Spannungen(const Ec2Seite& s, int y) {
   return z + 4;
 }
 
-int Draw_EC2_Verformung(const Ec2Seite& s, int y) {
+int Draw_EC2_Verformung(const StbSeite& s, int y) {
   const int x0 = s.x0, p = s.pr.p;
   if (p == 58) {
     s.Band(y);

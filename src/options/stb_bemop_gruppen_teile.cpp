@@ -33,7 +33,7 @@ constexpr double ZWEISCHNITTIG_JE_METER = 157.07963267948966;
 int Warnfarbe() { return Nearest_RGB_Color(255, 0, 0); }
 
 // The recompute button with "E" "cm" / "f" "ctm" "berechnen" in a note box on the row.
-void Neuberechnen_Zeile(const Ec2Seite& s, int y, const char* symbol, const char* index, const char* text,
+void Neuberechnen_Zeile(const StbSeite& s, int y, const char* symbol, const char* index, const char* text,
                         int kennung, int* merker) {
   s.Notizbox(y);
   Add_Berechnen_Schalter(s.area, s.x0 + s.H, y + 4, kennung, merker);
@@ -41,7 +41,7 @@ void Neuberechnen_Zeile(const Ec2Seite& s, int y, const char* symbol, const char
 }
 
 // The cover row of the fixed lever-arm forms: "mit c" + "v,D", the field, "cm" and the note.
-void Deckung_Zeile(const Ec2Seite& s, int y, double* c_vd) {
+void Deckung_Zeile(const StbSeite& s, int y, double* c_vd) {
   const int x0 = s.x0;
   s.Indextext(x0 + 63, y, "mit c", "mit c", "v,D");
   s.Zahl(x0 + 123, y, c_vd, " %3.1f");
@@ -51,9 +51,9 @@ void Deckung_Zeile(const Ec2Seite& s, int y, double* c_vd) {
 }
 
 // A radio button of the lever arm; the last two end with the index "v,D".
-void Radio_vD(const Ec2Seite& s, int y, const char* label, int wert, bool mit_index, int* hebelarm) {
+void Radio_vD(const StbSeite& s, int y, const char* label, int wert, bool mit_index, int* hebelarm) {
   Add_Radiobutton_to_View_Area(s.area, s.x0 + 103, y, label, s.stil.font_normal, s.stil.farbe_text, wert, hebelarm,
-                               Ec2Seite::Frei(true));
+                               StbSeite::Frei(true));
   if (mit_index) s.Farbtext(s.x0 + 103 + s.Breite(label), y + 2, "v,D", s.stil.font_index, s.stil.farbe_text);
 }
 
@@ -79,7 +79,7 @@ void Bemop_Auswahl_Von(const BemopListenEintrag* liste, int n, ChoiceEntry* ausw
   for (int i = 0; i < n; ++i) auswahl[i] = {liste[i].farbe, liste[i].text};
 }
 
-void Bemop_Wertzeile(const Ec2Seite& s, int y, const char* symbol, const char* index, bool minus, double* wert,
+void Bemop_Wertzeile(const StbSeite& s, int y, const char* symbol, const char* index, bool minus, double* wert,
                      const char* format, const char* einheit) {
   s.Indextext(s.x0, y, symbol, symbol, index);
   if (minus) s.Text(s.x0 + 72, y, "-");
@@ -87,7 +87,7 @@ void Bemop_Wertzeile(const Ec2Seite& s, int y, const char* symbol, const char* i
   if (einheit) s.Text(s.x0 + 168, y, einheit);
 }
 
-int Bemop_Freier_Beton(const Ec2Seite& s, int a, const BemopFreierBeton& f) {
+int Bemop_Freier_Beton(const StbSeite& s, int a, const BemopFreierBeton& f) {
   const int x0 = s.x0;
   const double fck = *f.fck;
   if (*f.neuberechnen == NEU_ECM)
@@ -107,7 +107,7 @@ int Bemop_Freier_Beton(const Ec2Seite& s, int a, const BemopFreierBeton& f) {
   return a + 191;
 }
 
-int Bemop_Kriech_Zeilen(const Ec2Seite& s, int y, int p, double fck, double fcm, const BemopKriechen& f) {
+int Bemop_Kriech_Zeilen(const StbSeite& s, int y, int p, double fck, double fcm, const BemopKriechen& f) {
   const int x0 = s.x0;
   const bool p80 = p == 80;
 
@@ -157,7 +157,7 @@ int Bemop_Kriech_Zeilen(const Ec2Seite& s, int y, int p, double fck, double fcm,
   return r + 29;
 }
 
-int Bemop_Freier_Stahl(const Ec2Seite& s, int z, const BemopFreierStahl& f) {
+int Bemop_Freier_Stahl(const StbSeite& s, int z, const BemopFreierStahl& f) {
   const int x0 = s.x0;
   Bemop_Wertzeile(s, z + 21, "f", "yk", false, f.fyk, "   %5.1f", "MN/m²"_cp);
   Bemop_Wertzeile(s, z + 42, "f", "tk", false, f.ftk, "   %5.1f", "MN/m²"_cp);
@@ -167,18 +167,18 @@ int Bemop_Freier_Stahl(const Ec2Seite& s, int z, const BemopFreierStahl& f) {
   return z + 84 + 29;
 }
 
-void Bemop_Mindestbew_Auswahl(const Ec2Seite& s, int y, bool p80, int farbe, ChoiceEntry* auswahl, int* wert) {
+void Bemop_Mindestbew_Auswahl(const StbSeite& s, int y, bool p80, int farbe, ChoiceEntry* auswahl, int* wert) {
   for (int i = 0; i < BEMOP_MINDESTBEW_EINTRAEGE; ++i)
     auswahl[i] = {farbe, p80 ? MINDESTBEW_80[i] : MINDESTBEW_SONST[i]};
   s.Auswahl(s.x0 + 90, y, auswahl, 10, BEMOP_MINDESTBEW_EINTRAEGE, wert);
 }
 
-void Bemop_Schubbew_Vermeiden(const Ec2Seite& s, int y, int* wert) {
+void Bemop_Schubbew_Vermeiden(const StbSeite& s, int y, int* wert) {
   s.Box(s.x0 + 20, y, "Schubbewehrung vermeiden", wert);
   if (*wert) s.Notiz(y, "Erhöhung der Längsbewehrung !!"_cp, -1, Warnfarbe());
 }
 
-void Bemop_Hebelarm_Radios(const Ec2Seite& s, int r, const BemopHebelarm& f) {
+void Bemop_Hebelarm_Radios(const StbSeite& s, int r, const BemopHebelarm& f) {
   s.Zweizeilig(r, "innerer", "Hebelarm");
   Radio_vD(s, r, "z aus Biegebemessung", 0, false, f.hebelarm);
   Radio_vD(s, r + 21, "z = 0.9 d ≤ d - 2 c"_cp, 1, true, f.hebelarm);
@@ -186,7 +186,7 @@ void Bemop_Hebelarm_Radios(const Ec2Seite& s, int r, const BemopHebelarm& f) {
   s.Indextext(s.x0 + 83, r + 63, "mit c", "mit c", "v,D");
 }
 
-int Bemop_Hebelarm_Fest(const Ec2Seite& s, int letzte, int p, const BemopHebelarm& f) {
+int Bemop_Hebelarm_Fest(const StbSeite& s, int letzte, int p, const BemopHebelarm& f) {
   const int x0 = s.x0;
   const int r = letzte + 25;
   const bool je_richtung = Bemop_Ist(p, {33, 105, 242});
@@ -209,7 +209,7 @@ int Bemop_Hebelarm_Fest(const Ec2Seite& s, int letzte, int p, const BemopHebelar
   return r + 63;
 }
 
-int Bemop_Grundbewehrung(const Ec2Seite& s, int r, const BemopGrundbewehrung& f) {
+int Bemop_Grundbewehrung(const StbSeite& s, int r, const BemopGrundbewehrung& f) {
   const int x0 = s.x0;
   const bool als_wert = *f.vorgabe == 0;
   if (!als_wert) {
@@ -222,23 +222,23 @@ int Bemop_Grundbewehrung(const Ec2Seite& s, int r, const BemopGrundbewehrung& f)
   const int wert_farbe = als_wert ? s.stil.farbe_text : grau;
   const int stab_farbe = als_wert ? grau : s.stil.farbe_text;
   Add_Radiobutton_to_View_Area(s.area, x0 + 103, r, "", s.stil.font_normal, s.stil.farbe_text, 0, f.vorgabe,
-                               Ec2Seite::Frei(true));
+                               StbSeite::Frei(true));
   Add_Float_Field_to_View_Area(s.area, x0 + 108, r, f.wert, "%6.2f", s.stil.font_normal, wert_farbe,
-                               Ec2Seite::Frei(als_wert));
+                               StbSeite::Frei(als_wert));
   s.Farbtext(x0 + 168, r, "cm²/m"_cp, s.stil.font_normal, wert_farbe);
   Add_Radiobutton_to_View_Area(s.area, x0 + 250, r, "     ", s.stil.font_normal, s.stil.farbe_text, 1, f.vorgabe,
-                               Ec2Seite::Frei(true));
+                               StbSeite::Frei(true));
   s.Text(x0 + 250, r, "Ø"_cp);
   for (int i = 0; i < EC2_STABDURCHMESSER_ANZAHL; ++i) f.stab_auswahl[i] = {BLUE_CI, Get_EC2_Stabtext(i)};
   s.Auswahl(x0 + 270, r, f.stab_auswahl, 2, EC2_STABDURCHMESSER_ANZAHL, f.stab, !als_wert);
   s.Farbtext(x0 + 320, r, "/", s.stil.font_normal, stab_farbe);
   Add_Float_Field_to_View_Area(s.area, x0 + 340, r, f.abstand, "%4.0f", s.stil.font_normal, stab_farbe,
-                               Ec2Seite::Frei(!als_wert));
+                               StbSeite::Frei(!als_wert));
   s.Farbtext(x0 + 385, r, "cm", s.stil.font_normal, stab_farbe);
   return r;
 }
 
-int Bemop_Strebenwinkel(const Ec2Seite& s, int letzte, int p, const BemopStrebenwinkel& f) {
+int Bemop_Strebenwinkel(const StbSeite& s, int letzte, int p, const BemopStrebenwinkel& f) {
   const int x0 = s.x0;
   const int z = letzte + 25;
   s.Text(x0, z, "Druck-");
@@ -251,7 +251,7 @@ int Bemop_Strebenwinkel(const Ec2Seite& s, int letzte, int p, const BemopStreben
   return z + 24;
 }
 
-int Bemop_Bewehrungswinkel(const Ec2Seite& s, int letzte, double* winkel) {
+int Bemop_Bewehrungswinkel(const StbSeite& s, int letzte, double* winkel) {
   const int z = letzte + 25;
   s.Zweizeilig(z, "Bewehrungs-", "winkel");
   s.Zahl(s.x0 + 90, z, winkel, "  %6.2f");
@@ -259,7 +259,7 @@ int Bemop_Bewehrungswinkel(const Ec2Seite& s, int letzte, double* winkel) {
   return z + 6;
 }
 
-int Bemop_Verbundfuge(const Ec2Seite& s, int letzte, int p, bool mit_breite, int farbe, const BemopFuge& f) {
+int Bemop_Verbundfuge(const StbSeite& s, int letzte, int p, bool mit_breite, int farbe, const BemopFuge& f) {
   const int x0 = s.x0;
   int z = letzte + 25;
   s.Box(x0 + 20, z, "Verbundfuge", f.fuge);
@@ -290,7 +290,7 @@ int Bemop_Verbundfuge(const Ec2Seite& s, int letzte, int p, bool mit_breite, int
   return letzte;
 }
 
-int Bemop_Torsion(const Ec2Seite& s, int letzte, double* wanddicke, const char* notiz) {
+int Bemop_Torsion(const StbSeite& s, int letzte, double* wanddicke, const char* notiz) {
   const int x0 = s.x0;
   const int z = letzte + 25;
   s.Text(x0, z, "Torsion:");

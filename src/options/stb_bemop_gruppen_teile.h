@@ -5,7 +5,7 @@
 #pragma once
 
 #include "options/grade_lists.h"
-#include "options/stb_bemop_ec2_gruppen.h"
+#include "options/stb_bemop_gruppen.h"
 
 #include <initializer_list>
 
@@ -20,7 +20,7 @@ int Bemop_Nicht_Positiv(double* wert);
 // The choice entries of a grade list.
 void Bemop_Auswahl_Von(const BemopListenEintrag* liste, int n, ChoiceEntry* auswahl);
 // One row of a free grade: label with its index, the value, its unit (none if null).
-void Bemop_Wertzeile(const Ec2Seite& s, int y, const char* symbol, const char* index, bool minus, double* wert,
+void Bemop_Wertzeile(const StbSeite& s, int y, const char* symbol, const char* index, bool minus, double* wert,
                      const char* format, const char* einheit);
 
 // The values of a free concrete grade and the identity of a pending recompute click.
@@ -37,7 +37,7 @@ struct BemopFreierBeton {
 };
 // The rows of a free grade from the row a (the row of the field above them), with the recompute
 // buttons and the picture; a pending recompute is done first. Returns the next group's row.
-int Bemop_Freier_Beton(const Ec2Seite& s, int a, const BemopFreierBeton& f);
+int Bemop_Freier_Beton(const StbSeite& s, int a, const BemopFreierBeton& f);
 
 // The creep and shrinkage fields of a page.
 struct BemopKriechen {
@@ -50,7 +50,7 @@ struct BemopKriechen {
 };
 // φ(∞,t0) with its sub-form, φ_eff of the columns (33, 94) and ε_cs,∞ with its sub-form, below
 // the creep check box on row y. Returns the next group's row.
-int Bemop_Kriech_Zeilen(const Ec2Seite& s, int y, int p, double fck, double fcm, const BemopKriechen& f);
+int Bemop_Kriech_Zeilen(const StbSeite& s, int y, int p, double fck, double fcm, const BemopKriechen& f);
 
 // The values of a free steel, with the picture, below the steel row z.
 struct BemopFreierStahl {
@@ -59,17 +59,17 @@ struct BemopFreierStahl {
   double* eps_su;
   double* es;
 };
-int Bemop_Freier_Stahl(const Ec2Seite& s, int z, const BemopFreierStahl& f);
+int Bemop_Freier_Stahl(const StbSeite& s, int z, const BemopFreierStahl& f);
 
 // ---- Bending and shear design ----
 
 constexpr int BEMOP_MINDESTBEW_EINTRAEGE = 4;
 // The minimum-reinforcement choice of product 80 or of the other products, in the colour given;
 // `auswahl` (BEMOP_MINDESTBEW_EINTRAEGE entries) is the page's own list the item points at.
-void Bemop_Mindestbew_Auswahl(const Ec2Seite& s, int y, bool p80, int farbe, ChoiceEntry* auswahl, int* wert);
+void Bemop_Mindestbew_Auswahl(const StbSeite& s, int y, bool p80, int farbe, ChoiceEntry* auswahl, int* wert);
 
 // "Schubbewehrung vermeiden" with its warning while set.
-void Bemop_Schubbew_Vermeiden(const Ec2Seite& s, int y, int* wert);
+void Bemop_Schubbew_Vermeiden(const StbSeite& s, int y, int* wert);
 
 // The lever-arm fields of a page.
 struct BemopHebelarm {
@@ -77,10 +77,10 @@ struct BemopHebelarm {
   double* c_vd;
 };
 // The three radio buttons of the lever arm (32, 56, 58) from row r and "mit c v,D" below them.
-void Bemop_Hebelarm_Radios(const Ec2Seite& s, int r, const BemopHebelarm& f);
+void Bemop_Hebelarm_Radios(const StbSeite& s, int r, const BemopHebelarm& f);
 // The fixed lever-arm forms (33, 105, 242 per direction; 103, 104, 220) from row r; returns the
 // last row, or `letzte` for products without lever-arm rows.
-int Bemop_Hebelarm_Fest(const Ec2Seite& s, int letzte, int p, const BemopHebelarm& f);
+int Bemop_Hebelarm_Fest(const StbSeite& s, int letzte, int p, const BemopHebelarm& f);
 
 // Basic shear reinforcement (33): a value in cm²/m, or bar diameter and spacing; `stab_auswahl`
 // (EC2_STABDURCHMESSER_ANZAHL entries) is the page's own bar list the item points at.
@@ -91,7 +91,7 @@ struct BemopGrundbewehrung {
   double* abstand;  // cm
   ChoiceEntry* stab_auswahl;
 };
-int Bemop_Grundbewehrung(const Ec2Seite& s, int r, const BemopGrundbewehrung& f);
+int Bemop_Grundbewehrung(const StbSeite& s, int r, const BemopGrundbewehrung& f);
 
 // The strut angle rows below `letzte`; returns the last row.
 struct BemopStrebenwinkel {
@@ -99,9 +99,9 @@ struct BemopStrebenwinkel {
   int* vereinfacht;
   double* winkel;
 };
-int Bemop_Strebenwinkel(const Ec2Seite& s, int letzte, int p, const BemopStrebenwinkel& f);
+int Bemop_Strebenwinkel(const StbSeite& s, int letzte, int p, const BemopStrebenwinkel& f);
 // The reinforcement-angle row below `letzte`; returns the last row.
-int Bemop_Bewehrungswinkel(const Ec2Seite& s, int letzte, double* winkel);
+int Bemop_Bewehrungswinkel(const StbSeite& s, int letzte, double* winkel);
 
 // The construction-joint fields of a page.
 struct BemopFuge {
@@ -114,7 +114,7 @@ struct BemopFuge {
 };
 // The joint check box below `letzte` and, while set, surface (in colour `farbe`), tension, width
 // (if `mit_breite`) and the joint's position (32). Returns the last row.
-int Bemop_Verbundfuge(const Ec2Seite& s, int letzte, int p, bool mit_breite, int farbe, const BemopFuge& f);
+int Bemop_Verbundfuge(const StbSeite& s, int letzte, int p, bool mit_breite, int farbe, const BemopFuge& f);
 
 // The torsion rows (effective wall thickness) below `letzte` with their note; returns the last row.
-int Bemop_Torsion(const Ec2Seite& s, int letzte, double* wanddicke, const char* notiz);
+int Bemop_Torsion(const StbSeite& s, int letzte, double* wanddicke, const char* notiz);

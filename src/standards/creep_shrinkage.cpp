@@ -5,6 +5,7 @@
 
 #include "base/cp850.h"
 #include "markup/paragraph_writer.h"
+#include "standards/standard_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,7 @@ const ZementGruppenWerte& Gruppe(int cement_class) {
   return Zement_Gruppen[Zement_Klassen[Klasse(cement_class)].gruppe];
 }
 
-bool Is_Eurocode() { return Kriech_Norm == 4 || Kriech_Norm == 21; }
+bool Is_Eurocode() { return Is_Eurocode_Stb_Norm(Kriech_Norm); }
 
 // t' = min(t, 25550), never negative.
 double Zeit(double t) { return std::clamp(t, 0.0, KRIECH_T_UNENDLICH); }

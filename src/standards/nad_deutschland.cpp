@@ -8,13 +8,6 @@
 
 #include "standards/nad_satz.h"
 
-namespace {
-
-// DIN EN 1992-1-1/NA, Table 4.4DE: c_min,dur of the exposure classes ("---", X0, XC1 .. XS3), cm
-constexpr double C_Min_Dur_DE[NAD_EC2_EXPOSITIONSKLASSEN] = {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
-
-}  // namespace
-
 void Init_Nad_Satz_Deutschland(NadSatz* s) {
   if (s == nullptr) return;
   Init_Nad_Satz_Werte(s);
@@ -26,22 +19,12 @@ void Init_Nad_Satz_Deutschland(NadSatz* s) {
   // EN 1990: Tables NA.A.1.1 and NA.A.1.2(A) to (C) give the recommended building values
   // (γG 1.35/1.00, γQ 1.50, ψ of Table A1.1): nothing differs.
 
-  // EN 1992-1-1 and EN 1992-2: the German rules (DIN 1045-1 column of the part's defaults).
+  // EN 1992-1-1 and EN 1992-2: the German rules (the DIN 1045-1 column of the part's table),
+  // Table 4.4DE and the values of DIN EN 1992-2/NA (the German column).
   NadEc2& c = s->ec2;
-  Init_Nad_Ec2_Norm(1, &c);
+  Init_Nad_Ec2_Deutschland(&c);
   c.basis = NAD_BASIS_DEUTSCHLAND;
   c.version = NAD_EC2_VERSION;
-  for (int k = 0; k < NAD_EC2_EXPOSITIONSKLASSEN; ++k) c.c_min_dur[k] = C_Min_Dur_DE[k];
-  // DIN EN 1992-2/NA: 6.2.2(101), 6.2.3(2), 6.2.3(103), 6.8.7(101), 9.5.2(2); 2.4.2.4(1)
-  c.crdc_2 = 0.15;
-  c.k1_2 = 0.12;
-  c.cot_theta_max_2 = 1.75;
-  c.nu1_2 = 0.75;
-  c.form_nu1_2 = 1;
-  c.k1_ermuedung_2 = 1.0;
-  c.as_min_stuetze_2 = 0.15;
-  c.as_min_stuetze_unten_2 = 0.003;
-  c.gamma_c_bruecke[NAD_EC2_AUSSER] = 1.3;
 
   // EN 1993-1-1/NA, 6.1(1): γM1 = 1.10
   s->ec3.teil1.gamma_m[1] = 1.1;

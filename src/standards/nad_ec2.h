@@ -103,12 +103,17 @@ struct NadEc2 {
   int zusatz_option;      // a further option without a report line (text line 17)
 };
 
+// The table of the stored values and their defaults is nad_ec2_felder.h.
+
 // Base code 0, version 1, the names and the defaults of the Eurocode. Null: nothing.
 void Init_Nad_Ec2(NadEc2* part);
-// Base code 0, version 1, the names; the Eurocode defaults for the codes 4 (EN 1992-1-1) and
-// 21 (EN 1992-2), the defaults of DIN 1045-1 for every other code (the fields DIN 1045-1 does not
+// Base code 0, version 1, the names; the Eurocode defaults for the Eurocode norm codes
+// (`Is_Eurocode_Stb_Norm`: EN 1992-1-1, EN 1992-2), the defaults of DIN 1045-1 for every other code (the fields DIN 1045-1 does not
 // set keep what they held). Null: nothing.
 void Init_Nad_Ec2_Norm(int norm_code, NadEc2* part);
+// The values of the German national annexes (DIN EN 1992-1-1/NA, DIN EN 1992-2/NA) over the
+// Eurocode defaults; base code 0, version 1 (the set sets its own). Null: nothing.
+void Init_Nad_Ec2_Deutschland(NadEc2* part);
 // Copies every field but the section version, the five K and the two further values.
 void Copy_Nad_Ec2(NadEc2* ziel, const NadEc2* quelle);
 // Writes the section body in the current form (version 18); nothing for a null file or part.

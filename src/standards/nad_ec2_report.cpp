@@ -9,6 +9,12 @@
 // 19 slenderness K, 20 bar spacing, 21 to 26 minimum reinforcement (beams, β1, β2, shear,
 // columns, walls), 27 fire, 28 and 29 the fire factors of high-strength concrete, 30 buildings,
 // 31 bridges, 32 imperfection.
+//
+// The tables of EN 1992-1-1 and EN 1992-2 are rows of data (`Berichtszeile`: positions, clause,
+// value format, the field of `NadEc2` as member pointer, meaning) walked in order; the few rows
+// that are not one value (partial factors, exposure classes, redistribution, joints, ...) are
+// written by their own functions named in the rows.
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -20,6 +26,7 @@
 #include "standards/nad_report_line.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_names.h"
+#include "standards/standard_codes.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -92,205 +99,336 @@ std::string Nu(double v, int regel, const char* symbol, const char* fck) {
   return s;
 }
 
-void Tabelle_EN1992_1_1(const Tabelle& t, const NadEc2* p) {
+// One row of a report table, shown when its positions are set (-1: no second position).
+enum class Art : uint8_t {
+  Wert,    // the value of `feld` in `format`
+  Text,    // only the meaning (a second line of the one above)
+  Nu,      // a strength reduction factor: "symbol = value" and "(1 - fck/250)" under rule 2
+  Wahl,    // `format` under option 1 of `regel`; else `format2`, or "symbol s. NA-DE" for a German base
+  Sonder,  // written by `schreiben`
+};
+
+struct Berichtszeile {
+  int8_t pos[2];
+  Art art;
+  const char* klausel;
+  const char* format;     // Wert, Wahl; Nu: the symbol
+  double NadEc2::*feld;
+  const char* bedeutung;
+  bool alpha = false;                 // the value text starts with α
+  int NadEc2::*regel = nullptr;       // Nu, Wahl: the option; Wahl without one: always the second form
+  const char* format2 = nullptr;      // Wahl: the second form; Nu: the strength of the factor
+  const char* na_de = nullptr;        // Wahl: "symbol = " before "s. NA-DE" (null: never)
+  void (*schreiben)(const Tabelle&, const NadEc2&) = nullptr;
+};
+
+using P = NadEc2;
+constexpr int8_t X = -1;
+
+constexpr Berichtszeile Wert(std::initializer_list<int> pos, const char* klausel, const char* format,
+                             double NadEc2::*feld, const char* bedeutung, bool alpha = false) {
+  return {{int8_t(*pos.begin()), int8_t(pos.size() > 1 ? *(pos.begin() + 1) : X)}, Art::Wert, klausel, format, feld,
+          bedeutung, alpha};
+}
+constexpr Berichtszeile Text(std::initializer_list<int> pos, const char* bedeutung) {
+  return {{int8_t(*pos.begin()), int8_t(pos.size() > 1 ? *(pos.begin() + 1) : X)}, Art::Text, "", "", nullptr,
+          bedeutung};
+}
+constexpr Berichtszeile Nu_Zeile(std::initializer_list<int> pos, const char* klausel, const char* symbol,
+                                 double NadEc2::*feld, int NadEc2::*regel, const char* fck, const char* bedeutung) {
+  return {{int8_t(*pos.begin()), int8_t(pos.size() > 1 ? *(pos.begin() + 1) : X)}, Art::Nu, klausel, symbol, feld,
+          bedeutung, false, regel, fck};
+}
+constexpr Berichtszeile Wahl(std::initializer_list<int> pos, const char* klausel, int NadEc2::*regel,
+                             const char* format1, const char* format2, const char* na_de, double NadEc2::*feld,
+                             const char* bedeutung) {
+  return {{int8_t(*pos.begin()), int8_t(pos.size() > 1 ? *(pos.begin() + 1) : X)}, Art::Wahl, klausel, format1, feld,
+          bedeutung, false, regel, format2, na_de};
+}
+constexpr Berichtszeile Sonder(std::initializer_list<int> pos, void (*schreiben)(const Tabelle&, const NadEc2&)) {
+  Berichtszeile z{{int8_t(*pos.begin()), int8_t(pos.size() > 1 ? *(pos.begin() + 1) : X)}, Art::Sonder, "", "",
+                  nullptr, ""};
+  z.schreiben = schreiben;
+  return z;
+}
+
+void Zeile_Schreiben(const Tabelle& t, const NadEc2& p, const Berichtszeile& z) {
+  if (!t.pos[z.pos[0]] || (z.pos[1] >= 0 && !t.pos[z.pos[1]])) return;
+  switch (z.art) {
+    case Art::Wert: {
+      const std::string w = F(z.format, p.*z.feld);
+      t.Zeile(z.klausel, z.alpha ? S(Alpha, w) : w, z.bedeutung);
+      break;
+    }
+    case Art::Text:
+      t.Zeile("", "", z.bedeutung);
+      break;
+    case Art::Nu:
+      t.Zeile(z.klausel, Nu(p.*z.feld, p.*z.regel, z.format, z.format2), z.bedeutung);
+      break;
+    case Art::Wahl: {
+      const bool erste = z.regel && p.*z.regel == 1;
+      std::string w = erste                   ? F(z.format, p.*z.feld)
+                      : z.na_de && p.basis != 0 ? S(z.na_de, NA_DE)
+                                                : F(z.format2, p.*z.feld);
+      t.Zeile(z.klausel, w, z.bedeutung);
+      break;
+    }
+    case Art::Sonder:
+      z.schreiben(t, p);
+      break;
+  }
+}
+
+// ---- the rows of EN 1992-1-1 that are not one value ----
+
+// 2.4.2.4(1): γc and γs of buildings (position 30) or bridges by design situation.
+std::string Gamma(const Tabelle& t, const NadEc2& p, int k) {
   const bool hochbau = t.pos[30] != 0;
-  const double* gc = hochbau ? p->gamma_c : p->gamma_c_bruecke;
-  const double* gs = hochbau ? p->gamma_s : p->gamma_s_bruecke;
-  auto gamma = [&](int k) {
+  const double* gc = hochbau ? p.gamma_c : p.gamma_c_bruecke;
+  const double* gs = hochbau ? p.gamma_s : p.gamma_s_bruecke;
+  char b[80];
+  std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, gc[k], "γ╬\\s╬r"_cp, gs[k]);
+  return b;
+}
+
+void Gamma_Staendig(const Tabelle& t, const NadEc2& p) {
+  t.Zeile("2.4.2.4(1)", "", "Teilsicherheitsbeiwerte für Beton und Betonstahl"_cp);
+  t.Zeile("", Gamma(t, p, 0), "ständige und vorübergehende Bemessungssituation"_cp);
+}
+
+void Gamma_Weitere(const Tabelle& t, const NadEc2& p) {
+  t.Zeile("", Gamma(t, p, 1), "Bemessungssituation für Ermüdung"_cp);
+  t.Zeile("", Gamma(t, p, 2), "Bemessungssituation für Erdbeben"_cp);
+  t.Zeile("", Gamma(t, p, 3), "außergewöhnliche Bemessungssituation"_cp);
+}
+
+void Gamma_Gzg(const Tabelle& t, const NadEc2& p) {
+  char b[80];
+  std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, p.gamma_c_gzg, "γ╬\\s╬r"_cp, p.gamma_s_gzg);
+  t.Zeile("2.4.2.4(2)", b, "Grenzzustand der Gebrauchstauglichkeit");
+}
+
+void Vorspannung(const Tabelle& t, const NadEc2& p) {
+  auto r = [&](double sup, double inf) {
     char b[80];
-    std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, gc[k], "γ╬\\s╬r"_cp, gs[k]);
+    std::snprintf(b, sizeof b, "P╬\\sup╬r = %.2lf, P╬\\inf╬r = %.2lf"_cp, sup, inf);
     return std::string(b);
   };
-  if (t.Zeigen({0})) {
-    t.Zeile("2.4.2.4(1)", "", "Teilsicherheitsbeiwerte für Beton und Betonstahl"_cp);
-    t.Zeile("", gamma(0), "ständige und vorübergehende Bemessungssituation"_cp);
-  }
-  if (t.Zeigen({0, 1})) {
-    t.Zeile("", gamma(1), "Bemessungssituation für Ermüdung"_cp);
-    t.Zeile("", gamma(2), "Bemessungssituation für Erdbeben"_cp);
-    t.Zeile("", gamma(3), "außergewöhnliche Bemessungssituation"_cp);
-  }
-  if (t.Zeigen({0})) {
+  t.Zeile("5.10.9(1)P", "", "Streuung der Vorspannkraft");
+  t.Zeile("", r(p.r_sup_vor, p.r_inf_vor), "Sofortiger oder ohne Verbund");
+  t.Zeile("", r(p.r_sup_nach, p.r_inf_nach), "Nachträglicher Verbund"_cp);
+}
+
+void Expositionsklassen(const Tabelle& t, const NadEc2& p) {
+  t.Zeile("4.4.1.2(5)", "Exp.Kl.  C╬\\min,dur╬r  Δc╬\\dur,γ╬r"_cp, "Mindestbetondeckung in Abhängigkeit von der"_cp);
+  for (int k = 1; k < NAD_EC2_EXPOSITIONSKLASSEN; ++k) {
     char b[80];
-    std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, p->gamma_c_gzg, "γ╬\\s╬r"_cp, p->gamma_s_gzg);
-    t.Zeile("2.4.2.4(2)", b, "Grenzzustand der Gebrauchstauglichkeit");
+    std::snprintf(b, sizeof b, "%5s   %5.2lf     %5.2lf", p.expositionsklasse[k], p.c_min_dur[k], p.dc_dur_gamma[k]);
+    const char* klausel = k == 2 ? "4.4.1.2(6)" : "";
+    const char* bedeutung = k == 1   ? "Expositionsklasse C╬\\min,dur╬r [cm]"_cp
+                            : k == 2 ? "Mindestbetondeckung: additives Sicherheitselement"
+                            : k == 3 ? "Δc╬\\dur,γ╬r [cm]"_cp
+                                     : "";
+    t.Zeile(klausel, b, bedeutung);
   }
-  if (t.Zeigen({0, 31})) {
-    auto r = [&](double sup, double inf) {
-      char b[80];
-      std::snprintf(b, sizeof b, "P╬\\sup╬r = %.2lf, P╬\\inf╬r = %.2lf"_cp, sup, inf);
-      return std::string(b);
-    };
-    t.Zeile("5.10.9(1)P", "", "Streuung der Vorspannkraft");
-    t.Zeile("", r(p->r_sup_vor, p->r_inf_vor), "Sofortiger oder ohne Verbund");
-    t.Zeile("", r(p->r_sup_nach, p->r_inf_nach), "Nachträglicher Verbund"_cp);
+}
+
+void Umlagerung(const Tabelle& t, const NadEc2& p) {
+  const int form[6] = {1, p.form_k2, 1, p.form_k4, 1, 1};
+  for (int k = 0; k < 6; ++k) {
+    char b[80];
+    std::snprintf(b, sizeof b, "k╬\\%d╬r = %-5.2lf%s"_cp, k + 1, p.k_umlagerung[k],
+                  form[k] == 2 ? "(0.6+0.0014/ε╬\\cu2╬r)"_cp : "");
+    t.Zeile(k == 0 ? "5.5(4)" : "", b,
+            k == 0 ? "Umlagerung: Beiwerte zur Ermittlung des erlaubten" : k == 1 ? "Umlagerungsverhältnisses"_cp : "");
   }
-  if (t.Zeigen({2, 30}))
-    t.Zeile("3.1.6(1)P", S(Alpha, F("╬\\cc╬r = %-5.2lf"_cp, p->alpha_cc)), "Abminderungsbeiwert für die Betondruckfestigkeit"_cp);
-  if (t.Zeigen({3, 30}))
-    t.Zeile("3.1.6(2)P", S(Alpha, F("╬\\ct╬r = %-5.2lf"_cp, p->alpha_ct)), "Abminderungsbeiwert für die Betonzugfestigkeit"_cp);
-  if (t.Zeigen({6})) {
-    t.Zeile("4.4.1.2(5)", "Exp.Kl.  C╬\\min,dur╬r  Δc╬\\dur,γ╬r"_cp, "Mindestbetondeckung in Abhängigkeit von der"_cp);
-    for (int k = 1; k < NAD_EC2_EXPOSITIONSKLASSEN; ++k) {
-      char b[80];
-      std::snprintf(b, sizeof b, "%5s   %5.2lf     %5.2lf", p->expositionsklasse[k], p->c_min_dur[k], p->dc_dur_gamma[k]);
-      const char* klausel = k == 2 ? "4.4.1.2(6)" : "";
-      const char* bedeutung = k == 1   ? "Expositionsklasse C╬\\min,dur╬r [cm]"_cp
-                              : k == 2 ? "Mindestbetondeckung: additives Sicherheitselement"
-                              : k == 3 ? "Δc╬\\dur,γ╬r [cm]"_cp
-                                       : "";
-      t.Zeile(klausel, b, bedeutung);
-    }
-    t.Zeile("4.4.1.2(7)", F("Δc╬\\dur,st╬r = %-5.2lf"_cp, p->dc_dur_st), "Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]");
-    t.Zeile("4.4.1.2(8)", F("Δc╬\\dur,add╬r = %-5.2lf"_cp, p->dc_dur_add), "Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]"_cp);
-    t.Zeile("4.4.1.3(1)P", F("Δc╬\\dev╬r = %-5.2lf"_cp, p->dc_dev), "Vorhaltemaß für die Betondeckung [cm]"_cp);
+}
+
+void Fugen(const Tabelle& t, const NadEc2& p) {
+  for (int j = 0; j < NAD_EC2_FUGEN; ++j) {
+    char w[80], b[100];
+    std::snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, p.fuge_c[j], p.fuge_mu[j], p.fuge_nu[j]);
+    std::snprintf(b, sizeof b, j == 0 ? "Fugen: Rauhigkeitsbeiwerte für %se Fugen"_cp : "%se Fugen", p.fuge[j]);
+    t.Zeile(j == 0 ? "6.2.5(1)" : "", w, b);
   }
-  if (t.Zeigen({32})) t.Zeile("5.2(6)", F("θ╬\\0╬r = 1/%-5.0lf"_cp, p->theta0_nenner), "Imperfektion: Grundwert der Schiefstellung");
-  if (t.Zeigen({7})) {
-    const int form[6] = {1, p->form_k2, 1, p->form_k4, 1, 1};
-    for (int k = 0; k < 6; ++k) {
-      char b[80];
-      std::snprintf(b, sizeof b, "k╬\\%d╬r = %-5.2lf%s"_cp, k + 1, p->k_umlagerung[k],
-                    form[k] == 2 ? "(0.6+0.0014/ε╬\\cu2╬r)"_cp : "");
-      t.Zeile(k == 0 ? "5.5(4)" : "", b,
-              k == 0 ? "Umlagerung: Beiwerte zur Ermittlung des erlaubten" : k == 1 ? "Umlagerungsverhältnisses"_cp : "");
-    }
+}
+
+void Biegeschlankheit(const Tabelle& t, const NadEc2& p) {
+  const char* systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"_cp};
+  for (int k = 0; k < 5; ++k) {
+    char b[80];
+    std::snprintf(b, sizeof b, "K╬\\%-11.11s╬r = %-5.2lf"_cp, systeme[k], p.K[k]);
+    t.Zeile(k == 0 ? "7.4.2(2)" : "", b,
+            k == 0   ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
+            : k == 1 ? "Beiwert zur Berücksichtigung des statischen Systems"_cp
+                     : "");
   }
-  if (t.Zeigen({8})) {
-    std::string w = p->regel_lambda_lim == 1 ? F("λ╬\\lim╬r = %-5.2lf"_cp, p->lambda_lim)
-                    : p->basis == 0          ? F("λ╬\\lim╬r = %-5.2lf / n╬/1/2╬r"_cp, p->lambda_lim)
-                                             : S("λ╬\\lim╬r = "_cp, NA_DE);
-    t.Zeile("5.8.3.1(1)", w, "Grenzwert der Schlankheit für Einzeldruckglieder"_cp);
+}
+
+// 9.2.1.1(1): under the formula of the Eurocode also its lower limit.
+void Mindestbewehrung_Balken(const Tabelle& t, const NadEc2& p) {
+  const char* bedeutung = "Mindestbewehrung für Balken und Platten [cm²]"_cp;
+  if (p.regel_as_min_balken == 1) {
+    t.Zeile("9.2.1.1(1)", F("A╬\\s,min╬r = %-5.2lf"_cp, p.as_min_balken), bedeutung);
+  } else if (p.basis == 0) {
+    t.Zeile("9.2.1.1(1)", F("A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d"_cp, p.as_min_balken), bedeutung);
+    t.Zeile("", F("        ≥ %-6.4lf b╬\\t╬r d"_cp, p.as_min_balken_unten), "");
+  } else {
+    t.Zeile("9.2.1.1(1)", S("A╬\\s,min╬r = "_cp, NA_DE), bedeutung);
   }
-  if (t.Zeigen({9})) {
-    t.Zeile("5.8.6(3)", F("γ╬\\cE╬r = %-5.2lf"_cp, p->gamma_cE), "Teilsicherheitsbeiwert für den E-Modul beim Nachweis");
-    t.Zeile("", "", "der Knicksicherheit (Th. II. O. im Zust. 2)");
-  }
-  if (t.Zeigen({10, 30})) {
-    t.Zeile("6.2.2(1)", F("C╬\\Rd,c╬r = %5.2lf/γ╬\\c╬r"_cp, p->crdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    t.Zeile("", p->form_nu_min == 1 ? F("ν╬\\min╬r = %-5.3lf"_cp, p->nu_min)
-                                    : F("ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r"_cp, p->nu_min),
-            "");
-    t.Zeile("", F("k╬\\1╬r = %-5.2lf"_cp, p->k1_querkraft), "");
-  }
-  if (t.Zeigen({10}))
-    t.Zeile("6.2.2(6)", Nu(p->nu_v, p->form_nu_v, "ν╬\\V╬r"_cp, "f╬\\ck╬r"_cp), "Festigkeitsabminderungsbeiwert für Querkraft"_cp);
-  if (t.Zeigen({11}))
-    t.Zeile("6.3.2(4)", Nu(p->nu_t, p->form_nu_v, "ν╬\\T╬r"_cp, "f╬\\ck╬r"_cp), "Festigkeitsabminderungsbeiwert für Torsion"_cp);
-  if (t.Zeigen({10, 30})) {
-    t.Zeile("6.2.3(2)", F("min cot θ = %-5.2lf"_cp, p->cot_theta_min), "untere Grenze der Druckstrebenneigung");
-    t.Zeile("", F("max cot θ = %-5.2lf"_cp, p->cot_theta_max), "obere Grenze der Druckstrebenneigung");
-    t.Zeile("6.2.3(3)", S(Alpha, F("╬\\cw╬r = %-5.2lf"_cp, p->alpha_cw)),
-            "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt"_cp);
-    t.Zeile("", Nu(p->nu1, p->form_nu1, "ν╬\\1╬r"_cp, "f╬\\ck╬r"_cp), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit"_cp);
-  }
-  if (t.Zeigen({10, 15})) {
-    t.Zeile("6.2.4(4)", F("cot θ╬\\fz╬r = %-5.2lf"_cp, p->cot_theta_fz), "Anschlüsse: Druckstrebenneigung für Zuggurte"_cp);
-    t.Zeile("", F("cot θ╬\\fd╬r = %-5.2lf"_cp, p->cot_theta_fd), "Anschlüsse: Druckstrebenneigung für Druckgurte"_cp);
-    t.Zeile("6.2.4(6)", F("k = %-5.2lf", p->k_anschluss), "Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne"_cp);
-    t.Zeile("", "", "Anschlussbewehrung");
-  }
-  if (t.Zeigen({10, 16})) {
-    for (int j = 0; j < NAD_EC2_FUGEN; ++j) {
-      char w[80], b[100];
-      std::snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, p->fuge_c[j], p->fuge_mu[j], p->fuge_nu[j]);
-      std::snprintf(b, sizeof b, j == 0 ? "Fugen: Rauhigkeitsbeiwerte für %se Fugen"_cp : "%se Fugen", p->fuge[j]);
-      t.Zeile(j == 0 ? "6.2.5(1)" : "", w, b);
-    }
-  }
-  if (t.Zeigen({17}))
-    t.Zeile("6.8.4(1)", F("γ╬\\F,fat╬r = %-5.2lf"_cp, p->gamma_f_fat), "Ermüdung: Sicherheitsbeiwert für die Einwirkungen"_cp);
-  if (t.Zeigen({17, 30})) {
-    t.Zeile("6.8.7(1)", F("k╬\\1╬r = %-5.2lf"_cp, p->k1_ermuedung), "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des"_cp);
-    t.Zeile("", "", "Betons");
-  }
-  if (t.Zeigen({18})) {
-    t.Zeile("7.3.4(3)", F("k╬\\3╬r = %-5.2lf"_cp, p->k3_riss), "Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei");
-    t.Zeile("", "", "abgeschlossenem Rissbild");
-    t.Zeile("", F("k╬\\4╬r = %-5.3lf"_cp, p->k4_riss), "Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei");
-    t.Zeile("", "", "abgeschlossenem Rissbild");
-  }
-  if (t.Zeigen({19})) {
-    const char* systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"_cp};
-    for (int k = 0; k < 5; ++k) {
-      char b[80];
-      std::snprintf(b, sizeof b, "K╬\\%-11.11s╬r = %-5.2lf"_cp, systeme[k], p->K[k]);
-      t.Zeile(k == 0 ? "7.4.2(2)" : "", b,
-              k == 0   ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
-              : k == 1 ? "Beiwert zur Berücksichtigung des statischen Systems"_cp
-                       : "");
-    }
-  }
-  if (t.Zeigen({20})) {
-    t.Zeile("8.2(2)", F("k╬\\1╬r = %-5.2lf"_cp, p->k1_stababstand), "Stababstände: Beiwert für den lichten Abstand zwischen"_cp);
-    t.Zeile("", "", "parallelen Betonstählen oder Stahllagen"_cp);
-  }
-  if (t.Zeigen({21})) {
-    const char* bedeutung = "Mindestbewehrung für Balken und Platten [cm²]"_cp;
-    if (p->regel_as_min_balken == 1) {
-      t.Zeile("9.2.1.1(1)", F("A╬\\s,min╬r = %-5.2lf"_cp, p->as_min_balken), bedeutung);
-    } else if (p->basis == 0) {
-      t.Zeile("9.2.1.1(1)", F("A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d"_cp, p->as_min_balken), bedeutung);
-      t.Zeile("", F("        ≥ %-6.4lf b╬\\t╬r d"_cp, p->as_min_balken_unten), "");
-    } else {
-      t.Zeile("9.2.1.1(1)", S("A╬\\s,min╬r = "_cp, NA_DE), bedeutung);
-    }
-  }
-  if (t.Zeigen({22})) {
-    t.Zeile("9.2.1.2(1)", F("β╬\\1╬r = %-5.2lf"_cp, p->beta1), "Mindeststützmomente an gelenkigen Endauflagern:"_cp);
-    t.Zeile("", "", "Anteil des größten Feldmoments am Stützmoment"_cp);
-  }
-  if (t.Zeigen({23})) {
-    t.Zeile("9.2.1.4(1)", F("β╬\\2╬r = %-5.2lf"_cp, p->beta2), "Verankerung der unteren Bewehrung an Endauflagern:");
-    t.Zeile("", "", "Mindestanteil der größten Feldbewehrung an der unteren Bew."_cp);
-  }
-  if (t.Zeigen({24})) {
-    std::string w = p->regel_rho_w_min == 1 ? F("ρ╬\\w,min╬r = %-5.3lf"_cp, p->rho_w_min)
-                    : p->basis == 0         ? F("ρ╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r/f╬\\yk╬r"_cp, p->rho_w_min)
-                                            : S("ρ╬\\w,min╬r = "_cp, NA_DE);
-    t.Zeile("9.2.2(5)", w, "Mindestbewehrungsgrad der Querkraftbewehrung");
-  }
-  if (t.Zeigen({25, 30})) {
-    t.Zeile("9.5.2(2)", p->regel_as_min_stuetze == 1 ? F("A╬\\s,min╬r = %-5.2lf"_cp, p->as_min_stuetze)
-                                                     : F("A╬\\s,min╬r = %5.3lf N╬\\Ed╬r/f╬\\yd╬r"_cp, p->as_min_stuetze),
-            "Mindestbewehrung für Stützen [cm²]"_cp);
-    if (p->as_min_stuetze_unten > 0.0001) t.Zeile("", F("        ≥ %-5.3lf A╬\\c╬r"_cp, p->as_min_stuetze_unten), "");
-  }
-  if (t.Zeigen({26})) {
-    std::string w = p->regel_as_vmin_wand == 1 ? F("A╬\\s,vmin╬r = %-5.2lf"_cp, p->as_vmin_wand)
-                    : p->basis == 0            ? F("A╬\\s,vmin╬r = %5.3lf A╬\\c╬r"_cp, p->as_vmin_wand)
-                                               : S("A╬\\s,vmin╬r = "_cp, NA_DE);
-    t.Zeile("9.6.2(1)", w, "Vertikale Mindestbewehrung für Wände [cm²]"_cp);
-  }
-  if (t.Zeigen({4})) {
-    t.Zeile("11.3.5(1)", S(Alpha, F("╬\\lcc╬r = %-5.2lf"_cp, p->alpha_lcc)), "Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit"_cp);
-    t.Zeile("11.3.5(2)", S(Alpha, F("╬\\lct╬r = %-5.2lf"_cp, p->alpha_lct)), "Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit"_cp);
-  }
-  if (t.Zeigen({14})) {
-    t.Zeile("11.6.1(1)", F("C╬\\lRd,c╬r = %4.2lf/γ╬\\c╬r"_cp, p->clrdc), "Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    t.Zeile("", p->form_nu_lmin == 1 ? F("ν╬\\l,min╬r = %-5.3lf"_cp, p->nu_lmin)
-                                     : F("ν╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r"_cp, p->nu_lmin),
-            "");
-    t.Zeile("", F("k╬\\l1╬r = %4.2lf"_cp, p->kl1), "");
-    t.Zeile("11.6.1(2)", Nu(p->nu_l_v, p->form_nu_l, "ν╬\\l╬r"_cp, "η╬\\1╬r f╬\\lck╬r"_cp),
-            "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft"_cp);
-  }
-  if (t.Zeigen({12}))
-    t.Zeile(t.Zeigen({14}) ? "" : "11.6.1(2)", Nu(p->nu_l_t, p->form_nu_l, "ν╬\\l╬r"_cp, "η╬\\1╬r f╬\\lck╬r"_cp),
-            "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion"_cp);
-  if (t.Zeigen({14})) {
-    t.Zeile("11.6.2(1)", Nu(p->nu1l, p->form_nu1l, "ν╬\\1l╬r"_cp, "η╬\\1╬r f╬\\lck╬r"_cp), "Leichtbeton: Beiwert zur Ermittlung der maximalen");
-    t.Zeile("", "", "Querkrafttragfähigkeit"_cp);
-  }
-  if (t.Zeigen({5})) {
-    t.Zeile("12.3.1(1)", S(Alpha, F("╬\\cc,pl╬r = %-5.2lf"_cp, p->alpha_cc_pl)), "unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit"_cp);
-    t.Zeile("", S(Alpha, F("╬\\ct,pl╬r = %-5.2lf"_cp, p->alpha_ct_pl)), "unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit"_cp);
-  }
-  if (t.Zeigen({13})) {
-    t.Zeile("12.6.3(2)", p->basis != 0 ? S("k╬\\p╬r = "_cp, NA_DE) : F("k╬\\p╬r = %-5.2lf"_cp, p->k_p),
-            "unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung");
-    t.Zeile("", "", "bei der Querkraftbemessung");
-  }
+}
+
+// 9.5.2(2): the lower limit only where its factor is not 0.
+void Stuetzen_Unten(const Tabelle& t, double unten) {
+  if (unten > 0.0001) t.Zeile("", F("        ≥ %-5.3lf A╬\\c╬r"_cp, unten), "");
+}
+void Stuetzen_Unten_1(const Tabelle& t, const NadEc2& p) { Stuetzen_Unten(t, p.as_min_stuetze_unten); }
+void Stuetzen_Unten_2(const Tabelle& t, const NadEc2& p) { Stuetzen_Unten(t, p.as_min_stuetze_unten_2); }
+
+// 11.6.1(2), torsion: its clause where the shear line above has none.
+void Leicht_Torsion(const Tabelle& t, const NadEc2& p) {
+  t.Zeile(t.Zeigen({14}) ? "" : "11.6.1(2)", Nu(p.nu_l_t, p.form_nu_l, "ν╬\\l╬r"_cp, "η╬\\1╬r f╬\\lck╬r"_cp),
+          "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion"_cp);
+}
+
+constexpr const char* FCK = "f╬\\ck╬r"_cp;
+constexpr const char* FLCK = "η╬\\1╬r f╬\\lck╬r"_cp;
+constexpr const char* NU_MIN_1 = "ν╬\\min╬r = %-5.3lf"_cp;
+constexpr const char* NU_MIN_2 = "ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r"_cp;
+constexpr const char* AS_STUETZE_1 = "A╬\\s,min╬r = %-5.2lf"_cp;
+constexpr const char* AS_STUETZE_2 = "A╬\\s,min╬r = %5.3lf N╬\\Ed╬r/f╬\\yd╬r"_cp;
+constexpr const char* AS_STUETZE = "Mindestbewehrung für Stützen [cm²]"_cp;
+
+void Spannungsbeiwerte_2(const Tabelle& t, const NadEc2& p) {
+  const double* k = p.k_72_2;
+  t.Zeile("7.2(102)", F("k╬\\1╬r = %-5.2lf"_cp, k[0]), "Beiwert zur Ermittlung der zul. Betondruckspannung");
+  t.Zeile("7.2(3)", F("k╬\\2╬r = %-5.2lf"_cp, k[1]), "Beiwert zur Ermittlung der Betondruckspannung für"_cp);
+  t.Zeile("", "", "lineares Kriechen");
+  t.Zeile("", F("k╬\\3╬r = %-5.2lf"_cp, k[2]), "Beiwert zur Ermittlung der Stahlspannung");
+  t.Zeile("", F("k╬\\4╬r = %-5.2lf"_cp, k[3]), "Beiwert zur Ermittlung der Stahlspannung für"_cp);
+  t.Zeile("", "", "indirekte Einwirkungen");
+  t.Zeile("", F("k╬\\5╬r = %-5.2lf"_cp, k[4]), "Beiwert zur Ermittlung der Spannstahlspannung");
+}
+
+// EN 1992-1-1 in the order of its clauses.
+constexpr Berichtszeile EN1992_1_1[] = {
+    Sonder({0}, &Gamma_Staendig),
+    Sonder({0, 1}, &Gamma_Weitere),
+    Sonder({0}, &Gamma_Gzg),
+    Sonder({0, 31}, &Vorspannung),
+    Wert({2, 30}, "3.1.6(1)P", "╬\\cc╬r = %-5.2lf"_cp, &P::alpha_cc, "Abminderungsbeiwert für die Betondruckfestigkeit"_cp,
+         true),
+    Wert({3, 30}, "3.1.6(2)P", "╬\\ct╬r = %-5.2lf"_cp, &P::alpha_ct, "Abminderungsbeiwert für die Betonzugfestigkeit"_cp,
+         true),
+    Sonder({6}, &Expositionsklassen),
+    Wert({6}, "4.4.1.2(7)", "Δc╬\\dur,st╬r = %-5.2lf"_cp, &P::dc_dur_st,
+         "Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]"),
+    Wert({6}, "4.4.1.2(8)", "Δc╬\\dur,add╬r = %-5.2lf"_cp, &P::dc_dur_add,
+         "Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]"_cp),
+    Wert({6}, "4.4.1.3(1)P", "Δc╬\\dev╬r = %-5.2lf"_cp, &P::dc_dev, "Vorhaltemaß für die Betondeckung [cm]"_cp),
+    Wert({32}, "5.2(6)", "θ╬\\0╬r = 1/%-5.0lf"_cp, &P::theta0_nenner, "Imperfektion: Grundwert der Schiefstellung"),
+    Sonder({7}, &Umlagerung),
+    Wahl({8}, "5.8.3.1(1)", &P::regel_lambda_lim, "λ╬\\lim╬r = %-5.2lf"_cp, "λ╬\\lim╬r = %-5.2lf / n╬/1/2╬r"_cp,
+         "λ╬\\lim╬r = "_cp, &P::lambda_lim, "Grenzwert der Schlankheit für Einzeldruckglieder"_cp),
+    Wert({9}, "5.8.6(3)", "γ╬\\cE╬r = %-5.2lf"_cp, &P::gamma_cE, "Teilsicherheitsbeiwert für den E-Modul beim Nachweis"),
+    Text({9}, "der Knicksicherheit (Th. II. O. im Zust. 2)"),
+    Wert({10, 30}, "6.2.2(1)", "C╬\\Rd,c╬r = %5.2lf/γ╬\\c╬r"_cp, &P::crdc,
+         "Beiwerte zur Ermittlung des Querkraftwiderstandes"),
+    Wahl({10, 30}, "", &P::form_nu_min, NU_MIN_1, NU_MIN_2, nullptr, &P::nu_min, ""),
+    Wert({10, 30}, "", "k╬\\1╬r = %-5.2lf"_cp, &P::k1_querkraft, ""),
+    Nu_Zeile({10}, "6.2.2(6)", "ν╬\\V╬r"_cp, &P::nu_v, &P::form_nu_v, FCK,
+             "Festigkeitsabminderungsbeiwert für Querkraft"_cp),
+    Nu_Zeile({11}, "6.3.2(4)", "ν╬\\T╬r"_cp, &P::nu_t, &P::form_nu_v, FCK, "Festigkeitsabminderungsbeiwert für Torsion"_cp),
+    Wert({10, 30}, "6.2.3(2)", "min cot θ = %-5.2lf"_cp, &P::cot_theta_min, "untere Grenze der Druckstrebenneigung"),
+    Wert({10, 30}, "", "max cot θ = %-5.2lf"_cp, &P::cot_theta_max, "obere Grenze der Druckstrebenneigung"),
+    Wert({10, 30}, "6.2.3(3)", "╬\\cw╬r = %-5.2lf"_cp, &P::alpha_cw,
+         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt"_cp, true),
+    Nu_Zeile({10, 30}, "", "ν╬\\1╬r"_cp, &P::nu1, &P::form_nu1, FCK,
+             "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit"_cp),
+    Wert({10, 15}, "6.2.4(4)", "cot θ╬\\fz╬r = %-5.2lf"_cp, &P::cot_theta_fz,
+         "Anschlüsse: Druckstrebenneigung für Zuggurte"_cp),
+    Wert({10, 15}, "", "cot θ╬\\fd╬r = %-5.2lf"_cp, &P::cot_theta_fd, "Anschlüsse: Druckstrebenneigung für Druckgurte"_cp),
+    Wert({10, 15}, "6.2.4(6)", "k = %-5.2lf", &P::k_anschluss,
+         "Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne"_cp),
+    Text({10, 15}, "Anschlussbewehrung"),
+    Sonder({10, 16}, &Fugen),
+    Wert({17}, "6.8.4(1)", "γ╬\\F,fat╬r = %-5.2lf"_cp, &P::gamma_f_fat,
+         "Ermüdung: Sicherheitsbeiwert für die Einwirkungen"_cp),
+    Wert({17, 30}, "6.8.7(1)", "k╬\\1╬r = %-5.2lf"_cp, &P::k1_ermuedung,
+         "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des"_cp),
+    Text({17, 30}, "Betons"),
+    Wert({18}, "7.3.4(3)", "k╬\\3╬r = %-5.2lf"_cp, &P::k3_riss, "Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei"),
+    Text({18}, "abgeschlossenem Rissbild"),
+    Wert({18}, "", "k╬\\4╬r = %-5.3lf"_cp, &P::k4_riss, "Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei"),
+    Text({18}, "abgeschlossenem Rissbild"),
+    Sonder({19}, &Biegeschlankheit),
+    Wert({20}, "8.2(2)", "k╬\\1╬r = %-5.2lf"_cp, &P::k1_stababstand,
+         "Stababstände: Beiwert für den lichten Abstand zwischen"_cp),
+    Text({20}, "parallelen Betonstählen oder Stahllagen"_cp),
+    Sonder({21}, &Mindestbewehrung_Balken),
+    Wert({22}, "9.2.1.2(1)", "β╬\\1╬r = %-5.2lf"_cp, &P::beta1, "Mindeststützmomente an gelenkigen Endauflagern:"_cp),
+    Text({22}, "Anteil des größten Feldmoments am Stützmoment"_cp),
+    Wert({23}, "9.2.1.4(1)", "β╬\\2╬r = %-5.2lf"_cp, &P::beta2, "Verankerung der unteren Bewehrung an Endauflagern:"),
+    Text({23}, "Mindestanteil der größten Feldbewehrung an der unteren Bew."_cp),
+    Wahl({24}, "9.2.2(5)", &P::regel_rho_w_min, "ρ╬\\w,min╬r = %-5.3lf"_cp,
+         "ρ╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r/f╬\\yk╬r"_cp, "ρ╬\\w,min╬r = "_cp, &P::rho_w_min,
+         "Mindestbewehrungsgrad der Querkraftbewehrung"),
+    Wahl({25, 30}, "9.5.2(2)", &P::regel_as_min_stuetze, AS_STUETZE_1, AS_STUETZE_2, nullptr, &P::as_min_stuetze,
+         AS_STUETZE),
+    Sonder({25, 30}, &Stuetzen_Unten_1),
+    Wahl({26}, "9.6.2(1)", &P::regel_as_vmin_wand, "A╬\\s,vmin╬r = %-5.2lf"_cp, "A╬\\s,vmin╬r = %5.3lf A╬\\c╬r"_cp,
+         "A╬\\s,vmin╬r = "_cp, &P::as_vmin_wand, "Vertikale Mindestbewehrung für Wände [cm²]"_cp),
+    Wert({4}, "11.3.5(1)", "╬\\lcc╬r = %-5.2lf"_cp, &P::alpha_lcc,
+         "Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit"_cp, true),
+    Wert({4}, "11.3.5(2)", "╬\\lct╬r = %-5.2lf"_cp, &P::alpha_lct,
+         "Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit"_cp, true),
+    Wert({14}, "11.6.1(1)", "C╬\\lRd,c╬r = %4.2lf/γ╬\\c╬r"_cp, &P::clrdc,
+         "Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes"),
+    Wahl({14}, "", &P::form_nu_lmin, "ν╬\\l,min╬r = %-5.3lf"_cp, "ν╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r"_cp,
+         nullptr, &P::nu_lmin, ""),
+    Wert({14}, "", "k╬\\l1╬r = %4.2lf"_cp, &P::kl1, ""),
+    Nu_Zeile({14}, "11.6.1(2)", "ν╬\\l╬r"_cp, &P::nu_l_v, &P::form_nu_l, FLCK,
+             "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft"_cp),
+    Sonder({12}, &Leicht_Torsion),
+    Nu_Zeile({14}, "11.6.2(1)", "ν╬\\1l╬r"_cp, &P::nu1l, &P::form_nu1l, FLCK, "Leichtbeton: Beiwert zur Ermittlung der maximalen"),
+    Text({14}, "Querkrafttragfähigkeit"_cp),
+    Wert({5}, "12.3.1(1)", "╬\\cc,pl╬r = %-5.2lf"_cp, &P::alpha_cc_pl,
+         "unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit"_cp, true),
+    Wert({5}, "", "╬\\ct,pl╬r = %-5.2lf"_cp, &P::alpha_ct_pl,
+         "unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit"_cp, true),
+    Wahl({13}, "12.6.3(2)", nullptr, "", "k╬\\p╬r = %-5.2lf"_cp, "k╬\\p╬r = "_cp, &P::k_p,
+         "unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung"),
+    Text({13}, "bei der Querkraftbemessung"),
+};
+
+// EN 1992-2 (bridges) in the order of its clauses.
+constexpr Berichtszeile EN1992_2[] = {
+    Wert({2}, "3.1.6(101)P", "╬\\cc╬r = %-5.2lf"_cp, &P::alpha_cc_2, "Abminderungsbeiwert für die Betondruckfestigkeit"_cp,
+         true),
+    Wert({3}, "3.1.6(102)P", "╬\\ct╬r = %-5.2lf"_cp, &P::alpha_ct_2, "Abminderungsbeiwert für die Betonzugfestigkeit"_cp,
+         true),
+    Wert({10}, "6.2.2(101)", "C╬\\Rd,c╬r = %5.2lf/γ╬\\c╬r"_cp, &P::crdc_2,
+         "Beiwerte zur Ermittlung des Querkraftwiderstandes"),
+    Wahl({10}, "", &P::form_nu_min_2, NU_MIN_1, NU_MIN_2, nullptr, &P::nu_min_2, ""),
+    Wert({10}, "", "k╬\\1╬r = %-5.2lf"_cp, &P::k1_2, ""),
+    Wert({10}, "6.2.3(2)", "min cot θ = %-5.2lf"_cp, &P::cot_theta_min_2, "untere Grenze der Druckstrebenneigung"),
+    Wert({10}, "", "max cot θ = %-5.2lf"_cp, &P::cot_theta_max_2, "obere Grenze der Druckstrebenneigung"),
+    Wert({10}, "6.2.3(103)", "╬\\cw╬r = %-5.2lf"_cp, &P::alpha_cw_2,
+         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt"_cp, true),
+    Nu_Zeile({10}, "", "ν╬\\1╬r"_cp, &P::nu1_2, &P::form_nu1_2, FCK,
+             "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit"_cp),
+    Wert({17}, "6.8.7(101)", "k╬\\1╬r = %-5.2lf"_cp, &P::k1_ermuedung_2,
+         "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des"_cp),
+    Text({17}, "Betons"),
+    Sonder({2}, &Spannungsbeiwerte_2),
+    Wahl({25}, "9.5.2(2)", &P::regel_as_min_stuetze_2, AS_STUETZE_1, AS_STUETZE_2, nullptr, &P::as_min_stuetze_2,
+         AS_STUETZE),
+    Sonder({25}, &Stuetzen_Unten_2),
+};
+
+void Tabelle_EN1992_1_1(const Tabelle& t, const NadEc2* p) {
+  for (const Berichtszeile& z : EN1992_1_1) Zeile_Schreiben(t, *p, z);
 }
 
 void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
@@ -323,42 +461,9 @@ void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
 
 void Tabelle_EN1992_2(const Tabelle& t, const NadEc2* p) {
   FILE* r = t.r;
-  Titel_Block(r, 21);
+  Titel_Block(r, STB_NORM_EN1992_2);
   Tabellen_Kopf(r);
-  if (t.Zeigen({2})) t.Zeile("3.1.6(101)P", S(Alpha, F("╬\\cc╬r = %-5.2lf"_cp, p->alpha_cc_2)), "Abminderungsbeiwert für die Betondruckfestigkeit"_cp);
-  if (t.Zeigen({3})) t.Zeile("3.1.6(102)P", S(Alpha, F("╬\\ct╬r = %-5.2lf"_cp, p->alpha_ct_2)), "Abminderungsbeiwert für die Betonzugfestigkeit"_cp);
-  if (t.Zeigen({10})) {
-    t.Zeile("6.2.2(101)", F("C╬\\Rd,c╬r = %5.2lf/γ╬\\c╬r"_cp, p->crdc_2), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    t.Zeile("", p->form_nu_min_2 == 1 ? F("ν╬\\min╬r = %-5.3lf"_cp, p->nu_min_2)
-                                      : F("ν╬\\min╬r = %6.4lf/γ╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r"_cp, p->nu_min_2),
-            "");
-    t.Zeile("", F("k╬\\1╬r = %-5.2lf"_cp, p->k1_2), "");
-    t.Zeile("6.2.3(2)", F("min cot θ = %-5.2lf"_cp, p->cot_theta_min_2), "untere Grenze der Druckstrebenneigung");
-    t.Zeile("", F("max cot θ = %-5.2lf"_cp, p->cot_theta_max_2), "obere Grenze der Druckstrebenneigung");
-    t.Zeile("6.2.3(103)", S(Alpha, F("╬\\cw╬r = %-5.2lf"_cp, p->alpha_cw_2)),
-            "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt"_cp);
-    t.Zeile("", Nu(p->nu1_2, p->form_nu1_2, "ν╬\\1╬r"_cp, "f╬\\ck╬r"_cp), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit"_cp);
-  }
-  if (t.Zeigen({17})) {
-    t.Zeile("6.8.7(101)", F("k╬\\1╬r = %-5.2lf"_cp, p->k1_ermuedung_2), "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des"_cp);
-    t.Zeile("", "", "Betons");
-  }
-  if (t.Zeigen({2})) {
-    const double* k = p->k_72_2;
-    t.Zeile("7.2(102)", F("k╬\\1╬r = %-5.2lf"_cp, k[0]), "Beiwert zur Ermittlung der zul. Betondruckspannung");
-    t.Zeile("7.2(3)", F("k╬\\2╬r = %-5.2lf"_cp, k[1]), "Beiwert zur Ermittlung der Betondruckspannung für"_cp);
-    t.Zeile("", "", "lineares Kriechen");
-    t.Zeile("", F("k╬\\3╬r = %-5.2lf"_cp, k[2]), "Beiwert zur Ermittlung der Stahlspannung");
-    t.Zeile("", F("k╬\\4╬r = %-5.2lf"_cp, k[3]), "Beiwert zur Ermittlung der Stahlspannung für"_cp);
-    t.Zeile("", "", "indirekte Einwirkungen");
-    t.Zeile("", F("k╬\\5╬r = %-5.2lf"_cp, k[4]), "Beiwert zur Ermittlung der Spannstahlspannung");
-  }
-  if (t.Zeigen({25})) {
-    t.Zeile("9.5.2(2)", p->regel_as_min_stuetze_2 == 1 ? F("A╬\\s,min╬r = %-5.2lf"_cp, p->as_min_stuetze_2)
-                                                       : F("A╬\\s,min╬r = %5.3lf N╬\\Ed╬r/f╬\\yd╬r"_cp, p->as_min_stuetze_2),
-            "Mindestbewehrung für Stützen [cm²]"_cp);
-    if (p->as_min_stuetze_unten_2 > 0.0001) t.Zeile("", F("        ≥ %-5.3lf A╬\\c╬r"_cp, p->as_min_stuetze_unten_2), "");
-  }
+  for (const Berichtszeile& z : EN1992_2) Zeile_Schreiben(t, *p, z);
   Print_If_Open(r, "#END_OF_TEXT\n");
 }
 
@@ -391,7 +496,7 @@ void Print_Nad_Ec2_Parameter(FILE* r) {
   int pos[NAD_EC2_POSITIONEN];
   Select_Nad_Ec2_Ausgabe(pos);
   const Tabelle t{r, pos};
-  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s", Get_Norm_Name(4, 0, 0));
+  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s", Get_Norm_Name(STB_NORM_EN1992_1_1, 0, 0));
   Print_If_Open(r, ", NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Nad_Satz_Name());
   ZEV_setYPositionCM(r, 1, -0.5f);
   Tabellen_Kopf(r);

@@ -19,6 +19,11 @@ enum StbNormcode {
   STB_NORM_EN1992_2 = 21,
 };
 
+// The Eurocode norm codes of the reinforced-concrete design (EN 1992-1-1 and EN 1992-2).
+constexpr bool Is_Eurocode_Stb_Norm(int norm_code) {
+  return norm_code == STB_NORM_EN1992_1_1 || norm_code == STB_NORM_EN1992_2;
+}
+
 // Decodes a standard code in place into its check kind (the units digit; 71 and 81 give 11,
 // 72 and 82 give 17) and sets the family flags: A DIN-Fachbericht 102, B Eurocode (families
 // 4 and 8), C never set, D EN 1992-2. All flags are cleared first. Returns 1 for a code of the

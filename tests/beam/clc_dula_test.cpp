@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "beam/calc_protocol.h"
+#include "beam/recovery_point.h"
+#include "beam_fixture.h"
 #include "beam/clc_dula.h"
 #include "beam/clc_dula_loads.h"
 #include "beam/clc_dula_protocol.h"
@@ -91,9 +93,10 @@ int Count(const ClcDulaCondition* c) {
   return n;
 }
 
-class ClcDulaTest : public ::testing::Test {
+class ClcDulaTest : public beam_test::BeamRunTest {
  protected:
   void SetUp() override {
+    BeamRunTest::SetUp();
     ClcDula_Reset();
     Events.clear();
     Protocol.clear();
@@ -104,6 +107,7 @@ class ClcDulaTest : public ::testing::Test {
   void TearDown() override {
     ClcDula_Reset();
     ClcDula_SetProtocolHook(nullptr);
+    BeamRunTest::TearDown();
   }
   // A problem of the wall's kind: components {0, 2, 4} over the length.
   void Define(double length, ClcDulaCallbacks table = Table()) {
@@ -336,14 +340,17 @@ TEST_F(ClcDulaTest, FiveHundredLoadCasesAtMost) {
   EXPECT_EQ(ClcDula_GetLoadCaseIndex(&cases[7]), 7);
   EXPECT_EQ(ClcDula_GetLoadCase(499), &cases[499]);
 
+  // The 501st load case: the two lines on standard output, then a fatal message in the message
+  // list, so the run fails; nothing is defined.
   testing::internal::CaptureStdout();
-  ClcDula_DefinePointLoad(&cases[500], 1.0, 1, &values);
+  EXPECT_EQ(CalcMsg_Protected([&] { ClcDula_DefinePointLoad(&cases[500], 1.0, 1, &values); }), CALCMSG_FATAL_VALUE);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "maximale Anzahl von Lastf\xE4llen erreicht\nClcDula_DefineLoad: ilf < 0\n");
   testing::internal::CaptureStdout();
-  ClcDula_DefineStuev(&cases[501], 3.0, &values);
+  EXPECT_EQ(CalcMsg_Protected([&] { ClcDula_DefineStuev(&cases[501], 3.0, &values); }), CALCMSG_FATAL_VALUE);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("maximale Anzahl von Lastf\xE4llen erreicht\nClcDula_DefineStuev: ilf < 0\n"), std::string::npos);
+  EXPECT_NE(out.find("maximale Anzahl von Lastf\xE4llen erreicht\nClcDula_DefineLoad: ilf < 0\n"), std::string::npos);
+  EXPECT_NE(Read(Path("NMSG.ZEV")).find(" Fehler : maximale Anzahl von Lastf\x84llen (500) erreicht\n"), std::string::npos);
   ClcDula_GetLoadCaseTable(&count, &table);
   EXPECT_EQ(count, 500);
   EXPECT_EQ(ClcDula_GetLoadCase(500), nullptr);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <sstream>
 
 #include "nad_test_support.h"
 #include "standards/nad_ec0.h"
 #include "standards/nad_ec2.h"
+#include "standards/nad_ec2_felder.h"
 #include "standards/nad_ec3.h"
 #include "standards/nad_ec5.h"
 #include "standards/nad_ec6.h"
@@ -292,6 +294,38 @@ TEST(NadEc2, Comparison) {
   EXPECT_EQ(Compare_Nad_Ec2(&a, &b), 0);
   b.form_nu1 = 1;
   EXPECT_EQ(Compare_Nad_Ec2(&a, &b), 1);
+}
+
+TEST(NadEc2, EveryTableRowIsOneFieldStoredOnceAndCompared) {
+  // Each row names its own field of the record; each value written is read back into the same
+  // field; a change of any compared row makes the parts differ.
+  NadEc2 a;
+  Init_Nad_Ec2(&a);
+  const auto felder = Get_Nad_Ec2_Felder();
+  std::set<const void*> stellen;
+  int n = 0;
+  for (const NadEc2Feld& f : felder) {
+    if (f.merkmale & NAD_EC2_VERSIONSZEILE) continue;
+    const void* stelle = f.d ? static_cast<void*>(f.d(a)) : static_cast<void*>(f.i(a));
+    EXPECT_TRUE(stellen.insert(stelle).second) << "row " << n;
+    ++n;
+    // distinct values; the int options stay small integers
+    Set_Nad_Ec2_Feld_Wert(a, f, f.i ? 1 + n % 3 : 0.001 * n + 0.5);
+  }
+  a.basis = 0;  // a German base code would fix k_hochfest and k_m at 1.0 on reading
+  std::string text = Geschrieben([&](FILE* f) { Write_Nad_Ec2(f, &a); });
+  NadEc2 b;
+  ASSERT_EQ(Lies(text, &b, Read_Nad_Ec2), NAD_LESEN_OK);
+  for (const NadEc2Feld& f : felder) {
+    if (f.merkmale & NAD_EC2_VERSIONSZEILE) continue;
+    EXPECT_NEAR(Get_Nad_Ec2_Feld_Wert(b, f), Get_Nad_Ec2_Feld_Wert(a, f), 1e-6) << f.klausel;
+  }
+  for (const NadEc2Feld& f : felder) {
+    if (f.merkmale & (NAD_EC2_VERSIONSZEILE | NAD_EC2_NICHT_VERGLICHEN)) continue;
+    NadEc2 c = a;
+    Set_Nad_Ec2_Feld_Wert(c, f, Get_Nad_Ec2_Feld_Wert(a, f) + 1);
+    EXPECT_EQ(Compare_Nad_Ec2(&a, &c), 1) << f.klausel;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,453 @@
+// The element library of the beam analysis (see grb_element.h): element records and their
+// preparation, the section values of an element, the section and iteration slots, the
+// settings and the callback table.
+#include "beam/grb_element.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/cp850.h"
+#include "beam/clc_dula_state.h"
+#include "beam/dula_beam.h"
+#include "beam/grb_library.h"
+#include "beam/grb_shift.h"
+
+namespace grb {
+
+GrbLibraryState& State() {
+  static GrbLibraryState state;
+  return state;
+}
+
+// ---- section values ----------------------------------------------------------------------
+
+void Default_Section_Values(double* sv, double t) {
+  std::fill(sv, sv + GRB_SV_COUNT, 0.0);
+  sv[GRB_SV_T] = t;
+  sv[GRB_SV_A] = 0.01;
+  sv[GRB_SV_IT] = 1.22e-7;
+  sv[GRB_SV_IW] = 1e-7;
+  sv[GRB_SV_IY] = 2e-5;
+  sv[GRB_SV_IZ] = 1e-5;
+  sv[21] = 1e-7;
+}
+
+// The section values of the section at relative position t of its element, in m-based units.
+void Section_Values_At(const ClcDulaSectionData* s, double t, double* sv) {
+  double q[BEAM_SV_COUNT] = {};
+  const double position = t * s->re + (1.0 - t) * s->ra;
+  if (Beam_GetSectionValues(Beam_Of(s), position, 0, q) == 0) {
+    Default_Section_Values(sv, t);
+    return;
+  }
+  sv[0] = t;
+  sv[1] = q[4];
+  sv[2] = 0.01 * q[5];
+  sv[3] = 0.01 * q[6];
+  sv[4] = 0.01 * q[7];
+  sv[5] = 0.01 * q[8];
+  sv[6] = 1e-4 * q[9];
+  sv[7] = 1e-8 * q[12];
+  sv[8] = 1e-12 * q[13];
+  sv[9] = q[18];
+  sv[10] = 0.01 * q[19];
+  sv[11] = 0.01 * q[20];
+  sv[12] = 1e-6 * q[21];
+  sv[13] = 1e-6 * q[22];
+  sv[14] = 1e-8 * q[23];
+  sv[15] = 1e-8 * q[24];
+  sv[16] = 1e-8 * q[25];
+  sv[17] = 1e-4 * q[26];
+  sv[18] = 1e-8 * q[27];
+  sv[19] = 1e-10 * q[28];
+  sv[20] = 1e-10 * q[29];
+  sv[21] = 1e-12 * q[30];
+  // Second-order torsion coefficients.
+  double p = 0.01 * q[15], r = 0.01 * q[16];
+  const double angle = sv[1] - sv[9];
+  if (angle != 0.0) {
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const double p2 = p * c - r * sn, r2 = r * c + p * sn;
+    p = p2;
+    r = r2;
+  }
+  const double dy = sv[10] - sv[2], dz = sv[11] - sv[3];
+  sv[22] = dy * p + dz * r + 1e-4 * q[14];
+  sv[23] = p - dz * q[17];
+  sv[24] = r + dy * q[17];
+  sv[25] = q[17];
+}
+
+void Section_Values(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv) {
+  if (e->kind == 0 || std::fabs(t) <= 1e-6) {
+    std::copy(e->sv[0], e->sv[0] + GRB_SV_COUNT, sv);
+  } else if (std::fabs(t - 1.0) <= 1e-6) {
+    std::copy(e->sv[1], e->sv[1] + GRB_SV_COUNT, sv);
+  } else {
+    Section_Values_At(s, t, sv);
+  }
+}
+
+[[noreturn]] void Refuse(const ClcDulaSectionData* s, GrbElement* e, const char* what) {
+  e->state = -1;
+  ClcDula_State().failed = 1;
+  CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "Stab x = %.3f bis %.3f m: %s"_cp, s->xa, s->xe, what);
+  std::abort();  // not reached: a fatal message does not return
+}
+
+// The stiffnesses the selected fields need must be positive and finite.
+void Check_Stiffness(const ClcDulaSectionData* s, GrbElement* e, const double* sv) {
+  const GrbModel& m = M();
+  char text[160];
+  auto bad = [](double v) { return !(std::isfinite(v) && v > 0.0); };
+  if (bad(e->L)) Refuse(s, e, "Stablänge ist nicht positiv"_cp);
+  if ((m.flags & GRB_AXIAL) && bad(e->E * sv[GRB_SV_A])) {
+    std::snprintf(text, sizeof text, "Dehnsteifigkeit EA = %g ist nicht positiv"_cp, e->E * sv[GRB_SV_A]);
+    Refuse(s, e, text);
+  }
+  if ((m.flags & GRB_BENDING_XZ) && bad(e->E * sv[GRB_SV_IY])) {
+    std::snprintf(text, sizeof text, "Biegesteifigkeit EIy = %g ist nicht positiv"_cp, e->E * sv[GRB_SV_IY]);
+    Refuse(s, e, text);
+  }
+  if ((m.flags & GRB_BENDING_XY) && bad(e->E * sv[GRB_SV_IZ])) {
+    std::snprintf(text, sizeof text, "Biegesteifigkeit EIz = %g ist nicht positiv"_cp, e->E * sv[GRB_SV_IZ]);
+    Refuse(s, e, text);
+  }
+  if ((m.flags & (GRB_TORSION | GRB_WARPING)) && bad(e->G * sv[GRB_SV_IT])) {
+    std::snprintf(text, sizeof text, "Torsionssteifigkeit GIt = %g ist nicht positiv"_cp, e->G * sv[GRB_SV_IT]);
+    Refuse(s, e, text);
+  }
+}
+
+// ---- node-vector helpers ------------------------------------------------------------------
+
+// A vector of 11 components turned into DOF ordinates (absent components dropped).
+void Gather(const double* components, double* dof) {
+  const GrbModel& m = M();
+  for (int c = 0; c < 11; ++c)
+    if (m.selected[c]) dof[m.index_of[c]] = components[c];
+}
+void Spread(const double* dof, double* components) {
+  const GrbModel& m = M();
+  std::fill(components, components + 11, 0.0);
+  for (int i = 0; i < m.n; ++i) components[m.components[i]] = dof[i];
+}
+
+// Ordinates at a point of application carried to the axis (forces) or displacements of the
+// axis carried to the point (kind 1), times the factor, added to out.
+void Shift_Load(const double* ordinates, const double* point, int kind, double factor, double* out) {
+  if (point == nullptr || (point[0] == 0.0 && point[1] == 0.0 && point[2] == 0.0)) {
+    for (int i = 0; i < N(); ++i) out[i] += factor * ordinates[i];
+    return;
+  }
+  double c[11], shifted[11] = {};
+  Spread(ordinates, c);
+  for (double& v : c) v *= factor;
+  const bool offset = point != nullptr && (point[0] != 0.0 || point[1] != 0.0 || point[2] != 0.0);
+  if (!offset)
+    std::copy(c, c + 11, shifted);
+  else if (kind == 1)
+    Grb_ShiftDisplacements(point, 0.0, c, shifted);
+  else
+    Grb_ShiftForces(point, 0.0, c, shifted, nullptr, 0);
+  double dof[GRB_MAX_DOF] = {};
+  Gather(shifted, dof);
+  for (int i = 0; i < N(); ++i) out[i] += dof[i];
+}
+
+// ---- section slots -----------------------------------------------------------------------
+
+void Init_Section(ClcDulaSectionData* s) {
+  if (s == nullptr) return;
+  if (Beam_Of(s) != nullptr) {
+    // Every beam section is subdivided by the core's element count: type 1 + the beam's
+    // section kind (0 constant, 1 varying), never 0.
+    s->type = 1 + Beam_GetSectionInfo(Beam_Of(s));
+  }
+  if (s->element != nullptr) {
+    Element_Of(s)->state = 0;
+    return;
+  }
+  GrbElement* e = new (std::nothrow) GrbElement{};
+  if (e == nullptr) CalcMsg_OutOfMemory();
+  e->kind = 1;
+  s->element = e;
+}
+
+void Free_Section(ClcDulaSectionData* s) {
+  if (s == nullptr) return;
+  GrbElement* e = Element_Of(s);
+  if (e != nullptr) {
+    delete e->springs;
+    delete e;
+  }
+  s->element = nullptr;
+}
+
+// Sum of the distributed springs of a section in its axes, referred to the shear centre:
+// k_x, k_yy, k_zz, k_yz, k_θ, r_yy, r_zz, r_yz, k_ω.
+struct SpringSummary {
+  double shear_y = 0.0, shear_z = 0.0;  // m
+  double k[9] = {};
+  bool found = false;
+};
+
+int Spring_Sum_Callback(ClcDulaCondition* c, void* user) {
+  if (c->kind != CLCDULA_COND_ALONG) return 1;
+  SpringSummary* sum = static_cast<SpringSummary*>(user);
+  const GrbFederDef* d = static_cast<const GrbFederDef*>(c->values);
+  const DulaBeam* beam = Beam_Of(c->section);
+  if (d == nullptr || d->line == nullptr || beam == nullptr) return 1;
+  double point[3], angles[3], k[11];
+  if (BeamBond_LineSpring(beam, d->line, (c->ra + c->re) / 2, point, angles, k) == 0) return 1;
+  const double g = angles[0];
+  double a = 0.01 * point[1] - sum->shear_y, b = 0.01 * point[2] - sum->shear_z;
+  double cs = 1.0, sn = 0.0;
+  if (std::fabs(g) >= 1e-5) {
+    cs = std::cos(g);
+    sn = std::sin(g);
+    const double a2 = a * cs + b * sn, b2 = b * cs - a * sn;
+    a = a2;
+    b = b2;
+  }
+  sum->k[0] += k[0];
+  sum->k[1] += k[1] * cs * cs + k[2] * sn * sn;
+  sum->k[2] += k[2] * cs * cs + k[1] * sn * sn;
+  sum->k[3] += (k[2] - k[1]) * cs * sn;
+  sum->k[4] += k[3] + k[2] * a * a + k[1] * b * b;
+  sum->k[5] += k[4] * cs * cs + k[5] * sn * sn;
+  sum->k[6] += k[5] * cs * cs + k[4] * sn * sn;
+  sum->k[7] += (k[5] - k[4]) * cs * sn;
+  sum->k[8] += k[6] + k[4] * a * a + k[5] * b * b;
+  sum->found = true;
+  return 1;
+}
+
+int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
+  static double Graded[6];
+  *count = 0;
+  *table = nullptr;
+  GrbElement* e = Grb_PrepareElement(s);
+  if (e == nullptr || e->state != 1 || !(e->L > 0.0)) return 0;
+  const double L = e->L;
+  const double d = s->re - s->ra;
+  int b = 0;
+  if (d > 0.0) {
+    double h = 0.5 * L / d;
+    if (State().mesh[0] > 0.0 && h > State().mesh[0]) h = State().mesh[0];
+    if (L > h) {
+      const int m = static_cast<int>(std::trunc(L / h + 0.5));
+      b = m < 2 ? 0 : ((m + 1) & ~1);
+    }
+  }
+  double sv[GRB_SV_COUNT];
+  Section_Values(s, e, 0.5, sv);
+  const GrbModel& m = M();
+  double lambda_a = 2 * L, lambda_b = 2 * L;
+  if ((m.flags & GRB_AXIAL) && (m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sv[GRB_SV_A] > 0.0) {
+    const double iy = sv[GRB_SV_IY], iz = sv[GRB_SV_IZ], iyz = sv[GRB_SV_IYZ];
+    double imin = (iy + iz) / 2 - std::sqrt((iy - iz) * (iy - iz) / 4 + iyz * iyz);
+    if (imin < 0.0) imin = 0.0;
+    const double scale = State().mesh[4] > 0.0 ? 0.001 * State().mesh[4] : 0.001;
+    double chi = M_PI * std::sqrt(imin / (sv[GRB_SV_A] * scale));
+    if (State().mesh[3] > 0.0) chi *= State().mesh[3];
+    lambda_b = std::min(lambda_b, chi);
+  }
+  if (m.flags & GRB_WARPING) {
+    if (e->E > 0.0 && e->G * sv[GRB_SV_IT] > 0.0) {
+      const double q = 100 * m.beam_length * m.beam_length * sv[GRB_SV_IT] * 1e-6 * e->G / e->E;
+      double chi = std::sqrt(std::max(sv[GRB_SV_IW], q) * e->E / (e->G * sv[GRB_SV_IT]));
+      if (State().mesh[1] > 0.0) chi *= State().mesh[1];
+      lambda_a = std::min(lambda_a, chi);
+    }
+  } else if (m.flags & GRB_TORSION) {
+    lambda_b = std::min(lambda_b, L / 4);
+  }
+  // Distributed springs shorten the characteristic lengths (c the spring criterion).
+  SpringSummary sum;
+  sum.shear_y = sv[4];
+  sum.shear_z = sv[5];
+  if (ClcDula_ForEachCondition(s, Spring_Sum_Callback, &sum) != 0 && sum.found) {
+    const double lmin = 0.02 * L, c = State().mesh[2] > 0.0 ? State().mesh[2] : 1.0;
+    auto lower = [&](double& lambda, double mu) {
+      if (mu > 0.0 && c < lambda * mu) lambda = std::min(lambda, std::max(c / mu, lmin));
+    };
+    const double A = sv[GRB_SV_A], iy = sv[GRB_SV_IY], iz = sv[GRB_SV_IZ];
+    if ((m.flags & GRB_AXIAL) && sum.k[0] > 1e-4 && A * e->E > 0.0) lower(lambda_a, std::sqrt(sum.k[0] / (A * e->E)));
+    if ((m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sum.k[1] + sum.k[2] > 2e-4 && e->E * (iy + iz) > 0.0)
+      lower(lambda_b, std::pow((sum.k[1] + sum.k[2]) / 8 / (e->E * (iy + iz) / 2), 0.25));
+    const double GIt = e->G * sv[GRB_SV_IT];
+    if ((m.flags & GRB_WARPING) && sum.k[4] > 1e-4 && e->E > 0.0) {
+      const double q = 100 * m.beam_length * m.beam_length * sv[GRB_SV_IT] * 1e-6 * e->G / e->E;
+      const double iw = std::max(sv[GRB_SV_IW], q);
+      if (GIt * GIt < 4 * sum.k[4] * iw * e->E) lower(lambda_a, std::pow(sum.k[4] / (iw * e->E), 0.25));
+    } else if ((m.flags & GRB_TORSION) && sum.k[4] > 1e-4 && GIt > 0.0) {
+      lower(lambda_a, std::sqrt(sum.k[4] / GIt));
+    }
+    if ((m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sum.k[5] + sum.k[6] > 2e-4 && e->E * (iy + iz) > 0.0)
+      lower(lambda_a, std::cbrt((sum.k[5] + sum.k[6]) / 2 / (e->E * (iy + iz) / 2)));
+  }
+  if (lambda_b < L) {
+    const double lambda = std::max(lambda_b, 10 * ClcDulaTolerance);
+    const double r = std::max(lambda / L, 0.01);
+    const int k = static_cast<int>(std::trunc(1 / r + 0.9));
+    if (k > 1) b = std::max(b, (k + 1) & ~1);
+  }
+  if (lambda_a < L) {
+    const double lambda = std::max(lambda_a, 10 * ClcDulaTolerance);
+    const double r = std::max(lambda / L, 0.01);
+    const int k = static_cast<int>(std::trunc(1 / r + 0.9));
+    if (k < 6) {
+      b = std::max(b, k);
+    } else if (k < 9) {
+      const double g = std::min(L / k, L / 7);
+      Graded[0] = g, Graded[1] = 1.5 * g, Graded[2] = L - 5 * g, Graded[3] = 1.5 * g;
+      *count = 4;
+      *table = Graded;
+    } else {
+      const double g = std::min(L / k, L / 13);
+      Graded[0] = g, Graded[1] = 1.5 * g, Graded[2] = 2.5 * g, Graded[3] = L - 10 * g, Graded[4] = 2.5 * g,
+      Graded[5] = 1.5 * g;
+      *count = 6;
+      *table = Graded;
+    }
+  }
+  return b;
+}
+
+// ---- iteration slots ---------------------------------------------------------------------
+
+int Iteration_Mode(int flags) {
+  State().mode = 0;
+  if ((flags & 3) == 0) return 1;
+  // Load collectives need second-order theory with iteration: not in this version.
+  CalcMsg_Print(0, CALCMSG_SEVERITY_WARNING,
+                "Lastkollektive nach Theorie II. Ordnung werden in dieser Version nicht berechnet"_cp);
+  return -1;
+}
+
+void Begin_Step(int step, int nrhs) {
+  State().step = step;
+  State().rhs = nrhs;
+}
+
+void Begin_Section(ClcDulaSectionData* s) {
+  GrbElement* e = Grb_PrepareElement(s);
+  if (e == nullptr) return;
+  if (State().step == 0) {
+    // A record's load arrays count only under their flags and are zeroed when a load first
+    // arrives (`Touch`): clearing the flags empties every record.
+    e->records.resize(static_cast<size_t>(std::max(State().rhs, 0)));
+    for (GrbLastfall& r : e->records) r.flags = 0;
+  }
+  if (e->springs != nullptr) {
+    const int flags = e->springs->flags;
+    *e->springs = GrbFederMatrizen{};
+    e->springs->flags = flags;
+  }
+}
+
+int Test_Convergence(ClcDulaSectionData*, ClcDulaDeviation*) { return 1; }
+void End_Step() {}
+void End_Iteration(int, int) {}
+
+int No_Support(ClcDulaSectionData*, double*, double*) { return 0; }
+
+}  // namespace grb
+
+namespace {
+
+using namespace grb;
+
+void Load_Changed(ClcDulaLoadData* l) { Init_Load(l); }
+int Load_Rhs(ClcDulaLoadData* l, int i, double f) { return Apply_Load(l, i, f); }
+int Element_Rhs(ClcDulaSectionData* s, int i, double* out) { return Grb_ElementLoadVector(s, i, out); }
+int Element_Matrix_Slot(ClcDulaSectionData* s, double* K) { return Grb_ElementStiffness(s, K); }
+int Iteration_Steps(int flags) { return Iteration_Mode(flags); }
+
+const ClcDulaCallbacks Table = [] {
+  ClcDulaCallbacks t{};
+  t.section_changed = Init_Section;
+  t.subdivide = Subdivide_Section;
+  t.section_freed = Free_Section;
+  t.load_changed = Load_Changed;
+  t.load_freed = Free_Load;
+  t.load_rhs = Load_Rhs;
+  t.condition_prepare = Prepare_Conditions;
+  t.stuev_vector = Stuev_Values;
+  t.element_matrix = Element_Matrix_Slot;
+  t.element_rhs = Element_Rhs;
+  t.support_matrix = nullptr;
+  t.bound_support = No_Support;
+  t.element_displacements = Store_Solution;
+  t.element_node_forces = Node_Forces;
+  t.internal_forces = Point_Results;
+  t.support_results = Support_Results;
+  t.spring_results = nullptr;
+  t.condition_changed = Init_Condition;
+  t.condition_freed = Free_Condition;
+  t.condition_matrix = Line_Spring_Stiffness;
+  t.point_condition_matrix = Point_Spring_Stiffness;
+  t.step_begin = Begin_Step;
+  t.step_end = End_Step;
+  t.section_step_begin = Begin_Section;
+  t.section_converged = Test_Convergence;
+  t.iteration_steps = Iteration_Steps;
+  t.iteration_end = End_Iteration;
+  return t;
+}();
+
+}  // namespace
+
+const ClcDulaCallbacks* Grb_Callbacks() { return &Table; }
+
+void Grb_SetIterationSettings(const GrbSchrittParameter& settings) { State().iteration = settings; }
+const GrbSchrittParameter& Grb_IterationSettings() { return State().iteration; }
+int Grb_Mode() { return State().mode; }
+
+void Grb_SetMeshSettings(const double* s) {
+  if (s != nullptr) std::copy(s, s + 5, State().mesh);
+}
+
+GrbElement* Grb_PrepareElement(ClcDulaSectionData* s) {
+  using namespace grb;
+  GrbElement* e = Element_Of(s);
+  if (e == nullptr) return nullptr;
+  if (e->state != 0) return e;
+  DulaBeam* beam = Beam_Of(s);
+  if (beam == nullptr) return e;
+  DulaBeamSectionData material{};
+  if (Beam_GetSectionData(beam, &material) == 0 || material.d == 0.0) {
+    e->L = e->L_true = s->xe - s->xa;
+    Refuse(s, e, "Material des Stabes ist nicht angegeben");
+  }
+  e->kind = material.kind;
+  e->load_matrix_ready = 0;
+  e->E = material.a / material.d;
+  e->G = material.b / material.d;
+  e->alpha_t = material.c;
+  e->L = e->L_true = s->xe - s->xa;
+  Section_Values_At(s, 0.0, e->sv[0]);
+  if (e->kind == 0)
+    std::copy(e->sv[0], e->sv[0] + GRB_SV_COUNT, e->sv[1]);
+  else
+    Section_Values_At(s, 1.0, e->sv[1]);
+  // Axis rotations and an inclined axis would need the element transformation.
+  double ey[2], ez[2];
+  for (int k = 0; k < 2; ++k) {
+    const double t = k == 0 ? s->ra : s->re;
+    ey[k] = 0.01 * ((1 - t) * beam->axis_start[1] + t * beam->axis_end[1]) + e->sv[k][10];
+    ez[k] = 0.01 * ((1 - t) * beam->axis_start[2] + t * beam->axis_end[2]) + e->sv[k][11];
+  }
+  if (std::fabs(beam->rotation) > 1e-4 || std::fabs(e->sv[0][9]) > 1e-4 || std::fabs(e->sv[1][9]) > 1e-4 ||
+      std::fabs(ey[1] - ey[0]) > 1e-6 || std::fabs(ez[1] - ez[0]) > 1e-6)
+    Refuse(s, e, "gedrehte oder geneigte Stabachsen werden in dieser Version nicht berechnet");
+  Check_Stiffness(s, e, e->sv[0]);
+  if (e->kind != 0) Check_Stiffness(s, e, e->sv[1]);
+  e->state = 1;
+  return e;
+}
+

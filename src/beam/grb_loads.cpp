@@ -1,0 +1,216 @@
+// The element library's loads (see grb_element.h): the load items and element-side load
+// records, the application of a load piece to its element's load-case record, and the
+// right-hand side of an element.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "beam/grb_library.h"
+
+namespace grb {
+
+// ---- load records ------------------------------------------------------------------------
+
+GrbLast* Item_Of(const ClcDulaLoadData* l) { return l != nullptr ? static_cast<GrbLast*>(l->values) : nullptr; }
+GrbElementLast* Piece_Of(const ClcDulaLoadData* l) {
+  return l != nullptr ? static_cast<GrbElementLast*>(l->unused_1) : nullptr;
+}
+
+void Init_Load(ClcDulaLoadData* l) {
+  if (l != nullptr) Attach<GrbElementLast>(Item_Of(l), l->unused_1, &GrbElementLast::load_class);
+}
+
+void Free_Load(ClcDulaLoadData* l) {
+  if (l != nullptr) Release<GrbElementLast, GrbLast>(l->values, l->unused_1);
+}
+
+void Stuev_Values(int, void* values, double* out) {
+  const GrbLast* item = static_cast<const GrbLast*>(values);
+  if (item == nullptr || item->type != 4) return;
+  for (int i = 0; i < N(); ++i) out[i] += 0.001 * item->start[i];
+}
+
+void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
+  const GrbLast* item = Item_Of(l);
+  const int n = N();
+  const double xa = l->ra, xe = l->re;
+  p->load_class = item->type;
+  auto lerp = [&](const double* a, const double* b, double t, double* out, int count, double factor) {
+    for (int i = 0; i < count; ++i) out[i] = factor * (a[i] * (1.0 - t) + b[i] * t);
+  };
+  switch (item->type) {
+    case 1:
+    case 4:
+    case 5: {
+      const double t = l->side == CLCDULA_SIDE_END ? 1.0 : 0.0;
+      lerp(item->start, item->end, t, p->start, n, 1.0);
+      std::copy(p->start, p->start + n, p->end);
+      lerp(item->start_vector, item->end_vector, t, p->start_point, 3, 1.0);
+      std::copy(p->start_point, p->start_point + 3, p->end_point);
+      break;
+    }
+    case 10:
+      p->load_class = 2;
+      lerp(item->start, item->end, xa, p->start, n, e->sv[0][GRB_SV_A]);
+      lerp(item->start, item->end, xe, p->end, n, e->sv[1][GRB_SV_A]);
+      // At the centroid, relative to the reference point of the element.
+      p->start_point[0] = p->end_point[0] = 0.0;
+      p->start_point[1] = e->sv[0][2] - e->sv[0][10];
+      p->start_point[2] = e->sv[0][3] - e->sv[0][11];
+      p->end_point[1] = e->sv[1][2] - e->sv[1][10];
+      p->end_point[2] = e->sv[1][3] - e->sv[1][11];
+      break;
+    default:
+      lerp(item->start, item->end, xa, p->start, n, 1.0);
+      lerp(item->start, item->end, xe, p->end, n, 1.0);
+      lerp(item->start_vector, item->end_vector, xa, p->start_point, 3, 1.0);
+      lerp(item->start_vector, item->end_vector, xe, p->end_point, 3, 1.0);
+  }
+  p->state = 1;
+}
+
+int Apply_Load(ClcDulaLoadData* l, int i, double f) {
+  if (State().step != 0 || l == nullptr) return 0;
+  GrbElement* e = Grb_PrepareElement(l->section);
+  GrbElementLast* p = Piece_Of(l);
+  if (e == nullptr || p == nullptr || Item_Of(l) == nullptr || i < 0 || i >= static_cast<int>(e->records.size())) return 0;
+  if (p->state != 1) Prepare_Piece(l, e, p);
+  GrbLastfall& r = e->records[i];
+  const int side = l->side;
+  // The two load arrays of a flag, zeroed when the flag is set first.
+  auto touch = [&r](int flag, double (&arrays)[2][GRB_MAX_DOF]) {
+    if (!(r.flags & flag)) std::memset(arrays, 0, sizeof arrays);
+    r.flags |= flag;
+  };
+  switch (p->load_class) {
+    case 1:
+      if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
+      touch(GRB_LF_NODAL, r.nodal);
+      if (side == CLCDULA_SIDE_START)
+        Shift_Load(p->start, p->start_point, 0, f, r.nodal[0]);
+      else if (side == CLCDULA_SIDE_END)
+        Shift_Load(p->end, p->end_point, 0, f, r.nodal[1]);
+      else
+        return 0;
+      r.flags |= GRB_LF_NODAL;
+      return 1;
+    case 2:
+      touch(GRB_LF_LOAD1, r.load1);
+      Shift_Load(p->start, p->start_point, 0, f, r.load1[0]);
+      Shift_Load(p->end, p->end_point, 0, f, r.load1[1]);
+      r.flags |= GRB_LF_LOAD1;
+      return 1;
+    case 3: {
+      const GrbModel& m = M();
+      const double a = f * e->alpha_t;
+      touch(GRB_LF_LOAD2, r.load2);
+      for (int k = 0; k < 2; ++k) {
+        const double* v = k == 0 ? p->start : p->end;
+        const double* pt = k == 0 ? p->start_point : p->end_point;
+        double c[11];
+        Spread(v, c);
+        for (double& x : c) x *= a;
+        c[0] -= c[5] * pt[1] + c[4] * pt[2];
+        double dof[GRB_MAX_DOF] = {};
+        Gather(c, dof);
+        for (int j = 0; j < m.n; ++j) r.load2[k][j] += dof[j];
+      }
+      r.flags |= GRB_LF_LOAD2;
+      return 1;
+    }
+    case 4:
+    case 5: {
+      double factor = 0.001 * f;
+      if (p->load_class == 5 && side == CLCDULA_SIDE_END) factor = -factor;
+      if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
+      touch(GRB_LF_STUEV, r.stuev);
+      if (side == CLCDULA_SIDE_START)
+        Shift_Load(p->start, p->start_point, 1, factor, r.stuev[0]);
+      else if (side == CLCDULA_SIDE_END)
+        Shift_Load(p->end, p->end_point, 1, factor, r.stuev[1]);
+      else
+        return 0;
+      r.flags |= GRB_LF_STUEV;
+      return 1;
+    }
+    default:
+      return 0;  // initial deformations belong to the second-order path
+  }
+}
+
+}  // namespace grb
+
+int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
+  using namespace grb;
+  const int n = N(), E = 2 * n;
+  std::fill(out, out + E, 0.0);
+  GrbElement* e = Element_Of(s);
+  if (e == nullptr || e->state != 1 || i < 0 || i >= static_cast<int>(e->records.size())) return 0;
+  GrbLastfall& r = e->records[i];
+  std::fill(r.P, r.P + E, 0.0);
+  if (!(r.flags & GRB_LF_LOADS)) return 0;
+  double v[2 * GRB_MAX_DOF];
+  if (r.flags & GRB_LF_LOAD1) {
+    if (!e->load_matrix_ready) {
+      for (int k = 0; k < E; ++k) {
+        double unit[2][GRB_MAX_DOF] = {};
+        unit[k / n][k % n] = 1.0;
+        Element_Vector(s, e, unit[0], unit[1], Load_Integrand, v);
+        for (int j = 0; j < E; ++j) e->load_matrix[j * E + k] = v[j];
+      }
+      e->load_matrix_ready = 1;
+    }
+    for (int j = 0; j < E; ++j) {
+      double sum = 0.0;
+      for (int k = 0; k < n; ++k) sum += e->load_matrix[j * E + k] * r.load1[0][k] + e->load_matrix[j * E + n + k] * r.load1[1][k];
+      r.P[j] += sum;
+    }
+  }
+  if (r.flags & GRB_LF_LOAD2) {
+    Element_Vector(s, e, r.load2[0], r.load2[1], Strain_Integrand, v);
+    for (int j = 0; j < E; ++j) r.P[j] += v[j];
+  }
+  double w[2 * GRB_MAX_DOF];
+  std::copy(r.P, r.P + E, w);
+  if (r.flags & GRB_LF_STUEV) {
+    double d[2 * GRB_MAX_DOF];
+    for (int j = 0; j < n; ++j) d[j] = r.stuev[0][j], d[n + j] = r.stuev[1][j];
+    for (int j = 0; j < E; ++j)
+      for (int k = 0; k < E; ++k) w[j] -= e->K0[k * E + j] * d[k];
+  }
+  if (r.flags & GRB_LF_NODAL)
+    for (int j = 0; j < n; ++j) w[j] += r.nodal[0][j], w[n + j] += r.nodal[1][j];
+  std::copy(w, w + E, out);
+  return 1;
+}
+
+GrbLast* Grb_NewLoadItem(int type) {
+  const int n = Grb_Model().n;
+  const size_t size = sizeof(GrbLast) + sizeof(double) * (2 * static_cast<size_t>(n) + 6);
+  GrbLast* item = static_cast<GrbLast*>(QWTMalloc(__FILE__, __LINE__, "null", size));
+  if (item == nullptr) CalcMsg_OutOfMemory();
+  std::memset(item, 0, size);
+  double* d = reinterpret_cast<double*>(item + 1);
+  item->type = type;
+  item->start = d;
+  item->end = d + n;
+  item->start_vector = d + 2 * n;
+  item->end_vector = d + 2 * n + 3;
+  return item;
+}
+
+void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* start_vector, const double* end,
+                          const double* end_vector) {
+  const GrbModel& m = Grb_Model();
+  for (int c = 0; c < 11; ++c) {
+    const int i = m.index_of[c];
+    if (i < 0 || i >= m.n) continue;
+    item->start[i] = start != nullptr ? start[c] : 0.0;
+    item->end[i] = end != nullptr ? end[c] : 0.0;
+  }
+  for (int k = 0; k < 3; ++k) {
+    item->start_vector[k] = start_vector != nullptr ? start_vector[k] : 0.0;
+    item->end_vector[k] = end_vector != nullptr ? end_vector[k] : 0.0;
+  }
+}
+

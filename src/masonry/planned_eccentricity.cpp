@@ -1,0 +1,81 @@
+// Limitation of the planned eccentricities in the serviceability limit state: the eccentricity of
+// the normal force may not exceed a third of the section depth in the direction of bending
+// (DIN 1053-100, 9.2 under the characteristic combination; DIN EN 1996-1-1/NA, NCI zu 7.2 under
+// the characteristic combination out of the plane and the frequent one in the plane).
+// An eccentricity up to 0.0005 m beyond the limit is taken as the limit.
+#include <algorithm>
+#include <cmath>
+
+#include "masonry/check_steps.h"
+
+namespace {
+
+// Limited eccentricity and its utilisation 3e/s; bits 0x5 beyond the limit.
+double Begrenzen(double* ex, double s, uint32_t* status) {
+  if (*ex > s / 3.0 + 0.0005)
+    *status |= MW_BIT_EXZENTRIZITAET | MW_BIT_FEHLER;
+  else
+    *ex = std::min(*ex, s / 3.0);
+  return 3.0 * *ex / s;
+}
+
+// Pass A: characteristic combination; out of the plane, and in the plane under DIN 1053-100.
+void Charakteristisch(MauerwerkNachweis& r, const MwKontext& k) {
+  MwNachweisErgebnis& e = r.ergebnis;
+  const bool din = r.norm != 1;
+  for (int i = 0; i < std::min(r.n_char, MW_LASTFAELLE_MAX); ++i) {
+    const MwLastfall& lf = r.charakteristisch[i];
+    if (lf.art == MW_LF_MITTE) continue;
+    MwExzentrizitaetErgebnis& v = e.exzentrizitaet[i];
+    v.n_y = -lf.n * k.l_w;
+    v.m_y = lf.my * k.l_w;
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_y)) {
+      v.u_z = v.u_y;
+      if (din) {
+        v.n_z = -lf.n * k.l_w;
+        v.m_z = lf.mz * k.l_w;
+      }
+      continue;
+    }
+    v.e_y = std::fabs(lf.my / lf.n);
+    v.my_m = lf.my;
+    v.u_y = Begrenzen(&v.e_y, k.d, &e.status);
+    if (!din) continue;
+    v.n_z = -lf.n * k.l_w;
+    v.m_z = lf.mz * k.l_w;
+    v.e_z = std::fabs(lf.mz / lf.n);
+    v.mz_m = lf.mz;
+    v.u_z = Begrenzen(&v.e_z, k.l_w, &e.status);
+  }
+}
+
+// Pass B (EN 1996): frequent combination in the plane.
+void Haeufig(MauerwerkNachweis& r, const MwKontext& k) {
+  MwNachweisErgebnis& e = r.ergebnis;
+  for (int i = 0; i < std::min(r.n_freq, MW_LASTFAELLE_MAX); ++i) {
+    const MwLastfall& lf = r.haeufig[i];
+    if (lf.art == MW_LF_MITTE || lf.art == MW_LF_KOPF) continue;
+    MwExzentrizitaetErgebnis& v = e.exzentrizitaet[i];
+    v.n_z = -lf.n * k.l_w;
+    v.m_z = lf.mz * k.l_w;
+    if (Mw_Ohne_Druck(lf.n, &e.status, &v.u_z)) continue;
+    v.e_z = std::fabs(lf.mz / lf.n);
+    v.mz_m = lf.mz;
+    v.u_z = Begrenzen(&v.e_z, k.l_w, &e.status);
+  }
+}
+
+}  // namespace
+
+void Calc_Mw_Exzentrizitaet(MauerwerkNachweis& r, const MwKontext& k) {
+  const bool en = r.norm == 1;
+  if (r.n_char > 0) {
+    if (k.richtung != 2) Charakteristisch(r, k);
+    if (en && k.richtung != 1 && r.n_freq > 0) Haeufig(r, k);
+  } else if (en) {
+    if (r.n_freq > 0)
+      Haeufig(r, k);
+    else
+      r.ergebnis.status |= MW_BIT_NICHTS;
+  }
+}

@@ -1,0 +1,320 @@
+// The masonry check engine on a working record filled by hand: the buckling-length factor, the
+// set-up (area, short walls, initial eccentricity), buckling under the EN 1996 base rules,
+// combined bending with buckling, disc shear, accidental actions, planned eccentricities of the
+// two combinations, edge strain and partial-area compression.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "masonry/buckling_length_factor.h"
+#include "masonry/check_engine.h"
+#include "masonry_fixture.h"
+
+using namespace masonry_test;
+
+namespace {
+
+class Engine : public MasonryTest {
+ protected:
+  MauerwerkNachweis& r = Mauerwerk_Nachweis_Data();
+
+  void SetUp() override {
+    MasonryTest::SetUp();
+    Set_Mw_Nad(MW_NORM_DIN1053);
+    Init_Mauerwerk_Nachweis(&r);
+    ASSERT_NE(r.parameter, nullptr);
+    *r.parameter = *opt;
+    r.parameter->knick_wert = 1.0;
+    r.parameter->berechnungsrichtung = 1;
+    r.norm = 0;
+    r.gehalten = 1;
+    r.hoehe = 2.75;
+    r.laenge = 1.0;
+    r.dicke = 24.0;
+  }
+  void TearDown() override {
+    Free_Mauerwerk_Parameter(&r);
+    MasonryTest::TearDown();
+  }
+  void En(bool deutsch) {
+    r.norm = 1;
+    Set_Mw_Nad(MW_NORM_EC6);
+    Nad_Regeln(deutsch);
+  }
+  void Design(double n, double mz, double vz, double my, double vy, int art = MW_LF_OHNE) {
+    r.design[r.n_design++] = MwLastfall{art, n, mz, vz, my, vy};
+  }
+  const MwNachweisErgebnis& e() const { return r.ergebnis; }
+};
+
+TEST_F(Engine, BucklingLengthFactor) {
+  MwBemop& p = *r.parameter;
+  p.knick_wert = 0.0;
+  p.massivdecke = 1;
+  // Freestanding: β = 2·√((1 + 2·ratio)/3): ratio 1 → 2.0; ratio 0 → 1.1547.
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(0, 0.24, 2.5, 1.0, 1.0, 0.0, &p, 0), 5.0, 1e-12);
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(0, 0.24, 2.5, 1.0, 0.0, 0.0, &p, 0), 2.0 * std::sqrt(1.0 / 3.0) * 2.5, 1e-12);
+  // DIN 1053-100, solid slab, d = 0.24: 0.75 up to d/6 = 0.04, 1.0 from d/3 = 0.08, linear between.
+  struct Fall {
+    double e_d, beta;
+  };
+  for (const Fall& f : {Fall{0.03, 0.75}, Fall{0.08, 1.0}, Fall{0.06, 0.875}})
+    EXPECT_NEAR(Calc_Knicklaengenbeiwert(1, 0.24, 2.0, 1.0, 1.0, f.e_d, &p, 0), f.beta * 2.0, 1e-12) << f.e_d;
+  // Another floor: 1.0.
+  p.massivdecke = 0;
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(1, 0.24, 2.0, 1.0, 1.0, 0.03, &p, 0), 2.0, 1e-12);
+  // EN 1996-1-1, 5.5.1.2: ρ2 = 0.75 up to e = d/4 (+0.0005), else 1.0.
+  p.massivdecke = 1;
+  En(false);
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(1, 0.24, 2.0, 1.0, 1.0, 0.06, &p, 1), 1.5, 1e-12);
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(1, 0.24, 2.0, 1.0, 1.0, 0.061, &p, 1), 2.0, 1e-12);
+  // An entered β is taken whatever the floor.
+  p.knick_wert = 0.9;
+  EXPECT_NEAR(Calc_Knicklaengenbeiwert(1, 0.24, 2.0, 1.0, 1.0, 0.061, &p, 1), 1.8, 1e-12);
+}
+
+TEST_F(Engine, RecordResetAndGeometryTest) {
+  EXPECT_DOUBLE_EQ(r.e_kopf, -1.0);
+  EXPECT_DOUBLE_EQ(r.kopf_fuss, -1.0);
+  EXPECT_EQ(r.abminderung_erlaubt, 1);
+  r.hoehe = 0.0005;
+  EXPECT_EQ(Check_Mauerwerk_Nachweis(&r), 1);
+  EXPECT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 1);
+  // Without a parameter record (out of memory) the engine stops without touching it.
+  r.hoehe = 2.75;
+  Free_Mauerwerk_Parameter(&r);
+  EXPECT_EQ(r.parameter, nullptr);
+  EXPECT_EQ(Check_Mauerwerk_Nachweis(&r), 1);
+  EXPECT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 1);
+}
+
+TEST_F(Engine, HorizontalArchResistsAMoment) {
+  // EN 1996-1-1 without the annex's values, l_w = 2.0 m, N = -50 kN/m: σ_Dd = 0.1/(2·0.24) =
+  // 0.208 N/mm² > 0.09, l_w/d = 8.3 < 20: q_lat,d = f_d·(d/l_w)² = 3.3333·0.0144·1000 = 48 kN/m²,
+  // m_Rd = q_lat,d·l_w²/8 = 24.0 kNm/m. f_xd2 = f_xk2/γM = 0.2/1.5 (clay units, Table 3.7):
+  // m_zRd = 0.13333·0.24²/6·1000 = 1.28 kNm/m.
+  En(false);
+  r.parameter->nw_biegezug = 1;
+  r.laenge = 2.0;
+  r.moment_senkrecht = 1.0;
+  Design(-50, 0, 0, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  const MwBiegezugWerte& b = e().biegezug;
+  EXPECT_NEAR(e().material.fd, 5.0 / 1.5, 1e-12);
+  EXPECT_NEAR(b.mrd_bogen_h, 24.0, 1e-9);
+  EXPECT_NEAR(b.u_bogen_h, 1.0 / 24.0, 1e-12);
+  EXPECT_NEAR(b.mzrd, 0.2 / 1.5 * 0.24 * 0.24 * 166.667, 1e-9);
+  EXPECT_EQ(b.index, 0);
+  // Too little vertical stress (σ_Dd = 0.0104 ≤ 0.09): the arch cannot form.
+  r.n_design = 0;
+  Design(-2.5, 0, 0, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().biegezug.u_bogen_h, 10.0);
+  EXPECT_TRUE(e().status & MW_BIT_FEHLER);
+}
+
+TEST_F(Engine, SetUpAreaShortWallAndInitialEccentricity) {
+  // l_w = 1 m, d = 3.9 cm: A = 390 cm² < 0.04 m².
+  r.dicke = 3.9;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().flaeche, 390.0);
+  EXPECT_TRUE(e().status & MW_BIT_FLAECHE);
+  // d = 9 cm: A = 900 cm² < 0.1 m²: short wall, k0 = 1.25 (DIN 1053-100) → γM' = 1.875.
+  r.dicke = 9.0;
+  r.parameter->k0 = 0.0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_TRUE(e().status & MW_BIT_KURZWAND);
+  EXPECT_DOUBLE_EQ(e().material.gamma_m, 1.875);
+  // d = 24 cm, β = 1, h = 2.75: λ = 11.46, e_init = h_k/450; freestanding: e_init = 0.
+  r.dicke = 24.0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_NEAR(e().schlankheit, 2.75 / 0.24, 1e-12);
+  EXPECT_NEAR(e().e_init, 2.75 / 450.0, 1e-15);
+  EXPECT_EQ(e().status & MW_BIT_KNICKBEIWERT, 0);
+  EXPECT_NEAR(e().material.fd, FD, 1e-12);
+  r.gehalten = 0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().e_init, 0.0);
+}
+
+TEST_F(Engine, BucklingEnBaseRules) {
+  // EN 1996-1-1, Annex G: f_k/E = 1/1000, λ = 11.458, e_mk = max(h_k/450, 0.05·t) = 0.012 m:
+  // A1 = 1 - 2·0.012/0.24 = 0.9, u = (11.458·√0.001 - 0.063)/(0.73 - 1.17·0.05) = 0.44577,
+  // Φ_m = 0.9·exp(-u²/2) = 0.81488 (λ below the limit slenderness 15: no creep).
+  En(false);
+  Frei(5.0);
+  r.parameter->nw_knicken = 1;
+  Design(-100, 0, 0, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  const MwKnickWerte& k = e().bemessung[0].knick;
+  EXPECT_NEAR(k.e_m, 0.012, 1e-12);
+  EXPECT_NEAR(k.phi_0, 0.9, 1e-12);
+  EXPECT_NEAR(k.phi_m, 0.81488, 1e-5);
+  EXPECT_NEAR(k.nrd, 0.1 * k.phi_m * 2400 * e().material.fd, 1e-9);
+  // Load cases at the head or the foot are not taken by the buckling check.
+  r.n_design = 0;
+  Design(-100, 0, 0, 0, 0, MW_LF_KOPF);
+  Design(-100, 0, 0, 0, 0, MW_LF_FUSS);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().bemessung[0].knick.u, 0.0);
+  EXPECT_DOUBLE_EQ(e().bemessung[1].knick.u, 0.0);
+}
+
+TEST_F(Engine, SlendernessGateStillEvaluates) {
+  // λ = 6.24/0.24 = 26 > 25 (DIN 1053-100): bits 0x41, the load case is still computed;
+  // with EN 1996 (limit 27) no bit.
+  r.hoehe = 6.24;
+  r.parameter->nw_knicken = 1;
+  Design(-50, 0, 0, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().status & (MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER), MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER);
+  EXPECT_GT(e().bemessung[0].knick.u, 0.0);
+  En(true);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().status & MW_BIT_SCHLANKHEIT, 0);
+}
+
+TEST_F(Engine, CombinedBendingAndBuckling) {
+  // DIN, both directions, N = -100, M_z = 20 (in plane), l_w = 1 m > d:
+  // in plane e_z = 0.2, Φ_z = 1 - 0.4/1.0 = 0.6, N_Rd,z = 0.1·0.6·2400·2.8333 = 408, U_z = 0.2451;
+  // buckling about y: e_m = h_k/450 = 0.0061111, Φ_0 = 0.949074, Φ_m = 1.14·0.949074 - 0.275 =
+  // 0.806944, U_k,y = 100/548.72 = 0.1822 < U_z: combined Φ = 0.6·0.806944 = 0.484167,
+  // N_Rd = 0.1·0.484167·2400·2.8333 = 329.23 kN, U = 0.30374.
+  MwBemop& p = *r.parameter;
+  p.berechnungsrichtung = 0;
+  p.nw_druck = p.nw_knicken = p.nw_biegung_knicken = 1;
+  Design(-100, 20, 0, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  const MwBemessungsWerte& b = e().bemessung[0];
+  EXPECT_NEAR(b.druck.u_z, 100.0 / 408.0, 1e-9);
+  EXPECT_NEAR(b.knick.phi_m, 0.806944, 1e-6);
+  EXPECT_NEAR(b.kombi.phi_m, 0.6 * b.knick.phi_m, 1e-12);
+  EXPECT_NEAR(b.kombi.nrd, 329.23, 0.01);
+  EXPECT_NEAR(b.kombi.u, 0.30374, 1e-5);
+  // The moment out of the plane alone (the wall's slot) gives no combined result.
+  r.n_design = 0;
+  Design(-100, 0, 0, 20, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().bemessung[0].kombi.u, 0.0);
+}
+
+TEST_F(Engine, DiscShearDin) {
+  // DIN 1053-100, l_w = 2.0 m, h = 3.0 m (h/l_w = 1.5 → c = 1.25 with c asked from h/l_w),
+  // N = -100 kN/m (N_Ed = 200 kN), V_z = 30 kN/m (V_Ed = 60 kN): l_c = l_w = 2.0, A = 0.48 m²,
+  // σ = 0.41667, f_vk1 = 0.18 + 0.4·0.41667 = 0.34667, f_bz = 0.033·12 = 0.396:
+  // f_vk2 = 0.45·0.396·√(1 + 0.41667/0.396) = 0.25528; f_vd = 0.25528/1.5;
+  // V_Rd = 2.0·0.24·0.17019/1.25·1000 = 65.35 kN, U = 60/65.35 = 0.918.
+  MwBemop& p = *r.parameter;
+  p.berechnungsrichtung = 0;
+  p.nw_schub = 1;
+  p.schub_c = -1.0;
+  r.laenge = 2.0;
+  r.hoehe = 3.0;
+  Design(-100, 0, 30, 0, 0);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  const MwSchubWerte& s = e().bemessung[0].schub;
+  const double fvk2 = 0.45 * 0.396 * std::sqrt(1.0 + (0.2 / 0.48) / 0.396);
+  EXPECT_NEAR(s.fvd_z, fvk2 / 1.5, 1e-9);
+  EXPECT_NEAR(s.vrd_z, 2.0 * 0.24 * fvk2 / 1.5 / 1.25 * 1000.0, 1e-9);
+  EXPECT_NEAR(s.vrd_z, 65.35, 0.01);
+  EXPECT_NEAR(s.u_z, 60.0 / s.vrd_z, 1e-12);
+  // Without c: 1.5. A wind-bracing wall (κ < 0): l_s = min(1.125·l_w, 1.333·l_c) = 2.25 m.
+  p.schub_c = 0.0;
+  p.schubbeiwert = -1.0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_NEAR(e().bemessung[0].schub.l_s, 2.25, 1e-12);
+  EXPECT_NEAR(e().bemessung[0].schub.vrd_z, 2.25 * 0.24 * fvk2 / 1.5 / 1.5 * 1000.0, 1e-9);
+  // A shear force below 0.001 takes no part.
+  r.n_design = 0;
+  Design(-100, 0, 0.0005, 0, 0.0005);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().bemessung[0].schub.n_ed, 0.0);
+}
+
+TEST_F(Engine, AccidentalActions) {
+  // d = 11.5 cm, h_k = 2.5 m (λ = 21.74), l_w = 1.5 m, A = 1725 cm², f_k = 5:
+  // erf λ = 20 - 5000/(1725·5) = 19.42 < λ: a check against an unintended horizontal load is
+  // required (side bits only).
+  MwBemop& p = *r.parameter;
+  p.nw_horizontallast = 1;
+  r.dicke = 11.5;
+  r.hoehe = 2.5;
+  r.laenge = 1.5;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_NEAR(e().erf_schlankheit, 20.0 - 5000.0 / 8625.0, 1e-12);
+  EXPECT_EQ(e().status_neben, MW_NEBEN_HORIZONTAL_ANWENDBAR | MW_NEBEN_HORIZONTAL_ERFORDERLICH);
+  EXPECT_EQ(e().status & MW_BIT_FEHLER, 0);
+  // l_w = 2.0 m or d = 17.5 cm: the preconditions are not met.
+  r.laenge = 2.0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().status_neben, 0);
+  r.laenge = 1.5;
+  r.dicke = 17.5;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().status_neben, 0);
+  // Under EN 1996 the check never runs.
+  r.dicke = 11.5;
+  En(true);
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().auswahl & MW_AUSWAHL_HORIZONTALLAST, 0);
+  EXPECT_EQ(e().status_neben, 0);
+}
+
+TEST_F(Engine, PlannedEccentricitiesOfBothCombinations) {
+  // EN 1996 with the German rules, both directions: out of the plane from the characteristic
+  // case (e_y = 4/100 → U = 3·0.04/0.24 = 0.5), in the plane from the frequent case
+  // (e_z = 10/100 → U = 3·0.1/1.0 = 0.3). A head load case is skipped in the frequent pass.
+  En(true);
+  MwBemop& p = *r.parameter;
+  p.berechnungsrichtung = 0;
+  p.nw_exzentrizitaet = 1;
+  r.n_char = 1;
+  r.charakteristisch[0] = MwLastfall{MW_LF_OHNE, -100, 0, 0, 4, 0};
+  r.n_freq = 2;
+  r.haeufig[0] = MwLastfall{MW_LF_OHNE, -100, 10, 0, 0, 0};
+  r.haeufig[1] = MwLastfall{MW_LF_KOPF, -100, 50, 0, 0, 0};
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_NEAR(e().exzentrizitaet[0].u_y, 0.5, 1e-12);
+  EXPECT_NEAR(e().exzentrizitaet[0].u_z, 0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(e().exzentrizitaet[1].u_z, 0.0);
+  EXPECT_EQ(e().status & MW_BIT_FEHLER, 0);
+  // A tensile case: U = -1 in both directions (characteristic pass), bits 0x40001.
+  r.n_freq = 0;
+  r.charakteristisch[0] = MwLastfall{MW_LF_OHNE, 2, 0, 0, 4, 0};
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().exzentrizitaet[0].u_y, -1.0);
+  EXPECT_DOUBLE_EQ(e().exzentrizitaet[0].u_z, -1.0);
+  EXPECT_EQ(e().status & (MW_BIT_ZUG | MW_BIT_FEHLER), MW_BIT_ZUG | MW_BIT_FEHLER);
+}
+
+TEST_F(Engine, EdgeStrainBoundsAndSkips) {
+  // e_y = d/6 = 0.04 m: uncracked, no strain; a mid-height case is skipped; a tensile case marks
+  // ε_Z = 1.0 in the side word only.
+  MwBemop& p = *r.parameter;
+  p.nw_randdehnung = 1;
+  r.n_char = 3;
+  r.charakteristisch[0] = MwLastfall{MW_LF_OHNE, -100, 0, 0, 4, 0};
+  r.charakteristisch[1] = MwLastfall{MW_LF_MITTE, -100, 0, 0, 7.5, 0};
+  r.charakteristisch[2] = MwLastfall{MW_LF_OHNE, 1, 0, 0, 0, 0};
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_DOUBLE_EQ(e().randdehnung[0].eps_zy, 0.0);
+  EXPECT_DOUBLE_EQ(e().randdehnung[1].n_ed, 0.0);
+  EXPECT_DOUBLE_EQ(e().randdehnung[2].eps_zy, 1.0);
+  EXPECT_EQ(e().status_neben, MW_NEBEN_RAND_ZUG);
+  EXPECT_EQ(e().status & MW_BIT_FEHLER, 0);
+  // The material is back at its ultimate-limit-state values after the check.
+  EXPECT_NEAR(e().material.fd, FD, 1e-12);
+}
+
+TEST_F(Engine, PartialAreaHasNothingToCheck) {
+  r.parameter->nw_teilflaeche = 1;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_TRUE(e().status & MW_BIT_NICHTS);
+  EXPECT_TRUE(e().status & MW_BIT_KEINE_PLATTE);
+  EXPECT_DOUBLE_EQ(e().a1, 24.0 * 24.0);
+  r.teillast = 10.0;
+  ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+  EXPECT_EQ(e().status_neben, MW_NEBEN_TEILFLAECHE_OFFEN);
+}
+
+}  // namespace

@@ -1,0 +1,417 @@
+// The masonry checks of one check point as the wall calls them: compression, buckling, the
+// simplified basement-wall check, shear and the side checks against hand calculations to
+// DIN 1053-100 and EN 1996-1-1/-3 (with and without the German annex), and the failures that
+// must show as failures.
+#include <gtest/gtest.h>
+
+#include "masonry_fixture.h"
+
+using namespace masonry_test;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Compression with eccentricity (DIN 1053-100)
+
+TEST_F(MasonryTest, CompressionDinHandCase) {
+  // fd = η fk / γM = 2.0 N/mm² (free definition fk = 2.0 · 1.5 / 0.85).
+  // N = -100 kN/m, M_y = 5 kNm/m: e = 5/100 = 0.05 m (> 0.05·d = 0.012 m),
+  // Φ = 1 - 2·0.05/0.24 = 0.58333, A = 100 cm · 24 cm = 2400 cm²,
+  // N_Rd = 0.1·0.58333·2400·2.0 = 280 kN, U = 100/280 = 0.357.
+  Frei(2.0 * 1.5 / 0.85);
+  opt->nw_druck = 1;
+  ASSERT_EQ(Rechnen(31, {{-100, 0, 5, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.phi, 0.58333, 1e-5);
+  EXPECT_NEAR(res.n_rd, -280.0, 1e-6);
+  EXPECT_NEAR(res.u, 100.0 / 280.0, 1e-9);
+  EXPECT_NEAR(res.e, 0.05, 1e-12);
+  EXPECT_DOUBLE_EQ(res.n, -100.0);
+  EXPECT_DOUBLE_EQ(res.flaeche, 2400.0);
+  EXPECT_EQ(res.status, MW_ERG_DRUCK);
+}
+
+TEST_F(MasonryTest, CompressionTensionAndNoForce) {
+  opt->nw_druck = 1;
+  // N = +1 kN/m: tensile force, the check fails without a usable utilisation.
+  ASSERT_EQ(Rechnen(31, {{1, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_DRUCK | MW_ERG_ZUG | MW_ERG_FEHLER);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+  // A set below 0.001 in every value is skipped: nothing runs.
+  ASSERT_EQ(Rechnen(31, {{0.0005, 0.0004, -0.0009, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, 0);
+  EXPECT_DOUBLE_EQ(res.u, 0.0);
+}
+
+TEST_F(MasonryTest, CompressionGoverningSetAndTensionKeepsFailure) {
+  opt->nw_druck = 1;
+  // Equal utilisation (both M = 0, e = 0.012 m minimum): the more compressive N governs only on
+  // equal U; here U differs, the larger wins. A later tensile set (-1) replaces it and stays.
+  ASSERT_EQ(Rechnen(31, {{-100, 0, 0, 0, 0, 0}, {-200, 0, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0}, {-300, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+  EXPECT_DOUBLE_EQ(res.n, 5.0);
+  EXPECT_TRUE(res.status & MW_ERG_FEHLER);
+  // Φ = 1 - 2·0.012/0.24 = 0.9; N_Rd = 0.1·0.9·2400·2.8333 = 612 kN.
+  ASSERT_EQ(Rechnen(31, {{-100, 0, 0, 0, 0, 0}, {-300, 0, 0, 0, 0, 0}, {-200, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.u, 300.0 / 612.0, 1e-9);
+  EXPECT_DOUBLE_EQ(res.n, -300.0);
+}
+
+TEST_F(MasonryTest, CompressionEccentricityAtHalfThicknessFails) {
+  // e = 12/100 = 0.12 m = d/2: 2e/d = 1.0 > 0.999, Φ ≤ 0.
+  opt->nw_druck = 1;
+  ASSERT_EQ(Rechnen(31, {{-100, 0, 12, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_DRUCK | MW_ERG_PHI | MW_ERG_FEHLER);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buckling (DIN 1053-100, 9.9.2)
+
+TEST_F(MasonryTest, BucklingDinHandCase) {
+  // h_k = 2.75 m (β = 1), λ = 2.75/0.24 = 11.458; e_init = h_k/450 = 0.0061111 m.
+  // N = -150, M = 3 at mid-height: e_m = 3/150 + 0.0061111 = 0.0261111 m,
+  // Φ_0 = 1 - 2·0.0261111/0.24 = 0.782407, Φ_m = 1.14·0.782407 - 0.024·11.458 = 0.616944,
+  // N_Rd = 0.1·0.616944·2400·2.8333 = 419.52 kN, U = 150/419.52 = 0.35755.
+  opt->nw_knicken = 1;
+  in.knicklaenge = 2.75;
+  in.e_init = 2.75 / 450.0;
+  ASSERT_EQ(Rechnen(31, {{-150, 0, 3, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.schlankheit, 11.4583, 1e-4);
+  EXPECT_NEAR(res.phi, 0.61694, 1e-5);
+  EXPECT_NEAR(res.n_rd, -419.52, 0.005);
+  EXPECT_NEAR(res.u, 0.35755, 1e-5);
+  EXPECT_NEAR(res.e, 0.0261111, 1e-7);
+  EXPECT_EQ(res.status, MW_ERG_KNICKEN);
+}
+
+TEST_F(MasonryTest, BucklingDinWithCreep) {
+  // φ∞ = 1.5, λ_c = 10 < λ = 11.458: e_φ = 0.002·1.5·2.75·√(0.0261111/0.24) = 0.0027212 m,
+  // e_m = 0.0288323, Φ_0 = 0.759731, Φ_m = 1.14·0.759731 - 0.275 = 0.591093,
+  // N_Rd = 0.1·0.591093·2400·2.8333 = 401.94 kN, U = 150/401.94 = 0.3732.
+  opt->nw_knicken = 1;
+  opt->kriechzahl = 1.5;
+  opt->grenzschlankheit = 10.0;
+  in.knicklaenge = 2.75;
+  in.e_init = 2.75 / 450.0;
+  ASSERT_EQ(Rechnen(31, {{-150, 0, 3, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.u, 0.3732, 5e-5);
+  EXPECT_NEAR(res.phi, 0.591093, 1e-5);
+}
+
+TEST_F(MasonryTest, BucklingNeedsAnEnteredBucklingLength) {
+  // Without a buckling length the slenderness field stays 0 and the driver runs no buckling.
+  opt->nw_knicken = 1;
+  ASSERT_EQ(Rechnen(31, {{-150, 0, 3, 0, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.schlankheit, 0.0);
+  EXPECT_EQ(res.status & MW_ERG_KNICKEN, 0);
+  EXPECT_DOUBLE_EQ(res.u, 0.0);
+}
+
+TEST_F(MasonryTest, SlendernessAboveLimit) {
+  // h_k = 6.5 m: λ = 6.5/0.24 = 27.1 > 25 (DIN 1053-100): slenderness bit from the set-up run.
+  opt->nw_knicken = 1;
+  in.hoehe = 6.5;
+  in.knicklaenge = 6.5;
+  ASSERT_EQ(Rechnen(31, {{-50, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_TRUE(res.status & MW_ERG_SCHLANKHEIT);
+  EXPECT_TRUE(res.status & MW_ERG_FEHLER);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Simplified basement-wall check
+
+class BasementWall : public MasonryTest {
+ protected:
+  void SetUp() override {
+    MasonryTest::SetUp();
+    opt->nw_grenzlast = 1;
+    in.hoehe = 2.5;
+    in.anschuetthoehe = 2.0;
+    in.bodenwichte = 19.0;
+  }
+};
+
+TEST_F(BasementWall, DinLowerLimitMissed) {
+  // N_1,lim,d = γ_A·h·h_A²/(20·d) = 19·2.5·4/(20·0.24) = 39.583 kN; N_Ed,inf = 30 kN:
+  // t = 0.758 < 1. Table 10 (d = 240 mm, h_A = 2.0 m): 45 kN/m, also missed.
+  ASSERT_EQ(Rechnen(32, {{-30, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST | MW_ERG_UNTERE_GRENZE | MW_ERG_FEHLER);
+  EXPECT_NEAR(res.n_lim, 39.5833, 1e-4);
+  EXPECT_NEAR(res.n_lim_tabelle, 45.0, 1e-9);
+  EXPECT_DOUBLE_EQ(res.n_ed_inf, 30.0);
+  EXPECT_DOUBLE_EQ(res.n_ed_sup, 120.0);
+  EXPECT_DOUBLE_EQ(res.n_rd_max, 0.0);
+  EXPECT_DOUBLE_EQ(res.u_grenzlast, -1.0);
+}
+
+TEST_F(BasementWall, DinPasses) {
+  // N_Ed,inf = 45 ≥ 39.58 (and ≥ 45 of Table 10); N_1,Rd = 0.33·f_d·d = 330·0.24·2.8333 =
+  // 224.4 kN, U = 120/224.4 = 0.535.
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_NEAR(res.n_rd_max, 224.4, 1e-9);
+  EXPECT_NEAR(res.u_grenzlast, 120.0 / 224.4, 1e-12);
+  EXPECT_NEAR(res.u_grenzlast, 0.535, 5e-4);
+}
+
+TEST_F(BasementWall, WallLengthScalesBothSides) {
+  // l_w = 3 m: every force and resistance is for 3 m of wall. N = -20 kN/m (60 kN) misses both
+  // the formula (3·39.58 = 118.75 kN) and Table 10 (45 kN/m · 3 m = 135 kN): the check fails.
+  in.laenge = 3.0;
+  ASSERT_EQ(Rechnen(32, {{-20, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_NEAR(res.n_lim_tabelle, 135.0, 1e-9);
+  EXPECT_NEAR(res.n_lim, 3.0 * 39.58333, 1e-4);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST | MW_ERG_UNTERE_GRENZE | MW_ERG_FEHLER);
+  // With enough load the utilisation is that of one metre: 360/(3·224.4) = 0.535.
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_NEAR(res.u_grenzlast, 120.0 / 224.4, 1e-12);
+}
+
+TEST_F(BasementWall, EnBaseRulesUpperLimit) {
+  // EN 1996-3, Annex C: N_Rd,max = t·b·f_d/3 = 333.33·0.24·2.8333 = 226.66 kN (γM 1.5 and
+  // η 0.85 of the user-defined situation class 3); N_Rd,min = 19·2.5·4/(20·0.24) = 39.58 kN.
+  Get_Nad_Ec6();
+  Nad_Regeln(false);
+  ASSERT_EQ(Rechnen(42, {{-45, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}}, 3), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_NEAR(res.n_rd_max, 226.66, 0.005);
+  EXPECT_NEAR(res.n_lim, 39.5833, 1e-4);
+  EXPECT_DOUBLE_EQ(res.n_lim_tabelle, 0.0);
+}
+
+TEST_F(BasementWall, PreconditionsRefused) {
+  struct Fall {
+    double h, d, h_a;
+    bool zulaessig;
+  };
+  // Clear height at most 2.60 m (+0.001), d at least 24 cm, h_A at most h.
+  for (const Fall& f : {Fall{2.60, 24, 2.0, true}, Fall{2.61, 24, 2.0, false}, Fall{2.5, 17.5, 2.0, false},
+                        Fall{2.5, 24, 2.6, false}}) {
+    in.hoehe = f.h;
+    in.dicke = f.d;
+    in.anschuetthoehe = f.h_a;
+    ASSERT_EQ(Rechnen(32, {{-60, 0, 0, 0, 0, 0}}), 0);
+    if (f.zulaessig)
+      EXPECT_EQ(res.status & MW_ERG_NICHT_ZULAESSIG, 0) << f.h << " " << f.d;
+    else
+      EXPECT_EQ(res.status, MW_ERG_GRENZLAST | MW_ERG_NICHT_ZULAESSIG | MW_ERG_FEHLER) << f.h << " " << f.d;
+  }
+}
+
+TEST_F(BasementWall, RunsWhenTheLastSetIsEmpty) {
+  // The check uses the extreme normal forces of all loaded sets, whichever set comes last.
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}, {-120, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_DOUBLE_EQ(res.n_ed_inf, 45.0);
+  EXPECT_DOUBLE_EQ(res.n_ed_sup, 120.0);
+}
+
+TEST_F(BasementWall, ZeroMinimumLoadPasses) {
+  // d = 36.5 cm, h_A = 1.0 m: Table 10 asks for no minimum load (0); the formula gives
+  // 19·2.5·1/(20·0.365) = 6.51 kN ≤ 10 kN. Neither run fails; N_1,Rd = 330·0.365·2.8333.
+  in.dicke = 36.5;
+  in.anschuetthoehe = 1.0;
+  ASSERT_EQ(Rechnen(32, {{-10, 0, 0, 0, 0, 0}, {-100, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_DOUBLE_EQ(res.n_lim_tabelle, 0.0);
+  EXPECT_NEAR(res.n_rd_max, 330.0 * 0.365 * FD, 1e-9);
+  // EN 1996 base rules with no soil weight: N_Rd,min = 0, the upper limit is checked.
+  Get_Nad_Ec6();
+  Nad_Regeln(false);
+  in.dicke = 24.0;
+  in.bodenwichte = 0.0;
+  ASSERT_EQ(Rechnen(42, {{-10, 0, 0, 0, 0, 0}, {-100, 0, 0, 0, 0, 0}}, 3), 0);
+  EXPECT_EQ(res.status, MW_ERG_GRENZLAST);
+  EXPECT_NEAR(res.u_grenzlast, 100.0 / (333.33 * 0.24 * FD), 1e-9);
+}
+
+TEST_F(BasementWall, NothingToCheckOnlyWithBothSwitchesOff) {
+  // Code 32 with the limit-load switch alone runs the limit-load check.
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_TRUE(res.status & MW_ERG_GRENZLAST);
+  opt->nw_grenzlast = 0;
+  ASSERT_EQ(Rechnen(32, {{-45, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_NICHTS);
+  // A code outside 31, 32, 41, 42 clears the result and does nothing.
+  opt->nw_grenzlast = 1;
+  ASSERT_EQ(Rechnen(33, {{-45, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shear (plate shear out of the wall plane)
+
+TEST_F(MasonryTest, PlateShearDinHandCase) {
+  // N = -100, M = 3, V = 20: e = 0.03 m, d_c = min(1.5·(0.24 - 0.06), 0.24) = 0.24 m,
+  // σ_Dd = 0.1/0.24 = 0.41667 N/mm², f_vk = 0.18 + 0.6·0.41667 = 0.43 N/mm², f_vd = 0.43/1.5,
+  // c = 1.5: V_Rd = 0.24·0.28667·1.0/1.5·1000 = 45.87 kN, U = 20/45.87 = 0.436.
+  opt->nw_schub = 1;
+  ASSERT_EQ(Rechnen(31, {{-100, 20, 3, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_SCHUB);
+  EXPECT_NEAR(res.vrd, 45.8667, 1e-4);
+  EXPECT_NEAR(res.u_schub, 20.0 / 45.86667, 1e-6);
+  EXPECT_NEAR(res.fvd_gamma, 0.43, 1e-12);
+  EXPECT_NEAR(res.ac, 0.24, 1e-12);
+  EXPECT_NEAR(res.e_schub, 0.03, 1e-12);
+  EXPECT_DOUBLE_EQ(res.v_schub, 20.0);
+}
+
+TEST_F(MasonryTest, PlateShearEnBaseUsesUnitStrengthLimit) {
+  // EN 1996-1-1 (3.5): f_vk = f_vk0 + 0.4·σ_d ≤ 0.065·f_b. f_vk0 = 0.3, σ_d = 0.41667:
+  // 0.4667 > 0.065·2.0 = 0.13 → f_vk = 0.13 (f_bz = 5 would allow 0.325). c = 1.0:
+  // V_Rd = 0.24·0.13/1.5·1000 = 20.8 kN.
+  Get_Nad_Ec6();
+  Nad_Regeln(false);
+  Frei(5.0, 0.3, 2.0, 5.0);
+  opt->nw_schub = 1;
+  ASSERT_EQ(Rechnen(41, {{-100, 10, 3, 0, 0, 0}}, 3), 0);
+  EXPECT_NEAR(res.fvd_gamma, 0.13, 1e-12);
+  EXPECT_NEAR(res.vrd, 20.8, 1e-9);
+  // Unfilled head joints (3.6): 0.5·f_vk0 + 0.4·σ_d ≤ 0.045·f_b = 0.09.
+  opt->stossfuge_unvermoertelt = 1;
+  ASSERT_EQ(Rechnen(41, {{-100, 10, 3, 0, 0, 0}}, 3), 0);
+  EXPECT_NEAR(res.fvd_gamma, 0.09, 1e-12);
+}
+
+TEST_F(MasonryTest, PlateShearArchEccentricityIgnoresTheSign) {
+  // German annex, held basement wall with the limit-load switch: e = |M/N| + 0.45·d =
+  // 0.03 + 0.108 = 0.138 m > d/2: no compressed section, whatever the sign of M.
+  Get_Nad_Ec6();
+  Nad_Regeln(true);
+  opt->nw_schub = 1;
+  opt->nw_grenzlast = 1;
+  in.anschuetthoehe = 2.0;
+  for (double m : {3.0, -3.0}) {
+    ASSERT_EQ(Rechnen(41, {{-100, 20, m, 0, 0, 0}}), 0);
+    const uint32_t schub = MW_ERG_SCHUB | MW_ERG_SCHUB_PHI | MW_ERG_FEHLER;
+    EXPECT_EQ(res.status & schub, schub) << m;
+    EXPECT_DOUBLE_EQ(res.u_schub, -1.0);
+    EXPECT_NEAR(res.e_schub, 0.138, 1e-12);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Side checks: their failures are their own
+
+TEST_F(MasonryTest, WindMinimumLoadHandCaseAndOwnBit) {
+  // DIN 1053-100, 8.1: q_Ewd = 0.8 kN/m², h = 2.75 m, d = 24 cm, a = d/2 = 0.12 m:
+  // N_hm,Rd = 3·0.8·2.75²/(16·(0.12 - 2.75/300)) = 1.134375/0.110833 = 10.235 kN.
+  // N = -5 kN/m misses it; the compression check itself passes.
+  opt->nw_druck = 1;
+  opt->nw_mindestauflast = 1;
+  opt->wind_qwed = 0.8;
+  ASSERT_EQ(Rechnen(31, {{-5, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_NEAR(Engine().mindestauflast.n_rd, 10.235, 5e-4);
+  EXPECT_NEAR(Engine().mindestauflast.a, 0.12, 1e-12);
+  EXPECT_EQ(res.status, MW_ERG_DRUCK | MW_ERG_MINDESTAUFLAST);
+  EXPECT_GT(res.u, 0.0);
+  // N = -20 kN/m meets it.
+  ASSERT_EQ(Rechnen(31, {{-20, 0, 0, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_DRUCK);
+}
+
+TEST_F(MasonryTest, EdgeStrainAtQuarterThickness) {
+  // e = 6/100 = d/4: d_c = 1.5·(0.24 - 0.12) = 0.18 m, σ_D = 2·100/0.18·0.001 = 1.1111 N/mm²,
+  // E_M = 1000·5 = 5000 N/mm², ε_D = 2.2222e-4, ε_Z = (0.24/0.18 - 1)·ε_D = 7.41e-5 ≤ 1e-4.
+  // Planned eccentricity 3e/d = 0.75.
+  opt->nw_exzentrizitaet = 1;
+  opt->nw_randdehnung = 1;
+  ASSERT_EQ(Rechnen(32, {{-100, 0, 6, 0, 0, 0}}), 0);
+  EXPECT_NEAR(Engine().randdehnung[0].eps_zy, 7.4074e-5, 1e-9);
+  EXPECT_NEAR(Engine().randdehnung[0].eps_dy, 2.2222e-4, 1e-8);
+  EXPECT_EQ(res.status, MW_ERG_EXZENTRIZITAET);
+  EXPECT_NEAR(res.u_exzentrizitaet, 0.75, 1e-12);
+  // e = 7.5/100 = 0.075: d_c = 0.135, ε_D = 2.963e-4, ε_Z = 2.3045e-4 > 1e-4: the edge strain
+  // fails in its own bit; the planned eccentricity (3e/d = 0.9375) still passes.
+  ASSERT_EQ(Rechnen(32, {{-100, 0, 7.5, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_EXZENTRIZITAET | MW_ERG_RANDDEHNUNG);
+  EXPECT_NEAR(res.u_exzentrizitaet, 0.9375, 1e-12);
+}
+
+TEST_F(MasonryTest, PlannedEccentricityLimit) {
+  // e > d/3 + 0.0005 = 0.0805 m fails with the exceeded bit; the largest e governs.
+  opt->nw_exzentrizitaet = 1;
+  ASSERT_EQ(Rechnen(32, {{-100, 0, 2, 0, 0, 0}, {-100, 0, 8.06, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_EXZENTRIZITAET | MW_ERG_UEBERSCHRITTEN | MW_ERG_FEHLER);
+  EXPECT_NEAR(res.e, 0.0806, 1e-12);
+  EXPECT_NEAR(res.u_exzentrizitaet, 3 * 0.0806 / 0.24, 1e-12);
+  // Within the 0.0005 m band the eccentricity is taken as d/3: U = 1 exactly.
+  ASSERT_EQ(Rechnen(32, {{-100, 0, 8.04, 0, 0, 0}}), 0);
+  EXPECT_EQ(res.status, MW_ERG_EXZENTRIZITAET);
+  EXPECT_DOUBLE_EQ(res.u_exzentrizitaet, 1.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bending tension keeps U_mx; an engine stop is a failure
+
+TEST_F(MasonryTest, BendingTensionKeepsMomentUtilisation) {
+  // DIN 1053-100 gives no f_xk1: m_xRd = 0, U_mx = 10 (failed); it is kept, not U_n = 0.
+  opt->nw_biegezug = 1;
+  ASSERT_EQ(Rechnen(31, {{-50, 0, 0, 1, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.u_biegezug, 10.0);
+  EXPECT_EQ(res.status, MW_ERG_BIEGEZUG | MW_ERG_UEBERSCHRITTEN | MW_ERG_FEHLER);
+  EXPECT_DOUBLE_EQ(res.h, 1.0);
+}
+
+TEST_F(MasonryTest, BendingTensionEnAndVerticalArch) {
+  // EN 1996-1-1 without the annex's values: f_xk1 = 0.1 (clay units, Table 3.6). Index 0:
+  // γM 1.5, η 1.0 → f_d = 5/1.5 = 3.3333. N = -50: σ_Dd = 0.05/0.24 = 0.20833 N/mm².
+  // f_xd1,app = (0.1 + 0.20833)/1.5 = 0.20556; m_xRd = 0.20556·0.24²/6·1000 = 1.9733 kNm/m;
+  // U_mx = 1.5/1.9733 = 0.760.
+  // Arch (6.3.2): q_lat,d = 3.3333·(0.24/2.75)²·1000 = 25.388 kN/m², m = q·h²/8 = 24.0 kNm/m.
+  Get_Nad_Ec6();
+  Nad_Regeln(false);
+  opt->nw_biegezug = 1;
+  ASSERT_EQ(Rechnen(41, {{-50, 0, 0, 1.5, 0, 0}}), 0);
+  const double fxd = (0.1 + 0.05 / 0.24) / 1.5;
+  EXPECT_NEAR(res.fx1d, fxd, 1e-12);
+  EXPECT_NEAR(res.mxrd, fxd * 0.24 * 0.24 * 166.667, 1e-9);
+  EXPECT_NEAR(res.u_biegezug, 1.5 / (fxd * 0.24 * 0.24 * 166.667), 1e-9);
+  EXPECT_NEAR(Engine().biegezug.mrd_bogen_v, 24.0, 1e-9);
+  EXPECT_NEAR(Engine().biegezug.u_bogen_v, 1.5 / 24.0, 1e-12);
+  EXPECT_EQ(res.status, MW_ERG_BIEGEZUG);
+  // The other face in tension: the same check.
+  const double u = res.u_biegezug;
+  ASSERT_EQ(Rechnen(41, {{-50, 0, 0, -1.5, 0, 0}}), 0);
+  EXPECT_DOUBLE_EQ(res.u_biegezug, u);
+  EXPECT_DOUBLE_EQ(res.h, -1.5);
+}
+
+TEST_F(MasonryTest, EngineStopIsAFailure) {
+  // A free definition without fk cannot be described: every switched check reads -1.
+  Frei(0.0);
+  opt->nw_druck = opt->nw_schub = 1;
+  EXPECT_EQ(Rechnen(31, {{-100, 20, 3, 0, 0, 0}}), 1);
+  EXPECT_EQ(res.status, MW_ERG_FEHLER | MW_ERG_ABBRUCH);
+  EXPECT_DOUBLE_EQ(res.u, -1.0);
+  EXPECT_DOUBLE_EQ(res.u_schub, -1.0);
+}
+
+TEST_F(MasonryTest, BadGeometryAndMissingOptionsAreRefused) {
+  opt->nw_druck = 1;
+  in.knicklaenge = 2.75;
+  for (double h : {0.0, 0.0005}) {
+    in.hoehe = h;
+    EXPECT_EQ(Rechnen(31, {{-100, 0, 3, 0, 0, 0}}), 1);
+    EXPECT_EQ(res.status, MW_ERG_FEHLER | MW_ERG_ABBRUCH);
+    EXPECT_DOUBLE_EQ(res.u, -1.0);
+  }
+  in.hoehe = 2.75;
+  in.optionen = nullptr;
+  EXPECT_EQ(Rechnen(31, {{-100, 0, 3, 0, 0, 0}}), 1);
+  EXPECT_EQ(res.status, MW_ERG_FEHLER | MW_ERG_ABBRUCH);
+  EXPECT_EQ(Calc_Mauerwerk_Nachweise(31, 0, &in, 0, nullptr, nullptr), 1);
+}
+
+TEST_F(MasonryTest, DriverLeavesNoParameterRecordAndRestoresTheStandard) {
+  opt->nw_druck = 1;
+  Set_Mw_Nad(MW_NORM_DIN1053);
+  Get_Nad_Ec6();
+  Nad_Regeln(true);
+  ASSERT_EQ(Rechnen(41, {{-100, 0, 3, 0, 0, 0}}), 0);
+  EXPECT_EQ(Mauerwerk_Nachweis_Data().parameter, nullptr);
+  EXPECT_EQ(Get_Mw_Nad(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+// Shear and torsion design against hand calculations after EN 1992-1-1 (recommended values),
+// DIN EN 1992-1-1/NA and DIN 1045-1; refusals, angle rules and record write-backs.
+#include "rcchecks/shear_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "rcchecks/check_material.h"
+#include "standards/standard_codes.h"
+
+namespace {
+
+struct Schub : ::testing::Test {
+  StbMaterialSatz m{};
+  Schubbemessung s{};
+  void Material(Norm norm, double fck, double fctm) { Fill_Materialsatz(m, norm, fck, fctm); }
+  // Rectangle b × h with the effective depth d (cm) and a bending state x/d 0.2, z/d 0.9.
+  void Rechteck(double b, double h, double d) {
+    Init_Schubbemessung(&s);
+    s.Querschnittsart = SCHUB_RECHTECK;
+    s.bw = b, s.h = h, s.d = d;
+    s.d1 = s.d2 = h - d;
+    s.A = b * h, s.I = b * h * h * h / 12.0;
+    s.xi = 0.2, s.zeta = 0.9;
+    s.Materialsatz = &m;
+  }
+  // Beam 30 × 60 cm, d = 55 cm, Asl = 10 cm².
+  void Balken() {
+    Rechteck(30, 60, 55);
+    s.Asl = 10;
+  }
+  void Kraefte(double V, double N = 0.0, double T = 0.0) {
+    s.VEd = s.VEd_s = V;
+    s.NEd = N;
+    s.TEd = T;
+  }
+  void TearDown() override {
+    Free_StbMaterialSatz(&m);
+    Reset_Norm_Ausgabe();
+  }
+};
+
+// Slab strip 100 × 30 cm, d = 25 cm, Asl = 10 cm²/m, C30/37, EN 1992-1-1 recommended, 6.2.2 (1):
+// k = 1 + √(200/250) = 1.8944; ρl = 1000/(1000·250) = 0.004;
+// vc = 0.18/1.5 · 1.8944 · (100·0.004·30)^(1/3) = 0.12 · 1.8944 · 2.2894 = 0.52046 N/mm²
+// (vmin = 0.035 · 1.8944^1.5 · √30 = 0.4998 does not govern);
+// VRd,c = 0.52046 · 1000 · 250 = 130.11 kN > VEd = 100 kN: no links.
+// With NEd = −200 kN: σcp = −200000/300000 = −0.6667 N/mm², VRd,c = (0.52046 + 0.15·0.6667)·250000
+// = 155.11 kN.
+// Minimum (9.2.2 (5)): ρw,min = 0.08 √30/500 = 0.0008764; asw,min = 0.0008764 · 1000 mm = 8.764 cm²/m.
+TEST_F(Schub, SlabStripWithoutLinksEnRecommended) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Rechteck(100, 30, 25);
+  s.Bauteilart = 1;
+  s.Asl = 10;
+  Kraefte(100);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.VRd_c, 130.11, 0.01);
+  EXPECT_NEAR(s.rho_l, 0.4, 1e-12);
+  EXPECT_EQ(s.asw[0], 0.0);
+  EXPECT_EQ(s.asw_min, 0.0);
+  EXPECT_NEAR(s.fctd, 0.85 * 0.7 * 2.9 / 1.5, 1e-12);
+
+  Rechteck(100, 30, 25);
+  s.Bauteilart = 1;
+  s.Asl = 10;
+  Kraefte(100, -200);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.VRd_c, 155.11, 0.01);
+
+  Rechteck(100, 30, 25);
+  s.Bauteilart = 1;
+  s.Asl = 10;
+  s.Mindestbewehrung = 1;
+  Kraefte(100);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_MINDEST);
+  EXPECT_NEAR(s.asw_min, 8.764, 0.001);
+  EXPECT_NEAR(s.asw[0], 8.764, 0.001);
+  EXPECT_EQ(s.asw_0, 0.0);
+}
+
+// German annex, C20/25, d = 16 cm, Asl = 2 cm²/m: k = 1 + √(200/160) = 2.118 → 2.0;
+// ρl = 200/(1000·160) = 0.00125; vc = 0.15/1.5 · 2 · (0.125·20)^(1/3) = 0.2714 N/mm²;
+// DIN EN 1992-1-1/NA (6.3aDE), d ≤ 600 mm: vmin = 0.0525/1.5 · √(2³·20) = 0.4427 N/mm² governs;
+// VRd,c = 0.4427 · 1000 · 160 = 70.84 kN, bit 0x10000.
+TEST_F(Schub, GermanAnnexVminGoverns) {
+  Material(Norm::EN_Deutschland, 20, 2.2);
+  Rechteck(100, 20, 16);
+  s.Asl = 2;
+  Kraefte(50);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_VMIN);
+  EXPECT_NEAR(s.VRd_c, 70.84, 0.01);
+}
+
+// Beam 30 × 60, d = 55 cm, C30/37 (fcd = 0.85·30/1.5 = 17), B500 (fyd = 434.78), z = 0.9 d = 495 mm,
+// VEd = 300 kN, cot θ = 2.5 (θ = 21.80°), EN 1992-1-1 recommended:
+// (6.8) asw = 300000/(495 · 434.78 · 2.5) = 0.5576 mm²/mm = 5.576 cm²/m;
+// (6.9) ν1 = 0.6 (1 − 30/250) = 0.528: VRd,max = 300 · 495 · 0.528 · 17/(2.5 + 0.4) = 459.63 kN;
+// VRd,c: ρl = 1000/(300·550), k = 1.6030, vc = 0.12 · 1.603 · 18.18^(1/3) = 0.5058 N/mm², VRd,c = 0.5058 · 300 · 550 = 83.46 kN;
+// ΔFtd = 0.5 · 300 · 2.5 = 375 kN; VEd/VRd,max = 0.65: spacing class 1 (the recommended rules have
+// one spacing rule, both thresholds 1.0).
+TEST_F(Schub, BeamWithLinksEnRecommended) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Balken();
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.theta, std::atan(0.4) * 180.0 / std::numbers::pi, 1e-9);
+  EXPECT_NEAR(s.z, 49.5, 1e-12);
+  EXPECT_NEAR(s.asw[0], 5.576, 0.001);
+  EXPECT_NEAR(s.VRd_max, 459.63, 0.01);
+  EXPECT_NEAR(s.VRd_c, 83.46, 0.01);
+  EXPECT_NEAR(s.dFtd, 375.0, 1e-9);
+  EXPECT_EQ(s.Abstandsklasse[0], 1);
+  // The same with the user's angle cot θ = 2.5 given: the same result.
+  Balken();
+  s.theta_user = std::atan(0.4) * 180.0 / std::numbers::pi;
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.asw[0], 5.576, 0.001);
+}
+
+// German annex, same beam with cv,l = 3 cm: z = min(0.9 d, d − cv,l − 30 mm) = 490 mm (6.2.3 (1));
+// (6.7bDE) VRd,cc = 0.24 · 30^(1/3) · 300 · 490 = 109.62 kN;
+// (6.7aDE) cot θ = 1.2/(1 − 109.62/300) = 1.8910 (θ = 27.871°);
+// asw = 300000/(490 · 434.78 · 1.8910) · 10 = 7.447 cm²/m;
+// 6.2.3 (3): ν1 = 0.75 (constant of the annex): VRd,max = 0.75 · 300 · 490 · 17/(1.891 + 0.5288) = 774.54 kN;
+// spacing: VEd/VRd,max = 0.387 > 0.3 → class 2 (NA Table NA.9.1).
+TEST_F(Schub, BeamGermanAnnexStrutAngleAndLeverArm) {
+  Material(Norm::EN_Deutschland, 30, 2.9);
+  Balken();
+  s.cv_l = 3.0;
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.z, 49.0, 1e-12);
+  EXPECT_NEAR(s.theta, 27.871, 0.001);
+  EXPECT_NEAR(s.asw[0], 7.447, 0.001);
+  EXPECT_NEAR(s.VRd_max, 774.54, 0.01);
+  EXPECT_EQ(s.Abstandsklasse[0], 2);
+}
+
+// Torsion, EN 1992-1-1 recommended, beam 30 × 60 (as above), TEd = 20 kNm, VEd = 100 kN:
+// 6.3.2 (1) tef = A/u = 300·600/1800 = 100 mm; Ak = 200 · 500 = 100000 mm², uk = 1400 mm;
+// VEd,T = 20e6 · 500/(2 · 100000) = 50 kN, VEd,V = 100 · 100/300 = 33.33 kN;
+// (6.30) TRd,max = 2 · 0.528 · 17 · 100000 · 100/(2.5 + 0.4) = 61.903 kNm;
+// (6.26) TRd,c = 2 · 0.528 · 1.1503 · 100 · 100000 = 12.148 kNm (with the strut factor ν′ of the
+// design); 100/83.46 + 20/12.148 > 1: torsion reinforcement;
+// (6.28) asw,T = 20e6/(2 · 100000 · 434.78 · 2.5) = 0.092 mm²/mm = 0.92 cm²/m;
+// Asl,T = 0.92 · 2.5² · 1.4 = 8.05 cm²; (6.29) 20/61.903 + 100/459.63 = 0.5406.
+TEST_F(Schub, TorsionEnRecommended) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Balken();
+  Kraefte(100, 0, 20);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.tef, 10.0, 1e-12);
+  EXPECT_NEAR(s.zi, 50.0, 1e-12);
+  EXPECT_NEAR(s.VEd_TV, 83.333, 0.001);
+  EXPECT_NEAR(s.TRd_max, 61.903, 0.001);
+  EXPECT_NEAR(s.TEd_lim, 12.148, 0.001);
+  EXPECT_NEAR(s.asw_T[0], 0.92, 1e-9);
+  EXPECT_NEAR(s.Asl_T[0], 8.05, 1e-9);
+  EXPECT_NEAR(s.Interaktion[0], 0.5406, 0.0001);
+}
+
+// Without torsion the torsion results are 0 (not the preset −1).
+TEST_F(Schub, NoTorsionLeavesZeros) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Balken();
+  Kraefte(300);
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.TRd_max, 0.0);
+  EXPECT_EQ(s.TEd_lim, 0.0);
+  EXPECT_EQ(s.VEd_strich, 0.0);
+  EXPECT_EQ(s.asw_T[0], 0.0);
+  EXPECT_EQ(s.Interaktion[0], 0.0);
+}
+
+// DIN 1045-1 torsion of a small moment: TEd ≤ VEd bw/4.5 and VEd (1 + 4.5 TEd/(VEd bw)) ≤ VRd,ct
+// (DIN 1045-1 (88), (89)) → only minimum reinforcement, bit 0x10. Slab strip 100 × 30, VEd = 50 kN:
+// TEd,lim = 50 · 1.0/4.5 = 11.11 kNm; TEd = 1 kNm: V′ = 50 + 4.5 · 1/1.0 = 54.5 kN < VRd,ct
+// (DIN 1045-1 (8.08) (70a): vmin = 0.0525/1.5 · √(1.894³ · 30) = 0.4999 N/mm² governs over
+// vc = 0.1 · 1.894 · 12^(1/3) = 0.4337: VRd,ct = 0.4999 · 250000 = 124.96 kN, bit 0x10000).
+TEST_F(Schub, SmallTorsionDin) {
+  Material(Norm::DIN1045_1, 30, 2.9);
+  Set_Norm_Ausgabe(0);
+  Rechteck(100, 30, 25);
+  s.Asl = 10;
+  Kraefte(50, 0, 1);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_TORSION_MINDEST | SCHUB_VMIN);
+  EXPECT_NEAR(s.VRd_c, 124.96, 0.01);
+  EXPECT_NEAR(s.TEd_lim, 11.111, 0.001);
+  EXPECT_NEAR(s.VEd_strich, 54.5, 1e-9);
+  EXPECT_EQ(s.asw_T[0], 0.0);
+}
+
+// Refused records: bits by the forces (1, 9, 0x21, 0x69).
+TEST_F(Schub, RefusedRecordBits) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  struct Fall {
+    double V, T;
+    int bits;
+  } faelle[] = {{0, 0, 0x1}, {10, 0, 0x9}, {0, 5, 0x21}, {10, 5, 0x69}};
+  for (const Fall& f : faelle) {
+    Rechteck(30, 60, 55);
+    s.d = 0.0;
+    Kraefte(f.V, 0, f.T);
+    EXPECT_EQ(Calc_Schubbemessung(1, &s), f.bits);
+    EXPECT_EQ(s.VRd_c, -1.0);
+  }
+}
+
+// The link inclination is normalised and written back: 100° → 10° → 45°, −10° → 80°, 0 → 90°,
+// 89.5° → 90°.
+TEST_F(Schub, LinkInclinationWrittenBack) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  const double ein[] = {100, -10, 0, 89.5, 60}, aus[] = {45, 80, 90, 90, 60};
+  for (int j = 0; j < 5; ++j) {
+    Balken();
+    s.alpha = ein[j];
+    Kraefte(300);
+    Calc_Schubbemessung(1, &s);
+    EXPECT_EQ(s.alpha, aus[j]) << ein[j];
+  }
+}
+
+// Links at 45°, EN recommended, cot θ = 2.5 (6.13): asw = VEd/(z fyd (cot θ + cot α) sin α)
+// = 300000/(495 · 434.78 · 3.5 · 0.70711) · 10 = 5.631 cm²/m;
+// (6.14) VRd,max = 0.528 · 17 · 300 · 495 · 3.5/7.25 = 643.48 kN.
+TEST_F(Schub, InclinedLinks) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Balken();
+  s.alpha = 45;
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.asw[0], 300000.0 * 10 / (495 * 500 / 1.15 * 3.5 * std::sqrt(0.5)), 1e-9);
+  EXPECT_NEAR(s.VRd_max, 0.528 * 17 * 300 * 495 * 3.5 / 7.25 / 1000, 1e-9);
+}
+
+// A force beyond VRd,max at the flattest strut: the strut is made steeper until VRd,max = VEd
+// (bit 0x200): beam 30 × 60, VEd = 600 kN; Vbase = 0.528 · 17 · 300 · 495 = 1332.9 kN;
+// sin 2θ = 2 · 600/1332.9 = 0.9003 → θ = 32.115°; links with that angle:
+// asw = 600000/(495 · 434.78 · cot 32.115°) · 10.
+TEST_F(Schub, SteeperStrut) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Balken();
+  Kraefte(600);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_STEILER);
+  const double vbase = 0.528 * 17 * 300 * 495;
+  const double theta = std::asin(2 * 600000 / vbase) / 2;
+  EXPECT_NEAR(s.theta, theta * 180 / std::numbers::pi, 1e-9);
+  EXPECT_NEAR(s.VRd_max, 600.0, 1e-9);
+  EXPECT_NEAR(s.asw[0], 600000.0 * 10 * std::tan(theta) / (495 * 500 / 1.15), 1e-9);
+  // Beyond the 45° strut (VRd,max = 666.5 kN): not designable, 0x8 + 0x1.
+  Balken();
+  Kraefte(700);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN);
+}
+
+// k = 1 + √(200/d) ≤ 2: d = 15 cm → 2.0, d = 20 cm → 2.0 by the formula, d = 25 cm → 1.894
+// (seen through VRd,c with vmin off: VRd,c = 0.12 k (100 ρ 30)^(1/3) b d).
+TEST_F(Schub, SizeFactorK) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  const double dd[] = {15, 20, 25}, kk[] = {2.0, 2.0, 1 + std::sqrt(0.8)};
+  for (int j = 0; j < 3; ++j) {
+    Rechteck(100, 30, dd[j]);
+    s.vmin_Ein = 0;
+    s.Asl = 10;
+    Kraefte(10);
+    Calc_Schubbemessung(1, &s);
+    const double rho = 1000.0 / (1000.0 * 10 * dd[j]);
+    EXPECT_NEAR(s.VRd_c, 0.12 * kk[j] * std::cbrt(100 * rho * 30) * 1000 * 10 * dd[j] / 1000, 1e-9) << dd[j];
+  }
+}
+
+// German annex slab rule (9.3.2 (2)) for member type 1 with the minimum switch: b/h = 6 with
+// links needed → 0.6 of the beam minimum, no links needed → none; b/h = 4.5 → 0.8 or 0.5.
+// Beam minimum ρw,min = 0.16 · 2.9/500 = 0.000928, asw,min = 0.000928 · 10 · bw.
+TEST_F(Schub, SlabMinimumFactorGermanAnnex) {
+  Material(Norm::EN_Deutschland, 30, 2.9);
+  struct Fall {
+    double b, V, f;
+  } faelle[] = {{120, 400, 0.6}, {120, 10, 0.0}, {90, 400, 0.8}, {90, 10, 0.5}};
+  for (const Fall& f : faelle) {
+    Rechteck(f.b, 20, 16);
+    s.Bauteilart = 1;
+    s.Mindestbewehrung = 1;
+    s.Asl = 5;
+    Kraefte(f.V);
+    Calc_Schubbemessung(1, &s);
+    EXPECT_NEAR(s.asw_min, f.f * 0.16 * 2.9 / 500 * 10 * f.b * 10, 1e-9) << f.b << " " << f.V;
+  }
+}
+
+// Link steels that cannot carry shear: ComBAR GFK (5) and indices above 13 → 0x29.
+TEST_F(Schub, LinkSteelNotAllowed) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  for (int bs : {5, 14, -1}) {
+    Balken();
+    s.Buegelstahl = bs;
+    Kraefte(100);
+    EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_UNMOEGLICH) << bs;
+  }
+}
+
+// A T-section given with the wide part at the bottom is turned over and keeps the turned values.
+TEST_F(Schub, TSectionTurnedOver) {
+  Material(Norm::EN_Empfehlung, 30, 2.9);
+  Rechteck(30, 60, 55);
+  s.Querschnittsart = SCHUB_PLATTENBALKEN;
+  s.bw = 100, s.b = 30, s.hf = 45, s.zs = 40, s.d1 = 5, s.d2 = 7;
+  s.Asl = 10;
+  Kraefte(100);
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.bw, 30);
+  EXPECT_EQ(s.b, 100);
+  EXPECT_EQ(s.hf, 15);
+  EXPECT_EQ(s.zs, 20);
+  EXPECT_EQ(s.d1, 7);
+  EXPECT_EQ(s.d2, 5);
+}
+
+// A plain-concrete record goes to the compression check of plain concrete (result 0 or 9).
+TEST_F(Schub, PlainConcreteHandedOver) {
+  Material(Norm::DIN1045_1, 30, 2.9);
+  Rechteck(100, 30, 25);
+  s.Unbewehrt_Rho = -1;
+  Kraefte(0, -3000);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.dFtd, 10.0, 1e-9);
+}
+
+// DIN 1045 (7.88), 17.5.5, Table 13, B 25 (τ012 0.75, τ02 1.8, τ03 3.0), BSt 500 (βs 500),
+// γ = 1.75: beam bw = 20 cm, d = 22 cm, z = 0.875 d = 19.25 cm; VEd = 134.75 kN: Q = 77 kN,
+// τ0 = 10 · 77/(20 · 19.25) = 2.0 MN/m² (zone 3). With h = 25 cm zone 3 is not allowed: zone 2 with
+// bit 0x8; with h = 30 cm zone 3, full coverage: asw = 20 · 175 · 2.0/500 = 14.0 cm²/m.
+// Reduced coverage (mode 1) at τ0 = 1.2: τ = max(1.2²/1.8, 0.48) = 0.8: asw = 20 · 175 · 0.8/500
+// = 5.6 cm²/m.
+TEST_F(Schub, Din1045ShearZones) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  auto balken = [&](double h, double V, int modus) {
+    Rechteck(20, h, 22);
+    s.zeta = 0.875;
+    s.Asl = 1.0;  // force factor
+    s.Mindestbewehrung = modus;
+    Kraefte(V);
+    return Calc_Schubbemessung(0, &s);
+  };
+  EXPECT_EQ(balken(25, 134.75, 0), SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN);
+  EXPECT_EQ(s.Abstandsklasse[0], 2);
+  EXPECT_NEAR(s.VRd_c, 2.0, 1e-12);
+  EXPECT_EQ(s.VRd_max, 1.8);
+  EXPECT_EQ(balken(30, 134.75, 0), 0);
+  EXPECT_EQ(s.Abstandsklasse[0], 3);
+  EXPECT_NEAR(s.asw[0], 14.0, 1e-9);
+  EXPECT_NEAR(s.z, 19.25, 1e-12);
+  EXPECT_NEAR(s.Asl, 19.25, 1e-12);  // the lever arm is written into the force-factor field too
+  EXPECT_EQ(balken(30, 134.75 * 0.6, 1), 0);
+  EXPECT_NEAR(s.rho_l, 0.8, 1e-12);
+  EXPECT_NEAR(s.asw[0], 5.6, 1e-9);
+}
+
+// Slabs, B 25 (τ011 line b 0.5), thickness factor k1 = 20/h + 0.33 in 0.5 … 1.0: h = 20 cm →
+// 1.33 → 1.0; h = 50 cm → 0.73. τ0 = 0.45: with h = 20 below k1 τ011 = 0.5 (zone 1, no links in
+// mode 1); with h = 50 above 0.365 (zone 2, τ = max(0.45²/1.8, 0.18) = 0.18).
+TEST_F(Schub, Din1045SlabThicknessFactor) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  for (double h : {20.0, 50.0}) {
+    const double d = h - 3;
+    Rechteck(100, h, d);
+    s.Bauteilart = 1;
+    s.zeta = 0.875;
+    s.Asl = 1.0;
+    s.Mindestbewehrung = 1;
+    const double z = 0.875 * d;
+    Kraefte(0.45 * 100 * z / 10 * 1.75);
+    EXPECT_EQ(Calc_Schubbemessung(0, &s), 0) << h;
+    EXPECT_NEAR(s.VRd_c, 0.45, 1e-12);
+    EXPECT_EQ(s.Abstandsklasse[0], h < 30 ? 1 : 2);
+    EXPECT_NEAR(s.rho_l, h < 30 ? 0.0 : 0.18, 1e-12);
+  }
+}
+
+// Uncracked section (DIN 1045-1 (71)) under DIN 1045-1 (8.08): slab 100 × 30 with a small force
+// stays below flim = 1.0 N/mm²: bit 0x8000; with fctd = 0.7 · 2.9/γc,pl the resistance
+// VRd,ct = √(fctd²) · bw · z; a force above it needs links, which an uncracked section cannot
+// take: 0x8 + 0x1.
+TEST_F(Schub, UncrackedSectionDin) {
+  Material(Norm::DIN1045_1, 30, 2.9);
+  Set_Norm_Ausgabe(0);
+  Rechteck(100, 30, 25);
+  s.Zustand_I = 1;
+  s.xi = 2.0;  // no bending compression zone within the section: axial-force rule, z = 2h/3
+  s.Asl = 10;
+  Kraefte(20);
+  const int bits = Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(bits & SCHUB_ZUSTAND_I, SCHUB_ZUSTAND_I);
+  EXPECT_EQ(bits & SCHUB_NICHT_BEMESSEN, 0);
+  const double gc_pl = Get_Gamma_c_Unbewehrt(0, 30, 1.5);
+  const double fctd = std::min(0.7 * 2.9 / gc_pl, 2.7 / gc_pl);
+  EXPECT_NEAR(s.VRd_c, fctd * 1000 * 250 * 0.9 / 1000, 1e-9);
+}
+
+// ÖNORM B 4700: VRd,c = ((40 ρl + 1.2) τRd − 0.15 σcp) bw d with τRd of the grade table
+// (0.09 fck^(1/3) for a grade without ÖNORM value: 0.09 · 30^(1/3) = 0.2796); slab strip 100 × 30,
+// d = 25 cm, Asl = 10 cm²/m: (40 · 0.004 + 1.2) · 0.2796 · 1000 · 250 = 95.07 kN.
+TEST_F(Schub, OenormConcreteShare) {
+  Material(Norm::Oenorm, 30, 2.9);
+  Rechteck(100, 30, 25);
+  s.Asl = 10;
+  Kraefte(50);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s), 0);
+  EXPECT_NEAR(s.VRd_c, 1.36 * 0.09 * std::cbrt(30.0) * 250, 1e-9);
+}
+
+}  // namespace
