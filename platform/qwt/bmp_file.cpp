@@ -1,8 +1,14 @@
 // BMP reading and writing (Windows bitmap file format, BITMAPFILEHEADER + BITMAPINFOHEADER).
 #include "qwt/bmp_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -54,14 +60,23 @@ std::string QWT_Decode_Bmp(const unsigned char* d, std::size_t size, QWTPicture&
   for (long r = 0; r < h; ++r) {
     const unsigned char* row = d + offset + row_bytes * static_cast<std::size_t>(top_down ? r : h - 1 - r);
     std::uint32_t* dst = out.pixels.data() + r * width;
-    for (long c = 0; c < width; ++c) {
-      if (bits == 8) {
+    if (bits == 8) {
+      for (long c = 0; c < width; ++c) {
         unsigned idx = row[c];
         dst[c] = idx < colours.size() ? colours[idx] : 0;
-      } else {
-        const unsigned char* q = row + c * (bits / 8);
-        dst[c] = (q[2] << 16) | (q[1] << 8) | q[0];
       }
+    } else if (bits == 24) {
+      // Blue, green, red read as one little-endian word: 0x??RRGGBB; the last pixel of a row
+      // byte by byte, so that nothing past the row is read.
+      long c = 0;
+      for (; c + 1 < width; ++c, row += 3) {
+        std::uint32_t v;
+        std::memcpy(&v, row, 4);
+        dst[c] = v & 0xFFFFFFu;
+      }
+      dst[c] = (row[2] << 16) | (row[1] << 8) | row[0];
+    } else {
+      for (long c = 0; c < width; ++c, row += 4) dst[c] = (row[2] << 16) | (row[1] << 8) | row[0];
     }
   }
   picture = std::move(out);
@@ -69,10 +84,18 @@ std::string QWT_Decode_Bmp(const unsigned char* d, std::size_t size, QWTPicture&
 }
 
 std::string QWT_Read_Bmp(const std::string& path, QWTPicture& picture) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "cannot open";
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return QWT_Decode_Bmp(data.data(), data.size(), picture);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot open";
+  // The file is mapped, not copied: its pages come from the page cache a block at a time. What is
+  // no regular file (a folder) reads as empty.
+  struct stat st {};
+  std::size_t size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+  ::close(fd);
+  if (data == MAP_FAILED) return "cannot open";
+  std::string why = QWT_Decode_Bmp(static_cast<const unsigned char*>(data), data != nullptr ? size : 0, picture);
+  if (data != nullptr) ::munmap(data, size);
+  return why;
 }
 
 bool QWT_Write_Bmp24(const std::string& path, const QWTPicture& p) {

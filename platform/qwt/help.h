@@ -7,7 +7,8 @@
 
 // The library's table of help-mask pictures: one-bit pictures the help viewer draws in its
 // masks, rows top to bottom, most significant bit leftmost. The program fills entries 1 to 4
-// and 8 to 37 at start; the bits stay the program's (they must outlive the table's use).
+// and 8 to 37 (at start, or through its loader when the table is first needed); the bits stay
+// the program's (they must outlive the table's use).
 struct QWTHelpMask {
   int width = 0;
   int height = 0;
@@ -27,8 +28,11 @@ struct QWTHelpRecord {
   std::vector<std::string> topics;  // the keys shown, in order
 };
 const QWTHelpRecord& QWT_Help();
+// The program's loader of HELP_MASK_PICTURE: called once, when the help viewer shows a topic or
+// the table is counted, so that a start that never opens the help reads no picture.
+void QWT_Set_Help_Mask_Loader(int (*loader)());
 // Number of filled entries of HELP_MASK_PICTURE (bits set, width and height above 0, bytes
-// per row enough for the width).
+// per row enough for the width); the loader runs first if it has not yet.
 int QWT_Help_Mask_Count();
-// Clears the record and the table of help-mask pictures.
+// Clears the record, the table of help-mask pictures and the loader.
 void QWT_Reset_Help();

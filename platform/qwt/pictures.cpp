@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "qwt/bmp_file.h"
 #include "qwt/message_log.h"
@@ -84,14 +85,23 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
        dh = static_cast<long>(dy2) - dy1 + 1;
   bool transparent = red >= 0;
   std::uint32_t key = (static_cast<std::uint32_t>(red & 0xFF) << 16) | ((green & 0xFF) << 8) | (blue & 0xFF);
+  std::uint32_t* screen = QWT_Target_Pixels();
+  const int x_from = std::max(dx1, v.x1), x_to = std::min(dx2, v.x2);
+  if (screen == nullptr || x_from > x_to) return;
+  const long stride = QWT_Target_Stride();
+  // The source column of each destination column, once for all rows (the rows are within the
+  // clip, so the pixels are written straight into the frame buffer).
+  std::vector<long> source_x(static_cast<std::size_t>(x_to - x_from + 1));
+  for (int x = x_from; x <= x_to; ++x) source_x[static_cast<std::size_t>(x - x_from)] = sx1 + (x - dx1) * sw / dw;
   QWT_Target_Begin_Pixels();
   for (int y = std::max(dy1, v.y1); y <= std::min(dy2, v.y2); ++y) {
     long sy = sy1 + (y - dy1) * sh / dh;
-    for (int x = std::max(dx1, v.x1); x <= std::min(dx2, v.x2); ++x) {
-      long sx = sx1 + (x - dx1) * sw / dw;
-      std::uint32_t c = p->pixels[static_cast<std::size_t>(sy) * p->width + sx];
+    const std::uint32_t* from = p->pixels.data() + static_cast<std::size_t>(sy) * p->width;
+    std::uint32_t* to = screen + y * stride + x_from;
+    for (std::size_t k = 0; k < source_x.size(); ++k) {
+      std::uint32_t c = from[source_x[k]];
       if (transparent && c == key) continue;
-      QWT_Put_Pixel(x, y, c);
+      to[k] = c;
     }
   }
   QWT_Target_End_Pixels();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "qwt/screen.h"
 
@@ -36,9 +37,10 @@ QWTViewport QWT_Clip() {
 void QWT_Put_Pixel(int x, int y, std::uint32_t rgb) {
   QWTViewport v = QWT_Clip();
   if (x < v.x1 || x > v.x2 || y < v.y1 || y > v.y2) return;
-  std::uint32_t* p = QWT_Target_Pixels();
+  int stride = 0;
+  std::uint32_t* p = QWT_Target_Pixels(&stride);
   if (p == nullptr) return;
-  p[y * QWT_Target_Stride() + x] = rgb;
+  p[y * stride + x] = rgb;
 }
 
 void QWT_Fill(int x1, int y1, int x2, int y2, int colour) {
@@ -54,7 +56,11 @@ void QWT_Fill(int x1, int y1, int x2, int y2, int colour) {
   QWT_Target_Begin_Pixels();
   std::uint32_t rgb = QWT_Palette_Rgb(colour);
   int stride = QWT_Target_Stride();
-  for (int y = y1; y <= y2; ++y) std::fill(p + y * stride + x1, p + y * stride + x2 + 1, rgb);
+  // The first row pixel by pixel, the others copied from it (a block copy per row).
+  std::uint32_t* first = p + y1 * stride + x1;
+  const std::size_t width = static_cast<std::size_t>(x2 - x1 + 1);
+  std::fill(first, first + width, rgb);
+  for (int y = y1 + 1; y <= y2; ++y) std::memcpy(p + y * stride + x1, first, width * sizeof *first);
   QWT_Target_End_Pixels();
 }
 

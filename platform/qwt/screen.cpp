@@ -2,12 +2,16 @@
 #include "qwt/screen.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "qwt/event_script.h"
@@ -34,9 +38,62 @@ constexpr std::array<std::uint32_t, 16> Standard_Palette = {
     0xF0AF00, 0xC2C2C2, 0xFF0000, 0x614C34, 0xFFFF00, 0x94744F, 0xB18B5F, 0xE5AF71,
 };
 
+// Blocks of pixels of a screen's size (the surfaces, a saved full screen) come straight from the
+// system, zeroed, in huge pages where the system has them: a few page faults instead of one per
+// 4 KiB page, which were most of the cost of a start.
+constexpr std::size_t Huge_Page = std::size_t{2} << 20;
+constexpr std::size_t Block_Threshold = Huge_Page / 2;
+
+std::size_t Block_Length(std::size_t bytes) { return (bytes + Huge_Page - 1) / Huge_Page * Huge_Page; }
+
+void* Map_Block(std::size_t bytes) {
+  const std::size_t length = Block_Length(bytes);
+  void* p = ::mmap(nullptr, length + Huge_Page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  // Keep the huge-page-aligned part of the mapping.
+  const auto start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t aligned = (start + Huge_Page - 1) & ~(Huge_Page - 1);
+  if (aligned > start) ::munmap(p, aligned - start);
+  const std::uintptr_t end = start + length + Huge_Page;
+  if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+  ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint only: 4 KiB pages without
+  return reinterpret_cast<void*>(aligned);
+}
+
+void Unmap_Block(void* p, std::size_t bytes) { ::munmap(p, Block_Length(bytes)); }
+
+// The allocator of saved pixels: large blocks as above, small ones from the heap.
+template <class T>
+struct Block_Allocator {
+  using value_type = T;
+  Block_Allocator() = default;
+  template <class U>
+  Block_Allocator(const Block_Allocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n * sizeof(T) < Block_Threshold) return std::allocator<T>().allocate(n);
+    void* p = Map_Block(n * sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n * sizeof(T) < Block_Threshold) std::allocator<T>().deallocate(p, n);
+    else Unmap_Block(p, n * sizeof(T));
+  }
+  // Elements made without a value stay as they are: the saved pixels are copied in right after.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+  friend bool operator==(const Block_Allocator&, const Block_Allocator&) { return true; }
+};
+
 struct SavedRect {
   int x1, y1, x2, y2;
-  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint32_t, Block_Allocator<std::uint32_t>> pixels;
 };
 
 struct ScreenState {
@@ -74,16 +131,35 @@ void Read_Screen_Size() {
   }
 }
 
+struct SurfaceBlock {
+  void* data;
+  std::size_t bytes;
+};
+const cairo_user_data_key_t Surface_Block_Key{};
+
+void Free_Surface_Block(void* block) {
+  auto* b = static_cast<SurfaceBlock*>(block);
+  Unmap_Block(b->data, b->bytes);
+  delete b;
+}
+
+// A surface of the screen's size on a block of its own. The system hands the block out zeroed
+// (every colour channel 0: black), so nothing is cleared here; the buffer is overwritten with
+// the shown screen anyway.
 cairo_surface_t* Make_Surface() {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, NPIXEL_X);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(NPIXEL_Y);
+  void* data = Map_Block(bytes);
+  if (data == nullptr) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24,
+                                                           NPIXEL_X, NPIXEL_Y, stride);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &Surface_Block_Key, new SurfaceBlock{data, bytes}, Free_Surface_Block) !=
+          CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
+    Unmap_Block(data, bytes);
     return nullptr;
   }
-  cairo_surface_flush(s);
-  std::memset(cairo_image_surface_get_data(s), 0,
-              static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * NPIXEL_Y);
-  cairo_surface_mark_dirty(s);
   return s;
 }
 
@@ -229,8 +305,10 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   if (Clip_Rect(cx1, cy1, cx2, cy2)) {
     cairo_surface_flush(t);
     const std::uint32_t* p = Pixels(t);
-    for (int y = cy1; y <= cy2; ++y)
-      r.pixels.insert(r.pixels.end(), p + y * Stride(t) + cx1, p + y * Stride(t) + cx2 + 1);
+    // One allocation for all rows (the vector does not grow row by row), a block copy per row.
+    const std::size_t w = static_cast<std::size_t>(cx2 - cx1 + 1);
+    r.pixels.resize(w * static_cast<std::size_t>(cy2 - cy1 + 1));
+    for (int y = cy1; y <= cy2; ++y) std::memcpy(r.pixels.data() + (y - cy1) * w, p + y * Stride(t) + cx1, w * 4);
   }
   S().saved.push_back(std::move(r));
 }
@@ -264,6 +342,12 @@ std::uint32_t QWT_Screen_Pixel(int x, int y) {
 std::uint32_t* QWT_Target_Pixels() {
   cairo_surface_t* t = Target();
   return t == nullptr ? nullptr : Pixels(t);
+}
+std::uint32_t* QWT_Target_Pixels(int* stride) {
+  cairo_surface_t* t = Target();
+  if (t == nullptr) return nullptr;
+  *stride = Stride(t);
+  return Pixels(t);
 }
 int QWT_Target_Stride() {
   cairo_surface_t* t = Target();

@@ -52,6 +52,8 @@ std::uint32_t QWT_Screen_Pixel(int x, int y);
 // NPIXEL_X pixels, 0x00RRGGBB, `QWT_Target_Stride` pixels apart. Made on first use.
 std::uint32_t* QWT_Target_Pixels();
 int QWT_Target_Stride();
+// Both at once (stride in pixels).
+std::uint32_t* QWT_Target_Pixels(int* stride);
 // The cairo surface of the drawing target, for text (a cairo_surface_t*).
 void* QWT_Target_Surface();
 // Marks the target surface dirty after direct pixel writes / flushes before them.

@@ -1,5 +1,6 @@
 // Window mode of the GUI stand-in: the SDL2 window that shows the frame buffer, and the person's
-// mouse and keys turned into the events the waits take (see qwt/window.h for the mapping).
+// mouse and keys turned into the events the waits take (see qwt/window.h for the mapping). Its
+// own library (qwt_window): the driver installs itself in the programs that link it.
 #include "qwt/window.h"
 
 #include <SDL.h>
@@ -32,7 +33,6 @@ struct WindowState {
   bool pending = false;              // a line handed out by QWT_Window_Peek, not yet taken
   QWTWindowEvent pending_event;
   QWTScriptLine pending_line;
-  int poll_depth = 0;
   int pointer_x = 0, pointer_y = 0;
   Clock::time_point last_present{};
 };
@@ -217,23 +217,11 @@ bool To_Line(const QWTWindowEvent& e, QWTScriptLine& l) {
   }
 }
 
-}  // namespace
-
-bool QWT_Window_Mode() {
-  const char* v = std::getenv("QWT_DISPLAY");
-  return v != nullptr && std::strcmp(v, "window") == 0;
+void Present(bool soon) {
+  if (!soon || W().window == nullptr || Clock::now() - W().last_present >= std::chrono::milliseconds(20)) Present_Now();
 }
 
-void QWT_Window_Present() {
-  if (QWT_Window_Mode()) Present_Now();
-}
-
-void QWT_Window_Present_Soon() {
-  if (!QWT_Window_Mode()) return;
-  if (W().window == nullptr || Clock::now() - W().last_present >= std::chrono::milliseconds(20)) Present_Now();
-}
-
-bool QWT_Window_Next_Event(QWTWindowEvent* event, int timeout_ms) {
+bool Next_Event(QWTWindowEvent* event, int timeout_ms) {
   if (W().pending) {  // a line handed out and not taken comes first, as itself
     W().pending = false;
     if (event) *event = W().pending_event;
@@ -260,7 +248,7 @@ bool QWT_Window_Next_Event(QWTWindowEvent* event, int timeout_ms) {
   }
 }
 
-void QWT_Window_Unget_Event(const QWTWindowEvent& event) {
+void Unget_Event(const QWTWindowEvent& event) {
   if (W().pending) {  // keep the order: the handed-out line first
     W().queue.push_front(W().pending_event);
     W().pending = false;
@@ -268,16 +256,15 @@ void QWT_Window_Unget_Event(const QWTWindowEvent& event) {
   W().queue.push_front(event);
 }
 
-const QWTScriptLine* QWT_Window_Peek() {
+const QWTScriptLine* Peek(bool polling) {
   if (W().pending) return &W().pending_line;
-  if (W().poll_depth > 0) QWT_Window_Present_Soon();  // polls come often: at most every 20 ms
-  else Present_Now();
+  Present(polling);  // polls come often: at most every 20 ms
   for (;;) {
     QWTWindowEvent e;
-    if (!QWT_Window_Next_Event(&e, W().poll_depth > 0 ? 0 : -1)) return nullptr;
+    if (!Next_Event(&e, polling ? 0 : -1)) return nullptr;
     if (e.kind == QWT_WIN_MOVE) {  // moves that queued up meanwhile count as one
       QWTWindowEvent next;
-      while (QWT_Window_Next_Event(&next, 0)) {
+      while (Next_Event(&next, 0)) {
         if (next.kind != QWT_WIN_MOVE) {
           W().queue.push_front(next);
           break;
@@ -293,28 +280,23 @@ const QWTScriptLine* QWT_Window_Peek() {
   }
 }
 
-void QWT_Window_Take() {
+void Take() {
   if (!W().pending) return;
   W().pending = false;
   if (W().pending_event.kind == QWT_WIN_WHEEL) QWT_Feed_Wheel(W().pending_event.wheel);
 }
 
-QWTWindowPoll::QWTWindowPoll() { ++W().poll_depth; }
-QWTWindowPoll::~QWTWindowPoll() { --W().poll_depth; }
+int Is_Open() { return W().window != nullptr ? 1 : 0; }
 
-void QWT_Window_Take_Keys() {
-  if (!QWT_Window_Mode()) return;
-  QWTWindowPoll poll;
-  while (const QWTScriptLine* l = QWT_Window_Peek()) {
-    if (l->kind != SCRIPT_KEY) break;
-    QWT_Push_Key(l->a);
-    QWT_Window_Take();
-  }
-}
-
-int QWT_Window_Open() { return W().window != nullptr ? 1 : 0; }
-
-void QWT_Reset_Window() {
+void Reset() {
   Shut_Down_Sdl();
   W() = WindowState{};
 }
+
+constexpr QWTWindowDriver Sdl_Window = {Present, Next_Event, Unget_Event, Peek, Take, Is_Open, Reset};
+
+// Installs the SDL window when the program starts (the object is linked directly into the
+// programs that open windows, so its initialisation always runs).
+[[maybe_unused]] const bool Installed = (QWT_Install_Window_Driver(&Sdl_Window), true);
+
+}  // namespace

@@ -95,3 +95,19 @@ void QWT_Window_Message_Layout(const std::vector<std::string>& lines, int box[4]
 int QWT_Window_Open();
 // Closes the window and forgets events, the pending line and the present timer.
 void QWT_Reset_Window();
+
+// ---- The window behind window mode ----
+// The SDL2 window (qwt/window.cpp, library qwt_window) is linked only into the programs that open
+// windows (the program, the window demo, the window tests); its driver installs itself when
+// such a program starts. The calls above go to it; in a program without it, window mode stops
+// the run (exit code 2) with the reason, and headless nothing changes.
+struct QWTWindowDriver {
+  void (*present)(bool soon);  // soon: at most every 20 ms
+  bool (*next_event)(QWTWindowEvent* event, int timeout_ms);
+  void (*unget_event)(const QWTWindowEvent& event);
+  const QWTScriptLine* (*peek)(bool polling);  // polling: a QWTWindowPoll is alive
+  void (*take)();
+  int (*open)();
+  void (*reset)();
+};
+void QWT_Install_Window_Driver(const QWTWindowDriver* driver);

@@ -606,8 +606,9 @@ struct PngTarget : ZevPageTarget {
   }
 };
 
-// Lays the document out onto the target; returns the number of pages.
-int Render_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+}  // namespace
+
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
   ZevFlow f;
   f.target = target;
   f.faults = faults;
@@ -647,8 +648,6 @@ int Render_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<Zev
   return f.pages;
 }
 
-}  // namespace
-
 int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
                         ZevRenderResult* result) {
   ZevRenderResult local;
@@ -660,7 +659,7 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
       r.error = std::string("cannot write ") + pdf_path;
       return ZEV_RENDER_NO_OUTPUT;
     }
-    r.pages = Render_Blocks(doc, &pdf, &r.faults);
+    r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
     if (!pdf.Finish()) {
       r.error = std::string("cannot write ") + pdf_path;
       return ZEV_RENDER_NO_OUTPUT;
@@ -671,7 +670,7 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     std::filesystem::create_directories(options.png_dir, ec);
     PngTarget png(options.png_dir, std::clamp(options.png_dpi, 10.0, 600.0));
     std::vector<ZevFault> again;
-    r.pages = Render_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
+    r.pages = Render_Zev_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
     if (!png.ok) {
       r.error = "cannot write the PNG pages into " + options.png_dir;
       return ZEV_RENDER_NO_OUTPUT;

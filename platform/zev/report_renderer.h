@@ -13,6 +13,8 @@
 
 #include "zev/markup_reader.h"
 
+struct ZevPageTarget;
+
 struct ZevRenderOptions {
   std::string png_dir;    // non-empty: write DIR/page_001.png, ... too
   double png_dpi = 150;   // resolution of the PNG pages
@@ -34,6 +36,10 @@ enum {
 // may be null when only PNG pages are wanted.
 int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
                         ZevRenderResult* result);
+// Lays a parsed report out onto a target of the caller (zev/render_page.h: its pages and their
+// cairo contexts, the outline), e.g. one that records each page's drawing; the faults are
+// added to `faults`. Returns the number of pages.
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults);
 // Reads the report with the recovering reader and renders it.
 int Render_Zev_File(const char* report_path, const char* pdf_path, const ZevRenderOptions& options,
                     ZevRenderResult* result);

@@ -1,5 +1,6 @@
 // The program's one-bit pictures for the help viewer's masks: entries 1 to 4 and 8 to 37 of
-// the GUI library's table HELP_MASK_PICTURE, read at start from the program folder
+// the GUI library's table HELP_MASK_PICTURE, read when the help first needs them (the start
+// hands Load_Help_Masks to the library as its loader) from the program folder
 // ("helpmask\hm_NN.bmp", 1-bit BMP files; a pixel whose palette colour is dark is set).
 #pragma once
 

@@ -89,7 +89,7 @@ int Start_Module(int argc, const char* const argv[]) {
     Exit_Program();
   }
   Init_Helpview(Private_Data_Folder.c_str(), "RODID.HLP");
-  Load_Help_Masks();
+  QWT_Set_Help_Mask_Loader(Load_Help_Masks);  // the pictures are read when the help first needs them
   Read_Position_Text(Bauteilkennung);  // a missing file leaves number and title empty
 
   QWTSetCloseFct(On_Frame_Close);

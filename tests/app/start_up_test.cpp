@@ -57,6 +57,7 @@ class StartUp : public ::testing::Test {
     QWT_Reset();
     Reset_Module_State();
     for (const char* v : Display_Variables) ::unsetenv(v);
+    ::unsetenv("TEMP");  // names the folder removed here: the next case's temp_directory_path must not find it
     fs::current_path(old_dir);
     fs::remove_all(dir);
     // TEMP named the removed folder: later tests look for their temporary folder through it.
