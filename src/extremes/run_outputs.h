@@ -1,9 +1,9 @@
-// Optional outputs of a run over a design-check group: the detail listing "NWLB.ZEV", the
-// export file ".EX2" and the post-view files. They are asked for only by listing or export
-// numbers of the design information, which this program's design information files never
-// carry, and by a post-view hook that lets a file through, which this program's hooks never do.
-// These operations are the places where the run calls the outputs; the outputs themselves are
-// not produced by this program, so each of them does nothing.
+// Optional outputs of a run over a design-check group: the detail listing "NWLB.ZEV" and the
+// export file ".EX2" of the points and nodes that the design information numbers
+// (extremes/listing_output.h), and the post-view files. The run calls these places at its start,
+// per group result, per design check, at the summary and at its end. This program's design
+// information files carry no listing or export numbers, so each place finds nothing to do and
+// no file is written; the post-view files are taken over by the wall's post-view hook.
 #pragma once
 
 struct NachweisGruppeResult;

@@ -12,6 +12,8 @@
 #include "base/working_files.h"
 #include "extremes/block_files.h"
 #include "extremes/listing_output.h"
+#include "extremes/run_outputs.h"
+#include "extremes/xtr_info.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ class ListingOutput : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Listing_Output();
+    Free_Xtr_Arrays();
     Set_File_Prefix(nullptr);
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
@@ -92,6 +95,64 @@ TEST_F(ListingOutput, NodeHeadingsAndExport) {
   EXPECT_LT(o, p);
   EXPECT_NE(t.find("Punkt 2: Stab 5 bei s = 1.25 m"), std::string::npos) << t;
   EXPECT_NE(t.find("Werte 2\n", p), std::string::npos);
+}
+
+// The places of a group run (start, points, one design check, end) over design information
+// whose pairs number two points for the listing (7 and 3, one point without) and one for the
+// export: the listing holds each numbered point's heading and the closing texts of the check in
+// ascending order; the export names its point; no block or scratch file is left behind.
+// Without any pair the same run writes no file at all.
+TEST_F(ListingOutput, PlacesOfAGroupRun) {
+  struct Fall {
+    std::vector<int> liste, export_nr;
+    bool listing, export_datei;
+  };
+  const Fall faelle[] = {
+      {{7, -1, 3}, {-1, 4, -1}, true, true},
+      {{-1, -1, -1}, {-1, -1, -1}, false, false},
+  };
+  for (const Fall& f : faelle) {
+    Free_Xtr_Arrays();
+    XtrTeil& p = Xtr_Info().punkte;
+    p.anzahl = 3;
+    p.werte_je_satz = 1;
+    p.satz_nummer = {1, -1, 2};
+    p.werte = {0.0f, 1.5f, 3.0f};
+    p.liste = f.liste;
+    p.export_nr = f.export_nr;
+    p.liste_paare = f.listing ? 2 : 0;
+    p.export_paare = f.export_datei ? 1 : 0;
+    Run_Outputs_Begin();
+    Run_Outputs_Points(nullptr);
+    Run_Outputs_Check_Begin(nullptr);
+    Run_Outputs_Check_End(nullptr, nullptr);
+    Run_Outputs_End();
+    const std::string t = Lesen("NWLB.ZEV");
+    if (f.listing) {
+      const std::size_t drei = t.find("Detailnachweispunkt 3:  Stab 2 bei s = 3.00 m");
+      const std::size_t sieben = t.find("Detailnachweispunkt 7:  Stab 1 bei s = 0.00 m");
+      ASSERT_NE(drei, std::string::npos) << t;
+      ASSERT_NE(sieben, std::string::npos) << t;
+      EXPECT_LT(drei, sieben);
+      // Each numbered point: the check's scratch text and its closing text.
+      std::size_t ende = 0;
+      for (std::size_t at = t.find("#END_OF_TEXT"); at != std::string::npos; at = t.find("#END_OF_TEXT", at + 1))
+        ++ende;
+      EXPECT_EQ(ende, 4u) << t;
+      EXPECT_EQ(t.find("Detailnachweispunkt -1"), std::string::npos);
+    } else {
+      EXPECT_TRUE(t.empty());
+    }
+    const std::string e = Lesen(".EX2");
+    if (f.export_datei)
+      EXPECT_NE(e.find("Punkt 4: Stab 1 bei s = 1.50 m"), std::string::npos) << e;
+    else
+      EXPECT_TRUE(e.empty());
+    for (const char* rest : {NWDP_FILE, NWEP_FILE, LISTING_SCRATCH, EXPORT_SCRATCH})
+      EXPECT_FALSE(fs::exists(dir_ / ("W01" + std::string(rest)))) << rest;
+    fs::remove(dir_ / "W01NWLB.ZEV");
+    fs::remove(dir_ / "W01.EX2");
+  }
 }
 
 }  // namespace
