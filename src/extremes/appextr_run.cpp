@@ -9,6 +9,8 @@
 #include "extremes/nachweis_messages.h"
 #include "extremes/nachweis_stages.h"
 #include "extremes/nw_model.h"
+#include "extremes/postview_files.h"
+#include "extremes/postview_stages.h"
 #include "extremes/result_objects.h"
 #include "extremes/run_outputs.h"
 #include "extremes/xtr_info.h"
@@ -69,28 +71,24 @@ void Report_Failure(const char* text) {
     PrintMessage("%s", text);
 }
 
-// Post-view output of a stage: the host's hook may take it over; the post-view files
-// themselves are not produced by this program (every run's hook takes them over).
-void Postview_Gate(NwNachweis* check, int kind) {
-  const auto hook = Get_Appextr_Hook<Appextr_Postview_Hook>(APPEXTR_POSTVIEW);
-  if (hook != nullptr) hook(check, kind, 0);
-}
 
 // ---- default stages ------------------------------------------------------------------------
 
-int Default_Init_Nachweis(NachweisDaten*, NwNachweis* check, void*, int) {
-  Postview_Gate(check, POSTVIEW_KIND_CHECK);
+int Default_Init_Nachweis(NachweisDaten* nwdata, NwNachweis* check, void*, int) {
+  Postview_Init_Nachweis(nwdata, check);
   Run_Outputs_Check_Begin(check);
   return 1;
 }
 int Default_Init_Extremierung(NachweisDaten*, NwNachweis*, NwExtremierung*, void*, int) { return 1; }
-int Default_Exit_Extremierung(NachweisDaten*, NwNachweis* check, NwExtremierung*, ExtremierungResult*, void*, int) {
-  Postview_Gate(check, POSTVIEW_KIND_EXTREMIERUNG);
+int Default_Exit_Extremierung(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
+                              ExtremierungResult* result, void*, int) {
+  Postview_Exit_Extremierung(nwdata, check, extremisation, result);
   return 1;
 }
 int Default_Init_Lastkollektiv(NachweisDaten*, NwNachweis*, NwLastkollektiv*, void*, int) { return 1; }
-int Default_Exit_Lastkollektiv(NachweisDaten*, NwNachweis* check, NwLastkollektiv*, LastkollektivResult*, void*, int) {
-  Postview_Gate(check, POSTVIEW_KIND_LASTKOLLEKTIV);
+int Default_Exit_Lastkollektiv(NachweisDaten* nwdata, NwNachweis* check, NwLastkollektiv* load_collective,
+                               LastkollektivResult* result, void*, int) {
+  Postview_Exit_Lastkollektiv(nwdata, check, load_collective, result);
   return 1;
 }
 int Default_Init_LastkollektivGruppe(NachweisDaten*, NwNachweis*, NwLkGruppe*, void*, int) { return 1; }
@@ -101,18 +99,20 @@ int Default_Exit_LkGruppe_Lastkollektiv(NachweisDaten*, NwNachweis*, NwLkGruppe*
                                         LastkollektivResult*, void*, int) {
   return 1;
 }
-int Default_Exit_LastkollektivGruppe(NachweisDaten*, NwNachweis* check, NwLkGruppe*, LkGruppeResult*, void*, int) {
-  Postview_Gate(check, POSTVIEW_KIND_LKGRUPPE);
+int Default_Exit_LastkollektivGruppe(NachweisDaten* nwdata, NwNachweis* check, NwLkGruppe* lk_group,
+                                     LkGruppeResult* result, void*, int) {
+  Postview_Exit_LastkollektivGruppe(nwdata, check, lk_group, result);
   return 1;
 }
-int Default_Exit_Nachweis(NachweisDaten*, NwNachweis* check, NachweisResult* result, void*, int) {
+int Default_Exit_Nachweis(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void*, int) {
   Run_Outputs_Check_End(check, result);
-  Postview_Gate(check, POSTVIEW_KIND_CHECK_SUMMARY);
+  Postview_Exit_Nachweis(nwdata, check, result);
   return 1;
 }
 int Default_Init_ExtremierungTotal(NachweisDaten*, NwNachweis*, NwExtremierung*, void*, int) { return 1; }
-int Default_Exit_ExtremierungTotal(NachweisDaten*, NwNachweis* check, NwExtremierung*, NachweisResult*, void*, int) {
-  Postview_Gate(check, POSTVIEW_KIND_EXTREMIERUNG);
+int Default_Exit_ExtremierungTotal(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
+                                   NachweisResult* result, void*, int) {
+  Postview_Exit_ExtremierungTotal(nwdata, check, extremisation, result);
   return 1;
 }
 
@@ -166,6 +166,7 @@ int Get_NachweisGruppe_Row_Values() { return State().row_values; }
 int Set_Xtr_Dump_Fields(int mask) {
   const int previous = State().dump_fields;
   State().dump_fields = mask;
+  Set_Postview_Field_Mask(mask);
   return previous;
 }
 int Get_Xtr_Dump_Fields() { return State().dump_fields; }
@@ -227,12 +228,14 @@ int Init_NachweisGruppe_Result(int) {
     Open_Session(s.progress_owner);
     s.opened_by_group = 1;
   }
+  Save_Postview_Counters();
   Run_Outputs_Begin();
   return 1;
 }
 
 int Calc_NachweisGruppe_Result() {
   RunState& s = State();
+  Restore_Postview_Counters();
   NachweisGruppeResult* group_result = Create_NachweisGruppe_Result(Xtr_Point_Count(), s.row_values);
   int ok = 1;
   if (group_result == nullptr) {
@@ -272,8 +275,8 @@ int Exit_NachweisGruppe_Result() {
 int Write_Bems_Pvw(NachweisGruppeResult* group_result) {
   if (group_result == nullptr) return 0;
   if (!group_result->done) return 1;
+  Postview_Group_Summary(group_result);
   Run_Outputs_Summary(group_result);
-  Postview_Gate(nullptr, POSTVIEW_KIND_GROUP_SUMMARY);
   return 1;
 }
 
@@ -281,7 +284,10 @@ const NachweisStages* Get_Default_NachweisStages() { return &DEFAULT_STAGES; }
 
 void Reset_Appextr_Run() {
   Clear_Appextr_Callbacks();
+  Reset_Postview_Stages();
   Free_Lk_Group_Index();
   State() = RunState{};
+  Set_Postview_Field_Mask(State().dump_fields);
+  Reset_Postview_Counters();
   Clear_Nachweis_Failures();
 }

@@ -10,15 +10,6 @@ struct NachweisGruppeResult;
 struct NachweisResult;
 struct NwNachweis;
 
-// Kinds of the post-view hook (slot 46): the summary of a group result, an extremisation, a
-// load collective, the summary of a check, a load-collective group, a check.
-inline constexpr int POSTVIEW_KIND_GROUP_SUMMARY = 0;
-inline constexpr int POSTVIEW_KIND_EXTREMIERUNG = 1;
-inline constexpr int POSTVIEW_KIND_LASTKOLLEKTIV = 2;
-inline constexpr int POSTVIEW_KIND_CHECK_SUMMARY = 3;
-inline constexpr int POSTVIEW_KIND_LKGRUPPE = 4;
-inline constexpr int POSTVIEW_KIND_CHECK = 5;
-
 void Run_Outputs_Begin();
 void Run_Outputs_Points(NachweisGruppeResult* group_result);
 void Run_Outputs_Check_Begin(NwNachweis* check);

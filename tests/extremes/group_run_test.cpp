@@ -8,6 +8,10 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -15,6 +19,9 @@
 #include "checks/wand_modell.h"
 #include "extremes/nachweis_input_reader.h"
 #include "extremes/nachweis_messages.h"
+#include "extremes/postview_files.h"
+#include "extremes/postview_stages.h"
+#include "extremes/result_objects.h"
 #include "wall_host.h"
 
 namespace {
@@ -53,13 +60,13 @@ class GroupRun : public wand_test::Arbeitsordner {
   }
   // One run as the beam run drives it: design-check input, design information, the host's
   // extreme-value run, restore and removal of the run files.
-  int Fahre() {
+  int Fahre(bool postview_files = false) {
     lauf = Lauf{};
     const NachweisLastfallQuelle quelle = Quelle();
     if (!Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr)) return -2;
     Appextr_Before_Run();
     if (!Write_Xtr_File(XTR_SCHNITTGROESSEN, &SCHNITT)) return -3;
-    const int rc = Extremwerte(Lesen);
+    const int rc = Extremwerte(Lesen, postview_files);
     Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI);
     Remove_Xtr_Files();
     Free_Xtr_Arrays();
@@ -278,6 +285,91 @@ TEST_F(GroupRun, HooksAndProgressSession) {
   EXPECT_EQ(Commit_Xtr_Output_Levels(1), 0);
   EXPECT_EQ(Commit_Xtr_Output_Levels(0), 1);
   EXPECT_EQ(Get_Xtr_Append_Flag(), 1);
+}
+
+std::string Inhalt(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A host without a post-view hook lets every post-view file through: per design check its index
+// file "A..." lists the files of its items in sections and its summary "T..."; every file listed
+// exists and starts with the post-view head. The wall's hook (the end-to-end test above) leaves
+// no file.
+TEST_F(GroupRun, PostviewFilesWithoutTheHostsHook) {
+  ASSERT_EQ(Fahre(true), 1);
+  std::set<std::string> pvw;
+  for (const auto& e : std::filesystem::directory_iterator(dir_))
+    if (e.path().extension() == ".PVW") pvw.insert(e.path().filename().string());
+  ASSERT_FALSE(pvw.empty());
+  int indexe = 0;
+  for (const std::string& name : pvw) {
+    const std::string t = Inhalt(dir_ / name);
+    EXPECT_EQ(t.rfind("POSTVIEW 200\n", 0), 0U) << name;
+    const std::string prefix = std::filesystem::path(Get_File_Prefix()).filename().string();
+    const std::string ohne_prefix = name.substr(prefix.size());
+    if (ohne_prefix[0] != 'A') continue;
+    ++indexe;
+    int eintraege = 0;
+    // Head, then sections "1\n<n> «kind»\n", entries "0 «file»\n", "-1\n"; the summary section
+    // last, then the final "-1\n".
+    EXPECT_NE(t.find("\xAEZusammenfassung Nachweis\xAF\n0 \xAET"), std::string::npos) << t;
+    EXPECT_EQ(t.substr(t.size() - 6), "-1\n-1\n") << t;
+    for (std::size_t at = t.find("0 \xAE"); at != std::string::npos; at = t.find("0 \xAE", at + 1)) {
+      const std::size_t ende = t.find('\xAF', at);
+      const std::string eintrag = t.substr(at + 3, ende - at - 3);
+      if (eintrag.size() < 4 || eintrag.substr(eintrag.size() - 4) != ".PVW") continue;  // a section head
+      ++eintraege;
+      EXPECT_TRUE(pvw.count(prefix + eintrag)) << eintrag;
+    }
+    EXPECT_GE(eintraege, 2) << t;  // at least one item file and the summary
+  }
+  EXPECT_EQ(indexe, 2);  // two design checks
+  // "BEMS.PVW" (the host's group hook writes the default summary): its head and one row per
+  // point (both points have negative stored numbers, so each is written once), each row with
+  // its number and flag word and, without columns, an empty value line.
+  const std::string bems = Inhalt(std::string(Get_File_Prefix()) + "BEMS.PVW");
+  const std::string kopf = "POSTVIEW 200\n\xAE" "0\xAF\n\xAEZusammenfassung\xAF\n\xAE \xAF\n";
+  ASSERT_EQ(bems.rfind(kopf, 0), 0U) << bems;
+  EXPECT_EQ(bems.substr(kopf.size(), 3), " 1 ");
+  EXPECT_NE(bems.find("\n\n 2 "), std::string::npos) << bems;
+}
+
+// The rows of a load collective's file: three points with the stored numbers -1, 4, -2 give the
+// rows 1 (first point), 2 and 3 (second point, twice) and 4; field mask 6 writes the row number
+// and the flag word of each row. A flagged point asks the host's warning hook with its number.
+int gewarnt_punkt = 0;
+TEST_F(GroupRun, PostviewRowsAndFlagWarning) {
+  Free_Xtr_Arrays();
+  XtrTeil& p = Xtr_Info().punkte;
+  p.anzahl = 3;
+  p.werte_je_satz = 1;
+  p.satz_nummer = {-1, 4, -2};
+  p.index = {0, 1, 0};
+  p.werte = {0.0f, 1.0f, 2.0f};
+  Clear_Appextr_Callbacks();
+  Set_Appextr_Hook(APPEXTR_FLAG_WARNING, +[](int punkt, const float*, int, int, const char* art, int) {
+    gewarnt_punkt = punkt;
+    return std::strcmp(art, "Lastkollektiv") == 0 ? 1 : 0;
+  });
+  Commit_Xtr_Output_Levels(1);
+  Set_Xtr_Dump_Fields(6);
+  double werte[3] = {};
+  int flags[3] = {0, POSTVIEW_FLAG_WARNING | 5, 0};
+  LastkollektivResult r{};
+  r.done = 1;
+  r.base_values = {werte, 3, 1, 1};
+  r.check_values = {nullptr, 3, 0, 1};
+  r.flags = flags;
+  NwLastkollektiv* lk = Create_NwLastkollektiv(2, 7, 0, "LK 7");
+  Postview_Exit_Lastkollektiv(nullptr, nullptr, lk, &r);
+  const std::string t = Inhalt(std::string(Get_File_Prefix()) + "N000.PVW");
+  std::string soll = "POSTVIEW 200\n\xAE" "7\xAF\n\xAELK 7\xAF\n\xAE \xAF\n";
+  soll += " 1 0\n 2 268435461\n 3 268435461\n 4 0\n";
+  EXPECT_EQ(t, soll);
+  EXPECT_EQ(gewarnt_punkt, 4);
+  Free_NwLastkollektiv(lk);
+  Clear_Appextr_Callbacks();
 }
 
 }  // namespace

@@ -211,12 +211,13 @@ inline const XtrKeyDescriptor SCHNITT{1, N_PUNKTE, 1, 0, Schnitt_Zeile, nullptr,
 // The host's extreme-value run at the points of "sys2.xtr": reads the design information and
 // the design-check input through `lesen`, then the five stages of the group run. Returns the
 // result of `Exit_NachweisGruppe_Result`, -1 when the reading failed.
-inline int Extremwerte(int (*lesen)()) {
+// With `postview_files` the host lets the post-view files through (no post-view hook).
+inline int Extremwerte(int (*lesen)(), bool postview_files = false) {
   const int alt = Provenance_Enabled;
   Provenance_Enabled = 1;
   Clear_Appextr_Callbacks();
   Set_Appextr_Hook(APPEXTR_GROUP_DONE, Summe);
-  Set_Appextr_Hook(APPEXTR_POSTVIEW, Postview_Suppress);
+  if (!postview_files) Set_Appextr_Hook(APPEXTR_POSTVIEW, Postview_Suppress);
   Set_NachweisGruppe_Row_Values(8);
   int rc = -1;
   if (lesen()) {
