@@ -196,7 +196,7 @@ bool Read_Values(FILE* file, QWTParamValues* target) {
   if (!Read_QWTParamValues(file, NW_VALUE_INTS, NW_VALUE_DOUBLES, 0, &values, 0)) return false;
   Free_QWTParamValues(target);
   *target = values;
-  Skip_Line(file);
+  // The value set's reader stands at the next line already: the value line ends with the set.
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/ptr_arr.h"
+#include "extremes/nachweis_input_reader.h"
 #include "extremes/nw_gruppe_daten.h"
 #include "wand_modell.h"
 
@@ -124,6 +126,46 @@ TEST_F(HolzOptionen, LoadCollectiveValueSet) {
   // Special-load collective: the accidental values, kmod 1.1 and γM 1.0.
   lk->head.type |= NW_FLAG_100;
   EXPECT_NE(Text(&mit).find("3 256 2 'LK 3' 1 /\n0 3 0 1.0000 1.1000 1.0000 \n"), std::string::npos);
+}
+
+// What the writer writes with the timber options, the calculation side reads back: the value
+// line of a sub-extremisation is followed directly by its rows, "/ #EOF" closes the
+// sub-extremisations and the value set of a load collective; every line count matches.
+TEST_F(HolzOptionen, OptionsReadBackByTheCalculationSide) {
+  Pruefung(121);
+  Find_LcEinwirkung(LcModel_Current, 1)->options = 2;
+  Find_LcEinwirkung(LcModel_Current, 4)->options = 2;
+  NwNachweis* n = Get_NwGruppe_Nachweis(grp_, 0);
+  NwLastkollektiv* lk = Create_NwLastkollektiv(NW_KIND_LOAD_CASES, 3, 1, "LK 3");
+  Add_Nachweis_Lastkollektiv(n, lk);
+  lk->check = n;
+  Add_Lastkollektiv_Eintrag(lk, NW_KIND_LOAD_CASES, Find_LcLastfall(LcModel_Current, 1), 1.35, 1.0);
+  Add_Lastkollektiv_Eintrag(lk, NW_KIND_LOAD_CASES, Find_LcLastfall(LcModel_Current, 5), 1.5, 1.0);
+  const NwEingabeOptionen mit{HOLZ_OPTION_WERTE, nullptr};
+  const std::string t = Text(&mit);
+  FILE* f = std::tmpfile();
+  std::fputs(t.c_str(), f);
+  std::rewind(f);
+  NwGruppe* gelesen = nullptr;
+  ASSERT_EQ(Read_Nachweise_Input(f, LcModel_Current, &gelesen, nullptr, nullptr, nullptr, 0, 0), 1) << t;
+  std::fclose(f);
+  ASSERT_NE(gelesen, nullptr);
+  NwNachweis* g = Get_NwGruppe_Nachweis(gelesen, 0);
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(PtrArr_Count(g->extremisations), 1);
+  auto* e = static_cast<NwExtremierung*>(PtrArr_Get(g->extremisations, 0));
+  EXPECT_EQ(PtrArr_Count(e->lines), 2);
+  ASSERT_EQ(PtrArr_Count(e->subs), 1);
+  auto* sub = static_cast<NwExtremierung*>(PtrArr_Get(e->subs, 0));
+  EXPECT_EQ(PtrArr_Count(sub->lines), 2);
+  // γM 1.3, kmod 0.8, γM 1.3 of the medium-term case.
+  ASSERT_GE(sub->values.n_double, 3);
+  EXPECT_DOUBLE_EQ(sub->values.doubles[1], 0.8);
+  ASSERT_EQ(PtrArr_Count(g->load_collectives), 1);
+  auto* l = static_cast<NwLastkollektiv*>(PtrArr_Get(g->load_collectives, 0));
+  EXPECT_EQ(PtrArr_Count(l->entries), 2);
+  Free_NwGruppe_Daten(gelesen);
+  Free_NwGruppe(gelesen);
 }
 
 }  // namespace
