@@ -239,9 +239,10 @@ TEST_F(NachweisInput, ReaderEdgeCases) {
   ASSERT_EQ(Count_Lastkollektiv_Eintraege(lk), 1);
   EXPECT_DOUBLE_EQ(Get_Lastkollektiv_Eintrag(lk, 0)->f1, 1.350000023841858);
   // An extremisation with a value set (option 1) and a sub-extremisation (option 2); sub-
-  // extremisations are numbered from 1000001.
+  // extremisations are numbered from 1000001. The sub-extremisations' count follows the value
+  // set's last line directly, as the writer of the timber options writes it.
   ASSERT_EQ(checks("#NACHWEISE\n3 31 1 0 0 'N' 0 /\n /\n /\n1 0 1 'E' 3 /\n"
-                   "1 1 0\n 7\n 2.5\n / #EOF\n1 /\n4 0 1 'U' /\n7 1 0.8 1.5 0 /\n /\n7 1 1 1.35 1 /\n0 /\n",
+                   "1 1 0\n 7\n 2.5\n1 /\n4 0 1 'U' /\n7 1 0.8 1.5 0 /\n /\n7 1 1 1.35 1 /\n0 /\n",
                    &g),
             1)
       << QWT_Message_Log().back();
