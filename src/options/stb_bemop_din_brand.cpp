@@ -1,0 +1,249 @@
+// The fire group of the DIN 1045-1 options page. The wall (56): fire protection of reinforced-
+// concrete walls after DIN 4102-4 (tabulated), with the permissible utilisation α1, the
+// adaptation factor α* of its table 35 and the reduction factor of the design values. The
+// column (33) and the beam (32): the fire design with the methods of EN 1992-1-2 (the tabulated
+// check of the column, and the hot design with either a temperature profile from unsteady heat
+// transfer or given mean temperatures and ineffective edge zones). Durations in minutes,
+// temperatures in °C, edge zones in cm, the density in kg/m³, the moisture in %, the column
+// length in m.
+#include "base/cp850.h"
+#include "options/stb_bemop_din_gruppen.h"
+#include "options/stb_bemop_seite.h"
+#include "qwt/screen.h"
+#include "ui/view_area.h"
+
+#include <string>
+
+namespace {
+
+constexpr int WIDERSTAENDE = 5;
+constexpr const char* WIDERSTAND_TEXTE[WIDERSTAENDE] = {"F 30 ", "F 60 ", "F 90 ", "F 120", "F 180"};
+ChoiceEntry Widerstand_Auswahl[WIDERSTAENDE];
+
+// The note on the modified zone method of the German national annex of EN 1992-1-2, as on the
+// Eurocode 2 page: it names the method, not its authors.
+constexpr const char* ZONENVERFAHREN_HINWEIS =
+    "Die spezielle Betonvordehnung des modifizierten Zonenverfahrens kann nicht berücksichtigt werden"_cp;
+
+// Right edge of the section picture from the picture column: the flames stand at fixed offsets
+// from that column, so the picture keeps the width it has on a page of the least width (450)
+// instead of stretching to the page's right edge.
+constexpr int BILD_BREITE = 225;
+
+// Columns of the group: labels at lx, values at vx, units at lx + 283, the second radio button
+// of a pair at lx + 370.
+struct Spalten {
+  int lx, vx;
+};
+
+void Radio(const StbSeite& s, int x, int y, const char* label, int wert, int* variable) {
+  Add_Radiobutton_to_View_Area(s.area, x, y, label, s.stil.font_normal, s.stil.farbe_text, wert, variable,
+                               StbSeite::Frei(true));
+}
+
+// A value row: label, field at vx and unit.
+void Wertzeile(const StbSeite& s, const Spalten& k, int y, const char* label, double* wert, const char* format,
+               const char* einheit) {
+  s.Text(k.lx, y, label);
+  s.Zahl(k.vx, y, wert, format);
+  s.Text(k.lx + 283, y, einheit);
+}
+
+// A symbol with its index in front of a field ("θ" + "c", "a" + "zo"), then field and unit.
+void Symbolzeile(const StbSeite& s, const Spalten& k, int y, const char* symbol, int symbol_font, const char* index,
+                 double* wert, const char* format, const char* einheit) {
+  const int x = k.vx - 30;
+  s.Farbtext(x, y, symbol, symbol_font, s.stil.farbe_text);
+  s.Farbtext(x + Text_Width_In_Font(symbol, symbol_font & 0xFFFF), y + 2, index, s.stil.font_index,
+             s.stil.farbe_text);
+  s.Zahl(k.vx, y, wert, format);
+  s.Text(k.lx + 283, y, einheit);
+}
+
+// The fire-exposed sides with the picture and its flames; returns the row after the side boxes.
+int Brandseiten(const StbSeite& s, const Spalten& k, int r, bool stuetze) {
+  const int lx = k.lx, C = s.C;
+  s.Text(lx, r, "Brandseiten");
+  s.Box(k.vx, r, "oben", &seite.din_brand_oben);
+  s.Box(k.vx, r + 20, "unten", &seite.din_brand_unten);
+  int nach = r + 41;
+  int T;
+  if (stuetze) {
+    s.Box(k.vx, r + 40, "links", &seite.din_brand_links);
+    s.Box(k.vx, r + 60, "rechts", &seite.din_brand_rechts);
+    nach = r + 81;
+    T = r - 29;
+    Add_Bitmap_to_View_Area(s.area, "edt_brand.bmp", lx + C + 75, T, lx + C + BILD_BREITE, r + 111, WHITE_CI);
+  } else {
+    // The beam burns on both sides or on neither; sides only with top or bottom.
+    if (seite.din_brand_oben || seite.din_brand_unten) {
+      s.Box(k.vx, r + 40, "links/rechts", &seite.din_brand_links);
+      nach = r + 61;
+    } else {
+      seite.din_brand_links = 0;
+    }
+    seite.din_brand_rechts = seite.din_brand_links;
+    T = r - 49;
+    Add_Bitmap_to_View_Area(s.area, "edt_brand_1.bmp", lx + C + 75, T, lx + C + BILD_BREITE, r + 91, WHITE_CI);
+  }
+  if (seite.din_brand_links)
+    Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 85, T + 35, lx + C + 120, T + 60, WHITE_CI);
+  if (seite.din_brand_rechts)
+    Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 195, T + 75, lx + C + 230, T + 100, WHITE_CI);
+  if (seite.din_brand_oben)
+    Add_Bitmap_to_View_Area(s.area, "edt_flammo.bmp", lx + C + 190, T + 5, lx + C + 225, T + 30, WHITE_CI);
+  if (seite.din_brand_unten)
+    Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 95, nach, lx + C + 130, T + 135, WHITE_CI);
+  return nach;
+}
+
+// The wall's fire protection after DIN 4102-4: the box, and while it is set the three factors.
+int Brandschutz_Wand(const StbSeite& s, int y) {
+  const int x0 = s.x0;
+  s.Band(y);
+  s.Box(x0 + 20, y, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp, &seite.din_querschnittsausnutzung, true,
+        s.stil.font_titel);
+  if (!seite.din_querschnittsausnutzung) return y + 25;
+  static constexpr char ALPHA[] = {cp850::Alpha_Text, '\0'};
+  static constexpr char ALPHA_STERN[] = {cp850::Alpha_Text, '*', '\0'};
+  int r = y + 25;
+  const std::string ausnutzung = std::string("zulässige Ausnutzung "_cp) + ALPHA;
+  s.Text(x0 + 20, r, ausnutzung.c_str());
+  s.Farbtext(x0 + 161, r + 2, "1", s.stil.font_index, s.stil.farbe_text);
+  s.Zahl(x0 + 194, r, &seite.din_brand_alpha, "%5.2f");
+  r += 21;
+  s.Text(x0 + 20, r, (std::string("Anpassungsfaktor ") + ALPHA_STERN).c_str());
+  s.Zahl(x0 + 194, r, &seite.din_brand_alpha_stern, "%5.2f");
+  s.Text(x0 + 250, r, "zur Anwendung von Tabelle 35");
+  r += 21;
+  s.Text(x0 + 20, r, "Abminderungsfaktor f");
+  s.Farbtext(x0 + 146, r + 2, "Ed", s.stil.font_index, s.stil.farbe_text);
+  s.Zahl(x0 + 194, r, &seite.din_eta_fi, "%5.3f");
+  s.Text(x0 + 250, r, "der Bemessungsgrößen"_cp);
+  return r + 33;
+}
+
+}  // namespace
+
+int Draw_DIN_Brandbemessung(const StbSeite& s, int y) {
+  const int x0 = s.x0, p = s.g.p;
+  if (p == 56) return Brandschutz_Wand(s, y);
+  if (p != 32 && p != 33) return y;
+  const bool stuetze = p == 33;
+  const Spalten k = stuetze ? Spalten{x0 + 20, x0 + 240} : Spalten{x0, x0 + 220};
+  const int font_theta = s.stil.font_titel;
+
+  s.Band(y);
+  s.Box(x0 + 20, y, "Brandbemessung", &seite.din_brandbemessung, true, s.stil.font_titel);
+  if (!seite.din_brandbemessung) return y + 25;
+
+  int r = y + 25;
+  if (stuetze) {
+    // Tabulated data of the column.
+    s.Titeltext(x0, r, "Tabelle:");
+    r += 21;
+    s.Indextext(k.lx, r, "Stützenlänge im Brandfall l"_cp, "Stützenlänge im Brandfall l"_cp, "col,fi");
+    s.Zahl(x0 + 240, r, &seite.din_lcolfi, "%6.2f");
+    s.Text(x0 + 303, r, "m");
+    r += 21;
+    s.Text(k.lx, r, "geforderter Feuerwiderstand");
+    for (int i = 0; i < WIDERSTAENDE; ++i) Widerstand_Auswahl[i] = {s.stil.farbe_text, WIDERSTAND_TEXTE[i]};
+    s.Auswahl(x0 + 240, r, Widerstand_Auswahl, 4, WIDERSTAENDE, &seite.din_brand_widerstand);
+    r += 21;
+    s.Titeltext(x0, r, "Heißbemessung:"_cp);
+    r += 21;
+  }
+
+  s.Titeltext(k.lx, r, "instationärer Wärmetransport"_cp);
+  s.Box(k.vx, r, "Profil ermitteln", &seite.din_brand_profil);
+  const bool profil = seite.din_brand_profil != 0;
+
+  if (profil) {
+    if (stuetze) {
+      r += 21;
+      s.Text(k.lx, r, "Rechengenauigkeit");
+      Radio(s, x0 + 240, r, "gering", 0, &seite.din_brand_genauigkeit);
+      Radio(s, x0 + 315, r, "mittel", 1, &seite.din_brand_genauigkeit);
+      Radio(s, x0 + 390, r, "hoch", 2, &seite.din_brand_genauigkeit);
+    }
+    r = Brandseiten(s, k, r + 21, stuetze);
+    Wertzeile(s, k, r, "Beflammungsdauer", &seite.din_brand_dauer, "%6.0f", "min");
+    r += 21;
+    Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &seite.din_brand_feuchte, "%6.1f", "%");
+    if (stuetze) {
+      r += 21;
+      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &seite.din_brand_rohdichte, "%6.0f", "kg/m·"_cp);
+    }
+    r += 26;
+    s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);
+    Radio(s, k.vx, r, "untere Grenze", 1, &seite.din_brand_leitfaehigkeit);
+    Radio(s, k.lx + 370, r, "obere Grenze", 2, &seite.din_brand_leitfaehigkeit);
+    s.Farbtext(k.lx + 490, r - 6, "EC 2-1-2 / NA-DE:", s.stil.font_index, BLUE_CI);
+    s.Farbtext(k.lx + 490, r + 6, "obere Grenze", s.stil.font_index, BLUE_CI);
+  } else {
+    if (stuetze) {
+      s.Farbtext(k.lx, r + 16, ZONENVERFAHREN_HINWEIS, s.stil.font_index, BLUE_CI);
+      r += 16 + 21;
+      s.Text(k.lx, r, "Beflammung von allen Seiten");
+    }
+    r += 21;
+    s.Text(k.lx, r, "mittlere Betontemperatur");
+    Symbolzeile(s, k, r, "θ"_cp, font_theta, "c", &seite.din_brand_theta_c, "%6.0f", "°C"_cp);
+    r += 21;
+    if (stuetze) {
+      s.Text(k.lx, r, "mittlere Stahltemperatur");
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "s", &seite.din_brand_theta_s, "%6.0f", "°C"_cp);
+      r += 21;
+      s.Text(k.lx, r, "stat. unwirksame Randzone");
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &seite.din_brand_az, "%6.2f", "cm");
+    } else {
+      s.Text(k.lx, r, "Stahltemperaturen");
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "so", &seite.din_brand_theta_so, "%6.0f", "°C"_cp);
+      r += 21;
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "su", &seite.din_brand_theta_s, "%6.0f", "°C"_cp);
+      r += 21;
+      s.Text(k.lx, r, "stat. unwirksame Randzonen");
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zo", &seite.din_brand_azo, "%6.2f", "cm");
+      r += 21;
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zu", &seite.din_brand_az, "%6.2f", "cm");
+    }
+  }
+
+  r += 21;
+  s.Text(k.lx, r, "Zuschlagstoff (Beton)");
+  Radio(s, k.vx, r, "Quarz", 1, &seite.din_brand_zuschlag);
+  Radio(s, k.lx + 370, r, "Kalkstein", 2, &seite.din_brand_zuschlag);
+  r += 21;
+  s.Text(k.lx, r, "Herstellart (Stahl)");
+  Radio(s, k.vx, r, "warmgewalzt", 1, &seite.din_brand_stahlart);
+  Radio(s, k.lx + 370, r, "kaltverformt", 2, &seite.din_brand_stahlart);
+
+  if (profil) {
+    r += 21;
+    s.Titeltext(k.lx, r, "Zonenmethode:");
+    r += 21;
+    s.Text(k.lx + 10, r, "Anzahl Zonen");
+    s.Zahl(k.vx, r, &seite.din_brand_zonen, "%6.0f");
+    r += 21;
+    s.Titeltext(k.lx, r, "Isothermenmethode:");
+    r += 21;
+    s.Text(k.lx + 10, r, "kritische Temperatur");
+    s.Zahl(k.vx, r, &seite.din_brand_theta_krit, "%6.0f");
+    s.Text(k.lx + 283, r, "°C"_cp);
+    r += 21;
+    s.Box(k.lx + 20, r, "stat. unwirksame Randzone", &seite.din_brand_iso_randzone);
+    if (seite.din_brand_iso_randzone) {
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &seite.din_brand_az_iso, "%6.2f", "cm  (Vorgabe)");
+    }
+  }
+
+  if (!stuetze) {
+    r += 21;
+    s.Text(k.lx, r, "Festigkeitsabminderung");
+    Radio(s, k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &seite.din_brand_abminderung);
+    r += 18;
+    Radio(s, k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &seite.din_brand_abminderung);
+  }
+  // The crack check starts 12 pixels below the next row.
+  return r + 33;
+}
