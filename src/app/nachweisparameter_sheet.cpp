@@ -42,15 +42,25 @@ int Letzte_Verdichtung = -1;
 constexpr const char* HILFE[4] = {"dpl045_erddruck", "dpl045_stb_allg", "dpl045_stb_din", "dpl045_mwk"};
 constexpr const char* TAB_TEXTE[4] = {"Erddruck", "Stahlbeton", "Stb-Nachweise", "Mauerwerk"};
 
-// The μ of the increased active pressure and the ratio δa/φ lie between 0 and 1: a μ above 1
-// or a ratio above 1 would give less than the active earth pressure.
-int Anteil_Grenzen(double* wert) {
-  Clamp_Unit_Interval(wert);
-  return 0;
-}
-// A negative angle would be stored as "δa from the ratio"; a negative e_vh is no compaction.
-int Nicht_Negativ(double* wert) {
-  Clamp_Nonnegative(wert);
+// Bounds of the copies' fields: a typed value outside them is refused and the field keeps the
+// value it showed when the grid was built. μ and δa/φ lie between 0 and 1 (a μ above 1 or a
+// ratio above 1 would give less than the active earth pressure); the angle δa is not negative (a
+// negative angle would be stored as "δa from the ratio"); e_vh is not negative.
+struct Feldgrenze {
+  double ErddruckKopie::*feld;
+  double min, max;
+};
+constexpr Feldgrenze FELDGRENZEN[] = {{&ErddruckKopie::delta_faktor, 0.0, 1.0},
+                                      {&ErddruckKopie::delta_winkel, 0.0, 90.0},
+                                      {&ErddruckKopie::mu, 0.0, 1.0},
+                                      {&ErddruckKopie::e_vh, 0.0, 1e6}};
+ErddruckKopie* Grenzen_Kopie = nullptr;  // the copy the grid was built from
+ErddruckKopie Grenzen_Vorher;             // its values at that time
+
+int Feld_Pruefen(double* wert) {
+  if (Grenzen_Kopie == nullptr) return 0;
+  for (const Feldgrenze& g : FELDGRENZEN)
+    if (wert == &(Grenzen_Kopie->*g.feld) && (*wert < g.min || *wert > g.max)) *wert = Grenzen_Vorher.*g.feld;
   return 0;
 }
 
@@ -61,6 +71,8 @@ class ErddruckLayout {
   ErddruckLayout(int area, ErddruckKopie& c) : area_(area), c_(c) {}
 
   void Build() {
+    Grenzen_Kopie = &c_;
+    Grenzen_Vorher = c_;
     c_.en_faktor = c_.delta_variante == 1 ? 1 : 0;
     c_.en_winkel = c_.delta_variante == 2 ? 1 : 0;
     c_.en_mu = c_.belastung == 2 ? 1 : 0;
@@ -72,7 +84,7 @@ class ErddruckLayout {
     Index(184, 20, "a");
     const int farbe_faktor = c_.en_faktor ? BLACK_CI : DGREY_CI;
     Field(217, 20, &c_.delta_faktor, "%5.3f", &c_.en_faktor, farbe_faktor);
-    Set_Last_Item_Callback(area_, Anteil_Grenzen);
+    Set_Last_Item_Callback(area_, Feld_Pruefen);
     Add_Text_to_View_Area(area_, 272, 20, "* ", Sheet_Font_Normal, farbe_faktor, 0);
     Add_Text_to_View_Area(area_, 272 + Text_Width_In_Font("* ", Sheet_Font_Normal & 0xFFFF), 20, "φ"_cp,
                           Sheet_Font_Symbol, farbe_faktor, 0);
@@ -80,7 +92,7 @@ class ErddruckLayout {
     Index(184, 40, "a");
     const int farbe_winkel = c_.en_winkel ? BLACK_CI : DGREY_CI;
     Field(217, 40, &c_.delta_winkel, "%5.2f", &c_.en_winkel, farbe_winkel);
-    Set_Last_Item_Callback(area_, Nicht_Negativ);
+    Set_Last_Item_Callback(area_, Feld_Pruefen);
     Add_Text_to_View_Area(area_, 272, 40, "°"_cp, Sheet_Font_Symbol, farbe_winkel, 0);
     Hinweis_Delta(302, 40);
 
@@ -97,7 +109,7 @@ class ErddruckLayout {
     Formel(175, 104);
     Add_Text_to_View_Area(area_, 175, 124, "μ"_cp, Sheet_Font_Symbol, BLACK_CI, 0);
     Field(205, 124, &c_.mu, "%5.3f", &c_.en_mu, c_.en_mu ? BLACK_CI : DGREY_CI);
-    Set_Last_Item_Callback(area_, Anteil_Grenzen);
+    Set_Last_Item_Callback(area_, Feld_Pruefen);
     Radio(175, 144, "Erdruhedruck E", 3, &c_.belastung);
     Index(175 + Breite("Erdruhedruck E"), 144, "0");
 
@@ -107,7 +119,7 @@ class ErddruckLayout {
     Index(175 + Breite("e"), 166, "vh");
     const int farbe_evh = c_.en_e_vh ? BLACK_CI : DGREY_CI;
     Field(205, 166, &c_.e_vh, "%5.2f", &c_.en_e_vh, farbe_evh);
-    Set_Last_Item_Callback(area_, Nicht_Negativ);
+    Set_Last_Item_Callback(area_, Feld_Pruefen);
     Add_Text_to_View_Area(area_, 260, 166, "kN/m²"_cp, Sheet_Font_Normal, farbe_evh, 0);
 
     // 5. Redistribution layer by layer.
@@ -440,6 +452,7 @@ int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
   Centre_X += dx;
   Centre_Y += dy;
+  Grenzen_Kopie = nullptr;
   Delete_View_Area(b.area[0]);
   Delete_View_Area(b.area[1]);
   Undefine_Prop_Sheet();
