@@ -32,6 +32,10 @@ namespace {
 
 // The page kind of a wall in the option pages.
 constexpr int SEITENART_WAND = 3;
+// The masonry page draws from x 12 to 12 + its width + 15, and its notes end at that right
+// edge; the view area shows W - 57 pixels beside its slider. The page therefore gets the sheet
+// width less 84 (not less 72, which would put the notes' last 12 pixels under the slider).
+constexpr int MW_SEITE_ABZUG = 84;
 
 // Process-wide state: the tab shown last, the sheet's centre, the compaction box at the last
 // handled event (-1: none yet in this run).
@@ -211,40 +215,10 @@ void Zeichne_Tab(Blatt& b, ErddruckKopie& c, const KellerwandParameter& p) {
     for (int i = 0; i < 4; ++i) Change_Action_State_PS(b.tabs[i], NWP_TAB_ERDDRUCK + i == tab ? 1 : 0);
   }
   const int k = tab - NWP_TAB_ERDDRUCK;
-  switch (tab) {
-    case NWP_TAB_STAHLBETON:
-      Zeige_Bereich(b, 1);
-      Clear_View_Area(b.area[1]);
-      Draw_StbBemop_Allgemein(b.area[1], SEITENART_WAND);
-      Update_View_Area(b.area[1]);
-      break;
-    case NWP_TAB_STB_NACHWEISE:
-      Zeige_Bereich(b, 0);
-      Clear_View_Area(b.area[0]);
-      Set_Norm_Ausgabe(p.Norm == 1 ? 1 : 0);
-      Set_StbBemop_Seitenbreite(b.W - 72);
-      if (p.Norm == KW_NORM_EUROCODE)
-        Draw_StbBemop_EC2(b.area[0], SEITENART_WAND);
-      else
-        Draw_StbBemop_DIN(b.area[0], SEITENART_WAND);
-      Change_Activity_PS(b.kopie, 1);
-      Update_View_Area(b.area[0]);
-      break;
-    case NWP_TAB_MAUERWERK:
-      Zeige_Bereich(b, 0);
-      Clear_View_Area(b.area[0]);
-      Set_MwBemop_Textfarbe(BLACK_CI);
-      Set_MwBemop_Seitenbreite(b.W - 72);
-      Draw_MwBemop_Page(b.area[0]);
-      Update_View_Area(b.area[0]);
-      break;
-    default:
-      Zeige_Bereich(b, 0);
-      Clear_View_Area(b.area[0]);
-      Add_Erddruck_Items(b.area[0], c);
-      Update_View_Area(b.area[0]);
-      break;
-  }
+  const int welcher = tab == NWP_TAB_STAHLBETON ? 1 : 0;
+  Zeige_Bereich(b, welcher);
+  Draw_Nachweisparameter_Tab(b.area[welcher], tab, b.W, c, p);
+  if (tab == NWP_TAB_STB_NACHWEISE) Change_Activity_PS(b.kopie, 1);
   Change_Activity_PS(b.hilfe[k], 1);
   b.gezeigt = tab;
 }
@@ -357,6 +331,48 @@ int Read_StbBemop_Datensatz(FILE* stream, int user) {
   return 1;
 }
 
+// ---- opening and the tabs ----
+
+void Open_Nachweisparameter_Seiten(KellerwandParameter* p, ErddruckKopie* kopie, int W) {
+  Set_StbBemop_Seitenbreite(W - 77);
+  Set_MwBemop_Seitenbreite(W - 77);
+  Load_Erddruck_Kopie(*p, kopie);
+  Load_StbBemop_Page(p->Stb, SEITENART_WAND);
+  Copy_StbBemop_Page_Werte(BEMOP_SEITE_DIN, BEMOP_SEITE_EC);
+  Convert_StbBemop_Page_Norm(BEMOP_SEITE_DIN, BEMOP_SEITE_EC, SEITENART_WAND);
+  const int mw_norm = p->Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053;
+  Set_MwBemop_Norm(mw_norm);
+  Set_Mw_Nad(mw_norm);  // the masonry material functions follow the same standard
+  Load_MwBemop_Page(p->Mw);
+  Init_Bemop_Farben();
+}
+
+void Draw_Nachweisparameter_Tab(int area, int tab, int W, ErddruckKopie& c, const KellerwandParameter& p) {
+  Clear_View_Area(area);
+  switch (tab) {
+    case NWP_TAB_STAHLBETON:
+      Draw_StbBemop_Allgemein(area, SEITENART_WAND);
+      break;
+    case NWP_TAB_STB_NACHWEISE:
+      Set_Norm_Ausgabe(p.Norm == 1 ? 1 : 0);
+      Set_StbBemop_Seitenbreite(W - 72);
+      if (p.Norm == KW_NORM_EUROCODE)
+        Draw_StbBemop_EC2(area, SEITENART_WAND);
+      else
+        Draw_StbBemop_DIN(area, SEITENART_WAND);
+      break;
+    case NWP_TAB_MAUERWERK:
+      Set_MwBemop_Textfarbe(BLACK_CI);
+      Set_MwBemop_Seitenbreite(W - MW_SEITE_ABZUG);
+      Draw_MwBemop_Page(area);
+      break;
+    default:
+      Add_Erddruck_Items(area, c);
+      break;
+  }
+  Update_View_Area(area);
+}
+
 // ---- the sheet ----
 
 int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
@@ -370,18 +386,8 @@ int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
   const int x = r.x1, y = r.y1;
 
   // Page state from the wall's records.
-  Set_StbBemop_Seitenbreite(b.W - 77);
-  Set_MwBemop_Seitenbreite(b.W - 77);
   ErddruckKopie kopie;
-  Load_Erddruck_Kopie(*p, &kopie);
-  Load_StbBemop_Page(p->Stb, SEITENART_WAND);
-  Copy_StbBemop_Page_Werte(BEMOP_SEITE_DIN, BEMOP_SEITE_EC);
-  Convert_StbBemop_Page_Norm(BEMOP_SEITE_DIN, BEMOP_SEITE_EC, SEITENART_WAND);
-  const int mw_norm = p->Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053;
-  Set_MwBemop_Norm(mw_norm);
-  Set_Mw_Nad(mw_norm);
-  Load_MwBemop_Page(p->Mw);
-  Init_Bemop_Farben();
+  Open_Nachweisparameter_Seiten(p, &kopie, b.W);
 
   Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 0, "NACHWEISPARAMETER", 16, 1);
   for (int i = 0; i < 4; ++i)

@@ -58,6 +58,14 @@ inline constexpr const char* MW_FK_UNBESTIMMT_TEXT =
 int Write_StbBemop_Datensatz(FILE* stream, int user);
 int Read_StbBemop_Datensatz(FILE* stream, int user);
 
+// The opening of the sheet for a sheet width W: page widths, the earth-pressure copies, the
+// concrete page state (its DIN values copied and converted into the Eurocode 2 set), the masonry
+// standard and page state, the option colours.
+void Open_Nachweisparameter_Seiten(KellerwandParameter* p, ErddruckKopie* kopie, int W);
+// Clears the area and draws one tab into it (the earth-pressure grid, the general concrete page,
+// the Eurocode 2 or DIN page of the wall's standard, or the masonry page).
+void Draw_Nachweisparameter_Tab(int area, int tab, int W, ErddruckKopie& c, const KellerwandParameter& p);
+
 // The sheet: 1 after OK, 0 after break.
 int Edit_Nachweisparameter_Sheet(KellerwandParameter* parameter);
 
