@@ -373,6 +373,21 @@ void Draw_Nachweisparameter_Tab(int area, int tab, int W, ErddruckKopie& c, cons
   Update_View_Area(area);
 }
 
+void Store_Nachweisparameter_Seiten(const ErddruckKopie& kopie, KellerwandParameter* p) {
+  Store_Erddruck_Kopie(kopie, p);
+  if (p->Norm == KW_NORM_EUROCODE) {
+    // The wall keeps its options in the DIN 1045-1 set as well: the Eurocode 2 values go back.
+    Copy_StbBemop_Page_Werte(BEMOP_SEITE_EC, BEMOP_SEITE_DIN);
+    Convert_StbBemop_Page_Norm(BEMOP_SEITE_EC, BEMOP_SEITE_DIN, SEITENART_WAND);
+  } else {
+    p->Norm = p->Norm == 1 ? 1 : 0;
+  }
+  Store_StbBemop_Page(p->Stb, SEITENART_WAND);
+  Store_MwBemop_Page(p->Mw);
+  const char* meldung = Get_Mauerwerk_Festigkeit_Meldung(*p);
+  if (meldung[0] != '\0') PrintMessage("%s", meldung);
+}
+
 // ---- the sheet ----
 
 int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
@@ -436,21 +451,10 @@ int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
       case NWP_TAB_STB_NACHWEISE:
       case NWP_TAB_MAUERWERK: Remembered_Tab = id; break;
       case 1: result = 0; break;
-      case 2: {
-        Store_Erddruck_Kopie(kopie, p);
-        if (p->Norm == KW_NORM_EUROCODE) {
-          Copy_StbBemop_Page_Werte(BEMOP_SEITE_EC, BEMOP_SEITE_DIN);
-          Convert_StbBemop_Page_Norm(BEMOP_SEITE_EC, BEMOP_SEITE_DIN, SEITENART_WAND);
-        } else {
-          p->Norm = p->Norm == 1 ? 1 : 0;
-        }
-        Store_StbBemop_Page(p->Stb, SEITENART_WAND);
-        Store_MwBemop_Page(p->Mw);
-        const char* meldung = Get_Mauerwerk_Festigkeit_Meldung(*p);
-        if (meldung[0] != '\0') PrintMessage("%s", meldung);
+      case 2:
+        Store_Nachweisparameter_Seiten(kopie, p);
         result = 1;
         break;
-      }
       default: break;
     }
   }

@@ -66,6 +66,11 @@ void Open_Nachweisparameter_Seiten(KellerwandParameter* p, ErddruckKopie* kopie,
 // the Eurocode 2 or DIN page of the wall's standard, or the masonry page).
 void Draw_Nachweisparameter_Tab(int area, int tab, int W, ErddruckKopie& c, const KellerwandParameter& p);
 
+// What OK does: the copies into the soil profile and the block, the standard kept (a Eurocode
+// wall's Eurocode 2 values copied and converted back into the DIN set), both page states into
+// the wall's records, and the masonry strength message (PrintMessage) when there is one.
+void Store_Nachweisparameter_Seiten(const ErddruckKopie& kopie, KellerwandParameter* p);
+
 // The sheet: 1 after OK, 0 after break.
 int Edit_Nachweisparameter_Sheet(KellerwandParameter* parameter);
 

@@ -212,6 +212,44 @@ TEST_F(NachweisparameterSheet, MasonryStrengthMessage) {
   EXPECT_EQ(Get_Mw_Klartext(), 0);
 }
 
+// ---- OK ----
+
+// A Eurocode wall: OK writes the Eurocode 2 values converted into the DIN set too, so that the
+// next opening (which converts DIN to Eurocode 2) shows the same Eurocode values.
+TEST_F(NachweisparameterSheet, EurocodeValuesSurviveOkAndReopening) {
+  Kellerwand* w = Default_Wall();
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  ErddruckKopie c;
+  Open_Nachweisparameter_Seiten(&w->Parameter, &c, 570);
+  seite.ec_wk = 0.2;
+  seite.ec_wk_2 = 0.15;
+  seite.ec_rissnachweis = 1;
+  seite.ec_kzt = 0.8;
+  Store_Nachweisparameter_Seiten(c, &w->Parameter);
+  EXPECT_EQ(w->Parameter.Norm, KW_NORM_EUROCODE);
+  EXPECT_DOUBLE_EQ(w->Parameter.Stb->din_wk, 0.2);
+  EXPECT_DOUBLE_EQ(w->Parameter.Stb->din_wk_2, 0.15);
+
+  Reset_StbBemop_Seite();
+  Open_Nachweisparameter_Seiten(&w->Parameter, &c, 570);
+  EXPECT_DOUBLE_EQ(seite.ec_wk, 0.2);
+  EXPECT_DOUBLE_EQ(seite.ec_wk_2, 0.15);
+  EXPECT_DOUBLE_EQ(seite.ec_kzt, 0.8);
+  EXPECT_EQ(seite.ec_rissnachweis, 1);
+}
+
+// A DIN wall keeps its edition: 1 (07/2001) stays 1, 0 stays 0.
+TEST_F(NachweisparameterSheet, DinWallKeepsItsEdition) {
+  for (int norm : {0, 1}) {
+    Kellerwand* w = Default_Wall();
+    w->Parameter.Norm = norm;
+    ErddruckKopie c;
+    Open_Nachweisparameter_Seiten(&w->Parameter, &c, 570);
+    Store_Nachweisparameter_Seiten(c, &w->Parameter);
+    EXPECT_EQ(w->Parameter.Norm, norm);
+  }
+}
+
 // ---- named data sets of the concrete options ----
 
 TEST_F(NachweisparameterSheet, NamedDatasetCallbacksRoundTripThePageState) {
