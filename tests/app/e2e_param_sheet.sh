@@ -34,6 +34,8 @@ COVER_OUT="click 340 209"
 COVER_IN="click 340 230"
 # "Stb-Nachweise" tab, DIN page of the wall: crack width outside w_k (102, 619).
 CRACK_OUT="click 360 699"
+# The first edit of that field scrolls the area by 22 pixels to bring the whole field in view.
+CRACK_OUT_SCROLLED="click 360 672"
 # "Mauerwerk" tab: check box "der Grenzlast für Kellerwände" (52, 579).
 LIMIT_LOAD="click 285 655"
 # Main sheet: radio "Eurocode 2" (480, 56) and "Mauerwerk" (58, 56).
@@ -47,7 +49,7 @@ run() {
   mkdir -p "$tmp/$name" && cp "$src/examples/W1/W1_01.INP" "$tmp/$name/W1_01.INP"
   printf '%s\n' "$2" >"$tmp/$name.qwt"
   (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log QWT_SNAPSHOT_DIR=${SNAPSHOTS:-} \
-    "$src/scripts/kellerwand-run" "$name" W1) >"$tmp/$name.out" 2>&1
+    QWT_PROGRAMSTRING=${PROGRAMSTRING:-} "$src/scripts/kellerwand-run" "$name" W1) >"$tmp/$name.out" 2>&1
   code=$?
   touch "$tmp/$name.log"
 }
@@ -188,6 +190,42 @@ $SAVE"
 25: #6 -1.000000e+00->2.000000e+01
 28: #8 0.000000e+00->1.500000e+01"
     all_used evh
+    ;;
+  named_dataset)
+    # "speichern/laden" (id 5, on the "Stb-Nachweise" tab) saves the concrete options as the
+    # data set "Satz1" with w_k outside 0.20 mm into "%DRAM%\<program string>.PSC"; then 0.50
+    # is typed, and loading "Satz1" brings 0.20 back, which OK stores. Without the load, 0.50
+    # is stored. The dialog stands at (280, 104)-(744, 665): its name field at (340, 595), the
+    # first entry of its list at (363, 233); 11 saves, 21 loads, 10002 is its tab "laden".
+    export PROGRAMSTRING=DPL045
+    SAVE_SET="press 4
+press 10003
+$CRACK_OUT
+type 0.2
+press 5
+click 340 595
+type Satz1
+press 11
+$CRACK_OUT_SCROLLED
+type 0.5
+press 5
+press 10002"
+    run load "$SAVE_SET
+click 363 233
+press 21
+press 2
+$SAVE"
+    run noload "$SAVE_SET
+press 1
+press 2
+$SAVE"
+    expect_code 1 "load" load
+    expect_code 1 "without load" noload
+    expect_in "$tmp/load/DRAM/DPL045.PSC" "~~~~~ Satz1"
+    [ "$(sed -n 74p "$tmp/load/W1_01.INP" | awk '{print $1}')" = "0.200000" ] || fail "loaded w_k: $(sed -n 74p "$tmp/load/W1_01.INP")"
+    [ "$(sed -n 74p "$tmp/noload/W1_01.INP" | awk '{print $1}')" = "0.500000" ] || fail "typed w_k: $(sed -n 74p "$tmp/noload/W1_01.INP")"
+    all_used load
+    all_used noload
     ;;
   snapshots)
     # Every tab of a concrete and a masonry wall to DIN and to Eurocode (SNAPSHOTS=folder
