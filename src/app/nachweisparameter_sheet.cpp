@@ -2,7 +2,6 @@
 #include "app/nachweisparameter_sheet.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/dialog_sheet.h"
 #include "app/module_state.h"
@@ -48,8 +47,8 @@ constexpr const char* TAB_TEXTE[4] = {"Erddruck", "Stahlbeton", "Stb-Nachweise",
 
 // Bounds of the copies' fields: a typed value outside them is refused and the field keeps the
 // value it showed when the grid was built. μ and δa/φ lie between 0 and 1 (a μ above 1 or a
-// ratio above 1 would give less than the active earth pressure); the angle δa is not negative (a
-// negative angle would be stored as "δa from the ratio"); e_vh is not negative.
+// ratio above 1 would give less than the active earth pressure); the angle δa lies between 0 and
+// 90 degrees (a negative angle would be stored as "δa from the ratio"); e_vh is not negative.
 struct Feldgrenze {
   double ErddruckKopie::*feld;
   double min, max;

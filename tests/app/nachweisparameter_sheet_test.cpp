@@ -368,6 +368,35 @@ class NachweisparameterLayout : public NachweisparameterSheet {
   int area = -1;
 };
 
+// Values out of range typed into the earth-pressure fields are refused: the field keeps the
+// value it showed when the grid was built; values in range stay as typed.
+TEST_F(NachweisparameterLayout, EarthPressureFieldsRefuseValuesOutOfRange) {
+  Kellerwand* w = Default_Wall();
+  ErddruckKopie c;
+  Load_Erddruck_Kopie(w->Parameter, &c);
+  c.delta_faktor = 0.667, c.delta_winkel = 12.0, c.mu = 0.5, c.e_vh = 8.0;
+  Draw_Nachweisparameter_Tab(area, NWP_TAB_ERDDRUCK, W, c, w->Parameter);
+  struct Fall {
+    double* feld;
+    double ein, aus;
+  };
+  const Fall faelle[] = {
+      {&c.delta_faktor, 1.5, 0.667}, {&c.delta_faktor, -0.1, 0.667}, {&c.delta_faktor, 0.5, 0.5},
+      {&c.delta_winkel, -10.0, 12.0}, {&c.delta_winkel, 95.0, 12.0}, {&c.delta_winkel, 0.0, 0.0},
+      {&c.mu, 1.2, 0.5}, {&c.mu, -0.5, 0.5}, {&c.mu, 1.0, 1.0},
+      {&c.e_vh, -3.0, 8.0}, {&c.e_vh, 20.0, 20.0},
+  };
+  for (const Fall& f : faelle) {
+    const ViewItem* it = nullptr;
+    for (const ViewItem& i : View_Area_Slot(area)->items)
+      if (i.kind == VI_FLOAT && i.number == f.feld) it = &i;
+    ASSERT_TRUE(it != nullptr && it->on_double != nullptr);
+    *f.feld = f.ein;
+    it->on_double(f.feld);
+    EXPECT_DOUBLE_EQ(*f.feld, f.aus) << f.ein;
+  }
+}
+
 // Faults the check finds in option pages of the other tabs under the stand-in's fonts, each
 // with its cause; they are listed so that a new fault, or the mending of one of these, makes the
 // test fail and the list is kept true. The index font 0x1002 of the option pages is the symbol
