@@ -473,5 +473,3 @@ void Reset_Nachweisparameter_Sheet() {
   Centre_X = Centre_Y = -1;
   Letzte_Verdichtung = -1;
 }
-
-int Get_Nachweisparameter_Tab() { return Remembered_Tab; }

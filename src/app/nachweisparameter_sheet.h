@@ -76,4 +76,3 @@ int Edit_Nachweisparameter_Sheet(KellerwandParameter* parameter);
 
 // The remembered tab, centre and compaction state back to their start values (tests).
 void Reset_Nachweisparameter_Sheet();
-int Get_Nachweisparameter_Tab();
