@@ -219,8 +219,17 @@ $SAVE"
 press 1
 press 2
 $SAVE"
+    # Loaded, then "Abbruch": the save is the save without the sheet.
+    run base "$SAVE"
+    run cancelload "$SAVE_SET
+click 363 233
+press 21
+press 1
+$SAVE"
     expect_code 1 "load" load
     expect_code 1 "without load" noload
+    expect_code 1 "load and break" cancelload
+    same_file base cancelload
     expect_in "$tmp/load/DRAM/DPL045.PSC" "~~~~~ Satz1"
     [ "$(sed -n 74p "$tmp/load/W1_01.INP" | awk '{print $1}')" = "0.200000" ] || fail "loaded w_k: $(sed -n 74p "$tmp/load/W1_01.INP")"
     [ "$(sed -n 74p "$tmp/noload/W1_01.INP" | awk '{print $1}')" = "0.500000" ] || fail "typed w_k: $(sed -n 74p "$tmp/noload/W1_01.INP")"
