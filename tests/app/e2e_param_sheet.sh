@@ -34,6 +34,10 @@ COVER_OUT="click 340 209"
 COVER_IN="click 340 230"
 # "Stb-Nachweise" tab, DIN page of the wall: crack width outside w_k (102, 619).
 CRACK_OUT="click 360 699"
+# The box "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)" (32, 419) and, once ticked, α1
+# (206, 444).
+FIRE_BOX="click 265 495"
+ALPHA_1="click 468 520"
 # The first edit of that field scrolls the area by 22 pixels to bring the whole field in view.
 CRACK_OUT_SCROLLED="click 360 672"
 # "Mauerwerk" tab: check box "der Grenzlast für Kellerwände" (52, 579).
@@ -190,6 +194,25 @@ $SAVE"
 25: #6 -1.000000e+00->2.000000e+01
 28: #8 0.000000e+00->1.500000e+01"
     all_used evh
+    ;;
+  fire_protection)
+    # The wall's fire protection after DIN 4102-4 on the DIN page: the box ticked, then the
+    # permissible utilisation α1 1.00 -> 0.80. Line 44 holds the switch (field 1), line 69 α1,
+    # α* and the reduction factor of the design values (fields 4 to 6).
+    run visit "$VISIT
+press 2
+$SAVE"
+    run fire "press 4
+press 10003
+$FIRE_BOX
+$ALPHA_1
+type 0.8
+press 2
+$SAVE"
+    expect_code 1 "fire protection" fire
+    expect_changes visit fire "44: #1 0->1
+69: #4 1.000000->0.800000"
+    all_used fire
     ;;
   named_dataset)
     # "speichern/laden" (id 5, on the "Stb-Nachweise" tab) saves the concrete options as the
