@@ -9,7 +9,7 @@
 #include "app/frame_sheet.h"
 #include "app/lasten_sheet.h"
 #include "app/module_state.h"
-#include "app/sub_sheets.h"
+#include "app/nachweisparameter_sheet.h"
 #include "report/wall_report.h"
 #include "base/cp850.h"
 #include "base/working_files.h"

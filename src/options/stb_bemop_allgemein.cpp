@@ -43,6 +43,18 @@ void Grundbewehrung_Angleichen() {
   }
 }
 
+// Axis distances are positive: a bar's axis lies inside the section. A typed value of zero or
+// below is refused and the field keeps the value it showed when the page was drawn.
+double* const ACHSABSTAENDE[4] = {&seite.achsabstand_1, &seite.achsabstand_2, &seite.achsabstand_3,
+                                  &seite.achsabstand_4};
+double Achsabstand_Vorher[4] = {0.0, 0.0, 0.0, 0.0};
+
+int Achsabstand_Pruefen(double* wert) {
+  for (int i = 0; i < 4; ++i)
+    if (wert == ACHSABSTAENDE[i] && *wert <= 0.0) *wert = Achsabstand_Vorher[i];
+  return 0;
+}
+
 }  // namespace
 
 void Draw_StbBemop_Allgemein(int area, int page_kind) {
@@ -53,6 +65,7 @@ void Draw_StbBemop_Allgemein(int area, int page_kind) {
 
   const StbBemopSeitenstil& s = Set_StbBemop_Seitenstil();
   if (p != 58) Clear_View_Area(area);
+  for (int i = 0; i < 4; ++i) Achsabstand_Vorher[i] = *ACHSABSTAENDE[i];
   const int W = Get_StbBemop_Seitenbreite(), C = Get_StbBemop_Seitenbreite_Innen();
   const int normal = s.font_normal, titel = s.font_titel, index = s.font_index, schwarz = s.farbe_text;
   const bool gruppe_105 = p == 105 || p == 242;
@@ -126,21 +139,29 @@ void Draw_StbBemop_Allgemein(int area, int page_kind) {
   if (gruppe_105) {
     text(X0 + 65, A + 16, "ro");
     feld(X0 + 50, A + 34, &seite.achsabstand_1, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     text(X0 + 23, A + 41, "rl");
     text(X0 + 108, A + 41, "rr");
     feld(X0 + 7, A + 59, &seite.achsabstand_2, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     feld(X0 + 93, A + 59, &seite.achsabstand_4, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     text(X0 + 65, A + 66, "ru");
     feld(X0 + 50, A + 84, &seite.achsabstand_3, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     R = A + 84;
   } else if (quer) {
     text(X0 + 50, A + 18, "vertikal  horizontal");
     text(X0, A + 39, "außen"_cp);
     text(X0, A + 60, "innen");
     feld(X0 + 50, A + 39, &seite.achsabstand_1, "%5.2f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     feld(X0 + 50, A + 60, &seite.achsabstand_3, "%5.2f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     feld(X0 + 107, A + 39, &seite.achsabstand_2, "%5.2f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     feld(X0 + 107, A + 60, &seite.achsabstand_4, "%5.2f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     R = A + 60;
   } else {
     const bool wand = p == 56;
@@ -149,7 +170,9 @@ void Draw_StbBemop_Allgemein(int area, int page_kind) {
     text(X0 + 43, A + 20, wand ? "ra" : "ro");
     text(X0 + 43, A + 41, wand ? "ri" : "ru");
     feld(X0 + 70, A + 20, &seite.achsabstand_1, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     feld(X0 + 70, A + 41, &seite.achsabstand_3, "%5.1f");
+    Set_Last_Item_Callback(area, Achsabstand_Pruefen);
     R = A + 41;
   }
 

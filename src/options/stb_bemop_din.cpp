@@ -73,6 +73,5 @@ void Draw_StbBemop_DIN(int area, int page_kind) {
   g.fachbericht = din.fachbericht;
   g.bewehrungswinkel = din.p == 80 || din.p == 32;
   g.fugen = din.p == 32 || din.p == 220;
-  // The DIN set has no groups below shear design.
   Draw_Stb_Seite(s);
 }

@@ -2,7 +2,8 @@
 // "Stb-Nachweise" of the design-parameter sheet whenever the wall is not designed to Eurocode 2):
 // the twin of the Eurocode 2 page (stb_bemop_ec2.h) under the title "Nachweise nach DIN 1045-1"
 // (or "DIN-Fb 102"): concrete grade with the reduction factor α and the values of a free grade,
-// creep and shrinkage, longitudinal steel, bending design and shear design. It is rebuilt from
+// creep and shrinkage, longitudinal steel, bending design, shear design, and the groups of
+// stb_bemop_din_gruppen.h (fire, crack width, fatigue, stresses, deflection). It is rebuilt from
 // the page state `seite` (stb_bemop_seite.h) at every call and edits only that state; what it
 // shows depends on the host product, the option level and the creep offer (bemop_settings.h).
 //

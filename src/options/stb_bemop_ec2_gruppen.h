@@ -1,5 +1,6 @@
-// The groups only the EN 1992-1-1 options page has, below the groups both standards share
-// (stb_bemop_gruppen.h): fire design, crack check, fatigue, stresses and the deflection check.
+// The lower groups of the EN 1992-1-1 options page, below the groups both standards share
+// (stb_bemop_gruppen.h): fire design, crack check, fatigue, stresses and the deflection check,
+// drawn with the page's ec_* set by the functions both pages share (stb_bemop_untere_gruppen.h).
 // Each group draws from the row y that the previous one left and returns the row at which the
 // next group starts.
 #pragma once

@@ -2,6 +2,7 @@
 // fields each page edits (din_* or ec_*), its clause hints and the few layout rules in which the
 // DIN 1045-1 page and the EN 1992-1-1 page differ.
 #include "base/cp850.h"
+#include "options/stb_bemop_din_gruppen.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_gruppen.h"
 #include "standards/standard_codes.h"
@@ -149,7 +150,7 @@ constinit const StbBemopSatz STB_SATZ_DIN = {
     .hinweis_torsion = {"(= 0: gemäß DIN 1045-1, 10.4.2(2))"_cp, "(= 0: gemäß DIN-Fb 102, 4.3.3.1(6)*P)"_cp},
 
     .speicher = &Din_Speicher,
-    .untere_gruppen = nullptr,
+    .untere_gruppen = &Draw_DIN_Untere_Gruppen,
 };
 
 constinit const StbBemopSatz STB_SATZ_EC = {

@@ -192,8 +192,8 @@ press 2"
     expect_values restraint 3 "50.000 100.000 41.723 -1.000 1.000"
     ;;
   sub_sheets)
-    # The load and soil sheets open and are left with "Abbruch"; the sheets not yet built say so
-    # and the main sheet goes on; "Bemessung durchführen" (id 5) and "Ergebnisse drucken" (id 6)
+    # The load, soil, print-control and design-parameter sheets open and are left with
+    # "Abbruch"; "Bemessung durchführen" (id 5) and "Ergebnisse drucken" (id 6)
     # write the report (head and error list: the calculation is not yet available) and hand it to
     # the viewer and the printer; help shows its topic; a masonry wall without a
     # buckling length gets the reminder after the design-parameter sheet.
@@ -207,6 +207,7 @@ $MASONRY
 $KNICK
 type 0
 press 4
+press 1
 press 5
 press 6
 press 7
@@ -214,10 +215,8 @@ press 8
 $DISCARD
 press 2"
     expect_code 0 "sub-sheets" subs
-    expect_count "$tmp/subs.log" "Dieses Blatt ist noch nicht verfügbar" 1
-    for sheet in NACHWEISPARAMETER; do
-      expect_in "$tmp/subs.log" "sheet \"$sheet\" is not yet available"
-    done
+    expect_not_in "$tmp/subs.log" "Dieses Blatt ist noch nicht verf"
+    expect_in "$tmp/subs.log" "sheet \"NACHWEISPARAMETER\" shown"
     expect_in "$tmp/subs.log" "Der Knicksicherheitsnachweis ist aktiviert."
     expect_in "$tmp/subs.log" "W1_01.pdf"
     expect_in "$tmp/subs.log" "report printer: no printer named"

@@ -99,6 +99,40 @@ TEST_F(AllgemeinTest, DesignSwitchOffShowsOnlyTheHeadLine) {
   EXPECT_GT(View_Area_Slot(area)->items.size(), 10u);
 }
 
+// An axis distance of zero or below is refused: the field keeps the value it showed when the
+// page was drawn (a bar's axis lies inside the section); every layout's distance fields do so.
+TEST_F(AllgemeinTest, AxisDistancesRefuseZeroAndNegativeValues) {
+  const int area = Create_View_Area(110, 130, 590, 520, 0, 0);
+  struct Layout {
+    int produkt, querbewehrung;
+  };
+  for (const Layout& l : {Layout{56, 0}, Layout{56, 1}, Layout{105, 0}, Layout{0, 0}}) {
+    SCOPED_TRACE(l.produkt);
+    Produkt(l.produkt);
+    Neue_Seite();
+    seite.querbewehrung = l.querbewehrung;
+    seite.achsabstand_1 = 5.0, seite.achsabstand_2 = 4.5, seite.achsabstand_3 = 4.0, seite.achsabstand_4 = 3.5;
+    Draw_StbBemop_Allgemein(area, 3);
+    int gefunden = 0;
+    for (double* a : {&seite.achsabstand_1, &seite.achsabstand_2, &seite.achsabstand_3, &seite.achsabstand_4}) {
+      const ViewItem* it = Feld_Von(area, a);
+      if (it == nullptr) continue;
+      ++gefunden;
+      ASSERT_NE(it->on_double, nullptr);
+      const double vorher = *a;
+      for (double falsch : {-3.0, 0.0}) {
+        *a = falsch;
+        it->on_double(a);
+        EXPECT_DOUBLE_EQ(*a, vorher);
+      }
+      *a = 6.5;
+      it->on_double(a);
+      EXPECT_DOUBLE_EQ(*a, 6.5);
+    }
+    EXPECT_GE(gefunden, 2);
+  }
+}
+
 TEST_F(AllgemeinTest, FourCornerLayoutAlignsTheBaseReinforcement) {
   struct Fall {
     int anordnung;

@@ -98,7 +98,7 @@ struct NormSeite {
 //   β_H = 1.5 (1 + (0.012 · 50)^18) 150 + 250 = 475.0;  β_c = (25522 / 25997.0)^0.3 = 0.99448
 //   φ(∞, t0) = 3.0102 · 0.99448 = 2.994
 const NormSeite DIN = {"Din", &STB_SATZ_DIN, &Draw_StbBemop_DIN, &Reset_DIN_Neuberechnung, "stb_din", &Din_Faelle,
-                       24913.6, 26662.6, 3.3775, 0.001, 200};
+                       24913.6, 26662.6, 3.3775, 0.001, 100};
 const NormSeite EC2 = {"Ec2", &STB_SATZ_EC, &Draw_StbBemop_EC2, &Reset_EC2_Neuberechnung, "stb_ec2", &Ec2_Faelle,
                        29962.0, 31475.8, 2.994, 0.01, 100};
 
@@ -493,7 +493,7 @@ TEST_P(StbNormSeiteTest, GroupsFollowEachOtherDownThePage) {
     EXPECT_GE(y.size(), 2u);
     EXPECT_TRUE(std::is_sorted(y.begin(), y.end()));
     // Each field has a row of its own: no two fields of the left column closer than 12 pixels
-    // (the Eurocode 2 page's lower groups have fields side by side right of x0 + 100).
+    // (the lower groups of both pages have fields side by side right of x0 + 100).
     std::vector<int> felder;
     for (const ViewItem& it : Items())
       if ((it.kind == VI_FLOAT || it.kind == VI_CHOICE) && it.x1 < 12 + N().linke_spalte) felder.push_back(it.y1);

@@ -1,18 +1,15 @@
-// Fire design on the EN 1992-1-1 options page (EN 1992-1-2), for the column (33) and the beam
-// (32): the tabulated check of the column, and the hot design with either a temperature profile
-// from unsteady heat transfer or given mean temperatures and ineffective edge zones. Durations
-// in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture in %.
+// Fire design of the concrete check pages (methods of EN 1992-1-2), for the column (33) and the
+// beam (32): the tabulated check of the column, and the hot design with either a temperature
+// profile from unsteady heat transfer or given mean temperatures and ineffective edge zones.
+// Durations in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture
+// in %, the column's length in m.
 #include "base/cp850.h"
-#include "options/stb_bemop_ec2_gruppen.h"
+#include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "ui/view_area.h"
 
 namespace {
-
-constexpr int WIDERSTAENDE = 6;
-constexpr const char* WIDERSTAND_TEXTE[WIDERSTAENDE] = {"R 30 ", "R 60 ", "R 90 ", "R 120", "R 180", "R 240"};
-ChoiceEntry Widerstand_Auswahl[WIDERSTAENDE];
 
 // The note on the modified zone method of the German national annex of EN 1992-1-2. The names
 // of the method's authors are not given here (not to be cited from memory): the note names the
@@ -56,96 +53,97 @@ void Symbolzeile(const StbSeite& s, const Spalten& k, int y, const char* symbol,
 }
 
 // The fire-exposed sides with the picture and its flames; returns the row after the side boxes.
-int Brandseiten(const StbSeite& s, const Spalten& k, int r, bool stuetze) {
+int Brandseiten(const StbSeite& s, const StbBemopUntererSatz& u, const Spalten& k, int r, bool stuetze) {
   const int lx = k.lx, C = s.C;
   s.Text(lx, r, "Brandseiten");
-  s.Box(k.vx, r, "oben", &seite.ec_brand_oben);
-  s.Box(k.vx, r + 20, "unten", &seite.ec_brand_unten);
+  s.Box(k.vx, r, "oben", &(seite.*u.brand_oben));
+  s.Box(k.vx, r + 20, "unten", &(seite.*u.brand_unten));
   int nach = r + 41;
   int T;
   if (stuetze) {
-    s.Box(k.vx, r + 40, "links", &seite.ec_brand_links);
-    s.Box(k.vx, r + 60, "rechts", &seite.ec_brand_rechts);
+    s.Box(k.vx, r + 40, "links", &(seite.*u.brand_links));
+    s.Box(k.vx, r + 60, "rechts", &(seite.*u.brand_rechts));
     nach = r + 81;
     T = r - 29;
     Add_Bitmap_to_View_Area(s.area, "edt_brand.bmp", lx + C + 75, T, lx + C + BILD_BREITE, r + 111, WHITE_CI);
   } else {
     // The beam burns on both sides or on neither; sides only with top or bottom.
-    if (seite.ec_brand_oben || seite.ec_brand_unten) {
-      s.Box(k.vx, r + 40, "links/rechts", &seite.ec_brand_links);
+    if ((seite.*u.brand_oben) || (seite.*u.brand_unten)) {
+      s.Box(k.vx, r + 40, "links/rechts", &(seite.*u.brand_links));
       nach = r + 61;
     } else {
-      seite.ec_brand_links = 0;
+      (seite.*u.brand_links) = 0;
     }
-    seite.ec_brand_rechts = seite.ec_brand_links;
+    (seite.*u.brand_rechts) = (seite.*u.brand_links);
     T = r - 49;
     Add_Bitmap_to_View_Area(s.area, "edt_brand_1.bmp", lx + C + 75, T, lx + C + BILD_BREITE, r + 91, WHITE_CI);
   }
-  if (seite.ec_brand_links)
+  if ((seite.*u.brand_links))
     Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 85, T + 35, lx + C + 120, T + 60, WHITE_CI);
-  if (seite.ec_brand_rechts)
+  if ((seite.*u.brand_rechts))
     Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 195, T + 75, lx + C + 230, T + 100, WHITE_CI);
-  if (seite.ec_brand_oben)
+  if ((seite.*u.brand_oben))
     Add_Bitmap_to_View_Area(s.area, "edt_flammo.bmp", lx + C + 190, T + 5, lx + C + 225, T + 30, WHITE_CI);
-  if (seite.ec_brand_unten)
+  if ((seite.*u.brand_unten))
     Add_Bitmap_to_View_Area(s.area, "edt_flamme.bmp", lx + C + 95, nach, lx + C + 130, T + 135, WHITE_CI);
   return nach;
 }
 
 }  // namespace
 
-int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
-  const int x0 = s.x0, p = s.pr.p;
+int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz& u) {
+  const int x0 = s.x0, p = s.g.p;
   if (p != 32 && p != 33) return y;
   const bool stuetze = p == 33;
   const Spalten k = stuetze ? Spalten{x0 + 20, x0 + 240} : Spalten{x0, x0 + 220};
   const int font_theta = s.stil.font_titel;
 
   s.Band(y);
-  s.Box(x0 + 20, y, "Brandbemessung", &seite.ec_brandbemessung, true, s.stil.font_titel);
-  if (!seite.ec_brandbemessung) return y + 25;
+  s.Box(x0 + 20, y, "Brandbemessung", &(seite.*u.brandbemessung), true, s.stil.font_titel);
+  if (!(seite.*u.brandbemessung)) return y + 25;
 
   int r = y + 25;
   if (stuetze) {
     // Tabulated data of the column.
     s.Titeltext(x0, r, "Tabelle:");
     r += 21;
-    s.Indextext(k.lx, r, "Ersatzlänge im Brandfall l"_cp, "Ersatzlänge im Brandfall l"_cp, "0,fi");
-    s.Zahl(x0 + 240, r, &seite.ec_l0fi, "%6.2f");
+    s.Indextext(k.lx, r, u.knicklaenge_label, u.knicklaenge_label, u.knicklaenge_index);
+    s.Zahl(x0 + 240, r, &(seite.*u.brand_knicklaenge), "%6.2f");
     s.Text(k.lx + 283, r, "m");
     r += 21;
     s.Text(k.lx, r, "geforderter Feuerwiderstand");
-    for (int i = 0; i < WIDERSTAENDE; ++i) Widerstand_Auswahl[i] = {s.stil.farbe_text, WIDERSTAND_TEXTE[i]};
-    s.Auswahl(x0 + 240, r, Widerstand_Auswahl, 4, WIDERSTAENDE, &seite.ec_brand_widerstand);
+    const int n = static_cast<int>(u.widerstaende.size());
+    for (int i = 0; i < n; ++i) u.widerstand_auswahl[i] = {s.stil.farbe_text, u.widerstaende[static_cast<std::size_t>(i)]};
+    s.Auswahl(x0 + 240, r, u.widerstand_auswahl, 4, n, &(seite.*u.brand_widerstand));
     r += 21;
     s.Titeltext(x0, r, "Heißbemessung:"_cp);
     r += 21;
   }
 
   s.Titeltext(k.lx, r, "instationärer Wärmetransport"_cp);
-  s.Box(k.vx, r, "Profil ermitteln", &seite.ec_brand_profil);
-  const bool profil = seite.ec_brand_profil != 0;
+  s.Box(k.vx, r, "Profil ermitteln", &(seite.*u.brand_profil));
+  const bool profil = (seite.*u.brand_profil) != 0;
 
   if (profil) {
     if (stuetze) {
       r += 21;
       s.Text(k.lx, r, "Rechengenauigkeit");
-      Radio(s, x0 + 240, r, "gering", 0, &seite.ec_brand_genauigkeit);
-      Radio(s, x0 + 315, r, "mittel", 1, &seite.ec_brand_genauigkeit);
-      Radio(s, x0 + 390, r, "hoch", 2, &seite.ec_brand_genauigkeit);
+      Radio(s, x0 + 240, r, "gering", 0, &(seite.*u.brand_genauigkeit));
+      Radio(s, x0 + 315, r, "mittel", 1, &(seite.*u.brand_genauigkeit));
+      Radio(s, x0 + 390, r, "hoch", 2, &(seite.*u.brand_genauigkeit));
     }
-    r = Brandseiten(s, k, r + 21, stuetze);
-    Wertzeile(s, k, r, "Beflammungsdauer", &seite.ec_brand_dauer, "%6.0f", "min");
+    r = Brandseiten(s, u, k, r + 21, stuetze);
+    Wertzeile(s, k, r, "Beflammungsdauer", &(seite.*u.brand_dauer), "%6.0f", "min");
     r += 21;
-    Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &seite.ec_brand_feuchte, "%6.1f", "%");
+    Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &(seite.*u.brand_feuchte), "%6.1f", "%");
     if (stuetze) {
       r += 21;
-      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &seite.ec_brand_rohdichte, "%6.0f", "kg/m·"_cp);
+      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &(seite.*u.brand_rohdichte), "%6.0f", "kg/m·"_cp);
     }
     r += 26;
     s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);
-    Radio(s, k.vx, r, "untere Grenze", 1, &seite.ec_brand_leitfaehigkeit);
-    Radio(s, k.lx + 370, r, "obere Grenze", 2, &seite.ec_brand_leitfaehigkeit);
+    Radio(s, k.vx, r, "untere Grenze", 1, &(seite.*u.brand_leitfaehigkeit));
+    Radio(s, k.lx + 370, r, "obere Grenze", 2, &(seite.*u.brand_leitfaehigkeit));
     s.Farbtext(k.lx + 490, r - 6, "EC 2-1-2 / NA-DE:", s.stil.font_index, BLUE_CI);
     s.Farbtext(k.lx + 490, r + 6, "obere Grenze", s.stil.font_index, BLUE_CI);
   } else {
@@ -156,61 +154,61 @@ int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
     }
     r += 21;
     s.Text(k.lx, r, "mittlere Betontemperatur");
-    Symbolzeile(s, k, r, "θ"_cp, font_theta, "c", &seite.ec_brand_theta_c, "%6.0f", "°C"_cp);
+    Symbolzeile(s, k, r, "θ"_cp, font_theta, "c", &(seite.*u.brand_theta_c), "%6.0f", "°C"_cp);
     r += 21;
     if (stuetze) {
       s.Text(k.lx, r, "mittlere Stahltemperatur");
-      Symbolzeile(s, k, r, "θ"_cp, font_theta, "s", &seite.ec_brand_theta_s, "%6.0f", "°C"_cp);
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "s", &(seite.*u.brand_theta_s), "%6.0f", "°C"_cp);
       r += 21;
       s.Text(k.lx, r, "stat. unwirksame Randzone");
-      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &seite.ec_brand_az, "%6.2f", "cm");
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &(seite.*u.brand_az), "%6.2f", "cm");
     } else {
       s.Text(k.lx, r, "Stahltemperaturen");
-      Symbolzeile(s, k, r, "θ"_cp, font_theta, "so", &seite.ec_brand_theta_so, "%6.0f", "°C"_cp);
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "so", &(seite.*u.brand_theta_so), "%6.0f", "°C"_cp);
       r += 21;
-      Symbolzeile(s, k, r, "θ"_cp, font_theta, "su", &seite.ec_brand_theta_s, "%6.0f", "°C"_cp);
+      Symbolzeile(s, k, r, "θ"_cp, font_theta, "su", &(seite.*u.brand_theta_s), "%6.0f", "°C"_cp);
       r += 21;
       s.Text(k.lx, r, "stat. unwirksame Randzonen");
-      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zo", &seite.ec_brand_azo, "%6.2f", "cm");
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zo", &(seite.*u.brand_azo), "%6.2f", "cm");
       r += 21;
-      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zu", &seite.ec_brand_az, "%6.2f", "cm");
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "zu", &(seite.*u.brand_az), "%6.2f", "cm");
     }
   }
 
   r += 21;
   s.Text(k.lx, r, "Zuschlagstoff (Beton)");
-  Radio(s, k.vx, r, "Quarz", 1, &seite.ec_brand_zuschlag);
-  Radio(s, k.lx + 370, r, "Kalkstein", 2, &seite.ec_brand_zuschlag);
+  Radio(s, k.vx, r, "Quarz", 1, &(seite.*u.brand_zuschlag));
+  Radio(s, k.lx + 370, r, "Kalkstein", 2, &(seite.*u.brand_zuschlag));
   r += 21;
   s.Text(k.lx, r, "Herstellart (Stahl)");
-  Radio(s, k.vx, r, "warmgewalzt", 1, &seite.ec_brand_stahlart);
-  Radio(s, k.lx + 370, r, "kaltverformt", 2, &seite.ec_brand_stahlart);
+  Radio(s, k.vx, r, "warmgewalzt", 1, &(seite.*u.brand_stahlart));
+  Radio(s, k.lx + 370, r, "kaltverformt", 2, &(seite.*u.brand_stahlart));
 
   if (profil) {
     r += 21;
     s.Titeltext(k.lx, r, "Zonenmethode:");
     r += 21;
     s.Text(k.lx + 10, r, "Anzahl Zonen");
-    s.Zahl(k.vx, r, &seite.ec_brand_zonen, "%6.0f");
+    s.Zahl(k.vx, r, &(seite.*u.brand_zonen), "%6.0f");
     r += 21;
     s.Titeltext(k.lx, r, "Isothermenmethode:");
     r += 21;
     s.Text(k.lx + 10, r, "kritische Temperatur");
-    s.Zahl(k.vx, r, &seite.ec_brand_theta_krit, "%6.0f");
+    s.Zahl(k.vx, r, &(seite.*u.brand_theta_krit), "%6.0f");
     s.Text(k.lx + 283, r, "°C"_cp);
     r += 21;
-    s.Box(k.lx + 20, r, "stat. unwirksame Randzone", &seite.ec_brand_iso_randzone);
-    if (seite.ec_brand_iso_randzone) {
-      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &seite.ec_brand_az_iso, "%6.2f", "cm  (Vorgabe)");
+    s.Box(k.lx + 20, r, "stat. unwirksame Randzone", &(seite.*u.brand_iso_randzone));
+    if ((seite.*u.brand_iso_randzone)) {
+      Symbolzeile(s, k, r, "a", s.stil.font_normal, "z", &(seite.*u.brand_az_iso), "%6.2f", "cm  (Vorgabe)");
     }
   }
 
   if (!stuetze) {
     r += 21;
     s.Text(k.lx, r, "Festigkeitsabminderung");
-    Radio(s, k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &seite.ec_brand_abminderung);
+    Radio(s, k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &(seite.*u.brand_abminderung));
     r += 18;
-    Radio(s, k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &seite.ec_brand_abminderung);
+    Radio(s, k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &(seite.*u.brand_abminderung));
   }
   // The crack check starts 12 pixels below the next row.
   return r + 33;
