@@ -85,13 +85,27 @@ struct GrbFederMatrizen {
   double K[4 * GRB_MAX_DOF * GRB_MAX_DOF];
 };
 
+// Transformation flags of an element.
+inline constexpr int GRB_EL_ECCENTRIC = 0x1;   // the element axis lies off the reference axis
+inline constexpr int GRB_EL_INCLINED = 0x2;    // ... by different offsets at its ends
+inline constexpr int GRB_EL_DIRECTIONS = 0x4;  // R holds a rotation or an inclination
+inline constexpr int GRB_EL_INCLINATION = 0x8; // Ri holds the inclination
+inline constexpr int GRB_EL_NODE_ROTATION = 0x10;  // Nn built
+inline constexpr int GRB_EL_ROTATED = 0x20;    // T holds a rotation about the beam axis
+
 struct GrbElement {
   int state;  // 0 to be prepared, 1 prepared, −1 refused (message written)
   int kind;
   double E, G, alpha_t;
   double L, L_true;
   double sv[2][GRB_SV_COUNT];  // section values at the start and end
-  int flags;                   // transformation flags; 0 on the linear path
+  int flags;                   // transformation flags (GRB_EL_*)
+  double e1[4], e2[4];         // offsets of the element axis at node 1 and 2 (x, y, z m; ω m²)
+  double T[4 * GRB_MAX_DOF * GRB_MAX_DOF];   // element axes → reference axes (2n × 2n)
+  double Ti[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // the way back
+  double Nn[GRB_MAX_DOF * GRB_MAX_DOF];      // one node's DOFs out of the inclined axis (n × n)
+  double R[9];                 // rotation of directions (about the axis and inclination)
+  double Ri[9];                // inclination alone
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
   double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)

@@ -76,6 +76,7 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
       d[j] = a[j * stride + i * step];
       d[n + j] = b[j * stride + i * step];
     }
+    if (Uses_Transformation(e)) Multiply(e->T, d, E, true);
     std::copy(d, d + E, ds);
     if (r.flags & GRB_LF_STUEV)
       for (int j = 0; j < n; ++j) d[j] += r.stuev[0][j], d[n + j] += r.stuev[1][j];
@@ -138,9 +139,12 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
         Subtract_Transposed(ks->nodal[1], r.u + n, Q[1]);
       }
     }
+    double G[2 * GRB_MAX_DOF];
+    for (int j = 0; j < n; ++j) G[j] = r.F[j] - Q[0][j], G[n + j] = r.F[n + j] - Q[1][j];
+    if (Uses_Transformation(e)) Multiply(e->T, G, 2 * n);
     for (int j = 0; j < n; ++j) {
-      a[j * stride + i * step] += r.F[j] - Q[0][j];
-      b[j * stride + i * step] += r.F[n + j] - Q[1][j];
+      a[j * stride + i * step] += G[j];
+      b[j * stride + i * step] += G[n + j];
     }
   }
 }
@@ -196,22 +200,50 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
     // of the final state: the initial deformation added.
     const bool final_state = State().final_state == 0;
     double* out = row + i * step;
+    double dd[GRB_MAX_DOF], df[GRB_MAX_DOF], sd[GRB_MAX_DOF], sf[GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) {
       const int c = m.components[j];
-      const double d = disp[c] + (final_state ? disp0[c] : 0.0), f = field[7 + c];
-      out[j * stride] = d;
-      out[(n + j) * stride] = f;
-      out[(2 * n + j) * stride] = d;
-      out[(3 * n + j) * stride] = section[c];
+      dd[j] = sd[j] = disp[c] + (final_state ? disp0[c] : 0.0);
+      df[j] = field[7 + c];
+      sf[j] = section[c];
+    }
+    // Section axes: out of an inclined axis by the node rotation.
+    if (e->flags & GRB_EL_NODE_ROTATION) {
+      Multiply(e->Nn, sd, n);
+      Multiply(e->Nn, sf, n);
+    }
+    // DOF axes: the point's values as those of both nodes, displacements through (T⁻¹)ᵀ, forces
+    // through T, then the start and end parts interpolated.
+    if (Uses_Transformation(e)) {
+      double D[2 * GRB_MAX_DOF], F[2 * GRB_MAX_DOF];
+      for (int j = 0; j < n; ++j) D[j] = D[n + j] = dd[j], F[j] = F[n + j] = df[j];
+      Multiply(e->Ti, D, 2 * n, true);
+      Multiply(e->T, F, 2 * n);
+      for (int j = 0; j < n; ++j) {
+        dd[j] = (1.0 - xi) * D[j] + xi * D[n + j];
+        df[j] = (1.0 - xi) * F[j] + xi * F[n + j];
+      }
+    }
+    for (int j = 0; j < n; ++j) {
+      out[j * stride] = dd[j];
+      out[(n + j) * stride] = df[j];
+      out[(2 * n + j) * stride] = sd[j];
+      out[(3 * n + j) * stride] = sf[j];
     }
     if (springs) {
-      double dof[GRB_MAX_DOF];
-      for (int j = 0; j < n; ++j) dof[j] = disp[m.components[j]];
+      double dof[GRB_MAX_DOF], s_start[GRB_MAX_DOF], s_end[GRB_MAX_DOF];
+      // The displacements along the true length of an inclined element.
+      for (int j = 0; j < n; ++j) dof[j] = disp[m.components[j]] * (e->L != 0.0 ? L / e->L : 1.0);
       for (int j = 0; j < n; ++j) {
         double s1 = 0.0, s2 = 0.0;
         for (int k = 0; k < n; ++k) s1 += e->springs->Ka[k * n + j] * dof[k], s2 += e->springs->Ke[k * n + j] * dof[k];
-        out[(4 * n + j) * stride] = (1.0 - xi) * s1 + xi * s2;
+        s_start[j] = s1, s_end[j] = s2;
       }
+      if (e->flags & GRB_EL_NODE_ROTATION) {
+        Multiply(e->Nn, s_start, n);
+        Multiply(e->Nn, s_end, n);
+      }
+      for (int j = 0; j < n; ++j) out[(4 * n + j) * stride] = (1.0 - xi) * s_start[j] + xi * s_end[j];
     }
     if (torque >= 0) {
       out[torque * stride] = field[10];

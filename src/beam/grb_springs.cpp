@@ -130,6 +130,7 @@ int Line_Spring_Stiffness(ClcDulaCondition* c, double* K) {
     }
   }
   std::copy(f->K, f->K + E * E, K);
+  if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
 
@@ -141,6 +142,11 @@ int Point_Spring_Stiffness(ClcDulaCondition* c, double* K) {
   GrbFeder* f = Prepare_Spring(c);
   if (e == nullptr || f == nullptr || f->state != 1) return 0;
   std::copy(f->Ka, f->Ka + n * n, K);
+  // The node block of T at the spring's node (the end node for a spring at a section end).
+  if (Uses_Transformation(e)) {
+    const int E = 2 * n, o = f->type == 2 ? n : 0;
+    Congruence(e->T + o * E + o, E, K, n);
+  }
   return 1;
 }
 

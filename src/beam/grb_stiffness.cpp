@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -16,6 +17,7 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Section_Values(ctx->section, ctx->element, xi, sv);
+  if (ctx->element->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(ctx->element->Ri, sv);
   const double E = ctx->element->E, G = ctx->element->G;
   const int b1 = m.group_of[GRB_FAMILY_BEND_XZ], b2 = m.group_of[GRB_FAMILY_BEND_XY], a = m.group_of[GRB_FAMILY_AXIAL],
             ts = m.group_of[GRB_FAMILY_TORSION], tw = m.group_of[GRB_FAMILY_WARPING];
@@ -301,6 +303,7 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   // the correction K_G u0 of the right-hand side and of the end forces.
   if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
     Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, e->KG, state, 1);
+  if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
 
