@@ -115,7 +115,7 @@ inline void Multiply(const double* A, double* v, int size, bool transposed = fal
     for (int k = 0; k < size; ++k) x += (transposed ? A[k * size + i] : A[i * size + k]) * v[k];
     w[i] = x;
   }
-  std::copy(w, w + size, v);
+  for (int i = 0; i < size; ++i) v[i] = w[i];
 }
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.
