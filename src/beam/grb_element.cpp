@@ -479,6 +479,15 @@ void Grb_SetIterationSettings(const GrbSchrittParameter& settings) { State().ite
 const GrbSchrittParameter& Grb_IterationSettings() { return State().iteration; }
 int Grb_Mode() { return State().mode; }
 
+double Grb_WarpOrdinate(ClcDulaSectionData* s, const double* sv, double* omega, double, double y, double z) {
+  using namespace grb;
+  double w = 0.0;
+  if ((M().flags & GRB_WARPING) && Beam_Of(s) != nullptr && sv != nullptr)
+    w = (sv[11] - sv[5]) * (y - sv[2]) + (sv[10] - sv[4]) * (sv[3] - z);
+  if (omega != nullptr) *omega = w;
+  return w;
+}
+
 void Grb_SetMeshSettings(const double* s) {
   if (s != nullptr) std::copy(s, s + 5, State().mesh);
 }

@@ -136,6 +136,7 @@ struct GrbElementLast {
   int use_count;
   double start[GRB_MAX_DOF], end[GRB_MAX_DOF];
   double start_point[3], end_point[3];
+  double start_omega, end_omega;  // warping ordinates of the points (m², 0 without warping)
 };
 
 // Spring definition of a bond condition and the prepared spring of one condition piece.
@@ -201,6 +202,27 @@ void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* star
 void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
                          double* K, int stride, int kind);
 void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
+
+// Warping ordinate (m²) of the point (y, z) (m) of the section at relative position t of the
+// element, from its section values sv (m-based; centroid y_S, z_S = sv 2, 3, shear centre
+// y_M, z_M = sv 4, 5, reference point y_R, z_R = sv 10, 11): the unit warping of a rotation about
+// the shear centre referred to the centroid, ω = (z_R − z_M)(y − y_S) + (y_R − y_M)(z_S − z),
+// written to *omega and returned; 0 when the problem has no warping field or the section no
+// beam. The applications of this program provide no warping ordinate of their own.
+double Grb_WarpOrdinate(ClcDulaSectionData* section, const double* sv, double* omega, double t, double y, double z);
+
+// The chord of a displaced element (second-order theory with an initial deformation): from the
+// record's deformed geometry (v, w, θ at both nodes; absent components 0) and the true length L,
+// Tc = [Offset(0, v_k, w_k) with option bit 1] · Incline(by the offsets) · R((θ1 + θ2)/2) and
+// its inverse Tc⁻¹ = R(−(θ1 + θ2)/2) · Incline(negated offsets) · [Offset(negated) with bit 1]
+// (2n × 2n each; either may be null).
+void Grb_ChordTransforms(const GrbLastfall* record, double* Tc, double* Tc_inverse, double L, int options);
+// The loads of a record turned into the chord of its deformed geometry, so that they keep their
+// direction in space while the chord turns: distributed loads and nodal loads by R_c, imposed
+// deformations by R_cᵀ, R_c = Incline(offsets (0, −v, −w)) after a turn by −(θ1 + θ2)/2 when the
+// problem has a twist field. Once per record (flag GRB_LF_CHORD_LOADS).
+void Grb_RotateLoadsToChord(GrbLastfall* record, double L);
+inline constexpr int GRB_LF_CHORD_LOADS = 0x20000;
 
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);

@@ -116,6 +116,18 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
       Gather(turned, values);
     }
   }
+  // Warping ordinates of the points of single and distributed loads, at their absolute place
+  // in the section (the point plus its node's offset).
+  p->start_omega = p->end_omega = 0.0;
+  if (item->type == 1 || item->type == 2) {
+    for (int k = 0; k < 2; ++k) {
+      const double* point = k == 0 ? p->start_point : p->end_point;
+      const double* ek = k == 0 ? e->e1 : e->e2;
+      double omega = 0.0;
+      Grb_WarpOrdinate(l->section, e->sv[k], &omega, k, point[1] + ek[1], point[2] + ek[2]);
+      (k == 0 ? p->start_omega : p->end_omega) = omega;
+    }
+  }
   p->state = 1;
 }
 
@@ -146,18 +158,18 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr),
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], p->start_omega, f, lever(ks ? ks->nodal[0] : nullptr),
                             n, 0);
       else
-        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n,
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], p->end_omega, f, lever(ks ? ks->nodal[1] : nullptr), n,
                             0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n,
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], p->start_omega, f, lever(ks ? ks->load1[0] : nullptr), n,
                           0);
-      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], 0.0, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], p->end_omega, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
     case 3: {
