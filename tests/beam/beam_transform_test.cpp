@@ -128,6 +128,87 @@ TEST(TransformBuilders, SectionValuesOfAnInclinedElement) {
   EXPECT_NEAR(sv[3], 0.05 + 0.8 * 0.2, 1e-15);
 }
 
+TEST(ChordTransforms, InclinedChordAndItsInverseByHand) {
+  // u, w, φ; node 2 displaced by w = 0.03 m over L = 4 m: ℓ = √(16 + 0.0009), c = 4/ℓ, s = 0.03/ℓ.
+  // Without offsets Tc rotates (u, w) at both nodes: Tc(u,u) = c, Tc(w,u) = s. With offsets the
+  // node-2 column u first takes 0.03 × column φ, then the rotation: Tc(φ2,u2) = 0.03 c,
+  // Tc(φ2,w2) = −0.03 s. The inverse undoes both exactly (one plane, offsets on φ alone).
+  Grb_SetupModel(9, nullptr);
+  const int E = 6;
+  GrbLastfall r{};
+  r.flags = GRB_LF_GEOMETRY;
+  r.geometry[1][Grb_Model().index_of[W]] = 0.03;
+  const double L = 4.0, l = std::sqrt(16.0 + 0.0009), c = L / l, s = 0.03 / l;
+  for (const int options : {0, 1}) {
+    SCOPED_TRACE(options);
+    std::vector<double> Tc(E * E), Ti(E * E);
+    Grb_ChordTransforms(&r, Tc.data(), Ti.data(), L, options);
+    for (int node = 0; node < 2; ++node) {
+      EXPECT_NEAR(Tc[At2(U, node, U, node)], c, 1e-15);
+      EXPECT_NEAR(Tc[At2(W, node, U, node)], s, 1e-15);
+      EXPECT_NEAR(Tc[At2(U, node, W, node)], -s, 1e-15);
+    }
+    EXPECT_NEAR(Tc[At2(PHI, 1, U, 1)], options ? 0.03 * c : 0.0, 1e-15);
+    EXPECT_NEAR(Tc[At2(PHI, 1, W, 1)], options ? -0.03 * s : 0.0, 1e-15);
+    EXPECT_NEAR(Tc[At2(PHI, 0, U, 0)], 0.0, 1e-15);
+    for (int i = 0; i < E; ++i)
+      for (int j = 0; j < E; ++j) {
+        double v = 0.0;
+        for (int k = 0; k < E; ++k) v += Ti[i * E + k] * Tc[k * E + j];
+        EXPECT_NEAR(v, i == j ? 1.0 : 0.0, 1e-14) << i << " " << j;
+      }
+  }
+}
+
+TEST(ChordTransforms, LoadsKeepTheirDirectionInSpace) {
+  // The chord rises by 0.03 m towards node 2 (+z): a load q_z = 10 kN/m has the component
+  // q s = 10 · 0.03/ℓ along the chord and q c across it; a nodal load likewise; an imposed
+  // deformation goes the other way (R_cᵀ): w = 0.01 becomes u = −0.01 s, w = 0.01 c. Once only.
+  Grb_SetupModel(9, nullptr);
+  const int* ix = Grb_Model().index_of;
+  GrbLastfall r{};
+  r.flags = GRB_LF_GEOMETRY | GRB_LF_LOAD1 | GRB_LF_NODAL | GRB_LF_STUEV;
+  r.geometry[1][ix[W]] = 0.03;
+  for (int k = 0; k < 2; ++k) {
+    r.load1[k][ix[W]] = 10.0;
+    r.nodal[k][ix[W]] = 5.0;
+    r.stuev[k][ix[W]] = 0.01;
+  }
+  const double l = std::sqrt(16.0 + 0.0009), c = 4.0 / l, s = 0.03 / l;
+  Grb_RotateLoadsToChord(&r, 4.0);
+  Grb_RotateLoadsToChord(&r, 4.0);
+  EXPECT_TRUE(r.flags & GRB_LF_CHORD_LOADS);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(r.load1[k][ix[U]], 10.0 * s, 1e-14);
+    EXPECT_NEAR(r.load1[k][ix[W]], 10.0 * c, 1e-14);
+    EXPECT_NEAR(r.nodal[k][ix[U]], 5.0 * s, 1e-14);
+    EXPECT_NEAR(r.stuev[k][ix[U]], -0.01 * s, 1e-16);
+    EXPECT_NEAR(r.stuev[k][ix[W]], 0.01 * c, 1e-16);
+    EXPECT_EQ(r.load1[k][ix[PHI]], 0.0);
+  }
+}
+
+TEST(WarpOrdinate, UnitWarpingAboutTheShearCentre) {
+  // Centroid (0.1, 0.2), shear centre (0.3, −0.1), reference point (0.05, 0) m; the point
+  // (0.5, 0.4): ω = (z_R − z_M)(y − y_S) + (y_R − y_M)(z_S − z) = 0.1 · 0.4 + (−0.25)(−0.2) = 0.09 m².
+  // Without a warping field, or without a beam, 0.
+  double sv[GRB_SV_COUNT] = {};
+  sv[2] = 0.1, sv[3] = 0.2, sv[4] = 0.3, sv[5] = -0.1, sv[10] = 0.05, sv[11] = 0.0;
+  DulaBeam beam{};
+  ClcDulaSectionData s{};
+  s.section = &beam;
+  double omega = -1.0;
+  Grb_SetupModel(GRB_WARPING | GRB_AXIAL | GRB_BENDING_XZ | GRB_BENDING_XY, nullptr);
+  EXPECT_NEAR(Grb_WarpOrdinate(&s, sv, &omega, 0.0, 0.5, 0.4), 0.09, 1e-15);
+  EXPECT_NEAR(omega, 0.09, 1e-15);
+  s.section = nullptr;
+  EXPECT_EQ(Grb_WarpOrdinate(&s, sv, &omega, 0.0, 0.5, 0.4), 0.0);
+  s.section = &beam;
+  Grb_SetupModel(9, nullptr);
+  EXPECT_EQ(Grb_WarpOrdinate(&s, sv, &omega, 0.0, 0.5, 0.4), 0.0);
+  EXPECT_EQ(omega, 0.0);
+}
+
 // ---- beams through the public interface ------------------------------------------------------
 
 class TransformTest : public beam_test::WallTest {
