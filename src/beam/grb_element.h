@@ -224,6 +224,14 @@ void Grb_ChordTransforms(const GrbLastfall* record, double* Tc, double* Tc_inver
 void Grb_RotateLoadsToChord(GrbLastfall* record, double L);
 inline constexpr int GRB_LF_CHORD_LOADS = 0x20000;
 
+// Tangent stiffness (2n × 2n) and internal-force vector (2n) of the element of a section in the
+// element state `state` (56 + 2 values), in the element's axes with the slopes scaled to
+// rotations: the elastic stiffness plus, in second-order mode, the geometric terms of the
+// state's section forces; f = ∫ N δu′ + V_z δw′ − M_y δw″ + … (its end forces together with the
+// equivalent loads). 1, or 0 with zeros when the section has no prepared element.
+// The iteration of the load collectives solves the total state on K_e + K_G and does not use it.
+int Grb_TangentStiffness(ClcDulaSectionData* section, const double* state, double* K, double* f);
+
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);
 int Grb_ElementLoadVector(ClcDulaSectionData* section, int load_case, double* out);

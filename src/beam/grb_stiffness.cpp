@@ -135,6 +135,47 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
   return orders | (off_pairs ? 0 : GRB_BLOCK_DIAGONAL);
 }
 
+// The tangent terms at a point of the deformed state: the blocks of the stiffness integrand
+// with the section forces of the state, and the internal-force coefficients of the point,
+// ∫ N δu′ + V_z δw′ − M_y δw″ + V_y δv′ + M_z δv″ + M_t δθ′ (− M_ω δθ″ with warping). The
+// section forces are the elastic ones of the state: the beam types of this program give no
+// section response of their own.
+int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count, double* blocks,
+                      int* block_flags, int* vector_count, double* c, int* c_flags, int orders) {
+  *matrix_count = Stiffness_Integrand(p, xi, field, ctx, blocks, block_flags, orders);
+  const GrbModel& m = M();
+  // The forces of the state turned into an inclined element's system by triples.
+  double f[7];
+  std::copy(field + 7, field + 14, f);
+  const GrbElement* e = ctx->element;
+  if (e->flags & GRB_EL_INCLINATION)
+    for (int t = 0; t < 2; ++t) {
+      double v[3];
+      for (int i = 0; i < 3; ++i)
+        v[i] = e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
+      std::copy(v, v + 3, f + 3 * t);
+    }
+  const double Nx = f[0], Vy = f[1], Vz = f[2], Mt = f[3], My = f[4], Mz = f[5], Mw = f[6];
+  int used = 0;
+  auto put = [&](int order, int family, double v) {
+    const int g = m.group_of[family];
+    if (g < 0 || v == 0.0) return;
+    c[order * FB + g] += v;
+    c_flags[order] |= GRB_BLOCK_PRESENT;
+    used = std::max(used, order + 1);
+  };
+  put(1, GRB_FAMILY_AXIAL, Nx);
+  put(2, GRB_FAMILY_BEND_XZ, -My);
+  put(1, GRB_FAMILY_BEND_XZ, Vz);
+  put(2, GRB_FAMILY_BEND_XY, Mz);
+  put(1, GRB_FAMILY_BEND_XY, Vy);
+  put(1, GRB_FAMILY_TORSION, Mt);
+  put(2, GRB_FAMILY_WARPING, -Mw);
+  put(1, GRB_FAMILY_WARPING, Mt);
+  *vector_count = used;
+  return 1;
+}
+
 // Sign of the ξ-slope of a rotation DOF relative to its field: φ = −w', θ' = −θ', ψ = +v'.
 double Slope_Sign(int component) { return component == 5 ? 1.0 : -1.0; }
 
@@ -274,6 +315,24 @@ void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, cons
 }
 
 }  // namespace grb
+
+int Grb_TangentStiffness(ClcDulaSectionData* s, const double* state, double* K, double* f) {
+  using namespace grb;
+  const int E = 2 * N();
+  std::fill(K, K + E * E, 0.0);
+  std::fill(f, f + E, 0.0);
+  GrbElement* e = Grb_PrepareElement(s);
+  if (e == nullptr || e->state != 1) return 0;
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, nullptr, nullptr, 0};
+  Grb_IntegrateMatrixAndVector(Tangent_Integrand, &ctx, e->L_true, state, K, f);
+  double d[2 * GRB_MAX_DOF];
+  Grb_SlopeScaling(e->L_true, d);
+  for (int i = 0; i < E; ++i) {
+    f[i] *= d[i];
+    for (int j = 0; j < E; ++j) K[i * E + j] *= d[i] * d[j];
+  }
+  return 1;
+}
 
 int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   using namespace grb;
