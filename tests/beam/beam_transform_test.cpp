@@ -11,6 +11,8 @@
 #include "beam/grb_model.h"
 #include "beam/grb_transform.h"
 #include "beam_wall_fixture.h"
+#include "extremes/lc_model.h"
+#include "extremes/nw_model.h"
 
 namespace {
 
@@ -296,6 +298,69 @@ TEST_F(TransformTest, UniformLoadOnAnInclinedAxisActsPerHorizontalMetre) {
   EXPECT_NEAR(Support(0.0, W, 1), -q * L / 2, 1e-8);
   EXPECT_NEAR(Support(L, W, 1), -q * L / 2, 1e-8);
   EXPECT_NEAR(At(2.0, PHI, 1), q * L * L / 8, 1e-7);
+}
+
+TEST_F(TransformTest, TurnedSpringActsAlongItsOwnAxis) {
+  // Both bending planes (u, v, w, φ, ψ). The beam is pinned at the foot (u, v, w) and held at
+  // the head in w only, plus a spring of k = 1000 kN/m given on w whose axes are turned by α
+  // about x: it acts along n = (0, −sin α, cos α) in (v, w). A load P = 10 kN in v at the head
+  // turns the beam about the foot without bending; with w held, the spring gives
+  // v_head = P / (k sin²α): 0.04 m for 30°, 0.01 m for 90°.
+  const double L = 4.0, P = 10.0, k = 1000.0;
+  for (const double alpha : {M_PI / 6, M_PI / 2}) {
+    SCOPED_TRACE(alpha);
+    ClcDula_Reset();
+    Beam_Free(&beam);
+    ASSERT_EQ(Beam_Create(&beam, &beam_test::Test_Type, 0), 1);
+    beam.bonds = BeamBond_New(&beam, 2);
+    for (int type : {1, 2, 3}) Condition(type, 1.0);
+    Condition(3, 0.0);
+    BeamBondValues spring{};
+    spring.stiffness = k;
+    spring.position = 0.0;
+    spring.eccentricity[0] = alpha;
+    ASSERT_EQ(BeamBond_AddCondition(&beam, 3, &spring, nullptr), 1);
+    ASSERT_EQ(Beam_Finish(&beam), 1);
+    ASSERT_NE(Beam_DefineSystem(11, L, nullptr), nullptr);
+    Beam_DefineSection(0.0, L, &beam);
+    Beam_DefineConditions(0.0, L, &beam);
+    Point(0, 1, 0.0, P);
+    ASSERT_EQ(Solve(), 1);
+    const double s = std::sin(alpha);
+    EXPECT_NEAR(At(0.0, 1, 0), P / (k * s * s), 1e-9);
+    EXPECT_NEAR(At(2.0, 1, 0), P / (k * s * s) / 2, 1e-9);
+    EXPECT_NEAR(At(2.0, 5, 1), 0.0, 1e-8);  // no bending moment M_z
+  }
+}
+
+TEST_F(TransformTest, OffsetAxisInSecondOrderTheory) {
+  // The column of the offset test as a load collective (second-order theory, compression
+  // P = 0.5 π²EI/L²): the head moment M0 = P e, the foot none; the beam-column with one end
+  // moment has M(x) = M0 sin(k(L − x)) / sin(kL), k = √(P/EI), at midspan M0 / (2 cos(kL/2)).
+  // 6 elements per section, the section split at midspan: within 0.1 %.
+  LcModel* model = Create_LcModel();
+  LcEinwirkung* g = Add_LcEinwirkung(model, EINWIRKUNG_PERMANENT, 1, 0, 1, 0, "G", 0, nullptr);
+  LcLastfall* g1 = Add_LcLastfall(g, 1, 1, 0, "g", 0, nullptr, nullptr);
+  NwLastkollektiv* lk = Create_NwLastkollektiv(0, 1, 0, "Lk1");
+  ASSERT_NE(lk, nullptr);
+  ASSERT_EQ(Add_Lastkollektiv_Eintrag(lk, 1, g, 1.0, 1.0), 1);
+  const double L = 4.0, e = 0.1, P = 0.5 * M_PI * M_PI * EI / (L * L);
+  beam.start[2] = beam.end[2] = 100 * e;
+  Simple_Beam(L);
+  Beam_DefinePointLoad(g1, 0.0, 1, Vec(U, P).data(), nullptr);
+  ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+  ASSERT_NE(ClcDula_SplitAt(2.0), nullptr);
+  ASSERT_EQ(ClcDula_PrepareKollektive(0.25), 1);
+  ASSERT_EQ(ClcDula_CalcLastkollektiv(lk), 1);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  const double k = std::sqrt(P / EI), M0 = P * e;
+  EXPECT_NEAR(At(0.0, PHI, 3), M0, 1e-6 * M0);
+  const double Mmid = M0 / (2 * std::cos(k * L / 2));
+  EXPECT_NEAR(At(2.0, PHI, 3), Mmid, 1e-3 * Mmid);
+  EXPECT_NEAR(At(2.0, U, 1), -P, 1e-6 * P);  // reference directions; the section's is N − φ V
+  Grb_IterationMode(0);
+  Free_NwLastkollektiv(lk);
+  Free_LcModel(model);
 }
 
 // A section with Iy = 1e-3 and Iz = 2.5e-4 m⁴ (cm-based values), both bending planes.
