@@ -126,11 +126,14 @@ void Check_Stiffness(const ClcDulaSectionData* s, GrbElement* e, const double* s
 // ---- transformations ---------------------------------------------------------------------
 
 // The offsets of the element axis at its nodes, the flags and the matrices between the element
-// axes and the reference axes: T = R(β) · Offset(e) · Incline(e) · R(a1, a2) with the factors
-// that apply (β the beam's section rotation, a1, a2 the angles of the section's reference axes),
-// T⁻¹ = R(−a1, −a2) · Incline(−e) · Offset(−e) · R(−β), the node rotation Incline(−e), the
+// axes and the directions of the reference axis: T = R(β) · Incline(e) · R(a1, a2) with the
+// factors that apply (β the beam's section rotation, a1, a2 the angles of the section's
+// reference axes), T⁻¹ = R(−a1, −a2) · Incline(−e) · R(−β), the node rotation Incline(−e), the
 // rotation of directions R(β) · Incline(e) · R((a1 + a2)/2) and the inclination alone. An offset
 // up to 1e-6 m and an angle up to 1e-4 rad count as none. Sets the true length of the axis.
+// The nodes lie on the beam's own axis: its loads and springs are given relative to it, so a
+// constant offset moves the whole beam and has no effect of its own (T holds no rigid offset);
+// offsets that differ at the two ends incline the axis.
 void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const DulaBeam* beam) {
   const GrbModel& m = M();
   const int n = m.n;
@@ -177,13 +180,11 @@ void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const D
     else Grb_TransformDirections(&r, A, length);
   };
   if (turned) rotate(e->T, beta, beta, 2);
-  if (flags & GRB_EL_ECCENTRIC) step(e->T, GRB_T_OFFSET, false, 2, nullptr);
   if (flags & GRB_EL_INCLINED) step(e->T, GRB_T_INCLINE, false, 2, &e->L_true);
   if (angled) rotate(e->T, a1, a2, 2);
   Grb_TransformMatrix(&d, e->Ti, nullptr);
   if (angled) rotate(e->Ti, -a1, -a2, 2);
   if (flags & GRB_EL_INCLINED) step(e->Ti, GRB_T_INCLINE, true, 2, nullptr);
-  if (flags & GRB_EL_ECCENTRIC) step(e->Ti, GRB_T_OFFSET, true, 2, nullptr);
   if (turned) rotate(e->Ti, -beta, -beta, 2);
   if (turned || angled) flags |= GRB_EL_ROTATED;
   // The node rotation out of the inclined axis.

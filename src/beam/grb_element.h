@@ -12,11 +12,12 @@
 // internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of a result row
 // are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling load counts as
 // converged: a negative pivot, or displacements amplified more than 1000-fold over the linear
-// step (N within 0.1 % of a buckling load of the discrete model). Beam axes turned about
-// themselves, offset from the reference axis or inclined against it (offsets that differ at the
-// two ends) go through the element transformation T to their nodes on the reference axis;
-// springs act at their points in their own (turned) axes. An offset of the centroid from the
-// section's reference point is taken through the first moments of the section values.
+// step (N within 0.1 % of a buckling load of the discrete model). The nodes lie on the beam's
+// own axis: a constant offset of the axis moves the whole beam; sections turned about the axis
+// and axes inclined by offsets that differ at the two ends go through the element
+// transformation T into the reference directions; springs act at their points in their own
+// (turned) axes. An offset of the centroid from the section's reference point is taken through
+// the first moments of the section values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose

@@ -86,10 +86,10 @@ inline void Subtract_Transposed(const double* M, const double* u, double* out) {
 }
 
 // Whether the element's matrices and vectors go through its transformation T: whenever T is
-// not the identity (an offset, an inclined axis or a turned section), so that every node of
-// the beam lies on its reference axis.
+// not the identity (an inclined axis or a turned section), so that the DOFs of every node are
+// those of the reference directions.
 inline bool Uses_Transformation(const GrbElement* e) {
-  return (e->flags & (GRB_EL_ECCENTRIC | GRB_EL_INCLINED | GRB_EL_ROTATED)) != 0;
+  return (e->flags & (GRB_EL_INCLINED | GRB_EL_ROTATED)) != 0;
 }
 // K ← A K Aᵀ (size × size, row stride size; A with row stride a_stride, its top-left block).
 inline void Congruence(const double* A, int a_stride, double* K, int size) {

@@ -100,31 +100,26 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
       lerp(item->start_vector, item->end_vector, xa, p->start_point, 3, 1.0);
       lerp(item->start_vector, item->end_vector, xe, p->end_point, 3, 1.0);
   }
-  // Ordinates and points of application from the reference axes into the element's axes: the
-  // directions turned by R, the points taken from the element axis at their node. The point is
-  // taken relative to the node's offset before it is turned (turning first and subtracting the
-  // offset afterwards would put a force on an inclined element off its line of action).
-  if (item->type != 6 && ((e->flags & GRB_EL_DIRECTIONS) || Uses_Transformation(e))) {
+  // Ordinates and points of application (relative to the beam's axis at the node) from the
+  // reference directions into the element's axes, turned by R.
+  if (item->type != 6 && (e->flags & GRB_EL_DIRECTIONS)) {
     for (int k = 0; k < 2; ++k) {
       double* values = k == 0 ? p->start : p->end;
       double* point = k == 0 ? p->start_point : p->end_point;
-      const double* ek = k == 0 ? e->e1 : e->e2;
-      double c[11], turned[11], origin[3];
+      double c[11], turned[11];
       Spread(values, c);
-      Grb_RotateLoadVectors(e->R, nullptr, ek, ek, nullptr, origin, 3);
-      Grb_RotateLoadVectors(e->R, origin, c, point, turned, item->type == 10 ? nullptr : point, 11);
+      Grb_RotateLoadVectors(e->R, nullptr, c, point, turned, item->type == 10 ? nullptr : point, 11);
       Gather(turned, values);
     }
   }
-  // Warping ordinates of the points of single and distributed loads, at their absolute place
-  // in the section (the point plus its node's offset).
+  // Warping ordinates of the points of single and distributed loads, at their place in the
+  // section (the point plus the section's reference point, through which the axis runs).
   p->start_omega = p->end_omega = 0.0;
   if (item->type == 1 || item->type == 2) {
     for (int k = 0; k < 2; ++k) {
       const double* point = k == 0 ? p->start_point : p->end_point;
-      const double* ek = k == 0 ? e->e1 : e->e2;
       double omega = 0.0;
-      Grb_WarpOrdinate(l->section, e->sv[k], &omega, k, point[1] + ek[1], point[2] + ek[2]);
+      Grb_WarpOrdinate(l->section, e->sv[k], &omega, k, point[1] + e->sv[k][10], point[2] + e->sv[k][11]);
       (k == 0 ? p->start_omega : p->end_omega) = omega;
     }
   }

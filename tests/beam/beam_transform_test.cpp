@@ -224,34 +224,41 @@ class TransformTest : public beam_test::WallTest {
   }
 };
 
-TEST_F(TransformTest, OffsetAxisTakesTheEccentricMomentOfAnAxialLoad) {
-  // The beam's axis lies e = 0.1 m on the +z side of the reference axis. A load is given
-  // relative to the reference axis, a support relative to the beam's own section (it sits on
-  // the beam's axis). So the load P = 100 kN (+x at the head: compression) acts e below the
-  // beam's axis at the head and the axial support at the foot takes it on the axis: the head
-  // gets the moment P e = 10 kNm (compression nearer the −z side: tension at +z, M > 0), the
-  // foot none, M(x) = P e (1 − x/L), balanced by the lateral reactions ±P e / L = ±2.5 kN
-  // (+2.5 at the head: V = dM/dx = −2.5 = −R_head). About the reference axis the moment is
-  // M + e N = −P e x / L. Deflection of a simple beam under one end moment M0:
-  // w(L/2) = M0 L² / (16 EI) = 10 · 16 / 1.6e5 = 1e-3 m.
+TEST_F(TransformTest, ConstantOffsetMovesTheWholeBeamAndAnEccentricLoadBendsIt) {
+  // A beam whose axis lies e = 0.1 m off the reference axis along its whole length is the same
+  // beam moved: its loads and supports are given relative to its own axis. An axial load
+  // P = 100 kN (+x at the head: compression) on the axis bends nothing. The same load applied
+  // 0.1 m on the −z side of the axis (its point of application) gives the head moment P · 0.1
+  // (compression nearer the −z side: tension at +z, M > 0); the axial support at the foot takes
+  // it on the axis: M(x) = P e (1 − x/L), lateral reactions ±P e / L (+2.5 kN at the head:
+  // V = dM/dx = −R_head). Deflection under one end moment M0: w(L/2) = M0 L² / (16 EI) = 1e-3 m.
+  // Reference and section axes agree.
   const double L = 4.0, P = 100.0, e = 0.1;
-  beam.start[2] = beam.end[2] = 100 * e;  // cm
-  Simple_Beam(L);
-  Point(0, U, 0.0, P);
-  ASSERT_EQ(Solve({2.0}), 1);
-  for (double x : {0.0, 2.0, 4.0}) {
-    SCOPED_TRACE(x);
-    const double M = P * e * (1 - x / L);
-    EXPECT_NEAR(At(x, PHI, 3), M, 1e-8);  // section axes
-    EXPECT_NEAR(At(x, U, 3), -P, 1e-8);
-    EXPECT_NEAR(At(x, PHI, 1), M - e * P, 1e-8);  // reference axes
-    EXPECT_NEAR(At(x, U, 1), -P, 1e-8);
-    EXPECT_NEAR(At(x, W, 1), -P * e / L, 1e-8);
+  for (const double arm : {0.0, e}) {
+    SCOPED_TRACE(arm);
+    ClcDula_Reset();
+    Beam_Free(&beam);
+    ASSERT_EQ(Beam_Create(&beam, &beam_test::Test_Type, 0), 1);
+    beam.bonds = BeamBond_New(&beam, 2);
+    beam.start[2] = beam.end[2] = 100 * e;  // cm
+    Simple_Beam(L);
+    const double point[3] = {0.0, 0.0, -arm};
+    Beam_DefinePointLoad(&cases[0], 0.0, 1, Vec(U, P).data(), point);
+    ASSERT_EQ(Solve({2.0}), 1);
+    for (double x : {0.0, 2.0, 4.0}) {
+      SCOPED_TRACE(x);
+      const double M = P * arm * (1 - x / L);
+      for (int group : {1, 3}) {
+        EXPECT_NEAR(At(x, PHI, group), M, 1e-8);
+        EXPECT_NEAR(At(x, U, group), -P, 1e-8);
+      }
+      EXPECT_NEAR(At(x, W, 1), -P * arm / L, 1e-8);
+    }
+    EXPECT_NEAR(At(2.0, W, 0), P * arm * L * L / (16 * EI), 1e-9);
+    EXPECT_NEAR(Support(0.0, W, 1), P * arm / L, 1e-8);
+    EXPECT_NEAR(Support(L, W, 1), -P * arm / L, 1e-8);
+    EXPECT_NEAR(Support(L, U, 1), -P, 1e-8);
   }
-  EXPECT_NEAR(At(2.0, W, 0), P * e * L * L / (16 * EI), 1e-9);
-  EXPECT_NEAR(Support(0.0, W, 1), P * e / L, 1e-8);
-  EXPECT_NEAR(Support(L, W, 1), -P * e / L, 1e-8);
-  EXPECT_NEAR(Support(L, U, 1), -P, 1e-8);
 }
 
 TEST_F(TransformTest, InclinedAxisCarriesAVerticalLoadLikeAnInclinedBeam) {
@@ -334,9 +341,10 @@ TEST_F(TransformTest, TurnedSpringActsAlongItsOwnAxis) {
 }
 
 TEST_F(TransformTest, OffsetAxisInSecondOrderTheory) {
-  // The column of the offset test as a load collective (second-order theory, compression
-  // P = 0.5 π²EI/L²): the head moment M0 = P e, the foot none; the beam-column with one end
-  // moment has M(x) = M0 sin(k(L − x)) / sin(kL), k = √(P/EI), at midspan M0 / (2 cos(kL/2)).
+  // The column of the offset test with the eccentric load as a load collective (second-order
+  // theory, compression P = 0.5 π²EI/L²): the head moment M0 = P e, the foot none; the
+  // beam-column with one end moment has M(x) = M0 sin(k(L − x)) / sin(kL), k = √(P/EI), at
+  // midspan M0 / (2 cos(kL/2)).
   // 6 elements per section, the section split at midspan: within 0.1 %.
   LcModel* model = Create_LcModel();
   LcEinwirkung* g = Add_LcEinwirkung(model, EINWIRKUNG_PERMANENT, 1, 0, 1, 0, "G", 0, nullptr);
@@ -347,7 +355,8 @@ TEST_F(TransformTest, OffsetAxisInSecondOrderTheory) {
   const double L = 4.0, e = 0.1, P = 0.5 * M_PI * M_PI * EI / (L * L);
   beam.start[2] = beam.end[2] = 100 * e;
   Simple_Beam(L);
-  Beam_DefinePointLoad(g1, 0.0, 1, Vec(U, P).data(), nullptr);
+  const double point[3] = {0.0, 0.0, -e};
+  Beam_DefinePointLoad(g1, 0.0, 1, Vec(U, P).data(), point);
   ASSERT_EQ(Check_System_and_Loadcases(5), 1);
   ASSERT_NE(ClcDula_SplitAt(2.0), nullptr);
   ASSERT_EQ(ClcDula_PrepareKollektive(0.25), 1);
