@@ -207,10 +207,11 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
       df[j] = field[7 + c];
       sf[j] = section[c];
     }
-    // Section axes: out of an inclined axis by the node rotation.
+    // Section axes: the section's own axes on the cut square to the reference axis, out of an
+    // inclined element's axes by the node rotation (Nn = Incline(−e), so Nnᵀ turns back).
     if (e->flags & GRB_EL_NODE_ROTATION) {
-      Multiply(e->Nn, sd, n);
-      Multiply(e->Nn, sf, n);
+      Multiply(e->Nn, sd, n, true);
+      Multiply(e->Nn, sf, n, true);
     }
     // DOF axes: the point's values as those of both nodes, displacements through (T⁻¹)ᵀ, forces
     // through T, then the start and end parts interpolated.
@@ -240,8 +241,8 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
         s_start[j] = s1, s_end[j] = s2;
       }
       if (e->flags & GRB_EL_NODE_ROTATION) {
-        Multiply(e->Nn, s_start, n);
-        Multiply(e->Nn, s_end, n);
+        Multiply(e->Nn, s_start, n, true);
+        Multiply(e->Nn, s_end, n, true);
       }
       for (int j = 0; j < n; ++j) out[(4 * n + j) * stride] = (1.0 - xi) * s_start[j] + xi * s_end[j];
     }

@@ -287,6 +287,11 @@ TEST_F(TransformTest, InclinedAxisCarriesAVerticalLoadLikeAnInclinedBeam) {
   EXPECT_NEAR(At(2.0, PHI, 1), P * L / 4, 1e-8);
   EXPECT_NEAR(At(1.0, PHI, 1), P * L / 8, 1e-8);
   EXPECT_NEAR(At(1.0, U, 1), 0.0, 1e-8);
+  // The section's forces on the cut square to the reference axis: the same directions, with
+  // V = dM/dx = P/2 on the head half.
+  EXPECT_NEAR(At(1.0, U, 3), 0.0, 1e-8);
+  EXPECT_NEAR(At(1.0, W, 3), P / 2, 1e-8);
+  EXPECT_NEAR(At(1.0, PHI, 3), P * L / 8, 1e-8);
   const double w = P * c * c * Lt * Lt * Lt / (48 * c * c * c * EI) + P * s * s * Lt / (4 * c * EA);
   EXPECT_NEAR(At(2.0, W, 0), w, 1e-8 * w);
 }
