@@ -146,6 +146,12 @@ void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const D
     ek[2] += sv[11];
     ek[3] = (m.flags & GRB_WARPING) ? (sv[3] - sv[11]) * ek[1] + (sv[10] - sv[2]) * ek[2] : 0.0;
   }
+  // A position or angle that is no number would make every result of the element NaN.
+  for (int c = 0; c < 4; ++c)
+    if (!std::isfinite(e->e1[c]) || !std::isfinite(e->e2[c]))
+      Refuse(s, e, "Lage der Stabachse ist nicht endlich"_cp);
+  if (!std::isfinite(beam->rotation) || !std::isfinite(e->sv[0][9]) || !std::isfinite(e->sv[1][9]))
+    Refuse(s, e, "Drehwinkel des Querschnitts ist nicht endlich"_cp);
   int flags = 0;
   for (int c = 1; c < 4; ++c) {
     if (c == 3 && !(m.flags & GRB_WARPING)) continue;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "beam/grb_element.h"
+#include "beam/recovery_point.h"
 #include "beam/grb_model.h"
 #include "beam/grb_transform.h"
 #include "beam_wall_fixture.h"
@@ -375,6 +377,33 @@ TEST_F(TransformTest, OffsetAxisInSecondOrderTheory) {
   Grb_IterationMode(0);
   Free_NwLastkollektiv(lk);
   Free_LcModel(model);
+}
+
+TEST_F(TransformTest, AxisOrAngleThatIsNoNumberIsRefused) {
+  // A non-finite offset or section rotation would turn every result of the beam into NaN: the
+  // run ends with a fatal message naming the element.
+  struct Case {
+    double offset_z, rotation;
+    const char* text;
+  };
+  const Case table[] = {{NAN, 0.0, "Lage der Stabachse ist nicht endlich"},
+                        {INFINITY, 0.0, "Lage der Stabachse ist nicht endlich"},
+                        {0.0, NAN, "Drehwinkel des Querschnitts ist nicht endlich"}};
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.text);
+    CalcMsg_Reset();
+    ClcDula_Reset();
+    beam.end[2] = c.offset_z;
+    beam.rotation = c.rotation;
+    ASSERT_EQ(Beam_Finish(&beam), 1);
+    Beam_DefineSystem(9, 3.0, nullptr);
+    Beam_DefineSection(0.0, 3.0, &beam);
+    Line(0, W, 0.0, 10.0, 3.0, 10.0);
+    EXPECT_EQ(CalcMsg_Protected([&] { Solve(); }), CALCMSG_FATAL_VALUE);
+    const std::string list = Read(Path("NMSG.ZEV"));
+    EXPECT_NE(list.find(" Fehler : Stab x = 0.000 bis "), std::string::npos) << list;
+    EXPECT_NE(list.find(c.text), std::string::npos) << list;
+  }
 }
 
 // A section with Iy = 1e-3 and Iz = 2.5e-4 m⁴ (cm-based values), both bending planes.
