@@ -406,6 +406,35 @@ TEST_F(TransformTest, AxisOrAngleThatIsNoNumberIsRefused) {
   }
 }
 
+TEST_F(TransformTest, BeddedBeamUnderUniformLoadSinksEvenly) {
+  // A beam on a bedding of k = 5000 kN/m² in w under q = 10 kN/m, both per metre of the
+  // reference axis, held only in u at the head: it sinks by w = q/k = 2 mm without bending,
+  // straight or inclined (offset 0 at the head, d = 0.3 m at the foot: the bedding and the load
+  // both spread over the true length, the bedding keeps its direction).
+  const double L = 4.0, q = 10.0, k = 5000.0;
+  for (const double d : {0.0, 0.3}) {
+    SCOPED_TRACE(d);
+    ClcDula_Reset();
+    Beam_Free(&beam);
+    ASSERT_EQ(Beam_Create(&beam, &beam_test::Test_Type, 0), 1);
+    beam.bonds = BeamBond_New(&beam, 2);
+    beam.end[2] = 100 * d;
+    Condition(1, 0.0);
+    BeamBondValues a{}, b{};
+    a.stiffness = b.stiffness = k;  // over the whole beam (positions 0 from either end)
+    ASSERT_EQ(BeamBond_AddLineCondition(&beam, 3, &a, &b, nullptr), 1);
+    Define(L);
+    Line(0, W, 0.0, q, L, q);
+    ASSERT_EQ(Solve({2.0}), 1);
+    for (double x : {0.0, 2.0, 4.0}) {
+      SCOPED_TRACE(x);
+      EXPECT_NEAR(At(x, W, 0), q / k, 1e-9);
+      EXPECT_NEAR(At(x, PHI, 1), 0.0, 1e-6);
+    }
+    EXPECT_NEAR(Support(0.0, U, 1), 0.0, 1e-6);
+  }
+}
+
 // A section with Iy = 1e-3 and Iz = 2.5e-4 m⁴ (cm-based values), both bending planes.
 int Narrow_Section_Values(DulaBeam*, double, int, double* v) {
   for (int i = 0; i < BEAM_SV_COUNT; ++i) v[i] = 0.0;
