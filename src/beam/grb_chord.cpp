@@ -74,7 +74,7 @@ void Grb_RotateLoadsToChord(GrbLastfall* r, double L) {
     d.operations = GRB_T_IDENTITY | GRB_T_INCLINE;
   }
   Grb_TransformMatrix(&d, Rc, nullptr);
-  auto turn = [&](double (&pair)[2][GRB_MAX_DOF], bool transposed) {
+  auto turn = [&](double(&pair)[2][GRB_MAX_DOF], bool transposed) {
     double v[2 * GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) v[j] = pair[0][j], v[n + j] = pair[1][j];
     grb::Multiply(Rc, v, E, transposed);

@@ -172,18 +172,24 @@ void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const D
     r.operations = GRB_T_ROTATE_X;
     r.angle1 = alpha1;
     r.angle2 = alpha2;
-    if (nodes == 2) Grb_TransformMatrix(&r, A, nullptr);
-    else if (nodes == 1) Grb_TransformNodeMatrix(&r, A);
-    else Grb_TransformDirections(&r, A, nullptr);
+    if (nodes == 2)
+      Grb_TransformMatrix(&r, A, nullptr);
+    else if (nodes == 1)
+      Grb_TransformNodeMatrix(&r, A);
+    else
+      Grb_TransformDirections(&r, A, nullptr);
   };
   auto step = [&](double* A, int operations, bool negate, int nodes, double* length) {
     GrbTransformation r = d;
     r.operations = operations;
     if (negate)
       for (int c = 0; c < 4; ++c) r.e1[c] = -r.e1[c], r.e2[c] = -r.e2[c];
-    if (nodes == 2) Grb_TransformMatrix(&r, A, length);
-    else if (nodes == 1) Grb_TransformNodeMatrix(&r, A);
-    else Grb_TransformDirections(&r, A, length);
+    if (nodes == 2)
+      Grb_TransformMatrix(&r, A, length);
+    else if (nodes == 1)
+      Grb_TransformNodeMatrix(&r, A);
+    else
+      Grb_TransformDirections(&r, A, length);
   };
   if (turned) rotate(e->T, beta, beta, 2);
   if (flags & GRB_EL_INCLINED) step(e->T, GRB_T_INCLINE, false, 2, &e->L_true);

@@ -87,12 +87,12 @@ struct GrbFederMatrizen {
 };
 
 // Transformation flags of an element.
-inline constexpr int GRB_EL_ECCENTRIC = 0x1;   // the element axis lies off the reference axis
-inline constexpr int GRB_EL_INCLINED = 0x2;    // ... by different offsets at its ends
-inline constexpr int GRB_EL_DIRECTIONS = 0x4;  // R holds a rotation or an inclination
-inline constexpr int GRB_EL_INCLINATION = 0x8; // Ri holds the inclination
+inline constexpr int GRB_EL_ECCENTRIC = 0x1;       // the element axis lies off the reference axis
+inline constexpr int GRB_EL_INCLINED = 0x2;        // ... by different offsets at its ends
+inline constexpr int GRB_EL_DIRECTIONS = 0x4;      // R holds a rotation or an inclination
+inline constexpr int GRB_EL_INCLINATION = 0x8;     // Ri holds the inclination
 inline constexpr int GRB_EL_NODE_ROTATION = 0x10;  // Nn built
-inline constexpr int GRB_EL_ROTATED = 0x20;    // T holds a rotation about the beam axis
+inline constexpr int GRB_EL_ROTATED = 0x20;        // T holds a rotation about the beam axis
 
 struct GrbElement {
   int state;  // 0 to be prepared, 1 prepared, −1 refused (message written)
@@ -105,8 +105,8 @@ struct GrbElement {
   double T[4 * GRB_MAX_DOF * GRB_MAX_DOF];   // element axes → reference axes (2n × 2n)
   double Ti[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // the way back
   double Nn[GRB_MAX_DOF * GRB_MAX_DOF];      // one node's DOFs out of the inclined axis (n × n)
-  double R[9];                 // rotation of directions (about the axis and inclination)
-  double Ri[9];                // inclination alone
+  double R[9];                               // rotation of directions (about the axis and inclination)
+  double Ri[9];                              // inclination alone
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
   double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)
@@ -210,7 +210,8 @@ void Grb_ShiftAxialForce(const double* node, const double* point, double* out, d
 // the shear centre referred to the centroid, ω = (z_R − z_M)(y − y_S) + (y_R − y_M)(z_S − z),
 // written to *omega and returned; 0 when the problem has no warping field or the section no
 // beam. The applications of this program provide no warping ordinate of their own.
-double Grb_WarpOrdinate(ClcDulaSectionData* section, const double* sv, double* omega, double t, double y, double z);
+double Grb_WarpOrdinate(ClcDulaSectionData* section, const double* sv, double* omega, double t, double y,
+                        double z);
 
 // The chord of a displaced element (second-order theory with an initial deformation): from the
 // record's deformed geometry (v, w, θ at both nodes; absent components 0) and the true length L,

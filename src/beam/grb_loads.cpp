@@ -153,18 +153,19 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], p->start_omega, f, lever(ks ? ks->nodal[0] : nullptr),
-                            n, 0);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], p->start_omega, f,
+                            lever(ks ? ks->nodal[0] : nullptr), n, 0);
       else
-        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], p->end_omega, f, lever(ks ? ks->nodal[1] : nullptr), n,
-                            0);
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], p->end_omega, f,
+                            lever(ks ? ks->nodal[1] : nullptr), n, 0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], p->start_omega, f, lever(ks ? ks->load1[0] : nullptr), n,
-                          0);
-      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], p->end_omega, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], p->start_omega, f,
+                          lever(ks ? ks->load1[0] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], p->end_omega, f,
+                          lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
     case 3: {

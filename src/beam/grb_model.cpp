@@ -198,7 +198,8 @@ void Add_Matrix_Point(int p, int result, double L, double inverse, double* K) {
           if (d == 0.0 || fh.gauss[q] == nullptr) continue;
           for (int a = 0; a < fg.functions; ++a) {
             const double na = factor * d * Fe_At(*fg.gauss[m], p, a);
-            for (int c = 0; c < fh.functions; ++c) K[fg.dof[a] * E + fh.dof[c]] += na * Fe_At(*fh.gauss[q], p, c);
+            for (int c = 0; c < fh.functions; ++c)
+              K[fg.dof[a] * E + fh.dof[c]] += na * Fe_At(*fh.gauss[q], p, c);
           }
         }
       }
@@ -233,7 +234,8 @@ void Begin_Point(const double* state, int p) {
 
 }  // namespace
 
-void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, double L, const double* state, double* K) {
+void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, double L, const double* state,
+                         double* K) {
   const int E = 2 * Model.n;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   std::memset(K, 0, sizeof(double) * E * E);

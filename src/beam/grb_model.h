@@ -97,9 +97,10 @@ void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, doub
 // Both in one pass over the points (the tangent stiffness and the internal-force vector): the
 // integrand returns 0 to skip a point and fills the count words of the matrix part (orders, plus
 // GRB_BLOCK_DIAGONAL when only equal orders pair) and of the vector part.
-using GrbMatrixVectorIntegrand = int (*)(int p, double xi, const double* field, GrbKontext* context, int* matrix_count,
-                                         double* blocks, int* block_flags, int* vector_count, double* coefficients,
-                                         int* coefficient_flags, int orders);
+using GrbMatrixVectorIntegrand = int (*)(int p, double xi, const double* field, GrbKontext* context,
+                                         int* matrix_count, double* blocks, int* block_flags,
+                                         int* vector_count, double* coefficients, int* coefficient_flags,
+                                         int orders);
 void Grb_IntegrateMatrixAndVector(GrbMatrixVectorIntegrand integrand, GrbKontext* context, double L,
                                   const double* state, double* K, double* f);
 // Field values (21) at relative position ξ from a state vector, by the polynomial tables.

@@ -140,8 +140,9 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
 // ∫ N δu′ + V_z δw′ − M_y δw″ + V_y δv′ + M_z δv″ + M_t δθ′ (− M_ω δθ″ with warping). The
 // section forces are the elastic ones of the state: the beam types of this program give no
 // section response of their own.
-int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count, double* blocks,
-                      int* block_flags, int* vector_count, double* c, int* c_flags, int orders) {
+int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count,
+                      double* blocks, int* block_flags, int* vector_count, double* c, int* c_flags,
+                      int orders) {
   *matrix_count = Stiffness_Integrand(p, xi, field, ctx, blocks, block_flags, orders);
   const GrbModel& m = M();
   // The forces of the state turned into an inclined element's system by triples.
@@ -152,7 +153,8 @@ int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, in
     for (int t = 0; t < 2; ++t) {
       double v[3];
       for (int i = 0; i < 3; ++i)
-        v[i] = e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
+        v[i] =
+            e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
       std::copy(v, v + 3, f + 3 * t);
     }
   const double Nx = f[0], Vy = f[1], Vz = f[2], Mt = f[3], My = f[4], Mz = f[5], Mw = f[6];

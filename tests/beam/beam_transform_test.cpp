@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "beam/grb_element.h"
-#include "beam/recovery_point.h"
 #include "beam/grb_model.h"
 #include "beam/grb_transform.h"
+#include "beam/recovery_point.h"
 #include "beam_wall_fixture.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
@@ -478,7 +478,7 @@ TEST_F(TransformTest, QuarterTurnedSectionBendsAboutItsWeakAxis) {
     const double EIw = turned ? 2500.0 : EI;
     const double w = 5 * q * L * L * L * L / (384 * EIw);
     EXPECT_NEAR(At(2.0, W, 0), w, 1e-8 * w);  // the rigid supports give way by 1e-11 m
-    EXPECT_NEAR(At(2.0, 1, 0), 0.0, 1e-12);  // no v
+    EXPECT_NEAR(At(2.0, 1, 0), 0.0, 1e-12);   // no v
     EXPECT_NEAR(At(2.0, PHI, 1), q * L * L / 8, 1e-8);
     EXPECT_NEAR(Support(0.0, W, 1), -q * L / 2, 1e-8);
   }
