@@ -6,6 +6,7 @@
 
 #include "beam/clc_dula_results.h"
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -247,8 +248,25 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
       for (int j = 0; j < n; ++j) out[(4 * n + j) * stride] = (1.0 - xi) * s_start[j] + xi * s_end[j];
     }
     if (torque >= 0) {
-      out[torque * stride] = field[10];
-      for (int k = 1; k < 4; ++k) out[(torque + k) * stride] = 0.0;
+      // The parts of the torque: the Wagner term W of the axial force and the moments on the
+      // twisted section (second-order theory with the problem's option), its share T_W =
+      // θ′-slope × W, and the rest of M_t. The warping share of a bimoment slope is not kept
+      // (the state holds no slope of the bimoment): 0.
+      double W = 0.0;
+      if ((m.flags & GRB_FLAG_WAGNER) && Second_Order()) {
+        double sv[GRB_SV_COUNT];
+        Section_Values(s, e, xi, sv);
+        if (e->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(e->Ri, sv);
+        if (m.flags & GRB_AXIAL) W += field[7] * sv[22];
+        if (m.flags & GRB_BENDING_XZ) W += field[11] * sv[24];
+        if (m.flags & GRB_BENDING_XY) W -= field[12] * sv[23];
+        if (m.flags & GRB_WARPING) W += field[13] * sv[25];
+      }
+      const double TW = field[6] * inverse * W;
+      out[torque * stride] = field[10] - TW;
+      out[(torque + 1) * stride] = 0.0;
+      out[(torque + 2) * stride] = TW;
+      out[(torque + 3) * stride] = W;
     }
   }
 }

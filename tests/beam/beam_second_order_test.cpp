@@ -363,6 +363,55 @@ TEST_F(SecondOrderTest, TangentStiffnessAndInternalForcesOfAState) {
   EXPECT_EQ(f[0], 0.0);
 }
 
+// A section with a torsion constant and the value of position 14 (cm²) that the Wagner term
+// of the axial force takes: 2e4 cm² = 2 m² (centroid, shear centre and reference point at 0).
+int Wagner_Section_Values(DulaBeam*, double, int, double* v) {
+  for (int i = 0; i < BEAM_SV_COUNT; ++i) v[i] = 0.0;
+  v[BEAM_SV_AREA] = 1000.0;
+  v[BEAM_SV_IY] = 1e5;
+  v[BEAM_SV_IZ] = 1e5;
+  v[BEAM_SV_TORSION] = 1e5;
+  v[14] = 2e4;
+  Beam_SetSection(v);
+  return 1;
+}
+
+TEST_F(SecondOrderTest, WagnerTermOfTheAxialForceIsTheLastTorquePart) {
+  // Bending in x-z, torsion and axial force, with the problem's Wagner option. A pinned column
+  // (w and θ held at both ends, u at the foot) under P = 100 kN at the head: N = −100 kN, no
+  // moment, no torque. The torque parts at midspan: W = N × 2 m² = −200 kNm, its share T_W = θ′ W
+  // = 0, the rest M_t − T_W = 0. The load case of the same load (linear): W = 0.
+  static const DulaBeamType type = [] {
+    DulaBeamType t{};
+    t.section_data = beam_test::Test_Section_Data;
+    t.section_values = Wagner_Section_Values;
+    return t;
+  }();
+  Beam_Free(&beam);
+  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
+  beam.bonds = BeamBond_New(&beam, 2);
+  for (double x : {0.0, 1.0}) {
+    Condition(3, x);
+    Condition(4, x);
+  }
+  Condition(1, 1.0);
+  const double L = 4.0, P = 100.0;
+  ASSERT_EQ(Beam_Finish(&beam), 1);
+  ASSERT_NE(Beam_DefineSystem(13 | GRB_FLAG_WAGNER, L, nullptr), nullptr);
+  Beam_DefineSection(0.0, L, &beam);
+  Beam_DefineConditions(0.0, L, &beam);
+  Axial(0.0, P);
+  ASSERT_EQ(Solve_Collective(1.0, 1.0, {2.0}), 1);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  EXPECT_NEAR(At(2.0, U, 1), -P, 1e-6);
+  EXPECT_NEAR(At(2.0, 3, 5), -2 * P, 1e-6);
+  EXPECT_NEAR(At(2.0, 2, 5), 0.0, 1e-9);
+  EXPECT_NEAR(At(2.0, 0, 5), 0.0, 1e-9);
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_NEAR(At(2.0, U, 1, 0), -P, 1e-6);
+  EXPECT_EQ(At(2.0, 3, 5, 0), 0.0);
+}
+
 TEST(IterationSlots, ModesStepsAndLinearConvergence) {
   // Load cases: mode 0, one step; a collective (flags 3): mode 5 and the 50 steps allowed.
   EXPECT_EQ(Grb_IterationMode(0), 1);
