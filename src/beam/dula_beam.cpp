@@ -322,9 +322,9 @@ int Beam_TransformSupport(ClcDulaSectionData* section, int flags, double* vector
   if ((flags & 3) == 0 || matrix == nullptr || section == nullptr || !(Grb_Mode() & GRB_MODE_SECOND_ORDER))
     return flags;
   // In second-order mode the support acts through a matrix only: the vector's stiffnesses go
-  // onto its diagonal (a negative one is rigid, 1e12). The element library has no element
-  // transformations (turned or inclined axes are refused), so the element axes are the
-  // problem's axes and the matrix needs no turning.
+  // onto its diagonal (a negative one is rigid, 1e12). A support acts at its node on the
+  // reference axis, in the reference directions, in this mode as in a load-case run: the
+  // element transformations carry the elements to their nodes, so the matrix needs no turning.
   const int n = Grb_Model().n;
   if (!(flags & 2)) std::fill(matrix, matrix + n * n, 0.0);
   if ((flags & 1) && vector != nullptr) {

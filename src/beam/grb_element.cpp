@@ -14,6 +14,7 @@
 #include "beam/dula_beam.h"
 #include "beam/grb_library.h"
 #include "beam/grb_shift.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -120,6 +121,104 @@ void Check_Stiffness(const ClcDulaSectionData* s, GrbElement* e, const double* s
     std::snprintf(text, sizeof text, "Torsionssteifigkeit GIt = %g ist nicht positiv"_cp, e->G * sv[GRB_SV_IT]);
     Refuse(s, e, text);
   }
+}
+
+// ---- transformations ---------------------------------------------------------------------
+
+// The offsets of the element axis at its nodes, the flags and the matrices between the element
+// axes and the directions of the reference axis: T = R(β) · Incline(e) · R(a1, a2) with the
+// factors that apply (β the beam's section rotation, a1, a2 the angles of the section's
+// reference axes), T⁻¹ = R(−a1, −a2) · Incline(−e) · R(−β), the node rotation Incline(−e), the
+// rotation of directions R(β) · Incline(e) · R((a1 + a2)/2) and the inclination alone. An offset
+// up to 1e-6 m and an angle up to 1e-4 rad count as none. Sets the true length of the axis.
+// The nodes lie on the beam's own axis: its loads and springs are given relative to it, so a
+// constant offset moves the whole beam and has no effect of its own (T holds no rigid offset);
+// offsets that differ at the two ends incline the axis.
+void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const DulaBeam* beam) {
+  const GrbModel& m = M();
+  const int n = m.n;
+  for (int k = 0; k < 2; ++k) {
+    const double t = k == 0 ? s->ra : s->re;
+    const double* sv = e->sv[k];
+    double* ek = k == 0 ? e->e1 : e->e2;
+    for (int c = 0; c < 3; ++c) ek[c] = 0.01 * ((1 - t) * beam->axis_start[c] + t * beam->axis_end[c]);
+    ek[1] += sv[10];
+    ek[2] += sv[11];
+    ek[3] = (m.flags & GRB_WARPING) ? (sv[3] - sv[11]) * ek[1] + (sv[10] - sv[2]) * ek[2] : 0.0;
+  }
+  // A position or angle that is no number would make every result of the element NaN.
+  for (int c = 0; c < 4; ++c)
+    if (!std::isfinite(e->e1[c]) || !std::isfinite(e->e2[c]))
+      Refuse(s, e, "Lage der Stabachse ist nicht endlich"_cp);
+  if (!std::isfinite(beam->rotation) || !std::isfinite(e->sv[0][9]) || !std::isfinite(e->sv[1][9]))
+    Refuse(s, e, "Drehwinkel des Querschnitts ist nicht endlich"_cp);
+  int flags = 0;
+  for (int c = 1; c < 4; ++c) {
+    if (c == 3 && !(m.flags & GRB_WARPING)) continue;
+    if (std::fabs(e->e1[c]) > 1e-6 || std::fabs(e->e2[c]) > 1e-6) flags |= GRB_EL_ECCENTRIC;
+    if (std::fabs(e->e2[c] - e->e1[c]) > 1e-6) flags |= GRB_EL_INCLINED;
+  }
+  const double beta = beam->rotation, a1 = e->sv[0][9], a2 = e->sv[1][9];
+  const bool turned = std::fabs(beta) > 1e-4;
+  const bool angled = std::fabs(a1) > 1e-4 || std::fabs(a2) > 1e-4;
+  const double L = e->L;
+  GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, L);
+  std::copy(e->e1, e->e1 + 4, d.e1);
+  std::copy(e->e2, e->e2 + 4, d.e2);
+  // T, built factor by factor from the left.
+  Grb_TransformMatrix(&d, e->T, nullptr);
+  auto rotate = [&](double* A, double alpha1, double alpha2, int nodes) {
+    GrbTransformation r = d;
+    r.operations = GRB_T_ROTATE_X;
+    r.angle1 = alpha1;
+    r.angle2 = alpha2;
+    if (nodes == 2)
+      Grb_TransformMatrix(&r, A, nullptr);
+    else if (nodes == 1)
+      Grb_TransformNodeMatrix(&r, A);
+    else
+      Grb_TransformDirections(&r, A, nullptr);
+  };
+  auto step = [&](double* A, int operations, bool negate, int nodes, double* length) {
+    GrbTransformation r = d;
+    r.operations = operations;
+    if (negate)
+      for (int c = 0; c < 4; ++c) r.e1[c] = -r.e1[c], r.e2[c] = -r.e2[c];
+    if (nodes == 2)
+      Grb_TransformMatrix(&r, A, length);
+    else if (nodes == 1)
+      Grb_TransformNodeMatrix(&r, A);
+    else
+      Grb_TransformDirections(&r, A, length);
+  };
+  if (turned) rotate(e->T, beta, beta, 2);
+  if (flags & GRB_EL_INCLINED) step(e->T, GRB_T_INCLINE, false, 2, &e->L_true);
+  if (angled) rotate(e->T, a1, a2, 2);
+  Grb_TransformMatrix(&d, e->Ti, nullptr);
+  if (angled) rotate(e->Ti, -a1, -a2, 2);
+  if (flags & GRB_EL_INCLINED) step(e->Ti, GRB_T_INCLINE, true, 2, nullptr);
+  if (turned) rotate(e->Ti, -beta, -beta, 2);
+  if (turned || angled) flags |= GRB_EL_ROTATED;
+  // The node rotation out of the inclined axis.
+  Grb_TransformNodeMatrix(&d, e->Nn);
+  if (flags & GRB_EL_INCLINED) {
+    step(e->Nn, GRB_T_INCLINE, true, 1, nullptr);
+    flags |= GRB_EL_NODE_ROTATION;
+  }
+  // Rotation of directions and the inclination alone (3 × 3).
+  GrbTransformation t3 = d;
+  Grb_TransformDirections(&t3, e->R, nullptr);
+  Grb_TransformDirections(&t3, e->Ri, nullptr);
+  if (turned) rotate(e->R, beta, beta, 0);
+  if (flags & GRB_EL_INCLINED) {
+    step(e->R, GRB_T_INCLINE, false, 0, nullptr);
+    step(e->Ri, GRB_T_INCLINE, false, 0, nullptr);
+    flags |= GRB_EL_INCLINATION;
+  }
+  if (angled) rotate(e->R, (a1 + a2) / 2, (a1 + a2) / 2, 0);
+  if (turned || angled || (flags & GRB_EL_INCLINED)) flags |= GRB_EL_DIRECTIONS;
+  (void)n;
+  e->flags = flags;
 }
 
 // ---- node-vector helpers ------------------------------------------------------------------
@@ -393,6 +492,15 @@ void Grb_SetIterationSettings(const GrbSchrittParameter& settings) { State().ite
 const GrbSchrittParameter& Grb_IterationSettings() { return State().iteration; }
 int Grb_Mode() { return State().mode; }
 
+double Grb_WarpOrdinate(ClcDulaSectionData* s, const double* sv, double* omega, double, double y, double z) {
+  using namespace grb;
+  double w = 0.0;
+  if ((M().flags & GRB_WARPING) && Beam_Of(s) != nullptr && sv != nullptr)
+    w = (sv[11] - sv[5]) * (y - sv[2]) + (sv[10] - sv[4]) * (sv[3] - z);
+  if (omega != nullptr) *omega = w;
+  return w;
+}
+
 void Grb_SetMeshSettings(const double* s) {
   if (s != nullptr) std::copy(s, s + 5, State().mesh);
 }
@@ -420,16 +528,7 @@ GrbElement* Grb_PrepareElement(ClcDulaSectionData* s) {
     std::copy(e->sv[0], e->sv[0] + GRB_SV_COUNT, e->sv[1]);
   else
     Section_Values_At(s, 1.0, e->sv[1]);
-  // Axis rotations and an inclined axis would need the element transformation.
-  double ey[2], ez[2];
-  for (int k = 0; k < 2; ++k) {
-    const double t = k == 0 ? s->ra : s->re;
-    ey[k] = 0.01 * ((1 - t) * beam->axis_start[1] + t * beam->axis_end[1]) + e->sv[k][10];
-    ez[k] = 0.01 * ((1 - t) * beam->axis_start[2] + t * beam->axis_end[2]) + e->sv[k][11];
-  }
-  if (std::fabs(beam->rotation) > 1e-4 || std::fabs(e->sv[0][9]) > 1e-4 || std::fabs(e->sv[1][9]) > 1e-4 ||
-      std::fabs(ey[1] - ey[0]) > 1e-6 || std::fabs(ez[1] - ez[0]) > 1e-6)
-    Refuse(s, e, "gedrehte oder geneigte Stabachsen werden in dieser Version nicht berechnet");
+  Prepare_Transformations(s, e, beam);
   Check_Stiffness(s, e, e->sv[0]);
   if (e->kind != 0) Check_Stiffness(s, e, e->sv[1]);
   e->state = 1;

@@ -12,11 +12,12 @@
 // internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of a result row
 // are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling load counts as
 // converged: a negative pivot, or displacements amplified more than 1000-fold over the linear
-// step (N within 0.1 % of a buckling load of the discrete model). Beam axes turned about
-// themselves or inclined (offsets that differ at the two ends) and turned spring axes are
-// refused with a message, so no result is computed without them being right. A constant offset
-// of the reference axis from the centroid is taken through the first moments of the section
-// values.
+// step (N within 0.1 % of a buckling load of the discrete model). The nodes lie on the beam's
+// own axis: a constant offset of the axis moves the whole beam; sections turned about the axis
+// and axes inclined by offsets that differ at the two ends go through the element
+// transformation T into the reference directions; springs act at their points in their own
+// (turned) axes. An offset of the centroid from the section's reference point is taken through
+// the first moments of the section values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose
@@ -85,13 +86,27 @@ struct GrbFederMatrizen {
   double K[4 * GRB_MAX_DOF * GRB_MAX_DOF];
 };
 
+// Transformation flags of an element.
+inline constexpr int GRB_EL_ECCENTRIC = 0x1;       // the element axis lies off the reference axis
+inline constexpr int GRB_EL_INCLINED = 0x2;        // ... by different offsets at its ends
+inline constexpr int GRB_EL_DIRECTIONS = 0x4;      // R holds a rotation or an inclination
+inline constexpr int GRB_EL_INCLINATION = 0x8;     // Ri holds the inclination
+inline constexpr int GRB_EL_NODE_ROTATION = 0x10;  // Nn built
+inline constexpr int GRB_EL_ROTATED = 0x20;        // T holds a rotation about the beam axis
+
 struct GrbElement {
   int state;  // 0 to be prepared, 1 prepared, −1 refused (message written)
   int kind;
   double E, G, alpha_t;
   double L, L_true;
   double sv[2][GRB_SV_COUNT];  // section values at the start and end
-  int flags;                   // transformation flags; 0 on the linear path
+  int flags;                   // transformation flags (GRB_EL_*)
+  double e1[4], e2[4];         // offsets of the element axis at node 1 and 2 (x, y, z m; ω m²)
+  double T[4 * GRB_MAX_DOF * GRB_MAX_DOF];   // element axes → reference axes (2n × 2n)
+  double Ti[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // the way back
+  double Nn[GRB_MAX_DOF * GRB_MAX_DOF];      // one node's DOFs out of the inclined axis (n × n)
+  double R[9];                               // rotation of directions (about the axis and inclination)
+  double Ri[9];                              // inclination alone
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
   double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)
@@ -122,6 +137,7 @@ struct GrbElementLast {
   int use_count;
   double start[GRB_MAX_DOF], end[GRB_MAX_DOF];
   double start_point[3], end_point[3];
+  double start_omega, end_omega;  // warping ordinates of the points (m², 0 without warping)
 };
 
 // Spring definition of a bond condition and the prepared spring of one condition piece.
@@ -187,6 +203,36 @@ void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* star
 void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
                          double* K, int stride, int kind);
 void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
+
+// Warping ordinate (m²) of the point (y, z) (m) of the section at relative position t of the
+// element, from its section values sv (m-based; centroid y_S, z_S = sv 2, 3, shear centre
+// y_M, z_M = sv 4, 5, reference point y_R, z_R = sv 10, 11): the unit warping of a rotation about
+// the shear centre referred to the centroid, ω = (z_R − z_M)(y − y_S) + (y_R − y_M)(z_S − z),
+// written to *omega and returned; 0 when the problem has no warping field or the section no
+// beam. The applications of this program provide no warping ordinate of their own.
+double Grb_WarpOrdinate(ClcDulaSectionData* section, const double* sv, double* omega, double t, double y,
+                        double z);
+
+// The chord of a displaced element (second-order theory with an initial deformation): from the
+// record's deformed geometry (v, w, θ at both nodes; absent components 0) and the true length L,
+// Tc = [Offset(0, v_k, w_k) with option bit 1] · Incline(by the offsets) · R((θ1 + θ2)/2) and
+// its inverse Tc⁻¹ = R(−(θ1 + θ2)/2) · Incline(negated offsets) · [Offset(negated) with bit 1]
+// (2n × 2n each; either may be null).
+void Grb_ChordTransforms(const GrbLastfall* record, double* Tc, double* Tc_inverse, double L, int options);
+// The loads of a record turned into the chord of its deformed geometry, so that they keep their
+// direction in space while the chord turns: distributed loads and nodal loads by R_c, imposed
+// deformations by R_cᵀ, R_c = Incline(offsets (0, −v, −w)) after a turn by −(θ1 + θ2)/2 when the
+// problem has a twist field. Once per record (flag GRB_LF_CHORD_LOADS).
+void Grb_RotateLoadsToChord(GrbLastfall* record, double L);
+inline constexpr int GRB_LF_CHORD_LOADS = 0x20000;
+
+// Tangent stiffness (2n × 2n) and internal-force vector (2n) of the element of a section in the
+// element state `state` (56 + 2 values), in the element's axes with the slopes scaled to
+// rotations: the elastic stiffness plus, in second-order mode, the geometric terms of the
+// state's section forces; f = ∫ N δu′ + V_z δw′ − M_y δw″ + … (its end forces together with the
+// equivalent loads). 1, or 0 with zeros when the section has no prepared element.
+// The iteration of the load collectives solves the total state on K_e + K_G and does not use it.
+int Grb_TangentStiffness(ClcDulaSectionData* section, const double* state, double* K, double* f);
 
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);

@@ -3,6 +3,7 @@
 // and the routines and slots that the files hand to each other. Not for use outside the library.
 #pragma once
 
+#include <algorithm>
 #include <new>
 
 #include "base/allocation.h"
@@ -82,6 +83,39 @@ inline void Subtract_Transposed(const double* M, const double* u, double* out) {
   const int n = Grb_Model().n;
   for (int j = 0; j < n; ++j)
     for (int k = 0; k < n; ++k) out[j] -= M[k * n + j] * u[k];
+}
+
+// Whether the element's matrices and vectors go through its transformation T: whenever T is
+// not the identity (an inclined axis or a turned section), so that the DOFs of every node are
+// those of the reference directions.
+inline bool Uses_Transformation(const GrbElement* e) {
+  return (e->flags & (GRB_EL_INCLINED | GRB_EL_ROTATED)) != 0;
+}
+// K ← A K Aᵀ (size × size, row stride size; A with row stride a_stride, its top-left block).
+inline void Congruence(const double* A, int a_stride, double* K, int size) {
+  double W[4 * GRB_MAX_DOF * GRB_MAX_DOF];
+  for (int i = 0; i < size; ++i)
+    for (int j = 0; j < size; ++j) {
+      double v = 0.0;
+      for (int k = 0; k < size; ++k) v += A[i * a_stride + k] * K[k * size + j];
+      W[i * size + j] = v;
+    }
+  for (int i = 0; i < size; ++i)
+    for (int j = 0; j < size; ++j) {
+      double v = 0.0;
+      for (int k = 0; k < size; ++k) v += W[i * size + k] * A[j * a_stride + k];
+      K[i * size + j] = v;
+    }
+}
+// v ← A v (transposed: Aᵀ v), size values, A with row stride size.
+inline void Multiply(const double* A, double* v, int size, bool transposed = false) {
+  double w[2 * GRB_MAX_DOF];
+  for (int i = 0; i < size; ++i) {
+    double x = 0.0;
+    for (int k = 0; k < size; ++k) x += (transposed ? A[k * size + i] : A[i * size + k]) * v[k];
+    w[i] = x;
+  }
+  for (int i = 0; i < size; ++i) v[i] = w[i];
 }
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.

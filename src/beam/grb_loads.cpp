@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -35,6 +36,7 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
   const int n = N();
   const double xa = l->ra, xe = l->re;
   p->load_class = item->type;
+  const double lambda = e->L_true != 0.0 ? e->L / e->L_true : 1.0;
   auto lerp = [&](const double* a, const double* b, double t, double* out, int count, double factor) {
     for (int i = 0; i < count; ++i) out[i] = factor * (a[i] * (1.0 - t) + b[i] * t);
   };
@@ -51,8 +53,8 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
     }
     case 10:
       p->load_class = 2;
-      lerp(item->start, item->end, xa, p->start, n, e->sv[0][GRB_SV_A]);
-      lerp(item->start, item->end, xe, p->end, n, e->sv[1][GRB_SV_A]);
+      lerp(item->start, item->end, xa, p->start, n, lambda * e->sv[0][GRB_SV_A]);
+      lerp(item->start, item->end, xe, p->end, n, lambda * e->sv[1][GRB_SV_A]);
       // At the centroid, relative to the reference point of the element.
       p->start_point[0] = p->end_point[0] = 0.0;
       p->start_point[1] = e->sv[0][2] - e->sv[0][10];
@@ -75,13 +77,51 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
       }
       std::fill(p->start_point, p->start_point + 3, 0.0);
       std::fill(p->end_point, p->end_point + 3, 0.0);
+      // Into element axes with the node blocks of T.
+      if (Uses_Transformation(e)) {
+        const int E = 2 * n;
+        double d[2 * GRB_MAX_DOF];
+        for (int j = 0; j < n; ++j) d[j] = p->start[j], d[n + j] = p->end[j];
+        Multiply(e->T, d, E, true);
+        for (int j = 0; j < n; ++j) p->start[j] = d[j], p->end[j] = d[n + j];
+      }
       break;
     }
-    default:
+    case 3:
       lerp(item->start, item->end, xa, p->start, n, 1.0);
       lerp(item->start, item->end, xe, p->end, n, 1.0);
       lerp(item->start_vector, item->end_vector, xa, p->start_point, 3, 1.0);
       lerp(item->start_vector, item->end_vector, xe, p->end_point, 3, 1.0);
+      break;
+    default:
+      // Per length of the true (inclined) axis.
+      lerp(item->start, item->end, xa, p->start, n, lambda);
+      lerp(item->start, item->end, xe, p->end, n, lambda);
+      lerp(item->start_vector, item->end_vector, xa, p->start_point, 3, 1.0);
+      lerp(item->start_vector, item->end_vector, xe, p->end_point, 3, 1.0);
+  }
+  // Ordinates and points of application (relative to the beam's axis at the node) from the
+  // reference directions into the element's axes, turned by R.
+  if (item->type != 6 && (e->flags & GRB_EL_DIRECTIONS)) {
+    for (int k = 0; k < 2; ++k) {
+      double* values = k == 0 ? p->start : p->end;
+      double* point = k == 0 ? p->start_point : p->end_point;
+      double c[11], turned[11];
+      Spread(values, c);
+      Grb_RotateLoadVectors(e->R, nullptr, c, point, turned, item->type == 10 ? nullptr : point, 11);
+      Gather(turned, values);
+    }
+  }
+  // Warping ordinates of the points of single and distributed loads, at their place in the
+  // section (the point plus the section's reference point, through which the axis runs).
+  p->start_omega = p->end_omega = 0.0;
+  if (item->type == 1 || item->type == 2) {
+    for (int k = 0; k < 2; ++k) {
+      const double* point = k == 0 ? p->start_point : p->end_point;
+      double omega = 0.0;
+      Grb_WarpOrdinate(l->section, e->sv[k], &omega, k, point[1] + e->sv[k][10], point[2] + e->sv[k][11]);
+      (k == 0 ? p->start_omega : p->end_omega) = omega;
+    }
   }
   p->state = 1;
 }
@@ -113,18 +153,19 @@ int Apply_Load(ClcDulaLoadData* l, int i, double f) {
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
       touch(GRB_LF_NODAL, r.nodal);
       if (side == CLCDULA_SIDE_START)
-        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], 0.0, f, lever(ks ? ks->nodal[0] : nullptr),
-                            n, 0);
+        Grb_ShiftLoadVector(p->start, p->start_point, r.nodal[0], p->start_omega, f,
+                            lever(ks ? ks->nodal[0] : nullptr), n, 0);
       else
-        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], 0.0, f, lever(ks ? ks->nodal[1] : nullptr), n,
-                            0);
+        Grb_ShiftLoadVector(p->end, p->end_point, r.nodal[1], p->end_omega, f,
+                            lever(ks ? ks->nodal[1] : nullptr), n, 0);
       r.flags |= GRB_LF_NODAL;
       return 1;
     case 2:
       touch(GRB_LF_LOAD1, r.load1);
-      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], 0.0, f, lever(ks ? ks->load1[0] : nullptr), n,
-                          0);
-      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], 0.0, f, lever(ks ? ks->load1[1] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->start, p->start_point, r.load1[0], p->start_omega, f,
+                          lever(ks ? ks->load1[0] : nullptr), n, 0);
+      Grb_ShiftLoadVector(p->end, p->end_point, r.load1[1], p->end_omega, f,
+                          lever(ks ? ks->load1[1] : nullptr), n, 0);
       r.flags |= GRB_LF_LOAD1;
       return 1;
     case 3: {
@@ -209,6 +250,7 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
     for (int j = 0; j < E; ++j)
       for (int k = 0; k < E; ++k) w[j] -= e->KG[j * E + k] * g[k];
   }
+  if (Uses_Transformation(e)) Multiply(e->T, w, E);
   std::copy(w, w + E, out);
   return 1;
 }

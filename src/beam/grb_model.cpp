@@ -171,70 +171,109 @@ void Grb_InterpolateDisplacements(const double* a, const double* b, double* out,
   }
 }
 
-void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, double L, const double* state, double* K) {
+namespace {
+
+// Adds the blocks of Gauss point p (the integrand's count word `result`) to the matrix K.
+void Add_Matrix_Point(int p, int result, double L, double inverse, double* K) {
   const int E = 2 * Model.n;
   const int G = Model.group_count;
-  const double inverse = L != 0.0 ? 1.0 / L : 0.0;
-  std::memset(K, 0, sizeof(double) * E * E);
-  for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
-    std::memset(Field, 0, sizeof Field);
-    if (state != nullptr) Interpolate_At_Gauss_Point(state, p);
-    std::memset(Blocks, 0, sizeof Blocks);
-    std::memset(Block_Flags, 0, sizeof Block_Flags);
-    const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
-    const int result = integrand(p, xi, Field, context, Blocks, Block_Flags, GRB_ORDERS);
-    const int R = result & 0xFFF;
-    const bool pairs_only = (result & GRB_BLOCK_DIAGONAL) != 0;
-    const double w = Fe_At(FE_INT_FACTOR_LINE7, p, 0);
-    for (int m = 0; m < R && m < GRB_ORDERS; ++m)
-      for (int q = 0; q < R && q < GRB_ORDERS; ++q) {
-        if (pairs_only && q != m) continue;
-        const int b = m * GRB_ORDERS + q;
-        if (!(Block_Flags[b] & GRB_BLOCK_PRESENT)) continue;
-        const bool diagonal = (Block_Flags[b] & GRB_BLOCK_DIAGONAL) != 0;
-        const double factor = w * Power_Factor(L, inverse, 1 - m - q);
-        const double* D = &Blocks[b * GRB_FAMILIES * GRB_FAMILIES];
-        for (int g = 0; g < G; ++g) {
-          const GrbFeld& fg = Model.fields[g];
-          if (fg.gauss[m] == nullptr) continue;
-          for (int h = 0; h < G; ++h) {
-            if (diagonal && h != g) continue;
-            const double d = D[g * GRB_FAMILIES + h];
-            const GrbFeld& fh = Model.fields[h];
-            if (d == 0.0 || fh.gauss[q] == nullptr) continue;
-            for (int a = 0; a < fg.functions; ++a) {
-              const double na = factor * d * Fe_At(*fg.gauss[m], p, a);
-              for (int c = 0; c < fh.functions; ++c) K[fg.dof[a] * E + fh.dof[c]] += na * Fe_At(*fh.gauss[q], p, c);
-            }
+  const int R = result & 0xFFF;
+  const bool pairs_only = (result & GRB_BLOCK_DIAGONAL) != 0;
+  const double w = Fe_At(FE_INT_FACTOR_LINE7, p, 0);
+  for (int m = 0; m < R && m < GRB_ORDERS; ++m)
+    for (int q = 0; q < R && q < GRB_ORDERS; ++q) {
+      if (pairs_only && q != m) continue;
+      const int b = m * GRB_ORDERS + q;
+      if (!(Block_Flags[b] & GRB_BLOCK_PRESENT)) continue;
+      const bool diagonal = (Block_Flags[b] & GRB_BLOCK_DIAGONAL) != 0;
+      const double factor = w * Power_Factor(L, inverse, 1 - m - q);
+      const double* D = &Blocks[b * GRB_FAMILIES * GRB_FAMILIES];
+      for (int g = 0; g < G; ++g) {
+        const GrbFeld& fg = Model.fields[g];
+        if (fg.gauss[m] == nullptr) continue;
+        for (int h = 0; h < G; ++h) {
+          if (diagonal && h != g) continue;
+          const double d = D[g * GRB_FAMILIES + h];
+          const GrbFeld& fh = Model.fields[h];
+          if (d == 0.0 || fh.gauss[q] == nullptr) continue;
+          for (int a = 0; a < fg.functions; ++a) {
+            const double na = factor * d * Fe_At(*fg.gauss[m], p, a);
+            for (int c = 0; c < fh.functions; ++c)
+              K[fg.dof[a] * E + fh.dof[c]] += na * Fe_At(*fh.gauss[q], p, c);
           }
         }
       }
+    }
+}
+
+// Adds the coefficient vectors of Gauss point p (the integrand's count word) to the vector f.
+void Add_Vector_Point(int p, int result, double L, double inverse, double* f) {
+  const int G = Model.group_count;
+  const int R = result & 0xFFF;
+  const double w = Fe_At(FE_INT_FACTOR_LINE7, p, 0);
+  for (int m = 0; m < R && m < GRB_ORDERS; ++m) {
+    if (!(Coefficient_Flags[m] & GRB_BLOCK_PRESENT)) continue;
+    const double factor = w * Power_Factor(L, inverse, 1 - m);
+    for (int g = 0; g < G; ++g) {
+      const double c = Coefficients[m * GRB_FAMILIES + g];
+      const GrbFeld& fg = Model.fields[g];
+      if (c == 0.0 || fg.gauss[m] == nullptr) continue;
+      for (int a = 0; a < fg.functions; ++a) f[fg.dof[a]] += factor * c * Fe_At(*fg.gauss[m], p, a);
+    }
+  }
+}
+
+void Begin_Point(const double* state, int p) {
+  std::memset(Field, 0, sizeof Field);
+  if (state != nullptr) Interpolate_At_Gauss_Point(state, p);
+  std::memset(Blocks, 0, sizeof Blocks);
+  std::memset(Block_Flags, 0, sizeof Block_Flags);
+  std::memset(Coefficients, 0, sizeof Coefficients);
+  std::memset(Coefficient_Flags, 0, sizeof Coefficient_Flags);
+}
+
+}  // namespace
+
+void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, double L, const double* state,
+                         double* K) {
+  const int E = 2 * Model.n;
+  const double inverse = L != 0.0 ? 1.0 / L : 0.0;
+  std::memset(K, 0, sizeof(double) * E * E);
+  for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
+    Begin_Point(state, p);
+    const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
+    const int result = integrand(p, xi, Field, context, Blocks, Block_Flags, GRB_ORDERS);
+    Add_Matrix_Point(p, result, L, inverse, K);
   }
 }
 
 void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, double L, const double* state, double* f) {
   const int E = 2 * Model.n;
-  const int G = Model.group_count;
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   std::memset(f, 0, sizeof(double) * E);
   for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
-    std::memset(Field, 0, sizeof Field);
-    if (state != nullptr) Interpolate_At_Gauss_Point(state, p);
-    std::memset(Coefficients, 0, sizeof Coefficients);
-    std::memset(Coefficient_Flags, 0, sizeof Coefficient_Flags);
+    Begin_Point(state, p);
     const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
-    const int R = integrand(p, xi, Field, context, Coefficients, Coefficient_Flags) & 0xFFF;
-    const double w = Fe_At(FE_INT_FACTOR_LINE7, p, 0);
-    for (int m = 0; m < R && m < GRB_ORDERS; ++m) {
-      if (!(Coefficient_Flags[m] & GRB_BLOCK_PRESENT)) continue;
-      const double factor = w * Power_Factor(L, inverse, 1 - m);
-      for (int g = 0; g < G; ++g) {
-        const double c = Coefficients[m * GRB_FAMILIES + g];
-        const GrbFeld& fg = Model.fields[g];
-        if (c == 0.0 || fg.gauss[m] == nullptr) continue;
-        for (int a = 0; a < fg.functions; ++a) f[fg.dof[a]] += factor * c * Fe_At(*fg.gauss[m], p, a);
-      }
-    }
+    const int result = integrand(p, xi, Field, context, Coefficients, Coefficient_Flags);
+    Add_Vector_Point(p, result, L, inverse, f);
+  }
+}
+
+void Grb_IntegrateMatrixAndVector(GrbMatrixVectorIntegrand integrand, GrbKontext* context, double L,
+                                  const double* state, double* K, double* f) {
+  const int E = 2 * Model.n;
+  const double inverse = L != 0.0 ? 1.0 / L : 0.0;
+  std::memset(K, 0, sizeof(double) * E * E);
+  std::memset(f, 0, sizeof(double) * E);
+  for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
+    Begin_Point(state, p);
+    const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
+    int matrix_count = 0, vector_count = 0;
+    if (integrand(p, xi, Field, context, &matrix_count, Blocks, Block_Flags, &vector_count, Coefficients,
+                  Coefficient_Flags, GRB_ORDERS) == 0)
+      continue;
+    Add_Matrix_Point(p, matrix_count, L, inverse, K);
+    Add_Vector_Point(p, vector_count, L, inverse, f);
   }
 }
 

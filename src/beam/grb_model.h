@@ -94,6 +94,15 @@ inline constexpr int GRB_BLOCK_DIAGONAL = 0x1000;
 // ξ-slopes; the state vector (or none) gives the field values at the points.
 void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, double L, const double* state, double* K);
 void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, double L, const double* state, double* f);
+// Both in one pass over the points (the tangent stiffness and the internal-force vector): the
+// integrand returns 0 to skip a point and fills the count words of the matrix part (orders, plus
+// GRB_BLOCK_DIAGONAL when only equal orders pair) and of the vector part.
+using GrbMatrixVectorIntegrand = int (*)(int p, double xi, const double* field, GrbKontext* context,
+                                         int* matrix_count, double* blocks, int* block_flags,
+                                         int* vector_count, double* coefficients, int* coefficient_flags,
+                                         int orders);
+void Grb_IntegrateMatrixAndVector(GrbMatrixVectorIntegrand integrand, GrbKontext* context, double L,
+                                  const double* state, double* K, double* f);
 // Field values (21) at relative position ξ from a state vector, by the polynomial tables.
 void Grb_InterpolateAt(double xi, const double* state, double* field);
 // The same in two steps for many state vectors at one point: the table values at ξ once, then

@@ -6,6 +6,7 @@
 
 #include "beam/clc_dula_results.h"
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -76,6 +77,7 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
       d[j] = a[j * stride + i * step];
       d[n + j] = b[j * stride + i * step];
     }
+    if (Uses_Transformation(e)) Multiply(e->T, d, E, true);
     std::copy(d, d + E, ds);
     if (r.flags & GRB_LF_STUEV)
       for (int j = 0; j < n; ++j) d[j] += r.stuev[0][j], d[n + j] += r.stuev[1][j];
@@ -138,9 +140,12 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
         Subtract_Transposed(ks->nodal[1], r.u + n, Q[1]);
       }
     }
+    double G[2 * GRB_MAX_DOF];
+    for (int j = 0; j < n; ++j) G[j] = r.F[j] - Q[0][j], G[n + j] = r.F[n + j] - Q[1][j];
+    if (Uses_Transformation(e)) Multiply(e->T, G, 2 * n);
     for (int j = 0; j < n; ++j) {
-      a[j * stride + i * step] += r.F[j] - Q[0][j];
-      b[j * stride + i * step] += r.F[n + j] - Q[1][j];
+      a[j * stride + i * step] += G[j];
+      b[j * stride + i * step] += G[n + j];
     }
   }
 }
@@ -196,26 +201,72 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
     // of the final state: the initial deformation added.
     const bool final_state = State().final_state == 0;
     double* out = row + i * step;
+    double dd[GRB_MAX_DOF], df[GRB_MAX_DOF], sd[GRB_MAX_DOF], sf[GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) {
       const int c = m.components[j];
-      const double d = disp[c] + (final_state ? disp0[c] : 0.0), f = field[7 + c];
-      out[j * stride] = d;
-      out[(n + j) * stride] = f;
-      out[(2 * n + j) * stride] = d;
-      out[(3 * n + j) * stride] = section[c];
+      dd[j] = sd[j] = disp[c] + (final_state ? disp0[c] : 0.0);
+      df[j] = field[7 + c];
+      sf[j] = section[c];
+    }
+    // Section axes: the section's own axes on the cut square to the reference axis, out of an
+    // inclined element's axes by the node rotation (Nn = Incline(−e), so Nnᵀ turns back).
+    if (e->flags & GRB_EL_NODE_ROTATION) {
+      Multiply(e->Nn, sd, n, true);
+      Multiply(e->Nn, sf, n, true);
+    }
+    // DOF axes: the point's values as those of both nodes, displacements through (T⁻¹)ᵀ, forces
+    // through T, then the start and end parts interpolated.
+    if (Uses_Transformation(e)) {
+      double D[2 * GRB_MAX_DOF], F[2 * GRB_MAX_DOF];
+      for (int j = 0; j < n; ++j) D[j] = D[n + j] = dd[j], F[j] = F[n + j] = df[j];
+      Multiply(e->Ti, D, 2 * n, true);
+      Multiply(e->T, F, 2 * n);
+      for (int j = 0; j < n; ++j) {
+        dd[j] = (1.0 - xi) * D[j] + xi * D[n + j];
+        df[j] = (1.0 - xi) * F[j] + xi * F[n + j];
+      }
+    }
+    for (int j = 0; j < n; ++j) {
+      out[j * stride] = dd[j];
+      out[(n + j) * stride] = df[j];
+      out[(2 * n + j) * stride] = sd[j];
+      out[(3 * n + j) * stride] = sf[j];
     }
     if (springs) {
-      double dof[GRB_MAX_DOF];
-      for (int j = 0; j < n; ++j) dof[j] = disp[m.components[j]];
+      double dof[GRB_MAX_DOF], s_start[GRB_MAX_DOF], s_end[GRB_MAX_DOF];
+      // The displacements along the true length of an inclined element.
+      for (int j = 0; j < n; ++j) dof[j] = disp[m.components[j]] * (e->L != 0.0 ? L / e->L : 1.0);
       for (int j = 0; j < n; ++j) {
         double s1 = 0.0, s2 = 0.0;
         for (int k = 0; k < n; ++k) s1 += e->springs->Ka[k * n + j] * dof[k], s2 += e->springs->Ke[k * n + j] * dof[k];
-        out[(4 * n + j) * stride] = (1.0 - xi) * s1 + xi * s2;
+        s_start[j] = s1, s_end[j] = s2;
       }
+      if (e->flags & GRB_EL_NODE_ROTATION) {
+        Multiply(e->Nn, s_start, n, true);
+        Multiply(e->Nn, s_end, n, true);
+      }
+      for (int j = 0; j < n; ++j) out[(4 * n + j) * stride] = (1.0 - xi) * s_start[j] + xi * s_end[j];
     }
     if (torque >= 0) {
-      out[torque * stride] = field[10];
-      for (int k = 1; k < 4; ++k) out[(torque + k) * stride] = 0.0;
+      // The parts of the torque: the Wagner term W of the axial force and the moments on the
+      // twisted section (second-order theory with the problem's option), its share T_W =
+      // θ′-slope × W, and the rest of M_t. The warping share of a bimoment slope is not kept
+      // (the state holds no slope of the bimoment): 0.
+      double W = 0.0;
+      if ((m.flags & GRB_FLAG_WAGNER) && Second_Order()) {
+        double sv[GRB_SV_COUNT];
+        Section_Values(s, e, xi, sv);
+        if (e->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(e->Ri, sv);
+        if (m.flags & GRB_AXIAL) W += field[7] * sv[22];
+        if (m.flags & GRB_BENDING_XZ) W += field[11] * sv[24];
+        if (m.flags & GRB_BENDING_XY) W -= field[12] * sv[23];
+        if (m.flags & GRB_WARPING) W += field[13] * sv[25];
+      }
+      const double TW = field[6] * inverse * W;
+      out[torque * stride] = field[10] - TW;
+      out[(torque + 1) * stride] = 0.0;
+      out[(torque + 2) * stride] = TW;
+      out[(torque + 3) * stride] = W;
     }
   }
 }

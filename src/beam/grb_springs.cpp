@@ -7,6 +7,7 @@
 
 #include "beam/dula_beam.h"
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -25,23 +26,46 @@ void Free_Condition(ClcDulaCondition* c) {
   if (c != nullptr) Release<GrbFeder, GrbFederDef>(c->values, c->unused);
 }
 
-// K = T diag(k) Tᵀ with the rigid offset e of the spring point (n × n).
-void Offset_Spring(const double* k, const double* e, double* K) {
+// K = T diag(k) Tᵀ (n × n) for a spring at one node: T turns the directions out of an inclined
+// element axis (so that the spring acts in the directions of the reference axes), carries the
+// element's DOFs rigidly to the spring point (offset e: x, y, z from the section's reference
+// point in m, ω the warping offset) and turns them into the spring's axes (angles about z, y
+// and x in radians); with warping the spring's own warping offset ω_w follows.
+void Spring_Transform(const GrbElement* e, const double* offset, const double* angles, double omega_w,
+                      const double* k, double* K) {
   const GrbModel& m = M();
   const int n = m.n;
-  double T[GRB_MAX_DOF * GRB_MAX_DOF] = {};
-  for (int i = 0; i < n; ++i) T[i * n + i] = 1.0;
-  auto col = [&](int target, int source, double a) {
-    if (a == 0.0 || !m.selected[target] || !m.selected[source]) return;
-    const int j = m.index_of[target], i = m.index_of[source];
-    for (int r = 0; r < n; ++r) T[r * n + j] += a * T[r * n + i];
-  };
-  col(2, 4, -e[0]);
-  col(0, 4, e[2]);
-  col(0, 5, -e[1]);
-  col(1, 5, e[0]);
-  col(1, 3, -e[2]);
-  col(2, 3, e[1]);
+  double T[GRB_MAX_DOF * GRB_MAX_DOF];
+  GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, e->L);
+  Grb_TransformNodeMatrix(&d, T);
+  if (e->flags & GRB_EL_INCLINED) {
+    // The direction components alone (u, v, w), by the negated offsets of the element.
+    int directions[11];
+    for (int c = 0; c < 11; ++c) directions[c] = c < 3 ? m.index_of[c] : GRB_ABSENT;
+    GrbTransformation r = d;
+    r.operations = GRB_T_INCLINE;
+    r.index_of = directions;
+    for (int c = 0; c < 4; ++c) r.e1[c] = -e->e1[c], r.e2[c] = -e->e2[c];
+    Grb_TransformNodeMatrix(&r, T);
+  }
+  GrbTransformation o = d;
+  o.operations = GRB_T_OFFSET;
+  std::copy(offset, offset + 4, o.e1);
+  Grb_TransformNodeMatrix(&o, T);
+  const int turns[3][2] = {{GRB_T_ROTATE_Z, 2}, {GRB_T_ROTATE_Y, 1}, {GRB_T_ROTATE_X, 0}};
+  for (const auto& t : turns) {
+    if (angles[t[1]] == 0.0) continue;
+    GrbTransformation r = d;
+    r.operations = t[0];
+    r.angle1 = r.angle2 = angles[t[1]];
+    Grb_TransformNodeMatrix(&r, T);
+  }
+  if ((m.flags & GRB_WARPING) && omega_w != 0.0) {
+    GrbTransformation w = d;
+    w.operations = GRB_T_WARP_OFFSET;
+    w.e1[3] = omega_w;
+    Grb_TransformNodeMatrix(&w, T);
+  }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       double v = 0.0;
@@ -54,21 +78,25 @@ bool Spring_Values(const ClcDulaCondition* c, const GrbFederDef* d, const GrbEle
                    double* k, double* K) {
   double point[3] = {}, angles[3] = {}, vector[11] = {};
   const DulaBeam* beam = Beam_Of(c->section);
-  int ok;
   if (d->type == 3)
-    ok = BeamBond_LineSpring(beam, d->line, t, point, angles, vector);
+    BeamBond_LineSpring(beam, d->line, t, point, angles, vector);
   else
-    ok = BeamBond_PointSpring(beam, d->point, point, angles, vector);
-  (void)ok;
-  if (angles[0] != 0.0 || angles[1] != 0.0 || angles[2] != 0.0) {
-    Refuse(c->section, const_cast<GrbElement*>(e), "gedrehte Federachsen werden in dieser Version nicht berechnet");
-  }
+    BeamBond_PointSpring(beam, d->point, point, angles, vector);
   std::fill(k, k + GRB_MAX_DOF, 0.0);
   Gather(vector, k);
   for (int i = 0; i < N(); ++i)
     if (!std::isfinite(k[i])) Refuse(c->section, const_cast<GrbElement*>(e), "Federsteifigkeit ist nicht endlich");
-  const double offset[3] = {0.01 * point[0], 0.01 * point[1] - ref_sv[10], 0.01 * point[2] - ref_sv[11]};
-  Offset_Spring(k, offset, K);
+  for (double a : angles)
+    if (!std::isfinite(a)) Refuse(c->section, const_cast<GrbElement*>(e), "Federachsen sind nicht endlich");
+  const double y = 0.01 * point[1], z = 0.01 * point[2];
+  const double yR = ref_sv[10], zR = ref_sv[11];
+  double offset[4] = {0.01 * point[0], y - yR, z - zR, 0.0};
+  double omega_w = 0.0;
+  if (M().flags & GRB_WARPING) {
+    offset[3] = (ref_sv[3] - z) * (y - yR) + (y - ref_sv[2]) * (z - zR);
+    omega_w = (y - ref_sv[2]) * (z - ref_sv[5]) + (y - ref_sv[4]) * (ref_sv[3] - z);
+  }
+  Spring_Transform(e, offset, angles, omega_w, k, K);
   return true;
 }
 
@@ -82,6 +110,11 @@ GrbFeder* Prepare_Spring(ClcDulaCondition* c) {
   if (d->type == 3) {
     Spring_Values(c, d, e, c->ra, e->sv[0], f->ka, f->Ka);
     Spring_Values(c, d, e, c->re, e->sv[1], f->ke, f->Ke);
+    // Per metre of the reference axis: on an inclined element per metre of its true length.
+    if ((e->flags & GRB_EL_INCLINED) && e->L_true != 0.0) {
+      const int n = N();
+      for (int i = 0; i < n * n; ++i) f->Ka[i] *= e->L / e->L_true, f->Ke[i] *= e->L / e->L_true;
+    }
   } else {
     Spring_Values(c, d, e, 0.0, d->type == 2 ? e->sv[1] : e->sv[0], f->ka, f->Ka);
   }
@@ -130,6 +163,7 @@ int Line_Spring_Stiffness(ClcDulaCondition* c, double* K) {
     }
   }
   std::copy(f->K, f->K + E * E, K);
+  if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
 
@@ -141,6 +175,11 @@ int Point_Spring_Stiffness(ClcDulaCondition* c, double* K) {
   GrbFeder* f = Prepare_Spring(c);
   if (e == nullptr || f == nullptr || f->state != 1) return 0;
   std::copy(f->Ka, f->Ka + n * n, K);
+  // The node block of T at the spring's node (the end node for a spring at a section end).
+  if (Uses_Transformation(e)) {
+    const int E = 2 * n, o = f->type == 2 ? n : 0;
+    Congruence(e->T + o * E + o, E, K, n);
+  }
   return 1;
 }
 

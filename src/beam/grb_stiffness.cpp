@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "beam/grb_library.h"
+#include "beam/grb_transform.h"
 
 namespace grb {
 
@@ -16,6 +17,7 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Section_Values(ctx->section, ctx->element, xi, sv);
+  if (ctx->element->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(ctx->element->Ri, sv);
   const double E = ctx->element->E, G = ctx->element->G;
   const int b1 = m.group_of[GRB_FAMILY_BEND_XZ], b2 = m.group_of[GRB_FAMILY_BEND_XY], a = m.group_of[GRB_FAMILY_AXIAL],
             ts = m.group_of[GRB_FAMILY_TORSION], tw = m.group_of[GRB_FAMILY_WARPING];
@@ -131,6 +133,49 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
   for (int b = 0; b < GRB_ORDERS * GRB_ORDERS; ++b)
     if ((flags[b] & GRB_BLOCK_PRESENT) && !coupled) flags[b] |= GRB_BLOCK_DIAGONAL;
   return orders | (off_pairs ? 0 : GRB_BLOCK_DIAGONAL);
+}
+
+// The tangent terms at a point of the deformed state: the blocks of the stiffness integrand
+// with the section forces of the state, and the internal-force coefficients of the point,
+// ∫ N δu′ + V_z δw′ − M_y δw″ + V_y δv′ + M_z δv″ + M_t δθ′ (− M_ω δθ″ with warping). The
+// section forces are the elastic ones of the state: the beam types of this program give no
+// section response of their own.
+int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count,
+                      double* blocks, int* block_flags, int* vector_count, double* c, int* c_flags,
+                      int orders) {
+  *matrix_count = Stiffness_Integrand(p, xi, field, ctx, blocks, block_flags, orders);
+  const GrbModel& m = M();
+  // The forces of the state turned into an inclined element's system by triples.
+  double f[7];
+  std::copy(field + 7, field + 14, f);
+  const GrbElement* e = ctx->element;
+  if (e->flags & GRB_EL_INCLINATION)
+    for (int t = 0; t < 2; ++t) {
+      double v[3];
+      for (int i = 0; i < 3; ++i)
+        v[i] =
+            e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
+      std::copy(v, v + 3, f + 3 * t);
+    }
+  const double Nx = f[0], Vy = f[1], Vz = f[2], Mt = f[3], My = f[4], Mz = f[5], Mw = f[6];
+  int used = 0;
+  auto put = [&](int order, int family, double v) {
+    const int g = m.group_of[family];
+    if (g < 0 || v == 0.0) return;
+    c[order * FB + g] += v;
+    c_flags[order] |= GRB_BLOCK_PRESENT;
+    used = std::max(used, order + 1);
+  };
+  put(1, GRB_FAMILY_AXIAL, Nx);
+  put(2, GRB_FAMILY_BEND_XZ, -My);
+  put(1, GRB_FAMILY_BEND_XZ, Vz);
+  put(2, GRB_FAMILY_BEND_XY, Mz);
+  put(1, GRB_FAMILY_BEND_XY, Vy);
+  put(1, GRB_FAMILY_TORSION, Mt);
+  put(2, GRB_FAMILY_WARPING, -Mw);
+  put(1, GRB_FAMILY_WARPING, Mt);
+  *vector_count = used;
+  return 1;
 }
 
 // Sign of the ξ-slope of a rotation DOF relative to its field: φ = −w', θ' = −θ', ψ = +v'.
@@ -273,6 +318,24 @@ void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, cons
 
 }  // namespace grb
 
+int Grb_TangentStiffness(ClcDulaSectionData* s, const double* state, double* K, double* f) {
+  using namespace grb;
+  const int E = 2 * N();
+  std::fill(K, K + E * E, 0.0);
+  std::fill(f, f + E, 0.0);
+  GrbElement* e = Grb_PrepareElement(s);
+  if (e == nullptr || e->state != 1) return 0;
+  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, nullptr, nullptr, 0};
+  Grb_IntegrateMatrixAndVector(Tangent_Integrand, &ctx, e->L_true, state, K, f);
+  double d[2 * GRB_MAX_DOF];
+  Grb_SlopeScaling(e->L_true, d);
+  for (int i = 0; i < E; ++i) {
+    f[i] *= d[i];
+    for (int j = 0; j < E; ++j) K[i * E + j] *= d[i] * d[j];
+  }
+  return 1;
+}
+
 int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   using namespace grb;
   const int E = 2 * N();
@@ -301,6 +364,7 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   // the correction K_G u0 of the right-hand side and of the end forces.
   if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
     Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, e->KG, state, 1);
+  if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
 

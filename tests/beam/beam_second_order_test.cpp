@@ -326,6 +326,92 @@ TEST_F(SecondOrderTest, LoadOffTheAxisTurnsWithTheSection) {
   }
 }
 
+TEST_F(SecondOrderTest, TangentStiffnessAndInternalForcesOfAState) {
+  // One element of L = 4 m (u, w, φ = −w′). In a state of constant axial force N the tangent
+  // stiffness is the textbook elastic plus geometric matrix (N tension-positive):
+  //   K(w1,w1) = 12EI/L³ + 6N/(5L), K(w1,w2) = −K(w1,w1), K(φ1,φ1) = 4EI/L + 2NL/15,
+  //   K(φ1,φ2) = 2EI/L − NL/30, K(u1,u1) = EA/L;
+  // and the internal forces ∫ N δu′ = N (δu2 − δu1). A constant moment M gives
+  // ∫ −M δw″ = M (δφ2 − δφ1) (φ = −w′). Outside second-order mode N leaves K alone.
+  const double L = 4.0, N = -300.0, Mc = 10.0;
+  Define(L);
+  ClcDulaSectionData* s = &ClcDula_FirstSection()->data;
+  double S[GRB_STATE_SLOTS + 2] = {}, K[36], f[6];
+  S[7] = S[28 + 7] = N;
+  S[11] = S[28 + 11] = Mc;
+  const int u1 = 0, w1 = 1, p1 = 2, u2 = 3, w2 = 4, p2 = 5;  // DOFs u, w, φ at both nodes
+  for (const bool second : {true, false}) {
+    SCOPED_TRACE(second);
+    Grb_IterationMode(second ? 3 : 0);
+    ASSERT_EQ(Grb_TangentStiffness(s, S, K, f), 1);
+    const double n = second ? N : 0.0;
+    const double kww = 12 * EI / (L * L * L) + 6 * n / (5 * L);
+    EXPECT_NEAR(K[w1 * 6 + w1], kww, 1e-9 * kww);
+    EXPECT_NEAR(K[w1 * 6 + w2], -kww, 1e-9 * kww);
+    EXPECT_NEAR(K[p1 * 6 + p1], 4 * EI / L + 2 * n * L / 15, 1e-9 * EI);
+    EXPECT_NEAR(K[p1 * 6 + p2], 2 * EI / L - n * L / 30, 1e-9 * EI);
+    EXPECT_NEAR(K[u1 * 6 + u1], beam_test::EA / L, 1e-9 * beam_test::EA);
+    EXPECT_NEAR(f[u1], -N, 1e-9);
+    EXPECT_NEAR(f[u2], N, 1e-9);
+    EXPECT_NEAR(f[p1], -Mc, 1e-9);
+    EXPECT_NEAR(f[p2], Mc, 1e-9);
+    EXPECT_NEAR(f[w1], 0.0, 1e-9);
+    EXPECT_NEAR(f[w2], 0.0, 1e-9);
+  }
+  // Without a prepared element: zeros and 0.
+  EXPECT_EQ(Grb_TangentStiffness(nullptr, S, K, f), 0);
+  EXPECT_EQ(f[0], 0.0);
+}
+
+// A section with a torsion constant and the value of position 14 (cm²) that the Wagner term
+// of the axial force takes: 2e4 cm² = 2 m² (centroid, shear centre and reference point at 0).
+int Wagner_Section_Values(DulaBeam*, double, int, double* v) {
+  for (int i = 0; i < BEAM_SV_COUNT; ++i) v[i] = 0.0;
+  v[BEAM_SV_AREA] = 1000.0;
+  v[BEAM_SV_IY] = 1e5;
+  v[BEAM_SV_IZ] = 1e5;
+  v[BEAM_SV_TORSION] = 1e5;
+  v[14] = 2e4;
+  Beam_SetSection(v);
+  return 1;
+}
+
+TEST_F(SecondOrderTest, WagnerTermOfTheAxialForceIsTheLastTorquePart) {
+  // Bending in x-z, torsion and axial force, with the problem's Wagner option. A pinned column
+  // (w and θ held at both ends, u at the foot) under P = 100 kN at the head: N = −100 kN, no
+  // moment, no torque. The torque parts at midspan: W = N × 2 m² = −200 kNm, its share T_W = θ′ W
+  // = 0, the rest M_t − T_W = 0. The load case of the same load (linear): W = 0.
+  static const DulaBeamType type = [] {
+    DulaBeamType t{};
+    t.section_data = beam_test::Test_Section_Data;
+    t.section_values = Wagner_Section_Values;
+    return t;
+  }();
+  Beam_Free(&beam);
+  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
+  beam.bonds = BeamBond_New(&beam, 2);
+  for (double x : {0.0, 1.0}) {
+    Condition(3, x);
+    Condition(4, x);
+  }
+  Condition(1, 1.0);
+  const double L = 4.0, P = 100.0;
+  ASSERT_EQ(Beam_Finish(&beam), 1);
+  ASSERT_NE(Beam_DefineSystem(13 | GRB_FLAG_WAGNER, L, nullptr), nullptr);
+  Beam_DefineSection(0.0, L, &beam);
+  Beam_DefineConditions(0.0, L, &beam);
+  Axial(0.0, P);
+  ASSERT_EQ(Solve_Collective(1.0, 1.0, {2.0}), 1);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  EXPECT_NEAR(At(2.0, U, 1), -P, 1e-6);
+  EXPECT_NEAR(At(2.0, 3, 5), -2 * P, 1e-6);
+  EXPECT_NEAR(At(2.0, 2, 5), 0.0, 1e-9);
+  EXPECT_NEAR(At(2.0, 0, 5), 0.0, 1e-9);
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_NEAR(At(2.0, U, 1, 0), -P, 1e-6);
+  EXPECT_EQ(At(2.0, 3, 5, 0), 0.0);
+}
+
 TEST(IterationSlots, ModesStepsAndLinearConvergence) {
   // Load cases: mode 0, one step; a collective (flags 3): mode 5 and the 50 steps allowed.
   EXPECT_EQ(Grb_IterationMode(0), 1);

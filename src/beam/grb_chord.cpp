@@ -1,0 +1,87 @@
+// The chord of a displaced element and the loads turned into it (see grb_element.h).
+#include <algorithm>
+
+#include "beam/grb_library.h"
+#include "beam/grb_transform.h"
+
+namespace {
+
+// The offsets (0, v, w) of the two nodes from a record's deformed geometry, times the sign, and
+// the mean twist.
+void Chord_Offsets(const GrbLastfall* r, double sign, GrbTransformation* d, double* twist) {
+  const GrbModel& m = Grb_Model();
+  for (int k = 0; k < 2; ++k) {
+    double* e = k == 0 ? d->e1 : d->e2;
+    std::fill(e, e + 4, 0.0);
+    for (int c = 1; c <= 2; ++c)
+      if (m.selected[c]) e[c] = sign * r->geometry[k][m.index_of[c]];
+  }
+  *twist = m.selected[3] ? (r->geometry[0][m.index_of[3]] + r->geometry[1][m.index_of[3]]) / 2 : 0.0;
+}
+
+}  // namespace
+
+void Grb_ChordTransforms(const GrbLastfall* r, double* Tc, double* Tci, double L, int options) {
+  if (r == nullptr) return;
+  const bool twist_field = Grb_Model().selected[3] != 0;
+  double twist = 0.0;
+  if (Tc != nullptr) {
+    GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, L);
+    Chord_Offsets(r, 1.0, &d, &twist);
+    d.operations = GRB_T_IDENTITY | ((options & 1) ? GRB_T_OFFSET : 0);
+    Grb_TransformMatrix(&d, Tc, nullptr);
+    d.operations = GRB_T_INCLINE;
+    Grb_TransformMatrix(&d, Tc, nullptr);
+    if (twist_field) {
+      d.operations = GRB_T_ROTATE_X;
+      d.angle1 = d.angle2 = twist;
+      Grb_TransformMatrix(&d, Tc, nullptr);
+    }
+  }
+  if (Tci != nullptr) {
+    GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, L);
+    Chord_Offsets(r, -1.0, &d, &twist);
+    if (twist_field) {
+      d.operations = GRB_T_IDENTITY | GRB_T_ROTATE_X;
+      d.angle1 = d.angle2 = -twist;
+      Grb_TransformMatrix(&d, Tci, nullptr);
+      d.angle1 = d.angle2 = 0.0;
+      d.operations = GRB_T_INCLINE;
+    } else {
+      d.operations = GRB_T_IDENTITY | GRB_T_INCLINE;
+    }
+    Grb_TransformMatrix(&d, Tci, nullptr);
+    if (options & 1) {
+      d.operations = GRB_T_OFFSET;
+      Grb_TransformMatrix(&d, Tci, nullptr);
+    }
+  }
+}
+
+void Grb_RotateLoadsToChord(GrbLastfall* r, double L) {
+  if (r == nullptr || (r->flags & GRB_LF_CHORD_LOADS)) return;
+  const int n = Grb_Model().n, E = 2 * n;
+  double Rc[4 * GRB_MAX_DOF * GRB_MAX_DOF];
+  double twist = 0.0;
+  GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, L);
+  Chord_Offsets(r, -1.0, &d, &twist);
+  if (Grb_Model().selected[3]) {
+    d.operations = GRB_T_IDENTITY | GRB_T_ROTATE_X;
+    d.angle1 = d.angle2 = -twist;
+    Grb_TransformMatrix(&d, Rc, nullptr);
+    d.operations = GRB_T_INCLINE;
+  } else {
+    d.operations = GRB_T_IDENTITY | GRB_T_INCLINE;
+  }
+  Grb_TransformMatrix(&d, Rc, nullptr);
+  auto turn = [&](double(&pair)[2][GRB_MAX_DOF], bool transposed) {
+    double v[2 * GRB_MAX_DOF];
+    for (int j = 0; j < n; ++j) v[j] = pair[0][j], v[n + j] = pair[1][j];
+    grb::Multiply(Rc, v, E, transposed);
+    for (int j = 0; j < n; ++j) pair[0][j] = v[j], pair[1][j] = v[n + j];
+  };
+  turn(r->load1, false);
+  if (r->flags & GRB_LF_NODAL) turn(r->nodal, false);
+  if (r->flags & GRB_LF_STUEV) turn(r->stuev, true);
+  r->flags |= GRB_LF_CHORD_LOADS;
+}
