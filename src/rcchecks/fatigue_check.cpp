@@ -259,8 +259,7 @@ int Calc_Schwingnachweis(const SchwingEingabe* e, const StbLastkombination* list
     s.Querschnittsart = e->Querschnittsart;
     s.Symmetrisch = e->Symmetrisch;
     std::copy(e->Abmessungen, e->Abmessungen + 6, s.Abmessungen);
-    const int satz = platte && g >= G / 2 && G > 1 ? 1 : 0;
-    s.d[0] = e->d[satz][0], s.d[1] = e->d[satz][1];
+    s.d[0] = e->d[haelfte][0], s.d[1] = e->d[haelfte][1];
     s.Materialsatz = e->Materialsatz;
     s.dsigma_Rsk_s = e->dsigma_Rsk_s;
     s.fcd_fat = e->fcd_fat;

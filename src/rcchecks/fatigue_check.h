@@ -72,8 +72,9 @@ struct SchwingErgebnisse {
 
 // Over the groups of load states (group g holds the items g, g + G, g + 2G, ...; kinds 5 to 7
 // evaluate every group, other kinds group 0). `slots` results in As (cm² per slot, raised in
-// place): bottom and top of the first half in 0 and 1; the second half of kinds 5 to 7 in
-// slots/2 and slots/2 + 1 when there are four slots, otherwise in 0 and 1 as well. Returns 1
+// place): bottom and top of the first half in 0 and 1; the second half of kinds 5 to 7 (groups
+// from G/2 on, with the second set of axis distances) in slots/2 and slots/2 + 1 when there are
+// four slots; with fewer slots every group belongs to the first half. Returns 1
 // when slot 0 ends below −0.1; slot 0 = −3.0: too few load states. The material set's partial
 // factors and design strengths are restored on every return.
 int Calc_Schwingnachweis(const SchwingEingabe* e, const StbLastkombination* liste, int anzahl, int gruppen,

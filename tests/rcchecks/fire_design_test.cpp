@@ -16,6 +16,8 @@
 #include "rcchecks/fire_design.h"
 #include "rcchecks/fire_material_laws.h"
 #include "rcchecks/temperature_profile_store.h"
+#include "section/polygon_builtin_laws.h"
+#include "section/polygon_model.h"
 
 namespace {
 
@@ -200,6 +202,42 @@ TEST_F(FireDesign, RotationIntoTheModelFrame) {
     EXPECT_DOUBLE_EQ(y, c.ym) << c.winkel;
     EXPECT_DOUBLE_EQ(z, c.zm) << c.winkel;
   }
+}
+
+// Bars of a polygon section (m, section frame centred) turned into the model frame of angle 0
+// (y' = c/2 − y, z' = d/2 − z with c = 30, d = 60 cm) and looked up on the hand grid:
+// (0.10, 0) → (5, 30): 600 °C; (−0.125, 0.05) → (27.5, 25): halfway 100 and 50 = 75 °C.
+// A concrete group is skipped; the count stops at the bars asked for.
+TEST_F(FireDesign, BarTemperaturesOfAPolygonSection) {
+  Lege_Profil_Ab(Profil);
+  Eingabe(b);
+  ASSERT_EQ(Find_Temperaturprofil(&b), 1);
+  Querschnitt* q = Create_Querschnitt(1, 0);
+  Spannungsdehnungslinie* st = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("BSt 500 S"));
+  Spannungsdehnungslinie* c = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("C30/37"));
+  Add_Spannungsdehnungslinie_to_Querschnitt(q, st);
+  Add_Spannungsdehnungslinie_to_Querschnitt(q, c);
+  Querschnittsknoten* m = Create_Querschnittsknoten(1, 0, 0);
+  Add_Knoten_to_Querschnitt(q, m);
+  Add_Gruppe_to_Querschnitt(q, Create_Kreisgruppe(1, c, m, 0.1));
+  Querschnittsgruppe* g = Create_Punktgruppe(2, st);
+  for (auto [y, z] : {std::pair{0.10, 0.0}, std::pair{-0.125, 0.05}}) {
+    Querschnittsknoten* k = Create_Querschnittsknoten(2, y, z);
+    Add_Knoten_to_Querschnitt(q, k);
+    Add_Punkt_to_Punktgruppe(g, k, 0.0001);
+  }
+  Add_Gruppe_to_Querschnitt(q, g);
+  double t[3] = {-1, -1, -1};
+  EXPECT_EQ(Calc_Brand_Stabtemperaturen(30, 60, q, b.gitter.anzahl, b.gitter.zellen, 0, 1, 3, t), 2);
+  EXPECT_NEAR(t[0], 600.0, 1e-9);
+  EXPECT_NEAR(t[1], 75.0, 1e-9);
+  EXPECT_EQ(t[2], -1.0);
+  EXPECT_EQ(Calc_Brand_Stabtemperaturen(30, 60, q, b.gitter.anzahl, b.gitter.zellen, 0, 1, 1, t), 1);
+  // Moving the section by (2, −3) cm moves every node by (0.02, −0.03) m.
+  Move_Querschnitt(q, 2, -3);
+  EXPECT_NEAR(m->y, 0.02, 1e-15);
+  EXPECT_NEAR(m->z, -0.03, 1e-15);
+  Free_Querschnitt(q);
 }
 
 // Sums of the heated section on the hand grid with lightweight aggregate (thermal strain
