@@ -8,7 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "rcchecks/check_standard.h"
 #include "rcchecks/reinforcement_steps.h"
+#include "rcchecks/schubbemessung.h"
+#include "rcchecks/shear_design.h"
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/kernel_laws.h"
@@ -37,6 +40,127 @@ double Faktor(double As, double r, double schritt, double Ac, bool erste) {
   return q;
 }
 
+// ν′ of the strut under fatigue (EN 1992-1-1 6.8.7 (3): ν of 6.2.2 (6), with the German annex
+// ν1 of 6.2.3 (3); DIN 1045-1: 0.75), times η1.
+double Nu_Strich(const StbMaterialSatz* ms) {
+  const NachweisNorm n = Get_Nachweis_Norm(ms);
+  const double eta1 = ms->beton[0].eta1 > 0 ? ms->beton[0].eta1 : 1.0, fck = ms->beton[0].fck;
+  if (!n.en || ms->nad == nullptr) return 0.75 * eta1;
+  const double wert = n.na_de ? ms->nad->nu1 : ms->nad->nu_v;
+  const int form = n.na_de ? ms->nad->form_nu1 : ms->nad->form_nu_v;
+  return (form == 1 ? wert : wert * (1.0 - 0.004 * fck)) * eta1;
+}
+
+// The shear part of one group: the link stress range against its permitted range (6.71) and
+// the strut (6.8.7 (3)), or for members without links the shear criterion of 6.8.7 (4).
+void Schub_Ermuedung(Schwingnachweis* s, int art, double Ac, double I, double zs, double gF) {
+  const StbMaterialSatz* ms = s->Materialsatz;
+  const double* a = s->Abmessungen;
+  Schubbemessung sb;
+  Init_Schubbemessung(&sb);
+  sb.Querschnittsart = art;
+  if (s->Querschnittsart == 5 || s->Querschnittsart == 7) sb.Bauteilart = 2;
+  else sb.Bauteilart = s->Bauteilart;
+  sb.h = a[0], sb.bw = a[1], sb.hf = a[2], sb.b = a[3], sb.hf2 = a[4], sb.b2 = a[5];
+  sb.A = Ac, sb.I = I, sb.zs = zs;
+  sb.d1 = s->d[0], sb.d2 = s->d[1];
+  sb.x_Grenze = 1, sb.vmin_Ein = 1, sb.Mindestbewehrung = 0, sb.Unbewehrt_Rho = 0, sb.Fuge = 0;
+  sb.Buegelstahl = s->Buegelstahl, sb.alpha = s->alpha, sb.theta_user = std::round(s->theta_user);
+  sb.Vereinfachter_Winkel = s->Vereinfachter_Winkel, sb.cv_l = s->cv_l;
+  sb.Materialsatz = ms;
+  const double asw = std::max(0.0, s->asw);
+  sb.asw_vorh = asw;
+  std::vector<double> faktor(static_cast<std::size_t>(s->n)), VRd_c(faktor.size()), VRd_max(faktor.size());
+  for (int k = 0; k < s->n; ++k) {
+    double N = s->N[k], M = s->M[k];
+    if (M > 0.001) {
+      sb.Asl = s->As1, sb.d = a[0] - s->d[0];
+    } else if (M < -0.001) {
+      sb.Asl = s->As2, sb.d = a[0] - s->d[1];
+    } else if (N > 0.001) {
+      sb.Asl = s->As1 + s->As2, sb.d = a[0] - s->d[0] - s->d[1], M = 0;
+    } else {
+      sb.Asl = 0, sb.d = a[0];
+    }
+    sb.xi = sb.zeta = 0;
+    sb.VEd = sb.VEd_s = s->V[k], sb.NEd = N, sb.MEd = M;
+    if (Calc_Schubbemessung(1, &sb) & SCHUB_NICHT_BEMESSEN) {
+      s->asw = -1.0;
+      s->sigma_sw[0] = s->sigma_sw[1] = 0.0;
+      return;
+    }
+    // 6.8.2 (3): tan θfat = √tan θ ≤ 1.
+    const double tan_t = std::tan(sb.theta * 3.14159265358979323846 / 180.0);
+    const double tan_fat = tan_t >= 1 ? tan_t : (tan_t <= 1.0000000000000002e-06 ? 0.0 : std::sqrt(tan_t));
+    const double alpha = sb.alpha < 0.057295779513082325 ? 90.0 : sb.alpha;
+    const double cot_fat = tan_fat > 0 ? 1.0 / tan_fat : 0.0;
+    faktor[static_cast<std::size_t>(k)] = (cot_fat + std::cos(alpha * 3.14159265358979323846 / 180.0)) * sb.z;
+    VRd_c[static_cast<std::size_t>(k)] = sb.VRd_c;
+    VRd_max[static_cast<std::size_t>(k)] = sb.VRd_max;
+  }
+  const double grenze = ms->beton[0].fck < 54.9 ? 0.901 : 0.801;
+  if (asw > 0.001) {
+    const double nu = Nu_Strich(ms), fcd = ms->beton[0].fcd;
+    double sw_max = -GROSS, sw_min = GROSS, cw_max = -GROSS, cw_min = GROSS;
+    for (int k = 0; k < s->n; ++k) {
+      const std::size_t i = static_cast<std::size_t>(k);
+      const double V = std::fabs(s->V[k]);
+      const double sw = V < 0.001 || faktor[i] <= 0 ? 0.0 : 1000 * V / (faktor[i] * asw);
+      const double cw = V < 0.001 || VRd_max[i] <= 0 ? 0.0 : V / VRd_max[i] * fcd * nu;
+      sw_max = std::max(sw_max, sw), sw_min = std::min(sw_min, sw);
+      cw_max = std::max(cw_max, cw), cw_min = std::min(cw_min, cw);
+    }
+    if (s->Stahl_Ein) {
+      s->sigma_sw[0] = sw_max * gF, s->sigma_sw[1] = sw_min * gF;
+      const double r = s->dsigma_Rsk_w > 0 ? (sw_max - sw_min) * gF / s->dsigma_Rsk_w : 0.0;
+      if ((s->Modus == 1 || s->Modus == 2) && r > 1) {
+        s->asw = r * asw;
+        s->sigma_sw[0] /= r, s->sigma_sw[1] /= r;
+      }
+    }
+    if (s->Beton_Ein && nu > 0 && s->fcd_fat > 0) {
+      const double f = nu * s->fcd_fat, E = cw_max / f, S = 0.5 + 0.45 * cw_min / f;
+      double q = S > grenze ? -1.0 : E / S;
+      if (q > 1 && q < 1.001) q = 1.0;
+      s->Schub_Beton[0] = q, s->Schub_Beton[1] = E, s->Schub_Beton[2] = S;
+      s->Schub_Werte[0] = cw_min, s->Schub_Werte[1] = cw_max;
+    }
+    return;
+  }
+  if (!s->Beton_Ein) return;
+  if (!s->Vereinfacht) {
+    s->Schub_Beton[0] = s->Schub_Beton[1] = s->Schub_Beton[2] = -1.0;
+    return;
+  }
+  // 6.8.7 (4): members without shear reinforcement.
+  int kg = 0, kk = 0;
+  for (int k = 1; k < s->n; ++k) {
+    if (s->V[k] > s->V[kg]) kg = k;
+    if (s->V[k] < s->V[kk]) kk = k;
+  }
+  int imax = std::fabs(s->V[kg]) >= std::fabs(s->V[kk]) ? kg : kk, imin = imax == kg ? kk : kg;
+  double Vmax = s->V[imax], Vmin = s->V[imin];
+  double c_max = VRd_c[static_cast<std::size_t>(imax)], c_min = VRd_c[static_cast<std::size_t>(imin)];
+  if (c_max < 0.001) c_max = c_min;
+  if (c_min < 0.001) c_min = c_max;
+  s->Schub_Werte[0] = Vmin, s->Schub_Werte[1] = Vmax, s->Schub_Werte[2] = c_min, s->Schub_Werte[3] = c_max;
+  if (std::fabs(Vmax - Vmin) < 0.001 || c_max < 0.001) return;
+  double q, links, rechts;
+  if (Vmax * Vmin < 0) {  // (6.80)
+    links = std::fabs(Vmax) / c_max;
+    rechts = 0.5 - std::fabs(Vmin) / c_min;
+    q = std::fabs(Vmin) / c_min > 0.499 ? -1.0 : links / rechts;
+  } else if (Vmin / Vmax >= 0.999) {
+    links = rechts = q = 0.0;
+  } else {  // (6.79)
+    links = std::fabs(Vmax) / c_max;
+    rechts = 0.5 + 0.45 * std::fabs(Vmin) / c_min;
+    q = rechts > grenze ? -1.0 : links / rechts;
+  }
+  if (q > 1 && q < 1.001) q = 1.0;
+  s->Schub_Beton[0] = q, s->Schub_Beton[1] = links, s->Schub_Beton[2] = rechts;
+}
+
 }  // namespace
 
 void Init_Schwingnachweis(Schwingnachweis* s) {
@@ -45,6 +169,8 @@ void Init_Schwingnachweis(Schwingnachweis* s) {
   s->Modus = 1;
   s->Stahl_Ein = s->Beton_Ein = 1;
   s->gamma_F_fat = 1.0;
+  s->alpha = 90.0;
+  s->Buegelstahl = 2;
 }
 
 double Calc_fcd_fat(double fck, double alpha_cc, double gamma_c_fat, double k1, double beta_cc) {
@@ -62,6 +188,7 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
   for (int i = 0; i < s->n; ++i) {
     const int j = (i + 1) % s->n;
     if (std::fabs(s->N[i] - s->N[j]) > 0.001 || std::fabs(s->M[i] - s->M[j]) > 0.001) alle_gleich = false;
+    if (s->Schub_Ein && s->V != nullptr && std::fabs(s->V[i] - s->V[j]) > 0.001) alle_gleich = false;
   }
   if (alle_gleich || (neu && !s->Stahl_Ein && !s->Beton_Ein)) return false;
   const StbMaterialSatz* ms = s->Materialsatz;
@@ -183,7 +310,9 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
     if (s->Modus == 2 || !erhoeht) break;
   }
   s->As1 = As[0], s->As2 = As[1];
-  return false;
+  if (neu && s->Schub_Ein && s->V != nullptr && s->Querschnittsart != 6 && s->asw >= -0.1)
+    Schub_Ermuedung(s, art, Ac, I, zs, gF);
+  return s->asw < -0.1;
 }
 
 namespace {
@@ -238,13 +367,16 @@ int Calc_Schwingnachweis(const SchwingEingabe* e, const StbLastkombination* list
   }
   // The second half of the plate kinds has slots of its own only when there are four.
   const bool zwei_haelften = platte && slots >= 4;
-  std::vector<double> N, M;
+  std::vector<double> N, M, V;
   N.reserve(static_cast<std::size_t>(anzahl)), M.reserve(static_cast<std::size_t>(anzahl));
+  V.reserve(static_cast<std::size_t>(anzahl));
+  const bool schub = neu && e->Schub_Ein && e->asw > -0.001;
   bool erste[2] = {true, true};
   for (int g = 0; g < (platte ? G : 1); ++g) {
-    N.clear(), M.clear();
+    N.clear(), M.clear(), V.clear();
     for (int i = g; i < anzahl; i += G) {
       const StbLastkombination& k = liste[i];
+      V.push_back(k.V);
       const bool zusatz = e->Lastmodus == 4 && k.Weitere[0] > 0.001;
       N.push_back(k.N + (zusatz ? k.Weitere[1] : 0.0));
       M.push_back(k.M + (zusatz ? k.Weitere[2] : 0.0));
@@ -266,7 +398,18 @@ int Calc_Schwingnachweis(const SchwingEingabe* e, const StbLastkombination* list
     s.gamma_F_fat = e->gamma_F_fat;
     s.Vereinfacht = e->Vereinfacht, s.Stahl_Ein = e->Stahl_Ein, s.Beton_Ein = e->Beton_Ein, s.Modus = e->Modus;
     s.As1 = As[s0], s.As2 = s1 < slots ? As[s1] : 0.0;
-    if (Calc_Schwingnachweis_Gruppe(neu, &s)) {
+    if (schub) {
+      s.Schub_Ein = 1;
+      s.V = V.data();
+      const bool buegel = e->asw > 0.001;
+      s.asw = e->Querschnittsart == 6 || ((e->Querschnittsart == 5 || e->Querschnittsart == 7) && buegel)
+                  ? 0.01
+                  : std::max(0.0, e->asw);
+      s.Bauteilart = e->Bauteilart > 0 ? 2 : e->Bauteilart;
+      s.Buegelstahl = e->Buegelstahl, s.alpha = e->alpha, s.theta_user = e->theta_user;
+      s.Vereinfachter_Winkel = e->Vereinfachter_Winkel, s.cv_l = e->cv_l, s.dsigma_Rsk_w = e->dsigma_Rsk_w;
+    }
+    if (Calc_Schwingnachweis_Gruppe(neu, &s) && s.As1 < -0.1) {
       As[0] = s.As1;
       out->sigma_max_0[s0] = 1000 * s.sigma_max_0[0], out->sigma_min_0[s0] = 1000 * s.sigma_min_0[0];
       break;
@@ -284,6 +427,19 @@ int Calc_Schwingnachweis(const SchwingEingabe* e, const StbLastkombination* list
       As[slot[i]] = neu_As[i];
       out->sigma_max[slot[i]] = 1000 * s.sigma_max[i], out->sigma_min[slot[i]] = 1000 * s.sigma_min[i];
       out->sigma_max_0[slot[i]] = 1000 * s.sigma_max_0[i], out->sigma_min_0[slot[i]] = 1000 * s.sigma_min_0[i];
+    }
+    if (schub) {  // the larger links win (a failure always), on a tie the larger range
+      double& a = out->asw[haelfte];
+      const double alt = out->sigma_sw[haelfte][0] - out->sigma_sw[haelfte][1];
+      const double neu_bereich = 1000 * (s.sigma_sw[0] - s.sigma_sw[1]);
+      if (erste[haelfte] || (s.asw < -0.1 && a >= -0.1) ||
+          (a >= -0.1 && (s.asw > a + 0.001 || (std::fabs(s.asw - a) <= 0.001 && neu_bereich > alt)))) {
+        a = s.asw;
+        out->sigma_sw[haelfte][0] = 1000 * s.sigma_sw[0], out->sigma_sw[haelfte][1] = 1000 * s.sigma_sw[1];
+      }
+      double* sb = out->Schub_Beton[haelfte];
+      if (erste[haelfte] || (s.Schub_Beton[0] < -0.1 && sb[0] >= -0.1) || (sb[0] >= -0.1 && s.Schub_Beton[0] > sb[0] + 0.001))
+        std::copy(s.Schub_Beton, s.Schub_Beton + 3, sb);
     }
     if (neu && e->Beton_Ein) {
       double* b = out->Beton[haelfte];

@@ -34,9 +34,20 @@ struct Schwingnachweis {
   double sigma_c[4];   // concrete at the governing point: smallest and largest compression; the
                        // largest compression of the maxima and of the minima (compression > 0)
   double Beton[3];     // ratio (−1.0 criterion violated), σc,max/fcd,fat, right-hand side
+  // Shear part (EN 1992-1-1 6.8.2 and 6.8.7; new standards only).
+  int Schub_Ein;
+  int Bauteilart, Buegelstahl, Vereinfachter_Winkel;  // passed to the shear design
+  double alpha;                // link inclination, degrees (90 after the reset)
+  double theta_user;           // strut angle, whole degrees (0: automatic)
+  double cv_l;                 // cover of the lever-arm rule
+  double dsigma_Rsk_w;         // permitted range of the links / γs,fat
+  double asw;                  // in: links (cm²/m), out: raised; −1.0 the shear design failed
+  double sigma_sw[2];          // largest and smallest link stress (× γF)
+  double Schub_Werte[4];       // smaller and larger strut stress (or V), and without links VRd,c at both
+  double Schub_Beton[3];       // ratio (−1.0 violated), left side, right side
 };
 
-// Everything 0, modus 1, steel and concrete on, γF,fat 1.0.
+// Everything 0, modus 1, steel and concrete on, γF,fat 1.0, α 90°, link steel 2.
 void Init_Schwingnachweis(Schwingnachweis* s);
 
 // One group of load states. True when the check failed (As1 −1.0). Rectangles, T and I sections
@@ -59,6 +70,13 @@ struct SchwingEingabe {
   double gamma_F_fat;
   int Vereinfacht, Stahl_Ein, Beton_Ein, Modus;
   int Lastmodus;               // 4: the load items carry a second force pair
+  // Shear part (new standards): the shear switch, the record's link value (below −0.001: no
+  // shear part), member type (above 0: 2), link steel, link inclination, strut angle, the
+  // simplified-angle switch, the cover of the lever-arm rule and the permitted link range.
+  int Schub_Ein;
+  double asw;
+  int Bauteilart, Buegelstahl, Vereinfachter_Winkel;
+  double alpha, theta_user, cv_l, dsigma_Rsk_w;
 };
 
 inline constexpr int SCHWING_SLOTS = 4;
@@ -68,6 +86,9 @@ struct SchwingErgebnisse {
   double sigma_max_0[SCHWING_SLOTS], sigma_min_0[SCHWING_SLOTS];  // kN/m²
   double Beton[2][3];          // per half: ratio, σc,max/fcd,fat, right side
   double sigma_c[2][4];        // per half, kN/m²
+  double asw[2];               // links per half (cm²/m; −1.0 the shear design failed)
+  double sigma_sw[2][2];       // per half: largest and smallest link stress, kN/m²
+  double Schub_Beton[2][3];    // per half: ratio, left side, right side
 };
 
 // Over the groups of load states (group g holds the items g, g + G, g + 2G, ...; kinds 5 to 7

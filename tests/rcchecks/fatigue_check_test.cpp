@@ -201,3 +201,115 @@ TEST_F(Ermuedung, DriverGroupsAndSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shear part needs the design values of the shear design: C30/37 with γc = 1.5 (fcd 17),
+// B500 with fyd 434.78; the section kernel's laws get εc2 −2, εcu2 −3.5, n 2, εsu 25 ‰.
+struct ErmuedungSchub : ::testing::Test {
+  StbMaterialSatz m{};
+  Schwingnachweis s{};
+  double N[2] = {0, 0}, M[2] = {0, 0}, V[2] = {0, 0};
+  void SetUp() override {
+    Fill_Materialsatz(m, Norm::EN_Empfehlung, 30, 2.9);
+    m.beton[0].eps_c2 = -2.0, m.beton[0].eps_c2u = -3.5, m.beton[0].n = 2.0;
+    for (int j = 0; j < 2; ++j) m.stahl[j].ftd = m.stahl[j].fyd, m.stahl[j].eps_su = 25.0;
+  }
+  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void Querschnitt(double h, double b, double As1) {
+    Init_Schwingnachweis(&s);
+    s.Querschnittsart = 0;
+    s.Abmessungen[0] = h, s.Abmessungen[1] = b;
+    s.d[0] = s.d[1] = 5;
+    s.Materialsatz = &m;
+    s.n = 2;
+    s.N = N, s.M = M, s.V = V;
+    s.As1 = As1, s.As2 = 0;
+    s.Vereinfacht = 1;
+    s.Schub_Ein = 1;
+    s.fcd_fat = 12;
+  }
+};
+
+// Slab 100 × 30 cm, d = 25 cm, Asl = 10 cm²/m, no links: VRd,c = 0.12 · 1.8944 · (100 · 0.004 ·
+// 30)^(1/3) · 1000 · 250 = 130.11 kN (EN 1992-1-1 (6.2.a)). EN 1992-1-1 6.8.7 (4):
+// V = 50 and −10 kN (6.80): (50/130.11)/(0.5 − 10/130.11) = 0.38429/0.42314 = 0.90818;
+// V = 50 and 20 kN (6.79): 0.38429/(0.5 + 0.45 · 20/130.11) = 0.38429/0.56917 = 0.67518.
+TEST_F(ErmuedungSchub, MemberWithoutLinks) {
+  struct Case {
+    double V2, ratio;
+  } cases[] = {{-10, (50 / 130.11) / (0.5 - 10 / 130.11)}, {20, (50 / 130.11) / (0.5 + 0.45 * 20 / 130.11)}};
+  for (const Case& c : cases) {
+    Querschnitt(30, 100, 10);
+    M[0] = M[1] = 20;
+    V[0] = 50, V[1] = c.V2;
+    s.Stahl_Ein = 0, s.Modus = 0;
+    EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+    EXPECT_NEAR(s.Schub_Werte[3], 130.11, 0.01);  // VRd,c
+    EXPECT_NEAR(s.Schub_Beton[0], c.ratio, 2e-4) << c.V2;
+  }
+  EXPECT_NEAR(s.Schub_Beton[0], 0.67518, 1e-4);
+  // Without the simplified rule no criterion is given.
+  Querschnitt(30, 100, 10);
+  M[0] = M[1] = 20;
+  V[0] = 50, V[1] = 20;
+  s.Stahl_Ein = 0, s.Modus = 0, s.Vereinfacht = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  EXPECT_EQ(s.Schub_Beton[0], -1.0);
+}
+
+// Beam 30 × 60 cm, d = 55 cm, z = 0.9 d = 49.5 cm, links 10 cm²/m at 90°, strut 45°
+// (tan θfat = 1): σsw = V/(z asw) = 100 kN/(0.495 m · 1000 mm²/m) = 202.02 and 606.06 N/mm².
+// Permitted range (EN 1992-1-1 Table 6.3N, links): 162.5/1.15 = 141.30: the links grow by
+// 404.04/141.30 = 2.8594 to 28.594 cm²/m (then ΔV/(z asw) = 141.30) (6.71).
+TEST_F(ErmuedungSchub, LinkStressRangeRaisesTheLinks) {
+  Querschnitt(60, 30, 20);
+  M[0] = 50, M[1] = 150;
+  V[0] = 100, V[1] = 300;
+  s.asw = 10;
+  s.theta_user = 45;
+  s.dsigma_Rsk_w = 162.5 / 1.15;
+  s.Beton_Ein = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  const double r = (300 - 100) * 1000 / (49.5 * 10) / (162.5 / 1.15);
+  EXPECT_NEAR(r, 2.8594, 1e-4);
+  EXPECT_NEAR(s.asw, 10 * r, 1e-6);
+  EXPECT_NEAR(s.sigma_sw[0], 300 * 1000 / (49.5 * 10) / r, 1e-6);
+  EXPECT_NEAR(s.sigma_sw[0] - s.sigma_sw[1], 162.5 / 1.15, 1e-6);
+  // Stresses only: the links stay.
+  Querschnitt(60, 30, 20);
+  M[0] = 50, M[1] = 150;
+  V[0] = 100, V[1] = 300;
+  s.asw = 10, s.theta_user = 45, s.dsigma_Rsk_w = 162.5 / 1.15, s.Beton_Ein = 0, s.Modus = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  EXPECT_EQ(s.asw, 10.0);
+  EXPECT_NEAR(s.sigma_sw[0], 606.06, 0.01);
+}
+
+// The driver hands the shear forces and link inputs on and keeps the raised links of the group.
+TEST_F(ErmuedungSchub, DriverCarriesTheShearPart) {
+  SchwingEingabe e{};
+  e.Querschnittsart = 0;
+  e.Abmessungen[0] = 60, e.Abmessungen[1] = 30;
+  e.d[0][0] = e.d[0][1] = 5;
+  e.Materialsatz = &m;
+  e.gamma_c_fat = 1.5, e.gamma_s_fat = 1.15;
+  e.gamma_F_fat = 1.0, e.Vereinfacht = 1, e.Stahl_Ein = 1, e.Beton_Ein = 0, e.Modus = 1;
+  e.Schub_Ein = 1, e.asw = 10, e.Buegelstahl = 2, e.alpha = 90, e.theta_user = 45;
+  e.dsigma_Rsk_w = 162.5 / 1.15;
+  StbLastkombination liste[2]{};
+  liste[0].M = 50, liste[0].V = 100;
+  liste[1].M = 150, liste[1].V = 300;
+  double As[2] = {20, 0};
+  SchwingErgebnisse out{};
+  EXPECT_EQ(Calc_Schwingnachweis(&e, liste, 2, 1, 2, As, &out), 0);
+  EXPECT_NEAR(out.asw[0], 28.594, 1e-3);
+  EXPECT_NEAR(out.sigma_sw[0][0] - out.sigma_sw[0][1], 1000 * 162.5 / 1.15, 1e-3);  // kN/m²
+  // A link value below −0.001 switches the shear part off.
+  e.asw = -1;
+  out = SchwingErgebnisse{};
+  EXPECT_EQ(Calc_Schwingnachweis(&e, liste, 2, 1, 2, As, &out), 0);
+  EXPECT_EQ(out.asw[0], 0.0);
+}
+
+}  // namespace
