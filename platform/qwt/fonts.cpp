@@ -195,4 +195,11 @@ void pxText(int x, int y, const char* text) {
   cairo_destroy(cr);
 }
 
+void pxBTxt(int x1, int y1, int, int, const char* text, int length, int anchor) {
+  if (text == nullptr) return;
+  std::string t(text);
+  if (length >= 0 && static_cast<std::size_t>(length) < t.size()) t.resize(static_cast<std::size_t>(length));
+  pxText(anchor == 68 ? x1 - pxQTxX(t.c_str()) : x1, y1, t.c_str());
+}
+
 void QWT_Reset_Fonts() { Init_RFont(); }

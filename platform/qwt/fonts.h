@@ -39,5 +39,9 @@ int pxQTxX(const char* text);
 void pxText(int x, int y, const char* text);
 // Ascent of the current font in pixels (the text's top is y - ascent).
 int QWT_Font_Ascent();
+// Text anchored at a point (x1, y1); the second point is the same in every call. Anchor code 68:
+// the text ends at x1 on the baseline y1; any other code: it starts there. `length` characters
+// of the text at most (below 0: all).
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int anchor);
 
 void QWT_Reset_Fonts();

@@ -1,7 +1,12 @@
 // Message boxes of the GUI stand-in: logged, and in window mode shown in the window.
 #include "qwt/message_box.h"
 
+#include <algorithm>
+
 #include "qwt/event_script.h"
+#include "qwt/fonts.h"
+#include "qwt/px_draw.h"
+#include "qwt/screen.h"
 #include "qwt/events.h"
 #include "qwt/message_log.h"
 #include "qwt/signal_response.h"
@@ -28,7 +33,67 @@ std::string Joined() {
   return text;
 }
 
+// The box of Show_Message: where it was asked to go, its font, and the rectangle it covers.
+struct ShownBox {
+  bool position_set = false;
+  int x = 0, y = 0;
+  int font = QWT_FONT_NORMAL;
+  bool up = false;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+ShownBox& Shown() {
+  static ShownBox b;
+  return b;
+}
+
 }  // namespace
+
+void Set_Message_Position(int x, int y) {
+  Shown().position_set = true;
+  Shown().x = x, Shown().y = y;
+}
+void Set_Message_Font(int font_code) { Shown().font = font_code; }
+void Set_Message_Symbol(int, int, int, int) {}
+
+void Show_Message() {
+  ShownBox& b = Shown();
+  if (b.up) Quit_Message();
+  QWT_Log_Message(Joined());
+  Pop_RFont(b.font);
+  const int line_height = RFONT_HEIGHT + 4;
+  int width = 60;
+  for (const std::string& l : Lines()) width = std::max(width, pxQTxX(l.c_str()) + 100);
+  const int height = static_cast<int>(Lines().size()) * line_height + 40;
+  b.x1 = b.position_set ? b.x : (NPIXEL_X - width) / 2;
+  b.y1 = b.position_set ? b.y : (NPIXEL_Y - height) / 2;
+  b.x2 = b.x1 + std::max(width, 330) - 1;
+  b.y2 = b.y1 + std::max(height, 100) - 1;
+  Save_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2);
+  pxFgc(GetQWTColor(-1));
+  pxRect(b.x1, b.y1, b.x2, b.y2);
+  pxFgc(BLACK_CI);
+  pxLine(b.x1, b.y1, b.x2, b.y1), pxLine(b.x2, b.y1, b.x2, b.y2);
+  pxLine(b.x2, b.y2, b.x1, b.y2), pxLine(b.x1, b.y2, b.x1, b.y1);
+  int y = b.y1 + 20 + RFONT_HEIGHT;
+  for (const std::string& l : Lines()) {
+    pxText(b.x1 + 60, y, l.c_str());
+    y += line_height;
+  }
+  Push_RFont();
+  b.up = true;
+  Lines().clear();
+  Title().clear();
+}
+
+void Quit_Message() {
+  ShownBox& b = Shown();
+  if (!b.up) return;
+  Restore_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2);
+  b = ShownBox{};
+}
+
+bool QWT_Message_Shown() { return Shown().up; }
 
 void Init_Message() {
   Lines().clear();
@@ -78,6 +143,7 @@ int Answer_is_Yes(int default_yes) {
 
 const std::vector<std::string>& QWT_Message_Lines() { return Lines(); }
 void QWT_Reset_Message_Box() {
+  Shown() = ShownBox{};
   Lines().clear();
   Title().clear();
 }

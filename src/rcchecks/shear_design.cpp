@@ -13,6 +13,7 @@
 #include "rcchecks/link_steel.h"
 #include "rcchecks/plain_concrete_compression.h"
 #include "rcchecks/shear_design_din1045.h"
+#include "rcchecks/shear_joint.h"
 #include "rcdesign/gross_section.h"
 #include "standards/concrete_grades.h"
 #include "standards/standard_codes.h"
@@ -63,6 +64,9 @@ struct Arbeit {
   double Asl = 0;    // cm², for ρl
   double VRd_c = 0, VRd_max = 0;  // N
   double nu_strich = 0;           // ν′ of the torsion strut
+  double x_grenze = 0;            // cm, limit of the compression zone
+  bool z_gekuerzt = false;        // the cover rule cut z
+  bool buegel_formel = false;     // the link formula ran
 };
 
 bool Schubanteil(const Arbeit& a) { return !a.torsion || a.VEd_V >= 0.001; }
@@ -276,6 +280,7 @@ bool Hebelarm(Arbeit& a) {
     }
   }
   const double xlim = s->x_Grenze == 0 ? a.h : s->d;
+  a.x_grenze = xlim;
   if (std::fabs(a.x - xlim) < 0.001) a.x = xlim;
   auto aus_biegung = [&]() -> bool {
     a.z = s->zeta >= 0.001 ? s->zeta * a.d : 0.9 * a.d;
@@ -284,6 +289,7 @@ bool Hebelarm(Arbeit& a) {
       const double cv = 10.0 * s->cv_l;
       const double zc = a.d - cv - std::min(cv, 30.0);
       if (zc < 0.001) return false;
+      if (zc < a.z) a.z_gekuerzt = true;
       a.z = std::min(a.z, zc);
     }
     return true;
@@ -606,6 +612,7 @@ Weiter Schubbewehrung(Arbeit& a, bool nur_bewehrung) {
         return Weiter::Ende;
       }
       s->asw[0] = a.VEd_s * 10.0 * a.fs / ((a.w.cot_a + a.cot_t) * a.z * a.kcirc * a.fyd * a.w.sin_a);
+      a.buegel_formel = true;
       if (a.theta_auto && s->asw[0] > 0.001 && s->asw[0] < s->asw_vorh && a.k < a.cap && Schubanteil(a)) {
         const double cot2 = s->asw[0] * a.cot_t / s->asw_vorh;
         a.k = Cot_Faktor(a, cot2);
@@ -651,6 +658,32 @@ Weiter Schubbewehrung(Arbeit& a, bool nur_bewehrung) {
     a.bits |= SCHUB_MINDEST;
   }
   return Weiter::Gut;
+}
+
+// Joint and web–flange connection, with the values the design has fixed by now.
+void Fuge_und_Gurt(Arbeit& a) {
+  Schubbemessung* s = a.s;
+  SchubFugeWerte w;
+  w.norm = a.n;
+  w.nad = &a.nad;
+  w.ausgabe_2001 = Get_Norm_Ausgabe() == 1;
+  w.VEd = a.VEd_max;
+  w.z = a.z;
+  w.z_ersetzt = (a.z_gekuerzt || s->Ohne_Schubbewehrung != 0) && !a.buegel_formel;
+  w.d = a.d;
+  w.bw_eff = a.bw_eff;
+  w.cot_theta = a.cot_t, w.cot_max = a.cot_max;
+  w.theta_vorgegeben = !a.theta_auto;
+  w.alpha_c = a.alpha_c, w.fctd = a.fctd, w.fcd = a.fcd, w.fck = a.fck, w.eta1 = a.eta1, w.eta = a.eta;
+  w.tauRd = a.tauRd;
+  w.VRd_max = a.VRd_max;
+  w.w = a.w;
+  w.fyd = a.fyd;
+  w.s1 = a.s1, w.s2 = a.s2;
+  w.zug = a.zug, w.druck = a.druck;
+  w.x = a.x, w.x_grenze = a.x_grenze;
+  a.bits |= Calc_Schubfuge(s, w);
+  a.bits |= Calc_Gurtanschluss(s, w);
 }
 
 void Torsion_Null(Arbeit& a) {
@@ -861,10 +894,12 @@ int Calc_Schubbemessung(int neu, Schubbemessung* s) {
     if (Schubanteil(a) && s->Ohne_Schubbewehrung != 0) {
       s->VRd_c = s->rho_l = s->dFtd = s->VRd_max = 0.0;
       a.bits |= SCHUB_OHNE_BUEGEL;
+      Fuge_und_Gurt(a);
     } else if (Schubanteil(a)) {
       if (Strebe(a)) {
         Betontraganteil(a);
         if (Schubbewehrung(a, false) == Weiter::Ende) return Ende(a.bits);
+        Fuge_und_Gurt(a);
       }
     }
   }
@@ -872,6 +907,7 @@ int Calc_Schubbemessung(int neu, Schubbemessung* s) {
   for (int lauf = 0; lauf < 3 && Torsionsbemessung(a); ++lauf) {
     if ((a.bits & SCHUB_VRDMAX) == 0 && Schubanteil(a) && s->Ohne_Schubbewehrung == 0 && Strebe(a)) {
       if (Schubbewehrung(a, true) == Weiter::Ende) return Ende(a.bits);
+      Fuge_und_Gurt(a);
     }
   }
   return Ende(a.bits);

@@ -7,6 +7,7 @@
 #include "qwt/bmp_file.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
+#include "qwt/message_box.h"
 #include "qwt/pictures.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/px_draw.h"
@@ -280,3 +281,42 @@ TEST_F(Screen, FontsAndMetrics) {
 }
 
 }  // namespace
+
+// A box shown without waiting stays on the screen, is logged once, and its removal puts the
+// screen back; text anchored with code 68 ends at the anchor.
+TEST_F(Screen, MessageShownWhileWorkGoesOnAndAnchoredText) {
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_RFont();
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  const std::uint32_t weiss = QWT_Screen_Pixel(205, 105);
+  Init_Message();
+  Set_Message_Position(200, 100);
+  Set_Message_Font(4096);
+  Set_Message_Symbol(4, 1, 0, 0);
+  Fill_Message("  Bitte      ");
+  Show_Message();
+  EXPECT_TRUE(QWT_Message_Shown());
+  EXPECT_TRUE(Logged("Bitte"));
+  EXPECT_NE(QWT_Screen_Pixel(205, 105), weiss);  // the box covers its place
+  EXPECT_EQ(QWT_Screen_Pixel(200, 100), QWT_Palette_Rgb(BLACK_CI));  // its frame
+  Quit_Message();
+  EXPECT_FALSE(QWT_Message_Shown());
+  EXPECT_EQ(QWT_Screen_Pixel(205, 105), weiss);
+  Quit_Message();  // nothing shown: nothing happens
+
+  // Anchor 68: the text ends at x = 300; other codes start there.
+  pxFgc(BLACK_CI);
+  pxSFnt(4096);
+  pxBTxt(300, 400, 300, 400, "Temperaturprofil .. 12 min", -1, 68);
+  auto dunkel_in = [](int x1, int x2) {
+    for (int x = x1; x <= x2; ++x)
+      for (int y = 380; y <= 402; ++y)
+        if ((QWT_Screen_Pixel(x, y) & 0xFF) < 128) return true;
+    return false;
+  };
+  EXPECT_TRUE(dunkel_in(200, 299));
+  EXPECT_FALSE(dunkel_in(302, 400));
+  pxBTxt(500, 400, 500, 400, "Text", 2, 0);
+  EXPECT_TRUE(dunkel_in(500, 530));
+}

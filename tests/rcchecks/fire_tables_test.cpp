@@ -110,6 +110,19 @@ TEST(Brandtabelle, Formula57) {
   EXPECT_EQ(Calc_Brand_Stuetze_Ausnutzung(0, 25, 50, 4, 3, 8, 20, 435, 20, 1.0, 6), 0.7);
 }
 
+// EN 1992-1-2 (5.7), square column 400 × 400 mm, a = 40 mm, l0,fi = 3 m, 8 bars (Rn = 12),
+// As = 20 cm², C30/37 with αcc = 0.85 (fcd = 0.85 · 30/1.5 = 17), B500 (fyd = 500/1.15 = 434.78):
+// ω = 2000 · 434.78/(160000 · 17) = 0.3197, G = (1 + ω)/(0.85/0.85 + ω) = 1;
+// S = 83 (1 − μ) + 1.6 · 10 + 9.6 · 2 + 0.09 · 400 + 12 = 83 (1 − μ) + 83.2.
+// R 90: μ = 0.70 gives S = 108.1, R = 120 (108.1/120)^1.8 = 99.4 min ≥ 90.
+// R 120 needs S ≥ 120: 1 − μ ≥ 36.8/83 = 0.4434, μ ≤ 0.5566 → 0.55.
+TEST(Brandtabelle, Formula57SquareColumnHandCase) {
+  const double om = 2000.0 * 434.78 / (160000.0 * 17);
+  EXPECT_NEAR(om, 0.3197, 5e-5);
+  EXPECT_NEAR(Calc_Brand_Stuetze_Ausnutzung(0, 40, 40, 4, 3, 8, 20, 434.78, 17, 0.85, 2), 0.70, 1e-9);
+  EXPECT_NEAR(Calc_Brand_Stuetze_Ausnutzung(0, 40, 40, 4, 3, 8, 20, 434.78, 17, 0.85, 3), 0.55, 1e-9);
+}
+
 TEST(Punktwerte, ClearedAndLeftAlone) {
   Punktwert p[3] = {{101, 1, 2, 3}, {102, 4, 5, 6}, {103, 7, 8, 9}};
   Clear_Punktwerte(0, p);

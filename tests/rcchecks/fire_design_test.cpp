@@ -1,0 +1,336 @@
+// Fire design of the section: the zone method (EN 1992-1-2 B.2) and the isotherm method (B.1)
+// on a temperature field laid into the profile store by hand, the reduction to the model, the
+// point temperature, the sums for the reduced section, reuse of a stored field, and the user's
+// cancel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "qwt/events.h"
+#include "qwt/fonts.h"
+#include "qwt/message_box.h"
+#include "qwt/message_log.h"
+#include "qwt/qwt_fixture.h"
+#include "qwt/screen.h"
+#include "rcchecks/fire_design.h"
+#include "rcchecks/fire_material_laws.h"
+#include "rcchecks/temperature_profile_store.h"
+#include "section/polygon_builtin_laws.h"
+#include "section/polygon_model.h"
+
+namespace {
+
+// Temperatures across a slab 30 cm thick at the nodes y = 0, 5, ..., 30 cm (exposed at y = 0).
+constexpr double Profil[7] = {800, 600, 400, 300, 200, 100, 50};
+
+class FireDesign : public qwt_test::QwtTest {
+ protected:
+  void SetUp() override {
+    QwtTest::SetUp();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+    Reset_Temperaturprofil_Speicher();
+    Reset_Brand_Zellfilter();
+    Init_Brandbemessung(&b);
+  }
+  void TearDown() override {
+    Init_Brandbemessung(&b);
+    Reset_Temperaturprofil_Speicher();
+    Reset_Brand_Zellfilter();
+    QwtTest::TearDown();
+  }
+  // A rectangle 30 wide, 60 deep, exposed on its left face for 90 min, siliceous, EN laws.
+  static void Eingabe(Brandbemessung& s) {
+    s.querschnitt = BRAND_RECHTECK;
+    s.brandseiten = BRAND_LINKS;
+    s.branddauer = 90;
+    s.zonen = 3;
+    s.abmessung[0] = 30, s.abmessung[1] = 60;
+    s.rohdichte = 2300, s.alpha_c = 25, s.emissivitaet = 0.7, s.feuchte = 1.5;
+  }
+  // Puts a grid of 7 × 7 nodes (spacing 5 across, 10 along) with the temperatures of `Profil`
+  // into the store under the inputs of `Eingabe`.
+  static void Lege_Profil_Ab(const double* t, int hochfest = 0) {
+    Brandbemessung s;
+    Eingabe(s);
+    s.hochfest = hochfest;
+    s.gitter.profilnummer = 2;
+    s.gitter.anzahl = 49;
+    s.gitter.dy = 5, s.gitter.dz = 10;
+    s.gitter.zellen = static_cast<Temperaturzelle*>(std::calloc(49, sizeof(Temperaturzelle)));
+    for (int j = 0; j < 7; ++j)
+      for (int i = 0; i < 7; ++i) {
+        Temperaturzelle& c = s.gitter.zellen[j * 7 + i];
+        c.nummer = j * 7 + i + 1;
+        c.art = ZELLE_BETON;
+        c.y = 5.0 * i, c.z = 10.0 * j;
+        c.temperatur = t[i];
+        c.links = i > 0 ? j * 7 + i - 1 : -1;
+        c.rechts = i < 6 ? j * 7 + i + 1 : -1;
+        c.unten = j > 0 ? (j - 1) * 7 + i : -1;
+        c.oben = j < 6 ? (j + 1) * 7 + i : -1;
+        c.rand = (i == 0 ? ZELLE_OHNE_LINKS : 0) | (i == 6 ? ZELLE_OHNE_RECHTS : 0) | (j == 0 ? ZELLE_OHNE_UNTEN : 0) |
+                 (j == 6 ? ZELLE_OHNE_OBEN : 0);
+        if ((c.rand & 3) && (c.rand & 12)) c.rand |= ZELLE_ECKE;
+      }
+    ASSERT_EQ(Store_Temperaturprofil(&s), 1);
+    Reset_Temperaturgitter(&s.gitter);
+  }
+  Brandbemessung b;
+};
+
+// Zone method, three zones of 10 cm on the line z = 30 from y = 0 to the centre y = w = 30
+// (model exposed on one face): zone means (800 + 600 + 400)/3 = 600, (400 + 300 + 200)/3 = 300,
+// (200 + 100 + 50)/3 = 116.67 °C; EN 1992-1-2 Table 3.1 (siliceous): kc = 0.45, 0.85, 0.99167;
+// kc,m = 0.76389, θm = 300 + (0.85 − 0.76389)/0.10 · 100 = 386.11 °C; θM = 50 °C, kc(θM) = 1;
+// az = 30 · (1 − 0.76389) = 7.083 cm (B.2 (B.11)); for beams and slabs 30 · (1 − 0.76389^(4/3)).
+TEST_F(FireDesign, ZoneMethodOnAHandField) {
+  Lege_Profil_Ab(Profil);
+  Eingabe(b);
+  b.methode = 0;
+  b.ersatz_schalter = 1;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);  // taken from the store, nothing computed
+  EXPECT_FALSE(Logged("Geduld"));
+  EXPECT_EQ(b.drehwinkel, 0);
+  ASSERT_NE(b.zonen_temperatur, nullptr);
+  EXPECT_NEAR(b.zonen_temperatur[0], 600.0, 1e-9);
+  EXPECT_NEAR(b.zonen_temperatur[1], 300.0, 1e-9);
+  EXPECT_NEAR(b.zonen_temperatur[2], 350.0 / 3, 1e-9);
+  EXPECT_NEAR(b.zonen_abminderung[2], 1 - 0.05 * (350.0 / 3 - 100) / 100, 1e-12);
+  const double kcm = (0.45 + 0.85 + (1 - 0.05 * (350.0 / 3 - 100) / 100)) / 3;
+  EXPECT_NEAR(b.kc_m, kcm, 1e-9);
+  EXPECT_NEAR(b.theta_m, 300 + (0.85 - kcm) / 0.10 * 100, 1e-9);
+  EXPECT_NEAR(b.theta_M, 50.0, 1e-9);
+  EXPECT_NEAR(b.kc_M, 1.0, 1e-12);
+  EXPECT_NEAR(b.az, 30 * (1 - kcm), 1e-9);
+  EXPECT_NEAR(b.az, 7.083, 0.001);
+  // Cells within az of the exposed face are damaged.
+  for (int i = 0; i < b.gitter.anzahl; ++i)
+    EXPECT_EQ(b.gitter.zellen[i].art, b.gitter.zellen[i].y <= 7.083 ? ZELLE_GESCHAEDIGT : ZELLE_BETON) << i;
+  EXPECT_NEAR(b.theta_ersatz, 50.0, 1e-9);  // centre temperature
+  EXPECT_NEAR(b.kc_ersatz, 1.0, 1e-12);
+
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.balken_platte = 1;
+  b.ersatz_schalter = -1;  // the zone mean
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_NEAR(b.az, 30 * (1 - std::pow(kcm, 4.0 / 3.0)), 1e-9);
+  EXPECT_NEAR(b.theta_ersatz, 300 + (0.85 - kcm) / 0.10 * 100, 1e-9);
+
+  // Methods 2 and 3: a representative temperature of at least 75 and 100 °C.
+  for (auto [methode, theta] : {std::pair{2, 75.0}, std::pair{3, 100.0}}) {
+    Init_Brandbemessung(&b);
+    Eingabe(b);
+    b.methode = methode;
+    ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+    EXPECT_EQ(b.theta_ersatz, theta) << methode;
+  }
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.methode = 4;  // no such method
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+}
+
+TEST_F(FireDesign, ColdZonesGiveTheReductionAtTwentyDegrees) {
+  const double kalt[7] = {95, 90, 80, 70, 60, 50, 40};
+  Lege_Profil_Ab(kalt);
+  Eingabe(b);
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(b.kc_m, 1.0);
+  EXPECT_EQ(b.theta_m, 20.0);
+  EXPECT_NEAR(b.az, 30 * (1 - 1.0 / b.kc_M), 1e-12);
+}
+
+// Isotherm method, 500 °C: on the line through the centre 600 °C at 5 cm and 400 °C at 10 cm,
+// az = 5 + (600 − 500)/(600 − 400) · 5 = 7.5 cm (EN 1992-1-2 B.1).
+TEST_F(FireDesign, IsothermMethodInterpolatesTheDepth) {
+  Lege_Profil_Ab(Profil);
+  Eingabe(b);
+  b.methode = 1;
+  b.isotherme = 500;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_NEAR(b.az, 7.5, 1e-9);
+  // High-strength concrete: the depth times the record's factor (here 1.1).
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.methode = 1, b.isotherme = 500, b.hochfest = 1, b.isotherme_faktor = 1.1;
+  Lege_Profil_Ab(Profil, 1);  // the store compares the high-strength class too
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_NEAR(b.az, 8.25, 1e-9);
+}
+
+TEST_F(FireDesign, PointTemperatureInterpolatesAndMirrors) {
+  Lege_Profil_Ab(Profil);
+  Eingabe(b);
+  ASSERT_EQ(Find_Temperaturprofil(&b), 1);
+  const int n = b.gitter.anzahl;
+  const Temperaturzelle* z = b.gitter.zellen;
+  struct Case {
+    double y, z, t;
+  } cases[] = {
+      {2.5, 30, 700},    // between 800 and 600
+      {2.5, 35, 700},    // between rows of equal temperature
+      {0, 0, 800},       // the first node
+      {30, 60, 50},      // the last node
+      {32, 30, 70},      // beyond the last node: mirrored to 28 → between 100 and 50
+      {-1, 30, 0},       // before the first node
+      {12.5, -0.5, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Get_Brand_Punkttemperatur(c.y, c.z, n, z), c.t, 1e-9) << c.y << " " << c.z;
+  EXPECT_EQ(Get_Brand_Punkttemperatur(1, 1, 0, nullptr), 0.0);
+}
+
+TEST_F(FireDesign, RotationIntoTheModelFrame) {
+  struct Case {
+    int winkel, zentriert;
+    double y, z, ym, zm;
+  } cases[] = {
+      {0, 1, 10, 5, 5, 25},     // (c/2 − y, d/2 − z) with c = 30, d = 60
+      {0, 0, 10, 5, 5, 55},     // (c/2 − y, d − z)
+      {90, 1, 10, 5, 25, 25},   // (d/2 − z, y + c/2)
+      {180, 1, 10, 5, 25, 35},  // (y + c/2, z + d/2)
+      {180, 0, 10, 5, 25, 5},
+      {270, 1, 10, 5, 35, 5},   // (z + d/2, c/2 − y)
+      {45, 1, 10, 5, 10, 5},    // unchanged
+  };
+  for (const Case& c : cases) {
+    double y = c.y, z = c.z;
+    Rotate_Brand_Koordinaten(&y, &z, c.winkel, c.zentriert, 30, 60);
+    EXPECT_DOUBLE_EQ(y, c.ym) << c.winkel;
+    EXPECT_DOUBLE_EQ(z, c.zm) << c.winkel;
+  }
+}
+
+// Bars of a polygon section (m, section frame centred) turned into the model frame of angle 0
+// (y' = c/2 − y, z' = d/2 − z with c = 30, d = 60 cm) and looked up on the hand grid:
+// (0.10, 0) → (5, 30): 600 °C; (−0.125, 0.05) → (27.5, 25): halfway 100 and 50 = 75 °C.
+// A concrete group is skipped; the count stops at the bars asked for.
+TEST_F(FireDesign, BarTemperaturesOfAPolygonSection) {
+  Lege_Profil_Ab(Profil);
+  Eingabe(b);
+  ASSERT_EQ(Find_Temperaturprofil(&b), 1);
+  Querschnitt* q = Create_Querschnitt(1, 0);
+  Spannungsdehnungslinie* st = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("BSt 500 S"));
+  Spannungsdehnungslinie* c = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie("C30/37"));
+  Add_Spannungsdehnungslinie_to_Querschnitt(q, st);
+  Add_Spannungsdehnungslinie_to_Querschnitt(q, c);
+  Querschnittsknoten* m = Create_Querschnittsknoten(1, 0, 0);
+  Add_Knoten_to_Querschnitt(q, m);
+  Add_Gruppe_to_Querschnitt(q, Create_Kreisgruppe(1, c, m, 0.1));
+  Querschnittsgruppe* g = Create_Punktgruppe(2, st);
+  for (auto [y, z] : {std::pair{0.10, 0.0}, std::pair{-0.125, 0.05}}) {
+    Querschnittsknoten* k = Create_Querschnittsknoten(2, y, z);
+    Add_Knoten_to_Querschnitt(q, k);
+    Add_Punkt_to_Punktgruppe(g, k, 0.0001);
+  }
+  Add_Gruppe_to_Querschnitt(q, g);
+  double t[3] = {-1, -1, -1};
+  EXPECT_EQ(Calc_Brand_Stabtemperaturen(30, 60, q, b.gitter.anzahl, b.gitter.zellen, 0, 1, 3, t), 2);
+  EXPECT_NEAR(t[0], 600.0, 1e-9);
+  EXPECT_NEAR(t[1], 75.0, 1e-9);
+  EXPECT_EQ(t[2], -1.0);
+  EXPECT_EQ(Calc_Brand_Stabtemperaturen(30, 60, q, b.gitter.anzahl, b.gitter.zellen, 0, 1, 1, t), 1);
+  // Moving the section by (2, −3) cm moves every node by (0.02, −0.03) m.
+  Move_Querschnitt(q, 2, -3);
+  EXPECT_NEAR(m->y, 0.02, 1e-15);
+  EXPECT_NEAR(m->z, -0.03, 1e-15);
+  Free_Querschnitt(q);
+}
+
+// Sums of the heated section on the hand grid with lightweight aggregate (thermal strain
+// 0.008 (θ − 20) ‰, linear in θ).
+TEST_F(FireDesign, ResidualSectionStrainAndCurvature) {
+  // θ = 20 + 10 y: ε = 0.08 y ‰ = 8e-5 y. Lumped cells (half cells at y = 0 and 30, widths 2.5
+  // and 5): Σ a (y − 15)² = 2375 hz, Σ a b²/12 = 54.69 hz, so the curvature is
+  // 8e-5 · 2375/2429.69 per cm = 7.8199e-3 1/m; the mean strain 0.08 · 15 = 1.2 ‰. Angle 0 turns
+  // both components back negated: direction 180°.
+  double t[7];
+  for (int i = 0; i < 7; ++i) t[i] = 20 + 10 * 5.0 * i;
+  Lege_Profil_Ab(t);
+  Eingabe(b);
+  ASSERT_EQ(Find_Temperaturprofil(&b), 1);
+  double e = 0, k = 0, r = 0;
+  Calc_Brand_Restquerschnitt(b.gitter.anzahl, b.gitter.zellen, 0, 2, &e, &k, &r);
+  EXPECT_NEAR(e, 1.2, 1e-12);
+  EXPECT_NEAR(k, 8e-5 * 100 * 2375 / (2375 + 2 * 2.5 * 2.5 * 2.5 / 12 + 5 * 5 * 25.0 / 12), 1e-12);
+  EXPECT_NEAR(k, 7.8199e-3, 1e-7);
+  EXPECT_NEAR(std::fabs(r), 180.0, 1e-9);
+  // The equivalent temperature of the mean strain: 1.2 ‰ ↔ 20 + 1.2/0.008 = 170 °C.
+  double eq = 0;
+  EXPECT_NEAR(Calc_Brand_Ersatztemperatur(b.gitter.anzahl, b.gitter.zellen, 2, -1, -1, 31, 61, &eq), 170.0, 0.006);
+  EXPECT_NEAR(eq, 1.2, 0.0001);
+  EXPECT_NEAR(Calc_Brand_Mitteldehnung(b.gitter.anzahl, b.gitter.zellen, 0, 2, 1), 1.2, 0.0001);
+  EXPECT_EQ(Calc_Brand_Mitteldehnung(b.gitter.anzahl, b.gitter.zellen, 45, 2, 1), 0.0);
+  // With the cell filter the damaged cells drop out of the sums.
+  for (int i = 0; i < b.gitter.anzahl; ++i)
+    if (b.gitter.zellen[i].y < 1) b.gitter.zellen[i].art = ZELLE_GESCHAEDIGT;
+  Set_Brand_Zellfilter(1);
+  Calc_Brand_Restquerschnitt(b.gitter.anzahl, b.gitter.zellen, 0, 2, &e, &k, &r);
+  // Without the half cells at y = 0 (strain 0): mean over y = 5..30 with the half cell at 30:
+  // Σ a ε = 0.08 (5 · (5 + 10 + 15 + 20 + 25) + 2.5 · 30) / 27.5 = 0.08 · 450/27.5
+  EXPECT_NEAR(e, 0.08 * 450 / 27.5, 1e-12);
+  Reset_Brand_Zellfilter();
+  EXPECT_EQ(Calc_Brand_Dehnungsanteil(3.0), -0.006);
+  EXPECT_EQ(Calc_Brand_Dehnungsanteil(-3.0), 0.0);
+}
+
+// A real field: rectangle 30 × 60 exposed on all four faces keeps angle 0 with w = 15 (the zone
+// line ends at the centre y = 15); the second design with the same inputs reuses the field.
+TEST_F(FireDesign, SameInputsComputeTheFieldOnce) {
+  Eingabe(b);
+  b.brandseiten = 15;
+  b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(b.drehwinkel, 0);
+  EXPECT_NEAR(b.zonen_ende, 15.0, 1e-9);
+  EXPECT_NEAR(b.zonen_hoehe, 30.0, 1e-9);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  const double az = b.az;
+  EXPECT_GT(az, 0.0);
+  EXPECT_LT(az, 15.0);
+  QWT_Clear_Message_Log();
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.brandseiten = 15;
+  b.branddauer = 30;
+  b.abmessung[0] = 30.05;  // within 0.1 cm
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_FALSE(Logged("Geduld"));
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_NEAR(b.az, az, 0.01);  // the same field; w = 15.025 instead of 15
+  // Left face only: angle 0, w = 30, the zone line ends at the far face.
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(b.drehwinkel, 0);
+  EXPECT_NEAR(b.zonen_ende, 30.0, 1e-9);
+  // Wide and shallow, exposed left, right and bottom (b/2 > h): turned by 90.
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.abmessung[0] = 60, b.abmessung[1] = 20, b.brandseiten = 1 | 2 | 8, b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(b.drehwinkel, 90);
+  EXPECT_NEAR(b.zonen_ende, 20.0, 1e-9);
+  // No exposed face: nothing to evaluate.
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.brandseiten = 0;
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+}
+
+TEST_F(FireDesign, CancelledFieldEndsTheDesignWithMinusOne) {
+  Eingabe(b);
+  b.branddauer = 30;
+  QWT_Push_Key(27);
+  Script("answer yes\n");
+  EXPECT_EQ(Calc_Brandbemessung(&b), -1);  // cancelled by the user
+  EXPECT_EQ(b.gitter.zellen, nullptr);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 0);
+  EXPECT_FALSE(QWT_Message_Shown());
+}
+
+}  // namespace

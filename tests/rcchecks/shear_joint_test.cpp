@@ -1,0 +1,158 @@
+// Shear at construction joints (EN 1992-1-1 6.2.5) and between web and flange (6.2.4) against
+// hand calculations with the recommended values; the DIN 1045 (7.88) flange stress of a section
+// without flange thickness.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rcchecks/check_material.h"
+#include "rcchecks/shear_design.h"
+#include "standards/standard_codes.h"
+
+namespace {
+
+struct Fuge : ::testing::Test {
+  StbMaterialSatz m{};
+  Schubbemessung s{};
+  // C30/37 (fctm 2.9, fcd = 0.85 · 30/1.5 = 17), B500 links (fyd = 434.78), EN recommended.
+  // Beam 30 × 60, d = 55, z = 0.9 d = 495 mm, Asl = 10 cm², VEd = 200 kN: needs links.
+  void SetUp() override {
+    Fill_Materialsatz(m, Norm::EN_Empfehlung, 30, 2.9);
+    Init_Schubbemessung(&s);
+    s.Querschnittsart = SCHUB_RECHTECK;
+    s.bw = 30, s.h = 60, s.d = 55, s.d1 = s.d2 = 5;
+    s.A = 30 * 60, s.I = 30 * 60.0 * 60 * 60 / 12;
+    s.xi = 0.2, s.zeta = 0.9;
+    s.Asl = 10;
+    s.Materialsatz = &m;
+    s.VEd = s.VEd_s = 200;
+  }
+  void TearDown() override {
+    Free_StbMaterialSatz(&m);
+    Reset_Norm_Ausgabe();
+  }
+};
+
+// fctd as the shear design takes it: 0.85 · 0.7 · 2.9/1.5 = 1.150333 N/mm².
+constexpr double fctd = 0.85 * 0.7 * 2.9 / 1.5;
+constexpr double fyd = 500 / 1.15;
+
+// Rough joint (c = 0.4, μ = 0.7), bi = bw = 300 mm, β = 1, EN 1992-1-1 (6.24), (6.25):
+// vEdi = 200000/495 = 404.04 N/mm; vRdi,0 = c fctd bi + μ σn bi;
+// aswi = (vEdi − vRdi,0)/(fyd (μ sin α + cos α)) · 10 cm²/m (α = 90°);
+// vRdi,max = 0.5 ν fcd bi with ν = 0.6 (1 − 30/250) = 0.528: 1346.4 N/mm.
+TEST_F(Fuge, RoughJointEnRecommended) {
+  s.Fuge = 1;
+  s.Rauigkeit = 1;
+  struct Case {
+    double nEd_i;  // kN/m, negative = compression across the joint
+    double vRdi0;  // N/mm
+    int bits;
+  } cases[] = {
+      {0, 0.4 * fctd * 300, 0},                      // 138.04
+      {-100, 0.7 * 300 * (100.0 / 300) + 0.4 * fctd * 300, 0},  // σn = 0.333: + 70
+      {50, 0.0, SCHUB_FUGE_3},                       // tension: σn = 0, no cohesion
+  };
+  for (const Case& c : cases) {
+    s.nEd_i = c.nEd_i;
+    s.beta = 1.0;
+    const int bits = Calc_Schubbemessung(1, &s);
+    EXPECT_EQ(bits & (SCHUB_FUGE_3 | SCHUB_NICHT_BEMESSEN | SCHUB_OHNE_BUEGEL), c.bits) << c.nEd_i;
+    EXPECT_NEAR(s.fctd, fctd, 1e-12);
+    const double vEdi = 200000.0 / 495;
+    EXPECT_NEAR(s.Fuge_Ergebnis[0], vEdi, 1e-9);
+    EXPECT_NEAR(s.Fuge_Ergebnis[1], c.vRdi0, 1e-9) << c.nEd_i;
+    EXPECT_NEAR(s.Fuge_Ergebnis[3], 10 * (vEdi - c.vRdi0) / (0.7 * fyd), 1e-9) << c.nEd_i;
+    EXPECT_NEAR(s.Fuge_Ergebnis[4], 0.5 * 0.528 * 17 * 300, 1e-9);
+    EXPECT_NEAR(s.Fuge_Ergebnis[5], 49.5, 1e-12);
+    EXPECT_EQ(s.Fuge_Klasse, 1);
+  }
+  EXPECT_NEAR(s.Fuge_Ergebnis[3], 13.276, 0.001);  // 10 · 404.04/304.35
+
+  // β outside 0 … 1 is written back; β = 0 leaves no shear in the joint.
+  s.nEd_i = 0;
+  s.beta = 1.5;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.beta, 1.0);
+  s.beta = -0.2;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.beta, 0.0);
+  EXPECT_EQ(s.Fuge_Ergebnis[0], 0.0);
+  EXPECT_EQ(s.Fuge_Ergebnis[3], 0.0);
+  EXPECT_EQ(s.Fuge_Klasse, 1);
+
+  // A joint 8 cm wide: vRdi,max = 0.5 · 0.528 · 17 · 80 = 359 N/mm < vEdi: cannot be designed.
+  s.beta = 1;
+  s.bi = 8;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.Fuge_Ergebnis[4], 0.5 * 0.528 * 17 * 80, 1e-9);
+  EXPECT_EQ(s.Fuge_Ergebnis[3], -1.0);
+}
+
+// T-beam b = 150, bw = 30, hf = 15 cm; ΔMEd = 300 kNm over Δx = 1 m, MEd > 0 (top flange in
+// compression, x = 0.2 · 55 = 11 cm): EN 1992-1-1 6.2.4 (recommended values, cot θf = 1.2 for
+// compression flanges, 1.0 for tension flanges, k = 0.4):
+// ΔFd = ΔM/z · a/(2a + bw) = 3e8/495 · 600/1500 = 242424 N; Af = 150 · 1000 mm²;
+// vEd = 1.6162 N/mm² > k fctd = 0.4601: reinforcement (6.21): asf = vEd hf/(fyd cot θf)
+// = 1.6162 · 150/(434.78 · 1.2) = 0.46465 mm²/mm = 4.6465 cm²/m; the strut (6.22):
+// ν fcd/(cot θf + tan θf) = 0.528 · 17/2.0333 = 4.4144 N/mm² ≥ vEd.
+TEST_F(Fuge, FlangeConnectionEnRecommended) {
+  ASSERT_NEAR(m.nad->cot_theta_fd, 1.2, 1e-12);
+  ASSERT_NEAR(m.nad->cot_theta_fz, 1.0, 1e-12);
+  ASSERT_NEAR(m.nad->k_anschluss, 0.4, 1e-12);
+  s.Querschnittsart = SCHUB_PLATTENBALKEN;
+  s.b = 150, s.hf = 15;
+  s.dx = 1.0, s.dMEd = 300;
+  s.MEd = 300;
+  EXPECT_EQ(Calc_Schubbemessung(1, &s) & (SCHUB_GURT | SCHUB_NICHT_BEMESSEN), 0);
+  const double dFd = 3e8 / 495 * 0.4;
+  EXPECT_NEAR(s.Gurt_vEd[0], dFd / 150000, 1e-12);
+  EXPECT_NEAR(s.Gurt_vEd[0], 1.6162, 1e-4);  // N/mm², not ten times that
+  EXPECT_NEAR(s.Gurt_Widerstand[0], 0.528 * 17 / (1 / 1.2 + 1.2), 1e-12);
+  EXPECT_NEAR(s.Gurt_Widerstand[0], 4.4144, 1e-4);
+  EXPECT_NEAR(s.cot_theta_f[0], 1.2, 1e-12);
+  EXPECT_NEAR(s.asw[1], 10 * dFd / (fyd * 1000 * 1.2), 1e-12);
+  EXPECT_NEAR(s.asw[1], 4.6465, 1e-4);
+
+  // MEd < 0: the top flange is in tension; its share −1 becomes 0.3 (written back):
+  // ΔFd = 3e8/495 · 0.3 = 181818 N, cot θf = 1.0, asf = 10 ΔFd/(fyd · 1000) = 4.1818 cm²/m.
+  s.MEd = -300;
+  s.Gurtanteil[0] = -1;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.Gurtanteil[0], 0.3);
+  EXPECT_NEAR(s.asw[1], 10 * 3e8 / 495 * 0.3 / (fyd * 1000), 1e-9);
+  EXPECT_NEAR(s.cot_theta_f[0], 1.0, 1e-12);
+
+  // No moment and no axial force: no check of the top flange.
+  s.MEd = 0;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(s.asw[1], 0.0);
+  EXPECT_EQ(s.Gurt_vEd[0], 0.0);
+
+  // A strut beyond its limit: ΔM ten times as large.
+  s.MEd = 300, s.dMEd = 3000;
+  EXPECT_NE(Calc_Schubbemessung(1, &s) & SCHUB_GURT, 0);
+  EXPECT_EQ(s.asw[1], -1.0);
+}
+
+// DIN 1045 (7.88): a T-section whose flange thickness is 0 has no flange shear stress
+// (τf = τ0 bw/hf is not formed) and stays finite.
+TEST_F(Fuge, Din1045FlangeWithoutThickness) {
+  Free_StbMaterialSatz(&m);
+  Fill_Materialsatz(m, Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  s.Querschnittsart = SCHUB_PLATTENBALKEN;
+  s.b = 60, s.hf = 0;
+  s.zeta = 0.875;
+  s.Asl = 1.0;
+  s.MEd = 50;
+  s.VEd = s.VEd_s = 60;
+  Calc_Schubbemessung(0, &s);
+  EXPECT_EQ(s.Gurt_Widerstand[0], 0.0);
+  EXPECT_TRUE(std::isfinite(s.asw[1]));
+  EXPECT_TRUE(std::isfinite(s.cot_theta_f[0]));
+  EXPECT_GT(s.asw[0], 0.0);
+}
+
+}  // namespace
