@@ -1,0 +1,2 @@
+// The load images of the wall (placeholder, filled below).
+#include <gtest/gtest.h>
