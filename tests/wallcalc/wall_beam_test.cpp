@@ -22,9 +22,9 @@ using wall_test::Row;
 using wall_test::WallRun;
 
 // K_agh of φ' = 30°, δ = 20°, vertical wall, level ground (Coulomb, DIN 4085):
-//   K_a = cos²φ / (cos δ [1 + √(sin(φ+δ) sin φ / cos δ)]²) = 0.75 / (0.93969 · 1.63841²) = 0.29733
-//   K_agh = K_a cos δ = 0.27940;  e_h(3 m) = 18 · 3 · 0.27940 = 15.088 kN/m²
-constexpr double Q = 15.088;
+//   K_a = cos²φ / (cos δ [1 + √(sin(φ+δ) sin φ / cos δ)]²) = 0.75 / (0.93969 · 1.63841²) = 0.297314
+//   K_agh = K_a cos δ = 0.279384;  e_h(3 m) = 18 · 3 · 0.279384 = 15.0867 kN/m²
+constexpr double Q = 15.0867;
 constexpr double H = 3.0;
 
 TEST(WallEarthPressure, OneLayerFullyActiveGivesTheCoulombOrdinate) {
