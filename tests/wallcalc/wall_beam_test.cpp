@@ -15,6 +15,7 @@
 #include "earth/soil_profile.h"
 #include "earth/working_profile.h"
 #include "wall_run_fixture.h"
+#include "extremes/app_result_block.h"
 
 namespace {
 
@@ -199,6 +200,56 @@ TEST(WallBeamBlock, AllocationKeepsLargerArraysAndFreeClearsEverything) {
   EXPECT_EQ(b.tiefe, nullptr);
   for (double* e : b.extrem) EXPECT_EQ(e, nullptr);
   EXPECT_DOUBLE_EQ(b.lager[0], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+using wall_test::Row;
+using wall_test::WallRun;
+
+// The result blocks that the run hands to the extreme-value library, made through the wall's
+// descriptors: per load case the wall's six values (u, w, φ in mm/mrad; N, V, M), per action
+// their envelope (minimum six, then maximum six). A variable earth image (γinf = 0 in the
+// envelope) of the simple beam: M at L/√3 has the envelope [0, qL²/(9√3)] = [0, 8.711]; the
+// support block holds H = qL/6 at the head (key −1) and qL/3 at the foot (key −2).
+class WallBlocks : public WallRun {};
+
+TEST_F(WallBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
+  constexpr double q = 15.0867, L = 3.0;
+  veraenderlich = {Row(0.0, L, 0.0, q)};
+  Build_Model();
+  Beam(0.0, 0.0);
+  ASSERT_EQ(Run_Wall_Beam(), 0);
+  const AppResultBlock* lf = DulaRun_Block(1, 2);
+  const AppResultBlock* ex = DulaRun_Block(1, 60);
+  const AppResultBlock* lager = DulaRun_Block(2, 2);
+  ASSERT_NE(lf, nullptr);
+  ASSERT_NE(ex, nullptr);
+  ASSERT_NE(lager, nullptr);
+  ASSERT_EQ(lf->components, 6);
+  ASSERT_EQ(ex->components, 12);
+  ASSERT_EQ(lf->sets, 1);
+  EXPECT_EQ(lf->set_ids[0].second_id, 101);  // the load case's number
+  // The point with the largest moment.
+  int best = 0;
+  for (int p = 0; p < lf->points; ++p)
+    if (lf->set_values[p * 6 + 5] > lf->set_values[best * 6 + 5]) best = p;
+  const double M = q * L * L / (9 * std::sqrt(3.0));
+  EXPECT_NEAR(lf->set_values[best * 6 + 5], M, 0.02);
+  EXPECT_NEAR(lf->head_values[best], L / std::sqrt(3.0), 0.06);  // the point's depth
+  EXPECT_NEAR(ex->set_values[best * 12 + 5], 0.0, 1e-9);         // minimum M
+  EXPECT_NEAR(ex->set_values[best * 12 + 6 + 5], M, 0.02);       // maximum M
+  // Deflection in mm, positive in +z: w(x) = q x (7L⁴ − 10L²x² + 3x⁴) / (360 EI L), at x = L/√3
+  // w = 4 q L⁴ / (360 √3 EI) = 4 · 15.0867 · 81 / (360 · 1.73205 · 74250) = 1.0558e-4 m.
+  EXPECT_NEAR(lf->set_values[best * 6 + 1], 0.10558, 0.0005);
+  // Supports: two points with the wall's keys; H positive under earth pressure.
+  ASSERT_EQ(lager->points, 2);
+  EXPECT_NEAR(lager->set_values[0 * 6 + 3], q * L / 6, 0.01);
+  EXPECT_NEAR(lager->set_values[1 * 6 + 3], q * L / 3, 0.01);
+  EXPECT_NEAR(lager->head_values[0 * 9], 0.0, 1e-9);
+  EXPECT_NEAR(lager->head_values[1 * 9], L, 1e-9);
 }
 
 }  // namespace
