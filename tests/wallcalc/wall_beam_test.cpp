@@ -241,9 +241,11 @@ TEST_F(WallBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
   EXPECT_NEAR(lf->head_values[best], L / std::sqrt(3.0), 0.06);  // the point's depth
   EXPECT_NEAR(ex->set_values[best * 12 + 5], 0.0, 1e-9);         // minimum M
   EXPECT_NEAR(ex->set_values[best * 12 + 6 + 5], M, 0.02);       // maximum M
-  // Deflection in mm, positive in +z: w(x) = q x (7L⁴ − 10L²x² + 3x⁴) / (360 EI L), at x = L/√3
-  // w = 4 q L⁴ / (360 √3 EI) = 4 · 15.0867 · 81 / (360 · 1.73205 · 74250) = 1.0558e-4 m.
-  EXPECT_NEAR(lf->set_values[best * 6 + 1], 0.10558, 0.0005);
+  // Deflection in mm, positive in +z: w(x) = q x (7L⁴ − 10L²x² + 3x⁴) / (360 EI L) (beam tables),
+  // EI = 33e6 · 2.25e-3 = 74250 kNm²; at the result point x = 1.7 m: 1.0617e-4 m.
+  const double x = lf->head_values[best], EI = 74250.0;
+  const double w = q * x * (7 * std::pow(L, 4) - 10 * L * L * x * x + 3 * std::pow(x, 4)) / (360 * EI * L);
+  EXPECT_NEAR(lf->set_values[best * 6 + 1], 1000.0 * w, 1e-4);
   // Supports: two points with the wall's keys; H positive under earth pressure.
   ASSERT_EQ(lager->points, 2);
   EXPECT_NEAR(lager->set_values[0 * 6 + 3], q * L / 6, 0.01);
