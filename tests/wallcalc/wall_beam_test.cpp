@@ -92,6 +92,8 @@ TEST_F(WallBeam, PinnedHeadAndFootCarryTheTriangleAsASimpleBeam) {
   EXPECT_NEAR(b.lager[3], Q * H / 3, 0.01);
   EXPECT_NEAR(b.lager[2], 0.0, 1e-6);
   EXPECT_NEAR(b.lager[5], 0.0, 1e-6);
+  // Without a ring beam the ring slot sums the foot's H.
+  EXPECT_DOUBLE_EQ(b.lager[6], b.lager[3]);
   // The earth pressure is permanent: the permanent group equals the total.
   for (int k = 0; k < WANDBALKEN_LAGER; ++k) EXPECT_DOUBLE_EQ(b.lager_st[k], b.lager[k]) << k;
   // M_max = qL²/(9√3) = 15.088 · 9 / 15.588 = 8.711 kNm/m at x = L/√3 = 1.732 m.
@@ -214,9 +216,9 @@ using wall_test::WallRun;
 // their envelope (minimum six, then maximum six). A variable earth image (γinf = 0 in the
 // envelope) of the simple beam: M at L/√3 has the envelope [0, qL²/(9√3)] = [0, 8.711]; the
 // support block holds H = qL/6 at the head (key −1) and qL/3 at the foot (key −2).
-class WallBlocks : public WallRun {};
+class WallRunBlocks : public WallRun {};
 
-TEST_F(WallBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
+TEST_F(WallRunBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
   constexpr double q = 15.0867, L = 3.0;
   veraenderlich = {Row(0.0, L, 0.0, q)};
   Build_Model();
