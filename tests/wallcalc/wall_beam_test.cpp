@@ -257,3 +257,33 @@ TEST_F(WallRunBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The support sums over the load cases: every case of an action goes into the first group, only
+// those of the permanent action into the second. Pinned 3 m wall:
+//   permanent earth 0 → 15.0867: H_head = qL/6 = 2.51445 · 3 = 7.54335, H_foot = 15.0867
+//   variable wall-head load H = −6 kN/m (away from the soil; image +6 in z at the head, which
+//   the head support takes alone): H_head = +6
+//   accidental wall-head load V = 40 kN/m: the foot's axial support takes it, V_foot = −40
+class WallSupportSums : public WallRun {};
+
+TEST_F(WallSupportSums, PermanentGroupHoldsOnlyThePermanentAction) {
+  constexpr double q = 15.0867, L = 3.0;
+  staendig = {Row(0.0, L, 0.0, q)};
+  wall.Lasten.WandlastAnzahl = 2;
+  wall.Lasten.Wandlast[0] = ::Wandlast{"Nutzlast", -6.0, 0.0, 0.0, 3, 0};
+  wall.Lasten.Wandlast[1] = ::Wandlast{"Anprall", 0.0, 40.0, 0.0, 4, 0};
+  Build_Model();
+  Beam(0.0, 0.0);
+  ASSERT_EQ(Run_Wall_Beam(), 0);
+  const WandBalken& b = Wand_Balken;
+  EXPECT_NEAR(b.lager[0], q * L / 6 + 6.0, 0.01);
+  EXPECT_NEAR(b.lager_st[0], q * L / 6, 0.01);
+  EXPECT_NEAR(b.lager[3], q * L / 3, 0.01);
+  EXPECT_NEAR(b.lager_st[3], q * L / 3, 0.01);
+  EXPECT_NEAR(b.lager[4], -40.0, 1e-6);
+  EXPECT_NEAR(b.lager_st[4], 0.0, 1e-6);
+}
+
+}  // namespace
