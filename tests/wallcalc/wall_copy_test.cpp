@@ -1,7 +1,8 @@
 // The working copy of a calculation: whatever the calculation normalises on the copy (layer
 // count and thickness, surcharge items, springs and degrees, facing and ring beam, option
 // switches), the input file written from the original afterwards is byte for byte the one
-// written before; the computed block comes back to the original.
+// written before; the computed block comes back to the original, the option records keep
+// their addresses.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,12 +37,15 @@ TEST(WallCopy, NormalisingTheCopyLeavesWhatTheUserEntered) {
   wall.Lasten.AuflastWert[0] = 10.0;
   const std::string before = Written(&wall);
 
-  Kellerwand copy{};
-  ASSERT_EQ(Begin_Kellerwand_Arbeitskopie(&wall, &copy), 1);
+  KellerwandArbeitskopie kopie{};
+  ASSERT_EQ(Begin_Kellerwand_Arbeitskopie(&wall, &kopie), 1);
+  Kellerwand& copy = kopie.wand;
   EXPECT_NE(copy.Bodenprofil.schichten, wall.Bodenprofil.schichten);
-  EXPECT_NE(copy.Parameter.Stb, wall.Parameter.Stb);
-  EXPECT_NE(copy.Parameter.Mw, wall.Parameter.Mw);
+  // The option records stay the original's, so pointers into them outlive the run.
+  EXPECT_EQ(copy.Parameter.Stb, wall.Parameter.Stb);
+  EXPECT_EQ(copy.Parameter.Mw, wall.Parameter.Mw);
   EXPECT_EQ(copy.Parameter.Boden, &copy.Bodenprofil);
+  MwBemop* options = wall.Parameter.Mw;
   // What a calculation does to its input.
   Check_Kellerwand(&copy);
   copy.Bodenprofil.schichten[0].dicke = 2.35;  // the backfill height
@@ -57,13 +61,13 @@ TEST(WallCopy, NormalisingTheCopyLeavesWhatTheUserEntered) {
   copy.Parameter.Stb->querbewehrung = !wall.Parameter.Stb->querbewehrung;
   copy.Ergebnisse.n_punkte = 7;
   copy.Ergebnisse.situation_maske = 0x11;
-  End_Kellerwand_Arbeitskopie(&wall, &copy);
+  End_Kellerwand_Arbeitskopie(&wall, &kopie);
 
   EXPECT_EQ(Written(&wall), before);
+  EXPECT_EQ(wall.Parameter.Mw, options);
   EXPECT_EQ(wall.Ergebnisse.n_punkte, 7);
   EXPECT_EQ(wall.Ergebnisse.situation_maske, 0x11);
-  EXPECT_EQ(copy.Parameter.Stb, nullptr);
-  EXPECT_EQ(copy.Parameter.Mw, nullptr);
+  EXPECT_EQ(copy.Bodenprofil.schichten, nullptr);
   wall.Ergebnisse.n_punkte = 0;
   Reset_Kellerwand(&wall);
 }
