@@ -4,7 +4,7 @@
 //   4098 (0x1002)  DejaVu Sans, symbol font: the viewer's symbol bytes drawn as their symbols
 //   4099 (0x1003)  DejaVu Sans, small (index) font
 //   0              DejaVu Sans Mono, the metrics font (RFONT_WIDTH, RFONT_SPACE)
-// Texts are CP850 bytes; every font draws them through the table of base/cp850.h, where a
+// Texts are CP850 bytes; every font draws them through the table of text/cp850.h, where a
 // symbol byte (0xF3 ≤, 0xC0 γ, ...) shows its symbol. Unknown codes draw as 4096.
 #pragma once
 

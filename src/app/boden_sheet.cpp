@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/module_state.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/fonts.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

@@ -11,7 +11,7 @@
 #include "app/module_state.h"
 #include "app/sub_sheets.h"
 #include "report/wall_report.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/working_files.h"
 #include "options/mw_bemop.h"
 #include "qwt/events.h"

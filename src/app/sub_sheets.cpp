@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_box.h"
 #include "qwt/message_log.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/kellerwand.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 // The shown line of a sheet that is not yet available (CP850).
 inline constexpr const char* SHEET_NOT_AVAILABLE_TEXT = "Dieses Blatt ist noch nicht verfügbar"_cp;

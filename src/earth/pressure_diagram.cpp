@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "earth/pressure_figure.h"

@@ -2,7 +2,7 @@
 // (32): the tabulated check of the column, and the hot design with either a temperature profile
 // from unsteady heat transfer or given mean temperatures and ineffective edge zones. Durations
 // in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture in %.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

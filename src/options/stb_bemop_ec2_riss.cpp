@@ -2,7 +2,7 @@
 // limits, load duration, bond, minimum reinforcement for restraint), fatigue (stress ranges),
 // stresses (permissible stresses as factors or values) and the deflection or slenderness check.
 // Bar diameters and crack widths in mm, stresses in N/mm², ages in days.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_ec2_gruppen.h"

@@ -4,7 +4,7 @@
 #include "options/stb_bemop_text.h"
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
 #include "options/text_tokens.h"

@@ -4,7 +4,7 @@
 #include "app/error_list.h"
 #include "app/module_state.h"
 #include "app/position_text.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "markup/markup_format.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"
 #include "standards/steel_grades.h"

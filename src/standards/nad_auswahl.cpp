@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_file.h"

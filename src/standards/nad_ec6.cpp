@@ -3,7 +3,7 @@
 // 2.4.4: 1.0 in the serviceability limit state), text form and report print.
 #include "standards/nad_ec6.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "qwt/shell.h"
 #include "standards/nad_app_def.h"

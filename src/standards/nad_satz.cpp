@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/message_output.h"
 #include "base/text_scanner.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "record_test_files.h"
 

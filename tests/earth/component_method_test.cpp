@@ -16,7 +16,7 @@
 #include "earth/surcharge_pressure.h"
 #include "earth/water_pressure.h"
 #include "earth/working_profile.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/graphics_writer.h"
 #include "markup/paragraph_writer.h"
 #include "markup/symbol_legend.h"

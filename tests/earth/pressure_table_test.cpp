@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/column_table.h"
 #include "markup/literature_list.h"
 #include "markup/paragraph_writer.h"

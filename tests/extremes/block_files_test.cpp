@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "extremes/block_files.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/table_footnotes.h"
 #include "markup_test_support.h"
 #include "qwt/message_log.h"

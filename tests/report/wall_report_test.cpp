@@ -2,7 +2,7 @@
 // sections), the stop case, and the standard named in the head.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "report/wall_calculation.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"

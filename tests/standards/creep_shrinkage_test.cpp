@@ -2,7 +2,7 @@
 // 3.1.4, and of DIN 1045-1, 9.1.4 with DAfStb Heft 525 (MC 90 forms); strength development.
 #include "standards/creep_shrinkage.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 

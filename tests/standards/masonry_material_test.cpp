@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "golden_check.h"
 #include "nad_test_support.h"
 #include "standards/masonry_material.h"

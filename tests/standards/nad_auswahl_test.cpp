@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "nad_test_support.h"
 #include "qwt/prop_sheets.h"
 #include "standards/nad_auswahl.h"

@@ -3,7 +3,7 @@
 // of DIN 1045-1, copying, and the report of the EN 1992 parameters.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "nad_test_support.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_deutschland.h"

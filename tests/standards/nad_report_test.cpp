@@ -4,7 +4,7 @@
 // golden files; it leaves its own output in the build tree (actual/).
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "golden_check.h"
 #include "nad_test_support.h"
 #include "standards/nad_app_def.h"

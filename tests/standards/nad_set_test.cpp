@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/reset.h"

@@ -3,7 +3,7 @@
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/record_test_files.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/norm_literature.h"

@@ -1,6 +1,6 @@
 // The CP850 literal and the run-time conversions, checked against the code page as Python's
 // and ICU's cp850 codecs define it and against the viewer's symbol list.
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 
