@@ -35,7 +35,7 @@
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_text.h"
-#include "options/text_tokens.h"
+#include "base/text_tokens.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_position_block.h"
 #include "standards/nad_satz.h"

@@ -1,5 +1,5 @@
 // Tokens of the option text blocks (see the header).
-#include "options/text_tokens.h"
+#include "base/text_tokens.h"
 
 #include <cctype>
 #include <cerrno>
