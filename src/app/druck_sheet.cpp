@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "text/cp850.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

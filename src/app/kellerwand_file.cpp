@@ -28,7 +28,7 @@
 #include <string>
 
 #include "app/error_boxes.h"
-#include "app/kellerwand_results.h"
+#include "wall/kellerwand_results.h"
 #include "base/allocation.h"
 #include "base/read_fault.h"
 #include "earth/soil_profile_block.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "text/cp850.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

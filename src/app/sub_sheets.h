@@ -5,7 +5,7 @@
 // (0), so the main sheet goes on unchanged. A built sheet replaces its function and its row.
 #pragma once
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "text/cp850.h"
 
 // The shown line of a sheet that is not yet available (CP850).

@@ -6,8 +6,7 @@
 
 #include "text/cp850.h"
 #include "standards/masonry_material.h"
-#include "zev/format_number.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

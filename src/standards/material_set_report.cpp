@@ -8,8 +8,7 @@
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"
 #include "standards/steel_grades.h"
-#include "zev/format_number.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "standards/nad_file.h"
 #include "standards/nad_satz.h"
 #include "standards/nad_text_io.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

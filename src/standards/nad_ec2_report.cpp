@@ -27,7 +27,7 @@
 #include "standards/nad_satz.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "standards/nad_satz.h"
 #include "standards/nad_text_io.h"
 #include "standards/norm_names.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 constexpr double Gamma_M[4] = {1.5, 1.5, 1.5, 1.0};

@@ -1,6 +1,6 @@
 // The position text "_%02d.TXT": both file forms, the cuts of number (6) and title (50),
 // whole lines read whatever their length, and the file name of the component id.
-#include "app/position_text.h"
+#include "wall/position_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/frame_sheet.h"
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "qwt/event_script.h"
 #include "qwt/events.h"
 #include "qwt/help.h"

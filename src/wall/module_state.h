@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/command_line.h"
+#include "wall/command_line.h"
 
 extern char Bauteilkennung[BAUTEILKENNUNG_MAX + 1];
 extern int Nachweistyp;

@@ -1,5 +1,5 @@
 // The module's command line (see command_line.h).
-#include "app/command_line.h"
+#include "wall/command_line.h"
 
 #include <cstring>
 

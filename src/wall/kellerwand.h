@@ -9,7 +9,7 @@
 // c = 4 for a far end fixed and c = 3 for a far end pinned (slope-deflection method).
 #pragma once
 
-#include "app/kellerwand_results.h"
+#include "wall/kellerwand_results.h"
 #include "earth/soil_profile.h"
 
 struct StbBemop;

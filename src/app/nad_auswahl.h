@@ -35,5 +35,7 @@ std::string Nad_Listen_Text(const std::string& name, int font, int breite);
 // The list row that stands for the name: the set that activation takes, a user's set before a
 // built-in set of the same name (as `Activate_Nad`); -1 when the name is not listed.
 int Nad_Listen_Index(const char* name);
-// Forgets the sheet centres, colours and click target (tests; part of Reset_Nad_Modul).
+// Forgets the sheet centres, colours and click target (part of the application's reset).
 void Reset_Nad_Auswahl();
+// Makes the warning sheet the national-annex module's warning for a missing set.
+void Connect_Nad_Warnung();

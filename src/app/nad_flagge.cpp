@@ -1,5 +1,5 @@
 // Flags of the national-annex sets (see nad_flagge.h).
-#include "standards/nad_flagge.h"
+#include "app/nad_flagge.h"
 
 #include "qwt/pictures.h"
 #include "qwt/shell.h"

@@ -1,6 +1,6 @@
 // The wall record: defaults, the plausibility check with its corrections, and the conversion
 // between restraint degree and rotational spring (see kellerwand.h).
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 #include <cstdio>
 

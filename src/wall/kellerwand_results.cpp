@@ -1,5 +1,5 @@
 // Release of the wall's computed block (see kellerwand_results.h).
-#include "app/kellerwand_results.h"
+#include "wall/kellerwand_results.h"
 
 #include <initializer_list>
 

@@ -1,12 +1,12 @@
 // Reader of the position text "_%02d.TXT" (see position_text.h).
-#include "app/position_text.h"
+#include "wall/position_text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "base/file_owner.h"
 #include "qwt/shell.h"
 

@@ -1,5 +1,5 @@
 // Error list of a calculation (see error_list.h).
-#include "app/error_list.h"
+#include "wall/error_list.h"
 
 #include <string>
 

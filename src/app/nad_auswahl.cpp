@@ -1,7 +1,7 @@
 // The selection sheet of the national-annex sets and the warning sheet (see nad_auswahl.h).
 // Positions are sheet pixels relative to the sheet's top-left corner, view-area items content
 // pixels; font arguments carry the view areas' style flags above the font code.
-#include "standards/nad_auswahl.h"
+#include "app/nad_auswahl.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "qwt/prop_sheets.h"
 #include "qwt/screen.h"
 #include "qwt/shell.h"
-#include "standards/nad_flagge.h"
+#include "app/nad_flagge.h"
 #include "standards/nad_satz.h"
 #include "ui/view_area.h"
 #include "ui/view_area_input.h"
@@ -279,3 +279,5 @@ int Show_Nad_Warnung(const char* verlangt, const char* aktiv) {
 }
 
 void Reset_Nad_Auswahl() { A() = AuswahlZustand{}; }
+
+void Connect_Nad_Warnung() { Set_Nad_Warnung_Hook(&Show_Nad_Warnung); }

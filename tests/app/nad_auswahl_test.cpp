@@ -10,9 +10,9 @@
 #include <string>
 
 #include "text/cp850.h"
-#include "nad_test_support.h"
+#include "standards/nad_test_support.h"
 #include "qwt/prop_sheets.h"
-#include "standards/nad_auswahl.h"
+#include "app/nad_auswahl.h"
 #include "standards/nad_file.h"
 #include "standards/nad_position_block.h"
 #include "standards/nad_satz.h"
@@ -39,6 +39,9 @@ class NadSheets : public ui_test::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     u.emplace();
+    // The application's wiring: the sheets fresh, the warning sheet as the module's warning.
+    Reset_Nad_Auswahl();
+    Connect_Nad_Warnung();
     Schreiben(u->Data() / "NAD" / "Standard.NAD", Satz(19, "EC-Standard", 1.5));
     Schreiben(u->Data() / "NAD" / "Deutschland.NAD", Satz(18, "Deutschland", 1.45));
     for (const char* bmp : {"EuroFlags.bmp", "Buttons.bmp"})

@@ -1,5 +1,5 @@
 // Process-wide values of the basement-wall module (see module_state.h).
-#include "app/module_state.h"
+#include "wall/module_state.h"
 
 #include <cstdio>
 #include <cstring>
