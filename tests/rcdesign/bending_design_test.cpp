@@ -13,6 +13,7 @@
 #include "rcdesign/required_reinforcement.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 
@@ -52,12 +53,10 @@ StbQuerschnittKontext Rechteck(double h, double d1, double d2, double fck, doubl
   return k;
 }
 
-class BendingDesign : public ::testing::Test {
+class BendingDesign : public rcdesign_test::RcdesignResetTest {
  protected:
   void SetUp() override {
-    Reset_StbKernel_Globale();
-    Reset_Erforderliche_Bewehrung_Globale();
-    Reset_Asymmetrisch_Globale();
+    RcdesignResetTest::SetUp();
   }
   BewehrungsErgebnis e{};
 };
