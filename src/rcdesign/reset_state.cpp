@@ -13,10 +13,12 @@
 #include "rcdesign/required_reinforcement.h"
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/strain_state.h"
+#include "standards/material_set.h"
 
 void Reset_Rcdesign_State() {
   Free_StbLastkombinationen(&AktiverBemessungsSatz);
   Free_StbKombinationsErgebnisse(&AktiverBemessungsSatz.Kombinationsergebnisse);
+  Free_StbMaterialSatz(&AktiverBemessungsSatz.Materialsatz);
   AktiverBemessungsSatz = StbBemessungsSatz{};
   Reset_Dehnungszustand_Globale();
   Reset_StbKernel_Globale();

@@ -215,14 +215,14 @@ TEST_F(BendingDesign, WorkingContextPassedAsCallerIsNotCopiedOntoItself) {
 }
 
 // The records of the false-position design from the wall strip of the first case.
-struct ZugDruck : ::testing::Test {
+struct ZugDruck : rcdesign_test::RcdesignResetTest {
   StbQuerschnittKontext k{};
   QuerschnittsKopie kopie{};
   BewehrungsLagenSatz z1{}, z2{};
   GrenzdehnungsSatz g{};
   ZugDruckErgebnis r{};
   void SetUp() override {
-    Reset_StbKernel_Globale();
+    RcdesignResetTest::SetUp();
     k = Rechteck(0.30, 0.05, 0.05, 25.0);
   }
   void Saetze(double M) { Build_Zug_Druck_Saetze(&k, M, &kopie, &z1, &z2, &g); }
