@@ -122,3 +122,44 @@ TEST_F(WallReport, SubtitleTakesTheNameAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Two calculations in one process: the report of a wall written after the report of another
+// wall (masonry, Eurocode, position text, standards list) and the fixture's resets is the
+// report of the same wall written at a fresh start, byte for byte.
+class TwoCalculations : public ReportTest {
+ protected:
+  std::string Concrete_Report() {
+    Kellerwand* w = Small_Wall();
+    EXPECT_NE(Calc_Kellerwand(w, nullptr), CALC_OK);
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return Read_File(dir / "W1_01.ZEV");
+  }
+};
+
+TEST_F(TwoCalculations, SecondReportIsTheReportOfAFreshStart) {
+  const std::string fresh = Concrete_Report();
+  ASSERT_FALSE(fresh.empty());
+
+  // The first calculation of the process: another wall with everything switched on.
+  Kellerwand* a = Small_Wall();
+  a->Material = KW_MAUERWERK;
+  a->Parameter.Norm = KW_NORM_EUROCODE;
+  a->Druck.vorschriften = 1;
+  a->Druck.ndp_liste = 1;
+  std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
+  std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
+  Calc_Kellerwand(a, nullptr);
+  ASSERT_EQ(Create_Wall_Report(a, 0), 0);
+  ASSERT_NE(Read_File(dir / "W1_01.ZEV"), fresh);
+
+  // The second, after the resets of every library.
+  TearDown();
+  SetUp();
+  EXPECT_EQ(Concrete_Report(), fresh);
+}
+
+}  // namespace
