@@ -5,7 +5,8 @@ The table is the one of docs/ARCHITECTURE.md under "## Layering": one row per fo
 folder (src/base, platform/qwt) and the folders whose headers it may include. A file may always
 include its own folder's headers and the system's (<...>). An include of a folder that the row
 does not name, or a folder that has no row, is a fault: each is printed as
-"<file>:<line>: <folder> may not include <target> (\"<text>\")" and the script exits with 1.
+"<file>:<line>: <folder> may not include <target> (\"<text>\")" and the script exits with 1. So is a library whose CMake target links a library of the table that
+its row does not name (a target sees the include roots of what it links).
 
   check_includes.py PROJECT_DIR [--add FILE:INCLUDE]...
 
@@ -96,12 +97,27 @@ def main(argv):
                     if target == name or target in table[name]:
                         continue
                     faults.append('%s:%d: %s may not include %s ("%s")' % (rel, n, name, target, m.group(1)))
+    # the CMake library of a folder links only libraries of its row (its include roots follow
+    # the links)
+    link = re.compile(r'target_link_libraries\(\s*(\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)\s+([^)]*)\)')
+    for name, folder in sorted(paths.items()):
+        cmake = os.path.join(root, folder, 'CMakeLists.txt')
+        if not os.path.isfile(cmake):
+            continue
+        with open(cmake, encoding='utf-8') as f:
+            text = f.read()
+        for m in link.finditer(text):
+            if m.group(1) != name:
+                continue
+            for dep in m.group(2).split():
+                if dep in table and dep != name and dep not in table[name]:
+                    faults.append('%s/CMakeLists.txt: %s links %s, which its row does not name' % (folder, name, dep))
     for fault in faults:
         print(fault)
     if faults:
-        print('%d include(s) against the layering table of docs/ARCHITECTURE.md' % len(faults))
+        print('%d fault(s) against the layering table of docs/ARCHITECTURE.md' % len(faults))
         return 1
-    print('every include follows the layering table (%d folders)' % len(table))
+    print('every include and link follows the layering table (%d folders)' % len(table))
     return 0
 
 
