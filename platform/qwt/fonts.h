@@ -1,5 +1,5 @@
 // Stand-in for the GUI library's fonts and text output. Font codes and the faces behind them
-// (pixel sizes: see docs/ARCHITECTURE.md, "Fonts of the screen"):
+// (pixel sizes: see platform/qwt/README.md, "Fonts of the screen"):
 //   4096 (0x1000)  DejaVu Sans, the sheet font; with the bold flag 0x10000: DejaVu Sans Bold
 //   4098 (0x1002)  DejaVu Sans, symbol font: the viewer's symbol bytes drawn as their symbols
 //   4099 (0x1003)  DejaVu Sans, small (index) font
