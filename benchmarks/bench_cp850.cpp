@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 static void BM_To_Utf8(benchmark::State& state) {
   std::string text;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "zev/markup_reader.h"
 #include "zev/report_renderer.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "qwt/window.h"
 

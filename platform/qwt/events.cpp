@@ -5,7 +5,7 @@
 #include <csignal>
 #include <deque>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/message_log.h"
 #include "qwt/screen.h"

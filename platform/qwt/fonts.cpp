@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "qwt/px_draw.h"
 #include "qwt/screen.h"
@@ -31,7 +31,7 @@ struct FontFace {
   double pixels;
 };
 
-// Pixel sizes (documented in docs/ARCHITECTURE.md): 11 px fits the sheet labels into the
+// Pixel sizes (documented in platform/qwt/README.md): 11 px fits the sheet labels into the
 // design's positions (about 6 px per character, 14 px per line).
 constexpr FontFace Face_Normal = {"DejaVuSans.ttf", "DejaVu Sans", false, 11.0};
 constexpr FontFace Face_Bold = {"DejaVuSans-Bold.ttf", "DejaVu Sans", true, 11.0};

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/window.h"
 
 namespace {

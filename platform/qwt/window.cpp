@@ -12,7 +12,7 @@
 #include <deque>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/events.h"
 #include "qwt/message_log.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 char32_t Zev_Char(unsigned char b) {
   if (b < 0x20 || b == 0x7F) return U' ';

@@ -1,6 +1,6 @@
 // Report text as the renderer draws it: the CP850 bytes of a mark-up line split into runs of
 // one style by the in-text switches (0xCE + letter), each run converted to UTF-8 through the
-// byte↔symbol table of base/cp850.h.
+// byte↔symbol table of text/cp850.h.
 //
 // Switches: 'r' back to normal; '\' index; '/' exponent; 'b' bold; 'u' underline; 'H' and 'N'
 // heading (bold); '_' emphasised word (underlined); 'S' standard text (ends bold, heading and

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "zev/render_page.h"
 
 using namespace zev_page;

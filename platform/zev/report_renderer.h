@@ -2,7 +2,7 @@
 // "#SHOWPARA", "#SHOWGRAFIC", "#SHOWXYPLOT" and the "#LAYOUT" lines of the layout calls) on A4
 // pages and draws it with cairo to a PDF file and, on request, to one PNG picture per page.
 // The choices (faces, sizes, rules, drawing commands, layout lines) are listed in
-// docs/ARCHITECTURE.md, "The report renderer".
+// platform/zev/README.md, "The report renderer".
 //
 // Damaged input never stops it: what can be read is drawn, and every fault is marked at its
 // place on the page with a red text "[mark-up fault, line N: ...]" and listed in the result.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "zev/report_renderer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/module_state.h"
-#include "base/cp850.h"
+#include "wall/module_state.h"
+#include "text/cp850.h"
 #include "qwt/fonts.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

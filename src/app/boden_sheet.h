@@ -8,7 +8,7 @@
 // unit weights in kN/m³, cohesion in kN/m²; the coefficients have no unit.
 #pragma once
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Below this a cohesion counts as none: the cohesion coefficient is neither shown nor stored.
 inline constexpr double BODEN_KOHAESION_MIN = 0.001;

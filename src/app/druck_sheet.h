@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Number of fields of the print-control block: 46 flags and the depth z.
 inline constexpr int DRUCK_FIELDS = 47;

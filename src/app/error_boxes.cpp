@@ -1,7 +1,7 @@
 // Message boxes of the wall's read, write and data errors (see error_boxes.h).
 #include "app/error_boxes.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_box.h"
 
 namespace {

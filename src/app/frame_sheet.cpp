@@ -1,7 +1,7 @@
 // The frame sheet of the module (see frame_sheet.h).
 #include "app/frame_sheet.h"
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "qwt/pictures.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/px_draw.h"

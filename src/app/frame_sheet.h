@@ -3,7 +3,7 @@
 // help, end), and a sunken work area below them in which the main sheet draws.
 #pragma once
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 struct FrameButtonDef {
   int x;               // x of the button at start (y is 4)

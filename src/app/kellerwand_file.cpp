@@ -28,14 +28,14 @@
 #include <string>
 
 #include "app/error_boxes.h"
-#include "app/kellerwand_results.h"
+#include "wall/kellerwand_results.h"
 #include "base/allocation.h"
 #include "base/read_fault.h"
 #include "earth/soil_profile_block.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_text.h"
-#include "options/text_tokens.h"
+#include "base/text_tokens.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_position_block.h"
 #include "standards/nad_satz.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 inline constexpr int KW_DATENVERSION = 18;
 

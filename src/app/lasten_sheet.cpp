@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/module_state.h"
-#include "base/cp850.h"
+#include "wall/module_state.h"
+#include "text/cp850.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/screen.h"

@@ -4,7 +4,7 @@
 // 1000 m". The rows are copies of the wall's load block; only OK writes them back.
 #pragma once
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Row record of a surcharge (the sheet's own layout).
 struct AuflastZeile {

@@ -8,7 +8,7 @@
 // restraint degrees %, rotational springs MNm, the ring-beam spring MN/m.
 #pragma once
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Sheet colours (palette indices) matched at the start of the main sheet and used by the
 // sub-sheets too: brown (128, 64, 0), blue (4, 2, 252), red-brown (160, 60, 50); and the

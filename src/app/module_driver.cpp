@@ -7,10 +7,11 @@
 #include <string>
 
 #include "app/error_boxes.h"
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
 #include "app/main_sheet.h"
-#include "app/module_state.h"
+#include "app/nad_auswahl.h"
+#include "wall/module_state.h"
 #include "report/wall_report.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
@@ -100,6 +101,7 @@ int Run_Wall_Input() {
   Set_Bemop_Exposition(0);
   Set_Bemop_Normen(20);  // DIN 1045-1 and EN 1992-1-1 offered
   Init_Nad_Modul();
+  Connect_Nad_Warnung();
   if (!Load_Wall_Input()) return 0;
   if (Edit_Wall_Main_Sheet() != 1) return 0;
 

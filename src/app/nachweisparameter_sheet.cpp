@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/dialog_sheet.h"
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "options/grade_lists.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"

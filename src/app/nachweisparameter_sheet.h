@@ -11,8 +11,8 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
-#include "base/cp850.h"
+#include "wall/kellerwand.h"
+#include "text/cp850.h"
 
 // Tabs of the register (their ids are what Edit_Prop_Sheet returns for them).
 inline constexpr int NWP_TAB_ERDDRUCK = 10001;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/command_line.h"
+#include "wall/command_line.h"
 #include "app/frame_sheet.h"
 #include "app/help_masks.h"
 #include "app/module_driver.h"
-#include "app/module_state.h"
-#include "app/position_text.h"
+#include "wall/module_state.h"
+#include "wall/position_text.h"
 #include "app/screen_setup.h"
 #include "base/signal_handler.h"
 #include "base/stdio_table.h"

@@ -4,7 +4,7 @@
 // Sheet of 298 x 189 pixels centred on the screen; positions relative to the centre.
 #include <array>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/signal_handler.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/message_output.h"
 #include "qwt/shell.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "beam/recovery_point.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "beam/current_kollektiv.h"
 #include "extremes/extr_info.h"

@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "beam/calc_msg.h"
 #include "beam/clc_dula_loads.h"
 #include "beam/clc_dula_solve.h"

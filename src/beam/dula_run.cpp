@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/working_files.h"
 #include "beam/calc_msg.h"
 #include "beam/calc_protocol.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "beam/clc_dula_state.h"
 #include "beam/dula_beam.h"
 #include "beam/grb_library.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/text_scanner.h"
 #include "qwt/help.h"

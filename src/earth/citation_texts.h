@@ -2,7 +2,7 @@
 // list cites them (CP850). DIN 4085 is cited in its editions of May 2011 and August 2017.
 #pragma once
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 namespace zitat {
 

@@ -7,7 +7,7 @@
 #include "earth/minimum_pressure.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_merge.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "base/string_tools.h"
 

@@ -8,16 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "earth/pressure_figure.h"
 #include "markup/arrows_and_marks.h"
 #include "markup/graphics_writer.h"
 #include "markup/symbol_legend.h"
-#include "qwt/screen.h"
-#include "zev/layout_calls.h"
-#include "zev/string_length.h"
+#include "markup/report_layout.h"
 
 int32_t Grafik_Umbruch_Index = -1;
 int32_t Grafik_Zeilen = 1;
@@ -288,7 +286,7 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
       if (hat_a) x -= a_min;
       if (hat_p) x += c + p_max;
     }
-    Set_Plot_Colour_Packed(BLACK_CI);
+    Set_Plot_Colour_Packed(Black_Plot_Colour());
     const double yt = h - 0.06 * m * d;
     if (hat_p) {
       const double p = x - (c + p_max);
@@ -310,7 +308,7 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
       Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c, w.t, u, m, o);
     if (hat_a)
       Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c, w.t, u, m, o);
-    Set_Plot_Colour_Packed(BLACK_CI);
+    Set_Plot_Colour_Packed(Black_Plot_Colour());
     Stiftklasse(3);
     Draw_Line(x, o.z_oben, x, o.z_unten);
     if (o.anordnung_proportional) {
@@ -326,7 +324,7 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
 // and the ground-water table for the styles of soil, e_v and water.
 void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, int stil) {
-  Set_Plot_Colour_Packed(BLACK_CI);
+  Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
@@ -397,7 +395,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   if (unterschrift) {
     char text[99];
     Format_Text_N(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp, Mindesterddruck_Zeichen);
-    Set_Plot_Colour_Packed(BLACK_CI);
+    Set_Plot_Colour_Packed(Black_Plot_Colour());
     Farbnummer(3);
     Draw_Text_Aligned_Fmt(0, o.z_unten + 0.3 * w.m, 2, 3, "%s", text);
   }

@@ -12,7 +12,6 @@
 #include "base/string_tools.h"
 #include "base/value_sort.h"
 #include "markup/graphics_writer.h"
-#include "qwt/screen.h"
 
 namespace {
 
@@ -108,7 +107,7 @@ class Figur {
       satz[POS_INNEN] = Rgb(100, 100, 255);
       satz[NEG_INNEN] = Rgb(255, 100, 100);
     } else {
-      satz[0] = satz[1] = satz[2] = satz[3] = BLACK_CI;
+      satz[0] = satz[1] = satz[2] = satz[3] = Black_Plot_Colour();
     }
     for (int i = 0; i < 4; ++i) farbe_[i] = a->farben[i] >= 0 ? a->farben[i] : satz[i];
   }
@@ -120,7 +119,7 @@ class Figur {
   // The end of a horizontal line at the axis side of the value.
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
   void Farbe(int rolle) const { Set_Plot_Colour_Packed(farbe_[rolle]); }
-  void Schwarz() const { Set_Plot_Colour_Packed(BLACK_CI); }
+  void Schwarz() const { Set_Plot_Colour_Packed(Black_Plot_Colour()); }
   void Beschriftung(double z, int typ, double wert) const {
     Draw_Text_Rotated_Fmt(xl_, z, typ, seite_ == 0 ? 3 : 1, format_, wert / faktor_);
   }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "markup/literature_list.h"
 #include "markup/report_lines.h"

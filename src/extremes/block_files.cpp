@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "qwt/message_log.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/markup_format.h"
 #include "markup/report_lines.h"
 #include "markup/table_footnotes.h"

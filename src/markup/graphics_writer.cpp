@@ -10,6 +10,7 @@
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "base/plane_geometry.h"
+#include "qwt/screen.h"
 
 FILE* Plot_Stream = nullptr;
 
@@ -314,5 +315,7 @@ void Draw_Colour_Command_61() {
 void Set_Plot_Colour(int red, int green, int blue) {
   if (S.colour_mode) Print_If_Open(Plot_Stream, "50 %d %d %d\n", red, green, blue);
 }
+
+int Black_Plot_Colour() { return BLACK_CI; }
 
 void Set_Plot_Colour_Packed(int rgb) { Set_Plot_Colour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }

@@ -64,6 +64,9 @@ void Draw_Colour_Command_60();
 void Draw_Colour_Command_61();
 void Set_Plot_Colour(int red, int green, int blue);
 void Set_Plot_Colour_Packed(int rgb);
+// The screen's black palette index, which the drawings of the design pass as their packed
+// black colour.
+int Black_Plot_Colour();
 
 // The alignment code 200 + H + V of commands 9 and 10.
 int Text_Anchor_Code(int vertical, int horizontal);

@@ -1,7 +1,7 @@
 // Masonry unit table (see mauerstein_table.h): constant rows per unit kind.
 #include "options/mauerstein_table.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <cstdio>
 #include <span>

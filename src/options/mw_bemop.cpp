@@ -6,7 +6,7 @@
 #include "base/allocation.h"
 #include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
-#include "options/text_tokens.h"
+#include "base/text_tokens.h"
 #include "qwt/shell.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // goes and the index laid over the gap in the small font.
 #include "options/mw_bemop_nachweis.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mw_bemop.h"
 #include "options/mw_bemop_seite.h"
 #include "options/mw_bemop_zeichnen.h"

@@ -3,7 +3,7 @@
 // (material choices) or x + 75 (number fields).
 #include "options/mw_bemop_page.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"
 #include "options/mw_bemop_nachweis.h"

@@ -2,7 +2,7 @@
 // rounded half up with Round_To_Decimals to the decimals shown.
 #include "options/mw_bemop_report.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"

@@ -3,7 +3,7 @@
 // half of the page width.
 #include "options/stb_bemop_allgemein.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"
 #include "qwt/screen.h"

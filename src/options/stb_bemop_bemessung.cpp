@@ -4,7 +4,7 @@
 // reinforcement, slab strip, inner lever arm, strut angle, reinforcement angle, construction
 // joint, staggered stirrups, cut envelope line and torsion. Lengths in cm, reinforcement in
 // cm²/m, angles in degrees.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_gruppen_teile.h"

@@ -3,7 +3,7 @@
 // profile from unsteady heat transfer or given mean temperatures and ineffective edge zones.
 // Durations in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture
 // in %, the column's length in m.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

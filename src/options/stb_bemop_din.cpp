@@ -2,7 +2,7 @@
 // groups both standards share (stb_bemop_gruppen.h) with the set of din_* fields.
 #include "options/stb_bemop_din.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/bemop_settings.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop_gruppen.h"

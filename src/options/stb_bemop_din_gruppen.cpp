@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/bemop_settings.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"

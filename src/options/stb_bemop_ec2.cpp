@@ -3,7 +3,7 @@
 // followed by the groups only this page has and its end.
 #include "options/stb_bemop_ec2.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"

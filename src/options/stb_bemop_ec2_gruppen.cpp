@@ -2,7 +2,7 @@
 // shows which group, the page's lower set of ec_* fields and texts for the groups both pages share
 // (stb_bemop_untere_gruppen.h), and the slenderness rows of the deflection check (EN 1992-1-1,
 // 7.4.2).
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"

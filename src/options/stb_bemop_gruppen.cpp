@@ -3,7 +3,7 @@
 // pixels from the page origin (12, 20).
 #include "options/stb_bemop_gruppen.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

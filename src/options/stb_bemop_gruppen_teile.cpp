@@ -1,7 +1,7 @@
 // Rows the DIN 1045-1 page and the EN 1992-1-1 page draw alike (see the header).
 #include "options/stb_bemop_gruppen_teile.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"
 #include "qwt/screen.h"

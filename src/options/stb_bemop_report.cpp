@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "base/text_scanner.h"
 #include "options/grade_lists.h"

@@ -3,7 +3,7 @@
 // restraint), fatigue (stress ranges), stresses (permissible stresses as factors or values) and
 // the live-load shares of the deflection check. Bar diameters and crack widths in mm, stresses
 // in N/mm², ages in days.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_untere_gruppen.h"

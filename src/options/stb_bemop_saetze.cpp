@@ -1,7 +1,7 @@
 // The two standards' sets of the concrete options pages (see stb_bemop_gruppen.h): which page
 // fields each page edits (din_* or ec_*), its clause hints and the few layout rules in which the
 // DIN 1045-1 page and the EN 1992-1-1 page differ.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_din_gruppen.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_gruppen.h"

@@ -2,7 +2,7 @@
 // option pages (see stb_bemop_teilformen.h).
 #include "options/stb_bemop_teilformen.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "standards/creep_shrinkage.h"

@@ -4,10 +4,10 @@
 #include "options/stb_bemop_text.h"
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
-#include "options/text_tokens.h"
+#include "base/text_tokens.h"
 #include "qwt/message_box.h"
 #include "qwt/shell.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "standards/norm_names.h"
 
 StbNachweisTitelTabelle StbNachweisTitel = {};

@@ -8,7 +8,7 @@
 #include <memory>
 #include <numbers>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/section_design.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "rcchecks/check_standard.h"
 #include "rcchecks/limit_diameters.h"
 #include "standards/concrete_grades.h"

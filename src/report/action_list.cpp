@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "extremes/lc_model.h"
 #include "report/load_words.h"
 #include "zev/layout_calls.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 struct LcModel;
 

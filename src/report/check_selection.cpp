@@ -1,7 +1,7 @@
 // Check selection, method texts and slenderness of the results text (see check_selection.h).
 #include "report/check_selection.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 struct WallPrintSwitches {
   // masonry

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "options/stb_bemop.h"
 #include "report/concrete_sections.h"

@@ -2,7 +2,7 @@
 // largest reinforcement, the note on anchorage and, with the simplified fire check, the largest
 // utilisation factor α_1 with the fire-resistance class of DIN 4102-4, table 35 (walls, fire on
 // one side).
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop.h"
 #include "rcchecks/fire_tables.h"
 #include "report/concrete_sections.h"

@@ -2,7 +2,7 @@
 // reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct), the reinforcement table and
 // the shear table with their legends, and the error frame of a design that failed at a point.
 // ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"

@@ -1,7 +1,7 @@
 // Crack check (quasi-permanent combination), stress check (rare combination) and the summary of
 // the reinforcement to be placed, by depth: titles, the extreme design values of the
 // combinations, diagrams, tables with their legends and the error frames of failed checks.
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/stb_bemop.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"

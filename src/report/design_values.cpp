@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "markup/graphics_writer.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/rounding.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "earth/pressure_table.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 namespace {
 

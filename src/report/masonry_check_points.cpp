@@ -4,7 +4,7 @@
 // planned eccentricity of the rare combination and the buckling checks.
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"

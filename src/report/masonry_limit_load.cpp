@@ -3,7 +3,7 @@
 // of the masonry results.
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/design_values.h"

@@ -4,7 +4,7 @@
 // combination). Utilisations U = N_Ed/N_Rd, U_s = V_Ed/V_Rd, U_z = M_zEd/M_zRd, U_k = e_k/(d/3).
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/screen.h"
 #include "report/check_text.h"
 #include "report/design_values.h"

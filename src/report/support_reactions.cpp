@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/column_table.h"
 #include "report/wall_results.h"
 #include "zev/layout_calls.h"

@@ -3,7 +3,7 @@
 // the error list instead of results.
 #include "report/wall_calculation.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 int Calc_Kellerwand(Kellerwand*, FILE* error_list) {
   if (error_list) std::fputs(" Die Berechnung der Wand ist noch nicht verfügbar.\n"_cp, error_list);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Return codes of `Calc_Kellerwand`.
 inline constexpr int CALC_OK = 0;

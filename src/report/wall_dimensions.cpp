@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mw_bemop.h"
 #include "report/load_words.h"
 

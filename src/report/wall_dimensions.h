@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Byte 0x88: the report font's arrow before a conclusion.
 inline constexpr const char* REPORT_ARROW = "\x88";

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mw_bemop.h"
 #include "options/mw_bemop_report.h"
 #include "options/mw_nachweistitel.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 void Write_Wall_Loads(FILE* stream, const Kellerwand* wall);
 

@@ -1,10 +1,10 @@
 // The report driver of the wall (see wall_report.h).
 #include "report/wall_report.h"
 
-#include "app/error_list.h"
-#include "app/module_state.h"
-#include "app/position_text.h"
-#include "base/cp850.h"
+#include "wall/error_list.h"
+#include "wall/module_state.h"
+#include "wall/position_text.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "markup/markup_format.h"

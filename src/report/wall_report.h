@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // 0 when a report file was written (also after a failed calculation: the report then shows
 // the messages); 1 when the report cannot be opened, or when `stop_on_error` is non-zero and

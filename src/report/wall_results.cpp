@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "extremes/lc_model.h"
 #include "report/action_list.h"
 #include "report/check_selection.h"

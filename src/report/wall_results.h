@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "earth/diagram_options.h"
 
 // Values worked out once per results text and shared by its sections.

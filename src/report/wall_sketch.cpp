@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/arrows_and_marks.h"
 #include "markup/dimension_lines.h"
 #include "markup/graphics_writer.h"

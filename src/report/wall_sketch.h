@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 // Extents of the drawing (m) and the scale the sketch uses (cm per m).
 struct WallSketchScale {

@@ -16,7 +16,7 @@
 // below 0.001 means "not given" and takes 2200 (normal weight). Material functions never fail.
 #pragma once
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <array>
 

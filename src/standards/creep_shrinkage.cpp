@@ -3,7 +3,7 @@
 // Units: RH in %, h0 in mm, times in days, strengths in MN/m², shrinkage results in ‰.
 #include "standards/creep_shrinkage.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/standard_codes.h"
 

@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "standards/masonry_material.h"
-#include "zev/format_number.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "standards/masonry_material.h"
 #include "standards/masonry_tables.h"
 

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"
 #include "standards/steel_grades.h"
-#include "zev/format_number.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

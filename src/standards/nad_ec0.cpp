@@ -7,13 +7,13 @@
 
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_file.h"
 #include "standards/nad_satz.h"
 #include "standards/nad_text_io.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

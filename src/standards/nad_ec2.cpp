@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "standards/nad_ec2_felder.h"
 #include "standards/nad_text_io.h"

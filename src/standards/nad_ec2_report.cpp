@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_ec2.h"
@@ -27,7 +27,7 @@
 #include "standards/nad_satz.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 2.4.4: 1.0 in the serviceability limit state), text form and report print.
 #include "standards/nad_ec6.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/string_tools.h"
 #include "qwt/shell.h"
 #include "standards/nad_app_def.h"
@@ -11,7 +11,7 @@
 #include "standards/nad_satz.h"
 #include "standards/nad_text_io.h"
 #include "standards/norm_names.h"
-#include "zev/layout_calls.h"
+#include "markup/report_layout.h"
 
 namespace {
 constexpr double Gamma_M[4] = {1.5, 1.5, 1.5, 1.0};

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/text_scanner.h"
 #include "qwt/shell.h"

@@ -10,7 +10,7 @@ void Write_Nad_Aktiv(FILE* f);
 // Finds the block and activates the named set; without the block (or with an empty name)
 // "Deutschland" (also for a name cut off by the file's end). Without the block the stream stays
 // where it was, so the reading of the wall file goes on with the next block. A name that is not
-// in the list shows the warning sheet (nad_auswahl.h). Returns the result of the activation.
+// in the list shows the warning (`Set_Nad_Warnung_Hook`). Returns the result of the activation.
 int Read_Nad_Aktiv(FILE* f);
 // Loads the old store once, then reads an old block "ACTIV_NAD_EC2": 1 found, 0 not (the stream
 // then stays where it was).

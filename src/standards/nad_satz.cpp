@@ -4,14 +4,13 @@
 #include <cstring>
 #include <optional>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/message_output.h"
 #include "base/text_scanner.h"
 #include "qwt/shell.h"
 #include "standards/nad_alt_speicher.h"
 #include "standards/nad_app_def.h"
-#include "standards/nad_auswahl.h"
 #include "standards/nad_file.h"
 #include "standards/norm_literature.h"
 
@@ -25,6 +24,7 @@ struct NadZustand {
   int ec1_definitionen_offen = 1;            // EC1 table definitions still to be read
   bool migriert = false;                     // the old store was looked at in this run
   NadListe liste;
+  NadWarnungHook warnung = nullptr;          // the application's warning sheet
 };
 
 NadZustand& Z() {
@@ -165,7 +165,7 @@ int Activate_Nad_By_Name(const char* name) {
   if (lokal || *z.aktiver_name == *verlangt) return 0;
   // Not in the list: "Deutschland" is active now; the user is told and may choose another set.
   const std::string jetzt = *z.aktiver_name;
-  return Show_Nad_Warnung(verlangt->c_str(), jetzt.c_str());
+  return z.warnung ? z.warnung(verlangt->c_str(), jetzt.c_str()) : 0;
 }
 
 const char* Get_Nad_Name() {
@@ -216,8 +216,9 @@ void Reset_Nad_Modul() {
   Z() = NadZustand{};
   Reset_Nad_App_Liste();
   Reset_Nad_Alt_Speicher();
-  Reset_Nad_Auswahl();
 }
+
+void Set_Nad_Warnung_Hook(NadWarnungHook hook) { Z().warnung = hook; }
 
 const NadListe& Get_Nad_Liste() { return Z().liste; }
 int Get_Nad_Aktiver_Listen_Code() { return Z().listen_code; }

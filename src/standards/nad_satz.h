@@ -71,9 +71,9 @@ const char* Scan_Nad_Liste();
 // Makes the set of the active name the content of `AktivesNad`: 1 read, 0 not (the user is told).
 int Activate_Nad();
 // Sets the active name (null: "Deutschland"; "lokale Definitionen" is taken as "Deutschland")
-// and activates it. A name not in the list activates "Deutschland" and shows the warning sheet
-// (nad_auswahl.h). Returns the result of `Activate_Nad` for a null name, the result of the
-// selection sheet when the user asks for it from the warning, else 0.
+// and activates it. A name not in the list activates "Deutschland" and hands both names to the
+// warning hook (the application's warning sheet). Returns the result of `Activate_Nad` for a null name, the result of the
+// warning hook (the selection sheet when the user asks for it there), else 0.
 int Activate_Nad_By_Name(const char* name);
 // The active name (activating "Deutschland" on first use).
 const char* Get_Nad_Name();
@@ -85,6 +85,13 @@ NadEc1Tabellen* Get_Nad_Ec1_Tabellen();
 NadEc2* Get_Nad_Ec2();
 NadEc5* Get_Nad_Ec5();
 NadEc6* Get_Nad_Ec6();
+
+// The warning that the requested set `verlangt` is missing and `aktiv` is used instead; its
+// result is the result of `Activate_Nad_By_Name`. The application sets its warning sheet here
+// (the sheets stand above this library); without a hook nothing is shown and the result is 0.
+// `Reset_Nad_Modul` removes the hook.
+using NadWarnungHook = int (*)(const char* verlangt, const char* aktiv);
+void Set_Nad_Warnung_Hook(NadWarnungHook hook);
 
 // Called by the module driver at start: hands the active set's name to the literature lists.
 void Init_Nad_Modul();

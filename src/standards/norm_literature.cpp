@@ -1,7 +1,7 @@
 // Literature lists of the standards by norm code (German editions, national annexes).
 #include "standards/norm_literature.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"

@@ -1,7 +1,7 @@
 // Names of the standards by norm code, with and without their editions (month.year).
 #include "standards/norm_names.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/standard_codes.h"
 

@@ -12,7 +12,7 @@
 // Units: MN/m², per mille.
 #pragma once
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "base/file_owner.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/shell.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/fonts.h"
 #include "qwt/message_box.h"
 #include "qwt/prop_sheets.h"

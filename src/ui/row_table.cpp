@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/events.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"

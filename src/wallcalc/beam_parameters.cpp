@@ -1,7 +1,7 @@
 // The beam block's parameters from the wall.
 #include "wallcalc/beam_parameters.h"
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "wallcalc/wall_beam.h"
 
 namespace {

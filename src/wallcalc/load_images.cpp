@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/interpolation.h"
 #include "beam/dula_run_analysis.h"
 #include "earth/pressure_rows.h"

@@ -10,7 +10,7 @@
 // reads it from the copy before `End_Kellerwand_Arbeitskopie`.
 #pragma once
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 

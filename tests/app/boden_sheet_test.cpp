@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/fonts.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/screen.h"

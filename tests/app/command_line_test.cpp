@@ -1,6 +1,6 @@
 // The command line: usage line and "... nicht lesbar" for missing or unreadable arguments,
 // numbers read as "%d", and the component id accepted only as a short file-name-safe token.
-#include "app/command_line.h"
+#include "wall/command_line.h"
 
 #include <gtest/gtest.h>
 

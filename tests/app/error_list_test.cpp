@@ -1,7 +1,7 @@
 // Error boxes with their codes, and the error list: its table head, the copy into the report
 // and its owner.
 #include "app/error_boxes.h"
-#include "app/error_list.h"
+#include "wall/error_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The wall record: defaults, the check with its corrections, the conversion between restraint
 // degree and rotational spring, and the release of the computed block.
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "app/nachweisparameter_sheet.h"
 #include "options/mw_bemop_seite.h"
 #include "options/stb_bemop_seite.h"

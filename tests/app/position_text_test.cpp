@@ -1,8 +1,9 @@
 // The position text "_%02d.TXT": both file forms, the cuts of number (6) and title (50),
 // whole lines read whatever their length, and the file name of the component id.
-#include "app/position_text.h"
+#include "wall/position_text.h"
 
 #include <gtest/gtest.h>
+#include "app/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstring>
@@ -10,24 +11,24 @@
 #include <fstream>
 #include <string>
 
-#include "app/module_state.h"
+#include "wall/module_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PositionText : public ::testing::Test {
+class PositionText : public app_test::AppResetTest {
  protected:
   void SetUp() override {
+    AppResetTest::SetUp();
     dir = fs::temp_directory_path() / ("kw_pos_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
-    Reset_Module_State();
   }
   void TearDown() override {
     fs::remove_all(dir);
-    Reset_Module_State();
+    AppResetTest::TearDown();
   }
   std::string Write(const std::string& text) {
     fs::path p = dir / "P_01.TXT";

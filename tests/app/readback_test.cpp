@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/module_driver.h"
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "wall_fixture.h"
 
 namespace {

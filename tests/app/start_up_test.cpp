@@ -4,6 +4,7 @@
 #include "app/start_up.h"
 
 #include <gtest/gtest.h>
+#include "app/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "app/frame_sheet.h"
-#include "app/module_state.h"
+#include "wall/module_state.h"
 #include "qwt/event_script.h"
 #include "qwt/events.h"
 #include "qwt/help.h"
@@ -31,9 +32,10 @@ const char* const Display_Variables[] = {"BUTTON.CI", "MENUE.CI", "SHADOW.CI", "
                                          "MENUE.SPACE", "MENUE.FONT", "SCREENSAVE.FUNC", "SCREENSAVE.DELAY",
                                          "MOUSE.DCDT", "MOUSE.CKEY", "MENUE.CLKT"};
 
-class StartUp : public ::testing::Test {
+class StartUp : public app_test::AppResetTest {
  protected:
   void SetUp() override {
+    AppResetTest::SetUp();
     dir = fs::temp_directory_path() / ("kw_start_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
@@ -50,12 +52,8 @@ class StartUp : public ::testing::Test {
     ::setenv("TEMP", dir.c_str(), 1);
     for (const char* v : {"QWT_SCRIPT", "QWT_LOG", "QWT_SCREEN", "QWT_SNAPSHOT_DIR"}) ::unsetenv(v);
     for (const char* v : Display_Variables) ::unsetenv(v);
-    QWT_Reset();
-    Reset_Module_State();
   }
   void TearDown() override {
-    QWT_Reset();
-    Reset_Module_State();
     for (const char* v : Display_Variables) ::unsetenv(v);
     ::unsetenv("TEMP");  // names the folder removed here: the next case's temp_directory_path must not find it
     fs::current_path(old_dir);
@@ -63,6 +61,7 @@ class StartUp : public ::testing::Test {
     // TEMP named the removed folder: later tests look for their temporary folder through it.
     if (had_temp) ::setenv("TEMP", old_temp.c_str(), 1);
     else ::unsetenv("TEMP");
+    AppResetTest::TearDown();
   }
   static int Start(std::vector<const char*> args) {
     args.insert(args.begin(), "kellerwand");

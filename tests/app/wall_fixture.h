@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "app/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +17,7 @@
 #include <string>
 
 #include "base/record_test_files.h"
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
 #include "app/material_factors.h"
 #include "base/versioned_record.h"
@@ -66,9 +67,10 @@ inline std::string Messages() {
   return s;
 }
 
-class WallTest : public ::testing::Test {
+class WallTest : public app_test::AppResetTest {
  protected:
   void SetUp() override {
+    AppResetTest::SetUp();
     dir = fs::temp_directory_path() /
           ("kw_wall_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -80,15 +82,7 @@ class WallTest : public ::testing::Test {
     ::setenv("DRAM", (dir / "DRAM").c_str(), 1);
     ::unsetenv("QWT_SCRIPT");
     ::unsetenv("QWT_APPLICATION");
-    QWT_Reset();
     QWT_Reset_Application_Number();
-    Reset_Nad_Modul();
-    Reset_Data_Version_Stack();
-    Reset_Bemop_Settings();
-    Reset_StbBemop_Vorlage();
-    Reset_Bemop_Listen();
-    Reset_MwBemop();
-    Reset_StbBemop_Beff_Frage();
     Set_StbBemop_Material_Refresh(nullptr);
     // As the module driver prepares the option library for the wall.
     Set_Bemop_Stufe(2);
@@ -96,8 +90,6 @@ class WallTest : public ::testing::Test {
     Set_Bemop_Exposition(0);
     Set_Bemop_Normen(20);
     Reset_Kellerwand(&Kellerwand_Data);
-    Reset_Material_Teilsicherheitsbeiwerte();
-    Reset_Mw_Material();
     Set_File_Prefix((dir / "W1").c_str());
     QWT_Clear_Message_Log();
   }
@@ -109,15 +101,11 @@ class WallTest : public ::testing::Test {
     walls.clear();
     Reset_Kellerwand(&Kellerwand_Data);
     Set_File_Prefix("");
-    Reset_Nad_Modul();
-    Reset_StbBemop_Vorlage();
-    Reset_MwBemop();
-    Reset_Mw_Material();
-    QWT_Reset();
     fs::remove_all(dir);
     ::unsetenv("DATA");
     ::unsetenv("EXEC");
     ::unsetenv("DRAM");
+    AppResetTest::TearDown();
   }
 
   // A zeroed record owned by the test.

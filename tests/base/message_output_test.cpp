@@ -2,6 +2,7 @@
 #include "base/message_output.h"
 
 #include <gtest/gtest.h>
+#include "base/reset_fixture.h"
 
 #include <string>
 
@@ -9,13 +10,14 @@
 
 namespace {
 
-class MessageOutput : public ::testing::Test {
+class MessageOutput : public base_test::BaseResetTest {
  protected:
   void SetUp() override {
+    BaseResetTest::SetUp();
     QWT_Clear_Message_Log();
     Set_Message_Mode(0);
   }
-  void TearDown() override { Set_Message_Mode(0); }
+  void TearDown() override { Set_Message_Mode(0); BaseResetTest::TearDown(); }
 };
 
 TEST_F(MessageOutput, LongTextIsCutAt500Characters) {

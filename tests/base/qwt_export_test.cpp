@@ -3,6 +3,7 @@
 #include "base/qwt_export.h"
 
 #include <gtest/gtest.h>
+#include "base/reset_fixture.h"
 
 #include <unistd.h>
 
@@ -24,19 +25,19 @@ using record_test::Open;
 using record_test::TextFile;
 using record_test::Written;
 
-class ExportBlocks : public ::testing::Test {
+class ExportBlocks : public base_test::BaseResetTest {
  protected:
   void SetUp() override {
+    BaseResetTest::SetUp();
     for (const char* name : {"QWT_OBJECT_ID", "QWT_FILERNAME", "QWT_BASICNAME", "QWT_SUFFIXNAME",
                              "QWT_PROGRAMNAME", "QWT_PROGRAMSTRING", "QWT_VERSIONSTRING",
                              "QWT_APPLICATION"})
       ::unsetenv(name);
     QWT_Reset_Application_Number();
-    Reset_QWTExportEnd();
   }
   void TearDown() override {
-    Reset_QWTExportEnd();
     QWT_Reset_Application_Number();
+    BaseResetTest::TearDown();
   }
 };
 

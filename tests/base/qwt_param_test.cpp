@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/text_scanner.h"
 #include "record_test_files.h"
 

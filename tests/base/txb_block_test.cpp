@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "record_test_files.h"
 
 namespace {

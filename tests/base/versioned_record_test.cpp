@@ -3,13 +3,14 @@
 #include "base/versioned_record.h"
 
 #include <gtest/gtest.h>
+#include "base/reset_fixture.h"
 
 #include <cfloat>
 #include <climits>
 #include <cstring>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "record_test_files.h"
 
@@ -19,13 +20,13 @@ using record_test::TextFile;
 
 const char* const Refusal = "Alte Programmversion -> kann Daten nicht lesen!";
 
-class VersionedRecord : public ::testing::Test {
+class VersionedRecord : public base_test::BaseResetTest {
  protected:
   void SetUp() override {
-    Reset_Data_Version_Stack();
+    BaseResetTest::SetUp();
     QWT_Clear_Message_Log();
   }
-  void TearDown() override { Reset_Data_Version_Stack(); }
+  void TearDown() override { BaseResetTest::TearDown(); }
 };
 
 // One record of every kind of field, with the values that stress its form.

@@ -3,6 +3,7 @@
 #include "base/working_files.h"
 
 #include <gtest/gtest.h>
+#include "base/reset_fixture.h"
 
 #include <unistd.h>
 
@@ -19,9 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each test runs in an empty folder of its own with an empty prefix.
-class WorkingFiles : public ::testing::Test {
+class WorkingFiles : public base_test::BaseResetTest {
  protected:
   void SetUp() override {
+    BaseResetTest::SetUp();
     old_dir_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("kw_working_files_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
@@ -34,6 +36,7 @@ class WorkingFiles : public ::testing::Test {
     Set_File_Prefix(nullptr);
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
+    BaseResetTest::TearDown();
   }
   static void Touch(const std::string& name) { std::ofstream(name) << "x"; }
 

@@ -15,14 +15,17 @@
 #include "beam/current_kollektiv.h"
 #include "ui/display_services.h"
 #include "ui/ui_fixture.h"
+#include "beam/reset_fixture.h"
 
 namespace beam_test {
 
 class BeamRunTest : public ui_test::UiTest {
  protected:
+  // Every library's process state of a fresh start (beam_test::Reset_All_State) before the
+  // screen of UiTest is set up.
   void SetUp() override {
+    beam_test::Reset_All_State();
     UiTest::SetUp();
-    Reset_ZEV_Table_View();
     Set_File_Prefix((dir / "K1").c_str());
     CalcMsg_Set_File_Name("NMSG.ZEV");
     CalcMsg_Reset();
@@ -37,9 +40,8 @@ class BeamRunTest : public ui_test::UiTest {
     CalcMsg_OpenProtocol(0, nullptr);
     ClcDula_SetCurrentKollektiv(nullptr);
     Close_All_Files();
-    Set_File_Prefix("");
-    Reset_ZEV_Table_View();
     UiTest::TearDown();
+    beam_test::Reset_All_State();
   }
   std::string Path(const std::string& name) const { return (dir / ("K1" + name)).string(); }
   static std::string Read(const std::string& path) {

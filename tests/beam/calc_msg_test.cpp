@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "beam/beam_fixture.h"
 #include "beam/calc_msg.h"
 #include "beam/recovery_point.h"

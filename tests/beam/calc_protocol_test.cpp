@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "beam/beam_fixture.h"
 #include "beam/calc_protocol.h"
 #include "beam/current_kollektiv.h"

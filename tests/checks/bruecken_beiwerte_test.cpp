@@ -3,6 +3,7 @@
 #include "checks/bruecken_beiwerte.h"
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,19 +20,17 @@ struct Fall {
   double pl, pb, gs, gi;
 };
 
-class BrueckenBeiwerte : public ::testing::Test {
+class BrueckenBeiwerte : public checks_test::ChecksResetTest {
  protected:
   void SetUp() override {
+    ChecksResetTest::SetUp();
     Free_Einwirkung_Lists();
-    Reset_Nad_Modul();
-    Reset_Bruecken_Situation();
   }
   void TearDown() override {
     Free_Einwirkung_Lists();
-    Reset_Bruecken_Situation();
     ::unsetenv("QWT_APPLICATION");
     QWT_Reset_Application_Number();
-    Reset_Nad_Modul();
+    ChecksResetTest::TearDown();
   }
   static void Pruefen(const Fall& f) {
     int opt[4] = {f.opt1, 0, 0, f.opt4};

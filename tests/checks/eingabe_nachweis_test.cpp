@@ -3,6 +3,7 @@
 #include "checks/eingabe_nachweis.h"
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,9 +16,10 @@
 
 namespace {
 
-class Eingabe : public ::testing::Test {
+class Eingabe : public checks_test::ChecksResetTest {
  protected:
   void SetUp() override {
+    ChecksResetTest::SetUp();
     Free_All_EingabeNachweise();
     Set_EingabeNachweis_Alloc_Fehler(-1);
     QWT_Reset_Message_Box();
@@ -26,6 +28,7 @@ class Eingabe : public ::testing::Test {
   void TearDown() override {
     Free_All_EingabeNachweise();
     Set_EingabeNachweis_Alloc_Fehler(-1);
+    ChecksResetTest::TearDown();
   }
 };
 

@@ -3,6 +3,7 @@
 #include "checks/holz_lkom.h"
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 
 #include <cstdio>
 #include <string>
@@ -14,12 +15,10 @@
 
 namespace {
 
-class HolzLkom : public ::testing::Test {
+class HolzLkom : public checks_test::ChecksResetTest {
  protected:
   void SetUp() override {
-    Reset_Nad_Modul();
-    Reset_Nachweis_Einstellungen();
-    Reset_Nachweis_Auswahl();
+    ChecksResetTest::SetUp();
     // Actions: 1 permanent (class 0), 2 short (class 3), 3 special load, 4 wind (automatic,
     // class 2, category 7 "Windlasten").
     Create_Einwirkungen_Auswahl(4);
@@ -31,9 +30,7 @@ class HolzLkom : public ::testing::Test {
     for (int i = 0; i < 4; ++i) Add_Lastfall_Auswahl(i + 1, "L", i, 0);
   }
   void TearDown() override {
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
-    Reset_Nad_Modul();
+    ChecksResetTest::TearDown();
   }
   // A combination of the load cases with ψ 1 and γ 1.35.
   static Lkom Kombination(std::initializer_list<int> faelle) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 
 #include "checks/eingabe_nachweis.h"
 #include "checks/lkom_generierung.h"
@@ -13,24 +14,21 @@
 
 namespace checks_test {
 
-class ManagerTest : public ::testing::Test {
+class ManagerTest : public checks_test::ChecksResetTest {
  protected:
   void SetUp() override {
+    ChecksResetTest::SetUp();
     privat_.Kopieren("NACHW045.DEF");
     Set_Nachweis_Def_Name("NACHW045.DEF");
     ASSERT_EQ(Read_Nachweis_Def(), 1);
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
     Free_All_EingabeNachweise();
     Register_Lkom_Generierung();
   }
   void TearDown() override {
-    Reset_Generated_Lkoms();
     Set_Nachweis_Generierung_Ops(nullptr);
     Set_Nachweis_Snow_Flag(0);
     Free_All_EingabeNachweise();
-    Reset_Nachweis_Auswahl();
-    Reset_Nachweis_Einstellungen();
+    ChecksResetTest::TearDown();
   }
   PrivatOrdner privat_;
 };

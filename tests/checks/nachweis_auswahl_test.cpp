@@ -3,16 +3,17 @@
 #include "checks/nachweis_auswahl.h"
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class Auswahl : public ::testing::Test {
+class Auswahl : public checks_test::ChecksResetTest {
  protected:
-  void SetUp() override { Reset_Nachweis_Auswahl(); }
-  void TearDown() override { Reset_Nachweis_Auswahl(); }
+  void SetUp() override { ChecksResetTest::SetUp(); }
+  void TearDown() override { ChecksResetTest::TearDown(); }
   NachweisAuswahl& s = Nachweis_Auswahl();
 };
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "checks_test_support.h"
 #include "qwt/screen.h"
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "checks/reset_fixture.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -120,27 +121,24 @@ inline std::string Lies(const fs::path& p) {
 inline void Schreibe(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 // A fresh working folder with the prefix "W01", no models, clean message logs.
-class Arbeitsordner : public ::testing::Test {
+class Arbeitsordner : public checks_test::ChecksResetTest {
  protected:
   void SetUp() override {
+    ChecksResetTest::SetUp();
     alt_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("wand_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");
-    Reset_Type_Factories();
-    Reset_Run_File_Stamp();
     QWT_Clear_Message_Log();
     QWT_Reset_Message_Box();
   }
   void TearDown() override {
-    Reset_NwGruppe_Current();
-    Reset_LcModel_Current();
-    Reset_Type_Factories();
     Set_File_Prefix(nullptr);
     fs::current_path(alt_);
     fs::remove_all(dir_);
+    ChecksResetTest::TearDown();
   }
   fs::path Datei(const std::string& suffix) const { return dir_ / ("W01" + suffix); }
   fs::path alt_, dir_;

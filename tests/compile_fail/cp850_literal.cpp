@@ -1,5 +1,5 @@
 // Compiles only without a case macro: each case holds a character that has no byte.
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #if defined(CP850_CASE_DISPLACED)
 const char* text = "Wert ¾"_cp;  // 0xF3 is ≤ in the viewer's font

@@ -3,7 +3,7 @@
 #include "earth/citation_slots.h"
 #include "earth/coefficients.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "earth/coefficients.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 
@@ -12,11 +13,10 @@ namespace {
 constexpr double Rad = 0.017453292519943295;
 double Tan2(double deg) { return std::pow(std::tan(deg * Rad), 2); }
 
-class Beiwerte : public ::testing::Test {
+class Beiwerte : public earth_test::EarthResetTest {
  protected:
   void SetUp() override {
-    Clear_Beiwert_Grenzfall();
-    Reset_Zitate();
+    EarthResetTest::SetUp();
   }
 };
 

@@ -8,6 +8,7 @@
 #include "earth/working_profile.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ constexpr double Rad = 0.017453292519943295;
 // z_1 = e_vh / (K_p γ) = 20 / 60 = 1/3 m for e_vh = 20.
 constexpr double z1 = 1.0 / 3.0;
 
-class Verdichtung : public ::testing::Test {
+class Verdichtung : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
@@ -27,7 +28,7 @@ class Verdichtung : public ::testing::Test {
   int n = 0;
 
   void SetUp() override {
-    Clear_Mindesterddruck_Zeilen();
+    EarthResetTest::SetUp();
     Init_Bodenprofil(&p, 0, 0, 1, nullptr);
     p.din4085_ausgabe = 1;
     p.schichten[0].dicke = 4.0;
@@ -39,8 +40,8 @@ class Verdichtung : public ::testing::Test {
   void TearDown() override {
     Free_ErddruckBaender(n, &rows);
     Free_Bodenprofil(&p);
-    Clear_Mindesterddruck_Zeilen();
     Release_Erddruck_Arbeitsbereich();
+    EarthResetTest::TearDown();
   }
   void Rechne(double anteil, double e1, double d1, double e2) {
     Free_ErddruckBaender(n, &rows);

@@ -16,9 +16,10 @@
 #include "earth/surcharge_pressure.h"
 #include "earth/water_pressure.h"
 #include "earth/working_profile.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -42,7 +43,7 @@ struct Zeile {
   double z0, z1, e0, e1;
 };
 
-class KomponentenLauf : public ::testing::Test {
+class KomponentenLauf : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
@@ -50,21 +51,15 @@ class KomponentenLauf : public ::testing::Test {
   int n_gesamt = 0;
 
   void SetUp() override {
-    Clear_Beiwert_Grenzfall();
-    Reset_Zitate();
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Verfahren();
-    Clear_Mindesterddruck_Zeilen();
+    EarthResetTest::SetUp();
     Init_ErddruckParameter(&par, nullptr);
     par.oben = 0.0;
   }
   void TearDown() override {
     Free_ErddruckBaender(n_gesamt, &gesamt);
     Free_Bodenprofil(&p);
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Verfahren();
-    Clear_Mindesterddruck_Zeilen();
     Release_Erddruck_Arbeitsbereich();
+    EarthResetTest::TearDown();
   }
   // Profile of the layers (δ = 0), DIN 4085:2017, no water, two surcharge items, share α.
   void Profil(const std::vector<Schicht>& s, double fuss, double alpha) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include "earth/citation_slots.h"
 #include "earth/coefficients.h"
@@ -11,7 +12,7 @@
 #include "earth/soil_profile.h"
 #include "earth/working_profile.h"
 
-class ErddruckLauf : public ::testing::Test {
+class ErddruckLauf : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
@@ -19,8 +20,7 @@ class ErddruckLauf : public ::testing::Test {
   int n = 0;
 
   void SetUp() override {
-    Clear_Beiwert_Grenzfall();
-    Reset_Zitate();
+    EarthResetTest::SetUp();
     Init_ErddruckParameter(&par, nullptr);
     par.oben = 0.0;
   }
@@ -28,5 +28,6 @@ class ErddruckLauf : public ::testing::Test {
     Free_ErddruckBaender(n, &rows);
     Free_Bodenprofil(&p);
     Release_Erddruck_Arbeitsbereich();
+    EarthResetTest::TearDown();
   }
 };

@@ -7,6 +7,7 @@
 #include "earth/working_profile.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 #include <vector>
@@ -22,7 +23,7 @@ struct Schicht {
   double h, phi, c;
 };
 
-class Mindest : public ::testing::Test {
+class Mindest : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
@@ -30,14 +31,14 @@ class Mindest : public ::testing::Test {
   int n = 0;
 
   void SetUp() override {
-    Clear_Mindesterddruck_Zeilen();
+    EarthResetTest::SetUp();
     Init_ErddruckParameter(&par, nullptr);
   }
   void TearDown() override {
     Free_ErddruckBaender(n, &rows);
     Free_Bodenprofil(&p);
-    Clear_Mindesterddruck_Zeilen();
     Release_Erddruck_Arbeitsbereich();
+    EarthResetTest::TearDown();
   }
   // γ = 20, δ = 0, vertical wall, level ground, no water, active pressure, DIN 4085:2017.
   void Profil(const std::vector<Schicht>& s, double fuss) {

@@ -6,6 +6,7 @@
 #include "earth/pressure_diagram.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/graphics_writer.h"
 #include "markup/paragraph_writer.h"
 #include "markup/symbol_legend.h"
@@ -136,16 +137,12 @@ std::vector<double> Axes(const ZevGraficBlock& g) {
   return x;
 }
 
-class ErddruckGrafik : public ::testing::Test {
+class ErddruckGrafik : public earth_test::EarthResetTest {
  protected:
   void SetUp() override {
-    Reset_Erddruck_Grafik();
-    Reset_Grafic_Writer();
-    Clear_Symbol_Legend();
-    Reset_Value_List();
-    Reset_Paragraph_Writer();
+    EarthResetTest::SetUp();
   }
-  void TearDown() override { SetUp(); }
+  void TearDown() override { SetUp(); EarthResetTest::TearDown(); }
 };
 
 // Golden: two components at the wall's options.

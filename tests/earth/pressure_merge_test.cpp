@@ -8,6 +8,7 @@
 #include "base/allocation.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,7 +36,7 @@ ErddruckBand Zeile(double oben, double unten, double eh0, double eh1) {
   return b;
 }
 
-class Mischen : public ::testing::Test {
+class Mischen : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
@@ -45,6 +46,7 @@ class Mischen : public ::testing::Test {
   ErddruckBand* min = nullptr;
 
   void SetUp() override {
+    EarthResetTest::SetUp();
     Init_Bodenprofil(&p, 0, 0, 1, nullptr);
     p.schichten[0].dicke = 10.0;
     p.schichten[0].delta = 0.0;
@@ -55,6 +57,7 @@ class Mischen : public ::testing::Test {
     Free_ErddruckBaender(n, &rows);
     Free_ErddruckBaender(n_min, &min);
     Free_Bodenprofil(&p);
+    EarthResetTest::TearDown();
   }
   void Setze(const std::vector<ErddruckBand>& z) {
     Free_ErddruckBaender(n, &rows);

@@ -4,6 +4,7 @@
 #include "earth/pressure_rows.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -163,9 +164,9 @@ TEST(Baender, AppendScaledAndScale) {
   Free_ErddruckBand_Texte(&q);
 }
 
-class Anteile : public ::testing::Test {
+class Anteile : public earth_test::EarthResetTest {
  protected:
-  void TearDown() override { Reset_ErddruckAnteile(); }
+  void TearDown() override { EarthResetTest::TearDown(); }
 };
 
 TEST_F(Anteile, AccessorsAndCopies) {

@@ -6,6 +6,7 @@
 #include "earth/pressure_table.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,7 +18,7 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/column_table.h"
 #include "markup/literature_list.h"
 #include "markup/paragraph_writer.h"
@@ -32,7 +33,7 @@ using earth_test::Written;
 using earth_test::Read_File;
 using earth_test::Expect_Golden;
 
-void Reset_Report_State() {
+void Reset_Markup_Writers() {
   Reset_Literature_List();
   Clear_Symbol_Legend();
   Clear_Table_Footnotes();
@@ -161,10 +162,10 @@ std::string Force_After(const std::string& s, const std::string& label) {
   return s.substr(eq, end - eq);
 }
 
-class ErddruckTabelle : public ::testing::Test {
+class ErddruckTabelle : public earth_test::EarthResetTest {
  protected:
-  void SetUp() override { Reset_Report_State(); }
-  void TearDown() override { Reset_Report_State(); }
+  void SetUp() override { EarthResetTest::SetUp(); Reset_Markup_Writers(); }
+  void TearDown() override { Reset_Markup_Writers(); EarthResetTest::TearDown(); }
 };
 
 // Golden: the soil table (kind 0, active, legend before the table) and the surcharge table
@@ -283,7 +284,7 @@ TEST_F(ErddruckTabelle, LinesPerBand) {
       {"e_v jumps where e_h runs on", {{0, 2, 1, 2, 0, 1}, {2, 3, 2, 4, 0, 0}}, 4},
   };
   for (const Fall& fall : faelle) {
-    Reset_Report_State();
+    Reset_Markup_Writers();
     Rows r(int(fall.rows.size()));
     for (int i = 0; i < r.n; ++i) {
       const auto& v = fall.rows[std::size_t(i)];
@@ -316,7 +317,7 @@ TEST_F(ErddruckTabelle, PassiveInclination) {
   // z, e_h, δ, e_v, e_res
   EXPECT_EQ(Numbers(t->lines[0]), (std::vector<double>{0.00, 10.00, -17.50, 3.00, 10.44}));
   EXPECT_NE(t->head[0].find("δ╬\\p╬r"_cp), std::string::npos);
-  Reset_Report_State();
+  Reset_Markup_Writers();
   Bodenprofil ruhe = Profile(0.0);
   ZevDocument doc5 = Parse(Print('p', &ruhe, nullptr, r, 4, 0, ETAB2_NEIGUNG));
   t = First_Table(doc5);
@@ -349,7 +350,7 @@ TEST_F(ErddruckTabelle, MinimumPressureFootnote) {
   EXPECT_NE(s.find("╬/*╬r Mindesterddruck maßgebend"_cp), std::string::npos);
   EXPECT_TRUE(Table_Footnotes().empty());
 
-  Reset_Report_State();
+  Reset_Markup_Writers();
   r[1].mindest = 0;
   s = Print('a', nullptr, nullptr, r, 4, 0, 0);
   EXPECT_EQ(s.find("Mindesterddruck"), std::string::npos);
@@ -382,7 +383,7 @@ TEST_F(ErddruckTabelle, UnitsFollowTheReferenceLength) {
   EXPECT_NE(s.find("kN/m²"_cp), std::string::npos);
   EXPECT_EQ(Force_After(s, "Horizontaler Anteil der Erddruckkraft"), "= 10.00 kN/m");
   for (int feld : {5, 7}) {
-    Reset_Report_State();
+    Reset_Markup_Writers();
     ErddruckParameter par{};
     (feld == 5 ? par.bezugslaenge : par.lastwert2) = 2.5;
     s = Print('a', nullptr, &par, r, 4, 0, 0);
@@ -405,7 +406,7 @@ TEST_F(ErddruckTabelle, CoefficientColumnChoice) {
       {0.30, 0.50, 0.40, {"K╬\\agh╬r"_cp, "K╬\\0gh╬r"_cp, "K╬\\gh,cal╬r"_cp}, 0.30},
   };
   for (const Fall& fall : faelle) {
-    Reset_Report_State();
+    Reset_Markup_Writers();
     Rows r(1);
     Band(r[0], 0, 1, 1, 2);
     r[0].Kagh = fall.Kagh;

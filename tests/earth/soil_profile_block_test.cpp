@@ -5,6 +5,7 @@
 #include "earth/soil_profile_block.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -82,12 +83,12 @@ void Fill_Full(Profil& x) {
   e.bezugslaenge = 2.0; e.lastwert = 5.0; e.lastwert2 = 6.0;
 }
 
-struct BlockTest : ::testing::Test {
+struct BlockTest : earth_test::EarthResetTest {
   void SetUp() override {
-    Reset_Data_Version_Stack();
+    EarthResetTest::SetUp();
     QWT_Clear_Message_Log();
   }
-  void TearDown() override { Reset_Data_Version_Stack(); }
+  void TearDown() override { EarthResetTest::TearDown(); }
 };
 
 TEST_F(BlockTest, WriteReadWriteIsIdentical) {

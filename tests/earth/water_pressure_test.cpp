@@ -5,22 +5,24 @@
 #include "earth/water_pressure.h"
 
 #include <gtest/gtest.h>
+#include "earth/reset_fixture.h"
 
 #include <vector>
 
 namespace {
 
-class Wasser : public ::testing::Test {
+class Wasser : public earth_test::EarthResetTest {
  protected:
   Bodenprofil p{};
   ErddruckParameter par{};
   ErddruckBand* rows = nullptr;
   int n = 0;
 
-  void SetUp() override { Init_ErddruckParameter(&par, nullptr); }
+  void SetUp() override { EarthResetTest::SetUp(); Init_ErddruckParameter(&par, nullptr); }
   void TearDown() override {
     Free_ErddruckBaender(n, &rows);
     Free_Bodenprofil(&p);
+    EarthResetTest::TearDown();
   }
   void Profil(const std::vector<double>& dicken, double oben, double fuss) {
     Free_Bodenprofil(&p);

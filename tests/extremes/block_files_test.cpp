@@ -1,6 +1,7 @@
 // Block files of the extreme-value run: markers of both families, the open-block state, the
 // byte-for-byte round trip of block contents, and the refusal of a damaged block file.
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "extremes/block_files.h"
@@ -19,23 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BlockFileTest : public ::testing::Test {
+class BlockFileTest : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
+    ExtremesResetTest::SetUp();
     old_dir_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("blockfiles_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");
-    Reset_Block_Files();
     QWT_Clear_Message_Log();
   }
   void TearDown() override {
-    Reset_Block_Files();
     Set_File_Prefix(nullptr);
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
+    ExtremesResetTest::TearDown();
   }
   // Everything written to a stream, from its start.
   static std::string Contents(FILE* f) {

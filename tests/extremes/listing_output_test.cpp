@@ -1,6 +1,7 @@
 // Listing ("NWLB.ZEV") and export (".EX2") of chosen result points: numbers sorted and
 // filtered, headings, assembly in ascending order, and a run without any numbers.
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,16 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ListingOutput : public ::testing::Test {
+class ListingOutput : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
+    ExtremesResetTest::SetUp();
     old_dir_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("listing_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");
-    Reset_Listing_Output();
   }
   void TearDown() override {
     Reset_Listing_Output();
@@ -36,6 +37,7 @@ class ListingOutput : public ::testing::Test {
     Set_File_Prefix(nullptr);
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
+    ExtremesResetTest::TearDown();
   }
   std::string Lesen(const std::string& suffix) const {
     std::ifstream in(dir_ / ("W01" + suffix), std::ios::binary);

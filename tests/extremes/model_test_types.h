@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,18 +44,16 @@ inline constexpr LcTypeFactory TEST_LOAD_TYPES = {{nullptr, nullptr, nullptr, Te
 
 // Installs the test load types as the application's defaults; every test ends with no live
 // type data and no current models.
-class ModelTest : public ::testing::Test {
+class ModelTest : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
-    Reset_Type_Factories();
+    ExtremesResetTest::SetUp();
     Set_LcType_Defaults(&TEST_LOAD_TYPES);
     live_data = 0;
   }
   void TearDown() override {
-    Reset_NwGruppe_Current();
-    Reset_LcModel_Current();
-    Reset_Type_Factories();
     EXPECT_EQ(live_data, 0) << "type data left alive";
+    ExtremesResetTest::TearDown();
   }
 };
 

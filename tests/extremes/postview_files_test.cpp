@@ -3,6 +3,7 @@
 #include "extremes/postview_files.h"
 
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,16 +25,15 @@ std::string Text(W schreiben) {
   return t;
 }
 
-class Postview : public ::testing::Test {
+class Postview : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
+    ExtremesResetTest::SetUp();
     Set_Postview_Field_Mask(6);
-    Reset_Postview_Counters();
-    Reset_Export_Keys();
   }
   void TearDown() override {
     Set_Postview_Field_Mask(6);
-    Reset_Export_Keys();
+    ExtremesResetTest::TearDown();
   }
 };
 

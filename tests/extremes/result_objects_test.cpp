@@ -2,6 +2,7 @@
 // tables by the switch, the size bound of the group result, and the merges of item results
 // into a check's result, against values extremised by hand.
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <string>
 #include <vector>
@@ -50,9 +51,10 @@ struct CheckFixture {
   }
 };
 
-class ResultObjectTest : public ::testing::Test {
+class ResultObjectTest : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
+    ExtremesResetTest::SetUp();
     Provenance_Enabled = 0;
     group_collectives = 0;
     messages.clear();
@@ -60,6 +62,7 @@ class ResultObjectTest : public ::testing::Test {
   void TearDown() override {
     Provenance_Enabled = 0;
     Set_Nachweis_Message_Sink(nullptr);
+    ExtremesResetTest::TearDown();
   }
 };
 

@@ -1,6 +1,7 @@
 // Reader of the design information files on files built byte by byte, and the output settings
 // of result points and nodes.
 #include <gtest/gtest.h>
+#include "extremes/reset_fixture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,15 +28,15 @@ struct Bytes {
   }
 };
 
-class XtrLesen : public ::testing::Test {
+class XtrLesen : public extremes_test::ExtremesResetTest {
  protected:
   void SetUp() override {
-    Reset_Run_File_Stamp();
+    ExtremesResetTest::SetUp();
     Free_Xtr_Arrays();
     Set_Xtr_Values_Per_Point(1);
     QWT_Clear_Message_Log();
   }
-  void TearDown() override { Free_Xtr_Arrays(); }
+  void TearDown() override { Free_Xtr_Arrays(); ExtremesResetTest::TearDown(); }
   // Reads the bytes with the seal of this run (or as given).
   static int Lies(std::string bytes, bool siegel = true) {
     if (siegel) Append_Binary_Seal(bytes);

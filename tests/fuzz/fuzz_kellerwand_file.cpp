@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
 #include "app/material_factors.h"
 #include "base/versioned_record.h"

@@ -2,9 +2,10 @@
 #include "markup/column_table.h"
 
 #include <gtest/gtest.h>
+#include "markup/reset_fixture.h"
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/table_footnotes.h"
 #include "markup_test_support.h"
 #include "qwt/message_log.h"
@@ -15,10 +16,10 @@ namespace {
 
 using markup_test::Written;
 
-class ColumnTable : public testing::Test {
+class ColumnTable : public markup_test::MarkupResetTest {
  protected:
-  void SetUp() override { markup_test::Reset_All_Writers(); }
-  void TearDown() override { Free_And_Null(&columns); }
+  void SetUp() override { MarkupResetTest::SetUp(); markup_test::Reset_All_Writers(); }
+  void TearDown() override { Free_And_Null(&columns); MarkupResetTest::TearDown(); }
   ZevColumn* columns = nullptr;
 };
 

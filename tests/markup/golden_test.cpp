@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/arrows_and_marks.h"
 #include "markup/contents_entry.h"
 #include "markup/free_text.h"

@@ -3,6 +3,7 @@
 #include "markup/graphics_writer.h"
 
 #include <gtest/gtest.h>
+#include "markup/reset_fixture.h"
 
 #include <cmath>
 
@@ -16,10 +17,10 @@ namespace {
 using markup_test::Written;
 constexpr double Pi = 3.14159265358979323846;
 
-class Graphics : public testing::Test {
+class Graphics : public markup_test::MarkupResetTest {
  protected:
-  void SetUp() override { markup_test::Reset_All_Writers(); }
-  void TearDown() override { markup_test::Reset_All_Writers(); }
+  void SetUp() override { MarkupResetTest::SetUp(); markup_test::Reset_All_Writers(); }
+  void TearDown() override { markup_test::Reset_All_Writers(); MarkupResetTest::TearDown(); }
 };
 
 // The commands of a drawing written by `draw` after a header (0,0)-(10,5) with the scales.

@@ -2,6 +2,7 @@
 #include "markup/paragraph_writer.h"
 
 #include <gtest/gtest.h>
+#include "markup/reset_fixture.h"
 #include <unistd.h>
 
 #include "markup_test_support.h"
@@ -10,9 +11,9 @@ namespace {
 
 using markup_test::Written;
 
-class ParagraphWriter : public testing::Test {
+class ParagraphWriter : public markup_test::MarkupResetTest {
  protected:
-  void SetUp() override { markup_test::Reset_All_Writers(); }
+  void SetUp() override { MarkupResetTest::SetUp(); markup_test::Reset_All_Writers(); }
 };
 
 TEST_F(ParagraphWriter, SameParametersWriteOneBlockAndContinueTheLine) {

@@ -1,5 +1,6 @@
 // Report lines, value lists, footnotes, legend and literature list.
 #include <gtest/gtest.h>
+#include "markup/reset_fixture.h"
 
 #include "markup/report_lines.h"
 #include "markup_test_support.h"
@@ -8,9 +9,9 @@ namespace {
 
 using markup_test::Written;
 
-class ReportLists : public testing::Test {
+class ReportLists : public markup_test::MarkupResetTest {
  protected:
-  void SetUp() override { markup_test::Reset_All_Writers(); }
+  void SetUp() override { MarkupResetTest::SetUp(); markup_test::Reset_All_Writers(); }
 };
 
 TEST_F(ReportLists, ReportLineIsOneParagraphAndKeepsPercentSigns) {

@@ -1,5 +1,6 @@
 // Report services: relation signs, the program's version text, the user comment.
 #include <gtest/gtest.h>
+#include "markup/reset_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +27,10 @@ TEST(RelationSigns, LessGreaterAndTheEqualSigns) {
   EXPECT_STREQ(Get_Relation_Sign_LE(float(1.0 + 1e-9), 1.0f), "\xF3");
 }
 
-class ProgramVersion : public testing::Test {
+class ProgramVersion : public markup_test::MarkupResetTest {
  protected:
   void SetUp() override {
+    MarkupResetTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("kw_version_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "DPL045");
     old_exec = std::getenv("EXEC") ? std::getenv("EXEC") : "";
@@ -37,6 +39,7 @@ class ProgramVersion : public testing::Test {
   void TearDown() override {
     std::filesystem::remove_all(dir);
     if (old_exec.empty()) unsetenv("EXEC"); else setenv("EXEC", old_exec.c_str(), 1);
+    MarkupResetTest::TearDown();
   }
   void Write_Version(const std::string& text) { std::ofstream(dir / "DPL045" / "VERSION", std::ios::binary) << text; }
   std::filesystem::path dir;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "masonry/reset_fixture.h"
 
 #include <filesystem>
 
@@ -20,7 +21,7 @@ namespace masonry_test {
 
 inline constexpr double FD = 0.85 * 5.0 / 1.5;  // 2.8333 N/mm²
 
-class MasonryTest : public ::testing::Test {
+class MasonryTest : public masonry_test::MasonryResetTest {
  protected:
   nad_test::Umgebung umgebung;
   MwBemop* opt = nullptr;
@@ -28,11 +29,10 @@ class MasonryTest : public ::testing::Test {
   MauerwerkErgebnis res{};
 
   void SetUp() override {
+    MasonryResetTest::SetUp();
     const std::filesystem::path nad = KELLERWAND_NAD_DIR;
     for (const char* n : {"Standard.NAD", "Deutschland.NAD"})
       nad_test::Schreiben(umgebung.Data() / "NAD" / n, nad_test::Lesen(nad / n));
-    Reset_Mw_Material();
-    Reset_MwBemop();
     Set_MwBemop_Norm(MW_NORM_DIN1053);
     opt = Create_MwBemop();
     ASSERT_NE(opt, nullptr);
@@ -50,8 +50,7 @@ class MasonryTest : public ::testing::Test {
   }
   void TearDown() override {
     Free_MwBemop(opt);
-    Reset_MwBemop();
-    Reset_Mw_Material();
+    MasonryResetTest::TearDown();
   }
 
   // Free material definition with the given fk (E = 1000 fk, fbk 12 N/mm²).

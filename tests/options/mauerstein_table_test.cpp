@@ -2,7 +2,7 @@
 // planned-element lookup keyed by them.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mauerstein_table.h"
 
 #include <cstring>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"
 #include "options/mw_bemop_page.h"

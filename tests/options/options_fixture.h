@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "options/reset_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,23 +31,18 @@ inline void Use_Product(int product) {
   Reset_MwBemop();
 }
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public options_test::OptionsResetTest {
  protected:
   void SetUp() override {
+    OptionsResetTest::SetUp();
     ::unsetenv("QWT_SCRIPT");
-    QWT_Reset();
-    Reset_Bemop_Settings();
-    Reset_StbBemop_Beff_Frage();
     Set_StbBemop_Material_Refresh(nullptr);
     Use_Product(56);
   }
   void TearDown() override {
     Set_StbBemop_Material_Refresh(nullptr);
     ::unsetenv("QWT_APPLICATION");
-    QWT_Reset();
-    Reset_StbBemop_Vorlage();
-    Reset_Bemop_Listen();
-    Reset_MwBemop();
+    OptionsResetTest::TearDown();
   }
 };
 

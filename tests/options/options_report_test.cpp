@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop_report.h"
 #include "options/mw_nachweistitel.h"

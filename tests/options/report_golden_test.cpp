@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mw_bemop_report.h"
 #include "options/mw_nachweistitel.h"
 #include "options/stb_bemop_report.h"

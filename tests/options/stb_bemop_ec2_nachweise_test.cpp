@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/bemop_settings.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop.h"

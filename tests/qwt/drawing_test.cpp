@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/bmp_file.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"

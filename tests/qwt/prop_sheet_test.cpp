@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/editors.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/message_box.h"

@@ -8,6 +8,7 @@
 #include "rcbridge/check_adapters.h"
 #include "rcdesign/section_design.h"
 #include "rcdesign/wall_strip_record.h"
+#include "rcbridge/reset_fixture.h"
 
 namespace {
 
@@ -83,18 +84,12 @@ constexpr Zuordnung Tabelle[] = {
 
 // The wall strip of the section-design tests (h = 30, d = 25, C25/30, EN 1992-1-1 recommended)
 // with its partial factors (the shear design takes CRd,c = 0.18 / γc of the set), shear on.
-class ShearChain : public ::testing::Test {
+class ShearChain : public rcbridge_test::RcbridgeResetTest {
  protected:
   StbBemessungsSatz satz{};
 
   void SetUp() override {
-    Reset_StbKernel_Globale();
-    Reset_Erforderliche_Bewehrung_Globale();
-    Reset_Asymmetrisch_Globale();
-    Reset_StbLaufwerte();
-    Reset_StbBemessung_Arbeitsfelder();
-    Reset_StbMaterial_Speicher();
-    Reset_StbNachweisHooks();
+    RcbridgeResetTest::SetUp();
     ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
     satz.Materialsatz.gamma_c = 1.5;
     satz.Materialsatz.gamma_s = 1.15;
@@ -104,7 +99,7 @@ class ShearChain : public ::testing::Test {
     Free_StbLastkombinationen(&satz);
     Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
     Free_StbMaterialSatz(&satz.Materialsatz);
-    Reset_StbNachweisHooks();
+    RcbridgeResetTest::TearDown();
   }
   // n combinations of M and V (kN/m, kNm/m), designed.
   void Bemessen(int n, const double (*mv)[2]) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "rcbridge/reset_fixture.h"
 
 #include <cstring>
 
@@ -37,24 +38,14 @@ inline int Stahl_Position(const char* text) {
   return -1;
 }
 
-class WallBridge : public ::testing::Test {
+class WallBridge : public rcbridge_test::RcbridgeResetTest {
  protected:
   StbBemop op{};
   KellerwandStbPosition pos{};
   KellerwandStbErgebnis erg{};
 
   void SetUp() override {
-    Reset_Stb_Bruecke();
-    Reset_Bemessungsoptionen_Puffer();
-    Reset_StbNachweisHooks();
-    Reset_StbLaufwerte();
-    Reset_StbKriechVorgaben();
-    Reset_Norm_Ausgabe();
-    Reset_StbMaterial_Speicher();
-    Reset_StbKernel_Globale();
-    Reset_Erforderliche_Bewehrung_Globale();
-    Reset_Asymmetrisch_Globale();
-    Reset_StbBemessung_Arbeitsfelder();
+    RcbridgeResetTest::SetUp();
     Init_Nad_Satz_Werte(&AktivesNad);
     Init_StbBemop_Vorlage(&op);
     op.bemessen = 1;
@@ -86,7 +77,6 @@ class WallBridge : public ::testing::Test {
     pos.Optionen = &op;
   }
   void TearDown() override {
-    Reset_Stb_Bruecke();
-    Reset_StbNachweisHooks();
+    RcbridgeResetTest::TearDown();
   }
 };

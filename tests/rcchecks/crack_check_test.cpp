@@ -2,6 +2,7 @@
 // combinations: strain state, effective area, the standard's crack width, the raising of the
 // reinforcement, the minimum reinforcement and the failure codes of every slot.
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-struct Riss : ::testing::Test {
+struct Riss : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Rissnachweis r{};
   void Platte(Norm norm, int verfahren) {
@@ -35,7 +36,7 @@ struct Riss : ::testing::Test {
     r.wk[0] = r.wk[1] = 0.3;
     r.Grenzwert[0] = r.Grenzwert[1] = 16;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
 
 // Check only (adjustment 0), method 4, EN 1992-1-1 recommended, slab 100 × 30 with 10.05 cm² at
@@ -105,7 +106,7 @@ TEST_F(Riss, NoForcesOnlyMinimum) {
   EXPECT_NEAR(r.k_min, 0.8, 1e-12);
 }
 
-struct Driver : ::testing::Test {
+struct Driver : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   RissEingabe e{};
   StbLastkombination lk[4]{};
@@ -130,7 +131,7 @@ struct Driver : ::testing::Test {
     e.kzt = e.kzt0 = 1.0;
     e.Riss = lk;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
 
 // One small combination (M = 5 kNm) on 3 cm² of bending reinforcement: the minimum reinforcement

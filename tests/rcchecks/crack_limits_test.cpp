@@ -2,6 +2,7 @@
 // Table 7.2DE, DIN 1045-1, ÖNORM B 4700, DIN 1045 (7.88)) and the minimum reinforcement at first
 // cracking under restraint, against the tables and hand calculations.
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 
@@ -131,7 +132,7 @@ TEST(Grenzdurchmesser, Inverse) {
   EXPECT_NEAR(Calc_Grenzspannung(0, 0, 20, 0.3, 200000, 0), 350 - 4.0 / 9 * 70, 1e-9);
 }
 
-struct Mindest : ::testing::Test {
+struct Mindest : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Rissbreite r{};
   // Wall 25 cm (b = 100), d1 = d2 = 5 cm, Ø12, wk 0.3, kzt 1, fctm 2.9.
@@ -151,7 +152,7 @@ struct Mindest : ::testing::Test {
     // centric: the cracking force fct,eff · A = 2.9 MN/m² · 0.25 m² = 725 kN
     r.F = zwang == RISS_ZWANG_ZENTRISCH ? 725.0 : 0.0;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
 
 // Centric restraint, EN 1992-1-1 recommended (7.1): k = 1.0 (h ≤ 300 mm), kc = 1.0,

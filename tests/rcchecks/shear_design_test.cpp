@@ -3,6 +3,7 @@
 #include "rcchecks/shear_design.h"
 
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,7 +13,7 @@
 
 namespace {
 
-struct Schub : ::testing::Test {
+struct Schub : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Schubbemessung s{};
   void Material(Norm norm, double fck, double fctm) { Fill_Materialsatz(m, norm, fck, fctm); }
@@ -38,7 +39,7 @@ struct Schub : ::testing::Test {
   }
   void TearDown() override {
     Free_StbMaterialSatz(&m);
-    Reset_Norm_Ausgabe();
+    RcchecksResetTest::TearDown();
   }
 };
 

@@ -1,6 +1,7 @@
 // The helpers of the shear design: torsion coefficients of a rectangle, the minimum shear
 // reinforcement ratio, the resistance of given links and the plain-concrete compression check.
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 
@@ -54,12 +55,12 @@ TEST(Mindestschubbewehrung, ByStandard) {
   EXPECT_EQ(Calc_Mindestschubbewehrung(4, 30, 2.9, 0.0, &de), 0.0);
 }
 
-struct Anteil : ::testing::Test {
+struct Anteil : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Schubbemessung s{};
   void TearDown() override {
     Free_StbMaterialSatz(&m);
-    Reset_Norm_Ausgabe();
+    RcchecksResetTest::TearDown();
   }
 };
 

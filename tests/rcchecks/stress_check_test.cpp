@@ -4,6 +4,7 @@
 #include "rcchecks/stress_check.h"
 
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 
@@ -11,10 +12,11 @@
 
 namespace {
 
-struct Spannung : ::testing::Test {
+struct Spannung : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Spannungsnachweis s{};
   void SetUp() override {
+    RcchecksResetTest::SetUp();
     Fill_Materialsatz_Gebrauch(m, Norm::EN_Empfehlung);
   }
   // Slab 100 × 30 cm, layers at 5 cm from both edges.
@@ -25,7 +27,7 @@ struct Spannung : ::testing::Test {
     s.d[0] = s.d[1] = 5;
     s.Materialsatz = &m;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
 
 // Uncracked section (linear law, Ecm 33000) under M = 10 kNm: σ = ± M/W = ± 0.01/(1 · 0.3²/6)

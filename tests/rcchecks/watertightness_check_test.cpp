@@ -3,6 +3,7 @@
 #include "rcchecks/watertightness_check.h"
 
 #include <gtest/gtest.h>
+#include "rcchecks/reset_fixture.h"
 
 #include <cmath>
 
@@ -10,10 +11,11 @@
 
 namespace {
 
-struct Dicht : ::testing::Test {
+struct Dicht : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   Dichtigkeitsnachweis d{};
   void SetUp() override {
+    RcchecksResetTest::SetUp();
     Fill_Materialsatz_Gebrauch(m, Norm::EN_Deutschland);
   }
   // Wall strip 100 × 30 cm, layers 5 cm from the faces, x_min in mm.
@@ -26,7 +28,7 @@ struct Dicht : ::testing::Test {
     d.x_min = x_min;
     d.k = 1.0;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
 
 // Pure compression: x = the whole thickness (300 mm), met for x_min = 300; a larger x_min is

@@ -13,6 +13,7 @@
 #include "rcdesign/required_reinforcement.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 
@@ -52,12 +53,10 @@ StbQuerschnittKontext Rechteck(double h, double d1, double d2, double fck, doubl
   return k;
 }
 
-class BendingDesign : public ::testing::Test {
+class BendingDesign : public rcdesign_test::RcdesignResetTest {
  protected:
   void SetUp() override {
-    Reset_StbKernel_Globale();
-    Reset_Erforderliche_Bewehrung_Globale();
-    Reset_Asymmetrisch_Globale();
+    RcdesignResetTest::SetUp();
   }
   BewehrungsErgebnis e{};
 };
@@ -216,14 +215,14 @@ TEST_F(BendingDesign, WorkingContextPassedAsCallerIsNotCopiedOntoItself) {
 }
 
 // The records of the false-position design from the wall strip of the first case.
-struct ZugDruck : ::testing::Test {
+struct ZugDruck : rcdesign_test::RcdesignResetTest {
   StbQuerschnittKontext k{};
   QuerschnittsKopie kopie{};
   BewehrungsLagenSatz z1{}, z2{};
   GrenzdehnungsSatz g{};
   ZugDruckErgebnis r{};
   void SetUp() override {
-    Reset_StbKernel_Globale();
+    RcdesignResetTest::SetUp();
     k = Rechteck(0.30, 0.05, 0.05, 25.0);
   }
   void Saetze(double M) { Build_Zug_Druck_Saetze(&k, M, &kopie, &z1, &z2, &g); }

@@ -3,18 +3,20 @@
 #include "rcdesign/design_record.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <climits>
 #include <cmath>
 
 namespace {
 
-struct DesignRecord : ::testing::Test {
+struct DesignRecord : rcdesign_test::RcdesignResetTest {
   StbBemessungsSatz s{};
   void TearDown() override {
     Free_StbLastkombinationen(&s);
     Free_StbKombinationsErgebnisse(&s.Kombinationsergebnisse);
     Free_StbMaterialSatz(&s.Materialsatz);
+    RcdesignResetTest::TearDown();
   }
 };
 

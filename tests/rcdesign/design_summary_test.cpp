@@ -4,20 +4,21 @@
 #include "rcdesign/design_summary.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include "rcdesign/combination_design.h"
 #include "rcdesign/design_run_values.h"
 
 namespace {
 
-class DesignSummary : public ::testing::Test {
+class DesignSummary : public rcdesign_test::RcdesignResetTest {
  protected:
   StbBemessungsSatz satz{};
   void SetUp() override {
-    Reset_StbLaufwerte();
+    RcdesignResetTest::SetUp();
     Init_StbBemessungsSatz(&satz);
   }
-  void TearDown() override { Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse); }
+  void TearDown() override { Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse); RcdesignResetTest::TearDown(); }
 };
 
 TEST_F(DesignSummary, MinimumAreasAndTotals) {

@@ -8,6 +8,7 @@
 #include "rcdesign/equal_area_design.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 
@@ -18,10 +19,10 @@ namespace {
 
 constexpr double fyd = 500000.0 / 1.15;
 
-class EqualAreaDesign : public ::testing::Test {
+class EqualAreaDesign : public rcdesign_test::RcdesignResetTest {
  protected:
   void SetUp() override {
-    Reset_StbKernel_Globale();
+    RcdesignResetTest::SetUp();
     StbQuerschnittKontext& k = StbKontext_Arbeit;
     Init_StbQuerschnittKontext(&k);
     k.Hoehe = 0.25;

@@ -4,6 +4,7 @@
 #include "rcdesign/kernel_context.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,9 +21,10 @@ double Zonenflaeche(const StbQuerschnittKontext& k) {
   return a;
 }
 
-struct Material : ::testing::Test {
+struct Material : rcdesign_test::RcdesignResetTest {
   StbMaterialSatz m{};
   void SetUp() override {
+    RcdesignResetTest::SetUp();
     ASSERT_EQ(Create_StbMaterialSatz(&m, 1, 2), 0);
     BetonDaten& b = m.beton[0];
     b.fcd = 17.0;        // C30/37: 0.85 · 30 / 1.5 MN/m²
@@ -39,7 +41,7 @@ struct Material : ::testing::Test {
     m.stahl[1].fyd = 400.0;
     m.stahl[1].ftd = 400.0;
   }
-  void TearDown() override { Free_StbMaterialSatz(&m); }
+  void TearDown() override { Free_StbMaterialSatz(&m); RcdesignResetTest::TearDown(); }
 };
 
 TEST(KernelContext, InitWritesTheDefaults) {

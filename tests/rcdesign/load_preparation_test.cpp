@@ -4,19 +4,22 @@
 #include "rcdesign/load_preparation.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 namespace {
 
-class LoadPreparation : public ::testing::Test {
+class LoadPreparation : public rcdesign_test::RcdesignResetTest {
  protected:
   StbBemessungsSatz satz{};
   void SetUp() override {
+    RcdesignResetTest::SetUp();
     Init_StbBemessungsSatz(&satz);
     satz.Zwischenwinkel = 90.0;
   }
   void TearDown() override {
     Free_StbLastkombinationen(&satz);
     Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+    RcdesignResetTest::TearDown();
   }
   // One extended combination with the triples and the shear (vx, vy).
   void Element(int art, int verfahren, double t1[3], double t2[3], double vx, double vy) {

@@ -13,6 +13,7 @@
 #include "rcdesign/minimum_reinforcement.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include "rcdesign/kernel_context.h"
 
@@ -22,10 +23,10 @@ constexpr double fyd = 500000.0 / 1.15;
 constexpr double As_min = 2.9 * (1.0 * 0.25 * 0.25 / 6.0) / (500.0 * 0.9 * 0.21);
 constexpr double MRd_min = 28.504;  // kNm, by hand above
 
-class MinimumReinforcement : public ::testing::Test {
+class MinimumReinforcement : public rcdesign_test::RcdesignResetTest {
  protected:
   void SetUp() override {
-    Reset_StbKernel_Globale();
+    RcdesignResetTest::SetUp();
     Init_StbQuerschnittKontext(&k);
     k.Hoehe = 0.25;
     k.Zone_z_unten[0] = 0.25;

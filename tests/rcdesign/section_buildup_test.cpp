@@ -4,6 +4,7 @@
 #include "rcdesign/section_buildup.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,20 +15,21 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-struct Aufbau : ::testing::Test {
+struct Aufbau : rcdesign_test::RcdesignResetTest {
   StbBemessungsSatz satz{};
   StbQuerschnittKontext ctx{};
 
   void SetUp() override {
+    RcdesignResetTest::SetUp();
     Init_StbBemessungsSatz(&satz);
     ASSERT_EQ(Create_StbMaterialSatz(&satz.Materialsatz, 1, 2), 0);
     satz.Materialsatz.neu = 1;
     Init_StbQuerschnittKontext(&ctx);
-    Reset_StbBemessung_Arbeitsfelder();
   }
   void TearDown() override {
     Free_StbLastkombinationen(&satz);
     Free_StbMaterialSatz(&satz.Materialsatz);
+    RcdesignResetTest::TearDown();
   }
 
   void Querschnitt(int art, std::initializer_list<double> abm, double d1 = 0.0, double d2 = 0.0) {

@@ -8,6 +8,7 @@
 #include "rcdesign/section_design.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <string>
 #include <vector>
@@ -27,20 +28,14 @@ struct Last {
   double N, M;
 };
 
-class SectionDesign : public ::testing::Test {
+class SectionDesign : public rcdesign_test::RcdesignResetTest {
  protected:
   StbBemessungsSatz satz{};
   StbQuerschnittKontext kontext{};
   StbQuerschnittKontext* ctx = &kontext;
 
   void SetUp() override {
-    Reset_StbKernel_Globale();
-    Reset_Erforderliche_Bewehrung_Globale();
-    Reset_Asymmetrisch_Globale();
-    Reset_StbNachweisHooks();
-    Reset_StbLaufwerte();
-    Reset_StbBemessung_Arbeitsfelder();
-    Reset_StbMaterial_Speicher();
+    RcdesignResetTest::SetUp();
     ASSERT_TRUE(Fill_Wandstreifen_C25(&satz));
     StbMaterialSatz& m = satz.Materialsatz;
     Init_StbQuerschnittKontext(ctx);
@@ -51,7 +46,7 @@ class SectionDesign : public ::testing::Test {
     Free_StbLastkombinationen(&satz);
     Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
     Free_StbMaterialSatz(&satz.Materialsatz);
-    Reset_StbNachweisHooks();
+    RcdesignResetTest::TearDown();
   }
 
   void Lasten(std::initializer_list<Last> lasten) {

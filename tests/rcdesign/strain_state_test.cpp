@@ -11,6 +11,7 @@
 #include "rcdesign/strain_state.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 
@@ -20,11 +21,10 @@ namespace {
 
 constexpr double fc = 17500.0, Es = 2.1e8;
 
-class StrainState : public ::testing::Test {
+class StrainState : public rcdesign_test::RcdesignResetTest {
  protected:
   void SetUp() override {
-    Reset_StbKernel_Globale();
-    Reset_Dehnungszustand_Globale();
+    RcdesignResetTest::SetUp();
     Init_StbQuerschnittKontext(&ctx);
   }
   StbQuerschnittKontext ctx{};

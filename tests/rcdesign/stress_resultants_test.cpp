@@ -6,6 +6,7 @@
 #include "rcdesign/stress_resultants.h"
 
 #include <gtest/gtest.h>
+#include "rcdesign/reset_fixture.h"
 
 #include <cmath>
 
@@ -16,13 +17,13 @@ namespace {
 constexpr double alpha_R = 17.0 / 21.0;  // 0.80952
 constexpr double k_a = 99.0 / 238.0;     // 0.41597
 
-struct Kernel : ::testing::Test {
+struct Kernel : rcdesign_test::RcdesignResetTest {
   StbQuerschnittKontext k;
   void SetUp() override {
-    Reset_StbKernel_Globale();
+    RcdesignResetTest::SetUp();
     Init_StbQuerschnittKontext(&k);  // 1.0 m wide, 0.2 m deep, fc 17500, zs 0.1
   }
-  void TearDown() override { Reset_StbKernel_Globale(); }
+  void TearDown() override { RcdesignResetTest::TearDown(); }
 };
 
 // N and M about zs by a midpoint sum of the concrete law over the zones (the oracle).

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 #include "report/check_text.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/allocation.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "markup/column_table.h"

@@ -2,7 +2,7 @@
 // and the word tables of the load input.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/graphics_writer.h"
 #include "report/load_words.h"
 #include "report/report_head_block.h"

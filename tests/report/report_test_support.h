@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/wall_fixture.h"
-#include "app/module_state.h"
-#include "app/position_text.h"
+#include "wall/module_state.h"
+#include "wall/position_text.h"
 #include "earth/component_method.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
@@ -26,22 +26,8 @@ using namespace wall_test;
 class ReportTest : public WallTest {
  protected:
   void SetUp() override {
-    WallTest::SetUp();
+    WallTest::SetUp();  // every library's process state of a fresh start
     Form_Working_File_Names(1);
-    Position_Nummer[0] = Position_Titel[0] = '\0';
-    Kellerwand_Check_Codes = {};
-    // The writers' and the earth-pressure library's process state of a fresh start.
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Verfahren();
-    Reset_Erddruck_Grafik();
-    Reset_Grafic_Writer();
-    Reset_ZevTabelle();
-  }
-  void TearDown() override {
-    Reset_ErddruckAnteile();
-    Reset_Module_State();
-    Position_Nummer[0] = Position_Titel[0] = '\0';
-    WallTest::TearDown();
   }
   // A concrete wall 2.75 m high, 30 cm thick, held at head and foot, ground level 0.3 m below
   // the head, one soil layer.

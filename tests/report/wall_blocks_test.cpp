@@ -2,7 +2,7 @@
 // and read back through the mark-up reader.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/graphics_writer.h"
 #include "options/mw_bemop.h"
 #include "report/report_head_block.h"

@@ -2,7 +2,7 @@
 // sections), the stop case, and the standard named in the head.
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "report/wall_calculation.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
@@ -119,6 +119,47 @@ TEST_F(WallReport, SubtitleTakesTheNameAsItIs) {
   EXPECT_EQ(Format_Wall_Subtitle("EN 1992-1-1 / NA: Land %s 100%"), " Bemessung nach EN 1992-1-1 / NA: Land %s 100%");
   const std::string long_name(300, 'x');
   EXPECT_EQ(Format_Wall_Subtitle(long_name).size(), 16u + 300u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Two calculations in one process: the report of a wall written after the report of another
+// wall (masonry, Eurocode, position text, standards list) and the fixture's resets is the
+// report of the same wall written at a fresh start, byte for byte.
+class TwoCalculations : public ReportTest {
+ protected:
+  std::string Concrete_Report() {
+    Kellerwand* w = Small_Wall();
+    EXPECT_NE(Calc_Kellerwand(w, nullptr), CALC_OK);
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return Read_File(dir / "W1_01.ZEV");
+  }
+};
+
+TEST_F(TwoCalculations, SecondReportIsTheReportOfAFreshStart) {
+  const std::string fresh = Concrete_Report();
+  ASSERT_FALSE(fresh.empty());
+
+  // The first calculation of the process: another wall with everything switched on.
+  Kellerwand* a = Small_Wall();
+  a->Material = KW_MAUERWERK;
+  a->Parameter.Norm = KW_NORM_EUROCODE;
+  a->Druck.vorschriften = 1;
+  a->Druck.ndp_liste = 1;
+  std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
+  std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
+  Calc_Kellerwand(a, nullptr);
+  ASSERT_EQ(Create_Wall_Report(a, 0), 0);
+  ASSERT_NE(Read_File(dir / "W1_01.ZEV"), fresh);
+
+  // The second, after the resets of every library.
+  TearDown();
+  SetUp();
+  EXPECT_EQ(Concrete_Report(), fresh);
 }
 
 }  // namespace

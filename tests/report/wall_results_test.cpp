@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "earth/component_method.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"

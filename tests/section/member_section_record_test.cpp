@@ -3,6 +3,7 @@
 #include "section/member_section_record.h"
 
 #include <gtest/gtest.h>
+#include "section/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -236,10 +237,10 @@ TEST(MemberSectionRecord, CopiesShareTheProfileEntry) {
   EXPECT_EQ(Copy_QsRecord(&b, nullptr), 0);
 }
 
-class FillProfile : public ::testing::Test {
+class FillProfile : public section_test::SectionResetTest {
  protected:
   void SetUp() override {
-    Reset_Stahlprofil_Cache();
+    SectionResetTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("qsrecord_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     ::setenv("DATA", dir_.c_str(), 1);
@@ -247,7 +248,7 @@ class FillProfile : public ::testing::Test {
   void TearDown() override {
     ::unsetenv("DATA");
     std::filesystem::remove_all(dir_);
-    Reset_Stahlprofil_Cache();
+    SectionResetTest::TearDown();
   }
   void Write_Table(std::vector<ProfilDatensatz> saetze) {
     FILE* f = std::fopen((dir_ / "PROFIL").c_str(), "wb");

@@ -1,6 +1,7 @@
 // The shipped rolled profiles against the closed forms of their section values and against the
 // makers' tables; the profile table file and the lookup by name.
 #include <gtest/gtest.h>
+#include "section/reset_fixture.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -80,10 +81,10 @@ std::vector<char> Datei(const std::filesystem::path& p) {
 
 // Lookups with "DATA" pointing at a folder of the test's own; the kept profile is forgotten
 // before and after.
-class ProfileLookup : public ::testing::Test {
+class ProfileLookup : public section_test::SectionResetTest {
  protected:
   void SetUp() override {
-    Reset_Stahlprofil_Cache();
+    SectionResetTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("profil_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     ::setenv("DATA", dir_.c_str(), 1);
@@ -91,7 +92,7 @@ class ProfileLookup : public ::testing::Test {
   void TearDown() override {
     ::unsetenv("DATA");
     std::filesystem::remove_all(dir_);
-    Reset_Stahlprofil_Cache();
+    SectionResetTest::TearDown();
   }
   void Write_Table(const std::vector<ProfilDatensatz>& saetze) {
     FILE* f = std::fopen((dir_ / "PROFIL").c_str(), "wb");

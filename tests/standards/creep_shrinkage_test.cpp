@@ -2,9 +2,10 @@
 // 3.1.4, and of DIN 1045-1, 9.1.4 with DAfStb Heft 525 (MC 90 forms); strength development.
 #include "standards/creep_shrinkage.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <cmath>
 #include <string>
@@ -14,9 +15,9 @@ namespace {
 constexpr int ZEMENT_42_5_N = 2;  // group N: α = 0, α_ds1 = 4, α_ds2 = 0.12, α_as = 700
 constexpr double T_INF = 1e9;     // any t from 25550 days on is t = ∞
 
-class CreepShrinkage : public ::testing::Test {
+class CreepShrinkage : public standards_test::StandardsResetTest {
  protected:
-  void TearDown() override { Reset_Kriech_Norm(); }
+  void TearDown() override { StandardsResetTest::TearDown(); }
 };
 
 // C30/37 (fcm = 38), 42.5 N, t0 = 28 d, t = ∞; the same numbers under both forms, as fcm > 35:

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "nad_test_support.h"
 #include "zev/markup_reader.h"
 

@@ -3,11 +3,12 @@
 // set (fk from DIN 1053-100, E = KE fk), fvk0, the minimum loads of basement walls, the partial
 // factors, bad input, and the report table as golden blocks (checked by eye).
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "golden_check.h"
 #include "nad_test_support.h"
 #include "standards/masonry_material.h"
@@ -21,15 +22,15 @@ const std::filesystem::path Nad_Dir = KELLERWAND_NAD_DIR;
 
 constexpr int SFK2 = 0, SFK4 = 1, SFK12 = 5, SFK20 = 7, SFK60 = 11;
 
-class Masonry : public ::testing::Test {
+class Masonry : public standards_test::StandardsResetTest {
  protected:
   Umgebung u;
   void SetUp() override {
+    StandardsResetTest::SetUp();
     for (const char* n : {"Standard.NAD", "Deutschland.NAD"})
       Schreiben(u.Data() / "NAD" / n, Lesen(Nad_Dir / n));
-    Reset_Mw_Material();
   }
-  void TearDown() override { Reset_Mw_Material(); }
+  void TearDown() override { StandardsResetTest::TearDown(); }
   static MauerwerkDaten Satz(int sfk, int mg, int sorte, int art, int code = -1) {
     MauerwerkDaten r;
     Init_MauerwerkDaten(&r);

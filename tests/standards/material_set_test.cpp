@@ -3,6 +3,7 @@
 // normalising of bad indices and densities, x/d limits, scaling and its undo, and the report
 // tables as golden blocks (tests/standards/golden, checked by eye, never written by the test).
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <cmath>
 
@@ -20,22 +21,20 @@ const std::filesystem::path Nad_Dir = KELLERWAND_NAD_DIR;
 
 constexpr int C25_30 = 8, C30_37 = 9, C60_75 = 15, B500B = 4, COMBAR = 5;
 
-class MaterialSet : public ::testing::Test {
+class MaterialSet : public standards_test::StandardsResetTest {
  protected:
   Umgebung u;
   StbMaterialSatz s{};
   void SetUp() override {
+    StandardsResetTest::SetUp();
     for (const char* n : {"Standard.NAD", "Deutschland.NAD"})
       Schreiben(u.Data() / "NAD" / n, Lesen(Nad_Dir / n));
-    Reset_Norm_Ausgabe();
-    Reset_StbMaterial_Speicher();
     Reset_StbMaterialSatz(&s);
     ASSERT_EQ(Create_StbMaterialSatz(&s, 1, 2), 0);
   }
   void TearDown() override {
     Free_StbMaterialSatz(&s);
-    Reset_StbMaterial_Speicher();
-    Reset_Norm_Ausgabe();
+    StandardsResetTest::TearDown();
   }
   // The wall's calling order: refresh without the annex, the partial factors of the code with
   // the set's copy, refresh with the annex.

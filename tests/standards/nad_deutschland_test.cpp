@@ -2,8 +2,9 @@
 // writer, the German values through the accessors against the national annexes, the defaults
 // of DIN 1045-1, copying, and the report of the EN 1992 parameters.
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "nad_test_support.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_deutschland.h"
@@ -18,10 +19,11 @@ namespace {
 
 const std::filesystem::path Nad_Dir = KELLERWAND_NAD_DIR;
 
-class NadDeutschland : public ::testing::Test {
+class NadDeutschland : public standards_test::StandardsResetTest {
  protected:
   Umgebung u;
   void SetUp() override {
+    StandardsResetTest::SetUp();
     for (const char* n : {"Standard.NAD", "Deutschland.NAD"})
       Schreiben(u.Data() / "NAD" / n, Lesen(Nad_Dir / n));
   }

@@ -3,8 +3,9 @@
 // with small golden files checked by eye (tests/standards/golden). The test never writes the
 // golden files; it leaves its own output in the build tree (actual/).
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "golden_check.h"
 #include "nad_test_support.h"
 #include "standards/nad_app_def.h"
@@ -16,10 +17,11 @@ using namespace nad_test;
 
 namespace {
 
-class NadReport : public ::testing::Test {
+class NadReport : public standards_test::StandardsResetTest {
  protected:
   Umgebung u;
   void SetUp() override {
+    StandardsResetTest::SetUp();
     Schreiben(u.Data() / "NAD" / "Deutschland.NAD", Satz_Text([](NadSatz& s) {
                 s.code = 18;
                 s.basis = 18;

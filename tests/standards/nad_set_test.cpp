@@ -2,10 +2,11 @@
 // refusal of bad files, the migration of the old store, the old position-file block, the
 // program descriptions, the EC1 tables and the factor rows of the design checks.
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <cstring>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/reset.h"
@@ -35,7 +36,7 @@ std::string Satz(int code, const char* name, int basis, double gamma_m) {
   });
 }
 
-class NadSaetze : public ::testing::Test {
+class NadSaetze : public standards_test::StandardsResetTest {
  protected:
   Umgebung u;
   void Programm_Satz(const char* datei, const std::string& text) { Schreiben(u.Data() / "NAD" / datei, text); }
@@ -210,17 +211,31 @@ TEST_F(NadSaetze, ActivationByNameOfUnknownAndLocalSets) {
   EXPECT_EQ(Activate_Nad_By_Name("lokale Definitionen"), 0);
   EXPECT_STREQ(Get_Nad_Name(), "Deutschland");
   EXPECT_TRUE(QWT_Message_Log().empty()) << Meldungen();
-  // An unknown name: "Deutschland", and the warning sheet (closed with its OK button here).
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  Init_Prop_Sheets();
-  QWT_Script_Use_Text("press 2\n", "test script");
+  // An unknown name without a warning hook: "Deutschland", nothing shown, 0.
   EXPECT_EQ(Activate_Nad_By_Name("Atlantis"), 0);
   EXPECT_STREQ(Get_Nad_Name(), "Deutschland");
   EXPECT_DOUBLE_EQ(Get_Nad_Ec6()->gamma_m[0], 1.45);
-  std::string m = Meldungen();
-  EXPECT_NE(m.find("sheet \"Warnung\" shown"), std::string::npos) << m;
-  EXPECT_NE(m.find("\"Atlantis\" not found, \"Deutschland\" used instead"), std::string::npos) << m;
-  QWT_Reset();
+  // With the hook: it gets the requested and the active name, with "Deutschland" already
+  // active, and its answer is the activation's result.
+  static std::string verlangt, aktiv, aktiv_im_satz;
+  Set_Nad_Warnung_Hook([](const char* v, const char* a) {
+    verlangt = v;
+    aktiv = a;
+    aktiv_im_satz = AktivesNad.name;
+    return 7;
+  });
+  EXPECT_EQ(Activate_Nad_By_Name("Atlantis"), 7);
+  EXPECT_EQ(verlangt, "Atlantis");
+  EXPECT_EQ(aktiv, "Deutschland");
+  EXPECT_EQ(aktiv_im_satz, "Deutschland");
+  // A known name does not call it.
+  verlangt.clear();
+  EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+  EXPECT_TRUE(verlangt.empty());
+  // The module's reset removes it.
+  Reset_Nad_Modul();
+  EXPECT_EQ(Activate_Nad_By_Name("Atlantis"), 0);
+  EXPECT_TRUE(verlangt.empty());
   EXPECT_EQ(Activate_Nad_By_Name(nullptr), 1);
 }
 

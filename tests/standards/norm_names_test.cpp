@@ -3,18 +3,19 @@
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <string>
 
 namespace {
 
-class NormNames : public ::testing::Test {
+class NormNames : public standards_test::StandardsResetTest {
  protected:
-  void SetUp() override { Reset_Norm_Ausgabe(); Reset_Norm_Literatur_Nad_Name_Fct(); }
-  void TearDown() override { SetUp(); }
+  void SetUp() override { StandardsResetTest::SetUp(); }
+  void TearDown() override { SetUp(); StandardsResetTest::TearDown(); }
 };
 
 std::string Name(int code, int ed, int kurz) { return cp850::To_Utf8(Get_Norm_Name(code, ed, kurz)); }

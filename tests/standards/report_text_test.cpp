@@ -3,6 +3,7 @@
 // the names, and the creep and shrinkage formulas of one case per standard; nothing is written
 // on a null stream.
 #include <gtest/gtest.h>
+#include "standards/reset_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 #include <string>
 
 #include "base/record_test_files.h"
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/norm_literature.h"
@@ -23,15 +24,12 @@ namespace {
 constexpr int ZEMENT_42_5_N = 2;
 constexpr double T_INF = 25550.0;
 
-class ReportText : public ::testing::Test {
+class ReportText : public standards_test::StandardsResetTest {
  protected:
   void SetUp() override {
-    Reset_Paragraph_Writer();
-    Reset_Norm_Ausgabe();
-    Reset_Norm_Literatur_Nad_Name_Fct();
-    Reset_Kriech_Norm();
+    StandardsResetTest::SetUp();
   }
-  void TearDown() override { SetUp(); }
+  void TearDown() override { SetUp(); StandardsResetTest::TearDown(); }
 };
 
 using record_test::Written;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/message_log.h"
 #include "qwt/screen.h"

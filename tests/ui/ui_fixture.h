@@ -12,6 +12,7 @@
 #include "qwt/qwt_fixture.h"
 #include "qwt/screen.h"
 #include "ui/progress_display.h"
+#include "ui/reset_fixture.h"
 #include "ui/view_area.h"
 #include "ui/view_area_input.h"
 
@@ -19,21 +20,21 @@ namespace ui_test {
 
 class UiTest : public qwt_test::QwtTest {
  protected:
+  // The resets of the sheet-side library and below (ui_test::Reset_All_State) come first; the
+  // screen, fonts and sheets are set up after them.
   void SetUp() override {
+    Reset_All_State();
     QwtTest::SetUp();
     for (const char* k : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey", "UseSheetJumpShortKey"})
       ::unsetenv(("QWT_USER_" + std::string(k)).c_str());
-    Reset_View_Areas();
-    Reset_Progress_Displays();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_RFont();
     Init_Prop_Sheets();
     pxSCR(20, 255, 251, 240);  // the program's own field background (the default of view areas)
   }
   void TearDown() override {
-    Reset_View_Areas();
-    Reset_Progress_Displays();
     QwtTest::TearDown();
+    Reset_All_State();
   }
   // A sheet (100, 100)-(560, 460) with an OK button (id 2) at its bottom.
   static void Define_Sheet() {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/event_script.h"
 #include "qwt/events.h"
 #include "qwt/mouse_control.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "qwt/message_log.h"
 #include "qwt/styling.h"
 #include "ui/display_services.h"

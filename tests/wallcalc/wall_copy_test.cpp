@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/kellerwand.h"
+#include "wall/kellerwand.h"
 #include "beam/clc_dula.h"
 #include "beam/clc_dula_results.h"
 #include "beam/dula_run.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 namespace {
 

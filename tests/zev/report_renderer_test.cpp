@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 #include "render_test_support.h"
 #include "zev/render_page.h"
 

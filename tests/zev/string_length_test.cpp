@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/cp850.h"
+#include "text/cp850.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+// The one reset of the application (see reset_state.h).
+#include "app/reset_state.h"
+
+#include "app/boden_sheet.h"
+#include "app/lasten_sheet.h"
+#include "app/main_sheet.h"
+#include "app/material_factors.h"
+#include "app/nad_auswahl.h"
+
+void Reset_App_State() {
+  Reset_Main_Sheet();
+  Reset_Material_Teilsicherheitsbeiwerte();
+  Reset_Lasten_Sheet();
+  Reset_Boden_Sheet();
+  Reset_Nad_Auswahl();
+  Sheet_Colour_Brown = 0;
+  Sheet_Colour_Blue = 0;
+  Sheet_Colour_Red = 0;
+  Sheet_Colour_Field = 1;
+  Sheet_Colour_Face = 1;
+  Interactive_Compute_Flag = 0;
+}

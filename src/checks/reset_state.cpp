@@ -1,0 +1,20 @@
+// The one reset of the design checks and load combinations (see reset_state.h).
+#include "checks/reset_state.h"
+
+#include "checks/bruecken_beiwerte.h"
+#include "checks/lkom_generierung.h"
+#include "checks/nachweis_austausch.h"
+#include "checks/nachweis_auswahl.h"
+#include "checks/nachweis_def.h"
+#include "checks/nachweis_input.h"
+#include "checks/nachweis_manager.h"
+
+void Reset_Checks_State() {
+  Reset_Nachweis_Input();
+  Reset_Generated_Lkoms();
+  Reset_Nachweis_Auswahl();
+  Reset_Nachweis_Einstellungen();
+  Reset_Nachweis_Austausch();
+  Reset_Bruecken_Situation();
+  Reset_Nachweis_Def();
+}

@@ -1,0 +1,10 @@
+// The one reset of the wall report (see reset_state.h).
+#include "report/reset_state.h"
+
+#include "report/wall_palette.h"
+
+void Reset_Report_State() {
+  // The drawing palette and the sketch's colour roles as at program start.
+  Init_Farbpalette();
+  Set_Sketch_Colours(28, 23, 14, 15);
+}

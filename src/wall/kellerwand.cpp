@@ -1,0 +1,280 @@
+// The wall record: defaults, the plausibility check with its corrections, and the conversion
+// between restraint degree and rotational spring (see kellerwand.h).
+#include "wall/kellerwand.h"
+
+#include <cstdio>
+
+#include "base/drawing_scale.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+
+Kellerwand Kellerwand_Data{};
+KellerwandCheckCodes Kellerwand_Check_Codes{};
+
+namespace {
+
+void Init_Lasten(KellerwandLasten* l) {
+  l->AuflastAnzahl = KW_AUFLAST_MAX;
+  for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
+    std::snprintf(l->AuflastName[i], sizeof l->AuflastName[i], "Auflast %1d ", i + 1);
+    l->AuflastArt[i] = 2;
+    l->AuflastUnbegrenzt[i] = 1;
+    l->AuflastTiefe[i] = 0.0;
+    l->AuflastAnfang[i] = 0.0;
+    l->AuflastEnde[i] = -1.0;
+    l->AuflastWert[i] = 0.0;
+  }
+  l->WandlastAnzahl = KW_WANDLAST_MAX;
+  for (int i = 0; i < KW_WANDLAST_MAX; ++i) {
+    Wandlast& w = l->Wandlast[i];
+    std::snprintf(w.name, sizeof w.name, "Wandlast %1d", i + 1);
+    w.H = w.V = w.M = 0.0;
+    w.art = 2;
+    w.kategorie = 0;
+  }
+  l->OberhalbNN1000 = 0;
+}
+
+void Init_Druck(KellerwandDruck* d) {
+  *d = KellerwandDruck{};
+  d->allgemein = 1;
+  d->vorschriften = 1;
+  d->erddruck = 1;
+  d->erddruck_tabelle = 1;
+  d->boden = 1;
+  d->auflast = 1;
+  d->wasserdruck = 1;
+  d->lasten = 1;
+  d->lasten_tabelle = 1;
+  d->lagergroessen = 1;
+  d->staendig = 1;
+  d->aussergewoehnlich = 1;
+  d->erdbeben = 1;
+  d->nachweise = 1;
+  d->biegebemessung = 1;
+  d->schubbemessung = 1;
+  d->rissnachweis = 1;
+  d->spannungsnachweis = 1;
+  d->mindestbewehrung = 1;
+  d->rissbreite_last = 1;
+  d->spannung_bewehrung = 1;
+  d->spannung_beton = 1;
+  d->mw_druck = 1;
+  d->mw_schub = 1;
+  d->mw_knicken = 1;
+  d->exzentrizitaeten = 1;
+  d->am_wandkopf = 1;
+  d->am_wandfuss = 1;
+  d->in_wandmitte = 1;
+  d->fazit = 1;
+}
+
+// The soil profile of a new wall: 10 surcharge slots, one slope record, two layers.
+void Init_Wand_Bodenprofil(Kellerwand* wall) {
+  Bodenprofil* p = &wall->Bodenprofil;
+  Init_Bodenprofil(p, 10, 1, 2, nullptr);
+  Init_ErddruckParameter(&wall->ErddruckParam, nullptr);
+  p->din4085_ausgabe = 1;  // the profile is in use (DIN 4085:2017 rules)
+  p->schichten[0].dicke = 1.8;
+  p->schichten[1].dicke = 100.0;
+  for (int i = 0; i < 2; ++i) {
+    p->schichten[i].delta = -1.0;  // δa from the ratio δa/φ
+    p->schichten[i].delta_a_faktor = 2.0 / 3.0;
+  }
+  p->aktivanteil = 0.5;
+  // Flat ground: no rise, a slope length of 100 m.
+  p->boeschungen[0].berme = 0.0;
+  p->boeschungen[0].breite = 100.0;
+  p->boeschungen[0].hoehe = 0.0;
+}
+
+bool Profile_Allocated(const Bodenprofil* p) {
+  return p->lasten != nullptr || p->boeschungen != nullptr || p->schichten != nullptr;
+}
+
+// The masonry facing ("Verblender") and the ring beam; masonry walls only.
+void Check_Verblender_Ringbalken(Kellerwand* w) {
+  const double H = w->Wandhoehe;
+  const bool hoehe_gueltig = w->VerblenderHoehe >= 0.001 && w->VerblenderHoehe <= H;
+  if (w->VerblenderDicke < 0.001 || w->VerblenderDicke > w->Wanddicke) w->VerblenderDicke = 0.0;
+  if (!hoehe_gueltig) w->VerblenderHoehe = 0.0;
+  const bool verblender = w->VerblenderDicke > 0.01 && w->VerblenderHoehe > 0.01;
+
+  if (w->RingbalkenKote < 0.001) w->RingbalkenKote = 0.0;
+  if (w->RingbalkenKote > H) w->RingbalkenKote = H;
+  if (w->RingbalkenFeder > 0.0 && verblender && w->RingbalkenKote > w->VerblenderHoehe) {
+    w->RingbalkenKote = w->VerblenderHoehe;
+    w->RingbalkenWert = 0.0;
+    w->RingbalkenFeder = 0.0;
+    return;
+  }
+  const double oben = verblender ? w->VerblenderHoehe : H;
+  w->RingbalkenWert = 200.0 * (oben - w->RingbalkenKote);
+  if (w->RingbalkenWert < 19.999) {
+    w->RingbalkenWert = 0.0;
+    w->RingbalkenFeder = 0.0;
+  } else if (w->RingbalkenWert > w->Wanddicke) {
+    w->RingbalkenWert = w->Wanddicke;
+  }
+}
+
+// Tests one soil layer (1 = bad data) and normalises its earth-pressure coefficients.
+int Check_Schicht(const Kellerwand* w, Bodenschicht* s) {
+  if (s->phi < 1.0 || s->phi > 89.0) return 1;
+  const Bodenprofil* p = &w->Bodenprofil;
+  if (w->Boeschung && p->n_boeschungen > 0 && p->boeschungen[0].winkel > s->phi + 0.001) return 1;
+  if (w->Grundwasser && s->gamma_unter_wasser > s->gamma + 0.001) return 1;
+  if (s->Kagh_vorgabe < -0.1) {
+    s->Kagh_vorgabe = -1.0;  // computed
+    s->K0h_vorgabe = -1.0;
+    s->Kch_vorgabe = -1.0;
+  } else if (s->Kagh_vorgabe > 1.0) {
+    s->Kagh_vorgabe = 1.0;
+    s->K0h_vorgabe = 1.0;
+  } else {
+    if (s->K0h_vorgabe > 1.0) s->K0h_vorgabe = 1.0;
+    if (s->K0h_vorgabe < s->Kagh_vorgabe) s->K0h_vorgabe = s->Kagh_vorgabe;  // K0 ≥ Ka
+  }
+  if (s->Kch_vorgabe > 1.0) s->Kch_vorgabe = 1.0;
+  if (s->delta_a_faktor > 1.0) s->delta_a_faktor = 1.0;
+  return 0;
+}
+
+// With the horizontal reinforcement given separately, horizontal axis distances, base
+// reinforcements and bar diameters not yet given take the vertical ones of the same face.
+void Complete_Querbewehrung(StbBemop* s) {
+  if (s == nullptr || s->querbewehrung == 0) return;
+  if (s->achsabstand_2 >= 0.001 && s->achsabstand_4 >= 0.001) return;
+  s->achsabstand_2 = s->achsabstand_1;
+  s->achsabstand_4 = s->achsabstand_3;
+  s->grundbew_2 = s->grundbew_1;
+  s->grundbew_4 = s->grundbew_3;
+  s->din_ds_2 = s->din_ds_1;
+  s->din_ds_4 = s->din_ds_3;
+  s->ec_ds_2 = s->ec_ds_1;
+  s->ec_ds_4 = s->ec_ds_3;
+}
+
+}  // namespace
+
+int Init_Kellerwand(Kellerwand* wall) {
+  StbBemop* stb = wall->Parameter.Stb;
+  MwBemop* mw = wall->Parameter.Mw;
+  if (Profile_Allocated(&wall->Bodenprofil)) Free_Bodenprofil(&wall->Bodenprofil);
+  Release_Kellerwand_Results(&wall->Ergebnisse);
+  *wall = Kellerwand{};
+  Free_Kellerwand_Results(&wall->Ergebnisse);  // material records at their cleared state
+
+  wall->Wandhoehe = 2.75;
+  wall->Wanddicke = 24.0;
+  wall->Mauerwerksfaktor = 3.0;
+  wall->Freihoehe = 0.4;
+  wall->Knicklaenge = 2.75;
+  wall->Wasserspiegel = 1.0;
+  wall->Wichte = 25.0;
+  wall->FederKopf = 0.0;
+  wall->FederFuss = -1.0;
+  wall->EinspanngradKopf = 0.0;
+  wall->EinspanngradFuss = 100.0;
+  wall->EigengewichtArt = 2;
+
+  Init_Wand_Bodenprofil(wall);
+  wall->Grundwasser = 1;
+  wall->Schichtanzahl = 2;
+  wall->Boeschung = 1;
+
+  Init_Lasten(&wall->Lasten);
+
+  KellerwandParameter& par = wall->Parameter;
+  par.ErddruckArt = 2;
+  par.Boden = &wall->Bodenprofil;
+  par.Norm = 1;
+  par.Stb = stb ? stb : Create_StbBemop();
+  par.Mw = mw ? mw : Create_MwBemop();
+
+  Init_Druck(&wall->Druck);
+  return Check_Kellerwand(wall);
+}
+
+int Check_Kellerwand(Kellerwand* w) {
+  if (w->Wandhoehe + w->Freihoehe > 20.0) return 1;
+
+  if (w->Material == KW_MAUERWERK) Check_Verblender_Ringbalken(w);
+  else w->RingbalkenWert = 0.0;
+
+  if (w->Schichtanzahl > 0) {
+    Bodenprofil* p = &w->Bodenprofil;
+    int n = w->Schichtanzahl;
+    if (w->Wandhoehe - w->Freihoehe < 0.1) {  // no backfill worth the name
+      n = 1;
+      w->Schichtanzahl = 0;
+    }
+    if (n > p->n_schichten) n = p->n_schichten;
+    for (int i = 0; i < n; ++i)
+      if (Check_Schicht(w, &p->schichten[i]) != 0) return 1;
+  }
+
+  if (w->Material == KW_MAUERWERK) {
+    if (w->Knicklaenge < 0.001 && w->Parameter.Mw) w->Parameter.Mw->nw_knicken = 0;
+  } else {
+    Complete_Querbewehrung(w->Parameter.Stb);
+  }
+
+  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+  if (w->Material == KW_MAUERWERK) {
+    Kellerwand_Check_Codes.code[0] = ec ? 41 : 31;
+    Kellerwand_Check_Codes.code[1] = 0;
+    Kellerwand_Check_Codes.code[2] = 0;
+  } else {
+    Kellerwand_Check_Codes.code[0] = ec ? 41 : 31;
+    Kellerwand_Check_Codes.code[1] = ec ? 42 : 32;
+    Kellerwand_Check_Codes.code[2] = ec ? 44 : 34;
+  }
+  for (int& a : Kellerwand_Check_Codes.aktiv) a = 0;
+  return 0;
+}
+
+// k = ε / (100 − ε) · c · E · I / h (MNm), c = 4 with the other end rigid, else 3.
+double Degree_To_Spring(double degree, double other_degree, double height, double I, double E) {
+  if (height < 0.001) return 0.0;
+  if (degree > 99.9) return -1.0;  // rigid
+  if (degree < 0.1) return 0.0;    // hinge
+  const double c = other_degree > 99.9 ? 4.0 : 3.0;
+  return degree / (100.0 - degree) * c * E * I / height;
+}
+
+// ε = 100 / (c · E · I / (k · h) + 1) (%), the inverse of Degree_To_Spring.
+double Spring_To_Degree(double spring, double other_spring, double height, double I, double E) {
+  if (height < 0.001) return 0.0;
+  if (spring < -0.1) return 100.0;  // rigid
+  if (spring < 0.1) return 0.0;
+  const double c = other_spring < -0.1 ? 4.0 : 3.0;
+  return 100.0 / (c * E * I / (spring * height) + 1.0);
+}
+
+// I = d³ / 12 per metre of wall; d in cm: d³ · 1e-6 / 12 = d³ · 8.333…e-8 m⁴/m.
+double Kellerwand_Traegheitsmoment(const Kellerwand* w) {
+  const double d = w->Wanddicke;
+  return d * d * d * 8.333333333333333e-8;
+}
+
+double Kellerwand_E_Modul(const Kellerwand* w) {
+  if (w->Material == KW_MAUERWERK) return w->Parameter.Mw ? w->Parameter.Mw->e_modul : 0.0;
+  const StbBemop* s = w->Parameter.Stb;
+  if (s == nullptr) return 0.0;
+  return w->Parameter.Norm == KW_NORM_EUROCODE ? s->ec_ecm : s->din_ecm;
+}
+
+double Get_Sketch_Scale(double width, double height, double available_width,
+                        double available_height, int exact) {
+  return Calc_Drawing_Scale(width, height, available_width, available_height, exact);
+}
+
+void Reset_Kellerwand(Kellerwand* wall) {
+  if (Profile_Allocated(&wall->Bodenprofil)) Free_Bodenprofil(&wall->Bodenprofil);
+  Release_Kellerwand_Results(&wall->Ergebnisse);
+  Free_StbBemop(wall->Parameter.Stb);
+  Free_MwBemop(wall->Parameter.Mw);
+  *wall = Kellerwand{};
+  Kellerwand_Check_Codes = KellerwandCheckCodes{};
+}

@@ -1,0 +1,186 @@
+// The record of one basement wall (`Kellerwand`): geometry, supports, material, soil profile,
+// loads, design parameters and print control as the user enters them, plus the computed block
+// that every calculation rebuilds. The process holds exactly one instance, `Kellerwand_Data`.
+//
+// Units: wall height, levels and depths in m (depths measured downwards from the wall head);
+// wall and facing thickness in cm; unit weight in kN/m³; rotational springs in MNm (−1 rigid),
+// the ring-beam spring in MN/m; restraint degrees in %; loads in kN/m², kN/m and kNm/m.
+// Restraint degree ↔ spring: beam-end stiffness of a member of length h, k = c·E·I/h with
+// c = 4 for a far end fixed and c = 3 for a far end pinned (slope-deflection method).
+#pragma once
+
+#include "wall/kellerwand_results.h"
+#include "earth/soil_profile.h"
+
+struct StbBemop;
+struct MwBemop;
+
+inline constexpr int KW_AUFLAST_MAX = 5;
+inline constexpr int KW_AUFLAST_NAME_MAX = 10;   // characters of a surcharge name
+inline constexpr int KW_WANDLAST_MAX = 10;
+inline constexpr int KW_WANDLAST_NAME_MAX = 15;  // characters of a wall-head load name
+
+// Codes of `Material`.
+inline constexpr int KW_STAHLBETON = 0;
+inline constexpr int KW_MAUERWERK = 1;
+// Codes of `Norm`: concrete 0 DIN 1045-1 (08.2008), 1 DIN 1045-1 (07.2001), 2 EN 1992-1-1;
+// masonry 0 or 1 DIN 1053-100, 2 EN 1996.
+inline constexpr int KW_NORM_EUROCODE = 2;
+
+// One wall-head load.
+struct Wandlast {
+  char name[KW_WANDLAST_NAME_MAX + 1];
+  double H;   // horizontal load, kN/m
+  double V;   // vertical load, kN/m
+  double M;   // moment, kNm/m
+  int art;    // 0 design, 1 separator, 2 "ständig", 3 "veränderlich", 4 "Sonderlast", 5 "Erdbeben"
+  int kategorie;  // 0 "A/B", 1 "C/D", 2 "E", 3 separator, 4 "S"
+};
+
+struct KellerwandLasten {
+  int AuflastAnzahl;  // 0..5
+  char AuflastName[KW_AUFLAST_MAX][KW_AUFLAST_NAME_MAX + 1];
+  int AuflastArt[KW_AUFLAST_MAX];          // 2 "ständig", 3 "veränderlich" (0, 1 design load)
+  int AuflastUnbegrenzt[KW_AUFLAST_MAX];   // 1 unbounded away from the wall
+  double AuflastTiefe[KW_AUFLAST_MAX];     // depth of the application level, m
+  double AuflastAnfang[KW_AUFLAST_MAX];    // near edge from the wall, m
+  double AuflastEnde[KW_AUFLAST_MAX];      // far edge from the wall, m; −1 unbounded
+  double AuflastWert[KW_AUFLAST_MAX];      // intensity qA, kN/m²
+  int WandlastAnzahl;  // 0..10
+  ::Wandlast Wandlast[KW_WANDLAST_MAX];
+  int OberhalbNN1000;  // "Bauwerk oberhalb NN + 1000 m"
+};
+
+struct KellerwandParameter {
+  int ErddruckArt;     // earth pressure as 0 design load or 2 permanent load
+  int Umlagerung;      // "Erddruck schichtweise" / "umlagern" (DIN 4085, annex B)
+  Bodenprofil* Boden;  // the record's own profile
+  int Norm;
+  StbBemop* Stb;       // owned
+  MwBemop* Mw;         // owned
+};
+
+// Print control, in the order of the print-control sheet.
+struct KellerwandDruck {
+  int allgemein;            // "allgemeine Informationen"
+  int ndp_liste;            // "NDP-Liste (nur Eurocode)"
+  int vorschriften;         // "Vorschriften"
+  int erddruck;             // "Erddruck"
+  int erddruck_grafik;      // "als Grafik (Längsschnitt)"
+  int erddruck_tabelle;     // "als Tabelle"
+  int erddruck_horizontal;  // "horizontaler Erddruck"
+  int erddruck_vertikal;    // "vertikaler Erddruck"
+  int boden;                // "Boden"
+  int auflast;              // "Auflast"
+  int wasserdruck;          // "Wasserdruck"
+  int ausfuehrlich;         // "ausführlich"
+  int lasten;               // "Lastzusammenstellung"
+  int lasten_grafik;
+  int lasten_tabelle;
+  int lasten_horizontal;
+  int lasten_vertikal;
+  int lagergroessen;        // "Lagergrößen"
+  int staendig;             // "ständig und vorübergehend"
+  int aussergewoehnlich;    // "außergewöhnlich"
+  int erdbeben;             // "Erdbeben"
+  int bemessungsgroessen;   // "Bemessungsgrößen"
+  int bemessung_grafik;
+  int bemessung_tabelle;
+  int nachweise;            // "Nachweise"
+  int nachweise_grafik;
+  int nachweise_tabelle;
+  int biegebemessung;       // "Biegebemessung"
+  int schubbemessung;       // "Schubbemessung"
+  int rissnachweis;         // "Rissnachweis"
+  int spannungsnachweis;    // "Spannungsnachweis"
+  int mindestbewehrung;     // "Mindestbewehrung (Zwang)"
+  int rissbreite_last;      // "Begrenzung der Rissbreite (Last)"
+  int spannung_bewehrung;   // "für die Bewehrung"
+  int spannung_beton;       // "für den Beton"
+  int mw_druck;             // "Druckbeanspruchung"
+  int mw_ohne_box;          // masonry flag without a box in the sheet
+  int mw_schub;             // "Schubbeanspruchung"
+  int mw_knicken;           // "Knicksicherheitsnachweis"
+  int mw_grenzlast;         // "Grenzlastnachweis für Kellerwände"
+  int exzentrizitaeten;     // "Exzentrizitäten"
+  int am_wandkopf;          // "am Wandkopf"
+  int am_wandfuss;          // "am Wandfuß"
+  int in_wandmitte;         // "in Wandmitte"
+  int bei_z;                // "bei z = "
+  int fazit;                // "Zusammenfassung (Fazit)"
+  double z;                 // depth of the extra check point, m below ground level
+};
+
+struct Kellerwand {
+  // Geometry and supports
+  double Wandhoehe;          // m
+  double Wanddicke;          // cm
+  double Mauerwerksfaktor;   // handed unchanged to the masonry checks
+  double Freihoehe;          // height above the backfill, m
+  double Knicklaenge;        // m
+  double Wasserspiegel;      // water level z_w, m
+  double Zwischenschicht;    // depth of a load-bearing intermediate layer, m; 0 none
+  double VerblenderHoehe;    // m
+  double VerblenderDicke;    // cm
+  double Wichte;             // kN/m³; 0 = own weight not applied
+  double FederKopf;          // MNm; −1 rigid
+  double FederFuss;          // MNm; −1 rigid
+  double EinspanngradKopf;   // %
+  double EinspanngradFuss;   // %
+  double OptimierungWert1;
+  double OptimierungWert2;
+  double RingbalkenKote;     // m, 0..Wandhoehe; 0 none
+  double RingbalkenWert;     // derived by Check_Kellerwand
+  double RingbalkenFeder;    // MN/m
+  int Lagerungsart;          // 0 springs, 1 restraint degrees
+  int Zweiseitig;            // 1 supported at head and foot, 0 cantilever
+  int Material;              // KW_STAHLBETON or KW_MAUERWERK
+  int EigengewichtArt;       // own weight as 0 design load or 2 permanent load
+  // Soil
+  ::Bodenprofil Bodenprofil;
+  ErddruckParameter ErddruckParam;
+  int Grundwasser;
+  int Schichtanzahl;         // 0..2
+  int Boeschung;
+  int TeileinspannungOptimieren;
+  // Loads, design parameters, print control, computed block
+  KellerwandLasten Lasten;
+  KellerwandParameter Parameter;
+  KellerwandDruck Druck;
+  KellerwandErgebnisse Ergebnisse;
+};
+
+// The one wall of the process.
+extern Kellerwand Kellerwand_Data;
+
+// Check set-up of the wall: the design-check codes and, beside them, a copy of the first three
+// check-kind switches (the result flags that Check_Kellerwand clears).
+struct KellerwandCheckCodes {
+  int code[3];
+  int aktiv[3];
+};
+extern KellerwandCheckCodes Kellerwand_Check_Codes;
+
+// Every field at its default; the option records are created when the pointers are null.
+// Returns Check_Kellerwand (0 ok, 1 bad data).
+int Init_Kellerwand(Kellerwand* wall);
+// 0 the data can be calculated, 1 bad data; derives and corrects values on the way.
+int Check_Kellerwand(Kellerwand* wall);
+
+// Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².
+double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);
+// Rotational spring (MNm) → restraint degree (%).
+double Spring_To_Degree(double spring, double other_spring, double height, double I, double E);
+// I = d³/12 of one metre of wall, d in cm → m⁴/m.
+double Kellerwand_Traegheitsmoment(const Kellerwand* wall);
+// Modulus of the wall material from the design options, MN/m²: concrete the EN 1992-1-1 value
+// under Eurocode, else the DIN 1045-1 value; masonry the masonry value. 0 without options.
+double Kellerwand_E_Modul(const Kellerwand* wall);
+
+// Drawing scale of the wall sketch (Calc_Drawing_Scale under the wall module's name).
+double Get_Sketch_Scale(double width, double height, double available_width,
+                        double available_height, int exact);
+
+// Releases the owned blocks (profile, option records, computed block) and zeroes the record,
+// the check set-up with it (tests, end of process).
+void Reset_Kellerwand(Kellerwand* wall);

@@ -1,0 +1,48 @@
+// Process-wide values of the basement-wall module (see module_state.h).
+#include "wall/module_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+char Bauteilkennung[BAUTEILKENNUNG_MAX + 1] = "";
+int Nachweistyp = 0;
+int ProzessNr = 0;
+int Plotfilename = 0;
+char Input_File_Suffix[WORKING_SUFFIX_SIZE] = "";
+char Report_File_Suffix[WORKING_SUFFIX_SIZE] = "";
+char Error_File_Suffix[WORKING_SUFFIX_SIZE] = "";
+char Text_File_Suffix[WORKING_SUFFIX_SIZE] = "";
+std::string Private_Data_Folder;
+int Exit_Code = 0;
+int Sheet_Font_Normal = 4096;
+int Sheet_Font_Bold = 4096 | 0x10000;
+int Sheet_Font_Symbol = 4098;
+int Frame_Buttons[FRAME_BUTTON_COUNT] = {};
+
+void Set_Module_Arguments(const CommandLine& cl) {
+  std::memcpy(Bauteilkennung, cl.Bauteilkennung, sizeof Bauteilkennung);
+  Bauteilkennung[BAUTEILKENNUNG_MAX] = '\0';
+  Nachweistyp = cl.Nachweistyp;
+  ProzessNr = cl.ProzessNr;
+  Plotfilename = cl.Plotfilename;
+  Form_Working_File_Names(cl.ProzessNr);
+}
+
+void Form_Working_File_Names(int prozess) {
+  std::snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_%02d.INP", prozess);
+  std::snprintf(Report_File_Suffix, sizeof Report_File_Suffix, "_%02d.ZEV", prozess);
+  std::snprintf(Error_File_Suffix, sizeof Error_File_Suffix, "_%02d.ERR", prozess);
+  std::snprintf(Text_File_Suffix, sizeof Text_File_Suffix, "_%02d.TXT", prozess);
+}
+
+void Reset_Module_State() {
+  Bauteilkennung[0] = '\0';
+  Nachweistyp = ProzessNr = Plotfilename = 0;
+  Input_File_Suffix[0] = Report_File_Suffix[0] = Error_File_Suffix[0] = Text_File_Suffix[0] = '\0';
+  Private_Data_Folder.clear();
+  Exit_Code = 0;
+  Sheet_Font_Normal = 4096;
+  Sheet_Font_Bold = 4096 | 0x10000;
+  Sheet_Font_Symbol = 4098;
+  for (int& b : Frame_Buttons) b = 0;
+}

@@ -1,0 +1,14 @@
+// The one reset of the wall (see reset_state.h).
+#include "wall/reset_state.h"
+
+#include "wall/kellerwand.h"
+#include "wall/module_state.h"
+#include "wall/position_text.h"
+
+void Reset_Wall_State() {
+  Reset_Kellerwand(&Kellerwand_Data);
+  Kellerwand_Check_Codes = KellerwandCheckCodes{};
+  Reset_Module_State();
+  Position_Nummer[0] = '\0';
+  Position_Titel[0] = '\0';
+}

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Checks every #include "folder/file.h" of the program's sources against the layering table.
+
+The table is the one of docs/ARCHITECTURE.md under "## Layering": one row per folder, the
+folder (src/base, platform/qwt) and the folders whose headers it may include. A file may always
+include its own folder's headers and the system's (<...>). An include of a folder that the row
+does not name, or a folder that has no row, is a fault: each is printed as
+"<file>:<line>: <folder> may not include <target> (\"<text>\")" and the script exits with 1. So is a library whose CMake target links a library of the table that
+its row does not name (a target sees the include roots of what it links).
+
+  check_includes.py PROJECT_DIR [--add FILE:INCLUDE]...
+
+--add treats FILE (relative to PROJECT_DIR) as if it held one more line `#include "INCLUDE"`:
+the test of the check itself shows that an upward include is refused.
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SOURCE = re.compile(r'\.(h|hpp|cpp|cc|c)$')
+
+
+def read_table(architecture):
+    """{folder name: set of folder names it may include} from the layering table."""
+    table = {}
+    paths = {}
+    in_section = False
+    with open(architecture, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('## '):
+                in_section = line.strip() == '## Layering'
+                continue
+            if not in_section or not line.startswith('|'):
+                continue
+            cells = [c.strip() for c in line.strip().strip('|').split('|')]
+            if len(cells) < 2 or not cells[0].startswith(('src/', 'platform/')):
+                continue
+            folder = cells[0].rstrip('/')
+            name = folder.split('/')[-1]
+            allowed = set(re.findall(r'[a-z_0-9]+', cells[1].replace('—', '')))
+            table[name] = allowed
+            paths[name] = folder
+    return table, paths
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    root = argv[1]
+    added = {}
+    i = 2
+    while i < len(argv):
+        if argv[i] == '--add' and i + 1 < len(argv):
+            file, inc = argv[i + 1].split(':', 1)
+            added.setdefault(os.path.normpath(file), []).append(inc)
+            i += 2
+        else:
+            print('unknown argument: ' + argv[i])
+            return 2
+    table, paths = read_table(os.path.join(root, 'docs', 'ARCHITECTURE.md'))
+    if not table:
+        print('docs/ARCHITECTURE.md: no layering table under "## Layering"')
+        return 2
+    faults = []
+    # every folder of src/ and platform/ with sources has a row
+    for top in ('src', 'platform'):
+        for name in sorted(os.listdir(os.path.join(root, top))):
+            folder = os.path.join(root, top, name)
+            if not os.path.isdir(folder):
+                continue
+            has_sources = any(SOURCE.search(f) for f in os.listdir(folder))
+            if has_sources and (name not in table or paths[name] != top + '/' + name):
+                faults.append('%s/%s: folder without a row in the layering table' % (top, name))
+    for name, folder in sorted(paths.items()):
+        for dep in table[name]:
+            if dep not in table:
+                faults.append('layering table: %s names the unknown folder %s' % (folder, dep))
+        base = os.path.join(root, folder)
+        if not os.path.isdir(base):
+            continue
+        for dirpath, _, files in os.walk(base):
+            for f in sorted(files):
+                if not SOURCE.search(f):
+                    continue
+                path = os.path.join(dirpath, f)
+                rel = os.path.normpath(os.path.relpath(path, root))
+                with open(path, encoding='utf-8', errors='replace') as src:
+                    lines = src.read().split('\n')
+                lines += ['#include "%s"' % inc for inc in added.get(rel, [])]
+                for n, line in enumerate(lines, 1):
+                    m = INCLUDE.match(line)
+                    if not m or '/' not in m.group(1):
+                        continue
+                    target = m.group(1).split('/')[0]
+                    if target == name or target in table[name]:
+                        continue
+                    faults.append('%s:%d: %s may not include %s ("%s")' % (rel, n, name, target, m.group(1)))
+    # the CMake library of a folder links only libraries of its row (its include roots follow
+    # the links)
+    link = re.compile(r'target_link_libraries\(\s*(\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)\s+([^)]*)\)')
+    for name, folder in sorted(paths.items()):
+        cmake = os.path.join(root, folder, 'CMakeLists.txt')
+        if not os.path.isfile(cmake):
+            continue
+        with open(cmake, encoding='utf-8') as f:
+            text = f.read()
+        for m in link.finditer(text):
+            if m.group(1) != name:
+                continue
+            for dep in m.group(2).split():
+                if dep in table and dep != name and dep not in table[name]:
+                    faults.append('%s/CMakeLists.txt: %s links %s, which its row does not name' % (folder, name, dep))
+    for fault in faults:
+        print(fault)
+    if faults:
+        print('%d fault(s) against the layering table of docs/ARCHITECTURE.md' % len(faults))
+        return 1
+    print('every include and link follows the layering table (%d folders)' % len(table))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
