@@ -140,7 +140,7 @@ int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
     Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &seite.ec_brand_feuchte, "%6.1f", "%");
     if (stuetze) {
       r += 21;
-      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &seite.ec_brand_rohdichte, "%6.0f", "kg/m·"_cp);
+      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &seite.ec_brand_rohdichte, "%6.0f", "kg/m³"_cp);
     }
     r += 26;
     s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);

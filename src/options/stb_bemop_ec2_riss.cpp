@@ -207,7 +207,7 @@ int Draw_EC2_Rissnachweis(const StbSeite& s, int y) {
       s.Indextext(x0 + 75, z, "k", "k", "zt");
       s.Zahl(x0 + 110, z, &seite.ec_kzt, "%6.2f");
       Index_Notiz_2(s, z, "zur Berücksichtigung des Betonalters"_cp,
-                    "(¸0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
+                    "(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
       z += 25;
       s.Zweizeilig(z, "Erstriss-", "bildung");
       Radio(s, x0 + 105, z - 6, "unter zentr. Zwang", 1, &seite.ec_erstriss_zwang);
