@@ -471,6 +471,24 @@ int Edit_Prop_Sheet() {
   }
 }
 
+int QWT_Edit_Sheet_Until_Key(int key_id) {
+  Sheet* s = Current();
+  if (s == nullptr) return key_id;
+  Activate(*s);
+  QWT_Snapshot_Next();
+  for (;;) {
+    bool used_up = false;
+    const int id = Take_Event(*s, used_up);
+    if (used_up) return key_id;
+    if (id != 0) return id;
+    const int key = hitkey();
+    if (key == 27 || key == 13) {  // Esc, Enter
+      getkey();
+      return key_id;
+    }
+  }
+}
+
 int Quick_Check_Prop_Sheet() {
   Sheet* s = Current();
   if (s == nullptr) return 0;

@@ -77,6 +77,11 @@ void Label_Box(int area, int x, int y, int width) {
 
 void Unit(int area, int x, int y, const char* text) { Add_Text_to_View_Area(area, x, y, text, N(), BLACK_CI, 0); }
 
+// A rotational spring below -0.1 is the file's mark of a rigid support (see Spring_To_Degree):
+// its field reads "starr" in place of the unit.
+constexpr const char* Rigid_Text = "starr";
+void Spring_Unit(int area, int x, int y, double spring) { Unit(area, x, y, spring < -0.1 ? Rigid_Text : "MNm"); }
+
 void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   const bool masonry = c.material == 2;
   const bool two_sided = c.lagerung == 2;
@@ -85,8 +90,9 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   c.en_zweiseitig = two_sided ? 1 : 0;
   c.en_kopf_grad = two_sided && c.lagerungsart == 2;
   c.en_kopf_feder = two_sided && c.lagerungsart == 1;
-  c.en_fuss_grad = c.lagerungsart == 2;
-  c.en_fuss_feder = c.lagerungsart == 1;
+  // A cantilever is calculated with a rigid foot: its foot fields are read-only.
+  c.en_fuss_grad = two_sided && c.lagerungsart == 2;
+  c.en_fuss_feder = two_sided && c.lagerungsart == 1;
   c.en_ring_feder = 0;
 
   // The wall and the support overlay, the field background transparent.
@@ -148,15 +154,17 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   Add_Radiobutton_to_View_Area(area, 58, 156, "Federsteifigkeit", N(), BLACK_CI, 1, &c.lagerungsart,
                                &c.en_zweiseitig);
   Add_Float_Field_to_View_Area(area, 68, 175, &c.feder_kopf, "%5.0f", N(), BLACK_CI, &c.en_kopf_feder);
-  Unit(area, 123, 175, "MNm");
+  Spring_Unit(area, 123, 175, c.feder_kopf);
 
   // Foot support.
   Add_Text_to_View_Area(area, 58, 360, "Einspanngrad", N(), BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 83, 379, &c.grad_fuss, "%3.0f", N(), BLACK_CI, &c.en_fuss_grad);
+  if (!two_sided) Set_Last_Item_Text(area, "100");
   Unit(area, 123, 379, "%");
   Add_Text_to_View_Area(area, 58, 318, "Federsteifigkeit", N(), BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 68, 337, &c.feder_fuss, "%5.0f", N(), BLACK_CI, &c.en_fuss_feder);
-  Unit(area, 123, 337, "MNm");
+  if (!two_sided) Set_Last_Item_Text(area, Rigid_Text);
+  Spring_Unit(area, 123, 337, two_sided ? c.feder_fuss : -1.0);
 
   // Height and backfill.
   Label_Box(area, 196, 181, 70);
@@ -370,6 +378,18 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   Interactive_Compute_Flag = 0;
 }
 
+void Reflect_Stored_Main_Sheet_Values(const Kellerwand& w, MainSheetCopy& c, bool slope) {
+  if (w.Material == KW_MAUERWERK) {
+    c.ring_kote = w.RingbalkenKote;
+    c.ring_feder = w.RingbalkenFeder;
+  }
+  if (slope && c.boeschung && w.Boeschung <= 0) {
+    c.boeschung = 0;
+    c.boeschung_l = 100.0;
+    c.boeschung_h = 0.0;
+  }
+}
+
 void Convert_Main_Sheet_Supports(const Kellerwand& w, MainSheetCopy& c) {
   const double E = Kellerwand_E_Modul(&w);
   const double I = Kellerwand_Traegheitsmoment(&w);
@@ -409,6 +429,9 @@ int Edit_Wall_Main_Sheet() {
     Update_View_Area(area);
     const int id = Edit_Prop_Sheet();
     Store_Main_Sheet_Copy(c, Kellerwand_Data);
+    // The next pass shows what the record now holds. A slope ticked without a height is
+    // dropped when the user leaves the fields for anything but another edit in the sheet.
+    Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, id != 20);
 
     switch (id) {
       case 1: Edit_Lasten_Sheet(&Kellerwand_Data.Lasten); break;
