@@ -320,7 +320,7 @@ int Edit_Text_Field(const Element& e) {
   char work[512] = {};
   std::memcpy(work, e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::min(e.length, 511))));
   const std::string before(work);
-  if (Short_Edit_Text(e.x1 + 2, e.y1 + 2, work, e.length, 0) != 1) return 0;
+  if (Short_Edit_Text(e.x1 + 2, e.y1 + 2, work, e.length, 0) == 0) return 0;
   std::string after(work);
   if (after.size() > static_cast<std::size_t>(e.length)) after.resize(static_cast<std::size_t>(e.length));
   if (after == before) return 0;

@@ -202,7 +202,12 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
   std::string work = text;
   bool selected = true;
   int result = -1;
-  while (result < 0) {
+  for (bool first = true; result < 0; first = false) {
+    if (!first) {  // a box grown narrower must not leave its old width (the selection) behind
+      Full_View full;
+      Restore_Screen_Rectangle(x, y, sx2, sy2);
+      Save_Screen_Rectangle(x, y, sx2, sy2);
+    }
     Draw_Editor(look, work, selected);
     QWTWindowEvent e;
     QWT_Window_Next_Event(&e, -1);
@@ -227,7 +232,11 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
           selected = false;  // a click into the box keeps the text for typing on
           break;
         }
-        [[fallthrough]];
+        // Leaving the box by a click stores what was typed, as in any desktop program; the
+        // click stays for the next wait.
+        QWT_Window_Unget_Event(e);
+        result = work != text ? 2 : 0;
+        break;
       case QWT_WIN_CLOSE:
         QWT_Window_Unget_Event(e);  // ends the editor as Esc; the event stays for the next wait
         result = 0;
@@ -240,7 +249,7 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
     Restore_Screen_Rectangle(x, y, sx2, sy2);
   }
   pxFlsh();
-  if (result == 1) text = work;
+  if (result != 0) text = work;
   return result;
 }
 

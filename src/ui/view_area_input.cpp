@@ -219,6 +219,8 @@ void Edit_Chain(ViewArea& a, std::size_t index) {
     if (!first) Scroll_Field_Into_View(a, a.items[index]);
     int result = Edit_Field(a, a.items[index], Frame_Of(a));
     if (result == 0 || a.generation != generation || a.handle < 0) return;  // ended, or the area was refilled
+    Redraw_View_Area(&a);  // the field just stored shows its new value while the chain goes on
+    if (result == 2) return;  // stored by a click elsewhere: the click decides what comes next
     std::size_t next = index + 1;
     while (next < a.items.size() && !(Is_Field(a.items[next].kind) && Enabled(a.items[next]))) ++next;
     if (next >= a.items.size()) return;
