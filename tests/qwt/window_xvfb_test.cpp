@@ -117,6 +117,7 @@ TEST_F(WindowXvfb, SheetTakesAClickAndATypedNumberAndTheWindowShowsTheFrameBuffe
       << why;
   ASSERT_EQ(Tool({"xdotool", "type", "0,45"}), 0);
   ASSERT_EQ(Tool({"xdotool", "key", "Return"}), 0);
+  ASSERT_EQ(Tool({"xdotool", "key", "Escape"}), 0);  // the chain's next field, the length, kept
   EXPECT_TRUE(Wait_For([&] { return Said("value=0.45"); }, Timeout)) << Read_All(Out());
 
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "515", "441", "click", "1"}), 0);  // OK
@@ -126,6 +127,57 @@ TEST_F(WindowXvfb, SheetTakesAClickAndATypedNumberAndTheWindowShowsTheFrameBuffe
   // area may well report "value=0.3" (the area takes moves), so only the end is checked.
   EXPECT_FALSE(Said("ok value=0.3\n"));
   EXPECT_NE(Read_All((dir / "demo.err").string()).find("not read: in window mode"), std::string::npos);
+}
+
+// Editing as in a desktop program: the first typed character replaces the selected text and
+// nothing of the wider old text stays beside the box; a click on another field stores what was
+// typed (and opens that field); during an Enter chain the field just stored shows its new value.
+TEST_F(WindowXvfb, ClickStoresTheTypedValueAndTheChainShowsStoredValues) {
+  Start_Demo({"sheet"});
+  ASSERT_TRUE(Wait_For([&] { return Said("sheet shown"); }, Timeout));
+  std::string why;
+  ASSERT_EQ(Tool({"xdotool", "windowfocus", window}), 0);
+  // The length field: area (110, 130) + item (40, 165) = (150, 295); its text "12345.678" is
+  // shown selected (white on the blue 0x000081) when the editor opens.
+  const auto blue_in = [](const XwdImage& shot, int x1, int x2) {
+    for (int y = 280; y < 302; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (shot.At(x, y) == 0x000081) return true;
+    return false;
+  };
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "290", "click", "1"}), 0);
+  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return blue_in(shot, 160, 200); }, &why)) << why;
+  ASSERT_EQ(Tool({"xdotool", "type", "3"}), 0);
+  // The box for "3" is narrow: right of it no blue of the old selection is left.
+  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return !blue_in(shot, 140, 260); }, &why)) << why;
+  // A click on the thickness field stores 3 and opens that field's editor.
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "240", "click", "1"}), 0);
+  EXPECT_TRUE(Wait_For([&] { return Said("length=3\n"); }, Timeout)) << Read_All(Out());
+  // Thickness 0,45 with Enter: the chain goes on to the length field, while the thickness
+  // field already shows 0.45: its pixels are those of the sheet after the chain.
+  ASSERT_EQ(Tool({"xdotool", "type", "0,45"}), 0);
+  ASSERT_EQ(Tool({"xdotool", "key", "Return"}), 0);
+  XwdImage during;
+  EXPECT_TRUE(Screen_Becomes(
+      [&](const XwdImage& shot) {
+        if (!blue_in(shot, 150, 170)) return false;  // the length field's editor is open
+        during = shot;
+        return true;
+      },
+      &why))
+      << why;
+  ASSERT_EQ(Tool({"xdotool", "key", "Escape"}), 0);
+  EXPECT_TRUE(Wait_For([&] { return Said("value=0.45 length=3\n"); }, Timeout)) << Read_All(Out());
+  XwdImage after;
+  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { after = shot; return !blue_in(shot, 140, 260); }, &why))
+      << why;
+  int differing = 0;
+  for (int y = 225; y < 252; ++y)
+    for (int x = 135; x < 200; ++x) differing += during.At(x, y) != after.At(x, y);
+  EXPECT_EQ(differing, 0) << "the thickness field did not show its stored value during the chain";
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "515", "441", "click", "1"}), 0);  // OK
+  EXPECT_EQ(Wait_Exit(demo, Timeout), 0);
+  EXPECT_TRUE(Said("ok value=0.45 length=3\n")) << Read_All(Out());
 }
 
 // Quick_ZEV_View in window mode shows the report's first page as the renderer draws it at the
