@@ -257,6 +257,8 @@ void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored) {
   if (Druck_Field_Written(copy, DRUCK_FIELD_Z)) stored->z = copy.z;
 }
 
+void Reset_Druck_Sheet() { Centre_X = Centre_Y = -1; }
+
 int Edit_Druck_Sheet(KellerwandDruck* druck, int material) {
   if (Centre_X < 0) {
     Centre_X = NPIXEL_X / 2;

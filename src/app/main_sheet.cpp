@@ -163,7 +163,7 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   Unit(area, 123, 379, "%");
   Add_Text_to_View_Area(area, 58, 318, "Federsteifigkeit", N(), BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 68, 337, &c.feder_fuss, "%5.0f", N(), BLACK_CI, &c.en_fuss_feder);
-  if (!two_sided) Set_Last_Item_Text(area, Rigid_Text);
+  if (!two_sided) Set_Last_Item_Text(area, "-1");  // the rigid foot the calculation takes
   Spring_Unit(area, 123, 337, two_sided ? c.feder_fuss : -1.0);
 
   // Height and backfill.
@@ -456,7 +456,11 @@ int Edit_Wall_Main_Sheet() {
         return mode;
       }
       case 20:
-        if (Handle_View_Area_Event(area) && c.click != 0) {
+        if (!Handle_View_Area_Event(area)) break;
+        // What was edited is stored at once, so that the next pass shows it as stored.
+        Store_Main_Sheet_Copy(c, Kellerwand_Data);
+        Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, false);
+        if (c.click != 0) {
           const int click = c.click;
           c.click = 0;
           if (click == MAIN_CLICK_LASTEN) Edit_Lasten_Sheet(&Kellerwand_Data.Lasten);
