@@ -88,11 +88,12 @@ class SheetsSeen : public wall_test::WallTest {
   }
   // Runs the main sheet on the default wall with the script; it ends with the finish dialog's OK
   // ("speichern und beenden").
-  void Main_Sheet(const std::string& lines) {
+  void Main_Sheet(const std::string& lines, void (*wall)(Kellerwand&) = nullptr) {
     QWT_Reset();
     ASSERT_NO_FATAL_FAILURE(Screen("1024x768"));
     Reset_Kellerwand(&Kellerwand_Data);
     ASSERT_EQ(Init_Kellerwand(&Kellerwand_Data), 0);
+    if (wall != nullptr) wall(Kellerwand_Data);
     QWT_Script_Use_Text(lines + "press 8\npress 2\n", "test script");
     EXPECT_EQ(Edit_Wall_Main_Sheet(), 1);
     EXPECT_EQ(QWT_Script_Unused_Count(), 0);
@@ -100,13 +101,13 @@ class SheetsSeen : public wall_test::WallTest {
   // True when `text` in the sheet's normal font, black, at the screen point (x, y) (baseline
   // left) gives exactly the pixels of the snapshot there: the text is drawn on the background
   // the snapshot shows left of it and compared over its extent.
-  bool Text_At(const fs::path& shot, int x, int y, const char* text) {
+  bool Text_At(const fs::path& shot, int x, int y, const char* text, int font = QWT_FONT_NORMAL) {
     Shot s(shot);
     if (!s.Ok()) return false;
     const std::uint32_t bg = s.At(x - 1, y - 12);
     constexpr int colour = 250;  // a free palette entry, set to exactly that background
     pxSCR(colour, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF);
-    Pop_RFont(QWT_FONT_NORMAL);
+    Pop_RFont(font);
     const int w = pxQTxX(text);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(colour);
@@ -155,6 +156,20 @@ TEST_F(SheetsSeen, SlopeWithoutHeightShowsUnticked) {
   // The height field h (568, 426) is no longer shown: no text in its box.
   EXPECT_GT(first.Dark(Ox + 566, Oy + 414, Ox + 620, Oy + 428), 5);
   EXPECT_EQ(after.Dark(Ox + 566, Oy + 414, Ox + 620, Oy + 428), 0);
+}
+
+// A value that does not fit its field's format shows as "#####" (a buckling length of
+// 99 999 999 m read from the file is no "99999"), and a typed value that does not fit is
+// refused with a message while the old value stays (a height of 1e30 m).
+TEST_F(SheetsSeen, NumbersThatDoNotFitShowHashesAndAreRefused) {
+  Main_Sheet("snapshot hashes\nclick 215 236\ntype 1e30\n",
+             [](Kellerwand& w) { w.Knicklaenge = 99999999.0; });
+  EXPECT_DOUBLE_EQ(Kellerwand_Data.Knicklaenge, 99999999.0);  // kept as read, only shown as '#'
+  EXPECT_DOUBLE_EQ(Kellerwand_Data.Wandhoehe, 2.75);
+  EXPECT_TRUE(wall_test::Messages().find("Der Wert 1e+30 passt nicht in das Feld (5 Zeichen).") != std::string::npos)
+      << wall_test::Messages();
+  // The buckling length's field (241, 480), "%5.3f", in the fields' font (code 0).
+  EXPECT_TRUE(Text_At(dir / "hashes.png", Ox + 241, Oy + 480, "#####", 0));
 }
 
 // A rigid support's spring (-1 in the file) reads "starr" beside the field; a cantilever's
