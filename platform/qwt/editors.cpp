@@ -31,6 +31,10 @@ EditorBox Show(int x, int y, const std::string& text, int length_chars) {
   Pop_RFont(QWT_FONT_NORMAL);
   int w = std::max(pxQTxX(text.c_str()), length_chars * (RFONT_WIDTH + RFONT_SPACE)) + 6;
   EditorBox b{x, y, x + w, y + RFONT_HEIGHT + 3};
+  if (QWT_Window_Mode()) {  // the window's editor draws its own box over the field
+    Push_RFont();
+    return b;
+  }
   QWTViewport saved;
   pxQVwp(&saved);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -47,6 +51,7 @@ EditorBox Show(int x, int y, const std::string& text, int length_chars) {
 }
 
 void Hide(const EditorBox& b) {
+  if (QWT_Window_Mode()) return;
   QWTViewport saved;
   pxQVwp(&saved);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);

@@ -65,6 +65,9 @@ constexpr Relabel Main_Sheet_Buttons[] = {
     {2, "Bodenkennwerte"}, {1, "Belastung"}, {4, "Nachweisparameter"}, {3, "Ausdrucksteuerung"}};
 
 constexpr double Ring_Limit = 0.1;  // m and MN/m: smaller values mean "no ring beam"
+// The extent of the sheet's items (the standard's box to x 715, the buckling length and the
+// optimisation note to y 492), with a margin: a smaller area gets sliders.
+constexpr int Main_Sheet_Width = 725, Main_Sheet_Height = 500;
 
 int N() { return Sheet_Font_Normal; }
 int B() { return Sheet_Font_Bold; }
@@ -413,7 +416,9 @@ int Edit_Wall_Main_Sheet() {
   }
   const int x2 = NPIXEL_X - 6, y2 = NPIXEL_Y - 6;
   Add_Escape_Area_to_PS(5, 40, x2, y2, 1, 20);
-  const int area = Create_View_Area(5, 40, x2, y2, 0, 0);
+  // The items reach x 720 and y 500 of the area: a smaller screen (800 x 500) scrolls them.
+  const bool hbar = x2 - 5 < Main_Sheet_Width, vbar = y2 - 40 < Main_Sheet_Height;
+  const int area = Create_View_Area(5, 40, x2, y2, hbar ? 1 : 0, vbar ? 1 : 0);
   MainSheetCopy& c = Copy();
   Load_Main_Sheet_Copy(Kellerwand_Data, c);
   Activate_Prop_Sheet();

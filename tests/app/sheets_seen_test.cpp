@@ -88,9 +88,9 @@ class SheetsSeen : public wall_test::WallTest {
   }
   // Runs the main sheet on the default wall with the script; it ends with the finish dialog's OK
   // ("speichern und beenden").
-  void Main_Sheet(const std::string& lines, void (*wall)(Kellerwand&) = nullptr) {
+  void Main_Sheet(const std::string& lines, void (*wall)(Kellerwand&) = nullptr, const char* screen = "1024x768") {
     QWT_Reset();
-    ASSERT_NO_FATAL_FAILURE(Screen("1024x768"));
+    ASSERT_NO_FATAL_FAILURE(Screen(screen));
     Reset_Kellerwand(&Kellerwand_Data);
     ASSERT_EQ(Init_Kellerwand(&Kellerwand_Data), 0);
     if (wall != nullptr) wall(Kellerwand_Data);
@@ -189,6 +189,18 @@ TEST_F(SheetsSeen, RigidSpringsReadStarrAndTheCantileverFootIsReadOnly) {
   EXPECT_EQ(Main_Sheet_Copy().en_fuss_feder, 1);
   EXPECT_TRUE(Text_At(dir / "two_sided.png", Ox + 123, Oy + 175, "MNm"));
   EXPECT_TRUE(Text_At(dir / "two_sided.png", Ox + 123, Oy + 337, "starr"));
+}
+
+// On the smallest screen (800 x 500) the main sheet's items (down to the buckling length at
+// y 480) do not fit its area (40..494): the area gets a slider, and a click below its thumb
+// pages the items up.
+TEST_F(SheetsSeen, MainSheetScrollsOnALowScreen) {
+  // The area ends at x 794 - 17 = 777; its slider stands right of it.
+  Main_Sheet("snapshot top\nclick 786 480\nsnapshot paged\n", nullptr, "800x500");
+  Shot top(dir / "top.png"), paged(dir / "paged.png");
+  ASSERT_TRUE(top.Ok());
+  ASSERT_TRUE(paged.Ok());
+  EXPECT_GT(paged.Differing(top, 5, 40, 777, 494), 1000);
 }
 
 // On the smallest screen (800 x 500) the print-control sheet scrolls, and its slider stands

@@ -134,7 +134,10 @@ TEST_F(WindowXvfb, SheetTakesAClickAndATypedNumberAndTheWindowShowsTheFrameBuffe
 // typed (and opens that field); during an Enter chain the field just stored shows its new value.
 TEST_F(WindowXvfb, ClickStoresTheTypedValueAndTheChainShowsStoredValues) {
   Start_Demo({"sheet"});
-  ASSERT_TRUE(Wait_For([&] { return Said("sheet shown"); }, Timeout));
+  const fs::path snapshot = dir / "sheet_0001.png";  // the frame buffer at the sheet's wait
+  ASSERT_TRUE(Wait_For([&] { return Said("sheet shown") && qwt_test::Png(snapshot).Ok(); }, Timeout));
+  qwt_test::Png frame(snapshot);
+  ASSERT_TRUE(frame.Ok());
   std::string why;
   ASSERT_EQ(Tool({"xdotool", "windowfocus", window}), 0);
   // The length field: area (110, 130) + item (40, 165) = (150, 295); its text "12345.678" is
@@ -148,8 +151,18 @@ TEST_F(WindowXvfb, ClickStoresTheTypedValueAndTheChainShowsStoredValues) {
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "290", "click", "1"}), 0);
   EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return blue_in(shot, 160, 200); }, &why)) << why;
   ASSERT_EQ(Tool({"xdotool", "type", "3"}), 0);
-  // The box for "3" is narrow: right of it no blue of the old selection is left.
-  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return !blue_in(shot, 140, 260); }, &why)) << why;
+  // The box for "3" is narrow: right of it the field shows as before the editor opened, with
+  // nothing of the old selection or of a wider box left.
+  EXPECT_TRUE(Screen_Becomes(
+      [&](const XwdImage& shot) {
+        if (blue_in(shot, 140, 260)) return false;
+        for (int y = 280; y < 302; ++y)
+          for (int x = 170; x < 230; ++x)
+            if (shot.At(x, y) != frame.At(x, y)) return false;
+        return true;
+      },
+      &why))
+      << why;
   // A click on the thickness field stores 3 and opens that field's editor.
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "240", "click", "1"}), 0);
   EXPECT_TRUE(Wait_For([&] { return Said("length=3\n"); }, Timeout)) << Read_All(Out());

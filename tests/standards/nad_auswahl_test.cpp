@@ -286,7 +286,7 @@ TEST_F(NadSheets, WarningKeepsALongNameInsideItsBox) {
       }
     EXPECT_GT(x2 - x1, 221) << "the box grows with the name";
     EXPECT_LT(x2, png.Width() - 1);
-    EXPECT_EQ(png.Dark_Pixels(x2 + 1, y - 8, png.Width() - 1, y + 3), 0) << "the name runs out of its box";
+    EXPECT_EQ(png.Dark_Pixels(x2 + 1, y - 8, x2 + 8, y + 3), 0) << "the name runs out of its box";  // the area ends 10 right of it
     EXPECT_GT(png.Dark_Pixels(x1, y - 8, x2, y + 3), 10);
   }
 }
