@@ -36,6 +36,7 @@ bool Number_Character(int c) {
 struct EditorLook {
   int x, y, length_chars;
   int x2 = 0, y2 = 0;  // the box last drawn
+  int min_text = 0;    // the width of the text it opened with: the box never gets narrower
 };
 
 void Draw_Editor(EditorLook& look, const std::string& text, bool selected) {
@@ -44,7 +45,7 @@ void Draw_Editor(EditorLook& look, const std::string& text, bool selected) {
   int ascent = QWT_Font_Ascent(), height = RFONT_HEIGHT;
   int tw = pxQTxX(text.c_str());
   Push_RFont();
-  int w = std::max(tw + 2, look.length_chars * (RFONT_WIDTH + RFONT_SPACE)) + 6;
+  int w = std::max({tw + 2, look.min_text + 2, look.length_chars * (RFONT_WIDTH + RFONT_SPACE)}) + 6;
   look.x2 = std::min(NPIXEL_X - 1, look.x + w);
   look.y2 = look.y + height + 3;
   QWT_Fill(look.x, look.y, look.x2, look.y2, Colour(7));
@@ -193,6 +194,9 @@ bool Inside(const int r[4], int x, int y) { return x >= r[0] && x <= r[2] && y >
 
 int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool numeric) {
   EditorLook look{x, y, std::clamp(length_chars, 0, 200)};
+  Pop_RFont(QWT_FONT_NORMAL);
+  look.min_text = pxQTxX(text.c_str());  // the box keeps covering the field's old text
+  Push_RFont();
   // The box may grow with the text: keep the whole strip right of it.
   const int sx2 = NPIXEL_X - 1, sy2 = y + RFONT_HEIGHT + 8;
   {

@@ -151,18 +151,28 @@ TEST_F(WindowXvfb, ClickStoresTheTypedValueAndTheChainShowsStoredValues) {
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "290", "click", "1"}), 0);
   EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return blue_in(shot, 160, 200); }, &why)) << why;
   ASSERT_EQ(Tool({"xdotool", "type", "3"}), 0);
-  // The box for "3" is narrow: right of it the field shows as before the editor opened, with
-  // nothing of the old selection or of a wider box left.
+  // "3" replaces the selection: the box keeps the width it opened with, so it covers the old
+  // text ("12345.678" ends near x 205); right of it the sheet shows as before the editor
+  // opened, and no blue of the selection is left.
+  int last_ink = -1, last_diff = -1;
   EXPECT_TRUE(Screen_Becomes(
       [&](const XwdImage& shot) {
         if (blue_in(shot, 140, 260)) return false;
+        last_diff = 0;
         for (int y = 280; y < 302; ++y)
-          for (int x = 170; x < 230; ++x)
-            if (shot.At(x, y) != frame.At(x, y)) return false;
-        return true;
+          for (int x = 225; x < 260; ++x) last_diff += shot.At(x, y) != frame.At(x, y);
+        if (last_diff != 0) return false;
+        int ink = 0;  // only the "3" and the caret are dark inside the box
+        for (int y = 283; y < 297; ++y)  // inside the box's frame (281..298)
+          for (int x = 144; x < 205; ++x) {
+            const std::uint32_t c = shot.At(x, y);
+            ink += ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90;
+          }
+        last_ink = ink;
+        return ink > 5 && ink < 45;
       },
       &why))
-      << why;
+      << why << "; " << last_diff << " pixels differ right of the box, " << last_ink << " dark in it";
   // A click on the thickness field stores 3 and opens that field's editor.
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "240", "click", "1"}), 0);
   EXPECT_TRUE(Wait_For([&] { return Said("length=3\n"); }, Timeout)) << Read_All(Out());
