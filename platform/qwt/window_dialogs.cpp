@@ -194,8 +194,10 @@ bool Inside(const int r[4], int x, int y) { return x >= r[0] && x <= r[2] && y >
 
 int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool numeric) {
   EditorLook look{x, y, std::clamp(length_chars, 0, 200)};
+  // The box keeps covering the field's old text, which fields may show in the wider font 0:
+  // as wide as the text in the normal font, and at least its characters in font 0's cells.
   Pop_RFont(QWT_FONT_NORMAL);
-  look.min_text = pxQTxX(text.c_str());  // the box keeps covering the field's old text
+  look.min_text = std::max(pxQTxX(text.c_str()), static_cast<int>(text.size()) * (RFONT_WIDTH + RFONT_SPACE));
   Push_RFont();
   // The box may grow with the text: keep the whole strip right of it.
   const int sx2 = NPIXEL_X - 1, sy2 = y + RFONT_HEIGHT + 8;
