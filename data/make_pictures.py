@@ -26,13 +26,14 @@ Run once from anywhere; it writes below the folder it lives in:
                                               ("EC-Standardparameter"); the cells of other codes
                                               hold a neutral white flag. (255, 251, 240) is
                                               transparent (the cell's margin)
-  DATA/NAD/Buttons.bmp              168 x 639 the small buttons of the national-annex sheets, four
+  DATA/NAD/Buttons.bmp              168 x 652 the small buttons of the national-annex sheets, four
                                               looks (disabled, normal, hover, pressed) side by
                                               side, as wide as the button: rows 577-584 the
                                               header's inactive strip (42 x 8), rows 587-593 the
                                               editor button (9 x 7), rows 598-638 the warning's
-                                              "choose a set" button (40 x 41); (212, 208, 200)
-                                              is transparent
+                                              "choose a set" button (40 x 41), rows 639-651 the
+                                              editor button in the size the header shows it
+                                              (14 x 13); (212, 208, 200) is transparent
   EXEC/tools/stbemop_*.bmp          the general page of the concrete options: r1x (section with
                                               top and bottom bars), r2x (four corners), wand and
                                               wand2 (wall strip, vertical bars; wand2 also the
@@ -603,7 +604,7 @@ def nad_button_look(cv, x, y, w, h, look):
 
 
 def nad_buttons():
-    cv = Canvas(168, 639, NAD_GROUND)
+    cv = Canvas(168, 652, NAD_GROUND)
     ink_off = (150, 150, 150)
     for look in range(4):
         ink = ink_off if look == 0 else BLACK
@@ -631,6 +632,13 @@ def nad_buttons():
                 cv.rect(x + 6 + d, y + 2, x + 13 + d, y + 3, (221, 0, 0))
                 cv.rect(x + 6 + d, y + 4, x + 13 + d, y + 5, (255, 206, 0))
             cv.line(x + 17 + d, y + 3, x + 32 + d, y + 3, ink)
+        # the editor button as the header shows it: the arrow to the right, 14 x 13, so that a
+        # person can hit it
+        x = 14 * look
+        nad_button_look(cv, x, 639, 14, 13, look)
+        for j in range(4):
+            cv.line(x + 5 + d, 641 + j + d, x + 5 + d + j, 641 + j + d, ink)
+            cv.line(x + 5 + d, 649 - j + d, x + 5 + d + j, 649 - j + d, ink)
     return cv
 
 

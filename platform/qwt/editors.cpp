@@ -31,6 +31,10 @@ EditorBox Show(int x, int y, const std::string& text, int length_chars) {
   Pop_RFont(QWT_FONT_NORMAL);
   int w = std::max(pxQTxX(text.c_str()), length_chars * (RFONT_WIDTH + RFONT_SPACE)) + 6;
   EditorBox b{x, y, x + w, y + RFONT_HEIGHT + 3};
+  if (QWT_Window_Mode()) {  // the window's editor draws its own box over the field
+    Push_RFont();
+    return b;
+  }
   QWTViewport saved;
   pxQVwp(&saved);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -47,6 +51,7 @@ EditorBox Show(int x, int y, const std::string& text, int length_chars) {
 }
 
 void Hide(const EditorBox& b) {
+  if (QWT_Window_Mode()) return;
   QWTViewport saved;
   pxQVwp(&saved);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -54,7 +59,7 @@ void Hide(const EditorBox& b) {
   pxView(saved.x1, saved.y1, saved.x2, saved.y2);
 }
 
-enum Outcome { KEEP = 0, STORE = 1, STORE_TYPED = 2 };
+enum Outcome { KEEP = 0, STORE = 1, STORE_TYPED = 2, STORE_TYPED_LEFT = 3 };
 
 // Takes the line that ends the editor, if it is one of its own. In window mode the person
 // types into the box (`shown` is its text) and the result is stored as a typed text.
@@ -63,7 +68,8 @@ Outcome Wait(QWTScriptLine& typed, const EditorBox& box, const std::string& show
   if (QWT_Window_Mode()) {
     typed.text = shown;
     typed.source = "window";
-    return QWT_Window_Edit_Text(box.x1, box.y1, typed.text, length_chars, numeric) ? STORE_TYPED : KEEP;
+    const int r = QWT_Window_Edit_Text(box.x1, box.y1, typed.text, length_chars, numeric);
+    return r == 2 ? STORE_TYPED_LEFT : r == 1 ? STORE_TYPED : KEEP;
   }
   const QWTScriptLine* line = QWT_Script_Peek();
   if (line == nullptr) return KEEP;
@@ -118,7 +124,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   QWTScriptLine typed;
   Outcome o = Wait(typed, box, shown, 0, true);
   Hide(box);
-  if (o == STORE_TYPED) {
+  if (o == STORE_TYPED || o == STORE_TYPED_LEFT) {
     std::string t = typed.text;
     for (char& ch : t)
       if (ch == ',') ch = '.';
@@ -135,7 +141,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     }
     *value = v;
   }
-  return o == KEEP ? 0 : 1;
+  return o == KEEP ? 0 : o == STORE_TYPED_LEFT ? 2 : 1;
 }
 
 int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
@@ -145,10 +151,10 @@ int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
   QWTScriptLine typed;
   Outcome o = Wait(typed, box, shown, std::max(0, std::min(length, 200)), false);
   Hide(box);
-  if (o == STORE_TYPED) {
+  if (o == STORE_TYPED || o == STORE_TYPED_LEFT) {
     std::size_t n = std::min<std::size_t>(typed.text.size(), Text_Buffer_Size - 1);
     std::memcpy(buffer, typed.text.data(), n);
     buffer[n] = '\0';
   }
-  return o == KEEP ? 0 : 1;
+  return o == KEEP ? 0 : o == STORE_TYPED_LEFT ? 2 : 1;
 }

@@ -6,7 +6,9 @@
 //   any other line   ends the editor as Esc does and stays for the next wait; so does the end
 //                    of the script.
 // A number is read with '.' or ',' as decimal sign; text that is no number is
-// refused as Esc (the value stays, the log names the line).
+// refused as Esc (the value stays, the log names the line). In window mode a click outside the
+// box stores a changed text and gives result 2 (the click then decides what comes next, so an
+// edit chain ends there); an unchanged text ends as Esc.
 #pragma once
 
 // Edits a number shown with the printf format (one floating conversion; else "%g" is used).

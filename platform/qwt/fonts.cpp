@@ -122,13 +122,12 @@ void Select(int code) {
   cairo_destroy(cr);
 }
 
-// The characters of a sheet text: CP850 with the symbols of the sheet font, and α on its sheet
-// byte 0xE0 (the design's sheet and report texts write α there).
+// The characters of a sheet text: CP850 with the symbols of the sheet font, α on both its bytes.
 std::string Utf8(const char* text) {
   std::string out;
   for (const char* p = text == nullptr ? "" : text; *p != '\0'; ++p) {
     const char c = *p;
-    cp850::Append_Utf8(out, c == cp850::Alpha_Text ? U'α' : cp850::Byte_To_Char(static_cast<unsigned char>(c)));
+    cp850::Append_Utf8(out, cp850::Screen_Char(static_cast<unsigned char>(c)));
   }
   return out;
 }

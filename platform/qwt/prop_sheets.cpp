@@ -320,7 +320,7 @@ int Edit_Text_Field(const Element& e) {
   char work[512] = {};
   std::memcpy(work, e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::min(e.length, 511))));
   const std::string before(work);
-  if (Short_Edit_Text(e.x1 + 2, e.y1 + 2, work, e.length, 0) != 1) return 0;
+  if (Short_Edit_Text(e.x1 + 2, e.y1 + 2, work, e.length, 0) == 0) return 0;
   std::string after(work);
   if (after.size() > static_cast<std::size_t>(e.length)) after.resize(static_cast<std::size_t>(e.length));
   if (after == before) return 0;
@@ -468,6 +468,24 @@ int Edit_Prop_Sheet() {
     int id = Take_Event(*s, used_up);
     if (used_up) QWT_Close_Frame_At_End();
     if (id != 0) return id;
+  }
+}
+
+int QWT_Edit_Sheet_Until_Key(int key_id) {
+  Sheet* s = Current();
+  if (s == nullptr) return key_id;
+  Activate(*s);
+  QWT_Snapshot_Next();
+  for (;;) {
+    bool used_up = false;
+    const int id = Take_Event(*s, used_up);
+    if (used_up) return key_id;
+    if (id != 0) return id;
+    const int key = hitkey();
+    if (key == 27 || key == 13) {  // Esc, Enter
+      getkey();
+      return key_id;
+    }
   }
 }
 

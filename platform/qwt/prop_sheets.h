@@ -65,6 +65,10 @@ int Add_Help_Button_to_PS(int x1, int y1, int x2, int y2, const char* key);
 int Set_Windows_OK_Button(int id);
 // A label: the text drawn at (x, baseline y) in the current font and pen; logged with the sheet.
 int Add_Text_to_PS(int x, int y, const char* text);
+// Our own: edits the current sheet as Edit_Prop_Sheet does, and Esc or Enter end it too, with
+// `key_id`; a used-up script ends it with `key_id` instead of closing the frame (the sheets of
+// the stand-in itself, such as the help sheet, so that the caller's wait sees the end).
+int QWT_Edit_Sheet_Until_Key(int key_id);
 void Set_Comment_to_Button_PS(int button, const char* text);
 // Moves a button after it was created (our name for the library's service; the frame's
 // right-hand buttons): its old place is filled with the sheet colour, the button is drawn at

@@ -72,8 +72,9 @@ void QWT_Window_Take_Keys();
 // ---- Dialogs in the window (qwt/window_dialogs.cpp) ----
 // The in-place editor at (x, y) (top left of its box), starting with `text` shown selected: the
 // first typed character replaces it, Backspace takes the last character back, Enter and Tab end
-// it with 1, Esc with 0. A click outside the box or the close button ends it as Esc does and
-// stays for the next wait. `numeric`: only characters of a number are taken (digits, sign, '.',
+// it with 1, Esc with 0. A click outside the box ends it with 2 when the text was changed (the
+// text is stored), else with 0; the close button ends it as Esc does. Both stay for the next
+// wait. `numeric`: only characters of a number are taken (digits, sign, '.',
 // ',', 'e'). Texts are CP850; at most 511 characters.
 int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool numeric);
 // The question box with the lines and the buttons "Ja" and "Nein" in the middle of the screen;

@@ -36,6 +36,7 @@ bool Number_Character(int c) {
 struct EditorLook {
   int x, y, length_chars;
   int x2 = 0, y2 = 0;  // the box last drawn
+  int min_text = 0;    // the width of the text it opened with: the box never gets narrower
 };
 
 void Draw_Editor(EditorLook& look, const std::string& text, bool selected) {
@@ -44,7 +45,7 @@ void Draw_Editor(EditorLook& look, const std::string& text, bool selected) {
   int ascent = QWT_Font_Ascent(), height = RFONT_HEIGHT;
   int tw = pxQTxX(text.c_str());
   Push_RFont();
-  int w = std::max(tw + 2, look.length_chars * (RFONT_WIDTH + RFONT_SPACE)) + 6;
+  int w = std::max({tw + 2, look.min_text + 2, look.length_chars * (RFONT_WIDTH + RFONT_SPACE)}) + 6;
   look.x2 = std::min(NPIXEL_X - 1, look.x + w);
   look.y2 = look.y + height + 3;
   QWT_Fill(look.x, look.y, look.x2, look.y2, Colour(7));
@@ -193,6 +194,11 @@ bool Inside(const int r[4], int x, int y) { return x >= r[0] && x <= r[2] && y >
 
 int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool numeric) {
   EditorLook look{x, y, std::clamp(length_chars, 0, 200)};
+  // The box keeps covering the field's old text, which fields may show in the wider font 0:
+  // as wide as the text in the normal font, and at least its characters in font 0's cells.
+  Pop_RFont(QWT_FONT_NORMAL);
+  look.min_text = std::max(pxQTxX(text.c_str()), static_cast<int>(text.size()) * (RFONT_WIDTH + RFONT_SPACE));
+  Push_RFont();
   // The box may grow with the text: keep the whole strip right of it.
   const int sx2 = NPIXEL_X - 1, sy2 = y + RFONT_HEIGHT + 8;
   {
@@ -202,7 +208,12 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
   std::string work = text;
   bool selected = true;
   int result = -1;
-  while (result < 0) {
+  for (bool first = true; result < 0; first = false) {
+    if (!first) {  // a box grown narrower must not leave its old width (the selection) behind
+      Full_View full;
+      Restore_Screen_Rectangle(x, y, sx2, sy2);
+      Save_Screen_Rectangle(x, y, sx2, sy2);
+    }
     Draw_Editor(look, work, selected);
     QWTWindowEvent e;
     QWT_Window_Next_Event(&e, -1);
@@ -227,7 +238,11 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
           selected = false;  // a click into the box keeps the text for typing on
           break;
         }
-        [[fallthrough]];
+        // Leaving the box by a click stores what was typed, as in any desktop program; the
+        // click stays for the next wait.
+        QWT_Window_Unget_Event(e);
+        result = work != text ? 2 : 0;
+        break;
       case QWT_WIN_CLOSE:
         QWT_Window_Unget_Event(e);  // ends the editor as Esc; the event stays for the next wait
         result = 0;
@@ -240,7 +255,7 @@ int QWT_Window_Edit_Text(int x, int y, std::string& text, int length_chars, bool
     Restore_Screen_Rectangle(x, y, sx2, sy2);
   }
   pxFlsh();
-  if (result == 1) text = work;
+  if (result != 0) text = work;
   return result;
 }
 

@@ -7,9 +7,7 @@
 
 char32_t Zev_Char(unsigned char b) {
   if (b < 0x20 || b == 0x7F) return U' ';
-  if (b == static_cast<unsigned char>(cp850::Alpha_Markup) || b == static_cast<unsigned char>(cp850::Alpha_Text))
-    return U'α';
-  return cp850::Byte_To_Char(b);
+  return cp850::Screen_Char(b);
 }
 
 namespace {

@@ -257,6 +257,8 @@ void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored) {
   if (Druck_Field_Written(copy, DRUCK_FIELD_Z)) stored->z = copy.z;
 }
 
+void Reset_Druck_Sheet() { Centre_X = Centre_Y = -1; }
+
 int Edit_Druck_Sheet(KellerwandDruck* druck, int material) {
   if (Centre_X < 0) {
     Centre_X = NPIXEL_X / 2;
@@ -270,7 +272,9 @@ int Edit_Druck_Sheet(KellerwandDruck* druck, int material) {
   if (slider) {
     area_height = NPIXEL_Y - 105;
     height = NPIXEL_Y - 20;
-    w -= 17;
+    // The slider goes beside the 500 pixels the two columns need ("Begrenzung der
+    // Rissbreite (Last)" ends near 495); only a screen too narrow for both takes it from them.
+    w = std::min(w, NPIXEL_X - 17 - 20);
   }
   const int width = w + (slider ? 17 : 0) + 20;
   const QWTSheetRect r = Centred_Sheet_Rect(Centre_X, Centre_Y, width, height);

@@ -46,4 +46,6 @@ void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored);
 
 // The sheet: material KW_STAHLBETON or KW_MAUERWERK (the other group is drawn grey and stays
 // switchable). 1 after OK (the copies written back), 0 after break (nothing written).
+// Forgets where the user left the sheet: the next one opens in the screen's centre.
+void Reset_Druck_Sheet();
 int Edit_Druck_Sheet(KellerwandDruck* druck, int material);

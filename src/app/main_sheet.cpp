@@ -65,6 +65,9 @@ constexpr Relabel Main_Sheet_Buttons[] = {
     {2, "Bodenkennwerte"}, {1, "Belastung"}, {4, "Nachweisparameter"}, {3, "Ausdrucksteuerung"}};
 
 constexpr double Ring_Limit = 0.1;  // m and MN/m: smaller values mean "no ring beam"
+// The extent of the sheet's items (the standard's box to x 715, the buckling length and the
+// optimisation note to y 492), with a margin: a smaller area gets sliders.
+constexpr int Main_Sheet_Width = 725, Main_Sheet_Height = 500;
 
 int N() { return Sheet_Font_Normal; }
 int B() { return Sheet_Font_Bold; }
@@ -77,6 +80,11 @@ void Label_Box(int area, int x, int y, int width) {
 
 void Unit(int area, int x, int y, const char* text) { Add_Text_to_View_Area(area, x, y, text, N(), BLACK_CI, 0); }
 
+// A rotational spring below -0.1 is the file's mark of a rigid support (see Spring_To_Degree):
+// its field reads "starr" in place of the unit.
+constexpr const char* Rigid_Text = "starr";
+void Spring_Unit(int area, int x, int y, double spring) { Unit(area, x, y, spring < -0.1 ? Rigid_Text : "MNm"); }
+
 void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   const bool masonry = c.material == 2;
   const bool two_sided = c.lagerung == 2;
@@ -85,8 +93,9 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   c.en_zweiseitig = two_sided ? 1 : 0;
   c.en_kopf_grad = two_sided && c.lagerungsart == 2;
   c.en_kopf_feder = two_sided && c.lagerungsart == 1;
-  c.en_fuss_grad = c.lagerungsart == 2;
-  c.en_fuss_feder = c.lagerungsart == 1;
+  // A cantilever is calculated with a rigid foot: its foot fields are read-only.
+  c.en_fuss_grad = two_sided && c.lagerungsart == 2;
+  c.en_fuss_feder = two_sided && c.lagerungsart == 1;
   c.en_ring_feder = 0;
 
   // The wall and the support overlay, the field background transparent.
@@ -148,15 +157,17 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   Add_Radiobutton_to_View_Area(area, 58, 156, "Federsteifigkeit", N(), BLACK_CI, 1, &c.lagerungsart,
                                &c.en_zweiseitig);
   Add_Float_Field_to_View_Area(area, 68, 175, &c.feder_kopf, "%5.0f", N(), BLACK_CI, &c.en_kopf_feder);
-  Unit(area, 123, 175, "MNm");
+  Spring_Unit(area, 123, 175, c.feder_kopf);
 
   // Foot support.
   Add_Text_to_View_Area(area, 58, 360, "Einspanngrad", N(), BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 83, 379, &c.grad_fuss, "%3.0f", N(), BLACK_CI, &c.en_fuss_grad);
+  if (!two_sided) Set_Last_Item_Text(area, "100");
   Unit(area, 123, 379, "%");
   Add_Text_to_View_Area(area, 58, 318, "Federsteifigkeit", N(), BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 68, 337, &c.feder_fuss, "%5.0f", N(), BLACK_CI, &c.en_fuss_feder);
-  Unit(area, 123, 337, "MNm");
+  if (!two_sided) Set_Last_Item_Text(area, "-1");  // the rigid foot the calculation takes
+  Spring_Unit(area, 123, 337, two_sided ? c.feder_fuss : -1.0);
 
   // Height and backfill.
   Label_Box(area, 196, 181, 70);
@@ -370,6 +381,18 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   Interactive_Compute_Flag = 0;
 }
 
+void Reflect_Stored_Main_Sheet_Values(const Kellerwand& w, MainSheetCopy& c, bool slope) {
+  if (w.Material == KW_MAUERWERK) {
+    c.ring_kote = w.RingbalkenKote;
+    c.ring_feder = w.RingbalkenFeder;
+  }
+  if (slope && c.boeschung && w.Boeschung <= 0) {
+    c.boeschung = 0;
+    c.boeschung_l = 100.0;
+    c.boeschung_h = 0.0;
+  }
+}
+
 void Convert_Main_Sheet_Supports(const Kellerwand& w, MainSheetCopy& c) {
   const double E = Kellerwand_E_Modul(&w);
   const double I = Kellerwand_Traegheitsmoment(&w);
@@ -393,7 +416,9 @@ int Edit_Wall_Main_Sheet() {
   }
   const int x2 = NPIXEL_X - 6, y2 = NPIXEL_Y - 6;
   Add_Escape_Area_to_PS(5, 40, x2, y2, 1, 20);
-  const int area = Create_View_Area(5, 40, x2, y2, 0, 0);
+  // The items reach x 720 and y 500 of the area: a smaller screen (800 x 500) scrolls them.
+  const bool hbar = x2 - 5 < Main_Sheet_Width, vbar = y2 - 40 < Main_Sheet_Height;
+  const int area = Create_View_Area(5, 40, x2, y2, hbar ? 1 : 0, vbar ? 1 : 0);
   MainSheetCopy& c = Copy();
   Load_Main_Sheet_Copy(Kellerwand_Data, c);
   Activate_Prop_Sheet();
@@ -409,6 +434,9 @@ int Edit_Wall_Main_Sheet() {
     Update_View_Area(area);
     const int id = Edit_Prop_Sheet();
     Store_Main_Sheet_Copy(c, Kellerwand_Data);
+    // The next pass shows what the record now holds. A slope ticked without a height is
+    // dropped when the user leaves the fields for anything but another edit in the sheet.
+    Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, id != 20);
 
     switch (id) {
       case 1: Edit_Lasten_Sheet(&Kellerwand_Data.Lasten); break;
@@ -433,7 +461,11 @@ int Edit_Wall_Main_Sheet() {
         return mode;
       }
       case 20:
-        if (Handle_View_Area_Event(area) && c.click != 0) {
+        if (!Handle_View_Area_Event(area)) break;
+        // What was edited is stored at once, so that the next pass shows it as stored.
+        Store_Main_Sheet_Copy(c, Kellerwand_Data);
+        Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, false);
+        if (c.click != 0) {
           const int click = c.click;
           c.click = 0;
           if (click == MAIN_CLICK_LASTEN) Edit_Lasten_Sheet(&Kellerwand_Data.Lasten);

@@ -65,6 +65,10 @@ void Load_Main_Sheet_Copy(const Kellerwand& wall, MainSheetCopy& copy);
 // Copies the values back into the wall, with the ring-beam and slope rules; clears
 // Interactive_Compute_Flag.
 void Store_Main_Sheet_Copy(const MainSheetCopy& copy, Kellerwand& wall);
+// After a store: the copy takes the values the store clamped or reset (the ring beam's level
+// and spring of a masonry wall; with `slope`, a ticked slope the wall did not take), so that the
+// sheet shows what is saved.
+void Reflect_Stored_Main_Sheet_Values(const Kellerwand& wall, MainSheetCopy& copy, bool slope);
 // Two-sided walls: the restraint degrees from the springs (support kind spring stiffness) or the
 // springs from the degrees, with E, I and the height of the wall.
 void Convert_Main_Sheet_Supports(const Kellerwand& wall, MainSheetCopy& copy);

@@ -3,6 +3,7 @@
 // pixels; font arguments carry the view areas' style flags above the font code.
 #include "app/nad_auswahl.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,7 @@ int Edit_Nad_Auswahl() {
   Add_Text_to_View_Area(kopf, 3, 13, "Auswahl:", FONT_NORMAL, BLACK_CI, 0);
   Add_Button_to_View_Area(kopf, 206, 6, 42, 8, NAD_BUTTONS_BMP, NAD_BUTTON_ROW_LEISTE, grau, 0, nullptr, 0,
                           &a.bearbeiten, &a.nie);
-  Add_Button_to_View_Area(kopf, 251, 7, 9, 7, NAD_BUTTONS_BMP, NAD_BUTTON_ROW_EDITOR, grau, 0,
+  Add_Button_to_View_Area(kopf, 249, 1, 14, 13, NAD_BUTTONS_BMP, NAD_BUTTON_ROW_EDITOR_KOPF, grau, 0,
                           "Anwendungs-\ndokumente\nbearbeiten", 1, &a.bearbeiten, nullptr);
   Update_View_Area(kopf);
 
@@ -235,8 +236,17 @@ int Show_Nad_Warnung(const char* verlangt, const char* aktiv) {
   QWT_Log_Line("national-annex set \"" + v + "\" not found, \"" + n + "\" used instead");
   const int gelb = Farbe(GELB);
 
+  // The names stand in yellow boxes 212 pixels wide for their text; a longer name widens the
+  // sheet as far as the screen allows, and only beyond that is it shortened with "...".
+  constexpr int Name_Breite = 212;
+  const int font_name = FONT_WARN_NAME & 0xFFFF;
+  const int breiter = std::clamp(std::max(Text_Width_In_Font(v.c_str(), font_name),
+                                          Text_Width_In_Font(n.c_str(), font_name)) - Name_Breite,
+                                 0, std::max(0, NPIXEL_X - 1 - 260));
+  const std::string v_text = Nad_Listen_Text(v, font_name, Name_Breite + breiter);
+  const std::string n_text = Nad_Listen_Text(n, font_name, Name_Breite + breiter);
   const int puffer = pxBuff(-1);
-  const QWTSheetRect r = a.warnung.Platzieren(130, 112, 130, 112);
+  const QWTSheetRect r = a.warnung.Platzieren(130 + breiter / 2, 112, 130 + breiter - breiter / 2, 112);
   Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 0, "Warnung", 16, 1);
   const int x0 = r.x1, y0 = r.y1;
   const int ax2 = r.x2 - 10, ay2 = r.y2 - 10;
@@ -244,13 +254,13 @@ int Show_Nad_Warnung(const char* verlangt, const char* aktiv) {
   const int area = Create_View_Area(x0 + 10, y0 + 40, ax2, ay2, 0, 0);
   auto text = [&](int y, const char* t) { Add_Text_to_View_Area(area, 10, y, t, FONT_WARNUNG, BLACK_CI, 0); };
   text(20, "Das mit dem Programm verknüpfte NAD"_cp);
-  Add_Filled_Rect_to_View_Area(area, 10, 27, 230, 42, gelb);
-  Add_Text_to_View_Area(area, 14, 38, v.c_str(), FONT_WARN_NAME, BLACK_CI, 0);
+  Add_Filled_Rect_to_View_Area(area, 10, 27, 230 + breiter, 42, gelb);
+  Add_Text_to_View_Area(area, 14, 38, v_text.c_str(), FONT_WARN_NAME, BLACK_CI, 0);
   text(56, "kann nicht gefunden werden.");
   text(79, "Um die Stabilität des Programms zu"_cp);
   text(95, "gewährleisten, wird auf das NAD"_cp);
-  Add_Filled_Rect_to_View_Area(area, 10, 102, 230, 117, gelb);
-  Add_Text_to_View_Area(area, 14, 113, n.c_str(), FONT_WARN_NAME, BLACK_CI, 0);
+  Add_Filled_Rect_to_View_Area(area, 10, 102, 230 + breiter, 117, gelb);
+  Add_Text_to_View_Area(area, 14, 113, n_text.c_str(), FONT_WARN_NAME, BLACK_CI, 0);
   text(131, "umgeschaltet. Wenn Sie dies");
   text(147, "nicht wünschen, wählen Sie"_cp);
   text(163, "bitte ein anderes NAD aus.");

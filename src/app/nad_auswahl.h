@@ -14,6 +14,8 @@ inline constexpr char NAD_BUTTONS_BMP[] = "NAD\\Buttons.bmp";
 inline constexpr int NAD_BUTTON_ROW_LEISTE = 577;   // the inactive strip of the list's header, 42 x 8
 inline constexpr int NAD_BUTTON_ROW_EDITOR = 587;   // the editor button, 9 x 7
 inline constexpr int NAD_BUTTON_ROW_AUSWAHL = 598;  // the warning's "choose a set" button, 40 x 41
+// The editor button as the header shows it, 14 x 13: the 9 x 7 one is too small to hit.
+inline constexpr int NAD_BUTTON_ROW_EDITOR_KOPF = 639;
 // The editor's program name in the program folder (env "EXEC").
 inline constexpr char NAD_EDITOR_PROGRAMM[] = "NAD-Edit";
 

@@ -190,10 +190,10 @@ void Nachweisteil::Gruppen() {
 void Nachweisteil::Abmessungen() {
   Weiter(4);
   z.Ueberschrift("Abmessungen der Mauersteine", true, false);
-  z.Zahl("l", "St", "mm", &s.stein_laenge, "%8.0f", &Mw_Immer, Mw_Mindestens_Null, "Steinlänge (lst = 0  ê  lst für 2DF)"_cp);
-  z.Zahl("h", "St", "mm", &s.stein_hoehe, "%8.0f", &Mw_Immer, Mw_Mindestens_Null, "Steinhöhe (hst = 0  ê  hst für 2DF)"_cp);
+  z.Zahl("l", "St", "mm", &s.stein_laenge, "%8.0f", &Mw_Immer, Mw_Mindestens_Null, "Steinlänge (lst = 0  ⇒  lst für 2DF)"_cp);
+  z.Zahl("h", "St", "mm", &s.stein_hoehe, "%8.0f", &Mw_Immer, Mw_Mindestens_Null, "Steinhöhe (hst = 0  ⇒  hst für 2DF)"_cp);
   z.Zahl("ü"_cp, "St", "mm", &s.ueberbindemass, "%8.0f", &Mw_Immer, Mw_Mindestens_Null,
-         "Überbindemaß (üst = 0  ê  üst = 0.4 hst)"_cp);
+         "Überbindemaß (üst = 0  ⇒  üst = 0.4 hst)"_cp);
 }
 
 void Nachweisteil::Knicksicherheit() {
@@ -214,24 +214,24 @@ void Nachweisteil::Knicksicherheit() {
     Set_Last_Item_Callback(z.area, Mw_Mindestens_Null);
     z.Text(x + 216, z.y - 4, ".");
     z.Symbol(x + 220, z.y, "h", "w");
-    z.Erklaerung(z.y, "Knicklänge (h  = 0  ê  h   nach Norm)"_cp);
+    z.Erklaerung(z.y, "Knicklänge (h  = 0  ⇒  h   nach Norm)"_cp);
     Index(ex, z.y, "Knicklänge (h"_cp, "k", BLACK_CI);
-    Index(ex, z.y, "Knicklänge (h  = 0  ê  h"_cp, "k", BLACK_CI);
+    Index(ex, z.y, "Knicklänge (h  = 0  ⇒  h"_cp, "k", BLACK_CI);
     Weiter();
     z.Radio(Cx(), z.y, "Knickbeiwert", 1, &s.knick_mit_beiwert);
     z.Text(x + 118, z.y, "β"_cp);
     Add_Float_Field_to_View_Area(z.area, x + 148, z.y, &s.knick_wert, "%8.3f", MW_FONT_NORMAL,
                                  Knickbeiwert_Frei ? z.text : DGREY_CI, &Knickbeiwert_Frei);
     Set_Last_Item_Callback(z.area, Mw_Mindestens_Null);
-    z.Erklaerung(z.y, "Knickbeiwert (β  = 0  ê  β  nach Norm)"_cp);
+    z.Erklaerung(z.y, "Knickbeiwert (β  = 0  ⇒  β  nach Norm)"_cp);
     Weiter();
   }
   Box("Kriechen", &s.kriechen_an);
   Weiter();
   if (s.kriechen_an) {
-    z.Erklaerung(z.y, "Endkriechzahl (φ  = 0  ê  φ   nach Norm)"_cp);
+    z.Erklaerung(z.y, "Endkriechzahl (φ  = 0  ⇒  φ   nach Norm)"_cp);
     Index(ex, z.y, "Endkriechzahl (φ"_cp, "∞"_cp, BLACK_CI);
-    Index(ex, z.y, "Endkriechzahl (φ  = 0  ê  φ"_cp, "∞"_cp, BLACK_CI);
+    Index(ex, z.y, "Endkriechzahl (φ  = 0  ⇒  φ"_cp, "∞"_cp, BLACK_CI);
     z.Zahl("φ"_cp, "∞"_cp, nullptr, &s.kriechzahl, "%8.3f", &Mw_Immer, Mw_Mindestens_Null, nullptr);
     const bool nach_norm = s.kriechzahl < 0.001;
     if (nach_norm) {
@@ -300,24 +300,24 @@ void Nachweisteil::Grenzlast() {
   Weiter(4);
   z.Ueberschrift("Grenzlastnachweis", true, false);
   const int ex = z.Erklaerung_X();
-  z.Erklaerung(z.y, "Höhe der Anschüttung (h  = 0  ê  h  = h       )"_cp);
+  z.Erklaerung(z.y, "Höhe der Anschüttung (h  = 0  ⇒  h  = h       )"_cp);
   Index(ex, z.y, "Höhe der Anschüttung (h"_cp, "A", BLACK_CI);
-  Index(ex, z.y, "Höhe der Anschüttung (h  = 0  ê  h"_cp, "A", BLACK_CI);
-  Index(ex, z.y, "Höhe der Anschüttung (h  = 0  ê  h  = h"_cp, "A,max", BLACK_CI);
+  Index(ex, z.y, "Höhe der Anschüttung (h  = 0  ⇒  h"_cp, "A", BLACK_CI);
+  Index(ex, z.y, "Höhe der Anschüttung (h  = 0  ⇒  h  = h"_cp, "A,max", BLACK_CI);
   z.Zahl("h", "A", "m", &s.anschuetthoehe, "%8.3f", &Mw_Immer, Mw_Mindestens_Null, nullptr);
   if (ec6) {
-    z.Zahl("γ"_cp, "A", "kg/m·"_cp, &s.bodenwichte, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, "Bodenwichte");
+    z.Zahl("γ"_cp, "A", "kg/m³"_cp, &s.bodenwichte, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, "Bodenwichte");
     const int ky = z.y;
     z.Zahl("k", "gh", nullptr, &s.erddruckbeiwert, "%8.2f", &Mw_Immer, Mw_Mindestens_Null, "Erddruckbeiwert");
     z.Notiz(ky, "nur NA-DE");
   } else {
     const int by = z.y;
-    z.Erklaerung(by, "Bodenwichte (γ  = 0  ê                          )"_cp);
+    z.Erklaerung(by, "Bodenwichte (γ  = 0  ⇒                          )"_cp);
     Index(ex, by, "Bodenwichte (γ"_cp, "A", BLACK_CI);
-    const int gap = ex + Text_Width_In_Font("Bodenwichte (γ  = 0  ê  "_cp, MW_FONT_NORMAL);
+    const int gap = ex + Text_Width_In_Font("Bodenwichte (γ  = 0  ⇒  "_cp, MW_FONT_NORMAL);
     z.Text(gap, by - 5, "Nachweis unterhalb", MW_FONT_KLEIN, BLACK_CI);
     z.Text(gap, by + 5, "der Kellerdecke", MW_FONT_KLEIN, BLACK_CI);
-    z.Zahl("γ"_cp, "A", "kg/m·"_cp, &s.bodenwichte, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, nullptr);
+    z.Zahl("γ"_cp, "A", "kg/m³"_cp, &s.bodenwichte, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, nullptr);
   }
 }
 

@@ -226,12 +226,12 @@ int Draw_MwBemop_Baustoff(int area, int x, int y, int breite) {
     const int ky = z.y;
     z.Zahl("k", "0", nullptr, &s.k0, "%8.2f", &Mw_Immer, K0_Begrenzen, nullptr);
     const char* t1 = "bei kurzen Wänden:  1.0 ≤ k   ≤ 1.25"_cp;
-    const char* t2 = "wenn k   = 0  ê  k   nach Norm"_cp;
+    const char* t2 = "wenn k   = 0  ⇒  k   nach Norm"_cp;
     z.Erklaerung(ky, t1, t2);
     const int ex = z.Erklaerung_X();
     z.Text(ex + Text_Width_In_Font("bei kurzen Wänden:  1.0 ≤ k"_cp, MW_FONT_NORMAL), ky + 3, "0", MW_FONT_KLEIN, BLACK_CI);
     z.Text(ex + Text_Width_In_Font("wenn k", MW_FONT_NORMAL), ky + 16, "0", MW_FONT_KLEIN, BLACK_CI);
-    z.Text(ex + Text_Width_In_Font("wenn k   = 0  ê  k"_cp, MW_FONT_NORMAL), ky + 16, "0", MW_FONT_KLEIN, BLACK_CI);
+    z.Text(ex + Text_Width_In_Font("wenn k   = 0  ⇒  k"_cp, MW_FONT_NORMAL), ky + 16, "0", MW_FONT_KLEIN, BLACK_CI);
     z.y += 6;
   }
   return z.y;

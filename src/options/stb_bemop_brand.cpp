@@ -138,7 +138,7 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
     Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &(seite.*u.brand_feuchte), "%6.1f", "%");
     if (stuetze) {
       r += 21;
-      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &(seite.*u.brand_rohdichte), "%6.0f", "kg/m·"_cp);
+      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &(seite.*u.brand_rohdichte), "%6.0f", "kg/m³"_cp);
     }
     r += 26;
     s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);

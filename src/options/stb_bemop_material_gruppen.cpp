@@ -63,7 +63,7 @@ int Draw_Stb_Betonguete(const StbSeite& s, int y) {
     zeile = y + 21;
     s.Text(x0, zeile, "Rohdichte");
     s.Zahl(x0 + 90, zeile, &rohdichte, "    %4.0f", !(leicht && aus_materialdaten) && !(frei && p80));
-    s.Text(x0 + 168, zeile, "kg/m·"_cp);
+    s.Text(x0 + 168, zeile, "kg/m³"_cp);
   } else {
     // A normal-weight grade, or a position without grade.
     rohdichte = NORMAL_ROHDICHTE;

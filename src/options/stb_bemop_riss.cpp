@@ -188,7 +188,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
       s.Indextext(x0 + 75, z, "k", "k", "zt");
       s.Zahl(x0 + 110, z, &(seite.*u.kzt), "%6.2f");
       Stb_Index_Notiz_2(s, z, "zur Berücksichtigung des Betonalters"_cp,
-                    "(¸0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
+                    "(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
       z += 25;
       s.Zweizeilig(z, "Erstriss-", "bildung");
       Radio(s, x0 + 105, z - 6, "unter zentr. Zwang", 1, &(seite.*u.erstriss_zwang));

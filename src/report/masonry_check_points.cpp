@@ -139,7 +139,7 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
       std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
     std::fputs("\n", f);
   } else {
-    std::fputs("   keine Knickgefahr  ê  Drucknachweis!\n"_zev, f);
+    std::fputs("   keine Knickgefahr  ⇒  Drucknachweis!\n"_zev, f);
   }
   std::fprintf(f, "   Gesamtausmitte e╬\\m╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) {

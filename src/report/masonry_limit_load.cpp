@@ -29,7 +29,7 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
         f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
         Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
     if (g.N_lim_d > g.N_Ed_inf) {
-      std::fputs("  ê  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
+      std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {
       std::fprintf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,

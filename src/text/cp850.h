@@ -45,13 +45,15 @@ struct SymbolByte {
   char32_t symbol;
 };
 
-// The one-byte symbols of the viewer's and the sheet's symbol font.
-inline constexpr std::array<SymbolByte, 22> Viewer_Symbols = {{
+// The one-byte symbols of the viewer's and the sheet's symbol font. 0x88 is the arrow before a
+// conclusion ("h = 0 ⇒ h nach Norm"), 0xF7 ≈ and 0xFA ³ ("kg/m³") stand in the sheet labels;
+// ³ also has CP850's own byte 0xFC, which shows ³ too, but the literal writes 0xFA.
+inline constexpr std::array<SymbolByte, 25> Viewer_Symbols = {{
     {0xF3, U'≤'}, {0xF2, U'≥'}, {0xC0, U'γ'}, {0xCC, U'σ'}, {0xBE, U'ε'},
     {0xA3, U'Δ'}, {0xC1, U'η'}, {0xC6, U'μ'}, {0xD0, U'ω'}, {0x89, U'‰'},
     {0x8C, U'Ø'}, {0xEC, U'∞'}, {0xB8, U'ψ'}, {0xC7, U'ν'}, {0xC5, U'λ'},
     {0xB0, U'θ'}, {0xBB, U'β'}, {0xCB, U'ρ'}, {0xBD, U'δ'}, {0xDA, U'φ'},
-    {0xB2, U'Σ'}, {0xA9, U'ϑ'},
+    {0xB2, U'Σ'}, {0xA9, U'ϑ'}, {0x88, U'⇒'}, {0xF7, U'≈'}, {0xFA, U'³'},
 }};
 
 // α: the sheet and report texts' byte, and the byte of the mark-up's symbol list.
@@ -65,6 +67,13 @@ constexpr char32_t Byte_To_Char(unsigned char b) {
   for (const SymbolByte& s : Viewer_Symbols)
     if (s.byte == b) return s.symbol;
   return b < 0x80 ? char32_t(b) : High_Characters[b - 0x80];
+}
+
+// The character the screen's fonts and the report viewer draw for a byte: as `Byte_To_Char`,
+// and α on both of its bytes (0xE0 of sheet texts, 0xBA of the symbol list).
+constexpr char32_t Screen_Char(unsigned char b) {
+  if (b == static_cast<unsigned char>(Alpha_Text) || b == static_cast<unsigned char>(Alpha_Markup)) return U'α';
+  return Byte_To_Char(b);
 }
 
 // The byte of a character, or -1 when it has none (including the displaced characters).

@@ -87,10 +87,27 @@ int Text_Width_In_Font(const char* text, int font) {
   return w;
 }
 
+namespace {
+// A formatted number fits `size` characters when it is no longer, or when what lies beyond
+// them is only decimals: the decimal point within the shown length, digits after it.
+bool Float_Text_Fits(const std::string& t, int size) {
+  const std::size_t n = static_cast<std::size_t>(std::max(0, size));
+  if (t.size() <= n) return true;
+  const std::size_t dot = t.find('.');
+  return dot != std::string::npos && dot <= n && t.find_first_not_of("0123456789", dot + 1) == std::string::npos;
+}
+}  // namespace
+
 std::string Format_Float_Field(const ViewItem& item) {
   std::string t = Format_Double(item.text, item.number ? *item.number : 0.0);
-  if (static_cast<int>(t.size()) > item.size) t.resize(static_cast<std::size_t>(std::max(0, item.size)));
+  const std::size_t n = static_cast<std::size_t>(std::max(0, item.size));
+  if (!Float_Text_Fits(t, item.size)) return std::string(n, '#');
+  if (t.size() > n) t.resize(n);
   return t;
+}
+
+bool Float_Field_Fits(const ViewItem& item) {
+  return Float_Text_Fits(Format_Double(item.text, item.number ? *item.number : 0.0), item.size);
 }
 
 void Reset_View_Areas() {

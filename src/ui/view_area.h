@@ -181,7 +181,11 @@ void Set_Last_Item_Callback(int area, ItemDoubleChangeCallback callback);
 // The area of that number when it is in use, else null.
 ViewArea* View_Area_Slot(int area);
 // The text a number field shows: the format applied to the value, cut after the shown length.
+// Only decimals may be cut: a value whose sign, integer digits or exponent do not fit the
+// shown length shows as that many '#', never as a shorter number.
 std::string Format_Float_Field(const ViewItem& item);
+// True when the bound value shows in the field without '#' (see Format_Float_Field).
+bool Float_Field_Fits(const ViewItem& item);
 // Width in pixels of a text in a font code (style flags removed by the caller).
 int Text_Width_In_Font(const char* text, int font);
 // The short-key settings read at the first creation: break, OK, help, jump.

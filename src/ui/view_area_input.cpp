@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "text/cp850.h"
 #include "qwt/editors.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
+#include "qwt/message_log.h"
 #include "qwt/mouse_control.h"
 #include "qwt/mouse_wheel.h"
 #include "qwt/prop_sheets.h"
@@ -135,7 +137,7 @@ bool Is_Field(int kind) {
 }
 
 // Runs the editor of one field at its screen point; the change callback follows.
-int Edit_Field(ViewItem& it, const Frame& f) {
+int Edit_Field(ViewArea& a, ViewItem& it, const Frame& f) {
   const int X = f.X(it), Y = f.Y(it);
   int result = 0;
   switch (it.kind) {
@@ -151,6 +153,15 @@ int Edit_Field(ViewItem& it, const Frame& f) {
       const double old = *it.number;
       result = Short_Edit_Float(X - 8, Y - 14, it.text.c_str(), it.number);
       if (!std::isfinite(*it.number)) *it.number = old;  // never keep a value that is no number
+      if (result != 0 && !Float_Field_Fits(it)) {
+        // A value the field cannot show is refused: the old one stays, the chain ends as on Esc.
+        const double typed = *it.number;
+        *it.number = old;
+        Redraw_View_Area(&a);
+        PrintMessage("Der Wert %g passt nicht in das Feld (%d Zeichen).\nDer bisherige Wert bleibt erhalten."_cp,
+                     typed, it.size);
+        return 0;
+      }
       if (it.on_double) it.on_double(it.number);
       break;
     }
@@ -206,8 +217,10 @@ void Edit_Chain(ViewArea& a, std::size_t index) {
   while (hitkey() != -1) getkey();
   for (bool first = true;; first = false) {
     if (!first) Scroll_Field_Into_View(a, a.items[index]);
-    int result = Edit_Field(a.items[index], Frame_Of(a));
+    int result = Edit_Field(a, a.items[index], Frame_Of(a));
     if (result == 0 || a.generation != generation || a.handle < 0) return;  // ended, or the area was refilled
+    Redraw_View_Area(&a);  // the field just stored shows its new value while the chain goes on
+    if (result == 2) return;  // stored by a click elsewhere: the click decides what comes next
     std::size_t next = index + 1;
     while (next < a.items.size() && !(Is_Field(a.items[next].kind) && Enabled(a.items[next]))) ++next;
     if (next >= a.items.size()) return;

@@ -211,6 +211,7 @@ press 1
 press 5
 press 6
 press 7
+key Esc
 press 8
 $DISCARD
 press 2"
@@ -223,6 +224,10 @@ press 2"
     expect_not_in "$tmp/subs.log" "mark-up fault"
     expect_not_in "$tmp/subs.log" "Schreibfehler"
     expect_in "$tmp/subs.log" "GLOBAL_DPL_045"
+    # The help sheet shows the topic's text (and Esc closes it, so that "press 8" reaches the
+    # main sheet again).
+    expect_in "$tmp/subs.log" "help: Bemessung einer erddruckbelasteten Kelleraußenwand aus Stahlbeton"
+    expect_in "$tmp/subs.log" "sheet \"HILFE\" shown"
     all_used subs
     ;;
   print_control)

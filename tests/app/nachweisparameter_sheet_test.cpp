@@ -409,7 +409,7 @@ const std::set<std::string> BEKANNTE_FEHLER = {
     "tab 3: \"v,D\" overlaps field  %3.1f",
     // Crack check: the two hints of k_zt0 and k_zt in the normal-size index font.
     "tab 3: \"zur Berücksichtigung des Betonalters (kzt0 ≥ kzt)\" leaves the area"_cp,
-    "tab 3: \"(¸0.65: frühes Betonalter, Abfluss der Hydratationswärme)\" leaves the area"_cp,
+    "tab 3: \"(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)\" leaves the area"_cp,
     // Stresses: the index "yk" is wider than the gap of "* f   =".
     "tab 3: \"=\" overlaps \"yk\"",
     // Masonry checks: the index ∞ of φ reaches the "= 0" behind it.

@@ -56,7 +56,7 @@ class NadSheets : public ui_test::UiTest {
   // Screen points of the selection sheet around the screen centre (512, 384): the sheet's
   // top-left corner is (367, 239), the list's content starts at (379, 299).
   static std::string Row(int i) { return "click 430 " + std::to_string(299 + 5 + 25 * i + 10) + "\n"; }
-  // The editor button of the list's header: content (251, 7), 9 x 7, of the header area at (379, 274).
+  // The editor button of the list's header: content (249, 1), 14 x 13, of the header area at (379, 274).
   static std::string Editor_Button() { return "click " + std::to_string(379 + 255) + " " + std::to_string(274 + 10) + "\n"; }
 
   std::optional<Umgebung> u;
@@ -255,6 +255,58 @@ TEST_F(NadSheets, WarningSheetForAMissingSet) {
   EXPECT_EQ(Read_Nad_Aktiv(f), 1);
   std::fclose(f);
   EXPECT_FALSE(Logged("sheet \"Warnung\" shown"));
+}
+
+// A long missing name stays inside its yellow box: the sheet grows with the name as far as the
+// screen allows, and a name wider than that is shortened with "..." (the log keeps it whole).
+TEST_F(NadSheets, WarningKeepsALongNameInsideItsBox) {
+  const std::string lang = "Atlantis Nationaler Anhang Fassung 2026 mit Berichtigung 3";
+  const std::string riesig(300, 'W');
+  int snapshot = 0;
+  for (const std::string& name : {lang, riesig}) {
+    SCOPED_TRACE(name.substr(0, 20));
+    const std::string shot = "lang" + std::to_string(++snapshot);
+    Script("snapshot " + shot + "\npress 2\n");
+    QWT_Clear_Message_Log();
+    EXPECT_EQ(Activate_Nad_By_Name(name.c_str()), 0);
+    EXPECT_TRUE(Logged("\"" + name + "\" not found"));
+    qwt_test::Png png(dir / (shot + ".png"));
+    ASSERT_TRUE(png.Ok());
+    // The row through the missing name's box: its yellow runs from x1 to x2, and no dark pixel
+    // of the name lies outside it (the name's baseline is 11 below the box's top).
+    int x1 = -1, x2 = -1, y = -1;
+    for (int yy = 0; yy < png.Height() && y < 0; ++yy)
+      for (int x = 0; x < png.Width(); ++x)
+        if (png.At(x, yy) == 0xE8E800u) {
+          y = yy + 7;
+          break;
+        }
+    ASSERT_GT(y, 0);
+    for (int x = 0; x < png.Width(); ++x)
+      if (png.At(x, y) == 0xE8E800u) {
+        if (x1 < 0) x1 = x;
+        x2 = x;
+      }
+    EXPECT_GT(x2 - x1, 221) << "the box grows with the name";
+    EXPECT_LT(x2, png.Width() - 1);
+    EXPECT_EQ(png.Dark_Pixels(x2 + 1, y - 8, x2 + 8, y + 3), 0) << "the name runs out of its box";  // the area ends 10 right of it
+    EXPECT_GT(png.Dark_Pixels(x1, y - 8, x2, y + 3), 10);
+  }
+}
+
+// The editor button of the header is 14 x 13 pixels: its frame (white top-left, dark
+// bottom-right) stands at content (249, 1)-(262, 13) of the header area at (379, 274).
+TEST_F(NadSheets, EditorButtonIsLargeEnoughToHit) {
+  Script("snapshot kopf\npress 3\n");
+  Open_Nad_Auswahl();
+  qwt_test::Png png(dir / "kopf.png");
+  ASSERT_TRUE(png.Ok());
+  const int x1 = 379 + 249, y1 = 274 + 1, x2 = x1 + 13, y2 = y1 + 12;
+  EXPECT_EQ(png.At(x1, y1 + 6), 0xFFFFFFu);
+  EXPECT_EQ(png.At(x1 + 7, y1), 0xFFFFFFu);
+  EXPECT_NE(png.At(x2, y1 + 6), 0xFFFFFFu);
+  EXPECT_NE(png.At(x1 + 7, y2), 0xFFFFFFu);
+  EXPECT_GT(png.Dark_Pixels(x1 + 4, y1 + 2, x1 + 9, y2 - 2), 8);  // the arrow
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // calls, frame title and styling records.
 #include <fstream>
 
+#include "text/cp850.h"
 #include "qwt/events.h"
+#include "qwt/fonts.h"
 #include "qwt/help.h"
+#include "qwt/prop_sheets.h"
+#include "qwt/screen.h"
 #include "qwt/shell.h"
 #include "qwt/styling.h"
 #include "qwt_fixture.h"
@@ -61,6 +65,54 @@ TEST_F(ShellServices, HelpCallsAreRecordedInOrder) {
   EXPECT_EQ(QWT_Help().files, (std::vector<std::string>{"RODID.HLP", "/priv\\RAVAZ.hlp"}));
   EXPECT_EQ(QWT_Help().topics, (std::vector<std::string>{"GLOBAL_DPL_045"}));
   EXPECT_TRUE(Logged("help topic: GLOBAL_DPL_045"));
+}
+
+// The help shows the topic's text in a sheet: found in the first file that holds the topic
+// (the file of Init_Helpview below its folder, then the appended paths with '\\'), logged line
+// by line, and closed by Esc, Enter, its button (id 2) or the end of the script, after which
+// the screen under it is back.
+TEST_F(ShellServices, HelpShowsTheTopicsTextInASheet) {
+  ::setenv("QWT_SCREEN", "800x500", 1);
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_RFont();
+  Init_Prop_Sheets();
+  std::ofstream(dir / "RODID.HLP", std::ios::binary)
+      << "#HELPFILE RODID\r\n#TOPIC FINISH\r\nBearbeitung beenden\r\n#END\r\n";
+  std::ofstream(dir / "DPL.hlp", std::ios::binary)
+      << "#HELPFILE DPL\n#TOPIC WAND\n" << "Kelleraußenwand"_cp << "\nzweite Zeile\n#TOPIC ANDERE\nnicht diese\n#END\n";
+  Init_Helpview(dir.c_str(), "RODID.HLP");
+  Append_Helpfile((dir.string() + "\\dpl.HLP").c_str());  // the name's case folded, as on the original
+  QWT_Snapshot("before");
+  struct Case {
+    const char* key;
+    const char* script;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"WAND", "snapshot help\nkey Esc\n", {"Kelleraußenwand", "zweite Zeile"}},
+      {"FINISH", "key Enter\n", {"Bearbeitung beenden"}},
+      {"ANDERE", "press 2\n", {"nicht diese"}},
+      {"FEHLT", "", {"Zu diesem Thema ist keine Hilfe vorhanden.", "(FEHLT)"}},
+  };
+  for (const Case& c : cases) {
+    QWT_Clear_Message_Log();
+    Script(c.script);
+    Helpview(c.key);
+    EXPECT_EQ(QWT_Script_Unused_Count(), 0) << c.key;
+    EXPECT_TRUE(Logged("sheet \"HILFE\" shown")) << c.key;
+    for (const std::string& l : c.lines) {
+      EXPECT_TRUE(Logged("help: " + cp850::From_Utf8(l))) << c.key << ": " << l;
+      EXPECT_TRUE(Logged("sheet \"HILFE\" text: " + cp850::From_Utf8(l))) << c.key << ": " << l;
+    }
+    EXPECT_FALSE(Logged("nicht diese") && std::string(c.key) == "WAND");
+  }
+  QWT_Snapshot("after");
+  qwt_test::Png before(dir / "before.png"), help(dir / "help.png"), after(dir / "after.png");
+  ASSERT_TRUE(help.Ok());
+  EXPECT_TRUE(after.Same_As(before));       // the sheet is gone
+  EXPECT_FALSE(help.Same_As(before));       // ... and was on the screen
+  EXPECT_GT(help.Dark_Pixels(260, 200, 540, 300), 100);  // its text, in the middle of the screen
+  ::unsetenv("QWT_SCREEN");
 }
 
 TEST_F(ShellServices, HelpMaskTableKeepsTheProgramsPicturesUntilReset) {

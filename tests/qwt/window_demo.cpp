@@ -1,9 +1,10 @@
 // A small program on the GUI stand-in for the window tests (run with QWT_DISPLAY=window under
 // Xvfb): it says what it does on standard output, one line at a time, so the test can follow.
-//   window_demo sheet          a sheet with a number field (wall thickness, bound to a double)
-//                              in a view area and an OK button; prints "value=V" after every
-//                              handled area event, "ok value=V" on OK (exit 0), "closed
-//                              value=V" from the close handler (exit 5)
+//   window_demo sheet          a sheet with two number fields (wall thickness and a length,
+//                              bound to doubles) in a view area and an OK button; prints
+//                              "value=V length=L" after every handled area event, "ok value=V
+//                              length=L" on OK (exit 0), "closed value=V" from the close
+//                              handler (exit 5)
 //   window_demo report FILE    Quick_ZEV_View of the report; snapshots "before_view" and
 //                              "after_view" (QWT_SNAPSHOT_DIR), "view returned R" (exit 0)
 #include <cstdio>
@@ -22,6 +23,7 @@
 namespace {
 
 double Thickness = 0.30;  // m, the bound value
+double Length = 12345.678;  // m, the second field's value: its text is wide
 
 int On_Close() {
   std::printf("closed value=%.4g\n", Thickness);
@@ -37,6 +39,7 @@ int Run_Sheet() {
   Add_Escape_Area_to_PS(110, 130, 550, 420, 1, 20);
   Add_Text_to_View_Area(area, 20, 20, "Wanddicke [m]", 4096, BLACK_CI, 0);
   Add_Float_Field_to_View_Area(area, 40, 115, &Thickness, "%5.2f", 4096, BLACK_CI, &on);
+  Add_Float_Field_to_View_Area(area, 40, 165, &Length, "%9.3f", 4096, BLACK_CI, &on);
   Update_View_Area(area);
   std::printf("sheet shown\n");
   std::fflush(stdout);
@@ -44,10 +47,10 @@ int Run_Sheet() {
     int id = Edit_Prop_Sheet();
     if (id == 20) {
       Handle_View_Area_Event(area);
-      std::printf("value=%.4g\n", Thickness);
+      std::printf("value=%.4g length=%.9g\n", Thickness, Length);
       std::fflush(stdout);
     } else if (id == 2) {
-      std::printf("ok value=%.4g\n", Thickness);
+      std::printf("ok value=%.4g length=%.9g\n", Thickness, Length);
       std::fflush(stdout);
       Delete_View_Area(area);
       Undefine_Prop_Sheet();

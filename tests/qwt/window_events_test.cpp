@@ -140,13 +140,21 @@ TEST_F(WindowEvents, NumberEditorTakesTypingAndEndsAsTheRulesSay) {
   EXPECT_EQ(Short_Edit_Float(200, 200, "%5.2f", &v), 1);
   EXPECT_DOUBLE_EQ(v, 1.25);
 
+  // Leaving the box by a click stores what was typed (result 2) and the click stays for the
+  // sheet; a click without typing keeps the value as it is.
   Define_Sheet();
   Type("9");
   Click(515, 441);
-  EXPECT_EQ(Short_Edit_Float(200, 200, "%5.2f", &v), 0);
-  EXPECT_DOUBLE_EQ(v, 1.25);
+  EXPECT_EQ(Short_Edit_Float(200, 200, "%5.2f", &v), 2);
+  EXPECT_DOUBLE_EQ(v, 9.0);
   EXPECT_EQ(Edit_Prop_Sheet(), 2);  // the click that ended the editor
+  Click(515, 441);
+  EXPECT_EQ(Short_Edit_Float(200, 200, "%5.2f", &v), 0);
+  EXPECT_DOUBLE_EQ(v, 9.0);
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
 }
+
+
 
 // The text editor: typed text (UTF-8 from the window, CP850 in the buffer) replaces the shown
 // text and Tab stores it; a close ends it as Esc, and the close handler runs at the next wait.

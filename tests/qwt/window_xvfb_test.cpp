@@ -117,6 +117,7 @@ TEST_F(WindowXvfb, SheetTakesAClickAndATypedNumberAndTheWindowShowsTheFrameBuffe
       << why;
   ASSERT_EQ(Tool({"xdotool", "type", "0,45"}), 0);
   ASSERT_EQ(Tool({"xdotool", "key", "Return"}), 0);
+  ASSERT_EQ(Tool({"xdotool", "key", "Escape"}), 0);  // the chain's next field, the length, kept
   EXPECT_TRUE(Wait_For([&] { return Said("value=0.45"); }, Timeout)) << Read_All(Out());
 
   ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "515", "441", "click", "1"}), 0);  // OK
@@ -126,6 +127,80 @@ TEST_F(WindowXvfb, SheetTakesAClickAndATypedNumberAndTheWindowShowsTheFrameBuffe
   // area may well report "value=0.3" (the area takes moves), so only the end is checked.
   EXPECT_FALSE(Said("ok value=0.3\n"));
   EXPECT_NE(Read_All((dir / "demo.err").string()).find("not read: in window mode"), std::string::npos);
+}
+
+// Editing as in a desktop program: the first typed character replaces the selected text and
+// nothing of the wider old text stays beside the box; a click on another field stores what was
+// typed (and opens that field); during an Enter chain the field just stored shows its new value.
+TEST_F(WindowXvfb, ClickStoresTheTypedValueAndTheChainShowsStoredValues) {
+  Start_Demo({"sheet"});
+  const fs::path snapshot = dir / "sheet_0001.png";  // the frame buffer at the sheet's wait
+  ASSERT_TRUE(Wait_For([&] { return Said("sheet shown") && qwt_test::Png(snapshot).Ok(); }, Timeout));
+  qwt_test::Png frame(snapshot);
+  ASSERT_TRUE(frame.Ok());
+  std::string why;
+  ASSERT_EQ(Tool({"xdotool", "windowfocus", window}), 0);
+  // The length field: area (110, 130) + item (40, 165) = (150, 295); its text "12345.678" is
+  // shown selected (white on the blue 0x000081) when the editor opens.
+  const auto blue_in = [](const XwdImage& shot, int x1, int x2) {
+    for (int y = 280; y < 302; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (shot.At(x, y) == 0x000081) return true;
+    return false;
+  };
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "290", "click", "1"}), 0);
+  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { return blue_in(shot, 160, 200); }, &why)) << why;
+  ASSERT_EQ(Tool({"xdotool", "type", "3"}), 0);
+  // "3" replaces the selection: the box keeps the width it opened with, so it covers the old
+  // text ("12345.678" ends near x 205); right of it the sheet shows as before the editor
+  // opened, and no blue of the selection is left.
+  int last_ink = -1, last_diff = -1;
+  EXPECT_TRUE(Screen_Becomes(
+      [&](const XwdImage& shot) {
+        if (blue_in(shot, 140, 260)) return false;
+        last_diff = 0;
+        for (int y = 280; y < 302; ++y)
+          for (int x = 225; x < 260; ++x) last_diff += shot.At(x, y) != frame.At(x, y);
+        if (last_diff != 0) return false;
+        int ink = 0;  // only the "3" and the caret are dark inside the box
+        for (int y = 283; y < 297; ++y)  // inside the box's frame (281..298)
+          for (int x = 144; x < 205; ++x) {
+            const std::uint32_t c = shot.At(x, y);
+            ink += ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90;
+          }
+        last_ink = ink;
+        return ink > 5 && ink < 45;
+      },
+      &why))
+      << why << "; " << last_diff << " pixels differ right of the box, " << last_ink << " dark in it";
+  // A click on the thickness field stores 3 and opens that field's editor.
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "152", "240", "click", "1"}), 0);
+  EXPECT_TRUE(Wait_For([&] { return Said("length=3\n"); }, Timeout)) << Read_All(Out());
+  // Thickness 0,45 with Enter: the chain goes on to the length field, while the thickness
+  // field already shows 0.45: its pixels are those of the sheet after the chain.
+  ASSERT_EQ(Tool({"xdotool", "type", "0,45"}), 0);
+  ASSERT_EQ(Tool({"xdotool", "key", "Return"}), 0);
+  XwdImage during;
+  EXPECT_TRUE(Screen_Becomes(
+      [&](const XwdImage& shot) {
+        if (!blue_in(shot, 150, 170)) return false;  // the length field's editor is open
+        during = shot;
+        return true;
+      },
+      &why))
+      << why;
+  ASSERT_EQ(Tool({"xdotool", "key", "Escape"}), 0);
+  EXPECT_TRUE(Wait_For([&] { return Said("value=0.45 length=3\n"); }, Timeout)) << Read_All(Out());
+  XwdImage after;
+  EXPECT_TRUE(Screen_Becomes([&](const XwdImage& shot) { after = shot; return !blue_in(shot, 140, 260); }, &why))
+      << why;
+  int differing = 0;
+  for (int y = 225; y < 252; ++y)
+    for (int x = 135; x < 200; ++x) differing += during.At(x, y) != after.At(x, y);
+  EXPECT_EQ(differing, 0) << "the thickness field did not show its stored value during the chain";
+  ASSERT_EQ(Tool({"xdotool", "mousemove", "--window", window, "515", "441", "click", "1"}), 0);  // OK
+  EXPECT_EQ(Wait_Exit(demo, Timeout), 0);
+  EXPECT_TRUE(Said("ok value=0.45 length=3\n")) << Read_All(Out());
 }
 
 // Quick_ZEV_View in window mode shows the report's first page as the renderer draws it at the

@@ -22,10 +22,13 @@ TEST(Cp850Literal, GermanTextAndSymbolsGiveDocumentedBytes) {
   EXPECT_EQ(std::string(" A╬\\sb╬r"_cp), Bytes({' ', 'A', 0xCE, '\\', 's', 'b', 0xCE, 'r'}));
 }
 
-TEST(Cp850Literal, AllTwentySymbolsHaveTheirBytes) {
+TEST(Cp850Literal, AllSymbolsHaveTheirBytes) {
   EXPECT_EQ(std::string("≤≥γσεΔημω‰Ø∞ψνλθβρδφ"_cp),
             Bytes({0xF3, 0xF2, 0xC0, 0xCC, 0xBE, 0xA3, 0xC1, 0xC6, 0xD0, 0x89, 0x8C, 0xEC, 0xB8,
                    0xC7, 0xC5, 0xB0, 0xBB, 0xCB, 0xBD, 0xDA}));
+  // The sheet labels' arrow, "approximately" and cubed: "h = 0 ⇒ h nach Norm", "≈0.65", "kg/m³".
+  EXPECT_EQ(std::string("⇒≈³"_cp), Bytes({0x88, 0xF7, 0xFA}));
+  EXPECT_EQ(std::string("kg/m³"_cp), "kg/m" + Bytes({0xFA}));
 }
 
 TEST(Cp850Literal, MarkupLiteralWritesAlphaAsSymbolByte) {
@@ -37,9 +40,9 @@ TEST(Cp850Table, EveryByteRoundTripsThroughUtf8) {
   for (int b = 0; b < 256; ++b) {
     std::string one(1, static_cast<char>(b));
     std::string utf8 = cp850::To_Utf8(one);
-    // Ø is both CP850's 0x9D and the viewer's diameter symbol 0x8C: the symbol wins, so a
-    // text read from the screen gives 0x8C for either.
-    std::string expected = b == 0x9D ? std::string(1, '\x8C') : one;
+    // Ø is both CP850's 0x9D and the viewer's diameter symbol 0x8C, ³ both CP850's 0xFC and
+    // the symbol 0xFA: the symbol wins, so a text read from the screen gives its byte for either.
+    std::string expected = b == 0x9D ? std::string(1, '\x8C') : b == 0xFC ? std::string(1, '\xFA') : one;
     EXPECT_EQ(cp850::From_Utf8(utf8), expected) << "byte " << b;
   }
 }
@@ -55,7 +58,7 @@ TEST(Cp850Table, HighBytesShowCodePageOrSymbol) {
       {0x9A, "Ü"}, {0xE1, "ß"}, {0xAE, "«"}, {0xAF, "»"}, {0xCE, "╬"}, {0xF8, "°"},
       {0xFD, "²"}, {0xE6, "µ"}, {0xE0, "Ó"}, {0xBA, "║"}, {0xFF, "\u00A0"},
       {0xF3, "≤"}, {0xF2, "≥"}, {0xC0, "γ"}, {0xCC, "σ"}, {0x89, "‰"}, {0x8C, "Ø"},
-      {0xA3, "Δ"}, {0xEC, "∞"}, {0xDA, "φ"},
+      {0xA3, "Δ"}, {0xEC, "∞"}, {0xDA, "φ"}, {0x88, "⇒"}, {0xF7, "≈"}, {0xFA, "³"}, {0xFC, "³"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(cp850::To_Utf8(std::string(1, static_cast<char>(c.byte))), c.utf8)
@@ -63,9 +66,18 @@ TEST(Cp850Table, HighBytesShowCodePageOrSymbol) {
 }
 
 TEST(Cp850Table, DisplacedAndForeignCharactersHaveNoByte) {
-  for (char32_t c : {U'¾', U'‗', U'└', U'ë', U'î', U'ú', U'ý', U'┌', U'α', U'€', U'ł'})
+  for (char32_t c : {U'¾', U'‗', U'└', U'ë', U'î', U'ú', U'ý', U'┌', U'α', U'€', U'ł', U'ê', U'¸', U'·'})
     EXPECT_EQ(cp850::Char_To_Byte(c), -1) << "U+" << std::hex << unsigned(c);
   EXPECT_EQ(cp850::From_Utf8("x ¾ €"), "x ? ?");
+}
+
+TEST(Cp850Table, ScreenShowsAlphaOnBothItsBytes) {
+  // α is 0xE0 in sheet texts and 0xBA in the symbol list; every other byte as Byte_To_Char.
+  for (int b = 0; b < 256; ++b) {
+    const auto u = static_cast<unsigned char>(b);
+    const char32_t expected = (b == 0xE0 || b == 0xBA) ? U'α' : cp850::Byte_To_Char(u);
+    EXPECT_EQ(cp850::Screen_Char(u), expected) << "byte " << b;
+  }
 }
 
 TEST(Cp850Table, MalformedUtf8BecomesQuestionMark) {

@@ -245,6 +245,28 @@ TEST_F(Sheet, NumberFieldGivenTextThatIsNoNumberKeepsItsValue) {
   EXPECT_EQ(value, 2.5);
 }
 
+// A typed value the field cannot show is refused with a message: the old value stays, the
+// chain ends as on Esc, and the field goes on showing the old value.
+TEST_F(Sheet, TypedValueThatDoesNotFitIsRefused) {
+  TestSheet::UiTest_Define();
+  int on = 1;
+  double height = 2.75, next = 0.3;
+  int area = Create_View_Area(110, 130, 550, 420, 0, 0);
+  Add_Escape_Area_to_PS(110, 130, 550, 420, 1, 20);
+  Add_Float_Field_to_View_Area(area, 40, 40, &height, "%5.3f", 4096, BLACK_CI, &on);
+  Add_Float_Field_to_View_Area(area, 40, 70, &next, "%5.3f", 4096, BLACK_CI, &on);
+  Update_View_Area(area);
+  // 1e30 and 123456 do not fit "%5.3f"; 12345.678 does (decimals are cut), as does 3.1.
+  Script("click 152 166\ntype 1e30\nsnapshot refused\nclick 152 166\ntype 123456\n"
+         "click 152 196\ntype 12345.678\npress 2\n");
+  EXPECT_EQ(Run_Sheet(area), 2);
+  EXPECT_EQ(height, 2.75);
+  EXPECT_EQ(next, 12345.678);
+  EXPECT_TRUE(Logged("Der Wert 1e+30 passt nicht in das Feld (5 Zeichen)."));
+  EXPECT_TRUE(Logged("Der Wert 123456 passt nicht in das Feld (5 Zeichen)."));
+  EXPECT_EQ(QWT_Script_Unused_Count(), 0);
+}
+
 TEST_F(Sheet, TextFieldKeepsToTheLengthOfItsBuffer) {
   TestSheet::UiTest_Define();
   int on = 1;

@@ -83,6 +83,41 @@ TEST_F(Areas, ExtentGrowsByTheRulesOfEachKind) {
   }
 }
 
+// Only decimals may be cut from a number field's text; a value whose sign, integer digits or
+// exponent do not fit shows a row of '#' as long as the field, never a shorter number.
+TEST_F(Areas, NumberThatDoesNotFitShowsHashes) {
+  Define_Sheet();
+  int area = Create_View_Area(110, 130, 300, 300, 0, 0);
+  ViewArea* a = View_Area_Slot(area);
+  struct Case {
+    const char* format;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"%5.3f", 2.75, "2.750"},      // fits
+      {"%5.3f", 12.345, "12.34"},    // decimals cut
+      {"%5.3f", 12345.6, "12345"},   // every integer digit still shown
+      {"%5.3f", 123456.0, "#####"},  // a height of 123 456 m is no "12345"
+      {"%5.3f", 1e30, "#####"},      // the "10000" of a cut "1000000...0.000"
+      {"%5.3f", -12345.0, "#####"},  // the sign and five digits need six characters
+      {"%5.0f", 99999.0, "99999"},
+      {"%5.0f", 99999999.0, "#####"},  // a buckling length of 99 999 999 is no "99999"
+      {"%5.0f", -1.0, "   -1"},        // the rigid support's -1
+      {"%3.0f", 100.0, "100"},
+      {"%3.0f", 1000.0, "###"},
+      {"%6.2f", 1234.5, "1234.5"},
+      {"%g", 1e30, "#"},  // "1e+30" holds no decimal point to cut at
+  };
+  for (const Case& c : cases) {
+    double v = c.value;
+    Add_Float_Field_to_View_Area(area, 20, 20, &v, c.format, 4096, 0, nullptr);
+    EXPECT_EQ(Format_Float_Field(a->items.back()), c.shown) << c.format << " " << c.value;
+    EXPECT_EQ(Float_Field_Fits(a->items.back()), std::string(c.shown).find('#') == std::string::npos)
+        << c.format << " " << c.value;
+  }
+}
+
 TEST_F(Areas, NumberFormatsChoiceIndicesAndLastItemSetters) {
   Define_Sheet();
   int area = Create_View_Area(110, 130, 300, 300, 0, 0);
