@@ -127,8 +127,16 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     }
     if (bits & SCHUB_BUEGEL_UNGUELTIG) r.Schub[0] = -1.0;
     if ((bits & SCHUB_PLATTE) && satz->Querschnittstyp < 5) r.Flags |= 0x1000000;
-    if ((bits & SCHUB_LAENGSBEWEHRUNG) && satz->Materialsatz.neu != 0)
+    if ((bits & SCHUB_LAENGSBEWEHRUNG) && satz->Materialsatz.neu != 0) {
+      // The member needs no shear reinforcement once its longitudinal tension reinforcement
+      // reaches the ratio ρl the shear design found (DIN 1045-1, 10.3.3; EN 1992-1-1, 6.2.2
+      // (1): ρl = Asl / (bw d)): the tension-side layer is raised to ρl bw d (cm²).
       r.Flags |= 0x10000000 | STB_KOMB_ZUSATZ_LAENGS;
+      const double As_l = s.rho_l > 0.0 ? s.rho_l * 0.01 * s.bw * s.d : 0.0;
+      double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
+      if (As_l > A) A = As_l;
+      Raise_Lagen_Huelle(satz, i, lauf->n_kr, lauf->n_lagen);
+    }
     if (bits & (SCHUB_TORSION_1 | SCHUB_TORSION_2)) {
       r.Schub[3] = r.Schub[4] = 0.0;
       if (bits & SCHUB_TORSION_1) r.Flags |= 0x10000;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -348,9 +350,11 @@ TEST_F(ServiceabilityChain, ACheckWithoutItsHookIsNotCheckedAndNeverPasses) {
 // Stand-in of the shear design: records the record it got and answers with given bits.
 std::vector<StbSchubDaten> schub_aufrufe;
 int schub_bits = 0;
+double schub_rho_l = -1.0;
 int Schub(int neu, StbSchubDaten* s) {
   EXPECT_EQ(neu, 1);
   schub_aufrufe.push_back(*s);
+  s->rho_l = schub_rho_l;
   s->asw = 3.5;
   s->Anteil = 0.25;
   s->theta = 45.0;
@@ -386,6 +390,42 @@ TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
   EXPECT_EQ(r.Schub[0], 3.5);
   EXPECT_EQ(r.Schub_Anteil, 0.25);
   EXPECT_EQ(satz.Schub_Max, 3.5);
+}
+
+TEST_F(SectionDesign, ShearThatNeedsAHigherLongitudinalRatioRaisesTheTensionLayer) {
+  // Bit 0x100: no shear reinforcement once the tension reinforcement reaches ρl bw d.
+  // MEd 100 (bending 9.807 cm² in the lower layer), bw = 100 cm, d = 25 cm:
+  //   ρl = 0.6 %: 0.006 · 100 · 25 = 15.0 cm² > 9.807 → the lower layer and its envelope 15.0;
+  //   ρl = 0.3 %: 7.5 cm² < 9.807 → the bending value stays.
+  // MEd −100 puts the upper layer on the tension side: the same 15.0 goes there.
+  struct Fall {
+    double M, rho_l, unten, oben;
+  };
+  const Fall faelle[] = {{100.0, 0.6, 15.0, 0.0}, {100.0, 0.3, 9.807, 0.0},
+                         {-100.0, 0.6, 0.0, 15.0}};
+  StbNachweisHooks h{};
+  h.Schubbemessung = Schub;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rho_l);
+    Reset_StbNachweisHooks();
+    Set_StbNachweisHooks(&h);
+    std::fill(std::begin(satz.As_Biegung), std::end(satz.As_Biegung), 0.0);
+    satz.As_Summe = 0.0;
+    schub_bits = 0x100;
+    schub_rho_l = f.rho_l;
+    satz.Schubbemessung_Ein = 1;
+    Lasten({{0.0, f.M}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_TRUE(r.Flags & STB_KOMB_ZUSATZ_LAENGS);
+    EXPECT_TRUE(r.Flags & 0x10000000);
+    EXPECT_NEAR(r.As_unten, f.unten, 0.03);
+    EXPECT_NEAR(r.As_oben, f.oben, 0.03);
+    EXPECT_NEAR(satz.As_Biegung[0], std::max(f.unten, 0.0), 0.03);
+    EXPECT_NEAR(satz.As_Biegung[1], std::max(f.oben, 0.0), 0.03);
+  }
+  schub_bits = 0;
+  schub_rho_l = -1.0;
 }
 
 TEST_F(SectionDesign, ShearWithoutItsHookIsNotDesignable) {
