@@ -152,6 +152,32 @@ TEST_F(SectionDesign, ScaledMinimumIsKeptForDin1045Of1988) {
   EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.1);
 }
 
+TEST_F(SectionDesign, SecondForcePairUnderTheOlderStandardEntersDividedByTheFactor) {
+  // The kernel applies the factor γ itself, so a second force pair enters as f · M2 / γ and the
+  // design forces are γ M + f M2 (the laws of this context are those of the fixture):
+  //   γ 1.0, M 90, f 1.0, M2 10: 90 + 10 = 100 kNm → 9.807 cm² (see bending_design_test.cpp);
+  //   γ 2.0, M 45, f 1.0, M2 10: 2 · (45 + 10 / 2) = 100 kNm → 9.807 cm².
+  // The kernel's factor is the one used, so the repetition of the older standard settles at once.
+  struct Fall {
+    double gamma, M, M2;
+  };
+  for (const Fall& f : {Fall{1.0, 90.0, 10.0}, Fall{2.0, 45.0, 10.0}}) {
+    SCOPED_TRACE(f.gamma);
+    Lasten({{0.0, f.M}});
+    satz.Materialsatz.neu = 0;
+    satz.Materialsatz.en1992_1 = 0;
+    satz.Lastkombinationen[0].Faktor = f.gamma;
+    satz.Lastkombinationen[0].Weitere[0] = 1.0;
+    satz.Lastkombinationen[0].Weitere[2] = f.M2;
+    std::fill(std::begin(satz.As_Biegung), std::end(satz.As_Biegung), 0.0);
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_FALSE(r.Flags & STB_KOMB_FEHLERBITS);
+    EXPECT_NEAR(r.Gamma, f.gamma, 1e-9);
+    EXPECT_NEAR(r.As_unten, 9.807, 0.003 * 9.807);
+  }
+}
+
 TEST_F(SectionDesign, CrackingMomentCombinationsUnderDin1045_1) {
   // DIN 1045-1, 13.1.1 (1): the minimum reinforcement follows from the cracking moment
   // Mcr = fctm W = 2.565 · 10 · 22.5 / 15 = 38.475 kNm (I = 100 · 30³ / 12 cm⁴, W about the
