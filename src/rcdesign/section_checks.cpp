@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "rcdesign/design_run_values.h"
@@ -149,7 +150,47 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
         r.Flags_2 |= b.flag_2;
       }
   }
+  if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
+    Calc_Schub_Gruppenhuelle(satz, lauf->n_kr);
   Set_Schub_Zusammenfassung(satz, n);
+}
+
+void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr) {
+  if (n_kr < 1 || satz->Kombinationsergebnisse == nullptr) return;
+  constexpr int EIGENE_WERTE = STB_KOMB_FEHLER | STB_KOMB_SCHUB_NICHT_BEMESSBAR | 0x2000000;
+  constexpr int KLASSE = 0x8000 | 0x4000;
+  auto erforderlich = [](const StbKombinationsErgebnis& r) {
+    return 2.0 * r.Schub[3] + std::max(r.Schub[0], r.Schub[7]);
+  };
+  const int n = satz->Anzahl_Lastkombinationen;
+  for (int g = 0; g + n_kr <= n; g += n_kr) {
+    for (const bool mit : {true, false}) {
+      auto gehoert = [&](const StbKombinationsErgebnis& r) {
+        return !(r.Flags & EIGENE_WERTE) && ((r.Flags & KLASSE) != 0) == mit;
+      };
+      int m = -1;
+      for (int i = g; i < g + n_kr; ++i) {
+        const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+        if (!gehoert(r)) continue;
+        if (m < 0) {
+          m = i;
+          continue;
+        }
+        const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+        const double a = erforderlich(r), b = erforderlich(best);
+        if (a > b + 0.001 || (std::fabs(a - b) <= 0.001 && r.Schub[0] > best.Schub[0] + 0.001))
+          m = i;
+      }
+      if (m < 0) continue;
+      const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+      for (int i = g; i < g + n_kr; ++i) {
+        StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+        if (i == m || !gehoert(r)) continue;
+        std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
+        r.Schub_Anteil = best.Schub_Anteil;
+      }
+    }
+  }
 }
 
 namespace {

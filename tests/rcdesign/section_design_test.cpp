@@ -529,3 +529,47 @@ TEST_F(SectionDesign, TabulatedFireDesignWithoutItsTablesIsNotChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlateShearGroups, EnvelopePerLoadItemAndClass) {
+  // Kind 5: four combinations per load item, two items. Required value = 2 · torsion links +
+  // max(web, minimum):
+  //   item 0: c0 web 2.0, min 1.0 → 2.0; c1 web 1.5, links 0.5 → 2.5 (governs the plain class);
+  //           c2 web 3.0 flagged 0x4000 (its own class, alone); c3 web 9.0 flagged 0x1000 (kept)
+  //   item 1: c4 web 1.0, min 2.0 → 2.0; c5 web 2.0 → 2.0: a tie, the larger web value governs;
+  //           c6 failed (kept); c7 web 0.5 flagged 0x8000 (alone)
+  struct Zeile {
+    double web, links, min;
+    int flags;
+  };
+  const Zeile z[8] = {{2.0, 0.0, 1.0, 0},      {1.5, 0.5, 0.0, 0}, {3.0, 0.0, 0.0, 0x4000},
+                      {9.0, 0.0, 0.0, 0x1000}, {1.0, 0.0, 2.0, 0}, {2.0, 0.0, 0.0, 0},
+                      {1.0005, 0.0, 0.0, 0x40}, {0.5, 0.0, 0.0, 0x8000}};
+  StbBemessungsSatz satz{};
+  Init_StbBemessungsSatz(&satz);
+  satz.Querschnittstyp = 5;
+  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 8), -1);
+  satz.Anzahl_Lastkombinationen = 8;
+  for (int i = 0; i < 8; ++i) {
+    StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    r.Schub[0] = z[i].web;
+    r.Schub[1] = 30.0 + i;  // strut angle: shows whose values a combination carries
+    r.Schub[3] = z[i].links;
+    r.Schub[7] = z[i].min;
+    r.Flags = z[i].flags;
+  }
+  Calc_Schub_Gruppenhuelle(&satz, 4);
+  const int von[8] = {1, 1, 2, 3, 5, 5, 6, 7};  // whose values each combination carries
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    EXPECT_EQ(r.Schub[0], z[von[i]].web);
+    EXPECT_EQ(r.Schub[1], 30.0 + von[i]);
+    EXPECT_EQ(r.Schub[3], z[von[i]].links);
+    EXPECT_EQ(r.Schub[7], z[von[i]].min);
+  }
+  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+}
+
+}  // namespace
