@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -570,6 +571,36 @@ TEST(PlateShearGroups, EnvelopePerLoadItemAndClass) {
     EXPECT_EQ(r.Schub[7], z[von[i]].min);
   }
   Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionDesign, RingUnderTheOlderStandardSplitsItsTotalOverBothRings) {
+  // Ring R = 25 cm, Ri = 10 cm, both rings of bars 4 cm inside the faces, designed with both
+  // rings (layout 3: 32 outer and 32 inner bars of one area, inner/outer ratio 1.0). Centric
+  // N = −5000 kN (γ 1.0, the laws of the fixture): concrete and steel at −2 ‰,
+  //   concrete: π (0.25² − 0.10²) · 14166.7 = 0.164934 · 14166.7 = 2336.57 kN
+  //   steel:    (5000 − 2336.57) / (200000 · 0.002 · 1000) = 66.586 cm²
+  // split outer A / (1 + 1.0) = 33.293 cm², inner 1.0 · 33.293 cm².
+  satz.Materialsatz.neu = 0;
+  satz.Materialsatz.en1992_1 = 0;
+  satz.Querschnittstyp = 3;
+  satz.Bemessungsart = 3;
+  satz.Abmessungen[0] = 25.0;
+  satz.Abmessungen[1] = 10.0;
+  satz.Abmessungen[3] = 0.0;
+  satz.Achsabstand_1 = satz.Achsabstand_2 = 4.0;
+  satz.Bruttoflaeche = std::numbers::pi * (0.25 * 0.25 - 0.1 * 0.1);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 3, 25.0, 0.0, 10.0, 0, 0, 0, 4.0, 4.0, -1.0,
+                                      &satz.Materialsatz),
+            1);
+  Lasten({{-5000.0, 0.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.As_unten, 33.293, 0.003 * 33.293);
+  EXPECT_NEAR(r.As_oben, 33.293, 0.003 * 33.293);
 }
 
 }  // namespace
