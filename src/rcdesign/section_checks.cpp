@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/design_summary.h"
@@ -84,6 +85,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
   StbBemessungsSatz* satz = lauf->satz;
   const int n = satz->Anzahl_Lastkombinationen;
   const Calc_Schubbemessung_Fn schub = Stb_Nachweis_Hooks.Schubbemessung;
+  // The longitudinal area each combination's shear design asked for (bit 0x100), cm².
+  std::vector<double> zusatz(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   for (int i = 0; i < n; ++i) {
     StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
     if ((r.Flags & STB_KOMB_FEHLER) || r.As_unten < -0.001 || r.As_oben < -0.001) continue;
@@ -134,6 +137,7 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
       // (1): ρl = Asl / (bw d)): the tension-side layer is raised to ρl bw d (cm²).
       r.Flags |= 0x10000000 | STB_KOMB_ZUSATZ_LAENGS;
       const double As_l = s.rho_l > 0.0 ? s.rho_l * 0.01 * s.bw * s.d : 0.0;
+      zusatz[static_cast<std::size_t>(i)] = As_l;
       double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
       if (As_l > A) A = As_l;
       Raise_Lagen_Huelle(satz, i, lauf->n_kr, lauf->n_lagen);
@@ -151,11 +155,12 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
       }
   }
   if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
-    Calc_Schub_Gruppenhuelle(satz, lauf->n_kr);
+    Calc_Schub_Gruppenhuelle(satz, lauf->n_kr, lauf->n_lagen, zusatz.data());
   Set_Schub_Zusammenfassung(satz, n);
 }
 
-void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr) {
+void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
+                              const double* zusatz) {
   if (n_kr < 1 || satz->Kombinationsergebnisse == nullptr) return;
   constexpr int EIGENE_WERTE = STB_KOMB_FEHLER | STB_KOMB_SCHUB_NICHT_BEMESSBAR | 0x2000000;
   constexpr int KLASSE = 0x8000 | 0x4000;
@@ -189,6 +194,20 @@ void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr) {
         std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
         r.Schub_Anteil = best.Schub_Anteil;
       }
+    }
+    // The largest longitudinal area of the group raises the tension layer of each of its
+    // combinations and the layer envelope.
+    double z = 0.0;
+    for (int i = g; zusatz != nullptr && i < g + n_kr; ++i) z = std::max(z, zusatz[i]);
+    if (z <= 0.0) continue;
+    for (int i = g; i < g + n_kr; ++i) {
+      StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+      if (r.Flags & STB_KOMB_FEHLER) continue;
+      double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
+      if (A < -0.001) continue;
+      if (z > A) A = z;
+      r.Flags |= STB_KOMB_ZUSATZ_LAENGS;
+      Raise_Lagen_Huelle(satz, i, n_kr, n_lagen);
     }
   }
 }

@@ -24,7 +24,11 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf);
 // shear reinforcement; more by 0.001), on a tie within 0.001 the larger required shear
 // reinforcement of the web (more by 0.001); every combination of the class then takes its shear
 // results. Failed combinations and those flagged 0x1000 or 0x2000000 keep their own values.
-void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr);
+// The largest longitudinal tension area that a shear design of the group asked for (zusatz[i],
+// cm², per combination; may be null) raises the tension layer of every combination of the
+// group (flag 0x800000) and the layer envelope.
+void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
+                              const double* zusatz);
 
 // The serviceability chain (when one of its switches is on). Under a newer standard the
 // material set carries partial factors 1.0 for the duration of the chain. Returns the error

@@ -560,7 +560,23 @@ TEST(PlateShearGroups, EnvelopePerLoadItemAndClass) {
     r.Schub[7] = z[i].min;
     r.Flags = z[i].flags;
   }
-  Calc_Schub_Gruppenhuelle(&satz, 4);
+  // Item 1 asked for 12.0 cm² of longitudinal tension reinforcement through c5 (lower layer
+  // in tension everywhere, c6 failed): c4, c5 and c7 get 12.0 in their lower layers unless
+  // they carry more (c7: 15.0); item 0 asked for none.
+  const double zusatz[8] = {0, 0, 0, 0, 0, 12.0, 0, 0};
+  for (int i = 0; i < 8; ++i) satz.Kombinationsergebnisse[i].As_unten = i == 7 ? 15.0 : 3.0;
+  satz.Kombinationsergebnisse[6].As_unten = satz.Kombinationsergebnisse[6].As_oben = -1.0;
+  Calc_Schub_Gruppenhuelle(&satz, 4, 4, zusatz);
+  const double unten[8] = {3.0, 3.0, 3.0, 3.0, 12.0, 12.0, -1.0, 15.0};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    EXPECT_EQ(r.As_unten, unten[i]);
+    EXPECT_EQ((r.Flags & STB_KOMB_ZUSATZ_LAENGS) != 0, i >= 4 && i != 6);
+  }
+  // Envelope: the lower layers of the first direction (c4, c5) and of the second (c7).
+  EXPECT_EQ(satz.As_Biegung[0], 12.0);
+  EXPECT_EQ(satz.As_Biegung[2], 15.0);
   const int von[8] = {1, 1, 2, 3, 5, 5, 6, 7};  // whose values each combination carries
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
