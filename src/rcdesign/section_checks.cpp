@@ -81,6 +81,44 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
 
 }  // namespace
 
+void Calc_Schub_Projektion(const StbBemessungsSatz* satz, int i, int n_kr, int n_lagen,
+                           double* Asl, double* d1, double* d2) {
+  const int item = n_kr > 0 ? i / n_kr : -1;
+  if (satz->LastkombinationenErweitert == nullptr || item < 0 ||
+      item >= satz->Anzahl_LastkombinationenErweitert)
+    return;
+  const StbLastkombination& L = satz->Lastkombinationen[i];
+  const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+  auto winkel = [](double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0.0 ? a + 360.0 : a;
+  };
+  constexpr double GRAD = std::numbers::pi / 180.0;
+  // Shear direction of the load item against the two reinforcement directions (strip items:
+  // [4] first direction, [5] angle between the directions).
+  const double phi = winkel(satz->LastkombinationenErweitert[item].Arbeitswerte[7]);
+  const double a1 = winkel(L.Weitere[1]);
+  const double a2 = winkel(L.Weitere[1] + L.Weitere[2]);
+  const double c1 = std::cos((phi - a1) * GRAD), c2 = std::cos((phi - a2) * GRAD);
+  const double w1 = c1 * c1, w2 = c2 * c2;
+  // Layer areas: the combination's own for its direction, the envelope where it is larger;
+  // values not above 0.001 count as none.
+  const int eigene = 2 * Get_Kombination_Richtung(satz, i, n_kr, n_lagen);
+  double A[4];
+  for (int j = 0; j < 4; ++j) {
+    double a = satz->As_Biegung[j];
+    if (j == eigene) a = std::max(a, r.As_unten);
+    if (j == eigene + 1) a = std::max(a, r.As_oben);
+    A[j] = a > 0.001 ? a : 0.0;
+  }
+  const bool oben = r.Zugseite == 1;
+  *Asl = oben ? w1 * A[1] + w2 * A[3] : w1 * A[0] + w2 * A[2];
+  if (w1 + w2 > 1e-12) {
+    *d2 = (w1 * satz->Achsabstand_1 + w2 * satz->Achsabstand_Richtung2[0]) / (w1 + w2);
+    *d1 = (w1 * satz->Achsabstand_2 + w2 * satz->Achsabstand_Richtung2[1]) / (w1 + w2);
+  }
+}
+
 void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
   StbBemessungsSatz* satz = lauf->satz;
   const int n = satz->Anzahl_Lastkombinationen;
@@ -103,6 +141,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     const int j = 2 * Get_Kombination_Richtung(satz, i, lauf->n_kr, lauf->n_lagen) +
                   (r.Zugseite == 1 ? 1 : 0);
     double Asl = std::max(r.Zugseite == 1 ? r.As_oben : r.As_unten, satz->As_Biegung[j]);
+    if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
+      Calc_Schub_Projektion(satz, i, lauf->n_kr, lauf->n_lagen, &Asl, &s.d1, &s.d2);
     if (Asl < Stb_Laufwerte.Mindestflaechen[j]) {
       Asl = Stb_Laufwerte.Mindestflaechen[j];
       r.Flags |= STB_KOMB_MINDEST_SCHUB_LAENGS;

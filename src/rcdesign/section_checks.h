@@ -17,6 +17,15 @@ inline constexpr double STB_NACHWEIS_NICHT_GELAUFEN = -5.0;
 // Shear design of every combination whose bending did not fail (`Schubbemessung_Ein`).
 void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf);
 
+// Plate and shell kinds 5 to 7: the longitudinal tension reinforcement and the axis distances
+// (cm², cm) that the shear design of combination i sees in the shear direction of its load item
+// (`LastkombinationenErweitert`, the direction of the resultant shear force): the layers of
+// both reinforcement directions weighted with cos² of the angle between the shear direction and
+// each reinforcement direction, the axis distances interpolated with the same weights. Leaves
+// the values alone when the combination has no load item.
+void Calc_Schub_Projektion(const StbBemessungsSatz* satz, int i, int n_kr, int n_lagen,
+                           double* Asl, double* d1, double* d2);
+
 // Plate and shell kinds 5 to 7: the shear results of each group of n_kr combinations (the
 // combinations of one load item) are enveloped, separately for the combinations flagged 0x8000
 // or 0x4000 and for the others. The governing combination of a class has the largest required

@@ -620,3 +620,53 @@ TEST_F(SectionDesign, RingUnderTheOlderStandardSplitsItsTotalOverBothRings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlateShearGroups, LayersOfBothDirectionsSeenInTheShearDirection) {
+  // Kind 5, orthogonal net with the first direction at 0°, the load item's shear at 30°:
+  //   w1 = cos² 30° = 0.75, w2 = cos² (30° − 90°) = 0.25.
+  // Lower layers 8.0 (first direction, the combination's own 6.0 below the envelope) and 4.0:
+  //   Asl = 0.75 · 8.0 + 0.25 · 4.0 = 7.0 cm²; axis distances lower 0.75 · 4 + 0.25 · 5 = 4.25,
+  //   upper 0.75 · 3 + 0.25 · 4 = 3.25 cm. With the shear at 120°: w1 = 0.25, w2 = 0.75,
+  //   Asl = 2.0 + 3.0 = 5.0 cm². The upper side in tension (upper layers 1.0, 2.0 at 30°):
+  //   0.75 + 0.5 = 1.25 cm².
+  StbBemessungsSatz satz{};
+  Init_StbBemessungsSatz(&satz);
+  satz.Querschnittstyp = 5;
+  satz.Achsabstand_1 = 3.0;
+  satz.Achsabstand_2 = 4.0;
+  satz.Achsabstand_Richtung2[0] = 4.0;
+  satz.Achsabstand_Richtung2[1] = 5.0;
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 4), -1);
+  ASSERT_EQ(Create_StbLastkombinationenErweitert(&satz.LastkombinationenErweitert, 1), -1);
+  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 4), -1);
+  satz.Anzahl_Lastkombinationen = 4;
+  satz.Anzahl_LastkombinationenErweitert = 1;
+  satz.Lastkombinationen[0].Weitere[1] = 0.0;
+  satz.Lastkombinationen[0].Weitere[2] = 90.0;
+  satz.Kombinationsergebnisse[0].As_unten = 6.0;
+  satz.Kombinationsergebnisse[0].As_oben = 1.0;
+  const double huelle[4] = {8.0, 0.5, 4.0, 2.0};
+  std::copy(huelle, huelle + 4, satz.As_Biegung);
+  struct Fall {
+    double phi;
+    int zugseite;
+    double Asl, d1, d2;
+  };
+  for (const Fall& f : {Fall{30.0, 0, 7.0, 4.25, 3.25}, Fall{120.0, 0, 5.0, 4.75, 3.75},
+                        Fall{30.0 - 360.0, 1, 1.25, 4.25, 3.25}}) {
+    SCOPED_TRACE(f.phi);
+    satz.LastkombinationenErweitert[0].Arbeitswerte[7] = f.phi;
+    satz.Kombinationsergebnisse[0].Zugseite = f.zugseite;
+    double Asl = -1.0, d1 = -1.0, d2 = -1.0;
+    Calc_Schub_Projektion(&satz, 0, 4, 4, &Asl, &d1, &d2);
+    EXPECT_NEAR(Asl, f.Asl, 1e-12);
+    EXPECT_NEAR(d1, f.d1, 1e-12);
+    EXPECT_NEAR(d2, f.d2, 1e-12);
+  }
+  Free_StbLastkombinationen(&satz);
+  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+}
+
+}  // namespace
