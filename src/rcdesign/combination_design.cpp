@@ -190,7 +190,7 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     M = L.M + f * L.Weitere[2] / gk;
   }
   for (int j = 0; j < 4; ++j) ctx->Stahlgesetz[j] = gesetze[j];
-  r->Gamma = gk;
+  if (wiederholen) r->Gamma = gk;
   if (!gesetzt) {
     Fehlgeschlagen(r);
     r->Flags |= STB_KOMB_NICHT_KONVERGIERT;
