@@ -130,6 +130,7 @@ int Schub(int neu, StbSchubDaten* d) {
   d->theta = s.theta;
   d->asw_min = s.asw_min;
   d->Anteil = Calc_Schub_Anteil(&s, s.asw[0], 0);
+  d->rho_l = s.rho_l;
   return bits;
 }
 

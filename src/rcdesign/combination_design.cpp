@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/design_summary.h"
@@ -146,9 +147,11 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     }
   }
 
-  const double gk = L.Faktor > 0.001 ? L.Faktor : 1.75;
-  const double N = L.N + f * L.Weitere[1] / gk;
-  const double M = L.M + f * L.Weitere[2] / gk;
+  double gk = L.Faktor > 0.001 ? L.Faktor : 1.75;
+  // Spiral confinement of DIN 1045 (7.88): the force the spiral carries.
+  const double dN = Calc_Umschnuerung_Zusatzkraft(satz, L);
+  double N = L.N + dN + f * L.Weitere[1] / gk;
+  double M = L.M + f * L.Weitere[2] / gk;
   int strategie = kleine_ausmitte;
   if (satz->Querschnittstyp == 3) {
     strategie = 3;
@@ -162,8 +165,37 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
   for (int j = 0; j < 4; ++j) gesetze[j] = ctx->Stahlgesetz[j];
   if (risskombination && m.neu != 0 && satz->Querschnittstyp != 6)
     Charakteristische_Stahlgesetze(satz, ctx);
-  const int rc = Calc_Erforderliche_Bewehrung(ctx, N, M, gk, strategie, e);
+  // DIN 1045 (7.88) with a second force pair: the global safety factor depends on the strain
+  // state found, so the design repeats with the kernel's factor until it settles (at most 10
+  // designs; a factor that does not settle fails the combination as not converged).
+  const bool wiederholen = m.neu == 0 && f != 0.0;
+  int rc = 0;
+  bool gesetzt = !wiederholen;
+  for (int it = 0; it < 10; ++it) {
+    rc = Calc_Erforderliche_Bewehrung(ctx, N, M, gk, strategie, e);
+    if (!wiederholen || rc > 0 || rc == BEWEHRUNG_MINDEST_OHNE_ZUSTAND) {
+      gesetzt = true;
+      break;
+    }
+    double A = satz->Querschnittstyp == 3 ? e->As_gesamt : e->As1 + e->As2;
+    if (rc == BEWEHRUNG_SYMMETRISCH_ERSETZT) A = 2.0 * std::max(e->As1, e->As2);
+    const double grad = satz->Bruttoflaeche > 0.0 ? A / satz->Bruttoflaeche * 100.0 : 0.0;
+    if (grad > satz->Hoechstbewehrung - 0.001 || grad < ctx->Mindestbewehrungsgrad + 0.001 ||
+        std::fabs(e->Sicherheit - gk) < 0.001 || e->Sicherheit <= 0.001) {
+      gesetzt = true;
+      break;
+    }
+    gk = e->Sicherheit;
+    N = L.N + dN + f * L.Weitere[1] / gk;
+    M = L.M + f * L.Weitere[2] / gk;
+  }
   for (int j = 0; j < 4; ++j) ctx->Stahlgesetz[j] = gesetze[j];
+  if (wiederholen) r->Gamma = gk;
+  if (!gesetzt) {
+    Fehlgeschlagen(r);
+    r->Flags |= STB_KOMB_NICHT_KONVERGIERT;
+    return 1;
+  }
 
   bool fehler = rc > 0 || rc == BEWEHRUNG_MINDEST_OHNE_ZUSTAND;
   if (!fehler && rc == BEWEHRUNG_SYMMETRISCH_ERSETZT) {
@@ -191,6 +223,14 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     r->Flags |= STB_KOMB_GESETZ_OHNE_LAGE;
 
   Lagen_Schreiben(lauf, e, r);
+  // DIN 1045 (7.88), rings: the total splits into the outer and the inner ring by the share of
+  // the inner ring that the design built (outer A / (1 + k), inner k · A / (1 + k)).
+  if (m.neu == 0 && satz->Querschnittstyp == 3 && r->As_unten > NULL_GRENZE &&
+      e->Innenring_Anteil > 0.0) {
+    const double k = e->Innenring_Anteil;
+    r->As_unten /= 1.0 + k;
+    r->As_oben = k * r->As_unten;
+  }
   // DIN 1045 (7.88): a minimum given as an area raises each layer.
   if (m.neu == 0 && satz->Mindestbewehrung_Prozent == 0 && satz->Mindestbewehrung > 0.001) {
     for (double* A : {&r->As_unten, &r->As_oben})
@@ -395,6 +435,45 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i) {
     rc = Modus_Dehnungszustand(lauf, i, N, M);
   ctx->Betongesetz.eps_c2 = lauf->eps_c2_anfang;
   return rc;
+}
+
+double Calc_Umschnuerung_Zusatzkraft(const StbBemessungsSatz* satz, const StbLastkombination& L) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  if (satz->Querschnittstyp != 3 || satz->Umschnuert == 0 || m.neu != 0) return 0.0;
+  if (m.beton == nullptr || m.anzahl_beton < 1) return 0.0;
+  // DIN 1045 (7.88), 17.3.2: the forces of the global safety factor 2.1.
+  constexpr double GAMMA = 2.1;
+  const double f = L.Weitere[0];
+  const double N = f * L.Weitere[1] + GAMMA * L.N;
+  const double M = f * L.Weitere[2] + GAMMA * L.M;
+  const double* a = satz->Abmessungen;
+  const double r = a[0], s = a[2], rk = a[3], ds = a[4], sw = a[5];
+  if (N >= -0.001 || r <= 0.0 || rk <= 0.0 || sw <= 0.0) return 0.0;
+  // Eccentricity limit: 8 e below the core diameter 2 rk (cm → m: 0.02 rk).
+  const double kd = 0.02 * rk;
+  const double e8 = 8.0 * std::fabs(M) / std::fabs(N);
+  if (e8 >= kd) return 0.0;
+  // Yield strength βS of the spiral steel (MN/m²): BSt 220, 420, 500.
+  constexpr double Wendel_betaS[3] = {220.0, 420.0, 500.0};
+  const int st = satz->Schub_Index[0];
+  const double betaS = st >= 0 && st < 3 ? Wendel_betaS[st] : 0.0;
+  // Spiral force (kN): βS · 2 · (π/2)² · rk · ds² / sw, the equivalent longitudinal area of the
+  // spiral taken twice (rk in cm, ds in mm, sw in cm → m²).
+  const double W = betaS * 1000.0 * 0.02 * rk * (std::numbers::pi / 2.0) *
+                   (std::numbers::pi / 2.0) * 1e-4 * ds * ds / sw;
+  // Core area A_k = π rk² (m²).
+  const double Ak = std::numbers::pi * rk * rk * 1e-4;
+  // Factor of the spiral by slenderness λ = s_k / i = 200 s / r (i = r / 2) and concrete grade
+  // (B 25, B 35, B 45, B 55: grade index 1 to 4).
+  constexpr double Beton_Faktor[5] = {0.0, 1.6, 1.7, 1.8, 1.9};
+  const int g = m.beton[0].guete;
+  const double kb = g >= 0 && g < 5 ? Beton_Faktor[g] : 0.0;
+  const double lambda = std::clamp(200.0 * s / r, 10.0, 20.0);
+  const double c = 0.05 * (30.0 - lambda) * kb;
+  const double fcd = m.beton[0].fcd;  // βR, MN/m²
+  const double dN =
+      (1.0 - e8 / kd) * (c * W + (Ak - satz->Bruttoflaeche) * fcd * 1000.0) / GAMMA;
+  return std::max(dN, 0.0);
 }
 
 void Calc_Mindestbewehrung_Kombination(StbQuerschnittsLauf* lauf, int i, double N) {

@@ -47,5 +47,13 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i);
 // (minimum-reinforcement modes 1 and 2): may lower `Anzahl_Lastkombinationen`.
 void Select_Rissmoment_Kombinationen(StbQuerschnittsLauf* lauf);
 
+// Additional normal force ΔN (kN, ≥ 0, added to the unfactored N of item L) of a spiral-confined
+// circular compression member under DIN 1045 (7.88), 17.3.2; 0 when it does not apply (another
+// kind or standard, no confinement, tension, or an eccentricity e = |M/N| of 2.1-fold forces at
+// or above 1/8 of the core diameter). Dimensions: [0] outer radius r (cm), [2] buckling length
+// s (m), [3] core radius (cm), [4] spiral bar diameter (mm), [5] pitch (cm). The spiral steel is
+// the link steel of the shear inputs (`Schub_Index`[0]: 0 BSt 220, 1 BSt 420, 2 BSt 500).
+double Calc_Umschnuerung_Zusatzkraft(const StbBemessungsSatz* satz, const StbLastkombination& L);
+
 // Minimum reinforcement of one designed combination (cm² per layer into its result).
 void Calc_Mindestbewehrung_Kombination(StbQuerschnittsLauf* lauf, int i, double N);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/design_summary.h"
@@ -79,10 +81,50 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
 
 }  // namespace
 
+void Calc_Schub_Projektion(const StbBemessungsSatz* satz, int i, int n_kr, int n_lagen,
+                           double* Asl, double* d1, double* d2) {
+  const int item = n_kr > 0 ? i / n_kr : -1;
+  if (satz->LastkombinationenErweitert == nullptr || item < 0 ||
+      item >= satz->Anzahl_LastkombinationenErweitert)
+    return;
+  const StbLastkombination& L = satz->Lastkombinationen[i];
+  const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+  auto winkel = [](double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0.0 ? a + 360.0 : a;
+  };
+  constexpr double GRAD = std::numbers::pi / 180.0;
+  // Shear direction of the load item against the two reinforcement directions (strip items:
+  // [4] first direction, [5] angle between the directions).
+  const double phi = winkel(satz->LastkombinationenErweitert[item].Arbeitswerte[7]);
+  const double a1 = winkel(L.Weitere[1]);
+  const double a2 = winkel(L.Weitere[1] + L.Weitere[2]);
+  const double c1 = std::cos((phi - a1) * GRAD), c2 = std::cos((phi - a2) * GRAD);
+  const double w1 = c1 * c1, w2 = c2 * c2;
+  // Layer areas: the combination's own for its direction, the envelope where it is larger;
+  // values not above 0.001 count as none.
+  const int eigene = 2 * Get_Kombination_Richtung(satz, i, n_kr, n_lagen);
+  double A[4];
+  for (int j = 0; j < 4; ++j) {
+    double a = satz->As_Biegung[j];
+    if (j == eigene) a = std::max(a, r.As_unten);
+    if (j == eigene + 1) a = std::max(a, r.As_oben);
+    A[j] = a > 0.001 ? a : 0.0;
+  }
+  const bool oben = r.Zugseite == 1;
+  *Asl = oben ? w1 * A[1] + w2 * A[3] : w1 * A[0] + w2 * A[2];
+  if (w1 + w2 > 1e-12) {
+    *d2 = (w1 * satz->Achsabstand_1 + w2 * satz->Achsabstand_Richtung2[0]) / (w1 + w2);
+    *d1 = (w1 * satz->Achsabstand_2 + w2 * satz->Achsabstand_Richtung2[1]) / (w1 + w2);
+  }
+}
+
 void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
   StbBemessungsSatz* satz = lauf->satz;
   const int n = satz->Anzahl_Lastkombinationen;
   const Calc_Schubbemessung_Fn schub = Stb_Nachweis_Hooks.Schubbemessung;
+  // The longitudinal area each combination's shear design asked for (bit 0x100), cm².
+  std::vector<double> zusatz(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   for (int i = 0; i < n; ++i) {
     StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
     if ((r.Flags & STB_KOMB_FEHLER) || r.As_unten < -0.001 || r.As_oben < -0.001) continue;
@@ -99,6 +141,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     const int j = 2 * Get_Kombination_Richtung(satz, i, lauf->n_kr, lauf->n_lagen) +
                   (r.Zugseite == 1 ? 1 : 0);
     double Asl = std::max(r.Zugseite == 1 ? r.As_oben : r.As_unten, satz->As_Biegung[j]);
+    if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
+      Calc_Schub_Projektion(satz, i, lauf->n_kr, lauf->n_lagen, &Asl, &s.d1, &s.d2);
     if (Asl < Stb_Laufwerte.Mindestflaechen[j]) {
       Asl = Stb_Laufwerte.Mindestflaechen[j];
       r.Flags |= STB_KOMB_MINDEST_SCHUB_LAENGS;
@@ -127,8 +171,17 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     }
     if (bits & SCHUB_BUEGEL_UNGUELTIG) r.Schub[0] = -1.0;
     if ((bits & SCHUB_PLATTE) && satz->Querschnittstyp < 5) r.Flags |= 0x1000000;
-    if ((bits & SCHUB_LAENGSBEWEHRUNG) && satz->Materialsatz.neu != 0)
+    if ((bits & SCHUB_LAENGSBEWEHRUNG) && satz->Materialsatz.neu != 0) {
+      // The member needs no shear reinforcement once its longitudinal tension reinforcement
+      // reaches the ratio ρl the shear design found (DIN 1045-1, 10.3.3; EN 1992-1-1, 6.2.2
+      // (1): ρl = Asl / (bw d)): the tension-side layer is raised to ρl bw d (cm²).
       r.Flags |= 0x10000000 | STB_KOMB_ZUSATZ_LAENGS;
+      const double As_l = s.rho_l > 0.0 ? s.rho_l * 0.01 * s.bw * s.d : 0.0;
+      zusatz[static_cast<std::size_t>(i)] = As_l;
+      double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
+      if (As_l > A) A = As_l;
+      Raise_Lagen_Huelle(satz, i, lauf->n_kr, lauf->n_lagen);
+    }
     if (bits & (SCHUB_TORSION_1 | SCHUB_TORSION_2)) {
       r.Schub[3] = r.Schub[4] = 0.0;
       if (bits & SCHUB_TORSION_1) r.Flags |= 0x10000;
@@ -141,7 +194,62 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
         r.Flags_2 |= b.flag_2;
       }
   }
+  if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
+    Calc_Schub_Gruppenhuelle(satz, lauf->n_kr, lauf->n_lagen, zusatz.data());
   Set_Schub_Zusammenfassung(satz, n);
+}
+
+void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
+                              const double* zusatz) {
+  if (n_kr < 1 || satz->Kombinationsergebnisse == nullptr) return;
+  constexpr int EIGENE_WERTE = STB_KOMB_FEHLER | STB_KOMB_SCHUB_NICHT_BEMESSBAR | 0x2000000;
+  constexpr int KLASSE = 0x8000 | 0x4000;
+  auto erforderlich = [](const StbKombinationsErgebnis& r) {
+    return 2.0 * r.Schub[3] + std::max(r.Schub[0], r.Schub[7]);
+  };
+  const int n = satz->Anzahl_Lastkombinationen;
+  for (int g = 0; g + n_kr <= n; g += n_kr) {
+    for (const bool mit : {true, false}) {
+      auto gehoert = [&](const StbKombinationsErgebnis& r) {
+        return !(r.Flags & EIGENE_WERTE) && ((r.Flags & KLASSE) != 0) == mit;
+      };
+      int m = -1;
+      for (int i = g; i < g + n_kr; ++i) {
+        const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+        if (!gehoert(r)) continue;
+        if (m < 0) {
+          m = i;
+          continue;
+        }
+        const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+        const double a = erforderlich(r), b = erforderlich(best);
+        if (a > b + 0.001 || (std::fabs(a - b) <= 0.001 && r.Schub[0] > best.Schub[0] + 0.001))
+          m = i;
+      }
+      if (m < 0) continue;
+      const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+      for (int i = g; i < g + n_kr; ++i) {
+        StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+        if (i == m || !gehoert(r)) continue;
+        std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
+        r.Schub_Anteil = best.Schub_Anteil;
+      }
+    }
+    // The largest longitudinal area of the group raises the tension layer of each of its
+    // combinations and the layer envelope.
+    double z = 0.0;
+    for (int i = g; zusatz != nullptr && i < g + n_kr; ++i) z = std::max(z, zusatz[i]);
+    if (z <= 0.0) continue;
+    for (int i = g; i < g + n_kr; ++i) {
+      StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+      if (r.Flags & STB_KOMB_FEHLER) continue;
+      double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
+      if (A < -0.001) continue;
+      if (z > A) A = z;
+      r.Flags |= STB_KOMB_ZUSATZ_LAENGS;
+      Raise_Lagen_Huelle(satz, i, n_kr, n_lagen);
+    }
+  }
 }
 
 namespace {

@@ -17,6 +17,28 @@ inline constexpr double STB_NACHWEIS_NICHT_GELAUFEN = -5.0;
 // Shear design of every combination whose bending did not fail (`Schubbemessung_Ein`).
 void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf);
 
+// Plate and shell kinds 5 to 7: the longitudinal tension reinforcement and the axis distances
+// (cm², cm) that the shear design of combination i sees in the shear direction of its load item
+// (`LastkombinationenErweitert`, the direction of the resultant shear force): the layers of
+// both reinforcement directions weighted with cos² of the angle between the shear direction and
+// each reinforcement direction, the axis distances interpolated with the same weights. Leaves
+// the values alone when the combination has no load item.
+void Calc_Schub_Projektion(const StbBemessungsSatz* satz, int i, int n_kr, int n_lagen,
+                           double* Asl, double* d1, double* d2);
+
+// Plate and shell kinds 5 to 7: the shear results of each group of n_kr combinations (the
+// combinations of one load item) are enveloped, separately for the combinations flagged 0x8000
+// or 0x4000 and for the others. The governing combination of a class has the largest required
+// shear reinforcement (twice the torsion links plus the larger of the required and the minimum
+// shear reinforcement; more by 0.001), on a tie within 0.001 the larger required shear
+// reinforcement of the web (more by 0.001); every combination of the class then takes its shear
+// results. Failed combinations and those flagged 0x1000 or 0x2000000 keep their own values.
+// The largest longitudinal tension area that a shear design of the group asked for (zusatz[i],
+// cm², per combination; may be null) raises the tension layer of every combination of the
+// group (flag 0x800000) and the layer envelope.
+void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
+                              const double* zusatz);
+
 // The serviceability chain (when one of its switches is on). Under a newer standard the
 // material set carries partial factors 1.0 for the duration of the chain. Returns the error
 // code (> 0) of a check, else 0.

@@ -9,4 +9,5 @@ void Init_StbSchubDaten(StbSchubDaten* s) {
   s->beta = 1.0;
   s->Kreisfaktor = 1.0;
   s->Unbewehrt_Faktor = 1.0;
+  s->rho_l = -1.0;
 }

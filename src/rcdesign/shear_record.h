@@ -50,6 +50,8 @@ struct StbSchubDaten {
   double theta;         // strut angle used
   double asw_min;       // minimum shear reinforcement
   double Anteil;        // the shear-dependent share of the checks (`Calc_Schub_Anteil`)
+  double rho_l;         // longitudinal ratio (%) with which no shear reinforcement is needed
+                        // (returned with bit 0x100; −1 when not formed)
 };
 
 // Resets the record: α 90.0, stirrup steel 2, β, circle factor and plain factor 1.0,

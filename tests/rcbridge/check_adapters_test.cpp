@@ -157,6 +157,37 @@ TEST_F(ShearChain, ShearBitsBecomeTheFlagsOfTheTable) {
   EXPECT_EQ(satz.Kombinationsergebnisse[2].Schub[0], -1.0);
 }
 
+// The real shear design with its slab option (a raised longitudinal ratio instead of links).
+int Mit_Rho_Option(int neu, StbSchubDaten* s) {
+  s->Unbewehrt_Rho = 1;
+  return Aufzeichnen(neu, s);
+}
+
+TEST_F(ShearChain, ARaisedLongitudinalRatioInsteadOfLinksRaisesTheTensionLayer) {
+  // Slab member, M = 50 (bending 4.751 cm²: ρ = 0.0019, VRd,c = 0.12 · 1.8944 · (100 · 0.0019
+  // · 25)^(1/3) · 250 = 95.5 kN, vmin = 0.035 · 1.8944^1.5 · 25^0.5 = 0.4564 MN/m² → 114.1 kN)
+  // with V = 150 kN: v = 0.150 / (1.0 · 0.25) = 0.6 MN/m², without links when
+  //   ρreq = (v / (k CRd,c))³ · 0.01 / fck = (0.6 / (1.8944 · 0.12))³ · 0.0004 = 0.0073546
+  // (EN 1992-1-1, 6.2.2 (1) solved for ρl). The lower layer becomes 0.0073546 · 100 · 25 =
+  // 18.386 cm², and so does its envelope.
+  satz.Schub_Art[0] = 2;
+  const double lasten[1][2] = {{50.0, 150.0}};
+  Connect_Stb_Nachweise();
+  Echt = Stb_Nachweis_Hooks.Schubbemessung;
+  ASSERT_NE(Echt, nullptr);
+  Stb_Nachweis_Hooks.Schubbemessung = Mit_Rho_Option;
+  Bits.clear();
+  Bemessen(1, lasten);
+  ASSERT_EQ(Bits.size(), 1u);
+  ASSERT_TRUE(Bits[0] & 0x100);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_EQ(r.Schub[0], 0.0);
+  EXPECT_TRUE(r.Flags & 0x800000);
+  EXPECT_NEAR(r.As_unten, 18.386, 0.003 * 18.386);
+  EXPECT_NEAR(satz.As_Biegung[0], 18.386, 0.003 * 18.386);
+  EXPECT_EQ(r.As_oben, 0.0);
+}
+
 // Every bit of the shear design alone, through a stand-in of the hook: each lands on the flag
 // of the table and on no other flag of the table.
 int Bit_Nummer = 0;

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include "rcdesign/reset_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -143,6 +146,32 @@ TEST_F(SectionDesign, ScaledMinimumIsKeptForDin1045Of1988) {
   Stb_Laufwerte.Mindestbewehrung_Wert = 0.1;
   ASSERT_EQ(Bemessen(), STB_QS_OK);
   EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.1);
+}
+
+TEST_F(SectionDesign, SecondForcePairUnderTheOlderStandardEntersDividedByTheFactor) {
+  // The kernel applies the factor γ itself, so a second force pair enters as f · M2 / γ and the
+  // design forces are γ M + f M2 (the laws of this context are those of the fixture):
+  //   γ 1.0, M 90, f 1.0, M2 10: 90 + 10 = 100 kNm → 9.807 cm² (see bending_design_test.cpp);
+  //   γ 2.0, M 45, f 1.0, M2 10: 2 · (45 + 10 / 2) = 100 kNm → 9.807 cm².
+  // The kernel's factor is the one used, so the repetition of the older standard settles at once.
+  struct Fall {
+    double gamma, M, M2;
+  };
+  for (const Fall& f : {Fall{1.0, 90.0, 10.0}, Fall{2.0, 45.0, 10.0}}) {
+    SCOPED_TRACE(f.gamma);
+    Lasten({{0.0, f.M}});
+    satz.Materialsatz.neu = 0;
+    satz.Materialsatz.en1992_1 = 0;
+    satz.Lastkombinationen[0].Faktor = f.gamma;
+    satz.Lastkombinationen[0].Weitere[0] = 1.0;
+    satz.Lastkombinationen[0].Weitere[2] = f.M2;
+    std::fill(std::begin(satz.As_Biegung), std::end(satz.As_Biegung), 0.0);
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_FALSE(r.Flags & STB_KOMB_FEHLERBITS);
+    EXPECT_NEAR(r.Gamma, f.gamma, 1e-9);
+    EXPECT_NEAR(r.As_unten, 9.807, 0.003 * 9.807);
+  }
 }
 
 TEST_F(SectionDesign, CrackingMomentCombinationsUnderDin1045_1) {
@@ -343,9 +372,11 @@ TEST_F(ServiceabilityChain, ACheckWithoutItsHookIsNotCheckedAndNeverPasses) {
 // Stand-in of the shear design: records the record it got and answers with given bits.
 std::vector<StbSchubDaten> schub_aufrufe;
 int schub_bits = 0;
+double schub_rho_l = -1.0;
 int Schub(int neu, StbSchubDaten* s) {
   EXPECT_EQ(neu, 1);
   schub_aufrufe.push_back(*s);
+  s->rho_l = schub_rho_l;
   s->asw = 3.5;
   s->Anteil = 0.25;
   s->theta = 45.0;
@@ -381,6 +412,42 @@ TEST_F(SectionDesign, ShearFillAndBitFlagTable) {
   EXPECT_EQ(r.Schub[0], 3.5);
   EXPECT_EQ(r.Schub_Anteil, 0.25);
   EXPECT_EQ(satz.Schub_Max, 3.5);
+}
+
+TEST_F(SectionDesign, ShearThatNeedsAHigherLongitudinalRatioRaisesTheTensionLayer) {
+  // Bit 0x100: no shear reinforcement once the tension reinforcement reaches ρl bw d.
+  // MEd 100 (bending 9.807 cm² in the lower layer), bw = 100 cm, d = 25 cm:
+  //   ρl = 0.6 %: 0.006 · 100 · 25 = 15.0 cm² > 9.807 → the lower layer and its envelope 15.0;
+  //   ρl = 0.3 %: 7.5 cm² < 9.807 → the bending value stays.
+  // MEd −100 puts the upper layer on the tension side: the same 15.0 goes there.
+  struct Fall {
+    double M, rho_l, unten, oben;
+  };
+  const Fall faelle[] = {{100.0, 0.6, 15.0, 0.0}, {100.0, 0.3, 9.807, 0.0},
+                         {-100.0, 0.6, 0.0, 15.0}};
+  StbNachweisHooks h{};
+  h.Schubbemessung = Schub;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rho_l);
+    Reset_StbNachweisHooks();
+    Set_StbNachweisHooks(&h);
+    std::fill(std::begin(satz.As_Biegung), std::end(satz.As_Biegung), 0.0);
+    satz.As_Summe = 0.0;
+    schub_bits = 0x100;
+    schub_rho_l = f.rho_l;
+    satz.Schubbemessung_Ein = 1;
+    Lasten({{0.0, f.M}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_TRUE(r.Flags & STB_KOMB_ZUSATZ_LAENGS);
+    EXPECT_TRUE(r.Flags & 0x10000000);
+    EXPECT_NEAR(r.As_unten, f.unten, 0.03);
+    EXPECT_NEAR(r.As_oben, f.oben, 0.03);
+    EXPECT_NEAR(satz.As_Biegung[0], std::max(f.unten, 0.0), 0.03);
+    EXPECT_NEAR(satz.As_Biegung[1], std::max(f.oben, 0.0), 0.03);
+  }
+  schub_bits = 0;
+  schub_rho_l = -1.0;
 }
 
 TEST_F(SectionDesign, ShearWithoutItsHookIsNotDesignable) {
@@ -455,6 +522,146 @@ TEST_F(SectionDesign, TabulatedFireDesignWithoutItsTablesIsNotChecked) {
   EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
   EXPECT_EQ(satz.As_Brand[0], STB_NICHT_GEPRUEFT);
   EXPECT_EQ(satz.As_Summe, -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlateShearGroups, EnvelopePerLoadItemAndClass) {
+  // Kind 5: four combinations per load item, two items. Required value = 2 · torsion links +
+  // max(web, minimum):
+  //   item 0: c0 web 2.0, min 1.0 → 2.0; c1 web 1.5, links 0.5 → 2.5 (governs the plain class);
+  //           c2 web 3.0 flagged 0x4000 (its own class, alone); c3 web 9.0 flagged 0x1000 (kept)
+  //   item 1: c4 web 1.0, min 2.0 → 2.0; c5 web 2.0 → 2.0: a tie, the larger web value governs;
+  //           c6 failed (kept); c7 web 0.5 flagged 0x8000 (alone)
+  struct Zeile {
+    double web, links, min;
+    int flags;
+  };
+  const Zeile z[8] = {{2.0, 0.0, 1.0, 0},      {1.5, 0.5, 0.0, 0}, {3.0, 0.0, 0.0, 0x4000},
+                      {9.0, 0.0, 0.0, 0x1000}, {1.0, 0.0, 2.0, 0}, {2.0, 0.0, 0.0, 0},
+                      {1.0005, 0.0, 0.0, 0x40}, {0.5, 0.0, 0.0, 0x8000}};
+  StbBemessungsSatz satz{};
+  Init_StbBemessungsSatz(&satz);
+  satz.Querschnittstyp = 5;
+  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 8), -1);
+  satz.Anzahl_Lastkombinationen = 8;
+  for (int i = 0; i < 8; ++i) {
+    StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    r.Schub[0] = z[i].web;
+    r.Schub[1] = 30.0 + i;  // strut angle: shows whose values a combination carries
+    r.Schub[3] = z[i].links;
+    r.Schub[7] = z[i].min;
+    r.Flags = z[i].flags;
+  }
+  // Item 1 asked for 12.0 cm² of longitudinal tension reinforcement through c5 (lower layer
+  // in tension everywhere, c6 failed): c4, c5 and c7 get 12.0 in their lower layers unless
+  // they carry more (c7: 15.0); item 0 asked for none.
+  const double zusatz[8] = {0, 0, 0, 0, 0, 12.0, 0, 0};
+  for (int i = 0; i < 8; ++i) satz.Kombinationsergebnisse[i].As_unten = i == 7 ? 15.0 : 3.0;
+  satz.Kombinationsergebnisse[6].As_unten = satz.Kombinationsergebnisse[6].As_oben = -1.0;
+  Calc_Schub_Gruppenhuelle(&satz, 4, 4, zusatz);
+  const double unten[8] = {3.0, 3.0, 3.0, 3.0, 12.0, 12.0, -1.0, 15.0};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    EXPECT_EQ(r.As_unten, unten[i]);
+    EXPECT_EQ((r.Flags & STB_KOMB_ZUSATZ_LAENGS) != 0, i >= 4 && i != 6);
+  }
+  // Envelope: the lower layers of the first direction (c4, c5) and of the second (c7).
+  EXPECT_EQ(satz.As_Biegung[0], 12.0);
+  EXPECT_EQ(satz.As_Biegung[2], 15.0);
+  const int von[8] = {1, 1, 2, 3, 5, 5, 6, 7};  // whose values each combination carries
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
+    EXPECT_EQ(r.Schub[0], z[von[i]].web);
+    EXPECT_EQ(r.Schub[1], 30.0 + von[i]);
+    EXPECT_EQ(r.Schub[3], z[von[i]].links);
+    EXPECT_EQ(r.Schub[7], z[von[i]].min);
+  }
+  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionDesign, RingUnderTheOlderStandardSplitsItsTotalOverBothRings) {
+  // Ring R = 25 cm, Ri = 10 cm, both rings of bars 4 cm inside the faces, designed with both
+  // rings (layout 3: 32 outer and 32 inner bars of one area, inner/outer ratio 1.0). Centric
+  // N = −5000 kN (γ 1.0, the laws of the fixture): concrete and steel at −2 ‰,
+  //   concrete: π (0.25² − 0.10²) · 14166.7 = 0.164934 · 14166.7 = 2336.57 kN
+  //   steel:    (5000 − 2336.57) / (200000 · 0.002 · 1000) = 66.586 cm²
+  // split outer A / (1 + 1.0) = 33.293 cm², inner 1.0 · 33.293 cm².
+  satz.Materialsatz.neu = 0;
+  satz.Materialsatz.en1992_1 = 0;
+  satz.Querschnittstyp = 3;
+  satz.Bemessungsart = 3;
+  satz.Abmessungen[0] = 25.0;
+  satz.Abmessungen[1] = 10.0;
+  satz.Abmessungen[3] = 0.0;
+  satz.Achsabstand_1 = satz.Achsabstand_2 = 4.0;
+  satz.Bruttoflaeche = std::numbers::pi * (0.25 * 0.25 - 0.1 * 0.1);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 3, 25.0, 0.0, 10.0, 0, 0, 0, 4.0, 4.0, -1.0,
+                                      &satz.Materialsatz),
+            1);
+  Lasten({{-5000.0, 0.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.As_unten, 33.293, 0.003 * 33.293);
+  EXPECT_NEAR(r.As_oben, 33.293, 0.003 * 33.293);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlateShearGroups, LayersOfBothDirectionsSeenInTheShearDirection) {
+  // Kind 5, orthogonal net with the first direction at 0°, the load item's shear at 30°:
+  //   w1 = cos² 30° = 0.75, w2 = cos² (30° − 90°) = 0.25.
+  // Lower layers 8.0 (first direction, the combination's own 6.0 below the envelope) and 4.0:
+  //   Asl = 0.75 · 8.0 + 0.25 · 4.0 = 7.0 cm²; axis distances lower 0.75 · 4 + 0.25 · 5 = 4.25,
+  //   upper 0.75 · 3 + 0.25 · 4 = 3.25 cm. With the shear at 120°: w1 = 0.25, w2 = 0.75,
+  //   Asl = 2.0 + 3.0 = 5.0 cm². The upper side in tension (upper layers 1.0, 2.0 at 30°):
+  //   0.75 + 0.5 = 1.25 cm².
+  StbBemessungsSatz satz{};
+  Init_StbBemessungsSatz(&satz);
+  satz.Querschnittstyp = 5;
+  satz.Achsabstand_1 = 3.0;
+  satz.Achsabstand_2 = 4.0;
+  satz.Achsabstand_Richtung2[0] = 4.0;
+  satz.Achsabstand_Richtung2[1] = 5.0;
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 4), -1);
+  ASSERT_EQ(Create_StbLastkombinationenErweitert(&satz.LastkombinationenErweitert, 1), -1);
+  ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 4), -1);
+  satz.Anzahl_Lastkombinationen = 4;
+  satz.Anzahl_LastkombinationenErweitert = 1;
+  satz.Lastkombinationen[0].Weitere[1] = 0.0;
+  satz.Lastkombinationen[0].Weitere[2] = 90.0;
+  satz.Kombinationsergebnisse[0].As_unten = 6.0;
+  satz.Kombinationsergebnisse[0].As_oben = 1.0;
+  const double huelle[4] = {8.0, 0.5, 4.0, 2.0};
+  std::copy(huelle, huelle + 4, satz.As_Biegung);
+  struct Fall {
+    double phi;
+    int zugseite;
+    double Asl, d1, d2;
+  };
+  for (const Fall& f : {Fall{30.0, 0, 7.0, 4.25, 3.25}, Fall{120.0, 0, 5.0, 4.75, 3.75},
+                        Fall{30.0 - 360.0, 1, 1.25, 4.25, 3.25}}) {
+    SCOPED_TRACE(f.phi);
+    satz.LastkombinationenErweitert[0].Arbeitswerte[7] = f.phi;
+    satz.Kombinationsergebnisse[0].Zugseite = f.zugseite;
+    double Asl = -1.0, d1 = -1.0, d2 = -1.0;
+    Calc_Schub_Projektion(&satz, 0, 4, 4, &Asl, &d1, &d2);
+    EXPECT_NEAR(Asl, f.Asl, 1e-12);
+    EXPECT_NEAR(d1, f.d1, 1e-12);
+    EXPECT_NEAR(d2, f.d2, 1e-12);
+  }
+  Free_StbLastkombinationen(&satz);
+  Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
 }
 
 }  // namespace
