@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "extremes/object_list.h"
 #include "beam/dula_run.h"
 #include "checks/kombinationsbeiwerte.h"
 #include "checks/nachweis_austausch.h"
@@ -29,6 +30,7 @@
 #include "standards/nad_faktoren.h"
 #include "standards/standard_codes.h"
 #include "wallcalc/beam_hooks.h"
+#include "wallcalc/load_images.h"
 #include "wallcalc/load_model.h"
 #include "wallcalc/wall_beam.h"
 
