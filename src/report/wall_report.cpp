@@ -9,7 +9,7 @@
 #include "base/working_files.h"
 #include "markup/markup_format.h"
 #include "report/report_head_block.h"
-#include "report/wall_calculation.h"
+#include "wallcalc/wall_calculation.h"
 #include "report/wall_dimensions.h"
 #include "report/wall_loads.h"
 #include "report/wall_palette.h"

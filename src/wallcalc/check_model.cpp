@@ -229,19 +229,10 @@ int Build_Kellerwand_NwGruppe() {
 
 // ---- type lookups --------------------------------------------------------------------------
 
-const TypeOps* Get_Data_Type_Slot0(int) { return nullptr; }
-const TypeOps* Get_Data_Type_Slot1(int) { return nullptr; }
-const TypeOps* Get_Data_Type_Slot2(int) { return nullptr; }
-const TypeOps* Get_Gpfc_Param_Type(int) { return Get_NwGruppe_TypeOps(); }
-const TypeOps* Get_Nwfc_Param_Type(int) { return Get_NwNachweis_TypeOps(); }
-const TypeOps* Get_Nachweis_Param_Type(int type) { return Get_LkGruppe_TypeOps(type); }
-
 void Install_Kellerwand_Typen() {
   static constexpr LcTypeFactory LC = {{Get_Data_Type_Slot0, Get_Data_Type_Slot1, Get_Data_Type_Slot2,
                                         Get_Wall_Load_Data_Type}};
-  static constexpr NwTypeFactory NW = {{Get_Gpfc_Param_Type, Get_Nwfc_Param_Type, Get_Nachweis_Param_Type}};
   Set_LcType_Defaults(&LC);
-  Set_NwType_Defaults(&NW);
 }
 
 void Free_Kellerwand_Modelle() {

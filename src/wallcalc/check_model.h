@@ -103,15 +103,8 @@ struct NachweisDaten;
 struct NachweisNodeData;
 int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int point, NachweisNodeData* node);
 
-// Type lookups of the library (load model entries 0..2 none; check model group, check and
-// load-collective-group data), installed by `Calc_Nachweise_Kellerwand`.
-struct TypeOps;
-const TypeOps* Get_Data_Type_Slot0(int type);
-const TypeOps* Get_Data_Type_Slot1(int type);
-const TypeOps* Get_Data_Type_Slot2(int type);
-const TypeOps* Get_Gpfc_Param_Type(int type);
-const TypeOps* Get_Nwfc_Param_Type(int key);
-const TypeOps* Get_Nachweis_Param_Type(int type);
+// The wall's load types in the library's type lookup (the entries 0..2 and the check-model
+// lookups are the library's own: no type data, check data of type 0, group data of type 100).
 void Install_Kellerwand_Typen();
 
 // Releases the check group and the load model (tests, end of a run).

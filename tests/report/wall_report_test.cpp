@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp850.h"
-#include "report/wall_calculation.h"
+#include "wallcalc/wall_calculation.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "standards/nad_satz.h"

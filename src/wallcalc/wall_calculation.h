@@ -1,0 +1,29 @@
+// The wall calculation as the report driver calls it: one complete design of the wall held in
+// the record, from the input check through earth and water pressure, the materials, the beam
+// strip with its load images, the load and check models and the beam analysis with its extreme
+// values, to the checks at the check points (concrete design or masonry checks) and, for
+// masonry, the recommendation of a partial restraint. Every text of the calculation goes to the
+// run's error list.
+#pragma once
+
+#include <cstdio>
+
+#include "app/kellerwand.h"
+#include "masonry/masonry_checks.h"
+#include "rcbridge/bridge_options.h"
+
+// Return codes of `Calc_Kellerwand`.
+inline constexpr int CALC_OK = 0;
+inline constexpr int CALC_MATERIAL_ERROR = 1;    // the masonry material is invalid
+inline constexpr int CALC_BAD_WALL_DATA = 103;   // the wall's data cannot be calculated
+
+// Runs the wall calculation and fills the computed block of the wall record; 0 the run went
+// through (a failed analysis or check is in the error list and the result flags), 1 material
+// error, 103 bad wall data ("Datenfehler !!!" with the reason, also as a line of the error list;
+// nothing the user entered is changed). `error_list` (may be null) receives one line per
+// message.
+int Calc_Kellerwand(Kellerwand* wall, FILE* error_list);
+
+// The check inputs of the run (the check points set the thickness and reinforcement per call).
+extern MauerwerkEingabe Kellerwand_MwEingabe;
+extern KellerwandStbPosition Kellerwand_StbEingabe;
