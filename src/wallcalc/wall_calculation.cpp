@@ -422,7 +422,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   if (!Build_Load_Images(&w, reduziert ? 1 : 0, fehler, sizeof fehler)) {
     if (f != nullptr) std::fprintf(f, " !!! %s\n", fehler[0] ? fehler : "Lastbilder: kein Speicher !!!");
     Free_Load_Images();
-    return CALC_OK;
+    return CALC_RUN_FAILED;
   }
 
   // 11: check set-up.
@@ -487,5 +487,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   Free_Beam_Arrays(&Wand_Balken);
   Free_Kellerwand_Modelle();
   if (mw != nullptr) mw->nw_exzentrizitaet = exzentrizitaet_vorher;
+  if (!ok) {
+    if (f != nullptr) std::fputs(" Die Berechnung wurde abgebrochen: die Ergebnisse sind unvollständig !!!\n"_cp, f);
+    ergebnis = CALC_RUN_FAILED;
+  }
   return ergebnis;
 }

@@ -16,10 +16,14 @@
 inline constexpr int CALC_OK = 0;
 inline constexpr int CALC_MATERIAL_ERROR = 1;    // the masonry material is invalid
 inline constexpr int CALC_BAD_WALL_DATA = 103;   // the wall's data cannot be calculated
+// The run stopped before its results were complete: the load images, the load model, the check
+// model or its exchange with the design-check manager, the beam analysis or a check at a special
+// point failed. The error list says which; the report shows it instead of partial results.
+inline constexpr int CALC_RUN_FAILED = 2;
 
 // Runs the wall calculation and fills the computed block of the wall record; 0 the run went
-// through (a failed analysis or check is in the error list and the result flags), 1 material
-// error, 103 bad wall data ("Datenfehler !!!" with the reason, also as a line of the error list;
+// through (a check that fails at a point is in the result flags), 1 material error, 2 the run
+// stopped (see above), 103 bad wall data ("Datenfehler !!!" with the reason, also as a line of the error list;
 // nothing the user entered is changed). `error_list` (may be null) receives one line per
 // message.
 int Calc_Kellerwand(Kellerwand* wall, FILE* error_list);
