@@ -1,5 +1,6 @@
 // The wall's design-check model and check driver (see check_model.h).
 #include "wallcalc/check_model.h"
+#include "wallcalc/load_case_hooks.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include "standards/nad_faktoren.h"
 #include "standards/standard_codes.h"
 #include "wallcalc/beam_hooks.h"
+#include "wallcalc/load_case_hooks.h"
 #include "wallcalc/load_images.h"
 #include "wallcalc/load_model.h"
 #include "wallcalc/wall_beam.h"
@@ -104,7 +106,6 @@ const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int set, int* zeil
   return t;
 }
 
-int Accept_Nachweis_Definition() { return 1; }
 
 KellerwandNachweisDefinition NachweisDefinition = {"NACHW045.DEF", 3, Accept_Nachweis_Definition, 4030, 0, 1055};
 
@@ -246,7 +247,6 @@ void Free_Kellerwand_Modelle() {
 namespace {
 
 constexpr int BASIS = 6;  // u, w, φ, N, V, M of a point (wallcalc/result_maps.h)
-constexpr int K_N = 3, K_V = 4, K_M = 5;
 
 // Base values of one load case at the result points (internal forces) or the supports.
 int Lastfall_Zeile(int nummer, int owner, int punkt, double* ziel) {
@@ -275,72 +275,31 @@ int Lager_Knoten(int nummer, int, int punkt, void*, double* ziel) { return Lastf
 const ResultGetterOps SCHNITT_QUELLE{BASIS, Schnitt_Einzel, nullptr, nullptr, Schnitt_Knoten, nullptr, nullptr, nullptr};
 const ResultGetterOps LAGER_QUELLE{BASIS, Lager_Einzel, nullptr, nullptr, Lager_Knoten, nullptr, nullptr, nullptr};
 
-// The default result type: no check values of its own.
-int Kein_Zustand(NachweisDaten*, int, int, int, const double*, double*, NwExtremierung*, ExtrInfoCell*) { return 1; }
-int Kein_Kollektiv(NachweisDaten*, int, const double*, double*, NwLastkollektiv*, ExtrInfoCell*) { return 1; }
-int Keine_Gruppe(int, NachweisDaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfoTable*) { return 1; }
-
-const NachweisValueOps STANDARD_TYP{0, nullptr, Kein_Zustand, Kein_Kollektiv, Keine_Gruppe, nullptr, nullptr};
-// Result kinds 18 (design), 12 (crack width), 21, 11 (stresses), 9: the value hook collects the
-// extreme internal forces.
-const NachweisValueOps TYP_18{18, Store_Schnitt_Extremwerte, nullptr, nullptr, nullptr, nullptr, nullptr};
-const NachweisValueOps TYP_12{12, Store_Schnitt_Extremwerte, nullptr, nullptr, nullptr, nullptr, nullptr};
-const NachweisValueOps TYP_21{21, Store_Schnitt_Extremwerte, nullptr, nullptr, nullptr, nullptr, nullptr};
-const NachweisValueOps TYP_11{11, Store_Schnitt_Extremwerte, nullptr, nullptr, nullptr, nullptr, nullptr};
-const NachweisValueOps TYP_9{9, Store_Schnitt_Extremwerte, nullptr, nullptr, nullptr, nullptr, nullptr};
-
 NachweisStages schnitt_stufen{};
 NachweisStages lager_stufen{};
 // The six records: default, 18, 12, 21, 11, 9.
 NachweisParam typsets[6] = {};
 int lauf_art = 0;  // 1 internal forces, 2 supports
 
-// Running positions of the six extreme arrays and the check that fills them.
-int position[WB_EXTREME] = {};
 
 void Typsets_Setzen(int art) {
-  const NachweisValueOps* werte[6] = {&STANDARD_TYP, &TYP_18, &TYP_12, &TYP_21, &TYP_11, &TYP_9};
+  const NachweisValueOps* werte[6] = {Get_Wall_Result_Type_Of_Kind(0), Get_Wall_Result_Type_Of_Kind(18),
+                                      Get_Wall_Result_Type_Of_Kind(12), Get_Wall_Result_Type_Of_Kind(21),
+                                      Get_Wall_Result_Type_Of_Kind(11), Get_Wall_Result_Type_Of_Kind(9)};
   for (int i = 0; i < 6; ++i) {
     typsets[i] = NachweisParam{};
     typsets[i].n_pnt = Xtr_Point_Count();
     typsets[i].get_result = art == 1 ? &SCHNITT_QUELLE : &LAGER_QUELLE;
-    typsets[i].check_values = art == 1 ? werte[i] : &STANDARD_TYP;
+    typsets[i].check_values = art == 1 ? werte[i] : werte[0];
     typsets[i].stages = art == 1 ? &schnitt_stufen : &lager_stufen;
   }
-}
-
-int Summary_Hook(NachweisGruppeResult* g) { return g == nullptr ? 1 : (Write_Bems_Pvw(g), 1); }
-
-// End of a check of the support run: the design support values of the first check (31, 41)
-// from its extreme block: values 3, 4, 5 of the first and the last support point and value 3
-// of the second, maximum side first.
-int Capture_Lager_Bemessungswerte(NachweisDaten* d, NwNachweis* nw, NachweisResult* r, void* user, int index) {
-  const int code = nw != nullptr ? nw->key : 0;
-  if ((code == 31 || code == 41) && r != nullptr && r->done && r->base_block.values != nullptr) {
-    const ExtrBlockView& b = r->base_block;
-    const int n = b.rows;
-    auto wert = [&](int seite, int punkt, int k) {
-      const double* zeile = b.values + static_cast<long>(punkt) * b.row_length + (seite ? b.max_offset : b.min_offset);
-      return zeile[k * BASIS + k];  // component k at its own extreme
-    };
-    for (int seite = 0; seite < 2 && n > 0; ++seite) {
-      double* ziel = Wand_Balken.bemessung[seite == 1 ? 0 : 1];
-      for (int k = 0; k < 3; ++k) {
-        ziel[k] = wert(seite, 0, 3 + k);
-        ziel[3 + k] = wert(seite, n - 1, 3 + k);
-      }
-      if (n > 1) ziel[6] = wert(seite, 1, 3);
-    }
-  }
-  const NachweisStages* def = Get_Default_NachweisStages();
-  return def != nullptr && def->Exit_Nachweis != nullptr ? def->Exit_Nachweis(d, nw, r, user, index) : 1;
 }
 
 int Lauf(int art) {
   const int alte_herkunft = Provenance_Enabled;
   Provenance_Enabled = art == 1 ? 1 : 0;
   Clear_Appextr_Callbacks();
-  if (art == 1) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Summary_Hook));
+  if (art == 1) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
   Set_Appextr_Hook(APPEXTR_POSTVIEW, static_cast<Appextr_Postview_Hook>(Postview_Suppress));
   const int alte_zeilen = Get_NachweisGruppe_Row_Values();
   Set_NachweisGruppe_Row_Values(8);
@@ -348,11 +307,13 @@ int Lauf(int art) {
   int ok = art == 1 ? DulaRun_ReadSys2() : DulaRun_ReadSys4();
   if (ok) {
     schnitt_stufen = *Get_Default_NachweisStages();
-    lager_stufen = *Get_Default_NachweisStages();
+    schnitt_stufen.Exit_Extremierung = Forward_Exit_Extremierung;
+    schnitt_stufen.Exit_Lastkollektiv = Forward_Exit_Lastkollektiv;
+    schnitt_stufen.Exit_LastkollektivGruppe = Forward_Exit_LastkollektivGruppe;
+    schnitt_stufen.Exit_Nachweis = Forward_Exit_Nachweis;
+    lager_stufen = schnitt_stufen;
     lager_stufen.Exit_Nachweis = Capture_Lager_Bemessungswerte;
     Typsets_Setzen(art);
-    if (art == 1)
-      for (int& p : position) p = 0;
     ok = DulaRun_ReadNachweisEingabe(Get_Kellerwand_NachweisParam, nullptr, 0);
   }
   if (ok) {
@@ -385,31 +346,6 @@ NachweisParam* Get_Nachweis_Typset(int code) {
   }
 }
 NachweisParam* Get_Kellerwand_NachweisParam(int code) { return Get_Nachweis_Typset(code); }
-
-int Store_Schnitt_Extremwerte(NachweisDaten* d, int, NachweisNodeData* node) {
-  if (node == nullptr) return 1;
-  const int basis = d != nullptr ? Get_Normcode_Basis(d->key) : 0;
-  const bool ohne_v = basis == 2 || basis == 3 || basis == 4;
-  const int kapazitaet = Wand_Balken.punkte * 3 * WANDBALKEN_TRIPEL;
-  for (int i = 0; i < node->item_count; ++i) {
-    const NodeItem& item = node->items[i];
-    if (item.flags == nullptr || !item.flags[0] || item.source == nullptr || item.base_row == nullptr) continue;
-    if (item.component < K_N || item.component > K_M || item.side < 0) continue;
-    if (item.component == K_V && ohne_v) continue;
-    const int extrem = (item.component - K_N) * 2 + (item.side == 1 ? 0 : 1);  // max first
-    if (Has_ResultItem_Flag100(&item)) Wand_Balken.situation |= (Wand_Balken.situation & 0x10) ? 0x3 : 0x1;
-    if (Has_ResultItem_Flag200(&item)) Wand_Balken.situation |= (Wand_Balken.situation & 0x1) ? 0x30 : 0x10;
-    double* ziel = Wand_Balken.extrem[extrem];
-    // A run with more result points or triples than the arrays hold drops the rest (the run
-    // then ends with too many points).
-    if (ziel == nullptr || position[extrem] + 3 > kapazitaet) continue;
-    ziel[position[extrem]] = item.base_row[K_N];
-    ziel[position[extrem] + 1] = item.base_row[K_V];
-    ziel[position[extrem] + 2] = item.base_row[K_M];
-    position[extrem] += 3;
-  }
-  return 1;
-}
 
 int Calc_Kellerwand_Schnitt_Result() { return Lauf(1); }
 int Calc_Kellerwand_Lager_Result() { return Lauf(2); }

@@ -51,7 +51,6 @@ struct KellerwandNachweisDefinition {
   int norm;           // 1055
 };
 extern KellerwandNachweisDefinition NachweisDefinition;
-int Accept_Nachweis_Definition();
 
 // What an extremisation is filled with.
 struct KellerwandExtremierungFill {
@@ -96,12 +95,6 @@ int Calc_Kellerwand_Lager_Result();
 // 35 → 9, other codes the default record).
 NachweisParam* Get_Nachweis_Typset(int code);
 NachweisParam* Get_Kellerwand_NachweisParam(int code);
-
-// Value hook of the internal-force run: the largest and smallest N, V and M of every result
-// point, appended (N, V, M) to the beam block's extreme arrays; marks the situations found.
-struct NachweisDaten;
-struct NachweisNodeData;
-int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int point, NachweisNodeData* node);
 
 // The wall's load types in the library's type lookup (the entries 0..2 and the check-model
 // lookups are the library's own: no type data, check data of type 0, group data of type 100).

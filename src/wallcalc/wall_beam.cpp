@@ -12,6 +12,7 @@
 #include "extremes/lc_model.h"
 #include "section/member_section_record.h"
 #include "wallcalc/beam_hooks.h"
+#include "wallcalc/load_case_hooks.h"
 #include "wallcalc/result_maps.h"
 
 WandBalken Wand_Balken{};
@@ -284,6 +285,7 @@ int Build_Wall_Beam() {
 
 int Run_Wall_Beam() {
   WandBalken& b = Wand_Balken;
+  Reset_Schnitt_Extremwerte();
   const int built = Build_Wall_Beam();
   if (built != 0) return built;
 
