@@ -250,9 +250,15 @@ constexpr int BASIS = 6;  // u, w, φ, N, V, M of a point (wallcalc/result_maps.
 
 // Base values of one load case at the result points (internal forces) or the supports.
 int Lastfall_Zeile(int nummer, int owner, int punkt, double* ziel) {
-  LcLastfall* lf = Find_LcLastfall(LcModel_Current, nummer);
+  // The analysis solved the load cases of the model as built; the design-check input read
+  // back holds copies of them: the load case is found by its number.
   const DulaRunAnalysis& a = Get_DulaRun_Analysis();
-  const int rhs = lf != nullptr && a.load_case_index != nullptr ? a.load_case_index(lf) : -1;
+  int rhs = -1;
+  const int n = a.rhs_count != nullptr ? a.rhs_count() : 0;
+  for (int k = 0; k < n && rhs < 0 && a.load_case != nullptr; ++k) {
+    const LcLastfall* lf = a.load_case(k);
+    if (lf != nullptr && lf->head.id == nummer) rhs = k;
+  }
   if (rhs < 0) return 0;
   AppResultView v{};
   if (!(owner == 1 ? DulaRun_SchnittRowView(rhs + 1, &v) : DulaRun_LagerRowView(rhs + 1, &v))) return 0;

@@ -25,6 +25,7 @@
 #include "standards/nad_ec2.h"
 #include "standards/nad_satz.h"
 #include "standards/standard_codes.h"
+#include "wallcalc/beam_parameters.h"
 #include "wallcalc/check_model.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/load_images.h"
@@ -266,73 +267,6 @@ void Beton_Material(Kellerwand& w) {
   Refresh_StbMaterialSatz(&m, 1);
 }
 
-// Step 9: the beam block of the wall strip.
-void Balken(Kellerwand& w, double E, bool reduziert, bool ring, double z_knick, double z_bei) {
-  WandBalken& b = Wand_Balken;
-  const double h = w.Wandhoehe, d = w.Wanddicke;
-  const double I = d * d * d * 8.333333333333333e-8;  // m⁴ per m, d in cm
-  b.element_laenge = 0.1;
-  b.hoehe = h;
-  b.zweiseitig = w.Zweiseitig ? 1 : 0;
-  b.breite = 100.0;
-  b.dicke = d;
-  b.dicke_oben = reduziert ? w.VerblenderDicke : 0.0;
-  b.laenge_oben = reduziert ? h - w.VerblenderHoehe : 0.0;
-  b.ring_kote = ring ? w.RingbalkenKote : 0.0;
-  b.ring_feder = ring ? w.RingbalkenFeder * 1000.0 : 0.0;
-  if (!w.Zweiseitig) {
-    b.feder_kopf = 0.0;
-    b.feder_fuss = -1.0;
-  } else if (w.Lagerungsart == 1) {
-    // Restraint degree ε → k = ε / (100 − ε) · c · E · I / h (kNm/m, E in MN/m²).
-    auto feder = [&](double grad, double anderer) {
-      if (h < 0.001) return 0.0;
-      if (grad > 99.9) return -1000.0;
-      if (grad < 0.1) return 0.0;
-      const double c = anderer > 99.9 ? 4.0 : 3.0;
-      return grad / (100.0 - grad) * c * E * I / h * 1000.0;
-    };
-    b.feder_kopf = feder(w.EinspanngradKopf, w.EinspanngradFuss);
-    b.feder_fuss = feder(w.EinspanngradFuss, w.EinspanngradKopf);
-    w.FederKopf = b.feder_kopf * 0.001;
-    w.FederFuss = b.feder_fuss * 0.001;
-  } else {
-    b.feder_kopf = w.FederKopf * 1000.0;
-    b.feder_fuss = w.FederFuss * 1000.0;
-    auto grad = [&](double feder, double andere) {
-      if (h < 0.001) return 0.0;
-      if (feder < -0.1) return 100.0;
-      if (feder < 0.1) return 0.0;
-      const double c = andere < -0.1 ? 4.0 : 3.0;
-      return 100.0 / (c * E * I / (h * feder) + 1.0);
-    };
-    w.EinspanngradKopf = grad(w.FederKopf, w.FederFuss);
-    w.EinspanngradFuss = grad(w.FederFuss, w.FederKopf);
-  }
-  // Split depths: each gets a result point of its own.
-  int n = 0;
-  auto split = [&](double z) {
-    if (n < WANDBALKEN_SPLITS) b.split[n++] = z;
-  };
-  split(h / 2.0);
-  if (w.Zweiseitig) split((reduziert ? w.VerblenderDicke : d) / 100.0);
-  split(h - d / 100.0);
-  if (z_knick > 0.0 && z_knick < h) split(z_knick);
-  if (z_bei > 0.0 && z_bei < h) split(z_bei);
-  if (ring) split(h - w.RingbalkenKote);
-  const StbBemop* o = w.Parameter.Stb;
-  if (w.Material == KW_STAHLBETON && o != nullptr) {
-    const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
-    if ((ec ? o->ec_rissnachweis : o->din_rissnachweis) == 1) split(0.75 * h);
-  }
-  b.n_split = n;
-  double* koten = w.Ergebnisse.einfuegekoten;
-  int k = 0;
-  for (int i = 0; i < n && k < KW_EINFUEGEKOTEN; ++i) koten[k++] = b.split[i];
-  if (w.Schichtanzahl > 0 && k < KW_EINFUEGEKOTEN) koten[k++] = w.Freihoehe;
-  if (w.Schichtanzahl > 0 && w.Grundwasser && k < KW_EINFUEGEKOTEN) koten[k++] = w.Freihoehe + w.Wasserspiegel;
-}
-
 }  // namespace
 
 int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
@@ -413,9 +347,22 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
   if (Check_Kellerwand_E_Modul(&w, E, &grund) != 0) return Datenfehler(f, grund);
 
-  // 9: the beam block.
+  // 9: the beam block (springs and degrees derived without changing the record).
   r.schlankheit = KellerwandSchlankheit{};
-  Balken(w, E, reduziert, ring, z_knick, z_bei);
+  {
+    const StbBemop* o = w.Parameter.Stb;
+    WandBalkenEingabe in{};
+    in.E = E;
+    in.I = d * d * d * 8.333333333333333e-8;  // m⁴ per m, d in cm
+    in.oberwand = reduziert ? 1 : 0;
+    in.ringbalken = ring ? 1 : 0;
+    in.knick_tiefe = z_knick;
+    in.z_tiefe = z_bei;
+    in.riss_tiefe = !mauerwerk && o != nullptr && (ec ? o->ec_rissnachweis : o->din_rissnachweis) == 1 ? 1 : 0;
+    WandBalkenAbleitung aus{};
+    Fill_Wall_Beam_Parameters(&w, &in, &Wand_Balken, &aus);
+    for (int i = 0; i < KW_EINFUEGEKOTEN && i < WAND_SONDERTIEFEN; ++i) r.einfuegekoten[i] = aus.tiefen[i];
+  }
 
   // 10: load images.
   char fehler[200] = "";

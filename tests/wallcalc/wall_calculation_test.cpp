@@ -1,0 +1,204 @@
+// The whole wall calculation through `Calc_Kellerwand`: earth pressure, beam strip, load and
+// check models, extreme values and the check points, against hand calculations.
+#include "wallcalc/wall_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "base/cp850.h"
+#include "checks/nachweis_austausch.h"
+#include "checks/nachweis_def.h"
+#include "extremes/appextr_run.h"
+#include "extremes/type_ops.h"
+#include "standards/nachweis_faktortabellen.h"
+#include "wall_fixture.h"
+#include "wallcalc/check_model.h"
+
+namespace {
+
+using wall_test::WallTest;
+namespace fs = std::filesystem;
+
+class WallCalculation : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    const fs::path repo = KELLERWAND_SOURCE_DIR;
+    ::setenv("QWT_PRIVAT", (repo / "data" / "PRIVAT").c_str(), 1);
+    ::setenv("TEMP", dir.c_str(), 1);
+    alt_ = fs::current_path();
+    fs::current_path(dir);
+    Reset_Nachweis_Def();
+    Reset_Nachweis_Faktortabellen();
+    Reset_Nachweis_Austausch();
+    Reset_Appextr_Run();
+    Reset_Type_Factories();
+    Reset_Kellerwand_Nachweis_Setup();
+  }
+  void TearDown() override {
+    Free_Kellerwand_Modelle();
+    Reset_Type_Factories();
+    fs::current_path(alt_);
+    ::unsetenv("QWT_PRIVAT");
+    ::unsetenv("TEMP");
+    WallTest::TearDown();
+  }
+
+  // A two-sided concrete wall, h = 3.0 m, d = 30 cm, hinged at head and foot; one soil layer
+  // γ = 18 kN/m³, φ' = 30°, δ = 20°, fully active, no compaction, no minimum earth pressure, no
+  // water, no surcharge, no own weight, ground level at the wall head.
+  Kellerwand* Gelenkig_Gelagerte_Wand() {
+    Kellerwand* w = Default_Wall();
+    w->Material = KW_STAHLBETON;
+    w->Parameter.Norm = 0;
+    w->Wandhoehe = 3.0;
+    w->Wanddicke = 30.0;
+    w->Freihoehe = 0.0;
+    w->Knicklaenge = 3.0;
+    w->Zweiseitig = 1;
+    w->Lagerungsart = 0;
+    w->FederKopf = 0.0;
+    w->FederFuss = 0.0;
+    w->Wichte = 0.0;
+    w->Grundwasser = 0;
+    w->Boeschung = 0;
+    w->Schichtanzahl = 1;
+    w->Lasten.AuflastAnzahl = 0;
+    w->Lasten.WandlastAnzahl = 0;
+    w->Parameter.ErddruckArt = 2;
+    w->Parameter.Umlagerung = 0;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.mindesterddruck = 0.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.dicke = 100.0;
+    s.phi = 30.0;
+    s.gamma = 18.0;
+    s.gamma_unter_wasser = 10.0;
+    s.kohaesion = 0.0;
+    s.delta = 20.0;
+    w->Druck.bei_z = 1;
+    w->Druck.z = 2.0;
+    return w;
+  }
+
+  std::string Fehlerliste(Kellerwand* w, int* rc) {
+    FILE* f = std::tmpfile();
+    *rc = Calc_Kellerwand(w, f);
+    std::rewind(f);
+    std::string s;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, f)) s += buf;
+    std::fclose(f);
+    return s;
+  }
+
+  // Index of the result point at depth z (m), −1 when none.
+  static int Punkt(const KellerwandErgebnisse& r, double z) {
+    for (int i = 0; i < r.n_punkte; ++i)
+      if (std::fabs(r.punkt_z[i] - z) < 0.0005) return i;
+    return -1;
+  }
+
+  fs::path alt_;
+};
+
+// Hand values. K_agh for φ' = 30°, δ = 20°, vertical wall, level ground (DIN 4085):
+// cos²φ / [1 + √(sin(φ+δ)·sin φ / cos δ)]² = 0.75 / (1 + √(0.7660·0.5/0.9397))² = 0.2794;
+// e_h(3 m) = 18 · 3 · 0.2794 = 15.09 kN/m². Triangular load q = 15.09 on a simple beam L = 3 m:
+// R_head = qL/6 = 7.54, R_foot = qL/3 = 15.09 kN/m; M(x) = qL·x/6 − q·x³/(6L), largest at
+// x = L/√3 = 1.732 m: qL²/(9√3) = 8.71 kNm/m; at the result point 1.7 m: 8.708 kNm/m.
+TEST_F(WallCalculation, HingedWallUnderActiveEarthPressure) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+
+  // Earth pressure 0 → 15.09 kN/m² over the backfill height.
+  ASSERT_GT(r.n_staendig, 0);
+  EXPECT_NEAR(r.staendig[0].e_h[0], 0.0, 1e-6);
+  EXPECT_NEAR(r.staendig[r.n_staendig - 1].z_unten, 3.0, 1e-9);
+  EXPECT_NEAR(r.staendig[r.n_staendig - 1].e_h[1], 15.09, 0.005);
+
+  // Characteristic support reactions: head and foot (all loads, then the permanent ones).
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]), 7.54, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 15.09, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[6]), 7.54, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[8]), 15.09, 0.01);
+  EXPECT_NEAR(r.auflager_char[1], 0.0, 0.005);  // hinged head: no moment
+  EXPECT_NEAR(r.auflager_char[4], 0.0, 0.005);  // hinged foot
+
+  // Design support values with γG = 1.35 (DIN 1055-100, Table A.3): 10.18 and 20.37 kN/m.
+  EXPECT_NEAR(std::fabs(r.auflager_design[0]), 1.35 * 7.545, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_design[2]), 1.35 * 15.09, 0.02);
+
+  // Result points: head, foot, the split depths; the largest moment near L/√3.
+  ASSERT_GT(r.n_punkte, 30);
+  EXPECT_NEAR(r.punkt_z[0], 0.0, 1e-9);
+  EXPECT_NEAR(r.punkt_z[r.n_punkte - 1], 3.0, 1e-9);
+  ASSERT_GE(r.max_moment.index, 0);
+  EXPECT_NEAR(r.max_moment.z, 1.7, 1e-9);
+  const StbPunktErgebnis& pm = r.stb_punkte[r.max_moment.index];
+  const double M17 = 15.09 * 3.0 / 6.0 * 1.7 - 15.09 * 1.7 * 1.7 * 1.7 / 18.0;  // 8.708
+  // Design moment of the persistent situation: 1.35 · 8.708 = 11.76 kNm/m (largest or smallest
+  // M, by the sign convention of the moments).
+  const double m_max = std::max(std::fabs(pm.situation[0].kraefte[KW_MAX_M][2]),
+                                std::fabs(pm.situation[0].kraefte[KW_MIN_M][2]));
+  EXPECT_NEAR(m_max, 1.35 * M17, 0.02);
+  // No accidental or earthquake results.
+  EXPECT_EQ(r.situation_maske, 0);
+
+  // Check points: buckling point at the middle of the backfill, (h + a)/2 = 1.5 m; the given
+  // depth z = 2.0 m below ground.
+  EXPECT_EQ(r.knickpunkt.index, Punkt(r, 1.5));
+  EXPECT_NEAR(r.knickpunkt.z, 1.5, 1e-9);
+  EXPECT_EQ(r.bei_z.index, Punkt(r, 2.0));
+  EXPECT_NEAR(r.bei_z.z, 2.0, 1e-9);
+  // A design at every point: required reinforcement not failed.
+  for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_INNEN], -0.1) << i;
+}
+
+// The same wall clamped at the foot (propped cantilever under a triangular load, largest at the
+// clamped end): M_foot = −qL²/15 = −15.09·9/15 = −9.05 kNm/m, R_head = qL/10 = 4.53 kN/m,
+// R_foot = 2qL/5 = 18.11 kN/m.
+TEST_F(WallCalculation, ClampedFootTakesAFifteenthOfQL2) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->FederFuss = -1.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double q = 15.09, L = 3.0;
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]), q * L / 10.0, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 2.0 * q * L / 5.0, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_char[4]), q * L * L / 15.0, 0.01);
+  // The entered springs stay as entered.
+  EXPECT_EQ(w->FederFuss, -1.0);
+  EXPECT_EQ(w->FederKopf, 0.0);
+}
+
+// Missing check points: without the given depth the point is −1 at depth h + 1.
+TEST_F(WallCalculation, MissingCheckPointsAreMarked) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Druck.bei_z = 0;
+  int rc = -1;
+  Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK);
+  EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
+  EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
+  // A given depth below the foot (2.0 + 1.5 > 3.0) is ignored too.
+  w->Druck.bei_z = 1;
+  w->Druck.z = 2.0;
+  w->Freihoehe = 1.5;
+  Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK);
+  EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
+  EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
+}
+
+}  // namespace
