@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -199,6 +200,114 @@ TEST_F(WallCalculation, MissingCheckPointsAreMarked) {
   ASSERT_EQ(rc, CALC_OK);
   EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
   EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Bad values the sheets accept: the calculation refuses each with "Datenfehler !!!" and a line
+// naming the field and the value, before anything is derived; the record stays as entered.
+TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
+  struct Fall {
+    const char* was;
+    void (*setze)(Kellerwand*);
+    const char* zeile;  // CP850 line of the error list
+  };
+  const Fall faelle[] = {
+      {"height -3 m", [](Kellerwand* w) { w->Wandhoehe = -3.0; }, " Wandhöhe h = -3.00 m: muss größer als 0 sein"_cp},
+      {"thickness 0", [](Kellerwand* w) { w->Wanddicke = 0.0; }, " Wanddicke d = 0.00 cm: muss größer als 0 sein"_cp},
+      {"wall γ -25", [](Kellerwand* w) { w->Wichte = -25.0; },
+       " Wichte Kellerwand γ = -25.00 kN/m³: darf nicht negativ sein"_cp},
+      {"restraint 150 %",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 1;
+         w->EinspanngradKopf = 150.0;
+       },
+       " Einspanngrad oben = 150.00 %: größer als 100 %"_cp},
+      {"restraint -20 %",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 1;
+         w->EinspanngradFuss = -20.0;
+       },
+       " Einspanngrad unten = -20.00 %: darf nicht negativ sein"_cp},
+      {"backfill above the wall", [](Kellerwand* w) { w->Freihoehe = -0.5; },
+       " Anschütthöhe = 3.50 m: größer als die Wandhöhe 3.00 m"_cp},
+      {"backfill negative", [](Kellerwand* w) { w->Freihoehe = 4.0; },
+       " Anschütthöhe = -1.00 m: darf nicht negativ sein"_cp},
+      {"5 m facing on a 2.75 m wall",
+       [](Kellerwand* w) {
+         w->Material = KW_MAUERWERK;
+         w->Wandhoehe = 2.75;
+         w->Wanddicke = 36.5;
+         w->VerblenderHoehe = 5.0;
+         w->VerblenderDicke = 24.0;
+       },
+       " Verblenderhöhe = 5.00 m: größer als die Wandhöhe 2.75 m"_cp},
+      {"φ' 95°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; },
+       " Bodenreibungswinkel φ' (Schicht 1) = 95.00 °: größer als 89°"_cp},
+      {"soil γ -18", [](Kellerwand* w) { w->Bodenprofil.schichten[0].gamma = -18.0; },
+       " Bodenwichte γ (Schicht 1) = -18.00 kN/m³: darf nicht negativ sein"_cp},
+      {"groundwater depth -5 m",
+       [](Kellerwand* w) {
+         w->Grundwasser = 1;
+         w->Wasserspiegel = -5.0;
+       },
+       " Wasserspiegelkote z_w = -5.00 m: Wasserspiegel über dem Wandkopf"_cp},
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; },
+       " Nachweisstelle bei z = -7.50 m: darf nicht negativ sein"},
+      {"concrete wall of 8 cm", [](Kellerwand* w) { w->Wanddicke = 8.0; },
+       " Wanddicke d = 8.00 cm: kleiner als die Mindestdicke 10.0 cm"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    f.setze(w);
+    const std::string vorher = Write_Text(w);
+    const Bodenschicht schicht = w->Bodenprofil.schichten[0];
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    EXPECT_EQ(rc, CALC_BAD_WALL_DATA);
+    EXPECT_EQ(liste, std::string(" Datenfehler !!!\n") + f.zeile + "\n") << cp850::To_Utf8(liste);
+    // The box shows the same reason under its title.
+    EXPECT_NE(wall_test::Messages().find("Datenfehler !!!"), std::string::npos);
+    // Nothing the user entered has changed: the input file text is the same.
+    EXPECT_EQ(Write_Text(w), vorher);
+    EXPECT_EQ(std::memcmp(&schicht, &w->Bodenprofil.schichten[0], sizeof schicht), 0);
+    EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+    QWT_Clear_Message_Log();
+  }
+}
+
+// A masonry wall whose modulus comes out 0 is refused before the analysis.
+TEST_F(WallCalculation, MasonryWithoutModulusIsRefused) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Wanddicke = 36.5;
+  w->Parameter.Mw->freie_parameter = 1;  // strengths given directly: E left at 0
+  w->Parameter.Mw->fk = 5.0;
+  w->Parameter.Mw->fbk = 12.0;
+  w->Parameter.Mw->e_modul = 0.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  // Either the material description fails (no modulus given) or the modulus check refuses it;
+  // the analysis never runs.
+  EXPECT_TRUE(rc == CALC_MATERIAL_ERROR || rc == CALC_BAD_WALL_DATA) << rc;
+  EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+  EXPECT_FALSE(liste.empty());
+}
+
+// Without the design-check definition file the check model cannot be exchanged: the run stops
+// with its reason in the error list, and no result point pretends to be checked.
+TEST_F(WallCalculation, FailedExchangeStopsTheRun) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  ::setenv("QWT_PRIVAT", dir.c_str(), 1);  // no NACHW045.DEF there
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  EXPECT_EQ(rc, CALC_RUN_FAILED);
+  EXPECT_NE(liste.find(" !!! Fehler beim Aufbau der Nachweise"), std::string::npos) << cp850::To_Utf8(liste);
+  EXPECT_NE(liste.find("abgebrochen"), std::string::npos);
+  EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
 }
 
 }  // namespace
