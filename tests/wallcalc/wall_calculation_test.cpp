@@ -17,6 +17,7 @@
 #include "standards/nachweis_faktortabellen.h"
 #include "wall_fixture.h"
 #include "wallcalc/check_model.h"
+#include "app/main_sheet.h"
 
 namespace {
 
@@ -290,9 +291,9 @@ TEST_F(WallCalculation, MasonryWithoutModulusIsRefused) {
   w->Parameter.Mw->e_modul = 0.0;
   int rc = -1;
   const std::string liste = Fehlerliste(w, &rc);
-  // Either the material description fails (no modulus given) or the modulus check refuses it;
-  // the analysis never runs.
-  EXPECT_TRUE(rc == CALC_MATERIAL_ERROR || rc == CALC_BAD_WALL_DATA) << rc;
+  // The material description without a modulus fails; the analysis never runs.
+  EXPECT_EQ(rc, CALC_MATERIAL_ERROR);
+  EXPECT_EQ(liste, " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
   EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
   EXPECT_FALSE(liste.empty());
 }
@@ -308,6 +309,45 @@ TEST_F(WallCalculation, FailedExchangeStopsTheRun) {
   EXPECT_NE(liste.find(" !!! Fehler beim Aufbau der Nachweise"), std::string::npos) << cp850::To_Utf8(liste);
   EXPECT_NE(liste.find("abgebrochen"), std::string::npos);
   EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A masonry wall (DIN 1053-100) with a light head load: the characteristic eccentricity of the
+// rare combination exceeds d/3 somewhere, and with "Optimierung der Teileinspannung" in an
+// interactive run the calculation recommends a partial restraint, then finishes the checks with
+// the supports as entered.
+TEST_F(WallCalculation, MasonryRestraintRecommendation) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Wanddicke = 24.0;
+  w->Wandhoehe = 2.5;
+  w->Knicklaenge = 2.5;
+  w->Druck.z = 1.0;
+  w->FederKopf = 0.0;   // hinge at the head
+  w->FederFuss = -1.0;  // rigid foot
+  w->TeileinspannungOptimieren = 1;
+  w->Parameter.Mw->nw_exzentrizitaet = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 15.0, 0.0, 2, 0};
+  Interactive_Compute_Flag = 1;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  Interactive_Compute_Flag = 0;
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_TRUE(r.mw.flags & KW_MW_EK_UEBER_D3);
+  const std::string log = wall_test::Messages();
+  EXPECT_NE(log.find("Empfehlung für die Teileinspannung"_cp), std::string::npos) << cp850::To_Utf8(log);
+  EXPECT_NE(log.find("max. char. Ausmitte > d/3"), std::string::npos);
+  // The option is back as entered, the supports too.
+  EXPECT_EQ(w->Parameter.Mw->nw_exzentrizitaet, 1);
+  EXPECT_EQ(w->FederKopf, 0.0);
+  EXPECT_EQ(w->FederFuss, -1.0);
+  // The points are still those of the wall as entered (head to foot, 2.5 m).
+  EXPECT_NEAR(r.punkt_z[r.n_punkte - 1], 2.5, 1e-9);
 }
 
 }  // namespace
