@@ -266,3 +266,40 @@ TEST_F(WallCalculation, MasonryRestraintRecommendation) {
 }
 
 }  // namespace
+
+namespace {
+
+// An earthquake load without accidental loads: the earthquake results are stored in the
+// earthquake block (index 2), where the checks and the report read them; the accidental block
+// stays empty and no check runs on it.
+// Hand values at z = 1.7 m of the hinged wall (L = 3 m): earth pressure (γ = 1.0 in the
+// earthquake situation, EN 1990 6.4.3.4) M_G = 8.708 kNm/m; a head moment M0 = 6 kNm/m on a
+// simple beam gives M0·(1 − x/L) = 6·1.3/3 = 2.600 kNm/m; the combination G + A_Ed is
+// 8.708 + 2.600 = 11.308 or 8.708 − 2.600 = 6.108 by the direction of the moment.
+TEST_F(WallCalculation, EarthquakeResultsInTheirOwnBlock) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Beben", 0.0, 0.0, 6.0, 5, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.situation_maske & 0x11, 0x10);
+  const int p = Punkt(r, 1.7);
+  ASSERT_GE(p, 0);
+  const StbPunktErgebnis& rec = r.stb_punkte[p];
+  const double m1 = std::fabs(rec.situation[2].kraefte[KW_MAX_M][2]);
+  const double m2 = std::fabs(rec.situation[2].kraefte[KW_MIN_M][2]);
+  EXPECT_TRUE(std::fabs(m1 - 11.308) < 0.02 || std::fabs(m1 - 6.108) < 0.02) << m1;
+  EXPECT_NEAR(m1, m2, 0.005);  // the earthquake acts in every combination of its situation
+  // The accidental block is untouched: no forces, no design.
+  for (int e = 0; e < 6; ++e)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rec.situation[1].kraefte[e][c], 0.0);
+  EXPECT_EQ(rec.schub[1].ausnutzung, 0.0);
+  // The earthquake block was designed.
+  EXPECT_GT(rec.situation[2].bewehrung[KW_INNEN], -0.1);
+  EXPECT_GT(rec.schub[2].h, 0.0);
+}
+
+}  // namespace
