@@ -362,7 +362,8 @@ int Calc_Nachweise_Kellerwand(FILE* fehlerliste) {
   Set_Wall_Extremierung_Runs(&RUNS);
   Set_NachweisDefinition_Name(NachweisDefinition.datei);
   Init_Nachweis_Def_Name();
-  if (!Build_Kellerwand_LcModel()) {
+  if (!Build_Kellerwand_LcModel_Aus(std::span<const Lastbild>(Wand_Lastbilder.bilder, Wand_Lastbilder.anzahl),
+                                    fehlerliste, nullptr)) {
     if (fehlerliste)
       std::fputs(" !!! Fehler beim Aufbau des Lastmodells: die Lasten der Wand sind unvollständig, keine Berechnung "
                  "!!!\n"_cp,

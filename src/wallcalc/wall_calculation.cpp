@@ -440,3 +440,30 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
   return ergebnis;
 }
+
+KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
+  KellerwandEingabeStand s;
+  if (w == nullptr) return s;
+  const Bodenprofil& p = w->Bodenprofil;
+  s.schichtanzahl = w->Schichtanzahl;
+  for (int i = 0; i < p.n_schichten && p.schichten != nullptr; ++i) s.dicken.push_back(p.schichten[i].dicke);
+  if (p.lasten != nullptr) s.lasten.assign(p.lasten, p.lasten + p.n_lasten);
+  if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
+  s.wasserstand = p.wasserstand;
+  s.parameter = w->ErddruckParam;
+  return s;
+}
+
+void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) {
+  if (w == nullptr) return;
+  Bodenprofil& p = w->Bodenprofil;
+  w->Schichtanzahl = s.schichtanzahl;
+  for (int i = 0; i < p.n_schichten && p.schichten != nullptr && i < static_cast<int>(s.dicken.size()); ++i)
+    p.schichten[i].dicke = s.dicken[i];
+  if (p.lasten != nullptr && static_cast<int>(s.lasten.size()) == p.n_lasten)
+    std::copy(s.lasten.begin(), s.lasten.end(), p.lasten);
+  if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)
+    std::copy(s.boeschungen.begin(), s.boeschungen.end(), p.boeschungen);
+  p.wasserstand = s.wasserstand;
+  w->ErddruckParam = s.parameter;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "app/kellerwand.h"
 #include "masonry/masonry_checks.h"
@@ -31,3 +32,20 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* error_list);
 // The check inputs of the run (the check points set the thickness and reinforcement per call).
 extern MauerwerkEingabe Kellerwand_MwEingabe;
 extern KellerwandStbPosition Kellerwand_StbEingabe;
+
+// What the calculation normalises in the record for its run and the report describes: the soil
+// layers in use, their thicknesses (the first layer cut to the backfill height), the profile's
+// surcharge items, slope record and water level (derived from the load block and the first
+// layer) and the earth-pressure parameter block (wall head and foot levels). The report driver
+// keeps them before the calculation and puts them back after the report, so that a save after a
+// calculation stores what the user entered.
+struct KellerwandEingabeStand {
+  int schichtanzahl = 0;
+  std::vector<double> dicken;
+  std::vector<Bodenlast> lasten;
+  std::vector<Boeschungsabschnitt> boeschungen;
+  double wasserstand = 0.0;
+  ErddruckParameter parameter{};
+};
+KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* wall);
+void Restore_Kellerwand_Eingabe(Kellerwand* wall, const KellerwandEingabeStand& stand);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "checks/nachweis_austausch.h"
+#include "earth/component_method.h"
+#include "earth/pressure_components.h"
 #include "checks/nachweis_def.h"
 #include "extremes/appextr_run.h"
 #include "extremes/type_ops.h"
@@ -37,6 +39,8 @@ class WallCalculation : public WallTest {
     Reset_Appextr_Run();
     Reset_Type_Factories();
     Reset_Kellerwand_Nachweis_Setup();
+    Reset_ErddruckAnteile();
+    Reset_Erddruck_Verfahren();
   }
   void TearDown() override {
     Free_Kellerwand_Modelle();

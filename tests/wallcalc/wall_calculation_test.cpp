@@ -18,6 +18,8 @@
 #include "calc_fixture.h"
 #include "wallcalc/check_model.h"
 #include "app/main_sheet.h"
+#include "app/module_state.h"
+#include "report/wall_report.h"
 
 namespace {
 
@@ -300,6 +302,33 @@ TEST_F(WallCalculation, EarthquakeResultsInTheirOwnBlock) {
   // The earthquake block was designed.
   EXPECT_GT(rec.situation[2].bewehrung[KW_INNEN], -0.1);
   EXPECT_GT(rec.schub[2].h, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a real calculation: results instead of the error list; and the record holds
+// again what the user entered (two layers with the first thicker than the backfill, which the
+// calculation cuts to one layer of the backfill height), so a save after it stores the input.
+TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Schichtanzahl = 2;
+  w->Bodenprofil.schichten[0].dicke = 5.0;
+  w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  Form_Working_File_Names(1);
+  const std::string vorher = Write_Text(w);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  EXPECT_EQ(Write_Text(w), vorher);
+  EXPECT_EQ(w->Schichtanzahl, 2);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].dicke, 5.0);
+  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
+  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
+  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
+  EXPECT_EQ(bericht.find("Datenfehler"), std::string::npos);
+  // The results of the run stay for the report: the hand value of the foot reaction.
+  EXPECT_NEAR(std::fabs(w->Ergebnisse.auflager_char[2]), 15.09, 0.01);
+  Reset_Module_State();
 }
 
 }  // namespace
