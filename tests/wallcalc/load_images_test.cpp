@@ -226,7 +226,9 @@ TEST_F(LoadImages, LoadsWithoutAnActionAreRefusedWithAMessage) {
     wall.Lasten.AuflastArt[0] = s.art;
     wall.Lasten.AuflastWert[0] = 10.0;
     EXPECT_EQ(Build() == 1, s.ok) << s.art;
-    if (!s.ok) EXPECT_NE(std::string(fehler).find("Auflast 1"), std::string::npos) << fehler;
+    if (!s.ok) {
+      EXPECT_NE(std::string(fehler).find("Auflast 1"), std::string::npos) << fehler;
+    }
   }
   // Counts beyond the record's arrays are refused before anything is read.
   wall.Lasten.AuflastAnzahl = 6;

@@ -15,6 +15,7 @@
 #include "earth/soil_profile.h"
 #include "earth/working_profile.h"
 #include "wall_run_fixture.h"
+#include "extremes/app_result_block.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST_F(WallBeam, PinnedHeadAndFootCarryTheTriangleAsASimpleBeam) {
   EXPECT_NEAR(b.lager[3], Q * H / 3, 0.01);
   EXPECT_NEAR(b.lager[2], 0.0, 1e-6);
   EXPECT_NEAR(b.lager[5], 0.0, 1e-6);
+  // Without a ring beam the ring slot sums the foot's H.
+  EXPECT_DOUBLE_EQ(b.lager[6], b.lager[3]);
   // The earth pressure is permanent: the permanent group equals the total.
   for (int k = 0; k < WANDBALKEN_LAGER; ++k) EXPECT_DOUBLE_EQ(b.lager_st[k], b.lager[k]) << k;
   // M_max = qL²/(9√3) = 15.088 · 9 / 15.588 = 8.711 kNm/m at x = L/√3 = 1.732 m.
@@ -199,6 +202,88 @@ TEST(WallBeamBlock, AllocationKeepsLargerArraysAndFreeClearsEverything) {
   EXPECT_EQ(b.tiefe, nullptr);
   for (double* e : b.extrem) EXPECT_EQ(e, nullptr);
   EXPECT_DOUBLE_EQ(b.lager[0], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+using wall_test::Row;
+using wall_test::WallRun;
+
+// The result blocks that the run hands to the extreme-value library, made through the wall's
+// descriptors: per load case the wall's six values (u, w, φ in mm/mrad; N, V, M), per action
+// their envelope (minimum six, then maximum six). A variable earth image (γinf = 0 in the
+// envelope) of the simple beam: M at L/√3 has the envelope [0, qL²/(9√3)] = [0, 8.711]; the
+// support block holds H = qL/6 at the head (key −1) and qL/3 at the foot (key −2).
+class WallRunBlocks : public WallRun {};
+
+TEST_F(WallRunBlocks, PerLoadCaseAndPerActionBlocksCarryTheWallsValues) {
+  constexpr double q = 15.0867, L = 3.0;
+  veraenderlich = {Row(0.0, L, 0.0, q)};
+  Build_Model();
+  Beam(0.0, 0.0);
+  ASSERT_EQ(Run_Wall_Beam(), 0);
+  const AppResultBlock* lf = DulaRun_Block(1, 2);
+  const AppResultBlock* ex = DulaRun_Block(1, 60);
+  const AppResultBlock* lager = DulaRun_Block(2, 2);
+  ASSERT_NE(lf, nullptr);
+  ASSERT_NE(ex, nullptr);
+  ASSERT_NE(lager, nullptr);
+  ASSERT_EQ(lf->components, 6);
+  ASSERT_EQ(ex->components, 12);
+  ASSERT_EQ(lf->sets, 1);
+  EXPECT_EQ(lf->set_ids[0].second_id, 101);  // the load case's number
+  // The point with the largest moment.
+  int best = 0;
+  for (int p = 0; p < lf->points; ++p)
+    if (lf->set_values[p * 6 + 5] > lf->set_values[best * 6 + 5]) best = p;
+  const double M = q * L * L / (9 * std::sqrt(3.0));
+  EXPECT_NEAR(lf->set_values[best * 6 + 5], M, 0.02);
+  EXPECT_NEAR(lf->head_values[best], L / std::sqrt(3.0), 0.06);  // the point's depth
+  EXPECT_NEAR(ex->set_values[best * 12 + 5], 0.0, 1e-9);         // minimum M
+  EXPECT_NEAR(ex->set_values[best * 12 + 6 + 5], M, 0.02);       // maximum M
+  // Deflection in mm, positive in +z: w(x) = q x (7L⁴ − 10L²x² + 3x⁴) / (360 EI L) (beam tables),
+  // EI = 33e6 · 2.25e-3 = 74250 kNm²; at the result point x = 1.7 m: 1.0617e-4 m.
+  const double x = lf->head_values[best], EI = 74250.0;
+  const double w = q * x * (7 * std::pow(L, 4) - 10 * L * L * x * x + 3 * std::pow(x, 4)) / (360 * EI * L);
+  EXPECT_NEAR(lf->set_values[best * 6 + 1], 1000.0 * w, 1e-4);
+  // Supports: two points with the wall's keys; H positive under earth pressure.
+  ASSERT_EQ(lager->points, 2);
+  EXPECT_NEAR(lager->set_values[0 * 6 + 3], q * L / 6, 0.01);
+  EXPECT_NEAR(lager->set_values[1 * 6 + 3], q * L / 3, 0.01);
+  EXPECT_NEAR(lager->head_values[0 * 9], 0.0, 1e-9);
+  EXPECT_NEAR(lager->head_values[1 * 9], L, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The support sums over the load cases: every case of an action goes into the first group, only
+// those of the permanent action into the second. Pinned 3 m wall:
+//   permanent earth 0 → 15.0867: H_head = qL/6 = 2.51445 · 3 = 7.54335, H_foot = 15.0867
+//   variable wall-head load H = −6 kN/m (away from the soil; image +6 in z at the head, which
+//   the head support takes alone): H_head = +6
+//   accidental wall-head load V = 40 kN/m: the foot's axial support takes it, V_foot = −40
+class WallSupportSums : public WallRun {};
+
+TEST_F(WallSupportSums, PermanentGroupHoldsOnlyThePermanentAction) {
+  constexpr double q = 15.0867, L = 3.0;
+  staendig = {Row(0.0, L, 0.0, q)};
+  wall.Lasten.WandlastAnzahl = 2;
+  wall.Lasten.Wandlast[0] = ::Wandlast{"Nutzlast", -6.0, 0.0, 0.0, 3, 0};
+  wall.Lasten.Wandlast[1] = ::Wandlast{"Anprall", 0.0, 40.0, 0.0, 4, 0};
+  Build_Model();
+  Beam(0.0, 0.0);
+  ASSERT_EQ(Run_Wall_Beam(), 0);
+  const WandBalken& b = Wand_Balken;
+  EXPECT_NEAR(b.lager[0], q * L / 6 + 6.0, 0.01);
+  EXPECT_NEAR(b.lager_st[0], q * L / 6, 0.01);
+  EXPECT_NEAR(b.lager[3], q * L / 3, 0.01);
+  EXPECT_NEAR(b.lager_st[3], q * L / 3, 0.01);
+  EXPECT_NEAR(b.lager[4], -40.0, 1e-6);
+  EXPECT_NEAR(b.lager_st[4], 0.0, 1e-6);
 }
 
 }  // namespace
