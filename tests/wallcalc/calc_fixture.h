@@ -51,6 +51,7 @@ class WallCalculation : public WallTest {
     WallTest::TearDown();
   }
 
+ public:
   // A two-sided concrete wall, h = 3.0 m, d = 30 cm, hinged at head and foot; one soil layer
   // γ = 18 kN/m³, φ' = 30°, δ = 20°, fully active, no compaction, no minimum earth pressure, no
   // water, no surcharge, no own weight, ground level at the wall head.
@@ -90,6 +91,7 @@ class WallCalculation : public WallTest {
     return w;
   }
 
+ protected:
   std::string Fehlerliste(Kellerwand* w, int* rc) {
     FILE* f = std::tmpfile();
     *rc = Calc_Kellerwand(w, f);

@@ -332,3 +332,90 @@ TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ground water 0.5 m above the ground (the wall head 0.5 m above the ground) over two layers:
+// one row from −0.5 m to the ground with the water pressure growing from 0, then the rows of the
+// layers, each once. Hydrostatic γw = 10 kN/m³ over 3.0 m of water down to the foot (2.5 m
+// below ground): e_w = 30 kN/m² at the foot, resultant 10·3²/2 = 45 kN/m.
+TEST_F(WallCalculation, WaterAboveTheGround) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Freihoehe = 0.5;
+  w->Schichtanzahl = 2;
+  w->Bodenprofil.schichten[0].dicke = 1.0;
+  w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  w->Bodenprofil.schichten[1].dicke = 100.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = -0.5;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GE(r.n_wasser, 3);
+  EXPECT_NEAR(r.wasser[0].z_oben, -0.5, 1e-9);
+  EXPECT_NEAR(r.wasser[0].z_unten, 0.0, 1e-9);
+  EXPECT_NEAR(r.wasser[0].e_w[0], 0.0, 1e-9);
+  EXPECT_NEAR(r.wasser[0].e_w[1], 5.0, 1e-6);
+  double kraft = 0.0;
+  for (int i = 0; i < r.n_wasser; ++i) {
+    const ErddruckBand& b = r.wasser[i];
+    EXPECT_LE(b.z_oben, b.z_unten);
+    if (i > 0) EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    kraft += 0.5 * (b.e_w[0] + b.e_w[1]) * (b.z_unten - b.z_oben);
+  }
+  EXPECT_NEAR(r.wasser[r.n_wasser - 1].z_unten, 2.5, 1e-9);
+  EXPECT_NEAR(r.wasser[r.n_wasser - 1].e_w[1], 30.0, 1e-6);
+  EXPECT_NEAR(kraft, 45.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A masonry wall (DIN 1053-100) with the simplified limit-load check of basement walls.
+Kellerwand* Mauerwerkswand(WallCalculation& t, double h) {
+  Kellerwand* w = t.Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Norm = 0;
+  w->Wandhoehe = h;
+  w->Knicklaenge = h;
+  w->Wanddicke = 36.5;
+  w->Druck.z = 1.0;
+  w->Parameter.Mw->nw_grenzlast = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
+  return w;
+}
+
+// Higher than 2.60 m: the check does not apply (0x810) and is not run.
+TEST_F(WallCalculation, MasonryLimitLoadNotApplicableAbove260) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.70);
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.mw_grenzlast[0].flags, 0x810);
+  EXPECT_EQ(r.mw_grenzlast[0].N_lim_d, 0.0);
+}
+
+// 2.50 m high, 36.5 cm thick, backfilled over the full height with γ = 18 kN/m³: the check
+// runs. DIN 1053-100, 8.7.4: N_1,lim,d = γ_A·h·l_w·h_A²/(20·d) = 18·2.5·3.0·2.5²/(20·0.365)
+// = 115.58 kN for the wall length l_w = 3.0 m.
+TEST_F(WallCalculation, MasonryLimitLoadAt250) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.50);
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  // The head load 60 kN/m on l_w = 3 m: N_Ed,inf = 1.0·180 = 180 kN, N_Ed,sup = 1.35·180 = 243 kN
+  // (DIN 1055-100, Table A.3).
+  EXPECT_NEAR(r.mw_grenzlast[1].N_lim_d, 18.0 * 2.5 * 3.0 * 2.5 * 2.5 / (20.0 * 0.365), 0.01);
+  EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_inf, 180.0, 0.01);
+  EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_sup, 243.0, 0.01);
+  EXPECT_FALSE(r.mw_grenzlast[1].flags & MW_PUNKT_FEHLER);  // 180 ≥ 115.58
+  EXPECT_TRUE(r.mw_grenzlast[0].flags & MW_PUNKT_GEFUEHRT);
+  EXPECT_FALSE(r.mw_grenzlast[0].flags & MW_PUNKT_NICHT_ANWENDBAR);
+}
+
+}  // namespace
