@@ -94,7 +94,7 @@ void Make_Sample_W2(Kellerwand* w) {
 // calcium-silicate units, backfilled to 2.00 m (0.50 m above ground), held by the concrete
 // ceiling at the head (hinge) and standing on the footing (hinge). The masonry is given by its
 // characteristic values (fk = 5.0 N/mm², E = 950 fk = 4750 N/mm², fbk = 12 N/mm²,
-// fvk0 = 0.22 N/mm²: KS 12 in NM IIa). One layer of sand (φ = 30°, γ = 18 kN/m³), no ground
+// fvk0 = 0.22 N/mm²: KS 12 in NM IIa; unit weight 18 kN/m³). One layer of sand (φ = 30°, γ = 18 kN/m³), no ground
 // water, no surcharge; the ceiling and the ground floor above as wall-head load, 60 kN/m
 // permanent. The limit-load check of basement walls is asked for.
 void Make_Sample_W3(Kellerwand* w) {
@@ -102,6 +102,7 @@ void Make_Sample_W3(Kellerwand* w) {
   w->Wanddicke = 30.0;
   w->Freihoehe = 0.5;
   w->Knicklaenge = 2.50;
+  w->Wichte = 18.0;  // calcium-silicate masonry, density class 1.8
   w->Zweiseitig = 1;
   w->Material = KW_MAUERWERK;
   w->Parameter.Norm = KW_NORM_EUROCODE;
@@ -132,6 +133,7 @@ void Make_Sample_W3(Kellerwand* w) {
   m->e_modul = 4750.0;
   m->fbk = 12.0;
   m->fvk0 = 0.22;
+  m->bodenwichte = 18.0;  // the backfill's unit weight for the limit-load check
   m->nw_grenzlast = 1;
   w->Druck.mw_grenzlast = 1;
 }
