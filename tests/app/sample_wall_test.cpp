@@ -10,6 +10,7 @@
 // committed; the other tests check that they read and hold those walls.
 #include <gtest/gtest.h>
 
+#include "options/material_refresh_seam.h"
 #include "options/mw_bemop.h"
 #include "wall_fixture.h"
 
@@ -138,8 +139,11 @@ void Make_Sample_W3(Kellerwand* w) {
   w->Druck.mw_grenzlast = 1;
 }
 
-// Writes one sample file through the program's writer.
+// Writes one sample file through the program's writer, as the program's own save writes it:
+// the concrete values refreshed from the grades, the masonry factor of a wall read from a file.
 void Write_Sample(const fs::path& path, Kellerwand* w) {
+  Reset_StbBemop_Material_Refresh();  // as at program start
+  w->Mauerwerksfaktor = 1.0;
   fs::create_directories(path.parent_path());
   FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -198,8 +202,8 @@ TEST_F(SampleWall, SampleFileReadsAsTheTypicalWall) {
   EXPECT_EQ(Write_Text(w), Write_Text(v));
 }
 
-// W2 and W3 read back as the walls they were written from, and write back byte for byte
-// (but for the Mauerwerksfaktor, which the reader resets to 1.0).
+// W2 and W3 read back as the walls they were written from, and write back byte for byte, as
+// the program's save writes them.
 struct SampleCase {
   const char* name;
   fs::path path;
@@ -209,6 +213,7 @@ struct SampleCase {
 };
 
 TEST_F(SampleWall, EurocodeSamplesReadAsWritten) {
+  Reset_StbBemop_Material_Refresh();  // as at program start
   const SampleCase cases[] = {
       {"W2", Sample_W2, Make_Sample_W2, KW_STAHLBETON, MW_NORM_EC6},
       {"W3", Sample_W3, Make_Sample_W3, KW_MAUERWERK, MW_NORM_EC6},

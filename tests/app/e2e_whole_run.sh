@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# The whole run of the sample walls as a user makes it: the real executable through
+# scripts/kellerwand-run with an event script (main sheet, "Bemessung durchführen" (id 5),
+# "Ergebnisse drucken" (id 6), then the finish dialog (id 8) with "speichern und beenden" or
+# "beenden ohne zu speichern"), the report rendered by zev2pdf and read as text by zev2txt.
+#   e2e_whole_run.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
+# Cases:
+#   w1, w2, w3      the governing numbers of each sample wall against the hand calculations
+#                   below (to 0.5 %, and never finer than half a unit of the printed last digit)
+#   unchanged       a calculation never changes the input file (byte compare), saved or not
+#   damaged         a damaged input file: "Lesefehler !!!", no report, the file untouched
+#   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
+#                   calculation under "Deutschland", the file untouched
+#   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
+#                   head and the error list only, the file untouched
+set -uo pipefail
+case_name=$1
+bin=$2
+src=$3
+tools=$4
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_whole_${case_name}_XXXXXX")
+trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL [$case_name]: $*"; failed=1; }
+unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY
+
+DISCARD="click 440 400"  # radio "beenden ohne zu speichern" of the finish dialog
+COMPUTE_PRINT_SAVE="press 5
+press 6
+press 8
+press 2"
+COMPUTE_PRINT_DISCARD="press 5
+press 6
+press 8
+$DISCARD
+press 2"
+
+# run NAME WALL SCRIPT_TEXT: runs wall WALL in $tmp/NAME; log $tmp/NAME.log, exit code in $code.
+run() {
+  local name=$1 wall=$2
+  printf '%s\n' "$3" >"$tmp/$name.qwt"
+  (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
+    "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
+  code=$?
+  touch "$tmp/$name.log"
+}
+# sample NAME WALL: a copy of the sample wall's folder as the working folder NAME.
+sample() { mkdir -p "$tmp/$1" && cp "$src/examples/$2/"* "$tmp/$1/"; }
+expect_code() { [ "$code" -eq "$1" ] || { fail "$2: exit code $code, expected $1"; sed 's/^/    /' "$tmp/$3.log"; }; }
+expect_in() { grep -qF -- "$2" "$1" || { fail "\"$2\" missing in $(basename "$1")"; sed 's/^/    /' "$1" | head -80; }; }
+expect_not_in() { ! grep -qF -- "$2" "$1" || fail "\"$2\" found in $(basename "$1")"; }
+expect_count() { local n; n=$(grep -cF -- "$2" "$1"); [ "$n" -eq "$3" ] || fail "\"$2\" $n times in $(basename "$1"), expected $3"; }
+same_bytes() { cmp -s "$1" "$2" || fail "$3: the input file changed"; }
+
+# report_text NAME WALL: the report's text (UTF-8) in $tmp/NAME.txt; the report renders.
+report_text() {
+  local zev=$tmp/$1/${2}_01.ZEV
+  [ -s "$zev" ] || { fail "$1: no report $zev"; : >"$tmp/$1.txt"; return; }
+  "$tools/zev2txt" "$zev" >"$tmp/$1.txt" 2>"$tmp/$1.txt.err" || fail "$1: zev2txt: $(cat "$tmp/$1.txt.err")"
+  "$tools/zev2pdf" "$zev" "$tmp/$1.pdf" >/dev/null 2>"$tmp/$1.pdf.err" || fail "$1: zev2pdf: $(cat "$tmp/$1.pdf.err")"
+}
+# value TEXT_FILE HEADING KEY: the number after "KEY" ("KEY = number") on the first line at or
+# after the first line holding HEADING ("" = from the top); empty when there is none.
+value() {
+  awk -v heading="$2" -v key="$3" '
+    !started && (heading == "" || index($0, heading)) { started = 1 }
+    started && (p = index($0, key)) {
+      rest = substr($0, p + length(key))
+      if (match(rest, /^ *= *-?[0-9]+(\.[0-9]+)?/)) {
+        v = substr(rest, RSTART, RLENGTH); sub(/^ *= */, "", v); print v; exit
+      }
+    }' "$1"
+}
+# check TEXT_FILE WHAT HEADING KEY REFERENCE DECIMALS: |value| against |REFERENCE| within 0.5 %,
+# or half a unit of the printed last decimal where that is larger.
+check() {
+  local got
+  got=$(value "$1" "$3" "$4")
+  if [ -z "$got" ]; then
+    fail "$2: no \"$4 = ...\" after \"$3\" in the report"
+    return
+  fi
+  awk -v g="$got" -v r="$5" -v n="$6" 'BEGIN {
+      g = g < 0 ? -g : g; r = r < 0 ? -r : r
+      tol = 0.005 * r; half = 0.5 * 10 ^ (-n); if (half > tol) tol = half
+      d = g - r; d = d < 0 ? -d : d
+      exit !(d <= tol + 1e-12) }' ||
+    fail "$2: report $got, hand calculation $5 (0.5 %)"
+}
+
+# Hand calculations of the sample walls. Common to all three:
+#  - Earth pressure (DIN 4085:2017, component method) on a vertical wall, level ground, the wall
+#    friction angle δ = 2/3 φ; the soil profile asks for the increased active pressure with the
+#    share α = 0.5: e = [α Kagh + (1 − α) K0] σv (− α c Kch with cohesion).
+#    Kagh (Müller-Breslau, α = β = 0) = cos²φ / (1 + √(sin(φ + δ) sin φ / cos δ))²
+#    K0 = 1 − sin φ;  Kch = 2 cos φ cos δ / (1 + sin(φ + δ))
+#      φ = 32.5°, δ = 21.667°: Kagh = 0.25064, K0 = 0.46270, Kmix = 0.35667
+#      φ = 30.0°, δ = 20.000°: Kagh = 0.27938, K0 = 0.50000, Kmix = 0.38969, Kch = 0.92160
+#      minimum earth pressure (φ = 40°, δ = 26.667°): Kagh = 0.17859, below every active
+#      ordinate here, so it never governs.
+#    Water pressure γw = 10 kN/m³. An unbounded uniform surcharge p on the ground gives Kmix p.
+#  - Beam: the wall strip from the head (x = 0) to the foot (x = L = h), hinged at the head and
+#    clamped at the foot (the propped cantilever). Clamping moment under a load q(x):
+#      M_foot = 1/(2L²) ∫ q(x) x (L² − x²) dx
+#    (uniform q: qL²/8; triangle rising to the foot: q0 L²/15; point load P at a: P a (L² − a²)/(2L²)).
+#  - Load combination (DIN 1055-100 / EN 1990 with the German annex, persistent situation):
+#    earth and water pressure and own weight permanent, γG = 1.35 (γG,inf = 1.0 where a
+#    permanent action relieves), surcharge variable γQ = 1.5.
+#  - Bending design (C20/25, B500, parabola-rectangle, αcc = 0.85): fcd = 0.85·20/1.5 =
+#    11.333 N/mm², fyd = 500/1.15 = 434.78 N/mm², steel strain 25 ‰; the normal force of the
+#    combination for max As is the favourable one, γG,inf = 1.0 on the wall-head load and own
+#    weight: MEds = |MEd| + NEd (d − h/2); concrete strain εc from MEds = Fc z,
+#    Fc = αR x fcd, x = εc/(εc + 25) d; As = (Fc − NEd)/fyd.
+#    Axis distance 5 cm on both faces (the options' default): d = h − 5 cm.
+case $case_name in
+  w1)
+    # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
+    # 1.20 m, φ = 32.5°, γ = 18; layer 2 φ = 30°, γ = 19, γ' = 11, c = 2 kN/m²; water 1.60 m
+    # below ground; surcharge 5 kN/m² (variable, unbounded); head load 35 kN/m.
+    #  σv: 18·1.2 = 21.6 at 1.2 m; 21.6 + 19·0.4 = 29.2 at 1.6 m; 29.2 + 11·0.85 = 38.55 at 2.45 m
+    #  e (soil): 0 → 0.35667·21.6 = 7.704 (layer 1); layer 2: 0.5 (0.27938 σv − 2·0.92160)
+    #    + 0.5·0.5 σv: 7.496 at 1.2 m, 10.457 at 1.6 m, 14.101 at 2.45 m
+    #  Eh (soil) = 7.704·1.2/2 + (7.496 + 10.457)/2·0.4 + (10.457 + 14.101)/2·0.85 = 18.65 kN/m
+    #  water 0 → 8.5 kN/m² over 0.85 m; surcharge 1.783 (layer 1), 1.948 (layer 2) kN/m²
+    #  M_foot (L = 2.75, load from x = 0.30): permanent (soil + water) 7.770 kNm/m,
+    #    surcharge 1.723 kNm/m → MEd = 1.35·7.770 + 1.5·1.723 = 13.07 kNm/m
+    #  NEd = 35 + 25·0.30·2.75 = 55.63 kN/m;  d = 25 cm: MEds = 13.07 + 55.63·0.10 = 18.64 kNm/m,
+    #    εc = 1.350 ‰, z = 0.2454 m, Fc = 75.94 kN/m → As = (75.94 − 55.63)/43.478 = 0.47 cm²/m
+    #    on the soil side (außen) at the foot.
+    sample w1 W1
+    cp "$tmp/w1/W1_01.INP" "$tmp/w1.before"
+    run w1 W1 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W1 computed, printed, not saved" w1
+    report_text w1 W1
+    check "$tmp/w1.txt" "W1 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 18.65 2
+    check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.07 2
+    check "$tmp/w1.txt" "W1 foot normal force NEd" "Nachweise am Wandfuß" "NEd" 55.63 2
+    check "$tmp/w1.txt" "W1 required reinforcement at the foot, outside" "Nachweise am Wandfuß" "Asba" 0.47 2
+    same_bytes "$tmp/w1.before" "$tmp/w1/W1_01.INP" "W1"
+    ;;
+  w2)
+    # W2: EN 1992-1-1 with "Deutschland", h = 2.60 m, 25 cm, 0.20 m above the backfill
+    # (backfill 2.40 m); one layer φ = 32.5°, γ = 19, γ' = 11; water 1.40 m below ground
+    # (1.00 m head at the foot); surcharge 10 kN/m² (variable, unbounded); head load 45 kN/m.
+    #  σv: 19·1.4 = 26.6 at 1.4 m; 26.6 + 11·1.0 = 37.6 at 2.4 m
+    #  Eh (soil) = 0.35667 (19·1.4²/2 + 26.6·1.0 + 11·1.0²/2) = 0.35667·50.72 = 18.09 kN/m
+    #  water: 10·1.0²/2 = 5.00 kN/m; surcharge 0.35667·10 = 3.567 kN/m² → 8.56 kN/m
+    #  M_foot (L = 2.60, load from x = 0.20): permanent (soil + water) 7.674 kNm/m,
+    #    surcharge 2.978 kNm/m → MEd = 1.35·7.674 + 1.5·2.978 = 14.83 kNm/m
+    #  NEd = 45 + 25·0.25·2.60 = 61.25 kN/m;  d = 20 cm: MEds = 14.83 + 61.25·0.075 = 19.42 kNm/m,
+    #    εc = 1.847 ‰, z = 0.1949 m, Fc = 99.64 kN/m → As = (99.64 − 61.25)/43.478 = 0.88 cm²/m
+    #    on the soil side (außen) at the foot.
+    sample w2 W2
+    cp "$tmp/w2/W2_01.INP" "$tmp/w2.before"
+    run w2 W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W2 computed, printed, not saved" w2
+    report_text w2 W2
+    expect_in "$tmp/w2.txt" "NA: Deutschland"
+    check "$tmp/w2.txt" "W2 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 18.09 2
+    check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 14.83 2
+    check "$tmp/w2.txt" "W2 foot normal force NEd" "Nachweise am Wandfuß" "NEd" 61.25 2
+    check "$tmp/w2.txt" "W2 required reinforcement at the foot, outside" "Nachweise am Wandfuß" "Asba" 0.88 2
+    same_bytes "$tmp/w2.before" "$tmp/w2/W2_01.INP" "W2"
+    ;;
+  w3)
+    # W3: EN 1996 with "Deutschland", h = 2.50 m, d = 30 cm, backfill hA = 2.00 m, hinged at
+    # head and foot; one layer φ = 30°, γ = 18, no water, no surcharge; head load 60 kN/m;
+    # masonry fk = 5.0 N/mm², unit weight 18 kN/m³.
+    #  Eh (soil) = 0.38969·18·2.0²/2 = 14.03 kN/m
+    #  Limit-load check of basement walls (EN 1996-3 with the German annex, arch model) in the
+    #  middle of the backfill height, z = (h + a)/2 = 1.50 m below the head (1.00 m below ground):
+    #    NEd,inf = 1.0 (60 + 18·0.30·1.50) = 68.10 kN/m;  NEd,sup = 1.35·68.10 = 91.94 kN/m
+    #    Nlim,d = γ h hA²/(β d) = 18·2.5·2.0²/(20·0.30) = 30.00 kN/m  ≤ NEd,inf
+    #    fd = ζ fk/γM = 0.85·5.0/1.5 = 2.833 N/mm²;  NRd = fd d/3 = 2.833·300/3 = 283.33 kN/m
+    #    U = 91.94/283.33 = 0.324
+    sample w3 W3
+    cp "$tmp/w3/W3_01.INP" "$tmp/w3.before"
+    run w3 W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W3 computed, printed, not saved" w3
+    report_text w3 W3
+    check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 14.03 2
+    heading="Grenzlastnachweis in Mitte der Anschütthöhe"
+    check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
+    check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 30.00 2
+    check "$tmp/w3.txt" "W3 maximum normal force" "$heading" "NEd,sup" 91.94 2
+    check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 283.33 2
+    check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.324 3
+    same_bytes "$tmp/w3.before" "$tmp/w3/W3_01.INP" "W3"
+    ;;
+  unchanged)
+    # Computing, viewing and printing never touch the input file: left without saving it is
+    # byte-identical for every sample wall; saved, the walls written by this program's writer
+    # (W2, W3) come back byte-identical too. Each run leaves a report.
+    for wall in W1 W2 W3; do
+      name=discard_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "$wall computed, not saved" "$name"
+      same_bytes "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" "$wall (not saved)"
+      [ -s "$tmp/$name/${wall}_01.ZEV" ] || fail "$wall: no report"
+      expect_not_in "$tmp/$name.log" "unused"
+      [ ! -e "$tmp/$name/${wall}_01.INP.tmp" ] || fail "$wall: temporary input file left"
+    done
+    for wall in W2 W3; do
+      name=save_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved" "$name"
+      same_bytes "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" "$wall (saved)"
+      [ -s "$tmp/$name/${wall}_01.ZEV" ] || fail "$wall: no report after the save"
+    done
+    ;;
+  damaged)
+    # A damaged input file (cut off inside the soil-profile block, or a number field holding
+    # a word): "Lesefehler !!!" once, exit code 0, no sheet, no report, the bytes as they were.
+    mkdir -p "$tmp/cut" "$tmp/word"
+    head -c 700 "$src/examples/W2/W2_01.INP" >"$tmp/cut/W2_01.INP"
+    sed '2s/^ 2\.600000 / zwei /' "$src/examples/W2/W2_01.INP" >"$tmp/word/W2_01.INP"
+    for name in cut word; do
+      cp "$tmp/$name/W2_01.INP" "$tmp/$name.before"
+      run "$name" W2 "$COMPUTE_PRINT_SAVE"
+      expect_code 0 "$name input file" "$name"
+      expect_count "$tmp/$name.log" "Lesefehler !!!" 1
+      same_bytes "$tmp/$name.before" "$tmp/$name/W2_01.INP" "$name"
+      [ ! -e "$tmp/$name/W2_01.ZEV" ] || fail "$name: a report was written for an unreadable wall"
+      expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"
+    done
+    ;;
+  missing_nad)
+    # W2 naming the set "Atlantis", which does not exist: the warning sheet before the main
+    # sheet says so, OK keeps "Deutschland"; the report is computed under "Deutschland" and
+    # says so; the input file, not saved, keeps its bytes (and the name "Atlantis").
+    mkdir -p "$tmp/atlantis"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/atlantis/"
+    awk '{ line[NR] = $0 }
+      END { for (i = 1; i <= NR; ++i) {
+              if (i > 1 && line[i - 1] == "ACTIV_NADNAME") line[i] = "\xaeAtlantis\xaf"
+              print line[i] } }' "$src/examples/W2/W2_01.INP" >"$tmp/atlantis/W2_01.INP"
+    cp "$tmp/atlantis/W2_01.INP" "$tmp/atlantis.before"
+    run atlantis W2 "press 2
+$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "missing set, not saved" atlantis
+    expect_in "$tmp/atlantis.log" "sheet \"Warnung\" shown"
+    expect_in "$tmp/atlantis.log" "national-annex set \"Atlantis\" not found, \"Deutschland\" used instead"
+    report_text atlantis W2
+    expect_in "$tmp/atlantis.txt" "NA: Deutschland"
+    expect_not_in "$tmp/atlantis.txt" "Atlantis"
+    same_bytes "$tmp/atlantis.before" "$tmp/atlantis/W2_01.INP" "missing set"
+    ;;
+  not_designable)
+    # W2 with a unit weight under water (21 kN/m³) above the unit weight (19 kN/m³): the data
+    # check of the calculation refuses the wall. "Datenfehler !!!" for each calculation, and
+    # the report holds the page head but no results; the input file keeps its bytes.
+    mkdir -p "$tmp/bad"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/bad/"
+    sed 's/^\( [0-9]  1\.000000e+02  3\.250000e+01  1\.900000e+01  \)1\.100000e+01/\12.100000e+01/' \
+      "$src/examples/W2/W2_01.INP" >"$tmp/bad/W2_01.INP"
+    cmp -s "$src/examples/W2/W2_01.INP" "$tmp/bad/W2_01.INP" && fail "the layer line was not changed"
+    cp "$tmp/bad/W2_01.INP" "$tmp/bad.before"
+    run bad W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "refused wall, not saved" bad
+    expect_count "$tmp/bad.log" "Datenfehler !!!" 2
+    report_text bad W2
+    expect_in "$tmp/bad.txt" "Kelleraußenwand aus Stahlbeton"
+    expect_in "$tmp/bad.txt" "Wandabmessungen"
+    expect_not_in "$tmp/bad.txt" "Horizontale Erddruckkraft"
+    expect_not_in "$tmp/bad.txt" "Biegebemessung"
+    same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+exit $failed
