@@ -13,6 +13,8 @@
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
 #                   head and the error list only, the file untouched
+#   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
+#                   its report says it; examples/ untouched
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -266,6 +268,31 @@ $COMPUTE_PRINT_DISCARD"
     expect_not_in "$tmp/bad.txt" "Horizontale Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
+    ;;
+  run_example)
+    # scripts/run-example against this build (tools in $tools, the build two folders up).
+    build=$(cd "$tools/../.." && pwd)
+    before=$(cat "$src/examples/"W?/*.INP | cksum)
+    KELLERWAND_BUILD_DIR=$build RUN_EXAMPLE_DIR=$tmp/run "$src/scripts/run-example" --no-setup \
+      >"$tmp/run_example.out" 2>&1
+    code=$?
+    [ "$code" -eq 0 ] || { fail "run-example: exit code $code"; sed 's/^/    /' "$tmp/run_example.out"; }
+    [ "$(cat "$src/examples/"W?/*.INP | cksum)" = "$before" ] || fail "run-example changed examples/"
+    expect_in "$tmp/run_example.out" "run-example: the PDFs are in $tmp/run/pdf"
+    squeeze() { sed -E 's/^ +//; s/ +$//; s/ {2,}/ /g'; }
+    for wall in W1 W2 W3; do
+      pdf=$tmp/run/pdf/${wall}_01.pdf
+      [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "$wall: no PDF at $pdf"
+      line=$(grep "^$wall: " "$tmp/run_example.out" | head -1)
+      [ -n "$line" ] || { fail "$wall: no governing line"; continue; }
+      first=${line#"$wall: "}
+      first=${first%%;*}
+      [ -n "$first" ] || { fail "$wall: empty governing line"; continue; }
+      # the governing words are the report's own (its summary or the error list it holds)
+      "$tools/zev2txt" "$tmp/run/$wall/${wall}_01.ZEV" 2>/dev/null | squeeze >"$tmp/$wall.report.txt"
+      grep -qxF -- "$first" "$tmp/$wall.report.txt" ||
+        fail "$wall: \"$first\" is no line of the report"
+    done
     ;;
   *)
     echo "unknown case $case_name"
