@@ -61,15 +61,16 @@ report_text() {
   "$tools/zev2txt" "$zev" >"$tmp/$1.txt" 2>"$tmp/$1.txt.err" || fail "$1: zev2txt: $(cat "$tmp/$1.txt.err")"
   "$tools/zev2pdf" "$zev" "$tmp/$1.pdf" >/dev/null 2>"$tmp/$1.pdf.err" || fail "$1: zev2pdf: $(cat "$tmp/$1.pdf.err")"
 }
-# value TEXT_FILE HEADING KEY: the number after "KEY" ("KEY = number") on the first line at or
-# after the first line holding HEADING ("" = from the top); empty when there is none.
+# value TEXT_FILE HEADING KEY: the number after "KEY" ("KEY = number", blanks or tabs around
+# "=") on the first line at or after the first line holding HEADING ("" = from the top); empty
+# when there is none.
 value() {
   awk -v heading="$2" -v key="$3" '
     !started && (heading == "" || index($0, heading)) { started = 1 }
     started && (p = index($0, key)) {
       rest = substr($0, p + length(key))
-      if (match(rest, /^ *= *-?[0-9]+(\.[0-9]+)?/)) {
-        v = substr(rest, RSTART, RLENGTH); sub(/^ *= */, "", v); print v; exit
+      if (match(rest, /^[ \t]*=[ \t]*-?[0-9]+(\.[0-9]+)?/)) {
+        v = substr(rest, RSTART, RLENGTH); sub(/^[ \t]*=[ \t]*/, "", v); print v; exit
       }
     }' "$1"
 }
@@ -90,6 +91,61 @@ check() {
     fail "$2: report $got, hand calculation $5 (0.5 %)"
 }
 
+# row_value TEXT_FILE HEADING LABEL FIELD: field FIELD (1 = the label) of the first table row
+# whose first field is LABEL, at or after the first line holding HEADING.
+row_value() {
+  awk -v heading="$2" -v label="$3" -v field="$4" '
+    !started && index($0, heading) { started = 1; next }
+    started && $1 == label { print $field; exit }' "$1"
+}
+# check_row TEXT_FILE WHAT HEADING LABEL FIELD REFERENCE: as check() for a table cell.
+check_row() {
+  local got
+  got=$(row_value "$1" "$3" "$4" "$5")
+  if [ -z "$got" ]; then
+    fail "$2: no row \"$4\" after \"$3\" in the report"
+  else
+    near "$got" "$6" 2 || fail "$2: report $got, hand calculation $6 (0.5 %)"
+  fi
+}
+# reactions TEXT_FILE WALL ROW Ay By Bz MB: the characteristic support reactions of one row
+# ("g", "p") of a wall held at the head (columns A_y, M_A, B_y, B_z, M_B); magnitudes.
+reactions() {
+  local heading="Lagerreaktionen der charakteristischen Lasten"
+  check_row "$1" "$2 A_y ($3)" "$heading" "$3" 2 "$4"
+  check_row "$1" "$2 M_A ($3)" "$heading" "$3" 3 0.00
+  check_row "$1" "$2 B_y ($3)" "$heading" "$3" 4 "$5"
+  check_row "$1" "$2 B_z ($3)" "$heading" "$3" 5 "$6"
+  check_row "$1" "$2 M_B ($3)" "$heading" "$3" 6 "$7"
+}
+
+# near VALUE REFERENCE DECIMALS: |VALUE| equals |REFERENCE| as check() compares them.
+near() {
+  awk -v g="$1" -v r="$2" -v n="$3" 'BEGIN {
+      g = g < 0 ? -g : g; r = r < 0 ? -r : r
+      tol = 0.005 * r; half = 0.5 * 10 ^ (-n); if (half > tol) tol = half
+      d = g - r; d = d < 0 ? -d : d
+      exit !(d <= tol + 1e-12) }'
+}
+# check_design TEXT_FILE WALL NEd_1.0 As_1.0 NEd_1.35 As_1.35: the normal force of the governing
+# combination at the foot is one of the two hand values (the permanent loads that give N favour
+# neither MEd nor each other, so either combination may be the one kept), and the reinforcement
+# is the hand value that belongs to it.
+check_design() {
+  local heading="Nachweise am Wandfuß" n as
+  n=$(value "$1" "$heading" "NEd")
+  as=$(value "$1" "$heading" "Asba")
+  if [ -z "$n" ] || [ -z "$as" ]; then
+    fail "$2: no \"NEd = ...\" or \"Asba = ...\" after \"$heading\""
+  elif near "$n" "$3" 2; then
+    near "$as" "$4" 2 || fail "$2: Asba $as with NEd $n, hand calculation $4"
+  elif near "$n" "$5" 2; then
+    near "$as" "$6" 2 || fail "$2: Asba $as with NEd $n, hand calculation $6"
+  else
+    fail "$2: NEd $n at the foot, hand calculation $3 or $5"
+  fi
+}
+
 # Hand calculations of the sample walls. Common to all three:
 #  - Earth pressure (DIN 4085:2017, component method) on a vertical wall, level ground, the wall
 #    friction angle δ = 2/3 φ; the soil profile asks for the increased active pressure with the
@@ -99,21 +155,33 @@ check() {
 #      φ = 32.5°, δ = 21.667°: Kagh = 0.25064, K0 = 0.46270, Kmix = 0.35667
 #      φ = 30.0°, δ = 20.000°: Kagh = 0.27938, K0 = 0.50000, Kmix = 0.38969, Kch = 0.92160
 #      minimum earth pressure (φ = 40°, δ = 26.667°): Kagh = 0.17859, below every active
-#      ordinate here, so it never governs.
-#    Water pressure γw = 10 kN/m³. An unbounded uniform surcharge p on the ground gives Kmix p.
+#      ordinate here (also where cohesion relieves), so it never governs.
+#    The vertical component (wall friction) e_v = e_a tan δ of the active share (the at-rest
+#    share acts horizontally, δ0 = 0) loads the wall axially in the load case of its horizontal
+#    component; for surcharges e_v = Kagh p tan δ.
+#    The report shows the resultant forces below the tables of its load summary: the permanent
+#    resultant (soil and water) first, then the variable one (surcharges).
+#    Water pressure γw = 10 kN/m³. An unbounded uniform surcharge p on the ground: the profile
+#    limits the at-rest coefficient of surcharges to the active one, so e = Kagh p. No
+#    redistribution into a figure (the wall asks for none).
 #  - Beam: the wall strip from the head (x = 0) to the foot (x = L = h), hinged at the head and
 #    clamped at the foot (the propped cantilever). Clamping moment under a load q(x):
 #      M_foot = 1/(2L²) ∫ q(x) x (L² − x²) dx
-#    (uniform q: qL²/8; triangle rising to the foot: q0 L²/15; point load P at a: P a (L² − a²)/(2L²)).
+#    (uniform q: qL²/8; triangle rising to the foot: q0 L²/15; uniform q from x = a to L:
+#    q/(2L²) (L⁴/4 − a²L²/2 + a⁴/4)). Support reactions of the characteristic loads: the head
+#    force A = [∫ q (L − x) dx − M_foot]/L, the foot force B = ∫ q dx − A, the foot's vertical
+#    force the own weight, the head load and the vertical earth pressure V = ∫ e_v dz.
 #  - Load combination (DIN 1055-100 / EN 1990 with the German annex, persistent situation):
 #    earth and water pressure and own weight permanent, γG = 1.35 (γG,inf = 1.0 where a
-#    permanent action relieves), surcharge variable γQ = 1.5.
-#  - Bending design (C20/25, B500, parabola-rectangle, αcc = 0.85): fcd = 0.85·20/1.5 =
-#    11.333 N/mm², fyd = 500/1.15 = 434.78 N/mm², steel strain 25 ‰; the normal force of the
-#    combination for max As is the favourable one, γG,inf = 1.0 on the wall-head load and own
-#    weight: MEds = |MEd| + NEd (d − h/2); concrete strain εc from MEds = Fc z,
-#    Fc = αR x fcd, x = εc/(εc + 25) d; As = (Fc − NEd)/fyd.
-#    Axis distance 5 cm on both faces (the options' default): d = h − 5 cm.
+#    permanent load case relieves), surcharge variable γQ = 1.5.
+#  - Bending design (C20/25, B500, parabola-rectangle εc2 = −2 ‰, εcu2 = −3.5 ‰, αcc = 0.85):
+#    fcd = 0.85·20/1.5 = 11.333 N/mm²; steel bilinear with the rising branch up to
+#    ftk,cal = 525 N/mm² at εsu = 25 ‰: at 25 ‰ σs = 525/1.15 = 456.52 N/mm².
+#    NEd at the foot = γG,wall (head load + own weight) + 1.35 V_perm + 1.5 V_var.
+#    MEds = |MEd| + NEd (d − h/2); the concrete strain εc from MEds = Fc z with εs = 25 ‰,
+#    x = εc/(εc + 25) d, Fc = αR x fcd, z = d − ka x (αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc))
+#    for εc ≤ 2 ‰); As = (Fc − NEd)/σs. Axis distance 5 cm on both faces (the options'
+#    default): d = h − 5 cm.
 case $case_name in
   w1)
     # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
@@ -123,21 +191,34 @@ case $case_name in
     #  e (soil): 0 → 0.35667·21.6 = 7.704 (layer 1); layer 2: 0.5 (0.27938 σv − 2·0.92160)
     #    + 0.5·0.5 σv: 7.496 at 1.2 m, 10.457 at 1.6 m, 14.101 at 2.45 m
     #  Eh (soil) = 7.704·1.2/2 + (7.496 + 10.457)/2·0.4 + (10.457 + 14.101)/2·0.85 = 18.65 kN/m
-    #  water 0 → 8.5 kN/m² over 0.85 m; surcharge 1.783 (layer 1), 1.948 (layer 2) kN/m²
-    #  M_foot (L = 2.75, load from x = 0.30): permanent (soil + water) 7.770 kNm/m,
-    #    surcharge 1.723 kNm/m → MEd = 1.35·7.770 + 1.5·1.723 = 13.07 kNm/m
-    #  NEd = 35 + 25·0.30·2.75 = 55.63 kN/m;  d = 25 cm: MEds = 13.07 + 55.63·0.10 = 18.64 kNm/m,
-    #    εc = 1.350 ‰, z = 0.2454 m, Fc = 75.94 kN/m → As = (75.94 − 55.63)/43.478 = 0.47 cm²/m
+    #  water 0 → 8.5 kN/m² over 0.85 m: 8.5·0.85/2 = 3.61 kN/m; permanent Eh = 22.26 kN/m
+    #  surcharge 5·0.25064 = 1.253 (layer 1), 5·0.27938 = 1.397 (layer 2) kN/m²:
+    #    Eh = 1.253·1.2 + 1.397·1.25 = 3.25 kN/m
+    #  M_foot (L = 2.75, load from x = 0.30): soil 6.969, water 0.801, surcharge 1.224 kNm/m
+    #    → MEd = 1.35 (6.969 + 0.801) + 1.5·1.224 = 12.32 kNm/m
+    #  vertical earth pressure: layer 1 0.5·0.25064·σv·tan 21.667° (0 → 1.072 kN/m²), layer 2
+    #    0.5 (0.27938 σv − 1.843)·tan 20° (0.763 → 1.625 kN/m²): V_perm = 2.21 kN/m;
+    #    surcharge 1.253·tan 21.667°·1.2 + 1.397·tan 20°·1.25 = 1.23 kN/m
+    #  reactions g: ∫q = 22.26, ∫q (L − x) = 16.60 → A = (16.60 − 7.770)/2.75 = 3.21, B = 19.05,
+    #    Bz = 55.63 + 2.21 = 57.83, M_B = 7.77;  p: ∫q = 3.25 → A = 0.96, B = 2.29, Bz = 1.23,
+    #    M_B = 1.22
+    #  G = 35 + 25·0.30·2.75 = 55.63 kN/m;  d = 25 cm, d − h/2 = 0.10 m:
+    #    NEd = 1.0·55.63 + 1.35·2.21 + 1.5·1.23 = 60.45: MEds = 18.37 kNm/m, εc = 1.338 ‰,
+    #      z = 0.2455 m, Fc = 74.84 kN/m → As = (74.84 − 60.45)/45.652 = 0.32 cm²/m
+    #    NEd = 1.35·55.63 + 1.35·2.21 + 1.5·1.23 = 79.92: MEds = 20.32 kNm/m, εc = 1.424 ‰,
+    #      z = 0.2452 m, Fc = 82.87 kN/m → As = (82.87 − 79.92)/45.652 = 0.06 cm²/m
     #    on the soil side (außen) at the foot.
     sample w1 W1
     cp "$tmp/w1/W1_01.INP" "$tmp/w1.before"
     run w1 W1 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "W1 computed, printed, not saved" w1
     report_text w1 W1
-    check "$tmp/w1.txt" "W1 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 18.65 2
-    check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.07 2
-    check "$tmp/w1.txt" "W1 foot normal force NEd" "Nachweise am Wandfuß" "NEd" 55.63 2
-    check "$tmp/w1.txt" "W1 required reinforcement at the foot, outside" "Nachweise am Wandfuß" "Asba" 0.47 2
+    check "$tmp/w1.txt" "W1 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 22.26 2
+    check "$tmp/w1.txt" "W1 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 3.25 2
+    reactions "$tmp/w1.txt" W1 g 3.21 19.05 57.83 7.77
+    reactions "$tmp/w1.txt" W1 p 0.96 2.29 1.23 1.22
+    check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 12.32 2
+    check_design "$tmp/w1.txt" "W1 foot, outside" 60.45 0.32 79.92 0.06
     same_bytes "$tmp/w1.before" "$tmp/w1/W1_01.INP" "W1"
     ;;
   w2)
@@ -146,11 +227,21 @@ case $case_name in
     # (1.00 m head at the foot); surcharge 10 kN/m² (variable, unbounded); head load 45 kN/m.
     #  σv: 19·1.4 = 26.6 at 1.4 m; 26.6 + 11·1.0 = 37.6 at 2.4 m
     #  Eh (soil) = 0.35667 (19·1.4²/2 + 26.6·1.0 + 11·1.0²/2) = 0.35667·50.72 = 18.09 kN/m
-    #  water: 10·1.0²/2 = 5.00 kN/m; surcharge 0.35667·10 = 3.567 kN/m² → 8.56 kN/m
-    #  M_foot (L = 2.60, load from x = 0.20): permanent (soil + water) 7.674 kNm/m,
-    #    surcharge 2.978 kNm/m → MEd = 1.35·7.674 + 1.5·2.978 = 14.83 kNm/m
-    #  NEd = 45 + 25·0.25·2.60 = 61.25 kN/m;  d = 20 cm: MEds = 14.83 + 61.25·0.075 = 19.42 kNm/m,
-    #    εc = 1.847 ‰, z = 0.1949 m, Fc = 99.64 kN/m → As = (99.64 − 61.25)/43.478 = 0.88 cm²/m
+    #  water: 10·1.0²/2 = 5.00 kN/m; permanent Eh = 23.09 kN/m
+    #  surcharge 0.25064·10 = 2.506 kN/m² → Eh = 2.506·2.4 = 6.02 kN/m
+    #  M_foot (L = 2.60, load from x = 0.20): soil 6.451, water 1.223 kNm/m; surcharge
+    #    2.506/(2·2.6²) (2.6⁴/4 − 0.2²·2.6²/2 + 0.2⁴/4) = 2.093 kNm/m
+    #    → MEd = 1.35 (6.451 + 1.223) + 1.5·2.093 = 13.50 kNm/m
+    #  vertical earth pressure: 0.5·0.25064·tan 21.667°·50.72 = 2.53 kN/m; surcharge
+    #    2.506·tan 21.667°·2.4 = 2.39 kN/m
+    #  reactions g: ∫q = 23.09, ∫q (L − x) = 16.80 → A = (16.80 − 7.674)/2.6 = 3.51, B = 19.58,
+    #    Bz = 61.25 + 2.53 = 63.78, M_B = 7.67;  p: ∫q = 6.02 → A = 1.97, B = 4.04, Bz = 2.39,
+    #    M_B = 2.09
+    #  G = 45 + 25·0.25·2.60 = 61.25 kN/m;  d = 20 cm, d − h/2 = 0.075 m:
+    #    NEd = 1.0·61.25 + 1.35·2.53 + 1.5·2.39 = 68.24: MEds = 18.62 kNm/m, εc = 1.794 ‰,
+    #      z = 0.1951 m, Fc = 95.44 kN/m → As = (95.44 − 68.24)/45.652 = 0.60 cm²/m
+    #    NEd = 1.35·61.25 + 1.35·2.53 + 1.5·2.39 = 89.68: MEds = 20.23 kNm/m, εc = 1.899 ‰,
+    #      z = 0.1947 m, Fc = 103.85 kN/m → As = (103.85 − 89.68)/45.652 = 0.31 cm²/m
     #    on the soil side (außen) at the foot.
     sample w2 W2
     cp "$tmp/w2/W2_01.INP" "$tmp/w2.before"
@@ -158,17 +249,23 @@ case $case_name in
     expect_code 0 "W2 computed, printed, not saved" w2
     report_text w2 W2
     expect_in "$tmp/w2.txt" "NA: Deutschland"
-    check "$tmp/w2.txt" "W2 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 18.09 2
-    check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 14.83 2
-    check "$tmp/w2.txt" "W2 foot normal force NEd" "Nachweise am Wandfuß" "NEd" 61.25 2
-    check "$tmp/w2.txt" "W2 required reinforcement at the foot, outside" "Nachweise am Wandfuß" "Asba" 0.88 2
+    check "$tmp/w2.txt" "W2 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 23.09 2
+    check "$tmp/w2.txt" "W2 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 6.02 2
+    reactions "$tmp/w2.txt" W2 g 3.51 19.58 63.78 7.67
+    reactions "$tmp/w2.txt" W2 p 1.97 4.04 2.39 2.09
+    check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.50 2
+    check_design "$tmp/w2.txt" "W2 foot, outside" 68.24 0.60 89.68 0.31
     same_bytes "$tmp/w2.before" "$tmp/w2/W2_01.INP" "W2"
     ;;
   w3)
     # W3: EN 1996 with "Deutschland", h = 2.50 m, d = 30 cm, backfill hA = 2.00 m, hinged at
     # head and foot; one layer φ = 30°, γ = 18, no water, no surcharge; head load 60 kN/m;
     # masonry fk = 5.0 N/mm², unit weight 18 kN/m³.
-    #  Eh (soil) = 0.38969·18·2.0²/2 = 14.03 kN/m
+    #  Eh (soil) = 0.38969·18·2.0²/2 = 14.03 kN/m (no water, no surcharge: the permanent
+    #    resultant); a triangle from x = 0.5 to 2.5 m on the hinged strip, L = 2.5:
+    #    A = 14.03·(2.0/3)/2.5 = 3.74, B = 14.03 − 3.74 = 10.29, M_B = 0;
+    #    Bz = 60 + 18·0.30·2.5 + 0.5·0.27938·18·tan 20°·2.0²/2 = 73.50 + 1.83 = 75.33
+    #  (the limit-load check leaves the earth-pressure load cases out, so V does not enter N)
     #  Limit-load check of basement walls (EN 1996-3 with the German annex, arch model) in the
     #  middle of the backfill height, z = (h + a)/2 = 1.50 m below the head (1.00 m below ground):
     #    NEd,inf = 1.0 (60 + 18·0.30·1.50) = 68.10 kN/m;  NEd,sup = 1.35·68.10 = 91.94 kN/m
@@ -180,7 +277,8 @@ case $case_name in
     run w3 W3 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "W3 computed, printed, not saved" w3
     report_text w3 W3
-    check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Horizontale Erddruckkraft" "Eh" 14.03 2
+    check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
+    reactions "$tmp/w3.txt" W3 g 3.74 10.29 75.33 0.00
     heading="Grenzlastnachweis in Mitte der Anschütthöhe"
     check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
     check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 30.00 2
@@ -265,7 +363,7 @@ $COMPUTE_PRINT_DISCARD"
     report_text bad W2
     expect_in "$tmp/bad.txt" "Kelleraußenwand aus Stahlbeton"
     expect_in "$tmp/bad.txt" "Wandabmessungen"
-    expect_not_in "$tmp/bad.txt" "Horizontale Erddruckkraft"
+    expect_not_in "$tmp/bad.txt" "Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
     ;;
@@ -279,7 +377,7 @@ $COMPUTE_PRINT_DISCARD"
     [ "$code" -eq 0 ] || { fail "run-example: exit code $code"; sed 's/^/    /' "$tmp/run_example.out"; }
     [ "$(cat "$src/examples/"W?/*.INP | cksum)" = "$before" ] || fail "run-example changed examples/"
     expect_in "$tmp/run_example.out" "run-example: the PDFs are in $tmp/run/pdf"
-    squeeze() { sed -E 's/^ +//; s/ +$//; s/ {2,}/ /g'; }
+    squeeze() { sed -E 's/\t/ /g; s/^ +//; s/ +$//; s/ {2,}/ /g'; }
     for wall in W1 W2 W3; do
       pdf=$tmp/run/pdf/${wall}_01.pdf
       [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "$wall: no PDF at $pdf"
