@@ -5,8 +5,11 @@
 # "beenden ohne zu speichern"), the report rendered by zev2pdf and read as text by zev2txt.
 #   e2e_whole_run.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
 # Cases:
-#   w1, w2, w3      the governing numbers of each sample wall against the hand calculations
-#                   below (to 0.5 %, and never finer than half a unit of the printed last digit)
+#   w1_loads, w2_loads, w3_loads     the loads of each sample wall against the hand
+#                   calculations below: resultants of earth and water pressure, characteristic
+#                   support reactions (to 0.5 %, never finer than half a unit of the last digit)
+#   w1_design, w2_design, w3_design  the governing design numbers: foot moment, normal force
+#                   and required reinforcement; the masonry limit-load check
 #   unchanged       a calculation never changes the input file (byte compare), saved or not
 #   damaged         a damaged input file: "Lesefehler !!!", no report, the file untouched
 #   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
@@ -183,7 +186,7 @@ check_design() {
 #    for εc ≤ 2 ‰); As = (Fc − NEd)/σs. Axis distance 5 cm on both faces (the options'
 #    default): d = h − 5 cm.
 case $case_name in
-  w1)
+  w1_loads | w1_design)
     # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
     # 1.20 m, φ = 32.5°, γ = 18; layer 2 φ = 30°, γ = 19, γ' = 11, c = 2 kN/m²; water 1.60 m
     # below ground; surcharge 5 kN/m² (variable, unbounded); head load 35 kN/m.
@@ -213,15 +216,20 @@ case $case_name in
     run w1 W1 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "W1 computed, printed, not saved" w1
     report_text w1 W1
-    check "$tmp/w1.txt" "W1 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 22.26 2
-    check "$tmp/w1.txt" "W1 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 3.25 2
-    reactions "$tmp/w1.txt" W1 g 3.21 19.05 57.83 7.77
-    reactions "$tmp/w1.txt" W1 p 0.96 2.29 1.23 1.22
-    check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 12.32 2
-    check_design "$tmp/w1.txt" "W1 foot, outside" 60.45 0.32 79.92 0.06
+    if [ "$case_name" = w1_loads ]; then
+      check "$tmp/w1.txt" "W1 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 22.26 2
+      check "$tmp/w1.txt" "W1 permanent vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 2.21 2
+      check "$tmp/w1.txt" "W1 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 3.25 2
+      check "$tmp/w1.txt" "W1 variable vertical earth pressure Ev" "veränderlich wirkender resultierender Erddruck" "Ev" 1.23 2
+      reactions "$tmp/w1.txt" W1 g 3.21 19.05 57.83 7.77
+      reactions "$tmp/w1.txt" W1 p 0.96 2.29 1.23 1.22
+    else
+      check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 12.32 2
+      check_design "$tmp/w1.txt" "W1 foot, outside" 60.45 0.32 79.92 0.06
+    fi
     same_bytes "$tmp/w1.before" "$tmp/w1/W1_01.INP" "W1"
     ;;
-  w2)
+  w2_loads | w2_design)
     # W2: EN 1992-1-1 with "Deutschland", h = 2.60 m, 25 cm, 0.20 m above the backfill
     # (backfill 2.40 m); one layer φ = 32.5°, γ = 19, γ' = 11; water 1.40 m below ground
     # (1.00 m head at the foot); surcharge 10 kN/m² (variable, unbounded); head load 45 kN/m.
@@ -249,15 +257,20 @@ case $case_name in
     expect_code 0 "W2 computed, printed, not saved" w2
     report_text w2 W2
     expect_in "$tmp/w2.txt" "NA: Deutschland"
-    check "$tmp/w2.txt" "W2 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 23.09 2
-    check "$tmp/w2.txt" "W2 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 6.02 2
-    reactions "$tmp/w2.txt" W2 g 3.51 19.58 63.78 7.67
-    reactions "$tmp/w2.txt" W2 p 1.97 4.04 2.39 2.09
-    check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.50 2
-    check_design "$tmp/w2.txt" "W2 foot, outside" 68.24 0.60 89.68 0.31
+    if [ "$case_name" = w2_loads ]; then
+      check "$tmp/w2.txt" "W2 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 23.09 2
+      check "$tmp/w2.txt" "W2 permanent vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 2.53 2
+      check "$tmp/w2.txt" "W2 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 6.02 2
+      check "$tmp/w2.txt" "W2 variable vertical earth pressure Ev" "veränderlich wirkender resultierender Erddruck" "Ev" 2.39 2
+      reactions "$tmp/w2.txt" W2 g 3.51 19.58 63.78 7.67
+      reactions "$tmp/w2.txt" W2 p 1.97 4.04 2.39 2.09
+    else
+      check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.50 2
+      check_design "$tmp/w2.txt" "W2 foot, outside" 68.24 0.60 89.68 0.31
+    fi
     same_bytes "$tmp/w2.before" "$tmp/w2/W2_01.INP" "W2"
     ;;
-  w3)
+  w3_loads | w3_design)
     # W3: EN 1996 with "Deutschland", h = 2.50 m, d = 30 cm, backfill hA = 2.00 m, hinged at
     # head and foot; one layer φ = 30°, γ = 18, no water, no surcharge; head load 60 kN/m;
     # masonry fk = 5.0 N/mm², unit weight 18 kN/m³.
@@ -277,14 +290,18 @@ case $case_name in
     run w3 W3 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "W3 computed, printed, not saved" w3
     report_text w3 W3
-    check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
-    reactions "$tmp/w3.txt" W3 g 3.74 10.29 75.33 0.00
-    heading="Grenzlastnachweis in Mitte der Anschütthöhe"
-    check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
-    check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 30.00 2
-    check "$tmp/w3.txt" "W3 maximum normal force" "$heading" "NEd,sup" 91.94 2
-    check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 283.33 2
-    check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.324 3
+    if [ "$case_name" = w3_loads ]; then
+      check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
+      check "$tmp/w3.txt" "W3 vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 1.83 2
+      reactions "$tmp/w3.txt" W3 g 3.74 10.29 75.33 0.00
+    else
+      heading="Grenzlastnachweis in Mitte der Anschütthöhe"
+      check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
+      check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 30.00 2
+      check "$tmp/w3.txt" "W3 maximum normal force" "$heading" "NEd,sup" 91.94 2
+      check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 283.33 2
+      check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.324 3
+    fi
     same_bytes "$tmp/w3.before" "$tmp/w3/W3_01.INP" "W3"
     ;;
   unchanged)
