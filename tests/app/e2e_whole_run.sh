@@ -16,6 +16,8 @@
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
 #                   head and the error list only, the file untouched
+#   bad_material    a masonry wall whose material cannot be described (fk = 0 given): the
+#                   material message in the report, no results, the file untouched
 #   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
 #                   its report says it; examples/ untouched
 set -uo pipefail
@@ -383,6 +385,25 @@ $COMPUTE_PRINT_DISCARD"
     expect_not_in "$tmp/bad.txt" "Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
+    ;;
+  bad_material)
+    # W3 with the characteristic strength fk = 0 entered (the masonry given by its values): the
+    # calculation cannot describe the material and stops; the report is the page head and the
+    # error list with the material message; the input file keeps its bytes.
+    mkdir -p "$tmp/nofk"
+    cp "$src/examples/W3/W3_01.TXT" "$tmp/nofk/"
+    sed '/^ 0 27$/{n;n;s/^ 0\.000000 5\.000000 / 0.000000 0.000000 /}' "$src/examples/W3/W3_01.INP" \
+      >"$tmp/nofk/W3_01.INP"
+    cmp -s "$src/examples/W3/W3_01.INP" "$tmp/nofk/W3_01.INP" && fail "the masonry strength was not changed"
+    cp "$tmp/nofk/W3_01.INP" "$tmp/nofk.before"
+    run nofk W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "masonry without strength, not saved" nofk
+    report_text nofk W3
+    expect_in "$tmp/nofk.txt" "Kelleraußenwand aus Mauerwerk"
+    expect_in "$tmp/nofk.txt" "!!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!"
+    expect_not_in "$tmp/nofk.txt" "Mauerwerksnachweise"
+    expect_not_in "$tmp/nofk.txt" "Standsicherheit"
+    same_bytes "$tmp/nofk.before" "$tmp/nofk/W3_01.INP" "masonry without strength"
     ;;
   run_example)
     # scripts/run-example against this build (tools in $tools, the build two folders up).
