@@ -281,12 +281,15 @@ case $case_name in
     #    A = 14.03·(2.0/3)/2.5 = 3.74, B = 14.03 − 3.74 = 10.29, M_B = 0;
     #    Bz = 60 + 18·0.30·2.5 + 0.5·0.27938·18·tan 20°·2.0²/2 = 73.50 + 1.83 = 75.33
     #  (the limit-load check leaves the earth-pressure load cases out, so V does not enter N)
-    #  Limit-load check of basement walls (EN 1996-3 with the German annex, arch model) in the
-    #  middle of the backfill height, z = (h + a)/2 = 1.50 m below the head (1.00 m below ground):
+    #  Limit-load check of basement walls (EN 1996-3 with the German annex: the annex's simplified
+    #  rules, preconditions h ≤ 2.60 m, d ≥ 24 cm, hA ≤ 1.15 h all met) in the middle of the
+    #  backfill height, z = (h + a)/2 = 1.50 m below the head (1.00 m below ground); the
+    #  earth-pressure load cases stay out of this check:
     #    NEd,inf = 1.0 (60 + 18·0.30·1.50) = 68.10 kN/m;  NEd,sup = 1.35·68.10 = 91.94 kN/m
-    #    Nlim,d = γ h hA²/(β d) = 18·2.5·2.0²/(20·0.30) = 30.00 kN/m  ≤ NEd,inf
-    #    fd = ζ fk/γM = 0.85·5.0/1.5 = 2.833 N/mm²;  NRd = fd d/3 = 2.833·300/3 = 283.33 kN/m
-    #    U = 91.94/283.33 = 0.324
+    #    Nlim,d = k γ h hA²/(7.8 d) = 0.39·18·2.5·2.0²/(7.8·0.30) = 30.00 kN/m  ≤ NEd,inf
+    #      (k = 0.39, the earth-pressure coefficient of the masonry options: Kmix = 0.3897)
+    #    fd = η fk/γM = 0.85·5.0/1.5 = 2.833 N/mm²;  NRd = 0.33 fd d = 330·0.30·2.833 = 280.50 kN/m
+    #    U = 91.94/280.50 = 0.328
     sample w3 W3
     cp "$tmp/w3/W3_01.INP" "$tmp/w3.before"
     run w3 W3 "$COMPUTE_PRINT_DISCARD"
@@ -301,8 +304,8 @@ case $case_name in
       check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
       check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 30.00 2
       check "$tmp/w3.txt" "W3 maximum normal force" "$heading" "NEd,sup" 91.94 2
-      check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 283.33 2
-      check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.324 3
+      check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 280.50 2
+      check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.328 3
     fi
     same_bytes "$tmp/w3.before" "$tmp/w3/W3_01.INP" "W3"
     ;;
