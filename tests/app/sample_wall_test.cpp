@@ -95,9 +95,10 @@ void Make_Sample_W2(Kellerwand* w) {
 // calcium-silicate units, backfilled to 2.00 m (0.50 m above ground), held by the concrete
 // ceiling at the head (hinge) and standing on the footing (hinge). The masonry is given by its
 // characteristic values (fk = 5.0 N/mm², E = 950 fk = 4750 N/mm², fbk = 12 N/mm²,
-// fvk0 = 0.22 N/mm²: KS 12 in NM IIa; unit weight 18 kN/m³). One layer of sand (φ = 30°, γ = 18 kN/m³), no ground
-// water, no surcharge; the ceiling and the ground floor above as wall-head load, 60 kN/m
-// permanent. The limit-load check of basement walls is asked for.
+// fvk0 = 0.22 N/mm²: KS 12 in NM IIa; unit weight 18 kN/m³). One layer of sand (φ = 30°,
+// γ = 18 kN/m³), no ground water, no surcharge; the ceiling and the ground floor above as
+// wall-head load, 60 kN/m permanent. The limit-load check of basement walls is asked for (its
+// earth-pressure coefficient stays at the options' 0.39, the mixed coefficient of φ = 30°).
 void Make_Sample_W3(Kellerwand* w) {
   w->Wandhoehe = 2.50;
   w->Wanddicke = 30.0;
