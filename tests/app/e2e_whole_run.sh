@@ -10,7 +10,9 @@
 #                   support reactions (to 0.5 %, never finer than half a unit of the last digit)
 #   w1_design, w2_design, w3_design  the governing design numbers: foot moment, normal force
 #                   and required reinforcement; the masonry limit-load check
-#   unchanged       a calculation never changes the input file (byte compare), saved or not
+#   unchanged       a calculation never changes the input file (byte compare); a save without
+#                   a calculation writes it back byte for byte; saves after calculations do not
+#                   drift
 #   damaged         a damaged input file: "Lesefehler !!!", no report, the file untouched
 #   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
 #                   calculation under "Deutschland", the file untouched
@@ -311,8 +313,11 @@ case $case_name in
     ;;
   unchanged)
     # Computing, viewing and printing never touch the input file: left without saving it is
-    # byte-identical for every sample wall; saved, the walls written by this program's writer
-    # (W2, W3) come back byte-identical too. Each run leaves a report.
+    # byte-identical for every sample wall. A save without a calculation writes the walls that
+    # this program's writer wrote (W2, W3) back byte for byte. A save after a calculation stores
+    # the calculation's completions of the soil profile (the first layer cut to the backfill
+    # height, the surcharge items, the depth range); saved once more after another calculation
+    # the file stays as it is (nothing drifts from run to run). Each run leaves a report.
     for wall in W1 W2 W3; do
       name=discard_$wall
       sample "$name" "$wall"
@@ -326,10 +331,20 @@ case $case_name in
     for wall in W2 W3; do
       name=save_$wall
       sample "$name" "$wall"
-      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
-      expect_code 1 "$wall computed and saved" "$name"
+      run "$name" "$wall" "press 8
+press 2"
+      expect_code 1 "$wall saved" "$name"
       same_bytes "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" "$wall (saved)"
       [ -s "$tmp/$name/${wall}_01.ZEV" ] || fail "$wall: no report after the save"
+      name=twice_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved" "$name"
+      cp "$tmp/$name/${wall}_01.INP" "$tmp/$name.first"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved again" "$name"
+      expect_not_in "$tmp/$name.log" "Lesefehler"
+      same_bytes "$tmp/$name.first" "$tmp/$name/${wall}_01.INP" "$wall (computed and saved twice)"
     done
     ;;
   damaged)
