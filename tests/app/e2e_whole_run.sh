@@ -349,8 +349,11 @@ press 2"
     ;;
   damaged)
     # A damaged input file (cut off inside the soil-profile block, or a number field holding
-    # a word): "Lesefehler !!!" once, exit code 0, no sheet, no report, the bytes as they were.
+    # a word): "Lesefehler !!!" once with the field the reader could not take, exit code 0, no
+    # sheet, no report, the bytes as they were.
     mkdir -p "$tmp/cut" "$tmp/word"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/cut/"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/word/"
     head -c 700 "$src/examples/W2/W2_01.INP" >"$tmp/cut/W2_01.INP"
     sed '2s/^ 2\.600000 / zwei /' "$src/examples/W2/W2_01.INP" >"$tmp/word/W2_01.INP"
     for name in cut word; do
@@ -362,6 +365,8 @@ press 2"
       [ ! -e "$tmp/$name/W2_01.ZEV" ] || fail "$name: a report was written for an unreadable wall"
       expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"
     done
+    expect_in "$tmp/cut.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
+    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhoehe"
     ;;
   missing_nad)
     # W2 naming the set "Atlantis", which does not exist: the warning sheet before the main
