@@ -98,6 +98,31 @@ check() {
     fail "$2: report $got, hand calculation $5 (0.5 %)"
 }
 
+# bending_value TEXT_FILE KEY: the number after "KEY =" in the bending design at the wall foot
+# (from "Nachweise am Wandfuß" and its "Biegebemessung" up to the next check's heading).
+bending_value() {
+  awk -v key="$2" '
+    state == 0 && index($0, "Nachweise am Wandfuß") { state = 1; next }
+    state == 1 && index($0, "Biegebemessung") { state = 2; next }
+    state == 2 && (index($0, "Querkraftbemessung") || index($0, "Rissnachweis") || index($0, "Nachweise am")) { exit }
+    state == 2 && (p = index($0, key)) {
+      rest = substr($0, p + length(key))
+      if (match(rest, /^[ \t]*=[ \t]*-?[0-9]+(\.[0-9]+)?/)) {
+        v = substr(rest, RSTART, RLENGTH); sub(/^[ \t]*=[ \t]*/, "", v); print v; exit
+      }
+    }' "$1"
+}
+# check_bending TEXT_FILE WHAT KEY REFERENCE: as check() for a value of the foot's bending design.
+check_bending() {
+  local got
+  got=$(bending_value "$1" "$3")
+  if [ -z "$got" ]; then
+    fail "$2: no \"$3 = ...\" in the bending design at the wall foot"
+  else
+    near "$got" "$4" 2 || fail "$2: report $got, hand calculation $4 (0.5 %)"
+  fi
+}
+
 # row_value TEXT_FILE HEADING LABEL FIELD: field FIELD (1 = the label) of the first table row
 # whose first field is LABEL, at or after the first line holding HEADING.
 row_value() {
@@ -139,11 +164,11 @@ near() {
 # neither MEd nor each other, so either combination may be the one kept), and the reinforcement
 # is the hand value that belongs to it.
 check_design() {
-  local heading="Nachweise am Wandfuß" n as
-  n=$(value "$1" "$heading" "NEd")
-  as=$(value "$1" "$heading" "Asba")
+  local n as
+  n=$(bending_value "$1" "NEd")
+  as=$(bending_value "$1" "Asba")
   if [ -z "$n" ] || [ -z "$as" ]; then
-    fail "$2: no \"NEd = ...\" or \"Asba = ...\" after \"$heading\""
+    fail "$2: no \"NEd = ...\" or \"Asba = ...\" in the bending design at the wall foot"
   elif near "$n" "$3" 2; then
     near "$as" "$4" 2 || fail "$2: Asba $as with NEd $n, hand calculation $4"
   elif near "$n" "$5" 2; then
@@ -228,7 +253,7 @@ case $case_name in
       reactions "$tmp/w1.txt" W1 g 3.21 19.05 57.83 7.77
       reactions "$tmp/w1.txt" W1 p 0.96 2.29 1.23 1.22
     else
-      check "$tmp/w1.txt" "W1 foot moment MEd" "Nachweise am Wandfuß" "MEd" 12.32 2
+      check_bending "$tmp/w1.txt" "W1 foot moment MEd" "MEd" 12.32
       check_design "$tmp/w1.txt" "W1 foot, outside" 60.45 0.32 79.92 0.06
     fi
     same_bytes "$tmp/w1.before" "$tmp/w1/W1_01.INP" "W1"
@@ -269,7 +294,7 @@ case $case_name in
       reactions "$tmp/w2.txt" W2 g 3.51 19.58 63.78 7.67
       reactions "$tmp/w2.txt" W2 p 1.97 4.04 2.39 2.09
     else
-      check "$tmp/w2.txt" "W2 foot moment MEd" "Nachweise am Wandfuß" "MEd" 13.50 2
+      check_bending "$tmp/w2.txt" "W2 foot moment MEd" "MEd" 13.50
       check_design "$tmp/w2.txt" "W2 foot, outside" 68.24 0.60 89.68 0.31
     fi
     same_bytes "$tmp/w2.before" "$tmp/w2/W2_01.INP" "W2"
