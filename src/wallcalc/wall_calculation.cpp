@@ -314,8 +314,13 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
 
   // 5, 6: soil profile hand-over and the record's own data check.
+  const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(&w);
   Bodenprofil_Uebergabe(w);
-  if (Check_Kellerwand(&w) != 0) return Datenfehler(f, "");
+  if (Check_Kellerwand(&w) != 0) {
+    // A refusal leaves the record as entered.
+    Restore_Kellerwand_Eingabe(&w, eingabe);
+    return Datenfehler(f, "");
+  }
 
   // The masonry input of the run.
   Kellerwand_MwEingabe = MauerwerkEingabe{};
