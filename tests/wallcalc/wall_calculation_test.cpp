@@ -460,3 +460,26 @@ TEST_F(WallCalculation, SampleWallGoesThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planned-eccentricity check reads the rare combination's extremes also when the stability
+// checks are switched off (the first check still fills the arrays first): at the head the
+// characteristic normal force of the governing set is the head load, |N_Ek| = 60 kN/m.
+TEST_F(WallCalculation, EccentricityCheckWithoutStabilityChecks) {
+  for (const int stabil : {1, 0}) {
+    SCOPED_TRACE(stabil);
+    Kellerwand* w = Mauerwerkswand(*this, 2.5);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_biegezug = o->nw_schub = o->nw_knicken = stabil;
+    o->nw_grenzlast = 0;
+    o->nw_exzentrizitaet = 1;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Kellerwand_Nachweisarten[0], stabil);
+    EXPECT_NEAR(std::fabs(w->Ergebnisse.mw_punkte[0].N_Ek), 60.0, 0.01);
+  }
+}
+
+}  // namespace
