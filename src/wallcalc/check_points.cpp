@@ -301,7 +301,13 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       Schnittgroessensatz saetze[4];
       Saetze(z.kraefte, 4, saetze);
       KellerwandStbErgebnis e{};
+      // The crack check under load takes no restraint (setting 3 of both standards); the
+      // restraint has its own pass below.
+      const int zwang_din = o->din_erstriss_zwang, zwang_ec = o->ec_erstriss_zwang;
+      if (k == 1) o->din_erstriss_zwang = o->ec_erstriss_zwang = 3;
       const int rc = Calc_Stahlbeton_Bemessung(0, code[k], 0, &pos, 4, saetze, &e);
+      o->din_erstriss_zwang = zwang_din;
+      o->ec_erstriss_zwang = zwang_ec;
       if (rc != 0) sum.flags |= fehler;
       Nachweis_Speichern(z, e, pos);
       if (k == 1) {

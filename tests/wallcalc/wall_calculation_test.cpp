@@ -483,3 +483,24 @@ TEST_F(WallCalculation, EccentricityCheckWithoutStabilityChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The crack check with restraint over the whole section (setting 1) gets a check point at
+// 0.75 h = 2.25 m, which the 0.1 m grid of the 3 m wall does not have; the settings of the
+// options are as entered after the run.
+TEST_F(WallCalculation, CrackCheckPointAtThreeQuarters) {
+  for (const int einstellung : {1, 2}) {
+    SCOPED_TRACE(einstellung);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->din_rissnachweis = 1;
+    w->Parameter.Stb->din_erstriss_zwang = einstellung;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Punkt(w->Ergebnisse, 2.25) >= 0, einstellung == 1);
+    EXPECT_EQ(w->Parameter.Stb->din_erstriss_zwang, einstellung);
+  }
+}
+
+}  // namespace
