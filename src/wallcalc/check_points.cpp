@@ -80,7 +80,7 @@ void Kellerwand_Mw_Saetze(const double k[6][3], MwSchnittgroessen s[4]) {
 void Kellerwand_Mw_Saetze_Aus_Balken(const WandBalken* b, int j, MwSchnittgroessen s[4]) {
   const int n = b->punkte;
   int offset = 0;
-  if (Kellerwand_Nachweisarten[0]) offset += n * Tripel_Je_Punkt(b->situation, 0);
+  offset += n * Tripel_Je_Punkt(b->situation, 0);  // the first check is always there
   if (Kellerwand_Nachweisarten[1]) offset += n;
   offset = 3 * (offset + j);
   double k[6][3] = {};
@@ -121,7 +121,9 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
   int pos[6] = {};
   double max_v = -1.0, max_m = -1e300;
   for (int k = 0; k < 3; ++k) {
-    if (!Kellerwand_Nachweisarten[k]) continue;
+    // The first check is in the check model whatever its switch says (its extremes fill the
+    // arrays first); the second and the third only when switched on.
+    if (k > 0 && !Kellerwand_Nachweisarten[k]) continue;
     int sit[3];
     const int ns = Situationen(*w, k, sit);
     for (int p = 0; p < n; ++p) {
@@ -196,7 +198,7 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.V_Ed = s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
   s.theta = e.Schub[1];
   s.V_Rd_ct = e.Schub[3];
-  s.h = std::min(pos.Dicke, pos.Dicke);
+  s.h = pos.Dicke;  // the section depth, the wall thickness
   s.ausnutzung = Kellerwand_Ausnutzung(e.Schub_Ausnutzung);
 }
 
@@ -299,7 +301,13 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       Schnittgroessensatz saetze[4];
       Saetze(z.kraefte, 4, saetze);
       KellerwandStbErgebnis e{};
+      // The crack check under load takes no restraint (setting 3 of both standards); the
+      // restraint has its own pass below.
+      const int zwang_din = o->din_erstriss_zwang, zwang_ec = o->ec_erstriss_zwang;
+      if (k == 1) o->din_erstriss_zwang = o->ec_erstriss_zwang = 3;
       const int rc = Calc_Stahlbeton_Bemessung(0, code[k], 0, &pos, 4, saetze, &e);
+      o->din_erstriss_zwang = zwang_din;
+      o->ec_erstriss_zwang = zwang_ec;
       if (rc != 0) sum.flags |= fehler;
       Nachweis_Speichern(z, e, pos);
       if (k == 1) {

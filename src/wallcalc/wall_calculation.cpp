@@ -314,8 +314,13 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
 
   // 5, 6: soil profile hand-over and the record's own data check.
+  const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(&w);
   Bodenprofil_Uebergabe(w);
-  if (Check_Kellerwand(&w) != 0) return Datenfehler(f, "");
+  if (Check_Kellerwand(&w) != 0) {
+    // A refusal leaves the record as entered.
+    Restore_Kellerwand_Eingabe(&w, eingabe);
+    return Datenfehler(f, "");
+  }
 
   // The masonry input of the run.
   Kellerwand_MwEingabe = MauerwerkEingabe{};
@@ -358,7 +363,12 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
     in.ringbalken = ring ? 1 : 0;
     in.knick_tiefe = z_knick;
     in.z_tiefe = z_bei;
-    in.riss_tiefe = !mauerwerk && o != nullptr && (ec ? o->ec_rissnachweis : o->din_rissnachweis) == 1 ? 1 : 0;
+    // The crack check with restraint over the full section ("unter zentr. Zwang", setting 1)
+    // asks for a check point at 0.75 h.
+    in.riss_tiefe = !mauerwerk && o != nullptr && (ec ? o->ec_rissnachweis : o->din_rissnachweis) != 0 &&
+                            (ec ? o->ec_erstriss_zwang : o->din_erstriss_zwang) == 1
+                        ? 1
+                        : 0;
     WandBalkenAbleitung aus{};
     Fill_Wall_Beam_Parameters(&w, &in, &Wand_Balken, &aus);
     for (int i = 0; i < KW_EINFUEGEKOTEN && i < WAND_SONDERTIEFEN; ++i) r.einfuegekoten[i] = aus.tiefen[i];

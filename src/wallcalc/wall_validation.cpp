@@ -31,12 +31,15 @@ const char* Nicht_Negativ(const Kellerwand&, double v, double*) {
   return v < 0.0 ? "darf nicht negativ sein"_cp : nullptr;
 }
 
-const char* Wandhoehe_Regel(const Kellerwand&, double h, double* g) {
+const char* Wandhoehe_Regel(const Kellerwand& w, double h, double* g) {
   if (h <= 0.0) return "muss größer als 0 sein"_cp;
   *g = KW_MINDESTHOEHE;
   if (h < KW_MINDESTHOEHE) return "kleiner als die kleinste berechenbare Höhe %.2f m"_cp;
+  // The earth-pressure tables of the wall reach 20 m below the wall head.
   *g = 20.0;
-  return h > 20.0 ? "größer als %.2f m"_cp : nullptr;
+  if (h > 20.0) return "größer als %.2f m"_cp;
+  *g = 20.0 - w.Freihoehe;
+  return h + w.Freihoehe > 20.0 ? "mit der Freihöhe größer als 20 m (höchstens %.2f m)"_cp : nullptr;
 }
 
 double Mindestdicke(const Kellerwand& w) {
@@ -149,6 +152,20 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       fehler = "darf nicht negativ sein"_cp;
       wert = s.gamma_unter_wasser;
       einheit = "kN/m³"_cp;
+    } else if (w.Grundwasser != 0 && s.gamma_unter_wasser > s.gamma + 0.001) {
+      std::snprintf(feld, sizeof feld, "Wichte unter Wasser γ' (Schicht %d)"_cp, i + 1);
+      fehler = "größer als die Bodenwichte γ = %.2f kN/m³"_cp;
+      wert = s.gamma_unter_wasser;
+      grenze = s.gamma;
+      einheit = "kN/m³"_cp;
+    } else if (w.Boeschung && p.n_boeschungen > 0 && p.boeschungen != nullptr &&
+               p.boeschungen[0].winkel > s.phi + 0.001) {
+      // A slope steeper than the friction angle is not stable (DIN 4085: β ≤ φ').
+      std::snprintf(feld, sizeof feld, "Böschungswinkel β"_cp);
+      fehler = "größer als der Reibungswinkel φ' = %.2f°"_cp;
+      wert = p.boeschungen[0].winkel;
+      grenze = s.phi;
+      einheit = "°"_cp;
     } else if (s.dicke < 0.0) {
       std::snprintf(feld, sizeof feld, "Schichtdicke (Schicht %d)"_cp, i + 1);
       fehler = "darf nicht negativ sein"_cp;

@@ -20,6 +20,8 @@
 #include "app/main_sheet.h"
 #include "app/module_state.h"
 #include "report/wall_report.h"
+#include "app/kellerwand_file.h"
+#include "wallcalc/wall_validation.h"
 
 namespace {
 
@@ -416,6 +418,89 @@ TEST_F(WallCalculation, MasonryLimitLoadAt250) {
   EXPECT_FALSE(r.mw_grenzlast[1].flags & MW_PUNKT_FEHLER);  // 180 ≥ 115.58
   EXPECT_TRUE(r.mw_grenzlast[0].flags & MW_PUNKT_GEFUEHRT);
   EXPECT_FALSE(r.mw_grenzlast[0].flags & MW_PUNKT_NICHT_ANWENDBAR);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample wall of the program, and the same wall in masonry and under Eurocode: each goes
+// through without a message, with a design at every point.
+TEST_F(WallCalculation, SampleWallGoesThrough) {
+  struct Fall {
+    const char* was;
+    int material, norm;
+  } const faelle[] = {{"concrete DIN", KW_STAHLBETON, -1}, {"concrete Eurocode", KW_STAHLBETON, KW_NORM_EUROCODE},
+                      {"masonry DIN", KW_MAUERWERK, 1}, {"masonry Eurocode", KW_MAUERWERK, KW_NORM_EUROCODE}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    Kellerwand* w = New_Wall();
+    FILE* f = std::fopen((fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Kellerwand(f, w), 0);
+    std::fclose(f);
+    w->Material = c.material;
+    if (c.norm >= 0) w->Parameter.Norm = c.norm;
+    if (c.material == KW_MAUERWERK && w->Wanddicke < KW_MINDESTDICKE_MAUERWERK) w->Wanddicke = 36.5;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(liste.find("!!!"), std::string::npos) << cp850::To_Utf8(liste);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_GT(r.n_punkte, 10);
+    // Earth pressure acts: the head and foot reactions carry it (kN/m).
+    EXPECT_GT(std::fabs(r.auflager_char[0]) + std::fabs(r.auflager_char[2]), 1.0);
+    if (c.material == KW_STAHLBETON) {
+      for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_AUSSEN], -0.1) << i;
+    } else {
+      EXPECT_TRUE(r.mw_punkte[0].druck[0].flags & MW_PUNKT_GEFUEHRT);
+      EXPECT_GT(std::strlen(r.mw.nachweis), 0u);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The planned-eccentricity check reads the rare combination's extremes also when the stability
+// checks are switched off (the first check still fills the arrays first): at the head the
+// characteristic normal force of the governing set is the head load, |N_Ek| = 60 kN/m.
+TEST_F(WallCalculation, EccentricityCheckWithoutStabilityChecks) {
+  for (const int stabil : {1, 0}) {
+    SCOPED_TRACE(stabil);
+    Kellerwand* w = Mauerwerkswand(*this, 2.5);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_biegezug = o->nw_schub = o->nw_knicken = stabil;
+    o->nw_grenzlast = 0;
+    o->nw_exzentrizitaet = 1;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Kellerwand_Nachweisarten[0], stabil);
+    EXPECT_NEAR(std::fabs(w->Ergebnisse.mw_punkte[0].N_Ek), 60.0, 0.01);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The crack check with restraint over the whole section (setting 1) gets a check point at
+// 0.75 h = 2.25 m, which the 0.1 m grid of the 3 m wall does not have; the settings of the
+// options are as entered after the run.
+TEST_F(WallCalculation, CrackCheckPointAtThreeQuarters) {
+  for (const int einstellung : {1, 2}) {
+    SCOPED_TRACE(einstellung);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->din_rissnachweis = 1;
+    w->Parameter.Stb->din_erstriss_zwang = einstellung;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Punkt(w->Ergebnisse, 2.25) >= 0, einstellung == 1);
+    EXPECT_EQ(w->Parameter.Stb->din_erstriss_zwang, einstellung);
+  }
 }
 
 }  // namespace

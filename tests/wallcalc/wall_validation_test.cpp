@@ -75,6 +75,20 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
        "Bodenreibungswinkel φ' (Schicht 1)"_cp, "95.00 °"_cp},
       {"soil unit weight -18", [](Kellerwand* w) { w->Bodenprofil.schichten[1].gamma = -18.0; },
        "Bodenwichte γ (Schicht 2)"_cp, "-18.00 kN/m³"_cp},
+      {"γ' above γ", [](Kellerwand* w) { w->Bodenprofil.schichten[0].gamma_unter_wasser = 30.0; },
+       "Wichte unter Wasser γ' (Schicht 1)"_cp, "30.00 kN/m³"_cp},
+      {"slope steeper than φ'",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0].winkel = 35.0;
+       },
+       "Böschungswinkel β"_cp, "35.00 °"_cp},
+      {"height with free height above 20 m",
+       [](Kellerwand* w) {
+         w->Wandhoehe = 19.9;
+         w->Freihoehe = 0.5;
+       },
+       "Wandhöhe h"_cp, "19.90 m"},
       {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w", "-5.00 m"},
       {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
   };
