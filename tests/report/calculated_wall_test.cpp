@@ -273,3 +273,142 @@ TEST_F(CalculatedWall, LoadNumbersAreTheCalculationsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The number on the first line of `lines` holding `key` (the first number word after it).
+bool First_Number_After(const std::vector<std::string>& lines, const std::string& key, double* value) {
+  for (const std::string& l : lines) {
+    const std::size_t k = l.find(key);
+    if (k == std::string::npos) continue;
+    const std::vector<double> n = Numbers(l.substr(k + key.size()));
+    if (n.empty()) continue;
+    *value = n[0];
+    return true;
+  }
+  return false;
+}
+
+// The check point whose printed depth (m below ground level t) is that of a heading line.
+int Point_Of_Heading(const KellerwandErgebnisse& r, const std::string& heading, double t) {
+  const std::size_t k = heading.find("z = ");
+  if (k == std::string::npos) return -1;
+  const double z = std::strtod(heading.c_str() + k + 4, nullptr);
+  for (int p = 0; p < r.n_punkte; ++p)
+    if (std::fabs(Printed(r.punkt_z[p] - t) - z) < 1e-9) return p;
+  return -1;
+}
+
+// The check-point sections: each heading line and the lines up to the next heading.
+struct PointSection {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+std::vector<PointSection> Point_Sections(const std::vector<std::string>& lines, const std::string& marker,
+                                         const std::string& end) {
+  std::vector<PointSection> out;
+  for (const std::string& l : lines) {
+    if (!end.empty() && l.find(end) != std::string::npos && !out.empty()) break;
+    if (l.find(marker) != std::string::npos) out.push_back({l, {}});
+    else if (!out.empty()) out.back().lines.push_back(l);
+  }
+  return out;
+}
+
+// Issue 33, concrete: at each check point of W1 (DIN 1045-1) and W2 (EN 1992-1-1, German
+// set) the statically required reinforcement of both faces is the design's result for the
+// point, the total reinforcement the design's placed value, and the shear lines show V_Ed and
+// V_Rd,ct of the shear check with the relation that holds between them.
+TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
+  for (const char* name : {"W1", "W2"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_NE(r.stb_punkte, nullptr);
+    const double t = w->Freihoehe;
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    for (const PointSection& s : all) {
+      SCOPED_TRACE(s.heading);
+      const int p = Point_Of_Heading(r, s.heading, t);
+      ASSERT_GE(p, 0);
+      const StbSchubErgebnis& d = r.stb_punkte[p].schub[0];
+      const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
+      // "statisch erforderliche Bewehrung A_sbi = .. A_sba = .."
+      std::vector<double> req;
+      for (const std::string& l : s.lines)
+        if (l.find("statisch erforderliche Bewehrung") != std::string::npos) req = Numbers(l);
+      EXPECT_EQ(req, (std::vector<double>{Printed(d.A_sbi), Printed(d.A_sba)}));
+      // The design's result of each face must be what the record says the design returned.
+      EXPECT_GE(g.bewehrung[KW_INNEN], d.A_sbi - 1e-9);
+      EXPECT_GE(g.bewehrung[KW_AUSSEN], d.A_sba - 1e-9);
+      double v = 0.0;
+      ASSERT_TRUE(First_Number_After(s.lines, "Bemessungsquerkraft", &v)) << Dump(s.lines);
+      EXPECT_EQ(v, Printed(d.V_Ed));
+      ASSERT_TRUE(First_Number_After(s.lines, "ohne Querkraftbewehrung", &v));
+      EXPECT_EQ(v, Printed(d.V_Rd_ct));
+      const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
+      bool relation = false, verdict = false;
+      for (const std::string& l : s.lines)
+        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" "Rd,ct") != std::string::npos) {
+          relation = true;
+          verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
+        }
+      EXPECT_TRUE(relation || !holds);
+      EXPECT_EQ(verdict, holds) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
+    }
+  }
+}
+
+// Issue 33, masonry: the utilisation U of each check at the wall head, the foot and the point
+// of the largest compression utilisation of W3 (EN 1996, German set) is the check's value as
+// printed (three decimals), and its verdict follows it.
+TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_NE(r.mw_punkte, nullptr);
+  const double t = w->Freihoehe;
+  const std::vector<PointSection> points =
+      Point_Sections(lines, "\xCEHStandsicherheitsnachweise ", "\xCEHKnicksicherheitsnachweis");
+  ASSERT_EQ(points.size(), 3u) << Dump(lines);
+  const int expected_points[3] = {0, r.n_punkte - 1, r.max_druckausnutzung.index};
+  for (int i = 0; i < 3; ++i) {
+    const PointSection& s = points[i];
+    SCOPED_TRACE(s.heading);
+    // The heading's depth is measured from ground level, i.e. t below the head.
+    const int p = Point_Of_Heading(r, s.heading, t);
+    EXPECT_EQ(p, expected_points[i]);
+    ASSERT_GE(p, 0);
+    const MwPunktErgebnis& m = r.mw_punkte[p];
+    const std::vector<std::string> druck = Section(s.lines, "Druckbeanspruchung", "Schubbeanspruchung");
+    double u = -1.0;
+    ASSERT_TRUE(First_Number_After(druck, "Ausnutzung U =", &u)) << Dump(s.lines);
+    EXPECT_EQ(u, Printed(m.druck[0].U, 3));
+    const std::vector<std::string> schub = Section(s.lines, "Schubbeanspruchung", "Exzentrit");
+    if (m.schub[0].flags & MW_PUNKT_PHI_NULL) {
+      // No compressed area: the check cannot be made, and no utilisation or "erbracht" is shown.
+      EXPECT_TRUE(Contains(schub, "nicht erbracht")) << Dump(schub);
+      EXPECT_FALSE(Contains(schub, "Nachweis erbracht"));
+      EXPECT_FALSE(Contains(schub, "Ausnutzung"));
+    } else {
+      ASSERT_TRUE(First_Number_After(schub, "Ausnutzung U =", &u)) << Dump(s.lines);
+      EXPECT_EQ(u, Printed(m.schub[0].U_s, 3));
+    }
+  }
+  // The buckling check in the middle of the backfill and the limit-load check.
+  double u = -1.0;
+  ASSERT_TRUE(First_Number_After(Section(lines, "\xCEHKnicksicherheitsnachweis", "Grenzlastnachweis in"), "Ausnutzung U =", &u));
+  EXPECT_EQ(u, Printed(r.mw_knicken[0].situation[0].U, 3));
+  ASSERT_TRUE(First_Number_After(Section(lines, "Grenzlastnachweis in", ""), "Ausnutzung U =", &u));
+  bool found = false;
+  for (const MwGrenzlastErgebnis& g : r.mw_grenzlast) found = found || u == Printed(g.U, 3);
+  EXPECT_TRUE(found) << u;
+}
+
+}  // namespace
