@@ -412,3 +412,49 @@ TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A wall made to fail: W3 with a wall-head load of 3000 kN/m. Compression at the foot, by
+// hand: N_Ed ≥ 1.35 · 3000 = 4050 kN/m against N_Rd ≤ f_d · d = 2.833 MN/m² · 0.30 m · 1000 =
+// 850 kN/m (f_d = 0.85 · 5.0 / 1.5), so U > 4.7: every compression check at the points must
+// say "!! Nachweis nicht erfüllt !!" with the relation "> 1", none "Nachweis erbracht", and the framed
+// summary must not declare the wall safe.
+TEST_F(CalculatedWall, FailingMasonryCheckShowsItsFailure) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+  w->Lasten.Wandlast[0].V = 3000.0;
+  const std::vector<std::string> lines = Report(w);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_NE(r.mw_punkte, nullptr) << Dump(lines);
+  const std::vector<PointSection> points =
+      Point_Sections(lines, "\xCEHStandsicherheitsnachweise ", "\xCEHKnicksicherheitsnachweis");
+  ASSERT_FALSE(points.empty()) << Dump(lines);
+  for (const PointSection& s : points) {
+    SCOPED_TRACE(s.heading);
+    const std::vector<std::string> druck = Section(s.lines, "Druckbeanspruchung", "Schubbeanspruchung");
+    bool seen = false;
+    for (const std::string& l : druck) {
+      if (l.find("Ausnutzung U =") == std::string::npos) continue;
+      seen = true;
+      const std::vector<double> n = Numbers(l.substr(l.find("U =") + 3));
+      ASSERT_FALSE(n.empty()) << l;
+      EXPECT_GT(n[0], 4.7) << l;
+      EXPECT_NE(l.find("> 1"), std::string::npos) << l;
+      EXPECT_NE(l.find("!! Nachweis \xCEHnicht\xCEr erf\x81llt !!"), std::string::npos) << l;
+      EXPECT_EQ(l.find("Nachweis erbracht"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(seen) << Dump(druck);
+  }
+  EXPECT_TRUE(Contains(lines, "nicht"));
+  for (const std::string& l : lines) {
+    if (l.find("Standsicherheit ") == std::string::npos || l.find("Standsicherheitsnachweis") != std::string::npos)
+      continue;
+    EXPECT_NE(l.find("nicht"), std::string::npos) << "a framed verdict of safety: " << l;
+  }
+}
+
+}  // namespace
