@@ -169,12 +169,16 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
 
 namespace {
 
+// The force sets of the section design. The beam's M is positive with tension on the face the
+// earth pressure points to, the inner face (docs/ARCHITECTURE.md, sign conventions); the section
+// design takes a positive M with tension at its lower layer, and its upper layer is the wall's
+// inner face (`KellerwandStbErgebnis`): the moment changes its sign on the way.
 void Saetze(const double k[6][3], int n, Schnittgroessensatz* s) {
   // Six sets in the order of the extremes; four sets: largest and smallest N and M.
   constexpr int VIER[4] = {KW_MAX_N, KW_MIN_N, KW_MAX_M, KW_MIN_M};
   for (int i = 0; i < n; ++i) {
     const double* t = k[n == 6 ? i : VIER[i]];
-    s[i] = Schnittgroessensatz{t[0], t[1], t[2], {0.0, 0.0, 0.0}};
+    s[i] = Schnittgroessensatz{t[0], t[1], -t[2], {0.0, 0.0, 0.0}};
   }
 }
 
