@@ -193,7 +193,7 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sfii = s.A_sfia = -1.0;
   s.alpha_1 = e.Brand_Ausnutzung;
   s.N_Ed = e.N_massgebend;
-  s.M_Ed = e.M_massgebend;
+  s.M_Ed = -e.M_massgebend;  // back in the beam's sign
   s.d = s.x = s.z = -1.0;
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;
@@ -315,9 +315,9 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       if (rc != 0) sum.flags |= fehler;
       Nachweis_Speichern(z, e, pos);
       if (k == 1) {
-        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, e.Riss_M};
+        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, -e.Riss_M};
       } else {
-        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, e.Spannung_M};
+        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, -e.Spannung_M};
       }
     }
     if (k == 1) {
