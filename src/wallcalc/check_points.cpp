@@ -192,8 +192,12 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.min_A_sa = pos.As_unten;
   s.A_sfii = s.A_sfia = -1.0;
   s.alpha_1 = e.Brand_Ausnutzung;
-  s.N_Ed = e.N_massgebend;
-  s.M_Ed = -e.M_massgebend;  // back in the beam's sign
+  // The governing combination: of the plain section, else of the face with more reinforcement;
+  // its moment back in the beam's sign.
+  const double* begleit = e.As_oben >= e.As_unten ? e.Begleit_oben : e.Begleit_unten;
+  const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
+  s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
+  s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
   s.d = s.x = s.z = -1.0;
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;

@@ -87,6 +87,10 @@ TEST_F(WallCalculation, HingedWallUnderActiveEarthPressure) {
   // = 2.8 cm²/m (C20/25, BSt 500, d ≈ 26 cm).
   EXPECT_NEAR(pm.erforderlich[KW_INNEN], 2.8, 0.15);
   EXPECT_NEAR(pm.erforderlich[KW_AUSSEN], 0.0, 1e-9);
+  // The governing combination of the inner face is the robustness one, in the beam's sign
+  // (tension inside): M_cr = f_ctm · b·h²/6 = 0.3 · 20^(2/3) MN/m² · 1.0 · 0.3² / 6 m³
+  // = 2.2104 · 0.015 MNm = 33.16 kNm/m.
+  EXPECT_NEAR(pm.schub[0].M_Ed, 0.3 * std::pow(20.0, 2.0 / 3.0) * 1000.0 * 0.3 * 0.3 / 6.0, 0.02);
   // A design at every point: required reinforcement not failed.
   for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_INNEN], -0.1) << i;
 }
