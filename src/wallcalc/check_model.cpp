@@ -310,6 +310,20 @@ int Lauf(int art) {
   const int alte_zeilen = Get_NachweisGruppe_Row_Values();
   Set_NachweisGruppe_Row_Values(8);
   lauf_art = art;
+  // A fatal message of the analysis leaves through the recovery point: the records, the hooks
+  // and the library's switches are put back on every way out.
+  struct Aufraeumen {
+    int zeilen, herkunft;
+    bool index = false;
+    ~Aufraeumen() {
+      if (index) Free_Lk_Group_Index();
+      for (NachweisParam& p : typsets) p = NachweisParam{};
+      lauf_art = 0;
+      Clear_Appextr_Callbacks();
+      Set_NachweisGruppe_Row_Values(zeilen);
+      Provenance_Enabled = herkunft;
+    }
+  } aufraeumen{alte_zeilen, alte_herkunft};
   int ok = art == 1 ? DulaRun_ReadSys2() : DulaRun_ReadSys4();
   if (ok) {
     schnitt_stufen = *Get_Default_NachweisStages();
@@ -324,16 +338,11 @@ int Lauf(int art) {
   }
   if (ok) {
     Init_Lk_Group_Index(Xtr_Point_Count(), 6);
+    aufraeumen.index = true;
     Init_NachweisGruppe_Result(art == 1 ? 1 : 0);
     ok = Calc_NachweisGruppe_Result();
     if (Exit_NachweisGruppe_Result() == 0) ok = 0;
-    Free_Lk_Group_Index();
   }
-  for (NachweisParam& p : typsets) p = NachweisParam{};
-  lauf_art = 0;
-  Clear_Appextr_Callbacks();
-  Set_NachweisGruppe_Row_Values(alte_zeilen);
-  Provenance_Enabled = alte_herkunft;
   return ok ? 1 : 0;
 }
 

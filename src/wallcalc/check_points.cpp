@@ -169,12 +169,16 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
 
 namespace {
 
+// The force sets of the section design. The beam's M is positive with tension on the face the
+// earth pressure points to, the inner face (docs/ARCHITECTURE.md, sign conventions); the section
+// design takes a positive M with tension at its lower layer, and its upper layer is the wall's
+// inner face (`KellerwandStbErgebnis`): the moment changes its sign on the way.
 void Saetze(const double k[6][3], int n, Schnittgroessensatz* s) {
   // Six sets in the order of the extremes; four sets: largest and smallest N and M.
   constexpr int VIER[4] = {KW_MAX_N, KW_MIN_N, KW_MAX_M, KW_MIN_M};
   for (int i = 0; i < n; ++i) {
     const double* t = k[n == 6 ? i : VIER[i]];
-    s[i] = Schnittgroessensatz{t[0], t[1], t[2], {0.0, 0.0, 0.0}};
+    s[i] = Schnittgroessensatz{t[0], t[1], -t[2], {0.0, 0.0, 0.0}};
   }
 }
 
@@ -188,8 +192,12 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.min_A_sa = pos.As_unten;
   s.A_sfii = s.A_sfia = -1.0;
   s.alpha_1 = e.Brand_Ausnutzung;
-  s.N_Ed = e.N_massgebend;
-  s.M_Ed = e.M_massgebend;
+  // The governing combination: of the plain section, else of the face with more reinforcement;
+  // its moment back in the beam's sign.
+  const double* begleit = e.As_oben >= e.As_unten ? e.Begleit_oben : e.Begleit_unten;
+  const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
+  s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
+  s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
   s.d = s.x = s.z = -1.0;
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;
@@ -311,9 +319,9 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       if (rc != 0) sum.flags |= fehler;
       Nachweis_Speichern(z, e, pos);
       if (k == 1) {
-        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, e.Riss_M};
+        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, -e.Riss_M};
       } else {
-        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, e.Spannung_M};
+        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, -e.Spannung_M};
       }
     }
     if (k == 1) {

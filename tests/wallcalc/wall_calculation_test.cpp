@@ -80,6 +80,17 @@ TEST_F(WallCalculation, HingedWallUnderActiveEarthPressure) {
   EXPECT_NEAR(r.knickpunkt.z, 1.5, 1e-9);
   EXPECT_EQ(r.bei_z.index, Punkt(r, 2.0));
   EXPECT_NEAR(r.bei_z.z, 2.0, 1e-9);
+  // The span moment stretches the inner face (the earth pushes the wall into the room): the
+  // bending reinforcement lies there, the earth face needs none (no minimum given). Hand value:
+  // statically 11.75 kNm/m / (0.9 · 0.26 m · 435 MN/m²) = 1.2 cm²/m; the robustness reinforcement
+  // of DIN 1045-1, 13.1.1 governs: f_ctm · b·h²/6 / (f_yk · z) = 2.21 · 0.015 / (500 · 0.234)
+  // = 2.8 cm²/m (C20/25, BSt 500, d ≈ 26 cm).
+  EXPECT_NEAR(pm.erforderlich[KW_INNEN], 2.8, 0.15);
+  EXPECT_NEAR(pm.erforderlich[KW_AUSSEN], 0.0, 1e-9);
+  // The governing combination of the inner face is the robustness one, in the beam's sign
+  // (tension inside): M_cr = f_ctm · b·h²/6 = 0.3 · 20^(2/3) MN/m² · 1.0 · 0.3² / 6 m³
+  // = 2.2104 · 0.015 MNm = 33.16 kNm/m.
+  EXPECT_NEAR(pm.schub[0].M_Ed, 0.3 * std::pow(20.0, 2.0 / 3.0) * 1000.0 * 0.3 * 0.3 / 6.0, 0.02);
   // A design at every point: required reinforcement not failed.
   for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_INNEN], -0.1) << i;
 }
@@ -98,6 +109,10 @@ TEST_F(WallCalculation, ClampedFootTakesAFifteenthOfQL2) {
   EXPECT_NEAR(std::fabs(r.auflager_char[0]), q * L / 10.0, 0.01);
   EXPECT_NEAR(std::fabs(r.auflager_char[2]), 2.0 * q * L / 5.0, 0.02);
   EXPECT_NEAR(std::fabs(r.auflager_char[4]), q * L * L / 15.0, 0.01);
+  // The clamped foot stretches the earth face: its reinforcement lies outside there.
+  const StbPunktErgebnis& fuss = r.stb_punkte[r.n_punkte - 1];
+  EXPECT_GT(fuss.erforderlich[KW_AUSSEN], 1.0);
+  EXPECT_NEAR(fuss.erforderlich[KW_INNEN], 0.0, 1e-9);
   // The entered springs stay as entered.
   EXPECT_EQ(w->FederFuss, -1.0);
   EXPECT_EQ(w->FederKopf, 0.0);
