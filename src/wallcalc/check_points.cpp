@@ -182,9 +182,19 @@ void Saetze(const double k[6][3], int n, Schnittgroessensatz* s) {
   }
 }
 
+// The design shear force V_Ed (kN/m) of a point for its shear check: the largest |V| of the
+// situation's extreme force triples (N, V, M). The design result gives V_Rd,ct of its governing
+// combination but not V_Ed; the largest |V| of the point is the one the check must carry.
+double Schub_V_Ed(const double k[6][3]) {
+  double v_ed = 0.0;
+  for (int i = 0; i < 6; ++i) v_ed = std::max(v_ed, std::fabs(k[i][1]));
+  return v_ed;
+}
+
 // The shear and design values of a situation; values the design result does not give are
 // marked as not determined (−1).
-void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos) {
+void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos,
+                 const double kraefte[6][3]) {
   s = StbSchubErgebnis{};
   s.A_sbi = e.As_oben;
   s.A_sba = e.As_unten;
@@ -203,7 +213,8 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.e_tot = e.Ausmitte;
   s.a_sbb = e.asw;
   s.min_a_sb = -1.0;
-  s.V_Ed = s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
+  s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
+  s.V_Ed = e.asw > -0.1 ? Schub_V_Ed(kraefte) : -1.0;
   s.theta = e.Schub[1];
   s.V_Rd_ct = e.Schub[3];
   s.h = pos.Dicke;  // the section depth, the wall thickness
@@ -270,7 +281,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
           rec.erforderlich[i] = si == 0 ? g.bewehrung[i] : Max_Fehler(rec.erforderlich[i], g.bewehrung[i]);
         }
       }
-      Schub_Block(rec.schub[s], e, pos);
+      Schub_Block(rec.schub[s], e, pos, g.kraefte);
       sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
       if (p == 0) {
         sum.erster_punkt[0] = e.Brand_Ausnutzung;

@@ -351,6 +351,15 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
       EXPECT_EQ(v, Printed(d.V_Ed));
       ASSERT_TRUE(First_Number_After(s.lines, "ohne Querkraftbewehrung", &v));
       EXPECT_EQ(v, Printed(d.V_Rd_ct));
+      // V_Ed is determined: the largest design shear force of the point's combinations.
+      double v_max = 0.0;
+      for (const auto& k : g.kraefte) v_max = std::max(v_max, std::fabs(k[1]));
+      EXPECT_DOUBLE_EQ(d.V_Ed, v_max);
+      if (std::string(name) == "W1" && p == r.n_punkte - 1) {
+        // Foot of W1 by hand: B_y of the characteristic loads g = 19.05, p = 2.29 kN/m (see the
+        // reactions table), so the largest design value is 1.35 · 19.05 + 1.5 · 2.29 = 29.15 kN/m.
+        EXPECT_NEAR(d.V_Ed, 29.15, 0.02);
+      }
       const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
       bool relation = false, verdict = false;
       for (const std::string& l : s.lines)
