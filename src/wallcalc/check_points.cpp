@@ -278,6 +278,8 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
           r.schlankheit.lambda = e.Schlankheit;
           r.schlankheit.grenze = e.Schlankheit_Grenze;
           r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+          // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
+          if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
           if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
           if (e.Flags & STB_ERG_SCHLANK) r.schlankheit.status |= KW_SCHLANKHEIT_THEORIE_II;
         }
