@@ -519,3 +519,23 @@ TEST_F(WallCalculation, CrackCheckPointAtThreeQuarters) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain concrete wall (DIN 1045-1, 10.2): the design marks the wall unreinforced and gives its
+// slenderness as l_col/h = 3.0 m / 0.30 m = 10.
+TEST_F(WallCalculation, PlainConcreteWall) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Stb->din_unbewehrt = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
+  EXPECT_TRUE(r.schlankheit.status & KW_SCHLANKHEIT_LCOL_H);
+  EXPECT_NEAR(r.schlankheit.lambda, 10.0, 0.01);
+}
+
+}  // namespace
