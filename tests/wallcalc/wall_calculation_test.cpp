@@ -539,3 +539,27 @@ TEST_F(WallCalculation, PlainConcreteWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 10 cm wall under 5000 kN/m cannot be designed (the concrete alone carries at most about
+// 0.1 m · 11.3 MN/m² = 1130 kN/m): the points keep the failure marks, the summary's largest
+// values become failure marks too, and the flags say the bending design failed.
+TEST_F(WallCalculation, FailedDesignDominatesTheSummary) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Wanddicke = 10.0;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 5000.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.stb.flags & (KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER), KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER);
+  int failed = 0;
+  for (int i = 0; i < r.n_punkte; ++i) failed += r.stb_punkte[i].erforderlich[KW_INNEN] < -0.1;
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(r.stb.max_A_si, -0.1);
+  EXPECT_NE(liste.find("nicht bemessbar"), std::string::npos);
+}
+
+}  // namespace
