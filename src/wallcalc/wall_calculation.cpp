@@ -125,14 +125,12 @@ void Erddruck(Kellerwand& w) {
   ErddruckBand* rows = nullptr;
   const int n = Calc_Erddruck_Anteile(1, p->mindesterddruck < 0.0 ? 1 : 0, p, par, nullptr, nullptr, &rows);
   r.n_boden = Kopie(n, rows, &r.boden);
-  double groesste = 0.0;
+  // The limit-load check of masonry basement walls takes the earth-pressure coefficient k_gh
+  // (N_1,lim,d = k_gh·γ_A·h·l_w·h_A²/(7.8·d) under EN 1996 with the German annex): the largest
+  // coefficient of the soil weight that the rows use, not a pressure ordinate.
   double k_gh = 0.0;
-  for (int i = 0; i < r.n_boden; ++i) {
-    groesste = std::max({groesste, r.boden[i].e_h[0], r.boden[i].e_h[1]});
-    k_gh = std::max(k_gh, r.boden[i].Kgh_cal);
-  }
+  for (int i = 0; i < r.n_boden; ++i) k_gh = std::max(k_gh, r.boden[i].Kgh_cal);
   Kellerwand_MwEingabe.erddruckbeiwert = k_gh;
-  (void)groesste;
   // Water (γw = 10 kN/m³ below the water level).
   ErddruckBand* wasser = nullptr;
   int nw = Calc_Wasserdruck(p, par, p->wasserstand, 100.0, 10.0, 0.0, &wasser);
