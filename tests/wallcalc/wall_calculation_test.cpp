@@ -431,6 +431,9 @@ TEST_F(WallCalculation, MasonryLimitLoadAt250) {
   EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_inf, 180.0, 0.01);
   EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_sup, 243.0, 0.01);
   EXPECT_FALSE(r.mw_grenzlast[1].flags & MW_PUNKT_FEHLER);  // 180 ≥ 115.58
+  // The masonry checks get the earth-pressure coefficient, K_agh = cos²φ / (1 + √(sin(φ+δ)·sin φ
+  // / cos δ))² = 0.75 / (1 + 0.63844)² = 0.27938, not a pressure ordinate.
+  EXPECT_NEAR(Kellerwand_MwEingabe.erddruckbeiwert, 0.27938, 0.0002);
   EXPECT_TRUE(r.mw_grenzlast[0].flags & MW_PUNKT_GEFUEHRT);
   EXPECT_FALSE(r.mw_grenzlast[0].flags & MW_PUNKT_NICHT_ANWENDBAR);
 }
