@@ -343,7 +343,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
 
   // Largest values per point and over the wall; the horizontal reinforcement as a fraction of
   // the vertical (the options' fraction; above 1.001 it counts as 20 %).
-  double anteil = o->querbew_faktor;
+  double anteil = o->querbewehrung ? o->querbew_faktor : 0.0;
   if (anteil > 1.001) anteil = 0.2;
   for (int p = 0; p < n; ++p) {
     StbPunktErgebnis& rec = r.stb_punkte[p];

@@ -566,3 +566,32 @@ TEST_F(WallCalculation, FailedDesignDominatesTheSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The horizontal reinforcement derived from the vertical one: the options' fraction of the
+// largest vertical reinforcement of each face (20 % for a fraction above 1); none without the
+// switch.
+TEST_F(WallCalculation, HorizontalReinforcementAsAFraction) {
+  struct Fall {
+    int schalter;
+    double faktor, anteil;
+  } const faelle[] = {{1, 0.25, 0.25}, {1, 5.0, 0.2}, {0, 0.25, 0.0}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.faktor);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->querbewehrung = c.schalter;
+    w->Parameter.Stb->querbew_faktor = c.faktor;
+    int rc = -1;
+    Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    const int p = r.max_moment.index;
+    ASSERT_GE(p, 0);
+    const StbPunktErgebnis& rec = r.stb_punkte[p];
+    EXPECT_NEAR(rec.anteil[KW_INNEN], c.anteil * rec.max_bewehrung[KW_INNEN], 1e-9);
+    EXPECT_NEAR(r.stb.max_A_shi, c.anteil * r.stb.max_A_si, 1e-9);
+  }
+}
+
+}  // namespace
