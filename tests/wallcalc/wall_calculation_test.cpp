@@ -378,7 +378,9 @@ TEST_F(WallCalculation, WaterAboveTheGround) {
   for (int i = 0; i < r.n_wasser; ++i) {
     const ErddruckBand& b = r.wasser[i];
     EXPECT_LE(b.z_oben, b.z_unten);
-    if (i > 0) EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    if (i > 0) {
+      EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    }
     kraft += 0.5 * (b.e_w[0] + b.e_w[1]) * (b.z_unten - b.z_oben);
   }
   EXPECT_NEAR(r.wasser[r.n_wasser - 1].z_unten, 2.5, 1e-9);
