@@ -597,3 +597,23 @@ TEST_F(WallCalculation, HorizontalReinforcementAsAFraction) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report of a masonry calculation with every check: results, no error list.
+TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.5);
+  w->Parameter.Mw->nw_exzentrizitaet = 1;
+  w->Druck.nachweise = 1;
+  w->Druck.nachweise_tabelle = 1;
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
+  EXPECT_NE(bericht.find("Kelleraußenwand aus Mauerwerk"_cp), std::string::npos);
+  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
+  EXPECT_NE(bericht.find("Grenzlast"), std::string::npos);
+  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
+  Reset_Module_State();
+}
+
+}  // namespace
