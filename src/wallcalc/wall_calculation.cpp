@@ -454,7 +454,8 @@ KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
   if (w == nullptr) return s;
   const Bodenprofil& p = w->Bodenprofil;
   s.schichtanzahl = w->Schichtanzahl;
-  for (int i = 0; i < p.n_schichten && p.schichten != nullptr; ++i) s.dicken.push_back(p.schichten[i].dicke);
+  if (p.schichten != nullptr) s.schichten.assign(p.schichten, p.schichten + p.n_schichten);
+  s.knicken = w->Parameter.Mw != nullptr ? w->Parameter.Mw->nw_knicken : 0;
   if (p.lasten != nullptr) s.lasten.assign(p.lasten, p.lasten + p.n_lasten);
   if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
   s.wasserstand = p.wasserstand;
@@ -466,8 +467,9 @@ void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) 
   if (w == nullptr) return;
   Bodenprofil& p = w->Bodenprofil;
   w->Schichtanzahl = s.schichtanzahl;
-  for (int i = 0; i < p.n_schichten && p.schichten != nullptr && i < static_cast<int>(s.dicken.size()); ++i)
-    p.schichten[i].dicke = s.dicken[i];
+  if (p.schichten != nullptr && static_cast<int>(s.schichten.size()) == p.n_schichten)
+    std::copy(s.schichten.begin(), s.schichten.end(), p.schichten);
+  if (w->Parameter.Mw != nullptr) w->Parameter.Mw->nw_knicken = s.knicken;
   if (p.lasten != nullptr && static_cast<int>(s.lasten.size()) == p.n_lasten)
     std::copy(s.lasten.begin(), s.lasten.end(), p.lasten);
   if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)

@@ -333,12 +333,17 @@ TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
   w->Schichtanzahl = 2;
   w->Bodenprofil.schichten[0].dicke = 5.0;
   w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  // A given K_0h without a given K_agh does not count: the check of the record clears it for
+  // the run.
+  w->Bodenprofil.schichten[0].Kagh_vorgabe = -1.0;
+  w->Bodenprofil.schichten[0].K0h_vorgabe = 0.6;
   Form_Working_File_Names(1);
   const std::string vorher = Write_Text(w);
   ASSERT_EQ(Create_Wall_Report(w, 0), 0);
   EXPECT_EQ(Write_Text(w), vorher);
   EXPECT_EQ(w->Schichtanzahl, 2);
   EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].dicke, 5.0);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].K0h_vorgabe, 0.6);
   const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
   EXPECT_NE(bericht.find("Belastung"), std::string::npos);
   EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
