@@ -289,6 +289,8 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
           r.schlankheit.lambda = e.Schlankheit;
           r.schlankheit.grenze = e.Schlankheit_Grenze;
           r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+          // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
+          if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
           if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
           if (e.Flags & STB_ERG_SCHLANK) r.schlankheit.status |= KW_SCHLANKHEIT_THEORIE_II;
         }
@@ -352,7 +354,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
 
   // Largest values per point and over the wall; the horizontal reinforcement as a fraction of
   // the vertical (the options' fraction; above 1.001 it counts as 20 %).
-  double anteil = o->querbew_faktor;
+  double anteil = o->querbewehrung ? o->querbew_faktor : 0.0;
   if (anteil > 1.001) anteil = 0.2;
   for (int p = 0; p < n; ++p) {
     StbPunktErgebnis& rec = r.stb_punkte[p];

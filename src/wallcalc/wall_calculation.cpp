@@ -125,14 +125,12 @@ void Erddruck(Kellerwand& w) {
   ErddruckBand* rows = nullptr;
   const int n = Calc_Erddruck_Anteile(1, p->mindesterddruck < 0.0 ? 1 : 0, p, par, nullptr, nullptr, &rows);
   r.n_boden = Kopie(n, rows, &r.boden);
-  double groesste = 0.0;
+  // The limit-load check of masonry basement walls takes the earth-pressure coefficient k_gh
+  // (N_1,lim,d = k_gh·γ_A·h·l_w·h_A²/(7.8·d) under EN 1996 with the German annex): the largest
+  // coefficient of the soil weight that the rows use, not a pressure ordinate.
   double k_gh = 0.0;
-  for (int i = 0; i < r.n_boden; ++i) {
-    groesste = std::max({groesste, r.boden[i].e_h[0], r.boden[i].e_h[1]});
-    k_gh = std::max(k_gh, r.boden[i].Kgh_cal);
-  }
+  for (int i = 0; i < r.n_boden; ++i) k_gh = std::max(k_gh, r.boden[i].Kgh_cal);
   Kellerwand_MwEingabe.erddruckbeiwert = k_gh;
-  (void)groesste;
   // Water (γw = 10 kN/m³ below the water level).
   ErddruckBand* wasser = nullptr;
   int nw = Calc_Wasserdruck(p, par, p->wasserstand, 100.0, 10.0, 0.0, &wasser);
@@ -456,7 +454,8 @@ KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
   if (w == nullptr) return s;
   const Bodenprofil& p = w->Bodenprofil;
   s.schichtanzahl = w->Schichtanzahl;
-  for (int i = 0; i < p.n_schichten && p.schichten != nullptr; ++i) s.dicken.push_back(p.schichten[i].dicke);
+  if (p.schichten != nullptr) s.schichten.assign(p.schichten, p.schichten + p.n_schichten);
+  s.knicken = w->Parameter.Mw != nullptr ? w->Parameter.Mw->nw_knicken : 0;
   if (p.lasten != nullptr) s.lasten.assign(p.lasten, p.lasten + p.n_lasten);
   if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
   s.wasserstand = p.wasserstand;
@@ -468,8 +467,9 @@ void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) 
   if (w == nullptr) return;
   Bodenprofil& p = w->Bodenprofil;
   w->Schichtanzahl = s.schichtanzahl;
-  for (int i = 0; i < p.n_schichten && p.schichten != nullptr && i < static_cast<int>(s.dicken.size()); ++i)
-    p.schichten[i].dicke = s.dicken[i];
+  if (p.schichten != nullptr && static_cast<int>(s.schichten.size()) == p.n_schichten)
+    std::copy(s.schichten.begin(), s.schichten.end(), p.schichten);
+  if (w->Parameter.Mw != nullptr) w->Parameter.Mw->nw_knicken = s.knicken;
   if (p.lasten != nullptr && static_cast<int>(s.lasten.size()) == p.n_lasten)
     std::copy(s.lasten.begin(), s.lasten.end(), p.lasten);
   if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)

@@ -34,14 +34,16 @@ extern MauerwerkEingabe Kellerwand_MwEingabe;
 extern KellerwandStbPosition Kellerwand_StbEingabe;
 
 // What the calculation normalises in the record for its run and the report describes: the soil
-// layers in use, their thicknesses (the first layer cut to the backfill height), the profile's
+// layers in use and their records (the first layer cut to the backfill height, coefficients
+// limited), the masonry buckling switch, the profile's
 // surcharge items, slope record and water level (derived from the load block and the first
 // layer) and the earth-pressure parameter block (wall head and foot levels). The report driver
 // keeps them before the calculation and puts them back after the report, so that a save after a
 // calculation stores what the user entered.
 struct KellerwandEingabeStand {
   int schichtanzahl = 0;
-  std::vector<double> dicken;
+  std::vector<Bodenschicht> schichten;
+  int knicken = 0;  // the masonry buckling switch (a wall without buckling length turns it off)
   std::vector<Bodenlast> lasten;
   std::vector<Boeschungsabschnitt> boeschungen;
   double wasserstand = 0.0;

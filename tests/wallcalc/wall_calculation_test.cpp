@@ -333,12 +333,17 @@ TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
   w->Schichtanzahl = 2;
   w->Bodenprofil.schichten[0].dicke = 5.0;
   w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  // A given K_0h without a given K_agh does not count: the check of the record clears it for
+  // the run.
+  w->Bodenprofil.schichten[0].Kagh_vorgabe = -1.0;
+  w->Bodenprofil.schichten[0].K0h_vorgabe = 0.6;
   Form_Working_File_Names(1);
   const std::string vorher = Write_Text(w);
   ASSERT_EQ(Create_Wall_Report(w, 0), 0);
   EXPECT_EQ(Write_Text(w), vorher);
   EXPECT_EQ(w->Schichtanzahl, 2);
   EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].dicke, 5.0);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].K0h_vorgabe, 0.6);
   const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
   EXPECT_NE(bericht.find("Belastung"), std::string::npos);
   EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
@@ -378,7 +383,9 @@ TEST_F(WallCalculation, WaterAboveTheGround) {
   for (int i = 0; i < r.n_wasser; ++i) {
     const ErddruckBand& b = r.wasser[i];
     EXPECT_LE(b.z_oben, b.z_unten);
-    if (i > 0) EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    if (i > 0) {
+      EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    }
     kraft += 0.5 * (b.e_w[0] + b.e_w[1]) * (b.z_unten - b.z_oben);
   }
   EXPECT_NEAR(r.wasser[r.n_wasser - 1].z_unten, 2.5, 1e-9);
@@ -431,6 +438,9 @@ TEST_F(WallCalculation, MasonryLimitLoadAt250) {
   EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_inf, 180.0, 0.01);
   EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_sup, 243.0, 0.01);
   EXPECT_FALSE(r.mw_grenzlast[1].flags & MW_PUNKT_FEHLER);  // 180 ≥ 115.58
+  // The masonry checks get the earth-pressure coefficient, K_agh = cos²φ / (1 + √(sin(φ+δ)·sin φ
+  // / cos δ))² = 0.75 / (1 + 0.63844)² = 0.27938, not a pressure ordinate.
+  EXPECT_NEAR(Kellerwand_MwEingabe.erddruckbeiwert, 0.27938, 0.0002);
   EXPECT_TRUE(r.mw_grenzlast[0].flags & MW_PUNKT_GEFUEHRT);
   EXPECT_FALSE(r.mw_grenzlast[0].flags & MW_PUNKT_NICHT_ANWENDBAR);
 }
@@ -516,6 +526,99 @@ TEST_F(WallCalculation, CrackCheckPointAtThreeQuarters) {
     EXPECT_EQ(Punkt(w->Ergebnisse, 2.25) >= 0, einstellung == 1);
     EXPECT_EQ(w->Parameter.Stb->din_erstriss_zwang, einstellung);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A plain concrete wall (DIN 1045-1, 10.2): the design marks the wall unreinforced and gives its
+// slenderness as l_col/h = 3.0 m / 0.30 m = 10.
+TEST_F(WallCalculation, PlainConcreteWall) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Stb->din_unbewehrt = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
+  EXPECT_TRUE(r.schlankheit.status & KW_SCHLANKHEIT_LCOL_H);
+  EXPECT_NEAR(r.schlankheit.lambda, 10.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// A 10 cm wall under 5000 kN/m cannot be designed (the concrete alone carries at most about
+// 0.1 m · 11.3 MN/m² = 1130 kN/m): the points keep the failure marks, the summary's largest
+// values become failure marks too, and the flags say the bending design failed.
+TEST_F(WallCalculation, FailedDesignDominatesTheSummary) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Wanddicke = 10.0;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 5000.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.stb.flags & (KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER), KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER);
+  int failed = 0;
+  for (int i = 0; i < r.n_punkte; ++i) failed += r.stb_punkte[i].erforderlich[KW_INNEN] < -0.1;
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(r.stb.max_A_si, -0.1);
+  EXPECT_NE(liste.find("nicht bemessbar"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The horizontal reinforcement derived from the vertical one: the options' fraction of the
+// largest vertical reinforcement of each face (20 % for a fraction above 1); none without the
+// switch.
+TEST_F(WallCalculation, HorizontalReinforcementAsAFraction) {
+  struct Fall {
+    int schalter;
+    double faktor, anteil;
+  } const faelle[] = {{1, 0.25, 0.25}, {1, 5.0, 0.2}, {0, 0.25, 0.0}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.faktor);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->querbewehrung = c.schalter;
+    w->Parameter.Stb->querbew_faktor = c.faktor;
+    int rc = -1;
+    Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    const int p = r.max_moment.index;
+    ASSERT_GE(p, 0);
+    const StbPunktErgebnis& rec = r.stb_punkte[p];
+    EXPECT_NEAR(rec.anteil[KW_INNEN], c.anteil * rec.max_bewehrung[KW_INNEN], 1e-9);
+    EXPECT_NEAR(r.stb.max_A_shi, c.anteil * r.stb.max_A_si, 1e-9);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a masonry calculation with every check: results, no error list.
+TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.5);
+  w->Parameter.Mw->nw_exzentrizitaet = 1;
+  w->Druck.nachweise = 1;
+  w->Druck.nachweise_tabelle = 1;
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
+  EXPECT_NE(bericht.find("Kelleraußenwand aus Mauerwerk"_cp), std::string::npos);
+  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
+  EXPECT_NE(bericht.find("Grenzlast"), std::string::npos);
+  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
+  Reset_Module_State();
 }
 
 }  // namespace
