@@ -351,6 +351,27 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
       EXPECT_EQ(v, Printed(d.V_Ed));
       ASSERT_TRUE(First_Number_After(s.lines, "ohne Querkraftbewehrung", &v));
       EXPECT_EQ(v, Printed(d.V_Rd_ct));
+      // The governing combination of the bending design as the record holds it.
+      if (std::fabs(d.N_Ed) > 0.001 || std::fabs(d.M_Ed) > 0.001) {
+        double n_ed = 0.0, m_ed = 0.0;
+        ASSERT_TRUE(First_Number_After(s.lines, "N\xCE\\" "Ed\xCEr =", &n_ed)) << Dump(s.lines);
+        ASSERT_TRUE(First_Number_After(s.lines, "M\xCE\\" "Ed\xCEr =", &m_ed));
+        EXPECT_EQ(n_ed, Printed(d.N_Ed));
+        EXPECT_EQ(m_ed, Printed(d.M_Ed));
+      }
+      if (std::string(name) == "W1" && p == r.n_punkte - 1) {
+        // Foot of W1 by hand (C20/25, fcd = 0.85 · 20 / 1.5 = 11.333 MN/m²; the sample's steel
+        // BSt 500 with fyd = 500 / 1.15 = 434.8 MN/m² and its strain limit εsu = 5 ‰; d = 25 cm):
+        // N_Ed = −60.45 kN/m, M_Ed = −12.32 kNm/m (soil side in tension), so
+        // MEds = 12.32 + 60.45 · (0.25 − 0.15) = 18.37 kNm/m; with εs = 5 ‰ the parabola-
+        // rectangle block gives εc = 0.576 ‰, x = 0.576 / 5.576 · 0.25 = 0.0258 m,
+        // αR = εc/2 − εc²/12 = 0.2603, ka = (8 − εc) / (4 (6 − εc)) = 0.3422,
+        // Fc = αR x fcd = 76.15 kN/m, z = 0.25 − ka x = 0.2412 m (Fc z = 18.37 ✓), and
+        // As,a = (Fc − N_Ed) / fyd = (76.15 − 60.45) / 43.48 = 0.36 cm²/m on the outer face.
+        EXPECT_NEAR(d.N_Ed, -60.45, 0.01);
+        EXPECT_NEAR(std::fabs(d.M_Ed), 12.32, 0.01);
+        EXPECT_NEAR(d.A_sba, 0.361, 0.005);
+      }
       // V_Ed is determined: the largest design shear force of the point's combinations.
       double v_max = 0.0;
       for (const auto& k : g.kraefte) v_max = std::max(v_max, std::fabs(k[1]));
@@ -399,6 +420,15 @@ TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
     double u = -1.0;
     ASSERT_TRUE(First_Number_After(druck, "Ausnutzung U =", &u)) << Dump(s.lines);
     EXPECT_EQ(u, Printed(m.druck[0].U, 3));
+    if (i == 0) {
+      // Head of W3 by hand: N_Ed = 1.35 · 60 = 81.00 kN/m (the head load, no own weight yet);
+      // e = 0.05 d = 0.015 m (the least eccentricity), Φ = 1 − 2 e / d = 0.90;
+      // fd = 0.85 · 5.0 / 1.5 = 2.833 MN/m²; N_Rd = Φ fd d = 0.90 · 2.833 · 0.30 · 1000 = 765.0 kN/m;
+      // U = 81.00 / 765.0 = 0.106.
+      EXPECT_NEAR(std::fabs(m.druck[0].N_Ed), 81.0, 0.01);
+      EXPECT_NEAR(std::fabs(m.druck[0].N_Rd), 765.0, 0.5);
+      EXPECT_NEAR(u, 0.106, 0.0005);
+    }
     const std::vector<std::string> schub = Section(s.lines, "Schubbeanspruchung", "Exzentrit");
     if (m.schub[0].flags & MW_PUNKT_PHI_NULL) {
       // No compressed area: the check cannot be made, and no utilisation or "erbracht" is shown.
