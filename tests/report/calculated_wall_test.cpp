@@ -19,6 +19,7 @@
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "standards/nad_satz.h"
+#include "zev/report_renderer.h"
 
 namespace {
 
@@ -493,6 +494,30 @@ TEST_F(CalculatedWall, FailingMasonryCheckShowsItsFailure) {
     if (l.find("Standsicherheit ") == std::string::npos || l.find("Standsicherheitsnachweis") != std::string::npos)
       continue;
     EXPECT_NE(l.find("nicht"), std::string::npos) << "a framed verdict of safety: " << l;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Issue 33: the full reports of the three sample walls render to PDF without a fault of the
+// mark-up or of the drawing, over more than one page (head page and results).
+TEST_F(CalculatedWall, SampleReportsRenderWithoutFaults) {
+  for (const char* name : {"W1", "W2", "W3"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+    const fs::path pdf = dir / (std::string(name) + ".pdf");
+    ZevRenderResult result;
+    ASSERT_EQ(Render_Zev_File((dir / "W1_01.ZEV").c_str(), pdf.c_str(), {}, &result), ZEV_RENDER_OK) << result.error;
+    for (const ZevFault& f : result.faults) ADD_FAILURE() << "line " << f.line << ": " << f.message;
+    EXPECT_GE(result.pages, 2);
+    EXPECT_GT(fs::file_size(pdf), 0u);
   }
 }
 
