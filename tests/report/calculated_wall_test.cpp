@@ -522,3 +522,33 @@ TEST_F(CalculatedWall, SampleReportsRenderWithoutFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A concrete wall made to fail: W1 with a wall-head load of 20000 kN/m. By hand the section
+// carries at most N_Rd = fcd b h + fyd A_s,max = 11.333 · 1.0 · 0.30 · 1000 + 434.8 · 0.08 ·
+// 0.30 · 1000 (max ρ = 8 %) = 3400 + 10435 = 13835 kN/m < 1.35 · 20000 kN/m, so the bending
+// design cannot find a reinforcement: the points say so, and the report never declares the
+// wall sound.
+TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+  w->Lasten.Wandlast[0].V = 20000.0;
+  const std::vector<std::string> lines = Report(w);
+  ASSERT_TRUE(Contains(lines, "Biegebemessung (GZT)")) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, ">>> Fehler:  Bewehrung nicht ermittelbar <<<")) << Dump(lines);
+  // A failed bending design ends the situation's text: no shear design with its verdict.
+  EXPECT_FALSE(Contains(lines, "Querkraftbemessung")) << Dump(lines);
+  bool verdict = false;
+  for (const std::string& l : lines)
+    if (l.find("gewährleistet"_cp) != std::string::npos) {
+      verdict = true;
+      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
+    }
+  EXPECT_TRUE(verdict);
+}
+
+}  // namespace
