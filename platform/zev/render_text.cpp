@@ -9,6 +9,9 @@ char32_t Zev_Char(unsigned char b) {
   if (b < 0x20 || b == 0x7F) return U' ';
   if (b == static_cast<unsigned char>(cp850::Alpha_Markup) || b == static_cast<unsigned char>(cp850::Alpha_Text))
     return U'α';
+  // The report font draws the one-byte text 0x88 (CP850 "ê") as the arrow "⇒" of "... ⇒
+  // Nachweis erbracht"; the program's texts never mean the letter there.
+  if (b == 0x88) return U'⇒';
   return cp850::Byte_To_Char(b);
 }
 
