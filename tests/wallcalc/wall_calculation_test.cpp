@@ -622,3 +622,70 @@ TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
 }
 
 }  // namespace
+
+namespace {
+
+double Kraft(int n, const ErddruckBand* rows) {
+  double e = 0.0;
+  for (int i = 0; i < n; ++i) e += 0.5 * (rows[i].e_h[0] + rows[i].e_h[1]) * (rows[i].z_unten - rows[i].z_oben);
+  return e;
+}
+
+// A permanent surcharge q = 10 kN/m², unbounded, on the ground: e_h = K_agh · q = 0.27938 · 10
+// = 2.794 kN/m² over the 3 m wall, 8.38 kN/m; with the soil's 15.09 · 3 / 2 = 22.63 kN/m the
+// permanent total is 31.01 kN/m, which the head and the foot support carry together.
+TEST_F(WallCalculation, PermanentSurchargeJoinsTheTotal) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 1;
+  L.AuflastArt[0] = 2;
+  L.AuflastUnbegrenzt[0] = 1;
+  L.AuflastTiefe[0] = 0.0;
+  L.AuflastAnfang[0] = 0.0;
+  L.AuflastEnde[0] = -1.0;
+  L.AuflastWert[0] = 10.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double K = 0.27938;
+  EXPECT_NEAR(Kraft(r.n_auflast[0], r.auflast[0]), K * 10.0 * 3.0, 0.01);
+  EXPECT_NEAR(Kraft(r.n_boden, r.boden), 0.5 * 18.0 * K * 9.0, 0.01);
+  EXPECT_NEAR(Kraft(r.n_staendig, r.staendig), K * 10.0 * 3.0 + 0.5 * 18.0 * K * 9.0, 0.02);
+  EXPECT_EQ(r.n_veraenderlich, 0);
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]) + std::fabs(r.auflager_char[2]),
+              K * 10.0 * 3.0 + 0.5 * 18.0 * K * 9.0, 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// A variable surcharge q = 10 kN/m² ("veränderlich"): its pressure K_agh·q = 2.794 kN/m² forms
+// the variable total; the design foot reaction combines (DIN 1055-100, Tables A.2 and A.3)
+// 1.35 · qL/3 of the soil (15.09) with 1.5 · ψ = 1 · the uniform load's half, 2.794 · 3 / 2 =
+// 4.191: 20.37 + 6.29 = 26.66 kN/m.
+TEST_F(WallCalculation, VariableSurchargeInTheDesignValues) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 1;
+  L.AuflastArt[0] = 3;
+  L.AuflastUnbegrenzt[0] = 1;
+  L.AuflastTiefe[0] = 0.0;
+  L.AuflastAnfang[0] = 0.0;
+  L.AuflastEnde[0] = -1.0;
+  L.AuflastWert[0] = 10.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GT(r.n_veraenderlich, 0);
+  EXPECT_NEAR(Kraft(r.n_veraenderlich, r.veraenderlich), 0.27938 * 10.0 * 3.0, 0.01);
+  // Characteristic: all loads 15.09 + 4.19, the permanent ones 15.09.
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 15.09 + 4.191, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_char[8]), 15.09, 0.01);
+  const double bemessung = std::max(std::fabs(r.auflager_design[2]), std::fabs(r.auflager_design[8]));
+  EXPECT_NEAR(bemessung, 1.35 * 15.088 + 1.5 * 4.191, 0.03);
+}
+
+}  // namespace
