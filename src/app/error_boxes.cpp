@@ -36,3 +36,7 @@ int Show_Lesefehler(const std::string& feld) {
 int Show_Schreibfehler(const std::string& feld) {
   return Show_Box_Feld("Schreibfehler !!!", "nicht wieder lesbarer Wert: ", feld, KW_SCHREIBFEHLER);
 }
+
+int Show_Datenfehler(const std::string& grund) {
+  return Show_Box_Feld("Datenfehler !!!", "", grund, KW_DATENFEHLER);
+}

@@ -262,15 +262,6 @@ int Run(double length, int elements, double spacing, int flags) {
 
 }  // namespace
 
-DulaRunAnalysis Default_DulaRun_Analysis() {
-  DulaRunAnalysis a{};
-  a.split_at = ClcDula_SplitAt;
-  a.check_system = Check_System_and_Loadcases;
-  a.load_case = ClcDula_GetLoadCase;
-  a.load_case_index = ClcDula_GetLoadCaseIndex;
-  return a;
-}
-
 void Set_DulaRun_Analysis(const DulaRunAnalysis* analysis) {
   State().analysis = analysis != nullptr ? *analysis : Default_DulaRun_Analysis();
 }
@@ -419,8 +410,7 @@ int DulaRun_SupportCallback(ClcDulaSectionData* section, double* vector_n, doubl
       for (int j = 0; j < n; ++j) matrix_n[i * n + j] = matrix[component_at[i] * SUPPORT_COMPONENTS + component_at[j]];
   }
   const DulaRunAnalysis& a = State().analysis;
-  if (a.transform_support != nullptr) a.transform_support(section, vector_n, matrix_n);
-  return filled;
+  return a.transform_support != nullptr ? a.transform_support(section, filled, vector_n, matrix_n) : filled;
 }
 
 AppResultBlock* DulaRun_Block(int owner, int key) {

@@ -1,10 +1,13 @@
 // The run driver's way into the beam analysis: one table of the analysis operations the driver
 // calls (definition of the beam's problem, its loads, the solution of load cases and load
-// collectives, results and extremes). The beam library installs the table with its own
-// functions; an operation that is missing makes the run fail with the message
-// "Balkenberechnung nicht verfügbar: %s !!!" (the operation's name). Operations of the analysis
-// problem that exist in every build (split points, the check of the system, the load-case
-// table) are filled in the default table.
+// collectives, results and extremes). The default table holds the beam library's own functions
+// (the element library's callback table, the core's solutions, results and extremes), so a run
+// really solves; tests may install a stand-in. An operation that is missing from an installed
+// table makes the run fail with the message "Balkenberechnung nicht verfügbar: %s !!!" (the
+// operation's name).
+//
+// The two values of a distributed load (start and end) act along the axis (component 0) and
+// across it (component 2, w); a single load carries all eleven components.
 #pragma once
 
 struct ClcDulaSectionData;
@@ -63,13 +66,16 @@ struct DulaRunAnalysis {
   int (*schnitt_count)();
   int (*lager_count)();
   ClcDulaSectionData* (*schnitt_point)(int i);
-  // Support stiffness of a bound condition into element axes.
-  int (*transform_support)(ClcDulaSectionData* section, double* vector_n, double* matrix_n);
+  // Support stiffness of a bound condition (flags: 1 the vector, 2 the matrix filled) into
+  // element axes; the flags of what it holds afterwards.
+  int (*transform_support)(ClcDulaSectionData* section, int flags, double* vector_n, double* matrix_n);
   // The values of result point i moved to the reference point of the beam object.
   int (*transform_point)(int i, void* beam_object);
 };
 
-// The default table: the problem's own operations, every other slot empty.
+// The default table: the beam library's operations. Only `transform_point` (moving the values of
+// a result point to a beam object's reference point) is empty: an application that hands out
+// beam objects for its result points must install it.
 DulaRunAnalysis Default_DulaRun_Analysis();
 // Installs the table (null: the default); the table is copied.
 void Set_DulaRun_Analysis(const DulaRunAnalysis* analysis);

@@ -360,8 +360,10 @@ TEST_F(DulaRun, FailuresBeforeAndWithoutTheAnalysis) {
   EXPECT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 0);
   EXPECT_FALSE(Exists("_ERG.ZEV"));
   EXPECT_EQ(schnitt_lauf, -9);
-  // Without the analysis: the run fails with its message.
-  Set_DulaRun_Analysis(nullptr);
+  // An installed table that lacks an operation: the run fails with its message.
+  DulaRunAnalysis incomplete = Default_DulaRun_Analysis();
+  incomplete.define_system = nullptr;
+  Set_DulaRun_Analysis(&incomplete);
   Script("press 2\n");
   EXPECT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 0);
   EXPECT_NE(Read(Path("NMSG.ZEV")).find("Balkenberechnung nicht verf\x81gbar: define_system !!!"), std::string::npos);

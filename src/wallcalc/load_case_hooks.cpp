@@ -1,0 +1,177 @@
+// The wall's hooks of the extreme-value runs.
+#include "wallcalc/load_case_hooks.h"
+
+#include "extremes/appextr_run.h"
+#include "extremes/nachweis_daten.h"
+#include "extremes/nachweis_node_pass.h"
+#include "extremes/nachweis_ops.h"
+#include "extremes/nachweis_stages.h"
+#include "extremes/result_objects.h"
+#include "extremes/result_views.h"
+#include "standards/standard_codes.h"
+#include "wallcalc/result_maps.h"
+#include "wallcalc/wall_beam.h"
+
+namespace {
+
+// Components of the wall's six values: N, V, M.
+constexpr int N_COMPONENT = 3, V_COMPONENT = 4, M_COMPONENT = 5;
+
+bool First_Call = true;
+int Position[WB_EXTREME] = {};
+
+int Step_State(NachweisDaten*, int, int, int, const double*, double*, NwExtremierung*, ExtrInfoCell*) {
+  return Step_Extremierung();
+}
+int Step_Collective(NachweisDaten*, int, const double*, double*, NwLastkollektiv*, ExtrInfoCell*) {
+  return Step_Lastkollektiv();
+}
+int Merge_None(int, NachweisDaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfoTable*) { return 0; }
+int Row_None(NachweisDaten*, int, int*, double*) { return 0; }
+int Point_None(NachweisDaten*, int, int*, int, double*, double*) { return 0; }
+
+constexpr NachweisValueOps Type_Of(int kind) {
+  return NachweisValueOps{kind, Store_Schnitt_Extremwerte, nullptr, nullptr, Merge_None, Row_None, Point_None};
+}
+constexpr NachweisValueOps DEFAULT_TYPE{0, nullptr, Step_State, Step_Collective, Merge_None, Row_None, Point_None};
+constexpr NachweisValueOps TYPES[5] = {Type_Of(9), Type_Of(11), Type_Of(21), Type_Of(12), Type_Of(18)};
+
+// The extreme array of a state: component 3, 4, 5 and side 1 (largest) or 0 (smallest).
+int Extreme_Of(int component, int side) {
+  if (side != 0 && side != 1) return -1;
+  switch (component) {
+    case N_COMPONENT:
+      return side == 1 ? WB_MAX_N : WB_MIN_N;
+    case V_COMPONENT:
+      return side == 1 ? WB_MAX_V : WB_MIN_V;
+    case M_COMPONENT:
+      return side == 1 ? WB_MAX_M : WB_MIN_M;
+    default:
+      return -1;
+  }
+}
+
+// The diagonal value of component k of point r of an extreme block (side 1 MAX, 0 MIN).
+double Block_Value(const ExtrBlockView& v, int r, int k, int side, int count) {
+  const double* row = v.values + static_cast<std::size_t>(r) * v.row_length + (side == 1 ? v.max_offset : v.min_offset);
+  return row[k * count + k];
+}
+
+}  // namespace
+
+const NachweisValueOps* Get_Wall_Result_Type_Of_Kind(int kind) {
+  for (const NachweisValueOps& t : TYPES)
+    if (t.count == kind) return &t;
+  return &DEFAULT_TYPE;
+}
+
+const NachweisValueOps* Get_Wall_Result_Type(int code) {
+  switch (code) {
+    case 31:
+    case 41:
+      return Get_Wall_Result_Type_Of_Kind(18);
+    case 32:
+    case 42:
+      return Get_Wall_Result_Type_Of_Kind(12);
+    case 34:
+    case 44:
+      return Get_Wall_Result_Type_Of_Kind(11);
+    case 35:
+      return Get_Wall_Result_Type_Of_Kind(9);
+    default:
+      return &DEFAULT_TYPE;
+  }
+}
+
+void Reset_Schnitt_Extremwerte() { First_Call = true; }
+
+int Count_Schnitt_Extremwerte(int extrem) { return extrem >= 0 && extrem < WB_EXTREME ? Position[extrem] / 3 : 0; }
+
+int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int, NachweisNodeData* node) {
+  if (First_Call) {
+    for (int& p : Position) p = 0;
+    First_Call = false;
+  }
+  if (node == nullptr) return 1;
+  WandBalken& b = Wand_Balken;
+  // Room of one array: five triples per allocated point.
+  const int capacity = 3 * WANDBALKEN_TRIPEL * b.punkte;
+  // Crack and stress checks (base code 2, 3 or 4) take no shear extremes.
+  const int basis = nwdata != nullptr ? Get_Normcode_Basis(nwdata->key) : 0;
+  const bool skip_v = basis == 2 || basis == 3 || basis == 4;
+  for (int i = 0; i < node->item_count; ++i) {
+    const NodeItem& item = node->items[i];
+    if (item.flags == nullptr || item.flags[0] == 0 || item.base_row == nullptr) continue;
+    const int e = Extreme_Of(item.component, item.side);
+    if (e < 0) continue;
+    if (skip_v && (e == WB_MAX_V || e == WB_MIN_V)) continue;
+    if (Has_ResultItem_Flag100(&item)) b.situation |= (b.situation & 0x10) ? 0x3 : 0x1;
+    if (Has_ResultItem_Flag200(&item)) b.situation |= (b.situation & 0x1) ? 0x30 : 0x10;
+    if (b.extrem[e] == nullptr || Position[e] + 3 > capacity) continue;
+    double* out = b.extrem[e] + Position[e];
+    out[0] = item.base_row[N_COMPONENT];
+    out[1] = item.base_row[V_COMPONENT];
+    out[2] = item.base_row[M_COMPONENT];
+    Position[e] += 3;
+  }
+  return 1;
+}
+
+int Step_Lastkollektiv() { return 0; }
+int Step_Extremierung() { return 0; }
+
+int Write_Bems_Pvw_Hook(NachweisGruppeResult* group_result) {
+  Write_Bems_Pvw(group_result);
+  return 1;
+}
+
+int Accept_Nachweis_Definition() { return 1; }
+
+int Forward_Exit_Extremierung(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
+                              ExtremierungResult* result, void* user, int index) {
+  const NachweisStages* s = Get_Default_NachweisStages();
+  return s != nullptr && s->Exit_Extremierung != nullptr
+             ? s->Exit_Extremierung(nwdata, check, extremisation, result, user, index)
+             : 1;
+}
+int Forward_Exit_Lastkollektiv(NachweisDaten* nwdata, NwNachweis* check, NwLastkollektiv* load_collective,
+                               LastkollektivResult* result, void* user, int index) {
+  const NachweisStages* s = Get_Default_NachweisStages();
+  return s != nullptr && s->Exit_Lastkollektiv != nullptr
+             ? s->Exit_Lastkollektiv(nwdata, check, load_collective, result, user, index)
+             : 1;
+}
+int Forward_Exit_LastkollektivGruppe(NachweisDaten* nwdata, NwNachweis* check, NwLkGruppe* lk_group,
+                                     LkGruppeResult* result, void* user, int index) {
+  const NachweisStages* s = Get_Default_NachweisStages();
+  return s != nullptr && s->Exit_LastkollektivGruppe != nullptr
+             ? s->Exit_LastkollektivGruppe(nwdata, check, lk_group, result, user, index)
+             : 1;
+}
+int Forward_Exit_Nachweis(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void* user, int index) {
+  const NachweisStages* s = Get_Default_NachweisStages();
+  return s != nullptr && s->Exit_Nachweis != nullptr ? s->Exit_Nachweis(nwdata, check, result, user, index) : 1;
+}
+
+int Capture_Lager_Bemessungswerte(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void* user,
+                                  int index) {
+  const int code = nwdata != nullptr ? nwdata->key : 0;
+  if ((code == 31 || code == 41) && result != nullptr && result->base_block.values != nullptr &&
+      result->base_block.rows > 0) {
+    const ExtrBlockView& v = result->base_block;
+    const int count = v.components > 0 ? v.components : WALL_RESULT_VALUES;
+    const int last = v.rows - 1;
+    WandBalken& b = Wand_Balken;
+    // Maximum side first, then the minimum side; head (the first support point; a cantilever's
+    // only point, its foot), foot (the last point), the second point's value 3.
+    for (int g = 0; g < 2; ++g) {
+      const int side = g == 0 ? 1 : 0;
+      for (int k = 0; k < 3; ++k) {
+        b.bemessung[g][k] = Block_Value(v, 0, 3 + k, side, count);
+        b.bemessung[g][3 + k] = Block_Value(v, last, 3 + k, side, count);
+      }
+      if (v.rows > 1) b.bemessung[g][6] = Block_Value(v, 1, 3, side, count);
+    }
+  }
+  return Forward_Exit_Nachweis(nwdata, check, result, user, index);
+}
