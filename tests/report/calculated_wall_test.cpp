@@ -361,17 +361,23 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
         EXPECT_EQ(m_ed, Printed(d.M_Ed));
       }
       if (std::string(name) == "W1" && p == r.n_punkte - 1) {
-        // Foot of W1 by hand (C20/25, fcd = 0.85 · 20 / 1.5 = 11.333 MN/m²; the sample's steel
-        // BSt 500 with fyd = 500 / 1.15 = 434.8 MN/m² and its strain limit εsu = 5 ‰; d = 25 cm):
+        // Foot of W1 by hand (C20/25, fcd = 0.85 · 20 / 1.5 = 11.333 MN/m², d = 25 cm):
         // N_Ed = −60.45 kN/m, M_Ed = −12.32 kNm/m (soil side in tension), so
-        // MEds = 12.32 + 60.45 · (0.25 − 0.15) = 18.37 kNm/m; with εs = 5 ‰ the parabola-
-        // rectangle block gives εc = 0.576 ‰, x = 0.576 / 5.576 · 0.25 = 0.0258 m,
-        // αR = εc/2 − εc²/12 = 0.2603, ka = (8 − εc) / (4 (6 − εc)) = 0.3422,
-        // Fc = αR x fcd = 76.15 kN/m, z = 0.25 − ka x = 0.2412 m (Fc z = 18.37 ✓), and
-        // As,a = (Fc − N_Ed) / fyd = (76.15 − 60.45) / 43.48 = 0.36 cm²/m on the outer face.
+        // MEds = 12.32 + 60.45 · (0.25 − 0.15) = 18.37 kNm/m; parabola-rectangle block with
+        // αR = εc/2 − εc²/12, ka = (8 − εc) / (4 (6 − εc)), x = εc / (εc + εs) d, Fc = αR x fcd,
+        // z = d − ka x, As,a = (Fc − N_Ed) / σs, on the steel of the wall's material set:
+        //  - BSt 500 (εsu = 5 ‰, fyd = 434.8 MN/m², no rising branch): εs = 5 ‰, εc = 0.576 ‰,
+        //    x = 0.0258 m, αR = 0.2603, ka = 0.3422, Fc = 76.15 kN/m, z = 0.2412 m (Fc z = 18.37),
+        //    As,a = (76.15 − 60.45) / 43.48 = 0.36 cm²/m;
+        //  - B500 (ftk,cal = 525 MN/m² at εsu = 25 ‰): εs = 25 ‰, σs = 525 / 1.15 = 456.5 MN/m²,
+        //    εc = 1.338 ‰, Fc = 74.84 kN/m, As,a = (74.84 − 60.45) / 45.65 = 0.32 cm²/m.
         EXPECT_NEAR(d.N_Ed, -60.45, 0.01);
         EXPECT_NEAR(std::fabs(d.M_Ed), 12.32, 0.01);
-        EXPECT_NEAR(d.A_sba, 0.361, 0.005);
+        const StbMaterialSatz& mat = r.material;
+        ASSERT_GE(mat.anzahl_stahl, 1);
+        const double eps_su = mat.stahl[0].eps_su;
+        if (eps_su < 5.5) EXPECT_NEAR(d.A_sba, 0.361, 0.005) << "BSt 500";
+        else EXPECT_NEAR(d.A_sba, 0.315, 0.006) << "B500, εsu " << eps_su;
       }
       // V_Ed is determined: the largest design shear force of the point's combinations.
       double v_max = 0.0;
