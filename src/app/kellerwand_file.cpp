@@ -27,7 +27,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "app/error_boxes.h"
+#include "wall/error_boxes.h"
 #include "wall/kellerwand_results.h"
 #include "base/allocation.h"
 #include "base/read_fault.h"

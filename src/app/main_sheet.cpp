@@ -34,7 +34,6 @@ int Sheet_Colour_Blue = 0;
 int Sheet_Colour_Red = 0;
 int Sheet_Colour_Field = 1;
 int Sheet_Colour_Face = 1;
-int Interactive_Compute_Flag = 0;
 
 namespace {
 

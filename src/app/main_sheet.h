@@ -22,9 +22,6 @@ extern int Sheet_Colour_Face;
 // variables above to them.
 void Match_Sheet_Colours();
 
-// 1 while the calculation runs for "Bemessung durchführen" (id 5), else 0.
-extern int Interactive_Compute_Flag;
-
 // The edit copy of the main sheet (choices as the sheet's radio values).
 struct MainSheetCopy {
   int material = 1;        // 1 "Stahlbeton", 2 "Mauerwerk"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/error_boxes.h"
+#include "wall/error_boxes.h"
 #include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
 #include "app/main_sheet.h"

@@ -4,12 +4,10 @@
 #include "app/boden_sheet.h"
 #include "app/lasten_sheet.h"
 #include "app/main_sheet.h"
-#include "app/material_factors.h"
 #include "app/nad_auswahl.h"
 
 void Reset_App_State() {
   Reset_Main_Sheet();
-  Reset_Material_Teilsicherheitsbeiwerte();
   Reset_Lasten_Sheet();
   Reset_Boden_Sheet();
   Reset_Nad_Auswahl();
@@ -18,5 +16,4 @@ void Reset_App_State() {
   Sheet_Colour_Red = 0;
   Sheet_Colour_Field = 1;
   Sheet_Colour_Face = 1;
-  Interactive_Compute_Flag = 0;
 }

@@ -421,11 +421,11 @@ void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, con
     const bool passiv = e.passiv;
     t.Spalte(kopf, "°"_cp, 6, 2,
              [&](const ErddruckBand& r, int, const Zeile&) { return passiv ? -std::fabs(r.delta) : r.delta; });
-    t.Legende(false, kopf, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen");
+    t.Legende(false, kopf, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen"_cp);
   }
   if (s.ruhe_neigung && s.ev && Round_To_Decimals(e.aktivanteil - 1, 2) < 0) {
     t.Spalte("δ╬\\0╬r"_cp, "°"_cp, 6, 2, [](const ErddruckBand& r, int, const Zeile&) { return r.delta0; });
-    t.Legende(false, "δ╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen");
+    t.Legende(false, "δ╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen"_cp);
   }
   if (s.ev)
     t.Spalte(Format("%se╬\\%sv╬r"_cp, praefix, index), e.ordinate, 8, 2,

@@ -257,7 +257,7 @@ void Nachweisteil::Teilflaeche() {
     z.Zahl("l", "1", "mm", &s.platte_l1, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, "Länge der Lagerplatte"_cp);
     z.Zahl("d", "1", "mm", &s.platte_d1, "%8.1f", &Mw_Immer, Mw_Mindestens_Null, "Breite der Lagerplatte");
     z.Zahl("e", "1", "cm", &s.platte_e1, "%8.2f", &Mw_Immer, Mw_Mindestens_Null,
-           "Ausmitte der Platte (senkr. z. Wandlängsachse)");
+           "Ausmitte der Platte (senkr. z. Wandlängsachse)"_cp);
     if (ec6) {
       Box("Giebelwand", &s.giebelwand, &s.nw_teilflaeche);
       z.Erklaerung(z.y, "Giebelwand mit einer Dachneigung < 60°"_cp);

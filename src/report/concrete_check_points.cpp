@@ -153,6 +153,10 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
                  v.w_ka);
     Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
                                 x.bewehrung);
+  } else if (v.d_sa < -0.1 && v.d_si < -0.1) {
+    // Limit diameters the calculation did not determine: the check under load was not made,
+    // which is not the same as not being needed.
+    std::fputs(Not_Determined, f);
   } else {
     std::fputs("     Nachweis nicht erforderlich\n", f);
   }

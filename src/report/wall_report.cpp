@@ -9,7 +9,7 @@
 #include "base/working_files.h"
 #include "markup/markup_format.h"
 #include "report/report_head_block.h"
-#include "report/wall_calculation.h"
+#include "wallcalc/wall_calculation.h"
 #include "report/wall_dimensions.h"
 #include "report/wall_loads.h"
 #include "report/wall_palette.h"
@@ -146,6 +146,14 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
   if (!wall) return 1;
   const std::string error_name = Error_File_Suffix;
   FILE* errors = Open_Err_List(Get_Prefixed_Name(error_name.c_str()));
+  // The report describes the record as the calculation used it; afterwards it holds again what
+  // the user entered.
+  const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(wall);
+  struct Zurueck {
+    Kellerwand* w;
+    const KellerwandEingabeStand& e;
+    ~Zurueck() { Restore_Kellerwand_Eingabe(w, e); }
+  } zurueck{wall, eingabe};
   const int result = Calc_Kellerwand(wall, errors);
   Close_If_Open(errors);
   errors = Open_Prefixed_File(error_name.c_str(), "r+", FILE_OWNER_REPORT);

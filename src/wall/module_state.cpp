@@ -35,7 +35,10 @@ void Form_Working_File_Names(int prozess) {
   std::snprintf(Text_File_Suffix, sizeof Text_File_Suffix, "_%02d.TXT", prozess);
 }
 
+int Interactive_Compute_Flag = 0;
+
 void Reset_Module_State() {
+  Interactive_Compute_Flag = 0;
   Bauteilkennung[0] = '\0';
   Nachweistyp = ProzessNr = Plotfilename = 0;
   Input_File_Suffix[0] = Report_File_Suffix[0] = Error_File_Suffix[0] = Text_File_Suffix[0] = '\0';

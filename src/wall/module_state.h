@@ -41,5 +41,8 @@ extern int Frame_Buttons[FRAME_BUTTON_COUNT];
 void Set_Module_Arguments(const CommandLine& cl);
 // Forms the four working-file suffixes of process p.
 void Form_Working_File_Names(int prozess);
+// 1 while the calculation runs for "Bemessung durchführen" of the main sheet, else 0.
+extern int Interactive_Compute_Flag;
+
 // Everything back to its start value (tests).
 void Reset_Module_State();

@@ -2,6 +2,7 @@
 #include "wall/reset_state.h"
 
 #include "wall/kellerwand.h"
+#include "wall/material_factors.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
 
@@ -11,4 +12,5 @@ void Reset_Wall_State() {
   Reset_Module_State();
   Position_Nummer[0] = '\0';
   Position_Titel[0] = '\0';
+  Reset_Material_Teilsicherheitsbeiwerte();
 }

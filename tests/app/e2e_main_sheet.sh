@@ -74,8 +74,8 @@ all_used() { expect_not_in "$tmp/$1.log" "unused"; expect_not_in "$tmp/$1.log" "
 case $case_name in
   save_and_discard)
     # A new wall: height 3.10 m and thickness 30 cm, "speichern und beenden": saved (exit code 1),
-    # and the report is written; the calculation is not yet available, so the report holds the
-    # page head and the error list.
+    # and the report of the calculation is written: page head, loads and design results, an
+    # error list without messages.
     run new "$HEIGHT
 type 3.10
 $THICKNESS
@@ -87,7 +87,9 @@ press 2"
     expect_values new 2 "3.100 30.000 3.000 0.750 1.000 25.000 0.000 0.000 1.000"
     expect_not_in "$tmp/new.log" "Schreibfehler"
     [ -s "$tmp/new/W1_01.ZEV" ] || fail "no report after the save"
-    grep -q "Die Berechnung der Wand ist noch nicht verf" "$tmp/new/W1_01.ZEV" || fail "the report lacks the error list"
+    grep -q "Belastung" "$tmp/new/W1_01.ZEV" || fail "the report lacks the loads block"
+    grep -q "Bemessung nach DIN 1045-1" "$tmp/new/W1_01.ZEV" || fail "the report lacks the design"
+    ! grep -q '!!!' "$tmp/new/W1_01.ERR" || fail "the calculation wrote messages: $(cat "$tmp/new/W1_01.ERR")"
     grep -q "Wandabmessungen" "$tmp/new/W1_01.ZEV" || fail "the report lacks the page head"
     [ ! -e "$tmp/new/W1_01.INP.tmp" ] || fail "the temporary file was left"
     all_used new

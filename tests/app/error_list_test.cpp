@@ -1,6 +1,6 @@
 // Error boxes with their codes, and the error list: its table head, the copy into the report
 // and its owner.
-#include "app/error_boxes.h"
+#include "wall/error_boxes.h"
 #include "wall/error_list.h"
 
 #include <gtest/gtest.h>

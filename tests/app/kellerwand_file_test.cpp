@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/error_boxes.h"
+#include "wall/error_boxes.h"
 #include "earth/soil_profile_block.h"
 #include "options/stb_bemop_fields.h"
 #include "standards/masonry_material.h"

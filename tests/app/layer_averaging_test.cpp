@@ -1,6 +1,6 @@
 // Layer averaging of earth pressure: within each soil layer the ordinates become constant with
 // the resultant kept (hand values in the comments), boundaries matched within 1e-5 m.
-#include "app/layer_averaging.h"
+#include "wall/layer_averaging.h"
 
 #include <gtest/gtest.h>
 

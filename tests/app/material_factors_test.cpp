@@ -1,6 +1,6 @@
 // The material partial safety factors and their override file "_BOP.EIN": three and four
 // pairs, damaged files, the record layout per type code, read once per process.
-#include "app/material_factors.h"
+#include "wall/material_factors.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "base/record_test_files.h"
 #include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
-#include "app/material_factors.h"
+#include "wall/material_factors.h"
 #include "base/versioned_record.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"

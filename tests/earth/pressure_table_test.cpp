@@ -473,4 +473,18 @@ TEST_F(ErddruckTabelle, AllColumnsAtOnce) {
   EXPECT_EQ(cells.front(), "2");
 }
 
+// The legend of the inclination columns is report text in CP850 like every other line: "ü" is
+// the byte 0x81, never the two UTF-8 bytes of the source file (which the viewer would show as
+// "├╝").
+TEST_F(ErddruckTabelle, InclinationLegendIsCp850) {
+  Rows r(2);
+  Soil_Rows(r);
+  Bodenprofil p = Profile(0.5);  // increased active pressure: both inclination columns
+  const std::string s = Print('a', &p, nullptr, r, 4, ETAB_EH_AN | ETAB_EV_AN | ETAB_LEGENDE_L,
+                              ETAB2_NEIGUNG | ETAB2_RUHENEIGUNG_AN);
+  EXPECT_NE(s.find("Neigungswinkel des Erddrucks bez\x81glich der Wandnormalen"), std::string::npos) << s;
+  EXPECT_NE(s.find("Neigungswinkel des Erdruhedrucks bez\x81glich der Wandnormalen"), std::string::npos) << s;
+  EXPECT_EQ(s.find("\xC3\xBC"), std::string::npos) << s;
+}
+
 }  // namespace

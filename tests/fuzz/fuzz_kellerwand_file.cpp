@@ -7,7 +7,7 @@
 
 #include "wall/kellerwand.h"
 #include "app/kellerwand_file.h"
-#include "app/material_factors.h"
+#include "wall/material_factors.h"
 #include "base/versioned_record.h"
 #include "fuzz_round_trip.h"
 #include "fuzz_wall_options.h"

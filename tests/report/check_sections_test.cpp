@@ -632,6 +632,24 @@ TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
             std::string::npos);
 }
 
+// Limit diameters of 0 say the load crack check is not needed; limit diameters the calculation
+// did not determine (−1) must not read as that verdict but as a result that is missing.
+TEST_F(CheckSections, UndeterminedCrackValuesAreNotANeedlessCheck) {
+  Kellerwand* w = Concrete_Wall();
+  StbRissWerte& v = w->Ergebnisse.stb_punkte[0].riss_werte;
+  v.d_si = v.d_sa = v.ste_A_si = v.ste_A_sa = v.sigma_i = v.sigma_a = v.w_ki = v.w_ka = -1.0;
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  const std::string head = Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise ");
+  const std::string load = Between(head, "Risse aus Lastbeanspruchung", "Spannungsnachweis");
+  ASSERT_FALSE(load.empty()) << head;
+  EXPECT_EQ(load.find("Nachweis nicht erforderlich"), std::string::npos) << load;
+  EXPECT_NE(load.find(">>> Fehler:  Bewehrung nicht ermittelbar <<<"), std::string::npos) << load;
+  EXPECT_EQ(load.find("Grenzdurchmesser"), std::string::npos);
+  // The foot's determined values are written as before.
+  const std::string foot = Between(text, "Nachweise am Wandfuß (z = 2.45 m ab GOK)"_zev, "Nachweise ");
+  EXPECT_NE(foot.find("Grenzdurchmesser"), std::string::npos) << foot;
+}
+
 TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
   Kellerwand* w = Masonry_Wall();
   KellerwandDruck& d = w->Druck;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/cp850.h"
-#include "report/wall_calculation.h"
+#include "wallcalc/wall_calculation.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "standards/nad_satz.h"
@@ -15,13 +15,15 @@ using namespace report_test;
 
 using WallReport = ReportTest;
 
+// A wall the calculation refuses (a negative height) gets the head and the reason.
 TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
   Kellerwand* w = Small_Wall();
+  w->Wandhoehe = -3.0;
   w->Druck.vorschriften = 1;  // the standards list belongs to a successful report only
   w->Druck.ndp_liste = 1;
   std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
   std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
-  ASSERT_NE(Calc_Kellerwand(w, nullptr), CALC_OK);
+  ASSERT_EQ(Calc_Kellerwand(w, nullptr), CALC_BAD_WALL_DATA);
 
   EXPECT_EQ(Create_Wall_Report(w, 0), 0);
   const std::string text = Read_File(dir / "W1_01.ZEV");
@@ -44,7 +46,7 @@ TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
   // The error list closes the report: its lines are the last table.
   const ZevBlock& last = doc.blocks.back();
   ASSERT_EQ(last.kind, ZEV_BLOCK_TABLE);
-  EXPECT_EQ(last.table.lines, std::vector<std::string>{"Die Berechnung der Wand ist noch nicht verfügbar."_cp});
+  EXPECT_EQ(last.table.lines, (std::vector<std::string>{"Datenfehler !!!", "Wandhöhe h = -3.00 m: muss größer als 0 sein"_cp}));
   // No result sections: no loads block, no standards list, no annex tables.
   EXPECT_FALSE(Contains(titles, "Belastung"));
   EXPECT_FALSE(Contains(titles, "Vorschriften"));
@@ -56,6 +58,7 @@ TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
 
 TEST_F(WallReport, StopOnErrorWritesNoReport) {
   Kellerwand* w = Small_Wall();
+  w->Wanddicke = 0.0;
   EXPECT_EQ(Create_Wall_Report(w, 1), 1);
   EXPECT_FALSE(fs::exists(dir / "W1_01.ZEV"));
   const std::string list = Read_File(dir / "W1_01.ERR");

@@ -18,6 +18,7 @@ TEST(RenderText, EveryByteShowsAPrintableCharacter) {
   EXPECT_EQ(Zev_Char(0xBA), U'α');
   EXPECT_EQ(Zev_Char(0xE0), U'α');
   EXPECT_EQ(Zev_Char(0x84), U'ä');
+  EXPECT_EQ(Zev_Char(0x88), U'⇒');  // the report's arrow byte
   EXPECT_EQ(Zev_Char('\t'), U' ');
 }
 

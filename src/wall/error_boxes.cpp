@@ -1,5 +1,5 @@
 // Message boxes of the wall's read, write and data errors (see error_boxes.h).
-#include "app/error_boxes.h"
+#include "wall/error_boxes.h"
 
 #include "text/cp850.h"
 #include "qwt/message_box.h"
@@ -35,4 +35,8 @@ int Show_Lesefehler(const std::string& feld) {
 
 int Show_Schreibfehler(const std::string& feld) {
   return Show_Box_Feld("Schreibfehler !!!", "nicht wieder lesbarer Wert: ", feld, KW_SCHREIBFEHLER);
+}
+
+int Show_Datenfehler(const std::string& grund) {
+  return Show_Box_Feld("Datenfehler !!!", "", grund, KW_DATENFEHLER);
 }

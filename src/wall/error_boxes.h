@@ -21,3 +21,6 @@ int Show_Schreibfehler();
 int Show_Schreibfehler(const std::string& feld);
 // "Datenfehler !!!"; returns 103.
 int Show_Datenfehler();
+// "Datenfehler !!!" and, when a reason is given, a second line with it (the field and the value
+// that cannot be calculated); returns 103.
+int Show_Datenfehler(const std::string& grund);

@@ -1,5 +1,5 @@
 // Material partial safety factors and their override file "_BOP.EIN" (see material_factors.h).
-#include "app/material_factors.h"
+#include "wall/material_factors.h"
 
 #include <cmath>
 #include <cstdio>

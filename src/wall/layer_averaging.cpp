@@ -1,5 +1,5 @@
 // Layer averaging of earth pressure (see layer_averaging.h).
-#include "app/layer_averaging.h"
+#include "wall/layer_averaging.h"
 
 #include <cmath>
 

@@ -1,0 +1,85 @@
+// One complete wall calculation (`Calc_Kellerwand`): earth pressure, beam strip, load and check
+// models with their exchange, beam analysis with the extreme-value runs, and the design at every
+// check point; a concrete wall of 3 m under active earth pressure and a masonry wall with a
+// head load. Run by hand from the build folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "wall/kellerwand.h"
+#include "base/working_files.h"
+#include "options/bemop_settings.h"
+#include "qwt/reset.h"
+#include "wallcalc/wall_calculation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's data folders and a working folder of its own, as the launcher sets them.
+struct Umgebung {
+  fs::path alt = fs::current_path();
+  fs::path dir = Temp() / "bench_wall_calculation";
+  static fs::path Temp() {
+    std::error_code ec;
+    const fs::path t = fs::temp_directory_path(ec);
+    return ec || !fs::is_directory(t) ? fs::path("/tmp") : t;
+  }
+  Umgebung() {
+    const fs::path repo = KELLERWAND_SOURCE_DIR;
+    fs::create_directories(dir / "DRAM");
+    ::setenv("DATA", (repo / "data" / "DATA").c_str(), 1);
+    ::setenv("EXEC", (repo / "data" / "EXEC").c_str(), 1);
+    ::setenv("QWT_PRIVAT", (repo / "data" / "PRIVAT").c_str(), 1);
+    ::setenv("DRAM", (dir / "DRAM").c_str(), 1);
+    ::setenv("TEMP", dir.c_str(), 1);
+    fs::current_path(dir);
+    QWT_Reset();
+    Set_Bemop_Stufe(2);
+    Set_Bemop_Kriechen(1);
+    Set_Bemop_Exposition(0);
+    Set_Bemop_Normen(20);
+    Set_File_Prefix((dir / "W1").c_str());
+  }
+  ~Umgebung() {
+    fs::current_path(alt);
+    fs::remove_all(dir);
+  }
+};
+
+void Wand(Kellerwand* w, int material) {
+  Init_Kellerwand(w);
+  w->Material = material;
+  w->Wandhoehe = 3.0;
+  w->Wanddicke = material == KW_MAUERWERK ? 36.5 : 30.0;
+  w->Freihoehe = 0.0;
+  w->Knicklaenge = 3.0;
+  w->Zweiseitig = 1;
+  w->Grundwasser = 0;
+  w->Boeschung = 0;
+  w->Schichtanzahl = 1;
+  w->Lasten.AuflastAnzahl = 0;
+  w->Lasten.WandlastAnzahl = material == KW_MAUERWERK ? 1 : 0;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
+  w->Bodenprofil.schichten[0].dicke = 100.0;
+}
+
+void BM_Calc_Kellerwand(benchmark::State& state) {
+  Umgebung u;
+  Kellerwand w{};
+  Wand(&w, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const int rc = Calc_Kellerwand(&w, nullptr);
+    if (rc != CALC_OK) state.SkipWithError("the calculation failed");
+    benchmark::DoNotOptimize(w.Ergebnisse.n_punkte);
+  }
+  state.counters["points"] = w.Ergebnisse.n_punkte;
+  Reset_Kellerwand(&w);
+}
+BENCHMARK(BM_Calc_Kellerwand)->Arg(KW_STAHLBETON)->Arg(KW_MAUERWERK)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

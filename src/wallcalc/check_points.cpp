@@ -1,0 +1,583 @@
+// Check points and result records of the wall (see check_points.h).
+#include "wallcalc/check_points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "wall/kellerwand.h"
+#include "base/allocation.h"
+#include "text/cp850.h"
+#include "base/rounding.h"
+#include "masonry/masonry_checks.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+#include "rcbridge/wall_design_bridge.h"
+#include "standards/masonry_material.h"
+#include "standards/nad_ec6.h"
+#include "wallcalc/check_model.h"
+#include "wallcalc/restraint_recommendation.h"
+#include "wallcalc/wall_beam.h"
+#include "wallcalc/wall_calculation.h"
+
+namespace {
+
+constexpr const char* Quelle = "check_points.cpp";
+
+double R3(double v) { return Round_To_Step(v, 0.001); }
+
+// A failed value (below −0.1) dominates a maximum: a negative maximum stays, a negative new
+// value replaces a non-negative one.
+double Max_Fehler(double bisher, double neu) {
+  if (bisher < -0.1) return bisher;
+  if (neu < -0.1) return neu;
+  return std::max(bisher, neu);
+}
+
+// Situations present in the internal-force run.
+int Situationen(const Kellerwand& w, int k, int s[3]) {
+  if (k != 0) {
+    s[0] = 0;
+    return 1;
+  }
+  return Kellerwand_Situationen(w.Ergebnisse.situation_maske, s);
+}
+
+// Triples per point of check kind k in the beam arrays.
+int Tripel_Je_Punkt(int maske, int k) {
+  int s[3];
+  return k == 0 ? Kellerwand_Situationen(maske, s) : 1;
+}
+
+}  // namespace
+
+int Kellerwand_Situationen(int maske, int s[3]) {
+  int n = 0;
+  s[n++] = 0;
+  if (maske & 0x1) s[n++] = 1;
+  if (maske & 0x10) s[n++] = 2;
+  return n;
+}
+
+double Kellerwand_Ausnutzung(double u) { return (u >= 10.0 || u < 0.0) ? -1.0 : u; }
+
+double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandPunkte& pk, double z) {
+  return pk.z_voll > 0.0 && z < pk.z_voll - 0.001 && w->VerblenderDicke > 0.01 ? w->VerblenderDicke : w->Wanddicke;
+}
+
+void Kellerwand_Mw_Saetze(const double k[6][3], MwSchnittgroessen s[4]) {
+  auto satz = [](const double* t) { return MwSchnittgroessen{t[0], 0.0, t[2], 0.0, 0.0, 0.0}; };
+  s[0] = satz(k[KW_MAX_M]);
+  s[1] = satz(k[KW_MIN_M]);
+  if (std::fabs(k[KW_MAX_M][2]) < 0.001 || std::fabs(k[KW_MIN_M][2]) < 0.001) {
+    if (std::fabs(k[KW_MAX_M][2]) < 0.001) s[0].n = k[KW_MAX_N][0];
+    if (std::fabs(k[KW_MIN_M][2]) < 0.001) s[1].n = k[KW_MAX_N][0];
+  }
+  s[2] = satz(k[KW_MAX_N]);
+  s[3] = satz(k[KW_MIN_N]);
+}
+
+void Kellerwand_Mw_Saetze_Aus_Balken(const WandBalken* b, int j, MwSchnittgroessen s[4]) {
+  const int n = b->punkte;
+  int offset = 0;
+  offset += n * Tripel_Je_Punkt(b->situation, 0);  // the first check is always there
+  if (Kellerwand_Nachweisarten[1]) offset += n;
+  offset = 3 * (offset + j);
+  double k[6][3] = {};
+  for (int e = 0; e < 6; ++e)
+    if (b->extrem[e] != nullptr && offset + 3 <= WANDBALKEN_PUNKTE * 3 * WANDBALKEN_TRIPEL)
+      for (int c = 0; c < 3; ++c) k[e][c] = R3(b->extrem[e][offset + c]);
+  Kellerwand_Mw_Saetze(k, s);
+}
+
+int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const KellerwandPunkte& pk) {
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  const int n = b->punkte;
+  if (n < 1) return 0;
+  r.n_punkte = n;
+  r.punkt_z = static_cast<double*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(double)));
+  r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(StbPunktErgebnis)));
+  r.mw_punkte = static_cast<MwPunktErgebnis*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(MwPunktErgebnis)));
+  if (r.punkt_z == nullptr || r.stb_punkte == nullptr || r.mw_punkte == nullptr) return 0;
+  if (w->Material == KW_MAUERWERK)
+    for (double*& a : r.punkt_werte) {
+      a = static_cast<double*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(double)));
+      if (a == nullptr) return 0;
+    }
+  for (int p = 0; p < n; ++p) r.punkt_z[p] = R3(b->tiefe[p]);
+  r.situation_maske = b->situation;
+
+  const double h = w->Wandhoehe;
+  auto erster_tiefer = [&](double z) {
+    if (z > h) return -1;
+    for (int p = 0; p < n; ++p)
+      if (r.punkt_z[p] > z - 0.001) return p;
+    return -1;
+  };
+  if (const int p = erster_tiefer(pk.z_knick); p >= 0) r.knickpunkt = {p, r.punkt_z[p]};
+  if (const int p = erster_tiefer(pk.z_bei); p >= 0) r.bei_z = {p, r.punkt_z[p]};
+
+  const int kapazitaet = WANDBALKEN_PUNKTE * 3 * WANDBALKEN_TRIPEL;
+  int pos[6] = {};
+  double max_v = -1.0, max_m = -1e300;
+  for (int k = 0; k < 3; ++k) {
+    // The first check is in the check model whatever its switch says (its extremes fill the
+    // arrays first); the second and the third only when switched on.
+    if (k > 0 && !Kellerwand_Nachweisarten[k]) continue;
+    int sit[3];
+    const int ns = Situationen(*w, k, sit);
+    for (int p = 0; p < n; ++p) {
+      StbPunktErgebnis& rec = r.stb_punkte[p];
+      for (int si = 0; si < ns; ++si) {
+        double (*ziel)[3] = k == 0 ? rec.situation[sit[si]].kraefte : k == 1 ? rec.riss.kraefte : rec.spannung.kraefte;
+        for (int e = 0; e < 6; ++e) {
+          if (b->extrem[e] != nullptr && pos[e] + 3 <= kapazitaet)
+            for (int c = 0; c < 3; ++c) ziel[e][c] = R3(b->extrem[e][pos[e] + c]);
+          pos[e] += 3;
+        }
+        if (k == 0) {
+          for (const int e : {KW_MAX_V, KW_MIN_V})
+            if (std::fabs(ziel[e][1]) > max_v + 1e-9) {
+              max_v = std::fabs(ziel[e][1]);
+              r.max_querkraft = {p, r.punkt_z[p]};
+            }
+          if (ziel[KW_MAX_M][2] > max_m + 1e-9) {
+            max_m = ziel[KW_MAX_M][2];
+            r.max_moment = {p, r.punkt_z[p]};
+          }
+        }
+      }
+    }
+  }
+  // Support values: A_y, M_A (head values 3, 5), B_y, B_z, M_B (foot values 3, 4, 5), C_y (ring).
+  constexpr int AUS[6] = {0, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 6; ++i) {
+    r.auflager_char[i] = R3(b->lager[AUS[i]]);
+    r.auflager_char[6 + i] = R3(b->lager_st[AUS[i]]);
+    r.auflager_design[i] = R3(b->bemessung[0][AUS[i]]);
+    r.auflager_design[6 + i] = R3(b->bemessung[1][AUS[i]]);
+  }
+  if (w->Material == KW_MAUERWERK)
+    for (int p = 0; p < n; ++p) {
+      r.punkt_werte[8][p] = b->moment_erd[0] != nullptr ? R3(b->moment_erd[0][p]) : 0.0;
+      r.punkt_werte[9][p] = b->moment_erd[1] != nullptr ? R3(b->moment_erd[1][p]) : 0.0;
+    }
+  return 1;
+}
+
+// ---- concrete -------------------------------------------------------------------------------
+
+namespace {
+
+// The force sets of the section design. The beam's M is positive with tension on the face the
+// earth pressure points to, the inner face (docs/ARCHITECTURE.md, sign conventions); the section
+// design takes a positive M with tension at its lower layer, and its upper layer is the wall's
+// inner face (`KellerwandStbErgebnis`): the moment changes its sign on the way.
+void Saetze(const double k[6][3], int n, Schnittgroessensatz* s) {
+  // Six sets in the order of the extremes; four sets: largest and smallest N and M.
+  constexpr int VIER[4] = {KW_MAX_N, KW_MIN_N, KW_MAX_M, KW_MIN_M};
+  for (int i = 0; i < n; ++i) {
+    const double* t = k[n == 6 ? i : VIER[i]];
+    s[i] = Schnittgroessensatz{t[0], t[1], -t[2], {0.0, 0.0, 0.0}};
+  }
+}
+
+// The design shear force V_Ed (kN/m) of a point for its shear check: the largest |V| of the
+// situation's extreme force triples (N, V, M). The design result gives V_Rd,ct of its governing
+// combination but not V_Ed; the largest |V| of the point is the one the check must carry.
+double Schub_V_Ed(const double k[6][3]) {
+  double v_ed = 0.0;
+  for (int i = 0; i < 6; ++i) v_ed = std::max(v_ed, std::fabs(k[i][1]));
+  return v_ed;
+}
+
+// The shear and design values of a situation; values the design result does not give are
+// marked as not determined (−1).
+void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos,
+                 const double kraefte[6][3]) {
+  s = StbSchubErgebnis{};
+  s.A_sbi = e.As_oben;
+  s.A_sba = e.As_unten;
+  s.min_A_si = pos.As_oben;
+  s.min_A_sa = pos.As_unten;
+  s.A_sfii = s.A_sfia = -1.0;
+  s.alpha_1 = e.Brand_Ausnutzung;
+  // The governing combination: of the plain section, else of the face with more reinforcement;
+  // its moment back in the beam's sign.
+  const double* begleit = e.As_oben >= e.As_unten ? e.Begleit_oben : e.Begleit_unten;
+  const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
+  s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
+  s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
+  s.d = s.x = s.z = -1.0;
+  s.N_Rd = e.N_Rd;
+  s.e_tot = e.Ausmitte;
+  s.a_sbb = e.asw;
+  s.min_a_sb = -1.0;
+  s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
+  s.V_Ed = e.asw > -0.1 ? Schub_V_Ed(kraefte) : -1.0;
+  s.theta = e.Schub[1];
+  s.V_Rd_ct = e.Schub[3];
+  s.h = pos.Dicke;  // the section depth, the wall thickness
+  s.ausnutzung = Kellerwand_Ausnutzung(e.Schub_Ausnutzung);
+}
+
+// The result of a check kind 1 or 2 at a point: results, minimum and excess.
+void Nachweis_Speichern(StbNachweisErgebnis& z, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos) {
+  z.mindestbewehrung[KW_INNEN] = pos.As_oben;
+  z.mindestbewehrung[KW_AUSSEN] = pos.As_unten;
+  z.bewehrung[KW_INNEN] = e.As_oben;
+  z.bewehrung[KW_AUSSEN] = e.As_unten;
+  z.bewehrung[KW_SCHUB] = e.asw;
+  for (int i = 0; i < 2; ++i) {
+    const double mehr = z.bewehrung[i] - z.mindestbewehrung[i];
+    z.mehrbewehrung[i] = mehr > 0.0 ? mehr : 0.0;
+  }
+}
+
+}  // namespace
+
+int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* f) {
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  StbBemop* o = w->Parameter.Stb;
+  if (o == nullptr || r.stb_punkte == nullptr) return 1;
+  const int* code = Kellerwand_Check_Codes.code;
+  KellerwandStbPosition& pos = Kellerwand_StbEingabe;
+  const int n = r.n_punkte;
+  StbZusammenfassung& sum = r.stb;
+  double groesste = -1.0;
+  int sit[3];
+  const int ns = Kellerwand_Situationen(r.situation_maske, sit);
+
+  // Kind 0: bending and shear design in every situation.
+  for (int p = 0; p < n; ++p) {
+    StbPunktErgebnis& rec = r.stb_punkte[p];
+    for (double& v : rec.erforderlich) v = 0.0;
+    for (int si = 0; si < ns; ++si) {
+      const int s = sit[si];
+      StbSituationErgebnis& g = rec.situation[s];
+      pos.As_oben = o->grundbew_1;
+      pos.As_unten = o->grundbew_2;
+      pos.Weitere[0] = 0.0;
+      Schnittgroessensatz saetze[6];
+      Saetze(g.kraefte, 6, saetze);
+      KellerwandStbErgebnis e{};
+      const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, 6, saetze, &e);
+      g.mindestbewehrung[KW_INNEN] = pos.As_oben;
+      g.mindestbewehrung[KW_AUSSEN] = pos.As_unten;
+      g.mindestbewehrung[KW_SCHUB] = 0.0;
+      const double ergebnis[3] = {e.As_oben, e.As_unten, e.asw};
+      if (rc != 0) {
+        for (int i = 0; i < 3; ++i) {
+          g.bewehrung[i] = ergebnis[i] < -0.1 ? ergebnis[i] : -1.0;
+          rec.erforderlich[i] = g.bewehrung[i];
+          g.mehrbewehrung[i] = 0.0;
+        }
+        sum.flags |= KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
+      } else {
+        for (int i = 0; i < 3; ++i) {
+          g.bewehrung[i] = std::max(ergebnis[i], g.mindestbewehrung[i]);
+          const double mehr = ergebnis[i] - g.mindestbewehrung[i];
+          g.mehrbewehrung[i] = mehr > 0.0 ? mehr : 0.0;
+          rec.erforderlich[i] = si == 0 ? g.bewehrung[i] : Max_Fehler(rec.erforderlich[i], g.bewehrung[i]);
+        }
+      }
+      Schub_Block(rec.schub[s], e, pos, g.kraefte);
+      sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
+      if (p == 0) {
+        sum.erster_punkt[0] = e.Brand_Ausnutzung;
+        if (s == 0) {
+          r.schlankheit.lambda = e.Schlankheit;
+          r.schlankheit.grenze = e.Schlankheit_Grenze;
+          r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+          // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
+          if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
+          if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
+          if (e.Flags & STB_ERG_SCHLANK) r.schlankheit.status |= KW_SCHLANKHEIT_THEORIE_II;
+        }
+      }
+      if (e.Flags & STB_ERG_UNBEWEHRT) sum.flags |= KW_STB_UNBEWEHRT;
+    }
+    const double massgebend = std::max(rec.erforderlich[KW_INNEN], rec.erforderlich[KW_AUSSEN]);
+    if (massgebend > groesste + 0.001) {
+      groesste = massgebend;
+      r.max_bewehrung = {p, r.punkt_z[p]};
+    }
+  }
+
+  // Kinds 1 and 2: crack width and stresses, from the required reinforcement.
+  for (int k = 1; k <= 2; ++k) {
+    if (!Kellerwand_Nachweisarten[k]) continue;
+    for (int p = 0; p < n; ++p) {
+      StbPunktErgebnis& rec = r.stb_punkte[p];
+      StbNachweisErgebnis& z = k == 1 ? rec.riss : rec.spannung;
+      const int fehler = k == 1 ? (KW_STB_FEHLER_RISS | KW_STB_FEHLER) : (KW_STB_FEHLER_SPANNUNG | KW_STB_FEHLER);
+      if (rec.erforderlich[KW_INNEN] < -0.1 || rec.erforderlich[KW_AUSSEN] < -0.1) {
+        for (int i = 0; i < 2; ++i) z.bewehrung[i] = rec.erforderlich[i];
+        sum.flags |= fehler;
+        continue;
+      }
+      pos.As_oben = rec.erforderlich[KW_INNEN];
+      pos.As_unten = rec.erforderlich[KW_AUSSEN];
+      if (pos.As_oben < 0.001 && pos.As_unten < 0.001) pos.As_oben = pos.As_unten = 0.004;
+      Schnittgroessensatz saetze[4];
+      Saetze(z.kraefte, 4, saetze);
+      KellerwandStbErgebnis e{};
+      // The crack check under load takes no restraint (setting 3 of both standards); the
+      // restraint has its own pass below.
+      const int zwang_din = o->din_erstriss_zwang, zwang_ec = o->ec_erstriss_zwang;
+      if (k == 1) o->din_erstriss_zwang = o->ec_erstriss_zwang = 3;
+      const int rc = Calc_Stahlbeton_Bemessung(0, code[k], 0, &pos, 4, saetze, &e);
+      o->din_erstriss_zwang = zwang_din;
+      o->ec_erstriss_zwang = zwang_ec;
+      if (rc != 0) sum.flags |= fehler;
+      Nachweis_Speichern(z, e, pos);
+      if (k == 1) {
+        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, -e.Riss_M};
+      } else {
+        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, -e.Spannung_M};
+      }
+    }
+    if (k == 1) {
+      // Minimum reinforcement under restraint, the same for every point; halved in the lower
+      // quarter when the foot is restrained (a foot moment above 0.1 kNm/m on either side).
+      pos.As_oben = pos.As_unten = 0.0;
+      KellerwandStbErgebnis e{};
+      if (Calc_Stahlbeton_Bemessung(0, code[1], 0, &pos, 0, nullptr, &e) != 0) sum.flags |= KW_STB_FEHLER_RISS | KW_STB_FEHLER;
+      const bool eingespannt = std::fabs(r.auflager_design[4]) > 0.1 || std::fabs(r.auflager_design[10]) > 0.1;
+      for (int p = 0; p < n; ++p) {
+        const double faktor = eingespannt && r.punkt_z[p] > 0.75 * w->Wandhoehe - 0.001 ? 0.5 : 1.0;
+        r.stb_punkte[p].zwang[0] = e.As_oben * faktor;
+        r.stb_punkte[p].zwang[1] = e.As_unten * faktor;
+      }
+    }
+  }
+
+  // Largest values per point and over the wall; the horizontal reinforcement as a fraction of
+  // the vertical (the options' fraction; above 1.001 it counts as 20 %).
+  double anteil = o->querbewehrung ? o->querbew_faktor : 0.0;
+  if (anteil > 1.001) anteil = 0.2;
+  for (int p = 0; p < n; ++p) {
+    StbPunktErgebnis& rec = r.stb_punkte[p];
+    for (int i = 0; i < 2; ++i) {
+      double m = rec.erforderlich[i];
+      if (Kellerwand_Nachweisarten[1]) m = Max_Fehler(Max_Fehler(m, rec.riss.bewehrung[i]), rec.zwang[i]);
+      if (Kellerwand_Nachweisarten[2]) m = Max_Fehler(m, rec.spannung.bewehrung[i]);
+      rec.max_bewehrung[i] = m;
+      rec.anteil[i] = anteil > 0.001 && m > 0.0 ? anteil * m : 0.0;
+    }
+    rec.max_schub = rec.erforderlich[KW_SCHUB];
+    sum.max_A_si = p == 0 ? rec.max_bewehrung[0] : Max_Fehler(sum.max_A_si, rec.max_bewehrung[0]);
+    sum.max_A_sa = p == 0 ? rec.max_bewehrung[1] : Max_Fehler(sum.max_A_sa, rec.max_bewehrung[1]);
+    sum.max_a_sb = p == 0 ? rec.max_schub : Max_Fehler(sum.max_a_sb, rec.max_schub);
+    sum.max_A_shi = std::max(sum.max_A_shi, rec.anteil[0]);
+    sum.max_A_sha = std::max(sum.max_A_sha, rec.anteil[1]);
+  }
+  if ((sum.flags & KW_STB_FEHLER) && f != nullptr)
+    std::fputs(" Bemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!\n", f);
+  return 1;
+}
+
+// ---- masonry --------------------------------------------------------------------------------
+
+namespace {
+
+void Druck(MwDruckErgebnis& d, const MauerwerkErgebnis& e) {
+  d.flags = 0;
+  if (e.status & (MW_ERG_DRUCK | MW_ERG_KNICKEN)) d.flags |= MW_PUNKT_GEFUEHRT;
+  if (e.status & MW_ERG_RANDDEHNUNG) d.flags |= MW_PUNKT_ED_UEBER_D3;
+  if (e.status & MW_ERG_PHI) d.flags |= MW_PUNKT_PHI_NULL;
+  d.U = Kellerwand_Ausnutzung(e.u);
+  if (d.U < 0.0 || d.U > 1.0) d.flags |= MW_PUNKT_FEHLER;
+  d.e_d = e.e;
+  d.N_Ed = e.n;
+  d.M_Ed = e.m;
+  d.Phi = e.phi;
+  d.N_Rd = e.n_rd;
+}
+
+struct Massgebend {
+  MwZusammenfassung& s;
+  void operator()(double u, double z, const char* name) {
+    if (s.U_max < -0.5) return;  // a failed governing utilisation stays
+    if (u < 0.0 || u > s.U_max) {
+      s.U_max = u;
+      s.z_max = z;
+      std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
+    }
+  }
+};
+
+}  // namespace
+
+int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, const KellerwandPunkte& pk, FILE* f) {
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  MwBemop* o = w->Parameter.Mw;
+  if (o == nullptr || r.mw_punkte == nullptr) return 1;
+  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+  Set_Mw_Nad(ec ? 22 : 9);
+  const int* code = Kellerwand_Check_Codes.code;
+  MauerwerkEingabe& in = Kellerwand_MwEingabe;
+  const int n = r.n_punkte;
+  MwZusammenfassung& sum = r.mw;
+  Massgebend massgebend{sum};
+
+  // The force sets of the third check kind at every point.
+  for (int p = 0; p < n; ++p) {
+    MwSchnittgroessen s[4];
+    Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
+    for (int i = 0; i < 4; ++i) {
+      r.punkt_werte[2 * i][p] = s[i].n;
+      r.punkt_werte[2 * i + 1][p] = s[i].m;
+    }
+  }
+
+  // Planned eccentricities (characteristic): e_k ≤ d/3.
+  if (o->nw_exzentrizitaet) {
+    for (int p = 0; p < n; ++p) {
+      MwSchnittgroessen s[4];
+      Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
+      in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+      MauerwerkErgebnis e{};
+      if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, 4, s, &e) != 0) sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+      MwPunktErgebnis& rec = r.mw_punkte[p];
+      rec.U_k = Kellerwand_Ausnutzung(e.u_exzentrizitaet);
+      rec.e_k = e.e;
+      rec.N_Ek = e.n;
+      rec.M_Ek = e.m;
+      if (rec.U_k < 0.0) {
+        rec.flags |= MW_PUNKT_FEHLER;
+        sum.flags |= KW_MW_FEHLER;
+      }
+      massgebend(rec.U_k, r.punkt_z[p], "Nachweis der planmäßigen Exzentrizitäten"_cp);
+      sum.max_e_k = std::max(sum.max_e_k, rec.e_k);
+      if (e.status & MW_ERG_UEBERSCHRITTEN) {
+        rec.flags |= MW_PUNKT_EK_UEBER_D3;
+        sum.flags |= KW_MW_EK_UEBER_D3 | KW_MW_FEHLER;
+      }
+    }
+    if (!Calc_Kellerwand_Einspannung(w, pk, pk.ring)) {
+      if (f != nullptr) std::fputs(" !!! Teileinspannung: Berechnung fehlgeschlagen !!!\n", f);
+      return 0;
+    }
+    o->nw_exzentrizitaet = 0;
+  }
+
+  int sit[3];
+  const int ns = Kellerwand_Situationen(r.situation_maske, sit);
+  // Stability: compression, bending tension, shear; buckling at the special points.
+  if (Kellerwand_Nachweisarten[0]) {
+    const int knick_vorher = o->nw_knicken;
+    const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+    double worst = 0.0;
+    for (int p = 0; p < n; ++p) {
+      MwPunktErgebnis& rec = r.mw_punkte[p];
+      for (int si = 0; si < ns; ++si) {
+        const int s = sit[si];
+        const StbSituationErgebnis& g = r.stb_punkte[p].situation[s];
+        MwSchnittgroessen saetze[6];
+        for (int i = 0; i < 6; ++i) saetze[i] = MwSchnittgroessen{g.kraefte[i][0], g.kraefte[i][1], g.kraefte[i][2], 0, 0, 0};
+        saetze[0].h = r.punkt_werte[8][p];
+        saetze[1].h = r.punkt_werte[9][p];
+        in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+        const double hA = in.anschuetthoehe;
+        o->nw_knicken = 0;
+        in.anschuetthoehe = 0.0;
+        MauerwerkErgebnis e{};
+        if (Calc_Mauerwerk_Nachweise(code[0], s, &in, 6, saetze, &e) != 0) sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+        o->nw_knicken = knick_vorher;
+        in.anschuetthoehe = hA;
+        Druck(rec.druck[s], e);
+        MwBiegezugErgebnis& bz = rec.biegezug[s];
+        bz = MwBiegezugErgebnis{(e.status & MW_ERG_BIEGEZUG) ? MW_PUNKT_GEFUEHRT : 0, e.e, e.n, e.m,
+                                Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
+        MwSchubErgebnis& sb = rec.schub[s];
+        sb = MwSchubErgebnis{(e.status & MW_ERG_SCHUB) ? MW_PUNKT_GEFUEHRT : 0, Kellerwand_Ausnutzung(e.u_schub),
+                             e.e_schub, e.n_schub, e.m_schub, e.v_schub, e.vrd, e.fvd_gamma, e.ac * 1.0e4};
+        if (e.status & MW_ERG_SCHUB_PHI) sb.flags |= MW_PUNKT_PHI_NULL;
+        if (e.status & MW_ERG_DRUCK) massgebend(rec.druck[s].U, r.punkt_z[p], "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+        if (e.status & MW_ERG_BIEGEZUG) massgebend(bz.U_z, r.punkt_z[p], "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
+        if (e.status & MW_ERG_SCHUB) massgebend(sb.U_s, r.punkt_z[p], "Nachweis für Schubbeanspruchung"_cp);
+        for (const double u : {rec.druck[s].U, bz.U_z, sb.U_s})
+          if (u < 0.0 || u > 1.0) sum.flags |= KW_MW_FEHLER;
+        // The worst compression point; a failed check (−1) stays the worst.
+        const double u = rec.druck[s].U;
+        if ((e.status & MW_ERG_DRUCK) && worst > -0.5 && (u < 0.0 || u > worst)) {
+          worst = u;
+          r.max_druckausnutzung = {p, r.punkt_z[p]};
+        }
+        if (p == 0 && s == 0) {
+          sum.schlankheit = e.schlankheit;
+          sum.flaeche = e.flaeche;
+          sum.phi_kopf = e.phi;
+          if (e.status & MW_ERG_SCHLANKHEIT) sum.flags |= KW_MW_SCHLANKHEIT;
+          if (e.status & MW_ERG_FLAECHE) sum.flags |= KW_MW_FLAECHE;
+        }
+        // Buckling at the special points.
+        for (int b = 0; b < 3 && knick_vorher; ++b) {
+          if (spezial[b] != p) continue;
+          const int grenz = o->nw_grenzlast;
+          o->nw_grenzlast = 0;
+          MauerwerkErgebnis k{};
+          const int rc = Calc_Mauerwerk_Nachweise(code[0], s, &in, 6, saetze, &k);
+          o->nw_grenzlast = grenz;
+          if (rc != 0) {
+            if (f != nullptr) std::fputs(" !!! Knicksicherheitsnachweis: Fehler bei der Berechnung !!!\n", f);
+            sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+            return 0;
+          }
+          Druck(r.mw_knicken[b].situation[s], k);
+          massgebend(r.mw_knicken[b].situation[s].U, r.punkt_z[p], "Knicksicherheitsnachweis");
+          if (r.mw_knicken[b].situation[s].flags & MW_PUNKT_FEHLER) sum.flags |= KW_MW_FEHLER;
+        }
+      }
+    }
+  }
+
+  // Simplified limit load of basement walls (EN 1996-3 / DIN 1053-100): below the ceiling, at
+  // the buckling depth and at the given depth, where its preconditions hold.
+  if (Kellerwand_Nachweisarten[1] && o->nw_grenzlast) {
+    const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
+    const bool mit_nad = pk.nad_ec6 != nullptr;
+    const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
+    double q = 0.0;
+    for (int k = 0; k < w->Lasten.AuflastAnzahl && k < KW_AUFLAST_MAX; ++k)
+      if (w->Lasten.AuflastArt[k] == 3) q += w->Lasten.AuflastWert[k];
+    bool nicht = pk.z_voll > 0.0 || h > 2.601;
+    if (!nad0) nicht = nicht || hA > 1.15 * h + 0.001 || d < 23.999;
+    else nicht = nicht || hA > h + 0.001 || d < 19.999;
+    nicht = nicht || w->Schichtanzahl <= 0 || w->Boeschung || !w->Zweiseitig || q > 5.001;
+    const int punkte[3] = {0, r.knickpunkt.index, r.bei_z.index};
+    for (int b = 0; b < 3; ++b) {
+      const int p = punkte[b];
+      if (p < 0 || p >= n) continue;
+      MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
+      if (nicht) {
+        g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
+        continue;
+      }
+      MwSchnittgroessen s[4];
+      Kellerwand_Mw_Saetze(r.stb_punkte[p].riss.kraefte, s);
+      in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+      MauerwerkErgebnis e{};
+      if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, 4, s, &e) != 0) {
+        if (f != nullptr) std::fputs(" !!! Grenzlastnachweis: Fehler bei der Berechnung !!!\n", f);
+        sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+        return 0;
+      }
+      g.flags = MW_PUNKT_GEFUEHRT;
+      if (e.status & MW_ERG_UNTERE_GRENZE) g.flags |= MW_PUNKT_KEIN_NLIM;
+      g.U = Kellerwand_Ausnutzung(e.u_grenzlast);
+      g.N_Ed_inf = e.n_ed_inf;
+      g.N_Ed_sup = e.n_ed_sup;
+      g.N_lim_d = b == 0 ? e.n_lim_tabelle : e.n_lim;
+      g.N_Rd = e.n_rd_max;
+      if (g.N_Ed_inf < g.N_lim_d || g.U < 0.0 || g.U > 1.0) {
+        g.flags |= MW_PUNKT_FEHLER;
+        sum.flags |= KW_MW_FEHLER;
+      }
+      massgebend(g.U, r.punkt_z[p], "Grenzlastnachweis");
+    }
+  }
+  if (sum.U_max < 0.0) sum.flags |= KW_MW_FEHLER;
+  return 1;
+}

@@ -1,0 +1,55 @@
+// Check points and result records of the wall: the extreme internal forces of the beam strip
+// are copied into one record per result point of the computed block, the special check points
+// are found (head, buckling depth, largest moment, given depth, first point of the full
+// thickness below a reduced upper wall), and the concrete design or the masonry checks run
+// point by point and check kind by check kind, keeping the governing values.
+//
+// Situation blocks are stored by design situation: block 0 persistent and transient, block 1
+// accidental, block 2 earthquake, whichever of them the run has (the situation mask says which);
+// the checks and the report read each situation from its own block. Depths in m from the wall
+// head, forces kN/m and kNm/m, reinforcement cm²/m, values of the beam rounded to 0.001.
+#pragma once
+
+#include <cstdio>
+
+struct Kellerwand;
+struct NadEc6;
+struct WandBalken;
+
+// The depths the driver derived for the run (m from the wall head; h + 1 "none").
+struct KellerwandPunkte {
+  double z_knick;        // buckling and limit-load depth
+  double z_bei;          // the depth the print control asks for
+  double z_voll;         // start of the full thickness below a reduced upper wall; -1 none
+  const NadEc6* nad_ec6; // the masonry annex part under Eurocode, or null
+  bool ring;             // a ring beam holds the wall
+};
+
+// Number of situation blocks and their situations (0, then 1 with accidental results, then 2
+// with earthquake results) from the situation mask; `s` receives up to three situations.
+int Kellerwand_Situationen(int maske, int s[3]);
+
+// Copies the beam results into the computed block (records of n points, the twelve support
+// values, for masonry the depths and the per-point force arrays): 1 ok, 0 out of memory.
+int Copy_Kellerwand_Ergebnisse(Kellerwand* wall, const WandBalken* beam, const KellerwandPunkte& punkte);
+
+// The concrete design at every point (bending and shear, crack width, stresses, restraint):
+// 1 the run goes on (routine errors are flags of the records), 0 the run ends.
+int Calc_Kellerwand_Stb_Nachweise(Kellerwand* wall, const KellerwandPunkte& punkte, FILE* fehlerliste);
+// The masonry checks at every point (planned eccentricities, the restraint recommendation,
+// stability with buckling, limit load): 1 the run goes on, 0 it ends (an error at a special
+// point or a failed rerun of the analysis).
+int Calc_Kellerwand_Mw_Nachweise(Kellerwand* wall, const KellerwandPunkte& punkte, FILE* fehlerliste);
+
+// The four masonry force sets of point j (largest M, smallest M, largest N, smallest N as
+// (N, 0, M); a set whose M is below 0.001 in magnitude takes the N of the largest-N triple) from
+// six triples in the order of the extremes.
+struct MwSchnittgroessen;
+void Kellerwand_Mw_Saetze(const double kraefte[6][3], MwSchnittgroessen saetze[4]);
+// The same straight from the beam block's arrays (the third check kind's triples of point j).
+void Kellerwand_Mw_Saetze_Aus_Balken(const WandBalken* beam, int j, MwSchnittgroessen saetze[4]);
+// Wall thickness at depth z (cm): the upper wall's above the full-thickness part.
+double Kellerwand_Dicke_Bei(const Kellerwand* wall, const KellerwandPunkte& punkte, double z);
+
+// Utilisation as stored: 10 or more, or negative, is a failed check (−1.0).
+double Kellerwand_Ausnutzung(double u);

@@ -1,0 +1,479 @@
+// The wall calculation driver (see wall_calculation.h).
+#include "wallcalc/wall_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "wall/error_boxes.h"
+#include "wall/layer_averaging.h"
+#include "text/cp850.h"
+#include "base/rounding.h"
+#include "earth/component_method.h"
+#include "earth/compaction_pressure.h"
+#include "earth/pressure_merge.h"
+#include "earth/pressure_rows.h"
+#include "earth/surcharge_pressure.h"
+#include "earth/water_pressure.h"
+#include "options/grade_lists.h"
+#include "options/mauerstein_table.h"
+#include "options/mw_bemop.h"
+#include "options/stb_bemop.h"
+#include "standards/masonry_material.h"
+#include "standards/material_set.h"
+#include "standards/nad_ec2.h"
+#include "standards/nad_satz.h"
+#include "standards/standard_codes.h"
+#include "wallcalc/beam_parameters.h"
+#include "wallcalc/check_model.h"
+#include "wallcalc/check_points.h"
+#include "wallcalc/load_images.h"
+#include "wallcalc/wall_beam.h"
+#include "wallcalc/wall_validation.h"
+
+MauerwerkEingabe Kellerwand_MwEingabe{};
+KellerwandStbPosition Kellerwand_StbEingabe{};
+
+namespace {
+
+void Zeile(FILE* f, const char* text) {
+  if (f != nullptr) std::fprintf(f, "%s\n", text);
+}
+
+// The refusal of bad wall data: its reason in the error list and the box.
+int Datenfehler(FILE* f, const std::string& grund) {
+  if (f != nullptr) {
+    std::fputs(" Datenfehler !!!\n", f);
+    if (!grund.empty()) Zeile(f, grund.c_str());
+  }
+  return grund.empty() ? Show_Datenfehler() : Show_Datenfehler(grund);
+}
+
+// Step 5: the soil profile and the earth-pressure parameter block of the run.
+void Bodenprofil_Uebergabe(Kellerwand& w) {
+  const double h = w.Wandhoehe, a = w.Freihoehe;
+  ErddruckParameter& p = w.ErddruckParam;
+  Bodenprofil& b = w.Bodenprofil;
+  if (w.Schichtanzahl > 0) {
+    p.oben = -a;
+    p.fuss = h - a;
+    p.zwischenschicht = w.Zwischenschicht;
+    p.zwischenschicht_ausdehnung =
+        (w.Zwischenschicht > 0.001 && w.Zwischenschicht < h - a - 0.001) ? 1000.0 : 0.0;
+  } else {
+    p.oben = 0.0;
+    p.fuss = h;
+    p.zwischenschicht = w.Zwischenschicht;
+    p.zwischenschicht_ausdehnung = 0.0;
+  }
+  b.wasserstand = w.Grundwasser ? w.Wasserspiegel : p.fuss + 1.0;
+  if (w.Schichtanzahl <= 0 || b.schichten == nullptr || b.n_schichten < 1) return;
+  if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
+  const double hA = h - a;
+  if (w.Schichtanzahl == 1) {
+    b.schichten[0].dicke = hA;
+  } else if (b.schichten[0].dicke > hA) {
+    b.schichten[0].dicke = hA;
+    w.Schichtanzahl = 1;
+  }
+  // Surcharge items: two per surcharge (items 2k and 2k + 1).
+  const KellerwandLasten& L = w.Lasten;
+  const bool boeschung = w.Boeschung && b.n_boeschungen > 0 && b.boeschungen != nullptr;
+  const double y = boeschung ? b.boeschungen[0].berme : 0.0;
+  const double l = boeschung ? b.boeschungen[0].breite : 0.0;
+  for (int k = 0; k < KW_AUFLAST_MAX && 2 * k + 1 < b.n_lasten && b.lasten != nullptr; ++k) {
+    for (int j = 0; j < 2; ++j) {
+      Bodenlast& s = b.lasten[2 * k + j];
+      s.anfang = L.AuflastAnfang[k];
+      s.ende = L.AuflastUnbegrenzt[k] ? 1000.0 : L.AuflastEnde[k];
+      s.intensitaet = 0.0;
+      if (k >= L.AuflastAnzahl) continue;
+      if (L.AuflastTiefe[k] >= 0.005) {
+        s.art = -1;
+        s.tiefe = L.AuflastTiefe[k];
+        if (j == 0) s.intensitaet = L.AuflastWert[k];
+      } else {
+        s.art = 0;
+        s.tiefe = 0.0;
+        if (!boeschung) {
+          if (j == 0) s.intensitaet = L.AuflastWert[k];
+        } else {
+          if (j == 0 && s.ende > y) s.ende = y;
+          if (j == 1 && s.anfang < y + l) s.anfang = y + l;
+          if (s.ende > s.anfang) s.intensitaet = L.AuflastWert[k];
+        }
+      }
+      if (L.AuflastUnbegrenzt[k]) s.ende = -1.0;
+    }
+  }
+}
+
+// Rows owned by the block: a copy of the n rows.
+int Kopie(int n, const ErddruckBand* q, ErddruckBand** ziel) {
+  *ziel = nullptr;
+  return n > 0 && q != nullptr ? Append_ErddruckBaender(0, ziel, n, q) : 0;
+}
+
+// Step 7: earth and water pressure of the run into the computed block.
+void Erddruck(Kellerwand& w) {
+  KellerwandErgebnisse& r = w.Ergebnisse;
+  const Bodenprofil* p = &w.Bodenprofil;
+  const ErddruckParameter* par = &w.ErddruckParam;
+  Set_Erddruck_Verfahren2021();
+  // Soil weight and cohesion.
+  ErddruckBand* rows = nullptr;
+  const int n = Calc_Erddruck_Anteile(1, p->mindesterddruck < 0.0 ? 1 : 0, p, par, nullptr, nullptr, &rows);
+  r.n_boden = Kopie(n, rows, &r.boden);
+  // The limit-load check of masonry basement walls takes the earth-pressure coefficient k_gh
+  // (N_1,lim,d = k_gh·γ_A·h·l_w·h_A²/(7.8·d) under EN 1996 with the German annex): the largest
+  // coefficient of the soil weight that the rows use, not a pressure ordinate.
+  double k_gh = 0.0;
+  for (int i = 0; i < r.n_boden; ++i) k_gh = std::max(k_gh, r.boden[i].Kgh_cal);
+  Kellerwand_MwEingabe.erddruckbeiwert = k_gh;
+  // Water (γw = 10 kN/m³ below the water level).
+  ErddruckBand* wasser = nullptr;
+  int nw = Calc_Wasserdruck(p, par, p->wasserstand, 100.0, 10.0, 0.0, &wasser);
+  if (p->wasserstand < 0.0 && nw > 0) {
+    // Water above the ground: one row from the water level down to the ground, growing from 0.
+    ErddruckBand* zweite = nullptr;
+    const int n2 = Calc_Wasserdruck(p, par, p->wasserstand, 100.0, 10.0, 0.0, &zweite);
+    if (n2 > 0) {
+      ErddruckBand* neu = nullptr;
+      int m = Append_ErddruckBaender(0, &neu, 1, zweite);
+      neu[0].z_oben = p->wasserstand;
+      neu[0].z_unten = 0.0;
+      neu[0].e_w[0] = 0.0;
+      neu[0].e_w[1] = wasser[0].e_w[0];
+      m = Append_ErddruckBaender(m, &neu, nw, wasser);
+      Free_ErddruckBaender(nw, &wasser);
+      wasser = neu;
+      nw = m;
+    }
+    Free_ErddruckBaender(n2, &zweite);
+  }
+  r.n_wasser = nw;
+  r.wasser = wasser;
+  // Each surcharge (items 2k and 2k + 1), merged.
+  const int n_last = std::min(w.Lasten.AuflastAnzahl, KW_AUFLAST_MAX);
+  for (int k = 0; k < n_last; ++k) {
+    ErddruckBand* a = nullptr;
+    ErddruckBand* b = nullptr;
+    int na = 2 * k < p->n_lasten ? Calc_Erddruck_Auflast(1, 2 * k, p, par, &a) : 0;
+    const int nb = 2 * k + 1 < p->n_lasten ? Calc_Erddruck_Auflast(1, 2 * k + 1, p, par, &b) : 0;
+    if (nb > 0) na = Append_ErddruckBaender(na, &a, nb, b);
+    Free_ErddruckBaender(nb, &b);
+    r.n_auflast[k] = Merge_ErddruckBaender(0, p, par, na, &a);
+    r.auflast[k] = a;
+  }
+  // All together: the two extra results; the compaction rows.
+  ErddruckBand* alle = nullptr;
+  int n_alle = Append_ErddruckBaender(0, &alle, r.n_boden, r.boden);
+  n_alle = Append_ErddruckBaender(n_alle, &alle, r.n_wasser, r.wasser);
+  for (int k = 0; k < n_last; ++k) n_alle = Append_ErddruckBaender(n_alle, &alle, r.n_auflast[k], r.auflast[k]);
+  n_alle = Merge_ErddruckBaender(1, p, par, n_alle, &alle, &r.n_extra[0], &r.extra[0]);
+  const bool verdichtung = p->verdichtungserddruck > 0.01;
+  if (verdichtung)
+    r.n_verdichtung = Calc_Verdichtungserddruck(p, par, 1.0 - p->aktivanteil, p->verdichtungserddruck, 2.0,
+                                                p->verdichtungserddruck, 1, n_alle, alle, &r.verdichtung);
+  Free_ErddruckBaender(n_alle, &alle);
+  // Permanent total: soil and the permanent surcharges (+ compaction), layer averaging, water.
+  const double start = -w.Freihoehe < 0.0 ? 0.0 : -w.Freihoehe;
+  ErddruckBand* st = nullptr;
+  int n_st = Append_ErddruckBaender(0, &st, r.n_boden, r.boden);
+  for (int k = 0; k < n_last; ++k)
+    if (w.Lasten.AuflastArt[k] == 0 || w.Lasten.AuflastArt[k] == 2)
+      n_st = Append_ErddruckBaender(n_st, &st, r.n_auflast[k], r.auflast[k]);
+  n_st = Merge_ErddruckBaender(1, p, par, n_st, &st);
+  if (verdichtung && r.n_verdichtung > 0) {
+    n_st = Append_ErddruckBaender(n_st, &st, r.n_verdichtung, r.verdichtung);
+    n_st = Merge_ErddruckBaender(0, p, par, n_st, &st);
+  }
+  if (w.Parameter.Umlagerung) Average_Erddruck_By_Layers(p, n_st, st, start);
+  n_st = Append_ErddruckBaender(n_st, &st, r.n_wasser, r.wasser);
+  r.n_staendig = Merge_ErddruckBaender(0, p, par, n_st, &st);
+  r.staendig = st;
+  // Variable total: the variable surcharges.
+  ErddruckBand* v = nullptr;
+  int n_v = 0;
+  for (int k = 0; k < n_last; ++k)
+    if (w.Lasten.AuflastArt[k] == 3) n_v = Append_ErddruckBaender(n_v, &v, r.n_auflast[k], r.auflast[k]);
+  n_v = Merge_ErddruckBaender(0, p, par, n_v, &v);
+  if (w.Parameter.Umlagerung && n_v > 0) Average_Erddruck_By_Layers(p, n_v, v, start);
+  r.n_veraenderlich = n_v;
+  r.veraenderlich = v;
+}
+
+// Step 8, masonry: the wall's masonry record from the options; 0 ok, 1 invalid material.
+int Mauerwerk_Material(Kellerwand& w) {
+  MauerwerkDaten& m = w.Ergebnisse.mauerwerk;
+  const MwBemop* o = w.Parameter.Mw;
+  if (o == nullptr) return 1;
+  Init_MauerwerkDaten(&m);
+  const MauersteinZeile* z = Get_Mauerstein_Zeile(o->steinsorte, o->stein_zeile);
+  m.frei = o->freie_parameter;
+  m.stein_code = Get_Mauerstein_Eintrag(o->steinsorte, o->stein_zeile);
+  m.sfk = o->sfk;
+  m.mg = o->moertelgruppe;
+  m.steinsorte = o->steinsorte;
+  m.steinart = z != nullptr ? z->steinart : o->steinart;
+  m.rohdichte = o->rohdichteklasse;
+  m.verband = o->verbandsmauerwerk;
+  m.gamma_m0 = o->gamma_m;
+  m.eta = o->eta;
+  m.k0 = o->k0;
+  m.phi = o->kriechzahl;
+  m.grenzschlankheit = o->grenzschlankheit;
+  m.fk = o->fk;
+  m.E = o->e_modul;
+  m.fbk = o->fbk;
+  m.fbt = o->fbz;
+  m.fvk0 = o->fvk0;
+  m.fxk1 = o->fxk1;
+  m.fxk2 = o->fxk2;
+  return Set_MauerwerkDaten_Texte(&m) != 0 ? 1 : 0;
+}
+
+// Step 8, concrete: one concrete and two steels from the options, with the partial factors of
+// the standard (DIN 1045-1 Table 2, EN 1992-1-1 Table 2.1 with the national annex).
+void Beton_Material(Kellerwand& w) {
+  StbMaterialSatz& m = w.Ergebnisse.material;
+  const StbBemop* o = w.Parameter.Stb;
+  const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
+  if (m.beton == nullptr || m.anzahl_beton < 1 || m.anzahl_stahl < 2) Create_StbMaterialSatz(&m, 1, 2);
+  else Clear_StbMaterialSatz(&m);
+  Set_Norm_Ausgabe(w.Parameter.Norm == 1 ? 1 : 0);
+  m.neu = 1;
+  m.en1992_1 = ec ? 1 : 0;
+  m.situation = 0;
+  m.gesetz_art = 1;
+  if (o == nullptr || m.beton == nullptr) return;
+  int leicht = 0;
+  BetonDaten& b = m.beton[0];
+  b.guete = Get_Beton_Guete_Index(ec ? o->ec_beton_pos : o->din_beton_pos, 2, &leicht);
+  b.leicht = leicht;
+  b.rohdichte = leicht ? (ec ? o->ec_rohdichte : o->din_rohdichte) : 2200.0;
+  const int stahl = Get_Stahl_Guete_Index(ec ? o->ec_stahl_pos : o->din_stahl_pos, 2);
+  for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
+  Refresh_StbMaterialSatz(&m, 0);
+  Get_Teilsicherheit_Material(ec ? 4 : 1, b.fck, 0, &m.gamma_c, &m.gamma_s, m.nad);
+  const bool unbewehrt = (ec ? o->ec_unbewehrt : o->din_unbewehrt) != 0;
+  if (unbewehrt) {
+    if (!ec || m.nad == nullptr) m.gamma_c = Get_Gamma_c_Unbewehrt(0, b.fck, m.gamma_c);
+    else if (b.festigkeit2 < 0.001) b.alpha = m.nad->alpha_cc_pl;
+  }
+  Refresh_StbMaterialSatz(&m, 1);
+}
+
+}  // namespace
+
+int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
+  if (wall == nullptr) return CALC_BAD_WALL_DATA;
+  Kellerwand& w = *wall;
+  // The input as entered: refused before anything is derived or corrected.
+  std::string grund;
+  if (Check_Kellerwand_Eingabe(&w, &grund) != 0) return Datenfehler(f, grund);
+
+  const double h = w.Wandhoehe, a = w.Freihoehe, d = w.Wanddicke;
+  const bool mauerwerk = w.Material == KW_MAUERWERK;
+  const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
+  // 1, 2: the masonry annex part and the switches of ring beam and reduced upper wall.
+  const NadEc6* nad_ec6 = ec ? Get_Nad_Ec6() : nullptr;
+  const bool ring = mauerwerk && w.RingbalkenKote > 0.01 && w.RingbalkenFeder > 0.01;
+  const bool reduziert = mauerwerk && w.VerblenderDicke > 0.01 && w.VerblenderHoehe > 0.01;
+
+  // 3: reset.
+  Clear_Load_Images_Snow_Flag();
+  KellerwandErgebnisse& r = w.Ergebnisse;
+  Free_Kellerwand_Results(&r);
+  for (KellerwandPunkt* p : {&r.knickpunkt, &r.max_querkraft, &r.max_moment, &r.max_bewehrung,
+                             &r.max_druckausnutzung, &r.bei_z})
+    *p = KellerwandPunkt{-1, h + 1.0};
+  for (double& z : r.einfuegekoten) z = -1.0;
+
+  // 4: check-point depths (m below the wall head; "none" is h + 1).
+  const bool boden = w.Schichtanzahl > 0;
+  double z_knick = h + 1.0;
+  if (w.Zweiseitig) {
+    if (boden) {
+      const double z = (h + a) / 2.0;
+      if (!(h + a < 0.002 || z > h)) z_knick = z;
+    } else {
+      z_knick = h / 2.0;
+    }
+  } else {
+    const double z = boden ? h + a : h;
+    if (!(z > h || z < 0.001)) z_knick = z;
+  }
+  double z_bei = h + 1.0;
+  if (w.Druck.bei_z) {
+    const double z = boden ? w.Druck.z + a : w.Druck.z;
+    if (z >= 0.0 && z <= h) z_bei = z;
+  }
+
+  // 5, 6: soil profile hand-over and the record's own data check.
+  const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(&w);
+  Bodenprofil_Uebergabe(w);
+  if (Check_Kellerwand(&w) != 0) {
+    // A refusal leaves the record as entered.
+    Restore_Kellerwand_Eingabe(&w, eingabe);
+    return Datenfehler(f, "");
+  }
+
+  // The masonry input of the run.
+  Kellerwand_MwEingabe = MauerwerkEingabe{};
+  Kellerwand_MwEingabe.optionen = w.Parameter.Mw;
+  Kellerwand_MwEingabe.kragwand = w.Zweiseitig ? 0 : 1;
+  Kellerwand_MwEingabe.dicke = d;
+  Kellerwand_MwEingabe.laenge = w.Mauerwerksfaktor;
+  Kellerwand_MwEingabe.knicklaenge = w.Knicklaenge;
+  Kellerwand_MwEingabe.hoehe = h;
+  Kellerwand_MwEingabe.e_init = w.Knicklaenge * 0.0022222222222222222;  // l_k / 450
+  Kellerwand_MwEingabe.bodenwichte =
+      w.Bodenprofil.n_schichten > 0 && w.Bodenprofil.schichten != nullptr ? w.Bodenprofil.schichten[0].gamma : 0.0;
+  Kellerwand_MwEingabe.anschuetthoehe = h - a;
+
+  // 7: earth and water pressure.
+  if (w.Schichtanzahl > 0) Erddruck(w);
+
+  // 8: material, and the modulus the beam needs.
+  double E = 0.0;
+  if (mauerwerk) {
+    if (Mauerwerk_Material(w) != 0) {
+      if (f != nullptr) std::fputs(" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", f);
+      return CALC_MATERIAL_ERROR;
+    }
+    E = r.mauerwerk.E;
+  } else {
+    Beton_Material(w);
+    E = r.material.beton != nullptr && r.material.beton[0].Ecm > 0.0 ? r.material.beton[0].Ecm : Kellerwand_E_Modul(&w);
+  }
+  if (Check_Kellerwand_E_Modul(&w, E, &grund) != 0) return Datenfehler(f, grund);
+
+  // 9: the beam block (springs and degrees derived without changing the record).
+  r.schlankheit = KellerwandSchlankheit{};
+  {
+    const StbBemop* o = w.Parameter.Stb;
+    WandBalkenEingabe in{};
+    in.E = E;
+    in.I = d * d * d * 8.333333333333333e-8;  // m⁴ per m, d in cm
+    in.oberwand = reduziert ? 1 : 0;
+    in.ringbalken = ring ? 1 : 0;
+    in.knick_tiefe = z_knick;
+    in.z_tiefe = z_bei;
+    // The crack check with restraint over the full section ("unter zentr. Zwang", setting 1)
+    // asks for a check point at 0.75 h.
+    in.riss_tiefe = !mauerwerk && o != nullptr && (ec ? o->ec_rissnachweis : o->din_rissnachweis) != 0 &&
+                            (ec ? o->ec_erstriss_zwang : o->din_erstriss_zwang) == 1
+                        ? 1
+                        : 0;
+    WandBalkenAbleitung aus{};
+    Fill_Wall_Beam_Parameters(&w, &in, &Wand_Balken, &aus);
+    for (int i = 0; i < KW_EINFUEGEKOTEN && i < WAND_SONDERTIEFEN; ++i) r.einfuegekoten[i] = aus.tiefen[i];
+  }
+
+  // 10: load images.
+  char fehler[200] = "";
+  if (!Build_Load_Images(&w, reduziert ? 1 : 0, fehler, sizeof fehler)) {
+    if (f != nullptr) std::fprintf(f, " !!! %s\n", fehler[0] ? fehler : "Lastbilder: kein Speicher !!!");
+    Free_Load_Images();
+    return CALC_RUN_FAILED;
+  }
+
+  // 11: check set-up.
+  const int snow = Load_Images_Snow_Flag();
+  const StbBemop* stb = w.Parameter.Stb;
+  MwBemop* mw = w.Parameter.Mw;
+  if (!mauerwerk) {
+    Kellerwand_Nachweis_Set = ec ? 2 : 1;
+    Kellerwand_Nachweisarten[0] = 1;
+    Kellerwand_Nachweisarten[1] = stb != nullptr ? (ec ? stb->ec_rissnachweis : stb->din_rissnachweis) : 0;
+    Kellerwand_Nachweisarten[2] = stb != nullptr ? (ec ? stb->ec_spannungsnachweis : stb->din_spannungsnachweis) : 0;
+    Kellerwand_Nachweisarten[3] = Kellerwand_Nachweisarten[4] = 0;
+    Set_Wall_Beam_Material(1000.0 * E, 1e-05, 1.0);
+  } else {
+    Kellerwand_Nachweis_Set = ec ? 6 : 5;
+    Kellerwand_Nachweisarten[0] =
+        mw != nullptr && (mw->nw_druck || mw->nw_biegezug || mw->nw_schub || mw->nw_knicken) ? 1 : 0;
+    Kellerwand_Nachweisarten[1] = mw != nullptr ? mw->nw_grenzlast : 0;
+    Kellerwand_Nachweisarten[2] = mw != nullptr ? mw->nw_exzentrizitaet : 0;
+    Kellerwand_Nachweisarten[3] = mw != nullptr ? mw->staendig_belastend : 0;
+    Kellerwand_Nachweisarten[4] = mw != nullptr ? mw->veraenderlich_belastend : 0;
+    Set_Wall_Beam_Material(1000.0 * E, 8e-06, 1.0);
+  }
+  Kellerwand_Nachweisarten[5] = snow;
+  for (int i = 0; i < 3; ++i) {
+    Kellerwand_Check_Codes.code[i] = (ec ? 40 : 30) + (i == 0 ? 1 : i == 1 ? 2 : 4);
+    Kellerwand_Check_Codes.aktiv[i] = Kellerwand_Nachweisarten[i];
+  }
+  Kellerwand_StbEingabe = KellerwandStbPosition{};
+  Kellerwand_StbEingabe.Position = -1;
+  Kellerwand_StbEingabe.u = 1;
+  Kellerwand_StbEingabe.Dicke = d;
+  Kellerwand_StbEingabe.Breite = 100.0;
+  Kellerwand_StbEingabe.l0 = w.Knicklaenge;
+  Kellerwand_StbEingabe.Hoehe = h;
+  Kellerwand_StbEingabe.ea = w.Knicklaenge * 0.0025;  // l0 / 400
+  Kellerwand_StbEingabe.Optionen = w.Parameter.Stb;
+
+  // 12: the analysis.
+  const int exzentrizitaet_vorher = mw != nullptr ? mw->nw_exzentrizitaet : 0;
+  int ergebnis = CALC_OK;
+  Init_Beam_Block(&Wand_Balken);
+  bool ok = Alloc_Beam_Arrays(WANDBALKEN_PUNKTE, &Wand_Balken) != 0;
+  if (!ok && f != nullptr) std::fputs(" !!! Balkenberechnung: kein Speicher !!!\n", f);
+  if (ok) {
+    const int rc = Calc_Nachweise_Kellerwand(f);
+    ok = rc == 0;
+    if (!ok && f != nullptr && rc == 2)
+      std::fputs(" !!! Balkenberechnung: mehr als 100 Ergebnispunkte, keine Nachweise !!!\n", f);
+    else if (!ok && f != nullptr && rc == 1)
+      std::fputs(" !!! Balkenberechnung fehlgeschlagen: keine Schnittgrößen, keine Nachweise !!!\n"_cp, f);
+  }
+  // 13 - 15: results, checks at the check points, restraint recommendation.
+  if (ok) {
+    KellerwandPunkte punkte{z_knick, z_bei, reduziert ? h - w.VerblenderHoehe : -1.0, nad_ec6, ring};
+    ok = Copy_Kellerwand_Ergebnisse(&w, &Wand_Balken, punkte) != 0;
+    if (!ok && f != nullptr) std::fputs(" !!! Ergebnisse: kein Speicher !!!\n", f);
+    if (ok) ok = (mauerwerk ? Calc_Kellerwand_Mw_Nachweise(&w, punkte, f) : Calc_Kellerwand_Stb_Nachweise(&w, punkte, f)) != 0;
+  }
+  // 16: end of the run.
+  Free_Load_Images();
+  Free_Beam_Arrays(&Wand_Balken);
+  Free_Kellerwand_Modelle();
+  if (mw != nullptr) mw->nw_exzentrizitaet = exzentrizitaet_vorher;
+  if (!ok) {
+    if (f != nullptr) std::fputs(" Die Berechnung wurde abgebrochen: die Ergebnisse sind unvollständig !!!\n"_cp, f);
+    ergebnis = CALC_RUN_FAILED;
+  }
+  return ergebnis;
+}
+
+KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
+  KellerwandEingabeStand s;
+  if (w == nullptr) return s;
+  const Bodenprofil& p = w->Bodenprofil;
+  s.schichtanzahl = w->Schichtanzahl;
+  if (p.schichten != nullptr) s.schichten.assign(p.schichten, p.schichten + p.n_schichten);
+  s.knicken = w->Parameter.Mw != nullptr ? w->Parameter.Mw->nw_knicken : 0;
+  if (p.lasten != nullptr) s.lasten.assign(p.lasten, p.lasten + p.n_lasten);
+  if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
+  s.wasserstand = p.wasserstand;
+  s.parameter = w->ErddruckParam;
+  return s;
+}
+
+void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) {
+  if (w == nullptr) return;
+  Bodenprofil& p = w->Bodenprofil;
+  w->Schichtanzahl = s.schichtanzahl;
+  if (p.schichten != nullptr && static_cast<int>(s.schichten.size()) == p.n_schichten)
+    std::copy(s.schichten.begin(), s.schichten.end(), p.schichten);
+  if (w->Parameter.Mw != nullptr) w->Parameter.Mw->nw_knicken = s.knicken;
+  if (p.lasten != nullptr && static_cast<int>(s.lasten.size()) == p.n_lasten)
+    std::copy(s.lasten.begin(), s.lasten.end(), p.lasten);
+  if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)
+    std::copy(s.boeschungen.begin(), s.boeschungen.end(), p.boeschungen);
+  p.wasserstand = s.wasserstand;
+  w->ErddruckParam = s.parameter;
+}

@@ -1,0 +1,214 @@
+// Admissibility of the wall's input before a calculation (see wall_validation.h).
+#include "wallcalc/wall_validation.h"
+
+#include <cstdio>
+
+#include "wall/kellerwand.h"
+#include "text/cp850.h"
+
+namespace {
+
+// The reason a value is refused, or null when it is admissible; `grenze` receives the limit
+// the reason names (printed with the field's unit).
+using Pruefung = const char* (*)(const Kellerwand& w, double wert, double* grenze);
+
+// One field of the wall record: its name as the sheets show it, its unit, where the value
+// is, when the rule applies, and the rule.
+struct Feldregel {
+  const char* feld;
+  const char* einheit;
+  double (*wert)(const Kellerwand& w);
+  bool (*gilt)(const Kellerwand& w);
+  Pruefung pruefung;
+};
+
+bool Immer(const Kellerwand&) { return true; }
+bool Mauerwerk(const Kellerwand& w) { return w.Material == KW_MAUERWERK; }
+bool Einspanngrade(const Kellerwand& w) { return w.Lagerungsart == 1; }
+bool Mit_Grundwasser(const Kellerwand& w) { return w.Grundwasser != 0 && w.Schichtanzahl > 0; }
+
+const char* Nicht_Negativ(const Kellerwand&, double v, double*) {
+  return v < 0.0 ? "darf nicht negativ sein"_cp : nullptr;
+}
+
+const char* Wandhoehe_Regel(const Kellerwand& w, double h, double* g) {
+  if (h <= 0.0) return "muss größer als 0 sein"_cp;
+  *g = KW_MINDESTHOEHE;
+  if (h < KW_MINDESTHOEHE) return "kleiner als die kleinste berechenbare Höhe %.2f m"_cp;
+  // The earth-pressure tables of the wall reach 20 m below the wall head.
+  *g = 20.0;
+  if (h > 20.0) return "größer als %.2f m"_cp;
+  *g = 20.0 - w.Freihoehe;
+  return h + w.Freihoehe > 20.0 ? "mit der Freihöhe größer als 20 m (höchstens %.2f m)"_cp : nullptr;
+}
+
+double Mindestdicke(const Kellerwand& w) {
+  return w.Material == KW_MAUERWERK ? KW_MINDESTDICKE_MAUERWERK : KW_MINDESTDICKE_STAHLBETON;
+}
+
+const char* Wanddicke_Regel(const Kellerwand& w, double d, double* g) {
+  if (d <= 0.0) return "muss größer als 0 sein"_cp;
+  *g = Mindestdicke(w);
+  return d < *g - 1e-9 ? "kleiner als die Mindestdicke %.1f cm"_cp : nullptr;
+}
+
+// Backfill height h − a: within 0..h.
+const char* Anschuett_Regel(const Kellerwand& w, double hA, double* g) {
+  if (hA < -0.0005) return "darf nicht negativ sein"_cp;
+  *g = w.Wandhoehe;
+  return hA > w.Wandhoehe + 0.0005 ? "größer als die Wandhöhe %.2f m"_cp : nullptr;
+}
+
+const char* Knicklaenge_Regel(const Kellerwand& w, double v, double* g) { return Nicht_Negativ(w, v, g); }
+
+const char* Grad_Regel(const Kellerwand&, double v, double* g) {
+  *g = 100.0;
+  if (v < 0.0) return "darf nicht negativ sein"_cp;
+  return v > 100.0 ? "größer als %.0f %%"_cp : nullptr;
+}
+
+const char* Verblenderhoehe_Regel(const Kellerwand& w, double v, double* g) {
+  if (v < 0.0) return "darf nicht negativ sein"_cp;
+  *g = w.Wandhoehe;
+  return v > w.Wandhoehe + 0.0005 ? "größer als die Wandhöhe %.2f m"_cp : nullptr;
+}
+
+const char* Verblenderdicke_Regel(const Kellerwand& w, double v, double* g) {
+  if (v < 0.0) return "darf nicht negativ sein"_cp;
+  *g = w.Wanddicke;
+  return v > w.Wanddicke + 1e-9 ? "größer als die Wanddicke %.1f cm"_cp : nullptr;
+}
+
+const char* Ringbalken_Regel(const Kellerwand& w, double v, double* g) {
+  if (v < 0.0) return "darf nicht negativ sein"_cp;
+  *g = w.Wandhoehe;
+  return v > w.Wandhoehe + 0.0005 ? "größer als die Wandhöhe %.2f m"_cp : nullptr;
+}
+
+// The water level is given in m below ground level; above the wall head (−a) it is no
+// ground water of this wall.
+const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
+  return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
+}
+
+// The fields in the order of the main sheet, the load sheet, the soil sheet and the
+// print-control sheet.
+constexpr Feldregel REGELN[] = {
+    {"Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
+    {"Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
+    {"Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
+     Anschuett_Regel},
+    {"Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
+    {"Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},
+    {"Verblenderhöhe"_cp, "m", [](const Kellerwand& w) { return w.VerblenderHoehe; }, Mauerwerk,
+     Verblenderhoehe_Regel},
+    {"Verblenderdicke"_cp, "cm", [](const Kellerwand& w) { return w.VerblenderDicke; }, Mauerwerk,
+     Verblenderdicke_Regel},
+    {"Einspanngrad oben"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradKopf; }, Einspanngrade,
+     Grad_Regel},
+    {"Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
+     Grad_Regel},
+    {"Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
+    {"Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
+     Nicht_Negativ},
+    {"Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
+     Wasserspiegel_Regel},
+    {"Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
+};
+
+std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze) {
+  char begruendung[160];
+  std::snprintf(begruendung, sizeof begruendung, grund, grenze);
+  char text[320];
+  std::snprintf(text, sizeof text, " %s = %.2f %s: %s", feld, wert, einheit, begruendung);
+  return text;
+}
+
+// The layers in use: friction angle within 1°..89° (the range of the earth-pressure
+// coefficients of DIN 4085), unit weights not negative.
+int Check_Schichten(const Kellerwand& w, std::string* grund) {
+  const Bodenprofil& p = w.Bodenprofil;
+  int n = w.Schichtanzahl;
+  if (n > p.n_schichten) n = p.n_schichten;
+  if (p.schichten == nullptr) n = 0;
+  for (int i = 0; i < n; ++i) {
+    const Bodenschicht& s = p.schichten[i];
+    char feld[80];
+    const char* fehler = nullptr;
+    double wert = 0.0, grenze = 0.0;
+    const char* einheit = "";
+    if (s.phi < 1.0 || s.phi > 89.0) {
+      std::snprintf(feld, sizeof feld, "Bodenreibungswinkel φ' (Schicht %d)"_cp, i + 1);
+      fehler = s.phi < 1.0 ? "kleiner als 1°"_cp : "größer als 89°"_cp;
+      wert = s.phi;
+      einheit = "°"_cp;
+    } else if (s.gamma < 0.0) {
+      std::snprintf(feld, sizeof feld, "Bodenwichte γ (Schicht %d)"_cp, i + 1);
+      fehler = "darf nicht negativ sein"_cp;
+      wert = s.gamma;
+      einheit = "kN/m³"_cp;
+    } else if (w.Grundwasser != 0 && s.gamma_unter_wasser < 0.0) {
+      std::snprintf(feld, sizeof feld, "Wichte unter Wasser γ' (Schicht %d)"_cp, i + 1);
+      fehler = "darf nicht negativ sein"_cp;
+      wert = s.gamma_unter_wasser;
+      einheit = "kN/m³"_cp;
+    } else if (w.Grundwasser != 0 && s.gamma_unter_wasser > s.gamma + 0.001) {
+      std::snprintf(feld, sizeof feld, "Wichte unter Wasser γ' (Schicht %d)"_cp, i + 1);
+      fehler = "größer als die Bodenwichte γ = %.2f kN/m³"_cp;
+      wert = s.gamma_unter_wasser;
+      grenze = s.gamma;
+      einheit = "kN/m³"_cp;
+    } else if (w.Boeschung && p.n_boeschungen > 0 && p.boeschungen != nullptr &&
+               p.boeschungen[0].winkel > s.phi + 0.001) {
+      // A slope steeper than the friction angle is not stable (DIN 4085: β ≤ φ').
+      std::snprintf(feld, sizeof feld, "Böschungswinkel β"_cp);
+      fehler = "größer als der Reibungswinkel φ' = %.2f°"_cp;
+      wert = p.boeschungen[0].winkel;
+      grenze = s.phi;
+      einheit = "°"_cp;
+    } else if (s.dicke < 0.0) {
+      std::snprintf(feld, sizeof feld, "Schichtdicke (Schicht %d)"_cp, i + 1);
+      fehler = "darf nicht negativ sein"_cp;
+      wert = s.dicke;
+      einheit = "m";
+    }
+    if (fehler != nullptr) {
+      if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
+  if (wall == nullptr) return 1;
+  const Kellerwand& w = *wall;
+  // The soil sheet's fields come after the main sheet's and before the print control.
+  constexpr int VOR_BODEN = 11;
+  for (int i = 0; i < static_cast<int>(std::size(REGELN)); ++i) {
+    if (i == VOR_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
+    const Feldregel& r = REGELN[i];
+    if (!r.gilt(w)) continue;
+    const double wert = r.wert(w);
+    double grenze = 0.0;
+    if (const char* fehler = r.pruefung(w, wert, &grenze)) {
+      if (grund) *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int Check_Kellerwand_E_Modul(const Kellerwand* wall, double E, std::string* grund) {
+  if (E > 0.0) return 0;
+  if (grund) {
+    const bool mw = wall != nullptr && wall->Material == KW_MAUERWERK;
+    *grund = Zeile(mw ? "E-Modul des Mauerwerks" : "E-Modul des Betons", E, "MN/m²"_cp,
+                   mw ? "muss größer als 0 sein (Steinsorte, Festigkeit und Norm prüfen)"_cp
+                      : "muss größer als 0 sein (Betonfestigkeitsklasse prüfen)"_cp,
+                   0.0);
+  }
+  return 1;
+}

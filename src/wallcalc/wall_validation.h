@@ -1,0 +1,32 @@
+// Admissibility of the wall's input before a calculation: values the sheets and the input file
+// accept but the analysis cannot work with (a wall of no height, a restraint degree above
+// 100 %, a friction angle of 95°, a soil of negative unit weight, ...). The check reads the
+// wall record only; it never corrects a value, so a refused wall keeps exactly what the user
+// entered. Each refusal names the field and the value in one line of text (CP850).
+//
+// Units as in the wall record: lengths and depths in m, thicknesses in cm, unit weights in
+// kN/m³, angles in degrees, restraint degrees in %, moduli in MN/m².
+#pragma once
+
+#include <string>
+
+struct Kellerwand;
+
+// Smallest thickness of a load-bearing wall, cm:
+// reinforced concrete cast in situ, DIN 1045-1, 13.7.1 and DIN EN 1992-1-1/NA, NCI to 9.6.1
+// (walls with continuous slabs): 10 cm;
+inline constexpr double KW_MINDESTDICKE_STAHLBETON = 10.0;
+// masonry, DIN 1053-1, 8.1 and DIN EN 1996-1-1/NA, NCI to 5.5.1.1 (load-bearing walls): 11.5 cm.
+inline constexpr double KW_MINDESTDICKE_MAUERWERK = 11.5;
+// Shortest wall the beam model can divide into elements (two elements of 0.01 m), m.
+inline constexpr double KW_MINDESTHOEHE = 0.02;
+
+// 0 when the wall can be calculated; otherwise 1 and, when `grund` is given, the reason: one
+// line without line feed, e.g. " Wandhöhe h = -3.00 m: muss größer als 0 sein" (CP850).
+// The first inadmissible value in the order of the sheets is reported.
+int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund);
+
+// The modulus of the wall material as the calculation derived it (masonry from the unit and
+// strength, concrete from the grade), MN/m²: 0 when above 0, else 1 and the reason. A modulus
+// of 0 would give the beam no stiffness.
+int Check_Kellerwand_E_Modul(const Kellerwand* wall, double E, std::string* grund);

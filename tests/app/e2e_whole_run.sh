@@ -1,0 +1,487 @@
+#!/usr/bin/env bash
+# The whole run of the sample walls as a user makes it: the real executable through
+# scripts/kellerwand-run with an event script (main sheet, "Bemessung durchführen" (id 5),
+# "Ergebnisse drucken" (id 6), then the finish dialog (id 8) with "speichern und beenden" or
+# "beenden ohne zu speichern"), the report rendered by zev2pdf and read as text by zev2txt.
+#   e2e_whole_run.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
+# Cases:
+#   w1_loads, w2_loads, w3_loads     the loads of each sample wall against the hand
+#                   calculations below: resultants of earth and water pressure, characteristic
+#                   support reactions (to 0.5 %, never finer than half a unit of the last digit)
+#   w1_design, w2_design, w3_design  the governing design numbers: foot moment, normal force
+#                   and required reinforcement; the masonry limit-load check
+#   unchanged       a calculation never changes the input file (byte compare); a save without
+#                   a calculation writes it back byte for byte; saves after calculations do not
+#                   drift
+#   damaged         a damaged input file: "Lesefehler !!!", no report, the file untouched
+#   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
+#                   calculation under "Deutschland", the file untouched
+#   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
+#                   head and the error list only, the file untouched
+#   bad_material    a masonry wall whose material cannot be described (fk = 0 given): the
+#                   material message in the report, no results, the file untouched
+#   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
+#                   its report says it; examples/ untouched
+set -uo pipefail
+case_name=$1
+bin=$2
+src=$3
+tools=$4
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_whole_${case_name}_XXXXXX")
+trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL [$case_name]: $*"; failed=1; }
+unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY
+
+DISCARD="click 440 400"  # radio "beenden ohne zu speichern" of the finish dialog
+COMPUTE_PRINT_SAVE="press 5
+press 6
+press 8
+press 2"
+COMPUTE_PRINT_DISCARD="press 5
+press 6
+press 8
+$DISCARD
+press 2"
+
+# run NAME WALL SCRIPT_TEXT: runs wall WALL in $tmp/NAME; log $tmp/NAME.log, exit code in $code.
+run() {
+  local name=$1 wall=$2
+  printf '%s\n' "$3" >"$tmp/$name.qwt"
+  (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
+    "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
+  code=$?
+  touch "$tmp/$name.log"
+}
+# sample NAME WALL: a copy of the sample wall's folder as the working folder NAME.
+sample() { mkdir -p "$tmp/$1" && cp "$src/examples/$2/"* "$tmp/$1/"; }
+expect_code() { [ "$code" -eq "$1" ] || { fail "$2: exit code $code, expected $1"; sed 's/^/    /' "$tmp/$3.log"; }; }
+expect_in() { grep -qF -- "$2" "$1" || { fail "\"$2\" missing in $(basename "$1")"; sed 's/^/    /' "$1" | head -80; }; }
+expect_not_in() { ! grep -qF -- "$2" "$1" || fail "\"$2\" found in $(basename "$1")"; }
+expect_count() { local n; n=$(grep -cF -- "$2" "$1"); [ "$n" -eq "$3" ] || fail "\"$2\" $n times in $(basename "$1"), expected $3"; }
+same_bytes() { cmp -s "$1" "$2" || fail "$3: the input file changed"; }
+
+# report_text NAME WALL: the report's text (UTF-8) in $tmp/NAME.txt; the report renders.
+report_text() {
+  local zev=$tmp/$1/${2}_01.ZEV
+  [ -s "$zev" ] || { fail "$1: no report $zev"; : >"$tmp/$1.txt"; return; }
+  "$tools/zev2txt" "$zev" >"$tmp/$1.txt" 2>"$tmp/$1.txt.err" || fail "$1: zev2txt: $(cat "$tmp/$1.txt.err")"
+  "$tools/zev2pdf" "$zev" "$tmp/$1.pdf" >/dev/null 2>"$tmp/$1.pdf.err" || fail "$1: zev2pdf: $(cat "$tmp/$1.pdf.err")"
+}
+# value TEXT_FILE HEADING KEY: the number after "KEY" ("KEY = number", blanks or tabs around
+# "=") on the first line at or after the first line holding HEADING ("" = from the top); empty
+# when there is none.
+value() {
+  awk -v heading="$2" -v key="$3" '
+    !started && (heading == "" || index($0, heading)) { started = 1 }
+    started && (p = index($0, key)) {
+      rest = substr($0, p + length(key))
+      if (match(rest, /^[ \t]*=[ \t]*-?[0-9]+(\.[0-9]+)?/)) {
+        v = substr(rest, RSTART, RLENGTH); sub(/^[ \t]*=[ \t]*/, "", v); print v; exit
+      }
+    }' "$1"
+}
+# check TEXT_FILE WHAT HEADING KEY REFERENCE DECIMALS: |value| against |REFERENCE| within 0.5 %,
+# or half a unit of the printed last decimal where that is larger.
+check() {
+  local got
+  got=$(value "$1" "$3" "$4")
+  if [ -z "$got" ]; then
+    fail "$2: no \"$4 = ...\" after \"$3\" in the report"
+    return
+  fi
+  awk -v g="$got" -v r="$5" -v n="$6" 'BEGIN {
+      g = g < 0 ? -g : g; r = r < 0 ? -r : r
+      tol = 0.005 * r; half = 0.5 * 10 ^ (-n); if (half > tol) tol = half
+      d = g - r; d = d < 0 ? -d : d
+      exit !(d <= tol + 1e-12) }' ||
+    fail "$2: report $got, hand calculation $5 (0.5 %)"
+}
+
+# bending_value TEXT_FILE KEY: the number after "KEY =" in the bending design at the wall foot
+# (from "Nachweise am Wandfuß" and its "Biegebemessung" up to the next check's heading).
+bending_value() {
+  awk -v key="$2" '
+    state == 0 && index($0, "Nachweise am Wandfuß") { state = 1; next }
+    state == 1 && index($0, "Biegebemessung") { state = 2; next }
+    state == 2 && (index($0, "Querkraftbemessung") || index($0, "Rissnachweis") || index($0, "Nachweise am")) { exit }
+    state == 2 && (p = index($0, key)) {
+      rest = substr($0, p + length(key))
+      if (match(rest, /^[ \t]*=[ \t]*-?[0-9]+(\.[0-9]+)?/)) {
+        v = substr(rest, RSTART, RLENGTH); sub(/^[ \t]*=[ \t]*/, "", v); print v; exit
+      }
+    }' "$1"
+}
+# check_bending TEXT_FILE WHAT KEY REFERENCE: as check() for a value of the foot's bending design.
+check_bending() {
+  local got
+  got=$(bending_value "$1" "$3")
+  if [ -z "$got" ]; then
+    fail "$2: no \"$3 = ...\" in the bending design at the wall foot"
+  else
+    near "$got" "$4" 2 || fail "$2: report $got, hand calculation $4 (0.5 %)"
+  fi
+}
+
+# row_value TEXT_FILE HEADING LABEL FIELD: field FIELD (1 = the label) of the first table row
+# whose first field is LABEL, at or after the first line holding HEADING.
+row_value() {
+  awk -v heading="$2" -v label="$3" -v field="$4" '
+    !started && index($0, heading) { started = 1; next }
+    started && $1 == label { print $field; exit }' "$1"
+}
+# check_row TEXT_FILE WHAT HEADING LABEL FIELD REFERENCE: as check() for a table cell.
+check_row() {
+  local got
+  got=$(row_value "$1" "$3" "$4" "$5")
+  if [ -z "$got" ]; then
+    fail "$2: no row \"$4\" after \"$3\" in the report"
+  else
+    near "$got" "$6" 2 || fail "$2: report $got, hand calculation $6 (0.5 %)"
+  fi
+}
+# reactions TEXT_FILE WALL ROW Ay By Bz MB: the characteristic support reactions of one row
+# ("g", "p") of a wall held at the head (columns A_y, M_A, B_y, B_z, M_B); magnitudes.
+reactions() {
+  local heading="Lagerreaktionen der charakteristischen Lasten"
+  check_row "$1" "$2 A_y ($3)" "$heading" "$3" 2 "$4"
+  check_row "$1" "$2 M_A ($3)" "$heading" "$3" 3 0.00
+  check_row "$1" "$2 B_y ($3)" "$heading" "$3" 4 "$5"
+  check_row "$1" "$2 B_z ($3)" "$heading" "$3" 5 "$6"
+  check_row "$1" "$2 M_B ($3)" "$heading" "$3" 6 "$7"
+}
+
+# near VALUE REFERENCE DECIMALS: |VALUE| equals |REFERENCE| as check() compares them.
+near() {
+  awk -v g="$1" -v r="$2" -v n="$3" 'BEGIN {
+      g = g < 0 ? -g : g; r = r < 0 ? -r : r
+      tol = 0.005 * r; half = 0.5 * 10 ^ (-n); if (half > tol) tol = half
+      d = g - r; d = d < 0 ? -d : d
+      exit !(d <= tol + 1e-12) }'
+}
+# check_design TEXT_FILE WALL NEd_1.0 As_1.0 NEd_1.35 As_1.35: the normal force of the governing
+# combination at the foot is one of the two hand values (the permanent loads that give N favour
+# neither MEd nor each other, so either combination may be the one kept), and the reinforcement
+# is the hand value that belongs to it.
+check_design() {
+  local n as
+  n=$(bending_value "$1" "NEd")
+  as=$(bending_value "$1" "Asba")
+  if [ -z "$n" ] || [ -z "$as" ]; then
+    fail "$2: no \"NEd = ...\" or \"Asba = ...\" in the bending design at the wall foot"
+  elif near "$n" "$3" 2; then
+    near "$as" "$4" 2 || fail "$2: Asba $as with NEd $n, hand calculation $4"
+  elif near "$n" "$5" 2; then
+    near "$as" "$6" 2 || fail "$2: Asba $as with NEd $n, hand calculation $6"
+  else
+    fail "$2: NEd $n at the foot, hand calculation $3 or $5"
+  fi
+}
+
+# Hand calculations of the sample walls. Common to all three:
+#  - Earth pressure (DIN 4085:2017, component method) on a vertical wall, level ground, the wall
+#    friction angle δ = 2/3 φ; the soil profile asks for the increased active pressure with the
+#    share α = 0.5: e = [α Kagh + (1 − α) K0] σv (− α c Kch with cohesion).
+#    Kagh (Müller-Breslau, α = β = 0) = cos²φ / (1 + √(sin(φ + δ) sin φ / cos δ))²
+#    K0 = 1 − sin φ;  Kch = 2 cos φ cos δ / (1 + sin(φ + δ))
+#      φ = 32.5°, δ = 21.667°: Kagh = 0.25064, K0 = 0.46270, Kmix = 0.35667
+#      φ = 30.0°, δ = 20.000°: Kagh = 0.27938, K0 = 0.50000, Kmix = 0.38969, Kch = 0.92160
+#      minimum earth pressure (φ = 40°, δ = 26.667°): Kagh = 0.17859, below every active
+#      ordinate here (also where cohesion relieves), so it never governs.
+#    The vertical component (wall friction) e_v = e_a tan δ of the active share (the at-rest
+#    share acts horizontally, δ0 = 0) loads the wall axially in the load case of its horizontal
+#    component; for surcharges e_v = Kagh p tan δ.
+#    The report shows the resultant forces below the tables of its load summary: the permanent
+#    resultant (soil and water) first, then the variable one (surcharges).
+#    Water pressure γw = 10 kN/m³. An unbounded uniform surcharge p on the ground: the profile
+#    limits the at-rest coefficient of surcharges to the active one, so e = Kagh p. No
+#    redistribution into a figure (the wall asks for none).
+#  - Beam: the wall strip from the head (x = 0) to the foot (x = L = h), hinged at the head and
+#    clamped at the foot (the propped cantilever). Clamping moment under a load q(x):
+#      M_foot = 1/(2L²) ∫ q(x) x (L² − x²) dx
+#    (uniform q: qL²/8; triangle rising to the foot: q0 L²/15; uniform q from x = a to L:
+#    q/(2L²) (L⁴/4 − a²L²/2 + a⁴/4)). Support reactions of the characteristic loads: the head
+#    force A = [∫ q (L − x) dx − M_foot]/L, the foot force B = ∫ q dx − A, the foot's vertical
+#    force the own weight, the head load and the vertical earth pressure V = ∫ e_v dz.
+#  - Load combination (DIN 1055-100 / EN 1990 with the German annex, persistent situation):
+#    earth and water pressure and own weight permanent, γG = 1.35 (γG,inf = 1.0 where a
+#    permanent load case relieves), surcharge variable γQ = 1.5.
+#  - Bending design (C20/25, B500, parabola-rectangle εc2 = −2 ‰, εcu2 = −3.5 ‰, αcc = 0.85):
+#    fcd = 0.85·20/1.5 = 11.333 N/mm²; steel bilinear with the rising branch up to
+#    ftk,cal = 525 N/mm² at εsu = 25 ‰: at 25 ‰ σs = 525/1.15 = 456.52 N/mm².
+#    NEd at the foot = γG,wall (head load + own weight) + 1.35 V_perm + 1.5 V_var.
+#    MEds = |MEd| + NEd (d − h/2); the concrete strain εc from MEds = Fc z with εs = 25 ‰,
+#    x = εc/(εc + 25) d, Fc = αR x fcd, z = d − ka x (αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc))
+#    for εc ≤ 2 ‰); As = (Fc − NEd)/σs. Axis distance 5 cm on both faces (the options'
+#    default): d = h − 5 cm.
+case $case_name in
+  w1_loads | w1_design)
+    # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
+    # 1.20 m, φ = 32.5°, γ = 18; layer 2 φ = 30°, γ = 19, γ' = 11, c = 2 kN/m²; water 1.60 m
+    # below ground; surcharge 5 kN/m² (variable, unbounded); head load 35 kN/m.
+    #  σv: 18·1.2 = 21.6 at 1.2 m; 21.6 + 19·0.4 = 29.2 at 1.6 m; 29.2 + 11·0.85 = 38.55 at 2.45 m
+    #  e (soil): 0 → 0.35667·21.6 = 7.704 (layer 1); layer 2: 0.5 (0.27938 σv − 2·0.92160)
+    #    + 0.5·0.5 σv: 7.496 at 1.2 m, 10.457 at 1.6 m, 14.101 at 2.45 m
+    #  Eh (soil) = 7.704·1.2/2 + (7.496 + 10.457)/2·0.4 + (10.457 + 14.101)/2·0.85 = 18.65 kN/m
+    #  water 0 → 8.5 kN/m² over 0.85 m: 8.5·0.85/2 = 3.61 kN/m; permanent Eh = 22.26 kN/m
+    #  surcharge 5·0.25064 = 1.253 (layer 1), 5·0.27938 = 1.397 (layer 2) kN/m²:
+    #    Eh = 1.253·1.2 + 1.397·1.25 = 3.25 kN/m
+    #  M_foot (L = 2.75, load from x = 0.30): soil 6.969, water 0.801, surcharge 1.224 kNm/m
+    #    → MEd = 1.35 (6.969 + 0.801) + 1.5·1.224 = 12.32 kNm/m
+    #  vertical earth pressure: layer 1 0.5·0.25064·σv·tan 21.667° (0 → 1.072 kN/m²), layer 2
+    #    0.5 (0.27938 σv − 1.843)·tan 20° (0.763 → 1.625 kN/m²): V_perm = 2.21 kN/m;
+    #    surcharge 1.253·tan 21.667°·1.2 + 1.397·tan 20°·1.25 = 1.23 kN/m
+    #  reactions g: ∫q = 22.26, ∫q (L − x) = 16.60 → A = (16.60 − 7.770)/2.75 = 3.21, B = 19.05,
+    #    Bz = 55.63 + 2.21 = 57.83, M_B = 7.77;  p: ∫q = 3.25 → A = 0.96, B = 2.29, Bz = 1.23,
+    #    M_B = 1.22
+    #  G = 35 + 25·0.30·2.75 = 55.63 kN/m;  d = 25 cm, d − h/2 = 0.10 m:
+    #    NEd = 1.0·55.63 + 1.35·2.21 + 1.5·1.23 = 60.45: MEds = 18.37 kNm/m, εc = 1.338 ‰,
+    #      z = 0.2455 m, Fc = 74.84 kN/m → As = (74.84 − 60.45)/45.652 = 0.32 cm²/m
+    #    NEd = 1.35·55.63 + 1.35·2.21 + 1.5·1.23 = 79.92: MEds = 20.32 kNm/m, εc = 1.424 ‰,
+    #      z = 0.2452 m, Fc = 82.87 kN/m → As = (82.87 − 79.92)/45.652 = 0.06 cm²/m
+    #    on the soil side (außen) at the foot.
+    sample w1 W1
+    cp "$tmp/w1/W1_01.INP" "$tmp/w1.before"
+    run w1 W1 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W1 computed, printed, not saved" w1
+    report_text w1 W1
+    if [ "$case_name" = w1_loads ]; then
+      check "$tmp/w1.txt" "W1 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 22.26 2
+      check "$tmp/w1.txt" "W1 permanent vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 2.21 2
+      check "$tmp/w1.txt" "W1 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 3.25 2
+      check "$tmp/w1.txt" "W1 variable vertical earth pressure Ev" "veränderlich wirkender resultierender Erddruck" "Ev" 1.23 2
+      reactions "$tmp/w1.txt" W1 g 3.21 19.05 57.83 7.77
+      reactions "$tmp/w1.txt" W1 p 0.96 2.29 1.23 1.22
+    else
+      check_bending "$tmp/w1.txt" "W1 foot moment MEd" "MEd" 12.32
+      check_design "$tmp/w1.txt" "W1 foot, outside" 60.45 0.32 79.92 0.06
+    fi
+    same_bytes "$tmp/w1.before" "$tmp/w1/W1_01.INP" "W1"
+    ;;
+  w2_loads | w2_design)
+    # W2: EN 1992-1-1 with "Deutschland", h = 2.60 m, 25 cm, 0.20 m above the backfill
+    # (backfill 2.40 m); one layer φ = 32.5°, γ = 19, γ' = 11; water 1.40 m below ground
+    # (1.00 m head at the foot); surcharge 10 kN/m² (variable, unbounded); head load 45 kN/m.
+    #  σv: 19·1.4 = 26.6 at 1.4 m; 26.6 + 11·1.0 = 37.6 at 2.4 m
+    #  Eh (soil) = 0.35667 (19·1.4²/2 + 26.6·1.0 + 11·1.0²/2) = 0.35667·50.72 = 18.09 kN/m
+    #  water: 10·1.0²/2 = 5.00 kN/m; permanent Eh = 23.09 kN/m
+    #  surcharge 0.25064·10 = 2.506 kN/m² → Eh = 2.506·2.4 = 6.02 kN/m
+    #  M_foot (L = 2.60, load from x = 0.20): soil 6.451, water 1.223 kNm/m; surcharge
+    #    2.506/(2·2.6²) (2.6⁴/4 − 0.2²·2.6²/2 + 0.2⁴/4) = 2.093 kNm/m
+    #    → MEd = 1.35 (6.451 + 1.223) + 1.5·2.093 = 13.50 kNm/m
+    #  vertical earth pressure: 0.5·0.25064·tan 21.667°·50.72 = 2.53 kN/m; surcharge
+    #    2.506·tan 21.667°·2.4 = 2.39 kN/m
+    #  reactions g: ∫q = 23.09, ∫q (L − x) = 16.80 → A = (16.80 − 7.674)/2.6 = 3.51, B = 19.58,
+    #    Bz = 61.25 + 2.53 = 63.78, M_B = 7.67;  p: ∫q = 6.02 → A = 1.97, B = 4.04, Bz = 2.39,
+    #    M_B = 2.09
+    #  G = 45 + 25·0.25·2.60 = 61.25 kN/m;  d = 20 cm, d − h/2 = 0.075 m:
+    #    NEd = 1.0·61.25 + 1.35·2.53 + 1.5·2.39 = 68.24: MEds = 18.62 kNm/m, εc = 1.794 ‰,
+    #      z = 0.1951 m, Fc = 95.44 kN/m → As = (95.44 − 68.24)/45.652 = 0.60 cm²/m
+    #    NEd = 1.35·61.25 + 1.35·2.53 + 1.5·2.39 = 89.68: MEds = 20.23 kNm/m, εc = 1.899 ‰,
+    #      z = 0.1947 m, Fc = 103.85 kN/m → As = (103.85 − 89.68)/45.652 = 0.31 cm²/m
+    #    on the soil side (außen) at the foot.
+    sample w2 W2
+    cp "$tmp/w2/W2_01.INP" "$tmp/w2.before"
+    run w2 W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W2 computed, printed, not saved" w2
+    report_text w2 W2
+    expect_in "$tmp/w2.txt" "NA: Deutschland"
+    if [ "$case_name" = w2_loads ]; then
+      check "$tmp/w2.txt" "W2 permanent earth and water pressure Eh" "Zusammenstellung der Flächenlasten" "Eh" 23.09 2
+      check "$tmp/w2.txt" "W2 permanent vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 2.53 2
+      check "$tmp/w2.txt" "W2 variable earth pressure Eh" "veränderlich wirkender resultierender Erddruck" "Eh" 6.02 2
+      check "$tmp/w2.txt" "W2 variable vertical earth pressure Ev" "veränderlich wirkender resultierender Erddruck" "Ev" 2.39 2
+      reactions "$tmp/w2.txt" W2 g 3.51 19.58 63.78 7.67
+      reactions "$tmp/w2.txt" W2 p 1.97 4.04 2.39 2.09
+    else
+      check_bending "$tmp/w2.txt" "W2 foot moment MEd" "MEd" 13.50
+      check_design "$tmp/w2.txt" "W2 foot, outside" 68.24 0.60 89.68 0.31
+    fi
+    same_bytes "$tmp/w2.before" "$tmp/w2/W2_01.INP" "W2"
+    ;;
+  w3_loads | w3_design)
+    # W3: EN 1996 with "Deutschland", h = 2.50 m, d = 30 cm, backfill hA = 2.00 m, hinged at
+    # head and foot; one layer φ = 30°, γ = 18, no water, no surcharge; head load 60 kN/m;
+    # masonry fk = 5.0 N/mm², unit weight 18 kN/m³.
+    #  Eh (soil) = 0.38969·18·2.0²/2 = 14.03 kN/m (no water, no surcharge: the permanent
+    #    resultant); a triangle from x = 0.5 to 2.5 m on the hinged strip, L = 2.5:
+    #    A = 14.03·(2.0/3)/2.5 = 3.74, B = 14.03 − 3.74 = 10.29, M_B = 0;
+    #    Bz = 60 + 18·0.30·2.5 + 0.5·0.27938·18·tan 20°·2.0²/2 = 73.50 + 1.83 = 75.33
+    #  (the limit-load check leaves the earth-pressure load cases out, so V does not enter N)
+    #  Limit-load check of basement walls (EN 1996-3 with the German annex: the annex's simplified
+    #  rules, preconditions h ≤ 2.60 m, d ≥ 24 cm, hA ≤ 1.15 h all met) in the middle of the
+    #  backfill height, z = (h + a)/2 = 1.50 m below the head (1.00 m below ground); the
+    #  earth-pressure load cases stay out of this check:
+    #    NEd,inf = 1.0 (60 + 18·0.30·1.50) = 68.10 kN/m;  NEd,sup = 1.35·68.10 = 91.94 kN/m
+    #    Nlim,d = k γ h hA²/(7.8 d) = 0.3897·18·2.5·2.0²/(7.8·0.30) = 29.98 kN/m  ≤ NEd,inf
+    #      (k the horizontal earth-pressure coefficient of the backfill, Kmix = 0.38969; the
+    #      masonry options' own 0.39 would give 30.00, within the tolerance)
+    #    fd = η fk/γM = 0.85·5.0/1.5 = 2.833 N/mm²;  NRd = 0.33 fd d = 330·0.30·2.833 = 280.50 kN/m
+    #    U = 91.94/280.50 = 0.328
+    sample w3 W3
+    cp "$tmp/w3/W3_01.INP" "$tmp/w3.before"
+    run w3 W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W3 computed, printed, not saved" w3
+    report_text w3 W3
+    if [ "$case_name" = w3_loads ]; then
+      check "$tmp/w3.txt" "W3 earth pressure resultant Eh" "Zusammenstellung der Flächenlasten" "Eh" 14.03 2
+      check "$tmp/w3.txt" "W3 vertical earth pressure Ev" "Zusammenstellung der Flächenlasten" "Ev" 1.83 2
+      reactions "$tmp/w3.txt" W3 g 3.74 10.29 75.33 0.00
+    else
+      heading="Grenzlastnachweis in Mitte der Anschütthöhe"
+      check "$tmp/w3.txt" "W3 minimum normal force" "$heading" "NEd,inf" 68.10 2
+      check "$tmp/w3.txt" "W3 arch-model limit" "$heading" "Nlim,d" 29.98 2
+      check "$tmp/w3.txt" "W3 maximum normal force" "$heading" "NEd,sup" 91.94 2
+      check "$tmp/w3.txt" "W3 resistance" "$heading" "NRd" 280.50 2
+      check "$tmp/w3.txt" "W3 limit-load utilisation" "$heading" "Ausnutzung U" 0.328 3
+    fi
+    same_bytes "$tmp/w3.before" "$tmp/w3/W3_01.INP" "W3"
+    ;;
+  unchanged)
+    # Computing, viewing and printing never touch the input file: left without saving it is
+    # byte-identical for every sample wall. A save without a calculation writes the walls that
+    # this program's writer wrote (W2, W3) back byte for byte. A save after a calculation stores
+    # the calculation's completions of the soil profile (the first layer cut to the backfill
+    # height, the surcharge items, the depth range); saved once more after another calculation
+    # the file stays as it is (nothing drifts from run to run). Each run leaves a report.
+    for wall in W1 W2 W3; do
+      name=discard_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "$wall computed, not saved" "$name"
+      same_bytes "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" "$wall (not saved)"
+      [ -s "$tmp/$name/${wall}_01.ZEV" ] || fail "$wall: no report"
+      expect_not_in "$tmp/$name.log" "unused"
+      [ ! -e "$tmp/$name/${wall}_01.INP.tmp" ] || fail "$wall: temporary input file left"
+    done
+    for wall in W2 W3; do
+      name=save_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "press 8
+press 2"
+      expect_code 1 "$wall saved" "$name"
+      same_bytes "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" "$wall (saved)"
+      [ -s "$tmp/$name/${wall}_01.ZEV" ] || fail "$wall: no report after the save"
+      name=twice_$wall
+      sample "$name" "$wall"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved" "$name"
+      cp "$tmp/$name/${wall}_01.INP" "$tmp/$name.first"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved again" "$name"
+      expect_not_in "$tmp/$name.log" "Lesefehler"
+      same_bytes "$tmp/$name.first" "$tmp/$name/${wall}_01.INP" "$wall (computed and saved twice)"
+    done
+    ;;
+  damaged)
+    # A damaged input file (cut off inside the soil-profile block, or a number field holding
+    # a word): "Lesefehler !!!" once with the field the reader could not take, exit code 0, no
+    # sheet, no report, the bytes as they were.
+    mkdir -p "$tmp/cut" "$tmp/word"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/cut/"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/word/"
+    head -c 700 "$src/examples/W2/W2_01.INP" >"$tmp/cut/W2_01.INP"
+    sed '2s/^ 2\.600000 / zwei /' "$src/examples/W2/W2_01.INP" >"$tmp/word/W2_01.INP"
+    for name in cut word; do
+      cp "$tmp/$name/W2_01.INP" "$tmp/$name.before"
+      run "$name" W2 "$COMPUTE_PRINT_SAVE"
+      expect_code 0 "$name input file" "$name"
+      expect_count "$tmp/$name.log" "Lesefehler !!!" 1
+      same_bytes "$tmp/$name.before" "$tmp/$name/W2_01.INP" "$name"
+      [ ! -e "$tmp/$name/W2_01.ZEV" ] || fail "$name: a report was written for an unreadable wall"
+      expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"
+    done
+    expect_in "$tmp/cut.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
+    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhoehe"
+    ;;
+  missing_nad)
+    # W2 naming the set "Atlantis", which does not exist: the warning sheet before the main
+    # sheet says so, OK keeps "Deutschland"; the report is computed under "Deutschland" and
+    # says so; the input file, not saved, keeps its bytes (and the name "Atlantis").
+    mkdir -p "$tmp/atlantis"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/atlantis/"
+    awk '{ line[NR] = $0 }
+      END { for (i = 1; i <= NR; ++i) {
+              if (i > 1 && line[i - 1] == "ACTIV_NADNAME") line[i] = "\xaeAtlantis\xaf"
+              print line[i] } }' "$src/examples/W2/W2_01.INP" >"$tmp/atlantis/W2_01.INP"
+    cp "$tmp/atlantis/W2_01.INP" "$tmp/atlantis.before"
+    run atlantis W2 "press 2
+$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "missing set, not saved" atlantis
+    expect_in "$tmp/atlantis.log" "sheet \"Warnung\" shown"
+    expect_in "$tmp/atlantis.log" "national-annex set \"Atlantis\" not found, \"Deutschland\" used instead"
+    report_text atlantis W2
+    expect_in "$tmp/atlantis.txt" "NA: Deutschland"
+    expect_not_in "$tmp/atlantis.txt" "Atlantis"
+    same_bytes "$tmp/atlantis.before" "$tmp/atlantis/W2_01.INP" "missing set"
+    ;;
+  not_designable)
+    # W2 with a unit weight under water (21 kN/m³) above the unit weight (19 kN/m³): the data
+    # check of the calculation refuses the wall. "Datenfehler !!!" for each calculation, and
+    # the report holds the page head but no results; the input file keeps its bytes.
+    mkdir -p "$tmp/bad"
+    cp "$src/examples/W2/W2_01.TXT" "$tmp/bad/"
+    sed 's/^\( [0-9]  1\.000000e+02  3\.250000e+01  1\.900000e+01  \)1\.100000e+01/\12.100000e+01/' \
+      "$src/examples/W2/W2_01.INP" >"$tmp/bad/W2_01.INP"
+    cmp -s "$src/examples/W2/W2_01.INP" "$tmp/bad/W2_01.INP" && fail "the layer line was not changed"
+    cp "$tmp/bad/W2_01.INP" "$tmp/bad.before"
+    run bad W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "refused wall, not saved" bad
+    expect_count "$tmp/bad.log" "Datenfehler !!!" 2
+    report_text bad W2
+    expect_in "$tmp/bad.txt" "Kelleraußenwand aus Stahlbeton"
+    expect_in "$tmp/bad.txt" "Wandabmessungen"
+    expect_not_in "$tmp/bad.txt" "Erddruckkraft"
+    expect_not_in "$tmp/bad.txt" "Biegebemessung"
+    same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
+    ;;
+  bad_material)
+    # W3 with the characteristic strength fk = 0 entered (the masonry given by its values): the
+    # calculation cannot describe the material and stops; the report is the page head and the
+    # error list with the material message; the input file keeps its bytes.
+    mkdir -p "$tmp/nofk"
+    cp "$src/examples/W3/W3_01.TXT" "$tmp/nofk/"
+    sed '/^ 0 27$/{n;n;s/^ 0\.000000 5\.000000 / 0.000000 0.000000 /}' "$src/examples/W3/W3_01.INP" \
+      >"$tmp/nofk/W3_01.INP"
+    cmp -s "$src/examples/W3/W3_01.INP" "$tmp/nofk/W3_01.INP" && fail "the masonry strength was not changed"
+    cp "$tmp/nofk/W3_01.INP" "$tmp/nofk.before"
+    run nofk W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "masonry without strength, not saved" nofk
+    report_text nofk W3
+    expect_in "$tmp/nofk.txt" "Kelleraußenwand aus Mauerwerk"
+    expect_in "$tmp/nofk.txt" "!!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!"
+    expect_not_in "$tmp/nofk.txt" "Mauerwerksnachweise"
+    expect_not_in "$tmp/nofk.txt" "Standsicherheit"
+    same_bytes "$tmp/nofk.before" "$tmp/nofk/W3_01.INP" "masonry without strength"
+    ;;
+  run_example)
+    # scripts/run-example against this build (tools in $tools, the build two folders up).
+    build=$(cd "$tools/../.." && pwd)
+    before=$(cat "$src/examples/"W?/*.INP | cksum)
+    KELLERWAND_BUILD_DIR=$build RUN_EXAMPLE_DIR=$tmp/run "$src/scripts/run-example" --no-setup \
+      >"$tmp/run_example.out" 2>&1
+    code=$?
+    [ "$code" -eq 0 ] || { fail "run-example: exit code $code"; sed 's/^/    /' "$tmp/run_example.out"; }
+    [ "$(cat "$src/examples/"W?/*.INP | cksum)" = "$before" ] || fail "run-example changed examples/"
+    expect_in "$tmp/run_example.out" "run-example: the PDFs are in $tmp/run/pdf"
+    squeeze() { sed -E 's/\t/ /g; s/^ +//; s/ +$//; s/ {2,}/ /g'; }
+    for wall in W1 W2 W3; do
+      pdf=$tmp/run/pdf/${wall}_01.pdf
+      [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "$wall: no PDF at $pdf"
+      line=$(grep "^$wall: " "$tmp/run_example.out" | head -1)
+      [ -n "$line" ] || { fail "$wall: no governing line"; continue; }
+      first=${line#"$wall: "}
+      first=${first%%;*}
+      [ -n "$first" ] || { fail "$wall: empty governing line"; continue; }
+      # the governing words are the report's own (its summary or the error list it holds)
+      "$tools/zev2txt" "$tmp/run/$wall/${wall}_01.ZEV" 2>/dev/null | squeeze >"$tmp/$wall.report.txt"
+      grep -qxF -- "$first" "$tmp/$wall.report.txt" ||
+        fail "$wall: \"$first\" is no line of the report"
+    done
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+exit $failed

@@ -1,0 +1,560 @@
+// The report of a calculated wall against the calculation's own result record: the sample walls
+// of examples/ are read, calculated and reported by Create_Wall_Report, the mark-up is read back
+// through the reader, and every number of the earth-pressure section, the load summary and the
+// support reactions must be the record's value as printed (two decimals). The resultants under
+// the load summary are integrated here from the pressure rows (trapezoids over each band), an
+// independent sum of what the report prints.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/kellerwand_file.h"
+#include "wall/kellerwand_results.h"
+#include "text/cp850.h"
+#include "options/mw_bemop.h"
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "standards/nad_satz.h"
+#include "zev/report_renderer.h"
+
+namespace {
+
+using namespace report_test;
+
+const fs::path Examples = fs::path(KELLERWAND_SOURCE_DIR) / "examples";
+
+// A number as the report prints it with two (or n) decimals, read back.
+double Printed(double v, int decimals = 2) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  return std::strtod(buffer, nullptr);
+}
+
+// Every text line of the document in order: table titles, heads and content lines, paragraph
+// lines.
+std::vector<std::string> All_Lines(const ZevDocument& doc) {
+  std::vector<std::string> out;
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE) {
+      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
+      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
+      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
+    } else if (b.kind == ZEV_BLOCK_PARA) {
+      for (const ZevParaSection& s : b.para) out.insert(out.end(), s.lines.begin(), s.lines.end());
+    }
+  }
+  return out;
+}
+
+// The lines from the first one holding `from` up to (not including) the next one holding `to`
+// ("" = to the end). Empty when `from` is not found.
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
+                                 const std::string& to) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (!in && l.find(from) != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (in && !to.empty() && l.find(to) != std::string::npos) break;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+// True when a line's numbers begin with `expected` (each compared as printed).
+bool Has_Row(const std::vector<std::string>& lines, const std::vector<double>& expected) {
+  for (const std::string& l : lines) {
+    const std::vector<double> n = Numbers(l);
+    if (n.size() < expected.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < expected.size() && same; ++i) same = std::fabs(n[i] - expected[i]) < 1e-9;
+    if (same) return true;
+  }
+  return false;
+}
+
+std::string Dump(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "  | " + l + "\n";
+  return s;
+}
+
+// A line without its leading blanks and tab switches ("\xCEt").
+std::string Trimmed(const std::string& l) {
+  std::size_t k = 0;
+  while (k < l.size()) {
+    if (l[k] == ' ' || l[k] == '\t') ++k;
+    else if (l.compare(k, 2, "\xCEt") == 0) k += 2;
+    else break;
+  }
+  return l.substr(k);
+}
+
+// The value after "= " on the first line that begins with `key` (leading blanks and tabs
+// passed over); in the mark-up the symbol between them is set off by tab switches.
+double Value_After(const std::vector<std::string>& lines, const std::string& key, bool* found) {
+  for (const std::string& line : lines) {
+    const std::string l = Trimmed(line);
+    if (l.compare(0, key.size(), key) != 0) continue;
+    const std::size_t k = 0;
+    const std::size_t eq = l.find('=', k);
+    if (eq == std::string::npos) continue;
+    *found = true;
+    return std::strtod(l.c_str() + eq + 1, nullptr);
+  }
+  *found = false;
+  return 0.0;
+}
+
+// Horizontal and vertical resultants (kN/m) and the depth of the horizontal one (m, in the
+// rows' depths) of a distribution: trapezoids over each band; the centroid of a trapezoid of
+// ordinates a (top) and b (bottom) over height h lies h (a + 2b) / (3 (a + b)) below its top.
+struct Resultant {
+  double Eh = 0.0, Ev = 0.0, moment = 0.0;
+  double zE() const { return Eh != 0.0 ? moment / Eh : 0.0; }
+};
+Resultant Integrate(int n, const ErddruckBand* rows) {
+  Resultant r;
+  for (int i = 0; i < n; ++i) {
+    const ErddruckBand& b = rows[i];
+    const double h = b.z_unten - b.z_oben;
+    const double a = b.e_h[0], c = b.e_h[1];
+    const double area = (a + c) / 2.0 * h;
+    r.Eh += area;
+    r.Ev += (b.e_v[0] + b.e_v[1]) / 2.0 * h;
+    if (a + c != 0.0) r.moment += area * (b.z_oben + h * (a + 2.0 * c) / (3.0 * (a + c)));
+  }
+  return r;
+}
+
+class CalculatedWall : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    // The design-check definitions of the program's private data folder.
+    ::setenv("QWT_PRIVAT", (fs::path(KELLERWAND_SOURCE_DIR) / "data" / "PRIVAT").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("QWT_PRIVAT");
+    ReportTest::TearDown();
+  }
+  // Reads the sample wall NAME of examples/ (the working files keep the prefix W1).
+  Kellerwand* Sample(const std::string& name) {
+    Reset_StbBemop_Material_Refresh();
+    Set_MwBemop_Norm(MW_NORM_EC6);
+    Init_Nad_Modul();
+    const fs::path path = Examples / name / (name + "_01.INP");
+    FILE* f = std::fopen(path.c_str(), "r");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return nullptr;
+    Kellerwand* w = New_Wall();
+    EXPECT_EQ(Read_Kellerwand(f, w), 0) << Messages();
+    std::fclose(f);
+    return w;
+  }
+  // Calculates and reports the wall; the report's lines.
+  std::vector<std::string> Report(Kellerwand* w) {
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    text = Read_File(dir / "W1_01.ZEV");
+    return All_Lines(Parse(text));
+  }
+  std::string text;
+};
+
+// The rows of a distribution in a printed table: for each band its top and bottom row (depth,
+// then the ordinates the column list picks, as printed).
+void Expect_Rows(const std::vector<std::string>& table, int n, const ErddruckBand* rows, double reference,
+                 const std::function<std::vector<double>(const ErddruckBand&, int end)>& columns,
+                 const std::string& what) {
+  ASSERT_FALSE(table.empty()) << what << ": section not found";
+  ASSERT_GT(n, 0) << what;
+  for (int i = 0; i < n; ++i)
+    for (int end = 0; end < 2; ++end) {
+      std::vector<double> expected{Printed((end == 0 ? rows[i].z_oben : rows[i].z_unten) - reference)};
+      for (double v : columns(rows[i], end)) expected.push_back(v);
+      EXPECT_TRUE(Has_Row(table, expected)) << what << ": band " << i << (end ? " bottom" : " top") << " row "
+                                            << ::testing::PrintToString(expected) << " missing in\n"
+                                            << Dump(table);
+    }
+}
+
+void Expect_Resultant(const std::vector<std::string>& lines, const Resultant& r, double reference,
+                      const std::string& what) {
+  struct Key {
+    const char* key;
+    double value;
+  };
+  const Key keys[] = {{"Horizontaler Anteil der Erddruckkraft", r.Eh},
+                     {"Vertikaler Anteil der Erddruckkraft", r.Ev},
+                     {"Erddruckkraft\xCEtE\xCEt", std::hypot(r.Eh, r.Ev)},
+                     {"Angriffspunkt der Erddruckkraft", r.zE() - reference}};
+  for (const Key& k : keys) {
+    bool found = false;
+    const double v = Value_After(lines, k.key, &found);
+    ASSERT_TRUE(found) << what << ": no line with \"" << k.key << "\" in\n" << Dump(lines);
+    EXPECT_DOUBLE_EQ(v, Printed(k.value)) << what << " " << k.key << " (rows give " << k.value << ")";
+  }
+}
+
+// Issue 32: every number of the earth-pressure section, the load summary and the reaction table
+// of the calculated concrete walls W1 (two layers, water, surcharge) and W2 (EN 1992-1-1).
+TEST_F(CalculatedWall, LoadNumbersAreTheCalculationsValues) {
+  for (const char* name : {"W1", "W2"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    w->Druck.erddruck = w->Druck.erddruck_tabelle = w->Druck.boden = w->Druck.wasserdruck = w->Druck.auflast = 1;
+    w->Druck.lasten = w->Druck.lasten_tabelle = w->Druck.lagergroessen = 1;
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    // The pressure rows and the tables both give depths below ground level.
+    const double t = 0.0;
+
+    // Earth-pressure section: the soil's, each surcharge's and the water's own distribution.
+    const std::vector<std::string> ep = Section(lines, "Belastung infolge Erddruck", "Zusammenstellung der Fl"_cp);
+    Expect_Rows(Section(ep, "Erddruck aus Boden", "Erddruck aus Auflast"), r.n_boden, r.boden, t,
+                [](const ErddruckBand& b, int e) { return std::vector<double>{Printed(b.e_h[e]), Printed(b.delta), Printed(b.e_v[e])}; },
+                "soil");
+    for (int i = 0; i < w->Lasten.AuflastAnzahl; ++i)
+      Expect_Rows(Section(ep, "Erddruck aus Auflast " + std::to_string(i + 1), "Wasserdruck"), r.n_auflast[i],
+                  r.auflast[i], t,
+                  [](const ErddruckBand& b, int e) {
+                    return std::vector<double>{Printed(b.Kph_cal, 3), Printed(b.e_h[e]), Printed(b.e_v[e])};
+                  },
+                  "surcharge " + std::to_string(i + 1));
+    if (w->Grundwasser)
+      Expect_Rows(Section(ep, "Wasserdruck", ""), r.n_wasser, r.wasser, t,
+                  [](const ErddruckBand& b, int e) { return std::vector<double>{Printed(b.e_w[e])}; }, "water");
+
+    // Load summary: the permanent total with the own weight, and the variable total.
+    const std::vector<std::string> ls = Section(lines, "Zusammenstellung der Fl"_cp, "Lagerreaktionen");
+    const std::vector<std::string> perm = Section(ls, "ständig wirkender"_cp, "veränderlich wirkender"_cp);
+    const double g = w->Wanddicke / 100.0 * w->Wichte;  // kN/m², thickness in cm
+    Expect_Rows(perm, r.n_staendig, r.staendig, t,
+                [g](const ErddruckBand& b, int e) {
+                  return std::vector<double>{Printed(b.e_h[e]), Printed(b.e_v[e]), Printed(std::hypot(b.e_h[e], b.e_v[e])), Printed(g)};
+                },
+                "permanent");
+    Expect_Resultant(perm, Integrate(r.n_staendig, r.staendig), t, "permanent resultant");
+    const std::vector<std::string> var = Section(ls, "veränderlich wirkender"_cp, "");
+    Expect_Rows(var, r.n_veraenderlich, r.veraenderlich, t,
+                [](const ErddruckBand& b, int e) {
+                  return std::vector<double>{Printed(b.e_h[e]), Printed(b.e_v[e]), Printed(std::hypot(b.e_h[e], b.e_v[e]))};
+                },
+                "variable");
+    Expect_Resultant(var, Integrate(r.n_veraenderlich, r.veraenderlich), t, "variable resultant");
+
+    // Support reactions: g the permanent group, g+p all loads, p their difference; columns
+    // A_y, M_A (held at the head), B_y, B_z, M_B.
+    const std::vector<std::string> re = Section(lines, "Lagerreaktionen der charakteristischen Lasten", "");
+    ASSERT_EQ(w->Zweiseitig, 1);
+    constexpr int Shown[5] = {0, 1, 2, 3, 4};
+    for (int row = 0; row < 3; ++row) {
+      std::vector<double> expected;
+      for (int k : Shown) {
+        const double all = r.auflager_char[k], permanent = r.auflager_char[6 + k];
+        expected.push_back(Printed(row == 0 ? permanent : row == 1 ? all - permanent : all));
+      }
+      const char* label = row == 0 ? "g " : row == 1 ? "p " : "g+p ";
+      bool seen = false;
+      for (const std::string& line : re)
+        if (const std::string l = Trimmed(line); l.rfind(label, 0) == 0) {
+          seen = true;
+          EXPECT_EQ(Numbers(l), expected) << label << "in " << l;
+        }
+      EXPECT_TRUE(seen) << "row " << label << "missing in\n" << Dump(re);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The number on the first line of `lines` holding `key` (the first number word after it).
+bool First_Number_After(const std::vector<std::string>& lines, const std::string& key, double* value) {
+  for (const std::string& l : lines) {
+    const std::size_t k = l.find(key);
+    if (k == std::string::npos) continue;
+    const std::vector<double> n = Numbers(l.substr(k + key.size()));
+    if (n.empty()) continue;
+    *value = n[0];
+    return true;
+  }
+  return false;
+}
+
+// The check point whose printed depth (m below ground level t) is that of a heading line.
+int Point_Of_Heading(const KellerwandErgebnisse& r, const std::string& heading, double t) {
+  const std::size_t k = heading.find("z = ");
+  if (k == std::string::npos) return -1;
+  const double z = std::strtod(heading.c_str() + k + 4, nullptr);
+  for (int p = 0; p < r.n_punkte; ++p)
+    if (std::fabs(Printed(r.punkt_z[p] - t) - z) < 1e-9) return p;
+  return -1;
+}
+
+// The check-point sections: each heading line and the lines up to the next heading.
+struct PointSection {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+std::vector<PointSection> Point_Sections(const std::vector<std::string>& lines, const std::string& marker,
+                                         const std::string& end) {
+  std::vector<PointSection> out;
+  for (const std::string& l : lines) {
+    if (!end.empty() && l.find(end) != std::string::npos && !out.empty()) break;
+    if (l.find(marker) != std::string::npos) out.push_back({l, {}});
+    else if (!out.empty()) out.back().lines.push_back(l);
+  }
+  return out;
+}
+
+// Issue 33, concrete: at each check point of W1 (DIN 1045-1) and W2 (EN 1992-1-1, German
+// set) the statically required reinforcement of both faces is the design's result for the
+// point, the total reinforcement the design's placed value, and the shear lines show V_Ed and
+// V_Rd,ct of the shear check with the relation that holds between them.
+TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
+  for (const char* name : {"W1", "W2"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_NE(r.stb_punkte, nullptr);
+    const double t = w->Freihoehe;
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    for (const PointSection& s : all) {
+      SCOPED_TRACE(s.heading);
+      const int p = Point_Of_Heading(r, s.heading, t);
+      ASSERT_GE(p, 0);
+      const StbSchubErgebnis& d = r.stb_punkte[p].schub[0];
+      const StbSituationErgebnis& g = r.stb_punkte[p].situation[0];
+      // "statisch erforderliche Bewehrung A_sbi = .. A_sba = .."
+      std::vector<double> req;
+      for (const std::string& l : s.lines)
+        if (l.find("statisch erforderliche Bewehrung") != std::string::npos) req = Numbers(l);
+      EXPECT_EQ(req, (std::vector<double>{Printed(d.A_sbi), Printed(d.A_sba)}));
+      // The design's result of each face must be what the record says the design returned.
+      EXPECT_GE(g.bewehrung[KW_INNEN], d.A_sbi - 1e-9);
+      EXPECT_GE(g.bewehrung[KW_AUSSEN], d.A_sba - 1e-9);
+      double v = 0.0;
+      ASSERT_TRUE(First_Number_After(s.lines, "Bemessungsquerkraft", &v)) << Dump(s.lines);
+      EXPECT_EQ(v, Printed(d.V_Ed));
+      ASSERT_TRUE(First_Number_After(s.lines, "ohne Querkraftbewehrung", &v));
+      EXPECT_EQ(v, Printed(d.V_Rd_ct));
+      // The governing combination of the bending design as the record holds it.
+      if (std::fabs(d.N_Ed) > 0.001 || std::fabs(d.M_Ed) > 0.001) {
+        double n_ed = 0.0, m_ed = 0.0;
+        ASSERT_TRUE(First_Number_After(s.lines, "N\xCE\\" "Ed\xCEr =", &n_ed)) << Dump(s.lines);
+        ASSERT_TRUE(First_Number_After(s.lines, "M\xCE\\" "Ed\xCEr =", &m_ed));
+        EXPECT_EQ(n_ed, Printed(d.N_Ed));
+        EXPECT_EQ(m_ed, Printed(d.M_Ed));
+      }
+      if (std::string(name) == "W1" && p == r.n_punkte - 1) {
+        // Foot of W1 by hand (C20/25, fcd = 0.85 · 20 / 1.5 = 11.333 MN/m², d = 25 cm):
+        // N_Ed = −60.45 kN/m, M_Ed = −12.32 kNm/m (soil side in tension), so
+        // MEds = 12.32 + 60.45 · (0.25 − 0.15) = 18.37 kNm/m; parabola-rectangle block with
+        // αR = εc/2 − εc²/12, ka = (8 − εc) / (4 (6 − εc)), x = εc / (εc + εs) d, Fc = αR x fcd,
+        // z = d − ka x, As,a = (Fc − N_Ed) / σs, on the steel of the wall's material set:
+        //  - BSt 500 (εsu = 5 ‰, fyd = 434.8 MN/m², no rising branch): εs = 5 ‰, εc = 0.576 ‰,
+        //    x = 0.0258 m, αR = 0.2603, ka = 0.3422, Fc = 76.15 kN/m, z = 0.2412 m (Fc z = 18.37),
+        //    As,a = (76.15 − 60.45) / 43.48 = 0.36 cm²/m;
+        //  - B500 (ftk,cal = 525 MN/m² at εsu = 25 ‰): εs = 25 ‰, σs = 525 / 1.15 = 456.5 MN/m²,
+        //    εc = 1.338 ‰, Fc = 74.84 kN/m, As,a = (74.84 − 60.45) / 45.65 = 0.32 cm²/m.
+        EXPECT_NEAR(d.N_Ed, -60.45, 0.01);
+        EXPECT_NEAR(std::fabs(d.M_Ed), 12.32, 0.01);
+        const StbMaterialSatz& mat = r.material;
+        ASSERT_GE(mat.anzahl_stahl, 1);
+        const double eps_su = mat.stahl[0].eps_su;
+        if (eps_su < 5.5) EXPECT_NEAR(d.A_sba, 0.361, 0.005) << "BSt 500";
+        else EXPECT_NEAR(d.A_sba, 0.315, 0.006) << "B500, εsu " << eps_su;
+      }
+      // V_Ed is determined: the largest design shear force of the point's combinations.
+      double v_max = 0.0;
+      for (const auto& k : g.kraefte) v_max = std::max(v_max, std::fabs(k[1]));
+      EXPECT_DOUBLE_EQ(d.V_Ed, v_max);
+      if (std::string(name) == "W1" && p == r.n_punkte - 1) {
+        // Foot of W1 by hand: B_y of the characteristic loads g = 19.05, p = 2.29 kN/m (see the
+        // reactions table), so the largest design value is 1.35 · 19.05 + 1.5 · 2.29 = 29.15 kN/m.
+        EXPECT_NEAR(d.V_Ed, 29.15, 0.02);
+      }
+      const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
+      bool relation = false, verdict = false;
+      for (const std::string& l : s.lines)
+        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" "Rd,ct") != std::string::npos) {
+          relation = true;
+          verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
+        }
+      EXPECT_TRUE(relation || !holds);
+      EXPECT_EQ(verdict, holds) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
+    }
+  }
+}
+
+// Issue 33, masonry: the utilisation U of each check at the wall head, the foot and the point
+// of the largest compression utilisation of W3 (EN 1996, German set) is the check's value as
+// printed (three decimals), and its verdict follows it.
+TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_NE(r.mw_punkte, nullptr);
+  const double t = w->Freihoehe;
+  const std::vector<PointSection> points =
+      Point_Sections(lines, "\xCEHStandsicherheitsnachweise ", "\xCEHKnicksicherheitsnachweis");
+  ASSERT_EQ(points.size(), 3u) << Dump(lines);
+  const int expected_points[3] = {0, r.n_punkte - 1, r.max_druckausnutzung.index};
+  for (int i = 0; i < 3; ++i) {
+    const PointSection& s = points[i];
+    SCOPED_TRACE(s.heading);
+    // The heading's depth is measured from ground level, i.e. t below the head.
+    const int p = Point_Of_Heading(r, s.heading, t);
+    EXPECT_EQ(p, expected_points[i]);
+    ASSERT_GE(p, 0);
+    const MwPunktErgebnis& m = r.mw_punkte[p];
+    const std::vector<std::string> druck = Section(s.lines, "Druckbeanspruchung", "Schubbeanspruchung");
+    double u = -1.0;
+    ASSERT_TRUE(First_Number_After(druck, "Ausnutzung U =", &u)) << Dump(s.lines);
+    EXPECT_EQ(u, Printed(m.druck[0].U, 3));
+    if (i == 0) {
+      // Head of W3 by hand: N_Ed = 1.35 · 60 = 81.00 kN/m (the head load, no own weight yet);
+      // e = 0.05 d = 0.015 m (the least eccentricity), Φ = 1 − 2 e / d = 0.90;
+      // fd = 0.85 · 5.0 / 1.5 = 2.833 MN/m²; N_Rd = Φ fd d = 0.90 · 2.833 · 0.30 · 1000 = 765.0 kN/m;
+      // U = 81.00 / 765.0 = 0.106.
+      EXPECT_NEAR(std::fabs(m.druck[0].N_Ed), 81.0, 0.01);
+      EXPECT_NEAR(std::fabs(m.druck[0].N_Rd), 765.0, 0.5);
+      EXPECT_NEAR(u, 0.106, 0.0005);
+    }
+    const std::vector<std::string> schub = Section(s.lines, "Schubbeanspruchung", "Exzentrit");
+    if (m.schub[0].flags & MW_PUNKT_PHI_NULL) {
+      // No compressed area: the check cannot be made, and no utilisation or "erbracht" is shown.
+      EXPECT_TRUE(Contains(schub, "nicht erbracht")) << Dump(schub);
+      EXPECT_FALSE(Contains(schub, "Nachweis erbracht"));
+      EXPECT_FALSE(Contains(schub, "Ausnutzung"));
+    } else {
+      ASSERT_TRUE(First_Number_After(schub, "Ausnutzung U =", &u)) << Dump(s.lines);
+      EXPECT_EQ(u, Printed(m.schub[0].U_s, 3));
+    }
+  }
+  // The buckling check in the middle of the backfill and the limit-load check.
+  double u = -1.0;
+  ASSERT_TRUE(First_Number_After(Section(lines, "\xCEHKnicksicherheitsnachweis", "Grenzlastnachweis in"), "Ausnutzung U =", &u));
+  EXPECT_EQ(u, Printed(r.mw_knicken[0].situation[0].U, 3));
+  ASSERT_TRUE(First_Number_After(Section(lines, "Grenzlastnachweis in", ""), "Ausnutzung U =", &u));
+  bool found = false;
+  for (const MwGrenzlastErgebnis& g : r.mw_grenzlast) found = found || u == Printed(g.U, 3);
+  EXPECT_TRUE(found) << u;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A wall made to fail: W3 with a wall-head load of 3000 kN/m. Compression at the foot, by
+// hand: N_Ed ≥ 1.35 · 3000 = 4050 kN/m against N_Rd ≤ f_d · d = 2.833 MN/m² · 0.30 m · 1000 =
+// 850 kN/m (f_d = 0.85 · 5.0 / 1.5), so U > 4.7: every compression check at the points must
+// say "!! Nachweis nicht erfüllt !!" with the relation "> 1", none "Nachweis erbracht", and the framed
+// summary must not declare the wall safe.
+TEST_F(CalculatedWall, FailingMasonryCheckShowsItsFailure) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+  w->Lasten.Wandlast[0].V = 3000.0;
+  const std::vector<std::string> lines = Report(w);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_NE(r.mw_punkte, nullptr) << Dump(lines);
+  const std::vector<PointSection> points =
+      Point_Sections(lines, "\xCEHStandsicherheitsnachweise ", "\xCEHKnicksicherheitsnachweis");
+  ASSERT_FALSE(points.empty()) << Dump(lines);
+  for (const PointSection& s : points) {
+    SCOPED_TRACE(s.heading);
+    const std::vector<std::string> druck = Section(s.lines, "Druckbeanspruchung", "Schubbeanspruchung");
+    bool seen = false;
+    for (const std::string& l : druck) {
+      if (l.find("Ausnutzung U =") == std::string::npos) continue;
+      seen = true;
+      const std::vector<double> n = Numbers(l.substr(l.find("U =") + 3));
+      ASSERT_FALSE(n.empty()) << l;
+      EXPECT_GT(n[0], 4.7) << l;
+      EXPECT_NE(l.find("> 1"), std::string::npos) << l;
+      EXPECT_NE(l.find("!! Nachweis \xCEHnicht\xCEr erf\x81llt !!"), std::string::npos) << l;
+      EXPECT_EQ(l.find("Nachweis erbracht"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(seen) << Dump(druck);
+  }
+  EXPECT_TRUE(Contains(lines, "nicht"));
+  for (const std::string& l : lines) {
+    if (l.find("Standsicherheit ") == std::string::npos || l.find("Standsicherheitsnachweis") != std::string::npos)
+      continue;
+    EXPECT_NE(l.find("nicht"), std::string::npos) << "a framed verdict of safety: " << l;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Issue 33: the full reports of the three sample walls render to PDF without a fault of the
+// mark-up or of the drawing, over more than one page (head page and results).
+TEST_F(CalculatedWall, SampleReportsRenderWithoutFaults) {
+  for (const char* name : {"W1", "W2", "W3"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+    const fs::path pdf = dir / (std::string(name) + ".pdf");
+    ZevRenderResult result;
+    ASSERT_EQ(Render_Zev_File((dir / "W1_01.ZEV").c_str(), pdf.c_str(), {}, &result), ZEV_RENDER_OK) << result.error;
+    for (const ZevFault& f : result.faults) ADD_FAILURE() << "line " << f.line << ": " << f.message;
+    EXPECT_GE(result.pages, 2);
+    EXPECT_GT(fs::file_size(pdf), 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A concrete wall made to fail: W1 with a wall-head load of 20000 kN/m. By hand the section
+// carries at most N_Rd = fcd b h + fyd A_s,max = 11.333 · 1.0 · 0.30 · 1000 + 434.8 · 0.08 ·
+// 0.30 · 1000 (max ρ = 8 %) = 3400 + 10435 = 13835 kN/m < 1.35 · 20000 kN/m, so the bending
+// design cannot find a reinforcement: the points say so, and the report never declares the
+// wall sound.
+TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+  w->Lasten.Wandlast[0].V = 20000.0;
+  const std::vector<std::string> lines = Report(w);
+  ASSERT_TRUE(Contains(lines, "Biegebemessung (GZT)")) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, ">>> Fehler:  Bewehrung nicht ermittelbar <<<")) << Dump(lines);
+  // A failed bending design ends the situation's text: no shear design with its verdict.
+  EXPECT_FALSE(Contains(lines, "Querkraftbemessung")) << Dump(lines);
+  bool verdict = false;
+  for (const std::string& l : lines)
+    if (l.find("gewährleistet"_cp) != std::string::npos) {
+      verdict = true;
+      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
+    }
+  EXPECT_TRUE(verdict);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Test support of the whole wall calculation: the wall record's fixture with the program's
+// private data folder (the design-check definitions), a working folder as current folder, the
+// design-check modules at their program-start state, and a two-sided concrete wall of hand
+// calculations.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "checks/nachweis_austausch.h"
+#include "earth/component_method.h"
+#include "earth/pressure_components.h"
+#include "checks/nachweis_def.h"
+#include "extremes/appextr_run.h"
+#include "extremes/type_ops.h"
+#include "standards/nachweis_faktortabellen.h"
+#include "wall_fixture.h"
+#include "wallcalc/check_model.h"
+#include "wallcalc/wall_calculation.h"
+
+namespace calc_test {
+
+using wall_test::WallTest;
+namespace fs = std::filesystem;
+
+class WallCalculation : public WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    const fs::path repo = KELLERWAND_SOURCE_DIR;
+    ::setenv("QWT_PRIVAT", (repo / "data" / "PRIVAT").c_str(), 1);
+    ::setenv("TEMP", dir.c_str(), 1);
+    alt_ = fs::current_path();
+    fs::current_path(dir);
+    Reset_Nachweis_Def();
+    Reset_Nachweis_Faktortabellen();
+    Reset_Nachweis_Austausch();
+    Reset_Appextr_Run();
+    Reset_Type_Factories();
+    Reset_Kellerwand_Nachweis_Setup();
+    Reset_ErddruckAnteile();
+    Reset_Erddruck_Verfahren();
+  }
+  void TearDown() override {
+    Free_Kellerwand_Modelle();
+    Reset_Type_Factories();
+    fs::current_path(alt_);
+    ::unsetenv("QWT_PRIVAT");
+    ::unsetenv("TEMP");
+    WallTest::TearDown();
+  }
+
+ public:
+  // A two-sided concrete wall, h = 3.0 m, d = 30 cm, hinged at head and foot; one soil layer
+  // γ = 18 kN/m³, φ' = 30°, δ = 20°, fully active, no compaction, no minimum earth pressure, no
+  // water, no surcharge, no own weight, ground level at the wall head.
+  Kellerwand* Gelenkig_Gelagerte_Wand() {
+    Kellerwand* w = Default_Wall();
+    w->Material = KW_STAHLBETON;
+    w->Parameter.Norm = 0;
+    w->Wandhoehe = 3.0;
+    w->Wanddicke = 30.0;
+    w->Freihoehe = 0.0;
+    w->Knicklaenge = 3.0;
+    w->Zweiseitig = 1;
+    w->Lagerungsart = 0;
+    w->FederKopf = 0.0;
+    w->FederFuss = 0.0;
+    w->Wichte = 0.0;
+    w->Grundwasser = 0;
+    w->Boeschung = 0;
+    w->Schichtanzahl = 1;
+    w->Lasten.AuflastAnzahl = 0;
+    w->Lasten.WandlastAnzahl = 0;
+    w->Parameter.ErddruckArt = 2;
+    w->Parameter.Umlagerung = 0;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.mindesterddruck = 0.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.dicke = 100.0;
+    s.phi = 30.0;
+    s.gamma = 18.0;
+    s.gamma_unter_wasser = 10.0;
+    s.kohaesion = 0.0;
+    s.delta = 20.0;
+    w->Druck.bei_z = 1;
+    w->Druck.z = 2.0;
+    return w;
+  }
+
+ protected:
+  std::string Fehlerliste(Kellerwand* w, int* rc) {
+    FILE* f = std::tmpfile();
+    *rc = Calc_Kellerwand(w, f);
+    std::rewind(f);
+    std::string s;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, f)) s += buf;
+    std::fclose(f);
+    return s;
+  }
+
+  // Index of the result point at depth z (m), −1 when none.
+  static int Punkt(const KellerwandErgebnisse& r, double z) {
+    for (int i = 0; i < r.n_punkte; ++i)
+      if (std::fabs(r.punkt_z[i] - z) < 0.0005) return i;
+    return -1;
+  }
+
+  fs::path alt_;
+};
+
+
+}  // namespace calc_test

@@ -1,0 +1,94 @@
+// The recommendation of a partial restraint: the position words of the governing point, the
+// choice of the support to adjust and the value shown (ratio r / e_k, r = d/3).
+#include "wallcalc/restraint_recommendation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/cp850.h"
+
+namespace {
+
+// n = 100 result points: t1 = 33, t2 = 66 (integer thirds).
+TEST(RestraintRecommendation, PositionWordsByThirds) {
+  struct {
+    int i;
+    const char* lage;
+  } const faelle[] = {{0, " oben"}, {32, " oben"}, {33, " mittig"}, {66, " mittig"}, {67, " unten"}, {99, " unten"}};
+  for (const auto& f : faelle) EXPECT_STREQ(Kellerwand_Punktlage(f.i, 100), f.lage) << f.i;
+}
+
+struct Wand {
+  std::vector<int> ueber;
+  std::vector<double> e_k;
+  EinspannungEingabe Eingabe(double r) const {
+    return {static_cast<int>(e_k.size()), ueber.data(), e_k.data(), r};
+  }
+};
+
+// 100 points with e_k = r / ratio; the flagged points exceed d/3.
+Wand Mit(double kopf, double fuss, int lc, double bK, double r) {
+  Wand w{std::vector<int>(100, 0), std::vector<double>(100, 0.5 * r)};
+  w.e_k[0] = r / kopf;
+  w.e_k[99] = r / fuss;
+  w.ueber[lc] = 1;
+  w.e_k[lc] = r / bK;
+  return w;
+}
+
+std::string Text(const char* lage, double prozent, const char* worte, const char* suffix) {
+  char t[400];
+  std::snprintf(t, sizeof t,
+                "*** Fehler ***\nNachweis der planmäßigen Exzentrizitäten\nmax. char. Ausmitte > d/3%s\n"
+                "Empfehlung für die Teileinspannung:\nEinspanngrad ca. %.0lf%%%s%s"_cp,
+                lage, prozent, worte, suffix);
+  return t;
+}
+
+TEST(RestraintRecommendation, TwoSpringsCases) {
+  const double r = 0.08;  // d = 24 cm
+  struct Fall {
+    const char* was;
+    Wand w;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      // Governing point in the upper third, foot ratio 2.0 < 5: the foot is adjusted, the value
+      // is 1/bK = 1/0.8 = 125 % "des aktuellen Werts"; the foot point 99 > t1 gives " unten".
+      {"upper third", Mit(8.0, 2.0, 10, 0.8, r), Text(" oben", 125.0, " unten", "\ndes aktuellen Werts")},
+      // Governing point in the lower third with head ratio 8 ≥ 5 and the head as support point
+      // (0 < t2, not > t1): value bK = 0.5 → 50 %, " oben".
+      {"lower third", Mit(8.0, 8.0, 80, 0.5, r), Text(" unten", 50.0, " oben", "")},
+      // Middle third, both end ratios ≥ 1: the governing point 33 itself; 33 < t2 gives " oben",
+      // 33 is not > t1: " oben" alone; head ratio 8 and foot 8 ≥ 5: value bK = 0.6.
+      {"middle at 33", Mit(8.0, 8.0, 33, 0.6, r), Text(" mittig", 60.0, " oben", "")},
+      // Support point 34: t1 < 34 < t2 gives " oben", " und", " unten".
+      {"middle at 34", Mit(8.0, 8.0, 34, 0.6, r), Text(" mittig", 60.0, " oben und unten", "")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    EXPECT_EQ(Kellerwand_Einspann_Empfehlung(f.w.Eingabe(r)), f.text) << cp850::To_Utf8(Kellerwand_Einspann_Empfehlung(f.w.Eingabe(r)));
+  }
+  // A governing ratio of 1 or more shows no box.
+  EXPECT_EQ(Kellerwand_Einspann_Empfehlung(Mit(8.0, 8.0, 50, 1.0, r).Eingabe(r)), "");
+}
+
+TEST(RestraintRecommendation, FirstOfEqualRatiosGoverns) {
+  const double r = 0.08;
+  Wand w = Mit(8.0, 8.0, 20, 0.7, r);
+  w.ueber[70] = 1;
+  w.e_k[70] = r / 0.7;
+  double bK = 0;
+  EXPECT_EQ(Kellerwand_Massgebender_Punkt(w.Eingabe(r), &bK), 20);
+  EXPECT_NEAR(bK, 0.7, 1e-12);
+}
+
+// After the trial run with the hinges rigid: the point of the smallest ratio names the support.
+TEST(RestraintRecommendation, HingeCaseUsesTheTrialRun) {
+  EXPECT_EQ(Kellerwand_Einspann_Empfehlung_Gelenk(100, 50, 0.42, 90), Text(" mittig", 42.0, " unten", ""));
+  EXPECT_EQ(Kellerwand_Einspann_Empfehlung_Gelenk(100, 50, 1.0, 90), "");
+}
+
+}  // namespace

@@ -1,0 +1,691 @@
+// The whole wall calculation through `Calc_Kellerwand`: earth pressure, beam strip, load and
+// check models, extreme values and the check points, against hand calculations.
+#include "wallcalc/wall_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <string>
+
+#include "text/cp850.h"
+#include "checks/nachweis_austausch.h"
+#include "checks/nachweis_def.h"
+#include "extremes/appextr_run.h"
+#include "extremes/type_ops.h"
+#include "standards/nachweis_faktortabellen.h"
+#include "calc_fixture.h"
+#include "wallcalc/check_model.h"
+#include "app/main_sheet.h"
+#include "wall/module_state.h"
+#include "report/wall_report.h"
+#include "app/kellerwand_file.h"
+#include "wallcalc/wall_validation.h"
+
+namespace {
+
+using calc_test::WallCalculation;
+namespace fs = std::filesystem;
+
+// Hand values. K_agh for φ' = 30°, δ = 20°, vertical wall, level ground (DIN 4085):
+// cos²φ / [1 + √(sin(φ+δ)·sin φ / cos δ)]² = 0.75 / (1 + √(0.7660·0.5/0.9397))² = 0.2794;
+// e_h(3 m) = 18 · 3 · 0.2794 = 15.09 kN/m². Triangular load q = 15.09 on a simple beam L = 3 m:
+// R_head = qL/6 = 7.54, R_foot = qL/3 = 15.09 kN/m; M(x) = qL·x/6 − q·x³/(6L), largest at
+// x = L/√3 = 1.732 m: qL²/(9√3) = 8.71 kNm/m; at the result point 1.7 m: 8.708 kNm/m.
+TEST_F(WallCalculation, HingedWallUnderActiveEarthPressure) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+
+  // Earth pressure 0 → 15.09 kN/m² over the backfill height.
+  ASSERT_GT(r.n_staendig, 0);
+  EXPECT_NEAR(r.staendig[0].e_h[0], 0.0, 1e-6);
+  EXPECT_NEAR(r.staendig[r.n_staendig - 1].z_unten, 3.0, 1e-9);
+  EXPECT_NEAR(r.staendig[r.n_staendig - 1].e_h[1], 15.09, 0.005);
+
+  // Characteristic support reactions: head and foot (all loads, then the permanent ones).
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]), 7.54, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 15.09, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[6]), 7.54, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[8]), 15.09, 0.01);
+  EXPECT_NEAR(r.auflager_char[1], 0.0, 0.005);  // hinged head: no moment
+  EXPECT_NEAR(r.auflager_char[4], 0.0, 0.005);  // hinged foot
+
+  // Design support values with γG = 1.35 (DIN 1055-100, Table A.3): 10.18 and 20.37 kN/m.
+  EXPECT_NEAR(std::fabs(r.auflager_design[0]), 1.35 * 7.545, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_design[2]), 1.35 * 15.09, 0.02);
+
+  // Result points: head, foot, the split depths; the largest moment near L/√3.
+  ASSERT_GT(r.n_punkte, 30);
+  EXPECT_NEAR(r.punkt_z[0], 0.0, 1e-9);
+  EXPECT_NEAR(r.punkt_z[r.n_punkte - 1], 3.0, 1e-9);
+  ASSERT_GE(r.max_moment.index, 0);
+  EXPECT_NEAR(r.max_moment.z, 1.7, 1e-9);
+  const StbPunktErgebnis& pm = r.stb_punkte[r.max_moment.index];
+  const double M17 = 15.09 * 3.0 / 6.0 * 1.7 - 15.09 * 1.7 * 1.7 * 1.7 / 18.0;  // 8.708
+  // Design moment of the persistent situation: 1.35 · 8.708 = 11.76 kNm/m (largest or smallest
+  // M, by the sign convention of the moments).
+  const double m_max = std::max(std::fabs(pm.situation[0].kraefte[KW_MAX_M][2]),
+                                std::fabs(pm.situation[0].kraefte[KW_MIN_M][2]));
+  EXPECT_NEAR(m_max, 1.35 * M17, 0.02);
+  // No accidental or earthquake results.
+  EXPECT_EQ(r.situation_maske, 0);
+
+  // Check points: buckling point at the middle of the backfill, (h + a)/2 = 1.5 m; the given
+  // depth z = 2.0 m below ground.
+  EXPECT_EQ(r.knickpunkt.index, Punkt(r, 1.5));
+  EXPECT_NEAR(r.knickpunkt.z, 1.5, 1e-9);
+  EXPECT_EQ(r.bei_z.index, Punkt(r, 2.0));
+  EXPECT_NEAR(r.bei_z.z, 2.0, 1e-9);
+  // The span moment stretches the inner face (the earth pushes the wall into the room): the
+  // bending reinforcement lies there, the earth face needs none (no minimum given). Hand value:
+  // statically 11.75 kNm/m / (0.9 · 0.26 m · 435 MN/m²) = 1.2 cm²/m; the robustness reinforcement
+  // of DIN 1045-1, 13.1.1 governs: f_ctm · b·h²/6 / (f_yk · z) = 2.21 · 0.015 / (500 · 0.234)
+  // = 2.8 cm²/m (C20/25, BSt 500, d ≈ 26 cm).
+  EXPECT_NEAR(pm.erforderlich[KW_INNEN], 2.8, 0.15);
+  EXPECT_NEAR(pm.erforderlich[KW_AUSSEN], 0.0, 1e-9);
+  // The governing combination of the inner face is the robustness one, in the beam's sign
+  // (tension inside): M_cr = f_ctm · b·h²/6 = 0.3 · 20^(2/3) MN/m² · 1.0 · 0.3² / 6 m³
+  // = 2.2104 · 0.015 MNm = 33.16 kNm/m.
+  EXPECT_NEAR(pm.schub[0].M_Ed, 0.3 * std::pow(20.0, 2.0 / 3.0) * 1000.0 * 0.3 * 0.3 / 6.0, 0.02);
+  // A design at every point: required reinforcement not failed.
+  for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_INNEN], -0.1) << i;
+}
+
+// The same wall clamped at the foot (propped cantilever under a triangular load, largest at the
+// clamped end): M_foot = −qL²/15 = −15.09·9/15 = −9.05 kNm/m, R_head = qL/10 = 4.53 kN/m,
+// R_foot = 2qL/5 = 18.11 kN/m.
+TEST_F(WallCalculation, ClampedFootTakesAFifteenthOfQL2) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->FederFuss = -1.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double q = 15.09, L = 3.0;
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]), q * L / 10.0, 0.01);
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 2.0 * q * L / 5.0, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_char[4]), q * L * L / 15.0, 0.01);
+  // The clamped foot stretches the earth face: its reinforcement lies outside there.
+  const StbPunktErgebnis& fuss = r.stb_punkte[r.n_punkte - 1];
+  EXPECT_GT(fuss.erforderlich[KW_AUSSEN], 1.0);
+  EXPECT_NEAR(fuss.erforderlich[KW_INNEN], 0.0, 1e-9);
+  // The entered springs stay as entered.
+  EXPECT_EQ(w->FederFuss, -1.0);
+  EXPECT_EQ(w->FederKopf, 0.0);
+}
+
+// Missing check points: without the given depth the point is −1 at depth h + 1.
+TEST_F(WallCalculation, MissingCheckPointsAreMarked) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Druck.bei_z = 0;
+  int rc = -1;
+  Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK);
+  EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
+  EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
+  // A given depth below the foot (2.0 + 1.5 > 3.0) is ignored too.
+  w->Druck.bei_z = 1;
+  w->Druck.z = 2.0;
+  w->Freihoehe = 1.5;
+  Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK);
+  EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
+  EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Bad values the sheets accept: the calculation refuses each with "Datenfehler !!!" and a line
+// naming the field and the value, before anything is derived; the record stays as entered.
+TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
+  struct Fall {
+    const char* was;
+    void (*setze)(Kellerwand*);
+    const char* zeile;  // CP850 line of the error list
+  };
+  const Fall faelle[] = {
+      {"height -3 m", [](Kellerwand* w) { w->Wandhoehe = -3.0; }, " Wandhöhe h = -3.00 m: muss größer als 0 sein"_cp},
+      {"thickness 0", [](Kellerwand* w) { w->Wanddicke = 0.0; }, " Wanddicke d = 0.00 cm: muss größer als 0 sein"_cp},
+      {"wall γ -25", [](Kellerwand* w) { w->Wichte = -25.0; },
+       " Wichte Kellerwand γ = -25.00 kN/m³: darf nicht negativ sein"_cp},
+      {"restraint 150 %",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 1;
+         w->EinspanngradKopf = 150.0;
+       },
+       " Einspanngrad oben = 150.00 %: größer als 100 %"_cp},
+      {"restraint -20 %",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 1;
+         w->EinspanngradFuss = -20.0;
+       },
+       " Einspanngrad unten = -20.00 %: darf nicht negativ sein"_cp},
+      {"backfill above the wall", [](Kellerwand* w) { w->Freihoehe = -0.5; },
+       " Anschütthöhe = 3.50 m: größer als die Wandhöhe 3.00 m"_cp},
+      {"backfill negative", [](Kellerwand* w) { w->Freihoehe = 4.0; },
+       " Anschütthöhe = -1.00 m: darf nicht negativ sein"_cp},
+      {"5 m facing on a 2.75 m wall",
+       [](Kellerwand* w) {
+         w->Material = KW_MAUERWERK;
+         w->Wandhoehe = 2.75;
+         w->Wanddicke = 36.5;
+         w->VerblenderHoehe = 5.0;
+         w->VerblenderDicke = 24.0;
+       },
+       " Verblenderhöhe = 5.00 m: größer als die Wandhöhe 2.75 m"_cp},
+      {"φ' 95°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; },
+       " Bodenreibungswinkel φ' (Schicht 1) = 95.00 °: größer als 89°"_cp},
+      {"soil γ -18", [](Kellerwand* w) { w->Bodenprofil.schichten[0].gamma = -18.0; },
+       " Bodenwichte γ (Schicht 1) = -18.00 kN/m³: darf nicht negativ sein"_cp},
+      {"groundwater depth -5 m",
+       [](Kellerwand* w) {
+         w->Grundwasser = 1;
+         w->Wasserspiegel = -5.0;
+       },
+       " Wasserspiegelkote z_w = -5.00 m: Wasserspiegel über dem Wandkopf"_cp},
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; },
+       " Nachweisstelle bei z = -7.50 m: darf nicht negativ sein"},
+      {"concrete wall of 8 cm", [](Kellerwand* w) { w->Wanddicke = 8.0; },
+       " Wanddicke d = 8.00 cm: kleiner als die Mindestdicke 10.0 cm"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    f.setze(w);
+    const std::string vorher = Write_Text(w);
+    const Bodenschicht schicht = w->Bodenprofil.schichten[0];
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    EXPECT_EQ(rc, CALC_BAD_WALL_DATA);
+    EXPECT_EQ(liste, std::string(" Datenfehler !!!\n") + f.zeile + "\n") << cp850::To_Utf8(liste);
+    // The box shows the same reason under its title.
+    EXPECT_NE(wall_test::Messages().find("Datenfehler !!!"), std::string::npos);
+    // Nothing the user entered has changed: the input file text is the same.
+    EXPECT_EQ(Write_Text(w), vorher);
+    EXPECT_EQ(std::memcmp(&schicht, &w->Bodenprofil.schichten[0], sizeof schicht), 0);
+    EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+    QWT_Clear_Message_Log();
+  }
+}
+
+// A masonry wall whose modulus comes out 0 is refused before the analysis.
+TEST_F(WallCalculation, MasonryWithoutModulusIsRefused) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Wanddicke = 36.5;
+  w->Parameter.Mw->freie_parameter = 1;  // strengths given directly: E left at 0
+  w->Parameter.Mw->fk = 5.0;
+  w->Parameter.Mw->fbk = 12.0;
+  w->Parameter.Mw->e_modul = 0.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  // The material description without a modulus fails; the analysis never runs.
+  EXPECT_EQ(rc, CALC_MATERIAL_ERROR);
+  EXPECT_EQ(liste, " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
+  EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+  EXPECT_FALSE(liste.empty());
+}
+
+// Without the design-check definition file the check model cannot be exchanged: the run stops
+// with its reason in the error list, and no result point pretends to be checked.
+TEST_F(WallCalculation, FailedExchangeStopsTheRun) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  ::setenv("QWT_PRIVAT", dir.c_str(), 1);  // no NACHW045.DEF there
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  EXPECT_EQ(rc, CALC_RUN_FAILED);
+  EXPECT_NE(liste.find(" !!! Fehler beim Aufbau der Nachweise"), std::string::npos) << cp850::To_Utf8(liste);
+  EXPECT_NE(liste.find("abgebrochen"), std::string::npos);
+  EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A masonry wall (DIN 1053-100) with a light head load: the characteristic eccentricity of the
+// rare combination exceeds d/3 somewhere, and with "Optimierung der Teileinspannung" in an
+// interactive run the calculation recommends a partial restraint, then finishes the checks with
+// the supports as entered.
+TEST_F(WallCalculation, MasonryRestraintRecommendation) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Wanddicke = 24.0;
+  w->Wandhoehe = 2.5;
+  w->Knicklaenge = 2.5;
+  w->Druck.z = 1.0;
+  w->FederKopf = 0.0;   // hinge at the head
+  w->FederFuss = -1.0;  // rigid foot
+  w->TeileinspannungOptimieren = 1;
+  w->Parameter.Mw->nw_exzentrizitaet = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 15.0, 0.0, 2, 0};
+  Interactive_Compute_Flag = 1;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  Interactive_Compute_Flag = 0;
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_TRUE(r.mw.flags & KW_MW_EK_UEBER_D3);
+  const std::string log = wall_test::Messages();
+  EXPECT_NE(log.find("Empfehlung für die Teileinspannung"_cp), std::string::npos) << cp850::To_Utf8(log);
+  EXPECT_NE(log.find("max. char. Ausmitte > d/3"), std::string::npos);
+  // The option is back as entered, the supports too.
+  EXPECT_EQ(w->Parameter.Mw->nw_exzentrizitaet, 1);
+  EXPECT_EQ(w->FederKopf, 0.0);
+  EXPECT_EQ(w->FederFuss, -1.0);
+  // The points are still those of the wall as entered (head to foot, 2.5 m).
+  EXPECT_NEAR(r.punkt_z[r.n_punkte - 1], 2.5, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// An earthquake load without accidental loads: the earthquake results are stored in the
+// earthquake block (index 2), where the checks and the report read them; the accidental block
+// stays empty and no check runs on it.
+// Hand values at z = 1.7 m of the hinged wall (L = 3 m): earth pressure (γ = 1.0 in the
+// earthquake situation, EN 1990 6.4.3.4) M_G = 8.708 kNm/m; a head moment M0 = 6 kNm/m on a
+// simple beam gives M0·(1 − x/L) = 6·1.3/3 = 2.600 kNm/m; the combination G + A_Ed is
+// 8.708 + 2.600 = 11.308 or 8.708 − 2.600 = 6.108 by the direction of the moment.
+TEST_F(WallCalculation, EarthquakeResultsInTheirOwnBlock) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Norm = KW_NORM_EUROCODE;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Beben", 0.0, 0.0, 6.0, 5, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.situation_maske & 0x11, 0x10);
+  const int p = Punkt(r, 1.7);
+  ASSERT_GE(p, 0);
+  const StbPunktErgebnis& rec = r.stb_punkte[p];
+  const double m1 = std::fabs(rec.situation[2].kraefte[KW_MAX_M][2]);
+  const double m2 = std::fabs(rec.situation[2].kraefte[KW_MIN_M][2]);
+  EXPECT_TRUE(std::fabs(m1 - 11.308) < 0.02 || std::fabs(m1 - 6.108) < 0.02) << m1;
+  EXPECT_NEAR(m1, m2, 0.005);  // the earthquake acts in every combination of its situation
+  // The accidental block is untouched: no forces, no design.
+  for (int e = 0; e < 6; ++e)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(rec.situation[1].kraefte[e][c], 0.0);
+  EXPECT_EQ(rec.schub[1].ausnutzung, 0.0);
+  // The earthquake block was designed.
+  EXPECT_GT(rec.situation[2].bewehrung[KW_INNEN], -0.1);
+  EXPECT_GT(rec.schub[2].h, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a real calculation: results instead of the error list; and the record holds
+// again what the user entered (two layers with the first thicker than the backfill, which the
+// calculation cuts to one layer of the backfill height), so a save after it stores the input.
+TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Schichtanzahl = 2;
+  w->Bodenprofil.schichten[0].dicke = 5.0;
+  w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  // A given K_0h without a given K_agh does not count: the check of the record clears it for
+  // the run.
+  w->Bodenprofil.schichten[0].Kagh_vorgabe = -1.0;
+  w->Bodenprofil.schichten[0].K0h_vorgabe = 0.6;
+  Form_Working_File_Names(1);
+  const std::string vorher = Write_Text(w);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  EXPECT_EQ(Write_Text(w), vorher);
+  EXPECT_EQ(w->Schichtanzahl, 2);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].dicke, 5.0);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].K0h_vorgabe, 0.6);
+  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
+  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
+  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
+  EXPECT_EQ(bericht.find("Datenfehler"), std::string::npos);
+  // The results of the run stay for the report: the hand value of the foot reaction.
+  EXPECT_NEAR(std::fabs(w->Ergebnisse.auflager_char[2]), 15.09, 0.01);
+  Reset_Module_State();
+}
+
+}  // namespace
+
+namespace {
+
+// Ground water 0.5 m above the ground (the wall head 0.5 m above the ground) over two layers:
+// one row from −0.5 m to the ground with the water pressure growing from 0, then the rows of the
+// layers, each once. Hydrostatic γw = 10 kN/m³ over 3.0 m of water down to the foot (2.5 m
+// below ground): e_w = 30 kN/m² at the foot, resultant 10·3²/2 = 45 kN/m.
+TEST_F(WallCalculation, WaterAboveTheGround) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Freihoehe = 0.5;
+  w->Schichtanzahl = 2;
+  w->Bodenprofil.schichten[0].dicke = 1.0;
+  w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
+  w->Bodenprofil.schichten[1].dicke = 100.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = -0.5;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GE(r.n_wasser, 3);
+  EXPECT_NEAR(r.wasser[0].z_oben, -0.5, 1e-9);
+  EXPECT_NEAR(r.wasser[0].z_unten, 0.0, 1e-9);
+  EXPECT_NEAR(r.wasser[0].e_w[0], 0.0, 1e-9);
+  EXPECT_NEAR(r.wasser[0].e_w[1], 5.0, 1e-6);
+  double kraft = 0.0;
+  for (int i = 0; i < r.n_wasser; ++i) {
+    const ErddruckBand& b = r.wasser[i];
+    EXPECT_LE(b.z_oben, b.z_unten);
+    if (i > 0) {
+      EXPECT_NEAR(b.z_oben, r.wasser[i - 1].z_unten, 1e-9) << i;
+    }
+    kraft += 0.5 * (b.e_w[0] + b.e_w[1]) * (b.z_unten - b.z_oben);
+  }
+  EXPECT_NEAR(r.wasser[r.n_wasser - 1].z_unten, 2.5, 1e-9);
+  EXPECT_NEAR(r.wasser[r.n_wasser - 1].e_w[1], 30.0, 1e-6);
+  EXPECT_NEAR(kraft, 45.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A masonry wall (DIN 1053-100) with the simplified limit-load check of basement walls.
+Kellerwand* Mauerwerkswand(WallCalculation& t, double h) {
+  Kellerwand* w = t.Gelenkig_Gelagerte_Wand();
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Norm = 0;
+  w->Wandhoehe = h;
+  w->Knicklaenge = h;
+  w->Wanddicke = 36.5;
+  w->Druck.z = 1.0;
+  w->Parameter.Mw->nw_grenzlast = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
+  return w;
+}
+
+// Higher than 2.60 m: the check does not apply (0x810) and is not run.
+TEST_F(WallCalculation, MasonryLimitLoadNotApplicableAbove260) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.70);
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.mw_grenzlast[0].flags, 0x810);
+  EXPECT_EQ(r.mw_grenzlast[0].N_lim_d, 0.0);
+}
+
+// 2.50 m high, 36.5 cm thick, backfilled over the full height with γ = 18 kN/m³: the check
+// runs. DIN 1053-100, 8.7.4: N_1,lim,d = γ_A·h·l_w·h_A²/(20·d) = 18·2.5·3.0·2.5²/(20·0.365)
+// = 115.58 kN for the wall length l_w = 3.0 m.
+TEST_F(WallCalculation, MasonryLimitLoadAt250) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.50);
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  // The head load 60 kN/m on l_w = 3 m: N_Ed,inf = 1.0·180 = 180 kN, N_Ed,sup = 1.35·180 = 243 kN
+  // (DIN 1055-100, Table A.3).
+  EXPECT_NEAR(r.mw_grenzlast[1].N_lim_d, 18.0 * 2.5 * 3.0 * 2.5 * 2.5 / (20.0 * 0.365), 0.01);
+  EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_inf, 180.0, 0.01);
+  EXPECT_NEAR(r.mw_grenzlast[1].N_Ed_sup, 243.0, 0.01);
+  EXPECT_FALSE(r.mw_grenzlast[1].flags & MW_PUNKT_FEHLER);  // 180 ≥ 115.58
+  // The masonry checks get the earth-pressure coefficient, K_agh = cos²φ / (1 + √(sin(φ+δ)·sin φ
+  // / cos δ))² = 0.75 / (1 + 0.63844)² = 0.27938, not a pressure ordinate.
+  EXPECT_NEAR(Kellerwand_MwEingabe.erddruckbeiwert, 0.27938, 0.0002);
+  EXPECT_TRUE(r.mw_grenzlast[0].flags & MW_PUNKT_GEFUEHRT);
+  EXPECT_FALSE(r.mw_grenzlast[0].flags & MW_PUNKT_NICHT_ANWENDBAR);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample wall of the program, and the same wall in masonry and under Eurocode: each goes
+// through without a message, with a design at every point.
+TEST_F(WallCalculation, SampleWallGoesThrough) {
+  struct Fall {
+    const char* was;
+    int material, norm;
+  } const faelle[] = {{"concrete DIN", KW_STAHLBETON, -1}, {"concrete Eurocode", KW_STAHLBETON, KW_NORM_EUROCODE},
+                      {"masonry DIN", KW_MAUERWERK, 1}, {"masonry Eurocode", KW_MAUERWERK, KW_NORM_EUROCODE}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    Kellerwand* w = New_Wall();
+    FILE* f = std::fopen((fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Kellerwand(f, w), 0);
+    std::fclose(f);
+    w->Material = c.material;
+    if (c.norm >= 0) w->Parameter.Norm = c.norm;
+    if (c.material == KW_MAUERWERK && w->Wanddicke < KW_MINDESTDICKE_MAUERWERK) w->Wanddicke = 36.5;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(liste.find("!!!"), std::string::npos) << cp850::To_Utf8(liste);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_GT(r.n_punkte, 10);
+    // Earth pressure acts: the head and foot reactions carry it (kN/m).
+    EXPECT_GT(std::fabs(r.auflager_char[0]) + std::fabs(r.auflager_char[2]), 1.0);
+    if (c.material == KW_STAHLBETON) {
+      for (int i = 0; i < r.n_punkte; ++i) EXPECT_GT(r.stb_punkte[i].erforderlich[KW_AUSSEN], -0.1) << i;
+    } else {
+      EXPECT_TRUE(r.mw_punkte[0].druck[0].flags & MW_PUNKT_GEFUEHRT);
+      EXPECT_GT(std::strlen(r.mw.nachweis), 0u);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The planned-eccentricity check reads the rare combination's extremes also when the stability
+// checks are switched off (the first check still fills the arrays first): at the head the
+// characteristic normal force of the governing set is the head load, |N_Ek| = 60 kN/m.
+TEST_F(WallCalculation, EccentricityCheckWithoutStabilityChecks) {
+  for (const int stabil : {1, 0}) {
+    SCOPED_TRACE(stabil);
+    Kellerwand* w = Mauerwerkswand(*this, 2.5);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_biegezug = o->nw_schub = o->nw_knicken = stabil;
+    o->nw_grenzlast = 0;
+    o->nw_exzentrizitaet = 1;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Kellerwand_Nachweisarten[0], stabil);
+    EXPECT_NEAR(std::fabs(w->Ergebnisse.mw_punkte[0].N_Ek), 60.0, 0.01);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The crack check with restraint over the whole section (setting 1) gets a check point at
+// 0.75 h = 2.25 m, which the 0.1 m grid of the 3 m wall does not have; the settings of the
+// options are as entered after the run.
+TEST_F(WallCalculation, CrackCheckPointAtThreeQuarters) {
+  for (const int einstellung : {1, 2}) {
+    SCOPED_TRACE(einstellung);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->din_rissnachweis = 1;
+    w->Parameter.Stb->din_erstriss_zwang = einstellung;
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    EXPECT_EQ(Punkt(w->Ergebnisse, 2.25) >= 0, einstellung == 1);
+    EXPECT_EQ(w->Parameter.Stb->din_erstriss_zwang, einstellung);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A plain concrete wall (DIN 1045-1, 10.2): the design marks the wall unreinforced and gives its
+// slenderness as l_col/h = 3.0 m / 0.30 m = 10.
+TEST_F(WallCalculation, PlainConcreteWall) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Stb->din_unbewehrt = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
+  EXPECT_TRUE(r.schlankheit.status & KW_SCHLANKHEIT_LCOL_H);
+  EXPECT_NEAR(r.schlankheit.lambda, 10.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// A 10 cm wall under 5000 kN/m cannot be designed (the concrete alone carries at most about
+// 0.1 m · 11.3 MN/m² = 1130 kN/m): the points keep the failure marks, the summary's largest
+// values become failure marks too, and the flags say the bending design failed.
+TEST_F(WallCalculation, FailedDesignDominatesTheSummary) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Wanddicke = 10.0;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 5000.0, 0.0, 2, 0};
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  EXPECT_EQ(r.stb.flags & (KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER), KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER);
+  int failed = 0;
+  for (int i = 0; i < r.n_punkte; ++i) failed += r.stb_punkte[i].erforderlich[KW_INNEN] < -0.1;
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(r.stb.max_A_si, -0.1);
+  EXPECT_NE(liste.find("nicht bemessbar"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The horizontal reinforcement derived from the vertical one: the options' fraction of the
+// largest vertical reinforcement of each face (20 % for a fraction above 1); none without the
+// switch.
+TEST_F(WallCalculation, HorizontalReinforcementAsAFraction) {
+  struct Fall {
+    int schalter;
+    double faktor, anteil;
+  } const faelle[] = {{1, 0.25, 0.25}, {1, 5.0, 0.2}, {0, 0.25, 0.0}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.faktor);
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Parameter.Stb->querbewehrung = c.schalter;
+    w->Parameter.Stb->querbew_faktor = c.faktor;
+    int rc = -1;
+    Fehlerliste(w, &rc);
+    ASSERT_EQ(rc, CALC_OK);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    const int p = r.max_moment.index;
+    ASSERT_GE(p, 0);
+    const StbPunktErgebnis& rec = r.stb_punkte[p];
+    EXPECT_NEAR(rec.anteil[KW_INNEN], c.anteil * rec.max_bewehrung[KW_INNEN], 1e-9);
+    EXPECT_NEAR(r.stb.max_A_shi, c.anteil * r.stb.max_A_si, 1e-9);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a masonry calculation with every check: results, no error list.
+TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
+  Kellerwand* w = Mauerwerkswand(*this, 2.5);
+  w->Parameter.Mw->nw_exzentrizitaet = 1;
+  w->Druck.nachweise = 1;
+  w->Druck.nachweise_tabelle = 1;
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
+  EXPECT_NE(bericht.find("Kelleraußenwand aus Mauerwerk"_cp), std::string::npos);
+  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
+  EXPECT_NE(bericht.find("Grenzlast"), std::string::npos);
+  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
+  Reset_Module_State();
+}
+
+}  // namespace
+
+namespace {
+
+double Kraft(int n, const ErddruckBand* rows) {
+  double e = 0.0;
+  for (int i = 0; i < n; ++i) e += 0.5 * (rows[i].e_h[0] + rows[i].e_h[1]) * (rows[i].z_unten - rows[i].z_oben);
+  return e;
+}
+
+// A permanent surcharge q = 10 kN/m², unbounded, on the ground: e_h = K_agh · q = 0.27938 · 10
+// = 2.794 kN/m² over the 3 m wall, 8.38 kN/m; with the soil's 15.09 · 3 / 2 = 22.63 kN/m the
+// permanent total is 31.01 kN/m, which the head and the foot support carry together.
+TEST_F(WallCalculation, PermanentSurchargeJoinsTheTotal) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 1;
+  L.AuflastArt[0] = 2;
+  L.AuflastUnbegrenzt[0] = 1;
+  L.AuflastTiefe[0] = 0.0;
+  L.AuflastAnfang[0] = 0.0;
+  L.AuflastEnde[0] = -1.0;
+  L.AuflastWert[0] = 10.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double K = 0.27938;
+  EXPECT_NEAR(Kraft(r.n_auflast[0], r.auflast[0]), K * 10.0 * 3.0, 0.01);
+  EXPECT_NEAR(Kraft(r.n_boden, r.boden), 0.5 * 18.0 * K * 9.0, 0.01);
+  EXPECT_NEAR(Kraft(r.n_staendig, r.staendig), K * 10.0 * 3.0 + 0.5 * 18.0 * K * 9.0, 0.02);
+  EXPECT_EQ(r.n_veraenderlich, 0);
+  EXPECT_NEAR(std::fabs(r.auflager_char[0]) + std::fabs(r.auflager_char[2]),
+              K * 10.0 * 3.0 + 0.5 * 18.0 * K * 9.0, 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// A variable surcharge q = 10 kN/m² ("veränderlich"): its pressure K_agh·q = 2.794 kN/m² forms
+// the variable total; the design foot reaction combines (DIN 1055-100, Tables A.2 and A.3)
+// 1.35 · qL/3 of the soil (15.09) with 1.5 · ψ = 1 · the uniform load's half, 2.794 · 3 / 2 =
+// 4.191: 20.37 + 6.29 = 26.66 kN/m.
+TEST_F(WallCalculation, VariableSurchargeInTheDesignValues) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 1;
+  L.AuflastArt[0] = 3;
+  L.AuflastUnbegrenzt[0] = 1;
+  L.AuflastTiefe[0] = 0.0;
+  L.AuflastAnfang[0] = 0.0;
+  L.AuflastEnde[0] = -1.0;
+  L.AuflastWert[0] = 10.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GT(r.n_veraenderlich, 0);
+  EXPECT_NEAR(Kraft(r.n_veraenderlich, r.veraenderlich), 0.27938 * 10.0 * 3.0, 0.01);
+  // Characteristic: all loads 15.09 + 4.19, the permanent ones 15.09.
+  EXPECT_NEAR(std::fabs(r.auflager_char[2]), 15.09 + 4.191, 0.02);
+  EXPECT_NEAR(std::fabs(r.auflager_char[8]), 15.09, 0.01);
+  const double bemessung = std::max(std::fabs(r.auflager_design[2]), std::fabs(r.auflager_design[8]));
+  EXPECT_NEAR(bemessung, 1.35 * 15.088 + 1.5 * 4.191, 0.03);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Admissibility of the wall's input: the values the sheets accept but no calculation can use
+// are refused with a line that names the field and the value, and the wall stays as entered.
+#include "wallcalc/wall_validation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "wall/kellerwand.h"
+#include "text/cp850.h"
+#include "options/mw_bemop.h"
+#include "wall_fixture.h"
+
+namespace {
+
+using wall_test::WallTest;
+using WallInputCheck = WallTest;
+
+struct Fall {
+  const char* was;
+  std::function<void(Kellerwand*)> setze;
+  const char* feld;   // CP850, part of the message
+  const char* wert;   // the value as printed
+};
+
+// A wall of the default set-up with restraint degrees in use and the check depth asked for.
+void Grundwand(Kellerwand* w) {
+  w->Lagerungsart = 1;
+  w->Zweiseitig = 1;
+  w->Druck.bei_z = 1;
+  w->Druck.z = 1.0;
+}
+
+TEST_F(WallInputCheck, DefaultWallIsAccepted) {
+  for (int material : {KW_STAHLBETON, KW_MAUERWERK}) {
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    w->Material = material;
+    std::string grund = "unverändert";
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << material << grund;
+    EXPECT_EQ(grund, "unverändert");
+  }
+}
+
+// The values a new user could enter and save, each refused with its field and value.
+TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
+  const Fall faelle[] = {
+      {"height -3 m", [](Kellerwand* w) { w->Wandhoehe = -3.0; }, "Wandhöhe h"_cp, "-3.00 m"},
+      {"height 0", [](Kellerwand* w) { w->Wandhoehe = 0.0; }, "Wandhöhe h"_cp, "0.00 m"},
+      {"thickness 0", [](Kellerwand* w) { w->Wanddicke = 0.0; }, "Wanddicke d", "0.00 cm"},
+      {"concrete 8 cm below 10 cm", [](Kellerwand* w) { w->Wanddicke = 8.0; }, "Wanddicke d", "8.00 cm"},
+      {"masonry 11 cm below 11.5 cm",
+       [](Kellerwand* w) {
+         w->Material = KW_MAUERWERK;
+         w->Wanddicke = 11.0;
+       },
+       "Wanddicke d", "11.00 cm"},
+      {"wall unit weight -25", [](Kellerwand* w) { w->Wichte = -25.0; }, "Wichte Kellerwand γ"_cp, "-25.00 kN/m³"_cp},
+      {"restraint 150 %", [](Kellerwand* w) { w->EinspanngradKopf = 150.0; }, "Einspanngrad oben", "150.00 %"},
+      {"restraint -20 %", [](Kellerwand* w) { w->EinspanngradFuss = -20.0; }, "Einspanngrad unten", "-20.00 %"},
+      // Backfill height 3.25 m on a 2.75 m wall (ground 0.5 m above the head).
+      {"backfill above the wall", [](Kellerwand* w) { w->Freihoehe = -0.5; }, "Anschütthöhe"_cp, "3.25 m"},
+      // Backfill height 2.75 − 3.75 = −1.00 m.
+      {"backfill negative", [](Kellerwand* w) { w->Freihoehe = 3.75; }, "Anschütthöhe"_cp, "-1.00 m"},
+      {"5 m facing on a 2.75 m wall",
+       [](Kellerwand* w) {
+         w->Material = KW_MAUERWERK;
+         w->VerblenderHoehe = 5.0;
+         w->VerblenderDicke = 11.5;
+       },
+       "Verblenderhöhe"_cp, "5.00 m"},
+      {"friction angle 95°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; },
+       "Bodenreibungswinkel φ' (Schicht 1)"_cp, "95.00 °"_cp},
+      {"soil unit weight -18", [](Kellerwand* w) { w->Bodenprofil.schichten[1].gamma = -18.0; },
+       "Bodenwichte γ (Schicht 2)"_cp, "-18.00 kN/m³"_cp},
+      {"γ' above γ", [](Kellerwand* w) { w->Bodenprofil.schichten[0].gamma_unter_wasser = 30.0; },
+       "Wichte unter Wasser γ' (Schicht 1)"_cp, "30.00 kN/m³"_cp},
+      {"slope steeper than φ'",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0].winkel = 35.0;
+       },
+       "Böschungswinkel β"_cp, "35.00 °"_cp},
+      {"height with free height above 20 m",
+       [](Kellerwand* w) {
+         w->Wandhoehe = 19.9;
+         w->Freihoehe = 0.5;
+       },
+       "Wandhöhe h"_cp, "19.90 m"},
+      {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w", "-5.00 m"},
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    f.setze(w);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    EXPECT_NE(grund.find(f.feld), std::string::npos) << cp850::To_Utf8(grund);
+    EXPECT_NE(grund.find(std::string(" = ") + f.wert), std::string::npos) << cp850::To_Utf8(grund);
+    EXPECT_EQ(grund.find('\n'), std::string::npos);
+  }
+}
+
+TEST_F(WallInputCheck, ModulusZeroIsRefused) {
+  Kellerwand* w = Default_Wall();
+  w->Material = KW_MAUERWERK;
+  std::string grund;
+  EXPECT_EQ(Check_Kellerwand_E_Modul(w, 0.0, &grund), 1);
+  EXPECT_NE(grund.find("E-Modul des Mauerwerks = 0.00 MN/m²"_cp), std::string::npos) << cp850::To_Utf8(grund);
+  EXPECT_EQ(Check_Kellerwand_E_Modul(w, 3300.0, nullptr), 0);
+}
+
+// Rules that only apply where the value is used: the degrees only while the supports are given
+// by restraint degrees, the water level only with ground water and soil layers.
+TEST_F(WallInputCheck, UnusedFieldsAreNotJudged) {
+  Kellerwand* w = Default_Wall();
+  Grundwand(w);
+  w->Lagerungsart = 0;
+  w->EinspanngradKopf = 150.0;
+  w->Grundwasser = 0;
+  w->Wasserspiegel = -5.0;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
+  // Water 0.4 m above the ground of a wall whose head is 0.4 m above the ground: admissible.
+  w->Grundwasser = 1;
+  w->Wasserspiegel = -0.4;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
+  w->Wasserspiegel = -0.45;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 1);
+}
+
+// The check reads only: a refused wall keeps every value the user entered.
+TEST_F(WallInputCheck, RefusalChangesNothing) {
+  Kellerwand* w = Default_Wall();
+  Grundwand(w);
+  w->Bodenprofil.schichten[0].phi = 95.0;
+  w->Freihoehe = -0.5;
+  const Kellerwand vorher = *w;
+  const Bodenschicht schicht0 = w->Bodenprofil.schichten[0];
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 1);
+  EXPECT_EQ(std::memcmp(&vorher, w, sizeof vorher), 0);
+  EXPECT_EQ(std::memcmp(&schicht0, &w->Bodenprofil.schichten[0], sizeof schicht0), 0);
+}
+
+}  // namespace
