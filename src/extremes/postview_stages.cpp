@@ -182,29 +182,34 @@ void Postview_Init_Nachweis(NachweisDaten*, NwNachweis* check) {
   Index().file = f;
 }
 
-void Postview_Exit_Extremierung(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
-                                const ExtremierungResult* result) {
-  if (extremisation == nullptr || extremisation->parent != nullptr) return;
+namespace {
+
+// The file of an extremisation: its own result or, at the end of the design check's total
+// pass, the working result of the check; both carry the extreme blocks.
+void Extremierung_File(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
+                       const ExtrBlockView* base, const ExtrBlockView* checks, const int* flags) {
   char name[NAME_SIZE];
   FILE* f = Open_Postview(check, PVW_EXTREMIERUNG, 'X', extremisation, name);
   if (f == nullptr) return;
-  if (result != nullptr)
-    Extreme_Rows(f, result->base_block, result->check_block, result->flags,
-                 Point_Columns(POSTVIEW_CODE_EXTREMIERUNG, Check_Key(nwdata, check)), check, PVW_EXTREMIERUNG,
-                 Number_Of(extremisation));
+  if (base != nullptr)
+    Extreme_Rows(f, *base, *checks, flags, Point_Columns(POSTVIEW_CODE_EXTREMIERUNG, Check_Key(nwdata, check)), check,
+                 PVW_EXTREMIERUNG, Number_Of(extremisation));
   Close_And_Enter(f, PVW_EXTREMIERUNG, nwdata, name);
+}
+
+}  // namespace
+
+void Postview_Exit_Extremierung(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
+                                const ExtremierungResult* result) {
+  if (extremisation == nullptr || extremisation->parent != nullptr) return;
+  Extremierung_File(nwdata, check, extremisation, result ? &result->base_block : nullptr,
+                    result ? &result->check_block : nullptr, result ? result->flags : nullptr);
 }
 
 void Postview_Exit_ExtremierungTotal(NachweisDaten* nwdata, NwNachweis* check, NwExtremierung* extremisation,
                                      const NachweisResult* result) {
-  char name[NAME_SIZE];
-  FILE* f = Open_Postview(check, PVW_EXTREMIERUNG, 'X', extremisation, name);
-  if (f == nullptr) return;
-  if (result != nullptr)
-    Extreme_Rows(f, result->base_block, result->check_block, result->flags,
-                 Point_Columns(POSTVIEW_CODE_EXTREMIERUNG, Check_Key(nwdata, check)), check, PVW_EXTREMIERUNG,
-                 Number_Of(extremisation));
-  Close_And_Enter(f, PVW_EXTREMIERUNG, nwdata, name);
+  Extremierung_File(nwdata, check, extremisation, result ? &result->base_block : nullptr,
+                    result ? &result->check_block : nullptr, result ? result->flags : nullptr);
 }
 
 void Postview_Exit_Lastkollektiv(NachweisDaten* nwdata, NwNachweis* check, NwLastkollektiv* load_collective,
