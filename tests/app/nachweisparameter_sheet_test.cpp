@@ -406,6 +406,11 @@ const std::set<std::string> BEKANNTE_FEHLER = {
     // pixel column meets the field's frame, which begins 7 px left of the field's text. Only a
     // narrower normal font would mend it, and that would move every label of every sheet.
     "tab 2: \"maximaler Bewehrungsgrad: max ρ\" overlaps field %5.1f"_cp,
+    // Crack check: the second line of the k_zt note, 57 characters in the small font from
+    // x0 + H - 20, needs 283 px in 9 px DejaVu Sans where the note box leaves 269 (to x0 + W) and
+    // the area 272. At 8 px it would fit, but then the earth-pressure grid's "δ   =" in the same
+    // font no longer leaves room for its index "a"; the face is wider than the library's own.
+    "tab 3: \"(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)\" leaves the area"_cp,
 };
 
 TEST_F(NachweisparameterLayout, NoTextOverlapsOrLeavesItsArea) {

@@ -96,11 +96,8 @@ class Reference {
 
 // Font size in pixels of an item's font code (docs/ARCHITECTURE.md, fonts of the screen).
 double Pixels(int font) {
-  switch (font & 0xFFFF) {
-    case 0x1002: return 8.0;
-    case 0x1003: return 9.0;
-    default: return 11.0;
-  }
+  const int code = font & 0xFFFF;
+  return code == 0x1002 || code == 0x1003 ? 9.0 : 11.0;
 }
 
 struct Match {
