@@ -32,10 +32,13 @@ struct FontFace {
 };
 
 // Pixel sizes (documented in platform/qwt/README.md): 11 px fits the sheet labels into the
-// design's positions (about 6 px per character, 14 px per line).
+// design's positions (about 6 px per character, 14 px per line). 4098 is the library's small
+// font for symbols, indices and notes: the option pages write indices into gaps of two or three
+// blanks of the normal font, and the earth-pressure grid's "δ   =" in 4098 leaves the room of
+// its index "a"; 9 px fits both (8 px would close that room).
 constexpr FontFace Face_Normal = {"DejaVuSans.ttf", "DejaVu Sans", false, 11.0};
 constexpr FontFace Face_Bold = {"DejaVuSans-Bold.ttf", "DejaVu Sans", true, 11.0};
-constexpr FontFace Face_Symbol = {"DejaVuSans.ttf", "DejaVu Sans", false, 11.0};
+constexpr FontFace Face_Symbol = {"DejaVuSans.ttf", "DejaVu Sans", false, 9.0};
 constexpr FontFace Face_Index = {"DejaVuSans.ttf", "DejaVu Sans", false, 9.0};
 constexpr FontFace Face_Mono = {"DejaVuSansMono.ttf", "DejaVu Sans Mono", false, 12.0};
 // Font code 0: 12 px DejaVu Sans Mono advances 7.2 px per character: 7 + 1 spacing.

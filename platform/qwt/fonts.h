@@ -1,8 +1,8 @@
 // Stand-in for the GUI library's fonts and text output. Font codes and the faces behind them
 // (pixel sizes: see platform/qwt/README.md, "Fonts of the screen"):
 //   4096 (0x1000)  DejaVu Sans, the sheet font; with the bold flag 0x10000: DejaVu Sans Bold
-//   4098 (0x1002)  DejaVu Sans, symbol font: the viewer's symbol bytes drawn as their symbols
-//   4099 (0x1003)  DejaVu Sans, small (index) font
+//   4098 (0x1002)  DejaVu Sans, small: the symbol and index font (symbols, indices, notes)
+//   4099 (0x1003)  DejaVu Sans, the index font of the wall's own sheets
 //   0              DejaVu Sans Mono, the metrics font (RFONT_WIDTH, RFONT_SPACE)
 // Texts are CP850 bytes; every font draws them through the table of text/cp850.h, where a
 // symbol byte (0xF3 ≤, 0xC0 γ, ...) shows its symbol. Unknown codes draw as 4096.

@@ -19,7 +19,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_param_${case_name}_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 failed=0
 fail() { echo "FAIL [$case_name]: $*"; failed=1; }
-unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY
+unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY QWT_PROGRAMSTRING
 
 # Earth-pressure tab (the sample: δa as ratio 0.667, increased active pressure μ 0.5, no
 # compaction, permanent load).
@@ -52,8 +52,11 @@ run() {
   local name=$1
   mkdir -p "$tmp/$name" && cp "$src/examples/W1/W1_01.INP" "$tmp/$name/W1_01.INP"
   printf '%s\n' "$2" >"$tmp/$name.qwt"
-  (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log QWT_SNAPSHOT_DIR=${SNAPSHOTS:-} \
-    QWT_PROGRAMSTRING=${PROGRAMSTRING:-} "$src/scripts/kellerwand-run" "$name" W1) >"$tmp/$name.out" 2>&1
+  # The program string only when the case gives one (PROGRAMSTRING, possibly empty): else the
+  # launcher's own.
+  (cd "$tmp" && if [ -n "${PROGRAMSTRING+set}" ]; then export QWT_PROGRAMSTRING=$PROGRAMSTRING; fi &&
+    KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log QWT_SNAPSHOT_DIR=${SNAPSHOTS:-} \
+    "$src/scripts/kellerwand-run" "$name" W1) >"$tmp/$name.out" 2>&1
   code=$?
   touch "$tmp/$name.log"
 }
@@ -258,6 +261,30 @@ $SAVE"
     [ "$(sed -n 74p "$tmp/noload/W1_01.INP" | awk '{print $1}')" = "0.500000" ] || fail "typed w_k: $(sed -n 74p "$tmp/noload/W1_01.INP")"
     all_used load
     all_used noload
+    ;;
+  named_dataset_launcher)
+    # A plain launcher run, without a program string of the caller: the launcher names the
+    # program, so "speichern/laden" saves into "%DRAM%\DPL_045.PSC". With the program string set
+    # empty the file cannot be named: the sheet says so and no file is written.
+    SAVE_SET="press 4
+press 10003
+press 5
+click 340 595
+type Satz1
+press 11
+press 1"
+    run plain "$SAVE_SET
+$SAVE"
+    expect_code 1 "plain launcher run" plain
+    expect_in "$tmp/plain/DRAM/DPL_045.PSC" "~~~~~ Satz1"
+    export PROGRAMSTRING=
+    # The refused save leaves the dialog open: its "Abbruch" first.
+    run empty "$SAVE_SET
+press 1
+$SAVE"
+    expect_code 1 "empty program string" empty
+    [ -z "$(ls "$tmp/empty/DRAM" | grep -i '\.psc$')" ] || fail "empty program string: DRAM holds $(ls "$tmp/empty/DRAM")"
+    grep -q "Programmname fehlt" "$tmp/empty.log" || fail "empty program string: no message in the log"
     ;;
   snapshots)
     # Every tab of a concrete and a masonry wall to DIN and to Eurocode (SNAPSHOTS=folder

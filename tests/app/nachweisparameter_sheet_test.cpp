@@ -399,21 +399,18 @@ TEST_F(NachweisparameterLayout, EarthPressureFieldsRefuseValuesOutOfRange) {
 
 // Faults the check finds in option pages of the other tabs under the stand-in's fonts, each
 // with its cause; they are listed so that a new fault, or the mending of one of these, makes the
-// test fail and the list is kept true. The index font 0x1002 of the option pages is the symbol
-// font 4098, which the stand-in draws at the normal size: indices overrun the gaps left for
-// them and the long hints in that font run beyond the page.
+// test fail and the list is kept true.
 const std::set<std::string> BEKANNTE_FEHLER = {
-    // General page: the label at x0 is wider than the 210 pixels before its field.
+    // General page: the label stands at x0 and its field at x0 + 210, both positions of the
+    // page's design; in the screen's 11 px DejaVu Sans the label is 205 px wide and its last
+    // pixel column meets the field's frame, which begins 7 px left of the field's text. Only a
+    // narrower normal font would mend it, and that would move every label of every sheet.
     "tab 2: \"maximaler Bewehrungsgrad: max ρ\" overlaps field %5.1f"_cp,
-    // Shear design: the index "v,D" of c in the normal-size index font reaches the field.
-    "tab 3: \"v,D\" overlaps field  %3.1f",
-    // Crack check: the two hints of k_zt0 and k_zt in the normal-size index font.
-    "tab 3: \"zur Berücksichtigung des Betonalters (kzt0 ≥ kzt)\" leaves the area"_cp,
+    // Crack check: the second line of the k_zt note, 57 characters in the small font from
+    // x0 + H - 20, needs 283 px in 9 px DejaVu Sans where the note box leaves 269 (to x0 + W) and
+    // the area 272. At 8 px it would fit, but then the earth-pressure grid's "δ   =" in the same
+    // font no longer leaves room for its index "a"; the face is wider than the library's own.
     "tab 3: \"(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)\" leaves the area"_cp,
-    // Stresses: the index "yk" is wider than the gap of "* f   =".
-    "tab 3: \"=\" overlaps \"yk\"",
-    // Masonry checks: the index ∞ of φ reaches the "= 0" behind it.
-    "tab 4: \"= 0\" overlaps \"∞\""_cp,
 };
 
 TEST_F(NachweisparameterLayout, NoTextOverlapsOrLeavesItsArea) {

@@ -95,7 +95,10 @@ class Reference {
 };
 
 // Font size in pixels of an item's font code (docs/ARCHITECTURE.md, fonts of the screen).
-double Pixels(int font) { return (font & 0xFFFF) == 0x1003 ? 9.0 : 11.0; }
+double Pixels(int font) {
+  const int code = font & 0xFFFF;
+  return code == 0x1002 || code == 0x1003 ? 9.0 : 11.0;
+}
 
 struct Match {
   int differing = 0;  // pixels whose ink differs between snapshot and reference
