@@ -259,14 +259,8 @@ bool Lauf::Schub(const MwSchnittgroessen& s) {
   r_.n_char = r_.n_freq = 0;
   Lastfall(&r_.design[0], s.n, s.m, s.v);
   p.nw_schub = 1;
-  // The limit-load switch tells the shear check of a held basement wall to take the arch's
-  // eccentricity; without a backfill height the limit-load check itself stays out of this run.
-  p.nw_grenzlast = w_.nw_grenzlast;
-  const double h_a = p.anschuetthoehe;
-  p.anschuetthoehe = 0.0;
   const bool lief = Rechnen();
-  p.nw_schub = p.nw_grenzlast = 0;
-  p.anschuetthoehe = h_a;
+  p.nw_schub = 0;
   res_.status |= MW_ERG_SCHUB;
   if (!lief) return false;
   const MwSchubWerte& v = r_.ergebnis.bemessung[0].schub;

@@ -59,11 +59,14 @@ void Calc_Mw_Schub(MauerwerkNachweis& r, const MwKontext& k) {
       v.u_z = v.u_y;
       continue;
     }
-    // 1. Eccentricities; the arch model of a held basement wall (German annex) adds 0.45·d to
-    // the magnitude of the eccentricity.
+    // Eccentricities of the load case, e = |M/N|. The compressed depth of the plate follows from
+    // the linear stress block of this eccentricity alone (DIN EN 1996-1-1/NA, shear of walls in
+    // plate bending: t_c,lin = 1.5·(t - 2·e) ≤ t, e = M_Ed/N_Ed). The vertical arch of a held
+    // basement wall is an alternative model of the same earth pressure (the limit-load check),
+    // not a lever to add on top of the bending moment: adding 0.45·d would count the earth
+    // pressure twice and leave no compressed depth wherever |M/N| ≥ 0.05·d.
     if (k.variante && fvk0 > 0.001 && !(e.auswahl & MW_AUSWAHL_RANDDEHNUNG)) e.status |= MW_BIT_HAFTSCHER_OHNE_RAND;
     v.e_y = std::fabs(lf.my / lf.n);
-    if (k.variante && p.nw_grenzlast && e.gehalten >= 1) v.e_y += 0.45 * d;
     v.e_z = std::fabs(lf.mz / lf.n);
 
     // Plate shear.

@@ -274,20 +274,28 @@ TEST_F(MasonryTest, PlateShearEnBaseUsesUnitStrengthLimit) {
   EXPECT_NEAR(res.fvd_gamma, 0.09, 1e-12);
 }
 
-TEST_F(MasonryTest, PlateShearArchEccentricityIgnoresTheSign) {
-  // German annex, held basement wall with the limit-load switch: e = |M/N| + 0.45·d =
-  // 0.03 + 0.108 = 0.138 m > d/2: no compressed section, whatever the sign of M.
+TEST_F(MasonryTest, PlateShearOfAHeldBasementWallTakesTheBendingEccentricity) {
+  // German annex, held basement wall with the limit-load check selected (the vertical arch is
+  // that check's model, not a lever added to the bending eccentricity): e = |M/N| = 3/100 =
+  // 0.03 m whatever the sign of M, d_c = min(1.5·(0.24 - 0.06), 0.24) = 0.24 m,
+  // σ_Dd = 0.1/0.24 = 0.41667 N/mm², f_vk = f_vk0 + 0.6·σ_Dd = 0.18 + 0.25 = 0.43 N/mm² (NM IIa),
+  // t_s = min(1.25·0.24, 0.24) = 0.24 m, c = 1.5: V_Rd = 0.24·(0.43/1.5)·1.0/1.5·1000 =
+  // 45.867 kN, U = 20/45.867 = 0.436. An added arch lever (0.03 + 0.45·0.24 = 0.138 m > d/2)
+  // would have left no compressed section.
   Get_Nad_Ec6();
   Nad_Regeln(true);
   opt->nw_schub = 1;
   opt->nw_grenzlast = 1;
   in.anschuetthoehe = 2.0;
   for (double m : {3.0, -3.0}) {
+    SCOPED_TRACE(m);
     ASSERT_EQ(Rechnen(41, {{-100, 20, m, 0, 0, 0}}), 0);
-    const uint32_t schub = MW_ERG_SCHUB | MW_ERG_SCHUB_PHI | MW_ERG_FEHLER;
-    EXPECT_EQ(res.status & schub, schub) << m;
-    EXPECT_DOUBLE_EQ(res.u_schub, -1.0);
-    EXPECT_NEAR(res.e_schub, 0.138, 1e-12);
+    EXPECT_EQ(res.status & MW_ERG_SCHUB_PHI, 0u);
+    EXPECT_NEAR(res.e_schub, 0.03, 1e-12);
+    EXPECT_NEAR(res.ac, 0.24, 1e-12);
+    EXPECT_NEAR(res.fvd_gamma, 0.43, 1e-12);
+    EXPECT_NEAR(res.vrd, 45.8667, 1e-4);
+    EXPECT_NEAR(res.u_schub, 20.0 / 45.86667, 1e-6);
   }
 }
 

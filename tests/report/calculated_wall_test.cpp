@@ -6,6 +6,7 @@
 // independent sum of what the report prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <cstdio>
@@ -446,7 +447,41 @@ TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
       ASSERT_TRUE(First_Number_After(schub, "Ausnutzung U =", &u)) << Dump(s.lines);
       EXPECT_EQ(u, Printed(m.schub[0].U_s, 3));
     }
+    if (i == 2) {
+      // Plate shear at the point of the largest compression utilisation of W3 by hand, from the
+      // governing combination N_Ed = -69.30 kN/m, M_Ed = 5.99 kNm/m, V_Ed = 0.55 kN/m (German
+      // annex, d = 0.30 m, f_vk0 = 0.22 N/mm², γM = 1.5, c = 1.5, mortared head joints):
+      // e = |M/N| = 0.0864 m (no arch lever on top), d_c = 1.5·(0.30 - 2·0.0864) = 0.1907 m,
+      // A_c = 1907 cm²/m, σ_Dd = 0.0693/0.1907 = 0.3634 N/mm², f_vk = 0.22 + 0.6·0.3634 =
+      // 0.438 N/mm², t_s = min(1.25·0.1907, 0.30) = 0.2384 m,
+      // V_Rd = 0.2384·(0.438/1.5)/1.5·1000 = 46.4 kN/m, U = 0.55/46.4 = 0.012.
+      // The formula is checked on the stored combination, the figures on the printed one.
+      const MwSchubErgebnis& v = m.schub[0];
+      EXPECT_EQ(v.flags & MW_PUNKT_PHI_NULL, 0) << Dump(schub);
+      const double n = std::fabs(v.N_Ed) * 0.001, ecc = std::fabs(v.M_Ed / v.N_Ed);
+      const double dc = std::min(1.5 * (0.30 - 2.0 * ecc), 0.30);
+      const double fvk = 0.22 + 0.6 * n / dc;
+      EXPECT_NEAR(v.e_d, ecc, 1e-9);
+      EXPECT_NEAR(v.A_c, dc * 1.0e4, 1e-6);
+      EXPECT_NEAR(v.f_vk, fvk, 1e-9);
+      EXPECT_NEAR(std::fabs(v.V_Rd), std::min(1.25 * dc, 0.30) * fvk / 1.5 / 1.5 * 1000.0, 1e-6);
+      EXPECT_NEAR(std::fabs(v.N_Ed), 69.30, 0.01);
+      EXPECT_NEAR(std::fabs(v.M_Ed), 5.99, 0.01);
+      EXPECT_NEAR(ecc, 0.0864, 0.0005);
+      EXPECT_NEAR(v.A_c, 1907.0, 5.0);
+      EXPECT_NEAR(v.f_vk, 0.438, 0.001);
+      EXPECT_NEAR(std::fabs(v.V_Rd), 46.4, 0.1);
+      EXPECT_NEAR(u, 0.012, 0.0015);
+    }
   }
+  // Every masonry check of W3 holds: the closing summary declares the wall safe.
+  bool sicher = false;
+  for (const std::string& l : lines)
+    if (l.find("Standsicherheit ") != std::string::npos && l.find("gewährleistet"_cp) != std::string::npos) {
+      EXPECT_EQ(l.find("nicht"), std::string::npos) << l;
+      sicher = true;
+    }
+  EXPECT_TRUE(sicher) << Dump(lines);
   // The buckling check in the middle of the backfill and the limit-load check.
   double u = -1.0;
   ASSERT_TRUE(First_Number_After(Section(lines, "\xCEHKnicksicherheitsnachweis", "Grenzlastnachweis in"), "Ausnutzung U =", &u));
