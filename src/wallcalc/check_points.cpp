@@ -209,7 +209,8 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
   s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
   s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
-  // The section of that combination: d, and x and z from their ratios to d (cm).
+  // The section of that combination: d, and x and z from their ratios to d (cm). A plain wall
+  // has no effective depth and no lever arm of a reinforcement: not determined.
   s.d = s.x = s.z = -1.0;
   const double d = e.Bemessung_d[seite];
   if (!unbewehrt && d > 0.0 && e.Bemessung_xd[seite] >= 0.0 && e.Bemessung_zd[seite] > 0.0) {

@@ -251,4 +251,32 @@ TEST_F(FootValues, ReportPrintsTheFootValues) {
   Reset_Module_State();
 }
 
+// A plain concrete wall (DIN 1045-1, 10.2) has no effective depth and no lever arm of a
+// reinforcement: the record marks them as not determined and the check text leaves out their line
+// instead of printing −1.00; its resistance N_Rd and eccentricity are printed.
+TEST_F(FootValues, PlainWallPrintsNoSectionValues) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Stb->din_unbewehrt = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
+  for (int i = 0; i < r.n_punkte; ++i) {
+    EXPECT_LT(r.stb_punkte[i].schub[0].d, -0.1) << i;
+    EXPECT_LT(r.stb_punkte[i].schub[0].z, -0.1) << i;
+  }
+  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
+  std::string dump;
+  bool unbewehrt = false;
+  for (const std::string& l : all) {
+    dump += "  | " + cp850::To_Utf8(l) + "\n";
+    unbewehrt = unbewehrt || l.find("aufnehmbare Normalkraft") != std::string::npos;
+    EXPECT_EQ(l.find("statische H"), std::string::npos) << cp850::To_Utf8(l);
+  }
+  EXPECT_TRUE(unbewehrt) << dump;
+  Reset_Module_State();
+}
+
 }  // namespace
