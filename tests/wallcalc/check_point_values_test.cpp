@@ -166,6 +166,46 @@ TEST_F(FootValues, SectionStressAndCrackValuesOfTheFoot) {
   EXPECT_GE(c.w_ka, 0.0);
 }
 
+// The span of the wall hinged at head and foot stretches the room face: the stresses and crack
+// values belong to face i, face a stays free. Rare combination at z = 1.7 m: M = qL·z/6 − q·z³/(6L)
+// = 15.09·3·1.7/6 − 15.09·1.7³/18 = 8.708 kNm/m; N = −E_h·tan δ = −(15.09/3·1.7²/2)·tan 20°
+// = −2.645 kN/m from the wall friction of the earth pressure above (no own weight). Without N the
+// cracked elastic section (E_s/E_cm = 200000/28800 = 6.944, ρ = A_si/(b d)) would give
+// ξ = −αρ + √((αρ)² + 2αρ) = 0.117 and σ_s = M / (A_si·d·(1 − ξ/3)) = 130.0 MN/m² for
+// A_si = 2.79 cm²; the compression lowers it: solved with N it is 124.6 MN/m², and the parabola on
+// 0.85 f_ck gives a little more (a fuller block, shorter lever arm).
+TEST_F(FootValues, SpanStressesBelongToTheRoomFace) {
+  Kellerwand* w = Wall();
+  w->FederFuss = 0.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const int k = Punkt(r, 1.7);
+  ASSERT_GE(k, 0);
+  const StbPunktErgebnis& p = r.stb_punkte[k];
+  const double M = (15.09 * 3.0 * 1.7 / 6.0 - 15.09 * 1.7 * 1.7 * 1.7 / 18.0) / 1000.0;
+  const double As = p.spannung.bewehrung[KW_INNEN] * 1e-4;
+  ASSERT_GT(As, 0.0);
+  const double N = 15.09 / 3.0 * 1.7 * 1.7 / 2.0 * std::tan(20.0 * M_PI / 180.0) / 1000.0;
+  const double arho = 200000.0 / 28800.0 * As / D;
+  const double xi = -arho + std::sqrt(arho * arho + 2.0 * arho);
+  EXPECT_NEAR(M / (As * D * (1.0 - xi / 3.0)), 130.0, 0.1);
+  const double elastisch = Elastic(As, N, M, 28800.0).sigma_s;
+  const Stresses parabel = Parabola(As, N, M, 17.0);
+  const StbSpannungsWerte& sp = p.spannungs_werte;
+  EXPECT_GE(sp.sigma_si, elastisch * 0.999);
+  EXPECT_LE(sp.sigma_si, parabel.sigma_s * 1.001);
+  EXPECT_NEAR(sp.sigma_sa, 0.0, 1e-9);
+  const StbRissWerte& c = p.riss_werte;
+  EXPECT_GT(c.sigma_i, 0.5 * elastisch);
+  EXPECT_NEAR(c.sigma_a, 0.0, 1e-9);
+  EXPECT_GT(c.d_si, 0.001);
+  EXPECT_NEAR(c.ste_A_sa, 0.0, 1e-9);
+  // The section of the room face's combination: d = h − d1.
+  EXPECT_NEAR(p.schub[0].d, 25.0, 1e-9);
+}
+
 // The report's lines through the mark-up reader.
 std::vector<std::string> Report_Lines(const std::string& text) {
   ZevDocument doc;
