@@ -179,6 +179,12 @@ int Riss(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double breite, doub
   satz->Ergebnis_Riss[7] = out.k_min;
   satz->Ergebnis_Riss[8] = out.Mcr[0];
   satz->Ergebnis_Riss[9] = out.Mcr[1];
+  // Of the check under load, per face: the permissible value (limit diameter) and the
+  // reinforcement it requires.
+  satz->Ergebnis_Riss[10] = f2[0];
+  satz->Ergebnis_Riss[11] = f2[1];
+  satz->Ergebnis_Riss[12] = f4[0];
+  satz->Ergebnis_Riss[13] = f4[1];
   return rc;
 }
 

@@ -152,6 +152,14 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
   const bool schub = satz->Schubbemessung_Ein != 0;
   if (schub) erg->Flags |= STB_ERG_SCHUB;
   bool schub_gesetzt = false;
+  double groesste_ausnutzung = -1.0;
+  erg->Schub_VRd_max = -1.0;
+  for (int f = 0; f < 2; ++f) erg->Bemessung_d[f] = erg->Bemessung_xd[f] = erg->Bemessung_zd[f] = -1.0;
+  const auto schnitt = [erg](int f, const StbKombinationsErgebnis& r) {
+    erg->Bemessung_d[f] = r.d_eff;
+    erg->Bemessung_xd[f] = r.xd;
+    erg->Bemessung_zd[f] = r.Hebelarm;
+  };
   for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
     const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
     const StbLastkombination& L = satz->Lastkombinationen[i];
@@ -171,12 +179,14 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
       erg->As_oben = r.As_oben;
       erg->Begleit_oben[0] = N;
       erg->Begleit_oben[1] = M;
+      schnitt(0, r);
       oben = true;
     }
     if (groesser(r.As_unten, erg->As_unten, M, erg->Begleit_unten[1], unten)) {
       erg->As_unten = r.As_unten;
       erg->Begleit_unten[0] = N;
       erg->Begleit_unten[1] = M;
+      schnitt(1, r);
       unten = true;
     }
     const double s = r.As_oben + r.As_unten;
@@ -209,6 +219,10 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
         schub_gesetzt = true;
       }
       erg->Schub_Ausnutzung = std::max(erg->Schub_Ausnutzung, r.Schub[5]);
+      if (!(r.Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR) && r.VRd_max > 0.0 && r.Schub[5] > groesste_ausnutzung) {
+        groesste_ausnutzung = r.Schub[5];
+        erg->Schub_VRd_max = r.VRd_max;
+      }
     }
   }
   // The section design's totals hold the per-layer minimum and the check increments.
@@ -444,7 +458,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       erg->Riss_Zuwachs = groesster;
       erg->Riss_N = NK;
       erg->Riss_M = MK;
-      for (int i = 0; i < 10; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
+      for (int i = 0; i < 14; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
     } else {
       erg->Spannung_Zuwachs = groesster;
       erg->Spannung_N = NK;

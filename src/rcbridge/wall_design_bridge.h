@@ -62,11 +62,24 @@ struct KellerwandStbErgebnis {
   double Schub_Begleit[2];
   double Schub[5];
   double Schub_Ausnutzung;
-  // Crack width: the governing increment with N and M of its combination, ten crack results.
+  // The strut resistance V_Rd,max (kN/m) of the combination with the largest utilisation
+  // V_Ed / V_Rd,max; -1.0 when the shear design gave none.
+  double Schub_VRd_max;
+  // The section of the combination that governs the upper (index 0) and the lower face (1):
+  // effective depth d (cm), relative depth of the compression zone x/d and relative lever arm
+  // z/d; -1.0 when no combination was designed.
+  double Bemessung_d[2];
+  double Bemessung_xd[2];
+  double Bemessung_zd[2];
+  // Crack width: the governing increment with N and M of its combination, ten crack results
+  // (per face lower, upper: crack width mm, steel stress MN/m², crack spacing; fct,eff, k and
+  // the cracking moments), then per face (lower, upper) the limit diameter (mm) and the
+  // reinforcement (cm²/m) of the check under load.
   double Riss_Zuwachs;
   double Riss_N, Riss_M;
-  double Riss[10];
-  // Stresses: the governing increment with N and M, three results × 0.001.
+  double Riss[14];
+  // Stresses: the governing increment with N and M, three results × 0.001: the largest steel
+  // stress of the lower and of the upper face and the smallest concrete stress (MN/m²).
   double Spannung_Zuwachs;
   double Spannung_N, Spannung_M;
   double Spannung[3];

@@ -84,6 +84,7 @@ struct StbKombinationsErgebnis {
   double Faktor_Werte[2];        // two values the bridge multiplies by the factor
   double Schub[8];               // shear results
   double Schub_Anteil;           // the shear-dependent value of the checks
+  double VRd_max;                // shear design: resistance of the struts V_Rd,max (kN)
   double Riss[12];               // crack results
   double Schwing[4];             // fatigue results
   double Spannung[6];            // stress results
@@ -278,7 +279,10 @@ struct StbBemessungsErgebnisse {
   double* Ergebnispuffer[4];  // owned, freed by every run
   int Ergebnispuffer_Laenge[4];
   double Ergebnis_Schub[8];
-  double Ergebnis_Riss[12];
+  // Crack results: [0]-[9] as the crack check's adapter writes them, then per face (lower,
+  // upper) the permissible value of the check under load (limit diameter, mm) [10], [11] and the
+  // reinforcement the check under load requires (cm²) [12], [13].
+  double Ergebnis_Riss[16];
   double Ergebnis_Spannung[8];
   double Ergebnis_Schwing[4];
   double Ergebnis_Dichtigkeit[4];

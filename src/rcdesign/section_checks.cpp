@@ -165,6 +165,7 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     r.Schub[6] = s.VRd_c;
     r.Schub[7] = s.asw_min;
     r.Schub_Anteil = s.Anteil;
+    r.VRd_max = s.VRd_max;
     if (bits & SCHUB_NICHT_BEMESSBAR) {
       r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
       r.Schub[0] = r.Schub[3] = r.Schub[7] = 0.0;
@@ -233,6 +234,7 @@ void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
         if (i == m || !gehoert(r)) continue;
         std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
         r.Schub_Anteil = best.Schub_Anteil;
+        r.VRd_max = best.VRd_max;
       }
     }
     // The largest longitudinal area of the group raises the tension layer of each of its

@@ -68,10 +68,13 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     }
     std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
-  std::fprintf(
-      f,
-      "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
-      x.d, x.x, x.z);
+  // The section values, when the design determined them (a plain wall has none): a value the
+  // calculation did not determine is not printed as if it were one.
+  if (x.d >= -0.1 && x.x >= -0.1 && x.z >= -0.1)
+    std::fprintf(
+        f,
+        "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
+        x.d, x.x, x.z);
   if (sw.Ausgabe_Brand) {
     std::fputs("   vereinfachter Brandschutznachweis:\n", f);
     if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {

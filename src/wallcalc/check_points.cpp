@@ -204,17 +204,30 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.alpha_1 = e.Brand_Ausnutzung;
   // The governing combination: of the plain section, else of the face with more reinforcement;
   // its moment back in the beam's sign.
-  const double* begleit = e.As_oben >= e.As_unten ? e.Begleit_oben : e.Begleit_unten;
+  const int seite = e.As_oben >= e.As_unten ? 0 : 1;
+  const double* begleit = seite == 0 ? e.Begleit_oben : e.Begleit_unten;
   const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
   s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
   s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
+  // The section of that combination: d, and x and z from their ratios to d (cm). A plain wall
+  // has no effective depth and no lever arm of a reinforcement: not determined.
   s.d = s.x = s.z = -1.0;
+  const double d = e.Bemessung_d[seite];
+  if (!unbewehrt && d > 0.0 && e.Bemessung_xd[seite] >= 0.0 && e.Bemessung_zd[seite] > 0.0) {
+    s.d = d;
+    s.x = e.Bemessung_xd[seite] * d;
+    s.z = e.Bemessung_zd[seite] * d;
+  }
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;
   s.a_sbb = e.asw;
   s.min_a_sb = -1.0;
   s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
   s.V_Ed = e.asw > -0.1 ? Schub_V_Ed(kraefte) : -1.0;
+  if (s.V_Ed > -0.1 && e.Schub_VRd_max > 0.0) {
+    s.V_Rd_max = e.Schub_VRd_max;
+    s.V_Ed_V_Rd_max = s.V_Ed / s.V_Rd_max;
+  }
   s.theta = e.Schub[1];
   s.V_Rd_ct = e.Schub[3];
   s.h = pos.Dicke;  // the section depth, the wall thickness
@@ -332,9 +345,14 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       if (rc != 0) sum.flags |= fehler;
       Nachweis_Speichern(z, e, pos);
       if (k == 1) {
-        rec.riss_werte = StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, -e.Riss_M};
+        // The check's faces are lower (outer, a) and upper (inner, i).
+        rec.riss_werte = rc == 0 ? StbRissWerte{e.Riss[13], e.Riss[12], e.Riss[3], e.Riss[2], e.Riss[11],
+                                                e.Riss[10], e.Riss[1], e.Riss[0], e.Riss_N, -e.Riss_M}
+                                 : StbRissWerte{-1, -1, -1, -1, -1, -1, -1, -1, e.Riss_N, -e.Riss_M};
       } else {
-        rec.spannungs_werte = StbSpannungsWerte{-1, -1, -1, e.Spannung_N, -e.Spannung_M};
+        rec.spannungs_werte = rc == 0 ? StbSpannungsWerte{e.Spannung[1], e.Spannung[0], e.Spannung[2],
+                                                          e.Spannung_N, -e.Spannung_M}
+                                      : StbSpannungsWerte{-1, -1, -1, e.Spannung_N, -e.Spannung_M};
       }
     }
     if (k == 1) {

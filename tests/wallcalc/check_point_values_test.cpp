@@ -1,0 +1,322 @@
+// The section values the concrete design hands to the wall's check points and the report prints:
+// effective depth, compression zone and lever arm of the governing combination, the strut
+// resistance V_Rd,max, the stresses of the rare combination and the crack values, per face
+// (i the room side, a the earth side). Hand values from closed forms of the rectangular section
+// (b = 1 m) solved here, independently of the design kernel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "text/cp850.h"
+#include "calc_fixture.h"
+#include "report/wall_report.h"
+#include "wall/module_state.h"
+#include "wallcalc/wall_calculation.h"
+#include "zev/markup_reader.h"
+
+namespace {
+
+using calc_test::WallCalculation;
+
+// The root of f on [lo, hi] by bisection (f changes sign there).
+double Root(const std::function<double(double)>& f, double lo, double hi) {
+  for (int i = 0; i < 200; ++i) {
+    const double m = 0.5 * (lo + hi);
+    if ((f(lo) <= 0.0) == (f(m) <= 0.0)) lo = m;
+    else hi = m;
+  }
+  return 0.5 * (lo + hi);
+}
+
+// Parabola of the parabola-rectangle law up to εc2 = 2 ‰ (DIN 1045-1, 9.1.6): the fullness αR and
+// the depth ka·x of the resultant below the compressed edge, for an edge strain εc in ‰.
+double Alpha_R(double ec) { return ec / 2.0 - ec * ec / 12.0; }
+double K_a(double ec) { return (8.0 - ec) / (4.0 * (6.0 - ec)); }
+
+// Section of the tests: h = 30 cm, d1 = 5 cm (the options' edge distance), BSt 500 S.
+constexpr double H = 0.30, D = 0.25, ES = 200000.0;
+
+// Steel stress of the tension face (MN/m²) and concrete edge stress (MN/m², magnitude) of a cracked
+// section without compression steel under N (compression, MN, > 0) at mid-depth and M (MNm):
+// linear elastic concrete E_c.
+struct Stresses {
+  double sigma_s, sigma_c;
+};
+Stresses Elastic(double As, double N, double M, double Ec) {
+  const double a = ES / Ec;
+  const auto f = [&](double x) {
+    const double Fc = 0.5 * x, Fs = As * a * (D - x) / x;
+    return Fc * (H / 2 - x / 3) + Fs * (D - H / 2) - M / N * (Fc - Fs);
+  };
+  const double x = Root(f, 0.001, 0.2);
+  const double Fc = 0.5 * x, Fs = As * a * (D - x) / x;
+  const double sc = N / (Fc - Fs);
+  return {sc * a * (D - x) / x, sc};
+}
+// The same with the parabola of strength fc for the concrete (edge strain below 2 ‰).
+Stresses Parabola(double As, double N, double M, double fc) {
+  const auto kraft = [&](double ec, double x) {
+    return x * Alpha_R(ec) * fc - As * ES * ec * (D - x) / x / 1000.0 - N;
+  };
+  const auto x_von = [&](double ec) { return Root([&](double x) { return kraft(ec, x); }, 1e-4, D - 1e-6); };
+  const auto moment = [&](double ec) {
+    const double x = x_von(ec);
+    const double Fc = x * Alpha_R(ec) * fc, Fs = As * ES * ec * (D - x) / x / 1000.0;
+    return Fc * (H / 2 - K_a(ec) * x) + Fs * (D - H / 2) - M;
+  };
+  const double ec = Root(moment, 0.001, 2.0);
+  const double x = x_von(ec);
+  return {ES * ec * (D - x) / x / 1000.0, fc * (1.0 - (1.0 - ec / 2.0) * (1.0 - ec / 2.0))};
+}
+
+// The wall of the fixture clamped at the foot, with the crack and the stress check: the foot
+// moment stretches the earth face.
+class FootValues : public WallCalculation {
+ protected:
+  Kellerwand* Wall() {
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->FederFuss = -1.0;
+    w->Parameter.Stb->din_rissnachweis = 1;
+    w->Parameter.Stb->din_spannungsnachweis = 1;
+    return w;
+  }
+};
+
+// Foot of the clamped wall (DIN 1045-1, C20/25, BSt 500, h = 30 cm, d1 = 5 cm). Characteristic
+// foot moment qL²/15 = 9.05 kNm/m, foot reaction 2qL/5 = 18.11 kN/m, N = −8.24 kN/m.
+//
+// Bending: the robustness moment M_cr = f_ctm·b·h²/6 = 33.16 kNm/m governs the earth face; it is
+// carried with f_yk (DIN 1045-1, 13.1.1) by A_sba: z = M_cr / (A_sba·f_yk) = 0.033156 / (2.788e-4
+// · 500) = 23.79 cm; the concrete force F_c = A_sba·f_yk = 0.1394 MN on the parabola of
+// f_cd = 0.85·20/1.5 = 11.33 MN/m² at ka·x = d − z = 1.21 cm: εc = 0.81 ‰, ka = 0.3465,
+// x = 3.50 cm; d = h − d1 = 25.00 cm.
+//
+// Shear: V_Ed = 1.35·18.10 = 24.44 kN/m; cot θ = 3.0 (the upper limit of DIN 1045-1, 10.3.4 (3),
+// V_Ed far below V_Rd,c); V_Rd,max = b·z·αc·f_cd / (cot θ + tan θ) with αc = 0.75 and
+// z between 0.9 d and d: 573.75 … 637.50 kN/m.
+//
+// Stresses of the rare combination (N = −8.237, M = 9.052 on A_sa = 2.788 cm², nothing inside):
+// the cracked elastic section with E_cm = 28800 MN/m² gives σ_sa = 118.57 MN/m², the parabola
+// on 0.85 f_ck gives 120.54 MN/m² and |σ_c| = 1.99, on f_ck |σ_c| = 2.13 MN/m²: the check's own
+// concrete law lies between them. The room face is compressed: σ_si = 0.
+//
+// Crack check (0.7 times the forces): σ_a between 83.00 (elastic) and 84.35 MN/m² (parabola on
+// 0.85 f_ck); the earth face keeps its area, the room face needs none.
+TEST_F(FootValues, SectionStressAndCrackValuesOfTheFoot) {
+  Kellerwand* w = Wall();
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const StbPunktErgebnis& p = r.stb_punkte[r.n_punkte - 1];
+  const StbSchubErgebnis& s = p.schub[0];
+
+  // Bending section.
+  const double M_cr = 0.3 * std::pow(20.0, 2.0 / 3.0) * 0.3 * 0.3 / 6.0;  // MNm/m
+  const double As = s.A_sba * 1e-4;
+  ASSERT_GT(As, 0.0);
+  const double z = M_cr / (As * 500.0);
+  const double fcd = 0.85 * 20.0 / 1.5;
+  const double ec = Root([&](double e) { return Alpha_R(e) * (D - z) / K_a(e) * fcd - As * 500.0; }, 0.01, 2.0);
+  const double x = (D - z) / K_a(ec);
+  EXPECT_NEAR(s.d, 25.0, 1e-9);
+  EXPECT_NEAR(s.z, 100.0 * z, 0.01);
+  EXPECT_NEAR(s.x, 100.0 * x, 0.01);
+  EXPECT_NEAR(std::fabs(s.M_Ed), 1000.0 * M_cr, 0.02);
+
+  // Shear.
+  EXPECT_NEAR(s.V_Ed, 1.35 * 18.104, 0.02);
+  EXPECT_NEAR(s.theta, std::atan(1.0 / 3.0) * 180.0 / M_PI, 0.01);
+  const double v = 0.75 * fcd / (3.0 + 1.0 / 3.0) * 1000.0;  // kN/m per m of lever arm
+  EXPECT_GE(s.V_Rd_max, v * 0.9 * D - 0.01);
+  EXPECT_LE(s.V_Rd_max, v * D + 0.01);
+  EXPECT_NEAR(s.V_Ed_V_Rd_max, s.V_Ed / s.V_Rd_max, 1e-12);
+
+  // Stresses: tension on the earth face.
+  const StbSpannungsWerte& sp = p.spannungs_werte;
+  const double As_a = p.spannung.bewehrung[KW_AUSSEN] * 1e-4;
+  const Stresses el = Elastic(As_a, 8.237e-3, 9.052e-3, 28800.0);
+  const Stresses p085 = Parabola(As_a, 8.237e-3, 9.052e-3, 17.0);
+  const Stresses p100 = Parabola(As_a, 8.237e-3, 9.052e-3, 20.0);
+  EXPECT_NEAR(el.sigma_s, 118.57, 0.01);
+  EXPECT_GE(sp.sigma_sa, el.sigma_s);
+  EXPECT_LE(sp.sigma_sa, p085.sigma_s);
+  EXPECT_NEAR(sp.sigma_si, 0.0, 1e-9);
+  EXPECT_LT(sp.sigma_c, 0.0);
+  EXPECT_GE(-sp.sigma_c, p085.sigma_c);
+  EXPECT_LE(-sp.sigma_c, p100.sigma_c);
+
+  // Crack values: the earth face.
+  const StbRissWerte& c = p.riss_werte;
+  const double As_r = p.riss.bewehrung[KW_AUSSEN] * 1e-4;
+  const Stresses el7 = Elastic(As_r, 0.7 * 8.237e-3, 0.7 * 9.052e-3, 28800.0);
+  const Stresses p7 = Parabola(As_r, 0.7 * 8.237e-3, 0.7 * 9.052e-3, 17.0);
+  EXPECT_GE(c.sigma_a, el7.sigma_s);
+  EXPECT_LE(c.sigma_a, p7.sigma_s);
+  EXPECT_NEAR(c.sigma_i, 0.0, 1e-9);
+  EXPECT_NEAR(c.ste_A_sa, p.riss.bewehrung[KW_AUSSEN], 0.005);
+  EXPECT_NEAR(c.ste_A_si, 0.0, 1e-9);
+  EXPECT_GT(c.d_sa, 0.001);
+  EXPECT_NEAR(c.d_si, 0.0, 1e-9);
+  EXPECT_GE(c.w_ka, 0.0);
+}
+
+// The span of the wall hinged at head and foot stretches the room face: the stresses and crack
+// values belong to face i, face a stays free. Rare combination at z = 1.7 m: M = qL·z/6 − q·z³/(6L)
+// = 15.09·3·1.7/6 − 15.09·1.7³/18 = 8.708 kNm/m; N = −E_h·tan δ = −(15.09/3·1.7²/2)·tan 20°
+// = −2.645 kN/m from the wall friction of the earth pressure above (no own weight). Without N the
+// cracked elastic section (E_s/E_cm = 200000/28800 = 6.944, ρ = A_si/(b d)) would give
+// ξ = −αρ + √((αρ)² + 2αρ) = 0.117 and σ_s = M / (A_si·d·(1 − ξ/3)) = 130.0 MN/m² for
+// A_si = 2.79 cm²; the compression lowers it: solved with N it is 124.6 MN/m², and the parabola on
+// 0.85 f_ck gives a little more (a fuller block, shorter lever arm).
+TEST_F(FootValues, SpanStressesBelongToTheRoomFace) {
+  Kellerwand* w = Wall();
+  w->FederFuss = 0.0;
+  int rc = -1;
+  const std::string liste = Fehlerliste(w, &rc);
+  ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const int k = Punkt(r, 1.7);
+  ASSERT_GE(k, 0);
+  const StbPunktErgebnis& p = r.stb_punkte[k];
+  const double M = (15.09 * 3.0 * 1.7 / 6.0 - 15.09 * 1.7 * 1.7 * 1.7 / 18.0) / 1000.0;
+  const double As = p.spannung.bewehrung[KW_INNEN] * 1e-4;
+  ASSERT_GT(As, 0.0);
+  const double N = 15.09 / 3.0 * 1.7 * 1.7 / 2.0 * std::tan(20.0 * M_PI / 180.0) / 1000.0;
+  const double arho = 200000.0 / 28800.0 * As / D;
+  const double xi = -arho + std::sqrt(arho * arho + 2.0 * arho);
+  EXPECT_NEAR(M / (As * D * (1.0 - xi / 3.0)), 130.0, 0.1);
+  const double elastisch = Elastic(As, N, M, 28800.0).sigma_s;
+  const Stresses parabel = Parabola(As, N, M, 17.0);
+  const StbSpannungsWerte& sp = p.spannungs_werte;
+  EXPECT_GE(sp.sigma_si, elastisch * 0.999);
+  EXPECT_LE(sp.sigma_si, parabel.sigma_s * 1.001);
+  EXPECT_NEAR(sp.sigma_sa, 0.0, 1e-9);
+  const StbRissWerte& c = p.riss_werte;
+  EXPECT_GT(c.sigma_i, 0.5 * elastisch);
+  EXPECT_NEAR(c.sigma_a, 0.0, 1e-9);
+  EXPECT_GT(c.d_si, 0.001);
+  EXPECT_NEAR(c.ste_A_sa, 0.0, 1e-9);
+  // The section of the room face's combination: d = h − d1.
+  EXPECT_NEAR(p.schub[0].d, 25.0, 1e-9);
+}
+
+// The report's lines through the mark-up reader.
+std::vector<std::string> Report_Lines(const std::string& text) {
+  ZevDocument doc;
+  EXPECT_EQ(Parse_Zev_Text(text, &doc), 0) << "line " << doc.error_line << ": " << doc.error;
+  std::vector<std::string> out;
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE) {
+      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
+      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
+      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
+    } else if (b.kind == ZEV_BLOCK_PARA) {
+      for (const ZevParaSection& p : b.para) out.insert(out.end(), p.lines.begin(), p.lines.end());
+    }
+  }
+  return out;
+}
+
+// The numbers after each "=" of the first line holding `key` (empty when there is none).
+std::vector<double> Values(const std::vector<std::string>& lines, const std::string& key) {
+  std::vector<double> v;
+  for (const std::string& l : lines) {
+    if (l.find(key) == std::string::npos) continue;
+    for (std::size_t k = l.find('='); k != std::string::npos; k = l.find('=', k + 1))
+      v.push_back(std::strtod(l.c_str() + k + 1, nullptr));
+    break;
+  }
+  return v;
+}
+
+double Printed(double v, int decimals = 2) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimals, v);
+  return std::strtod(b, nullptr);
+}
+
+// The foot's check text prints the record's section, shear, stress and crack values (as above)
+// and no value of −1.00.
+TEST_F(FootValues, ReportPrintsTheFootValues) {
+  Kellerwand* w = Wall();
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
+  std::vector<std::string> fuss;
+  bool in = false;
+  for (const std::string& l : all) {
+    if (l.find("Nachweise am Wandfu") != std::string::npos) in = true;
+    else if (in && l.find("Nachweise ") != std::string::npos && l.find("z = ") != std::string::npos) break;
+    if (in) fuss.push_back(l);
+  }
+  ASSERT_FALSE(fuss.empty());
+  std::string dump;
+  for (const std::string& l : fuss) dump += "  | " + cp850::To_Utf8(l) + "\n";
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const StbPunktErgebnis& p = r.stb_punkte[r.n_punkte - 1];
+  const StbSchubErgebnis& s = p.schub[0];
+
+  const std::vector<double> dxz = Values(fuss, "statische H");
+  ASSERT_EQ(dxz.size(), 3u) << dump;
+  EXPECT_DOUBLE_EQ(dxz[0], 25.00);
+  EXPECT_DOUBLE_EQ(dxz[1], Printed(s.x));
+  EXPECT_DOUBLE_EQ(dxz[2], Printed(s.z));
+  EXPECT_NEAR(dxz[1], 3.50, 0.011);
+  EXPECT_NEAR(dxz[2], 23.79, 0.011);
+
+  const std::vector<double> vmax = Values(fuss, "Bemessungswert der maximalen");
+  ASSERT_EQ(vmax.size(), 1u) << dump;
+  EXPECT_DOUBLE_EQ(vmax[0], Printed(s.V_Rd_max));
+  EXPECT_GT(vmax[0], 573.0);
+  const std::vector<double> ratio = Values(fuss, "Querkraftausnutzung");
+  ASSERT_FALSE(ratio.empty()) << dump;
+  EXPECT_DOUBLE_EQ(ratio.back(), Printed(s.V_Ed_V_Rd_max, 3));
+
+  const std::vector<double> sigma_s = Values(fuss, "Spannung in der Bewehrung");
+  ASSERT_EQ(sigma_s.size(), 2u) << dump;
+  EXPECT_DOUBLE_EQ(sigma_s[0], 0.0);
+  EXPECT_DOUBLE_EQ(sigma_s[1], Printed(p.spannungs_werte.sigma_sa));
+  EXPECT_GT(sigma_s[1], 118.5);
+  const std::vector<double> sigma_c = Values(fuss, "Spannung im Beton");
+  ASSERT_EQ(sigma_c.size(), 1u) << dump;
+  EXPECT_DOUBLE_EQ(sigma_c[0], Printed(p.spannungs_werte.sigma_c));
+
+  for (const std::string& l : fuss) EXPECT_EQ(l.find("-1.00"), std::string::npos) << dump;
+  Reset_Module_State();
+}
+
+// A plain concrete wall (DIN 1045-1, 10.2) has no effective depth and no lever arm of a
+// reinforcement: the record marks them as not determined and the check text leaves out their line
+// instead of printing −1.00; its resistance N_Rd and eccentricity are printed.
+TEST_F(FootValues, PlainWallPrintsNoSectionValues) {
+  Kellerwand* w = Gelenkig_Gelagerte_Wand();
+  w->Parameter.Stb->din_unbewehrt = 1;
+  w->Lasten.WandlastAnzahl = 1;
+  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
+  Form_Working_File_Names(1);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
+  for (int i = 0; i < r.n_punkte; ++i) {
+    EXPECT_LT(r.stb_punkte[i].schub[0].d, -0.1) << i;
+    EXPECT_LT(r.stb_punkte[i].schub[0].z, -0.1) << i;
+  }
+  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
+  std::string dump;
+  bool unbewehrt = false;
+  for (const std::string& l : all) {
+    dump += "  | " + cp850::To_Utf8(l) + "\n";
+    unbewehrt = unbewehrt || l.find("aufnehmbare Normalkraft") != std::string::npos;
+    EXPECT_EQ(l.find("statische H"), std::string::npos) << cp850::To_Utf8(l);
+  }
+  EXPECT_TRUE(unbewehrt) << dump;
+  Reset_Module_State();
+}
+
+}  // namespace
