@@ -253,7 +253,9 @@ void Beton_Material(Kellerwand& w) {
   b.guete = Get_Beton_Guete_Index(ec ? o->ec_beton_pos : o->din_beton_pos, 2, &leicht);
   b.leicht = leicht;
   b.rohdichte = leicht ? (ec ? o->ec_rohdichte : o->din_rohdichte) : 2200.0;
-  const int stahl = Get_Stahl_Guete_Index(ec ? o->ec_stahl_pos : o->din_stahl_pos, 2);
+  // The steel the options' set shows: under DIN 1045-1 and EN 1992-1-1 the position of
+  // BSt 500 stands for B500A (ftk,cal = 525 MN/m², εsu = 25 ‰).
+  const int stahl = Get_Stahl_Guete_Index_Neu(ec ? o->ec_stahl_pos : o->din_stahl_pos, 2);
   for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
   Refresh_StbMaterialSatz(&m, 0);
   Get_Teilsicherheit_Material(ec ? 4 : 1, b.fck, 0, &m.gamma_c, &m.gamma_s, m.nad);
