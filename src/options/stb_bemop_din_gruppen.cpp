@@ -31,7 +31,8 @@ int Brandschutz_Wand(const StbSeite& s, int y) {
   static constexpr char ALPHA[] = {cp850::Alpha_Text, '\0'};
   static constexpr char ALPHA_STERN[] = {cp850::Alpha_Text, '*', '\0'};
   int r = y + 25;
-  const std::string ausnutzung = std::string("zulässige Ausnutzung "_cp) + ALPHA;
+  std::string ausnutzung = "zulässige Ausnutzung "_cp;
+  ausnutzung += ALPHA;
   s.Text(x0 + 20, r, ausnutzung.c_str());
   s.Farbtext(x0 + 161, r + 2, "1", s.stil.font_index, s.stil.farbe_text);
   s.Zahl(x0 + 194, r, &seite.din_brand_alpha, "%5.2f");
