@@ -297,6 +297,11 @@ int Get_Stahl_Guete_Index(int position, int list_kind) {
   return STAHL_GUETE_FREI;
 }
 
+int Get_Stahl_Guete_Index_Neu(int position, int list_kind) {
+  const int index = Get_Stahl_Guete_Index(position, list_kind);
+  return index == STAHL_GUETE_BST500 ? STAHL_GUETE_B500A : index;
+}
+
 int Get_Stahl_Listenpos(int grade_index, int list_kind) {
   if (grade_index < 0) return -1;
   if (list_kind == 8 || list_kind == 9) return grade_index;

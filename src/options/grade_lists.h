@@ -43,6 +43,14 @@ int Get_Buegelstahl_Frei_Pos(int list_kind, int gitter);
 // Position → grade index. A separator position, or a negative one, gives -1.
 int Get_Beton_Guete_Index(int position, int list_kind, int* leicht);
 int Get_Stahl_Guete_Index(int position, int list_kind);
+// Position → the steel grade a design under a newer standard (DIN 1045-1, EN 1992-1-1) works
+// with: as Get_Stahl_Guete_Index, but the DIN 1045 (7.88) steel BSt 500, which the lists of
+// kinds 0, 2 and 10 keep at position 2, is taken as its successor B500A (DIN 488 / DIN 1045-1,
+// 9.2.2: ftk,cal = 1.05 fyk = 525 MN/m², εsu = 25 ‰, Es = 200000 MN/m²) and not with the
+// 7.88 values (ftk = βS, εsu = 5 ‰, Es = 210000 MN/m²). The option sets' material values,
+// the wall calculation and the design bridge all take the steel through this map, so the
+// options show the steel the design uses.
+int Get_Stahl_Guete_Index_Neu(int position, int list_kind);
 // Grade index → the first position of the steel list of the kind that holds it; -1 when the
 // list holds no such grade (the page then puts the steel on " frei").
 int Get_Stahl_Listenpos(int grade_index, int list_kind);

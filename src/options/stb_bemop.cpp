@@ -75,13 +75,8 @@ void Material_Auffrischen(StbBemop* r, int product, int eurocode) {
   const bool kriechen = r->*s.kriechen != 0;
   a.phi = kriechen ? r->*s.phi : 0.0;
   a.eps_cs = kriechen ? r->*s.eps_cs : 0.0;
-  a.stahl_index = Get_Stahl_Guete_Index(r->*s.stahl_pos, art);
-  // Both sets follow a newer standard: the DIN 1045 (7.88) steel BSt 500, which the lists of
-  // the walls and of products 32 and 94 keep at the template's position 2, is taken as its
-  // successor B500A, so the set gets the values of its own standard (DIN 1045-1, 9.2.2 and
-  // EN 1992-1-1, 3.2.7: ftk,cal = 1.05 fyk = 525 MN/m², εsu = 25 ‰, Es = 200000 MN/m²) and not
-  // those of 7.88 (ftk = βS, εsu = 5 ‰, Es = 210000 MN/m²).
-  if (a.stahl_index == STAHL_GUETE_BST500) a.stahl_index = STAHL_GUETE_B500A;
+  // Both sets follow a newer standard: BSt 500 is taken as B500A (see the map).
+  a.stahl_index = Get_Stahl_Guete_Index_Neu(r->*s.stahl_pos, art);
   StbBemopMaterialWerte w{};
   if (Refresh_StbBemop_Material(a, &w) != 0) return;  // no material set: values stay
   // A catalogue grade gives its values; with a free grade the user's own values stay.

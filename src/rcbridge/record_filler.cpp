@@ -116,7 +116,8 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
   if (neu != 0) {
     beton = Get_Beton_Guete_Index(o.Int(35), liste, &leicht);
     if (beton == BETON_GUETE_FREI && o.Wert(55) < 2200.0) leicht = 1;
-    stahl = Get_Stahl_Guete_Index(o.Int(36), liste);
+    // Newer standards: the position of BSt 500 stands for B500A, as in the options' sets.
+    stahl = Get_Stahl_Guete_Index_Neu(o.Int(36), liste);
   } else {
     beton = static_cast<int>(o.w[25]);
     stahl = static_cast<int>(o.w[26]);
@@ -235,7 +236,8 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
   satz->Schubbemessung_Ein = 0;
   if (art == 1 && sw[2] != 0 && o.Int(20) != 0) {
     satz->Schubbemessung_Ein = sw[2];
-    satz->Schub_Index[0] = Get_Stahl_Guete_Index(o.Int(37), liste);
+    satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(o.Int(37), liste)
+                                    : Get_Stahl_Guete_Index(o.Int(37), liste);
     const double winkel = o.Wert(115);
     satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
   }

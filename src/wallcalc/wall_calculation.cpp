@@ -20,6 +20,7 @@
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
+#include "standards/concrete_grades.h"
 #include "standards/masonry_material.h"
 #include "standards/material_set.h"
 #include "standards/nad_ec2.h"
@@ -253,8 +254,27 @@ void Beton_Material(Kellerwand& w) {
   b.guete = Get_Beton_Guete_Index(ec ? o->ec_beton_pos : o->din_beton_pos, 2, &leicht);
   b.leicht = leicht;
   b.rohdichte = leicht ? (ec ? o->ec_rohdichte : o->din_rohdichte) : 2200.0;
-  const int stahl = Get_Stahl_Guete_Index(ec ? o->ec_stahl_pos : o->din_stahl_pos, 2);
-  for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
+  // The options' own values: a catalogue grade replaces them in the refresh, a free grade
+  // (" frei") is designed with them.
+  b.fck = ec ? o->ec_fck : o->din_fck;
+  b.eps_c2 = ec ? o->ec_eps_c2 : o->din_eps_c2;
+  b.eps_c2u = ec ? o->ec_eps_c2u : o->din_eps_c2u;
+  b.n = ec ? o->ec_n : o->din_n;
+  b.Ecm = ec ? o->ec_ecm : o->din_ecm;
+  b.fctm = ec ? o->ec_fctm : o->din_fctm;
+  // The steel the options' set shows: under DIN 1045-1 and EN 1992-1-1 the position of
+  // BSt 500 stands for B500A (ftk,cal = 525 MN/m², εsu = 25 ‰).
+  const int stahl = Get_Stahl_Guete_Index_Neu(ec ? o->ec_stahl_pos : o->din_stahl_pos, 2);
+  for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) {
+    StahlDaten& st = m.stahl[i];
+    st.guete = stahl;
+    const bool zweiter = i > 0;
+    st.fyk = st.fyk2 = ec ? (zweiter ? o->ec_stahl2_fyk : o->ec_fyk) : (zweiter ? o->din_stahl2_fyk : o->din_fyk);
+    st.ftk = ec ? (zweiter ? o->ec_stahl2_ftk : o->ec_ftk) : (zweiter ? o->din_stahl2_ftk : o->din_ftk);
+    st.eps_su = ec ? (zweiter ? o->ec_stahl2_eps_su : o->ec_eps_su)
+                   : (zweiter ? o->din_stahl2_eps_su : o->din_eps_su);
+    st.Es = ec ? (zweiter ? o->ec_stahl2_es : o->ec_es) : (zweiter ? o->din_stahl2_es : o->din_es);
+  }
   Refresh_StbMaterialSatz(&m, 0);
   Get_Teilsicherheit_Material(ec ? 4 : 1, b.fck, 0, &m.gamma_c, &m.gamma_s, m.nad);
   const bool unbewehrt = (ec ? o->ec_unbewehrt : o->din_unbewehrt) != 0;
@@ -262,6 +282,10 @@ void Beton_Material(Kellerwand& w) {
     if (!ec || m.nad == nullptr) m.gamma_c = Get_Gamma_c_Unbewehrt(0, b.fck, m.gamma_c);
     else if (b.festigkeit2 < 0.001) b.alpha = m.nad->alpha_cc_pl;
   }
+  // A free concrete keeps a design strength once derived; the one of the first refresh was
+  // derived before the partial factors were known (γc = 1.0), so it is derived again with
+  // them: fcd = α fck / γc.
+  if (b.guete >= BETON_GUETE_FREI) b.fcd = 0.0;
   Refresh_StbMaterialSatz(&m, 1);
 }
 

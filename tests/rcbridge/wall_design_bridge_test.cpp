@@ -346,3 +346,39 @@ TEST_F(WallBridge, StressCheckLimitsFromTheFactorsWhenNoneAreGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design set takes the steel of the wall's options as the wall calculation does: under
+// DIN 1045-1 (code 31) and EN 1992-1-1 (code 41) the list position of BSt 500 stands for its
+// successor B500A (DIN 1045-1, 9.2.2; EN 1992-1-1, 3.2.7: ftk,cal = 1.05 · 500 = 525 MN/m²,
+// εsu = 25 ‰, Es = 200000 MN/m²), not for the DIN 1045 (7.88) values (ftk = 500, εsu = 5 ‰).
+TEST_F(WallBridge, SteelPositionOfTheWallsListToTheDesignsGrade) {
+  ASSERT_EQ(CurOb_Application_Number(), STB_PRODUKT_KELLERWAND);  // the walls' list (kind 2)
+  struct Fall {
+    int code;
+    const char* text;
+    int guete;
+    double ftk, eps_su, es;
+  } const faelle[] = {
+      {31, " BSt 500", 3, 525.0, 25.0, 200000.0}, {31, " B500A", 3, 525.0, 25.0, 200000.0},
+      {31, " B500B", 4, 525.0, 25.0, 200000.0},   {31, " BSt 420", 1, 420.0, 5.0, 210000.0},
+      {41, " BSt 500", 3, 525.0, 25.0, 200000.0}, {41, " B500B", 4, 525.0, 25.0, 200000.0},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(std::string(c.text) + " code " + std::to_string(c.code));
+    const int p = Stahl_Position(c.text);
+    ASSERT_GE(p, 0);
+    op.din_stahl_pos = op.ec_stahl_pos = p;
+    const Schnittgroessensatz s[1] = {{0, 10, 50, {}}};
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, c.code, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+    const StbMaterialSatz& m = AktiverBemessungsSatz.Materialsatz;
+    ASSERT_GE(m.anzahl_stahl, 1);
+    EXPECT_EQ(m.stahl[0].guete, c.guete);
+    EXPECT_DOUBLE_EQ(m.stahl[0].ftk, c.ftk);
+    EXPECT_DOUBLE_EQ(m.stahl[0].eps_su, c.eps_su);
+    EXPECT_DOUBLE_EQ(m.stahl[0].Es, c.es);
+  }
+}
+
+}  // namespace

@@ -366,19 +366,19 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
         // N_Ed = −60.45 kN/m, M_Ed = −12.32 kNm/m (soil side in tension), so
         // MEds = 12.32 + 60.45 · (0.25 − 0.15) = 18.37 kNm/m; parabola-rectangle block with
         // αR = εc/2 − εc²/12, ka = (8 − εc) / (4 (6 − εc)), x = εc / (εc + εs) d, Fc = αR x fcd,
-        // z = d − ka x, As,a = (Fc − N_Ed) / σs, on the steel of the wall's material set:
-        //  - BSt 500 (εsu = 5 ‰, fyd = 434.8 MN/m², no rising branch): εs = 5 ‰, εc = 0.576 ‰,
-        //    x = 0.0258 m, αR = 0.2603, ka = 0.3422, Fc = 76.15 kN/m, z = 0.2412 m (Fc z = 18.37),
-        //    As,a = (76.15 − 60.45) / 43.48 = 0.36 cm²/m;
-        //  - B500 (ftk,cal = 525 MN/m² at εsu = 25 ‰): εs = 25 ‰, σs = 525 / 1.15 = 456.5 MN/m²,
-        //    εc = 1.338 ‰, Fc = 74.84 kN/m, As,a = (74.84 − 60.45) / 45.65 = 0.32 cm²/m.
+        // z = d − ka x, As,a = (Fc − N_Ed) / σs. The options' steel (position of BSt 500 in the
+        // walls' list) is designed as B500A: ftk,cal = 525 MN/m² at εsu = 25 ‰,
+        // σs = 525 / 1.15 = 456.5 MN/m²; εc = 1.338 ‰, x = 0.0127 m, Fc = 74.84 kN/m,
+        // As,a = (74.84 − 60.45) / 45.65 = 0.32 cm²/m. (With BSt 500 of DIN 1045 (7.88),
+        // εsu = 5 ‰ and fyd = 434.8 MN/m², it would be 0.36 cm²/m.)
         EXPECT_NEAR(d.N_Ed, -60.45, 0.01);
         EXPECT_NEAR(std::fabs(d.M_Ed), 12.32, 0.01);
         const StbMaterialSatz& mat = r.material;
         ASSERT_GE(mat.anzahl_stahl, 1);
-        const double eps_su = mat.stahl[0].eps_su;
-        if (eps_su < 5.5) EXPECT_NEAR(d.A_sba, 0.361, 0.005) << "BSt 500";
-        else EXPECT_NEAR(d.A_sba, 0.315, 0.006) << "B500, εsu " << eps_su;
+        EXPECT_EQ(mat.stahl[0].guete, 3);  // B500A
+        EXPECT_DOUBLE_EQ(mat.stahl[0].eps_su, 25.0);
+        EXPECT_DOUBLE_EQ(mat.stahl[0].ftk, 525.0);
+        EXPECT_NEAR(d.A_sba, 0.315, 0.006);
       }
       // V_Ed is determined: the largest design shear force of the point's combinations.
       double v_max = 0.0;
