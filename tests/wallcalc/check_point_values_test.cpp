@@ -38,7 +38,7 @@ double Root(const std::function<double(double)>& f, double lo, double hi) {
 double Alpha_R(double ec) { return ec / 2.0 - ec * ec / 12.0; }
 double K_a(double ec) { return (8.0 - ec) / (4.0 * (6.0 - ec)); }
 
-// Section of the tests: h = 30 cm, d1 = 5 cm (the options' edge distance), BSt 500 S.
+// Section of the tests: h = 30 cm, d1 = 5 cm (the options' edge distance), B500A.
 constexpr double H = 0.30, D = 0.25, ES = 200000.0;
 
 // Steel stress of the tension face (MN/m²) and concrete edge stress (MN/m², magnitude) of a cracked
@@ -87,21 +87,21 @@ class FootValues : public WallCalculation {
   }
 };
 
-// Foot of the clamped wall (DIN 1045-1, C20/25, BSt 500, h = 30 cm, d1 = 5 cm). Characteristic
+// Foot of the clamped wall (DIN 1045-1, C20/25, B500A, h = 30 cm, d1 = 5 cm). Characteristic
 // foot moment qL²/15 = 9.05 kNm/m, foot reaction 2qL/5 = 18.11 kN/m, N = −8.24 kN/m.
 //
 // Bending: the robustness moment M_cr = f_ctm·b·h²/6 = 33.16 kNm/m governs the earth face; it is
-// carried with f_yk (DIN 1045-1, 13.1.1) by A_sba: z = M_cr / (A_sba·f_yk) = 0.033156 / (2.788e-4
-// · 500) = 23.79 cm; the concrete force F_c = A_sba·f_yk = 0.1394 MN on the parabola of
-// f_cd = 0.85·20/1.5 = 11.33 MN/m² at ka·x = d − z = 1.21 cm: εc = 0.81 ‰, ka = 0.3465,
-// x = 3.50 cm; d = h − d1 = 25.00 cm.
+// carried with f_yk (DIN 1045-1, 13.1.1) by A_sba: z = M_cr / (A_sba·f_yk) = 0.033156 / (2.727e-4
+// · 500) = 24.32 cm; the concrete force F_c = A_sba·f_yk = 0.1363 MN on the parabola of
+// f_cd = 0.85·20/1.5 = 11.33 MN/m² at ka·x = d − z = 0.68 cm gives x = 1.82 cm;
+// d = h − d1 = 25.00 cm.
 //
 // Shear: V_Ed = 1.35·18.10 = 24.44 kN/m; cot θ = 3.0 (the upper limit of DIN 1045-1, 10.3.4 (3),
 // V_Ed far below V_Rd,c); V_Rd,max = b·z·αc·f_cd / (cot θ + tan θ) with αc = 0.75 and
 // z between 0.9 d and d: 573.75 … 637.50 kN/m.
 //
-// Stresses of the rare combination (N = −8.237, M = 9.052 on A_sa = 2.788 cm², nothing inside):
-// the cracked elastic section with E_cm = 28800 MN/m² gives σ_sa = 118.57 MN/m², the parabola
+// Stresses of the rare combination (N = −8.237, M = 9.052 on A_sa = 2.727 cm², nothing inside):
+// the cracked elastic section with E_cm = 28800 MN/m² gives σ_sa = 121.13 MN/m², the parabola
 // on 0.85 f_ck gives 120.54 MN/m² and |σ_c| = 1.99, on f_ck |σ_c| = 2.13 MN/m²: the check's own
 // concrete law lies between them. The room face is compressed: σ_si = 0.
 //
@@ -143,7 +143,7 @@ TEST_F(FootValues, SectionStressAndCrackValuesOfTheFoot) {
   const Stresses el = Elastic(As_a, 8.237e-3, 9.052e-3, 28800.0);
   const Stresses p085 = Parabola(As_a, 8.237e-3, 9.052e-3, 17.0);
   const Stresses p100 = Parabola(As_a, 8.237e-3, 9.052e-3, 20.0);
-  EXPECT_NEAR(el.sigma_s, 118.57, 0.01);
+  EXPECT_NEAR(el.sigma_s, 121.13, 0.01);
   EXPECT_GE(sp.sigma_sa, el.sigma_s);
   EXPECT_LE(sp.sigma_sa, p085.sigma_s);
   EXPECT_NEAR(sp.sigma_si, 0.0, 1e-9);
@@ -171,8 +171,8 @@ TEST_F(FootValues, SectionStressAndCrackValuesOfTheFoot) {
 // = 15.09·3·1.7/6 − 15.09·1.7³/18 = 8.708 kNm/m; N = −E_h·tan δ = −(15.09/3·1.7²/2)·tan 20°
 // = −2.645 kN/m from the wall friction of the earth pressure above (no own weight). Without N the
 // cracked elastic section (E_s/E_cm = 200000/28800 = 6.944, ρ = A_si/(b d)) would give
-// ξ = −αρ + √((αρ)² + 2αρ) = 0.117 and σ_s = M / (A_si·d·(1 − ξ/3)) = 130.0 MN/m² for
-// A_si = 2.79 cm²; the compression lowers it: solved with N it is 124.6 MN/m², and the parabola on
+// ξ = −αρ + √((αρ)² + 2αρ) and σ_s = M / (A_si·d·(1 − ξ/3)) = 132.86 MN/m² for
+// A_si = 2.727 cm²; the compression lowers it: solved with N it is 124.6 MN/m², and the parabola on
 // 0.85 f_ck gives a little more (a fuller block, shorter lever arm).
 TEST_F(FootValues, SpanStressesBelongToTheRoomFace) {
   Kellerwand* w = Wall();
@@ -190,7 +190,7 @@ TEST_F(FootValues, SpanStressesBelongToTheRoomFace) {
   const double N = 15.09 / 3.0 * 1.7 * 1.7 / 2.0 * std::tan(20.0 * M_PI / 180.0) / 1000.0;
   const double arho = 200000.0 / 28800.0 * As / D;
   const double xi = -arho + std::sqrt(arho * arho + 2.0 * arho);
-  EXPECT_NEAR(M / (As * D * (1.0 - xi / 3.0)), 130.0, 0.1);
+  EXPECT_NEAR(M / (As * D * (1.0 - xi / 3.0)), 132.86, 0.1);
   const double elastisch = Elastic(As, N, M, 28800.0).sigma_s;
   const Stresses parabel = Parabola(As, N, M, 17.0);
   const StbSpannungsWerte& sp = p.spannungs_werte;
@@ -267,8 +267,9 @@ TEST_F(FootValues, ReportPrintsTheFootValues) {
   EXPECT_DOUBLE_EQ(dxz[0], 25.00);
   EXPECT_DOUBLE_EQ(dxz[1], Printed(s.x));
   EXPECT_DOUBLE_EQ(dxz[2], Printed(s.z));
-  EXPECT_NEAR(dxz[1], 3.50, 0.011);
-  EXPECT_NEAR(dxz[2], 23.79, 0.011);
+  // The hand values of the foot section (see SectionStressAndCrackValuesOfTheFoot).
+  EXPECT_NEAR(dxz[1], 1.82, 0.011);
+  EXPECT_NEAR(dxz[2], 24.32, 0.011);
 
   const std::vector<double> vmax = Values(fuss, "Bemessungswert der maximalen");
   ASSERT_EQ(vmax.size(), 1u) << dump;
@@ -282,7 +283,7 @@ TEST_F(FootValues, ReportPrintsTheFootValues) {
   ASSERT_EQ(sigma_s.size(), 2u) << dump;
   EXPECT_DOUBLE_EQ(sigma_s[0], 0.0);
   EXPECT_DOUBLE_EQ(sigma_s[1], Printed(p.spannungs_werte.sigma_sa));
-  EXPECT_GT(sigma_s[1], 118.5);
+  EXPECT_GT(sigma_s[1], 121.1);
   const std::vector<double> sigma_c = Values(fuss, "Spannung im Beton");
   ASSERT_EQ(sigma_c.size(), 1u) << dump;
   EXPECT_DOUBLE_EQ(sigma_c[0], Printed(p.spannungs_werte.sigma_c));
