@@ -280,11 +280,12 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
             Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
         return Stb_Fuellergebnis(1, art);
       }
-      // Compared in the single precision of the option buffers, where the layers of the
-      // second direction stand.
+      // A position's layers are compared in the single precision of the option buffers,
+      // where those of its second direction stand.
       const int lagen = position ? 4 : 2;
       for (int j = 0; j < lagen; ++j)
-        if (static_cast<float>(satz->Bewehrung[j]) > 0.001f) {
+        if (position ? static_cast<float>(satz->Bewehrung[j]) > 0.001f
+                     : satz->Bewehrung[j] > 0.001) {
           Print_Bemessung_Meldung(Stb_Meldungen,
                                   " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
           return Stb_Fuellergebnis(1, art);

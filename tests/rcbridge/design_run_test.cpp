@@ -174,4 +174,23 @@ TEST_F(PlateRun, CheckListsGetTheirSwitchFromThePreparation) {
   EXPECT_EQ(satz.Spannungsnachweis_Ein, 0);
 }
 
+TEST_F(PlateRun, DirectionRatioRaisesTheOtherDirection) {
+  // mx = 50 kNm/m designs the lower layer of the first direction only; with the record's
+  // ratio 0.2 the lower layer of the second direction carries 0.2 times it, the upper layers
+  // stay empty (0.2 · 0 = 0).
+  int rc = 0;
+  Lauf_Meldungen(&satz, &rc);
+  ASSERT_EQ(rc, STB_LAUF_OK);
+  const double A = satz.As_Biegung[0];
+  ASSERT_GT(A, 1.0);
+  EXPECT_EQ(satz.As_Biegung[2], 0.0);
+  satz.Richtungsverhaeltnis = 0.2;
+  Lauf_Meldungen(&satz, &rc);
+  ASSERT_EQ(rc, STB_LAUF_OK);
+  EXPECT_NEAR(satz.As_Biegung[0], A, 1e-12);
+  EXPECT_NEAR(satz.As_Biegung[2], 0.2 * A, 1e-12);
+  EXPECT_EQ(satz.As_Biegung[1], 0.0);
+  EXPECT_EQ(satz.As_Biegung[3], 0.0);
+}
+
 }  // namespace
