@@ -740,6 +740,26 @@ TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
     EXPECT_NEAR(r.Dehnung_Rand_min, ref.Dehnung_Rand_min, 1e-6);
     EXPECT_NEAR(r.Dehnung_Rand_max, ref.Dehnung_Rand_max, 1e-6);
   }
+  // With the factor 1.35 of the combination: N = −3000 · 1.35 = −4050 kN designs with
+  // e0 · 4050 = 81 kNm more, i.e. the item's own moment grows by 0.02 · 3000 = 60 kNm (the
+  // factor applies once, not twice).
+  StbKombinationsErgebnis ref{};
+  for (const bool schalter : {false, true}) {
+    satz.Mindestausmitte_Ein = schalter ? 1 : 0;
+    Lasten({{-3000.0, schalter ? 10.0 : 70.0}});
+    satz.Lastkombinationen[0].Faktor = 1.35;
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    if (!schalter) {
+      ref = satz.Kombinationsergebnisse[0];
+      EXPECT_GT(ref.As_unten + ref.As_oben, 1.0);  // the case needs reinforcement
+      continue;
+    }
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_TRUE(r.Flags_2 & STB_KOMB2_MINDESTAUSMITTE);
+    EXPECT_NEAR(r.As_unten, ref.As_unten, 1e-6);
+    EXPECT_NEAR(r.As_oben, ref.As_oben, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_min, ref.Dehnung_Rand_min, 1e-6);
+  }
   // The raised moment needs reinforcement where the given one does not: the concrete alone
   // carries N = −4000 with M = 10 (0.30 · 14166.7 = 4250 kN centric).
   satz.Mindestausmitte_Ein = 0;
