@@ -648,9 +648,10 @@ struct PngTarget : ZevPageTarget {
   }
 };
 
-// Keep with next: a heading (a section title without lines, or a line of its own that begins
-// bold, "╬H") stays on the page of what follows it, so no heading is left alone at a page's
-// foot however much room reserveSpaceCM found for it.
+// Keep with next: a heading (a section title without lines, or a short line of its own that
+// begins bold, "╬H") stays on the page of what follows it, so no heading is left alone at a
+// page's foot however much room reserveSpaceCM found for it.
+constexpr int Heading_Cells = 70;
 
 double Table_Block_Height(const ZevTableBlock& t) {
   double h = 0;
@@ -666,7 +667,8 @@ bool Is_Heading(const ZevBlock& b) {
   if (t.lines.size() != 1 || !t.titles.empty()) return false;
   const std::string& l = t.lines[0];
   std::size_t k = l.find_first_not_of(' ');
-  return k != std::string::npos && l.compare(k, 2, "\xCEH") == 0;
+  // A short line: a bold statement of a result (the slenderness line) is no heading.
+  return k != std::string::npos && l.compare(k, 2, "\xCEH") == 0 && Table_Line(l).cells <= Heading_Cells;
 }
 
 // The height the block at k needs on the page of the heading before it (0: nothing to keep).
