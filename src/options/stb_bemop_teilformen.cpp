@@ -87,11 +87,11 @@ KriechBerechnung Get_Kriech_Berechnung(int standard_code, double phi, double eps
   Set_Kriech_Norm(standard_code);
   if (box_phi) {
     const double wert = Calc_Kriechzahl(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, e.t0, 25550.0, fcm);
-    b.phi = std::fabs(wert - phi) < 0.0005 ? 1 : 0;
+    b.phi = std::fabs(wert - phi) < 0.0005 + 1e-9 ? 1 : 0;
   }
   if (box_eps) {
     const double wert = Calc_Schwindmass(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, 0.0, 25550.0, fcm, fck);
-    b.eps_cs = std::fabs(wert - eps_cs) < 0.0005 ? 1 : 0;
+    b.eps_cs = std::fabs(wert - eps_cs) < 0.0005 + 1e-9 ? 1 : 0;
   }
   Set_Kriech_Norm(norm_vorher);
   return b;
