@@ -17,6 +17,7 @@
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
 #include "options/grade_lists.h"
+#include "rcdesign/design_record.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"
@@ -636,6 +637,15 @@ class CreepParagraph : public CalculatedWall {
     const std::vector<std::string> lines = Report(w);
     const BetonDaten& b = w->Ergebnisse.material.beton[0];
     EXPECT_DOUBLE_EQ(b.fck, 30.0) << "the hand values are those of C30/37";
+    // The values the report states are those the design took (its own record, filled by the
+    // bridge from the options).
+    const StbMaterialSatz& m = AktiverBemessungsSatz.Materialsatz;
+    // (the options reach the design through its option buffer of floats)
+    EXPECT_TRUE(m.beton != nullptr);
+    if (m.beton != nullptr) {
+      EXPECT_NEAR(m.beton[0].phi, b.phi, 1e-6);
+      EXPECT_NEAR(m.beton[0].eps_cs, b.eps_cs, 1e-6);
+    }
     return Section(lines, "Bei Verformungsberechnungen", "#");
   }
 };
