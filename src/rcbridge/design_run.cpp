@@ -148,6 +148,15 @@ void Kriechen_Schwinden(StbBemessungsSatz* satz) {
   b.phi = Calc_Kriechzahl(RH, k.Zementklasse, h0 * 10.0, std::min(k.t0, 25550.0), 25550.0,
                           b.fcm);
   b.eps_cs = Calc_Schwindmass(RH, k.Zementklasse, h0 * 10.0, 0.0, 25550.0, b.fcm, b.fck);
+  // What the report states of the computation: the inputs as used.
+  BetonDaten::KriechAngaben& a = b.kriech;
+  a.phi_berechnet = a.eps_cs_berechnet = 1;
+  a.zementklasse = k.Zementklasse;
+  a.RH = RH;
+  a.h0 = h0;
+  a.U = a.Ac = 0.0;
+  a.t0k = std::min(k.t0, 25550.0);
+  a.feff = 1.0;
 }
 
 // Kernel geometry of the record's section (kinds 5 to 7 as a rectangle).

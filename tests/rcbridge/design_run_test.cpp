@@ -61,6 +61,13 @@ TEST_F(WallBridge, CreepOfTheWallTakesTheDryingFaceOnly) {
   EXPECT_NEAR(b.phi, Calc_Kriechzahl(80.0, 2, 600.0, 28.0, 25550.0, b.fcm), 1e-12);
   EXPECT_GT(Calc_Kriechzahl(80.0, 2, 230.8, 28.0, 25550.0, b.fcm), b.phi + 0.05);
   EXPECT_NEAR(b.eps_cs, Calc_Schwindmass(80.0, 2, 600.0, 0.0, 25550.0, b.fcm, b.fck), 1e-12);
+  // The record says what the values were computed with, for the report.
+  EXPECT_EQ(b.kriech.phi_berechnet, 1);
+  EXPECT_EQ(b.kriech.eps_cs_berechnet, 1);
+  EXPECT_EQ(b.kriech.zementklasse, 2);
+  EXPECT_DOUBLE_EQ(b.kriech.RH, 80.0);
+  EXPECT_DOUBLE_EQ(b.kriech.h0, 60.0);
+  EXPECT_DOUBLE_EQ(b.kriech.t0k, 28.0);
 }
 
 // Runs the design of a record that the wall's filler prepared and returns the messages.
