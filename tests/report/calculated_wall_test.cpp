@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
 #include "options/grade_lists.h"
