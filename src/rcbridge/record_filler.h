@@ -49,11 +49,17 @@ int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
                                    const Schnittgroessensatz* saetze, int situation,
                                    StbBemessungsSatz* satz);
 
+// The position's member code (its first int) whose force sets give N, V and M as the first
+// triple of the plate items: the membrane forces nx, ny, nxy of a plate in membrane action.
+inline constexpr int STB_POSITION_BAUTEIL_SCHEIBE = 8;
+
 // Mode 1: the same materials; the load items are extended combinations of the plate kinds,
-// one per set that carries anything (the set's N, V, M are the components mx, my, mxy, or
-// the membrane forces nx, ny, nxy when a set carries its fourth component; Weitere[1] and
-// [2] are vx and vy), in `LastkombinationenErweitert`; `Querschnittstyp` becomes 6 (plate in
-// membrane action) when a set carries its fourth component, else 5 (slab).
+// one per set that carries anything, in `LastkombinationenErweitert`: the set's N, V, M are
+// the components mx, my, mxy of a slab, Weitere[1] and [2] its shear forces vx and vy. A member
+// of code 8 gives N, V, M into the first triple (its shear forces are not read), and
+// `Querschnittstyp` becomes 6 (plate in membrane action: the first triple is moved into the
+// second, nx, ny, nxy) when such a triple, or a set's fourth component (Weitere[0]), carries
+// anything; else 5 (slab). The fourth component itself is no force of the item.
 int Fill_StbLastkombinationen_Position(int pruefcode, const double* faktoren, int n,
                                        const Schnittgroessensatz* saetze, int situation,
                                        StbBemessungsSatz* satz);
