@@ -54,9 +54,11 @@ int Get_Bemessungscode(int pruefcode);
 int Copy_Bemessungsoptionen_Wand(int modus, int pruefcode, const KellerwandStbPosition* pos);
 // Mode 1 (a position-design record of another member kind): clears both parts, writes the
 // position (int 3 its first int, int 10 the section selector, 11 the reinforcement layout,
-// 12 the design switch; float 0 the depth, 1 the width, 10-13 the four axis distances, 14-17
-// the four given areas, 18 the maximum ratio) and copies the options with
-// `Copy_Bemessungsparameter_Position`; 1 when the options are missing.
+// 12 the design switch; a rectangular strip: float 0 the depth, 1 the width; a T- or
+// I-section or a circle as `Copy_Bemessungsoptionen_Wand` lays them out, from float 41 their
+// axis distances and areas; floats 10-13 the four axis distances, 14-17 the four given areas,
+// 18 the maximum ratio) and copies the options with `Copy_Bemessungsparameter_Position`; 1 when
+// the options are missing or the section selector is not 1 to 5.
 int Copy_Bemessungsoptionen_Position(int modus, int pruefcode, const KellerwandStbPosition* pos);
 // Float slot of a position's given area of the second direction, upper face (the lower face
 // follows), cm²: the options' areas for the design, the position's `Weitere` for its checks.

@@ -282,6 +282,13 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
             Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
         return Stb_Fuellergebnis(1, art);
       }
+      // The plain-concrete resistance is that of a rectangular strip per metre (eccentricity
+      // factor 1 − 2e/h): a position's T- or I-section or circle cannot be checked plain.
+      if (position && !streifen) {
+        Print_Bemessung_Meldung(Stb_Meldungen,
+                                " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
+        return Stb_Fuellergebnis(1, art);
+      }
       // A position's layers are compared in the single precision of the option buffers,
       // where those of its second direction stand.
       const int lagen = position ? 4 : 2;

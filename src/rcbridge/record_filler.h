@@ -32,13 +32,17 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
 
 // Mode 1, a position of another member kind (the option buffers of
 // `Copy_Bemessungsoptionen_Position`): the same outputs for a rectangular strip (section
-// selector 1; any other is refused with 1) that the load filler makes a plate (kind 5 or 6)
-// with an orthogonal net along x and y, forces transformed after EC 2. Switches of the
-// crack, fatigue and stress checks and the shear design, and the grades, come from the int
-// part. A plain-concrete member is refused with " Abbruch: unbewehrter Querschnitt kann nicht
-// brandbemessen werden !" when its fire design is asked for, and with " Abbruch: unbewehrter
-// Querschnitt mit Bewehrung ?" when one of its four layers is given above 0.001 cm²;
-// otherwise it is designed in the principal directions of each combination.
+// selector 1) that the load filler makes a plate (kind 5 or 6) with an orthogonal net along x
+// and y, forces transformed after EC 2 (the crack check's bar diameters of the second
+// direction from options 63 and 61); a T-section (2), an I-section (3) or a circle or ring (4)
+// is filled as the wall's section and designed as a member under N, V and M; selector 5 and
+// any other are refused with 1. Switches of the crack, fatigue and stress checks and the
+// shear design, and the grades, come from the int part. A plain-concrete member is refused
+// with " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !" when its fire
+// design is asked for, with " Abbruch: unbewehrter Querschnitt nur als Rechteck !" when its
+// section is not the rectangular strip, and with " Abbruch: unbewehrter Querschnitt mit
+// Bewehrung ?" when one of its four layers is given above 0.001 cm²; otherwise it is designed
+// in the principal directions of each combination.
 std::int64_t Fill_StbBemessungsSatz_Position(int pruefcode, const StbNachweisauswahl* auswahl,
                                              const double* faktoren, const double* bewehrung,
                                              int, int einlagig, StbBemessungsSatz* satz);

@@ -202,6 +202,24 @@ TEST_F(PositionDesign, TSectionIsDesignedAsAMember) {
   const double unten = erg.As_unten;
   ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
   EXPECT_NEAR(erg.As_unten, unten, 1e-9);
+  // A full circle (diameter 40 cm) under N = −200 kN, M = 150 kNm: as the wall's entry designs
+  // the same section under the same forces (symmetric layout of a circle).
+  pos.u = 4;
+  pos.Dicke = 40.0;
+  pos.Breite = 0.0;
+  const Schnittgroessensatz k[1] = {{-200.0, 0.0, 150.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, k, &erg), STB_BRUECKE_OK);
+  const double kreis = erg.As_unten + erg.As_oben;
+  EXPECT_GT(kreis, 0.0);
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, k, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Querschnittstyp, 3);
+  EXPECT_NEAR(erg.As_unten + erg.As_oben, kreis, 1e-9);
+  // Plain concrete: its resistance is that of a rectangular strip, so a circle is refused.
+  op.din_unbewehrt = 1;
+  EXPECT_EQ(Meldungen([&] { Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, k, &erg); }),
+            " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
+  EXPECT_TRUE(erg.Flags == 0 || (erg.Flags & STB_ERG_FEHLER));
+  op.din_unbewehrt = 0;
   // A position without a section (selector 5) or an unknown one is refused.
   for (int u : {5, 7}) {
     pos.u = u;

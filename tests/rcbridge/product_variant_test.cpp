@@ -75,7 +75,9 @@ TEST_F(ProductVariant, SlendernessMemberKindAndShearKindOfEachProduct) {
     EXPECT_EQ(AktiverBemessungsSatz.Schub_Art[0], f.schub_art);
     EXPECT_NEAR(erg.Schlankheit, f.lambda, 1e-3);
     EXPECT_EQ((erg.Flags & STB_ERG_SCHLANK) != 0, f.lambda > 0.0);
-    if (f.lambda > 0.0) EXPECT_NEAR(erg.Schlankheit_Grenze, 25.0, 1e-9);
+    if (f.lambda > 0.0) {
+      EXPECT_NEAR(erg.Schlankheit_Grenze, 25.0, 1e-9);
+    }
   }
 }
 
