@@ -293,6 +293,20 @@ TEST_F(PositionChecks, StressIncrementsOfTheSecondDirection) {
   EXPECT_NEAR(erg.As_oben, 8.0, 1e-9);
 }
 
+TEST_F(PositionChecks, AStressCheckThatCannotHoldFailsTheFaces) {
+  // σc ≤ 0.1 MN/m² cannot be reached by adding steel (my = 30 kNm/m compresses the concrete
+  // of the second direction far beyond it): the check fails, and so do both faces.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = 0.1;
+  op.ec_zul_sigma_s = 1000.0;
+  const Schnittgroessensatz s[1] = {{0.0, 30.0, 0.0, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_TRUE(erg.Flags & STB_ERG_FEHLER);
+  EXPECT_EQ(erg.As_unten, -1.0);
+  EXPECT_EQ(erg.As_oben, -1.0);
+  EXPECT_EQ(erg.Spannung_Zuwachs, -1.0);
+}
+
 TEST_F(PositionChecks, CrackCheckOfTheSecondDirection) {
   // EN 1992-1-1 (code 42), wk = 0.3 mm, bars of 12 mm, cracks under load only (no restraint):
   // my = 40 kNm/m on the second direction (lower layer 4 cm²/m, σs ≈ 0.040 / (4e-4 · 0.235)
