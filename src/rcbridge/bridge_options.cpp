@@ -12,36 +12,11 @@ namespace {
 
 BemessungsoptionenPuffer Puffer{};
 
-}  // namespace
-
-int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
-  if (schalter != nullptr) *schalter = Puffer.schalter;
-  if (werte != nullptr) *werte = Puffer.werte;
-  return 1;
-}
-
-void Reset_Bemessungsoptionen_Puffer() { Clear_Bemessungsoptionen(&Puffer); }
-
-int Get_Bemessungscode(int pruefcode) {
-  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
-  if (Decode_Normcode(&code, &a, &b, &c, &d) == 0) return 0;
-  if (a != 0) return 2;
-  if (b != 0) return 4;  // also with the EN 1992-2 flag
-  if (d != 0) return 21;
-  if (c != 0) return 3;
-  return 1;
-}
-
-int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition* pos) {
-  int* s = nullptr;
-  float* w = nullptr;
-  Get_Bemessungsoptionen_Puffer(0, &s, &w);
-  if (pos == nullptr || pos->Optionen == nullptr) return 1;
-  Clear_Bemessungsoptionen(&Puffer);
+// The section of a position into the float part: dimensions by the section selector (cm) and
+// from float 41 on the four axis distances and four given areas; 1 for a selector other than
+// 1 to 5.
+int Querschnitt_Kopieren(const KellerwandStbPosition* pos, float* w) {
   const StbBemop& o = *pos->Optionen;
-  s[0] = 3;
-  s[7] = pos->Position;
-  s[5] = pos->u;
   const double* a = pos->Abmessungen;
   switch (pos->u) {
     case 1:  // rectangle: depth (thickness) and width
@@ -87,6 +62,40 @@ int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition
     w[47] = static_cast<float>(o.grundbew_3);
     w[48] = static_cast<float>(o.grundbew_4);
   }
+  return 0;
+}
+
+}  // namespace
+
+int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
+  if (schalter != nullptr) *schalter = Puffer.schalter;
+  if (werte != nullptr) *werte = Puffer.werte;
+  return 1;
+}
+
+void Reset_Bemessungsoptionen_Puffer() { Clear_Bemessungsoptionen(&Puffer); }
+
+int Get_Bemessungscode(int pruefcode) {
+  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
+  if (Decode_Normcode(&code, &a, &b, &c, &d) == 0) return 0;
+  if (a != 0) return 2;
+  if (b != 0) return 4;  // also with the EN 1992-2 flag
+  if (d != 0) return 21;
+  if (c != 0) return 3;
+  return 1;
+}
+
+int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition* pos) {
+  int* s = nullptr;
+  float* w = nullptr;
+  Get_Bemessungsoptionen_Puffer(0, &s, &w);
+  if (pos == nullptr || pos->Optionen == nullptr) return 1;
+  Clear_Bemessungsoptionen(&Puffer);
+  const StbBemop& o = *pos->Optionen;
+  s[0] = 3;
+  s[7] = pos->Position;
+  s[5] = pos->u;
+  if (Querschnitt_Kopieren(pos, w) != 0) return 1;
   // The member's switches: 15 transverse reinforcement, 16 design, 24 reinforcement layout.
   w[15] = Encode_Option_Int(o.querbewehrung);
   w[16] = Encode_Option_Int(o.bemessen);
@@ -111,8 +120,12 @@ int Copy_Bemessungsoptionen_Position(int, int pruefcode, const KellerwandStbPosi
   s[12] = o.bemessen;
   // Its section (depth and width, cm) and, from slot 10 on, the four axis distances (cm), the
   // four given areas (cm²) and the maximum ratio (%).
-  w[0] = static_cast<float>(pos->Dicke);
-  w[1] = static_cast<float>(pos->Breite);
+  if (pos->u == 1) {
+    w[0] = static_cast<float>(pos->Dicke);
+    w[1] = static_cast<float>(pos->Breite);
+  } else if (Querschnitt_Kopieren(pos, w) != 0) {
+    return 1;  // a T- or I-section or a circle: as the wall's copy lays them out
+  }
   const double werte[9] = {o.achsabstand_1, o.achsabstand_2, o.achsabstand_3, o.achsabstand_4,
                            o.grundbew_1,    o.grundbew_2,    o.grundbew_3,    o.grundbew_4,
                            o.max_bewgrad};

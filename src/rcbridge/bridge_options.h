@@ -33,6 +33,8 @@ struct KellerwandStbPosition {
   StbBemop* Optionen;   // the wall's design options (not owned)
   double As_oben;       // reinforcement given to the checks, upper (inner) face, cm²/m
   double As_unten;      // lower (outer) face
+  // Mode 1 (a position with a second reinforcement direction): the areas given to the checks
+  // of that direction, upper and lower face (cm²/m); 0 from the wall.
   double Weitere[2];
   double Wert_5;        // a fifth given value
 };
@@ -52,10 +54,15 @@ int Get_Bemessungscode(int pruefcode);
 int Copy_Bemessungsoptionen_Wand(int modus, int pruefcode, const KellerwandStbPosition* pos);
 // Mode 1 (a position-design record of another member kind): clears both parts, writes the
 // position (int 3 its first int, int 10 the section selector, 11 the reinforcement layout,
-// 12 the design switch; float 0 the depth, 1 the width, 10-13 the four axis distances, 14-17
-// the four given areas, 18 the maximum ratio) and copies the options with
-// `Copy_Bemessungsparameter_Position`; 1 when the options are missing.
+// 12 the design switch; a rectangular strip: float 0 the depth, 1 the width; a T- or
+// I-section or a circle as `Copy_Bemessungsoptionen_Wand` lays them out, from float 41 their
+// axis distances and areas; floats 10-13 the four axis distances, 14-17 the four given areas,
+// 18 the maximum ratio) and copies the options with `Copy_Bemessungsparameter_Position`; 1 when
+// the options are missing or the section selector is not 1 to 5.
 int Copy_Bemessungsoptionen_Position(int modus, int pruefcode, const KellerwandStbPosition* pos);
+// Float slot of a position's given area of the second direction, upper face (the lower face
+// follows), cm²: the options' areas for the design, the position's `Weitere` for its checks.
+inline constexpr int BEMOPT_POSITION_AS_RICHTUNG2 = 16;
 
 // Additional eccentricity e2 (m) of the nominal-curvature method (DIN 1045-1, 8.6.5;
 // EN 1992-1-1, 5.8.8): K1 = 1 above λ 35, else λ/10 − 2.5; 1/r = 2 εyd / (0.9 d) = εyd /

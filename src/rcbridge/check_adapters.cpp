@@ -75,9 +75,15 @@ void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* la
   e->Lastriss = satz->Riss_Parameter[2];
   e->Zwangart = satz->Riss_Mindestbewehrung == 2 ? 2 : std::clamp(satz->Riss_Parameter[1], 0, 2);
   e->Anpassung = satz->Riss_Option;
+  // kt of the restraint and its value of the check under load: in the third layer's values of
+  // a section with one direction, in the second and third values of the first layer of a plate
+  // (whose third layer is the second direction's upper one).
   if (satz->Querschnittstyp < 5) {
     e->kzt = satz->Riss_Lagenwerte[2][0];
     e->kzt0 = satz->Riss_Lagenwerte[2][1];
+  } else {
+    e->kzt = satz->Riss_Lagenwerte[0][1];
+    e->kzt0 = satz->Riss_Lagenwerte[0][2];
   }
   e->Anzahl_Bemessung = satz->Anzahl_Lastkombinationen;
   e->Bemessung = satz->Lastkombinationen;

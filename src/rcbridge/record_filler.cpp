@@ -160,15 +160,17 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   int wahl = position ? o.s[10] : o.s[5];
   if (einlagig != 0 && wahl != 1) return 0;
   // A position of another member kind: a rectangular strip (depth float 0, width float 1)
-  // whose forces the load filler turns into plate components.
-  if (position && wahl != 1) return Stb_Fuellergebnis(1, art);
+  // whose forces the load filler turns into plate components, or a T- or I-section or a
+  // circle laid out as the wall's copy lays them (designed as a member under N, V and M).
+  if (position && (wahl < 1 || wahl > 4)) return Stb_Fuellergebnis(1, art);
+  const bool streifen = position && wahl == 1;
   for (double& x : satz->Abmessungen) x = 0.0;
   double R = 0.0, r = 0.0;
   switch (wahl) {
     case 1:
       satz->Querschnittstyp = 0;
-      satz->Abmessungen[0] = position ? w[0] : w[1];
-      satz->Abmessungen[3] = position ? w[1] : w[0];
+      satz->Abmessungen[0] = streifen ? w[0] : w[1];
+      satz->Abmessungen[3] = streifen ? w[1] : w[0];
       satz->Bruttoflaeche = w[1] * w[0] * 1e-4;
       break;
     case 2:
@@ -202,10 +204,10 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       satz->Bruttoflaeche = 0.0;
       break;
   }
-  satz->Achsabstand_1 = position ? w[10] : w[41];
-  satz->Achsabstand_2 = position ? w[11] : w[42];
+  satz->Achsabstand_1 = streifen ? w[10] : w[41];
+  satz->Achsabstand_2 = streifen ? w[11] : w[42];
   int anordnung = position ? o.s[11] : static_cast<int>(std::trunc(w[24]));
-  if (position) {
+  if (streifen) {
     // The second reinforcement direction of the plate strips (upper, lower face), and an
     // orthogonal net along the x and y axes whose forces are transformed after EC 2.
     satz->Achsabstand_Richtung2[0] = w[12];
@@ -231,8 +233,8 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     satz->Bewehrung[0] = bewehrung[2] + bewehrung[3];
     satz->Bewehrung[1] = bewehrung[1] + bewehrung[0];
   }
-  satz->Bewehrung[2] = position ? w[16] : 0.0;
-  satz->Bewehrung[3] = position ? w[17] : 0.0;
+  satz->Bewehrung[2] = streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2] : 0.0;
+  satz->Bewehrung[3] = streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2 + 1] : 0.0;
   satz->Bewehrung_5 = bewehrung[5];
   satz->Bewehrungseingabe = satz->Bewehrungseingabe_2 = 0;
   satz->Mindestbewehrung_Prozent = satz->Hoechstbewehrung_Flaeche = 1;
@@ -280,6 +282,13 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
             Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
         return Stb_Fuellergebnis(1, art);
       }
+      // The plain-concrete resistance is that of a rectangular strip per metre (eccentricity
+      // factor 1 − 2e/h): a position's T- or I-section or circle cannot be checked plain.
+      if (position && !streifen) {
+        Print_Bemessung_Meldung(Stb_Meldungen,
+                                " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
+        return Stb_Fuellergebnis(1, art);
+      }
       // A position's layers are compared in the single precision of the option buffers,
       // where those of its second direction stand.
       const int lagen = position ? 4 : 2;
@@ -295,7 +304,7 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       // Plain plates are designed in the principal directions of each combination, where no
       // shear force remains to transform (the EC 2 method serves orthogonal nets of fixed
       // directions only, so Baumann's takes its place; both give the principal values there).
-      if (position) {
+      if (streifen) {
         satz->Anzahl_Bewehrungsrichtungen = 3;
         satz->Transformationsverfahren = 0;
       }
@@ -321,8 +330,17 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1] = o.Wert(59);
     double kzt = o.Wert(103);
     if (kzt < 0.001) kzt = 1.0;
-    satz->Riss_Lagenwerte[2][0] = kzt;
-    satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(178), kzt);
+    if (streifen) {
+      // The plate strips' second direction (upper, lower face): options 63 and 61; kt in the
+      // first layer's further values.
+      satz->Riss_Lagenwerte[2][0] = o.Wert(63);
+      satz->Riss_Lagenwerte[3][0] = o.Wert(61);
+      satz->Riss_Lagenwerte[0][1] = kzt;
+      satz->Riss_Lagenwerte[0][2] = std::max(o.Wert(178), kzt);
+    } else {
+      satz->Riss_Lagenwerte[2][0] = kzt;
+      satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(178), kzt);
+    }
   } else if (art == 3) {
     satz->Schwingnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Schwing, 2)) {
@@ -363,19 +381,37 @@ namespace {
 
 // Plate components of a position's force set in the places of an extended combination:
 // set [0]-[2] (mx, my, mxy, or nx, ny, nxy of a plate in membrane action) go to [4]-[6],
-// set [4], [5] (vx, vy) to [8], [9].
-void Platten_Lasten(const Schnittgroessensatz& q, bool schub, StbLastkombinationErweitert* L) {
+// set [4], [5] (vx, vy) to [8], [9]. A member of code 8 gives its N, V and M as the first
+// triple [1]-[3] (membrane forces nx, ny, nxy), which the plate in membrane action carries in
+// [4]-[6] (see `Scheibe_Verschieben`).
+void Platten_Lasten(const Schnittgroessensatz& q, bool schub, bool bauteil_8,
+                    StbLastkombinationErweitert* L) {
   const double k[6] = {q.N, q.V, q.M, q.Weitere[0], q.Weitere[1], q.Weitere[2]};
   *L = StbLastkombinationErweitert{};
   L->Faktor = 1.0;
-  L->Kraefte[3] = k[0];
-  L->Kraefte[4] = k[1];
-  L->Kraefte[5] = k[2];
+  if (bauteil_8) {
+    L->Kraefte[0] = k[0];
+    L->Kraefte[1] = k[1];
+    L->Kraefte[2] = k[2];
+  } else {
+    L->Kraefte[3] = k[0];
+    L->Kraefte[4] = k[1];
+    L->Kraefte[5] = k[2];
+    L->Zusatz[0] = k[4];
+    L->Zusatz[1] = k[5];
+  }
   L->Sicherheitsbeiwert = 1.0;
-  L->Zusatz[0] = k[4];
-  L->Zusatz[1] = k[5];
   // With shear design a strip always has a shear direction.
   if (schub && L->Zusatz[0] == 0.0 && L->Zusatz[1] == 0.0) L->Zusatz[0] = L->Zusatz[1] = 0.002;
+}
+
+// A plate in membrane action (kind 6) carries the first triple [1]-[3] as its membrane forces
+// [4]-[6].
+void Scheibe_Verschieben(StbLastkombinationErweitert* L) {
+  for (int i = 0; i < 3; ++i) {
+    if (L->Kraefte[i] != 0.0) L->Kraefte[3 + i] = L->Kraefte[i];
+    L->Kraefte[i] = 0.0;
+  }
 }
 
 int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
@@ -442,7 +478,8 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
   }
   if (m.neu != 0) lastfaktor = sicherheit = 1.0;
 
-  if (position) {
+  // A position's T- or I-section or circle is a member: its items are the wall's.
+  if (position && satz->Querschnittstyp == 0) {
     // Plate kinds: one extended combination per set that carries anything (kind 1); the
     // design run expands them into the strips of the reinforcement directions.
     if (Create_StbLastkombinationenErweitert(&satz->LastkombinationenErweitert, n) == 1) {
@@ -451,6 +488,7 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
       return 1;
     }
     const bool schub = satz->Schubbemessung_Ein != 0;
+    const bool bauteil_8 = o.s[3] == STB_POSITION_BAUTEIL_SCHEIBE;
     bool scheibe = false;
     int k = 0;
     for (int i = 0; i < n && saetze != nullptr; ++i) {
@@ -459,13 +497,22 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
       bool leer = true;
       for (double x : w) leer = leer && std::fabs(x) < 0.002;
       if (art == 1 && leer) continue;
+      // A component besides the plate moments: the first triple of a member of code 8, or a
+      // set's fourth component.
       if (std::fabs(q.Weitere[0]) >= 0.002) scheibe = true;
-      Platten_Lasten(q, schub, &satz->LastkombinationenErweitert[k++]);
+      if (bauteil_8 && (std::fabs(q.N) >= 0.002 || std::fabs(q.V) >= 0.002 ||
+                        std::fabs(q.M) >= 0.002))
+        scheibe = true;
+      Platten_Lasten(q, schub, bauteil_8, &satz->LastkombinationenErweitert[k++]);
     }
-    if (k == 0) Platten_Lasten(Schnittgroessensatz{}, schub, &satz->LastkombinationenErweitert[k++]);
+    if (k == 0)
+      Platten_Lasten(Schnittgroessensatz{}, schub, bauteil_8,
+                     &satz->LastkombinationenErweitert[k++]);
     satz->Anzahl_LastkombinationenErweitert = k;
     satz->Anzahl_Lastkombinationen = k;
     satz->Querschnittstyp = scheibe ? 6 : 5;
+    if (scheibe)
+      for (int i = 0; i < k; ++i) Scheibe_Verschieben(&satz->LastkombinationenErweitert[i]);
     return 0;
   }
 

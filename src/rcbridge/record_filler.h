@@ -32,13 +32,17 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
 
 // Mode 1, a position of another member kind (the option buffers of
 // `Copy_Bemessungsoptionen_Position`): the same outputs for a rectangular strip (section
-// selector 1; any other is refused with 1) that the load filler makes a plate (kind 5 or 6)
-// with an orthogonal net along x and y, forces transformed after EC 2. Switches of the
-// crack, fatigue and stress checks and the shear design, and the grades, come from the int
-// part. A plain-concrete member is refused with " Abbruch: unbewehrter Querschnitt kann nicht
-// brandbemessen werden !" when its fire design is asked for, and with " Abbruch: unbewehrter
-// Querschnitt mit Bewehrung ?" when one of its four layers is given above 0.001 cm²;
-// otherwise it is designed in the principal directions of each combination.
+// selector 1) that the load filler makes a plate (kind 5 or 6) with an orthogonal net along x
+// and y, forces transformed after EC 2 (the crack check's bar diameters of the second
+// direction from options 63 and 61); a T-section (2), an I-section (3) or a circle or ring (4)
+// is filled as the wall's section and designed as a member under N, V and M; selector 5 and
+// any other are refused with 1. Switches of the crack, fatigue and stress checks and the
+// shear design, and the grades, come from the int part. A plain-concrete member is refused
+// with " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !" when its fire
+// design is asked for, with " Abbruch: unbewehrter Querschnitt nur als Rechteck !" when its
+// section is not the rectangular strip, and with " Abbruch: unbewehrter Querschnitt mit
+// Bewehrung ?" when one of its four layers is given above 0.001 cm²; otherwise it is designed
+// in the principal directions of each combination.
 std::int64_t Fill_StbBemessungsSatz_Position(int pruefcode, const StbNachweisauswahl* auswahl,
                                              const double* faktoren, const double* bewehrung,
                                              int, int einlagig, StbBemessungsSatz* satz);
@@ -49,11 +53,17 @@ int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
                                    const Schnittgroessensatz* saetze, int situation,
                                    StbBemessungsSatz* satz);
 
+// The position's member code (its first int) whose force sets give N, V and M as the first
+// triple of the plate items: the membrane forces nx, ny, nxy of a plate in membrane action.
+inline constexpr int STB_POSITION_BAUTEIL_SCHEIBE = 8;
+
 // Mode 1: the same materials; the load items are extended combinations of the plate kinds,
-// one per set that carries anything (the set's N, V, M are the components mx, my, mxy, or
-// the membrane forces nx, ny, nxy when a set carries its fourth component; Weitere[1] and
-// [2] are vx and vy), in `LastkombinationenErweitert`; `Querschnittstyp` becomes 6 (plate in
-// membrane action) when a set carries its fourth component, else 5 (slab).
+// one per set that carries anything, in `LastkombinationenErweitert`: the set's N, V, M are
+// the components mx, my, mxy of a slab, Weitere[1] and [2] its shear forces vx and vy. A member
+// of code 8 gives N, V, M into the first triple (its shear forces are not read), and
+// `Querschnittstyp` becomes 6 (plate in membrane action: the first triple is moved into the
+// second, nx, ny, nxy) when such a triple, or a set's fourth component (Weitere[0]), carries
+// anything; else 5 (slab). The fourth component itself is no force of the item.
 int Fill_StbLastkombinationen_Position(int pruefcode, const double* faktoren, int n,
                                        const Schnittgroessensatz* saetze, int situation,
                                        StbBemessungsSatz* satz);

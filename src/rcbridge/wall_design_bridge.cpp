@@ -15,19 +15,31 @@
 
 namespace {
 
-// Settings of a host product.
+// Settings of a host product: the member kind of the record, the shear kind of its slabs, the
+// slenderness of compression members, the layout and creep of the section, and the layers
+// that the results of its checks sum in mode 1.
+enum StbSchalterVariante { AUS = 0, EIN = 1, NACH_OPTIONEN = 2 };
 struct StbProduktVariante {
   int produkt;
-  int bauteilart;      // member kind of the record
-  int schlankheit;     // slenderness check of compression members
+  int bauteilart;      // member kind of the record (2: compression member)
+  // Shear kind of the shear design (`Schub_Art[0]`, 2: a slab without the beam's minimum shear
+  // reinforcement where V_Ed ≤ V_Rd,c; 0: a beam) as filled (-1), fixed, or 2 when the options'
+  // shear option is on and 0 otherwise (NACH_OPTIONEN with schub_art_0 = -2).
+  int schub_art_0;
+  int schub_art_1;     // the second shear kind, -1 as filled
+  int schlankheit;     // slenderness check: AUS, EIN, NACH_OPTIONEN (the buckling check)
   int zweite_ordnung;  // second-order moments of slender members
   int bemessungsart_3; // equal areas on both faces
+  int kriechzahl;      // the creep coefficient of the options (second-order eccentricity)
+  int lagen_pruefung;  // mode 1, crack and stress checks: layers summed per face (4 or 2)
 };
+constexpr int SCHUB_NACH_OPTION = -2;
 constexpr StbProduktVariante Produkt_Varianten[] = {
-    {56, 3, 1, 0, 0},  // the wall: slenderness check on, slender walls are flagged
-    {58, 1, 0, 0, 0},
-    {94, 2, 1, 1, 1},
-    {99, 1, 0, 0, 0},
+    // the wall: slenderness check on, slender walls are flagged
+    {STB_PRODUKT_KELLERWAND, 3, 2, 0, EIN, 0, 0, 0, 4},
+    {58, 1, 2, -1, AUS, 0, 0, 0, 4},
+    {94, 2, -1, -1, NACH_OPTIONEN, 1, 1, 1, 2},
+    {99, 1, SCHUB_NACH_OPTION, -1, AUS, 0, 0, 0, 4},
 };
 
 int Produkt = -1;
@@ -294,9 +306,6 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   const bool din = pruefcode / 10 == 3;
   if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
     return Nicht_Geprueft(erg);
-  // A position of another member kind is designed here (kind 1); the summaries of its crack
-  // and stress checks over the layers of two directions are not built: not checked.
-  if (position && art != 1) return Nicht_Geprueft(erg);
   StbNachweisauswahl auswahl{};
   if (position)
     Get_Nachweisauswahl_Position(pruefcode, &auswahl);
@@ -343,6 +352,15 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
                                 : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
   if (rc_kopie != 0) return rc_kopie;
+  if (position && art != 1) {
+    // The checks of a position run on the reinforcement its design found: the layers of the
+    // second direction (upper, lower face) stand where the filler reads its given areas.
+    int* s_teil = nullptr;
+    float* w_teil = nullptr;
+    Get_Bemessungsoptionen_Puffer(0, &s_teil, &w_teil);
+    w_teil[BEMOPT_POSITION_AS_RICHTUNG2] = static_cast<float>(pos->Weitere[0]);
+    w_teil[BEMOPT_POSITION_AS_RICHTUNG2 + 1] = static_cast<float>(pos->Weitere[1]);
+  }
   double bewehrung[6] = {};
   if (art == 1) {
     bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
@@ -362,15 +380,19 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (Stb_Fuellart(fuell) == 0) return Nicht_Geprueft(erg);  // the member is not designed
   satz->Bauteilart = var.bauteilart;
   if (var.bemessungsart_3 != 0 && satz->Bemessungsart != 4) satz->Bemessungsart = 3;
+  if (var.schub_art_0 == SCHUB_NACH_OPTION)
+    satz->Schub_Art[0] = (din ? o.din_schub_option : o.ec_schub_option) != 0 ? 2 : 0;
+  else if (var.schub_art_0 >= 0)
+    satz->Schub_Art[0] = var.schub_art_0;
+  if (var.schub_art_1 >= 0) satz->Schub_Art[1] = var.schub_art_1;
+  if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
+      satz->Materialsatz.anzahl_beton > 0)
+    satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
   if (art == 4) {
     // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
     // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
     satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
     satz->Spannung_Grenzwerte[1][0] = din ? o.din_faktor_sigma_s : o.ec_faktor_sigma_s;
-  }
-  if (var.produkt == STB_PRODUKT_KELLERWAND) {
-    satz->Schub_Art[0] = 2;  // a wall: slab without the beam's minimum shear reinforcement
-    satz->Schub_Art[1] = 0;
   }
 
   // Loads.
@@ -397,11 +419,14 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
     erg->Brand_Ausnutzung = -1.0;
   }
+  const bool schlankheit = var.schlankheit == EIN ||
+                           (var.schlankheit == NACH_OPTIONEN &&
+                            (din ? o.din_knicknachweis : o.ec_knicknachweis) != 0);
   if (art == 1) {
     const StbMaterialSatz& m = satz->Materialsatz;
     if (satz->Bemessungsart == 4) {
       erg->Flags |= STB_ERG_UNBEWEHRT;
-      if (var.schlankheit != 0 && !position) {
+      if (schlankheit && !position) {
         const double h = satz->Abmessungen[0] / 100.0;
         erg->Schlankheit = h > 0.0 ? pos->Hoehe / h : 0.0;
         if (m.en1992_1 != 0 || m.en1992_2 != 0) {
@@ -425,7 +450,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     } else {
       // The slenderness of a compression member is the wall's (a plate strip in bending has
       // none).
-      if (var.schlankheit != 0 && !position) Schlankheit(satz, pos, erg);
+      if (schlankheit && !position) Schlankheit(satz, pos, erg);
       if ((erg->Flags & STB_ERG_SCHLANK) && var.zweite_ordnung != 0 && m.stahl != nullptr &&
           m.beton != nullptr) {
         const double h = satz->Abmessungen[0] / 100.0;
@@ -447,8 +472,23 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     // Crack width or stresses: the increments of the checks on top of the given areas.
     const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
     if (art == 2) erg->Flags |= STB_ERG_RISS;
-    const double z_unten = zuwachs[0], z_oben = zuwachs[1];
-    if (z_unten < -0.1 || z_oben < -0.1) {
+    // Mode 1: a face sums its layers of both directions (the host's variant may keep the
+    // first direction's two faces only); mode 0 has one layer per face.
+    const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
+    const int lagen = position && platte ? var.lagen_pruefung : 2;
+    bool fehler = false;
+    double z_unten = 0.0, z_oben = 0.0, groesster = 0.0;
+    double As_unten = pos->As_unten, As_oben = pos->As_oben;
+    for (int j = 0; j < lagen; ++j) {
+      fehler = fehler || zuwachs[j] < -0.1;
+      (j % 2 == 0 ? z_unten : z_oben) += zuwachs[j];
+      groesster = j == 0 ? zuwachs[j] : std::max(groesster, zuwachs[j]);
+    }
+    if (lagen == 4) {
+      As_oben += pos->Weitere[0];
+      As_unten += pos->Weitere[1];
+    }
+    if (fehler) {
       erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
       erg->As_oben = erg->As_unten = -1.0;
       if (art == 2)
@@ -457,14 +497,21 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         erg->Spannung_Zuwachs = -1.0;
       return STB_BRUECKE_FEHLER;
     }
-    erg->As_unten = z_unten + pos->As_unten;
-    erg->As_oben = z_oben + pos->As_oben;
+    erg->As_unten = z_unten + As_unten;
+    erg->As_oben = z_oben + As_oben;
+    // N and M of the governing combination of the check's own list (the strips of a plate).
     const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
-    const double groesster = std::max(z_oben, z_unten);
+    int anzahl = satz->Anzahl_Lastkombinationen;
+    const StbLastkombination* liste = satz->Lastkombinationen;
+    const StbNachweisLasten& block = art == 2 ? satz->Lasten_Riss : satz->Lasten_Spannung;
+    if ((art == 2 ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
+      anzahl = block.Anzahl;
+      liste = block.Lastkombinationen;
+    }
     double NK = 0.0, MK = 0.0;
-    if (k >= 0 && k < satz->Anzahl_Lastkombinationen) {
-      NK = satz->Lastkombinationen[k].N;
-      MK = satz->Lastkombinationen[k].M;
+    if (k >= 0 && k < anzahl && liste != nullptr) {
+      NK = liste[k].N;
+      MK = liste[k].M;
     }
     if (art == 2) {
       erg->Riss_Zuwachs = groesster;

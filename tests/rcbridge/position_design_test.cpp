@@ -4,6 +4,7 @@
 // design run into the strips of an orthogonal net; its refusals byte for byte.
 #include "wall_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -124,18 +125,210 @@ TEST_F(PositionDesign, RefusalsOfAPlainConcreteMember) {
 
 TEST_F(PositionDesign, WhatThePositionEntryDoesNotServe) {
   const Schnittgroessensatz s[1] = {{100.0, 0.0, 0.0, {}}};
-  // A section other than the rectangular strip.
-  pos.u = 2;
-  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
-  pos.u = 1;
-  // Crack and stress checks of a position: not checked, never a pass.
-  op.din_rissnachweis = op.din_spannungsnachweis = 1;
+  // Crack and stress calls whose check is off in the position's options: not checked, never a
+  // pass.
   for (int code : {32, 34, 42, 44}) {
     SCOPED_TRACE(code);
     EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, code, 0, &pos, 1, s, &erg),
               STB_BRUECKE_NICHT_GEPRUEFT);
     EXPECT_EQ(erg.Flags, STB_ERG_NICHT_GEPRUEFT);
   }
+}
+
+// Member code 8 gives N, V and M as the membrane forces nx, ny, nxy of a plate in membrane
+// action (kind 6); a set's fourth component makes the slab components membrane forces too.
+TEST_F(PositionDesign, MembraneForcesOfMemberCode8AndOfAFourthComponent) {
+  // nx = 500 kN/m (tension) alone, orthogonal net after EC 2: n1 = 500, n2 = 0 (strips
+  // (500, 0) and (0, 0)). Centric tension on two equal layers (d1 = d2 = 5 cm), free B500:
+  // fyd = 500 / 1.15 = 434.78 MN/m², As = 500 / 43.478 = 11.50 cm²/m, 5.75 on each face.
+  const double As_Flaeche = 0.5 * 500.0 / (500.0 / 1.15 / 10.0);
+  struct Fall {
+    int position;
+    Schnittgroessensatz satz;
+  };
+  const Fall faelle[] = {{8, {500.0, 0.0, 0.0, {}}}, {-1, {500.0, 0.0, 0.0, {1.0, 0.0, 0.0}}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.position);
+    pos.Position = f.position;
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, &f.satz, &erg), STB_BRUECKE_OK);
+    const StbBemessungsSatz& satz = AktiverBemessungsSatz;
+    EXPECT_EQ(satz.Querschnittstyp, 6);
+    const StbLastkombinationErweitert& L = satz.LastkombinationenErweitert[0];
+    EXPECT_EQ(L.Kraefte[0], 0.0);  // the first triple moved into the second
+    EXPECT_EQ(L.Kraefte[3], 500.0);
+    EXPECT_EQ(satz.Anzahl_Lastkombinationen, 2);
+    EXPECT_NEAR(satz.Lastkombinationen[0].N, 500.0, 1e-9);
+    EXPECT_NEAR(erg.As_unten, As_Flaeche, 0.003 * As_Flaeche);
+    EXPECT_NEAR(erg.As_oben, As_Flaeche, 0.003 * As_Flaeche);
+  }
+  // Another member without a fourth component: the set is a slab moment mx = 50.
+  pos.Position = -1;
+  const Schnittgroessensatz platte[1] = {{50.0, 0.0, 0.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, platte, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Querschnittstyp, 5);
+  // Member code 8 with N, V, M all within 0.002 of zero: one empty slab item.
+  pos.Position = 8;
+  const Schnittgroessensatz leer[1] = {{0.001, 0.001, 0.001, {}}};
+  ASSERT_EQ(Copy_Bemessungsoptionen_Position(1, 31, &pos), 0);
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 1), -1);
+  EXPECT_EQ(Fill_StbLastkombinationen_Position(31, nullptr, 1, leer, 0, &satz), 0);
+  EXPECT_EQ(satz.Anzahl_LastkombinationenErweitert, 1);
+  EXPECT_EQ(satz.Querschnittstyp, 5);
+}
+
+// A position with a T-section is a member under the set's N, V and M, not a plate strip.
+TEST_F(PositionDesign, TSectionIsDesignedAsAMember) {
+  // DIN 1045-1 (code 31), C25/30 (fcd = 0.85 · 25 / 1.5 = 14.167 MN/m²), free B500
+  // (fyd = 434.78): h = 60 cm, flange 100 × 15 cm, web 30 cm, d = 55 cm; M = 200 kNm.
+  // Parabola-rectangle block with εs = 25 ‰: εc = 1.960 ‰ (αR = εc/2 − εc²/12 = 0.65987,
+  // ka = (8 − εc) / (4 (6 − εc)) = 0.37376), ξ = 1.960 / 26.960 = 0.07270, x = 4.00 cm within the
+  // flange; Fc = αR ξ b d fcd = 373.79 kN, z = d (1 − ka ξ) = 53.51 cm, Fc z = 200.0 kNm;
+  // As = 373.79 / 43.478 = 8.597 cm² on the lower face, nothing on the upper one.
+  pos.u = 2;
+  pos.Dicke = 60.0;            // depth
+  pos.Breite = 15.0;           // flange thickness
+  pos.Abmessungen[0] = 30.0;   // web width
+  pos.Abmessungen[1] = 100.0;  // flange width
+  const Schnittgroessensatz s[1] = {{0.0, 0.0, 200.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  const StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  EXPECT_EQ(satz.Querschnittstyp, 1);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 1);
+  EXPECT_NEAR(satz.Bruttoflaeche, (30.0 * 45.0 + 15.0 * 100.0) * 1e-4, 1e-12);
+  EXPECT_NEAR(erg.As_unten, 8.597, 0.003 * 8.597);
+  EXPECT_NEAR(erg.As_oben, 0.0, 1e-9);
+  // The wall's entry designs the same T-section under the same forces alike.
+  const double unten = erg.As_unten;
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_NEAR(erg.As_unten, unten, 1e-9);
+  // A full circle (diameter 40 cm) under N = −200 kN, M = 150 kNm: as the wall's entry designs
+  // the same section under the same forces (symmetric layout of a circle).
+  pos.u = 4;
+  pos.Dicke = 40.0;
+  pos.Breite = 0.0;
+  const Schnittgroessensatz k[1] = {{-200.0, 0.0, 150.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, k, &erg), STB_BRUECKE_OK);
+  const double kreis = erg.As_unten + erg.As_oben;
+  EXPECT_GT(kreis, 0.0);
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, k, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Querschnittstyp, 3);
+  EXPECT_NEAR(erg.As_unten + erg.As_oben, kreis, 1e-9);
+  // Plain concrete: its resistance is that of a rectangular strip, so a circle is refused.
+  op.din_unbewehrt = 1;
+  EXPECT_EQ(Meldungen([&] { Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, k, &erg); }),
+            " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
+  EXPECT_TRUE(erg.Flags == 0 || (erg.Flags & STB_ERG_FEHLER));
+  op.din_unbewehrt = 0;
+  // A position without a section (selector 5) or an unknown one is refused.
+  for (int u : {5, 7}) {
+    pos.u = u;
+    EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER) << u;
+  }
+}
+
+// The crack and stress checks of a position run on the strips of both directions; a face
+// sums its layers of both directions: the given areas (the position's upper and lower areas
+// for the first direction, `Weitere` for the second) and the increments of the checks.
+class PositionChecks : public PositionDesign {
+ protected:
+  void SetUp() override {
+    PositionDesign::SetUp();
+    pos.As_oben = 5.0;
+    pos.As_unten = 5.0;
+    pos.Weitere[0] = 3.0;  // second direction, upper face
+    pos.Weitere[1] = 4.0;  // second direction, lower face
+  }
+  // The same forces on the wall's strip (mode 0) with the given areas of one direction.
+  KellerwandStbErgebnis Wand(int code, double M, double unten, double oben) {
+    KellerwandStbPosition p = pos;
+    p.As_unten = unten;
+    p.As_oben = oben;
+    p.Weitere[0] = p.Weitere[1] = 0.0;
+    KellerwandStbErgebnis e{};
+    const Schnittgroessensatz s[1] = {{0.0, 0.0, M, {}}};
+    EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, code, 0, &p, 1, s, &e), STB_BRUECKE_OK);
+    return e;
+  }
+};
+
+TEST_F(PositionChecks, StressCheckSumsBothDirectionsOfEachFace) {
+  // EN 1992-1-1 (code 44), limits far away: no increment. mx = 30 kNm/m on the first
+  // direction: the lower steel stress is the wall's of M = 30 with 5 cm²/m; by hand (cracked,
+  // linear, αe = 200000 / 31000 = 6.45, ρ = 5 / (100 · 25) = 0.002): ξ = 0.148, x = 3.71 cm,
+  // z = 25 − 3.71 / 3 = 23.76 cm, σs = 0.030 / (5e-4 · 0.2376) = 252.5 MN/m².
+  // Faces: lower 5 + 4 = 9, upper 5 + 3 = 8 cm²/m.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = 100.0;
+  op.ec_zul_sigma_s = 1000.0;
+  const Schnittgroessensatz s[1] = {{30.0, 0.0, 0.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Querschnittstyp, 5);
+  EXPECT_NEAR(erg.As_unten, 9.0, 1e-9);
+  EXPECT_NEAR(erg.As_oben, 8.0, 1e-9);
+  EXPECT_EQ(erg.Spannung_Zuwachs, 0.0);
+  const KellerwandStbErgebnis wand = Wand(44, 30.0, 5.0, 5.0);
+  EXPECT_NEAR(erg.Spannung[0], wand.Spannung[0], 1e-6);
+  EXPECT_NEAR(erg.Spannung[0], 252.5, 0.03 * 252.5);
+}
+
+TEST_F(PositionChecks, StressIncrementsOfTheSecondDirection) {
+  // σs ≤ 200 MN/m² (EN 1992-1-1, code 44): my = 30 kNm/m on the second direction (lower
+  // layer 4 cm²/m) needs an increment; it is the wall's increment of M = 30 on 4 cm²/m (the
+  // same section: d = 25 cm in both directions). Roughly σs = 0.030 / (4e-4 · 0.237) = 316
+  // MN/m² → As ≈ 4 · 316 / 200 = 6.3 cm²/m, so the increment lies near 2.3.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = 100.0;
+  op.ec_zul_sigma_s = 200.0;
+  const Schnittgroessensatz s[1] = {{0.0, 30.0, 0.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  const double lage = AktiverBemessungsSatz.As_Spannung[2];
+  const KellerwandStbErgebnis wand = Wand(44, 30.0, 4.0, 3.0);
+  const double zuwachs = wand.As_unten - 4.0;
+  EXPECT_GT(zuwachs, 1.5);
+  EXPECT_LT(zuwachs, 3.0);
+  EXPECT_NEAR(lage, zuwachs, 1e-6);
+  EXPECT_NEAR(erg.Spannung_Zuwachs, zuwachs, 1e-6);
+  EXPECT_NEAR(erg.As_unten, 5.0 + 4.0 + zuwachs, 1e-6);
+  EXPECT_NEAR(erg.As_oben, 8.0, 1e-9);
+}
+
+TEST_F(PositionChecks, AStressCheckThatCannotHoldFailsTheFaces) {
+  // σc ≤ 0.1 MN/m² cannot be reached by adding steel (my = 30 kNm/m compresses the concrete
+  // of the second direction far beyond it): the check fails, and so do both faces.
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = 0.1;
+  op.ec_zul_sigma_s = 1000.0;
+  const Schnittgroessensatz s[1] = {{0.0, 30.0, 0.0, {}}};
+  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
+  EXPECT_TRUE(erg.Flags & STB_ERG_FEHLER);
+  EXPECT_EQ(erg.As_unten, -1.0);
+  EXPECT_EQ(erg.As_oben, -1.0);
+  EXPECT_EQ(erg.Spannung_Zuwachs, -1.0);
+}
+
+TEST_F(PositionChecks, CrackCheckOfTheSecondDirection) {
+  // EN 1992-1-1 (code 42), wk = 0.3 mm, bars of 12 mm, cracks under load only (no restraint):
+  // my = 40 kNm/m on the second direction (lower layer 4 cm²/m, σs ≈ 0.040 / (4e-4 · 0.235)
+  // = 425 MN/m²) needs more steel. The plate's strips are its own crack combinations, taken as
+  // given; the wall checks its design combinations at 0.7 of their forces, so the reference is
+  // the wall's increment of M = 40 / 0.7 on 4 cm²/m. The first direction carries nothing.
+  op.ec_rissnachweis = 1;
+  op.ec_erstriss_zwang = 2;
+  op.ec_wk = 0.3;
+  op.ec_ds_1 = op.ec_ds_2 = op.ec_ds_3 = op.ec_ds_4 = 12.0;
+  const Schnittgroessensatz s[1] = {{0.0, 40.0, 0.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 42, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(erg.Flags & STB_ERG_RISS);
+  double z[4];
+  for (int j = 0; j < 4; ++j) z[j] = AktiverBemessungsSatz.As_Riss[j];
+  const KellerwandStbErgebnis wand = Wand(42, 40.0 / 0.7, 4.0, 3.0);
+  EXPECT_GT(z[2], 1.0);
+  EXPECT_EQ(z[0], 0.0);
+  EXPECT_NEAR(z[2], wand.As_unten - 4.0, 1e-6);
+  EXPECT_NEAR(erg.As_unten, 5.0 + 4.0 + z[0] + z[2], 1e-9);
+  EXPECT_NEAR(erg.As_oben, 5.0 + 3.0 + z[1] + z[3], 1e-9);
+  EXPECT_NEAR(erg.Riss_Zuwachs, std::max({z[0], z[1], z[2], z[3]}), 1e-12);
 }
 
 }  // namespace
