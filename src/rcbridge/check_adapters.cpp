@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rcbridge/fatigue_adapter.h"
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/shear_design.h"
 #include "rcchecks/shear_share.h"
@@ -228,6 +229,7 @@ void Connect_Stb_Nachweise() {
   h.Schubbemessung = Schub;
   h.Mindestschubbewehrung = Calc_Mindestschubbewehrung;
   h.Rissnachweis = Riss;
+  h.Schwingnachweis = Calc_Schwingnachweis_Bemessung;
   h.Spannungsnachweis = Spannung;
   h.Dichtigkeitsnachweis = Dichtigkeit;
   Set_StbNachweisHooks(&h);
