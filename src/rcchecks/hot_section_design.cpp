@@ -392,8 +392,11 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
         werte[0] = best_As[0], werte[1] = best_As[1];
       }
     }
-    satz->Kombinationsergebnisse[i < satz->Anzahl_Lastkombinationen ? i : 0].Brand[0] = werte[0];
-    satz->Kombinationsergebnisse[i < satz->Anzahl_Lastkombinationen ? i : 0].Brand[1] = werte[1];
+    // The fire block's combinations beyond the result items count only in the maxima.
+    if (i < satz->Anzahl_Lastkombinationen) {
+      satz->Kombinationsergebnisse[i].Brand[0] = werte[0];
+      satz->Kombinationsergebnisse[i].Brand[1] = werte[1];
+    }
     As_max[0] = std::max(As_max[0], werte[0]);
     As_max[1] = std::max(As_max[1], werte[1]);
   }
