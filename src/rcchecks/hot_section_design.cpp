@@ -207,24 +207,43 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
     const int anzahl = b.gitter.anzahl;
     const Temperaturzelle* zellen = b.gitter.zellen;
     if (mit_dehnung && anzahl > 0) eps_th = Calc_Brand_Mitteldehnung(anzahl, zellen, b.drehwinkel, b.zuschlag, 0);
-    // Bar temperatures on the section as built (rectangles and circles centred, T and I from
-    // the top face).
-    Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr, 0);
-    if (q == nullptr) {
-      Reset_Brand_Zellfilter();
-      Init_Brandbemessung(&b);
-      return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
+    if (art == 1 || art == 2) {
+      // T and I sections: ten points along each bar row, 9 spacings between the row's axis
+      // distance from either side face of its part; the hottest point is the layer's.
+      const double W = std::max({A[3], A[4], art == 2 ? A[5] : 0.0});
+      const double reihe[2] = {A[0] - satz->Achsabstand_2, satz->Achsabstand_1};  // depth below the top
+      const double rand_abstand[2] = {satz->Achsabstand_2, satz->Achsabstand_1};
+      for (int j = 0; j < 2; ++j) {
+        const double t = reihe[j];
+        double B = A[3];
+        if (t <= A[1] + 0.001) B = A[4];
+        if (art == 2 && t >= A[0] - A[2] - 0.001) B = A[5];
+        const double e = std::min(rand_abstand[j], B / 2);
+        theta_lage[j] = 0.0;
+        for (int k = 0; k < 10; ++k) {
+          const double y = W / 2 - (B / 2 - e) + k * (B - 2 * e) / 9;
+          stab[staebe] = Get_Brand_Punkttemperatur(y, A[0] - t, anzahl, zellen);
+          theta_lage[j] = std::max(theta_lage[j], stab[staebe++]);
+        }
+      }
+    } else {
+      // Bar temperatures on the section as built (centred).
+      Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr, 0);
+      if (q == nullptr) {
+        Reset_Brand_Zellfilter();
+        Init_Brandbemessung(&b);
+        return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
+      }
+      staebe = Calc_Brand_Stabtemperaturen(breite, tiefe, q, anzahl, zellen, b.drehwinkel, 1, STAEBE_MAX, stab);
+      Free_Querschnitt(q);
     }
-    const int zentriert = art == 0 || kreis ? 1 : 0;
-    staebe = Calc_Brand_Stabtemperaturen(breite, tiefe, q, anzahl, zellen, b.drehwinkel, zentriert, STAEBE_MAX, stab);
-    Free_Querschnitt(q);
     if (kreis) {
       theta_lage[0] = theta_lage[1] = 0.0;
       for (int i = 0; i < staebe; ++i) {
         double& t = theta_lage[i < STB_KREIS_STAEBE ? 0 : 1];
         t = std::max(t, stab[i]);
       }
-    } else {
+    } else if (art == 0) {
       theta_lage[0] = staebe > 0 ? stab[0] : 20.0;
       theta_lage[1] = staebe > 1 ? stab[1] : theta_lage[0];
     }
