@@ -12,6 +12,7 @@
 #include "qwt/fonts.h"
 #include "qwt/screen.h"
 #include "rcchecks/fire_design.h"
+#include "rcchecks/fire_material_laws.h"
 #include "rcchecks/hot_section_design.h"
 #include "rcchecks/reset_fixture.h"
 #include "rcchecks/temperature_profile_store.h"
@@ -182,6 +183,67 @@ TEST_F(HotDesign, GivenTemperatures) {
   EXPECT_NEAR(3600 * a / 39, 10.386, 0.001);
   EXPECT_NEAR(satz.As_Brand[0], 3600 * a / 39, 0.01 * 3600 * a / 39);
   EXPECT_EQ(Temperaturprofil_Anzahl(), 0);
+}
+
+// A full circle (R = 30 cm, 32 bars 5 cm inside the face) with given temperatures and 2 cm of
+// damaged concrete at its face: the reduced radius is 28 cm; without inner bars the second fire
+// value is 0; a larger moment needs more reinforcement.
+TEST_F(HotDesign, CircleHasNoInnerValue) {
+  satz.Querschnittstyp = 3;
+  satz.Abmessungen[0] = 30, satz.Abmessungen[1] = 0, satz.Abmessungen[3] = 0;
+  satz.Achsabstand_1 = 0, satz.Achsabstand_2 = 5, satz.Achsabstand_3 = 0;
+  satz.Bemessungsart = 0;
+  satz.Brandart = -1;
+  satz.Brand_Betontemperatur = 300;
+  satz.Brand_Lagentemperatur[0] = satz.Brand_Lagentemperatur[1] = 400;
+  satz.Brand_Randabstand[1] = 2;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 3, 30.0, 0, 0, 0, 0, 0, 0.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Breite, 28.0, 1e-12);
+  EXPECT_NEAR(satz.Brand_Hoehe, 28.0, 1e-12);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(satz.Kombinationsergebnisse[i].Brand[0], 0.0) << i;
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[1], 0.0) << i;
+  }
+  EXPECT_GT(satz.Kombinationsergebnisse[0].Brand[0], satz.Kombinationsergebnisse[1].Brand[0]);
+}
+
+// A T-section (h = 60, hf = 15, bw = 25, bf = 80 cm) heated on the sides and the bottom for 30 min
+// on a computed field: the bottom bars are hotter than the top bars under the slab. M = 100 kNm
+// with the bottom layer alone (d = 55 cm), the block in the unreduced flange (b = 80 cm, not
+// exposed at its top): a = d − √(d² − 2M/(b fc)), As = b fc a / fy with fc and fy of the record.
+// (For M = 200 kNm the engine's scale search finds no design with the bottom layer alone and the
+// design with both layers, which carries the moment too, is taken.)
+TEST_F(HotDesign, TeeOnAComputedField) {
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[0] = 60, satz.Abmessungen[1] = 15, satz.Abmessungen[3] = 25, satz.Abmessungen[4] = 80;
+  satz.Achsabstand_3 = 0;
+  satz.Brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  satz.Brand_Dauer = 30;
+  satz.Brand_Ersatztemperatur = 1;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 25.0, 15.0, 80.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_GT(satz.Brand_Stabtemperatur_Max[0], satz.Brand_Stabtemperatur_Max[1] + 100.0);
+  EXPECT_GT(satz.Brand_Schadenstiefe[2], 0.0);
+  EXPECT_NEAR(satz.Brand_Breite, 25.0 - 2 * satz.Brand_Schadenstiefe[2], 1e-12);
+  EXPECT_GT(satz.As_Brand[0], 0.0);
+  EXPECT_EQ(satz.Ergebnispuffer_Laenge[3], 20);  // ten points per bar row
+  // The concrete at the centre temperature of the web (kc of EN 1992-1-2 Table 3.1).
+  double kc = 0;
+  Get_Beton_Abminderung(satz.Brand_Temperatur_Beton, 0, 0, 0, &kc, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_NEAR(satz.Brand_fc, 30.0 * kc, 1e-9);
+  const double fc = 1000 * satz.Brand_fc, fy = 1000 * satz.Brand_fy[0], b = 0.80, d = 0.55;
+  const double a = d - std::sqrt(d * d - 2 * 100.0 / (b * fc));
+  const double As = b * fc * a / fy * 1e4;
+  EXPECT_NEAR(satz.Kombinationsergebnisse[1].Brand[0], As, 0.01 * As);
+  EXPECT_EQ(satz.Kombinationsergebnisse[1].Brand[1], 0.0);
 }
 
 // A field that allows no evaluation (no exposed face) fails with −1 marks; a hot design that
