@@ -208,23 +208,9 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         Fill(cr, s);
         break;
       }
-      case 27: {  // picture of the viewer's picture folder: its format is the family viewer's,
-                  // so its place is shown by a light frame of the drawing with the file's name
-        std::string name = c.text;
-        std::size_t slash = name.find_last_of("\\/");
-        if (slash != std::string::npos) name = name.substr(slash + 1);
-        cairo_save(cr);
-        cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
-        cairo_set_line_width(cr, 0.4);
-        cairo_rectangle(cr, fr.bx, fr.by, fr.wp, fr.hp);
-        cairo_stroke(cr);
-        DrawState grey;
-        grey.r = grey.g = grey.b = 0.6;
-        grey.text_height = std::min(0.15, 0.08 * std::fabs(fr.x1 - fr.x0));
-        Grafic_Text(cr, name, fr.bx + fr.wp / 2, fr.by + fr.hp / 2, 210, grey, fr, 0);
-        cairo_restore(cr);
+      case 27:  // a picture of the family viewer's picture folder: its format is the viewer's
+                // own and no picture of it is at hand, so nothing is drawn (no frame over text)
         break;
-      }
       case 30:  // group begin and end: the writers' own structure. Settings made inside a
       case 31:  // group stay in force after it (the dimension text's reduced height relies on it).
         break;
@@ -265,13 +251,19 @@ void Caption(ZevFlow& f, const std::string& text, bool first) {
   double h = first ? Title_Line : Line;
   f.Need(h);
   cairo_t* cr = f.Draw();
-  Zev_Draw_Text(cr, text, f.X0(), f.y + 0.72 * h, first ? Title_Size : Sans_Size, first);
+  double w = Zev_Draw_Text(cr, text, f.X0(), f.y + 0.72 * h, first ? Title_Size : Sans_Size, first);
+  f.Place(f.X0(), f.y, f.X0() + w, f.y + h);
   f.Advance(h);
 }
 
 }  // namespace
 
 void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool damaged) {
+  // A drawing of pictures only, without captions: none can be shown (command 27), so the block
+  // takes no room either.
+  if (!damaged && !g.commands.empty() && g.captions.empty() &&
+      std::all_of(g.commands.begin(), g.commands.end(), [](const ZevCommand& c) { return c.code == 27; }))
+    return;
   // Captions 1 to 3 above the drawing (the first as its title), 4 to 6 below it.
   std::vector<std::string> above, below;
   std::size_t next = 0;
@@ -292,6 +284,8 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
     wp = dx * Cm * s;
     hp = dy * Cm * s;
   }
+  // Set beside another column, the drawing keeps clear of the content already there.
+  f.y = f.Clear_Y(f.X0(), f.X0() + std::max(wp, 1.0), f.y, std::min(above_h + hp + below_h, std::max(Line, f.Room())));
   f.Need(above_h + hp + below_h + Drawing_Gap);
   for (std::size_t k = 0; k < above.size(); ++k) Caption(f, above[k], k == 0);
   std::vector<std::pair<int, std::string>> faults;
@@ -301,6 +295,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
     Frame fr{f.X0(), f.y, wp, hp, x0, x1, y0, y1, Cm * s};
     int first_line = line + 5 + int(g.captions.size());
     Run_Commands(cr, g, fr, first_line, &faults);
+    f.Place(f.X0(), f.y, f.X0() + wp, f.y + hp);
     f.Advance(hp);
     f.Note_Right_End(f.left + wp);
   } else if (!damaged || g.commands.size() > 0) {

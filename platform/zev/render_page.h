@@ -53,6 +53,15 @@ struct ZevPageTarget {
 struct ZevYSlot {
   int page = 0;  // 0: never stored
   double y = 0;
+  // The end of the last block when the slot was stored: a move up after returning to the slot
+  // stops there as it would have then.
+  double content_end = 0;
+  int content_page = -1;
+};
+
+// A place on the open page that holds content (points, y down).
+struct ZevBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 struct ZevFlow {
@@ -76,6 +85,13 @@ struct ZevFlow {
   int head_page = 0;         // the page the head was set for
   int pending_page = 0;      // the page the pending entry was met on
   std::vector<ZevFault>* faults = nullptr;
+  std::vector<ZevBox> placed;  // content of the open page, so that a column beside keeps clear
+
+  // Notes content at [x0, x1] × [y0, y1] of the open page.
+  void Place(double x0, double y0, double x1, double y1) { placed.push_back({x0, y0, x1, y1}); }
+  // The first y at or below `y` where a block of height h over [x0, x1] meets no content of the
+  // page (a block set beside another column never overlaps it).
+  double Clear_Y(double x0, double x1, double y, double h) const;
 
   double X0() const { return zev_page::Area_Left + left; }
   double Width() const { return zev_page::Area_Right - zev_page::Area_Left - left - right; }

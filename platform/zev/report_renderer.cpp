@@ -178,6 +178,21 @@ void ZevFlow::Break_Page() {
   }
   y = Area_Top;
   deepest = Area_Top;
+  placed.clear();
+}
+
+double ZevFlow::Clear_Y(double x0, double x1, double y_from, double h) const {
+  constexpr double eps = 0.01;
+  double at = y_from;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const ZevBox& b : placed)
+      if (b.x0 < x1 - eps && x0 < b.x1 - eps && b.y0 < at + h - eps && at < b.y1 - eps) {
+        at = b.y1;
+        moved = true;
+      }
+  }
+  return at;
 }
 
 cairo_t* ZevFlow::Draw() {
@@ -295,10 +310,14 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
   } else if (l.call == "setMarginsCM") {
     // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here. The
     // values are absolute: (1, 0, 0) goes back to the text area's edge, and a caller that wants
-    // an indent and its undo writes (1, 0.4, 0) and then the margin it had, (1, 0, 0).
+    // an indent and its undo writes (1, 0.4, 0) and then the margin it had, (1, 0, 0). With both
+    // bits (3) the block goes into a column of `left` cm at the right edge, `right` cm from it:
+    // the wall report's reinforcement picture (3, 3.5, 0) stands beside the text, not over it.
     int which = int(n[0]);
-    if (which & 1) set_left(n[1] * Cm);
-    if (which & 2) f.right = std::clamp(n[2] * Cm, 0.0, Area_Right - Area_Left - 2 * Cm);
+    const double area = Area_Right - Area_Left;
+    if (which & 2) f.right = std::clamp(n[2] * Cm, 0.0, area - 2 * Cm);
+    if ((which & 3) == 3) set_left(area - f.right - n[1] * Cm);
+    else if (which & 1) set_left(n[1] * Cm);
   } else if (l.call == "setMarginsChar") {
     // Margin in table characters; with 0x80000 counted from the max margin (the right end of
     // the widest block since resetMaxMargin), so a table can stand beside the one before.
@@ -332,10 +351,14 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
     int slot = int(n[0]);
     if (slot < 0 || slot >= ZEV_Y_SLOTS) return;
     if (l.call[0] == 's') {
-      f.slots[slot] = {f.Next_Page(), f.y};
+      f.slots[slot] = {f.Next_Page(), f.y, f.content_end, f.content_page};
     } else if (f.slots[slot].page == f.Next_Page()) {
-      f.y = f.slots[slot].y;  // a slot of an earlier page cannot be returned to
-      f.content_page = -1;    // a column beside: the blocks of the first column lie below
+      // A slot of an earlier page cannot be returned to. A move up after the return stops at
+      // the block that ended above the slot when it was stored (the blocks set since then in a
+      // column beside lie below or beside it).
+      f.y = f.slots[slot].y;
+      f.content_end = f.slots[slot].content_end;
+      f.content_page = f.slots[slot].content_page;
     }
   } else if (l.call == "setBookmark") {
     f.target->Outline(Zev_Plain_Utf8(l.text), f.Next_Page(), f.y);
@@ -440,6 +463,13 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   for (std::size_t k = 0; k < t.titles.size(); ++k) title_h += int(k) < t.title_counts[0] ? Title_Line : Line;
   const double head_h = head.size() * Line;
   double total = title_h + head_h + rows.size() * Line + Table_Gap;
+  // Set beside another column, the block keeps clear of the content already there.
+  double block_w = width;
+  for (std::size_t k = 0; k < t.titles.size(); ++k) {
+    bool first_kind = int(k) < t.title_counts[0];
+    block_w = std::max(block_w, Zev_Draw_Text(nullptr, t.titles[k], 0, 0, first_kind ? Title_Size : Sans_Size, first_kind));
+  }
+  f.y = f.Clear_Y(f.X0(), f.X0() + block_w, f.y, std::min(total - Table_Gap, std::max(Line, f.Room())));
   f.Need(std::min(total, Area_Bottom - Area_Top));
   // Titles and head stay with at least one row.
   f.Need(title_h + head_h + (rows.empty() ? 0 : Line));
@@ -449,7 +479,8 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     double h = first_kind ? Title_Line : Line;
     f.Need(h);
     cairo_t* cr = f.Draw();
-    Zev_Draw_Text(cr, t.titles[k], f.X0(), f.y + 0.72 * h, first_kind ? Title_Size : Sans_Size, first_kind);
+    double w = Zev_Draw_Text(cr, t.titles[k], f.X0(), f.y + 0.72 * h, first_kind ? Title_Size : Sans_Size, first_kind);
+    f.Place(f.X0(), f.y, f.X0() + w, f.y + h);
     f.Advance(h);
   }
 
@@ -475,6 +506,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     if (framed) Hline(cr, x0, x0 + width, f.y);
     for (const TableLine& l : head) {
       Draw_Mono_Line(cr, l, x0, f.y + 0.75 * Line, size);
+      f.Place(x0, f.y, x0 + width, f.y + Line);
       f.Advance(Line);
     }
     if (!head.empty()) Hline(cr, x0, x0 + width, f.y);
@@ -489,6 +521,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     }
     cairo_t* cr = f.Draw();
     Draw_Mono_Line(cr, row, x0, f.y + 0.75 * Line, size);
+    f.Place(x0, f.y, x0 + row.cells * cell, f.y + Line);
     f.Advance(Line);
     if (row.marks.rule_under == 1) Hline(cr, x0, x0 + width, f.y, 0.5);
     if (row.marks.rule_under == 2) {
@@ -521,14 +554,23 @@ void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
       std::vector<ZevVisualLine> v = Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), width, Sans_Size, false, tabs);
       lines.insert(lines.end(), v.begin(), v.end());
     }
-    f.Need(std::min(lines.size() * line_h, Area_Bottom - Area_Top));
     cairo_t* m = Zev_Measure_Context();
+    auto line_end = [&](const ZevVisualLine& l) {
+      return l.empty() ? 0.0 : l.back().x + Zev_Text_Width(m, l.back().text, l.back().style, Sans_Size, false);
+    };
+    double widest = 0;
+    for (const ZevVisualLine& l : lines) widest = std::max(widest, line_end(l));
+    f.y = f.Clear_Y(f.X0() + indent, f.X0() + indent + widest, f.y,
+                    std::min(lines.size() * line_h, std::max(line_h, f.Room())));
+    f.Need(std::min(lines.size() * line_h, Area_Bottom - Area_Top));
     for (const ZevVisualLine& l : lines) {
       f.Need(line_h);
       cairo_t* cr = f.Draw();
       Zev_Draw_Line(cr, l, f.X0() + indent, f.y + 0.75 * Line, Sans_Size, false);
-      if (!l.empty())
-        f.Note_Right_End(f.left + indent + l.back().x + Zev_Text_Width(m, l.back().text, l.back().style, Sans_Size, false));
+      if (!l.empty()) {
+        f.Note_Right_End(f.left + indent + line_end(l));
+        f.Place(f.X0() + indent, f.y, f.X0() + indent + line_end(l), f.y + line_h);
+      }
       f.Advance(line_h);
     }
     if (p.flags & 0x800) f.Advance(std::max(0.0, Unit_Length(p.trailing_unit, p.trailing)));
@@ -606,6 +648,56 @@ struct PngTarget : ZevPageTarget {
   }
 };
 
+// Keep with next: a heading (a section title without lines, or a short line of its own that
+// begins bold, "╬H") stays on the page of what follows it, so no heading is left alone at a
+// page's foot however much room reserveSpaceCM found for it.
+constexpr int Heading_Cells = 70;
+
+double Table_Block_Height(const ZevTableBlock& t) {
+  double h = 0;
+  for (std::size_t k = 0; k < t.titles.size(); ++k) h += int(k) < t.title_counts[0] ? Title_Line : Line;
+  return h + (t.head.size() + t.lines.size()) * Line + Table_Gap;
+}
+
+bool Is_Heading(const ZevBlock& b) {
+  if (b.kind != ZEV_BLOCK_TABLE || b.damaged) return false;
+  const ZevTableBlock& t = b.table;
+  if (!t.head.empty() || !t.rules.empty()) return false;
+  if (t.lines.empty()) return !t.titles.empty() && t.title_counts[0] > 0;
+  if (t.lines.size() != 1 || !t.titles.empty()) return false;
+  const std::string& l = t.lines[0];
+  std::size_t k = l.find_first_not_of(' ');
+  // A short line: a bold statement of a result (the slenderness line) is no heading.
+  return k != std::string::npos && l.compare(k, 2, "\xCEH") == 0 && Table_Line(l).cells <= Heading_Cells;
+}
+
+// The height the block at k needs on the page of the heading before it (0: nothing to keep).
+double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
+  while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
+  if (k >= doc.blocks.size() || depth > 3) return 0;
+  const ZevBlock& b = doc.blocks[k];
+  const double page = Area_Bottom - Area_Top;
+  switch (b.kind) {
+    case ZEV_BLOCK_TABLE: {
+      const ZevTableBlock& t = b.table;
+      double h = Table_Block_Height(t);
+      if (Is_Heading(b)) return h + Keep_Height(doc, k + 1, depth + 1);
+      if (h <= page) return h;
+      double first = 0;  // a table taller than a page: its titles, head and a first row
+      for (std::size_t i = 0; i < t.titles.size(); ++i) first += int(i) < t.title_counts[0] ? Title_Line : Line;
+      return first + (t.head.size() + 1) * Line;
+    }
+    case ZEV_BLOCK_PARA:
+      return 2 * Line;
+    case ZEV_BLOCK_GRAFIC: {
+      const double dy = std::fabs(b.grafic.extents[3] - b.grafic.extents[2]);
+      return std::isfinite(dy) ? std::min(dy * Cm, page / 2) : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
@@ -623,6 +715,10 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
         if (!b.damaged) Render_Contents(f, b.contents);
         break;
       case ZEV_BLOCK_TABLE:
+        if (Is_Heading(b)) {
+          const double keep = Keep_Height(doc, k + 1, 0);
+          if (keep > 0) f.Need(std::min(Table_Block_Height(b.table) + keep, Area_Bottom - Area_Top));
+        }
         Render_Table(f, b.table);
         break;
       case ZEV_BLOCK_PARA:

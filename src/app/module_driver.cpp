@@ -8,7 +8,7 @@
 
 #include "wall/error_boxes.h"
 #include "wall/kellerwand.h"
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "app/main_sheet.h"
 #include "app/nad_auswahl.h"
 #include "wall/module_state.h"

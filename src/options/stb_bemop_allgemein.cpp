@@ -103,7 +103,10 @@ void Draw_StbBemop_Allgemein(int area, int page_kind) {
     char label[64];
     std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", "ρ"_cp);
     text(X0, y1, label);
-    feld(X0 + 210, y1, &seite.max_bewgrad, "%5.1f");
+    // The field 4 px right of the design's x0 + 210: the label is 205 px wide in the screen's
+    // 11 px DejaVu Sans, and a field's frame begins 7 px left of its text; the "%" after it at
+    // x0 + 265 still clears the frame's right end (x0 + 256 for "%5.1f").
+    feld(X0 + 214, y1, &seite.max_bewgrad, "%5.1f");
     text(X0 + 265, y1, "%");
     text(X0, y1 + 21, "Bewehrungsanordnung");
     if (gruppe_105) {

@@ -187,8 +187,10 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
       s.Text(x0 + 20, z, "Beiwert");
       s.Indextext(x0 + 75, z, "k", "k", "zt");
       s.Zahl(x0 + 110, z, &(seite.*u.kzt), "%6.2f");
-      Stb_Index_Notiz_2(s, z, "zur Berücksichtigung des Betonalters"_cp,
-                    "(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
+      // The note's words break after "(≈0.65:" so that both lines fit the note box (the
+      // whole second line would need 283 px of the 269 px the box leaves in the small font).
+      Stb_Index_Notiz_2(s, z, "zur Berücksichtigung des Betonalters (≈0.65:"_cp,
+                    "frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
       z += 25;
       s.Zweizeilig(z, "Erstriss-", "bildung");
       Radio(s, x0 + 105, z - 6, "unter zentr. Zwang", 1, &(seite.*u.erstriss_zwang));
@@ -199,7 +201,9 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
       Radio(s, x0 + 105, z + 9, "außerhalb"_cp, 1, &(seite.*u.induzierung));
       Stb_Index_Notiz_2(s, z - 6, "Erm. des Beiwerts k zur Berücksichtigung von"_cp,
                     "nichtlinear verteilten Betonzugspannungen", 20);
-      Stb_Index_Notiz(s, z + 15, "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp, 20);
+      // 3 px below the two-line note above, whose box ends at z + 5: the fill of this note's box
+      // (from its y - 13) would otherwise cover the descenders of that note's second line.
+      Stb_Index_Notiz(s, z + 18, "(außerhalb induz., z.B. Stützensenkung: k=1.0)"_cp, 20);
       z += 15;
       if (Ist(p, {32, 33})) {
         z += 25;

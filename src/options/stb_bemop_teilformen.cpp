@@ -9,6 +9,7 @@
 #include "ui/view_area.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +73,29 @@ const StbBemopSeitenstil& Get_StbBemop_Seitenstil() { return Stil; }
 
 KriechTeilform& Get_Kriech_Teilform() { return Teilform; }
 void Reset_Kriech_Teilform() { Teilform = KriechTeilform{}; }
+
+KriechBerechnung Get_Kriech_Berechnung(int standard_code, double phi, double eps_cs, double fcm, double fck) {
+  KriechBerechnung b;
+  b.eingaben = Teilform;
+  b.eingaben.luftfeuchte = std::clamp(Teilform.luftfeuchte, 40.0, 100.0);
+  const bool ec = standard_code == BEMOP_SEITE_EC;
+  const int box_phi = ec ? seite.ec_phi_berechnen_gesichert : seite.din_phi_berechnen_gesichert;
+  const int box_eps = ec ? seite.ec_eps_cs_berechnen_gesichert : seite.din_eps_cs_berechnen_gesichert;
+  if (!box_phi && !box_eps) return b;
+  const KriechTeilform& e = b.eingaben;
+  const int norm_vorher = Get_Kriech_Norm();
+  Set_Kriech_Norm(standard_code);
+  if (box_phi) {
+    const double wert = Calc_Kriechzahl(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, e.t0, 25550.0, fcm);
+    b.phi = std::fabs(wert - phi) < 0.0005 + 1e-9 ? 1 : 0;
+  }
+  if (box_eps) {
+    const double wert = Calc_Schwindmass(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, 0.0, 25550.0, fcm, fck);
+    b.eps_cs = std::fabs(wert - eps_cs) < 0.0005 + 1e-9 ? 1 : 0;
+  }
+  Set_Kriech_Norm(norm_vorher);
+  return b;
+}
 
 double Draw_Kriech_Teilform(int area, int width, int x, int* y, double fcm, int standard_code) {
   Set_StbBemop_Seitenstil();

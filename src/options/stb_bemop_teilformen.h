@@ -35,6 +35,18 @@ struct KriechTeilform {
 KriechTeilform& Get_Kriech_Teilform();
 void Reset_Kriech_Teilform();
 
+// Whether the option page of a set (standard code 1 DIN 1045-1, 4 EN 1992-1-1) computed the
+// member's φ and εcs with the sub-forms: its compute boxes as the last Store left them, and
+// each counted only when the sub-forms' present inputs still give the value the member holds
+// (φ to 0.0005, εcs to 0.0005 ‰, the places the report prints), for fcm and fck in MN/m².
+// `eingaben` are those inputs. The boxes are page state: a record read from a file has none.
+struct KriechBerechnung {
+  int phi = 0;
+  int eps_cs = 0;
+  KriechTeilform eingaben;
+};
+KriechBerechnung Get_Kriech_Berechnung(int standard_code, double phi, double eps_cs, double fcm, double fck);
+
 // Draws the creep sub-form into the area at x, *y (width `width`), advances *y by 92 and
 // returns φ(∞, t0) for fcm (MN/m²) under the standard code.
 double Draw_Kriech_Teilform(int area, int width, int x, int* y, double fcm, int standard_code);

@@ -102,9 +102,21 @@ int Copy_Bemessungsoptionen_Position(int, int pruefcode, const KellerwandStbPosi
   Get_Bemessungsoptionen_Puffer(0, &s, &w);
   if (pos == nullptr || pos->Optionen == nullptr) return 1;
   Clear_Bemessungsoptionen(&Puffer);
+  const StbBemop& o = *pos->Optionen;
   s[0] = 3;
   s[3] = pos->Position;
+  // The position's member data: section selector, reinforcement layout, design switch.
+  s[10] = pos->u;
+  s[11] = o.bew_anordnung;
+  s[12] = o.bemessen;
+  // Its section (depth and width, cm) and, from slot 10 on, the four axis distances (cm), the
+  // four given areas (cm²) and the maximum ratio (%).
   w[0] = static_cast<float>(pos->Dicke);
+  w[1] = static_cast<float>(pos->Breite);
+  const double werte[9] = {o.achsabstand_1, o.achsabstand_2, o.achsabstand_3, o.achsabstand_4,
+                           o.grundbew_1,    o.grundbew_2,    o.grundbew_3,    o.grundbew_4,
+                           o.max_bewgrad};
+  for (int i = 0; i < 9; ++i) w[10 + i] = static_cast<float>(werte[i]);
   return Copy_Bemessungsparameter_Position(s, w, pos->Optionen, Get_Bemessungscode(pruefcode));
 }
 

@@ -50,8 +50,11 @@ int Get_Bemessungscode(int pruefcode);
 // Clears both parts and copies the position and its options in (mode 0): 0 ok, 1 when the
 // options are missing or the section selector is not 1 to 5, else the member copy's result.
 int Copy_Bemessungsoptionen_Wand(int modus, int pruefcode, const KellerwandStbPosition* pos);
-// Mode 1 (a position-design record of another member kind): clears both parts and copies the
-// options with `Copy_Bemessungsparameter_Position`; 1 when the options are missing.
+// Mode 1 (a position-design record of another member kind): clears both parts, writes the
+// position (int 3 its first int, int 10 the section selector, 11 the reinforcement layout,
+// 12 the design switch; float 0 the depth, 1 the width, 10-13 the four axis distances, 14-17
+// the four given areas, 18 the maximum ratio) and copies the options with
+// `Copy_Bemessungsparameter_Position`; 1 when the options are missing.
 int Copy_Bemessungsoptionen_Position(int modus, int pruefcode, const KellerwandStbPosition* pos);
 
 // Additional eccentricity e2 (m) of the nominal-curvature method (DIN 1045-1, 8.6.5;

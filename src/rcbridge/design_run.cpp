@@ -11,6 +11,7 @@
 #include "text/cp850.h"
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/kernel_context.h"
+#include "rcdesign/load_preparation.h"
 #include "rcdesign/section_design.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
@@ -147,6 +148,15 @@ void Kriechen_Schwinden(StbBemessungsSatz* satz) {
   b.phi = Calc_Kriechzahl(RH, k.Zementklasse, h0 * 10.0, std::min(k.t0, 25550.0), 25550.0,
                           b.fcm);
   b.eps_cs = Calc_Schwindmass(RH, k.Zementklasse, h0 * 10.0, 0.0, 25550.0, b.fcm, b.fck);
+  // What the report states of the computation: the inputs as used.
+  BetonDaten::KriechAngaben& a = b.kriech;
+  a.phi_berechnet = a.eps_cs_berechnet = 1;
+  a.zementklasse = k.Zementklasse;
+  a.RH = RH;
+  a.h0 = h0;
+  a.U = a.Ac = 0.0;
+  a.t0k = std::min(k.t0, 25550.0);
+  a.feff = 1.0;
 }
 
 // Kernel geometry of the record's section (kinds 5 to 7 as a rectangle).
@@ -164,6 +174,81 @@ int Kontext_Setzen(StbQuerschnittKontext* ctx, const StbBemessungsSatz* satz) {
       return Set_StbQuerschnittKontext(ctx, 3, a[0], 0, a[1], 0, 0, 0, d1, d2, -1.0, m);
     default:
       return Set_StbQuerschnittKontext(ctx, 0, a[0], a[3], 0, 0, 0, 0, d1, d2, -1.0, m);
+  }
+}
+
+// Plate kinds 5 to 7: the method of transforming the plane forces into the reinforcement
+// directions, and the expansion of the main list and of the check lists into strip
+// combinations. A check's switch becomes 0 when its list cannot be prepared (out of memory),
+// 2 when its strips carry a value of at least 0.001, else 1.
+template <typename Ablehnen>
+void Platten_Vorbereiten(StbBemessungsSatz* satz, FILE* f, int nkpd, Ablehnen& ablehnen) {
+  const int art = satz->Querschnittstyp;
+  constexpr const char* NUR_ORTHOGONAL =
+      " Transformationsverfahren gilt nur für ein orthogonales Bewehrungsnetz !\n"_cp;
+  if (art == 7 && satz->Transformationsverfahren <= 1) {
+    Print_Stb_Meldung(f, "%s", " Transformation der Schnittgrößen nur nach 'Thürlimann' möglich !\n"_cp);
+    satz->Transformationsverfahren = 2;
+  }
+  if ((art == 5 || art == 6) && satz->Transformationsverfahren == 1) {
+    if (satz->Anzahl_Bewehrungsrichtungen >= 2) {
+      ablehnen(NUR_ORTHOGONAL);
+      return;
+    }
+    if (satz->Anzahl_Bewehrungsrichtungen == 0 && satz->Zwischenwinkel != 90.0) {
+      Print_Stb_Meldung(f, "%s", NUR_ORTHOGONAL);
+      satz->Zwischenwinkel = 90.0;
+    }
+  }
+  if (std::fabs(satz->Zwischenwinkel) < 0.001) satz->Zwischenwinkel = 0.001;
+
+  StbKombinationsListe haupt = Get_StbKombinationsListe(satz);
+  if (Prepare_StbLastkombinationen(satz, &haupt, nkpd, STB_LISTE_HAUPT) < 0) {
+    ablehnen(" Speicherfehler\n");
+    return;
+  }
+  struct Pruefliste {
+    int* schalter;
+    StbNachweisLasten* block;
+    int modus;
+  };
+  const bool dicht = satz->Dichtigkeitsnachweis_Ein != 0 && satz->Dichtigkeitsart == 1;
+  const Pruefliste listen[] = {
+      {&satz->Rissnachweis_Ein, &satz->Lasten_Riss, STB_LISTE_PRUEFUNG},
+      {&satz->Schwingnachweis_Ein, &satz->Lasten_Schwing, STB_LISTE_ERMUEDUNG},
+      {&satz->Spannungsnachweis_Ein, &satz->Lasten_Spannung, STB_LISTE_PRUEFUNG},
+      {dicht ? &satz->Dichtigkeitsnachweis_Ein : nullptr, &satz->Lasten_Dichtigkeit,
+       STB_LISTE_PRUEFUNG},
+      {&satz->Brandbemessung_Ein, &satz->Lasten_Brand, STB_LISTE_PRUEFUNG},
+  };
+  for (const Pruefliste& l : listen) {
+    if (l.schalter == nullptr || *l.schalter == 0) continue;
+    StbKombinationsListe liste{&l.block->Anzahl, &l.block->Lastkombinationen,
+                               satz->Anzahl_LastkombinationenErweitert,
+                               satz->LastkombinationenErweitert};
+    const int rc = Prepare_StbLastkombinationen(satz, &liste, nkpd, l.modus);
+    *l.schalter = rc < 0 ? 0 : rc == 1 ? 2 : 1;
+  }
+}
+
+// Newer standards, plate kinds: a check whose strips carry no value (switch still 1) has
+// nothing to check and is switched off with its text.
+void Platten_Pruefungen_Abschalten(StbBemessungsSatz* satz, FILE* f) {
+  if (satz->Rissnachweis_Ein == 1 && satz->Riss_Mindestbewehrung == 2) {
+    Print_Stb_Meldung(f, "%s", " Rissnachweis - Lastkombination ?\n Wird deaktiviert !\n");
+    satz->Rissnachweis_Ein = 0;
+  }
+  if (satz->Schwingnachweis_Ein == 1) {
+    Print_Stb_Meldung(f, "%s", " Ermüdungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n"_cp);
+    satz->Schwingnachweis_Ein = 0;
+  }
+  if (satz->Spannungsnachweis_Ein == 1) {
+    Print_Stb_Meldung(f, "%s", " Spannungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n");
+    satz->Spannungsnachweis_Ein = 0;
+  }
+  if (satz->Dichtigkeitsnachweis_Ein == 1 && satz->Dichtigkeitsart == 1) {
+    Print_Stb_Meldung(f, "%s", " Dichtigkeitsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n");
+    satz->Dichtigkeitsnachweis_Ein = 0;
   }
 }
 
@@ -254,8 +339,9 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
     satz->Umschnuert = 0;
   }
 
-  // 6. Plate kinds: their load preparation is not part of the wall's bridge.
-  if (platte) ablehnen(" Fehler beim Querschnitterstellen !\n");
+  // 6. Plate kinds: the transformation method, then the strip combinations of the main list
+  // and of every check that is on.
+  if (platte) Platten_Vorbereiten(satz, f, nkpd, ablehnen);
 
   // 7. Plain concrete and minimum reinforcement.
   if (Stb_Laufwerte.Unbewehrt != 0) {
@@ -333,6 +419,7 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   // 13. Design mode: the kernel's start areas and the checks that cannot run.
   if (modus == 0) {
     for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
+    if (platte && neu && ergebnis == STB_LAUF_OK) Platten_Pruefungen_Abschalten(satz, f);
     if (satz->Brandbemessung_Ein != 0 && art > 3) {
       Print_Stb_Meldung(f, "%s", " Brandschutzbemessung - Querschnittstyp ?\n Bemessung wird nicht durchgeführt !\n"_cp);
       satz->Brandbemessung_Ein = 0;
@@ -372,6 +459,11 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
     satz->Lagenflaechen[1] = As[0] * 1e-4;
     satz->Lagenflaechen[2] = As[3] * 1e-4;
     satz->Lagenflaechen[3] = As[2] * 1e-4;
+    // Plate kinds: a layer of the first direction without an area takes the one of the
+    // second direction on the same face.
+    for (int j = 0; platte && j < 2; ++j)
+      if (satz->Lagenflaechen[j] * 1e4 < 0.0011920928955078125)
+        satz->Lagenflaechen[j] = satz->Lagenflaechen[j + 2];
   }
   if (satz->Achsabstand_2 < 0.001) satz->Lagenflaechen[0] = 0.0;
   if (satz->Achsabstand_1 < 0.001) satz->Lagenflaechen[1] = 0.0;

@@ -1,7 +1,9 @@
 // Design run of a filled design record (`Run_StbBemessung`): validates the record against its
 // standard, switches off what cannot run, completes the derived inputs (partial factors, x/d
-// limit, creep and shrinkage, reinforcement limits, defaults of the checks), sets up the
-// section kernel and runs the section design over all load combinations.
+// limit, creep and shrinkage, reinforcement limits, defaults of the checks), expands the
+// plane forces of the plate kinds 5 to 7 into the strips of their reinforcement net (the main
+// list and the list of each check that is on; a check whose strips carry nothing is switched
+// off), sets up the section kernel and runs the section design over all load combinations.
 //
 // Units as in the design record: cm, cm², kN, kNm, MN/m².
 #pragma once

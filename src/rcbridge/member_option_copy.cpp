@@ -184,8 +184,9 @@ int Copy_Bemessungsparameter_Stab(float* werte, const StbBemop* op, int norm_cod
 int Copy_Bemessungsparameter_Position(int* schalter, float* werte, const StbBemop* op,
                                       int norm_code) {
   if (schalter == nullptr || werte == nullptr || op == nullptr) return 1;
-  // The position variant reads the values from the same float slots; its switches (crack,
-  // fatigue, stress) stand in the int part at the indices of the switch look-up.
+  // The position variant reads the values from the same float slots; its switches (crack 31,
+  // fatigue 32, stress 33, fire 84, the shear design 30) and the list positions of its grades (concrete
+  // 27, steel 28, link steel 29) stand in the int part at the indices of the switch look-up.
   Copy_Bemessungsparameter_Stab(werte, op, norm_code);
   const bool ec = norm_code == 4 || norm_code == 21;
   if (norm_code == 1 || norm_code == 2 || ec) {
@@ -202,6 +203,12 @@ int Copy_Bemessungsparameter_Position(int* schalter, float* werte, const StbBemo
     setzen(31, s.riss);
     setzen(32, s.ermuedung);
     setzen(33, s.spannung);
+    // List positions of concrete, steel and link steel, and the shear design switch.
+    setzen(27, s.beton);
+    setzen(28, s.stahl);
+    setzen(29, s.buegel);
+    setzen(30, s.schub);
+    setzen(84, s.brand_option);  // the fire design of the member
   }
   return 0;
 }

@@ -73,9 +73,13 @@ void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
   }
 }
 
-std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl* auswahl,
-                                         const double* faktoren, const double* bewehrung, int,
-                                         int einlagig, StbBemessungsSatz* satz) {
+namespace {
+
+// The record from the option buffers: the wall's (mode 0) or a position's of another member
+// kind (mode 1, `position`), which differ in where the switches, grades and section stand.
+std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* auswahl,
+                     const bool einlagig_flag, const double* bewehrung, StbBemessungsSatz* satz) {
+  const int einlagig = einlagig_flag ? 1 : 0;
   Optionen o;
   if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
       satz == nullptr || auswahl == nullptr || bewehrung == nullptr)
@@ -86,20 +90,28 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
   o.code = Get_Bemessungscode(pruefcode);
   const int liste = Listenart(o.code, a, b, d, neu);
   if (art < 1 || art > 4) return 0;
-  if (static_cast<int>(std::trunc(o.w[16])) == 0) return 0;  // the member is not designed
-  if ((art == 2 && o.Int(21) == 0) || (art == 3 && o.Int(22) == 0) ||
-      (art == 4 && o.Int(23) == 0))
-    return 0;
+  const auto schalter = [&o](int i) { return Get_Bemessungsoption_Schalter(o.s, o.code, i); };
+  if (position) {
+    if (o.s[12] == 0) return 0;  // the member is not designed
+    if ((art == 2 && schalter(31) == 0) || (art == 3 && schalter(32) == 0) ||
+        (art == 4 && schalter(33) == 0))
+      return 0;
+  } else {
+    if (static_cast<int>(std::trunc(o.w[16])) == 0) return 0;  // the member is not designed
+    if ((art == 2 && o.Int(21) == 0) || (art == 3 && o.Int(22) == 0) ||
+        (art == 4 && o.Int(23) == 0))
+      return 0;
+  }
 
   // Check selection and edition.
   const int* sw = auswahl->schalter;
-  const int position = o.s[7];
+  const int stelle = position ? o.s[3] : o.s[7];
   int bauteil = 0, ausgabe = Get_Norm_Ausgabe();
   if (neu == 0) {
     bauteil = 1;
     ausgabe = 1;
   } else if (art == 1) {
-    if (position < 0 || position > 8) bauteil = 1;
+    if (stelle < 0 || stelle > 8) bauteil = 1;
     ausgabe = 1;
   } else if (art == 2) {
     ausgabe = sw[4] == 0 ? 1 : sw[4] == 2 ? 0 : sw[4];
@@ -114,10 +126,10 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
   int leicht = 0;
   int beton = 0, stahl = 0;
   if (neu != 0) {
-    beton = Get_Beton_Guete_Index(o.Int(35), liste, &leicht);
+    beton = Get_Beton_Guete_Index(position ? schalter(27) : o.Int(35), liste, &leicht);
     if (beton == BETON_GUETE_FREI && o.Wert(55) < 2200.0) leicht = 1;
     // Newer standards: the position of BSt 500 stands for B500A, as in the options' sets.
-    stahl = Get_Stahl_Guete_Index_Neu(o.Int(36), liste);
+    stahl = Get_Stahl_Guete_Index_Neu(position ? schalter(28) : o.Int(36), liste);
   } else {
     beton = static_cast<int>(o.w[25]);
     stahl = static_cast<int>(o.w[26]);
@@ -145,15 +157,18 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
 
   // Section.
   const float* w = o.w;
-  int wahl = o.s[5];
+  int wahl = position ? o.s[10] : o.s[5];
   if (einlagig != 0 && wahl != 1) return 0;
+  // A position of another member kind: a rectangular strip (depth float 0, width float 1)
+  // whose forces the load filler turns into plate components.
+  if (position && wahl != 1) return Stb_Fuellergebnis(1, art);
   for (double& x : satz->Abmessungen) x = 0.0;
   double R = 0.0, r = 0.0;
   switch (wahl) {
     case 1:
       satz->Querschnittstyp = 0;
-      satz->Abmessungen[0] = w[1];
-      satz->Abmessungen[3] = w[0];
+      satz->Abmessungen[0] = position ? w[0] : w[1];
+      satz->Abmessungen[3] = position ? w[1] : w[0];
       satz->Bruttoflaeche = w[1] * w[0] * 1e-4;
       break;
     case 2:
@@ -187,9 +202,18 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
       satz->Bruttoflaeche = 0.0;
       break;
   }
-  satz->Achsabstand_1 = w[41];
-  satz->Achsabstand_2 = w[42];
-  int anordnung = static_cast<int>(std::trunc(w[24]));
+  satz->Achsabstand_1 = position ? w[10] : w[41];
+  satz->Achsabstand_2 = position ? w[11] : w[42];
+  int anordnung = position ? o.s[11] : static_cast<int>(std::trunc(w[24]));
+  if (position) {
+    // The second reinforcement direction of the plate strips (upper, lower face), and an
+    // orthogonal net along the x and y axes whose forces are transformed after EC 2.
+    satz->Achsabstand_Richtung2[0] = w[12];
+    satz->Achsabstand_Richtung2[1] = w[13];
+    satz->Richtungswinkel = 0.0;
+    satz->Zwischenwinkel = 90.0;
+    satz->Transformationsverfahren = 1;
+  }
   if (wahl == 1 && anordnung == 2) anordnung = 1;
   if (wahl == 4 && (r < 0.001 || w[41] < 0.001)) {
     satz->Achsabstand_1 = (R - (r + w[42])) * 0.1;
@@ -207,7 +231,8 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
     satz->Bewehrung[0] = bewehrung[2] + bewehrung[3];
     satz->Bewehrung[1] = bewehrung[1] + bewehrung[0];
   }
-  satz->Bewehrung[2] = satz->Bewehrung[3] = 0.0;
+  satz->Bewehrung[2] = position ? w[16] : 0.0;
+  satz->Bewehrung[3] = position ? w[17] : 0.0;
   satz->Bewehrung_5 = bewehrung[5];
   satz->Bewehrungseingabe = satz->Bewehrungseingabe_2 = 0;
   satz->Mindestbewehrung_Prozent = satz->Hoechstbewehrung_Flaeche = 1;
@@ -219,26 +244,28 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
     satz->Mindestbewehrung =
         art == 1 && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0 ? opt38
                                                                                           : 0.0;
-    if (wahl == 4 && position == 6)
+    if (wahl == 4 && stelle == 6)
       satz->Bauteilart = 2;
-    else if (position == 0)
+    else if (stelle == 0)
       satz->Bauteilart = 1;
   } else {
     satz->Mindestbewehrung = art == 1 && bauteil != 0 && static_cast<int>(w[32]) == 2 ? 0.8 : 0.0;
   }
-  if (w[105] > 0.1)
-    satz->Hoechstbewehrung = w[105];
+  const double hoechst = position ? w[18] : w[105];
+  if (hoechst > 0.1)
+    satz->Hoechstbewehrung = hoechst;
   else
     satz->Hoechstbewehrung = neu != 0 ? 8.0 : (beton > 0 ? 9.0 : 5.0);
   satz->Bemessungsart = wahl == 4 ? 0 : (anordnung == 0 ? 3 : 1);
 
   // Shear design: the third selection slot with the options' shear switch.
   satz->Schubbemessung_Ein = 0;
-  if (art == 1 && sw[2] != 0 && o.Int(20) != 0) {
+  if (art == 1 && sw[2] != 0 && (position ? schalter(30) : o.Int(20)) != 0) {
     satz->Schubbemessung_Ein = sw[2];
-    satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(o.Int(37), liste)
-                                    : Get_Stahl_Guete_Index(o.Int(37), liste);
-    const double winkel = o.Wert(115);
+    const int buegel = position ? schalter(29) : o.Int(37);
+    satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(buegel, liste)
+                                    : Get_Stahl_Guete_Index(buegel, liste);
+    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, 115) : o.Wert(115);
     satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
   }
   satz->Brandbemessung_Tabelle_Ein = 0;
@@ -248,12 +275,30 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
   if (art == 1) {
     satz->Rechenmodus = 0;
     if (unbewehrt) {
-      if (satz->Bewehrung[0] > 0.001 || satz->Bewehrung[1] > 0.001) {
-        Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+      if (position && schalter(84) != 0) {
+        Print_Bemessung_Meldung(
+            Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
         return Stb_Fuellergebnis(1, art);
       }
+      // A position's layers are compared in the single precision of the option buffers,
+      // where those of its second direction stand.
+      const int lagen = position ? 4 : 2;
+      for (int j = 0; j < lagen; ++j)
+        if (position ? static_cast<float>(satz->Bewehrung[j]) > 0.001f
+                     : satz->Bewehrung[j] > 0.001) {
+          Print_Bemessung_Meldung(Stb_Meldungen,
+                                  " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+          return Stb_Fuellergebnis(1, art);
+        }
       satz->Bemessungsart = 4;
       satz->Mindestbewehrung = 0.0;
+      // Plain plates are designed in the principal directions of each combination, where no
+      // shear force remains to transform (the EC 2 method serves orthogonal nets of fixed
+      // directions only, so Baumann's takes its place; both give the principal values there).
+      if (position) {
+        satz->Anzahl_Bewehrungsrichtungen = 3;
+        satz->Transformationsverfahren = 0;
+      }
     }
     return Stb_Fuellergebnis(0, art);
   }
@@ -295,13 +340,46 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
     satz->Spannung_Grenzwerte[1][1] = o.Wert(58);  // permitted steel stress (absolute)
     satz->Spannung_Eingabe[0] = satz->Spannung_Eingabe[1] = 1;
   }
-  (void)faktoren;
   return Stb_Fuellergebnis(0, art);
 }
 
-int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
-                                   const Schnittgroessensatz* saetze, int situation,
-                                   StbBemessungsSatz* satz) {
+}  // namespace
+
+std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl* auswahl,
+                                         const double* faktoren, const double* bewehrung, int,
+                                         int einlagig, StbBemessungsSatz* satz) {
+  (void)faktoren;
+  return Fuellen(false, pruefcode, auswahl, einlagig != 0, bewehrung, satz);
+}
+
+std::int64_t Fill_StbBemessungsSatz_Position(int pruefcode, const StbNachweisauswahl* auswahl,
+                                             const double* faktoren, const double* bewehrung,
+                                             int, int einlagig, StbBemessungsSatz* satz) {
+  (void)faktoren;
+  return Fuellen(true, pruefcode, auswahl, einlagig != 0, bewehrung, satz);
+}
+
+namespace {
+
+// Plate components of a position's force set in the places of an extended combination:
+// set [0]-[2] (mx, my, mxy, or nx, ny, nxy of a plate in membrane action) go to [4]-[6],
+// set [4], [5] (vx, vy) to [8], [9].
+void Platten_Lasten(const Schnittgroessensatz& q, bool schub, StbLastkombinationErweitert* L) {
+  const double k[6] = {q.N, q.V, q.M, q.Weitere[0], q.Weitere[1], q.Weitere[2]};
+  *L = StbLastkombinationErweitert{};
+  L->Faktor = 1.0;
+  L->Kraefte[3] = k[0];
+  L->Kraefte[4] = k[1];
+  L->Kraefte[5] = k[2];
+  L->Sicherheitsbeiwert = 1.0;
+  L->Zusatz[0] = k[4];
+  L->Zusatz[1] = k[5];
+  // With shear design a strip always has a shear direction.
+  if (schub && L->Zusatz[0] == 0.0 && L->Zusatz[1] == 0.0) L->Zusatz[0] = L->Zusatz[1] = 0.002;
+}
+
+int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
+                   const Schnittgroessensatz* saetze, int situation, StbBemessungsSatz* satz) {
   Optionen o;
   if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
       satz == nullptr)
@@ -364,6 +442,33 @@ int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
   }
   if (m.neu != 0) lastfaktor = sicherheit = 1.0;
 
+  if (position) {
+    // Plate kinds: one extended combination per set that carries anything (kind 1); the
+    // design run expands them into the strips of the reinforcement directions.
+    if (Create_StbLastkombinationenErweitert(&satz->LastkombinationenErweitert, n) == 1) {
+      Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+      satz->Anzahl_LastkombinationenErweitert = satz->Anzahl_Lastkombinationen = 0;
+      return 1;
+    }
+    const bool schub = satz->Schubbemessung_Ein != 0;
+    bool scheibe = false;
+    int k = 0;
+    for (int i = 0; i < n && saetze != nullptr; ++i) {
+      const Schnittgroessensatz& q = saetze[i];
+      const double w[6] = {q.N, q.V, q.M, q.Weitere[0], q.Weitere[1], q.Weitere[2]};
+      bool leer = true;
+      for (double x : w) leer = leer && std::fabs(x) < 0.002;
+      if (art == 1 && leer) continue;
+      if (std::fabs(q.Weitere[0]) >= 0.002) scheibe = true;
+      Platten_Lasten(q, schub, &satz->LastkombinationenErweitert[k++]);
+    }
+    if (k == 0) Platten_Lasten(Schnittgroessensatz{}, schub, &satz->LastkombinationenErweitert[k++]);
+    satz->Anzahl_LastkombinationenErweitert = k;
+    satz->Anzahl_Lastkombinationen = k;
+    satz->Querschnittstyp = scheibe ? 6 : 5;
+    return 0;
+  }
+
   // Load items; the count is set with the array every time.
   int k = 0;
   for (int i = 0; i < n && saetze != nullptr; ++i) {
@@ -390,4 +495,18 @@ int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
   }
   satz->Anzahl_Lastkombinationen = k;
   return 0;
+}
+
+}  // namespace
+
+int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
+                                   const Schnittgroessensatz* saetze, int situation,
+                                   StbBemessungsSatz* satz) {
+  return Lasten_Fuellen(false, pruefcode, faktoren, n, saetze, situation, satz);
+}
+
+int Fill_StbLastkombinationen_Position(int pruefcode, const double* faktoren, int n,
+                                       const Schnittgroessensatz* saetze, int situation,
+                                       StbBemessungsSatz* satz) {
+  return Lasten_Fuellen(true, pruefcode, faktoren, n, saetze, situation, satz);
 }

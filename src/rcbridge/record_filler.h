@@ -30,6 +30,18 @@ std::int64_t Fill_StbBemessungsSatz_Wand(int pruefcode, const StbNachweisauswahl
                                          const double* faktoren, const double* bewehrung, int,
                                          int einlagig, StbBemessungsSatz* satz);
 
+// Mode 1, a position of another member kind (the option buffers of
+// `Copy_Bemessungsoptionen_Position`): the same outputs for a rectangular strip (section
+// selector 1; any other is refused with 1) that the load filler makes a plate (kind 5 or 6)
+// with an orthogonal net along x and y, forces transformed after EC 2. Switches of the
+// crack, fatigue and stress checks and the shear design, and the grades, come from the int
+// part. A plain-concrete member is refused with " Abbruch: unbewehrter Querschnitt kann nicht
+// brandbemessen werden !" when its fire design is asked for, and with " Abbruch: unbewehrter
+// Querschnitt mit Bewehrung ?" when one of its four layers is given above 0.001 cm²;
+// otherwise it is designed in the principal directions of each combination.
+std::int64_t Fill_StbBemessungsSatz_Position(int pruefcode, const StbNachweisauswahl* auswahl,
+                                             const double* faktoren, const double* bewehrung,
+                                             int, int einlagig, StbBemessungsSatz* satz);
 // Materials and load items from the force sets: 0 ok, else the code of the material refresh
 // (" Abbruch: Fehler bei den Materialdaten !"). The load array must hold n items; the count is
 // set here every time (one empty item when no set carries anything).
@@ -37,6 +49,14 @@ int Fill_StbLastkombinationen_Wand(int pruefcode, const double* faktoren, int n,
                                    const Schnittgroessensatz* saetze, int situation,
                                    StbBemessungsSatz* satz);
 
+// Mode 1: the same materials; the load items are extended combinations of the plate kinds,
+// one per set that carries anything (the set's N, V, M are the components mx, my, mxy, or
+// the membrane forces nx, ny, nxy when a set carries its fourth component; Weitere[1] and
+// [2] are vx and vy), in `LastkombinationenErweitert`; `Querschnittstyp` becomes 6 (plate in
+// membrane action) when a set carries its fourth component, else 5 (slab).
+int Fill_StbLastkombinationen_Position(int pruefcode, const double* faktoren, int n,
+                                       const Schnittgroessensatz* saetze, int situation,
+                                       StbBemessungsSatz* satz);
 // Frees the placeholder load blocks of the checks (crack, fatigue, stress, watertightness,
 // fire) that the filler allocated.
 void Free_StbNachweisLasten(StbBemessungsSatz* satz);

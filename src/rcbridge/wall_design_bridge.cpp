@@ -279,9 +279,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (erg == nullptr) erg = &leer;
   *erg = KellerwandStbErgebnis{};
   if (modus != 0 && modus != 1) return STB_BRUECKE_FEHLER;
-  // The position records of other member kinds (mode 1) have no filler in this program: such a
-  // call is not checked, never designed with the wall's filler.
-  if (modus == 1) return Nicht_Geprueft(erg);
+  const bool position = modus == 1;
   if (pos == nullptr || pos->Optionen == nullptr) return STB_BRUECKE_FEHLER;
   if (Variante() == nullptr) {
     Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Produktvariante %d ?\n", Produkt);
@@ -296,8 +294,14 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   const bool din = pruefcode / 10 == 3;
   if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
     return Nicht_Geprueft(erg);
+  // A position of another member kind is designed here (kind 1); the summaries of its crack
+  // and stress checks over the layers of two directions are not built: not checked.
+  if (position && art != 1) return Nicht_Geprueft(erg);
   StbNachweisauswahl auswahl{};
-  Get_Nachweisauswahl(pruefcode, &auswahl);
+  if (position)
+    Get_Nachweisauswahl_Position(pruefcode, &auswahl);
+  else
+    Get_Nachweisauswahl(pruefcode, &auswahl);
   int* sw = auswahl.schalter;
   const bool slot4 = var.produkt == 58 || var.produkt == 99;
   if (art == 1) {
@@ -336,7 +340,8 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   }
 
   // Options and record.
-  const int rc_kopie = Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
+  const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
+                                : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
   if (rc_kopie != 0) return rc_kopie;
   double bewehrung[6] = {};
   if (art == 1) {
@@ -349,7 +354,10 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     bewehrung[5] = pos->Wert_5;
   }
   const std::int64_t fuell =
-      Fill_StbBemessungsSatz_Wand(pruefcode, &auswahl, faktoren, bewehrung, pos->u, 0, satz);
+      position ? Fill_StbBemessungsSatz_Position(pruefcode, &auswahl, faktoren, bewehrung, pos->u,
+                                                 0, satz)
+               : Fill_StbBemessungsSatz_Wand(pruefcode, &auswahl, faktoren, bewehrung, pos->u, 0,
+                                             satz);
   if (Stb_Fuellfehler(fuell) != 0) return Stb_Fuellfehler(fuell);
   if (Stb_Fuellart(fuell) == 0) return Nicht_Geprueft(erg);  // the member is not designed
   satz->Bauteilart = var.bauteilart;
@@ -372,8 +380,10 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     return STB_BRUECKE_FEHLER;
   }
   satz->Anzahl_Lastkombinationen = 0;
-  if (const int rc = Fill_StbLastkombinationen_Wand(pruefcode, faktoren, n, saetze, situation,
-                                                    satz);
+  if (const int rc = position ? Fill_StbLastkombinationen_Position(pruefcode, faktoren, n, saetze,
+                                                                   situation, satz)
+                              : Fill_StbLastkombinationen_Wand(pruefcode, faktoren, n, saetze,
+                                                               situation, satz);
       rc != 0)
     return rc;
   if (satz->Anzahl_Lastkombinationen == 0) return Nicht_Geprueft(erg);
@@ -391,7 +401,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     const StbMaterialSatz& m = satz->Materialsatz;
     if (satz->Bemessungsart == 4) {
       erg->Flags |= STB_ERG_UNBEWEHRT;
-      if (var.schlankheit != 0) {
+      if (var.schlankheit != 0 && !position) {
         const double h = satz->Abmessungen[0] / 100.0;
         erg->Schlankheit = h > 0.0 ? pos->Hoehe / h : 0.0;
         if (m.en1992_1 != 0 || m.en1992_2 != 0) {
@@ -413,7 +423,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       // A plain wall has no reinforcement; its shear check is the section design's.
       ergebnis = Biegung_Aggregieren(satz, erg) == STB_BRUECKE_OK ? ergebnis : STB_BRUECKE_FEHLER;
     } else {
-      if (var.schlankheit != 0) Schlankheit(satz, pos, erg);
+      // The slenderness of a compression member is the wall's (a plate strip in bending has
+      // none).
+      if (var.schlankheit != 0 && !position) Schlankheit(satz, pos, erg);
       if ((erg->Flags & STB_ERG_SCHLANK) && var.zweite_ordnung != 0 && m.stahl != nullptr &&
           m.beton != nullptr) {
         const double h = satz->Abmessungen[0] / 100.0;

@@ -92,8 +92,11 @@ using Stb_Materialfaktoren_Fn = int (*)(int pruefcode, double* faktoren);
 void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn);
 
 // Designs and checks the wall section at one check point. mode 0 (the wall); mode 1 (a
-// position record of another member kind) is not served and gives "not checked"; check codes
-// 31, 32, 34 (DIN 1045-1), 41, 42, 44 (EN 1992-1-1); situation 0, 1 or 2; n force sets.
+// position record of another member kind: a rectangular strip whose force sets carry plate
+// components, see `Fill_StbLastkombinationen_Position`) is designed with check codes 31 and 41
+// and gives "not checked" for its crack and stress checks; check codes 31, 32, 34
+// (DIN 1045-1), 41, 42, 44 (EN 1992-1-1); situation 0, 1 or 2; n force sets. In mode 1 the
+// faces' maxima run over the strips of both reinforcement directions.
 // 0 designed and every value valid; 1 not designable or not valid (flag 0x1, the failed
 // values -1.0), no options, a host product other than 56, 58, 94 and 99 (" Abbruch:
 // Produktvariante <n> ?"), or out of memory; 2 not checked (unknown code, switch off); the

@@ -150,8 +150,11 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
   double gk = L.Faktor > 0.001 ? L.Faktor : 1.75;
   // Spiral confinement of DIN 1045 (7.88): the force the spiral carries.
   const double dN = Calc_Umschnuerung_Zusatzkraft(satz, L);
+  // Minimum eccentricity of a compression force (the kernel applies the factor gk itself).
+  const double dM = Calc_Mindestausmitte_Moment(satz, N_gamma, M_gamma) / gk;
+  if (dM != 0.0) r->Flags_2 |= STB_KOMB2_MINDESTAUSMITTE;
   double N = L.N + dN + f * L.Weitere[1] / gk;
-  double M = L.M + f * L.Weitere[2] / gk;
+  double M = L.M + dM + f * L.Weitere[2] / gk;
   int strategie = kleine_ausmitte;
   if (satz->Querschnittstyp == 3) {
     strategie = 3;
@@ -187,7 +190,7 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     }
     gk = e->Sicherheit;
     N = L.N + dN + f * L.Weitere[1] / gk;
-    M = L.M + f * L.Weitere[2] / gk;
+    M = L.M + dM + f * L.Weitere[2] / gk;
   }
   for (int j = 0; j < 4; ++j) ctx->Stahlgesetz[j] = gesetze[j];
   if (wiederholen) r->Gamma = gk;
@@ -435,6 +438,16 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i) {
     rc = Modus_Dehnungszustand(lauf, i, N, M);
   ctx->Betongesetz.eps_c2 = lauf->eps_c2_anfang;
   return rc;
+}
+
+double Calc_Mindestausmitte_Moment(const StbBemessungsSatz* satz, double N, double M) {
+  if (satz->Mindestausmitte_Ein == 0 || N >= -0.001) return 0.0;
+  if (satz->Querschnittstyp == 3 && satz->Materialsatz.neu == 0) return 0.0;
+  // e0 = 20 mm, or h / 30 from a depth of 60 cm on (EN 1992-1-1, 6.1 (4)); h in cm, e0 in m.
+  const double h = Get_Querschnittshoehe_Bemessung(satz);
+  const double e0 = h < 60.0 ? 0.02 : h / 3000.0;
+  if (std::fabs(M / N) * 100.0 >= e0 * 100.0 - 0.001) return 0.0;
+  return (M < 0.0 ? -1.0 : 1.0) * e0 * std::fabs(N);
 }
 
 double Calc_Umschnuerung_Zusatzkraft(const StbBemessungsSatz* satz, const StbLastkombination& L) {

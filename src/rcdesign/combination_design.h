@@ -47,6 +47,12 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i);
 // (minimum-reinforcement modes 1 and 2): may lower `Anzahl_Lastkombinationen`.
 void Select_Rissmoment_Kombinationen(StbQuerschnittsLauf* lauf);
 
+// Moment ΔM (kNm) that the minimum eccentricity adds to the design forces N, M (kN, kNm) of a
+// combination when the record's switch `Mindestausmitte_Ein` is set: e0 · |N| with the sign of
+// M (positive for M = 0), where N is a compression (below −0.001) and |M/N| is smaller than
+// e0 = 0.02 m (depth below 60 cm) or h / 3000 (h in cm); 0 otherwise and for circles under
+// DIN 1045 (7.88).
+double Calc_Mindestausmitte_Moment(const StbBemessungsSatz* satz, double N, double M);
 // Additional normal force ΔN (kN, ≥ 0, added to the unfactored N of item L) of a spiral-confined
 // circular compression member under DIN 1045 (7.88), 17.3.2; 0 when it does not apply (another
 // kind or standard, no confinement, tension, or an eccentricity e = |M/N| of 2.1-fold forces at

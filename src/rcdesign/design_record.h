@@ -182,6 +182,14 @@ struct StbBemessungsEingabe {
   // inner ring) and the three values of the concrete law block.
   double Lagenflaechen[4];
   double Gesetzwerte[3];
+  // Set: a compression force is designed with at least the minimum eccentricity e0 (20 mm, or
+  // h / 30 for sections of 60 cm depth and more); the moment e0 · N is added where |M/N| is
+  // smaller. 0 = the moments as given.
+  int Mindestausmitte_Ein;
+  // Plate kinds 5 to 7: each layer of one reinforcement direction carries at least this ratio
+  // times the layer on the same face of the other direction (e.g. 0.2 for a transverse
+  // reinforcement of at least 20 % of the main one). 0 = no coupling of the directions.
+  double Richtungsverhaeltnis;
 
   // 5. Fire inputs.
   int Brandbemessung_Tabelle_Ein;
@@ -259,6 +267,12 @@ struct StbBemessungsEingabe {
   int Schub_Index[2];
   double Schub_Winkel;       // angle of the shear reinforcement, degrees (90 after the reset)
   double Schub_Faktoren[3];  // 1.0 after the reset
+  // Plate kinds 5 to 7 under the newer standards: set, the shear results of a load item are
+  // enveloped per reinforcement direction; 0 = over all strips of the load item together.
+  int Schub_Richtungsweise;
+  // Set: the required shear reinforcement of each direction group is raised to the minimum
+  // shear reinforcement ρw,min · b · sin α of the standard. 0 = the design's values as found.
+  int Schub_Mindestbewehrung_Ein;
 
   int Spannungsnachweis_Ein;
   int Spannung_Schalter[4];

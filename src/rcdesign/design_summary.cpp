@@ -28,6 +28,21 @@ void Raise_Lagen_Huelle(StbBemessungsSatz* satz, int i, int n_kr, int n_lagen) {
   satz->As_Biegung[j + 1] = std::max(satz->As_Biegung[j + 1], r.As_oben);
 }
 
+void Raise_Richtungsverhaeltnis(StbBemessungsSatz* satz, int n_lagen) {
+  const double k = satz->Richtungsverhaeltnis;
+  if (k <= 0.001 || n_lagen < 4) return;
+  // Lower layers against each other ([0] and [2]), upper layers against each other ([1], [3]).
+  for (int j = 0; j < 2; ++j) {
+    double& a = satz->As_Biegung[j];
+    double& b = satz->As_Biegung[j + 2];
+    if (a < -0.1 || b < -0.1) continue;  // a layer that failed keeps its mark
+    if (b < k * a)
+      b = k * a;  // the second direction first
+    else if (a < k * b)
+      a = k * b;
+  }
+}
+
 void Raise_Mindestflaechen(StbBemessungsSatz* satz, int n_lagen) {
   for (int j = 0; j < std::clamp(n_lagen, 0, 4); ++j) {
     satz->As_Biegung_Rechnerisch[j] = satz->As_Biegung[j];

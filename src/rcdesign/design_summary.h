@@ -18,6 +18,11 @@ int Get_Kombination_Richtung(const StbBemessungsSatz* satz, int i, int n_kr, int
 // Raises `As_Biegung` of the direction of combination i by its lower and upper area.
 void Raise_Lagen_Huelle(StbBemessungsSatz* satz, int i, int n_kr, int n_lagen);
 
+// Plate kinds (four layers): with the record's `Richtungsverhaeltnis` k above 0.001, each layer
+// of one direction is raised to k times the layer on the same face of the other direction; the
+// second direction is raised first, the first only when the second was not raised. Layers
+// marked as failed are left alone.
+void Raise_Richtungsverhaeltnis(StbBemessungsSatz* satz, int n_lagen);
 // `As_Biegung_Rechnerisch` takes `As_Biegung`; a layer that is not marked is raised to the
 // per-layer minimum area of the design run and added to `As_Summe`.
 void Raise_Mindestflaechen(StbBemessungsSatz* satz, int n_lagen);

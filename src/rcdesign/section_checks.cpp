@@ -13,6 +13,8 @@
 #include "rcdesign/section_buildup.h"
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/strain_state.h"
+#include "standards/standard_codes.h"
+#include "standards/steel_grades.h"
 
 namespace {
 
@@ -197,6 +199,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
   }
   if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
     Calc_Schub_Gruppenhuelle(satz, lauf->n_kr, lauf->n_lagen, zusatz.data());
+  if (satz->Schub_Mindestbewehrung_Ein != 0)
+    Raise_Mindestschubbewehrung(satz, lauf->n_kr, lauf->n_lagen);
   Set_Schub_Zusammenfassung(satz, n);
 }
 
@@ -209,49 +213,121 @@ void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
     return 2.0 * r.Schub[3] + std::max(r.Schub[0], r.Schub[7]);
   };
   const int n = satz->Anzahl_Lastkombinationen;
+  // Under the newer standards the record's switch envelopes each reinforcement direction of a
+  // load item on its own.
+  const bool je_richtung = satz->Schub_Richtungsweise != 0 && satz->Materialsatz.neu != 0;
   for (int g = 0; g + n_kr <= n; g += n_kr) {
-    for (const bool mit : {true, false}) {
-      auto gehoert = [&](const StbKombinationsErgebnis& r) {
-        return !(r.Flags & EIGENE_WERTE) && ((r.Flags & KLASSE) != 0) == mit;
+    for (int richtung = 0; richtung < (je_richtung ? 2 : 1); ++richtung) {
+      auto im_teil = [&](int i) {
+        return !je_richtung || Get_Kombination_Richtung(satz, i, n_kr, n_lagen) == richtung;
       };
-      int m = -1;
-      for (int i = g; i < g + n_kr; ++i) {
-        const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
-        if (!gehoert(r)) continue;
-        if (m < 0) {
-          m = i;
-          continue;
+      for (const bool mit : {true, false}) {
+        auto gehoert = [&](int i) {
+          const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+          return im_teil(i) && !(r.Flags & EIGENE_WERTE) && ((r.Flags & KLASSE) != 0) == mit;
+        };
+        int m = -1;
+        for (int i = g; i < g + n_kr; ++i) {
+          if (!gehoert(i)) continue;
+          if (m < 0) {
+            m = i;
+            continue;
+          }
+          const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+          const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+          const double a = erforderlich(r), b = erforderlich(best);
+          if (a > b + 0.001 || (std::fabs(a - b) <= 0.001 && r.Schub[0] > best.Schub[0] + 0.001))
+            m = i;
         }
+        if (m < 0) continue;
         const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
-        const double a = erforderlich(r), b = erforderlich(best);
-        if (a > b + 0.001 || (std::fabs(a - b) <= 0.001 && r.Schub[0] > best.Schub[0] + 0.001))
-          m = i;
+        for (int i = g; i < g + n_kr; ++i) {
+          if (i == m || !gehoert(i)) continue;
+          StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+          std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
+          r.Schub_Anteil = best.Schub_Anteil;
+          r.VRd_max = best.VRd_max;
+        }
       }
-      if (m < 0) continue;
-      const StbKombinationsErgebnis& best = satz->Kombinationsergebnisse[m];
+      // The largest longitudinal area of the group raises the tension layer of each of its
+      // combinations and the layer envelope.
+      double z = 0.0;
+      for (int i = g; zusatz != nullptr && i < g + n_kr; ++i)
+        if (im_teil(i)) z = std::max(z, zusatz[i]);
+      if (z <= 0.0) continue;
       for (int i = g; i < g + n_kr; ++i) {
         StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
-        if (i == m || !gehoert(r)) continue;
-        std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
-        r.Schub_Anteil = best.Schub_Anteil;
-        r.VRd_max = best.VRd_max;
+        if (!im_teil(i) || (r.Flags & STB_KOMB_FEHLER)) continue;
+        double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
+        if (A < -0.001) continue;
+        if (z > A) A = z;
+        r.Flags |= STB_KOMB_ZUSATZ_LAENGS;
+        Raise_Lagen_Huelle(satz, i, n_kr, n_lagen);
       }
     }
-    // The largest longitudinal area of the group raises the tension layer of each of its
-    // combinations and the layer envelope.
-    double z = 0.0;
-    for (int i = g; zusatz != nullptr && i < g + n_kr; ++i) z = std::max(z, zusatz[i]);
-    if (z <= 0.0) continue;
-    for (int i = g; i < g + n_kr; ++i) {
-      StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
-      if (r.Flags & STB_KOMB_FEHLER) continue;
-      double& A = r.Zugseite == 1 ? r.As_oben : r.As_unten;
-      if (A < -0.001) continue;
-      if (z > A) A = z;
-      r.Flags |= STB_KOMB_ZUSATZ_LAENGS;
-      Raise_Lagen_Huelle(satz, i, n_kr, n_lagen);
-    }
   }
+}
+
+double Get_Buegelstahl_Fyk(const StbMaterialSatz* m, int index) {
+  double fyk = 0.0;
+  if (index >= 0 && index < STAHL_GUETE_FREI)
+    fyk = Get_Stahl_Fyk(index);  // DIN 1045 (7.88) grades 0 to 2, then the grade table
+  else if (index == STAHL_GUETE_FREI)
+    fyk = m->stahl != nullptr && m->anzahl_stahl > 0 ? m->stahl[0].fyd * m->gamma_s : 0.0;
+  else if (index == STAHL_GUETE_FREI + 1)
+    fyk = 420.0;
+  if (m->oenorm != 0 && m->gamma_s > 0.0) fyk /= m->gamma_s;
+  return fyk;
+}
+
+void Raise_Mindestschubbewehrung(StbBemessungsSatz* satz, int n_kr, int n_lagen) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  if (m.neu == 0 || n_kr < 1 || satz->Kombinationsergebnisse == nullptr) return;
+  const int n = satz->Anzahl_Lastkombinationen;
+  const Calc_Mindestschubbewehrung_Fn rho_min = Stb_Nachweis_Hooks.Mindestschubbewehrung;
+  const int code = m.oenorm != 0     ? STB_NORM_OENORM_B4700
+                   : m.en1992_1 != 0 ? STB_NORM_EN1992_1_1
+                   : m.en1992_2 != 0 ? STB_NORM_EN1992_2
+                   : m.din_fb != 0   ? STB_NORM_DIN_FB102
+                                     : STB_NORM_DIN1045_1;
+  // sin α of the shear reinforcement: vertical links (above 89° or not given) 1, links flatter
+  // than 45° count with 45°.
+  const double alpha = satz->Schub_Winkel;
+  const double sin_alpha = alpha > 89.0 || alpha < 0.001 ? 1.0
+                           : alpha < 45.0               ? 0.7071067811865475
+                                                        : std::sin(alpha * std::numbers::pi / 180.0);
+  const double fyk = Get_Buegelstahl_Fyk(&m, satz->Schub_Index[0]);
+  const double fck = m.beton != nullptr && m.anzahl_beton > 0 ? m.beton[0].fck : 0.0;
+  const double fctm = m.beton != nullptr && m.anzahl_beton > 0 ? m.beton[0].fctm : 0.0;
+  const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
+  for (int g = 0; g + n_kr <= n; g += n_kr)
+    for (int richtung = 0; richtung < (platte ? 2 : 1); ++richtung) {
+      double gefunden = 0.0;
+      for (int i = g; i < g + n_kr; ++i)
+        if (Get_Kombination_Richtung(satz, i, n_kr, n_lagen) == richtung)
+          gefunden = std::max(gefunden, satz->Kombinationsergebnisse[i].Schub[0]);
+      if (gefunden <= 0.001) continue;
+      for (int i = g; i < g + n_kr; ++i) {
+        StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+        if (Get_Kombination_Richtung(satz, i, n_kr, n_lagen) != richtung) continue;
+        if (r.Schub[0] < -0.1 || (r.Flags & (STB_KOMB_FEHLER | STB_KOMB_SCHUB_NICHT_BEMESSBAR)))
+          continue;
+        if (rho_min == nullptr) {
+          // No minimum can be formed: the shear result is not valid, never passed.
+          r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
+          r.Schub[0] = -1.0;
+          continue;
+        }
+        // Slabs with shear reinforcement: 0.6 ρw,min (DIN 1045-1, 13.3.3 (2)) of the web width
+        // (cm) per metre: asw,min = 60 · bw · sin α · ρw,min (cm²/m).
+        const double bw = satz->Querschnittstyp == 3 ? r.Sehne : satz->Abmessungen[3];
+        const double asw_min = 60.0 * bw * sin_alpha * rho_min(code, fck, fctm, fyk, m.nad);
+        if (asw_min > gefunden && r.Schub[0] < asw_min) {
+          r.Schub[0] = asw_min;
+          r.Flags |= 0x4000;
+        }
+      }
+    }
 }
 
 namespace {

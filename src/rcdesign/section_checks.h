@@ -35,10 +35,22 @@ void Calc_Schub_Projektion(const StbBemessungsSatz* satz, int i, int n_kr, int n
 // results. Failed combinations and those flagged 0x1000 or 0x2000000 keep their own values.
 // The largest longitudinal tension area that a shear design of the group asked for (zusatz[i],
 // cm², per combination; may be null) raises the tension layer of every combination of the
-// group (flag 0x800000) and the layer envelope.
+// group (flag 0x800000) and the layer envelope. Under the newer standards with the record's
+// switch `Schub_Richtungsweise` set, each reinforcement direction of a group is one group of its
+// own for both rules.
 void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
                               const double* zusatz);
 
+// fyk (MN/m²) of the link steel of grade index `index`: the grade table for 0 to 12, fyd · γs of
+// the set's steel for the free grade 13, 420 for 14, else 0; divided by γs under ÖNORM B 4700.
+double Get_Buegelstahl_Fyk(const StbMaterialSatz* m, int index);
+// Minimum shear reinforcement of the record's switch `Schub_Mindestbewehrung_Ein` (newer
+// standards): per group of n_kr combinations and, for the plate kinds 5 to 7, per reinforcement
+// direction, whose largest required shear reinforcement exceeds 0.001 cm²/m, the minimum
+// 60 · bw · sin α · ρw,min (cm²/m; bw cm, ρw,min of the hook `Mindestschubbewehrung`) raises the
+// required value of each of its combinations (flag 0x4000) when it exceeds the group's value.
+// Without the hook the shear results of those combinations are not valid (flag 0x1000, −1).
+void Raise_Mindestschubbewehrung(StbBemessungsSatz* satz, int n_kr, int n_lagen);
 // The serviceability chain (when one of its switches is on). Under a newer standard the
 // material set carries partial factors 1.0 for the duration of the chain. Returns the error
 // code (> 0) of a check, else 0.

@@ -49,6 +49,8 @@ int Bemessen(StbQuerschnittsLauf* lauf) {
     }
     const int n = satz->Anzahl_Lastkombinationen;
     if (modus == 1) return Set_Sicherheit_Min(satz, n);
+    if (satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7)
+      Raise_Richtungsverhaeltnis(satz, n_lagen);
     if (modus == 0) {
       if (satz->Schubbemessung_Ein) Calc_Schubbemessung_Kombinationen(lauf);
       Check_Hoechstbewehrung_Gruppen(satz, lauf->n_kr);

@@ -7,6 +7,7 @@
 #include "options/stb_bemop.h"
 #include "report/wall_dimensions.h"
 #include "standards/concrete_grades.h"
+#include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
 #include "zev/layout_calls.h"
 
@@ -61,6 +62,26 @@ void Write_Linear_Law(FILE* f, double ratio) {
   std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = Es/Ec = %.2lf "_cp, ALPHA, ratio);
 }
 
+// The parenthesis after the creep coefficient and shrinkage strain: which of them were
+// computed, and with what (nothing when neither was).
+void Write_Creep_Inputs(FILE* f, const BetonDaten::KriechAngaben& k) {
+  if (!k.phi_berechnet && !k.eps_cs_berechnet) return;
+  std::fputs(" (", f);
+  if (k.phi_berechnet) std::fprintf(f, "%seff", PHI);
+  if (k.phi_berechnet && k.eps_cs_berechnet) std::fputs(", ", f);
+  if (k.eps_cs_berechnet) std::fprintf(f, "%scs", EPSILON);
+  std::fprintf(f, " berechnet mit: Zementfestigkeitsklasse %s,\n", Get_Zement_Klasse_Name(k.zementklasse));
+  std::fprintf(f, "  ╬Srelative Luftfeuchte RH = %.0lf%%"_cp, k.RH);
+  if (k.h0 > 0.001) std::fprintf(f, ", Bezugshöhe h0 = %.1lf cm"_cp, k.h0);
+  else std::fprintf(f, ", der Trocknung ausgesetzer Umfang U = %.1lf cm, Bruttofläche Ac = %.1lf cm2"_cp, k.U, k.Ac);
+  if (k.phi_berechnet) {
+    std::fprintf(f, ", Belastungsbeginn t0k = %.0lf d, ", k.t0k);
+    if (k.h0 < 0.001) std::fputs("\n  ╬S"_cp, f);
+    std::fprintf(f, "Dauerlastfaktor feff = M1perm/M1Ed = %.2lf", k.feff);
+  }
+  std::fputs(")", f);
+}
+
 void Write_Concrete_Texts(FILE* f, const StbMaterialSatz& m) {
   const ClauseSet c = Get_Clauses(m);
   const BetonDaten& b = m.beton[0];
@@ -98,6 +119,7 @@ void Write_Concrete_Texts(FILE* f, const StbMaterialSatz& m) {
     std::fputs("  ╬SBei Verformungsberechnungen wird der Kriech- und Schwindeinfluss über eine Modifikation der Spannungsdehnungslinie des Betons mit dem\n"_cp, f);
     std::fprintf(f, "  ╬SKriechbeiwert %seff = %.3lf und dem Schwindmaß %scs = %.3lf%s berücksichtigt"_cp, PHI, b.phi, EPSILON,
                  b.eps_cs, PROMILLE);
+    Write_Creep_Inputs(f, b.kriech);
     std::fputs(".\n", f);
   }
 }

@@ -9,6 +9,7 @@
 #include "markup/relation_signs.h"
 #include "options/stb_bemop.h"
 #include "report/concrete_sections.h"
+#include "report/printed_value.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
     std::fprintf(
         f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
+        plain ? "" : "(max A╬\\sb╬r)"_zev, Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
   if (!plain) {
     if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
       std::fputs(Not_Determined, f);
@@ -82,7 +83,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
       const double eta = w->Parameter.Stb ? w->Parameter.Stb->din_eta_fi : 0.0;
       std::fprintf(
           f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
-          eta * x.N_Ed, eta * x.M_Ed);
+          Printed_Value(eta * x.N_Ed), Printed_Value(eta * x.M_Ed));
       std::fprintf(
           f,
           "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
@@ -143,13 +144,13 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
     std::fprintf(
         f,
         "     maßgebende Schnittgrößenkombination (max ste A╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        v.N_Ed, v.M_Ed);
+        Printed_Value(v.N_Ed), Printed_Value(v.M_Ed));
   if (v.d_sa > 0.001 || v.d_si > 0.001) {
     std::fprintf(f,
                  "     Rissbewehrung ste A╬\\si╬r = %.2lf cm╬/2╬r/m   ste A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
                  v.ste_A_si, v.ste_A_sa);
     std::fprintf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
-                 v.sigma_i, v.sigma_a);
+                 Printed_Value(v.sigma_i), Printed_Value(v.sigma_a));
     std::fprintf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si,
                  v.d_sa);
     std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
@@ -179,13 +180,13 @@ void Write_Stress(FILE* f, const WallPrintSwitches& sw, const StbPunktErgebnis& 
       std::fprintf(
           f,
           "   maßgebende Schnittgrößenkombination (max σ╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-          v.N_Ed, v.M_Ed);
+          Printed_Value(v.N_Ed), Printed_Value(v.M_Ed));
     std::fprintf(f,
                  "   Spannung in der Bewehrung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
-                 v.sigma_si, v.sigma_sa);
+                 Printed_Value(v.sigma_si), Printed_Value(v.sigma_sa));
   }
   if (sw.Ausgabe_Spannung_Beton)
-    std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_c);
+    std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, Printed_Value(v.sigma_c));
   Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
                               x.bewehrung);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "text/cp850.h"
+#include "report/printed_value.h"
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
@@ -43,7 +44,7 @@ bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErge
   }
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
     std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev,
-                 indent, x.N_Ed, x.M_Ed);
+                 indent, Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
     if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
     std::fputs("\n", f);
   }
@@ -76,7 +77,7 @@ void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
     std::fprintf(
         f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        x.N_Ed, x.M_Ed);
+        Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     M╬\\z,Ed╬r ≤ 0 : Nachweis entfällt!\n"_zev, f);
     return;
@@ -97,7 +98,7 @@ void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
     std::fprintf(
         f,
         "     maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN/m (N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m)\n"_zev,
-        x.V_Ed, x.N_Ed, x.M_Ed);
+        Printed_Value(x.V_Ed), Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     V╬\\Ed╬r = 0 : Nachweis entfällt!\n"_zev, f);
     return;
@@ -119,7 +120,7 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
   if (std::fabs(p.N_Ek) > 0.001 || std::fabs(p.M_Ek) > 0.001) {
     std::fprintf(f,
                  "   maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN/m  M╬\\Ek╬r = %.2lf kNm/m"_zev,
-                 p.N_Ek, p.M_Ek);
+                 Printed_Value(p.N_Ek), Printed_Value(p.M_Ek));
     std::fputs("\n", f);
   }
   std::fprintf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);

@@ -49,6 +49,19 @@ struct BetonDaten {
   double quer3, quer4;     // section values of the section design
   double alpha;            // reduction factor αcc of the compressive strength; 0 = default
   int gesetz;              // 1 while the scaling has put the nonlinear law into the record
+  // Where φ and εcs come from, as the report states it (DIN 1045-1, 9.1.4; EN 1992-1-1, 3.1.4
+  // and Annex B): whether each was computed, and the inputs of that computation.
+  struct KriechAngaben {
+    int phi_berechnet;     // 1: phi was computed from the inputs below
+    int eps_cs_berechnet;  // 1: eps_cs was computed from the inputs below
+    int zementklasse;      // 0..5: "32.5 N" ... "52.5 R"
+    double RH;             // relative humidity, %
+    double U;              // perimeter exposed to drying, cm (when h0 is not given)
+    double Ac;             // gross area, cm² (when h0 is not given)
+    double h0;             // notional size 2 Ac / u, cm
+    double t0k;            // age at loading, days
+    double feff;           // ratio M1perm / M1Ed of the effective creep coefficient
+  } kriech;
 };
 
 // One reinforcing steel of a material set.

@@ -20,6 +20,8 @@
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
+#include "options/stb_bemop_seite.h"
+#include "options/stb_bemop_teilformen.h"
 #include "standards/concrete_grades.h"
 #include "standards/masonry_material.h"
 #include "standards/material_set.h"
@@ -235,6 +237,32 @@ int Mauerwerk_Material(Kellerwand& w) {
   return Set_MauerwerkDaten_Texte(&m) != 0 ? 1 : 0;
 }
 
+// Creep and shrinkage of the wall's concrete as the design takes them (the options' switch with
+// φ and εcs given, the bridge's options 148, 212 and 213), and whether the option page computed
+// them, with the inputs it used (DIN 1045-1, 9.1.4; EN 1992-1-1, Annex B): what the report
+// states. The material's own values (Ecm, strains) are not touched; the design applies φ itself.
+void Beton_Kriechen(BetonDaten& b, const StbBemop& o, bool ec) {
+  b.phi = b.eps_cs = 0.0;
+  b.kriech = {};
+  if ((ec ? o.ec_kriechen : o.din_kriechen) == 0) return;
+  b.phi = ec ? o.ec_phi : o.din_phi;
+  b.eps_cs = ec ? o.ec_eps_cs : o.din_eps_cs;
+  // fcm as the page takes it for its sub-forms.
+  const double fcm = Calc_Beton_Fcm(ec ? STB_NORM_EN1992_1_1 : STB_NORM_DIN1045_1, b.fck, b.rohdichte);
+  const KriechBerechnung k =
+      Get_Kriech_Berechnung(ec ? BEMOP_SEITE_EC : BEMOP_SEITE_DIN, b.phi, b.eps_cs, fcm, b.fck);
+  if (!k.phi && !k.eps_cs) return;
+  BetonDaten::KriechAngaben& a = b.kriech;
+  a.phi_berechnet = k.phi;
+  a.eps_cs_berechnet = k.eps_cs;
+  a.zementklasse = k.eingaben.zement_klasse;
+  a.RH = k.eingaben.luftfeuchte;
+  a.h0 = k.eingaben.h0;
+  a.t0k = k.eingaben.t0;
+  // The wall's design takes φ(∞, t0) as it stands: the whole moment counts as permanent.
+  a.feff = 1.0;
+}
+
 // Step 8, concrete: one concrete and two steels from the options, with the partial factors of
 // the standard (DIN 1045-1 Table 2, EN 1992-1-1 Table 2.1 with the national annex).
 void Beton_Material(Kellerwand& w) {
@@ -287,6 +315,7 @@ void Beton_Material(Kellerwand& w) {
   // them: fcd = α fck / γc.
   if (b.guete >= BETON_GUETE_FREI) b.fcd = 0.0;
   Refresh_StbMaterialSatz(&m, 1);
+  Beton_Kriechen(b, *o, ec);
 }
 
 }  // namespace

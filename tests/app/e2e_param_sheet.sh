@@ -286,6 +286,35 @@ $SAVE"
     [ -z "$(ls "$tmp/empty/DRAM" | grep -i '\.psc$')" ] || fail "empty program string: DRAM holds $(ls "$tmp/empty/DRAM")"
     grep -q "Programmname fehlt" "$tmp/empty.log" || fail "empty program string: no message in the log"
     ;;
+  creep_report)
+    # "Kriechen und Schwinden" (18, 91) ticked on the DIN page, then both compute boxes: εcs
+    # (272, 133) first, since the creep sub-form that φ's box (272, 112) opens moves it down.
+    # The design and the report then name what the page computed the values with: its
+    # sub-forms' inputs (42.5 N, RH 50 %, h0 15 cm, t0 28 d); the given value alone names none.
+    run creep "press 4
+press 10003
+click 265 171
+click 519 213
+click 519 192
+press 2
+press 5
+$SAVE"
+    expect_code 1 "creep computed" creep
+    run given "press 4
+press 10003
+click 265 171
+press 2
+press 5
+$SAVE"
+    expect_code 1 "creep given" given
+    LC_ALL=C grep -aq "berechnet mit: Zementfestigkeitsklasse 42.5 N," "$tmp/creep/W1_01.ZEV" ||
+      fail "creep computed: no inputs named in the report"
+    LC_ALL=C grep -aq "relative Luftfeuchte RH = 50%, Bezugsh.he h0 = 15.0 cm, Belastungsbeginn t0k = 28 d, " "$tmp/creep/W1_01.ZEV" ||
+      fail "creep computed: humidity, h0 and t0k not as the page computed them"
+    LC_ALL=C grep -aq "Kriechbeiwert .eff = 2.500 und dem Schwindma. .cs = 0.000" "$tmp/given/W1_01.ZEV" ||
+      fail "creep given: the given values are not reported"
+    ! LC_ALL=C grep -aq "berechnet mit" "$tmp/given/W1_01.ZEV" || fail "creep given: inputs named for given values"
+    ;;
   snapshots)
     # Every tab of a concrete and a masonry wall to DIN and to Eurocode (SNAPSHOTS=folder
     # keeps the pictures); each run ends with OK and a save.

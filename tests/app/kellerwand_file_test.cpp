@@ -1,7 +1,7 @@
 // The wall's input file: the written layout of a default wall, write → read → write for three
 // walls, hand-written files of every older data version, a newer version, bounded names, and
 // damaged files and failed writes.
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 
 #include <gtest/gtest.h>
 

@@ -400,18 +400,7 @@ TEST_F(NachweisparameterLayout, EarthPressureFieldsRefuseValuesOutOfRange) {
 // Faults the check finds in option pages of the other tabs under the stand-in's fonts, each
 // with its cause; they are listed so that a new fault, or the mending of one of these, makes the
 // test fail and the list is kept true.
-const std::set<std::string> BEKANNTE_FEHLER = {
-    // General page: the label stands at x0 and its field at x0 + 210, both positions of the
-    // page's design; in the screen's 11 px DejaVu Sans the label is 205 px wide and its last
-    // pixel column meets the field's frame, which begins 7 px left of the field's text. Only a
-    // narrower normal font would mend it, and that would move every label of every sheet.
-    "tab 2: \"maximaler Bewehrungsgrad: max ρ\" overlaps field %5.1f"_cp,
-    // Crack check: the second line of the k_zt note, 57 characters in the small font from
-    // x0 + H - 20, needs 283 px in 9 px DejaVu Sans where the note box leaves 269 (to x0 + W) and
-    // the area 272. At 8 px it would fit, but then the earth-pressure grid's "δ   =" in the same
-    // font no longer leaves room for its index "a"; the face is wider than the library's own.
-    "tab 3: \"(≈0.65: frühes Betonalter, Abfluss der Hydratationswärme)\" leaves the area"_cp,
-};
+const std::set<std::string> BEKANNTE_FEHLER = {};
 
 TEST_F(NachweisparameterLayout, NoTextOverlapsOrLeavesItsArea) {
   struct Variante {

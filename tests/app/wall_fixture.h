@@ -18,7 +18,7 @@
 
 #include "base/record_test_files.h"
 #include "wall/kellerwand.h"
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wall/material_factors.h"
 #include "base/versioned_record.h"
 #include "base/working_files.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "wall/kellerwand.h"
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wall/material_factors.h"
 #include "base/versioned_record.h"
 #include "fuzz_round_trip.h"

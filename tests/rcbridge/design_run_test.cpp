@@ -1,5 +1,5 @@
 // The design run: the effective thickness h0 of creep and shrinkage, the refusals with their
-// texts, and a silent run without a message stream.
+// texts, a silent run without a message stream, and the preparation of the plate kinds.
 #include "wall_fixture.h"
 
 #include <cmath>
@@ -61,6 +61,13 @@ TEST_F(WallBridge, CreepOfTheWallTakesTheDryingFaceOnly) {
   EXPECT_NEAR(b.phi, Calc_Kriechzahl(80.0, 2, 600.0, 28.0, 25550.0, b.fcm), 1e-12);
   EXPECT_GT(Calc_Kriechzahl(80.0, 2, 230.8, 28.0, 25550.0, b.fcm), b.phi + 0.05);
   EXPECT_NEAR(b.eps_cs, Calc_Schwindmass(80.0, 2, 600.0, 0.0, 25550.0, b.fcm, b.fck), 1e-12);
+  // The record says what the values were computed with, for the report.
+  EXPECT_EQ(b.kriech.phi_berechnet, 1);
+  EXPECT_EQ(b.kriech.eps_cs_berechnet, 1);
+  EXPECT_EQ(b.kriech.zementklasse, 2);
+  EXPECT_DOUBLE_EQ(b.kriech.RH, 80.0);
+  EXPECT_DOUBLE_EQ(b.kriech.h0, 60.0);
+  EXPECT_DOUBLE_EQ(b.kriech.t0k, 28.0);
 }
 
 // Runs the design of a record that the wall's filler prepared and returns the messages.
@@ -111,6 +118,86 @@ TEST_F(WallBridge, ASilentRunGivesTheSameResults) {
   std::fclose(f);
   EXPECT_EQ(erg.As_unten, unten);
   EXPECT_EQ(erg.As_oben, oben);
+}
+
+// Plate kinds: the run checks the transformation method, expands the extended combinations
+// into strips (slab: four per combination, in the record's own list) and gives each check
+// list its switch: 2 when its strips carry a value, 1 when not (then switched off with its
+// text), 0 when it cannot be prepared.
+class PlateRun : public WallBridge {
+ protected:
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  void SetUp() override {
+    WallBridge::SetUp();
+    op.achsabstand_3 = op.achsabstand_4 = 5.0;
+    // A slab position with mx = 50 kNm/m: one extended combination.
+    const Schnittgroessensatz s[1] = {{50.0, 0.0, 0.0, {}}};
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+    ASSERT_EQ(satz.Querschnittstyp, 5);
+    ASSERT_EQ(satz.Anzahl_LastkombinationenErweitert, 1);
+  }
+};
+
+TEST_F(PlateRun, TransformationMethodsAndTheirTexts) {
+  int rc = 0;
+  // EC 2 with a skew second direction: refused.
+  satz.Transformationsverfahren = 1;
+  satz.Anzahl_Bewehrungsrichtungen = 2;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc),
+            std::string(" Transformationsverfahren gilt nur f\x81r ein orthogonales Bewehrungsnetz !\n"));
+  EXPECT_EQ(rc, STB_LAUF_FEHLER);
+  // EC 2 with stored directions 60° apart: the text, and the net becomes orthogonal.
+  satz.Anzahl_Bewehrungsrichtungen = 0;
+  satz.Zwischenwinkel = 60.0;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc),
+            std::string(" Transformationsverfahren gilt nur f\x81r ein orthogonales Bewehrungsnetz !\n"));
+  EXPECT_EQ(rc, STB_LAUF_OK);
+  EXPECT_EQ(satz.Zwischenwinkel, 90.0);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 4);
+  // A shell is transformed after Thürlimann only.
+  satz.Querschnittstyp = 7;
+  satz.Transformationsverfahren = 1;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc),
+            std::string(" Transformation der Schnittgr\x94\xe1" "en nur nach 'Th\x81rlimann' m\x94glich !\n"));
+  EXPECT_EQ(satz.Transformationsverfahren, 2);
+  EXPECT_EQ(satz.Anzahl_Lastkombinationen, 8);
+}
+
+TEST_F(PlateRun, CheckListsGetTheirSwitchFromThePreparation) {
+  // The stress check with a placeholder list: the slab's strips carry mx = 50 → switch 2.
+  int rc = 0;
+  satz.Spannungsnachweis_Ein = 1;
+  ASSERT_EQ(Create_StbLastkombinationen(&satz.Lasten_Spannung.Lastkombinationen, 1), -1);
+  satz.Lasten_Spannung.Anzahl = 1;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc), "");
+  EXPECT_EQ(satz.Spannungsnachweis_Ein, 2);
+  EXPECT_EQ(satz.Lasten_Spannung.Anzahl, 4);
+  EXPECT_EQ(satz.Lasten_Spannung.Lastkombinationen[0].M, 50.0);
+  // An empty combination: nothing to check, switched off with its text.
+  satz.Spannungsnachweis_Ein = 1;
+  satz.LastkombinationenErweitert[0].Kraefte[3] = 0.0;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc),
+            " Spannungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n");
+  EXPECT_EQ(satz.Spannungsnachweis_Ein, 0);
+}
+
+TEST_F(PlateRun, DirectionRatioRaisesTheOtherDirection) {
+  // mx = 50 kNm/m designs the lower layer of the first direction only; with the record's
+  // ratio 0.2 the lower layer of the second direction carries 0.2 times it, the upper layers
+  // stay empty (0.2 · 0 = 0).
+  int rc = 0;
+  Lauf_Meldungen(&satz, &rc);
+  ASSERT_EQ(rc, STB_LAUF_OK);
+  const double A = satz.As_Biegung[0];
+  ASSERT_GT(A, 1.0);
+  EXPECT_EQ(satz.As_Biegung[2], 0.0);
+  satz.Richtungsverhaeltnis = 0.2;
+  Lauf_Meldungen(&satz, &rc);
+  ASSERT_EQ(rc, STB_LAUF_OK);
+  EXPECT_NEAR(satz.As_Biegung[0], A, 1e-12);
+  EXPECT_NEAR(satz.As_Biegung[2], 0.2 * A, 1e-12);
+  EXPECT_EQ(satz.As_Biegung[1], 0.0);
+  EXPECT_EQ(satz.As_Biegung[3], 0.0);
 }
 
 }  // namespace

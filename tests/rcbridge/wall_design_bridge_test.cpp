@@ -54,9 +54,8 @@ TEST_F(WallBridge, RefusalsAndChecksThatDoNotRun) {
   pos.Optionen = nullptr;
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
   pos.Optionen = &op;
-  // Unknown mode; the position mode of other members is not served.
+  // Unknown mode.
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(2, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);
-  EXPECT_EQ(Calc_Stahlbeton_Bemessung(1, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_NICHT_GEPRUEFT);
   // Bad geometry: a section selector outside 1 .. 5.
   pos.u = 7;
   EXPECT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_FEHLER);

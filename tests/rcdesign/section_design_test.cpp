@@ -1,7 +1,9 @@
 // Section design of a wall strip over its load combinations: the combination design with its
 // minimum reinforcement, the envelope, minimum-area and total rules of the summary, the failure
 // rules, the serviceability chain and the shear design through recording stand-ins of the
-// checks, and the tabulated fire design with its pass limit.
+// checks, the tabulated fire design with its pass limit, and the switches of the record: the
+// minimum eccentricity, the direction ratio of the plate layers, the shear envelope per
+// direction and the minimum shear reinforcement.
 //
 // Section: the wall strip of wall_strip_record.h (h = 30 cm, d = 25 cm, C25/30, B500 with a
 // horizontal branch, EN 1992-1-1 with the recommended values), γ = 1.0 per combination.
@@ -11,12 +13,15 @@
 #include "rcdesign/reset_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "rcdesign/asymmetric_design.h"
+#include "rcdesign/combination_design.h"
+#include "rcdesign/design_summary.h"
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/design_workspace.h"
 #include "rcdesign/fire_table_design.h"
@@ -24,6 +29,8 @@
 #include "rcdesign/section_checks.h"
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/wall_strip_record.h"
+#include "standards/standard_codes.h"
+#include "standards/steel_grades.h"
 
 namespace {
 
@@ -662,6 +669,255 @@ TEST(PlateShearGroups, LayersOfBothDirectionsSeenInTheShearDirection) {
   }
   Free_StbLastkombinationen(&satz);
   Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MinimumEccentricity, MomentAddedByTheSwitch) {
+  // e0 = 20 mm below a depth of 60 cm, h / 30 from 60 cm on; ΔM = e0 · |N| with the sign of M
+  // where |M/N| < e0 (hand values):
+  //   h 30, N −500, M 5:    e = 10 mm < 20 mm  → ΔM = 0.02 · 500 = 10.0
+  //   h 30, N −500, M −5:                      → −10.0
+  //   h 30, N −500, M 0:    M = 0 counts as positive → 10.0
+  //   h 30, N −500, M 10:   e = 20 mm, not below e0 → 0
+  //   h 60, N −600, M 0:    e0 = 60 / 3000 = 0.02 m → 12.0
+  //   h 90, N −1000, M 20:  e0 = 0.03 m, e = 20 mm → 30.0
+  //   h 30, N 500 (tension), N −0.0005 (no compression) → 0
+  struct Fall {
+    double h, N, M, dM;
+  };
+  const Fall faelle[] = {{30, -500, 5, 10.0},   {30, -500, -5, -10.0},   {30, -500, 0, 10.0},
+                         {30, -500, 10, 0.0},   {60, -600, 0, 12.0},     {90, -1000, 20, 30.0},
+                         {30, 500, 0, 0.0},     {30, -0.0005, 0, 0.0}};
+  StbBemessungsSatz satz{};
+  Init_StbBemessungsSatz(&satz);
+  satz.Materialsatz.neu = 1;
+  satz.Mindestausmitte_Ein = 1;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.h << " " << f.N << " " << f.M);
+    satz.Abmessungen[0] = f.h;
+    EXPECT_NEAR(Calc_Mindestausmitte_Moment(&satz, f.N, f.M), f.dM, 1e-9);
+  }
+  // Switch off: nothing.
+  satz.Mindestausmitte_Ein = 0;
+  satz.Abmessungen[0] = 30.0;
+  EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 5.0), 0.0);
+  // Circles: the depth is the diameter (R 20 cm: 40 cm, e0 20 mm); none under DIN 1045 (7.88).
+  satz.Mindestausmitte_Ein = 1;
+  satz.Querschnittstyp = 3;
+  satz.Abmessungen[0] = 20.0;
+  EXPECT_NEAR(Calc_Mindestausmitte_Moment(&satz, -500.0, 0.0), 10.0, 1e-9);
+  satz.Materialsatz.neu = 0;
+  EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 0.0), 0.0);
+}
+
+TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
+  // N = −4000 kN/m on the 30 cm strip: e0 = 20 mm, e0 · N = 80 kNm/m. With the switch the
+  // combination (−4000, M) is designed as (−4000, M ± 80) where |M/N| < 20 mm and carries the
+  // second word's 0x2000; the reference is the design of the hand moment without the switch.
+  struct Fall {
+    double M, M_hand;
+    bool raised;
+  };
+  const Fall faelle[] = {{10.0, 90.0, true}, {-10.0, -90.0, true}, {0.0, 80.0, true},
+                         {100.0, 100.0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.M);
+    satz.Mindestausmitte_Ein = 0;
+    Lasten({{-4000.0, f.M_hand}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis ref = satz.Kombinationsergebnisse[0];
+    EXPECT_FALSE(ref.Flags_2 & STB_KOMB2_MINDESTAUSMITTE);
+    satz.Mindestausmitte_Ein = 1;
+    Lasten({{-4000.0, f.M}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_EQ((r.Flags_2 & STB_KOMB2_MINDESTAUSMITTE) != 0, f.raised);
+    EXPECT_NEAR(r.As_unten, ref.As_unten, 1e-6);
+    EXPECT_NEAR(r.As_oben, ref.As_oben, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_min, ref.Dehnung_Rand_min, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_max, ref.Dehnung_Rand_max, 1e-6);
+  }
+  // With the factor 1.35 of the combination: N = −3000 · 1.35 = −4050 kN designs with
+  // e0 · 4050 = 81 kNm more, i.e. the item's own moment grows by 0.02 · 3000 = 60 kNm (the
+  // factor applies once, not twice).
+  StbKombinationsErgebnis ref{};
+  for (const bool schalter : {false, true}) {
+    satz.Mindestausmitte_Ein = schalter ? 1 : 0;
+    Lasten({{-3000.0, schalter ? 10.0 : 70.0}});
+    satz.Lastkombinationen[0].Faktor = 1.35;
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    if (!schalter) {
+      ref = satz.Kombinationsergebnisse[0];
+      EXPECT_GT(ref.As_unten + ref.As_oben, 1.0);  // the case needs reinforcement
+      continue;
+    }
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_TRUE(r.Flags_2 & STB_KOMB2_MINDESTAUSMITTE);
+    EXPECT_NEAR(r.As_unten, ref.As_unten, 1e-6);
+    EXPECT_NEAR(r.As_oben, ref.As_oben, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_min, ref.Dehnung_Rand_min, 1e-6);
+  }
+  // The raised moment needs reinforcement where the given one does not: the concrete alone
+  // carries N = −4000 with M = 10 (0.30 · 14166.7 = 4250 kN centric).
+  satz.Mindestausmitte_Ein = 0;
+  Lasten({{-4000.0, 10.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const double ohne = satz.Kombinationsergebnisse[0].As_unten + satz.Kombinationsergebnisse[0].As_oben;
+  satz.Mindestausmitte_Ein = 1;
+  Lasten({{-4000.0, 10.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const double mit = satz.Kombinationsergebnisse[0].As_unten + satz.Kombinationsergebnisse[0].As_oben;
+  EXPECT_GT(mit, ohne + 1.0);
+}
+
+TEST(DirectionRatio, LayersOfTheOtherDirectionRaisedToTheRatio) {
+  // Ratio 0.2, layers [lower 1, upper 1, lower 2, upper 2] (cm²):
+  //   {10, 3, 1, 0.5}:  lower: 1 < 0.2 · 10 = 2 → 2; upper: 0.5 < 0.6 → 0.6
+  //   {1, 0, 10, 4}:    second directions not raised (10 ≥ 0.2, 4 ≥ 0); first 1 < 2 → 2,
+  //                     0 < 0.8 → 0.8
+  //   {5, 5, 1, 1}:     both second layers raised first (to 1.0), the first stay 5
+  //   {10, 3, −1, 0.5}: a failed layer keeps its mark and its partner; upper → 0.6
+  //   ratio 0.001:      nothing
+  struct Fall {
+    double k;
+    double vor[4], nach[4];
+  };
+  const Fall faelle[] = {{0.2, {10, 3, 1, 0.5}, {10, 3, 2, 0.6}},
+                         {0.2, {1, 0, 10, 4}, {2, 0.8, 10, 4}},
+                         {0.2, {5, 5, 0.5, 1}, {5, 5, 1, 1}},
+                         {0.2, {10, 3, -1, 0.5}, {10, 3, -1, 0.6}},
+                         {0.001, {10, 3, 1, 0.5}, {10, 3, 1, 0.5}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.vor[0]);
+    StbBemessungsSatz satz{};
+    Init_StbBemessungsSatz(&satz);
+    satz.Richtungsverhaeltnis = f.k;
+    std::copy(f.vor, f.vor + 4, satz.As_Biegung);
+    Raise_Richtungsverhaeltnis(&satz, 4);
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(satz.As_Biegung[j], f.nach[j], 1e-12) << j;
+  }
+}
+
+TEST(PlateShearGroups, EnvelopePerDirectionWhenTheRecordAsks) {
+  // Kind 5, one load item of four strips (c0, c1 first direction, c2, c3 second); webs 2.0,
+  // 1.0, 0.5, 3.0; c1 asked for 5.0 cm² of longitudinal tension reinforcement (lower layers
+  // 3.0). Over the item: every strip carries c3's 3.0 and 5.0 in its lower layer. Per
+  // direction (newer standards): c0, c1 carry 2.0 and 5.0; c2, c3 3.0 and their own 3.0.
+  // Under DIN 1045 (7.88) the switch has no effect.
+  struct Fall {
+    int schalter, neu;
+    double web[4], unten[4];
+  };
+  const Fall faelle[] = {{0, 1, {3, 3, 3, 3}, {5, 5, 5, 5}},
+                         {1, 1, {2, 2, 3, 3}, {5, 5, 3, 3}},
+                         {1, 0, {3, 3, 3, 3}, {5, 5, 5, 5}}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.schalter << f.neu);
+    StbBemessungsSatz satz{};
+    Init_StbBemessungsSatz(&satz);
+    satz.Querschnittstyp = 5;
+    satz.Materialsatz.neu = f.neu;
+    satz.Schub_Richtungsweise = f.schalter;
+    ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 4), -1);
+    satz.Anzahl_Lastkombinationen = 4;
+    const double web[4] = {2.0, 1.0, 0.5, 3.0};
+    for (int i = 0; i < 4; ++i) {
+      satz.Kombinationsergebnisse[i].Schub[0] = web[i];
+      satz.Kombinationsergebnisse[i].As_unten = 3.0;
+    }
+    const double zusatz[4] = {0.0, 5.0, 0.0, 0.0};
+    Calc_Schub_Gruppenhuelle(&satz, 4, 4, zusatz);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(satz.Kombinationsergebnisse[i].Schub[0], f.web[i]) << i;
+      EXPECT_EQ(satz.Kombinationsergebnisse[i].As_unten, f.unten[i]) << i;
+    }
+    Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+  }
+}
+
+// Stand-in of the minimum shear ratio: records its arguments, answers EN 1992-1-1 (9.5N) with
+// the recommended 0.08: ρw,min = 0.08 √fck / fyk.
+struct MindestAufruf {
+  int code;
+  double fck, fctm, fyk;
+};
+std::vector<MindestAufruf> mindest_aufrufe;
+double Mindestschub(int code, double fck, double fctm, double fyk, const NadEc2*) {
+  mindest_aufrufe.push_back({code, fck, fctm, fyk});
+  return fyk > 0.0 ? 0.08 * std::sqrt(fck) / fyk : 0.0;
+}
+
+TEST_F(SectionDesign, MinimumShearReinforcementOfTheRecordsSwitch) {
+  // The stand-in shear design asks for 3.5 cm²/m. C25/30, link steel B500A (fyk 500):
+  // ρw,min = 0.08 · 5 / 500 = 0.0008; asw,min = 60 · bw · sin α · ρ with bw = 100 cm:
+  //   α 90°: 60 · 100 · 1 · 0.0008 = 4.8 > 3.5 → raised to 4.8, flag 0x4000
+  //   α 60°: 4.8 · sin 60° = 4.157 > 3.5 → 4.157
+  //   α 30°: counts as 45°: 4.8 · 0.70711 = 3.394 < 3.5 → 3.5 stays
+  //   switch off: 3.5
+  struct Fall {
+    int schalter;
+    double alpha, asw;
+    bool flag;
+  };
+  const Fall faelle[] = {{1, 90.0, 4.8, true},
+                         {1, 60.0, 4.8 * std::sin(std::numbers::pi / 3.0), true},
+                         {1, 30.0, 3.5, false},
+                         {0, 90.0, 3.5, false}};
+  StbNachweisHooks h{};
+  h.Schubbemessung = Schub;
+  h.Mindestschubbewehrung = Mindestschub;
+  schub_bits = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.alpha);
+    Set_StbNachweisHooks(&h);
+    mindest_aufrufe.clear();
+    satz.Schubbemessung_Ein = 1;
+    satz.Schub_Mindestbewehrung_Ein = f.schalter;
+    satz.Schub_Winkel = f.alpha;
+    satz.Schub_Index[0] = STAHL_GUETE_B500A;
+    satz.Schub_Max = 0.0;
+    Lasten({{0.0, 100.0}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_NEAR(r.Schub[0], f.asw, 1e-9);
+    EXPECT_EQ((r.Flags & 0x4000) != 0, f.flag);
+    EXPECT_NEAR(satz.Schub_Max, f.asw, 1e-9);
+    if (f.schalter != 0) {
+      ASSERT_EQ(mindest_aufrufe.size(), 1u);
+      EXPECT_EQ(mindest_aufrufe[0].code, STB_NORM_EN1992_1_1);
+      EXPECT_EQ(mindest_aufrufe[0].fck, 25.0);
+      EXPECT_EQ(mindest_aufrufe[0].fyk, 500.0);
+    }
+  }
+  // Without the minimum's hook the shear result is not valid.
+  h.Mindestschubbewehrung = nullptr;
+  Set_StbNachweisHooks(&h);
+  satz.Schub_Mindestbewehrung_Ein = 1;
+  satz.Schub_Winkel = 90.0;
+  Lasten({{0.0, 100.0}});
+  Bemessen();
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR);
+  EXPECT_EQ(satz.Schub_Max, -1.0);
+}
+
+TEST(MinimumShearReinforcement, LinkSteelStrengthByGradeIndex) {
+  // Grade table: BSt 220 (index 0) 220, B500A (3) 500; the free grade 13 fyd · γs of the set's
+  // steel (434.78 · 1.15 = 500), 14 420, others 0; ÖNORM divides by γs.
+  StbMaterialSatz m{};
+  ASSERT_EQ(Create_StbMaterialSatz(&m, 1, 2), 0);
+  m.gamma_s = 1.15;
+  m.stahl[0].fyd = 500.0 / 1.15;
+  EXPECT_EQ(Get_Buegelstahl_Fyk(&m, 0), 220.0);
+  EXPECT_EQ(Get_Buegelstahl_Fyk(&m, STAHL_GUETE_B500A), 500.0);
+  EXPECT_NEAR(Get_Buegelstahl_Fyk(&m, 13), 500.0, 1e-9);
+  EXPECT_EQ(Get_Buegelstahl_Fyk(&m, 14), 420.0);
+  EXPECT_EQ(Get_Buegelstahl_Fyk(&m, 15), 0.0);
+  m.oenorm = 1;
+  EXPECT_NEAR(Get_Buegelstahl_Fyk(&m, STAHL_GUETE_B500A), 500.0 / 1.15, 1e-9);
+  Free_StbMaterialSatz(&m);
 }
 
 }  // namespace

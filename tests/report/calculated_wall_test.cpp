@@ -13,12 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
+#include "options/grade_lists.h"
+#include "rcdesign/design_record.h"
 #include "options/mw_bemop.h"
+#include "options/stb_bemop_seite.h"
+#include "options/stb_bemop_teilformen.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
+#include "standards/concrete_grades.h"
 #include "standards/nad_satz.h"
 #include "zev/report_renderer.h"
 
@@ -590,6 +595,94 @@ TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
       EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
     }
   EXPECT_TRUE(verdict);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Creep and shrinkage of the concrete method paragraph. Hand values of EN 1992-1-1 Annex B and
+// 3.1.4 for RH 50 %, h0 = 200 mm, C30/37 (fcm 38), cement 42.5 N (class N), t0 = 28 d:
+// α1 = (35/38)^0.7 = 0.944, α2 = (35/38)^0.2 = 0.984, φ_RH = (1 + 0.5 α1 / (0.1 · 200)^(1/3)) α2
+// = 1.777, β(fcm) = 16.76 / √38 = 2.719, β(t0) = 1 / (0.1 + 28^0.2) = 0.488, β_H = 540,
+// β_c(25550) = 0.9937: φ = 1.777 · 2.719 · 0.488 · 0.9937 = 2.346; εcs = −(εca + εcd) with
+// εca = 2.5 (30 − 10) 10⁻⁶ = 0.050 ‰ and εcd = k_h β_ds εcd,0 = 0.85 · 0.996 · 0.4822 = 0.408 ‰:
+// εcs = −0.458 ‰.
+class CreepParagraph : public CalculatedWall {
+ protected:
+  // W2 (EN 1992-1-1) with creep and shrinkage given as φ and εcs; `boxes` marks them as computed
+  // on the option page with the sub-forms' inputs RH 50 %, h0 20 cm, 42.5 N, t0 28 d.
+  std::vector<std::string> Paragraph(double phi, double eps_cs, bool boxes) {
+    Kellerwand* w = Sample("W2");
+    EXPECT_NE(w, nullptr);
+    if (!w) return {};
+    StbBemop* o = w->Parameter.Stb;
+    // C30/37 of the wall's grade list.
+    for (int pos = 0; pos < 40; ++pos) {
+      int leicht = 0;
+      const int index = Get_Beton_Guete_Index(pos, 2, &leicht);
+      if (!leicht && index >= 0 && index < BETON_GUETE_FREI && Get_Beton_Fck(1, index) == 30.0) {
+        o->ec_beton_pos = pos;
+        break;
+      }
+    }
+    o->ec_kriechen = 1;
+    o->ec_phi = phi;
+    o->ec_eps_cs = eps_cs;
+    KriechTeilform& k = Get_Kriech_Teilform();
+    k = {2, 50.0, 20.0, 28.0};
+    seite.ec_phi_berechnen_gesichert = seite.ec_eps_cs_berechnen_gesichert = boxes ? 1 : 0;
+    const std::vector<std::string> lines = Report(w);
+    const BetonDaten& b = w->Ergebnisse.material.beton[0];
+    EXPECT_DOUBLE_EQ(b.fck, 30.0) << "the hand values are those of C30/37";
+    // The values the report states are those the design took (its own record, filled by the
+    // bridge from the options).
+    const StbMaterialSatz& m = AktiverBemessungsSatz.Materialsatz;
+    // (the options reach the design through its option buffer of floats)
+    EXPECT_TRUE(m.beton != nullptr);
+    if (m.beton != nullptr) {
+      EXPECT_NEAR(m.beton[0].phi, b.phi, 1e-6);
+      EXPECT_NEAR(m.beton[0].eps_cs, b.eps_cs, 1e-6);
+    }
+    return Section(lines, "Bei Verformungsberechnungen", "#");
+  }
+};
+
+TEST_F(CreepParagraph, ComputedValuesNameTheirInputs) {
+  const std::vector<std::string> p = Paragraph(2.346, -0.458, true);
+  ASSERT_GE(p.size(), 2u) << Dump(p);
+  EXPECT_EQ(p[0], " \xCESKriechbeiwert \xDA" "eff = 2.346 und dem Schwindma\xE1 \xBE" "cs = -0.458\x89 "
+                  "ber\x81" "cksichtigt (\xDA" "eff, \xBE" "cs berechnet mit: Zementfestigkeitsklasse 42.5 N,");
+  EXPECT_EQ(p[1], " \xCESrelative Luftfeuchte RH = 50%, Bezugsh\x94he h0 = 20.0 cm, Belastungsbeginn t0k = 28 d, "
+                  "Dauerlastfaktor feff = M1perm/M1Ed = 1.00).");
+}
+
+TEST_F(CreepParagraph, GivenValuesNameNoInputs) {
+  const std::vector<std::string> p = Paragraph(2.346, -0.458, false);
+  ASSERT_GE(p.size(), 1u);
+  EXPECT_EQ(p[0], " \xCESKriechbeiwert \xDA" "eff = 2.346 und dem Schwindma\xE1 \xBE" "cs = -0.458\x89 "
+                  "ber\x81" "cksichtigt.");
+}
+
+// A φ the sub-form's inputs do not give (typed over, or the inputs changed since) is not called
+// computed; the shrinkage strain still is.
+TEST_F(CreepParagraph, ValueTypedOverAComputedOneIsNotCalledComputed) {
+  const std::vector<std::string> p = Paragraph(2.0, -0.458, true);
+  ASSERT_GE(p.size(), 1u);
+  EXPECT_NE(p[0].find("(\xBE" "cs berechnet mit: Zementfestigkeitsklasse 42.5 N,"), std::string::npos) << Dump(p);
+  ASSERT_GE(p.size(), 2u);
+  EXPECT_EQ(p[1], " \xCESrelative Luftfeuchte RH = 50%, Bezugsh\x94he h0 = 20.0 cm).");
+}
+
+TEST_F(CreepParagraph, NoCreepNoParagraph) {
+  Kellerwand* w = Sample("W2");
+  ASSERT_NE(w, nullptr);
+  w->Parameter.Stb->ec_kriechen = 0;
+  const std::vector<std::string> lines = Report(w);
+  EXPECT_FALSE(Contains(lines, "Bei Verformungsberechnungen")) << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "berechnet mit")) << Dump(lines);
 }
 
 }  // namespace

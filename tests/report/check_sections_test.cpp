@@ -426,6 +426,23 @@ TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
             std::string::npos);
 }
 
+// A force or stress that rounds to zero at the printed two places prints as 0.00: the W1
+// report's head showed "M_Ed = -0.00 kNm/m" for a moment of −1e-4 kNm/m, which reads as a
+// moment of the other direction.
+TEST_F(CheckSections, ValuesRoundingToZeroPrintWithoutSign) {
+  Kellerwand* w = Concrete_Wall();
+  StbPunktErgebnis& p = w->Ergebnisse.stb_punkte[0];
+  p.schub[0].M_Ed = -0.0001;
+  p.schub[0].N_Ed = -47.25;
+  p.spannungs_werte.sigma_c = -0.004;
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  const std::string head = Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise ");
+  ASSERT_FALSE(head.empty()) << text;
+  EXPECT_NE(head.find("N╬\\Ed╬r = -47.25 kN/m  M╬\\Ed╬r = 0.00 kNm/m"_zev), std::string::npos) << head;
+  EXPECT_NE(head.find("Spannung im Beton σ╬\\c╬r = 0.00 MN/m"_zev), std::string::npos) << head;
+  EXPECT_EQ(head.find("-0.00"), std::string::npos) << head;
+}
+
 TEST_F(CheckSections, ConcreteTablesWithRatioRemarksAndRunningMaxima) {
   Kellerwand* w = Concrete_Wall();
   ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));

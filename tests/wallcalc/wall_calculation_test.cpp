@@ -20,7 +20,7 @@
 #include "app/main_sheet.h"
 #include "wall/module_state.h"
 #include "report/wall_report.h"
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wallcalc/wall_validation.h"
 
 namespace {

@@ -384,6 +384,116 @@ TEST(ReportRenderer, MoveUpStopsAtTheLastBlock) {
   EXPECT_NEAR(legende.y - letzte.y, 0.38 * Pt_Per_Cm, 0.5);
 }
 
+// A drawing of a picture of the family viewer's folder (command 27), which cannot be shown,
+// leaves no frame and no file name over the text and takes no room: the wall report's
+// reinforcement picture stood as an empty frame over the check lists.
+TEST(ReportRenderer, PictureThatCannotBeShownLeavesNoFrame) {
+  ScratchDir dir("picture");
+  std::string report = Free_Text({"Oben"});
+  report += "#LAYOUT setYPositionCM 1 -0.6\n";
+  report += "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.5 0 4.5\n27 0 4.5 %FONT%\\ocm45\\beam_bem45.ocm\n-1\n";
+  report += Free_Text({"Unten"});
+  std::string pdf = dir / "b.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "b.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  EXPECT_EQ(Pdf_Text(pdf).find("beam_bem45"), std::string::npos);
+  Box oben = Word_Box(pdf, 1, "Oben"), unten = Word_Box(pdf, 1, "Unten");
+  ASSERT_GE(unten.y, 0);
+  // "Oben": one line (0.38 cm) and its gap (0.5 cm), 0.6 cm up stops at its end: "Unten" one
+  // line lower, as if the drawing were not there.
+  EXPECT_NEAR(unten.y - oben.y, 0.38 * Pt_Per_Cm, 0.5);
+}
+
+// setMarginsCM with both bits (3, w, 0) sets a column of w cm at the right edge of the text
+// area (17.5 cm wide): the block starts 17.5 − 3.5 = 14.0 cm right of the area's left edge.
+TEST(ReportRenderer, MarginsOfBothSidesSetAColumnAtTheRightEdge) {
+  ScratchDir dir("rightcol");
+  std::string report = Free_Text({"Links"});
+  report += "#LAYOUT setMarginsCM 3 3.5 0\n";
+  report += Free_Text({"Rechts"});
+  report += "#LAYOUT setMarginsCM 1 0 0\n";
+  report += Free_Text({"Wieder"});
+  std::string pdf = dir / "r.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "r.zev", pdf, &result), ZEV_RENDER_OK);
+  Box links = Word_Box(pdf, 1, "Links"), rechts = Word_Box(pdf, 1, "Rechts"), wieder = Word_Box(pdf, 1, "Wieder");
+  ASSERT_GE(rechts.x, 0);
+  EXPECT_NEAR(rechts.x - links.x, 14.0 * Pt_Per_Cm, 0.5);
+  EXPECT_NEAR(wieder.x, links.x, 0.5);
+}
+
+// Keep with next: a heading that fits at the page's foot while the block after it does not goes
+// to the next page with that block. 60 lines take 60 · 0.38 + 0.5 = 23.3 cm of the 26.0 cm; the
+// heading (0.38 + 0.5 cm) would fit, its list of 8 lines (3.54 cm) would not. A legend line that
+// is not bold stays with the block before it.
+TEST(ReportRenderer, HeadingStaysWithWhatFollowsIt) {
+  ScratchDir dir("keep");
+  std::string report = Free_Text(Numbered("Zeile", 60));
+  report += "#LAYOUT reserveSpaceCM 2.5\n";
+  report += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHUeberschrift\n#END_OF_TEXT\n";
+  report += "#LAYOUT setYPositionCM 1 -0.6\n";
+  report += Free_Text(Numbered("Liste", 8));
+  std::string pdf = dir / "k.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "k.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_EQ(result.pages, 2);
+  EXPECT_LT(Word_Box(pdf, 1, "Ueberschrift").y, 0) << "heading left alone at the page's foot";
+  Box heading = Word_Box(pdf, 2, "Ueberschrift"), liste = Word_Box(pdf, 2, "Liste");
+  ASSERT_GE(heading.y, 0);
+  EXPECT_NEAR(liste.y - heading.y, 0.38 * Pt_Per_Cm, 0.5);
+
+  std::string legend = Free_Text(Numbered("Zeile", 60));
+  legend += Free_Text({"Legende"});
+  legend += Free_Text(Numbered("Liste", 8));
+  ASSERT_EQ(Render(legend, dir / "l.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_GE(Word_Box(pdf, 1, "Legende").y, 0);
+}
+
+// Two columns side by side (the material tables: concrete on the left, steel beside it from
+// the stored y) with footnotes wider than their tables: the right column's footnotes never
+// overlap the left column's; they go below them.
+TEST(ReportRenderer, ColumnBesideKeepsClearOfTheFirstColumn) {
+  ScratchDir dir("columns");
+  std::string report = "#LAYOUT storeYPosition 8\n";
+  report += Free_Text({"Beton"});
+  report += "#LAYOUT setYPositionCM 1 -0.5\n";
+  report += "#SHOWTABLE\n0 0 2\n Erste Fussnote der linken Tabelle, breiter als die Spalte daneben\n"
+            " Zweite Fussnote der linken Tabelle, ebenso breit wie die erste\n0 0 -1 -1\n#END_OF_TEXT\n";
+  report += "#LAYOUT restoreYPosition 8\n#LAYOUT setMarginsCM 1 9 0\n";
+  report += Free_Text({"Bewehrung"});
+  report += "#LAYOUT setYPositionCM 1 -0.5\n";
+  report += "#SHOWTABLE\n0 0 1\n Stahlfussnote\n0 0 -1 -1\n#END_OF_TEXT\n";
+  std::string pdf = dir / "c.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "c.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  Box beton = Word_Box(pdf, 1, "Beton"), bewehrung = Word_Box(pdf, 1, "Bewehrung");
+  Box zweite = Word_Box(pdf, 1, "Zweite"), stahl = Word_Box(pdf, 1, "Stahlfussnote");
+  ASSERT_GE(stahl.y, 0);
+  EXPECT_NEAR(bewehrung.y, beton.y, 0.5);  // the tables stand side by side
+  EXPECT_GE(stahl.y - zweite.y, 0.38 * Pt_Per_Cm - 0.5) << "the footnotes overlap";
+}
+
+// Returning to a stored y and moving up (the wall report after its picture beside the text:
+// restoreYPosition 4, setYPositionCM 1 -0.6) stops at the block that ended above the slot: the
+// heading that follows stands below the last line of that block, not on it.
+TEST(ReportRenderer, MoveUpAfterReturningToASlotStopsAtTheBlockAbove) {
+  ScratchDir dir("slotup");
+  std::string report = Free_Text({"Titel"});
+  report += "#LAYOUT setYPositionCM 1 -0.6\n#LAYOUT storeYPosition 3\n";
+  report += Free_Text({"Text", "Mitte", "Letzte"});
+  report += "#LAYOUT storeYPosition 4\n#LAYOUT restoreYPosition 3\n#LAYOUT setYPositionCM 1 2\n";
+  report += "#LAYOUT restoreYPosition 4\n#LAYOUT setYPositionCM 1 -0.6\n";
+  report += Free_Text({"\xCEHUeberschrift"});
+  std::string pdf = dir / "s.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "s.zev", pdf, &result), ZEV_RENDER_OK);
+  Box letzte = Word_Box(pdf, 1, "Letzte"), heading = Word_Box(pdf, 1, "Ueberschrift");
+  ASSERT_GE(heading.y, 0);
+  EXPECT_NEAR(heading.y - letzte.y, 0.38 * Pt_Per_Cm, 0.5);
+}
+
 const char* Damaged_Report =
     "#NEWPAGE\n#CONTENTS\n POS. 1: Wand \n"
     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile A\n Zeile B\n"  // no "#END_OF_TEXT"

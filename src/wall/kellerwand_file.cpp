@@ -21,7 +21,7 @@
 //   21 D RingbalkenKote RingbalkenFeder Zwischenschicht
 //   22 D VerblenderHoehe VerblenderDicke, I "ausführlich"
 // Version gates of groups 8 and 17 to 22: see Read_Gated_Groups.
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 
 #include <cctype>
 #include <cstdarg>
