@@ -166,6 +166,21 @@ TEST_F(HotDesign, ReducedRectangleByHand) {
   EXPECT_EQ(satz.Ergebnispuffer_Laenge[3], 2);
 }
 
+// The other laws of the hot section on the same field: the parabola-rectangle (εc2 = εc1,θ,
+// εcu = εcu1,θ of Table 3.1) and the curves of EN 1992-1-2 3.2.2 and 3.2.3 give the lower layer
+// within 2 % of the block's 7.865 cm²: the steel yields and only the shape of the small
+// compression zone differs (its resultant lies 0.4 to 0.5 of its depth from the face).
+TEST_F(HotDesign, OtherLawsAgreeWithTheBlock) {
+  for (int variante : {0, 1}) {
+    Lege_Profil_Ab();
+    satz.Brand_Gesetzvariante = variante;
+    ASSERT_EQ(Bemessen(), STB_QS_OK) << variante;
+    EXPECT_NEAR(satz.As_Brand[0], 7.865, 0.02 * 7.865) << variante;
+    EXPECT_EQ(satz.As_Brand[1], 0.0) << variante;
+    Reset_Temperaturprofil_Speicher();
+  }
+}
+
 // Given temperatures (`Brandart` below 0): the damaged depths and temperatures as they stand.
 // 500 °C at the concrete: kc = 0.60 (Table 3.1, siliceous), fc = 18; bars at 500 °C: ks = 0.78.
 TEST_F(HotDesign, GivenTemperatures) {
