@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rcbridge/fatigue_adapter.h"
+#include "rcchecks/hot_section_design.h"
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/shear_design.h"
 #include "rcchecks/shear_share.h"
@@ -234,7 +236,9 @@ void Connect_Stb_Nachweise() {
   h.Schubbemessung = Schub;
   h.Mindestschubbewehrung = Calc_Mindestschubbewehrung;
   h.Rissnachweis = Riss;
+  h.Schwingnachweis = Calc_Schwingnachweis_Bemessung;
   h.Spannungsnachweis = Spannung;
   h.Dichtigkeitsnachweis = Dichtigkeit;
+  h.Brand_Heissbemessung = Calc_Brand_Heissbemessung;
   Set_StbNachweisHooks(&h);
 }

@@ -13,9 +13,10 @@
 #include "rcchecks/watertightness_check.h"
 #include "rcdesign/shear_record.h"
 
-// Installs the shear design, the minimum shear reinforcement, the crack-width, stress and
-// watertightness checks. The fatigue check and the tabulated fire design have no check in this
-// program: their hooks stay empty, so that the section design reports them as not checked.
+// Installs the shear design, the minimum shear reinforcement, the crack-width, fatigue
+// (fatigue_adapter.h), stress and watertightness checks and the hot fire design of the section
+// (rcchecks/hot_section_design.h). The tabulated fire design has no check in this program: its
+// hooks stay empty, so that the section design reports it as not checked.
 void Connect_Stb_Nachweise();
 
 // The conversions of the adapters (tests).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "rcchecks/check_standard.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double GROSS = 3.4028235e+38;  // start of the running extremes
 constexpr int GFK = 5;
+constexpr int STB_KREIS_BARS = 32;  // bars on the outer circle of a circle or ring
 
 bool Fehlgeschlagen(Schwingnachweis* s) {
   s->As1 = s->As2 = -1.0;
@@ -58,12 +60,21 @@ void Schub_Ermuedung(Schwingnachweis* s, int art, double Ac, double I, double zs
   const double* a = s->Abmessungen;
   Schubbemessung sb;
   Init_Schubbemessung(&sb);
-  sb.Querschnittsart = art;
+  // A circle is taken as the square of its area: side and axis distances times √π.
+  const bool kreis = art == 3;
+  const double f = kreis ? 1.7724538509055159 : 1.0;
+  sb.Querschnittsart = kreis ? 0 : art;
   if (s->Querschnittsart == 5 || s->Querschnittsart == 7) sb.Bauteilart = 2;
   else sb.Bauteilart = s->Bauteilart;
-  sb.h = a[0], sb.bw = a[1], sb.hf = a[2], sb.b = a[3], sb.hf2 = a[4], sb.b2 = a[5];
+  const double h = f * a[0];
+  const double d_u = f * s->d[0], d_o = f * s->d[1];
+  if (kreis) {
+    sb.h = sb.bw = sb.b = h;
+  } else {
+    sb.h = a[0], sb.bw = a[1], sb.hf = a[2], sb.b = a[3], sb.hf2 = a[4], sb.b2 = a[5];
+  }
   sb.A = Ac, sb.I = I, sb.zs = zs;
-  sb.d1 = s->d[0], sb.d2 = s->d[1];
+  sb.d1 = d_u, sb.d2 = d_o;
   sb.x_Grenze = 1, sb.vmin_Ein = 1, sb.Mindestbewehrung = 0, sb.Unbewehrt_Rho = 0, sb.Fuge = 0;
   sb.Buegelstahl = s->Buegelstahl, sb.alpha = s->alpha, sb.theta_user = std::round(s->theta_user);
   sb.Vereinfachter_Winkel = s->Vereinfachter_Winkel, sb.cv_l = s->cv_l;
@@ -74,13 +85,13 @@ void Schub_Ermuedung(Schwingnachweis* s, int art, double Ac, double I, double zs
   for (int k = 0; k < s->n; ++k) {
     double N = s->N[k], M = s->M[k];
     if (M > 0.001) {
-      sb.Asl = s->As1, sb.d = a[0] - s->d[0];
+      sb.Asl = s->As1, sb.d = h - d_u;
     } else if (M < -0.001) {
-      sb.Asl = s->As2, sb.d = a[0] - s->d[1];
+      sb.Asl = s->As2, sb.d = h - d_o;
     } else if (N > 0.001) {
-      sb.Asl = s->As1 + s->As2, sb.d = a[0] - s->d[0] - s->d[1], M = 0;
+      sb.Asl = s->As1 + s->As2, sb.d = h - d_u - d_o, M = 0;
     } else {
-      sb.Asl = 0, sb.d = a[0];
+      sb.Asl = 0, sb.d = h;
     }
     sb.xi = sb.zeta = 0;
     sb.VEd = sb.VEd_s = s->V[k], sb.NEd = N, sb.MEd = M;
@@ -178,7 +189,8 @@ double Calc_fcd_fat(double fck, double alpha_cc, double gamma_c_fat, double k1, 
 }
 
 bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
-  const double schritt = 0.1;
+  const bool kreis = s->Querschnittsart == 3;
+  const double schritt = kreis ? 1.0 : 0.1;
   const double gF = s->Vereinfacht ? 1.0 : s->gamma_F_fat;
   for (int i = 0; i < 2; ++i) s->sigma_max[i] = s->sigma_min[i] = s->sigma_max_0[i] = s->sigma_min_0[i] = 0.0;
   for (double& v : s->sigma_c) v = 0.0;
@@ -195,7 +207,7 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
   if (ms == nullptr || ms->beton == nullptr || ms->stahl == nullptr || ms->anzahl_stahl < 1) return Fehlgeschlagen(s);
   if (ms->stahl[0].guete == GFK || (ms->anzahl_stahl > 1 && ms->stahl[1].guete == GFK)) return Fehlgeschlagen(s);
   const int art = s->Querschnittsart >= 5 && s->Querschnittsart <= 7 ? 0 : s->Querschnittsart;
-  if (art < 0 || art > 2) return Fehlgeschlagen(s);  // circles and kind 4 are not checked here
+  if (art < 0 || art > 3) return Fehlgeschlagen(s);  // kind 4 is not checked here
   const double fyd[2] = {ms->stahl[0].fyd, ms->anzahl_stahl > 1 ? ms->stahl[1].fyd : ms->stahl[0].fyd};
   const double* a = s->Abmessungen;
   double Ac = 0, I = 0, zs = 0, I2 = 0, Iyz = 0;
@@ -205,55 +217,113 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
   if (Ac <= 0.0 || Set_StbQuerschnittKontext(ctx.get(), art, a[0], a[1], a[2], a[3], a[4], a[5], s->d[1], s->d[0], zs,
                                              ms) == 0)
     return Fehlgeschlagen(s);
-  const double h = 0.01 * a[0];
-  const double z[2] = {0.01 * (a[0] - s->d[0]), 0.01 * s->d[1]};  // bottom, top (m below the top)
+  const double h = kreis ? ctx->Hoehe : 0.01 * a[0];
+  const double hr = kreis ? 2 * a[0] : a[0];  // depth of the gross section values (cm)
   const StbStahlGesetz* gesetz[2] = {&ctx->Stahlgesetz[1], &ctx->Stahlgesetz[0]};
+  // The bars (m below the top, m²) and their group: two layers (bottom, top), or for a circle
+  // 32 bars of As1/32 on the outer bar circle (group 0) and, for a ring with As2 > 10⁻⁵ cm² and
+  // As2 < As1 + 0.001, k = 32 As2/As1 (rounded, at most 32) bars of As2/k on the inner one
+  // (group 1). Only the height of a bar counts: the centre plus the radius times the sine.
+  double zb[STB_KREIS_BARS + STB_KREIS_BARS], Ab[STB_KREIS_BARS + STB_KREIS_BARS];
+  int gruppe[STB_KREIS_BARS + STB_KREIS_BARS];
+  auto Staebe = [&](const double* As) {
+    if (!kreis) {
+      zb[0] = 0.01 * (a[0] - s->d[0]), zb[1] = 0.01 * s->d[1];
+      Ab[0] = 1e-4 * As[0], Ab[1] = 1e-4 * As[1];
+      gruppe[0] = 0, gruppe[1] = 1;
+      return 2;
+    }
+    int n = 0;
+    const double zc = ctx->Bezugsachse, ra = ctx->Ring_aussen_r, ri = ctx->Ring_innen_r;
+    for (int j = 0; j < STB_KREIS_BARS; ++j, ++n) {
+      zb[n] = zc + ra * std::sin(0.19634954084936207 * j);
+      Ab[n] = 1e-4 * As[0] / STB_KREIS_BARS, gruppe[n] = 0;
+    }
+    int k = 0;
+    if (a[2] > 0.0 && As[1] > 1e-5 && As[1] < As[0] + 0.001 && As[0] > 0.0)
+      k = std::min(STB_KREIS_BARS, static_cast<int>(std::lround(STB_KREIS_BARS * As[1] / As[0])));
+    for (int j = 0; j < k; ++j, ++n) {
+      zb[n] = zc + ri * std::sin(2.0 * std::numbers::pi * j / k);
+      Ab[n] = 1e-4 * As[1] / k, gruppe[n] = 1;
+    }
+    return n;
+  };
   const double eps0 = ctx->Betongesetz.eps_0;
   const bool vordehnung = std::fabs(eps0) > 0.0;
   double As[2] = {std::max(0.0, s->As1), std::max(0.0, s->As2)};
+  // One step on the side of each stretched edge; a circle raises its outer bars.
+  auto Erhoehe = [&](double eo, double eu, bool vd, double* A) {
+    if (!kreis) return Raise_By_Edges(eo, eu, vd, schritt, A);
+    double t[2] = {0.0, 0.0};
+    if (!Raise_By_Edges(eo, eu, vd, schritt, t)) return false;
+    A[0] += schritt;
+    return true;
+  };
 
   for (int iter = 0;; ++iter) {
     if (iter >= 1000) return Fehlgeschlagen(s);
     double smax[2] = {-GROSS, -GROSS}, smin[2] = {GROSS, GROSS};
     double cmax[2] = {-GROSS, -GROSS}, cmin[2] = {GROSS, GROSS};  // top and bottom edge
+    bool hat_stab[2] = {false, false};
     if (Ac <= As[0] + As[1]) return Fehlgeschlagen(s);
     bool neu_loesen = false;
     for (int k = 0; k < s->n && !neu_loesen; ++k) {
       const double N = s->N[k], M = s->M[k];
       double ss[2] = {0, 0}, sc[2] = {0, 0};
       if (std::fabs(N) >= 0.001 || std::fabs(M) >= 0.001) {
-        if (As[0] + As[1] < 0.001 && !vordehnung) Set_Erste_Bewehrung(N, M, Ac, I, zs, a[0], schritt, As);
-        const double A[2] = {1e-4 * As[0], 1e-4 * As[1]};
+        if (As[0] + As[1] < 0.001 && !vordehnung) {
+          Set_Erste_Bewehrung(N, M, Ac, I, zs, hr, schritt, As);
+          if (kreis && As[1] > 0.0) As[0] = schritt, As[1] = 0.0;  // a circle starts on its outer bars
+        }
+        const int nb = Staebe(As);
         double e1 = 0, e2 = 0;  // top and bottom edge strain
-        if (Calc_Dehnungszustand(ctx.get(), A, z, 2, N, M, 0, &e1, &e2) > 0) {
-          if (s->Modus == 0 || !Raise_By_Edges(e1, e2, vordehnung, schritt, As)) return Fehlgeschlagen(s);
+        if (Calc_Dehnungszustand(ctx.get(), Ab, zb, nb, N, M, kreis ? 1 : 0, &e1, &e2) > 0) {
+          if (s->Modus == 0 || !Erhoehe(e1, e2, vordehnung, As)) return Fehlgeschlagen(s);
           neu_loesen = true;
           break;
         }
-        if (vordehnung && As[0] + As[1] < 0.001 && s->Modus != 0 && Raise_By_Edges(e1, e2, false, schritt, As)) {
+        if (vordehnung && As[0] + As[1] < 0.001 && s->Modus != 0 && Erhoehe(e1, e2, false, As)) {
           neu_loesen = true;
           break;
         }
-        for (int i = 0; i < 2; ++i)
-          ss[i] = 0.001 * Calc_Stahlspannung(gesetz[i], &ctx->Betongesetz, e1 + z[i] * (e2 - e1) / h);
+        // Per group the extremes over its bars (a group without bars keeps 0).
+        double g_max[2] = {-GROSS, -GROSS}, g_min[2] = {GROSS, GROSS};
+        for (int b = 0; b < nb; ++b) {
+          const StbStahlGesetz* law = kreis ? &ctx->Stahlgesetz[2] : gesetz[gruppe[b]];
+          const double sigma = 0.001 * Calc_Stahlspannung(law, &ctx->Betongesetz, e1 + zb[b] * (e2 - e1) / h);
+          g_max[gruppe[b]] = std::max(g_max[gruppe[b]], sigma);
+          g_min[gruppe[b]] = std::min(g_min[gruppe[b]], sigma);
+        }
+        for (int i = 0; i < 2; ++i) {
+          if (g_max[i] >= g_min[i]) {
+            smax[i] = std::max(smax[i], g_max[i]), smin[i] = std::min(smin[i], g_min[i]);
+            hat_stab[i] = true;
+          }
+        }
         sc[0] = 0.001 * Calc_Betonspannung(&ctx->Betongesetz, e1 - eps0);
         sc[1] = 0.001 * Calc_Betonspannung(&ctx->Betongesetz, e2 - eps0);
       }
       for (int i = 0; i < 2; ++i) {
-        smax[i] = std::max(smax[i], ss[i]), smin[i] = std::min(smin[i], ss[i]);
+        if (!(std::fabs(N) >= 0.001 || std::fabs(M) >= 0.001)) {  // no forces: zero stress
+          smax[i] = std::max(smax[i], ss[i]), smin[i] = std::min(smin[i], ss[i]);
+        }
         cmax[i] = std::max(cmax[i], sc[i]), cmin[i] = std::min(cmin[i], sc[i]);
       }
     }
     if (neu_loesen) continue;
     for (int i = 0; i < 2; ++i) {
+      if (!hat_stab[i]) smax[i] = smin[i] = 0.0;
       smax[i] = std::clamp(smax[i], -fyd[i], fyd[i]);
       smin[i] = std::clamp(smin[i], -fyd[i], fyd[i]);
       if (smax[i] < smin[i]) smax[i] = smin[i] = 0.0;
     }
+    // A circle reports the bar group with the larger range as its bottom values.
+    const int unten = kreis && smax[1] - smin[1] > smax[0] - smin[0] ? 1 : 0;
+    const int lage[2] = {unten, 1 - unten};
     if (iter == 0) {
       for (int i = 0; i < 2; ++i) {
-        s->sigma_max_0[i] = As[i] < 0.001 ? 0.0 : smax[i] * gF;
-        s->sigma_min_0[i] = As[i] < 0.001 ? 0.0 : smin[i] * gF;
+        s->sigma_max_0[i] = As[lage[i]] < 0.001 ? 0.0 : smax[lage[i]] * gF;
+        s->sigma_min_0[i] = As[lage[i]] < 0.001 ? 0.0 : smin[lage[i]] * gF;
       }
       s->sigma_c[2] = -std::min(std::min(cmax[0], cmax[1]), 0.0);
       s->sigma_c[3] = -std::min(std::min(cmin[0], cmin[1]), 0.0);
@@ -296,9 +366,12 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
       break;
     }
     bool erhoeht = false;
+    for (int k = 0; k < 2; ++k) {
+      const double ds_k = (smax[lage[k]] - smin[lage[k]]) * gF;
+      if (ds_k > 0.001) s->sigma_max[k] = smax[lage[k]] * gF, s->sigma_min[k] = smin[lage[k]] * gF;
+    }
     for (int i = 0; i < 2; ++i) {
       const double ds = (smax[i] - smin[i]) * gF;
-      if (ds > 0.001) s->sigma_max[i] = smax[i] * gF, s->sigma_min[i] = smin[i] * gF;
       if (!(s->dsigma_Rsk_s > 0)) continue;
       const double r = ds / s->dsigma_Rsk_s;
       if (r > 1.0000001192092896) {
@@ -306,7 +379,7 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
         erhoeht = true;
       }
     }
-    if (erhoeht && s->Symmetrisch) As[0] = As[1] = std::max(As[0], As[1]);
+    if (erhoeht && s->Symmetrisch && !kreis) As[0] = As[1] = std::max(As[0], As[1]);
     if (s->Modus == 2 || !erhoeht) break;
   }
   s->As1 = As[0], s->As2 = As[1];

@@ -51,7 +51,9 @@ struct Schwingnachweis {
 void Init_Schwingnachweis(Schwingnachweis* s);
 
 // One group of load states. True when the check failed (As1 −1.0). Rectangles, T and I sections
-// (and the kinds 5 to 7 as rectangles); a circle is refused as failed.
+// (and the kinds 5 to 7 as rectangles), circles and rings: As1 on 32 bars of the outer bar
+// circle, As2 on k = 32 As2/As1 bars of the inner one of a ring (As2 < As1); the bar group with
+// the larger range reports as the bottom layer; the raising step is 1.0 cm² for circles.
 bool Calc_Schwingnachweis_Gruppe(int neue_norm, Schwingnachweis* s);
 
 // fcd,fat = k1 βcc(t0) fcd (1 − fck/250) with fcd = αcc fck/γc,fat (EN 1992-1-1 (6.76)).

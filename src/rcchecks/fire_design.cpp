@@ -25,6 +25,8 @@ constexpr double PI = 3.14159265358979323846;
 // line's length and its centre.
 struct Modell {
   int code = 0;
+  bool profil = false;           // T or I section: the parts' widths by height
+  double y_links = 0, y_rechts = 0;  // the web's faces (model y, cm); rectangles 0 and the width
   int winkel = 0;
   double breite = 0, tiefe = 0;  // model width (across, y) and depth (along, z), cm
   double w = 0;
@@ -86,6 +88,38 @@ bool Modell_Rechteck(double b, double h, int maske, Modell& m) {
   const bool einseitig = m.code == 1 || m.code == 5 || m.code == 9 || m.code == 13;
   m.yM = einseitig ? m.w : m.breite / 2;
   m.zM = m.tiefe / 2;
+  return true;
+}
+
+// Width of a T or I section (the design record's dimensions: depth, top flange depth, bottom
+// flange depth, web width, top and bottom flange width) at the height z above its bottom face.
+double Profilbreite(int querschnitt, const double* a, double z) {
+  const double t = a[0] - z;
+  if (t <= a[1] + 0.001) return a[4];
+  if (querschnitt == BRAND_I && t >= a[0] - a[2] - 0.001) return a[5];
+  return a[3];
+}
+
+// T and I sections, modelled whole at angle 0 (the parts centred on the widest one, z from the
+// bottom face): the zone line runs across the web at its mid-height from an exposed side face;
+// exposure of the right side alone is mirrored to the left (the sections are symmetric). False
+// without fire on a side of the web or for dimensions that give no web.
+bool Modell_Profil(int querschnitt, const double* a, int maske, Modell& m) {
+  const bool i_form = querschnitt == BRAND_I;
+  const double W = std::max({a[3], a[4], i_form ? a[5] : 0.0}), H = a[0];
+  const double hf = a[1], hu = i_form ? a[2] : 0.0;
+  if (!(a[3] > 0) || !(H - hf - hu > 0) || !(W > 0)) return false;
+  int code = maske & 15;
+  if ((code & 3) == BRAND_RECHTS) code = (code & ~BRAND_RECHTS) | BRAND_LINKS;
+  if ((code & 3) == 0) return false;
+  m.profil = true;
+  m.code = code;
+  m.winkel = 0;
+  m.breite = W, m.tiefe = H;
+  m.y_links = (W - a[3]) / 2, m.y_rechts = (W + a[3]) / 2;
+  m.w = (code & 3) == 3 ? a[3] / 2 : a[3];
+  m.yM = m.y_links + m.w;
+  m.zM = hu + (H - hf - hu) / 2;
   return true;
 }
 
@@ -350,8 +384,10 @@ int Calc_Brandbemessung(Brandbemessung* b) {
     if ((b->brandseiten & 15) == 0 || !(ra > 0) || ri < 0 || ri >= ra) return 0;
     m.code = 15, m.winkel = 0, m.breite = m.tiefe = 2 * ra;
     m.w = ra - ri, m.yM = m.w, m.zM = ra;
+  } else if (b->querschnitt == BRAND_T || b->querschnitt == BRAND_I) {
+    if (!Modell_Profil(b->querschnitt, b->abmessung, b->brandseiten, m)) return 0;
   } else {
-    return 0;  // T and I sections are not modelled
+    return 0;
   }
   if (b->methode < 0 || b->methode > 3) return 0;
   b->drehwinkel = m.winkel;
@@ -360,16 +396,21 @@ int Calc_Brandbemessung(Brandbemessung* b) {
   if (!Find_Temperaturprofil(b)) {
     Temperaturrechnung r;
     Init_Temperaturrechnung(&r);
-    r.querschnitt = b->querschnitt == BRAND_KREIS ? 1 : 0;
+    r.querschnitt = b->querschnitt == BRAND_KREIS ? 1 : m.profil ? b->querschnitt : 0;
     if (b->querschnitt == BRAND_KREIS) {
       r.abmessung[0] = 2 * ra, r.abmessung[1] = 2 * ri;
     } else {
       r.abmessung[0] = m.breite, r.abmessung[1] = m.tiefe;
     }
+    if (m.profil) {
+      std::copy(b->abmessung, b->abmessung + 6, r.abmessung);
+    }
     const double ausdehnung = std::max(m.breite, m.tiefe) / 2;
     const int rr = static_cast<int>(ausdehnung / m.w * b->zonen * 2 * (b->verfeinerung + 1) + 0.9);
     const int ny = 4 * ((rr + 1) / 2);
     r.teilung_quer = ny, r.teilung_laengs = ny * m.m / 2;
+    // T and I sections: about the same spacing along as across.
+    if (m.profil) r.teilung_laengs = std::max(1, static_cast<int>(std::lround(ny * m.tiefe / m.breite)));
     r.brandseiten = m.code;
     r.feuchte = b->feuchte;
     r.dauer = b->branddauer;
@@ -449,9 +490,10 @@ int Calc_Brandbemessung(Brandbemessung* b) {
       if (c.art == ZELLE_AUSSEN) continue;
       if (std::fabs(c.z - m.zM) <= 0.01) {
         const bool beide = (m.code & 3) == 3;
-        if ((m.code & BRAND_LINKS) && (!beide || c.y <= m.breite / 2 + 1e-9)) links.emplace_back(c.y, c.temperatur);
+        const double yl = m.profil ? m.y_links : 0.0, yr = m.profil ? m.y_rechts : m.breite;
+        if ((m.code & BRAND_LINKS) && (!beide || c.y <= m.breite / 2 + 1e-9)) links.emplace_back(c.y - yl, c.temperatur);
         if ((m.code & BRAND_RECHTS) && (!beide || c.y >= m.breite / 2 - 1e-9))
-          rechts.emplace_back(m.breite - c.y, c.temperatur);
+          rechts.emplace_back(yr - c.y, c.temperatur);
       }
       if (std::fabs(c.y - m.yM) <= 0.01) {
         const bool beide = (m.code & 12) == 12;
@@ -472,9 +514,14 @@ int Calc_Brandbemessung(Brandbemessung* b) {
     Temperaturzelle& c = z[i];
     if (c.art == ZELLE_AUSSEN) continue;
     bool geschaedigt;
-    if (b->querschnitt == BRAND_KREIS)
+    if (b->querschnitt == BRAND_KREIS) {
       geschaedigt = std::hypot(c.y - ra, c.z - ra) > ra - b->az;
-    else
+    } else if (m.profil) {  // within az of an exposed face of the part at this height
+      const double bz = Profilbreite(b->querschnitt, b->abmessung, c.z);
+      const double yl = (m.breite - bz) / 2, yr = (m.breite + bz) / 2;
+      geschaedigt = ((m.code & BRAND_LINKS) && c.y <= yl + b->az) || ((m.code & BRAND_RECHTS) && c.y >= yr - b->az) ||
+                    ((m.code & BRAND_UNTEN) && c.z <= b->az) || ((m.code & BRAND_OBEN) && c.z >= m.tiefe - b->az);
+    } else
       geschaedigt = ((m.code & BRAND_LINKS) && c.y <= b->az) || ((m.code & BRAND_RECHTS) && c.y >= m.breite - b->az) ||
                     ((m.code & BRAND_UNTEN) && c.z <= b->az) || ((m.code & BRAND_OBEN) && c.z >= m.tiefe - b->az);
     c.art = geschaedigt ? ZELLE_GESCHAEDIGT : ZELLE_BETON;

@@ -1,6 +1,14 @@
 // The one reset of the reinforced-concrete checks (see reset_state.h).
 #include "rcchecks/reset_state.h"
 
+#include "rcchecks/fire_design.h"
+#include "rcchecks/hot_section_design.h"
+#include "rcchecks/temperature_profile_store.h"
+
 void Reset_Rcchecks_State() {
-  // The library keeps no process-wide state: its checks work on the records they are given.
+  // The fire design's process-wide values: the stored temperature fields, the cell filter and
+  // the fire-design record of the hot design.
+  Reset_Temperaturprofil_Speicher();
+  Reset_Brand_Zellfilter();
+  Reset_Brand_Heissbemessung();
 }

@@ -66,8 +66,20 @@ bool Plan_Gitter(const Temperaturrechnung& r, Gitter& g, double& breite, double&
     breite = hoehe = r.abmessung[0];
     if (!(breite > 0) || r.abmessung[1] < 0 || r.abmessung[1] >= r.abmessung[0]) return false;
     g.dy = g.dz = breite / r.teilung_quer;
+  } else if (r.querschnitt == 2 || r.querschnitt == 3) {
+    // T and I shapes in the order of the design record: total depth, (top) flange depth,
+    // bottom flange depth (I), web width, (top) flange width, bottom flange width (I).
+    const double* a = r.abmessung;
+    const bool i_form = r.querschnitt == 3;
+    hoehe = a[0];
+    breite = std::max({a[3], a[4], i_form ? a[5] : 0.0});
+    const double flansche = a[1] + (i_form ? a[2] : 0.0);
+    if (!(hoehe > 0) || !(a[3] > 0) || !(a[4] > 0) || !(a[1] > 0) || !(flansche < hoehe)) return false;
+    if (i_form && (!(a[2] > 0) || !(a[5] > 0))) return false;
+    g.dy = breite / r.teilung_quer;
+    g.dz = hoehe / r.teilung_laengs;
   } else {
-    return false;  // flanged sections are not modelled by this grid
+    return false;
   }
   if (g.dy < 0.01 || g.dz < 0.01) return false;
   const double nx = std::floor((breite + 0.001) / g.dy) + 1, nz = std::floor((hoehe + 0.001) / g.dz) + 1;
@@ -94,6 +106,26 @@ void Schalte_Knoten(const Temperaturrechnung& r, Gitter& g) {
       for (int i = 0; i < g.nx; ++i)
         if (war(i, j) && ((!war(i - 1, j) && !war(i + 1, j)) || (!war(i, j - 1) && !war(i, j + 1))))
           g.an[static_cast<std::size_t>(g.index(i, j))] = 0;
+  } else if (r.querschnitt == 2 || r.querschnitt == 3) {
+    // Nodes inside the flanges and the web, the parts centred on the widest one; z from the
+    // bottom face. A node row on the joint of two parts belongs to the wider part.
+    const double* a = r.abmessung;
+    const bool i_form = r.querschnitt == 3;
+    const double mitte = (g.nx - 1) * g.dy / 2, hoehe = a[0];
+    for (int j = 0; j < g.nz; ++j) {
+      const double t = hoehe - j * g.dz;  // depth below the top face
+      double b = a[3];  // the web
+      if (t < a[1] - 0.001)
+        b = a[4];  // inside the top flange
+      else if (t <= a[1] + 0.001)
+        b = std::max(a[3], a[4]);
+      else if (i_form && t > hoehe - a[2] + 0.001)
+        b = a[5];  // inside the bottom flange
+      else if (i_form && t >= hoehe - a[2] - 0.001)
+        b = std::max(a[3], a[5]);
+      for (int i = 0; i < g.nx; ++i)
+        if (std::fabs(i * g.dy - mitte) > b / 2 + 0.001) g.an[static_cast<std::size_t>(g.index(i, j))] = 0;
+    }
   } else if (g.quer_nur) {
     for (int j = 0; j < g.nz; ++j)
       if (j * g.dz > 2.5 * g.dz - 1e-9)
@@ -335,6 +367,13 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
     return 0;
   }
   Fuelle_Zellen(g, zellen);
+  if (r->querschnitt == 2 && r->abmessung[4] > r->abmessung[3] + 0.001) {
+    // The flange of a T-section stands for a strip of a wider slab: its two lateral ends
+    // exchange no heat.
+    for (int j = 0; j < g.nz; ++j)
+      for (int i : {0, g.nx - 1})
+        if (g.on(i, j)) zellen[g.index(i, j)].rand |= ZELLE_KEIN_WAERMEAUSTAUSCH;
+  }
   Baue_Knoten(*r, g, zellen, knoten);
 
   Open_Temperatur_Fortschritt();

@@ -16,9 +16,12 @@ inline constexpr long long TEMPERATUR_MAX_KNOTEN = 2000000;
 
 struct Temperaturrechnung {
   int querschnitt = 0;           // 0 rectangle, 1 circle or ring, 2 T, 3 I (flanges top and bottom)
-  double abmessung[6] = {};      // rectangle width, height; circle outer, inner diameter; T/I flange
-                                 // width, web width, flange depth, total depth (I: second flange
-                                 // width and depth)
+  double abmessung[6] = {};      // rectangle width, height; circle outer, inner diameter; T and I
+                                 // as the design record gives them: total depth, (top) flange
+                                 // depth, bottom flange depth (I), web width, (top) flange width,
+                                 // bottom flange width (I). The parts are centred on the widest;
+                                 // the lateral ends of a T's flange wider than its web exchange
+                                 // no heat (a strip of a wider slab).
   int teilung_quer = 0, teilung_laengs = 0;  // divisions across and along
   int brandseiten = 0;           // BrandSeite bits
   int lambda_oben = 0;           // upper-limit flag of the conductivity

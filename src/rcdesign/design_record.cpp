@@ -34,6 +34,12 @@ StbBemessungsSatz* Init_StbBemessungsSatz_Basis(StbBemessungsSatz* satz) {
   satz->Dichtigkeit_Option = 1;
   satz->Schub_Winkel = 90.0;  // vertical stirrups
   for (double& f : satz->Schub_Faktoren) f = 1.0;
+  // Hot fire design: three zones, the standard fire's heat transfer (EN 1991-1-2 3.2.1:
+  // αc = 25 W/m²K; EN 1992-1-2 2.2: εm = 0.7) and the moisture content of EN 1992-1-2 3.3.2.
+  satz->Brand_Zonen = 3;
+  satz->Brand_alpha_c = 25.0;
+  satz->Brand_Emissivitaet = 0.7;
+  satz->Brand_Feuchte = 1.5;
   return satz;
 }
 
@@ -110,4 +116,12 @@ void Free_StbLastkombinationen(StbBemessungsSatz* satz) {
 
 void Free_StbKombinationsErgebnisse(StbKombinationsErgebnis** feld) {
   if (feld != nullptr) Free_And_Null(feld);
+}
+
+void Free_StbErgebnispuffer(StbBemessungsSatz* satz) {
+  if (satz == nullptr) return;
+  for (int i = 0; i < 4; ++i) {
+    Free_And_Null(&satz->Ergebnispuffer[i]);
+    satz->Ergebnispuffer_Laenge[i] = 0;
+  }
 }

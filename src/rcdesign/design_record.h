@@ -205,6 +205,45 @@ struct StbBemessungsEingabe {
   double Brand_Werte[5];  // at least 20 for `Brandart` below 0
   double Brand_Grenzwert; // 500.0 for `Brandart` 1 (written by the record filler)
   double Brand_Produktwerte[3];
+  // Hot design with a temperature field (`Brandbemessung_Ein`, kinds 0 to 3): its inputs.
+  double Brand_Dauer;            // fire duration under the standard fire (ISO 834), min
+  int Brand_Zuschlag;            // aggregate: 0 siliceous, 1 calcareous (lightweight concrete: 2)
+  int Brand_Methode;             // `Brandart` 0, 2, 3: 0 zone method, 2 and 3 the zone method
+                                 // with at least 75 (100) and 100 °C; `Brandart` 1: isotherm
+                                 // method at `Brand_Grenzwert` (500 °C when not given)
+  int Brand_Zonen;               // zones of the zone method (3 after the reset)
+  int Brand_Balken_Platte;       // 1: damaged zone with the exponent 4/3 (beams and slabs)
+  int Brand_Ersatztemperatur;    // concrete temperature of the field: below 0 the zone mean, 0 the
+                                 // equivalent of the mean thermal strain, above 0 the centre
+  int Brand_Gesetzvariante;      // laws of the hot section: 0 those of EN 1992-1-2 3.2.2 and
+                                 // 3.2.3, 1 parabola-rectangle and bilinear steel, 2 the
+                                 // rectangular block (η, λ of EN 1992-1-1 3.1.7)
+  int Brand_Stahl_Kaltverformt;  // 1: cold-worked reinforcing steel (EN 1992-1-2 Table 3.2a)
+  int Brand_Ohne_Waermedehnung;  // 1: the thermal strain of the heated section does not count
+  int Brand_Nur_Temperaturen;    // 1: temperatures and reduced values only, no hot section design
+  double Brand_Feuchte;          // moisture content, per cent by weight (1.5 after the reset)
+  double Brand_alpha_c;          // convection coefficient, W/m²K (25 after the reset)
+  double Brand_Emissivitaet;     // emissivity of the concrete surface (0.7 after the reset)
+  double Brand_Betontemperatur;  // given concrete temperature (°C; 0 = the field's)
+  double Brand_Lagentemperatur[2];  // `Brandart` below 0: lower (outer) and upper (inner) bars, °C
+  double Brand_Randabstand[3];      // `Brandart` below 0: damaged depth at the top face, at the
+                                    // bottom face and at each side face (cm)
+  // Its results (written by the hot design; 0 after the reset). Strengths and moduli in MN/m²,
+  // strains in per mille (compression negative), lengths in cm, temperatures in °C.
+  double Brand_fc;                  // kc fck / γc,fi
+  double Brand_Ec;                  // kc² Ecm
+  double Brand_fct;                 // kc,t fctm
+  double Brand_eps_c1, Brand_eps_cu1;
+  double Brand_eps_th;              // thermal strain of the concrete
+  double Brand_fy[2];               // ks fyk / γs,fi of the lower and the upper layer
+  double Brand_fp[2];               // kp fyk / γs,fi
+  double Brand_Es[2];               // kE Es
+  double Brand_eps_th_Stahl[2];
+  double Brand_Breite, Brand_Hoehe;  // reduced width and depth (circles: the reduced radius)
+  double Brand_Temperatur_Beton;    // concrete temperature of the reductions
+  double Brand_Schadenstiefe[3];    // damaged depth at the top, at the bottom and at the sides
+  double Brand_Stabtemperatur_Max[2];  // hottest bar of the lower (outer) and upper (inner) layer
+  int Brand_Zellen;                 // cells of the field copied into `Ergebnispuffer[0]`
 
   // 6. Check switches and their parameters (0 off, 1 on, 2 on with prepared combinations).
   int Rissnachweis_Ein;
@@ -290,7 +329,11 @@ struct StbBemessungsErgebnisse {
   int Massgebend_Spannung;
   int Massgebend_Brand;
   int Anzahl_Ergebnisse;
-  double* Ergebnispuffer[4];  // owned, freed by every run
+  // Owned (freed by `Free_StbErgebnispuffer` and by every hot fire design): the temperature
+  // field of the hot design, [0] per cell y, z (cm, frame of the field), temperature (°C) and
+  // kind (0 outside, 1 concrete, 2 damaged), [1] and [2] the grid lines across and along (cm),
+  // [3] the temperature of every bar (°C). Lengths in doubles.
+  double* Ergebnispuffer[4];
   int Ergebnispuffer_Laenge[4];
   double Ergebnis_Schub[8];
   // Crack results: [0]-[9] as the crack check's adapter writes them, then per face (lower,
@@ -332,3 +375,5 @@ int Create_StbKombinationsErgebnisse(StbKombinationsErgebnis** feld, int n);
 void Free_StbLastkombinationen(StbBemessungsSatz* satz);
 // Frees the result array (null is skipped) and nulls it.
 void Free_StbKombinationsErgebnisse(StbKombinationsErgebnis** feld);
+// Frees the four result buffers of the record and sets their lengths to 0.
+void Free_StbErgebnispuffer(StbBemessungsSatz* satz);

@@ -71,7 +71,8 @@ bool Lage(Querschnitt* q, Spannungsdehnungslinie* law, int id, int& knoten_id, c
 }
 
 Spannungsdehnungslinie* Stahlgesetz(Querschnitt* q, const StahlDaten& s, int neu, int fkt) {
-  Spannungsdehnungslinie* law = Create_Stahlgesetz_Bemessung(neu, s.guete, s.fyd, s.ftd, s.eps_su, 0.0, s.Es, fkt);
+  Spannungsdehnungslinie* law =
+      Create_Stahlgesetz_Bemessung(neu, s.guete, s.fyd, s.ftd, s.eps_su, s.vordehnung, s.Es, fkt);
   if (law != nullptr && !Add_Spannungsdehnungslinie_to_Querschnitt(q, law)) return nullptr;
   return law;
 }
@@ -127,8 +128,8 @@ Querschnitt* Create_Polygonquerschnitt_Bemessung(const StbBemessungsSatz* satz, 
   Querschnitt* q = bau.q;
   if (q == nullptr) return nullptr;
   const BetonDaten& b = ms->beton[0];
-  Spannungsdehnungslinie* beton = Create_Betongesetz_Bemessung(ms->neu, b.guete, b.fcd, b.eps_c2, b.eps_c2u, 0.0, b.n,
-                                                               0.0, 0.0, beton_fkt);
+  Spannungsdehnungslinie* beton = Create_Betongesetz_Bemessung(ms->neu, b.guete, b.fcd, b.eps_c2, b.eps_c2u,
+                                                               b.schwinden, b.n, 0.0, 0.0, beton_fkt);
   if (beton == nullptr || !Add_Spannungsdehnungslinie_to_Querschnitt(q, beton)) return nullptr;
   const double* A = satz->Abmessungen;
   const double d_o = satz->Achsabstand_1, d_u = satz->Achsabstand_2, d_s = satz->Achsabstand_3;
@@ -235,7 +236,7 @@ void Set_Querschnitt_Gesetze(const StbMaterialSatz* ms, Querschnitt* q, int beto
     Get_Gruppe_Materialwerte(&w, g);
     if (Get_Gesetz_Typ(g->gesetz) == Gesetz_Typ_Beton) {
       w.betaD = 1000 * b.fcd, w.betaZ = 0, w.epsD = b.eps_c2, w.epsZ = 0, w.epsu = b.eps_c2u;
-      w.epsV = 0, w.exponent = b.n, w.weitere[0] = w.weitere[1] = 0;  // no prestrain in the material set
+      w.epsV = b.schwinden, w.exponent = b.n, w.weitere[0] = w.weitere[1] = 0;
       Swap_Gruppe_Materialwerte(&alt, g, &w);
       Set_Gesetz_Fkt(g->gesetz, beton_fkt);
     } else if (Get_Gesetz_Typ(g->gesetz) == Gesetz_Typ_Stahl) {
@@ -244,12 +245,12 @@ void Set_Querschnitt_Gesetze(const StbMaterialSatz* ms, Querschnitt* q, int beto
       if (modus == 5) {  // the temperature-dependent steel form of the fire design
         Materialwerte& v = g->gesetz->werte;
         v.betaD = 1000 * s.fyk2, v.betaZ = 1000 * s.fyk, v.epsD = 20.0, v.epsZ = s.eps_grenz, v.epsu = s.eps_su;
-        v.epsV = 0, v.exponent = 1000 * s.ftk, v.steigung = s.Es;
+        v.epsV = s.vordehnung, v.exponent = 1000 * s.ftk, v.steigung = s.Es;
         Set_Gesetz_Fkt(g->gesetz, 5);
       } else {
         w.betaD = w.betaZ = 1000 * s.fyk2;
         w.epsD = s.Es > 0 ? -w.betaD / s.Es : 0.0;
-        w.epsZ = -w.epsD, w.epsu = s.eps_su, w.epsV = 0, w.exponent = 1, w.steigung = 0;
+        w.epsZ = -w.epsD, w.epsu = s.eps_su, w.epsV = s.vordehnung, w.exponent = 1, w.steigung = 0;
         Swap_Gruppe_Materialwerte(&alt, g, &w);
         Set_Gesetz_Fkt(g->gesetz, modus);
       }

@@ -19,8 +19,9 @@ inline constexpr int STB_KREIS_STAEBE = 32;
 // for the two layers of kinds 0 to 2, 1/32 for each bar of a circle).
 extern double Stahlgruppen_Anteile[64];
 
-// The material set carries no prestrain of its laws: the laws of the section start without one
-// (the ninth and tenth material values, prestrain curvature and angle, are 0).
+// Prestrain of the laws (`epsV`, mm/m): the concrete's from `BetonDaten::schwinden` (as the section
+// kernel's), each steel's from `StahlDaten::vordehnung`; the ninth and tenth material values
+// (prestrain curvature and angle) are 0.
 // Builds the section (id 1) from the record and its material set with the given law function
 // numbers and face reductions r_o (top), r_u (bottom), r_s (each side) in cm; the number of
 // steel groups into `stahlgruppen`. Null when the set does not hold exactly one concrete, the

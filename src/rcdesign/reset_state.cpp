@@ -19,6 +19,7 @@ void Reset_Rcdesign_State() {
   Free_StbLastkombinationen(&AktiverBemessungsSatz);
   Free_StbKombinationsErgebnisse(&AktiverBemessungsSatz.Kombinationsergebnisse);
   Free_StbMaterialSatz(&AktiverBemessungsSatz.Materialsatz);
+  Free_StbErgebnispuffer(&AktiverBemessungsSatz);
   AktiverBemessungsSatz = StbBemessungsSatz{};
   Reset_Dehnungszustand_Globale();
   Reset_StbKernel_Globale();

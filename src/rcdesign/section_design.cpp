@@ -10,10 +10,11 @@
 #include "rcdesign/fire_table_design.h"
 #include "rcdesign/section_buildup.h"
 #include "rcdesign/section_checks.h"
+#include "rcdesign/stb_check_hooks.h"
 
 namespace {
 
-// The hot fire design is not built here: its values are marked as failed.
+// Without a hot fire design in the hook table its values are marked as failed.
 int Heissbemessung_Nicht_Verfuegbar(StbBemessungsSatz* satz, int n_lagen) {
   for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i)
     satz->Kombinationsergebnisse[i].Brand[0] = satz->Kombinationsergebnisse[i].Brand[1] = -1.0;
@@ -74,6 +75,19 @@ int Bemessen(StbQuerschnittsLauf* lauf) {
   return ergebnis;
 }
 
+// After the hot design of the fire situation: the tabulated fire design and the compression
+// zone of the watertightness check without increase, on the reinforcement of the fire design.
+int Nach_Heissbemessung(StbQuerschnittsLauf* lauf) {
+  StbBemessungsSatz* satz = lauf->satz;
+  int ergebnis = STB_QS_OK;
+  if (satz->Brandbemessung_Tabelle_Ein && satz->Brandtabelle_Modus != 2 &&
+      Calc_Brand_Tabelle(lauf) != 0)
+    ergebnis = STB_QS_FEHLER;
+  if (satz->Dichtigkeitsnachweis_Ein && satz->Dichtigkeitsart == 0)
+    Calc_Dichtigkeit_Druckzone(lauf);
+  return ergebnis;
+}
+
 }  // namespace
 
 int Calc_Querschnittsbemessung(StbBemessungsSatz* satz, int, StbQuerschnittKontext** kontext,
@@ -89,8 +103,16 @@ int Calc_Querschnittsbemessung(StbBemessungsSatz* satz, int, StbQuerschnittKonte
   // The fire road: the section is designed for the fire situation only (kinds 0 to 3; any
   // other kind goes the normal way).
   const int art = satz->Querschnittstyp;
-  if (satz->Rechenmodus == 0 && satz->Brandbemessung_Ein && art >= 0 && art <= 3)
-    return Heissbemessung_Nicht_Verfuegbar(satz, n_lagen);
+  const bool heiss = satz->Rechenmodus == 0 && satz->Brandbemessung_Ein && art >= 0 && art <= 3;
+  if (heiss) {
+    if (Stb_Nachweis_Hooks.Brand_Heissbemessung == nullptr)
+      return Heissbemessung_Nicht_Verfuegbar(satz, n_lagen);
+    const int code = Stb_Nachweis_Hooks.Brand_Heissbemessung(satz, n_lagen);
+    if (code != STB_QS_OK) return code;
+    const bool weiter = (satz->Brandbemessung_Tabelle_Ein && satz->Brandtabelle_Modus != 2) ||
+                        (satz->Dichtigkeitsnachweis_Ein && satz->Dichtigkeitsart == 0);
+    if (!weiter) return STB_QS_OK;
+  }
 
   auto* ergebnis = static_cast<BewehrungsErgebnis*>(
       QWTCalloc(__FILE__, __LINE__, "null", 1, sizeof(BewehrungsErgebnis)));
@@ -100,10 +122,12 @@ int Calc_Querschnittsbemessung(StbBemessungsSatz* satz, int, StbQuerschnittKonte
   Init_StbQuerschnittsLauf(&lauf, satz, ctx, ergebnis, n_kr, n_lagen);
   const bool rissmomente = (lauf.mindest_modus == 1 || lauf.mindest_modus == 2) &&
                            !lauf.eurocode_nad && satz->Materialsatz.oenorm == 0;
-  if (Build_Querschnitt_Bemessung(satz, ctx, n_lagen, lauf.mindest_modus) == 0 && rissmomente)
+  // The fire road designs no cold combination: no cracking-moment combinations are added.
+  if (Build_Querschnitt_Bemessung(satz, ctx, n_lagen, heiss ? 0 : lauf.mindest_modus) == 0 &&
+      rissmomente && !heiss)
     lauf.n0 = std::max(satz->Anzahl_Lastkombinationen - n_lagen, 0);
 
-  const int code = Bemessen(&lauf);
+  const int code = heiss ? Nach_Heissbemessung(&lauf) : Bemessen(&lauf);
   QWTFree(__FILE__, __LINE__, "null", ergebnis);
   return code;
 }

@@ -59,6 +59,12 @@ using Find_Brand_Ausnutzungsgrenze_Fn = double (*)(int flag, int bauteil, int fo
                                                    double abmessung_mm, double achsabstand_mm,
                                                    int variante);
 
+// Hot fire design of the section (`Brandbemessung_Ein`, `Rechenmodus` 0, kinds 0 to 3): the
+// temperature field, the reduced materials and the design of the combinations on the reduced
+// polygon section; writes the fire results into the record. (record, layers) → 0 done, 1
+// failed (marks −1.0), 4 no strain state (marks −4.0), 10 cancelled by the user (marks −10.0).
+using Calc_Brand_Heissbemessung_Fn = int (*)(StbBemessungsSatz* satz, int n_lagen);
+
 struct StbNachweisHooks {
   Calc_Schubbemessung_Fn Schubbemessung;
   Calc_Mindestschubbewehrung_Fn Mindestschubbewehrung;
@@ -68,6 +74,7 @@ struct StbNachweisHooks {
   Calc_Lagennachweis_Fn Dichtigkeitsnachweis;
   Calc_Brand_Stuetze_Ausnutzung_Fn Brand_Stuetze_Ausnutzung;
   Find_Brand_Ausnutzungsgrenze_Fn Brand_Ausnutzungsgrenze;
+  Calc_Brand_Heissbemessung_Fn Brand_Heissbemessung;
 };
 
 // The table the section design calls through; every hook null at start.

@@ -33,7 +33,9 @@ struct BetonDaten {
   double rohdichte;        // oven-dry density, kg/m³
   double fctm;             // mean axial tensile strength (mode 0: βbZ)
   double fcm;              // mean compressive strength
-  double schwinden;        // shrinkage strain put on the section by the scaling, ‰
+  double schwinden;        // shrinkage strain put on the section by the scaling, ‰: the
+                           // prestrain of the concrete's design laws (section kernel and
+                           // polygon section alike)
   double quer1, quer2;     // section values of the section design
   double phi;              // creep coefficient applied by the scaling (0 = none)
   double eps_cs;           // shrinkage strain (negative = shortening), ‰
@@ -76,6 +78,7 @@ struct StahlDaten {
   char name[STB_MATERIAL_NAME_LAENGE];
   double fyd;              // fyk / γs
   double ftd;              // ftk / γs
+  double vordehnung;       // prestrain of the steel's design law, ‰ (0 unless given)
 };
 
 struct StbMaterialSatz {

@@ -100,12 +100,69 @@ TEST_F(Ermuedung, FirstRaiseAndEqualStates) {
   EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
   EXPECT_EQ(s.sigma_max_0[0], 0.0);
   EXPECT_EQ(s.As1, 5.0);
-  // Glass-fibre bars and circles are refused.
+  // Glass-fibre bars (ComBAR GFK, grade index 5) are refused.
   Balken();
   N[0] = 100, N[1] = 200;
-  s.Querschnittsart = 3;
+  m.stahl[0].guete = 5;
   EXPECT_TRUE(Calc_Schwingnachweis_Gruppe(1, &s));
   EXPECT_EQ(s.As1, -1.0);
+  m.stahl[0].guete = 4;
+}
+
+// A circle R = 30 cm with its 32 bars 5 cm inside the face under the centric tension states
+// N = 100 and 300 kN: every bar has the same strain, so σs = N/As1: 100 and 300 MN/m² with
+// As1 = 10 cm², Δσs = 200 > ΔσRsk/γs,fat = 141.30 MN/m². Raising (step 1.0 cm² for circles):
+// ratio 1.4154 on the first iteration → × 1.1 = 11; 1.2868 → × √1.2868 = 12.478; then the step
+// governs: 13.478, 14.478 (ratio 0.9776): As1 ≥ 2000/141.30 = 14.154 cm² within one step.
+TEST_F(Ermuedung, CircleBarsUnderAlternatingTension) {
+  Balken();
+  s.Querschnittsart = 3;
+  s.Abmessungen[0] = 30, s.Abmessungen[1] = 0, s.Abmessungen[2] = 0;
+  s.d[0] = s.d[1] = 5;
+  N[0] = 100, N[1] = 300;
+  s.As1 = 10, s.As2 = 0;
+  s.dsigma_Rsk_s = 162.5 / 1.15;
+  s.Beton_Ein = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  EXPECT_NEAR(s.sigma_max_0[0], 300.0, 0.01);
+  EXPECT_NEAR(s.sigma_min_0[0], 100.0, 0.01);
+  EXPECT_EQ(s.sigma_max_0[1], 0.0);  // no inner bars
+  EXPECT_NEAR(s.As1, 14.478, 0.001);
+  EXPECT_GE(s.As1, 2000.0 / (162.5 / 1.15));
+  EXPECT_NEAR(s.sigma_max[0] - s.sigma_min[0], 2000.0 / s.As1, 0.01);
+  EXPECT_EQ(s.As2, 0.0);
+  // A bar-less circle in tension starts with 1.0 cm² on its outer bars (one raising step).
+  Balken();
+  s.Querschnittsart = 3;
+  s.Abmessungen[0] = 30, s.Abmessungen[1] = s.Abmessungen[2] = 0;
+  N[0] = 1, N[1] = 2;
+  s.As1 = s.As2 = 0;
+  s.dsigma_Rsk_s = 1000;
+  s.Modus = 2, s.Beton_Ein = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  EXPECT_NEAR(s.As1, 1.0, 1e-12);
+  EXPECT_EQ(s.As2, 0.0);
+}
+
+// A ring R = 30, Ri = 15 cm with As1 = 10 and As2 = 5 cm²: k = 32 · 5/10 = 16 inner bars. Under
+// centric tension all 48 bars strain alike: σs = N/15 cm² = 66.67 and 200 MN/m², Δσs = 133.3 in
+// both groups, within 141.30: nothing raised.
+TEST_F(Ermuedung, RingWithInnerBars) {
+  Balken();
+  s.Querschnittsart = 3;
+  s.Abmessungen[0] = 30, s.Abmessungen[1] = 0, s.Abmessungen[2] = 15;
+  s.d[0] = s.d[1] = 5;
+  N[0] = 100, N[1] = 300;
+  s.As1 = 10, s.As2 = 5;
+  s.dsigma_Rsk_s = 162.5 / 1.15;
+  s.Beton_Ein = 0;
+  EXPECT_FALSE(Calc_Schwingnachweis_Gruppe(1, &s));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(s.sigma_max_0[i], 200.0, 0.01) << i;
+    EXPECT_NEAR(s.sigma_min_0[i], 100.0 / 1.5, 0.01) << i;
+  }
+  EXPECT_EQ(s.As1, 10.0);
+  EXPECT_EQ(s.As2, 5.0);
 }
 
 // Uniform compression of the plain section 30 × 60 (A = 1800 cm²): σc = N/A whatever the law:

@@ -322,6 +322,46 @@ TEST_F(FireDesign, SameInputsComputeTheFieldOnce) {
   EXPECT_EQ(Calc_Brandbemessung(&b), 0);
 }
 
+// A T-section whose flange is as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) heated on
+// both sides is the rectangle 30 × 60 heated on both sides: the field does not vary along the
+// depth, so the zone line across the web at its mid-height gives the rectangle's damaged zone
+// and centre temperature. Without fire on a side of the web there is no zone line.
+TEST_F(FireDesign, TeeAsWideAsItsWebIsTheRectangle) {
+  Eingabe(b);
+  b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
+  b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  const double az = b.az, theta_M = b.theta_M;
+  EXPECT_GT(az, 0.0);
+  EXPECT_LT(az, 15.0);
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.querschnitt = BRAND_T;
+  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[2] = 0, b.abmessung[3] = 30, b.abmessung[4] = 30;
+  b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
+  b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_EQ(b.drehwinkel, 0);
+  EXPECT_NEAR(b.zonen_ende, 15.0, 1e-9);  // the web's axis
+  EXPECT_NEAR(b.az, az, 1e-6);
+  EXPECT_NEAR(b.theta_M, theta_M, 1e-6);
+  // Fire on the right side alone is the mirror of the left side alone.
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.querschnitt = BRAND_T;
+  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[3] = 30, b.abmessung[4] = 30;
+  b.brandseiten = BRAND_RECHTS;
+  b.branddauer = 30;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_NEAR(b.zonen_ende, 30.0, 1e-9);
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.querschnitt = BRAND_T;
+  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[3] = 30, b.abmessung[4] = 30;
+  b.brandseiten = BRAND_UNTEN;
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+}
+
 TEST_F(FireDesign, CancelledFieldEndsTheDesignWithMinusOne) {
   Eingabe(b);
   b.branddauer = 30;

@@ -171,6 +171,61 @@ TEST_F(TemperatureField, RingIsSymmetricAndItsInnerFaceStaysCool) {
   EXPECT_LT(t(10, 20), 60.0);  // the inner face, at the ambient temperature
 }
 
+// A T-section (the design record's dimensions: h = 80, hf = 15, bw = 20, bf = 60 cm) exposed on
+// its sides and its bottom face, on a grid of 5 cm: low in the web, 40 cm and more from the
+// flange, the field is that of the rectangle bw × h with the same exposure and grid.
+TEST_F(TemperatureField, WebOfAWideTeeFarFromItsFlangeIsTheRectangle) {
+  r.querschnitt = 2;
+  r.abmessung[0] = 80, r.abmessung[1] = 15, r.abmessung[3] = 20, r.abmessung[4] = 60;
+  r.teilung_quer = 12, r.teilung_laengs = 16;
+  r.brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  r.dauer = 30;
+  ASSERT_EQ(Calc_Temperaturprofil(&r), 1);
+  ASSERT_EQ(r.anzahl, 13 * 17);
+  EXPECT_NEAR(r.dy, 5.0, 1e-12);
+  EXPECT_NEAR(r.dz, 5.0, 1e-12);
+  auto t = [&](const Temperaturrechnung& f, int nx, int i, int j) { return f.zellen[j * nx + i].temperatur; };
+  EXPECT_EQ(r.zellen[5 * 13 + 0].art, ZELLE_AUSSEN);  // beside the web
+  EXPECT_EQ(r.zellen[16 * 13 + 0].art, ZELLE_BETON);  // the flange
+  Temperaturrechnung rechteck;
+  Init_Temperaturrechnung(&rechteck);
+  rechteck.querschnitt = 0;
+  rechteck.abmessung[0] = 20, rechteck.abmessung[1] = 80;
+  rechteck.teilung_quer = 4, rechteck.teilung_laengs = 16;
+  rechteck.brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  rechteck.dauer = 30;
+  ASSERT_EQ(Calc_Temperaturprofil(&rechteck), 1);
+  ASSERT_EQ(rechteck.anzahl, 5 * 17);
+  for (int j = 0; j <= 5; ++j)
+    for (int i = 0; i <= 4; ++i) EXPECT_NEAR(t(r, 13, i + 4, j), t(rechteck, 5, i, j), 0.5) << i << ' ' << j;
+  EXPECT_GT(t(r, 13, 4, 0), 500.0);  // the exposed corner of the web
+  Init_Temperaturrechnung(&rechteck);
+}
+
+// An I-section with equal flanges (h = 60, flanges 10 deep and 40 wide, web 10 wide) exposed all
+// round: the field is symmetric about the web's axis and about mid-depth.
+TEST_F(TemperatureField, IWithEqualFlangesIsSymmetric) {
+  r.querschnitt = 3;
+  r.abmessung[0] = 60, r.abmessung[1] = r.abmessung[2] = 10;
+  r.abmessung[3] = 10, r.abmessung[4] = r.abmessung[5] = 40;
+  r.teilung_quer = 8, r.teilung_laengs = 12;
+  r.brandseiten = 15;
+  r.dauer = 30;
+  ASSERT_EQ(Calc_Temperaturprofil(&r), 1);
+  const int nx = 9, nz = 13;
+  ASSERT_EQ(r.anzahl, nx * nz);
+  auto t = [&](int i, int j) { return r.zellen[j * nx + i].temperatur; };
+  EXPECT_EQ(r.zellen[6 * nx + 0].art, ZELLE_AUSSEN);  // beside the web
+  EXPECT_EQ(r.zellen[6 * nx + 4].art, ZELLE_BETON);   // the web
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) {
+      if (r.zellen[j * nx + i].art == ZELLE_AUSSEN) continue;
+      EXPECT_NEAR(t(i, j), t(nx - 1 - i, j), 1e-6) << i << ' ' << j;
+      EXPECT_NEAR(t(i, j), t(i, nz - 1 - j), 1e-6) << i << ' ' << j;
+    }
+  EXPECT_GT(t(0, 0), t(4, 6));  // the flange's outer corner is hotter than the web's centre
+}
+
 // ---- The store ----
 
 class ProfileStore : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "rcchecks/check_material.h"
 #include "rcdesign/polygon_design_section.h"
 #include "section/polygon_model.h"
+#include "section/polygon_resultants.h"
 #include "section/polygon_update.h"
 
 namespace {
@@ -152,6 +153,57 @@ TEST_F(PolygonBemessung, DesignOfOneCombination) {
   // No forces: code 5 without the engine.
   const double null_in[6] = {0, 0.0005, 0, 1.0, 0, 100};
   EXPECT_EQ(Calc_Polygonquerschnitt_Bemessung(As, q, null_in, &r), POLYGON_KEINE_KRAEFTE);
+}
+
+}  // namespace
+
+namespace {
+
+// The prestrain of the design laws: each steel's `vordehnung` and the concrete's `schwinden` (‰)
+// are added to the strain of the plane before the law is read. Rectangle 30 × 50 cm with one bar
+// of 1 cm² per layer, Es = 200 000 MN/m² (elastic below fyd/Es = 2.17 ‰), fcd = 17 MN/m²,
+// parabola to εc2 = −2 ‰.
+TEST_F(PolygonBemessung, PrestrainOfTheLawsShiftsTheResultant) {
+  satz->Querschnittstyp = 0;
+  satz->Abmessungen[0] = 50, satz->Abmessungen[3] = 30;
+  satz->Achsabstand_1 = satz->Achsabstand_2 = 5, satz->Achsabstand_3 = 15;
+  auto N_bei = [&](double eps0) {
+    q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+    EXPECT_NE(q, nullptr);
+    if (q == nullptr) return 0.0;
+    EXPECT_EQ(Update_Querschnitt(q, 0x10007), 1);
+    const Dehnungsebene ebene{0.0, eps0, 0.0, 0.0};
+    double r[4] = {};
+    EXPECT_EQ(Calc_Schnittgroessen_Resultierende(q, &ebene, 1.0, r), 1);
+    Free_Querschnitt(q);
+    q = nullptr;
+    return r[0];
+  };
+  for (int j = 0; j < 2; ++j) m.stahl[j].guete = 13;  // a free steel grade
+  // Uniform tension 0.5 ‰, concrete without tension: 2 bars × 200 000 · 0.5e-3 MN/m² × 1 cm²
+  // = 2 × 10 kN = 20 kN; a steel prestrain of 1.0 ‰ makes it 1.5 ‰: 2 × 30 = 60 kN.
+  EXPECT_NEAR(N_bei(0.5), 20.0, 1e-6);
+  for (int j = 0; j < 2; ++j) m.stahl[j].vordehnung = 1.0;
+  EXPECT_NEAR(N_bei(0.5), 60.0, 1e-6);
+  for (int j = 0; j < 2; ++j) m.stahl[j].vordehnung = 0.0;
+  // A concrete prestrain of −0.2 ‰ under 0.1 ‰: the concrete at −0.1 ‰, ξ = 0.05:
+  // σ = 17 (2ξ − ξ²) = 1.6575 MN/m² over 0.15 m² = −248.625 kN; the bars 2 × 2 kN.
+  EXPECT_NEAR(N_bei(0.1), 4.0, 1e-6);
+  m.beton[0].schwinden = -0.2;
+  EXPECT_NEAR(N_bei(0.1), 4.0 - 248.625, 1e-6);
+  // Set_Querschnitt_Gesetze writes the same prestrain into the laws of a built section.
+  m.beton[0].schwinden = 0.0;
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  ASSERT_NE(q, nullptr);
+  m.beton[0].schwinden = -0.2;
+  for (int j = 0; j < 2; ++j) m.stahl[j].vordehnung = 1.0;
+  Set_Querschnitt_Gesetze(&m, q, 0, 0);
+  ASSERT_EQ(Update_Querschnitt(q, 0x10007), 1);
+  const Dehnungsebene ebene{0.0, 0.1, 0.0, 0.0};
+  double r[4] = {};
+  ASSERT_EQ(Calc_Schnittgroessen_Resultierende(q, &ebene, 1.0, r), 1);
+  // Bars at 1.1 ‰: 2 × 22 kN; the concrete as above.
+  EXPECT_NEAR(r[0], 44.0 - 248.625, 1e-6);
 }
 
 }  // namespace

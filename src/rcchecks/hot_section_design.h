@@ -1,0 +1,28 @@
+// Hot design of a reinforced-concrete section in the fire situation (EN 1992-1-2 4.2 with the
+// reduced section of Annex B): the temperature field of the section under the standard fire
+// (fire_design.h), the concrete reduced at its representative temperature and cut back by the
+// damaged zone at the exposed faces, every bar reduced at its own temperature, and the
+// reinforcement of each fire combination designed on that reduced polygon section through the
+// section engine. It is the section design's hook `Brand_Heissbemessung` (stb_check_hooks.h).
+//
+// Partial factors of the fire situation γc,fi = γs,fi = 1.0 (EN 1992-1-2 2.3(2)P, recommended
+// values): the reduced strengths are kc fck and ks fyk.
+//
+// Units as in the design record: cm, cm², kN, kNm, MN/m², per mille, °C, min.
+#pragma once
+
+#include "rcchecks/fire_design_record.h"
+#include "rcdesign/design_record.h"
+
+// The fire-design record's inputs from the design record: section kind, dimensions, exposed
+// faces (T-sections remapped to the faces of their model), duration, zones, method, materials
+// and heat transfer. False for a section kind without a temperature field.
+bool Fill_Brandbemessung_Satz(const StbBemessungsSatz* satz, Brandbemessung* b);
+
+// The hook: 0 done (`As_Brand`, the fire values of every combination, `As_Gesamt` raised to
+// `As_Brand`, the reduced values and the field in the record), 1 failed (marks −1.0), 4 no
+// strain state (marks −4.0), 10 the user cancelled the temperature field (marks −10.0).
+int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen);
+
+// Releases the fire-design record of the hot design (the process-wide reset).
+void Reset_Brand_Heissbemessung();

@@ -1,0 +1,297 @@
+// Hot design of a section in the fire situation through the section design's entry: a
+// temperature field laid into the profile store by hand (the zone-method case of the fire
+// design's tests), the reduced section by hand, the reinforcement of the fire combination
+// against the rectangular stress block; the marks of a failed and of a cancelled design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "qwt/event_script.h"
+#include "qwt/events.h"
+#include "qwt/fonts.h"
+#include "qwt/screen.h"
+#include "rcchecks/fire_design.h"
+#include "rcchecks/fire_material_laws.h"
+#include "rcchecks/hot_section_design.h"
+#include "rcchecks/reset_fixture.h"
+#include "rcchecks/temperature_profile_store.h"
+#include "rcdesign/kernel_context.h"
+#include "rcdesign/section_design.h"
+#include "rcdesign/stb_check_hooks.h"
+#include "standards/nad_ec2.h"
+
+namespace {
+
+// Temperatures across the section at y = 0, 5, ..., 30 cm from the exposed left face.
+constexpr double Profil[7] = {800, 600, 400, 300, 200, 100, 50};
+
+// Rectangle b = 30, h = 60 cm, layers 5 cm from the faces with their bars on the axis of
+// symmetry (d_s = b/2), C30/37, B500 (hot rolled), EN 1992-1-1; exposed on its left face for
+// 90 min; zone method with the centre temperature; the rectangular block; M = 200 kNm.
+class HotDesign : public rcchecks_test::RcchecksResetTest {
+ protected:
+  StbBemessungsSatz satz{};
+
+  void SetUp() override {
+    RcchecksResetTest::SetUp();
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+    Init_StbBemessungsSatz(&satz);
+    ASSERT_EQ(Create_StbMaterialSatz(&satz.Materialsatz, 1, 2), 0);
+    StbMaterialSatz& m = satz.Materialsatz;
+    m.neu = 1, m.en1992_1 = 1;
+    m.gamma_c = 1.5, m.gamma_s = 1.15;
+    Init_Nad_Ec2_Norm(4, m.nad);
+    BetonDaten& b = m.beton[0];
+    b.guete = 9, b.fck = 30, b.fcd = 17, b.Ecm = 33000, b.fctm = 2.9;
+    b.eps_c2 = -2.0, b.eps_c2u = -3.5, b.n = 2.0;
+    for (int i = 0; i < 2; ++i) {
+      StahlDaten& s = m.stahl[i];
+      s.guete = 4, s.fyk = s.fyk2 = s.ftk = 500, s.fyd = s.ftd = 500 / 1.15, s.Es = 200000, s.eps_su = 25;
+    }
+    satz.Querschnittstyp = 0;
+    satz.Abmessungen[0] = 60, satz.Abmessungen[3] = 30;
+    satz.Achsabstand_1 = satz.Achsabstand_2 = 5, satz.Achsabstand_3 = 15;
+    satz.Bruttoflaeche = 0.18;
+    satz.Bemessungsart = 1;
+    satz.Rechenmodus = 0;
+    satz.Brandbemessung_Ein = 1;
+    satz.Brandart = 0;
+    satz.Brandseiten = 1;  // left face
+    satz.Brand_Dauer = 90;
+    satz.Brand_Ersatztemperatur = 1;  // the centre temperature
+    satz.Brand_Gesetzvariante = 2;    // rectangular block
+    ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, 2), -1);
+    ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 2), -1);
+    satz.Anzahl_Lastkombinationen = 2;
+    satz.Lastkombinationen[0] = {1.0, 0.0, 200.0, {}, 1.0, 0.0, 0.0};
+    satz.Lastkombinationen[1] = {1.0, 0.0, 100.0, {}, 1.0, 0.0, 0.0};
+    StbNachweisHooks h{};
+    h.Brand_Heissbemessung = Calc_Brand_Heissbemessung;
+    Set_StbNachweisHooks(&h);
+  }
+  void TearDown() override {
+    Free_StbLastkombinationen(&satz);
+    Free_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse);
+    Free_StbErgebnispuffer(&satz);
+    Free_StbMaterialSatz(&satz.Materialsatz);
+    RcchecksResetTest::TearDown();
+  }
+  // A grid of 7 × 7 nodes (spacing 5 across, 10 along) with the temperatures of `Profil`, put
+  // into the store under the inputs the hot design asks for.
+  void Lege_Profil_Ab() {
+    Brandbemessung s;
+    ASSERT_TRUE(Fill_Brandbemessung_Satz(&satz, &s));
+    s.gitter.profilnummer = 2;
+    s.gitter.anzahl = 49;
+    s.gitter.dy = 5, s.gitter.dz = 10;
+    s.gitter.zellen = static_cast<Temperaturzelle*>(std::calloc(49, sizeof(Temperaturzelle)));
+    for (int j = 0; j < 7; ++j)
+      for (int i = 0; i < 7; ++i) {
+        Temperaturzelle& c = s.gitter.zellen[j * 7 + i];
+        c.nummer = j * 7 + i + 1;
+        c.art = ZELLE_BETON;
+        c.y = 5.0 * i, c.z = 10.0 * j;
+        c.temperatur = Profil[i];
+        c.links = i > 0 ? j * 7 + i - 1 : -1;
+        c.rechts = i < 6 ? j * 7 + i + 1 : -1;
+        c.unten = j > 0 ? (j - 1) * 7 + i : -1;
+        c.oben = j < 6 ? (j + 1) * 7 + i : -1;
+        c.rand = (i == 0 ? ZELLE_OHNE_LINKS : 0) | (i == 6 ? ZELLE_OHNE_RECHTS : 0) |
+                 (j == 0 ? ZELLE_OHNE_UNTEN : 0) | (j == 6 ? ZELLE_OHNE_OBEN : 0);
+        if ((c.rand & 3) && (c.rand & 12)) c.rand |= ZELLE_ECKE;
+      }
+    ASSERT_EQ(Store_Temperaturprofil(&s), 1);
+    Init_Brandbemessung(&s);
+  }
+  int Bemessen() {
+    StbQuerschnittKontext kontext{};
+    StbQuerschnittKontext* ctx = &kontext;
+    Init_StbQuerschnittKontext(ctx);
+    EXPECT_EQ(Set_StbQuerschnittKontext(ctx, 0, 60.0, 30.0, 0, 0, 0, 0, 5.0, 5.0, -1.0,
+                                        &satz.Materialsatz),
+              1);
+    return Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
+  }
+};
+
+// The field (zone method, EN 1992-1-2 B.2): zone means 600, 300, 116.67 °C, kc,m = 0.76389,
+// θM = 50 °C (kc = 1): az = 30 (1 − 0.76389) = 7.083 cm at each side face; b_fi = 30 − 2 · 7.083
+// = 15.833 cm, h = 60 cm. Concrete at θM: fc = kc fck = 30 MN/m² (γc,fi = 1, η = 1). The bars on
+// the axis lie 15 cm from the exposed face: 300 °C, EN 1992-1-2 Table 3.2a (hot rolled): ks = 1.0,
+// kp = 0.61, kE = 0.80: fy = 500, fp = 305, Es = 160 000 MN/m².
+// Block over the compressed depth a: T = 0.15833 · 30 000 · a = 4750 a (kN), M = T (0.55 − a/2)
+// = 200 → 2375 a² − 2612.5 a + 200 = 0, a = 0.082785 m, T = 393.23 kN, As = 393.23/50 = 7.865 cm²
+// in the lower layer (the design with the lower layer alone is the smallest); M = 100: a =
+// 0.039807, T = 189.08 kN, As = 3.782 cm².
+TEST_F(HotDesign, ReducedRectangleByHand) {
+  Lege_Profil_Ab();
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);  // the stored field, nothing computed
+  EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.083, 0.001);
+  EXPECT_EQ(satz.Brand_Schadenstiefe[0], 0.0);
+  EXPECT_EQ(satz.Brand_Schadenstiefe[1], 0.0);
+  EXPECT_NEAR(satz.Brand_Breite, 15.833, 0.001);
+  EXPECT_NEAR(satz.Brand_Hoehe, 60.0, 1e-12);
+  EXPECT_NEAR(satz.Brand_Temperatur_Beton, 50.0, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_NEAR(satz.Brand_Stabtemperatur_Max[j], 300.0, 1e-9);
+    EXPECT_NEAR(satz.Brand_fy[j], 500.0, 1e-9);
+    EXPECT_NEAR(satz.Brand_fp[j], 305.0, 1e-9);
+    EXPECT_NEAR(satz.Brand_Es[j], 160000.0, 1e-6);
+  }
+  auto As_hand = [](double M) {
+    const double a = (2612.5 - std::sqrt(2612.5 * 2612.5 - 4 * 2375 * M)) / (2 * 2375);
+    return 4750 * a / 50;
+  };
+  EXPECT_NEAR(As_hand(200), 7.865, 0.001);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], As_hand(200), 0.01 * As_hand(200));
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[1], 0.0);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[1].Brand[0], As_hand(100), 0.01 * As_hand(100));
+  // The fire design alone: `As_Gesamt` holds the larger of the fire values and the earlier
+  // totals (none here), `As_Summe` their sum.
+  EXPECT_EQ(satz.As_Brand[0], satz.Kombinationsergebnisse[0].Brand[0]);
+  EXPECT_EQ(satz.As_Brand[1], 0.0);
+  EXPECT_EQ(satz.As_Gesamt[0], satz.As_Brand[0]);
+  EXPECT_EQ(satz.As_Summe, satz.As_Brand[0]);
+  // The field stays with the record: 49 cells (y, z, θ, kind), the grid lines, the bars.
+  EXPECT_EQ(satz.Brand_Zellen, 49);
+  ASSERT_EQ(satz.Ergebnispuffer_Laenge[0], 4 * 49);
+  EXPECT_EQ(satz.Ergebnispuffer[0][4 * 3 + 2], 300.0);
+  EXPECT_EQ(satz.Ergebnispuffer[0][4 * 0 + 3], ZELLE_GESCHAEDIGT);  // at the exposed face
+  EXPECT_EQ(satz.Ergebnispuffer_Laenge[1], 7);
+  EXPECT_EQ(satz.Ergebnispuffer_Laenge[2], 7);
+  EXPECT_EQ(satz.Ergebnispuffer_Laenge[3], 2);
+}
+
+// The other laws of the hot section on the same field: the parabola-rectangle (εc2 = εc1,θ,
+// εcu = εcu1,θ of Table 3.1) and the curves of EN 1992-1-2 3.2.2 and 3.2.3 give the lower layer
+// within 2 % of the block's 7.865 cm²: the steel yields and only the shape of the small
+// compression zone differs (its resultant lies 0.4 to 0.5 of its depth from the face).
+TEST_F(HotDesign, OtherLawsAgreeWithTheBlock) {
+  for (int variante : {0, 1}) {
+    Lege_Profil_Ab();
+    satz.Brand_Gesetzvariante = variante;
+    ASSERT_EQ(Bemessen(), STB_QS_OK) << variante;
+    EXPECT_NEAR(satz.As_Brand[0], 7.865, 0.02 * 7.865) << variante;
+    EXPECT_EQ(satz.As_Brand[1], 0.0) << variante;
+    Reset_Temperaturprofil_Speicher();
+  }
+}
+
+// Given temperatures (`Brandart` below 0): the damaged depths and temperatures as they stand.
+// 500 °C at the concrete: kc = 0.60 (Table 3.1, siliceous), fc = 18; bars at 500 °C: ks = 0.78.
+TEST_F(HotDesign, GivenTemperatures) {
+  satz.Brandart = -1;
+  satz.Brand_Betontemperatur = 500;
+  satz.Brand_Lagentemperatur[0] = satz.Brand_Lagentemperatur[1] = 500;
+  satz.Brand_Randabstand[2] = 5;  // b_fi = 20
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_fc, 18.0, 1e-9);
+  EXPECT_NEAR(satz.Brand_fy[0], 390.0, 1e-9);
+  EXPECT_NEAR(satz.Brand_Breite, 20.0, 1e-12);
+  // Block: T = 0.20 · 18 000 · a = 3600 a, 3600 a (0.55 − a/2) = 200 → a = 0.11252 m,
+  // T = 405.07 kN, As = 405.07/39 = 10.386 cm².
+  const double a = (1980 - std::sqrt(1980.0 * 1980 - 4 * 1800 * 200)) / (2 * 1800);
+  EXPECT_NEAR(3600 * a / 39, 10.386, 0.001);
+  EXPECT_NEAR(satz.As_Brand[0], 3600 * a / 39, 0.01 * 3600 * a / 39);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 0);
+}
+
+// A full circle (R = 30 cm, 32 bars 5 cm inside the face) with given temperatures and 2 cm of
+// damaged concrete at its face: the reduced radius is 28 cm; without inner bars the second fire
+// value is 0; a larger moment needs more reinforcement.
+TEST_F(HotDesign, CircleHasNoInnerValue) {
+  satz.Querschnittstyp = 3;
+  satz.Abmessungen[0] = 30, satz.Abmessungen[1] = 0, satz.Abmessungen[3] = 0;
+  satz.Achsabstand_1 = 0, satz.Achsabstand_2 = 5, satz.Achsabstand_3 = 0;
+  satz.Bemessungsart = 0;
+  satz.Brandart = -1;
+  satz.Brand_Betontemperatur = 300;
+  satz.Brand_Lagentemperatur[0] = satz.Brand_Lagentemperatur[1] = 400;
+  satz.Brand_Randabstand[1] = 2;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 3, 30.0, 0, 0, 0, 0, 0, 0.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Breite, 28.0, 1e-12);
+  EXPECT_NEAR(satz.Brand_Hoehe, 28.0, 1e-12);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(satz.Kombinationsergebnisse[i].Brand[0], 0.0) << i;
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[1], 0.0) << i;
+  }
+  EXPECT_GT(satz.Kombinationsergebnisse[0].Brand[0], satz.Kombinationsergebnisse[1].Brand[0]);
+}
+
+// A T-section (h = 60, hf = 15, bw = 25, bf = 80 cm) heated on the sides and the bottom for 30 min
+// on a computed field: the bottom bars are hotter than the top bars under the slab. M = 100 kNm
+// with the bottom layer alone (d = 55 cm), the block in the unreduced flange (b = 80 cm, not
+// exposed at its top): a = d − √(d² − 2M/(b fc)), As = b fc a / fy with fc and fy of the record.
+// (For M = 200 kNm the engine's scale search finds no design with the bottom layer alone and the
+// design with both layers, which carries the moment too, is taken.)
+TEST_F(HotDesign, TeeOnAComputedField) {
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[0] = 60, satz.Abmessungen[1] = 15, satz.Abmessungen[3] = 25, satz.Abmessungen[4] = 80;
+  satz.Achsabstand_3 = 0;
+  satz.Brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  satz.Brand_Dauer = 30;
+  satz.Brand_Ersatztemperatur = 1;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 25.0, 15.0, 80.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_GT(satz.Brand_Stabtemperatur_Max[0], satz.Brand_Stabtemperatur_Max[1] + 100.0);
+  EXPECT_GT(satz.Brand_Schadenstiefe[2], 0.0);
+  EXPECT_NEAR(satz.Brand_Breite, 25.0 - 2 * satz.Brand_Schadenstiefe[2], 1e-12);
+  EXPECT_GT(satz.As_Brand[0], 0.0);
+  EXPECT_EQ(satz.Ergebnispuffer_Laenge[3], 20);  // ten points per bar row
+  // The concrete at the centre temperature of the web (kc of EN 1992-1-2 Table 3.1).
+  double kc = 0;
+  Get_Beton_Abminderung(satz.Brand_Temperatur_Beton, 0, 0, 0, &kc, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_NEAR(satz.Brand_fc, 30.0 * kc, 1e-9);
+  const double fc = 1000 * satz.Brand_fc, fy = 1000 * satz.Brand_fy[0], b = 0.80, d = 0.55;
+  const double a = d - std::sqrt(d * d - 2 * 100.0 / (b * fc));
+  const double As = b * fc * a / fy * 1e4;
+  EXPECT_NEAR(satz.Kombinationsergebnisse[1].Brand[0], As, 0.01 * As);
+  EXPECT_EQ(satz.Kombinationsergebnisse[1].Brand[1], 0.0);
+}
+
+// A field that allows no evaluation (no exposed face) fails with −1 marks; a hot design that
+// the hook table does not carry is marked as failed as well; a user who cancels the field gets
+// code 10 and −10 in both fire values of every combination.
+TEST_F(HotDesign, FailedMissingAndCancelled) {
+  satz.Brandseiten = 0;
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[0], -1.0);
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[1], -1.0);
+  }
+  EXPECT_EQ(satz.As_Gesamt[0], -1.0);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+
+  Reset_StbNachweisHooks();
+  satz.Brandseiten = 1;
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.As_Brand[0], -1.0);
+
+  StbNachweisHooks h{};
+  h.Brand_Heissbemessung = Calc_Brand_Heissbemessung;
+  Set_StbNachweisHooks(&h);
+  satz.Brand_Dauer = 30;
+  QWT_Push_Key(27);
+  QWT_Script_Use_Text("answer yes\n", "test script");
+  EXPECT_EQ(Bemessen(), STB_QS_ABBRUCH);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[0], -10.0);
+    EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[1], -10.0);
+  }
+  EXPECT_EQ(satz.As_Brand[0], -10.0);
+  EXPECT_EQ(satz.As_Summe, -1.0);
+}
+
+}  // namespace
