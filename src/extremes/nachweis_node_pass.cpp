@@ -1,8 +1,10 @@
 // Point-by-point pass of a design check through "temp.xtr".
 #include "extremes/nachweis_node_pass.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "base/allocation.h"
 #include "base/working_files.h"
@@ -189,30 +191,98 @@ int Fill_Nachweis_Node_Data(NwNachweis* check, NachweisNodeData* node) {
   return 1;
 }
 
+namespace {
+
+// The record's bytes as Write_Node_Record writes them, appended to `bytes`.
+bool Append_Node_Record(const NachweisNodeData* node, std::vector<unsigned char>* bytes) {
+  const std::int32_t point = node->point;
+  const std::size_t values = static_cast<std::size_t>(Byte_Count(node));
+  const std::size_t start = bytes->size();
+  bytes->resize(start + sizeof point + values);
+  std::memcpy(bytes->data() + start, &point, sizeof point);
+  if (values > 0) std::memcpy(bytes->data() + start + sizeof point, node->values, values);
+  for (int i = 0; i < node->table_count; ++i)
+    if (!Append_ExtrInfoTable_Bytes(node->tables[i], bytes)) return false;
+  return true;
+}
+
+bool Read_Node_Record_From(ExtrInfoByteSource* source, NachweisNodeData* node) {
+  std::int32_t point = 0;
+  if (source->Read(&point, sizeof point) != sizeof point) return false;
+  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
+  if (bytes > 0 && source->Read(node->values, bytes) != bytes) return false;
+  for (int i = 0; i < node->table_count; ++i)
+    if (!Read_ExtrInfoTable_From(source, node->tables[i])) return false;
+  node->point = point;
+  return true;
+}
+
+}  // namespace
+
 int Write_Node_Record(FILE* file, const NachweisNodeData* node) {
   if (file == nullptr || node == nullptr || node->values == nullptr) return 0;
-  const std::int32_t point = node->point;
-  if (std::fwrite(&point, sizeof point, 1, file) != 1) return 0;
-  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
-  if (bytes > 0 && std::fwrite(node->values, 1, bytes, file) != bytes) return 0;
-  for (int i = 0; i < node->table_count; ++i)
-    if (!Write_ExtrInfoTable(file, node->tables[i])) return 0;
-  return 1;
+  std::vector<unsigned char> bytes;
+  if (!Append_Node_Record(node, &bytes)) return 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 1 : 0;
 }
 
 int Read_Node_Record(FILE* file, NachweisNodeData* node) {
   if (file == nullptr || node == nullptr || node->values == nullptr) return 0;
-  std::int32_t point = 0;
-  if (std::fread(&point, sizeof point, 1, file) != 1) return 0;
-  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
-  if (bytes > 0 && std::fread(node->values, 1, bytes, file) != bytes) return 0;
-  for (int i = 0; i < node->table_count; ++i)
-    if (!Read_ExtrInfoTable(file, node->tables[i])) return 0;
-  node->point = point;
-  return 1;
+  ExtrInfoStreamSource source(file);
+  return Read_Node_Record_From(&source, node) ? 1 : 0;
 }
 
 namespace {
+
+// The records travel to and from "temp.xtr" in blocks of this many bytes: the file holds the
+// record sequence byte for byte, the pass holds one block, and a pass of a few hundred kB
+// costs a handful of system calls instead of several per record and table.
+constexpr std::size_t NODE_BLOCK_BYTES = 64 * 1024;
+
+// The file of the pass read from its start through one block; it knows the file's length
+// from the writing, so a table's record count is checked without seeking.
+class BlockReader final : public ExtrInfoByteSource {
+ public:
+  BlockReader(FILE* file, long length, std::vector<unsigned char>* block)
+      : file_(file), length_(length), block_(block) {}
+
+  void Start() {
+    std::rewind(file_);
+    offset_ = 0;
+    pos_ = end_ = 0;
+  }
+
+  std::size_t Read(void* to, std::size_t n) override {
+    auto* out = static_cast<unsigned char*>(to);
+    std::size_t done = 0;
+    while (done < n) {
+      if (pos_ == end_) {
+        if (n - done >= block_->size()) {  // a large piece straight to its destination
+          done += std::fread(out + done, 1, n - done, file_);
+          break;
+        }
+        end_ = std::fread(block_->data(), 1, block_->size(), file_);
+        pos_ = 0;
+        if (end_ == 0) break;
+      }
+      const std::size_t k = std::min(n - done, end_ - pos_);
+      std::memcpy(out + done, block_->data() + pos_, k);
+      pos_ += k;
+      done += k;
+    }
+    offset_ += static_cast<long>(done);
+    return done;
+  }
+
+  long Rest() override { return length_ > offset_ ? length_ - offset_ : 0; }
+
+ private:
+  FILE* file_;
+  long length_;
+  std::vector<unsigned char>* block_;
+  long offset_ = 0;
+  std::size_t pos_ = 0, end_ = 0;
+};
 
 // The pass over one check, with its node record, file and stages.
 struct NodePass {
@@ -227,8 +297,30 @@ struct NodePass {
   NodeLayout l;
   NachweisNodeData node{};
   FILE* file = nullptr;
+  std::vector<unsigned char> block{};  // records not yet written (Phase 1), read ahead (Phase 2)
+  long length = 0;                   // bytes written to the file
+  BlockReader reader{nullptr, 0, &block};
 
   NodeItem& Item(int r) { return node.items[r]; }
+
+  // Phase 1: the node record behind the records before it; false when a write failed.
+  bool Write_Record() {
+    if (!Append_Node_Record(&node, &block)) return false;
+    return block.size() < NODE_BLOCK_BYTES || Write_Block();
+  }
+  bool Write_Block() {
+    if (!block.empty() && std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
+    length += static_cast<long>(block.size());
+    block.clear();
+    return true;
+  }
+  // Phase 2: the file from its start.
+  void Start_Reading() {
+    block.resize(NODE_BLOCK_BYTES);
+    reader = BlockReader(file, length, &block);
+    reader.Start();
+  }
+  bool Next_Record() { return Read_Node_Record_From(&reader, &node); }
 
   // Phase 1 at point p: false when a superposition failed.
   bool Evaluate_Point(int p, ResultSource* source, bool* produced) {
@@ -318,8 +410,8 @@ struct NodePass {
     }
     const ExtrBlockView& base = res->base_block;
     bool read = false;
-    std::rewind(file);
-    while (Read_Node_Record(file, &node)) {
+    Start_Reading();
+    while (Next_Record()) {
       const int p = node.point;
       if (!Valid_Point(p, base.rows)) continue;
       for (int i = 0; i < 2 * l.na; ++i) {
@@ -356,8 +448,8 @@ struct NodePass {
   // A load collective's result filled from the file: its item at row r.
   void Fill_Collective(LastkollektivResult* res, int r) {
     bool read = false;
-    std::rewind(file);
-    while (Read_Node_Record(file, &node)) {
+    Start_Reading();
+    while (Next_Record()) {
       const int p = node.point;
       const NodeItem& item = Item(r);
       if (!Valid_Point(p, res->base_values.rows) || !item.flags[0]) continue;
@@ -446,10 +538,10 @@ struct NodePass {
         Free_Lastkollektiv_Result(per_lk);
       }
     }
-    std::rewind(file);
+    Start_Reading();
     const ExtrBlockView& base = res->base_block;
     bool read = false;
-    while (Read_Node_Record(file, &node)) {
+    while (Next_Record()) {
       const int p = node.point;
       if (!Valid_Point(p, base.rows)) continue;
       bool first = true;
@@ -535,12 +627,13 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     pass.node.point = p;
     if (pass.values != nullptr && pass.values->per_node != nullptr && Is_Nachweis_Point_Selected(pass.nwdata, p))
       pass.values->per_node(pass.nwdata, p, &pass.node);
-    if (!Write_Node_Record(pass.file, &pass.node)) {
+    if (!pass.Write_Record()) {
       Free_Result_Source(&source);
       return finish(0);
     }
   }
   Free_Result_Source(&source);
+  if (!pass.Write_Block()) return finish(0);
   std::fflush(pass.file);
 
   // Phase 2.
