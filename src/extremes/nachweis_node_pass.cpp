@@ -23,6 +23,12 @@
 
 namespace {
 
+// The records of a pass stay in memory up to this many bytes (a wall of a hundred result points
+// needs some hundred kB; the default NODE_PASS_MEMORY_LIMIT). A pass that needs more writes them all to "temp.xtr" and reads them
+// back from there, so that its memory does not grow with the number of points; the file then
+// holds the record sequence byte for byte.
+std::size_t Node_Memory_Limit = NODE_PASS_MEMORY_LIMIT;
+
 constexpr int SOURCE_KIND = EXTRINFO_SOURCE;
 constexpr int GROUP_COLLECTIVE_KIND = EXTRINFO_SOURCE | EXTRINFO_WITH_ENTRIES | EXTRINFO_NO_HEADINGS;
 
@@ -86,6 +92,12 @@ const QWTParam* Head_Of(const NodeItem* item) {
 }
 
 }  // namespace
+
+std::size_t Set_Node_Pass_Memory_Limit(std::size_t bytes) {
+  const std::size_t previous = Node_Memory_Limit;
+  Node_Memory_Limit = bytes;
+  return previous;
+}
 
 int Has_ResultItem_Flag100(const NodeItem* item) {
   const QWTParam* head = Head_Of(item);
@@ -234,10 +246,27 @@ int Read_Node_Record(FILE* file, NachweisNodeData* node) {
 
 namespace {
 
-// The records travel to and from "temp.xtr" in blocks of this many bytes: the file holds the
-// record sequence byte for byte, the pass holds one block, and a pass of a few hundred kB
-// costs a handful of system calls instead of several per record and table.
+// Records travel to and from the file in blocks of this many bytes: a handful of system calls
+// instead of several per record and table.
 constexpr std::size_t NODE_BLOCK_BYTES = 64 * 1024;
+
+// The records kept in memory, read from their start.
+class MemoryReader final : public ExtrInfoByteSource {
+ public:
+  MemoryReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  std::size_t Read(void* to, std::size_t n) override {
+    const std::size_t k = std::min(n, size_ - pos_);
+    if (k > 0) std::memcpy(to, data_ + pos_, k);
+    pos_ += k;
+    return k;
+  }
+  long Rest() override { return static_cast<long>(size_ - pos_); }
+
+ private:
+  const unsigned char* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
 
 // The file of the pass read from its start through one block; it knows the file's length
 // from the writing, so a table's record count is checked without seeking.
@@ -297,30 +326,48 @@ struct NodePass {
   NodeLayout l;
   NachweisNodeData node{};
   FILE* file = nullptr;
-  std::vector<unsigned char> block{};  // records not yet written (Phase 1), read ahead (Phase 2)
-  long length = 0;                   // bytes written to the file
-  BlockReader reader{nullptr, 0, &block};
+  std::vector<unsigned char> block{};  // the records in memory, or those not yet written
+  bool spilled = false;               // the records go to the file
+  long length = 0;                    // bytes written to the file
+  std::vector<unsigned char> read_block{};
+  BlockReader file_reader{nullptr, 0, &read_block};
+  MemoryReader memory_reader{nullptr, 0};
+  ExtrInfoByteSource* reader = nullptr;
 
   NodeItem& Item(int r) { return node.items[r]; }
 
   // Phase 1: the node record behind the records before it; false when a write failed.
   bool Write_Record() {
     if (!Append_Node_Record(&node, &block)) return false;
-    return block.size() < NODE_BLOCK_BYTES || Write_Block();
+    if (!spilled && block.size() > Node_Memory_Limit) spilled = true;
+    return !spilled || block.size() < NODE_BLOCK_BYTES || Write_Block();
   }
+  // The records not yet written to the file; false when a write failed.
   bool Write_Block() {
     if (!block.empty() && std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
     length += static_cast<long>(block.size());
     block.clear();
     return true;
   }
-  // Phase 2: the file from its start.
-  void Start_Reading() {
-    block.resize(NODE_BLOCK_BYTES);
-    reader = BlockReader(file, length, &block);
-    reader.Start();
+  // End of Phase 1: the rest of the records of a spilled pass to the file.
+  bool Finish_Writing() {
+    if (!spilled) return true;
+    if (!Write_Block()) return false;
+    return std::fflush(file) == 0;
   }
-  bool Next_Record() { return Read_Node_Record_From(&reader, &node); }
+  // Phase 2: the records from their start.
+  void Start_Reading() {
+    if (spilled) {
+      read_block.resize(NODE_BLOCK_BYTES);
+      file_reader = BlockReader(file, length, &read_block);
+      file_reader.Start();
+      reader = &file_reader;
+    } else {
+      memory_reader = MemoryReader(block.data(), block.size());
+      reader = &memory_reader;
+    }
+  }
+  bool Next_Record() { return Read_Node_Record_From(reader, &node); }
 
   // Phase 1 at point p: false when a superposition failed.
   bool Evaluate_Point(int p, ResultSource* source, bool* produced) {
@@ -633,8 +680,7 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     }
   }
   Free_Result_Source(&source);
-  if (!pass.Write_Block()) return finish(0);
-  std::fflush(pass.file);
+  if (!pass.Finish_Writing()) return finish(0);
 
   // Phase 2.
   NachweisResult* result = Create_Nachweis_Result(check, index);
