@@ -1,17 +1,23 @@
 // One complete wall calculation (`Calc_Kellerwand`): earth pressure, beam strip, load and check
 // models with their exchange, beam analysis with the extreme-value runs, and the design at every
 // check point; a concrete wall of 3 m under active earth pressure and a masonry wall with a
-// head load. Run by hand from the build folder.
+// head load; and the calculation of the sample walls W1, W2 and W3 read from their input files,
+// as "Bemessung durchführen" starts it (without the report). Run by hand from the build folder.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "wall/kellerwand.h"
+#include "app/kellerwand_file.h"
+#include "wall/module_state.h"
+#include "wall/position_text.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
 #include "qwt/reset.h"
+#include "standards/nad_satz.h"
 #include "wallcalc/wall_calculation.h"
 
 namespace {
@@ -79,6 +85,41 @@ void BM_Calc_Kellerwand(benchmark::State& state) {
   Reset_Kellerwand(&w);
 }
 BENCHMARK(BM_Calc_Kellerwand)->Arg(KW_STAHLBETON)->Arg(KW_MAUERWERK)->Unit(benchmark::kMillisecond);
+
+// A sample wall read from examples/ into the wall record, the module prepared as the module
+// driver prepares it; then only the calculation is timed.
+void Beispielwand(benchmark::State& state, const char* wand) {
+  Umgebung u;
+  const fs::path examples = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / wand;
+  for (const char* suffix : {"_01.INP", "_01.TXT"})
+    fs::copy_file(examples / (std::string(wand) + suffix), u.dir / (std::string(wand) + suffix),
+                  fs::copy_options::overwrite_existing);
+  Reset_Kellerwand(&Kellerwand_Data);
+  Form_Working_File_Names(1);
+  Set_File_Prefix(wand);
+  Init_Nad_Modul();
+  Read_Position_Text(wand);
+  FILE* f = std::fopen((u.dir / (std::string(wand) + "_01.INP")).c_str(), "r");
+  const int gelesen = f != nullptr ? Read_Kellerwand(f, &Kellerwand_Data) : 1;
+  if (f != nullptr) std::fclose(f);
+  if (gelesen != 0) {
+    state.SkipWithError("the sample wall was not read");
+    return;
+  }
+  for (auto _ : state) {
+    const int rc = Calc_Kellerwand(&Kellerwand_Data, nullptr);
+    if (rc != CALC_OK) state.SkipWithError("the calculation failed");
+    benchmark::DoNotOptimize(Kellerwand_Data.Ergebnisse.n_punkte);
+  }
+  state.counters["points"] = Kellerwand_Data.Ergebnisse.n_punkte;
+  Reset_Kellerwand(&Kellerwand_Data);
+}
+void BM_Calc_Kellerwand_W1(benchmark::State& state) { Beispielwand(state, "W1"); }
+void BM_Calc_Kellerwand_W2(benchmark::State& state) { Beispielwand(state, "W2"); }
+void BM_Calc_Kellerwand_W3(benchmark::State& state) { Beispielwand(state, "W3"); }
+BENCHMARK(BM_Calc_Kellerwand_W1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_Kellerwand_W2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_Kellerwand_W3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/message_output.h"
 
 void* QWTMalloc(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
@@ -36,6 +40,18 @@ void* Realloc_Or_Exit(void* block, std::size_t size, int zero) {
   }
   if (zero) std::memset(p, 0, size);
   return p;
+}
+
+void Keep_Freed_Memory() {
+#if defined(__GLIBC__)
+  static const bool kept = [] {
+    constexpr int limit = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, limit);
+    mallopt(M_TRIM_THRESHOLD, limit);
+    return true;
+  }();
+  (void)kept;
+#endif
 }
 
 char* Dup_String(const char* text) { return QWTStrdup(__FILE__, __LINE__, "null", text); }

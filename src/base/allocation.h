@@ -24,6 +24,14 @@ void QWTFree(const char* source, int line, const char* tag, void* block);
 // through `Put_Message` and the process ends at once with exit code 0.
 void* Realloc_Or_Exit(void* block, std::size_t size, int zero);
 
+// Keeps freed memory in the process (once per process; later calls do nothing). A calculation
+// allocates and frees blocks of some hundred kB per design check (result blocks, provenance
+// stores that grow step by step); by default the C library maps every block above 128 kB
+// afresh and gives freed memory at the top of the heap back to the system, so that each new
+// block costs a page fault per page touched. Blocks below 32 MB come from the heap, and up to
+// 32 MB of freed memory stay at its top.
+void Keep_Freed_Memory();
+
 // Copy of the text through `QWTStrdup`; null when out of memory.
 char* Dup_String(const char* text);
 

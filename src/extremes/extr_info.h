@@ -10,7 +10,9 @@
 // the free list.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 struct NwNachweis;
 struct NwExtremierung;
@@ -132,6 +134,32 @@ int Write_ExtrInfoTable(FILE* file, const ExtrInfoTable* table);
 // rest of the file cannot hold is refused before anything is allocated, with a message
 // through Put_Nachweis_Message.
 int Read_ExtrInfoTable(FILE* file, ExtrInfoTable* table);
+// The bytes of the binary form as a reader takes them: from a stream (Read_ExtrInfoTable), or
+// from a block the caller reads in large pieces (the point-by-point pass).
+class ExtrInfoByteSource {
+ public:
+  virtual ~ExtrInfoByteSource() = default;
+  // Copies up to n bytes to `to` and returns how many (fewer only at the end or on an error).
+  virtual std::size_t Read(void* to, std::size_t n) = 0;
+  // Bytes from the current position to the end; -1 when the source cannot tell.
+  virtual long Rest() = 0;
+};
+// A stream as such a source; its rest is measured by seeking to the end and back, so it is
+// asked only where a count must be checked against the file.
+class ExtrInfoStreamSource final : public ExtrInfoByteSource {
+ public:
+  explicit ExtrInfoStreamSource(FILE* file) : file_(file) {}
+  std::size_t Read(void* to, std::size_t n) override;
+  // -1 also after a read error.
+  long Rest() override;
+
+ private:
+  FILE* file_;
+};
+// Read_ExtrInfoTable from any source of bytes, with the same checks and results.
+int Read_ExtrInfoTable_From(ExtrInfoByteSource* source, ExtrInfoTable* table);
+// Appends the bytes Write_ExtrInfoTable writes for the table; 0 for a null argument.
+int Append_ExtrInfoTable_Bytes(const ExtrInfoTable* table, std::vector<unsigned char>* bytes);
 // Forgets the object handles of the binary form (at the start of a run).
 void Reset_ExtrInfo_Object_Handles();
 

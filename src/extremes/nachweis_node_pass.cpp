@@ -1,8 +1,10 @@
 // Point-by-point pass of a design check through "temp.xtr".
 #include "extremes/nachweis_node_pass.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "base/allocation.h"
 #include "base/working_files.h"
@@ -20,6 +22,12 @@
 #include "extremes/type_ops.h"
 
 namespace {
+
+// The records of a pass stay in memory up to this many bytes (a wall of a hundred result points
+// needs some hundred kB; the default NODE_PASS_MEMORY_LIMIT). A pass that needs more writes them all to "temp.xtr" and reads them
+// back from there, so that its memory does not grow with the number of points; the file then
+// holds the record sequence byte for byte.
+std::size_t Node_Memory_Limit = NODE_PASS_MEMORY_LIMIT;
 
 constexpr int SOURCE_KIND = EXTRINFO_SOURCE;
 constexpr int GROUP_COLLECTIVE_KIND = EXTRINFO_SOURCE | EXTRINFO_WITH_ENTRIES | EXTRINFO_NO_HEADINGS;
@@ -84,6 +92,12 @@ const QWTParam* Head_Of(const NodeItem* item) {
 }
 
 }  // namespace
+
+std::size_t Set_Node_Pass_Memory_Limit(std::size_t bytes) {
+  const std::size_t previous = Node_Memory_Limit;
+  Node_Memory_Limit = bytes;
+  return previous;
+}
 
 int Has_ResultItem_Flag100(const NodeItem* item) {
   const QWTParam* head = Head_Of(item);
@@ -189,30 +203,115 @@ int Fill_Nachweis_Node_Data(NwNachweis* check, NachweisNodeData* node) {
   return 1;
 }
 
+namespace {
+
+// The record's bytes as Write_Node_Record writes them, appended to `bytes`.
+bool Append_Node_Record(const NachweisNodeData* node, std::vector<unsigned char>* bytes) {
+  const std::int32_t point = node->point;
+  const std::size_t values = static_cast<std::size_t>(Byte_Count(node));
+  const std::size_t start = bytes->size();
+  bytes->resize(start + sizeof point + values);
+  std::memcpy(bytes->data() + start, &point, sizeof point);
+  if (values > 0) std::memcpy(bytes->data() + start + sizeof point, node->values, values);
+  for (int i = 0; i < node->table_count; ++i)
+    if (!Append_ExtrInfoTable_Bytes(node->tables[i], bytes)) return false;
+  return true;
+}
+
+bool Read_Node_Record_From(ExtrInfoByteSource* source, NachweisNodeData* node) {
+  std::int32_t point = 0;
+  if (source->Read(&point, sizeof point) != sizeof point) return false;
+  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
+  if (bytes > 0 && source->Read(node->values, bytes) != bytes) return false;
+  for (int i = 0; i < node->table_count; ++i)
+    if (!Read_ExtrInfoTable_From(source, node->tables[i])) return false;
+  node->point = point;
+  return true;
+}
+
+}  // namespace
+
 int Write_Node_Record(FILE* file, const NachweisNodeData* node) {
   if (file == nullptr || node == nullptr || node->values == nullptr) return 0;
-  const std::int32_t point = node->point;
-  if (std::fwrite(&point, sizeof point, 1, file) != 1) return 0;
-  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
-  if (bytes > 0 && std::fwrite(node->values, 1, bytes, file) != bytes) return 0;
-  for (int i = 0; i < node->table_count; ++i)
-    if (!Write_ExtrInfoTable(file, node->tables[i])) return 0;
-  return 1;
+  std::vector<unsigned char> bytes;
+  if (!Append_Node_Record(node, &bytes)) return 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 1 : 0;
 }
 
 int Read_Node_Record(FILE* file, NachweisNodeData* node) {
   if (file == nullptr || node == nullptr || node->values == nullptr) return 0;
-  std::int32_t point = 0;
-  if (std::fread(&point, sizeof point, 1, file) != 1) return 0;
-  const std::size_t bytes = static_cast<std::size_t>(Byte_Count(node));
-  if (bytes > 0 && std::fread(node->values, 1, bytes, file) != bytes) return 0;
-  for (int i = 0; i < node->table_count; ++i)
-    if (!Read_ExtrInfoTable(file, node->tables[i])) return 0;
-  node->point = point;
-  return 1;
+  ExtrInfoStreamSource source(file);
+  return Read_Node_Record_From(&source, node) ? 1 : 0;
 }
 
 namespace {
+
+// Records travel to and from the file in blocks of this many bytes: a handful of system calls
+// instead of several per record and table.
+constexpr std::size_t NODE_BLOCK_BYTES = 64 * 1024;
+
+// The records kept in memory, read from their start.
+class MemoryReader final : public ExtrInfoByteSource {
+ public:
+  MemoryReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  std::size_t Read(void* to, std::size_t n) override {
+    const std::size_t k = std::min(n, size_ - pos_);
+    if (k > 0) std::memcpy(to, data_ + pos_, k);
+    pos_ += k;
+    return k;
+  }
+  long Rest() override { return static_cast<long>(size_ - pos_); }
+
+ private:
+  const unsigned char* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// The file of the pass read from its start through one block; it knows the file's length
+// from the writing, so a table's record count is checked without seeking.
+class BlockReader final : public ExtrInfoByteSource {
+ public:
+  BlockReader(FILE* file, long length, std::vector<unsigned char>* block)
+      : file_(file), length_(length), block_(block) {}
+
+  void Start() {
+    std::rewind(file_);
+    offset_ = 0;
+    pos_ = end_ = 0;
+  }
+
+  std::size_t Read(void* to, std::size_t n) override {
+    auto* out = static_cast<unsigned char*>(to);
+    std::size_t done = 0;
+    while (done < n) {
+      if (pos_ == end_) {
+        if (n - done >= block_->size()) {  // a large piece straight to its destination
+          done += std::fread(out + done, 1, n - done, file_);
+          break;
+        }
+        end_ = std::fread(block_->data(), 1, block_->size(), file_);
+        pos_ = 0;
+        if (end_ == 0) break;
+      }
+      const std::size_t k = std::min(n - done, end_ - pos_);
+      std::memcpy(out + done, block_->data() + pos_, k);
+      pos_ += k;
+      done += k;
+    }
+    offset_ += static_cast<long>(done);
+    return done;
+  }
+
+  long Rest() override { return length_ > offset_ ? length_ - offset_ : 0; }
+
+ private:
+  FILE* file_;
+  long length_;
+  std::vector<unsigned char>* block_;
+  long offset_ = 0;
+  std::size_t pos_ = 0, end_ = 0;
+};
 
 // The pass over one check, with its node record, file and stages.
 struct NodePass {
@@ -227,8 +326,48 @@ struct NodePass {
   NodeLayout l;
   NachweisNodeData node{};
   FILE* file = nullptr;
+  std::vector<unsigned char> block{};  // the records in memory, or those not yet written
+  bool spilled = false;               // the records go to the file
+  long length = 0;                    // bytes written to the file
+  std::vector<unsigned char> read_block{};
+  BlockReader file_reader{nullptr, 0, &read_block};
+  MemoryReader memory_reader{nullptr, 0};
+  ExtrInfoByteSource* reader = nullptr;
 
   NodeItem& Item(int r) { return node.items[r]; }
+
+  // Phase 1: the node record behind the records before it; false when a write failed.
+  bool Write_Record() {
+    if (!Append_Node_Record(&node, &block)) return false;
+    if (!spilled && block.size() > Node_Memory_Limit) spilled = true;
+    return !spilled || block.size() < NODE_BLOCK_BYTES || Write_Block();
+  }
+  // The records not yet written to the file; false when a write failed.
+  bool Write_Block() {
+    if (!block.empty() && std::fwrite(block.data(), 1, block.size(), file) != block.size()) return false;
+    length += static_cast<long>(block.size());
+    block.clear();
+    return true;
+  }
+  // End of Phase 1: the rest of the records of a spilled pass to the file.
+  bool Finish_Writing() {
+    if (!spilled) return true;
+    if (!Write_Block()) return false;
+    return std::fflush(file) == 0;
+  }
+  // Phase 2: the records from their start.
+  void Start_Reading() {
+    if (spilled) {
+      read_block.resize(NODE_BLOCK_BYTES);
+      file_reader = BlockReader(file, length, &read_block);
+      file_reader.Start();
+      reader = &file_reader;
+    } else {
+      memory_reader = MemoryReader(block.data(), block.size());
+      reader = &memory_reader;
+    }
+  }
+  bool Next_Record() { return Read_Node_Record_From(reader, &node); }
 
   // Phase 1 at point p: false when a superposition failed.
   bool Evaluate_Point(int p, ResultSource* source, bool* produced) {
@@ -318,8 +457,8 @@ struct NodePass {
     }
     const ExtrBlockView& base = res->base_block;
     bool read = false;
-    std::rewind(file);
-    while (Read_Node_Record(file, &node)) {
+    Start_Reading();
+    while (Next_Record()) {
       const int p = node.point;
       if (!Valid_Point(p, base.rows)) continue;
       for (int i = 0; i < 2 * l.na; ++i) {
@@ -356,8 +495,8 @@ struct NodePass {
   // A load collective's result filled from the file: its item at row r.
   void Fill_Collective(LastkollektivResult* res, int r) {
     bool read = false;
-    std::rewind(file);
-    while (Read_Node_Record(file, &node)) {
+    Start_Reading();
+    while (Next_Record()) {
       const int p = node.point;
       const NodeItem& item = Item(r);
       if (!Valid_Point(p, res->base_values.rows) || !item.flags[0]) continue;
@@ -446,10 +585,10 @@ struct NodePass {
         Free_Lastkollektiv_Result(per_lk);
       }
     }
-    std::rewind(file);
+    Start_Reading();
     const ExtrBlockView& base = res->base_block;
     bool read = false;
-    while (Read_Node_Record(file, &node)) {
+    while (Next_Record()) {
       const int p = node.point;
       if (!Valid_Point(p, base.rows)) continue;
       bool first = true;
@@ -535,13 +674,13 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     pass.node.point = p;
     if (pass.values != nullptr && pass.values->per_node != nullptr && Is_Nachweis_Point_Selected(pass.nwdata, p))
       pass.values->per_node(pass.nwdata, p, &pass.node);
-    if (!Write_Node_Record(pass.file, &pass.node)) {
+    if (!pass.Write_Record()) {
       Free_Result_Source(&source);
       return finish(0);
     }
   }
   Free_Result_Source(&source);
-  std::fflush(pass.file);
+  if (!pass.Finish_Writing()) return finish(0);
 
   // Phase 2.
   NachweisResult* result = Create_Nachweis_Result(check, index);

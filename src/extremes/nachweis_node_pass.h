@@ -4,12 +4,15 @@
 // Phase 1 evaluates, point by point, every state of every extremisation, load collective and
 // load-collective group of the check into one node record (`NachweisNodeData`), lets
 // `per_node` fill the check values of all those states at a selected point, and appends the
-// record to "temp.xtr" (binary, native byte order: int32 point, the value buffer byte for byte,
-// then the record's provenance tables in their binary form). A point where nothing was produced
-// writes no record. Phase 2 reads the file back once per extremisation, load collective and
-// group, builds each one's result object with the usual stages and merges it into the check
-// result. The file is deleted and made anew at the start of every pass and stays on disk after
-// it (the run deletes its "*.XTR" files).
+// record to the records of the pass (binary, native byte order: int32 point, the value buffer
+// byte for byte, then the record's provenance tables in their binary form). A point where
+// nothing was produced writes no record. Phase 2 reads the records back once per extremisation,
+// load collective and group, builds each one's result object with the usual stages and merges
+// it into the check result. The records are the pass's own scratch data: they stay in memory up
+// to a limit (8 MB), beyond which all of them go to "temp.xtr" and come back from there, so
+// that the memory of a pass does not grow with the number of points. The file is deleted and
+// made anew at the start of every pass and stays on disk after it (the run deletes its "*.XTR"
+// files); it is empty when the records stayed in memory.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +24,8 @@ struct NachweisResult;
 struct NwNachweis;
 
 inline constexpr const char* NODE_PASS_FILE = "temp.xtr";
+// Bytes of records a pass keeps in memory by default.
+inline constexpr std::size_t NODE_PASS_MEMORY_LIMIT = std::size_t{8} << 20;
 
 // One state of a point. Items of an extremisation come as (component j MIN, component j MAX)
 // for j = 0 .. nA-1, with their base rows laid as one point of an extreme block (the nA MIN
@@ -60,6 +65,10 @@ void Free_Nachweis_Node_Data(NachweisNodeData* node);
 // 1, or 0 for a null argument, a short write or read, or a failed table.
 int Write_Node_Record(FILE* file, const NachweisNodeData* node);
 int Read_Node_Record(FILE* file, NachweisNodeData* node);
+
+// The bytes of records a pass keeps in memory before it writes them to "temp.xtr" (tests);
+// returns the limit before.
+std::size_t Set_Node_Pass_Memory_Limit(std::size_t bytes);
 
 // Whether the item's source object carries head bit 0x100000 (accidental situation) or
 // 0x200000 (earthquake); 0 without item or source.

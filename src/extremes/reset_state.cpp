@@ -6,6 +6,7 @@
 #include "extremes/extr_info.h"
 #include "extremes/lc_model.h"
 #include "extremes/nachweis_messages.h"
+#include "extremes/nachweis_node_pass.h"
 #include "extremes/listing_output.h"
 #include "extremes/nw_model.h"
 #include "extremes/postview_files.h"
@@ -26,6 +27,7 @@ void Reset_Extremes_State() {
   Reset_Export_Keys();
   Reset_Run_File_Stamp();
   Provenance_Enabled = 0;
+  Set_Node_Pass_Memory_Limit(NODE_PASS_MEMORY_LIMIT);
   Clear_Nachweis_Failures();
   Free_Xtr_Arrays();
 }

@@ -44,6 +44,11 @@ constexpr StbProduktVariante Produkt_Varianten[] = {
 
 int Produkt = -1;
 
+// Within a run of the wall's checks (Begin_Stb_Bemessungslauf): whether the national-annex
+// working file has been deleted in this run.
+bool Im_Lauf = false;
+bool Ec2_Nad_Geloescht = false;
+
 // The settings of the host product; null for a host that the bridge does not serve (its grade
 // lists and settings are unknown, so no design of it could be trusted).
 const StbProduktVariante* Variante() {
@@ -271,8 +276,19 @@ void Apply_Zweite_Ordnung(StbBemessungsSatz* satz, double h, double e2, double e
   }
 }
 
+void Begin_Stb_Bemessungslauf() {
+  Im_Lauf = true;
+  Ec2_Nad_Geloescht = false;
+}
+
+void End_Stb_Bemessungslauf() {
+  Im_Lauf = false;
+  Ec2_Nad_Geloescht = false;
+}
+
 void Reset_Stb_Bruecke() {
   Produkt = -1;
+  End_Stb_Bemessungslauf();
   StbBemessungsSatz* satz = &AktiverBemessungsSatz;
   Free_StbLastkombinationen(satz);
   Free_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse);
@@ -337,8 +353,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       faktoren[2 + 2 * i] = nad->gamma_c[Situation[i]];
       faktoren[3 + 2 * i] = nad->gamma_s[Situation[i]];
     }
-  } else {
+  } else if (!Ec2_Nad_Geloescht) {
     Remove_Prefixed_File("_EC2.NAD");
+    Ec2_Nad_Geloescht = Im_Lauf;
   }
 
   // The record anew for every call.

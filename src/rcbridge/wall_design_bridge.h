@@ -116,5 +116,13 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
 // items with N = 0 keep their moment.
 void Apply_Zweite_Ordnung(StbBemessungsSatz* satz, double h, double e2, double ea);
 
+// The checks of one wall at all its check points form one run of designs. A design that does
+// not take the national annex's partial factors deletes the national-annex working file
+// "_EC2.NAD" when it exists; nothing of the run writes that file, so within a run only the
+// first such design deletes it (finding it in any spelling of its name costs a scan of the
+// working folder per call). Outside a run every such design deletes it.
+void Begin_Stb_Bemessungslauf();
+void End_Stb_Bemessungslauf();
+
 // Forgets the product number read and frees the record's arrays (tests, end of the program).
 void Reset_Stb_Bruecke();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "text/cp850.h"
 #include "base/string_tools.h"
@@ -42,13 +44,51 @@ void Namen(NadEc2* p) {
   for (int k = 0; k < 4; ++k) Copy_String_Bounded(p->situation[k], Situationen[k], sizeof p->situation[k]);
 }
 
+// The record of the recommended values, made once as Init_Nad_Ec2 describes it (zeroed, the
+// names, every row's recommended value) and copied from then on: the material sets of a
+// calculation ask for it at every design.
+static_assert(std::is_trivially_copyable_v<NadEc2>);
+const NadEc2& Empfohlen() {
+  static const NadEc2 vorlage = [] {
+    NadEc2 p;
+    std::memset(&p, 0, sizeof p);
+    Namen(&p);
+    for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) Set_Nad_Ec2_Feld_Wert(p, f, f.empfohlen);
+    return p;
+  }();
+  return vorlage;
+}
+
+// The rows DIN 1045-1 sets, in the table's order, as the place of their field in the record
+// and the value: found once through the rows' accessors, then written straight in.
+struct DinWert {
+  std::size_t stelle;  // bytes from the start of the record
+  bool ganz;           // an int field (the value truncated), else a double
+  double wert;
+};
+const std::vector<DinWert>& Din_Werte() {
+  static const std::vector<DinWert> werte = [] {
+    std::vector<DinWert> w;
+    NadEc2 probe{};
+    const auto* anfang = reinterpret_cast<const unsigned char*>(&probe);
+    const auto stelle = [&](const void* feld) {
+      return static_cast<std::size_t>(static_cast<const unsigned char*>(feld) - anfang);
+    };
+    for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) {
+      if (std::isnan(f.din)) continue;
+      if (f.d) w.push_back({stelle(f.d(probe)), false, f.din});
+      if (f.i) w.push_back({stelle(f.i(probe)), true, f.din});
+    }
+    return w;
+  }();
+  return werte;
+}
+
 }  // namespace
 
 void Init_Nad_Ec2(NadEc2* p) {
   if (p == nullptr) return;
-  std::memset(p, 0, sizeof *p);
-  Namen(p);
-  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) Set_Nad_Ec2_Feld_Wert(*p, f, f.empfohlen);
+  std::memcpy(p, &Empfohlen(), sizeof *p);
 }
 
 void Init_Nad_Ec2_Norm(int norm_code, NadEc2* p) {
@@ -59,8 +99,15 @@ void Init_Nad_Ec2_Norm(int norm_code, NadEc2* p) {
   }
   // DIN 1045-1:2008: the fields it sets; everything else keeps what it held.
   Namen(p);
-  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder())
-    if (!std::isnan(f.din)) Set_Nad_Ec2_Feld_Wert(*p, f, f.din);
+  auto* anfang = reinterpret_cast<unsigned char*>(p);
+  for (const DinWert& w : Din_Werte()) {
+    if (w.ganz) {
+      const int v = static_cast<int>(w.wert);
+      std::memcpy(anfang + w.stelle, &v, sizeof v);
+    } else {
+      std::memcpy(anfang + w.stelle, &w.wert, sizeof w.wert);
+    }
+  }
 }
 
 void Init_Nad_Ec2_Deutschland(NadEc2* p) {

@@ -258,6 +258,10 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
   const int n = r.n_punkte;
   StbZusammenfassung& sum = r.stb;
   double groesste = -1.0;
+  struct Lauf {
+    Lauf() { Begin_Stb_Bemessungslauf(); }
+    ~Lauf() { End_Stb_Bemessungslauf(); }
+  } lauf;
   int sit[3];
   const int ns = Kellerwand_Situationen(r.situation_maske, sit);
 

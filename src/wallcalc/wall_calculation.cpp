@@ -9,6 +9,7 @@
 #include "wall/error_boxes.h"
 #include "wall/layer_averaging.h"
 #include "text/cp850.h"
+#include "base/allocation.h"
 #include "base/rounding.h"
 #include "earth/component_method.h"
 #include "earth/compaction_pressure.h"
@@ -322,6 +323,7 @@ void Beton_Material(Kellerwand& w) {
 
 int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   if (wall == nullptr) return CALC_BAD_WALL_DATA;
+  Keep_Freed_Memory();
   Kellerwand& w = *wall;
   // The input as entered: refused before anything is derived or corrected.
   std::string grund;

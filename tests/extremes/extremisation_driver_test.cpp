@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -277,6 +278,28 @@ TEST_P(Driver, LoadCollectiveGroupWithItsStages) {
   Add_Nachweis_Lastkollektiv(check_, Collective(9, {3}));
   const int rc = Calc_Single_Nachweis_Result(check_, nullptr, -1);
   EXPECT_EQ(rc, GetParam() == 0 ? 0 : 1);
+}
+
+// The records of the point-by-point pass stay in memory, or, beyond the pass's memory limit, all
+// go to "temp.xtr" and come back from there: the same extremes and check values either way.
+// Each record: the int32 point and the value buffer of 5 items (one extremisation with nA = 2,
+// one load collective) of 2 + 1 doubles and 2 ints: 4 + 5 · (3 · 8 + 2 · 4) = 164 bytes.
+TEST_P(Driver, RecordsInMemoryOrThroughTheFile) {
+  if (GetParam() != 1) GTEST_SKIP();
+  Extremisation(check_, 1, {1, 2});
+  Add_Nachweis_Lastkollektiv(check_, Collective(5, {1, 2}));
+  ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
+  const std::vector<double> im_speicher = captured_base;
+  const std::vector<int> flags = captured_flags;
+  EXPECT_EQ(std::filesystem::file_size(Datei("temp.xtr")), 0U);
+  const std::size_t vorher = Set_Node_Pass_Memory_Limit(0);
+  ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
+  Set_Node_Pass_Memory_Limit(vorher);
+  EXPECT_EQ(std::filesystem::file_size(Datei("temp.xtr")), 2U * 164U);
+  EXPECT_EQ(captured_base, im_speicher);
+  EXPECT_EQ(captured_flags, flags);
+  EXPECT_EQ(Check(0, 0), 3.0);
+  EXPECT_EQ(Check(0, 1), 6.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, Driver, ::testing::Values(0, 1),

@@ -3,10 +3,15 @@
 // of the record and of the load count for every call.
 #include "wall_fixture.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "base/working_files.h"
 #include "qwt/shell.h"
 #include "rcbridge/record_filler.h"
 
@@ -378,6 +383,44 @@ TEST_F(WallBridge, SteelPositionOfTheWallsListToTheDesignsGrade) {
     EXPECT_DOUBLE_EQ(m.stahl[0].eps_su, c.eps_su);
     EXPECT_DOUBLE_EQ(m.stahl[0].Es, c.es);
   }
+}
+
+// A design that does not take the national annex's partial factors (DIN 1045-1, and the checks
+// other than the design under EN 1992-1-1) deletes the national-annex working file "_EC2.NAD" in
+// whatever spelling it exists; the design under EN 1992-1-1 with the annex leaves it. Outside a
+// run every such design deletes it, inside a run of the wall's checks the first one does.
+TEST_F(WallBridge, TheNationalAnnexWorkingFileIsDeletedByDesignsWithoutTheAnnex) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kw_bridge_nad_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  Set_File_Prefix((dir / "W1").c_str());
+  const auto anlegen = [&](const char* name) { std::ofstream(dir / name) << "NAD\n"; };
+  const auto da = [&] { return !fs::is_empty(dir); };
+  const Schnittgroessensatz s[1] = {{0, 10, 50, {}}};
+
+  anlegen("W1_EC2.NAD");
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(da()) << "the design under EN 1992-1-1 takes the annex and leaves the file";
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_FALSE(da());
+  anlegen("w1_ec2.nad");
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_FALSE(da()) << "another spelling of the same name";
+
+  Begin_Stb_Bemessungslauf();
+  anlegen("W1_EC2.NAD");
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_TRUE(da());
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_FALSE(da());
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  End_Stb_Bemessungslauf();
+  anlegen("W1_EC2.NAD");
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_FALSE(da()) << "a new run, or none, deletes it again";
+
+  Set_File_Prefix(nullptr);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // writer, the German values through the accessors against the national annexes, the defaults
 // of DIN 1045-1, copying, and the report of the EN 1992 parameters.
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+
 #include "standards/reset_fixture.h"
 
 #include "text/cp850.h"
@@ -9,6 +12,7 @@
 #include "standards/nad_app_def.h"
 #include "standards/nad_deutschland.h"
 #include "standards/nad_ec2.h"
+#include "standards/nad_ec2_felder.h"
 #include "standards/nad_faktoren.h"
 #include "standards/nad_file.h"
 #include "zev/markup_reader.h"
@@ -124,6 +128,39 @@ TEST(NadEc2Norm, DinAndEurocodeDefaultsAndCopy) {
   EXPECT_STREQ(q.fuge[3], "sehr glatt");
   Copy_Nad_Ec2(nullptr, &p);
   Copy_Nad_Ec2(&q, nullptr);
+}
+
+// Every row of the table through its own accessor: the recommended values make the whole
+// record whatever it held before (byte for byte the same record from two different starts);
+// DIN 1045-1 sets exactly its rows and leaves every other row as it was.
+TEST(NadEc2Norm, EveryRowOfTheTableAfterTheDefaults) {
+  const auto erwartet = [](const NadEc2Feld& f, double w) { return f.i ? std::trunc(w) : w; };
+  NadEc2 a, b;
+  std::memset(&a, 0x5A, sizeof a);
+  std::memset(&b, 0xC3, sizeof b);
+  Init_Nad_Ec2(&a);
+  Init_Nad_Ec2(&b);
+  EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+  EXPECT_EQ(a.version, 1);
+  EXPECT_EQ(a.basis, 0);
+  int zeilen = 0;
+  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) {
+    if (f.d == nullptr && f.i == nullptr) continue;
+    ++zeilen;
+    EXPECT_EQ(Get_Nad_Ec2_Feld_Wert(a, f), erwartet(f, f.empfohlen)) << f.klausel << " line " << int(f.zeile);
+  }
+  EXPECT_GT(zeilen, 50);
+  // Rows without a DIN value carry a mark that DIN 1045-1 must leave.
+  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder())
+    if (std::isnan(f.din)) Set_Nad_Ec2_Feld_Wert(a, f, 77.0);
+  Init_Nad_Ec2_Norm(1, &a);
+  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) {
+    if (f.d == nullptr && f.i == nullptr) continue;
+    EXPECT_EQ(Get_Nad_Ec2_Feld_Wert(a, f), std::isnan(f.din) ? 77.0 : erwartet(f, f.din))
+        << f.klausel << " line " << int(f.zeile);
+  }
+  EXPECT_STREQ(a.expositionsklasse[2], "XC1");
+  EXPECT_EQ(a.version, 1);
 }
 
 TEST_F(NadDeutschland, ReportOfTheGermanSetForTheWallProgram) {

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "text/cp850.h"
 #include "checks/nachweis_austausch.h"
 #include "checks/nachweis_def.h"
 #include "extremes/appextr_run.h"
+#include "extremes/nachweis_node_pass.h"
 #include "extremes/type_ops.h"
 #include "standards/nachweis_faktortabellen.h"
 #include "calc_fixture.h"
@@ -481,6 +483,48 @@ TEST_F(WallCalculation, SampleWallGoesThrough) {
       EXPECT_TRUE(r.mw_punkte[0].druck[0].flags & MW_PUNKT_GEFUEHRT);
       EXPECT_GT(std::strlen(r.mw.nachweis), 0u);
     }
+  }
+}
+
+// The point-by-point records of the design checks are the pass's scratch data: kept in memory,
+// or (beyond the pass's memory limit, here 0) written to "temp.xtr" and read back in blocks
+// across which records of some kB straddle. The sample wall W1 has the same results both ways.
+TEST_F(WallCalculation, SampleWallTheSameWithItsRecordsThroughTheFile) {
+  struct Lauf {
+    int n = 0;
+    std::vector<double> z;
+    std::vector<StbPunktErgebnis> punkte;
+    double auflager[12] = {};
+  };
+  const auto rechnen = [&](std::size_t grenze, Lauf* l) {
+    Kellerwand* w = New_Wall();
+    FILE* f = std::fopen((fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Kellerwand(f, w), 0);
+    std::fclose(f);
+    const std::size_t vorher = Set_Node_Pass_Memory_Limit(grenze);
+    int rc = -1;
+    const std::string liste = Fehlerliste(w, &rc);
+    Set_Node_Pass_Memory_Limit(vorher);
+    ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    l->n = r.n_punkte;
+    l->z.assign(r.punkt_z, r.punkt_z + r.n_punkte);
+    l->punkte.assign(r.stb_punkte, r.stb_punkte + r.n_punkte);
+    std::memcpy(l->auflager, r.auflager_design, sizeof l->auflager);
+  };
+  Lauf speicher, datei;
+  rechnen(NODE_PASS_MEMORY_LIMIT, &speicher);
+  rechnen(0, &datei);
+  ASSERT_GT(speicher.n, 10);
+  ASSERT_EQ(datei.n, speicher.n);
+  EXPECT_EQ(datei.z, speicher.z);
+  EXPECT_EQ(std::memcmp(datei.auflager, speicher.auflager, sizeof datei.auflager), 0);
+  for (int i = 0; i < speicher.n; ++i) {
+    SCOPED_TRACE(i);
+    const StbPunktErgebnis &a = speicher.punkte[i], &b = datei.punkte[i];
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    EXPECT_GT(a.erforderlich[KW_AUSSEN], -0.1);
   }
 }
 
