@@ -11,7 +11,7 @@
 #include <string>
 
 #include "wall/kellerwand.h"
-#include "app/kellerwand_file.h"
+#include "wall/kellerwand_file.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
 #include "base/working_files.h"
