@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned char Switch = static_cast<unsigned char>(cp850::Format_Switch);
 
 // The meaning of a group's parameter text (the bytes between "{" and "}").
-void Read_Group(std::string_view group, ZevLineMarks* marks, std::string* remark_text) {
+void Read_Group(std::string_view group, ZevLineMarks* marks) {
   std::string plain;
   for (char c : group)
     if (static_cast<unsigned char>(c) != Switch) plain += c;
@@ -36,11 +36,9 @@ void Read_Group(std::string_view group, ZevLineMarks* marks, std::string* remark
     }
     if (v.size() >= 5 && marks != nullptr) marks->rule_under = (v[3] >= 0.5 && v[4] >= 0.5) ? 1 : 2;
   } else if (kind == 'R') {
+    // A framed group: the number gives the edges of the frame on this line, never text.
     int n = std::atoi(rest.c_str());
-    if (n > 0) {
-      if (marks != nullptr) marks->remark = n;
-      *remark_text = "(" + std::to_string(n) + ") ";
-    }
+    if (marks != nullptr && n > 0) marks->frame = n & ZEV_FRAME_EDGES;
   }
 }
 
@@ -85,9 +83,7 @@ std::vector<ZevTextRun> Split_Zev_Text(std::string_view line, ZevLineMarks* mark
       case '{': {
         std::size_t close = line.find('}', i + 1);
         std::string_view group = line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1);
-        std::string remark;
-        Read_Group(group, marks, &remark);
-        if (!remark.empty()) add_text(remark, int(remark.size()));
+        Read_Group(group, marks);
         i = close == std::string_view::npos ? line.size() : close;
         break;
       }

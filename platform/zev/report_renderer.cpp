@@ -511,16 +511,59 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     }
     if (!head.empty()) Hline(cr, x0, x0 + width, f.y);
   };
+  // Framed groups ("╬{╬R<n>}"): each row draws the edges of the box its group names, across
+  // the table's width. A box still open at a page's foot (or at the table's end) is closed
+  // there, and a box open across a page break opens again with a top edge on the next page.
+  bool frame_open = false;
+  bool frame_reopen = false;
+  double frame_row_top = 0;
+  auto draw_frame = [&](int edges, double top) {
+    if (edges == 0) return;
+    cairo_t* cr = f.Draw();
+    const double bottom = top + Line, x1 = x0 + width;
+    cairo_set_line_width(cr, 0.5);
+    if (edges & ZEV_FRAME_TOP) {
+      cairo_move_to(cr, x0, top);
+      cairo_line_to(cr, x1, top);
+    }
+    if (edges & ZEV_FRAME_BOTTOM) {
+      cairo_move_to(cr, x0, bottom);
+      cairo_line_to(cr, x1, bottom);
+    }
+    if (edges & ZEV_FRAME_LEFT) {
+      cairo_move_to(cr, x0, top);
+      cairo_line_to(cr, x0, bottom);
+    }
+    if (edges & ZEV_FRAME_RIGHT) {
+      cairo_move_to(cr, x1, top);
+      cairo_line_to(cr, x1, bottom);
+    }
+    cairo_stroke(cr);
+    f.target->Frame_Edges(f.Next_Page(), edges, x0, top, x1, bottom);
+  };
+  auto close_open_frame = [&] {
+    if (frame_open) draw_frame(ZEV_FRAME_BOTTOM, frame_row_top);
+    frame_open = false;
+  };
   f.Draw();
   begin_segment();
   for (const TableLine& row : rows) {
     if (f.y + Line > Area_Bottom + 0.01) {
+      frame_reopen = frame_open;
+      close_open_frame();
       draw_rules(f.y);
       f.Break_Page();
       begin_segment();
     }
     cairo_t* cr = f.Draw();
     Draw_Mono_Line(cr, row, x0, f.y + 0.75 * Line, size);
+    if (int edges = row.marks.frame; edges != 0) {
+      if (frame_reopen) edges |= ZEV_FRAME_TOP;
+      frame_reopen = false;
+      draw_frame(edges, f.y);
+      frame_open = !(edges & ZEV_FRAME_BOTTOM);
+      frame_row_top = f.y;
+    }
     f.Place(x0, f.y, x0 + row.cells * cell, f.y + Line);
     f.Advance(Line);
     if (row.marks.rule_under == 1) Hline(cr, x0, x0 + width, f.y, 0.5);
@@ -529,6 +572,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
       Hline(cr, x0, x0 + width, f.y + 0.5 * Double_Rule_Gap, 0.4);
     }
   }
+  close_open_frame();
   if (framed) draw_rules(f.y);
   f.Note_Right_End(f.left + width);
   f.Mark_Content_End();
