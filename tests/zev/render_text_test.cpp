@@ -58,7 +58,7 @@ TEST(RenderText, SwitchesSplitRunsAndGroupsMarkRows) {
   for (const FrameCase& c : {FrameCase{" ╬{╬R1280} x"_zev, ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT},
                              FrameCase{" ╬{╬R1792}"_zev, ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT | ZEV_FRAME_BOTTOM},
                              FrameCase{" ╬{╬R3}"_zev, 0}, FrameCase{" ╬{╬R-1}"_zev, 0},
-                             FrameCase{" ╬{╬R 61696}"_zev, 0x0F00}}) {  // 0xF100: only the edge bits count
+                             FrameCase{" ╬{╬R 65280}"_zev, 0x0F00}}) {  // 0xFF00: only the edge bits count
     ZevLineMarks m;
     EXPECT_EQ(Zev_Plain_Utf8(c.line).find('('), std::string::npos) << c.line;
     Split_Zev_Text(c.line, &m);

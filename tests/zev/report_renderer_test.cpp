@@ -630,7 +630,8 @@ ZevDocument Parse(const std::string& report) {
 
 // The closing summary of a wall: " ╬{╬R3328}" opens a box (top and sides), " ╬{╬R1280}" rows
 // have its sides, " ╬{╬R1792}" closes it (bottom and sides). The box spans the table's width
-// (the widest line: 1 + 44 characters) and its four rows; the numbers are never printed.
+// (the widest line after the written leading blank: " Tragfähigkeit und Gebrauchstauglichkeit ",
+// 1 + 13 + 5 + 21 + 1 = 41 characters) and its four rows; the numbers are never printed.
 TEST(ReportRenderer, FramedGroupDrawsABoxAroundItsRows) {
   const std::string report = cp850::From_Utf8(
       "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬{╬R3328}\n"
@@ -654,7 +655,7 @@ TEST(ReportRenderer, FramedGroupDrawsABoxAroundItsRows) {
   EXPECT_NEAR(box.top, Top_Pt, 0.01);
   EXPECT_NEAR(box.bottom, Top_Pt + 4 * 0.38 * Pt_Per_Cm, 0.01);
   EXPECT_NEAR(box.x0, Left_Pt, 0.01);
-  EXPECT_NEAR(box.x1, Left_Pt + 45 * Cell_Pt, 0.01);
+  EXPECT_NEAR(box.x1, Left_Pt + 41 * Cell_Pt, 0.01);
 
   ScratchDir dir("frame");
   std::string pdf = dir / "f.pdf";
