@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "text/cp850.h"
+#include "zev/glyph_cache.h"
 #include "zev/render_page.h"
 
 using namespace zev_page;
@@ -63,9 +64,7 @@ std::string Diagnostic_Utf8(std::string_view bytes) {
 double Zev_Text_Width(cairo_t* cr, const std::string& utf8, int style, double size, bool bold_face) {
   if (utf8.empty()) return 0;
   Use_Style(cr, style, size, bold_face, false);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, utf8.c_str(), &e);
-  return e.x_advance;
+  return Zev_Text_Advance(cr, utf8);
 }
 
 std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, double width, double size,
@@ -145,7 +144,7 @@ void Zev_Draw_Line(cairo_t* cr, const ZevVisualLine& line, double x0, double bas
     Use_Style(cr, p.style, size, bold_face, false);
     double b = baseline + Style_Shift(p.style, size);
     cairo_move_to(cr, x0 + p.x, b);
-    cairo_show_text(cr, p.text.c_str());
+    Zev_Show_Text(cr, p.text);
     if (p.style & ZEV_STYLE_UNDERLINE) {
       double w = Zev_Text_Width(cr, p.text, p.style, size, bold_face);
       Underline(cr, x0 + p.x, x0 + p.x + w, baseline, size);
@@ -213,7 +212,7 @@ cairo_t* ZevFlow::Draw() {
   double w = Zev_Text_Width(cr, number, 0, Sans_Size, false);
   Zev_Use_Font(cr, ZEV_FACE_SANS, Sans_Size);
   cairo_move_to(cr, Area_Right - w, Head_Baseline);
-  cairo_show_text(cr, number.c_str());
+  Zev_Show_Text(cr, number);
   cairo_set_line_width(cr, 0.5);
   cairo_move_to(cr, Area_Left, Head_Rule);
   cairo_line_to(cr, Area_Right, Head_Rule);
@@ -419,14 +418,14 @@ void Draw_Mono_Line(cairo_t* cr, const TableLine& line, double x0, double baseli
         if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
         std::string ch = r.text.substr(k, n);
         cairo_move_to(cr, x0 + (at + c) * cell, baseline + Style_Shift(r.style, size));
-        cairo_show_text(cr, ch.c_str());
+        Zev_Show_Text(cr, ch);
         k += n;
         ++c;
       }
     } else {
       Use_Style(cr, r.style, size, false, true);
       cairo_move_to(cr, x0 + at * cell, baseline);
-      cairo_show_text(cr, r.text.c_str());
+      Zev_Show_Text(cr, r.text);
     }
     if (r.style & ZEV_STYLE_UNDERLINE) Underline(cr, x0 + at * cell, x0 + (at + r.chars) * cell, baseline, size);
     at += r.chars;
