@@ -1,14 +1,41 @@
 // Splitting report text at its in-text switches; bytes to Unicode through the one table.
 #include "zev/render_text.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "text/cp850.h"
 
-char32_t Zev_Char(unsigned char b) {
+namespace {
+
+constexpr char32_t Shown_Char(unsigned char b) {
   if (b < 0x20 || b == 0x7F) return U' ';
   return cp850::Screen_Char(b);
 }
+
+// The character and the UTF-8 of every byte, made once: text is split byte by byte.
+struct ShownBytes {
+  std::array<char32_t, 256> chars{};
+  std::array<std::array<char, 4>, 256> utf8{};
+  std::array<unsigned char, 256> length{};
+  ShownBytes() {
+    for (int b = 0; b < 256; ++b) {
+      chars[b] = Shown_Char(static_cast<unsigned char>(b));
+      std::string u;
+      cp850::Append_Utf8(u, chars[b]);
+      length[b] = static_cast<unsigned char>(u.size());
+      for (std::size_t k = 0; k < u.size(); ++k) utf8[b][k] = u[k];
+    }
+  }
+};
+const ShownBytes& Shown() {
+  static const ShownBytes table;
+  return table;
+}
+
+}  // namespace
+
+char32_t Zev_Char(unsigned char b) { return Shown().chars[b]; }
 
 namespace {
 
@@ -45,6 +72,7 @@ void Read_Group(std::string_view group, ZevLineMarks* marks) {
 }  // namespace
 
 std::vector<ZevTextRun> Split_Zev_Text(std::string_view line, ZevLineMarks* marks) {
+  const ShownBytes& shown = Shown();
   std::vector<ZevTextRun> runs;
   int style = 0;
   int pending_tab = 0;
@@ -65,9 +93,7 @@ std::vector<ZevTextRun> Split_Zev_Text(std::string_view line, ZevLineMarks* mark
   for (std::size_t i = 0; i < line.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(line[i]);
     if (b != Switch) {
-      std::string u;
-      cp850::Append_Utf8(u, Zev_Char(b));
-      add_text(u, 1);
+      add_text(std::string_view(shown.utf8[b].data(), shown.length[b]), 1);
       continue;
     }
     if (i + 1 >= line.size()) break;  // a switch byte at the line end prints nothing
