@@ -140,15 +140,23 @@ std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, do
 }
 
 void Zev_Draw_Line(cairo_t* cr, const ZevVisualLine& line, double x0, double baseline, double size, bool bold_face) {
-  for (const ZevPlaced& p : line) {
+  // Words of one style that follow each other without a gap (a tab leaves one) are drawn as one
+  // text: their places are the sums of the advances before them, as the text's own glyphs are.
+  std::string text;
+  for (std::size_t k = 0; k < line.size();) {
+    const ZevPlaced& p = line[k];
     Use_Style(cr, p.style, size, bold_face, false);
-    double b = baseline + Style_Shift(p.style, size);
-    cairo_move_to(cr, x0 + p.x, b);
-    Zev_Show_Text(cr, p.text);
-    if (p.style & ZEV_STYLE_UNDERLINE) {
-      double w = Zev_Text_Width(cr, p.text, p.style, size, bold_face);
-      Underline(cr, x0 + p.x, x0 + p.x + w, baseline, size);
+    text = p.text;
+    double end = p.x + Zev_Text_Advance(cr, p.text);
+    std::size_t next = k + 1;
+    for (; next < line.size() && line[next].style == p.style && std::fabs(line[next].x - end) < 1e-6; ++next) {
+      text += line[next].text;
+      end = line[next].x + Zev_Text_Advance(cr, line[next].text);
     }
+    cairo_move_to(cr, x0 + p.x, baseline + Style_Shift(p.style, size));
+    Zev_Show_Text(cr, text);
+    if (p.style & ZEV_STYLE_UNDERLINE) Underline(cr, x0 + p.x, x0 + end, baseline, size);
+    k = next;
   }
 }
 
