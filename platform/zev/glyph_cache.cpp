@@ -125,3 +125,41 @@ double Zev_Text_Advance(cairo_t* cr, std::string_view utf8) {
   cairo_text_extents(cr, std::string(utf8).c_str(), &e);
   return e.x_advance;
 }
+
+ZevGlyphBatch::~ZevGlyphBatch() {
+  for (Part& p : parts_) cairo_scaled_font_destroy(p.font);
+}
+
+void ZevGlyphBatch::Add(cairo_t* cr, std::string_view utf8, double x, double y) {
+  if (utf8.empty()) return;
+  static std::vector<cairo_glyph_t> glyphs;
+  static std::vector<cairo_text_cluster_t> clusters;
+  double end = 0;
+  if (!Lay_Out(cr, utf8, x, y, &glyphs, &clusters, &end)) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, std::string(utf8).c_str());
+    return;
+  }
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+  Part* part = nullptr;
+  for (Part& p : parts_)
+    if (p.font == font) part = &p;
+  if (part == nullptr) {
+    parts_.emplace_back();
+    part = &parts_.back();
+    part->font = cairo_scaled_font_reference(font);
+  }
+  part->glyphs.insert(part->glyphs.end(), glyphs.begin(), glyphs.end());
+  part->clusters.insert(part->clusters.end(), clusters.begin(), clusters.end());
+  part->utf8 += utf8;
+}
+
+void ZevGlyphBatch::Flush(cairo_t* cr) {
+  for (Part& p : parts_) {
+    cairo_set_scaled_font(cr, p.font);
+    cairo_show_text_glyphs(cr, p.utf8.data(), int(p.utf8.size()), p.glyphs.data(), int(p.glyphs.size()),
+                           p.clusters.data(), int(p.clusters.size()), cairo_text_cluster_flags_t(0));
+    cairo_scaled_font_destroy(p.font);
+  }
+  parts_.clear();
+}

@@ -9,10 +9,34 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Draws UTF-8 text from the current point, as cairo_show_text does (the current point ends
 // after the text).
 void Zev_Show_Text(cairo_t* cr, std::string_view utf8);
 // The horizontal advance of UTF-8 text in user space, as cairo_text_extents gives it.
 double Zev_Text_Advance(cairo_t* cr, std::string_view utf8);
+
+// Texts gathered so that a table's rows are drawn with one call per scaled font instead of one
+// per run: each text is laid out where Zev_Show_Text would put it at (x, y) with the context's
+// font of the moment; Flush draws them (in the context's source) and empties the batch.
+class ZevGlyphBatch {
+ public:
+  ZevGlyphBatch() = default;
+  ZevGlyphBatch(const ZevGlyphBatch&) = delete;
+  ZevGlyphBatch& operator=(const ZevGlyphBatch&) = delete;
+  ~ZevGlyphBatch();
+  void Add(cairo_t* cr, std::string_view utf8, double x, double y);
+  void Flush(cairo_t* cr);
+
+ private:
+  struct Part {
+    cairo_scaled_font_t* font = nullptr;  // referenced while the part lives
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+    std::string utf8;
+  };
+  std::vector<Part> parts_;
+};

@@ -409,31 +409,29 @@ TableLine Table_Line(const std::string& text) {
   return t;
 }
 
-void Draw_Mono_Line(cairo_t* cr, const TableLine& line, double x0, double baseline, double size) {
+// One line of a table: every printed character in its cell. The texts go into the table's
+// batch (drawn when the batch is flushed); underlines are drawn at once.
+void Draw_Mono_Line(cairo_t* cr, ZevGlyphBatch& batch, const TableLine& line, double x0, double baseline, double size) {
   const double cell = Mono_Cell(size);
   int at = 0;
   for (const ZevTextRun& r : line.runs) {
     at += r.tab;
     if (r.text.empty()) continue;
+    Use_Style(cr, r.style, size, false, true);
     if (r.style & (ZEV_STYLE_INDEX | ZEV_STYLE_EXPONENT)) {
       // Smaller characters, still one cell each, so the columns stay in line.
-      Use_Style(cr, r.style, size, false, true);
       std::size_t k = 0;
       int c = 0;
       while (k < r.text.size()) {
         std::size_t n = 1;
         unsigned char b = static_cast<unsigned char>(r.text[k]);
         if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
-        std::string ch = r.text.substr(k, n);
-        cairo_move_to(cr, x0 + (at + c) * cell, baseline + Style_Shift(r.style, size));
-        Zev_Show_Text(cr, ch);
+        batch.Add(cr, std::string_view(r.text).substr(k, n), x0 + (at + c) * cell, baseline + Style_Shift(r.style, size));
         k += n;
         ++c;
       }
     } else {
-      Use_Style(cr, r.style, size, false, true);
-      cairo_move_to(cr, x0 + at * cell, baseline);
-      Zev_Show_Text(cr, r.text);
+      batch.Add(cr, r.text, x0 + at * cell, baseline);
     }
     if (r.style & ZEV_STYLE_UNDERLINE) Underline(cr, x0 + at * cell, x0 + (at + r.chars) * cell, baseline, size);
     at += r.chars;
@@ -507,12 +505,13 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     }
     if (framed) Hline(cr, x0, x0 + width, bottom);
   };
+  ZevGlyphBatch batch;
   auto begin_segment = [&] {
     cairo_t* cr = f.Draw();
     segment_top = f.y;
     if (framed) Hline(cr, x0, x0 + width, f.y);
     for (const TableLine& l : head) {
-      Draw_Mono_Line(cr, l, x0, f.y + 0.75 * Line, size);
+      Draw_Mono_Line(cr, batch, l, x0, f.y + 0.75 * Line, size);
       f.Place(x0, f.y, x0 + width, f.y + Line);
       f.Advance(Line);
     }
@@ -558,12 +557,13 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     if (f.y + Line > Area_Bottom + 0.01) {
       frame_reopen = frame_open;
       close_open_frame();
+      batch.Flush(f.Draw());
       draw_rules(f.y);
       f.Break_Page();
       begin_segment();
     }
     cairo_t* cr = f.Draw();
-    Draw_Mono_Line(cr, row, x0, f.y + 0.75 * Line, size);
+    Draw_Mono_Line(cr, batch, row, x0, f.y + 0.75 * Line, size);
     if (int edges = row.marks.frame; edges != 0) {
       if (frame_reopen) edges |= ZEV_FRAME_TOP;
       frame_reopen = false;
@@ -580,6 +580,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     }
   }
   close_open_frame();
+  batch.Flush(f.Draw());
   if (framed) draw_rules(f.y);
   f.Note_Right_End(f.left + width);
   f.Mark_Content_End();
