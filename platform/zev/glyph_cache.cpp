@@ -141,9 +141,9 @@ void ZevGlyphBatch::Add(cairo_t* cr, std::string_view utf8, double x, double y) 
     return;
   }
   cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-  Part* part = nullptr;
-  for (Part& p : parts_)
-    if (p.font == font) part = &p;
+  // Texts stay in the order they were added (a reader of the PDF joins neighbours into words):
+  // a text joins the last part only when it has the same font.
+  Part* part = parts_.empty() || parts_.back().font != font ? nullptr : &parts_.back();
   if (part == nullptr) {
     parts_.emplace_back();
     part = &parts_.back();

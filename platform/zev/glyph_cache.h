@@ -19,9 +19,10 @@ void Zev_Show_Text(cairo_t* cr, std::string_view utf8);
 // The horizontal advance of UTF-8 text in user space, as cairo_text_extents gives it.
 double Zev_Text_Advance(cairo_t* cr, std::string_view utf8);
 
-// Texts gathered so that a table's rows are drawn with one call per scaled font instead of one
-// per run: each text is laid out where Zev_Show_Text would put it at (x, y) with the context's
-// font of the moment; Flush draws them (in the context's source) and empties the batch.
+// Texts gathered so that a table's rows are drawn with few calls instead of one per run: texts
+// that follow each other in one scaled font go into one call, in the order they were added. Each
+// text is laid out where Zev_Show_Text would put it at (x, y) with the context's font of the
+// moment; Flush draws them (in the context's source) and empties the batch.
 class ZevGlyphBatch {
  public:
   ZevGlyphBatch() = default;
