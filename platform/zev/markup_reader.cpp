@@ -3,6 +3,7 @@
 #include "zev/markup_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,37 +36,51 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> Tokens(std::string_view s) {
-  std::vector<std::string> out;
+// The blank-separated words of a line, as views into it.
+std::vector<std::string_view> Tokens(std::string_view s) {
+  std::vector<std::string_view> out;
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     std::size_t j = i;
     while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) out.emplace_back(s.substr(i, j - i));
+    if (j > i) out.push_back(s.substr(i, j - i));
     i = j;
   }
   return out;
 }
 
-bool To_Double(const std::string& token, double* v) {
+// A number of the mark-up as strtod reads it (C locale), the whole token or nothing. The plain
+// decimal forms the writers use are read by from_chars, which gives the same correctly rounded
+// value; anything else (a sign '+', a hexadecimal number) goes to strtod itself.
+bool To_Double(std::string_view token, double* v) {
   if (token.empty()) return false;
-  char* end = nullptr;
-  *v = std::strtod(token.c_str(), &end);
-  return end && *end == 0 && std::isfinite(*v);
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), *v);
+  if (ec == std::errc() && end == token.data() + token.size()) return std::isfinite(*v);
+  const std::string t(token);
+  char* stop = nullptr;
+  *v = std::strtod(t.c_str(), &stop);
+  return stop && *stop == 0 && std::isfinite(*v);
 }
 
-bool To_Int(const std::string& token, int* v) {
+bool To_Int(std::string_view token, int* v) {
   if (token.empty()) return false;
-  char* end = nullptr;
-  long n = std::strtol(token.c_str(), &end, 10);
+  long n = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), n);
+  if (ec != std::errc() || end != token.data() + token.size()) {
+    const std::string t(token);
+    char* stop = nullptr;
+    n = std::strtol(t.c_str(), &stop, 10);
+    *v = int(n);
+    return stop && *stop == 0;
+  }
   *v = int(n);
-  return end && *end == 0;
+  return true;
 }
 
 bool Numbers_Of(std::string_view line, std::vector<double>* out) {
   out->clear();
-  for (const std::string& t : Tokens(line)) {
+  for (std::string_view t : Tokens(line)) {
     double v;
     if (!To_Double(t, &v)) return false;
     out->push_back(v);
@@ -75,7 +90,7 @@ bool Numbers_Of(std::string_view line, std::vector<double>* out) {
 
 bool Ints_Of(std::string_view line, std::vector<int>* out) {
   out->clear();
-  for (const std::string& t : Tokens(line)) {
+  for (std::string_view t : Tokens(line)) {
     int v;
     if (!To_Int(t, &v)) return false;
     out->push_back(v);
@@ -104,7 +119,7 @@ std::string Content_Text(const std::string& line) {
 bool Is_Keyword_Line(const std::string& line) { return !line.empty() && line[0] == '#'; }
 
 bool Is_Block_Keyword(const std::string& line) {
-  std::vector<std::string> t = Tokens(line);
+  std::vector<std::string_view> t = Tokens(line);
   if (t.empty()) return false;
   if (t[0] == "#LAYOUT") return true;
   if (t.size() != 1) return false;
@@ -317,7 +332,7 @@ struct Parser {
       c->has_text = 1;
       c->text = std::string(s.substr(open + 1, close - open - 1));
     }
-    std::vector<std::string> tokens = Tokens(before);
+    std::vector<std::string_view> tokens = Tokens(before);
     if (tokens.empty() || !To_Int(tokens[0], &c->code)) return Fail("drawing command without its number");
     for (std::size_t k = 1; k < tokens.size(); ++k) {
       double v;
@@ -389,7 +404,7 @@ struct Parser {
       l.has_text = 1;
       head = s.substr(0, open);
     }
-    std::vector<std::string> tokens = Tokens(head);
+    std::vector<std::string_view> tokens = Tokens(head);
     if (tokens.empty()) return Fail("layout line without its call");
     l.call = tokens[0];
     for (std::size_t k = 1; k < tokens.size(); ++k) {
@@ -428,8 +443,8 @@ struct Parser {
         continue;
       }
       ZevBlock b;
-      std::vector<std::string> tokens = Tokens(line);
-      const std::string& key = tokens[0];
+      std::vector<std::string_view> tokens = Tokens(line);
+      const std::string_view key = tokens[0];
       const std::size_t start = i;
       if (line[0] != '#') {
         Fail("line outside any block");

@@ -48,6 +48,9 @@ struct ZevPageTarget {
   virtual void End_Page() = 0;
   // An entry of the document outline pointing at a place of a page (PDF only).
   virtual void Outline(const std::string& utf8, int page, double y) {}
+  // The edges (ZevFrameEdge bits) of a framed group drawn around one row of a table, whose box
+  // on the page is `row` (a test's view of the layout; nothing to do for a PDF or PNG).
+  virtual void Frame_Edges(int page, int edges, double x0, double y0, double x1, double y1) {}
 };
 
 struct ZevYSlot {

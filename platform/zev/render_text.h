@@ -7,8 +7,8 @@
 // underline); 'T' (a switch inside a symbol) changes nothing visible; 't' tab to the next stop.
 // An unknown letter is dropped with its switch byte. A group 0xCE '{' ... '}' prints nothing
 // but its meaning: "╬L 0 -1 -1 a b" a rule under the table row (a, b of 1: a full rule; 0: the
-// closing double rule of a sum row), "╬R<n>" a numbered remark line (printed "(n) "), "╬L" alone
-// a point-list marker. Bytes below 0x20 and 0x7F print as blanks, so no raw control byte
+// closing double rule of a sum row), "╬R<n>" a framed group (n: the edges of a frame the line
+// has, bits ZevFrameEdge; the number is never printed), "╬L" alone a point-list marker. Bytes below 0x20 and 0x7F print as blanks, so no raw control byte
 // reaches the page; 0xBA (the mark-up's α) and 0xE0 (α of report texts) print α.
 #pragma once
 
@@ -30,9 +30,20 @@ struct ZevTextRun {
   int tab = 0;    // 1: a tab stands before the text
 };
 
+// Edges of a framed group's line ("╬{╬R<n>}"): the first line of a box carries top and sides
+// (0x0D00), the lines inside the sides (0x0500), the closing line bottom and sides (0x0700).
+// Other bits of n mean nothing and are ignored.
+enum ZevFrameEdge {
+  ZEV_FRAME_LEFT = 0x0100,
+  ZEV_FRAME_BOTTOM = 0x0200,
+  ZEV_FRAME_RIGHT = 0x0400,
+  ZEV_FRAME_TOP = 0x0800,
+  ZEV_FRAME_EDGES = 0x0F00,
+};
+
 struct ZevLineMarks {
   int rule_under = 0;  // 0 none, 1 a full rule under the row, 2 the double rule closing a sum row
-  int remark = 0;      // number of a remark line, 0 for none
+  int frame = 0;       // edges of a framed group (ZevFrameEdge bits), 0 for none
 };
 
 // The character a byte of report text shows.

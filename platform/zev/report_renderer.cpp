@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "text/cp850.h"
+#include "zev/glyph_cache.h"
 #include "zev/render_page.h"
 
 using namespace zev_page;
@@ -63,9 +64,7 @@ std::string Diagnostic_Utf8(std::string_view bytes) {
 double Zev_Text_Width(cairo_t* cr, const std::string& utf8, int style, double size, bool bold_face) {
   if (utf8.empty()) return 0;
   Use_Style(cr, style, size, bold_face, false);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, utf8.c_str(), &e);
-  return e.x_advance;
+  return Zev_Text_Advance(cr, utf8);
 }
 
 std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, double width, double size,
@@ -141,15 +140,23 @@ std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, do
 }
 
 void Zev_Draw_Line(cairo_t* cr, const ZevVisualLine& line, double x0, double baseline, double size, bool bold_face) {
-  for (const ZevPlaced& p : line) {
+  // Words of one style that follow each other without a gap (a tab leaves one) are drawn as one
+  // text: their places are the sums of the advances before them, as the text's own glyphs are.
+  std::string text;
+  for (std::size_t k = 0; k < line.size();) {
+    const ZevPlaced& p = line[k];
     Use_Style(cr, p.style, size, bold_face, false);
-    double b = baseline + Style_Shift(p.style, size);
-    cairo_move_to(cr, x0 + p.x, b);
-    cairo_show_text(cr, p.text.c_str());
-    if (p.style & ZEV_STYLE_UNDERLINE) {
-      double w = Zev_Text_Width(cr, p.text, p.style, size, bold_face);
-      Underline(cr, x0 + p.x, x0 + p.x + w, baseline, size);
+    text = p.text;
+    double end = p.x + Zev_Text_Advance(cr, p.text);
+    std::size_t next = k + 1;
+    for (; next < line.size() && line[next].style == p.style && std::fabs(line[next].x - end) < 1e-6; ++next) {
+      text += line[next].text;
+      end = line[next].x + Zev_Text_Advance(cr, line[next].text);
     }
+    cairo_move_to(cr, x0 + p.x, baseline + Style_Shift(p.style, size));
+    Zev_Show_Text(cr, text);
+    if (p.style & ZEV_STYLE_UNDERLINE) Underline(cr, x0 + p.x, x0 + end, baseline, size);
+    k = next;
   }
 }
 
@@ -213,7 +220,7 @@ cairo_t* ZevFlow::Draw() {
   double w = Zev_Text_Width(cr, number, 0, Sans_Size, false);
   Zev_Use_Font(cr, ZEV_FACE_SANS, Sans_Size);
   cairo_move_to(cr, Area_Right - w, Head_Baseline);
-  cairo_show_text(cr, number.c_str());
+  Zev_Show_Text(cr, number);
   cairo_set_line_width(cr, 0.5);
   cairo_move_to(cr, Area_Left, Head_Rule);
   cairo_line_to(cr, Area_Right, Head_Rule);
@@ -402,31 +409,29 @@ TableLine Table_Line(const std::string& text) {
   return t;
 }
 
-void Draw_Mono_Line(cairo_t* cr, const TableLine& line, double x0, double baseline, double size) {
+// One line of a table: every printed character in its cell. The texts go into the table's
+// batch (drawn when the batch is flushed); underlines are drawn at once.
+void Draw_Mono_Line(cairo_t* cr, ZevGlyphBatch& batch, const TableLine& line, double x0, double baseline, double size) {
   const double cell = Mono_Cell(size);
   int at = 0;
   for (const ZevTextRun& r : line.runs) {
     at += r.tab;
     if (r.text.empty()) continue;
+    Use_Style(cr, r.style, size, false, true);
     if (r.style & (ZEV_STYLE_INDEX | ZEV_STYLE_EXPONENT)) {
       // Smaller characters, still one cell each, so the columns stay in line.
-      Use_Style(cr, r.style, size, false, true);
       std::size_t k = 0;
       int c = 0;
       while (k < r.text.size()) {
         std::size_t n = 1;
         unsigned char b = static_cast<unsigned char>(r.text[k]);
         if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
-        std::string ch = r.text.substr(k, n);
-        cairo_move_to(cr, x0 + (at + c) * cell, baseline + Style_Shift(r.style, size));
-        cairo_show_text(cr, ch.c_str());
+        batch.Add(cr, std::string_view(r.text).substr(k, n), x0 + (at + c) * cell, baseline + Style_Shift(r.style, size));
         k += n;
         ++c;
       }
     } else {
-      Use_Style(cr, r.style, size, false, true);
-      cairo_move_to(cr, x0 + at * cell, baseline);
-      cairo_show_text(cr, r.text.c_str());
+      batch.Add(cr, r.text, x0 + at * cell, baseline);
     }
     if (r.style & ZEV_STYLE_UNDERLINE) Underline(cr, x0 + at * cell, x0 + (at + r.chars) * cell, baseline, size);
     at += r.chars;
@@ -500,27 +505,72 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     }
     if (framed) Hline(cr, x0, x0 + width, bottom);
   };
+  ZevGlyphBatch batch;
   auto begin_segment = [&] {
     cairo_t* cr = f.Draw();
     segment_top = f.y;
     if (framed) Hline(cr, x0, x0 + width, f.y);
     for (const TableLine& l : head) {
-      Draw_Mono_Line(cr, l, x0, f.y + 0.75 * Line, size);
+      Draw_Mono_Line(cr, batch, l, x0, f.y + 0.75 * Line, size);
       f.Place(x0, f.y, x0 + width, f.y + Line);
       f.Advance(Line);
     }
     if (!head.empty()) Hline(cr, x0, x0 + width, f.y);
   };
+  // Framed groups ("╬{╬R<n>}"): each row draws the edges of the box its group names, across
+  // the table's width. A box still open at a page's foot (or at the table's end) is closed
+  // there, and a box open across a page break opens again with a top edge on the next page.
+  bool frame_open = false;
+  bool frame_reopen = false;
+  double frame_row_top = 0;
+  auto draw_frame = [&](int edges, double top) {
+    if (edges == 0) return;
+    cairo_t* cr = f.Draw();
+    const double bottom = top + Line, x1 = x0 + width;
+    cairo_set_line_width(cr, 0.5);
+    if (edges & ZEV_FRAME_TOP) {
+      cairo_move_to(cr, x0, top);
+      cairo_line_to(cr, x1, top);
+    }
+    if (edges & ZEV_FRAME_BOTTOM) {
+      cairo_move_to(cr, x0, bottom);
+      cairo_line_to(cr, x1, bottom);
+    }
+    if (edges & ZEV_FRAME_LEFT) {
+      cairo_move_to(cr, x0, top);
+      cairo_line_to(cr, x0, bottom);
+    }
+    if (edges & ZEV_FRAME_RIGHT) {
+      cairo_move_to(cr, x1, top);
+      cairo_line_to(cr, x1, bottom);
+    }
+    cairo_stroke(cr);
+    f.target->Frame_Edges(f.Next_Page(), edges, x0, top, x1, bottom);
+  };
+  auto close_open_frame = [&] {
+    if (frame_open) draw_frame(ZEV_FRAME_BOTTOM, frame_row_top);
+    frame_open = false;
+  };
   f.Draw();
   begin_segment();
   for (const TableLine& row : rows) {
     if (f.y + Line > Area_Bottom + 0.01) {
+      frame_reopen = frame_open;
+      close_open_frame();
+      batch.Flush(f.Draw());
       draw_rules(f.y);
       f.Break_Page();
       begin_segment();
     }
     cairo_t* cr = f.Draw();
-    Draw_Mono_Line(cr, row, x0, f.y + 0.75 * Line, size);
+    Draw_Mono_Line(cr, batch, row, x0, f.y + 0.75 * Line, size);
+    if (int edges = row.marks.frame; edges != 0) {
+      if (frame_reopen) edges |= ZEV_FRAME_TOP;
+      frame_reopen = false;
+      draw_frame(edges, f.y);
+      frame_open = !(edges & ZEV_FRAME_BOTTOM);
+      frame_row_top = f.y;
+    }
     f.Place(x0, f.y, x0 + row.cells * cell, f.y + Line);
     f.Advance(Line);
     if (row.marks.rule_under == 1) Hline(cr, x0, x0 + width, f.y, 0.5);
@@ -529,6 +579,8 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
       Hline(cr, x0, x0 + width, f.y + 0.5 * Double_Rule_Gap, 0.4);
     }
   }
+  close_open_frame();
+  batch.Flush(f.Draw());
   if (framed) draw_rules(f.y);
   f.Note_Right_End(f.left + width);
   f.Mark_Content_End();

@@ -39,16 +39,31 @@ TEST(RenderText, SwitchesSplitRunsAndGroupsMarkRows) {
   Split_Zev_Text(" 12.5 ╬{╬L 0 -1 -1 0.000000 0.000000 }"_zev, &sum);
   EXPECT_EQ(sum.rule_under, 2);
 
-  ZevLineMarks remark;
-  runs = Split_Zev_Text("╬{╬R3}Hinweis ╬bfett╬r╬t╬uunter╬_"_zev, &remark);
-  EXPECT_EQ(remark.remark, 3);
-  EXPECT_EQ(runs[0].text, "(3) Hinweis ");
+  // A framed group prints nothing: its number names the edges of the line's frame (0x0D00 top
+  // and sides, 0x0500 sides, 0x0700 bottom and sides); other bits are ignored.
+  ZevLineMarks framed;
+  runs = Split_Zev_Text(" ╬{╬R3328}Hinweis ╬bfett╬r╬t╬uunter╬_"_zev, &framed);
+  EXPECT_EQ(framed.frame, ZEV_FRAME_TOP | ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT);
+  EXPECT_EQ(runs[0].text, " Hinweis ");
   EXPECT_EQ(runs[1].text, "fett");
   EXPECT_EQ(runs[1].style, ZEV_STYLE_BOLD);
   EXPECT_EQ(runs[2].tab, 1);
   EXPECT_EQ(runs[2].text, "unter");
   EXPECT_EQ(runs[2].style, ZEV_STYLE_UNDERLINE);
   EXPECT_EQ(Zev_Plain_Utf8("σ╬\\Ed╬r ≤ f╬\\yd╬X╬"_zev), "σEd ≤ fyd");
+  struct FrameCase {
+    const char* line;
+    int edges;
+  };
+  for (const FrameCase& c : {FrameCase{" ╬{╬R1280} x"_zev, ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT},
+                             FrameCase{" ╬{╬R1792}"_zev, ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT | ZEV_FRAME_BOTTOM},
+                             FrameCase{" ╬{╬R3}"_zev, 0}, FrameCase{" ╬{╬R-1}"_zev, 0},
+                             FrameCase{" ╬{╬R 65280}"_zev, 0x0F00}}) {  // 0xFF00: only the edge bits count
+    ZevLineMarks m;
+    EXPECT_EQ(Zev_Plain_Utf8(c.line).find('('), std::string::npos) << c.line;
+    Split_Zev_Text(c.line, &m);
+    EXPECT_EQ(m.frame, c.edges) << c.line;
+  }
 }
 
 // Tables line up because every printed character takes one cell: the renderer's count of

@@ -574,4 +574,141 @@ TEST(ReportRenderer, XyDiagramShowsItsCaptionAxisTextsAndNotes) {
   EXPECT_NE(result.faults[0].message.find("x-y diagram"), std::string::npos);
 }
 
+// The rows of framed groups as the renderer lays them out: each row's edges and box, by page.
+struct Frame_Recorder : ZevPageTarget {
+  struct Row {
+    int page, edges;
+    double x0, y0, x1, y1;
+  };
+  std::vector<Row> rows;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  cairo_t* Begin_Page(int) override {
+    surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cr = cairo_create(surface);
+    return cr;
+  }
+  void End_Page() override {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cr = nullptr;
+    surface = nullptr;
+  }
+  void Frame_Edges(int page, int edges, double x0, double y0, double x1, double y1) override {
+    rows.push_back({page, edges, x0, y0, x1, y1});
+  }
+  // The box of a page: top edge, bottom edge, and the sides without a gap between them.
+  struct PageBox {
+    int tops = 0, bottoms = 0;
+    double top = -1, bottom = -1, x0 = -1, x1 = -1;
+    bool sides_closed = true;
+  };
+  PageBox Box_Of_Page(int page) const {
+    PageBox b;
+    double side_end = -1;
+    for (const Row& r : rows) {
+      if (r.page != page) continue;
+      if (r.edges & ZEV_FRAME_TOP) ++b.tops, b.top = r.y0, side_end = r.y0, b.x0 = r.x0, b.x1 = r.x1;
+      if ((r.edges & (ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT)) == (ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT)) {
+        if (std::fabs(r.y0 - side_end) > 0.01) b.sides_closed = false;
+        side_end = r.y1;
+      }
+      if (r.edges & ZEV_FRAME_BOTTOM) {
+        ++b.bottoms, b.bottom = r.y1;
+        if (std::fabs(r.y1 - side_end) > 0.01) b.sides_closed = false;
+      }
+    }
+    return b;
+  }
+};
+
+ZevDocument Parse(const std::string& report) {
+  ZevDocument doc;
+  EXPECT_GE(Parse_Zev_Text_Recovering(report, &doc), 0);
+  return doc;
+}
+
+// The closing summary of a wall: " ╬{╬R3328}" opens a box (top and sides), " ╬{╬R1280}" rows
+// have its sides, " ╬{╬R1792}" closes it (bottom and sides). The box spans the table's width
+// (the widest line after the written leading blank: " Tragfähigkeit und Gebrauchstauglichkeit ",
+// 1 + 13 + 5 + 21 + 1 = 41 characters) and its four rows; the numbers are never printed.
+TEST(ReportRenderer, FramedGroupDrawsABoxAroundItsRows) {
+  const std::string report = cp850::From_Utf8(
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬{╬R3328}\n"
+      " ╬{╬R1280} ╬HTragfähigkeit und Gebrauchstauglichkeit ╬r\n"
+      " ╬{╬R1280} kurz \n ╬{╬R1792}\n#END_OF_TEXT\n");
+  Frame_Recorder rec;
+  std::vector<ZevFault> faults;
+  ASSERT_EQ(Render_Zev_Blocks(Parse(report), &rec, &faults), 1);
+  EXPECT_TRUE(faults.empty());
+  ASSERT_EQ(rec.rows.size(), 4u);
+  const int sides = ZEV_FRAME_LEFT | ZEV_FRAME_RIGHT;
+  EXPECT_EQ(rec.rows[0].edges, ZEV_FRAME_TOP | sides);
+  EXPECT_EQ(rec.rows[1].edges, sides);
+  EXPECT_EQ(rec.rows[2].edges, sides);
+  EXPECT_EQ(rec.rows[3].edges, ZEV_FRAME_BOTTOM | sides);
+  Frame_Recorder::PageBox box = rec.Box_Of_Page(1);
+  EXPECT_EQ(box.tops, 1);
+  EXPECT_EQ(box.bottoms, 1);
+  EXPECT_TRUE(box.sides_closed);
+  // First block of the page: from the top of the text area, 4 rows of 0.38 cm.
+  EXPECT_NEAR(box.top, Top_Pt, 0.01);
+  EXPECT_NEAR(box.bottom, Top_Pt + 4 * 0.38 * Pt_Per_Cm, 0.01);
+  EXPECT_NEAR(box.x0, Left_Pt, 0.01);
+  EXPECT_NEAR(box.x1, Left_Pt + 41 * Cell_Pt, 0.01);
+
+  ScratchDir dir("frame");
+  std::string pdf = dir / "f.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "f.zev", pdf, &result), ZEV_RENDER_OK);
+  std::string text = Pdf_Text(pdf, 0, 0, "-raw");
+  EXPECT_NE(text.find("Tragfähigkeit und Gebrauchstauglichkeit"), std::string::npos) << text;
+  for (const char* number : {"3328", "1280", "1792", "("}) EXPECT_EQ(text.find(number), std::string::npos) << number;
+}
+
+// A box taller than the room left is split by the page break: closed at the page's foot, opened
+// again at the top of the next page. 26.0 cm hold 68 rows of 0.38 cm, so a block of 80 rows
+// set at the top of page 2 keeps 68 rows there and 12 on page 3.
+TEST(ReportRenderer, FramedGroupSplitByAPageBreakClosesAndReopens) {
+  std::string report = Free_Text({"Vorher"});
+  report += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  report += cp850::From_Utf8(" ╬{╬R3328}\n");
+  for (int k = 2; k < 80; ++k) report += cp850::From_Utf8(" ╬{╬R1280} Zeile " + std::to_string(k) + "\n");
+  report += cp850::From_Utf8(" ╬{╬R1792}\n#END_OF_TEXT\n");
+  Frame_Recorder rec;
+  std::vector<ZevFault> faults;
+  ASSERT_EQ(Render_Zev_Blocks(Parse(report), &rec, &faults), 3);
+  EXPECT_TRUE(faults.empty());
+  const double line = 0.38 * Pt_Per_Cm;
+  Frame_Recorder::PageBox first = rec.Box_Of_Page(2), second = rec.Box_Of_Page(3);
+  EXPECT_EQ(rec.Box_Of_Page(1).tops, 0);
+  EXPECT_EQ(first.tops, 1);
+  EXPECT_EQ(first.bottoms, 1);
+  EXPECT_TRUE(first.sides_closed);
+  EXPECT_NEAR(first.top, Top_Pt, 0.01);
+  EXPECT_NEAR(first.bottom, Top_Pt + 68 * line, 0.01);
+  EXPECT_EQ(second.tops, 1);
+  EXPECT_EQ(second.bottoms, 1);
+  EXPECT_TRUE(second.sides_closed);
+  EXPECT_NEAR(second.top, Top_Pt, 0.01);
+  EXPECT_NEAR(second.bottom, Top_Pt + 12 * line, 0.01);
+}
+
+// A box never stays open past its table: a group without its closing line (a damaged or cut
+// report) is closed under its last row; a line without a group ends no box and draws nothing.
+TEST(ReportRenderer, FramedGroupLeftOpenClosesAtTheTablesEnd) {
+  const std::string report = cp850::From_Utf8(
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬{╬R3328}\n ╬{╬R1280} a \n ohne \n#END_OF_TEXT\n");
+  Frame_Recorder rec;
+  std::vector<ZevFault> faults;
+  ASSERT_EQ(Render_Zev_Blocks(Parse(report), &rec, &faults), 1);
+  ASSERT_EQ(rec.rows.size(), 3u);
+  EXPECT_EQ(rec.rows[2].edges, ZEV_FRAME_BOTTOM);
+  EXPECT_NEAR(rec.rows[2].y1, Top_Pt + 2 * 0.38 * Pt_Per_Cm, 0.01);
+  Frame_Recorder::PageBox box = rec.Box_Of_Page(1);
+  EXPECT_EQ(box.tops, 1);
+  EXPECT_EQ(box.bottoms, 1);
+  EXPECT_TRUE(box.sides_closed);
+}
+
 }  // namespace
