@@ -294,4 +294,42 @@ TEST_F(HotDesign, FailedMissingAndCancelled) {
   EXPECT_EQ(satz.As_Summe, -1.0);
 }
 
+// The T-section of the computed field with only the bottom layer free: the reinforcement-scale
+// search used to fail between about 120 and 250 kNm (its false-position step landed next to
+// scale 0, where the capacity of an almost unreinforced section cannot be found), and the design
+// fell back to both layers (7.0 + 7.0 cm² at 200 kNm). By hand, the block in the 80 cm flange
+// (fc = 30 N/mm² with kc = 1, fy = 500 N/mm² with ks = 1 at 30 min, d = 55 cm):
+//   a = 0.55 − √(0.55² − 2 · 0.200 / (0.80 · 30)) = 0.015366 m, x = a / 0.8 = 1.9 cm < hf,
+//   As = 0.80 · 30 · 0.015366 / 500 · 1e4 = 7.376 cm², the top layer 0.
+// Over M from 100 to 400 kNm the bottom layer alone is designed and grows with M, each within
+// 1 % of the block by hand.
+TEST_F(HotDesign, TeeBottomLayerAloneOverTheMoments) {
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[0] = 60, satz.Abmessungen[1] = 15, satz.Abmessungen[3] = 25, satz.Abmessungen[4] = 80;
+  satz.Achsabstand_3 = 0;
+  satz.Brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  satz.Brand_Dauer = 30;
+  satz.Brand_Ersatztemperatur = 1;
+  double vorher = 0.0;
+  for (double M = 100.0; M <= 400.0 + 1e-9; M += 25.0) {
+    SCOPED_TRACE(M);
+    satz.Lastkombinationen[0].M = M;
+    StbQuerschnittKontext kontext{};
+    StbQuerschnittKontext* ctx = &kontext;
+    Init_StbQuerschnittKontext(ctx);
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 25.0, 15.0, 80.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+    ASSERT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+    ASSERT_NEAR(satz.Brand_fy[0], 500.0, 1e-9);
+    const double fc = 30000.0, fy = 500000.0, b = 0.80, d = 0.55;
+    const double a = d - std::sqrt(d * d - 2 * M / (b * fc));
+    const double As = b * fc * a / fy * 1e4;
+    EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], As, 0.01 * As);
+    EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[1], 0.0);
+    EXPECT_GT(satz.Kombinationsergebnisse[0].Brand[0], vorher);
+    vorher = satz.Kombinationsergebnisse[0].Brand[0];
+    if (M == 200.0) EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], 7.376, 0.01 * 7.376);
+  }
+}
+
 }  // namespace
