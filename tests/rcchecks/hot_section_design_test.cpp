@@ -332,4 +332,55 @@ TEST_F(HotDesign, TeeBottomLayerAloneOverTheMoments) {
   }
 }
 
+// The factors of the fire kind (EN 1992-1-2 6.4.2, the annex's k_m = 0.95 and k = 1.1): only the
+// isotherm method (`Brandart` 1) takes one, k_m on the strength with the variant switch clear,
+// k on the isotherm depth with it set; no annex, 1.0 and 1.0.
+TEST(HotDesignFactors, ByFireKindAndVariant) {
+  NadEc2 nad{};
+  nad.k_m = 0.95, nad.k_hochfest = 1.1;
+  struct Fall {
+    int brandart, variante;
+    double beton, isotherme;
+  };
+  for (const Fall& f : {Fall{1, 0, 0.95, 1.0}, Fall{1, 1, 1.0, 1.1}, Fall{0, 0, 1.0, 1.0}, Fall{0, 1, 1.0, 1.0},
+                        Fall{2, 0, 1.0, 1.0}, Fall{3, 1, 1.0, 1.0}, Fall{-1, 0, 1.0, 1.0}}) {
+    const BrandFaktoren k = Get_Brand_Faktoren(f.brandart, f.variante, &nad);
+    EXPECT_EQ(k.beton, f.beton) << f.brandart << " " << f.variante;
+    EXPECT_EQ(k.isotherme, f.isotherme) << f.brandart << " " << f.variante;
+  }
+  const BrandFaktoren ohne = Get_Brand_Faktoren(1, 0, nullptr);
+  EXPECT_EQ(ohne.beton, 1.0);
+  EXPECT_EQ(ohne.isotherme, 1.0);
+}
+
+// The isotherm method (`Brandart` 1, 500 °C) on the hand field: the isotherm lies between the
+// cells at 5 cm (600 °C) and 10 cm (400 °C): az = 5 + 5 (600 − 500)/(600 − 400) = 7.5 cm,
+// b_fi = 30 − 2 · 7.5 = 15 cm; centre 50 °C, kc = 1. Variant clear: fc = k_m kc fck = 0.95 · 30
+// = 28.5 MN/m²; block T = 0.15 · 28 500 a = 4275 a, 4275 a (0.55 − a/2) = 200 → a = 0.092908 m,
+// T = 397.18 kN, As = 397.18 / 50 = 7.944 cm². Variant set: fc = 30 (C30/37 is no high-strength
+// concrete, the depth stays) and the record's factor on the depth is k = 1.1.
+TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
+  satz.Materialsatz.nad->k_m = 0.95;
+  satz.Materialsatz.nad->k_hochfest = 1.1;
+  satz.Brandart = 1;
+  Lege_Profil_Ab();
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
+  EXPECT_NEAR(satz.Brand_Breite, 15.0, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 28.5, 1e-9);
+  const double a = (2351.25 - std::sqrt(2351.25 * 2351.25 - 4 * 2137.5 * 200)) / (2 * 2137.5);
+  EXPECT_NEAR(4275 * a / 50, 7.944, 0.001);
+  EXPECT_NEAR(satz.As_Brand[0], 4275 * a / 50, 0.01 * 4275 * a / 50);
+
+  satz.Brand_Variante = 1;
+  Brandbemessung b;
+  ASSERT_TRUE(Fill_Brandbemessung_Satz(&satz, &b));
+  EXPECT_EQ(b.isotherme_faktor, 1.1);
+  Init_Brandbemessung(&b);
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+}
+
 }  // namespace
