@@ -225,8 +225,11 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
         const double e = std::min(rand_abstand[j], B / 2);
         theta_lage[j] = 0.0;
         for (int k = 0; k < 10; ++k) {
-          const double y = W / 2 - (B / 2 - e) + k * (B - 2 * e) / 9;
-          stab[staebe] = Get_Brand_Punkttemperatur(y, A[0] - t, anzahl, zellen);
+          // The point in the section's frame (origin at the top centre, z down), turned into
+          // the model's: a T as wide as its web is modelled as a rectangle and may be turned.
+          double y = (B / 2 - e) - k * (B - 2 * e) / 9, z = t;
+          Rotate_Brand_Koordinaten(&y, &z, b.drehwinkel, 0, W, A[0]);
+          stab[staebe] = Get_Brand_Punkttemperatur(y, z, anzahl, zellen);
           theta_lage[j] = std::max(theta_lage[j], stab[staebe++]);
         }
       }
