@@ -383,4 +383,26 @@ TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
   EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
 }
 
+// A T-section as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) is designed on the field of
+// the rectangle 30 × 60: heated on its top face alone the model is the rectangle turned by 270°
+// and the bars of both rows take the rectangle's temperatures (the field does not vary across
+// the width, so the hottest of the ten points per row is the bar's own).
+TEST_F(HotDesign, TeeAsWideAsItsWebTakesTheRectanglesBarTemperatures) {
+  satz.Brandseiten = BRAND_OBEN;
+  satz.Brand_Dauer = 30;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const double oben = satz.Brand_Stabtemperatur_Max[1], unten = satz.Brand_Stabtemperatur_Max[0];
+  EXPECT_GT(oben, unten + 100.0);  // the upper bars near the burning face
+  Reset_Temperaturprofil_Speicher();
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[1] = 10, satz.Abmessungen[4] = 30;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 30.0, 10.0, 30.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Stabtemperatur_Max[1], oben, 0.01);
+  EXPECT_NEAR(satz.Brand_Stabtemperatur_Max[0], unten, 0.01);
+}
+
 }  // namespace
