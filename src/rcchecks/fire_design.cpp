@@ -92,34 +92,56 @@ bool Modell_Rechteck(double b, double h, int maske, Modell& m) {
 }
 
 // Width of a T or I section (the design record's dimensions: depth, top flange depth, bottom
-// flange depth, web width, top and bottom flange width) at the height z above its bottom face.
+// flange depth, web width, top and bottom flange width) at the height z above its bottom face; a
+// row on the joint of two parts belongs to the wider one, as in the temperature field.
 double Profilbreite(int querschnitt, const double* a, double z) {
   const double t = a[0] - z;
-  if (t <= a[1] + 0.001) return a[4];
-  if (querschnitt == BRAND_I && t >= a[0] - a[2] - 0.001) return a[5];
+  if (t < a[1] - 0.001) return a[4];
+  if (t <= a[1] + 0.001) return std::max(a[3], a[4]);
+  if (querschnitt == BRAND_I && t > a[0] - a[2] + 0.001) return a[5];
+  if (querschnitt == BRAND_I && t >= a[0] - a[2] - 0.001) return std::max(a[3], a[5]);
   return a[3];
 }
 
+// The zone line of a T or I section at its height zM: across the part that is there, from its
+// exposed side face (to its axis when both sides burn).
+void Profil_Zonenlinie(int querschnitt, const double* a, Modell& m) {
+  const double bz = Profilbreite(querschnitt, a, m.zM);
+  m.y_links = (m.breite - bz) / 2, m.y_rechts = (m.breite + bz) / 2;
+  m.w = (m.code & 3) == 3 ? bz / 2 : bz;
+  m.yM = m.y_links + m.w;
+}
+
 // T and I sections, modelled whole at angle 0 (the parts centred on the widest one, z from the
-// bottom face): the zone line runs across the web at its mid-height from an exposed side face;
-// exposure of the right side alone is mirrored to the left (the sections are symmetric). False
-// without fire on a side of the web or for dimensions that give no web.
+// bottom face); exposure of the right side alone is mirrored to the left (the sections are
+// symmetric). The zone line runs across the section at the height zM:
+// - T: a T needs fire on its top or bottom face. It crosses the narrow part at a fifth of that
+//   part's depth from the wide part: 0.8 (h − hf) above the bottom face when the web is the
+//   narrow part, h − 0.8 hf when the flange is.
+// - I: fire on a side and on both or neither of the faces: the web's mid-height; on a side and
+//   the bottom face: the top face; on a side and the top face: the bottom face.
+// False without fire on a side (no zone line across), for a T without fire on its top or bottom
+// face, or for dimensions that give no web.
 bool Modell_Profil(int querschnitt, const double* a, int maske, Modell& m) {
   const bool i_form = querschnitt == BRAND_I;
   const double W = std::max({a[3], a[4], i_form ? a[5] : 0.0}), H = a[0];
   const double hf = a[1], hu = i_form ? a[2] : 0.0;
   if (!(a[3] > 0) || !(H - hf - hu > 0) || !(W > 0)) return false;
   int code = maske & 15;
+  if (!i_form && (code & (BRAND_OBEN | BRAND_UNTEN)) == 0) return false;
   if ((code & 3) == BRAND_RECHTS) code = (code & ~BRAND_RECHTS) | BRAND_LINKS;
   if ((code & 3) == 0) return false;
   m.profil = true;
   m.code = code;
   m.winkel = 0;
   m.breite = W, m.tiefe = H;
-  m.y_links = (W - a[3]) / 2, m.y_rechts = (W + a[3]) / 2;
-  m.w = (code & 3) == 3 ? a[3] / 2 : a[3];
-  m.yM = m.y_links + m.w;
-  m.zM = hu + (H - hf - hu) / 2;
+  if (!i_form) {
+    m.zM = a[3] < a[4] ? 0.8 * (H - hf) : H - 0.8 * hf;
+  } else {
+    const int flaechen = code & (BRAND_OBEN | BRAND_UNTEN);
+    m.zM = flaechen == BRAND_UNTEN ? H : flaechen == BRAND_OBEN ? 0.0 : hu + (H - hf - hu) / 2;
+  }
+  Profil_Zonenlinie(querschnitt, a, m);
   return true;
 }
 
@@ -384,6 +406,15 @@ int Calc_Brandbemessung(Brandbemessung* b) {
     if ((b->brandseiten & 15) == 0 || !(ra > 0) || ri < 0 || ri >= ra) return 0;
     m.code = 15, m.winkel = 0, m.breite = m.tiefe = 2 * ra;
     m.w = ra - ri, m.yM = m.w, m.zM = ra;
+  } else if (b->querschnitt == BRAND_T && std::fabs(b->abmessung[3] - b->abmessung[4]) <= 0.001) {
+    // A T as wide as its web is the rectangle bw × h (its kind becomes the rectangle's); it
+    // needs fire on its top or bottom face.
+    if ((b->brandseiten & (BRAND_OBEN | BRAND_UNTEN)) == 0) return 0;
+    const double bw = b->abmessung[3], h = b->abmessung[0];
+    b->querschnitt = BRAND_RECHTECK;
+    std::fill(b->abmessung, b->abmessung + 6, 0.0);
+    b->abmessung[0] = bw, b->abmessung[1] = h;
+    if (!Modell_Rechteck(bw, h, b->brandseiten, m)) return 0;
   } else if (b->querschnitt == BRAND_T || b->querschnitt == BRAND_I) {
     if (!Modell_Profil(b->querschnitt, b->abmessung, b->brandseiten, m)) return 0;
   } else {
@@ -435,6 +466,7 @@ int Calc_Brandbemessung(Brandbemessung* b) {
   const int anzahl = b->gitter.anzahl;
   const double dz = b->gitter.dz;
   m.zM = dz > 0 ? Round_To_Step(m.zM, dz) : m.zM;
+  if (m.profil) Profil_Zonenlinie(b->querschnitt, b->abmessung, m);
   b->zonen_ende = m.yM, b->zonen_hoehe = m.zM;
 
   auto kc = [&](double theta) { return Get_Brand_Betonabminderung(b->zuschlag, b->hochfest, b->gesetz, theta); };

@@ -25,10 +25,12 @@ void Reset_Brand_Zellfilter();
 
 // 1 after a successful evaluation; 0 when the section kind, exposure or method allows none,
 // memory ran out or no zone holds cells; 0 or −1 (cancelled by the user) from the temperature
-// computation. Rectangles, circles and rings are evaluated; T and I sections (the design
-// record's dimensions) are modelled whole at angle 0 with the zone line across the web at its
-// mid-height from a heated side face (right alone mirrored to the left); without fire on a side
-// of the web they give 0.
+// computation. Rectangles, circles and rings are evaluated. T and I sections (the design
+// record's dimensions) are modelled whole at angle 0, right-side fire alone mirrored to the left;
+// the zone line runs across the part at its height: a T's narrow part at a fifth of its depth
+// from the wide part, an I's web at mid-height, or its face away from the one burning face. A T
+// needs fire on its top or bottom face, and one as wide as its web is the rectangle (its kind
+// becomes 0); without fire on a side (no zone line across) T and I sections give 0.
 int Calc_Brandbemessung(Brandbemessung* b);
 
 // Turns a point of the section (origin at the centre, or at the top centre when not centred)

@@ -101,6 +101,12 @@ struct Heisser_Querschnitt {
 
 }  // namespace
 
+BrandFaktoren Get_Brand_Faktoren(int brandart, int variante, const NadEc2* nad) {
+  if (brandart != 1 || nad == nullptr) return {1.0, 1.0};
+  if (variante == 0) return {nad->k_m, 1.0};
+  return {1.0, nad->k_hochfest};
+}
+
 bool Fill_Brandbemessung_Satz(const StbBemessungsSatz* satz, Brandbemessung* b) {
   Init_Brandbemessung(b);
   const double* A = satz->Abmessungen;
@@ -147,10 +153,8 @@ bool Fill_Brandbemessung_Satz(const StbBemessungsSatz* satz, Brandbemessung* b) 
   b->emissivitaet = satz->Brand_Emissivitaet;
   b->feuchte = satz->Brand_Feuchte;
   b->isotherme = satz->Brand_Grenzwert > 0.001 ? satz->Brand_Grenzwert : ISOTHERME_500;
-  if (beton != nullptr && beton->fck > 54.9 && m.nad != nullptr) {
-    b->hochfest = m.nad->hochfest_klasse;
-    b->isotherme_faktor = m.nad->k_hochfest;  // EN 1992-1-2 6.4.2.1(3)
-  }
+  if (beton != nullptr && beton->fck > 54.9 && m.nad != nullptr) b->hochfest = m.nad->hochfest_klasse;
+  b->isotherme_faktor = Get_Brand_Faktoren(satz->Brandart, satz->Brand_Variante, m.nad).isotherme;
   // Conductivity between the lower and the upper limit (EN 1992-1-2 3.3.3(1)).
   b->lambda_faktor = m.nad != nullptr ? m.nad->faktor_lambda_c : 0.0;
   return true;
@@ -192,7 +196,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
     Brandbemessung& b = Brand_Satz;
     if (!Fill_Brandbemessung_Satz(satz, &b)) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
     // The damaged cells leave the sums of the zone method's residual section.
-    if (satz->Brandart == 0)
+    if (satz->Brandart == 0 && satz->Brand_Variante == 0)
       Set_Brand_Zellfilter(1);
     else
       Reset_Brand_Zellfilter();
@@ -221,8 +225,11 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
         const double e = std::min(rand_abstand[j], B / 2);
         theta_lage[j] = 0.0;
         for (int k = 0; k < 10; ++k) {
-          const double y = W / 2 - (B / 2 - e) + k * (B - 2 * e) / 9;
-          stab[staebe] = Get_Brand_Punkttemperatur(y, A[0] - t, anzahl, zellen);
+          // The point in the section's frame (origin at the top centre, z down), turned into
+          // the model's: a T as wide as its web is modelled as a rectangle and may be turned.
+          double y = (B / 2 - e) - k * (B - 2 * e) / 9, z = t;
+          Rotate_Brand_Koordinaten(&y, &z, b.drehwinkel, 0, W, A[0]);
+          stab[staebe] = Get_Brand_Punkttemperatur(y, z, anzahl, zellen);
           theta_lage[j] = std::max(theta_lage[j], stab[staebe++]);
         }
       }
@@ -261,11 +268,12 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
     Init_Brandbemessung(&b);
   }
 
-  // Reduced concrete at its temperature (EN 1992-1-2 3.2.2, Table 3.1), γc,fi = 1.0.
+  // Reduced concrete at its temperature (EN 1992-1-2 3.2.2, Table 3.1), γc,fi = 1.0; the strength
+  // also times the factor of the fire kind (k_m of the isotherm method, 6.4.2.2(2)).
   double kc = 1, kct = 1, ec1 = 0, ecu1 = 0;
   Get_Beton_Abminderung(theta_c, zuschlag, hochfest, 0, &kc, &kct, &ec1, &ecu1, nullptr);
   satz->Brand_Temperatur_Beton = theta_c;
-  satz->Brand_fc = kc * beton.fck;
+  satz->Brand_fc = Get_Brand_Faktoren(satz->Brandart, satz->Brand_Variante, m.nad).beton * kc * beton.fck;
   satz->Brand_Ec = kc * kc * beton.Ecm;
   satz->Brand_fct = kct * beton.fctm;
   satz->Brand_eps_c1 = -ec1;

@@ -13,6 +13,18 @@
 
 #include "rcchecks/fire_design_record.h"
 #include "rcdesign/design_record.h"
+#include "standards/nad_ec2.h"
+
+// The two factors of the fire kind: the concrete strength's and the fire-design record's on the
+// isotherm depth of high-strength concrete. The isotherm method (`Brandart` 1) takes one of the
+// national annex's alternatives of EN 1992-1-2 6.4.2: with the variant switch clear the
+// strength times k_m (6.4.2.2(2)) and the depth as it stands, with the switch set the strength
+// as it stands and the depth times k (6.4.2.1(3)); every other kind, or no annex, 1.0 and 1.0.
+struct BrandFaktoren {
+  double beton;      // on kc fck
+  double isotherme;  // on the isotherm depth (high-strength classes 1 to 3)
+};
+BrandFaktoren Get_Brand_Faktoren(int brandart, int variante, const NadEc2* nad);
 
 // The fire-design record's inputs from the design record: section kind, dimensions, exposed
 // faces (T-sections remapped to the faces of their model), duration, zones, method, materials

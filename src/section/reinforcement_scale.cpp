@@ -235,9 +235,26 @@ int Find_Bewehrungsfaktor(Querschnitt* q, const double* F_in, const Bewehrungsvo
       ok = Find_Traglastfaktor(q, F, s_neu, &p, &neu.t, 0, 1.0);
       iterationen += neu.t.iterationen;
     }
+    // The false-position step can land far inside the bracket, next to the assumed end at
+    // scale 0, where the blended plane is nearly plane-free and the capacity of an almost
+    // unreinforced section cannot be found. λ(s) is monotone, so any scale between the two ends
+    // keeps the bracket: the step is drawn back toward the recent end (geometric mean, from its
+    // plane) until the capacity is found.
+    for (int rueck = 0; !ok && rueck < 12; ++rueck) {
+      const double s_r = neu.s > 0 ? std::sqrt(neu.s * recent.s) : 0.5 * (neu.s + recent.s);
+      if (!(std::fabs(s_r - recent.s) > (std::min(s_r, recent.s) + 1) * 0.001)) break;
+      neu.s = s_r;
+      neu.t = recent.t;
+      ok = Find_Traglastfaktor(q, F, neu.s, &p, &neu.t, Traglast_Start_Vorgabe, 1.0);
+      iterationen += neu.t.iterationen;
+      if (!ok) {
+        ok = Find_Traglastfaktor(q, F, neu.s, &p, &neu.t, 0, 1.0);
+        iterationen += neu.t.iterationen;
+      }
+    }
     if (!ok) return ende(neu.t, s_neu, Bewehrung_Fehler);
     neu.f = neu.t.lastfaktor / Gamma(q, neu.t.ebene, v.gamma) - 1;
-    if (std::fabs(neu.f) <= 0.001) return ende(neu.t, s_neu, 0);
+    if (std::fabs(neu.f) <= 0.001) return ende(neu.t, neu.s, 0);
     if ((neu.f > 0) != (recent.f > 0)) {
       other = recent;
       f_t = recent.f;

@@ -322,42 +322,88 @@ TEST_F(FireDesign, SameInputsComputeTheFieldOnce) {
   EXPECT_EQ(Calc_Brandbemessung(&b), 0);
 }
 
-// A T-section whose flange is as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) heated on
-// both sides is the rectangle 30 × 60 heated on both sides: the field does not vary along the
-// depth, so the zone line across the web at its mid-height gives the rectangle's damaged zone
-// and centre temperature. Without fire on a side of the web there is no zone line.
+// A T-section whose flange is as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) is the
+// rectangle 30 × 60 with the same exposure: heated on both sides and the bottom face it gives the
+// rectangle's model (angle 0), damaged zone and centre temperature, and its kind becomes the
+// rectangle's; heated on the bottom face alone it is the rectangle turned by 90°. A T needs fire
+// on its top or bottom face: on its sides alone it gives no evaluation.
 TEST_F(FireDesign, TeeAsWideAsItsWebIsTheRectangle) {
   Eingabe(b);
-  b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
+  b.brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
   b.branddauer = 30;
   ASSERT_EQ(Calc_Brandbemessung(&b), 1);
   const double az = b.az, theta_M = b.theta_M;
   EXPECT_GT(az, 0.0);
   EXPECT_LT(az, 15.0);
-  Init_Brandbemessung(&b);
-  Eingabe(b);
-  b.querschnitt = BRAND_T;
-  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[2] = 0, b.abmessung[3] = 30, b.abmessung[4] = 30;
-  b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
-  b.branddauer = 30;
-  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  auto T = [&](int seiten) {
+    Init_Brandbemessung(&b);
+    Eingabe(b);
+    b.querschnitt = BRAND_T;
+    b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[2] = 0, b.abmessung[3] = 30, b.abmessung[4] = 30;
+    b.brandseiten = seiten;
+    b.branddauer = 30;
+    return Calc_Brandbemessung(&b);
+  };
+  ASSERT_EQ(T(BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN), 1);
+  EXPECT_EQ(b.querschnitt, BRAND_RECHTECK);
   EXPECT_EQ(b.drehwinkel, 0);
-  EXPECT_NEAR(b.zonen_ende, 15.0, 1e-9);  // the web's axis
-  EXPECT_NEAR(b.az, az, 1e-6);
-  EXPECT_NEAR(b.theta_M, theta_M, 1e-6);
-  // Fire on the right side alone is the mirror of the left side alone.
+  EXPECT_NEAR(b.zonen_ende, 15.0, 1e-9);  // the axis
+  EXPECT_NEAR(b.az, az, 1e-9);
+  EXPECT_NEAR(b.theta_M, theta_M, 1e-9);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);  // the rectangle's field, reused
+  ASSERT_EQ(T(BRAND_UNTEN), 1);
+  EXPECT_EQ(b.drehwinkel, 90);
+  EXPECT_NEAR(b.zonen_ende, 60.0, 1e-9);  // w = h
+  EXPECT_EQ(T(BRAND_LINKS | BRAND_RECHTS), 0);
+  EXPECT_EQ(T(BRAND_RECHTS), 0);
+}
+
+// The zone line of T and I sections (h = 60, hf = 15 cm; the wide part 80, the narrow 25 cm wide,
+// both sides burning, 30 min): across the narrow part of a T at a fifth of its depth from the
+// wide part, 0.8 · 45 = 36 cm above the bottom face when the web is narrow (fire below), 60 −
+// 0.8 · 15 = 48 cm when the flange is (fire above); across an I (bottom flange 15 deep, 80 wide)
+// at the web's mid-height 30 cm with fire on both faces, at its top face with fire below, at its
+// bottom face with fire above. The line ends on the axis of the widest part (y = 40 cm), its
+// height rounded to the grid. A T heated on its sides alone, or an I on no side, gives none.
+TEST_F(FireDesign, ZoneLineOfTeeAndIShapes) {
+  struct Fall {
+    int art;
+    double hf, hu, bw, bf, bu;
+    int seiten;
+    double hoehe;
+  };
+  const int LR = BRAND_LINKS | BRAND_RECHTS;
+  for (const Fall& f : {Fall{BRAND_T, 15, 0, 25, 80, 0, LR | BRAND_UNTEN, 36.0},
+                        Fall{BRAND_T, 15, 0, 80, 25, 0, LR | BRAND_OBEN, 48.0},
+                        Fall{BRAND_T, 15, 0, 25, 80, 0, LR | BRAND_OBEN | BRAND_UNTEN, 36.0},
+                        Fall{BRAND_I, 15, 15, 25, 80, 80, 15, 30.0},
+                        Fall{BRAND_I, 15, 15, 25, 80, 80, LR | BRAND_UNTEN, 60.0},
+                        Fall{BRAND_I, 15, 15, 25, 80, 80, LR | BRAND_OBEN, 0.0},
+                        Fall{BRAND_I, 15, 15, 25, 80, 80, LR, 30.0}}) {
+    SCOPED_TRACE(testing::Message() << f.art << " " << f.seiten << " " << f.hoehe);
+    Init_Brandbemessung(&b);
+    Eingabe(b);
+    b.querschnitt = f.art;
+    b.abmessung[0] = 60, b.abmessung[1] = f.hf, b.abmessung[2] = f.hu;
+    b.abmessung[3] = f.bw, b.abmessung[4] = f.bf, b.abmessung[5] = f.bu;
+    b.brandseiten = f.seiten;
+    b.branddauer = 30;
+    ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+    const double dz = b.gitter.dz;
+    ASSERT_GT(dz, 0.0);
+    EXPECT_LE(std::fabs(b.zonen_hoehe - f.hoehe), dz / 2 + 1e-9);
+    EXPECT_NEAR(b.zonen_ende, 40.0, 1e-9);
+    EXPECT_GT(b.az, 0.0);
+    EXPECT_LT(b.az, 12.5);
+  }
   Init_Brandbemessung(&b);
   Eingabe(b);
   b.querschnitt = BRAND_T;
-  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[3] = 30, b.abmessung[4] = 30;
-  b.brandseiten = BRAND_RECHTS;
-  b.branddauer = 30;
-  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
-  EXPECT_NEAR(b.zonen_ende, 30.0, 1e-9);
-  Init_Brandbemessung(&b);
-  Eingabe(b);
-  b.querschnitt = BRAND_T;
-  b.abmessung[0] = 60, b.abmessung[1] = 10, b.abmessung[3] = 30, b.abmessung[4] = 30;
+  b.abmessung[0] = 60, b.abmessung[1] = 15, b.abmessung[3] = 25, b.abmessung[4] = 80;
+  b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+  b.querschnitt = BRAND_I;
+  b.abmessung[2] = 15, b.abmessung[5] = 80;
   b.brandseiten = BRAND_UNTEN;
   EXPECT_EQ(Calc_Brandbemessung(&b), 0);
 }

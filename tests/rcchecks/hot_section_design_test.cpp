@@ -294,4 +294,115 @@ TEST_F(HotDesign, FailedMissingAndCancelled) {
   EXPECT_EQ(satz.As_Summe, -1.0);
 }
 
+// The T-section of the computed field with only the bottom layer free: the reinforcement-scale
+// search used to fail between about 120 and 250 kNm (its false-position step landed next to
+// scale 0, where the capacity of an almost unreinforced section cannot be found), and the design
+// fell back to both layers (7.0 + 7.0 cm² at 200 kNm). By hand, the block in the 80 cm flange
+// (fc = 30 N/mm² with kc = 1, fy = 500 N/mm² with ks = 1 at 30 min, d = 55 cm):
+//   a = 0.55 − √(0.55² − 2 · 0.200 / (0.80 · 30)) = 0.015366 m, x = a / 0.8 = 1.9 cm < hf,
+//   As = 0.80 · 30 · 0.015366 / 500 · 1e4 = 7.376 cm², the top layer 0.
+// Over M from 100 to 400 kNm the bottom layer alone is designed and grows with M, each within
+// 1 % of the block by hand.
+TEST_F(HotDesign, TeeBottomLayerAloneOverTheMoments) {
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[0] = 60, satz.Abmessungen[1] = 15, satz.Abmessungen[3] = 25, satz.Abmessungen[4] = 80;
+  satz.Achsabstand_3 = 0;
+  satz.Brandseiten = BRAND_LINKS | BRAND_RECHTS | BRAND_UNTEN;
+  satz.Brand_Dauer = 30;
+  satz.Brand_Ersatztemperatur = 1;
+  double vorher = 0.0;
+  for (double M = 100.0; M <= 400.0 + 1e-9; M += 25.0) {
+    SCOPED_TRACE(M);
+    satz.Lastkombinationen[0].M = M;
+    StbQuerschnittKontext kontext{};
+    StbQuerschnittKontext* ctx = &kontext;
+    Init_StbQuerschnittKontext(ctx);
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 25.0, 15.0, 80.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+    ASSERT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+    ASSERT_NEAR(satz.Brand_fy[0], 500.0, 1e-9);
+    const double fc = 30000.0, fy = 500000.0, b = 0.80, d = 0.55;
+    const double a = d - std::sqrt(d * d - 2 * M / (b * fc));
+    const double As = b * fc * a / fy * 1e4;
+    EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], As, 0.01 * As);
+    EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[1], 0.0);
+    EXPECT_GT(satz.Kombinationsergebnisse[0].Brand[0], vorher);
+    vorher = satz.Kombinationsergebnisse[0].Brand[0];
+    if (M == 200.0) EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], 7.376, 0.01 * 7.376);
+  }
+}
+
+// The factors of the fire kind (EN 1992-1-2 6.4.2, the annex's k_m = 0.95 and k = 1.1): only the
+// isotherm method (`Brandart` 1) takes one, k_m on the strength with the variant switch clear,
+// k on the isotherm depth with it set; no annex, 1.0 and 1.0.
+TEST(HotDesignFactors, ByFireKindAndVariant) {
+  NadEc2 nad{};
+  nad.k_m = 0.95, nad.k_hochfest = 1.1;
+  struct Fall {
+    int brandart, variante;
+    double beton, isotherme;
+  };
+  for (const Fall& f : {Fall{1, 0, 0.95, 1.0}, Fall{1, 1, 1.0, 1.1}, Fall{0, 0, 1.0, 1.0}, Fall{0, 1, 1.0, 1.0},
+                        Fall{2, 0, 1.0, 1.0}, Fall{3, 1, 1.0, 1.0}, Fall{-1, 0, 1.0, 1.0}}) {
+    const BrandFaktoren k = Get_Brand_Faktoren(f.brandart, f.variante, &nad);
+    EXPECT_EQ(k.beton, f.beton) << f.brandart << " " << f.variante;
+    EXPECT_EQ(k.isotherme, f.isotherme) << f.brandart << " " << f.variante;
+  }
+  const BrandFaktoren ohne = Get_Brand_Faktoren(1, 0, nullptr);
+  EXPECT_EQ(ohne.beton, 1.0);
+  EXPECT_EQ(ohne.isotherme, 1.0);
+}
+
+// The isotherm method (`Brandart` 1, 500 °C) on the hand field: the isotherm lies between the
+// cells at 5 cm (600 °C) and 10 cm (400 °C): az = 5 + 5 (600 − 500)/(600 − 400) = 7.5 cm,
+// b_fi = 30 − 2 · 7.5 = 15 cm; centre 50 °C, kc = 1. Variant clear: fc = k_m kc fck = 0.95 · 30
+// = 28.5 MN/m²; block T = 0.15 · 28 500 a = 4275 a, 4275 a (0.55 − a/2) = 200 → a = 0.092908 m,
+// T = 397.18 kN, As = 397.18 / 50 = 7.944 cm². Variant set: fc = 30 (C30/37 is no high-strength
+// concrete, the depth stays) and the record's factor on the depth is k = 1.1.
+TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
+  satz.Materialsatz.nad->k_m = 0.95;
+  satz.Materialsatz.nad->k_hochfest = 1.1;
+  satz.Brandart = 1;
+  Lege_Profil_Ab();
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
+  EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
+  EXPECT_NEAR(satz.Brand_Breite, 15.0, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 28.5, 1e-9);
+  const double a = (2351.25 - std::sqrt(2351.25 * 2351.25 - 4 * 2137.5 * 200)) / (2 * 2137.5);
+  EXPECT_NEAR(4275 * a / 50, 7.944, 0.001);
+  EXPECT_NEAR(satz.As_Brand[0], 4275 * a / 50, 0.01 * 4275 * a / 50);
+
+  satz.Brand_Variante = 1;
+  Brandbemessung b;
+  ASSERT_TRUE(Fill_Brandbemessung_Satz(&satz, &b));
+  EXPECT_EQ(b.isotherme_faktor, 1.1);
+  Init_Brandbemessung(&b);
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+}
+
+// A T-section as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) is designed on the field of
+// the rectangle 30 × 60: heated on its top face alone the model is the rectangle turned by 270°
+// and the bars of both rows take the rectangle's temperatures (the field does not vary across
+// the width, so the hottest of the ten points per row is the bar's own).
+TEST_F(HotDesign, TeeAsWideAsItsWebTakesTheRectanglesBarTemperatures) {
+  satz.Brandseiten = BRAND_OBEN;
+  satz.Brand_Dauer = 30;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const double oben = satz.Brand_Stabtemperatur_Max[1], unten = satz.Brand_Stabtemperatur_Max[0];
+  EXPECT_GT(oben, unten + 100.0);  // the upper bars near the burning face
+  Reset_Temperaturprofil_Speicher();
+  satz.Querschnittstyp = 1;
+  satz.Abmessungen[1] = 10, satz.Abmessungen[4] = 30;
+  StbQuerschnittKontext kontext{};
+  StbQuerschnittKontext* ctx = &kontext;
+  Init_StbQuerschnittKontext(ctx);
+  ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 1, 60.0, 30.0, 10.0, 30.0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+  ASSERT_EQ(Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2), STB_QS_OK);
+  EXPECT_NEAR(satz.Brand_Stabtemperatur_Max[1], oben, 0.01);
+  EXPECT_NEAR(satz.Brand_Stabtemperatur_Max[0], unten, 0.01);
+}
+
 }  // namespace
