@@ -3,11 +3,13 @@
 # number of inputs (tests "fuzz.<reader>" of that build). Exit 77 (skipped) when no clang is
 # installed: scripts/setup installs Debian's clang.
 #   run_fuzzers.sh SOURCE_DIR BUILD_DIR [RUNS]
+# The build runs $KELLERWAND_FUZZ_JOBS compilers (default: $KELLERWAND_JOBS, else the number of
+# processors): once the other tests are done it is the last thing CI waits for.
 set -euo pipefail
 src=$1
 build=$2
 runs=${3:-2000}
-jobs=${KELLERWAND_FUZZ_JOBS:-2}
+jobs=${KELLERWAND_FUZZ_JOBS:-${KELLERWAND_JOBS:-$(nproc)}}
 
 find_tool() {
   local name
