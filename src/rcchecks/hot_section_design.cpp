@@ -235,7 +235,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
       }
     } else {
       // Bar temperatures on the section as built (centred).
-      Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr, 0);
+      Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr);
       if (q == nullptr) {
         Reset_Brand_Zellfilter();
         Init_Brandbemessung(&b);
@@ -358,7 +358,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   const int modus = variante == 0 ? 5 : variante == 1 ? 1 : 0;
   int n_gruppen = 0;
   heiss.q = Create_Polygonquerschnitt_Bemessung(satz, &heiss.ms, beton_fkt, rand[0], rand[1], rand[2],
-                                                modus == 5 ? 5 : modus, &n_gruppen, 0);
+                                                modus == 5 ? 5 : modus, &n_gruppen);
   if (heiss.q == nullptr) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
   if (art == 1) {
     // The T-section's outline starts at its top face: moved up by the centroid's depth.

@@ -12,6 +12,7 @@
 #include "rcdesign/section_buildup.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/stress_resultants.h"
+#include "standards/steel_grades.h"
 
 namespace {
 
@@ -466,10 +467,9 @@ double Calc_Umschnuerung_Zusatzkraft(const StbBemessungsSatz* satz, const StbLas
   const double kd = 0.02 * rk;
   const double e8 = 8.0 * std::fabs(M) / std::fabs(N);
   if (e8 >= kd) return 0.0;
-  // Yield strength βS of the spiral steel (MN/m²): BSt 220, 420, 500.
-  constexpr double Wendel_betaS[3] = {220.0, 420.0, 500.0};
+  // Yield strength βS of the spiral steel (MN/m²): BSt 220, 420, 500 of the grade table.
   const int st = satz->Schub_Index[0];
-  const double betaS = st >= 0 && st < 3 ? Wendel_betaS[st] : 0.0;
+  const double betaS = st >= 0 && st < STAHL_GUETE_ALT_ANZAHL ? Get_Stahl_Fyk(st) : 0.0;
   // Spiral force (kN): βS · 2 · (π/2)² · rk · ds² / sw, the equivalent longitudinal area of the
   // spiral taken twice (rk in cm, ds in mm, sw in cm → m²).
   const double W = betaS * 1000.0 * 0.02 * rk * (std::numbers::pi / 2.0) *

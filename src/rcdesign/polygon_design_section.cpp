@@ -4,6 +4,7 @@
 #include <cmath>
 #include <algorithm>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "section/polygon_builtin_laws.h"
@@ -118,12 +119,12 @@ Spannungsdehnungslinie* Create_Stahlgesetz_Bemessung(int neu, int guete, double 
 
 Querschnitt* Create_Polygonquerschnitt_Bemessung(const StbBemessungsSatz* satz, const StbMaterialSatz* ms,
                                                  int beton_fkt, double r_o, double r_u, double r_s, int stahl_fkt,
-                                                 int* stahlgruppen, int /*letzter*/) {
+                                                 int* stahlgruppen) {
   if (satz == nullptr || ms == nullptr || ms->anzahl_beton != 1 || ms->beton == nullptr || ms->stahl == nullptr ||
       ms->anzahl_stahl < 1)
     return nullptr;
   const int art = satz->Querschnittstyp;
-  if (art < 0 || art > 3 || 2 * STB_KREIS_STAEBE > 127) return nullptr;
+  if (art < 0 || art > 3) return nullptr;
   Bau bau;
   Querschnitt* q = bau.q;
   if (q == nullptr) return nullptr;
@@ -215,7 +216,7 @@ Querschnitt* Create_Polygonquerschnitt_Bemessung(const StbBemessungsSatz* satz, 
     if (rec >= ms->anzahl_stahl) rec = ms->anzahl_stahl - 1;
     Spannungsdehnungslinie* st = Stahlgesetz(q, ms->stahl[rec], ms->neu, stahl_fkt);
     if (st == nullptr) return nullptr;
-    const double r = innen ? Ri + d_o : R - d_u, a = i * 3.14159265358979323846 / 16;
+    const double r = innen ? Ri + d_o : R - d_u, a = i * 2.0 * std::numbers::pi / STB_KREIS_STAEBE;
     const double p[1][2] = {{r * std::cos(a), r * std::sin(a)}};
     int kid = i + 2;
     if (!Lage(q, st, gid++, kid, p, 1)) return nullptr;

@@ -14,6 +14,8 @@
 
 // Bars per ring of a circle.
 inline constexpr int STB_KREIS_STAEBE = 32;
+// Two rings of bars fit the 64 shares of `Stahlgruppen_Anteile`.
+static_assert(2 * STB_KREIS_STAEBE <= 64);
 
 // Share of the layer's area per steel group of the last built section, in group order (1.0
 // for the two layers of kinds 0 to 2, 1/32 for each bar of a circle).
@@ -28,7 +30,7 @@ extern double Stahlgruppen_Anteile[64];
 // kind is above 3, or any law or object cannot be made; a partly built section is freed.
 Querschnitt* Create_Polygonquerschnitt_Bemessung(const StbBemessungsSatz* satz, const StbMaterialSatz* ms,
                                                  int beton_fkt, double r_o, double r_u, double r_s, int stahl_fkt,
-                                                 int* stahlgruppen, int letzter);
+                                                 int* stahlgruppen);
 
 // Design laws by grade: copies of the built-in laws with the design values written in.
 Spannungsdehnungslinie* Create_Betongesetz_Bemessung(int neu, int guete, double fcd, double eps_c2, double eps_cu2,

@@ -10,6 +10,7 @@
 #include "rcdesign/design_workspace.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/minimum_reinforcement.h"
+#include "rcdesign/polygon_design_section.h"
 #include "rcdesign/required_reinforcement.h"
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/strain_state.h"
@@ -30,4 +31,5 @@ void Reset_Rcdesign_State() {
   Reset_StbLaufwerte();
   std::fill(std::begin(Mindestbewehrung_Gewichte), std::end(Mindestbewehrung_Gewichte), 0.0);
   std::fill(std::begin(Mindestbewehrung_Versuch), std::end(Mindestbewehrung_Versuch), 0.0);
+  std::fill(std::begin(Stahlgruppen_Anteile), std::end(Stahlgruppen_Anteile), 0.0);
 }

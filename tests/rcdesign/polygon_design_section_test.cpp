@@ -49,7 +49,7 @@ TEST_F(PolygonBemessung, RectangleWithAndWithoutTopReduction) {
   satz->Querschnittstyp = 0;
   satz->Abmessungen[0] = 30, satz->Abmessungen[3] = 100;
   satz->Achsabstand_1 = satz->Achsabstand_2 = satz->Achsabstand_3 = 5;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(n, 2);
   EXPECT_EQ(Stahlgruppen_Anteile[0], 1.0);
@@ -67,7 +67,7 @@ TEST_F(PolygonBemessung, RectangleWithAndWithoutTopReduction) {
   EXPECT_NEAR(Gruppe(1)->gesetz->werte.epsZ, 434.7826087 / 200, 1e-9);
   Free_Querschnitt(q);
   // Reduced by 2 cm at the top: two bars per layer, the top edge at z = −0.13.
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 2, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 2, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   Punkt(Knoten(2), -0.5, -0.13);
   EXPECT_EQ(Get_Punktgruppe_Count(Gruppe(1)), 2);
@@ -80,7 +80,7 @@ TEST_F(PolygonBemessung, TSectionWithReductions) {
   double* A = satz->Abmessungen;
   A[0] = 60, A[1] = 15, A[3] = 100, A[4] = 30;
   satz->Achsabstand_1 = 5, satz->Achsabstand_2 = 6, satz->Achsabstand_3 = 4;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 2, 1, 3, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 2, 1, 3, 0, &n);
   ASSERT_NE(q, nullptr);
   const double umriss[8][2] = {{0.12, 0.02}, {0.12, 0.18},  {0.5, 0.18},   {0.5, 0.59},
                                {-0.5, 0.59}, {-0.5, 0.18}, {-0.12, 0.18}, {-0.12, 0.02}};
@@ -95,7 +95,7 @@ TEST_F(PolygonBemessung, RingsAndRefusals) {
   satz->Querschnittstyp = 3;
   satz->Abmessungen[0] = 30, satz->Abmessungen[1] = 20;
   satz->Achsabstand_1 = 5, satz->Achsabstand_2 = 6;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 1, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 1, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(n, 64);
   EXPECT_NEAR(Gruppe(0)->radius, 0.29, 1e-12);
@@ -108,23 +108,23 @@ TEST_F(PolygonBemessung, RingsAndRefusals) {
   Free_Querschnitt(q);
   // A thin hole (0.05 cm) gets no inner bars; no hole, neither.
   satz->Abmessungen[1] = 0.05;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(n, 32);
   EXPECT_EQ(Get_Querschnitt_GruppenCount(q), 2 + 32);
   Free_Querschnitt(q);
   satz->Abmessungen[1] = 0;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(Get_Querschnitt_GruppenCount(q), 1 + 32);
   Free_Querschnitt(q);
   q = nullptr;
   // Kind 4 and a set with two concretes give no section.
   satz->Querschnittstyp = 4;
-  EXPECT_EQ(Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0), nullptr);
+  EXPECT_EQ(Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n), nullptr);
   satz->Querschnittstyp = 3;
   m.anzahl_beton = 2;
-  EXPECT_EQ(Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0), nullptr);
+  EXPECT_EQ(Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n), nullptr);
   m.anzahl_beton = 1;
 }
 
@@ -137,7 +137,7 @@ TEST_F(PolygonBemessung, DesignOfOneCombination) {
   satz->Querschnittstyp = 0;
   satz->Abmessungen[0] = 50, satz->Abmessungen[3] = 30;
   satz->Achsabstand_1 = satz->Achsabstand_2 = 5, satz->Achsabstand_3 = 15;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, q, 3, 1), 1);
   double As[2] = {1.0, 0.0};  // bottom free, top none
@@ -168,7 +168,7 @@ TEST_F(PolygonBemessung, PrestrainOfTheLawsShiftsTheResultant) {
   satz->Abmessungen[0] = 50, satz->Abmessungen[3] = 30;
   satz->Achsabstand_1 = satz->Achsabstand_2 = 5, satz->Achsabstand_3 = 15;
   auto N_bei = [&](double eps0) {
-    q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+    q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
     EXPECT_NE(q, nullptr);
     if (q == nullptr) return 0.0;
     EXPECT_EQ(Update_Querschnitt(q, 0x10007), 1);
@@ -193,7 +193,7 @@ TEST_F(PolygonBemessung, PrestrainOfTheLawsShiftsTheResultant) {
   EXPECT_NEAR(N_bei(0.1), 4.0 - 248.625, 1e-6);
   // Set_Querschnitt_Gesetze writes the same prestrain into the laws of a built section.
   m.beton[0].schwinden = 0.0;
-  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n, 0);
+  q = Create_Polygonquerschnitt_Bemessung(satz.get(), &m, 0, 0, 0, 0, 0, &n);
   ASSERT_NE(q, nullptr);
   m.beton[0].schwinden = -0.2;
   for (int j = 0; j < 2; ++j) m.stahl[j].vordehnung = 1.0;
