@@ -16,13 +16,13 @@
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/kernel_laws.h"
+#include "rcdesign/section_buildup.h"
 #include "rcdesign/strain_state.h"
 
 namespace {
 
 constexpr double GROSS = 3.4028235e+38;  // start of the running extremes
 constexpr int GFK = 5;
-constexpr int STB_KREIS_BARS = 32;  // bars on the outer circle of a circle or ring
 
 bool Fehlgeschlagen(Schwingnachweis* s) {
   s->As1 = s->As2 = -1.0;
@@ -224,8 +224,8 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
   // 32 bars of As1/32 on the outer bar circle (group 0) and, for a ring with As2 > 10⁻⁵ cm² and
   // As2 < As1 + 0.001, k = 32 As2/As1 (rounded, at most 32) bars of As2/k on the inner one
   // (group 1). Only the height of a bar counts: the centre plus the radius times the sine.
-  double zb[STB_KREIS_BARS + STB_KREIS_BARS], Ab[STB_KREIS_BARS + STB_KREIS_BARS];
-  int gruppe[STB_KREIS_BARS + STB_KREIS_BARS];
+  double zb[STB_KREIS_STAEBE + STB_KREIS_STAEBE], Ab[STB_KREIS_STAEBE + STB_KREIS_STAEBE];
+  int gruppe[STB_KREIS_STAEBE + STB_KREIS_STAEBE];
   auto Staebe = [&](const double* As) {
     if (!kreis) {
       zb[0] = 0.01 * (a[0] - s->d[0]), zb[1] = 0.01 * s->d[1];
@@ -235,13 +235,13 @@ bool Calc_Schwingnachweis_Gruppe(int neu, Schwingnachweis* s) {
     }
     int n = 0;
     const double zc = ctx->Bezugsachse, ra = ctx->Ring_aussen_r, ri = ctx->Ring_innen_r;
-    for (int j = 0; j < STB_KREIS_BARS; ++j, ++n) {
+    for (int j = 0; j < STB_KREIS_STAEBE; ++j, ++n) {
       zb[n] = zc + ra * std::sin(0.19634954084936207 * j);
-      Ab[n] = 1e-4 * As[0] / STB_KREIS_BARS, gruppe[n] = 0;
+      Ab[n] = 1e-4 * As[0] / STB_KREIS_STAEBE, gruppe[n] = 0;
     }
     int k = 0;
     if (a[2] > 0.0 && As[1] > 1e-5 && As[1] < As[0] + 0.001 && As[0] > 0.0)
-      k = std::min(STB_KREIS_BARS, static_cast<int>(std::lround(STB_KREIS_BARS * As[1] / As[0])));
+      k = std::min(STB_KREIS_STAEBE, static_cast<int>(std::lround(STB_KREIS_STAEBE * As[1] / As[0])));
     for (int j = 0; j < k; ++j, ++n) {
       zb[n] = zc + ri * std::sin(2.0 * std::numbers::pi * j / k);
       Ab[n] = 1e-4 * As[1] / k, gruppe[n] = 1;

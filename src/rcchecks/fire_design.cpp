@@ -185,18 +185,10 @@ double Isothermentiefe(std::vector<std::pair<double, double>> linie, double iso)
 void Set_Brand_Zellfilter(int modus) { Zellfilter = modus; }
 void Reset_Brand_Zellfilter() { Zellfilter = 0; }
 
-void Free_Brandbemessung(Brandbemessung* b) {
+void Init_Brandbemessung(Brandbemessung* b) {
   Reset_Temperaturgitter(&b->gitter);
   std::free(b->zonen_temperatur);
   std::free(b->zonen_abminderung);
-  b->zonen_temperatur = b->zonen_abminderung = nullptr;
-  b->az = b->kc_m = b->theta_m = 0;
-  b->zonen_ende = b->zonen_hoehe = 0;
-  b->theta_M = b->kc_M = b->theta_ersatz = b->kc_ersatz = 0;
-}
-
-void Init_Brandbemessung(Brandbemessung* b) {
-  Free_Brandbemessung(b);
   *b = Brandbemessung{};  // the grid's profile number −1: any stored profile is accepted
 }
 

@@ -15,8 +15,6 @@ struct Querschnitt;
 
 // Every input and result to 0, the grid reset, the zone arrays released.
 void Init_Brandbemessung(Brandbemessung* b);
-// The grid, the zone arrays and the results released and cleared; the inputs stay.
-void Free_Brandbemessung(Brandbemessung* b);
 
 // The cell filter: with 1, damaged cells (kind 2) do not count in the sums of
 // Calc_Brand_Restquerschnitt, Calc_Brand_Ersatztemperatur and Calc_Brand_Mitteldehnung.

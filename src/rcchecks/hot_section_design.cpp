@@ -339,7 +339,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
     }
     for (int k = 0; k < ns; ++k) {
       const int j = kreis ? (k < STB_KREIS_STAEBE ? 0 : 1) : std::min(k, 1);
-      const StahlDaten& s = m.stahl[std::min(kreis ? (k < STB_KREIS_STAEBE ? 0 : 1) : k, m.anzahl_stahl - 1)];
+      const StahlDaten& s = m.stahl[std::min(j, m.anzahl_stahl - 1)];
       StahlDaten& hs = h.stahl[k];
       hs = s;
       hs.guete = 13;
@@ -358,7 +358,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   const int modus = variante == 0 ? 5 : variante == 1 ? 1 : 0;
   int n_gruppen = 0;
   heiss.q = Create_Polygonquerschnitt_Bemessung(satz, &heiss.ms, beton_fkt, rand[0], rand[1], rand[2],
-                                                modus == 5 ? 5 : modus, &n_gruppen);
+                                                modus, &n_gruppen);
   if (heiss.q == nullptr) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
   if (art == 1) {
     // The T-section's outline starts at its top face: moved up by the centroid's depth.

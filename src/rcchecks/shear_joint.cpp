@@ -22,18 +22,13 @@ constexpr OeFuge Oe_Fuge[3] = {
     {0.0, 0.0, 1.5, 0.5, 0.2},
 };
 
-// Cube strength (MN/m²) of the concrete grades 5 to 29, normal and lightweight (5 to 17).
-constexpr double Wuerfel_Normal[25] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95,
-                                       105, 115, 15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
-constexpr double Wuerfel_Leicht[13] = {13, 18, 22, 28, 33, 38, 44, 50, 55, 60, 66, 77, 88};
-
+// Cube strength (MN/m²) of the joint table: the newer-standard fck of the old grades 0 to 4,
+// the grade table's cube strength of 5 to 29 (lightweight: its LC cube strength), a free
+// concrete's fck.
 double Oe_Wuerfelfestigkeit(const BetonDaten& c) {
   const int i = c.guete;
-  if (i < 5) return Get_Beton_Fck(1, i);
-  if (i < 30) {
-    if (c.leicht && i - 5 < 13) return Wuerfel_Leicht[i - 5];
-    return Wuerfel_Normal[i - 5];
-  }
+  if (i < BETON_GUETE_ERSTE_NEU) return Get_Beton_Fck(1, i);
+  if (i < BETON_GUETE_FREI) return Get_Beton_Fck_Wuerfel(i, c.leicht);
   return c.fck;
 }
 

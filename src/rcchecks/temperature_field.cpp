@@ -220,12 +220,17 @@ double Randkoeffizient(const Temperaturrechnung& r, double theta, double theta_g
 enum class Schritt { Fertig, Wiederholen, Fehler };
 
 // One time step from t to t + h on every node; the new temperatures into `neu`. Asks for a
-// shorter step when a node's stability bound is below h.
+// shorter step when a node's stability bound is below h. `lam` is scratch of the node count:
+// each node's conductivity at its old temperature, evaluated once for the node and its
+// neighbours (a conduction partner always has a control area).
 Schritt Zeitschritt(const Temperaturrechnung& r, const Gitter& g, const std::vector<Knoten>& k,
-                    const std::vector<double>& alt, std::vector<double>& neu, double t, double h, double& dt) {
+                    const std::vector<double>& alt, std::vector<double>& neu, std::vector<double>& lam, double t,
+                    double h, double& dt) {
   const double theta_g = Get_Normbrand_Temperatur(r.theta0, t + h);
   const bool direkt = r.alpha_c < 0.001 && r.emissivitaet < 0.001;
   const double d2 = std::min(g.dy * g.dy, g.dz * g.dz);
+  for (std::size_t n = 0; n < k.size(); ++n)
+    if (k[n].flaeche > 0) lam[n] = Lambda(r, alt[n]);
   for (std::size_t n = 0; n < k.size(); ++n) {
     const Knoten& kn = k[n];
     if (kn.flaeche <= 0) {
@@ -237,12 +242,12 @@ Schritt Zeitschritt(const Temperaturrechnung& r, const Gitter& g, const std::vec
       neu[n] = theta_g;
       continue;
     }
-    const double lam = Lambda(r, th), rc_alt = Rho_C(r, th);
+    const double lam_n = lam[n], rc_alt = Rho_C(r, th);
     double summe = 0, leit = 0;
     for (int f = 0; f < 4; ++f) {
       if (kn.partner[f] < 0) continue;
-      const double lp = Lambda(r, alt[static_cast<std::size_t>(kn.partner[f])]);
-      const double lh = 2 * lam * lp / (lam + lp);
+      const double lp = lam[static_cast<std::size_t>(kn.partner[f])];
+      const double lh = 2 * lam_n * lp / (lam_n + lp);
       summe += lh * kn.leitwert[f] * (th - alt[static_cast<std::size_t>(kn.partner[f])]);
       leit += lh * kn.leitwert[f];
     }
@@ -256,7 +261,7 @@ Schritt Zeitschritt(const Temperaturrechnung& r, const Gitter& g, const std::vec
     }
     // Stability: the bound of the grid (min(Δy², Δz²)·ρc/(8λ), in minutes with Δ in cm) and
     // that of the node's own balance (ρc·A over its conductances, explicit scheme).
-    double grenze = d2 * 2.0833333333333333e-07 * rc_alt / lam;
+    double grenze = d2 * 2.0833333333333333e-07 * rc_alt / lam_n;
     if (leit > 0) grenze = std::min(grenze, rc_alt * kn.flaeche / leit / 60.0);
     if (grenze < h - 0.0001) {
       dt = grenze;
@@ -356,11 +361,12 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   auto* zellen = static_cast<Temperaturzelle*>(std::calloc(anzahl, sizeof(Temperaturzelle)));
   if (zellen == nullptr) return 0;
   std::vector<Knoten> knoten;
-  std::vector<double> alt, neu;
+  std::vector<double> alt, neu, lam;
   try {
     knoten.resize(anzahl);
     alt.assign(anzahl, r->theta0);
     neu.assign(anzahl, r->theta0);
+    lam.assign(anzahl, 0.0);
     Schalte_Knoten(*r, g);
   } catch (const std::bad_alloc&) {
     std::free(zellen);
@@ -384,7 +390,7 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   double t = 0, dt = 1.0;
   while (t < r->dauer - 0.001) {
     const double h = std::min(dt, r->dauer - t);
-    const Schritt s = Zeitschritt(*r, g, knoten, alt, neu, t, h, dt);
+    const Schritt s = Zeitschritt(*r, g, knoten, alt, neu, lam, t, h, dt);
     if (s == Schritt::Wiederholen) {
       if (dt < 0.0001) {
         Close_Temperatur_Fortschritt();
