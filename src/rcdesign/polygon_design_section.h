@@ -8,12 +8,11 @@
 #pragma once
 
 #include "rcdesign/design_record.h"
+#include "rcdesign/section_buildup.h"
 #include "section/polygon_objects.h"
 #include "section/section_engine.h"
 #include "standards/material_set.h"
 
-// Bars per ring of a circle.
-inline constexpr int STB_KREIS_STAEBE = 32;
 // Two rings of bars fit the 64 shares of `Stahlgruppen_Anteile`.
 static_assert(2 * STB_KREIS_STAEBE <= 64);
 
