@@ -131,16 +131,12 @@ void Grb_TransformDirections(const GrbTransformation* d, double* A, double* leng
   }
   double l = d->L;
   if (d->operations & GRB_T_INCLINE) {
-    const double dz = d->e2[2] - d->e1[2], dy = d->e2[1] - d->e1[1];
-    if (dz != 0.0) {
-      l = std::sqrt(d->L * d->L + dz * dz);
-      m.Rotate(0, 2, d->L / l, dz / l);
-    }
-    if (dy != 0.0) {
-      const double l2 = std::sqrt(l * l + dy * dy);
-      m.Rotate(0, 1, l / l2, dy / l2);
-      l = l2;
-    }
+    // The inclination of the node matrices on the directions u, v, w alone.
+    static constexpr int DIRECTIONS[11] = {0, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1};
+    GrbTransformation t = *d;
+    t.index_of = DIRECTIONS;
+    t.count = 3;
+    l = Incline(&t, m, 1);
   }
   if (length != nullptr) *length = l;
 }
