@@ -61,19 +61,9 @@ void Grb_ChordTransforms(const GrbLastfall* r, double* Tc, double* Tci, double L
 void Grb_RotateLoadsToChord(GrbLastfall* r, double L) {
   if (r == nullptr || (r->flags & GRB_LF_CHORD_LOADS)) return;
   const int n = Grb_Model().n, E = 2 * n;
+  // The turn into the chord: the inverse chord transformation without the offsets.
   double Rc[4 * GRB_MAX_DOF * GRB_MAX_DOF];
-  double twist = 0.0;
-  GrbTransformation d = Grb_ProblemTransformation(GRB_T_IDENTITY, L);
-  Chord_Offsets(r, -1.0, &d, &twist);
-  if (Grb_Model().selected[3]) {
-    d.operations = GRB_T_IDENTITY | GRB_T_ROTATE_X;
-    d.angle1 = d.angle2 = -twist;
-    Grb_TransformMatrix(&d, Rc, nullptr);
-    d.operations = GRB_T_INCLINE;
-  } else {
-    d.operations = GRB_T_IDENTITY | GRB_T_INCLINE;
-  }
-  Grb_TransformMatrix(&d, Rc, nullptr);
+  Grb_ChordTransforms(r, nullptr, Rc, L, 0);
   auto turn = [&](double(&pair)[2][GRB_MAX_DOF], bool transposed) {
     double v[2 * GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) v[j] = pair[0][j], v[n + j] = pair[1][j];

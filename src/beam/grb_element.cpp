@@ -136,7 +136,6 @@ void Check_Stiffness(const ClcDulaSectionData* s, GrbElement* e, const double* s
 // offsets that differ at the two ends incline the axis.
 void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const DulaBeam* beam) {
   const GrbModel& m = M();
-  const int n = m.n;
   for (int k = 0; k < 2; ++k) {
     const double t = k == 0 ? s->ra : s->re;
     const double* sv = e->sv[k];
@@ -167,29 +166,28 @@ void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const D
   std::copy(e->e2, e->e2 + 4, d.e2);
   // T, built factor by factor from the left.
   Grb_TransformMatrix(&d, e->T, nullptr);
-  auto rotate = [&](double* A, double alpha1, double alpha2, int nodes) {
-    GrbTransformation r = d;
-    r.operations = GRB_T_ROTATE_X;
-    r.angle1 = alpha1;
-    r.angle2 = alpha2;
-    if (nodes == 2)
-      Grb_TransformMatrix(&r, A, nullptr);
-    else if (nodes == 1)
-      Grb_TransformNodeMatrix(&r, A);
-    else
-      Grb_TransformDirections(&r, A, nullptr);
-  };
-  auto step = [&](double* A, int operations, bool negate, int nodes, double* length) {
-    GrbTransformation r = d;
-    r.operations = operations;
-    if (negate)
-      for (int c = 0; c < 4; ++c) r.e1[c] = -r.e1[c], r.e2[c] = -r.e2[c];
+  // One operation on a matrix of both nodes (2), of one node (1) or of the directions (0).
+  auto apply = [](const GrbTransformation& r, double* A, int nodes, double* length) {
     if (nodes == 2)
       Grb_TransformMatrix(&r, A, length);
     else if (nodes == 1)
       Grb_TransformNodeMatrix(&r, A);
     else
       Grb_TransformDirections(&r, A, length);
+  };
+  auto rotate = [&](double* A, double alpha1, double alpha2, int nodes) {
+    GrbTransformation r = d;
+    r.operations = GRB_T_ROTATE_X;
+    r.angle1 = alpha1;
+    r.angle2 = alpha2;
+    apply(r, A, nodes, nullptr);
+  };
+  auto step = [&](double* A, int operations, bool negate, int nodes, double* length) {
+    GrbTransformation r = d;
+    r.operations = operations;
+    if (negate)
+      for (int c = 0; c < 4; ++c) r.e1[c] = -r.e1[c], r.e2[c] = -r.e2[c];
+    apply(r, A, nodes, length);
   };
   if (turned) rotate(e->T, beta, beta, 2);
   if (flags & GRB_EL_INCLINED) step(e->T, GRB_T_INCLINE, false, 2, &e->L_true);
@@ -217,7 +215,6 @@ void Prepare_Transformations(const ClcDulaSectionData* s, GrbElement* e, const D
   }
   if (angled) rotate(e->R, (a1 + a2) / 2, (a1 + a2) / 2, 0);
   if (turned || angled || (flags & GRB_EL_INCLINED)) flags |= GRB_EL_DIRECTIONS;
-  (void)n;
   e->flags = flags;
 }
 

@@ -223,13 +223,19 @@ void Add_Vector_Point(int p, int result, double L, double inverse, double* f) {
   }
 }
 
-void Begin_Point(const double* state, int p) {
+// The field values of Gauss point p and cleared work slots: the matrix blocks and (or) the
+// coefficient vectors, the ones the integrand fills.
+void Begin_Point(const double* state, int p, bool matrix, bool vector) {
   std::memset(Field, 0, sizeof Field);
   if (state != nullptr) Interpolate_At_Gauss_Point(state, p);
-  std::memset(Blocks, 0, sizeof Blocks);
-  std::memset(Block_Flags, 0, sizeof Block_Flags);
-  std::memset(Coefficients, 0, sizeof Coefficients);
-  std::memset(Coefficient_Flags, 0, sizeof Coefficient_Flags);
+  if (matrix) {
+    std::memset(Blocks, 0, sizeof Blocks);
+    std::memset(Block_Flags, 0, sizeof Block_Flags);
+  }
+  if (vector) {
+    std::memset(Coefficients, 0, sizeof Coefficients);
+    std::memset(Coefficient_Flags, 0, sizeof Coefficient_Flags);
+  }
 }
 
 }  // namespace
@@ -240,7 +246,7 @@ void Grb_IntegrateMatrix(GrbMatrixIntegrand integrand, GrbKontext* context, doub
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   std::memset(K, 0, sizeof(double) * E * E);
   for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
-    Begin_Point(state, p);
+    Begin_Point(state, p, true, false);
     const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
     const int result = integrand(p, xi, Field, context, Blocks, Block_Flags, GRB_ORDERS);
     Add_Matrix_Point(p, result, L, inverse, K);
@@ -252,7 +258,7 @@ void Grb_IntegrateVector(GrbVectorIntegrand integrand, GrbKontext* context, doub
   const double inverse = L != 0.0 ? 1.0 / L : 0.0;
   std::memset(f, 0, sizeof(double) * E);
   for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
-    Begin_Point(state, p);
+    Begin_Point(state, p, false, true);
     const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
     const int result = integrand(p, xi, Field, context, Coefficients, Coefficient_Flags);
     Add_Vector_Point(p, result, L, inverse, f);
@@ -266,7 +272,7 @@ void Grb_IntegrateMatrixAndVector(GrbMatrixVectorIntegrand integrand, GrbKontext
   std::memset(K, 0, sizeof(double) * E * E);
   std::memset(f, 0, sizeof(double) * E);
   for (int p = 0; p < GRB_GAUSS_POINTS; ++p) {
-    Begin_Point(state, p);
+    Begin_Point(state, p, true, true);
     const double xi = Fe_At(FE_INT_POINT_LINE7, p, 0);
     int matrix_count = 0, vector_count = 0;
     if (integrand(p, xi, Field, context, &matrix_count, Blocks, Block_Flags, &vector_count, Coefficients,

@@ -82,16 +82,11 @@ void Offset(const GrbTransformation* d, const Columns& m, int nodes) {
       m.Add(col(1), col(5), e[0]);
       m.Add(col(1), col(3), -e[2]);
       m.Add(col(2), col(3), e[1]);
-      if (col(6) >= 0 && !(d->operations & GRB_T_NO_WARP_COUPLING)) {
+      if (col(6) >= 0) {
         m.Add(col(5), col(6), e[2]);
         m.Add(col(4), col(6), e[1]);
         m.Add(col(0), col(6), -e[3]);
       }
-    }
-    if (d->operations & GRB_T_OFFSET_AXIAL) {
-      m.Add(col(0), col(4), e[2]);
-      m.Add(col(0), col(5), -e[1]);
-      m.Add(col(0), col(6), -e[3]);
     }
     if (d->operations & GRB_T_WARP_OFFSET) m.Add(col(0), col(6), e[3]);
   }
@@ -107,7 +102,7 @@ void Apply(const GrbTransformation* d, double* A, int nodes, double* length) {
   if (d->operations & GRB_T_ROTATE_Z) Rotate_Pairs(d, m, nodes, 0, 1, 3, 4);
   double l = d->L;
   if (d->operations & GRB_T_INCLINE) l = Incline(d, m, nodes);
-  if (d->operations & (GRB_T_OFFSET | GRB_T_OFFSET_AXIAL | GRB_T_WARP_OFFSET)) Offset(d, m, nodes);
+  if (d->operations & (GRB_T_OFFSET | GRB_T_WARP_OFFSET)) Offset(d, m, nodes);
   if (length != nullptr) *length = l;
 }
 
@@ -136,16 +131,12 @@ void Grb_TransformDirections(const GrbTransformation* d, double* A, double* leng
   }
   double l = d->L;
   if (d->operations & GRB_T_INCLINE) {
-    const double dz = d->e2[2] - d->e1[2], dy = d->e2[1] - d->e1[1];
-    if (dz != 0.0) {
-      l = std::sqrt(d->L * d->L + dz * dz);
-      m.Rotate(0, 2, d->L / l, dz / l);
-    }
-    if (dy != 0.0) {
-      const double l2 = std::sqrt(l * l + dy * dy);
-      m.Rotate(0, 1, l / l2, dy / l2);
-      l = l2;
-    }
+    // The inclination of the node matrices on the directions u, v, w alone.
+    static constexpr int DIRECTIONS[11] = {0, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1};
+    GrbTransformation t = *d;
+    t.index_of = DIRECTIONS;
+    t.count = 3;
+    l = Incline(&t, m, 1);
   }
   if (length != nullptr) *length = l;
 }

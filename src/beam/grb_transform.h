@@ -16,11 +16,9 @@ inline constexpr int GRB_T_IDENTITY = 0x1;              // start from the identi
 inline constexpr int GRB_T_ROTATE_X = 0x2;              // pairs (v, w), (φ, ψ) by the node's angle
 inline constexpr int GRB_T_INCLINE = 0x4;               // inclination of the axis by the offsets' difference
 inline constexpr int GRB_T_OFFSET = 0x8;                // rigid offset at each node
-inline constexpr int GRB_T_OFFSET_AXIAL = 0x10;         // only the axial couplings of the offset
 inline constexpr int GRB_T_ROTATE_Y = 0x20;             // pairs (w, u), (ψ, θ)
 inline constexpr int GRB_T_ROTATE_Z = 0x40;             // pairs (u, v), (θ, φ)
 inline constexpr int GRB_T_WARP_OFFSET = 0x80;          // column u += e_ω × column θ'
-inline constexpr int GRB_T_NO_WARP_COUPLING = 0x10000;  // the offset leaves θ' alone
 
 // Work record of the matrix builders. e1, e2: offsets (x, y, z in m, warping offset ω in m²)
 // at node 1 and node 2; angle1, angle2 in radians; index_of: DOF index of each of the 11
