@@ -64,6 +64,8 @@ struct StbSeite {
   void Notiz(int y, const char* text, int font = -1, int colour = -1) const;
   void Box(int x, int y, const char* label, int* value, bool editable = true, int font = -1) const;
   void Zahl(int x, int y, double* value, const char* format, bool editable = true) const;
+  // A radio button that is always editable.
+  void Radio(int x, int y, const char* label, int value, int* variable) const;
   void Auswahl(int x, int y, const ChoiceEntry* entries, int width, int count, int* index,
                bool editable = true) const;
   // A label of two lines ("Schub-", "bewehrung") 6 pixels above and below the row.
