@@ -119,6 +119,6 @@ void Draw_Stb_Seite(StbSeite& s) {
   }
   y = Draw_Stb_Biegebemessung(s, y);
   y = Draw_Stb_Schubbemessung(s, y);
-  if (z.untere_gruppen) z.untere_gruppen(s, y);
+  z.untere_gruppen(s, y);
   Update_View_Area(s.area);
 }

@@ -143,7 +143,7 @@ struct StbBemopSatz {
   StbBemopHinweis hinweis_torsion;
 
   StbBemopSatzSpeicher* speicher;
-  // The groups that follow shear design on this standard's page, and the page's end; null: none.
+  // The groups that follow shear design on this standard's page, and the page's end.
   void (*untere_gruppen)(const StbSeite& s, int y);
 };
 
