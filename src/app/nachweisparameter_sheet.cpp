@@ -472,4 +472,5 @@ void Reset_Nachweisparameter_Sheet() {
   Remembered_Tab = NWP_TAB_ERDDRUCK;
   Centre_X = Centre_Y = -1;
   Letzte_Verdichtung = -1;
+  Grenzen_Kopie = nullptr;
 }

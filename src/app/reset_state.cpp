@@ -2,14 +2,18 @@
 #include "app/reset_state.h"
 
 #include "app/boden_sheet.h"
+#include "app/druck_sheet.h"
 #include "app/lasten_sheet.h"
 #include "app/main_sheet.h"
+#include "app/nachweisparameter_sheet.h"
 #include "app/nad_auswahl.h"
 
 void Reset_App_State() {
   Reset_Main_Sheet();
   Reset_Lasten_Sheet();
   Reset_Boden_Sheet();
+  Reset_Druck_Sheet();
+  Reset_Nachweisparameter_Sheet();
   Reset_Nad_Auswahl();
   Sheet_Colour_Brown = 0;
   Sheet_Colour_Blue = 0;

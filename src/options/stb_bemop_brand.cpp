@@ -28,11 +28,6 @@ struct Spalten {
   int lx, vx;
 };
 
-void Radio(const StbSeite& s, int x, int y, const char* label, int wert, int* variable) {
-  Add_Radiobutton_to_View_Area(s.area, x, y, label, s.stil.font_normal, s.stil.farbe_text, wert, variable,
-                               StbSeite::Frei(true));
-}
-
 // A value row: label, field at vx and unit.
 void Wertzeile(const StbSeite& s, const Spalten& k, int y, const char* label, double* wert, const char* format,
                const char* einheit) {
@@ -128,9 +123,9 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
     if (stuetze) {
       r += 21;
       s.Text(k.lx, r, "Rechengenauigkeit");
-      Radio(s, x0 + 240, r, "gering", 0, &(seite.*u.brand_genauigkeit));
-      Radio(s, x0 + 315, r, "mittel", 1, &(seite.*u.brand_genauigkeit));
-      Radio(s, x0 + 390, r, "hoch", 2, &(seite.*u.brand_genauigkeit));
+      s.Radio(x0 + 240, r, "gering", 0, &(seite.*u.brand_genauigkeit));
+      s.Radio(x0 + 315, r, "mittel", 1, &(seite.*u.brand_genauigkeit));
+      s.Radio(x0 + 390, r, "hoch", 2, &(seite.*u.brand_genauigkeit));
     }
     r = Brandseiten(s, u, k, r + 21, stuetze);
     Wertzeile(s, k, r, "Beflammungsdauer", &(seite.*u.brand_dauer), "%6.0f", "min");
@@ -142,8 +137,8 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
     }
     r += 26;
     s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);
-    Radio(s, k.vx, r, "untere Grenze", 1, &(seite.*u.brand_leitfaehigkeit));
-    Radio(s, k.lx + 370, r, "obere Grenze", 2, &(seite.*u.brand_leitfaehigkeit));
+    s.Radio(k.vx, r, "untere Grenze", 1, &(seite.*u.brand_leitfaehigkeit));
+    s.Radio(k.lx + 370, r, "obere Grenze", 2, &(seite.*u.brand_leitfaehigkeit));
     s.Farbtext(k.lx + 490, r - 6, "EC 2-1-2 / NA-DE:", s.stil.font_index, BLUE_CI);
     s.Farbtext(k.lx + 490, r + 6, "obere Grenze", s.stil.font_index, BLUE_CI);
   } else {
@@ -177,12 +172,12 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
 
   r += 21;
   s.Text(k.lx, r, "Zuschlagstoff (Beton)");
-  Radio(s, k.vx, r, "Quarz", 1, &(seite.*u.brand_zuschlag));
-  Radio(s, k.lx + 370, r, "Kalkstein", 2, &(seite.*u.brand_zuschlag));
+  s.Radio(k.vx, r, "Quarz", 1, &(seite.*u.brand_zuschlag));
+  s.Radio(k.lx + 370, r, "Kalkstein", 2, &(seite.*u.brand_zuschlag));
   r += 21;
   s.Text(k.lx, r, "Herstellart (Stahl)");
-  Radio(s, k.vx, r, "warmgewalzt", 1, &(seite.*u.brand_stahlart));
-  Radio(s, k.lx + 370, r, "kaltverformt", 2, &(seite.*u.brand_stahlart));
+  s.Radio(k.vx, r, "warmgewalzt", 1, &(seite.*u.brand_stahlart));
+  s.Radio(k.lx + 370, r, "kaltverformt", 2, &(seite.*u.brand_stahlart));
 
   if (profil) {
     r += 21;
@@ -206,9 +201,9 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
   if (!stuetze) {
     r += 21;
     s.Text(k.lx, r, "Festigkeitsabminderung");
-    Radio(s, k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &(seite.*u.brand_abminderung));
+    s.Radio(k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &(seite.*u.brand_abminderung));
     r += 18;
-    Radio(s, k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &(seite.*u.brand_abminderung));
+    s.Radio(k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &(seite.*u.brand_abminderung));
   }
   // The crack check starts 12 pixels below the next row.
   return r + 33;

@@ -60,6 +60,10 @@ void StbSeite::Zahl(int x, int y, double* value, const char* format, bool editab
   Add_Float_Field_to_View_Area(area, x, y, value, format, stil.font_normal, stil.farbe_text, Frei(editable));
 }
 
+void StbSeite::Radio(int x, int y, const char* label, int value, int* variable) const {
+  Add_Radiobutton_to_View_Area(area, x, y, label, stil.font_normal, stil.farbe_text, value, variable, Frei(true));
+}
+
 void StbSeite::Auswahl(int x, int y, const ChoiceEntry* entries, int width, int count, int* index,
                        bool editable) const {
   Add_Choice_to_View_Area(area, x, y, entries, stil.font_normal, width, count, index, Frei(editable));
@@ -115,6 +119,6 @@ void Draw_Stb_Seite(StbSeite& s) {
   }
   y = Draw_Stb_Biegebemessung(s, y);
   y = Draw_Stb_Schubbemessung(s, y);
-  if (z.untere_gruppen) z.untere_gruppen(s, y);
+  z.untere_gruppen(s, y);
   Update_View_Area(s.area);
 }

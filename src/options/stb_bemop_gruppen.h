@@ -64,6 +64,8 @@ struct StbSeite {
   void Notiz(int y, const char* text, int font = -1, int colour = -1) const;
   void Box(int x, int y, const char* label, int* value, bool editable = true, int font = -1) const;
   void Zahl(int x, int y, double* value, const char* format, bool editable = true) const;
+  // A radio button that is always editable.
+  void Radio(int x, int y, const char* label, int value, int* variable) const;
   void Auswahl(int x, int y, const ChoiceEntry* entries, int width, int count, int* index,
                bool editable = true) const;
   // A label of two lines ("Schub-", "bewehrung") 6 pixels above and below the row.
@@ -141,7 +143,7 @@ struct StbBemopSatz {
   StbBemopHinweis hinweis_torsion;
 
   StbBemopSatzSpeicher* speicher;
-  // The groups that follow shear design on this standard's page, and the page's end; null: none.
+  // The groups that follow shear design on this standard's page, and the page's end.
   void (*untere_gruppen)(const StbSeite& s, int y);
 };
 

@@ -23,11 +23,6 @@ bool Ist(int p, std::initializer_list<int> products) {
   return false;
 }
 
-void Radio(const StbSeite& s, int x, int y, const char* label, int wert, int* variable) {
-  Add_Radiobutton_to_View_Area(s.area, x, y, label, s.stil.font_normal, s.stil.farbe_text, wert, variable,
-                               StbSeite::Frei(true));
-}
-
 int Nicht_Negativ(double* wert) {
   Clamp_Nonnegative(wert);
   return 0;
@@ -122,7 +117,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
   if (Ist(p, {56, 58})) {
     s.Zweizeilig(r + 6, "Nachweis-", "verfahren");
     for (int i = 0; i < 4; ++i)
-      Radio(s, x0 + 103, r + 15 * i, i < 2 ? u.rissverfahren_texte[i] : RISSVERFAHREN_LITERATUR[i - 2], i, &(seite.*u.rissverfahren));
+      s.Radio(x0 + 103, r + 15 * i, i < 2 ? u.rissverfahren_texte[i] : RISSVERFAHREN_LITERATUR[i - 2], i, &(seite.*u.rissverfahren));
     r += 70;
   }
   int letzte = Stabdurchmesser(s, u, r);
@@ -193,12 +188,12 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
                     "frühes Betonalter, Abfluss der Hydratationswärme)"_cp, 20);
       z += 25;
       s.Zweizeilig(z, "Erstriss-", "bildung");
-      Radio(s, x0 + 105, z - 6, "unter zentr. Zwang", 1, &(seite.*u.erstriss_zwang));
-      Radio(s, x0 + 105, z + 9, "unter Biegezwang", 2, &(seite.*u.erstriss_zwang));
+      s.Radio(x0 + 105, z - 6, "unter zentr. Zwang", 1, &(seite.*u.erstriss_zwang));
+      s.Radio(x0 + 105, z + 9, "unter Biegezwang", 2, &(seite.*u.erstriss_zwang));
       z += 34;
       s.Zweizeilig(z, "Indu-", "zierung");
-      Radio(s, x0 + 105, z - 6, "innerhalb", 0, &(seite.*u.induzierung));
-      Radio(s, x0 + 105, z + 9, "außerhalb"_cp, 1, &(seite.*u.induzierung));
+      s.Radio(x0 + 105, z - 6, "innerhalb", 0, &(seite.*u.induzierung));
+      s.Radio(x0 + 105, z + 9, "außerhalb"_cp, 1, &(seite.*u.induzierung));
       Stb_Index_Notiz_2(s, z - 6, "Erm. des Beiwerts k zur Berücksichtigung von"_cp,
                     "nichtlinear verteilten Betonzugspannungen", 20);
       // 3 px below the two-line note above, whose box ends at z + 5: the fill of this note's box
@@ -290,8 +285,8 @@ int Draw_Stb_Spannungen(const StbSeite& s, int y, const StbBemopUntererSatz& u) 
   int z = y + 25;
   if (p != 84) {
     s.Text(x0, z, "Vorgabe:");
-    Radio(s, x0 + 85, z, "Faktor", 1, &(seite.*u.spannung_vorgabe));
-    Radio(s, x0 + 190, z, "zul σ"_cp, 2, &(seite.*u.spannung_vorgabe));
+    s.Radio(x0 + 85, z, "Faktor", 1, &(seite.*u.spannung_vorgabe));
+    s.Radio(x0 + 190, z, "zul σ"_cp, 2, &(seite.*u.spannung_vorgabe));
     z += 21;
   }
   struct Zeile {
