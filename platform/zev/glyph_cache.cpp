@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/cp850.h"
+
 namespace {
 
 struct Glyph {
@@ -53,28 +55,6 @@ const Glyph& Lookup(FontGlyphs& f, char32_t c, std::string_view utf8_of_c) {
   return g;
 }
 
-// The next character of UTF-8 text at i and its length; length 0 for a byte sequence that is
-// not UTF-8.
-char32_t Next_Char(std::string_view s, std::size_t i, int* len) {
-  unsigned char b = static_cast<unsigned char>(s[i]);
-  int n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-  if (n == 0 || i + n > s.size()) {
-    *len = 0;
-    return 0;
-  }
-  char32_t c = n == 1 ? b : b & (0x7F >> n);
-  for (int k = 1; k < n; ++k) {
-    unsigned char t = static_cast<unsigned char>(s[i + k]);
-    if ((t & 0xC0) != 0x80) {
-      *len = 0;
-      return 0;
-    }
-    c = (c << 6) | (t & 0x3F);
-  }
-  *len = n;
-  return c;
-}
-
 // The glyphs of the text from x (and clusters, one per character); false when some character is
 // not one glyph of the font or the text is not UTF-8.
 bool Lay_Out(cairo_t* cr, std::string_view utf8, double x, double y, std::vector<cairo_glyph_t>* glyphs,
@@ -85,9 +65,10 @@ bool Lay_Out(cairo_t* cr, std::string_view utf8, double x, double y, std::vector
   glyphs->clear();
   if (clusters != nullptr) clusters->clear();
   for (std::size_t i = 0; i < utf8.size();) {
-    int len = 0;
-    char32_t c = Next_Char(utf8, i, &len);
-    if (len == 0) return false;
+    std::size_t next = i;
+    const char32_t c = cp850::Decode_Utf8(utf8.data(), utf8.size(), next);
+    const int len = int(next - i);
+    if (c == U'\uFFFD' && len != 3) return false;  // not UTF-8 (a malformed byte gives U+FFFD alone)
     const Glyph& g = Lookup(f, c, utf8.substr(i, len));
     if (g.state != 1) return false;
     glyphs->push_back({g.index, x, y});

@@ -448,6 +448,13 @@ void Hline(cairo_t* cr, double x1, double x2, double y, double width = 0.5) {
 // Gap of the two lines of a double rule (centre to centre).
 constexpr double Double_Rule_Gap = 2.4;
 
+// The height of a table's titles: the first kind bold and larger, the others as captions.
+double Titles_Height(const ZevTableBlock& t) {
+  double h = 0;
+  for (std::size_t k = 0; k < t.titles.size(); ++k) h += int(k) < t.title_counts[0] ? Title_Line : Line;
+  return h;
+}
+
 void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   std::vector<TableLine> head, rows;
   for (const std::string& s : t.head) head.push_back(Table_Line(s));
@@ -464,8 +471,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   const bool framed = !head.empty() || !t.rules.empty();
 
   // Titles: the first kind bold and larger, the others as captions.
-  double title_h = 0;
-  for (std::size_t k = 0; k < t.titles.size(); ++k) title_h += int(k) < t.title_counts[0] ? Title_Line : Line;
+  const double title_h = Titles_Height(t);
   const double head_h = head.size() * Line;
   double total = title_h + head_h + rows.size() * Line + Table_Gap;
   // Set beside another column, the block keeps clear of the content already there.
@@ -606,22 +612,26 @@ void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
       std::vector<ZevVisualLine> v = Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), width, Sans_Size, false, tabs);
       lines.insert(lines.end(), v.begin(), v.end());
     }
+    // The right end of each line, measured once.
     cairo_t* m = Zev_Measure_Context();
-    auto line_end = [&](const ZevVisualLine& l) {
-      return l.empty() ? 0.0 : l.back().x + Zev_Text_Width(m, l.back().text, l.back().style, Sans_Size, false);
-    };
+    std::vector<double> ends;
+    ends.reserve(lines.size());
     double widest = 0;
-    for (const ZevVisualLine& l : lines) widest = std::max(widest, line_end(l));
+    for (const ZevVisualLine& l : lines) {
+      ends.push_back(l.empty() ? 0.0 : l.back().x + Zev_Text_Width(m, l.back().text, l.back().style, Sans_Size, false));
+      widest = std::max(widest, ends.back());
+    }
     f.y = f.Clear_Y(f.X0() + indent, f.X0() + indent + widest, f.y,
                     std::min(lines.size() * line_h, std::max(line_h, f.Room())));
     f.Need(std::min(lines.size() * line_h, Area_Bottom - Area_Top));
-    for (const ZevVisualLine& l : lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const ZevVisualLine& l = lines[k];
       f.Need(line_h);
       cairo_t* cr = f.Draw();
       Zev_Draw_Line(cr, l, f.X0() + indent, f.y + 0.75 * Line, Sans_Size, false);
       if (!l.empty()) {
-        f.Note_Right_End(f.left + indent + line_end(l));
-        f.Place(f.X0() + indent, f.y, f.X0() + indent + line_end(l), f.y + line_h);
+        f.Note_Right_End(f.left + indent + ends[k]);
+        f.Place(f.X0() + indent, f.y, f.X0() + indent + ends[k], f.y + line_h);
       }
       f.Advance(line_h);
     }
@@ -706,9 +716,7 @@ struct PngTarget : ZevPageTarget {
 constexpr int Heading_Cells = 70;
 
 double Table_Block_Height(const ZevTableBlock& t) {
-  double h = 0;
-  for (std::size_t k = 0; k < t.titles.size(); ++k) h += int(k) < t.title_counts[0] ? Title_Line : Line;
-  return h + (t.head.size() + t.lines.size()) * Line + Table_Gap;
+  return Titles_Height(t) + (t.head.size() + t.lines.size()) * Line + Table_Gap;
 }
 
 bool Is_Heading(const ZevBlock& b) {
@@ -735,9 +743,7 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
       double h = Table_Block_Height(t);
       if (Is_Heading(b)) return h + Keep_Height(doc, k + 1, depth + 1);
       if (h <= page) return h;
-      double first = 0;  // a table taller than a page: its titles, head and a first row
-      for (std::size_t i = 0; i < t.titles.size(); ++i) first += int(i) < t.title_counts[0] ? Title_Line : Line;
-      return first + (t.head.size() + 1) * Line;
+      return Titles_Height(t) + (t.head.size() + 1) * Line;  // taller than a page: titles, head, a first row
     }
     case ZEV_BLOCK_PARA:
       return 2 * Line;
