@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "text/cp850.h"
 #include "zev/markup_reader.h"
+#include "zev/render_page.h"
 #include "zev/report_renderer.h"
 
 namespace bench {
@@ -40,21 +41,29 @@ inline std::string Section(int n) {
   return s;
 }
 
+// Counts a report's pages: the flow of the blocks, not the surface drawn on, decides where pages
+// break, so the pages are drawn onto one pixel.
+struct Page_Count : ZevPageTarget {
+  cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = nullptr;
+  cairo_t* Begin_Page(int) override { return cr = cairo_create(pixel); }
+  void End_Page() override { cairo_destroy(cr); }
+  ~Page_Count() override { cairo_surface_destroy(pixel); }
+};
+
 // The report and its page count: sections are added until the report fills 40 pages.
 inline const std::string& Report_40() {
   static std::string text = [] {
     std::string head = "#NEWPAGE\n#LAYOUT setFlags 896\n#LAYOUT setLayout 4113\n#CONTENTS\n POS. 1: Kellerwand \n";
     std::string body;
-    std::string pdf = (std::filesystem::temp_directory_path() / "bench_render_probe.pdf").string();
     for (int n = 1;; ++n) {
       body += Section(n);
       ZevDocument doc;
       Parse_Zev_Text(head + body, &doc);
-      ZevRenderResult r;
-      Render_Zev_Document(doc, pdf.c_str(), {}, &r);
-      if (r.pages >= 40) break;
+      Page_Count count;
+      std::vector<ZevFault> faults;
+      if (Render_Zev_Blocks(doc, &count, &faults) >= 40) break;
     }
-    std::filesystem::remove(pdf);
     return head + body;
   }();
   return text;
