@@ -4,10 +4,14 @@
 //     against do_nothing, which links the same libraries and returns at once (target: 2x);
 //     the same start through the launcher scripts/kellerwand-run for comparison;
 //   - zev2pdf on a report of 40 pages (report_40.h) against the same pages drawn directly with
-//     cairo: the start of cairo_only (a program linking cairo alone) plus, in this process, the
-//     renderer's drawing of each page, recorded once on cairo recording surfaces, replayed onto
-//     a PDF with its outline (target: 1.1x). Nothing is read or laid out there, and the fonts
-//     stay loaded from run to run, so the floor is low.
+//     cairo in a fresh process (target: 1.1x): cairo_direct makes the renderer's cairo calls,
+//     recorded once by record_pages, from a file of fixed binary records onto a PDF with its
+//     outline. It loads the same fonts and faults in its heap as zev2pdf must, but reads and
+//     lays out nothing;
+//   - for comparison the warm floor: the start of cairo_only (a program linking cairo alone)
+//     plus, in this process, the renderer's pages recorded on cairo recording surfaces and
+//     replayed onto a PDF. Its fonts, glyphs and heap stay loaded from run to run, which no
+//     fresh process has, so it lies below what a program drawing these pages can reach.
 // The ratios are printed after the runs (with --benchmark_repetitions=N, of the least times).
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -123,6 +127,21 @@ void BM_Zev2pdf_40_Pages(benchmark::State& state) {
   Times(state, {ZEV2PDF_EXECUTABLE, (Work() / "report.ZEV").string(), (Work() / "zev2pdf.pdf").string()});
 }
 void BM_Cairo_Start(benchmark::State& state) { Times(state, {CAIRO_ONLY_EXECUTABLE}); }
+// The renderer's drawing of the 40 pages as an op stream, recorded once.
+const std::string& Ops_40() {
+  static const std::string ops = [] {
+    std::string path = (Work() / "report_40.ops").string();
+    return Run({RECORD_PAGES_EXECUTABLE, path}) ? path : std::string();
+  }();
+  return ops;
+}
+void BM_Cairo_Direct_40_Pages(benchmark::State& state) {
+  if (Ops_40().empty()) {
+    state.SkipWithError("record_pages failed");
+    return;
+  }
+  Times(state, {CAIRO_DIRECT_EXECUTABLE, Ops_40(), (Work() / "direct.pdf").string()});
+}
 
 // The renderer's pages as cairo recording surfaces, with the outline's entries.
 struct Recorded_Pages : ZevPageTarget {
@@ -170,7 +189,7 @@ double Own_Cpu() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The recorded pages drawn onto a PDF as zev2pdf's PDF is made (creator, pages, outline).
+// The recorded pages drawn onto a PDF as zev2pdf's PDF is made (creator, pages, outline), warm.
 void BM_Cairo_40_Pages_Direct(benchmark::State& state) {
   const Recorded_Pages& pages = Pages_40();
   const std::string pdf = (Work() / "cairo.pdf").string();
@@ -213,6 +232,7 @@ BENCHMARK(BM_Do_Nothing)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_And_Close_Launcher)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zev2pdf_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cairo_Start)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cairo_Direct_40_Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cairo_40_Pages_Direct)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zev2pdf_40_Pages_In_Process)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -241,7 +261,7 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
     }
     if (floor <= 0) return;
     double q = x->second / floor;
-    std::printf("%-48s %7.2f ms / %7.2f ms CPU = %.2fx (target %.1fx: %s)\n", what, x->second, floor, q, target,
+    std::printf("%-50s %7.2f ms / %7.2f ms CPU = %.2fx (target %.1fx: %s)\n", what, x->second, floor, q, target,
                 q <= target ? "met" : "NOT met");
   }
 };
@@ -256,7 +276,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.Ratio("start-and-close / do-nothing", "BM_Start_And_Close", {"BM_Do_Nothing"}, 2.0);
   reporter.Ratio("launcher start-and-close / do-nothing", "BM_Start_And_Close_Launcher", {"BM_Do_Nothing"}, 2.0);
-  reporter.Ratio("zev2pdf / (cairo start + direct drawing)", "BM_Zev2pdf_40_Pages",
+  reporter.Ratio("zev2pdf / direct cairo drawing (fresh process)", "BM_Zev2pdf_40_Pages",
+                 {"BM_Cairo_Direct_40_Pages"}, 1.1);
+  reporter.Ratio("zev2pdf / (cairo start + warm direct drawing)", "BM_Zev2pdf_40_Pages",
                  {"BM_Cairo_Start", "BM_Cairo_40_Pages_Direct"}, 1.1);
   reporter.Ratio("in this process: zev2pdf's work / direct drawing", "BM_Zev2pdf_40_Pages_In_Process",
                  {"BM_Cairo_40_Pages_Direct"}, 1.1);
