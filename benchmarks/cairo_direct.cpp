@@ -49,10 +49,12 @@ struct In {
   double F() { return Get<double>(); }
   std::int32_t I() { return Get<std::int32_t>(); }
   std::uint16_t Id() { return Get<std::uint16_t>(); }
-  const char* Str() {
-    const auto n = Get<std::uint32_t>();
+  // A string (NUL-terminated in the stream); its length goes to *n when asked for.
+  const char* Str(std::uint32_t* n = nullptr) {
+    const auto length = Get<std::uint32_t>();
     const char* s = reinterpret_cast<const char*>(p);
-    p += n + 1;
+    p += length + 1;
+    if (n != nullptr) *n = length;
     return s;
   }
   template <class T>
@@ -365,10 +367,8 @@ int main(int argc, char** argv) {
       case SHOW_TEXT_GLYPHS: {
         cairo_t* cr = in.Cr();
         auto flags = cairo_text_cluster_flags_t(in.I());
-        const auto utf8_len = in.Get<std::uint32_t>();
-        const char* utf8 = reinterpret_cast<const char*>(in.p);
-        in.p += utf8_len + 1;
-        std::uint32_t n = 0, m = 0;
+        std::uint32_t utf8_len = 0, n = 0, m = 0;
+        const char* utf8 = in.Str(&utf8_len);
         const cairo_glyph_t* glyphs = in.Array<cairo_glyph_t>(&n);
         const cairo_text_cluster_t* clusters = in.Array<cairo_text_cluster_t>(&m);
         cairo_show_text_glyphs(cr, utf8, int(utf8_len), glyphs, int(n), clusters, int(m), flags);
