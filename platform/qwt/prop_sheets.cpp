@@ -112,9 +112,8 @@ void Draw_Button(const Element& e) {
   if (e.kind == EL_PICTURE_BUTTON && !e.face.empty()) {
     QWT_Target_Begin_Pixels();
     for (int y = 0; y < e.face_h; ++y)
-      for (int x = 0; x < e.face_w; ++x)
-        if (std::uint32_t rgb = e.face[static_cast<std::size_t>(y) * e.face_w + x]; rgb != Face_Ground)
-          QWT_Put_Pixel(e.x1 + 2 + down + x, e.y1 + 2 + down + y, rgb);
+      QWT_Put_Row(e.x1 + 2 + down, e.y1 + 2 + down + y, e.face.data() + static_cast<std::size_t>(y) * e.face_w,
+                  e.face_w, Face_Ground);
     QWT_Target_End_Pixels();
   } else if (e.kind == EL_PICTURE_BUTTON) {
     if (const QWTPicture* p = QWT_Load_Picture(e.picture))
@@ -652,11 +651,11 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
     e->face_w = std::min(p->width, e->x2 - e->x1 - 3);
     e->face_h = std::min(p->height, e->y2 - e->y1 - 3);
     e->face.assign(static_cast<std::size_t>(std::max(e->face_w, 0)) * std::max(e->face_h, 0), Face_Ground);
-    for (int y = 0; y < e->face_h; ++y)
-      for (int x = 0; x < e->face_w; ++x) {
-        const std::uint32_t rgb = QWT_Screen_Pixel(e->x1 + 2 + x, e->y1 + 2 + y);
-        e->face[static_cast<std::size_t>(y) * e->face_w + x] = rgb == Face_Key ? Face_Ground : rgb;
-      }
+    for (int y = 0; e->face_w > 0 && y < e->face_h; ++y) {
+      std::uint32_t* row = e->face.data() + static_cast<std::size_t>(y) * e->face_w;
+      QWT_Screen_Row(e->x1 + 2, e->y1 + 2 + y, e->face_w, row);
+      std::replace(row, row + e->face_w, Face_Key, Face_Ground);
+    }
   }
   Draw_Button(*e);
 }

@@ -43,6 +43,17 @@ void QWT_Put_Pixel(int x, int y, std::uint32_t rgb) {
   p[y * stride + x] = rgb;
 }
 
+void QWT_Put_Row(int x, int y, const std::uint32_t* rgb, int n, std::uint32_t left_out) {
+  QWTViewport v = QWT_Clip();
+  if (y < v.y1 || y > v.y2) return;
+  int stride = 0;
+  std::uint32_t* p = QWT_Target_Pixels(&stride);
+  if (p == nullptr) return;
+  std::uint32_t* row = p + static_cast<std::ptrdiff_t>(y) * stride;
+  for (int k = std::max(0, v.x1 - x), to = std::min(n, v.x2 - x + 1); k < to; ++k)
+    if (rgb[k] != left_out) row[x + k] = rgb[k];
+}
+
 void QWT_Fill(int x1, int y1, int x2, int y2, int colour) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);

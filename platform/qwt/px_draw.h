@@ -35,6 +35,9 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes
 // ---- For the stand-in's own modules ----
 // One pixel in an RGB value, clipped to the viewport.
 void QWT_Put_Pixel(int x, int y, std::uint32_t rgb);
+// The n pixels of `rgb` from (x, y) rightwards, clipped to the viewport, leaving out those equal
+// to `left_out`.
+void QWT_Put_Row(int x, int y, const std::uint32_t* rgb, int n, std::uint32_t left_out);
 // Fills a rectangle in a colour index, clipped to the viewport.
 void QWT_Fill(int x1, int y1, int x2, int y2, int colour);
 // The viewport clipped to the screen.

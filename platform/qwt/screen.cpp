@@ -339,6 +339,16 @@ std::uint32_t QWT_Screen_Pixel(int x, int y) {
   return Pixels(s)[y * Stride(s) + x] & 0xFFFFFF;
 }
 
+void QWT_Screen_Row(int x, int y, int n, std::uint32_t* out) {
+  if (n <= 0) return;
+  std::fill(out, out + n, 0u);
+  cairo_surface_t* s = Shown();
+  if (s == nullptr || y < 0 || y >= NPIXEL_Y) return;
+  cairo_surface_flush(s);
+  const std::uint32_t* row = Pixels(s) + static_cast<std::ptrdiff_t>(y) * Stride(s);
+  for (int k = std::max(0, -x); k < n && x + k < NPIXEL_X; ++k) out[k] = row[x + k] & 0xFFFFFF;
+}
+
 std::uint32_t* QWT_Target_Pixels() {
   cairo_surface_t* t = Target();
   return t == nullptr ? nullptr : Pixels(t);

@@ -48,6 +48,8 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 std::uint32_t QWT_Palette_Rgb(int colour);
 // The pixel the screen shows (0x00RRGGBB), or 0 outside it.
 std::uint32_t QWT_Screen_Pixel(int x, int y);
+// The n pixels the screen shows from (x, y) rightwards into `out` (0 outside the screen).
+void QWT_Screen_Row(int x, int y, int n, std::uint32_t* out);
 // The frame buffer the px calls draw into (the buffer while drawing is buffered): rows of
 // NPIXEL_X pixels, 0x00RRGGBB, `QWT_Target_Stride` pixels apart. Made on first use.
 std::uint32_t* QWT_Target_Pixels();

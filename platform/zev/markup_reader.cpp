@@ -2,13 +2,14 @@
 // parameter and break blocks, drawing commands and the "#LAYOUT" lines of the layout calls.
 #include "zev/markup_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -524,16 +525,29 @@ int Parse(std::string_view text, ZevDocument* doc, bool recover) {
   return whole ? 0 : -1;
 }
 
+// The whole file in one string: sized once from the file's length (a report of 40 pages is some
+// 100 kB; growing a string stream copies it several times over and faults in fresh pages each
+// time), then read to its end in case it grew meanwhile.
+bool Slurp(const char* path, std::string* text) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    text->reserve(static_cast<std::size_t>(st.st_size));
+  char block[65536];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text->append(block, n);
+  std::fclose(f);
+  return true;
+}
+
 int Read_File(const char* path, ZevDocument* doc, bool recover) {
-  std::ifstream in(path ? path : "", std::ios::binary);
-  if (path == nullptr || !in) {
+  std::string text;
+  if (path == nullptr || !Slurp(path, &text)) {
     *doc = ZevDocument{};
     doc->error = std::string("cannot open ") + (path ? path : "(null)");
     return -1;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  return Parse(all.str(), doc, recover);
+  return Parse(text, doc, recover);
 }
 
 }  // namespace

@@ -26,10 +26,16 @@ constexpr std::array<FaceFile, 4> Face_Files = {{
 }};
 
 cairo_font_face_t* Load(const FaceFile& f) {
-  static FT_Library library = nullptr;
+  // One FreeType library for the faces; a library is not to be used by two threads at once.
+  static std::mutex in_use;
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+  }();
+  std::lock_guard<std::mutex> lock(in_use);
   const char* dir = std::getenv("QWT_FONT_DIR");
   std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + f.file;
-  if (library != nullptr || FT_Init_FreeType(&library) == 0) {
+  if (library != nullptr) {
     FT_Face ft = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &ft) == 0) {
       cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
@@ -45,12 +51,12 @@ cairo_font_face_t* Load(const FaceFile& f) {
 }  // namespace
 
 cairo_font_face_t* Zev_Font_Face(ZevFace face) {
+  // Each face loaded when first used: a report in one face does not read the other three files.
   static std::array<cairo_font_face_t*, 4> loaded{};
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (std::size_t k = 0; k < Face_Files.size(); ++k) loaded[k] = Load(Face_Files[k]);
-  });
-  return loaded[static_cast<std::size_t>(face)];
+  static std::array<std::once_flag, 4> once;
+  const std::size_t k = static_cast<std::size_t>(face);
+  std::call_once(once[k], [k] { loaded[k] = Load(Face_Files[k]); });
+  return loaded[k];
 }
 
 void Zev_Use_Font(cairo_t* cr, ZevFace face, double size) {

@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "qwt/process_heap.h"
 #include "text/cp850.h"
 #include "zev/report_renderer.h"
 
@@ -23,13 +20,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
-#if defined(__GLIBC__)
   // cairo's PDF surface allocates and frees blocks of a few hundred kB per page (compression,
-  // page streams). glibc would map and unmap each of them anew and fault its pages in again;
-  // kept in the heap they are reused.
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-#endif
+  // page streams): kept in the heap they are reused instead of mapped and faulted in anew.
+  QWT_Prepare_Process_Heap();
   ZevRenderOptions options;
   for (int k = 3; k < argc; ++k) {
     if (std::strcmp(argv[k], "--png") == 0 && k + 1 < argc) {

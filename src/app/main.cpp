@@ -1,5 +1,9 @@
 // Entry point of the basement-wall module: started by the family's shell for one position as
 // "kellerwand Bauteilkennung Nachweistyp ProzessNr Plotfilename".
 #include "app/start_up.h"
+#include "qwt/process_heap.h"
 
-int main(int argc, char** argv) { return Kellerwand_Main(argc, argv); }
+int main(int argc, char** argv) {
+  QWT_Prepare_Process_Heap();
+  return Kellerwand_Main(argc, argv);
+}

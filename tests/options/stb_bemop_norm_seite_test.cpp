@@ -568,7 +568,9 @@ TEST_P(StbNormSeiteTest, FreeGradeRecomputesEcmAndFctmOnRequest) {
   Zeichnen();
   for (const double* w : {&F(S().fck), &F(S().eps_c2), &F(S().eps_c2u), &F(S().n), &F(S().ecm), &F(S().fctm)})
     EXPECT_TRUE(Editierbar(Item_Von(w, VI_FLOAT)));
-  if (S().alpha) EXPECT_TRUE(Editierbar(Item_Von(&F(S().alpha), VI_FLOAT)));
+  if (S().alpha) {
+    EXPECT_TRUE(Editierbar(Item_Von(&F(S().alpha), VI_FLOAT)));
+  }
   EXPECT_DOUBLE_EQ(F(S().ecm), 1.0);  // nothing computed without a click
   std::vector<ViewItem> knoepfe;
   for (const ViewItem& it : Items())

@@ -328,7 +328,9 @@ TEST_F(HotDesign, TeeBottomLayerAloneOverTheMoments) {
     EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[1], 0.0);
     EXPECT_GT(satz.Kombinationsergebnisse[0].Brand[0], vorher);
     vorher = satz.Kombinationsergebnisse[0].Brand[0];
-    if (M == 200.0) EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], 7.376, 0.01 * 7.376);
+    if (M == 200.0) {
+      EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], 7.376, 0.01 * 7.376);
+    }
   }
 }
 

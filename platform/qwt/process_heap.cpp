@@ -1,0 +1,38 @@
+#include "qwt/process_heap.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+void QWT_Prepare_Process_Heap() {
+#if defined(__GLIBC__)
+  static const bool prepared = [] {
+    // Blocks below 32 MB come from the heap (not from a mapping of their own, unmapped again on
+    // free), the heap grows 64 MB at a time and keeps up to 64 MB of freed memory at its top.
+    constexpr std::size_t mapped_from = 32u << 20, pad = 64u << 20, probe = 16u << 20;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(mapped_from));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(pad));
+    mallopt(M_TOP_PAD, static_cast<int>(pad));
+    // A block of 16 MB grows the heap by it and the pad; freed, it leaves that much at the top.
+    void* block = std::malloc(probe);
+    if (block == nullptr) return false;
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    std::free(block);
+    // Only where the block came from the heap just below the break (not from a mapping, as when
+    // the break cannot move): from the first 2 MB boundary in it to the break.
+    constexpr std::uintptr_t huge = 2u << 20;
+    const std::uintptr_t from = (at + huge - 1) & ~(huge - 1);
+    if (end == static_cast<std::uintptr_t>(-1) || at + probe > end || end - at > probe + pad + huge || end <= from)
+      return false;
+    ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    return true;
+  }();
+  (void)prepared;
+#endif
+}
