@@ -3,7 +3,7 @@
 // order, onto a PDF surface at PDF: the fonts loaded with FreeType from the same files, the same
 // font options, glyph runs, paths, strokes, fills, clips, outline and metadata. Nothing is laid
 // out or parsed: the positions are in the stream. It links cairo and FreeType only, as
-// cairo_only does.
+// cairo_only does, and sets up its heap as zev2pdf does (qwt/process_heap.cpp built in).
 //
 // cairo_direct OPS --compare DIR: draws the pages onto images at 72 dpi instead and compares
 // each, pixel for pixel, with DIR/page_NNN.png, the renderer's own drawing of the page (written
@@ -17,9 +17,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cmath>
 #include <cstdint>
@@ -28,6 +25,7 @@
 #include <string>
 
 #include "cairo_ops.h"
+#include "qwt/process_heap.h"
 
 using namespace cairo_ops;
 
@@ -119,12 +117,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: cairo_direct OPS PDF | cairo_direct OPS --compare DIR\n");
     return 2;
   }
-#if defined(__GLIBC__)
-  // The heap settings of zev2pdf: cairo's PDF surface allocates and frees blocks of a few
-  // hundred kB per page, which glibc would otherwise map and fault in anew each time.
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-#endif
+  // The heap of zev2pdf: cairo's PDF surface allocates and frees blocks of a few hundred kB per
+  // page, which are kept in the heap instead of mapped and faulted in anew each time.
+  QWT_Prepare_Process_Heap();
   const int fd = ::open(argv[1], O_RDONLY);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof Magic)) {
