@@ -109,6 +109,31 @@ void Clear(cairo_surface_t* page) {
   cairo_destroy(cr);
 }
 
+// The calls on a context with one, two or four numbers, read in their order.
+template <void (*Call)(cairo_t*, double)>
+void With_1(In& in) {
+  cairo_t* cr = in.Cr();
+  Call(cr, in.F());
+}
+template <void (*Call)(cairo_t*, double, double)>
+void With_2(In& in) {
+  cairo_t* cr = in.Cr();
+  double a = in.F(), b = in.F();
+  Call(cr, a, b);
+}
+template <void (*Call)(cairo_t*, double, double, double)>
+void With_3(In& in) {
+  cairo_t* cr = in.Cr();
+  double a = in.F(), b = in.F(), c = in.F();
+  Call(cr, a, b, c);
+}
+template <void (*Call)(cairo_t*, double, double, double, double)>
+void With_4(In& in) {
+  cairo_t* cr = in.Cr();
+  double a = in.F(), b = in.F(), c = in.F(), d = in.F();
+  Call(cr, a, b, c, d);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,39 +283,16 @@ int main(int argc, char** argv) {
         break;
       }
       case IDENTITY_MATRIX: cairo_identity_matrix(in.Cr()); break;
-      case TRANSLATE: {
-        cairo_t* cr = in.Cr();
-        double x = in.F(), y = in.F();
-        cairo_translate(cr, x, y);
-        break;
-      }
-      case SCALE: {
-        cairo_t* cr = in.Cr();
-        double x = in.F(), y = in.F();
-        cairo_scale(cr, x, y);
-        break;
-      }
-      case ROTATE: {
-        cairo_t* cr = in.Cr();
-        cairo_rotate(cr, in.F());
-        break;
-      }
-      case SET_SOURCE_RGB: {
-        cairo_t* cr = in.Cr();
-        double r = in.F(), g = in.F(), b = in.F();
-        cairo_set_source_rgb(cr, r, g, b);
-        break;
-      }
+      case TRANSLATE: With_2<cairo_translate>(in); break;
+      case SCALE: With_2<cairo_scale>(in); break;
+      case ROTATE: With_1<cairo_rotate>(in); break;
+      case SET_SOURCE_RGB: With_3<cairo_set_source_rgb>(in); break;
       case SET_OPERATOR: {
         cairo_t* cr = in.Cr();
         cairo_set_operator(cr, cairo_operator_t(in.I()));
         break;
       }
-      case SET_LINE_WIDTH: {
-        cairo_t* cr = in.Cr();
-        cairo_set_line_width(cr, in.F());
-        break;
-      }
+      case SET_LINE_WIDTH: With_1<cairo_set_line_width>(in); break;
       case SET_LINE_CAP: {
         cairo_t* cr = in.Cr();
         cairo_set_line_cap(cr, cairo_line_cap_t(in.I()));
@@ -310,24 +312,9 @@ int main(int argc, char** argv) {
         break;
       }
       case NEW_PATH: cairo_new_path(in.Cr()); break;
-      case MOVE_TO: {
-        cairo_t* cr = in.Cr();
-        double x = in.F(), y = in.F();
-        cairo_move_to(cr, x, y);
-        break;
-      }
-      case LINE_TO: {
-        cairo_t* cr = in.Cr();
-        double x = in.F(), y = in.F();
-        cairo_line_to(cr, x, y);
-        break;
-      }
-      case RECTANGLE: {
-        cairo_t* cr = in.Cr();
-        double x = in.F(), y = in.F(), w = in.F(), h = in.F();
-        cairo_rectangle(cr, x, y, w, h);
-        break;
-      }
+      case MOVE_TO: With_2<cairo_move_to>(in); break;
+      case LINE_TO: With_2<cairo_line_to>(in); break;
+      case RECTANGLE: With_4<cairo_rectangle>(in); break;
       case CLOSE_PATH: cairo_close_path(in.Cr()); break;
       case STROKE: cairo_stroke(in.Cr()); break;
       case FILL: cairo_fill(in.Cr()); break;
@@ -339,11 +326,7 @@ int main(int argc, char** argv) {
         cairo_set_font_face(cr, face == Op_No_Id ? nullptr : static_cast<cairo_font_face_t*>(obj[face]));
         break;
       }
-      case SET_FONT_SIZE: {
-        cairo_t* cr = in.Cr();
-        cairo_set_font_size(cr, in.F());
-        break;
-      }
+      case SET_FONT_SIZE: With_1<cairo_set_font_size>(in); break;
       case SET_FONT_OPTIONS: {
         cairo_t* cr = in.Cr();
         cairo_set_font_options(cr, static_cast<cairo_font_options_t*>(obj[in.Id()]));
