@@ -2,7 +2,6 @@
 #include "qwt/bmp_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -86,16 +87,23 @@ std::string QWT_Decode_Bmp(const unsigned char* d, std::size_t size, QWTPicture&
 std::string QWT_Read_Bmp(const std::string& path, QWTPicture& picture) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return "cannot open";
-  // The file is mapped, not copied: its pages come from the page cache a block at a time. What is
-  // no regular file (a folder) reads as empty.
+  // The file is read whole into the heap in one call: mapping it would fault its pages in one
+  // at a time. What is no regular file (a folder) reads as empty.
   struct stat st {};
   std::size_t size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  void* data = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+  std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);  // read over at once
+  if (data == nullptr) {
+    ::close(fd);
+    return "BMP file too large";
+  }
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::read(fd, data.get() + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   ::close(fd);
-  if (data == MAP_FAILED) return "cannot open";
-  std::string why = QWT_Decode_Bmp(static_cast<const unsigned char*>(data), data != nullptr ? size : 0, picture);
-  if (data != nullptr) ::munmap(data, size);
-  return why;
+  return QWT_Decode_Bmp(data.get(), got, picture);
 }
 
 bool QWT_Write_Bmp24(const std::string& path, const QWTPicture& p) {

@@ -98,6 +98,14 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
     long sy = sy1 + (y - dy1) * sh / dh;
     const std::uint32_t* from = p->pixels.data() + static_cast<std::size_t>(sy) * p->width;
     std::uint32_t* to = screen + y * stride + x_from;
+    if (dw == sw) {  // one to one: a row of the picture as it is, the key colour keeping the screen
+      const std::uint32_t* row = from + source_x.front();
+      if (transparent)
+        for (std::size_t k = 0; k < source_x.size(); ++k) to[k] = row[k] == key ? to[k] : row[k];
+      else
+        std::copy(row, row + source_x.size(), to);
+      continue;
+    }
     for (std::size_t k = 0; k < source_x.size(); ++k) {
       std::uint32_t c = from[source_x[k]];
       if (transparent && c == key) continue;

@@ -22,15 +22,19 @@ void QWT_Prepare_Process_Heap() {
     void* block = std::malloc(probe);
     if (block == nullptr) return false;
     const auto at = reinterpret_cast<std::uintptr_t>(block);
+    std::free(block);  // the heap's top is given back down to the pad: the break is read after
     const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    std::free(block);
     // Only where the block came from the heap just below the break (not from a mapping, as when
     // the break cannot move): from the first 2 MB boundary in it to the break.
     constexpr std::uintptr_t huge = 2u << 20;
     const std::uintptr_t from = (at + huge - 1) & ~(huge - 1);
     if (end == static_cast<std::uintptr_t>(-1) || at + probe > end || end - at > probe + pad + huge || end <= from)
       return false;
-    ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+    if (::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE) != 0) return false;
+    // The heap's top below the boundary is taken by a block kept for the process (never touched,
+    // so it costs no memory): the blocks allocated from here on lie in the huge pages.
+    static void* below_the_boundary = from - at >= 4096 ? std::malloc(from - at) : nullptr;
+    (void)below_the_boundary;
     return true;
   }();
   (void)prepared;

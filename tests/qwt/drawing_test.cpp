@@ -126,6 +126,48 @@ TEST_F(Screen, MissingOrBrokenBitmapDrawsNothingAndIsLogged) {
   ::unsetenv("EXEC");
 }
 
+// 24 bits, 5 x 2 (four pixels from three words, the fifth byte by byte), rows of 16 bytes; drawn
+// one to one, the key colour keeps what the screen showed.
+TEST_F(Screen, TwentyFourBitPictureDecodedAndDrawnOneToOne) {
+  // Pixel i of the top row 0x0i1i2i (red, green, blue), of the bottom row 0x8i9iAi; key: pixel 2
+  // of the top row.
+  std::vector<unsigned char> d(54 + 2 * 16, 0);
+  auto put32 = [&](int at, std::uint32_t v) { std::memcpy(&d[at], &v, 4); };
+  d[0] = 'B', d[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(d.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 5);
+  put32(22, 2);  // bottom-up: the bottom row first in the file
+  d[26] = 1, d[28] = 24;
+  std::vector<std::uint32_t> expected;
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 5; ++i) {
+      const unsigned r = (row ? 0x80u : 0u) + static_cast<unsigned>(i), g = r + 0x10, b = r + 0x20;
+      unsigned char* at = &d[54 + 16 * (1 - row) + 3 * i];
+      at[0] = static_cast<unsigned char>(b), at[1] = static_cast<unsigned char>(g), at[2] = static_cast<unsigned char>(r);
+      expected.push_back((r << 16) | (g << 8) | b);
+    }
+  QWTPicture p;
+  ASSERT_EQ(QWT_Decode_Bmp(d.data(), d.size(), p), "");
+  EXPECT_EQ(p.pixels, expected);
+  EXPECT_EQ(p.pixels[1], 0x011121u);
+  EXPECT_EQ(p.pixels[9], 0x8494A4u);
+
+  std::ofstream(dir / "rgb.bmp", std::ios::binary).write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+  ::setenv("EXEC", dir.c_str(), 1);
+  Init_Grafik_Mode();
+  pxFgc(GREEN_CI);
+  pxRect(0, 0, 99, 99);
+  pxDrawTransparentDIB("rgb.bmp", 10, 20, 14, 21, 201, -1, 0x02, 0x12, 0x22);
+  const std::uint32_t green = QWT_Palette_Rgb(GREEN_CI);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 5; ++x)
+      EXPECT_EQ(QWT_Screen_Pixel(10 + x, 20 + y), y == 0 && x == 2 ? green : expected[5 * y + x]) << x << "," << y;
+  EXPECT_EQ(QWT_Screen_Pixel(15, 20), green);
+  ::unsetenv("EXEC");
+}
+
 TEST(BmpFile, ReadsEightBitPaletteBottomUpAndTopDown) {
   // 3 x 2, 8 bits, two palette entries; rows of 4 bytes (3 padded).
   auto make = [](bool top_down) {
