@@ -37,17 +37,33 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The blank-separated words of a line, as views into it.
-std::vector<std::string_view> Tokens(std::string_view s) {
-  std::vector<std::string_view> out;
+// The blank-separated words of a line, as views into it, one by one to `word` (which returns
+// false to stop); false when stopped.
+template <class Word>
+bool For_Each_Token(std::string_view s, Word word) {
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     std::size_t j = i;
     while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) out.push_back(s.substr(i, j - i));
+    if (j > i && !word(s.substr(i, j - i))) return false;
     i = j;
   }
+  return true;
+}
+
+// The words into `out` (emptied first; its room is kept from line to line).
+void Tokens(std::string_view s, std::vector<std::string_view>* out) {
+  out->clear();
+  For_Each_Token(s, [out](std::string_view w) {
+    out->push_back(w);
+    return true;
+  });
+}
+
+std::vector<std::string_view> Tokens(std::string_view s) {
+  std::vector<std::string_view> out;
+  Tokens(s, &out);
   return out;
 }
 
@@ -81,22 +97,22 @@ bool To_Int(std::string_view token, int* v) {
 
 bool Numbers_Of(std::string_view line, std::vector<double>* out) {
   out->clear();
-  for (std::string_view t : Tokens(line)) {
+  return For_Each_Token(line, [out](std::string_view t) {
     double v;
     if (!To_Double(t, &v)) return false;
     out->push_back(v);
-  }
-  return true;
+    return true;
+  });
 }
 
 bool Ints_Of(std::string_view line, std::vector<int>* out) {
   out->clear();
-  for (std::string_view t : Tokens(line)) {
+  return For_Each_Token(line, [out](std::string_view t) {
     int v;
     if (!To_Int(t, &v)) return false;
     out->push_back(v);
-  }
-  return true;
+    return true;
+  });
 }
 
 // "0x%x" at the start of the line; the rest of the line is returned in `rest`.
@@ -113,14 +129,16 @@ bool Hex_Of(std::string_view line, int* v, std::string_view* rest) {
 }
 
 // A content line without its leading blank.
-std::string Content_Text(const std::string& line) {
-  return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+std::string Content_Text(std::string_view line) {
+  return std::string(!line.empty() && line[0] == ' ' ? line.substr(1) : line);
 }
 
-bool Is_Keyword_Line(const std::string& line) { return !line.empty() && line[0] == '#'; }
+bool Is_Keyword_Line(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
 bool Is_Block_Keyword(const std::string& line) {
-  std::vector<std::string_view> t = Tokens(line);
+  const std::string_view first = Trim(line);
+  if (first.empty() || first[0] != '#') return false;  // every keyword begins with '#'
+  std::vector<std::string_view> t = Tokens(first);
   if (t.empty()) return false;
   if (t[0] == "#LAYOUT") return true;
   if (t.size() != 1) return false;
@@ -130,6 +148,7 @@ bool Is_Block_Keyword(const std::string& line) {
 
 struct Parser {
   std::vector<std::string> lines;
+  std::vector<std::string_view> words;  // the words of a drawing command, room kept
   std::size_t i = 0;
   ZevDocument* doc = nullptr;
   bool recover = false;
@@ -149,6 +168,12 @@ struct Parser {
   }
   bool At_End() const { return i >= lines.size(); }
   // The next line, or a failure naming what was expected.
+  // The next line as a view into the lines (they stay while the parser reads).
+  bool Next(const char* what, std::string_view* line) {
+    if (At_End()) return Fail(std::string("end of file, expected ") + what);
+    *line = lines[i++];
+    return true;
+  }
   bool Next(const char* what, std::string* line) {
     if (At_End()) return Fail(std::string("end of file, expected ") + what);
     *line = lines[i++];
@@ -224,13 +249,13 @@ struct Parser {
       t.rules = Interpret_Rule_Positions(t.rule_positions);
     }
     for (int k = 0; k < t.head_count + t.units; ++k) {
-      std::string line;
+      std::string_view line;
       if (!Next("a head line", &line)) return false;
       if (Is_Keyword_Line(line)) return Fail_Last("keyword line where a head line was expected");
       t.head.push_back(Content_Text(line));
     }
     for (;;) {
-      std::string line;
+      std::string_view line;
       if (!Next("\"#END_OF_TEXT\"", &line)) return false;
       if (line == "#END_OF_TEXT") return true;
       if (Is_Keyword_Line(line)) {
@@ -298,7 +323,7 @@ struct Parser {
       ZevParaSection& s = b->para.back();
       if (!Para_Params(&s.params)) return false;
       for (;;) {
-        std::string line;
+        std::string_view line;
         if (!Next("\"#END_OF_TEXT\"", &line)) return false;
         if (line == "#END_OF_TEXT") break;
         if (Is_Keyword_Line(line)) {
@@ -333,8 +358,10 @@ struct Parser {
       c->has_text = 1;
       c->text = std::string(s.substr(open + 1, close - open - 1));
     }
-    std::vector<std::string_view> tokens = Tokens(before);
+    std::vector<std::string_view>& tokens = words;
+    Tokens(before, &tokens);
     if (tokens.empty() || !To_Int(tokens[0], &c->code)) return Fail("drawing command without its number");
+    c->numbers.reserve(tokens.size() - 1);
     for (std::size_t k = 1; k < tokens.size(); ++k) {
       double v;
       if (To_Double(tokens[k], &v)) {
@@ -377,7 +404,7 @@ struct Parser {
     if (!Next_Numbers("the four extents", 4, &ext)) return false;
     for (int k = 0; k < 4; ++k) g.extents[k] = ext[k];
     for (;;) {
-      std::string line;
+      std::string_view line;
       if (!Next("the end line -1 of the drawing", &line)) return false;
       if (Trim(line) == "-1") return true;
       if (Is_Keyword_Line(line)) {
