@@ -57,10 +57,13 @@ std::string QWT_Decode_Bmp(const unsigned char* d, std::size_t size, QWTPicture&
   QWTPicture out;
   out.width = width;
   out.height = static_cast<int>(h);
-  out.pixels.resize(static_cast<std::size_t>(width) * h);
+  // Each row decoded into a row of its own, then appended: the picture's pixels are written once
+  // (not cleared first and written again).
+  out.pixels.reserve(static_cast<std::size_t>(width) * h);
+  std::vector<std::uint32_t> decoded(static_cast<std::size_t>(width));
   for (long r = 0; r < h; ++r) {
     const unsigned char* row = d + offset + row_bytes * static_cast<std::size_t>(top_down ? r : h - 1 - r);
-    std::uint32_t* dst = out.pixels.data() + r * width;
+    std::uint32_t* dst = decoded.data();
     if (bits == 8) {
       for (long c = 0; c < width; ++c) {
         unsigned idx = row[c];
@@ -79,6 +82,7 @@ std::string QWT_Decode_Bmp(const unsigned char* d, std::size_t size, QWTPicture&
     } else {
       for (long c = 0; c < width; ++c, row += 4) dst[c] = (row[2] << 16) | (row[1] << 8) | row[0];
     }
+    out.pixels.insert(out.pixels.end(), decoded.begin(), decoded.end());
   }
   picture = std::move(out);
   return "";
