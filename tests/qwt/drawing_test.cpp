@@ -31,6 +31,24 @@ QWTPicture Test_Picture() {
   return p;
 }
 
+// A BMP file's bytes: the headers (BITMAPINFOHEADER) of a picture of width x height (negative:
+// top-down) with `bits` per pixel and `colours` palette entries, then `data_bytes` zero bytes for
+// the palette and the rows.
+std::vector<unsigned char> Bmp_File(std::int32_t width, std::int32_t height, int bits, std::uint32_t colours,
+                                    std::size_t data_bytes) {
+  std::vector<unsigned char> d(54 + data_bytes, 0);
+  auto put32 = [&](int at, std::uint32_t v) { std::memcpy(&d[at], &v, 4); };
+  d[0] = 'B', d[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(d.size()));
+  put32(10, 54 + 4 * colours);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  d[26] = 1, d[28] = static_cast<unsigned char>(bits);
+  put32(46, colours);
+  return d;
+}
+
 using Screen = QwtTest;
 
 TEST_F(Screen, SizeFromEnvironmentOrDefault) {
@@ -131,15 +149,7 @@ TEST_F(Screen, MissingOrBrokenBitmapDrawsNothingAndIsLogged) {
 TEST_F(Screen, TwentyFourBitPictureDecodedAndDrawnOneToOne) {
   // Pixel i of the top row 0x0i1i2i (red, green, blue), of the bottom row 0x8i9iAi; key: pixel 2
   // of the top row.
-  std::vector<unsigned char> d(54 + 2 * 16, 0);
-  auto put32 = [&](int at, std::uint32_t v) { std::memcpy(&d[at], &v, 4); };
-  d[0] = 'B', d[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(d.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 5);
-  put32(22, 2);  // bottom-up: the bottom row first in the file
-  d[26] = 1, d[28] = 24;
+  std::vector<unsigned char> d = Bmp_File(5, 2, 24, 0, 2 * 16);  // bottom-up: the bottom row first
   std::vector<std::uint32_t> expected;
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 5; ++i) {
@@ -171,16 +181,7 @@ TEST_F(Screen, TwentyFourBitPictureDecodedAndDrawnOneToOne) {
 TEST(BmpFile, ReadsEightBitPaletteBottomUpAndTopDown) {
   // 3 x 2, 8 bits, two palette entries; rows of 4 bytes (3 padded).
   auto make = [](bool top_down) {
-    std::vector<unsigned char> d(54 + 8 + 8, 0);
-    auto put32 = [&](int at, std::uint32_t v) { std::memcpy(&d[at], &v, 4); };
-    d[0] = 'B', d[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(d.size()));
-    put32(10, 62);
-    put32(14, 40);
-    put32(18, 3);
-    put32(22, top_down ? static_cast<std::uint32_t>(-2) : 2u);
-    d[26] = 1, d[28] = 8;
-    put32(46, 2);
+    std::vector<unsigned char> d = Bmp_File(3, top_down ? -2 : 2, 8, 2, 8 + 8);
     d[54] = 0xFF, d[55] = 0, d[56] = 0;      // entry 0: blue (B, G, R)
     d[58] = 0, d[59] = 0, d[60] = 0xFF;      // entry 1: red
     d[62] = 0, d[63] = 1, d[64] = 1;         // first row in file
