@@ -72,17 +72,22 @@ void Wand(Kellerwand* w, int material) {
   w->Bodenprofil.schichten[0].dicke = 100.0;
 }
 
+// The wall calculated once per iteration; its result points counted, the wall reset after.
+void Time_Calculation(benchmark::State& state, Kellerwand* w) {
+  for (auto _ : state) {
+    const int rc = Calc_Kellerwand(w, nullptr);
+    if (rc != CALC_OK) state.SkipWithError("the calculation failed");
+    benchmark::DoNotOptimize(w->Ergebnisse.n_punkte);
+  }
+  state.counters["points"] = w->Ergebnisse.n_punkte;
+  Reset_Kellerwand(w);
+}
+
 void BM_Calc_Kellerwand(benchmark::State& state) {
   Umgebung u;
   Kellerwand w{};
   Wand(&w, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    const int rc = Calc_Kellerwand(&w, nullptr);
-    if (rc != CALC_OK) state.SkipWithError("the calculation failed");
-    benchmark::DoNotOptimize(w.Ergebnisse.n_punkte);
-  }
-  state.counters["points"] = w.Ergebnisse.n_punkte;
-  Reset_Kellerwand(&w);
+  Time_Calculation(state, &w);
 }
 BENCHMARK(BM_Calc_Kellerwand)->Arg(KW_STAHLBETON)->Arg(KW_MAUERWERK)->Unit(benchmark::kMillisecond);
 
@@ -106,13 +111,7 @@ void Beispielwand(benchmark::State& state, const char* wand) {
     state.SkipWithError("the sample wall was not read");
     return;
   }
-  for (auto _ : state) {
-    const int rc = Calc_Kellerwand(&Kellerwand_Data, nullptr);
-    if (rc != CALC_OK) state.SkipWithError("the calculation failed");
-    benchmark::DoNotOptimize(Kellerwand_Data.Ergebnisse.n_punkte);
-  }
-  state.counters["points"] = Kellerwand_Data.Ergebnisse.n_punkte;
-  Reset_Kellerwand(&Kellerwand_Data);
+  Time_Calculation(state, &Kellerwand_Data);
 }
 void BM_Calc_Kellerwand_W1(benchmark::State& state) { Beispielwand(state, "W1"); }
 void BM_Calc_Kellerwand_W2(benchmark::State& state) { Beispielwand(state, "W2"); }

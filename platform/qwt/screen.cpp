@@ -333,10 +333,9 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 std::uint32_t QWT_Screen_Pixel(int x, int y) {
-  cairo_surface_t* s = Shown();
-  if (s == nullptr || x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return 0;
-  cairo_surface_flush(s);
-  return Pixels(s)[y * Stride(s) + x] & 0xFFFFFF;
+  std::uint32_t rgb = 0;
+  QWT_Screen_Row(x, y, 1, &rgb);
+  return rgb;
 }
 
 void QWT_Screen_Row(int x, int y, int n, std::uint32_t* out) {

@@ -175,8 +175,9 @@ struct Parser {
     return true;
   }
   bool Next(const char* what, std::string* line) {
-    if (At_End()) return Fail(std::string("end of file, expected ") + what);
-    *line = lines[i++];
+    std::string_view view;
+    if (!Next(what, &view)) return false;
+    *line = view;
     return true;
   }
   bool Next_Ints(const char* what, std::size_t min_count, std::vector<int>* v) {

@@ -534,22 +534,14 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
     cairo_t* cr = f.Draw();
     const double bottom = top + Line, x1 = x0 + width;
     cairo_set_line_width(cr, 0.5);
-    if (edges & ZEV_FRAME_TOP) {
-      cairo_move_to(cr, x0, top);
-      cairo_line_to(cr, x1, top);
-    }
-    if (edges & ZEV_FRAME_BOTTOM) {
-      cairo_move_to(cr, x0, bottom);
-      cairo_line_to(cr, x1, bottom);
-    }
-    if (edges & ZEV_FRAME_LEFT) {
-      cairo_move_to(cr, x0, top);
-      cairo_line_to(cr, x0, bottom);
-    }
-    if (edges & ZEV_FRAME_RIGHT) {
-      cairo_move_to(cr, x1, top);
-      cairo_line_to(cr, x1, bottom);
-    }
+    auto edge = [cr](double xa, double ya, double xb, double yb) {
+      cairo_move_to(cr, xa, ya);
+      cairo_line_to(cr, xb, yb);
+    };
+    if (edges & ZEV_FRAME_TOP) edge(x0, top, x1, top);
+    if (edges & ZEV_FRAME_BOTTOM) edge(x0, bottom, x1, bottom);
+    if (edges & ZEV_FRAME_LEFT) edge(x0, top, x0, bottom);
+    if (edges & ZEV_FRAME_RIGHT) edge(x1, top, x1, bottom);
     cairo_stroke(cr);
     f.target->Frame_Edges(f.Next_Page(), edges, x0, top, x1, bottom);
   };

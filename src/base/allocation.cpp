@@ -5,11 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "base/message_output.h"
+#include "qwt/process_heap.h"
 
 void* QWTMalloc(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
 
@@ -42,17 +39,7 @@ void* Realloc_Or_Exit(void* block, std::size_t size, int zero) {
   return p;
 }
 
-void Keep_Freed_Memory() {
-#if defined(__GLIBC__)
-  static const bool kept = [] {
-    constexpr int limit = 32 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, limit);
-    mallopt(M_TRIM_THRESHOLD, limit);
-    return true;
-  }();
-  (void)kept;
-#endif
-}
+void Keep_Freed_Memory() { QWT_Prepare_Process_Heap(); }
 
 char* Dup_String(const char* text) { return QWTStrdup(__FILE__, __LINE__, "null", text); }
 

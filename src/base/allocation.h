@@ -28,8 +28,9 @@ void* Realloc_Or_Exit(void* block, std::size_t size, int zero);
 // allocates and frees blocks of some hundred kB per design check (result blocks, provenance
 // stores that grow step by step); by default the C library maps every block above 128 kB
 // afresh and gives freed memory at the top of the heap back to the system, so that each new
-// block costs a page fault per page touched. Blocks below 32 MB come from the heap, and up to
-// 32 MB of freed memory stay at its top.
+// block costs a page fault per page touched. The heap is set up as the programs set it up at
+// their start (`QWT_Prepare_Process_Heap`): blocks below 32 MB come from the heap, and up to
+// 64 MB of freed memory stay at its top.
 void Keep_Freed_Memory();
 
 // Copy of the text through `QWTStrdup`; null when out of memory.
