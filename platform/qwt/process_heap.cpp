@@ -9,6 +9,12 @@
 #include <unistd.h>
 #endif
 
+namespace {
+// The block that takes the heap below its first 2 MB boundary. Held here (volatile) so that the
+// compiler keeps the allocation: a block whose address nothing reads may be left out.
+void* volatile below_the_boundary = nullptr;
+}  // namespace
+
 void QWT_Prepare_Process_Heap() {
 #if defined(__GLIBC__)
   static const bool prepared = [] {
@@ -33,8 +39,7 @@ void QWT_Prepare_Process_Heap() {
     if (::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE) != 0) return false;
     // The heap's top below the boundary is taken by a block kept for the process (never touched,
     // so it costs no memory): the blocks allocated from here on lie in the huge pages.
-    static void* below_the_boundary = from - at >= 4096 ? std::malloc(from - at) : nullptr;
-    (void)below_the_boundary;
+    if (from - at >= 4096) below_the_boundary = std::malloc(from - at);
     return true;
   }();
   (void)prepared;
