@@ -46,6 +46,13 @@ const fs::path& Work() {
     ::setenv("DRAM", (d / "DRAM").c_str(), 1);
     for (const char* v : {"QWT_SCRIPT", "QWT_LOG", "QWT_SNAPSHOT_DIR", "QWT_DISPLAY"}) ::unsetenv(v);
     fs::current_path(d);
+    // The work folder goes with the run (its name kept where no static destructor reaches it).
+    static const fs::path* const folder = new fs::path(d);
+    std::atexit([] {
+      std::error_code ec;
+      fs::current_path(fs::temp_directory_path(), ec);
+      fs::remove_all(*folder, ec);
+    });
     return d;
   }();
   return dir;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "wall/module_state.h"
+#include "case_folder.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class PositionText : public app_test::AppResetTest {
  protected:
   void SetUp() override {
     AppResetTest::SetUp();
-    dir = fs::temp_directory_path() / ("kw_pos_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = kw_test::Case_Folder("kw_pos");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -158,7 +158,9 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       EXPECT_EQ(r, 101);
       const std::string m = Messages();
       EXPECT_NE(m.find("Lesefehler !!!"), std::string::npos);
-      if (c.verweigert) EXPECT_NE(m.find(std::string(": ") + c.verweigert), std::string::npos) << m;
+      if (c.verweigert) {
+        EXPECT_NE(m.find(std::string(": ") + c.verweigert), std::string::npos) << m;
+      }
     }
   }
 }

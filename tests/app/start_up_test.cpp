@@ -23,6 +23,7 @@
 #include "qwt/reset.h"
 #include "qwt/screen.h"
 #include "qwt/styling.h"
+#include "case_folder.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ class StartUp : public app_test::AppResetTest {
  protected:
   void SetUp() override {
     AppResetTest::SetUp();
-    dir = fs::temp_directory_path() / ("kw_start_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = kw_test::Case_Folder("kw_start");
     fs::remove_all(dir);
     fs::create_directories(dir);
     old_dir = fs::current_path();

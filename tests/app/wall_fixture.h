@@ -33,6 +33,7 @@
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
+#include "case_folder.h"
 
 namespace wall_test {
 
@@ -71,9 +72,7 @@ class WallTest : public app_test::AppResetTest {
  protected:
   void SetUp() override {
     AppResetTest::SetUp();
-    dir = fs::temp_directory_path() /
-          ("kw_wall_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = kw_test::Case_Folder("kw_wall");
     fs::remove_all(dir);
     fs::create_directories(dir / "DRAM");
     const fs::path repo = KELLERWAND_SOURCE_DIR;

@@ -25,6 +25,7 @@
 #include "extremes/type_ops.h"
 #include "qwt/message_box.h"
 #include "qwt/message_log.h"
+#include "case_folder.h"
 
 namespace wand_test {
 
@@ -126,8 +127,7 @@ class Arbeitsordner : public checks_test::ChecksResetTest {
   void SetUp() override {
     ChecksResetTest::SetUp();
     alt_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("wand_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = kw_test::Case_Folder("wand");
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");

@@ -15,6 +15,7 @@
 #include "base/working_files.h"
 #include "extremes/block_files.h"
 #include "qwt/message_log.h"
+#include "case_folder.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class BlockFileTest : public extremes_test::ExtremesResetTest {
   void SetUp() override {
     ExtremesResetTest::SetUp();
     old_dir_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("blockfiles_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = kw_test::Case_Folder("blockfiles");
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");

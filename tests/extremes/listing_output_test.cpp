@@ -15,6 +15,7 @@
 #include "extremes/listing_output.h"
 #include "extremes/run_outputs.h"
 #include "extremes/xtr_info.h"
+#include "case_folder.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class ListingOutput : public extremes_test::ExtremesResetTest {
   void SetUp() override {
     ExtremesResetTest::SetUp();
     old_dir_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("listing_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = kw_test::Case_Folder("listing");
     fs::create_directories(dir_);
     fs::current_path(dir_);
     Set_File_Prefix("W01");

@@ -3,6 +3,7 @@
 // annex comes from the repository's program data folder, the user's folder is a fresh one.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "wall/kellerwand.h"
@@ -24,8 +25,13 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   namespace fs = std::filesystem;
   const fs::path repo = KELLERWAND_SOURCE_DIR;
-  const fs::path dram = fs::temp_directory_path() / ("kw_fuzz_wall_" + std::to_string(::getpid()));
+  static const fs::path dram = fs::temp_directory_path() / ("kw_fuzz_wall_" + std::to_string(::getpid()));
   fs::create_directories(dram);
+  // The wall's work folder goes with the run.
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(dram, ec);
+  });
   ::setenv("DATA", (repo / "data" / "DATA").c_str(), 1);
   ::setenv("EXEC", (repo / "data" / "EXEC").c_str(), 1);
   ::setenv("DRAM", dram.c_str(), 1);

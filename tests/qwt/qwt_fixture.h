@@ -16,6 +16,7 @@
 #include "qwt/message_log.h"
 #include "qwt/reset.h"
 #include "qwt/screen.h"
+#include "case_folder.h"
 
 namespace qwt_test {
 
@@ -24,9 +25,7 @@ namespace fs = std::filesystem;
 class QwtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("kw_qwt_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = kw_test::Case_Folder("kw_qwt");
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const char* v : {"QWT_SCRIPT", "QWT_SCREEN", "QWT_LOG", "EXEC", "DATA", "QWT_PRIVAT"}) ::unsetenv(v);
