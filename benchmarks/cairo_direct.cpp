@@ -134,6 +134,18 @@ void With_4(In& in) {
   Call(cr, a, b, c, d);
 }
 
+// A call with one enumeration (written as i32) on a context, or on font options.
+template <class E, void (*Call)(cairo_t*, E)>
+void With_Enum(In& in) {
+  cairo_t* cr = in.Cr();
+  Call(cr, E(in.I()));
+}
+template <class E, void (*Call)(cairo_font_options_t*, E)>
+void Option(In& in) {
+  auto* o = static_cast<cairo_font_options_t*>(obj[in.Id()]);
+  Call(o, E(in.I()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,21 +212,9 @@ int main(int argc, char** argv) {
         break;
       }
       case FONT_OPTIONS_CREATE: obj[in.Id()] = cairo_font_options_create(); break;
-      case FONT_OPTIONS_SET_ANTIALIAS: {
-        auto* o = static_cast<cairo_font_options_t*>(obj[in.Id()]);
-        cairo_font_options_set_antialias(o, cairo_antialias_t(in.I()));
-        break;
-      }
-      case FONT_OPTIONS_SET_HINT_METRICS: {
-        auto* o = static_cast<cairo_font_options_t*>(obj[in.Id()]);
-        cairo_font_options_set_hint_metrics(o, cairo_hint_metrics_t(in.I()));
-        break;
-      }
-      case FONT_OPTIONS_SET_HINT_STYLE: {
-        auto* o = static_cast<cairo_font_options_t*>(obj[in.Id()]);
-        cairo_font_options_set_hint_style(o, cairo_hint_style_t(in.I()));
-        break;
-      }
+      case FONT_OPTIONS_SET_ANTIALIAS: Option<cairo_antialias_t, cairo_font_options_set_antialias>(in); break;
+      case FONT_OPTIONS_SET_HINT_METRICS: Option<cairo_hint_metrics_t, cairo_font_options_set_hint_metrics>(in); break;
+      case FONT_OPTIONS_SET_HINT_STYLE: Option<cairo_hint_style_t, cairo_font_options_set_hint_style>(in); break;
       case SCALED_FONT_CREATE: {
         std::uint16_t id = in.Id();
         cairo_t* cr = in.Cr();
@@ -287,22 +287,10 @@ int main(int argc, char** argv) {
       case SCALE: With_2<cairo_scale>(in); break;
       case ROTATE: With_1<cairo_rotate>(in); break;
       case SET_SOURCE_RGB: With_3<cairo_set_source_rgb>(in); break;
-      case SET_OPERATOR: {
-        cairo_t* cr = in.Cr();
-        cairo_set_operator(cr, cairo_operator_t(in.I()));
-        break;
-      }
+      case SET_OPERATOR: With_Enum<cairo_operator_t, cairo_set_operator>(in); break;
       case SET_LINE_WIDTH: With_1<cairo_set_line_width>(in); break;
-      case SET_LINE_CAP: {
-        cairo_t* cr = in.Cr();
-        cairo_set_line_cap(cr, cairo_line_cap_t(in.I()));
-        break;
-      }
-      case SET_LINE_JOIN: {
-        cairo_t* cr = in.Cr();
-        cairo_set_line_join(cr, cairo_line_join_t(in.I()));
-        break;
-      }
+      case SET_LINE_CAP: With_Enum<cairo_line_cap_t, cairo_set_line_cap>(in); break;
+      case SET_LINE_JOIN: With_Enum<cairo_line_join_t, cairo_set_line_join>(in); break;
       case SET_DASH: {
         cairo_t* cr = in.Cr();
         double offset = in.F();

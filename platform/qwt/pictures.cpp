@@ -9,10 +9,6 @@
 #include <set>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "qwt/bmp_file.h"
 #include "qwt/message_log.h"
 #include "qwt/px_draw.h"
@@ -32,24 +28,6 @@ bool Is_File(const std::string& p) {
 }
 
 bool Is_Absolute(const std::string& n) { return !n.empty() && (n[0] == '/' || n[0] == '\\'); }
-
-// n pixels from `from` to `to`, but those of the key colour (the screen keeps its pixel there);
-// four at a time where SSE2 is there (every x86-64).
-void Copy_Row_Keyed(const std::uint32_t* from, std::uint32_t* to, std::size_t n, std::uint32_t key) {
-  std::size_t k = 0;
-#if defined(__SSE2__)
-  const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
-  for (; k + 4 <= n; k += 4) {
-    const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
-    const __m128i screen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + k));
-    const __m128i keep = _mm_cmpeq_epi32(picture, keys);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
-                     _mm_or_si128(_mm_and_si128(keep, screen), _mm_andnot_si128(keep, picture)));
-  }
-#endif
-  for (; k < n; ++k)
-    if (from[k] != key) to[k] = from[k];
-}
 
 void Report_Once(const std::string& name, const std::string& why) {
   if (Reported().insert(name).second) QWT_Log_Line("picture \"" + name + "\" not drawn: " + why);
@@ -123,7 +101,7 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
     if (dw == sw) {  // one to one: a row of the picture as it is, the key colour keeping the screen
       const std::uint32_t* row = from + source_x.front();
       if (transparent)
-        Copy_Row_Keyed(row, to, source_x.size(), key);
+        QWT_Copy_Row_Keyed(row, to, source_x.size(), key);
       else
         std::copy(row, row + source_x.size(), to);
       continue;

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "qwt/screen.h"
 
 namespace {
@@ -43,6 +47,23 @@ void QWT_Put_Pixel(int x, int y, std::uint32_t rgb) {
   p[y * stride + x] = rgb;
 }
 
+// Four at a time where SSE2 is there (every x86-64).
+void QWT_Copy_Row_Keyed(const std::uint32_t* from, std::uint32_t* to, std::size_t n, std::uint32_t key) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
+  for (; k + 4 <= n; k += 4) {
+    const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+    const __m128i screen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + k));
+    const __m128i keep = _mm_cmpeq_epi32(picture, keys);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k),
+                     _mm_or_si128(_mm_and_si128(keep, screen), _mm_andnot_si128(keep, picture)));
+  }
+#endif
+  for (; k < n; ++k)
+    if (from[k] != key) to[k] = from[k];
+}
+
 void QWT_Put_Row(int x, int y, const std::uint32_t* rgb, int n, std::uint32_t left_out) {
   QWTViewport v = QWT_Clip();
   if (y < v.y1 || y > v.y2) return;
@@ -50,8 +71,8 @@ void QWT_Put_Row(int x, int y, const std::uint32_t* rgb, int n, std::uint32_t le
   std::uint32_t* p = QWT_Target_Pixels(&stride);
   if (p == nullptr) return;
   std::uint32_t* row = p + static_cast<std::ptrdiff_t>(y) * stride;
-  for (int k = std::max(0, v.x1 - x), to = std::min(n, v.x2 - x + 1); k < to; ++k)
-    if (rgb[k] != left_out) row[x + k] = rgb[k];
+  const int from = std::max(0, v.x1 - x), to = std::min(n, v.x2 - x + 1);
+  if (from < to) QWT_Copy_Row_Keyed(rgb + from, row + x + from, static_cast<std::size_t>(to - from), left_out);
 }
 
 void QWT_Fill(int x1, int y1, int x2, int y2, int colour) {

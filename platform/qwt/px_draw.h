@@ -3,6 +3,7 @@
 // screen pixels, both corners inclusive; the viewport only clips, it does not move the origin.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The clipping viewport (inclusive corners).
@@ -35,6 +36,8 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes
 // ---- For the stand-in's own modules ----
 // One pixel in an RGB value, clipped to the viewport.
 void QWT_Put_Pixel(int x, int y, std::uint32_t rgb);
+// n pixels from `from` to `to`, but those of the key colour (the target keeps its pixel there).
+void QWT_Copy_Row_Keyed(const std::uint32_t* from, std::uint32_t* to, std::size_t n, std::uint32_t key);
 // The n pixels of `rgb` from (x, y) rightwards, clipped to the viewport, leaving out those equal
 // to `left_out`.
 void QWT_Put_Row(int x, int y, const std::uint32_t* rgb, int n, std::uint32_t left_out);
