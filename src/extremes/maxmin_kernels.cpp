@@ -5,9 +5,33 @@
 #include "extremes/maxmin_kernels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
+
+ExtremeTieRule Tie_Rule{};
+
+// Two values that differ only by the rounding of their summation order.
+bool Same_Value(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max({std::fabs(a), std::fabs(b), 1.0});
+}
+
+// The secondary component of component k of an n-wide row under the tie rule, −1 without one.
+int Tie_Secondary(int k, int n) {
+  const ExtremeTieRule& t = Tie_Rule;
+  if (t.direction == 0 || t.count != n || k < 0 || k >= 32 || ((t.components >> k) & 1U) == 0 || t.secondary < 0 ||
+      t.secondary >= n || t.secondary == k)
+    return -1;
+  return t.secondary;
+}
+
+// Whether the candidate value a (secondary sa) beats the held value b (secondary sb) for the
+// largest (max_side) or the smallest value; s < 0: no tie rule for this component.
+bool Beats(bool max_side, double a, double b, int s, double sa, double sb) {
+  if (s >= 0 && Same_Value(a, b)) return Tie_Rule.direction * (sa - sb) > 0.0 && !Same_Value(sa, sb);
+  return max_side ? a > b : a < b;
+}
 
 enum class Op { Init, Add, Extremise };
 
@@ -109,7 +133,12 @@ struct PlainChoice {
   double max_factor, min_factor;
   int max_which, min_which;
 };
-PlainChoice Choose_Plain(double f0, double f1, double v) {
+PlainChoice Choose_Plain(double f0, double f1, double v, int s, const double* src) {
+  if (s >= 0 && Same_Value(f0 * v, f1 * v)) {
+    // Both factors give component k the same value: the secondary decides, on both sides.
+    const double a0 = Tie_Rule.direction * f0 * src[s], a1 = Tie_Rule.direction * f1 * src[s];
+    if (!Same_Value(a0, a1)) return a1 > a0 ? PlainChoice{f1, f1, 1, 1} : PlainChoice{f0, f0, 0, 0};
+  }
   if (f1 * v > f0 * v) return {f1, f0, 1, 0};
   return {f0, f1, 0, 1};
 }
@@ -129,6 +158,7 @@ void Fold_Values(const AppResultView* s, int sc, int n, const ExtrBlockView* d, 
       double* max_row = mx + static_cast<std::ptrdiff_t>(k) * n;
       double* min_row = mn + static_cast<std::ptrdiff_t>(k) * n;
       const double v = src[k];
+      const int s = Tie_Secondary(k, n);
       switch (op) {
         case Op::Init:
           if (ones) {
@@ -137,7 +167,7 @@ void Fold_Values(const AppResultView* s, int sc, int n, const ExtrBlockView* d, 
             Note(p, row, dc + k, 1, 0, src_cell, 1.0, false);
             Note(p, row, dc + k, 0, 1, src_cell, 1.0, false);
           } else {
-            const PlainChoice c = Choose_Plain(f0, f1, v);
+            const PlainChoice c = Choose_Plain(f0, f1, v, s, src);
             Scale_Into(max_row, src, n, c.max_factor);
             Scale_Into(min_row, src, n, c.min_factor);
             Note(p, row, dc + k, 1, c.max_which, src_cell, c.max_factor, false);
@@ -145,7 +175,16 @@ void Fold_Values(const AppResultView* s, int sc, int n, const ExtrBlockView* d, 
           }
           break;
         case Op::Add:
-          if (f1 == 0.0) {
+          if (f1 == 0.0 && s >= 0 && Same_Value(f0 * v, 0.0) && !Same_Value(f0 * src[s], 0.0)) {
+            // F1 = 0 and no effect on component k: taken on both sides where it moves the
+            // secondary the rule's way, else on neither.
+            if (Tie_Rule.direction * f0 * src[s] > 0.0) {
+              Add_Into(max_row, src, n, f0);
+              Add_Into(min_row, src, n, f0);
+              Note(p, row, dc + k, 1, 0, src_cell, f0, true);
+              Note(p, row, dc + k, 0, 0, src_cell, f0, true);
+            }
+          } else if (f1 == 0.0) {
             // F1 = 0: the contribution goes only to the side it worsens.
             if (f0 * v < 0.0) {
               Add_Into(min_row, src, n, f0);
@@ -155,7 +194,7 @@ void Fold_Values(const AppResultView* s, int sc, int n, const ExtrBlockView* d, 
               Note(p, row, dc + k, 1, 0, src_cell, f0, true);
             }
           } else {
-            const PlainChoice c = Choose_Plain(f0, f1, v);
+            const PlainChoice c = Choose_Plain(f0, f1, v, s, src);
             Add_Into(max_row, src, n, c.max_factor);
             Add_Into(min_row, src, n, c.min_factor);
             Note(p, row, dc + k, 1, c.max_which, src_cell, c.max_factor, true);
@@ -164,21 +203,23 @@ void Fold_Values(const AppResultView* s, int sc, int n, const ExtrBlockView* d, 
           break;
         case Op::Extremise:
           if (ones) {
-            if (v > max_row[k]) {
+            if (Beats(true, v, max_row[k], s, s >= 0 ? src[s] : 0.0, s >= 0 ? max_row[s] : 0.0)) {
               Copy_Into(max_row, src, n);
               Note(p, row, dc + k, 1, 0, src_cell, 1.0, false);
             }
-            if (v < min_row[k]) {
+            if (Beats(false, v, min_row[k], s, s >= 0 ? src[s] : 0.0, s >= 0 ? min_row[s] : 0.0)) {
               Copy_Into(min_row, src, n);
               Note(p, row, dc + k, 0, 1, src_cell, 1.0, false);
             }
           } else {
-            const PlainChoice c = Choose_Plain(f0, f1, v);
-            if (c.max_factor * v > max_row[k]) {
+            const PlainChoice c = Choose_Plain(f0, f1, v, s, src);
+            if (Beats(true, c.max_factor * v, max_row[k], s, s >= 0 ? c.max_factor * src[s] : 0.0,
+                      s >= 0 ? max_row[s] : 0.0)) {
               Scale_Into(max_row, src, n, c.max_factor);
               Note(p, row, dc + k, 1, c.max_which, src_cell, c.max_factor, false);
             }
-            if (c.min_factor * v < min_row[k]) {
+            if (Beats(false, c.min_factor * v, min_row[k], s, s >= 0 ? c.min_factor * src[s] : 0.0,
+                      s >= 0 ? min_row[s] : 0.0)) {
               Scale_Into(min_row, src, n, c.min_factor);
               Note(p, row, dc + k, 0, c.min_which, src_cell, c.min_factor, false);
             }
@@ -205,11 +246,12 @@ void Fold_Values_Masked(const AppResultView* s, int sc, int n, const ExtrBlockVi
     for (int k = 0; k < n; ++k) {
       double* max_row = mx + static_cast<std::ptrdiff_t>(k) * n;
       double* min_row = mn + static_cast<std::ptrdiff_t>(k) * n;
-      if (fill || src[k] > max_row[k]) {
+      const int s = Tie_Secondary(k, n);
+      if (fill || Beats(true, src[k], max_row[k], s, s >= 0 ? src[s] : 0.0, s >= 0 ? max_row[s] : 0.0)) {
         Copy_Into(max_row, src, n);
         Note(p, row, dc + k, 1, 0, src_cell, 1.0, false);
       }
-      if (fill || src[k] < min_row[k]) {
+      if (fill || Beats(false, src[k], min_row[k], s, s >= 0 ? src[s] : 0.0, s >= 0 ? min_row[s] : 0.0)) {
         Copy_Into(min_row, src, n);
         Note(p, row, dc + k, 0, 1, src_cell, 1.0, false);
       }
@@ -247,12 +289,13 @@ void Fold_Extremes(const ExtrBlockView* s, int sc, int n, const ExtrBlockView* d
       const double* Q = smn + static_cast<std::ptrdiff_t>(k) * n;
       double* max_row = dmx + static_cast<std::ptrdiff_t>(k) * n;
       double* min_row = dmn + static_cast<std::ptrdiff_t>(k) * n;
+      const int s = Tie_Secondary(k, n);
       if (ones) {  // extremise unscaled
-        if (P[k] > max_row[k]) {
+        if (Beats(true, P[k], max_row[k], s, s >= 0 ? P[s] : 0.0, s >= 0 ? max_row[s] : 0.0)) {
           Copy_Into(max_row, P, n);
           Note(p, row, dc + k, 1, 0, source_cell(k, 1), 1.0, false);
         }
-        if (Q[k] < min_row[k]) {
+        if (Beats(false, Q[k], min_row[k], s, s >= 0 ? Q[s] : 0.0, s >= 0 ? min_row[s] : 0.0)) {
           Copy_Into(min_row, Q, n);
           Note(p, row, dc + k, 0, 1, source_cell(k, 0), 1.0, false);
         }
@@ -264,6 +307,7 @@ void Fold_Extremes(const ExtrBlockView* s, int sc, int n, const ExtrBlockView* d
       c.max_row = P;
       c.min_row = Q;
       c.component = k;
+      c.count = n;
       Choose_Extreme_Products(&c);
       switch (op) {
         case Op::Init:
@@ -279,11 +323,13 @@ void Fold_Extremes(const ExtrBlockView* s, int sc, int n, const ExtrBlockView* d
           Note(p, row, dc + k, 0, c.min_from_f1, source_cell(k, c.min_side), c.min_factor, true);
           break;
         case Op::Extremise:
-          if (c.max_factor * c.max_source[k] > max_row[k]) {
+          if (Beats(true, c.max_factor * c.max_source[k], max_row[k], s,
+                    s >= 0 ? c.max_factor * c.max_source[s] : 0.0, s >= 0 ? max_row[s] : 0.0)) {
             Scale_Into(max_row, c.max_source, n, c.max_factor);
             Note(p, row, dc + k, 1, c.max_from_f1, source_cell(k, c.max_side), c.max_factor, false);
           }
-          if (c.min_factor * c.min_source[k] < min_row[k]) {
+          if (Beats(false, c.min_factor * c.min_source[k], min_row[k], s,
+                    s >= 0 ? c.min_factor * c.min_source[s] : 0.0, s >= 0 ? min_row[s] : 0.0)) {
             Scale_Into(min_row, c.min_source, n, c.min_factor);
             Note(p, row, dc + k, 0, c.min_from_f1, source_cell(k, c.min_side), c.min_factor, false);
           }
@@ -308,12 +354,17 @@ void Fold_Extremes_Masked(const ExtrBlockView* s, int sc, int n, const ExtrBlock
     double* dmx = Max_Block(d, row, dc);
     for (int k = 0; k < n; ++k) {
       const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * n;
-      if (fill || smx[at + k] > dmx[at + k]) {
+      const int s = Tie_Secondary(k, n);
+      const double* sx = smx + at;
+      const double* sn = smn + at;
+      const double* dx = dmx + at;
+      const double* dn = dmn + at;
+      if (fill || Beats(true, sx[k], dx[k], s, s >= 0 ? sx[s] : 0.0, s >= 0 ? dx[s] : 0.0)) {
         Copy_Into(dmx + at, smx + at, n);
         Note(p, row, dc + k, 1, 0, p.mode == Mode::Info ? Get_ExtrInfo_PairCell(p.src, r, sc + k, 1) : nullptr,
              1.0, false);
       }
-      if (fill || smn[at + k] < dmn[at + k]) {
+      if (fill || Beats(false, sn[k], dn[k], s, s >= 0 ? sn[s] : 0.0, s >= 0 ? dn[s] : 0.0)) {
         Copy_Into(dmn + at, smn + at, n);
         Note(p, row, dc + k, 0, 1, p.mode == Mode::Info ? Get_ExtrInfo_PairCell(p.src, r, sc + k, 0) : nullptr,
              1.0, false);
@@ -363,8 +414,20 @@ void Choose_Extreme_Products(ExtremeProductChoice* c) {
   auto low = [&](double f) { return f >= 0.0 ? Product{f * Q[k], Q, 0} : Product{f * P[k], P, 1}; };
   const Product h0 = high(c->f0), h1 = high(c->f1);
   const Product l0 = low(c->f0), l1 = low(c->f1);
-  const bool max_f1 = h1.value > h0.value;
-  const bool min_f1 = l1.value <= l0.value;
+  bool max_f1 = h1.value > h0.value;
+  bool min_f1 = l1.value <= l0.value;
+  // Equal products of component k: the tie rule's secondary decides (no rule: as above).
+  if (const int s = Tie_Secondary(k, c->count); s >= 0) {
+    const double d = Tie_Rule.direction;
+    if (Same_Value(h0.value, h1.value)) {
+      const double a0 = d * c->f0 * h0.row[s], a1 = d * c->f1 * h1.row[s];
+      if (!Same_Value(a0, a1)) max_f1 = a1 > a0;
+    }
+    if (Same_Value(l0.value, l1.value)) {
+      const double a0 = d * c->f0 * l0.row[s], a1 = d * c->f1 * l1.row[s];
+      if (!Same_Value(a0, a1)) min_f1 = a1 > a0;
+    }
+  }
   const Product& hi = max_f1 ? h1 : h0;
   const Product& lo = min_f1 ? l1 : l0;
   c->max_factor = max_f1 ? c->f1 : c->f0;
@@ -376,6 +439,9 @@ void Choose_Extreme_Products(ExtremeProductChoice* c) {
   c->max_side = hi.side;
   c->min_side = lo.side;
 }
+
+void Set_Extreme_Tie_Rule(ExtremeTieRule rule) { Tie_Rule = rule; }
+ExtremeTieRule Get_Extreme_Tie_Rule() { return Tie_Rule; }
 
 void Copy_Values_Scaled(const AppResultView* src, int src_column, int count, const AppResultView* dst,
                         int first_row, int dst_column, double x) {

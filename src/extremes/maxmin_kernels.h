@@ -36,6 +36,15 @@
 //   Without a destination table (an _Info member also without a source table) a member works
 //   exactly as its plain twin.
 // The kernels never allocate; only the provenance table may grow its record store.
+//
+// Equal extremes: two states can give one component the same extreme value while their
+// concurrent values differ (a vertical load gives no moment, so the largest moment is the same
+// with the load at γsup and at γinf, and its concurrent normal force is not). Without a tie rule
+// the state met first stays, as above. A tie rule names a component, a secondary component and a
+// direction: wherever two candidates give such a component the same value (within a relative
+// 1e-9, the rounding of a different order of summation), the one whose secondary value is larger
+// (direction +1) or smaller (−1) is taken, on both sides, in every member. A host that needs both
+// concurrent values runs its superposition once with each direction.
 #pragma once
 
 #include "extremes/extr_info.h"
@@ -52,6 +61,7 @@ struct ExtremeProductChoice {
   const double* max_row;  // P: the source's MAX block row k
   const double* min_row;  // Q: the source's MIN block row k
   int component;          // k
+  int count = 0;          // width of the rows; 0: no tie rule applies
   // out
   double max_factor, min_factor;
   const double* max_source;  // P or Q
@@ -60,6 +70,19 @@ struct ExtremeProductChoice {
   int max_side, min_side;        // side of the source row: 1 P (MAX), 0 Q (MIN)
 };
 void Choose_Extreme_Products(ExtremeProductChoice* choice);
+
+// The tie rule of equal extremes (see above) for the components of the bit mask `components`
+// (bit k for the kernels' component k, counted from the folded columns' first one); no bits or
+// direction 0: none. The rule holds only for folds of `count` components (a host's base
+// values, not its check values).
+struct ExtremeTieRule {
+  unsigned components = 0;
+  int secondary = -1;
+  int direction = 0;
+  int count = 0;
+};
+void Set_Extreme_Tie_Rule(ExtremeTieRule rule);
+ExtremeTieRule Get_Extreme_Tie_Rule();
 
 // Plain destinations: destination row (first_row + r) from dst_column on := x · src (a plain
 // copy when x is exactly 1), or += x · src. The _Ref twins set, or append to, single cell 0 of

@@ -26,6 +26,10 @@ struct StbSituationErgebnis {
   double mindestbewehrung[3];
   double mehrbewehrung[3];
   double bewehrung[3];
+  // The largest (0) and the smallest (1) moment once more, with the other concurrent normal
+  // force of the loads that give no moment (`kraefte` holds the least compression among
+  // equal moments, this the most); the checks take both.
+  double begleit[2][3];
 };
 
 // Index of the three values of a concrete result: 0 the inner face (i), 1 the outer face (a),
@@ -42,6 +46,7 @@ struct StbNachweisErgebnis {
   double mindestbewehrung[3];
   double bewehrung[3];
   double mehrbewehrung[3];
+  double begleit[2][3];  // as in `StbSituationErgebnis`
 };
 
 // The shear and design values of one design situation as the design result gives them

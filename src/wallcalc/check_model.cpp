@@ -15,6 +15,7 @@
 #include "extremes/extremisation_driver.h"
 #include "extremes/lc_model.h"
 #include "extremes/lk_gruppe_daten.h"
+#include "extremes/maxmin_kernels.h"
 #include "extremes/nachweis_daten.h"
 #include "extremes/nachweis_node_pass.h"
 #include "extremes/nachweis_ops.h"
@@ -301,11 +302,13 @@ void Typsets_Setzen(int art) {
   }
 }
 
-int Lauf(int art) {
+// One extreme-value run: art 1 the internal forces, 2 the support values; `begleit` the second
+// pass of the internal forces (no provenance, no post-view file: only its moments are kept).
+int Lauf(int art, bool begleit = false) {
   const int alte_herkunft = Provenance_Enabled;
-  Provenance_Enabled = art == 1 ? 1 : 0;
+  Provenance_Enabled = art == 1 && !begleit ? 1 : 0;
   Clear_Appextr_Callbacks();
-  if (art == 1) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
+  if (art == 1 && !begleit) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
   Set_Appextr_Hook(APPEXTR_POSTVIEW, static_cast<Appextr_Postview_Hook>(Postview_Suppress));
   const int alte_zeilen = Get_NachweisGruppe_Row_Values();
   Set_NachweisGruppe_Row_Values(8);
@@ -362,7 +365,33 @@ NachweisParam* Get_Nachweis_Typset(int code) {
 }
 NachweisParam* Get_Kellerwand_NachweisParam(int code) { return Get_Nachweis_Typset(code); }
 
-int Calc_Kellerwand_Schnitt_Result() { return Lauf(1); }
+// Loads without a moment at a point (own weight, a centric head load, the vertical part of a
+// load whose horizontal part acts elsewhere) act on the wall as independent permanent actions
+// at γG,sup or γG,inf (DIN 1055-100 / EN 1990 6.4.3 with the German annex), and a variable one
+// is present or not: the largest moment is then the same with either, its normal force is not.
+// Which of the two is unfavourable depends on the check (less compression for the bending
+// design and the eccentricity, more for compression and buckling), so every moment extreme is
+// formed twice: with the least compression among its equals into the extreme arrays, with the
+// most into the second arrays, and the checks take both. The shear extremes take the least
+// compression among their equals (the shear resistance grows with the compression: DIN
+// 1045-1 10.3.3, EN 1992-1-1 6.2.2, DIN 1053-100 9.9.5).
+int Calc_Kellerwand_Schnitt_Result() {
+  constexpr int N = 3;                               // components of the six values u, w, φ, N, V, M
+  constexpr unsigned V_UND_M = 1U << 4 | 1U << 5;
+  const ExtremeTieRule vorher = Get_Extreme_Tie_Rule();
+  struct Zurueck {
+    ExtremeTieRule regel;
+    ~Zurueck() {
+      Set_Extreme_Tie_Rule(regel);
+      Set_Schnitt_Begleit_Durchgang(0);
+    }
+  } zurueck{vorher};
+  Set_Extreme_Tie_Rule(ExtremeTieRule{V_UND_M, N, +1, BASIS});
+  if (!Lauf(1)) return 0;
+  Set_Extreme_Tie_Rule(ExtremeTieRule{V_UND_M, N, -1, BASIS});
+  Set_Schnitt_Begleit_Durchgang(1);
+  return Lauf(1, true);
+}
 int Calc_Kellerwand_Lager_Result() { return Lauf(2); }
 
 int Calc_Nachweise_Kellerwand(FILE* fehlerliste) {

@@ -16,6 +16,7 @@
 #include "standards/masonry_material.h"
 #include "standards/nad_ec6.h"
 #include "wallcalc/check_model.h"
+#include "wallcalc/load_case_hooks.h"
 #include "wallcalc/restraint_recommendation.h"
 #include "wallcalc/wall_beam.h"
 #include "wallcalc/wall_calculation.h"
@@ -130,6 +131,15 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
       StbPunktErgebnis& rec = r.stb_punkte[p];
       for (int si = 0; si < ns; ++si) {
         double (*ziel)[3] = k == 0 ? rec.situation[sit[si]].kraefte : k == 1 ? rec.riss.kraefte : rec.spannung.kraefte;
+        double (*begleit)[3] = k == 0 ? rec.situation[sit[si]].begleit : k == 1 ? rec.riss.begleit : rec.spannung.begleit;
+        for (int j = 0; j < 2; ++j) {
+          // (where the second pass stored nothing the moment keeps its one concurrent force)
+          const int e = j == 0 ? KW_MAX_M : KW_MIN_M;
+          const bool zweiter = b->extrem_begleit[j] != nullptr && 3 * Count_Schnitt_Begleitwerte(j) >= pos[e] + 3;
+          const double* quelle = zweiter ? b->extrem_begleit[j] : b->extrem[e];
+          if (quelle != nullptr && pos[e] + 3 <= kapazitaet)
+            for (int c = 0; c < 3; ++c) begleit[j][c] = R3(quelle[pos[e] + c]);
+        }
         for (int e = 0; e < 6; ++e) {
           if (b->extrem[e] != nullptr && pos[e] + 3 <= kapazitaet)
             for (int c = 0; c < 3; ++c) ziel[e][c] = R3(b->extrem[e][pos[e] + c]);
@@ -180,6 +190,17 @@ void Saetze(const double k[6][3], int n, Schnittgroessensatz* s) {
     const double* t = k[n == 6 ? i : VIER[i]];
     s[i] = Schnittgroessensatz{t[0], t[1], -t[2], {0.0, 0.0, 0.0}};
   }
+}
+
+// The moment extremes with their other concurrent normal force (`begleit`), appended from
+// s[n] on where they differ from the triples the n sets already hold; the new count.
+int Begleit_Saetze(const double k[6][3], const double b[2][3], int n, Schnittgroessensatz* s) {
+  for (int j = 0; j < 2; ++j) {
+    const double* t = k[j == 0 ? KW_MAX_M : KW_MIN_M];
+    if (b[j][0] == t[0] && b[j][1] == t[1] && b[j][2] == t[2]) continue;
+    s[n++] = Schnittgroessensatz{b[j][0], b[j][1], -b[j][2], {0.0, 0.0, 0.0}};
+  }
+  return n;
 }
 
 // The design shear force V_Ed (kN/m) of a point for its shear check: the largest |V| of the
@@ -275,10 +296,11 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       pos.As_oben = o->grundbew_1;
       pos.As_unten = o->grundbew_2;
       pos.Weitere[0] = 0.0;
-      Schnittgroessensatz saetze[6];
+      Schnittgroessensatz saetze[8];
       Saetze(g.kraefte, 6, saetze);
+      const int n_saetze = Begleit_Saetze(g.kraefte, g.begleit, 6, saetze);
       KellerwandStbErgebnis e{};
-      const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, 6, saetze, &e);
+      const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, n_saetze, saetze, &e);
       g.mindestbewehrung[KW_INNEN] = pos.As_oben;
       g.mindestbewehrung[KW_AUSSEN] = pos.As_unten;
       g.mindestbewehrung[KW_SCHUB] = 0.0;
@@ -336,14 +358,15 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       pos.As_oben = rec.erforderlich[KW_INNEN];
       pos.As_unten = rec.erforderlich[KW_AUSSEN];
       if (pos.As_oben < 0.001 && pos.As_unten < 0.001) pos.As_oben = pos.As_unten = 0.004;
-      Schnittgroessensatz saetze[4];
+      Schnittgroessensatz saetze[6];
       Saetze(z.kraefte, 4, saetze);
+      const int n_saetze = Begleit_Saetze(z.kraefte, z.begleit, 4, saetze);
       KellerwandStbErgebnis e{};
       // The crack check under load takes no restraint (setting 3 of both standards); the
       // restraint has its own pass below.
       const int zwang_din = o->din_erstriss_zwang, zwang_ec = o->ec_erstriss_zwang;
       if (k == 1) o->din_erstriss_zwang = o->ec_erstriss_zwang = 3;
-      const int rc = Calc_Stahlbeton_Bemessung(0, code[k], 0, &pos, 4, saetze, &e);
+      const int rc = Calc_Stahlbeton_Bemessung(0, code[k], 0, &pos, n_saetze, saetze, &e);
       o->din_erstriss_zwang = zwang_din;
       o->ec_erstriss_zwang = zwang_ec;
       if (rc != 0) sum.flags |= fehler;
@@ -417,6 +440,19 @@ void Druck(MwDruckErgebnis& d, const MauerwerkErgebnis& e) {
   d.N_Rd = e.n_rd;
 }
 
+// The moment extremes with their other concurrent normal force, appended from s[n] on where
+// they differ from the sets' triples; `h` the extra moments of the two moment sets (sets 1 and 2
+// of the stability check), null for none. The new count.
+int Mw_Begleit_Saetze(const double k[6][3], const double b[2][3], const double* h, int n, MwSchnittgroessen* s) {
+  for (int j = 0; j < 2; ++j) {
+    const double* t = k[j == 0 ? KW_MAX_M : KW_MIN_M];
+    if (b[j][0] == t[0] && b[j][1] == t[1] && b[j][2] == t[2]) continue;
+    if (std::fabs(b[j][2]) < 0.001) continue;  // no moment: the normal-force sets cover it
+    s[n++] = MwSchnittgroessen{b[j][0], b[j][1], b[j][2], h != nullptr ? h[j] : 0.0, 0.0, 0.0};
+  }
+  return n;
+}
+
 struct Massgebend {
   MwZusammenfassung& s;
   void operator()(double u, double z, const char* name) {
@@ -456,11 +492,14 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, const KellerwandPunkte& pk, FILE
   // Planned eccentricities (characteristic): e_k ≤ d/3.
   if (o->nw_exzentrizitaet) {
     for (int p = 0; p < n; ++p) {
-      MwSchnittgroessen s[4];
+      MwSchnittgroessen s[6];
       Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
+      const int n_saetze =
+          Mw_Begleit_Saetze(r.stb_punkte[p].spannung.kraefte, r.stb_punkte[p].spannung.begleit, nullptr, 4, s);
       in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
       MauerwerkErgebnis e{};
-      if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, 4, s, &e) != 0) sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+      if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, n_saetze, s, &e) != 0)
+        sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
       MwPunktErgebnis& rec = r.mw_punkte[p];
       rec.U_k = Kellerwand_Ausnutzung(e.u_exzentrizitaet);
       rec.e_k = e.e;
@@ -496,16 +535,19 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, const KellerwandPunkte& pk, FILE
       for (int si = 0; si < ns; ++si) {
         const int s = sit[si];
         const StbSituationErgebnis& g = r.stb_punkte[p].situation[s];
-        MwSchnittgroessen saetze[6];
+        MwSchnittgroessen saetze[8];
         for (int i = 0; i < 6; ++i) saetze[i] = MwSchnittgroessen{g.kraefte[i][0], g.kraefte[i][1], g.kraefte[i][2], 0, 0, 0};
         saetze[0].h = r.punkt_werte[8][p];
         saetze[1].h = r.punkt_werte[9][p];
+        const double zusatz[2] = {r.punkt_werte[8][p], r.punkt_werte[9][p]};
+        const int n_saetze = Mw_Begleit_Saetze(g.kraefte, g.begleit, zusatz, 6, saetze);
         in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
         const double hA = in.anschuetthoehe;
         o->nw_knicken = 0;
         in.anschuetthoehe = 0.0;
         MauerwerkErgebnis e{};
-        if (Calc_Mauerwerk_Nachweise(code[0], s, &in, 6, saetze, &e) != 0) sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+        if (Calc_Mauerwerk_Nachweise(code[0], s, &in, n_saetze, saetze, &e) != 0)
+          sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
         o->nw_knicken = knick_vorher;
         in.anschuetthoehe = hA;
         Druck(rec.druck[s], e);
@@ -540,7 +582,7 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, const KellerwandPunkte& pk, FILE
           const int grenz = o->nw_grenzlast;
           o->nw_grenzlast = 0;
           MauerwerkErgebnis k{};
-          const int rc = Calc_Mauerwerk_Nachweise(code[0], s, &in, 6, saetze, &k);
+          const int rc = Calc_Mauerwerk_Nachweise(code[0], s, &in, n_saetze, saetze, &k);
           o->nw_grenzlast = grenz;
           if (rc != 0) {
             if (f != nullptr) std::fputs(" !!! Knicksicherheitsnachweis: Fehler bei der Berechnung !!!\n", f);

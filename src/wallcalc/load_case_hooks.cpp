@@ -19,6 +19,8 @@ constexpr int N_COMPONENT = 3, V_COMPONENT = 4, M_COMPONENT = 5;
 
 bool First_Call = true;
 int Position[WB_EXTREME] = {};
+bool Begleit_Durchgang = false;
+int Position_Begleit[2] = {};
 
 int Step_State(NachweisDaten*, int, int, int, const double*, double*, NwExtremierung*, ExtrInfoCell*) {
   return Step_Extremierung();
@@ -49,6 +51,13 @@ int Extreme_Of(int component, int side) {
     default:
       return -1;
   }
+}
+
+// The (N, V, M) of an extreme state.
+void Store_Triple(double* out, const NodeItem& item) {
+  out[0] = item.base_row[N_COMPONENT];
+  out[1] = item.base_row[V_COMPONENT];
+  out[2] = item.base_row[M_COMPONENT];
 }
 
 // The diagonal value of component k of point r of an extreme block (side 1 MAX, 0 MIN).
@@ -83,7 +92,19 @@ const NachweisValueOps* Get_Wall_Result_Type(int code) {
   }
 }
 
-void Reset_Schnitt_Extremwerte() { First_Call = true; }
+void Reset_Schnitt_Extremwerte() {
+  First_Call = true;
+  Begleit_Durchgang = false;
+  for (int& p : Position_Begleit) p = 0;
+}
+
+void Set_Schnitt_Begleit_Durchgang(int on) {
+  Begleit_Durchgang = on != 0;
+  if (Begleit_Durchgang)
+    for (int& p : Position_Begleit) p = 0;
+}
+
+int Count_Schnitt_Begleitwerte(int j) { return j == 0 || j == 1 ? Position_Begleit[j] / 3 : 0; }
 
 int Count_Schnitt_Extremwerte(int extrem) { return extrem >= 0 && extrem < WB_EXTREME ? Position[extrem] / 3 : 0; }
 
@@ -105,13 +126,19 @@ int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int, NachweisNodeData* node
     const int e = Extreme_Of(item.component, item.side);
     if (e < 0) continue;
     if (skip_v && (e == WB_MAX_V || e == WB_MIN_V)) continue;
-    if (Has_ResultItem_Flag100(&item)) b.situation |= (b.situation & 0x10) ? 0x3 : 0x1;
-    if (Has_ResultItem_Flag200(&item)) b.situation |= (b.situation & 0x1) ? 0x30 : 0x10;
+    // (the second pass meets the same situations; the mask is the first pass's)
+    if (!Begleit_Durchgang && Has_ResultItem_Flag100(&item)) b.situation |= (b.situation & 0x10) ? 0x3 : 0x1;
+    if (!Begleit_Durchgang && Has_ResultItem_Flag200(&item)) b.situation |= (b.situation & 0x1) ? 0x30 : 0x10;
+    if (Begleit_Durchgang) {
+      if (e != WB_MAX_M && e != WB_MIN_M) continue;
+      const int j = e == WB_MAX_M ? 0 : 1;
+      if (b.extrem_begleit[j] == nullptr || Position_Begleit[j] + 3 > capacity) continue;
+      Store_Triple(b.extrem_begleit[j] + Position_Begleit[j], item);
+      Position_Begleit[j] += 3;
+      continue;
+    }
     if (b.extrem[e] == nullptr || Position[e] + 3 > capacity) continue;
-    double* out = b.extrem[e] + Position[e];
-    out[0] = item.base_row[N_COMPONENT];
-    out[1] = item.base_row[V_COMPONENT];
-    out[2] = item.base_row[M_COMPONENT];
+    Store_Triple(b.extrem[e] + Position[e], item);
     Position[e] += 3;
   }
   return 1;

@@ -199,6 +199,10 @@ void Release_Arrays(WandBalken* b) {
     QWTFree(__FILE__, __LINE__, "null", e);
     e = nullptr;
   }
+  for (double*& e : b->extrem_begleit) {
+    QWTFree(__FILE__, __LINE__, "null", e);
+    e = nullptr;
+  }
 }
 }  // namespace
 
@@ -208,6 +212,7 @@ int Init_Beam_Block(WandBalken* block) {
   block->tiefe = nullptr;
   for (double*& m : block->moment_erd) m = nullptr;
   for (double*& e : block->extrem) e = nullptr;
+  for (double*& e : block->extrem_begleit) e = nullptr;
   Zero_Sums(block);
   return 1;
 }
@@ -223,6 +228,8 @@ int Alloc_Beam_Arrays(int n, WandBalken* block) {
   bool ok = (block->tiefe = alloc(n)) != nullptr;
   for (double*& m : block->moment_erd) ok = ok && (m = alloc(n)) != nullptr;
   for (double*& e : block->extrem) ok = ok && (e = alloc(static_cast<std::size_t>(3 * WANDBALKEN_TRIPEL) * n)) != nullptr;
+  for (double*& e : block->extrem_begleit)
+    ok = ok && (e = alloc(static_cast<std::size_t>(3 * WANDBALKEN_TRIPEL) * n)) != nullptr;
   Zero_Sums(block);
   if (!ok) {
     Release_Arrays(block);

@@ -32,6 +32,11 @@ struct WandBalken {
   double lager_st[WANDBALKEN_LAGER];   // the same over the permanent action
   double* moment_erd[2];               // moments of the static earth-pressure cases, kNm/m
   double* extrem[WB_EXTREME];          // (N, V, M) triples, 15 doubles per point
+  // The largest and the smallest moment once more, with the other concurrent normal force:
+  // where loads without a moment (own weight, a centric head load) may act at either of their
+  // factors, `extrem` holds the moment with the least compression and this the same moment
+  // with the most (see `Calc_Kellerwand_Schnitt_Result`). Same layout as `extrem`.
+  double* extrem_begleit[2];
   double bemessung[2][WANDBALKEN_LAGER];  // design support values: maximum side, minimum side
   int situation;                       // 0x1, 0x2 accidental; 0x10, 0x20 earthquake
   // Beam parameters (the calculation driver).

@@ -3,6 +3,7 @@
 // and combination factors checked against hand calculations and a brute-force oracle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -298,6 +299,29 @@ TEST_F(ModelTest, SuperpositionOfLoadCasesWithPartialAndCombinationFactors) {
   Free_ExtrInfoTable(te);
 }
 
+// One term of a combination: a load case with its factor pair.
+struct Term {
+  int lc;
+  double f0, f1;
+};
+
+// The envelope of the combinations: each combination initialised from its first term and
+// added up from the others, then extremised over the combinations.
+void Superpose(const std::vector<std::vector<Term>>& combos, const std::vector<AppResultView>& views, int points,
+               int n, Extremes& envelope) {
+  for (std::size_t ci = 0; ci < combos.size(); ++ci) {
+    Extremes comb(points, n);
+    const auto& terms = combos[ci];
+    Init_Extremes_From_Values(&views[terms[0].lc], 0, n, &comb.view, 0, 0, terms[0].f0, terms[0].f1);
+    for (std::size_t t = 1; t < terms.size(); ++t)
+      Add_Values_To_Extremes(&views[terms[t].lc], 0, n, &comb.view, 0, 0, terms[t].f0, terms[t].f1);
+    if (ci == 0)
+      Init_Extremes_From_Extremes(&comb.view, 0, n, &envelope.view, 0, 0, 1.0, 1.0);
+    else
+      Extremise_Extremes(&comb.view, 0, n, &envelope.view, 0, 0, 1.0, 1.0);
+  }
+}
+
 // Brute-force oracle: for each component the largest and smallest sum over every combination
 // and every choice of one factor of each load case's pair, and that sum's whole vector, must be
 // what the kernels keep in MAX and MIN row k.
@@ -309,10 +333,6 @@ TEST(MaxMinKernels, SuperpositionAgreesWithEnumerationOfAllFactorChoices) {
   for (auto& c : lc)
     for (Row& r : c)
       for (double& x : r) x = value(random);
-  struct Term {
-    int lc;
-    double f0, f1;
-  };
   // Two permanent cases (1.35, 1.0); variable cases 2 and 3 leading (1.5, 0) or accompanying
   // (1.5·0.7, 0); an accidental-like combination (1.0, 1.0) with ψ2 = 0.3.
   const std::vector<std::vector<Term>> combos = {
@@ -327,17 +347,7 @@ TEST(MaxMinKernels, SuperpositionAgreesWithEnumerationOfAllFactorChoices) {
     views[c] = AppResultView{storage[c].data(), points, n, n};
   }
   Extremes envelope(points, n);
-  for (std::size_t ci = 0; ci < combos.size(); ++ci) {
-    Extremes comb(points, n);
-    const auto& terms = combos[ci];
-    Init_Extremes_From_Values(&views[terms[0].lc], 0, n, &comb.view, 0, 0, terms[0].f0, terms[0].f1);
-    for (std::size_t t = 1; t < terms.size(); ++t)
-      Add_Values_To_Extremes(&views[terms[t].lc], 0, n, &comb.view, 0, 0, terms[t].f0, terms[t].f1);
-    if (ci == 0)
-      Init_Extremes_From_Extremes(&comb.view, 0, n, &envelope.view, 0, 0, 1.0, 1.0);
-    else
-      Extremise_Extremes(&comb.view, 0, n, &envelope.view, 0, 0, 1.0, 1.0);
-  }
+  Superpose(combos, views, points, n, envelope);
   for (int p = 0; p < points; ++p) {
     for (int k = 0; k < n; ++k) {
       Row best_max, best_min;
@@ -605,6 +615,87 @@ TEST_F(ModelTest, InfoMembersCopySourceCellsScaled) {
   Free_ExtrInfoTable(te);
   Free_ExtrInfoTable(td);
   Free_ExtrInfoTable(tm);
+}
+
+// Equal extremes under a tie rule. A wall's own weight and a centric head load give no moment:
+// (N, V, M) = (n, 0, 0). With an earth-pressure case (N, V, M) from the same source, the
+// largest moment is the same whether a moment-free permanent case acts at γsup = 1.35 or
+// γinf = 1.0 (DIN 1055-100 / EN 1990 6.4.3: independent permanent actions) and whether a
+// moment-free variable case is there or not; the concurrent normal force is not. Oracle: every
+// combination and every factor choice enumerated, the extreme of M taken lexicographically
+// (M first, then the normal force in the rule's direction); both directions, and without a
+// rule the state met first.
+TEST(MaxMinKernels, TieRuleTakesTheSecondaryExtremeAmongEqualMoments) {
+  constexpr int n = 3, points = 4, N = 0, M = 2;
+  std::mt19937 random(20261213);
+  std::uniform_real_distribution<double> value(-40.0, 40.0);
+  // Cases: 0 earth pressure (all three), 1 own weight and 2 head load (normal force only),
+  // 3 a variable horizontal load (V, M only), 4 a variable centric load (normal force only).
+  std::vector<std::vector<Row>> lc(5, std::vector<Row>(points, Row(n, 0.0)));
+  for (int p = 0; p < points; ++p) {
+    for (double& x : lc[0][p]) x = value(random);
+    lc[1][p][N] = -std::fabs(value(random));
+    lc[2][p][N] = -std::fabs(value(random));
+    lc[3][p][1] = value(random);
+    lc[3][p][M] = value(random);
+    lc[4][p][N] = -std::fabs(value(random));
+  }
+  const std::vector<std::vector<Term>> combos = {
+      {{0, 1.35, 1.0}, {1, 1.35, 1.0}, {2, 1.35, 1.0}, {3, 1.5, 0.0}, {4, 1.05, 0.0}},
+      {{0, 1.35, 1.0}, {1, 1.35, 1.0}, {2, 1.35, 1.0}, {4, 1.5, 0.0}, {3, 1.05, 0.0}},
+  };
+  std::vector<std::vector<double>> storage(lc.size());
+  std::vector<AppResultView> views(lc.size());
+  for (std::size_t c = 0; c < lc.size(); ++c) {
+    for (const Row& r : lc[c]) storage[c].insert(storage[c].end(), r.begin(), r.end());
+    views[c] = AppResultView{storage[c].data(), points, n, n};
+  }
+  for (const int direction : {+1, -1}) {
+    SCOPED_TRACE(direction);
+    Set_Extreme_Tie_Rule(ExtremeTieRule{1U << M, N, direction, n});
+    Extremes envelope(points, n);
+    Superpose(combos, views, points, n, envelope);
+    for (int p = 0; p < points; ++p) {
+      Row best_max, best_min;
+      const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+      for (const auto& terms : combos) {
+        for (unsigned mask = 0; mask < (1U << terms.size()); ++mask) {
+          Row sum(n, 0.0);
+          for (std::size_t t = 0; t < terms.size(); ++t) {
+            const double f = (mask >> t) & 1U ? terms[t].f1 : terms[t].f0;
+            for (int j = 0; j < n; ++j) sum[j] += f * lc[terms[t].lc][p][j];
+          }
+          const auto better = [&](const Row& best, bool larger) {
+            if (best.empty()) return true;
+            if (same(sum[M], best[M])) return direction * (sum[N] - best[N]) > 1e-9;
+            return larger ? sum[M] > best[M] : sum[M] < best[M];
+          };
+          if (better(best_max, true)) best_max = sum;
+          if (better(best_min, false)) best_min = sum;
+        }
+      }
+      Expect_Row(envelope.Max(p, M), best_max, "largest M");
+      Expect_Row(envelope.Min(p, M), best_min, "smallest M");
+    }
+    // By hand at point 0: the extreme moments' normal force takes the moment-free permanent
+    // cases at 1.0 without the variable centric one (direction +1, the least compression), or
+    // at 1.35 with the variable one at 1.5 or 1.05 (−1, the most); the earth-pressure case
+    // keeps one of its factors for N and M together.
+    const Row top = envelope.Max(0, M);
+    const Row bottom = envelope.Min(0, M);
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    for (const Row* r : {&top, &bottom}) {
+      const double rest = (*r)[N] - (direction > 0 ? 1.0 : 1.35) * (lc[1][0][N] + lc[2][0][N]);
+      bool found = false;
+      for (double fe : {1.35, 1.0})
+        for (double fv : direction > 0 ? std::vector<double>{0.0} : std::vector<double>{1.5, 1.05})
+          found = found || same(rest, fe * lc[0][0][N] + fv * lc[4][0][N]);
+      EXPECT_TRUE(found) << (*r)[N];
+    }
+  }
+  Set_Extreme_Tie_Rule(ExtremeTieRule{});
+  // Without a rule equal moments keep the state met first, as before.
+  EXPECT_EQ(Get_Extreme_Tie_Rule().direction, 0);
 }
 
 TEST(MaxMinKernels, NothingHappensWithoutCountRowsOrViews) {

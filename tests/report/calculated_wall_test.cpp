@@ -453,13 +453,14 @@ TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
       EXPECT_EQ(u, Printed(m.schub[0].U_s, 3));
     }
     if (i == 2) {
-      // Plate shear at the point of the largest compression utilisation of W3 by hand, from the
-      // governing combination N_Ed = -69.30 kN/m, M_Ed = 5.99 kNm/m, V_Ed = 0.55 kN/m (German
-      // annex, d = 0.30 m, f_vk0 = 0.22 N/mm², γM = 1.5, c = 1.5, mortared head joints):
-      // e = |M/N| = 0.0864 m (no arch lever on top), d_c = 1.5·(0.30 - 2·0.0864) = 0.1907 m,
-      // A_c = 1907 cm²/m, σ_Dd = 0.0693/0.1907 = 0.3634 N/mm², f_vk = 0.22 + 0.6·0.3634 =
-      // 0.438 N/mm², t_s = min(1.25·0.1907, 0.30) = 0.2384 m,
-      // V_Rd = 0.2384·(0.438/1.5)/1.5·1000 = 46.4 kN/m, U = 0.55/46.4 = 0.012.
+      // Plate shear at the point of the largest compression utilisation of W3 (z = 1.00 m) by
+      // hand, from the governing combination N_Ed = -68.72 kN/m, M_Ed = 6.00 kNm/m, V_Ed = 0.32
+      // kN/m (the head load and own weight at γG,inf: the shear extremes take the least
+      // compression among equal shear forces; German annex, d = 0.30 m, f_vk0 = 0.22 N/mm²,
+      // γM = 1.5, c = 1.5, mortared head joints): e = |M/N| = 0.0873 m (no arch lever on top),
+      // d_c = 1.5·(0.30 - 2·0.0873) = 0.1882 m, A_c = 1882 cm²/m, σ_Dd = 0.06872/0.1882 =
+      // 0.3651 N/mm², f_vk = 0.22 + 0.6·0.3651 = 0.439 N/mm², t_s = min(1.25·0.1882, 0.30) =
+      // 0.2353 m, V_Rd = 0.2353·(0.439/1.5)/1.5·1000 = 45.9 kN/m, U = 0.32/45.9 = 0.007.
       // The formula is checked on the stored combination, the figures on the printed one.
       const MwSchubErgebnis& v = m.schub[0];
       EXPECT_EQ(v.flags & MW_PUNKT_PHI_NULL, 0) << Dump(schub);
@@ -470,13 +471,13 @@ TEST_F(CalculatedWall, MasonryChecksShowTheirUtilisations) {
       EXPECT_NEAR(v.A_c, dc * 1.0e4, 1e-6);
       EXPECT_NEAR(v.f_vk, fvk, 1e-9);
       EXPECT_NEAR(std::fabs(v.V_Rd), std::min(1.25 * dc, 0.30) * fvk / 1.5 / 1.5 * 1000.0, 1e-6);
-      EXPECT_NEAR(std::fabs(v.N_Ed), 69.30, 0.01);
-      EXPECT_NEAR(std::fabs(v.M_Ed), 5.99, 0.01);
-      EXPECT_NEAR(ecc, 0.0864, 0.0005);
-      EXPECT_NEAR(v.A_c, 1907.0, 5.0);
-      EXPECT_NEAR(v.f_vk, 0.438, 0.001);
-      EXPECT_NEAR(std::fabs(v.V_Rd), 46.4, 0.1);
-      EXPECT_NEAR(u, 0.012, 0.0015);
+      EXPECT_NEAR(std::fabs(v.N_Ed), 68.72, 0.01);
+      EXPECT_NEAR(std::fabs(v.M_Ed), 6.00, 0.01);
+      EXPECT_NEAR(ecc, 0.0873, 0.0005);
+      EXPECT_NEAR(v.A_c, 1882.0, 5.0);
+      EXPECT_NEAR(v.f_vk, 0.439, 0.001);
+      EXPECT_NEAR(std::fabs(v.V_Rd), 45.9, 0.1);
+      EXPECT_NEAR(u, 0.007, 0.0015);
     }
   }
   // Every masonry check of W3 holds: the closing summary declares the wall safe.
