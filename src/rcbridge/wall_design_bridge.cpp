@@ -91,26 +91,33 @@ double Vorzeichen(double x) { return x < 0.0 ? -1.0 : 1.0; }
 
 // Slenderness of a reinforced wall: λ = l0 / i with i = h / √12; the limit
 // λlim = 20 A B C / √n with the annex's factor (EN 1992-1-1, 5.8.3.1) when the Eurocode's
-// recommended values are in force, else max(25, 16 / √n) (DIN 1045-1, 8.6.3 (1)).
+// recommended values are in force, else max(25, 16 / √n) (DIN 1045-1, 8.6.3 (1); EN 1992-1-1,
+// 5.8.3.1 with the German annex), n = N_Ed / (Ac f_cd) of the largest compression. Both limits
+// grow without bound as n → 0: without compression there is no limit (0 is kept) and the wall
+// is not slender.
 void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos,
                  KellerwandStbErgebnis* erg) {
   const StbMaterialSatz& m = satz->Materialsatz;
   const double h = satz->Abmessungen[0];  // cm
   if (h <= 0.0 || m.beton == nullptr) return;
   const double lambda = pos->l0 * 100.0 / (h * 0.2886751345948129);
-  double Nmax = 0.0;
-  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i)
-    Nmax = std::max(Nmax, std::fabs(satz->Lastkombinationen[i].N));
-  const double n = Nmax / (satz->Bruttoflaeche * m.beton[0].fcd * 1000.0);
-  double grenze = 1e100;  // no normal force: no limit
-  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
-  if (eurocode && m.nad != nullptr && m.nad->basis == 0) {
-    const double faktor = m.nad->regel_lambda_lim == 2 ? 10.779999999999998 : m.nad->lambda_lim;
-    if (n > 0.0) grenze = faktor / std::sqrt(n);
-  } else {
-    grenze = n > 0.0 ? std::max(25.0, 16.0 / std::sqrt(n)) : 25.0;
+  double druck = 0.0;  // largest compression, kN
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+    const StbLastkombination& L = satz->Lastkombinationen[i];
+    druck = std::max(druck, -L.Faktor * L.N);
   }
   erg->Schlankheit = lambda;
+  erg->Schlankheit_Druck = druck;
+  const double n = druck / (satz->Bruttoflaeche * m.beton[0].fcd * 1000.0);
+  if (!(n > 0.0)) return;
+  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+  double grenze;
+  if (eurocode && m.nad != nullptr && m.nad->basis == 0) {
+    const double faktor = m.nad->regel_lambda_lim == 2 ? 10.779999999999998 : m.nad->lambda_lim;
+    grenze = faktor / std::sqrt(n);
+  } else {
+    grenze = std::max(25.0, 16.0 / std::sqrt(n));
+  }
   erg->Schlankheit_Grenze = std::max(erg->Schlankheit_Grenze, grenze);
   if (lambda > grenze + 0.001) erg->Flags |= STB_ERG_SCHLANK;
 }
@@ -484,6 +491,13 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         }
       }
       if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
+      if (!position) {
+        const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
+        for (int f = 0; f < 2; ++f) {
+          erg->Wand_Mindest[f] = w.As[f];
+          erg->Wand_Mindest_Regel[f] = w.Regel[f];
+        }
+      }
     }
   } else {
     // Crack width or stresses: the increments of the checks on top of the given areas.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "rcbridge/bridge_options.h"
+#include "rcbridge/wall_minimum_reinforcement.h"
 #include "rcdesign/design_record.h"
 
 // Flags of the result record.
@@ -44,12 +45,21 @@ struct KellerwandStbErgebnis {
   double Begleit_oben[2];
   double Begleit_unten[2];
   double Summe_N, Summe_M, Summe_Faktor;
+  // Minimum reinforcement of the wall (DIN 1045-1 and the German annex; see
+  // wall_minimum_reinforcement.h) of the upper and the lower face (cm²/m), and the rule that
+  // gives each (`STB_WANDMINDEST_...`); 0 when the rule does not apply. The required
+  // reinforcement above is the design's, without it.
+  double Wand_Mindest[2];
+  int Wand_Mindest_Regel[2];
   // Tabulated fire design: utilisation (not run for the wall).
   double Brand_Ausnutzung;
   // Slenderness: λ (or l/h of a plain wall), its limit, and a second value of the plain wall.
+  // A reinforced wall without compression has no limit (0 here, and never slender); its
+  // largest compression of the combinations (kN/m, ≥ 0) is the one λ was judged with.
   double Schlankheit;
   double Schlankheit_Grenze;
   double Schlankheit_Wert2;
+  double Schlankheit_Druck;
   double e2;        // additional eccentricity of the second-order design (m)
   // Plain concrete: the eccentricity (mm) and the resistance N_Rd (kN/m) of the governing
   // combination, and its N and M.

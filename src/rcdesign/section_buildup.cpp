@@ -157,6 +157,21 @@ void Set_Betongesetz_Block(const StbBemessungsSatz* satz) {
   Zielkraefte.Weiterer_Wert = 0.0;
 }
 
+bool Calc_Rissmomente(const StbBemessungsSatz* satz, double* M_unten, double* M_oben) {
+  *M_unten = *M_oben = 0.0;
+  const StbMaterialSatz& m = satz->Materialsatz;
+  if (m.anzahl_beton < 1 || m.beton == nullptr) return false;
+  const double fctm = m.beton[0].fctm;  // MN/m²
+  const double h = Get_Querschnittshoehe_Bemessung(satz);
+  const double zs = satz->Schwerpunktabstand;
+  const double I = satz->Traegheitsmoment;
+  // Mcr = fctm · W of the bottom fibre (positive) and of the top fibre (negative); a section
+  // without a lever on one side has no cracking moment there.
+  if (h - zs > 0.0) *M_unten = fctm * 10.0 * I / (h - zs);
+  if (zs > 0.0) *M_oben = -fctm * 10.0 * I / zs;
+  return true;
+}
+
 int Set_Rissmoment_Kombinationen(StbBemessungsSatz* satz, int n_lagen, int mindest_modus) {
   if (mindest_modus != 1 && mindest_modus != 2) return 0;
   const StbMaterialSatz& m = satz->Materialsatz;
@@ -168,14 +183,8 @@ int Set_Rissmoment_Kombinationen(StbBemessungsSatz* satz, int n_lagen, int minde
   if (n_lagen < 2 || n0 < 0 || satz->Lastkombinationen == nullptr) return 1;
   if (m.anzahl_beton < 1 || m.beton == nullptr) return 1;
 
-  const double fctm = m.beton[0].fctm;  // MN/m²
-  const double h = Get_Querschnittshoehe_Bemessung(satz);
-  const double zs = satz->Schwerpunktabstand;
-  const double I = satz->Traegheitsmoment;
-  // Mcr = fctm · W of the bottom fibre (positive) and of the top fibre (negative); a section
-  // without a lever on one side has no cracking moment there.
-  const double M_unten = h - zs > 0.0 ? fctm * 10.0 * I / (h - zs) : 0.0;
-  const double M_oben = zs > 0.0 ? -fctm * 10.0 * I / zs : 0.0;
+  double M_unten = 0.0, M_oben = 0.0;
+  Calc_Rissmomente(satz, &M_unten, &M_oben);
 
   const int paare = (satz->Querschnittstyp == 5 || satz->Querschnittstyp == 7) && n_lagen >= 4 ? 2 : 1;
   for (int k = 0; k < paare; ++k) {

@@ -43,6 +43,11 @@ int Set_Bewehrungspunkte_Richtung(const StbBemessungsSatz* satz, StbQuerschnittK
 // clears the further value of the target forces.
 void Set_Betongesetz_Block(const StbBemessungsSatz* satz);
 
+// Cracking moments of the gross section from the record's gross values (kNm): M_unten =
+// fctm · I / (h − zs), positive, stretches the lower face; M_oben = −fctm · I / zs the upper
+// one; 0 on a side without lever. False (both 0) when the record has no concrete.
+bool Calc_Rissmomente(const StbBemessungsSatz* satz, double* M_unten, double* M_oben);
+
 // Minimum-reinforcement modes 1 and 2, unless the section is designed with the national
 // annex of the Eurocode family (annex attached with its first switch 0) or under ÖNORM:
 // overwrites the last n_lagen load combinations with N = 0 and the cracking moments

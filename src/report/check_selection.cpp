@@ -201,6 +201,9 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
       std::fprintf(f, "  %s  zulässige Schlankheit überschritten!\n"_cp, REPORT_ARROW);
       second_order_line = false;
     }
+  } else if (k.grenze <= 0.0) {
+    // A wall without compression has no limit slenderness (it grows without bound as n → 0).
+    std::fprintf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  (ohne Druckkraft keine Grenzschlankheit)"_cp, k.lambda);
   } else {
     std::fprintf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
     if (exceeded) {

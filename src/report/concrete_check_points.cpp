@@ -34,6 +34,17 @@ void Write_Base_Additional_Total(FILE* f, const char* base_words, const char* in
   }
 }
 
+// The rule of a face's minimum reinforcement: the wall's vertical minimum (DIN 1045-1, 13.7.1;
+// EN 1992-1-1, 9.6.2), the robustness reinforcement (DIN 1045-1, 13.1.1; EN 1992-1-1, 9.2.1.1),
+// or nothing for the options' base reinforcement.
+const char* Minimum_Rule(int rule) {
+  switch (rule) {
+    case KW_MINDEST_WAND: return " (Wand)";
+    case KW_MINDEST_ROBUSTHEIT: return " (Robustheit)";
+    default: return "";
+  }
+}
+
 // The bending design of situation s; false when the situation's text ends there.
 bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
                    int s) {
@@ -54,9 +65,10 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
         f,
         "   statisch erforderliche Bewehrung A╬\\sbi╬r = %.2lf cm╬/2╬r/m   A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
         x.A_sbi, x.A_sba);
+    // Each value names the rule that gives it when it is the wall's own minimum.
     std::fprintf(
-        f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m   min A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
-        x.min_A_si, x.min_A_sa);
+        f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m%s   min A╬\\sba╬r = %.2lf cm╬/2╬r/m%s\n"_zev,
+        x.min_A_si, Minimum_Rule(x.min_regel[0]), x.min_A_sa, Minimum_Rule(x.min_regel[1]));
   } else {
     std::fprintf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
     std::fprintf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,

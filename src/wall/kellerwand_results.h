@@ -51,9 +51,15 @@ struct StbNachweisErgebnis {
 
 // The shear and design values of one design situation as the design result gives them
 // (twenty-two values), then the shear utilisation.
+// The rule that gives a face's minimum reinforcement of the bending design.
+inline constexpr int KW_MINDEST_GRUNDBEWEHRUNG = 0;  // the options' base reinforcement
+inline constexpr int KW_MINDEST_WAND = 1;            // half the vertical wall reinforcement
+inline constexpr int KW_MINDEST_ROBUSTHEIT = 2;      // robustness reinforcement (cracking moment)
+
 struct StbSchubErgebnis {
   double A_sbi, A_sba;          // statically required reinforcement, cm²/m
   double min_A_si, min_A_sa;    // minimum reinforcement, cm²/m
+  int min_regel[2];             // the rule of min_A_si, min_A_sa (KW_MINDEST_...)
   double A_sfii, A_sfia;        // fire reinforcement of the simplified fire check, cm²/m
   double alpha_1;               // utilisation factor α_1 of the fire check
   double N_Ed, M_Ed;            // governing design forces, kN/m and kNm/m

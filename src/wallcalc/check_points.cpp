@@ -255,6 +255,21 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.ausnutzung = Kellerwand_Ausnutzung(e.Schub_Ausnutzung);
 }
 
+// The minimum of the bending design as the report shows it: the options' base reinforcement
+// raised to the wall's own minimum, and the wall's rule where that one governs.
+void Mindest_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos,
+                   const StbSituationErgebnis& g) {
+  s.min_A_si = g.mindestbewehrung[KW_INNEN];
+  s.min_A_sa = g.mindestbewehrung[KW_AUSSEN];
+  const double grund[2] = {pos.As_oben, pos.As_unten};
+  for (int f = 0; f < 2; ++f) {
+    const int regel = e.Wand_Mindest[f] > grund[f] ? e.Wand_Mindest_Regel[f] : STB_WANDMINDEST_KEINE;
+    s.min_regel[f] = regel == STB_WANDMINDEST_ROBUSTHEIT ? KW_MINDEST_ROBUSTHEIT
+                     : regel == STB_WANDMINDEST_WAND     ? KW_MINDEST_WAND
+                                                         : KW_MINDEST_GRUNDBEWEHRUNG;
+  }
+}
+
 // The result of a check kind 1 or 2 at a point: results, minimum and excess.
 void Nachweis_Speichern(StbNachweisErgebnis& z, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos) {
   z.mindestbewehrung[KW_INNEN] = pos.As_oben;
@@ -279,6 +294,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
   const int n = r.n_punkte;
   StbZusammenfassung& sum = r.stb;
   double groesste = -1.0;
+  double groesster_druck = 0.0;
   struct Lauf {
     Lauf() { Begin_Stb_Bemessungslauf(); }
     ~Lauf() { End_Stb_Bemessungslauf(); }
@@ -290,6 +306,9 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
   for (int p = 0; p < n; ++p) {
     StbPunktErgebnis& rec = r.stb_punkte[p];
     for (double& v : rec.erforderlich) v = 0.0;
+    // The point's design quantity: the reinforcement of the design with the options' base
+    // reinforcement, without the wall's own minimum (which is alike at many points).
+    double bemessen[2] = {0.0, 0.0};
     for (int si = 0; si < ns; ++si) {
       const int s = sit[si];
       StbSituationErgebnis& g = rec.situation[s];
@@ -301,8 +320,9 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       const int n_saetze = Begleit_Saetze(g.kraefte, g.begleit, 6, saetze);
       KellerwandStbErgebnis e{};
       const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, n_saetze, saetze, &e);
-      g.mindestbewehrung[KW_INNEN] = pos.As_oben;
-      g.mindestbewehrung[KW_AUSSEN] = pos.As_unten;
+      // The minimum: the options' base reinforcement, raised to the wall's own minimum.
+      g.mindestbewehrung[KW_INNEN] = std::max(pos.As_oben, e.Wand_Mindest[0]);
+      g.mindestbewehrung[KW_AUSSEN] = std::max(pos.As_unten, e.Wand_Mindest[1]);
       g.mindestbewehrung[KW_SCHUB] = 0.0;
       const double ergebnis[3] = {e.As_oben, e.As_unten, e.asw};
       if (rc != 0) {
@@ -310,6 +330,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
           g.bewehrung[i] = ergebnis[i] < -0.1 ? ergebnis[i] : -1.0;
           rec.erforderlich[i] = g.bewehrung[i];
           g.mehrbewehrung[i] = 0.0;
+          if (i < 2) bemessen[i] = g.bewehrung[i];
         }
         sum.flags |= KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
       } else {
@@ -319,24 +340,32 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
           g.mehrbewehrung[i] = mehr > 0.0 ? mehr : 0.0;
           rec.erforderlich[i] = si == 0 ? g.bewehrung[i] : Max_Fehler(rec.erforderlich[i], g.bewehrung[i]);
         }
+        const double grund[2] = {pos.As_oben, pos.As_unten};
+        for (int i = 0; i < 2; ++i) {
+          const double b = std::max(ergebnis[i], grund[i]);
+          bemessen[i] = si == 0 ? b : Max_Fehler(bemessen[i], b);
+        }
       }
       Schub_Block(rec.schub[s], e, pos, g.kraefte);
+      Mindest_Block(rec.schub[s], e, pos, g);
       sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
-      if (p == 0) {
-        sum.erster_punkt[0] = e.Brand_Ausnutzung;
-        if (s == 0) {
-          r.schlankheit.lambda = e.Schlankheit;
-          r.schlankheit.grenze = e.Schlankheit_Grenze;
-          r.schlankheit.grenze2 = e.Schlankheit_Wert2;
-          // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
-          if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
-          if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
-          if (e.Flags & STB_ERG_SCHLANK) r.schlankheit.status |= KW_SCHLANKHEIT_THEORIE_II;
-        }
+      if (p == 0) sum.erster_punkt[0] = e.Brand_Ausnutzung;
+      // The wall is judged by the point of its largest compression (DIN 1045-1, 8.6.3;
+      // EN 1992-1-1, 5.8.3.1): the head point, unless a later point carries more.
+      if (s == 0 && (p == 0 || e.Schlankheit_Druck > groesster_druck)) {
+        groesster_druck = e.Schlankheit_Druck;
+        r.schlankheit.status = 0;
+        r.schlankheit.lambda = e.Schlankheit;
+        r.schlankheit.grenze = e.Schlankheit_Grenze;
+        r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+        // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
+        if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
+        if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
+        if (e.Flags & STB_ERG_SCHLANK) r.schlankheit.status |= KW_SCHLANKHEIT_THEORIE_II;
       }
       if (e.Flags & STB_ERG_UNBEWEHRT) sum.flags |= KW_STB_UNBEWEHRT;
     }
-    const double massgebend = std::max(rec.erforderlich[KW_INNEN], rec.erforderlich[KW_AUSSEN]);
+    const double massgebend = std::max(bemessen[KW_INNEN], bemessen[KW_AUSSEN]);
     if (massgebend > groesste + 0.001) {
       groesste = massgebend;
       r.max_bewehrung = {p, r.punkt_z[p]};

@@ -206,6 +206,31 @@ TEST_F(WallBridge, SlendernessOfTheReinforcedWall) {
   EXPECT_TRUE(erg.Flags & STB_ERG_SCHLANK);
 }
 
+// Only compression makes a member slender (DIN 1045-1, 8.6.3; EN 1992-1-1, 5.8.3.1): the limit
+// 16 / √n grows without bound as n → 0. A wall in tension (N = +500 kN/m) or without normal
+// force has no limit (0 kept) and is never slender; the largest compression is what n is formed
+// with, a tension of the same magnitude in another set does not count:
+// {−500, +2000}: n = 500 / (0.3 · 14.167 · 1000) = 0.11765, λlim = 46.65.
+TEST_F(WallBridge, SlendernessNeedsCompression) {
+  Freier_Stahl(op);
+  pos.l0 = 3.0;
+  pos.ea = 0.0075;
+  const Schnittgroessensatz zug[1] = {{500, 0, 20, {}}};
+  const Schnittgroessensatz ohne[1] = {{0, 0, 20, {}}};
+  for (const Schnittgroessensatz* s : {zug, ohne}) {
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+    EXPECT_NEAR(erg.Schlankheit, 34.641, 1e-3);
+    EXPECT_EQ(erg.Schlankheit_Grenze, 0.0);
+    EXPECT_EQ(erg.Schlankheit_Druck, 0.0);
+    EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK);
+  }
+  const Schnittgroessensatz beide[2] = {{-500, 0, 20, {}}, {2000, 0, 20, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 2, beide, &erg), STB_BRUECKE_OK);
+  EXPECT_NEAR(erg.Schlankheit_Druck, 500.0, 1e-9);
+  EXPECT_NEAR(erg.Schlankheit_Grenze, 46.65, 0.01);
+  EXPECT_FALSE(erg.Flags & STB_ERG_SCHLANK);
+}
+
 TEST_F(WallBridge, SecondOrderMomentsKeepTheirSignAndItemsWithoutNormalForce) {
   // h = 0.30 m, e2 = 0.02 m, ea = 0.0075 m: 0.05 h = 0.015 m.
   //   N = −1000, M = −30: e = 0.0275 + 0.03 = 0.0575 m → M = −57.5 (the upper face stays);

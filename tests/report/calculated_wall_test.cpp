@@ -686,4 +686,66 @@ TEST_F(CreepParagraph, NoCreepNoParagraph) {
   EXPECT_FALSE(Contains(lines, "berechnet mit")) << Dump(lines);
 }
 
+// The wall's own minimum in the samples W1 (DIN 1045-1) and W2 (EN 1992-1-1, German annex), both
+// C20/25 (f_ctm = 2.21 MN/m²) and B500A, by hand:
+//   robustness on the stretched face, As = M_cr / (f_yk · 0.9 d) (DIN 1045-1, 13.1.1 (1);
+//   EN 1992-1-1, 9.2.1.1 (1), NA-DE): W1 h = 30, d = 25 cm: M_cr = 2.21 · 0.30² / 6 = 33.15
+//   kNm/m, As = 0.03315 / (500 · 0.225) = 2.95 cm²/m; W2 h = 25, d = 20 cm: M_cr = 23.02 kNm/m,
+//   As = 0.02302 / (500 · 0.18) = 2.56 cm²/m;
+//   wall minimum on each face ½ · 0.0015 Ac (DIN 1045-1, 13.7.1 (3); EN 1992-1-1, 9.6.2 (1),
+//   NA-DE): W1 2.25, W2 1.875 cm²/m.
+// The foot moment stretches the earth face (a). With the restraint check of the samples the
+// restraint reinforcement governs what is placed; without it (setting 3, "kein Nachweis") the
+// minimum does. W1's slenderness is judged at the foot, its largest compression:
+// N_Ed = 1.35 · (35 + 20.63 + 2.21) + 1.5 · 1.23 = 79.93 kN/m (head load, own weight, E_v of
+// soil and surcharge), ν = 0.07993 / (0.30 · 11.333) = 0.02351, λ_lim = 16 / √ν = 104.4
+// (DIN 1045-1, 8.6.3 (1)), not the 135.7 of the head point.
+TEST_F(CalculatedWall, WallMinimumOfTheConcreteSamples) {
+  struct Fall {
+    const char* name;
+    double robust, wand;
+  };
+  for (const Fall& f : {Fall{"W1", 2.95, 2.25}, Fall{"W2", 2.56, 1.88}}) {
+    for (const bool zwang : {true, false}) {
+      SCOPED_TRACE(std::string(f.name) + (zwang ? " with restraint" : " without restraint"));
+      Kellerwand* w = Sample(f.name);
+      ASSERT_NE(w, nullptr);
+      if (!zwang) w->Parameter.Stb->din_erstriss_zwang = w->Parameter.Stb->ec_erstriss_zwang = 3;
+      const std::vector<std::string> lines = Report(w);
+      const KellerwandErgebnisse& r = w->Ergebnisse;
+      ASSERT_NE(r.stb_punkte, nullptr);
+      const int fuss = r.n_punkte - 1;
+      bool gefunden = false;
+      for (const PointSection& s : Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung")) {
+        if (Point_Of_Heading(r, s.heading, w->Freihoehe) != fuss) continue;
+        for (const std::string& l : s.lines) {
+          if (l.find("Mindestbewehrung min A\xCE\\" "sbi") == std::string::npos) continue;
+          gefunden = true;
+          EXPECT_EQ(Numbers(l), (std::vector<double>{f.wand, f.robust})) << l;
+          const std::size_t wand = l.find("(Wand)"), robust = l.find("(Robustheit)");
+          EXPECT_NE(wand, std::string::npos) << l;
+          EXPECT_NE(robust, std::string::npos) << l;
+          EXPECT_LT(wand, robust) << "face i names the wall minimum, face a the robustness: " << l;
+        }
+      }
+      EXPECT_TRUE(gefunden) << Dump(lines);
+      for (int p = 0; p < r.n_punkte; ++p) {
+        const StbPunktErgebnis& rec = r.stb_punkte[p];
+        for (int i = 0; i < 2; ++i) {
+          const double min = i == 0 ? rec.schub[0].min_A_si : rec.schub[0].min_A_sa;
+          EXPECT_GE(rec.max_bewehrung[i], min - 1e-9) << "point " << p << " face " << i;
+          // With the restraint check its reinforcement (larger than the minimum) is placed.
+          if (zwang) {
+            EXPECT_GT(rec.zwang[i], min) << "point " << p;
+            EXPECT_DOUBLE_EQ(rec.max_bewehrung[i], rec.zwang[i]) << "point " << p;
+          }
+        }
+      }
+      if (std::string(f.name) == "W1") {
+        EXPECT_TRUE(Contains(lines, "<  104.4")) << Dump(lines);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -134,6 +134,10 @@ TEST_F(CheckSelection, SlendernessBlock) {
       {30.0, 25.0, KW_SCHLANKHEIT_THEORIE_II,
        {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 30.00  >  25.0"_cp,
         "╬Hschlankes Bauteil  "_cp + Arrow + "  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt."_cp}},
+      // A reinforced wall without compression has no limit (16 / √n grows without bound).
+      {31.75, 0.0, 0,
+       {"╬HSchlankheit λ = l╬\\0╬r╬H/i = 31.75  (ohne Druckkraft keine Grenzschlankheit)  "_cp + Arrow +
+        "  Bemessung nach Theorie II. Ordnung nicht erforderlich."}},
   };
   for (const Case& c : cases) {
     k = {c.lambda, c.limit, 35.0, c.status};

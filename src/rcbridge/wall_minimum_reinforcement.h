@@ -1,0 +1,39 @@
+// Minimum reinforcement of a reinforced-concrete wall designed under DIN 1045-1 or under
+// EN 1992-1-1 with the German national annex (the design options' "Mindestbewehrung für Wände"):
+// per face the larger of
+// - the robustness reinforcement against failure without warning at first cracking,
+//   As = M_cr / (f_yk · z) with M_cr = f_ctm · W of the gross section and z = 0.9 d
+//   (DIN 1045-1, 13.1.1 (1); EN 1992-1-1, 9.2.1.1 (1) with the German annex), on a face that
+//   the combination puts in tension, and
+// - half the vertical wall reinforcement As,v,min = ρ · Ac on each face, ρ = 0.0015, doubled
+//   where |N_Ed| ≥ 0.3 f_cd Ac (DIN 1045-1, 13.7.1 (3); EN 1992-1-1, 9.6.2 (1) with the German
+//   annex: its value `as_vmin_wand`).
+//
+// Units: the design record's (cm, cm², kN, kNm; f in MN/m²); results in cm² per face.
+#pragma once
+
+#include "rcdesign/design_record.h"
+
+// Which rule gives a face's minimum.
+inline constexpr int STB_WANDMINDEST_KEINE = 0;       // no wall minimum
+inline constexpr int STB_WANDMINDEST_WAND = 1;        // half the vertical wall reinforcement
+inline constexpr int STB_WANDMINDEST_ROBUSTHEIT = 2;  // robustness reinforcement
+
+// The minimum of the upper ([0]) and the lower face ([1]) and the rule that gives each.
+struct StbWandMindestbewehrung {
+  double As[2];
+  int Regel[2];
+};
+
+// True when the record asks for the wall minimum of this file: a newer standard, the options'
+// minimum-reinforcement mode 3 (walls), a rectangle, a reinforced section designed in mode 0,
+// and DIN 1045-1 or the Eurocode family with the German annex (not ÖNORM, not the Eurocode's
+// recommended values, which bring their own minimum through the section design).
+bool Wand_Mindestbewehrung_Gilt(const StbBemessungsSatz* satz);
+
+// The wall minimum over the designed combinations of the record (the design forces
+// Faktor · N and Faktor · M of each item). A face is in tension under a combination when the
+// stress of the uncracked gross section, N / Ac ± M / W, is tensile there; the robustness
+// reinforcement of that face then enters. The largest value per face is kept with its rule (on
+// equal values the wall rule). All zero and `STB_WANDMINDEST_KEINE` when the rule does not apply.
+StbWandMindestbewehrung Calc_Wand_Mindestbewehrung(const StbBemessungsSatz* satz);
