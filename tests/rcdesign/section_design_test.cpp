@@ -770,18 +770,25 @@ TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
   EXPECT_NEAR(As_M[0], As_M[1], 1e-9);
   EXPECT_GT(As_M[2], As_M[1]);
   // M = 0: the 80 kNm act either way; each layer takes the larger of its areas in the designs
-  // for +80 and for −80 (references without the switch). Under the small eccentricity the
-  // kernel lays both layers alike, so on this symmetric strip the two designs agree.
+  // for +80 and for −80 (references without the switch). The upper layer lies 3 cm, the lower
+  // 5 cm inside its face here: the design for −80 needs more (under the small eccentricity the
+  // kernel lays both layers alike), so the result is not that of +80 alone.
   {
+    satz.Achsabstand_1 = 3.0;
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 3.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ctx->Bezugsachse = 0.15;
     satz.Mindestausmitte_Ein = 0;
     double unten = 0.0, oben = 0.0;
+    StbKombinationsErgebnis plus{};
     for (const double M : {80.0, -80.0}) {
       Lasten({{-4000.0, M}});
       ASSERT_EQ(Bemessen(), STB_QS_OK);
+      if (M > 0.0) plus = satz.Kombinationsergebnisse[0];
       unten = std::max(unten, satz.Kombinationsergebnisse[0].As_unten);
       oben = std::max(oben, satz.Kombinationsergebnisse[0].As_oben);
     }
-    EXPECT_GT(unten, 1.0);
+    EXPECT_GT(unten, plus.As_unten + 0.5);
+    EXPECT_GT(oben, plus.As_oben + 0.5);
     satz.Mindestausmitte_Ein = 1;
     Lasten({{-4000.0, 0.0}});
     ASSERT_EQ(Bemessen(), STB_QS_OK);
@@ -789,6 +796,12 @@ TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
     EXPECT_TRUE(r.Flags_2 & STB_KOMB2_MINDESTAUSMITTE);
     EXPECT_NEAR(r.As_unten, unten, 1e-6);
     EXPECT_NEAR(r.As_oben, oben, 1e-6);
+    // The strain state shown is that of the design for +80.
+    EXPECT_NEAR(r.Dehnung_Rand_min, plus.Dehnung_Rand_min, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_max, plus.Dehnung_Rand_max, 1e-6);
+    satz.Achsabstand_1 = 5.0;
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ctx->Bezugsachse = 0.15;
   }
   // With the factor 1.35 of the combination: N = −3000 · 1.35 = −4050 kN designs for at least
   // e0 · 4050 = 81 kNm; the item's own moment 10 (13.5 with the factor) becomes 81 / 1.35 = 60
