@@ -70,6 +70,7 @@ double Calc_K0gh(int ausgabe, double alpha, double beta, double delta, double ph
 double Calc_Kgh_MuellerBreslau(int seite, double alpha, double beta, double delta, double phi);
 
 // Passive, curved sliding surface (DIN 4085:2017, 7.1, Gl.(41), (42), (43)); φ >= 90°: 1e100.
+// α > 0: back face leaning towards the soil, as for the plane surface.
 double Calc_Kpgh_Din4085(double alpha, double beta, double delta, double phi);  // slot 2
 double Calc_Kpph_Din4085(double alpha, double beta, double delta, double phi);  // slot 5
 double Calc_Kpch_Din4085(double alpha, double beta, double delta, double phi);  // slot 3

@@ -2,6 +2,13 @@
 // Gl.(41) soil weight, Gl.(42) surcharge, Gl.(43) cohesion; and the yearbook method
 // (Tunnelbau 1985, Abschnitt C (Baugruben), Gl.(25), (26)). Angles in degrees at the
 // interface; the DIN fits take radians. Results are horizontal components.
+//
+// Wall inclination: α > 0 is a back face leaning towards the soil, as in the plane-surface
+// coefficients (Müller-Breslau) and the inclined-ground geometry. The fits of Gl.(41) to (43)
+// are written for the passive side's own figure, whose α is counted the other way (there an
+// α > 0 lowers the resistance): their wall-inclination factors take −α. The horizontal
+// component is that of a resistance inclined by δp against the face's normal, cos(α − δp) in
+// this convention for all three, as for the plane surface (Kpgh = Kpg · cos(α − δp)).
 #include "earth/citation_slots.h"
 #include "earth/citation_texts.h"
 #include "earth/coefficient_limits.h"
@@ -14,12 +21,15 @@ using namespace earth::beiwert;
 namespace {
 
 struct DinWinkel {
-  double a, b, dp, p;  // α, β, δp = −|δ|, φ in radians
+  double a;   // α of the fits' figure: the wall inclination mirrored (−α), radians
+  double b, dp, p;  // β, δp = −|δ|, φ in radians
+  double horizontal;  // cos(α − δp) with α of this program
 };
 
 DinWinkel Bogen(double alpha, double beta, double delta, double phi) {
-  return {alpha * Grad_Zu_Bogen, beta * Grad_Zu_Bogen, -std::fabs(delta) * Grad_Zu_Bogen,
-          phi * Grad_Zu_Bogen};
+  const double dp = -std::fabs(delta) * Grad_Zu_Bogen;
+  return {-alpha * Grad_Zu_Bogen, beta * Grad_Zu_Bogen, dp, phi * Grad_Zu_Bogen,
+          std::cos(alpha * Grad_Zu_Bogen - dp)};
 }
 
 // φ at or above 90°: the passive resistance has no bound.
@@ -34,30 +44,30 @@ double Kpg0(double p) { return (1.0 + std::sin(p)) / (1.0 - std::sin(p)); }
 
 }  // namespace
 
-// DIN 4085:2017 Gl.(41): Kpgh = Kpg0 · i · g · t · cos(α − δp).
+// DIN 4085:2017 Gl.(41): Kpgh = Kpg0 · i · g · t · cos(α − δp) (t of the mirrored α).
 double Calc_Kpgh_Din4085(double alpha, double beta, double delta, double phi) {
   Set_Zitat(2, zitat::Gl41_Passiv_Gewicht, zitat::Din4085_2017);
   if (!Winkel_Endlich(alpha, beta, delta, phi)) return Unbegrenzt;
   const DinWinkel w = Bogen(alpha, beta, delta, phi);
-  const double horizontal = std::cos(w.a - w.dp);
+  const double horizontal = w.horizontal;
   if (R(w.p, 3) <= 0.0) return Endlich(horizontal);
   if (Phi_Unbegrenzt(phi)) return Unbegrenzt;
   const double i = Potenz(1.0 - 0.53 * w.dp, 0.26 + 5.96 * w.p);
   const double g = R(w.b, 3) <= 0.0 ? Potenz(1.0 + 0.73 * w.b, 2.89)
                                      : Potenz(1.0 + 0.35 * w.b, 0.42 + 8.15 * w.p);
-  // The form for α <= 0 is chosen on α rounded to whole radians.
+  // The form for the fits' α <= 0 is chosen on α rounded to whole radians.
   const double t = R(w.a, 0) <= 0.0
                        ? Potenz(1.0 + 0.72 * w.a * std::tan(w.p), 1.03 * w.p - 3.51)
                        : Potenz(1.0 - 0.0012 * w.a * std::tan(w.p), 2910.0 - 1958.0 * w.p);
   return Endlich(Kpg0(w.p) * i * g * t * horizontal, Unbegrenzt);
 }
 
-// DIN 4085:2017 Gl.(42): Kpph = Kpg0 · i · g · t · cos(α − δp).
+// DIN 4085:2017 Gl.(42): Kpph = Kpg0 · i · g · t · cos(α − δp) (t of the mirrored α).
 double Calc_Kpph_Din4085(double alpha, double beta, double delta, double phi) {
   Set_Zitat(5, zitat::Gl42_Passiv_Auflast, zitat::Din4085_2017);
   if (!Winkel_Endlich(alpha, beta, delta, phi)) return Unbegrenzt;
   const DinWinkel w = Bogen(alpha, beta, delta, phi);
-  const double horizontal = std::cos(w.a - w.dp);
+  const double horizontal = w.horizontal;
   if (R(w.p, 3) <= 0.0) return Endlich(std::cos(w.b) * horizontal);
   if (Phi_Unbegrenzt(phi)) return Unbegrenzt;
   const double i = Potenz(1.0 - 1.33 * w.dp, 0.08 + 2.37 * w.p);
@@ -67,12 +77,13 @@ double Calc_Kpph_Din4085(double alpha, double beta, double delta, double phi) {
   return Endlich(Kpg0(w.p) * i * g * t * horizontal, Unbegrenzt);
 }
 
-// DIN 4085:2017 Gl.(43): Kpch = Kpc0 · i · g · t · cos(α + δp), Kpc0 = (Kpg0 − 1) cot φ.
+// DIN 4085:2017 Gl.(43): Kpch = Kpc0 · i · g · t · cos(α − δp), Kpc0 = (Kpg0 − 1) cot φ (t and
+// the factor (1 − α) at φ = 0 of the mirrored α).
 double Calc_Kpch_Din4085(double alpha, double beta, double delta, double phi) {
   Set_Zitat(3, zitat::Gl43_Passiv_Kohaesion, zitat::Din4085_2017);
   if (!Winkel_Endlich(alpha, beta, delta, phi)) return Unbegrenzt;
   const DinWinkel w = Bogen(alpha, beta, delta, phi);
-  const double horizontal = std::cos(w.a + w.dp);
+  const double horizontal = w.horizontal;
   if (R(w.p, 3) <= 0.0)
     return Endlich(2.0 * (1.0 + w.b) * (1.0 - w.a) / std::cos(w.a) * horizontal, Unbegrenzt);
   if (Phi_Unbegrenzt(phi)) return Unbegrenzt;

@@ -83,11 +83,9 @@ double Grenzdurchmesser_Neu(Rissbreite* r, int variante, bool na_de) {
   if (variante == 4 && !na_de) {
     // EN 1992-1-1, 7.3.2 (2): k = 1.0 up to 300 mm, 0.65 from 800 mm
     k = r->k_Modus >= 2 ? r->k_Benutzer : (r->h <= 30.0 ? 1.0 : (r->h >= 80.0 ? 0.65 : 1.0 + 0.007 * (30.0 - r->h)));
-  } else if (variante == 4) {
-    // DIN EN 1992-1-1/NA, 7.3.2 (2): k = 0.8 up to 300 mm, 0.52 from 800 mm
-    k = K_Faktor(r, hs <= 30.0 ? 0.8 : (hs >= 80.0 ? 0.52 : 0.8 * (1.0 + 0.007 * (30.0 - hs))));
   } else {
-    // DIN 1045-1, 11.2.2 (5)
+    // DIN EN 1992-1-1/NA, NDP 7.3.2 (2), and DIN 1045-1, 11.2.2 (5): k = 0.8 up to 300 mm, 0.5
+    // from 800 mm, linear between
     k = K_Faktor(r, hs <= 30.0 ? 0.8 : (hs >= 80.0 ? 0.5 : 0.8 + 0.006 * (30.0 - hs)));
   }
   const double sc = r->A > 0.0 ? 10.0 * r->F / r->A : 0.0;
@@ -121,9 +119,16 @@ double Grenzdurchmesser_Neu(Rissbreite* r, int variante, bool na_de) {
     if (variante == 4 && !zentrisch) Ac_eff = std::min(Ac_eff, Act / 2.0);
     r->Ac_eff[i] = Ac_eff;
     double phi = r->ds[i] * (variante == 4 ? 2.9 : 3.0) / fct;
-    if (variante == 4 && !na_de && Ac_eff > 0.0) {
-      const double x = k * kc * Act / Ac_eff;
-      if (x >= 2.5) phi *= 2.5 / x;
+    if (variante == 4 && !na_de) {
+      // EN 1992-1-1, 7.3.3 (2): the table's φs* from the bar's φs by inverting (7.6N) for a
+      // bending restraint, φs* = φs (2.9/fct,eff) 2 (h − d)/(kc hcr), and (7.7N) for a centric
+      // one, φs* = φs (2.9/fct,eff) 8 (h − d)/hcr; h − d is the layer's axis distance, hcr the
+      // depth of the tensile zone before cracking. (These carry the member's thickness; no
+      // further reduction by the tensile area against the effective one is made.)
+      if (zentrisch && ht > 0.0)
+        phi *= 8.0 * di / ht;
+      else if (!zentrisch && kc * ht > 0.0)
+        phi *= 2.0 * di / (kc * ht);
     }
     const double ss = Calc_Grenzspannung(variante, na_de ? 1 : 0, phi, r->wk[i], st.Es, r->Umwelt);
     if (ss < 0.0) return ss;

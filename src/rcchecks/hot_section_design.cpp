@@ -107,6 +107,10 @@ BrandFaktoren Get_Brand_Faktoren(int brandart, int variante, const NadEc2* nad) 
   return {1.0, nad->k_hochfest};
 }
 
+double Get_Brand_Momentenfaktor(int brandart, int variante, const NadEc2* nad, double fck) {
+  return fck > 54.9 ? Get_Brand_Faktoren(brandart, variante, nad).moment : 1.0;
+}
+
 bool Fill_Brandbemessung_Satz(const StbBemessungsSatz* satz, Brandbemessung* b) {
   Init_Brandbemessung(b);
   const double* A = satz->Abmessungen;
@@ -179,6 +183,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
 
   double theta_c = 20.0, theta_lage[2] = {20.0, 20.0};
   double rand[3] = {0, 0, 0};  // damaged depth at the top, at the bottom, at the sides
+  int seiten = 2;              // side faces that lose rand[2] (given depths: each side face)
   double eps_th = 0.0;
   double stab[STAEBE_MAX] = {};
   int staebe = 0;
@@ -254,7 +259,8 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
       theta_lage[0] = staebe > 0 ? stab[0] : 20.0;
       theta_lage[1] = staebe > 1 ? stab[1] : theta_lage[0];
     }
-    // The damaged depth on the exposed faces of the section.
+    // The damaged depth on the exposed faces of the section, and only there (EN 1992-1-2
+    // B.2 (5)): a section heated on one side face loses az of its width, on both 2 az.
     const int maske = satz->Brandseiten & 15;
     if (kreis) {
       rand[1] = b.az;
@@ -262,18 +268,18 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
       if (maske & BRAND_OBEN) rand[0] = b.az;
       if (maske & BRAND_UNTEN) rand[1] = b.az;
       if (maske & (BRAND_LINKS | BRAND_RECHTS)) rand[2] = b.az;
+      seiten = ((maske & BRAND_LINKS) ? 1 : 0) + ((maske & BRAND_RECHTS) ? 1 : 0);
     }
     Feld_Uebernehmen(satz, b, stab, staebe);
     Reset_Brand_Zellfilter();
     Init_Brandbemessung(&b);
   }
 
-  // Reduced concrete at its temperature (EN 1992-1-2 3.2.2, Table 3.1), γc,fi = 1.0; the strength
-  // also times the factor of the fire kind (k_m of the isotherm method, 6.4.2.2(2)).
+  // Reduced concrete at its temperature (EN 1992-1-2 3.2.2, Table 3.1), γc,fi = 1.0.
   double kc = 1, kct = 1, ec1 = 0, ecu1 = 0;
   Get_Beton_Abminderung(theta_c, zuschlag, hochfest, 0, &kc, &kct, &ec1, &ecu1, nullptr);
   satz->Brand_Temperatur_Beton = theta_c;
-  satz->Brand_fc = Get_Brand_Faktoren(satz->Brandart, satz->Brand_Variante, m.nad).beton * kc * beton.fck;
+  satz->Brand_fc = kc * beton.fck;
   satz->Brand_Ec = kc * kc * beton.Ecm;
   satz->Brand_fct = kct * beton.fctm;
   satz->Brand_eps_c1 = -ec1;
@@ -285,7 +291,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   if (kreis) {
     satz->Brand_Breite = satz->Brand_Hoehe = A[0] - rand[1];
   } else {
-    satz->Brand_Breite = breite - 2 * rand[2];
+    satz->Brand_Breite = breite - seiten * rand[2];
     satz->Brand_Hoehe = tiefe - rand[0] - rand[1];
   }
   if (satz->Brand_Breite <= 0.0 || satz->Brand_Hoehe <= 0.0) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
@@ -357,8 +363,10 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   const int beton_fkt = variante == 0 ? 2 : 0;
   const int modus = variante == 0 ? 5 : variante == 1 ? 1 : 0;
   int n_gruppen = 0;
-  heiss.q = Create_Polygonquerschnitt_Bemessung(satz, &heiss.ms, beton_fkt, rand[0], rand[1], rand[2],
-                                                modus, &n_gruppen);
+  // The section is cut on both sides by half the width lost: for the design in the plane of
+  // the depth only the width at each depth counts, not which side lost it.
+  heiss.q = Create_Polygonquerschnitt_Bemessung(satz, &heiss.ms, beton_fkt, rand[0], rand[1],
+                                                0.5 * seiten * rand[2], modus, &n_gruppen);
   if (heiss.q == nullptr) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
   if (art == 1) {
     // The T-section's outline starts at its top face: moved up by the centroid's depth.
@@ -378,9 +386,12 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   std::copy(Stahlgruppen_Anteile, Stahlgruppen_Anteile + 64, anteile);
   const int ng = std::clamp(n_gruppen, 0, 64);
   double As_max[2] = {0.0, 0.0};
+  // High-strength concrete in the isotherm method: the moment capacity times k_m (EN 1992-1-2
+  // 6.4.2.2(2)), i.e. the section is designed for M / k_m.
+  const double k_m = Get_Brand_Momentenfaktor(satz->Brandart, satz->Brand_Variante, m.nad, beton.fck);
   for (int i = 0; i < n; ++i) {
     const double f = L[i].Faktor;
-    const double N = f * L[i].N, M = f * L[i].M;
+    const double N = f * L[i].N, M = k_m > 0.001 ? f * L[i].M / k_m : f * L[i].M;
     double werte[2] = {0.0, 0.0};
     if (std::fabs(N) >= 0.001 || std::fabs(M) >= 0.001) {
       const double eingabe[6] = {N, M, 0.0, 1.0, 0.0, 100.0};

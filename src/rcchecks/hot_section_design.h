@@ -15,16 +15,19 @@
 #include "rcdesign/design_record.h"
 #include "standards/nad_ec2.h"
 
-// The two factors of the fire kind: the concrete strength's and the fire-design record's on the
-// isotherm depth of high-strength concrete. The isotherm method (`Brandart` 1) takes one of the
-// national annex's alternatives of EN 1992-1-2 6.4.2: with the variant switch clear the
-// strength times k_m (6.4.2.2(2)) and the depth as it stands, with the switch set the strength
-// as it stands and the depth times k (6.4.2.1(3)); every other kind, or no annex, 1.0 and 1.0.
+// The two factors of the fire kind for high-strength concrete: on the moment capacity and, in
+// the fire-design record, on the isotherm depth. The isotherm method (`Brandart` 1) takes one
+// of the national annex's alternatives of EN 1992-1-2 6.4.2: with the variant switch clear the
+// moment capacity times k_m (6.4.2.2(2)) and the depth as it stands, with the switch set the
+// capacity as it stands and the depth times k (6.4.2.1(3)); every other kind, or no annex, 1.0
+// and 1.0. Both apply to high-strength concrete only (C55/67 and above, EN 1992-1-2 6.1).
 struct BrandFaktoren {
-  double beton;      // on kc fck
+  double moment;     // on the moment capacity (high-strength concrete)
   double isotherme;  // on the isotherm depth (high-strength classes 1 to 3)
 };
 BrandFaktoren Get_Brand_Faktoren(int brandart, int variante, const NadEc2* nad);
+// k_m of the moment capacity for a concrete of strength fck (MN/m²): 1.0 below C55/67.
+double Get_Brand_Momentenfaktor(int brandart, int variante, const NadEc2* nad, double fck);
 
 // The fire-design record's inputs from the design record: section kind, dimensions, exposed
 // faces (T-sections remapped to the faces of their model), duration, zones, method, materials

@@ -47,9 +47,10 @@ double EC2_Zeile_Invers(int r, double phi) {
   for (int j = 0; j + 1 < n; ++j) {
     if (D[j + 1] > phi) {
       // Below the first diameter the table holds: the stress of that first value (no value
-      // exists between a 0 entry and it).
+      // exists between a 0 entry and it, nor above 450 N/mm²). A thick member's φs*, reduced by
+      // (7.6N) or (7.7N), may lie below a row's first diameter: the highest stress of the table.
       if (D[j] < 0.001) return S[j + 1];
-      if (phi < D[j]) return RISS_CODE_TABELLE;
+      if (phi < D[j]) return S[j];
       return Linear(D[j], S[j], D[j + 1], S[j + 1], phi);
     }
   }

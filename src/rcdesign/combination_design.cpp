@@ -125,6 +125,20 @@ void Charakteristische_Stahlgesetze(const StbBemessungsSatz* satz, StbQuerschnit
   }
 }
 
+// The design for the minimum moment of the opposite sign (M given without the factor the
+// kernel applies): true when it fails. Equal layers after all take the larger area, as the
+// design of the first sign does.
+bool Bemessung_Gegenmoment(StbQuerschnittsLauf* lauf, double N, double M, double gk, int strategie,
+                           BewehrungsErgebnis* e) {
+  const int rc = Calc_Erforderliche_Bewehrung(lauf->ctx, N, M, gk, strategie, e);
+  if (rc > 0 || rc == BEWEHRUNG_MINDEST_OHNE_ZUSTAND) return true;
+  if (rc == BEWEHRUNG_SYMMETRISCH_ERSETZT) {
+    e->As1 = e->As2 = std::max(e->As1, e->As2);
+    e->As_gesamt = 2.0 * e->As1;
+  }
+  return Stb_Laufwerte.Unbewehrt != 0 && e->As_gesamt > NULL_GRENZE;
+}
+
 int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_gamma) {
   StbBemessungsSatz* satz = lauf->satz;
   StbQuerschnittKontext* ctx = lauf->ctx;
@@ -154,6 +168,9 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
   // Minimum eccentricity of a compression force (the kernel applies the factor gk itself).
   const double dM = Calc_Mindestausmitte_Moment(satz, N_gamma, M_gamma) / gk;
   if (dM != 0.0) r->Flags_2 |= STB_KOMB2_MINDESTAUSMITTE;
+  // Without a moment the minimum moment acts either way (EN 1992-1-1, 6.1 (4)): the design of
+  // the opposite sign is made as well and each layer takes the larger area.
+  const bool beide_vorzeichen = dM != 0.0 && std::fabs(M_gamma) < 0.001;
   double N = L.N + dN + f * L.Weitere[1] / gk;
   double M = L.M + dM + f * L.Weitere[2] / gk;
   int strategie = kleine_ausmitte;
@@ -193,6 +210,10 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     N = L.N + dN + f * L.Weitere[1] / gk;
     M = L.M + dM + f * L.Weitere[2] / gk;
   }
+  BewehrungsErgebnis gespiegelt{};
+  bool gespiegelt_fehler = false;
+  if (gesetzt && beide_vorzeichen && rc <= 0 && rc != BEWEHRUNG_MINDEST_OHNE_ZUSTAND)
+    gespiegelt_fehler = Bemessung_Gegenmoment(lauf, N, M - 2.0 * dM, gk, strategie, &gespiegelt);
   for (int j = 0; j < 4; ++j) ctx->Stahlgesetz[j] = gesetze[j];
   if (wiederholen) r->Gamma = gk;
   if (!gesetzt) {
@@ -219,6 +240,7 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     }
   }
   if (!fehler && Stb_Laufwerte.Unbewehrt != 0 && e->As_gesamt > NULL_GRENZE) fehler = true;
+  if (gespiegelt_fehler) fehler = true;
   if (fehler) {
     Fehlgeschlagen(r);
     return 1;
@@ -227,6 +249,12 @@ int Modus_Bemessung(StbQuerschnittsLauf* lauf, int i, double N_gamma, double M_g
     r->Flags |= STB_KOMB_GESETZ_OHNE_LAGE;
 
   Lagen_Schreiben(lauf, e, r);
+  if (beide_vorzeichen) {
+    StbKombinationsErgebnis gegen = *r;
+    Lagen_Schreiben(lauf, &gespiegelt, &gegen);
+    r->As_unten = std::max(r->As_unten, gegen.As_unten);
+    r->As_oben = std::max(r->As_oben, gegen.As_oben);
+  }
   // DIN 1045 (7.88), rings: the total splits into the outer and the inner ring by the share of
   // the inner ring that the design built (outer A / (1 + k), inner k · A / (1 + k)).
   if (m.neu == 0 && satz->Querschnittstyp == 3 && r->As_unten > NULL_GRENZE &&
@@ -442,13 +470,17 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i) {
 }
 
 double Calc_Mindestausmitte_Moment(const StbBemessungsSatz* satz, double N, double M) {
+  const StbMaterialSatz& m = satz->Materialsatz;
   if (satz->Mindestausmitte_Ein == 0 || N >= -0.001) return 0.0;
-  if (satz->Querschnittstyp == 3 && satz->Materialsatz.neu == 0) return 0.0;
-  // e0 = 20 mm, or h / 30 from a depth of 60 cm on (EN 1992-1-1, 6.1 (4)); h in cm, e0 in m.
+  // A rule of EN 1992-1-1 (and of EN 1992-2, which keeps its 6.1); DIN 1045-1 has no general
+  // minimum eccentricity (its imperfection is that of 8.6.4), DIN 1045 (7.88) none either.
+  if (m.en1992_1 == 0 && m.en1992_2 == 0) return 0.0;
+  // EN 1992-1-1, 6.1 (4): e0 = h / 30, at least 20 mm (h in cm, e0 in m); the moment is at
+  // least e0 · |N|: M = sign(M) · max(|M|, e0 · |N|).
   const double h = Get_Querschnittshoehe_Bemessung(satz);
-  const double e0 = h < 60.0 ? 0.02 : h / 3000.0;
+  const double e0 = std::max(h / 3000.0, 0.02);
   if (std::fabs(M / N) * 100.0 >= e0 * 100.0 - 0.001) return 0.0;
-  return (M < 0.0 ? -1.0 : 1.0) * e0 * std::fabs(N);
+  return (M < 0.0 ? -1.0 : 1.0) * e0 * std::fabs(N) - M;
 }
 
 double Calc_Umschnuerung_Zusatzkraft(const StbBemessungsSatz* satz, const StbLastkombination& L) {

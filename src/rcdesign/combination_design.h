@@ -48,10 +48,10 @@ int Calc_Kombination_Bemessung(StbQuerschnittsLauf* lauf, int i);
 void Select_Rissmoment_Kombinationen(StbQuerschnittsLauf* lauf);
 
 // Moment ΔM (kNm) that the minimum eccentricity adds to the design forces N, M (kN, kNm) of a
-// combination when the record's switch `Mindestausmitte_Ein` is set: e0 · |N| with the sign of
-// M (positive for M = 0), where N is a compression (below −0.001) and |M/N| is smaller than
-// e0 = 0.02 m (depth below 60 cm) or h / 3000 (h in cm); 0 otherwise and for circles under
-// DIN 1045 (7.88).
+// combination when the record's switch `Mindestausmitte_Ein` is set, under EN 1992-1-1 (or
+// EN 1992-2) only: the design moment M + ΔM = sign(M) · max(|M|, e0 · |N|) (EN 1992-1-1, 6.1 (4))
+// with e0 = max(h / 30, 20 mm), where N is a compression (below −0.001); positive for M = 0
+// (the design then takes the opposite sign as well); 0 otherwise.
 double Calc_Mindestausmitte_Moment(const StbBemessungsSatz* satz, double N, double M);
 // Additional normal force ΔN (kN, ≥ 0, added to the unfactored N of item L) of a spiral-confined
 // circular compression member under DIN 1045 (7.88), 17.3.2; 0 when it does not apply (another

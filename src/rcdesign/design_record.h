@@ -220,8 +220,9 @@ struct StbBemessungsEingabe {
                                  // rectangular block (η, λ of EN 1992-1-1 3.1.7)
   int Brand_Stahl_Kaltverformt;  // 1: cold-worked reinforcing steel (EN 1992-1-2 Table 3.2a)
   int Brand_Ohne_Waermedehnung;  // 1: the thermal strain of the heated section does not count
-  int Brand_Variante;            // isotherm method (`Brandart` 1): 0 the concrete strength times
-                                 // k_m (EN 1992-1-2 6.4.2.2(2)), 1 the damaged depth of high-
+  int Brand_Variante;            // isotherm method (`Brandart` 1): 0 the moment capacity of
+                                 // high-strength concrete times k_m (EN 1992-1-2
+                                 // 6.4.2.2(2)), 1 the damaged depth of high-
                                  // strength concrete times k (6.4.2.1(3)); set, the damaged cells
                                  // also count in the zone method's residual section
   int Brand_Nur_Temperaturen;    // 1: temperatures and reduced values only, no hot section design

@@ -140,21 +140,88 @@ TEST_F(Beiwerte, PassiveMethods) {
   EXPECT_NEAR(K, 5.17 * Calc_Kpgh_Din4085(5, -10, 20, 30) / Calc_Kpgh_Din4085(0, 0, 20, 30), 1e-9);
 }
 
-// DIN 4085:2017 Gl.(41): the form for α <= 0 holds up to α < 0.5 rad (rounded to whole radians).
+// DIN 4085:2017 Gl.(41): the form for the fits' α <= 0 holds up to α < 0.5 rad (rounded to whole
+// radians). The fits count α against this program's convention: a wall leaning away from the
+// soil by 0.3 rad (α = −0.3 rad here) is α = +0.3 in the fit; the horizontal factor
+// cos(α − δp) takes this program's α.
 TEST_F(Beiwerte, PassiveDinFormChosenOnWholeRadians) {
   const double a = 0.3, p = 30 * Rad, dp = -10 * Rad;
   const double Kpg0 = (1 + std::sin(p)) / (1 - std::sin(p));
   const double i = std::pow(1 - 0.53 * dp, 0.26 + 5.96 * p);
   const double t = std::pow(1 + 0.72 * a * std::tan(p), 1.03 * p - 3.51);
-  EXPECT_NEAR(Calc_Kpgh_Din4085(a / Rad, 0, 10, 30), Kpg0 * i * t * std::cos(a - dp), 1e-9);
+  EXPECT_NEAR(Calc_Kpgh_Din4085(-a / Rad, 0, 10, 30), Kpg0 * i * t * std::cos(-a - dp), 1e-9);
 }
 
+// φ = 0: Kpgh = cos(α − δp), Kpph = cos β cos(α − δp); Gl.(43) Kpch = 2 (1 + β)(1 − α_fit)/cos α
+// · cos(α − δp) with the fits' α_fit = −α (a wall leaning towards the soil resists more, as
+// the plane surface's 2 cos α/(1 − sin α) does). With α = 5°, β = 10°, δ = 15° (δp = −15°):
+// cos(α − δp) = cos 20°.
 TEST_F(Beiwerte, PassiveDinAtZeroFriction) {
   const double a = 5, b = 10, d = 15;
   EXPECT_NEAR(Calc_Kpgh_Din4085(a, b, d, 0), std::cos((a + d) * Rad), 1e-12);
   EXPECT_NEAR(Calc_Kpph_Din4085(a, b, d, 0), std::cos(b * Rad) * std::cos((a + d) * Rad), 1e-12);
   EXPECT_NEAR(Calc_Kpch_Din4085(a, b, d, 0),
-              2 * (1 + b * Rad) * (1 - a * Rad) / std::cos(a * Rad) * std::cos((a - d) * Rad), 1e-12);
+              2 * (1 + b * Rad) * (1 + a * Rad) / std::cos(a * Rad) * std::cos((a + d) * Rad), 1e-12);
+  // 2 · 1.17453 · 1.08727 / 0.99619 · 0.93969 = 2.4092
+  EXPECT_NEAR(Calc_Kpch_Din4085(a, b, d, 0), 2.4092, 5e-5);
+}
+
+// The curved sliding surface against the plane one, φ = 30°, β = 0, α > 0 = back face leaning
+// towards the soil. A curved surface never gives more resistance than the plane one, and with
+// δ = 0 the two nearly agree (the plane surface is then almost the critical one).
+// Plane (Müller-Breslau, DIN 4085 Gl.(7), passive), Kpgh = cos²(φ − α) / (cos²α (1 − √(sin(φ + |δ|)
+// sin φ / (cos(α + |δ|) cos α)))²), checked by a trial-wedge search by hand:
+//   δ = 0:   α = −10°: 0.58682 / (0.96985 · 0.49231²) = 2.4967; α = 0: 3.0000; α = +10°: 3.7569
+//   δ = 10°: α = −10°: 3.2919; α = 0: 4.0804; α = +10°: 5.3983
+// Curved, DIN 4085:2017 Gl.(41) to (43) with the fits' α_fit = −α (radians), δp = −|δ|,
+// horizontal factor cos(α − δp), Kpg0 = 3, Kpc0 = (3 − 1) cot 30° = 3.46410:
+//   i_g = (1 − 0.53 δp)^(0.26 + 5.96 φ): δ = 0: 1; δ = 10°: 1.092502^3.38058 = 1.34863
+//   i_p = i_c = (1 − 1.33 δp)^(0.08 + 2.37 φ): δ = 10°: 1.232129^1.32093 = 1.31750
+//   t_g (form of α_fit ≤ 0 at whole radians, exponent 1.03 φ − 3.51 = −2.97069):
+//        α = −10° (α_fit = +0.17453): (1 + 0.72 · 0.17453 · 0.57735)^−2.97069 = 0.81215
+//        α = +10° (α_fit = −0.17453): (1 − 0.072552)^−2.97069 = 1.25076
+//   t_p = t_c = e^(−2 α_fit tan φ) / cos α_fit: α = −10°: 0.81746/0.98481 = 0.83009;
+//        α = +10°: 1.22328/0.98481 = 1.24215
+//   δ = 0:   Kpgh = 3 · 0.81215 · cos 10° = 2.3994 | 3.0000 | 3 · 1.25076 · cos 10° = 3.6953
+//            Kpph = 3 · 0.83009 · cos 10° = 2.4524 | 3.0000 | 3 · 1.24215 · cos 10° = 3.6698
+//            Kpch = 3.46410 · 0.83009 · cos 10° = 2.8318 | 3.4641 | 3.46410 · 1.24215 · cos 10° = 4.2376
+//   δ = 10°: Kpgh = 3 · 1.34863 · 0.81215 · cos 0 = 3.2859 | 3 · 1.34863 · cos 10° = 3.9844
+//                 | 3 · 1.34863 · 1.25076 · cos 20° = 4.7552
+//            Kpph = 3 · 1.31750 · 0.83009 = 3.2809 | 3 · 1.31750 · cos 10° = 3.8924
+//                 | 3 · 1.31750 · 1.24215 · cos 20° = 4.6135
+//            Kpch = 3.46410 · 1.31750 · 0.83009 = 3.7885 | 3.46410 · 1.31750 · cos 10° = 4.4946
+//                 | 3.46410 · 1.31750 · 1.24215 · cos 20° = 5.3272
+// The cohesion takes the same horizontal factor as the other two: Kpch / Kpph = Kpc0 / Kpg0
+// whenever the inclination factors agree (β = 0).
+TEST_F(Beiwerte, PassiveCurvedSurfaceFollowsTheWallInclinationOfThePlaneOne) {
+  struct Fall {
+    double alpha, delta, plan, Kpgh, Kpph, Kpch;
+  };
+  const Fall faelle[] = {
+      {-10, 0, 2.4967, 2.3994, 2.4524, 2.8318},  {0, 0, 3.0000, 3.0000, 3.0000, 3.4641},
+      {10, 0, 3.7569, 3.6953, 3.6698, 4.2376},   {-10, 10, 3.2919, 3.2859, 3.2809, 3.7885},
+      {0, 10, 4.0804, 3.9844, 3.8924, 4.4946},   {10, 10, 5.3983, 4.7552, 4.6135, 5.3272},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "alpha " << f.alpha << " delta " << f.delta);
+    const double Kpgh = Calc_Kpgh_Din4085(f.alpha, 0, f.delta, 30);
+    EXPECT_NEAR(Calc_Kgh_MuellerBreslau(0, f.alpha, 0, f.delta, 30), f.plan, 5e-5);
+    EXPECT_NEAR(Kpgh, f.Kpgh, 5e-5);
+    EXPECT_NEAR(Calc_Kpph_Din4085(f.alpha, 0, f.delta, 30), f.Kpph, 5e-5);
+    EXPECT_NEAR(Calc_Kpch_Din4085(f.alpha, 0, f.delta, 30), f.Kpch, 5e-5);
+    // The curved surface below the plane one; with δ = 0 within 4 %.
+    EXPECT_LE(Kpgh, f.plan + 1e-9);
+    if (f.delta == 0) {
+      EXPECT_NEAR(Kpgh / f.plan, 1.0, 0.04);
+    }
+    // Sign of the inclination's effect as for the plane surface: leaning towards the soil raises.
+    if (f.alpha > 0) {
+      EXPECT_GT(Kpgh, Calc_Kpgh_Din4085(0, 0, f.delta, 30));
+      EXPECT_GT(Calc_Kpch_Din4085(f.alpha, 0, f.delta, 30), Calc_Kpch_Din4085(0, 0, f.delta, 30));
+    }
+    EXPECT_NEAR(Calc_Kpch_Din4085(f.alpha, 0, f.delta, 30) / Calc_Kpph_Din4085(f.alpha, 0, f.delta, 30),
+                2 * std::tan(60 * Rad) / 3, 1e-12);
+  }
 }
 
 TEST_F(Beiwerte, LoadValueTerms) {

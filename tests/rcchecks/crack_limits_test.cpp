@@ -156,20 +156,69 @@ struct Mindest : rcchecks_test::RcchecksResetTest {
 };
 
 // Centric restraint, EN 1992-1-1 recommended (7.1): k = 1.0 (h ≤ 300 mm), kc = 1.0,
-// Act = 100 · 25/2 = 1250 cm² per face, σs = 280 (Table 7.2N, w 0.3, φ* = 12 · 2.9/2.9):
-// As,min = 1.0 · 1.0 · 2.9 · 1250/280 = 12.95 cm² per face.
+// Act = 100 · 25/2 = 1250 cm² per face. Table 7.2N is entered with φs* from (7.7N) inverted
+// (7.3.3 (2)), hcr = h = 25 cm, h − d = 5 cm: φs* = 12 · (2.9/2.9) · 8 · 5/25 = 19.2 mm;
+// w 0.3 between 240 (16) and 200 (25): σs = 240 − 40 · 3.2/9 = 225.78 N/mm²;
+// As,min = 1.0 · 1.0 · 2.9 · 1250/225.78 = 16.06 cm² per face.
 TEST_F(Mindest, CentricRestraintEnRecommended) {
   Wand(Norm::EN_Empfehlung, RISS_ZWANG_ZENTRISCH);
   EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
   EXPECT_NEAR(r.k, 1.0, 1e-12);
   EXPECT_NEAR(r.fct_eff, 2.9, 1e-12);
+  const double sigma = 240.0 - 40.0 * (19.2 - 16.0) / 9.0;
   for (int i = 0; i < 2; ++i) {
     EXPECT_NEAR(r.Act[i], 1250, 1e-9);
     EXPECT_NEAR(r.kc[i], 1.0, 1e-12);
-    EXPECT_NEAR(r.sigma_s[i], 280, 1e-9);
-    EXPECT_NEAR(r.As_min[i], 2.9 * 1250 / 280, 1e-9);
+    EXPECT_NEAR(r.sigma_s[i], sigma, 1e-9);
+    EXPECT_NEAR(r.As_min[i], 2.9 * 1250 / sigma, 1e-9);
   }
-  EXPECT_NEAR(r.As_min[0], 12.95, 0.005);
+  EXPECT_NEAR(r.sigma_s[0], 225.78, 0.005);
+  EXPECT_NEAR(r.As_min[0], 16.06, 0.005);
+}
+
+// EN 1992-1-1, 7.3.3 (2) under the recommended values, per face (b = 100 cm, Ø12, wk 0.3,
+// fct,eff = 2.9, h − d = 5 cm; Table 7.2N row w 0.3: 450/5, 400/6, 360/8, 320/10, 280/12,
+// 240/16, 200/25, 160/32):
+//   centric (7.7N), hcr = h, Act = 50 h, kc = 1, k of 7.3.2 (2):
+//     h 20:  φs* = 12 · 40/20 = 24.0 → σs = 240 − 40 · 8/9 = 204.44; As = 1.0 · 2.9 · 1000/204.44 = 14.18
+//     h 60:  φs* = 12 · 40/60 = 8.0 → σs = 360; k = 1 − 0.007 · 30 = 0.79;
+//            As = 0.79 · 2.9 · 3000/360 = 19.09
+//     h 100: φs* = 12 · 40/100 = 4.8, below the table's 5 mm → σs = 450 (its highest stress);
+//            k = 0.65; As = 0.65 · 2.9 · 5000/450 = 20.94. (The tensile area against the
+//            effective one, 0.65 · 5000/1250 = 2.6, reduces nothing further.)
+//   bending (7.6N), F = 0: hcr = h/2, Act = 100 · h/2, kc = 0.4:
+//     h 25:  φs* = 12 · 2 · 5/(0.4 · 12.5) = 24.0 → σs = 204.44; As = 0.4 · 2.9 · 1250/204.44 = 7.09
+//     h 60:  φs* = 12 · 10/(0.4 · 30) = 10.0 → σs = 320; As = 0.4 · 0.79 · 2.9 · 3000/320 = 8.59
+TEST_F(Mindest, GeometryFactorOfTheLimitDiameterEnRecommended) {
+  struct Fall {
+    int zwang;
+    double h, phi_stern, sigma, k, As;
+  };
+  const Fall faelle[] = {
+      {RISS_ZWANG_ZENTRISCH, 20, 24.0, 240.0 - 40.0 * 8.0 / 9.0, 1.0, 14.18},
+      {RISS_ZWANG_ZENTRISCH, 60, 8.0, 360.0, 0.79, 19.09},
+      {RISS_ZWANG_ZENTRISCH, 100, 4.8, 450.0, 0.65, 20.94},
+      {RISS_ZWANG_BIEGUNG, 25, 24.0, 240.0 - 40.0 * 8.0 / 9.0, 1.0, 7.09},
+      {RISS_ZWANG_BIEGUNG, 60, 10.0, 320.0, 0.79, 8.59},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "zwang " << f.zwang << " h " << f.h);
+    Wand(Norm::EN_Empfehlung, f.zwang);
+    r.h = f.h, r.A = 100.0 * f.h, r.zs = f.h / 2, r.I = 100.0 * f.h * f.h * f.h / 12;
+    r.F = f.zwang == RISS_ZWANG_ZENTRISCH ? 2.9 * r.A / 10 : 0.0;
+    EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
+    const double kc = f.zwang == RISS_ZWANG_ZENTRISCH ? 1.0 : 0.4;
+    const double Act = f.zwang == RISS_ZWANG_ZENTRISCH ? 50.0 * f.h : 100.0 * f.h / 2;
+    EXPECT_NEAR(r.k, f.k, 1e-12);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(r.kc[i], kc, 1e-12);
+      EXPECT_NEAR(r.Act[i], Act, 1e-9);
+      EXPECT_NEAR(r.sigma_s[i], f.sigma, 1e-9);
+      EXPECT_NEAR(r.As_min[i], kc * f.k * 2.9 * Act / f.sigma, 1e-9);
+      EXPECT_NEAR(r.As_min[i], f.As, 0.005);
+    }
+    Free_StbMaterialSatz(&m);
+  }
 }
 
 // Centric restraint, DIN EN 1992-1-1/NA: k = 0.8 (h ≤ 300 mm); Table 7.2DE
@@ -184,29 +233,56 @@ TEST_F(Mindest, CentricRestraintGermanAnnex) {
   EXPECT_NEAR(r.Ac_eff[0], 1250, 1e-9);
   EXPECT_NEAR(r.As_min[0], 0.8 * 2.9 * 1250 / std::sqrt(0.3 * 3.48e6 / 12), 1e-9);
   EXPECT_NEAR(r.As_min[1], 9.83, 0.005);
-  // A thick wall (h = 80 cm, d1 = 5): k = 0.52; h/d1 = 32 → hc,ef = (2.5 + 0.05 · 22) · 5 = 18 cm;
-  // (7.1) 0.52 · 2.9 · 4000/294.96 = 20.45; (NA.7.5.1) max(0.52 · 2.9 · 4000/500 = 12.06,
-  // 2.9 · 1800/294.96 = 17.70) = 17.70 governs.
+  // A thick wall (h = 80 cm, d1 = 5): k = 0.5 (NDP 7.3.2 (2)); h/d1 = 32 → hc,ef = (2.5 + 0.05 ·
+  // 22) · 5 = 18 cm; (7.1) 0.5 · 2.9 · 4000/294.96 = 19.66; (NA.7.5.1) max(0.5 · 2.9 · 4000/500
+  // = 11.60, 2.9 · 1800/294.96 = 17.70) = 17.70 governs.
   r.h = 80, r.A = 8000, r.zs = 40, r.I = 100.0 * 80 * 80 * 80 / 12;
   r.F = 2.9 * 8000 / 10;
   EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
-  EXPECT_NEAR(r.k, 0.52, 1e-12);
+  EXPECT_NEAR(r.k, 0.5, 1e-12);
   EXPECT_NEAR(r.Ac_eff[0], 1800, 1e-9);
   EXPECT_NEAR(r.As_min[0], 2.9 * 1800 / std::sqrt(0.3 * 3.48e6 / 12), 1e-9);
 }
 
 // Bending restraint, EN 1992-1-1 recommended, F = 0: σc = 0, ht = h/2 = 12.5, Act = 1250,
-// σm = 0, kc = 0.4 (7.2); σs = 280: As,min = 0.4 · 1.0 · 2.9 · 1250/280 = 5.18 cm²;
-// Mcr = 2.9 · 130208/12.5 · 0.001 = 30.21 kNm.
+// σm = 0, kc = 0.4 (7.2); φs* of (7.6N) inverted: 12 · (2.9/2.9) · 2 · 5/(0.4 · 12.5) = 24 mm,
+// σs = 240 − 40 · 8/9 = 204.44 (Table 7.2N, w 0.3): As,min = 0.4 · 1.0 · 2.9 · 1250/204.44
+// = 7.09 cm²; Mcr = 2.9 · 130208/12.5 · 0.001 = 30.21 kNm.
 TEST_F(Mindest, BendingRestraintEnRecommended) {
   Wand(Norm::EN_Empfehlung, RISS_ZWANG_BIEGUNG);
   EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
   EXPECT_NEAR(r.kc[0], 0.4, 1e-12);
   EXPECT_NEAR(r.Act[0], 1250, 1e-9);
-  EXPECT_NEAR(r.As_min[0], 0.4 * 2.9 * 1250 / 280, 1e-9);
-  EXPECT_NEAR(r.As_min[0], 5.18, 0.005);
+  EXPECT_NEAR(r.As_min[0], 0.4 * 2.9 * 1250 / (240.0 - 40.0 * 8.0 / 9.0), 1e-9);
+  EXPECT_NEAR(r.As_min[0], 7.09, 0.005);
   EXPECT_NEAR(r.Mcr[0], 2.9 * r.I / 12.5 * 0.001, 1e-9);
   EXPECT_NEAR(r.Mcr[1], -r.Mcr[0], 1e-9);
+}
+
+// k of the German annex, DIN EN 1992-1-1/NA, NDP 7.3.2 (2): "k = 0,8 für h ≤ 300 mm;
+// k = 0,5 für h ≥ 800 mm; Zwischenwerte dürfen linear interpoliert werden" (h the smaller of
+// the depth and the width): k = 0.8 − 0.3 (h − 30)/50 (h in cm):
+//   h 30: 0.80; 45: 0.71; 60: 0.62; 80: 0.50; 100: 0.50.
+// DIN 1045-1, 11.2.2 (5) gives the same; the recommended values of EN 1992-1-1, 7.3.2 (2) run
+// from 1.0 to 0.65: at 60 cm 1.0 − 0.35 · 30/50 = 0.79.
+TEST_F(Mindest, RestraintFactorKOfTheGermanAnnex) {
+  struct Fall {
+    Norm norm;
+    double h, k;
+  };
+  const Fall faelle[] = {{Norm::EN_Deutschland, 30, 0.80}, {Norm::EN_Deutschland, 45, 0.71},
+                         {Norm::EN_Deutschland, 60, 0.62}, {Norm::EN_Deutschland, 80, 0.50},
+                         {Norm::EN_Deutschland, 100, 0.50}, {Norm::DIN1045_1, 60, 0.62},
+                         {Norm::EN_Empfehlung, 60, 0.79}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.h);
+    Wand(f.norm, RISS_ZWANG_ZENTRISCH);
+    r.h = f.h, r.A = 100.0 * f.h, r.zs = f.h / 2, r.I = 100.0 * f.h * f.h * f.h / 12;
+    r.F = 2.9 * r.A / 10;
+    EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
+    EXPECT_NEAR(r.k, f.k, 1e-12);
+    Free_StbMaterialSatz(&m);
+  }
 }
 
 // kzt = 0 would make fct,eff = 0 and every limit diameter infinite: refused with −1, no NaN.

@@ -116,15 +116,16 @@ class HotDesign : public rcchecks_test::RcchecksResetTest {
   }
 };
 
-// The field (zone method, EN 1992-1-2 B.2): zone means 600, 300, 116.67 °C, kc,m = 0.76389,
-// θM = 50 °C (kc = 1): az = 30 (1 − 0.76389) = 7.083 cm at each side face; b_fi = 30 − 2 · 7.083
-// = 15.833 cm, h = 60 cm. Concrete at θM: fc = kc fck = 30 MN/m² (γc,fi = 1, η = 1). The bars on
-// the axis lie 15 cm from the exposed face: 300 °C, EN 1992-1-2 Table 3.2a (hot rolled): ks = 1.0,
-// kp = 0.61, kE = 0.80: fy = 500, fp = 305, Es = 160 000 MN/m².
-// Block over the compressed depth a: T = 0.15833 · 30 000 · a = 4750 a (kN), M = T (0.55 − a/2)
-// = 200 → 2375 a² − 2612.5 a + 200 = 0, a = 0.082785 m, T = 393.23 kN, As = 393.23/50 = 7.865 cm²
-// in the lower layer (the design with the lower layer alone is the smallest); M = 100: a =
-// 0.039807, T = 189.08 kN, As = 3.782 cm².
+// The field (zone method, EN 1992-1-2 B.2): the wall-like section heated on its left face
+// alone is one zone width w = 30 cm deep; zone means 600, 300, 116.67 °C, kc,m = 0.76389,
+// θM = 50 °C (kc = 1): az = 30 (1 − 0.76389) = 7.083 cm, taken off the exposed face only
+// (B.2 (5)): b_fi = 30 − 7.083 = 22.917 cm, h = 60 cm. Concrete at θM: fc = kc fck = 30 MN/m²
+// (γc,fi = 1, η = 1). The bars on the axis lie 15 cm from the exposed face: 300 °C, EN 1992-1-2
+// Table 3.2a (hot rolled): ks = 1.0, kp = 0.61, kE = 0.80: fy = 500, fp = 305, Es = 160 000 MN/m².
+// Block over the compressed depth a: T = 0.22917 · 30 000 · a = 6875 a (kN), M = T (0.55 − a/2)
+// = 200 → 3437.5 a² − 3781.25 a + 200 = 0, a = 0.055714 m, T = 383.04 kN, As = 383.04/50 =
+// 7.661 cm² in the lower layer (the design with the lower layer alone is the smallest); M = 100:
+// a = 0.027115, T = 186.41 kN, As = 3.728 cm².
 TEST_F(HotDesign, ReducedRectangleByHand) {
   Lege_Profil_Ab();
   ASSERT_EQ(Bemessen(), STB_QS_OK);
@@ -132,7 +133,7 @@ TEST_F(HotDesign, ReducedRectangleByHand) {
   EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.083, 0.001);
   EXPECT_EQ(satz.Brand_Schadenstiefe[0], 0.0);
   EXPECT_EQ(satz.Brand_Schadenstiefe[1], 0.0);
-  EXPECT_NEAR(satz.Brand_Breite, 15.833, 0.001);
+  EXPECT_NEAR(satz.Brand_Breite, 22.917, 0.001);
   EXPECT_NEAR(satz.Brand_Hoehe, 60.0, 1e-12);
   EXPECT_NEAR(satz.Brand_Temperatur_Beton, 50.0, 1e-9);
   EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
@@ -143,10 +144,11 @@ TEST_F(HotDesign, ReducedRectangleByHand) {
     EXPECT_NEAR(satz.Brand_Es[j], 160000.0, 1e-6);
   }
   auto As_hand = [](double M) {
-    const double a = (2612.5 - std::sqrt(2612.5 * 2612.5 - 4 * 2375 * M)) / (2 * 2375);
-    return 4750 * a / 50;
+    const double a = (3781.25 - std::sqrt(3781.25 * 3781.25 - 4 * 3437.5 * M)) / (2 * 3437.5);
+    return 6875 * a / 50;
   };
-  EXPECT_NEAR(As_hand(200), 7.865, 0.001);
+  EXPECT_NEAR(As_hand(200), 7.661, 0.001);
+  EXPECT_NEAR(As_hand(100), 3.728, 0.001);
   EXPECT_NEAR(satz.Kombinationsergebnisse[0].Brand[0], As_hand(200), 0.01 * As_hand(200));
   EXPECT_EQ(satz.Kombinationsergebnisse[0].Brand[1], 0.0);
   EXPECT_NEAR(satz.Kombinationsergebnisse[1].Brand[0], As_hand(100), 0.01 * As_hand(100));
@@ -168,14 +170,14 @@ TEST_F(HotDesign, ReducedRectangleByHand) {
 
 // The other laws of the hot section on the same field: the parabola-rectangle (εc2 = εc1,θ,
 // εcu = εcu1,θ of Table 3.1) and the curves of EN 1992-1-2 3.2.2 and 3.2.3 give the lower layer
-// within 2 % of the block's 7.865 cm²: the steel yields and only the shape of the small
+// within 2 % of the block's 7.661 cm²: the steel yields and only the shape of the small
 // compression zone differs (its resultant lies 0.4 to 0.5 of its depth from the face).
 TEST_F(HotDesign, OtherLawsAgreeWithTheBlock) {
   for (int variante : {0, 1}) {
     Lege_Profil_Ab();
     satz.Brand_Gesetzvariante = variante;
     ASSERT_EQ(Bemessen(), STB_QS_OK) << variante;
-    EXPECT_NEAR(satz.As_Brand[0], 7.865, 0.02 * 7.865) << variante;
+    EXPECT_NEAR(satz.As_Brand[0], 7.661, 0.02 * 7.661) << variante;
     EXPECT_EQ(satz.As_Brand[1], 0.0) << variante;
     Reset_Temperaturprofil_Speicher();
   }
@@ -335,32 +337,35 @@ TEST_F(HotDesign, TeeBottomLayerAloneOverTheMoments) {
 }
 
 // The factors of the fire kind (EN 1992-1-2 6.4.2, the annex's k_m = 0.95 and k = 1.1): only the
-// isotherm method (`Brandart` 1) takes one, k_m on the strength with the variant switch clear,
-// k on the isotherm depth with it set; no annex, 1.0 and 1.0.
+// isotherm method (`Brandart` 1) takes one, k_m on the moment capacity with the variant switch
+// clear, k on the isotherm depth with it set; no annex, 1.0 and 1.0. k_m belongs to
+// high-strength concrete (6.4, C55/67 and above): below fck = 55 it is 1.0.
 TEST(HotDesignFactors, ByFireKindAndVariant) {
   NadEc2 nad{};
   nad.k_m = 0.95, nad.k_hochfest = 1.1;
   struct Fall {
     int brandart, variante;
-    double beton, isotherme;
+    double moment, isotherme;
   };
   for (const Fall& f : {Fall{1, 0, 0.95, 1.0}, Fall{1, 1, 1.0, 1.1}, Fall{0, 0, 1.0, 1.0}, Fall{0, 1, 1.0, 1.0},
                         Fall{2, 0, 1.0, 1.0}, Fall{3, 1, 1.0, 1.0}, Fall{-1, 0, 1.0, 1.0}}) {
     const BrandFaktoren k = Get_Brand_Faktoren(f.brandart, f.variante, &nad);
-    EXPECT_EQ(k.beton, f.beton) << f.brandart << " " << f.variante;
+    EXPECT_EQ(k.moment, f.moment) << f.brandart << " " << f.variante;
     EXPECT_EQ(k.isotherme, f.isotherme) << f.brandart << " " << f.variante;
+    EXPECT_EQ(Get_Brand_Momentenfaktor(f.brandart, f.variante, &nad, 60.0), f.moment);
+    EXPECT_EQ(Get_Brand_Momentenfaktor(f.brandart, f.variante, &nad, 50.0), 1.0);
   }
   const BrandFaktoren ohne = Get_Brand_Faktoren(1, 0, nullptr);
-  EXPECT_EQ(ohne.beton, 1.0);
+  EXPECT_EQ(ohne.moment, 1.0);
   EXPECT_EQ(ohne.isotherme, 1.0);
 }
 
 // The isotherm method (`Brandart` 1, 500 °C) on the hand field: the isotherm lies between the
-// cells at 5 cm (600 °C) and 10 cm (400 °C): az = 5 + 5 (600 − 500)/(600 − 400) = 7.5 cm,
-// b_fi = 30 − 2 · 7.5 = 15 cm; centre 50 °C, kc = 1. Variant clear: fc = k_m kc fck = 0.95 · 30
-// = 28.5 MN/m²; block T = 0.15 · 28 500 a = 4275 a, 4275 a (0.55 − a/2) = 200 → a = 0.092908 m,
-// T = 397.18 kN, As = 397.18 / 50 = 7.944 cm². Variant set: fc = 30 (C30/37 is no high-strength
-// concrete, the depth stays) and the record's factor on the depth is k = 1.1.
+// cells at 5 cm (600 °C) and 10 cm (400 °C): az = 5 + 5 (600 − 500)/(600 − 400) = 7.5 cm off the
+// exposed left face, b_fi = 30 − 7.5 = 22.5 cm; centre 50 °C, kc = 1. C30/37 is no
+// high-strength concrete: neither k_m (variant clear) nor k (variant set) applies, fc = 30;
+// block T = 0.225 · 30 000 a = 6750 a, 6750 a (0.55 − a/2) = 200 → a = 0.056806 m,
+// T = 383.44 kN, As = 383.44 / 50 = 7.669 cm². The record's factor on the depth is k = 1.1.
 TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
   satz.Materialsatz.nad->k_m = 0.95;
   satz.Materialsatz.nad->k_hochfest = 1.1;
@@ -369,11 +374,11 @@ TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
   ASSERT_EQ(Bemessen(), STB_QS_OK);
   EXPECT_EQ(Temperaturprofil_Anzahl(), 1);
   EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
-  EXPECT_NEAR(satz.Brand_Breite, 15.0, 1e-9);
-  EXPECT_NEAR(satz.Brand_fc, 28.5, 1e-9);
-  const double a = (2351.25 - std::sqrt(2351.25 * 2351.25 - 4 * 2137.5 * 200)) / (2 * 2137.5);
-  EXPECT_NEAR(4275 * a / 50, 7.944, 0.001);
-  EXPECT_NEAR(satz.As_Brand[0], 4275 * a / 50, 0.01 * 4275 * a / 50);
+  EXPECT_NEAR(satz.Brand_Breite, 22.5, 1e-9);
+  EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+  const double a = (3712.5 - std::sqrt(3712.5 * 3712.5 - 4 * 3375.0 * 200)) / (2 * 3375.0);
+  EXPECT_NEAR(6750 * a / 50, 7.669, 0.001);
+  EXPECT_NEAR(satz.As_Brand[0], 6750 * a / 50, 0.01 * 6750 * a / 50);
 
   satz.Brand_Variante = 1;
   Brandbemessung b;
@@ -383,6 +388,37 @@ TEST_F(HotDesign, IsothermMethodTakesTheFactorOfItsVariant) {
   ASSERT_EQ(Bemessen(), STB_QS_OK);
   EXPECT_NEAR(satz.Brand_Schadenstiefe[2], 7.5, 1e-9);
   EXPECT_NEAR(satz.Brand_fc, 30.0, 1e-9);
+}
+
+// High-strength concrete C60/75 (class 1 of EN 1992-1-2 Table 6.1N) in the isotherm method with
+// the variant clear, the concrete temperature given as 20 °C (kc = 1.0 in every class): fc stays
+// kc fck = 60, not k_m · 60; the moment capacity is
+// reduced by k_m = 0.95 (6.4.2.2(2)), i.e. the section is designed for 200/0.95 = 210.53 kNm.
+// Block of EN 1992-1-1 3.1.7 (3): η = 1 − (60 − 50)/200 = 0.95, T = 0.225 · 0.95 · 60 000 a =
+// 12 825 a; 12 825 a (0.55 − a/2) = 210.53 → a = 0.030703 m, T = 393.77 kN, As = 7.875 cm²
+// (with k_m = 1: 200 → a = 0.029125, As = 7.471 cm²).
+TEST_F(HotDesign, HighStrengthConcreteMomentCapacityTimesKm) {
+  BetonDaten& beton = satz.Materialsatz.beton[0];
+  beton.fck = 60, beton.fcd = 34, beton.Ecm = 39000, beton.fctm = 4.4;
+  satz.Materialsatz.nad->hochfest_klasse = 1;
+  satz.Brandart = 1;
+  satz.Brand_Betontemperatur = 20;
+  struct Fall {
+    double k_m, As;
+  };
+  for (const Fall& f : {Fall{0.95, 7.875}, Fall{1.0, 7.471}}) {
+    SCOPED_TRACE(f.k_m);
+    satz.Materialsatz.nad->k_m = f.k_m;
+    Lege_Profil_Ab();
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    EXPECT_NEAR(satz.Brand_Breite, 22.5, 1e-9);
+    EXPECT_NEAR(satz.Brand_fc, 60.0, 1e-9);
+    const double M = 200.0 / f.k_m;
+    const double a = (7053.75 - std::sqrt(7053.75 * 7053.75 - 4 * 6412.5 * M)) / (2 * 6412.5);
+    EXPECT_NEAR(12825 * a / 50, f.As, 0.001);
+    EXPECT_NEAR(satz.As_Brand[0], 12825 * a / 50, 0.01 * 12825 * a / 50);
+    Reset_Temperaturprofil_Speicher();
+  }
 }
 
 // A T-section as wide as its web (h = 60, hf = 10, bw = bf = 30 cm) is designed on the field of

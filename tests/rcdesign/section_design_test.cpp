@@ -676,52 +676,69 @@ TEST(PlateShearGroups, LayersOfBothDirectionsSeenInTheShearDirection) {
 namespace {
 
 TEST(MinimumEccentricity, MomentAddedByTheSwitch) {
-  // e0 = 20 mm below a depth of 60 cm, h / 30 from 60 cm on; ΔM = e0 · |N| with the sign of M
-  // where |M/N| < e0 (hand values):
-  //   h 30, N −500, M 5:    e = 10 mm < 20 mm  → ΔM = 0.02 · 500 = 10.0
-  //   h 30, N −500, M −5:                      → −10.0
-  //   h 30, N −500, M 0:    M = 0 counts as positive → 10.0
-  //   h 30, N −500, M 10:   e = 20 mm, not below e0 → 0
-  //   h 60, N −600, M 0:    e0 = 60 / 3000 = 0.02 m → 12.0
-  //   h 90, N −1000, M 20:  e0 = 0.03 m, e = 20 mm → 30.0
+  // EN 1992-1-1, 6.1 (4): e0 = max(h/30, 20 mm); the design moment is a floor, not a sum:
+  // M + ΔM = sign(M) · max(|M|, e0 · |N|). Hand values:
+  //   h 30 (e0 = max(10 mm, 20 mm) = 20 mm), N −500: e0 |N| = 10 kNm
+  //     M 5:   designed for 10 → ΔM = 5          M −5: −10 → ΔM = −5
+  //     M 0:   +10 (the design takes −10 as well) → ΔM = 10
+  //     M 10:  e = 20 mm, not below e0 → 0      M 15: 0
+  //   h 60, N −600, M 0:  e0 = 60/30 = 20 mm → 12
+  //   h 90 (e0 = 30 mm), N −500: e0 |N| = 15 kNm
+  //     M 5:   designed for 15 → ΔM = 10         M 10: designed for 15 as well → ΔM = 5
+  //   h 90, N −1000, M 20: e0 = 30 mm, designed for 30 → ΔM = 10
   //   h 30, N 500 (tension), N −0.0005 (no compression) → 0
   struct Fall {
     double h, N, M, dM;
   };
-  const Fall faelle[] = {{30, -500, 5, 10.0},   {30, -500, -5, -10.0},   {30, -500, 0, 10.0},
-                         {30, -500, 10, 0.0},   {60, -600, 0, 12.0},     {90, -1000, 20, 30.0},
+  const Fall faelle[] = {{30, -500, 5, 5.0},    {30, -500, -5, -5.0},  {30, -500, 0, 10.0},
+                         {30, -500, 10, 0.0},   {30, -500, 15, 0.0},   {60, -600, 0, 12.0},
+                         {90, -500, 5, 10.0},   {90, -500, 10, 5.0},   {90, -1000, 20, 10.0},
                          {30, 500, 0, 0.0},     {30, -0.0005, 0, 0.0}};
   StbBemessungsSatz satz{};
   Init_StbBemessungsSatz(&satz);
   satz.Materialsatz.neu = 1;
+  satz.Materialsatz.en1992_1 = 1;
   satz.Mindestausmitte_Ein = 1;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.h << " " << f.N << " " << f.M);
     satz.Abmessungen[0] = f.h;
     EXPECT_NEAR(Calc_Mindestausmitte_Moment(&satz, f.N, f.M), f.dM, 1e-9);
+    // The design moment never falls as |M| grows.
+    const double M_design = f.M + Calc_Mindestausmitte_Moment(&satz, f.N, f.M);
+    EXPECT_GE(std::fabs(M_design), std::fabs(f.M) - 1e-12);
   }
   // Switch off: nothing.
   satz.Mindestausmitte_Ein = 0;
   satz.Abmessungen[0] = 30.0;
   EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 5.0), 0.0);
-  // Circles: the depth is the diameter (R 20 cm: 40 cm, e0 20 mm); none under DIN 1045 (7.88).
+  // Circles: the depth is the diameter (R 20 cm: 40 cm, e0 20 mm).
   satz.Mindestausmitte_Ein = 1;
   satz.Querschnittstyp = 3;
   satz.Abmessungen[0] = 20.0;
   EXPECT_NEAR(Calc_Mindestausmitte_Moment(&satz, -500.0, 0.0), 10.0, 1e-9);
-  satz.Materialsatz.neu = 0;
+  // EN 1992-2 keeps the rule; DIN 1045-1 and DIN 1045 (7.88) have none.
+  satz.Materialsatz.en1992_1 = 0;
+  satz.Materialsatz.en1992_2 = 1;
+  EXPECT_NEAR(Calc_Mindestausmitte_Moment(&satz, -500.0, 0.0), 10.0, 1e-9);
+  satz.Materialsatz.en1992_2 = 0;
   EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 0.0), 0.0);
+  satz.Querschnittstyp = 0;
+  satz.Abmessungen[0] = 30.0;
+  EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 5.0), 0.0);
+  satz.Materialsatz.neu = 0;
+  EXPECT_EQ(Calc_Mindestausmitte_Moment(&satz, -500.0, 5.0), 0.0);
 }
 
 TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
-  // N = −4000 kN/m on the 30 cm strip: e0 = 20 mm, e0 · N = 80 kNm/m. With the switch the
-  // combination (−4000, M) is designed as (−4000, M ± 80) where |M/N| < 20 mm and carries the
-  // second word's 0x2000; the reference is the design of the hand moment without the switch.
+  // N = −4000 kN/m on the 30 cm strip (EN 1992-1-1): e0 = 20 mm, e0 · N = 80 kNm/m. With the
+  // switch the combination (−4000, M) is designed as (−4000, sign(M) · max(|M|, 80)) and carries
+  // the second word's 0x2000 where |M/N| < 20 mm; the reference is the design of the hand moment
+  // without the switch.
   struct Fall {
     double M, M_hand;
     bool raised;
   };
-  const Fall faelle[] = {{10.0, 90.0, true}, {-10.0, -90.0, true}, {0.0, 80.0, true},
+  const Fall faelle[] = {{10.0, 80.0, true}, {-10.0, -80.0, true}, {60.0, 80.0, true},
                          {100.0, 100.0, false}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.M);
@@ -740,13 +757,59 @@ TEST_F(SectionDesign, MinimumEccentricityDesignsTheRaisedMoment) {
     EXPECT_NEAR(r.Dehnung_Rand_min, ref.Dehnung_Rand_min, 1e-6);
     EXPECT_NEAR(r.Dehnung_Rand_max, ref.Dehnung_Rand_max, 1e-6);
   }
-  // With the factor 1.35 of the combination: N = −3000 · 1.35 = −4050 kN designs with
-  // e0 · 4050 = 81 kNm more, i.e. the item's own moment grows by 0.02 · 3000 = 60 kNm (the
-  // factor applies once, not twice).
+  // A smaller moment never needs more steel than a larger one: M = 10 and M = 60 are both
+  // designed for 80 kNm, M = 100 for itself.
+  double As_M[3];
+  int k = 0;
+  satz.Mindestausmitte_Ein = 1;
+  for (const double M : {10.0, 60.0, 100.0}) {
+    Lasten({{-4000.0, M}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    As_M[k++] = satz.Kombinationsergebnisse[0].As_unten + satz.Kombinationsergebnisse[0].As_oben;
+  }
+  EXPECT_NEAR(As_M[0], As_M[1], 1e-9);
+  EXPECT_GT(As_M[2], As_M[1]);
+  // M = 0: the 80 kNm act either way; each layer takes the larger of its areas in the designs
+  // for +80 and for −80 (references without the switch). The upper layer lies 3 cm, the lower
+  // 5 cm inside its face here: the design for −80 needs more (under the small eccentricity the
+  // kernel lays both layers alike), so the result is not that of +80 alone.
+  {
+    satz.Achsabstand_1 = 3.0;
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 3.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ctx->Bezugsachse = 0.15;
+    satz.Mindestausmitte_Ein = 0;
+    double unten = 0.0, oben = 0.0;
+    StbKombinationsErgebnis plus{};
+    for (const double M : {80.0, -80.0}) {
+      Lasten({{-4000.0, M}});
+      ASSERT_EQ(Bemessen(), STB_QS_OK);
+      if (M > 0.0) plus = satz.Kombinationsergebnisse[0];
+      unten = std::max(unten, satz.Kombinationsergebnisse[0].As_unten);
+      oben = std::max(oben, satz.Kombinationsergebnisse[0].As_oben);
+    }
+    EXPECT_GT(unten, plus.As_unten + 0.5);
+    EXPECT_GT(oben, plus.As_oben + 0.5);
+    satz.Mindestausmitte_Ein = 1;
+    Lasten({{-4000.0, 0.0}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+    EXPECT_TRUE(r.Flags_2 & STB_KOMB2_MINDESTAUSMITTE);
+    EXPECT_NEAR(r.As_unten, unten, 1e-6);
+    EXPECT_NEAR(r.As_oben, oben, 1e-6);
+    // The strain state shown is that of the design for +80.
+    EXPECT_NEAR(r.Dehnung_Rand_min, plus.Dehnung_Rand_min, 1e-6);
+    EXPECT_NEAR(r.Dehnung_Rand_max, plus.Dehnung_Rand_max, 1e-6);
+    satz.Achsabstand_1 = 5.0;
+    ASSERT_EQ(Set_StbQuerschnittKontext(ctx, 0, 30.0, 100.0, 0, 0, 0, 0, 5.0, 5.0, -1.0, &satz.Materialsatz), 1);
+    ctx->Bezugsachse = 0.15;
+  }
+  // With the factor 1.35 of the combination: N = −3000 · 1.35 = −4050 kN designs for at least
+  // e0 · 4050 = 81 kNm; the item's own moment 10 (13.5 with the factor) becomes 81 / 1.35 = 60
+  // (the factor applies once, not twice).
   StbKombinationsErgebnis ref{};
   for (const bool schalter : {false, true}) {
     satz.Mindestausmitte_Ein = schalter ? 1 : 0;
-    Lasten({{-3000.0, schalter ? 10.0 : 70.0}});
+    Lasten({{-3000.0, schalter ? 10.0 : 60.0}});
     satz.Lastkombinationen[0].Faktor = 1.35;
     ASSERT_EQ(Bemessen(), STB_QS_OK);
     if (!schalter) {
