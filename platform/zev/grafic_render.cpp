@@ -362,7 +362,8 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
   };
   auto read = [&]() -> bool {
     if (!r.Numbers(3, &v)) return fail("the caption counts");
-    int ncap = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) + std::clamp(Clamped_Int(v[2]), 0, 50);
+    int ncap = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) +
+               std::clamp(Clamped_Int(v[2]), 0, 50);
     for (int k = 0; k < ncap; ++k) {
       std::string t;
       if (!r.Text(&t)) return fail("a caption");
@@ -380,7 +381,8 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
     }
     if (!r.Numbers(2, &v)) return fail("the line \"64 1\"");
     if (!r.Numbers(3, &v)) return fail("the text counts");
-    int ntext = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) + std::clamp(Clamped_Int(v[2]), 0, 50);
+    int ntext = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) +
+                std::clamp(Clamped_Int(v[2]), 0, 50);
     for (int k = 0; k < ntext; ++k) {
       std::string t;
       if (!r.Text(&t)) return fail("an axis text");

@@ -1,7 +1,7 @@
 // Reader of the report mark-up: block keywords, header lines, rule lists, running-text
 // parameter and break blocks, drawing commands and the "#LAYOUT" lines of the layout calls.
-#include "zev/clamped_int.h"
 #include "zev/markup_reader.h"
+#include "zev/clamped_int.h"
 
 #include <sys/stat.h>
 

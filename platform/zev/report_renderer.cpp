@@ -1,7 +1,7 @@
 // The report renderer: page flow, page heads, layout lines, tables, running text and the PDF and
 // PNG targets. Drawings and x-y diagrams are in grafic_render.cpp.
-#include "zev/clamped_int.h"
 #include "zev/report_renderer.h"
+#include "zev/clamped_int.h"
 
 #include <cairo-pdf.h>
 

@@ -185,11 +185,14 @@ std::string Zeile(const char* feld, double wert, const char* einheit, const char
   return text;
 }
 
+// A file may hold "nan" or "inf" where a number belongs: no rule would judge it.
+constexpr const char* KEINE_ZAHL = "ist keine endliche Zahl";
+
 int Pruefe(const Feldregel& r, const Kellerwand& w, std::string* grund) {
   if (!r.gilt(w)) return 0;
   const double wert = r.wert(w);
   double grenze = 0.0;
-  const char* fehler = r.pruefung(w, wert, &grenze);
+  const char* fehler = std::isfinite(wert) ? r.pruefung(w, wert, &grenze) : KEINE_ZAHL;
   if (fehler == nullptr) return 0;
   if (grund) *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze);
   return 1;
@@ -200,11 +203,11 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
   const int n = std::clamp(w.Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   for (int i = 0; i < n; ++i) {
     const double q = w.Lasten.AuflastWert[i];
-    if (q >= 0.0) continue;
+    if (q >= 0.0 && std::isfinite(q)) continue;
     if (grund) {
       char feld[80];
       std::snprintf(feld, sizeof feld, "Auflast q_A (%d. Auflast)", i + 1);
-      *grund = Zeile(feld, q, "kN/m²"_cp, "darf nicht negativ sein"_cp, 0.0);
+      *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0);
     }
     return 1;
   }
@@ -224,7 +227,12 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     const char* fehler = nullptr;
     double wert = 0.0, grenze = 0.0;
     const char* einheit = "";
-    if (s.phi < 1.0 || s.phi > 89.0) {
+    const double werte[] = {s.phi, s.delta, s.delta_a_faktor, s.gamma, s.gamma_unter_wasser, s.dicke};
+    if (!std::all_of(std::begin(werte), std::end(werte), [](double v) { return std::isfinite(v); })) {
+      std::snprintf(feld, sizeof feld, "Bodenkennwert (Schicht %d)", i + 1);
+      fehler = KEINE_ZAHL;
+      wert = *std::find_if(std::begin(werte), std::end(werte), [](double v) { return !std::isfinite(v); });
+    } else if (s.phi < 1.0 || s.phi > 89.0) {
       std::snprintf(feld, sizeof feld, "Bodenreibungswinkel φ' (Schicht %d)"_cp, i + 1);
       fehler = s.phi < 1.0 ? "kleiner als 1°"_cp : "größer als 89°"_cp;
       wert = s.phi;

@@ -26,7 +26,8 @@
 #                   the file untouched
 #   unreadable_nad  W2 with the set "Deutschland" of the program data damaged: the start-up
 #                   says so, the design uses the recommended values, and the report's head and
-#                   closing summary name them instead of "NA: Deutschland"
+#                   closing summary name them instead of "NA: Deutschland"; W3 (masonry)
+#                   likewise
 #   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
 #                   its report says it; examples/ untouched
 set -uo pipefail
@@ -518,6 +519,15 @@ CASES
     expect_not_in "$tmp/nad.txt" "Nationaler Anhang zur EN 1992-1-1"
     expect_in "$tmp/nad.txt" "Biegebemessung"
     same_bytes "$tmp/nad.before" "$tmp/nad/W2_01.INP" "unreadable set"
+    # The masonry wall W3 (EN 1996-1-1) likewise: the head and the masonry summary.
+    sample nad3 W3
+    DATA=$tmp/DATA run nad3 W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "unreadable set, masonry, not saved" nad3
+    report_text nad3 W3
+    expect_in "$tmp/nad3.txt" "/ NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)"
+    expect_count "$tmp/nad3.txt" "NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)" 2
+    expect_not_in "$tmp/nad3.txt" "NA: Deutschland"
+    expect_not_in "$tmp/nad3.txt" "Nationaler Anhang zur EN 1996-1-1"
     ;;
   run_example)
     # scripts/run-example against this build (tools in $tools, the build two folders up).

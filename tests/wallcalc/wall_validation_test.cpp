@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@
 namespace {
 
 using wall_test::WallTest;
-using WallInputCheck = WallTest;
 
 struct Fall {
   const char* was;
@@ -32,6 +32,17 @@ void Grundwand(Kellerwand* w) {
   w->Druck.bei_z = 1;
   w->Druck.z = 1.0;
 }
+
+class WallInputCheck : public WallTest {
+ protected:
+  // The check of the default wall with the case's value set.
+  int Pruefe(const Fall& f, std::string* grund) {
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    f.setze(w);
+    return Check_Kellerwand_Eingabe(w, grund);
+  }
+};
 
 TEST_F(WallInputCheck, DefaultWallIsAccepted) {
   for (int material : {KW_STAHLBETON, KW_MAUERWERK}) {
@@ -126,14 +137,18 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
        "Anteil des aktiven Erddrucks μ"_cp, "1.50"},
       {"active share -0.2", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = -0.2; },
        "Anteil des aktiven Erddrucks μ"_cp, "-0.20"},
+      // "nan" and "inf" read as numbers, which no range would judge.
+      {"thickness nan", [](Kellerwand* w) { w->Wanddicke = std::nan(""); }, "Wanddicke d", "nan cm"},
+      {"unit weight inf", [](Kellerwand* w) { w->Wichte = HUGE_VAL; }, "Wichte Kellerwand γ"_cp, "inf kN/m³"_cp},
+      {"surcharge nan", [](Kellerwand* w) { w->Lasten.AuflastWert[0] = std::nan(""); }, "Auflast q_A (1. Auflast)",
+       "nan kN/m²"_cp},
+      {"friction angle nan", [](Kellerwand* w) { w->Bodenprofil.schichten[1].phi = std::nan(""); },
+       "Bodenkennwert (Schicht 2)", "nan"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    Kellerwand* w = Default_Wall();
-    Grundwand(w);
-    f.setze(w);
     std::string grund;
-    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    EXPECT_EQ(Pruefe(f, &grund), 1);
     EXPECT_NE(grund.find(f.feld), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_NE(grund.find(std::string(" = ") + f.wert), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_EQ(grund.find('\n'), std::string::npos);
@@ -221,11 +236,8 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    Kellerwand* w = Default_Wall();
-    Grundwand(w);
-    f.setze(w);
     std::string grund;
-    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << cp850::To_Utf8(grund);
+    EXPECT_EQ(Pruefe(f, &grund), 0) << cp850::To_Utf8(grund);
   }
 }
 
