@@ -13,6 +13,7 @@
 #include <map>
 
 #include "qwt/screen.h"
+#include "zev/clamped_int.h"
 #include "zev/render_page.h"
 
 using namespace zev_page;
@@ -155,7 +156,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         break;
       case 7: {  // colour number: the program's palette index
         if (!need(1)) break;
-        std::uint32_t rgb = QWT_Palette_Rgb(int(n[0]));
+        std::uint32_t rgb = QWT_Palette_Rgb(Clamped_Int(n[0]));
         s.r = ((rgb >> 16) & 0xFF) / 255.0;
         s.g = ((rgb >> 8) & 0xFF) / 255.0;
         s.b = (rgb & 0xFF) / 255.0;
@@ -167,7 +168,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
       case 10: {  // the same at the angle of the last 14
         if (!need(5)) break;
         double xa = fr.X(n[0]), xb = fr.X(n[2]), ya = fr.Y(n[1]), yb = fr.Y(n[3]);
-        int code = Page_Anchor_Code(int(n[4]), fr);
+        int code = Page_Anchor_Code(Clamped_Int(n[4]), fr);
         int h = (code - 200) & 7, v = (code - 200) & 24;
         double ax = h == 4 ? std::max(xa, xb) : h == 2 ? (xa + xb) / 2 : std::min(xa, xb);
         double ay = v == 24 ? std::min(ya, yb) : v == 8 ? (ya + yb) / 2 : std::max(ya, yb);
@@ -184,7 +185,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         break;
       case 18: {  // filled polygon: n and n points
         if (!need(1)) break;
-        int count = int(n[0]);
+        int count = Clamped_Int(n[0]);
         int have = int((n.size() - 1) / 2);
         if (count > have) {
           faults->push_back({line, "filled polygon with fewer points than its count"});
@@ -199,7 +200,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
       }
       case 20:  // fill pattern
         if (!need(1)) break;
-        s.pattern = int(n[0]);
+        s.pattern = Clamped_Int(n[0]);
         break;
       case 24: {  // filled rectangle between two corners
         if (!need(4)) break;
@@ -216,7 +217,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         break;
       case 38: {  // line style: n dash lengths, then a number of its own (0)
         if (!need(1)) break;
-        int count = std::max(0, int(n[0]));
+        int count = std::max(0, Clamped_Int(n[0]));
         s.dashes.clear();
         if (count > 0 && n.size() >= std::size_t(1 + count))
           for (int p = 0; p < count; ++p) s.dashes.push_back(n[1 + p]);
@@ -361,7 +362,8 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
   };
   auto read = [&]() -> bool {
     if (!r.Numbers(3, &v)) return fail("the caption counts");
-    int ncap = std::clamp(int(v[0]), 0, 50) + std::clamp(int(v[1]), 0, 50) + std::clamp(int(v[2]), 0, 50);
+    int ncap = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) +
+               std::clamp(Clamped_Int(v[2]), 0, 50);
     for (int k = 0; k < ncap; ++k) {
       std::string t;
       if (!r.Text(&t)) return fail("a caption");
@@ -371,7 +373,7 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
     w_cm = v[2];
     h_cm = v[3];
     if (!r.Numbers(3, &v)) return fail("the interval count and range");
-    int count = std::clamp(int(v[0]) + 1, 0, 100000);
+    int count = std::clamp(Clamped_Int(v[0]) + 1, 0, 100000);
     for (int k = 0; k < count; ++k) {
       if (!r.Numbers(4, &v)) return fail("the abscissae of an interval");
       xa.push_back(v[1]);
@@ -379,7 +381,8 @@ void Render_Xyplot_Block(ZevFlow& f, const std::vector<std::string>& raw, int li
     }
     if (!r.Numbers(2, &v)) return fail("the line \"64 1\"");
     if (!r.Numbers(3, &v)) return fail("the text counts");
-    int ntext = std::clamp(int(v[0]), 0, 50) + std::clamp(int(v[1]), 0, 50) + std::clamp(int(v[2]), 0, 50);
+    int ntext = std::clamp(Clamped_Int(v[0]), 0, 50) + std::clamp(Clamped_Int(v[1]), 0, 50) +
+                std::clamp(Clamped_Int(v[2]), 0, 50);
     for (int k = 0; k < ntext; ++k) {
       std::string t;
       if (!r.Text(&t)) return fail("an axis text");

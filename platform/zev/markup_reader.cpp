@@ -1,6 +1,7 @@
 // Reader of the report mark-up: block keywords, header lines, rule lists, running-text
 // parameter and break blocks, drawing commands and the "#LAYOUT" lines of the layout calls.
 #include "zev/markup_reader.h"
+#include "zev/clamped_int.h"
 
 #include <sys/stat.h>
 
@@ -279,14 +280,14 @@ struct Parser {
     p->style = iv[0];
     if (p->flags & 0x10) {
       if (!Next_Numbers("unit and spacing", 2, &dv)) return false;
-      p->spacing_unit = int(dv[0]);
+      p->spacing_unit = Clamped_Int(dv[0]);
       p->spacing = dv[1];
     }
     if (p->flags & 0x20) {
       if (!Next_Numbers("units and left and right values", 4, &dv)) return false;
-      p->left_unit = int(dv[0]);
+      p->left_unit = Clamped_Int(dv[0]);
       p->left = dv[1];
-      p->right_unit = int(dv[2]);
+      p->right_unit = Clamped_Int(dv[2]);
       p->right = dv[3];
     }
     if (p->flags & 0x40) {
@@ -296,7 +297,7 @@ struct Parser {
       if (!Ints_Of(tail, &count) || count.size() != 1 || count[0] < 0) return Fail_Last("tab list head must read 0x%x count");
       for (int k = 0; k < count[0]; ++k) {
         if (!Next_Numbers("a tab stop", 2, &dv)) return false;
-        p->tabs.push_back({int(dv[0]), dv[1]});
+        p->tabs.push_back({Clamped_Int(dv[0]), dv[1]});
       }
     }
     if (p->flags & 0x400) {
@@ -305,7 +306,7 @@ struct Parser {
     }
     if (p->flags & 0x800) {
       if (!Next_Numbers("unit and trailing value", 2, &dv)) return false;
-      p->trailing_unit = int(dv[0]);
+      p->trailing_unit = Clamped_Int(dv[0]);
       p->trailing = dv[1];
     }
     if (p->flags & 0x200) {
@@ -339,7 +340,7 @@ struct Parser {
       if (s.end.flags & 0x1000) {
         std::vector<double> dv;
         if (!Next_Numbers("unit and spacing of the break", 2, &dv)) return false;
-        s.end.unit = int(dv[0]);
+        s.end.unit = Clamped_Int(dv[0]);
         s.end.spacing = dv[1];
       }
       bool more = (s.end.flags & 0x4) != 0;

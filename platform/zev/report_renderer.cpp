@@ -1,6 +1,7 @@
 // The report renderer: page flow, page heads, layout lines, tables, running text and the PDF and
 // PNG targets. Drawings and x-y diagrams are in grafic_render.cpp.
 #include "zev/report_renderer.h"
+#include "zev/clamped_int.h"
 
 #include <cairo-pdf.h>
 
@@ -311,16 +312,16 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
   // negative value is read as 0, so no text is set into the page's border or off the paper.
   auto set_left = [&](double v) { f.left = std::clamp(v, 0.0, Area_Right - Area_Left - 2 * Cm); };
   if (l.call == "setFlags") {
-    f.flags = int(n[0]);
+    f.flags = Clamped_Int(n[0]);
   } else if (l.call == "setLayout") {
-    f.layout = int(n[0]);
+    f.layout = Clamped_Int(n[0]);
   } else if (l.call == "setMarginsCM") {
     // which: bit 0x1 the left margin, bit 0x2 the right one; 0x10000 changes nothing here. The
     // values are absolute: (1, 0, 0) goes back to the text area's edge, and a caller that wants
     // an indent and its undo writes (1, 0.4, 0) and then the margin it had, (1, 0, 0). With both
     // bits (3) the block goes into a column of `left` cm at the right edge, `right` cm from it:
     // the wall report's reinforcement picture (3, 3.5, 0) stands beside the text, not over it.
-    int which = int(n[0]);
+    int which = Clamped_Int(n[0]);
     const double area = Area_Right - Area_Left;
     if (which & 2) f.right = std::clamp(n[2] * Cm, 0.0, area - 2 * Cm);
     if ((which & 3) == 3) set_left(area - f.right - n[1] * Cm);
@@ -328,11 +329,11 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
   } else if (l.call == "setMarginsChar") {
     // Margin in table characters; with 0x80000 counted from the max margin (the right end of
     // the widest block since resetMaxMargin), so a table can stand beside the one before.
-    int mode = int(n[0]);
+    int mode = Clamped_Int(n[0]);
     double chars = n[1] * Mono_Cell(Mono_Size);
     if (mode & 1) set_left((mode & 0x80000) ? f.max_margin + chars : chars);
   } else if (l.call == "setYPositionCM") {
-    int mode = int(n[0]);
+    int mode = Clamped_Int(n[0]);
     if (mode == 1) {
       f.y = std::max(Area_Top, f.y + n[1] * Cm);
       // A move up ends at the last table or drawing of the page: it takes back (part of) the
@@ -355,7 +356,7 @@ void Apply_Layout(ZevFlow& f, const ZevLayoutLine& l, int line) {
   } else if (l.call == "resetMaxMargin") {
     f.max_margin = f.left;
   } else if (l.call == "storeYPosition" || l.call == "restoreYPosition") {
-    int slot = int(n[0]);
+    int slot = Clamped_Int(n[0]);
     if (slot < 0 || slot >= ZEV_Y_SLOTS) return;
     if (l.call[0] == 's') {
       f.slots[slot] = {f.Next_Page(), f.y, f.content_end, f.content_page};
@@ -462,7 +463,7 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   int cells = 0;
   for (const TableLine& l : head) cells = std::max(cells, l.cells);
   for (const TableLine& l : rows) cells = std::max(cells, l.cells);
-  for (const ZevRule& r : t.rules) cells = std::max(cells, int(std::ceil(r.column + 1)));
+  for (const ZevRule& r : t.rules) cells = std::max(cells, Clamped_Int(std::ceil(r.column + 1)));
   // A table wider than the text width is set smaller so that it fits.
   double size = Mono_Size;
   if (cells > 0 && cells * Mono_Cell(size) > f.Width()) size = std::max(3.0, f.Width() / (cells * Mono_Cell(1.0)));

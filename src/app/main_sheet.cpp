@@ -327,11 +327,23 @@ void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
 }
 
 void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
+  // Values the sheet cannot show (a material or standard code outside its list, a negative unit
+  // weight, shown as "no own weight") stay as the record holds them while the user leaves their
+  // fields as shown: the calculation then refuses them by name instead of computing another
+  // wall, and a save writes them back unchanged.
+  MainSheetCopy gezeigt{};
+  Load_Main_Sheet_Copy(w, gezeigt);
+  const bool material_gezeigt = c.material == gezeigt.material;
+  const bool material_fremd = w.Material != KW_STAHLBETON && w.Material != KW_MAUERWERK;
+  const bool norm_fremd = w.Parameter.Norm < 0 || w.Parameter.Norm > KW_NORM_EUROCODE;
+  const bool norm_gezeigt = material_gezeigt && c.norm == gezeigt.norm && c.ausgabe == gezeigt.ausgabe;
+  const bool wichte_negativ_gezeigt = w.Wichte < 0.0 && c.eigengewicht == gezeigt.eigengewicht;
+
   const bool masonry = c.material == 2;
-  w.Material = masonry ? KW_MAUERWERK : KW_STAHLBETON;
+  if (!(material_fremd && material_gezeigt)) w.Material = masonry ? KW_MAUERWERK : KW_STAHLBETON;
   Remembered_Wichte[0] = c.wichte[0];
   Remembered_Wichte[1] = c.wichte[1];
-  w.Wichte = c.eigengewicht ? c.wichte[masonry ? 1 : 0] : 0.0;
+  if (!wichte_negativ_gezeigt) w.Wichte = c.eigengewicht ? c.wichte[masonry ? 1 : 0] : 0.0;
   w.Wandhoehe = c.hoehe;
   w.EigengewichtArt = c.eigengewicht_art == 2 ? 2 : 0;
   w.Wanddicke = c.dicke;
@@ -374,9 +386,15 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
     w.RingbalkenKote = kote;
     w.RingbalkenFeder = c.ring_feder <= Ring_Limit ? 0.0 : c.ring_feder;
   }
-  if (c.norm == 2) w.Parameter.Norm = KW_NORM_EUROCODE;
-  else if (masonry) w.Parameter.Norm = 1;
-  else w.Parameter.Norm = c.ausgabe == 1 ? 1 : 0;
+  if (norm_fremd && norm_gezeigt) {
+    // kept as read
+  } else if (c.norm == 2) {
+    w.Parameter.Norm = KW_NORM_EUROCODE;
+  } else if (masonry) {
+    w.Parameter.Norm = 1;
+  } else {
+    w.Parameter.Norm = c.ausgabe == 1 ? 1 : 0;
+  }
   Interactive_Compute_Flag = 0;
 }
 

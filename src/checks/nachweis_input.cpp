@@ -2,6 +2,7 @@
 #include "checks/nachweis_input.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "checks/holz_optionen.h"
@@ -14,6 +15,7 @@
 #include "extremes/quoted_name.h"
 #include "extremes/run_file_seal.h"
 #include "qwt/message_log.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -40,6 +42,20 @@ void Melden(const char* text) {
 void Free_Nw(NwGruppe* group) {
   Free_NwGruppe_Daten(group);
   Free_NwGruppe(group);
+}
+
+// A name of the models between quotes. A name holding a line end cannot stand in the file (a
+// line would end inside it): it is refused with a message naming it, and the write fails.
+bool Name_Schreiben(FILE* f, const char* name) {
+  if (Has_Line_End(name)) {
+    std::string gezeigt(name);
+    std::replace(gezeigt.begin(), gezeigt.end(), '\n', '|');
+    std::replace(gezeigt.begin(), gezeigt.end(), '\r', '|');
+    Melden(("Der Name \"" + gezeigt + "\" enthält ein Zeilenende und kann nicht in die Nachweis-Eingabedatei "
+            "geschrieben werden."_cp).c_str());
+    return false;
+  }
+  return Write_Quoted_Name(f, name) != 0;
 }
 
 int Nummer(const void* object) { return object != nullptr ? static_cast<const QWTParam*>(object)->id : 0; }
@@ -71,7 +87,7 @@ bool Lastfall_Zeile(FILE* f, const LcModel* model, const LcLastfall* lf) {
   const int type = lf->head.type;
   const int code = type >= 30 && type <= 55 ? type - 29 : 0;
   return std::fprintf(f, "%d %d %d %d ", lf->head.id, code, lf->action->head.id, Aktionstyp(lf->action)) >= 0 &&
-         Write_Quoted_Name(f, lf->head.name) && std::fprintf(f, " %d /\n", Gruppen_Position(model, lf->group)) >= 0;
+         Name_Schreiben(f, lf->head.name) && std::fprintf(f, " %d /\n", Gruppen_Position(model, lf->group)) >= 0;
 }
 
 int Kopf_Flags(int type, bool extremierung) {
@@ -83,7 +99,7 @@ int Kopf_Flags(int type, bool extremierung) {
 }
 
 bool Kopf(FILE* f, const QWTParam& head, int flags, int count) {
-  return std::fprintf(f, "%d %d %d ", head.id, flags, count) >= 0 && Write_Quoted_Name(f, head.name) &&
+  return std::fprintf(f, "%d %d %d ", head.id, flags, count) >= 0 && Name_Schreiben(f, head.name) &&
          std::fprintf(f, " /\n") >= 0;
 }
 
@@ -113,7 +129,7 @@ const LcEinwirkung* Einwirkung_Der_Zeile(int kind, const void* object) {
 }
 
 bool Kopf_Option(FILE* f, const QWTParam& head, int flags, int count, int option) {
-  return std::fprintf(f, "%d %d %d ", head.id, flags, count) >= 0 && Write_Quoted_Name(f, head.name) &&
+  return std::fprintf(f, "%d %d %d ", head.id, flags, count) >= 0 && Name_Schreiben(f, head.name) &&
          std::fprintf(f, " %d /\n", option) >= 0;
 }
 
@@ -361,7 +377,7 @@ int Write_Lastmodell_Input(FILE* f, const LcModel* model, const NachweisLastfall
   for (int i = 0; i < n; ++i) {
     const LcEinwirkung* a = Get_LcEinwirkung(model, i);
     if (a == nullptr) return 0;
-    if (std::fprintf(f, "%d %d 0 %d ", a->head.id, Aktionstyp(a), i + 1) < 0 || !Write_Quoted_Name(f, a->head.name) ||
+    if (std::fprintf(f, "%d %d 0 %d ", a->head.id, Aktionstyp(a), i + 1) < 0 || !Name_Schreiben(f, a->head.name) ||
         std::fprintf(f, " 1 %d %d %d %d /\n", a->kind, a->category, a->options, a->flags) < 0)
       return 0;
   }
@@ -376,7 +392,7 @@ int Write_Lastmodell_Input(FILE* f, const LcModel* model, const NachweisLastfall
       // A parent of another action is no parent here.
       const int parent = g->parent != nullptr && g->parent->action == a ? Gruppen_Position(model, g->parent) : 0;
       if (std::fprintf(f, "%d %d %d %d ", code, g->value, a->head.id, parent) < 0 ||
-          !Write_Quoted_Name(f, g->head.name) || std::fprintf(f, " /\n") < 0)
+          !Name_Schreiben(f, g->head.name) || std::fprintf(f, " /\n") < 0)
         return 0;
     }
   }
@@ -414,7 +430,7 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
     const int n_l = Count_Nachweis_Lastkollektive(check);
     const int n_g = Count_Nachweis_LkGruppen(check);
     if (std::fprintf(f, "%d %d %d %d 0 ", check->head.id, data->key, n_e, n_l) < 0 ||
-        !Write_Quoted_Name(f, check->head.name) || std::fprintf(f, " %d /\n", n_g) < 0)
+        !Name_Schreiben(f, check->head.name) || std::fprintf(f, " %d /\n", n_g) < 0)
       return 0;
     for (int k = 0; k < data->n_double; ++k) std::fprintf(f, "%.4f ", data->values[k]);
     std::fprintf(f, " /\n");
@@ -447,7 +463,7 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
       if (g == nullptr) return 0;
       // The 1 is not read back; 0 is the group type of a plain list of load collectives.
       const int m = Count_LkGruppe_Lastkollektive(g);
-      if (std::fprintf(f, "%d 1 0 ", g->head.id) < 0 || !Write_Quoted_Name(f, g->head.name) ||
+      if (std::fprintf(f, "%d 1 0 ", g->head.id) < 0 || !Name_Schreiben(f, g->head.name) ||
           std::fprintf(f, " /\n%d /\n", m) < 0)
         return 0;
       for (int j = 0; j < m; ++j)

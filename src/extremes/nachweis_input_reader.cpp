@@ -23,11 +23,23 @@ constexpr int TEXT_FLAG_200 = 0x200;
 constexpr int OPTION_VALUES = 0x1;
 constexpr int OPTION_SUBS = 0x2;
 
-// Number line of a section: " %d", the rest of the line skipped.
+// The bytes from the current position to the end of the file; -1 when the stream cannot tell.
+long Bytes_Left(FILE* file) {
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(file);
+  if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return -1;
+  return end - here;
+}
+
+// Number line of a section: " %d", the rest of the line skipped. Every record of a section takes
+// at least two bytes (a number and a line end): a count the rest of the file cannot hold is
+// refused, so that nothing is made or reserved for records that are not there.
 bool Read_Count(FILE* file, int* count) {
   if (std::fscanf(file, " %d", count) != 1 || *count < 0) return false;
   Skip_Line(file);
-  return true;
+  const long left = Bytes_Left(file);
+  return left < 0 || *count <= left / 2;
 }
 
 bool Read_Name_Field(FILE* file, char* name) {

@@ -1,10 +1,16 @@
 // Quoted names of the run files.
 #include "extremes/quoted_name.h"
 
+#include <cstring>
+
 #include "base/text_scanner.h"
 
+bool Has_Line_End(const char* name) {
+  return name != nullptr && std::strpbrk(name, "\r\n") != nullptr;
+}
+
 int Write_Quoted_Name(FILE* stream, const char* name, bool empty_as_blank) {
-  if (stream == nullptr) return 0;
+  if (stream == nullptr || Has_Line_End(name)) return 0;
   if (name == nullptr || name[0] == '\0') name = empty_as_blank ? " " : "";
   if (std::fputc('\'', stream) == EOF) return 0;
   for (const char* p = name; *p != '\0'; ++p) {
@@ -21,7 +27,9 @@ int Read_Quoted_Name(FILE* stream, char* buffer, int size) {
   int n = 0;
   for (;;) {
     int c = std::fgetc(stream);
-    if (c == EOF) {
+    if (c == EOF || c == '\n' || c == '\r') {
+      // The stream ends inside the name, or a line end stands in it (the writer refuses such
+      // names: a name never continues on the next line).
       buffer[n] = '\0';
       return -1;
     }

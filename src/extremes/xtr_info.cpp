@@ -47,6 +47,10 @@ int& Werte_Knoten() {
 bool Teil_Lesen(Leser& l, XtrTeil& t, int n, int extra, bool absolut) {
   const std::size_t m = static_cast<std::size_t>(t.werte_je_satz);
   const std::size_t un = static_cast<std::size_t>(n);
+  // Every record holds its number, its values and, in the extra-data form, the length of its
+  // block: a count that the bytes left cannot hold is refused before anything is allocated.
+  const std::size_t satz_bytes = 4 * (1 + m) + (extra != 0 ? 4 : 0);
+  if (un > (l.ende - l.pos) / satz_bytes) return false;
   t.satz_nummer.assign(un, 0);
   t.index.assign(un, -1);
   t.werte.assign(un * m, 0.0F);

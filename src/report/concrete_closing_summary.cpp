@@ -5,6 +5,7 @@
 #include "text/cp850.h"
 #include "options/stb_bemop.h"
 #include "rcchecks/fire_tables.h"
+#include "report/annex_used.h"
 #include "report/concrete_sections.h"
 
 namespace {
@@ -24,6 +25,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   std::fprintf(f, " ╬{╬R%d}\n"_zev, Frame_First);
   auto close = [&] {
+    Write_Annex_Fallback_Lines(f, w, Frame_Inner);
     std::fprintf(f, " ╬{╬R%d}\n"_zev, Frame_Last);
     std::fputs("#END_OF_TEXT\n", f);
   };

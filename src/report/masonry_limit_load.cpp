@@ -5,6 +5,7 @@
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
+#include "report/annex_used.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
@@ -86,6 +87,7 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
       std::fprintf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
     }
   }
+  Write_Annex_Fallback_Lines(f, w, 1280);
   std::fprintf(f, " ╬{╬R%d}\n"_zev, 1792);
   std::fputs("#END_OF_TEXT\n", f);
 }

@@ -8,6 +8,7 @@
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "markup/markup_format.h"
+#include "report/annex_used.h"
 #include "report/report_head_block.h"
 #include "wallcalc/wall_calculation.h"
 #include "report/wall_dimensions.h"
@@ -44,8 +45,9 @@ void Close_If_Open(FILE*& f) {
 }
 
 std::string With_Annex(int code) {
-  // Built at its length: neither name is cut.
-  return std::string(Get_Norm_Name(code, 0, 0)) + " / NA: " + Get_Nad_Name();
+  // Built at its length: neither name is cut. The annex named is the one whose values the
+  // design used.
+  return std::string(Get_Norm_Name(code, 0, 0)) + " / NA: " + Wall_Annex_Name();
 }
 
 void Write_Literature_Group(FILE* f, int code) {

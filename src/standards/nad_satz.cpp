@@ -25,6 +25,9 @@ struct NadZustand {
   bool migriert = false;                     // the old store was looked at in this run
   NadListe liste;
   NadWarnungHook warnung = nullptr;          // the application's warning sheet
+  // The set whose file could not be read at the last activation; empty when it was read.
+  std::optional<std::string> nicht_gelesen;
+  std::string bericht_name;                  // the text Get_Nad_Bericht_Name gives out
 };
 
 NadZustand& Z() {
@@ -133,11 +136,13 @@ int Activate_Nad() {
   std::string grund;
   if (Read_Nad_File(nummer, datei, &neu, &grund)) {
     AktivesNad = std::move(neu);
+    z.nicht_gelesen.reset();
     return 1;
   }
   const bool vorher = AktivesNad.code >= 0;
   if (!vorher) AktivesNad = std::move(zurueckgesetzt);
   const std::string& name = z.liste.namen[index];
+  z.nicht_gelesen = name;
   if (vorher)
     Put_Message("Das nationale Anwendungsdokument \"%s\" kann nicht gelesen werden: %s.\n"
                 "Es gelten weiterhin die Werte von \"%s\"."_cp,
@@ -184,6 +189,27 @@ const char* Get_Nad_Satz_Name() {
   return AktivesNad.name;
 }
 
+int Nad_Nicht_Gelesen() {
+  Get_Nad_Name();
+  return Z().nicht_gelesen ? 1 : 0;
+}
+
+const char* Get_Nad_Werte_Name() {
+  if (!Nad_Nicht_Gelesen()) return Get_Nad_Name();
+  Sicherstellen();
+  return std::strcmp(AktivesNad.name, NAD_NAME_RESET) == 0 ? NAD_NAME_EC : AktivesNad.name;
+}
+
+const char* Get_Nad_Bericht_Name() {
+  if (!Nad_Nicht_Gelesen()) return Get_Nad_Name();
+  NadZustand& z = Z();
+  Sicherstellen();
+  const bool empfohlen = std::strcmp(AktivesNad.name, NAD_NAME_RESET) == 0;
+  z.bericht_name = std::string(empfohlen ? "Empfehlungswerte" : AktivesNad.name) + " (Satz \"" +
+                   *z.nicht_gelesen + "\" nicht lesbar)";
+  return z.bericht_name.c_str();
+}
+
 NadEc0* Get_Nad_Ec0() {
   Sicherstellen();
   return &AktivesNad.ec0;
@@ -209,7 +235,7 @@ NadEc6* Get_Nad_Ec6() {
   return &AktivesNad.ec6;
 }
 
-void Init_Nad_Modul() { Set_Norm_Literatur_Nad_Name_Fct(&Get_Nad_Name); }
+void Init_Nad_Modul() { Set_Norm_Literatur_Nad_Name_Fct(&Get_Nad_Werte_Name); }
 
 void Reset_Nad_Modul() {
   AktivesNad = NadSatz{};

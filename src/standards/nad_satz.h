@@ -79,6 +79,16 @@ int Activate_Nad_By_Name(const char* name);
 const char* Get_Nad_Name();
 // The name of the set whose values are in use (`AktivesNad`), for the report.
 const char* Get_Nad_Satz_Name();
+// 1 when the file of the active name could not be read at its last activation: the values in
+// use are then those of the set active before, or the recommended values of the Eurocodes.
+int Nad_Nicht_Gelesen();
+// The list name of the set whose values are in use: the active name, or after a refused file
+// "EC-Standardparameter" for the recommended values, else the name of the set that stayed.
+const char* Get_Nad_Werte_Name();
+// What the report names as the annex it used: the active name when its file was read;
+// otherwise the values used with the set that could not be read, e.g.
+// "Empfehlungswerte (Satz "Deutschland" nicht lesbar)". Valid until the next call.
+const char* Get_Nad_Bericht_Name();
 
 NadEc0* Get_Nad_Ec0();
 NadEc1Tabellen* Get_Nad_Ec1_Tabellen();
@@ -93,7 +103,8 @@ NadEc6* Get_Nad_Ec6();
 using NadWarnungHook = int (*)(const char* verlangt, const char* aktiv);
 void Set_Nad_Warnung_Hook(NadWarnungHook hook);
 
-// Called by the module driver at start: hands the active set's name to the literature lists.
+// Called by the module driver at start: hands the name of the set whose values are in use to
+// the literature lists (the national-annex lines follow the values, not the name chosen).
 void Init_Nad_Modul();
 // Back to the state at program start (tests): no active name, set never set, list empty,
 // program descriptions and old store forgotten.

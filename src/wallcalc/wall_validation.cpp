@@ -1,10 +1,13 @@
 // Admissibility of the wall's input before a calculation (see wall_validation.h).
 #include "wallcalc/wall_validation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
+#include "base/rounding.h"
 
 namespace {
 
@@ -25,7 +28,10 @@ struct Feldregel {
 bool Immer(const Kellerwand&) { return true; }
 bool Mauerwerk(const Kellerwand& w) { return w.Material == KW_MAUERWERK; }
 bool Einspanngrade(const Kellerwand& w) { return w.Lagerungsart == 1; }
+bool Federn(const Kellerwand& w) { return w.Lagerungsart == 0; }
+bool Feder_Oben(const Kellerwand& w) { return w.Lagerungsart == 0 && w.Zweiseitig != 0; }
 bool Mit_Grundwasser(const Kellerwand& w) { return w.Grundwasser != 0 && w.Schichtanzahl > 0; }
+bool Mit_Schichten(const Kellerwand& w) { return w.Schichtanzahl > 0; }
 
 const char* Nicht_Negativ(const Kellerwand&, double v, double*) {
   return v < 0.0 ? "darf nicht negativ sein"_cp : nullptr;
@@ -49,7 +55,20 @@ double Mindestdicke(const Kellerwand& w) {
 const char* Wanddicke_Regel(const Kellerwand& w, double d, double* g) {
   if (d <= 0.0) return "muss größer als 0 sein"_cp;
   *g = Mindestdicke(w);
-  return d < *g - 1e-9 ? "kleiner als die Mindestdicke %.1f cm"_cp : nullptr;
+  if (d < *g - 1e-9) return "kleiner als die Mindestdicke %.1f cm"_cp;
+  *g = KW_HOECHSTDICKE;
+  return d > *g + 1e-9 ? "größer als die größte Wanddicke %.1f cm"_cp : nullptr;
+}
+
+// A rotational spring is 0 or more, or -1 for a rigid support.
+const char* Feder_Regel(const Kellerwand&, double v, double*) {
+  return v < 0.0 && std::fabs(v + 1.0) > 0.0005 ? "darf nicht negativ sein (-1 = starr)"_cp : nullptr;
+}
+
+const char* Anteil_Regel(const Kellerwand&, double v, double* g) {
+  *g = 1.0;
+  if (v < 0.0) return "darf nicht negativ sein"_cp;
+  return v > 1.0 ? "größer als %.0f"_cp : nullptr;
 }
 
 // Backfill height h − a: within 0..h.
@@ -91,9 +110,8 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
   return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
 }
 
-// The fields in the order of the main sheet, the load sheet, the soil sheet and the
-// print-control sheet.
-constexpr Feldregel REGELN[] = {
+// The fields of the main sheet, in its order.
+constexpr Feldregel REGELN_WAND[] = {
     {"Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
     {"Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
     {"Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
@@ -108,20 +126,92 @@ constexpr Feldregel REGELN[] = {
      Grad_Regel},
     {"Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
      Grad_Regel},
+    {"Federsteifigkeit oben"_cp, "MNm", [](const Kellerwand& w) { return w.FederKopf; }, Feder_Oben, Feder_Regel},
+    {"Federsteifigkeit unten"_cp, "MNm", [](const Kellerwand& w) { return w.FederFuss; }, Federn, Feder_Regel},
     {"Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
     {"Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
      Nicht_Negativ},
+};
+
+// The fields after the soil layers: the rest of the soil sheet, the design-parameter sheet and
+// the print-control sheet.
+constexpr Feldregel REGELN_BODEN[] = {
     {"Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
+    {"Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
+     Mit_Schichten, Anteil_Regel},
     {"Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
 };
+
+// A code field of the record and the codes its list holds.
+struct Codeliste {
+  const char* feld;
+  int (*wert)(const Kellerwand& w);
+  int kleinster, groesster;
+  const char* liste;  // the meanings, as the sheets show them
+};
+
+constexpr Codeliste CODES[] = {
+    {"Material", [](const Kellerwand& w) { return w.Material; }, KW_STAHLBETON, KW_MAUERWERK,
+     "0 Stahlbeton, 1 Mauerwerk"},
+    {"Norm", [](const Kellerwand& w) { return w.Parameter.Norm; }, 0, KW_NORM_EUROCODE,
+     "0 DIN (2008), 1 DIN (2001), 2 Eurocode"},
+    {"Lagerung", [](const Kellerwand& w) { return w.Zweiseitig; }, 0, 1, "0 Kragarm, 1 zweiseitig gelagert"},
+    {"Lagerungsart", [](const Kellerwand& w) { return w.Lagerungsart; }, 0, 1,
+     "0 Federsteifigkeit, 1 Einspanngrad"},
+};
+
+int Check_Codes(const Kellerwand& w, std::string* grund) {
+  for (const Codeliste& c : CODES) {
+    const int v = c.wert(w);
+    if (v >= c.kleinster && v <= c.groesster) continue;
+    if (grund) {
+      char text[200];
+      std::snprintf(text, sizeof text, " %s = %d: nicht in der Liste (%s)", c.feld, v, c.liste);
+      *grund = text;
+    }
+    return 1;
+  }
+  return 0;
+}
 
 std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze) {
   char begruendung[160];
   std::snprintf(begruendung, sizeof begruendung, grund, grenze);
-  char text[320];
-  std::snprintf(text, sizeof text, " %s = %.2f %s: %s", feld, wert, einheit, begruendung);
+  char text[400];
+  // A value too large for a plain number (a typing error) is shown in powers of ten.
+  const char* form = std::fabs(wert) < 1e9 ? " %s = %.2f%s%s: %s" : " %s = %.3g%s%s: %s";
+  std::snprintf(text, sizeof text, form, feld, wert, einheit[0] ? " " : "", einheit, begruendung);
   return text;
+}
+
+// A file may hold "nan" or "inf" where a number belongs: no rule would judge it.
+constexpr const char* KEINE_ZAHL = "ist keine endliche Zahl";
+
+int Pruefe(const Feldregel& r, const Kellerwand& w, std::string* grund) {
+  if (!r.gilt(w)) return 0;
+  const double wert = r.wert(w);
+  double grenze = 0.0;
+  const char* fehler = std::isfinite(wert) ? r.pruefung(w, wert, &grenze) : KEINE_ZAHL;
+  if (fehler == nullptr) return 0;
+  if (grund) *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze);
+  return 1;
+}
+
+// The surcharges in use (the load sheet): an intensity is a load on the ground, not a suction.
+int Check_Auflasten(const Kellerwand& w, std::string* grund) {
+  const int n = std::clamp(w.Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  for (int i = 0; i < n; ++i) {
+    const double q = w.Lasten.AuflastWert[i];
+    if (q >= 0.0 && std::isfinite(q)) continue;
+    if (grund) {
+      char feld[80];
+      std::snprintf(feld, sizeof feld, "Auflast q_A (%d. Auflast)", i + 1);
+      *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0);
+    }
+    return 1;
+  }
+  return 0;
 }
 
 // The layers in use: friction angle within 1°..89° (the range of the earth-pressure
@@ -137,11 +227,31 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     const char* fehler = nullptr;
     double wert = 0.0, grenze = 0.0;
     const char* einheit = "";
-    if (s.phi < 1.0 || s.phi > 89.0) {
+    const double werte[] = {s.phi, s.delta, s.delta_a_faktor, s.gamma, s.gamma_unter_wasser, s.dicke};
+    if (!std::all_of(std::begin(werte), std::end(werte), [](double v) { return std::isfinite(v); })) {
+      std::snprintf(feld, sizeof feld, "Bodenkennwert (Schicht %d)", i + 1);
+      fehler = KEINE_ZAHL;
+      wert = *std::find_if(std::begin(werte), std::end(werte), [](double v) { return !std::isfinite(v); });
+    } else if (s.phi < 1.0 || s.phi > 89.0) {
       std::snprintf(feld, sizeof feld, "Bodenreibungswinkel φ' (Schicht %d)"_cp, i + 1);
       fehler = s.phi < 1.0 ? "kleiner als 1°"_cp : "größer als 89°"_cp;
       wert = s.phi;
       einheit = "°"_cp;
+    } else if (std::fabs(s.delta) > s.phi + 0.001) {
+      // DIN 4085: the wall friction angle lies within -φ' ... +φ' (a rough wall: |δ| = φ'). The
+      // value -1 that stands for "computed from δa/φ'" lies within, as φ' is at least 1°.
+      std::snprintf(feld, sizeof feld, "Wandreibungswinkel δa (Schicht %d)"_cp, i + 1);
+      fehler = s.delta > 0.0 ? "größer als der Reibungswinkel φ' = %.2f°"_cp
+                             : "kleiner als minus den Reibungswinkel φ' = %.2f°"_cp;
+      wert = s.delta;
+      grenze = s.phi;
+      einheit = "°"_cp;
+    } else if (Round_To_Decimals(s.delta, 2) < 0.0 && std::fabs(s.delta_a_faktor) > 1.0) {
+      // With the angle computed, δa = (δa/φ') φ' within -φ' ... +φ'.
+      std::snprintf(feld, sizeof feld, "Wandreibung δa/φ' (Schicht %d)"_cp, i + 1);
+      fehler = "außerhalb von -1 bis 1"_cp;
+      wert = s.delta_a_faktor;
+      einheit = "";
     } else if (s.gamma < 0.0) {
       std::snprintf(feld, sizeof feld, "Bodenwichte γ (Schicht %d)"_cp, i + 1);
       fehler = "darf nicht negativ sein"_cp;
@@ -185,19 +295,14 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
 int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
   if (wall == nullptr) return 1;
   const Kellerwand& w = *wall;
-  // The soil sheet's fields come after the main sheet's and before the print control.
-  constexpr int VOR_BODEN = 11;
-  for (int i = 0; i < static_cast<int>(std::size(REGELN)); ++i) {
-    if (i == VOR_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
-    const Feldregel& r = REGELN[i];
-    if (!r.gilt(w)) continue;
-    const double wert = r.wert(w);
-    double grenze = 0.0;
-    if (const char* fehler = r.pruefung(w, wert, &grenze)) {
-      if (grund) *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze);
-      return 1;
-    }
-  }
+  // The codes first: the other rules depend on the material and the supports.
+  if (Check_Codes(w, grund) != 0) return 1;
+  for (const Feldregel& r : REGELN_WAND)
+    if (Pruefe(r, w, grund) != 0) return 1;
+  if (Check_Auflasten(w, grund) != 0) return 1;
+  if (w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
+  for (const Feldregel& r : REGELN_BODEN)
+    if (Pruefe(r, w, grund) != 0) return 1;
   return 0;
 }
 

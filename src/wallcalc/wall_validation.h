@@ -1,6 +1,7 @@
 // Admissibility of the wall's input before a calculation: values the sheets and the input file
 // accept but the analysis cannot work with (a wall of no height, a restraint degree above
-// 100 %, a friction angle of 95°, a soil of negative unit weight, ...). The check reads the
+// 100 %, a friction angle of 95°, a soil of negative unit weight, a wall friction angle beyond
+// the friction angle, a material, standard or support code outside its list, ...). The check reads the
 // wall record only; it never corrects a value, so a refused wall keeps exactly what the user
 // entered. Each refusal names the field and the value in one line of text (CP850).
 //
@@ -20,6 +21,10 @@ inline constexpr double KW_MINDESTDICKE_STAHLBETON = 10.0;
 inline constexpr double KW_MINDESTDICKE_MAUERWERK = 11.5;
 // Shortest wall the beam model can divide into elements (two elements of 0.01 m), m.
 inline constexpr double KW_MINDESTHOEHE = 0.02;
+// Largest thickness, cm: the wall strip is designed as a slender beam (bending theory with plane
+// sections), which a basement wall of more than 2 m thickness no longer is; a larger value is a
+// typing error (a thickness in mm).
+inline constexpr double KW_HOECHSTDICKE = 200.0;
 
 // 0 when the wall can be calculated; otherwise 1 and, when `grund` is given, the reason: one
 // line without line feed, e.g. " Wandhöhe h = -3.00 m: muss größer als 0 sein" (CP850).

@@ -20,6 +20,14 @@
 #                   head and the error list only, the file untouched
 #   bad_material    a masonry wall whose material cannot be described (fk = 0 given): the
 #                   material message in the report, no results, the file untouched
+#   nonsense_values readable but impossible values (a thickness of 1e11 cm, a negative unit
+#                   weight, codes outside their lists, a wall friction angle beyond φ', ...):
+#                   "Datenfehler !!!" and the field with its value in the report, no results,
+#                   the file untouched
+#   unreadable_nad  W2 with the set "Deutschland" of the program data damaged: the start-up
+#                   says so, the design uses the recommended values, and the report's head and
+#                   closing summary name them instead of "NA: Deutschland"; W3 (masonry)
+#                   likewise
 #   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
 #                   its report says it; examples/ untouched
 set -uo pipefail
@@ -453,6 +461,73 @@ $COMPUTE_PRINT_DISCARD"
     expect_not_in "$tmp/nofk.txt" "Mauerwerksnachweise"
     expect_not_in "$tmp/nofk.txt" "Standsicherheit"
     same_bytes "$tmp/nofk.before" "$tmp/nofk/W3_01.INP" "masonry without strength"
+    ;;
+  nonsense_values)
+    # W2 with one readable but impossible value at a time. Each is refused before anything is
+    # computed: "Datenfehler !!!" for each of the two calculations, the report holds the page
+    # head and the line naming the field and the value, no results; the input file keeps its
+    # bytes. Lines of W2_01.INP: 2 height, thickness, factor, free height, water level, unit
+    # weight, two-sided, material, ground water; 3 degrees and springs, support kind; the layer
+    # lines (thickness, φ', γ, γ', c, δ, δa/φ' ...); the profile line (water level, mode, μ ...);
+    # " 2 0" the standard; " 0.000000 -1.000000 10.000000" the surcharge's extents and q_A.
+    layer=' 2  1.000000e+02  3.250000e+01  1.900000e+01  1.100000e+01  0.000000e+00  -1.000000e+00 '
+    while IFS='|' read -r name program expected; do
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/W2/W2_01.TXT" "$tmp/$name/"
+      awk -v layer="$layer" "$program" "$src/examples/W2/W2_01.INP" >"$tmp/$name/W2_01.INP"
+      cmp -s "$src/examples/W2/W2_01.INP" "$tmp/$name/W2_01.INP" && fail "$name: the input was not changed"
+      cp "$tmp/$name/W2_01.INP" "$tmp/$name.before"
+      run "$name" W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "$name: refused wall, not saved" "$name"
+      expect_count "$tmp/$name.log" "Datenfehler !!!" 2
+      report_text "$name" W2
+      expect_in "$tmp/$name.txt" "Kelleraußenwand aus Stahlbeton"
+      expect_in "$tmp/$name.txt" "$expected"
+      expect_not_in "$tmp/$name.txt" "Erddruckkraft"
+      expect_not_in "$tmp/$name.txt" "Biegebemessung"
+      same_bytes "$tmp/$name.before" "$tmp/$name/W2_01.INP" "$name"
+    done <<'CASES'
+thick|NR == 2 { $2 = "100000000000.000000" } { print }|Wanddicke d = 1e+11 cm
+weight|NR == 2 { $6 = "-25.000000" } { print }|Wichte Kellerwand γ = -25.00 kN/m³
+material|NR == 2 { $8 = "7" } { print }|Material = 7: nicht in der Liste
+spring|NR == 3 { $4 = "-5.000000" } { print }|Federsteifigkeit unten = -5.00 MNm
+standard|$0 == " 2 0" { $0 = " 5 0" } { print }|Norm = 5: nicht in der Liste
+friction|index($0, layer) == 1 { sub(/ -1\.000000e\+00 /, " 6.000000e+01 ") } { print }|Wandreibungswinkel δa (Schicht 1) = 60.00 °
+ratio|index($0, layer) == 1 { sub(/ 6\.666667e-01 /, " 1.500000e+00 ") } { print }|Wandreibung δa/φ' (Schicht 1) = 1.50
+share|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/ 5\.000000e-01 /, " 1.500000e+00 ") } { print }|Anteil des aktiven Erddrucks μ = 1.50
+surcharge|$0 == " 0.000000 -1.000000 10.000000" { $0 = " 0.000000 -1.000000 -10.000000" } { print }|Auflast q_A (1. Auflast) = -10.00 kN/m²
+CASES
+    ;;
+  unreadable_nad)
+    # W2 (EN 1992-1-1) with the program's set "Deutschland" damaged: the start-up tells that the
+    # set cannot be read and that the recommended values of the Eurocodes apply; the design uses
+    # them, and the report says so where it named the annex: the head ("NA: Empfehlungswerte
+    # (Satz "Deutschland" nicht lesbar)") and the closing summary; the standards list leaves out
+    # the German annexes. The input file keeps its bytes (and the name "Deutschland").
+    cp -r "$src/data/DATA" "$tmp/DATA"
+    printf 'NAD/Version 1\n 18 \xaeDeutschland\xaf\n' >"$tmp/DATA/NAD/Deutschland.NAD"
+    sample nad W2
+    cp "$tmp/nad/W2_01.INP" "$tmp/nad.before"
+    DATA=$tmp/DATA run nad W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "unreadable set, not saved" nad
+    expect_in "$tmp/nad.log" "Deutschland"
+    expect_in "$tmp/nad.log" "Es gelten die empfohlenen Werte der Eurocodes"
+    report_text nad W2
+    expect_in "$tmp/nad.txt" "/ NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)"
+    expect_count "$tmp/nad.txt" "NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)" 2
+    expect_not_in "$tmp/nad.txt" "NA: Deutschland"
+    expect_not_in "$tmp/nad.txt" "Nationaler Anhang zur EN 1992-1-1"
+    expect_in "$tmp/nad.txt" "Biegebemessung"
+    same_bytes "$tmp/nad.before" "$tmp/nad/W2_01.INP" "unreadable set"
+    # The masonry wall W3 (EN 1996-1-1) likewise: the head and the masonry summary.
+    sample nad3 W3
+    DATA=$tmp/DATA run nad3 W3 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "unreadable set, masonry, not saved" nad3
+    report_text nad3 W3
+    expect_in "$tmp/nad3.txt" "/ NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)"
+    expect_count "$tmp/nad3.txt" "NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)" 2
+    expect_not_in "$tmp/nad3.txt" "NA: Deutschland"
+    expect_not_in "$tmp/nad3.txt" "Nationaler Anhang zur EN 1996-1-1"
     ;;
   run_example)
     # scripts/run-example against this build (tools in $tools, the build two folders up).

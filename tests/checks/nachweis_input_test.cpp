@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/qwt_param.h"
 #include "checks/nachweis_input.h"
 #include "extremes/nachweis_input_reader.h"
 #include "wand_modell.h"
@@ -153,6 +154,24 @@ TEST_F(NachweisInput, FailedWriteIsReportedAndLeavesNoFile) {
   EXPECT_EQ(QWT_Message_Log().back(), "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
 }
 
+// A name with a line end cannot stand in the file: the write is refused with a message naming
+// it, the host's models are current again and no file is left.
+TEST_F(NachweisInput, NameWithLineEndIsRefusedByName) {
+  LcEinwirkung* a = Get_LcEinwirkung(host_lc_, 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(Set_QWTParam(a->head.type, a->head.id, a->head.sub, "Eigen\ngewicht", &a->head), 1);
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Schreiben(), 0);
+  EXPECT_EQ(LcModel_Current, host_lc_);
+  EXPECT_EQ(NwGruppe_Current, host_nw_);
+  EXPECT_FALSE(fs::exists(Datei("NWIN.TMP")));
+  ASSERT_EQ(QWT_Message_Log().size(), 2U);
+  EXPECT_EQ(QWT_Message_Log()[0],
+            "Der Name \"Eigen|gewicht\" enth\x84lt ein Zeilenende und kann nicht in die Nachweis-Eingabedatei "
+            "geschrieben werden.");
+  EXPECT_EQ(QWT_Message_Log()[1], "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
+}
+
 TEST_F(NachweisInput, CutDamagedAndStaleFilesAreRefused) {
   ASSERT_EQ(Schreiben(), 1);
   const std::string gut = Lies(Datei("NWIN.TMP"));
@@ -215,6 +234,15 @@ TEST_F(NachweisInput, ReaderEdgeCases) {
   EXPECT_EQ(QWT_Message_Log().back(), "Fehler: 1. Lastfall: Einwirkung 2 existiert nicht.");
   EXPECT_EQ(lies("EINWIRK\n2 /\n1 0 0 1 'G\n", &m), 0);
   EXPECT_EQ(QWT_Message_Log().back(), "Lesefehler: 1. Einwirkung.");
+  // A name does not continue on the next line (no section key can hide in it).
+  EXPECT_EQ(lies("EINWIRK\n1 /\n1 0 0 1 'A\nLOADBOXES' 1 0 0 0 0 /\n", &m), 0);
+  EXPECT_EQ(QWT_Message_Log().back(), "Lesefehler: 1. Einwirkung.");
+  // A count the rest of the file cannot hold (two bytes a record at least) is refused before
+  // anything is made for it.
+  EXPECT_EQ(lies("EINWIRK\n1 /\n1 0 0 1 'G' /\nLOADBOXES\n2000000000 /\n0 0 1 0 'a' /\n", &m), 0);
+  EXPECT_EQ(QWT_Message_Log().back(), "Lesefehler: Anzahl Lastfallgruppen.");
+  EXPECT_EQ(lies("EINWIRK\n100 /\n1 0 0 1 'G' /\n", &m), 0);
+  EXPECT_EQ(QWT_Message_Log().back(), "Lesefehler: Anzahl Einwirkungen.");
 
   ASSERT_EQ(lies("EINWIRK\n1 /\n1 0 0 1 'G' /\nLOADCASES\n1 /\n7 0 1 0 'a' /\n", &m), 1);
   auto checks = [&](const std::string& text, NwGruppe** g) {

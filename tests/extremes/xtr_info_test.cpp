@@ -138,6 +138,24 @@ TEST_F(XtrLesen, CutDamagedAndStaleFilesAreRefused) {
   EXPECT_NE(QWT_Message_Log().back().find("stammt aus einer fr\x81heren Berechnung"), std::string::npos);
 }
 
+// A count of points or nodes that the bytes of the file cannot hold is refused before anything
+// is allocated for it (a file of some bytes declaring 2^31 - 1 points would ask for gigabytes).
+TEST_F(XtrLesen, CountsTheFileCannotHoldAreRefused) {
+  constexpr std::int32_t viele = 0x7fffffff;
+  const std::string faelle[] = {
+      Bytes().I(4).I(viele).I(0).I(0).I(1).F(1.0F).b,                 // points
+      Bytes().I(4).I(0).I(0).I(viele).I(1).F(1.0F).F(2.0F).b,         // nodes
+      Bytes().I(XTR_EXTRA_BIT | 1).I(4).I(2).I(0).I(0).I(1).F(1.0F).I(0).b,  // extra form, 2 of 1
+  };
+  for (const std::string& b : faelle) {
+    EXPECT_EQ(Lies(b), 0);
+    EXPECT_EQ(Xtr_Point_Count(), 0);
+  }
+  // The same file with the count it holds reads.
+  EXPECT_EQ(Lies(Bytes().I(XTR_EXTRA_BIT | 1).I(4).I(1).I(0).I(0).I(1).F(1.0F).I(0).I(0).b), 1);
+  EXPECT_EQ(Xtr_Point_Count(), 1);
+}
+
 TEST(OutputSettings, DefaultsOfPointsAndNodes) {
   const int* p = Get_Point_Output_Settings(3);
   EXPECT_EQ(p[0], -1);

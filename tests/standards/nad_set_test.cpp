@@ -206,6 +206,44 @@ TEST_F(NadSaetze, BadSetFileLeavesTheActiveSetUnchanged) {
   }
 }
 
+// What the report names as the annex used: the chosen set only when its file was read;
+// otherwise the values in use with the set that could not be read. The literature lists follow
+// the values in use: the German annex lines (4 lines of EN 1992-1-1 instead of 3) only while the
+// values of "Deutschland" are in use.
+TEST_F(NadSaetze, ReportNamesTheValuesInUseWhenTheChosenSetCannotBeRead) {
+  Init_Nad_Modul();
+  const char* lines[NORM_LITERATUR_ZEILEN_MAX] = {};
+  // No Deutschland.NAD at all: the recommended values of the reset.
+  EXPECT_STREQ(Get_Nad_Name(), "Deutschland");
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 1);
+  EXPECT_STREQ(Get_Nad_Bericht_Name(), "Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)");
+  EXPECT_STREQ(Get_Nad_Werte_Name(), "EC-Standardparameter");
+  EXPECT_EQ(Get_Norm_Literatur(4, lines), 3);
+
+  // "Deutschland" read: its name, and its annex lines.
+  Reset_Nad_Modul();
+  Init_Nad_Modul();
+  Programm_Satz("Deutschland.NAD", Satz(18, "Deutschland", 18, 1.45));
+  EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 0);
+  EXPECT_STREQ(Get_Nad_Bericht_Name(), "Deutschland");
+  EXPECT_EQ(Get_Norm_Literatur(4, lines), 4);
+
+  // A damaged user set after it: the values of "Deutschland" stay and are named.
+  User_Satz(1, "NAD/Version 1\n 40 \xae" "Kaputt\xaf\n");
+  Activate_Nad_By_Name("Kaputt");
+  EXPECT_STREQ(Get_Nad_Name(), "Kaputt");
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 1);
+  EXPECT_STREQ(Get_Nad_Bericht_Name(), "Deutschland (Satz \"Kaputt\" nicht lesbar)");
+  EXPECT_STREQ(Get_Nad_Werte_Name(), "Deutschland");
+  EXPECT_EQ(Get_Norm_Literatur(4, lines), 4);
+
+  // A set that reads again ends the note.
+  EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 0);
+  EXPECT_STREQ(Get_Nad_Bericht_Name(), "Deutschland");
+}
+
 TEST_F(NadSaetze, ActivationByNameOfUnknownAndLocalSets) {
   Programm_Satz("Deutschland.NAD", Satz(18, "Deutschland", 18, 1.45));
   EXPECT_EQ(Activate_Nad_By_Name("lokale Definitionen"), 0);
@@ -273,6 +311,8 @@ TEST_F(NadSaetze, ListStopsAtItsLimit) {
 TEST_F(NadSaetze, LiteratureListsFollowTheActiveSet) {
   Init_Nad_Modul();
   Programm_Satz("Standard.NAD", Satz(19, "EC-Standard", 0, 1.5));
+  // Both sets read: the lines follow the values in use, which are those of the set chosen.
+  Programm_Satz("Deutschland.NAD", Satz(18, "Deutschland", 18, 1.45));
   Activate_Nad_By_Name("EC-Standardparameter");
   const char* zeilen[NORM_LITERATUR_ZEILEN_MAX];
   int ohne = Get_Norm_Literatur(11, zeilen);  // EN 1990: the annex line only for Germany

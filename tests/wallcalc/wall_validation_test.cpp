@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@
 namespace {
 
 using wall_test::WallTest;
-using WallInputCheck = WallTest;
 
 struct Fall {
   const char* was;
@@ -32,6 +32,17 @@ void Grundwand(Kellerwand* w) {
   w->Druck.bei_z = 1;
   w->Druck.z = 1.0;
 }
+
+class WallInputCheck : public WallTest {
+ protected:
+  // The check of the default wall with the case's value set.
+  int Pruefe(const Fall& f, std::string* grund) {
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    f.setze(w);
+    return Check_Kellerwand_Eingabe(w, grund);
+  }
+};
 
 TEST_F(WallInputCheck, DefaultWallIsAccepted) {
   for (int material : {KW_STAHLBETON, KW_MAUERWERK}) {
@@ -91,14 +102,53 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
        "Wandhöhe h"_cp, "19.90 m"},
       {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w", "-5.00 m"},
       {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
+      // Readable but impossible values of a saved file.
+      {"thickness 1e11 cm", [](Kellerwand* w) { w->Wanddicke = 1e11; }, "Wanddicke d", "1e+11 cm"},
+      {"thickness 250 cm", [](Kellerwand* w) { w->Wanddicke = 250.0; }, "Wanddicke d", "250.00 cm"},
+      {"material code 7", [](Kellerwand* w) { w->Material = 7; }, "Material", "7"},
+      {"standard code 5", [](Kellerwand* w) { w->Parameter.Norm = 5; }, "Norm", "5"},
+      {"standard code -1", [](Kellerwand* w) { w->Parameter.Norm = -1; }, "Norm", "-1"},
+      {"support code 3", [](Kellerwand* w) { w->Zweiseitig = 3; }, "Lagerung", "3"},
+      {"support kind 2", [](Kellerwand* w) { w->Lagerungsart = 2; }, "Lagerungsart", "2"},
+      {"foot spring -5 MNm",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 0;
+         w->FederFuss = -5.0;
+       },
+       "Federsteifigkeit unten", "-5.00 MNm"},
+      {"head spring -0.5 MNm",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 0;
+         w->FederKopf = -0.5;
+       },
+       "Federsteifigkeit oben", "-0.50 MNm"},
+      {"surcharge -10 kN/m²", [](Kellerwand* w) { w->Lasten.AuflastWert[1] = -10.0; },
+       "Auflast q_A (2. Auflast)", "-10.00 kN/m²"_cp},
+      // Default layers: φ' = 30°.
+      {"wall friction 60° above φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = 60.0; },
+       "Wandreibungswinkel δa (Schicht 1)"_cp, "60.00 °"_cp},
+      {"wall friction -45° below -φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta = -45.0; },
+       "Wandreibungswinkel δa (Schicht 2)"_cp, "-45.00 °"_cp},
+      {"δa/φ' 1.5", [](Kellerwand* w) { w->Bodenprofil.schichten[1].delta_a_faktor = 1.5; },
+       "Wandreibung δa/φ' (Schicht 2)"_cp, "1.50"},
+      {"δa/φ' -2", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta_a_faktor = -2.0; },
+       "Wandreibung δa/φ' (Schicht 1)"_cp, "-2.00"},
+      {"active share 1.5", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = 1.5; },
+       "Anteil des aktiven Erddrucks μ"_cp, "1.50"},
+      {"active share -0.2", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = -0.2; },
+       "Anteil des aktiven Erddrucks μ"_cp, "-0.20"},
+      // "nan" and "inf" read as numbers, which no range would judge.
+      {"thickness nan", [](Kellerwand* w) { w->Wanddicke = std::nan(""); }, "Wanddicke d", "nan cm"},
+      {"unit weight inf", [](Kellerwand* w) { w->Wichte = HUGE_VAL; }, "Wichte Kellerwand γ"_cp, "inf kN/m³"_cp},
+      {"surcharge nan", [](Kellerwand* w) { w->Lasten.AuflastWert[0] = std::nan(""); }, "Auflast q_A (1. Auflast)",
+       "nan kN/m²"_cp},
+      {"friction angle nan", [](Kellerwand* w) { w->Bodenprofil.schichten[1].phi = std::nan(""); },
+       "Bodenkennwert (Schicht 2)", "nan"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    Kellerwand* w = Default_Wall();
-    Grundwand(w);
-    f.setze(w);
     std::string grund;
-    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+    EXPECT_EQ(Pruefe(f, &grund), 1);
     EXPECT_NE(grund.find(f.feld), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_NE(grund.find(std::string(" = ") + f.wert), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_EQ(grund.find('\n'), std::string::npos);
@@ -130,6 +180,65 @@ TEST_F(WallInputCheck, UnusedFieldsAreNotJudged) {
   EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
   w->Wasserspiegel = -0.45;
   EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 1);
+}
+
+// The ends of the ranges are admissible, and so are the values that stand for "automatic" or
+// "rigid": the wall friction angle -1 (computed from δa/φ'), a spring of -1.
+TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
+  const Fall faelle[] = {
+      {"thickness 200 cm", [](Kellerwand* w) { w->Wanddicke = 200.0; }, "", ""},
+      {"wall friction = φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = 30.0; }, "", ""},
+      {"wall friction = -φ'", [](Kellerwand* w) { w->Bodenprofil.schichten[0].delta = -30.0; }, "", ""},
+      {"wall friction automatic",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[0].delta = -1.0;
+         w->Bodenprofil.schichten[0].delta_a_faktor = 1.0;
+       },
+       "", ""},
+      // A given angle uses no ratio: the ratio's value is not judged.
+      {"ratio unused",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[1].delta = 20.0;
+         w->Bodenprofil.schichten[1].delta_a_faktor = 5.0;
+       },
+       "", ""},
+      {"rigid springs",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 0;
+         w->FederKopf = -1.0;
+         w->FederFuss = -1.0;
+       },
+       "", ""},
+      // A cantilever has no head support: its head spring is not used.
+      {"cantilever head spring unused",
+       [](Kellerwand* w) {
+         w->Lagerungsart = 0;
+         w->Zweiseitig = 0;
+         w->FederKopf = -7.0;
+       },
+       "", ""},
+      {"active share 0 (at rest)", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = 0.0; }, "", ""},
+      {"active share 1 (active)", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = 1.0; }, "", ""},
+      {"surcharge 0", [](Kellerwand* w) { w->Lasten.AuflastWert[0] = 0.0; }, "", ""},
+      // Only the surcharges in use count.
+      {"unused surcharge negative",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 2;
+         w->Lasten.AuflastWert[4] = -3.0;
+       },
+       "", ""},
+      {"masonry under Eurocode",
+       [](Kellerwand* w) {
+         w->Material = KW_MAUERWERK;
+         w->Parameter.Norm = KW_NORM_EUROCODE;
+       },
+       "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::string grund;
+    EXPECT_EQ(Pruefe(f, &grund), 0) << cp850::To_Utf8(grund);
+  }
 }
 
 // The check reads only: a refused wall keeps every value the user entered.
