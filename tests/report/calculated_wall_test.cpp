@@ -17,6 +17,8 @@
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
 #include "options/grade_lists.h"
+#include "extremes/lc_model.h"
+#include "extremes/nw_model.h"
 #include "rcdesign/design_record.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop_seite.h"
@@ -683,6 +685,91 @@ TEST_F(CreepParagraph, NoCreepNoParagraph) {
   const std::vector<std::string> lines = Report(w);
   EXPECT_FALSE(Contains(lines, "Bei Verformungsberechnungen")) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "berechnet mit")) << Dump(lines);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The list of actions after a calculation: every action of the wall's load model with the
+// factors its checks apply. W1 (DIN 1045-1 with DIN 1055-100) and W2 (EN 1992-1-1 with EN 1990
+// and the German annex) with two more wall-head loads, a variable one of category A/B
+// (residential and office rooms) and snow below NN + 1000 m. The factors by the tables:
+// permanent γG,sup = 1.35, γG,inf = 1.00 (DIN 1055-100 Table A.3; EN 1990 Table A1.2(B) with
+// NA Table NA.A.1.2(B)); variable γQ = 1.50; ψ0, ψ1, ψ2 of category A/B 0.7, 0.5, 0.3 and of
+// snow below 1000 m 0.5, 0.2, 0.0 (DIN 1055-100 Table A.2; EN 1990 NA Table NA.A.1.1); the
+// surcharge on the ground is a soil load, which the wall takes with ψ = 1.0 throughout.
+TEST_F(CalculatedWall, ActionListStatesTheFactorsOfEveryAction) {
+  struct Case {
+    const char* wall;
+    bool din_note;
+  };
+  for (const Case c : {Case{"W1", true}, Case{"W2", false}}) {
+    SCOPED_TRACE(c.wall);
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    KellerwandLasten& l = w->Lasten;
+    ASSERT_LE(l.WandlastAnzahl, KW_WANDLAST_MAX - 2);
+    w->Druck.lagergroessen = 1;
+    l.OberhalbNN1000 = 0;
+    Wandlast& nutz = l.Wandlast[l.WandlastAnzahl++];
+    nutz = Wandlast{};
+    std::snprintf(nutz.name, sizeof nutz.name, "Nutzlast");
+    nutz.V = 10.0;
+    nutz.art = 3;        // "veränderlich"
+    nutz.kategorie = 0;  // "A/B"
+    Wandlast& schnee = l.Wandlast[l.WandlastAnzahl++];
+    schnee = Wandlast{};
+    std::snprintf(schnee.name, sizeof schnee.name, "Schnee");
+    schnee.V = 5.0;
+    schnee.art = 3;
+    schnee.kategorie = 4;  // "S"
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> list = Section(lines, "Zusammenstellung der Einwirkungen", "Stahlbetonbemessung");
+    ASSERT_FALSE(list.empty()) << Dump(lines);
+    EXPECT_EQ(Contains(list, "DIN 1055-100, Anhang A, A.2(2) wird bei der Extremalwertbildung nicht ber\x81" "cksichtigt."),
+              c.din_note)
+        << Dump(list);
+
+    // The factor line that follows the action line holding `action`.
+    auto factors = [&](const std::string& action) {
+      for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i].find(action) != std::string::npos) return Numbers(list[i + 1]);
+      ADD_FAILURE() << "no action \"" << action << "\" in\n" << Dump(list);
+      return std::vector<double>{};
+    };
+    EXPECT_EQ(factors("st\x84ndig (ggf. design)"), (std::vector<double>{1.35, 1.00}));
+    EXPECT_EQ(factors("Bodenlasten"), (std::vector<double>{1.50, 1.00, 1.00, 1.00}));
+    EXPECT_EQ(factors("Wohn-,B\x81ror\x84ume"), (std::vector<double>{1.50, 0.70, 0.50, 0.30}));
+    EXPECT_EQ(factors("Schneelasten bis NN + 1000 m"), (std::vector<double>{1.50, 0.50, 0.20, 0.00}));
+    // The symbols of the factor lines, in order.
+    for (const char* symbol : {"\xC0\xCE\\G,sup", "\xC0\xCE\\G,inf", "\xC0\xCE\\Q", "\xB8\xCE\\" "0", "\xB8\xCE\\" "1",
+                               "\xB8\xCE\\" "2"})
+      EXPECT_TRUE(Contains(list, symbol)) << symbol;
+  }
+}
+
+// The models of a run stay until the next one: a second report of another wall lists only its
+// own actions, and a wall refused for its data leaves no model of the earlier run behind.
+TEST_F(CalculatedWall, ActionListBelongsToItsOwnRun) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> lines = Report(w);
+  ASSERT_TRUE(Contains(lines, "Bodenlasten")) << Dump(lines);
+  ASSERT_NE(LcModel_Current, nullptr);
+  // Without the surcharge the second run has the permanent action only.
+  w->Lasten.AuflastAnzahl = 0;
+  lines = Report(w);
+  const std::vector<std::string> list = Section(lines, "Zusammenstellung der Einwirkungen", "Stahlbetonbemessung");
+  EXPECT_TRUE(Contains(list, "st\x84ndig (ggf. design)")) << Dump(list);
+  EXPECT_FALSE(Contains(list, "Bodenlasten")) << Dump(list);
+  // A wall higher than 20 m is refused before anything is computed.
+  w->Wandhoehe = 25.0;
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  EXPECT_EQ(LcModel_Current, nullptr);
+  EXPECT_EQ(NwGruppe_Current, nullptr);
 }
 
 }  // namespace
