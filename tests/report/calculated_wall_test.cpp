@@ -773,3 +773,97 @@ TEST_F(CalculatedWall, ActionListBelongsToItsOwnRun) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The closing summary of a masonry wall names its governing check ("maximale Ausnutzung U = x
+// ... s. <check> bei z = z m"): that check must stand in the report at that depth with that
+// utilisation. W3 as given (the planned eccentricities govern between the printed points),
+// without the eccentricity check (another check governs), and with no check point switched on
+// (whatever governs is printed on its own).
+TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
+  struct Case {
+    const char* what;
+    std::function<void(Kellerwand*)> change;
+  };
+  const Case cases[] = {
+      {"as given", [](Kellerwand*) {}},
+      {"without eccentricity check", [](Kellerwand* w) { w->Parameter.Mw->nw_exzentrizitaet = 0; }},
+      {"no check points",
+       [](Kellerwand* w) { w->Druck.am_wandkopf = w->Druck.am_wandfuss = w->Druck.in_wandmitte = w->Druck.bei_z = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    w->Druck.fazit = 1;
+    c.change(w);
+    const std::vector<std::string> lines = Report(w);
+    // The summary: U and the named check with its depth.
+    double u = -1.0;
+    ASSERT_TRUE(First_Number_After(lines, "maximale Ausnutzung U =", &u)) << Dump(lines);
+    std::string name, depth;
+    std::size_t summary = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      const std::size_t s = l.find(" s. "), z = l.find(" bei z = ");
+      if (s == std::string::npos || z == std::string::npos || z < s) continue;
+      name = l.substr(s + 4, z - s - 4);
+      depth = "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m";
+      summary = i;
+    }
+    ASSERT_FALSE(name.empty()) << Dump(lines);
+    const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
+                          : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
+                          : name.find("Biegezug") != std::string::npos           ? "Biegezug"
+                          : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
+                                                                                 : name.c_str();
+    // The sections of the points (bold headings with a depth) before the summary: one at the
+    // named depth shows the named check and a utilisation equal to the summary's.
+    bool found = false;
+    std::string heading;
+    bool has_check = false, has_u = false;
+    for (std::size_t i = 0; i <= summary && !found; ++i) {
+      const std::string& l = i < summary ? lines[i] : std::string("\xCEH end z = ");
+      if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
+        found = heading.find(depth) != std::string::npos && has_check && has_u;
+        heading = l;
+        has_check = l.find(keyword) != std::string::npos;
+        has_u = false;
+        continue;
+      }
+      has_check = has_check || l.find(keyword) != std::string::npos;
+      const std::size_t k = l.find("Ausnutzung U");
+      if (k == std::string::npos) continue;
+      const std::vector<double> n = Numbers(l.substr(k));
+      has_u = has_u || (!n.empty() && n[0] == u);
+    }
+    EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
+                       << Dump(lines);
+  }
+}
+
+// The planned eccentricity at every check point of W3 prints its ratio U_k = e_k / (d/3),
+// d = 0.30 m: e.g. e_k = 0.065 m gives 0.065 / 0.100 = 0.65.
+TEST_F(CalculatedWall, EccentricityCheckPrintsItsRatio) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  int seen = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("Lastausmitte e\xCE\\k\xCEr =") == std::string::npos) continue;
+    const std::vector<double> e = Numbers(lines[i]);
+    ASSERT_FALSE(e.empty()) << lines[i];
+    const std::size_t k = lines[i + 1].find("Ausnutzung U\xCE\\k\xCEr = e\xCE\\k\xCEr / (d/3) =");
+    ASSERT_NE(k, std::string::npos) << lines[i + 1];
+    const std::vector<double> r = Numbers(lines[i + 1].substr(k));
+    ASSERT_EQ(r.size(), 1u) << lines[i + 1];
+    EXPECT_NEAR(r[0], e[0] / (0.30 / 3.0), 0.006) << lines[i] << " / " << lines[i + 1];
+    ++seen;
+  }
+  EXPECT_GE(seen, 3) << Dump(lines);
+}
+
+}  // namespace
