@@ -279,6 +279,10 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       Saetze(g.kraefte, 6, saetze);
       KellerwandStbErgebnis e{};
       const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, 6, saetze, &e);
+      g.versagen = rc == 0 ? 0
+                           : ((e.Flags & STB_ERG_KEIN_DEHNUNGSZUSTAND) ? KW_STB_VERSAGEN_DRUCKZONE : 0) |
+                                 ((e.Flags & STB_ERG_HOECHSTBEWEHRUNG) ? KW_STB_VERSAGEN_HOECHSTBEWEHRUNG : 0) |
+                                 ((e.Flags & STB_ERG_SICHERHEIT) ? KW_STB_VERSAGEN_SICHERHEIT : 0);
       g.mindestbewehrung[KW_INNEN] = pos.As_oben;
       g.mindestbewehrung[KW_AUSSEN] = pos.As_unten;
       g.mindestbewehrung[KW_SCHUB] = 0.0;

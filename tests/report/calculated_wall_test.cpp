@@ -867,3 +867,92 @@ TEST_F(CalculatedWall, EccentricityCheckPrintsItsRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A wall that cannot be designed: W1 (DIN 1045-1) and W2 (EN 1992-1-1) made a 12 cm thick
+// cantilever 4.0 m high, backfilled to 3.9 m. The report says why at every point that fails,
+// flags every placed reinforcement above the largest the standard allows, lists the
+// calculation's messages and never declares the wall sound; the wall's input is unchanged.
+// Largest reinforcement by hand, A_c = 12 cm · 100 cm = 1200 cm²/m: DIN 1045-1 13.1.1(4)
+// 0.08 A_c = 96.00 cm²/m; DIN EN 1992-1-1 9.6.2(1) with the German annex 0.04 A_c = 48.00 cm²/m.
+TEST_F(CalculatedWall, UndesignableWallSaysWhy) {
+  struct Case {
+    const char* wall;
+    double max_As;
+  };
+  for (const Case c : {Case{"W1", 96.00}, Case{"W2", 48.00}}) {
+    SCOPED_TRACE(c.wall);
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = 4.0;
+    w->Wanddicke = 12.0;
+    w->Freihoehe = 0.1;
+    w->Zweiseitig = 0;
+    w->Knicklaenge = 8.0;
+    w->Druck.bemessungsgroessen = w->Druck.bemessung_tabelle = w->Druck.nachweise = w->Druck.nachweise_tabelle = 1;
+    const std::string before = Written([&](FILE* f) { Write_Kellerwand(f, w); });
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_EQ(Written([&](FILE* f) { Write_Kellerwand(f, w); }), before) << "the input changed";
+
+    // The calculation's messages stand in the report.
+    const std::vector<std::string> messages = Section(lines, "Meldungen der Berechnung", "Belastung infolge Erddruck");
+    EXPECT_TRUE(Contains(messages, "Bemessung: an mindestens einer Stelle nicht bemessbar")) << Dump(lines);
+
+    int failures = 0, totals = 0, flagged = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      // Every "not designable" names its reason on the next line.
+      if (l.find(">>> Fehler:  Bewehrung nicht ermittelbar <<<") != std::string::npos) {
+        ++failures;
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_NE(lines[i + 1].find("Grund: "), std::string::npos) << l << "\n" << lines[i + 1];
+      }
+      // Every placed total above the largest is flagged on the next line with the limit.
+      const bool total = l.find("Gesamtbewehrung A\xCE\\si") != std::string::npos ||
+                         Trimmed(l).rfind("Bewehrung A\xCE\\si", 0) == 0;
+      if (!total) continue;
+      const std::vector<double> a = Numbers(l);
+      ASSERT_GE(a.size(), 2u) << l;
+      ++totals;
+      const bool above = a[0] + a[1] > c.max_As + 0.005;
+      const bool flag = i + 1 < lines.size() && lines[i + 1].find("H\x94" "chstwert \x81" "berschritten") != std::string::npos;
+      EXPECT_EQ(flag, above) << l;
+      if (flag) {
+        ++flagged;
+        const std::vector<double> n = Numbers(lines[i + 1]);
+        EXPECT_NE(std::find(n.begin(), n.end(), c.max_As), n.end()) << lines[i + 1];
+      }
+    }
+    EXPECT_GE(failures, 1) << Dump(lines);
+    EXPECT_GE(totals, 1) << Dump(lines);
+    // The wall fails somewhere, and nothing declares it sound.
+    bool verdict = false;
+    for (const std::string& l : lines)
+      if (l.find("gewährleistet"_cp) != std::string::npos) {
+        verdict = true;
+        EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
+      }
+    EXPECT_TRUE(verdict);
+    EXPECT_GE(flagged, 1) << "no total above the largest: the wall is meant to need one";
+    // Rows of the tables by depth (z, A_si, A_sa, ...) carry "> max A_s" exactly when above,
+    // and the limit is stated below the table.
+    int rows = 0;
+    for (const std::string& l : lines) {
+      if (l.find("\xCEH> max A\xCE\\s\xCEr") == std::string::npos || l.find("max A\xCE\\s\xCEr:") != std::string::npos)
+        continue;
+      const std::vector<double> n = Numbers(l);
+      ASSERT_GE(n.size(), 3u) << l;
+      EXPECT_GT(n[1] + n[2], c.max_As) << l;
+      ++rows;
+    }
+    EXPECT_EQ(Contains(lines, "max A\xCE\\s\xCEr: A\xCE\\si\xCEr + A\xCE\\sa\xCEr \x81" "ber dem H\x94" "chstwert"), rows > 0);
+    if (std::string(c.wall) == "W2") {
+      EXPECT_GE(rows, 1) << Dump(lines);
+    }
+  }
+}
+
+}  // namespace
