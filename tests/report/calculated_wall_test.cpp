@@ -141,6 +141,17 @@ Resultant Integrate(int n, const ErddruckBand* rows) {
   return r;
 }
 
+// The report has a verdict ("... gewährleistet"), and every verdict says "nicht".
+void Expect_Verdict_Of_Failure(const std::vector<std::string>& lines) {
+  bool verdict = false;
+  for (const std::string& l : lines)
+    if (l.find("gewährleistet"_cp) != std::string::npos) {
+      verdict = true;
+      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
+    }
+  EXPECT_TRUE(verdict);
+}
+
 class CalculatedWall : public ReportTest {
  protected:
   void SetUp() override {
@@ -588,15 +599,13 @@ TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
   const std::vector<std::string> lines = Report(w);
   ASSERT_TRUE(Contains(lines, "Biegebemessung (GZT)")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, ">>> Fehler:  Bewehrung nicht ermittelbar <<<")) << Dump(lines);
+  // The reason, by hand: the steel would have to carry (1.35 · 20000 − 3400) kN/m / 43.48 kN/cm²
+  // = 542.8 cm²/m, above the design's 8 % of A_c = 0.08 · 3000 = 240 cm²/m.
+  EXPECT_TRUE(Contains(lines, "Grund: der erforderliche Bewehrungsgrad \x81" "berschreitet den H\x94" "chstwert"))
+      << Dump(lines);
   // A failed bending design ends the situation's text: no shear design with its verdict.
   EXPECT_FALSE(Contains(lines, "Querkraftbemessung")) << Dump(lines);
-  bool verdict = false;
-  for (const std::string& l : lines)
-    if (l.find("gewährleistet"_cp) != std::string::npos) {
-      verdict = true;
-      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
-    }
-  EXPECT_TRUE(verdict);
+  Expect_Verdict_Of_Failure(lines);
 }
 
 }  // namespace
@@ -929,13 +938,7 @@ TEST_F(CalculatedWall, UndesignableWallSaysWhy) {
     EXPECT_GE(failures, 1) << Dump(lines);
     EXPECT_GE(totals, 1) << Dump(lines);
     // The wall fails somewhere, and nothing declares it sound.
-    bool verdict = false;
-    for (const std::string& l : lines)
-      if (l.find("gewährleistet"_cp) != std::string::npos) {
-        verdict = true;
-        EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
-      }
-    EXPECT_TRUE(verdict);
+    Expect_Verdict_Of_Failure(lines);
     EXPECT_GE(flagged, 1) << "no total above the largest: the wall is meant to need one";
     // Rows of the tables by depth (z, A_si, A_sa, ...) carry "> max A_s" exactly when above,
     // and the limit is stated below the table.
