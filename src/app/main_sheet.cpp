@@ -9,9 +9,12 @@
 #include "app/frame_sheet.h"
 #include "app/lasten_sheet.h"
 #include "app/nachweisparameter_sheet.h"
+#include "wall/error_boxes.h"
+#include "wall/error_list.h"
 #include "wall/module_state.h"
 #include "report/wall_report.h"
 #include "text/cp850.h"
+#include "base/file_owner.h"
 #include "base/working_files.h"
 #include "options/mw_bemop.h"
 #include "qwt/events.h"
@@ -252,6 +255,15 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
 void Show_Report(int print) {
   Interactive_Compute_Flag = print ? 0 : 1;
   if (Create_Wall_Report(&Kellerwand_Data, 0) != 0) return;  // the calculation said why
+  // What a calculation that went through reported (a point that cannot be designed, ...) is
+  // shown after the computation the user started, before the report; a refused one has shown
+  // its own box, and its report is the messages.
+  if (!print && Last_Wall_Calculation_Result() == 0) {
+    FILE* list = Open_Prefixed_File(Error_File_Suffix, "r", FILE_OWNER_REPORT);
+    const std::vector<std::string> meldungen = Read_Err_List_Messages(list);
+    if (list) Close_Owned_File(list);
+    Show_Berechnungsmeldungen(meldungen);
+  }
   char file[FILE_NAME_LIMIT];
   if (Copy_Prefixed_Name(file, Report_File_Suffix, FILE_NAME_LIMIT) == nullptr) return;
   if (print) Quick_ZEV_Print(Bauteilkennung, file);

@@ -189,6 +189,8 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
     const StbLastkombination& L = satz->Lastkombinationen[i];
     if (r.Flags & STB_KOMB_HOECHSTBEWEHRUNG) erg->Flags |= STB_ERG_HOECHSTBEWEHRUNG;
     if (r.Flags & STB_KOMB_MINDEST_DRUCKGLIED) erg->Flags |= STB_ERG_MINDEST_DRUCKGLIED;
+    if (r.Flags & STB_KOMB_FEHLER) erg->Flags |= STB_ERG_KEIN_DEHNUNGSZUSTAND;
+    if (r.Flags & (STB_KOMB_SICHERHEIT_KLEIN | STB_KOMB_NICHT_KONVERGIERT)) erg->Flags |= STB_ERG_SICHERHEIT;
     if (r.As_oben < -0.1 || r.As_unten < -0.1) {
       erg->Flags |= STB_ERG_FEHLER;
       ergebnis = STB_BRUECKE_FEHLER;

@@ -21,6 +21,11 @@ inline constexpr int STB_ERG_UNBEWEHRT = 0x20;        // designed as plain concr
 inline constexpr int STB_ERG_MINDEST_DRUCKGLIED = 0x40;
 inline constexpr int STB_ERG_RISS = 0x80;             // crack-width results
 inline constexpr int STB_ERG_SCHUB = 0x100;           // shear results
+// Why a combination could not be designed (with STB_ERG_FEHLER): no strain state within the
+// ultimate strains carries its forces (the compression zone does not suffice), and the safety
+// factor was not reached or did not settle. A ratio above the maximum is STB_ERG_HOECHSTBEWEHRUNG.
+inline constexpr int STB_ERG_KEIN_DEHNUNGSZUSTAND = 0x200;
+inline constexpr int STB_ERG_SICHERHEIT = 0x400;
 // The check was not run (unknown check code, or its switch is off): no value of the record
 // is a result, and the call returns STB_BRUECKE_NICHT_GEPRUEFT.
 inline constexpr int STB_ERG_NICHT_GEPRUEFT = 0x4000;

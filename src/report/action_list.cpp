@@ -8,6 +8,7 @@
 #include "text/cp850.h"
 #include "extremes/lc_model.h"
 #include "report/load_words.h"
+#include "wallcalc/action_factors.h"
 #include "zev/layout_calls.h"
 
 namespace {
@@ -52,6 +53,24 @@ std::string Action_Text(const LcEinwirkung& a) {
   return text.empty() ? "?????" : text;
 }
 
+// The partial and combination factors of the action as the checks apply them, on a line of
+// their own below the action: γG,sup / γG,inf of the permanent action (DIN 1055-100 Table A.3,
+// EN 1990 Table A1.2(B)), γQ and ψ0, ψ1, ψ2 of a variable one (Table A.2 / A1.1), γ and ψ of
+// the accidental and earthquake actions.
+void Write_Action_Factors(FILE* f, const LcEinwirkung& a) {
+  KellerwandEinwirkungBeiwerte b;
+  if (!Get_Kellerwand_Einwirkung_Beiwerte(&a, &b)) return;
+  if (a.kind == 1)
+    std::fprintf(f, "        γ╬\\G,sup╬r = %.2f   γ╬\\G,inf╬r = %.2f\n"_zev, b.gamma_sup, b.gamma_inf);
+  else if (a.kind == 2 && b.psi_12)
+    std::fprintf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f   ψ╬\\1╬r = %.2f   ψ╬\\2╬r = %.2f\n"_zev, b.gamma_sup,
+                 b.psi_0, b.psi_1, b.psi_2);
+  else if (a.kind == 2)
+    std::fprintf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f\n"_zev, b.gamma_sup, b.psi_0);
+  else
+    std::fprintf(f, "        γ╬\\A╬r = %.2f   ψ = %.2f\n"_zev, b.gamma_sup, b.psi_0);
+}
+
 }  // namespace
 
 const char* Get_Einwirkung_Typ_Wort(int type) { return Word_From_One(Typ, type); }
@@ -94,6 +113,7 @@ void Write_Action_List(FILE* f, const Kellerwand* w, const LcModel* model) {
       std::fputs(")", f);
     }
     std::fputs("\n", f);
+    Write_Action_Factors(f, *a);
   }
   std::fputs("#END_OF_TEXT\n", f);
 }

@@ -19,8 +19,8 @@ constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermi
 
 // "Grundbewehrung ..." and, with an additional reinforcement, its lines and the totals; else
 // "   ok." on the same line.
-void Write_Base_Additional_Total(FILE* f, const char* base_words, const char* indent, const double* base,
-                                 const double* added, const double* total) {
+void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_words, const char* indent,
+                                 const double* base, const double* added, const double* total) {
   std::fprintf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
                base[0], base[1]);
   if (added[0] > 0.001 || added[1] > 0.001) {
@@ -29,8 +29,10 @@ void Write_Base_Additional_Total(FILE* f, const char* base_words, const char* in
                  indent, added[0], added[1]);
     std::fprintf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
                  total[0], total[1]);
+    Write_Max_Reinforcement_Flag(f, indent, w, total[0], total[1]);
   } else {
     std::fputs("   ok.\n", f);
+    Write_Max_Reinforcement_Flag(f, indent, w, base[0], base[1]);
   }
 }
 
@@ -43,6 +45,20 @@ const char* Minimum_Rule(int rule) {
     case KW_MINDEST_ROBUSTHEIT: return " (Robustheit)";
     default: return "";
   }
+}
+
+// Why the bending design of the point failed, in any of its situations.
+int Point_Failure(const StbPunktErgebnis& p) {
+  int v = 0;
+  for (const StbSituationErgebnis& g : p.situation) v |= g.versagen;
+  return v;
+}
+
+// A check that has no reinforcement to start from: the bending design failed at the point.
+void Write_Not_Determined_After_Bending(FILE* f, const char* indent, const StbPunktErgebnis& p) {
+  std::fputs(Not_Determined, f);
+  std::fprintf(f, "%sGrund: die Biegebemessung (GZT) ist hier nicht möglich\n"_cp, indent);
+  Write_Design_Failure_Reasons(f, indent, Point_Failure(p));
 }
 
 // The bending design of situation s; false when the situation's text ends there.
@@ -59,6 +75,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
   if (!plain) {
     if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
       std::fputs(Not_Determined, f);
+      Write_Design_Failure_Reasons(f, "   ", g.versagen);
       return false;
     }
     std::fprintf(
@@ -104,7 +121,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     std::fprintf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
   }
   if (!plain)
-    Write_Base_Additional_Total(f, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
+    Write_Base_Additional_Total(f, w, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
   return true;
 }
 
@@ -138,7 +155,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
   std::fputs(Free_Text, f);
   std::fputs(" Rissnachweis (GZG, quasiständige Einwirkungskombination)\n"_zev, f);
   if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
-    std::fputs(Not_Determined, f);
+    Write_Not_Determined_After_Bending(f, "   ", p);
     return;
   }
   if (sw.Ausgabe_Riss_Zwang) {
@@ -167,7 +184,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
                  v.d_sa);
     std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
                  v.w_ka);
-    Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
+    Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
                                 x.bewehrung);
   } else if (v.d_sa < -0.1 && v.d_si < -0.1) {
     // Limit diameters the calculation did not determine: the check under load was not made,
@@ -178,13 +195,13 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
   }
 }
 
-void Write_Stress(FILE* f, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
+void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
   const StbNachweisErgebnis& x = p.spannung;
   const StbSpannungsWerte& v = p.spannungs_werte;
   std::fputs(Free_Text, f);
   std::fputs(" Spannungsnachweis (GZG, seltene Einwirkungskombination)\n", f);
   if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
-    std::fputs(Not_Determined, f);
+    Write_Not_Determined_After_Bending(f, "   ", p);
     return;
   }
   if (sw.Ausgabe_Spannung_Stahl) {
@@ -199,7 +216,7 @@ void Write_Stress(FILE* f, const WallPrintSwitches& sw, const StbPunktErgebnis& 
   }
   if (sw.Ausgabe_Spannung_Beton)
     std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, Printed_Value(v.sigma_c));
-  Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
+  Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
                               x.bewehrung);
 }
 
@@ -210,7 +227,7 @@ void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
   std::fputs(" Zusammenfassung\n", f);
   const double A_si = p.max_bewehrung[0], A_sa = p.max_bewehrung[1], A_shi = p.anteil[0], A_sha = p.anteil[1];
   if (A_si < -0.1 || A_sa < -0.1 || A_shi < -0.1 || A_sha < -0.1 || p.max_schub < -0.1) {
-    std::fputs(Not_Determined, f);
+    Write_Not_Determined_After_Bending(f, "   ", p);
     std::fputs("#END_OF_TEXT\n", f);
     m.A_sa = m.A_si = m.A_sha = m.A_shi = -1.0;
     return;
@@ -224,6 +241,7 @@ void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
   }
   if (sw.Ausgabe_Schub) std::fprintf(f, " a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
   std::fputs("\n", f);
+  Write_Max_Reinforcement_Flag(f, "   ", w, A_si, A_sa);
   std::fputs("#END_OF_TEXT\n", f);
   m.A_sa = std::max(m.A_sa, A_sa);
   m.A_si = std::max(m.A_si, A_si);
@@ -300,7 +318,7 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
       ZEV_setYPositionCM(f, 1, -0.6f);
     }
     if (sw.Ausgabe_Spannung) {
-      Write_Stress(f, sw, p);
+      Write_Stress(f, w, sw, p);
       std::fputs("#END_OF_TEXT\n", f);
       ZEV_setYPositionCM(f, 1, -0.6f);
     }

@@ -29,9 +29,23 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     std::fprintf(f, " ╬{╬R%d}\n"_zev, Frame_Last);
     std::fputs("#END_OF_TEXT\n", f);
   };
-  if (z.flags & KW_STB_FEHLER) {
+  // The first point whose reinforcement exceeds the largest the standard allows.
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  int zu_viel = -1;
+  for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z && zu_viel < 0; ++p)
+    if (Exceeds_Max_Reinforcement(w, r.stb_punkte[p].max_bewehrung[0], r.stb_punkte[p].max_bewehrung[1])) zu_viel = p;
+  if ((z.flags & KW_STB_FEHLER) || zu_viel >= 0) {
     std::fprintf(f, " ╬{╬R%d} ╬HTragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet \n"_zev,
                  Frame_Inner);
+    if (z.flags & KW_STB_FEHLER)
+      std::fprintf(f, " ╬{╬R%d} Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse). \n"_zev,
+                   Frame_Inner);
+    if (zu_viel >= 0) {
+      const MaxReinforcement x = Get_Max_Reinforcement(w);
+      std::fprintf(f, " ╬{╬R%d} Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s), "
+                      "z. B. bei z = %.2lf m ab GOK \n"_zev,
+                   Frame_Inner, x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t);
+    }
     return close();
   }
   if (z.flags & KW_STB_UNBEWEHRT) {

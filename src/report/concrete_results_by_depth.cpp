@@ -93,6 +93,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     std::fprintf(f, "   kN/m     kNm/m ");
     std::fputs("\n", f);
   }
+  bool zu_viel = false;
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
@@ -111,9 +112,14 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
       std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
       std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
+    if (Exceeds_Max_Reinforcement(w, A_si, A_sa)) {
+      std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
+      zu_viel = true;
+    }
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
+  if (zu_viel) Write_Max_Reinforcement_Note(f, w);
   if (!w->Druck.allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 3);

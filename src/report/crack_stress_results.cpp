@@ -288,14 +288,20 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
       std::fputs("   z       A╬\\si╬r      A╬\\sa╬r       a╬\\sb╬r\n"_zev, f);
       std::fputs("   m      cm╬/2╬r/m    cm╬/2╬r/m     cm╬/2╬r/m╬/2╬r\n"_zev, f);
     }
+    bool zu_viel = false;
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
       std::fprintf(f, "%6.2lf %8.2lf %8.2lf", r.punkt_z[i] + c.d0, p.max_bewehrung[0], p.max_bewehrung[1]);
       if (horizontal) std::fprintf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
       std::fprintf(f, "  %8.2lf", p.max_schub);
+      if (Exceeds_Max_Reinforcement(c.wall, p.max_bewehrung[0], p.max_bewehrung[1])) {
+        std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
+        zu_viel = true;
+      }
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
+    if (zu_viel) Write_Max_Reinforcement_Note(f, c.wall);
     ZEV_setFlags(f, 896);
     m.Take_Area_Maxima(r.stb);
   }

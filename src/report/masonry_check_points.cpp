@@ -3,6 +3,8 @@
 // text with the governing forces, eccentricity, resistance, utilisation and verdict; then the
 // planned eccentricity of the rare combination and the buckling checks.
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "text/cp850.h"
 #include "report/printed_value.h"
@@ -129,6 +131,8 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
                  REPORT_ARROW);
   else
     std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
+  // The ratio the check is measured by (a failed one is stored as -1 and has none).
+  if (p.U_k >= 0.0) std::fprintf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
 }
 
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
@@ -164,13 +168,50 @@ const char* Masonry_Situation_Heading(int s, int mask) {
   return Situation_Heading(s, " normale Bemessungsituation\n");
 }
 
+MasonryCheckKind Governing_Kind(const char* name) {
+  const std::string_view n = name;
+  if (n == "Nachweis der planmäßigen Exzentrizitäten"_cp) return MasonryCheckKind::Eccentricity;
+  if (n == "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp) return MasonryCheckKind::Compression;
+  if (n == "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp) return MasonryCheckKind::BendingTension;
+  if (n == "Nachweis für Schubbeanspruchung"_cp) return MasonryCheckKind::Shear;
+  if (n == "Knicksicherheitsnachweis") return MasonryCheckKind::Buckling;
+  return MasonryCheckKind::Other;
+}
+
+// The utilisation of the governing kind at a point in situation s (buckling: of buckling record b).
+double Governing_Utilisation(MasonryCheckKind g, const KellerwandErgebnisse& r, int point, int s, int b) {
+  const MwPunktErgebnis& p = r.mw_punkte[point];
+  switch (g) {
+    case MasonryCheckKind::Eccentricity: return p.U_k;
+    case MasonryCheckKind::Compression: return p.druck[s].U;
+    case MasonryCheckKind::BendingTension: return p.biegezug[s].U_z;
+    case MasonryCheckKind::Shear: return p.schub[s].U_s;
+    case MasonryCheckKind::Buckling: return b >= 0 ? r.mw_knicken[b].situation[s].U : -1.0;
+    case MasonryCheckKind::Other: break;
+  }
+  return -1.0;
+}
+
+// Equal as the report prints utilisations (three decimals).
+bool Same_Printed_Utilisation(double a, double b) { return std::lround(a * 1000.0) == std::lround(b * 1000.0); }
+
+// The design situations a point holds results for.
+std::vector<int> Present_Situations(int mask) {
+  std::vector<int> s{0};
+  if (mask & 0x01) s.push_back(1);
+  if (mask & 0x10) s.push_back(2);
+  return s;
+}
+
 }  // namespace
 
-void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw) {
+std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c,
+                                                           const WallPrintSwitches& sw) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (!d.nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
+  std::vector<MasonryPrintedPoint> printed;
+  if (!d.nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return printed;
   const int n = r.n_punkte;
   const int mask = r.situation_maske;
   const std::vector<int> situations = Get_Shown_Situations(w);
@@ -212,12 +253,22 @@ void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const Wall
     for (int s : situations) {
       std::fputs(Free_Text, f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
-      if (sw.Ausgabe_Mw_Druck) Write_Compression(f, p.druck[s]);
-      if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) Write_Bending_Tension(f, p.biegezug[s]);
-      if (sw.Ausgabe_Mw_Schub) Write_Shear(f, p.schub[s]);
+      if (sw.Ausgabe_Mw_Druck) {
+        Write_Compression(f, p.druck[s]);
+        printed.push_back({cp.index, MasonryCheckKind::Compression, s});
+      }
+      if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) {
+        Write_Bending_Tension(f, p.biegezug[s]);
+        printed.push_back({cp.index, MasonryCheckKind::BendingTension, s});
+      }
+      if (sw.Ausgabe_Mw_Schub) {
+        Write_Shear(f, p.schub[s]);
+        printed.push_back({cp.index, MasonryCheckKind::Shear, s});
+      }
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (sw.Ausgabe_Mw_Exzentrizitaet) {
+      printed.push_back({cp.index, MasonryCheckKind::Eccentricity, 0});
       ZEV_setYPositionCM(f, 1, -0.3f);
       // Without further situations the block is indented by 0.4 cm, then the margin of the
       // check points (0) again: the margin call sets the margin, it does not shift it.
@@ -232,7 +283,7 @@ void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const Wall
     }
   }
 
-  if (!sw.Ausgabe_Mw_Knicken) return;
+  if (!sw.Ausgabe_Mw_Knicken) return printed;
   const int kp = r.knickpunkt.index;
   struct BucklingPoint {
     int kind, index;
@@ -259,6 +310,68 @@ void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const Wall
       std::fputs(Masonry_Situation_Heading(s, mask), f);
       Write_Buckling(f, w, r.mw_knicken[b.kind].situation[s]);
       std::fputs("#END_OF_TEXT\n", f);
+      printed.push_back({b.index, MasonryCheckKind::Buckling, s});
     }
+  }
+  return printed;
+}
+
+void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
+                                   const std::vector<MasonryPrintedPoint>& printed) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const MwZusammenfassung& m = r.mw;
+  if (!w->Druck.fazit || !Masonry_Summary_Names_Governing(m) || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
+  const MasonryCheckKind g = Governing_Kind(m.nachweis);
+  if (g == MasonryCheckKind::Other) return;
+  int point = -1;
+  for (int p = 0; p < r.n_punkte && point < 0; ++p)
+    if (std::fabs(r.punkt_z[p] - m.z_max) < 0.0005) point = p;
+  if (point < 0) return;
+  // The buckling record of the point (buckling is checked at the special points only).
+  int b = -1;
+  if (g == MasonryCheckKind::Buckling) {
+    const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+    for (int k = 0; k < 3 && b < 0; ++k)
+      if (spezial[k] == point) b = k;
+    if (b < 0) return;
+  }
+  // Already printed with that utilisation at that point: nothing to add.
+  for (const MasonryPrintedPoint& q : printed)
+    if (q.index == point && q.kind == g &&
+        Same_Printed_Utilisation(Governing_Utilisation(g, r, point, q.situation, b), m.U_max))
+      return;
+
+  const int mask = r.situation_maske;
+  std::vector<int> situations;
+  for (int s : Present_Situations(mask))
+    if (Same_Printed_Utilisation(Governing_Utilisation(g, r, point, s, b), m.U_max)) situations.push_back(s);
+  if (situations.empty()) situations.push_back(0);
+  Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev, m.z_max + c.d0);
+  const MwPunktErgebnis& p = r.mw_punkte[point];
+  if (g == MasonryCheckKind::Eccentricity) {
+    const bool indent = !(mask & 0x11);
+    if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
+    std::fputs(Free_Text, f);
+    std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+    Write_Eccentricity(f, p);
+    std::fputs("\n#END_OF_TEXT\n", f);
+    if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
+    return;
+  }
+  for (int s : situations) {
+    std::fputs(Free_Text, f);
+    std::fputs(Masonry_Situation_Heading(s, mask), f);
+    switch (g) {
+      case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s]); break;
+      case MasonryCheckKind::BendingTension: Write_Bending_Tension(f, p.biegezug[s]); break;
+      case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s]); break;
+      case MasonryCheckKind::Buckling:
+        std::fputs("   Knicksicherheitsnachweis\n", f);
+        Write_Buckling(f, w, r.mw_knicken[b].situation[s]);
+        break;
+      default: break;
+    }
+    std::fputs("#END_OF_TEXT\n", f);
   }
 }

@@ -60,9 +60,7 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
   const MwZusammenfassung& m = w->Ergebnisse.mw;
   std::fputs(Free_Text, f);
   std::fprintf(f, " ╬{╬R%d}\n"_zev, 3328);
-  // The stability is ensured only without a failed check and with 0.001 < U_max ≤ 1: a
-  // utilisation above 1 is a failure even where it rounds to 1.000.
-  if ((m.flags & KW_MW_FEHLER) || !(m.U_max > 0.001 && m.U_max <= 1.0)) {
+  if (!Masonry_Summary_Names_Governing(m)) {
     std::fprintf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
   } else {
     const UtilisationText t = Get_Utilisation_Text(m.U_max);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "report/check_selection.h"
 #include "report/wall_results.h"
@@ -11,9 +12,31 @@
 // Utilisations by depth per design situation (diagram, tables, limit lines), then the section
 // on the planned eccentricities.
 void Write_Masonry_Results_By_Depth(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s);
+// The checks the closing summary can name as governing (by the names the calculation gives
+// them); the limit-load check is printed at its points by its own section.
+enum class MasonryCheckKind { Eccentricity, Compression, BendingTension, Shear, Buckling, Other };
+// One check printed at a point (index of the result point) in a design situation.
+struct MasonryPrintedPoint {
+  int index;
+  MasonryCheckKind kind;
+  int situation;
+};
+
+// The summary names a governing check ("maximale Ausnutzung U = ... s. <check> bei z = ...")
+// only without a failed check and with 0.001 < U_max ≤ 1: a utilisation above 1 is a failure
+// even where it rounds to 1.000.
+inline bool Masonry_Summary_Names_Governing(const MwZusammenfassung& m) {
+  return !(m.flags & KW_MW_FEHLER) && m.U_max > 0.001 && m.U_max <= 1.0;
+}
+
 // The checks at the wall head, the wall foot, the governing point and the given depth, then the
-// buckling checks.
-void Write_Masonry_Check_Points(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s);
+// buckling checks; the checks it printed.
+std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const WallResultsContext& c,
+                                                           const WallPrintSwitches& s);
+// The check the closing summary names as governing, at its point with its utilisation, when
+// the check points did not print it there (a point between them, or its print switch off).
+void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
+                                   const std::vector<MasonryPrintedPoint>& printed);
 // The limit-load section (with `Ausgabe_Mw_Grenzlast`) and the closing of the masonry results
 // with the summary ("Standsicherheit gewährleistet" or not).
 void Write_Masonry_Limit_Load_And_Summary(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s);

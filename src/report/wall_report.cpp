@@ -39,6 +39,8 @@ constexpr int NORM_ALLGEMEIN = 14;
 constexpr int NORM_EN1996 = 22;
 constexpr int NORM_EN1991 = 23;
 
+int Letztes_Rechenergebnis = -1;
+
 void Close_If_Open(FILE*& f) {
   if (f) Close_Owned_File(f);
   f = nullptr;
@@ -93,6 +95,9 @@ void Dimensions_Callback(FILE* f, void* owner) {
 void Loads_Callback(FILE* f, void* owner) { Write_Wall_Loads(f, static_cast<const Kellerwand*>(owner)); }
 
 }  // namespace
+
+int Last_Wall_Calculation_Result() { return Letztes_Rechenergebnis; }
+void Reset_Last_Wall_Calculation_Result() { Letztes_Rechenergebnis = -1; }
 
 WallStandardText Get_Wall_Standard_Text(const Kellerwand* wall) {
   WallStandardText t{NORM_DIN1045_1988, {}};
@@ -157,6 +162,7 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
     ~Zurueck() { Restore_Kellerwand_Eingabe(w, e); }
   } zurueck{wall, eingabe};
   const int result = Calc_Kellerwand(wall, errors);
+  Letztes_Rechenergebnis = result;
   Close_If_Open(errors);
   errors = Open_Prefixed_File(error_name.c_str(), "r+", FILE_OWNER_REPORT);
   if (errors) std::fseek(errors, 0, SEEK_END);
@@ -202,6 +208,14 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
     head.block_title = "Belastung";
     head.block = Loads_Callback;
     Write_Report_Head_Block(report, &head);
+    // The messages of a calculation that went through (a point that cannot be designed, a load
+    // left out, ...) stand before the results they concern.
+    if (errors && !Read_Err_List_Messages(errors).empty()) {
+      ZEV_reserveSpaceCM(report, 3.0f);
+      std::fputs("#SHOWTABLE\n1 0 0\n Meldungen der Berechnung\n0 0 -1 -1\n#END_OF_TEXT\n", report);
+      ZEV_setYPositionCM(report, 1, -0.6f);
+      Copy_Err_List(report, errors);
+    }
     Write_Wall_Results(report, wall);
     if (wall->Druck.vorschriften) Write_Standards_List(report, wall);
     if (wall->Druck.ndp_liste && (standard.code == NORM_EN1992 || standard.code == NORM_EN1996))

@@ -14,6 +14,11 @@
 // the messages); 1 when the report cannot be opened, or when `stop_on_error` is non-zero and
 // the calculation failed (no report is written then).
 int Create_Wall_Report(Kellerwand* wall, int stop_on_error);
+// The result of the calculation of the last `Create_Wall_Report` (0 it went through, 1 material
+// error, 103 data error; -1 before the first). A calculation that went through may still have
+// written messages into the error list (a point that cannot be designed, ...).
+int Last_Wall_Calculation_Result();
+void Reset_Last_Wall_Calculation_Result();
 
 // Opens the report "_%02d.ZEV" anew and writes its first lines: "#NEWPAGE" unless
 // `no_new_page`, the layout flags, the contents entry of the position. Null when it cannot be

@@ -97,7 +97,8 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
   if (w->Druck.bemessungsgroessen && (masonry ? s.Ausgabe_Mw_GZT : s.Ausgabe_Biegung)) Write_Design_Values(f, c);
   if (masonry) {
     Write_Masonry_Results_By_Depth(f, c, s);
-    Write_Masonry_Check_Points(f, c, s);
+    const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);
+    Write_Masonry_Governing_Check(f, c, s, printed);
     Write_Masonry_Limit_Load_And_Summary(f, c, s);
     return;
   }

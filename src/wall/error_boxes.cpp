@@ -40,3 +40,26 @@ int Show_Schreibfehler(const std::string& feld) {
 int Show_Datenfehler(const std::string& grund) {
   return Show_Box_Feld("Datenfehler !!!", "", grund, KW_DATENFEHLER);
 }
+
+void Show_Berechnungsmeldungen(const std::vector<std::string>& meldungen) {
+  if (meldungen.empty()) return;
+  constexpr std::size_t Hoechstens = 12;
+  Init_Message();
+  Fill_Message("Meldungen der Berechnung:");
+  for (std::size_t i = 0; i < meldungen.size() && i < Hoechstens; ++i) {
+    // A switch of the report text is the byte 0xCE and a letter; the box shows plain text.
+    std::string zeile;
+    const std::string& m = meldungen[i];
+    for (std::size_t k = 0; k < m.size(); ++k) {
+      if (m[k] == '\xCE' && k + 1 < m.size()) {
+        ++k;
+        continue;
+      }
+      zeile += m[k];
+    }
+    const std::size_t a = zeile.find_first_not_of(' ');
+    Fill_Message(a == std::string::npos ? "" : zeile.c_str() + a);
+  }
+  if (meldungen.size() > Hoechstens) Fill_Message("...");
+  Draw_Message();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 inline constexpr int KW_LESEFEHLER = 101;
 inline constexpr int KW_SCHREIBFEHLER = 102;
@@ -24,3 +25,7 @@ int Show_Datenfehler();
 // "Datenfehler !!!" and, when a reason is given, a second line with it (the field and the value
 // that cannot be calculated); returns 103.
 int Show_Datenfehler(const std::string& grund);
+// The messages of a calculation that went through (its error list): a box headed "Meldungen
+// der Berechnung:" with one line per message (the report's formatting switches left out), at
+// most the first 12 and a line "..." when there are more. Nothing for no message.
+void Show_Berechnungsmeldungen(const std::vector<std::string>& meldungen);

@@ -33,3 +33,25 @@ int Copy_Err_List(FILE* report, FILE* list) {
   End_Free_Text(report);  // "#END_OF_TEXT"
   return std::ferror(report) ? 1 : 0;
 }
+
+std::vector<std::string> Read_Err_List_Messages(FILE* list) {
+  std::vector<std::string> messages;
+  if (list == nullptr) return messages;
+  std::rewind(list);
+  std::string line;
+  int head = 3;  // "#SHOWTABLE", "0 0 0", "0 0 -1 -1"
+  for (int c = std::fgetc(list);; c = std::fgetc(list)) {
+    if (c != EOF && c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (head > 0)
+      --head;
+    else if (line.find_first_not_of(' ') != std::string::npos && line != "#END_OF_TEXT")
+      messages.push_back(line);
+    line.clear();
+    if (c == EOF) break;
+  }
+  return messages;
+}

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Opens the file for update, creating or emptying it ("w+"), as a stream of the report driver,
 // and writes the table head. Null when it cannot be opened or the head cannot be written (the
@@ -13,3 +15,7 @@ FILE* Open_Err_List(const char* path);
 // Rewinds the list, copies it line by line into the report and writes "#END_OF_TEXT\n". 0 done;
 // 1 when either stream is null or a write to the report failed.
 int Copy_Err_List(FILE* report, FILE* list);
+// The messages of the list: its content lines after the table head, without their line ends,
+// blank lines and a closing "#END_OF_TEXT" left out. Empty for a null stream or a list the
+// calculation wrote nothing into. The stream is read from its start and left at its end.
+std::vector<std::string> Read_Err_List_Messages(FILE* list);

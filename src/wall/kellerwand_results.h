@@ -20,7 +20,8 @@ enum KellerwandExtrem { KW_MAX_N, KW_MIN_N, KW_MAX_V, KW_MIN_V, KW_MAX_M, KW_MIN
 
 // One design situation of a concrete result point: the six extreme force triples (kN/m,
 // kNm/m), then the minimum reinforcement used by the design (face 1, face 2, third value),
-// the amounts by which the design exceeds it and the design results (cm²/m).
+// the amounts by which the design exceeds it and the design results (cm²/m), and why the design
+// failed (KW_STB_VERSAGEN_* bits, 0 when it did not).
 struct StbSituationErgebnis {
   double kraefte[6][3];
   double mindestbewehrung[3];
@@ -30,7 +31,15 @@ struct StbSituationErgebnis {
   // force of the loads that give no moment (`kraefte` holds the least compression among
   // equal moments, this the most); the checks take both.
   double begleit[2][3];
+  int versagen;
 };
+
+// Why the bending design of a situation failed: no strain state within the ultimate strains
+// carries the forces (the compression zone does not suffice), the reinforcement ratio exceeds
+// the design's maximum, the required safety was not reached.
+inline constexpr int KW_STB_VERSAGEN_DRUCKZONE = 0x1;
+inline constexpr int KW_STB_VERSAGEN_HOECHSTBEWEHRUNG = 0x2;
+inline constexpr int KW_STB_VERSAGEN_SICHERHEIT = 0x4;
 
 // Index of the three values of a concrete result: 0 the inner face (i), 1 the outer face (a),
 // 2 the third value, the shear reinforcement a_sb (cm²/m²).

@@ -170,7 +170,7 @@ int Add_Extremierung_Lastfall(LcLastfall* lf, int*, void* user) {
 }
 
 int Build_Kellerwand_NwGruppe() {
-  Reset_NwGruppe_Current();
+  Free_Kellerwand_NwGruppe();
   NwGruppe* grp = Create_NwGruppe();
   if (grp == nullptr) return 0;
   NwGruppe_Current = grp;
@@ -237,9 +237,13 @@ void Install_Kellerwand_Typen() {
   Set_LcType_Defaults(&LC);
 }
 
-void Free_Kellerwand_Modelle() {
+void Free_Kellerwand_NwGruppe() {
   if (NwGruppe_Current != nullptr) Free_NwGruppe_Daten(NwGruppe_Current);
   Reset_NwGruppe_Current();
+}
+
+void Free_Kellerwand_Modelle() {
+  Free_Kellerwand_NwGruppe();
   Free_Kellerwand_LcModel();
 }
 

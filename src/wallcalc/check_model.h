@@ -100,5 +100,8 @@ NachweisParam* Get_Kellerwand_NachweisParam(int code);
 // lookups are the library's own: no type data, check data of type 0, group data of type 100).
 void Install_Kellerwand_Typen();
 
-// Releases the check group and the load model (tests, end of a run).
+// Releases the check group with the data records of its checks.
+void Free_Kellerwand_NwGruppe();
+// Releases the check group and the load model. Both live from their build until the start of
+// the next run (the report of a run lists the actions of its load model) or the reset.
 void Free_Kellerwand_Modelle();

@@ -320,6 +320,10 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       const int n_saetze = Begleit_Saetze(g.kraefte, g.begleit, 6, saetze);
       KellerwandStbErgebnis e{};
       const int rc = Calc_Stahlbeton_Bemessung(0, code[0], s, &pos, n_saetze, saetze, &e);
+      g.versagen = rc == 0 ? 0
+                           : ((e.Flags & STB_ERG_KEIN_DEHNUNGSZUSTAND) ? KW_STB_VERSAGEN_DRUCKZONE : 0) |
+                                 ((e.Flags & STB_ERG_HOECHSTBEWEHRUNG) ? KW_STB_VERSAGEN_HOECHSTBEWEHRUNG : 0) |
+                                 ((e.Flags & STB_ERG_SICHERHEIT) ? KW_STB_VERSAGEN_SICHERHEIT : 0);
       // The minimum: the options' base reinforcement, raised to the wall's own minimum.
       g.mindestbewehrung[KW_INNEN] = std::max(pos.As_oben, e.Wand_Mindest[0]);
       g.mindestbewehrung[KW_AUSSEN] = std::max(pos.As_unten, e.Wand_Mindest[1]);

@@ -99,6 +99,10 @@ const KellerwandLastfall* Get_Kellerwand_Lastfall(const LcLastfall* load_case) {
   return nullptr;
 }
 
+void Forget_Kellerwand_Lastbilder() {
+  for (KellerwandLastfall& r : wall_records) r.bild = nullptr;
+}
+
 void Free_Kellerwand_LcModel() {
   Reset_LcModel_Current();
   wall_records.clear();

@@ -52,5 +52,8 @@ int Build_Kellerwand_LcModel_Aus(std::span<const Lastbild> bilder, FILE* fehlerl
 int Build_Kellerwand_LcModel();
 // The wall record of a load case of the current model, or null.
 const KellerwandLastfall* Get_Kellerwand_Lastfall(const LcLastfall* load_case);
-// Releases the model and the wall records (tests, end of a run).
+// The images of the run are released at its end while the model stays (the report lists its
+// actions): the wall records then carry no image (null).
+void Forget_Kellerwand_Lastbilder();
+// Releases the model and the wall records (tests, start of a run, reset).
 void Free_Kellerwand_LcModel();

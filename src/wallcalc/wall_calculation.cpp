@@ -33,6 +33,7 @@
 #include "wallcalc/check_model.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/load_images.h"
+#include "wallcalc/load_model.h"
 #include "wallcalc/wall_beam.h"
 #include "wallcalc/wall_validation.h"
 
@@ -324,6 +325,9 @@ void Beton_Material(Kellerwand& w) {
 int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   if (wall == nullptr) return CALC_BAD_WALL_DATA;
   Keep_Freed_Memory();
+  // The load and check models of the previous run live until now (the report of that run lists
+  // their actions); no run, not even a refused one, leaves them behind.
+  Free_Kellerwand_Modelle();
   Kellerwand& w = *wall;
   // The input as entered: refused before anything is derived or corrected.
   std::string grund;
@@ -493,9 +497,11 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
     if (ok) ok = (mauerwerk ? Calc_Kellerwand_Mw_Nachweise(&w, punkte, f) : Calc_Kellerwand_Stb_Nachweise(&w, punkte, f)) != 0;
   }
   // 16: end of the run.
+  // The load and check models stay for the report (its list of actions) until the next run;
+  // their load cases no longer point to the images freed here.
   Free_Load_Images();
+  Forget_Kellerwand_Lastbilder();
   Free_Beam_Arrays(&Wand_Balken);
-  Free_Kellerwand_Modelle();
   if (mw != nullptr) mw->nw_exzentrizitaet = exzentrizitaet_vorher;
   if (!ok) {
     if (f != nullptr) std::fputs(" Die Berechnung wurde abgebrochen: die Ergebnisse sind unvollständig !!!\n"_cp, f);

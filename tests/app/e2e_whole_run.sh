@@ -18,6 +18,9 @@
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
 #                   head and the error list only, the file untouched
+#   thin_cantilever a wall the design cannot reinforce (W1 as a 12 cm cantilever, 4.0 m high,
+#                   backfilled to 3.9 m): the box after the calculation and the report say
+#                   why, the placed reinforcement above max A_s is flagged, the file untouched
 #   bad_material    a masonry wall whose material cannot be described (fk = 0 given): the
 #                   material message in the report, no results, the file untouched
 #   nonsense_values readable but impossible values (a thickness of 1e11 cm, a negative unit
@@ -442,6 +445,29 @@ $COMPUTE_PRINT_DISCARD"
     expect_not_in "$tmp/bad.txt" "Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
+    ;;
+  thin_cantilever)
+    # W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, buckling length 8.0 m. The
+    # foot cannot be designed; the reinforcement at z = 2.50 m exceeds max A_s = 0.08 A_c =
+    # 0.08 · 12 cm · 100 cm = 96.00 cm²/m (DIN 1045-1, 13.1.1(4)).
+    mkdir -p "$tmp/thin"
+    cp "$src/examples/W1/W1_01.TXT" "$tmp/thin/"
+    sed -e '2s/.*/ 4.000000 12.000000 3.000000 0.100000 1.600000 25.000000 0 0 1/' \
+      -e 's/^ 2\.750000 1 0 2 2$/ 8.000000 1 0 2 2/' "$src/examples/W1/W1_01.INP" >"$tmp/thin/W1_01.INP"
+    grep -q '^ 8\.000000 1 0 2 2$' "$tmp/thin/W1_01.INP" || fail "the buckling length was not changed"
+    cp "$tmp/thin/W1_01.INP" "$tmp/thin.before"
+    run thin W1 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "not saved" thin
+    # One box after "Bemessung durchführen" (none after printing), with the error list's line.
+    expect_count "$tmp/thin.log" "Meldungen der Berechnung:" 1
+    expect_in "$tmp/thin.log" "Bemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!"
+    report_text thin W1
+    expect_in "$tmp/thin.txt" "Meldungen der Berechnung"
+    expect_in "$tmp/thin.txt" "Bemessung: an mindestens einer Stelle nicht bemessbar"
+    expect_in "$tmp/thin.txt" "Grund: "
+    expect_in "$tmp/thin.txt" "> max As = 0.08 Ac = 96.00 cm2/m (DIN 1045-1, 13.1.1(4))"
+    expect_not_in "$tmp/thin.txt" "Tragfähigkeit und Gebrauchstauglichkeit gewährleistet"
+    same_bytes "$tmp/thin.before" "$tmp/thin/W1_01.INP" "wall that cannot be designed"
     ;;
   bad_material)
     # W3 with the characteristic strength fk = 0 entered (the masonry given by its values): the

@@ -69,4 +69,41 @@ TEST_F(ErrorList, NullStreamsAndUnopenableFiles) {
   EXPECT_EQ(Open_Err_List(nullptr), nullptr);
 }
 
+// The messages of a list are its lines after the head, and they reach the user in one box
+// after the calculation: plain text (no formatting switches), at most twelve, and no box at all
+// without a message.
+TEST_F(ErrorList, MessagesAreReadBackAndShownInOneBox) {
+  const fs::path path = dir / "W1_01.ERR";
+  FILE* list = Open_Err_List(path.c_str());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(Read_Err_List_Messages(list).empty());
+  QWT_Clear_Message_Log();
+  Show_Berechnungsmeldungen(Read_Err_List_Messages(list));
+  EXPECT_TRUE(QWT_Message_Log().empty());
+
+  std::fseek(list, 0, SEEK_END);
+  std::fputs(" Bemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!\n", list);
+  std::fputs("\n", list);
+  std::fputs(" \xCEHfett\xCEr und normal\n", list);
+  const std::vector<std::string> m = Read_Err_List_Messages(list);
+  EXPECT_EQ(m, (std::vector<std::string>{" Bemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!",
+                                         " \xCEHfett\xCEr und normal"}));
+  Show_Berechnungsmeldungen(m);
+  ASSERT_EQ(QWT_Message_Log().size(), 1u);
+  EXPECT_EQ(QWT_Message_Log()[0],
+            "Meldungen der Berechnung:\nBemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!\n"
+            "fett und normal");
+
+  // Twenty messages: the first twelve and "...".
+  QWT_Clear_Message_Log();
+  std::vector<std::string> many;
+  for (int i = 1; i <= 20; ++i) many.push_back(" Meldung " + std::to_string(i));
+  Show_Berechnungsmeldungen(many);
+  ASSERT_EQ(QWT_Message_Log().size(), 1u);
+  const std::string box = QWT_Message_Log()[0];
+  EXPECT_NE(box.find("Meldung 12\n...") , std::string::npos) << box;
+  EXPECT_EQ(box.find("Meldung 13"), std::string::npos) << box;
+  Close_Owned_File(list);
+}
+
 }  // namespace

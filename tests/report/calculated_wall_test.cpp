@@ -17,6 +17,8 @@
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
 #include "options/grade_lists.h"
+#include "extremes/lc_model.h"
+#include "extremes/nw_model.h"
 #include "rcdesign/design_record.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop_seite.h"
@@ -137,6 +139,17 @@ Resultant Integrate(int n, const ErddruckBand* rows) {
     if (a + c != 0.0) r.moment += area * (b.z_oben + h * (a + 2.0 * c) / (3.0 * (a + c)));
   }
   return r;
+}
+
+// The report has a verdict ("... gewährleistet"), and every verdict says "nicht".
+void Expect_Verdict_Of_Failure(const std::vector<std::string>& lines) {
+  bool verdict = false;
+  for (const std::string& l : lines)
+    if (l.find("gewährleistet"_cp) != std::string::npos) {
+      verdict = true;
+      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
+    }
+  EXPECT_TRUE(verdict);
 }
 
 class CalculatedWall : public ReportTest {
@@ -587,15 +600,13 @@ TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
   const std::vector<std::string> lines = Report(w);
   ASSERT_TRUE(Contains(lines, "Biegebemessung (GZT)")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, ">>> Fehler:  Bewehrung nicht ermittelbar <<<")) << Dump(lines);
+  // The reason, by hand: the steel would have to carry (1.35 · 20000 − 3400) kN/m / 43.48 kN/cm²
+  // = 542.8 cm²/m, above the design's 8 % of A_c = 0.08 · 3000 = 240 cm²/m.
+  EXPECT_TRUE(Contains(lines, "Grund: der erforderliche Bewehrungsgrad \x81" "berschreitet den H\x94" "chstwert"))
+      << Dump(lines);
   // A failed bending design ends the situation's text: no shear design with its verdict.
   EXPECT_FALSE(Contains(lines, "Querkraftbemessung")) << Dump(lines);
-  bool verdict = false;
-  for (const std::string& l : lines)
-    if (l.find("gewährleistet"_cp) != std::string::npos) {
-      verdict = true;
-      EXPECT_NE(l.find("nicht"), std::string::npos) << "a verdict of soundness: " << l;
-    }
-  EXPECT_TRUE(verdict);
+  Expect_Verdict_Of_Failure(lines);
 }
 
 }  // namespace
@@ -744,6 +755,268 @@ TEST_F(CalculatedWall, WallMinimumOfTheConcreteSamples) {
       if (std::string(f.name) == "W1") {
         EXPECT_TRUE(Contains(lines, "<  104.4")) << Dump(lines);
       }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The list of actions after a calculation: every action of the wall's load model with the
+// factors its checks apply. W1 (DIN 1045-1 with DIN 1055-100) and W2 (EN 1992-1-1 with EN 1990
+// and the German annex) with two more wall-head loads, a variable one of category A/B
+// (residential and office rooms) and snow below NN + 1000 m. The factors by the tables:
+// permanent γG,sup = 1.35, γG,inf = 1.00 (DIN 1055-100 Table A.3; EN 1990 Table A1.2(B) with
+// NA Table NA.A.1.2(B)); variable γQ = 1.50; ψ0, ψ1, ψ2 of category A/B 0.7, 0.5, 0.3 and of
+// snow below 1000 m 0.5, 0.2, 0.0 (DIN 1055-100 Table A.2; EN 1990 NA Table NA.A.1.1); the
+// surcharge on the ground is a soil load, which the wall takes with ψ = 1.0 throughout.
+TEST_F(CalculatedWall, ActionListStatesTheFactorsOfEveryAction) {
+  struct Case {
+    const char* wall;
+    bool din_note;
+  };
+  for (const Case c : {Case{"W1", true}, Case{"W2", false}}) {
+    SCOPED_TRACE(c.wall);
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    KellerwandLasten& l = w->Lasten;
+    ASSERT_LE(l.WandlastAnzahl, KW_WANDLAST_MAX - 2);
+    w->Druck.lagergroessen = 1;
+    l.OberhalbNN1000 = 0;
+    Wandlast& nutz = l.Wandlast[l.WandlastAnzahl++];
+    nutz = Wandlast{};
+    std::snprintf(nutz.name, sizeof nutz.name, "Nutzlast");
+    nutz.V = 10.0;
+    nutz.art = 3;        // "veränderlich"
+    nutz.kategorie = 0;  // "A/B"
+    Wandlast& schnee = l.Wandlast[l.WandlastAnzahl++];
+    schnee = Wandlast{};
+    std::snprintf(schnee.name, sizeof schnee.name, "Schnee");
+    schnee.V = 5.0;
+    schnee.art = 3;
+    schnee.kategorie = 4;  // "S"
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> list = Section(lines, "Zusammenstellung der Einwirkungen", "Stahlbetonbemessung");
+    ASSERT_FALSE(list.empty()) << Dump(lines);
+    EXPECT_EQ(Contains(list, "DIN 1055-100, Anhang A, A.2(2) wird bei der Extremalwertbildung nicht ber\x81" "cksichtigt."),
+              c.din_note)
+        << Dump(list);
+
+    // The factor line that follows the action line holding `action`.
+    auto factors = [&](const std::string& action) {
+      for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i].find(action) != std::string::npos) return Numbers(list[i + 1]);
+      ADD_FAILURE() << "no action \"" << action << "\" in\n" << Dump(list);
+      return std::vector<double>{};
+    };
+    EXPECT_EQ(factors("st\x84ndig (ggf. design)"), (std::vector<double>{1.35, 1.00}));
+    EXPECT_EQ(factors("Bodenlasten"), (std::vector<double>{1.50, 1.00, 1.00, 1.00}));
+    EXPECT_EQ(factors("Wohn-,B\x81ror\x84ume"), (std::vector<double>{1.50, 0.70, 0.50, 0.30}));
+    EXPECT_EQ(factors("Schneelasten bis NN + 1000 m"), (std::vector<double>{1.50, 0.50, 0.20, 0.00}));
+    // The symbols of the factor lines, in order.
+    for (const char* symbol : {"\xC0\xCE\\G,sup", "\xC0\xCE\\G,inf", "\xC0\xCE\\Q", "\xB8\xCE\\" "0", "\xB8\xCE\\" "1",
+                               "\xB8\xCE\\" "2"})
+      EXPECT_TRUE(Contains(list, symbol)) << symbol;
+  }
+}
+
+// The models of a run stay until the next one: a second report of another wall lists only its
+// own actions, and a wall refused for its data leaves no model of the earlier run behind.
+TEST_F(CalculatedWall, ActionListBelongsToItsOwnRun) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> lines = Report(w);
+  ASSERT_TRUE(Contains(lines, "Bodenlasten")) << Dump(lines);
+  ASSERT_NE(LcModel_Current, nullptr);
+  // Without the surcharge the second run has the permanent action only.
+  w->Lasten.AuflastAnzahl = 0;
+  lines = Report(w);
+  const std::vector<std::string> list = Section(lines, "Zusammenstellung der Einwirkungen", "Stahlbetonbemessung");
+  EXPECT_TRUE(Contains(list, "st\x84ndig (ggf. design)")) << Dump(list);
+  EXPECT_FALSE(Contains(list, "Bodenlasten")) << Dump(list);
+  // A wall higher than 20 m is refused before anything is computed.
+  w->Wandhoehe = 25.0;
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  EXPECT_EQ(LcModel_Current, nullptr);
+  EXPECT_EQ(NwGruppe_Current, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The closing summary of a masonry wall names its governing check ("maximale Ausnutzung U = x
+// ... s. <check> bei z = z m"): that check must stand in the report at that depth with that
+// utilisation. W3 as given (the planned eccentricities govern between the printed points),
+// without the eccentricity check (another check governs), and with no check point switched on
+// (whatever governs is printed on its own).
+TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
+  struct Case {
+    const char* what;
+    std::function<void(Kellerwand*)> change;
+  };
+  const Case cases[] = {
+      {"as given", [](Kellerwand*) {}},
+      {"without eccentricity check", [](Kellerwand* w) { w->Parameter.Mw->nw_exzentrizitaet = 0; }},
+      {"no check points",
+       [](Kellerwand* w) { w->Druck.am_wandkopf = w->Druck.am_wandfuss = w->Druck.in_wandmitte = w->Druck.bei_z = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    w->Druck.fazit = 1;
+    c.change(w);
+    const std::vector<std::string> lines = Report(w);
+    // The summary: U and the named check with its depth.
+    double u = -1.0;
+    ASSERT_TRUE(First_Number_After(lines, "maximale Ausnutzung U =", &u)) << Dump(lines);
+    std::string name, depth;
+    std::size_t summary = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      const std::size_t s = l.find(" s. "), z = l.find(" bei z = ");
+      if (s == std::string::npos || z == std::string::npos || z < s) continue;
+      name = l.substr(s + 4, z - s - 4);
+      depth = "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m";
+      summary = i;
+    }
+    ASSERT_FALSE(name.empty()) << Dump(lines);
+    const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
+                          : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
+                          : name.find("Biegezug") != std::string::npos           ? "Biegezug"
+                          : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
+                                                                                 : name.c_str();
+    // The sections of the points (bold headings with a depth) before the summary: one at the
+    // named depth shows the named check and a utilisation equal to the summary's.
+    bool found = false;
+    std::string heading;
+    bool has_check = false, has_u = false;
+    for (std::size_t i = 0; i <= summary && !found; ++i) {
+      const std::string& l = i < summary ? lines[i] : std::string("\xCEH end z = ");
+      if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
+        found = heading.find(depth) != std::string::npos && has_check && has_u;
+        heading = l;
+        has_check = l.find(keyword) != std::string::npos;
+        has_u = false;
+        continue;
+      }
+      has_check = has_check || l.find(keyword) != std::string::npos;
+      const std::size_t k = l.find("Ausnutzung U");
+      if (k == std::string::npos) continue;
+      const std::vector<double> n = Numbers(l.substr(k));
+      has_u = has_u || (!n.empty() && n[0] == u);
+    }
+    EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
+                       << Dump(lines);
+  }
+}
+
+// The planned eccentricity at every check point of W3 prints its ratio U_k = e_k / (d/3),
+// d = 0.30 m: e.g. e_k = 0.065 m gives 0.065 / 0.100 = 0.65.
+TEST_F(CalculatedWall, EccentricityCheckPrintsItsRatio) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  int seen = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("Lastausmitte e\xCE\\k\xCEr =") == std::string::npos) continue;
+    const std::vector<double> e = Numbers(lines[i]);
+    ASSERT_FALSE(e.empty()) << lines[i];
+    const std::size_t k = lines[i + 1].find("Ausnutzung U\xCE\\k\xCEr = e\xCE\\k\xCEr / (d/3) =");
+    ASSERT_NE(k, std::string::npos) << lines[i + 1];
+    const std::vector<double> r = Numbers(lines[i + 1].substr(k));
+    ASSERT_EQ(r.size(), 1u) << lines[i + 1];
+    EXPECT_NEAR(r[0], e[0] / (0.30 / 3.0), 0.006) << lines[i] << " / " << lines[i + 1];
+    ++seen;
+  }
+  EXPECT_GE(seen, 3) << Dump(lines);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// A wall that cannot be designed: W1 (DIN 1045-1) and W2 (EN 1992-1-1) made a 12 cm thick
+// cantilever 4.0 m high, backfilled to 3.9 m. The report says why at every point that fails,
+// flags every placed reinforcement above the largest the standard allows, lists the
+// calculation's messages and never declares the wall sound; the wall's input is unchanged.
+// Largest reinforcement by hand, A_c = 12 cm · 100 cm = 1200 cm²/m: DIN 1045-1 13.1.1(4)
+// 0.08 A_c = 96.00 cm²/m; DIN EN 1992-1-1 9.6.2(1) with the German annex 0.04 A_c = 48.00 cm²/m.
+TEST_F(CalculatedWall, UndesignableWallSaysWhy) {
+  struct Case {
+    const char* wall;
+    double max_As;
+  };
+  for (const Case c : {Case{"W1", 96.00}, Case{"W2", 48.00}}) {
+    SCOPED_TRACE(c.wall);
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = 4.0;
+    w->Wanddicke = 12.0;
+    w->Freihoehe = 0.1;
+    w->Zweiseitig = 0;
+    w->Knicklaenge = 8.0;
+    w->Druck.bemessungsgroessen = w->Druck.bemessung_tabelle = w->Druck.nachweise = w->Druck.nachweise_tabelle = 1;
+    const std::string before = Written([&](FILE* f) { Write_Kellerwand(f, w); });
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_EQ(Written([&](FILE* f) { Write_Kellerwand(f, w); }), before) << "the input changed";
+
+    // The calculation's messages stand in the report.
+    const std::vector<std::string> messages = Section(lines, "Meldungen der Berechnung", "Belastung infolge Erddruck");
+    EXPECT_TRUE(Contains(messages, "Bemessung: an mindestens einer Stelle nicht bemessbar")) << Dump(lines);
+
+    int failures = 0, totals = 0, flagged = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      // Every "not designable" names its reason on the next line.
+      if (l.find(">>> Fehler:  Bewehrung nicht ermittelbar <<<") != std::string::npos) {
+        ++failures;
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_NE(lines[i + 1].find("Grund: "), std::string::npos) << l << "\n" << lines[i + 1];
+      }
+      // Every placed total above the largest is flagged on the next line with the limit.
+      const bool total = l.find("Gesamtbewehrung A\xCE\\si") != std::string::npos ||
+                         Trimmed(l).rfind("Bewehrung A\xCE\\si", 0) == 0;
+      if (!total) continue;
+      const std::vector<double> a = Numbers(l);
+      ASSERT_GE(a.size(), 2u) << l;
+      ++totals;
+      const bool above = a[0] + a[1] > c.max_As + 0.005;
+      const bool flag = i + 1 < lines.size() && lines[i + 1].find("H\x94" "chstwert \x81" "berschritten") != std::string::npos;
+      EXPECT_EQ(flag, above) << l;
+      if (flag) {
+        ++flagged;
+        const std::vector<double> n = Numbers(lines[i + 1]);
+        EXPECT_NE(std::find(n.begin(), n.end(), c.max_As), n.end()) << lines[i + 1];
+      }
+    }
+    EXPECT_GE(failures, 1) << Dump(lines);
+    EXPECT_GE(totals, 1) << Dump(lines);
+    // The wall fails somewhere, and nothing declares it sound.
+    Expect_Verdict_Of_Failure(lines);
+    EXPECT_GE(flagged, 1) << "no total above the largest: the wall is meant to need one";
+    // Rows of the tables by depth (z, A_si, A_sa, ...) carry "> max A_s" exactly when above,
+    // and the limit is stated below the table.
+    int rows = 0;
+    for (const std::string& l : lines) {
+      if (l.find("\xCEH> max A\xCE\\s\xCEr") == std::string::npos || l.find("max A\xCE\\s\xCEr:") != std::string::npos)
+        continue;
+      const std::vector<double> n = Numbers(l);
+      ASSERT_GE(n.size(), 3u) << l;
+      EXPECT_GT(n[1] + n[2], c.max_As) << l;
+      ++rows;
+    }
+    EXPECT_EQ(Contains(lines, "max A\xCE\\s\xCEr: A\xCE\\si\xCEr + A\xCE\\sa\xCEr \x81" "ber dem H\x94" "chstwert"), rows > 0);
+    if (std::string(c.wall) == "W2") {
+      EXPECT_GE(rows, 1) << Dump(lines);
     }
   }
 }
