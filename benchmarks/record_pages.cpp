@@ -89,6 +89,7 @@ void __real_cairo_font_options_set_antialias(cairo_font_options_t*, cairo_antial
 void __real_cairo_font_options_set_hint_metrics(cairo_font_options_t*, cairo_hint_metrics_t);
 void __real_cairo_font_options_set_hint_style(cairo_font_options_t*, cairo_hint_style_t);
 cairo_surface_t* __real_cairo_pdf_surface_create(const char*, double, double);
+cairo_surface_t* __real_cairo_pdf_surface_create_for_stream(cairo_write_func_t, void*, double, double);
 void __real_cairo_pdf_surface_set_metadata(cairo_surface_t*, cairo_pdf_metadata_t, const char*);
 int __real_cairo_pdf_surface_add_outline(cairo_surface_t*, int, const char*, const char*, cairo_pdf_outline_flags_t);
 void __real_cairo_surface_flush(cairo_surface_t*);
@@ -190,14 +191,24 @@ OPTION_SETTER(hint_style, cairo_hint_style_t, FONT_OPTIONS_SET_HINT_STYLE)
 
 // Surfaces.
 
-cairo_surface_t* __wrap_cairo_pdf_surface_create(const char* path, double width, double height) {
-  cairo_surface_t* s = __real_cairo_pdf_surface_create(path, width, height);
+cairo_surface_t* Record_Pdf_Surface(cairo_surface_t* s, double width, double height) {
   if (recording) {
     Op_Of(PDF_SURFACE_CREATE, New_Id(s));
     Put(width);
     Put(height);
   }
   return s;
+}
+
+cairo_surface_t* __wrap_cairo_pdf_surface_create(const char* path, double width, double height) {
+  return Record_Pdf_Surface(__real_cairo_pdf_surface_create(path, width, height), width, height);
+}
+
+// The renderer writes its PDF through a stream (to a temporary name it renames at the end): the
+// player makes the same surface onto its file.
+cairo_surface_t* __wrap_cairo_pdf_surface_create_for_stream(cairo_write_func_t write, void* closure, double width,
+                                                            double height) {
+  return Record_Pdf_Surface(__real_cairo_pdf_surface_create_for_stream(write, closure, width, height), width, height);
 }
 
 void __wrap_cairo_pdf_surface_set_metadata(cairo_surface_t* s, cairo_pdf_metadata_t metadata, const char* value) {

@@ -64,7 +64,7 @@ inline const std::string& Report_40() {
       std::vector<ZevFault> faults;
       if (Render_Zev_Blocks(doc, &count, &faults) >= 40) break;
     }
-    return head + body;
+    return head + body + ZEV_END_MARK_LINE + "\n";  // whole, as the program ends a report
   }();
   return text;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "zev/markup_reader.h"
+
 namespace {
 
 constexpr const char* Layout_Keyword = "#LAYOUT";
@@ -78,4 +80,8 @@ void ZEV_setBookmark(FILE* stream, int level, const char* text) {
   for (char& c : t)
     if (c == '\xAF' || c == '\n' || c == '\r') c = ' ';
   Write_Numbers(stream, "setBookmark", Int_Arg(level) + " \xAE" + t + "\xAF");
+}
+
+void ZEV_markReportEnd(FILE* stream) {
+  if (stream) std::fprintf(stream, "%s\n", ZEV_END_MARK_LINE);
 }

@@ -41,3 +41,9 @@ void ZEV_resetMaxMargin(FILE* stream);
 void ZEV_storeYPosition(FILE* stream, int slot);
 void ZEV_restoreYPosition(FILE* stream, int slot);
 void ZEV_setBookmark(FILE* stream, int level, const char* text);
+
+// The end mark of a whole report, written as its last line when it is complete (the line
+// `ZEV_END_MARK_LINE` of zev/markup_reader.h). It is a layout line that changes nothing (the
+// max margin reset with a text that no call writes), so a reader that does not know it reads
+// the report as before; the tools refuse a report without it as cut or from an earlier version.
+void ZEV_markReportEnd(FILE* stream);

@@ -547,6 +547,13 @@ int Parse(std::string_view text, ZevDocument* doc, bool recover) {
   *doc = ZevDocument{};
   Parser p;
   p.lines = Split_Lines(text);
+  // The end mark: the last line that is not empty (nothing of a block after it).
+  std::size_t last = p.lines.size();
+  while (last > 0 && Trim(p.lines[last - 1]).empty()) --last;
+  if (last > 0 && p.lines[last - 1] == ZEV_END_MARK_LINE) {
+    doc->end_mark = 1;
+    p.lines.resize(last - 1);
+  }
   p.doc = doc;
   p.recover = recover;
   bool whole = p.Run();
@@ -580,6 +587,11 @@ int Read_File(const char* path, ZevDocument* doc, bool recover) {
 }
 
 }  // namespace
+
+std::string Zev_End_Mark_Missing(const std::string& path) {
+  return path + ": the report has no end mark: it is cut or was written by an earlier version of the program "
+                "(the next calculation writes it anew)";
+}
 
 int Parse_Zev_Text(std::string_view text, ZevDocument* doc) { return Parse(text, doc, false); }
 int Read_Zev_File(const char* path, ZevDocument* doc) { return Read_File(path, doc, false); }

@@ -127,8 +127,14 @@ struct ZevBlock {
   bool operator==(const ZevBlock&) const = default;
 };
 
+// The last line of a complete report (`ZEV_markReportEnd`): a layout line that resets the max
+// margin, with a text no other line carries. The reader takes it as the end mark when it is the
+// file's last line that is not empty, and then not as a block.
+inline constexpr char ZEV_END_MARK_LINE[] = "#LAYOUT resetMaxMargin \xAE" "Ende des Berichts\xAF";
+
 struct ZevDocument {
   std::vector<ZevBlock> blocks;
+  int end_mark = 0;  // 1 when the text ends with the end mark (the report was written whole)
   int error_line = 0;  // 1-based line of the first fault, 0 when the file was read whole
   std::string error;
   std::vector<int> block_lines;   // 1-based first line of each block
@@ -150,6 +156,10 @@ int Read_Zev_File(const char* path, ZevDocument* doc);
 int Parse_Zev_Text_Recovering(std::string_view text, ZevDocument* doc);
 // As above for a file; -1 when it cannot be opened.
 int Read_Zev_File_Recovering(const char* path, ZevDocument* doc);
+
+// What the tools say of a report without the end mark: it was cut while it was written, or an
+// earlier version of the program wrote it.
+std::string Zev_End_Mark_Missing(const std::string& path);
 
 // Rule positions as the column line's rule list gives them: two positions 0.4 apart (within
 // 0.001) form one double rule at their mean, every other position one rule.

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+#include "qwt/file_replacement.h"
 #include "text/cp850.h"
 #include "zev/glyph_cache.h"
 #include "zev/render_page.h"
@@ -636,11 +638,17 @@ void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
 // ---------------------------------------------------------------------------------------------
 // Targets
 
+// cairo's PDF output into the stream of the PDF's replacement: a failed write fails the surface.
+cairo_status_t Write_Pdf_Bytes(void* stream, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<FILE*>(stream)) == length ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
+}
+
 struct PdfTarget : ZevPageTarget {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
-  explicit PdfTarget(const char* path) {
-    surface = cairo_pdf_surface_create(path, Width, Height);
+  explicit PdfTarget(FILE* stream) {
+    surface = cairo_pdf_surface_create_for_stream(Write_Pdf_Bytes, stream, Width, Height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kellerwand zev2pdf");
     cr = cairo_create(surface);
   }
@@ -795,20 +803,41 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
   return f.pages;
 }
 
+namespace {
+
+std::string Cannot_Write(const char* path, int error) {
+  return std::string("cannot write ") + path + (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
+}
+
+}  // namespace
+
 int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
                         ZevRenderResult* result) {
   ZevRenderResult local;
   ZevRenderResult& r = result != nullptr ? *result : local;
   r = ZevRenderResult{};
   if (pdf_path != nullptr) {
-    PdfTarget pdf(pdf_path);
-    if (!pdf.Ok()) {
-      r.error = std::string("cannot write ") + pdf_path;
+    // Written beside under a temporary name and renamed over an earlier PDF only when cairo and
+    // the file system took every byte: a full disk leaves the earlier PDF (or none), never a cut
+    // one.
+    QwtReplacement file;
+    const int begun = QWT_Begin_Replacement(&file, pdf_path, ".tmp");
+    if (begun != QWT_REPLACE_OK) {
+      r.error = begun == QWT_REPLACE_BUSY ? std::string("cannot write ") + pdf_path + ": another run is writing it"
+                                          : Cannot_Write(pdf_path, file.error);
       return ZEV_RENDER_NO_OUTPUT;
     }
-    r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
-    if (!pdf.Finish()) {
-      r.error = std::string("cannot write ") + pdf_path;
+    bool drawn = false;
+    {
+      PdfTarget pdf(file.stream);
+      if (pdf.Ok()) {
+        r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
+        drawn = pdf.Finish();
+      }
+    }
+    if (!drawn || QWT_Commit_Replacement(&file) != QWT_REPLACE_OK) {
+      QWT_Abandon_Replacement(&file);
+      r.error = Cannot_Write(pdf_path, file.error);
       return ZEV_RENDER_NO_OUTPUT;
     }
   }

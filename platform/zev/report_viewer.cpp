@@ -30,10 +30,10 @@ void Say(const std::string& line) {
   QWT_Log_Line(line);
 }
 
-// Renders the report; the PDF's path, or empty on failure (said).
-std::string Render_Beside(const char* file) {
+// Renders the report; the PDF's path, or empty on failure (said by `who`).
+std::string Render_Beside(const char* file, const char* who) {
   if (file == nullptr || *file == '\0') {
-    Say("report viewer: no report file given");
+    Say(std::string(who) + ": no report file given");
     return {};
   }
   std::string report = QWT_Map_Path(file);
@@ -42,12 +42,17 @@ std::string Render_Beside(const char* file) {
   if (ec) pdf = Zev_Pdf_Path(report);
   ZevRenderResult result;
   int rc = Render_Zev_File(report.c_str(), pdf.c_str(), ZevRenderOptions{}, &result);
+  if (rc == ZEV_RENDER_NO_OUTPUT) {
+    // Nothing cut is left behind: an earlier PDF stays as it was.
+    Say(std::string(who) + ": the PDF " + pdf + " could not be written (" + result.error + ")");
+    return {};
+  }
   if (rc != ZEV_RENDER_OK) {
-    Say("report viewer: " + result.error);
+    Say(std::string(who) + ": " + result.error);
     return {};
   }
   if (!result.faults.empty())
-    Say("report viewer: " + report + " has " + std::to_string(result.faults.size()) +
+    Say(std::string(who) + ": " + report + " has " + std::to_string(result.faults.size()) +
         " mark-up fault(s), marked in the PDF (first at line " + std::to_string(result.faults[0].line) + ")");
   return pdf;
 }
@@ -72,7 +77,7 @@ std::string Find_Lp() {
 }  // namespace
 
 int Quick_ZEV_View(const char* component_id, const char* file) {
-  std::string pdf = Render_Beside(file);
+  std::string pdf = Render_Beside(file, "report viewer");
   if (pdf.empty()) return -1;
   Say(pdf);
   if (QWT_Window_Mode()) return Zev_Window_View(QWT_Map_Path(file));  // the pages on screen
@@ -80,7 +85,7 @@ int Quick_ZEV_View(const char* component_id, const char* file) {
 }
 
 int Quick_ZEV_Print(const char* component_id, const char* file) {
-  std::string pdf = Render_Beside(file);
+  std::string pdf = Render_Beside(file, "report printer");
   if (pdf.empty()) return -1;
   const char* printer = std::getenv("QWT_PRINTER");
   std::string lp = Find_Lp();

@@ -1,12 +1,17 @@
 // zev2pdf REPORT PDF [--png DIR] [--dpi N]: renders a report's mark-up to PDF (and PNG pages).
+// Only a whole report is rendered: one without the end mark (cut while it was written, or from
+// an earlier version of the program) is refused. The PDF replaces an earlier one only when it
+// was written whole.
 // Exit codes: 0 rendered, 1 rendered with mark-up faults (marked in the PDF and listed on
-// standard error), 2 wrong arguments, report unreadable or output unwritable.
+// standard error), 2 wrong arguments, report unreadable or output unwritable, 3 report refused
+// (no end mark).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include "qwt/process_heap.h"
 #include "text/cp850.h"
+#include "zev/markup_reader.h"
 #include "zev/report_renderer.h"
 
 namespace {
@@ -35,8 +40,17 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  ZevDocument doc;
+  if (Read_Zev_File_Recovering(argv[1], &doc) < 0) {
+    std::fprintf(stderr, "zev2pdf: %s\n", doc.error.c_str());
+    return 2;
+  }
+  if (!doc.end_mark) {
+    std::fprintf(stderr, "zev2pdf: %s\n", Zev_End_Mark_Missing(argv[1]).c_str());
+    return 3;
+  }
   ZevRenderResult result;
-  int rc = Render_Zev_File(argv[1], argv[2], options, &result);
+  int rc = Render_Zev_Document(doc, argv[2], options, &result);
   if (rc != ZEV_RENDER_OK) {
     std::fprintf(stderr, "zev2pdf: %s\n", result.error.c_str());
     return 2;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/file_owner.h"
+
 #include "wall/error_boxes.h"
 #include "wall/kellerwand.h"
 #include "wall/kellerwand_file.h"
@@ -15,12 +17,11 @@
 #include "report/wall_report.h"
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
+#include "qwt/file_replacement.h"
 #include "qwt/shell.h"
 #include "standards/nad_satz.h"
 
 namespace {
-
-std::string Temp_Suffix() { return std::string(Input_File_Suffix) + SAVE_TEMP_SUFFIX; }
 
 // The host path of a prefixed working file, or "" when the name is too long.
 std::string Host_Path(const char* suffix) {
@@ -31,9 +32,9 @@ std::string Host_Path(const char* suffix) {
 // True when the new file reads back with the program's own reader: only then may it replace
 // the old one (a value the reader refuses would otherwise cost the user the wall).
 // `feld` takes the field the reader refused ("" when none is known).
-bool Temp_File_Reads(const char* suffix, std::string* feld) {
+bool Temp_File_Reads(const std::string& temp, std::string* feld) {
   feld->clear();
-  FILE* f = Open_Prefixed_File(suffix, "r");
+  FILE* f = Open_Owned_File(temp.c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) return false;
   const int r = Check_Kellerwand_Lesbar(f, feld);
   Close_Owned_File(f);
@@ -63,31 +64,36 @@ int Load_Wall_Input() {
 }
 
 int Save_Wall_Input() {
-  const std::string temp_suffix = Temp_Suffix();
-  const std::string temp = Host_Path(temp_suffix.c_str());
   const std::string target = Host_Path(Input_File_Suffix);
-  FILE* f = temp.empty() || target.empty() ? nullptr : Open_Prefixed_File(temp_suffix.c_str(), "w");
-  if (f == nullptr) {
+  QwtReplacement file;
+  const int begun = target.empty() ? QWT_REPLACE_FAILED : QWT_Begin_Replacement(&file, target.c_str(), SAVE_TEMP_SUFFIX);
+  if (begun == QWT_REPLACE_BUSY) {
+    // Two runs of one wall saving at the same moment: this one gives way, the other one's
+    // save stands.
+    Show_Schreibfehler_Grund("Ein anderer Programmlauf speichert gerade dieselbe Wand.");
+    return 0;
+  }
+  if (begun != QWT_REPLACE_OK) {
     Show_Schreibfehler();
     return 0;
   }
-  // The new file keeps the access rights of the one it replaces.
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(::fileno(f), st.st_mode & 07777);
-  const int written = Write_Kellerwand(f, &Kellerwand_Data);  // shows "Schreibfehler !!!" itself
-  const int closed = Close_Owned_File(f);
-  if (written != 0) {
-    std::remove(temp.c_str());
+  if (Write_Kellerwand(file.stream, &Kellerwand_Data) != 0) {  // shows "Schreibfehler !!!" itself
+    QWT_Abandon_Replacement(&file);
+    return 0;
+  }
+  // Every byte on the disk (flushed and closed without error) before it is read back.
+  if (QWT_End_Replacement_Writing(&file) != QWT_REPLACE_OK) {
+    QWT_Abandon_Replacement(&file);
+    Show_Schreibfehler();
     return 0;
   }
   std::string feld;
-  if (closed == 0 && !Temp_File_Reads(temp_suffix.c_str(), &feld)) {
-    std::remove(temp.c_str());
+  if (!Temp_File_Reads(file.temp, &feld)) {
+    QWT_Abandon_Replacement(&file);
     Show_Schreibfehler(feld);
     return 0;
   }
-  if (closed != 0 || std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::remove(temp.c_str());
+  if (QWT_Commit_Replacement(&file) != QWT_REPLACE_OK) {
     Show_Schreibfehler();
     return 0;
   }

@@ -5,7 +5,9 @@
 //
 // Saving never destroys the previous input file: the record is written to a temporary file in
 // the same folder ("_%02d.INP.tmp" with the component prefix), which is renamed over the input
-// file only when it was written and closed without error.
+// file only when it was written, flushed to the disk and closed without error. A second run of
+// the same wall saving at the same moment finds the temporary file in use and gives way with
+// "Schreibfehler !!!" and the reason; the first run's save stands.
 #pragma once
 
 // Suffix appended to the input file's suffix for the temporary file of a save.
@@ -19,5 +21,6 @@ int Run_Wall_Input();
 int Load_Wall_Input();
 // Writes Kellerwand_Data to the input file through the temporary file, which replaces the old
 // file only when it reads back with Check_Kellerwand_Lesbar. 1 saved; 0 after
-// "Schreibfehler !!!" (shown once), the old file untouched and the temporary one removed.
+// "Schreibfehler !!!" (shown once; with a second line when another run is saving the same wall),
+// the old file untouched and the temporary one removed.
 int Save_Wall_Input();

@@ -1,8 +1,12 @@
 // The calculation protocol of a beam run (see calc_protocol.h).
 #include "beam/calc_protocol.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "qwt/message_log.h"
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "beam/current_kollektiv.h"
@@ -32,6 +36,7 @@ const NwLastkollektiv* const No_Collective = reinterpret_cast<const NwLastkollek
 
 struct Protocol {
   FILE* stream = nullptr;
+  std::string path;  // of the open stream, for the message of a failed write
   long serial = 0;
   int mask = 0;
   int written = 0;
@@ -79,6 +84,13 @@ FILE* Live_Stream() {
     p.serial = 0;
   }
   return p.stream;
+}
+
+// A protocol that cannot be created or written is said, not passed over: the lines the run
+// asked for are missing.
+void Say_Not_Written(const char* path, int error) {
+  PrintMessage("Fehler beim Schreiben des Rechenprotokolls %s !!!\n%s", path,
+               error != 0 ? std::strerror(error) : "unbekannte Ursache");
 }
 
 void Write_Heading(FILE* f, const NwLastkollektiv* collective) {
@@ -191,13 +203,16 @@ int CalcMsg_OpenProtocol(int mask, const char* path) {
   p.written = 0;
   p.mask = mask;
   p.last = No_Collective;
+  errno = 0;
   FILE* f = path != nullptr ? Open_Owned_File(path, "w", FILE_OWNER_RUN) : nullptr;
   if (f == nullptr) {
     p.mask = 0;
+    if (path != nullptr) Say_Not_Written(path, errno);
     return 0;
   }
   p.stream = f;
   p.serial = Owned_File_Serial(f);
+  p.path = path;
   std::fputs(Table_Head, f);
   return 1;
 }
@@ -239,9 +254,13 @@ void CalcMsg_CloseProtocol() {
   FILE* f = Live_Stream();
   if (f == nullptr) return;
   std::fputs(Table_End, f);
-  Close_Owned_File(f);
+  errno = 0;
+  bool ok = std::fflush(f) == 0 && std::ferror(f) == 0;
+  const int error = errno;
+  ok = Close_Owned_File(f) == 0 && ok;
   p.stream = nullptr;
   p.serial = 0;
+  if (!ok) Say_Not_Written(p.path.c_str(), error != 0 ? error : errno);
 }
 
 int CalcMsg_ShowProtocol(int mask, const char* path, const char* title) {

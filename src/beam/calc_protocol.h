@@ -42,7 +42,8 @@ inline constexpr int CALCPROT_STEPS = 16;
 
 // Closes an open protocol (with its end line), clears the written classes, takes the class
 // mask and forgets the last collective; with a path, creates the file there ("w") and writes
-// the head: 1. Without a path or when the file cannot be created the mask becomes 0: 0. A stream
+// the head: 1. Without a path or when the file cannot be created the mask becomes 0: 0 (a file
+// that cannot be created is said in a message naming it and the system's reason). A stream
 // that the run's `Close_All_Files` already closed is forgotten, not written to or closed again.
 int CalcMsg_OpenProtocol(int mask, const char* path);
 
@@ -52,7 +53,8 @@ int CalcMsg_ProtocolLine(int protocol_class, int code, ...);
 // The same with the arguments as a va_list: the form the analysis's protocol hook passes on.
 int CalcMsg_ProtocolLineV(int protocol_class, int code, va_list arguments);
 
-// Writes "#END_OF_TEXT\n" and closes the protocol when it is open.
+// Writes "#END_OF_TEXT\n" and closes the protocol when it is open; a write or the close that
+// failed is said in a message naming the file and the system's reason.
 void CalcMsg_CloseProtocol();
 
 // Shows the protocol file under the title when a line of a class in the mask was written since

@@ -18,6 +18,7 @@
 #include "extremes/nachweis_daten.h"
 #include "extremes/nw_gruppe_daten.h"
 #include "extremes/nw_model.h"
+#include "extremes/run_file_seal.h"
 #include "qwt/message_log.h"
 #include "standards/nachweis_faktortabellen.h"
 
@@ -501,31 +502,40 @@ int Exchange_Einwirk_Nachweise() {
     if (f != nullptr) Close_Owned_File(f);
     Remove_Prefixed_File(AUSTAUSCH_DATEI);
   };
-  // Opens the file and writes a block; null (no file left, the failure reported) on any error.
-  auto schreiben = [&](const char* modus, int (*schreiber)(FILE*), const char* fehler) -> FILE* {
-    FILE* f = Open_Prefixed_File(AUSTAUSCH_DATEI, modus);
-    if (f != nullptr && schreiber(f) && std::fflush(f) == 0) return f;
+  // Opens the file and writes a block with the seal of the run's files; null (no file left, the
+  // failure reported) on any error.
+  auto schreiben = [&](int (*schreiber)(FILE*), const char* fehler) -> FILE* {
+    FILE* f = Open_Prefixed_File(AUSTAUSCH_DATEI, "w+");
+    if (f != nullptr && schreiber(f) && Write_Text_Seal(f)) return f;
     entfernen(f);
     Fehler_Melden(fehler);
     return nullptr;
   };
-  FILE* f = schreiben("w+", Write_Einwirk2003, "Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.");
-  if (f == nullptr) return 0;
-  std::rewind(f);
+  // The file read back is the one this run wrote, whole: another run of the same wall in the
+  // same folder writes the same name. The stream is at its start afterwards.
+  auto versiegelt = [&](FILE* f) {
+    const RunFileSeal seal = Check_Text_Seal(f);
+    if (seal == SEAL_OK) return true;
+    Report_Refused_Run_File(name, seal);
+    entfernen(f);
+    return false;
+  };
+  FILE* f = schreiben(Write_Einwirk2003, "Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.");
+  if (f == nullptr || !versiegelt(f)) return 0;
   Read_Einwirk_Block(f);
   Copy_Einwirkungen_Rechenmodell();
   entfernen(f);
 
-  if ((f = schreiben("w+", Write_Nachweise2003, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
-  std::rewind(f);
+  if ((f = schreiben(Write_Nachweise2003, "Fehler beim Schreiben der Nachweise.")) == nullptr || !versiegelt(f)) return 0;
   Read_Nachweise2003_Manager(f);
   Update_All_Nachweise_Jump();
   Close_Owned_File(f);
 
-  if ((f = schreiben("w", Write_Nachweise2003_Manager, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
+  if ((f = schreiben(Write_Nachweise2003_Manager, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
   Close_Owned_File(f);
 
   f = Open_Prefixed_File(AUSTAUSCH_DATEI, "r");
+  if (f != nullptr && !versiegelt(f)) return 0;
   const int gelesen = f != nullptr && Read_Nachweise2003(f);
   entfernen(f);
   if (!gelesen) {

@@ -371,7 +371,7 @@ int Read_Nachweis_Def() {
   FILE* f = Open_Owned_File(QWT_Map_Path(pfad).c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) {
     Init_Message();
-    Fill_Message("Dateieröffungsfehler:"_cp);
+    Fill_Message("Dateieröffnungsfehler:"_cp);
     Fill_Message(pfad.c_str());
     Draw_Message();
     return 0;

@@ -5,6 +5,8 @@
 #include "report/wall_report.h"
 
 void Reset_Report_State() {
+  // No report half written from before.
+  Abandon_Report_File();
   // The drawing palette and the sketch's colour roles as at program start.
   Init_Farbpalette();
   Set_Sketch_Colours(28, 23, 14, 15);

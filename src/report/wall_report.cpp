@@ -1,6 +1,10 @@
 // The report driver of the wall (see wall_report.h).
 #include "report/wall_report.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #include "wall/error_list.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
@@ -23,7 +27,12 @@
 #include "standards/norm_literature.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
+#include "qwt/file_replacement.h"
+#include "qwt/message_log.h"
+#include "qwt/shell.h"
 #include "zev/layout_calls.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -44,6 +53,44 @@ int Letztes_Rechenergebnis = -1;
 void Close_If_Open(FILE*& f) {
   if (f) Close_Owned_File(f);
   f = nullptr;
+}
+
+// The report being written: its temporary file beside the report until `Close_Report_File`
+// renames it (one report at a time).
+QwtReplacement& Report_Replacement() {
+  static QwtReplacement file;
+  return file;
+}
+
+std::string Reason(int error) { return error != 0 ? std::strerror(error) : "unbekannte Ursache"; }
+
+// The report could not be written: the file, why, and what is left (the earlier report whole,
+// or none). Texts in code page 850.
+void Say_Report_Not_Written(const std::string& report, const std::string& why) {
+  struct stat st {};
+  const bool earlier = ::stat(report.c_str(), &st) == 0;
+  PrintMessage("%s", ("Der Bericht " + report + " kann nicht geschrieben werden !!!\n" + why +
+                      (earlier ? "\nDer bisherige Bericht bleibt unverändert."_cp : ""))
+                         .c_str());
+}
+
+// The error list could not be created or written: the calculation's messages are missing.
+void Say_Error_List_Not_Written(const char* name, int error) {
+  PrintMessage("%s", ("Fehler beim Schreiben der Fehlerliste "s + (name ? name : "") + " !!!\n" + Reason(error) +
+                      "\nDie Meldungen der Berechnung fehlen im Bericht.")
+                         .c_str());
+}
+
+// Closes the error list after the calculation; false when a message did not reach the file.
+bool Close_Error_List(FILE*& f) {
+  if (f == nullptr) return true;
+  errno = 0;
+  bool ok = std::fflush(f) == 0 && std::ferror(f) == 0;
+  const int error = errno;
+  ok = Close_Owned_File(f) == 0 && ok;
+  f = nullptr;
+  if (!ok) errno = error;
+  return ok;
 }
 
 std::string With_Annex(int code) {
@@ -131,8 +178,22 @@ std::string Format_Wall_Subtitle(const std::string& standard_name) {
 }
 
 FILE* Open_Report_File(const char* position_number, const char* position_title, int no_new_page) {
-  FILE* f = Open_Prefixed_File(Report_File_Suffix, "w", FILE_OWNER_REPORT);
-  if (!f) return nullptr;
+  QwtReplacement& file = Report_Replacement();
+  QWT_Abandon_Replacement(&file);
+  const char* name = Get_Prefixed_Name(Report_File_Suffix);
+  if (name == nullptr) {
+    Say_Report_Not_Written(Report_File_Suffix, "Der Name ist zu lang.");
+    return nullptr;
+  }
+  const std::string report = QWT_Map_Path(name);
+  const int begun = QWT_Begin_Replacement(&file, report.c_str(), REPORT_TEMP_SUFFIX);
+  if (begun != QWT_REPLACE_OK) {
+    Say_Report_Not_Written(report, begun == QWT_REPLACE_BUSY
+                                       ? "Eine andere Berechnung derselben Wand schreibt ihn gerade."
+                                       : Reason(file.error));
+    return nullptr;
+  }
+  FILE* f = file.stream;
   if (no_new_page == 0) std::fputs("#NEWPAGE\n", f);
   ZEV_setFlags(f, 896);
   ZEV_setLayout(f, 4113);
@@ -149,10 +210,29 @@ FILE* Open_Report_File(const char* position_number, const char* position_title, 
   return f;
 }
 
+int Close_Report_File(FILE* report) {
+  QwtReplacement& file = Report_Replacement();
+  if (report == nullptr || report != file.stream) return 1;
+  ZEV_markReportEnd(report);
+  if (QWT_Commit_Replacement(&file) == QWT_REPLACE_OK) return 0;
+  Say_Report_Not_Written(file.target, Reason(file.error));
+  return 1;
+}
+
+void Abandon_Report_File() { QWT_Abandon_Replacement(&Report_Replacement()); }
+
 int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
   if (!wall) return 1;
   const std::string error_name = Error_File_Suffix;
-  FILE* errors = Open_Err_List(Get_Prefixed_Name(error_name.c_str()));
+  const char* error_path = Get_Prefixed_Name(error_name.c_str());
+  const std::string error_file = error_path != nullptr ? error_path : error_name;
+  errno = 0;
+  FILE* errors = Open_Err_List(error_path);
+  bool list_said = false;  // one message for the error list
+  if (errors == nullptr) {
+    Say_Error_List_Not_Written(error_file.c_str(), error_path != nullptr ? errno : ENAMETOOLONG);
+    list_said = true;
+  }
   // The report describes the record as the calculation used it; afterwards it holds again what
   // the user entered.
   const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(wall);
@@ -163,9 +243,13 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
   } zurueck{wall, eingabe};
   const int result = Calc_Kellerwand(wall, errors);
   Letztes_Rechenergebnis = result;
-  Close_If_Open(errors);
-  errors = Open_Prefixed_File(error_name.c_str(), "r+", FILE_OWNER_REPORT);
+  if (!Close_Error_List(errors) && !list_said) {
+    Say_Error_List_Not_Written(error_file.c_str(), errno);
+    list_said = true;
+  }
+  errors = list_said ? nullptr : Open_Prefixed_File(error_name.c_str(), "r+", FILE_OWNER_REPORT);
   if (errors) std::fseek(errors, 0, SEEK_END);
+  else if (!list_said) Say_Error_List_Not_Written(error_file.c_str(), errno);
 
   if (result != 0 && stop_on_error != 0) {
     if (errors) std::fputs("#END_OF_TEXT\n", errors);
@@ -223,6 +307,6 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
   }
 
   Close_If_Open(errors);
-  Close_Owned_File(report);
-  return 0;
+  // The report replaces the earlier one only when every byte of it is on the disk.
+  return Close_Report_File(report);
 }

@@ -37,6 +37,10 @@ int Show_Schreibfehler(const std::string& feld) {
   return Show_Box_Feld("Schreibfehler !!!", "nicht wieder lesbarer Wert: ", feld, KW_SCHREIBFEHLER);
 }
 
+int Show_Schreibfehler_Grund(const std::string& grund) {
+  return Show_Box_Feld("Schreibfehler !!!", "", grund, KW_SCHREIBFEHLER);
+}
+
 int Show_Datenfehler(const std::string& grund) {
   return Show_Box_Feld("Datenfehler !!!", "", grund, KW_DATENFEHLER);
 }

@@ -20,6 +20,9 @@ int Show_Schreibfehler();
 // "Schreibfehler !!!" and, when a field is given, a second line naming the field whose value
 // the written file would not read back with; returns 102.
 int Show_Schreibfehler(const std::string& feld);
+// "Schreibfehler !!!" and, when a reason is given, a second line with it (e.g. another run
+// saving the same wall); returns 102.
+int Show_Schreibfehler_Grund(const std::string& grund);
 // "Datenfehler !!!"; returns 103.
 int Show_Datenfehler();
 // "Datenfehler !!!" and, when a reason is given, a second line with it (the field and the value

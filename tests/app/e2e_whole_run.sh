@@ -33,6 +33,9 @@
 #                   likewise
 #   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
 #                   its report says it; examples/ untouched
+#   full_disk       a disk that fills while the report and the PDF are written (files limited
+#                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
+#                   failure said, the input file saved and "Schreibfehler !!!" for the report
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -60,6 +63,16 @@ run() {
   local name=$1 wall=$2
   printf '%s\n' "$3" >"$tmp/$name.qwt"
   (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
+    "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
+  code=$?
+  touch "$tmp/$name.log"
+}
+# run_limited NAME WALL SCRIPT_TEXT KB: as run, with no file growing beyond KB kilobytes (a
+# full disk: the write fails with EFBIG, SIGXFSZ ignored).
+run_limited() {
+  local name=$1 wall=$2
+  printf '%s\n' "$3" >"$tmp/$name.qwt"
+  (cd "$tmp" && ulimit -f "$4" && trap '' XFSZ && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
     "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
   code=$?
   touch "$tmp/$name.log"
@@ -554,6 +567,37 @@ CASES
     expect_count "$tmp/nad3.txt" "NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)" 2
     expect_not_in "$tmp/nad3.txt" "NA: Deutschland"
     expect_not_in "$tmp/nad3.txt" "Nationaler Anhang zur EN 1996-1-1"
+    ;;
+  full_disk)
+    # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an
+    # earlier report: the calculation for viewing and for printing and the report after the
+    # save each say that the report cannot be written and why; nothing is shown or printed;
+    # the input is saved (exit code 1) with "Schreibfehler !!!" for the report; no report, no
+    # PDF, no temporary file is left.
+    sample full W1
+    run_limited full W1 "$COMPUTE_PRINT_SAVE" 16
+    expect_code 1 "W1 saved on a full disk" full
+    expect_count "$tmp/full.log" "Der Bericht W1_01.ZEV kann nicht geschrieben werden !!!" 3
+    expect_count "$tmp/full.log" "File too large" 3
+    expect_count "$tmp/full.log" "Schreibfehler !!!" 1
+    expect_not_in "$tmp/full.log" "the report is in"
+    for f in W1_01.ZEV W1_01.ZEV.tmp W1_01.pdf W1_01.pdf.tmp W1_01.INP.tmp; do
+      [ ! -e "$tmp/full/$f" ] || fail "full disk: $f left"
+    done
+    [ "$(head -n 1 "$tmp/full/W1_01.INP")" = " 18" ] || fail "full disk: the input file was not saved"
+    # With an earlier report and PDF (computed and printed with room on the disk): both stay
+    # byte for byte, the report still renders whole.
+    sample again W1
+    run again W1 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "W1 computed and printed" again
+    cp "$tmp/again/W1_01.ZEV" "$tmp/again.zev.before"
+    cp "$tmp/again/W1_01.pdf" "$tmp/again.pdf.before"
+    run_limited again W1 "$COMPUTE_PRINT_DISCARD" 16
+    expect_code 0 "W1 computed and printed on a full disk, not saved" again
+    expect_count "$tmp/again.log" "Der bisherige Bericht bleibt unverändert." 2
+    cmp -s "$tmp/again.zev.before" "$tmp/again/W1_01.ZEV" || fail "full disk: the earlier report changed"
+    cmp -s "$tmp/again.pdf.before" "$tmp/again/W1_01.pdf" || fail "full disk: the earlier PDF changed"
+    report_text again W1
     ;;
   run_example)
     # scripts/run-example against this build (tools in $tools, the build two folders up).

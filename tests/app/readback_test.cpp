@@ -1,14 +1,16 @@
 // Every wall file the program writes reads back as written: hostile values in the input file
 // (long numbers, NaN and infinity, absurd magnitudes, names with control bytes, huge counts)
 // are either refused with a message naming the field or read, written, read and written again
-// to the same bytes; the save keeps the old file when its new one does not read back; and the
-// sample wall saved unchanged is byte-identical but for the fields listed below.
+// to the same bytes; the save keeps the old file when its new one does not read back or when
+// another run is saving the same wall at the same moment; and the sample wall saved unchanged
+// is byte-identical but for the fields listed below.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "app/module_driver.h"
+#include "qwt/file_replacement.h"
 #include "wall/module_state.h"
 #include "wall_fixture.h"
 
@@ -190,6 +192,36 @@ TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
   const std::string saved = Read_File(input);
   EXPECT_EQ(saved.substr(0, 14), " 18\n 3.000000 ");
   EXPECT_EQ(Round_Trip(saved), saved);
+  Reset_Module_State();
+}
+
+// Two runs of one wall saving at once share the temporary file "_01.INP.tmp". While the other
+// run holds it, this one writes nothing into it: "Schreibfehler !!!" with the reason, the input
+// file as it was, the other run's file untouched, whose save then stands.
+TEST_F(ReadBack, SaveGivesWayToAnotherRunSavingTheSameWall) {
+  Form_Working_File_Names(1);
+  const fs::path input = dir / "W1_01.INP";
+  const std::string before = Read_File(Sample);
+  Write_File(input, before);
+  ASSERT_EQ(Load_Wall_Input(), 1) << Messages();
+  QwtReplacement other;
+  ASSERT_EQ(QWT_Begin_Replacement(&other, input.c_str(), SAVE_TEMP_SUFFIX), QWT_REPLACE_OK);
+  ASSERT_EQ(other.temp, (dir / "W1_01.INP.tmp").string());
+  std::fputs(before.c_str(), other.stream);
+
+  Kellerwand_Data.Wandhoehe = 3.0;
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Save_Wall_Input(), 0);
+  EXPECT_EQ(Messages(), "Schreibfehler !!!\nEin anderer Programmlauf speichert gerade dieselbe Wand.\n");
+  EXPECT_EQ(Read_File(input), before);
+  ASSERT_EQ(QWT_Commit_Replacement(&other), QWT_REPLACE_OK);
+  EXPECT_EQ(Read_File(input), before);
+  EXPECT_FALSE(fs::exists(dir / "W1_01.INP.tmp"));
+
+  // Once the other run is done, this one saves.
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Save_Wall_Input(), 1) << Messages();
+  EXPECT_EQ(Read_File(input).substr(0, 14), " 18\n 3.000000 ");
   Reset_Module_State();
 }
 

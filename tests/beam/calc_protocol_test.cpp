@@ -1,8 +1,10 @@
 // The calculation protocol of a beam run: the text of every code byte for byte, the class mask,
-// the headings of load cases and load collectives, the line limit, and a stream that the run's
-// clean-up closed under it.
+// the headings of load cases and load collectives, the line limit, a stream that the run's
+// clean-up closed under it, and a protocol that cannot be made or written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "beam/current_kollektiv.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
+#include "file_size_limit.h"
+#include "qwt/message_log.h"
 
 namespace {
 
@@ -94,6 +98,31 @@ TEST_F(Protocol, NoPathOrAFileThatCannotBeMadeSwitchesItOff) {
   EXPECT_EQ(CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 1), 0);
   EXPECT_EQ(CalcMsg_OpenProtocol(6, (dir / "missing" / "CMSG.ZEV").c_str()), 0);
   EXPECT_EQ(CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 1), 0);
+}
+
+// A protocol that cannot be made (no such folder) or whose lines do not reach the disk (a full
+// disk: files may not grow beyond 40 bytes) is said with the file and the reason, not passed over.
+TEST_F(Protocol, AFileThatCannotBeMadeOrWrittenIsSaid) {
+  const std::string missing = (dir / "missing" / "CMSG.ZEV").string();
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(CalcMsg_OpenProtocol(6, missing.c_str()), 0);
+  EXPECT_EQ(Logged_Count("Fehler beim Schreiben des Rechenprotokolls " + missing + " !!!\n" + std::strerror(ENOENT)), 1);
+
+  QWT_Clear_Message_Log();
+  {
+    kw_test::FileSizeLimit full(40);
+    ASSERT_EQ(CalcMsg_OpenProtocol(6, Path("CMSG.ZEV").c_str()), 1);
+    EXPECT_EQ(CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 50), 1);
+    CalcMsg_CloseProtocol();
+  }
+  EXPECT_EQ(Logged_Count("Fehler beim Schreiben des Rechenprotokolls " + Path("CMSG.ZEV") + " !!!\n" + std::strerror(EFBIG)),
+            1);
+  // A protocol written whole says nothing.
+  QWT_Clear_Message_Log();
+  ASSERT_EQ(CalcMsg_OpenProtocol(6, Path("CMSG.ZEV").c_str()), 1);
+  EXPECT_EQ(CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 50), 1);
+  CalcMsg_CloseProtocol();
+  EXPECT_TRUE(QWT_Message_Log().empty());
 }
 
 // Load collectives for the headings: actions 1 and 2, collective 3 = 1.35·G + 1.5·Q.

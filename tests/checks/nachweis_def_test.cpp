@@ -120,7 +120,9 @@ TEST(NachweisDef, MissingFileShowsTheBoxAndIsTriedAgain) {
   EXPECT_EQ(Read_Nachweis_Def(), 0);
   // one box with two lines: the text (code page 850, as every box of the program) and the path
   ASSERT_EQ(QWT_Message_Log().size(), 1u);
-  EXPECT_EQ(QWT_Message_Log()[0], std::string("Dateieröffungsfehler:"_cp) + "\n" + p.Pfad().string() + "\\nachweis.def");
+  EXPECT_EQ(QWT_Message_Log()[0], std::string("Dateieröffnungsfehler:"_cp) + "\n" + p.Pfad().string() + "\\nachweis.def");
+  // The word as stored in code page 850 (0x94 is ö there): "Datei" + "eröffnung" + "s" + "fehler".
+  EXPECT_EQ(QWT_Message_Log()[0].rfind("Dateier\x94" "ffnungsfehler:\n", 0), 0u);
   EXPECT_EQ(Find_NachweisDef(31), nullptr);
   EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_DIN1045_PSI_0)[0], 9);  // "nachweis.val" not read
   // the name can still change, and the next call reads the file

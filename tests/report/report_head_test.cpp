@@ -143,13 +143,15 @@ TEST_F(ReportHead, ContentsLineOfTheReportFile) {
   for (const Case& c : cases) {
     FILE* f = Open_Report_File(c.number, c.title, 1);
     ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_EQ(Close_Report_File(f), 0);
     const std::string text = Read_File(dir / "W1_01.ZEV");
-    EXPECT_EQ(text.substr(text.find("#CONTENTS\n") + 10), c.line) << c.number << "|" << c.title;
+    // the contents line, then the end mark of the (here otherwise empty) report
+    EXPECT_EQ(text.substr(text.find("#CONTENTS\n") + 10), c.line + std::string(ZEV_END_MARK_LINE) + "\n")
+        << c.number << "|" << c.title;
     EXPECT_EQ(text.find("#NEWPAGE"), std::string::npos);
   }
   FILE* f = Open_Report_File("1", "T", 0);
-  std::fclose(f);
+  ASSERT_EQ(Close_Report_File(f), 0);
   EXPECT_EQ(Read_File(dir / "W1_01.ZEV").rfind("#NEWPAGE\n", 0), 0u);
 }
 

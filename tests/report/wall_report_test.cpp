@@ -1,10 +1,18 @@
 // The report driver: the road after a failed calculation (head and error list, no result
-// sections), the stop case, and the standard named in the head.
+// sections), the stop case, the standard named in the head, and the writing of the file: a
+// report replaces the earlier one only whole and ends with its end mark; a write that fails
+// (a full disk), another run writing the same report, or an error list that cannot be written
+// are said, and leave the earlier report (or none).
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "text/cp850.h"
 #include "wallcalc/wall_calculation.h"
 #include "report/wall_report.h"
+#include "file_size_limit.h"
+#include "qwt/file_replacement.h"
 #include "report_test_support.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_names.h"
@@ -54,6 +62,101 @@ TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
   EXPECT_EQ(text.find("setBookmark"), std::string::npos);
   // The error list stays on disk.
   EXPECT_TRUE(fs::exists(dir / "W1_01.ERR"));
+}
+
+// A complete report ends with the end mark; the reader takes it as the mark, not as a block.
+TEST_F(WallReport, CompleteReportEndsWithTheEndMark) {
+  EXPECT_EQ(Create_Wall_Report(Small_Wall(), 0), 0);
+  const std::string text = Read_File(dir / "W1_01.ZEV");
+  const std::string mark = std::string(ZEV_END_MARK_LINE) + "\n";
+  ASSERT_GE(text.size(), mark.size());
+  EXPECT_EQ(text.substr(text.size() - mark.size()), mark);
+  EXPECT_EQ(text.find(ZEV_END_MARK_LINE), text.size() - mark.size());  // once, at the end
+  const ZevDocument doc = Parse(text);
+  EXPECT_EQ(doc.end_mark, 1);
+  ASSERT_FALSE(doc.blocks.empty());
+  EXPECT_EQ(doc.blocks.back().kind, ZEV_BLOCK_TABLE);  // the error list
+  EXPECT_FALSE(fs::exists(dir / "W1_01.ZEV.tmp"));
+}
+
+// The disk fills while the report is written (the write fails with EFBIG part way): the report
+// is not cut. With an earlier report that one stays byte for byte, without one there is none;
+// the driver returns 1 and a message names the report, the reason and what is left. When the
+// disk has room again, the next calculation writes the report anew.
+TEST_F(WallReport, WriteFailingPartWayLeavesTheEarlierReportOrNone) {
+  Kellerwand* w = Small_Wall();
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string earlier = Read_File(dir / "W1_01.ZEV");
+  const rlim_t limit = earlier.size() / 2;
+  ASSERT_LT(Read_File(dir / "W1_01.ERR").size(), limit);  // the error list still fits
+  std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");  // the new report differs
+  for (const bool with_earlier : {true, false}) {
+    SCOPED_TRACE(with_earlier ? "earlier report" : "no report");
+    if (with_earlier) Write_File(dir / "W1_01.ZEV", earlier);
+    else fs::remove(dir / "W1_01.ZEV");
+    QWT_Clear_Message_Log();
+    int result = -1;
+    {
+      kw_test::FileSizeLimit full(limit);
+      result = Create_Wall_Report(w, 0);
+    }
+    EXPECT_EQ(result, 1);
+    if (with_earlier) {
+      EXPECT_EQ(Read_File(dir / "W1_01.ZEV"), earlier);
+    } else {
+      EXPECT_FALSE(fs::exists(dir / "W1_01.ZEV"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "W1_01.ZEV.tmp"));
+    const std::string m = Messages();
+    EXPECT_NE(m.find("Der Bericht " + (dir / "W1_01.ZEV").string() + " kann nicht geschrieben werden !!!\n" +
+                     std::strerror(EFBIG)),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(m.find("Der bisherige Bericht bleibt unverändert."_cp) != std::string::npos, with_earlier) << m;
+  }
+  QWT_Clear_Message_Log();
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0) << Messages();
+  const ZevDocument again = Parse(Read_File(dir / "W1_01.ZEV"));
+  EXPECT_EQ(again.end_mark, 1);
+  ASSERT_EQ(Count_Blocks(again, ZEV_BLOCK_CONTENTS), 1);
+  for (const ZevBlock& b : again.blocks) {
+    if (b.kind == ZEV_BLOCK_CONTENTS) {
+      EXPECT_EQ(b.contents, "Wand Nord ");
+    }
+  }
+}
+
+// Another run of the same wall is writing the report at this moment (it holds the temporary
+// file): this run writes nothing into it, keeps the earlier report and says why.
+TEST_F(WallReport, AnotherRunWritingTheSameReportIsSaid) {
+  Kellerwand* w = Small_Wall();
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string earlier = Read_File(dir / "W1_01.ZEV");
+  QwtReplacement other;
+  ASSERT_EQ(QWT_Begin_Replacement(&other, (dir / "W1_01.ZEV").c_str(), REPORT_TEMP_SUFFIX), QWT_REPLACE_OK);
+  std::fputs("the other run's report\n", other.stream);
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Create_Wall_Report(w, 0), 1);
+  EXPECT_NE(Messages().find("Eine andere Berechnung derselben Wand schreibt ihn gerade."), std::string::npos) << Messages();
+  EXPECT_EQ(Read_File(dir / "W1_01.ZEV"), earlier);
+  // The other run's file was not touched: it finishes as it would have.
+  ASSERT_EQ(QWT_Commit_Replacement(&other), QWT_REPLACE_OK);
+  EXPECT_EQ(Read_File(dir / "W1_01.ZEV"), "the other run's report\n");
+}
+
+// An error list that cannot be made (a folder of its name stands in the way) is said; the
+// report is written all the same, without the calculation's messages.
+TEST_F(WallReport, ErrorListThatCannotBeWrittenIsSaid) {
+  fs::create_directories(dir / "W1_01.ERR");
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Create_Wall_Report(Small_Wall(), 0), 0);
+  const std::string m = Messages();
+  EXPECT_NE(m.find("Fehler beim Schreiben der Fehlerliste " + (dir / "W1_01.ERR").string() + " !!!\n" +
+                   std::strerror(EISDIR)),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("Die Meldungen der Berechnung fehlen im Bericht."), std::string::npos);
+  EXPECT_EQ(Parse(Read_File(dir / "W1_01.ZEV")).end_mark, 1);
 }
 
 TEST_F(WallReport, StopOnErrorWritesNoReport) {

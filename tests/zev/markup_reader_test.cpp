@@ -132,6 +132,46 @@ TEST(MarkupReader, ReportsMalformedFilesWithTheirLine) {
   }
 }
 
+// The end mark of a whole report: the last line that is not empty. It is no block, so the
+// blocks of a report read the same with and without it; anywhere else, or spelt otherwise, it is
+// an ordinary layout line and the report counts as cut.
+TEST(MarkupReader, EndMarkIsTheLastLineOfAWholeReport) {
+  const std::string body = "#CONTENTS\n POS. 1 \n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile\n#END_OF_TEXT\n";
+  const std::string mark = std::string(ZEV_END_MARK_LINE) + "\n";
+  ZevDocument plain = Parse_Ok(body);
+  EXPECT_EQ(plain.end_mark, 0);
+  struct Case {
+    std::string text;
+    int end_mark;
+    std::size_t blocks;
+  };
+  const Case cases[] = {
+      {body + mark, 1, 2},
+      {body + std::string(ZEV_END_MARK_LINE), 1, 2},             // without its line end
+      {body + std::string(ZEV_END_MARK_LINE) + "\r\n\n \n", 1, 2},  // CR, empty lines after it
+      {mark + body, 0, 3},                                        // not at the end: a layout line
+      {body + mark + "#NEWPAGE\n", 0, 4},                         // something after it
+      {body + "#LAYOUT resetMaxMargin\n", 0, 3},                  // the call without the mark's text
+      {std::string(ZEV_END_MARK_LINE).substr(0, 30) + "\n", 0, 2},  // cut inside the mark: a fault
+  };
+  for (const Case& c : cases) {
+    ZevDocument doc;
+    Parse_Zev_Text_Recovering(c.text, &doc);
+    EXPECT_EQ(doc.end_mark, c.end_mark) << c.text;
+    EXPECT_EQ(doc.blocks.size(), c.blocks) << c.text;
+    if (c.end_mark == 1) {
+      EXPECT_EQ(doc.blocks, plain.blocks);
+      EXPECT_TRUE(doc.faults.empty());
+    }
+  }
+  // A mark that is not at the end reads as a layout line that resets the max margin (so an
+  // earlier reader, which knows no mark, reads the mark at the end so too).
+  ZevDocument early = Parse_Ok(mark + body);
+  ASSERT_EQ(early.blocks[0].kind, ZEV_BLOCK_LAYOUT);
+  EXPECT_EQ(early.blocks[0].layout.call, "resetMaxMargin");
+  EXPECT_EQ(early.blocks[0].layout.text, "Ende des Berichts");
+}
+
 TEST(MarkupReader, MissingFileIsAnError) {
   ZevDocument doc;
   EXPECT_EQ(Read_Zev_File("/nonexistent/report.zev", &doc), -1);

@@ -1,4 +1,5 @@
-// Viewer and printer calls: the PDF beside the report, and `lp` started without a shell.
+// Viewer and printer calls: the PDF beside the report (never a cut one), and `lp` started
+// without a shell.
 #include "zev/report_viewer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "qwt/message_log.h"
 #include "render_test_support.h"
 
@@ -115,6 +117,45 @@ TEST(ReportViewer, PrintWithoutPrinterOrLpSaysWhereThePdfIs) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("lp not found"), std::string::npos) << out;
     EXPECT_NE(out.find(dir / "_03.pdf"), std::string::npos) << out;
+  }
+}
+
+// Printing on a full disk (files may not grow beyond 2 kB; the write fails with EFBIG): the PDF
+// is written under a temporary name and renamed only when cairo and the file system took it
+// whole. So the earlier PDF stays as it was (or there is none), no temporary file is left, and
+// the message says the PDF could not be written instead of where the report is.
+TEST(ReportViewer, PrintOnAFullDiskLeavesTheEarlierPdfAndSaysSo) {
+  ScratchDir dir("fullprint");
+  std::string report = Copy_Report(dir, "_05.ZEV");
+  const std::string pdf = dir / "_05.pdf";
+  EnvGuard name("QWT_PRINTER", "");
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "earlier PDF" : "no PDF");
+    std::filesystem::remove(pdf);
+    if (earlier) {
+      ASSERT_EQ(Quick_ZEV_Print("45", report.c_str()), 0);
+    }
+    const std::string before = earlier ? Read_File(pdf) : std::string();
+    if (earlier) {
+      ASSERT_GT(before.size(), 2048u);
+    }
+    QWT_Clear_Message_Log();
+    int result = 0;
+    {
+      kw_test::FileSizeLimit full(2048);
+      result = Quick_ZEV_Print("45", report.c_str());
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(std::filesystem::exists(pdf), earlier);
+    if (earlier) {
+      EXPECT_EQ(Read_File(pdf), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf + ".tmp"));
+    ASSERT_FALSE(QWT_Message_Log().empty());
+    const std::string said = QWT_Message_Log().back();
+    EXPECT_NE(said.find("report printer: the PDF " + pdf + " could not be written"), std::string::npos) << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_EQ(said.find("the report is in"), std::string::npos) << said;
   }
 }
 
