@@ -1,6 +1,8 @@
 // Bounded string copy and formatted output that is silent without a stream.
 #include "base/string_tools.h"
 
+#include "base/report_format.h"
+
 #include <cstdarg>
 #include <cstring>
 
@@ -20,7 +22,8 @@ int Print_If_Open(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return 0;
   va_list args;
   va_start(args, format);
-  int n = std::vfprintf(stream, format, args);
+  const std::string text = Format_Report_Text(format, args);
   va_end(args);
-  return n;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
+  return static_cast<int>(text.size());
 }

@@ -9,6 +9,7 @@
 #include "extremes/lc_model.h"
 #include "report/load_words.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -75,18 +76,18 @@ void Write_Action_List(FILE* f, const Kellerwand* w, const LcModel* model) {
     const LcEinwirkung* a = Get_LcEinwirkung(model, i);
     if (!a || Count_LcLastfaelle(a) < 1) continue;
     ++k;
-    std::fprintf(f, " ╬H%s %3d. %s"_cp, "", k, Action_Text(*a).c_str());
+    Report_Printf(f, " ╬H%s %3d. %s"_cp, "", k, Action_Text(*a).c_str());
     const int type = a->kind;
     if (type > 1) {
       std::fputs(" (", f);
       if (a->category == KATEGORIE_BODENLASTEN) {
         std::fputs("Bodenlasten", f);
       } else {
-        if (type > 2) std::fprintf(f, "%s", Get_Einwirkung_Typ_Wort(type));
+        if (type > 2) Report_Printf(f, "%s", Get_Einwirkung_Typ_Wort(type));
         if (type == 4) std::fputs(" - ", f);
         if (type == 2 || type == 4) {
-          if (a->category >= 1 && a->category <= 6) std::fprintf(f, "%s: ", Get_Einwirkung_Kategorie_Gruppe(a->category));
-          std::fprintf(f, "%s", Get_Einwirkung_Kategorie_Wort(a->category));
+          if (a->category >= 1 && a->category <= 6) Report_Printf(f, "%s: ", Get_Einwirkung_Kategorie_Gruppe(a->category));
+          Report_Printf(f, "%s", Get_Einwirkung_Kategorie_Wort(a->category));
           if (a->category == KATEGORIE_SCHNEE)
             std::fputs(w->Lasten.OberhalbNN1000 ? " über NN + 1000 m"_cp : " bis NN + 1000 m", f);
         }

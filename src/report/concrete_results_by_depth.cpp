@@ -6,6 +6,7 @@
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   const double h_m = w->Wanddicke / 100.0;
-  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   if (plain) {
     std::fputs("\n6. 26.8 27.2\n", f);
     std::fputs("   z     A╬\\si╬r    A╬\\sa╬r     ρ╬\\s╬r  "_zev, f);
@@ -71,10 +72,10 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     std::fputs(" zul N╬\\Rd╬r "_zev, f);
     std::fputs("   d      x      z   ", f);
     std::fputs("\n", f);
-    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
-    std::fprintf(f, "   kN/m     kNm/m ");
-    std::fprintf(f, "   kN/m  ");
-    std::fprintf(f, "   cm     cm     cm ");
+    Report_Printf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    Report_Printf(f, "   kN/m     kNm/m ");
+    Report_Printf(f, "   kN/m  ");
+    Report_Printf(f, "   cm     cm     cm ");
     std::fputs("\n", f);
   } else {
     std::fputs("\n6. 27. 41. 54.8 55.2 68.5 82.5 96.5 103.5\n", f);
@@ -85,38 +86,38 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     std::fputs("   d      x      z   ", f);
     std::fputs("    N╬\\Ed╬r      M╬\\Ed╬r  "_zev, f);
     std::fputs("\n", f);
-    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
-    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    if (sw.Ausgabe_Brand) std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    std::fprintf(f, "   cm     cm     cm ");
-    std::fprintf(f, "   kN/m     kNm/m ");
+    Report_Printf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    if (sw.Ausgabe_Brand) Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    Report_Printf(f, "   cm     cm     cm ");
+    Report_Printf(f, "   kN/m     kNm/m ");
     std::fputs("\n", f);
   }
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
-    std::fprintf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
+    Report_Printf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
                  Reinforcement_Ratio(A_si, A_sa, h_m));
     if (plain) {
-      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
-      std::fprintf(f, " %8.2lf", x.N_Rd);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+      Report_Printf(f, " %8.2lf", x.N_Rd);
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
     } else {
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
                    g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
-      if (sw.Ausgabe_Brand) std::fprintf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
-      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
+      if (sw.Ausgabe_Brand) Report_Printf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
   if (!w->Druck.allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 3);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 3);
   std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
   if (!plain)
     std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
@@ -142,8 +143,8 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
-  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 2 : 4);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 2 : 4);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   std::fputs("\n6. 15.5", f);
   if (!plain) std::fputs(" 24.5 33.5", f);
   std::fputs("\n", f);
@@ -160,16 +161,16 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
-    std::fprintf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
-    if (!plain) std::fprintf(f, " %8.2lf %8.2lf", x.a_sbb, x.min_a_sb);
-    std::fprintf(f, " %8.2lf %8.2lf", x.V_Ed, x.V_Rd_ct);
-    if (!plain) std::fprintf(f, " %8.2lf %8.2lf %8.3lf", x.theta, x.V_Rd_max, x.V_Ed_V_Rd_max);
+    Report_Printf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
+    if (!plain) Report_Printf(f, " %8.2lf %8.2lf", x.a_sbb, x.min_a_sb);
+    Report_Printf(f, " %8.2lf %8.2lf", x.V_Ed, x.V_Rd_ct);
+    if (!plain) Report_Printf(f, " %8.2lf %8.2lf %8.3lf", x.theta, x.V_Rd_max, x.V_Ed_V_Rd_max);
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
   if (!w->Druck.allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
   std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
   if (!plain)
     std::fputs(

@@ -7,6 +7,7 @@
 #include "markup/column_table.h"
 #include "report/wall_results.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ void Write_Support_Value_Table(FILE* f, const WallResultsContext& c, int rows, c
   ZevColumn* columns = nullptr;
   Alloc_ZevTabelle_Columns(7, &columns);
   columns[0].title[0] = '\0';
-  std::snprintf(columns[0].type, sizeof columns[0].type, "TXT");
+  Report_Snprintf(columns[0].type, sizeof columns[0].type, "TXT");
   columns[0].width = 4;
   columns[0].decimals = 0;
   columns[0].data = labels;
   for (std::size_t k = 0; k < shown.size(); ++k) {
     ZevColumn& col = columns[k + 1];
-    std::snprintf(col.title, sizeof col.title, "%s", shown[k].title);
-    std::snprintf(col.type, sizeof col.type, "%s", shown[k].unit);
+    Report_Snprintf(col.title, sizeof col.title, "%s", shown[k].title);
+    Report_Snprintf(col.type, sizeof col.type, "%s", shown[k].unit);
     col.width = 8;
     col.decimals = 2;
     col.data = values[k].data();

@@ -23,6 +23,7 @@
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::string With_Annex(int code) {
 void Write_Literature_Group(FILE* f, int code) {
   const char* lines[NORM_LITERATUR_ZEILEN_MAX] = {};
   const int n = Get_Norm_Literatur(code, lines);
-  for (int i = 0; i < n; ++i) std::fprintf(f, " %s\n", lines[i] ? lines[i] : "");
+  for (int i = 0; i < n; ++i) Report_Printf(f, " %s\n", lines[i] ? lines[i] : "");
   if (n > 0) std::fputs(" \n", f);
 }
 
@@ -133,10 +134,10 @@ FILE* Open_Report_File(const char* position_number, const char* position_title, 
   const std::string number = markup::Make_Single_Line_Text(position_number ? position_number : "");
   const std::string title = markup::Make_Single_Line_Text(position_title ? position_title : "");
   if (!number.empty()) {
-    std::fprintf(f, " POS. %s", number.c_str());
-    if (!title.empty()) std::fprintf(f, ": %s", title.c_str());
+    Report_Printf(f, " POS. %s", number.c_str());
+    if (!title.empty()) Report_Printf(f, ": %s", title.c_str());
   } else if (!title.empty()) {
-    std::fprintf(f, " %s", title.c_str());
+    Report_Printf(f, " %s", title.c_str());
   }
   std::fputs(" \n", f);
   return f;

@@ -9,6 +9,7 @@
 #include "standards/material_set.h"
 #include "standards/steel_grades.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ constexpr const char* GROESSER_GLEICH = "\xF2";
 constexpr const char* PROMILLE = "\x89";
 
 std::string Format(const char* format, auto... werte) {
-  const int n = std::snprintf(nullptr, 0, format, werte...);
+  const int n = Report_Snprintf(nullptr, 0, format, werte...);
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(s.data(), s.size() + 1, format, werte...);
+  Report_Snprintf(s.data(), s.size() + 1, format, werte...);
   return s;
 }
 
