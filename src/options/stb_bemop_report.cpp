@@ -217,7 +217,7 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
       std::fputs("?", f);
     std::fputs("\n", f);
     if (u.p != 84)
-      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = %.2f (Zwang)\n"_cp, R(s.kzt, 2));
+      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = %.2f (Zwang)\n"_cp, R(s.kzt, 2));
     if (Ist(u.p, {32, 33}) && s.mindestzug)
       std::fputs(" Berücksichtigung der Mindestzugfestigkeit des Betons (nur bei k╬\\zt╬r ≥ 1)\n"_cp, f);
     if (u.p != 94) {
@@ -231,7 +231,7 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
   if (s.rissbreite_last) {
     std::fputs("ja\n", f);
     if (u.p != 84)
-      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = %.2f (Last)\n"_cp, R(s.kzt0, 2));
+      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt0╬r = %.2f (Last)\n"_cp, R(s.kzt0, 2));
   } else {
     std::fputs("kein Nachweis\n", f);
   }

@@ -74,7 +74,7 @@ void Write_Creep_Inputs(FILE* f, const BetonDaten::KriechAngaben& k) {
   Report_Printf(f, " berechnet mit: Zementfestigkeitsklasse %s,\n", Get_Zement_Klasse_Name(k.zementklasse));
   Report_Printf(f, "  ╬Srelative Luftfeuchte RH = %.0lf%%"_cp, k.RH);
   if (k.h0 > 0.001) Report_Printf(f, ", Bezugshöhe h0 = %.1lf cm"_cp, k.h0);
-  else Report_Printf(f, ", der Trocknung ausgesetzer Umfang U = %.1lf cm, Bruttofläche Ac = %.1lf cm2"_cp, k.U, k.Ac);
+  else Report_Printf(f, ", der Trocknung ausgesetzter Umfang U = %.1lf cm, Bruttofläche Ac = %.1lf cm2"_cp, k.U, k.Ac);
   if (k.phi_berechnet) {
     Report_Printf(f, ", Belastungsbeginn t0k = %.0lf d, ", k.t0k);
     if (k.h0 < 0.001) std::fputs("\n  ╬S"_cp, f);
@@ -168,7 +168,7 @@ void Write_Masonry_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwi
     const MauerwerkDaten& m = w->Ergebnisse.mauerwerk;
     if (s.Ausgabe_Mw_GZT) {
       std::fputs("  ╬SDie Standsicherheitsnachweise werden nach dem genaueren Verfahren im Grenzzustand der Tragfähigkeit (GZT) geführt.\n"_cp, f);
-      std::fputs("  ╬SDer Nachweis der planmäßigen Exzentrizitäten erfolgt im Grenzzustand der Gebrauchstauglchkeit (GZG) für die seltene Bemessungssituation.\n"_cp, f);
+      std::fputs("  ╬SDer Nachweis der planmäßigen Exzentrizitäten erfolgt im Grenzzustand der Gebrauchstauglichkeit (GZG) für die seltene Bemessungssituation.\n"_cp, f);
       if (m.phi > 0.001)
         Report_Printf(f, "  ╬SBei dem Knicksicherheitsnachweis wird der Kriecheinfluß über den Beiwert %s∞ = %.3lf berücksichtigt.\n"_cp, PHI, m.phi);
     }

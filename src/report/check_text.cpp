@@ -43,7 +43,7 @@ std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
 }
 
 const char* Situation_Heading(int s, const char* persistent_words) {
-  if (s == 1) return " außergewöhnliche Bemessungsituation\n"_zev;
+  if (s == 1) return " außergewöhnliche Bemessungssituation\n"_zev;
   if (s == 2) return " Erdbeben-Bemessungssituation\n";
   return persistent_words;
 }

@@ -270,7 +270,7 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
       for (int s : Get_Shown_Situations(w)) {
         if (mask & 0x11) {
           std::fputs(Free_Text, f);
-          std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+          std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
           std::fputs("#END_OF_TEXT\n", f);
           ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
           ZEV_setYPositionCM(f, 1, -0.6f);

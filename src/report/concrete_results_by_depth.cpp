@@ -205,14 +205,14 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     if (sw.Ausgabe_Schub) std::fputs(", cm╬/2╬r/m╬/2╬r"_zev, f);
     std::fputs("]\n", f);
   } else {
-    std::fputs(" ╬HBemessungsgrgrößen╬r [kN/m]\n"_zev, f);
+    std::fputs(" ╬HBemessungsgrößen╬r [kN/m]\n"_zev, f);
   }
   std::fputs("#END_OF_TEXT\n", f);
   const int mask = r.situation_maske;
   for (int s : Get_Shown_Situations(w)) {
     if (s > 0 || (mask & 0x11)) {
       std::fputs(Free_Text, f);
-      std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+      std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (d.nachweise_grafik && !failed) Write_Diagram(f, c, sw, s, m);

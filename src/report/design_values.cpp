@@ -139,11 +139,11 @@ void Write_Design_Values(FILE* f, WallResultsContext& c) {
   std::fputs("#END_OF_TEXT\n", f);
   const int mask = w->Ergebnisse.situation_maske;
   if (d.staendig) {
-    if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungsituation\n"_cp);
+    if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungssituation\n"_cp);
     Write_Situation(f, c, 0);
   }
   if (d.aussergewoehnlich && (mask & 0x01)) {
-    Write_Situation_Heading(f, " außergewöhnliche Bemessungsituation\n"_cp);
+    Write_Situation_Heading(f, " außergewöhnliche Bemessungssituation\n"_cp);
     Write_Situation(f, c, 1);
   }
   if (d.erdbeben && (mask & 0x10)) {
@@ -156,13 +156,13 @@ void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fputs(" \xCEHextremale Lagerreaktionen [kN/m, kN/m\xCE/2\xCEr]\n", f);
+  std::fputs(" \xCEHextremale Lagerreaktionen [kN/m, kNm/m]\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.5f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   if (w->Zweiseitig) std::fputs(" oben (Lager A) und", f);
   std::fputs(" unten (Lager B)", f);
-  if (c.ringanker) std::fputs(", Ringanker (Lager C)", f);
+  if (c.ringanker) std::fputs(", Ringbalken (Lager C)", f);
   std::fputs("\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);

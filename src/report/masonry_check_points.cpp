@@ -161,7 +161,7 @@ void Write_Heading_Block(FILE* f, const char* heading, double z) {
 
 const char* Masonry_Situation_Heading(int s, int mask) {
   if (!(mask & 0x11)) return "";
-  return Situation_Heading(s, " normale Bemessungsituation\n");
+  return Situation_Heading(s, " normale Bemessungssituation\n");
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c, const Wall
       const bool indent = !(mask & 0x11);
       if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
       std::fputs(Free_Text, f);
-      std::fputs(" Nachweis der planmäßigen Exzentrititäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+      std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
       Write_Eccentricity(f, p);
       std::fputs("\n", f);
       std::fputs("#END_OF_TEXT\n", f);

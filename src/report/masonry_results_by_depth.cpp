@@ -258,7 +258,7 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
     if (!shown[s]) continue;
     if (d.nachweise_grafik) {
       std::fputs(Free_Text, f);
-      if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungsituation\n"), f);
+      if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (d.nachweise_grafik && (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))

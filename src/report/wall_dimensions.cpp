@@ -143,7 +143,7 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
   }
   if (w->Material == KW_MAUERWERK) {
     if (w->RingbalkenKote > 0.0 && w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
-      Report_Printf(f, " Ringanker bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.0lf MN/m\n"_cp, w->RingbalkenKote,
+      Report_Printf(f, " Ringbalken bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.0lf MN/m\n"_cp, w->RingbalkenKote,
                    w->RingbalkenFeder);
     if (w->Parameter.Mw && w->Parameter.Mw->nw_knicken)
       Report_Printf(f, " vorgegebene Knicklänge h╬\\k╬r = %.3lf m"_cp, w->Knicklaenge);

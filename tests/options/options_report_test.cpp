@@ -366,9 +366,9 @@ TEST_F(OptionsReportTest, CheckSectionLinesBySwitchProductAndAnnex) {
         " Verbund zwischen Bewehrung und Beton: schlecht\n",
         " rechnerische Rissbreite: w╬\\ki╬r = 0.25 mm,  w╬\\ka╬r = 0.30 mm\n"_cp,
         " Mindestbewehrung: Erstrissbildung aus Biegezwang bei indirekter Belastung\n",
-        " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = 0.50 (Zwang)\n"_cp,
+        " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = 0.50 (Zwang)\n"_cp,
         " Langsam erhärtender Beton (Mindestbewehrung wird reduziert)\n"_cp, " Kurzfristige Lasteinwirkung\n",
-        " Rissbildung aus Lastbeanspruchung: ja\n Beiwert zur Erfassung des Betrachtungszeitpunkt: "
+        " Rissbildung aus Lastbeanspruchung: ja\n Beiwert zur Erfassung des Betrachtungszeitpunkts: "
         "k╬\\zt0╬r = 1.00 (Last)\n"_cp},
        {"Mindestzugfestigkeit"}},
       {"wall, simple rules: bond always good, width from the option", 56, 32, -1,
