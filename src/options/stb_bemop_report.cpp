@@ -12,6 +12,7 @@
 #include "qwt/shell.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_satz.h"
+#include "standards/steel_grades.h"
 #include "base/report_format.h"
 
 namespace {
@@ -113,10 +114,20 @@ const char* Anordnung(int i, const char* symmetrisch) {
   return "?";
 }
 
+// The name of the steel at a list position as the design takes it: both sets follow a newer
+// standard, which designs the DIN 1045 (7.88) steel BSt 500 as B500A (Get_Stahl_Guete_Index_Neu),
+// so that the block names the steel the design and the wall sketch use.
+const char* Stahl_Der_Bemessung(int position, int listenart, const char* listentext) {
+  if (Get_Stahl_Guete_Index(position, listenart) == STAHL_GUETE_BST500)
+    return Trim_Blanks(Get_Stahl_Name(Get_Stahl_Guete_Index_Neu(position, listenart)));
+  return Trim_Blanks(listentext);
+}
+
 void Print_Bemessung(FILE* f, const Satz& s, const Umfeld& u) {
   if (u.sorten) {
     Report_Printf(f, " Beton: %s\n", Trim_Blanks(Get_Beton_Listentext(s.beton_pos, u.listenart)));
-    Report_Printf(f, " Längsbewehrung: %s,"_cp, Trim_Blanks(Get_Stahl_Listentext(s.stahl_pos, u.listenart, u.gitter)));
+    Report_Printf(f, " Längsbewehrung: %s,"_cp,
+                  Stahl_Der_Bemessung(s.stahl_pos, u.listenart, Get_Stahl_Listentext(s.stahl_pos, u.listenart, u.gitter)));
   }
   if (s.unbewehrt) {
     std::fputs(" Nachweis für unbewehrten Beton"_cp, f);
@@ -141,7 +152,9 @@ void Print_Bemessung(FILE* f, const Satz& s, const Umfeld& u) {
     std::fputs(" einschl. Schubnachweis\n", f);
     return;
   }
-  Report_Printf(f, " Schubbewehrung %s\n", Trim_Blanks(Get_Buegelstahl_Listentext(s.buegel_pos, u.listenart, u.gitter)));
+  Report_Printf(f, " Schubbewehrung %s\n",
+                Stahl_Der_Bemessung(s.buegel_pos, u.listenart,
+                                    Get_Buegelstahl_Listentext(s.buegel_pos, u.listenart, u.gitter)));
   const bool voll = !s.ec || u.nad_voll;
   if (Ist(u.p, {56, 58})) {
     std::fputs(" innerer Hebelarm z ", f);
@@ -155,7 +168,10 @@ void Print_Bemessung(FILE* f, const Satz& s, const Umfeld& u) {
       if (s.hebelarm == 1) Report_Printf(f, "= 0.9%sd", PUNKT);
     }
     std::fputs("\n", f);
-    Report_Printf(f, " Mindestwert min V╬\\Rdct╬r %s\n"_cp, s.min_vrdct ? "nicht unterschreiten" : "ignorieren");
+    // The resistance without shear reinforcement: V_Rd,ct in DIN 1045-1 (70), V_Rd,c in
+    // EN 1992-1-1 (6.2).
+    Report_Printf(f, " Mindestwert min V╬\\%s╬r %s\n"_cp, s.ec ? "Rd,c" : "Rdct",
+                  s.min_vrdct ? "nicht unterschreiten" : "ignorieren");
   } else {
     std::fputs(s.plattenstreifen ? " ohne" : " mit", f);
     std::fputs(" Schubmindestbewehrung", f);
@@ -239,10 +255,10 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
 
 void Print_Spannungen(FILE* f, const Satz& s) {
   Report_Printf(f,
-               " zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r%sf╬\\ck╬r = %.3lf%sf╬\\ck╬r = %.1lf N/mm²\n"_cp,
+               " zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r%sf╬\\ck╬r = %.3lf%sf╬\\ck╬r = %.1lf MN/m²\n"_cp,
                PUNKT, R(s.faktor_sigma_c, 3), PUNKT, R(s.zul_sigma_c, 1));
   Report_Printf(f,
-               " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r%sf╬\\yk╬r = %.3lf%sf╬\\yk╬r = %.1lf N/mm²\n"_cp,
+               " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r%sf╬\\yk╬r = %.3lf%sf╬\\yk╬r = %.1lf MN/m²\n"_cp,
                PUNKT, R(s.faktor_sigma_s, 3), PUNKT, R(s.zul_sigma_s, 1));
 }
 

@@ -33,6 +33,12 @@ UtilisationText Get_Utilisation_Text(double U) {
   return t;
 }
 
+const char* Shear_Resistance_Index(const Kellerwand* w, bool compact) {
+  const StbMaterialSatz& m = w->Ergebnisse.material;
+  if (m.neu && m.en1992_1) return "Rd,c";
+  return compact ? "Rdct" : "Rd,ct";
+}
+
 std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
   std::vector<int> s;
   const int mask = w->Ergebnisse.situation_maske;

@@ -101,15 +101,14 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   const StbSchubErgebnis& x = p.schub[s];
   std::fputs(" Querkraftbemessung (GZT)\n", f);
   Report_Printf(f, "   maßgebende Bemessungsquerkraft V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Ed);
-  Report_Printf(
-      f,
-      "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,ct╬r = %.2lf kN/m\n"_zev,
-      x.V_Rd_ct);
+  const char* rd = Shear_Resistance_Index(w);
+  Report_Printf(f, "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%s╬r = %.2lf kN/m\n"_zev,
+                rd, x.V_Rd_ct);
   // The relation that holds: "≤" and no shear reinforcement needed, or ">".
   if (x.V_Ed <= x.V_Rd_ct)
-    Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, REPORT_ARROW);
+    Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r  %s  Bewehrung nicht erforderlich !\n"_zev, rd, REPORT_ARROW);
   else
-    std::fputs("   V╬\\Ed╬r > V╬\\Rd,ct╬r\n"_zev, f);
+    Report_Printf(f, "   V╬\\Ed╬r > V╬\\%s╬r\n"_zev, rd);
   if (plain) return;
   Report_Printf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
   Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,

@@ -1,5 +1,5 @@
 // Bending and shear design of a concrete wall by depth: per design situation a diagram of the
-// reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct), the reinforcement table and
+// reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct / V_Rd,c), the reinforcement table and
 // the shear table with their legends, and the error frame of a design that failed at a point.
 // ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
 #include "text/cp850.h"
@@ -38,7 +38,8 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, 
         {"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
     k.push_back(plain_component(
         {"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
-        {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
+        {"V", Shear_Resistance_Index(c.wall, true),
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
     Write_Depth_Diagram(f, c, k, 12.0);
   } else {
     std::vector<DepthComponent> k;
@@ -150,7 +151,7 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   std::fputs("\n", f);
   std::fputs("   z       a╬\\sb╬r   "_zev, f);
   if (!plain) std::fputs("   a╬\\sbb╬r   min a╬\\sb╬r "_zev, f);
-  std::fputs("   V╬\\Ed╬r     V╬\\Rdct╬r  "_zev, f);
+  Report_Printf(f, "   V╬\\Ed╬r     V╬\\%s╬r  "_zev, Shear_Resistance_Index(w, true));
   if (!plain) std::fputs("    θ      V╬\\Rdmx╬r V╬\\Ed╬r/V╬\\Rdmx╬r"_zev, f);
   std::fputs("\n", f);
   std::fputs("   m      cm╬/2╬r/m╬/2╬r "_zev, f);
@@ -178,8 +179,8 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
         f);
   else
     std::fputs(",", f);
-  std::fputs(
-      "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\Rdct╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev, f);
+  Report_Printf(f, "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\%s╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev,
+                Shear_Resistance_Index(w, true));
   if (!plain) std::fputs(",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev, f);
   std::fputs("\n", f);
   std::fputs("0 0 -1 -1\n", f);

@@ -130,7 +130,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
-  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [N/mm╬/2╬r]\n"_zev);
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
   if (d.nachweise_grafik && !failed) {
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
@@ -171,8 +171,8 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     if (sw.Ausgabe_Spannung_Beton) std::fputs("    σ╬\\c╬r   "_zev, f);
     std::fputs("\n", f);
     std::fputs(Reinforcement_Units, f);
-    if (sw.Ausgabe_Spannung_Stahl) std::fputs("   N/mm╬/2╬r    N/mm╬/2╬r "_zev, f);
-    if (sw.Ausgabe_Spannung_Beton) std::fputs("   N/mm╬/2╬r "_zev, f);
+    if (sw.Ausgabe_Spannung_Stahl) std::fputs("   MN/m╬/2╬r    MN/m╬/2╬r "_zev, f);
+    if (sw.Ausgabe_Spannung_Beton) std::fputs("   MN/m╬/2╬r "_zev, f);
     std::fputs("\n", f);
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];

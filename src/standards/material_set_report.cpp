@@ -214,5 +214,5 @@ void Print_StbMaterial(FILE* f, const StbMaterialSatz* s, int extra, int beide, 
     Hinweis(f, " ComBAR GFK: Bewehrung aus glasfaserverstärktem Kunststoff von Schöck Bauteile GmbH "
                "(Zulassung Z-1.6-238 vom 8.7.2019)\n"_cp);
   if (hat(6) || extra == 6)
-    Hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. Handbuch)\n"_cp);
+    Hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 MN/m╬/2╬r (weitere Informationen s. Handbuch)\n"_cp);
 }

@@ -396,8 +396,10 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
       }
       const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
       bool relation = false, verdict = false;
+      // The symbol of the standard: V_Rd,ct of DIN 1045-1, V_Rd,c of EN 1992-1-1 (W2).
+      const std::string v_rd = std::string(name) == "W2" ? "Rd,c\xCEr" : "Rd,ct\xCEr";
       for (const std::string& l : s.lines)
-        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" "Rd,ct") != std::string::npos) {
+        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" + v_rd) != std::string::npos) {
           relation = true;
           verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
         }
