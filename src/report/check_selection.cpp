@@ -45,6 +45,17 @@ ConcreteSwitches Get_Concrete_Switches(const Kellerwand* w) {
   return c;
 }
 
+}  // namespace
+
+bool Crack_Width_Computed(const Kellerwand* w) {
+  const StbBemop* o = w->Parameter.Stb;
+  if (!o) return true;
+  const int verfahren = Is_Ec2_Set(w->Ergebnisse.material) ? o->ec_rissverfahren : o->din_rissverfahren;
+  return verfahren != 1;
+}
+
+namespace {
+
 struct ClauseSet {
   const char* uls_concrete;
   const char* uls_steel;

@@ -33,6 +33,20 @@ UtilisationText Get_Utilisation_Text(double U) {
   return t;
 }
 
+std::string Determined_Cell(double v, int width, int decimals) {
+  char text[64];
+  if (v < -0.1) {
+    // "--" where the number's last digits would stand
+    const int tail = decimals > 0 ? decimals - 1 : 0;
+    Report_Snprintf(text, sizeof text, "%*s%*s", width - tail, "--", tail, "");
+  } else {
+    Report_Snprintf(text, sizeof text, "%*.*f", width, decimals, v);
+  }
+  return text;
+}
+
+std::string Determined_Text(double v, int decimals) { return v < -0.1 ? "--" : Determined_Cell(v, 0, decimals); }
+
 const char* Shear_Resistance_Index(const Kellerwand* w, bool compact) {
   const StbMaterialSatz& m = w->Ergebnisse.material;
   if (m.neu && m.en1992_1) return "Rd,c";

@@ -4,6 +4,7 @@
 // given depth. The running maxima of the reinforcement follow the points.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
@@ -70,12 +71,15 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     Report_Printf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
   // The section values, when the design determined them (a plain wall has none): a value the
-  // calculation did not determine is not printed as if it were one.
+  // calculation did not determine is not printed as if it were one. A section compressed
+  // throughout has d, but no compression zone within it and no lever arm of inner forces.
   if (x.d >= -0.1 && x.x >= -0.1 && x.z >= -0.1)
     Report_Printf(
         f,
         "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
         x.d, x.x, x.z);
+  else if (x.d >= -0.1)
+    Report_Printf(f, "   statische Höhe d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, x.d);
   if (sw.Ausgabe_Brand) {
     std::fputs("   vereinfachter Brandschutznachweis:\n", f);
     if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
@@ -111,9 +115,11 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
     Report_Printf(f, "   V╬\\Ed╬r > V╬\\%s╬r\n"_zev, rd);
   if (plain) return;
   Report_Printf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
-  Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
-               x.V_Rd_max);
-  Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
+  if (x.V_Rd_max > 0.0) {  // not determined (−1) when the shear design gave no strut resistance
+    Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
+                  x.V_Rd_max);
+    Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
+  }
   const double a_sb = p.situation[s].bewehrung[KW_SCHUB];
   Report_Printf(f, "   Schubbewehrung a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r\n"_zev, a_sb);
   if (a_sb > m.a_sb) m.a_sb = a_sb;
@@ -150,10 +156,14 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
                  v.ste_A_si, v.ste_A_sa);
     Report_Printf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
                  v.sigma_i, v.sigma_a);
-    Report_Printf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si,
-                 v.d_sa);
-    Report_Printf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
-                 v.w_ka);
+    // A face without a limit diameter (0: compressed, no crack to limit) gets none printed; the
+    // crack widths only where the method computes them.
+    auto diameter = [](double d) { return d > 0.001 ? Determined_Text(d, 2) + " mm" : std::string("--"); };
+    Report_Printf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %s   d╬\\sa╬r = %s\n"_zev, diameter(v.d_si).c_str(),
+                  diameter(v.d_sa).c_str());
+    if (Crack_Width_Computed(w))
+      Report_Printf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
+                    v.w_ka);
     Write_Base_Additional_Total(f, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
                                 x.bewehrung);
   } else if (v.d_sa < -0.1 && v.d_si < -0.1) {

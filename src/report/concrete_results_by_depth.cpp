@@ -104,13 +104,15 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     if (plain) {
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
       Report_Printf(f, " %8.2lf", x.N_Rd);
-      Report_Printf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
+                    Determined_Cell(x.z, 6, 2).c_str());
     } else {
       Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
                    g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
       Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
       if (sw.Ausgabe_Brand) Report_Printf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
-      Report_Printf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
+                    Determined_Cell(x.z, 6, 2).c_str());
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
     std::fputs("\n", f);
@@ -163,9 +165,12 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     Report_Printf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
-    if (!plain) Report_Printf(f, " %8.2lf %8.2lf", x.a_sbb, x.min_a_sb);
-    Report_Printf(f, " %8.2lf %8.2lf", x.V_Ed, x.V_Rd_ct);
-    if (!plain) Report_Printf(f, " %8.2lf %8.2lf %8.3lf", x.theta, x.V_Rd_max, x.V_Ed_V_Rd_max);
+    if (!plain)
+      Report_Printf(f, " %s %s", Determined_Cell(x.a_sbb, 8, 2).c_str(), Determined_Cell(x.min_a_sb, 8, 2).c_str());
+    Report_Printf(f, " %s %8.2lf", Determined_Cell(x.V_Ed, 8, 2).c_str(), x.V_Rd_ct);
+    if (!plain)
+      Report_Printf(f, " %8.2lf %s %s", x.theta, Determined_Cell(x.V_Rd_max, 8, 2).c_str(),
+                    Determined_Cell(x.V_Ed_V_Rd_max, 8, 3).c_str());
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);

@@ -94,8 +94,11 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       if (sw.Ausgabe_Riss_Zwang) Report_Printf(f, " %6.2lf %6.2lf", p.zwang[0], p.zwang[1]);
       if (sw.Ausgabe_Riss_Last) {
         const StbRissWerte& x = p.riss_werte;
-        Report_Printf(f, " %6.2lf %6.2lf %6.3lf %6.3lf %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa, x.w_ki, x.w_ka,
-                     x.sigma_i, x.sigma_a);
+        // Crack widths only where the method computes them.
+        const bool widths = Crack_Width_Computed(w);
+        Report_Printf(f, " %6.2lf %6.2lf %s %s %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa,
+                      Determined_Cell(widths ? x.w_ki : -1.0, 6, 3).c_str(),
+                      Determined_Cell(widths ? x.w_ka : -1.0, 6, 3).c_str(), x.sigma_i, x.sigma_a);
         for (double ds : {x.d_si, x.d_sa}) {
           if (ds > 0.001)
             Report_Printf(f, " %6.2lf", ds);
