@@ -859,6 +859,10 @@ TEST_F(CalculatedWall, FullyCompressedHeadTakesTheStandardsLeverArm) {
   EXPECT_DOUBLE_EQ(s.d, 25.0);
   EXPECT_LT(s.x, -0.1);
   EXPECT_LT(s.z, -0.1);
+  // The minimum shear reinforcement is the shear design's: a wall (slab, b > 5 h) with
+  // V_Ed = 5.78 ≤ V_Rd,ct = 105.53 kN/m needs none (DIN 1045-1, 13.3.3 (2)), so 0, not the
+  // marker of a value never determined.
+  EXPECT_DOUBLE_EQ(s.min_a_sb, 0.0);
 }
 
 // Issue 47: the list of standards is numbered, and every "[n]" the legends cite is the entry of
