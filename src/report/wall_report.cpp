@@ -94,7 +94,12 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
   const int cited = Count_Literature_References();
   for (int k = 1; k <= cited; ++k) {
     const char* text = Get_Literature_Reference(k);
-    din4085_cited = din4085_cited || std::strcmp(text, zitat::Din4085_2017) == 0;
+    const char* general[NORM_LITERATUR_ZEILEN_MAX] = {};
+    if (std::strcmp(text, zitat::Din4085_2017) == 0 && Get_Norm_Literatur(NORM_ALLGEMEIN, general) == 1 &&
+        general[0] != nullptr) {
+      din4085_cited = true;
+      text = general[0];  // the wording of the list of standards
+    }
     list.Entry_Line(markup::Make_Single_Line_Text(text).c_str());
   }
   if (cited > 0) std::fputs(" \n", f);
