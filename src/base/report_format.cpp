@@ -147,14 +147,19 @@ std::string Format_Report_Text(const char* format, va_list args) {
   return out;
 }
 
-int Report_Printf(FILE* stream, const char* format, ...) {
+int Report_Vprintf(FILE* stream, const char* format, va_list args) {
   if (stream == nullptr || format == nullptr) return 0;
-  va_list args;
-  va_start(args, format);
   const std::string text = Format_Report_Text(format, args);
-  va_end(args);
   if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
   return static_cast<int>(text.size());
+}
+
+int Report_Printf(FILE* stream, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Report_Vprintf(stream, format, args);
+  va_end(args);
+  return n;
 }
 
 int Report_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list args) {

@@ -21,6 +21,7 @@ std::string Format_Report_Text(const char* format, va_list args);
 // fprintf under the rule; with a null stream (or format) nothing is written and the result is 0.
 // Otherwise the number of bytes written, or -1 on a write error.
 int Report_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Report_Vprintf(FILE* stream, const char* format, va_list args);
 
 // snprintf under the rule: at most size - 1 bytes and the terminator; the result is the length
 // of the whole text.

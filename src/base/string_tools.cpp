@@ -19,11 +19,9 @@ char* Copy_String_Bounded(char* destination, const char* source, int n) {
 }
 
 int Print_If_Open(FILE* stream, const char* format, ...) {
-  if (stream == nullptr || format == nullptr) return 0;
   va_list args;
   va_start(args, format);
-  const std::string text = Format_Report_Text(format, args);
+  const int n = Report_Vprintf(stream, format, args);
   va_end(args);
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
-  return static_cast<int>(text.size());
+  return n;
 }
