@@ -110,7 +110,8 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
       Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
                    g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
       Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
-      if (sw.Ausgabe_Brand) Report_Printf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
+      if (sw.Ausgabe_Brand)
+        Report_Printf(f, " %s %s", Determined_Cell(x.A_sfii, 6, 2).c_str(), Determined_Cell(x.A_sfia, 6, 2).c_str());
       Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
                     Determined_Cell(x.z, 6, 2).c_str());
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
