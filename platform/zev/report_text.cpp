@@ -4,14 +4,20 @@
 
 #include "text/cp850.h"
 #include "zev/markup_reader.h"
+#include "zev/render_text.h"
 #include "zev/zev_table.h"
 
 namespace {
 
 constexpr unsigned char Switch = 0xCE;  // the mark-up's switch byte ("╬")
 
+// A printed line in UTF-8, each byte shown as the renderer draws it (`Zev_Char`: α on both of
+// its bytes, the symbol font's bytes as their symbols), the cells' tabs kept.
 void Append_Line(std::string* out, const std::string& cp850_text) {
-  *out += cp850::To_Utf8(ZEV_Printed_Cells(cp850_text));
+  for (char ch : ZEV_Printed_Cells(cp850_text)) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    cp850::Append_Utf8(*out, b == '\t' ? U'\t' : Zev_Char(b));
+  }
   *out += '\n';
 }
 

@@ -2,8 +2,8 @@
 // free texts (titles, head lines, content lines), of its running text and the captions of its
 // drawings, in the order of the file. Switches and parameter groups are removed (as
 // `ZEV_Printed_Text` does), a tab switch 0xCE 't' outside a group keeps the cells of a value
-// list apart as a tab character, and the text is converted from CP850 (with the viewer's symbol
-// bytes) to UTF-8. Scripts and end-to-end tests take results out of a report with it (zev2txt).
+// list apart as a tab character, and every byte is converted to UTF-8 as the renderer shows it
+// (the viewer's symbol bytes as their symbols, α on both of its bytes 0xBA and 0xE0). Scripts and end-to-end tests take results out of a report with it (zev2txt).
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 // Bounded string copy and formatted output that is silent without a stream.
 #include "base/string_tools.h"
 
+#include "base/report_format.h"
+
 #include <cstdarg>
 #include <cstring>
 
@@ -17,10 +19,9 @@ char* Copy_String_Bounded(char* destination, const char* source, int n) {
 }
 
 int Print_If_Open(FILE* stream, const char* format, ...) {
-  if (stream == nullptr || format == nullptr) return 0;
   va_list args;
   va_start(args, format);
-  int n = std::vfprintf(stream, format, args);
+  const int n = Report_Vprintf(stream, format, args);
   va_end(args);
   return n;
 }

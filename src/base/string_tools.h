@@ -11,6 +11,7 @@
 // the terminator). A null source gives an empty destination. Returns the destination.
 char* Copy_String_Bounded(char* destination, const char* source, int n);
 
-// fprintf to the stream; with a null stream (or format) nothing is written and the result is 0.
+// fprintf to the stream, a value that prints as zero without a sign (`Report_Printf`); with a
+// null stream (or format) nothing is written and the result is 0.
 int Print_If_Open(FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

@@ -16,6 +16,7 @@
 #include "markup/graphics_writer.h"
 #include "markup/symbol_legend.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 int32_t Grafik_Umbruch_Index = -1;
 int32_t Grafik_Zeilen = 1;
@@ -34,7 +35,7 @@ int Format_Text_N(char* ziel, std::size_t groesse, const char* format, ...) {
   if (!ziel || groesse == 0) return 0;
   va_list args;
   va_start(args, format);
-  int n = std::vsnprintf(ziel, groesse, format ? format : "", args);
+  int n = Report_Vsnprintf(ziel, groesse, format ? format : "", args);
   va_end(args);
   return n;
 }

@@ -20,6 +20,7 @@
 #include "markup/symbol_legend.h"
 #include "markup/table_footnotes.h"
 #include "markup/value_list.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string Format(const char* format, ...) {
   char text[512];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Report_Vsnprintf(text, sizeof text, format, args);
   va_end(args);
   return text;
 }

@@ -9,6 +9,7 @@
 #include "markup/graphics_writer.h"
 #include "base/string_tools.h"
 #include "base/plane_geometry.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void Arrow(double tip_x, double tip_y, double angle, double length, double head_
 
 std::string Format_Label(const char* format, va_list args) {
   char text[256];
-  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  Report_Vsnprintf(text, sizeof text, format ? format : "", args);
   return text;
 }
 

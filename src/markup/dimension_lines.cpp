@@ -9,6 +9,7 @@
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "base/plane_geometry.h"
+#include "base/report_format.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -38,15 +39,15 @@ DimensionText Make_Dimension_Text(int placement, double x1, double y1, double x2
     if (f >= 0.74999) {
       value = Round_To_Decimals(g, 0);
     } else if (f >= 0.25) {
-      std::snprintf(d.raised, sizeof d.raised, "5");
+      Report_Snprintf(d.raised, sizeof d.raised, "5");
     }
   } else {
-    std::snprintf(d.raised, sizeof d.raised, "%.0lf", std::fabs(f * 10));
+    Report_Snprintf(d.raised, sizeof d.raised, "%.0lf", std::fabs(f * 10));
   }
   if (value < 100 || (Dimension_Mode & DIM_KEEP_UNITS))
-    std::snprintf(d.value, sizeof d.value, "%.0f", value);
+    Report_Snprintf(d.value, sizeof d.value, "%.0f", value);
   else
-    std::snprintf(d.value, sizeof d.value, "%.2f", value * 0.01);
+    Report_Snprintf(d.value, sizeof d.value, "%.2f", value * 0.01);
   double larger = Grafic_State().larger_scale;
   double t = u > 0 && larger != 0 ? std::strlen(d.value) * 2 * size / (u * larger) : 0;
   if (placement == -2 || placement == 2) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "markup/markup_format.h"
+#include "base/report_format.h"
 
 void Begin_Free_Text(FILE* stream) {
   if (stream) std::fprintf(stream, "%s\n0 0 0\n0 0 -1 -1\n", markup::Keyword_Table);
@@ -15,7 +16,7 @@ void Print_Free_Text_Line(FILE* stream, const char* format, ...) {
   char text[1001];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Report_Vsnprintf(text, sizeof text, format, args);
   va_end(args);
   std::string s(text);
   std::size_t start = 0;

@@ -11,6 +11,7 @@
 #include "base/string_tools.h"
 #include "base/plane_geometry.h"
 #include "qwt/screen.h"
+#include "base/report_format.h"
 
 FILE* Plot_Stream = nullptr;
 
@@ -45,7 +46,7 @@ void Transform(double x, double y, double* px, double* py) {
 
 std::string Format_Text(const char* format, va_list args) {
   char text[256];
-  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  Report_Vsnprintf(text, sizeof text, format ? format : "", args);
   return text;
 }
 

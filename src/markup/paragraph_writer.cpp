@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include "base/report_format.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ bool Same_Params(const ParagraphParams& a, const ParagraphParams& b) {
 int Put(FILE* f, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = std::vfprintf(f, format, args);
+  const std::string text = Format_Report_Text(format, args);
   va_end(args);
-  return n < 0 ? -1 : 0;
+  return std::fwrite(text.data(), 1, text.size(), f) == text.size() ? 0 : -1;
 }
 
 // The break that closes the text in force, taking the requested spacing once.
@@ -215,7 +216,7 @@ int Print_Para_Text(FILE* stream, const char* format, ...) {
   char text[Para_Text_Max + 1];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Report_Vsnprintf(text, sizeof text, format, args);
   va_end(args);
   text[Para_Text_Max] = 0;
 

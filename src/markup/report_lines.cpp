@@ -6,13 +6,14 @@
 
 #include "markup/paragraph_writer.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 int Print_Report_Line(FILE* stream, const char* format, ...) {
   char line[256] = "";
   if (format) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    Report_Vsnprintf(line, sizeof line, format, args);
     va_end(args);
   }
   int length = int(std::strlen(line));

@@ -6,6 +6,7 @@
 
 #include "markup/paragraph_writer.h"
 #include "base/rounding.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int Print_Value_List_Cell(FILE* stream, const char* format, ...) {
   if (format) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(cell, sizeof cell, format, args);
+    Report_Vsnprintf(cell, sizeof cell, format, args);
     va_end(args);
   }
   return Print_Value_List_Text(stream, cell);

@@ -10,6 +10,7 @@
 #include "standards/masonry_material.h"
 #include "standards/nad_ec6.h"
 #include "standards/nad_satz.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool Deutscher_Anhang() { return Get_Nad_Ec6()->basis != 0; }
 const char* Un(const MwBemop& r) { return r.stossfuge_unvermoertelt ? "un" : ""; }
 
 void Print_Rohdichteklasse(FILE* f, const MwBemop& r) {
-  std::fprintf(f, " Steinrohdichteklasse %s\n", Get_Mw_Rohdichte_Text(r.rohdichteklasse));
+  Report_Printf(f, " Steinrohdichteklasse %s\n", Get_Mw_Rohdichte_Text(r.rohdichteklasse));
 }
 
 // Codes 31 and 41.
@@ -42,26 +43,26 @@ void Print_Standsicherheit(FILE* f, const MwBemop& r, int code, int produkt) {
   if (r.nw_schub) std::fputs(" Nachweis für Schubbeanspruchung\n"_cp, f);
   if (r.nw_biegezug) std::fputs(" Nachweis für Biegezugbeanspruchung\n"_cp, f);
   if (r.k0 > 1.001)
-    std::fprintf(f, " kurze Wand mit k╬\\0╬r = %.2lf  (γ╬\\M╬r = k╬\\0╬r%sγ╬\\M0╬r)\n"_cp, R(r.k0, 2), PUNKT);
+    Report_Printf(f, " kurze Wand mit k╬\\0╬r = %.2lf  (γ╬\\M╬r = k╬\\0╬r%sγ╬\\M0╬r)\n"_cp, R(r.k0, 2), PUNKT);
   if (r.nw_schub) {
     if (code == 41 && r.elementmauerwerk && Deutscher_Anhang()) {
       std::fputs(" Elementmauerwerk,", f);
       std::fputs(" Steinabmessungen:", f);
-      std::fprintf(f, " Länge l╬\\St╬r = %.0lf mm"_cp, R(r.stein_laenge, 0));
-      std::fprintf(f, ", Höhe h╬\\St╬r = %.0lf mm"_cp, R(r.stein_hoehe, 0));
+      Report_Printf(f, " Länge l╬\\St╬r = %.0lf mm"_cp, R(r.stein_laenge, 0));
+      Report_Printf(f, ", Höhe h╬\\St╬r = %.0lf mm"_cp, R(r.stein_hoehe, 0));
       if (!r.nw_biegezug || produkt == 56)
-        std::fprintf(f, ", Überbindemaß ü╬\\St╬r = %.0lf mm"_cp, R(r.ueberbindemass, 0));
+        Report_Printf(f, ", Überbindemaß ü╬\\St╬r = %.0lf mm"_cp, R(r.ueberbindemass, 0));
       std::fputs("\n", f);
     }
     if (r.schubbeiwert > 0.001)
-      std::fprintf(f, " bezogener Schubtragfähigkeitsbeiwert α╬\\s╬r/d = %.2lf\n"_zev, R(r.schubbeiwert, 2));
+      Report_Printf(f, " bezogener Schubtragfähigkeitsbeiwert α╬\\s╬r/d = %.2lf\n"_zev, R(r.schubbeiwert, 2));
     if (r.schub_c > 0.001)
-      std::fprintf(f, " Faktor zur Verteilung der Schubspannungen c = %.2lf\n", R(r.schub_c, 2));
+      Report_Printf(f, " Faktor zur Verteilung der Schubspannungen c = %.2lf\n", R(r.schub_c, 2));
     if (r.ohne_haftscherfestigkeit)
       std::fputs(" Haftscherfestigkeit f╬\\vk0╬r im Schubnachweis nicht ansetzen\n"_cp, f);
   }
   if (r.nw_biegezug && produkt != 56 && r.stein_hoehe > 0.001)
-    std::fprintf(f, " Verhältnis Überbindemaß zu Steinhöhe ü╬\\St╬r/h╬\\St╬r = %.2lf\n"_cp,
+    Report_Printf(f, " Verhältnis Überbindemaß zu Steinhöhe ü╬\\St╬r/h╬\\St╬r = %.2lf\n"_cp,
                  R(r.ueberbindemass / r.stein_hoehe, 2));
   if (r.veraenderlich_belastend) std::fputs(" Veränderliche Last stets belastend wirkend ansetzen\n"_cp, f);
   if (r.ohne_teilsicherheit) std::fputs(" Einwirkungskombinationen ohne Teilsicherheitsbeiwerte bilden\n", f);
@@ -75,10 +76,10 @@ void Print_Grenzlast(FILE* f, const MwBemop& r, int code) {
     std::fputs(" Nachweis der Grenzlast für Kellerwände\n"_cp, f);
     char anschuett[32];
     if (deutsch)
-      std::snprintf(anschuett, sizeof anschuett, "1.15%sh", PUNKT);
+      Report_Snprintf(anschuett, sizeof anschuett, "1.15%sh", PUNKT);
     else
-      std::snprintf(anschuett, sizeof anschuett, "h");
-    std::fprintf(f,
+      Report_Snprintf(anschuett, sizeof anschuett, "h");
+    Report_Printf(f,
                  " Voraussetzungen: lichte Höhe der Kellerwand h ≤ 2.60 m, Wanddicke d ≥ %s cm, "
                  "Anschütthöhe h╬\\c╬r ≤ %s\n"_cp,
                  ec && !deutsch ? "20" : "24", anschuett);
@@ -93,30 +94,30 @@ void Print_Grenzlast(FILE* f, const MwBemop& r, int code) {
   }
   if (r.nw_mindestauflast) {
     std::fputs(" Nachweis der Mindestauflast für windbeanspruchte Außenwände\n"_cp, f);
-    std::fprintf(f, " Voraussetzungen: Die Bedingungen nach %s müssen eingehalten sein.\n"_cp,
+    Report_Printf(f, " Voraussetzungen: Die Bedingungen nach %s müssen eingehalten sein.\n"_cp,
                  ec ? "DIN EN 1996-3, 4.2" : "DIN 1053-100, 8.1");
   }
 }
 
 // The strengths (free parameters and rows under a building approval).
 void Print_Festigkeiten(FILE* f, const MwBemop& r, bool ec, bool deutsch) {
-  std::fprintf(f, " Mauerwerksdruckfestigkeit f╬\\k╬r = %.2lf MN/m²\n"_cp, R(r.fk, 2));
-  if (r.e_modul > 1) std::fprintf(f, " Elastizitätsmodul E╬\\M╬r = %.2lf MN/m²\n"_cp, R(r.e_modul, 2));
-  if (r.fbk > 0.01) std::fprintf(f, " Steindruckfestigkeit f╬\\bk╬r = %.2lf MN/m²\n"_cp, R(r.fbk, 2));
-  if (r.fbz > 0.01) std::fprintf(f, " Steinzugfestigkeit f╬\\bz╬r = %.2lf MN/m²\n"_cp, R(r.fbz, 2));
-  if (r.fvk0 > 0.01) std::fprintf(f, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf MN/m²\n"_cp, R(r.fvk0, 2));
+  Report_Printf(f, " Mauerwerksdruckfestigkeit f╬\\k╬r = %.2lf MN/m²\n"_cp, R(r.fk, 2));
+  if (r.e_modul > 1) Report_Printf(f, " Elastizitätsmodul E╬\\M╬r = %.2lf MN/m²\n"_cp, R(r.e_modul, 2));
+  if (r.fbk > 0.01) Report_Printf(f, " Steindruckfestigkeit f╬\\bk╬r = %.2lf MN/m²\n"_cp, R(r.fbk, 2));
+  if (r.fbz > 0.01) Report_Printf(f, " Steinzugfestigkeit f╬\\bz╬r = %.2lf MN/m²\n"_cp, R(r.fbz, 2));
+  if (r.fvk0 > 0.01) Report_Printf(f, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf MN/m²\n"_cp, R(r.fvk0, 2));
   if (r.nw_biegezug) {
     if (!ec || deutsch) {
       std::fputs(" Biegefestigkeit (paral. Bruchebene) f╬\\xk1╬r wird berechnet\n"_cp, f);
       std::fputs(" Biegefestigkeit (senkr. Bruchebene) f╬\\xk2╬r wird berechnet\n"_cp, f);
     } else {
       if (r.fxk1 > 0.01)
-        std::fprintf(f, " Biegefestigkeit (paral. Bruchebene) f╬\\xk1╬r = %.2lf MN/m²\n"_cp, R(r.fxk1, 2));
+        Report_Printf(f, " Biegefestigkeit (paral. Bruchebene) f╬\\xk1╬r = %.2lf MN/m²\n"_cp, R(r.fxk1, 2));
       if (r.fxk2 > 0.01)
-        std::fprintf(f, " Biegefestigkeit (senkr. Bruchebene) f╬\\xk2╬r = %.2lf MN/m²\n"_cp, R(r.fxk2, 2));
+        Report_Printf(f, " Biegefestigkeit (senkr. Bruchebene) f╬\\xk2╬r = %.2lf MN/m²\n"_cp, R(r.fxk2, 2));
     }
   }
-  std::fprintf(f, " Stoßfugen %svermörtelt\n"_cp, Un(r));
+  Report_Printf(f, " Stoßfugen %svermörtelt\n"_cp, Un(r));
 }
 
 }  // namespace
@@ -144,21 +145,21 @@ void Print_MwBemop_Material(FILE* f, const MwBemop* r, int norm_code) {
   const bool deutsch = ec && Deutscher_Anhang();
   if (!r->freie_parameter) {
     if (r->stein_zeile < 0) {
-      std::fprintf(f, " Mauerwerk aus %s (%s)", Get_Mw_Steinsorte_Text(r->steinsorte), Get_Mw_Steinart_Text(r->steinart));
+      Report_Printf(f, " Mauerwerk aus %s (%s)", Get_Mw_Steinsorte_Text(r->steinsorte), Get_Mw_Steinart_Text(r->steinart));
       if (r->verbandsmauerwerk) std::fputs(", Verbandsmwk.", f);
       std::fputs("\n", f);
-      std::fprintf(f, " Steinfestigkeitsklasse %s", Get_Mw_Sfk_Text(r->sfk));
-      if (ec) std::fprintf(f, ", Mauersteingruppe %d", r->steingruppe);
+      Report_Printf(f, " Steinfestigkeitsklasse %s", Get_Mw_Sfk_Text(r->sfk));
+      if (ec) Report_Printf(f, ", Mauersteingruppe %d", r->steingruppe);
       std::fputs("\n", f);
-      std::fprintf(f, " Mörtelgruppe %s"_cp, Get_Mw_Mg_Text(r->moertelgruppe));
+      Report_Printf(f, " Mörtelgruppe %s"_cp, Get_Mw_Mg_Text(r->moertelgruppe));
     } else {
       const MauersteinZeile zeile = *Get_Mauerstein_Zeile(r->steinsorte, r->stein_zeile);
-      std::fprintf(f, " %s (%s)", zeile.kurzname, Get_Mw_Steinart_Text(r->steinart));
-      std::fprintf(f, "  SFK %s", Get_Mw_Sfk_Text(r->sfk));
-      if (ec) std::fprintf(f, "  Gruppe %d", r->steingruppe);
+      Report_Printf(f, " %s (%s)", zeile.kurzname, Get_Mw_Steinart_Text(r->steinart));
+      Report_Printf(f, "  SFK %s", Get_Mw_Sfk_Text(r->sfk));
+      if (ec) Report_Printf(f, "  Gruppe %d", r->steingruppe);
       if (r->verbandsmauerwerk) std::fputs("  Verbandsmwk.", f);
       std::fputs("\n", f);
-      std::fprintf(f, " ╬S%s\n"_cp, zeile.name);
+      Report_Printf(f, " ╬S%s\n"_cp, zeile.name);
       if (zeile.zulassung) {
         std::fputs(" Mauerwerk nach allg. bauaufsichtlicher Zulassung:", f);
         std::fputs("\n", f);
@@ -168,13 +169,13 @@ void Print_MwBemop_Material(FILE* f, const MwBemop* r, int norm_code) {
       }
       const int mg = r->moertelgruppe;
       if (mg >= MW_MG_I && mg <= MW_MG_IIIA)
-        std::fprintf(f, " Normalmauermörtel %s"_cp, Get_Mw_Mg_Text(mg));
+        Report_Printf(f, " Normalmauermörtel %s"_cp, Get_Mw_Mg_Text(mg));
       else if (mg == MW_MG_DM)
         std::fputs(" Dünnbettmörtel"_cp, f);
       else if (mg == MW_MG_LM21 || mg == MW_MG_LM36)
-        std::fprintf(f, " Leichtmauermörtel %s"_cp, Get_Mw_Mg_Text(mg));
+        Report_Printf(f, " Leichtmauermörtel %s"_cp, Get_Mw_Mg_Text(mg));
     }
-    std::fprintf(f, " (Stoßfugen %svermörtelt)"_cp, Un(*r));
+    Report_Printf(f, " (Stoßfugen %svermörtelt)"_cp, Un(*r));
     std::fputs("\n", f);
     if (produkt == 94) Print_Rohdichteklasse(f, *r);
     return;

@@ -12,6 +12,8 @@
 #include "qwt/shell.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_satz.h"
+#include "standards/steel_grades.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ struct Umfeld {
 };
 
 void Print_Maximaler_Bewehrungsgrad(FILE* f, int p, double max_bewgrad) {
-  std::fprintf(f, " maximaler (rechnerischer) Bewehrungsgrad: max %s = %.2lf%%\n", Ist(p, {56, 58, 94}) ? RHO : MY,
+  Report_Printf(f, " maximaler (rechnerischer) Bewehrungsgrad: max %s = %.2lf%%\n", Ist(p, {56, 58, 94}) ? RHO : MY,
                R(max_bewgrad, 2));
 }
 
@@ -112,10 +114,20 @@ const char* Anordnung(int i, const char* symmetrisch) {
   return "?";
 }
 
+// The name of the steel at a list position as the design takes it: both sets follow a newer
+// standard, which designs the DIN 1045 (7.88) steel BSt 500 as B500A (Get_Stahl_Guete_Index_Neu),
+// so that the block names the steel the design and the wall sketch use.
+const char* Stahl_Der_Bemessung(int position, int listenart, const char* listentext) {
+  if (Get_Stahl_Guete_Index(position, listenart) == STAHL_GUETE_BST500)
+    return Trim_Blanks(Get_Stahl_Name(Get_Stahl_Guete_Index_Neu(position, listenart)));
+  return Trim_Blanks(listentext);
+}
+
 void Print_Bemessung(FILE* f, const Satz& s, const Umfeld& u) {
   if (u.sorten) {
-    std::fprintf(f, " Beton: %s\n", Trim_Blanks(Get_Beton_Listentext(s.beton_pos, u.listenart)));
-    std::fprintf(f, " Längsbewehrung: %s,"_cp, Trim_Blanks(Get_Stahl_Listentext(s.stahl_pos, u.listenart, u.gitter)));
+    Report_Printf(f, " Beton: %s\n", Trim_Blanks(Get_Beton_Listentext(s.beton_pos, u.listenart)));
+    Report_Printf(f, " Längsbewehrung: %s,"_cp,
+                  Stahl_Der_Bemessung(s.stahl_pos, u.listenart, Get_Stahl_Listentext(s.stahl_pos, u.listenart, u.gitter)));
   }
   if (s.unbewehrt) {
     std::fputs(" Nachweis für unbewehrten Beton"_cp, f);
@@ -140,50 +152,55 @@ void Print_Bemessung(FILE* f, const Satz& s, const Umfeld& u) {
     std::fputs(" einschl. Schubnachweis\n", f);
     return;
   }
-  std::fprintf(f, " Schubbewehrung %s\n", Trim_Blanks(Get_Buegelstahl_Listentext(s.buegel_pos, u.listenart, u.gitter)));
+  Report_Printf(f, " Schubbewehrung %s\n",
+                Stahl_Der_Bemessung(s.buegel_pos, u.listenart,
+                                    Get_Buegelstahl_Listentext(s.buegel_pos, u.listenart, u.gitter)));
   const bool voll = !s.ec || u.nad_voll;
   if (Ist(u.p, {56, 58})) {
     std::fputs(" innerer Hebelarm z ", f);
     if (voll) {
       if (s.hebelarm == 0) std::fputs("aus Biegebemessung", f);
-      if (s.hebelarm == 1) std::fprintf(f, "= 0.9%sd ≤ 2%sc╬\\v,D╬r"_cp, PUNKT, PUNKT);
-      if (s.hebelarm == 2) std::fprintf(f, "aus Biegebemessung ≤ 2%sc╬\\v,D╬r"_cp, PUNKT);
-      if (s.hebelarm == 1 || s.hebelarm == 2) std::fprintf(f, " mit c╬\\v,D╬r = %.1lf cm"_cp, R(s.c_vd, 1));
+      if (s.hebelarm == 1) Report_Printf(f, "= 0.9%sd ≤ 2%sc╬\\v,D╬r"_cp, PUNKT, PUNKT);
+      if (s.hebelarm == 2) Report_Printf(f, "aus Biegebemessung ≤ 2%sc╬\\v,D╬r"_cp, PUNKT);
+      if (s.hebelarm == 1 || s.hebelarm == 2) Report_Printf(f, " mit c╬\\v,D╬r = %.1lf cm"_cp, R(s.c_vd, 1));
     } else {
       if (s.hebelarm == 0) std::fputs("aus Biegebemessung", f);
-      if (s.hebelarm == 1) std::fprintf(f, "= 0.9%sd", PUNKT);
+      if (s.hebelarm == 1) Report_Printf(f, "= 0.9%sd", PUNKT);
     }
     std::fputs("\n", f);
-    std::fprintf(f, " Mindestwert min V╬\\Rdct╬r %s\n"_cp, s.min_vrdct ? "nicht unterschreiten" : "ignorieren");
+    // The resistance without shear reinforcement: V_Rd,ct in DIN 1045-1 (70), V_Rd,c in
+    // EN 1992-1-1 (6.2).
+    Report_Printf(f, " Mindestwert min V╬\\%s╬r %s\n"_cp, s.ec ? "Rd,c" : "Rdct",
+                  s.min_vrdct ? "nicht unterschreiten" : "ignorieren");
   } else {
     std::fputs(s.plattenstreifen ? " ohne" : " mit", f);
     std::fputs(" Schubmindestbewehrung", f);
     if (!s.plattenstreifen && voll)
-      std::fprintf(f, "\n Betondeckung zur Drucklängsbewehrung c╬\\v,D╬r = %.1lf cm"_cp, R(s.c_vd, 1));
+      Report_Printf(f, "\n Betondeckung zur Drucklängsbewehrung c╬\\v,D╬r = %.1lf cm"_cp, R(s.c_vd, 1));
     std::fputs("\n", f);
   }
   std::fputs(" Druckstrebenwinkel", f);
   if (s.strebenwinkel < 0.001)
     std::fputs(" minimal\n", f);
   else
-    std::fprintf(f, " θ = %.0lf°\n"_cp, R(s.strebenwinkel, 0));
+    Report_Printf(f, " θ = %.0lf°\n"_cp, R(s.strebenwinkel, 0));
 }
 
 void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
   const int verfahren = s.rissverfahren;
   if (Ist(u.p, {56, 58, 84}))
-    std::fprintf(f, " Verfahren nach %s\n", verfahren >= 1 && verfahren <= 4 ? Riss_Verfahren[verfahren - 1] : "?");
+    Report_Printf(f, " Verfahren nach %s\n", verfahren >= 1 && verfahren <= 4 ? Riss_Verfahren[verfahren - 1] : "?");
 
   std::fputs(" Ø der rissvert. Längsbewehrung: "_cp, f);
   if (u.p == 84)
-    std::fprintf(f, "d╬\\s╬r = %.0lf mm"_cp, R(s.ds[0], 0));
+    Report_Printf(f, "d╬\\s╬r = %.0lf mm"_cp, R(s.ds[0], 0));
   else if (u.p == 56 && r.querbewehrung)
-    std::fprintf(f, "d╬\\siv╬r = %.0lf mm,  d╬\\sih╬r = %.0lf mm,  d╬\\sav╬r = %.0lf mm,  d╬\\sah╬r = %.0lf mm"_cp,
+    Report_Printf(f, "d╬\\siv╬r = %.0lf mm,  d╬\\sih╬r = %.0lf mm,  d╬\\sav╬r = %.0lf mm,  d╬\\sah╬r = %.0lf mm"_cp,
                  R(s.ds[2], 0), R(s.ds[3], 0), R(s.ds[0], 0), R(s.ds[1], 0));
   else if (u.p == 56)
-    std::fprintf(f, "d╬\\si╬r = %.0lf mm,  d╬\\sa╬r = %.0lf mm"_cp, R(s.ds[2], 0), R(s.ds[0], 0));
+    Report_Printf(f, "d╬\\si╬r = %.0lf mm,  d╬\\sa╬r = %.0lf mm"_cp, R(s.ds[2], 0), R(s.ds[0], 0));
   else
-    std::fprintf(f, "d╬\\so╬r = %.0lf mm,  d╬\\su╬r = %.0lf mm"_cp, R(s.ds[0], 0), R(s.ds[2], 0));
+    Report_Printf(f, "d╬\\so╬r = %.0lf mm,  d╬\\su╬r = %.0lf mm"_cp, R(s.ds[0], 0), R(s.ds[2], 0));
   std::fputs("\n", f);
 
   double w = s.wk;
@@ -193,15 +210,15 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
   if (verfahren == 1)
     std::fputs(" Verbund zwischen Bewehrung und Beton: gut\n", f);
   else if (u.p != 84)
-    std::fprintf(f, " Verbund zwischen Bewehrung und Beton: %s\n", s.verbund ? "schlecht" : "gut");
+    Report_Printf(f, " Verbund zwischen Bewehrung und Beton: %s\n", s.verbund ? "schlecht" : "gut");
 
   std::fputs(" rechnerische Rissbreite:", f);
   if (u.p == 84)
-    std::fprintf(f, " w╬\\%s╬r = %.2f mm"_cp, "k", R(w, 2));
+    Report_Printf(f, " w╬\\%s╬r = %.2f mm"_cp, "k", R(w, 2));
   else if (u.p == 56)
-    std::fprintf(f, " w╬\\%si╬r = %.2f mm,  w╬\\%sa╬r = %.2f mm"_cp, "k", R(w, 2), "k", R(w2, 2));
+    Report_Printf(f, " w╬\\%si╬r = %.2f mm,  w╬\\%sa╬r = %.2f mm"_cp, "k", R(w, 2), "k", R(w2, 2));
   else
-    std::fprintf(f, " w╬\\%so╬r = %.2f mm,  w╬\\%su╬r = %.2f mm"_cp, "k", R(w2, 2), "k", R(w, 2));
+    Report_Printf(f, " w╬\\%so╬r = %.2f mm,  w╬\\%su╬r = %.2f mm"_cp, "k", R(w2, 2), "k", R(w, 2));
   std::fputs("\n", f);
 
   if (s.erstriss_zwang != 0) {
@@ -209,14 +226,14 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
     const char* belastung = s.induzierung ? "bei indirekter Belastung" : "bei direkter Belastung";
     if (s.erstriss_zwang == 1 || s.erstriss_zwang == 2) {
       std::fputs(s.erstriss_zwang == 1 ? "Erstrissbildung aus zentrischem Zwang" : "Erstrissbildung aus Biegezwang", f);
-      if (!s.ec) std::fprintf(f, " %s", belastung);
+      if (!s.ec) Report_Printf(f, " %s", belastung);
     } else if (s.erstriss_zwang == 3)
       std::fputs("kein Nachweis", f);
     else
       std::fputs("?", f);
     std::fputs("\n", f);
     if (u.p != 84)
-      std::fprintf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = %.2f (Zwang)\n"_cp, R(s.kzt, 2));
+      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = %.2f (Zwang)\n"_cp, R(s.kzt, 2));
     if (Ist(u.p, {32, 33}) && s.mindestzug)
       std::fputs(" Berücksichtigung der Mindestzugfestigkeit des Betons (nur bei k╬\\zt╬r ≥ 1)\n"_cp, f);
     if (u.p != 94) {
@@ -230,18 +247,18 @@ void Print_Riss(FILE* f, const StbBemop& r, const Satz& s, const Umfeld& u) {
   if (s.rissbreite_last) {
     std::fputs("ja\n", f);
     if (u.p != 84)
-      std::fprintf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = %.2f (Last)\n"_cp, R(s.kzt0, 2));
+      Report_Printf(f, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt0╬r = %.2f (Last)\n"_cp, R(s.kzt0, 2));
   } else {
     std::fputs("kein Nachweis\n", f);
   }
 }
 
 void Print_Spannungen(FILE* f, const Satz& s) {
-  std::fprintf(f,
-               " zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r%sf╬\\ck╬r = %.3lf%sf╬\\ck╬r = %.1lf N/mm²\n"_cp,
+  Report_Printf(f,
+               " zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r%sf╬\\ck╬r = %.3lf%sf╬\\ck╬r = %.1lf MN/m²\n"_cp,
                PUNKT, R(s.faktor_sigma_c, 3), PUNKT, R(s.zul_sigma_c, 1));
-  std::fprintf(f,
-               " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r%sf╬\\yk╬r = %.3lf%sf╬\\yk╬r = %.1lf N/mm²\n"_cp,
+  Report_Printf(f,
+               " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r%sf╬\\yk╬r = %.3lf%sf╬\\yk╬r = %.1lf MN/m²\n"_cp,
                PUNKT, R(s.faktor_sigma_s, 3), PUNKT, R(s.zul_sigma_s, 1));
 }
 
@@ -258,15 +275,15 @@ int Print_StbBemop_Bewehrung(FILE* f, int kind, StbBemop* r) {
     std::fputs(" ╬SAbkürzungen für Bewehrungslagen: ol = oben links,  or = oben rechts,  ul = unten links,  "
                "ur = unten rechts\n"_cp,
                f);
-    std::fprintf(f, " Achsabstände: r╬\\o╬r = %.2lf cm,  r╬\\u╬r = %.2lf cm,  r╬\\l╬r = %.2lf cm,  r╬\\r╬r = %.2lf cm\n"_cp,
+    Report_Printf(f, " Achsabstände: r╬\\o╬r = %.2lf cm,  r╬\\u╬r = %.2lf cm,  r╬\\l╬r = %.2lf cm,  r╬\\r╬r = %.2lf cm\n"_cp,
                  R(r->achsabstand_1, 2), R(r->achsabstand_3, 2), R(r->achsabstand_2, 2), R(r->achsabstand_4, 2));
-    std::fprintf(f,
+    Report_Printf(f,
                  " Grundbewehrung: A╬\\s0ul╬r = %.2lf cm╬/2╬r,  A╬\\s0ur╬r = %.2lf cm╬/2╬r,  "
                  "A╬\\s0or╬r = %.2lf cm╬/2╬r,  A╬\\s0ol╬r = %.2lf cm╬/2╬r\n"_cp,
                  R(r->grundbew_4, 2), R(r->grundbew_3, 2), R(r->grundbew_1, 2), R(r->grundbew_2, 2));
     static constexpr const char* Anordnungen[4] = {"vollsymmetrisch", "symmetrisch um die n-Achse",
                                                    "symmetrisch um die m-Achse", "unsymmetrisch"};
-    std::fprintf(f, " Bewehrungsanordnung: %s\n",
+    Report_Printf(f, " Bewehrungsanordnung: %s\n",
                  r->bew_anordnung >= 0 && r->bew_anordnung <= 3 ? Anordnungen[r->bew_anordnung] : "?");
     Print_Maximaler_Bewehrungsgrad(f, p, r->max_bewgrad);
   } else if (p == 56) {
@@ -274,38 +291,38 @@ int Print_StbBemop_Bewehrung(FILE* f, int kind, StbBemop* r) {
       std::fputs(" ╬SAbkürzungen: i = innen (luftseitig),  a = außen (erdseitig),  v = vertikal (lotrecht),  "
                  "h = horizontal (waagerecht)\n"_cp,
                  f);
-      std::fprintf(f,
+      Report_Printf(f,
                    " Achsabstände: r╬\\iv╬r = %.2lf cm,  r╬\\ih╬r = %.2lf cm,  r╬\\av╬r = %.2lf cm,  "
                    "r╬\\ah╬r = %.2lf cm\n"_cp,
                    R(r->achsabstand_3, 2), R(r->achsabstand_4, 2), R(r->achsabstand_1, 2), R(r->achsabstand_2, 2));
-      std::fprintf(f,
+      Report_Printf(f,
                    " Grundbewehrung: A╬\\s0iv╬r = %.2lf cm╬/2╬r,  A╬\\s0ih╬r = %.2lf cm╬/2╬r,  "
                    "A╬\\s0av╬r = %.2lf cm╬/2╬r,  A╬\\s0ah╬r = %.2lf cm╬/2╬r\n"_cp,
                    R(r->grundbew_3, 2), R(r->grundbew_4, 2), R(r->grundbew_1, 2), R(r->grundbew_2, 2));
-      std::fprintf(f, " Querbewehrung (horizontal): A╬\\sh╬r = %.2lf%sA╬\\sv╬r\n"_cp, R(r->querbew_faktor, 2), PUNKT);
+      Report_Printf(f, " Querbewehrung (horizontal): A╬\\sh╬r = %.2lf%sA╬\\sv╬r\n"_cp, R(r->querbew_faktor, 2), PUNKT);
     } else {
       std::fputs(" ╬SAbkürzungen: i = innen (luftseitig),  a = außen (erdseitig)\n"_cp, f);
-      std::fprintf(f, " Achsabstände: r╬\\i╬r = %.2lf cm,  r╬\\a╬r = %.2lf cm\n"_cp, R(r->achsabstand_3, 2),
+      Report_Printf(f, " Achsabstände: r╬\\i╬r = %.2lf cm,  r╬\\a╬r = %.2lf cm\n"_cp, R(r->achsabstand_3, 2),
                    R(r->achsabstand_1, 2));
-      std::fprintf(f, " Grundbewehrung: A╬\\s0i╬r = %.2lf cm╬/2╬r/m,  A╬\\s0a╬r = %.2lf cm╬/2╬r/m\n"_cp,
+      Report_Printf(f, " Grundbewehrung: A╬\\s0i╬r = %.2lf cm╬/2╬r/m,  A╬\\s0a╬r = %.2lf cm╬/2╬r/m\n"_cp,
                    R(r->grundbew_3, 2), R(r->grundbew_1, 2));
     }
-    std::fprintf(f, " Bewehrungsanordnung: %s\n", Anordnung(r->bew_anordnung, "symmetrisch (innen = außen)"_cp));
+    Report_Printf(f, " Bewehrungsanordnung: %s\n", Anordnung(r->bew_anordnung, "symmetrisch (innen = außen)"_cp));
     Print_Maximaler_Bewehrungsgrad(f, p, r->max_bewgrad);
   } else {
     std::fputs(" ╬SAbkürzungen: o = oben,  u = unten\n"_cp, f);
-    std::fprintf(f, " Achsabstände: r╬\\o╬r = %.2lf cm,  r╬\\u╬r = %.2lf cm\n"_cp, R(r->achsabstand_1, 2),
+    Report_Printf(f, " Achsabstände: r╬\\o╬r = %.2lf cm,  r╬\\u╬r = %.2lf cm\n"_cp, R(r->achsabstand_1, 2),
                  R(r->achsabstand_3, 2));
     if (p == 58) {
       if (r->grundbew_1 > 0.001 || r->grundbew_3 > 0.001)
-        std::fprintf(f, " Grundbewehrung: a╬\\s0o╬r = %.2lf cm╬/2╬r,  a╬\\s0u╬r = %.2lf cm╬/2╬r\n"_cp,
+        Report_Printf(f, " Grundbewehrung: a╬\\s0o╬r = %.2lf cm╬/2╬r,  a╬\\s0u╬r = %.2lf cm╬/2╬r\n"_cp,
                      R(r->grundbew_1, 2), R(r->grundbew_3, 2));
     } else {
-      std::fprintf(f, " Grundbewehrung: A╬\\s0o╬r = %.2lf cm╬/2╬r,  A╬\\s0u╬r = %.2lf cm╬/2╬r"_cp, R(r->grundbew_1, 2),
+      Report_Printf(f, " Grundbewehrung: A╬\\s0o╬r = %.2lf cm╬/2╬r,  A╬\\s0u╬r = %.2lf cm╬/2╬r"_cp, R(r->grundbew_1, 2),
                    R(r->grundbew_3, 2));
-      if (r->asq0 > 0.01) std::fprintf(f, ",  a╬\\sb0l╬r = %.2lf cm╬/2╬r/m"_cp, R(r->asq0, 2));
+      if (r->asq0 > 0.01) Report_Printf(f, ",  a╬\\sb0l╬r = %.2lf cm╬/2╬r/m"_cp, R(r->asq0, 2));
       std::fputs("\n", f);
-      std::fprintf(f, " Bewehrungsanordnung: %s\n", Anordnung(r->bew_anordnung, "symmetrisch (oben = unten)"));
+      Report_Printf(f, " Bewehrungsanordnung: %s\n", Anordnung(r->bew_anordnung, "symmetrisch (oben = unten)"));
       Print_Maximaler_Bewehrungsgrad(f, p, r->max_bewgrad);
     }
   }

@@ -178,6 +178,7 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
   bool schub_gesetzt = false;
   double groesste_ausnutzung = -1.0;
   erg->Schub_VRd_max = -1.0;
+  erg->Schub_min = -1.0;
   for (int f = 0; f < 2; ++f) erg->Bemessung_d[f] = erg->Bemessung_xd[f] = erg->Bemessung_zd[f] = -1.0;
   const auto schnitt = [erg](int f, const StbKombinationsErgebnis& r) {
     erg->Bemessung_d[f] = r.d_eff;
@@ -229,6 +230,7 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
       if (asw < -0.1) {
         erg->Flags |= STB_ERG_FEHLER | STB_ERG_SCHUB;
         erg->asw = -1.0;
+        erg->Schub_min = -1.0;
         erg->Schub_Begleit[0] = N;
         erg->Schub_Begleit[1] = M;
         ergebnis = STB_BRUECKE_FEHLER;
@@ -242,6 +244,7 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
         erg->Schub[2] = r.Schub[2];
         erg->Schub[3] = r.Schub[6];
         erg->Schub[4] = r.Schub[6] > 0.001 ? r.Schub[0] / r.Schub[6] : 0.0;
+        erg->Schub_min = r.Schub[7];
         schub_gesetzt = true;
       }
       erg->Schub_Ausnutzung = std::max(erg->Schub_Ausnutzung, r.Schub[5]);

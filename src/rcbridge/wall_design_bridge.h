@@ -77,6 +77,9 @@ struct KellerwandStbErgebnis {
   double Schub_Begleit[2];
   double Schub[5];
   double Schub_Ausnutzung;
+  // The minimum shear reinforcement (cm²/m²) the shear design took for that combination (0
+  // where the member needs none); -1.0 when the shear design gave none.
+  double Schub_min = -1.0;
   // The strut resistance V_Rd,max (kN/m) of the combination with the largest utilisation
   // V_Ed / V_Rd,max; -1.0 when the shear design gave none.
   double Schub_VRd_max;

@@ -81,7 +81,11 @@ void Dehnungsergebnisse(const StbQuerschnittsLauf* lauf, double eo, double eu,
       r->xd = 1.0;
     else
       r->xd = d > 0.0 ? std::clamp(h_cm * ec / (ec - et) / d, 0.0, 99.0) : 0.0;
-    r->Hebelarm = d > 0.0 ? (d - r->Druck_a) / d : 0.0;
+    // A section compressed throughout has no tension chord: no lever arm of inner forces
+    // (0, as for a strain plane that compresses the whole section), so that the shear design
+    // takes the standard's z = 0.9 d (DIN 1045-1, 10.3.4 (2); EN 1992-1-1, 6.2.3 (1)) and not
+    // the distance of the concrete resultant from the less compressed layer.
+    r->Hebelarm = et <= 0.0 ? 0.0 : d > 0.0 ? (d - r->Druck_a) / d : 0.0;
   }
   if (r->Hebelarm < 0.001) r->Hebelarm = 0.0;
   if (satz->Materialsatz.neu != 0 && satz->xd_Grenze > 0.001 && satz->xd_Grenze < 1.0 &&

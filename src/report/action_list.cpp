@@ -10,6 +10,7 @@
 #include "report/load_words.h"
 #include "wallcalc/action_factors.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ void Write_Action_Factors(FILE* f, const LcEinwirkung& a) {
   KellerwandEinwirkungBeiwerte b;
   if (!Get_Kellerwand_Einwirkung_Beiwerte(&a, &b)) return;
   if (a.kind == 1)
-    std::fprintf(f, "        γ╬\\G,sup╬r = %.2f   γ╬\\G,inf╬r = %.2f\n"_zev, b.gamma_sup, b.gamma_inf);
+    Report_Printf(f, "        γ╬\\G,sup╬r = %.2f   γ╬\\G,inf╬r = %.2f\n"_zev, b.gamma_sup, b.gamma_inf);
   else if (a.kind == 2 && b.psi_12)
-    std::fprintf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f   ψ╬\\1╬r = %.2f   ψ╬\\2╬r = %.2f\n"_zev, b.gamma_sup,
+    Report_Printf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f   ψ╬\\1╬r = %.2f   ψ╬\\2╬r = %.2f\n"_zev, b.gamma_sup,
                  b.psi_0, b.psi_1, b.psi_2);
   else if (a.kind == 2)
-    std::fprintf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f\n"_zev, b.gamma_sup, b.psi_0);
+    Report_Printf(f, "        γ╬\\Q╬r = %.2f   ψ╬\\0╬r = %.2f\n"_zev, b.gamma_sup, b.psi_0);
   else
-    std::fprintf(f, "        γ╬\\A╬r = %.2f   ψ = %.2f\n"_zev, b.gamma_sup, b.psi_0);
+    Report_Printf(f, "        γ╬\\A╬r = %.2f   ψ = %.2f\n"_zev, b.gamma_sup, b.psi_0);
 }
 
 }  // namespace
@@ -94,18 +95,18 @@ void Write_Action_List(FILE* f, const Kellerwand* w, const LcModel* model) {
     const LcEinwirkung* a = Get_LcEinwirkung(model, i);
     if (!a || Count_LcLastfaelle(a) < 1) continue;
     ++k;
-    std::fprintf(f, " ╬H%s %3d. %s"_cp, "", k, Action_Text(*a).c_str());
+    Report_Printf(f, " ╬H%s %3d. %s"_cp, "", k, Action_Text(*a).c_str());
     const int type = a->kind;
     if (type > 1) {
       std::fputs(" (", f);
       if (a->category == KATEGORIE_BODENLASTEN) {
         std::fputs("Bodenlasten", f);
       } else {
-        if (type > 2) std::fprintf(f, "%s", Get_Einwirkung_Typ_Wort(type));
+        if (type > 2) Report_Printf(f, "%s", Get_Einwirkung_Typ_Wort(type));
         if (type == 4) std::fputs(" - ", f);
         if (type == 2 || type == 4) {
-          if (a->category >= 1 && a->category <= 6) std::fprintf(f, "%s: ", Get_Einwirkung_Kategorie_Gruppe(a->category));
-          std::fprintf(f, "%s", Get_Einwirkung_Kategorie_Wort(a->category));
+          if (a->category >= 1 && a->category <= 6) Report_Printf(f, "%s: ", Get_Einwirkung_Kategorie_Gruppe(a->category));
+          Report_Printf(f, "%s", Get_Einwirkung_Kategorie_Wort(a->category));
           if (a->category == KATEGORIE_SCHNEE)
             std::fputs(w->Lasten.OberhalbNN1000 ? " über NN + 1000 m"_cp : " bis NN + 1000 m", f);
         }

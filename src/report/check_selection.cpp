@@ -10,6 +10,7 @@
 #include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ ConcreteSwitches Get_Concrete_Switches(const Kellerwand* w) {
   return c;
 }
 
+}  // namespace
+
+bool Crack_Width_Computed(const Kellerwand* w) {
+  const StbBemop* o = w->Parameter.Stb;
+  if (!o) return true;
+  const int verfahren = Is_Ec2_Set(w->Ergebnisse.material) ? o->ec_rissverfahren : o->din_rissverfahren;
+  return verfahren != 1;
+}
+
+namespace {
+
 struct ClauseSet {
   const char* uls_concrete;
   const char* uls_steel;
@@ -59,7 +71,7 @@ ClauseSet Get_Clauses(const StbMaterialSatz& m) {
 }
 
 void Write_Linear_Law(FILE* f, double ratio) {
-  std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = Es/Ec = %.2lf "_cp, ALPHA, ratio);
+  Report_Printf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = Es/Ec = %.2lf "_cp, ALPHA, ratio);
 }
 
 // The parenthesis after the creep coefficient and shrinkage strain: which of them were
@@ -67,17 +79,17 @@ void Write_Linear_Law(FILE* f, double ratio) {
 void Write_Creep_Inputs(FILE* f, const BetonDaten::KriechAngaben& k) {
   if (!k.phi_berechnet && !k.eps_cs_berechnet) return;
   std::fputs(" (", f);
-  if (k.phi_berechnet) std::fprintf(f, "%seff", PHI);
+  if (k.phi_berechnet) Report_Printf(f, "%seff", PHI);
   if (k.phi_berechnet && k.eps_cs_berechnet) std::fputs(", ", f);
-  if (k.eps_cs_berechnet) std::fprintf(f, "%scs", EPSILON);
-  std::fprintf(f, " berechnet mit: Zementfestigkeitsklasse %s,\n", Get_Zement_Klasse_Name(k.zementklasse));
-  std::fprintf(f, "  ╬Srelative Luftfeuchte RH = %.0lf%%"_cp, k.RH);
-  if (k.h0 > 0.001) std::fprintf(f, ", Bezugshöhe h0 = %.1lf cm"_cp, k.h0);
-  else std::fprintf(f, ", der Trocknung ausgesetzer Umfang U = %.1lf cm, Bruttofläche Ac = %.1lf cm2"_cp, k.U, k.Ac);
+  if (k.eps_cs_berechnet) Report_Printf(f, "%scs", EPSILON);
+  Report_Printf(f, " berechnet mit: Zementfestigkeitsklasse %s,\n", Get_Zement_Klasse_Name(k.zementklasse));
+  Report_Printf(f, "  ╬Srelative Luftfeuchte RH = %.0lf%%"_cp, k.RH);
+  if (k.h0 > 0.001) Report_Printf(f, ", Bezugshöhe h0 = %.1lf cm"_cp, k.h0);
+  else Report_Printf(f, ", der Trocknung ausgesetzter Umfang U = %.1lf cm, Bruttofläche Ac = %.1lf cm2"_cp, k.U, k.Ac);
   if (k.phi_berechnet) {
-    std::fprintf(f, ", Belastungsbeginn t0k = %.0lf d, ", k.t0k);
+    Report_Printf(f, ", Belastungsbeginn t0k = %.0lf d, ", k.t0k);
     if (k.h0 < 0.001) std::fputs("\n  ╬S"_cp, f);
-    std::fprintf(f, "Dauerlastfaktor feff = M1perm/M1Ed = %.2lf", k.feff);
+    Report_Printf(f, "Dauerlastfaktor feff = M1perm/M1Ed = %.2lf", k.feff);
   }
   std::fputs(")", f);
 }
@@ -89,35 +101,35 @@ void Write_Concrete_Texts(FILE* f, const StbMaterialSatz& m) {
   const bool oenorm = m.oenorm && !m.en1992_1;
   std::fputs("  ╬SNachweise in den Grenzzuständen der Tragfähigkeit werden mit der Spannungsdehnungslinie für den Beton nach "_cp, f);
   const std::string prefix = oenorm ? "" : std::string(ALPHA) + " ";
-  std::fprintf(f, "%s\n  ╬Smit fcd = %sfck / %sc = %.1lf MN/m2 "_cp, c.uls_concrete, prefix.c_str(), GAMMA, b.fcd);
+  Report_Printf(f, "%s\n  ╬Smit fcd = %sfck / %sc = %.1lf MN/m2 "_cp, c.uls_concrete, prefix.c_str(), GAMMA, b.fcd);
   std::fputs("und der Spannungsdehnungslinie für die Bewehrung nach "_cp, f);
-  std::fprintf(f, "%s mit fyd = fyk / %ss = %.1lf MN/m2", c.uls_steel, GAMMA, s.fyd);
-  if (!oenorm) std::fprintf(f, "\n  ╬Sund ftd = ftk / %ss = %.1lf MN/m2"_cp, GAMMA, s.ftd);
-  std::fprintf(f, " geführt ! Materialsicherheitsbeiwerte: %sc = %.2lf  %ss = %.2lf."_cp, GAMMA, m.gamma_c, GAMMA, m.gamma_s);
+  Report_Printf(f, "%s mit fyd = fyk / %ss = %.1lf MN/m2", c.uls_steel, GAMMA, s.fyd);
+  if (!oenorm) Report_Printf(f, "\n  ╬Sund ftd = ftk / %ss = %.1lf MN/m2"_cp, GAMMA, s.ftd);
+  Report_Printf(f, " geführt ! Materialsicherheitsbeiwerte: %sc = %.2lf  %ss = %.2lf."_cp, GAMMA, m.gamma_c, GAMMA, m.gamma_s);
   std::fputs("\n", f);
 
   std::fputs("  ╬SNachweise im Grenzzustand der Gebrauchstauglichkeit werden mit "_cp, f);
   const double es_ec = b.Ecm > 0.0 ? s.Es / b.Ecm : 0.0;
   if (m.gesetz_art == 0) {
     std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
-    std::fprintf(f, "%s\n  ╬Smit fc = fck = %.1lf MN/m2 "_cp, c.uls_concrete, b.fck);
+    Report_Printf(f, "%s\n  ╬Smit fc = fck = %.1lf MN/m2 "_cp, c.uls_concrete, b.fck);
   } else if (m.gesetz_art == 1) {
     const int mode = m.en1992_1 ? 4 : m.oenorm ? 3 : 1;
     std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
-    std::fprintf(f, "%s\n  ╬Smit fc = fcm = %.1lf MN/m2 "_cp, c.nonlinear_concrete, Calc_Beton_Fcm(mode, b.fck, b.rohdichte));
+    Report_Printf(f, "%s\n  ╬Smit fc = fcm = %.1lf MN/m2 "_cp, c.nonlinear_concrete, Calc_Beton_Fcm(mode, b.fck, b.rohdichte));
   } else if (m.gesetz_art >= 3 && m.n_verhaeltnis > 0.001) {
-    std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = %.1lf "_cp, ALPHA, m.n_verhaeltnis);
+    Report_Printf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = %.1lf "_cp, ALPHA, m.n_verhaeltnis);
   } else {
     Write_Linear_Law(f, es_ec);
   }
   std::fputs("und der Spannungsdehnungslinie für die Bewehrung nach "_cp, f);
-  std::fprintf(f, "%s mit fy = fyk", c.sls_steel);
-  if (!oenorm) std::fprintf(f, ", ft = ftk und %suk = %ssu", EPSILON, EPSILON);
+  Report_Printf(f, "%s mit fy = fyk", c.sls_steel);
+  if (!oenorm) Report_Printf(f, ", ft = ftk und %suk = %ssu", EPSILON, EPSILON);
   std::fputs(" geführt !\n"_cp, f);
 
   if (b.phi > 0.001 || b.eps_cs < -0.001) {
     std::fputs("  ╬SBei Verformungsberechnungen wird der Kriech- und Schwindeinfluss über eine Modifikation der Spannungsdehnungslinie des Betons mit dem\n"_cp, f);
-    std::fprintf(f, "  ╬SKriechbeiwert %seff = %.3lf und dem Schwindmaß %scs = %.3lf%s berücksichtigt"_cp, PHI, b.phi, EPSILON,
+    Report_Printf(f, "  ╬SKriechbeiwert %seff = %.3lf und dem Schwindmaß %scs = %.3lf%s berücksichtigt"_cp, PHI, b.phi, EPSILON,
                  b.eps_cs, PROMILLE);
     Write_Creep_Inputs(f, b.kriech);
     std::fputs(".\n", f);
@@ -167,11 +179,11 @@ void Write_Masonry_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwi
     const MauerwerkDaten& m = w->Ergebnisse.mauerwerk;
     if (s.Ausgabe_Mw_GZT) {
       std::fputs("  ╬SDie Standsicherheitsnachweise werden nach dem genaueren Verfahren im Grenzzustand der Tragfähigkeit (GZT) geführt.\n"_cp, f);
-      std::fputs("  ╬SDer Nachweis der planmäßigen Exzentrizitäten erfolgt im Grenzzustand der Gebrauchstauglchkeit (GZG) für die seltene Bemessungssituation.\n"_cp, f);
+      std::fputs("  ╬SDer Nachweis der planmäßigen Exzentrizitäten erfolgt im Grenzzustand der Gebrauchstauglichkeit (GZG) für die seltene Bemessungssituation.\n"_cp, f);
       if (m.phi > 0.001)
-        std::fprintf(f, "  ╬SBei dem Knicksicherheitsnachweis wird der Kriecheinfluß über den Beiwert %s∞ = %.3lf berücksichtigt.\n"_cp, PHI, m.phi);
+        Report_Printf(f, "  ╬SBei dem Knicksicherheitsnachweis wird der Kriecheinfluß über den Beiwert %s∞ = %.3lf berücksichtigt.\n"_cp, PHI, m.phi);
     }
-    std::fprintf(f, "  ╬SMaterialsicherheitsbeiwert: %s╬TM╬S = %.2lf\n"_cp, GAMMA, m.gamma_m);
+    Report_Printf(f, "  ╬SMaterialsicherheitsbeiwert: %s╬TM╬S = %.2lf\n"_cp, GAMMA, m.gamma_m);
   }
   std::fputs("#END_OF_TEXT\n", f);
 }
@@ -194,18 +206,18 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
   const bool exceeded = k.status & KW_SCHLANKHEIT_UEBERSCHRITTEN;
   bool second_order_line = true;
   if (k.status & KW_SCHLANKHEIT_LCOL_H) {
-    std::fprintf(f, " ╬HSchlankheit λ = l╬\\col╬r╬H/h = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    Report_Printf(f, " ╬HSchlankheit λ = l╬\\col╬r╬H/h = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
     if (exceeded) {
-      std::fprintf(f, "\n ╬H                                %s  %.1lf"_cp,
+      Report_Printf(f, "\n ╬H                                %s  %.1lf"_cp,
                    Get_Relation_Sign_LE(static_cast<float>(k.lambda), static_cast<float>(k.grenze2)), k.grenze2);
-      std::fprintf(f, "  %s  zulässige Schlankheit überschritten!\n"_cp, REPORT_ARROW);
+      Report_Printf(f, "  %s  zulässige Schlankheit überschritten!\n"_cp, REPORT_ARROW);
       second_order_line = false;
     }
   } else if (k.grenze <= 0.0) {
     // A wall without compression has no limit slenderness (it grows without bound as n → 0).
-    std::fprintf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  (ohne Druckkraft keine Grenzschlankheit)"_cp, k.lambda);
+    Report_Printf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  (ohne Druckkraft keine Grenzschlankheit)"_cp, k.lambda);
   } else {
-    std::fprintf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
+    Report_Printf(f, " ╬HSchlankheit λ = l╬\\0╬r╬H/i = %.2lf  %s  %.1lf"_cp, k.lambda, s1, k.grenze);
     if (exceeded) {
       // The block ends with the slenderness line; its line end keeps the table well-formed.
       std::fputs("\n", f);
@@ -214,10 +226,10 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
   }
   if (second_order_line) {
     if (k.status & KW_SCHLANKHEIT_THEORIE_II)
-      std::fprintf(f, "\n ╬Hschlankes Bauteil  %s  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt.\n"_cp,
+      Report_Printf(f, "\n ╬Hschlankes Bauteil  %s  Bemessung nach Theorie II. Ord. erforderlich!  Wird hier nicht durchgeführt.\n"_cp,
                    REPORT_ARROW);
     else
-      std::fprintf(f, "  %s  Bemessung nach Theorie II. Ordnung nicht erforderlich.\n", REPORT_ARROW);
+      Report_Printf(f, "  %s  Bemessung nach Theorie II. Ordnung nicht erforderlich.\n", REPORT_ARROW);
   }
   std::fputs("#END_OF_TEXT\n", f);
 }

@@ -18,6 +18,10 @@ struct WallPrintSwitches {
 };
 
 WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* wall);
+// Whether the crack check computes crack widths: not by the standard's rules without direct
+// calculation (crack-width method 1 of the options page that counts), which limit the bar
+// diameter or spacing instead (DIN 1045-1, 11.2.3; EN 1992-1-1, 7.3.3).
+bool Crack_Width_Computed(const Kellerwand* wall);
 // A concrete wall has results to print: bending, crack or stress results.
 bool Has_Concrete_Results(const WallPrintSwitches& s);
 

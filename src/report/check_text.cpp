@@ -11,6 +11,7 @@
 #include "markup/graphics_writer.h"
 #include "markup/relation_signs.h"
 #include "qwt/screen.h"
+#include "base/report_format.h"
 
 namespace {
 constexpr double Diagram_Width_Default = 16.0;  // total width W of the results text, cm
@@ -21,15 +22,35 @@ UtilisationText Get_Utilisation_Text(double U) {
   t.failed = U > 1.0 || U < 0.0;
   double shown = U;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3lf", shown);
+  Report_Snprintf(buffer, sizeof buffer, "%.3lf", shown);
   if (U > 1.0 && std::strtod(buffer, nullptr) <= 1.0) {
     shown = std::ceil(U * 1000.0) / 1000.0;
-    std::snprintf(buffer, sizeof buffer, "%.3lf", shown);
-    if (std::strtod(buffer, nullptr) <= 1.0) std::snprintf(buffer, sizeof buffer, "%.3lf", 1.001);
+    Report_Snprintf(buffer, sizeof buffer, "%.3lf", shown);
+    if (std::strtod(buffer, nullptr) <= 1.0) Report_Snprintf(buffer, sizeof buffer, "%.3lf", 1.001);
   }
   t.value = buffer;
   t.sign = Get_Relation_Sign_LE(static_cast<float>(std::strtod(buffer, nullptr)), 1.0f);
   return t;
+}
+
+std::string Determined_Cell(double v, int width, int decimals) {
+  char text[64];
+  if (v < -0.1) {
+    // "--" where the number's last digits would stand
+    const int tail = decimals > 0 ? decimals - 1 : 0;
+    Report_Snprintf(text, sizeof text, "%*s%*s", width - tail, "--", tail, "");
+  } else {
+    Report_Snprintf(text, sizeof text, "%*.*f", width, decimals, v);
+  }
+  return text;
+}
+
+std::string Determined_Text(double v, int decimals) { return v < -0.1 ? "--" : Determined_Cell(v, 0, decimals); }
+
+const char* Shear_Resistance_Index(const Kellerwand* w, bool compact) {
+  const StbMaterialSatz& m = w->Ergebnisse.material;
+  if (m.neu && m.en1992_1) return "Rd,c";
+  return compact ? "Rdct" : "Rd,ct";
 }
 
 std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
@@ -42,7 +63,7 @@ std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
 }
 
 const char* Situation_Heading(int s, const char* persistent_words) {
-  if (s == 1) return " außergewöhnliche Bemessungsituation\n"_zev;
+  if (s == 1) return " außergewöhnliche Bemessungssituation\n"_zev;
   if (s == 2) return " Erdbeben-Bemessungssituation\n";
   return persistent_words;
 }
@@ -63,8 +84,8 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
   std::vector<ErddruckAnteil> a(components.size());
   auto fill = [&](const DepthHalf& h, char* symbol, std::size_t ns, char* index, std::size_t ni,
                   ErddruckBand* b) {
-    std::snprintf(symbol, ns, "%s", h.symbol);
-    std::snprintf(index, ni, "%s", h.index);
+    Report_Snprintf(symbol, ns, "%s", h.symbol);
+    Report_Snprintf(index, ni, "%s", h.index);
     for (int i = 0; i < bands; ++i) {
       b[i].z_oben = r.punkt_z[i] + c.d0;
       b[i].z_unten = r.punkt_z[i + 1] + c.d0;
@@ -120,7 +141,7 @@ void Write_Table_Columns(FILE* f, const char* positions) {
     ++count;
     while (*p && *p != ' ') ++p;
   }
-  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", count);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
-  std::fprintf(f, "\n%s\n", positions);
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", count);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, "\n%s\n", positions);
 }

@@ -35,6 +35,19 @@ std::vector<double> Stb_Values(const KellerwandErgebnisse& r, Value value) {
   return v;
 }
 
+// A result the calculation may leave undetermined (stored below zero, −1: areas, depths,
+// diameters, widths, resistances) as a table cell: the value with `decimals` decimals right-
+// aligned in `width` characters, or "--" in its place, so that no undetermined value reads as
+// a number.
+std::string Determined_Cell(double v, int width, int decimals);
+// The same in running text: the value with `decimals` decimals, or "--".
+std::string Determined_Text(double v, int decimals);
+
+// The index of the shear resistance without shear reinforcement as the wall's standard writes
+// it: "Rd,c" under EN 1992-1-1 (6.2.2), "Rd,ct" under DIN 1045-1 (10.3.3); `compact` gives the
+// DIN form without its comma ("Rdct") for the heads of tables and diagrams.
+const char* Shear_Resistance_Index(const Kellerwand* wall, bool compact = false);
+
 // One half of a diagram component: symbol, index and the value at each result point; a null
 // symbol leaves the half empty.
 struct DepthHalf {

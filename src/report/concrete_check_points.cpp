@@ -4,13 +4,14 @@
 // given depth. The running maxima of the reinforcement follow the points.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "options/stb_bemop.h"
 #include "report/concrete_sections.h"
-#include "report/printed_value.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermi
 // "   ok." on the same line.
 void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_words, const char* indent,
                                  const double* base, const double* added, const double* total) {
-  std::fprintf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
+  Report_Printf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
                base[0], base[1]);
   if (added[0] > 0.001 || added[1] > 0.001) {
     std::fputs("\n", f);
-    std::fprintf(f, "%sZulagebewehrung ΔA╬\\si╬r = %.2lf cm╬/2╬r/m   ΔA╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
+    Report_Printf(f, "%sZulagebewehrung ΔA╬\\si╬r = %.2lf cm╬/2╬r/m   ΔA╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
                  indent, added[0], added[1]);
-    std::fprintf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
+    Report_Printf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
                  total[0], total[1]);
     Write_Max_Reinforcement_Flag(f, indent, w, total[0], total[1]);
   } else {
@@ -57,7 +58,7 @@ int Point_Failure(const StbPunktErgebnis& p) {
 // A check that has no reinforcement to start from: the bending design failed at the point.
 void Write_Not_Determined_After_Bending(FILE* f, const char* indent, const StbPunktErgebnis& p) {
   std::fputs(Not_Determined, f);
-  std::fprintf(f, "%sGrund: die Biegebemessung (GZT) ist hier nicht möglich\n"_cp, indent);
+  Report_Printf(f, "%sGrund: die Biegebemessung (GZT) ist hier nicht möglich\n"_cp, indent);
   Write_Design_Failure_Reasons(f, indent, Point_Failure(p));
 }
 
@@ -69,56 +70,59 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
   const StbSchubErgebnis& x = p.schub[s];
   std::fputs(" Biegebemessung (GZT)\n", f);
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
-    std::fprintf(
+    Report_Printf(
         f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        plain ? "" : "(max A╬\\sb╬r)"_zev, Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
+        plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
   if (!plain) {
     if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
       std::fputs(Not_Determined, f);
       Write_Design_Failure_Reasons(f, "   ", g.versagen);
       return false;
     }
-    std::fprintf(
+    Report_Printf(
         f,
         "   statisch erforderliche Bewehrung A╬\\sbi╬r = %.2lf cm╬/2╬r/m   A╬\\sba╬r = %.2lf cm╬/2╬r/m\n"_zev,
         x.A_sbi, x.A_sba);
     // Each value names the rule that gives it when it is the wall's own minimum.
-    std::fprintf(
+    Report_Printf(
         f, "   Mindestbewehrung min A╬\\sbi╬r = %.2lf cm╬/2╬r/m%s   min A╬\\sba╬r = %.2lf cm╬/2╬r/m%s\n"_zev,
         x.min_A_si, Minimum_Rule(x.min_regel[0]), x.min_A_sa, Minimum_Rule(x.min_regel[1]));
   } else {
-    std::fprintf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
-    std::fprintf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+    Report_Printf(f, "   Gesamtausmitte e╬\\tot╬r = e╬\\0╬r + e╬\\a╬r + e╬\\φ╬r = %.2lf mm\n"_zev, x.e_tot);
+    Report_Printf(f, "   aufnehmbare Normalkraft für Wände aus unbewehrtem Beton N╬\\Rd╬r = %.2lf kN/m\n"_zev,
                  x.N_Rd);
-    std::fprintf(f, "   minimale Normalkraft min N╬\\Ed╬r %s N╬\\Rd╬r"_zev,
+    Report_Printf(f, "   minimale Normalkraft min N╬\\Ed╬r %s N╬\\Rd╬r"_zev,
                  Get_Relation_Sign_LE(static_cast<float>(x.N_Ed), static_cast<float>(x.N_Rd)));
     if (x.N_Ed <= x.N_Rd) {
       std::fputs("  ╬H>>> Fehler:  Bewehrung erforderlich <<<\n"_zev, f);
       return false;
     }
-    std::fprintf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
+    Report_Printf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
   // The section values, when the design determined them (a plain wall has none): a value the
-  // calculation did not determine is not printed as if it were one.
+  // calculation did not determine is not printed as if it were one. A section compressed
+  // throughout has d, but no compression zone within it and no lever arm of inner forces.
   if (x.d >= -0.1 && x.x >= -0.1 && x.z >= -0.1)
-    std::fprintf(
+    Report_Printf(
         f,
         "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
         x.d, x.x, x.z);
+  else if (x.d >= -0.1)
+    Report_Printf(f, "   statische Höhe d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, x.d);
   if (sw.Ausgabe_Brand) {
     std::fputs("   vereinfachter Brandschutznachweis:\n", f);
     if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
       // Forces of the fire situation: the design forces times the reduction factor η_fi.
       const double eta = w->Parameter.Stb ? w->Parameter.Stb->din_eta_fi : 0.0;
-      std::fprintf(
+      Report_Printf(
           f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
-          Printed_Value(eta * x.N_Ed), Printed_Value(eta * x.M_Ed));
-      std::fprintf(
+          eta * x.N_Ed, eta * x.M_Ed);
+      Report_Printf(
           f,
           "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
           x.A_sfii, x.A_sfia);
     }
-    std::fprintf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
+    Report_Printf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
   }
   if (!plain)
     Write_Base_Additional_Total(f, w, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
@@ -129,23 +133,24 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
   const StbSchubErgebnis& x = p.schub[s];
   std::fputs(" Querkraftbemessung (GZT)\n", f);
-  std::fprintf(f, "   maßgebende Bemessungsquerkraft V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Ed);
-  std::fprintf(
-      f,
-      "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,ct╬r = %.2lf kN/m\n"_zev,
-      x.V_Rd_ct);
+  Report_Printf(f, "   maßgebende Bemessungsquerkraft V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Ed);
+  const char* rd = Shear_Resistance_Index(w);
+  Report_Printf(f, "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%s╬r = %.2lf kN/m\n"_zev,
+                rd, x.V_Rd_ct);
   // The relation that holds: "≤" and no shear reinforcement needed, or ">".
   if (x.V_Ed <= x.V_Rd_ct)
-    std::fprintf(f, "   V╬\\Ed╬r ≤ V╬\\Rd,ct╬r  %s  Bewehrung nicht erforderlich !\n"_zev, REPORT_ARROW);
+    Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r  %s  Bewehrung nicht erforderlich !\n"_zev, rd, REPORT_ARROW);
   else
-    std::fputs("   V╬\\Ed╬r > V╬\\Rd,ct╬r\n"_zev, f);
+    Report_Printf(f, "   V╬\\Ed╬r > V╬\\%s╬r\n"_zev, rd);
   if (plain) return;
-  std::fprintf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
-  std::fprintf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
-               x.V_Rd_max);
-  std::fprintf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
+  Report_Printf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
+  if (x.V_Rd_max > 0.0) {  // not determined (−1) when the shear design gave no strut resistance
+    Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
+                  x.V_Rd_max);
+    Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
+  }
   const double a_sb = p.situation[s].bewehrung[KW_SCHUB];
-  std::fprintf(f, "   Schubbewehrung a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r\n"_zev, a_sb);
+  Report_Printf(f, "   Schubbewehrung a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r\n"_zev, a_sb);
   if (a_sb > m.a_sb) m.a_sb = a_sb;
 }
 
@@ -162,7 +167,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
     std::fputs("   Risse aus unbeabsichtigter Zwangsbeanspruchung", f);
     if (w->Parameter.Stb && w->Parameter.Stb->querbewehrung) std::fputs(" (Horizontalbewehrung)", f);
     std::fputs(":\n", f);
-    std::fprintf(
+    Report_Printf(
         f, "     Mindestbewehrung min A╬\\si╬r = %.2lf cm╬/2╬r/m   min A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
         p.zwang[0], p.zwang[1]);
   }
@@ -170,20 +175,24 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
   std::fputs("   Risse aus Lastbeanspruchung", f);
   std::fputs(":\n", f);
   if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
-    std::fprintf(
+    Report_Printf(
         f,
         "     maßgebende Schnittgrößenkombination (max ste A╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        Printed_Value(v.N_Ed), Printed_Value(v.M_Ed));
+        v.N_Ed, v.M_Ed);
   if (v.d_sa > 0.001 || v.d_si > 0.001) {
-    std::fprintf(f,
+    Report_Printf(f,
                  "     Rissbewehrung ste A╬\\si╬r = %.2lf cm╬/2╬r/m   ste A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev,
                  v.ste_A_si, v.ste_A_sa);
-    std::fprintf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
-                 Printed_Value(v.sigma_i), Printed_Value(v.sigma_a));
-    std::fprintf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %.2lf mm   d╬\\sa╬r = %.2lf mm\n"_zev, v.d_si,
-                 v.d_sa);
-    std::fprintf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
-                 v.w_ka);
+    Report_Printf(f, "     Rissspannungen σ╬\\i╬r = %.2lf MN/m╬/2╬r   σ╬\\a╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                 v.sigma_i, v.sigma_a);
+    // A face without a limit diameter (0: compressed, no crack to limit) gets none printed; the
+    // crack widths only where the method computes them.
+    auto diameter = [](double d) { return d > 0.001 ? Determined_Text(d, 2) + " mm" : std::string("--"); };
+    Report_Printf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %s   d╬\\sa╬r = %s\n"_zev, diameter(v.d_si).c_str(),
+                  diameter(v.d_sa).c_str());
+    if (Crack_Width_Computed(w))
+      Report_Printf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
+                    v.w_ka);
     Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
                                 x.bewehrung);
   } else if (v.d_sa < -0.1 && v.d_si < -0.1) {
@@ -206,16 +215,16 @@ void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, con
   }
   if (sw.Ausgabe_Spannung_Stahl) {
     if (std::fabs(v.N_Ed) > 0.001 || std::fabs(v.M_Ed) > 0.001)
-      std::fprintf(
+      Report_Printf(
           f,
           "   maßgebende Schnittgrößenkombination (max σ╬\\s╬r) N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-          Printed_Value(v.N_Ed), Printed_Value(v.M_Ed));
-    std::fprintf(f,
+          v.N_Ed, v.M_Ed);
+    Report_Printf(f,
                  "   Spannung in der Bewehrung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
-                 Printed_Value(v.sigma_si), Printed_Value(v.sigma_sa));
+                 v.sigma_si, v.sigma_sa);
   }
   if (sw.Ausgabe_Spannung_Beton)
-    std::fprintf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, Printed_Value(v.sigma_c));
+    Report_Printf(f, "   Spannung im Beton σ╬\\c╬r = %.2lf MN/m╬/2╬r\n"_zev, v.sigma_c);
   Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
                               x.bewehrung);
 }
@@ -233,13 +242,13 @@ void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
     return;
   }
   if (!horizontal) {
-    std::fprintf(f, "   Bewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m "_zev, A_si, A_sa);
+    Report_Printf(f, "   Bewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m "_zev, A_si, A_sa);
   } else {
-    std::fprintf(f, "   Bewehrung A╬\\svi╬r = %.2lf cm╬/2╬r/m   A╬\\sva╬r = %.2lf cm╬/2╬r/m "_zev, A_si,
+    Report_Printf(f, "   Bewehrung A╬\\svi╬r = %.2lf cm╬/2╬r/m   A╬\\sva╬r = %.2lf cm╬/2╬r/m "_zev, A_si,
                  A_sa);
-    std::fprintf(f, " A╬\\shi╬r = %.2lf cm╬/2╬r/m   A╬\\sha╬r = %.2lf cm╬/2╬r/m "_zev, A_shi, A_sha);
+    Report_Printf(f, " A╬\\shi╬r = %.2lf cm╬/2╬r/m   A╬\\sha╬r = %.2lf cm╬/2╬r/m "_zev, A_shi, A_sha);
   }
-  if (sw.Ausgabe_Schub) std::fprintf(f, " a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
+  if (sw.Ausgabe_Schub) Report_Printf(f, " a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
   std::fputs("\n", f);
   Write_Max_Reinforcement_Flag(f, "   ", w, A_si, A_sa);
   std::fputs("#END_OF_TEXT\n", f);
@@ -293,14 +302,14 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
     const StbPunktErgebnis& p = r.stb_punkte[cp.index];
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs(Free_Text, f);
-    std::fprintf(f, cp.heading, cp.z);
+    Report_Printf(f, cp.heading, cp.z);
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.3f);
     if (sw.Ausgabe_Biegung) {
       for (int s : Get_Shown_Situations(w)) {
         if (mask & 0x11) {
           std::fputs(Free_Text, f);
-          std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+          std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
           std::fputs("#END_OF_TEXT\n", f);
           ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
           ZEV_setYPositionCM(f, 1, -0.6f);

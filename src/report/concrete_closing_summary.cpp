@@ -7,6 +7,7 @@
 #include "rcchecks/fire_tables.h"
 #include "report/annex_used.h"
 #include "report/concrete_sections.h"
+#include "base/report_format.h"
 
 namespace {
 constexpr int Frame_First = 3328;                       // 0x0D00
@@ -23,10 +24,10 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   const StbBemop* o = w->Parameter.Stb;
   const bool horizontal = o && o->querbewehrung;
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fprintf(f, " ╬{╬R%d}\n"_zev, Frame_First);
+  Report_Printf(f, " ╬{╬R%d}\n"_zev, Frame_First);
   auto close = [&] {
     Write_Annex_Fallback_Lines(f, w, Frame_Inner);
-    std::fprintf(f, " ╬{╬R%d}\n"_zev, Frame_Last);
+    Report_Printf(f, " ╬{╬R%d}\n"_zev, Frame_Last);
     std::fputs("#END_OF_TEXT\n", f);
   };
   // The first point whose reinforcement exceeds the largest the standard allows.
@@ -35,53 +36,53 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z && zu_viel < 0; ++p)
     if (Exceeds_Max_Reinforcement(w, r.stb_punkte[p].max_bewehrung[0], r.stb_punkte[p].max_bewehrung[1])) zu_viel = p;
   if ((z.flags & KW_STB_FEHLER) || zu_viel >= 0) {
-    std::fprintf(f, " ╬{╬R%d} ╬HTragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet \n"_zev,
+    Report_Printf(f, " ╬{╬R%d} ╬HTragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet \n"_zev,
                  Frame_Inner);
     if (z.flags & KW_STB_FEHLER)
-      std::fprintf(f, " ╬{╬R%d} Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse). \n"_zev,
+      Report_Printf(f, " ╬{╬R%d} Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse). \n"_zev,
                    Frame_Inner);
     if (zu_viel >= 0) {
       const MaxReinforcement x = Get_Max_Reinforcement(w);
-      std::fprintf(f, " ╬{╬R%d} Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s), "
+      Report_Printf(f, " ╬{╬R%d} Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s), "
                       "z. B. bei z = %.2lf m ab GOK \n"_zev,
                    Frame_Inner, x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t);
     }
     return close();
   }
   if (z.flags & KW_STB_UNBEWEHRT) {
-    std::fprintf(f, " ╬{╬R%d} ╬HTragfähigkeit (Nachweis für unbewehrten Beton) gewährleistet \n"_zev,
+    Report_Printf(f, " ╬{╬R%d} ╬HTragfähigkeit (Nachweis für unbewehrten Beton) gewährleistet \n"_zev,
                  Frame_Inner);
     if (z.max_A_sa <= 0.001 && z.max_A_si <= 0.001 && z.max_a_sb <= 0.001) return close();
-    std::fprintf(f, " ╬{╬R%d} ╬HGebrauchstauglichkeit: \n"_zev, Frame_Inner);
+    Report_Printf(f, " ╬{╬R%d} ╬HGebrauchstauglichkeit: \n"_zev, Frame_Inner);
   }
   if (!(m.A_sa > -0.1 && m.A_si > -0.1 && m.a_sb > -0.1)) return close();
   if (!horizontal) {
-    std::fprintf(
+    Report_Printf(
         f,
         " ╬{╬R%d} ╬Hmaximale Bewehrung  A╬\\si╬r╬H = %.2lf cm╬/2╬r╬H/m   A╬\\sa╬r╬H = %.2lf cm╬/2╬r╬H/m "_zev,
         Frame_Inner, m.A_si, m.A_sa);
-    if (sw.Ausgabe_Schub) std::fprintf(f, "  a╬\\sb╬r╬H = %.2lf cm╬/2╬r╬H/m╬/2╬r "_zev, m.a_sb);
+    if (sw.Ausgabe_Schub) Report_Printf(f, "  a╬\\sb╬r╬H = %.2lf cm╬/2╬r╬H/m╬/2╬r "_zev, m.a_sb);
     std::fputs("\n", f);
   } else {
-    std::fprintf(
+    Report_Printf(
         f,
         " ╬{╬R%d} ╬Hmaximale Bewehrung  A╬\\svi╬r╬H = %.2lf cm╬/2╬r╬H/m   A╬\\sva╬r╬H = %.2lf cm╬/2╬r╬H/m \n"_zev,
         Frame_Inner, m.A_si, m.A_sa);
-    std::fprintf(
+    Report_Printf(
         f,
         " ╬{╬R%d} ╬H                    A╬\\shi╬r╬H = %.2lf cm╬/2╬r╬H/m   A╬\\sha╬r╬H = %.2lf cm╬/2╬r╬H/m \n"_zev,
         Frame_Inner, m.A_shi, m.A_sha);
     if (sw.Ausgabe_Schub)
-      std::fprintf(f, " ╬{╬R%d} ╬H                    a╬\\sb╬r╬H  = %.2lf cm╬/2╬r╬H/m╬/2╬r \n"_zev,
+      Report_Printf(f, " ╬{╬R%d} ╬H                    a╬\\sb╬r╬H  = %.2lf cm╬/2╬r╬H/m╬/2╬r \n"_zev,
                    Frame_Inner, m.a_sb);
   }
-  std::fprintf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
-  std::fprintf(f, " ╬{╬R%d} Eine ggf. erforderliche Zugkraftverankerung wird nicht ermittelt. \n"_zev,
+  Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
+  Report_Printf(f, " ╬{╬R%d} Eine ggf. erforderliche Zugkraftverankerung wird nicht ermittelt. \n"_zev,
                Frame_Inner);
   if (sw.Ausgabe_Brand) {
     const double alpha = z.erster_punkt[0];
-    std::fprintf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
-    std::fprintf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
+    Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
+    Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
     double b_erf = 0.0, a_erf = 0.0;
     char text[64] = "";
     const double axis_mm = 10.0 * (o ? o->achsabstand_1 : 0.0);
@@ -91,10 +92,10 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     if (k < 0) {
       std::fputs("\n", f);
     } else {
-      std::fprintf(f, " %s  Feuerwiderstandsklasse %s \n", REPORT_ARROW, text);
-      std::fprintf(f, " ╬{╬R%d} ╬SDIN 4102, Teil 4, Tabelle %d (1seitige Brandbeanspruchung): \n"_zev,
+      Report_Printf(f, " %s  Feuerwiderstandsklasse %s \n", REPORT_ARROW, text);
+      Report_Printf(f, " ╬{╬R%d} ╬SDIN 4102, Teil 4, Tabelle %d (1seitige Brandbeanspruchung): \n"_zev,
                    Frame_Inner, Din4102_Table_Walls);
-      std::fprintf(
+      Report_Printf(
           f,
           " ╬{╬R%d} ╬SMindestwanddicke d = %.0lf mm  Mindestachsabstand u = %.0lf mm  (interpoliert) \n"_zev,
           Frame_Inner, b_erf, a_erf);

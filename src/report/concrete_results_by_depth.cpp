@@ -1,11 +1,12 @@
 // Bending and shear design of a concrete wall by depth: per design situation a diagram of the
-// reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct), the reinforcement table and
+// reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct / V_Rd,c), the reinforcement table and
 // the shear table with their legends, and the error frame of a design that failed at a point.
 // ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
 #include "text/cp850.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, 
         {"N", "Rd", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].N_Rd; })}, {}));
     k.push_back(plain_component(
         {"V", "Ed", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Ed; })},
-        {"V", "Rdct", Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
+        {"V", Shear_Resistance_Index(c.wall, true),
+         Stb_Values(r, [s](const StbPunktErgebnis& p) { return p.schub[s].V_Rd_ct; })}));
     Write_Depth_Diagram(f, c, k, 12.0);
   } else {
     std::vector<DepthComponent> k;
@@ -62,8 +64,8 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   const double h_m = w->Wanddicke / 100.0;
-  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   if (plain) {
     std::fputs("\n6. 26.8 27.2\n", f);
     std::fputs("   z     A╬\\si╬r    A╬\\sa╬r     ρ╬\\s╬r  "_zev, f);
@@ -71,10 +73,10 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     std::fputs(" zul N╬\\Rd╬r "_zev, f);
     std::fputs("   d      x      z   ", f);
     std::fputs("\n", f);
-    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
-    std::fprintf(f, "   kN/m     kNm/m ");
-    std::fprintf(f, "   kN/m  ");
-    std::fprintf(f, "   cm     cm     cm ");
+    Report_Printf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    Report_Printf(f, "   kN/m     kNm/m ");
+    Report_Printf(f, "   kN/m  ");
+    Report_Printf(f, "   cm     cm     cm ");
     std::fputs("\n", f);
   } else {
     std::fputs("\n6. 27. 41. 54.8 55.2 68.5 82.5 96.5 103.5\n", f);
@@ -85,12 +87,12 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     std::fputs("   d      x      z   ", f);
     std::fputs("    N╬\\Ed╬r      M╬\\Ed╬r  "_zev, f);
     std::fputs("\n", f);
-    std::fprintf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
-    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    if (sw.Ausgabe_Brand) std::fprintf(f, " cm╬/2╬r/m  cm╬/2╬r/m "_zev);
-    std::fprintf(f, "   cm     cm     cm ");
-    std::fprintf(f, "   kN/m     kNm/m ");
+    Report_Printf(f, "   m    cm╬/2╬r/m  cm╬/2╬r/m    %%   "_zev);
+    Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    if (sw.Ausgabe_Brand) Report_Printf(f, " cm╬/2╬r/m  cm╬/2╬r/m "_zev);
+    Report_Printf(f, "   cm     cm     cm ");
+    Report_Printf(f, "   kN/m     kNm/m ");
     std::fputs("\n", f);
   }
   bool zu_viel = false;
@@ -98,19 +100,22 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
-    std::fprintf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
+    Report_Printf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
                  Reinforcement_Ratio(A_si, A_sa, h_m));
     if (plain) {
-      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
-      std::fprintf(f, " %8.2lf", x.N_Rd);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
+      Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+      Report_Printf(f, " %8.2lf", x.N_Rd);
+      Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
+                    Determined_Cell(x.z, 6, 2).c_str());
     } else {
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
                    g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
-      if (sw.Ausgabe_Brand) std::fprintf(f, " %6.2lf %6.2lf", x.A_sfii, x.A_sfia);
-      std::fprintf(f, " %6.2lf %6.2lf %6.2lf", x.d, x.x, x.z);
-      std::fprintf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
+      Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
+      if (sw.Ausgabe_Brand)
+        Report_Printf(f, " %s %s", Determined_Cell(x.A_sfii, 6, 2).c_str(), Determined_Cell(x.A_sfia, 6, 2).c_str());
+      Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
+                    Determined_Cell(x.z, 6, 2).c_str());
+      Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
     if (Exceeds_Max_Reinforcement(w, A_si, A_sa)) {
       std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
@@ -122,7 +127,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   if (zu_viel) Write_Max_Reinforcement_Note(f, w);
   if (!w->Druck.allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 3);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 3);
   std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
   if (!plain)
     std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
@@ -148,14 +153,14 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
-  std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 2 : 4);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 2 : 4);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   std::fputs("\n6. 15.5", f);
   if (!plain) std::fputs(" 24.5 33.5", f);
   std::fputs("\n", f);
   std::fputs("   z       a╬\\sb╬r   "_zev, f);
   if (!plain) std::fputs("   a╬\\sbb╬r   min a╬\\sb╬r "_zev, f);
-  std::fputs("   V╬\\Ed╬r     V╬\\Rdct╬r  "_zev, f);
+  Report_Printf(f, "   V╬\\Ed╬r     V╬\\%s╬r  "_zev, Shear_Resistance_Index(w, true));
   if (!plain) std::fputs("    θ      V╬\\Rdmx╬r V╬\\Ed╬r/V╬\\Rdmx╬r"_zev, f);
   std::fputs("\n", f);
   std::fputs("   m      cm╬/2╬r/m╬/2╬r "_zev, f);
@@ -166,16 +171,19 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
-    std::fprintf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
-    if (!plain) std::fprintf(f, " %8.2lf %8.2lf", x.a_sbb, x.min_a_sb);
-    std::fprintf(f, " %8.2lf %8.2lf", x.V_Ed, x.V_Rd_ct);
-    if (!plain) std::fprintf(f, " %8.2lf %8.2lf %8.3lf", x.theta, x.V_Rd_max, x.V_Ed_V_Rd_max);
+    Report_Printf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
+    if (!plain)
+      Report_Printf(f, " %s %s", Determined_Cell(x.a_sbb, 8, 2).c_str(), Determined_Cell(x.min_a_sb, 8, 2).c_str());
+    Report_Printf(f, " %s %8.2lf", Determined_Cell(x.V_Ed, 8, 2).c_str(), x.V_Rd_ct);
+    if (!plain)
+      Report_Printf(f, " %8.2lf %s %s", x.theta, Determined_Cell(x.V_Rd_max, 8, 2).c_str(),
+                    Determined_Cell(x.V_Ed_V_Rd_max, 8, 3).c_str());
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
   if (!w->Druck.allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
   std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
   if (!plain)
     std::fputs(
@@ -183,8 +191,8 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
         f);
   else
     std::fputs(",", f);
-  std::fputs(
-      "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\Rdct╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev, f);
+  Report_Printf(f, "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\%s╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev,
+                Shear_Resistance_Index(w, true));
   if (!plain) std::fputs(",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev, f);
   std::fputs("\n", f);
   std::fputs("0 0 -1 -1\n", f);
@@ -210,14 +218,14 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     if (sw.Ausgabe_Schub) std::fputs(", cm╬/2╬r/m╬/2╬r"_zev, f);
     std::fputs("]\n", f);
   } else {
-    std::fputs(" ╬HBemessungsgrgrößen╬r [kN/m]\n"_zev, f);
+    std::fputs(" ╬HBemessungsgrößen╬r [kN/m]\n"_zev, f);
   }
   std::fputs("#END_OF_TEXT\n", f);
   const int mask = r.situation_maske;
   for (int s : Get_Shown_Situations(w)) {
     if (s > 0 || (mask & 0x11)) {
       std::fputs(Free_Text, f);
-      std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungsituation\n"_zev), f);
+      std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (d.nachweise_grafik && !failed) Write_Diagram(f, c, sw, s, m);

@@ -6,6 +6,7 @@
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* headin
 }
 
 void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const StbNachweisErgebnis& x) {
-  std::fprintf(f, "%6.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
+  Report_Printf(f, "%6.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
                x.bewehrung[KW_INNEN], x.bewehrung[KW_AUSSEN], x.mindestbewehrung[KW_INNEN],
                x.mindestbewehrung[KW_AUSSEN], x.mehrbewehrung[KW_INNEN], x.mehrbewehrung[KW_AUSSEN]);
 }
@@ -90,14 +91,17 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
       Write_Reinforcement_Row(f, c, i, p.riss);
-      if (sw.Ausgabe_Riss_Zwang) std::fprintf(f, " %6.2lf %6.2lf", p.zwang[0], p.zwang[1]);
+      if (sw.Ausgabe_Riss_Zwang) Report_Printf(f, " %6.2lf %6.2lf", p.zwang[0], p.zwang[1]);
       if (sw.Ausgabe_Riss_Last) {
         const StbRissWerte& x = p.riss_werte;
-        std::fprintf(f, " %6.2lf %6.2lf %6.3lf %6.3lf %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa, x.w_ki, x.w_ka,
-                     x.sigma_i, x.sigma_a);
+        // Crack widths only where the method computes them.
+        const bool widths = Crack_Width_Computed(w);
+        Report_Printf(f, " %6.2lf %6.2lf %s %s %6.2lf %6.2lf", x.ste_A_si, x.ste_A_sa,
+                      Determined_Cell(widths ? x.w_ki : -1.0, 6, 3).c_str(),
+                      Determined_Cell(widths ? x.w_ka : -1.0, 6, 3).c_str(), x.sigma_i, x.sigma_a);
         for (double ds : {x.d_si, x.d_sa}) {
           if (ds > 0.001)
-            std::fprintf(f, " %6.2lf", ds);
+            Report_Printf(f, " %6.2lf", ds);
           else
             std::fputs("   --  ", f);
         }
@@ -108,7 +112,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     m.Take_Area_Maxima(r.stb);
     if (d.allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
-      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", sw.Ausgabe_Riss_Last ? 2 : 1);
+      Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", sw.Ausgabe_Riss_Last ? 2 : 1);
       std::fputs(Reinforcement_Legend, f);
       if (sw.Ausgabe_Riss_Zwang) std::fputs(",  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung aus Zwang"_zev, f);
       std::fputs("\n", f);
@@ -129,7 +133,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
-  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [N/mm╬/2╬r]\n"_zev);
+  Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
   if (d.nachweise_grafik && !failed) {
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
@@ -170,15 +174,15 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     if (sw.Ausgabe_Spannung_Beton) std::fputs("    σ╬\\c╬r   "_zev, f);
     std::fputs("\n", f);
     std::fputs(Reinforcement_Units, f);
-    if (sw.Ausgabe_Spannung_Stahl) std::fputs("   N/mm╬/2╬r    N/mm╬/2╬r "_zev, f);
-    if (sw.Ausgabe_Spannung_Beton) std::fputs("   N/mm╬/2╬r "_zev, f);
+    if (sw.Ausgabe_Spannung_Stahl) std::fputs("   MN/m╬/2╬r    MN/m╬/2╬r "_zev, f);
+    if (sw.Ausgabe_Spannung_Beton) std::fputs("   MN/m╬/2╬r "_zev, f);
     std::fputs("\n", f);
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
       Write_Reinforcement_Row(f, c, i, p.spannung);
       if (sw.Ausgabe_Spannung_Stahl)
-        std::fprintf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
-      if (sw.Ausgabe_Spannung_Beton) std::fprintf(f, " %8.3lf", p.spannungs_werte.sigma_c);
+        Report_Printf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
+      if (sw.Ausgabe_Spannung_Beton) Report_Printf(f, " %8.3lf", p.spannungs_werte.sigma_c);
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -186,7 +190,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     if (d.allgemein) {
       const bool any = sw.Ausgabe_Spannung_Stahl || sw.Ausgabe_Spannung_Beton;
       ZEV_setYPositionCM(f, 1, -0.6f);
-      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", any ? 2 : 1);
+      Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", any ? 2 : 1);
       std::fputs(Reinforcement_Legend, f);
       std::fputs("\n", f);
       if (sw.Ausgabe_Spannung_Stahl) {
@@ -291,9 +295,9 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     bool zu_viel = false;
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
-      std::fprintf(f, "%6.2lf %8.2lf %8.2lf", r.punkt_z[i] + c.d0, p.max_bewehrung[0], p.max_bewehrung[1]);
-      if (horizontal) std::fprintf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
-      std::fprintf(f, "  %8.2lf", p.max_schub);
+      Report_Printf(f, "%6.2lf %8.2lf %8.2lf", r.punkt_z[i] + c.d0, p.max_bewehrung[0], p.max_bewehrung[1]);
+      if (horizontal) Report_Printf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
+      Report_Printf(f, "  %8.2lf", p.max_schub);
       if (Exceeds_Max_Reinforcement(c.wall, p.max_bewehrung[0], p.max_bewehrung[1])) {
         std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
         zu_viel = true;

@@ -10,6 +10,7 @@
 #include "earth/pressure_diagram.h"
 #include "markup/graphics_writer.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -92,12 +93,12 @@ void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, 
   if (r.n_punkte < 1 || !r.punkt_z) return;
   ZEV_setFlags(f, 640);
   std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 7", f);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   std::fputs("\n6. 15. 24. 33. 42. 51. 60.\n", f);
-  std::fprintf(f, "%s\n%s\n", head, units);
+  Report_Printf(f, "%s\n%s\n", head, units);
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
-    std::fprintf(f, "%6.2lf", r.punkt_z[i] + c.d0);
-    for (const DesignCurve& curve : curves) std::fprintf(f, " %8.2lf", curve.values[i]);
+    Report_Printf(f, "%6.2lf", r.punkt_z[i] + c.d0);
+    for (const DesignCurve& curve : curves) Report_Printf(f, " %8.2lf", curve.values[i]);
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
@@ -111,7 +112,7 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
   for (std::size_t k = 0; k < curves.size(); ++k) {
     ErddruckAnteil& a = components[k];
     Init_ErddruckAnteil(&a, 0, bands);
-    std::snprintf(a.aktiv_symbol, sizeof a.aktiv_symbol, "%s", curves[k].name);
+    Report_Snprintf(a.aktiv_symbol, sizeof a.aktiv_symbol, "%s", curves[k].name);
     a.aktiv_index[0] = '\0';
     a.stil = 3;
     a.farbmodus = 2;  // colours written plain
@@ -138,11 +139,11 @@ void Write_Design_Values(FILE* f, WallResultsContext& c) {
   std::fputs("#END_OF_TEXT\n", f);
   const int mask = w->Ergebnisse.situation_maske;
   if (d.staendig) {
-    if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungsituation\n"_cp);
+    if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungssituation\n"_cp);
     Write_Situation(f, c, 0);
   }
   if (d.aussergewoehnlich && (mask & 0x01)) {
-    Write_Situation_Heading(f, " außergewöhnliche Bemessungsituation\n"_cp);
+    Write_Situation_Heading(f, " außergewöhnliche Bemessungssituation\n"_cp);
     Write_Situation(f, c, 1);
   }
   if (d.erdbeben && (mask & 0x10)) {
@@ -155,13 +156,13 @@ void Write_Extreme_Support_Reactions(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fputs(" \xCEHextremale Lagerreaktionen [kN/m, kN/m\xCE/2\xCEr]\n", f);
+  std::fputs(" \xCEHextremale Lagerreaktionen [kN/m, kNm/m]\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.5f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   if (w->Zweiseitig) std::fputs(" oben (Lager A) und", f);
   std::fputs(" unten (Lager B)", f);
-  if (c.ringanker) std::fputs(", Ringanker (Lager C)", f);
+  if (c.ringanker) std::fputs(", Ringbalken (Lager C)", f);
   std::fputs("\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);

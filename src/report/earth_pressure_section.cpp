@@ -17,6 +17,7 @@
 #include "report/wall_results.h"
 #include "report/work_components.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
     bool any_surcharge = false;
     for (int i = 0; i < surcharges; ++i) {
       if (!surcharge_shown(i)) continue;
-      std::snprintf(index, sizeof index, "ph,%d", i + 1);
+      Report_Snprintf(index, sizeof index, "ph,%d", i + 1);
       cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_H);
       any_surcharge = true;
     }
@@ -121,7 +122,7 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
     bool any_surcharge = false;
     for (int i = 0; i < surcharges; ++i) {
       if (!surcharge_shown(i)) continue;
-      std::snprintf(index, sizeof index, "pv,%d", i + 1);
+      Report_Snprintf(index, sizeof index, "pv,%d", i + 1);
       cs.Add_From_Rows(index, r.n_auflast[i], r.auflast[i], WORK_ORDINATE_V);
       any_surcharge = true;
     }
@@ -134,7 +135,7 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
 void Write_Table_Heading(FILE* f, const char* text) {
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fprintf(f, " \xCEH%s\n", text);
+  Report_Printf(f, " \xCEH%s\n", text);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 }
@@ -166,7 +167,7 @@ void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
   for (int i = 0; c.profil && i < surcharges; ++i) {
     if (r.n_auflast[i] < 1 || !r.auflast[i]) continue;
     char heading[48];
-    std::snprintf(heading, sizeof heading, "Erddruck aus Auflast %d (p)", i + 1);
+    Report_Snprintf(heading, sizeof heading, "Erddruck aus Auflast %d (p)", i + 1);
     Write_Table_Heading(f, heading);
     Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_auflast[i], r.auflast[i], c.grafik.bezugsniveau, 0, nullptr,
                            ERDDRUCK_TABELLE_AUFLAST, Flags1(w, 0x20000020u), general ? 1u : 0u);

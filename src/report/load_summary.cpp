@@ -13,6 +13,7 @@
 #include "report/wall_results.h"
 #include "report/work_components.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ void Write_Permanent_Table(FILE* f, const WallResultsContext& c, const OwnWeight
   const Kellerwand* w = c.wall;
   if ((n < 1 || !c.profil) && g.present) {
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-    std::fprintf(f, "   g = %.2lf kN/m\xCE/2\xCEr", g.g);
-    if (g.upper) std::fprintf(f, ",  g\xCE\\v\xCEr = %.2lf kN/m\xCE/2\xCEr", g.g_v);
+    Report_Printf(f, "   g = %.2lf kN/m\xCE/2\xCEr", g.g);
+    if (g.upper) Report_Printf(f, ",  g\xCE\\v\xCEr = %.2lf kN/m\xCE/2\xCEr", g.g_v);
     std::fputs("\n", f);
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 4, 0.0f);
@@ -74,8 +75,8 @@ void Write_Permanent_Table(FILE* f, const WallResultsContext& c, const OwnWeight
     }
     ZevColumn* column = nullptr;
     Alloc_ZevTabelle_Columns(1, &column);
-    std::snprintf(column->title, sizeof column->title, "g");
-    std::snprintf(column->type, sizeof column->type, "kN/m\xCE/2\xCEr");
+    Report_Snprintf(column->title, sizeof column->title, "g");
+    Report_Snprintf(column->type, sizeof column->type, "kN/m\xCE/2\xCEr");
     column->width = 8;
     column->decimals = 2;
     column->data = values.data();

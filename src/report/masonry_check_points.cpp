@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "text/cp850.h"
-#include "report/printed_value.h"
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -19,17 +19,17 @@ constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 // The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
 void Write_Refusal(FILE* f, const char* reason) {
-  std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, REPORT_ARROW);
+  Report_Printf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, reason, REPORT_ARROW);
 }
 
 // "Ausnutzung U = 0.732 < 1  ⇒  Nachweis erbracht" or the failure; `indent` blanks before it.
 void Write_Utilisation(FILE* f, const char* indent, double U) {
   const UtilisationText t = Get_Utilisation_Text(U);
-  std::fprintf(f, "%sAusnutzung U = %s %s 1", indent, t.value.c_str(), t.sign);
+  Report_Printf(f, "%sAusnutzung U = %s %s 1", indent, t.value.c_str(), t.sign);
   if (t.failed)
     std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
   else
-    std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+    Report_Printf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
   std::fputs("\n", f);
 }
 
@@ -41,12 +41,12 @@ const char* GE(double resistance, double action) {
 // when they are not zero.
 bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErgebnis& x) {
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
-    std::fprintf(f, "%sN╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, indent);
+    Report_Printf(f, "%sN╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, indent);
     return false;
   }
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001) {
-    std::fprintf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev,
-                 indent, Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
+    Report_Printf(f, "%smaßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m"_zev,
+                 indent, x.N_Ed, x.M_Ed);
     if (x.flags & MW_PUNKT_MAX_M_MIN_N) std::fputs("  ('max M + min N')", f);
     std::fputs("\n", f);
   }
@@ -56,11 +56,11 @@ bool Write_Carried_Out_And_Forces(FILE* f, const char* indent, const MwDruckErge
 // Φ (refused when not above 0), the resistance N_Rd against N_Ed (compression positive) and
 // the utilisation with its verdict.
 void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruckErgebnis& x) {
-  std::fprintf(f, "%sAbminderungsfaktor φ = %.3lf"_zev, indent, x.Phi);
+  Report_Printf(f, "%sAbminderungsfaktor φ = %.3lf"_zev, indent, x.Phi);
   if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬Hφ ≤ 0╬r"_zev);
   std::fputs("\n", f);
   const double N = -x.N_Ed, R = -x.N_Rd;
-  std::fprintf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R,
+  Report_Printf(f, "%saufnehmbare Kraft N╬\\Rd╬r = %.2lf kN/m  %s  N╬\\Ed╬r = %.2lf kN/m\n"_zev, indent, R,
                GE(R, N), N);
   Write_Utilisation(f, indent, x.U);
 }
@@ -68,7 +68,7 @@ void Write_Phi_Resistance_Utilisation(FILE* f, const char* indent, const MwDruck
 void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
   std::fputs("   Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, f);
   if (!Write_Carried_Out_And_Forces(f, "     ", x)) return;
-  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  Report_Printf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
   std::fputs("\n", f);
   Write_Phi_Resistance_Utilisation(f, "     ", x);
@@ -77,78 +77,78 @@ void Write_Compression(FILE* f, const MwDruckErgebnis& x) {
 void Write_Bending_Tension(FILE* f, const MwBiegezugErgebnis& x) {
   std::fputs("   Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)\n"_zev, f);
   if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
-    std::fprintf(
+    Report_Printf(
         f, "     maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
+        x.N_Ed, x.M_Ed);
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     M╬\\z,Ed╬r ≤ 0 : Nachweis entfällt!\n"_zev, f);
     return;
   }
-  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  Report_Printf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
   std::fputs("\n", f);
   std::fputs("     Biegebeanspruchung aus Horizontallast:\n", f);
-  std::fprintf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+  Report_Printf(f, "     aufnehmbares Moment M╬\\Rd╬r = %.2lf kNm/m  %s  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
                x.M_zRd, GE(x.M_zRd, x.M_zEd), x.M_zEd);
-  std::fprintf(f, "     charakteristische Biegezugfestigkeit f╬\\x1╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_x1);
+  Report_Printf(f, "     charakteristische Biegezugfestigkeit f╬\\x1╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_x1);
   Write_Utilisation(f, "     ", x.U_z);
 }
 
 void Write_Shear(FILE* f, const MwSchubErgebnis& x) {
   std::fputs("   Nachweis für Schubbeanspruchung (Plattenschub)\n"_zev, f);
   if (std::fabs(x.V_Ed) > 0.001)
-    std::fprintf(
+    Report_Printf(
         f,
         "     maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN/m (N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m)\n"_zev,
-        Printed_Value(x.V_Ed), Printed_Value(x.N_Ed), Printed_Value(x.M_Ed));
+        x.V_Ed, x.N_Ed, x.M_Ed);
   if (!(x.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs("     V╬\\Ed╬r = 0 : Nachweis entfällt!\n"_zev, f);
     return;
   }
-  std::fprintf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
+  Report_Printf(f, "     Lastausmitte e╬\\d╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) return Write_Refusal(f, "e╬\\d╬r > d/3"_zev);
   std::fputs("\n", f);
-  std::fprintf(f, "     überdrückte Wandfläche A╬\\c╬r = %.3lf cm╬/2╬r/m"_zev, x.A_c);
+  Report_Printf(f, "     überdrückte Wandfläche A╬\\c╬r = %.3lf cm╬/2╬r/m"_zev, x.A_c);
   if (x.flags & MW_PUNKT_PHI_NULL) return Write_Refusal(f, "╬HA╬\\c╬r ≤ 0╬r"_zev);
   std::fputs("\n", f);
-  std::fprintf(f, "     charakteristische Schubfestigkeit f╬\\vk╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_vk);
+  Report_Printf(f, "     charakteristische Schubfestigkeit f╬\\vk╬r = %.3lf MN/m╬/2╬r\n"_zev, x.f_vk);
   const double V = std::fabs(x.V_Ed);
-  std::fprintf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd,
+  Report_Printf(f, "     aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN/m  %s  V╬\\Ed╬r = %.2lf kN/m\n"_zev, x.V_Rd,
                GE(x.V_Rd, V), V);
   Write_Utilisation(f, "     ", x.U_s);
 }
 
 void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
   if (std::fabs(p.N_Ek) > 0.001 || std::fabs(p.M_Ek) > 0.001) {
-    std::fprintf(f,
+    Report_Printf(f,
                  "   maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN/m  M╬\\Ek╬r = %.2lf kNm/m"_zev,
-                 Printed_Value(p.N_Ek), Printed_Value(p.M_Ek));
+                 p.N_Ek, p.M_Ek);
     std::fputs("\n", f);
   }
-  std::fprintf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);
+  Report_Printf(f, "   Lastausmitte e╬\\k╬r = %.3lf m"_zev, p.e_k);
   if (p.flags & MW_PUNKT_EK_UEBER_D3)
-    std::fprintf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev,
+    Report_Printf(f, " (%s)  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev, "╬He╬\\k╬r╬H > d/3╬r"_zev,
                  REPORT_ARROW);
   else
-    std::fprintf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
+    Report_Printf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
   // The ratio the check is measured by (a failed one is stored as -1 and has none).
-  if (p.U_k >= 0.0) std::fprintf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
+  if (p.U_k >= 0.0) Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
 }
 
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
   const double lambda = w->Ergebnisse.mw.schlankheit;
   if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
   if (lambda > 0.001) {
-    std::fprintf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
+    Report_Printf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
     if (w->Ergebnisse.mauerwerk.phi > 0.001 && lambda <= 10.0)
-      std::fprintf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
+      Report_Printf(f, " ≤ 10  %s  ohne Kriechen"_zev, REPORT_ARROW);
     std::fputs("\n", f);
   } else {
     std::fputs("   keine Knickgefahr  ⇒  Drucknachweis!\n"_zev, f);
   }
-  std::fprintf(f, "   Gesamtausmitte e╬\\m╬r = %.3lf m"_zev, x.e_d);
+  Report_Printf(f, "   Gesamtausmitte e╬\\m╬r = %.3lf m"_zev, x.e_d);
   if (x.flags & MW_PUNKT_ED_UEBER_D3) {
-    std::fprintf(f, " (e╬\\m╬r > d/3)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, REPORT_ARROW);
+    Report_Printf(f, " (e╬\\m╬r > d/3)  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, REPORT_ARROW);
     return;
   }
   std::fputs("\n", f);
@@ -158,14 +158,14 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
 void Write_Heading_Block(FILE* f, const char* heading, double z) {
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs(Free_Text, f);
-  std::fprintf(f, heading, z);
+  Report_Printf(f, heading, z);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.3f);
 }
 
 const char* Masonry_Situation_Heading(int s, int mask) {
   if (!(mask & 0x11)) return "";
-  return Situation_Heading(s, " normale Bemessungsituation\n");
+  return Situation_Heading(s, " normale Bemessungssituation\n");
 }
 
 MasonryCheckKind Governing_Kind(const char* name) {
@@ -275,7 +275,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
       const bool indent = !(mask & 0x11);
       if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
       std::fputs(Free_Text, f);
-      std::fputs(" Nachweis der planmäßigen Exzentrititäten (GZG, seltene Bemessungssituation)\n"_zev, f);
+      std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
       Write_Eccentricity(f, p);
       std::fputs("\n", f);
       std::fputs("#END_OF_TEXT\n", f);

@@ -10,6 +10,7 @@
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -26,22 +27,22 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
     std::fputs(" Die zulässige minimale Normalkraft N╬\\lim,d╬r kann nicht berechnet werden !\n"_zev, f);
   } else {
     // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values).
-    std::fprintf(
+    Report_Printf(
         f, " minimale Normalkraft N╬\\Ed,inf╬r = %.2lf kN/m  %s  N╬\\lim,d╬r = %.2lf kN/m\n"_zev, g.N_Ed_inf,
         Get_Relation_Sign_LE(static_cast<float>(g.N_Ed_inf), static_cast<float>(g.N_lim_d)), g.N_lim_d);
     if (g.N_lim_d > g.N_Ed_inf) {
       std::fputs("  ⇒  Die Gültigkeit des Bogenmodells ist nicht gewährleistet"_zev, f);
       std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!\n"_zev, f);
     } else {
-      std::fprintf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
+      Report_Printf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
                    g.N_Ed_sup,
                    Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd)), g.N_Rd);
       const UtilisationText t = Get_Utilisation_Text(g.U);
-      std::fprintf(f, " Ausnutzung U = %s %s 1", t.value.c_str(), t.sign);
+      Report_Printf(f, " Ausnutzung U = %s %s 1", t.value.c_str(), t.sign);
       if (t.failed)
         std::fputs("  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev, f);
       else
-        std::fprintf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
+        Report_Printf(f, "  %s  Nachweis erbracht", REPORT_ARROW);
       std::fputs("\n", f);
     }
   }
@@ -51,7 +52,7 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
 void Write_Point_Heading(FILE* f, const char* heading, double z) {
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs(Free_Text, f);
-  std::fprintf(f, heading, z);
+  Report_Printf(f, heading, z);
   std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -59,14 +60,14 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const MwZusammenfassung& m = w->Ergebnisse.mw;
   std::fputs(Free_Text, f);
-  std::fprintf(f, " ╬{╬R%d}\n"_zev, 3328);
+  Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
   if (!Masonry_Summary_Names_Governing(m)) {
-    std::fprintf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
+    Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
   } else {
     const UtilisationText t = Get_Utilisation_Text(m.U_max);
-    std::fprintf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,
+    Report_Printf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,
                  1280, t.value.c_str(), t.sign, REPORT_ARROW);
-    std::fprintf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
+    Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
     bool top = false, bottom = false;
     const int mode = w->Lagerungsart;
     const double top_value = mode == 0 ? w->FederKopf : mode == 1 ? w->EinspanngradKopf : w->OptimierungWert1;
@@ -79,14 +80,14 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
       bottom = bottom_value > 0.0;
     }
     if (top || bottom) {
-      std::fprintf(f, " ╬{╬R%d} \n"_zev, 1280);
-      std::fprintf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
+      Report_Printf(f, " ╬{╬R%d} \n"_zev, 1280);
+      Report_Printf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
                    1280, top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
-      std::fprintf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
+      Report_Printf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
     }
   }
   Write_Annex_Fallback_Lines(f, w, 1280);
-  std::fprintf(f, " ╬{╬R%d}\n"_zev, 1792);
+  Report_Printf(f, " ╬{╬R%d}\n"_zev, 1792);
   std::fputs("#END_OF_TEXT\n", f);
 }
 

@@ -10,6 +10,7 @@
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", f);
-  std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   std::fputs(t.rules, f);
   std::fputs(t.head, f);
   std::fputs("\n", f);
@@ -81,15 +82,15 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
     const double z = r.punkt_z[i] + c.d0;
     if (k == MW_DRUCK) {
       const MwDruckErgebnis& x = p.druck[s];
-      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, x.U, x.N_Ed, x.M_Ed,
+      Report_Printf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, x.U, x.N_Ed, x.M_Ed,
                    x.e_d * 100.0, x.Phi, x.N_Rd, Row_Remark(k, x.flags, x.U).c_str());
     } else if (k == MW_SCHUB) {
       const MwSchubErgebnis& x = p.schub[s];
-      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.3lf %8.2lf %s", z, x.U_s, x.N_Ed, x.M_Ed,
+      Report_Printf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.3lf %8.2lf %s", z, x.U_s, x.N_Ed, x.M_Ed,
                    x.e_d * 100.0, x.V_Ed, x.f_vk, x.V_Rd, Row_Remark(k, x.flags, x.U_s).c_str());
     } else {
       const MwBiegezugErgebnis& x = p.biegezug[s];
-      std::fprintf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.2lf %6.2lf %s", z, x.U_z, x.N_Ed, x.M_Ed,
+      Report_Printf(f, "%6.2lf %6.3lf %8.2lf %8.2lf %6.1lf %8.2lf %8.2lf %6.2lf %s", z, x.U_z, x.N_Ed, x.M_Ed,
                    x.e_d * 100.0, x.M_zEd, x.M_zRd, x.f_x1, Row_Remark(k, x.flags, x.U_z).c_str());
     }
     std::fputs("\n", f);
@@ -97,7 +98,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   std::fputs("#END_OF_TEXT\n", f);
   if (w->Druck.allgemein) {
     ZEV_setYPositionCM(f, 1, -0.6f);
-    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2);
+    Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 2);
     std::fputs(t.legend1, f);
     std::fputs(t.legend2, f);
     std::fputs("0 0 -1 -1\n", f);
@@ -155,12 +156,12 @@ void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
   std::fputs(Free_Text, f);
   if (m.flags & KW_MW_SCHLANKHEIT) {
     if (w->Parameter.Norm == KW_NORM_EUROCODE)
-      std::fprintf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 27 nicht zugelassen !\n"_zev, m.schlankheit);
+      Report_Printf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 27 nicht zugelassen !\n"_zev, m.schlankheit);
     else
-      std::fprintf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 25 nicht zugelassen !\n"_zev, m.schlankheit);
+      Report_Printf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 25 nicht zugelassen !\n"_zev, m.schlankheit);
   }
   if (m.flags & KW_MW_FLAECHE)
-    std::fprintf(
+    Report_Printf(
         f,
         " Gesamtfläche des Querschnitts A = %.2lf cm╬/2╬r < 400 cm╬/2╬r als tragendes Teil nicht zugelassen !\n"_zev,
         m.flaeche);
@@ -206,7 +207,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
-    std::fprintf(f, " 0 0 0 0 0 0 0 %d", 2);
+    Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
     std::fputs("\n6. 13. 39.\n", f);
     std::fputs("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev, f);
     std::fputs("\n", f);
@@ -217,14 +218,14 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
       const MwPunktErgebnis& p = r.mw_punkte[i];
       const std::string remark =
           (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();
-      std::fprintf(f, "%6.2lf %6.3lf %6.2lf %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, p.U_k, p.e_k * 100.0,
+      Report_Printf(f, "%6.2lf %6.3lf %6.2lf %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, p.U_k, p.e_k * 100.0,
                    p.N_Ek, p.M_Ek, remark.c_str());
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
     if (d.allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
-      std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 1);
+      Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 1);
       std::fputs(
           "  U╬\\k╬r = e╬\\k╬r / (d/3): Ausnutzungsgrad,  e╬\\k╬r: planmäßige Exzentrizität,  N╬\\Ek╬r,M╬\\Ek╬r: maßgebende Bemessungsgrößen\n"_zev,
           f);
@@ -257,7 +258,7 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
     if (!shown[s]) continue;
     if (d.nachweise_grafik) {
       std::fputs(Free_Text, f);
-      if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungsituation\n"), f);
+      if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (d.nachweise_grafik && (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))

@@ -3,6 +3,7 @@
 #include "text/cp850.h"
 #include "report/concrete_sections.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 MaxReinforcement Get_Max_Reinforcement(const Kellerwand* w) {
   // A_c of one metre of wall: thickness (cm) × 100 cm.
@@ -19,7 +20,7 @@ bool Exceeds_Max_Reinforcement(const Kellerwand* w, double A_si, double A_sa) {
 void Write_Max_Reinforcement_Flag(FILE* f, const char* indent, const Kellerwand* w, double A_si, double A_sa) {
   if (!Exceeds_Max_Reinforcement(w, A_si, A_sa)) return;
   const MaxReinforcement m = Get_Max_Reinforcement(w);
-  std::fprintf(f,
+  Report_Printf(f,
                "%s╬H>>> Höchstwert überschritten:╬r A╬\\si╬r + A╬\\sa╬r = %.2lf cm╬/2╬r/m > max A╬\\s╬r = "
                "%.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s)\n"_zev,
                indent, A_si + A_sa, m.ratio, m.area, m.clause);
@@ -29,7 +30,7 @@ void Write_Max_Reinforcement_Note(FILE* f, const Kellerwand* w) {
   const MaxReinforcement m = Get_Max_Reinforcement(w);
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fprintf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = "
+  Report_Printf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = "
                   "%.2lf cm╬/2╬r/m (%s)\n"_zev,
                m.ratio, m.area, m.clause);
   std::fputs("#END_OF_TEXT\n", f);
@@ -37,10 +38,10 @@ void Write_Max_Reinforcement_Note(FILE* f, const Kellerwand* w) {
 
 void Write_Design_Failure_Reasons(FILE* f, const char* indent, int versagen) {
   if (versagen & KW_STB_VERSAGEN_DRUCKZONE)
-    std::fprintf(f, "%sGrund: kein Dehnungszustand innerhalb der Grenzdehnungen, die Betondruckzone reicht nicht aus\n",
+    Report_Printf(f, "%sGrund: kein Dehnungszustand innerhalb der Grenzdehnungen, die Betondruckzone reicht nicht aus\n",
                  indent);
   if (versagen & KW_STB_VERSAGEN_HOECHSTBEWEHRUNG)
-    std::fprintf(f, "%sGrund: der erforderliche Bewehrungsgrad überschreitet den Höchstwert der Bemessung\n"_cp, indent);
+    Report_Printf(f, "%sGrund: der erforderliche Bewehrungsgrad überschreitet den Höchstwert der Bemessung\n"_cp, indent);
   if (versagen & KW_STB_VERSAGEN_SICHERHEIT)
-    std::fprintf(f, "%sGrund: die erforderliche Sicherheit wird nicht erreicht\n", indent);
+    Report_Printf(f, "%sGrund: die erforderliche Sicherheit wird nicht erreicht\n", indent);
 }

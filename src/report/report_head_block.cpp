@@ -4,6 +4,7 @@
 #include "markup/program_version.h"
 #include "qwt/shell.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ void Write_Material_Table(FILE* f, const ReportHeadBlock* h) {
                         {" Expositionsklasse %s\n", h->exposition}};
   int n = 0;
   for (const Line& l : lines) n += l.text != nullptr;
-  std::fprintf(f, "#SHOWTABLE\n0 %d 0\n", n);
+  Report_Printf(f, "#SHOWTABLE\n0 %d 0\n", n);
   for (const Line& l : lines)
-    if (l.text) std::fprintf(f, l.format, l.text);
+    if (l.text) Report_Printf(f, l.format, l.text);
   std::fputs("0 0 -1 -1\n", f);
   std::fputs(End_Of_Text, f);
 }
@@ -67,13 +68,13 @@ int Write_Report_Head_Block(FILE* f, const ReportHeadBlock* h) {
   if (version) {
     ZEV_storeYPosition(f, 1);
     ZEV_setMarginsCM(f, 1, 13.0f, 0.0f);
-    std::fprintf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", version);
+    Report_Printf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", version);
     ZEV_restoreYPosition(f, 1);
     ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   }
 
   std::fputs("#SHOWTABLE\n1 1 0\n", f);
-  std::fprintf(f, " %s\n %s", h->title ? h->title : "", h->subtitle ? h->subtitle : "");
+  Report_Printf(f, " %s\n %s", h->title ? h->title : "", h->subtitle ? h->subtitle : "");
   std::fputs("\n", f);
   std::fputs("0 0 -1 -1\n", f);
   std::fputs(End_Of_Text, f);
@@ -86,10 +87,10 @@ int Write_Report_Head_Block(FILE* f, const ReportHeadBlock* h) {
     ZEV_resetMaxMargin(f);
     std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n", f);
     std::fputs("-1\n", f);
-    std::fprintf(f, "0 %.1f 0 %.1f\n", h->picture_width, h->picture_height);
-    std::fprintf(f, "27 0.0 %.1f %%FONT%%\\DPL_%03d.OCM\n", h->picture_height, h->picture_number);
+    Report_Printf(f, "0 %.1f 0 %.1f\n", h->picture_width, h->picture_height);
+    Report_Printf(f, "27 0.0 %.1f %%FONT%%\\DPL_%03d.OCM\n", h->picture_height, h->picture_number);
     if (h->picture_name)
-      std::fprintf(f, "27 %.1f %.1f %%FONT%%\\%s.OCM\n", 0.75 * h->picture_width, h->picture_height,
+      Report_Printf(f, "27 %.1f %.1f %%FONT%%\\%s.OCM\n", 0.75 * h->picture_width, h->picture_height,
                    h->picture_name);
     std::fputs("-1\n", f);
   }
@@ -116,7 +117,7 @@ int Write_Report_Head_Block(FILE* f, const ReportHeadBlock* h) {
   if (!h->block) return 1;
   if (h->block_title) {
     ZEV_reserveSpaceCM(f, 3.5f);
-    std::fprintf(f, "#SHOWTABLE\n1 0 0\n %s", h->block_title);
+    Report_Printf(f, "#SHOWTABLE\n1 0 0\n %s", h->block_title);
   } else {
     std::fputs("#SHOWTABLE\n0 0 0\n", f);
   }

@@ -7,6 +7,7 @@
 #include "markup/column_table.h"
 #include "report/wall_results.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ void Write_Support_Value_Table(FILE* f, const WallResultsContext& c, int rows, c
   std::vector<ReactionColumn> shown;
   if (c.wall->Zweiseitig) {
     shown.push_back({A_Y, "A\xCE\\y\xCEr", "kN/m"});
-    shown.push_back({M_A, "M\xCE\\A\xCEr", "kN/m\xCE/2\xCEr"});
+    shown.push_back({M_A, "M\xCE\\A\xCEr", "kNm/m"});
   }
   shown.push_back({B_Y, "B\xCE\\y\xCEr", "kN/m"});
   shown.push_back({B_Z, "B\xCE\\z\xCEr", "kN/m"});
-  shown.push_back({M_B, "M\xCE\\B\xCEr", "kN/m\xCE/2\xCEr"});
+  shown.push_back({M_B, "M\xCE\\B\xCEr", "kNm/m"});
   if (c.ringanker) shown.push_back({C_Y, "C\xCE\\y\xCEr", "kN/m"});
 
   std::vector<std::vector<double>> values;
@@ -42,14 +43,14 @@ void Write_Support_Value_Table(FILE* f, const WallResultsContext& c, int rows, c
   ZevColumn* columns = nullptr;
   Alloc_ZevTabelle_Columns(7, &columns);
   columns[0].title[0] = '\0';
-  std::snprintf(columns[0].type, sizeof columns[0].type, "TXT");
+  Report_Snprintf(columns[0].type, sizeof columns[0].type, "TXT");
   columns[0].width = 4;
   columns[0].decimals = 0;
   columns[0].data = labels;
   for (std::size_t k = 0; k < shown.size(); ++k) {
     ZevColumn& col = columns[k + 1];
-    std::snprintf(col.title, sizeof col.title, "%s", shown[k].title);
-    std::snprintf(col.type, sizeof col.type, "%s", shown[k].unit);
+    Report_Snprintf(col.title, sizeof col.title, "%s", shown[k].title);
+    Report_Snprintf(col.type, sizeof col.type, "%s", shown[k].unit);
     col.width = 8;
     col.decimals = 2;
     col.data = values[k].data();
@@ -67,8 +68,8 @@ void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   if (w->Zweiseitig) std::fputs(" \xCEHoben (Lager A) und", f);
   std::fputs(" \xCEHunten (Lager B)", f);
-  if (c.ringanker) std::fputs("\xCEH, Ringanker (Lager C)", f);
-  std::fputs("\xCEr [kN/m, kN/m\xCE/2\xCEr]\n", f);
+  if (c.ringanker) std::fputs("\xCEH, Ringbalken (Lager C)", f);
+  std::fputs("\xCEr [kN/m, kNm/m]\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 

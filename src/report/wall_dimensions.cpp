@@ -7,6 +7,7 @@
 #include "text/cp850.h"
 #include "options/mw_bemop.h"
 #include "report/load_words.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool Has_Facing(const Kellerwand* w) { return w->VerblenderDicke > 0.0 && w->Ver
 // " wird berechnet" for a computed coefficient (switch below −0.1), else " = %.3lf".
 void Write_Coefficient(FILE* f, double switch_value, double value) {
   if (switch_value < -0.1) std::fputs(" wird berechnet", f);
-  else std::fprintf(f, " = %.3lf", value);
+  else Report_Printf(f, " = %.3lf", value);
   std::fputs("\n", f);
 }
 
@@ -23,12 +24,12 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
   if (!w->Boeschung || w->Bodenprofil.n_boeschungen < 1 || !w->Bodenprofil.boeschungen) return;
   const Boeschungsabschnitt& b = w->Bodenprofil.boeschungen[0];
   if (b.breite < 9.99) {
-    std::fprintf(f, " Böschung ab Wand  %.2lf m\n"_cp, b.berme);
-    std::fprintf(f, " Länge der Böschung  l╬\\β╬r = %.2lf m\n"_cp, b.breite);
-    std::fprintf(f, " Höhe der Böschung  h╬\\β╬r = %.2lf m\n"_cp, b.hoehe);
+    Report_Printf(f, " Böschung ab Wand  %.2lf m\n"_cp, b.berme);
+    Report_Printf(f, " Länge der Böschung  l╬\\β╬r = %.2lf m\n"_cp, b.breite);
+    Report_Printf(f, " Höhe der Böschung  h╬\\β╬r = %.2lf m\n"_cp, b.hoehe);
   } else {
     const double angle = std::fabs(b.hoehe) <= 0.1 ? 0.0 : std::atan(b.hoehe / b.breite) * 180.0 / std::numbers::pi;
-    std::fprintf(f, " Böschungswinkel  β = %.2lf°\n"_cp, angle);
+    Report_Printf(f, " Böschungswinkel  β = %.2lf°\n"_cp, angle);
   }
 }
 
@@ -36,19 +37,19 @@ void Write_Layer(FILE* f, const Kellerwand* w, int i) {
   const Bodenschicht& s = w->Bodenprofil.schichten[i];
   const double hc = w->Wandhoehe - w->Freihoehe;
   if (w->Schichtanzahl == 2) {
-    std::fprintf(f, " ╬HSchicht %d:\n"_cp, i + 1);
-    if (i == 0) std::fprintf(f, " Dicke der Schicht  d = %.2lf m\n", s.dicke);
+    Report_Printf(f, " ╬HSchicht %d:\n"_cp, i + 1);
+    if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", s.dicke);
   }
-  std::fprintf(f, " Bodenwichte  γ = %.2lf kN/m╬/3╬r\n"_cp, s.gamma);
+  Report_Printf(f, " Bodenwichte  γ = %.2lf kN/m╬/3╬r\n"_cp, s.gamma);
   if (w->Grundwasser && w->Wasserspiegel < hc)
-    std::fprintf(f, " Wichte unter Wasser  γ' = %.2lf kN/m╬/3╬r\n"_cp, s.gamma_unter_wasser);
-  std::fprintf(f, " Bodenreibungswinkel  φ = %.2lf°\n"_cp, s.phi);
+    Report_Printf(f, " Wichte unter Wasser  γ' = %.2lf kN/m╬/3╬r\n"_cp, s.gamma_unter_wasser);
+  Report_Printf(f, " Bodenreibungswinkel  φ = %.2lf°\n"_cp, s.phi);
   std::fputs(" horiz. Erddruckbeiwert     K╬\\gh╬r"_cp, f);
   Write_Coefficient(f, s.Kagh_vorgabe, s.Kagh_vorgabe);
   std::fputs(" horiz. Erdruhedruckbeiwert K╬\\0h╬r"_cp, f);
   Write_Coefficient(f, s.Kagh_vorgabe, s.K0h_vorgabe);
   if (s.kohaesion > 0.001) {
-    std::fprintf(f, " Kohäsion  c = %.2lf kN/m╬/2╬r\n"_cp, s.kohaesion);
+    Report_Printf(f, " Kohäsion  c = %.2lf kN/m╬/2╬r\n"_cp, s.kohaesion);
     std::fputs(" horiz. Kohäsionsbeiwert    K╬\\ch╬r"_cp, f);
     Write_Coefficient(f, s.Kch_vorgabe, s.Kch_vorgabe);
   } else {
@@ -64,45 +65,45 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
   std::fputs(" ╬HBodenlasten\n"_cp, f);
   for (int i = 0; i < n; ++i) {
     Write_Load_Number(f, i + 1, l.AuflastName[i], KW_AUFLAST_NAME_MAX);
-    std::fprintf(f, ":╬r  q╬\\A╬r = %.2lf kN/m╬/2╬r"_cp, l.AuflastWert[i]);
+    Report_Printf(f, ":╬r  q╬\\A╬r = %.2lf kN/m╬/2╬r"_cp, l.AuflastWert[i]);
     if (kinds) {
       const int art = l.AuflastArt[i];
-      if (art == 2 || art == 3) std::fprintf(f, "   %se Einw.", Get_Einwirkung_Wort(art));
-      else if (art > 3) std::fprintf(f, "   %s", Get_Einwirkung_Wort(art));
+      if (art == 2 || art == 3) Report_Printf(f, "   %se Einw.", Get_Einwirkung_Wort(art));
+      else if (art > 3) Report_Printf(f, "   %s", Get_Einwirkung_Wort(art));
       else std::fputs("   Designlast", f);
     }
     std::fputs("\n", f);
     const char* label = "  Lastangriff";
     constexpr const char* blank = "             ";
     if (l.AuflastTiefe[i] > 0.005) {
-      std::fprintf(f, " %s unter NN  %.2lf m\n", label, l.AuflastTiefe[i]);
+      Report_Printf(f, " %s unter NN  %.2lf m\n", label, l.AuflastTiefe[i]);
       label = blank;
     }
     if (l.AuflastAnfang[i] > 0.01) {
-      std::fprintf(f, " %s ab Wand  %.2lf m\n", label, l.AuflastAnfang[i]);
+      Report_Printf(f, " %s ab Wand  %.2lf m\n", label, l.AuflastAnfang[i]);
       label = blank;
     }
     if (l.AuflastUnbegrenzt[i]) std::fputs("   Lastlänge  unendlich\n"_cp, f);
-    else std::fprintf(f, "   Lastlänge  %.2lf m\n"_cp, l.AuflastEnde[i] - l.AuflastAnfang[i]);
+    else Report_Printf(f, "   Lastlänge  %.2lf m\n"_cp, l.AuflastEnde[i] - l.AuflastAnfang[i]);
   }
   if (w->Boeschung && l.AuflastTiefe[0] < 0.001) std::fputs(" Lasten auf Böschungen werden nicht angesetzt!\n"_cp, f);
 }
 
 void Write_Spring(FILE* f, double k) {
-  if (k > 0.1) std::fprintf(f, "Federsteifigkeit k╬\\D╬r = %.0lf MNm"_cp, k);
+  if (k > 0.1) Report_Printf(f, "Federsteifigkeit k╬\\D╬r = %.0lf MNm"_cp, k);
   else if (k < -0.1) std::fputs("starr eingespannt (k╬\\D╬r = ∞)"_cp, f);
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
 void Write_Degree(FILE* f, double degree, double k) {
   if (degree > 99.9) std::fputs("starr eingespannt (k╬\\D╬r = ∞)"_cp, f);
-  else if (degree > 0.1) std::fprintf(f, "Einspanngrad %.0lf%% (k╬\\D╬r = %.0lf MNm)"_cp, degree, k);
+  else if (degree > 0.1) Report_Printf(f, "Einspanngrad %.0lf%% (k╬\\D╬r = %.0lf MNm)"_cp, degree, k);
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
 void Write_Eccentricity(FILE* f, const Kellerwand* w, double e_max) {
   if (w->Material == KW_MAUERWERK && e_max > 0.001)
-    std::fprintf(f, "max. Ausmitte e╬\\max╬r = %.2lf cm (k╬\\D╬r = 0)"_cp, e_max);
+    Report_Printf(f, "max. Ausmitte e╬\\max╬r = %.2lf cm (k╬\\D╬r = 0)"_cp, e_max);
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
@@ -110,10 +111,10 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
   std::fputs("\n", f);
   std::fputs(" ╬HStatisches System╬r\n"_cp, f);
   if (!w->Zweiseitig) {
-    std::fprintf(f, " einseitig gehalten  %s ", REPORT_ARROW);
+    Report_Printf(f, " einseitig gehalten  %s ", REPORT_ARROW);
     std::fputs(" Kragsystem\n  unten (Lager B): starr eingespannt (k╬\\D╬r = ∞)\n"_cp, f);
   } else {
-    std::fprintf(f, " zweiseitig gehalten  %s ", REPORT_ARROW);
+    Report_Printf(f, " zweiseitig gehalten  %s ", REPORT_ARROW);
     std::fputs(" Einfeldsystem\n  ", f);
     switch (w->Lagerungsart) {
       case 0:
@@ -142,14 +143,14 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
   }
   if (w->Material == KW_MAUERWERK) {
     if (w->RingbalkenKote > 0.0 && w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
-      std::fprintf(f, " Ringanker bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.0lf MN/m\n"_cp, w->RingbalkenKote,
+      Report_Printf(f, " Ringbalken bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.0lf MN/m\n"_cp, w->RingbalkenKote,
                    w->RingbalkenFeder);
     if (w->Parameter.Mw && w->Parameter.Mw->nw_knicken)
-      std::fprintf(f, " vorgegebene Knicklänge h╬\\k╬r = %.3lf m"_cp, w->Knicklaenge);
+      Report_Printf(f, " vorgegebene Knicklänge h╬\\k╬r = %.3lf m"_cp, w->Knicklaenge);
   } else {
-    std::fprintf(f, " vorgegebene Knicklänge l╬\\0╬r = %.3lf m"_cp, w->Knicklaenge);
+    Report_Printf(f, " vorgegebene Knicklänge l╬\\0╬r = %.3lf m"_cp, w->Knicklaenge);
   }
-  if (w->Knicklaenge < 0.001) std::fprintf(f, "  %s  keine Knickgefahr", REPORT_ARROW);
+  if (w->Knicklaenge < 0.001) Report_Printf(f, "  %s  keine Knickgefahr", REPORT_ARROW);
   std::fputs("\n", f);
   std::fputs("\n", f);
 }
@@ -164,9 +165,9 @@ std::string Get_Load_Print_Name(const char* stored, int max_length) {
 }
 
 void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_length) {
-  std::fprintf(f, " ╬H%d"_cp, number);
+  Report_Printf(f, " ╬H%d"_cp, number);
   const std::string name = Get_Load_Print_Name(stored_name, max_length);
-  if (!name.empty()) std::fprintf(f, " ╬r%s╬H"_cp, name.c_str());
+  if (!name.empty()) Report_Printf(f, " ╬r%s╬H"_cp, name.c_str());
 }
 
 void Write_Wall_Dimensions(FILE* f, const Kellerwand* w) {
@@ -175,24 +176,24 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w) {
   const double hc = H - w->Freihoehe;
   const bool soil = w->Schichtanzahl > 0 && w->Bodenprofil.schichten && w->Bodenprofil.n_schichten > 0;
   std::fputs(" ╬HWandabmessungen\n"_cp, f);
-  std::fprintf(f, " Wanddicke d = %.2lf cm\n", w->Wanddicke);
-  std::fprintf(f, " Wandhöhe h = %.3lf m\n"_cp, H);
+  Report_Printf(f, " Wanddicke d = %.2lf cm\n", w->Wanddicke);
+  Report_Printf(f, " Wandhöhe h = %.3lf m\n"_cp, H);
   if (soil) {
-    std::fprintf(f, " Anschütthöhe h╬\\c╬r = %.3lf m\n"_cp, hc);
+    Report_Printf(f, " Anschütthöhe h╬\\c╬r = %.3lf m\n"_cp, hc);
     if (w->Grundwasser) {
-      std::fprintf(f, " anstehendes Grundwasser bei z╬\\w╬r = %.2lf m"_cp, w->Wasserspiegel);
+      Report_Printf(f, " anstehendes Grundwasser bei z╬\\w╬r = %.2lf m"_cp, w->Wasserspiegel);
       if (w->Wasserspiegel >= hc) {
         std::fputs(" > h╬\\c╬r\n"_cp, f);
-        std::fprintf(f, "  %s  Berechnung ohne Grundwasser !", REPORT_ARROW);
+        Report_Printf(f, "  %s  Berechnung ohne Grundwasser !", REPORT_ARROW);
       }
       std::fputs("\n", f);
     }
     if (w->Zwischenschicht > 0.001 && w->Zwischenschicht < hc - 0.001)
-      std::fprintf(f, " tragfähige Zwischenschicht bei z╬\\z╬r = %.2lf m\n"_cp, w->Zwischenschicht);
+      Report_Printf(f, " tragfähige Zwischenschicht bei z╬\\z╬r = %.2lf m\n"_cp, w->Zwischenschicht);
   }
   if (w->Material == KW_MAUERWERK && Has_Facing(w)) {
-    std::fprintf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, H - w->VerblenderHoehe);
-    std::fprintf(f, " Wanddicke oben d╬\\v╬r = %.1lf cm\n"_cp, w->VerblenderDicke);
+    Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, H - w->VerblenderHoehe);
+    Report_Printf(f, " Wanddicke oben d╬\\v╬r = %.1lf cm\n"_cp, w->VerblenderDicke);
   }
   if (soil) {
     std::fputs(" ╬HBodenkennwerte\n"_cp, f);

@@ -15,6 +15,7 @@
 #include "standards/masonry_material.h"
 #include "standards/material_set.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ int Write_Head_Loads(FILE* f, const Kellerwand* w) {
   for (int i = 0; i < n; ++i) {
     const Wandlast& q = l.Wandlast[i];
     Write_Load_Number(f, i + 1, q.name, KW_WANDLAST_NAME_MAX);
-    std::fprintf(f, ":╬r  V = %.2lf kN/m,  H = %.2lf kN/m,  M = %.2lf kNm/m"_cp, q.V, q.H, q.M);
+    Report_Printf(f, ":╬r  V = %.2lf kN/m,  H = %.2lf kN/m,  M = %.2lf kNm/m"_cp, q.V, q.H, q.M);
     if (q.art > 3) {
-      std::fprintf(f, "   %s", Get_Einwirkung_Wort(q.art));
+      Report_Printf(f, "   %s", Get_Einwirkung_Wort(q.art));
       special = 1;
     } else if (q.art == 2 || q.art == 3) {
-      std::fprintf(f, "   %se Einwirkung", Get_Einwirkung_Wort(q.art));
+      Report_Printf(f, "   %se Einwirkung", Get_Einwirkung_Wort(q.art));
     } else {
       std::fputs("   Designlast", f);
     }
     if (q.art == 3) {
-      std::fprintf(f, " (Kategorie %s", Get_Kategorie_Wort(q.kategorie));
+      Report_Printf(f, " (Kategorie %s", Get_Kategorie_Wort(q.kategorie));
       if (q.kategorie == 4) std::fputs(l.OberhalbNN1000 ? "+" : "-", f);
       std::fputs(")", f);
     }
@@ -61,17 +62,17 @@ void Write_Earth_Pressure_Settings(FILE* f, const Kellerwand* w) {
     std::fputs(" Wandreibungswinkel  δ╬\\a╬r"_cp, f);
     const Bodenschicht& s = p.schichten[0];
     if (s.delta < -0.01) {
-      std::fprintf(f, " = %.3lf%sφ\n"_cp, s.delta_a_faktor, REPORT_DOT);
+      Report_Printf(f, " = %.3lf%sφ\n"_cp, s.delta_a_faktor, REPORT_DOT);
     } else {
-      std::fprintf(f, " = %.2lf°"_cp, s.delta);
-      if (s.delta < 0.01) std::fprintf(f, "  %s  nur horizontaler Erddruck", REPORT_ARROW);
+      Report_Printf(f, " = %.2lf°"_cp, s.delta);
+      if (s.delta < 0.01) Report_Printf(f, "  %s  nur horizontaler Erddruck", REPORT_ARROW);
       std::fputs("\n", f);
     }
   }
   if (std::fabs(p.mindesterddruck) > 0.001) {
     std::fputs(" Mindesterddruckbeiwert  K╬\\gh,min╬r"_cp, f);
     if (p.mindesterddruck < -0.1) std::fputs(" wird berechnet", f);
-    else std::fprintf(f, " = %.3lf", p.mindesterddruck);
+    else Report_Printf(f, " = %.3lf", p.mindesterddruck);
     std::fputs("\n", f);
   } else {
     std::fputs(" ohne Mindesterddruck (K╬\\gh,min╬r = 0)\n"_cp, f);
@@ -80,10 +81,10 @@ void Write_Earth_Pressure_Settings(FILE* f, const Kellerwand* w) {
   if (a >= 1.0) std::fputs("E'╬\\a╬r = E╬\\a╬r (aktiver Erddruck)\n"_cp, f);
   else if (a <= 0.0) std::fputs("E'╬\\a╬r = E╬\\0╬r (Erdruhedruck)\n"_cp, f);
   else
-    std::fprintf(f, "E'╬\\a╬r = %.3lf%sE╬\\a╬r + (1-%.3lf)%sE╬\\0╬r (erhöhter aktiver Erddruck)\n"_cp, a,
+    Report_Printf(f, "E'╬\\a╬r = %.3lf%sE╬\\a╬r + (1-%.3lf)%sE╬\\0╬r (erhöhter aktiver Erddruck)\n"_cp, a,
                  REPORT_DOT, a, REPORT_DOT);
   if (p.verdichtungserddruck > 0.0)
-    std::fprintf(f, " Verdichtungserddruck e╬\\vh╬r = %.2f kN/m²\n"_cp, p.verdichtungserddruck);
+    Report_Printf(f, " Verdichtungserddruck e╬\\vh╬r = %.2f kN/m²\n"_cp, p.verdichtungserddruck);
   if (w->Parameter.Umlagerung) std::fputs(" schichtweise Umlagerung nach DIN 4085, Anhang B\n", f);
   if (w->Parameter.ErddruckArt == 0) std::fputs(" Erddruck wirkt als Designlast\n", f);
   std::fputs("\n", f);
@@ -108,7 +109,7 @@ void Write_Masonry_Checks(FILE* f, const Kellerwand* w, int special) {
     const int code = Kellerwand_Check_Codes.code[k - 1];
     ZEV_setYPositionCM(f, 1, -0.6f);
     std::fputs(Heading_Table, f);
-    std::fprintf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(MwNachweisTitel, MW_NACHWEISTITEL_ANZAHL, code));
+    Report_Printf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(MwNachweisTitel, MW_NACHWEISTITEL_ANZAHL, code));
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
@@ -160,7 +161,7 @@ void Write_Concrete_Checks(FILE* f, const Kellerwand* w) {
     ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
     ZEV_setYPositionCM(f, 1, -0.6f);
     std::fputs(Heading_Table, f);
-    std::fprintf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(StbNachweisTitel, STB_NACHWEISTITEL_ANZAHL, code));
+    Report_Printf(f, " ╬H%d %s\n"_cp, k, Get_Check_Title(StbNachweisTitel, STB_NACHWEISTITEL_ANZAHL, code));
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
     ZEV_setMarginsChar(f, 1, 1.0f, 0, 0, 0);
@@ -188,7 +189,7 @@ const char* Get_Check_Title(const char (*table)[100], int count, int code) {
 void Write_Wall_Loads(FILE* f, const Kellerwand* w) {
   if (!f || !w) return;
   if (w->Wichte > 0.1) {
-    std::fprintf(f, " ╬HEigengewicht:╬r  Wichte  γ = %.2lf kN/m╬/3╬r"_cp, w->Wichte);
+    Report_Printf(f, " ╬HEigengewicht:╬r  Wichte  γ = %.2lf kN/m╬/3╬r"_cp, w->Wichte);
     std::fputs(w->EigengewichtArt ? "  ständige Einwirkung"_cp : "  Designlast", f);
     std::fputs("\n\n", f);
   }

@@ -11,8 +11,10 @@
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
+#include "markup/literature_list.h"
 #include "markup/markup_format.h"
 #include "report/annex_used.h"
+#include "earth/citation_texts.h"
 #include "report/report_head_block.h"
 #include "wallcalc/wall_calculation.h"
 #include "report/wall_dimensions.h"
@@ -31,6 +33,7 @@
 #include "qwt/message_log.h"
 #include "qwt/shell.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 using namespace std::string_literals;
 
@@ -99,13 +102,34 @@ std::string With_Annex(int code) {
   return std::string(Get_Norm_Name(code, 0, 0)) + " / NA: " + Wall_Annex_Name();
 }
 
-void Write_Literature_Group(FILE* f, int code) {
+// One entry of the numbered list of standards: "[n] " before its first line, its further
+// lines (given with a leading blank) set under the text.
+struct NumberedList {
+  FILE* f;
+  int number = 0;
+  int indent = 0;
+  void Entry_Line(const char* line) {
+    if (line[0] != ' ') {
+      char mark[16];
+      indent = Report_Snprintf(mark, sizeof mark, "[%d] ", ++number);
+      Report_Printf(f, " %s%s\n", mark, line);
+    } else {
+      while (*line == ' ') ++line;
+      Report_Printf(f, " %*s%s\n", indent, "", line);
+    }
+  }
+};
+
+void Write_Literature_Group(NumberedList& list, int code) {
   const char* lines[NORM_LITERATUR_ZEILEN_MAX] = {};
   const int n = Get_Norm_Literatur(code, lines);
-  for (int i = 0; i < n; ++i) std::fprintf(f, " %s\n", lines[i] ? lines[i] : "");
-  if (n > 0) std::fputs(" \n", f);
+  for (int i = 0; i < n; ++i) list.Entry_Line(lines[i] ? lines[i] : "");
+  if (n > 0) std::fputs(" \n", list.f);
 }
 
+// The list of standards, numbered: first the texts the report's tables cite (their "[n]" in the
+// legends of the earth-pressure tables are these numbers), then the standards of the wall's
+// design. DIN 4085 (August 2017), when cited, is not listed a second time.
 void Write_Standards_List(FILE* f, const Kellerwand* wall) {
   ZEV_reserveSpaceCM(f, 3.0f);
   ZEV_setBookmark(f, 0, "Vorschriften");
@@ -114,15 +138,29 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
   ZEV_setYPositionCM(f, 1, -0.6f);
   ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  Write_Literature_Group(f, NORM_ALLGEMEIN);
+  NumberedList list{f};
+  bool din4085_cited = false;
+  const int cited = Count_Literature_References();
+  for (int k = 1; k <= cited; ++k) {
+    const char* text = Get_Literature_Reference(k);
+    const char* general[NORM_LITERATUR_ZEILEN_MAX] = {};
+    if (std::strcmp(text, zitat::Din4085_2017) == 0 && Get_Norm_Literatur(NORM_ALLGEMEIN, general) == 1 &&
+        general[0] != nullptr) {
+      din4085_cited = true;
+      text = general[0];  // the wording of the list of standards
+    }
+    list.Entry_Line(markup::Make_Single_Line_Text(text).c_str());
+  }
+  if (cited > 0) std::fputs(" \n", f);
+  if (!din4085_cited) Write_Literature_Group(list, NORM_ALLGEMEIN);
   const int norm = wall->Parameter.Norm;
   const bool masonry = wall->Material == KW_MAUERWERK;
   if (norm == 0 || norm == 1) {
-    Write_Literature_Group(f, masonry ? NORM_DIN1053_100 : NORM_DIN1045_1);
+    Write_Literature_Group(list, masonry ? NORM_DIN1053_100 : NORM_DIN1045_1);
   } else if (norm == KW_NORM_EUROCODE) {
-    Write_Literature_Group(f, NORM_EN1990);
-    Write_Literature_Group(f, NORM_EN1991);
-    Write_Literature_Group(f, masonry ? NORM_EN1996 : NORM_EN1992);
+    Write_Literature_Group(list, NORM_EN1990);
+    Write_Literature_Group(list, NORM_EN1991);
+    Write_Literature_Group(list, masonry ? NORM_EN1996 : NORM_EN1992);
   }
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -201,10 +239,10 @@ FILE* Open_Report_File(const char* position_number, const char* position_title, 
   const std::string number = markup::Make_Single_Line_Text(position_number ? position_number : "");
   const std::string title = markup::Make_Single_Line_Text(position_title ? position_title : "");
   if (!number.empty()) {
-    std::fprintf(f, " POS. %s", number.c_str());
-    if (!title.empty()) std::fprintf(f, ": %s", title.c_str());
+    Report_Printf(f, " POS. %s", number.c_str());
+    if (!title.empty()) Report_Printf(f, ": %s", title.c_str());
   } else if (!title.empty()) {
-    std::fprintf(f, " %s", title.c_str());
+    Report_Printf(f, " %s", title.c_str());
   }
   std::fputs(" \n", f);
   return f;
@@ -265,6 +303,7 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
 
   Init_Farbpalette();
   Set_Sketch_Colours(28, 23, 14, 15);
+  Reset_Literature_List();  // the citations of this report are numbered from 1
 
   const WallStandardText standard = Get_Wall_Standard_Text(wall);
   const std::string subtitle = Format_Wall_Subtitle(standard.name);

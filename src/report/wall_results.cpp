@@ -11,6 +11,7 @@
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   WallResultsContext c{};
@@ -59,8 +60,8 @@ void Write_Section_Title(FILE* f, float reserve_cm, const char* title, const cha
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_reserveSpaceCM(f, reserve_cm);
-  if (second_line) std::fprintf(f, "#SHOWTABLE\n1 0 1\n %s\n %s\n0 0 -1 -1\n", title, second_line);
-  else std::fprintf(f, "#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", title);
+  if (second_line) Report_Printf(f, "#SHOWTABLE\n1 0 1\n %s\n %s\n0 0 -1 -1\n", title, second_line);
+  else Report_Printf(f, "#SHOWTABLE\n1 0 0\n %s\n0 0 -1 -1\n", title);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.5f);
   ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
@@ -69,7 +70,7 @@ void Write_Section_Title(FILE* f, float reserve_cm, const char* title, const cha
 void Write_Sub_Heading(FILE* f, float reserve_cm, const char* text, const char* unit) {
   ZEV_reserveSpaceCM(f, reserve_cm);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  std::fprintf(f, " \xCEH%s\xCEr %s\n", text, unit);
+  Report_Printf(f, " \xCEH%s\xCEr %s\n", text, unit);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 }

@@ -18,6 +18,7 @@
 #include "report/wall_palette.h"
 #include "standards/material_set.h"
 #include "zev/layout_calls.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ constexpr int STAHL_FREI = 13;
 
 constexpr int SCHWARZ = 0, WEISS = 1, GRAU = 2, BLAU = 6, DUNKELBLAU = 7, GRUEN = 10, BRAUN = 18, OLIV = 19;
 
-void Pen(int n) { std::fprintf(Plot_Stream, " 4 %d\n", n); }
-void Solid_Lines() { std::fprintf(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0); }
-void Dashed_Lines() { std::fprintf(Plot_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
+void Pen(int n) { Report_Printf(Plot_Stream, " 4 %d\n", n); }
+void Solid_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0); }
+void Dashed_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
 
 // A filled, outlined polygon in a pattern and palette colour.
 void Fill_Outlined(int n, const double* xs, const double* ys, int pattern, int colour) {
@@ -52,7 +53,7 @@ void Dimension(double x1, double y1, double x2, double y2, int continues) {
 
 void Level_Mark(double x, double y, double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2lf", value);
+  Report_Snprintf(text, sizeof text, "%.2lf", value);
   Draw_Level_Mark(x, y, text, 1, 0.6);
 }
 
@@ -114,7 +115,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Pen(1);
     Draw_Line(face, y, g.xr, y);
     char text[32];
-    std::snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+    Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
     Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
   }
   if (std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H) {
@@ -183,12 +184,12 @@ std::string Get_Concrete_Text(const StbMaterialSatz& m) {
     text += " (Materialdaten s.u.)";
   } else if (m.neu && b.leicht && b.guete >= 5 && b.guete <= 17) {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%s (\xCB\xCE\\c\xCEr = %.0lf kg/m\xCE/3\xCEr)", Leichtbeton[b.guete - 5], b.rohdichte);
+    Report_Snprintf(buffer, sizeof buffer, "%s (\xCB\xCE\\c\xCEr = %.0lf kg/m\xCE/3\xCEr)", Leichtbeton[b.guete - 5], b.rohdichte);
     text = buffer;
   }
   if (m.neu && !(m.oenorm && !m.en1992_1)) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, ", \xBA\xCE\\c\xCEr = %.2lf", b.alpha);
+    Report_Snprintf(buffer, sizeof buffer, ", \xBA\xCE\\c\xCEr = %.2lf", b.alpha);
     text += buffer;
   }
   return text;
@@ -240,15 +241,15 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   }
   g.dim_row = -above + (sc.top_margin > 1.25 ? -1.0 : -0.5) / g.s;
 
-  std::fprintf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
+  Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 
   Write_Grafic_Header(f, g.xl, g.yb, g.xr, g.ytop, g.s, g.s, 0.0, nullptr);
   Set_Colour_Mode(1);
   Draw_Group_Begin();
-  std::fprintf(f, " 8 %d\n", 6);
-  std::fprintf(f, " 7 %d\n", 7);
+  Report_Printf(f, " 8 %d\n", 6);
+  Report_Printf(f, " 7 %d\n", 7);
   Pen(1);
   Solid_Lines();
   Set_Dimension_Mode(DIM_DOT_ENDS);
@@ -362,8 +363,8 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     std::string stahl = m.stahl && m.anzahl_stahl > 0 ? m.stahl[0].name : "";
     if (m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI) stahl += " (Materialdaten s.u.)";
     std::fputs("#SHOWTABLE\n0 2 0\n", f);
-    std::fprintf(f, "  Beton %s\n", beton.c_str());
-    std::fprintf(f, "  Bewehrung %s\n", stahl.c_str());
+    Report_Printf(f, "  Beton %s\n", beton.c_str());
+    Report_Printf(f, "  Bewehrung %s\n", stahl.c_str());
     std::fputs("0 0 -1 -1\n", f);
   } else {
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "base/report_format.h"
 
 WorkComponents::~WorkComponents() {
   for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);
@@ -12,8 +13,8 @@ ErddruckAnteil& WorkComponents::Add(const char* symbol, const char* index, int s
   a.emplace_back();
   ErddruckAnteil& x = a.back();
   Init_ErddruckAnteil(&x, 0, rows);
-  std::snprintf(x.aktiv_symbol, sizeof x.aktiv_symbol, "%s", symbol);
-  std::snprintf(x.aktiv_index, sizeof x.aktiv_index, "%s", index);
+  Report_Snprintf(x.aktiv_symbol, sizeof x.aktiv_symbol, "%s", symbol);
+  Report_Snprintf(x.aktiv_index, sizeof x.aktiv_index, "%s", index);
   x.stil = style;
   x.muster[0] = -1;
   return x;

@@ -7,6 +7,7 @@
 #include "text/cp850.h"
 #include "standards/masonry_material.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -34,20 +35,20 @@ void Print_Mw_Material(FILE* f, const MauerwerkDaten* r) {
   std::fputs((einheit + "\n").c_str(), f);
   const std::string fk = Zahl6(r->fk), fd = Zahl6(r->fd), e = Zahl(r->E, 10, 1, 0.1, "      --- ");
   const std::string fbk = Zahl6(r->fbk), fvk0 = Zahl6(r->fvk0), fbt = Zahl6(r->fbt);
-  std::fprintf(f, " %4s %8s%s%6.2lf%6.3lf%s%s ", r->sfk_text, r->mg_text, fk.c_str(), r->eta, r->gamma_m, fd.c_str(),
+  Report_Printf(f, " %4s %8s%s%6.2lf%6.3lf%s%s ", r->sfk_text, r->mg_text, fk.c_str(), r->eta, r->gamma_m, fd.c_str(),
                e.c_str());
-  std::fprintf(f, "%s%s%s", fbk.c_str(), fvk0.c_str(), fbt.c_str());
+  Report_Printf(f, "%s%s%s", fbk.c_str(), fvk0.c_str(), fbt.c_str());
   if (biegezug) {
     const std::string x1 = Zahl6(r->fxk1), x2 = Zahl6(r->fxk2);
-    std::fprintf(f, "%s%s", x1.c_str(), x2.c_str());
+    Report_Printf(f, "%s%s", x1.c_str(), x2.c_str());
   }
   std::fputs("\n#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.5f);
-  std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", biegezug ? 5 : 4);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", biegezug ? 5 : 4);
   const std::string punkt = "╬/.╬r"_cp;
   std::fputs("  SFK: Steinfestigkeitsklasse,  MG: Mörtelgruppe\n"_cp, f);
   std::fputs("  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert η\n"_cp, f);
-  std::fprintf(f,
+  Report_Printf(f,
                "  Materialsicherheit γ╬\\M╬r = k╬\\0╬r%sγ╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = η%sf╬\\k╬r/γ╬\\M╬r,"
                "  Elastizitätsmodul E╬\\M╬r\n"_cp,
                punkt.c_str(), punkt.c_str());

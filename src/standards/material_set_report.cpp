@@ -9,6 +9,7 @@
 #include "standards/material_set.h"
 #include "standards/steel_grades.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ constexpr const char* GROESSER_GLEICH = "\xF2";
 constexpr const char* PROMILLE = "\x89";
 
 std::string Format(const char* format, auto... werte) {
-  const int n = std::snprintf(nullptr, 0, format, werte...);
+  const int n = Report_Snprintf(nullptr, 0, format, werte...);
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(s.data(), s.size() + 1, format, werte...);
+  Report_Snprintf(s.data(), s.size() + 1, format, werte...);
   return s;
 }
 
@@ -213,5 +214,5 @@ void Print_StbMaterial(FILE* f, const StbMaterialSatz* s, int extra, int beide, 
     Hinweis(f, " ComBAR GFK: Bewehrung aus glasfaserverstärktem Kunststoff von Schöck Bauteile GmbH "
                "(Zulassung Z-1.6-238 vom 8.7.2019)\n"_cp);
   if (hat(6) || extra == 6)
-    Hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. Handbuch)\n"_cp);
+    Hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 MN/m╬/2╬r (weitere Informationen s. Handbuch)\n"_cp);
 }

@@ -28,6 +28,7 @@
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const char* Alpha = "\xE0";  // α in report text
 
 std::string F(const char* format, double v) {
   char b[80];
-  std::snprintf(b, sizeof b, format, v);
+  Report_Snprintf(b, sizeof b, format, v);
   return b;
 }
 
@@ -188,7 +189,7 @@ std::string Gamma(const Tabelle& t, const NadEc2& p, int k) {
   const double* gc = hochbau ? p.gamma_c : p.gamma_c_bruecke;
   const double* gs = hochbau ? p.gamma_s : p.gamma_s_bruecke;
   char b[80];
-  std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, gc[k], "γ╬\\s╬r"_cp, gs[k]);
+  Report_Snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, gc[k], "γ╬\\s╬r"_cp, gs[k]);
   return b;
 }
 
@@ -205,14 +206,14 @@ void Gamma_Weitere(const Tabelle& t, const NadEc2& p) {
 
 void Gamma_Gzg(const Tabelle& t, const NadEc2& p) {
   char b[80];
-  std::snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, p.gamma_c_gzg, "γ╬\\s╬r"_cp, p.gamma_s_gzg);
+  Report_Snprintf(b, sizeof b, "%s = %.2lf, %s = %.2lf", "γ╬\\c╬r"_cp, p.gamma_c_gzg, "γ╬\\s╬r"_cp, p.gamma_s_gzg);
   t.Zeile("2.4.2.4(2)", b, "Grenzzustand der Gebrauchstauglichkeit");
 }
 
 void Vorspannung(const Tabelle& t, const NadEc2& p) {
   auto r = [&](double sup, double inf) {
     char b[80];
-    std::snprintf(b, sizeof b, "P╬\\sup╬r = %.2lf, P╬\\inf╬r = %.2lf"_cp, sup, inf);
+    Report_Snprintf(b, sizeof b, "P╬\\sup╬r = %.2lf, P╬\\inf╬r = %.2lf"_cp, sup, inf);
     return std::string(b);
   };
   t.Zeile("5.10.9(1)P", "", "Streuung der Vorspannkraft");
@@ -224,7 +225,7 @@ void Expositionsklassen(const Tabelle& t, const NadEc2& p) {
   t.Zeile("4.4.1.2(5)", "Exp.Kl.  C╬\\min,dur╬r  Δc╬\\dur,γ╬r"_cp, "Mindestbetondeckung in Abhängigkeit von der"_cp);
   for (int k = 1; k < NAD_EC2_EXPOSITIONSKLASSEN; ++k) {
     char b[80];
-    std::snprintf(b, sizeof b, "%5s   %5.2lf     %5.2lf", p.expositionsklasse[k], p.c_min_dur[k], p.dc_dur_gamma[k]);
+    Report_Snprintf(b, sizeof b, "%5s   %5.2lf     %5.2lf", p.expositionsklasse[k], p.c_min_dur[k], p.dc_dur_gamma[k]);
     const char* klausel = k == 2 ? "4.4.1.2(6)" : "";
     const char* bedeutung = k == 1   ? "Expositionsklasse C╬\\min,dur╬r [cm]"_cp
                             : k == 2 ? "Mindestbetondeckung: additives Sicherheitselement"
@@ -238,7 +239,7 @@ void Umlagerung(const Tabelle& t, const NadEc2& p) {
   const int form[6] = {1, p.form_k2, 1, p.form_k4, 1, 1};
   for (int k = 0; k < 6; ++k) {
     char b[80];
-    std::snprintf(b, sizeof b, "k╬\\%d╬r = %-5.2lf%s"_cp, k + 1, p.k_umlagerung[k],
+    Report_Snprintf(b, sizeof b, "k╬\\%d╬r = %-5.2lf%s"_cp, k + 1, p.k_umlagerung[k],
                   form[k] == 2 ? "(0.6+0.0014/ε╬\\cu2╬r)"_cp : "");
     t.Zeile(k == 0 ? "5.5(4)" : "", b,
             k == 0 ? "Umlagerung: Beiwerte zur Ermittlung des erlaubten" : k == 1 ? "Umlagerungsverhältnisses"_cp : "");
@@ -248,8 +249,8 @@ void Umlagerung(const Tabelle& t, const NadEc2& p) {
 void Fugen(const Tabelle& t, const NadEc2& p) {
   for (int j = 0; j < NAD_EC2_FUGEN; ++j) {
     char w[80], b[100];
-    std::snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, p.fuge_c[j], p.fuge_mu[j], p.fuge_nu[j]);
-    std::snprintf(b, sizeof b, j == 0 ? "Fugen: Rauhigkeitsbeiwerte für %se Fugen"_cp : "%se Fugen", p.fuge[j]);
+    Report_Snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, p.fuge_c[j], p.fuge_mu[j], p.fuge_nu[j]);
+    Report_Snprintf(b, sizeof b, j == 0 ? "Fugen: Rauhigkeitsbeiwerte für %se Fugen"_cp : "%se Fugen", p.fuge[j]);
     t.Zeile(j == 0 ? "6.2.5(1)" : "", w, b);
   }
 }
@@ -258,7 +259,7 @@ void Biegeschlankheit(const Tabelle& t, const NadEc2& p) {
   const char* systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"_cp};
   for (int k = 0; k < 5; ++k) {
     char b[80];
-    std::snprintf(b, sizeof b, "K╬\\%-11.11s╬r = %-5.2lf"_cp, systeme[k], p.K[k]);
+    Report_Snprintf(b, sizeof b, "K╬\\%-11.11s╬r = %-5.2lf"_cp, systeme[k], p.K[k]);
     t.Zeile(k == 0 ? "7.4.2(2)" : "", b,
             k == 0   ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
             : k == 1 ? "Beiwert zur Berücksichtigung des statischen Systems"_cp

@@ -12,6 +12,7 @@
 #include "standards/nad_text_io.h"
 #include "standards/norm_names.h"
 #include "markup/report_layout.h"
+#include "base/report_format.h"
 
 namespace {
 constexpr double Gamma_M[4] = {1.5, 1.5, 1.5, 1.0};
@@ -70,7 +71,7 @@ void Print_Nad_Ec6_Parameter(FILE* r) {
   if (block) {
     char wert[40];
     auto faktor = [&](double g) {
-      std::snprintf(wert, sizeof wert, "%s = %-5.2lf", "γ╬\\M╬r"_cp, g);
+      Report_Snprintf(wert, sizeof wert, "%s = %-5.2lf", "γ╬\\M╬r"_cp, g);
       return wert;
     };
     Print_Nad_Zeile(r, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk"_cp);

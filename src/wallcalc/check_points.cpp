@@ -231,18 +231,22 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
   s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
   // The section of that combination: d, and x and z from their ratios to d (cm). A plain wall
-  // has no effective depth and no lever arm of a reinforcement: not determined.
+  // has no effective depth and no lever arm of a reinforcement: not determined. A section
+  // compressed throughout (no lever arm) has d, but neither a compression zone within the
+  // section nor a lever arm: x and z not determined.
   s.d = s.x = s.z = -1.0;
   const double d = e.Bemessung_d[seite];
-  if (!unbewehrt && d > 0.0 && e.Bemessung_xd[seite] >= 0.0 && e.Bemessung_zd[seite] > 0.0) {
+  if (!unbewehrt && d > 0.0 && e.Bemessung_xd[seite] >= 0.0) {
     s.d = d;
-    s.x = e.Bemessung_xd[seite] * d;
-    s.z = e.Bemessung_zd[seite] * d;
+    if (e.Bemessung_zd[seite] > 0.0) {
+      s.x = e.Bemessung_xd[seite] * d;
+      s.z = e.Bemessung_zd[seite] * d;
+    }
   }
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;
   s.a_sbb = e.asw;
-  s.min_a_sb = -1.0;
+  s.min_a_sb = e.asw > -0.1 ? e.Schub_min : -1.0;
   s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
   s.V_Ed = e.asw > -0.1 ? Schub_V_Ed(kraefte) : -1.0;
   if (s.V_Ed > -0.1 && e.Schub_VRd_max > 0.0) {

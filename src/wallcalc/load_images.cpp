@@ -98,7 +98,7 @@ int Check_Loads(const Kellerwand* w, char* fehler, std::size_t size) {
   for (int k = 0; k < l.AuflastAnzahl; ++k) {
     const int art = l.AuflastArt[k];
     if (art == AUFLAST_DESIGN || art == AUFLAST_STAENDIG || art == AUFLAST_VERAENDERLICH) continue;
-    std::snprintf(text, sizeof text, "Auflast %d: Lastart %d wird nicht unterstützt, die Auflast wird nicht berechnet !!!",
+    std::snprintf(text, sizeof text, "Auflast %d: Lastart %d wird nicht unterstützt, die Auflast wird nicht berechnet !!!"_cp,
                   k + 1, art);
     Fault(fehler, size, text);
     return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "options/grade_lists.h"
 #include "options/mauerstein_table.h"
 #include "options/mw_bemop_report.h"
 #include "options/mw_nachweistitel.h"
@@ -17,6 +18,7 @@
 #include "standards/nad_ec2.h"
 #include "standards/nad_ec6.h"
 #include "standards/nad_satz.h"
+#include "standards/steel_grades.h"
 
 using namespace options_test;
 
@@ -294,7 +296,8 @@ TEST_F(OptionsReportTest, CheckSectionLinesBySwitchProductAndAnnex) {
          Biegung_Mit_Schub(r);
          r.ec_min_vrdct = 0;
        },
-       {" innerer Hebelarm z = 0.9╬/.╬rd\n"_cp, " Mindestwert min V╬\\Rdct╬r ignorieren\n"_cp}, {"c╬\\v,D"_cp}},
+       {" innerer Hebelarm z = 0.9╬/.╬rd\n"_cp, " Mindestwert min V╬\\Rd,c╬r ignorieren\n"_cp},
+       {"c╬\\v,D"_cp, "Rdct"}},
       {"wall, EC 2 with recommendations: no text for choice 2", 56, 41, 0,
        [](StbBemop& r) {
          Biegung_Mit_Schub(r);
@@ -366,9 +369,9 @@ TEST_F(OptionsReportTest, CheckSectionLinesBySwitchProductAndAnnex) {
         " Verbund zwischen Bewehrung und Beton: schlecht\n",
         " rechnerische Rissbreite: w╬\\ki╬r = 0.25 mm,  w╬\\ka╬r = 0.30 mm\n"_cp,
         " Mindestbewehrung: Erstrissbildung aus Biegezwang bei indirekter Belastung\n",
-        " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = 0.50 (Zwang)\n"_cp,
+        " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = 0.50 (Zwang)\n"_cp,
         " Langsam erhärtender Beton (Mindestbewehrung wird reduziert)\n"_cp, " Kurzfristige Lasteinwirkung\n",
-        " Rissbildung aus Lastbeanspruchung: ja\n Beiwert zur Erfassung des Betrachtungszeitpunkt: "
+        " Rissbildung aus Lastbeanspruchung: ja\n Beiwert zur Erfassung des Betrachtungszeitpunkts: "
         "k╬\\zt0╬r = 1.00 (Last)\n"_cp},
        {"Mindestzugfestigkeit"}},
       {"wall, simple rules: bond always good, width from the option", 56, 32, -1,
@@ -420,8 +423,8 @@ TEST_F(OptionsReportTest, CheckSectionLinesBySwitchProductAndAnnex) {
       // Stresses.
       {"EC 2 stresses at the defaults", 56, 44, -1,
        [](StbBemop& r) { r.ec_spannungsnachweis = 1; },
-       {" zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r╬/.╬rf╬\\ck╬r = 0.600╬/.╬rf╬\\ck╬r = -12.0 N/mm²\n"_cp,
-        " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r╬/.╬rf╬\\yk╬r = 0.800╬/.╬rf╬\\yk╬r = 400.0 N/mm²\n"_cp},
+       {" zulässige Betondruckspannung zul σ╬\\c╬r = fak╬\\σc╬r╬/.╬rf╬\\ck╬r = 0.600╬/.╬rf╬\\ck╬r = -12.0 MN/m²\n"_cp,
+        " zulässige Stahlzugspannung   zul σ╬\\s╬r = fak╬\\σs╬r╬/.╬rf╬\\yk╬r = 0.800╬/.╬rf╬\\yk╬r = 400.0 MN/m²\n"_cp},
        {}},
       {"DIN stresses off: empty block", 56, 34, -1, [](StbBemop& r) { r.din_spannungsnachweis = 0; }, {}, {" "}},
       {"no check of that index: empty block", 56, 33, -1, Riss_Alles, {}, {" "}},
@@ -464,6 +467,34 @@ TEST_F(OptionsReportTest, GradeLinesNameTheListedGrades) {
       << text;
   EXPECT_NE(text.find(" Schubbewehrung " + ohne_rand(buegel) + "\n"), std::string::npos) << text;
   Free_StbBemop(r);
+}
+
+// The DIN 1045 (7.88) steel BSt 500 at a list position is designed as B500A under both newer
+// standards (DIN 1045-1, EN 1992-1-1): the grade lines name the steel the design uses, as the
+// wall sketch does, not the list's old name.
+TEST_F(OptionsReportTest, GradeLinesNameTheSteelTheDesignUses) {
+  for (const int product : {32, 56}) {  // list kind 2, with and without the grade lines
+    SCOPED_TRACE(product);
+    Use_Product(product);
+    const int art = Get_Bemop_Listenart(product);
+    int position = -1;
+    for (int pos = 0; pos < 20 && position < 0; ++pos)
+      if (Get_Stahl_Guete_Index(pos, art) == STAHL_GUETE_BST500) position = pos;
+    ASSERT_GE(position, 0) << "list kind " << art << " holds BSt 500";
+    for (int t : {31, 41}) {
+      StbBemop* r = Create_StbBemop();
+      r->bemessen = 1;
+      Biegung_Mit_Schub(*r);
+      r->din_stahl_pos = r->ec_stahl_pos = r->din_buegel_pos = r->ec_buegel_pos = position;
+      const std::string text = Written([&](FILE* f) { Print_StbBemop_Material(f, 1, r, t); });
+      EXPECT_NE(text.find(" Schubbewehrung B500A\n"), std::string::npos) << t << text;
+      if (product != 56) {
+        EXPECT_NE(text.find(" Längsbewehrung: B500A,"_cp), std::string::npos) << t << text;
+      }
+      EXPECT_EQ(text.find("BSt 500"), std::string::npos) << t << text;
+      Free_StbBemop(r);
+    }
+  }
 }
 
 // A member that is not designed gets an empty (well-formed) block for every check.

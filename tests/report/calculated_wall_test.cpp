@@ -10,6 +10,11 @@
 #include <cmath>
 #include <functional>
 #include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,11 +28,13 @@
 #include "options/mw_bemop.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"
+#include "report/check_selection.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
 #include "standards/concrete_grades.h"
 #include "standards/nad_satz.h"
 #include "zev/report_renderer.h"
+#include "zev/report_text.h"
 
 namespace {
 
@@ -409,8 +416,10 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
       }
       const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
       bool relation = false, verdict = false;
+      // The symbol of the standard: V_Rd,ct of DIN 1045-1, V_Rd,c of EN 1992-1-1 (W2).
+      const std::string v_rd = std::string(name) == "W2" ? "Rd,c\xCEr" : "Rd,ct\xCEr";
       for (const std::string& l : s.lines)
-        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" "Rd,ct") != std::string::npos) {
+        if (l.find("V\xCE\\" "Ed\xCEr \xF3 V\xCE\\" + v_rd) != std::string::npos) {
           relation = true;
           verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
         }
@@ -1018,6 +1027,218 @@ TEST_F(CalculatedWall, UndesignableWallSaysWhy) {
     if (std::string(c.wall) == "W2") {
       EXPECT_GE(rows, 1) << Dump(lines);
     }
+  }
+}
+
+}  // namespace
+
+
+namespace {
+
+using namespace report_test;
+
+// Every print option of the print-control sheet switched on.
+void All_Print_Options(Kellerwand* w) {
+  KellerwandDruck& d = w->Druck;
+  for (int KellerwandDruck::*flag :
+       {&KellerwandDruck::allgemein, &KellerwandDruck::ndp_liste, &KellerwandDruck::vorschriften,
+        &KellerwandDruck::erddruck, &KellerwandDruck::erddruck_grafik, &KellerwandDruck::erddruck_tabelle,
+        &KellerwandDruck::erddruck_horizontal, &KellerwandDruck::erddruck_vertikal, &KellerwandDruck::boden,
+        &KellerwandDruck::auflast, &KellerwandDruck::wasserdruck, &KellerwandDruck::ausfuehrlich,
+        &KellerwandDruck::lasten, &KellerwandDruck::lasten_grafik, &KellerwandDruck::lasten_tabelle,
+        &KellerwandDruck::lasten_horizontal, &KellerwandDruck::lasten_vertikal, &KellerwandDruck::lagergroessen,
+        &KellerwandDruck::staendig, &KellerwandDruck::aussergewoehnlich, &KellerwandDruck::erdbeben,
+        &KellerwandDruck::bemessungsgroessen, &KellerwandDruck::bemessung_grafik,
+        &KellerwandDruck::bemessung_tabelle, &KellerwandDruck::nachweise, &KellerwandDruck::nachweise_grafik,
+        &KellerwandDruck::nachweise_tabelle, &KellerwandDruck::biegebemessung, &KellerwandDruck::schubbemessung,
+        &KellerwandDruck::rissnachweis, &KellerwandDruck::spannungsnachweis, &KellerwandDruck::mindestbewehrung,
+        &KellerwandDruck::rissbreite_last, &KellerwandDruck::spannung_bewehrung, &KellerwandDruck::spannung_beton,
+        &KellerwandDruck::mw_druck, &KellerwandDruck::mw_ohne_box, &KellerwandDruck::mw_schub,
+        &KellerwandDruck::mw_knicken, &KellerwandDruck::mw_grenzlast, &KellerwandDruck::exzentrizitaeten,
+        &KellerwandDruck::am_wandkopf, &KellerwandDruck::am_wandfuss, &KellerwandDruck::in_wandmitte,
+        &KellerwandDruck::bei_z, &KellerwandDruck::fazit})
+    d.*flag = 1;
+}
+
+std::vector<std::string> Split_Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  return {std::istream_iterator<std::string>(in), {}};
+}
+
+// The drawing texts (between 0xAE and 0xAF) of the mark-up, in UTF-8.
+std::vector<std::string> Drawing_Texts(const std::string& markup) {
+  std::vector<std::string> texts;
+  for (std::size_t a = markup.find('\xAE'); a != std::string::npos; a = markup.find('\xAE', a + 1)) {
+    const std::size_t b = markup.find('\xAF', a + 1);
+    if (b == std::string::npos) break;
+    texts.push_back(cp850::To_Utf8(markup.substr(a + 1, b - a - 1)));
+  }
+  return texts;
+}
+
+// A number that prints as zero with a sign: "-0", "-0.0", "-0.00", "−0.00" (the minus sign of
+// the font), standing alone.
+bool Has_Signed_Zero(const std::string& text) {
+  static const std::regex signed_zero("(^|[^0-9.])(-|\xE2\x88\x92)0(\\.0+)?([^0-9.]|$)");
+  return std::regex_search(text, signed_zero);
+}
+
+// Issue 47: the printed texts of the reports (as zev2txt gives them, and the drawings' labels)
+// of W1 with every print option, W2, W3 (also with every print option) and W1 with its head at
+// ground level hold no false values: no number that rounds to zero printed with a sign, support
+// moments in kNm/m, no crack width where the method computes none, no undetermined value (−1)
+// printed as a length or an area.
+TEST_F(CalculatedWall, PrintedTextsHoldNoFalseValues) {
+  struct Case {
+    const char* name;
+    bool all_options;
+    bool head_at_ground;
+  };
+  for (const Case c : {Case{"W1", true, false}, Case{"W2", false, false}, Case{"W3", false, false},
+                       Case{"W2", true, false}, Case{"W3", true, false}, Case{"W1", true, true}}) {
+    SCOPED_TRACE(std::string(c.name) + (c.all_options ? ", every print option" : "") +
+                 (c.head_at_ground ? ", head at ground level" : ""));
+    Kellerwand* w = Sample(c.name);
+    ASSERT_NE(w, nullptr);
+    if (c.all_options) All_Print_Options(w);
+    if (c.head_at_ground) w->Freihoehe = 0.0;
+    const std::vector<std::string> report = Report(w);
+    ASSERT_FALSE(Contains(report, "Datenfehler")) << Dump(report);
+    const std::string printed = ZEV_Report_Text_Utf8(Parse(text));
+    const std::vector<std::string> lines = Split_Lines(printed);
+
+    for (const std::string& l : lines) EXPECT_FALSE(Has_Signed_Zero(l)) << "signed zero in: " << l;
+    for (const std::string& t : Drawing_Texts(text)) EXPECT_FALSE(Has_Signed_Zero(t)) << "signed zero in drawing text: " << t;
+
+    // Support reactions: the heads name kN/m and kNm/m, the columns M_A and M_B are in kNm/m.
+    int reaction_tables = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (lines[k].find("(Lager B)") != std::string::npos && lines[k].find('[') != std::string::npos) {
+        EXPECT_TRUE(lines[k].ends_with("[kN/m, kNm/m]")) << lines[k];
+      }
+      const std::vector<std::string> head = Words(lines[k]);
+      if (k + 1 >= lines.size() || std::find(head.begin(), head.end(), "MB") == head.end()) continue;
+      const std::vector<std::string> units = Words(lines[k + 1]);
+      ASSERT_EQ(units.size(), head.size()) << lines[k] << "\n" << lines[k + 1];
+      ++reaction_tables;
+      for (std::size_t j = 0; j < head.size(); ++j)
+        if (head[j] == "MA" || head[j] == "MB") {
+          EXPECT_EQ(units[j], "kNm/m") << lines[k] << "\n" << lines[k + 1];
+        }
+    }
+    EXPECT_GT(reaction_tables, 0);
+
+    // Crack widths: none printed where the method does not compute them (W1 and W2 take the
+    // standard's rules without direct calculation).
+    if (w->Material == KW_STAHLBETON) {
+      EXPECT_FALSE(Crack_Width_Computed(w));
+      EXPECT_FALSE(Contains(lines, "Rissbreiten w")) << printed;
+    }
+
+    // No length or area printed negative: in running text ("= -1.00 cm2/m2"), nor in a table
+    // column whose unit is a length or an area.
+    static const std::regex negative_size("= -[0-9.]+ (mm|cm|cm2/m|cm2/m2)( |$)");
+    const std::set<std::string> sizes{"mm", "cm", "cm2/m", "cm2/m2"};
+    std::vector<std::string> units;
+    for (const std::string& l : lines) {
+      EXPECT_FALSE(std::regex_search(l, negative_size)) << l;
+      const std::vector<std::string> words = Words(l);
+      if (!words.empty() && (words[0] == "m" || words[0] == "m/s")) {
+        units = words;
+        continue;
+      }
+      if (words.empty() || Numbers(words[0]).empty()) {  // not a row: the table has ended
+        units.clear();
+        continue;
+      }
+      if (words.size() < units.size()) continue;
+      // (columns without a unit, such as V_Ed/V_Rd,max, stand last)
+      for (std::size_t j = 1; j < units.size(); ++j)
+        if (sizes.count(units[j]) && words[j] != "--") {
+          EXPECT_GE(std::strtod(words[j].c_str(), nullptr), 0.0) << units[j] << " column " << j << " of: " << l;
+        }
+    }
+  }
+}
+
+// Issue 47: the head of W1 is compressed throughout in every combination (N_Ed = −47.25 kN/m,
+// M_Ed = 0): there is no lever arm of inner forces, the report says so instead of x = d and
+// z = d − h/2 = 10 cm, and V_Rd,max takes the lever arm of the standard, z = 0.9 d
+// (DIN 1045-1, 10.3.4 (2)). By hand, DIN 1045-1 (76) with b_w = 1.0 m, d = 0.25 m,
+// z = 0.225 m, α_c = 0.75, f_cd = 0.85 · 20 / 1.5 = 11.33 MN/m² and cot θ = 3 (θ = 18.43°):
+// V_Rd,max = 1.0 · 0.225 · 0.75 · 11.333 / (3 + 1/3) · 1000 = 573.75 kN/m.
+TEST_F(CalculatedWall, FullyCompressedHeadTakesTheStandardsLeverArm) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<std::string> head = Section(lines, "Nachweise am Wandkopf", "Nachweise am Wandfu"_cp);
+  ASSERT_FALSE(head.empty()) << Dump(lines);
+  EXPECT_TRUE(Contains(head, "statische H\x94he d = 25.00 cm,  Querschnitt vollst\x84ndig \x81" "berdr\x81" "ckt"))
+      << Dump(head);
+  EXPECT_FALSE(Contains(head, "Druckzonendicke")) << Dump(head);
+  EXPECT_TRUE(Contains(head, "Druckstrebenwinkel \xB0 = 18.43")) << Dump(head);
+  double v_rd_max = 0.0;
+  ASSERT_TRUE(First_Number_After(head, "V\xCE\\Rd,max\xCEr = ", &v_rd_max)) << Dump(head);
+  EXPECT_NEAR(v_rd_max, 573.75, 0.01);
+  // The reinforcement table by depth: d at the head, x and z not determined.
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_NE(r.stb_punkte, nullptr);
+  const StbSchubErgebnis& s = r.stb_punkte[0].schub[0];
+  EXPECT_DOUBLE_EQ(s.d, 25.0);
+  EXPECT_LT(s.x, -0.1);
+  EXPECT_LT(s.z, -0.1);
+  // The minimum shear reinforcement is the shear design's: a wall (slab, b > 5 h) with
+  // V_Ed = 5.78 ≤ V_Rd,ct = 105.53 kN/m needs none (DIN 1045-1, 13.3.3 (2)), so 0, not the
+  // marker of a value never determined.
+  EXPECT_DOUBLE_EQ(s.min_a_sb, 0.0);
+}
+
+// Issue 47: the list of standards is numbered, and every "[n]" the legends cite is the entry of
+// that number: W1 and W3 with every print option cite DIN 4085 for their coefficients.
+TEST_F(CalculatedWall, StandardsListIsNumberedAsTheLegendsCite) {
+  for (const char* name : {"W1", "W3"}) {
+    SCOPED_TRACE(name);
+    Kellerwand* w = Sample(name);
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    Report(w);
+    const std::vector<std::string> lines = Split_Lines(ZEV_Report_Text_Utf8(Parse(text)));
+    // The numbered entries after the title "Vorschriften".
+    std::map<int, std::string> entries;
+    bool in_list = false;
+    for (const std::string& l : lines) {
+      if (l == "Vorschriften") {
+        in_list = true;
+        continue;
+      }
+      if (!in_list) continue;
+      if (l.rfind("Lastfaktoren", 0) == 0 || l.rfind("Kelleraußenwand", 0) == 0) break;
+      if (l.rfind("[", 0) == 0) entries[std::atoi(l.c_str() + 1)] = l.substr(l.find(']') + 2);
+    }
+    ASSERT_FALSE(entries.empty());
+    int expected = 1;
+    for (const auto& [number, entry] : entries) EXPECT_EQ(number, expected++) << entry;
+    int citations = 0;
+    static const std::regex cited("\\[([0-9]+)\\] (Abschn\\.|Abschnitt)");
+    for (const std::string& l : lines) {
+      std::smatch m;
+      if (!std::regex_search(l, m, cited)) continue;
+      ++citations;
+      const int number = std::stoi(m[1]);
+      ASSERT_TRUE(entries.count(number)) << "cited [" << number << "] is not in the list: " << l;
+      if (l.find("Gl.(7)") != std::string::npos) {
+        EXPECT_EQ(entries[number].rfind("DIN 4085", 0), 0u) << entries[number];
+      }
+    }
+    EXPECT_GT(citations, 0);
   }
 }
 

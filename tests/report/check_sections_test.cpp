@@ -586,7 +586,7 @@ TEST_F(CheckSections, UnreinforcedWall) {
     x.e_tot = 12.5;
   }
   const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
-  EXPECT_NE(text.find("╬HBemessungsgrgrößen╬r [kN/m]"_zev), std::string::npos) << text;
+  EXPECT_NE(text.find("╬HBemessungsgrößen╬r [kN/m]"_zev), std::string::npos) << text;
   EXPECT_NE(text.find("zul N╬\\Rd╬r"_zev), std::string::npos);
   const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
   EXPECT_NE(head.find("minimale Normalkraft min N╬\\Ed╬r > N╬\\Rd╬r"_zev), std::string::npos) << head;
@@ -618,14 +618,14 @@ TEST_F(CheckSections, ConcreteAccidentalSituation) {
   const std::string text = All_Lines(doc);
   const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
   const std::string persistent =
-      Between(head, "ständige und vorübergehende Bemessungsituation"_zev, "außergewöhnliche"_zev);
-  const std::string accidental = Between(head, "außergewöhnliche Bemessungsituation"_zev, "Rissnachweis");
+      Between(head, "ständige und vorübergehende Bemessungssituation"_zev, "außergewöhnliche"_zev);
+  const std::string accidental = Between(head, "außergewöhnliche Bemessungssituation"_zev, "Rissnachweis");
   EXPECT_NE(persistent.find("A╬\\sbi╬r = 0.10"_zev), std::string::npos) << head;
   EXPECT_NE(accidental.find("A╬\\sbi╬r = 7.77"_zev), std::string::npos) << head;
   // Two sub-headings in the section by depth, then one pair per check point.
   std::size_t count = 0;
-  for (std::size_t at = text.find("außergewöhnliche Bemessungsituation"_zev); at != std::string::npos;
-       at = text.find("außergewöhnliche Bemessungsituation"_zev, at + 1))
+  for (std::size_t at = text.find("außergewöhnliche Bemessungssituation"_zev); at != std::string::npos;
+       at = text.find("außergewöhnliche Bemessungssituation"_zev, at + 1))
     ++count;
   EXPECT_EQ(count, 1u + 4u);
   for (double m : Left_Margins(doc)) EXPECT_GE(m, 0.0);

@@ -76,7 +76,7 @@ TEST_F(CheckSelection, MasonryMethodBlock) {
   s.Ausgabe_Mw_GZT = 1;
   doc = Parse(Text([&](FILE* f) { Write_Masonry_Method_Block(f, w, s); }));
   EXPECT_EQ(doc.blocks[1].table.lines.size(), 3u);
-  EXPECT_TRUE(Contains(doc.blocks[1].table.lines, "Gebrauchstauglchkeit (GZG)"));
+  EXPECT_TRUE(Contains(doc.blocks[1].table.lines, "Gebrauchstauglichkeit (GZG)"));
   w->Ergebnisse.mauerwerk.phi = 0.5;
   doc = Parse(Text([&](FILE* f) { Write_Masonry_Method_Block(f, w, s); }));
   EXPECT_TRUE(Contains(doc.blocks[1].table.lines, "über den Beiwert φ∞ = 0.500 berücksichtigt."_cp));
@@ -182,7 +182,7 @@ TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
   const std::string text = Text([&](FILE* f) { Write_Design_Values(f, c); });
   const ZevDocument doc = Parse(text);
   // No accidental and no seismic situation: no situation heading.
-  EXPECT_EQ(text.find("Bemessungsituation"), std::string::npos);
+  EXPECT_EQ(text.find("Bemessungssituation"), std::string::npos);
   const ZevTableBlock* values = nullptr;
   const ZevTableBlock* reactions = nullptr;
   for (const ZevBlock& b : doc.blocks) {
@@ -205,8 +205,8 @@ TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
   r.situation_maske = 0x01;
   w->Druck.aussergewoehnlich = 1;
   const std::string both = Text([&](FILE* f) { Write_Design_Values(f, c); });
-  EXPECT_NE(both.find(" ständige und vorübergehende Bemessungsituation\n"_cp), std::string::npos);
-  EXPECT_NE(both.find(" außergewöhnliche Bemessungsituation\n"_cp), std::string::npos);
+  EXPECT_NE(both.find(" ständige und vorübergehende Bemessungssituation\n"_cp), std::string::npos);
+  EXPECT_NE(both.find(" außergewöhnliche Bemessungssituation\n"_cp), std::string::npos);
   Parse(both);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "text/cp850.h"
@@ -14,6 +15,7 @@
 #include "markup/graphics_writer.h"
 #include "report/wall_results.h"
 #include "report_test_support.h"
+#include "zev/zev_table.h"
 
 namespace {
 
@@ -153,7 +155,12 @@ TEST_F(WallResults, SupportReactionsPermanentVariableTotal) {
   EXPECT_EQ(Numbers(table->lines[0]), (std::vector<double>{6.0, 0.5, 12.0, 35.0, -3.0}));
   EXPECT_EQ(Numbers(table->lines[1]), (std::vector<double>{4.0, 0.5, 8.0, 0.0, -2.0}));
   EXPECT_EQ(Numbers(table->lines[2]), (std::vector<double>{10.0, 1.0, 20.0, 35.0, -5.0}));
-  EXPECT_TRUE(Contains(Table_Lines(doc), "\xCEHoben (Lager A) und \xCEHunten (Lager B)\xCEr [kN/m, kN/m\xCE/2\xCEr]"));
+  // Forces per metre of wall in kN/m, moments per metre in kNm/m (not kN/m²).
+  EXPECT_TRUE(Contains(Table_Lines(doc), "\xCEHoben (Lager A) und \xCEHunten (Lager B)\xCEr [kN/m, kNm/m]"));
+  ASSERT_EQ(table->head.size(), 2u);
+  std::istringstream units(ZEV_Printed_Text(table->head[1]));
+  std::vector<std::string> unit_words{std::istream_iterator<std::string>(units), {}};
+  EXPECT_EQ(unit_words, (std::vector<std::string>{"kN/m", "kNm/m", "kN/m", "kN/m", "kNm/m"})) << table->head[1];
   // The footnote follows the table as running text.
   bool footnote = false;
   for (const ZevBlock& b : doc.blocks)

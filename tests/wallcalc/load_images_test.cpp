@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "text/cp850.h"
 #include "earth/component_method.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_merge.h"
@@ -228,6 +229,9 @@ TEST_F(LoadImages, LoadsWithoutAnActionAreRefusedWithAMessage) {
     EXPECT_EQ(Build() == 1, s.ok) << s.art;
     if (!s.ok) {
       EXPECT_NE(std::string(fehler).find("Auflast 1"), std::string::npos) << fehler;
+      // The message goes to the CP850 error list: "ü" is its byte 0x81, no UTF-8 bytes.
+      EXPECT_NE(std::string(fehler).find("wird nicht unterstützt"_cp), std::string::npos) << fehler;
+      EXPECT_EQ(std::string(fehler).find("\xC3"), std::string::npos) << fehler;
     }
   }
   // Counts beyond the record's arrays are refused before anything is read.

@@ -45,4 +45,15 @@ TEST(ReportText, BlocksInFileOrderInUtf8) {
             "Ausnutzung U = 0.324 ≤ 1\n");
 }
 
+// Symbols as the PDF shows them: α on the mark-up's byte 0xBA (CP850 "║") and on the report
+// texts' byte 0xE0 (CP850 "Ó"), the symbol font's bytes as their symbols.
+TEST(ReportText, SymbolsAsTheRendererShowsThem) {
+  const std::string report = std::string("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n") + " Beton C20/25, \xBA" +
+                             "c = 0.85, \xE0 = 1.0, \xC0" + "c = 1.50, \xCC \xF3 f, 2 \x89, \xDA, \xC5\n" +
+                             "#END_OF_TEXT\n";
+  ZevDocument doc;
+  ASSERT_EQ(Parse_Zev_Text(report, &doc), 0) << doc.error;
+  EXPECT_EQ(ZEV_Report_Text_Utf8(doc), "Beton C20/25, αc = 0.85, α = 1.0, γc = 1.50, σ ≤ f, 2 ‰, φ, λ\n");
+}
+
 }  // namespace

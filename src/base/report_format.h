@@ -1,0 +1,30 @@
+// Formatted text of the report: printf formats in which a value that prints as zero prints
+// without a sign.
+//
+// A computed value a little below zero ("-0.0001") printed with two decimals reads "-0.00",
+// which a checking engineer takes for a force or moment of the other direction. Every number of
+// the report's text and drawings is formatted here (the writers call `Report_Printf`,
+// `Report_Snprintf` or `Print_If_Open`), so that the rule holds in one place: a floating-point
+// conversion (f, F, e, E, g, G) whose printed digits are all zero is printed from +0.0, with
+// the same flags, width and precision ("%6.2lf" of -0.004 gives "  0.00"). Every other
+// conversion prints as printf prints it.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// The text of a printf format and its arguments under the rule above.
+std::string Format_Report_Text(const char* format, va_list args);
+
+// fprintf under the rule; with a null stream (or format) nothing is written and the result is 0.
+// Otherwise the number of bytes written, or -1 on a write error.
+int Report_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Report_Vprintf(FILE* stream, const char* format, va_list args);
+
+// snprintf under the rule: at most size - 1 bytes and the terminator; the result is the length
+// of the whole text.
+int Report_Snprintf(char* buffer, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+int Report_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list args);

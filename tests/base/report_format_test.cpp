@@ -1,0 +1,85 @@
+// Formatted report text: a value that prints as zero prints without its sign, everything else
+// as printf prints it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "base/report_format.h"
+#include "base/string_tools.h"
+
+namespace {
+
+std::string Text(const char* format, double v) {
+  char buffer[128];
+  Report_Snprintf(buffer, sizeof buffer, format, v);
+  return buffer;
+}
+
+TEST(ReportFormat, ValuesThatPrintAsZeroHaveNoSign) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%.2lf", -0.004, "0.00"},         // below half a unit of the last place
+      {"%6.2lf", -0.0049, "  0.00"},     // the width is kept
+      {"%-6.2lf|", -0.001, "0.00  |"},   // left-aligned
+      {"%+.2f", -0.001, "+0.00"},        // a sign asked for: the sign of zero
+      {"%.1f", -0.04, "0.0"},
+      {"%.0f", -0.4, "0"},
+      {"%.3lf", -0.0004, "0.000"},
+      {"%.2e", -0.0, "0.00e+00"},
+      {"%g", -0.0, "0"},
+      {"%.2lf", -0.005000001, "-0.01"},  // prints a digit: kept with its sign
+      {"%.2lf", -0.006, "-0.01"},
+      {"%.2lf", -47.25, "-47.25"},
+      {"%.2lf", 0.004, "0.00"},
+      {"%8.3lf", -1.0, "  -1.000"},
+      {"%.2e", -1e-300, "-1.00e-300"},   // not zero in this format
+  };
+  for (const Case& c : cases) EXPECT_EQ(Text(c.format, c.value), c.text) << c.format << " of " << c.value;
+}
+
+TEST(ReportFormat, OtherConversionsPrintAsPrintfDoes) {
+  char buffer[256];
+  const int n = Report_Snprintf(buffer, sizeof buffer, "%d|%5ld|%-3s|%c|%x|%zu|%%|%*.*f|%lld|%5.1f%%", -3, 42L, "ab",
+                                'Z', 255u, std::size_t{7}, 7, 2, -0.001, -5LL, 12.34);
+  const std::string expected = "-3|   42|ab |Z|ff|7|%|   0.00|-5| 12.3%";
+  EXPECT_EQ(std::string(buffer), expected);
+  EXPECT_EQ(n, static_cast<int>(expected.size()));
+  // A negative '*' width left-aligns, a negative '*' precision counts as none.
+  Report_Snprintf(buffer, sizeof buffer, "[%*d][%.*f]", -4, 5, -1, 1.5);
+  EXPECT_EQ(std::string(buffer), "[5   ][1.500000]");
+  // Not finite: as printf.
+  Report_Snprintf(buffer, sizeof buffer, "%.2f %.2f", -std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(std::string(buffer).substr(0, 4), "-inf");
+}
+
+TEST(ReportFormat, BuffersAreCutAndTerminated) {
+  char small[6];
+  const int n = Report_Snprintf(small, sizeof small, "%.2f kN", -0.001);
+  EXPECT_EQ(n, 7);  // "0.00 kN"
+  EXPECT_EQ(std::string(small), "0.00 ");
+  EXPECT_EQ(Report_Snprintf(nullptr, 0, "%.3f", 1.0), 5);
+}
+
+TEST(ReportFormat, StreamsWriteTheSameText) {
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Report_Printf(f, "M = %.2lf kNm/m\n", -0.0001), 15);
+  EXPECT_EQ(Print_If_Open(f, "z = %.2lf m\n", -0.003), 11);
+  EXPECT_EQ(Report_Printf(nullptr, "%.2lf", -0.001), 0);
+  EXPECT_EQ(Print_If_Open(nullptr, "%.2lf", -0.001), 0);
+  std::rewind(f);
+  char text[64] = "";
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text, n), "M = 0.00 kNm/m\nz = 0.00 m\n");
+}
+
+}  // namespace
