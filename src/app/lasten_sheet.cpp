@@ -2,6 +2,7 @@
 #include "app/lasten_sheet.h"
 
 #include "app/dialog_sheet.h"
+#include "app/sheet_check.h"
 
 #include <algorithm>
 #include <cstring>
@@ -277,8 +278,14 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
         std::vector<WandlastZeile> w;
         for (void* row = Get_First_Table_Row(wand); row; row = Get_Next_Table_Row(wand))
           w.push_back(*static_cast<WandlastZeile*>(row));
+        const KellerwandLasten alt = *lasten;
         Store_Auflast_Zeilen(a.data(), static_cast<int>(a.size()), lasten);
         Store_Wandlast_Zeilen(w.data(), static_cast<int>(w.size()), lasten);
+        if (Refuse_Sheet_Values(Wall_Of_Block(lasten), KW_BLATT_LASTEN)) {
+          *lasten = alt;  // the sheet stays open with the rows as typed
+          drawn = 0;
+          break;
+        }
         result = 1;
         break;
       }

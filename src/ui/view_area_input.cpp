@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -158,8 +159,12 @@ int Edit_Field(ViewArea& a, ViewItem& it, const Frame& f) {
         const double typed = *it.number;
         *it.number = old;
         Redraw_View_Area(&a);
-        PrintMessage("Der Wert %g passt nicht in das Feld (%d Zeichen).\nDer bisherige Wert bleibt erhalten."_cp,
-                     typed, it.size);
+        // The number as typed: a rounded "%g" would not be what the person entered.
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%g", typed);
+        const std::string& text = QWT_Last_Typed_Number();
+        PrintMessage("Der Wert %s passt nicht in das Feld (%d Zeichen).\nDer bisherige Wert bleibt erhalten."_cp,
+                     text.empty() ? shown : text.c_str(), it.size);
         return 0;
       }
       if (it.on_double) it.on_double(it.number);

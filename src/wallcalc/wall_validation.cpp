@@ -15,6 +15,7 @@ using Pruefung = const char* (*)(const Kellerwand& w, double wert, double* grenz
 // One field of the wall record: its name as the sheets show it, its unit, where the value
 // is, when the rule applies, and the rule.
 struct Feldregel {
+  KwBlatt blatt;
   const char* feld;
   const char* einheit;
   double (*wert)(const Kellerwand& w);
@@ -91,29 +92,29 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
   return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
 }
 
-// The fields in the order of the main sheet, the load sheet, the soil sheet and the
-// print-control sheet.
+// The fields, each with its sheet, in the order of the main sheet, the load sheet, the soil
+// sheet, the design-parameter sheet and the print-control sheet.
 constexpr Feldregel REGELN[] = {
-    {"Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
-    {"Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
-    {"Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
+    {KW_BLATT_HAUPT, "Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
+    {KW_BLATT_HAUPT, "Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
+    {KW_BLATT_HAUPT, "Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
      Anschuett_Regel},
-    {"Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
-    {"Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},
-    {"Verblenderhöhe"_cp, "m", [](const Kellerwand& w) { return w.VerblenderHoehe; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
+    {KW_BLATT_HAUPT, "Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},
+    {KW_BLATT_HAUPT, "Verblenderhöhe"_cp, "m", [](const Kellerwand& w) { return w.VerblenderHoehe; }, Mauerwerk,
      Verblenderhoehe_Regel},
-    {"Verblenderdicke"_cp, "cm", [](const Kellerwand& w) { return w.VerblenderDicke; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Verblenderdicke"_cp, "cm", [](const Kellerwand& w) { return w.VerblenderDicke; }, Mauerwerk,
      Verblenderdicke_Regel},
-    {"Einspanngrad oben"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradKopf; }, Einspanngrade,
+    {KW_BLATT_HAUPT, "Einspanngrad oben"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradKopf; }, Einspanngrade,
      Grad_Regel},
-    {"Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
+    {KW_BLATT_HAUPT, "Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
      Grad_Regel},
-    {"Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
-    {"Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
+    {KW_BLATT_HAUPT, "Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
      Nicht_Negativ},
-    {"Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
+    {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
-    {"Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
+    {KW_BLATT_DRUCK, "Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
 };
 
 std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze) {
@@ -182,15 +183,13 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
 
 }  // namespace
 
-int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
+int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* grund) {
   if (wall == nullptr) return 1;
   const Kellerwand& w = *wall;
-  // The soil sheet's fields come after the main sheet's and before the print control.
-  constexpr int VOR_BODEN = 11;
-  for (int i = 0; i < static_cast<int>(std::size(REGELN)); ++i) {
-    if (i == VOR_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
-    const Feldregel& r = REGELN[i];
-    if (!r.gilt(w)) continue;
+  // The layers come before the soil sheet's other fields.
+  if (blatt == KW_BLATT_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
+  for (const Feldregel& r : REGELN) {
+    if (r.blatt != blatt || !r.gilt(w)) continue;
     const double wert = r.wert(w);
     double grenze = 0.0;
     if (const char* fehler = r.pruefung(w, wert, &grenze)) {
@@ -198,6 +197,13 @@ int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
       return 1;
     }
   }
+  return 0;
+}
+
+int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
+  if (wall == nullptr) return 1;
+  for (KwBlatt b : {KW_BLATT_HAUPT, KW_BLATT_LASTEN, KW_BLATT_BODEN, KW_BLATT_PARAMETER, KW_BLATT_DRUCK})
+    if (Check_Kellerwand_Blatt(wall, b, grund) != 0) return 1;
   return 0;
 }
 

@@ -392,7 +392,8 @@ press 2"
       expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"
     done
     expect_in "$tmp/cut.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
-    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhoehe"
+    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhöhe"
+    expect_in "$tmp/word.log" "Datei W2_01.INP, Zeile 2"
     ;;
   missing_nad)
     # W2 naming the set "Atlantis", which does not exist: the warning sheet before the main
@@ -433,6 +434,8 @@ $COMPUTE_PRINT_DISCARD"
     expect_in "$tmp/bad.txt" "Wandabmessungen"
     expect_not_in "$tmp/bad.txt" "Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
+    # no sketch of the refused wall (its scale line belongs to the sketch)
+    expect_not_in "$tmp/bad.txt" "Maßstab"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
     ;;
   bad_material)

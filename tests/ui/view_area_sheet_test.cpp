@@ -256,14 +256,17 @@ TEST_F(Sheet, TypedValueThatDoesNotFitIsRefused) {
   Add_Float_Field_to_View_Area(area, 40, 40, &height, "%5.3f", 4096, BLACK_CI, &on);
   Add_Float_Field_to_View_Area(area, 40, 70, &next, "%5.3f", 4096, BLACK_CI, &on);
   Update_View_Area(area);
-  // 1e30 and 123456 do not fit "%5.3f"; 12345.678 does (decimals are cut), as does 3.1.
+  // 1e30 and 123456 do not fit "%5.3f"; 12345.678 does (decimals are cut), as does 3.1. The
+  // message quotes the number as typed.
   Script("click 152 166\ntype 1e30\nsnapshot refused\nclick 152 166\ntype 123456\n"
-         "click 152 196\ntype 12345.678\npress 2\n");
+         "click 152 166\ntype 123456789\nclick 152 196\ntype 12345.678\npress 2\n");
   EXPECT_EQ(Run_Sheet(area), 2);
   EXPECT_EQ(height, 2.75);
   EXPECT_EQ(next, 12345.678);
-  EXPECT_TRUE(Logged("Der Wert 1e+30 passt nicht in das Feld (5 Zeichen)."));
+  EXPECT_TRUE(Logged("Der Wert 1e30 passt nicht in das Feld (5 Zeichen)."));
   EXPECT_TRUE(Logged("Der Wert 123456 passt nicht in das Feld (5 Zeichen)."));
+  // Not "1.23457e+08": the digits the person typed.
+  EXPECT_TRUE(Logged("Der Wert 123456789 passt nicht in das Feld (5 Zeichen)."));
   EXPECT_EQ(QWT_Script_Unused_Count(), 0);
 }
 
