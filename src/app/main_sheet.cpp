@@ -446,6 +446,7 @@ int Edit_Wall_Main_Sheet() {
   const int area = Create_View_Area(5, 40, x2, y2, hbar ? 1 : 0, vbar ? 1 : 0);
   MainSheetCopy& c = Copy();
   Load_Main_Sheet_Copy(Kellerwand_Data, c);
+  Set_F1_Id_PS(7);  // F1 shows the help as the frame's "?" does
   Activate_Prop_Sheet();
 
   for (;;) {
