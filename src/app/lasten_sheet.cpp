@@ -232,6 +232,8 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
     Append_Row_Table_Row(wand, &row);
   }
 
+  // "Bauwerk oberhalb NN + 1000 m" is edited on a copy as well: "Abbruch" keeps the stored one.
+  int oberhalb = lasten->OberhalbNN1000;
   int drawn = 0;  // the tab drawn last; 0 forces a drawing
   int result = -1;
   while (result < 0) {
@@ -243,7 +245,7 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
                               usable - 5, area_height - 5, WHITE_CI);
       if (!on_boden)
         Add_Checkbox_to_View_Area(area, 300, 20, "Bauwerk oberhalb NN + 1000 m", Sheet_Font_Normal, BLACK_CI,
-                                  &lasten->OberhalbNN1000, nullptr);
+                                  &oberhalb, nullptr);
       Add_Headings(area, Shown_Tab, 15, (on_boden ? 216 : 164) - 12);
       Draw_Row_Table(table);
       Update_View_Area(area);
@@ -281,6 +283,7 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
         const KellerwandLasten alt = *lasten;
         Store_Auflast_Zeilen(a.data(), static_cast<int>(a.size()), lasten);
         Store_Wandlast_Zeilen(w.data(), static_cast<int>(w.size()), lasten);
+        lasten->OberhalbNN1000 = oberhalb;
         if (Refuse_Sheet_Values(Wall_Of_Block(lasten), KW_BLATT_LASTEN)) {
           *lasten = alt;  // the sheet stays open with the rows as typed
           drawn = 0;
