@@ -30,6 +30,7 @@ constexpr int Hover_Mask = 2 | 0x4020 | 0x80000;
 constexpr int Short_Key_Mask = 0x10000;
 // Work buffer of the text editor: a text field holds at most 511 characters.
 constexpr int Text_Work_Size = 512;
+constexpr int Wheel_Step = 40;  // pixels a wheel step scrolls an area
 
 struct TooltipState {
   bool shown = false;
@@ -215,6 +216,21 @@ void Scroll_Field_Into_View(ViewArea& a, const ViewItem& it) {
   Redraw_View_Area(&a);
 }
 
+// The mouse wheel over an area with a vertical slider scrolls it, a step the 40 pixels of the
+// arrow keys, within its content (the long option pages); the wheel count is taken either way.
+bool Scroll_By_Wheel(ViewArea& a, int area) {
+  if (M_SCROLL == 0) return false;
+  const int steps = M_SCROLL;
+  M_SCROLL = 0;
+  if (a.vbar == 0 || !Frame_Of(a).Inside(M_XPOS, M_YPOS)) return false;
+  int dy = steps * Wheel_Step;
+  Scroll_View_Area_By(area, nullptr, &dy);
+  if (dy == 0) return false;
+  Set_Scrollable_Area_PS(a.handle, a.origin_x, a.origin_y);
+  Redraw_View_Area(&a);
+  return true;
+}
+
 // Edits the field at `index` and moves on while its editors end with Enter or Tab.
 void Edit_Chain(ViewArea& a, std::size_t index) {
   const unsigned generation = a.generation;
@@ -308,6 +324,7 @@ int Handle_Press(ViewArea& a) {
 int Handle_View_Area_Event(int area) {
   ViewArea* a = View_Area_Slot(area);
   if (a == nullptr) return 0;
+  if (Scroll_By_Wheel(*a, area)) return 1;
   if (!M_LEFT) Track_View_Area_Hover(*a);
   if (getkeymask() == 1) return 0;
   if (M_LEFT) return Handle_Press(*a);
