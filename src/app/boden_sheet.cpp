@@ -185,16 +185,22 @@ class BodenLayout {
   void Box(int x, int y, const char* text, int* value) {
     Add_Checkbox_to_View_Area(area_, x, y, text, Sheet_Font_Normal, BLACK_CI, value, nullptr);
   }
-  // A symbol in the symbol font with its index in the small font, lowered.
+  // A symbol in the symbol font with its index in the small font, lowered; the index stands
+  // right after the symbol ("h₁", not "h 1"), at most at its column.
   void Symbol(int x, int y, const char* symbol, const char* index, int index_x = 0, int colour = BLACK_CI) {
-    if (symbol != nullptr) Add_Text_to_View_Area(area_, x, y, symbol, Sheet_Font_Symbol, colour, 0);
+    if (symbol != nullptr) {
+      Add_Text_to_View_Area(area_, x, y, symbol, Sheet_Font_Symbol, colour, 0);
+      index_x = std::min(index_x, x + Text_Width_In_Font(symbol, Sheet_Font_Symbol) + 1);
+    }
     if (index != nullptr) Add_Text_to_View_Area(area_, index_x, y + 3, index, QWT_FONT_INDEX, colour, 0);
   }
-  // A unit in the normal font (the degree sign in the symbol font) with its exponent raised.
+  // A unit in the normal font (the degree sign in the symbol font) with its exponent raised
+  // right after it ("kN/m²", not "kN/m ²"), at most at its column.
   void Unit(const Columns& col, int y, const char* unit, const char* exponent, bool symbol_font = false) {
-    Add_Text_to_View_Area(area_, col.unit, y, unit, symbol_font ? Sheet_Font_Symbol : Sheet_Font_Normal, BLACK_CI,
-                          0);
-    if (exponent != nullptr) Add_Text_to_View_Area(area_, col.exponent, y - 5, exponent, QWT_FONT_INDEX, BLACK_CI, 0);
+    const int font = symbol_font ? Sheet_Font_Symbol : Sheet_Font_Normal;
+    Add_Text_to_View_Area(area_, col.unit, y, unit, font, BLACK_CI, 0);
+    const int x = std::min(col.exponent, col.unit + Text_Width_In_Font(unit, font) + 1);
+    if (exponent != nullptr) Add_Text_to_View_Area(area_, x, y - 5, exponent, QWT_FONT_INDEX, BLACK_CI, 0);
   }
   void Value(const Columns& col, int y, const char* symbol, const char* index, double* value, const char* format,
              int* enabled, const char* unit, const char* exponent, bool unit_symbol = false) {
