@@ -115,7 +115,17 @@ bool QWT_Is_Float_Format(const char* f) {
   return conversions == 1;
 }
 
+namespace {
+std::string& Last_Typed() {
+  static std::string t;
+  return t;
+}
+}  // namespace
+
+const std::string& QWT_Last_Typed_Number() { return Last_Typed(); }
+
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  Last_Typed().clear();
   if (value == nullptr) return 0;
   const char* f = QWT_Is_Float_Format(format) ? format : "%g";
   char shown[128];
@@ -140,6 +150,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
       return 0;
     }
     *value = v;
+    Last_Typed() = t;
   }
   return o == KEEP ? 0 : o == STORE_TYPED_LEFT ? 2 : 1;
 }

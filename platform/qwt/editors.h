@@ -11,8 +11,13 @@
 // edit chain ends there); an unchanged text ends as Esc.
 #pragma once
 
+#include <string>
+
 // Edits a number shown with the printf format (one floating conversion; else "%g" is used).
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The number the last Short_Edit_Float stored, as it was typed (blanks trimmed, ',' as '.'),
+// so that a message about it can quote the person's own digits; "" when it stored none.
+const std::string& QWT_Last_Typed_Number();
 // Edits the text in buffer, a 512-byte work buffer: at most 511 bytes are stored. `length` is
 // the field's shown length (characters); `mode` is the library's own (0).
 int Short_Edit_Text(int x, int y, char* buffer, int length, int mode);

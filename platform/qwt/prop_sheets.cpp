@@ -64,6 +64,7 @@ struct Sheet {
   bool active = false;
   bool polled = false;
   bool break_button = false;  // Set_Windows_Break_Button: the window's close button means break
+  int f1_id = 0;              // Set_F1_Id_PS: the id F1 ends the editing with (0: none)
   int sx2 = 0, sy2 = 0;  // the kept screen rectangle reaches to here (shadow included)
   std::vector<Element> elements;
 };
@@ -328,6 +329,9 @@ int Edit_Text_Field(const Element& e) {
   return e.id;
 }
 
+// The key code of F1 (the script's "key F1", the window's F1).
+constexpr int F1_Key = 315;
+
 // Takes one event of the script for the sheet. Returns the id that ends the editing, or 0.
 // Sets `used_up` when there is no event left.
 int Take_Event(Sheet& s, bool& used_up) {
@@ -391,6 +395,14 @@ int Take_Event(Sheet& s, bool& used_up) {
     }
     case SCRIPT_KEY:
       QWT_Script_Take();
+      if (l.a == F1_Key) {  // F1: the sheet's help, as its active help button shows it
+        for (const Element& e : s.elements)
+          if (!e.help_key.empty() && e.activity == 1 && e.help_key != " ") {
+            Helpview(e.help_key.c_str());
+            return 0;
+          }
+        if (s.f1_id != 0) return s.f1_id;
+      }
       QWT_Push_Key(l.a);
       return 0;
     case SCRIPT_CLOSE:
@@ -451,6 +463,10 @@ void Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char*
   Save_Screen_Rectangle(s->x1, s->y1, s->sx2, s->sy2);
   Draw_Sheet(*s);
   P().stack.push_back(std::move(s));
+}
+
+void Set_F1_Id_PS(int id) {
+  if (Sheet* s = Current()) s->f1_id = id;
 }
 
 void Activate_Prop_Sheet() {

@@ -60,6 +60,10 @@ void Set_Windows_Break_Button(int on);
 // A help button: a text button "Hilfe" whose click shows the help topic `key` (Helpview) and
 // does not end the editing (our name for the library's help button at a sheet's bottom).
 int Add_Help_Button_to_PS(int x1, int y1, int x2, int y2, const char* key);
+// Our own: F1 on the current sheet ends its editing with `id` (the sheet's own help button,
+// such as the frame's "?"), where the sheet has no help button of Add_Help_Button_to_PS,
+// whose topic F1 shows otherwise. 0: F1 is an ordinary key.
+void Set_F1_Id_PS(int id);
 // The library's own OK button of the current sheet: a small "OK" button at the right end of the
 // title bar that ends the editing with `id`. Returns the handle.
 int Set_Windows_OK_Button(int id);

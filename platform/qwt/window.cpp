@@ -54,6 +54,21 @@ std::string Wanted_Title() {
   return t.empty() ? std::string("kellerwand") : cp850::To_Utf8(t);
 }
 
+// The two ways to run, said when the window mode finds no display.
+constexpr const char* Two_Ways =
+    "Either run in a window on a display (DISPLAY or WAYLAND_DISPLAY set, e.g. under Xvfb, with "
+    "QWT_DISPLAY=window) or headless (QWT_DISPLAY unset, the events from QWT_SCRIPT).";
+
+// True when SDL took a video driver that shows nothing although none was asked for by
+// SDL_VIDEODRIVER: without a display SDL falls back to its offscreen driver, whose window no
+// person sees, so that the first wait would wait for ever.
+bool No_Display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || (asked != nullptr && *asked != '\0')) return false;
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 // Opens the window of the screen's size; stops the run when it cannot.
 void Open() {
   if (W().window != nullptr) return;
@@ -63,8 +78,14 @@ void Open() {
     // The first click on a window without focus is a click, not only a focus change.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      QWT_Stop_Run(std::string("QWT_DISPLAY=window: the window cannot be opened (") + SDL_GetError() + ")");
+      QWT_Stop_Run(std::string("QWT_DISPLAY=window: the window cannot be opened (") + SDL_GetError() + "). " +
+                   Two_Ways);
     W().sdl_started = true;
+    if (No_Display()) {
+      const std::string driver = SDL_GetCurrentVideoDriver();
+      QWT_Stop_Run("QWT_DISPLAY=window: there is no display to show the window on (SDL found only its \"" + driver +
+                   "\" video driver). " + Two_Ways);
+    }
     static bool hook = false;
     if (!hook) {
       std::atexit(Shut_Down_Sdl);

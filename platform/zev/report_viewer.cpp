@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qwt/message_log.h"
+#include "text/cp850.h"
 #include "qwt/shell.h"
 #include "zev/report_renderer.h"
 #include "zev/report_window.h"
@@ -29,6 +30,10 @@ void Say(const std::string& line) {
   std::fflush(stdout);
   QWT_Log_Line(line);
 }
+
+// What became of a print, for the person: a message box in the window, a message line of the
+// log when headless (CP850).
+void Tell(const std::string& text) { PrintMessage("%s", text.c_str()); }
 
 // Renders the report; the PDF's path, or empty on failure (said by `who`).
 std::string Render_Beside(const char* file, const char* who) {
@@ -89,9 +94,13 @@ int Quick_ZEV_Print(const char* component_id, const char* file) {
   if (pdf.empty()) return -1;
   const char* printer = std::getenv("QWT_PRINTER");
   std::string lp = Find_Lp();
+  const std::string pdf_cp = cp850::From_Utf8(pdf);
   if (printer == nullptr || *printer == '\0' || lp.empty()) {
     Say(std::string("report printer: ") + (printer == nullptr || *printer == '\0' ? "no printer named (QWT_PRINTER)" : "lp not found on PATH") +
         "; the report is in " + pdf);
+    Tell(std::string(printer == nullptr || *printer == '\0' ? "Kein Drucker angegeben (QWT_PRINTER)."
+                                                              : "Das Druckprogramm lp ist nicht zu finden.") +
+         "\nDie Ergebnisse stehen als PDF in\n" + pdf_cp);
     return 0;
   }
   // No shell: the printer name and the (absolute) path are single arguments whatever they hold.
@@ -99,8 +108,11 @@ int Quick_ZEV_Print(const char* component_id, const char* file) {
   int status = QWTSpawnv(0, lp.c_str(), argv.data());
   if (status != 0) {
     Say("report printer: lp failed (status " + std::to_string(status) + "); the report is in " + pdf);
+    Tell("Der Drucker " + cp850::From_Utf8(printer) + " hat die Ergebnisse nicht angenommen (lp: " +
+         std::to_string(status) + ").\nDie Ergebnisse stehen als PDF in\n" + pdf_cp);
     return -1;
   }
   Say(std::string("report printer: ") + pdf + " sent to " + printer);
+  Tell("Die Ergebnisse wurden an den Drucker " + cp850::From_Utf8(printer) + " gesendet:\n" + pdf_cp);
   return 0;
 }

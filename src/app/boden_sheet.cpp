@@ -2,10 +2,17 @@
 #include "app/boden_sheet.h"
 
 #include "app/dialog_sheet.h"
+#include "app/sheet_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "wall/error_boxes.h"
 #include "wall/module_state.h"
+#include "earth/coefficients.h"
+#include "earth/pressure_merge.h"
+#include "earth/working_profile.h"
 #include "text/cp850.h"
 #include "qwt/fonts.h"
 #include "qwt/mouse_control.h"
@@ -48,6 +55,7 @@ void Load_Layer(const Bodenschicht& s, BodenSchichtCopy* c) {
   c->gamma = s.gamma;
   c->gamma_unter_wasser = s.gamma_unter_wasser;
   c->kgh_auto = s.Kagh_vorgabe < 0.0 ? 1 : 0;
+  c->kgh_auto_vorher = c->kgh_auto;
   c->Kgh = c->kgh_auto ? 0.0 : s.Kagh_vorgabe;
   c->K0h = c->kgh_auto ? 0.0 : s.K0h_vorgabe;
   c->kch_auto = s.Kch_vorgabe < 0.0 ? 1 : 0;
@@ -177,16 +185,22 @@ class BodenLayout {
   void Box(int x, int y, const char* text, int* value) {
     Add_Checkbox_to_View_Area(area_, x, y, text, Sheet_Font_Normal, BLACK_CI, value, nullptr);
   }
-  // A symbol in the symbol font with its index in the small font, lowered.
+  // A symbol in the symbol font with its index in the small font, lowered; the index stands
+  // right after the symbol ("h₁", not "h 1"), at most at its column.
   void Symbol(int x, int y, const char* symbol, const char* index, int index_x = 0, int colour = BLACK_CI) {
-    if (symbol != nullptr) Add_Text_to_View_Area(area_, x, y, symbol, Sheet_Font_Symbol, colour, 0);
+    if (symbol != nullptr) {
+      Add_Text_to_View_Area(area_, x, y, symbol, Sheet_Font_Symbol, colour, 0);
+      index_x = std::min(index_x, x + Text_Width_In_Font(symbol, Sheet_Font_Symbol) + 1);
+    }
     if (index != nullptr) Add_Text_to_View_Area(area_, index_x, y + 3, index, QWT_FONT_INDEX, colour, 0);
   }
-  // A unit in the normal font (the degree sign in the symbol font) with its exponent raised.
+  // A unit in the normal font (the degree sign in the symbol font) with its exponent raised
+  // right after it ("kN/m²", not "kN/m ²"), at most at its column.
   void Unit(const Columns& col, int y, const char* unit, const char* exponent, bool symbol_font = false) {
-    Add_Text_to_View_Area(area_, col.unit, y, unit, symbol_font ? Sheet_Font_Symbol : Sheet_Font_Normal, BLACK_CI,
-                          0);
-    if (exponent != nullptr) Add_Text_to_View_Area(area_, col.exponent, y - 5, exponent, QWT_FONT_INDEX, BLACK_CI, 0);
+    const int font = symbol_font ? Sheet_Font_Symbol : Sheet_Font_Normal;
+    Add_Text_to_View_Area(area_, col.unit, y, unit, font, BLACK_CI, 0);
+    const int x = std::min(col.exponent, col.unit + Text_Width_In_Font(unit, font) + 1);
+    if (exponent != nullptr) Add_Text_to_View_Area(area_, x, y - 5, exponent, QWT_FONT_INDEX, BLACK_CI, 0);
   }
   void Value(const Columns& col, int y, const char* symbol, const char* index, double* value, const char* format,
              int* enabled, const char* unit, const char* exponent, bool unit_symbol = false) {
@@ -220,7 +234,80 @@ class BodenLayout {
   }
 };
 
+// What OK writes into the wall, kept so that a refused OK leaves the wall as it was.
+struct BodenStand {
+  int schichtanzahl, grundwasser;
+  double wasserspiegel, zwischenschicht;
+  Bodenschicht schicht[2];
+};
+
+BodenStand Sichern(const Kellerwand& wall) {
+  BodenStand s{wall.Schichtanzahl, wall.Grundwasser, wall.Wasserspiegel, wall.Zwischenschicht, {}};
+  for (int i = 0; i < 2; ++i)
+    if (const Bodenschicht* l = Layer(wall, i)) s.schicht[i] = *l;
+  return s;
+}
+
+void Zurueck(const BodenStand& s, Kellerwand* wall) {
+  wall->Schichtanzahl = s.schichtanzahl;
+  wall->Grundwasser = s.grundwasser;
+  wall->Wasserspiegel = s.wasserspiegel;
+  wall->Zwischenschicht = s.zwischenschicht;
+  for (int i = 0; i < 2; ++i)
+    if (Bodenschicht* l = Layer(wall, i)) *l = s.schicht[i];
+}
+
+// A coefficient as its field shows it ("%5.3f").
+double Drei_Stellen(double K) { return std::round(K * 1000.0) / 1000.0; }
+
 }  // namespace
+
+void Apply_Boden_Kgh_Startwerte(const Kellerwand& wall, BodenSheetCopy* c) {
+  const Bodenprofil& p = wall.Bodenprofil;
+  for (int i = 0; i < 2; ++i) {
+    BodenSchichtCopy& k = c->schicht[i];
+    if (k.kgh_auto == 0 && k.kgh_auto_vorher != 0) {
+      Bodenschicht s;
+      Init_Bodenschicht(&s, nullptr);
+      if (const Bodenschicht* l = Layer(wall, i)) s = *l;
+      s.phi = k.phi;
+      // DIN 4085, the coefficients of the soil weight on the loading side, level ground.
+      const double delta = std::fabs(Get_Wandreibungswinkel(1, &s));
+      double K = 0.0, K0 = 0.0, delta0 = 0.0;
+      Calc_Kgh(p.din4085_ausgabe, 1, 'g', 1.0, s.alpha, 0.0, delta, s.phi, p.phi_grenze_passiv,
+               p.passiv_verfahren, &K, &K0, &delta0);
+      k.Kgh = Drei_Stellen(K);
+      k.K0h = Drei_Stellen(std::max(K0, K));
+    }
+    k.kgh_auto_vorher = k.kgh_auto;
+  }
+}
+
+int Check_Boden_Kgh_Vorgaben(const Kellerwand& wall, std::string* grund) {
+  const int n = std::min(wall.Schichtanzahl, 2);
+  for (int i = 0; i < n; ++i) {
+    const Bodenschicht* s = Layer(wall, i);
+    if (s == nullptr || s->Kagh_vorgabe < 0.0) continue;
+    const double K_min = Calc_Kgh_Mindest(&wall.Bodenprofil, s);
+    // The smallest value the field can show that still carries the minimum.
+    const double kleinster = std::ceil(K_min * 1000.0 - 1e-9) / 1000.0;
+    char text[200];
+    if (s->Kagh_vorgabe <= 0.0 && kleinster <= 0.0) {
+      std::snprintf(text, sizeof text, " horiz. Erddruckbeiwert K_gh (Schicht %d) = %.3f: muss größer als 0 sein"_cp,
+                    i + 1, s->Kagh_vorgabe);
+    } else if (s->Kagh_vorgabe <= 0.0 || s->Kagh_vorgabe < kleinster - 0.0005) {
+      std::snprintf(text, sizeof text,
+                    " horiz. Erddruckbeiwert K_gh (Schicht %d) = %.3f: kleiner als der Beiwert des "
+                    "Mindesterddrucks (φ = 40°), kleinster zulässiger Wert %.3f"_cp,
+                    i + 1, s->Kagh_vorgabe, kleinster);
+    } else {
+      continue;
+    }
+    if (grund) *grund = text;
+    return 1;
+  }
+  return 0;
+}
 
 void Load_Boden_Copy(const Kellerwand& wall, BodenSheetCopy* c) {
   *c = BodenSheetCopy{};
@@ -309,11 +396,26 @@ int Edit_Boden_Sheet(Kellerwand* wall) {
     Add_Boden_Sheet_Items(area, copy, w, picture_height);
     Update_View_Area(area);
     switch (Edit_Prop_Sheet()) {
-      case 20: Handle_View_Area_Event(area); break;
-      case 2:
+      case 20:
+        Handle_View_Area_Event(area);
+        Apply_Boden_Kgh_Startwerte(*wall, &copy);
+        break;
+      case 2: {
+        const BodenStand alt = Sichern(*wall);
         Store_Boden_Copy(copy, wall);
+        std::string grund;
+        if (Check_Boden_Kgh_Vorgaben(*wall, &grund) != 0) {
+          Show_Datenfehler(grund);
+          Zurueck(alt, wall);  // the sheet stays open with the values as typed
+          break;
+        }
+        if (Refuse_Sheet_Values(wall, KW_BLATT_BODEN)) {
+          Zurueck(alt, wall);
+          break;
+        }
         result = 1;
         break;
+      }
       case 1: result = 0; break;
       default: break;
     }

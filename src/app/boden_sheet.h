@@ -8,6 +8,8 @@
 // unit weights in kN/m³, cohesion in kN/m²; the coefficients have no unit.
 #pragma once
 
+#include <string>
+
 #include "wall/kellerwand.h"
 
 // Below this a cohesion counts as none: the cohesion coefficient is neither shown nor stored.
@@ -23,6 +25,7 @@ struct BodenSchichtCopy {
   double gamma = 20.0;              // γ, kN/m³
   double gamma_unter_wasser = 10.0; // γ', kN/m³
   int kgh_auto = 1;                 // 1 "automatisch", 0 K_gh and K_0h given
+  int kgh_auto_vorher = 1;          // the choice before the last event
   double Kgh = 0.0;                 // horizontal earth-pressure coefficient
   double K0h = 0.0;                 // horizontal at-rest coefficient
   int kch_auto = 1;                 // 1 "automatisch", 0 K_ch given
@@ -58,6 +61,19 @@ void Store_Boden_Copy(const BodenSheetCopy& copy, Kellerwand* wall);
 // The layout of the sheet's fields for a copy into a view area (rebuilt on every pass; the
 // items are bound to the copy). Sets the copy's enable flags and applies Limit_Boden_Copy.
 void Add_Boden_Sheet_Items(int area, BodenSheetCopy& copy, int picture_width, int picture_height);
+
+// A layer's K_gh switched from "automatisch" to given since the last call starts from the
+// coefficients the calculation would compute for it (active and at rest, level ground, the
+// layer's wall friction and inclination from the wall's profile), rounded to the field's three
+// decimals.
+void Apply_Boden_Kgh_Startwerte(const Kellerwand& wall, BodenSheetCopy* copy);
+
+// The refusal of given coefficients that would carry less than the minimum earth pressure: a
+// K_gh of 0 or less, or below the coefficient of the minimum earth pressure of its layer while
+// the profile's minimum is automatic (DIN 4085: φ = 40°, no cohesion). Checked on the stored
+// wall. 0 when admissible, else 1 and the reason naming the layer and the smallest admissible
+// value.
+int Check_Boden_Kgh_Vorgaben(const Kellerwand& wall, std::string* grund);
 
 // The sheet: 1 after OK (the copy stored), 0 after "Abbruch" (nothing written).
 int Edit_Boden_Sheet(Kellerwand* wall);

@@ -1,6 +1,8 @@
 // The print-control sheet (see druck_sheet.h).
 #include "app/druck_sheet.h"
 
+#include "app/sheet_check.h"
+
 #include "app/dialog_sheet.h"
 
 #include <algorithm>
@@ -295,10 +297,16 @@ int Edit_Druck_Sheet(KellerwandDruck* druck, int material) {
     Update_View_Area(area);
     switch (Edit_Prop_Sheet()) {
       case 20: Handle_View_Area_Event(area); break;
-      case 2:
+      case 2: {
+        const KellerwandDruck alt = *druck;
         Store_Druck_Copy(copy, druck);
+        if (Refuse_Sheet_Values(Wall_Of_Block(druck), KW_BLATT_DRUCK)) {
+          *druck = alt;  // the sheet stays open with the values as typed
+          break;
+        }
         result = 1;
         break;
+      }
       case 1: result = 0; break;
       default: break;
     }

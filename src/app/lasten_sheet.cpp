@@ -2,9 +2,11 @@
 #include "app/lasten_sheet.h"
 
 #include "app/dialog_sheet.h"
+#include "app/sheet_check.h"
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "wall/module_state.h"
@@ -176,6 +178,27 @@ void Apply_Wandlast_Click(WandlastZeile* r) {
   if (r->kategorie == 3 || r->kategorie == 5 || r->kategorie == 10 || r->kategorie == 14) --r->kategorie;
 }
 
+namespace {
+
+// The letters of the table's columns on the load sketch: a, l and t at the dimension lines of
+// a surcharge, H, V and M at the arrows of the wall-head loads. Points of the picture as drawn
+// into (5, 5)-(505, 385) on the standard screen, scaled with the picture.
+struct SketchLetter {
+  int x, y;
+  const char* text;
+};
+constexpr SketchLetter Surcharge_Letters[] = {{133, 40, "a"}, {259, 40, "l"}, {372, 99, "t"}};
+constexpr SketchLetter Wall_Head_Letters[] = {{92, 47, "H"}, {147, 16, "V"}, {168, 40, "M"}};
+
+void Add_Sketch_Letters(int area, bool surcharges, int usable, int area_height) {
+  const auto x = [&](int v) { return 5 + (v - 5) * (usable - 10) / 500; };
+  const auto y = [&](int v) { return 5 + (v - 5) * (area_height - 10) / 380; };
+  for (const SketchLetter& l : surcharges ? std::span(Surcharge_Letters) : std::span(Wall_Head_Letters))
+    Add_Text_to_View_Area(area, x(l.x), y(l.y), l.text, Sheet_Font_Bold, BLACK_CI, 0);
+}
+
+}  // namespace
+
 int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
   if (Centre_X < 0) {
     Centre_X = NPIXEL_X / 2;
@@ -195,8 +218,8 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
   const int x = r.x1, y = r.y1;
 
   Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 0, "BELASTUNG", 16, 1);
-  Add_Text_Button_to_PS(x + 10, y + 44, x + 119, y + 66, "Bodenlasten", TAB_BODEN);
-  Add_Text_Button_to_PS(x + 120, y + 44, x + 239, y + 66, "Wandkopflasten", TAB_WAND);
+  const int tab_boden = Add_Text_Button_to_PS(x + 10, y + 44, x + 119, y + 66, "Bodenlasten", TAB_BODEN);
+  const int tab_wand = Add_Text_Button_to_PS(x + 120, y + 44, x + 239, y + 66, "Wandkopflasten", TAB_WAND);
   Add_Dialog_Buttons(r, 16, 16, "dpl045_lasten", POINTER_ON_ABBRUCH);
 
   const int ax1 = x + 16, ay1 = y + 70, ax2 = ax1 + area_width, ay2 = ay1 + area_height;
@@ -231,6 +254,8 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
     Append_Row_Table_Row(wand, &row);
   }
 
+  // "Bauwerk oberhalb NN + 1000 m" is edited on a copy as well: "Abbruch" keeps the stored one.
+  int oberhalb = lasten->OberhalbNN1000;
   int drawn = 0;  // the tab drawn last; 0 forces a drawing
   int result = -1;
   while (result < 0) {
@@ -238,11 +263,15 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
     if (drawn != Shown_Tab) {
       Clear_View_Area(area);
       const bool on_boden = Shown_Tab == TAB_BODEN;
+      // The tab shown stands pressed, as the design-parameter sheet marks its tab.
+      Change_Action_State_PS(tab_boden, on_boden ? 1 : 0);
+      Change_Action_State_PS(tab_wand, on_boden ? 0 : 1);
       Add_Bitmap_to_View_Area(area, on_boden ? "bmp45\\DPL045_Auflasten.bmp" : "bmp45\\DPL045_Wandlasten.bmp", 5, 5,
                               usable - 5, area_height - 5, WHITE_CI);
+      Add_Sketch_Letters(area, on_boden, usable, area_height);
       if (!on_boden)
         Add_Checkbox_to_View_Area(area, 300, 20, "Bauwerk oberhalb NN + 1000 m", Sheet_Font_Normal, BLACK_CI,
-                                  &lasten->OberhalbNN1000, nullptr);
+                                  &oberhalb, nullptr);
       Add_Headings(area, Shown_Tab, 15, (on_boden ? 216 : 164) - 12);
       Draw_Row_Table(table);
       Update_View_Area(area);
@@ -277,8 +306,15 @@ int Edit_Lasten_Sheet(KellerwandLasten* lasten) {
         std::vector<WandlastZeile> w;
         for (void* row = Get_First_Table_Row(wand); row; row = Get_Next_Table_Row(wand))
           w.push_back(*static_cast<WandlastZeile*>(row));
+        const KellerwandLasten alt = *lasten;
         Store_Auflast_Zeilen(a.data(), static_cast<int>(a.size()), lasten);
         Store_Wandlast_Zeilen(w.data(), static_cast<int>(w.size()), lasten);
+        lasten->OberhalbNN1000 = oberhalb;
+        if (Refuse_Sheet_Values(Wall_Of_Block(lasten), KW_BLATT_LASTEN)) {
+          *lasten = alt;  // the sheet stays open with the rows as typed
+          drawn = 0;
+          break;
+        }
         result = 1;
         break;
       }

@@ -2,6 +2,8 @@
 #include "app/main_sheet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/boden_sheet.h"
 #include "app/druck_sheet.h"
@@ -12,6 +14,7 @@
 #include "wall/error_boxes.h"
 #include "wall/error_list.h"
 #include "wall/module_state.h"
+#include "wallcalc/wall_validation.h"
 #include "report/wall_report.h"
 #include "text/cp850.h"
 #include "base/file_owner.h"
@@ -54,6 +57,10 @@ MainSheetCopy& Copy() {
 
 // The remembered unit weights live across calls of the sheet (process-wide).
 double Remembered_Wichte[2] = {25.0, 18.0};
+
+// The refusal of the main sheet's values shown last: an edit that leaves it standing does not
+// show it again.
+std::string Gezeigte_Ablehnung;
 
 // The finish dialog's centre: the screen centre at first, then where the user left it.
 int Finish_Centre_X = -1, Finish_Centre_Y = -1;
@@ -291,6 +298,7 @@ void Reset_Main_Sheet() {
   Remembered_Wichte[1] = 18.0;
   Interactive_Compute_Flag = 0;
   Finish_Centre_X = Finish_Centre_Y = -1;
+  Gezeigte_Ablehnung.clear();
 }
 
 void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
@@ -435,6 +443,23 @@ void Convert_Main_Sheet_Supports(const Kellerwand& w, MainSheetCopy& c) {
   }
 }
 
+MainSheetSystem Main_Sheet_System(const MainSheetCopy& c) {
+  return {c.hoehe, c.lagerung, c.lagerungsart, c.grad_kopf, c.grad_fuss, c.feder_kopf, c.feder_fuss};
+}
+
+void Follow_Main_Sheet_Knicklaenge(const Kellerwand& w, const MainSheetSystem& vorher, MainSheetCopy& c) {
+  if (c.material != 1 || c.knicklaenge <= 0.0005 || Main_Sheet_System(c) == vorher) return;
+  const bool zweiseitig = c.lagerung == 2;
+  double kopf = c.grad_kopf, fuss = c.grad_fuss;
+  if (zweiseitig && c.lagerungsart == 1) {  // springs given: their degrees
+    const double E = Kellerwand_E_Modul(&w), I = Kellerwand_Traegheitsmoment(&w);
+    kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, c.hoehe, I, E);
+    fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, c.hoehe, I, E);
+  }
+  const double l0 = Knicklaengenbeiwert_Stahlbeton(zweiseitig ? 1 : 0, kopf, fuss) * c.hoehe;
+  c.knicklaenge = std::round(l0 * 1000.0) / 1000.0;
+}
+
 int Edit_Wall_Main_Sheet() {
   Match_Sheet_Colours();
   pxDrawTransparentDIB("bmp45\\dpln_045_buts.bmp", 7, 3, 425, 43, 201, -1, 192, 192, 192);
@@ -450,6 +475,7 @@ int Edit_Wall_Main_Sheet() {
   const int area = Create_View_Area(5, 40, x2, y2, hbar ? 1 : 0, vbar ? 1 : 0);
   MainSheetCopy& c = Copy();
   Load_Main_Sheet_Copy(Kellerwand_Data, c);
+  Set_F1_Id_PS(7);  // F1 shows the help as the frame's "?" does
   Activate_Prop_Sheet();
 
   for (;;) {
@@ -461,11 +487,24 @@ int Edit_Wall_Main_Sheet() {
     if (c.lagerung == 2) Convert_Main_Sheet_Supports(Kellerwand_Data, c);
     Add_Main_Sheet_Items(area, c);
     Update_View_Area(area);
+    const MainSheetSystem vorher = Main_Sheet_System(c);
     const int id = Edit_Prop_Sheet();
     Store_Main_Sheet_Copy(c, Kellerwand_Data);
     // The next pass shows what the record now holds. A slope ticked without a height is
     // dropped when the user leaves the fields for anything but another edit in the sheet.
     Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, id != 20);
+
+    // A value the calculation would refuse is refused here: an edit that brings a new refusal
+    // says so at once, and nothing leaves the sheet (sub-sheets, calculation, print, saving)
+    // while one stands; "beenden ohne zu speichern" stays open.
+    std::string grund;
+    const bool abgelehnt = Check_Kellerwand_Blatt(&Kellerwand_Data, KW_BLATT_HAUPT, &grund) != 0;
+    if (!abgelehnt) Gezeigte_Ablehnung.clear();
+    if (abgelehnt && id >= 1 && id <= 6) {
+      Show_Datenfehler(grund);
+      Gezeigte_Ablehnung = grund;
+      continue;
+    }
 
     switch (id) {
       case 1: Edit_Lasten_Sheet(&Kellerwand_Data.Lasten); break;
@@ -485,15 +524,28 @@ int Edit_Wall_Main_Sheet() {
       case 8: {
         const int mode = Ask_Finish_Mode();
         if (mode < 0) break;
+        if (mode == 1 && abgelehnt) {
+          Show_Datenfehler(grund);
+          Gezeigte_Ablehnung = grund;
+          break;
+        }
         Delete_View_Area(area);
         Undefine_Prop_Sheet();
         return mode;
       }
       case 20:
         if (!Handle_View_Area_Event(area)) break;
+        Follow_Main_Sheet_Knicklaenge(Kellerwand_Data, vorher, c);
         // What was edited is stored at once, so that the next pass shows it as stored.
         Store_Main_Sheet_Copy(c, Kellerwand_Data);
         Reflect_Stored_Main_Sheet_Values(Kellerwand_Data, c, false);
+        if (Check_Kellerwand_Blatt(&Kellerwand_Data, KW_BLATT_HAUPT, &grund) != 0) {
+          if (c.click != 0 || grund != Gezeigte_Ablehnung) Show_Datenfehler(grund);
+          c.click = 0;
+          Gezeigte_Ablehnung = grund;
+          break;
+        }
+        Gezeigte_Ablehnung.clear();
         if (c.click != 0) {
           const int click = c.click;
           c.click = 0;

@@ -18,7 +18,9 @@
 #include "base/working_files.h"
 #include "options/bemop_settings.h"
 #include "qwt/file_replacement.h"
+#include "qwt/message_box.h"
 #include "qwt/shell.h"
+#include "text/cp850.h"
 #include "standards/nad_satz.h"
 
 namespace {
@@ -41,6 +43,20 @@ bool Temp_File_Reads(const std::string& temp, std::string* feld) {
   return r == 0;
 }
 
+// The box of an input file that cannot be read: the field in the sheet's words, the file and
+// the line, and the offer of a new wall. True when the person takes the new wall.
+bool Ask_Neue_Wand(const std::string& feld, int zeile) {
+  const char* name = Get_Prefixed_Name(Input_File_Suffix);
+  Init_Message();
+  Fill_Message("Lesefehler !!!");
+  if (!feld.empty()) Fill_Message(("unlesbarer oder unzulässiger Wert: "_cp + feld).c_str());
+  std::string ort = std::string("Datei ") + (name != nullptr ? name : Input_File_Suffix);
+  if (zeile > 0) ort += ", Zeile " + std::to_string(zeile);
+  Fill_Message(ort.c_str());
+  Fill_Message("Neue Wand beginnen? Die Datei bleibt unverändert, bis gespeichert wird."_cp);
+  return Answer_is_Yes(0) != 0;
+}
+
 }  // namespace
 
 int Load_Wall_Input() {
@@ -48,13 +64,17 @@ int Load_Wall_Input() {
   struct stat st;
   if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
     FILE* f = Open_Prefixed_File(Input_File_Suffix, "r");
-    if (f == nullptr) {
-      Show_Lesefehler();
-      return 0;
+    std::string feld;
+    int zeile = 0;
+    int r = KW_LESEFEHLER;
+    if (f != nullptr) {
+      r = Read_Kellerwand_Still(f, &Kellerwand_Data, &feld, &zeile);
+      Close_Owned_File(f);
     }
-    const int r = Read_Kellerwand(f, &Kellerwand_Data);  // shows "Lesefehler !!!" itself
-    Close_Owned_File(f);
-    return r == 0 ? 1 : 0;
+    if (r == 0) return 1;
+    if (!Ask_Neue_Wand(feld, zeile)) return 0;
+    // A new wall in place of the unreadable one; the file stays as it is until a save.
+    Reset_Kellerwand(&Kellerwand_Data);
   }
   if (Init_Kellerwand(&Kellerwand_Data) != 0) {
     Show_Datenfehler();

@@ -17,7 +17,9 @@ inline constexpr const char* SAVE_TEMP_SUFFIX = ".tmp";
 int Run_Wall_Input();
 
 // Reads the input file into Kellerwand_Data, or fills it with the defaults when there is no
-// file. 1 ready; 0 after "Lesefehler !!!" or "Datenfehler !!!" (shown once).
+// file. A file that cannot be read shows "Lesefehler !!!" with the field (in the sheet's
+// words), the file and the line, and offers a new wall: taken, the wall gets the defaults and
+// the file stays untouched until a save. 1 ready; 0 after a refused offer or "Datenfehler !!!".
 int Load_Wall_Input();
 // Writes Kellerwand_Data to the input file through the temporary file, which replaces the old
 // file only when it reads back with Check_Kellerwand_Lesbar. 1 saved; 0 after

@@ -1,6 +1,10 @@
 // The design-parameter sheet (see nachweisparameter_sheet.h).
 #include "app/nachweisparameter_sheet.h"
 
+#include <type_traits>
+
+#include "app/sheet_check.h"
+
 #include <algorithm>
 
 #include "app/dialog_sheet.h"
@@ -389,6 +393,49 @@ void Store_Nachweisparameter_Seiten(const ErddruckKopie& kopie, KellerwandParame
 
 // ---- the sheet ----
 
+namespace {
+
+// What OK writes into the wall's records, kept so that a refused OK leaves them as they were.
+struct ParameterStand {
+  static_assert(std::is_trivially_copyable_v<StbBemop> && std::is_trivially_copyable_v<MwBemop> &&
+                std::is_trivially_copyable_v<Bodenschicht>);
+  KellerwandParameter parameter{};
+  StbBemop stb{};
+  MwBemop mw{};
+  Bodenschicht schicht[2]{};
+  double mindesterddruck = 0, aktivanteil = 0, verdichtungserddruck = 0;
+
+  int Schichten(const Bodenprofil* b) const {
+    return b != nullptr && b->schichten != nullptr ? std::min(b->n_schichten, 2) : 0;
+  }
+  void Sichern(const KellerwandParameter& p) {
+    parameter = p;
+    if (p.Stb != nullptr) stb = *p.Stb;
+    if (p.Mw != nullptr) mw = *p.Mw;
+    if (const Bodenprofil* b = p.Boden) {
+      for (int i = 0; i < Schichten(b); ++i) schicht[i] = b->schichten[i];
+      mindesterddruck = b->mindesterddruck;
+      aktivanteil = b->aktivanteil;
+      verdichtungserddruck = b->verdichtungserddruck;
+    }
+  }
+  void Zurueck(KellerwandParameter* p) const {
+    p->ErddruckArt = parameter.ErddruckArt;
+    p->Umlagerung = parameter.Umlagerung;
+    p->Norm = parameter.Norm;
+    if (p->Stb != nullptr) *p->Stb = stb;
+    if (p->Mw != nullptr) *p->Mw = mw;
+    if (Bodenprofil* b = p->Boden) {
+      for (int i = 0; i < Schichten(b); ++i) b->schichten[i] = schicht[i];
+      b->mindesterddruck = mindesterddruck;
+      b->aktivanteil = aktivanteil;
+      b->verdichtungserddruck = verdichtungserddruck;
+    }
+  }
+};
+
+}  // namespace
+
 int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
   if (Centre_X < 0) {
     Centre_X = NPIXEL_X / 2;
@@ -450,10 +497,18 @@ int Edit_Nachweisparameter_Sheet(KellerwandParameter* p) {
       case NWP_TAB_STB_NACHWEISE:
       case NWP_TAB_MAUERWERK: Remembered_Tab = id; break;
       case 1: result = 0; break;
-      case 2:
+      case 2: {
+        const Kellerwand* wand = Wall_Of_Block(p);
+        ParameterStand alt;
+        if (wand != nullptr) alt.Sichern(*p);
         Store_Nachweisparameter_Seiten(kopie, p);
+        if (Refuse_Sheet_Values(wand, KW_BLATT_PARAMETER)) {
+          alt.Zurueck(p);  // the sheet stays open with the pages as typed
+          break;
+        }
         result = 1;
         break;
+      }
       default: break;
     }
   }

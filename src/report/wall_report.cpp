@@ -322,6 +322,8 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
   head.show_block = 1;
 
   if (result != 0) {
+    // Refused data draw no wall: its sketch would show the impossible values.
+    if (result == CALC_BAD_WALL_DATA) head.sketch = nullptr;
     Write_Report_Head_Block(report, &head);
     if (errors) {
       std::rewind(errors);

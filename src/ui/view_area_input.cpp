@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ constexpr int Hover_Mask = 2 | 0x4020 | 0x80000;
 constexpr int Short_Key_Mask = 0x10000;
 // Work buffer of the text editor: a text field holds at most 511 characters.
 constexpr int Text_Work_Size = 512;
+constexpr int Wheel_Step = 40;  // pixels a wheel step scrolls an area
 
 struct TooltipState {
   bool shown = false;
@@ -158,8 +160,12 @@ int Edit_Field(ViewArea& a, ViewItem& it, const Frame& f) {
         const double typed = *it.number;
         *it.number = old;
         Redraw_View_Area(&a);
-        PrintMessage("Der Wert %g passt nicht in das Feld (%d Zeichen).\nDer bisherige Wert bleibt erhalten."_cp,
-                     typed, it.size);
+        // The number as typed: a rounded "%g" would not be what the person entered.
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%g", typed);
+        const std::string& text = QWT_Last_Typed_Number();
+        PrintMessage("Der Wert %s passt nicht in das Feld (%d Zeichen).\nDer bisherige Wert bleibt erhalten."_cp,
+                     text.empty() ? shown : text.c_str(), it.size);
         return 0;
       }
       if (it.on_double) it.on_double(it.number);
@@ -208,6 +214,21 @@ void Scroll_Field_Into_View(ViewArea& a, const ViewItem& it) {
   if (a.vbar) Change_Activity_PS(a.vbar, a.content_height > a.y2 - a.y1 ? 1 : -1);
   if (a.hbar) Change_Activity_PS(a.hbar, a.content_width > a.x2 - a.x1 ? 1 : -1);
   Redraw_View_Area(&a);
+}
+
+// The mouse wheel over an area with a vertical slider scrolls it, a step the 40 pixels of the
+// arrow keys, within its content (the long option pages); the wheel count is taken either way.
+bool Scroll_By_Wheel(ViewArea& a, int area) {
+  if (M_SCROLL == 0) return false;
+  const int steps = M_SCROLL;
+  M_SCROLL = 0;
+  if (a.vbar == 0 || !Frame_Of(a).Inside(M_XPOS, M_YPOS)) return false;
+  int dy = steps * Wheel_Step;
+  Scroll_View_Area_By(area, nullptr, &dy);
+  if (dy == 0) return false;
+  Set_Scrollable_Area_PS(a.handle, a.origin_x, a.origin_y);
+  Redraw_View_Area(&a);
+  return true;
 }
 
 // Edits the field at `index` and moves on while its editors end with Enter or Tab.
@@ -303,6 +324,7 @@ int Handle_Press(ViewArea& a) {
 int Handle_View_Area_Event(int area) {
   ViewArea* a = View_Area_Slot(area);
   if (a == nullptr) return 0;
+  if (Scroll_By_Wheel(*a, area)) return 1;
   if (!M_LEFT) Track_View_Area_Hover(*a);
   if (getkeymask() == 1) return 0;
   if (M_LEFT) return Handle_Press(*a);

@@ -2,6 +2,8 @@
 // between restraint degree and rotational spring (see kellerwand.h).
 #include "wall/kellerwand.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "base/drawing_scale.h"
@@ -250,6 +252,33 @@ double Spring_To_Degree(double spring, double other_spring, double height, doubl
   if (spring < 0.1) return 0.0;
   const double c = other_spring < -0.1 ? 4.0 : 3.0;
   return 100.0 / (c * E * I / (spring * height) + 1.0);
+}
+
+namespace {
+
+// Relative flexibility k = EI/(C·h) of a wall end of restraint degree ε; the spring C of
+// Degree_To_Spring gives k = (100 − ε)/(ε · c). Pinned: infinite, clamped: 0.
+double Relative_Nachgiebigkeit(double grad, double anderer_grad) {
+  if (grad > 99.9) return 0.0;
+  if (grad < 0.1) return HUGE_VAL;
+  const double c = anderer_grad > 99.9 ? 4.0 : 3.0;
+  return (100.0 - grad) / (grad * c);
+}
+
+// 1 + k/(0.45 + k), 2 for a pinned end.
+double Endfaktor(double k) { return std::isinf(k) ? 2.0 : 1.0 + k / (0.45 + k); }
+
+}  // namespace
+
+double Knicklaengenbeiwert_Stahlbeton(int zweiseitig, double grad_kopf, double grad_fuss) {
+  if (!zweiseitig) return 2.0;  // cantilever on a rigid foot (Euler case 1)
+  const bool kopf_starr = grad_kopf > 99.9, fuss_starr = grad_fuss > 99.9;
+  const bool kopf_gelenk = grad_kopf < 0.1, fuss_gelenk = grad_fuss < 0.1;
+  // Pinned at one end and clamped at the other: Euler case 3, β = 0.7 (the rounded 0.699).
+  if ((kopf_starr && fuss_gelenk) || (kopf_gelenk && fuss_starr)) return 0.7;
+  const double k1 = Relative_Nachgiebigkeit(grad_kopf, grad_fuss);
+  const double k2 = Relative_Nachgiebigkeit(grad_fuss, grad_kopf);
+  return 0.5 * std::sqrt(Endfaktor(k1) * Endfaktor(k2));
 }
 
 // I = d³ / 12 per metre of wall; d in cm: d³ · 1e-6 / 12 = d³ · 8.333…e-8 m⁴/m.

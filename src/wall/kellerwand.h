@@ -171,6 +171,14 @@ int Check_Kellerwand(Kellerwand* wall);
 double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);
 // Rotational spring (MNm) → restraint degree (%).
 double Spring_To_Degree(double spring, double other_spring, double height, double I, double E);
+// Buckling-length factor β = l0/h of a reinforced-concrete wall from its supports: a
+// cantilever (rigid foot, free head) 2.0; a wall held at head and foot from the restraint
+// degrees ε (%) of its ends, both pinned 1.0, pinned and clamped 0.7, both clamped 0.5, partial
+// restraint by EN 1992-1-1, 5.8.3.2 (3) (braced member):
+//   β = 0.5 · √((1 + k1/(0.45 + k1)) · (1 + k2/(0.45 + k2))),
+// k = EI/(C·h) the relative flexibility of an end with the rotational spring C of its degree
+// (Degree_To_Spring: k = (100 − ε)/(ε · c), c = 4 with the other end rigid, else 3).
+double Knicklaengenbeiwert_Stahlbeton(int zweiseitig, double grad_kopf, double grad_fuss);
 // I = d³/12 of one metre of wall, d in cm → m⁴/m.
 double Kellerwand_Traegheitsmoment(const Kellerwand* wall);
 // Modulus of the wall material from the design options, MN/m²: concrete the EN 1992-1-1 value

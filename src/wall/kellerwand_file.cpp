@@ -28,6 +28,7 @@
 #include <string>
 
 #include "wall/error_boxes.h"
+#include "text/cp850.h"
 #include "wall/kellerwand_results.h"
 #include "base/allocation.h"
 #include "base/read_fault.h"
@@ -444,9 +445,104 @@ bool Read_Quiet(FILE* file, Kellerwand* wall) {
 
 }  // namespace
 
+namespace {
+
+// The fields of the file in the words of the sheets that edit them (CP850); a field of an
+// option block keeps the block's own name.
+struct Feldwort {
+  const char* feld;
+  const char* wort;
+};
+constexpr Feldwort Feldwoerter[] = {
+    {"Datenversion", "Datenversion (erste Zeile)"},
+    {"Wandhoehe", "Wandhöhe"_cp},
+    {"Wanddicke", "Wanddicke"},
+    {"Mauerwerksfaktor", "Mauerwerksfaktor"},
+    {"Freihoehe", "Anschütthöhe (Freihöhe über dem Gelände)"_cp},
+    {"Wasserspiegel", "Wasserspiegelkote"},
+    {"Wichte", "Wichte Kellerwand"},
+    {"Zweiseitig", "zweiseitig gelagert / Kragarm"},
+    {"Material", "Kellerwand aus Stahlbeton / Mauerwerk"},
+    {"Grundwasser", "anstehendes Grundwasser"},
+    {"EinspanngradKopf", "Einspanngrad oben"},
+    {"EinspanngradFuss", "Einspanngrad unten"},
+    {"FederKopf", "Federsteifigkeit oben"},
+    {"FederFuss", "Federsteifigkeit unten"},
+    {"Lagerungsart", "Einspanngrad / Federsteifigkeit"},
+    {"Schichtanzahl", "Oberste Schicht / Weitere Schicht"},
+    {"Boeschung", "Böschung"_cp},
+    {"AuflastAnzahl", "Bodenlasten (Anzahl)"},
+    {"AuflastName", "Bodenlasten: Name"},
+    {"AuflastArt", "Bodenlasten: Art"},
+    {"AuflastUnbegrenzt", "Bodenlasten: l unbegrenzt"},
+    {"AuflastTiefe", "Bodenlasten: t"},
+    {"AuflastAnfang", "Bodenlasten: a"},
+    {"AuflastEnde", "Bodenlasten: l"},
+    {"AuflastWert", "Bodenlasten: qA"},
+    {"WandlastAnzahl", "Wandkopflasten (Anzahl)"},
+    {"Wandlast Name", "Wandkopflasten: Name"},
+    {"Wandlast H", "Wandkopflasten: H"},
+    {"Wandlast V", "Wandkopflasten: V"},
+    {"Wandlast M", "Wandkopflasten: M"},
+    {"Wandlast Art", "Wandkopflasten: Art"},
+    {"Wandlast Kategorie", "Wandkopflasten: Kat."},
+    {"Bodenprofil", "Bodenprofil (Bodenkennwerte)"},
+    {"Norm", "Bemessungsvorschrift"},
+    {"OberhalbNN1000", "Bauwerk oberhalb NN + 1000 m"},
+    {"Knicklaenge", "Knicklänge"_cp},
+    {"lagergroessen", "Ausdrucksteuerung: Lagergrößen"_cp},
+    {"bei_z", "Ausdrucksteuerung: bei z ="},
+    {"Druck z", "Ausdrucksteuerung: bei z ="},
+    {"EigengewichtArt", "Wichte Kellerwand: Designlast / ständige Last"_cp},
+    {"ErddruckArt", "Nachweisparameter: Erddruck wirkt als"},
+    {"Umlagerung", "Nachweisparameter: Umlagerung"},
+    {"OptimierungWert1", "Optimierung der Teileinspannung"},
+    {"OptimierungWert2", "Optimierung der Teileinspannung"},
+    {"TeileinspannungOptimieren", "Optimierung der Teileinspannung"},
+    {"RingbalkenKote", "Ringbalken"},
+    {"RingbalkenFeder", "Ringbalken: Federsteifigkeit"},
+    {"Zwischenschicht", "Tragfähige Zwischenschicht"_cp},
+    {"VerblenderHoehe", "Verblender: Höhe"_cp},
+    {"VerblenderDicke", "Verblender: Dicke"},
+};
+
+std::string Feld_Im_Blatt(const std::string& feld) {
+  for (const Feldwort& f : Feldwoerter)
+    if (feld == f.feld) return f.wort;
+  if (feld.rfind("Druck ", 0) == 0) return "Ausdrucksteuerung";
+  return feld;
+}
+
+}  // namespace
+
 int Read_Kellerwand(FILE* file, Kellerwand* wall) {
   if (file == nullptr || wall == nullptr) return Show_Lesefehler();
-  return Read_Quiet(file, wall) ? 0 : Show_Lesefehler(Get_Lesefehler_Feld());
+  return Read_Quiet(file, wall) ? 0 : Show_Lesefehler(Feld_Im_Blatt(Get_Lesefehler_Feld()));
+}
+
+int Read_Kellerwand_Still(FILE* file, Kellerwand* wall, std::string* feld, int* zeile) {
+  if (feld) feld->clear();
+  if (zeile) *zeile = 0;
+  if (file == nullptr || wall == nullptr) return KW_LESEFEHLER;
+  const long anfang = std::ftell(file);
+  if (Read_Quiet(file, wall)) return 0;
+  if (feld) *feld = Feld_Im_Blatt(Get_Lesefehler_Feld());
+  if (zeile != nullptr) {
+    // The line the reader stopped in: the line feeds before its position, plus one.
+    const long ende = std::ftell(file);
+    std::clearerr(file);
+    if (anfang >= 0 && ende >= anfang && std::fseek(file, anfang, SEEK_SET) == 0) {
+      int n = 1;
+      for (long i = anfang; i < ende; ++i) {
+        const int c = std::fgetc(file);
+        if (c == EOF) break;
+        // A field refused at its line's end stands in that line, not after its line feed.
+        if (c == '\n' && i + 1 < ende) ++n;
+      }
+      *zeile = n;
+    }
+  }
+  return KW_LESEFEHLER;
 }
 
 int Check_Kellerwand_Lesbar(FILE* file, std::string* feld) {

@@ -22,10 +22,15 @@ int Write_Kellerwand(FILE* file, Kellerwand* wall);
 
 // Reads an open text stream into the record. 0 read; otherwise the result of Show_Lesefehler
 // (101) at the first group or block that cannot be read (the record then holds what was read
-// so far); the box names the field whose value was missing, no number, not finite or beyond
+// so far); the box names the field (in the sheet's words) whose value was missing, no number, not finite or beyond
 // LESEWERT_GRENZE. Every token the writer writes is read (numbers of any length up to 400
 // characters). The caller opens and closes the stream.
 int Read_Kellerwand(FILE* file, Kellerwand* wall);
+
+// Reads as Read_Kellerwand does but shows no message: 0 read; otherwise 101 with the refused
+// field in the words of the sheet that edits it (*feld, "Wandhöhe" for the height; "" when no
+// field is known) and the line of the file in which reading stopped (*zeile, from 1).
+int Read_Kellerwand_Still(FILE* file, Kellerwand* wall, std::string* feld, int* zeile);
 
 // Reads the text as Read_Kellerwand does, into a scratch record that is released again, and
 // shows no message: 0 when it reads (the save checks its new file with it before that file

@@ -18,6 +18,7 @@ using Pruefung = const char* (*)(const Kellerwand& w, double wert, double* grenz
 // One field of the wall record: its name as the sheets show it, its unit, where the value
 // is, when the rule applies, and the rule.
 struct Feldregel {
+  KwBlatt blatt;
   const char* feld;
   const char* einheit;
   double (*wert)(const Kellerwand& w);
@@ -110,37 +111,35 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
   return zw < -w.Freihoehe - 0.0005 ? "Wasserspiegel über dem Wandkopf"_cp : nullptr;
 }
 
-// The fields of the main sheet, in its order.
-constexpr Feldregel REGELN_WAND[] = {
-    {"Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
-    {"Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
-    {"Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
+// The fields, each with its sheet, in the order of the main sheet, the load sheet, the soil
+// sheet, the design-parameter sheet and the print-control sheet.
+constexpr Feldregel REGELN[] = {
+    {KW_BLATT_HAUPT, "Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
+    {KW_BLATT_HAUPT, "Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
+    {KW_BLATT_HAUPT, "Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
      Anschuett_Regel},
-    {"Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
-    {"Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},
-    {"Verblenderhöhe"_cp, "m", [](const Kellerwand& w) { return w.VerblenderHoehe; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
+    {KW_BLATT_HAUPT, "Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},
+    {KW_BLATT_HAUPT, "Verblenderhöhe"_cp, "m", [](const Kellerwand& w) { return w.VerblenderHoehe; }, Mauerwerk,
      Verblenderhoehe_Regel},
-    {"Verblenderdicke"_cp, "cm", [](const Kellerwand& w) { return w.VerblenderDicke; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Verblenderdicke"_cp, "cm", [](const Kellerwand& w) { return w.VerblenderDicke; }, Mauerwerk,
      Verblenderdicke_Regel},
-    {"Einspanngrad oben"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradKopf; }, Einspanngrade,
+    {KW_BLATT_HAUPT, "Einspanngrad oben"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradKopf; }, Einspanngrade,
      Grad_Regel},
-    {"Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
+    {KW_BLATT_HAUPT, "Einspanngrad unten"_cp, "%", [](const Kellerwand& w) { return w.EinspanngradFuss; }, Einspanngrade,
      Grad_Regel},
-    {"Federsteifigkeit oben"_cp, "MNm", [](const Kellerwand& w) { return w.FederKopf; }, Feder_Oben, Feder_Regel},
-    {"Federsteifigkeit unten"_cp, "MNm", [](const Kellerwand& w) { return w.FederFuss; }, Federn, Feder_Regel},
-    {"Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
-    {"Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
+    {KW_BLATT_HAUPT, "Federsteifigkeit oben"_cp, "MNm", [](const Kellerwand& w) { return w.FederKopf; }, Feder_Oben,
+     Feder_Regel},
+    {KW_BLATT_HAUPT, "Federsteifigkeit unten"_cp, "MNm", [](const Kellerwand& w) { return w.FederFuss; }, Federn,
+     Feder_Regel},
+    {KW_BLATT_HAUPT, "Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
+    {KW_BLATT_HAUPT, "Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
      Nicht_Negativ},
-};
-
-// The fields after the soil layers: the rest of the soil sheet, the design-parameter sheet and
-// the print-control sheet.
-constexpr Feldregel REGELN_BODEN[] = {
-    {"Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
+    {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
-    {"Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
+    {KW_BLATT_PARAMETER, "Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
      Mit_Schichten, Anteil_Regel},
-    {"Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
+    {KW_BLATT_DRUCK, "Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
 };
 
 // A code field of the record and the codes its list holds.
@@ -292,17 +291,23 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
 
 }  // namespace
 
-int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
+int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* grund) {
   if (wall == nullptr) return 1;
   const Kellerwand& w = *wall;
   // The codes first: the other rules depend on the material and the supports.
-  if (Check_Codes(w, grund) != 0) return 1;
-  for (const Feldregel& r : REGELN_WAND)
-    if (Pruefe(r, w, grund) != 0) return 1;
-  if (Check_Auflasten(w, grund) != 0) return 1;
-  if (w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
-  for (const Feldregel& r : REGELN_BODEN)
-    if (Pruefe(r, w, grund) != 0) return 1;
+  if (blatt == KW_BLATT_HAUPT && Check_Codes(w, grund) != 0) return 1;
+  if (blatt == KW_BLATT_LASTEN && Check_Auflasten(w, grund) != 0) return 1;
+  // The layers come before the soil sheet's other fields.
+  if (blatt == KW_BLATT_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;
+  for (const Feldregel& r : REGELN)
+    if (r.blatt == blatt && Pruefe(r, w, grund) != 0) return 1;
+  return 0;
+}
+
+int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund) {
+  if (wall == nullptr) return 1;
+  for (KwBlatt b : {KW_BLATT_HAUPT, KW_BLATT_LASTEN, KW_BLATT_BODEN, KW_BLATT_PARAMETER, KW_BLATT_DRUCK})
+    if (Check_Kellerwand_Blatt(wall, b, grund) != 0) return 1;
   return 0;
 }
 

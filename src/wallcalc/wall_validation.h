@@ -26,9 +26,24 @@ inline constexpr double KW_MINDESTHOEHE = 0.02;
 // typing error (a thickness in mm).
 inline constexpr double KW_HOECHSTDICKE = 200.0;
 
+// The input sheet a rule's field is edited on.
+enum KwBlatt {
+  KW_BLATT_HAUPT,      // the main sheet (geometry, supports, own weight, slope)
+  KW_BLATT_LASTEN,     // "BELASTUNG"
+  KW_BLATT_BODEN,      // "BODENKENNWERTE"
+  KW_BLATT_PARAMETER,  // "NACHWEISPARAMETER"
+  KW_BLATT_DRUCK,      // "AUSDRUCK DER ERGEBNISSE"
+};
+
+// The rules of the fields of one sheet, in the sheet's order, with the same reasons as
+// Check_Kellerwand_Eingabe: 0 when they admit the record's values, otherwise 1 and the reason.
+// A sheet runs it on its OK, so that a refused value is corrected where it was typed.
+int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* grund);
+
 // 0 when the wall can be calculated; otherwise 1 and, when `grund` is given, the reason: one
 // line without line feed, e.g. " Wandhöhe h = -3.00 m: muss größer als 0 sein" (CP850).
-// The first inadmissible value in the order of the sheets is reported.
+// The first inadmissible value in the order of the sheets is reported (the rules of every
+// sheet as Check_Kellerwand_Blatt runs them).
 int Check_Kellerwand_Eingabe(const Kellerwand* wall, std::string* grund);
 
 // The modulus of the wall material as the calculation derived it (masonry from the unit and

@@ -118,6 +118,21 @@ case $case_name in
     expect_in "$tmp/run3.log" "frame title:  Position 9:Eigene Position"
     [ "$(cat "$tmp/wand/W1_03.TXT")" = "9:Eigene Position" ] || fail "existing position text changed"
     ;;
+  window_no_display)
+    # Window mode on a machine without a display: the run ends at once with a message that
+    # names QWT_DISPLAY and the two ways to run, in place of an offscreen window that waits for
+    # nobody. The generous timeout only keeps a regression from hanging the suite.
+    installed
+    mkdir -p "$tmp/w"
+    (cd "$tmp/w" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER QWT_DISPLAY=window QWT_LOG="$tmp/w.log" \
+      timeout 300 "$bin" W1 45 1 0) >"$tmp/w.out" 2>"$tmp/w.err"
+    code=$?
+    [ "$code" -ne 124 ] || fail "window mode without a display waited until the timeout"
+    expect_code 2 "window mode without a display"
+    expect_in "$tmp/w.err" "QWT_DISPLAY=window: there is no display"
+    expect_in "$tmp/w.err" "run in a window on a display"
+    expect_in "$tmp/w.err" "headless (QWT_DISPLAY unset"
+    ;;
   launcher_usage)
     for args in "wand" "wand ../W1" "wand W* 1" "wand W1 x" "wand W1 1 2"; do
       # shellcheck disable=SC2086

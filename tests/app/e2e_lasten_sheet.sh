@@ -99,6 +99,28 @@ $SAVE"
     [ "$(edges brk)" = " 0.000000 -1.000000 5.000000" ] || fail "surcharge edges \"$(edges brk)\""
     all_used brk
     ;;
+  above_1000)
+    # "Bauwerk oberhalb NN + 1000 m" (300, 20 of the wall-head tab): OK stores it (the line of
+    # the standard and the flag, "1 0" in the sample, becomes "1 1"), "Abbruch" keeps the
+    # stored flag: the file is the one a save without the sheet writes.
+    sample plain
+    run plain "$SAVE"
+    sample on
+    run on "press 1
+click 543 215
+press 2
+$SAVE"
+    expect_code 1 "flag set" on
+    changed=$(diff "$tmp/plain/W1_01.INP" "$tmp/on/W1_01.INP")
+    grep -qx '>  1 1' <<<"$changed" || fail "the flag did not reach the file: $changed"
+    sample off
+    run off "press 1
+click 543 215
+press 1
+$SAVE"
+    expect_code 1 "flag dropped" off
+    cmp -s "$tmp/plain/W1_01.INP" "$tmp/off/W1_01.INP" || fail "Abbruch kept the flag"
+    ;;
   limits)
     # Ten wall-head loads and five surcharges at most: the append button goes away, a click
     # where it stood adds nothing.

@@ -69,6 +69,12 @@ expect_values() {
   got=$(values "$1" "$2")
   [ "$got" = "$3" ] || fail "$1: line $2 of W1_01.INP is \"$got\", expected \"$3\""
 }
+# the buckling length, the first value of print line 6
+expect_knick() {
+  local got
+  got=$(print_line "$1" 6 | awk '{printf "%.3f", $1}')
+  [ "$got" = "$2" ] || fail "$1: buckling length $got, expected $2"
+}
 all_used() { expect_not_in "$tmp/$1.log" "unused"; expect_not_in "$tmp/$1.log" "Aktuelle Bearbeitung abbrechen?"; }
 
 case $case_name in
@@ -136,7 +142,9 @@ press 2"
     all_used blocked
     ;;
   unreadable)
-    # An input file that cannot be read: "Lesefehler !!!" once, exit 0, the bytes as they were.
+    # An input file that cannot be read: "Lesefehler !!!" once, naming the field in the sheet's
+    # words, the file and the line; the offered new wall refused (the default), exit 0, the
+    # bytes as they were.
     mkdir -p "$tmp/bad" "$tmp/cut"
     printf ' 18\n kaputt\n' >"$tmp/bad/W1_01.INP"
     head -c 400 "$src/examples/W1/W1_01.INP" >"$tmp/cut/W1_01.INP"
@@ -148,7 +156,26 @@ press 2"
       expect_count "$tmp/$name.log" "Lesefehler !!!" 1
       cmp -s "$tmp/$name.before" "$tmp/$name/W1_01.INP" || fail "$name: the input file changed"
       expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"  # the sheet never opened
+      expect_in "$tmp/$name.log" "Neue Wand beginnen?"
+      expect_in "$tmp/$name.log" "answer: no (default)"
     done
+    expect_in "$tmp/bad.log" "unlesbarer oder unzulässiger Wert: Wandhöhe"
+    expect_in "$tmp/bad.log" "Datei W1_01.INP, Zeile 2"
+    # The new wall taken: the main sheet opens with the defaults; ended without saving the
+    # unreadable file keeps its bytes, saved it holds the new wall.
+    cp "$tmp/bad.before" "$tmp/bad/W1_01.INP"
+    run bad "answer yes
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "new wall, not saved" bad
+    expect_count "$tmp/bad.log" "BEARBEITUNG BEENDEN" 1
+    cmp -s "$tmp/bad.before" "$tmp/bad/W1_01.INP" || fail "the unreadable file changed without a save"
+    run bad "answer yes
+press 8
+press 2"
+    expect_code 1 "new wall saved" bad
+    expect_values bad 2 "2.750 24.000 3.000 0.400 1.000 25.000 0.000 0.000 1.000"
     ;;
   unit_weight)
     # Switching to masonry shows the remembered masonry unit weight 18.0, which is saved.
@@ -293,6 +320,120 @@ press 2"
     expect_print broken 3 " 0 0 0 1 0 0 1 1 1 0.000000"
     expect_print broken 6 " 2.750000 1 0 2 2"
     all_used broken
+    ;;
+  buckling_length)
+    # A new concrete wall (a 2.75 m cantilever with l0 = 2.75 m) made 30 cm thick and 4.0 m
+    # high: the buckling length follows the new system, l0 = β·h = 2.0 · 4.0 = 8.00 m for the
+    # cantilever, and the report prints λ = l0/i = 8.0/(0.30/√12) = 8.0/0.086603 = 92.38
+    # (EN 1992-1-1, 5.8.3.2 (1)). Line 6 from the end of the input file begins with l0.
+    run cantilever "$THICKNESS
+type 30
+$HEIGHT
+type 4.0
+press 8
+press 2"
+    expect_code 1 "cantilever saved" cantilever
+    expect_knick cantilever 8.000
+    expect_in "$tmp/cantilever/W1_01.ZEV" "/i = 92.38"
+    # A length typed afterwards is the user's: kept and saved, and the report uses it
+    # (λ = 5.5/0.086603 = 63.51).
+    run typed "$THICKNESS
+type 30
+$HEIGHT
+type 4.0
+$KNICK
+type 5.5
+press 8
+press 2"
+    expect_code 1 "typed length saved" typed
+    expect_knick typed 5.500
+    expect_in "$tmp/typed/W1_01.ZEV" "/i = 63.51"
+    # Held at the head as well: pinned head (0 %), rigid foot, β = 0.7 (Euler case 3),
+    # l0 = 0.7 · 4.0 = 2.80 m.
+    run held "$HEIGHT
+type 4.0
+$TWO_SIDED
+press 8
+press 2"
+    expect_code 1 "two-sided saved" held
+    expect_knick held 2.800
+    # The sample wall unchanged in height and supports keeps its stored length, a thicker
+    # wall too; l0 = 0 ("keine Knickgefahr") stays 0 when the height changes.
+    sample kept
+    run kept "$THICKNESS
+type 36
+press 8
+press 2"
+    expect_code 1 "unchanged system saved" kept
+    expect_print kept 6 " 2.750000 1 0 2 2"
+    sample none
+    run none "$KNICK
+type 0
+$HEIGHT
+type 3.5
+press 8
+press 2"
+    expect_code 1 "no buckling saved" none
+    expect_print none 6 " 0.000000 1 0 2 2"
+    ;;
+  refused_values)
+    # Thickness 0 is refused where it is typed, with the calculation's own reason, and again
+    # at "Bemessung durchführen" and at "speichern und beenden": nothing is calculated and the
+    # sheet stays open; corrected to 30 cm the wall is saved.
+    sample zero
+    run zero "$THICKNESS
+type 0
+press 5
+press 8
+press 2
+$THICKNESS
+type 30
+press 8
+press 2"
+    expect_code 1 "corrected wall saved" zero
+    expect_count "$tmp/zero.log" "Datenfehler !!!" 3
+    expect_count "$tmp/zero.log" "Wanddicke d = 0.00 cm: muss größer als 0 sein" 3
+    expect_count "$tmp/zero.log" "BEARBEITUNG BEENDEN" 2
+    expect_not_in "$tmp/zero.log" "W1_01.pdf"  # the refused wall was never calculated
+    expect_values zero 2 "2.750 30.000 1.000 0.300 1.600 25.000 1.000 0.000 1.000"
+    all_used zero
+    # A negative height is refused too; "beenden ohne zu speichern" still ends the run and
+    # leaves the file as it was.
+    sample negative
+    run negative "$HEIGHT
+type -3
+press 1
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "refused wall, not saved" negative
+    expect_count "$tmp/negative.log" "Wandhöhe h = -3.00 m: muss größer als 0 sein" 2
+    expect_not_in "$tmp/negative.log" "sheet \"BELASTUNG\" shown"
+    cmp -s "$src/examples/W1/W1_01.INP" "$tmp/negative/W1_01.INP" || fail "the discarded wall changed the file"
+    all_used negative
+    ;;
+  print_feedback)
+    # "Ergebnisse drucken" tells the person what became of the report, not only the log:
+    # without a printer where the PDF is, with one that it was sent.
+    sample nowhere
+    run nowhere "press 6
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "printed, not saved" nowhere
+    expect_in "$tmp/nowhere.log" "message: Kein Drucker angegeben (QWT_PRINTER)."
+    expect_in "$tmp/nowhere.log" "Die Ergebnisse stehen als PDF in"
+    expect_in "$tmp/nowhere.log" "nowhere/W1_01.pdf"
+    mkdir -p "$tmp/bin"
+    printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/lp"
+    chmod +x "$tmp/bin/lp"
+    sample printed
+    QWT_PRINTER=buero PATH="$tmp/bin:$PATH" run printed "press 6
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "sent to the printer" printed
+    expect_in "$tmp/printed.log" "message: Die Ergebnisse wurden an den Drucker buero gesendet:"
     ;;
   *)
     fail "unknown case"

@@ -341,6 +341,48 @@ $SAVE"
       all_used "$variant"
     done
     ;;
+  help)
+    # F1 on the main sheet shows its help as the "?" does; F1 on each tab shows that tab's help,
+    # as its help button does, with the text of the tab's fields (SNAPSHOTS=folder keeps the four help boxes as param_help_<tab>.png); Esc
+    # closes each box, and the sheet ends with "Abbruch".
+    snaps=${SNAPSHOTS:-$tmp/snapshots}
+    mkdir -p "$snaps"
+    SNAPSHOTS=$snaps run help "key F1
+key Esc
+press 4
+key F1
+snapshot param_help_erddruck
+key Esc
+press 10002
+key F1
+snapshot param_help_stahlbeton
+key Esc
+press 10003
+key F1
+snapshot param_help_stb_nachweise
+key Esc
+press 10004
+key F1
+snapshot param_help_mauerwerk
+key Esc
+press 1
+press 8
+press 2"
+    expect_code 1 "help on every tab" help
+    for key in GLOBAL_DPL_045 dpl045_erddruck dpl045_stb_allg dpl045_stb_din dpl045_mwk; do
+      expect_in "$tmp/help.log" "help topic: $key"
+    done
+    expect_not_in "$tmp/help.log" "keine Hilfe"
+    expect_in "$tmp/help.log" "help: Nachweisparameter: Erddruck"
+    expect_in "$tmp/help.log" "help: Nachweisparameter: Stahlbeton (allgemein)"
+    expect_in "$tmp/help.log" "help: Nachweisparameter: Stahlbeton-Nachweise"
+    expect_in "$tmp/help.log" "help: Nachweisparameter: Mauerwerk"
+    [ "$(grep -c 'sheet "HILFE" shown' "$tmp/help.log")" -eq 5 ] || fail "not five help boxes"
+    for tab in erddruck stahlbeton stb_nachweise mauerwerk; do
+      [ -s "$snaps/param_help_$tab.png" ] || fail "no snapshot of the help of $tab"
+    done
+    all_used help
+    ;;
   *) fail "unknown case" ;;
 esac
 exit $failed

@@ -27,6 +27,8 @@ Z_2="click 656 245"             # z₂, the top of the second layer (380, 42)
 WATER_BOX="click 278 333"       # check box "anstehendes Grundwasser" (30, 130)
 WATER_LEVEL="click 481 355"     # z_w (205, 152)
 GAMMA_W_1="click 481 377"       # γ' of the top layer (205, 174)
+KGH_GIVEN_1="click 423 429"     # radio K_gh of the top layer (175, 226)
+KGH_1="click 481 429"           # K_gh of the top layer (205, 226)
 KGH_GIVEN_2="click 598 429"     # radio K_gh of the second layer (350, 226)
 KGH_2="click 656 429"           # K_gh of the second layer (380, 226)
 K0H_2="click 656 451"           # K_0h of the second layer (380, 248)
@@ -48,6 +50,7 @@ sample() { mkdir -p "$tmp/$1" && cp "$src/examples/W1/W1_01.INP" "$tmp/$1/W1_01.
 expect_code() { [ "$code" -eq "$1" ] || { fail "$2: exit code $code, expected $1"; sed 's/^/    /' "$tmp/$3.log"; }; }
 expect_in() { grep -qF -- "$2" "$1" || { fail "\"$2\" missing in $(basename "$1")"; sed 's/^/    /' "$1"; }; }
 expect_not_in() { ! grep -qF -- "$2" "$1" || fail "\"$2\" found in $(basename "$1")"; }
+expect_count() { local n; n=$(grep -cF -- "$2" "$1"); [ "$n" -eq "$3" ] || fail "\"$2\" $n times in $(basename "$1"), expected $3"; }
 all_used() { expect_not_in "$tmp/$1.log" "unused"; expect_in "$tmp/$1.log" "sheet \"BODENKENNWERTE\" shown"; }
 # Fields FIRST..LAST of line N of the input file as numbers with three decimals.
 fields() {
@@ -147,6 +150,69 @@ $SAVE"
     expect_code 1 "soil sheet break" broken
     cmp -s "$tmp/plain/W1_01.INP" "$tmp/broken/W1_01.INP" || fail "Abbruch changed the saved file"
     all_used broken
+    ;;
+  kgh_given)
+    # One click on the top layer's K_gh radio: the fields start from the coefficients the
+    # calculation would compute, so the layer keeps its earth pressure. Hand values for the
+    # sample's top layer, φ = 32.5°, δ = 2/3 φ = 21.67°, vertical wall, level ground
+    # (DIN 4085:2017, Gl.(7), Coulomb):
+    #   K_agh = cos²φ / (1 + √(sin(φ+δ)·sin φ / cos δ))² = 0.711309 / (1 + √(0.810723·0.537300/0.929348))²
+    #         = 0.711309 / 1.684629² = 0.2506 → 0.251;  K_0h = 1 − sin φ = 0.4627 → 0.463.
+    sample click
+    run click "press 2
+$KGH_GIVEN_1
+press 2
+$SAVE"
+    expect_code 1 "K_gh given by one click" click
+    layers_in_place click
+    expect_fields click 24 14 16 "0.251 0.463 -1.000"
+    expect_not_in "$tmp/click.log" "Datenfehler"
+    # The report's earth pressure from soil at the layer's foot z = 1.20 m, with the sample's
+    # active share 0.5: e_ah = (0.5 · 0.251 + 0.5 · 0.463) · 18.0 · 1.20 = 0.357 · 21.6 = 7.71 kN/m²
+    # (not 0 as with K_gh = 0).
+    grep -aq "^     1.20      7.71      1.08      7.79" "$tmp/click/W1_01.ZEV" ||
+      fail "the report lacks e_ah = 7.71 kN/m² at z = 1.20 m"
+    all_used click
+    # A given K_gh of 0, then 0.15, is refused at OK with the layer and the smallest value that
+    # still carries the minimum earth pressure ("Mindesterddruck automatisch"): φ = 40°,
+    # δ = 2/3 · 40° = 26.67°: K = cos²40° / (1 + √(sin 66.67° · sin 40° / cos 26.67°))²
+    # = 0.586824 / (1 + √(0.918216 · 0.642788 / 0.893633))² = 0.586824 / 1.812692² = 0.1786
+    # → 0.179. The sheet stays open; 0.2 is taken.
+    sample zero
+    run zero "press 2
+$KGH_GIVEN_1
+$KGH_1
+type 0
+press 2
+$KGH_1
+type 0.15
+press 2
+$KGH_1
+type 0.2
+press 2
+$SAVE"
+    expect_code 1 "K_gh 0 refused, 0.2 taken" zero
+    expect_count "$tmp/zero.log" "Datenfehler !!!" 2
+    expect_in "$tmp/zero.log" "horiz. Erddruckbeiwert K_gh (Schicht 1) = 0.000: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179"
+    expect_in "$tmp/zero.log" "K_gh (Schicht 1) = 0.150: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), kleinster zulässiger Wert 0.179"
+    expect_fields zero 24 14 16 "0.200 0.463 -1.000"
+    all_used zero
+    # A value of the input check is refused at the soil sheet's OK as at the calculation:
+    # γ' = 25 above γ = 18 is lowered by the sheet, but a water level above the wall head
+    # (z_w = −1.0 m with the ground 0.30 m below the head) is refused, and "Abbruch" afterwards
+    # leaves the wall as it was.
+    sample water
+    run water "press 2
+$WATER_LEVEL
+type -1
+press 2
+press 1
+$SAVE"
+    expect_code 1 "water level refused" water
+    expect_count "$tmp/water.log" "Datenfehler !!!" 1
+    expect_in "$tmp/water.log" "Wasserspiegelkote z_w = -1.00 m: Wasserspiegel über dem Wandkopf"
+    expect_fields water 2 5 5 "1.600"
+    all_used water
     ;;
   *)
     fail "unknown case"

@@ -416,7 +416,8 @@ press 2"
       expect_not_in "$tmp/$name.log" "BEARBEITUNG BEENDEN"
     done
     expect_in "$tmp/cut.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
-    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhoehe"
+    expect_in "$tmp/word.log" "unlesbarer oder unzulässiger Wert: Wandhöhe"
+    expect_in "$tmp/word.log" "Datei W2_01.INP, Zeile 2"
     ;;
   missing_nad)
     # W2 naming the set "Atlantis", which does not exist: the warning sheet before the main
@@ -457,6 +458,8 @@ $COMPUTE_PRINT_DISCARD"
     expect_in "$tmp/bad.txt" "Wandabmessungen"
     expect_not_in "$tmp/bad.txt" "Erddruckkraft"
     expect_not_in "$tmp/bad.txt" "Biegebemessung"
+    # no sketch of the refused wall (its scale line belongs to the sketch)
+    expect_not_in "$tmp/bad.txt" "Maßstab"
     same_bytes "$tmp/bad.before" "$tmp/bad/W2_01.INP" "refused wall"
     ;;
   thin_cantilever)
@@ -510,7 +513,10 @@ $COMPUTE_PRINT_DISCARD"
     # lines (thickness, φ', γ, γ', c, δ, δa/φ' ...); the profile line (water level, mode, μ ...);
     # " 2 0" the standard; " 0.000000 -1.000000 10.000000" the surcharge's extents and q_A.
     layer=' 2  1.000000e+02  3.250000e+01  1.900000e+01  1.100000e+01  0.000000e+00  -1.000000e+00 '
-    while IFS='|' read -r name program expected; do
+    # A field of the main sheet is refused on the main sheet itself: "Bemessung durchführen" and
+    # "Ergebnisse drucken" each say so and compute nothing, and no report is written. A field of
+    # another sheet reaches the calculation, which refuses it: the report names it.
+    while IFS='|' read -r name program expected where; do
       mkdir -p "$tmp/$name"
       cp "$src/examples/W2/W2_01.TXT" "$tmp/$name/"
       awk -v layer="$layer" "$program" "$src/examples/W2/W2_01.INP" >"$tmp/$name/W2_01.INP"
@@ -519,22 +525,27 @@ $COMPUTE_PRINT_DISCARD"
       run "$name" W2 "$COMPUTE_PRINT_DISCARD"
       expect_code 0 "$name: refused wall, not saved" "$name"
       expect_count "$tmp/$name.log" "Datenfehler !!!" 2
-      report_text "$name" W2
-      expect_in "$tmp/$name.txt" "Kelleraußenwand aus Stahlbeton"
-      expect_in "$tmp/$name.txt" "$expected"
-      expect_not_in "$tmp/$name.txt" "Erddruckkraft"
-      expect_not_in "$tmp/$name.txt" "Biegebemessung"
+      expect_in "$tmp/$name.log" "$expected"
+      if [ "$where" = main ]; then
+        [ -e "$tmp/$name/W2_01.ZEV" ] && fail "$name: a report of a wall refused on the main sheet"
+      else
+        report_text "$name" W2
+        expect_in "$tmp/$name.txt" "Kelleraußenwand aus Stahlbeton"
+        expect_in "$tmp/$name.txt" "$expected"
+        expect_not_in "$tmp/$name.txt" "Erddruckkraft"
+        expect_not_in "$tmp/$name.txt" "Biegebemessung"
+      fi
       same_bytes "$tmp/$name.before" "$tmp/$name/W2_01.INP" "$name"
     done <<'CASES'
-thick|NR == 2 { $2 = "100000000000.000000" } { print }|Wanddicke d = 1e+11 cm
-weight|NR == 2 { $6 = "-25.000000" } { print }|Wichte Kellerwand γ = -25.00 kN/m³
-material|NR == 2 { $8 = "7" } { print }|Material = 7: nicht in der Liste
-spring|NR == 3 { $4 = "-5.000000" } { print }|Federsteifigkeit unten = -5.00 MNm
-standard|$0 == " 2 0" { $0 = " 5 0" } { print }|Norm = 5: nicht in der Liste
-friction|index($0, layer) == 1 { sub(/ -1\.000000e\+00 /, " 6.000000e+01 ") } { print }|Wandreibungswinkel δa (Schicht 1) = 60.00 °
-ratio|index($0, layer) == 1 { sub(/ 6\.666667e-01 /, " 1.500000e+00 ") } { print }|Wandreibung δa/φ' (Schicht 1) = 1.50
-share|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/ 5\.000000e-01 /, " 1.500000e+00 ") } { print }|Anteil des aktiven Erddrucks μ = 1.50
-surcharge|$0 == " 0.000000 -1.000000 10.000000" { $0 = " 0.000000 -1.000000 -10.000000" } { print }|Auflast q_A (1. Auflast) = -10.00 kN/m²
+thick|NR == 2 { $2 = "100000000000.000000" } { print }|Wanddicke d = 1e+11 cm|main
+weight|NR == 2 { $6 = "-25.000000" } { print }|Wichte Kellerwand γ = -25.00 kN/m³|main
+material|NR == 2 { $8 = "7" } { print }|Material = 7: nicht in der Liste|main
+spring|NR == 3 { $4 = "-5.000000" } { print }|Federsteifigkeit unten = -5.00 MNm|main
+standard|$0 == " 2 0" { $0 = " 5 0" } { print }|Norm = 5: nicht in der Liste|main
+friction|index($0, layer) == 1 { sub(/ -1\.000000e\+00 /, " 6.000000e+01 ") } { print }|Wandreibungswinkel δa (Schicht 1) = 60.00 °|calc
+ratio|index($0, layer) == 1 { sub(/ 6\.666667e-01 /, " 1.500000e+00 ") } { print }|Wandreibung δa/φ' (Schicht 1) = 1.50|calc
+share|/^ 1\.400000e\+00  0  5\.000000e-01 / { sub(/ 5\.000000e-01 /, " 1.500000e+00 ") } { print }|Anteil des aktiven Erddrucks μ = 1.50|calc
+surcharge|$0 == " 0.000000 -1.000000 10.000000" { $0 = " 0.000000 -1.000000 -10.000000" } { print }|Auflast q_A (1. Auflast) = -10.00 kN/m²|calc
 CASES
     ;;
   unreadable_nad)

@@ -311,6 +311,29 @@ TEST_F(KellerwandRecord, DegreeAndSpringConversion) {
   EXPECT_DOUBLE_EQ(Kellerwand_E_Modul(w), 5500.0);
 }
 
+// Buckling-length factor β = l0/h of a concrete wall from its supports. Hand values:
+// the Euler cases 2.0 (cantilever), 1.0 (pinned–pinned), 0.7 (pinned–clamped), 0.5
+// (clamped–clamped); partial restraint by EN 1992-1-1, 5.8.3.2 (3),
+// β = 0.5 √((1 + k1/(0.45 + k1))(1 + k2/(0.45 + k2))), k = (100 − ε)/(ε c):
+//   head 50 %, foot rigid: k1 = 50/(50 · 4) = 0.25, k2 = 0:
+//     β = 0.5 √(1 + 0.25/0.70) = 0.5 √1.357143 = 0.582482;
+//   both 50 %: k = 50/(50 · 3) = 1/3: 1 + 0.333333/0.783333 = 1.425532, β = 0.5 · 1.425532 = 0.712766;
+//   head 0 % (pinned), foot 50 %: k2 = 1/3: β = 0.5 √(2 · 1.425532) = 0.5 · 1.688509 = 0.844255.
+TEST_F(KellerwandRecord, BucklingLengthFactorOfAConcreteWall) {
+  const struct {
+    int zweiseitig;
+    double kopf, fuss, beta;
+  } faelle[] = {
+      {0, 0.0, 100.0, 2.0},       {0, 50.0, 50.0, 2.0},      {1, 0.0, 0.0, 1.0},
+      {1, 0.0, 100.0, 0.7},       {1, 100.0, 0.0, 0.7},      {1, 100.0, 100.0, 0.5},
+      {1, 50.0, 100.0, 0.582482}, {1, 50.0, 50.0, 0.712766}, {1, 0.0, 50.0, 0.844255},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zweiseitig << " " << f.kopf << " " << f.fuss);
+    EXPECT_NEAR(Knicklaengenbeiwert_Stahlbeton(f.zweiseitig, f.kopf, f.fuss), f.beta, 5e-7);
+  }
+}
+
 TEST_F(KellerwandRecord, FreeResultsReleasesEveryArray) {
   Kellerwand* w = Default_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;

@@ -11,6 +11,7 @@
 
 #include "app/module_driver.h"
 #include "qwt/file_replacement.h"
+#include "text/cp850.h"
 #include "wall/module_state.h"
 #include "wall_fixture.h"
 
@@ -104,7 +105,8 @@ TEST_F(ReadBack, SampleWallSavedUnchangedIsByteIdentical) {
 }
 
 // One hostile value at a place of the sample wall: `feld` empty means that it reads and
-// round-trips, otherwise the file is refused with a message naming that field.
+// round-trips, otherwise the file is refused with a message naming that field (in the words of
+// the sheet that edits it; an option block's field by its own name).
 struct Feindlich {
   const char* was;
   int zeile, feld;
@@ -122,17 +124,17 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"long number", 2, 1, lang, nullptr},
       {"long tiny number", 3, 3, klein, nullptr},
       {"number at the bound", 3, 3, groesster, nullptr},
-      {"60 nines (1e60)", 2, 1, nines, "Wandhoehe"},
-      {"above the bound", 3, 3, "1000000000001", "FederKopf"},
+      {"60 nines (1e60)", 2, 1, nines, "Wandhöhe"_cp},
+      {"above the bound", 3, 3, "1000000000001", "Federsteifigkeit oben"},
       {"nan", 2, 2, "nan", "Wanddicke"},
       {"NAN(123)", 2, 2, "NAN(123)", "Wanddicke"},
-      {"inf", 3, 4, "inf", "FederFuss"},
-      {"-infinity", 8, 4, "-infinity", "Wandlast M"},
-      {"1e400", 6, 4, "1e400", "AuflastTiefe"},
-      {"token beyond 400 characters", 2, 1, "2." + std::string(420, '5'), "Wandhoehe"},
-      {"huge surcharge count", 5, 1, "2147483647", "AuflastAnzahl"},
-      {"count beyond int", 5, 1, "99999999999999999999", "AuflastAnzahl"},
-      {"negative count", 7, 1, "-1", "WandlastAnzahl"},
+      {"inf", 3, 4, "inf", "Federsteifigkeit unten"},
+      {"-infinity", 8, 4, "-infinity", "Wandkopflasten: M"},
+      {"1e400", 6, 4, "1e400", "Bodenlasten: t"},
+      {"token beyond 400 characters", 2, 1, "2." + std::string(420, '5'), "Wandhöhe"_cp},
+      {"huge surcharge count", 5, 1, "2147483647", "Bodenlasten (Anzahl)"},
+      {"count beyond int", 5, 1, "99999999999999999999", "Bodenlasten (Anzahl)"},
+      {"negative count", 7, 1, "-1", "Wandkopflasten (Anzahl)"},
       {"huge count of soil surcharges", 11, 1, "2147483647", "Bodenprofil"},
       {"soil value inf", 24, 2, "inf", "Bodenprofil"},
       {"name with control bytes", 6, 1, "Ver\x01kehr\x7f", nullptr},
@@ -140,7 +142,7 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"name of one '_' (empty)", 8, 1, "_", nullptr},
       {"name with NUL", 8, 1, std::string("Dec\0ke", 6), nullptr},
       {"name of a NUL alone", 6, 1, std::string(1, '\0'), nullptr},
-      {"print flag nan", 96, 10, "nan", "Druck z"},
+      {"print flag nan", 96, 10, "nan", "Ausdrucksteuerung: bei z ="},
       // The concrete options (line 62) and the masonry options (line 85: its line 3).
       {"long option value", 62, 2, "0.65" + std::string(300, '0'), nullptr},
       {"option value inf", 62, 2, "inf", "din_kzt"},

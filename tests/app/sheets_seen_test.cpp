@@ -166,7 +166,7 @@ TEST_F(SheetsSeen, NumbersThatDoNotFitShowHashesAndAreRefused) {
              [](Kellerwand& w) { w.Knicklaenge = 99999999.0; });
   EXPECT_DOUBLE_EQ(Kellerwand_Data.Knicklaenge, 99999999.0);  // kept as read, only shown as '#'
   EXPECT_DOUBLE_EQ(Kellerwand_Data.Wandhoehe, 2.75);
-  EXPECT_TRUE(wall_test::Messages().find("Der Wert 1e+30 passt nicht in das Feld (5 Zeichen).") != std::string::npos)
+  EXPECT_TRUE(wall_test::Messages().find("Der Wert 1e30 passt nicht in das Feld (5 Zeichen).") != std::string::npos)
       << wall_test::Messages();
   // The buckling length's field (241, 480), "%5.3f", in the fields' font (code 0).
   EXPECT_TRUE(Text_At(dir / "hashes.png", Ox + 241, Oy + 480, "#####", 0));

@@ -11,8 +11,10 @@
 #include "qwt/event_script.h"
 #include "qwt/events.h"
 #include "qwt/mouse_control.h"
+#include "qwt/mouse_wheel.h"
 #include "ui/popup_list.h"
 #include "ui/ui_fixture.h"
+#include "ui/view_area.h"
 #include "ui/view_area_draw.h"
 
 namespace {
@@ -256,15 +258,44 @@ TEST_F(Sheet, TypedValueThatDoesNotFitIsRefused) {
   Add_Float_Field_to_View_Area(area, 40, 40, &height, "%5.3f", 4096, BLACK_CI, &on);
   Add_Float_Field_to_View_Area(area, 40, 70, &next, "%5.3f", 4096, BLACK_CI, &on);
   Update_View_Area(area);
-  // 1e30 and 123456 do not fit "%5.3f"; 12345.678 does (decimals are cut), as does 3.1.
+  // 1e30 and 123456 do not fit "%5.3f"; 12345.678 does (decimals are cut), as does 3.1. The
+  // message quotes the number as typed.
   Script("click 152 166\ntype 1e30\nsnapshot refused\nclick 152 166\ntype 123456\n"
-         "click 152 196\ntype 12345.678\npress 2\n");
+         "click 152 166\ntype 123456789\nclick 152 196\ntype 12345.678\npress 2\n");
   EXPECT_EQ(Run_Sheet(area), 2);
   EXPECT_EQ(height, 2.75);
   EXPECT_EQ(next, 12345.678);
-  EXPECT_TRUE(Logged("Der Wert 1e+30 passt nicht in das Feld (5 Zeichen)."));
+  EXPECT_TRUE(Logged("Der Wert 1e30 passt nicht in das Feld (5 Zeichen)."));
   EXPECT_TRUE(Logged("Der Wert 123456 passt nicht in das Feld (5 Zeichen)."));
+  // Not "1.23457e+08": the digits the person typed.
+  EXPECT_TRUE(Logged("Der Wert 123456789 passt nicht in das Feld (5 Zeichen)."));
   EXPECT_EQ(QWT_Script_Unused_Count(), 0);
+}
+
+// The mouse wheel over an area with a vertical slider scrolls it by 40 pixels a step, within
+// its content (a field at y 1000 in 290 visible pixels: the last page lies more than 700 down).
+TEST_F(Sheet, MouseWheelScrollsAnAreaWithASlider) {
+  TestSheet::UiTest_Define();
+  int on = 1;
+  double far_down = 1.0;
+  const int area = Create_View_Area(110, 130, 550, 420, 0, 1);
+  Add_Escape_Area_to_PS(110, 130, 550, 420, 1, 20);
+  Add_Float_Field_to_View_Area(area, 40, 1000, &far_down, "%5.2f", 4096, BLACK_CI, &on);
+  Update_View_Area(area);
+  const ViewArea* a = View_Area_Slot(area);
+  ASSERT_NE(a, nullptr);
+  M_XPOS = 300, M_YPOS = 300;
+  M_SCROLL = 2;
+  EXPECT_EQ(Handle_View_Area_Event(area), 1);
+  EXPECT_EQ(a->origin_y, 80);
+  EXPECT_EQ(M_SCROLL, 0);
+  M_SCROLL = -5;  // up beyond the top
+  EXPECT_EQ(Handle_View_Area_Event(area), 1);
+  EXPECT_EQ(a->origin_y, 0);
+  M_SCROLL = 100;  // down beyond the end: the last page
+  EXPECT_EQ(Handle_View_Area_Event(area), 1);
+  EXPECT_EQ(a->origin_y, a->content_height - (a->y2 - a->y1));
+  EXPECT_GT(a->origin_y, 700);
 }
 
 TEST_F(Sheet, TextFieldKeepsToTheLengthOfItsBuffer) {

@@ -254,4 +254,39 @@ TEST_F(WallInputCheck, RefusalChangesNothing) {
   EXPECT_EQ(std::memcmp(&schicht0, &w->Bodenprofil.schichten[0], sizeof schicht0), 0);
 }
 
+// Each rule belongs to the sheet its field is edited on: that sheet's check refuses the value
+// with the reason of the whole check, the other sheets let it pass, so that a sheet's OK is
+// refused only for its own fields.
+TEST_F(WallInputCheck, EachRuleRunsAtItsSheet) {
+  const struct {
+    const char* was;
+    KwBlatt blatt;
+    std::function<void(Kellerwand*)> setze;
+  } faelle[] = {
+      {"thickness 0", KW_BLATT_HAUPT, [](Kellerwand* w) { w->Wanddicke = 0.0; }},
+      {"height -3 m", KW_BLATT_HAUPT, [](Kellerwand* w) { w->Wandhoehe = -3.0; }},
+      {"restraint 150 %", KW_BLATT_HAUPT, [](Kellerwand* w) { w->EinspanngradKopf = 150.0; }},
+      {"friction angle 95°", KW_BLATT_BODEN, [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; }},
+      {"groundwater depth -5 m", KW_BLATT_BODEN, [](Kellerwand* w) { w->Wasserspiegel = -5.0; }},
+      {"print depth -7.5 m", KW_BLATT_DRUCK, [](Kellerwand* w) { w->Druck.z = -7.5; }},
+  };
+  constexpr KwBlatt blaetter[] = {KW_BLATT_HAUPT, KW_BLATT_LASTEN, KW_BLATT_BODEN, KW_BLATT_PARAMETER,
+                                  KW_BLATT_DRUCK};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    Grundwand(w);
+    for (KwBlatt b : blaetter) EXPECT_EQ(Check_Kellerwand_Blatt(w, b, nullptr), 0) << b;
+    f.setze(w);
+    std::string ganz, blatt;
+    ASSERT_EQ(Check_Kellerwand_Eingabe(w, &ganz), 1);
+    for (KwBlatt b : blaetter) {
+      std::string grund;
+      EXPECT_EQ(Check_Kellerwand_Blatt(w, b, &grund), b == f.blatt ? 1 : 0) << b;
+      if (b == f.blatt) blatt = grund;
+    }
+    EXPECT_EQ(blatt, ganz) << cp850::To_Utf8(ganz);
+  }
+}
+
 }  // namespace
