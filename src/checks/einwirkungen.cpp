@@ -317,7 +317,8 @@ void Read_Einwirk_Block(FILE* f) {
     char name[NAME_LIMIT + 1];
     if (l.Ints(&i, 1) < 1 || i < 0 || i >= ALTERNATIVGRUPPEN) break;
     if (!l.Name(name, sizeof name)) name[0] = '\0';
-    char label[ALTERNATIVGRUPPE_LABEL_LAENGE + 8];
+    // "A: " and the whole name; the field keeps its first ALTERNATIVGRUPPE_LABEL_LAENGE characters.
+    char label[3 + NAME_LIMIT + 1];
     std::snprintf(label, sizeof label, "%c: %s", 'A' + i, name);
     Copy_Text_Field(label, L.gruppen[i], ALTERNATIVGRUPPE_LABEL_LAENGE + 1, 0);
   }

@@ -319,7 +319,9 @@ TEST_F(ModelTest, BinaryFormRefusesCountsBeyondTheFileAndRoundTrips) {
       EXPECT_LE(table->capacity, std::max(capacity, 1));  // nothing grown for a false count
     }
     ASSERT_EQ(log.size(), c.meldung ? 1u : 0u);
-    if (c.meldung) EXPECT_NE(log[0].find("Read_ExtrInfoTable: "), std::string::npos) << log[0];
+    if (c.meldung) {
+      EXPECT_NE(log[0].find("Read_ExtrInfoTable: "), std::string::npos) << log[0];
+    }
     Free_ExtrInfoTable(table);
   }
   Set_Nachweis_Message_Sink(previous);

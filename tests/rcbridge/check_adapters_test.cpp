@@ -124,8 +124,12 @@ class ShearChain : public rcbridge_test::RcbridgeResetTest {
     const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
     for (const Zuordnung& z : Tabelle) {
       const bool gesetzt = (bits & z.bit) != 0;
-      if (z.flag != 0) EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, gesetzt) << z.bit;
-      if (z.flag_2 != 0) EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, gesetzt) << z.bit;
+      if (z.flag != 0) {
+        EXPECT_EQ((static_cast<unsigned>(r.Flags) & z.flag) != 0, gesetzt) << z.bit;
+      }
+      if (z.flag_2 != 0) {
+        EXPECT_EQ((r.Flags_2 & z.flag_2) != 0, gesetzt) << z.bit;
+      }
     }
   }
 };
