@@ -96,10 +96,11 @@ TEST_F(WallCalculation, BendingDesignTakesTheLeastCompressionWithTheMoment) {
   EXPECT_NEAR(pm.schub[0].N_Ed, -35.0, 0.001);
 }
 
-// The sample masonry wall W3 (h = 2.50 m, d = 30 cm, f_k = 5.0 MN/m², head load 60 kN/m): its
+// The sample masonry wall W3 (EN 1996-1-1, h = 2.50 m, d = 30 cm, f_k = 5.0 MN/m², head load 60 kN/m): its
 // buckling check at the middle of the backfill (z = 1.00 m) with the moment 6.00 kNm/m and the
 // head load and own weight at γG,inf = 1.0 (N_Ed,inf = 68.10 kN/m of its limit-load line) plus
-// the vertical earth pressure with its own factor: N_Ed = −68.72 kN/m. DIN 1053-100, 9.9.2:
+// the vertical earth pressure with its own factor: N_Ed = −68.72 kN/m. EN 1996-1-1 with the
+// German annex (NCI to 6.1.2.2, the formula of DIN 1053-100, 9.9.2; f_d = ζ·f_k/γ_M, ζ = 0.85):
 // h_k = 2.50 m, λ = h_k/d = 8.33, e = 6.00/68.72 = 0.0873 m, e_a = h_k/450 = 0.0056 m,
 // e_m = 0.0929 m, Φ_m = 1.14·(1 − 2·0.0929/0.30) − 0.024·8.33 = 0.234; f_d = 0.85·5.0/1.5
 // = 2.833 MN/m²; N_Rd = 0.234·2.833·0.30·1000 = 199 kN/m; U = 68.72/199 = 0.345. With the loads
