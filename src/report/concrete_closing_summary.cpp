@@ -2,6 +2,9 @@
 // largest reinforcement, the note on anchorage and, with the simplified fire check, the largest
 // utilisation factor α_1 with the fire-resistance class of DIN 4102-4, table 35 (walls, fire on
 // one side).
+#include <cmath>
+#include <string>
+
 #include "text/cp850.h"
 #include "options/stb_bemop.h"
 #include "rcchecks/fire_tables.h"
@@ -14,6 +17,45 @@ constexpr int Frame_First = 3328;                       // 0x0D00
 constexpr int Frame_Inner = 1280;                       // 0x0500
 constexpr int Frame_Last = 1792;                        // 0x0700
 constexpr int Din4102_Table_Walls = BRAND_WAND_DIN_35;  // walls, fire on one side
+// What gives the largest reinforcement of a face (KW_INNEN, KW_AUSSEN): the check whose area it
+// is at the first point where the face's largest area stands, in the words of the check
+// sections, with the depth where it depends on the point. Empty when no point holds it.
+std::string Governing_Source(const WallResultsContext& c, int face, double largest) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  auto same = [&](double v) { return std::fabs(v - largest) < 0.005; };
+  for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z; ++p) {
+    const StbPunktErgebnis& x = r.stb_punkte[p];
+    if (!same(x.max_bewehrung[face])) continue;
+    char where[48];
+    Report_Snprintf(where, sizeof where, " bei z = %.2lf m ab GOK", r.punkt_z[p] - c.t);
+    // The design's own result beyond its minimum, in any situation.
+    for (const StbSituationErgebnis& g : x.situation)
+      if (g.mehrbewehrung[face] > 0.0 && same(g.bewehrung[face])) return std::string("Biegebemessung (GZT)") + where;
+    if (same(x.zwang[face])) return "Mindestbewehrung (Zwang)";
+    if (same(x.riss.bewehrung[face]) && x.riss.mehrbewehrung[face] > 0.0)
+      return std::string("Rissbreitenbegrenzung (GZG)") + where;
+    if (same(x.spannung.bewehrung[face]) && x.spannung.mehrbewehrung[face] > 0.0)
+      return std::string("Spannungsnachweis (GZG)") + where;
+    const int rule = x.schub[0].min_regel[face];
+    return std::string(rule == KW_MINDEST_ROBUSTHEIT ? "Mindestbewehrung (Robustheit)"
+                       : rule == KW_MINDEST_WAND     ? "Mindestbewehrung (Wand)"
+                                                     : "Grundbewehrung") +
+           where;
+  }
+  return {};
+}
+
+// The line naming what governs the two faces' largest reinforcement.
+void Write_Governing_Sources(FILE* f, const WallResultsContext& c, const ReinforcementMaxima& m) {
+  if (m.A_si <= 0.001 && m.A_sa <= 0.001) return;
+  const std::string i = Governing_Source(c, KW_INNEN, m.A_si), a = Governing_Source(c, KW_AUSSEN, m.A_sa);
+  if (i.empty() || a.empty()) return;
+  if (i == a)
+    Report_Printf(f, " ╬{╬R%d} maßgebend für A╬\\si╬r und A╬\\sa╬r: %s \n"_zev, Frame_Inner, i.c_str());
+  else
+    Report_Printf(f, " ╬{╬R%d} maßgebend für A╬\\si╬r: %s;  für A╬\\sa╬r: %s \n"_zev, Frame_Inner, i.c_str(), a.c_str());
+}
+
 }  // namespace
 
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
@@ -76,6 +118,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
       Report_Printf(f, " ╬{╬R%d} ╬H                    a╬\\sb╬r╬H  = %.2lf cm╬/2╬r╬H/m╬/2╬r \n"_zev,
                    Frame_Inner, m.a_sb);
   }
+  Write_Governing_Sources(f, c, m);
   Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
   Report_Printf(f, " ╬{╬R%d} Eine ggf. erforderliche Zugkraftverankerung wird nicht ermittelt. \n"_zev,
                Frame_Inner);

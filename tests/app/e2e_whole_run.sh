@@ -31,7 +31,8 @@
 #                   says so, the design uses the recommended values, and the report's head and
 #                   closing summary name them instead of "NA: Deutschland"; W3 (masonry)
 #                   likewise
-#   run_example     scripts/run-example: three PDFs and one governing line per wall, each as
+#   run_example     scripts/run-example: three PDFs and one governing line per wall with its
+#                   standard and its PDF, each as
 #                   its report says it; examples/ untouched
 #   full_disk       a disk that fills while the report and the PDF are written (files limited
 #                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
@@ -624,15 +625,22 @@ CASES
     for wall in W1 W2 W3; do
       pdf=$tmp/run/pdf/${wall}_01.pdf
       [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "$wall: no PDF at $pdf"
-      line=$(grep "^$wall: " "$tmp/run_example.out" | head -1)
+      # "W1 (standard): summary line; ...; PDF path"
+      line=$(grep "^$wall (" "$tmp/run_example.out" | head -1)
       [ -n "$line" ] || { fail "$wall: no governing line"; continue; }
-      first=${line#"$wall: "}
+      standard=${line#"$wall ("}
+      standard=${standard%%): *}
+      first=${line#*): }
       first=${first%%;*}
+      [ "${line##*; PDF }" = "${pdf#"$src"/}" ] || [ "${line##*; PDF }" = "$pdf" ] ||
+        fail "$wall: the line does not end with its PDF: $line"
       [ -n "$first" ] || { fail "$wall: empty governing line"; continue; }
       # the governing words are the report's own (its summary or the error list it holds)
       "$tools/zev2txt" "$tmp/run/$wall/${wall}_01.ZEV" 2>/dev/null | squeeze >"$tmp/$wall.report.txt"
       grep -qxF -- "$first" "$tmp/$wall.report.txt" ||
         fail "$wall: \"$first\" is no line of the report"
+      grep -qxF -- "Bemessung nach $standard" "$tmp/$wall.report.txt" ||
+        fail "$wall: \"$standard\" is not the report's standard"
     done
     ;;
   *)

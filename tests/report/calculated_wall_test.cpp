@@ -764,6 +764,16 @@ TEST_F(CalculatedWall, WallMinimumOfTheConcreteSamples) {
       if (std::string(f.name) == "W1") {
         EXPECT_TRUE(Contains(lines, "<  104.4")) << Dump(lines);
       }
+      // The closing summary names what gives the largest reinforcement: the restraint's minimum
+      // (larger than every other value, above), else on both faces the robustness reinforcement
+      // (2.95 / 2.56 cm²/m above the wall minimum and the statics, by hand above).
+      if (zwang) {
+        EXPECT_TRUE(Contains(lines, "maßgebend für A╬\\si╬r und A╬\\sa╬r: Mindestbewehrung (Zwang)"_zev))
+            << Dump(lines);
+      } else {
+        EXPECT_TRUE(Contains(lines, "für A╬\\si╬r: Mindestbewehrung (Robustheit) bei z = "_zev)) << Dump(lines);
+        EXPECT_TRUE(Contains(lines, "für A╬\\sa╬r: Mindestbewehrung (Robustheit) bei z = "_zev)) << Dump(lines);
+      }
     }
   }
 }
