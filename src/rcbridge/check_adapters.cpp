@@ -122,6 +122,10 @@ void Fill_DichtEingabe(const StbBemessungsSatz* satz, double hoehe, DichtEingabe
   e->Materialsatz = &satz->Materialsatz;
   e->Bemessung = 1;
   e->Erhoehung = satz->Dichtigkeit_Option;
+  e->Kriterium = e->Risskriterium = satz->Dichtigkeit_Parameter == 1 ? 1 : 0;
+  e->x_min = satz->Dichtigkeit_Druckzone;
+  e->Abminderung = satz->Dichtigkeit_Faktoren[0];
+  e->k = satz->Dichtigkeit_Faktoren[1];
 }
 
 namespace {

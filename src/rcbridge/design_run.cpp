@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 
+#include "rcbridge/design_run_gates.h"
 #include "text/cp850.h"
 #include "rcdesign/design_run_values.h"
 #include "rcdesign/kernel_context.h"
@@ -334,10 +335,7 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   } else if (modus == 3 && platte) {
     ablehnen(" Mehrere Bewehrungsrichtungen: Spannungsresultierende nicht ermittelbar !\n");
   }
-  if (satz->Umschnuert != 0 && art == 3 && neu) {
-    Print_Stb_Meldung(f, "%s", " Umschnürte Druckglieder: z.Z. nur nach DIN 1045 (7.88) !\n"_cp);
-    satz->Umschnuert = 0;
-  }
+  Check_Umschnuerung(satz, f);
 
   // 6. Plate kinds: the transformation method, then the strip combinations of the main list
   // and of every check that is on.
@@ -382,25 +380,15 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
     Stb_Laufwerte.Mindestbewehrung_Wert = satz->Hoechstbewehrung;
 
   // 9. Crack check: permitted strain or crack widths (layer 2, upper face, first).
-  if (satz->Rissnachweis_Ein != 0) {
-    if (neu && m.oenorm != 0 && satz->Riss_Verfahren == 4) satz->Riss_Verfahren = 1;
-    if (satz->Riss_Verfahren == 0) {
-      if (satz->Riss_Lagenwerte[0][0] < 0.001) ablehnen(" Rissnachweis: zul. Dehnung ?\n");
-    } else {
-      if (neu) satz->Riss_Expositionsklasse = -1;
-      if (satz->Riss_wk_Grenze[0] < 0.001) satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1];
-      if (satz->Riss_wk_Grenze[1] < 0.001) ablehnen(" Rissnachweis: Rissbreite ?\n");
-    }
+  if (Set_Riss_Grenzwerte(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
+  // DIN 1045 (07.88): no fire design and no watertightness check.
+  if (!neu) {
+    satz->Brandbemessung_Ein = satz->Brandbemessung_Tabelle_Ein = 0;
+    satz->Dichtigkeitsnachweis_Ein = 0;
   }
-  if (!neu) satz->Brandbemessung_Ein = satz->Brandbemessung_Tabelle_Ein = 0;
 
-  // 10. Fatigue: its check is not part of this program.
-  if (satz->Schwingnachweis_Ein != 0) {
-    if (satz->Schwingnachweis_Ein == 1 && satz->Anzahl_Lastkombinationen <= 1)
-      ablehnen(" Schwingnachweis: Anzahl Lastfälle ≥ 2 !\n"_cp);
-    if (satz->Schwing_Spannungsschwingbreite[0] < 0.001)
-      ablehnen(" Schwingnachweis: Schwingbreite ?\n");
-  }
+  // 10. Fatigue: stress ranges and partial factors.
+  if (Set_Schwing_Vorgaben(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
 
   // 11. Stress check: factors into absolute limits (concrete: factor × fck; steel: factor ×
   // γs × fyd = fyk) where only a factor is given.
@@ -415,15 +403,18 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   if (satz->Dichtigkeitsnachweis_Ein != 0 &&
       ((art >= 1 && art <= 3) || art == 6 || m.oenorm != 0))
     satz->Dichtigkeitsart = 0;
+  Set_Dichtigkeit_Vorgaben(satz);
+  // Tabulated fire design: its tables and the member's defaults.
+  if (neu) Set_Brandtabelle_Vorgaben(satz);
 
   // 13. Design mode: the kernel's start areas and the checks that cannot run.
   if (modus == 0) {
     for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
+    if (neu) Check_Glasfaserstahl(satz, f);
+    // ÖNORM B 4700 has no design for the fire situation.
+    if (neu && m.oenorm != 0) satz->Brandbemessung_Ein = 0;
     if (platte && neu && ergebnis == STB_LAUF_OK) Platten_Pruefungen_Abschalten(satz, f);
-    if (satz->Brandbemessung_Ein != 0 && art > 3) {
-      Print_Stb_Meldung(f, "%s", " Brandschutzbemessung - Querschnittstyp ?\n Bemessung wird nicht durchgeführt !\n"_cp);
-      satz->Brandbemessung_Ein = 0;
-    }
+    if (Check_Brand_Eingaben(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
     if (satz->Schubbemessung_Ein != 0) {
       if (satz->Schub_Faktoren[0] < 0.001) satz->Schub_Faktoren[0] = 1.0;
       if (satz->Schub_Index[0] == 14) satz->Schub_Index[0] = 6;

@@ -15,7 +15,8 @@
 //   `Schwing_Schalter[3]`      1 = the lever-arm rule with the cover `Schwing_Faktoren[3]`;
 //   `Schwing_Spannungsschwingbreite[0]`, `[1]`  ΔσRsk of the longitudinal steel and of the links
 //                              (MN/m², characteristic; divided here by γs,fat);
-//   `Schwing_Faktoren[0]`      γs,fat (below 0.001: 1.15, EN 1992-1-1 Table 2.1N);
+//   `Schwing_Faktoren[0]`      γs,fat (below 0.001: 1.15, EN 1992-1-1 Table 2.1N; the design
+//                              run fills both factors first, see design_run_gates.h);
 //   `Schwing_Faktoren[1]`      γc,fat (below 0.001: 1.5);
 //   `Schwing_Faktoren[2]`      loading age t0 of the concrete in days (below 1: 28);
 //   `Schwing_Faktoren[3]`      cover cv,l of the lever-arm rule (cm; 0: 3.0).

@@ -32,6 +32,9 @@ struct Modell {
   double w = 0;
   double yM = 0, zM = 0;
   int m = 2;  // divisions along = n_y·m/2
+  // The zone line runs along z (the web's axis at yM) from the exposed bottom (or top) face:
+  // an I-section heated through its top or bottom face only.
+  bool laengs = false;
 };
 
 // The faces of the section that the rotation brings to the model's left, right, top, bottom.
@@ -120,8 +123,12 @@ void Profil_Zonenlinie(int querschnitt, const double* a, Modell& m) {
 //   narrow part, h − 0.8 hf when the flange is.
 // - I: fire on a side and on both or neither of the faces: the web's mid-height; on a side and
 //   the bottom face: the top face; on a side and the top face: the bottom face.
-// False without fire on a side (no zone line across), for a T without fire on its top or bottom
-// face, or for dimensions that give no web.
+// - I without fire on a side: the heat flows through the depth, and the zone line runs up the
+//   web's axis from the exposed face (as the one-sided slab of EN 1992-1-2 B.2 (3)): bottom
+//   only, code 8, w = h, the centre point on the unexposed top face (zM = h); top only, code 4,
+//   zM = 0 on the bottom face; both faces, code 12, w = h/2 to the mid-height.
+// False without any exposed face, for a T without fire on its top or bottom face (a T heated
+// only on its flange face has no zone line), or for dimensions that give no web.
 bool Modell_Profil(int querschnitt, const double* a, int maske, Modell& m) {
   const bool i_form = querschnitt == BRAND_I;
   const double W = std::max({a[3], a[4], i_form ? a[5] : 0.0}), H = a[0];
@@ -130,11 +137,21 @@ bool Modell_Profil(int querschnitt, const double* a, int maske, Modell& m) {
   int code = maske & 15;
   if (!i_form && (code & (BRAND_OBEN | BRAND_UNTEN)) == 0) return false;
   if ((code & 3) == BRAND_RECHTS) code = (code & ~BRAND_RECHTS) | BRAND_LINKS;
-  if ((code & 3) == 0) return false;
   m.profil = true;
   m.code = code;
   m.winkel = 0;
   m.breite = W, m.tiefe = H;
+  if ((code & 3) == 0) {
+    if (!i_form || code == 0) return false;
+    m.laengs = true;
+    m.y_links = 0, m.y_rechts = W;
+    m.yM = W / 2;
+    if (code == (BRAND_OBEN | BRAND_UNTEN))
+      m.w = H / 2, m.zM = H / 2;
+    else
+      m.w = H, m.zM = code == BRAND_UNTEN ? H : 0.0;
+    return true;
+  }
   if (!i_form) {
     m.zM = a[3] < a[4] ? 0.8 * (H - hf) : H - 0.8 * hf;
   } else {
@@ -458,21 +475,31 @@ int Calc_Brandbemessung(Brandbemessung* b) {
   const int anzahl = b->gitter.anzahl;
   const double dz = b->gitter.dz;
   m.zM = dz > 0 ? Round_To_Step(m.zM, dz) : m.zM;
-  if (m.profil) Profil_Zonenlinie(b->querschnitt, b->abmessung, m);
+  if (m.laengs && b->gitter.dy > 0) m.yM = Round_To_Step(m.yM, b->gitter.dy);
+  if (m.profil && !m.laengs) Profil_Zonenlinie(b->querschnitt, b->abmessung, m);
   b->zonen_ende = m.yM, b->zonen_hoehe = m.zM;
 
   auto kc = [&](double theta) { return Get_Brand_Betonabminderung(b->zuschlag, b->hochfest, b->gesetz, theta); };
   const int n = b->zonen;
   if (b->methode != 1) {  // zone method
     std::vector<double> zt(static_cast<std::size_t>(n), 0.0), zk(static_cast<std::size_t>(n), 0.0);
+    // Zone k: the cells on the zone line within its stretch ± 0.01; along z its distance from
+    // the exposed face.
     const double laenge = m.w / n, anfang = m.yM - m.w;
+    const bool von_oben = m.laengs && (m.code & BRAND_UNTEN) == 0;
+    auto in_zone = [&](const Temperaturzelle& c, int k) {
+      if (!m.laengs) {
+        const double y0 = anfang + k * laenge - 0.01, y1 = anfang + (k + 1) * laenge + 0.01;
+        return std::fabs(c.z - m.zM) <= 0.01 && c.y >= y0 && c.y <= y1;
+      }
+      const double t = von_oben ? m.tiefe - c.z : c.z;
+      return std::fabs(c.y - m.yM) <= 0.01 && t >= k * laenge - 0.01 && t <= (k + 1) * laenge + 0.01;
+    };
     for (int k = 0; k < n; ++k) {
-      const double y0 = anfang + k * laenge - 0.01, y1 = anfang + (k + 1) * laenge + 0.01;
       double summe = 0;
       int zahl = 0;
       for (int i = 0; i < anzahl; ++i)
-        if (z[i].art != ZELLE_AUSSEN && std::fabs(z[i].z - m.zM) <= 0.01 && z[i].y >= y0 && z[i].y <= y1)
-          summe += z[i].temperatur, ++zahl;
+        if (z[i].art != ZELLE_AUSSEN && in_zone(z[i], k)) summe += z[i].temperatur, ++zahl;
       zt[static_cast<std::size_t>(k)] = zahl > 0 ? summe / zahl : 0.0;
     }
     double summe_kc = 0, heisseste = 0;

@@ -289,7 +289,12 @@ struct StbBemessungsEingabe {
   int Dichtigkeitsnachweis_Ein;
   int Dichtigkeitsart;  // 1 = with a reinforcement increase
   int Dichtigkeit_Option;  // 1 after the reset
-  int Dichtigkeit_Parameter;
+  int Dichtigkeit_Parameter;  // 1 = the cracking criterion (a combination below it is uncracked)
+  // With an increase: the required depth of the compression zone (mm), and with the cracking
+  // criterion the factor on that depth and the stress factor k of the criterion (0 = the
+  // design run's defaults).
+  double Dichtigkeit_Druckzone;
+  double Dichtigkeit_Faktoren[2];
 
 };
 

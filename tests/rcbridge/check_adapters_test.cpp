@@ -46,6 +46,17 @@ TEST(CheckAdapters, BottomLayerFirstInTheChecksRecords) {
   EXPECT_EQ(d.d[0][1], 4.0);
   EXPECT_EQ(d.h, 30.0);
   EXPECT_EQ(d.b, 100.0);
+  // The required compression zone and the cracking criterion with its two factors reach the
+  // check (without them the check with an increase would require nothing).
+  satz.Dichtigkeit_Druckzone = 20.0;
+  satz.Dichtigkeit_Faktoren[0] = 1.25, satz.Dichtigkeit_Faktoren[1] = 1.5;
+  satz.Dichtigkeit_Parameter = 1;
+  Fill_DichtEingabe(&satz, 30.0, &d);
+  EXPECT_EQ(d.x_min, 20.0);
+  EXPECT_EQ(d.Abminderung, 1.25);
+  EXPECT_EQ(d.k, 1.5);
+  EXPECT_EQ(d.Kriterium, 1);
+  EXPECT_EQ(d.Risskriterium, 1);
 }
 
 // The result bits of the shear design as its own definition lists them.

@@ -106,6 +106,30 @@ TEST_F(WallBridge, RefusalsOfTheRunWithTheirTexts) {
   EXPECT_EQ(rc, STB_LAUF_FEHLER);
 }
 
+// The gates refuse the run itself: a hot fire design without an exposed face, a fatigue check
+// with its shear part but without the links' stress range.
+TEST_F(WallBridge, GatesRefuseTheRun) {
+  const Schnittgroessensatz s[1] = {{0, 0, 50, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  ASSERT_NE(satz.Materialsatz.neu, 0);
+  int rc = 0;
+  satz.Brandbemessung_Ein = 1;
+  satz.Brandart = 0;
+  satz.Brandseiten = 0;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc),
+            " Brandschutzbemessung - Brandseite ?\n Temperaturprofil kann nicht ermittelt werden !\n");
+  EXPECT_EQ(rc, STB_LAUF_FEHLER);
+  EXPECT_EQ(satz.Brandbemessung_Ein, 0);
+  satz.Rechenmodus = 4;
+  satz.Schwingnachweis_Ein = 2;
+  satz.Schwing_Schalter[1] = 1;
+  satz.Schwing_Spannungsschwingbreite[0] = 175.0;
+  satz.Schwing_Spannungsschwingbreite[1] = 0.0;
+  EXPECT_EQ(Lauf_Meldungen(&satz, &rc), " Erm\x81" "dungsnachweis: Schwingbreite f\x81r Querkraft ?\n");
+  EXPECT_EQ(rc, STB_LAUF_FEHLER);
+}
+
 TEST_F(WallBridge, ASilentRunGivesTheSameResults) {
   const Schnittgroessensatz s[2] = {{-100, 0, 80, {}}, {0, 0, -40, {}}};
   ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 2, s, &erg), STB_BRUECKE_OK);

@@ -55,6 +55,11 @@ class FireDesign : public qwt_test::QwtTest {
     Brandbemessung s;
     Eingabe(s);
     s.hochfest = hochfest;
+    Lege_Gitter_Ab(s, [t](int i, int) { return t[i]; }, [](int, int) { return true; });
+  }
+  // Stores the inputs of `s` with a grid of 7 × 7 nodes (spacing 5 across, 10 along): the node
+  // (i, j) at y = 5 i, z = 10 j in the section when `innen` (i, j), with `temperatur` (i, j).
+  static void Lege_Gitter_Ab(Brandbemessung& s, auto temperatur, auto innen) {
     s.gitter.profilnummer = 2;
     s.gitter.anzahl = 49;
     s.gitter.dy = 5, s.gitter.dz = 10;
@@ -63,9 +68,9 @@ class FireDesign : public qwt_test::QwtTest {
       for (int i = 0; i < 7; ++i) {
         Temperaturzelle& c = s.gitter.zellen[j * 7 + i];
         c.nummer = j * 7 + i + 1;
-        c.art = ZELLE_BETON;
+        c.art = innen(i, j) ? ZELLE_BETON : ZELLE_AUSSEN;
         c.y = 5.0 * i, c.z = 10.0 * j;
-        c.temperatur = t[i];
+        c.temperatur = c.art == ZELLE_BETON ? temperatur(i, j) : 0.0;
         c.links = i > 0 ? j * 7 + i - 1 : -1;
         c.rechts = i < 6 ? j * 7 + i + 1 : -1;
         c.unten = j > 0 ? (j - 1) * 7 + i : -1;
@@ -402,10 +407,102 @@ TEST_F(FireDesign, ZoneLineOfTeeAndIShapes) {
   b.abmessung[0] = 60, b.abmessung[1] = 15, b.abmessung[3] = 25, b.abmessung[4] = 80;
   b.brandseiten = BRAND_LINKS | BRAND_RECHTS;
   EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+  // A T heated on its flange face only (the web narrower, fire above) has no zone line either.
+  b.brandseiten = BRAND_OBEN;
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
   b.querschnitt = BRAND_I;
   b.abmessung[2] = 15, b.abmessung[5] = 80;
-  b.brandseiten = BRAND_UNTEN;
+  b.brandseiten = 0;
   EXPECT_EQ(Calc_Brandbemessung(&b), 0);
+}
+
+// An I-section heated through its bottom or top face only (h = 60, flanges 30 wide and 10 deep,
+// web 10 wide; nodes 5 across, 10 along): the heat flows through the depth and the zone line runs
+// up the web's axis y = 15 from the exposed face, w = h = 60, with the centre point on the
+// unexposed face. A field laid by hand with the temperatures 800, 600, 400, 300, 200, 100, 50 °C
+// at 0, 10, ..., 60 cm from the exposed face: three zones of 20 cm with the means
+// (800 + 600 + 400)/3 = 600, (400 + 300 + 200)/3 = 300, (200 + 100 + 50)/3 = 116.67 °C, by
+// EN 1992-1-2 Table 3.1 (siliceous) kc = 0.45, 0.85, 0.99167, kc,m = 0.76389; θM = 50 °C,
+// kc(θM) = 1; az = 60 · (1 − 0.76389) = 14.167 cm (B.2 (B.11)). The isotherm method at 500 °C:
+// 600 °C at 10 cm, 400 °C at 20 cm: az = 10 + (600 − 500)/(600 − 400) · 10 = 15 cm (B.1).
+// Fire on both faces: temperatures 800, 400, 200, 100, 200, 400, 800 °C, the line from the bottom
+// to the mid-height, w = 30: zones (800 + 400)/2 = 600, (400 + 200)/2 = 300, (200 + 100)/2 =
+// 150 °C, kc = 0.45, 0.85, 0.975, kc,m = 0.75833, θM = 100 °C, kc = 1: az = 30 · 0.24167 = 7.25 cm.
+TEST_F(FireDesign, IShapeHeatedThroughItsTopOrBottomFace) {
+  const double von_unten[7] = {800, 600, 400, 300, 200, 100, 50};
+  const double von_oben[7] = {50, 100, 200, 300, 400, 600, 800};
+  const double beide[7] = {800, 400, 200, 100, 200, 400, 800};
+  auto eingabe = [](Brandbemessung& s, int seiten) {
+    Eingabe(s);
+    s.querschnitt = BRAND_I;
+    s.brandseiten = seiten;
+    s.abmessung[0] = 60, s.abmessung[1] = 10, s.abmessung[2] = 10;
+    s.abmessung[3] = 10, s.abmessung[4] = 30, s.abmessung[5] = 30;
+  };
+  // Rows z = 0 and 10 (bottom flange) and 50, 60 (top flange) 30 wide, the web's rows 10 wide.
+  auto lege_ab = [&](int seiten, const double* t) {
+    Reset_Temperaturprofil_Speicher();
+    Brandbemessung s;
+    eingabe(s, seiten);
+    Lege_Gitter_Ab(s, [t](int, int j) { return t[j]; }, [](int i, int j) { return j < 2 || j > 4 || (i >= 2 && i <= 4); });
+  };
+  const double kcm = (0.45 + 0.85 + (1 - 0.05 * (350.0 / 3 - 100) / 100)) / 3;
+  struct Fall {
+    const char* name;
+    int seiten;
+    const double* t;
+    double zM, az;
+  };
+  for (const Fall& f : {Fall{"bottom", BRAND_UNTEN, von_unten, 60.0, 60 * (1 - kcm)},
+                        Fall{"top", BRAND_OBEN, von_oben, 0.0, 60 * (1 - kcm)},
+                        Fall{"both", BRAND_OBEN | BRAND_UNTEN, beide, 30.0, 30 * (1 - (0.45 + 0.85 + 0.975) / 3)}}) {
+    SCOPED_TRACE(f.name);
+    lege_ab(f.seiten, f.t);
+    Init_Brandbemessung(&b);
+    eingabe(b, f.seiten);
+    ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+    EXPECT_EQ(Temperaturprofil_Anzahl(), 1);  // the field laid by hand, nothing computed
+    EXPECT_EQ(b.drehwinkel, 0);
+    EXPECT_NEAR(b.zonen_ende, 15.0, 1e-9);  // the web's axis
+    EXPECT_NEAR(b.zonen_hoehe, f.zM, 1e-9);
+    EXPECT_NEAR(b.az, f.az, 1e-9);
+    // Damaged: the concrete within az of an exposed face, and nothing else.
+    for (int i = 0; i < b.gitter.anzahl; ++i) {
+      const Temperaturzelle& c = b.gitter.zellen[i];
+      if (c.art == ZELLE_AUSSEN) continue;
+      const bool schaden = ((f.seiten & BRAND_UNTEN) && c.z <= f.az) || ((f.seiten & BRAND_OBEN) && c.z >= 60 - f.az);
+      EXPECT_EQ(c.art, schaden ? ZELLE_GESCHAEDIGT : ZELLE_BETON) << i;
+    }
+  }
+  EXPECT_NEAR(60 * (1 - kcm), 14.167, 0.001);
+  lege_ab(BRAND_UNTEN, von_unten);
+  Init_Brandbemessung(&b);
+  eingabe(b, BRAND_UNTEN);
+  b.methode = 1;
+  b.isotherme = 500;
+  ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+  EXPECT_NEAR(b.az, 15.0, 1e-9);
+  EXPECT_NEAR(b.theta_M, 50.0, 1e-9);
+
+  // On a computed field (30 min) a symmetric I heated from below is the mirror image of the one
+  // heated from above: the same damaged depth, the centre point on the other face, and a hot
+  // exposed face over a cool unexposed one.
+  double az[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    const int seiten = k == 0 ? BRAND_UNTEN : BRAND_OBEN;
+    Reset_Temperaturprofil_Speicher();
+    Init_Brandbemessung(&b);
+    eingabe(b, seiten);
+    b.branddauer = 30;
+    ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+    az[k] = b.az;
+    EXPECT_NEAR(b.zonen_hoehe, k == 0 ? 60.0 : 0.0, 1e-9);
+    const double heiss = Get_Brand_Punkttemperatur(15, k == 0 ? 0.0 : 60.0, b.gitter.anzahl, b.gitter.zellen);
+    EXPECT_GT(heiss, 500.0);
+    EXPECT_LT(b.theta_M, 60.0);
+  }
+  EXPECT_GT(az[0], 0.5);
+  EXPECT_NEAR(az[0], az[1], 1e-6);
 }
 
 TEST_F(FireDesign, CancelledFieldEndsTheDesignWithMinusOne) {
