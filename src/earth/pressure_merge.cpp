@@ -252,7 +252,7 @@ double Calc_Kgh_Mindest(const Bodenprofil* profil, const Bodenschicht* s) {
   return Calc_Kgh_MuellerBreslau(1, s->alpha, 0.0, delta40, 40.0);
 }
 
-int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckParameter* /*parameter*/,
+int Calc_Erddruck_Umlagerung(int mit_mindest, const Bodenprofil* p, const ErddruckParameter* /*parameter*/,
                           int n, ErddruckBand** baender, int* n_mindest, ErddruckBand** mindest) {
   if (n_mindest) *n_mindest = 0;
   if (mindest) *mindest = nullptr;
