@@ -19,7 +19,7 @@ constexpr int Din4102_Table_Walls = BRAND_WAND_DIN_35;  // walls, fire on one si
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
                                     const ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;
-  if (!w->Druck.fazit) return;
+  if (!w->Druck.Druck_Fazit) return;
   const StbZusammenfassung& z = w->Ergebnisse.stb;
   const StbBemop* o = w->Parameter.Stb;
   const bool horizontal = o && o->querbewehrung;
