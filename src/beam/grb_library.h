@@ -119,10 +119,12 @@ inline void Multiply(const double* A, double* v, int size, bool transposed = fal
 }
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.
-int Grb_StiffnessIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
+int Grb_StiffnessIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                           int orders);
 int Grb_LoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Grb_StrainLoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
-int Grb_SpringIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
+int Grb_SpringIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                        int orders);
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
                     GrbMatrixIntegrand f, double* K, const double* state = nullptr, int geometric_only = 0);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
@@ -152,8 +154,8 @@ int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f);
 int Grb_StoreSolution(ClcDulaSectionData* s, int R, const double* a, const double* b, int stride, int step);
 int Grb_NodeForces(ClcDulaSectionData* s, int R, double* a, double* b, int stride, int step);
 int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step);
-int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs, int ft,
-                       double* values, int vs, int vt);
+int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs,
+                       int ft, double* values, int vs, int vt);
 
 // The element-side record of one piece (of a condition or a load) and the shared definition
 // it refers to, both counted by their users: a split piece shares the definition.

@@ -20,7 +20,7 @@ namespace grb {
 // u0, when given, is the node's initial deformation: its rotations add to the node's own in
 // the second-order terms.
 void Grb_ElementEndState(const GrbElement* e, const double* u, const double* u0, const double* F, double sign,
-               const double* p, double* S) {
+                         const double* p, double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;
@@ -275,8 +275,8 @@ int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int st
   return 1;
 }
 
-int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs, int ft,
-                       double* values, int vs, int vt) {
+int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs,
+                       int ft, double* values, int vs, int vt) {
   if (s == nullptr) return 0;
   const int n = N();
   for (int i = 0; i < R; ++i)

@@ -13,7 +13,7 @@ namespace grb {
 // ---- integrands --------------------------------------------------------------------------
 
 int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
-                        int) {
+                           int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
   Grb_SectionValues(ctx->section, ctx->element, xi, sv);

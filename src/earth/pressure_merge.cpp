@@ -253,7 +253,7 @@ double Calc_Kgh_Mindest(const Bodenprofil* profil, const Bodenschicht* s) {
 }
 
 int Calc_Erddruck_Umlagerung(int mit_mindest, const Bodenprofil* p, const ErddruckParameter* /*parameter*/,
-                          int n, ErddruckBand** baender, int* n_mindest, ErddruckBand** mindest) {
+                             int n, ErddruckBand** baender, int* n_mindest, ErddruckBand** mindest) {
   if (n_mindest) *n_mindest = 0;
   if (mindest) *mindest = nullptr;
   if (n < 1 || !baender || !*baender) return 0;

@@ -38,9 +38,9 @@ inline constexpr int APPEXTR_RESULT_BUFFER = 47;  // result-buffer hook of the s
 
 // Listing ("NWLB.ZEV") and export (".EX2") hooks of the numbered points and nodes
 // (run_outputs.h). Each export slot has its listing twin LISTING_SLOT_OFFSET places further on.
-inline constexpr int APPEXTR_NODE_HEADING = 0;    // heading text of a node
-inline constexpr int APPEXTR_POINT_HEADING = 1;   // heading text of a result point
-inline constexpr int APPEXTR_EXPORT_OBJECT = 6;   // export object of a point in place of the default
+inline constexpr int APPEXTR_NODE_HEADING = 0;          // heading text of a node
+inline constexpr int APPEXTR_POINT_HEADING = 1;         // heading text of a result point
+inline constexpr int APPEXTR_EXPORT_OBJECT = 6;         // export object of a point in place of the default
 inline constexpr int APPEXTR_EXPORT_NODE_INIT = 8;      // per check and node, at the check's start
 inline constexpr int APPEXTR_EXPORT_NODE_EXIT = 9;      // per check and node, at the check's end
 inline constexpr int APPEXTR_EXPORT_NODE_AFTER = 13;    // per node, after its block

@@ -58,7 +58,8 @@ Lastfall_Source Result_Single_Source(const ResultSource* source) {
 
 Lastkollektiv_Source Result_Collective_Source(const ResultSource* source) {
   if (source == nullptr || source->ops == nullptr) return nullptr;
-  return (source->point < 0 ? source->ops->get_collective != nullptr : source->ops->node_collective != nullptr)
+  return (source->point < 0 ? source->ops->get_collective != nullptr
+                            : source->ops->node_collective != nullptr)
              ? Node_Collective_Source
              : nullptr;
 }

@@ -148,12 +148,14 @@ void Run_Outputs_Points(NachweisGruppeResult*) {
     if (const int n = Number_Of(p.export_nr, i); n >= 0 && Get_Export_State().ready) {
       const auto object = Get_Appextr_Hook<Appextr_Export_Object_Hook>(APPEXTR_EXPORT_OBJECT);
       if (object != nullptr) {
-        if (Begin_NWEP_Block(EXPORT_OBJECT_BLOCK, 0, LISTING_KIND_POINT)) object(index, n, Looked_Up(p, i), Values_Of(p, i));
+        if (Begin_NWEP_Block(EXPORT_OBJECT_BLOCK, 0, LISTING_KIND_POINT))
+          object(index, n, Looked_Up(p, i), Values_Of(p, i));
       } else {
         const bool named = Host_Heading(APPEXTR_POINT_HEADING, heading, index, n, p);
         Write_Export_Point(n, Looked_Up(p, i), index + x.punkt_cursor, s, named ? heading : nullptr);
       }
-      Export_Entry_Hooks(APPEXTR_EXPORT_POINT_AFTER, APPEXTR_EXPORT_POINT_INSIDE, n, LISTING_KIND_POINT, index);
+      Export_Entry_Hooks(APPEXTR_EXPORT_POINT_AFTER, APPEXTR_EXPORT_POINT_INSIDE, n, LISTING_KIND_POINT,
+                         index);
     }
   }
   for (std::size_t i = 0; i < static_cast<std::size_t>(k.anzahl); ++i) {
@@ -184,7 +186,8 @@ void Run_Outputs_Check_Begin(NachweisDaten* nwdata, NwNachweis* check, void* use
   const XtrTeil& k = Xtr_Info().knoten;
   Scratch& s = Current_Scratch();
   int n_pnt = 0, n_base = 0, n_check = 0;
-  const bool second_kind = Get_Nachweis_Result_Sizes(check, variant, &n_pnt, &n_base, &n_check) && n_check > 0;
+  const bool second_kind =
+      Get_Nachweis_Result_Sizes(check, variant, &n_pnt, &n_base, &n_check) && n_check > 0;
   const auto call = [&](int slot, std::size_t i) {
     const auto hook = Get_Appextr_Hook<Appextr_Check_Point_Hook>(slot);
     if (hook != nullptr) hook(static_cast<int>(i), nwdata, check, user, variant);
@@ -198,7 +201,8 @@ void Run_Outputs_Check_Begin(NachweisDaten* nwdata, NwNachweis* check, void* use
         call(APPEXTR_EXPORT_CHECK_FIRST + L, i);
         call(APPEXTR_EXPORT_CHECK_AFTER + L, i);
       }
-      if (second_kind && Begin_Block_DP(s.listing, n, 0, LISTING_KIND_POINT)) call(APPEXTR_EXPORT_SECOND_KIND + L, i);
+      if (second_kind && Begin_Block_DP(s.listing, n, 0, LISTING_KIND_POINT))
+        call(APPEXTR_EXPORT_SECOND_KIND + L, i);
     }
     End_Block_DP(s.listing);
     for (std::size_t i = 0; i < static_cast<std::size_t>(k.anzahl); ++i)
@@ -214,7 +218,8 @@ void Run_Outputs_Check_Begin(NachweisDaten* nwdata, NwNachweis* check, void* use
         call(APPEXTR_EXPORT_CHECK_FIRST, i);
         call(APPEXTR_EXPORT_CHECK_AFTER, i);
       }
-      if (second_kind && Begin_Block(s.export_, n, 0, LISTING_KIND_POINT)) call(APPEXTR_EXPORT_SECOND_KIND, i);
+      if (second_kind && Begin_Block(s.export_, n, 0, LISTING_KIND_POINT))
+        call(APPEXTR_EXPORT_SECOND_KIND, i);
     }
     End_Block(s.export_);
     for (std::size_t i = 0; i < static_cast<std::size_t>(k.anzahl); ++i)
@@ -236,12 +241,13 @@ void Run_Outputs_Check_End(NachweisDaten* nwdata, NwNachweis* check, NachweisRes
     if (hook == nullptr || flag == 0) return;
     const ExtrBlockView& a = result->base_block;
     const ExtrBlockView& b = result->check_block;
-    hook(flag, a.components + 1, Block_Row(a, i, a.min_offset), Block_Row(a, i, a.max_offset), b.components + 1,
-         Block_Row(b, i, b.min_offset), Block_Row(b, i, b.max_offset));
+    hook(flag, a.components + 1, Block_Row(a, i, a.min_offset), Block_Row(a, i, a.max_offset),
+         b.components + 1, Block_Row(b, i, b.min_offset), Block_Row(b, i, b.max_offset));
   };
   const auto check_result = [&](int slot, std::size_t i) {
     const auto hook = Get_Appextr_Hook<Appextr_Check_Result_Hook>(slot);
-    if (hook != nullptr && done) hook(static_cast<int>(i), &result->base_block, check, result->base_provenance);
+    if (hook != nullptr && done)
+      hook(static_cast<int>(i), &result->base_block, check, result->base_provenance);
   };
   const auto node = [&](int slot, std::size_t i) {
     const auto hook = Get_Appextr_Hook<Appextr_Check_Point_Hook>(slot);
@@ -300,9 +306,11 @@ void Run_Outputs_Summary(NachweisGruppeResult* group_result) {
       const auto hook = Get_Appextr_Hook<Appextr_Summary_Hook>(slot);
       if (hook != nullptr) hook(static_cast<int>(i), group_result->flags[i], row, group_result->provenance);
     };
-    if (const int n = Number_Of(p.liste, i); n >= 0 && Get_Listing_State().ready && Begin_NWDP_Block(n, 0, LISTING_KIND_POINT))
+    if (const int n = Number_Of(p.liste, i);
+        n >= 0 && Get_Listing_State().ready && Begin_NWDP_Block(n, 0, LISTING_KIND_POINT))
       summary(APPEXTR_EXPORT_SUMMARY + LISTING_SLOT_OFFSET);
-    if (const int n = Number_Of(p.export_nr, i); n >= 0 && Get_Export_State().ready && Begin_NWEP_Block(n, 0, LISTING_KIND_POINT))
+    if (const int n = Number_Of(p.export_nr, i);
+        n >= 0 && Get_Export_State().ready && Begin_NWEP_Block(n, 0, LISTING_KIND_POINT))
       summary(APPEXTR_EXPORT_SUMMARY);
   }
   End_NWDP_Block();

@@ -185,7 +185,8 @@ double Grenzdurchmesser_Oenorm(Rissbreite* r) {
     } else if (std::fabs(w - 30.0) < 0.01) {
       mu = Mindestbewehrung_Oenorm(Oe_phi_030, Oe_mu_030, phi);
     } else {
-      const double a = Mindestbewehrung_Oenorm(Oe_phi_015, Oe_mu_015, phi), b = Mindestbewehrung_Oenorm(Oe_phi_030, Oe_mu_030, phi);
+      const double a = Mindestbewehrung_Oenorm(Oe_phi_015, Oe_mu_015, phi),
+                   b = Mindestbewehrung_Oenorm(Oe_phi_030, Oe_mu_030, phi);
       if (a < 0.0 || b < 0.0) return RISS_CODE_TABELLE;
       mu = a + (b - a) * (w - 15.0) / 15.0;
     }

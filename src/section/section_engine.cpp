@@ -179,7 +179,8 @@ bool Ergebnis_4(Querschnitt* q, const TraglastErgebnis& t, double s, double ys, 
   return Abschluss(q, t.ebene, false, out);
 }
 
-bool Calc_Bewehrungsfaktor(Querschnitt* q, const double* in, double N, double My, double Mz, QsZustandsErgebnis* out) {
+bool Calc_Bewehrungsfaktor(Querschnitt* q, const double* in, double N, double My, double Mz,
+                           QsZustandsErgebnis* out) {
   PolygonQuerschnittswerte st{}, be{};
   Calc_Polygon_Querschnittswerte(q, Qswerte_Stahl_Vorgabe, 0, &st);
   Calc_Polygon_Querschnittswerte(q, Qswerte_Beton, 0, &be);

@@ -268,7 +268,8 @@ int Build_Wall_Beam() {
   DulaBeam wall{}, upper{};
   const bool has_upper = b.laenge_oben > 0.0 && b.dicke_oben > 0.0;
   int result = 1;
-  if (Beam_Create(&wall, &Kellerwand_Beam_Type, 0) != 0 && (!has_upper || Beam_Create(&upper, &Ringbalken_Beam_Type, 0) != 0)) {
+  if (Beam_Create(&wall, &Kellerwand_Beam_Type, 0) != 0 &&
+      (!has_upper || Beam_Create(&upper, &Ringbalken_Beam_Type, 0) != 0)) {
     wall.bonds = BeamBond_New(&wall, 2);
     if (has_upper) {
       upper.bonds = BeamBond_New(&upper, 2);

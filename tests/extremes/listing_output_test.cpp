@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "base/working_files.h"
+#include "case_folder.h"
 #include "extremes/appextr_run.h"
 #include "extremes/block_files.h"
 #include "extremes/listing_output.h"
 #include "extremes/result_objects.h"
 #include "extremes/run_outputs.h"
 #include "extremes/xtr_info.h"
-#include "case_folder.h"
 
 namespace {
 
@@ -166,7 +166,9 @@ std::vector<std::string>& Hook_Protokoll() {
   static std::vector<std::string> log;
   return log;
 }
-void Protokoll(int slot, const std::string& text) { Hook_Protokoll().push_back(std::to_string(slot) + ":" + text); }
+void Protokoll(int slot, const std::string& text) {
+  Hook_Protokoll().push_back(std::to_string(slot) + ":" + text);
+}
 
 NachweisDaten* const HOST_NWDATA = reinterpret_cast<NachweisDaten*>(0x1000);
 void* const HOST_USER = reinterpret_cast<void*>(0x2000);
@@ -174,7 +176,8 @@ void* const HOST_USER = reinterpret_cast<void*>(0x2000);
 template <int Slot>
 int Host_Kopf(char* text, int size, int index, int number, int looked_up, const float* values) {
   Protokoll(Slot, std::to_string(size) + "," + std::to_string(index) + "," + std::to_string(number) + "," +
-                      std::to_string(looked_up) + "," + std::to_string(values != nullptr ? values[0] : -1.0f));
+                      std::to_string(looked_up) + "," +
+                      std::to_string(values != nullptr ? values[0] : -1.0f));
   std::snprintf(text, static_cast<std::size_t>(size), "Host %d/%d", Slot, number);
   return 1;
 }
@@ -185,15 +188,16 @@ int Host_Index(int index) {
 }
 template <int Slot>
 int Host_Nachweis(int index, NachweisDaten* nwdata, NwNachweis* check, void* user, int variant) {
-  Protokoll(Slot, std::to_string(index) + (nwdata == HOST_NWDATA ? ",nwdata" : ",?") + (check == nullptr ? ",-" : ",?") +
-                      (user == HOST_USER ? ",user," : ",?,") + std::to_string(variant));
+  Protokoll(Slot, std::to_string(index) + (nwdata == HOST_NWDATA ? ",nwdata" : ",?") +
+                      (check == nullptr ? ",-" : ",?") + (user == HOST_USER ? ",user," : ",?,") +
+                      std::to_string(variant));
   return 1;
 }
 template <int Slot>
-int Host_Extreme(int flags, int n_base, const double* base_min, const double* base_max, int n_check, const double*,
-                 const double*) {
-  Protokoll(Slot, std::to_string(flags) + "," + std::to_string(n_base) + "," + std::to_string(base_min[0]) + "," +
-                      std::to_string(base_max[0]) + "," + std::to_string(n_check));
+int Host_Extreme(int flags, int n_base, const double* base_min, const double* base_max, int n_check,
+                 const double*, const double*) {
+  Protokoll(Slot, std::to_string(flags) + "," + std::to_string(n_base) + "," + std::to_string(base_min[0]) +
+                      "," + std::to_string(base_max[0]) + "," + std::to_string(n_check));
   return 1;
 }
 template <int Slot>
@@ -282,20 +286,41 @@ TEST_F(ListingOutput, HostHooksOfAGroupRun) {
   // Points 0 and 2 carry listing numbers, point 1 the export number; node 0 both.
   const std::vector<std::string> erwartet = {
       // group run: listing and export of the points, then of the node
-      "1:100,0,7,1,0.000000", "40:0", "39:0",
-      "1:100,1,4,1,1.500000", "22:1", "23:1",
-      "1:100,2,3,2,3.000000", "40:2", "39:2",
-      "0:100,0,5,9,2.000000", "31:0", "30:0",
-      "0:100,0,6,9,2.000000", "13:0", "14:0",
+      "1:100,0,7,1,0.000000",
+      "40:0",
+      "39:0",
+      "1:100,1,4,1,1.500000",
+      "22:1",
+      "23:1",
+      "1:100,2,3,2,3.000000",
+      "40:2",
+      "39:2",
+      "0:100,0,5,9,2.000000",
+      "31:0",
+      "30:0",
+      "0:100,0,6,9,2.000000",
+      "13:0",
+      "14:0",
       // start of the check: listing points, listing node, export point, export node
-      "37:0,nwdata,-,user,-1", "36:0,nwdata,-,user,-1", "37:2,nwdata,-,user,-1", "36:2,nwdata,-,user,-1",
+      "37:0,nwdata,-,user,-1",
+      "36:0,nwdata,-,user,-1",
+      "37:2,nwdata,-,user,-1",
+      "36:2,nwdata,-,user,-1",
       "25:0,nwdata,-,user,-1",
-      "20:1,nwdata,-,user,-1", "19:1,nwdata,-,user,-1", "8:0,nwdata,-,user,-1",
+      "20:1,nwdata,-,user,-1",
+      "19:1,nwdata,-,user,-1",
+      "8:0,nwdata,-,user,-1",
       // end of the check: point 0 has flag word 0, so no MIN/MAX blocks for it
-      "38:0,1", "34:6,2,-3.000000,3.000000,1", "38:2,1", "26:0,nwdata,-,user,-1",
-      "17:5,2,-2.000000,2.000000,1", "21:1,1", "9:0,nwdata,-,user,-1",
+      "38:0,1",
+      "34:6,2,-3.000000,3.000000,1",
+      "38:2,1",
+      "26:0,nwdata,-,user,-1",
+      "17:5,2,-2.000000,2.000000,1",
+      "21:1,1",
+      "9:0,nwdata,-,user,-1",
       // summary: points with a number and a non-zero flag word
-      "16:1,5,20.000000", "33:2,6,30.000000",
+      "16:1,5,20.000000",
+      "33:2,6,30.000000",
   };
   EXPECT_EQ(Hook_Protokoll(), erwartet);
   const std::string t = Lesen("NWLB.ZEV");
