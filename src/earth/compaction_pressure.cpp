@@ -37,7 +37,7 @@ int Durchgang(const MindesterddruckZeilen& stand, Bodenprofil* w, const Erddruck
   int m = Erddruck(stand, w, e, &zeilen);
   int n_mehr = 0;
   ErddruckBand* mehr = nullptr;
-  m = Calc_Erddruck_Umlagerung(1, w, e, m, &zeilen, &n_mehr, &mehr);
+  m = Merge_ErddruckBaender(1, w, e, m, &zeilen, &n_mehr, &mehr);
   Free_ErddruckBaender(m, &zeilen);
   for (int k = 0; k < n_mehr; ++k) Scale_ErddruckBand(&mehr[k], anteil);
   n = Append_ErddruckBaender(n, ergebnis, n_mehr, mehr);
@@ -88,7 +88,7 @@ int Calc_Verdichtungserddruck(const Bodenprofil* P, const ErddruckParameter* E, 
 
   Clear_Mindesterddruck_Zeilen();
   Swap_Mindesterddruck_Zeilen(&stand);
-  n = Calc_Erddruck_Umlagerung(0, P, &e, n, ergebnis);
+  n = Merge_ErddruckBaender(0, P, &e, n, ergebnis);
   if (R(E->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(n, *ergebnis, E->bezugslaenge, -1.0);
   Free_ErddruckParameter(&e, P->hooks);
   Free_Bodenprofil(&w);

@@ -94,7 +94,7 @@ int Calc_Aktiv(int mindest, const Arbeitskopie& w, ErddruckBand** baender) {
   ohne.profil.mindesterddruck = 0.0;
   ohne.profil.verdichtungserddruck = 0.0;
   int n = Calc_Erddruck_Schichten(1, &ohne.profil, &ohne.parameter, baender);
-  return Calc_Erddruck_Umlagerung(1, &ohne.profil, &ohne.parameter, n, baender);
+  return Merge_ErddruckBaender(1, &ohne.profil, &ohne.parameter, n, baender);
 }
 
 // The three values e1, depth, e2 of the compaction settings for the active share α.
@@ -171,7 +171,7 @@ int Calc_Ladeseite(int mindest, const Bodenprofil* P, Arbeitskopie& w, double al
     if (Modus == Modus_Gemischt) Copy_Skaliert(a, 5, 3, 1.0 - alpha);
   }
   w.profil.aktivanteil = alpha;
-  a[6].n_aktiv = Calc_Erddruck_Umlagerung(0, &w.profil, &w.parameter, a[6].n_aktiv, &a[6].aktiv);
+  a[6].n_aktiv = Merge_ErddruckBaender(0, &w.profil, &w.parameter, a[6].n_aktiv, &a[6].aktiv);
 
   int quelle = 6;
   if (Modus != Modus_Ruhedruck && umlagerung) {
@@ -191,7 +191,7 @@ int Calc_Ladeseite(int mindest, const Bodenprofil* P, Arbeitskopie& w, double al
       // The increase overlaps the bands of the pressure: the resultant is merged into one
       // distribution over common bands again, as the report and the wall's loads expect.
       a[9].n_aktiv = Append_ErddruckBaender(a[9].n_aktiv, &a[9].aktiv, a[8].n_aktiv, a[8].aktiv);
-      a[9].n_aktiv = Calc_Erddruck_Umlagerung(0, &w.profil, &w.parameter, a[9].n_aktiv, &a[9].aktiv);
+      a[9].n_aktiv = Merge_ErddruckBaender(0, &w.profil, &w.parameter, a[9].n_aktiv, &a[9].aktiv);
     }
   }
 
@@ -222,7 +222,7 @@ int Calc_Passivseite(const Bodenprofil* P, Arbeitskopie& w, const ErddruckUmlage
     quelle = 7;
   }
   a[9].n_passiv = Append_ErddruckBaender(0, &a[9].passiv, a[quelle].n_passiv, a[quelle].passiv);
-  a[9].n_passiv = Calc_Erddruck_Umlagerung(0, &w.profil, &w.parameter, a[9].n_passiv, &a[9].passiv);
+  a[9].n_passiv = Merge_ErddruckBaender(0, &w.profil, &w.parameter, a[9].n_passiv, &a[9].passiv);
 
   Set_Texte_Passiv(a, Has_Kohaesion(Modus_Passiv, &w.profil) != 0);
   return a[9].n_passiv;

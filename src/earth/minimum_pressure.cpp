@@ -91,14 +91,14 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
       ruhe.n = Calc_Erddruck_Schichten(1, &w.p, &e, &ruhe.b);
       k1.n = Append_ErddruckBaender_Skaliert(k1.n, &k1.b, ruhe.n, ruhe.b, 1.0 - a);
     }
-    k1.n = Calc_Erddruck_Umlagerung(0, P, &e, k1.n, &k1.b);
+    k1.n = Merge_ErddruckBaender(0, P, &e, k1.n, &k1.b);
     for (int k = 0; k < k1.n; ++k) k1.b[k].mindest = 1;
   }
   // Candidate 2: the layered earth pressure as it is.
   {
     Profilkopie w(P);
     k2.n = Calc_Erddruck_Schichten(1, &w.p, &e, &k2.b);
-    k2.n = Calc_Erddruck_Umlagerung(0, &w.p, &e, k2.n, &k2.b);
+    k2.n = Merge_ErddruckBaender(0, &w.p, &e, k2.n, &k2.b);
   }
   // Candidate 3: without negative ordinates (no minimum, no compaction pressure).
   if (!auslassen) {
@@ -106,7 +106,7 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
     w.p.mindesterddruck = 0.0;
     w.p.verdichtungserddruck = 0.0;
     k3.n = Calc_Erddruck_Schichten(1, &w.p, &e, &k3.b);
-    k3.n = Calc_Erddruck_Umlagerung(1, &w.p, &e, k3.n, &k3.b);
+    k3.n = Merge_ErddruckBaender(1, &w.p, &e, k3.n, &k3.b);
   }
 
   // Per layer of the profile the candidate of the largest horizontal force; ties keep the
@@ -161,9 +161,9 @@ int Calc_Mindesterddruck_Direkt(const Bodenprofil* P, const ErddruckParameter* E
   w.p.verdichtungserddruck = markieren ? -Unbegrenzt : 0.0;
   int n = Calc_Erddruck_Schichten(1, &w.p, &e, ergebnis);
   if (bericht)
-    n = Calc_Erddruck_Umlagerung(1, &w.p, &e, n, ergebnis, &buchfuehrung.n, &buchfuehrung.baender);
+    n = Merge_ErddruckBaender(1, &w.p, &e, n, ergebnis, &buchfuehrung.n, &buchfuehrung.baender);
   else
-    n = Calc_Erddruck_Umlagerung(0, &w.p, &e, n, ergebnis);
+    n = Merge_ErddruckBaender(0, &w.p, &e, n, ergebnis);
   if (R(E->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(n, *ergebnis, E->bezugslaenge, -1.0);
   Free_ErddruckParameter(&e, P->hooks);
   return n;

@@ -252,8 +252,8 @@ double Calc_Kgh_Mindest(const Bodenprofil* profil, const Bodenschicht* s) {
   return Calc_Kgh_MuellerBreslau(1, s->alpha, 0.0, delta40, 40.0);
 }
 
-int Calc_Erddruck_Umlagerung(int mit_mindest, const Bodenprofil* p, const ErddruckParameter* /*parameter*/,
-                             int n, ErddruckBand** baender, int* n_mindest, ErddruckBand** mindest) {
+int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckParameter* /*parameter*/,
+                          int n, ErddruckBand** baender, int* n_mindest, ErddruckBand** mindest) {
   if (n_mindest) *n_mindest = 0;
   if (mindest) *mindest = nullptr;
   if (n < 1 || !baender || !*baender) return 0;

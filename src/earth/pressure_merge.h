@@ -17,9 +17,9 @@
 // which the minimum exceeds e_h are then handed out through n_mindest / mindest when both are
 // given (the excess e_min − e_h as e_h; an empty set as 0 and null; the caller owns them).
 // Without the check the outputs are set to 0 and null too.
-int Calc_Erddruck_Umlagerung(int mit_mindest, const Bodenprofil* profil, const ErddruckParameter* parameter,
-                             int n, ErddruckBand** baender, int* n_mindest = nullptr,
-                             ErddruckBand** mindest = nullptr);
+int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* profil, const ErddruckParameter* parameter,
+                          int n, ErddruckBand** baender, int* n_mindest = nullptr,
+                          ErddruckBand** mindest = nullptr);
 
 // Coefficient K_min of the minimum earth pressure of a layer: the profile's value when it is
 // 0 or more, else Müller-Breslau active with the layer's α, level ground, δ · 40/φ and φ = 40°.

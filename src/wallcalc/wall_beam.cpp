@@ -61,7 +61,7 @@ int Create_Record(DulaBeam* beam, const DulaBeamType* type) {
   return Init_QsRecord(record);
 }
 int Create_Wall(DulaBeam* beam, const DulaBeamType*, int) { return Create_Record(beam, &Kellerwand_Beam_Type); }
-int Create_Upper(DulaBeam* beam, const DulaBeamType*, int) { return Create_Record(beam, &Ringbalken_Beam_Type); }
+int Create_Upper(DulaBeam* beam, const DulaBeamType*, int) { return Create_Record(beam, &Oberwand_Beam_Type); }
 
 int Copy_Beam(DulaBeam* to, const DulaBeam* from) {
   if (to == nullptr || from == nullptr) return 0;
@@ -91,7 +91,7 @@ int Read_Record(DulaBeam* beam, void* source, const DulaBeamType* type) {
   return 1;
 }
 int Read_Wall(DulaBeam* beam, void* source) { return Read_Record(beam, source, &Kellerwand_Beam_Type); }
-int Read_Upper(DulaBeam* beam, void* source) { return Read_Record(beam, source, &Ringbalken_Beam_Type); }
+int Read_Upper(DulaBeam* beam, void* source) { return Read_Record(beam, source, &Oberwand_Beam_Type); }
 
 int Write_Beam(const DulaBeam* beam, void* destination) {
   if (beam == nullptr || destination == nullptr) return 0;
@@ -168,9 +168,9 @@ int Point_At(const double* x, int P, double depth, double tol) {
 const DulaBeamType Kellerwand_Beam_Type = {0,          Create_Wall,      Copy_Beam,    Free_Beam,
                                            Read_Wall,  Write_Beam,       Finish_Beam,  Interpolate_Beam,
                                            Copy_Beam_At, Material,       Values_Wall,  nullptr};
-const DulaBeamType Ringbalken_Beam_Type = {0,          Create_Upper,     Copy_Beam,    Free_Beam,
-                                           Read_Upper, Write_Beam,       Finish_Beam,  Interpolate_Beam,
-                                           Copy_Beam_At, Material,       Values_Upper, nullptr};
+const DulaBeamType Oberwand_Beam_Type = {0,          Create_Upper,     Copy_Beam,    Free_Beam,
+                                         Read_Upper, Write_Beam,       Finish_Beam,  Interpolate_Beam,
+                                         Copy_Beam_At, Material,       Values_Upper, nullptr};
 
 const double* Kellerwand_Section_Values() { return Section_Values[0]; }
 const double* Oberwand_Section_Values() { return Section_Values[1]; }
@@ -268,8 +268,7 @@ int Build_Wall_Beam() {
   DulaBeam wall{}, upper{};
   const bool has_upper = b.laenge_oben > 0.0 && b.dicke_oben > 0.0;
   int result = 1;
-  if (Beam_Create(&wall, &Kellerwand_Beam_Type, 0) != 0 &&
-      (!has_upper || Beam_Create(&upper, &Ringbalken_Beam_Type, 0) != 0)) {
+  if (Beam_Create(&wall, &Kellerwand_Beam_Type, 0) != 0 && (!has_upper || Beam_Create(&upper, &Oberwand_Beam_Type, 0) != 0)) {
     wall.bonds = BeamBond_New(&wall, 2);
     if (has_upper) {
       upper.bonds = BeamBond_New(&upper, 2);

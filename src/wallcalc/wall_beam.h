@@ -88,10 +88,9 @@ int Run_Wall_Beam();
 // The element length of a wall of height h from the wanted length c (m): see Build_Wall_Beam.
 double Wall_Element_Length(double c, double h);
 
-// The beam types of the wall and of the second beam (the thinner upper wall above a masonry
-// facing), with their 31 section values (cm-based).
+// The beam types of the wall and of the upper wall, with their 31 section values (cm-based).
 extern const DulaBeamType Kellerwand_Beam_Type;
-extern const DulaBeamType Ringbalken_Beam_Type;
+extern const DulaBeamType Oberwand_Beam_Type;
 const double* Kellerwand_Section_Values();
 const double* Oberwand_Section_Values();
 

@@ -168,7 +168,7 @@ void Erddruck(Kellerwand& w) {
     const int nb = 2 * k + 1 < p->n_lasten ? Calc_Erddruck_Auflast(1, 2 * k + 1, p, par, &b) : 0;
     if (nb > 0) na = Append_ErddruckBaender(na, &a, nb, b);
     Free_ErddruckBaender(nb, &b);
-    r.n_auflast[k] = Calc_Erddruck_Umlagerung(0, p, par, na, &a);
+    r.n_auflast[k] = Merge_ErddruckBaender(0, p, par, na, &a);
     r.auflast[k] = a;
   }
   // All together: the two extra results; the compaction rows.
@@ -176,7 +176,7 @@ void Erddruck(Kellerwand& w) {
   int n_alle = Append_ErddruckBaender(0, &alle, r.n_boden, r.boden);
   n_alle = Append_ErddruckBaender(n_alle, &alle, r.n_wasser, r.wasser);
   for (int k = 0; k < n_last; ++k) n_alle = Append_ErddruckBaender(n_alle, &alle, r.n_auflast[k], r.auflast[k]);
-  n_alle = Calc_Erddruck_Umlagerung(1, p, par, n_alle, &alle, &r.n_extra[0], &r.extra[0]);
+  n_alle = Merge_ErddruckBaender(1, p, par, n_alle, &alle, &r.n_extra[0], &r.extra[0]);
   const bool verdichtung = p->verdichtungserddruck > 0.01;
   if (verdichtung)
     r.n_verdichtung = Calc_Verdichtungserddruck(p, par, 1.0 - p->aktivanteil, p->verdichtungserddruck, 2.0,
@@ -189,21 +189,21 @@ void Erddruck(Kellerwand& w) {
   for (int k = 0; k < n_last; ++k)
     if (w.Lasten.AuflastArt[k] == 0 || w.Lasten.AuflastArt[k] == 2)
       n_st = Append_ErddruckBaender(n_st, &st, r.n_auflast[k], r.auflast[k]);
-  n_st = Calc_Erddruck_Umlagerung(1, p, par, n_st, &st);
+  n_st = Merge_ErddruckBaender(1, p, par, n_st, &st);
   if (verdichtung && r.n_verdichtung > 0) {
     n_st = Append_ErddruckBaender(n_st, &st, r.n_verdichtung, r.verdichtung);
-    n_st = Calc_Erddruck_Umlagerung(0, p, par, n_st, &st);
+    n_st = Merge_ErddruckBaender(0, p, par, n_st, &st);
   }
   if (w.Parameter.Umlagerung) Average_Erddruck_By_Layers(p, n_st, st, start);
   n_st = Append_ErddruckBaender(n_st, &st, r.n_wasser, r.wasser);
-  r.n_staendig = Calc_Erddruck_Umlagerung(0, p, par, n_st, &st);
+  r.n_staendig = Merge_ErddruckBaender(0, p, par, n_st, &st);
   r.staendig = st;
   // Variable total: the variable surcharges.
   ErddruckBand* v = nullptr;
   int n_v = 0;
   for (int k = 0; k < n_last; ++k)
     if (w.Lasten.AuflastArt[k] == 3) n_v = Append_ErddruckBaender(n_v, &v, r.n_auflast[k], r.auflast[k]);
-  n_v = Calc_Erddruck_Umlagerung(0, p, par, n_v, &v);
+  n_v = Merge_ErddruckBaender(0, p, par, n_v, &v);
   if (w.Parameter.Umlagerung && n_v > 0) Average_Erddruck_By_Layers(p, n_v, v, start);
   r.n_veraenderlich = n_v;
   r.veraenderlich = v;

@@ -120,7 +120,7 @@ class KomponentenLauf : public earth_test::EarthResetTest {
     const int n = Calc_Wasserdruck(&p, &par, p.wasserstand, 100.0, 10.0, 0.0, &wasser);
     n_gesamt = Append_ErddruckBaender(n_gesamt, &gesamt, n, wasser);
     Free_ErddruckBaender(n, &wasser);
-    n_gesamt = Calc_Erddruck_Umlagerung(0, &p, &par, n_gesamt, &gesamt);
+    n_gesamt = Merge_ErddruckBaender(0, &p, &par, n_gesamt, &gesamt);
   }
 };
 

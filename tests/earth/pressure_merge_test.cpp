@@ -65,7 +65,7 @@ class Mischen : public earth_test::EarthResetTest {
   }
   void Merge(int flag) {
     Free_ErddruckBaender(n_min, &min);
-    n = Calc_Erddruck_Umlagerung(flag, &p, &par, n, &rows, &n_min, &min);
+    n = Merge_ErddruckBaender(flag, &p, &par, n, &rows, &n_min, &min);
   }
 };
 
@@ -110,7 +110,7 @@ TEST_F(Mischen, NothingToMergeChangesNothing) {
   ErddruckBand* leer = nullptr;
   int nm = 7;
   ErddruckBand* m = nullptr;
-  EXPECT_EQ(Calc_Erddruck_Umlagerung(1, &p, &par, 0, &leer, &nm, &m), 0);
+  EXPECT_EQ(Merge_ErddruckBaender(1, &p, &par, 0, &leer, &nm, &m), 0);
   EXPECT_EQ(leer, nullptr);
   EXPECT_EQ(nm, 0);
   EXPECT_EQ(m, nullptr);

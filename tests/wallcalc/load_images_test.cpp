@@ -305,7 +305,7 @@ TEST_F(LoadImages, ResultantOfTheImagesEqualsTheEarthPressureOfTheProfile) {
   const int nw = Calc_Wasserdruck(&p, &par, p.wasserstand, 100.0, 10.0, 0.0, &wasser);
   n = Append_ErddruckBaender(n, &rows, nw, wasser);
   Free_ErddruckBaender(nw, &wasser);
-  n = Calc_Erddruck_Umlagerung(0, &p, &par, n, &rows);
+  n = Merge_ErddruckBaender(0, &p, &par, n, &rows);
   ASSERT_GE(n, 1);
   double E_h = 0.0;
   Calc_Erddruckkraefte(&E_h, nullptr, nullptr, nullptr, n, rows);
