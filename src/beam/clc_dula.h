@@ -102,7 +102,7 @@ struct ClcDulaCallbacks {
                          int step, int stride, double* spring_values, int spring_step,
                          int case_stride);                                                 // 16
   void (*condition_changed)(ClcDulaCondition* condition);                                 // 17
-  void (*unused_18)();                                                                    // 18
+  int (*condition_refresh)(ClcDulaCondition* condition);  // 18, not called by the core
   void (*condition_freed)(ClcDulaCondition* condition);                                   // 19
   int (*condition_matrix)(ClcDulaCondition* condition, double* matrix_2n);                // 20
   int (*point_condition_matrix)(ClcDulaCondition* condition, double* matrix_n);           // 21

@@ -312,9 +312,8 @@ struct SpringSummary {
   bool found = false;
 };
 
-int Grb_SpringSumCallback(ClcDulaCondition* c, void* user) {
-  if (c->kind != CLCDULA_COND_ALONG) return 1;
-  SpringSummary* sum = static_cast<SpringSummary*>(user);
+// Adds one distributed spring condition to the summary (nothing without a beam or a bond record).
+int Grb_SumSpringStiffness(ClcDulaCondition* c, SpringSummary* sum) {
   const GrbFederDef* d = static_cast<const GrbFederDef*>(c->values);
   const DulaBeam* beam = Beam_Of(c->section);
   if (d == nullptr || d->line == nullptr || beam == nullptr) return 1;
@@ -341,6 +340,12 @@ int Grb_SpringSumCallback(ClcDulaCondition* c, void* user) {
   sum->k[8] += k[6] + k[4] * a * a + k[5] * b * b;
   sum->found = true;
   return 1;
+}
+
+// The callback of the core's walk over a section's conditions: distributed springs only.
+int Grb_SpringSumCallback(ClcDulaCondition* c, void* user) {
+  if (c->kind != CLCDULA_COND_ALONG) return 1;
+  return Grb_SumSpringStiffness(c, static_cast<SpringSummary*>(user));
 }
 
 int Grb_SubdivideSection(ClcDulaSectionData* s, int* count, const double** table) {
@@ -470,6 +475,7 @@ const ClcDulaCallbacks Table = [] {
   t.spring_results = nullptr;
   t.condition_changed = Grb_InitCondition;
   t.condition_freed = Grb_FreeCondition;
+  t.condition_refresh = Grb_RefreshCondition;
   t.condition_matrix = Grb_LineSpringStiffness;
   t.point_condition_matrix = Grb_PointSpringStiffness;
   t.step_begin = Begin_Step;

@@ -143,6 +143,8 @@ void Grb_EndIteration(int steps, int allowed);
 int Grb_NoSupport(ClcDulaSectionData* s, double* vector, double* matrix);
 void Grb_InitCondition(ClcDulaCondition* c);
 void Grb_FreeCondition(ClcDulaCondition* c);
+// Slot 18: a prepared spring record (state 1) is marked for renewal (state 2); always 1.
+int Grb_RefreshCondition(ClcDulaCondition* c);
 void Grb_PrepareConditions(ClcDulaCondition* c, int* first);
 GrbFeder* Grb_PrepareSpring(ClcDulaCondition* c);
 int Grb_LineSpringStiffness(ClcDulaCondition* c, double* K);

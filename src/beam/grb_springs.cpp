@@ -26,6 +26,12 @@ void Grb_FreeCondition(ClcDulaCondition* c) {
   if (c != nullptr) Release<GrbFeder, GrbFederDef>(c->values, c->unused);
 }
 
+int Grb_RefreshCondition(ClcDulaCondition* c) {
+  GrbFeder* f = Spring_Of(c);
+  if (f != nullptr && f->state == 1) f->state = 2;
+  return 1;
+}
+
 // K = T diag(k) Tᵀ (n × n) for a spring at one node: T turns the directions out of an inclined
 // element axis (so that the spring acts in the directions of the reference axes), carries the
 // element's DOFs rigidly to the spring point (offset e: x, y, z from the section's reference
