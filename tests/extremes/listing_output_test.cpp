@@ -211,6 +211,14 @@ int Host_Summe(int index, int flags, const double* row, ExtrInfoTable*) {
   return 1;
 }
 
+// An export hook and its listing twin.
+template <int Export, class Hook>
+void Host_Paar(Hook export_hook, Hook listing_hook) {
+  static_assert(LISTING_SLOT_OFFSET == 17);
+  Set_Appextr_Hook(Export, export_hook);
+  Set_Appextr_Hook(Export + LISTING_SLOT_OFFSET, listing_hook);
+}
+
 // A group run over three points (listing numbers 7, -, 3; export number 4 on the second) and
 // one node (listing 5, export 6) with the host's hooks installed: each hook is called with the
 // point's or node's index, number, looked-up number and first value, the check data, the
@@ -236,31 +244,19 @@ TEST_F(ListingOutput, HostHooksOfAGroupRun) {
   k.export_nr = {6};
   k.liste_paare = 1;
   k.export_paare = 1;
-  const int L = LISTING_SLOT_OFFSET;
   Set_Appextr_Hook(APPEXTR_NODE_HEADING, Host_Kopf<APPEXTR_NODE_HEADING>);
   Set_Appextr_Hook(APPEXTR_POINT_HEADING, Host_Kopf<APPEXTR_POINT_HEADING>);
-  Set_Appextr_Hook(13, Host_Index<13>);
-  Set_Appextr_Hook(14, Host_Index<14>);
-  Set_Appextr_Hook(22, Host_Index<22>);
-  Set_Appextr_Hook(23, Host_Index<23>);
-  Set_Appextr_Hook(13 + L, Host_Index<13 + 17>);
-  Set_Appextr_Hook(14 + L, Host_Index<14 + 17>);
-  Set_Appextr_Hook(22 + L, Host_Index<22 + 17>);
-  Set_Appextr_Hook(23 + L, Host_Index<23 + 17>);
-  Set_Appextr_Hook(8, Host_Nachweis<8>);
-  Set_Appextr_Hook(9, Host_Nachweis<9>);
-  Set_Appextr_Hook(19, Host_Nachweis<19>);
-  Set_Appextr_Hook(20, Host_Nachweis<20>);
-  Set_Appextr_Hook(8 + L, Host_Nachweis<8 + 17>);
-  Set_Appextr_Hook(9 + L, Host_Nachweis<9 + 17>);
-  Set_Appextr_Hook(19 + L, Host_Nachweis<19 + 17>);
-  Set_Appextr_Hook(20 + L, Host_Nachweis<20 + 17>);
-  Set_Appextr_Hook(17, Host_Extreme<17>);
-  Set_Appextr_Hook(17 + L, Host_Extreme<17 + 17>);
-  Set_Appextr_Hook(21, Host_Ergebnis<21>);
-  Set_Appextr_Hook(21 + L, Host_Ergebnis<21 + 17>);
-  Set_Appextr_Hook(16, Host_Summe<16>);
-  Set_Appextr_Hook(16 + L, Host_Summe<16 + 17>);
+  Host_Paar<13>(Host_Index<13>, Host_Index<13 + 17>);
+  Host_Paar<14>(Host_Index<14>, Host_Index<14 + 17>);
+  Host_Paar<22>(Host_Index<22>, Host_Index<22 + 17>);
+  Host_Paar<23>(Host_Index<23>, Host_Index<23 + 17>);
+  Host_Paar<8>(Host_Nachweis<8>, Host_Nachweis<8 + 17>);
+  Host_Paar<9>(Host_Nachweis<9>, Host_Nachweis<9 + 17>);
+  Host_Paar<19>(Host_Nachweis<19>, Host_Nachweis<19 + 17>);
+  Host_Paar<20>(Host_Nachweis<20>, Host_Nachweis<20 + 17>);
+  Host_Paar<17>(Host_Extreme<17>, Host_Extreme<17 + 17>);
+  Host_Paar<21>(Host_Ergebnis<21>, Host_Ergebnis<21 + 17>);
+  Host_Paar<16>(Host_Summe<16>, Host_Summe<16 + 17>);
 
   // One check result with one base component per point: MIN block then MAX block per row.
   double blocks[3][2] = {{-1.0, 1.0}, {-2.0, 2.0}, {-3.0, 3.0}};

@@ -68,12 +68,9 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Wanddicke = 11.0;
        },
        "Wanddicke d", "11.00 cm"},
-      {"wall unit weight -25", [](Kellerwand* w) { w->Wichte = -25.0; }, "Wichte Kellerwand γ"_cp,
-       "-25.00 kN/m³"_cp},
-      {"restraint 150 %", [](Kellerwand* w) { w->EinspanngradKopf = 150.0; }, "Einspanngrad oben",
-       "150.00 %"},
-      {"restraint -20 %", [](Kellerwand* w) { w->EinspanngradFuss = -20.0; }, "Einspanngrad unten",
-       "-20.00 %"},
+      {"wall unit weight -25", [](Kellerwand* w) { w->Wichte = -25.0; }, "Wichte Kellerwand γ"_cp, "-25.00 kN/m³"_cp},
+      {"restraint 150 %", [](Kellerwand* w) { w->EinspanngradKopf = 150.0; }, "Einspanngrad oben", "150.00 %"},
+      {"restraint -20 %", [](Kellerwand* w) { w->EinspanngradFuss = -20.0; }, "Einspanngrad unten", "-20.00 %"},
       // Backfill height 3.25 m on a 2.75 m wall (ground 0.5 m above the head).
       {"backfill above the wall", [](Kellerwand* w) { w->Freihoehe = -0.5; }, "Anschütthöhe"_cp, "3.25 m"},
       // Backfill height 2.75 − 3.75 = −1.00 m.
@@ -103,10 +100,8 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Freihoehe = 0.5;
        },
        "Wandhöhe h"_cp, "19.90 m"},
-      {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w",
-       "-5.00 m"},
-      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; }, "Nachweisstelle bei z",
-       "-7.50 m"},
+      {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w", "-5.00 m"},
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
       // Readable but impossible values of a saved file.
       {"thickness 1e11 cm", [](Kellerwand* w) { w->Wanddicke = 1e11; }, "Wanddicke d", "1e+11 cm"},
       {"thickness 250 cm", [](Kellerwand* w) { w->Wanddicke = 250.0; }, "Wanddicke d", "250.00 cm"},
@@ -144,10 +139,9 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
        "Anteil des aktiven Erddrucks μ"_cp, "-0.20"},
       // "nan" and "inf" read as numbers, which no range would judge.
       {"thickness nan", [](Kellerwand* w) { w->Wanddicke = std::nan(""); }, "Wanddicke d", "nan cm"},
-      {"unit weight inf", [](Kellerwand* w) { w->Wichte = HUGE_VAL; }, "Wichte Kellerwand γ"_cp,
-       "inf kN/m³"_cp},
-      {"surcharge nan", [](Kellerwand* w) { w->Lasten.AuflastWert[0] = std::nan(""); },
-       "Auflast q_A (1. Auflast)", "nan kN/m²"_cp},
+      {"unit weight inf", [](Kellerwand* w) { w->Wichte = HUGE_VAL; }, "Wichte Kellerwand γ"_cp, "inf kN/m³"_cp},
+      {"surcharge nan", [](Kellerwand* w) { w->Lasten.AuflastWert[0] = std::nan(""); }, "Auflast q_A (1. Auflast)",
+       "nan kN/m²"_cp},
       {"friction angle nan", [](Kellerwand* w) { w->Bodenprofil.schichten[1].phi = std::nan(""); },
        "Bodenkennwert (Schicht 2)", "nan"},
   };
