@@ -1,9 +1,9 @@
 #include "qwt/stdio_table.h"
 
 namespace {
-const QWTStdioTable* Program_Stdio = nullptr;
+const QWTStdioTable* QWT_STDIO_FCT = nullptr;
 }
 
-void QWTSetStdioFctPtr(const QWTStdioTable* table) { Program_Stdio = table; }
+void QWTSetStdioFctPtr(const QWTStdioTable* table) { QWT_STDIO_FCT = table; }
 
-const QWTStdioTable* QWTGetStdioFctPtr() { return Program_Stdio; }
+const QWTStdioTable* QWTGetStdioFctPtr() { return QWT_STDIO_FCT; }

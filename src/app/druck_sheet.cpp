@@ -81,29 +81,52 @@ static_assert(Rules_In_Order(), "one rule per field, in record order");
 
 // The flags in record order (field 1..46).
 constexpr int KellerwandDruck::*Flags[DRUCK_FIELDS - 1] = {
-    &KellerwandDruck::allgemein,          &KellerwandDruck::ndp_liste,
-    &KellerwandDruck::vorschriften,       &KellerwandDruck::erddruck,
-    &KellerwandDruck::erddruck_grafik,    &KellerwandDruck::erddruck_tabelle,
-    &KellerwandDruck::erddruck_horizontal, &KellerwandDruck::erddruck_vertikal,
-    &KellerwandDruck::boden,              &KellerwandDruck::auflast,
-    &KellerwandDruck::wasserdruck,        &KellerwandDruck::ausfuehrlich,
-    &KellerwandDruck::lasten,             &KellerwandDruck::lasten_grafik,
-    &KellerwandDruck::lasten_tabelle,     &KellerwandDruck::lasten_horizontal,
-    &KellerwandDruck::lasten_vertikal,    &KellerwandDruck::lagergroessen,
-    &KellerwandDruck::staendig,           &KellerwandDruck::aussergewoehnlich,
-    &KellerwandDruck::erdbeben,           &KellerwandDruck::bemessungsgroessen,
-    &KellerwandDruck::bemessung_grafik,   &KellerwandDruck::bemessung_tabelle,
-    &KellerwandDruck::nachweise,          &KellerwandDruck::nachweise_grafik,
-    &KellerwandDruck::nachweise_tabelle,  &KellerwandDruck::biegebemessung,
-    &KellerwandDruck::schubbemessung,     &KellerwandDruck::rissnachweis,
-    &KellerwandDruck::spannungsnachweis,  &KellerwandDruck::mindestbewehrung,
-    &KellerwandDruck::rissbreite_last,    &KellerwandDruck::spannung_bewehrung,
-    &KellerwandDruck::spannung_beton,     &KellerwandDruck::mw_druck,
-    &KellerwandDruck::mw_ohne_box,        &KellerwandDruck::mw_schub,
-    &KellerwandDruck::mw_knicken,         &KellerwandDruck::mw_grenzlast,
-    &KellerwandDruck::exzentrizitaeten,   &KellerwandDruck::am_wandkopf,
-    &KellerwandDruck::am_wandfuss,        &KellerwandDruck::in_wandmitte,
-    &KellerwandDruck::bei_z,              &KellerwandDruck::fazit,
+    &KellerwandDruck::Druck_Allgemein,
+    &KellerwandDruck::Druck_NDP_Liste,
+    &KellerwandDruck::Druck_Vorschriften,
+    &KellerwandDruck::Druck_Erddruck,
+    &KellerwandDruck::Druck_Erddruck_Grafik,
+    &KellerwandDruck::Druck_Erddruck_Tabelle,
+    &KellerwandDruck::Druck_Erddruck_Horizontal,
+    &KellerwandDruck::Druck_Erddruck_Vertikal,
+    &KellerwandDruck::Druck_Erddruck_Boden,
+    &KellerwandDruck::Druck_Erddruck_Auflast,
+    &KellerwandDruck::Druck_Erddruck_Wasser,
+    &KellerwandDruck::Druck_Erddruck_Ausfuehrlich,
+    &KellerwandDruck::Druck_Lasten,
+    &KellerwandDruck::Druck_Lasten_Grafik,
+    &KellerwandDruck::Druck_Lasten_Tabelle,
+    &KellerwandDruck::Druck_Lasten_Horizontal,
+    &KellerwandDruck::Druck_Lasten_Vertikal,
+    &KellerwandDruck::Druck_Lagergroessen,
+    &KellerwandDruck::Druck_Situation_Staendig,
+    &KellerwandDruck::Druck_Situation_Aussergewoehnlich,
+    &KellerwandDruck::Druck_Situation_Erdbeben,
+    &KellerwandDruck::Druck_Bemessungsgroessen,
+    &KellerwandDruck::Druck_Bemessungsgroessen_Grafik,
+    &KellerwandDruck::Druck_Bemessungsgroessen_Tabelle,
+    &KellerwandDruck::Druck_Nachweise,
+    &KellerwandDruck::Druck_Nachweise_Grafik,
+    &KellerwandDruck::Druck_Nachweise_Tabelle,
+    &KellerwandDruck::Druck_Biegebemessung,
+    &KellerwandDruck::Druck_Schubbemessung,
+    &KellerwandDruck::Druck_Rissnachweis,
+    &KellerwandDruck::Druck_Spannungsnachweis,
+    &KellerwandDruck::Druck_Riss_Zwang,
+    &KellerwandDruck::Druck_Riss_Last,
+    &KellerwandDruck::Druck_Spannung_Bewehrung,
+    &KellerwandDruck::Druck_Spannung_Beton,
+    &KellerwandDruck::Druck_Mw_Druck,
+    &KellerwandDruck::Druck_Mw_Biegezug,
+    &KellerwandDruck::Druck_Mw_Schub,
+    &KellerwandDruck::Druck_Mw_Knicken,
+    &KellerwandDruck::Druck_Mw_Grenzlast,
+    &KellerwandDruck::Druck_Mw_Exzentrizitaet,
+    &KellerwandDruck::Druck_Wandkopf,
+    &KellerwandDruck::Druck_Wandfuss,
+    &KellerwandDruck::Druck_Wandmitte,
+    &KellerwandDruck::Druck_Bei_Z,
+    &KellerwandDruck::Druck_Fazit,
 };
 
 bool On_Flag(const KellerwandDruck& d, int field) {
@@ -205,7 +228,8 @@ class DruckLayout {
     Box(43, I, 97);
     Box(44, I, 115);
     Box(45, I, 133);
-    Add_Float_Field_to_View_Area(area_, 340, 133, &c_.z, "%5.2f", Sheet_Font_Normal, BLACK_CI, &c_.bei_z);
+    Add_Float_Field_to_View_Area(area_, 340, 133, &c_.Druck_Z, "%5.2f", Sheet_Font_Normal, BLACK_CI,
+                                 &c_.Druck_Bei_Z);
     Add_Text_to_View_Area(area_, 393, 133, "m ab GOK", Sheet_Font_Normal, BLACK_CI, 0);
 
     const int concrete = material_ == KW_MAUERWERK ? DGREY_CI : BLACK_CI;
@@ -256,7 +280,7 @@ bool Druck_Field_Written(const KellerwandDruck& copy, int field) {
 void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored) {
   for (int field = 1; field < DRUCK_FIELDS; ++field)
     if (Druck_Field_Written(copy, field)) *Druck_Flag(stored, field) = *Druck_Flag(&copy, field);
-  if (Druck_Field_Written(copy, DRUCK_FIELD_Z)) stored->z = copy.z;
+  if (Druck_Field_Written(copy, DRUCK_FIELD_Z)) stored->Druck_Z = copy.Druck_Z;
 }
 
 void Reset_Druck_Sheet() { Centre_X = Centre_Y = -1; }

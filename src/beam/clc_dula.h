@@ -88,20 +88,21 @@ struct ClcDulaCallbacks {
   int (*element_rhs)(ClcDulaSectionData* section, int load_case, double* vector_2n);      // 9
   int (*support_matrix)(ClcDulaSectionData* section, double* matrix_n);                   // 10
   int (*bound_support)(ClcDulaSectionData* section, double* vector_n, double* matrix_n);  // 11
-  void (*element_displacements)(ClcDulaSectionData* section, int load_cases, const double* start,
-                                const double* end, int stride, int step);                 // 12
-  void (*element_node_forces)(ClcDulaSectionData* section, int load_cases, double* start,
-                              double* next, int stride, int step);                        // 13
-  void (*internal_forces)(ClcDulaSectionData* section, double x, double* values, int load_cases,
-                          int step, int case_stride);                                      // 14
-  void (*support_results)(ClcDulaSectionData* section, int load_cases, const double* displacements,
-                          int u_stride, int u_step, const double* forces, int f_stride, int f_step,
-                          double* values, int step, int case_stride);                      // 15
+  // 12 to 15 answer 1, or 0 when the section has nothing to give (the core reads no result).
+  int (*element_displacements)(ClcDulaSectionData* section, int load_cases, const double* start,
+                               const double* end, int stride, int step);                  // 12
+  int (*element_node_forces)(ClcDulaSectionData* section, int load_cases, double* start,
+                             double* next, int stride, int step);                         // 13
+  int (*internal_forces)(ClcDulaSectionData* section, double x, double* values, int load_cases,
+                         int step, int case_stride);                                       // 14
+  int (*support_results)(ClcDulaSectionData* section, int load_cases, const double* displacements,
+                         int u_stride, int u_step, const double* forces, int f_stride, int f_step,
+                         double* values, int step, int case_stride);                       // 15
   void (*spring_results)(ClcDulaSectionData* section, const double* values, int load_cases,
                          int step, int stride, double* spring_values, int spring_step,
                          int case_stride);                                                 // 16
   void (*condition_changed)(ClcDulaCondition* condition);                                 // 17
-  void (*unused_18)();                                                                    // 18
+  int (*condition_refresh)(ClcDulaCondition* condition);  // 18, not called by the core
   void (*condition_freed)(ClcDulaCondition* condition);                                   // 19
   int (*condition_matrix)(ClcDulaCondition* condition, double* matrix_2n);                // 20
   int (*point_condition_matrix)(ClcDulaCondition* condition, double* matrix_n);           // 21

@@ -79,7 +79,7 @@ void Report_Input_Failure(const char* text) { CalcMsg_Print(0, CALCMSG_SEVERITY_
 
 // ---- loads ------------------------------------------------------------------------------
 
-int Define_Action_Loads(LcLast* load, int*, void* user) {
+int DulaRun_DefineActionLoads(LcLast* load, int*, void* user) {
   if (load == nullptr || load->type_ops == nullptr || load->type_data == nullptr) return 1;
   LcLastfall* load_case = load->load_case;
   if (user != nullptr && user != load_case) return 1;
@@ -113,7 +113,7 @@ int Define_Action_Loads(LcLast* load, int*, void* user) {
 
 // ---- results ------------------------------------------------------------------------------
 
-void Store_Results() {
+void DulaRun_StoreResults() {
   const DulaRunAnalysis& a = State().analysis;
   const DulaRunHooks& h = Hooks();
   if (h.extra_result_data == nullptr || a.schnitt_count == nullptr || a.schnitt_point == nullptr) return;
@@ -126,7 +126,7 @@ void Store_Results() {
   }
 }
 
-int Calc_Kollektive() {
+int DulaRun_CalcKollektive() {
   const DulaRunHooks& h = Hooks();
   XtrBlockSource schnitt{}, lager{};
   const char* names[2] = {nullptr, nullptr};
@@ -147,10 +147,10 @@ int Solve(int elements, double spacing) {
     if (!Need(a.prepare_kollektive, "prepare_kollektive")(spacing)) return 0;
     Block_Ref(1, 3) = Create_AppResultBlock(1, 3, Need(a.schnitt_count, "schnitt_count")(), 1, 1, s.schnitt_components, k);
     Block_Ref(2, 3) = Create_AppResultBlock(2, 3, Need(a.lager_count, "lager_count")(), 1, 1, s.lager_components, k);
-    if (!Calc_Kollektive()) return 0;
+    if (!DulaRun_CalcKollektive()) return 0;
   }
   if (!Need(a.solve, "solve")(spacing)) return 0;
-  Store_Results();
+  DulaRun_StoreResults();
   Need(a.calc_extremes, "calc_extremes")();
   return 1;
 }
@@ -192,7 +192,7 @@ int Design_Information(const char* name, const XtrKeyDescriptor* desc, int dump_
   return 1;
 }
 
-int Write_Design_Inputs(int flags) {
+int DulaRun_WriteDesignInputs(int flags) {
   const DulaRunAnalysis& a = State().analysis;
   const DulaRunHooks& h = Hooks();
   XtrKeyDescriptor schnitt{}, lager{};
@@ -225,15 +225,24 @@ int Write_Design_Inputs(int flags) {
 
 // ---- the run ------------------------------------------------------------------------------
 
+// Set-up: the result blocks of the previous run freed, the problem defined with the run's support
+// callback, the iteration settings and run values handed on. 0 when the problem is not defined.
+int DulaRun_Setup(double length) {
+  const DulaRunAnalysis& a = State().analysis;
+  const BeamRunSettings& s = State().settings;
+  Free_Run_Blocks();
+  if (!Need(a.define_system, "define_system")(s.beam_flags, length, DulaRun_SupportCallback)) return 0;
+  if (a.set_iteration_settings != nullptr) a.set_iteration_settings(&s.iteration);
+  if (a.set_run_values != nullptr) a.set_run_values(s.run_values);
+  return 1;
+}
+
 int Run(double length, int elements, double spacing, int flags) {
   RunState& st = State();
   const DulaRunAnalysis& a = st.analysis;
   const DulaRunHooks& h = Hooks();
   const BeamRunSettings& s = st.settings;
-  Free_Run_Blocks();
-  if (!Need(a.define_system, "define_system")(s.beam_flags, length, DulaRun_SupportCallback)) return 0;
-  if (a.set_iteration_settings != nullptr) a.set_iteration_settings(&s.iteration);
-  if (a.set_run_values != nullptr) a.set_run_values(s.run_values);
+  if (!DulaRun_Setup(length)) return 0;
   Begin_Appextr_Progress(PROGRESS_OWNER);
   ClcDula_SetProtocolHook(CalcMsg_ProtocolLineV);
   const std::string protocol = Get_Prefixed_Name(s.protocol) != nullptr ? Get_Prefixed_Name(s.protocol) : "";
@@ -246,7 +255,7 @@ int Run(double length, int elements, double spacing, int flags) {
       double x = 0.0;
       if (h.split_point != nullptr && h.split_point(i, &x)) Need(a.split_at, "split_at")(x);
     }
-    ForEach_LcLast(LcModel_Current, Define_Action_Loads, nullptr, LCLAST_NESTED | LCLAST_SUM_ACTION);
+    ForEach_LcLast(LcModel_Current, DulaRun_DefineActionLoads, nullptr, LCLAST_NESTED | LCLAST_SUM_ACTION);
     result = Solve(elements, spacing);
   } else if (a.free_extremes != nullptr) {
     a.free_extremes();
@@ -254,7 +263,7 @@ int Run(double length, int elements, double spacing, int flags) {
   CalcMsg_CloseProtocol();
   CalcMsg_ShowProtocol(s.protocol_mask, protocol.c_str(), "Berechnung");
   // Design inputs only from a solution: a failed run hands no extremes to the application.
-  if (result) result = Write_Design_Inputs(flags);
+  if (result) result = DulaRun_WriteDesignInputs(flags);
   End_Appextr_Progress();
   ClcDula_SetProtocolHook(nullptr);
   return result;
@@ -375,7 +384,7 @@ int DulaRun_CalcLastkollektiv(NwLastkollektiv* load_collective, void* host) {
     if (hooks.set_result_value_maps != nullptr) hooks.set_result_value_maps(nullptr);
     return 0;
   }
-  Store_Results();
+  DulaRun_StoreResults();
   if (hooks.set_result_value_maps != nullptr) hooks.set_result_value_maps(load_collective);
   int result = 1;
   const int set = load_collective->head.sub - 1;

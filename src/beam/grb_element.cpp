@@ -37,7 +37,7 @@ void Default_Section_Values(double* sv, double t) {
 }
 
 // The section values of the section at relative position t of its element, in m-based units.
-void Section_Values_At(const ClcDulaSectionData* s, double t, double* sv) {
+void Grb_SectionValuesAt(const ClcDulaSectionData* s, double t, double* sv) {
   double q[BEAM_SV_COUNT] = {};
   const double position = t * s->re + (1.0 - t) * s->ra;
   if (Beam_GetSectionValues(Beam_Of(s), position, 0, q) == 0) {
@@ -82,13 +82,13 @@ void Section_Values_At(const ClcDulaSectionData* s, double t, double* sv) {
   sv[25] = q[17];
 }
 
-void Section_Values(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv) {
+void Grb_SectionValues(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv) {
   if (e->kind == 0 || std::fabs(t) <= 1e-6) {
     std::copy(e->sv[0], e->sv[0] + GRB_SV_COUNT, sv);
   } else if (std::fabs(t - 1.0) <= 1e-6) {
     std::copy(e->sv[1], e->sv[1] + GRB_SV_COUNT, sv);
   } else {
-    Section_Values_At(s, t, sv);
+    Grb_SectionValuesAt(s, t, sv);
   }
 }
 
@@ -277,7 +277,7 @@ namespace grb {
 
 // ---- section slots -----------------------------------------------------------------------
 
-void Init_Section(ClcDulaSectionData* s) {
+void Grb_InitSection(ClcDulaSectionData* s) {
   if (s == nullptr) return;
   if (Beam_Of(s) != nullptr) {
     // Every beam section is subdivided by the core's element count: type 1 + the beam's
@@ -294,7 +294,7 @@ void Init_Section(ClcDulaSectionData* s) {
   s->element = e;
 }
 
-void Free_Section(ClcDulaSectionData* s) {
+void Grb_FreeSection(ClcDulaSectionData* s) {
   if (s == nullptr) return;
   GrbElement* e = Element_Of(s);
   if (e != nullptr) {
@@ -312,9 +312,8 @@ struct SpringSummary {
   bool found = false;
 };
 
-int Spring_Sum_Callback(ClcDulaCondition* c, void* user) {
-  if (c->kind != CLCDULA_COND_ALONG) return 1;
-  SpringSummary* sum = static_cast<SpringSummary*>(user);
+// Adds one distributed spring condition to the summary (nothing without a beam or a bond record).
+int Grb_SumSpringStiffness(ClcDulaCondition* c, SpringSummary* sum) {
   const GrbFederDef* d = static_cast<const GrbFederDef*>(c->values);
   const DulaBeam* beam = Beam_Of(c->section);
   if (d == nullptr || d->line == nullptr || beam == nullptr) return 1;
@@ -343,7 +342,13 @@ int Spring_Sum_Callback(ClcDulaCondition* c, void* user) {
   return 1;
 }
 
-int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
+// The callback of the core's walk over a section's conditions: distributed springs only.
+int Grb_SpringSumCallback(ClcDulaCondition* c, void* user) {
+  if (c->kind != CLCDULA_COND_ALONG) return 1;
+  return Grb_SumSpringStiffness(c, static_cast<SpringSummary*>(user));
+}
+
+int Grb_SubdivideSection(ClcDulaSectionData* s, int* count, const double** table) {
   static double Graded[6];
   *count = 0;
   *table = nullptr;
@@ -361,7 +366,7 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
     }
   }
   double sv[GRB_SV_COUNT];
-  Section_Values(s, e, 0.5, sv);
+  Grb_SectionValues(s, e, 0.5, sv);
   const GrbModel& m = M();
   double lambda_a = 2 * L, lambda_b = 2 * L;
   if ((m.flags & GRB_AXIAL) && (m.flags & (GRB_BENDING_XZ | GRB_BENDING_XY)) && sv[GRB_SV_A] > 0.0) {
@@ -387,7 +392,7 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
   SpringSummary sum;
   sum.shear_y = sv[4];
   sum.shear_z = sv[5];
-  if (ClcDula_ForEachCondition(s, Spring_Sum_Callback, &sum) != 0 && sum.found) {
+  if (ClcDula_ForEachCondition(s, Grb_SpringSumCallback, &sum) != 0 && sum.found) {
     const double lmin = 0.02 * L, c = State().mesh[2] > 0.0 ? State().mesh[2] : 1.0;
     auto lower = [&](double& lambda, double mu) {
       if (mu > 0.0 && c < lambda * mu) lambda = std::min(lambda, std::max(c / mu, lmin));
@@ -435,7 +440,7 @@ int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table) {
   return b;
 }
 
-int No_Support(ClcDulaSectionData*, double*, double*) { return 0; }
+int Grb_NoSupport(ClcDulaSectionData*, double*, double*) { return 0; }
 
 }  // namespace grb
 
@@ -443,41 +448,42 @@ namespace {
 
 using namespace grb;
 
-void Load_Changed(ClcDulaLoadData* l) { Init_Load(l); }
-int Load_Rhs(ClcDulaLoadData* l, int i, double f) { return Apply_Load(l, i, f); }
+void Load_Changed(ClcDulaLoadData* l) { Grb_InitLoad(l); }
+int Load_Rhs(ClcDulaLoadData* l, int i, double f) { return Grb_ApplyLoad(l, i, f); }
 int Element_Rhs(ClcDulaSectionData* s, int i, double* out) { return Grb_ElementLoadVector(s, i, out); }
 int Element_Matrix_Slot(ClcDulaSectionData* s, double* K) { return Grb_ElementStiffness(s, K); }
 int Iteration_Steps(int flags) { return Grb_IterationMode(flags); }
 
 const ClcDulaCallbacks Table = [] {
   ClcDulaCallbacks t{};
-  t.section_changed = Init_Section;
-  t.subdivide = Subdivide_Section;
-  t.section_freed = Free_Section;
+  t.section_changed = Grb_InitSection;
+  t.subdivide = Grb_SubdivideSection;
+  t.section_freed = Grb_FreeSection;
   t.load_changed = Load_Changed;
-  t.load_freed = Free_Load;
+  t.load_freed = Grb_FreeLoad;
   t.load_rhs = Load_Rhs;
-  t.condition_prepare = Prepare_Conditions;
-  t.stuev_vector = Stuev_Values;
+  t.condition_prepare = Grb_PrepareConditions;
+  t.stuev_vector = Grb_StuevValues;
   t.element_matrix = Element_Matrix_Slot;
   t.element_rhs = Element_Rhs;
   t.support_matrix = nullptr;
-  t.bound_support = No_Support;
-  t.element_displacements = Store_Solution;
-  t.element_node_forces = Node_Forces;
-  t.internal_forces = Point_Results;
-  t.support_results = Support_Results;
+  t.bound_support = Grb_NoSupport;
+  t.element_displacements = Grb_StoreSolution;
+  t.element_node_forces = Grb_NodeForces;
+  t.internal_forces = Grb_PointResults;
+  t.support_results = Grb_SupportResults;
   t.spring_results = nullptr;
-  t.condition_changed = Init_Condition;
-  t.condition_freed = Free_Condition;
-  t.condition_matrix = Line_Spring_Stiffness;
-  t.point_condition_matrix = Point_Spring_Stiffness;
+  t.condition_changed = Grb_InitCondition;
+  t.condition_freed = Grb_FreeCondition;
+  t.condition_refresh = Grb_RefreshCondition;
+  t.condition_matrix = Grb_LineSpringStiffness;
+  t.point_condition_matrix = Grb_PointSpringStiffness;
   t.step_begin = Begin_Step;
-  t.step_end = End_Step;
+  t.step_end = Grb_EndIterationStep;
   t.section_step_begin = Begin_Section;
   t.section_converged = Test_Convergence;
   t.iteration_steps = Iteration_Steps;
-  t.iteration_end = End_Iteration;
+  t.iteration_end = Grb_EndIteration;
   return t;
 }();
 
@@ -520,11 +526,11 @@ GrbElement* Grb_PrepareElement(ClcDulaSectionData* s) {
   e->G = material.b / material.d;
   e->alpha_t = material.c;
   e->L = e->L_true = s->xe - s->xa;
-  Section_Values_At(s, 0.0, e->sv[0]);
+  Grb_SectionValuesAt(s, 0.0, e->sv[0]);
   if (e->kind == 0)
     std::copy(e->sv[0], e->sv[0] + GRB_SV_COUNT, e->sv[1]);
   else
-    Section_Values_At(s, 1.0, e->sv[1]);
+    Grb_SectionValuesAt(s, 1.0, e->sv[1]);
   Prepare_Transformations(s, e, beam);
   Check_Stiffness(s, e, e->sv[0]);
   if (e->kind != 0) Check_Stiffness(s, e, e->sv[1]);

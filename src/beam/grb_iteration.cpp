@@ -112,7 +112,7 @@ int Test_Convergence(ClcDulaSectionData* s, ClcDulaDeviation* deviation) {
 }
 
 // After the convergence tests of all sections: the amplification of this step over the first.
-void End_Step() {
+void Grb_EndIterationStep() {
   GrbLibraryState& st = State();
   if (!Second_Order()) return;
   if (st.step == 0)
@@ -120,7 +120,7 @@ void End_Step() {
   else if (st.first_norm > 0.0 && st.norm > Amplification_Limit * Amplification_Limit * st.first_norm)
     st.buckled = 1;
 }
-void End_Iteration(int, int) {}
+void Grb_EndIteration(int, int) {}
 
 }  // namespace grb
 

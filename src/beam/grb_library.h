@@ -56,8 +56,8 @@ inline GrbElement* Element_Of(const ClcDulaSectionData* s) {
 }
 
 // Section values of the element at relative position t (m-based units).
-void Section_Values_At(const ClcDulaSectionData* s, double t, double* sv);
-void Section_Values(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv);
+void Grb_SectionValuesAt(const ClcDulaSectionData* s, double t, double* sv);
+void Grb_SectionValues(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv);
 // Refuses the element with a fatal message of the message list ("Stab x = … bis … m: what").
 [[noreturn]] void Refuse(const ClcDulaSectionData* s, GrbElement* e, const char* what);
 
@@ -119,41 +119,45 @@ inline void Multiply(const double* A, double* v, int size, bool transposed = fal
 }
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.
-int Stiffness_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
-int Load_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
-int Strain_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
-int Spring_Integrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags, int orders);
+int Grb_StiffnessIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                           int orders);
+int Grb_LoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
+int Grb_StrainLoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
+int Grb_SpringIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                        int orders);
 void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
                     GrbMatrixIntegrand f, double* K, const double* state = nullptr, int geometric_only = 0);
 void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
                     double* v);
 
 // Slots of the callback table.
-void Init_Section(ClcDulaSectionData* s);
-void Free_Section(ClcDulaSectionData* s);
-int Subdivide_Section(ClcDulaSectionData* s, int* count, const double** table);
+void Grb_InitSection(ClcDulaSectionData* s);
+void Grb_FreeSection(ClcDulaSectionData* s);
+int Grb_SubdivideSection(ClcDulaSectionData* s, int* count, const double** table);
 int Iteration_Mode(int flags);
 void Begin_Step(int step, int nrhs);
 void Begin_Section(ClcDulaSectionData* s);
 int Test_Convergence(ClcDulaSectionData* s, ClcDulaDeviation* deviation);
-void End_Step();
-void End_Iteration(int steps, int allowed);
-int No_Support(ClcDulaSectionData* s, double* vector, double* matrix);
-void Init_Condition(ClcDulaCondition* c);
-void Free_Condition(ClcDulaCondition* c);
-void Prepare_Conditions(ClcDulaCondition* c, int* first);
-GrbFeder* Prepare_Spring(ClcDulaCondition* c);
-int Line_Spring_Stiffness(ClcDulaCondition* c, double* K);
-int Point_Spring_Stiffness(ClcDulaCondition* c, double* K);
-void Init_Load(ClcDulaLoadData* l);
-void Free_Load(ClcDulaLoadData* l);
-void Stuev_Values(int kind, void* values, double* out);
-int Apply_Load(ClcDulaLoadData* l, int i, double f);
-void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double* b, int stride, int step);
-void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride, int step);
-void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step);
-void Support_Results(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs, int ft,
-                     double* values, int vs, int vt);
+void Grb_EndIterationStep();
+void Grb_EndIteration(int steps, int allowed);
+int Grb_NoSupport(ClcDulaSectionData* s, double* vector, double* matrix);
+void Grb_InitCondition(ClcDulaCondition* c);
+void Grb_FreeCondition(ClcDulaCondition* c);
+// Slot 18: a prepared spring record (state 1) is marked for renewal (state 2); always 1.
+int Grb_RefreshCondition(ClcDulaCondition* c);
+void Grb_PrepareConditions(ClcDulaCondition* c, int* first);
+GrbFeder* Grb_PrepareSpring(ClcDulaCondition* c);
+int Grb_LineSpringStiffness(ClcDulaCondition* c, double* K);
+int Grb_PointSpringStiffness(ClcDulaCondition* c, double* K);
+void Grb_InitLoad(ClcDulaLoadData* l);
+void Grb_FreeLoad(ClcDulaLoadData* l);
+void Grb_StuevValues(int kind, void* values, double* out);
+int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f);
+int Grb_StoreSolution(ClcDulaSectionData* s, int R, const double* a, const double* b, int stride, int step);
+int Grb_NodeForces(ClcDulaSectionData* s, int R, double* a, double* b, int stride, int step);
+int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step);
+int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs,
+                       int ft, double* values, int vs, int vt);
 
 // The element-side record of one piece (of a condition or a load) and the shared definition
 // it refers to, both counted by their users: a split piece shares the definition.

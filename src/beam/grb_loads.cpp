@@ -17,15 +17,15 @@ GrbElementLast* Piece_Of(const ClcDulaLoadData* l) {
   return l != nullptr ? static_cast<GrbElementLast*>(l->unused_1) : nullptr;
 }
 
-void Init_Load(ClcDulaLoadData* l) {
+void Grb_InitLoad(ClcDulaLoadData* l) {
   if (l != nullptr) Attach<GrbElementLast>(Item_Of(l), l->unused_1, &GrbElementLast::load_class);
 }
 
-void Free_Load(ClcDulaLoadData* l) {
+void Grb_FreeLoad(ClcDulaLoadData* l) {
   if (l != nullptr) Release<GrbElementLast, GrbLast>(l->values, l->unused_1);
 }
 
-void Stuev_Values(int, void* values, double* out) {
+void Grb_StuevValues(int, void* values, double* out) {
   const GrbLast* item = static_cast<const GrbLast*>(values);
   if (item == nullptr || item->type != 4) return;
   for (int i = 0; i < N(); ++i) out[i] += 0.001 * item->start[i];
@@ -126,7 +126,7 @@ void Prepare_Piece(ClcDulaLoadData* l, GrbElement* e, GrbElementLast* p) {
   p->state = 1;
 }
 
-int Apply_Load(ClcDulaLoadData* l, int i, double f) {
+int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f) {
   if (State().step != 0 || l == nullptr) return 0;
   GrbElement* e = Grb_PrepareElement(l->section);
   GrbElementLast* p = Piece_Of(l);
@@ -219,7 +219,7 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
       for (int k = 0; k < E; ++k) {
         double unit[2][GRB_MAX_DOF] = {};
         unit[k / n][k % n] = 1.0;
-        Element_Vector(s, e, unit[0], unit[1], Load_Integrand, v);
+        Element_Vector(s, e, unit[0], unit[1], Grb_LoadIntegrand, v);
         for (int j = 0; j < E; ++j) e->load_matrix[j * E + k] = v[j];
       }
       e->load_matrix_ready = 1;
@@ -231,7 +231,7 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
     }
   }
   if (r.flags & GRB_LF_LOAD2) {
-    Element_Vector(s, e, r.load2[0], r.load2[1], Strain_Integrand, v);
+    Element_Vector(s, e, r.load2[0], r.load2[1], Grb_StrainLoadIntegrand, v);
     for (int j = 0; j < E; ++j) r.P[j] += v[j];
   }
   double w[2 * GRB_MAX_DOF];

@@ -72,7 +72,7 @@ int Block_Flags[GRB_ORDERS * GRB_ORDERS];
 double Coefficients[GRB_ORDERS * GRB_FAMILIES];
 int Coefficient_Flags[GRB_ORDERS];
 
-void Interpolate_At_Gauss_Point(const double* state, int p) {
+void Grb_InterpolateAtGaussPoint(const double* state, int p) {
   for (int g = 0; g < Model.group_count; ++g) {
     const GrbFeld& f = Model.fields[g];
     for (int t = 0; t < f.gauss_terms; ++t) {
@@ -227,7 +227,7 @@ void Add_Vector_Point(int p, int result, double L, double inverse, double* f) {
 // coefficient vectors, the ones the integrand fills.
 void Begin_Point(const double* state, int p, bool matrix, bool vector) {
   std::memset(Field, 0, sizeof Field);
-  if (state != nullptr) Interpolate_At_Gauss_Point(state, p);
+  if (state != nullptr) Grb_InterpolateAtGaussPoint(state, p);
   if (matrix) {
     std::memset(Blocks, 0, sizeof Blocks);
     std::memset(Block_Flags, 0, sizeof Block_Flags);

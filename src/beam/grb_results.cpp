@@ -19,8 +19,8 @@ namespace grb {
 // dM_z/dx = −T_y + N ψ, and the torque slope −(ψ V_z + φ V_y).
 // u0, when given, is the node's initial deformation: its rotations add to the node's own in
 // the second-order terms.
-void End_State(const GrbElement* e, const double* u, const double* u0, const double* F, double sign,
-               const double* p, double* S) {
+void Grb_ElementEndState(const GrbElement* e, const double* u, const double* u0, const double* F, double sign,
+                         const double* p, double* S) {
   const GrbModel& m = M();
   const double L = e->L_true;
   const int* ix = m.index_of;
@@ -62,9 +62,9 @@ void End_State(const GrbElement* e, const double* u, const double* u0, const dou
   }
 }
 
-void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double* b, int stride, int step) {
+int Grb_StoreSolution(ClcDulaSectionData* s, int R, const double* a, const double* b, int stride, int step) {
   GrbElement* e = Element_Of(s);
-  if (e == nullptr || e->state != 1 || static_cast<int>(e->records.size()) != R) return;
+  if (e == nullptr || e->state != 1 || static_cast<int>(e->records.size()) != R) return 0;
   const int n = N(), E = 2 * n;
   for (int i = 0; i < R; ++i) {
     GrbLastfall& r = e->records[i];
@@ -120,14 +120,15 @@ void Store_Solution(ClcDulaSectionData* s, int R, const double* a, const double*
         for (int k = 0; k < E; ++k) r.F[j] += e->KG[k * E + j] * g[k];
     }
     std::fill(r.S, r.S + GRB_STATE_SLOTS + 2, 0.0);
-    End_State(e, r.u, geometry ? r.geometry[0] : nullptr, r.F, -1.0, q[0], r.S);
-    End_State(e, r.u + n, geometry ? r.geometry[1] : nullptr, r.F + n, 1.0, q[1], r.S + 28);
+    Grb_ElementEndState(e, r.u, geometry ? r.geometry[0] : nullptr, r.F, -1.0, q[0], r.S);
+    Grb_ElementEndState(e, r.u + n, geometry ? r.geometry[1] : nullptr, r.F + n, 1.0, q[1], r.S + 28);
   }
+  return 1;
 }
 
-void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride, int step) {
+int Grb_NodeForces(ClcDulaSectionData* s, int R, double* a, double* b, int stride, int step) {
   GrbElement* e = Element_Of(s);
-  if (e == nullptr || e->state != 1) return;
+  if (e == nullptr || e->state != 1) return 0;
   const int n = N();
   const int count = std::min(R, static_cast<int>(e->records.size()));
   for (int i = 0; i < count; ++i) {
@@ -148,6 +149,7 @@ void Node_Forces(ClcDulaSectionData* s, int R, double* a, double* b, int stride,
       b[j * stride + i * step] += G[n + j];
     }
   }
+  return 1;
 }
 
 // The forces of a point in the section's axes from those in the directions of the undeformed
@@ -170,9 +172,10 @@ void Section_Axis_Forces(const double* disp, const double* disp0, const double* 
   out[3] = D;
 }
 
-void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step) {
+int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step) {
   GrbElement* e = Element_Of(s);
-  if (e == nullptr || e->state != 1 || R <= 0) return;
+  if (e == nullptr || e->state != 1) return 0;
+  if (R <= 0) return 1;
   const GrbModel& m = M();
   const int n = m.n;
   const double Ls = s->xe - s->xa;
@@ -255,7 +258,7 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
       double W = 0.0;
       if ((m.flags & GRB_FLAG_WAGNER) && Second_Order()) {
         double sv[GRB_SV_COUNT];
-        Section_Values(s, e, xi, sv);
+        Grb_SectionValues(s, e, xi, sv);
         if (e->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(e->Ri, sv);
         if (m.flags & GRB_AXIAL) W += field[7] * sv[22];
         if (m.flags & GRB_BENDING_XZ) W += field[11] * sv[24];
@@ -269,17 +272,19 @@ void Point_Results(ClcDulaSectionData* s, double x, double* row, int R, int stri
       out[(torque + 3) * stride] = W;
     }
   }
+  return 1;
 }
 
-void Support_Results(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs, int ft,
-                     double* values, int vs, int vt) {
-  if (s == nullptr) return;
+int Grb_SupportResults(ClcDulaSectionData* s, int R, const double* u, int us, int ut, const double* F, int fs,
+                       int ft, double* values, int vs, int vt) {
+  if (s == nullptr) return 0;
   const int n = N();
   for (int i = 0; i < R; ++i)
     for (int j = 0; j < n; ++j) {
       values[i * vt + j * vs] = u[j * us + i * ut];
       values[i * vt + (n + j) * vs] = F[j * fs + i * ft];
     }
+  return 1;
 }
 
 }  // namespace grb

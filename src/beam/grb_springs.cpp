@@ -18,12 +18,18 @@ GrbFederDef* Definition_Of(const ClcDulaCondition* c) {
   return c != nullptr ? static_cast<GrbFederDef*>(c->values) : nullptr;
 }
 
-void Init_Condition(ClcDulaCondition* c) {
+void Grb_InitCondition(ClcDulaCondition* c) {
   if (c != nullptr) Attach<GrbFeder>(Definition_Of(c), c->unused, &GrbFeder::type);
 }
 
-void Free_Condition(ClcDulaCondition* c) {
+void Grb_FreeCondition(ClcDulaCondition* c) {
   if (c != nullptr) Release<GrbFeder, GrbFederDef>(c->values, c->unused);
+}
+
+int Grb_RefreshCondition(ClcDulaCondition* c) {
+  GrbFeder* f = Spring_Of(c);
+  if (f != nullptr && f->state == 1) f->state = 2;
+  return 1;
 }
 
 // K = T diag(k) Tᵀ (n × n) for a spring at one node: T turns the directions out of an inclined
@@ -100,7 +106,7 @@ bool Spring_Values(const ClcDulaCondition* c, const GrbFederDef* d, const GrbEle
   return true;
 }
 
-GrbFeder* Prepare_Spring(ClcDulaCondition* c) {
+GrbFeder* Grb_PrepareSpring(ClcDulaCondition* c) {
   GrbFeder* f = Spring_Of(c);
   if (f == nullptr) return nullptr;
   if (f->state == 1) return f;
@@ -122,7 +128,7 @@ GrbFeder* Prepare_Spring(ClcDulaCondition* c) {
   return f;
 }
 
-void Prepare_Conditions(ClcDulaCondition* c, int* first) {
+void Grb_PrepareConditions(ClcDulaCondition* c, int* first) {
   if (c == nullptr) return;
   GrbElement* e = Grb_PrepareElement(c->section);
   if (e == nullptr) return;
@@ -136,25 +142,25 @@ void Prepare_Conditions(ClcDulaCondition* c, int* first) {
     }
     *first = 0;
   }
-  GrbFeder* f = Prepare_Spring(c);
+  GrbFeder* f = Grb_PrepareSpring(c);
   if (f == nullptr) return;
   if (f->type >= 1 && f->type <= 3) e->springs->flags |= f->type == 3 ? 4 : f->type;
 }
 
 // ---- stiffness slots ---------------------------------------------------------------------
 
-int Line_Spring_Stiffness(ClcDulaCondition* c, double* K) {
+int Grb_LineSpringStiffness(ClcDulaCondition* c, double* K) {
   const int E = 2 * N();
   std::fill(K, K + E * E, 0.0);
   if (c == nullptr || c->section == nullptr) return 0;
   GrbElement* e = Grb_PrepareElement(c->section);
-  GrbFeder* f = Prepare_Spring(c);
+  GrbFeder* f = Grb_PrepareSpring(c);
   if (e == nullptr || f == nullptr || f->state != 1) return 0;
   double KaKe[2 * GRB_MAX_DOF * GRB_MAX_DOF];
   const int n = N();
   std::copy(f->Ka, f->Ka + n * n, KaKe);
   std::copy(f->Ke, f->Ke + n * n, KaKe + n * n);
-  Element_Matrix(c->section, e, nullptr, KaKe, Spring_Integrand, f->K);
+  Element_Matrix(c->section, e, nullptr, KaKe, Grb_SpringIntegrand, f->K);
   if (e->springs != nullptr) {
     for (int i = 0; i < E * E; ++i) e->springs->K[i] += f->K[i];
     for (int i = 0; i < n * n; ++i) {
@@ -167,12 +173,12 @@ int Line_Spring_Stiffness(ClcDulaCondition* c, double* K) {
   return 1;
 }
 
-int Point_Spring_Stiffness(ClcDulaCondition* c, double* K) {
+int Grb_PointSpringStiffness(ClcDulaCondition* c, double* K) {
   const int n = N();
   std::fill(K, K + n * n, 0.0);
   if (c == nullptr || c->section == nullptr) return 0;
   GrbElement* e = Grb_PrepareElement(c->section);
-  GrbFeder* f = Prepare_Spring(c);
+  GrbFeder* f = Grb_PrepareSpring(c);
   if (e == nullptr || f == nullptr || f->state != 1) return 0;
   std::copy(f->Ka, f->Ka + n * n, K);
   // The node block of T at the spring's node (the end node for a spring at a section end).

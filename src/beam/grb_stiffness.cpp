@@ -12,11 +12,11 @@ namespace grb {
 
 // ---- integrands --------------------------------------------------------------------------
 
-int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
-                        int) {
+int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
+                           int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
-  Section_Values(ctx->section, ctx->element, xi, sv);
+  Grb_SectionValues(ctx->section, ctx->element, xi, sv);
   if (ctx->element->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(ctx->element->Ri, sv);
   const double E = ctx->element->E, G = ctx->element->G;
   const int b1 = m.group_of[GRB_FAMILY_BEND_XZ], b2 = m.group_of[GRB_FAMILY_BEND_XY], a = m.group_of[GRB_FAMILY_AXIAL],
@@ -143,7 +143,7 @@ int Stiffness_Integrand(int, double xi, const double* field, GrbKontext* ctx, do
 int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count,
                       double* blocks, int* block_flags, int* vector_count, double* c, int* c_flags,
                       int orders) {
-  *matrix_count = Stiffness_Integrand(p, xi, field, ctx, blocks, block_flags, orders);
+  *matrix_count = Grb_StiffnessIntegrand(p, xi, field, ctx, blocks, block_flags, orders);
   const GrbModel& m = M();
   // The forces of the state turned into an inclined element's system by triples.
   double f[7];
@@ -181,7 +181,7 @@ int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, in
 // Sign of the ξ-slope of a rotation DOF relative to its field: φ = −w', θ' = −θ', ψ = +v'.
 double Slope_Sign(int component) { return component == 5 ? 1.0 : -1.0; }
 
-int Load_Integrand(int, double xi, const double*, GrbKontext* ctx, double* c, int* flags) {
+int Grb_LoadIntegrand(int, double xi, const double*, GrbKontext* ctx, double* c, int* flags) {
   const GrbModel& m = M();
   const int n = m.n;
   double q[GRB_MAX_DOF] = {};
@@ -209,7 +209,7 @@ int Load_Integrand(int, double xi, const double*, GrbKontext* ctx, double* c, in
 }
 
 // Imposed strains: ε on u, curvatures κ on φ and ψ (per metre).
-int Strain_Integrand(int, double xi, const double*, GrbKontext* ctx, double* c, int* flags) {
+int Grb_StrainLoadIntegrand(int, double xi, const double*, GrbKontext* ctx, double* c, int* flags) {
   const GrbModel& m = M();
   const GrbElement* e = ctx->element;
   const double* k1 = ctx->extra1;
@@ -255,7 +255,7 @@ int Strain_Integrand(int, double xi, const double*, GrbKontext* ctx, double* c, 
 
 // Distributed springs: K(ξ) = (1 − ξ) Ka + ξ Ke by DOF; a rotation DOF is the slope of its field
 // (order 1) with the sign of its definition.
-int Spring_Integrand(int, double xi, const double*, GrbKontext* ctx, double* blocks, int* flags, int) {
+int Grb_SpringIntegrand(int, double xi, const double*, GrbKontext* ctx, double* blocks, int* flags, int) {
   const GrbModel& m = M();
   const int n = m.n;
   const double* Ka = ctx->extra2;
@@ -349,7 +349,7 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
   const GrbLastSteifigkeit* ks = Load_Stiffness(e, 0);
   const double* load1 = ks != nullptr && (e->records[0].flags & GRB_LF_LOAD1) ? ks->load1[0] : nullptr;
-  Element_Matrix(s, e, nullptr, load1, Stiffness_Integrand, K, state);
+  Element_Matrix(s, e, nullptr, load1, Grb_StiffnessIntegrand, K, state);
   std::copy(K, K + E * E, e->K0);
   // The load-stiffness matrices of the nodal loads on the node blocks.
   if (ks != nullptr && (e->records[0].flags & GRB_LF_NODAL)) {
@@ -363,7 +363,7 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   // With an initial deformation u0 the geometric stiffness K_G of the same axial forces gives
   // the correction K_G u0 of the right-hand side and of the end forces.
   if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
-    Element_Matrix(s, e, nullptr, nullptr, Stiffness_Integrand, e->KG, state, 1);
+    Element_Matrix(s, e, nullptr, nullptr, Grb_StiffnessIntegrand, e->KG, state, 1);
   if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }

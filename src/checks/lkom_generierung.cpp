@@ -130,8 +130,13 @@ void Erster_Fall() {
   Gruppen_Zuruecksetzen();
 }
 
-// The next case; false when the enumeration is exhausted.
-bool Naechster_Fall() {
+// The first case (`first`, which always exists) or the next one; false when the enumeration is
+// exhausted.
+bool Next_Lkom_Case(bool first) {
+  if (first) {
+    Erster_Fall();
+    return true;
+  }
   Generierung& g = G();
   NachweisAuswahl& a = Nachweis_Auswahl();
   auto& lf = a.lastfaelle.eintraege;
@@ -198,7 +203,7 @@ const Faktorzeile* Imperfektion_Zeile(std::size_t i) {
 // Same-effect sets: the positive states of a set's load cases (and, for nonlinear checks, the
 // applied values of its imperfections) are one number. `r` >= 0: only load cases of action r or
 // of permanent actions count (DIN 18800 secondary pass).
-bool Gleichwirkgruppen(int r) {
+bool Check_Gleichwirkgruppen(int r) {
   const Generierung& g = G();
   const NachweisAuswahl& a = Nachweis_Auswahl();
   for (int s = 1; s <= GLEICHWIRK_LISTEN; ++s) {
@@ -245,7 +250,7 @@ bool Zulaessig_Modi() {
 }
 
 bool Zulaessig(int leit) {
-  if (!Zulaessig_Grund() || !Gleichwirkgruppen(-1) || !Zulaessig_Modi()) return false;
+  if (!Zulaessig_Grund() || !Check_Gleichwirkgruppen(-1) || !Zulaessig_Modi()) return false;
   if (Einstellung(GEN_LEIT_UNGUENSTIG)) {
     for (const LastfallAuswahl& l : Nachweis_Auswahl().lastfaelle.eintraege)
       if (l.zustand == 2 && l.einwirkung != nullptr && l.einwirkung->index == leit) return true;
@@ -394,7 +399,7 @@ void Generate_Lkoms_Leading() {
   long long faelle = 0, millionen = 0;
   for (std::size_t k = 0; k < ew.size(); ++k) {
     if (v > 0 && !(ew[k].art != EA_STAENDIG && ew[k].ausgewaehlt)) continue;
-    Erster_Fall();
+    Next_Lkom_Case(true);
     do {
       if (++faelle >= 1000000) {
         faelle = 0;
@@ -402,7 +407,7 @@ void Generate_Lkoms_Leading() {
       }
       if (Esc_Gedrueckt()) return;
       if (Zulaessig(static_cast<int>(k)) && (Fall_Verarbeiten(static_cast<int>(k)) < 0 || Ueber_Grenze())) return;
-    } while (Naechster_Fall());
+    } while (Next_Lkom_Case(false));
     if (Ueber_Grenze()) return;
   }
 }
@@ -411,16 +416,16 @@ void Generate_Lkoms_Din18800() {
   Generierung& g = G();
   Reset_Generated_Lkoms();
   if (Einstellung(GEN_HAUPTKOMBINATIONEN)) {
-    Erster_Fall();
+    Next_Lkom_Case(true);
     do {
       if (Zulaessig(0) && (Fall_Verarbeiten(0) < 0 || Ueber_Grenze())) break;
-    } while (Naechster_Fall());
+    } while (Next_Lkom_Case(false));
     if (g.gestoppt) return;
   }
   const auto& ew = Nachweis_Auswahl().einwirkungen.eintraege;
   for (std::size_t r = 0; r < ew.size(); ++r) {
     if (!ew[r].ausgewaehlt) continue;
-    Erster_Fall();
+    Next_Lkom_Case(true);
     do {
       if (!Zulaessig_Grund() || !Zulaessig_Modi()) continue;
       bool fremd = false;
@@ -428,20 +433,20 @@ void Generate_Lkoms_Din18800() {
         if (l.zustand == 2 && l.einwirkung != nullptr && l.einwirkung->index != static_cast<int>(r) &&
             l.einwirkung->art != EA_STAENDIG)
           fremd = true;
-      if (fremd || !Gleichwirkgruppen(static_cast<int>(r))) continue;
+      if (fremd || !Check_Gleichwirkgruppen(static_cast<int>(r))) continue;
       const int k = Fall_Verarbeiten(1);
       if (k < 0 || (k > 0 && Ueber_Grenze())) return;
-    } while (Naechster_Fall());
+    } while (Next_Lkom_Case(false));
     if (Ueber_Grenze()) return;
   }
 }
 
 void Generate_Lkoms_Charakteristisch() {
   Reset_Generated_Lkoms();
-  Erster_Fall();
+  Next_Lkom_Case(true);
   do {
     if (Zulaessig(0) && (Fall_Verarbeiten(0) < 0 || Ueber_Grenze())) return;
-  } while (Naechster_Fall());
+  } while (Next_Lkom_Case(false));
 }
 
 // Rows {number, active, ψ leading, ψ accompanying, γsup, γinf} of the rule's factor tables.

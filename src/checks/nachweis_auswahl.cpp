@@ -38,7 +38,7 @@ T* Finden(AuswahlArray<T>& a, int nummer) {
 }
 
 // Bridge-specific folders whose load cases act one at a time.
-bool Alternativer_Brueckenordner(int art) {
+bool Is_Alternative_Bridge_Folder(int art) {
   switch (art) {
     case 110: case 111: case 115: case 118: case 119: case 120: case 121:
       return true;
@@ -157,7 +157,7 @@ void Link_Lastfallordner_Auswahl() {
   // 2. Group numbers of the alternative folders, in array order.
   int naechste = AUSWAHL_ERSTE_GRUPPE;
   for (LastfallordnerAuswahl& o : ordner)
-    o.gruppe = (o.art == ORDNER_ALTERNATIV || Alternativer_Brueckenordner(o.art)) ? naechste++ : 0;
+    o.gruppe = (o.art == ORDNER_ALTERNATIV || Is_Alternative_Bridge_Folder(o.art)) ? naechste++ : 0;
   // 3. A load case takes the number of the folder that holds it.
   for (LastfallAuswahl& l : s.lastfaelle.eintraege)
     if (l.ordner != nullptr) l.gruppe = l.ordner->gruppe;

@@ -74,9 +74,9 @@ void Report_Failure(const char* text) {
 
 // ---- default stages ------------------------------------------------------------------------
 
-int Default_Init_Nachweis(NachweisDaten* nwdata, NwNachweis* check, void*, int) {
+int Default_Init_Nachweis(NachweisDaten* nwdata, NwNachweis* check, void* user, int index) {
   Postview_Init_Nachweis(nwdata, check);
-  Run_Outputs_Check_Begin(check);
+  Run_Outputs_Check_Begin(nwdata, check, user, index);
   return 1;
 }
 int Default_Init_Extremierung(NachweisDaten*, NwNachweis*, NwExtremierung*, void*, int) { return 1; }
@@ -104,8 +104,9 @@ int Default_Exit_LastkollektivGruppe(NachweisDaten* nwdata, NwNachweis* check, N
   Postview_Exit_LastkollektivGruppe(nwdata, check, lk_group, result);
   return 1;
 }
-int Default_Exit_Nachweis(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void*, int) {
-  Run_Outputs_Check_End(check, result);
+int Default_Exit_Nachweis(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void* user,
+                          int index) {
+  Run_Outputs_Check_End(nwdata, check, result, user, index);
   Postview_Exit_Nachweis(nwdata, check, result);
   return 1;
 }

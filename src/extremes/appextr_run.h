@@ -14,6 +14,9 @@
 // (nachweis_messages.h).
 #pragma once
 
+struct ExtrBlockView;
+struct ExtrInfoTable;
+struct NachweisDaten;
 struct NachweisGruppeResult;
 struct NachweisStages;
 struct NwNachweis;
@@ -32,6 +35,46 @@ inline constexpr int APPEXTR_GROUP_DONE = 3;     // (group result) in place of t
 inline constexpr int APPEXTR_CHECK_FILTER = 44;  // (check, 0) -> 0 skips the check
 inline constexpr int APPEXTR_POSTVIEW = 46;      // (check, kind, 0) -> bit 0: the host took over
 inline constexpr int APPEXTR_RESULT_BUFFER = 47;  // result-buffer hook of the section design
+
+// Listing ("NWLB.ZEV") and export (".EX2") hooks of the numbered points and nodes
+// (run_outputs.h). Each export slot has its listing twin LISTING_SLOT_OFFSET places further on.
+inline constexpr int APPEXTR_NODE_HEADING = 0;          // heading text of a node
+inline constexpr int APPEXTR_POINT_HEADING = 1;         // heading text of a result point
+inline constexpr int APPEXTR_EXPORT_OBJECT = 6;         // export object of a point in place of the default
+inline constexpr int APPEXTR_EXPORT_NODE_INIT = 8;      // per check and node, at the check's start
+inline constexpr int APPEXTR_EXPORT_NODE_EXIT = 9;      // per check and node, at the check's end
+inline constexpr int APPEXTR_EXPORT_NODE_AFTER = 13;    // per node, after its block
+inline constexpr int APPEXTR_EXPORT_NODE_INSIDE = 14;   // per node, inside its block
+inline constexpr int APPEXTR_EXPORT_SUMMARY = 16;       // per point of the finished group result
+inline constexpr int APPEXTR_EXPORT_EXTREMES = 17;      // per check and point: MIN/MAX blocks
+inline constexpr int APPEXTR_EXPORT_SECOND_KIND = 18;   // per check and point: second result kind
+inline constexpr int APPEXTR_EXPORT_CHECK_AFTER = 19;   // per check and point, at the check's start
+inline constexpr int APPEXTR_EXPORT_CHECK_FIRST = 20;   // per check and point, at the check's start
+inline constexpr int APPEXTR_EXPORT_CHECK_RESULT = 21;  // per check and point, at the check's end
+inline constexpr int APPEXTR_EXPORT_POINT_AFTER = 22;   // per point, after its block
+inline constexpr int APPEXTR_EXPORT_POINT_INSIDE = 23;  // per point, inside its block
+inline constexpr int LISTING_SLOT_OFFSET = 17;          // 8 -> 25, 16 -> 33, ..., 23 -> 40
+
+// (text, size, index, listing or export number, looked-up number, the record's values): writes
+// the heading into text; an empty text writes no heading.
+using Appextr_Heading_Hook = int (*)(char* text, int size, int index, int number, int looked_up,
+                                     const float* values);
+// (point index, export number, looked-up number, values) inside the block (-3, 0, 100).
+using Appextr_Export_Object_Hook = int (*)(int index, int number, int looked_up, const float* values);
+// (point or node index).
+using Appextr_Index_Hook = int (*)(int index);
+// (point or node index, check data, check, the stage's user data and variant index).
+using Appextr_Check_Point_Hook = int (*)(int index, NachweisDaten* nwdata, NwNachweis* check, void* user,
+                                         int variant);
+// (flag word, base components + 1, base MIN block, base MAX block, check components + 1, check
+// MIN block, check MAX block) of one point of a finished check result.
+using Appextr_Extremes_Hook = int (*)(int flags, int n_base, const double* base_min, const double* base_max,
+                                      int n_check, const double* check_min, const double* check_max);
+// (point index, the check result's base block, check, its provenance).
+using Appextr_Check_Result_Hook = int (*)(int index, const ExtrBlockView* block, NwNachweis* check,
+                                          ExtrInfoTable* provenance);
+// (point index, flag word, the point's row of the group result, its provenance).
+using Appextr_Summary_Hook = int (*)(int index, int flags, const double* row, ExtrInfoTable* provenance);
 
 using Appextr_Group_Hook = int (*)(NachweisGruppeResult* group_result);
 using Appextr_Filter_Hook = int (*)(NwNachweis* check, int zero);

@@ -27,7 +27,6 @@ constexpr int EXPORT_POINT_TYPE = 3;
 constexpr int EXPORT_NODE_TYPE = 4;
 constexpr int EXPORT_POINT_DOUBLES = 16;
 constexpr int EXPORT_NODE_DOUBLES = 12;
-constexpr int EXPORT_OBJECT_BLOCK = -3;
 
 std::vector<int> Sortiert(const int* nummern, int n) {
   std::vector<int> v;

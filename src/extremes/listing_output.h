@@ -17,6 +17,8 @@ struct NwGruppe;
 
 inline constexpr int LISTING_KIND_POINT = 100;
 inline constexpr int LISTING_KIND_NODE = 101;
+// Block of the export objects in "NWEP.TMP".
+inline constexpr int EXPORT_OBJECT_BLOCK = -3;
 inline constexpr char LISTING_FILE[] = "NWLB.ZEV";
 inline constexpr char LISTING_SCRATCH[] = "NWND.TMP";
 inline constexpr char EXPORT_SCRATCH[] = "EXND.TMP";

@@ -92,7 +92,7 @@ const char* Kind_Name(int kind) {
 }
 
 // The warning of a point whose row flag asks for it: the host's hook first, else the message.
-void Warn_Point(NwNachweis* check, int point, int flags, int kind, int item_number) {
+void Warn_Postview_Flag(NwNachweis* check, int point, int flags, int kind, int item_number) {
   if ((flags & POSTVIEW_FLAG_WARNING) == 0) return;
   const XtrTeil& p = Xtr_Info().punkte;
   const std::size_t record = static_cast<std::size_t>(point + Xtr_Info().punkt_cursor);
@@ -120,7 +120,7 @@ void Point_Rows(int rows, Row write, const int* flags, NwNachweis* check, int ki
   for (int i = 0; i < rows; ++i) {
     write(row++, i);
     if (kind == PVW_EXTREMIERUNG || kind == PVW_LASTKOLLEKTIV || kind == PVW_LKGRUPPE)
-      Warn_Point(check, i, flags[i], kind, item_number);
+      Warn_Postview_Flag(check, i, flags[i], kind, item_number);
     if (stored(cursor + i) >= 0) write(row++, i);
   }
 }

@@ -20,14 +20,14 @@ int Deliver(const ResultSource* source, ResultGetter plain, ResultNodeGetter nod
   return 1;
 }
 
-int Single(const LcLastfall* load_case, void* user, AppResultView* out) {
+int Node_Single_Source(const LcLastfall* load_case, void* user, AppResultView* out) {
   const auto* source = static_cast<const ResultSource*>(user);
   if (load_case == nullptr) return 0;
   return Deliver(source, source->ops->get_single, source->ops->node_single, load_case->head.id, load_case->head.sub,
                  out);
 }
 
-int Collective(const NwLastkollektiv* load_collective, void* user, AppResultView* out) {
+int Node_Collective_Source(const NwLastkollektiv* load_collective, void* user, AppResultView* out) {
   const auto* source = static_cast<const ResultSource*>(user);
   if (load_collective == nullptr) return 0;
   return Deliver(source, source->ops->get_collective, source->ops->node_collective, load_collective->head.id,
@@ -51,13 +51,15 @@ void Free_Result_Source(ResultSource* source) {
 
 Lastfall_Source Result_Single_Source(const ResultSource* source) {
   if (source == nullptr || source->ops == nullptr) return nullptr;
-  return (source->point < 0 ? source->ops->get_single != nullptr : source->ops->node_single != nullptr) ? Single
-                                                                                                          : nullptr;
+  return (source->point < 0 ? source->ops->get_single != nullptr : source->ops->node_single != nullptr)
+             ? Node_Single_Source
+             : nullptr;
 }
 
 Lastkollektiv_Source Result_Collective_Source(const ResultSource* source) {
   if (source == nullptr || source->ops == nullptr) return nullptr;
-  return (source->point < 0 ? source->ops->get_collective != nullptr : source->ops->node_collective != nullptr)
-             ? Collective
+  return (source->point < 0 ? source->ops->get_collective != nullptr
+                            : source->ops->node_collective != nullptr)
+             ? Node_Collective_Source
              : nullptr;
 }

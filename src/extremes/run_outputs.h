@@ -6,14 +6,19 @@
 // no file is written; the post-view files are taken over by the wall's post-view hook.
 #pragma once
 
+struct NachweisDaten;
 struct NachweisGruppeResult;
 struct NachweisResult;
 struct NwNachweis;
 
 void Run_Outputs_Begin();
 void Run_Outputs_Points(NachweisGruppeResult* group_result);
-void Run_Outputs_Check_Begin(NwNachweis* check);
-void Run_Outputs_Check_End(NwNachweis* check, NachweisResult* result);
+// Per design check (the default `Init_Nachweis` and `Exit_Nachweis`): the check's blocks of the
+// numbered points and nodes with the host's hooks (appextr_run.h), which receive the stage's user
+// data and variant index.
+void Run_Outputs_Check_Begin(NachweisDaten* nwdata, NwNachweis* check, void* user, int variant);
+void Run_Outputs_Check_End(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void* user,
+                           int variant);
 void Run_Outputs_Summary(NachweisGruppeResult* group_result);
 void Run_Outputs_End();
 void Restart_Postview_Numbering();

@@ -72,7 +72,7 @@ int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
 
 Stb_Materialfaktoren_Fn Materialfaktoren = Eingebaute_Materialfaktoren;
 
-bool Materialsatz_Angelegt = false;
+bool Materialsatz_angelegt = false;
 
 // The record back to its start for every call: arrays freed, inputs and results reset, the
 // material set of one concrete and two steels created anew. 0 ok, else the create's code.
@@ -80,10 +80,10 @@ int Satz_Zuruecksetzen(StbBemessungsSatz* satz) {
   Free_StbLastkombinationen(satz);
   Free_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse);
   Free_StbNachweisLasten(satz);
-  if (!Materialsatz_Angelegt) Reset_StbMaterialSatz(&satz->Materialsatz);
+  if (!Materialsatz_angelegt) Reset_StbMaterialSatz(&satz->Materialsatz);
   Init_StbBemessungsSatz(satz);
   const int rc = Create_StbMaterialSatz(&satz->Materialsatz, 1, 2);
-  Materialsatz_Angelegt = rc == 0;
+  Materialsatz_angelegt = rc == 0;
   return rc;
 }
 
@@ -305,8 +305,8 @@ void Reset_Stb_Bruecke() {
   Free_StbLastkombinationen(satz);
   Free_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse);
   Free_StbNachweisLasten(satz);
-  if (Materialsatz_Angelegt) Free_StbMaterialSatz(&satz->Materialsatz);
-  Materialsatz_Angelegt = false;
+  if (Materialsatz_angelegt) Free_StbMaterialSatz(&satz->Materialsatz);
+  Materialsatz_angelegt = false;
   Reset_StbMaterialSatz(&satz->Materialsatz);
   Init_StbBemessungsSatz(satz);
   Materialfaktoren = Eingebaute_Materialfaktoren;

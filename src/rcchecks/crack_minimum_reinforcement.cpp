@@ -23,7 +23,7 @@ constexpr double Oe_phi_030[OE_N] = {3, 6, 8, 10, 12, 14, 16, 20, 24, 32};
 constexpr double Oe_mu_030[OE_N] = {0.18, 0.24, 0.27, 0.30, 0.32, 0.34, 0.36, 0.40, 0.44, 0.50};
 
 // μ of one curve; −6 beyond its last diameter.
-double Oenorm_mu(const double* phi, const double* mu, double p) {
+double Mindestbewehrung_Oenorm(const double* phi, const double* mu, double p) {
   if (p < phi[0]) return mu[0];
   if (p >= phi[OE_N - 1]) return RISS_CODE_TABELLE;
   for (int j = 0; j + 1 < OE_N; ++j)
@@ -181,11 +181,12 @@ double Grenzdurchmesser_Oenorm(Rissbreite* r) {
     double w = 100.0 * r->wk[i];
     double mu;
     if (std::fabs(w - 15.0) < 0.01) {
-      mu = Oenorm_mu(Oe_phi_015, Oe_mu_015, phi);
+      mu = Mindestbewehrung_Oenorm(Oe_phi_015, Oe_mu_015, phi);
     } else if (std::fabs(w - 30.0) < 0.01) {
-      mu = Oenorm_mu(Oe_phi_030, Oe_mu_030, phi);
+      mu = Mindestbewehrung_Oenorm(Oe_phi_030, Oe_mu_030, phi);
     } else {
-      const double a = Oenorm_mu(Oe_phi_015, Oe_mu_015, phi), b = Oenorm_mu(Oe_phi_030, Oe_mu_030, phi);
+      const double a = Mindestbewehrung_Oenorm(Oe_phi_015, Oe_mu_015, phi),
+                   b = Mindestbewehrung_Oenorm(Oe_phi_030, Oe_mu_030, phi);
       if (a < 0.0 || b < 0.0) return RISS_CODE_TABELLE;
       mu = a + (b - a) * (w - 15.0) / 15.0;
     }

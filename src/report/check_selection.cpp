@@ -21,7 +21,9 @@ constexpr const char* PHI = "\xDA";
 constexpr const char* EPSILON = "\xBE";
 constexpr const char* PROMILLE = "\x89";
 
-bool Any_Situation(const KellerwandDruck& d) { return d.staendig || d.aussergewoehnlich || d.erdbeben; }
+bool Any_Situation(const KellerwandDruck& d) {
+  return d.Druck_Situation_Staendig || d.Druck_Situation_Aussergewoehnlich || d.Druck_Situation_Erdbeben;
+}
 
 bool Is_Ec2_Set(const StbMaterialSatz& m) { return m.neu && m.en1992_1; }
 
@@ -145,25 +147,25 @@ WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* w) {
   if (w->Material == KW_MAUERWERK) {
     const MwBemop* o = w->Parameter.Mw;
     if (!o) return s;
-    s.Ausgabe_Mw_Druck = d.mw_druck && o->nw_druck;
-    s.Ausgabe_Mw_Biegezug = d.mw_ohne_box && o->nw_biegezug;
-    s.Ausgabe_Mw_Schub = d.mw_schub && o->nw_schub;
-    s.Ausgabe_Mw_Knicken = d.mw_knicken && o->nw_knicken;
-    s.Ausgabe_Mw_Grenzlast = d.mw_grenzlast && o->nw_grenzlast;
-    s.Ausgabe_Mw_Exzentrizitaet = d.exzentrizitaeten && o->nw_exzentrizitaet;
+    s.Ausgabe_Mw_Druck = d.Druck_Mw_Druck && o->nw_druck;
+    s.Ausgabe_Mw_Biegezug = d.Druck_Mw_Biegezug && o->nw_biegezug;
+    s.Ausgabe_Mw_Schub = d.Druck_Mw_Schub && o->nw_schub;
+    s.Ausgabe_Mw_Knicken = d.Druck_Mw_Knicken && o->nw_knicken;
+    s.Ausgabe_Mw_Grenzlast = d.Druck_Mw_Grenzlast && o->nw_grenzlast;
+    s.Ausgabe_Mw_Exzentrizitaet = d.Druck_Mw_Exzentrizitaet && o->nw_exzentrizitaet;
     s.Ausgabe_Mw_GZT = (s.Ausgabe_Mw_Druck || s.Ausgabe_Mw_Biegezug || s.Ausgabe_Mw_Schub || s.Ausgabe_Mw_Knicken) && situation;
     return s;
   }
   const ConcreteSwitches c = Get_Concrete_Switches(w);
-  s.Ausgabe_Biegung = d.biegebemessung && situation;
-  s.Ausgabe_Schub = s.Ausgabe_Biegung && d.schubbemessung && c.schub;
-  s.Ausgabe_Brand = d.biegebemessung && !Is_Ec2_Set(w->Ergebnisse.material) && c.brand;
-  s.Ausgabe_Riss = d.rissnachweis && c.riss;
-  s.Ausgabe_Riss_Zwang = s.Ausgabe_Riss && d.mindestbewehrung && c.zwang_art < 3;
-  s.Ausgabe_Riss_Last = s.Ausgabe_Riss && d.rissbreite_last && c.riss_last;
-  s.Ausgabe_Spannung = d.spannungsnachweis && c.spannung;
-  s.Ausgabe_Spannung_Stahl = s.Ausgabe_Spannung && d.spannung_bewehrung && c.zul_sigma_s > 0.01;
-  s.Ausgabe_Spannung_Beton = s.Ausgabe_Spannung && d.spannung_beton && c.zul_sigma_c < -0.01;
+  s.Ausgabe_Biegung = d.Druck_Biegebemessung && situation;
+  s.Ausgabe_Schub = s.Ausgabe_Biegung && d.Druck_Schubbemessung && c.schub;
+  s.Ausgabe_Brand = d.Druck_Biegebemessung && !Is_Ec2_Set(w->Ergebnisse.material) && c.brand;
+  s.Ausgabe_Riss = d.Druck_Rissnachweis && c.riss;
+  s.Ausgabe_Riss_Zwang = s.Ausgabe_Riss && d.Druck_Riss_Zwang && c.zwang_art < 3;
+  s.Ausgabe_Riss_Last = s.Ausgabe_Riss && d.Druck_Riss_Last && c.riss_last;
+  s.Ausgabe_Spannung = d.Druck_Spannungsnachweis && c.spannung;
+  s.Ausgabe_Spannung_Stahl = s.Ausgabe_Spannung && d.Druck_Spannung_Bewehrung && c.zul_sigma_s > 0.01;
+  s.Ausgabe_Spannung_Beton = s.Ausgabe_Spannung && d.Druck_Spannung_Beton && c.zul_sigma_c < -0.01;
   return s;
 }
 
@@ -172,10 +174,10 @@ bool Has_Concrete_Results(const WallPrintSwitches& s) {
 }
 
 void Write_Masonry_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
-  if (!w->Druck.nachweise || !(s.Ausgabe_Mw_GZT || s.Ausgabe_Mw_Grenzlast)) return;
+  if (!w->Druck.Druck_Nachweise || !(s.Ausgabe_Mw_GZT || s.Ausgabe_Mw_Grenzlast)) return;
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs("#SHOWTABLE\n1 0 0\n Mauerwerksnachweise\n0 0 -1 -1\n", f);
-  if (w->Druck.allgemein) {
+  if (w->Druck.Druck_Allgemein) {
     const MauerwerkDaten& m = w->Ergebnisse.mauerwerk;
     if (s.Ausgabe_Mw_GZT) {
       std::fputs("  ╬SDie Standsicherheitsnachweise werden nach dem genaueren Verfahren im Grenzzustand der Tragfähigkeit (GZT) geführt.\n"_cp, f);
@@ -189,12 +191,12 @@ void Write_Masonry_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwi
 }
 
 void Write_Concrete_Method_Block(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
-  if (!Has_Concrete_Results(s) || !w->Druck.nachweise) return;
+  if (!Has_Concrete_Results(s) || !w->Druck.Druck_Nachweise) return;
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs("#SHOWTABLE\n1 0 0\n Stahlbetonbemessung\n0 0 -1 -1\n", f);
   const StbMaterialSatz& m = w->Ergebnisse.material;
   const bool materials = m.beton && m.anzahl_beton > 0 && m.stahl && m.anzahl_stahl > 0;
-  if (m.neu && w->Druck.allgemein && materials) Write_Concrete_Texts(f, m);
+  if (m.neu && w->Druck.Druck_Allgemein && materials) Write_Concrete_Texts(f, m);
   std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -236,7 +238,7 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
 
 void Write_Results_Title(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {
   const KellerwandDruck& d = w->Druck;
-  if (!d.nachweise) return;
+  if (!d.Druck_Nachweise) return;
   if (w->Material == KW_MAUERWERK) {
     if (s.Ausgabe_Mw_GZT) {
       ZEV_reserveSpaceCM(f, 3.0f);
@@ -245,9 +247,9 @@ void Write_Results_Title(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
       std::fputs("0 0 -1 -1\n", f);
       std::fputs("#END_OF_TEXT\n", f);
     }
-  } else if (s.Ausgabe_Biegung &&
-             ((d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle)) || d.nachweise_grafik ||
-              d.nachweise_tabelle)) {
+  } else if (s.Ausgabe_Biegung && ((d.Druck_Bemessungsgroessen && (d.Druck_Bemessungsgroessen_Grafik ||
+                                                                   d.Druck_Bemessungsgroessen_Tabelle)) ||
+                                   d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle)) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
     std::fputs(" Biege", f);

@@ -56,9 +56,9 @@ const char* Shear_Resistance_Index(const Kellerwand* w, bool compact) {
 std::vector<int> Get_Shown_Situations(const Kellerwand* w) {
   std::vector<int> s;
   const int mask = w->Ergebnisse.situation_maske;
-  if (w->Druck.staendig) s.push_back(0);
-  if ((mask & 0x01) && w->Druck.aussergewoehnlich) s.push_back(1);
-  if ((mask & 0x10) && w->Druck.erdbeben) s.push_back(2);
+  if (w->Druck.Druck_Situation_Staendig) s.push_back(0);
+  if ((mask & 0x01) && w->Druck.Druck_Situation_Aussergewoehnlich) s.push_back(1);
+  if ((mask & 0x10) && w->Druck.Druck_Situation_Erdbeben) s.push_back(2);
   return s;
 }
 

@@ -275,16 +275,16 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
   };
   std::vector<CheckPoint> points;
   int lo = -1, hi = n;
-  if (d.am_wandkopf) {
+  if (d.Druck_Wandkopf) {
     points.push_back({0, " ╬HNachweise am Wandkopf (z = %.2lf m ab GOK)\n"_zev, -c.t});
     lo = 0;
   }
-  if (d.am_wandfuss) {
+  if (d.Druck_Wandfuss) {
     points.push_back({n - 1, " ╬HNachweise am Wandfuß (z = %.2lf m ab GOK)\n"_zev, w->Wandhoehe - c.t});
     hi = n - 1;
   }
   auto between = [&](int k) { return lo < k && k < hi; };
-  if (d.in_wandmitte) {
+  if (d.Druck_Wandmitte) {
     const int kb = r.max_bewehrung.index, km = r.max_moment.index;
     if (between(kb))
       points.push_back({kb, " ╬HNachweise bei z = %.2lf m ab GOK (maximale Bewehrung A╬\\sb╬r╬H)\n"_zev,
@@ -293,7 +293,7 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
       points.push_back(
           {km, " ╬HNachweise bei z = %.2lf m ab GOK (maximales Biegemoment)\n"_zev, r.punkt_z[km] - c.t});
   }
-  if (d.bei_z && between(r.bei_z.index))
+  if (d.Druck_Bei_Z && between(r.bei_z.index))
     points.push_back(
         {r.bei_z.index, " ╬HNachweise bei z = %.2lf m ab GOK\n"_zev, r.punkt_z[r.bei_z.index] - c.t});
 

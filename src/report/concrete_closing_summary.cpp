@@ -61,7 +61,7 @@ void Write_Governing_Sources(FILE* f, const WallResultsContext& c, const Reinfor
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
                                     const ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;
-  if (!w->Druck.fazit) return;
+  if (!w->Druck.Druck_Fazit) return;
   const StbZusammenfassung& z = w->Ergebnisse.stb;
   const StbBemop* o = w->Parameter.Stb;
   const bool horizontal = o && o->querbewehrung;

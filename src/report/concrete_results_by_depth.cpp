@@ -125,7 +125,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   }
   std::fputs("#END_OF_TEXT\n", f);
   if (zu_viel) Write_Max_Reinforcement_Note(f, w);
-  if (!w->Druck.allgemein) return;
+  if (!w->Druck.Druck_Allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
   Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 3);
   std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
@@ -181,7 +181,7 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
-  if (!w->Druck.allgemein) return;
+  if (!w->Druck.Druck_Allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
   Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
   std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
@@ -207,11 +207,12 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   m = {};
-  if (!(d.nachweise && sw.Ausgabe_Biegung && (d.nachweise_grafik || d.nachweise_tabelle))) return;
+  if (!(d.Druck_Nachweise && sw.Ausgabe_Biegung && (d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle)))
+    return;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   const bool failed = r.stb.flags & KW_STB_FEHLER_BIEGUNG;
   std::fputs(Free_Text, f);
-  if (!d.nachweise_grafik) {
+  if (!d.Druck_Nachweise_Grafik) {
     std::fputs(" ╬HBemessungsergebnisse\n"_zev, f);
   } else if (!plain) {
     std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m"_zev, f);
@@ -228,8 +229,8 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
       std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
-    if (d.nachweise_grafik && !failed) Write_Diagram(f, c, sw, s, m);
-    if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+    if (d.Druck_Nachweise_Grafik && !failed) Write_Diagram(f, c, sw, s, m);
+    if ((d.Druck_Nachweise_Tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
       const std::vector<int> rows = Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten,
                                                           KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
       ZEV_setFlags(f, 640);

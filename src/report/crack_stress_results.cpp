@@ -39,7 +39,7 @@ const char* Reinforcement_Legend =
 void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* heading) {
   ZEV_reserveSpaceCM(f, 3.0f);
   std::fputs(Free_Text, f);
-  if (d.nachweise_grafik) std::fputs(heading, f);
+  if (d.Druck_Nachweise_Grafik) std::fputs(heading, f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 }
@@ -57,7 +57,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_RISS;
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]\n"_zev);
-  if (d.nachweise_grafik && !failed) {
+  if (d.Druck_Nachweise_Grafik && !failed) {
     std::vector<DepthComponent> k;
     k.push_back(Black_Red_Component(
         {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
@@ -73,7 +73,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
-  if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+  if ((d.Druck_Nachweise_Tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
     ZEV_setFlags(f, 640);
     Write_Table_Columns(f, "6. 24. 42. 59.8 60.2 74. 88.");
     std::fputs(Reinforcement_Head, f);
@@ -110,7 +110,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     }
     std::fputs("#END_OF_TEXT\n", f);
     m.Take_Area_Maxima(r.stb);
-    if (d.allgemein) {
+    if (d.Druck_Allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
       Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", sw.Ausgabe_Riss_Last ? 2 : 1);
       std::fputs(Reinforcement_Legend, f);
@@ -134,7 +134,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
-  if (d.nachweise_grafik && !failed) {
+  if (d.Druck_Nachweise_Grafik && !failed) {
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
         f, c,
@@ -166,7 +166,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
     m.Take_Area_Maxima(r.stb);
   }
-  if ((d.nachweise_tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+  if ((d.Druck_Nachweise_Tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
     ZEV_setFlags(f, 640);
     Write_Table_Columns(f, "6. 24. 42. 60. 78. 96. 114. 132.");
     std::fputs(Reinforcement_Head, f);
@@ -187,7 +187,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     }
     std::fputs("#END_OF_TEXT\n", f);
     m.Take_Area_Maxima(r.stb);
-    if (d.allgemein) {
+    if (d.Druck_Allgemein) {
       const bool any = sw.Ausgabe_Spannung_Stahl || sw.Ausgabe_Spannung_Beton;
       ZEV_setYPositionCM(f, 1, -0.6f);
       Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", any ? 2 : 1);
@@ -212,8 +212,9 @@ void Write_Check_Section(FILE* f, WallResultsContext& c, const WallPrintSwitches
   const int flags = c.wall->Ergebnisse.stb.flags;
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
-  const bool dv = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
-  const bool res = d.nachweise && (d.nachweise_grafik || d.nachweise_tabelle);
+  const bool dv =
+      d.Druck_Bemessungsgroessen && (d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle);
+  const bool res = d.Druck_Nachweise && (d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle);
   if (dv || res) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -247,7 +248,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
-  if (d.nachweise_grafik || d.nachweise_tabelle) {
+  if (d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
     std::fputs(" Zusammenfassung\n", f);
@@ -255,7 +256,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
   }
-  if (d.nachweise_grafik) {
+  if (d.Druck_Nachweise_Grafik) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs(Free_Text, f);
     std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m"_zev, f);
@@ -264,7 +265,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     std::fputs("#END_OF_TEXT\n", f);
   }
   ZEV_setYPositionCM(f, 1, -0.6f);
-  if (d.nachweise_grafik) {
+  if (d.Druck_Nachweise_Grafik) {
     std::vector<DepthComponent> k;
     auto face = [&](int j) {
       return Stb_Values(r, [j](const StbPunktErgebnis& p) { return p.max_bewehrung[j]; });
@@ -282,7 +283,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
-  if (d.nachweise_tabelle && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
+  if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
     ZEV_setFlags(f, 640);
     Write_Table_Columns(f, "6.");
     if (horizontal) {
@@ -318,7 +319,7 @@ bool Write_Crack_Stress_Summary_By_Depth(FILE* f, WallResultsContext& c, const W
   const KellerwandDruck& d = c.wall->Druck;
   if (sw.Ausgabe_Riss) Write_Check_Section(f, c, sw, m, false);
   if (sw.Ausgabe_Spannung) Write_Check_Section(f, c, sw, m, true);
-  if (!sw.Ausgabe_Spannung && !d.nachweise) return false;
+  if (!sw.Ausgabe_Spannung && !d.Druck_Nachweise) return false;
   if (!(c.wall->Ergebnisse.stb.flags & KW_STB_FEHLER)) Write_Summary_Section(f, c, sw, m);
   return true;
 }

@@ -39,12 +39,12 @@ void Write_Min_Max_Display(FILE* f, WallResultsContext& c, const std::vector<Des
                            const std::vector<DesignCurve>& maxima, double width, const char* head, const char* units,
                            double exception1, double exception2) {
   const KellerwandDruck& d = c.wall->Druck;
-  if (d.bemessung_grafik) {
+  if (d.Druck_Bemessungsgroessen_Grafik) {
     Write_Design_Diagram(f, c, minima, width);
     Write_Design_Diagram(f, c, maxima, width);
     c.grafik.breite = Diagram_Width_Default;
   }
-  if (d.bemessung_tabelle) {
+  if (d.Druck_Bemessungsgroessen_Tabelle) {
     std::vector<DesignCurve> all = minima;
     all.insert(all.end(), maxima.begin(), maxima.end());
     Write_Design_Table(f, c, head, units, all, exception1, exception2);
@@ -67,7 +67,7 @@ void Write_Situation(FILE* f, WallResultsContext& c, int situation) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   ZEV_setYPositionCM(f, 1, -0.6f);
   Write_Six_Extremes(f, c, [&](int extreme, int k) { return Point_Values(r, situation, extreme, k); });
-  if (w->Druck.lagergroessen) Write_Extreme_Support_Reactions(f, c);
+  if (w->Druck.Druck_Lagergroessen) Write_Extreme_Support_Reactions(f, c);
 }
 
 }  // namespace
@@ -133,20 +133,22 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
 void Write_Design_Values(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
-  if (!d.bemessungsgroessen || !(d.bemessung_grafik || d.bemessung_tabelle)) return;
+  if (!d.Druck_Bemessungsgroessen ||
+      !(d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle))
+    return;
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   std::fputs(" ╬Hextremale Bemessungsgrößen [kN/m, kNm/m]\n"_cp, f);
   std::fputs("#END_OF_TEXT\n", f);
   const int mask = w->Ergebnisse.situation_maske;
-  if (d.staendig) {
+  if (d.Druck_Situation_Staendig) {
     if (mask & 0x11) Write_Situation_Heading(f, " ständige und vorübergehende Bemessungssituation\n"_cp);
     Write_Situation(f, c, 0);
   }
-  if (d.aussergewoehnlich && (mask & 0x01)) {
+  if (d.Druck_Situation_Aussergewoehnlich && (mask & 0x01)) {
     Write_Situation_Heading(f, " außergewöhnliche Bemessungssituation\n"_cp);
     Write_Situation(f, c, 1);
   }
-  if (d.erdbeben && (mask & 0x10)) {
+  if (d.Druck_Situation_Erdbeben && (mask & 0x10)) {
     Write_Situation_Heading(f, " Erdbeben-Bemessungssituation\n");
     Write_Situation(f, c, 2);
   }
@@ -214,11 +216,11 @@ void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
   Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m]\n"_zev);
   const std::vector<DesignCurve> both = {{"min N", Check_Values(r, false, KW_MIN_N, 0)},
                                          {"max N", Check_Values(r, false, KW_MAX_N, 0)}};
-  if (d.bemessung_grafik) {
+  if (d.Druck_Bemessungsgroessen_Grafik) {
     Write_Design_Diagram(f, c, both, 8.0);
     c.grafik.breite = Diagram_Width_Default;
   }
-  if (d.bemessung_tabelle)
+  if (d.Druck_Bemessungsgroessen_Tabelle)
     Write_Design_Table(f, c, "   z      min N    max N", "   m       kN/m     kN/m", both, c.verblender_z, 0.0);
 }
 

@@ -24,23 +24,25 @@ namespace {
 constexpr const char* Unit_kN_m2 = "[kN/m\xCE/2\xCEr]";
 constexpr double Component_Scale = 0.28;  // cm per kN/m² of the component diagrams
 
-uint32_t Flags1(const Kellerwand* w, uint32_t base) { return base | (w->Druck.allgemein ? 0x40000000u : 0u); }
+uint32_t Flags1(const Kellerwand* w, uint32_t base) {
+  return base | (w->Druck.Druck_Allgemein ? 0x40000000u : 0u);
+}
 
 // The list, diagram and table of n copied components.
 void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, char side, int kind,
                             int table_component) {
   const Kellerwand* w = c.wall;
-  if (w->Druck.erddruck_grafik) {
-    if (!w->Druck.erddruck_tabelle && w->Druck.allgemein) {
+  if (w->Druck.Druck_Erddruck_Grafik) {
+    if (!w->Druck.Druck_Erddruck_Tabelle && w->Druck.Druck_Allgemein) {
       Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
     Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
-  if (w->Druck.erddruck_tabelle) {
+  if (w->Druck.Druck_Erddruck_Tabelle) {
     const ErddruckAnteil& t = cs.a[table_component];
-    Print_Erddruck_Tabelle(f, side, c.profil, nullptr, t.n_aktiv, t.aktiv, c.grafik.bezugsniveau, 0, nullptr, kind,
-                           Flags1(w, 0x20000000u), w->Druck.allgemein ? 1u : 0u);
+    Print_Erddruck_Tabelle(f, side, c.profil, nullptr, t.n_aktiv, t.aktiv, c.grafik.bezugsniveau, 0, nullptr,
+                           kind, Flags1(w, 0x20000000u), w->Druck.Druck_Allgemein ? 1u : 0u);
     Advance_Report_Lines(f, 0.3);
   }
 }
@@ -51,7 +53,7 @@ void Write_Components(FILE* f, WallResultsContext& c) {
   c.grafik.massstab_e = Component_Scale;
   const double a = Round_To_Decimals(c.profil->aktivanteil, 2);
   if (a == 1.0 || a == 0.0) return;
-  if (w->Druck.ausfuehrlich) {
+  if (w->Druck.Druck_Erddruck_Ausfuehrlich) {
     Write_Sub_Heading(f, 6.0f, "aktiver Erddruck", Unit_kN_m2);
     WorkComponents active;
     active.Add_Copy(0);
@@ -86,11 +88,13 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const int surcharges = std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-  const bool soil = w->Druck.boden && r.n_boden > 0 && r.boden;
-  const bool water = w->Druck.wasserdruck && r.n_wasser > 0 && r.wasser;
-  auto surcharge_shown = [&](int i) { return w->Druck.auflast && r.n_auflast[i] > 0 && r.auflast[i]; };
+  const bool soil = w->Druck.Druck_Erddruck_Boden && r.n_boden > 0 && r.boden;
+  const bool water = w->Druck.Druck_Erddruck_Wasser && r.n_wasser > 0 && r.wasser;
+  auto surcharge_shown = [&](int i) {
+    return w->Druck.Druck_Erddruck_Auflast && r.n_auflast[i] > 0 && r.auflast[i];
+  };
   char index[16];
-  if (w->Druck.erddruck_horizontal) {
+  if (w->Druck.Druck_Erddruck_Horizontal) {
     WorkComponents cs;
     std::string names;
     auto name = [&](const char* s) { names += (names.empty() ? "" : ",") + std::string(s); };
@@ -112,7 +116,7 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
     }
     Write_Diagram(f, c, cs, "horizontaler Erddruck aus" + names, false);
   }
-  if (w->Druck.erddruck_vertikal) {
+  if (w->Druck.Druck_Erddruck_Vertikal) {
     WorkComponents cs;
     std::string names;
     if (soil) {
@@ -143,9 +147,9 @@ void Write_Table_Heading(FILE* f, const char* text) {
 void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  const bool general = w->Druck.allgemein != 0;
+  const bool general = w->Druck.Druck_Allgemein != 0;
   ZEV_setFlags(f, 640);
-  if (c.profil && w->Druck.boden && r.n_boden > 0 && r.boden) {
+  if (c.profil && w->Druck.Druck_Erddruck_Boden && r.n_boden > 0 && r.boden) {
     Write_Table_Heading(f, "Erddruck aus Boden (g)");
     ErddruckBand* rows = nullptr;
     const int n = Get_ErddruckAnteil_Baender(1, 6, &rows);
@@ -172,7 +176,7 @@ void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
     Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_auflast[i], r.auflast[i], c.grafik.bezugsniveau, 0, nullptr,
                            ERDDRUCK_TABELLE_AUFLAST, Flags1(w, 0x20000020u), general ? 1u : 0u);
   }
-  if (c.profil && w->Druck.wasserdruck && r.n_wasser > 0 && r.wasser) {
+  if (c.profil && w->Druck.Druck_Erddruck_Wasser && r.n_wasser > 0 && r.wasser) {
     Write_Table_Heading(f, "Wasserdruck (w)");
     Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_wasser, r.wasser, c.grafik.bezugsniveau, 0, nullptr,
                            ERDDRUCK_TABELLE_WASSER, Flags1(w, 0x20000020u), general ? 1u : 0u);
@@ -184,10 +188,10 @@ void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
 
 void Write_Earth_Pressure_Section(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
-  if (!w->Druck.erddruck) return;
+  if (!w->Druck.Druck_Erddruck) return;
   if (w->Schichtanzahl > 0)
     Write_Section_Title(f, 3.0f, "Belastung infolge Erddruck", w->Parameter.Umlagerung ? "ohne Umlagerung" : nullptr);
   if (c.profil) Write_Components(f, c);
-  if (w->Druck.erddruck_grafik) Write_Source_Diagrams(f, c);
-  if (w->Druck.erddruck_tabelle) Write_Source_Tables(f, c);
+  if (w->Druck.Druck_Erddruck_Grafik) Write_Source_Diagrams(f, c);
+  if (w->Druck.Druck_Erddruck_Tabelle) Write_Source_Tables(f, c);
 }

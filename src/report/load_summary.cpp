@@ -39,8 +39,8 @@ OwnWeight Get_Own_Weight(const WallResultsContext& c) {
 
 void Add_Resultant(WorkComponents& d, const Kellerwand* w, int n, const ErddruckBand* rows) {
   if (n < 1 || !rows) return;
-  if (w->Druck.lasten_horizontal) d.Add_From_Rows("h", n, rows, WORK_ORDINATE_H);
-  if (w->Druck.lasten_vertikal) d.Add_From_Rows("v", n, rows, WORK_ORDINATE_V);
+  if (w->Druck.Druck_Lasten_Horizontal) d.Add_From_Rows("h", n, rows, WORK_ORDINATE_H);
+  if (w->Druck.Druck_Lasten_Vertikal) d.Add_From_Rows("v", n, rows, WORK_ORDINATE_V);
 }
 
 void Draw(FILE* f, WallResultsContext& c, WorkComponents& d) {
@@ -51,8 +51,8 @@ void Draw(FILE* f, WallResultsContext& c, WorkComponents& d) {
   c.grafik.massstab_e = -1.0;
 }
 
-uint32_t Flags1(const Kellerwand* w) { return w->Druck.allgemein ? 0x40000000u : 0u; }
-uint32_t Flags2(const Kellerwand* w) { return w->Druck.allgemein ? 1u : 0u; }
+uint32_t Flags1(const Kellerwand* w) { return w->Druck.Druck_Allgemein ? 0x40000000u : 0u; }
+uint32_t Flags2(const Kellerwand* w) { return w->Druck.Druck_Allgemein ? 1u : 0u; }
 
 void Write_Permanent_Table(FILE* f, const WallResultsContext& c, const OwnWeight& g, int n, const ErddruckBand* rows) {
   const Kellerwand* w = c.wall;
@@ -94,7 +94,7 @@ void Write_Permanent_Table(FILE* f, const WallResultsContext& c, const OwnWeight
 
 void Write_Load_Summary(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
-  if (!w->Druck.lasten) return;
+  if (!w->Druck.Druck_Lasten) return;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const OwnWeight g = Get_Own_Weight(c);
   Write_Section_Title(f, 3.5f, "Zusammenstellung der Flächenlasten"_cp,
@@ -113,7 +113,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
   }
-  if (w->Druck.lasten_grafik) {
+  if (w->Druck.Druck_Lasten_Grafik) {
     WorkComponents d;
     if (r.n_staendig > 0) Add_Resultant(d, w, r.n_staendig, r.staendig);
     if (g.present) {
@@ -136,7 +136,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
     }
     Draw(f, c, d);
   }
-  if (w->Druck.lasten_tabelle) Write_Permanent_Table(f, c, g, r.n_staendig, r.staendig);
+  if (w->Druck.Druck_Lasten_Tabelle) Write_Permanent_Table(f, c, g, r.n_staendig, r.staendig);
 
   if (r.n_veraenderlich > 0 && r.veraenderlich) {
     if (c.profil) {
@@ -146,12 +146,12 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
       std::fputs("#END_OF_TEXT\n", f);
       ZEV_setYPositionCM(f, 1, -0.6f);
     }
-    if (w->Druck.lasten_grafik) {
+    if (w->Druck.Druck_Lasten_Grafik) {
       WorkComponents d;
       Add_Resultant(d, w, r.n_veraenderlich, r.veraenderlich);
       Draw(f, c, d);
     }
-    if (w->Druck.lasten_tabelle && c.profil) {
+    if (w->Druck.Druck_Lasten_Tabelle && c.profil) {
       Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_veraenderlich, r.veraenderlich, c.grafik.bezugsniveau, 0,
                              nullptr, ERDDRUCK_TABELLE_ORDINATEN, Flags1(w), Flags2(w));
       ZEV_setYPositionCM(f, 4, 0.0f);

@@ -211,7 +211,8 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   std::vector<MasonryPrintedPoint> printed;
-  if (!d.nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return printed;
+  if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z)
+    return printed;
   const int n = r.n_punkte;
   const int mask = r.situation_maske;
   const std::vector<int> situations = Get_Shown_Situations(w);
@@ -223,26 +224,26 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   };
   std::vector<CheckPoint> points;
   int lo = -1, hi = n;
-  if (d.am_wandkopf) {
+  if (d.Druck_Wandkopf) {
     points.push_back({0, 0, " ╬HStandsicherheitsnachweise am Wandkopf (z = %.2lf m)\n"_zev, -c.t});
     lo = 0;
   }
-  if (d.am_wandfuss) {
+  if (d.Druck_Wandfuss) {
     points.push_back(
         {1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, w->Wandhoehe - c.t});
     hi = n - 1;
   }
   auto between = [&](int k) { return lo < k && k < hi; };
-  if (d.in_wandmitte && sw.Ausgabe_Mw_Druck && between(r.max_druckausnutzung.index)) {
+  if (d.Druck_Wandmitte && sw.Ausgabe_Mw_Druck && between(r.max_druckausnutzung.index)) {
     const int k = r.max_druckausnutzung.index;
     points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Druckausnutzung)\n"_zev,
                       r.punkt_z[k] - c.t});
-  } else if (d.in_wandmitte && sw.Ausgabe_Mw_Schub && between(r.max_querkraft.index)) {
+  } else if (d.Druck_Wandmitte && sw.Ausgabe_Mw_Schub && between(r.max_querkraft.index)) {
     const int k = r.max_querkraft.index;
     points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Querkraft)\n"_zev,
                       r.punkt_z[k] - c.t});
   }
-  if (d.bei_z && between(r.bei_z.index)) {
+  if (d.Druck_Bei_Z && between(r.bei_z.index)) {
     const int k = r.bei_z.index;
     points.push_back({3, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m\n"_zev, r.punkt_z[k] - c.t});
   }
@@ -298,10 +299,10 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
     buckling.push_back({0, kp, heading});
   }
   const int km = r.max_moment.index;
-  if (d.in_wandmitte && km >= 0 && km < n && km != kp)
+  if (d.Druck_Wandmitte && km >= 0 && km < n && km != kp)
     buckling.push_back({1, km, " ╬HKnicksicherheitsnachweis bei z = %.2lf m (maximales Biegemoment)\n"_zev});
   const int kz = r.bei_z.index;
-  if (d.bei_z && kz >= 0 && kz < n && kz != kp)
+  if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
     buckling.push_back({2, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev});
   for (const BucklingPoint& b : buckling) {
     Write_Heading_Block(f, b.heading, r.punkt_z[b.index] - c.t);
@@ -321,7 +322,9 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const MwZusammenfassung& m = r.mw;
-  if (!w->Druck.fazit || !Masonry_Summary_Names_Governing(m) || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
+  if (!w->Druck.Druck_Fazit || !Masonry_Summary_Names_Governing(m) || r.n_punkte < 1 || !r.mw_punkte ||
+      !r.punkt_z)
+    return;
   const MasonryCheckKind g = Governing_Kind(m.nachweis);
   if (g == MasonryCheckKind::Other) return;
   int point = -1;

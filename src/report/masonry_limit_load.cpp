@@ -97,11 +97,12 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (d.nachweise && sw.Ausgabe_Mw_Grenzlast) {
+  if (d.Druck_Nachweise && sw.Ausgabe_Mw_Grenzlast) {
     ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
     ZEV_setYPositionCM(f, 4, 0.0f);
-    const bool results = d.nachweise_grafik || d.nachweise_tabelle;
-    const bool values = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
+    const bool results = d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle;
+    const bool values = d.Druck_Bemessungsgroessen &&
+                        (d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle);
     if (values || results) {
       ZEV_reserveSpaceCM(f, 3.0f);
       std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -117,21 +118,21 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
     }
     const int n = r.n_punkte;
     auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? r.punkt_z[k] - c.t : 0.0; };
-    if (d.am_wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE) {
+    if (d.Druck_Wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE) {
       Write_Point_Heading(f, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
       Write_Limit_Load_Text(f, r.mw_grenzlast[0]);
     }
-    if (d.in_wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n) {
+    if (d.Druck_Wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n) {
       Write_Point_Heading(f, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev,
                           depth(r.knickpunkt.index));
       Write_Limit_Load_Text(f, r.mw_grenzlast[1]);
     }
-    if (d.bei_z && r.bei_z.index >= 0 && r.bei_z.index < n) {
+    if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n) {
       Write_Point_Heading(f, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
       Write_Limit_Load_Text(f, r.mw_grenzlast[2]);
     }
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
-  if (d.fazit) Write_Summary(f, c);
+  if (d.Druck_Fazit) Write_Summary(f, c);
 }

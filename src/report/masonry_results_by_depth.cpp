@@ -96,7 +96,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n", f);
-  if (w->Druck.allgemein) {
+  if (w->Druck.Druck_Allgemein) {
     ZEV_setYPositionCM(f, 1, -0.6f);
     Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 2);
     std::fputs(t.legend1, f);
@@ -172,8 +172,9 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  const bool results = d.nachweise_grafik || d.nachweise_tabelle;
-  const bool values = d.bemessungsgroessen && (d.bemessung_grafik || d.bemessung_tabelle);
+  const bool results = d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle;
+  const bool values =
+      d.Druck_Bemessungsgroessen && (d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle);
   if (values || results) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -182,7 +183,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
   }
   if (values) Write_Rare_Combination_Values(f, c);
-  if (d.nachweise_grafik) {
+  if (d.Druck_Nachweise_Grafik) {
     ZEV_reserveSpaceCM(f, 6.0f);
     std::fputs(Free_Text, f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
@@ -199,7 +200,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
   }
-  if (d.nachweise_tabelle && r.n_punkte > 0 && r.mw_punkte) {
+  if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.mw_punkte) {
     ZEV_setFlags(f, 640);
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs(Free_Text, f);
@@ -223,7 +224,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
-    if (d.allgemein) {
+    if (d.Druck_Allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
       Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 1);
       std::fputs(
@@ -243,34 +244,37 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (!d.nachweise || !sw.Ausgabe_Mw_GZT) return;
+  if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT) return;
   const int mask = r.situation_maske;
   ZEV_reserveSpaceCM(f, 6.0f);
-  if (d.nachweise_grafik) {
+  if (d.Druck_Nachweise_Grafik) {
     std::fputs(Free_Text, f);
     std::fputs(" ╬HStandsicherheitsnachweise\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
   }
   ZEV_reserveSpaceCM(f, 6.0f);
-  const bool shown[3] = {d.staendig != 0, (mask & 0x01) && d.aussergewoehnlich, (mask & 0x10) && d.erdbeben};
+  const bool shown[3] = {d.Druck_Situation_Staendig != 0,
+                         (mask & 0x01) && d.Druck_Situation_Aussergewoehnlich,
+                         (mask & 0x10) && d.Druck_Situation_Erdbeben};
   for (int s = 0; s < KW_SITUATIONEN; ++s) {
     if (s > 0) ZEV_reserveSpaceCM(f, 6.0f);
     if (!shown[s]) continue;
-    if (d.nachweise_grafik) {
+    if (d.Druck_Nachweise_Grafik) {
       std::fputs(Free_Text, f);
       if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
-    if (d.nachweise_grafik && (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))
+    if (d.Druck_Nachweise_Grafik && (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))
       Write_Utilisation_Diagram(f, c, sw, s);
-    if (d.nachweise_tabelle && r.n_punkte > 0 && r.mw_punkte) {
+    if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.mw_punkte) {
       ZEV_setFlags(f, 640);
       if (sw.Ausgabe_Mw_Druck) Write_Check_Table(f, c, s, MW_DRUCK);
       if (sw.Ausgabe_Mw_Schub) Write_Check_Table(f, c, s, MW_SCHUB);
       if (sw.Ausgabe_Mw_Biegezug) Write_Check_Table(f, c, s, MW_BIEGEZUG);
       ZEV_setFlags(f, 896);
     }
-    if ((d.nachweise_grafik || d.nachweise_tabelle) && (r.mw.flags & (KW_MW_SCHLANKHEIT | KW_MW_FLAECHE)))
+    if ((d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle) &&
+        (r.mw.flags & (KW_MW_SCHLANKHEIT | KW_MW_FLAECHE)))
       Write_Limit_Lines(f, w);
   }
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);

@@ -63,7 +63,7 @@ void Write_Support_Value_Table(FILE* f, const WallResultsContext& c, int rows, c
 
 void Write_Support_Reactions(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
-  if (!w->Druck.lagergroessen) return;
+  if (!w->Druck.Druck_Lagergroessen) return;
   Write_Section_Title(f, 3.0f, "Lagerreaktionen der charakteristischen Lasten", nullptr);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
   if (w->Zweiseitig) std::fputs(" \xCEHoben (Lager A) und", f);

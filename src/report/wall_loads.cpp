@@ -124,7 +124,7 @@ void Write_Masonry_Checks(FILE* f, const Kellerwand* w, int special) {
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
-  if (w->Druck.allgemein) {
+  if (w->Druck.Druck_Allgemein) {
     Write_Material_Heading(f);
     ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
     Print_Mw_Material(f, &w->Ergebnisse.mauerwerk);
@@ -173,7 +173,7 @@ void Write_Concrete_Checks(FILE* f, const Kellerwand* w) {
   const StbMaterialSatz& m = w->Ergebnisse.material;
   const bool free_concrete = m.beton && m.anzahl_beton > 0 && m.beton[0].guete == BETON_FREI;
   const bool free_steel = m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI;
-  if (free_concrete || free_steel || w->Druck.allgemein) {
+  if (free_concrete || free_steel || w->Druck.Druck_Allgemein) {
     Write_Material_Heading(f);
     Print_StbMaterial(f, &m, -1, 0, nullptr, 1, 0.0f, 0);
   }

@@ -342,8 +342,8 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
       Copy_Err_List(report, errors);
     }
     Write_Wall_Results(report, wall);
-    if (wall->Druck.vorschriften) Write_Standards_List(report, wall);
-    if (wall->Druck.ndp_liste && (standard.code == NORM_EN1992 || standard.code == NORM_EN1996))
+    if (wall->Druck.Druck_Vorschriften) Write_Standards_List(report, wall);
+    if (wall->Druck.Druck_NDP_Liste && (standard.code == NORM_EN1992 || standard.code == NORM_EN1996))
       Write_Annex_Tables(report, standard.code);
   }
 

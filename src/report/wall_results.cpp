@@ -95,7 +95,8 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
     Write_Slenderness_Block(f, w);
   }
   Write_Results_Title(f, w, s);
-  if (w->Druck.bemessungsgroessen && (masonry ? s.Ausgabe_Mw_GZT : s.Ausgabe_Biegung)) Write_Design_Values(f, c);
+  if (w->Druck.Druck_Bemessungsgroessen && (masonry ? s.Ausgabe_Mw_GZT : s.Ausgabe_Biegung))
+    Write_Design_Values(f, c);
   if (masonry) {
     Write_Masonry_Results_By_Depth(f, c, s);
     const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);

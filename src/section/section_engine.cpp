@@ -127,7 +127,7 @@ bool Ebene_Randdehnungen(Querschnitt* q, const double* in, Dehnungsebene* e) {
   return Calc_Dehnungsebene_Randdehnungen(q, &r, in[3] == 1.0 ? Rand_Zweite_Beton_Max : 0x20, e) != 0;
 }
 
-bool Aufgabe_1(Querschnitt* q, const double* in, QsZustandsErgebnis* out) {
+bool Calc_Zustand_Randdehnungen(Querschnitt* q, const double* in, QsZustandsErgebnis* out) {
   Dehnungsebene e{};
   if (!Ebene_Randdehnungen(q, in, &e)) return false;
   double R[4], ys, zs;
@@ -137,7 +137,7 @@ bool Aufgabe_1(Querschnitt* q, const double* in, QsZustandsErgebnis* out) {
   return Abschluss(q, e, true, out);
 }
 
-bool Aufgabe_2(Querschnitt* q, double N, double My, double Mz, QsZustandsErgebnis* out) {
+bool Calc_Zustand_Schnittgroessen(Querschnitt* q, double N, double My, double Mz, QsZustandsErgebnis* out) {
   double ys, zs;
   Schwerpunkt(q, ys, zs);
   const double F[4] = {N, My + N * zs, Mz - N * ys, 0};
@@ -158,7 +158,7 @@ bool Aufgabe_2(Querschnitt* q, double N, double My, double Mz, QsZustandsErgebni
   return Abschluss(q, e, true, out);
 }
 
-bool Aufgabe_3(Querschnitt* q, double N, double My, double Mz, QsZustandsErgebnis* out) {
+bool Calc_Traglastfaktor(Querschnitt* q, double N, double My, double Mz, QsZustandsErgebnis* out) {
   double ys, zs;
   Schwerpunkt(q, ys, zs);
   const double F[4] = {N, My + N * zs, Mz - N * ys, 0};
@@ -179,7 +179,8 @@ bool Ergebnis_4(Querschnitt* q, const TraglastErgebnis& t, double s, double ys, 
   return Abschluss(q, t.ebene, false, out);
 }
 
-bool Aufgabe_4(Querschnitt* q, const double* in, double N, double My, double Mz, QsZustandsErgebnis* out) {
+bool Calc_Bewehrungsfaktor(Querschnitt* q, const double* in, double N, double My, double Mz,
+                           QsZustandsErgebnis* out) {
   PolygonQuerschnittswerte st{}, be{};
   Calc_Polygon_Querschnittswerte(q, Qswerte_Stahl_Vorgabe, 0, &st);
   Calc_Polygon_Querschnittswerte(q, Qswerte_Beton, 0, &be);
@@ -275,7 +276,7 @@ bool Find_Randpunkte(Querschnitt* q, const Dehnungsebene& e, QsZustandsErgebnis*
   return true;
 }
 
-bool Aufgabe_5(Querschnitt* q, const double* in, QsZustandsErgebnis* out) {
+bool Calc_Hebelarm_Randdehnungen(Querschnitt* q, const double* in, QsZustandsErgebnis* out) {
   Dehnungsebene e{};
   if (!Ebene_Randdehnungen(q, in, &e)) return false;
   double r[6];
@@ -336,11 +337,11 @@ int Calc_Querschnittszustand(int aufgabe, const double eingabe[6], QsZustandsErg
   }
   bool ok = false;
   switch (aufgabe) {
-    case 1: ok = Aufgabe_1(q, eingabe, out); break;
-    case 2: ok = Aufgabe_2(q, N, My, Mz, out); break;
-    case 3: ok = Aufgabe_3(q, N, My, Mz, out); break;
-    case 4: ok = Aufgabe_4(q, eingabe, N, My, Mz, out); break;
-    case 5: ok = Aufgabe_5(q, eingabe, out); break;
+    case 1: ok = Calc_Zustand_Randdehnungen(q, eingabe, out); break;
+    case 2: ok = Calc_Zustand_Schnittgroessen(q, N, My, Mz, out); break;
+    case 3: ok = Calc_Traglastfaktor(q, N, My, Mz, out); break;
+    case 4: ok = Calc_Bewehrungsfaktor(q, eingabe, N, My, Mz, out); break;
+    case 5: ok = Calc_Hebelarm_Randdehnungen(q, eingabe, out); break;
     default: break;
   }
   if (ok && aufgabe >= 2 && aufgabe <= 4) out->N_ein = N, out->My_ein = My, out->Mz_ein = Mz;

@@ -270,6 +270,11 @@ void Clear_StbMaterialSatz(StbMaterialSatz* s) {
     for (int k = 0; k < s->anzahl_stahl; ++k) s->stahl[k] = StahlDaten{};
 }
 
+void Copy_BetonDaten(const BetonDaten* von, BetonDaten* nach) {
+  if (von == nullptr || nach == nullptr) return;
+  *nach = *von;
+}
+
 void Copy_StahlDaten(const StahlDaten* von, StahlDaten* nach) {
   if (von == nullptr || nach == nullptr) return;
   *nach = *von;
@@ -286,7 +291,7 @@ void Copy_StbMaterialSatz(const StbMaterialSatz* von, StbMaterialSatz* nach) {
   nach->stahl = stahl;
   nach->nad = nad;
   if (von->beton)
-    for (int k = 0; k < von->anzahl_beton; ++k) beton[k] = von->beton[k];
+    for (int k = 0; k < von->anzahl_beton; ++k) Copy_BetonDaten(&von->beton[k], &beton[k]);
   if (von->stahl)
     for (int k = 0; k < von->anzahl_stahl; ++k) Copy_StahlDaten(&von->stahl[k], &stahl[k]);
   if (von->nad) Copy_Nad_Ec2(nad, von->nad);

@@ -117,6 +117,8 @@ void Free_StbMaterialSatz(StbMaterialSatz* set);
 StbMaterialSatz* Reset_StbMaterialSatz(StbMaterialSatz* set);
 // Zeroes every header value but counts and arrays, and every field of every record.
 void Clear_StbMaterialSatz(StbMaterialSatz* set);
+// One record: grade, name and values (null pointers: nothing).
+void Copy_BetonDaten(const BetonDaten* von, BetonDaten* nach);
 void Copy_StahlDaten(const StahlDaten* von, StahlDaten* nach);
 // Creates the target's arrays with the source's counts and copies everything.
 void Copy_StbMaterialSatz(const StbMaterialSatz* von, StbMaterialSatz* nach);

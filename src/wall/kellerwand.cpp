@@ -39,36 +39,36 @@ void Init_Lasten(KellerwandLasten* l) {
 
 void Init_Druck(KellerwandDruck* d) {
   *d = KellerwandDruck{};
-  d->allgemein = 1;
-  d->vorschriften = 1;
-  d->erddruck = 1;
-  d->erddruck_tabelle = 1;
-  d->boden = 1;
-  d->auflast = 1;
-  d->wasserdruck = 1;
-  d->lasten = 1;
-  d->lasten_tabelle = 1;
-  d->lagergroessen = 1;
-  d->staendig = 1;
-  d->aussergewoehnlich = 1;
-  d->erdbeben = 1;
-  d->nachweise = 1;
-  d->biegebemessung = 1;
-  d->schubbemessung = 1;
-  d->rissnachweis = 1;
-  d->spannungsnachweis = 1;
-  d->mindestbewehrung = 1;
-  d->rissbreite_last = 1;
-  d->spannung_bewehrung = 1;
-  d->spannung_beton = 1;
-  d->mw_druck = 1;
-  d->mw_schub = 1;
-  d->mw_knicken = 1;
-  d->exzentrizitaeten = 1;
-  d->am_wandkopf = 1;
-  d->am_wandfuss = 1;
-  d->in_wandmitte = 1;
-  d->fazit = 1;
+  d->Druck_Allgemein = 1;
+  d->Druck_Vorschriften = 1;
+  d->Druck_Erddruck = 1;
+  d->Druck_Erddruck_Tabelle = 1;
+  d->Druck_Erddruck_Boden = 1;
+  d->Druck_Erddruck_Auflast = 1;
+  d->Druck_Erddruck_Wasser = 1;
+  d->Druck_Lasten = 1;
+  d->Druck_Lasten_Tabelle = 1;
+  d->Druck_Lagergroessen = 1;
+  d->Druck_Situation_Staendig = 1;
+  d->Druck_Situation_Aussergewoehnlich = 1;
+  d->Druck_Situation_Erdbeben = 1;
+  d->Druck_Nachweise = 1;
+  d->Druck_Biegebemessung = 1;
+  d->Druck_Schubbemessung = 1;
+  d->Druck_Rissnachweis = 1;
+  d->Druck_Spannungsnachweis = 1;
+  d->Druck_Riss_Zwang = 1;
+  d->Druck_Riss_Last = 1;
+  d->Druck_Spannung_Bewehrung = 1;
+  d->Druck_Spannung_Beton = 1;
+  d->Druck_Mw_Druck = 1;
+  d->Druck_Mw_Schub = 1;
+  d->Druck_Mw_Knicken = 1;
+  d->Druck_Mw_Exzentrizitaet = 1;
+  d->Druck_Wandkopf = 1;
+  d->Druck_Wandfuss = 1;
+  d->Druck_Wandmitte = 1;
+  d->Druck_Fazit = 1;
 }
 
 // The soil profile of a new wall: 10 surcharge slots, one slope record, two layers.

@@ -62,53 +62,53 @@ struct KellerwandParameter {
 
 // Print control, in the order of the print-control sheet.
 struct KellerwandDruck {
-  int allgemein;            // "allgemeine Informationen"
-  int ndp_liste;            // "NDP-Liste (nur Eurocode)"
-  int vorschriften;         // "Vorschriften"
-  int erddruck;             // "Erddruck"
-  int erddruck_grafik;      // "als Grafik (Längsschnitt)"
-  int erddruck_tabelle;     // "als Tabelle"
-  int erddruck_horizontal;  // "horizontaler Erddruck"
-  int erddruck_vertikal;    // "vertikaler Erddruck"
-  int boden;                // "Boden"
-  int auflast;              // "Auflast"
-  int wasserdruck;          // "Wasserdruck"
-  int ausfuehrlich;         // "ausführlich"
-  int lasten;               // "Lastzusammenstellung"
-  int lasten_grafik;
-  int lasten_tabelle;
-  int lasten_horizontal;
-  int lasten_vertikal;
-  int lagergroessen;        // "Lagergrößen"
-  int staendig;             // "ständig und vorübergehend"
-  int aussergewoehnlich;    // "außergewöhnlich"
-  int erdbeben;             // "Erdbeben"
-  int bemessungsgroessen;   // "Bemessungsgrößen"
-  int bemessung_grafik;
-  int bemessung_tabelle;
-  int nachweise;            // "Nachweise"
-  int nachweise_grafik;
-  int nachweise_tabelle;
-  int biegebemessung;       // "Biegebemessung"
-  int schubbemessung;       // "Schubbemessung"
-  int rissnachweis;         // "Rissnachweis"
-  int spannungsnachweis;    // "Spannungsnachweis"
-  int mindestbewehrung;     // "Mindestbewehrung (Zwang)"
-  int rissbreite_last;      // "Begrenzung der Rissbreite (Last)"
-  int spannung_bewehrung;   // "für die Bewehrung"
-  int spannung_beton;       // "für den Beton"
-  int mw_druck;             // "Druckbeanspruchung"
-  int mw_ohne_box;          // masonry flag without a box in the sheet
-  int mw_schub;             // "Schubbeanspruchung"
-  int mw_knicken;           // "Knicksicherheitsnachweis"
-  int mw_grenzlast;         // "Grenzlastnachweis für Kellerwände"
-  int exzentrizitaeten;     // "Exzentrizitäten"
-  int am_wandkopf;          // "am Wandkopf"
-  int am_wandfuss;          // "am Wandfuß"
-  int in_wandmitte;         // "in Wandmitte"
-  int bei_z;                // "bei z = "
-  int fazit;                // "Zusammenfassung (Fazit)"
-  double z;                 // depth of the extra check point, m below ground level
+  int Druck_Allgemein;              // "allgemeine Informationen"
+  int Druck_NDP_Liste;              // "NDP-Liste (nur Eurocode)"
+  int Druck_Vorschriften;           // "Vorschriften"
+  int Druck_Erddruck;               // "Erddruck"
+  int Druck_Erddruck_Grafik;        // "als Grafik (Längsschnitt)"
+  int Druck_Erddruck_Tabelle;       // "als Tabelle"
+  int Druck_Erddruck_Horizontal;    // "horizontaler Erddruck"
+  int Druck_Erddruck_Vertikal;      // "vertikaler Erddruck"
+  int Druck_Erddruck_Boden;         // "Boden"
+  int Druck_Erddruck_Auflast;       // "Auflast"
+  int Druck_Erddruck_Wasser;        // "Wasserdruck"
+  int Druck_Erddruck_Ausfuehrlich;  // "ausführlich"
+  int Druck_Lasten;                 // "Lastzusammenstellung"
+  int Druck_Lasten_Grafik;
+  int Druck_Lasten_Tabelle;
+  int Druck_Lasten_Horizontal;
+  int Druck_Lasten_Vertikal;
+  int Druck_Lagergroessen;                // "Lagergrößen"
+  int Druck_Situation_Staendig;           // "ständig und vorübergehend"
+  int Druck_Situation_Aussergewoehnlich;  // "außergewöhnlich"
+  int Druck_Situation_Erdbeben;           // "Erdbeben"
+  int Druck_Bemessungsgroessen;           // "Bemessungsgrößen"
+  int Druck_Bemessungsgroessen_Grafik;
+  int Druck_Bemessungsgroessen_Tabelle;
+  int Druck_Nachweise;  // "Nachweise"
+  int Druck_Nachweise_Grafik;
+  int Druck_Nachweise_Tabelle;
+  int Druck_Biegebemessung;      // "Biegebemessung"
+  int Druck_Schubbemessung;      // "Schubbemessung"
+  int Druck_Rissnachweis;        // "Rissnachweis"
+  int Druck_Spannungsnachweis;   // "Spannungsnachweis"
+  int Druck_Riss_Zwang;          // "Mindestbewehrung (Zwang)"
+  int Druck_Riss_Last;           // "Begrenzung der Rissbreite (Last)"
+  int Druck_Spannung_Bewehrung;  // "für die Bewehrung"
+  int Druck_Spannung_Beton;      // "für den Beton"
+  int Druck_Mw_Druck;            // "Druckbeanspruchung"
+  int Druck_Mw_Biegezug;         // masonry flag without a box in the sheet
+  int Druck_Mw_Schub;            // "Schubbeanspruchung"
+  int Druck_Mw_Knicken;          // "Knicksicherheitsnachweis"
+  int Druck_Mw_Grenzlast;        // "Grenzlastnachweis für Kellerwände"
+  int Druck_Mw_Exzentrizitaet;   // "Exzentrizitäten"
+  int Druck_Wandkopf;            // "am Wandkopf"
+  int Druck_Wandfuss;            // "am Wandfuß"
+  int Druck_Wandmitte;           // "in Wandmitte"
+  int Druck_Bei_Z;               // "bei z = "
+  int Druck_Fazit;               // "Zusammenfassung (Fazit)"
+  double Druck_Z;                // depth of the extra check point, m below ground level
 };
 
 struct Kellerwand {

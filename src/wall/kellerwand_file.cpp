@@ -107,36 +107,36 @@ bool Write_Groups(FILE* f, const Kellerwand* w) {
   Write_MwBemop(p.Mw, 0, f);
   if (std::ferror(f)) return false;
 
-  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.erddruck, d.erddruck_grafik, d.erddruck_tabelle,
-           d.erddruck_horizontal, d.erddruck_vertikal, d.boden, d.auflast, d.wasserdruck))
+  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.Druck_Erddruck, d.Druck_Erddruck_Grafik, d.Druck_Erddruck_Tabelle,
+           d.Druck_Erddruck_Horizontal, d.Druck_Erddruck_Vertikal, d.Druck_Erddruck_Boden, d.Druck_Erddruck_Auflast, d.Druck_Erddruck_Wasser))
     return false;
-  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.lasten, d.lasten_grafik, d.lasten_tabelle,
-           d.lasten_horizontal, d.lasten_vertikal, d.staendig, d.aussergewoehnlich, d.erdbeben))
+  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.Druck_Lasten, d.Druck_Lasten_Grafik, d.Druck_Lasten_Tabelle,
+           d.Druck_Lasten_Horizontal, d.Druck_Lasten_Vertikal, d.Druck_Situation_Staendig, d.Druck_Situation_Aussergewoehnlich, d.Druck_Situation_Erdbeben))
     return false;
-  if (!Out(f, " %d %d %d %d %d %d %d %d %d %lf\n", d.bemessungsgroessen, d.bemessung_grafik,
-           d.bemessung_tabelle, d.nachweise, d.nachweise_grafik, d.nachweise_tabelle,
-           d.am_wandkopf, d.am_wandfuss, d.in_wandmitte, d.z))
+  if (!Out(f, " %d %d %d %d %d %d %d %d %d %lf\n", d.Druck_Bemessungsgroessen, d.Druck_Bemessungsgroessen_Grafik,
+           d.Druck_Bemessungsgroessen_Tabelle, d.Druck_Nachweise, d.Druck_Nachweise_Grafik, d.Druck_Nachweise_Tabelle,
+           d.Druck_Wandkopf, d.Druck_Wandfuss, d.Druck_Wandmitte, d.Druck_Z))
     return false;
-  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.biegebemessung, d.schubbemessung, d.rissnachweis,
-           d.spannungsnachweis, d.mindestbewehrung, d.rissbreite_last, d.spannung_bewehrung,
-           d.spannung_beton))
+  if (!Out(f, " %d %d %d %d %d %d %d %d\n", d.Druck_Biegebemessung, d.Druck_Schubbemessung, d.Druck_Rissnachweis,
+           d.Druck_Spannungsnachweis, d.Druck_Riss_Zwang, d.Druck_Riss_Last, d.Druck_Spannung_Bewehrung,
+           d.Druck_Spannung_Beton))
     return false;
-  if (!Out(f, " %d %d %d %d\n", d.mw_druck, d.mw_ohne_box, d.mw_schub, d.mw_knicken)) return false;
-  if (!Out(f, " %lf %d %d %d %d\n", w->Knicklaenge, d.lagergroessen, d.bei_z, w->EigengewichtArt,
+  if (!Out(f, " %d %d %d %d\n", d.Druck_Mw_Druck, d.Druck_Mw_Biegezug, d.Druck_Mw_Schub, d.Druck_Mw_Knicken)) return false;
+  if (!Out(f, " %lf %d %d %d %d\n", w->Knicklaenge, d.Druck_Lagergroessen, d.Druck_Bei_Z, w->EigengewichtArt,
            p.ErddruckArt))
     return false;
   for (int i = 0; i < l.AuflastAnzahl; ++i)
     if (!Out(f, " %lf %lf %lf", l.AuflastAnfang[i], l.AuflastEnde[i], l.AuflastWert[i]))
       return false;
   if (!Out(f, "\n")) return false;
-  if (!Out(f, " %d %d %d %d\n", d.allgemein, d.mw_grenzlast, p.Umlagerung, d.exzentrizitaeten))
+  if (!Out(f, " %d %d %d %d\n", d.Druck_Allgemein, d.Druck_Mw_Grenzlast, p.Umlagerung, d.Druck_Mw_Exzentrizitaet))
     return false;
   if (!Out(f, " %lf %lf %d %d %d %d\n", w->OptimierungWert1, w->OptimierungWert2,
-           w->TeileinspannungOptimieren, d.fazit, d.ndp_liste, d.vorschriften))
+           w->TeileinspannungOptimieren, d.Druck_Fazit, d.Druck_NDP_Liste, d.Druck_Vorschriften))
     return false;
   if (!Out(f, " %lf %lf %lf\n", w->RingbalkenKote, w->RingbalkenFeder, w->Zwischenschicht))
     return false;
-  if (!Out(f, " %lf %lf %d\n", w->VerblenderHoehe, w->VerblenderDicke, d.ausfuehrlich))
+  if (!Out(f, " %lf %lf %d\n", w->VerblenderHoehe, w->VerblenderDicke, d.Druck_Erddruck_Ausfuehrlich))
     return false;
   return std::fflush(f) == 0 && !std::ferror(f);
 }
@@ -237,13 +237,13 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
   // 17
   if (v >= 1) {
     Dbl(f, &w->Knicklaenge, "Knicklaenge");
-    Int(f, &d.lagergroessen, "lagergroessen");
+    Int(f, &d.Druck_Lagergroessen, "lagergroessen");
   } else {
     w->Knicklaenge = 0.0;
-    d.lagergroessen = 1;
+    d.Druck_Lagergroessen = 1;
   }
-  if (v >= 2) Int(f, &d.bei_z, "bei_z");
-  else d.bei_z = d.z > 0.001 ? 1 : 0;
+  if (v >= 2) Int(f, &d.Druck_Bei_Z, "bei_z");
+  else d.Druck_Bei_Z = d.Druck_Z > 0.001 ? 1 : 0;
   if (v >= 3) {
     Int(f, &w->EigengewichtArt, "EigengewichtArt");
     Int(f, &w->Parameter.ErddruckArt, "ErddruckArt");
@@ -264,16 +264,16 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
     }
   }
   // 19
-  if (v >= 5) Int(f, &d.allgemein, "allgemein");
-  else d.allgemein = 1;
-  if (v >= 6) Int(f, &d.mw_grenzlast, "mw_grenzlast");
-  else d.mw_grenzlast = 1;
+  if (v >= 5) Int(f, &d.Druck_Allgemein, "allgemein");
+  else d.Druck_Allgemein = 1;
+  if (v >= 6) Int(f, &d.Druck_Mw_Grenzlast, "mw_grenzlast");
+  else d.Druck_Mw_Grenzlast = 1;
   if (v >= 7) Int(f, &w->Parameter.Umlagerung, "Umlagerung");
   else w->Parameter.Umlagerung = 0;
   if (v >= 9) {
-    Int(f, &d.exzentrizitaeten, "exzentrizitaeten");
+    Int(f, &d.Druck_Mw_Exzentrizitaet, "exzentrizitaeten");
   } else {
-    d.exzentrizitaeten = 1;
+    d.Druck_Mw_Exzentrizitaet = 1;
     if (w->Parameter.Mw) w->Parameter.Mw->nw_exzentrizitaet = 1;
   }
   // 20
@@ -286,16 +286,16 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
     w->OptimierungWert2 = 0.0;
     w->TeileinspannungOptimieren = 0;
   }
-  if (v >= 11) Int(f, &d.fazit, "fazit");
-  else d.fazit = 1;
-  d.ndp_liste = 0;
+  if (v >= 11) Int(f, &d.Druck_Fazit, "fazit");
+  else d.Druck_Fazit = 1;
+  d.Druck_NDP_Liste = 0;
   if (v >= 12) {
     int ndp = 0;
     Int(f, &ndp, "ndp_liste");
-    if (v >= 13) d.ndp_liste = ndp;  // the value of version 12 files is not kept
+    if (v >= 13) d.Druck_NDP_Liste = ndp;  // the value of version 12 files is not kept
   }
-  if (v >= 13) Int(f, &d.vorschriften, "vorschriften");
-  else d.vorschriften = d.allgemein;
+  if (v >= 13) Int(f, &d.Druck_Vorschriften, "vorschriften");
+  else d.Druck_Vorschriften = d.Druck_Allgemein;
   // 21
   if (v >= 13) {
     Dbl(f, &w->RingbalkenKote, "RingbalkenKote");
@@ -314,7 +314,7 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
     w->VerblenderHoehe = 0.0;
     w->VerblenderDicke = 0.0;
   }
-  if (v >= 18) Int(f, &d.ausfuehrlich, "ausfuehrlich");  // older files: the record's value stays
+  if (v >= 18) Int(f, &d.Druck_Erddruck_Ausfuehrlich, "ausfuehrlich");  // older files: the record's value stays
 }
 
 void Read_All(FILE* f, Kellerwand* w) {
@@ -398,22 +398,22 @@ void Read_All(FILE* f, Kellerwand* w) {
   Free_MwBemop(p.Mw);
   p.Mw = mw;
 
-  int* g12[] = {&d.erddruck, &d.erddruck_grafik, &d.erddruck_tabelle, &d.erddruck_horizontal,
-                &d.erddruck_vertikal, &d.boden, &d.auflast, &d.wasserdruck};
+  int* g12[] = {&d.Druck_Erddruck, &d.Druck_Erddruck_Grafik, &d.Druck_Erddruck_Tabelle, &d.Druck_Erddruck_Horizontal,
+                &d.Druck_Erddruck_Vertikal, &d.Druck_Erddruck_Boden, &d.Druck_Erddruck_Auflast, &d.Druck_Erddruck_Wasser};
   for (int* x : g12) Int(f, x, "Druck Erddruck");
-  int* g13[] = {&d.lasten, &d.lasten_grafik, &d.lasten_tabelle, &d.lasten_horizontal,
-                &d.lasten_vertikal, &d.staendig, &d.aussergewoehnlich, &d.erdbeben};
+  int* g13[] = {&d.Druck_Lasten, &d.Druck_Lasten_Grafik, &d.Druck_Lasten_Tabelle, &d.Druck_Lasten_Horizontal,
+                &d.Druck_Lasten_Vertikal, &d.Druck_Situation_Staendig, &d.Druck_Situation_Aussergewoehnlich, &d.Druck_Situation_Erdbeben};
   for (int* x : g13) Int(f, x, "Druck Lasten");
-  int* g14[] = {&d.bemessungsgroessen, &d.bemessung_grafik, &d.bemessung_tabelle, &d.nachweise,
-                &d.nachweise_grafik, &d.nachweise_tabelle, &d.am_wandkopf, &d.am_wandfuss,
-                &d.in_wandmitte};
+  int* g14[] = {&d.Druck_Bemessungsgroessen, &d.Druck_Bemessungsgroessen_Grafik, &d.Druck_Bemessungsgroessen_Tabelle, &d.Druck_Nachweise,
+                &d.Druck_Nachweise_Grafik, &d.Druck_Nachweise_Tabelle, &d.Druck_Wandkopf, &d.Druck_Wandfuss,
+                &d.Druck_Wandmitte};
   for (int* x : g14) Int(f, x, "Druck Bemessung");
-  Dbl(f, &d.z, "Druck z");
-  int* g15[] = {&d.biegebemessung, &d.schubbemessung, &d.rissnachweis, &d.spannungsnachweis,
-                &d.mindestbewehrung, &d.rissbreite_last, &d.spannung_bewehrung,
-                &d.spannung_beton};
+  Dbl(f, &d.Druck_Z, "Druck z");
+  int* g15[] = {&d.Druck_Biegebemessung, &d.Druck_Schubbemessung, &d.Druck_Rissnachweis, &d.Druck_Spannungsnachweis,
+                &d.Druck_Riss_Zwang, &d.Druck_Riss_Last, &d.Druck_Spannung_Bewehrung,
+                &d.Druck_Spannung_Beton};
   for (int* x : g15) Int(f, x, "Druck Stahlbeton");
-  int* g16[] = {&d.mw_druck, &d.mw_ohne_box, &d.mw_schub, &d.mw_knicken};
+  int* g16[] = {&d.Druck_Mw_Druck, &d.Druck_Mw_Biegezug, &d.Druck_Mw_Schub, &d.Druck_Mw_Knicken};
   for (int* x : g16) Int(f, x, "Druck Mauerwerk");
 
   Read_Gated_Groups(f, v, w);

@@ -365,8 +365,8 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
     if (!(z > h || z < 0.001)) z_knick = z;
   }
   double z_bei = h + 1.0;
-  if (w.Druck.bei_z) {
-    const double z = boden ? w.Druck.z + a : w.Druck.z;
+  if (w.Druck.Druck_Bei_Z) {
+    const double z = boden ? w.Druck.Druck_Z + a : w.Druck.Druck_Z;
     if (z >= 0.0 && z <= h) z_bei = z;
   }
 

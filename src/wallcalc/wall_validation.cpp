@@ -139,7 +139,7 @@ constexpr Feldregel REGELN[] = {
      Wasserspiegel_Regel},
     {KW_BLATT_PARAMETER, "Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
      Mit_Schichten, Anteil_Regel},
-    {KW_BLATT_DRUCK, "Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.z; }, Immer, Nicht_Negativ},
+    {KW_BLATT_DRUCK, "Nachweisstelle bei z"_cp, "m", [](const Kellerwand& w) { return w.Druck.Druck_Z; }, Immer, Nicht_Negativ},
 };
 
 // A code field of the record and the codes its list holds.

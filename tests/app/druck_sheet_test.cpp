@@ -29,12 +29,12 @@ using DruckSheetDefaults = wall_test::WallTest;
 TEST_F(DruckSheetDefaults, FieldsInRecordOrderWithTheNewWallValues) {
   const KellerwandDruck d = Default_Wall()->Druck;
   for (int field = 1; field <= 46; ++field) EXPECT_EQ(Get(d, field), New_Wall_Values[field - 1]) << "field " << field;
-  EXPECT_DOUBLE_EQ(d.z, 0.0);
+  EXPECT_DOUBLE_EQ(d.Druck_Z, 0.0);
   // The flag table follows the record: first, a middle and the last flag.
   KellerwandDruck probe{};
-  EXPECT_EQ(Druck_Flag(&probe, 1), &probe.allgemein);
-  EXPECT_EQ(Druck_Flag(&probe, 37), &probe.mw_ohne_box);
-  EXPECT_EQ(Druck_Flag(&probe, 46), &probe.fazit);
+  EXPECT_EQ(Druck_Flag(&probe, 1), &probe.Druck_Allgemein);
+  EXPECT_EQ(Druck_Flag(&probe, 37), &probe.Druck_Mw_Biegezug);
+  EXPECT_EQ(Druck_Flag(&probe, 46), &probe.Druck_Fazit);
   EXPECT_EQ(Druck_Flag(&probe, 47), nullptr);
   EXPECT_EQ(Druck_Flag(&probe, 0), nullptr);
   EXPECT_STREQ(Druck_Rule(45).label, "bei z = ");
@@ -122,17 +122,17 @@ TEST(DruckSheetRules, OkStoresTheCopiesByTheRules) {
 
 TEST(DruckSheetRules, DepthStoredOnlyWhileNachweiseIsOn) {
   KellerwandDruck stored = New_Wall_Flags();
-  stored.z = 0.8;
+  stored.Druck_Z = 0.8;
   KellerwandDruck copy = stored;
-  copy.z = 1.5;
+  copy.Druck_Z = 1.5;
   Store_Druck_Copy(copy, &stored);
-  EXPECT_DOUBLE_EQ(stored.z, 1.5);
+  EXPECT_DOUBLE_EQ(stored.Druck_Z, 1.5);
 
-  copy.z = 2.25;
-  copy.nachweise = 0;
+  copy.Druck_Z = 2.25;
+  copy.Druck_Nachweise = 0;
   Store_Druck_Copy(copy, &stored);
-  EXPECT_DOUBLE_EQ(stored.z, 1.5);
-  EXPECT_EQ(stored.nachweise, 0);
+  EXPECT_DOUBLE_EQ(stored.Druck_Z, 1.5);
+  EXPECT_EQ(stored.Druck_Nachweise, 0);
 }
 
 TEST(DruckSheetRules, FieldWithoutCheckBoxKeepsItsValue) {
@@ -140,12 +140,12 @@ TEST(DruckSheetRules, FieldWithoutCheckBoxKeepsItsValue) {
   // whatever the flags around it do.
   for (int value : {0, 1}) {
     KellerwandDruck stored = New_Wall_Flags();
-    stored.mw_ohne_box = value;
+    stored.Druck_Mw_Biegezug = value;
     KellerwandDruck copy = stored;
-    copy.nachweise = 0;
-    copy.mw_druck = 0;
+    copy.Druck_Nachweise = 0;
+    copy.Druck_Mw_Druck = 0;
     Store_Druck_Copy(copy, &stored);
-    EXPECT_EQ(stored.mw_ohne_box, value);
+    EXPECT_EQ(stored.Druck_Mw_Biegezug, value);
   }
 }
 
@@ -153,12 +153,12 @@ TEST(DruckSheetRules, UnchangedCopyStoresNothingNew) {
   // OK without an edit, from flags that differ from a new wall in every field: nothing moves.
   KellerwandDruck stored{};
   for (int field = 1; field <= 46; ++field) Set(stored, field, 1 - New_Wall_Values[field - 1]);
-  stored.z = 3.0;
+  stored.Druck_Z = 3.0;
   const KellerwandDruck before = stored;
   KellerwandDruck copy = stored;
   Store_Druck_Copy(copy, &stored);
   for (int field = 1; field <= 46; ++field) EXPECT_EQ(Get(stored, field), Get(before, field)) << "field " << field;
-  EXPECT_DOUBLE_EQ(stored.z, 3.0);
+  EXPECT_DOUBLE_EQ(stored.Druck_Z, 3.0);
 }
 
 }  // namespace

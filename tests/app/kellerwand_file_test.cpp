@@ -126,11 +126,12 @@ void Change_Every_Field(Kellerwand* w) {
   m->nw_schub = 0;
 
   // Every print flag flipped, and a check depth.
-  int* flags = &w->Druck.allgemein;
-  const int n_flags = static_cast<int>((reinterpret_cast<char*>(&w->Druck.z) -
-                                        reinterpret_cast<char*>(&w->Druck.allgemein)) / sizeof(int));
+  int* flags = &w->Druck.Druck_Allgemein;
+  const int n_flags = static_cast<int>(
+      (reinterpret_cast<char*>(&w->Druck.Druck_Z) - reinterpret_cast<char*>(&w->Druck.Druck_Allgemein)) /
+      sizeof(int));
   for (int i = 0; i < n_flags; ++i) flags[i] = 1 - flags[i];
-  w->Druck.z = 2.35;
+  w->Druck.Druck_Z = 2.35;
   Activate_Nad_By_Name(NAD_NAME_EC);
 }
 
@@ -204,7 +205,7 @@ TEST_F(WallFile, NoSurchargesStillWriteTheEmptyLineOfGroup18) {
   EXPECT_NE(text.find(" 2.750000 1 0 2 2\n\n 1 0 0 1\n"), std::string::npos);
   Kellerwand* r = Read_Text(text);
   EXPECT_EQ(r->Lasten.AuflastAnzahl, 0);
-  EXPECT_EQ(r->Druck.allgemein, 1);
+  EXPECT_EQ(r->Druck.Druck_Allgemein, 1);
 }
 
 // write → read → write: the second file equals the first except for the field the reader
@@ -258,10 +259,10 @@ TEST_F(WallFile, ChangedWallReadsBackFieldByField) {
   EXPECT_DOUBLE_EQ(r->Parameter.Stb->achsabstand_1, 4.5);
   EXPECT_DOUBLE_EQ(r->RingbalkenFeder, 45.0);
   EXPECT_DOUBLE_EQ(r->VerblenderDicke, 11.5);
-  EXPECT_DOUBLE_EQ(r->Druck.z, 2.35);
-  EXPECT_EQ(r->Druck.ndp_liste, 1);
-  EXPECT_EQ(r->Druck.ausfuehrlich, 1);
-  EXPECT_EQ(r->Druck.allgemein, 0);
+  EXPECT_DOUBLE_EQ(r->Druck.Druck_Z, 2.35);
+  EXPECT_EQ(r->Druck.Druck_NDP_Liste, 1);
+  EXPECT_EQ(r->Druck.Druck_Erddruck_Ausfuehrlich, 1);
+  EXPECT_EQ(r->Druck.Druck_Allgemein, 0);
   EXPECT_EQ(Get_MwBemop_Norm(), MW_NORM_EC6);
   EXPECT_EQ(Get_Mw_Nad(), Get_Nad_Ec6());  // masonry functions on the EN 1996 annex part
   EXPECT_EQ(Get_Nad_Name(), std::string(NAD_NAME_EC));
@@ -291,7 +292,7 @@ TEST_F(WallFile, NamesAreTokensAndBoundedOnReading) {
   EXPECT_STREQ(c->Lasten.Wandlast[2].name, std::string(15, 'W').c_str());
   EXPECT_STREQ(c->Lasten.Wandlast[3].name, "Wandlast 4");
   EXPECT_DOUBLE_EQ(c->Wandhoehe, 2.75);
-  EXPECT_EQ(c->Druck.fazit, 1);
+  EXPECT_EQ(c->Druck.Druck_Fazit, 1);
 }
 
 // ------------------------------------------------------------ older data versions
@@ -385,7 +386,7 @@ TEST_F(WallFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
     SCOPED_TRACE("version " + std::to_string(v));
     const int g = v > 18 ? 18 : v;  // a newer file is read as version 18
     Kellerwand* w = New_Wall();
-    w->Druck.ausfuehrlich = 1;  // older files keep the record's value
+    w->Druck.Druck_Erddruck_Ausfuehrlich = 1;  // older files keep the record's value
     FILE* f = Stream(fx.Text(v));
     ASSERT_EQ(Read_Kellerwand(f, w), 0) << Messages();
     std::fclose(f);
@@ -403,30 +404,30 @@ TEST_F(WallFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
 
     EXPECT_EQ(w->Lasten.OberhalbNN1000, g >= 16 ? 1 : 0);
     EXPECT_DOUBLE_EQ(w->Knicklaenge, g >= 1 ? 2.5 : 0.0);
-    EXPECT_EQ(w->Druck.lagergroessen, g >= 1 ? 0 : 1);
-    EXPECT_EQ(w->Druck.bei_z, g >= 2 ? 0 : 1);  // z = 1.5 > 0.001
+    EXPECT_EQ(w->Druck.Druck_Lagergroessen, g >= 1 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_Bei_Z, g >= 2 ? 0 : 1);  // z = 1.5 > 0.001
     EXPECT_EQ(w->EigengewichtArt, g >= 3 ? 0 : 2);
     EXPECT_EQ(w->Parameter.ErddruckArt, g >= 3 ? 0 : 2);
     EXPECT_DOUBLE_EQ(w->Lasten.AuflastAnfang[0], g >= 4 ? 0.5 : 0.0);
     EXPECT_DOUBLE_EQ(w->Lasten.AuflastEnde[0], g >= 4 ? 3.0 : -1.0);
     EXPECT_DOUBLE_EQ(w->Lasten.AuflastWert[0], g >= 4 ? 12.0 : 0.0);
-    EXPECT_EQ(w->Druck.allgemein, g >= 5 ? 0 : 1);
-    EXPECT_EQ(w->Druck.mw_grenzlast, g >= 6 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_Allgemein, g >= 5 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_Mw_Grenzlast, g >= 6 ? 0 : 1);
     EXPECT_EQ(w->Parameter.Umlagerung, g >= 7 ? 1 : 0);
-    EXPECT_EQ(w->Druck.exzentrizitaeten, g >= 9 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_Mw_Exzentrizitaet, g >= 9 ? 0 : 1);
     EXPECT_EQ(w->Parameter.Mw->nw_exzentrizitaet, g >= 9 ? 0 : 1);
     EXPECT_DOUBLE_EQ(w->OptimierungWert1, g >= 10 ? 0.25 : 0.0);
     EXPECT_DOUBLE_EQ(w->OptimierungWert2, g >= 10 ? 0.75 : 0.0);
     EXPECT_EQ(w->TeileinspannungOptimieren, g >= 10 ? 1 : 0);
-    EXPECT_EQ(w->Druck.fazit, g >= 11 ? 0 : 1);
-    EXPECT_EQ(w->Druck.ndp_liste, g >= 13 ? 1 : 0);  // version 12 holds a value, not kept
-    EXPECT_EQ(w->Druck.vorschriften, g >= 13 ? 1 : w->Druck.allgemein);
+    EXPECT_EQ(w->Druck.Druck_Fazit, g >= 11 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_NDP_Liste, g >= 13 ? 1 : 0);  // version 12 holds a value, not kept
+    EXPECT_EQ(w->Druck.Druck_Vorschriften, g >= 13 ? 1 : w->Druck.Druck_Allgemein);
     EXPECT_DOUBLE_EQ(w->RingbalkenKote, g >= 13 ? 1.2 : 0.0);
     EXPECT_DOUBLE_EQ(w->RingbalkenFeder, g >= 13 ? 50.0 : 0.0);
     EXPECT_DOUBLE_EQ(w->Zwischenschicht, g >= 14 ? 0.8 : 0.0);
     EXPECT_DOUBLE_EQ(w->VerblenderHoehe, g >= 15 ? 0.5 : 0.0);
     EXPECT_DOUBLE_EQ(w->VerblenderDicke, g >= 15 ? 11.5 : 0.0);
-    EXPECT_EQ(w->Druck.ausfuehrlich, g >= 18 ? 0 : 1);
+    EXPECT_EQ(w->Druck.Druck_Erddruck_Ausfuehrlich, g >= 18 ? 0 : 1);
 
     StbBemop* want = stb_expected(g);
     for (const StbBemopFeld& feld : Get_StbBemop_Felder())
@@ -447,7 +448,7 @@ TEST_F(WallFile, OldNationalAnnexBlockIsRecognised) {
   text.erase(at, block.size());
   Kellerwand* r = Read_Text(text);
   EXPECT_EQ(Get_Nad_Name(), std::string(NAD_NAME_DEUTSCHLAND));
-  EXPECT_EQ(r->Druck.fazit, 1);
+  EXPECT_EQ(r->Druck.Druck_Fazit, 1);
 }
 
 // ------------------------------------------------------------ damaged files, failed writes

@@ -68,17 +68,17 @@ TEST_F(KellerwandRecord, DefaultsOfANewWall) {
   EXPECT_EQ(l.Wandlast[9].art, 2);
 
   const KellerwandDruck& d = w->Druck;
-  EXPECT_EQ(d.allgemein, 1);
-  EXPECT_EQ(d.ndp_liste, 0);
-  EXPECT_EQ(d.erddruck_grafik, 0);
-  EXPECT_EQ(d.erddruck_tabelle, 1);
-  EXPECT_EQ(d.ausfuehrlich, 0);
-  EXPECT_EQ(d.bemessungsgroessen, 0);
-  EXPECT_EQ(d.mw_ohne_box, 0);
-  EXPECT_EQ(d.mw_grenzlast, 0);
-  EXPECT_EQ(d.bei_z, 0);
-  EXPECT_EQ(d.fazit, 1);
-  EXPECT_DOUBLE_EQ(d.z, 0.0);
+  EXPECT_EQ(d.Druck_Allgemein, 1);
+  EXPECT_EQ(d.Druck_NDP_Liste, 0);
+  EXPECT_EQ(d.Druck_Erddruck_Grafik, 0);
+  EXPECT_EQ(d.Druck_Erddruck_Tabelle, 1);
+  EXPECT_EQ(d.Druck_Erddruck_Ausfuehrlich, 0);
+  EXPECT_EQ(d.Druck_Bemessungsgroessen, 0);
+  EXPECT_EQ(d.Druck_Mw_Biegezug, 0);
+  EXPECT_EQ(d.Druck_Mw_Grenzlast, 0);
+  EXPECT_EQ(d.Druck_Bei_Z, 0);
+  EXPECT_EQ(d.Druck_Fazit, 1);
+  EXPECT_DOUBLE_EQ(d.Druck_Z, 0.0);
 
   // Concrete to DIN 1045-1: check codes 31, 32, 34.
   EXPECT_EQ(Kellerwand_Check_Codes.code[0], 31);

@@ -137,7 +137,7 @@ void Make_Sample_W3(Kellerwand* w) {
   m->fvk0 = 0.22;
   m->bodenwichte = 18.0;  // the backfill's unit weight for the limit-load check
   m->nw_grenzlast = 1;
-  w->Druck.mw_grenzlast = 1;
+  w->Druck.Druck_Mw_Grenzlast = 1;
 }
 
 // Writes one sample file through the program's writer, as the program's own save writes it:

@@ -320,6 +320,30 @@ TEST_F(WallTest, LoadCollectiveAppliesTheFactorsOfItsEntries) {
   Free_LcModel(model);
 }
 
+// The element library's result slots answer whether the section gave its results: 0 without a
+// section or element, and for the element's displacements when the load-case count is not that
+// of its records (nothing stored); a point asked for no load case gives 1 without output.
+TEST_F(WallTest, ResultSlotsAnswerWhetherTheSectionGaveResults) {
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(4.0);
+  Line(0, W, 0.0, 10.0, 4.0, 10.0);
+  ASSERT_EQ(Solve(), 1);
+  const double before = At(2.0, PHI, 1, 0);
+  const ClcDulaCallbacks* t = Grb_Callbacks();
+  ClcDulaSectionData* s = &ClcDula_FirstSection()->data;
+  std::vector<double> a(4096, 1.0), b(4096, 1.0), values(4096, 0.0);
+  EXPECT_EQ(t->element_displacements(nullptr, 1, a.data(), b.data(), 1, 1), 0);
+  EXPECT_EQ(t->element_displacements(s, 200, a.data(), b.data(), 200, 1), 0);
+  EXPECT_EQ(t->element_node_forces(nullptr, 1, a.data(), b.data(), 1, 1), 0);
+  EXPECT_EQ(t->internal_forces(nullptr, 0.0, values.data(), 1, 1, 1), 0);
+  EXPECT_EQ(t->internal_forces(s, s->xa, values.data(), 0, 1, 1), 1);
+  EXPECT_EQ(t->support_results(nullptr, 1, a.data(), 1, 1, b.data(), 1, 1, values.data(), 1, 1), 0);
+  EXPECT_EQ(values, std::vector<double>(4096, 0.0));
+  EXPECT_EQ(At(2.0, PHI, 1, 0), before);
+}
+
 TEST_F(WallTest, ASecondSolutionWithMoreLoadCasesReplacesTheRecords) {
   Condition(3, 0.0);
   Condition(3, 1.0);

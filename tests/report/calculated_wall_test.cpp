@@ -235,8 +235,9 @@ TEST_F(CalculatedWall, LoadNumbersAreTheCalculationsValues) {
     SCOPED_TRACE(name);
     Kellerwand* w = Sample(name);
     ASSERT_NE(w, nullptr);
-    w->Druck.erddruck = w->Druck.erddruck_tabelle = w->Druck.boden = w->Druck.wasserdruck = w->Druck.auflast = 1;
-    w->Druck.lasten = w->Druck.lasten_tabelle = w->Druck.lagergroessen = 1;
+    w->Druck.Druck_Erddruck = w->Druck.Druck_Erddruck_Tabelle = w->Druck.Druck_Erddruck_Boden =
+        w->Druck.Druck_Erddruck_Wasser = w->Druck.Druck_Erddruck_Auflast = 1;
+    w->Druck.Druck_Lasten = w->Druck.Druck_Lasten_Tabelle = w->Druck.Druck_Lagergroessen = 1;
     const std::vector<std::string> lines = Report(w);
     const KellerwandErgebnisse& r = w->Ergebnisse;
     // The pressure rows and the tables both give depths below ground level.
@@ -803,7 +804,7 @@ TEST_F(CalculatedWall, ActionListStatesTheFactorsOfEveryAction) {
     ASSERT_NE(w, nullptr);
     KellerwandLasten& l = w->Lasten;
     ASSERT_LE(l.WandlastAnzahl, KW_WANDLAST_MAX - 2);
-    w->Druck.lagergroessen = 1;
+    w->Druck.Druck_Lagergroessen = 1;
     l.OberhalbNN1000 = 0;
     Wandlast& nutz = l.Wandlast[l.WandlastAnzahl++];
     nutz = Wandlast{};
@@ -883,13 +884,16 @@ TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
       {"as given", [](Kellerwand*) {}},
       {"without eccentricity check", [](Kellerwand* w) { w->Parameter.Mw->nw_exzentrizitaet = 0; }},
       {"no check points",
-       [](Kellerwand* w) { w->Druck.am_wandkopf = w->Druck.am_wandfuss = w->Druck.in_wandmitte = w->Druck.bei_z = 0; }},
+       [](Kellerwand* w) {
+         w->Druck.Druck_Wandkopf = w->Druck.Druck_Wandfuss = w->Druck.Druck_Wandmitte = w->Druck.Druck_Bei_Z =
+             0;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Kellerwand* w = Sample("W3");
     ASSERT_NE(w, nullptr);
-    w->Druck.fazit = 1;
+    w->Druck.Druck_Fazit = 1;
     c.change(w);
     const std::vector<std::string> lines = Report(w);
     // The summary: U and the named check with its depth.
@@ -983,7 +987,8 @@ TEST_F(CalculatedWall, UndesignableWallSaysWhy) {
     w->Freihoehe = 0.1;
     w->Zweiseitig = 0;
     w->Knicklaenge = 8.0;
-    w->Druck.bemessungsgroessen = w->Druck.bemessung_tabelle = w->Druck.nachweise = w->Druck.nachweise_tabelle = 1;
+    w->Druck.Druck_Bemessungsgroessen = w->Druck.Druck_Bemessungsgroessen_Tabelle = w->Druck.Druck_Nachweise =
+        w->Druck.Druck_Nachweise_Tabelle = 1;
     const std::string before = Written([&](FILE* f) { Write_Kellerwand(f, w); });
     const std::vector<std::string> lines = Report(w);
     EXPECT_EQ(Written([&](FILE* f) { Write_Kellerwand(f, w); }), before) << "the input changed";
@@ -1051,22 +1056,29 @@ using namespace report_test;
 void All_Print_Options(Kellerwand* w) {
   KellerwandDruck& d = w->Druck;
   for (int KellerwandDruck::*flag :
-       {&KellerwandDruck::allgemein, &KellerwandDruck::ndp_liste, &KellerwandDruck::vorschriften,
-        &KellerwandDruck::erddruck, &KellerwandDruck::erddruck_grafik, &KellerwandDruck::erddruck_tabelle,
-        &KellerwandDruck::erddruck_horizontal, &KellerwandDruck::erddruck_vertikal, &KellerwandDruck::boden,
-        &KellerwandDruck::auflast, &KellerwandDruck::wasserdruck, &KellerwandDruck::ausfuehrlich,
-        &KellerwandDruck::lasten, &KellerwandDruck::lasten_grafik, &KellerwandDruck::lasten_tabelle,
-        &KellerwandDruck::lasten_horizontal, &KellerwandDruck::lasten_vertikal, &KellerwandDruck::lagergroessen,
-        &KellerwandDruck::staendig, &KellerwandDruck::aussergewoehnlich, &KellerwandDruck::erdbeben,
-        &KellerwandDruck::bemessungsgroessen, &KellerwandDruck::bemessung_grafik,
-        &KellerwandDruck::bemessung_tabelle, &KellerwandDruck::nachweise, &KellerwandDruck::nachweise_grafik,
-        &KellerwandDruck::nachweise_tabelle, &KellerwandDruck::biegebemessung, &KellerwandDruck::schubbemessung,
-        &KellerwandDruck::rissnachweis, &KellerwandDruck::spannungsnachweis, &KellerwandDruck::mindestbewehrung,
-        &KellerwandDruck::rissbreite_last, &KellerwandDruck::spannung_bewehrung, &KellerwandDruck::spannung_beton,
-        &KellerwandDruck::mw_druck, &KellerwandDruck::mw_ohne_box, &KellerwandDruck::mw_schub,
-        &KellerwandDruck::mw_knicken, &KellerwandDruck::mw_grenzlast, &KellerwandDruck::exzentrizitaeten,
-        &KellerwandDruck::am_wandkopf, &KellerwandDruck::am_wandfuss, &KellerwandDruck::in_wandmitte,
-        &KellerwandDruck::bei_z, &KellerwandDruck::fazit})
+       {&KellerwandDruck::Druck_Allgemein, &KellerwandDruck::Druck_NDP_Liste,
+        &KellerwandDruck::Druck_Vorschriften, &KellerwandDruck::Druck_Erddruck,
+        &KellerwandDruck::Druck_Erddruck_Grafik, &KellerwandDruck::Druck_Erddruck_Tabelle,
+        &KellerwandDruck::Druck_Erddruck_Horizontal, &KellerwandDruck::Druck_Erddruck_Vertikal,
+        &KellerwandDruck::Druck_Erddruck_Boden, &KellerwandDruck::Druck_Erddruck_Auflast,
+        &KellerwandDruck::Druck_Erddruck_Wasser, &KellerwandDruck::Druck_Erddruck_Ausfuehrlich,
+        &KellerwandDruck::Druck_Lasten, &KellerwandDruck::Druck_Lasten_Grafik,
+        &KellerwandDruck::Druck_Lasten_Tabelle, &KellerwandDruck::Druck_Lasten_Horizontal,
+        &KellerwandDruck::Druck_Lasten_Vertikal, &KellerwandDruck::Druck_Lagergroessen,
+        &KellerwandDruck::Druck_Situation_Staendig, &KellerwandDruck::Druck_Situation_Aussergewoehnlich,
+        &KellerwandDruck::Druck_Situation_Erdbeben, &KellerwandDruck::Druck_Bemessungsgroessen,
+        &KellerwandDruck::Druck_Bemessungsgroessen_Grafik, &KellerwandDruck::Druck_Bemessungsgroessen_Tabelle,
+        &KellerwandDruck::Druck_Nachweise, &KellerwandDruck::Druck_Nachweise_Grafik,
+        &KellerwandDruck::Druck_Nachweise_Tabelle, &KellerwandDruck::Druck_Biegebemessung,
+        &KellerwandDruck::Druck_Schubbemessung, &KellerwandDruck::Druck_Rissnachweis,
+        &KellerwandDruck::Druck_Spannungsnachweis, &KellerwandDruck::Druck_Riss_Zwang,
+        &KellerwandDruck::Druck_Riss_Last, &KellerwandDruck::Druck_Spannung_Bewehrung,
+        &KellerwandDruck::Druck_Spannung_Beton, &KellerwandDruck::Druck_Mw_Druck,
+        &KellerwandDruck::Druck_Mw_Biegezug, &KellerwandDruck::Druck_Mw_Schub,
+        &KellerwandDruck::Druck_Mw_Knicken, &KellerwandDruck::Druck_Mw_Grenzlast,
+        &KellerwandDruck::Druck_Mw_Exzentrizitaet, &KellerwandDruck::Druck_Wandkopf,
+        &KellerwandDruck::Druck_Wandfuss, &KellerwandDruck::Druck_Wandmitte, &KellerwandDruck::Druck_Bei_Z,
+        &KellerwandDruck::Druck_Fazit})
     d.*flag = 1;
 }
 

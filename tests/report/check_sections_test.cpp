@@ -76,10 +76,10 @@ class CheckSections : public ReportTest {
   void All_Print_Flags(Kellerwand* w) {
     KellerwandDruck& d = w->Druck;
     d = {};
-    d.allgemein = d.nachweise = d.nachweise_grafik = d.nachweise_tabelle = 1;
-    d.staendig = 1;
-    d.am_wandkopf = d.am_wandfuss = d.in_wandmitte = d.bei_z = 1;
-    d.fazit = 1;
+    d.Druck_Allgemein = d.Druck_Nachweise = d.Druck_Nachweise_Grafik = d.Druck_Nachweise_Tabelle = 1;
+    d.Druck_Situation_Staendig = 1;
+    d.Druck_Wandkopf = d.Druck_Wandfuss = d.Druck_Wandmitte = d.Druck_Bei_Z = 1;
+    d.Druck_Fazit = 1;
   }
 
   // A concrete wall whose design gives at every point i: A_s0 = 1.88 (minimum), ΔA_si = 0.5·i,
@@ -475,7 +475,7 @@ TEST_F(CheckSections, ConcreteFailedDesignShowsItsFailure) {
   Kellerwand* w = Concrete_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.stb.flags = KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
-  w->Druck.nachweise_tabelle = 0;  // the failure forces the tables
+  w->Druck.Druck_Nachweise_Tabelle = 0;  // the failure forces the tables
   StbPunktErgebnis& p = r.stb_punkte[0];
   p.situation[0].bewehrung[0] = -1.0;
   p.max_bewehrung[0] = -1.0;
@@ -529,9 +529,9 @@ std::string Whole_Results(const Kellerwand* w, const char* name) {
 TEST_F(CheckSections, WholeConcreteResultsTextInItsOrder) {
   Kellerwand* w = Concrete_Wall();
   KellerwandDruck& d = w->Druck;
-  d.biegebemessung = d.schubbemessung = d.rissnachweis = d.spannungsnachweis = 1;
-  d.mindestbewehrung = d.rissbreite_last = d.spannung_bewehrung = d.spannung_beton = 1;
-  d.bemessungsgroessen = d.bemessung_grafik = d.bemessung_tabelle = 1;
+  d.Druck_Biegebemessung = d.Druck_Schubbemessung = d.Druck_Rissnachweis = d.Druck_Spannungsnachweis = 1;
+  d.Druck_Riss_Zwang = d.Druck_Riss_Last = d.Druck_Spannung_Bewehrung = d.Druck_Spannung_Beton = 1;
+  d.Druck_Bemessungsgroessen = d.Druck_Bemessungsgroessen_Grafik = d.Druck_Bemessungsgroessen_Tabelle = 1;
   StbBemop* o = w->Parameter.Stb;
   o->din_schubbemessung = o->din_rissnachweis = o->din_rissbreite_last = o->din_spannungsnachweis = 1;
   o->din_zul_sigma_s = o->din_zul_sigma_c = 0.6;
@@ -554,8 +554,8 @@ TEST_F(CheckSections, WholeConcreteResultsTextInItsOrder) {
 TEST_F(CheckSections, WholeEurocodeConcreteResultsText) {
   Kellerwand* w = Concrete_Wall();
   KellerwandDruck& d = w->Druck;
-  d.biegebemessung = d.schubbemessung = d.rissnachweis = d.spannungsnachweis = 1;
-  d.mindestbewehrung = d.rissbreite_last = d.spannung_bewehrung = d.spannung_beton = 1;
+  d.Druck_Biegebemessung = d.Druck_Schubbemessung = d.Druck_Rissnachweis = d.Druck_Spannungsnachweis = 1;
+  d.Druck_Riss_Zwang = d.Druck_Riss_Last = d.Druck_Spannung_Bewehrung = d.Druck_Spannung_Beton = 1;
   w->Parameter.Norm = KW_NORM_EUROCODE;
   w->Ergebnisse.material.neu = 1;
   w->Ergebnisse.material.en1992_1 = 1;
@@ -608,7 +608,7 @@ TEST_F(CheckSections, ConcreteAccidentalSituation) {
   Kellerwand* w = Concrete_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.situation_maske = 0x01;
-  w->Druck.aussergewoehnlich = 1;
+  w->Druck.Druck_Situation_Aussergewoehnlich = 1;
   for (int i = 0; i < N; ++i) {
     r.stb_punkte[i].situation[1] = r.stb_punkte[i].situation[0];
     r.stb_punkte[i].schub[1] = r.stb_punkte[i].schub[0];
@@ -637,7 +637,7 @@ TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
   Kellerwand* w = Concrete_Wall();
   w->Ergebnisse.stb.flags = KW_STB_FEHLER_RISS | KW_STB_FEHLER;
   w->Ergebnisse.stb_punkte[2].riss.bewehrung[0] = -1.0;
-  w->Druck.nachweise_tabelle = 0;
+  w->Druck.Druck_Nachweise_Tabelle = 0;
   const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
   EXPECT_NE(text.find("╬H>>>  Fehler beim Rissnachweis  <<<"_zev), std::string::npos) << text;
   EXPECT_NE(text.find(" 1.10    -1.00"), std::string::npos);  // the crack table is written anyway
@@ -670,7 +670,8 @@ TEST_F(CheckSections, UndeterminedCrackValuesAreNotANeedlessCheck) {
 TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
   Kellerwand* w = Masonry_Wall();
   KellerwandDruck& d = w->Druck;
-  d.mw_druck = d.mw_schub = d.mw_ohne_box = d.mw_knicken = d.mw_grenzlast = d.exzentrizitaeten = 1;
+  d.Druck_Mw_Druck = d.Druck_Mw_Schub = d.Druck_Mw_Biegezug = d.Druck_Mw_Knicken = d.Druck_Mw_Grenzlast =
+      d.Druck_Mw_Exzentrizitaet = 1;
   MwBemop* o = w->Parameter.Mw;
   o->nw_druck = o->nw_schub = o->nw_biegezug = o->nw_knicken = o->nw_grenzlast = o->nw_exzentrizitaet = 1;
   w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0};

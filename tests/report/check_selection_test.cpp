@@ -45,15 +45,15 @@ TEST_F(CheckSelection, MasonrySwitchesNeedTheCheckAndASituation) {
   o->nw_druck = 1;
   o->nw_grenzlast = 1;
   w->Druck = {};
-  w->Druck.mw_druck = 1;
-  w->Druck.mw_schub = 1;  // no shear check in the options
-  w->Druck.mw_grenzlast = 1;
+  w->Druck.Druck_Mw_Druck = 1;
+  w->Druck.Druck_Mw_Schub = 1;  // no shear check in the options
+  w->Druck.Druck_Mw_Grenzlast = 1;
   WallPrintSwitches s = Get_Wall_Print_Switches(w);
   EXPECT_EQ(s.Ausgabe_Mw_Druck, 1);
   EXPECT_EQ(s.Ausgabe_Mw_Schub, 0);
   EXPECT_EQ(s.Ausgabe_Mw_Grenzlast, 1);
   EXPECT_EQ(s.Ausgabe_Mw_GZT, 0);  // all three situation flags cleared
-  w->Druck.aussergewoehnlich = 1;
+  w->Druck.Druck_Situation_Aussergewoehnlich = 1;
   EXPECT_EQ(Get_Wall_Print_Switches(w).Ausgabe_Mw_GZT, 1);
 }
 
@@ -63,8 +63,8 @@ TEST_F(CheckSelection, MasonryMethodBlock) {
   Kellerwand* w = Small_Wall();
   w->Material = KW_MAUERWERK;
   w->Druck = {};
-  w->Druck.nachweise = 1;
-  w->Druck.allgemein = 1;
+  w->Druck.Druck_Nachweise = 1;
+  w->Druck.Druck_Allgemein = 1;
   w->Ergebnisse.mauerwerk.gamma_m = 1.5;
   w->Ergebnisse.mauerwerk.phi = 0.001;
   WallPrintSwitches s{};
@@ -97,7 +97,7 @@ TEST_F(CheckSelection, ConcreteMethodBlockOfAnOenormSet) {
   m.beton[0].Ecm = 30000.0;
   m.stahl[0].Es = 200000.0;
   w->Druck = {};
-  w->Druck.nachweise = w->Druck.allgemein = 1;
+  w->Druck.Druck_Nachweise = w->Druck.Druck_Allgemein = 1;
   WallPrintSwitches s{};
   s.Ausgabe_Biegung = 1;
   const std::string text = Text([&](FILE* f) { Write_Concrete_Method_Block(f, w, s); });
@@ -177,7 +177,8 @@ TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
   const double design[12] = {12, 3, 25, 40, -6, 0, 8, 1, 20, 35, -9, 0};
   std::copy(design, design + 12, r.auflager_design);
   w->Druck = {};
-  w->Druck.bemessungsgroessen = w->Druck.bemessung_tabelle = w->Druck.staendig = w->Druck.lagergroessen = 1;
+  w->Druck.Druck_Bemessungsgroessen = w->Druck.Druck_Bemessungsgroessen_Tabelle =
+      w->Druck.Druck_Situation_Staendig = w->Druck.Druck_Lagergroessen = 1;
   WallResultsContext c = Make_Wall_Results_Context(w);
   const std::string text = Text([&](FILE* f) { Write_Design_Values(f, c); });
   const ZevDocument doc = Parse(text);
@@ -203,7 +204,7 @@ TEST_F(CheckSelection, DesignValuesTableAndExtremeReactions) {
 
   // An accidental situation present: the persistent heading appears, the accidental block too.
   r.situation_maske = 0x01;
-  w->Druck.aussergewoehnlich = 1;
+  w->Druck.Druck_Situation_Aussergewoehnlich = 1;
   const std::string both = Text([&](FILE* f) { Write_Design_Values(f, c); });
   EXPECT_NE(both.find(" ständige und vorübergehende Bemessungssituation\n"_cp), std::string::npos);
   EXPECT_NE(both.find(" außergewöhnliche Bemessungssituation\n"_cp), std::string::npos);
@@ -218,7 +219,8 @@ TEST_F(CheckSelection, DesignDiagramHasOneBandPerSegment) {
     r.stb_punkte[i].situation[0].kraefte[KW_MIN_M][2] = -4.0 + i;
   }
   w->Druck = {};
-  w->Druck.bemessungsgroessen = w->Druck.bemessung_grafik = w->Druck.staendig = 1;
+  w->Druck.Druck_Bemessungsgroessen = w->Druck.Druck_Bemessungsgroessen_Grafik =
+      w->Druck.Druck_Situation_Staendig = 1;
   WallResultsContext c = Make_Wall_Results_Context(w);
   const ZevDocument doc = Parse(Text([&](FILE* f) { Write_Design_Values(f, c); }));
   EXPECT_EQ(Count_Blocks(doc, ZEV_BLOCK_GRAFIC), 2);

@@ -27,8 +27,8 @@ using WallReport = ReportTest;
 TEST_F(WallReport, FailedCalculationGivesHeadAndErrorListOnly) {
   Kellerwand* w = Small_Wall();
   w->Wandhoehe = -3.0;
-  w->Druck.vorschriften = 1;  // the standards list belongs to a successful report only
-  w->Druck.ndp_liste = 1;
+  w->Druck.Druck_Vorschriften = 1;  // the standards list belongs to a successful report only
+  w->Druck.Druck_NDP_Liste = 1;
   std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
   std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
   ASSERT_EQ(Calc_Kellerwand(w, nullptr), CALC_BAD_WALL_DATA);
@@ -255,8 +255,8 @@ TEST_F(TwoCalculations, SecondReportIsTheReportOfAFreshStart) {
   Kellerwand* a = Small_Wall();
   a->Material = KW_MAUERWERK;
   a->Parameter.Norm = KW_NORM_EUROCODE;
-  a->Druck.vorschriften = 1;
-  a->Druck.ndp_liste = 1;
+  a->Druck.Druck_Vorschriften = 1;
+  a->Druck.Druck_NDP_Liste = 1;
   std::snprintf(Position_Nummer, sizeof Position_Nummer, "12");
   std::snprintf(Position_Titel, sizeof Position_Titel, "Wand Nord");
   Calc_Kellerwand(a, nullptr);

@@ -49,9 +49,9 @@ class WallResults : public ReportTest {
 // 2.45 m below ground: e_agh = 18 · 2.45 / 3 = 14.70 kN/m².
 TEST_F(WallResults, EarthPressureTableShowsEveryOrdinateOfTheSoilRows) {
   Kellerwand* w = Wall_With_Soil_Rows();
-  w->Druck.erddruck = 1;
-  w->Druck.erddruck_tabelle = 1;
-  w->Druck.boden = 1;
+  w->Druck.Druck_Erddruck = 1;
+  w->Druck.Druck_Erddruck_Tabelle = 1;
+  w->Druck.Druck_Erddruck_Boden = 1;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   ASSERT_GT(r.n_boden, 0);
   EXPECT_NEAR(r.boden[r.n_boden - 1].e_h[1], 18.0 * 2.45 / 3.0, 0.005);
@@ -72,7 +72,7 @@ TEST_F(WallResults, EarthPressureTableShowsEveryOrdinateOfTheSoilRows) {
 // Redistribution by layers adds the second title line; without soil layers no title.
 TEST_F(WallResults, EarthPressureTitle) {
   Kellerwand* w = Wall_With_Soil_Rows();
-  w->Druck.erddruck = 1;
+  w->Druck.Druck_Erddruck = 1;
   w->Parameter.Umlagerung = 1;
   ZevDocument doc = Parse(Results(w));
   ASSERT_GE(Table_Titles(doc).size(), 2u);
@@ -86,11 +86,11 @@ TEST_F(WallResults, EarthPressureTitle) {
 // surcharge joined by ",", the diagram shows two components.
 TEST_F(WallResults, HorizontalDiagramNamesTheShownSources) {
   Kellerwand* w = Wall_With_Soil_Rows();
-  w->Druck.erddruck = 1;
-  w->Druck.erddruck_grafik = 1;
-  w->Druck.erddruck_horizontal = 1;
-  w->Druck.boden = 1;
-  w->Druck.auflast = 1;
+  w->Druck.Druck_Erddruck = 1;
+  w->Druck.Druck_Erddruck_Grafik = 1;
+  w->Druck.Druck_Erddruck_Horizontal = 1;
+  w->Druck.Druck_Erddruck_Boden = 1;
+  w->Druck.Druck_Erddruck_Auflast = 1;
   w->Lasten.AuflastAnzahl = 2;
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.n_auflast[1] = Append_ErddruckBaender(0, &r.auflast[1], r.n_boden, r.boden);
@@ -108,8 +108,8 @@ TEST_F(WallResults, LoadSummaryOwnWeightWithoutSoil) {
   Kellerwand* w = Small_Wall();
   w->Schichtanzahl = 0;
   w->Wichte = 25.0;
-  w->Druck.lasten = 1;
-  w->Druck.lasten_tabelle = 1;
+  w->Druck.Druck_Lasten = 1;
+  w->Druck.Druck_Lasten_Tabelle = 1;
   const ZevDocument doc = Parse(Results(w));
   EXPECT_EQ(Table_Titles(doc).at(0), "Zusammenstellung der Flächenlasten"_cp);
   const std::vector<std::string> lines = Table_Lines(doc);
@@ -123,10 +123,10 @@ TEST_F(WallResults, LoadSummaryOwnWeightWithoutSoil) {
 TEST_F(WallResults, LoadSummaryNamesResultantAndOwnWeight) {
   Kellerwand* w = Wall_With_Soil_Rows();
   w->Wichte = 25.0;
-  w->Druck.lasten = 1;
-  w->Druck.lasten_grafik = 1;
-  w->Druck.lasten_horizontal = 1;
-  w->Druck.lasten_tabelle = 1;
+  w->Druck.Druck_Lasten = 1;
+  w->Druck.Druck_Lasten_Grafik = 1;
+  w->Druck.Druck_Lasten_Horizontal = 1;
+  w->Druck.Druck_Lasten_Tabelle = 1;
   KellerwandErgebnisse& r = w->Ergebnisse;
   r.n_staendig = Append_ErddruckBaender(0, &r.staendig, r.n_boden, r.boden);
   const ZevDocument doc = Parse(Results(w));
@@ -140,7 +140,7 @@ TEST_F(WallResults, LoadSummaryNamesResultantAndOwnWeight) {
 // permanent 6, 0.5, 12, 35, −3, 0; so p = 4, 0.5, 8, 0, −2.
 TEST_F(WallResults, SupportReactionsPermanentVariableTotal) {
   Kellerwand* w = Small_Wall();
-  w->Druck.lagergroessen = 1;
+  w->Druck.Druck_Lagergroessen = 1;
   const double totals[6] = {10.0, 1.0, 20.0, 35.0, -5.0, 0.0};
   const double permanent[6] = {6.0, 0.5, 12.0, 35.0, -3.0, 0.0};
   for (int i = 0; i < 6; ++i) {

@@ -86,8 +86,8 @@ class WallCalculation : public WallTest {
     s.gamma_unter_wasser = 10.0;
     s.kohaesion = 0.0;
     s.delta = 20.0;
-    w->Druck.bei_z = 1;
-    w->Druck.z = 2.0;
+    w->Druck.Druck_Bei_Z = 1;
+    w->Druck.Druck_Z = 2.0;
     return w;
   }
 

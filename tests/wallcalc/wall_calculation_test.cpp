@@ -123,15 +123,15 @@ TEST_F(WallCalculation, ClampedFootTakesAFifteenthOfQL2) {
 // Missing check points: without the given depth the point is −1 at depth h + 1.
 TEST_F(WallCalculation, MissingCheckPointsAreMarked) {
   Kellerwand* w = Gelenkig_Gelagerte_Wand();
-  w->Druck.bei_z = 0;
+  w->Druck.Druck_Bei_Z = 0;
   int rc = -1;
   Fehlerliste(w, &rc);
   ASSERT_EQ(rc, CALC_OK);
   EXPECT_EQ(w->Ergebnisse.bei_z.index, -1);
   EXPECT_DOUBLE_EQ(w->Ergebnisse.bei_z.z, 4.0);
   // A given depth below the foot (2.0 + 1.5 > 3.0) is ignored too.
-  w->Druck.bei_z = 1;
-  w->Druck.z = 2.0;
+  w->Druck.Druck_Bei_Z = 1;
+  w->Druck.Druck_Z = 2.0;
   w->Freihoehe = 1.5;
   Fehlerliste(w, &rc);
   ASSERT_EQ(rc, CALC_OK);
@@ -152,8 +152,10 @@ TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
     const char* zeile;  // CP850 line of the error list
   };
   const Fall faelle[] = {
-      {"height -3 m", [](Kellerwand* w) { w->Wandhoehe = -3.0; }, " Wandhöhe h = -3.00 m: muss größer als 0 sein"_cp},
-      {"thickness 0", [](Kellerwand* w) { w->Wanddicke = 0.0; }, " Wanddicke d = 0.00 cm: muss größer als 0 sein"_cp},
+      {"height -3 m", [](Kellerwand* w) { w->Wandhoehe = -3.0; },
+       " Wandhöhe h = -3.00 m: muss größer als 0 sein"_cp},
+      {"thickness 0", [](Kellerwand* w) { w->Wanddicke = 0.0; },
+       " Wanddicke d = 0.00 cm: muss größer als 0 sein"_cp},
       {"wall γ -25", [](Kellerwand* w) { w->Wichte = -25.0; },
        " Wichte Kellerwand γ = -25.00 kN/m³: darf nicht negativ sein"_cp},
       {"restraint 150 %",
@@ -191,7 +193,7 @@ TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
          w->Wasserspiegel = -5.0;
        },
        " Wasserspiegelkote z_w = -5.00 m: Wasserspiegel über dem Wandkopf"_cp},
-      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; },
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; },
        " Nachweisstelle bei z = -7.50 m: darf nicht negativ sein"},
       {"concrete wall of 8 cm", [](Kellerwand* w) { w->Wanddicke = 8.0; },
        " Wanddicke d = 8.00 cm: kleiner als die Mindestdicke 10.0 cm"},
@@ -261,7 +263,7 @@ TEST_F(WallCalculation, MasonryRestraintRecommendation) {
   w->Wanddicke = 24.0;
   w->Wandhoehe = 2.5;
   w->Knicklaenge = 2.5;
-  w->Druck.z = 1.0;
+  w->Druck.Druck_Z = 1.0;
   w->FederKopf = 0.0;   // hinge at the head
   w->FederFuss = -1.0;  // rigid foot
   w->TeileinspannungOptimieren = 1;
@@ -407,7 +409,7 @@ Kellerwand* Mauerwerkswand(WallCalculation& t, double h) {
   w->Wandhoehe = h;
   w->Knicklaenge = h;
   w->Wanddicke = 36.5;
-  w->Druck.z = 1.0;
+  w->Druck.Druck_Z = 1.0;
   w->Parameter.Mw->nw_grenzlast = 1;
   w->Lasten.WandlastAnzahl = 1;
   w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
@@ -653,8 +655,8 @@ namespace {
 TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
   Kellerwand* w = Mauerwerkswand(*this, 2.5);
   w->Parameter.Mw->nw_exzentrizitaet = 1;
-  w->Druck.nachweise = 1;
-  w->Druck.nachweise_tabelle = 1;
+  w->Druck.Druck_Nachweise = 1;
+  w->Druck.Druck_Nachweise_Tabelle = 1;
   Form_Working_File_Names(1);
   ASSERT_EQ(Create_Wall_Report(w, 0), 0);
   const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");

@@ -29,8 +29,8 @@ struct Fall {
 void Grundwand(Kellerwand* w) {
   w->Lagerungsart = 1;
   w->Zweiseitig = 1;
-  w->Druck.bei_z = 1;
-  w->Druck.z = 1.0;
+  w->Druck.Druck_Bei_Z = 1;
+  w->Druck.Druck_Z = 1.0;
 }
 
 class WallInputCheck : public WallTest {
@@ -101,7 +101,7 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
        },
        "Wandhöhe h"_cp, "19.90 m"},
       {"groundwater depth -5 m", [](Kellerwand* w) { w->Wasserspiegel = -5.0; }, "Wasserspiegelkote z_w", "-5.00 m"},
-      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
+      {"print depth -7.5 m", [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; }, "Nachweisstelle bei z", "-7.50 m"},
       // Readable but impossible values of a saved file.
       {"thickness 1e11 cm", [](Kellerwand* w) { w->Wanddicke = 1e11; }, "Wanddicke d", "1e+11 cm"},
       {"thickness 250 cm", [](Kellerwand* w) { w->Wanddicke = 250.0; }, "Wanddicke d", "250.00 cm"},
@@ -268,7 +268,7 @@ TEST_F(WallInputCheck, EachRuleRunsAtItsSheet) {
       {"restraint 150 %", KW_BLATT_HAUPT, [](Kellerwand* w) { w->EinspanngradKopf = 150.0; }},
       {"friction angle 95°", KW_BLATT_BODEN, [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; }},
       {"groundwater depth -5 m", KW_BLATT_BODEN, [](Kellerwand* w) { w->Wasserspiegel = -5.0; }},
-      {"print depth -7.5 m", KW_BLATT_DRUCK, [](Kellerwand* w) { w->Druck.z = -7.5; }},
+      {"print depth -7.5 m", KW_BLATT_DRUCK, [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; }},
   };
   constexpr KwBlatt blaetter[] = {KW_BLATT_HAUPT, KW_BLATT_LASTEN, KW_BLATT_BODEN, KW_BLATT_PARAMETER,
                                   KW_BLATT_DRUCK};
