@@ -322,6 +322,23 @@ void Superpose(const std::vector<std::vector<Term>>& combos, const std::vector<A
   }
 }
 
+// Every state of point p: each combination with each choice of one factor of each term's pair,
+// summed over the load cases `lc` (per case, per point, n values); `visit` gets each sum.
+template <typename Visit>
+void For_Each_State(const std::vector<std::vector<Term>>& combos, const std::vector<std::vector<Row>>& lc, int p,
+                    int n, Visit visit) {
+  for (const auto& terms : combos) {
+    for (unsigned mask = 0; mask < (1U << terms.size()); ++mask) {
+      Row sum(n, 0.0);
+      for (std::size_t t = 0; t < terms.size(); ++t) {
+        const double f = (mask >> t) & 1U ? terms[t].f1 : terms[t].f0;
+        for (int j = 0; j < n; ++j) sum[j] += f * lc[terms[t].lc][p][j];
+      }
+      visit(sum);
+    }
+  }
+}
+
 // Brute-force oracle: for each component the largest and smallest sum over every combination
 // and every choice of one factor of each load case's pair, and that sum's whole vector, must be
 // what the kernels keep in MAX and MIN row k.
@@ -351,17 +368,10 @@ TEST(MaxMinKernels, SuperpositionAgreesWithEnumerationOfAllFactorChoices) {
   for (int p = 0; p < points; ++p) {
     for (int k = 0; k < n; ++k) {
       Row best_max, best_min;
-      for (const auto& terms : combos) {
-        for (unsigned mask = 0; mask < (1U << terms.size()); ++mask) {
-          Row sum(n, 0.0);
-          for (std::size_t t = 0; t < terms.size(); ++t) {
-            const double f = (mask >> t) & 1U ? terms[t].f1 : terms[t].f0;
-            for (int j = 0; j < n; ++j) sum[j] += f * lc[terms[t].lc][p][j];
-          }
-          if (best_max.empty() || sum[k] > best_max[k]) best_max = sum;
-          if (best_min.empty() || sum[k] < best_min[k]) best_min = sum;
-        }
-      }
+      For_Each_State(combos, lc, p, n, [&](const Row& sum) {
+        if (best_max.empty() || sum[k] > best_max[k]) best_max = sum;
+        if (best_min.empty() || sum[k] < best_min[k]) best_min = sum;
+      });
       Expect_Row(envelope.Max(p, k), best_max, "oracle max");
       Expect_Row(envelope.Min(p, k), best_min, "oracle min");
     }
@@ -658,22 +668,15 @@ TEST(MaxMinKernels, TieRuleTakesTheSecondaryExtremeAmongEqualMoments) {
     for (int p = 0; p < points; ++p) {
       Row best_max, best_min;
       const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
-      for (const auto& terms : combos) {
-        for (unsigned mask = 0; mask < (1U << terms.size()); ++mask) {
-          Row sum(n, 0.0);
-          for (std::size_t t = 0; t < terms.size(); ++t) {
-            const double f = (mask >> t) & 1U ? terms[t].f1 : terms[t].f0;
-            for (int j = 0; j < n; ++j) sum[j] += f * lc[terms[t].lc][p][j];
-          }
-          const auto better = [&](const Row& best, bool larger) {
-            if (best.empty()) return true;
-            if (same(sum[M], best[M])) return direction * (sum[N] - best[N]) > 1e-9;
-            return larger ? sum[M] > best[M] : sum[M] < best[M];
-          };
-          if (better(best_max, true)) best_max = sum;
-          if (better(best_min, false)) best_min = sum;
-        }
-      }
+      For_Each_State(combos, lc, p, n, [&](const Row& sum) {
+        const auto better = [&](const Row& best, bool larger) {
+          if (best.empty()) return true;
+          if (same(sum[M], best[M])) return direction * (sum[N] - best[N]) > 1e-9;
+          return larger ? sum[M] > best[M] : sum[M] < best[M];
+        };
+        if (better(best_max, true)) best_max = sum;
+        if (better(best_min, false)) best_min = sum;
+      });
       Expect_Row(envelope.Max(p, M), best_max, "largest M");
       Expect_Row(envelope.Min(p, M), best_min, "smallest M");
     }
