@@ -452,9 +452,17 @@ void Hline(cairo_t* cr, double x1, double x2, double y, double width = 0.5) {
 constexpr double Double_Rule_Gap = 2.4;
 
 // The height of a table's titles: the first kind bold and larger, the others as captions.
-double Titles_Height(const ZevTableBlock& t) {
+// A table's title as lines within `width`: a title longer than the text width (a legend line
+// of many symbols) goes on in further lines.
+std::vector<ZevVisualLine> Title_Lines(const ZevTableBlock& t, std::size_t k, double width) {
+  const bool first_kind = int(k) < t.title_counts[0];
+  return Zev_Wrap_Runs(Split_Zev_Text(t.titles[k], nullptr), width, first_kind ? Title_Size : Sans_Size, first_kind, {});
+}
+
+double Titles_Height(const ZevTableBlock& t, double width = Area_Right - Area_Left) {
   double h = 0;
-  for (std::size_t k = 0; k < t.titles.size(); ++k) h += int(k) < t.title_counts[0] ? Title_Line : Line;
+  for (std::size_t k = 0; k < t.titles.size(); ++k)
+    h += double(Title_Lines(t, k, width).size()) * (int(k) < t.title_counts[0] ? Title_Line : Line);
   return h;
 }
 
@@ -474,14 +482,15 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   const bool framed = !head.empty() || !t.rules.empty();
 
   // Titles: the first kind bold and larger, the others as captions.
-  const double title_h = Titles_Height(t);
+  const double title_h = Titles_Height(t, f.Width());
   const double head_h = head.size() * Line;
   double total = title_h + head_h + rows.size() * Line + Table_Gap;
   // Set beside another column, the block keeps clear of the content already there.
   double block_w = width;
   for (std::size_t k = 0; k < t.titles.size(); ++k) {
     bool first_kind = int(k) < t.title_counts[0];
-    block_w = std::max(block_w, Zev_Draw_Text(nullptr, t.titles[k], 0, 0, first_kind ? Title_Size : Sans_Size, first_kind));
+    block_w = std::max(block_w, std::min(f.Width(), Zev_Draw_Text(nullptr, t.titles[k], 0, 0,
+                                                                  first_kind ? Title_Size : Sans_Size, first_kind)));
   }
   f.y = f.Clear_Y(f.X0(), f.X0() + block_w, f.y, std::min(total - Table_Gap, std::max(Line, f.Room())));
   f.Need(std::min(total, Area_Bottom - Area_Top));
@@ -491,11 +500,15 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   for (std::size_t k = 0; k < t.titles.size(); ++k) {
     bool first_kind = int(k) < t.title_counts[0];
     double h = first_kind ? Title_Line : Line;
-    f.Need(h);
-    cairo_t* cr = f.Draw();
-    double w = Zev_Draw_Text(cr, t.titles[k], f.X0(), f.y + 0.72 * h, first_kind ? Title_Size : Sans_Size, first_kind);
-    f.Place(f.X0(), f.y, f.X0() + w, f.y + h);
-    f.Advance(h);
+    const double size = first_kind ? Title_Size : Sans_Size;
+    for (const ZevVisualLine& l : Title_Lines(t, k, f.Width())) {
+      f.Need(h);
+      cairo_t* cr = f.Draw();
+      Zev_Draw_Line(cr, l, f.X0(), f.y + 0.72 * h, size, first_kind);
+      const double w = l.empty() ? 0.0 : l.back().x + Zev_Text_Width(Zev_Measure_Context(), l.back().text, l.back().style, size, first_kind);
+      f.Place(f.X0(), f.y, f.X0() + w, f.y + h);
+      f.Advance(h);
+    }
   }
 
   const double x0 = f.X0();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "text/cp850.h"
@@ -42,40 +43,19 @@ int Format_Text_N(char* ziel, std::size_t groesse, const char* format, ...) {
 
 namespace {
 
-// Printed width of a title character in character units (an estimate of the report font's
-// proportional widths; every other byte counts 1).
-double Zeichenbreite(unsigned char c) {
-  switch (c) {
-    case ' ': case ',': case '/': case ':': case ';': case 'I': return 0.5;
-    case 'i': case 'j': case 'l': return 15.0 / 36;
-    case 'f': case 't': return 19.0 / 36;
-    case '-': return 22.0 / 36;
-    case 'r': return 23.0 / 36;
-    case '1': return 32.0 / 36;
-    case 'J': return 33.0 / 36;
-    case 'c': case 'k': case 's': case 'v': case 'x': case 'y': case 'z': return 34.0 / 36;
-    case '+': return 38.0 / 36;
-    case 'F': case 'Z': return 40.0 / 36;
-    case 'A': case 'B': case 'E': case 'K': case 'P': case 'S': case 'V': case 'X': case 'Y': return 44.0 / 36;
-    case 'N': return 46.0 / 36;
-    case 'C': case 'D': case 'R': case 'U': case 'w': return 48.0 / 36;
-    case 'H': return 49.0 / 36;
-    case 'T': return 50.0 / 36;
-    case 'G': return 51.0 / 36;
-    case 'O': case 'Q': return 52.0 / 36;
-    case 'm': return 55.0 / 36;
-    case 'M': return 56.0 / 36;
-    case 'W': return 62.0 / 36;
-    default: return 1.0;
+// A component's symbol with its index as one text (the renderer sets the index after its
+// base). The stored index keeps a per cent sign doubled ("agh,50%%"), as for formatted output;
+// here it is printed as it reads.
+std::string Symbol_Mit_Index(const char* symbol, const char* index) {
+  std::string t = symbol;
+  if (*index == '\0') return t;
+  t += "\xCE\\";
+  for (const char* c = index; *c; ++c) {
+    t += *c;
+    if (c[0] == '%' && c[1] == '%') ++c;
   }
-}
-
-// Printed width of an index text: the widths of its bytes less the bytes of its switches.
-double Titelbreite(const char* text) {
-  double b = 0;
-  int laenge = int(std::strlen(text));
-  for (int i = 0; i < laenge; ++i) b += Zeichenbreite(static_cast<unsigned char>(text[i]));
-  return b - (laenge - MT_String_Length(text));
+  t += "\xCEr";
+  return t;
 }
 
 // Smallest and largest ordinate of a half as the figure draws it (style's pair, with the
@@ -273,8 +253,7 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
 
 // 8. Components: symbols and indices at the head of each half, the figures, the axis.
 void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                      const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h,
-                      double d) {
+                      const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h) {
   const double u = w.u, m = w.m, c = w.c;
   double x = o.anordnung_proportional ? 0 : o.x_erste_achse * u;
   for (std::size_t k = 0; k < std::size_t(n); ++k) {
@@ -288,21 +267,11 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
       if (hat_p) x += c + p_max;
     }
     Set_Plot_Colour_Packed(Black_Plot_Colour());
-    const double yt = h - 0.06 * m * d;
-    if (hat_p) {
-      const double p = x - (c + p_max);
-      Farbnummer(4);
-      Draw_Text_Aligned_Fmt(p, yt, 2, 3, "%s", a.passiv_symbol);
-      Farbnummer(3);
-      Draw_Text_Aligned_Fmt(p + double(std::strlen(a.passiv_symbol)) * 0.174 * u, h, 2, 3, "%s", a.passiv_index);
-    }
-    if (hat_a) {
-      const double q = x + c + a_max;
-      Farbnummer(3);
-      Draw_Text_Aligned_Fmt(q, h, 2, 1, "%s", a.aktiv_index);
-      Farbnummer(4);
-      Draw_Text_Aligned_Fmt(q - Titelbreite(a.aktiv_index) * 0.145 * u, yt, 2, 1, "%s", a.aktiv_symbol);
-    }
+    Farbnummer(4);
+    if (hat_p)
+      Draw_Text_Aligned_Fmt(x - (c + p_max), h, 2, 3, "%s", Symbol_Mit_Index(a.passiv_symbol, a.passiv_index).c_str());
+    if (hat_a)
+      Draw_Text_Aligned_Fmt(x + c + a_max, h, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
     Stiftklasse(1);
     Farbnummer(4);
     if (hat_p)
@@ -323,22 +292,33 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 }
 
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
-// and the ground-water table for the styles of soil, e_v and water.
-void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, int stil) {
+// and the ground-water table for the styles of soil, e_v and water. A mark whose text would
+// come within 0.25 cm (m: depth per cm) of a mark already written keeps its line only; the
+// ground level is written first.
+void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, double m, int stil) {
   Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
+  std::vector<double> geschrieben;
+  auto frei = [&](double z) {
+    for (double g : geschrieben)
+      if (std::fabs(z - g) < 0.25 * m) return false;
+    return true;
+  };
   auto marke = [&](double z) {
-    char text[50];
-    Format_Text_N(text, sizeof text, format, z - o.bezugsniveau, o.einheit);
-    Draw_Level_Mark(-c, z, text, 0, 0.6);
+    if (frei(z)) {
+      char text[50];
+      Format_Text_N(text, sizeof text, format, z - o.bezugsniveau, o.einheit);
+      Draw_Level_Mark(-c, z, text, 0, 0.6);
+      geschrieben.push_back(z);
+    }
     Draw_Line(-c, z, 0, z);
   };
   auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
-  marke(o.z_oben);
   if (r5(profil.z_oben - o.z_oben) >= 0) marke(profil.z_oben);
+  marke(o.z_oben);
   double z = profil.z_oben;
   for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
     z += profil.schichten[i].dicke;
@@ -348,7 +328,9 @@ void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& p
   if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) {
     char text[50];
     Format_Text_N(text, sizeof text, format, profil.wasserstand - o.bezugsniveau, o.einheit);
-    Draw_Level_Mark_Group(0.5 * c, profil.wasserstand, text, 0.6);
+    // In the column of the level marks where there is room: inside the first figure its text
+    // would meet the figure's value labels.
+    Draw_Level_Mark_Group(frei(profil.wasserstand) ? -c : 0.5 * c, profil.wasserstand, text, 0.6);
   }
 }
 
@@ -388,8 +370,8 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
 
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
-  Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, d);                // 8.
-  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, anteile[0].stil);  // 9.
+  Anteile_Zeichnen(o, n, anteile, faktor, x, w, h);                // 8.
+  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, w.m, anteile[0].stil);  // 9.
 
   // 10. Caption of the minimum-pressure mark.
   const bool unterschrift = Mindesterddruck_Markiert != 0;
@@ -412,12 +394,9 @@ void Print_ErddruckAnteil_Liste(FILE* stream, int seite, int n, const ErddruckAn
   for (int k = 0; k < n && anteile; ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
-    char symbol[64];
-    if (seite == 1)
-      Format_Text_N(symbol, sizeof symbol, "%s╬\\%s╬r"_cp, a.aktiv_symbol, a.aktiv_index);
-    else
-      Format_Text_N(symbol, sizeof symbol, "%s╬\\%s╬r"_cp, a.passiv_symbol, a.passiv_index);
-    Add_Symbol_Legend_Entry(symbol, seite == 1 ? a.aktiv_titel : a.passiv_titel);
+    const std::string symbol = seite == 1 ? Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index)
+                                          : Symbol_Mit_Index(a.passiv_symbol, a.passiv_index);
+    Add_Symbol_Legend_Entry(symbol.c_str(), seite == 1 ? a.aktiv_titel : a.passiv_titel);
   }
   Print_Symbol_Legend(stream);
 }

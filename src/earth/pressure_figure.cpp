@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/plane_geometry.h"
 #include "base/polygon_centroid.h"
+#include "base/report_format.h"
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "base/value_sort.h"
@@ -113,6 +115,15 @@ class Figur {
   }
 
   void Zeichnen(int n, const ErddruckBand* baender);
+  // The component's symbol at the head of the figure, written on the shallower side of the
+  // window's top, its index reaching half a text height past it: no label goes there.
+  void Kopf_Freihalten() const {
+    const double h = Unten() ? o_.z_oben : o_.z_unten, th = std::fabs(t_);
+    if (t_ >= 0)
+      marken_.push_back({h - th, h + th / 2, std::string()});
+    else
+      marken_.push_back({h - th / 2, h + th, std::string()});
+  }
 
  private:
   double X(double v) const { return x0_ + v * d_; }
@@ -120,9 +131,10 @@ class Figur {
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
   void Farbe(int rolle) const { Set_Plot_Colour_Packed(farbe_[rolle]); }
   void Schwarz() const { Set_Plot_Colour_Packed(Black_Plot_Colour()); }
-  void Beschriftung(double z, int typ, double wert) const {
-    Draw_Text_Rotated_Fmt(xl_, z, typ, seite_ == 0 ? 3 : 1, format_, wert / faktor_);
-  }
+  // A value label in the label column at depth z (typ 0: the text on the deeper side of z, 2:
+  // on the shallower side). A label never covers another: the same number already written
+  // there is not written twice, another one moves clear of it, within the depth window.
+  void Beschriftung(double z, int typ, double wert) const;
   void Linie_Zur_Spalte(double v, double z) const { Draw_Line(Innen(v), z, xl_, z); }
   bool Unten() const { return o_.z_nach_unten == 2; }
 
@@ -164,7 +176,46 @@ class Figur {
   int farbe_[4];
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
   int letzte_flaeche_n_ = 0;
+  struct Marke {
+    double oben, unten;  // depth range of the label's text
+    std::string text;
+  };
+  mutable std::vector<Marke> marken_;
 };
+
+void Figur::Beschriftung(double z, int typ, double wert) const {
+  char text[32];
+  Report_Snprintf(text, sizeof text, format_, wert / faktor_);
+  // The text's depth range [oben, oben + th], on the side of z its anchor gives; neighbours
+  // keep half the text height apart, the room the glyphs (and an index) take beyond the
+  // nominal text height.
+  const double th = std::fabs(t_), abstand = th / 2;
+  const bool tiefer = (typ == 0) == (t_ >= 0);
+  double oben = tiefer ? z : z - th;
+  const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
+  // (A label moved to the edge of another's room meets it no more, whatever the rounding.)
+  const double rand = 1e-6 * (th + 1.0);
+  auto trifft = [&](double a) -> const Marke* {
+    for (const Marke& m : marken_)
+      if (a < m.unten + abstand - rand && a + th > m.oben - abstand + rand) return &m;
+    return nullptr;
+  };
+  const Marke* erste = trifft(oben);
+  if (erste && !erste->text.empty() && erste->text == text) return;
+  if (erste) {
+    // Clear of the labels in the direction away from the first one met, else the other way.
+    const double start = oben;
+    const int weg = oben >= erste->oben ? 1 : -1;
+    for (int richtung : {weg, -weg}) {
+      oben = start;
+      for (const Marke* m = erste; m != nullptr; m = trifft(oben))
+        oben = richtung > 0 ? m->unten + abstand : m->oben - abstand - th;
+      if (oben >= fenster_oben - th && oben + th <= fenster_unten + th) break;
+    }
+  }
+  marken_.push_back({oben, oben + th, text});
+  Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text);
+}
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
   std::vector<Band> aus;
@@ -580,5 +631,6 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
   if (!anteil || n < 1 || !baender) return;
   if (Round_To_Decimals(faktor, 3) <= 0) return;
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
+  f.Kopf_Freihalten();
   f.Zeichnen(n, baender);
 }

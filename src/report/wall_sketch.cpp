@@ -88,7 +88,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     if (g.slope_l > 0.7 / g.s) Dimension(face + a, g.dim_row, face + a + g.slope_l, g.dim_row, 1);
     if (g.xr - (face + a + g.slope_l) > 0.5 / g.s) Dimension(face + a + g.slope_l, g.dim_row, g.xr, g.dim_row, 1);
   }
-  Level_Mark(face + 0.5 / g.s, g.t, 0.0);
+  Level_Mark(face + 0.5 / g.s, g.t, 0.0);  // (the surcharge arrows leave its place free)
   if (g.slope && g.slope_h > 0.01) Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
   const double h1 = p.schichten[0].dicke;
   const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
@@ -153,8 +153,12 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     const double rise_to = face + std::max(g.slope_a, 0.0) + g.slope_l + spacing;
     double first_tip = y, last_tip = y;
     bool any = false;
+    // The ground's level mark (0.5 cm from the face, its text 0.5 cm wide) keeps its room:
+    // arrows at ground level leave it free.
+    const double mark = face + 0.5 / g.s;
     for (double x = face; x <= x2 + 1e-9; x += spacing) {
       if (x < x1 - 1e-9) continue;
+      if (l.AuflastTiefe[i] < 0.005 && x > mark - 0.15 / g.s && x < mark + 0.55 / g.s) continue;
       double tip = y;
       if (on_slope) {
         if (x > rise_from && x < rise_to) continue;

@@ -50,6 +50,15 @@ run() {
   touch "$tmp/$name.log"
 }
 sample() { mkdir -p "$tmp/$1" && cp "$src/examples/W1/W1_01.INP" "$tmp/$1/W1_01.INP"; }
+# tables_sample NAME: the sample wall printing tables only, every graphic off (the print lines 1 to 3
+# as a wall without graphics stores them), the state the print-control clicks below start from.
+tables_sample() {
+  sample "$1"
+  awk -v n="$(wc -l <"$tmp/$1/W1_01.INP")" '
+    NR == n - 10 || NR == n - 9 { $0 = " 1 0 1 0 0 1 1 1" }
+    NR == n - 8 { $0 = sprintf(" 0 0 0 1 0 0 1 1 1 %s", $10) }
+    { print }' "$tmp/$1/W1_01.INP" >"$tmp/$1/W1_01.INP.new" && mv "$tmp/$1/W1_01.INP.new" "$tmp/$1/W1_01.INP"
+}
 expect_code() { [ "$code" -eq "$1" ] || { fail "$2: exit code $code, expected $1"; sed 's/^/    /' "$tmp/$3.log"; }; }
 expect_in() { grep -qF -- "$2" "$1" || { fail "\"$2\" missing in $(basename "$1")"; sed 's/^/    /' "$1"; }; }
 expect_not_in() { ! grep -qF -- "$2" "$1" || fail "\"$2\" found in $(basename "$1")"; }
@@ -260,11 +269,11 @@ press 2"
     all_used subs
     ;;
   print_control)
-    # The sample wall prints earth pressure as a table only (line 1: "Erddruck", graphic,
+    # The sample wall printing tables only: earth pressure as a table (line 1: "Erddruck", graphic,
     # table, horizontal, vertical, soil, surcharge, water). Ticking the graphic and "bei z = "
     # with z = 1.5 m, OK, save: both flags and the depth reach the file (line 3 ends with z,
     # line 6 holds the "bei z" flag after the buckling length and "Lagergrößen").
-    sample ok
+    tables_sample ok
     run ok "press 3
 $PRINT_EARTH_GRAPHIC
 $PRINT_AT_Z
@@ -282,7 +291,7 @@ press 2"
     all_used ok
     # The graphic ticked, then "Erddruck" switched off: OK stores the heading, the hidden
     # graphic flag keeps its stored 0.
-    sample hidden
+    tables_sample hidden
     run hidden "press 3
 $PRINT_EARTH_GRAPHIC
 $PRINT_EARTH
@@ -294,7 +303,7 @@ press 2"
     all_used hidden
     # Every group of the left column open: its last check box still lies in the area and takes
     # the click (line 3 begins with "Bemessungsgrößen", its graphic and its table).
-    sample bottom
+    tables_sample bottom
     run bottom "press 3
 $PRINT_EARTH_GRAPHIC
 $PRINT_LOAD_GRAPHIC
@@ -308,7 +317,7 @@ press 2"
     expect_print bottom 3 " 1 0 1 1 0 0 1 1 1 0.000000"
     all_used bottom
     # "Abbruch" after the same ticks writes nothing: the saved flags are the sample's.
-    sample broken
+    tables_sample broken
     run broken "press 3
 $PRINT_EARTH_GRAPHIC
 $PRINT_AT_Z

@@ -53,6 +53,13 @@ void Make_Sample(Kellerwand* w) {
   w->Lasten.WandlastAnzahl = 1;
   std::snprintf(w->Lasten.Wandlast[0].name, sizeof w->Lasten.Wandlast[0].name, "Decke EG");
   w->Lasten.Wandlast[0].V = 35.0;
+  // The sample shows every graphic the print sheet offers: earth pressure and load summary
+  // (horizontal and vertical), design values and checks along the wall.
+  KellerwandDruck& d = w->Druck;
+  d.erddruck_grafik = d.erddruck_horizontal = d.erddruck_vertikal = 1;
+  d.lasten_grafik = d.lasten_horizontal = d.lasten_vertikal = 1;
+  d.bemessungsgroessen = d.bemessung_grafik = 1;
+  d.nachweise_grafik = 1;
 }
 
 // W2: basement wall of a detached house on a slope side, reinforced concrete to EN 1992-1-1

@@ -149,8 +149,9 @@ class ErddruckGrafik : public earth_test::EarthResetTest {
 //   1 (earth, style 1): passive 2–3 m 0 → 30; active 0–1.5 m 0 → 4.5, 1.5–3 m 3 → 9 where the
 //     minimum earth pressure governs (mark "M" and the caption);
 //   2 (water, style 4): active 1–3 m 0 → 20.
-// Level marks 0.00 m (window top), 0.00 m (profile top), 1.50 m (layer boundary), 3.00 m
-// (window bottom), and the ground-water mark at 1.00 m (the first component is style 1).
+// Level marks 0.00 m (profile top; the window top at the same level keeps its line only, no
+// second text over the first), 1.50 m (layer boundary), 3.00 m (window bottom), and the
+// ground-water mark at 1.00 m (the first component is style 1).
 // Horizontal scale: P = 1, A = 2; V = 16 − 3 · 1 − 0.4 − 2 · 0.5 = 11.6 ≥ N = 1 + 2 · 2 = 5;
 // S = 30 + 9 + 20 = 59; 11.6 / 59 = 0.19661 cm per kN/m².
 TEST_F(ErddruckGrafik, TwoComponentsGolden) {
@@ -175,7 +176,7 @@ TEST_F(ErddruckGrafik, TwoComponentsGolden) {
   EXPECT_EQ(Mindesterddruck_Markiert, 1);
   Expect_Golden("diagram_two_components.zev", s);
   ZevGraficBlock g = Grafic(s);
-  EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"0.00 m", "0.00 m", "1.50 m", "3.00 m", "1.00 m"}));
+  EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"0.00 m", "1.50 m", "3.00 m", "1.00 m"}));
   std::vector<std::string> t9 = Texts(g, 9);
   EXPECT_NE(std::find(t9.begin(), t9.end(), "M - Mindesterddruck maßgebend"_cp), t9.end());
   EXPECT_NE(s.find("#LAYOUT setYPositionCM 1 -0.2"), std::string::npos);
@@ -319,9 +320,10 @@ TEST_F(ErddruckGrafik, TitlesAndHiddenComponents) {
   auto a = Array({&k1, &k2});
   ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, Defaults(), nullptr, 2, a.data()); }));
   std::vector<std::string> t = Texts(g, 9);
-  EXPECT_NE(std::find(t.begin(), t.end(), "agh"), t.end());
-  EXPECT_EQ(std::find(t.begin(), t.end(), "pgh"), t.end());
-  EXPECT_EQ(std::find(t.begin(), t.end(), "x"), t.end());
+  // The symbol with its index is one text, the index set after its base.
+  EXPECT_NE(std::find(t.begin(), t.end(), "e╬\\agh╬r"_cp), t.end());
+  EXPECT_EQ(std::find(t.begin(), t.end(), "e╬\\pgh╬r"_cp), t.end());
+  EXPECT_EQ(std::find(t.begin(), t.end(), "e╬\\x╬r"_cp), t.end());
   EXPECT_EQ(Axes(g).size(), 1u);
   EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Print_Erddruck_Grafik(f, Defaults(), nullptr, 0, a.data()), 0); }), "");
 
@@ -341,8 +343,9 @@ TEST_F(ErddruckGrafik, LevelMarkLabels) {
   o.nachkommastellen = 1;
   std::strcpy(o.einheit, "mNN");
   ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); }));
-  // No water mark: the first component is style 0.
-  EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"-1.0 mNN", "-1.0 mNN", "0.5 mNN", "2.0 mNN"}));
+  // No water mark: the first component is style 0. The window's top at the profile's top
+  // keeps its line only.
+  EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"-1.0 mNN", "0.5 mNN", "2.0 mNN"}));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The printed report stays on its page and legible: every word of the PDF (its box as
+# `pdftotext -bbox` reads it) lies inside the page's text area, and no two words are written
+# over each other. The walls run as a user runs them (scripts/kellerwand-run: main sheet,
+# "Bemessung durchführen", "Ergebnisse drucken", "beenden ohne zu speichern"), the report is
+# rendered by zev2pdf.
+#   e2e_page_layout.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
+# Cases:
+#   w1_all          W1 (DIN 1045-1) with every print option on, a cross-section at z = 1.00 m
+#   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
+#   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
+#                   cannot reinforce (its report flags and explains)
+# The rules, on every page:
+#   - the text area: 2.0 cm from the left edge, 1.5 cm from the right and bottom edges (the
+#     page head above the text area is part of it); a box may pass its edge by 0.5 pt;
+#   - two boxes overlap when they share more than 0.5 pt across and more than a quarter of the
+#     smaller box's height. An index or exponent is set as a word of its own in a smaller font
+#     (0.7 of its base) right after its base: a box less than 0.85 of the other's height that
+#     shares less than 1.5 pt across with it touches its base and does not count.
+set -uo pipefail
+case_name=$1
+bin=$2
+src=$3
+tools=$4
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_layout_${case_name}_XXXXXX")
+trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL [$case_name]: $*"; failed=1; }
+unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY
+command -v pdftotext >/dev/null || { echo "FAIL [$case_name]: pdftotext (poppler-utils) missing"; exit 1; }
+
+# Compute, print, end without saving.
+SCRIPT="press 5
+press 6
+press 8
+click 440 400
+press 2"
+
+# wall NAME WALL: copies the sample WALL into $tmp/NAME.
+wall() { mkdir -p "$tmp/$1" && cp "$src/examples/$2/"* "$tmp/$1/"; }
+# edit NAME WALL SED_ARGS...: edits the copied input file; each expression must change it.
+edit() {
+  local inp=$tmp/$1/${2}_01.INP
+  shift 2
+  cp "$inp" "$inp.before"
+  sed -i "$@" "$inp"
+  ! cmp -s "$inp" "$inp.before" || fail "the input file was not changed by $*"
+}
+# run NAME WALL: computes and prints; the PDF in $tmp/NAME.pdf.
+run() {
+  local name=$1 wall=$2
+  printf '%s\n' "$SCRIPT" >"$tmp/$name.qwt"
+  (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
+    "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
+  local code=$?
+  [ $code -eq 0 ] || { fail "$name: exit code $code"; sed 's/^/    /' "$tmp/$name.out"; }
+  local zev=$tmp/$name/${wall}_01.ZEV
+  [ -s "$zev" ] || { fail "$name: no report"; return 1; }
+  "$tools/zev2pdf" "$zev" "$tmp/$name.pdf" >/dev/null 2>"$tmp/$name.pdf.err" ||
+    { fail "$name: zev2pdf: $(cat "$tmp/$name.pdf.err")"; return 1; }
+}
+
+# layout NAME: the faults of the PDF's word boxes, one line each.
+layout() {
+  pdftotext -bbox "$tmp/$1.pdf" "$tmp/$1.html" || { fail "$1: pdftotext failed"; return; }
+  awk '
+    function attr(name,  k) { k = index($0, " " name "=\""); return substr($0, k + length(name) + 3) + 0 }
+    function min(a, b) { return a < b ? a : b }
+    function max(a, b) { return a > b ? a : b }
+    BEGIN {
+      cm = 72 / 2.54; tol = 0.5
+      left = 2.0 * cm; right_margin = 1.5 * cm; bottom_margin = 1.5 * cm
+    }
+    /<page / { page++; n = 0; width = attr("width"); height = attr("height") }
+    /<word / {
+      x0 = attr("xMin"); y0 = attr("yMin"); x1 = attr("xMax"); y1 = attr("yMax")
+      t = $0; sub(/^[^>]*>/, "", t); sub(/<\/word>.*$/, "", t)
+      where = sprintf("page %d at (%.1f, %.1f) cm", page, x0 / cm, y0 / cm)
+      if (x0 < left - tol || x1 > width - right_margin + tol || y1 > height - bottom_margin + tol || y0 < -tol)
+        printf "\"%s\" outside the text area, %s to (%.1f, %.1f) cm\n", t, where, x1 / cm, y1 / cm
+      for (i = 1; i <= n; i++) {
+        across = min(x1, X1[i]) - max(x0, X0[i])
+        down = min(y1, Y1[i]) - max(y0, Y0[i])
+        if (across <= 0.5 || down <= 0) continue
+        h = y1 - y0; hi = Y1[i] - Y0[i]
+        if (down <= 0.25 * min(h, hi)) continue
+        if (min(h, hi) < 0.85 * max(h, hi) && across < 1.5) continue
+        printf "\"%s\" over \"%s\", %s\n", t, T[i], where
+      }
+      n++; X0[n] = x0; Y0[n] = y0; X1[n] = x1; Y1[n] = y1; T[n] = t
+    }' "$tmp/$1.html" >"$tmp/$1.faults"
+  if [ -s "$tmp/$1.faults" ]; then
+    fail "$1: $(wc -l <"$tmp/$1.faults") words off the text area or over each other:"
+    sed 's/^/    /' "$tmp/$1.faults" | head -60
+  fi
+  grep -q '<word' "$tmp/$1.html" || fail "$1: the PDF holds no words"
+}
+
+case $case_name in
+  w1_all)
+    # The print lines of W1 (the last eleven of the file): every flag of the print sheet on,
+    # the cross-section "bei z = " at 1.00 m, the detailed earth pressure.
+    wall all W1
+    first=$(($(wc -l <"$tmp/all/W1_01.INP") - 10))
+    edit all W1 -e "$first,\$ {" -e 's/^ 1 1 0 1 1 0 1 1 1 0\.000000$/ 1 1 1 1 1 1 1 1 1 1.000000/' \
+      -e 's/^ 1 0 1 1$/ 1 1 1 1/' -e 's/^ 2\.750000 1 0 2 2$/ 2.750000 1 1 2 2/' -e 's/^ 1 0 0 1$/ 1 1 0 1/' \
+      -e 's/^ 0\.000000 0\.000000 0 1 0 1$/ 0.000000 0.000000 0 1 1 1/' -e 's/^ 0\.000000 0\.000000 0$/ 0.000000 0.000000 1/' \
+      -e '}'
+    printf '%s\n' " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1 1 1.000000" " 1 1 1 1 1 1 1 1" \
+      " 1 1 1 1" " 2.750000 1 1 2 2" " 0.000000 -1.000000 5.000000" " 1 1 0 1" " 0.000000 0.000000 0 1 1 1" \
+      " 0.000000 0.000000 0.000000" " 0.000000 0.000000 1" >"$tmp/all.print"
+    tail -n 11 "$tmp/all/W1_01.INP" | cmp -s - "$tmp/all.print" || fail "W1's print lines were not all switched on"
+    run all W1 && layout all
+    ;;
+  w2 | w3)
+    wall "$case_name" "${case_name^^}"
+    run "$case_name" "${case_name^^}" && layout "$case_name"
+    ;;
+  thin_cantilever)
+    wall thin W1
+    edit thin W1 -e '2s/.*/ 4.000000 12.000000 3.000000 0.100000 1.600000 25.000000 0 0 1/' \
+      -e 's/^ 2\.750000 1 0 2 2$/ 8.000000 1 0 2 2/'
+    run thin W1 && layout thin
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+exit $failed
