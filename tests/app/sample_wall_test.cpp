@@ -56,10 +56,10 @@ void Make_Sample(Kellerwand* w) {
   // The sample shows every graphic the print sheet offers: earth pressure and load summary
   // (horizontal and vertical), design values and checks along the wall.
   KellerwandDruck& d = w->Druck;
-  d.erddruck_grafik = d.erddruck_horizontal = d.erddruck_vertikal = 1;
-  d.lasten_grafik = d.lasten_horizontal = d.lasten_vertikal = 1;
-  d.bemessungsgroessen = d.bemessung_grafik = 1;
-  d.nachweise_grafik = 1;
+  d.Druck_Erddruck_Grafik = d.Druck_Erddruck_Horizontal = d.Druck_Erddruck_Vertikal = 1;
+  d.Druck_Lasten_Grafik = d.Druck_Lasten_Horizontal = d.Druck_Lasten_Vertikal = 1;
+  d.Druck_Bemessungsgroessen = d.Druck_Bemessungsgroessen_Grafik = 1;
+  d.Druck_Nachweise_Grafik = 1;
 }
 
 // W2: basement wall of a detached house on a slope side, reinforced concrete to EN 1992-1-1
