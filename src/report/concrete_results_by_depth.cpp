@@ -100,8 +100,9 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
-    Report_Printf(f, "%6.2lf %6.2lf %6.2lf %6.2lf", r.punkt_z[i] + c.d0, A_si, A_sa,
-                 Reinforcement_Ratio(A_si, A_sa, h_m));
+    // A point whose design failed carries no area (its marker is no number to print).
+    Report_Printf(f, "%6.2lf %s %s %s", r.punkt_z[i] + c.d0, Determined_Cell(A_si, 6, 2).c_str(),
+                  Determined_Cell(A_sa, 6, 2).c_str(), Determined_Cell(Reinforcement_Ratio(A_si, A_sa, h_m), 6, 2).c_str());
     if (plain) {
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
       Report_Printf(f, " %8.2lf", x.N_Rd);
@@ -110,13 +111,15 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     } else {
       Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", g.mindestbewehrung[KW_INNEN],
                    g.mindestbewehrung[KW_AUSSEN], g.mehrbewehrung[KW_INNEN], g.mehrbewehrung[KW_AUSSEN]);
-      Report_Printf(f, " %6.2lf %6.2lf %6.2lf %6.2lf", x.A_sbi, x.A_sba, x.min_A_si, x.min_A_sa);
+      Report_Printf(f, " %s %s %6.2lf %6.2lf", Determined_Cell(x.A_sbi, 6, 2).c_str(),
+                    Determined_Cell(x.A_sba, 6, 2).c_str(), x.min_A_si, x.min_A_sa);
       if (sw.Ausgabe_Brand)
         Report_Printf(f, " %s %s", Determined_Cell(x.A_sfii, 6, 2).c_str(), Determined_Cell(x.A_sfia, 6, 2).c_str());
       Report_Printf(f, " %s %s %s", Determined_Cell(x.d, 6, 2).c_str(), Determined_Cell(x.x, 6, 2).c_str(),
                     Determined_Cell(x.z, 6, 2).c_str());
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
+    if (A_si < -0.1 || A_sa < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
     if (Exceeds_Max_Reinforcement(w, A_si, A_sa)) {
       std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
       zu_viel = true;
@@ -171,7 +174,7 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
-    Report_Printf(f, "%6.2lf %8.2lf", r.punkt_z[i] + c.d0, g.bewehrung[KW_SCHUB]);
+    Report_Printf(f, "%6.2lf %s", r.punkt_z[i] + c.d0, Determined_Cell(g.bewehrung[KW_SCHUB], 8, 2).c_str());
     if (!plain)
       Report_Printf(f, " %s %s", Determined_Cell(x.a_sbb, 8, 2).c_str(), Determined_Cell(x.min_a_sb, 8, 2).c_str());
     Report_Printf(f, " %s %8.2lf", Determined_Cell(x.V_Ed, 8, 2).c_str(), x.V_Rd_ct);

@@ -45,9 +45,17 @@ void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* headin
 }
 
 void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const StbNachweisErgebnis& x) {
-  Report_Printf(f, "%6.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
-               x.bewehrung[KW_INNEN], x.bewehrung[KW_AUSSEN], x.mindestbewehrung[KW_INNEN],
-               x.mindestbewehrung[KW_AUSSEN], x.mehrbewehrung[KW_INNEN], x.mehrbewehrung[KW_AUSSEN]);
+  // (a point whose bending design failed has no area to start from: its markers print as "--")
+  Report_Printf(f, "%6.2lf %s %s %s %s %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
+                Determined_Cell(x.bewehrung[KW_INNEN], 8, 2).c_str(), Determined_Cell(x.bewehrung[KW_AUSSEN], 8, 2).c_str(),
+                Determined_Cell(x.mindestbewehrung[KW_INNEN], 8, 2).c_str(),
+                Determined_Cell(x.mindestbewehrung[KW_AUSSEN], 8, 2).c_str(), x.mehrbewehrung[KW_INNEN],
+                x.mehrbewehrung[KW_AUSSEN]);
+}
+
+// The end of a row whose bending design failed at its point.
+void Write_Not_Designable_Flag(FILE* f, const StbNachweisErgebnis& x) {
+  if (x.bewehrung[KW_INNEN] < -0.1 || x.bewehrung[KW_AUSSEN] < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
 }
 
 void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
@@ -106,6 +114,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
             std::fputs("   --  ", f);
         }
       }
+      Write_Not_Designable_Flag(f, p.riss);
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -183,6 +192,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
       if (sw.Ausgabe_Spannung_Stahl)
         Report_Printf(f, " %8.3lf %8.3lf", p.spannungs_werte.sigma_si, p.spannungs_werte.sigma_sa);
       if (sw.Ausgabe_Spannung_Beton) Report_Printf(f, " %8.3lf", p.spannungs_werte.sigma_c);
+      Write_Not_Designable_Flag(f, p.spannung);
       std::fputs("\n", f);
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -296,9 +306,11 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     bool zu_viel = false;
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
-      Report_Printf(f, "%6.2lf %8.2lf %8.2lf", r.punkt_z[i] + c.d0, p.max_bewehrung[0], p.max_bewehrung[1]);
+      Report_Printf(f, "%6.2lf %s %s", r.punkt_z[i] + c.d0, Determined_Cell(p.max_bewehrung[0], 8, 2).c_str(),
+                    Determined_Cell(p.max_bewehrung[1], 8, 2).c_str());
       if (horizontal) Report_Printf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
-      Report_Printf(f, "  %8.2lf", p.max_schub);
+      Report_Printf(f, "  %s", Determined_Cell(p.max_schub, 8, 2).c_str());
+      if (p.max_bewehrung[0] < -0.1 || p.max_bewehrung[1] < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
       if (Exceeds_Max_Reinforcement(c.wall, p.max_bewehrung[0], p.max_bewehrung[1])) {
         std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
         zu_viel = true;

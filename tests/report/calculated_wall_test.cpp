@@ -1122,15 +1122,25 @@ TEST_F(CalculatedWall, PrintedTextsHoldNoFalseValues) {
     const char* name;
     bool all_options;
     bool head_at_ground;
+    bool undesignable = false;
   };
   for (const Case c : {Case{"W1", true, false}, Case{"W2", false, false}, Case{"W3", false, false},
-                       Case{"W2", true, false}, Case{"W3", true, false}, Case{"W1", true, true}}) {
+                       Case{"W2", true, false}, Case{"W3", true, false}, Case{"W1", true, true},
+                       Case{"W1", true, false, true}}) {
     SCOPED_TRACE(std::string(c.name) + (c.all_options ? ", every print option" : "") +
-                 (c.head_at_ground ? ", head at ground level" : ""));
+                 (c.head_at_ground ? ", head at ground level" : "") +
+                 (c.undesignable ? ", a 12 cm cantilever of 4.0 m that cannot be designed" : ""));
     Kellerwand* w = Sample(c.name);
     ASSERT_NE(w, nullptr);
     if (c.all_options) All_Print_Options(w);
     if (c.head_at_ground) w->Freihoehe = 0.0;
+    if (c.undesignable) {
+      w->Wandhoehe = 4.0;
+      w->Wanddicke = 12.0;
+      w->Freihoehe = 0.1;
+      w->Zweiseitig = 0;
+      w->Knicklaenge = 8.0;
+    }
     const std::vector<std::string> report = Report(w);
     ASSERT_FALSE(Contains(report, "Datenfehler")) << Dump(report);
     const std::string printed = ZEV_Report_Text_Utf8(Parse(text));

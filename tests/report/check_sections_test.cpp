@@ -482,7 +482,13 @@ TEST_F(CheckSections, ConcreteFailedDesignShowsItsFailure) {
   ZevDocument doc = Parse(Concrete_Text(w, Concrete_Switches()));
   const std::string text = All_Lines(doc);
   EXPECT_NE(text.find("╬H>>>  Fehler bei der Bemessung  <<<"_zev), std::string::npos);
-  EXPECT_NE(text.find("-0.30  -1.00   1.88  -1.00"), std::string::npos) << text;  // ρ −1.00
+  // The failed point's area and ratio are no numbers: "--", and the row says why.
+  const std::size_t row = text.find("-0.30    --    1.88    -- ");
+  EXPECT_NE(row, std::string::npos) << text;
+  if (row != std::string::npos) {
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find("> nicht bemessbar"), std::string::npos) << line;
+  }
   const std::string head = Between(text, "Nachweise am Wandkopf", "Nachweise ");
   EXPECT_NE(head.find("╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<"_zev), std::string::npos);
   EXPECT_EQ(head.find("Querkraftbemessung"), std::string::npos);
@@ -640,7 +646,13 @@ TEST_F(CheckSections, FailedCrackCheckShowsItsErrorFrame) {
   w->Druck.Druck_Nachweise_Tabelle = 0;
   const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
   EXPECT_NE(text.find("╬H>>>  Fehler beim Rissnachweis  <<<"_zev), std::string::npos) << text;
-  EXPECT_NE(text.find(" 1.10    -1.00"), std::string::npos);  // the crack table is written anyway
+  // The crack table is written anyway; the failed point's area prints "--" and the row says so.
+  const std::size_t row = text.find(" 1.10      --  ");
+  EXPECT_NE(row, std::string::npos) << text;
+  if (row != std::string::npos) {
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find("> nicht bemessbar"), std::string::npos) << line;
+  }
   const std::string inner = Between(text, "Nachweise bei z = 1.80", "Nachweise ");
   EXPECT_EQ(inner.find("Fehler:  Bewehrung nicht ermittelbar"), std::string::npos);
   const std::string given = Between(text, "Nachweise bei z = 0.40", "Nachweise ");
