@@ -8,18 +8,18 @@
 
 namespace {
 
-// One printf conversion, formatted alone (the spec holds no '*').
+// One printf conversion, formatted alone (the directive holds no '*').
 template <typename T>
-void Append_Formatted(std::string* out, const std::string& spec, T value) {
+void Append_Formatted(std::string* out, const std::string& directive, T value) {
   char small[128];
-  const int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+  const int n = std::snprintf(small, sizeof small, directive.c_str(), value);
   if (n < 0) return;
   if (static_cast<std::size_t>(n) < sizeof small) {
     out->append(small, static_cast<std::size_t>(n));
     return;
   }
   std::string big(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(big.data(), big.size(), spec.c_str(), value);
+  std::snprintf(big.data(), big.size(), directive.c_str(), value);
   out->append(big.data(), static_cast<std::size_t>(n));
 }
 
@@ -28,12 +28,12 @@ bool Prints_As_Zero(const std::string& text) { return text.find_first_of("123456
 
 // A floating-point conversion: from +0 when the value prints as zero and carries a minus sign.
 template <typename T>
-void Append_Floating(std::string* out, const std::string& spec, T value) {
+void Append_Floating(std::string* out, const std::string& directive, T value) {
   std::string text;
-  Append_Formatted(&text, spec, value);
+  Append_Formatted(&text, directive, value);
   if (std::isfinite(value) && std::signbit(value) && Prints_As_Zero(text)) {
     text.clear();
-    Append_Formatted(&text, spec, T(0));
+    Append_Formatted(&text, directive, T(0));
   }
   *out += text;
 }
@@ -59,7 +59,7 @@ std::string Format_Report_Text(const char* format, va_list args) {
       continue;
     }
     // flags, width, precision and length, with '*' replaced by its argument
-    std::string spec = "%";
+    std::string directive = "%";
     std::string flags;
     while (*p && std::strchr("-+ #0'", *p)) flags += *p++;
     std::string width;
@@ -94,36 +94,36 @@ std::string Format_Report_Text(const char* format, va_list args) {
       break;
     }
     ++p;
-    spec += flags + width + precision + length + conversion;
+    directive += flags + width + precision + length + conversion;
     switch (conversion) {
       case 'd':
       case 'i':
-        if (length == "l") Append_Formatted(&out, spec, va_arg(args, long));
-        else if (length == "ll" || length == "q") Append_Formatted(&out, spec, va_arg(args, long long));
-        else if (length == "j") Append_Formatted(&out, spec, va_arg(args, std::intmax_t));
-        else if (length == "z" || length == "t") Append_Formatted(&out, spec, va_arg(args, std::ptrdiff_t));
-        else Append_Formatted(&out, spec, va_arg(args, int));
+        if (length == "l") Append_Formatted(&out, directive, va_arg(args, long));
+        else if (length == "ll" || length == "q") Append_Formatted(&out, directive, va_arg(args, long long));
+        else if (length == "j") Append_Formatted(&out, directive, va_arg(args, std::intmax_t));
+        else if (length == "z" || length == "t") Append_Formatted(&out, directive, va_arg(args, std::ptrdiff_t));
+        else Append_Formatted(&out, directive, va_arg(args, int));
         break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        if (length == "l") Append_Formatted(&out, spec, va_arg(args, unsigned long));
-        else if (length == "ll" || length == "q") Append_Formatted(&out, spec, va_arg(args, unsigned long long));
-        else if (length == "j") Append_Formatted(&out, spec, va_arg(args, std::uintmax_t));
-        else if (length == "z" || length == "t") Append_Formatted(&out, spec, va_arg(args, std::size_t));
-        else Append_Formatted(&out, spec, va_arg(args, unsigned));
+        if (length == "l") Append_Formatted(&out, directive, va_arg(args, unsigned long));
+        else if (length == "ll" || length == "q") Append_Formatted(&out, directive, va_arg(args, unsigned long long));
+        else if (length == "j") Append_Formatted(&out, directive, va_arg(args, std::uintmax_t));
+        else if (length == "z" || length == "t") Append_Formatted(&out, directive, va_arg(args, std::size_t));
+        else Append_Formatted(&out, directive, va_arg(args, unsigned));
         break;
       case 'c':
-        if (length == "l") Append_Formatted(&out, spec, va_arg(args, std::wint_t));
-        else Append_Formatted(&out, spec, va_arg(args, int));
+        if (length == "l") Append_Formatted(&out, directive, va_arg(args, std::wint_t));
+        else Append_Formatted(&out, directive, va_arg(args, int));
         break;
       case 's':
-        if (length == "l") Append_Formatted(&out, spec, va_arg(args, const wchar_t*));
-        else Append_Formatted(&out, spec, va_arg(args, const char*));
+        if (length == "l") Append_Formatted(&out, directive, va_arg(args, const wchar_t*));
+        else Append_Formatted(&out, directive, va_arg(args, const char*));
         break;
       case 'p':
-        Append_Formatted(&out, spec, va_arg(args, void*));
+        Append_Formatted(&out, directive, va_arg(args, void*));
         break;
       case 'n':  // nothing is counted into the caller's variable
         (void)va_arg(args, void*);
@@ -136,8 +136,8 @@ std::string Format_Report_Text(const char* format, va_list args) {
       case 'G':
       case 'a':
       case 'A':
-        if (length == "L") Append_Floating(&out, spec, va_arg(args, long double));
-        else Append_Floating(&out, spec, va_arg(args, double));
+        if (length == "L") Append_Floating(&out, directive, va_arg(args, long double));
+        else Append_Floating(&out, directive, va_arg(args, double));
         break;
       default:  // not a conversion: the text as written
         out.append(start, static_cast<std::size_t>(p - start));
