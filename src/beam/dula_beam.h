@@ -57,7 +57,19 @@ struct DulaBeamType {
   int (*section_data)(DulaBeam* beam, DulaBeamSectionData* out);                   // 9
   int (*section_values)(DulaBeam* beam, double position, int flag, double* values);  // 10
   int (*section_response)(DulaBeam* beam, double position, int step, const double* deformations,
-                          const double* forces, void* out);                       // 11 (not used: linear)
+                          const double* forces, void* out);                       // 11
+};
+
+// What a beam type's nonlinear section response (slot 11) delivers into `out` when it answers
+// nonzero: the section's material and values (as slots 9 and 10 give them) and the section
+// forces N, Vy, Vz, Mt, My, Mz, Mω (kN, kNm, kNm²) that replace the elastic ones. It is called
+// at the integration points of the second-order iteration with the beam-relative position, the
+// step, the deformations (u′, v′, w′, θ′, φ′, ψ′, θ″: strain, slopes, curvatures) and the
+// elastic section forces of the point. The wall's beam types offer none.
+struct DulaBeamSectionResponse {
+  DulaBeamSectionData material;
+  double values[BEAM_SV_COUNT];
+  double forces[7];
 };
 
 struct DulaBeam {

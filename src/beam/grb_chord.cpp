@@ -23,6 +23,7 @@ void Chord_Offsets(const GrbLastfall* r, double sign, GrbTransformation* d, doub
 
 void Grb_ChordTransforms(const GrbLastfall* r, double* Tc, double* Tci, double L, int options) {
   if (r == nullptr) return;
+  ++grb::State().calls.chord_transforms;
   const bool twist_field = Grb_Model().selected[3] != 0;
   double twist = 0.0;
   if (Tc != nullptr) {
@@ -64,6 +65,7 @@ void Grb_RotateLoadsToChord(GrbLastfall* r, double L) {
   // The turn into the chord: the inverse chord transformation without the offsets.
   double Rc[4 * GRB_MAX_DOF * GRB_MAX_DOF];
   Grb_ChordTransforms(r, nullptr, Rc, L, 0);
+  ++grb::State().calls.loads_to_chord;
   auto turn = [&](double(&pair)[2][GRB_MAX_DOF], bool transposed) {
     double v[2 * GRB_MAX_DOF];
     for (int j = 0; j < n; ++j) v[j] = pair[0][j], v[n + j] = pair[1][j];
@@ -75,3 +77,43 @@ void Grb_RotateLoadsToChord(GrbLastfall* r, double L) {
   if (r->flags & GRB_LF_STUEV) turn(r->stuev, true);
   r->flags |= GRB_LF_CHORD_LOADS;
 }
+
+namespace grb {
+
+const GrbSehne* Chord_Of(GrbElement* e, int i) {
+  if (!Second_Order() || i < 0 || i >= static_cast<int>(e->records.size()) ||
+      i >= static_cast<int>(e->chord.size()))
+    return nullptr;
+  GrbLastfall& r = e->records[i];
+  if (!(r.flags & GRB_LF_GEOMETRY)) return nullptr;
+  GrbSehne& c = e->chord[i];
+  if (!(r.flags & GRB_LF_CHORD)) {
+    Grb_ChordTransforms(&r, c.C, c.Ci, e->L_true, 1);
+    r.flags |= GRB_LF_CHORD;
+  }
+  return &c;
+}
+
+bool Bow_Of(const GrbElement* e, const GrbLastfall& r, double* bow) {
+  const GrbModel& m = M();
+  const int n = m.n;
+  Vec_Fill(bow, 2 * n, 0.0);
+  if (!(r.flags & GRB_LF_GEOMETRY)) return false;
+  const int* ix = m.index_of;
+  const double inverse = e->L_true != 0.0 ? 1.0 / e->L_true : 0.0;
+  auto value = [&](int node, int c) { return m.selected[c] ? r.geometry[node][ix[c]] : 0.0; };
+  // The chord turns by its inclination (φ = −w′, ψ = +v′) and by the mean twist.
+  const double phi = -(value(1, 2) - value(0, 2)) * inverse;
+  const double psi = (value(1, 1) - value(0, 1)) * inverse;
+  const double twist = (value(0, 3) + value(1, 3)) / 2;
+  for (int k = 0; k < 2; ++k) {
+    double* b = bow + k * n;
+    if (m.selected[4]) b[ix[4]] = value(k, 4) - phi;
+    if (m.selected[5]) b[ix[5]] = value(k, 5) - psi;
+    if (m.selected[3]) b[ix[3]] = value(k, 3) - twist;
+    if (m.selected[6]) b[ix[6]] = value(k, 6);
+  }
+  return true;
+}
+
+}  // namespace grb

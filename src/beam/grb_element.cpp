@@ -23,6 +23,12 @@ GrbLibraryState& State() {
   return state;
 }
 
+}  // namespace grb
+
+const GrbAufrufe& Grb_Calls() { return grb::State().calls; }
+
+namespace grb {
+
 // ---- section values ----------------------------------------------------------------------
 
 void Default_Section_Values(double* sv, double t) {
@@ -44,6 +50,10 @@ void Grb_SectionValuesAt(const ClcDulaSectionData* s, double t, double* sv) {
     Default_Section_Values(sv, t);
     return;
   }
+  Convert_Section_Values(q, t, sv);
+}
+
+void Convert_Section_Values(const double* q, double t, double* sv) {
   sv[0] = t;
   sv[1] = q[4];
   sv[2] = 0.01 * q[5];

@@ -2,22 +2,29 @@
 // analysis, behind the callback slots of `ClcDulaCallbacks`. The linear path (the load cases,
 // mode 0): elastic stiffness, point and distributed springs, loads of classes 1 to 6 and 10,
 // results. The second-order path of the load collectives (mode 5: second-order theory with
-// iteration on the axial forces, at most 50 steps): each step solves the total state with the
-// stiffness K_e + K_G(N), N the axial force of the previous step (0 in the first step, so the
-// first step is the linear solution), plus the load-stiffness matrices of loads off the axis
-// (their moments follow the turned sections); an initial deformation u0 loads the element by
-// K_G u0. The steps go on until the displacements and end forces of every element change by
-// no more than the tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are those of the
-// undeformed directions (transverse force T = V_z − N φ, φ with the initial rotation), the
-// internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of a result row
-// are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling load counts as
-// converged: a negative pivot, or displacements amplified more than 1000-fold over the linear
-// step (N within 0.1 % of a buckling load of the discrete model). The nodes lie on the beam's
-// own axis: a constant offset of the axis moves the whole beam; sections turned about the axis
-// and axes inclined by offsets that differ at the two ends go through the element
-// transformation T into the reference directions; springs act at their points in their own
-// (turned) axes. An offset of the centroid from the section's reference point is taken through
-// the first moments of the section values.
+// iteration, at most 50 steps): each step assembles the tangent stiffness of the state of the
+// previous step (elastic plus geometric terms of its section forces, plus the load-stiffness
+// matrices of loads off the axis, whose moments follow the turned sections) and the element
+// vector (internal forces of that state less the tangent stiffness times its displacements),
+// so that every step solves for the total displacements; the first step, from the zero
+// state, is the linear solution. An element with an initial deformation works in the chord of
+// its displaced nodes: stiffness, right-hand side, end forces and results go through the
+// chord transformation, the loads are turned into the chord so that they keep their direction
+// in space, and the bow of the initial deformation between the nodes (its rotations less the
+// chord's inclination) loads the element through the geometric terms. A beam type's nonlinear
+// section response, when it offers one, replaces the elastic section values and forces at the
+// integration points. The steps go on until the displacements and end forces of every element
+// change by no more than the tolerances (1e-7 m or rad, 1e-4 kN or kNm). The end forces are
+// those of the undeformed directions (transverse force T = V_z − N φ, φ with the initial
+// rotation), the internal-force course has dM_y/dx = V_z = T + N φ; the section-axis forces of
+// a result row are N − φ T and T + N φ. No step of a system loaded to or beyond a buckling
+// load counts as converged: a negative pivot, or displacements amplified more than 1000-fold
+// over the linear step (N within 0.1 % of a buckling load of the discrete model). The nodes lie
+// on the beam's own axis: a constant offset of the axis moves the whole beam; sections turned
+// about the axis and axes inclined by offsets that differ at the two ends go through the
+// element transformation T into the reference directions; springs act at their points in
+// their own (turned) axes. An offset of the centroid from the section's reference point is
+// taken through the first moments of the section values.
 //
 // Sign conventions of the results (docs/ARCHITECTURE.md, beam analysis): x along the beam
 // axis, z the direction of w; N tension positive, V_z positive in +z on a cut face whose
@@ -69,6 +76,7 @@ inline constexpr int GRB_LF_STUEV = 0x8;
 inline constexpr int GRB_LF_LOAD2 = 0x10;
 inline constexpr int GRB_LF_GEOMETRY = 0x20;
 inline constexpr int GRB_LF_LOADS = 0xFE;
+inline constexpr int GRB_LF_CHORD = 0x10000;             // chord transformation formed
 inline constexpr int GRB_LF_LOAD_STIFFNESS = 0x100000;  // load-stiffness matrices present
 
 // Load-stiffness matrices of a record in second-order mode (n × n each, row stride n): how the
@@ -77,6 +85,13 @@ inline constexpr int GRB_LF_LOAD_STIFFNESS = 0x100000;  // load-stiffness matric
 struct GrbLastSteifigkeit {
   double load1[2][GRB_MAX_DOF * GRB_MAX_DOF];
   double nodal[2][GRB_MAX_DOF * GRB_MAX_DOF];
+};
+
+// The chord transformation of a record's deformed geometry and its inverse (2n × 2n each), in
+// second-order mode.
+struct GrbSehne {
+  double C[4 * GRB_MAX_DOF * GRB_MAX_DOF];
+  double Ci[4 * GRB_MAX_DOF * GRB_MAX_DOF];
 };
 
 // Sums of the distributed springs of a section (its bedding), for the spring forces.
@@ -109,7 +124,9 @@ struct GrbElement {
   double Ri[9];                              // inclination alone
   GrbFederMatrizen* springs;
   double K0[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // element matrix as integrated
-  double KG[4 * GRB_MAX_DOF * GRB_MAX_DOF];  // its second-order part (records with an initial deformation)
+  // Element vector of the iteration: the internal forces of the state less the tangent
+  // stiffness times the state's displacements (see Grb_ElementStiffness).
+  double f[2 * GRB_MAX_DOF];
   // Equivalent nodal loads of unit distributed-load ordinates (column k: ordinate k of the
   // start, then of the end node); the load integrand is linear in the ordinates, so a load
   // vector is this matrix times the ordinates. Valid while `load_matrix_ready`.
@@ -117,6 +134,7 @@ struct GrbElement {
   int load_matrix_ready;
   std::vector<GrbLastfall> records;
   std::vector<GrbLastSteifigkeit> load_stiffness;  // one per record in second-order mode
+  std::vector<GrbSehne> chord;                     // one per record in second-order mode
 };
 
 // Load item of the application's loads (one block, counted by its users).
@@ -229,10 +247,22 @@ inline constexpr int GRB_LF_CHORD_LOADS = 0x20000;
 // Tangent stiffness (2n × 2n) and internal-force vector (2n) of the element of a section in the
 // element state `state` (56 + 2 values), in the element's axes with the slopes scaled to
 // rotations: the elastic stiffness plus, in second-order mode, the geometric terms of the
-// state's section forces; f = ∫ N δu′ + V_z δw′ − M_y δw″ + … (its end forces together with the
-// equivalent loads). 1, or 0 with zeros when the section has no prepared element.
-// The iteration of the load collectives solves the total state on K_e + K_G and does not use it.
+// state's section forces; f = ∫ N δu′ − M_y δw″ + M_z δv″ + M_t δθ′ − M_ω δθ″ with the section
+// forces of the state's deformations (N = EA u′, M_y = −EI_y w″, …, or those of the beam type's
+// section response), plus in second-order mode the geometric terms on the state's slopes
+// (∫ N w′ δw′ + …). Without a state the element's first record is taken in iteration mode.
+// 1, or 0 with zeros when the section has no prepared element.
 int Grb_TangentStiffness(ClcDulaSectionData* section, const double* state, double* K, double* f);
+
+// Calls of the second-order path's routines since the last `Grb_IterationMode` (for the
+// tests): the tangent integrand (per integration point), the chord transformations formed,
+// and the loads of records turned into their chord.
+struct GrbAufrufe {
+  long tangent_integrand = 0;
+  long chord_transforms = 0;
+  long loads_to_chord = 0;
+};
+const GrbAufrufe& Grb_Calls();
 
 // Slots (exposed for the tests of the element library).
 int Grb_ElementStiffness(ClcDulaSectionData* section, double* K);

@@ -15,6 +15,7 @@ int Iteration_Mode(int flags) {
   st.final_state = 0;
   st.first_norm = st.norm = 0.0;
   st.buckled = 0;
+  st.calls = GrbAufrufe{};
   if ((flags & 3) == 0) return 1;
   if (flags & 1) st.mode |= GRB_MODE_SECOND_ORDER;
   if (flags & 2) st.mode |= GRB_MODE_ITERATION;
@@ -47,6 +48,7 @@ void Begin_Section(ClcDulaSectionData* s) {
     else
       for (GrbLastfall& r : e->records) r.flags = 0;
     e->load_stiffness.assign(Second_Order() ? e->records.size() : 0, GrbLastSteifigkeit{});
+    e->chord.resize(Second_Order() ? e->records.size() : 0);
   }
   if (e->springs != nullptr) {
     const int flags = e->springs->flags;

@@ -13,6 +13,8 @@
 #include "beam/clc_dula_solve.h"
 #include "beam/grb_element.h"
 #include "beam/grb_model.h"
+#include "beam/matrix_ops.h"
+#include "beam/vector_ops.h"
 
 struct DulaBeam;
 
@@ -24,8 +26,16 @@ struct GrbKontext {
   double inverse;
   const double* extra1;
   const double* extra2;
-  int geometric_only;  // the stiffness integrand forms the second-order terms alone
+  int terms;  // which terms the stiffness integrand forms (GRB_TERMS_*)
+  // A section response of the beam type at the current point (slot 11): its section values
+  // (m-based, in the element's system) and moduli replace the element's; null: the element's.
+  const double* response_sv;
+  double response_E, response_G;
 };
+inline constexpr int GRB_TERMS_ALL = 0;
+inline constexpr int GRB_TERMS_GEOMETRIC = 1;       // the second-order terms of the section forces alone
+inline constexpr int GRB_TERMS_LOAD_STIFFNESS = 2;  // the load-stiffness terms alone
+inline constexpr int GRB_TERMS_ELASTIC = 3;         // the elastic terms alone
 
 namespace grb {
 
@@ -41,6 +51,7 @@ struct GrbLibraryState {
   double first_norm = 0.0;  // Σ u² over the elements after the first (linear) step
   double norm = 0.0;        // the same for the current step
   int buckled = 0;          // 1 once a step amplified the first step's displacements beyond limit
+  GrbAufrufe calls;         // calls of the iteration's routines since the mode was set
 };
 GrbLibraryState& State();
 inline bool Iterating() { return (State().mode & (GRB_MODE_SECOND_ORDER | GRB_MODE_ITERATION)) != 0; }
@@ -58,6 +69,8 @@ inline GrbElement* Element_Of(const ClcDulaSectionData* s) {
 // Section values of the element at relative position t (m-based units).
 void Grb_SectionValuesAt(const ClcDulaSectionData* s, double t, double* sv);
 void Grb_SectionValues(const ClcDulaSectionData* s, const GrbElement* e, double t, double* sv);
+// The 31 cm-based section values of a beam type (slot 10) as the library's 26 m-based ones.
+void Convert_Section_Values(const double* q, double t, double* sv);
 // Refuses the element with a fatal message of the message list ("Stab x = … bis … m: what").
 [[noreturn]] void Refuse(const ClcDulaSectionData* s, GrbElement* e, const char* what);
 
@@ -81,8 +94,9 @@ inline const GrbLastSteifigkeit* Load_Stiffness(const GrbElement* e, int i) {
 // out −= Mᵀ u for an n × n matrix (row stride n) and a node vector.
 inline void Subtract_Transposed(const double* M, const double* u, double* out) {
   const int n = Grb_Model().n;
-  for (int j = 0; j < n; ++j)
-    for (int k = 0; k < n; ++k) out[j] -= M[k * n + j] * u[k];
+  double v[GRB_MAX_DOF];
+  Mat_TransMulVec(M, n, u, v, n);
+  Vec_Sub(v, out, n);
 }
 
 // Whether the element's matrices and vectors go through its transformation T: whenever T is
@@ -93,30 +107,35 @@ inline bool Uses_Transformation(const GrbElement* e) {
 }
 // K ← A K Aᵀ (size × size, row stride size; A with row stride a_stride, its top-left block).
 inline void Congruence(const double* A, int a_stride, double* K, int size) {
-  double W[4 * GRB_MAX_DOF * GRB_MAX_DOF];
-  for (int i = 0; i < size; ++i)
-    for (int j = 0; j < size; ++j) {
-      double v = 0.0;
-      for (int k = 0; k < size; ++k) v += A[i * a_stride + k] * K[k * size + j];
-      W[i * size + j] = v;
-    }
-  for (int i = 0; i < size; ++i)
-    for (int j = 0; j < size; ++j) {
-      double v = 0.0;
-      for (int k = 0; k < size; ++k) v += W[i * size + k] * A[j * a_stride + k];
-      K[i * size + j] = v;
-    }
+  double C[4 * GRB_MAX_DOF * GRB_MAX_DOF], work[2 * GRB_MAX_DOF];
+  Mat_Congruence(A, a_stride, K, C, size, work);
+  Vec_Copy(C, K, size * size);
 }
 // v ← A v (transposed: Aᵀ v), size values, A with row stride size.
 inline void Multiply(const double* A, double* v, int size, bool transposed = false) {
   double w[2 * GRB_MAX_DOF];
-  for (int i = 0; i < size; ++i) {
-    double x = 0.0;
-    for (int k = 0; k < size; ++k) x += (transposed ? A[k * size + i] : A[i * size + k]) * v[k];
-    w[i] = x;
-  }
-  for (int i = 0; i < size; ++i) v[i] = w[i];
+  if (transposed)
+    Mat_TransMulVec(A, size, v, w, size);
+  else
+    Mat_MulVec(A, size, v, w, size);
+  Vec_Copy(w, v, size);
 }
+
+// The chord transformation of record i of an element in second-order mode when the record has
+// a deformed geometry, formed on demand; null otherwise.
+const GrbSehne* Chord_Of(GrbElement* e, int i);
+// The initial deformation of record i relative to the chord of its nodes (2n, element axes):
+// the deflections 0 at both nodes, the rotations less the chord's inclination, the twist less
+// its mean; false (and zeros) without a deformed geometry.
+bool Bow_Of(const GrbElement* e, const GrbLastfall& r, double* bow);
+
+// Values at a point of an element from its field values (21): displacements (7), their
+// derivatives along the beam (7, or null), section forces (7) and torque parts (4:
+// {M_t − T_ω − T_W, T_ω, T_W, W}); sv the section values at the point (turned into the
+// element's system), bimoment_slope the ξ-slope of the bimoment at the point (0 without
+// warping).
+void Grb_PointValues(const GrbElement* e, const double* sv, const double* field, double bimoment_slope,
+                     double* disp, double* deriv, double* forces, double* torque);
 
 // Integrands and the drivers that integrate over the true length and scale the slopes.
 int Grb_StiffnessIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
@@ -125,10 +144,12 @@ int Grb_LoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, do
 int Grb_StrainLoadIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* c, int* flags);
 int Grb_SpringIntegrand(int p, double xi, const double* field, GrbKontext* ctx, double* blocks, int* flags,
                         int orders);
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
-                    GrbMatrixIntegrand f, double* K, const double* state = nullptr, int geometric_only = 0);
-void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
-                    double* v);
+int Grb_TangentIntegrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count, double* blocks,
+                         int* block_flags, int* vector_count, double* c, int* c_flags, int orders);
+void Grb_ElementMatrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                       GrbMatrixIntegrand f, double* K, const double* state = nullptr, int terms = GRB_TERMS_ALL);
+void Grb_ElementVector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
+                       double* v);
 
 // Slots of the callback table.
 void Grb_InitSection(ClcDulaSectionData* s);

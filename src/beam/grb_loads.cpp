@@ -191,7 +191,8 @@ int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f) {
     }
     case 6:
       // Initial deformation (mm, mrad): without second-order terms it causes no forces, with
-      // them its geometric stiffness term K_G u0 loads the element (the right-hand side).
+      // them the element works in the chord of its displaced nodes and its bow between them
+      // loads it through the geometric terms (Grb_ElementStiffness).
       touch(GRB_LF_GEOMETRY, r.geometry);
       for (int j = 0; j < n; ++j) {
         r.geometry[0][j] += 0.001 * f * p->start[j];
@@ -212,44 +213,49 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
   if (e == nullptr || e->state != 1 || i < 0 || i >= static_cast<int>(e->records.size())) return 0;
   GrbLastfall& r = e->records[i];
   std::fill(r.P, r.P + E, 0.0);
-  if (!(r.flags & GRB_LF_LOADS)) return 0;
-  double v[2 * GRB_MAX_DOF];
-  if (r.flags & GRB_LF_LOAD1) {
-    if (!e->load_matrix_ready) {
-      for (int k = 0; k < E; ++k) {
-        double unit[2][GRB_MAX_DOF] = {};
-        unit[k / n][k % n] = 1.0;
-        Element_Vector(s, e, unit[0], unit[1], Grb_LoadIntegrand, v);
-        for (int j = 0; j < E; ++j) e->load_matrix[j * E + k] = v[j];
+  const bool iteration = (State().mode & GRB_MODE_ITERATION) != 0;
+  if (!(r.flags & GRB_LF_LOADS) && !iteration) return 0;
+  double w[2 * GRB_MAX_DOF] = {};
+  if (r.flags & GRB_LF_LOADS) {
+    // The loads keep their direction in space while the chord of the deformed geometry turns.
+    if (Second_Order() && (r.flags & GRB_LF_GEOMETRY)) Grb_RotateLoadsToChord(&r, e->L_true);
+    double v[2 * GRB_MAX_DOF];
+    if (r.flags & GRB_LF_LOAD1) {
+      if (!e->load_matrix_ready) {
+        for (int k = 0; k < E; ++k) {
+          double unit[2][GRB_MAX_DOF] = {};
+          unit[k / n][k % n] = 1.0;
+          Grb_ElementVector(s, e, unit[0], unit[1], Grb_LoadIntegrand, v);
+          for (int j = 0; j < E; ++j) e->load_matrix[j * E + k] = v[j];
+        }
+        e->load_matrix_ready = 1;
       }
-      e->load_matrix_ready = 1;
+      double q[2 * GRB_MAX_DOF];
+      Vec_Copy(r.load1[0], q, n);
+      Vec_Copy(r.load1[1], q + n, n);
+      Mat_MulVec(e->load_matrix, E, q, v, E);
+      Vec_Add(v, r.P, E);
     }
-    for (int j = 0; j < E; ++j) {
-      double sum = 0.0;
-      for (int k = 0; k < n; ++k) sum += e->load_matrix[j * E + k] * r.load1[0][k] + e->load_matrix[j * E + n + k] * r.load1[1][k];
-      r.P[j] += sum;
+    if (r.flags & GRB_LF_LOAD2) {
+      Grb_ElementVector(s, e, r.load2[0], r.load2[1], Grb_StrainLoadIntegrand, v);
+      Vec_Add(v, r.P, E);
+    }
+    Vec_Copy(r.P, w, E);
+    if (r.flags & GRB_LF_STUEV) {
+      double d[2 * GRB_MAX_DOF];
+      Vec_Copy(r.stuev[0], d, n);
+      Vec_Copy(r.stuev[1], d + n, n);
+      Mat_TransMulVec(e->K0, E, d, v, E);
+      Vec_Sub(v, w, E);
+    }
+    if (r.flags & GRB_LF_NODAL) {
+      Vec_Add(r.nodal[0], w, n);
+      Vec_Add(r.nodal[1], w + n, n);
     }
   }
-  if (r.flags & GRB_LF_LOAD2) {
-    Element_Vector(s, e, r.load2[0], r.load2[1], Grb_StrainLoadIntegrand, v);
-    for (int j = 0; j < E; ++j) r.P[j] += v[j];
-  }
-  double w[2 * GRB_MAX_DOF];
-  std::copy(r.P, r.P + E, w);
-  if (r.flags & GRB_LF_STUEV) {
-    double d[2 * GRB_MAX_DOF];
-    for (int j = 0; j < n; ++j) d[j] = r.stuev[0][j], d[n + j] = r.stuev[1][j];
-    for (int j = 0; j < E; ++j)
-      for (int k = 0; k < E; ++k) w[j] -= e->K0[k * E + j] * d[k];
-  }
-  if (r.flags & GRB_LF_NODAL)
-    for (int j = 0; j < n; ++j) w[j] += r.nodal[0][j], w[n + j] += r.nodal[1][j];
-  if (Second_Order() && (r.flags & GRB_LF_GEOMETRY)) {
-    double g[2 * GRB_MAX_DOF];
-    Geometry_Vector(r, g);
-    for (int j = 0; j < E; ++j)
-      for (int k = 0; k < E; ++k) w[j] -= e->KG[j * E + k] * g[k];
-  }
+  // The residual of the iteration: less the internal forces of the state (the element vector).
+  if (iteration) Vec_Sub(e->f, w, E);
+  if (const GrbSehne* c = Chord_Of(e, i)) Multiply(c->C, w, E);
   if (Uses_Transformation(e)) Multiply(e->T, w, E);
   std::copy(w, w + E, out);
   return 1;

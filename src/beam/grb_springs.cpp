@@ -160,7 +160,7 @@ int Grb_LineSpringStiffness(ClcDulaCondition* c, double* K) {
   const int n = N();
   std::copy(f->Ka, f->Ka + n * n, KaKe);
   std::copy(f->Ke, f->Ke + n * n, KaKe + n * n);
-  Element_Matrix(c->section, e, nullptr, KaKe, Grb_SpringIntegrand, f->K);
+  Grb_ElementMatrix(c->section, e, nullptr, KaKe, Grb_SpringIntegrand, f->K);
   if (e->springs != nullptr) {
     for (int i = 0; i < E * E; ++i) e->springs->K[i] += f->K[i];
     for (int i = 0; i < n * n; ++i) {
@@ -169,6 +169,7 @@ int Grb_LineSpringStiffness(ClcDulaCondition* c, double* K) {
     }
   }
   std::copy(f->K, f->K + E * E, K);
+  if (const GrbSehne* chord = Chord_Of(e, 0)) Congruence(chord->C, E, K, E);
   if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
@@ -181,11 +182,11 @@ int Grb_PointSpringStiffness(ClcDulaCondition* c, double* K) {
   GrbFeder* f = Grb_PrepareSpring(c);
   if (e == nullptr || f == nullptr || f->state != 1) return 0;
   std::copy(f->Ka, f->Ka + n * n, K);
-  // The node block of T at the spring's node (the end node for a spring at a section end).
-  if (Uses_Transformation(e)) {
-    const int E = 2 * n, o = f->type == 2 ? n : 0;
-    Congruence(e->T + o * E + o, E, K, n);
-  }
+  // The node blocks of the chord and of T at the spring's node (the end node for a spring at a
+  // section end).
+  const int E = 2 * n, o = f->type == 2 ? n : 0;
+  if (const GrbSehne* chord = Chord_Of(e, 0)) Congruence(chord->C + o * E + o, E, K, n);
+  if (Uses_Transformation(e)) Congruence(e->T + o * E + o, E, K, n);
   return 1;
 }
 

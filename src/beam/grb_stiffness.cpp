@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "beam/dula_beam.h"
 #include "beam/grb_library.h"
 #include "beam/grb_transform.h"
 
 namespace grb {
+
+// Sign of the ξ-slope of a rotation DOF relative to its field: φ = −w', θ' = −θ', ψ = +v'.
+double Slope_Sign(int component) { return component == 5 ? 1.0 : -1.0; }
 
 // ---- integrands --------------------------------------------------------------------------
 
@@ -16,9 +20,18 @@ int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx,
                            int) {
   const GrbModel& m = M();
   double sv[GRB_SV_COUNT];
-  Grb_SectionValues(ctx->section, ctx->element, xi, sv);
-  if (ctx->element->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(ctx->element->Ri, sv);
-  const double E = ctx->element->E, G = ctx->element->G;
+  double E = ctx->element->E, G = ctx->element->G;
+  if (ctx->response_sv != nullptr) {
+    std::copy(ctx->response_sv, ctx->response_sv + GRB_SV_COUNT, sv);
+    E = ctx->response_E;
+    G = ctx->response_G;
+  } else {
+    Grb_SectionValues(ctx->section, ctx->element, xi, sv);
+    if (ctx->element->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(ctx->element->Ri, sv);
+  }
+  const bool elastic = ctx->terms == GRB_TERMS_ALL || ctx->terms == GRB_TERMS_ELASTIC;
+  const bool geometric = ctx->terms == GRB_TERMS_ALL || ctx->terms == GRB_TERMS_GEOMETRIC;
+  const bool load_stiffness = ctx->terms == GRB_TERMS_ALL || ctx->terms == GRB_TERMS_LOAD_STIFFNESS;
   const int b1 = m.group_of[GRB_FAMILY_BEND_XZ], b2 = m.group_of[GRB_FAMILY_BEND_XY], a = m.group_of[GRB_FAMILY_AXIAL],
             ts = m.group_of[GRB_FAMILY_TORSION], tw = m.group_of[GRB_FAMILY_WARPING];
   double* D11 = blocks + (1 * GRB_ORDERS + 1) * FB * FB;
@@ -34,7 +47,7 @@ int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx,
   };
   const int b11 = 1 * GRB_ORDERS + 1, b12 = 1 * GRB_ORDERS + 2, b21 = 2 * GRB_ORDERS + 1, b22 = 2 * GRB_ORDERS + 2;
   bool off_pairs = false;
-  if (!ctx->geometric_only) {
+  if (elastic) {
     if (b1 >= 0) set(D22, b22, b1, b1, E * sv[GRB_SV_IY]), orders = 3;
     if (b2 >= 0) set(D22, b22, b2, b2, E * sv[GRB_SV_IZ]), orders = 3;
     if (b1 >= 0 && b2 >= 0 && sv[GRB_SV_IYZ] != 0.0) {
@@ -65,16 +78,16 @@ int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx,
   // Second-order terms with the section forces of the previous step at the point: the axial
   // force on the slopes of both bending planes (∫ N w′ δw′), the bending moments coupling
   // twist and curvature, the Wagner term of the torque.
-  if (Second_Order() && field != nullptr) {
-    const double Nx = a >= 0 ? field[7] : 0.0;
-    const double My = field[11], Mz = field[12];
+  if (Second_Order() && field != nullptr && (geometric || load_stiffness)) {
+    const double Nx = a >= 0 && geometric ? field[7] : 0.0;
+    const double My = geometric ? field[11] : 0.0, Mz = geometric ? field[12] : 0.0;
     const int t = tw >= 0 ? tw : ts;
     const int b20 = 2 * GRB_ORDERS + 0, b02 = 0 * GRB_ORDERS + 2;
     double* D20 = blocks + b20 * FB * FB;
     double* D02 = blocks + b02 * FB * FB;
     if (b1 >= 0 && Nx != 0.0) set(D11, b11, b1, b1, Nx);
     if (b2 >= 0 && Nx != 0.0) set(D11, b11, b2, b2, Nx);
-    if (t >= 0 && (m.flags & GRB_FLAG_WAGNER)) {
+    if (t >= 0 && geometric && (m.flags & GRB_FLAG_WAGNER)) {
       double W = Nx * sv[22];
       if (b1 >= 0) W += My * sv[24];
       if (b2 >= 0) W -= Mz * sv[23];
@@ -82,7 +95,7 @@ int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx,
     }
     // Load-stiffness matrices of the distributed loads off the axis, linear along the element:
     // φ = −w′ and ψ = +v′ give the signs of the slope couplings.
-    if (ctx->extra2 != nullptr) {
+    if (ctx->extra2 != nullptr && load_stiffness) {
       const int n = m.n;
       const double* Ms = ctx->extra2;
       const double* Me = ctx->extra2 + GRB_MAX_DOF * GRB_MAX_DOF;
@@ -135,51 +148,169 @@ int Grb_StiffnessIntegrand(int, double xi, const double* field, GrbKontext* ctx,
   return orders | (off_pairs ? 0 : GRB_BLOCK_DIAGONAL);
 }
 
+// The q-th derivative along the beam, at ξ, of the field of group g from the nodal values of an
+// element vector (physical DOFs; a rotation turned into the ξ-slope of its deflection).
+double Nodal_Field_Derivative(const double* nodes, int g, int q, double xi, double L, double inverse) {
+  const GrbModel& m = M();
+  const GrbFeld& f = m.fields[g];
+  const int n = m.n;
+  double a[4] = {};
+  for (int j = 0; j < f.functions; ++j) a[j] = nodes[f.dof[j]];
+  double d = 0.0;
+  if (f.functions == 2) {
+    d = q == 0 ? (1.0 - xi) * a[0] + xi * a[1] : q == 1 ? a[1] - a[0] : 0.0;
+  } else {
+    const double sign = Slope_Sign(m.components[f.dof[1] % n]);
+    a[1] *= sign * L;
+    a[3] *= sign * L;
+    const double x2 = xi * xi, x3 = x2 * xi;
+    double h[4];
+    if (q == 0) {
+      h[0] = 1 - 3 * x2 + 2 * x3, h[1] = xi - 2 * x2 + x3, h[2] = 3 * x2 - 2 * x3, h[3] = x3 - x2;
+    } else if (q == 1) {
+      h[0] = -6 * xi + 6 * x2, h[1] = 1 - 4 * xi + 3 * x2, h[2] = 6 * xi - 6 * x2, h[3] = 3 * x2 - 2 * xi;
+    } else {
+      h[0] = -6 + 12 * xi, h[1] = -4 + 6 * xi, h[2] = 6 - 12 * xi, h[3] = 6 * xi - 2;
+    }
+    for (int j = 0; j < 4; ++j) d += h[j] * a[j];
+  }
+  for (int k = 0; k < q; ++k) d *= inverse;
+  return d;
+}
+
+// The q-th derivative along the beam of the field of group g at the point, from its field
+// values (value, ξ-slope and second ξ-derivative of the deflections, value and ξ-slope of u and
+// the twist).
+double Point_Field_Derivative(const double* field, int g, int q, double inverse) {
+  const GrbModel& m = M();
+  static constexpr int Slots[GRB_FAMILIES][3] = {{2, 16, 18}, {1, 15, 19}, {3, 17, 20}, {3, 17, -1}, {0, 14, -1}};
+  const int slot = Slots[m.fields[g].family][q];
+  if (slot < 0) return 0.0;
+  double d = field[slot];
+  for (int k = 0; k < q; ++k) d *= inverse;
+  return d;
+}
+
+// c(m)[g] += Σ D(m, q)[g][h] × (q-th derivative of field h): the section forces that the blocks
+// give for the derivatives of a displacement field (the virtual-work coefficients of ∫ D ∂u ∂δu).
+template <class Derivative>
+int Add_Block_Forces(const double* blocks, const int* flags, Derivative&& derivative, double* c, int* c_flags) {
+  const int groups = M().group_count;
+  int used = 0;
+  for (int mo = 0; mo < GRB_ORDERS; ++mo)
+    for (int q = 0; q < GRB_ORDERS; ++q) {
+      const int b = mo * GRB_ORDERS + q;
+      if (!(flags[b] & GRB_BLOCK_PRESENT)) continue;
+      const double* D = blocks + b * FB * FB;
+      for (int g = 0; g < groups; ++g)
+        for (int h = 0; h < groups; ++h) {
+          if ((flags[b] & GRB_BLOCK_DIAGONAL) && g != h) continue;
+          const double v = D[g * FB + h];
+          if (v == 0.0) continue;
+          const double x = derivative(h, q);
+          if (x == 0.0) continue;
+          c[mo * FB + g] += v * x;
+          c_flags[mo] |= GRB_BLOCK_PRESENT;
+          used = std::max(used, mo + 1);
+        }
+    }
+  return used;
+}
+
 // The tangent terms at a point of the deformed state: the blocks of the stiffness integrand
 // with the section forces of the state, and the internal-force coefficients of the point,
-// ∫ N δu′ + V_z δw′ − M_y δw″ + V_y δv′ + M_z δv″ + M_t δθ′ (− M_ω δθ″ with warping). The
-// section forces are the elastic ones of the state: the beam types of this program give no
-// section response of their own.
-int Tangent_Integrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count,
-                      double* blocks, int* block_flags, int* vector_count, double* c, int* c_flags,
-                      int orders) {
-  *matrix_count = Grb_StiffnessIntegrand(p, xi, field, ctx, blocks, block_flags, orders);
+// ∫ N δu′ − M_y δw″ + M_z δv″ + M_t δθ′ − M_ω δθ″ with the section forces of the point's
+// deformations (the elastic blocks times the derivatives of the state's displacements) or, when
+// the beam type offers a nonlinear section response, the forces it answers (its section values
+// and moduli then replace the elastic ones in the blocks); in second-order mode the geometric
+// blocks times the derivatives of the displacements and of the element's bow (the extra
+// pointer, 2n nodal values, or null) add the second-order terms ∫ N w′ δw′ + ….
+int Grb_TangentIntegrand(int p, double xi, const double* field, GrbKontext* ctx, int* matrix_count,
+                         double* blocks, int* block_flags, int* vector_count, double* c, int* c_flags, int orders) {
+  ++State().calls.tangent_integrand;
   const GrbModel& m = M();
-  // The forces of the state turned into an inclined element's system by triples.
-  double f[7];
-  std::copy(field + 7, field + 14, f);
-  const GrbElement* e = ctx->element;
-  if (e->flags & GRB_EL_INCLINATION)
-    for (int t = 0; t < 2; ++t) {
-      double v[3];
-      for (int i = 0; i < 3; ++i)
-        v[i] =
-            e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
-      std::copy(v, v + 3, f + 3 * t);
+  GrbElement* e = ctx->element;
+  const double inverse = ctx->L != 0.0 ? 1.0 / ctx->L : 0.0;
+  double point[GRB_FIELD_SLOTS];
+  std::copy(field, field + GRB_FIELD_SLOTS, point);
+  // The section response of the beam type at the point, when it offers one.
+  double response_sv[GRB_SV_COUNT];
+  bool responded = false;
+  DulaBeam* beam = Beam_Of(ctx->section);
+  if (beam != nullptr && beam->type != nullptr && beam->type->section_response != nullptr) {
+    double sv[GRB_SV_COUNT], disp[7], deriv[7], forces[7], torque[4];
+    Grb_SectionValues(ctx->section, e, xi, sv);
+    if (e->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(e->Ri, sv);
+    Grb_PointValues(e, sv, field, 0.0, disp, deriv, forces, torque);
+    DulaBeamSectionResponse out{};
+    const double position = xi * ctx->section->re + (1.0 - xi) * ctx->section->ra;
+    if (beam->type->section_response(beam, position, State().step, deriv, forces, &out) != 0 &&
+        out.material.d != 0.0) {
+      Convert_Section_Values(out.values, xi, response_sv);
+      if (e->flags & GRB_EL_INCLINATION) Grb_RotateSectionValues(e->Ri, response_sv);
+      ctx->response_sv = response_sv;
+      ctx->response_E = out.material.a / out.material.d;
+      ctx->response_G = out.material.b / out.material.d;
+      // The forces turned into an inclined element's system by triples; the bimoment stays.
+      double f[7];
+      std::copy(out.forces, out.forces + 7, f);
+      if (e->flags & GRB_EL_INCLINATION)
+        for (int t = 0; t < 2; ++t) {
+          double v[3];
+          for (int i = 0; i < 3; ++i)
+            v[i] = e->Ri[0 * 3 + i] * f[3 * t] + e->Ri[1 * 3 + i] * f[3 * t + 1] + e->Ri[2 * 3 + i] * f[3 * t + 2];
+          std::copy(v, v + 3, f + 3 * t);
+        }
+      std::copy(f, f + 7, point + 7);
+      responded = true;
     }
-  const double Nx = f[0], Vy = f[1], Vz = f[2], Mt = f[3], My = f[4], Mz = f[5], Mw = f[6];
-  int used = 0;
-  auto put = [&](int order, int family, double v) {
-    const int g = m.group_of[family];
-    if (g < 0 || v == 0.0) return;
-    c[order * FB + g] += v;
-    c_flags[order] |= GRB_BLOCK_PRESENT;
-    used = std::max(used, order + 1);
+  }
+  const int terms = ctx->terms;
+  *matrix_count = Grb_StiffnessIntegrand(p, xi, point, ctx, blocks, block_flags, orders);
+  double local[GRB_ORDERS * GRB_ORDERS * FB * FB];
+  int local_flags[GRB_ORDERS * GRB_ORDERS];
+  auto part = [&](int which) {
+    std::fill(local, local + GRB_ORDERS * GRB_ORDERS * FB * FB, 0.0);
+    std::fill(local_flags, local_flags + GRB_ORDERS * GRB_ORDERS, 0);
+    ctx->terms = which;
+    Grb_StiffnessIntegrand(p, xi, point, ctx, local, local_flags, orders);
+    ctx->terms = terms;
   };
-  put(1, GRB_FAMILY_AXIAL, Nx);
-  put(2, GRB_FAMILY_BEND_XZ, -My);
-  put(1, GRB_FAMILY_BEND_XZ, Vz);
-  put(2, GRB_FAMILY_BEND_XY, Mz);
-  put(1, GRB_FAMILY_BEND_XY, Vy);
-  put(1, GRB_FAMILY_TORSION, Mt);
-  put(2, GRB_FAMILY_WARPING, -Mw);
-  put(1, GRB_FAMILY_WARPING, Mt);
+  int used = 0;
+  if (responded) {
+    auto put = [&](int order, int family, double v) {
+      const int g = m.group_of[family];
+      if (g < 0 || v == 0.0) return;
+      c[order * FB + g] += v;
+      c_flags[order] |= GRB_BLOCK_PRESENT;
+      used = std::max(used, order + 1);
+    };
+    put(1, GRB_FAMILY_AXIAL, point[7]);
+    put(2, GRB_FAMILY_BEND_XZ, -point[11]);
+    put(2, GRB_FAMILY_BEND_XY, point[12]);
+    put(1, GRB_FAMILY_TORSION, point[10]);
+    put(2, GRB_FAMILY_WARPING, -point[13]);
+    put(1, GRB_FAMILY_WARPING, point[10]);
+  } else {
+    part(GRB_TERMS_ELASTIC);
+    used = Add_Block_Forces(
+        local, local_flags, [&](int h, int q) { return Point_Field_Derivative(field, h, q, inverse); }, c, c_flags);
+  }
+  if (Second_Order()) {
+    part(GRB_TERMS_GEOMETRIC);
+    const double* bow = ctx->extra1;
+    used = std::max(used, Add_Block_Forces(
+                              local, local_flags,
+                              [&](int h, int q) {
+                                return Point_Field_Derivative(field, h, q, inverse) +
+                                       (bow != nullptr ? Nodal_Field_Derivative(bow, h, q, xi, ctx->L, inverse) : 0.0);
+                              },
+                              c, c_flags));
+  }
+  ctx->response_sv = nullptr;
   *vector_count = used;
   return 1;
 }
-
-// Sign of the ξ-slope of a rotation DOF relative to its field: φ = −w', θ' = −θ', ψ = +v'.
-double Slope_Sign(int component) { return component == 5 ? 1.0 : -1.0; }
 
 int Grb_LoadIntegrand(int, double xi, const double*, GrbKontext* ctx, double* c, int* flags) {
   const GrbModel& m = M();
@@ -295,25 +426,38 @@ int Grb_SpringIntegrand(int, double xi, const double*, GrbKontext* ctx, double* 
 }
 
 // Element matrix and vector drivers: integrate over the true length, then scale the slopes.
-void Element_Matrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
-                    GrbMatrixIntegrand f, double* K, const double* state, int geometric_only) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, geometric_only};
-  Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
-  const int E = 2 * N();
-  double d[2 * GRB_MAX_DOF];
-  Grb_SlopeScaling(e->L_true, d);
-  for (int i = 0; i < E; ++i)
-    for (int j = 0; j < E; ++j) K[i * E + j] *= d[i] * d[j];
+GrbKontext Context_Of(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, int terms) {
+  return GrbKontext{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, terms, nullptr, 0.0, 0.0};
 }
 
-void Element_Vector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
-                    double* v) {
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, x1, x2, 0};
-  Grb_IntegrateVector(f, &ctx, e->L_true, nullptr, v);
-  const int E = 2 * N();
+void Grb_ElementMatrix(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2,
+                       GrbMatrixIntegrand f, double* K, const double* state, int terms) {
+  GrbKontext ctx = Context_Of(s, e, x1, x2, terms);
+  Grb_IntegrateMatrix(f, &ctx, e->L_true, state, K);
   double d[2 * GRB_MAX_DOF];
   Grb_SlopeScaling(e->L_true, d);
-  for (int i = 0; i < E; ++i) v[i] *= d[i];
+  Mat_ScaleSymmetric(d, K, 2 * N());
+}
+
+void Grb_ElementVector(ClcDulaSectionData* s, GrbElement* e, const double* x1, const double* x2, GrbVectorIntegrand f,
+                       double* v) {
+  GrbKontext ctx = Context_Of(s, e, x1, x2, GRB_TERMS_ALL);
+  Grb_IntegrateVector(f, &ctx, e->L_true, nullptr, v);
+  double d[2 * GRB_MAX_DOF];
+  Grb_SlopeScaling(e->L_true, d);
+  Vec_MulElements(d, v, 2 * N());
+}
+
+// Tangent stiffness and internal-force vector of the element in a state, slopes scaled; the
+// bow (2n nodal values or null) of an initial deformation between the nodes.
+void Tangent_Matrix_And_Vector(ClcDulaSectionData* s, GrbElement* e, const double* state, const double* bow,
+                               double* K, double* f) {
+  GrbKontext ctx = Context_Of(s, e, bow, nullptr, GRB_TERMS_ALL);
+  Grb_IntegrateMatrixAndVector(Grb_TangentIntegrand, &ctx, e->L_true, state, K, f);
+  double d[2 * GRB_MAX_DOF];
+  Grb_SlopeScaling(e->L_true, d);
+  Mat_ScaleSymmetric(d, K, 2 * N());
+  Vec_MulElements(d, f, 2 * N());
 }
 
 }  // namespace grb
@@ -325,17 +469,14 @@ int Grb_TangentStiffness(ClcDulaSectionData* s, const double* state, double* K, 
   std::fill(f, f + E, 0.0);
   GrbElement* e = Grb_PrepareElement(s);
   if (e == nullptr || e->state != 1) return 0;
-  GrbKontext ctx{s, e, e->L_true, e->L_true != 0.0 ? 1.0 / e->L_true : e->L_true, nullptr, nullptr, 0};
-  Grb_IntegrateMatrixAndVector(Tangent_Integrand, &ctx, e->L_true, state, K, f);
-  double d[2 * GRB_MAX_DOF];
-  Grb_SlopeScaling(e->L_true, d);
-  for (int i = 0; i < E; ++i) {
-    f[i] *= d[i];
-    for (int j = 0; j < E; ++j) K[i * E + j] *= d[i] * d[j];
-  }
+  Tangent_Matrix_And_Vector(s, e, state, nullptr, K, f);
   return 1;
 }
 
+// In iteration mode (a load collective) the stiffness is the tangent of the first record's
+// state (zero in the first step) and the element vector its internal forces less K u of the
+// state's displacements u: the right-hand side P − (f − K u) then gives the total displacements
+// of the next state, and at convergence f = P. In a load-case solve the records are not read.
 int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
   using namespace grb;
   const int E = 2 * N();
@@ -344,15 +485,30 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
     std::fill(K, K + E * E, 0.0);
     return 0;
   }
-  // In a collective the state of the previous step (zero in the first step) gives the section
-  // forces of the second-order terms; a load-case solve does not consult the records.
-  const double* state = Iterating() && !e->records.empty() ? e->records[0].S : nullptr;
+  GrbLastfall* r = Iterating() && !e->records.empty() ? &e->records[0] : nullptr;
+  const double* state = r != nullptr ? r->S : nullptr;
   const GrbLastSteifigkeit* ks = Load_Stiffness(e, 0);
-  const double* load1 = ks != nullptr && (e->records[0].flags & GRB_LF_LOAD1) ? ks->load1[0] : nullptr;
-  Element_Matrix(s, e, nullptr, load1, Grb_StiffnessIntegrand, K, state);
-  std::copy(K, K + E * E, e->K0);
+  const double* load1 = ks != nullptr && (r->flags & GRB_LF_LOAD1) ? ks->load1[0] : nullptr;
+  Vec_Fill(e->f, E, 0.0);
+  if (r != nullptr && (State().mode & GRB_MODE_ITERATION)) {
+    double bow[2 * GRB_MAX_DOF];
+    const bool bowed = Second_Order() && Bow_Of(e, *r, bow);
+    Tangent_Matrix_And_Vector(s, e, state, bowed ? bow : nullptr, K, e->f);
+    double Ku[2 * GRB_MAX_DOF];
+    Mat_MulVec(K, E, r->u, Ku, E);
+    Vec_Sub(Ku, e->f, E);
+    // The moments of distributed loads off the axis follow the turned sections.
+    if (load1 != nullptr) {
+      double KL[4 * GRB_MAX_DOF * GRB_MAX_DOF];
+      Grb_ElementMatrix(s, e, nullptr, load1, Grb_StiffnessIntegrand, KL, state, GRB_TERMS_LOAD_STIFFNESS);
+      Vec_Add(KL, K, E * E);
+    }
+  } else {
+    Grb_ElementMatrix(s, e, nullptr, load1, Grb_StiffnessIntegrand, K, state);
+  }
+  Vec_Copy(K, e->K0, E * E);
   // The load-stiffness matrices of the nodal loads on the node blocks.
-  if (ks != nullptr && (e->records[0].flags & GRB_LF_NODAL)) {
+  if (ks != nullptr && (r->flags & GRB_LF_NODAL)) {
     const int n = N();
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
@@ -360,11 +516,8 @@ int Grb_ElementStiffness(ClcDulaSectionData* s, double* K) {
         K[(n + i) * E + n + j] += ks->nodal[1][i * n + j];
       }
   }
-  // With an initial deformation u0 the geometric stiffness K_G of the same axial forces gives
-  // the correction K_G u0 of the right-hand side and of the end forces.
-  if (Second_Order() && state != nullptr && (e->records[0].flags & GRB_LF_GEOMETRY))
-    Element_Matrix(s, e, nullptr, nullptr, Grb_StiffnessIntegrand, e->KG, state, 1);
+  if (r != nullptr)
+    if (const GrbSehne* c = Chord_Of(e, 0)) Congruence(c->C, E, K, E);
   if (Uses_Transformation(e)) Congruence(e->T, E, K, E);
   return 1;
 }
-

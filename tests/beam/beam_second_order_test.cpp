@@ -250,7 +250,12 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   // Pinned column with w0 = 4e ξ(1 − ξ), e = L/200: given as the rotations at its ends,
   // φ0 = −w0′ = ∓4e/L (∓20 mrad), and carried by the load case of the axial load. Under N the
   // moment is M = N (w + w0) with M″ + k²M = −8Ne/L², the equation of a uniform load
-  // q = 8Ne/L²: M(L/2) = 8 EI e/L² (sec(kL/2) − 1); the additional deflection is M/N − e.
+  // q = 8Ne/L²: M(x) = 8 EI e/L² (cos(k(x − L/2))/cos(kL/2) − 1), M(L/2) = 8 EI e/L² (sec(kL/2)
+  // − 1); the additional deflection is M/N − e. The section's moment is that of the section
+  // axes (group 3); the DOF axes (group 1) give the moment about the undeformed axis, where the
+  // compression N acts w0 off it: M − N w0, at midspan M − N e. The section is subdivided into 6
+  // elements: each works in the chord of its displaced nodes, and the bow of w0 between them
+  // loads it (x = 16/9 m lies inside the third element, a result point).
   const double L = 4.0, e = L / 200, N = 0.5 * Ncr_Pinned(L);
   Pinned_Column(L, N);
   const double phi0 = 1000.0 * 4 * e / L;
@@ -258,7 +263,11 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
   const double k = std::sqrt(N / EI);
   const double M = 8 * EI * e / (L * L) * (1.0 / std::cos(k * L / 2) - 1.0);
-  EXPECT_NEAR(At(2.0, PHI, 1), M, 1e-3 * M);
+  EXPECT_NEAR(At(2.0, PHI, 3), M, 1e-3 * M);
+  EXPECT_NEAR(At(2.0, PHI, 1), M - N * e, 1e-3 * M);
+  const double x1 = 16.0 / 9;
+  const double M1 = 8 * EI * e / (L * L) * (std::cos(k * (x1 - L / 2)) / std::cos(k * L / 2) - 1.0);
+  EXPECT_NEAR(At(x1, PHI, 3), M1, 1e-3 * M1);
   EXPECT_NEAR(At(2.0, W, 0), M / N - e, 2e-3 * (M / N - e));
   // At the supports no moment and no horizontal force beyond nothing: the column is unloaded
   // laterally.
@@ -280,7 +289,7 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
     ASSERT_EQ(ClcDula_PrepareKollektive(0.25), 1);
     ASSERT_EQ(ClcDula_CalcLastkollektiv(lk), 1);
     EXPECT_NEAR(At(2.0, W, 0), additional + e, 1e-12);
-    EXPECT_NEAR(At(2.0, PHI, 1), M, 1e-3 * M);
+    EXPECT_NEAR(At(2.0, PHI, 3), M, 1e-3 * M);
   }
   // The same load case in the linear run: no forces, the displacements of the initial
   // deformation itself.
@@ -289,6 +298,87 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   EXPECT_NEAR(At(4.0 / 3, W, 0, 0), 4 * e * 2 / 9, 1e-12);  // a node at ξ = 1/3
   EXPECT_NEAR(At(2.0, PHI, 1, 0), 0.0, 1e-9);
   EXPECT_NEAR(At(2.0, U, 1, 0), -N, 1e-6 * N);
+}
+
+TEST_F(SecondOrderTest, IterationRunsOnTheTangentAndTheChordsOfTheDeformedGeometry) {
+  // The parabolic initial deformation on 6 elements (every element has a deformed geometry):
+  // each assembly integrates the tangent at the 7 Gauss points of every element; every
+  // element's record forms its chord transformation once (the stiffness, right-hand side and
+  // results share it) and turns its loads into the chord once, which forms the turn of the
+  // loads as well: 6 + 6 transformations, 6 turns. The converged step is not counted in the
+  // steps, so there are steps + 1 assemblies. The load cases of the same beam afterwards:
+  // none of them.
+  const double L = 4.0, e = L / 200, N = 0.5 * Ncr_Pinned(L);
+  Pinned_Column(L, N);
+  const double phi0 = 1000.0 * 4 * e / L;
+  Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(), nullptr);
+  ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
+  ASSERT_EQ(Elements(), 6);
+  const ClcDulaStatus* st = ClcDula_GetStatus();
+  ASSERT_EQ(st->flags, 0);
+  EXPECT_EQ(Grb_Calls().tangent_integrand, 7L * 6 * (st->steps + 1));
+  EXPECT_EQ(Grb_Calls().chord_transforms, 12);
+  EXPECT_EQ(Grb_Calls().loads_to_chord, 6);
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_EQ(Grb_Calls().tangent_integrand, 0);
+  EXPECT_EQ(Grb_Calls().chord_transforms, 0);
+  EXPECT_EQ(Grb_Calls().loads_to_chord, 0);
+}
+
+// A beam type whose section response halves the modulus: the test type's section values with
+// E/2, and the section forces of the deformations with it (N = E/2 A u′, M_y = E/2 I_y φ′).
+int Response_Calls = 0;
+int Softened_Response(DulaBeam* beam, double position, int, const double* deformations, const double*,
+                      void* out) {
+  ++Response_Calls;
+  EXPECT_GE(position, 0.0);
+  EXPECT_LE(position, 1.0);
+  DulaBeamSectionResponse* r = static_cast<DulaBeamSectionResponse*>(out);
+  beam_test::Test_Section_Data(beam, &r->material);
+  r->material.a /= 2;
+  r->material.b /= 2;
+  beam_test::Test_Section_Values(beam, position, 0, r->values);
+  const double E = r->material.a / r->material.d;
+  for (double& f : r->forces) f = 0.0;
+  r->forces[0] = E * 1e-4 * r->values[BEAM_SV_AREA] * deformations[0];
+  r->forces[4] = E * 1e-8 * r->values[BEAM_SV_IY] * deformations[4];
+  return 1;
+}
+
+TEST_F(SecondOrderTest, SectionResponseOfTheBeamTypeReplacesTheElasticValues) {
+  // The cantilever of the tangent formula with the softened type: EI/2 = 5e3 kNm², N = 500 kN
+  // (k = √(N/(EI/2)) = 0.3162/m, kL = 1.265 < π/2), P = 10 kN at the head: tip deflection
+  // P (tan kL − kL)/(k N) = 0.04085 m, clamp moment −P tan(kL)/k (statics: unchanged in form).
+  // The load cases of the same beam stay elastic: P L³/(3EI) = 0.02133 m.
+  static const DulaBeamType type = [] {
+    DulaBeamType t = beam_test::Test_Type;
+    t.section_response = Softened_Response;
+    return t;
+  }();
+  Beam_Free(&beam);
+  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
+  beam.bonds = BeamBond_New(&beam, 2);
+  const double L = 4.0, N = 500.0, P = 10.0;
+  Condition(1, 1.0);
+  Condition(3, 1.0);
+  Condition(5, 1.0);
+  Define(L);
+  Axial(0.0, N);
+  Lateral(0.0, P);
+  Response_Calls = 0;
+  ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  EXPECT_GT(Response_Calls, 0);
+  const double k = std::sqrt(N / (EI / 2));
+  const double tip = P * (std::tan(k * L) - k * L) / (k * N);
+  EXPECT_NEAR(At(0.0, W, 0), tip, 2e-3 * tip);
+  EXPECT_NEAR(At(L, PHI, 1), -P * std::tan(k * L) / k, 2e-3 * P * std::tan(k * L) / k);
+  // The shortening of the softened axial stiffness: N L/(E/2 A) = 4e-3 m at the head.
+  EXPECT_NEAR(At(0.0, U, 0), N * L / (beam_test::EA / 2), 1e-3 * N * L / beam_test::EA);
+  Response_Calls = 0;
+  ASSERT_EQ(ClcDula_Solve(0.25), 1);
+  EXPECT_EQ(Response_Calls, 0);
+  EXPECT_NEAR(At(0.0, W, 0, 1), P * L * L * L / (3 * EI), 1e-9);
 }
 
 TEST_F(SecondOrderTest, LoadOffTheAxisTurnsWithTheSection) {
@@ -330,15 +420,23 @@ TEST_F(SecondOrderTest, TangentStiffnessAndInternalForcesOfAState) {
   // One element of L = 4 m (u, w, φ = −w′). In a state of constant axial force N the tangent
   // stiffness is the textbook elastic plus geometric matrix (N tension-positive):
   //   K(w1,w1) = 12EI/L³ + 6N/(5L), K(w1,w2) = −K(w1,w1), K(φ1,φ1) = 4EI/L + 2NL/15,
-  //   K(φ1,φ2) = 2EI/L − NL/30, K(u1,u1) = EA/L;
-  // and the internal forces ∫ N δu′ = N (δu2 − δu1). A constant moment M gives
-  // ∫ −M δw″ = M (δφ2 − δφ1) (φ = −w′). Outside second-order mode N leaves K alone.
+  //   K(φ1,φ2) = 2EI/L − NL/30, K(u1,u1) = EA/L.
+  // The internal forces are those of the state's deformations: u2 − u1 = NL/EA gives N, the
+  // deflection w = −M x²/(2EI) (w2 = −ML²/(2EI), φ2 = ML/EI, φ1 = w1 = 0) the constant moment M:
+  //   ∫ N δu′ = N (δu2 − δu1), ∫ −M δw″ = M (δφ2 − δφ1).
+  // In second-order mode ∫ N w′ δw′ with w′ = −M x/EI adds, by the textbook matrix N/(30L)
+  // [36, 3L, −36, 3L; …] on (w1, w′1, w2, w′2) = (0, 0, w2, −ML/EI):
+  //   f(w1) += N M L/(2EI) = −0.6, f(w2) −= 0.6, f(φ1) −= N M L²/(12EI) = +0.4, f(φ2) −= 0.4
+  // (N = −300 kN, M = 10 kNm, EI = 1e4 kNm²). Outside second-order mode N leaves K alone.
   const double L = 4.0, N = -300.0, Mc = 10.0;
   Define(L);
   ClcDulaSectionData* s = &ClcDula_FirstSection()->data;
   double S[GRB_STATE_SLOTS + 2] = {}, K[36], f[6];
   S[7] = S[28 + 7] = N;
   S[11] = S[28 + 11] = Mc;
+  S[28 + 0] = S[28 + 14] = N * L / beam_test::EA;
+  S[28 + 2] = S[28 + 16] = -Mc * L * L / (2 * EI);
+  S[28 + 4] = S[28 + 18] = -L * (Mc * L / EI);  // the ξ-slope −L φ2
   const int u1 = 0, w1 = 1, p1 = 2, u2 = 3, w2 = 4, p2 = 5;  // DOFs u, w, φ at both nodes
   for (const bool second : {true, false}) {
     SCOPED_TRACE(second);
@@ -353,10 +451,10 @@ TEST_F(SecondOrderTest, TangentStiffnessAndInternalForcesOfAState) {
     EXPECT_NEAR(K[u1 * 6 + u1], beam_test::EA / L, 1e-9 * beam_test::EA);
     EXPECT_NEAR(f[u1], -N, 1e-9);
     EXPECT_NEAR(f[u2], N, 1e-9);
-    EXPECT_NEAR(f[p1], -Mc, 1e-9);
-    EXPECT_NEAR(f[p2], Mc, 1e-9);
-    EXPECT_NEAR(f[w1], 0.0, 1e-9);
-    EXPECT_NEAR(f[w2], 0.0, 1e-9);
+    EXPECT_NEAR(f[p1], -Mc + (second ? 0.4 : 0.0), 1e-9);
+    EXPECT_NEAR(f[p2], Mc - (second ? 0.4 : 0.0), 1e-9);
+    EXPECT_NEAR(f[w1], second ? -0.6 : 0.0, 1e-9);
+    EXPECT_NEAR(f[w2], second ? 0.6 : 0.0, 1e-9);
   }
   // Without a prepared element: zeros and 0.
   EXPECT_EQ(Grb_TangentStiffness(nullptr, S, K, f), 0);
