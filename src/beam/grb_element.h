@@ -250,8 +250,7 @@ inline constexpr int GRB_LF_CHORD_LOADS = 0x20000;
 // state's section forces; f = ∫ N δu′ − M_y δw″ + M_z δv″ + M_t δθ′ − M_ω δθ″ with the section
 // forces of the state's deformations (N = EA u′, M_y = −EI_y w″, …, or those of the beam type's
 // section response), plus in second-order mode the geometric terms on the state's slopes
-// (∫ N w′ δw′ + …). Without a state the element's first record is taken in iteration mode.
-// 1, or 0 with zeros when the section has no prepared element.
+// (∫ N w′ δw′ + …). 1, or 0 with zeros when the section has no prepared element.
 int Grb_TangentStiffness(ClcDulaSectionData* section, const double* state, double* K, double* f);
 
 // Calls of the second-order path's routines since the last `Grb_IterationMode` (for the

@@ -35,21 +35,25 @@ void Begin_Step(int step, int nrhs) {
   State().norm = 0.0;
 }
 
+// Lays out `count` per-load-case records of an element for the current mode: their data
+// zeroed in iteration modes (the iteration reads the state and the previous step's values), the
+// flags cleared otherwise (a record's load arrays count only under their flags and are zeroed
+// when a load first arrives); the load-stiffness matrices and chord transformations with them in
+// second-order mode.
+void Grb_LayoutLastfaelle(GrbElement* e, int count) {
+  e->records.resize(static_cast<size_t>(std::max(count, 0)));
+  if (Iterating())
+    std::fill(e->records.begin(), e->records.end(), GrbLastfall{});
+  else
+    for (GrbLastfall& r : e->records) r.flags = 0;
+  e->load_stiffness.assign(Second_Order() ? e->records.size() : 0, GrbLastSteifigkeit{});
+  e->chord.resize(Second_Order() ? e->records.size() : 0);
+}
+
 void Begin_Section(ClcDulaSectionData* s) {
   GrbElement* e = Grb_PrepareElement(s);
   if (e == nullptr) return;
-  if (State().step == 0) {
-    e->records.resize(static_cast<size_t>(std::max(State().rhs, 0)));
-    // A record's load arrays count only under their flags and are zeroed when a load first
-    // arrives: clearing the flags empties every record of a linear solve. The iteration reads
-    // the state and the previous step's values, so it starts from zero records.
-    if (Iterating())
-      std::fill(e->records.begin(), e->records.end(), GrbLastfall{});
-    else
-      for (GrbLastfall& r : e->records) r.flags = 0;
-    e->load_stiffness.assign(Second_Order() ? e->records.size() : 0, GrbLastSteifigkeit{});
-    e->chord.resize(Second_Order() ? e->records.size() : 0);
-  }
+  if (State().step == 0) Grb_LayoutLastfaelle(e, State().rhs);
   if (e->springs != nullptr) {
     const int flags = e->springs->flags;
     *e->springs = GrbFederMatrizen{};

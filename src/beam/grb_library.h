@@ -18,7 +18,11 @@
 
 struct DulaBeam;
 
-// Integrand context: the section, its element, L and 1/L, two extra pointers of the caller.
+// Integrand context: the section, its element, L and 1/L, two extra pointers of the caller
+// (the load and strain integrands: the ordinates at the two nodes; the spring integrand: K_a
+// and K_e in the second; the stiffness integrand: the load-stiffness matrices of the
+// distributed loads in the second; the tangent integrand: the bow of an initial deformation
+// between the nodes, 2n nodal values, in the first).
 struct GrbKontext {
   ClcDulaSectionData* section;
   GrbElement* element;

@@ -273,19 +273,20 @@ int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int st
       double dof[GRB_MAX_DOF], s_start[GRB_MAX_DOF], s_end[GRB_MAX_DOF];
       // The displacements along the true length of an inclined element.
       for (int j = 0; j < n; ++j) dof[j] = disp[m.components[j]] * (e->L != 0.0 ? L / e->L : 1.0);
-      for (int j = 0; j < n; ++j) {
-        double s1 = 0.0, s2 = 0.0;
-        for (int k = 0; k < n; ++k) s1 += e->springs->Ka[k * n + j] * dof[k], s2 += e->springs->Ke[k * n + j] * dof[k];
-        s_start[j] = s1, s_end[j] = s2;
-      }
+      Mat_TransMulVec(e->springs->Ka, n, dof, s_start, n);
+      Mat_TransMulVec(e->springs->Ke, n, dof, s_end, n);
       if (e->flags & GRB_EL_NODE_ROTATION) {
         Multiply(e->Nn, s_start, n, true);
         Multiply(e->Nn, s_end, n, true);
       }
       for (int j = 0; j < n; ++j) out[(4 * n + j) * stride] = (1.0 - xi) * s_start[j] + xi * s_end[j];
     }
-    if (torque >= 0)
+    if (torque >= 0) {
+      // In second-order theory the warping share is what remains of the torque D of the
+      // section axes.
+      if (Second_Order() && (m.flags & GRB_WARPING)) parts[1] = section[3] - (parts[0] + parts[2]);
       for (int k = 0; k < 4; ++k) out[(torque + k) * stride] = parts[k];
+    }
   }
   return 1;
 }

@@ -1,6 +1,8 @@
 // Moving force and displacement vectors to another reference point (see grb_shift.h).
 #include "beam/grb_shift.h"
 
+#include "beam/vector_ops.h"
+
 namespace {
 
 // Components of the 11-component vectors.
@@ -12,7 +14,7 @@ constexpr int COMPONENTS = 11;
 void Grb_ShiftForces(const double* r, double omega, const double* F, double* out, double* K, int k_stride) {
   const double dx = r[0], dy = r[1], dz = r[2];
   if (out != nullptr) {
-    for (int c = 0; c < COMPONENTS; ++c) out[c] += F[c];
+    Vec_Add(F, out, COMPONENTS);
     if (dx != 0.0) {
       out[MY] -= dx * F[FZ];
       out[MZ] += dx * F[FY];
@@ -58,7 +60,7 @@ void Grb_ShiftDisplacements(const double* r, double omega, const double* d, doub
   if (out == nullptr) return;
   const double dx = r[0], dy = r[1], dz = r[2];
   // Same slots as the forces: u 0..2, θ 3, φ_y 4, φ_z 5, θ' 6.
-  for (int c = 0; c < COMPONENTS; ++c) out[c] += d[c];
+  Vec_Add(d, out, COMPONENTS);
   if (dx != 0.0) {
     out[FY] += dx * d[MZ];
     out[FZ] -= dx * d[MY];

@@ -72,12 +72,8 @@ void Spring_Transform(const GrbElement* e, const double* offset, const double* a
     w.e1[3] = omega_w;
     Grb_TransformNodeMatrix(&w, T);
   }
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      double v = 0.0;
-      for (int r = 0; r < n; ++r) v += T[i * n + r] * k[r] * T[j * n + r];
-      K[i * n + j] = v;
-    }
+  double work[GRB_MAX_DOF];
+  Mat_CongruenceDiag(T, n, k, K, n, work);
 }
 
 bool Spring_Values(const ClcDulaCondition* c, const GrbFederDef* d, const GrbElement* e, double t, const double* ref_sv,

@@ -316,8 +316,7 @@ int Grb_LoadIntegrand(int, double xi, const double*, GrbKontext* ctx, double* c,
   const GrbModel& m = M();
   const int n = m.n;
   double q[GRB_MAX_DOF] = {};
-  if (ctx->extra1 != nullptr && ctx->extra2 != nullptr)
-    for (int i = 0; i < n; ++i) q[i] = (1.0 - xi) * ctx->extra1[i] + xi * ctx->extra2[i];
+  Vec_Lerp(xi, ctx->extra1, ctx->extra2, q, n);
   int result = 0;
   auto put = [&](int order, int family, int component, double sign) {
     const int g = m.group_of[family];

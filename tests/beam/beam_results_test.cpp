@@ -462,3 +462,51 @@ TEST_F(WallTest, ABeamWithoutLengthOrFieldsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+using beam_test::WallTest;
+
+// Section values with a torsion constant It = 1e3 cm⁴ and a warping constant Iω = 1e6 cm⁶:
+// GIt = 5e6 × 1e-5 = 50 kNm², EIω = 1e7 × 1e-6 = 10 kNm⁴.
+int Warping_Section_Values(DulaBeam* beam, double position, int flag, double* v) {
+  beam_test::Test_Section_Values(beam, position, flag, v);
+  v[BEAM_SV_TORSION] = 1e3;
+  v[BEAM_SV_WARPING] = 1e6;
+  v[30] = 1e6;
+  return 1;
+}
+
+TEST_F(WallTest, WarpingTorqueOfARestrainedCantileverFollowsTheBimomentSlope) {
+  // Twist with warping (θ, θ′) on a cantilever of L = 1 m, twist and warping held at x = 0,
+  // torque M_T = 10 kNm at x = L. Vlasov: GIt θ′ − EIω θ‴ = M_T with θ′(0) = 0, θ″(L) = 0
+  // (no bimoment at the free end): the warping torque T_ω = dM_ω/dx =
+  // M_T cosh(λ(L − x))/cosh(λL), the St-Venant share M_T − T_ω, λ = √(GIt/(EIω)) = √5 /m.
+  // At the clamp the warping carries all of it, at the free end M_T/cosh(λL) = 10/4.732 = 2.113 kNm.
+  static const DulaBeamType type = [] {
+    DulaBeamType t = beam_test::Test_Type;
+    t.section_values = Warping_Section_Values;
+    return t;
+  }();
+  Beam_Free(&beam);
+  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
+  beam.bonds = BeamBond_New(&beam, 2);
+  Condition(4, 0.0);
+  Condition(7, 0.0);
+  const double L = 1.0, MT = 10.0, lambda = std::sqrt(5.0);
+  ASSERT_EQ(Beam_Finish(&beam), 1);
+  ASSERT_NE(Beam_DefineSystem(16, L, nullptr), nullptr);
+  Beam_DefineSection(0.0, L, &beam);
+  Beam_DefineConditions(0.0, L, &beam);
+  Point(0, 3, L, MT, 2);
+  ASSERT_EQ(Solve({0.25, 0.5, 0.75}), 1);
+  for (const double x : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(x);
+    const double Tw = MT * std::cosh(lambda * (L - x)) / std::cosh(lambda * L);
+    EXPECT_NEAR(At(x, 1, 5), Tw, 1e-4 * MT);
+    EXPECT_NEAR(At(x, 0, 5), MT - Tw, 1e-4 * MT);
+    EXPECT_EQ(At(x, 2, 5), 0.0);
+  }
+}
+
+}  // namespace
