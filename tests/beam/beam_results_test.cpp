@@ -488,9 +488,7 @@ TEST_F(WallTest, WarpingTorqueOfARestrainedCantileverFollowsTheBimomentSlope) {
     t.section_values = Warping_Section_Values;
     return t;
   }();
-  Beam_Free(&beam);
-  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
-  beam.bonds = BeamBond_New(&beam, 2);
+  Recreate(&type);
   Condition(4, 0.0);
   Condition(7, 0.0);
   const double L = 1.0, MT = 10.0, lambda = std::sqrt(5.0);

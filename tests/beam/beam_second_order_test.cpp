@@ -89,6 +89,23 @@ class SecondOrderTest : public beam_test::WallTest {
     Length = L;
     Axial(0.0, N);  // +x at the head: N(x) = −N
   }
+  // A cantilever of length L clamped at the foot (x = L), N and P in +z at its free head.
+  void Tip_Loaded_Cantilever(double L, double N, double P) {
+    Condition(1, 1.0);
+    Condition(3, 1.0);
+    Condition(5, 1.0);
+    Define(L);
+    Axial(0.0, N);
+    Lateral(0.0, P);
+  }
+  // The pinned column under N with the initial deformation w0 = 4e ξ(1 − ξ), given by its end
+  // rotations ∓4e/L (mrad, the value returned) in the load case of the axial load.
+  double Parabolic_Column(double L, double e, double N) {
+    Pinned_Column(L, N);
+    const double phi0 = 1000.0 * 4 * e / L;
+    Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(), nullptr);
+    return phi0;
+  }
   bool Protocol_Has(const std::string& text) const { return protocol.find(text) != std::string::npos; }
 };
 
@@ -124,12 +141,7 @@ TEST_F(SecondOrderTest, CantileverWithTipLoadGivesTheTangentFormula) {
   // w(0) = P (tan kL − kL) / (k N), clamp moment M(L) = −P tan(kL) / k (P in +z gives a
   // negative moment M = −P x in first order). Ncr = π²EI/(4L²) = 1542 kN for L = 4 m.
   const double L = 4.0, N = 1000.0, P = 10.0;
-  Condition(1, 1.0);
-  Condition(3, 1.0);
-  Condition(5, 1.0);
-  Define(L);
-  Axial(0.0, N);
-  Lateral(0.0, P);
+  Tip_Loaded_Cantilever(L, N, P);
   ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
   EXPECT_EQ(Elements(), 6);
   const double k = std::sqrt(N / EI);
@@ -257,9 +269,7 @@ TEST_F(SecondOrderTest, ParabolicInitialDeformationActsLikeItsEquivalentLoad) {
   // elements: each works in the chord of its displaced nodes, and the bow of w0 between them
   // loads it (x = 16/9 m lies inside the third element, a result point).
   const double L = 4.0, e = L / 200, N = 0.5 * Ncr_Pinned(L);
-  Pinned_Column(L, N);
-  const double phi0 = 1000.0 * 4 * e / L;
-  Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(), nullptr);
+  const double phi0 = Parabolic_Column(L, e, N);
   ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
   const double k = std::sqrt(N / EI);
   const double M = 8 * EI * e / (L * L) * (1.0 / std::cos(k * L / 2) - 1.0);
@@ -309,9 +319,7 @@ TEST_F(SecondOrderTest, IterationRunsOnTheTangentAndTheChordsOfTheDeformedGeomet
   // steps, so there are steps + 1 assemblies. The load cases of the same beam afterwards:
   // none of them.
   const double L = 4.0, e = L / 200, N = 0.5 * Ncr_Pinned(L);
-  Pinned_Column(L, N);
-  const double phi0 = 1000.0 * 4 * e / L;
-  Beam_DefineInitialDeformation(g1, 0.0, L, Vec(PHI, -phi0).data(), nullptr, Vec(PHI, phi0).data(), nullptr);
+  Parabolic_Column(L, e, N);
   ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
   ASSERT_EQ(Elements(), 6);
   const ClcDulaStatus* st = ClcDula_GetStatus();
@@ -355,16 +363,9 @@ TEST_F(SecondOrderTest, SectionResponseOfTheBeamTypeReplacesTheElasticValues) {
     t.section_response = Softened_Response;
     return t;
   }();
-  Beam_Free(&beam);
-  ASSERT_EQ(Beam_Create(&beam, &type, 0), 1);
-  beam.bonds = BeamBond_New(&beam, 2);
+  Recreate(&type);
   const double L = 4.0, N = 500.0, P = 10.0;
-  Condition(1, 1.0);
-  Condition(3, 1.0);
-  Condition(5, 1.0);
-  Define(L);
-  Axial(0.0, N);
-  Lateral(0.0, P);
+  Tip_Loaded_Cantilever(L, N, P);
   Response_Calls = 0;
   ASSERT_EQ(Solve_Collective(1.0, 1.0), 1);
   EXPECT_EQ(ClcDula_GetStatus()->flags, 0);

@@ -75,6 +75,13 @@ class WallTest : public BeamRunTest {
     BeamRunTest::TearDown();
   }
 
+  // The beam made again with another type, with a new, empty bond set.
+  void Recreate(const DulaBeamType* type) {
+    Beam_Free(&beam);
+    ASSERT_EQ(Beam_Create(&beam, type, 0), 1);
+    beam.bonds = BeamBond_New(&beam, 2);
+    ASSERT_NE(beam.bonds, nullptr);
+  }
   // A condition of `type` (1 u, 3 w, 5 φ) at the relative position; a negative stiffness is
   // rigid.
   void Condition(int type, double position, double stiffness = -1.0) {
