@@ -221,8 +221,11 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sba = e.As_unten;
   s.min_A_si = pos.As_oben;
   s.min_A_sa = pos.As_unten;
-  s.A_sfii = s.A_sfia = -1.0;
-  s.alpha_1 = e.Brand_Ausnutzung;
+  // The tabulated fire check (the persistent situation only): -1.0 where it did not run.
+  const bool brand = (e.Flags & STB_ERG_BRAND) != 0;
+  s.A_sfii = brand ? e.Brand_As[0] : -1.0;
+  s.A_sfia = brand ? e.Brand_As[1] : -1.0;
+  s.alpha_1 = brand ? e.Brand_Ausnutzung : -1.0;
   // The governing combination: of the plain section, else of the face with more reinforcement;
   // its moment back in the beam's sign.
   const int seite = e.As_oben >= e.As_unten ? 0 : 1;
@@ -357,7 +360,15 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       Schub_Block(rec.schub[s], e, pos, g.kraefte);
       Mindest_Block(rec.schub[s], e, pos, g);
       sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
-      if (p == 0) sum.erster_punkt[0] = e.Brand_Ausnutzung;
+      // The largest utilisation of the fire check over the wall; a point whose check failed
+      // fails the wall.
+      if (e.Flags & STB_ERG_BRAND) {
+        if (p == 0 || e.Brand_Ausnutzung > sum.erster_punkt[0]) sum.erster_punkt[0] = e.Brand_Ausnutzung;
+        if (e.Brand_Ausnutzung < -0.1 || (e.Flags & STB_ERG_BRAND_NICHT_GEPRUEFT))
+          sum.flags |= KW_STB_FEHLER_BRAND | KW_STB_FEHLER;
+      } else if (p == 0 && s == 0) {
+        sum.erster_punkt[0] = e.Brand_Ausnutzung;
+      }
       // The wall is judged by the point of its largest compression (DIN 1045-1, 8.6.3;
       // EN 1992-1-1, 5.8.3.1): the head point, unless a later point carries more.
       if (s == 0 && (p == 0 || e.Schlankheit_Druck > groesster_druck)) {
