@@ -7,17 +7,6 @@
 
 namespace {
 
-// The free steel B500 with a horizontal top branch (fyd = ftd = 434.78 MN/m², εsu = 25 ‰), so
-// that the hand values of the parabola-rectangle block hold.
-void Stahl_Ohne_Verfestigung(StbBemop& op) {
-  const int frei = Stahl_Position(" frei");
-  ASSERT_GE(frei, 0);
-  op.din_stahl_pos = op.ec_stahl_pos = frei;
-  op.din_fyk = op.din_ftk = op.din_stahl2_fyk = op.din_stahl2_ftk = 500.0;
-  op.din_eps_su = op.din_stahl2_eps_su = 25.0;
-  op.din_es = op.din_stahl2_es = 200000.0;
-}
-
 using WallFireProtection = WallBridge;
 
 TEST_F(WallFireProtection, DinRaisesTheTensionFaceUntilAlpha1IsReached) {
@@ -34,7 +23,7 @@ TEST_F(WallFireProtection, DinRaisesTheTensionFaceUntilAlpha1IsReached) {
   // The design grows in steps of 0.1 cm² near the limit: As ∈ [14.14, 14.24], α1 ∈ (0.99, 1.0].
   // Table 35 (F 30-A, α1 = 1.0: 120 mm / 10 mm) is met by 300 mm / 50 mm, so the permissible
   // α1 governs.
-  Stahl_Ohne_Verfestigung(op);
+  Freier_Stahl(op);
   op.din_querschnittsausnutzung = 1;
   op.din_brand_alpha = 1.0;
   op.din_brand_alpha_stern = 2.0;
@@ -61,7 +50,7 @@ TEST_F(WallFireProtection, EurocodeUtilisationIsTheRatioOfTheForcesInFire) {
   // EN 1992-1-1 (code 41), EN 1992-1-2 Table 5.4, μfi = N_Ed,fi / N_Rd (5.3.2(3)): with the
   // reinforcement designed for MEd = 100 kNm/m and η_fi = 0.6, μfi = 0.6 · 100 / 100 = 0.600,
   // within the table's 0.7: no fire reinforcement.
-  Stahl_Ohne_Verfestigung(op);
+  Freier_Stahl(op);
   op.ec_querschnittsausnutzung = 1;
   op.din_eta_fi = 0.6;
   pos.l0 = 2.0;
