@@ -67,6 +67,4 @@ void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis*
   // The record's layers run lower (outer face), upper (inner face).
   erg->Brand_As[0] = satz->As_Brand[1];
   erg->Brand_As[1] = satz->As_Brand[0];
-  erg->As_oben = std::max(erg->As_oben, erg->Brand_As[0]);
-  erg->As_unten = std::max(erg->As_unten, erg->Brand_As[1]);
 }

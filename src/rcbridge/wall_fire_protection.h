@@ -54,5 +54,6 @@ int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din);
 
 // After the run: the utilisation (the largest of the combinations) and the reinforcement of
 // the two faces with which the fire check is met, when the fire design raised a face; flags
-// STB_ERG_BRAND_NICHT_GEPRUEFT when the tables were not reached.
+// STB_ERG_BRAND_NICHT_GEPRUEFT when the tables were not reached. The required reinforcement of
+// the faces stays the bending design's: the wall's totals take the fire's beside it.
 void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg);

@@ -345,9 +345,14 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
         }
         sum.flags |= KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
       } else {
+        // The fire check's reinforcement, where it raised a face, is part of the face's total;
+        // the point's design quantity below stays the bending design's.
+        double gesamt[3] = {ergebnis[0], ergebnis[1], ergebnis[2]};
+        if (e.Flags & STB_ERG_BRAND)
+          for (int i = 0; i < 2; ++i) gesamt[i] = std::max(gesamt[i], e.Brand_As[i]);
         for (int i = 0; i < 3; ++i) {
-          g.bewehrung[i] = std::max(ergebnis[i], g.mindestbewehrung[i]);
-          const double mehr = ergebnis[i] - g.mindestbewehrung[i];
+          g.bewehrung[i] = std::max(gesamt[i], g.mindestbewehrung[i]);
+          const double mehr = gesamt[i] - g.mindestbewehrung[i];
           g.mehrbewehrung[i] = mehr > 0.0 ? mehr : 0.0;
           rec.erforderlich[i] = si == 0 ? g.bewehrung[i] : Max_Fehler(rec.erforderlich[i], g.bewehrung[i]);
         }

@@ -41,9 +41,10 @@ TEST_F(WallFireProtection, DinRaisesTheTensionFaceUntilAlpha1IsReached) {
   EXPECT_LE(erg.Brand_As[1], 14.24 + 0.02);
   EXPECT_GT(erg.Brand_Ausnutzung, 0.99);
   EXPECT_LE(erg.Brand_Ausnutzung, 1.001);
-  // The lower (outer) face carries the fire's reinforcement; the upper face is compressed.
-  EXPECT_DOUBLE_EQ(erg.As_unten, erg.Brand_As[1]);
-  EXPECT_NEAR(satz.Kombinationsergebnisse[0].As_unten, 9.807, 0.003 * 9.807);
+  // The lower (outer) face carries the fire's reinforcement; the upper face is compressed. The
+  // required reinforcement of the faces stays the bending design's.
+  EXPECT_NEAR(erg.As_unten, 9.807, 0.003 * 9.807);
+  EXPECT_NEAR(erg.As_oben, 0.0, 1e-6);
 }
 
 TEST_F(WallFireProtection, EurocodeUtilisationIsTheRatioOfTheForcesInFire) {

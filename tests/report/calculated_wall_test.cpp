@@ -676,6 +676,20 @@ TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
     EXPECT_NEAR(N_fi, 0.7 * N_Ed, 0.006) << lines[i];
   }
   EXPECT_FALSE(Contains(lines, ">>> Fehler")) << Dump(lines);
+  // The fire check adds to the wall; it changes neither the bending design's required
+  // reinforcement nor the check points chosen by it.
+  Kellerwand* ohne = Sample("W1");
+  ASSERT_NE(ohne, nullptr);
+  const std::vector<std::string> cold = Report(ohne);
+  for (const char* key : {"statisch erforderliche Bewehrung", "Nachweise bei z", "Nachweise am Wand"}) {
+    std::vector<std::string> a, b;
+    for (const std::string& l : lines)
+      if (l.find(key) != std::string::npos) a.push_back(l);
+    for (const std::string& l : cold)
+      if (l.find(key) != std::string::npos) b.push_back(l);
+    EXPECT_FALSE(a.empty()) << key;
+    EXPECT_EQ(a, b) << key;
+  }
 }
 
 TEST_F(CalculatedWall, FireProtectionW2WithTheEurocodeBoxPrintsTable54) {
