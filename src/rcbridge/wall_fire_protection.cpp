@@ -16,7 +16,7 @@ bool Wand_Brandschutz_Ein(const StbBemop& o, bool din) {
   return (din ? o.din_querschnittsausnutzung : o.ec_querschnittsausnutzung) != 0;
 }
 
-int Wand_Brandschutz_Tabelle(bool din) { return din ? STB_WAND_BRAND_DIN : STB_WAND_BRAND_EC; }
+int Wand_Brandschutz_Tabelle(bool din) { return din ? BRAND_WAND_DIN_35 : BRAND_WAND_541; }
 
 double Wand_Brandschutz_Achsabstand(const StbBemop& o) { return std::min(o.achsabstand_1, o.achsabstand_2); }
 

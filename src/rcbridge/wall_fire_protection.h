@@ -24,10 +24,6 @@
 #include "rcbridge/wall_design_bridge.h"
 #include "rcdesign/design_record.h"
 
-// Member table codes of the wall (rcchecks/fire_tables.h).
-inline constexpr int STB_WAND_BRAND_DIN = 35;  // DIN 4102-4 Table 35, fire on one side
-inline constexpr int STB_WAND_BRAND_EC = 541;  // EN 1992-1-2 Table 5.4, exposed on one side
-
 // Defaults of the options' values when they are not given (0): DIN 4102-4 α1 ≤ 1.0, α* = 2.0,
 // η_fi = 0.7; EN 1992-1-2 Table 5.4 reads μfi up to 0.7.
 inline constexpr double STB_WAND_BRAND_ALPHA1 = 1.0;
@@ -38,7 +34,8 @@ inline constexpr double STB_WAND_BRAND_MU_FI = 0.7;
 // The fire protection of the wall is asked for: the box of the standard's options page.
 bool Wand_Brandschutz_Ein(const StbBemop& o, bool din);
 
-// The wall's member table code under the standard.
+// The wall's member table code under the standard (rcchecks/fire_tables.h): DIN 4102-4 Table 35
+// (BRAND_WAND_DIN_35) or EN 1992-1-2 Table 5.4 exposed on one side (BRAND_WAND_541).
 int Wand_Brandschutz_Tabelle(bool din);
 
 // The axis distance (cm) the check reads: the smaller of the design's two layers.
