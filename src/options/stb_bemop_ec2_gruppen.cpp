@@ -91,7 +91,17 @@ constinit const StbBemopUntererSatz STB_UNTERER_SATZ_EC = {
     .verkehrslast_grenze_2 = &S::ec_verkehrslast_grenze_2,
 };
 
-int Draw_EC2_Brandbemessung(const StbSeite& s, int y) { return Draw_Stb_Brandbemessung(s, y, STB_UNTERER_SATZ_EC); }
+int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
+  // The wall's fire protection by the tabulated data of EN 1992-1-2, 5.4.2 (Table 5.4, walls
+  // exposed on one side): the box of the twin of the DIN page's group.
+  if (s.g.p == 56) {
+    s.Band(y);
+    s.Box(s.x0 + 20, y, "Brandschutz für Stahlbetonwände (EN 1992-1-2, Tabelle 5.4)"_cp,
+          &seite.ec_querschnittsausnutzung, true, s.stil.font_titel);
+    return y + 25;
+  }
+  return Draw_Stb_Brandbemessung(s, y, STB_UNTERER_SATZ_EC);
+}
 
 int Draw_EC2_Rissnachweis(const StbSeite& s, int y) { return Draw_Stb_Rissnachweis(s, y, STB_UNTERER_SATZ_EC); }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rcbridge/fatigue_adapter.h"
+#include "rcchecks/fire_tables.h"
 #include "rcchecks/hot_section_design.h"
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/shear_design.h"
@@ -233,6 +234,19 @@ int Dichtigkeit(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double hoehe
   return rc;
 }
 
+// The tabulated fire design's two tables: the hooks' arguments in the order of the checks
+// library (the table switch is the number of bars, the fire value the effective length in fire).
+double Brand_Grenze(int flag, int bauteil, int form, double brandwert, double, double, double As, double Ac,
+                    int tabelle, double abmessung_mm, double achsabstand_mm, int klasse) {
+  return Find_Brand_Ausnutzungsgrenze(flag, bauteil, form, brandwert, As, Ac, tabelle, abmessung_mm,
+                                      achsabstand_mm, klasse);
+}
+
+double Brand_Stuetze(int form, double b, double h, double a, double brandwert, int tabelle, double As,
+                     double fyd, double fcd, double beton, int klasse) {
+  return Calc_Brand_Stuetze_Ausnutzung(form, b, h, a, brandwert, tabelle, As, fyd, fcd, beton, klasse);
+}
+
 }  // namespace
 
 void Connect_Stb_Nachweise() {
@@ -244,5 +258,7 @@ void Connect_Stb_Nachweise() {
   h.Spannungsnachweis = Spannung;
   h.Dichtigkeitsnachweis = Dichtigkeit;
   h.Brand_Heissbemessung = Calc_Brand_Heissbemessung;
+  h.Brand_Stuetze_Ausnutzung = Brand_Stuetze;
+  h.Brand_Ausnutzungsgrenze = Brand_Grenze;
   Set_StbNachweisHooks(&h);
 }

@@ -14,9 +14,10 @@
 #include "rcdesign/shear_record.h"
 
 // Installs the shear design, the minimum shear reinforcement, the crack-width, fatigue
-// (fatigue_adapter.h), stress and watertightness checks and the hot fire design of the section
-// (rcchecks/hot_section_design.h). The tabulated fire design has no check in this program: its
-// hooks stay empty, so that the section design reports it as not checked.
+// (fatigue_adapter.h), stress and watertightness checks, the hot fire design of the section
+// (rcchecks/hot_section_design.h) and the tables of the tabulated fire design
+// (rcchecks/fire_tables.h: EN 1992-1-2 Tables 5.2a, 5.4, 5.8, 5.9, formula (5.7) and DIN 4102-4
+// Tables 31, 35, 36).
 void Connect_Stb_Nachweise();
 
 // The conversions of the adapters (tests).

@@ -9,6 +9,7 @@
 #include "rcbridge/check_adapters.h"
 #include "rcbridge/design_run.h"
 #include "rcbridge/record_filler.h"
+#include "rcbridge/wall_fire_protection.h"
 #include "standards/check_switches.h"
 #include "standards/nad_satz.h"
 #include "standards/standard_codes.h"
@@ -414,6 +415,12 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   else if (var.schub_art_0 >= 0)
     satz->Schub_Art[0] = var.schub_art_0;
   if (var.schub_art_1 >= 0) satz->Schub_Art[1] = var.schub_art_1;
+  // The wall's fire protection by tabulated data, in its persistent design when the options
+  // ask for it (a plain wall has no reinforcement to raise and no axis distance).
+  int brandschutz = 0;  // 1 on, -1 the wall misses the table's lowest class
+  if (art == 1 && !position && situation == 0 && var.produkt == STB_PRODUKT_KELLERWAND &&
+      satz->Bemessungsart != 4 && Wand_Brandschutz_Ein(o, din))
+    brandschutz = Set_Wand_Brandschutz(satz, o, din) != 0 ? 1 : -1;
   if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
       satz->Materialsatz.anzahl_beton > 0)
     satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
@@ -496,6 +503,12 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         }
       }
       if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
+      if (brandschutz == 1) {
+        Take_Wand_Brandschutz(satz, erg);
+      } else if (brandschutz == -1) {
+        erg->Flags |= STB_ERG_BRAND | STB_ERG_BRAND_TABELLE;
+        erg->Brand_Ausnutzung = erg->Brand_As[0] = erg->Brand_As[1] = -1.0;
+      }
       if (!position) {
         const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
         for (int f = 0; f < 2; ++f) {

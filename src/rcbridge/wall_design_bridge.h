@@ -29,9 +29,16 @@ inline constexpr int STB_ERG_SICHERHEIT = 0x400;
 // The check was not run (unknown check code, or its switch is off): no value of the record
 // is a result, and the call returns STB_BRUECKE_NICHT_GEPRUEFT.
 inline constexpr int STB_ERG_NICHT_GEPRUEFT = 0x4000;
-// The options ask for the tabulated fire design, which this program does not run: the bending
-// and shear values stand, the fire utilisation is -1.0 and this flag is set.
+// The options ask for a fire design that this program does not run (or the tables of the
+// tabulated one are not wired in): the bending and shear values stand, the fire utilisation is
+// -1.0 and this flag is set.
 inline constexpr int STB_ERG_BRAND_NICHT_GEPRUEFT = 0x8000;
+// The wall's tabulated fire check ran (wall_fire_protection.h): `Brand_Ausnutzung` and
+// `Brand_As` are its results.
+inline constexpr int STB_ERG_BRAND = 0x10000;
+// The wall's thickness or axis distance misses the lowest class of the fire table at every
+// load level: the fire check fails (utilisation -1.0); the bending results stand.
+inline constexpr int STB_ERG_BRAND_TABELLE = 0x20000;
 
 inline constexpr int STB_BRUECKE_OK = 0;
 inline constexpr int STB_BRUECKE_FEHLER = 1;
@@ -56,8 +63,12 @@ struct KellerwandStbErgebnis {
   // reinforcement above is the design's, without it.
   double Wand_Mindest[2];
   int Wand_Mindest_Regel[2];
-  // Tabulated fire design: utilisation (not run for the wall).
+  // Tabulated fire design (with STB_ERG_BRAND): the largest utilisation in fire of the
+  // combinations (DIN 4102-4 α1, EN 1992-1-2 μfi), and the reinforcement of the upper (inner)
+  // and the lower (outer) face with which the check is met when the fire design raised a face
+  // (cm²/m; both 0 when the design's reinforcement suffices). -1.0 when not determined.
   double Brand_Ausnutzung;
+  double Brand_As[2];
   // Slenderness: λ (or l/h of a plain wall), its limit, and a second value of the plain wall.
   // A reinforced wall without compression has no limit (0 here, and never slender); its
   // largest compression of the combinations (kN/m, ≥ 0) is the one λ was judged with.

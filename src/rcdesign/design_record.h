@@ -205,6 +205,11 @@ struct StbBemessungsEingabe {
   double Brand_Werte[5];  // at least 20 for `Brandart` below 0
   double Brand_Grenzwert; // 500.0 for `Brandart` 1 (written by the record filler)
   double Brand_Produktwerte[3];
+  // Tabulated fire design: the load level that the member's own options allow (e.g. the
+  // permissible utilisation α1 of a wall after DIN 4102-4); the allowed level is then the
+  // smaller of it and the tables' level for the wanted class, without further reduction.
+  // 0 = the tables' level alone.
+  double Brand_Lastniveau_Vorgabe;
   // Hot design with a temperature field (`Brandbemessung_Ein`, kinds 0 to 3): its inputs.
   double Brand_Dauer;            // fire duration under the standard fire (ISO 834), min
   int Brand_Zuschlag;            // aggregate: 0 siliceous, 1 calcareous (lightweight concrete: 2)

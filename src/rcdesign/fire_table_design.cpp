@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "rcdesign/design_workspace.h"
 #include "rcdesign/stb_check_hooks.h"
@@ -17,9 +18,19 @@ void Summen_Markieren(StbBemessungsSatz* satz, int nl) {
   satz->As_Summe = -1.0;
 }
 
-// The allowed load level of the tabulated class; negative when none, NaN when the tables are
-// not wired in.
-double Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
+// The wanted fire-resistance class: the index of the first class of 30, 60, 90, 120, 180,
+// 240 min that lasts the fire duration (class 0 when no duration is given).
+int Gewuenschte_Klasse(double dauer) {
+  static constexpr double Dauern[] = {30.0, 60.0, 90.0, 120.0, 180.0, 240.0};
+  constexpr int n = static_cast<int>(std::size(Dauern));
+  for (int k = 0; k < n; ++k)
+    if (dauer <= Dauern[k] + 0.001) return k;
+  return n - 1;
+}
+
+// The tables' load level of the wanted class; negative when none, NaN when the tables are not
+// wired in.
+double Tabellen_Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
   const StbNachweisHooks& h = Stb_Nachweis_Hooks;
   const int art = satz->Querschnittstyp;
   const int form = art == 3 ? 1 : (art >= 5 ? 2 : 0);
@@ -27,19 +38,30 @@ double Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
   const double d = art == 3 ? 2.0 * satz->Abmessungen[0] : satz->Abmessungen[0];
   const double a = std::min(satz->Achsabstand_1, satz->Achsabstand_2);
   const int tabelle = satz->Brandtabelle_Wert == 12 ? 12 : 4;
+  const int klasse = Gewuenschte_Klasse(satz->Brand_Dauer);
   const StbMaterialSatz& m = satz->Materialsatz;
   const double fyd = m.stahl != nullptr && m.anzahl_stahl > 0 ? m.stahl[0].fyd : 0.0;
   const double fcd = m.beton != nullptr && m.anzahl_beton > 0 ? m.beton[0].fcd : 0.0;
   if (satz->Brand_Bauteilcode == STUETZE_TABELLE) {
     if (h.Brand_Stuetze_Ausnutzung == nullptr) return std::nan("");
     return h.Brand_Stuetze_Ausnutzung(form, b, d, a, satz->Brand_Werte[0], tabelle, As_gesamt, fyd,
-                                      fcd, satz->Brand_Werte[1], satz->Brandtabelle_Modus);
+                                      fcd, satz->Brand_Werte[1], klasse);
   }
   if (h.Brand_Ausnutzungsgrenze == nullptr) return std::nan("");
   return h.Brand_Ausnutzungsgrenze(satz->Brand_Faktoren[0] > 0.001 ? 1 : 0,
                                    satz->Brand_Bauteilcode, form, satz->Brand_Werte[0], b, d,
                                    As_gesamt, satz->Bruttoflaeche * 1e4, tabelle,
-                                   std::min(b, d) * 10.0, a * 10.0, satz->Brandtabelle_Modus);
+                                   std::min(b, d) * 10.0, a * 10.0, klasse);
+}
+
+// The allowed load level: the tables' level × 0.7, or, when the member's options give a level,
+// the smaller of that and the tables' level. Negative when the tables give none, NaN when they
+// are not wired in.
+double Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
+  const double mu = Tabellen_Lastniveau(satz, As_gesamt);
+  if (std::isnan(mu) || mu < 0.0) return mu;
+  const double vorgabe = satz->Brand_Lastniveau_Vorgabe;
+  return vorgabe > 0.001 ? std::min(vorgabe, mu) : 0.7 * mu;
 }
 
 }  // namespace
@@ -67,7 +89,7 @@ int Calc_Brand_Tabelle(StbQuerschnittsLauf* lauf) {
       const double faktor = druckglied ? L.Faktor * f2 : L.Faktor;
       const double N = faktor * L.N, M = faktor * L.M;
       for (int schritt = 0; schritt < STB_BRAND_MAX_SCHRITTE; ++schritt) {
-        double mu = Lastniveau(satz, As[0] + As[1]);
+        const double mu = Lastniveau(satz, As[0] + As[1]);
         if (std::isnan(mu)) {
           // The tables are not wired in: not checked.
           satz->As_Brand[0] = STB_NICHT_GEPRUEFT;
@@ -79,7 +101,6 @@ int Calc_Brand_Tabelle(StbQuerschnittsLauf* lauf) {
           if (druckglied) Summen_Markieren(satz, nl);
           return 1;
         }
-        mu *= 0.7;
         // The utilisation 1/λ of the section with the raised layers.
         const double A[2] = {As[0] * 1e-4, As[1] * 1e-4};
         const double z[2] = {ctx->Lage2_z, ctx->Lage1_z};

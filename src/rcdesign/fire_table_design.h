@@ -1,7 +1,9 @@
 // Tabulated fire design of a section (EN 1992-1-2, 5.3 to 5.7): after the cold design the
 // reinforcement is raised until every combination reaches the load level that the tables of
 // the fire-resistance class allow. The tables are the checks library's (stb_check_hooks.h);
-// without them the design reports "not checked" (the fire and total values −1, result 1).
+// without them the design reports "not checked" (the fire and total values −1, result 1). The
+// wanted class follows from `Brand_Dauer`; the allowed level is 0.7 times the tables' level, or
+// the smaller of `Brand_Lastniveau_Vorgabe` and the tables' level when the member gives one.
 #pragma once
 
 #include "rcdesign/combination_design.h"

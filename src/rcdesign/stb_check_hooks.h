@@ -45,19 +45,23 @@ using Calc_Spannungsnachweis_Fn = int (*)(StbBemessungsSatz* satz, StbNachweisLa
                                           StbZielkraefte* ziel, double* betongesetz,
                                           void* puffer);
 // Tabulated fire design of members in compression: the largest load level that the tabulated
-// class allows; negative when none. (shape, dimension 1, dimension 2, smallest axis distance,
-// fire value, table switch 4 or 12, total reinforcement, fyd, fcd, concrete value, variant)
+// class allows; negative when none. (shape, dimension 1, dimension 2, smallest axis distance
+// (cm), fire value (the effective length in fire, m), table switch 4 or 12 (the number of
+// bars), total reinforcement, fyd, fcd, concrete value (αcc), wanted class index 0..5 of
+// 30 .. 240 min)
 using Calc_Brand_Stuetze_Ausnutzung_Fn = double (*)(int form, double b, double h, double a,
                                                     double brandwert, int tabelle, double As,
                                                     double fyd, double fcd, double beton,
-                                                    int variante);
-// (load-factor flag, member code, shape, fire value, two section values, total reinforcement,
-// gross area, table switch, dimension × 10, axis distance × 10, variant)
+                                                    int klasse);
+// (load-factor flag (the tables' variant flag), member code, shape, fire value (the effective
+// length in fire, m), two section values (cm), total reinforcement (cm²), gross area (cm²),
+// table switch (the number of bars), dimension × 10, axis distance × 10 (mm), wanted class
+// index)
 using Find_Brand_Ausnutzungsgrenze_Fn = double (*)(int flag, int bauteil, int form,
                                                    double brandwert, double wert1, double wert2,
                                                    double As, double Ac, int tabelle,
                                                    double abmessung_mm, double achsabstand_mm,
-                                                   int variante);
+                                                   int klasse);
 
 // Hot fire design of the section (`Brandbemessung_Ein`, `Rechenmodus` 0, kinds 0 to 3): the
 // temperature field, the reduced materials and the design of the combinations on the reduced

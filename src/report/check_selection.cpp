@@ -38,10 +38,10 @@ ConcreteSwitches Get_Concrete_Switches(const Kellerwand* w) {
   const StbBemop* o = w->Parameter.Stb;
   if (!o) return c;
   if (Is_Ec2_Set(w->Ergebnisse.material)) {
-    c = {o->ec_schubbemessung, 0, o->ec_rissnachweis, o->ec_erstriss_zwang, o->ec_rissbreite_last,
+    c = {o->ec_schubbemessung, o->ec_querschnittsausnutzung, o->ec_rissnachweis, o->ec_erstriss_zwang, o->ec_rissbreite_last,
          o->ec_spannungsnachweis, o->ec_zul_sigma_s, o->ec_zul_sigma_c};
   } else {
-    c = {o->din_schubbemessung, o->din_brandbemessung, o->din_rissnachweis, o->din_erstriss_zwang,
+    c = {o->din_schubbemessung, o->din_querschnittsausnutzung, o->din_rissnachweis, o->din_erstriss_zwang,
          o->din_rissbreite_last, o->din_spannungsnachweis, o->din_zul_sigma_s, o->din_zul_sigma_c};
   }
   return c;
@@ -159,7 +159,9 @@ WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* w) {
   const ConcreteSwitches c = Get_Concrete_Switches(w);
   s.Ausgabe_Biegung = d.Druck_Biegebemessung && situation;
   s.Ausgabe_Schub = s.Ausgabe_Biegung && d.Druck_Schubbemessung && c.schub;
-  s.Ausgabe_Brand = d.Druck_Biegebemessung && !Is_Ec2_Set(w->Ergebnisse.material) && c.brand;
+  // The wall's fire protection by tables (the box of the options page of either standard).
+  s.Ausgabe_Brand = d.Druck_Biegebemessung && c.brand;
+  s.Brand_Eurocode = Is_Ec2_Set(w->Ergebnisse.material);
   s.Ausgabe_Riss = d.Druck_Rissnachweis && c.riss;
   s.Ausgabe_Riss_Zwang = s.Ausgabe_Riss && d.Druck_Riss_Zwang && c.zwang_art < 3;
   s.Ausgabe_Riss_Last = s.Ausgabe_Riss && d.Druck_Riss_Last && c.riss_last;

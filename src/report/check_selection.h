@@ -15,6 +15,9 @@ struct WallPrintSwitches {
   // reinforced concrete
   int Ausgabe_Biegung, Ausgabe_Schub, Ausgabe_Brand, Ausgabe_Riss, Ausgabe_Riss_Zwang, Ausgabe_Riss_Last;
   int Ausgabe_Spannung, Ausgabe_Spannung_Stahl, Ausgabe_Spannung_Beton;
+  // The simplified fire check's table: EN 1992-1-2 Table 5.4 for a Eurocode 2 set (1), else
+  // DIN 4102-4 Table 35 (0).
+  int Brand_Eurocode;
 };
 
 WallPrintSwitches Get_Wall_Print_Switches(const Kellerwand* wall);

@@ -9,6 +9,7 @@
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
 #include "options/stb_bemop.h"
+#include "rcbridge/wall_fire_protection.h"
 #include "report/concrete_sections.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
@@ -62,6 +63,38 @@ void Write_Not_Determined_After_Bending(FILE* f, const char* indent, const StbPu
   Write_Design_Failure_Reasons(f, indent, Point_Failure(p));
 }
 
+// The simplified fire check of a point: the forces in fire and the reinforcement when the
+// check raised a face, and the utilisation reached (DIN 4102-4 α1, EN 1992-1-2 μfi); a wall
+// that misses the table's lowest class says so.
+void Write_Fire_Check(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbSchubErgebnis& x) {
+  std::fputs("   vereinfachter Brandschutznachweis:\n", f);
+  if (w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT) {
+    std::fputs("     für Wände aus unbewehrtem Beton nicht geführt\n"_cp, f);
+    return;
+  }
+  if (x.alpha_1 < -0.1) {
+    Report_Printf(f,
+                  "     ╬H>>> Fehler:  Mindestwanddicke oder Mindestachsabstand nach %s nicht eingehalten <<<\n"_zev,
+                  sw.Brand_Eurocode ? "DIN EN 1992-1-2, Tabelle 5.4" : "DIN 4102, Teil 4, Tabelle 35");
+    return;
+  }
+  if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
+    // Forces of the fire situation: the design forces times the reduction factor η_fi.
+    const double eta = w->Parameter.Stb ? Wand_Brandschutz_Eta_Fi(*w->Parameter.Stb) : 0.0;
+    Report_Printf(
+        f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
+        eta * x.N_Ed, eta * x.M_Ed);
+    Report_Printf(
+        f,
+        "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
+        x.A_sfii, x.A_sfia);
+  }
+  if (sw.Brand_Eurocode)
+    Report_Printf(f, "     erreichter Ausnutzungsgrad μ╬\\fi╬r = %.3lf\n"_zev, x.alpha_1);
+  else
+    Report_Printf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
+}
+
 // The bending design of situation s; false when the situation's text ends there.
 bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
                    int s) {
@@ -109,21 +142,9 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
         x.d, x.x, x.z);
   else if (x.d >= -0.1)
     Report_Printf(f, "   statische Höhe d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, x.d);
-  if (sw.Ausgabe_Brand) {
-    std::fputs("   vereinfachter Brandschutznachweis:\n", f);
-    if (x.A_sfia > 0.001 || x.A_sfii > 0.001) {
-      // Forces of the fire situation: the design forces times the reduction factor η_fi.
-      const double eta = w->Parameter.Stb ? w->Parameter.Stb->din_eta_fi : 0.0;
-      Report_Printf(
-          f, "     Schnittgrößenkombination N╬\\fi,d,t╬r = %.2lf kN/m  M╬\\fi,d,t╬r = %.2lf kNm/m\n"_zev,
-          eta * x.N_Ed, eta * x.M_Ed);
-      Report_Printf(
-          f,
-          "     erforderliche Brandbewehrung A╬\\sfii╬r = %.2lf cm╬/2╬r/m   A╬\\sfia╬r = %.2lf cm╬/2╬r/m\n"_zev,
-          x.A_sfii, x.A_sfia);
-    }
-    Report_Printf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
-  }
+  // The simplified fire check belongs to the persistent situation (its forces are those of the
+  // persistent design, reduced).
+  if (sw.Ausgabe_Brand && s == 0) Write_Fire_Check(f, w, sw, x);
   if (!plain)
     Write_Base_Additional_Total(f, w, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
   return true;

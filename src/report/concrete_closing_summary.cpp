@@ -1,12 +1,13 @@
 // The framed closing summary of a concrete wall: capacity and serviceability ensured or not, the
 // largest reinforcement, the note on anchorage and, with the simplified fire check, the largest
-// utilisation factor α_1 with the fire-resistance class of DIN 4102-4, table 35 (walls, fire on
-// one side).
+// utilisation with the fire-resistance class of the wall table (fire on one side): DIN 4102-4
+// Table 35 (α_1), or EN 1992-1-2 Table 5.4 (μ_fi) for a Eurocode 2 set.
 #include <cmath>
 #include <string>
 
 #include "text/cp850.h"
 #include "options/stb_bemop.h"
+#include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/fire_tables.h"
 #include "report/annex_used.h"
 #include "report/concrete_sections.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int Frame_First = 3328;                       // 0x0D00
 constexpr int Frame_Inner = 1280;                       // 0x0500
 constexpr int Frame_Last = 1792;                        // 0x0700
-constexpr int Din4102_Table_Walls = BRAND_WAND_DIN_35;  // walls, fire on one side
 // What gives the largest reinforcement of a face (KW_INNEN, KW_AUSSEN): the check whose area it
 // is at the first point where the face's largest area stands, in the words of the check
 // sections, with the depth where it depends on the point. Empty when no point holds it.
@@ -28,6 +28,9 @@ std::string Governing_Source(const WallResultsContext& c, int face, double large
     if (!same(x.max_bewehrung[face])) continue;
     char where[48];
     Report_Snprintf(where, sizeof where, " bei z = %.2lf m ab GOK", r.punkt_z[p] - c.t);
+    // The fire check's reinforcement, where it raised the face (persistent situation).
+    const double fire = face == KW_INNEN ? x.schub[0].A_sfii : x.schub[0].A_sfia;
+    if (fire > 0.001 && same(fire)) return std::string("vereinfachter Brandschutznachweis") + where;
     // The design's own result beyond its minimum, in any situation.
     for (const StbSituationErgebnis& g : x.situation)
       if (g.mehrbewehrung[face] > 0.0 && same(g.bewehrung[face])) return std::string("Biegebemessung (GZT)") + where;
@@ -122,22 +125,32 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
   Report_Printf(f, " ╬{╬R%d} Eine ggf. erforderliche Zugkraftverankerung wird nicht ermittelt. \n"_zev,
                Frame_Inner);
-  if (sw.Ausgabe_Brand) {
+  // The fire check's largest utilisation and the class it reaches with the wall's thickness and
+  // axis distance (a wall whose check did not run, e.g. plain concrete, has none).
+  if (sw.Ausgabe_Brand && z.erster_punkt[0] > -0.1) {
     const double alpha = z.erster_punkt[0];
+    const int table = Wand_Brandschutz_Tabelle(!sw.Brand_Eurocode);
     Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
-    Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
+    if (sw.Brand_Eurocode)
+      Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsgrad μ╬\\fi╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
+    else
+      Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
     double b_erf = 0.0, a_erf = 0.0;
     char text[64] = "";
-    const double axis_mm = 10.0 * (o ? o->achsabstand_1 : 0.0);
-    // Table 35 reads neither the reinforcement nor the gross area: 0 for both.
-    const int k = Get_Feuerwiderstandsklasse(1, Din4102_Table_Walls, alpha, 0, w->Wandhoehe, 0.0, 0.0, 12,
+    const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
+    // The wall tables read neither the reinforcement nor the gross area: 0 for both.
+    const int k = Get_Feuerwiderstandsklasse(1, table, alpha, 0, w->Wandhoehe, 0.0, 0.0, 12,
                                              10.0 * w->Wanddicke, axis_mm, &b_erf, &a_erf, text);
     if (k < 0) {
       std::fputs("\n", f);
     } else {
       Report_Printf(f, " %s  Feuerwiderstandsklasse %s \n", REPORT_ARROW, text);
-      Report_Printf(f, " ╬{╬R%d} ╬SDIN 4102, Teil 4, Tabelle %d (1seitige Brandbeanspruchung): \n"_zev,
-                   Frame_Inner, Din4102_Table_Walls);
+      if (sw.Brand_Eurocode)
+        Report_Printf(f, " ╬{╬R%d} ╬SDIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung): \n"_zev,
+                      Frame_Inner);
+      else
+        Report_Printf(f, " ╬{╬R%d} ╬SDIN 4102, Teil 4, Tabelle %d (1seitige Brandbeanspruchung): \n"_zev,
+                      Frame_Inner, table);
       Report_Printf(
           f,
           " ╬{╬R%d} ╬SMindestwanddicke d = %.0lf mm  Mindestachsabstand u = %.0lf mm  (interpoliert) \n"_zev,

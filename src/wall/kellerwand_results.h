@@ -185,13 +185,14 @@ inline constexpr int KW_STB_FEHLER_BIEGUNG = 0x40;    // the bending design fail
 inline constexpr int KW_STB_FEHLER_RISS = 0x80;       // the crack check failed at a point
 inline constexpr int KW_STB_FEHLER_SPANNUNG = 0x100;  // the stress check failed at a point
 inline constexpr int KW_STB_FEHLER = 0x200;           // any check failed
+inline constexpr int KW_STB_FEHLER_BRAND = 0x400;     // the tabulated fire check failed at a point
 inline constexpr int KW_STB_UNBEWEHRT = 0x2000;       // designed as unreinforced concrete
 
 // Concrete summary of the wall: flag word, the largest required reinforcement of face i and
 // face a over all points and checks, the two largest values of the fraction rule (the derived
 // horizontal reinforcement A_shi, A_sha), the largest a_sb, three values of the design result at
-// the first point (the first is the largest utilisation factor α_1 of the fire check), and the
-// largest shear utilisation.
+// the first point (the first is the largest utilisation factor α_1 of the fire check over the
+// wall's points), and the largest shear utilisation.
 struct StbZusammenfassung {
   int flags;
   double max_A_si, max_A_sa;

@@ -221,8 +221,11 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sba = e.As_unten;
   s.min_A_si = pos.As_oben;
   s.min_A_sa = pos.As_unten;
-  s.A_sfii = s.A_sfia = -1.0;
-  s.alpha_1 = e.Brand_Ausnutzung;
+  // The tabulated fire check (the persistent situation only): -1.0 where it did not run.
+  const bool brand = (e.Flags & STB_ERG_BRAND) != 0;
+  s.A_sfii = brand ? e.Brand_As[0] : -1.0;
+  s.A_sfia = brand ? e.Brand_As[1] : -1.0;
+  s.alpha_1 = brand ? e.Brand_Ausnutzung : -1.0;
   // The governing combination: of the plain section, else of the face with more reinforcement;
   // its moment back in the beam's sign.
   const int seite = e.As_oben >= e.As_unten ? 0 : 1;
@@ -342,9 +345,14 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
         }
         sum.flags |= KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
       } else {
+        // The fire check's reinforcement, where it raised a face, is part of the face's total;
+        // the point's design quantity below stays the bending design's.
+        double gesamt[3] = {ergebnis[0], ergebnis[1], ergebnis[2]};
+        if (e.Flags & STB_ERG_BRAND)
+          for (int i = 0; i < 2; ++i) gesamt[i] = std::max(gesamt[i], e.Brand_As[i]);
         for (int i = 0; i < 3; ++i) {
-          g.bewehrung[i] = std::max(ergebnis[i], g.mindestbewehrung[i]);
-          const double mehr = ergebnis[i] - g.mindestbewehrung[i];
+          g.bewehrung[i] = std::max(gesamt[i], g.mindestbewehrung[i]);
+          const double mehr = gesamt[i] - g.mindestbewehrung[i];
           g.mehrbewehrung[i] = mehr > 0.0 ? mehr : 0.0;
           rec.erforderlich[i] = si == 0 ? g.bewehrung[i] : Max_Fehler(rec.erforderlich[i], g.bewehrung[i]);
         }
@@ -357,7 +365,15 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
       Schub_Block(rec.schub[s], e, pos, g.kraefte);
       Mindest_Block(rec.schub[s], e, pos, g);
       sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
-      if (p == 0) sum.erster_punkt[0] = e.Brand_Ausnutzung;
+      // The largest utilisation of the fire check over the wall; a point whose check failed
+      // fails the wall.
+      if (e.Flags & STB_ERG_BRAND) {
+        if (p == 0 || e.Brand_Ausnutzung > sum.erster_punkt[0]) sum.erster_punkt[0] = e.Brand_Ausnutzung;
+        if (e.Brand_Ausnutzung < -0.1 || (e.Flags & STB_ERG_BRAND_NICHT_GEPRUEFT))
+          sum.flags |= KW_STB_FEHLER_BRAND | KW_STB_FEHLER;
+      } else if (p == 0 && s == 0) {
+        sum.erster_punkt[0] = e.Brand_Ausnutzung;
+      }
       // The wall is judged by the point of its largest compression (DIN 1045-1, 8.6.3;
       // EN 1992-1-1, 5.8.3.1): the head point, unless a later point carries more.
       if (s == 0 && (p == 0 || e.Schlankheit_Druck > groesster_druck)) {

@@ -6,7 +6,8 @@
 # rendered by zev2pdf.
 #   e2e_page_layout.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
 # Cases:
-#   w1_all          W1 (DIN 1045-1) with every print option on, a cross-section at z = 1.00 m
+#   w1_all          W1 (DIN 1045-1) with every print option on, a cross-section at z = 1.00 m,
+#                   and the fire protection of walls (DIN 4102-4) ticked
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
@@ -110,7 +111,12 @@ case $case_name in
       " 1 1 1 1" " 2.750000 1 1 2 2" " 0.000000 -1.000000 5.000000" " 1 1 0 1" " 0.000000 0.000000 0 1 1 1" \
       " 0.000000 0.000000 0.000000" " 0.000000 0.000000 1" >"$tmp/all.print"
     tail -n 11 "$tmp/all/W1_01.INP" | cmp -s - "$tmp/all.print" || fail "W1's print lines were not all switched on"
+    # The fire protection of the DIN page ticked (the tenth line of the concrete options: its
+    # box and the Eurocode page's), so that its lines are laid out too.
+    options=$(grep -n '^0 58$' "$tmp/all/W1_01.INP" | head -1 | cut -d: -f1)
+    edit all W1 -e "$((options + 9))s/^0 0$/1 0/"
     run all W1 && layout all
+    grep -q "Feuerwiderstandsklasse" "$tmp/all.html" || fail "W1 with the fire box shows no fire-resistance class"
     ;;
   w2 | w3)
     wall "$case_name" "${case_name^^}"

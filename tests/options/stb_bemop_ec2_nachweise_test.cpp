@@ -100,6 +100,8 @@ TEST_F(Ec2NachweiseTest, WhatTheLowerGroupsShowByProductAndSwitches) {
         "Indu-", "außerhalb", "langsam erhärtender Beton", "Spannungsnachweis", "Vorgabe:", "Faktor"},
        {"Brandbemessung", "kurzfristige Lasteinwirkung", "oben", "vertikal horizontal", "Ermüdungsnachweis",
         "Verformungsnachweis", "Mindestzugfestigkeit einhalten, wenn k   ≥ 1"}},
+      {"wall: fire protection after EN 1992-1-2", 56, [] {},
+       {"Brandschutz für Stahlbetonwände (EN 1992-1-2, Tabelle 5.4)"}, {"Brandbemessung", "Beflammungsdauer"}},
       {"wall with horizontal reinforcement", 56, [] { seite.querbewehrung = 1; }, {"vertikal horizontal"}, {}},
       {"crack check off", 56, [] { seite.ec_rissnachweis = 0; }, {"Rissnachweis", "Spannungsnachweis"},
        {"Rissbreite w", "Verbund", "Nachweis-"}},
@@ -206,6 +208,23 @@ TEST_F(Ec2NachweiseTest, CrackWidthIsClampedToATenthToOneMillimetre) {
   Store_StbBemop_Page(r, 3);
   EXPECT_DOUBLE_EQ(r->ec_wk, 0.1);
   Free_StbBemop(r);
+}
+
+// The wall's fire-protection box of the Eurocode page is a box of the page, and the record keeps
+// what it shows.
+TEST_F(Ec2NachweiseTest, WallFireProtectionBoxIsStored) {
+  Produkt(56);
+  for (int an : {1, 0}) {
+    SCOPED_TRACE(an);
+    seite.ec_querschnittsausnutzung = an;
+    Zeichnen();
+    ASSERT_NE(Item_Von(&seite.ec_querschnittsausnutzung, VI_CHECKBOX), nullptr);
+    StbBemop* r = Create_StbBemop();
+    ASSERT_NE(r, nullptr);
+    Store_StbBemop_Page(r, 3);
+    EXPECT_EQ(r->ec_querschnittsausnutzung, an);
+    Free_StbBemop(r);
+  }
 }
 
 // Bar diameters of 33, 84, 105 and 242 follow the base-reinforcement layout of the general page.

@@ -13,17 +13,6 @@
 
 namespace {
 
-// The free steel B500 with a horizontal top branch (fyk = ftk = 500 MN/m², εsu = 25 ‰), so
-// that the hand values of the parabola-rectangle block hold.
-void Freier_Stahl(StbBemop& op) {
-  const int frei = Stahl_Position(" frei");
-  ASSERT_GE(frei, 0);
-  op.din_stahl_pos = op.ec_stahl_pos = frei;
-  op.din_fyk = op.din_ftk = op.din_stahl2_fyk = op.din_stahl2_ftk = 500.0;
-  op.din_eps_su = op.din_stahl2_eps_su = 25.0;
-  op.din_es = op.din_stahl2_es = 200000.0;
-}
-
 // The messages of one call (CP850 bytes).
 std::string Meldungen(const std::function<void()>& aufruf) {
   std::FILE* f = std::tmpfile();

@@ -17,17 +17,6 @@
 
 namespace {
 
-// Wall strip with the free steel B500 of a horizontal top branch (fyk = ftk = 500 MN/m²,
-// εsu = 25 ‰, Es = 200000 MN/m²), so that the hand values of the parabola-rectangle block hold.
-void Freier_Stahl(StbBemop& op) {
-  const int frei = Stahl_Position(" frei");
-  ASSERT_GE(frei, 0);
-  op.din_stahl_pos = op.ec_stahl_pos = frei;
-  op.din_fyk = op.din_ftk = op.din_stahl2_fyk = op.din_stahl2_ftk = 500.0;
-  op.din_eps_su = op.din_stahl2_eps_su = 25.0;
-  op.din_es = op.din_stahl2_es = 200000.0;
-}
-
 TEST_F(WallBridge, DesignOfSixSetsEqualsTheHandValuesOfEachFace) {
   // DIN 1045-1 (check code 31), C25/30: fcd = 0.85 · 25 / 1.5 = 14.167 MN/m²; B500 with
   // fyd = ftd = 434.78 MN/m²; h = 30 cm, d = 25 cm, b = 1 m; minimum reinforcement off.

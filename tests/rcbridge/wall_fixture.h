@@ -38,6 +38,17 @@ inline int Stahl_Position(const char* text) {
   return -1;
 }
 
+// The free steel B500 with a horizontal top branch (fyk = ftk = 500 MN/m², εsu = 25 ‰,
+// Es = 200000 MN/m²), so that the hand values of the parabola-rectangle block hold.
+inline void Freier_Stahl(StbBemop& op) {
+  const int frei = Stahl_Position(" frei");
+  ASSERT_GE(frei, 0);
+  op.din_stahl_pos = op.ec_stahl_pos = frei;
+  op.din_fyk = op.din_ftk = op.din_stahl2_fyk = op.din_stahl2_ftk = 500.0;
+  op.din_eps_su = op.din_stahl2_eps_su = 25.0;
+  op.din_es = op.din_stahl2_es = 200000.0;
+}
+
 class WallBridge : public rcbridge_test::RcbridgeResetTest {
  protected:
   StbBemop op{};

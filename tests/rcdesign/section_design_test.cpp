@@ -507,6 +507,40 @@ TEST_F(SectionDesign, TabulatedFireDesignRaisesUntilTheLevelIsReached) {
   EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags_2 & 0x1);
 }
 
+int klasse_erhalten = -1;
+double Grenze_Der_Klasse(int, int, int, double, double, double, double, double, int, double, double, int klasse) {
+  klasse_erhalten = klasse;
+  return 1.0;
+}
+
+TEST_F(SectionDesign, TabulatedFireDesignAsksForTheClassOfItsDurationAndTakesAGivenLevel) {
+  // The wanted class is the first of 30, 60, 90, 120, 180, 240 min that lasts the duration
+  // (none given: the lowest). A level given by the member's options (0.5) is the allowed level
+  // when the tables allow more (1.0), without the tables' reduction to 0.7 · 1.0: the
+  // combination MEd 100 (1/λ = 1.0 on the designed section) is raised until 1/λ ≤ 0.5 + 0.001,
+  // the last step of 0.1 cm² bringing it from above 0.501 (so below 0.5 · 1.02).
+  StbNachweisHooks h{};
+  h.Brand_Ausnutzungsgrenze = Grenze_Der_Klasse;
+  Set_StbNachweisHooks(&h);
+  const struct {
+    double dauer;
+    int klasse;
+  } faelle[] = {{0.0, 0}, {30.0, 0}, {45.0, 1}, {90.0, 2}, {120.0, 3}, {200.0, 5}, {400.0, 5}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.dauer);
+    satz.Brandbemessung_Tabelle_Ein = 1;
+    satz.Brand_Dauer = f.dauer;
+    satz.Brand_Lastniveau_Vorgabe = 0.5;
+    klasse_erhalten = -1;
+    Lasten({{0.0, 100.0}});
+    ASSERT_EQ(Bemessen(), STB_QS_OK);
+    EXPECT_EQ(klasse_erhalten, f.klasse);
+    EXPECT_LE(satz.Sicherheit_Min, 0.501);
+    EXPECT_GT(satz.Sicherheit_Min, 0.49);
+    EXPECT_NEAR(satz.Brand_Lastniveau, 0.5, 1e-12);
+  }
+}
+
 TEST_F(SectionDesign, TabulatedFireDesignThatNeverSettlesFailsAfterItsPasses) {
   // A level of 1e-6 is never reached: the passes run out and the design fails instead of
   // raising the reinforcement for ever.

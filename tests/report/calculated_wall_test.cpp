@@ -619,6 +619,120 @@ TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
   Expect_Verdict_Of_Failure(lines);
 }
 
+// The wall's fire protection by tabulated data end to end: the sample walls with the box of
+// their options page ticked are calculated and reported, and the fire lines read back.
+
+// Every value after "= " of the lines holding `key`.
+std::vector<double> Fire_Values(const std::vector<std::string>& lines, const std::string& key) {
+  std::vector<double> v;
+  for (const std::string& l : lines) {
+    const std::size_t k = l.find(key);
+    if (k == std::string::npos) continue;
+    const std::size_t eq = l.find('=', k);
+    if (eq != std::string::npos) v.push_back(std::strtod(l.c_str() + eq + 1, nullptr));
+  }
+  return v;
+}
+
+// The value after "= " on the first line holding `key`; NaN when there is none.
+double Fire_Value(const std::vector<std::string>& lines, const std::string& key) {
+  const std::vector<double> v = Fire_Values(lines, key);
+  return v.empty() ? std::nan("") : v.front();
+}
+
+double Fire_Rounded(double v) { return std::floor(v + 0.5); }
+
+TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
+  // W1 (DIN 1045-1): 300 mm thick, axis distance 50 mm. The largest utilisation α1 of the
+  // points lies between the columns α1 = 0.1 and 0.5 of DIN 4102-4 Table 35 (walls, fire on one
+  // side), where the table is read linearly; with t = (α1 − 0.1) / 0.4 the highest class F 180-A
+  // needs d = 150 + 30 t and u = 35 + 10 t (α1 = 0.390: t = 0.725, d = 171.75 → 172 mm,
+  // u = 42.25 → 42 mm), which 300 mm and 50 mm meet.
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  w->Parameter.Stb->din_querschnittsausnutzung = 1;
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<double> alphas = Fire_Values(lines, "erreichter Ausnutzungsfaktor");
+  ASSERT_FALSE(alphas.empty()) << Dump(lines);
+  const double alpha = Fire_Value(lines, "maximaler Ausnutzungsfaktor");
+  EXPECT_DOUBLE_EQ(alpha, *std::max_element(alphas.begin(), alphas.end()));
+  ASSERT_GT(alpha, 0.1);
+  ASSERT_LT(alpha, 0.5);
+  const double t = (alpha - 0.1) / 0.4;
+  EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse F 180-A")) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "DIN 4102, Teil 4, Tabelle 35 (1seitige Brandbeanspruchung)")) << Dump(lines);
+  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(150.0 + 30.0 * t));
+  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(35.0 + 10.0 * t));
+  // Where the check raised a face, the forces in fire are the point's governing design forces
+  // (the last "maßgebende Schnittgrößenkombination" above) times η_fi = 0.7 (the options' value).
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("Schnittgrößenkombination N"_cp) == std::string::npos ||
+        lines[i].find("fi,d,t") == std::string::npos)
+      continue;
+    const std::vector<std::string> design(lines.begin(), lines.begin() + static_cast<long>(i));
+    double N_Ed = std::nan(""), N_fi = Fire_Value({lines[i]}, "N");
+    for (const std::string& l : design)
+      if (l.find("maßgebende Schnittgrößenkombination"_cp) != std::string::npos) N_Ed = Fire_Value({l}, "N");
+    EXPECT_NEAR(N_fi, 0.7 * N_Ed, 0.006) << lines[i];
+  }
+  EXPECT_FALSE(Contains(lines, ">>> Fehler")) << Dump(lines);
+  // The fire check adds to the wall; it changes neither the bending design's required
+  // reinforcement nor the check points chosen by it.
+  Kellerwand* ohne = Sample("W1");
+  ASSERT_NE(ohne, nullptr);
+  const std::vector<std::string> cold = Report(ohne);
+  for (const char* key : {"statisch erforderliche Bewehrung", "Nachweise bei z", "Nachweise am Wand"}) {
+    std::vector<std::string> a, b;
+    for (const std::string& l : lines)
+      if (l.find(key) != std::string::npos) a.push_back(l);
+    for (const std::string& l : cold)
+      if (l.find(key) != std::string::npos) b.push_back(l);
+    EXPECT_FALSE(a.empty()) << key;
+    EXPECT_EQ(a, b) << key;
+  }
+}
+
+TEST_F(CalculatedWall, FireProtectionW2WithTheEurocodeBoxPrintsTable54) {
+  // W2 (EN 1992-1-1): 250 mm thick, axis distance 50 mm; EN 1992-1-2 Table 5.4 (walls exposed on
+  // one side) is read linearly between μfi = 0.35 and 0.7, t = (μfi − 0.35) / 0.35:
+  // REI 240 needs 230 + 40 t > 250 mm once μfi > 0.524; REI 180 needs d = 180 + 30 t and
+  // u = 40 + 10 t (μfi = 0.667: t = 0.906, d = 207.2 → 207 mm, u = 49.1 → 49 mm).
+  Kellerwand* w = Sample("W2");
+  ASSERT_NE(w, nullptr);
+  w->Parameter.Stb->ec_querschnittsausnutzung = 1;
+  const std::vector<std::string> lines = Report(w);
+  const double mu = Fire_Value(lines, "maximaler Ausnutzungsgrad");
+  ASSERT_GT(mu, 0.524) << Dump(lines);
+  ASSERT_LE(mu, 0.7);
+  const double t = (mu - 0.35) / 0.35;
+  EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse REI 180")) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "DIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung)")) << Dump(lines);
+  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(180.0 + 30.0 * t));
+  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(40.0 + 10.0 * t));
+  EXPECT_FALSE(Contains(lines, "Ausnutzungsfaktor")) << "the Eurocode's utilisation is μfi";
+}
+
+TEST_F(CalculatedWall, FireProtectionOfAWallBelowTheTableFailsAndUntickedShowsNothing) {
+  // Axis distance 8 mm: DIN 4102-4 Table 35 asks at least 10 mm for every class and level.
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  StbBemop* o = w->Parameter.Stb;
+  o->din_querschnittsausnutzung = 1;
+  o->achsabstand_1 = o->achsabstand_2 = o->achsabstand_3 = o->achsabstand_4 = 0.8;
+  std::vector<std::string> lines = Report(w);
+  EXPECT_TRUE(Contains(lines, "Mindestwanddicke oder Mindestachsabstand nach DIN 4102, Teil 4, Tabelle 35 nicht eingehalten"))
+      << Dump(lines);
+  Expect_Verdict_Of_Failure(lines);
+  EXPECT_FALSE(Contains(lines, "Feuerwiderstandsklasse")) << Dump(lines);
+
+  // The box unticked: no fire line anywhere.
+  w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  lines = Report(w);
+  EXPECT_FALSE(Contains(lines, "Brandschutz")) << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "Feuerwiderstandsklasse")) << Dump(lines);
+}
+
 }  // namespace
 
 namespace {

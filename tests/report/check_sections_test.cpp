@@ -511,6 +511,45 @@ TEST_F(CheckSections, ConcreteFireClassInTheClosingSummary) {
   EXPECT_NE(text.find("erreichter Ausnutzungsfaktor α╬\\1╬r = 0.000"_zev), std::string::npos);
 }
 
+TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
+  // Eurocode set, μfi = 0.5 at every point, wall 300 mm, axis distance 60 mm: EN 1992-1-2
+  // Table 5.4 (exposed on one side) between μfi = 0.35 and 0.7 with t = 0.15 / 0.35 = 0.4286:
+  // REI 240 needs 230 + 40 t = 247.1 → 247 mm and 55 + 5 t = 57.1 → 57 mm, which 300 / 60 meet.
+  {
+    Kellerwand* w = Concrete_Wall();
+    w->Parameter.Stb->achsabstand_1 = w->Parameter.Stb->achsabstand_2 = 6.0;
+    w->Ergebnisse.stb.erster_punkt[0] = 0.5;
+    for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = 0.5;
+    WallPrintSwitches s = Concrete_Switches();
+    s.Ausgabe_Brand = 1;
+    s.Brand_Eurocode = 1;
+    const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
+    EXPECT_NE(text.find("erreichter Ausnutzungsgrad μ╬\\fi╬r = 0.500"_zev), std::string::npos) << text;
+    EXPECT_NE(text.find("maximaler Ausnutzungsgrad μ╬\\fi╬r╬H = 0.500"_zev), std::string::npos) << text;
+    EXPECT_NE(text.find("Feuerwiderstandsklasse REI 240"), std::string::npos) << text;
+    EXPECT_NE(text.find("DIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mindestwanddicke d = 247 mm  Mindestachsabstand u = 57 mm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Ausnutzungsfaktor"), std::string::npos) << text;
+  }
+  // A wall that missed the table's lowest class at its points (utilisation −1): the error line
+  // of its table, and no class.
+  for (int eurocode : {0, 1}) {
+    SCOPED_TRACE(eurocode);
+    Kellerwand* w = Concrete_Wall();
+    w->Ergebnisse.stb.erster_punkt[0] = -1.0;
+    for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = -1.0;
+    WallPrintSwitches s = Concrete_Switches();
+    s.Ausgabe_Brand = 1;
+    s.Brand_Eurocode = eurocode;
+    const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
+    const std::string table = eurocode ? "DIN EN 1992-1-2, Tabelle 5.4" : "DIN 4102, Teil 4, Tabelle 35";
+    EXPECT_NE(text.find("Mindestwanddicke oder Mindestachsabstand nach " + table + " nicht eingehalten"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Feuerwiderstandsklasse"), std::string::npos) << text;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The whole results text
 

@@ -1,0 +1,70 @@
+// The wall's fire protection by tabulated data (see wall_fire_protection.h).
+#include "rcbridge/wall_fire_protection.h"
+
+#include <algorithm>
+
+#include "rcchecks/fire_tables.h"
+#include "rcdesign/stb_check_hooks.h"
+
+namespace {
+
+double Oder(double wert, double vorgabe) { return wert > 0.001 ? wert : vorgabe; }
+
+}  // namespace
+
+bool Wand_Brandschutz_Ein(const StbBemop& o, bool din) {
+  return (din ? o.din_querschnittsausnutzung : o.ec_querschnittsausnutzung) != 0;
+}
+
+int Wand_Brandschutz_Tabelle(bool din) { return din ? BRAND_WAND_DIN_35 : BRAND_WAND_541; }
+
+double Wand_Brandschutz_Achsabstand(const StbBemop& o) { return std::min(o.achsabstand_1, o.achsabstand_2); }
+
+double Wand_Brandschutz_Eta_Fi(const StbBemop& o) { return Oder(o.din_eta_fi, STB_WAND_BRAND_ETA_FI); }
+
+int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din) {
+  const int code = Wand_Brandschutz_Tabelle(din);
+  // The lowest class at the smallest level: below the tables' first column (α1 = 0.1,
+  // μfi = 0.35) their first column holds.
+  const double h_mm = 10.0 * satz->Abmessungen[0];
+  const double a_mm = 10.0 * std::min(satz->Achsabstand_1, satz->Achsabstand_2);
+  double b_erf = 0.0, a_erf = 0.0;
+  if (Get_Feuerwiderstandsklasse(1, code, 0.0, 0, 0.0, 0.0, 0.0, 12, h_mm, a_mm, &b_erf, &a_erf, nullptr) < 0)
+    return 0;
+  satz->Brandbemessung_Tabelle_Ein = 1;
+  satz->Brandtabelle_Modus = 1;  // a member in compression: the forces and utilisation scaled
+  satz->Brand_Bauteilcode = code;
+  satz->Brandtabelle_Wert = 12;
+  satz->Brand_Dauer = 0.0;  // the lowest class of the table
+  satz->Brand_Faktoren[1] = Wand_Brandschutz_Eta_Fi(o);
+  if (din) {
+    satz->Brand_Faktoren[0] = Oder(o.din_brand_alpha_stern, STB_WAND_BRAND_ALPHA_STERN);
+    satz->Brand_Lastniveau_Vorgabe = Oder(o.din_brand_alpha, STB_WAND_BRAND_ALPHA1);
+  } else {
+    satz->Brand_Faktoren[0] = 1.0;
+    satz->Brand_Lastniveau_Vorgabe = STB_WAND_BRAND_MU_FI;
+  }
+  return 1;
+}
+
+void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
+  erg->Flags |= STB_ERG_BRAND;
+  erg->Brand_As[0] = erg->Brand_As[1] = 0.0;
+  if (satz->As_Brand[0] == STB_NICHT_GEPRUEFT) {
+    erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
+    erg->Brand_Ausnutzung = -1.0;
+    return;
+  }
+  if (erg->As_oben < -0.1 || erg->As_unten < -0.1 || satz->As_Brand[0] < -0.1) {
+    erg->Brand_Ausnutzung = erg->Brand_As[0] = erg->Brand_As[1] = -1.0;
+    return;
+  }
+  erg->Brand_Ausnutzung = satz->Sicherheit_Min;
+  bool erhoeht = false;
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i)
+    erhoeht = erhoeht || (satz->Kombinationsergebnisse[i].Flags_2 & 0x1) != 0;
+  if (!erhoeht) return;
+  // The record's layers run lower (outer face), upper (inner face).
+  erg->Brand_As[0] = satz->As_Brand[1];
+  erg->Brand_As[1] = satz->As_Brand[0];
+}
