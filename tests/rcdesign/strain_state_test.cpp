@@ -87,6 +87,45 @@ TEST_F(StrainState, HybridMethodMeetsHandCalculations) {
   }
 }
 
+// The same state asked for again, between and after others, is the hand value once more;
+// an input that differs in one bit of the section, a bar, the forces or the law flag is solved
+// for itself: the four hand cases in turn with their bars swapped for another case's areas must
+// not answer with a state remembered for the other case.
+TEST_F(StrainState, RepeatedAndNeighbouringStatesAreEachTheirOwn) {
+  for (int runde = 0; runde < 3; ++runde) {
+    for (const FallHand& f : Faelle) {
+      SCOPED_TRACE(f.name);
+      const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
+      double eo = 9.0, eu = 9.0;
+      EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu),
+                DEHNUNGSZUSTAND_GEFUNDEN);
+      EXPECT_NEAR(eo, f.oben, 2e-7);
+      EXPECT_NEAR(eu, f.unten, 2e-7);
+    }
+  }
+  // Case 1 (centric tension, 200 kN on 2 × 5 cm²: 0.952381 ‰) against its neighbours:
+  //  - bars of 2 × 4 cm²: σ = 200 / 0.0008 = 250000 → ε = 1.190476 ‰;
+  //  - a steel modulus of 2.0e8: ε = 200000 / 2.0e8 = 1.0 ‰;
+  //  - 210 kN: σ = 210000 → ε = 1.0 ‰;
+  //  - law flag 1 (both bars on law 3, here the same steel): 0.952381 ‰ again.
+  const double A[2] = {5e-4, 5e-4}, A4[2] = {4e-4, 4e-4}, z[2] = {0.04, 0.16};
+  double eo = 0.0, eu = 0.0;
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 0.952381e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A4, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 1.190476e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 210.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eu, 1.0e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 1, &eo, &eu);
+  EXPECT_NEAR(eu, 0.952381e-3, 2e-7);
+  StbQuerschnittKontext weicher = ctx;
+  for (StbStahlGesetz& g : weicher.Stahlgesetz) g.E_z = 2.0e8;
+  Calc_Dehnungszustand(&weicher, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 1.0e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 0.952381e-3, 2e-7);
+}
+
 TEST_F(StrainState, BracketingSearchMeetsTheSameHandCalculations) {
   for (const FallHand& f : Faelle) {
     SCOPED_TRACE(f.name);
