@@ -4,74 +4,17 @@
 #include "rcdesign/strain_state.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "base/value_sort.h"
+#include "rcdesign/solved_states.h"
 #include "rcdesign/stress_resultants.h"
 #include "section/hybrid_solver.h"
 
 Dehnungszustand_Suchdaten Dehnungszustand_Globale{};
 
-namespace {
-
-// The last states solved, with their inputs. The design of a section asks for the same state
-// several times (the stress and the crack checks under the same combination); an input equal
-// bit for bit to a stored one gives the stored answer, which is what the solve would give again.
-struct Geloester_Zustand {
-  bool belegt;
-  std::int32_t anzahl, flag;
-  double N, M;
-  StbQuerschnittKontext kontext;
-  double A[STB_MAX_STAEBE], z[STB_MAX_STAEBE];
-  double eps_oben, eps_unten;
-  int ergebnis;
-};
-constexpr int Geloeste_Zustaende_Anzahl = 16;
-Geloester_Zustand Geloeste_Zustaende[Geloeste_Zustaende_Anzahl]{};
-int Naechster_Geloester_Zustand = 0;
-
-bool Gleiche_Bits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
-
-const Geloester_Zustand* Finde_Zustand(const StbQuerschnittKontext* ctx, const double* A,
-                                       const double* z, int anzahl, double N, double M,
-                                       int flag) {
-  const std::size_t staebe = static_cast<std::size_t>(anzahl) * sizeof(double);
-  for (const Geloester_Zustand& g : Geloeste_Zustaende) {
-    if (!g.belegt || g.anzahl != anzahl || g.flag != flag || !Gleiche_Bits(&g.N, &N, sizeof N) ||
-        !Gleiche_Bits(&g.M, &M, sizeof M))
-      continue;
-    if (anzahl > 0 && (!Gleiche_Bits(g.A, A, staebe) || !Gleiche_Bits(g.z, z, staebe))) continue;
-    if (Gleiche_Bits(&g.kontext, ctx, sizeof *ctx)) return &g;
-  }
-  return nullptr;
-}
-
-void Merke_Zustand(const StbQuerschnittKontext* ctx, const double* A, const double* z,
-                   int anzahl, double N, double M, int flag, double eo, double eu, int ergebnis) {
-  Geloester_Zustand& g = Geloeste_Zustaende[Naechster_Geloester_Zustand];
-  Naechster_Geloester_Zustand = (Naechster_Geloester_Zustand + 1) % Geloeste_Zustaende_Anzahl;
-  g.belegt = true;
-  g.anzahl = anzahl;
-  g.flag = flag;
-  g.N = N;
-  g.M = M;
-  std::memcpy(&g.kontext, ctx, sizeof *ctx);
-  const std::size_t staebe = static_cast<std::size_t>(anzahl) * sizeof(double);
-  if (anzahl > 0) {
-    std::memcpy(g.A, A, staebe);
-    std::memcpy(g.z, z, staebe);
-  }
-  g.eps_oben = eo;
-  g.eps_unten = eu;
-  g.ergebnis = ergebnis;
-}
-
-}  // namespace
-
 void Reset_Dehnungszustand_Globale() {
   Dehnungszustand_Globale = Dehnungszustand_Suchdaten{};
-  for (Geloester_Zustand& g : Geloeste_Zustaende) g.belegt = false;
-  Naechster_Geloester_Zustand = 0;
+  Vergiss_Geloeste_Zustaende();
 }
 
 int Calc_Dehnungszustand_Residuum(std::int32_t* n, double* x, double* fvec,
@@ -154,11 +97,13 @@ int Calc_Dehnungszustand(const StbQuerschnittKontext* ctx, const double* A, cons
     return ergebnis;
   }
   if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
-  if (const Geloester_Zustand* g = Finde_Zustand(ctx, A, z, anzahl, N, M, flag)) {
+  Geloeste_Werte gemerkt{};
+  if (Finde_Geloesten_Zustand(GELOEST_ZUSTAND, ctx, A, z, anzahl, N, M, flag, &gemerkt)) {
+    // The globals as the solve leaves them.
     Dehnungszustand_Globale = {ctx, A, z, anzahl, flag, N, M, DEHNUNGSZUSTAND_TOLERANZ_QUADRAT};
-    if (eps_oben != nullptr) *eps_oben = g->eps_oben;
-    if (eps_unten != nullptr) *eps_unten = g->eps_unten;
-    return g->ergebnis;
+    if (eps_oben != nullptr) *eps_oben = gemerkt.eps_oben;
+    if (eps_unten != nullptr) *eps_unten = gemerkt.eps_unten;
+    return gemerkt.ergebnis;
   }
 
   // Start values: pure tension from 1 % of the steel's limit strain; otherwise a small
@@ -221,7 +166,8 @@ int Calc_Dehnungszustand(const StbQuerschnittKontext* ctx, const double* A, cons
   }
   if (ergebnis == DEHNUNGSZUSTAND_GEFUNDEN)
     ergebnis = Pruefe_Grenzdehnungen(ctx, z, anzahl, flag, eo, eu);
-  Merke_Zustand(ctx, A, z, anzahl, N, M, flag, eo, eu, ergebnis);
+  Merke_Geloesten_Zustand(GELOEST_ZUSTAND, ctx, A, z, anzahl, N, M, flag,
+                          Geloeste_Werte{eo, eu, 0.0, ergebnis});
   if (eps_oben != nullptr) *eps_oben = eo;
   if (eps_unten != nullptr) *eps_unten = eu;
   return ergebnis;
