@@ -316,6 +316,33 @@ TEST_F(StrainState, PathConcreteAloneCentricAndEccentric) {
   EXPECT_NEAR(eo, 0.0035 * (0.2 - x) / x, 1e-4);
 }
 
+// The path asked for again between neighbours: each answer is its own hand value.
+//  - Centric tension on 2 × 5 cm² (0.03, 0.17): both bars at 5 ‰, 250 kN each: λ = 500/100 = 5.
+//  - The same on 2 × 4 cm²: 200 kN each, λ = 400/100 = 4.
+//  - N = 200 on 2 × 5 cm²: λ = 500/200 = 2.5.
+//  - A yield stress of 400000 kN/m² in every law (2 × 5 cm²): 200 kN each, λ = 400/100 = 4.
+//  - Concrete alone, N = −1000: uniform εc2, λ = 3500/1000 = 3.5.
+TEST_F(StrainState, PathAskedAgainAmongNeighbours) {
+  const double A[2] = {5e-4, 5e-4}, A4[2] = {4e-4, 4e-4}, z[2] = {0.03, 0.17};
+  StbQuerschnittKontext schwaecher = ctx;
+  for (StbStahlGesetz& g : schwaecher.Stahlgesetz) g.fy_z = g.fy_d = 400000.0;
+  double l = 0.0, eo = 0.0, eu = 0.0;
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 5.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A4, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 4.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A, z, 2, 200.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 2.5, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&schwaecher, A, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 4.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, nullptr, nullptr, 0, -1000.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 3.5, 1e-5);
+    EXPECT_NEAR(eo, -0.002, 1e-9);
+  }
+}
+
 TEST_F(StrainState, PathTensionWithBars) {
   // Bars 5 cm² at 0.03 and 0.17 (symmetric about zs), N = 100, M = 2: the force acts at
   // z = 0.12. The lower bar yields at its limit 5 ‰ (250 kN); moments about the force:
