@@ -70,39 +70,36 @@ const FallHand Faelle[] = {
     {"pure bending", 2e-4, 1233.8667e-6, 0.03, 0.16, 0.0, 86.763833, -2e-3, 6e-3},
 };
 
-TEST_F(StrainState, HybridMethodMeetsHandCalculations) {
-  for (const FallHand& f : Faelle) {
-    SCOPED_TRACE(f.name);
-    const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
-    double eo = 9.0, eu = 9.0;
-    EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu),
-              DEHNUNGSZUSTAND_GEFUNDEN);
-    EXPECT_NEAR(eo, f.oben, 2e-7);
-    EXPECT_NEAR(eu, f.unten, 2e-7);
-    // The residual stopped the solver: the forces agree within 0.0025 kN / kNm.
-    double N, M;
-    Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
-    EXPECT_NEAR(N, f.N, 0.0025);
-    EXPECT_NEAR(M, f.M, 0.0025);
-  }
+// The state of a hand case by the hybrid method, or by the bracketing search, checked against
+// its hand values: the strains within `eps_tol`, the forces of the state within `kraft_tol`.
+void Erwarte_Handfall(const StbQuerschnittKontext& ctx, const FallHand& f, bool suche, double eps_tol,
+                      double kraft_tol) {
+  SCOPED_TRACE(f.name);
+  const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
+  double eo = 9.0, eu = 9.0;
+  if (suche)
+    EXPECT_EQ(Calc_Dehnungszustand_Suche(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), SUCHE_GEFUNDEN);
+  else
+    EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), DEHNUNGSZUSTAND_GEFUNDEN);
+  EXPECT_NEAR(eo, f.oben, eps_tol);
+  EXPECT_NEAR(eu, f.unten, eps_tol);
+  double N, M;
+  Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
+  EXPECT_NEAR(N, f.N, kraft_tol);
+  EXPECT_NEAR(M, f.M, kraft_tol);
 }
 
-// The same state asked for again, between and after others, is the hand value once more;
-// an input that differs in one bit of the section, a bar, the forces or the law flag is solved
-// for itself: the four hand cases in turn with their bars swapped for another case's areas must
-// not answer with a state remembered for the other case.
+TEST_F(StrainState, HybridMethodMeetsHandCalculations) {
+  // The residual stopped the solver: the forces agree within 0.0025 kN / kNm.
+  for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, false, 2e-7, 0.0025);
+}
+
+// The same state asked for again, between and after others, is the hand value once more
+// (the four hand cases in turn, three times); an input that differs in the section, a bar
+// area, the forces or the law flag is solved for itself, not answered with a neighbour's state.
 TEST_F(StrainState, RepeatedAndNeighbouringStatesAreEachTheirOwn) {
-  for (int runde = 0; runde < 3; ++runde) {
-    for (const FallHand& f : Faelle) {
-      SCOPED_TRACE(f.name);
-      const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
-      double eo = 9.0, eu = 9.0;
-      EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu),
-                DEHNUNGSZUSTAND_GEFUNDEN);
-      EXPECT_NEAR(eo, f.oben, 2e-7);
-      EXPECT_NEAR(eu, f.unten, 2e-7);
-    }
-  }
+  for (int runde = 0; runde < 3; ++runde)
+    for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, false, 2e-7, 0.0025);
   // Case 1 (centric tension, 200 kN on 2 × 5 cm²: 0.952381 ‰) against its neighbours:
   //  - bars of 2 × 4 cm²: σ = 200 / 0.0008 = 250000 → ε = 1.190476 ‰;
   //  - a steel modulus of 2.0e8: ε = 200000 / 2.0e8 = 1.0 ‰;
@@ -127,20 +124,9 @@ TEST_F(StrainState, RepeatedAndNeighbouringStatesAreEachTheirOwn) {
 }
 
 TEST_F(StrainState, BracketingSearchMeetsTheSameHandCalculations) {
-  for (const FallHand& f : Faelle) {
-    SCOPED_TRACE(f.name);
-    const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
-    double eo = 9.0, eu = 9.0;
-    EXPECT_EQ(Calc_Dehnungszustand_Suche(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), SUCHE_GEFUNDEN);
-    // The search stops once both forces are within 0.0025 (the strains are rounded to ten
-    // decimals): with a yielded bar that leaves the strains some 1e-5 from the hand values.
-    EXPECT_NEAR(eo, f.oben, 1e-5);
-    EXPECT_NEAR(eu, f.unten, 1e-5);
-    double N, M;
-    Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
-    EXPECT_NEAR(N, f.N, 0.003);
-    EXPECT_NEAR(M, f.M, 0.003);
-  }
+  // The search stops once both forces are within 0.0025 (the strains are rounded to ten
+  // decimals): with a yielded bar that leaves the strains some 1e-5 from the hand values.
+  for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, true, 1e-5, 0.003);
 }
 
 TEST_F(StrainState, ConcreteAloneUnderCentricCompression) {
