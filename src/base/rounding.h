@@ -4,11 +4,24 @@
 // before they are printed. No state survives a call.
 #pragma once
 
+#include <cmath>
+
 // x rounded to n decimals (n >= 0; a negative n rounds to whole numbers).
 // n <= 13: floor(x * 10^n + 0.5) / 10^n, halves towards plus infinity (2.5 -> 3, -2.5 -> -2).
 // n > 13: x + 10^(-6-n) printed with n decimals and read back.
 // A finite x whose scaled value overflows is returned unchanged.
 double Round_To_Decimals(double x, int n);
+
+// floor(x * 10^n + 0.5) for 0 <= n <= 13: `Round_To_Decimals(x, n)` times 10^n, without its
+// division. It has the sign of the rounded value and is zero exactly when that is, so a
+// comparison of the rounded value with zero can test this instead (also for an overflowing,
+// infinite or NaN x). For n outside 0 .. 13 it is `Round_To_Decimals(x, n)` itself.
+inline double Round_To_Decimals_Scaled(double x, int n) {
+  constexpr double Powers[14] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,
+                                 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+  if (n < 0 || n > 13) return Round_To_Decimals(x, n);
+  return std::floor(x * Powers[n] + 0.5);
+}
 
 // a rounded to a multiple of step, sign kept: m = trunc(|a| / step + 5/9), result m * step.
 // A magnitude moves up once its remainder reaches four ninths of the step. Step 0 rounds to

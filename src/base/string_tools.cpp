@@ -11,7 +11,9 @@ char* Copy_String_Bounded(char* destination, const char* source, int n) {
   std::size_t len = 0;
   if (source != nullptr) {
     const std::size_t limit = static_cast<std::size_t>(n) - 1;
-    while (len < limit && source[len] != '\0') ++len;  // never reads beyond what it may copy
+    // memchr stops at the first terminator: it never reads beyond what it may copy.
+    const void* ende = limit > 0 ? std::memchr(source, '\0', limit) : nullptr;
+    len = ende != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ende) - source) : limit;
     std::memcpy(destination, source, len);
   }
   destination[len] = '\0';

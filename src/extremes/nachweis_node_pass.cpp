@@ -209,10 +209,12 @@ namespace {
 bool Append_Node_Record(const NachweisNodeData* node, std::vector<unsigned char>* bytes) {
   const std::int32_t point = node->point;
   const std::size_t values = static_cast<std::size_t>(Byte_Count(node));
-  const std::size_t start = bytes->size();
-  bytes->resize(start + sizeof point + values);
-  std::memcpy(bytes->data() + start, &point, sizeof point);
-  if (values > 0) std::memcpy(bytes->data() + start + sizeof point, node->values, values);
+  const auto* point_bytes = reinterpret_cast<const unsigned char*>(&point);
+  bytes->insert(bytes->end(), point_bytes, point_bytes + sizeof point);
+  if (values > 0) {
+    const auto* value_bytes = reinterpret_cast<const unsigned char*>(node->values);
+    bytes->insert(bytes->end(), value_bytes, value_bytes + values);
+  }
   for (int i = 0; i < node->table_count; ++i)
     if (!Append_ExtrInfoTable_Bytes(node->tables[i], bytes)) return false;
   return true;
@@ -338,7 +340,12 @@ struct NodePass {
 
   // Phase 1: the node record behind the records before it; false when a write failed.
   bool Write_Record() {
+    const bool first = block.empty() && length == 0;
     if (!Append_Node_Record(&node, &block)) return false;
+    // The first record tells the size of the others (a table's store only grows): room for
+    // every point at once, within the memory bound, instead of moving the block as it grows.
+    if (first && param != nullptr && param->n_pnt > 1)
+      block.reserve(std::min(block.size() / 4 * 5 * static_cast<std::size_t>(param->n_pnt), Node_Memory_Limit));
     if (!spilled && block.size() > Node_Memory_Limit) spilled = true;
     return !spilled || block.size() < NODE_BLOCK_BYTES || Write_Block();
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "base/allocation.h"
 #include "options/grade_lists.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
@@ -65,10 +66,7 @@ void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
                                    &satz->Lasten_Brand};
   for (StbNachweisLasten* b : bloecke) {
     // The blocks hold arrays of the same allocator as the main load array.
-    StbBemessungsSatz hilf{};
-    hilf.Lastkombinationen = b->Lastkombinationen;
-    Free_StbLastkombinationen(&hilf);
-    b->Lastkombinationen = nullptr;
+    Free_And_Null(&b->Lastkombinationen);
     b->Anzahl = 0;
   }
 }

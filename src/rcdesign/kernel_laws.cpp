@@ -40,7 +40,7 @@ namespace {
 // Magnitude of the bilinear law with hardening for |eps| (yield fy, ratio k, limit eu, modulus E).
 double Stahl_Betrag(double fy, double k, double eu, double E, double eps_betrag) {
   const double s = eps_betrag * E;
-  if (Round_To_Decimals(std::fabs(s) - fy, 2) <= 0.0) return s;  // elastic
+  if (Round_To_Decimals_Scaled(std::fabs(s) - fy, 2) <= 0.0) return s;  // elastic
   const double ey = fy / E;
   eu = std::fabs(eu);
   // The hardening line goes on beyond eu: nothing cuts it off.

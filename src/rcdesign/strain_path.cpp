@@ -9,7 +9,7 @@
 namespace {
 
 // Two strains are equal when their difference rounds to 0 at eight decimals.
-bool Gleich(double x, double y) { return Round_To_Decimals(x - y, 8) == 0.0; }
+bool Gleich(double x, double y) { return Round_To_Decimals_Scaled(x - y, 8) == 0.0; }
 
 }  // namespace
 

@@ -6,12 +6,16 @@
 #include <cmath>
 
 #include "base/value_sort.h"
+#include "rcdesign/solved_states.h"
 #include "rcdesign/stress_resultants.h"
 #include "section/hybrid_solver.h"
 
 Dehnungszustand_Suchdaten Dehnungszustand_Globale{};
 
-void Reset_Dehnungszustand_Globale() { Dehnungszustand_Globale = Dehnungszustand_Suchdaten{}; }
+void Reset_Dehnungszustand_Globale() {
+  Dehnungszustand_Globale = Dehnungszustand_Suchdaten{};
+  Vergiss_Geloeste_Zustaende();
+}
 
 int Calc_Dehnungszustand_Residuum(std::int32_t* n, double* x, double* fvec,
                                   std::int32_t* iflag) {
@@ -93,6 +97,14 @@ int Calc_Dehnungszustand(const StbQuerschnittKontext* ctx, const double* A, cons
     return ergebnis;
   }
   if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
+  Geloeste_Werte gemerkt{};
+  if (Finde_Geloesten_Zustand(GELOEST_ZUSTAND, ctx, A, z, anzahl, N, M, flag, &gemerkt)) {
+    // The globals as the solve leaves them.
+    Dehnungszustand_Globale = {ctx, A, z, anzahl, flag, N, M, DEHNUNGSZUSTAND_TOLERANZ_QUADRAT};
+    if (eps_oben != nullptr) *eps_oben = gemerkt.eps_oben;
+    if (eps_unten != nullptr) *eps_unten = gemerkt.eps_unten;
+    return gemerkt.ergebnis;
+  }
 
   // Start values: pure tension from 1 % of the steel's limit strain; otherwise a small
   // compression with the tension on the side of the moment.
@@ -154,6 +166,8 @@ int Calc_Dehnungszustand(const StbQuerschnittKontext* ctx, const double* A, cons
   }
   if (ergebnis == DEHNUNGSZUSTAND_GEFUNDEN)
     ergebnis = Pruefe_Grenzdehnungen(ctx, z, anzahl, flag, eo, eu);
+  Merke_Geloesten_Zustand(GELOEST_ZUSTAND, ctx, A, z, anzahl, N, M, flag,
+                          Geloeste_Werte{eo, eu, 0.0, ergebnis});
   if (eps_oben != nullptr) *eps_oben = eo;
   if (eps_unten != nullptr) *eps_unten = eu;
   return ergebnis;

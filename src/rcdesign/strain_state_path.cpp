@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/rounding.h"
+#include "rcdesign/solved_states.h"
 #include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/stress_resultants.h"
@@ -362,18 +363,28 @@ int Calc_Dehnungszustand_Pfad(const StbQuerschnittKontext* ctx, const double* A,
     ergebnis = 2;
   } else {
     if (A == nullptr || z == nullptr || anzahl < 0) anzahl = 0;
-    const Aufgabe t{ctx, A, z, anzahl, flag, N, M};
-    double summe = 0.0;
-    for (int i = 0; i < anzahl; ++i) summe += A[i];
-    const bool ohne_staebe = Round_To_Decimals(std::fabs(summe), 7) == 0.0;
-    const double tol_phi = ohne_staebe ? 0.0004 : 0.0001;
-    const double min_schritt = ohne_staebe ? 1e-7 : 1e-6;
-    if (std::fabs(N) >= 1e-5 && std::fabs(M) >= 1e-5) {
-      ergebnis = Kombinierte_Suche(t, ohne_staebe, tol_phi, min_schritt, &l, &eo, &eu);
+    Geloeste_Werte gemerkt{};
+    if (Finde_Geloesten_Zustand(GELOEST_PFAD, ctx, A, z, anzahl, N, M, flag, &gemerkt)) {
+      l = gemerkt.lambda;
+      eo = gemerkt.eps_oben;
+      eu = gemerkt.eps_unten;
+      ergebnis = gemerkt.ergebnis;
     } else {
-      ergebnis = Reinkraft_Suche(t, &l, &eo, &eu);
+      const Aufgabe t{ctx, A, z, anzahl, flag, N, M};
+      double summe = 0.0;
+      for (int i = 0; i < anzahl; ++i) summe += A[i];
+      const bool ohne_staebe = Round_To_Decimals(std::fabs(summe), 7) == 0.0;
+      const double tol_phi = ohne_staebe ? 0.0004 : 0.0001;
+      const double min_schritt = ohne_staebe ? 1e-7 : 1e-6;
+      if (std::fabs(N) >= 1e-5 && std::fabs(M) >= 1e-5) {
+        ergebnis = Kombinierte_Suche(t, ohne_staebe, tol_phi, min_schritt, &l, &eo, &eu);
+      } else {
+        ergebnis = Reinkraft_Suche(t, &l, &eo, &eu);
+      }
+      if (ergebnis != 0) l = eo = eu = 0.0;
+      Merke_Geloesten_Zustand(GELOEST_PFAD, ctx, A, z, anzahl, N, M, flag,
+                              Geloeste_Werte{eo, eu, l, ergebnis});
     }
-    if (ergebnis != 0) l = eo = eu = 0.0;
   }
   if (lambda != nullptr) *lambda = l;
   if (eps_oben != nullptr) *eps_oben = eo;

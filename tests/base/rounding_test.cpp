@@ -74,6 +74,45 @@ TEST(RoundToDecimals, NonFiniteValuesStay) {
   EXPECT_TRUE(std::isnan(Round_To_Decimals(std::nan(""), 2)));
 }
 
+// The scaled rounding is the rounded value times 10^n, so it answers every comparison with
+// zero as the rounded value does: at the halves, just below them, for values that round to
+// zero from either side, for markers, overflowing and non-finite values.
+TEST(RoundToDecimals, ScaledFormComparesWithZeroAsTheRoundedValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double x;
+    int n;
+    double scaled;  // floor(x * 10^n + 0.5)
+  };
+  const Case cases[] = {
+      {0.005, 2, 1.0},         // stored 0.005000000000000000104: 0.5 + 0.5 = 1 -> 0.01
+      {0.0049, 2, 0.0},        // 0.49 + 0.5 -> 0
+      {-0.005, 2, 0.0},        // -0.5 + 0.5 = 0 -> 0.00 (halves towards plus infinity)
+      {-0.0051, 2, -1.0},      // -0.51 + 0.5 -> -1
+      {4e-9, 8, 0.0},          // 0.4 + 0.5 -> 0
+      {6e-9, 8, 1.0},          // 0.6 + 0.5 -> 1
+      {-6e-9, 8, -1.0},        // -0.6 + 0.5 -> -1
+      {-5e-9, 8, 0.0},         // stored just below 5e-9 in magnitude: -0.49999... + 0.5 -> 0
+      {1e100, 2, 1e102},       // marker
+      {-1e100, 8, -1e108},
+      {1e300, 13, inf},        // the product overflows; the rounded value keeps 1e300
+      {-1e300, 13, -inf},
+      {inf, 2, inf},
+      {-inf, 2, -inf},
+      {1.25, 15, 1.25},        // beyond 13 decimals: the rounded value itself
+  };
+  for (const Case& c : cases) {
+    const double s = Round_To_Decimals_Scaled(c.x, c.n);
+    const double r = Round_To_Decimals(c.x, c.n);
+    EXPECT_EQ(s, c.scaled) << c.x << " to " << c.n << " decimals";
+    EXPECT_EQ(s == 0.0, r == 0.0) << c.x;
+    EXPECT_EQ(s <= 0.0, r <= 0.0) << c.x;
+    EXPECT_EQ(s > 0.0, r > 0.0) << c.x;
+  }
+  const double nan = std::nan("");
+  EXPECT_TRUE(std::isnan(Round_To_Decimals_Scaled(nan, 2)));
+}
+
 TEST(RoundToStep, FiveNinthsAddend) {
   struct Case {
     double a, step, expected;

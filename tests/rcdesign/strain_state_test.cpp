@@ -70,38 +70,63 @@ const FallHand Faelle[] = {
     {"pure bending", 2e-4, 1233.8667e-6, 0.03, 0.16, 0.0, 86.763833, -2e-3, 6e-3},
 };
 
+// The state of a hand case by the hybrid method, or by the bracketing search, checked against
+// its hand values: the strains within `eps_tol`, the forces of the state within `kraft_tol`.
+void Erwarte_Handfall(const StbQuerschnittKontext& ctx, const FallHand& f, bool suche, double eps_tol,
+                      double kraft_tol) {
+  SCOPED_TRACE(f.name);
+  const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
+  double eo = 9.0, eu = 9.0;
+  if (suche)
+    EXPECT_EQ(Calc_Dehnungszustand_Suche(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), SUCHE_GEFUNDEN);
+  else
+    EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), DEHNUNGSZUSTAND_GEFUNDEN);
+  EXPECT_NEAR(eo, f.oben, eps_tol);
+  EXPECT_NEAR(eu, f.unten, eps_tol);
+  double N, M;
+  Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
+  EXPECT_NEAR(N, f.N, kraft_tol);
+  EXPECT_NEAR(M, f.M, kraft_tol);
+}
+
 TEST_F(StrainState, HybridMethodMeetsHandCalculations) {
-  for (const FallHand& f : Faelle) {
-    SCOPED_TRACE(f.name);
-    const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
-    double eo = 9.0, eu = 9.0;
-    EXPECT_EQ(Calc_Dehnungszustand(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu),
-              DEHNUNGSZUSTAND_GEFUNDEN);
-    EXPECT_NEAR(eo, f.oben, 2e-7);
-    EXPECT_NEAR(eu, f.unten, 2e-7);
-    // The residual stopped the solver: the forces agree within 0.0025 kN / kNm.
-    double N, M;
-    Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
-    EXPECT_NEAR(N, f.N, 0.0025);
-    EXPECT_NEAR(M, f.M, 0.0025);
-  }
+  // The residual stopped the solver: the forces agree within 0.0025 kN / kNm.
+  for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, false, 2e-7, 0.0025);
+}
+
+// The same state asked for again, between and after others, is the hand value once more
+// (the four hand cases in turn, three times); an input that differs in the section, a bar
+// area, the forces or the law flag is solved for itself, not answered with a neighbour's state.
+TEST_F(StrainState, RepeatedAndNeighbouringStatesAreEachTheirOwn) {
+  for (int runde = 0; runde < 3; ++runde)
+    for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, false, 2e-7, 0.0025);
+  // Case 1 (centric tension, 200 kN on 2 × 5 cm²: 0.952381 ‰) against its neighbours:
+  //  - bars of 2 × 4 cm²: σ = 200 / 0.0008 = 250000 → ε = 1.190476 ‰;
+  //  - a steel modulus of 2.0e8: ε = 200000 / 2.0e8 = 1.0 ‰;
+  //  - 210 kN: σ = 210000 → ε = 1.0 ‰;
+  //  - law flag 1 (both bars on law 3, here the same steel): 0.952381 ‰ again.
+  const double A[2] = {5e-4, 5e-4}, A4[2] = {4e-4, 4e-4}, z[2] = {0.04, 0.16};
+  double eo = 0.0, eu = 0.0;
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 0.952381e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A4, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 1.190476e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 210.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eu, 1.0e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 1, &eo, &eu);
+  EXPECT_NEAR(eu, 0.952381e-3, 2e-7);
+  StbQuerschnittKontext weicher = ctx;
+  for (StbStahlGesetz& g : weicher.Stahlgesetz) g.E_z = 2.0e8;
+  Calc_Dehnungszustand(&weicher, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 1.0e-3, 2e-7);
+  Calc_Dehnungszustand(&ctx, A, z, 2, 200.0, 0.0, 0, &eo, &eu);
+  EXPECT_NEAR(eo, 0.952381e-3, 2e-7);
 }
 
 TEST_F(StrainState, BracketingSearchMeetsTheSameHandCalculations) {
-  for (const FallHand& f : Faelle) {
-    SCOPED_TRACE(f.name);
-    const double A[2] = {f.A1, f.A2}, z[2] = {f.z1, f.z2};
-    double eo = 9.0, eu = 9.0;
-    EXPECT_EQ(Calc_Dehnungszustand_Suche(&ctx, A, z, 2, f.N, f.M, 0, &eo, &eu), SUCHE_GEFUNDEN);
-    // The search stops once both forces are within 0.0025 (the strains are rounded to ten
-    // decimals): with a yielded bar that leaves the strains some 1e-5 from the hand values.
-    EXPECT_NEAR(eo, f.oben, 1e-5);
-    EXPECT_NEAR(eu, f.unten, 1e-5);
-    double N, M;
-    Calc_Resultierende_Randdehnungen(&ctx, A, z, 2, eo, eu, 0, &N, &M);
-    EXPECT_NEAR(N, f.N, 0.003);
-    EXPECT_NEAR(M, f.M, 0.003);
-  }
+  // The search stops once both forces are within 0.0025 (the strains are rounded to ten
+  // decimals): with a yielded bar that leaves the strains some 1e-5 from the hand values.
+  for (const FallHand& f : Faelle) Erwarte_Handfall(ctx, f, true, 1e-5, 0.003);
 }
 
 TEST_F(StrainState, ConcreteAloneUnderCentricCompression) {
@@ -275,6 +300,33 @@ TEST_F(StrainState, PathConcreteAloneCentricAndEccentric) {
   EXPECT_NEAR(l, AlphaR(3.5) * fc * x / 1000.0, 0.017);
   EXPECT_NEAR(eu, -0.0035, 1e-9);
   EXPECT_NEAR(eo, 0.0035 * (0.2 - x) / x, 1e-4);
+}
+
+// The path asked for again between neighbours: each answer is its own hand value.
+//  - Centric tension on 2 × 5 cm² (0.03, 0.17): both bars at 5 ‰, 250 kN each: λ = 500/100 = 5.
+//  - The same on 2 × 4 cm²: 200 kN each, λ = 400/100 = 4.
+//  - N = 200 on 2 × 5 cm²: λ = 500/200 = 2.5.
+//  - A yield stress of 400000 kN/m² in every law (2 × 5 cm²): 200 kN each, λ = 400/100 = 4.
+//  - Concrete alone, N = −1000: uniform εc2, λ = 3500/1000 = 3.5.
+TEST_F(StrainState, PathAskedAgainAmongNeighbours) {
+  const double A[2] = {5e-4, 5e-4}, A4[2] = {4e-4, 4e-4}, z[2] = {0.03, 0.17};
+  StbQuerschnittKontext schwaecher = ctx;
+  for (StbStahlGesetz& g : schwaecher.Stahlgesetz) g.fy_z = g.fy_d = 400000.0;
+  double l = 0.0, eo = 0.0, eu = 0.0;
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 5.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A4, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 4.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, A, z, 2, 200.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 2.5, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&schwaecher, A, z, 2, 100.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 4.0, 1e-5);
+    EXPECT_EQ(Calc_Dehnungszustand_Pfad(&ctx, nullptr, nullptr, 0, -1000.0, 0.0, 0, &l, &eo, &eu), 0);
+    EXPECT_NEAR(l, 3.5, 1e-5);
+    EXPECT_NEAR(eo, -0.002, 1e-9);
+  }
 }
 
 TEST_F(StrainState, PathTensionWithBars) {
