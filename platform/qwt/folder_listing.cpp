@@ -81,10 +81,6 @@ struct Listings {
   bool watch = true;
   std::vector<Listing> list;
 
-  ~Listings() {
-    if (fd >= 0) ::close(fd);
-  }
-
   bool Instance() {
     if (!tried) {
       tried = true;
@@ -163,8 +159,10 @@ struct Listings {
   }
 };
 
+// Never destroyed: a lookup from another object's destructor or an exit handler still finds it
+// (the process's end closes the notification descriptor).
 Listings& State() {
-  static Listings s;
+  static Listings& s = *new Listings;
   return s;
 }
 
