@@ -111,7 +111,7 @@ void Helpview(const char* key) {
     lines = {"Zu diesem Thema ist keine Hilfe vorhanden."_cp, "(" + Text(key) + ")"};
   }
   for (const std::string& l : lines) QWT_Log_Line("help: " + l);
-  if (QWT_Target_Surface() != nullptr) Show_Help_Sheet(lines);
+  if (QWT_Screen_Ready()) Show_Help_Sheet(lines);
 }
 
 const QWTHelpRecord& QWT_Help() { return H(); }

@@ -103,6 +103,8 @@ struct ScreenState {
   std::array<PaletteEntry, 256> palette{};
   std::vector<SavedRect> saved;
   int snapshot_number = 0;
+  bool unseen = false;  // nobody sees the screen: it holds no pixels
+  bool sized = false;   // the unseen screen's size has been read
 };
 
 ScreenState& S() {
@@ -163,11 +165,13 @@ cairo_surface_t* Make_Surface() {
   return s;
 }
 
+// The shown screen; null when it could not be made or nobody sees it (then sized all the same).
 cairo_surface_t* Shown() {
-  if (S().shown == nullptr) {
+  if (S().shown == nullptr && !(S().unseen && S().sized)) {
     if (S().palette[0].defined == false) Reset_Palette();
     Read_Screen_Size();
-    S().shown = Make_Surface();
+    S().sized = true;
+    if (!S().unseen) S().shown = Make_Surface();
   }
   return S().shown;
 }
@@ -209,7 +213,8 @@ int Init_Grafik_Mode() {
     cairo_surface_destroy(S().shown);
     S().shown = nullptr;
   }
-  if (Shown() == nullptr) return 1;
+  S().sized = false;
+  if (Shown() == nullptr && !S().unseen) return 1;
   QWT_Script_Load();  // a script that cannot be read stops the run here, before any work
   return 0;
 }
@@ -220,8 +225,16 @@ void Exit_Grafik_Mode() {
   if (S().shown != nullptr) cairo_surface_destroy(S().shown);
   S().buffer = S().shown = nullptr;
   S().buffered = false;
+  S().sized = false;
   S().saved.clear();
 }
+
+void QWT_Draw_Only_When_Seen() {
+  const char* snapshots = std::getenv("QWT_SNAPSHOT_DIR");
+  S().unseen = !QWT_Window_Mode() && (snapshots == nullptr || *snapshots == '\0');
+}
+
+bool QWT_Screen_Ready() { return Shown() != nullptr || S().unseen; }
 
 void pxSCR(int index, int red, int green, int blue) {
   if (index < 0 || index > 255) return;
@@ -277,12 +290,14 @@ int GetQWTColor(int code) {
 int pxBuff(int state) {
   int old = S().buffered ? 1 : 0;
   cairo_surface_t* shown = Shown();
-  if (shown == nullptr) return old;
+  if (shown == nullptr && !S().unseen) return old;
   bool want = state != 0;  // -1 and 1: buffered
   if (want && !S().buffered) {
-    if (S().buffer == nullptr) S().buffer = Make_Surface();
-    if (S().buffer == nullptr) return old;
-    Copy_Surface(shown, S().buffer);
+    if (!S().unseen) {
+      if (S().buffer == nullptr) S().buffer = Make_Surface();
+      if (S().buffer == nullptr) return old;
+      Copy_Surface(shown, S().buffer);
+    }
     S().buffered = true;
   } else if (!want && S().buffered) {
     Copy_Surface(S().buffer, shown);
@@ -405,6 +420,7 @@ void QWT_Snapshot_Next() {
 
 void QWT_Reset_Screen() {
   Exit_Grafik_Mode();
+  S().unseen = false;
   Reset_Palette();
   S().snapshot_number = 0;
   NPIXEL_X = 1024;

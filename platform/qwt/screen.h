@@ -20,6 +20,13 @@ extern int BUTTON_CI, MENUE_CI, MENUE_SHAD_CI, MENUE_SUN_CI, MENUE_LIN_CI;
 int Init_Grafik_Mode();
 // Leaves the screen: the frame buffer is released and unused script lines are reported.
 void Exit_Grafik_Mode();
+// Called by a program before its screen starts: its pixels are made only where someone can see
+// them, in a window (window mode) or in snapshots (QWT_SNAPSHOT_DIR). Otherwise the screen
+// keeps its size, palette, buffering and clipping, but draws nothing and holds no pixels
+// (reading them gives black). Cleared by `QWT_Reset_Screen`.
+void QWT_Draw_Only_When_Seen();
+// Whether the screen stands ready (false only when its pixels could not be made).
+bool QWT_Screen_Ready();
 
 // Palette. Indices 0..255; entries 0..15 start as the program's standard colours.
 void pxSCR(int index, int red, int green, int blue);

@@ -1,12 +1,13 @@
 #include "qwt/shell.h"
 
-#include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "qwt/folder_listing.h"
 
 namespace {
 
@@ -15,21 +16,6 @@ int Application_Number = -1;
 bool Exists(const std::string& p) {
   struct stat st;
   return ::stat(p.c_str(), &st) == 0;
-}
-
-// The entry of `dir` whose name equals `name` without regard to case, or "" when none.
-std::string Find_Folded(const std::string& dir, const std::string& name) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return "";
-  std::string found;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = e->d_name;
-      break;
-    }
-  }
-  ::closedir(d);
-  return found;
 }
 
 }  // namespace
@@ -59,15 +45,17 @@ std::string QWT_Map_Path(const std::string& path) {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty() || Exists(p)) return p;
-  // Walk the components and fold the case of each one that does not exist as written.
+  // Walk the components and fold the case of each one that does not exist as written (the
+  // whole path is known not to).
   std::string out = p[0] == '/' ? "/" : "";
   std::size_t pos = p[0] == '/' ? 1 : 0;
   while (pos <= p.size()) {
     std::size_t slash = p.find('/', pos);
     std::string comp = p.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
     std::string candidate = out + comp;
-    if (!comp.empty() && comp != "." && comp != ".." && !Exists(candidate)) {
-      std::string folded = Find_Folded(out, comp);
+    const bool missing = slash == std::string::npos ? candidate == p || !Exists(candidate) : !Exists(candidate);
+    if (!comp.empty() && comp != "." && comp != ".." && missing) {
+      std::string folded = Find_Folded_Entry(out, comp);
       if (!folded.empty()) candidate = out + folded;
     }
     out = candidate;
@@ -88,16 +76,16 @@ int DOSFindFirstFile(const char* pattern, QWTFindRecord* record) {
   std::string dir = slash == std::string::npos ? "" : p.substr(0, slash + 1);
   std::string mask = slash == std::string::npos ? p : p.substr(slash + 1);
   std::string folder = dir.empty() ? "." : QWT_Map_Path(dir);
-  DIR* d = ::opendir(folder.c_str());
-  if (d == nullptr) return 1;
-  while (dirent* e = ::readdir(d)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    if (::fnmatch(mask.c_str(), e->d_name, FNM_CASEFOLD) != 0) continue;
-    std::string full = folder + "/" + e->d_name;
+  // Only the names that begin with the mask's literal part can match.
+  const std::string literal = mask.substr(0, mask.find_first_of("*?[\\"));
+  std::vector<std::string> names;
+  if (!List_Folder_Entries(folder, literal, &names)) return 1;
+  for (const std::string& name : names) {
+    if (::fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+    std::string full = folder + "/" + name;
     struct stat st;
-    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) record->matches.push_back(e->d_name);
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) record->matches.push_back(name);
   }
-  ::closedir(d);
   std::sort(record->matches.begin(), record->matches.end());
   return DOSFindNext(record);
 }

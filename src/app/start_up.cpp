@@ -102,6 +102,7 @@ int Start_Module(int argc, const char* const argv[]) {
 }
 
 int Kellerwand_Main(int argc, const char* const argv[]) {
+  QWT_Draw_Only_When_Seen();  // headless without snapshots: no pixels
   if (!Start_Module(argc, argv)) return 0;
   if (Nachweistyp == 45) Exit_Code = Run_Wall_Input();  // any other design type ends with 0
   Exit_Program();

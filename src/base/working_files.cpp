@@ -1,6 +1,8 @@
 // Working files under the run's name prefix.
 #include "base/working_files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -75,7 +77,14 @@ FILE* Open_Prefixed_File(const char* suffix, const char* mode, FileOwner owner) 
 int Remove_Prefixed_File(const char* suffix) {
   const char* name = Get_Prefixed_Name(suffix);
   if (name == nullptr || name[0] == '\0') return 1;
-  return std::remove(QWT_Map_Path(name).c_str()) == 0 ? 0 : 1;
+  // The name as written first (one system call where the file is there), else as the folder
+  // has it without regard to case.
+  std::string written = name;
+  std::replace(written.begin(), written.end(), '\\', '/');
+  if (std::remove(written.c_str()) == 0) return 0;
+  if (errno != ENOENT) return 1;
+  const std::string mapped = QWT_Map_Path(name);
+  return mapped != written && std::remove(mapped.c_str()) == 0 ? 0 : 1;
 }
 
 int Remove_Prefixed_Files(const char* pattern) {

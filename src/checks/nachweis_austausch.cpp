@@ -1,10 +1,12 @@
 // Exchange between the calculation models and the input side.
 #include "checks/nachweis_austausch.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/memory_stream.h"
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
 #include "base/working_files.h"
@@ -498,46 +500,43 @@ int Exchange_Einwirk_Nachweise() {
   }
   char name[FILE_NAME_LIMIT + 1];
   if (Copy_Prefixed_Name(name, AUSTAUSCH_DATEI, sizeof name) == nullptr) return 0;
-  auto entfernen = [&](FILE* f) {
+  // The blocks never leave the process: each passes through a stream in memory of its own,
+  // written, sealed and read back as through a fresh "TAVN.TMP", with nothing made on disk.
+  FILE* f = nullptr;
+  auto entfernen = [&]() {
     if (f != nullptr) Close_Owned_File(f);
-    Remove_Prefixed_File(AUSTAUSCH_DATEI);
+    f = nullptr;
   };
-  // Opens the file and writes a block with the seal of the run's files; null (no file left, the
-  // failure reported) on any error.
-  auto schreiben = [&](int (*schreiber)(FILE*), const char* fehler) -> FILE* {
-    FILE* f = Open_Prefixed_File(AUSTAUSCH_DATEI, "w+");
-    if (f != nullptr && schreiber(f) && Write_Text_Seal(f)) return f;
-    entfernen(f);
+  // Writes a block with the seal of the run's files into a new stream; false (the failure
+  // reported) on any error.
+  auto schreiben = [&](int (*schreiber)(FILE*), const char* fehler) {
+    entfernen();
+    f = Open_Memory_Stream();
+    if (f != nullptr && schreiber(f) && Write_Text_Seal(f)) return true;
+    entfernen();
     Fehler_Melden(fehler);
-    return nullptr;
+    return false;
   };
-  // The file read back is the one this run wrote, whole: another run of the same wall in the
-  // same folder writes the same name. The stream is at its start afterwards.
-  auto versiegelt = [&](FILE* f) {
+  // The block read back is the one written, whole. The stream is at its start afterwards.
+  auto versiegelt = [&]() {
     const RunFileSeal seal = Check_Text_Seal(f);
     if (seal == SEAL_OK) return true;
     Report_Refused_Run_File(name, seal);
-    entfernen(f);
+    entfernen();
     return false;
   };
-  FILE* f = schreiben(Write_Einwirk2003, "Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.");
-  if (f == nullptr || !versiegelt(f)) return 0;
+  if (!schreiben(Write_Einwirk2003, "Fehler beim Schreiben der Einwirkungen f\x81r die Nachweise.") || !versiegelt())
+    return 0;
   Read_Einwirk_Block(f);
   Copy_Einwirkungen_Rechenmodell();
-  entfernen(f);
 
-  if ((f = schreiben(Write_Nachweise2003, "Fehler beim Schreiben der Nachweise.")) == nullptr || !versiegelt(f)) return 0;
+  if (!schreiben(Write_Nachweise2003, "Fehler beim Schreiben der Nachweise.") || !versiegelt()) return 0;
   Read_Nachweise2003_Manager(f);
   Update_All_Nachweise_Jump();
-  Close_Owned_File(f);
 
-  if ((f = schreiben(Write_Nachweise2003_Manager, "Fehler beim Schreiben der Nachweise.")) == nullptr) return 0;
-  Close_Owned_File(f);
-
-  f = Open_Prefixed_File(AUSTAUSCH_DATEI, "r");
-  if (f != nullptr && !versiegelt(f)) return 0;
-  const int gelesen = f != nullptr && Read_Nachweise2003(f);
-  entfernen(f);
+  if (!schreiben(Write_Nachweise2003_Manager, "Fehler beim Schreiben der Nachweise.") || !versiegelt()) return 0;
+  const int gelesen = Read_Nachweise2003(f);
+  entfernen();
   if (!gelesen) {
     Fehler_Melden("Die Nachweise konnten nach dem Austausch nicht gelesen werden.");
     return 0;

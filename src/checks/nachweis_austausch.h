@@ -2,9 +2,10 @@
 // "EINWIRK-2003" into the input-side actions and their selection arrays, `NwGruppe_Current` as
 // block "NACHWEISE-2003" into the design-check manager, which refreshes the factor rows and
 // generates the load combinations; the manager's block then comes back as a new `NwGruppe`.
-// The blocks pass through the working file "TAVN.TMP", which is removed after use. Each block
-// ends with the seal of the run files (extremes/run_file_seal.h) and is refused when it reads
-// back cut or written by another run (another run of the same wall in the same folder).
+// The blocks pass through the scratch stream "TAVN.TMP", kept in memory (base/memory_stream.h):
+// nothing is written to the working folder. Each block ends with the seal of the run files
+// (extremes/run_file_seal.h) and is refused when it reads back cut; the run's name prefix must
+// leave room for the name, as for the working files.
 //
 // Block "NACHWEISE-2003" as the calculation side writes it (version 5; read: 3, 4 and 5):
 //   "\nNACHWEISE-2003 n\n5\n"; per check " number key active E L G 0 0 0 «name»", " 0 0 0"

@@ -26,7 +26,7 @@ namespace {
 // The records of a pass stay in memory up to this many bytes (a wall of a hundred result points
 // needs some hundred kB; the default NODE_PASS_MEMORY_LIMIT). A pass that needs more writes them all to "temp.xtr" and reads them
 // back from there, so that its memory does not grow with the number of points; the file then
-// holds the record sequence byte for byte.
+// holds the record sequence byte for byte. A pass kept in memory does not touch the file.
 std::size_t Node_Memory_Limit = NODE_PASS_MEMORY_LIMIT;
 
 constexpr int SOURCE_KIND = EXTRINFO_SOURCE;
@@ -346,8 +346,15 @@ struct NodePass {
     // every point at once, within the memory bound, instead of moving the block as it grows.
     if (first && param != nullptr && param->n_pnt > 1)
       block.reserve(std::min(block.size() / 4 * 5 * static_cast<std::size_t>(param->n_pnt), Node_Memory_Limit));
-    if (!spilled && block.size() > Node_Memory_Limit) spilled = true;
+    if (!spilled && block.size() > Node_Memory_Limit && !Open_File()) return false;
     return !spilled || block.size() < NODE_BLOCK_BYTES || Write_Block();
+  }
+  // The records go to a fresh "temp.xtr" from now on; false when it cannot be opened.
+  bool Open_File() {
+    Remove_Prefixed_File(NODE_PASS_FILE);
+    file = Open_Prefixed_File(NODE_PASS_FILE, "w+b", FILE_OWNER_RUN);
+    spilled = file != nullptr;
+    return spilled;
   }
   // The records not yet written to the file; false when a write failed.
   bool Write_Block() {
@@ -658,14 +665,11 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     Put_Nachweis_Message("Fill_Nachweis_Node_Data: Nachweis %d", pass.id);
     return 0;
   }
-  Remove_Prefixed_File(NODE_PASS_FILE);
-  pass.file = Open_Prefixed_File(NODE_PASS_FILE, "w+b", FILE_OWNER_RUN);
   const auto finish = [&](int rc) {
     if (pass.file != nullptr) Close_Owned_File(pass.file);
     Free_Nachweis_Node_Data(&pass.node);
     return rc;
   };
-  if (pass.file == nullptr) return finish(0);
 
   // Phase 1.
   ResultSource source;

@@ -11,8 +11,8 @@
 // it into the check result. The records are the pass's own scratch data: they stay in memory up
 // to a limit (8 MB), beyond which all of them go to "temp.xtr" and come back from there, so
 // that the memory of a pass does not grow with the number of points. The file is deleted and
-// made anew at the start of every pass and stays on disk after it (the run deletes its "*.XTR"
-// files); it is empty when the records stayed in memory.
+// made anew when a pass's records go there and stays on disk after it (the run deletes its
+// "*.XTR" files); a pass whose records stay in memory does not touch it.
 #pragma once
 
 #include <cstddef>

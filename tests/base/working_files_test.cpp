@@ -104,6 +104,15 @@ TEST_F(WorkingFiles, OpenAndRemoveOneFile) {
   EXPECT_FALSE(fs::exists("K1_07.ERR"));
   EXPECT_EQ(Remove_Prefixed_File("_07.ERR"), 1);  // missing
   EXPECT_EQ(Open_Prefixed_File("_99.INP", "r"), nullptr);
+  // Present in another case: the folder's file goes; with both there, the one named as asked.
+  std::ofstream("k1_07.err") << "x";
+  EXPECT_EQ(Remove_Prefixed_File("_07.ERR"), 0);
+  EXPECT_FALSE(fs::exists("k1_07.err"));
+  std::ofstream("k1_07.err") << "x";
+  std::ofstream("K1_07.ERR") << "x";
+  EXPECT_EQ(Remove_Prefixed_File("_07.ERR"), 0);
+  EXPECT_FALSE(fs::exists("K1_07.ERR"));
+  EXPECT_TRUE(fs::exists("k1_07.err"));
 }
 
 TEST_F(WorkingFiles, BackslashNamesAreMappedToFolders) {

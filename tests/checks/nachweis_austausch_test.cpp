@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "base/allocation.h"
 #include "checks/einwirkungen.h"
@@ -142,6 +145,17 @@ TEST_F(Austausch, WriterAssignsMissingIndices) {
   Text([](FILE* f) { Write_Einwirk2003(f); });
   EXPECT_EQ(a->head.sub, 3);
   EXPECT_EQ(a->kind, 1);  // a permanent action (type 0)
+}
+
+// The blocks of the exchange pass through memory: a file of the same name in the working folder
+// (another run's, or the user's) is neither read, changed nor removed.
+TEST_F(Austausch, ExchangeLeavesAFileOfTheSameNameAlone) {
+  const std::string fremd = "\nNACHWEISE-2003 0\n5\nSnow: 1\n";
+  std::ofstream(Datei("TAVN.TMP"), std::ios::binary) << fremd;
+  ASSERT_EQ(Exchange_Einwirk_Nachweise(), 1);
+  EXPECT_EQ(Count_NwGruppe_Nachweise(NwGruppe_Current), 4);
+  std::ifstream in(Datei("TAVN.TMP"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), fremd);
 }
 
 // Calculation side → input side → calculation side.

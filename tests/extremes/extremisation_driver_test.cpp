@@ -280,8 +280,9 @@ TEST_P(Driver, LoadCollectiveGroupWithItsStages) {
   EXPECT_EQ(rc, GetParam() == 0 ? 0 : 1);
 }
 
-// The records of the point-by-point pass stay in memory, or, beyond the pass's memory limit, all
-// go to "temp.xtr" and come back from there: the same extremes and check values either way.
+// The records of the point-by-point pass stay in memory (without touching "temp.xtr"), or,
+// beyond the pass's memory limit, all go to "temp.xtr" and come back from there: the same
+// extremes and check values either way.
 // Each record: the int32 point and the value buffer of 5 items (one extremisation with nA = 2,
 // one load collective) of 2 + 1 doubles and 2 ints: 4 + 5 · (3 · 8 + 2 · 4) = 164 bytes.
 TEST_P(Driver, RecordsInMemoryOrThroughTheFile) {
@@ -291,7 +292,7 @@ TEST_P(Driver, RecordsInMemoryOrThroughTheFile) {
   ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
   const std::vector<double> im_speicher = captured_base;
   const std::vector<int> flags = captured_flags;
-  EXPECT_EQ(std::filesystem::file_size(Datei("temp.xtr")), 0U);
+  EXPECT_FALSE(std::filesystem::exists(Datei("temp.xtr")));  // records in memory: no file made
   const std::size_t vorher = Set_Node_Pass_Memory_Limit(0);
   ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
   Set_Node_Pass_Memory_Limit(vorher);
@@ -348,7 +349,7 @@ TEST_P(Driver, NodeRecords) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->done, 0);
   Free_Nachweis_Result(r);
-  EXPECT_EQ(std::filesystem::file_size(Datei("temp.xtr")), 0U);
+  EXPECT_FALSE(std::filesystem::exists(Datei("temp.xtr")));
 }
 
 }  // namespace

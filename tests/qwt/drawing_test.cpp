@@ -7,6 +7,7 @@
 #include "qwt/bmp_file.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
+#include "qwt/help.h"
 #include "qwt/message_box.h"
 #include "qwt/pictures.h"
 #include "qwt/prop_sheets.h"
@@ -263,6 +264,48 @@ TEST_F(Screen, BufferedDrawingShowsOnlyWhenSwitchedBack) {
   EXPECT_EQ(QWT_Screen_Pixel(35, 35), 0u);
   pxBuff(old);
   EXPECT_EQ(QWT_Screen_Pixel(35, 35), Red);
+}
+
+// A program's screen that nobody sees (no window, no snapshot folder) holds no pixels but keeps
+// everything else: its size, buffering states, sheets and the event script's course. With a
+// snapshot folder (or a window) the same start draws.
+TEST_F(Screen, UnseenScreenKeepsItsStateButHoldsNoPixels) {
+  const std::string snapshots = std::getenv("QWT_SNAPSHOT_DIR");
+  ::unsetenv("QWT_SNAPSHOT_DIR");
+  ::setenv("QWT_SCREEN", "800x600", 1);
+  QWT_Draw_Only_When_Seen();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  EXPECT_TRUE(QWT_Screen_Ready());
+  EXPECT_EQ(NPIXEL_X, 800);
+  EXPECT_EQ(NPIXEL_Y, 600);
+  EXPECT_EQ(QWT_Target_Pixels(), nullptr);
+  pxFgc(RED_CI);
+  pxRect(10, 10, 20, 20);
+  pxText(30, 30, "Wand");
+  EXPECT_EQ(QWT_Screen_Pixel(15, 15), 0u);
+  EXPECT_EQ(pxBuff(-1), 0);
+  EXPECT_EQ(pxBuff(-1), 1);
+  EXPECT_EQ(pxBuff(0), 1);
+  EXPECT_EQ(pxBuff(0), 0);
+  Save_Screen_Rectangle(0, 0, 50, 50);
+  Restore_Screen_Rectangle(0, 0, 50, 50);
+  // The help's sheet is shown and waits for its events as on a drawn screen.
+  Init_RFont();
+  Init_Prop_Sheets();
+  Script("key Esc\n");
+  Helpview("FEHLT");
+  EXPECT_TRUE(Logged("sheet \"HILFE\" shown"));
+  EXPECT_EQ(QWT_Script_Unused_Count(), 0);
+  EXPECT_EQ(QWT_Target_Pixels(), nullptr);
+  Exit_Grafik_Mode();
+
+  ::setenv("QWT_SNAPSHOT_DIR", snapshots.c_str(), 1);
+  QWT_Draw_Only_When_Seen();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  pxFgc(RED_CI);
+  pxRect(10, 10, 20, 20);
+  EXPECT_EQ(QWT_Screen_Pixel(15, 15), Red);
+  ::unsetenv("QWT_SCREEN");
 }
 
 TEST_F(Screen, SavedRectanglesNestAndRestore) {
