@@ -317,71 +317,11 @@ void Materialfaktoren_Setzen(int pruefcode, double faktoren[10]) {
   }
 }
 
-// Options, record and the factors of the variant; 0 filled, else the code that ends the call
-// (with *nicht_geprueft: the member is not designed).
-int Satz_Fuellen(int modus, int pruefcode, const KellerwandStbPosition* pos, const StbProduktVariante& var,
-                 StbNachweisauswahl* auswahl, double faktoren[10], StbBemessungsSatz* satz, bool* nicht_geprueft) {
-  const bool position = modus == 1;
-  const int art = pruefcode % 10;
-  const bool din = pruefcode / 10 == 3;
-  const StbBemop& o = *pos->Optionen;
-  const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
-                                : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
-  if (rc_kopie != 0) return rc_kopie;
-  if (position && art != 1) {
-    // The checks of a position run on the reinforcement its design found: the layers of the
-    // second direction (upper, lower face) stand where the filler reads its given areas.
-    int* s_teil = nullptr;
-    float* w_teil = nullptr;
-    Get_Bemessungsoptionen_Puffer(0, &s_teil, &w_teil);
-    w_teil[BEMOPT_POSITION_AS_RICHTUNG2] = static_cast<float>(pos->Weitere[0]);
-    w_teil[BEMOPT_POSITION_AS_RICHTUNG2 + 1] = static_cast<float>(pos->Weitere[1]);
-  }
-  double bewehrung[6] = {};
-  if (art == 1) {
-    bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
-    bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
-    bewehrung[5] = 0.0;
-  } else {
-    bewehrung[2] = bewehrung[3] = 0.5 * pos->As_oben;
-    bewehrung[1] = bewehrung[0] = 0.5 * pos->As_unten;
-    bewehrung[5] = pos->Wert_5;
-  }
-  const std::int64_t fuell =
-      position ? Fill_StbBemessungsSatz_Position(pruefcode, auswahl, faktoren, bewehrung, pos->u,
-                                                 0, satz)
-               : Fill_StbBemessungsSatz_Wand(pruefcode, auswahl, faktoren, bewehrung, pos->u, 0,
-                                             satz);
-  if (Stb_Fuellfehler(fuell) != 0) return Stb_Fuellfehler(fuell);
-  if (Stb_Fuellart(fuell) == 0) {  // the member is not designed
-    *nicht_geprueft = true;
-    return 0;
-  }
-  satz->Bauteilart = var.bauteilart;
-  if (var.bemessungsart_3 != 0 && satz->Bemessungsart != 4) satz->Bemessungsart = 3;
-  if (var.schub_art_0 == SCHUB_NACH_OPTION)
-    satz->Schub_Art[0] = (din ? o.din_schub_option : o.ec_schub_option) != 0 ? 2 : 0;
-  else if (var.schub_art_0 >= 0)
-    satz->Schub_Art[0] = var.schub_art_0;
-  if (var.schub_art_1 >= 0) satz->Schub_Art[1] = var.schub_art_1;
-  if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
-      satz->Materialsatz.anzahl_beton > 0)
-    satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
-  if (art == 4) {
-    // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
-    // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
-    satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
-    satz->Spannung_Grenzwerte[1][0] = din ? o.din_faktor_sigma_s : o.ec_faktor_sigma_s;
-  }
-  return 0;
-}
-
 // The load combinations of the sets; 0 filled (with *nicht_geprueft: none to check), else the
 // code that ends the call.
 int Lasten_Fuellen(int modus, int pruefcode, int situation, int n, const Schnittgroessensatz* saetze,
                    const double faktoren[10], StbBemessungsSatz* satz, bool* nicht_geprueft) {
   const bool position = modus == 1;
-  // Loads.
   if (Create_StbLastkombinationen(&satz->Lastkombinationen, n) == 1 ||
       Create_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse, n) == 1) {
     Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
@@ -398,73 +338,10 @@ int Lasten_Fuellen(int modus, int pruefcode, int situation, int n, const Schnitt
   return 0;
 }
 
-// Results of the design (check kind 1): plain or reinforced, slenderness and second order,
-// the wall's minimum reinforcement. The result of the run so far, updated; *abbrechen when a
-// plain wall failed its check (the call then fails as it stands).
-int Bemessung_Auswerten(bool position, bool schlankheit, const StbProduktVariante& var,
-                        const KellerwandStbPosition* pos, StbBemessungsSatz* satz, KellerwandStbErgebnis* erg,
-                        int ergebnis, bool* abbrechen) {
-  const StbMaterialSatz& m = satz->Materialsatz;
-  if (satz->Bemessungsart == 4) {
-    erg->Flags |= STB_ERG_UNBEWEHRT;
-    if (schlankheit && !position) {
-      const double h = satz->Abmessungen[0] / 100.0;
-      erg->Schlankheit = h > 0.0 ? pos->Hoehe / h : 0.0;
-      if (m.en1992_1 != 0 || m.en1992_2 != 0) {
-        erg->Schlankheit_Grenze = 86.0;
-        erg->Schlankheit_Wert2 = 0.0;
-      } else {
-        erg->Schlankheit_Grenze = 85.0;
-        erg->Schlankheit_Wert2 = 2.5;
-        if (erg->Schlankheit > 2.501) erg->Flags |= STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT;
-      }
-      if (erg->Schlankheit > erg->Schlankheit_Grenze + 0.001)
-        erg->Flags |= STB_ERG_SCHLANK_UNBEWEHRT;
-    }
-    if (!Unbewehrt_Pruefen(satz, pos, erg)) {
-      erg->As_oben = erg->As_unten = -1.0;
-      erg->Flags |= STB_ERG_FEHLER;
-      *abbrechen = true;
-      return STB_BRUECKE_FEHLER;
-    }
-    // A plain wall has no reinforcement; its shear check is the section design's.
-    ergebnis = Biegung_Aggregieren(satz, erg) == STB_BRUECKE_OK ? ergebnis : STB_BRUECKE_FEHLER;
-  } else {
-    // The slenderness of a compression member is the wall's (a plate strip in bending has
-    // none).
-    if (schlankheit && !position) Schlankheit(satz, pos, erg);
-    if ((erg->Flags & STB_ERG_SCHLANK) && var.zweite_ordnung != 0 && m.stahl != nullptr &&
-        m.beton != nullptr) {
-      const double h = satz->Abmessungen[0] / 100.0;
-      const double d = (satz->Abmessungen[0] - satz->Achsabstand_2) / 100.0;
-      const double eps_yd = m.stahl[0].Es > 0.0 ? m.stahl[0].fyd / m.stahl[0].Es : 0.0;
-      const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
-      const int nad_flag = m.nad != nullptr && m.nad->basis != 0 ? 1 : 0;
-      erg->e2 = Calc_Zusatzausmitte(eurocode ? 1 : 0, nad_flag, erg->Schlankheit, pos->l0,
-                                    m.beton[0].fck, m.beton[0].phi, eps_yd, d);
-      if (erg->e2 + pos->ea > 0.001) {
-        Apply_Zweite_Ordnung(satz, h, erg->e2, pos->ea);
-        ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
-                                                                         : STB_BRUECKE_FEHLER;
-      }
-    }
-    if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
-    if (!position) {
-      const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
-      for (int f = 0; f < 2; ++f) {
-        erg->Wand_Mindest[f] = w.As[f];
-        erg->Wand_Mindest_Regel[f] = w.Regel[f];
-      }
-    }
-  }
-  return ergebnis;
-}
-
 // Results of the crack or stress check (kinds 2 and 4): the increments on top of the given
 // areas and the forces of the governing combination. STB_BRUECKE_FEHLER when a layer failed.
 int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, const KellerwandStbPosition* pos,
                        const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
-  // Crack width or stresses: the increments of the checks on top of the given areas.
   const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
   if (art == 2) erg->Flags |= STB_ERG_RISS;
   // Mode 1: a face sums its layers of both directions (the host's variant may keep the
@@ -598,15 +475,57 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   }
 
   // Options and record.
-  bool nicht_geprueft = false;
-  if (const int rc = Satz_Fuellen(modus, pruefcode, pos, var, &auswahl, faktoren, satz, &nicht_geprueft); rc != 0)
-    return rc;
-  if (nicht_geprueft) return Nicht_Geprueft(erg);
+  const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
+                                : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
+  if (rc_kopie != 0) return rc_kopie;
+  if (position && art != 1) {
+    // The checks of a position run on the reinforcement its design found: the layers of the
+    // second direction (upper, lower face) stand where the filler reads its given areas.
+    int* s_teil = nullptr;
+    float* w_teil = nullptr;
+    Get_Bemessungsoptionen_Puffer(0, &s_teil, &w_teil);
+    w_teil[BEMOPT_POSITION_AS_RICHTUNG2] = static_cast<float>(pos->Weitere[0]);
+    w_teil[BEMOPT_POSITION_AS_RICHTUNG2 + 1] = static_cast<float>(pos->Weitere[1]);
+  }
+  double bewehrung[6] = {};
+  if (art == 1) {
+    bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
+    bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
+    bewehrung[5] = 0.0;
+  } else {
+    bewehrung[2] = bewehrung[3] = 0.5 * pos->As_oben;
+    bewehrung[1] = bewehrung[0] = 0.5 * pos->As_unten;
+    bewehrung[5] = pos->Wert_5;
+  }
+  const std::int64_t fuell =
+      position ? Fill_StbBemessungsSatz_Position(pruefcode, &auswahl, faktoren, bewehrung, pos->u,
+                                                 0, satz)
+               : Fill_StbBemessungsSatz_Wand(pruefcode, &auswahl, faktoren, bewehrung, pos->u, 0,
+                                             satz);
+  if (Stb_Fuellfehler(fuell) != 0) return Stb_Fuellfehler(fuell);
+  if (Stb_Fuellart(fuell) == 0) return Nicht_Geprueft(erg);  // the member is not designed
+  satz->Bauteilart = var.bauteilart;
+  if (var.bemessungsart_3 != 0 && satz->Bemessungsart != 4) satz->Bemessungsart = 3;
+  if (var.schub_art_0 == SCHUB_NACH_OPTION)
+    satz->Schub_Art[0] = (din ? o.din_schub_option : o.ec_schub_option) != 0 ? 2 : 0;
+  else if (var.schub_art_0 >= 0)
+    satz->Schub_Art[0] = var.schub_art_0;
+  if (var.schub_art_1 >= 0) satz->Schub_Art[1] = var.schub_art_1;
+  if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
+      satz->Materialsatz.anzahl_beton > 0)
+    satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
+  if (art == 4) {
+    // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
+    // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
+    satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
+    satz->Spannung_Grenzwerte[1][0] = din ? o.din_faktor_sigma_s : o.ec_faktor_sigma_s;
+  }
 
   // Loads.
-  if (const int rc = Lasten_Fuellen(modus, pruefcode, situation, n, saetze, faktoren, satz, &nicht_geprueft); rc != 0)
+  bool keine_lasten = false;
+  if (const int rc = Lasten_Fuellen(modus, pruefcode, situation, n, saetze, faktoren, satz, &keine_lasten); rc != 0)
     return rc;
-  if (nicht_geprueft) return Nicht_Geprueft(erg);
+  if (keine_lasten) return Nicht_Geprueft(erg);
 
   Connect_Stb_Nachweise();
   int ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
@@ -621,9 +540,58 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
                            (var.schlankheit == NACH_OPTIONEN &&
                             (din ? o.din_knicknachweis : o.ec_knicknachweis) != 0);
   if (art == 1) {
-    bool abbrechen = false;
-    ergebnis = Bemessung_Auswerten(position, schlankheit, var, pos, satz, erg, ergebnis, &abbrechen);
-    if (abbrechen) return STB_BRUECKE_FEHLER;
+    const StbMaterialSatz& m = satz->Materialsatz;
+    if (satz->Bemessungsart == 4) {
+      erg->Flags |= STB_ERG_UNBEWEHRT;
+      if (schlankheit && !position) {
+        const double h = satz->Abmessungen[0] / 100.0;
+        erg->Schlankheit = h > 0.0 ? pos->Hoehe / h : 0.0;
+        if (m.en1992_1 != 0 || m.en1992_2 != 0) {
+          erg->Schlankheit_Grenze = 86.0;
+          erg->Schlankheit_Wert2 = 0.0;
+        } else {
+          erg->Schlankheit_Grenze = 85.0;
+          erg->Schlankheit_Wert2 = 2.5;
+          if (erg->Schlankheit > 2.501) erg->Flags |= STB_ERG_SCHLANK | STB_ERG_UNBEWEHRT;
+        }
+        if (erg->Schlankheit > erg->Schlankheit_Grenze + 0.001)
+          erg->Flags |= STB_ERG_SCHLANK_UNBEWEHRT;
+      }
+      if (!Unbewehrt_Pruefen(satz, pos, erg)) {
+        erg->As_oben = erg->As_unten = -1.0;
+        erg->Flags |= STB_ERG_FEHLER;
+        return STB_BRUECKE_FEHLER;
+      }
+      // A plain wall has no reinforcement; its shear check is the section design's.
+      ergebnis = Biegung_Aggregieren(satz, erg) == STB_BRUECKE_OK ? ergebnis : STB_BRUECKE_FEHLER;
+    } else {
+      // The slenderness of a compression member is the wall's (a plate strip in bending has
+      // none).
+      if (schlankheit && !position) Schlankheit(satz, pos, erg);
+      if ((erg->Flags & STB_ERG_SCHLANK) && var.zweite_ordnung != 0 && m.stahl != nullptr &&
+          m.beton != nullptr) {
+        const double h = satz->Abmessungen[0] / 100.0;
+        const double d = (satz->Abmessungen[0] - satz->Achsabstand_2) / 100.0;
+        const double eps_yd = m.stahl[0].Es > 0.0 ? m.stahl[0].fyd / m.stahl[0].Es : 0.0;
+        const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
+        const int nad_flag = m.nad != nullptr && m.nad->basis != 0 ? 1 : 0;
+        erg->e2 = Calc_Zusatzausmitte(eurocode ? 1 : 0, nad_flag, erg->Schlankheit, pos->l0,
+                                      m.beton[0].fck, m.beton[0].phi, eps_yd, d);
+        if (erg->e2 + pos->ea > 0.001) {
+          Apply_Zweite_Ordnung(satz, h, erg->e2, pos->ea);
+          ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
+                                                                           : STB_BRUECKE_FEHLER;
+        }
+      }
+      if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
+      if (!position) {
+        const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
+        for (int f = 0; f < 2; ++f) {
+          erg->Wand_Mindest[f] = w.As[f];
+          erg->Wand_Mindest_Regel[f] = w.Regel[f];
+        }
+      }
+    }
   } else if (Nachweis_Auswerten(art, position, var, pos, satz, erg) != STB_BRUECKE_OK) {
     return STB_BRUECKE_FEHLER;
   }
