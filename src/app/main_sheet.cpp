@@ -74,6 +74,7 @@ constexpr Relabel Main_Sheet_Buttons[] = {
     {2, "Bodenkennwerte"}, {1, "Belastung"}, {4, "Nachweisparameter"}, {3, "Ausdrucksteuerung"}};
 
 constexpr double Ring_Limit = 0.1;  // m and MN/m: smaller values mean "no ring beam"
+constexpr double Facing_Limit = 0.0005;  // m: a facing height at most this (0.000 as shown) means "no facing"
 // The extent of the sheet's items (the standard's box to x 715, the buckling length and the
 // optimisation note to y 492), with a margin: a smaller area gets sliders.
 constexpr int Main_Sheet_Width = 725, Main_Sheet_Height = 500;
@@ -88,6 +89,16 @@ void Label_Box(int area, int x, int y, int width) {
 }
 
 void Unit(int area, int x, int y, const char* text) { Add_Text_to_View_Area(area, x, y, text, N(), BLACK_CI, 0); }
+
+// A value in cm drawn onto the wall picture: the field (x, y) and its unit on one white box, so
+// that no line of the picture runs through them (a dimension line breaks at its value); the unit
+// stands clear of the field's frame (which reaches 7 pixels past the shown number).
+void Picture_Value_Cm(int area, int x, int y, double* value, const char* format) {
+  const int unit_x = Float_Field_Frame_Right(x, value, format, N()) + 4;
+  Add_Filled_Rect_to_View_Area(area, x - 9, y - 15, unit_x + Text_Width_In_Font("cm", N()) + 4, y + 7, WHITE_CI);
+  Add_Float_Field_to_View_Area(area, x, y, value, format, N(), BLACK_CI, nullptr);
+  Unit(area, unit_x, y, "cm");
+}
 
 // A rotational spring below -0.1 is the file's mark of a rigid support (see Spring_To_Degree):
 // its field reads "starr" in place of the unit.
@@ -194,9 +205,9 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
     Add_Text_to_View_Area(area, 276, 261, "Verblender:", S(), BLACK_CI, 0);
     Add_Float_Field_to_View_Area(area, 281, 280, &c.verblender_hoehe, "%5.3f", N(), BLACK_CI, nullptr);
     Unit(area, 330, 280, "m");
-    Add_Filled_Rect_to_View_Area(area, 359, 156, 376, 170, WHITE_CI);  // the unit over the facing's dimension
-    Add_Float_Field_to_View_Area(area, 321, 166, &c.verblender_dicke, "%5.1f", N(), BLACK_CI, nullptr);
-    Unit(area, 361, 166, "cm");
+    // The facing's thickness once it has a facing: below the ceiling, left of the facing's
+    // dimension arrow, clear of the ground line.
+    if (c.verblender_hoehe > Facing_Limit) Picture_Value_Cm(area, 290, 181, &c.verblender_dicke, "%5.1f");
     Add_Filled_Rect_to_View_Area(area, 314, 287, 390, 326, WHITE_CI);  // the ring beam in the wall stays visible
     Add_Filled_Rect_to_View_Area(area, 314, 326, 412, 374, WHITE_CI);
     Add_Text_to_View_Area(area, 318, 300, "Ringbalken:", S(), BLACK_CI, 0);
@@ -210,10 +221,8 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
     Add_Text_to_View_Area(area, 375, 366, "m", N(), BLACK_CI, 0);
   }
 
-  // Thickness.
-  const int dx = masonry ? 443 : 321;
-  Add_Float_Field_to_View_Area(area, dx, 326, &c.dicke, "%5.1f", N(), BLACK_CI, nullptr);
-  Unit(area, dx + 40, 326, "cm");
+  // Thickness: concrete left of the wall above the dimension's leader, masonry in the soil.
+  Picture_Value_Cm(area, masonry ? 443 : 305, 326, &c.dicke, "%5.1f");
 
   // Buckling length.
   Add_Text_to_View_Area(area, 161, 480, "Knicklänge"_cp, N(), BLACK_CI, 0);
@@ -278,6 +287,8 @@ void Show_Report(int print) {
 }
 
 }  // namespace
+
+void Draw_Main_Sheet_Items(int area, MainSheetCopy& copy) { Add_Main_Sheet_Items(area, copy); }
 
 void Match_Sheet_Colours() {
   const SheetColourDef defs[] = {

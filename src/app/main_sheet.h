@@ -52,6 +52,10 @@ struct MainSheetCopy {
 inline constexpr int MAIN_CLICK_LASTEN = 1;
 inline constexpr int MAIN_CLICK_BODEN = 2;
 
+// The items of one pass of the sheet for the copy, added to the (cleared) view area: the wall
+// picture with its fields, the choices, the boxes and the click areas.
+void Draw_Main_Sheet_Items(int area, MainSheetCopy& copy);
+
 // The process-wide edit copy and the two remembered unit weights, back to their start (tests).
 MainSheetCopy& Main_Sheet_Copy();
 void Reset_Main_Sheet();

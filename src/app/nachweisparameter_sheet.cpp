@@ -88,7 +88,7 @@ class ErddruckLayout {
     // 1. Wall friction angle: ratio or angle.
     Label(10, 20, "Wandreibungswinkel");
     Radio(175, 20, "δ   ="_cp, 1, &c_.delta_variante, Sheet_Font_Symbol);
-    Index(184, 20, "a");
+    Index(175 + Symbolbreite("δ"_cp), 20, "a");
     const int farbe_faktor = c_.en_faktor ? BLACK_CI : DGREY_CI;
     Field(217, 20, &c_.delta_faktor, "%5.3f", &c_.en_faktor, farbe_faktor);
     Set_Last_Item_Callback(area_, Feld_Pruefen);
@@ -96,7 +96,7 @@ class ErddruckLayout {
     Add_Text_to_View_Area(area_, 272 + Text_Width_In_Font("* ", Sheet_Font_Normal & 0xFFFF), 20, "φ"_cp,
                           Sheet_Font_Symbol, farbe_faktor, 0);
     Radio(175, 40, "δ"_cp, 2, &c_.delta_variante, Sheet_Font_Symbol);
-    Index(184, 40, "a");
+    Index(175 + Symbolbreite("δ"_cp), 40, "a");
     const int farbe_winkel = c_.en_winkel ? BLACK_CI : DGREY_CI;
     Field(217, 40, &c_.delta_winkel, "%5.2f", &c_.en_winkel, farbe_winkel);
     Set_Last_Item_Callback(area_, Feld_Pruefen);
@@ -144,6 +144,7 @@ class ErddruckLayout {
   ErddruckKopie& c_;
 
   static int Breite(const char* text) { return Text_Width_In_Font(text, Sheet_Font_Normal & 0xFFFF); }
+  static int Symbolbreite(const char* text) { return Text_Width_In_Font(text, Sheet_Font_Symbol & 0xFFFF); }
   void Label(int x, int y, const char* text) { Add_Text_to_View_Area(area_, x, y, text, Sheet_Font_Normal, BLACK_CI, 0); }
   void Index(int x, int y, const char* text, int colour = BLACK_CI) {
     Add_Text_to_View_Area(area_, x, y + 3, text, QWT_FONT_INDEX, colour, 0);

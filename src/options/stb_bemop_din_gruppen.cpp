@@ -33,16 +33,14 @@ int Brandschutz_Wand(const StbSeite& s, int y) {
   int r = y + 25;
   std::string ausnutzung = "zulässige Ausnutzung "_cp;
   ausnutzung += ALPHA;
-  s.Text(x0 + 20, r, ausnutzung.c_str());
-  s.Farbtext(x0 + 161, r + 2, "1", s.stil.font_index, s.stil.farbe_text);
+  s.Indextext(x0 + 20, r, ausnutzung.c_str(), ausnutzung.c_str(), "1");
   s.Zahl(x0 + 194, r, &seite.din_brand_alpha, "%5.2f");
   r += 21;
   s.Text(x0 + 20, r, (std::string("Anpassungsfaktor ") + ALPHA_STERN).c_str());
   s.Zahl(x0 + 194, r, &seite.din_brand_alpha_stern, "%5.2f");
   s.Text(x0 + 250, r, "zur Anwendung von Tabelle 35");
   r += 21;
-  s.Text(x0 + 20, r, "Abminderungsfaktor f");
-  s.Farbtext(x0 + 146, r + 2, "Ed", s.stil.font_index, s.stil.farbe_text);
+  s.Indextext(x0 + 20, r, "Abminderungsfaktor f", "Abminderungsfaktor f", "Ed");
   s.Zahl(x0 + 194, r, &seite.din_eta_fi, "%5.3f");
   s.Text(x0 + 250, r, "der Bemessungsgrößen"_cp);
   return r + 33;

@@ -124,8 +124,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
 
   // Crack-width limits.
   int z = letzte + 21;
-  s.Text(x0, z, "Rissbreite w");
-  s.Farbtext(x0 + 72, z + 2, "k", s.stil.font_index, s.stil.farbe_text);
+  s.Indextext(x0, z, "Rissbreite w", "Rissbreite w", "k");
   if (p == 56) {
     s.Text(x0 + 40, z + 21, "außen"_cp);
     Rissbreite_Feld(s, z + 21, &(seite.*u.wk_2));

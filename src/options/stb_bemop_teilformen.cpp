@@ -31,6 +31,14 @@ int Luftfeuchte_Begrenzen(double* wert) {
   return 0;
 }
 
+// A label and the index of its symbol, lowered and written right after the text `vor` (the
+// label up to its symbol): "h0", not "h 0".
+void Text_Mit_Index(int area, int x, int y, const char* label, const char* vor, const char* index) {
+  Add_Text_to_View_Area(area, x, y, label, Stil.font_normal, Stil.farbe_text, 0);
+  Add_Text_to_View_Area(area, x + Text_Width_In_Font(vor, Stil.font_normal), y + 2, index, Stil.font_index,
+                        Stil.farbe_text, 0);
+}
+
 // Rows 1 to 3 (cement class, humidity, h0) of the shared inputs, with the note box down to
 // y + box_unten.
 void Eingabezeilen(int area, int width, int x, int y, int box_unten, const char* feuchte_text,
@@ -46,16 +54,15 @@ void Eingabezeilen(int area, int width, int x, int y, int box_unten, const char*
                                s.farbe_text, nullptr);
   Set_Last_Item_Callback(area, Luftfeuchte_Begrenzen);
   Luftfeuchte_Begrenzen(&Teilform.luftfeuchte);
-  Add_Text_to_View_Area(area, x, y + 67, "wirksame Bauteildicke h", s.font_normal, s.farbe_text, 0);
-  Add_Text_to_View_Area(area, x + 140, y + 69, "0", s.font_index, s.farbe_text, 0);
+  Text_Mit_Index(area, x, y + 67, "wirksame Bauteildicke h", "wirksame Bauteildicke h", "0");
   Add_Float_Field_to_View_Area(area, x + 168, y + 67, &Teilform.h0, "%6.1f", s.font_normal, s.farbe_text,
                                nullptr);
   Add_Text_to_View_Area(area, x + 230, y + 67, "cm", s.font_normal, s.farbe_text, 0);
   const int w = Get_StbBemop_Seitenbreite_Halb();
   if (w > 280) {
-    Add_Text_to_View_Area(area, x + w - 20, y + 67, "h  = 2 A  / u", s.font_normal, s.farbe_text, 0);
-    Add_Text_to_View_Area(area, x + w - 12, y + 69, "0", s.font_index, s.farbe_text, 0);
-    Add_Text_to_View_Area(area, x + w + 28, y + 69, "c", s.font_index, s.farbe_text, 0);
+    Text_Mit_Index(area, x + w - 20, y + 67, "h  = 2 A  / u", "h", "0");
+    Add_Text_to_View_Area(area, x + w - 20 + Text_Width_In_Font("h  = 2 A", s.font_normal), y + 69, "c", s.font_index,
+                          s.farbe_text, 0);
   }
 }
 
@@ -101,8 +108,7 @@ double Draw_Kriech_Teilform(int area, int width, int x, int* y, double fcm, int 
   Set_StbBemop_Seitenstil();
   const int y0 = *y;
   Eingabezeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ≤            %  ≤ 100%"_cp, "%3.0f");
-  Add_Text_to_View_Area(area, x, y0 + 88, "Belastungsbeginn t", Stil.font_normal, Stil.farbe_text, 0);
-  Add_Text_to_View_Area(area, x + 113, y0 + 90, "0k", Stil.font_index, Stil.farbe_text, 0);
+  Text_Mit_Index(area, x, y0 + 88, "Belastungsbeginn t", "Belastungsbeginn t", "0k");
   Add_Float_Field_to_View_Area(area, x + 168, y0 + 88, &Teilform.t0, "%3.0f", Stil.font_normal, Stil.farbe_text,
                                nullptr);
   Add_Text_to_View_Area(area, x + 205, y0 + 88, "d", Stil.font_normal, Stil.farbe_text, 0);

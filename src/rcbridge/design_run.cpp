@@ -253,29 +253,10 @@ void Platten_Pruefungen_Abschalten(StbBemessungsSatz* satz, FILE* f) {
   }
 }
 
-}  // namespace
-
-int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
-  if (satz == nullptr) return STB_LAUF_FEHLER;
-  StbMaterialSatz& m = satz->Materialsatz;
-  const int art = satz->Querschnittstyp;
-  const int modus = satz->Rechenmodus;
-  const bool platte = art >= 5 && art <= 7;
-  const int nkpd = platte ? Stb_Plattenkombinationen[art - 5] : 1;
-  const int nlagen = platte ? 4 : 2;
-  const bool neu = m.neu != 0;
-  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
-  int ergebnis = STB_LAUF_OK;
-  const auto ablehnen = [&](const char* text) {
-    Print_Stb_Meldung(f, "%s", text);
-    ergebnis = STB_LAUF_FEHLER;
-  };
-
-  // 1. Results of the previous run.
-  if (modus != 3) Ergebnisse_Zuruecksetzen(satz);
-  Reset_StbLaufwerte();
-
-  // 2. What the standard allows.
+// 2. What the standard allows: the checks an old standard or ÖNORM B 4700 does not run.
+template <typename Ablehnen>
+void Normgrenzen(StbBemessungsSatz* satz, FILE* f, int modus, bool neu, Ablehnen& ablehnen) {
+  const StbMaterialSatz& m = satz->Materialsatz;
   if (modus == 0 || modus == 4) {
     if (neu && m.oenorm != 0) {
       if (satz->Schwingnachweis_Ein != 0) {
@@ -299,20 +280,12 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
         !(satz->Dichtigkeitsnachweis_Ein != 0 && satz->Dichtigkeitsart == 1))
       ablehnen(" Kein Nachweis im Gebrauchszustand definiert !\n");
   }
+}
 
-  // 3. Partial factors and the x/d limit.
-  if (neu) {
-    const double fck = m.beton != nullptr ? m.beton[0].fck : 0.0;
-    Get_Teilsicherheit_Material(Bemessungscode(m), fck, m.situation, &m.gamma_c, &m.gamma_s,
-                                m.nad);
-    m.xd_grenze = satz->xd_Grenze;
-    Refresh_StbMaterialSatz(&m, 0);
-  }
-
-  // 4. Creep and shrinkage.
-  if (neu) Kriechen_Schwinden(satz);
-
-  // 5. Section mode.
+// 5. Section mode: plain or reinforced, the design modes of circular sections.
+template <typename Ablehnen>
+void Querschnittsmodus(StbBemessungsSatz* satz, FILE* f, int modus, bool platte, Ablehnen& ablehnen) {
+  const int art = satz->Querschnittstyp;
   if (modus == 0) {
     Stb_Laufwerte.Unbewehrt = satz->Bemessungsart == 4 ? 1 : 0;
     if (art == 3) {
@@ -335,13 +308,15 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   } else if (modus == 3 && platte) {
     ablehnen(" Mehrere Bewehrungsrichtungen: Spannungsresultierende nicht ermittelbar !\n");
   }
-  Check_Umschnuerung(satz, f);
+}
 
-  // 6. Plate kinds: the transformation method, then the strip combinations of the main list
-  // and of every check that is on.
-  if (platte) Platten_Vorbereiten(satz, f, nkpd, ablehnen);
-
-  // 7. Plain concrete and minimum reinforcement.
+// 7. Plain concrete and minimum reinforcement; `ergebnis` the run's result so far.
+template <typename Ablehnen>
+void Unbewehrt_Mindestbewehrung(StbBemessungsSatz* satz, FILE* f, int modus, int nkpd, int nlagen, const int& ergebnis,
+                                Ablehnen& ablehnen) {
+  StbMaterialSatz& m = satz->Materialsatz;
+  const bool neu = m.neu != 0;
+  const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
   if (Stb_Laufwerte.Unbewehrt != 0) {
     if (!neu || m.oenorm != 0) {
       ablehnen(" alte Norm: unbewehrter Beton nicht möglich !\n"_cp);
@@ -371,7 +346,14 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   else
     Stb_Laufwerte.Mindestbewehrung_Wert =
         satz->Mindestbewehrung_Prozent != 0 ? satz->Mindestbewehrung : 0.0;
+}
 
+// 8. to 12. The limits of the checks: maximum reinforcement, crack widths, fatigue, stresses,
+// watertightness and the tabulated fire design; a refused input fails the run.
+void Nachweisgrenzen(StbBemessungsSatz* satz, FILE* f, int* ergebnis) {
+  StbMaterialSatz& m = satz->Materialsatz;
+  const int art = satz->Querschnittstyp;
+  const bool neu = m.neu != 0;
   // 8. Maximum reinforcement in per cent of Ac.
   if (satz->Hoechstbewehrung_Flaeche == 0 && satz->Bruttoflaeche > 0.0)
     satz->Hoechstbewehrung = satz->Hoechstbewehrung / (satz->Bruttoflaeche * 1e4) * 100.0;
@@ -380,7 +362,7 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
     Stb_Laufwerte.Mindestbewehrung_Wert = satz->Hoechstbewehrung;
 
   // 9. Crack check: permitted strain or crack widths (layer 2, upper face, first).
-  if (Set_Riss_Grenzwerte(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
+  if (Set_Riss_Grenzwerte(satz, f) > 0) *ergebnis = STB_LAUF_FEHLER;
   // DIN 1045 (07.88): no fire design and no watertightness check.
   if (!neu) {
     satz->Brandbemessung_Ein = satz->Brandbemessung_Tabelle_Ein = 0;
@@ -388,7 +370,7 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   }
 
   // 10. Fatigue: stress ranges and partial factors.
-  if (Set_Schwing_Vorgaben(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
+  if (Set_Schwing_Vorgaben(satz, f) > 0) *ergebnis = STB_LAUF_FEHLER;
 
   // 11. Stress check: factors into absolute limits (concrete: factor × fck; steel: factor ×
   // γs × fyd = fyk) where only a factor is given.
@@ -406,25 +388,30 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   Set_Dichtigkeit_Vorgaben(satz);
   // Tabulated fire design: its tables and the member's defaults.
   if (neu) Set_Brandtabelle_Vorgaben(satz);
+}
 
-  // 13. Design mode: the kernel's start areas and the checks that cannot run.
-  if (modus == 0) {
-    for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
-    if (neu) Check_Glasfaserstahl(satz, f);
-    // ÖNORM B 4700 has no design for the fire situation.
-    if (neu && m.oenorm != 0) satz->Brandbemessung_Ein = 0;
-    if (platte && neu && ergebnis == STB_LAUF_OK) Platten_Pruefungen_Abschalten(satz, f);
-    if (Check_Brand_Eingaben(satz, f) > 0) ergebnis = STB_LAUF_FEHLER;
-    if (satz->Schubbemessung_Ein != 0) {
-      if (satz->Schub_Faktoren[0] < 0.001) satz->Schub_Faktoren[0] = 1.0;
-      if (satz->Schub_Index[0] == 14) satz->Schub_Index[0] = 6;
-      if (satz->Schub_Index[0] > 13) satz->Schub_Index[0] = 13;
-      if (satz->Schub_Winkel < 0.001) satz->Schub_Winkel = 90.0;
-    }
+// 13. Design mode: the kernel's start areas and the checks that cannot run.
+void Bemessungsmodus(StbBemessungsSatz* satz, FILE* f, bool platte, int nlagen, int* ergebnis) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  const bool neu = m.neu != 0;
+  for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
+  if (neu) Check_Glasfaserstahl(satz, f);
+  // ÖNORM B 4700 has no design for the fire situation.
+  if (neu && m.oenorm != 0) satz->Brandbemessung_Ein = 0;
+  if (platte && neu && *ergebnis == STB_LAUF_OK) Platten_Pruefungen_Abschalten(satz, f);
+  if (Check_Brand_Eingaben(satz, f) > 0) *ergebnis = STB_LAUF_FEHLER;
+  if (satz->Schubbemessung_Ein != 0) {
+    if (satz->Schub_Faktoren[0] < 0.001) satz->Schub_Faktoren[0] = 1.0;
+    if (satz->Schub_Index[0] == 14) satz->Schub_Index[0] = 6;
+    if (satz->Schub_Index[0] > 13) satz->Schub_Index[0] = 13;
+    if (satz->Schub_Winkel < 0.001) satz->Schub_Winkel = 90.0;
   }
+}
 
-  // 14. Reinforcement input in cm²: the per-layer minimum areas (lower, upper: the record
-  // stores the upper face first).
+// 14. Reinforcement input in cm²: the per-layer minimum areas (lower, upper: the record
+// stores the upper face first).
+template <typename Ablehnen>
+void Bewehrungseingabe(StbBemessungsSatz* satz, int modus, bool platte, Ablehnen& ablehnen) {
   const double Ac = satz->Bruttoflaeche * 1e4;
   double As[4] = {};
   for (int j = 0; j < 4; ++j) {
@@ -461,41 +448,43 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
   if (modus == 0 && satz->Lagenflaechen[0] < 1.1920928955078125e-07 &&
       satz->Lagenflaechen[1] < 1.1920928955078125e-07)
     ablehnen(" Bemessung: Eingabeparameter überprüfen !\n"_cp);
+}
 
-  // 15. Design.
-  if (ergebnis == STB_LAUF_OK) {
-    auto kontext = std::make_unique<StbQuerschnittKontext>();
-    Init_StbQuerschnittKontext(kontext.get());
-    if (Kontext_Setzen(kontext.get(), satz) == 0) {
-      Print_Stb_Meldung(f, "%s", " Fehler beim Querschnitterstellen !\n");
-      Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
-      return STB_LAUF_FEHLER;
-    }
-    StbQuerschnittKontext* ctx = kontext.get();
-    const int code = Calc_Querschnittsbemessung(satz, 0, &ctx, nkpd, nlagen);
-    // 16. Codes of the section design.
-    static constexpr const char* Texte[] = {
-        nullptr,
-        " Allgemeiner Fehler !\n",
-        " Fehler beim Querschnitterstellen !\n",
-        " Fehler beim Sicherheitsnachweis !\n",
-        " Fehler beim Dehnungszustand !\n",
-        " Fehler bei der Berechnung der Spannungsresultierenden !\n",
-        " Fehler bei der Bemessung !\n"};
-    if (code >= 1 && code <= 6) {
-      Print_Stb_Meldung(f, "%s", Texte[code]);
-      Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
-      return STB_LAUF_FEHLER;
-    }
-    if (code == STB_QS_ABBRUCH) {
-      Print_Stb_Meldung(f, "%s", " Programmabbruch durch den Anwender !\n");
-      return STB_LAUF_ABBRUCH;
-    }
-    // Any other code above 0 is a check that failed: never a success.
-    return code > 0 ? STB_LAUF_FEHLER : STB_LAUF_OK;
+// 15. Design and 16. the codes of the section design.
+int Bemessen(StbBemessungsSatz* satz, FILE* f, int nkpd, int nlagen) {
+  auto kontext = std::make_unique<StbQuerschnittKontext>();
+  Init_StbQuerschnittKontext(kontext.get());
+  if (Kontext_Setzen(kontext.get(), satz) == 0) {
+    Print_Stb_Meldung(f, "%s", " Fehler beim Querschnitterstellen !\n");
+    Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
+    return STB_LAUF_FEHLER;
   }
+  StbQuerschnittKontext* ctx = kontext.get();
+  const int code = Calc_Querschnittsbemessung(satz, 0, &ctx, nkpd, nlagen);
+  // 16. Codes of the section design.
+  static constexpr const char* Texte[] = {
+      nullptr,
+      " Allgemeiner Fehler !\n",
+      " Fehler beim Querschnitterstellen !\n",
+      " Fehler beim Sicherheitsnachweis !\n",
+      " Fehler beim Dehnungszustand !\n",
+      " Fehler bei der Berechnung der Spannungsresultierenden !\n",
+      " Fehler bei der Bemessung !\n"};
+  if (code >= 1 && code <= 6) {
+    Print_Stb_Meldung(f, "%s", Texte[code]);
+    Print_Stb_Meldung(f, "%s", " !!! Programmabbruch !!!\n");
+    return STB_LAUF_FEHLER;
+  }
+  if (code == STB_QS_ABBRUCH) {
+    Print_Stb_Meldung(f, "%s", " Programmabbruch durch den Anwender !\n");
+    return STB_LAUF_ABBRUCH;
+  }
+  // Any other code above 0 is a check that failed: never a success.
+  return code > 0 ? STB_LAUF_FEHLER : STB_LAUF_OK;
+}
 
-  // 17. After a refusal: trailing empty combinations do not count.
+// 17. After a refusal: trailing empty combinations do not count.
+void Leere_Kombinationen_Streichen(StbBemessungsSatz* satz) {
   while (satz->Anzahl_Lastkombinationen > 0 && satz->Lastkombinationen != nullptr) {
     const StbLastkombination& L = satz->Lastkombinationen[satz->Anzahl_Lastkombinationen - 1];
     if (L.N != 0.0 || L.M != 0.0 || L.V != 0.0 || L.Weitere[0] != 0.0 || L.Weitere[1] != 0.0 ||
@@ -503,5 +492,68 @@ int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
       break;
     --satz->Anzahl_Lastkombinationen;
   }
+}
+
+}  // namespace
+
+int Run_StbBemessung(StbBemessungsSatz* satz, FILE* f) {
+  if (satz == nullptr) return STB_LAUF_FEHLER;
+  StbMaterialSatz& m = satz->Materialsatz;
+  const int art = satz->Querschnittstyp;
+  const int modus = satz->Rechenmodus;
+  const bool platte = art >= 5 && art <= 7;
+  const int nkpd = platte ? Stb_Plattenkombinationen[art - 5] : 1;
+  const int nlagen = platte ? 4 : 2;
+  const bool neu = m.neu != 0;
+  int ergebnis = STB_LAUF_OK;
+  const auto ablehnen = [&](const char* text) {
+    Print_Stb_Meldung(f, "%s", text);
+    ergebnis = STB_LAUF_FEHLER;
+  };
+
+  // 1. Results of the previous run.
+  if (modus != 3) Ergebnisse_Zuruecksetzen(satz);
+  Reset_StbLaufwerte();
+
+  // 2. What the standard allows.
+  Normgrenzen(satz, f, modus, neu, ablehnen);
+
+  // 3. Partial factors and the x/d limit.
+  if (neu) {
+    const double fck = m.beton != nullptr ? m.beton[0].fck : 0.0;
+    Get_Teilsicherheit_Material(Bemessungscode(m), fck, m.situation, &m.gamma_c, &m.gamma_s,
+                                m.nad);
+    m.xd_grenze = satz->xd_Grenze;
+    Refresh_StbMaterialSatz(&m, 0);
+  }
+
+  // 4. Creep and shrinkage.
+  if (neu) Kriechen_Schwinden(satz);
+
+  // 5. Section mode.
+  Querschnittsmodus(satz, f, modus, platte, ablehnen);
+  Check_Umschnuerung(satz, f);
+
+  // 6. Plate kinds: the transformation method, then the strip combinations of the main list
+  // and of every check that is on.
+  if (platte) Platten_Vorbereiten(satz, f, nkpd, ablehnen);
+
+  // 7. Plain concrete and minimum reinforcement.
+  Unbewehrt_Mindestbewehrung(satz, f, modus, nkpd, nlagen, ergebnis, ablehnen);
+
+  // 8. to 12. The limits of the checks.
+  Nachweisgrenzen(satz, f, &ergebnis);
+
+  // 13. Design mode.
+  if (modus == 0) Bemessungsmodus(satz, f, platte, nlagen, &ergebnis);
+
+  // 14. Reinforcement input.
+  Bewehrungseingabe(satz, modus, platte, ablehnen);
+
+  // 15. Design.
+  if (ergebnis == STB_LAUF_OK) return Bemessen(satz, f, nkpd, nlagen);
+
+  // 17. After a refusal.
+  Leere_Kombinationen_Streichen(satz);
   return STB_LAUF_FEHLER;
 }

@@ -274,6 +274,132 @@ int Nicht_Geprueft(KellerwandStbErgebnis* erg) {
   return STB_BRUECKE_NICHT_GEPRUEFT;
 }
 
+// The checks of the code as the options switch them; false when the options leave it unchecked.
+bool Nachweisauswahl_Setzen(int pruefcode, bool position, const StbProduktVariante& var, const StbBemop& o,
+                            StbNachweisauswahl* auswahl) {
+  const int art = pruefcode % 10;
+  const bool din = pruefcode / 10 == 3;
+  if (position)
+    Get_Nachweisauswahl_Position(pruefcode, auswahl);
+  else
+    Get_Nachweisauswahl(pruefcode, auswahl);
+  int* sw = auswahl->schalter;
+  const bool slot4 = var.produkt == 58 || var.produkt == 99;
+  if (art == 1) {
+    sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
+    sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
+    if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
+  } else if (art == 2) {
+    if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return false;
+    sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;
+  } else if ((din ? o.din_spannungsnachweis : o.ec_spannungsnachweis) == 0) {
+    return false;
+  }
+  return true;
+}
+
+// Material partial factors; the national annex's under the Eurocode for the design.
+void Materialfaktoren_Setzen(int pruefcode, double faktoren[10]) {
+  const int art = pruefcode % 10;
+  Materialfaktoren(pruefcode, faktoren);
+  int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
+  Decode_Normcode(&code, &fa, &fb, &fc, &fd);
+  const NadEc2* nad = Get_Nad_Ec2();
+  if ((fb != 0 || fd != 0) && art == 1 && nad != nullptr && nad->gamma_c[0] > 0.001) {
+    static constexpr int Situation[4] = {NAD_EC2_STAENDIG, NAD_EC2_AUSSER, NAD_EC2_ERMUEDUNG,
+                                         NAD_EC2_ERDBEBEN};
+    for (int i = 0; i < 4; ++i) {
+      faktoren[2 + 2 * i] = nad->gamma_c[Situation[i]];
+      faktoren[3 + 2 * i] = nad->gamma_s[Situation[i]];
+    }
+  } else if (!Ec2_Nad_Geloescht) {
+    Remove_Prefixed_File("_EC2.NAD");
+    Ec2_Nad_Geloescht = Im_Lauf;
+  }
+}
+
+// The load combinations of the sets; 0 filled (with *nicht_geprueft: none to check), else the
+// code that ends the call.
+int Lasten_Fuellen(int modus, int pruefcode, int situation, int n, const Schnittgroessensatz* saetze,
+                   const double faktoren[10], StbBemessungsSatz* satz, bool* nicht_geprueft) {
+  const bool position = modus == 1;
+  if (Create_StbLastkombinationen(&satz->Lastkombinationen, n) == 1 ||
+      Create_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse, n) == 1) {
+    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
+    return STB_BRUECKE_FEHLER;
+  }
+  satz->Anzahl_Lastkombinationen = 0;
+  if (const int rc = position ? Fill_StbLastkombinationen_Position(pruefcode, faktoren, n, saetze,
+                                                                   situation, satz)
+                              : Fill_StbLastkombinationen_Wand(pruefcode, faktoren, n, saetze,
+                                                               situation, satz);
+      rc != 0)
+    return rc;
+  if (satz->Anzahl_Lastkombinationen == 0) *nicht_geprueft = true;
+  return 0;
+}
+
+// Results of the crack or stress check (kinds 2 and 4): the increments on top of the given
+// areas and the forces of the governing combination. STB_BRUECKE_FEHLER when a layer failed.
+int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, const KellerwandStbPosition* pos,
+                       const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
+  const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
+  if (art == 2) erg->Flags |= STB_ERG_RISS;
+  // Mode 1: a face sums its layers of both directions (the host's variant may keep the
+  // first direction's two faces only); mode 0 has one layer per face.
+  const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
+  const int lagen = position && platte ? var.lagen_pruefung : 2;
+  bool fehler = false;
+  double z_unten = 0.0, z_oben = 0.0, groesster = 0.0;
+  double As_unten = pos->As_unten, As_oben = pos->As_oben;
+  for (int j = 0; j < lagen; ++j) {
+    fehler = fehler || zuwachs[j] < -0.1;
+    (j % 2 == 0 ? z_unten : z_oben) += zuwachs[j];
+    groesster = j == 0 ? zuwachs[j] : std::max(groesster, zuwachs[j]);
+  }
+  if (lagen == 4) {
+    As_oben += pos->Weitere[0];
+    As_unten += pos->Weitere[1];
+  }
+  if (fehler) {
+    erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
+    erg->As_oben = erg->As_unten = -1.0;
+    if (art == 2)
+      erg->Riss_Zuwachs = -1.0;
+    else
+      erg->Spannung_Zuwachs = -1.0;
+    return STB_BRUECKE_FEHLER;
+  }
+  erg->As_unten = z_unten + As_unten;
+  erg->As_oben = z_oben + As_oben;
+  // N and M of the governing combination of the check's own list (the strips of a plate).
+  const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
+  int anzahl = satz->Anzahl_Lastkombinationen;
+  const StbLastkombination* liste = satz->Lastkombinationen;
+  const StbNachweisLasten& block = art == 2 ? satz->Lasten_Riss : satz->Lasten_Spannung;
+  if ((art == 2 ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
+    anzahl = block.Anzahl;
+    liste = block.Lastkombinationen;
+  }
+  double NK = 0.0, MK = 0.0;
+  if (k >= 0 && k < anzahl && liste != nullptr) {
+    NK = liste[k].N;
+    MK = liste[k].M;
+  }
+  if (art == 2) {
+    erg->Riss_Zuwachs = groesster;
+    erg->Riss_N = NK;
+    erg->Riss_M = MK;
+    for (int i = 0; i < 14; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
+  } else {
+    erg->Spannung_Zuwachs = groesster;
+    erg->Spannung_N = NK;
+    erg->Spannung_M = MK;
+    for (int i = 0; i < 3; ++i) erg->Spannung[i] = satz->Ergebnis_Spannung[i] * 0.001;
+  }
+  return STB_BRUECKE_OK;
+}
+
 }  // namespace
 
 void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn) {
@@ -336,40 +462,11 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
     return Nicht_Geprueft(erg);
   StbNachweisauswahl auswahl{};
-  if (position)
-    Get_Nachweisauswahl_Position(pruefcode, &auswahl);
-  else
-    Get_Nachweisauswahl(pruefcode, &auswahl);
-  int* sw = auswahl.schalter;
-  const bool slot4 = var.produkt == 58 || var.produkt == 99;
-  if (art == 1) {
-    sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
-    sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
-    if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
-  } else if (art == 2) {
-    if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return Nicht_Geprueft(erg);
-    sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;
-  } else if ((din ? o.din_spannungsnachweis : o.ec_spannungsnachweis) == 0) {
-    return Nicht_Geprueft(erg);
-  }
+  if (!Nachweisauswahl_Setzen(pruefcode, position, var, o, &auswahl)) return Nicht_Geprueft(erg);
 
   // Material partial factors; the national annex's under the Eurocode for the design.
   double faktoren[10] = {};
-  Materialfaktoren(pruefcode, faktoren);
-  int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
-  Decode_Normcode(&code, &fa, &fb, &fc, &fd);
-  const NadEc2* nad = Get_Nad_Ec2();
-  if ((fb != 0 || fd != 0) && art == 1 && nad != nullptr && nad->gamma_c[0] > 0.001) {
-    static constexpr int Situation[4] = {NAD_EC2_STAENDIG, NAD_EC2_AUSSER, NAD_EC2_ERMUEDUNG,
-                                         NAD_EC2_ERDBEBEN};
-    for (int i = 0; i < 4; ++i) {
-      faktoren[2 + 2 * i] = nad->gamma_c[Situation[i]];
-      faktoren[3 + 2 * i] = nad->gamma_s[Situation[i]];
-    }
-  } else if (!Ec2_Nad_Geloescht) {
-    Remove_Prefixed_File("_EC2.NAD");
-    Ec2_Nad_Geloescht = Im_Lauf;
-  }
+  Materialfaktoren_Setzen(pruefcode, faktoren);
 
   // The record anew for every call.
   StbBemessungsSatz* satz = &AktiverBemessungsSatz;
@@ -432,19 +529,10 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   }
 
   // Loads.
-  if (Create_StbLastkombinationen(&satz->Lastkombinationen, n) == 1 ||
-      Create_StbKombinationsErgebnisse(&satz->Kombinationsergebnisse, n) == 1) {
-    Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
-    return STB_BRUECKE_FEHLER;
-  }
-  satz->Anzahl_Lastkombinationen = 0;
-  if (const int rc = position ? Fill_StbLastkombinationen_Position(pruefcode, faktoren, n, saetze,
-                                                                   situation, satz)
-                              : Fill_StbLastkombinationen_Wand(pruefcode, faktoren, n, saetze,
-                                                               situation, satz);
-      rc != 0)
+  bool keine_lasten = false;
+  if (const int rc = Lasten_Fuellen(modus, pruefcode, situation, n, saetze, faktoren, satz, &keine_lasten); rc != 0)
     return rc;
-  if (satz->Anzahl_Lastkombinationen == 0) return Nicht_Geprueft(erg);
+  if (keine_lasten) return Nicht_Geprueft(erg);
 
   Connect_Stb_Nachweise();
   int ergebnis = Run_StbBemessung(satz, Stb_Meldungen) == STB_LAUF_OK ? STB_BRUECKE_OK
@@ -517,62 +605,8 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         }
       }
     }
-  } else {
-    // Crack width or stresses: the increments of the checks on top of the given areas.
-    const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
-    if (art == 2) erg->Flags |= STB_ERG_RISS;
-    // Mode 1: a face sums its layers of both directions (the host's variant may keep the
-    // first direction's two faces only); mode 0 has one layer per face.
-    const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
-    const int lagen = position && platte ? var.lagen_pruefung : 2;
-    bool fehler = false;
-    double z_unten = 0.0, z_oben = 0.0, groesster = 0.0;
-    double As_unten = pos->As_unten, As_oben = pos->As_oben;
-    for (int j = 0; j < lagen; ++j) {
-      fehler = fehler || zuwachs[j] < -0.1;
-      (j % 2 == 0 ? z_unten : z_oben) += zuwachs[j];
-      groesster = j == 0 ? zuwachs[j] : std::max(groesster, zuwachs[j]);
-    }
-    if (lagen == 4) {
-      As_oben += pos->Weitere[0];
-      As_unten += pos->Weitere[1];
-    }
-    if (fehler) {
-      erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
-      erg->As_oben = erg->As_unten = -1.0;
-      if (art == 2)
-        erg->Riss_Zuwachs = -1.0;
-      else
-        erg->Spannung_Zuwachs = -1.0;
-      return STB_BRUECKE_FEHLER;
-    }
-    erg->As_unten = z_unten + As_unten;
-    erg->As_oben = z_oben + As_oben;
-    // N and M of the governing combination of the check's own list (the strips of a plate).
-    const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
-    int anzahl = satz->Anzahl_Lastkombinationen;
-    const StbLastkombination* liste = satz->Lastkombinationen;
-    const StbNachweisLasten& block = art == 2 ? satz->Lasten_Riss : satz->Lasten_Spannung;
-    if ((art == 2 ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
-      anzahl = block.Anzahl;
-      liste = block.Lastkombinationen;
-    }
-    double NK = 0.0, MK = 0.0;
-    if (k >= 0 && k < anzahl && liste != nullptr) {
-      NK = liste[k].N;
-      MK = liste[k].M;
-    }
-    if (art == 2) {
-      erg->Riss_Zuwachs = groesster;
-      erg->Riss_N = NK;
-      erg->Riss_M = MK;
-      for (int i = 0; i < 14; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
-    } else {
-      erg->Spannung_Zuwachs = groesster;
-      erg->Spannung_N = NK;
-      erg->Spannung_M = MK;
-      for (int i = 0; i < 3; ++i) erg->Spannung[i] = satz->Ergebnis_Spannung[i] * 0.001;
-    }
+  } else if (Nachweis_Auswerten(art, position, var, pos, satz, erg) != STB_BRUECKE_OK) {
+    return STB_BRUECKE_FEHLER;
   }
 
   // A run that was refused or failed never leaves values that look designed.

@@ -164,6 +164,163 @@ bool Fill_Brandbemessung_Satz(const StbBemessungsSatz* satz, Brandbemessung* b) 
   return true;
 }
 
+namespace {
+
+// The temperatures a fire leaves in the section.
+struct BrandTemperaturen {
+  double theta_c = 20.0, theta_lage[2] = {20.0, 20.0};
+  double rand[3] = {0, 0, 0};  // damaged depth at the top, at the bottom, at the sides
+  int seiten = 2;              // side faces that lose rand[2] (given depths: each side face)
+  double eps_th = 0.0;
+  double stab[STAEBE_MAX] = {};
+  int staebe = 0;
+};
+
+// The temperatures of a computed fire (EN 1992-1-2 Annex B): the field of the section, the
+// concrete's and the layers' temperatures, the bars', the damaged depths of the exposed faces
+// and the mean thermal strain. STB_QS_OK, or the code of Brand_Fehler.
+int Brand_Temperaturfeld(StbBemessungsSatz* satz, int n_lagen, double breite, double tiefe, bool mit_dehnung,
+                         BrandTemperaturen* t) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  const int art = satz->Querschnittstyp;
+  const bool kreis = art == 3;
+  const double* A = satz->Abmessungen;
+  double& theta_c = t->theta_c;
+  double(&theta_lage)[2] = t->theta_lage;
+  double(&rand)[3] = t->rand;
+  int& seiten = t->seiten;
+  double& eps_th = t->eps_th;
+  double(&stab)[STAEBE_MAX] = t->stab;
+  int& staebe = t->staebe;
+  Brandbemessung& b = Brand_Satz;
+  if (!Fill_Brandbemessung_Satz(satz, &b)) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
+  // The damaged cells leave the sums of the zone method's residual section.
+  if (satz->Brandart == 0 && satz->Brand_Variante == 0)
+    Set_Brand_Zellfilter(1);
+  else
+    Reset_Brand_Zellfilter();
+  const int feld = Calc_Brandbemessung(&b);
+  if (feld <= 0) {
+    Reset_Brand_Zellfilter();
+    Init_Brandbemessung(&b);
+    return feld == -1 ? Brand_Fehler(satz, n_lagen, -10.0, STB_QS_ABBRUCH)
+                      : Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
+  }
+  theta_c = satz->Brand_Betontemperatur > 0.001 ? satz->Brand_Betontemperatur : b.theta_ersatz;
+  const int anzahl = b.gitter.anzahl;
+  const Temperaturzelle* zellen = b.gitter.zellen;
+  if (mit_dehnung && anzahl > 0) eps_th = Calc_Brand_Mitteldehnung(anzahl, zellen, b.drehwinkel, b.zuschlag, 0);
+  if (art == 1 || art == 2) {
+    // T and I sections: ten points along each bar row, 9 spacings between the row's axis
+    // distance from either side face of its part; the hottest point is the layer's.
+    const double W = std::max({A[3], A[4], art == 2 ? A[5] : 0.0});
+    const double reihe[2] = {A[0] - satz->Achsabstand_2, satz->Achsabstand_1};  // depth below the top
+    const double rand_abstand[2] = {satz->Achsabstand_2, satz->Achsabstand_1};
+    for (int j = 0; j < 2; ++j) {
+      const double t = reihe[j];
+      double B = A[3];
+      if (t <= A[1] + 0.001) B = A[4];
+      if (art == 2 && t >= A[0] - A[2] - 0.001) B = A[5];
+      const double e = std::min(rand_abstand[j], B / 2);
+      theta_lage[j] = 0.0;
+      for (int k = 0; k < 10; ++k) {
+        // The point in the section's frame (origin at the top centre, z down), turned into
+        // the model's: a T as wide as its web is modelled as a rectangle and may be turned.
+        double y = (B / 2 - e) - k * (B - 2 * e) / 9, z = t;
+        Rotate_Brand_Koordinaten(&y, &z, b.drehwinkel, 0, W, A[0]);
+        stab[staebe] = Get_Brand_Punkttemperatur(y, z, anzahl, zellen);
+        theta_lage[j] = std::max(theta_lage[j], stab[staebe++]);
+      }
+    }
+  } else {
+    // Bar temperatures on the section as built (centred).
+    Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr);
+    if (q == nullptr) {
+      Reset_Brand_Zellfilter();
+      Init_Brandbemessung(&b);
+      return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
+    }
+    staebe = Calc_Brand_Stabtemperaturen(breite, tiefe, q, anzahl, zellen, b.drehwinkel, 1, STAEBE_MAX, stab);
+    Free_Querschnitt(q);
+  }
+  if (kreis) {
+    theta_lage[0] = theta_lage[1] = 0.0;
+    for (int i = 0; i < staebe; ++i) {
+      double& t = theta_lage[i < STB_KREIS_STAEBE ? 0 : 1];
+      t = std::max(t, stab[i]);
+    }
+  } else if (art == 0) {
+    theta_lage[0] = staebe > 0 ? stab[0] : 20.0;
+    theta_lage[1] = staebe > 1 ? stab[1] : theta_lage[0];
+  }
+  // The damaged depth on the exposed faces of the section, and only there (EN 1992-1-2
+  // B.2 (5)): a section heated on one side face loses az of its width, on both 2 az.
+  const int maske = satz->Brandseiten & 15;
+  if (kreis) {
+    rand[1] = b.az;
+  } else {
+    if (maske & BRAND_OBEN) rand[0] = b.az;
+    if (maske & BRAND_UNTEN) rand[1] = b.az;
+    if (maske & (BRAND_LINKS | BRAND_RECHTS)) rand[2] = b.az;
+    seiten = ((maske & BRAND_LINKS) ? 1 : 0) + ((maske & BRAND_RECHTS) ? 1 : 0);
+  }
+  Feld_Uebernehmen(satz, b, stab, staebe);
+  Reset_Brand_Zellfilter();
+  Init_Brandbemessung(&b);
+  return STB_QS_OK;
+}
+
+// The hot material set: the concrete a free grade with the reduced values, one steel per bar
+// group with the values of its layer (law variant 2: the rectangular stress block).
+void Heisse_Baustoffe(const StbBemessungsSatz* satz, int variante, const double eth_s[2], StbMaterialSatz* heiss_ms) {
+  const StbMaterialSatz& m = satz->Materialsatz;
+  const BetonDaten& beton = m.beton[0];
+  const bool kreis = satz->Querschnittstyp == 3;
+  StbMaterialSatz& h = *heiss_ms;
+  BetonDaten* b_neu = h.beton;
+  StahlDaten* s_neu = h.stahl;
+  const int ns = h.anzahl_stahl;
+  NadEc2* nad = h.nad;
+  h = m;  // the header of the set; its own arrays stay
+  h.beton = b_neu, h.stahl = s_neu, h.anzahl_beton = 1, h.anzahl_stahl = ns, h.nad = nad;
+  if (m.nad != nullptr && nad != nullptr) Copy_Nad_Ec2(nad, m.nad);
+  BetonDaten& hb = h.beton[0];
+  hb = beton;
+  hb.guete = 30;
+  hb.fcd = satz->Brand_fc;
+  hb.eps_c2 = satz->Brand_eps_c1;
+  hb.eps_c2u = satz->Brand_eps_cu1;
+  hb.Ecm = satz->Brand_Ec;
+  hb.fctm = satz->Brand_fct;
+  if (variante == 2) {
+    // Rectangular stress block (EN 1992-1-1 3.1.7 (3)): η fcd over λ x.
+    const double fck = satz->Brand_fc;
+    const double eta = fck <= 50.1 ? 1.0 : 1.0 + 0.005 * (50.0 - fck);
+    const double lambda = fck <= 50.1 ? 0.8 : 0.8 + 0.0025 * (50.0 - fck);
+    hb.fcd *= eta;
+    hb.eps_c2 *= lambda;
+    hb.n = 10000.0;
+  } else if (hb.n <= 0.0) {
+    hb.n = 2.0;
+  }
+  for (int k = 0; k < ns; ++k) {
+    const int j = kreis ? (k < STB_KREIS_STAEBE ? 0 : 1) : std::min(k, 1);
+    const StahlDaten& s = m.stahl[std::min(j, m.anzahl_stahl - 1)];
+    StahlDaten& hs = h.stahl[k];
+    hs = s;
+    hs.guete = 13;
+    hs.fyk = satz->Brand_fp[j];   // proportional limit fsp,θ
+    hs.fyk2 = satz->Brand_fy[j];  // yield strength fsy,θ
+    hs.fyd = hs.ftd = satz->Brand_fy[j];
+    hs.Es = satz->Brand_Es[j];
+    hs.ftk = satz->Brandart == 2 ? Calc_Brand_Dehnungsanteil(eth_s[j]) : 0.0;
+    // εst,θ and εsu,θ of EN 1992-1-2 Table 3.2a: 15 % for ductile steel, else 5 %.
+    hs.eps_grenz = hs.eps_su = Get_Stahl_Duktil(s.guete) > 0.5 ? 150.0 : 50.0;
+  }
+}
+
+}  // namespace
+
 int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   if (satz == nullptr || satz->Kombinationsergebnisse == nullptr) return STB_QS_FEHLER;
   const StbMaterialSatz& m = satz->Materialsatz;
@@ -181,12 +338,12 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   const double breite = kreis ? 2 * A[0] : art == 1 ? std::min(A[3], A[4]) : A[3];
   const double tiefe = kreis ? 2 * A[0] : A[0];
 
-  double theta_c = 20.0, theta_lage[2] = {20.0, 20.0};
-  double rand[3] = {0, 0, 0};  // damaged depth at the top, at the bottom, at the sides
-  int seiten = 2;              // side faces that lose rand[2] (given depths: each side face)
-  double eps_th = 0.0;
-  double stab[STAEBE_MAX] = {};
-  int staebe = 0;
+  BrandTemperaturen t;
+  double& theta_c = t.theta_c;
+  double(&theta_lage)[2] = t.theta_lage;
+  double(&rand)[3] = t.rand;
+  int& seiten = t.seiten;
+  double& eps_th = t.eps_th;
   Free_StbErgebnispuffer(satz);
   satz->Brand_Zellen = 0;
 
@@ -197,82 +354,8 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
     theta_lage[1] = std::max(satz->Brand_Lagentemperatur[1], 20.0);
     std::copy(satz->Brand_Randabstand, satz->Brand_Randabstand + 3, rand);
     if (mit_dehnung) Get_Beton_Abminderung(theta_c, zuschlag, hochfest, 0, nullptr, nullptr, nullptr, nullptr, &eps_th);
-  } else {
-    Brandbemessung& b = Brand_Satz;
-    if (!Fill_Brandbemessung_Satz(satz, &b)) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
-    // The damaged cells leave the sums of the zone method's residual section.
-    if (satz->Brandart == 0 && satz->Brand_Variante == 0)
-      Set_Brand_Zellfilter(1);
-    else
-      Reset_Brand_Zellfilter();
-    const int feld = Calc_Brandbemessung(&b);
-    if (feld <= 0) {
-      Reset_Brand_Zellfilter();
-      Init_Brandbemessung(&b);
-      return feld == -1 ? Brand_Fehler(satz, n_lagen, -10.0, STB_QS_ABBRUCH)
-                        : Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
-    }
-    theta_c = satz->Brand_Betontemperatur > 0.001 ? satz->Brand_Betontemperatur : b.theta_ersatz;
-    const int anzahl = b.gitter.anzahl;
-    const Temperaturzelle* zellen = b.gitter.zellen;
-    if (mit_dehnung && anzahl > 0) eps_th = Calc_Brand_Mitteldehnung(anzahl, zellen, b.drehwinkel, b.zuschlag, 0);
-    if (art == 1 || art == 2) {
-      // T and I sections: ten points along each bar row, 9 spacings between the row's axis
-      // distance from either side face of its part; the hottest point is the layer's.
-      const double W = std::max({A[3], A[4], art == 2 ? A[5] : 0.0});
-      const double reihe[2] = {A[0] - satz->Achsabstand_2, satz->Achsabstand_1};  // depth below the top
-      const double rand_abstand[2] = {satz->Achsabstand_2, satz->Achsabstand_1};
-      for (int j = 0; j < 2; ++j) {
-        const double t = reihe[j];
-        double B = A[3];
-        if (t <= A[1] + 0.001) B = A[4];
-        if (art == 2 && t >= A[0] - A[2] - 0.001) B = A[5];
-        const double e = std::min(rand_abstand[j], B / 2);
-        theta_lage[j] = 0.0;
-        for (int k = 0; k < 10; ++k) {
-          // The point in the section's frame (origin at the top centre, z down), turned into
-          // the model's: a T as wide as its web is modelled as a rectangle and may be turned.
-          double y = (B / 2 - e) - k * (B - 2 * e) / 9, z = t;
-          Rotate_Brand_Koordinaten(&y, &z, b.drehwinkel, 0, W, A[0]);
-          stab[staebe] = Get_Brand_Punkttemperatur(y, z, anzahl, zellen);
-          theta_lage[j] = std::max(theta_lage[j], stab[staebe++]);
-        }
-      }
-    } else {
-      // Bar temperatures on the section as built (centred).
-      Querschnitt* q = Create_Polygonquerschnitt_Bemessung(satz, &m, 0, 0, 0, 0, 0, nullptr);
-      if (q == nullptr) {
-        Reset_Brand_Zellfilter();
-        Init_Brandbemessung(&b);
-        return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
-      }
-      staebe = Calc_Brand_Stabtemperaturen(breite, tiefe, q, anzahl, zellen, b.drehwinkel, 1, STAEBE_MAX, stab);
-      Free_Querschnitt(q);
-    }
-    if (kreis) {
-      theta_lage[0] = theta_lage[1] = 0.0;
-      for (int i = 0; i < staebe; ++i) {
-        double& t = theta_lage[i < STB_KREIS_STAEBE ? 0 : 1];
-        t = std::max(t, stab[i]);
-      }
-    } else if (art == 0) {
-      theta_lage[0] = staebe > 0 ? stab[0] : 20.0;
-      theta_lage[1] = staebe > 1 ? stab[1] : theta_lage[0];
-    }
-    // The damaged depth on the exposed faces of the section, and only there (EN 1992-1-2
-    // B.2 (5)): a section heated on one side face loses az of its width, on both 2 az.
-    const int maske = satz->Brandseiten & 15;
-    if (kreis) {
-      rand[1] = b.az;
-    } else {
-      if (maske & BRAND_OBEN) rand[0] = b.az;
-      if (maske & BRAND_UNTEN) rand[1] = b.az;
-      if (maske & (BRAND_LINKS | BRAND_RECHTS)) rand[2] = b.az;
-      seiten = ((maske & BRAND_LINKS) ? 1 : 0) + ((maske & BRAND_RECHTS) ? 1 : 0);
-    }
-    Feld_Uebernehmen(satz, b, stab, staebe);
-    Reset_Brand_Zellfilter();
-    Init_Brandbemessung(&b);
+  } else if (const int rc = Brand_Temperaturfeld(satz, n_lagen, breite, tiefe, mit_dehnung, &t); rc != STB_QS_OK) {
+    return rc;
   }
 
   // Reduced concrete at its temperature (EN 1992-1-2 3.2.2, Table 3.1), γc,fi = 1.0.
@@ -315,49 +398,7 @@ int Calc_Brand_Heissbemessung(StbBemessungsSatz* satz, int n_lagen) {
   Heisser_Querschnitt heiss;
   const int gruppen = kreis ? (A[1] > 0.1 ? 2 : 1) * STB_KREIS_STAEBE : 2;
   if (Create_StbMaterialSatz(&heiss.ms, 1, gruppen) != 0) return Brand_Fehler(satz, n_lagen, -1.0, STB_QS_FEHLER);
-  {
-    StbMaterialSatz& h = heiss.ms;
-    BetonDaten* b_neu = h.beton;
-    StahlDaten* s_neu = h.stahl;
-    const int ns = h.anzahl_stahl;
-    NadEc2* nad = h.nad;
-    h = m;  // the header of the set; its own arrays stay
-    h.beton = b_neu, h.stahl = s_neu, h.anzahl_beton = 1, h.anzahl_stahl = ns, h.nad = nad;
-    if (m.nad != nullptr && nad != nullptr) Copy_Nad_Ec2(nad, m.nad);
-    BetonDaten& hb = h.beton[0];
-    hb = beton;
-    hb.guete = 30;
-    hb.fcd = satz->Brand_fc;
-    hb.eps_c2 = satz->Brand_eps_c1;
-    hb.eps_c2u = satz->Brand_eps_cu1;
-    hb.Ecm = satz->Brand_Ec;
-    hb.fctm = satz->Brand_fct;
-    if (variante == 2) {
-      // Rectangular stress block (EN 1992-1-1 3.1.7 (3)): η fcd over λ x.
-      const double fck = satz->Brand_fc;
-      const double eta = fck <= 50.1 ? 1.0 : 1.0 + 0.005 * (50.0 - fck);
-      const double lambda = fck <= 50.1 ? 0.8 : 0.8 + 0.0025 * (50.0 - fck);
-      hb.fcd *= eta;
-      hb.eps_c2 *= lambda;
-      hb.n = 10000.0;
-    } else if (hb.n <= 0.0) {
-      hb.n = 2.0;
-    }
-    for (int k = 0; k < ns; ++k) {
-      const int j = kreis ? (k < STB_KREIS_STAEBE ? 0 : 1) : std::min(k, 1);
-      const StahlDaten& s = m.stahl[std::min(j, m.anzahl_stahl - 1)];
-      StahlDaten& hs = h.stahl[k];
-      hs = s;
-      hs.guete = 13;
-      hs.fyk = satz->Brand_fp[j];   // proportional limit fsp,θ
-      hs.fyk2 = satz->Brand_fy[j];  // yield strength fsy,θ
-      hs.fyd = hs.ftd = satz->Brand_fy[j];
-      hs.Es = satz->Brand_Es[j];
-      hs.ftk = satz->Brandart == 2 ? Calc_Brand_Dehnungsanteil(eth_s[j]) : 0.0;
-      // εst,θ and εsu,θ of EN 1992-1-2 Table 3.2a: 15 % for ductile steel, else 5 %.
-      hs.eps_grenz = hs.eps_su = Get_Stahl_Duktil(s.guete) > 0.5 ? 150.0 : 50.0;
-    }
-  }
+  Heisse_Baustoffe(satz, variante, eth_s, &heiss.ms);
   // Law functions: the curves of EN 1992-1-2 (concrete form 2, steel form 5), parabola-
   // rectangle with bilinear steel, or the block with bilinear steel.
   const int beton_fkt = variante == 0 ? 2 : 0;

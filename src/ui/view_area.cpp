@@ -424,10 +424,9 @@ void Add_Radiobutton_to_View_Area(int area, int x, int y, const char* label, int
   Add_Toggle(VI_RADIO, area, x, y, label, font, colour, own_value, value, enabled);
 }
 
-void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const char* format, int font, int colour,
-                                  int* enabled) {
-  ViewArea* a = View_Area_Slot(area);
-  if (a == nullptr || value == nullptr) return;
+namespace {
+
+ViewItem Float_Field_Item(int x, int y, double* value, const char* format, int font, int colour, int* enabled) {
   ViewItem it;
   it.kind = VI_FLOAT;
   it.x1 = x, it.y1 = y;
@@ -439,8 +438,24 @@ void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const c
   // Only a format with one floating conversion may meet the double; any other shows "%g".
   it.text = QWT_Is_Float_Format(format) ? format : "%g";
   it.size = static_cast<int>(Format_Double(it.text, 0.0).size());
+  return it;
+}
+
+}  // namespace
+
+void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const char* format, int font, int colour,
+                                  int* enabled) {
+  ViewArea* a = View_Area_Slot(area);
+  if (a == nullptr || value == nullptr) return;
+  ViewItem it = Float_Field_Item(x, y, value, format, font, colour, enabled);
   Grow(*a, x + Text_Width_In_Font(Format_Float_Field(it).c_str(), it.font) + 10, y + 10);
   a->items.push_back(std::move(it));
+}
+
+int Float_Field_Frame_Right(int x, double* value, const char* format, int font) {
+  const ViewItem it = Float_Field_Item(x, 0, value, format, font, 0, nullptr);
+  const int w = Text_Width_In_Font(Format_Float_Field(it).c_str(), it.font);
+  return x + w + (w & 1) + 7;
 }
 
 void Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font, int colour, int* enabled) {

@@ -155,6 +155,9 @@ void Add_Radiobutton_to_View_Area(int area, int x, int y, const char* label, int
                                   int* value, int* enabled);
 void Add_Float_Field_to_View_Area(int area, int x, int y, double* value, const char* format, int font, int colour,
                                   int* enabled);
+// The right edge of the dotted frame a number field added at x with this value, format and font
+// draws (7 pixels past its shown number): where a unit after it may start.
+int Float_Field_Frame_Right(int x, double* value, const char* format, int font);
 void Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font, int colour, int* enabled);
 void Add_Choice_to_View_Area(int area, int x, int y, const ChoiceEntry* entries, int font, int width_chars,
                              int count, int* index, int* enabled);

@@ -551,6 +551,6 @@ int Check_Kellerwand_Lesbar(FILE* file, std::string* feld) {
   Kellerwand probe{};
   const bool ok = Read_Quiet(file, &probe);
   Reset_Kellerwand(&probe);
-  if (!ok && feld) *feld = Get_Lesefehler_Feld();
+  if (!ok && feld) *feld = Feld_Im_Blatt(Get_Lesefehler_Feld());
   return ok ? 0 : 1;
 }

@@ -34,7 +34,8 @@ int Read_Kellerwand_Still(FILE* file, Kellerwand* wall, std::string* feld, int* 
 
 // Reads the text as Read_Kellerwand does, into a scratch record that is released again, and
 // shows no message: 0 when it reads (the save checks its new file with it before that file
-// replaces the old one), non-zero otherwise, with the refused field in *feld (when given; ""
-// when no field is known). The national annex named by the file is activated, as when the
+// replaces the old one), non-zero otherwise, with the refused field in *feld in the words of
+// the sheet that edits it, as Read_Kellerwand_Still gives it (when given; "" when no field is
+// known). The national annex named by the file is activated, as when the
 // file is loaded.
 int Check_Kellerwand_Lesbar(FILE* file, std::string* feld = nullptr);

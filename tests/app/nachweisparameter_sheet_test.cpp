@@ -1,10 +1,12 @@
 // The design-parameter sheet: the earth-pressure copies and their rules, the masonry strength
 // message of OK, the named-data-set callbacks of the concrete options, and the layout of every
-// tab (no text overlaps its neighbour or runs out of the visible part of its area) for concrete
-// and masonry walls to DIN and to Eurocode.
+// tab (no text overlaps its neighbour or runs out of the visible part of its area, every index and
+// exponent stands at its symbol) for concrete and masonry walls to DIN and to Eurocode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -365,6 +367,92 @@ class NachweisparameterLayout : public NachweisparameterSheet {
     return fehler;
   }
 
+  // Every index or exponent that does not stand at its symbol. An index is a short text in the
+  // small font set 1 to 4 pixels below the baseline of a label (an exponent 3 to 7 above it)
+  // whose text reaches it; its symbol is the label's last non-blank character before it. The
+  // index starts at most 2 pixels after that character ("w" + "k", not "w k") and ends before
+  // whatever follows on the label's line: the label's next character or the next item.
+  std::vector<std::string> Indexfehler(const std::string& name) {
+    const std::vector<ViewItem>& items = View_Area_Slot(area)->items;
+    auto klein = [](const ViewItem& it) {
+      const int f = it.font & 0xFFFF;
+      return f == QWT_FONT_SYMBOL || f == QWT_FONT_INDEX;
+    };
+    auto ist_text = [](const ViewItem& it) {
+      return it.kind == VI_TEXT || it.kind == VI_CHECKBOX || it.kind == VI_RADIO;
+    };
+    auto breite = [](const ViewItem& it, std::size_t n) {
+      return Text_Width_In_Font(it.text.substr(0, n).c_str(), it.font);
+    };
+    std::vector<std::string> fehler;
+    for (const ViewItem& ix : items) {
+      if (ix.kind != VI_TEXT || !klein(ix) || ix.text.empty() || ix.text.size() > 4 ||
+          ix.text.find(' ') != std::string::npos)
+        continue;
+      const ViewItem* basis = nullptr;
+      for (const ViewItem& b : items) {
+        const int dy = ix.y1 - b.y1;
+        if (&b == &ix || !ist_text(b) || b.text.empty() || !((dy >= 1 && dy <= 4) || (dy >= -7 && dy <= -3))) continue;
+        if (b.x1 > ix.x1 || ix.x1 > b.x1 + breite(b, b.text.size()) + 10) continue;
+        if (basis == nullptr || b.x1 > basis->x1) basis = &b;
+      }
+      if (basis == nullptr) continue;
+      const std::string was = name + ": \"" + basis->text + "\" + \"" + ix.text + "\"";
+      std::size_t k = 0;
+      for (std::size_t n = 1; n <= basis->text.size(); ++n)
+        if (basis->text[n - 1] != ' ' && basis->x1 + breite(*basis, n) <= ix.x1 + 1) k = n;
+      const int ende_symbol = basis->x1 + breite(*basis, k);
+      if (k == 0 || ix.x1 - ende_symbol > 2) {
+        fehler.push_back(was + " stands apart by " + std::to_string(ix.x1 - ende_symbol) + " px");
+        continue;
+      }
+      // What follows: the label's next character, else the nearest item to the right on its line.
+      const int ende_index = ix.x1 + Text_Width_In_Font(ix.text.c_str(), ix.font);
+      int folgt = 1 << 20;
+      const std::size_t j = basis->text.find_first_not_of(' ', k);
+      if (j != std::string::npos) folgt = basis->x1 + breite(*basis, j);
+      for (const ViewItem& n : items)
+        if (&n != &ix && &n != basis && std::abs(n.y1 - basis->y1) <= 1 && n.x1 > ix.x1 &&
+            (ist_text(n) || n.kind == VI_FLOAT))
+          folgt = std::min(folgt, n.kind == VI_FLOAT ? n.x1 - 7 : n.kind == VI_TEXT ? n.x1 : n.x1 - 20);
+      if (ende_index > folgt + 1) fehler.push_back(was + " runs into what follows by " + std::to_string(ende_index - folgt) + " px");
+    }
+    return fehler;
+  }
+
+  // Every tab drawn for concrete and masonry walls to DIN and to Eurocode with every group open
+  // (creep and shrinkage with both sub-forms, the fire protection, the crack check with its limitation rows, the stresses, the horizontal
+  // reinforcement, the compaction); `pruefen` looks at each drawn tab.
+  void Jeder_Tab(const std::function<void(const std::string& variante, int tab)>& pruefen) {
+    struct Variante {
+      const char* name;
+      int material, norm;
+    };
+    const Variante varianten[] = {{"concrete DIN", 0, 0}, {"concrete Eurocode", 0, KW_NORM_EUROCODE},
+                                  {"masonry DIN", 1, 1}, {"masonry Eurocode", 1, KW_NORM_EUROCODE}};
+    for (const Variante& v : varianten) {
+      Kellerwand* w = Default_Wall();
+      w->Material = v.material;
+      w->Parameter.Norm = v.norm;
+      ErddruckKopie c;
+      Open_Nachweisparameter_Seiten(&w->Parameter, &c, W);
+      seite.din_querschnittsausnutzung = 1;
+      seite.din_rissnachweis = seite.ec_rissnachweis = 1;
+      seite.din_rissbreite_last = seite.ec_rissbreite_last = 1;
+      seite.din_mindestbew_zwang = seite.ec_mindestbew_zwang = 1;
+      seite.din_spannungsnachweis = seite.ec_spannungsnachweis = 1;
+      seite.querbewehrung = 1;
+      seite.din_kriechen = seite.ec_kriechen = 1;
+      seite.din_phi_berechnen = seite.ec_phi_berechnen = 1;
+      seite.din_eps_cs_berechnen = seite.ec_eps_cs_berechnen = 1;
+      c.verdichtung = 1;
+      for (int tab = NWP_TAB_ERDDRUCK; tab <= NWP_TAB_MAUERWERK; ++tab) {
+        Draw_Nachweisparameter_Tab(area, tab, W, c, w->Parameter);
+        pruefen(v.name, tab);
+      }
+    }
+  }
+
   int area = -1;
 };
 
@@ -403,39 +491,16 @@ TEST_F(NachweisparameterLayout, EarthPressureFieldsRefuseValuesOutOfRange) {
 const std::set<std::string> BEKANNTE_FEHLER = {};
 
 TEST_F(NachweisparameterLayout, NoTextOverlapsOrLeavesItsArea) {
-  struct Variante {
-    const char* name;
-    int material, norm;
-  };
-  const Variante varianten[] = {{"concrete DIN", 0, 0}, {"concrete Eurocode", 0, KW_NORM_EUROCODE},
-                                {"masonry DIN", 1, 1}, {"masonry Eurocode", 1, KW_NORM_EUROCODE}};
   std::set<std::string> alle;
-  for (const Variante& v : varianten) {
-    Kellerwand* w = Default_Wall();
-    w->Material = v.material;
-    w->Parameter.Norm = v.norm;
-    // Every group open: the fire protection, the crack check with its limitation rows, the
-    // stresses, the horizontal reinforcement, the compaction.
-    ErddruckKopie c;
-    Open_Nachweisparameter_Seiten(&w->Parameter, &c, W);
-    seite.din_querschnittsausnutzung = 1;
-    seite.din_rissnachweis = seite.ec_rissnachweis = 1;
-    seite.din_rissbreite_last = seite.ec_rissbreite_last = 1;
-    seite.din_mindestbew_zwang = seite.ec_mindestbew_zwang = 1;
-    seite.din_spannungsnachweis = seite.ec_spannungsnachweis = 1;
-    seite.querbewehrung = 1;
-    c.verdichtung = 1;
-    for (int tab = NWP_TAB_ERDDRUCK; tab <= NWP_TAB_MAUERWERK; ++tab) {
-      Draw_Nachweisparameter_Tab(area, tab, W, c, w->Parameter);
-      const auto f = Fehler("tab " + std::to_string(tab - NWP_TAB_ERDDRUCK + 1));
-      SCOPED_TRACE(v.name);
-      // The earth-pressure tab, this sheet's own grid, has none.
-      if (tab == NWP_TAB_ERDDRUCK) {
-        EXPECT_TRUE(f.empty()) << v.name << ": " << f.front();
-      }
-      alle.insert(f.begin(), f.end());
+  Jeder_Tab([&](const std::string& variante, int tab) {
+    const auto f = Fehler("tab " + std::to_string(tab - NWP_TAB_ERDDRUCK + 1));
+    SCOPED_TRACE(variante);
+    // The earth-pressure tab, this sheet's own grid, has none.
+    if (tab == NWP_TAB_ERDDRUCK) {
+      EXPECT_TRUE(f.empty()) << variante << ": " << f.front();
     }
-  }
+    alle.insert(f.begin(), f.end());
+  });
   std::string neu, behoben;
   for (const std::string& s : alle)
     if (!BEKANNTE_FEHLER.count(s)) neu += s + "\n";
@@ -443,6 +508,19 @@ TEST_F(NachweisparameterLayout, NoTextOverlapsOrLeavesItsArea) {
     if (!alle.count(s)) behoben += s + "\n";
   EXPECT_EQ(neu, "") << "new layout faults";
   EXPECT_EQ(behoben, "") << "listed faults no longer found: remove them from the list";
+}
+
+// Indices and exponents stand at their symbols on every tab ("w" with its index "k" reads wk,
+// not "w k"), and none runs into the text or field after it.
+TEST_F(NachweisparameterLayout, IndicesStandAtTheirSymbols) {
+  std::set<std::string> alle;
+  Jeder_Tab([&](const std::string& variante, int tab) {
+    const auto f = Indexfehler(variante + ", tab " + std::to_string(tab - NWP_TAB_ERDDRUCK + 1));
+    alle.insert(f.begin(), f.end());
+  });
+  std::string gefunden;
+  for (const std::string& s : alle) gefunden += s + "\n";
+  EXPECT_EQ(gefunden, "");
 }
 
 }  // namespace

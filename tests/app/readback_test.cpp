@@ -171,7 +171,8 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
 
 // The save reads its new file back before it replaces the old one: a wall whose file would not
 // read (a value beyond what the reader admits) keeps the old file, leaves no temporary file and
-// says "Schreibfehler !!!"; a readable wall is saved.
+// says "Schreibfehler !!!" with the field in the words of the sheet that edits it (as the box
+// of a failed read names it), never the file's own name of the field; a readable wall is saved.
 TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
   Form_Working_File_Names(1);
   const fs::path input = dir / "W1_01.INP";
@@ -179,13 +180,30 @@ TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
   Write_File(input, before);
   ASSERT_EQ(Load_Wall_Input(), 1) << Messages();
 
-  Kellerwand_Data.Wandhoehe = 1.0e13;  // written as "10000000000000.000000", refused on reading
-  QWT_Clear_Message_Log();
-  EXPECT_EQ(Save_Wall_Input(), 0);
-  EXPECT_EQ(Read_File(input), before);
-  EXPECT_FALSE(fs::exists(dir / "W1_01.INP.tmp"));
-  EXPECT_EQ(Messages().substr(0, 18), "Schreibfehler !!!\n");
-  EXPECT_NE(Messages().find(": Wandhoehe"), std::string::npos) << Messages();
+  // Each value is written as "10000000000000.000000", which the reader refuses.
+  struct Fall {
+    double Kellerwand::*feld;
+    double gut;
+    const char* wort;       // the sheet's words (UTF-8)
+    const char* dateiname;  // the file's name of the field, never shown
+  };
+  const Fall faelle[] = {
+      {&Kellerwand::Wandhoehe, 3.0, "Wandhöhe", "Wandhoehe"},
+      {&Kellerwand::Knicklaenge, 2.75, "Knicklänge", "Knicklaenge"},
+      {&Kellerwand::Freihoehe, 0.3, "Anschütthöhe (Freihöhe über dem Gelände)", "Freihoehe"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.dateiname);
+    const double vorher = Kellerwand_Data.*f.feld;
+    Kellerwand_Data.*f.feld = 1.0e13;
+    QWT_Clear_Message_Log();
+    EXPECT_EQ(Save_Wall_Input(), 0);
+    EXPECT_EQ(Read_File(input), before);
+    EXPECT_FALSE(fs::exists(dir / "W1_01.INP.tmp"));
+    EXPECT_EQ(Messages(), "Schreibfehler !!!\nnicht wieder lesbarer Wert: " + cp850::From_Utf8(f.wort) + "\n");
+    EXPECT_EQ(Messages().find(f.dateiname), std::string::npos) << Messages();
+    Kellerwand_Data.*f.feld = vorher;
+  }
 
   Kellerwand_Data.Wandhoehe = 3.0;
   QWT_Clear_Message_Log();

@@ -1,7 +1,8 @@
 // What the user sees on the wall's sheets, run in this process with event scripts and checked
 // on the screen's snapshots: the main sheet shows what the record holds after its clamps and
-// resets, rigid supports read "starr", a cantilever's foot fields are read-only, and the
-// print-control sheet keeps its columns whole on a low screen.
+// resets, rigid supports read "starr", a cantilever's foot fields are read-only, its values in
+// cm stand clear on the wall picture, and the print-control sheet keeps its columns whole on a
+// low screen.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/druck_sheet.h"
 #include "app/frame_sheet.h"
@@ -20,6 +22,7 @@
 #include "qwt/px_draw.h"
 #include "qwt/screen.h"
 #include "ui/view_area.h"
+#include "ui/view_area_draw.h"
 #include "wall_fixture.h"
 
 namespace {
@@ -221,6 +224,87 @@ TEST_F(SheetsSeen, PrintControlSheetShowsItsRightColumnWholeOnALowScreen) {
   const int ax1 = 142, ay1 = 50, ax2 = 642;
   EXPECT_EQ(s.Dark(ax2 - 1, ay1, ax2, 445), 0) << "a line runs to the area's right edge";
   EXPECT_TRUE(Text_At(dir / "druck.png", ax1 + 310, ay1 + 246, "Begrenzung der Rissbreite (Last)"));
+}
+
+
+// The values in cm on the wall picture (the wall's thickness, a facing's thickness) read as a
+// user expects: the unit "cm" once, on white, clear of its field's frame and of every line of the
+// picture (no dimension line through it); a facing's thickness only when the wall has a facing
+// (no "0.0 cm" for a facing of height 0), and never over the ceiling of a two-sided wall: the
+// ceiling shows as the picture alone draws it.
+TEST_F(SheetsSeen, ValuesInCmOnTheWallPictureStandClearOnWhite) {
+  struct Fall {
+    const char* was;
+    int material, lagerung;
+    double verblender_hoehe;
+    int einheiten;       // "cm" units shown
+    bool facing_value;   // the facing's thickness shown
+  };
+  const Fall faelle[] = {
+      {"concrete, two-sided", 1, 2, 0.0, 1, false},
+      {"concrete, cantilever", 1, 1, 0.0, 1, false},
+      {"masonry, two-sided, no facing", 2, 2, 0.0, 1, false},
+      {"masonry, two-sided, facing 1.20 m", 2, 2, 1.2, 2, true},
+      {"masonry, cantilever, facing 1.20 m", 2, 1, 1.2, 2, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(Screen("1024x768"));
+  ASSERT_EQ(Init_Kellerwand(&Kellerwand_Data), 0);
+  const int area = Create_View_Area(Ox, Oy, 1018, 762, 0, 0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    MainSheetCopy c;
+    Load_Main_Sheet_Copy(Kellerwand_Data, c);
+    c.material = f.material;
+    c.lagerung = f.lagerung;
+    c.verblender_hoehe = f.verblender_hoehe;
+    c.verblender_dicke = 11.5;
+    // The picture alone first: the ceiling as it draws it.
+    Clear_View_Area(area);
+    Draw_Main_Sheet_Items(area, c);
+    std::vector<ViewItem> bilder;
+    for (const ViewItem& it : View_Area_Slot(area)->items)
+      if (it.kind == VI_BITMAP) bilder.push_back(it);
+    Clear_View_Area(area);
+    for (const ViewItem& b : bilder)
+      Add_Bitmap_to_View_Area(area, b.text.c_str(), b.x1, b.y1, b.x2, b.y2, b.count);
+    Update_View_Area(area);
+    Redraw_View_Area(View_Area_Slot(area));
+    QWT_Snapshot("picture");
+    Clear_View_Area(area);
+    Draw_Main_Sheet_Items(area, c);
+    Update_View_Area(area);
+    Redraw_View_Area(View_Area_Slot(area));
+    QWT_Snapshot("sheet");
+    const std::vector<ViewItem> items = View_Area_Slot(area)->items;
+    Shot bild(dir / "picture.png"), blatt(dir / "sheet.png");
+    ASSERT_TRUE(bild.Ok());
+    ASSERT_TRUE(blatt.Ok());
+
+    int einheiten = 0;
+    for (const ViewItem& u : items) {
+      if (u.kind != VI_TEXT || u.text != "cm") continue;
+      ++einheiten;
+      SCOPED_TRACE("cm at " + std::to_string(u.x1) + ", " + std::to_string(u.y1));
+      const int x = Ox + u.x1, y = Oy + u.y1, w = Text_Width_In_Font("cm", QWT_FONT_NORMAL);
+      // Exactly the unit on one background, and that background white.
+      EXPECT_EQ(blatt.At(x - 1, y - 12), 0xFFFFFFu);
+      EXPECT_TRUE(Text_At(dir / "sheet.png", x, y, "cm"));
+      // Nothing above or below it either: no frame or line passes under the unit.
+      for (int px = x - 2; px <= x + w + 1; ++px) {
+        EXPECT_EQ(blatt.At(px, y - 13), 0xFFFFFFu) << px;
+        EXPECT_EQ(blatt.At(px, y + 5), 0xFFFFFFu) << px;
+      }
+    }
+    EXPECT_EQ(einheiten, f.einheiten);
+    bool facing = false;
+    for (const ViewItem& it : items) facing = facing || (it.kind == VI_FLOAT && it.number == &c.verblender_dicke);
+    EXPECT_EQ(facing, f.facing_value);
+    // The ceiling of a two-sided wall, (250, 150)-(374, 164) of the picture, untouched.
+    if (f.lagerung == 2) {
+      EXPECT_EQ(blatt.Differing(bild, Ox + 250, Oy + 150, Ox + 374, Oy + 164), 0);
+    }
+  }
+  Delete_View_Area(area);
 }
 
 }  // namespace
