@@ -76,13 +76,7 @@ int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
 void Reset_Bemessungsoptionen_Puffer() { Clear_Bemessungsoptionen(&Puffer); }
 
 int Get_Bemessungscode(int pruefcode) {
-  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
-  if (Decode_Normcode(&code, &a, &b, &c, &d) == 0) return 0;
-  if (a != 0) return 2;
-  if (b != 0) return 4;  // also with the EN 1992-2 flag
-  if (d != 0) return 21;
-  if (c != 0) return 3;
-  return 1;
+  return Get_Stb_Normcode_Of(pruefcode);  // the Eurocode flag wins over the EN 1992-2 flag
 }
 
 int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition* pos) {

@@ -1,6 +1,7 @@
 // Copy of a member's design options into the option buffers (see member_option_copy.h).
 #include "rcbridge/member_option_copy.h"
 
+#include "standards/norm_codes.h"
 #include "standards/option_buffers.h"
 
 namespace {
@@ -17,9 +18,9 @@ class Puffer {
 
  private:
   int Index(int key) const {
-    if (code_ == 1 || code_ == 2) return key;
+    if (Is_Din1045_1_Stb_Norm(code_)) return key;
     for (const OptionSchluessel& s : Get_Bemessungsoption_Wert_Schluessel())
-      if (s.key == key) return code_ == 0 ? s.din1045 : s.eurocode;
+      if (s.key == key) return code_ == STB_NORM_DIN1045_1988 ? s.din1045 : s.eurocode;
     return -1;
   }
   float* werte_;
@@ -164,15 +165,15 @@ void Kopieren_Din88(float* w, const StbBemop& o) {
 int Copy_Bemessungsparameter_Stab(float* werte, const StbBemop* op, int norm_code) {
   if (werte == nullptr || op == nullptr) return 1;
   switch (norm_code) {
-    case 0:
+    case STB_NORM_DIN1045_1988:
       Kopieren_Din88(werte, *op);
       break;
-    case 1:
-    case 2:
+    case STB_NORM_DIN1045_1:
+    case STB_NORM_DIN_FB102:
       Kopieren(Puffer(werte, norm_code), Din_Satz(*op));
       break;
-    case 4:
-    case 21:
+    case STB_NORM_EN1992_1_1:
+    case STB_NORM_EN1992_2:
       Kopieren(Puffer(werte, norm_code), Ec_Satz(*op));
       break;
     default:
@@ -188,8 +189,8 @@ int Copy_Bemessungsparameter_Position(int* schalter, float* werte, const StbBemo
   // fatigue 32, stress 33, fire 84, the shear design 30) and the list positions of its grades (concrete
   // 27, steel 28, link steel 29) stand in the int part at the indices of the switch look-up.
   Copy_Bemessungsparameter_Stab(werte, op, norm_code);
-  const bool ec = norm_code == 4 || norm_code == 21;
-  if (norm_code == 1 || norm_code == 2 || ec) {
+  const bool ec = Is_Eurocode_Stb_Norm(norm_code);
+  if (Is_Din1045_1_Stb_Norm(norm_code) || ec) {
     const Satz s = ec ? Ec_Satz(*op) : Din_Satz(*op);
     const auto setzen = [&](int key, int wert) {
       int i = key;
