@@ -75,9 +75,9 @@ std::span<const OptionSchluessel> Get_Bemessungsoption_Zusatzwert_Schluessel() {
 
 double Get_Bemessungsoption_Wert(const float* werte, int norm_code, int option_index) {
   if (Is_Din1045_1_Stb_Norm(norm_code)) return Entry(werte, BEMOPT_WERTE_ANZAHL, option_index);
-  if (Is_Eurocode_Stb_Norm(norm_code) && option_index == 39) return -1.1f;
-  if (norm_code == STB_NORM_DIN1045_1988 && option_index == 55) return 2200.0;
-  if (norm_code == STB_NORM_DIN1045_1988 && option_index == 87) return 1.0;
+  if (Is_Eurocode_Stb_Norm(norm_code) && option_index == BEMOPT_EXPOSITIONSKLASSE) return -1.1f;
+  if (norm_code == STB_NORM_DIN1045_1988 && option_index == BEMOPT_ROHDICHTE) return 2200.0;
+  if (norm_code == STB_NORM_DIN1045_1988 && option_index == BEMOPT_ALPHA) return 1.0;
   int i = Translate(Wert_Schluessel, norm_code, option_index);
   return i < 0 ? 0.0 : Entry(werte, BEMOPT_WERTE_ANZAHL, i);
 }
