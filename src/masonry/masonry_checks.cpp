@@ -107,7 +107,7 @@ bool Lauf::Vorbereiten(int index) {
   if (r_.parameter == nullptr) return false;
   // A height below 0.001 is refused before the buckling factor is formed from it.
   if (!(in_.hoehe >= 0.001) || !(in_.laenge >= 0.001) || !(in_.dicke >= 0.001)) return false;
-  r_.norm = code_ >= 40 ? 1 : 0;
+  r_.norm = code_ >= NACHWEIS_FAMILIE_EUROCODE ? 1 : 0;
   r_.gehalten = in_.kragwand == 0 ? 1 : 0;
   r_.modus = in_.modus;
   r_.hoehe = in_.hoehe;
@@ -397,7 +397,7 @@ int Calc_Mauerwerk_Nachweise(int code, int index, const MauerwerkEingabe* input,
   }
   // The masonry material follows the standard of the check code for this call.
   const bool vorher_en = Get_Mw_Nad() != nullptr;
-  Set_Mw_Nad(code >= 40 ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  Set_Mw_Nad(code >= NACHWEIS_FAMILIE_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053);
   Lauf lauf(code, *input, *result);
   const int rc = lauf.Ausfuehren(index, count, forces);
   Free_Mauerwerk_Parameter(&Mauerwerk_Nachweis_Data());

@@ -62,7 +62,7 @@ int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
   static constexpr double Paare[4][2] = {{1.5, 1.15}, {1.3, 1.0}, {1.5, 1.15}, {1.5, 1.15}};
   if (f == nullptr) return 0;
   for (int i = 0; i < 10; ++i) f[i] = 1.0;
-  if (pruefcode > 30)
+  if (pruefcode > NACHWEIS_FAMILIE_DIN1045_1)
     for (int i = 0; i < 4; ++i) {
       f[2 + 2 * i] = Paare[i][0];
       f[3 + 2 * i] = Paare[i][1];
