@@ -18,9 +18,12 @@ struct Gruppe {
 };
 
 constexpr Gruppe Gruppen[] = {
-    {Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "Standsicherheitsnachweise"},
-    {Make_Wand_Pruefcode(false, NACHWEIS_RISS), Make_Wand_Pruefcode(true, NACHWEIS_RISS), "Grenzlastnachweis"},
-    {Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "Nachweis der planmäßigen Exzentrizität"_cp},
+    {Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG),
+     "Standsicherheitsnachweise"},
+    {Make_Wand_Pruefcode(false, NACHWEIS_RISS), Make_Wand_Pruefcode(true, NACHWEIS_RISS),
+     "Grenzlastnachweis"},
+    {Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG),
+     "Nachweis der planmäßigen Exzentrizität"_cp},
 };
 
 // Suffixes by mode 0, 1, 2.

@@ -89,17 +89,19 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   const int art = code;
   o.code = Get_Bemessungscode(pruefcode);
   const int liste = Listenart(o.code, a, b, d, neu);
-  if (art < 1 || art > 4) return 0;
+  if (art < NACHWEIS_BEMESSUNG || art > NACHWEIS_SPANNUNG) return 0;
   const auto schalter = [&o](int i) { return Get_Bemessungsoption_Schalter(o.s, o.code, i); };
   if (position) {
     if (o.s[BEMOPT_POSITION_INT_BEMESSEN] == 0) return 0;  // the member is not designed
-    if ((art == 2 && schalter(BEMOPT_SCHALTER_RISSNACHWEIS) == 0) || (art == 3 && schalter(BEMOPT_SCHALTER_ERMUEDUNG) == 0) ||
-        (art == 4 && schalter(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS) == 0))
+    if ((art == NACHWEIS_RISS && schalter(BEMOPT_SCHALTER_RISSNACHWEIS) == 0) ||
+        (art == NACHWEIS_ERMUEDUNG && schalter(BEMOPT_SCHALTER_ERMUEDUNG) == 0) ||
+        (art == NACHWEIS_SPANNUNG && schalter(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS) == 0))
       return 0;
   } else {
     if (static_cast<int>(std::trunc(o.w[BEMOPT_BEMESSEN])) == 0) return 0;  // the member is not designed
-    if ((art == 2 && o.Int(BEMOPT_RISSNACHWEIS) == 0) || (art == 3 && o.Int(BEMOPT_ERMUEDUNG) == 0) ||
-        (art == 4 && o.Int(BEMOPT_SPANNUNGSNACHWEIS) == 0))
+    if ((art == NACHWEIS_RISS && o.Int(BEMOPT_RISSNACHWEIS) == 0) ||
+        (art == NACHWEIS_ERMUEDUNG && o.Int(BEMOPT_ERMUEDUNG) == 0) ||
+        (art == NACHWEIS_SPANNUNG && o.Int(BEMOPT_SPANNUNGSNACHWEIS) == 0))
       return 0;
   }
 
@@ -110,12 +112,12 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   if (neu == 0) {
     bauteil = 1;
     ausgabe = 1;
-  } else if (art == 1) {
+  } else if (art == NACHWEIS_BEMESSUNG) {
     if (stelle < 0 || stelle > 8) bauteil = 1;
     ausgabe = 1;
-  } else if (art == 2) {
+  } else if (art == NACHWEIS_RISS) {
     ausgabe = sw[4] == 0 ? 1 : sw[4] == 2 ? 0 : sw[4];
-  } else if (art == 4) {
+  } else if (art == NACHWEIS_SPANNUNG) {
     bauteil = 1;
     ausgabe = 1;
   }
@@ -126,10 +128,12 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   int leicht = 0;
   int beton = 0, stahl = 0;
   if (neu != 0) {
-    beton = Get_Beton_Guete_Index(position ? schalter(BEMOPT_SCHALTER_BETON_POS) : o.Int(BEMOPT_BETON_POS), liste, &leicht);
+    beton = Get_Beton_Guete_Index(position ? schalter(BEMOPT_SCHALTER_BETON_POS) : o.Int(BEMOPT_BETON_POS),
+                                  liste, &leicht);
     if (beton == BETON_GUETE_FREI && o.Wert(BEMOPT_ROHDICHTE) < 2200.0) leicht = 1;
     // Newer standards: the position of BSt 500 stands for B500A, as in the options' sets.
-    stahl = Get_Stahl_Guete_Index_Neu(position ? schalter(BEMOPT_SCHALTER_STAHL_POS) : o.Int(BEMOPT_STAHL_POS), liste);
+    stahl = Get_Stahl_Guete_Index_Neu(
+        position ? schalter(BEMOPT_SCHALTER_STAHL_POS) : o.Int(BEMOPT_STAHL_POS), liste);
   } else {
     beton = static_cast<int>(o.w[BEMOPT_D88_BETON_POS]);
     stahl = static_cast<int>(o.w[BEMOPT_D88_STAHL_POS]);
@@ -209,7 +213,8 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   }
   satz->Achsabstand_1 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND] : w[BEMOPT_ACHSABSTAND_1];
   satz->Achsabstand_2 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND + 1] : w[BEMOPT_ACHSABSTAND_2];
-  int anordnung = position ? o.s[BEMOPT_POSITION_INT_BEW_ANORDNUNG] : static_cast<int>(std::trunc(w[BEMOPT_BEW_ANORDNUNG]));
+  int anordnung = position ? o.s[BEMOPT_POSITION_INT_BEW_ANORDNUNG]
+                           : static_cast<int>(std::trunc(w[BEMOPT_BEW_ANORDNUNG]));
   if (streifen) {
     // The second reinforcement direction of the plate strips (upper, lower face), and an
     // orthogonal net along the x and y axes whose forces are transformed after EC 2.
@@ -247,14 +252,17 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   const bool unbewehrt = neu != 0 && opt38 < -0.1;
   if (neu != 0) {
     satz->Mindestbewehrung =
-        art == 1 && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0 ? opt38
-                                                                                          : 0.0;
+        art == NACHWEIS_BEMESSUNG && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0
+            ? opt38
+            : 0.0;
     if (wahl == 4 && stelle == 6)
       satz->Bauteilart = 2;
     else if (stelle == 0)
       satz->Bauteilart = 1;
   } else {
-    satz->Mindestbewehrung = art == 1 && bauteil != 0 && static_cast<int>(w[BEMOPT_D88_MINDESTBEW]) == 2 ? 0.8 : 0.0;
+    satz->Mindestbewehrung =
+        art == NACHWEIS_BEMESSUNG && bauteil != 0 && static_cast<int>(w[BEMOPT_D88_MINDESTBEW]) == 2 ? 0.8
+                                                                                                     : 0.0;
   }
   const double hoechst = position ? w[BEMOPT_POSITION_MAX_BEWGRAD] : w[BEMOPT_MAX_BEWGRAD];
   if (hoechst > 0.1)
@@ -265,19 +273,21 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
 
   // Shear design: the third selection slot with the options' shear switch.
   satz->Schubbemessung_Ein = 0;
-  if (art == 1 && sw[2] != 0 && (position ? schalter(BEMOPT_SCHALTER_SCHUBBEMESSUNG) : o.Int(BEMOPT_SCHUBBEMESSUNG)) != 0) {
+  if (art == NACHWEIS_BEMESSUNG && sw[2] != 0 &&
+      (position ? schalter(BEMOPT_SCHALTER_SCHUBBEMESSUNG) : o.Int(BEMOPT_SCHUBBEMESSUNG)) != 0) {
     satz->Schubbemessung_Ein = sw[2];
     const int buegel = position ? schalter(BEMOPT_SCHALTER_BUEGEL_POS) : o.Int(BEMOPT_BUEGEL_POS);
     satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(buegel, liste)
                                     : Get_Stahl_Guete_Index(buegel, liste);
-    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, BEMOPT_BUEGELWINKEL) : o.Wert(BEMOPT_BUEGELWINKEL);
+    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, BEMOPT_BUEGELWINKEL)
+                                   : o.Wert(BEMOPT_BUEGELWINKEL);
     satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
   }
   satz->Brandbemessung_Tabelle_Ein = 0;
   satz->Brandbemessung_Ein = 0;
 
   satz->Rissnachweis_Ein = satz->Schwingnachweis_Ein = satz->Spannungsnachweis_Ein = 0;
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     satz->Rechenmodus = 0;
     if (unbewehrt) {
       if (position && schalter(BEMOPT_SCHALTER_BRAND_OPTION) != 0) {
@@ -316,7 +326,7 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   }
 
   satz->Rechenmodus = 4;
-  if (art == 2) {
+  if (art == NACHWEIS_RISS) {
     satz->Rissnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Riss, 1)) {
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
@@ -344,13 +354,14 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       satz->Riss_Lagenwerte[2][0] = kzt;
       satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(BEMOPT_KZT0), kzt);
     }
-  } else if (art == 3) {
+  } else if (art == NACHWEIS_ERMUEDUNG) {
     satz->Schwingnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Schwing, 2)) {
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
       return Stb_Fuellergebnis(1, art);
     }
-    satz->Schwing_Spannungsschwingbreite[0] = neu != 0 ? o.Wert(BEMOPT_DSIGMA_RSK) : w[BEMOPT_D88_SCHWINGBREITE_WERT];
+    satz->Schwing_Spannungsschwingbreite[0] =
+        neu != 0 ? o.Wert(BEMOPT_DSIGMA_RSK) : w[BEMOPT_D88_SCHWINGBREITE_WERT];
   } else {
     satz->Spannungsnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Spannung, 2)) {
@@ -428,13 +439,13 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
   o.code = Get_Bemessungscode(pruefcode);
   double lastfaktor = 1.0, sicherheit = 1.0;
   if (m.neu != 0) {
-    if (art != 1 && situation > 1) {
+    if (art != NACHWEIS_BEMESSUNG && situation > 1) {
       satz->Anzahl_Lastkombinationen = 0;  // never a count left over from an earlier array
       return 0;
     }
     m.situation = 2;
     double gc = 1.0, gs = 1.0;
-    if (art == 1) {
+    if (art == NACHWEIS_BEMESSUNG) {
       const double fck = Fck_Of(m.beton != nullptr ? m.beton[0].guete : 0, o.Wert(BEMOPT_FCK));
       const int paar = situation == 0 ? 2 : situation == 1 ? 4 : 8;
       if (faktoren != nullptr) {
@@ -456,12 +467,13 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
     m.gamma_c = gc;
     m.gamma_s = gs;
     if (m.beton != nullptr && m.beton[0].guete >= BETON_GUETE_FREI)
-      Set_StbMaterial_Werte(&m, 0, 0, o.Wert(BEMOPT_FCK), o.Wert(BEMOPT_ALPHA) * o.Wert(BEMOPT_FCK), o.Wert(BEMOPT_EPS_C2),
-                            o.Wert(BEMOPT_EPS_C2U), o.Wert(BEMOPT_N), o.Wert(BEMOPT_ECM), o.Wert(BEMOPT_FCTM));
+      Set_StbMaterial_Werte(&m, 0, 0, o.Wert(BEMOPT_FCK), o.Wert(BEMOPT_ALPHA) * o.Wert(BEMOPT_FCK),
+                            o.Wert(BEMOPT_EPS_C2), o.Wert(BEMOPT_EPS_C2U), o.Wert(BEMOPT_N),
+                            o.Wert(BEMOPT_ECM), o.Wert(BEMOPT_FCTM));
     for (int i = 0; i < m.anzahl_stahl && i < 2 && m.stahl != nullptr; ++i)
       if (m.stahl[i].guete > 12)
-        Set_StbMaterial_Werte(&m, 1, i, o.Wert(BEMOPT_FYK), o.Wert(BEMOPT_FTK), 0.0, o.Wert(BEMOPT_EPS_SU), o.Wert(BEMOPT_ES), 0.0,
-                              0.0);
+        Set_StbMaterial_Werte(&m, 1, i, o.Wert(BEMOPT_FYK), o.Wert(BEMOPT_FTK), 0.0, o.Wert(BEMOPT_EPS_SU),
+                              o.Wert(BEMOPT_ES), 0.0, 0.0);
   } else {
     if (situation > 1) {
       satz->Anzahl_Lastkombinationen = 0;
@@ -499,7 +511,7 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
       const double w[6] = {q.N, q.V, q.M, q.Weitere[0], q.Weitere[1], q.Weitere[2]};
       bool leer = true;
       for (double x : w) leer = leer && std::fabs(x) < 0.002;
-      if (art == 1 && leer) continue;
+      if (art == NACHWEIS_BEMESSUNG && leer) continue;
       // A component besides the plate moments: the first triple of a member of code 8, or a
       // set's fourth component.
       if (std::fabs(q.Weitere[0]) >= 0.002) scheibe = true;
@@ -526,8 +538,8 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
     if (std::fabs(N) < 0.002) N = 0.0;
     if (std::fabs(M) < 0.002) M = 0.0;
     if (std::fabs(V) < 0.002) V = 0.0;
-    if (art == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
-    if (art == 4 && N == 0.0 && M == 0.0) continue;
+    if (art == NACHWEIS_BEMESSUNG && N == 0.0 && V == 0.0 && M == 0.0) continue;
+    if (art == NACHWEIS_SPANNUNG && N == 0.0 && M == 0.0) continue;
     StbLastkombination& L = satz->Lastkombinationen[k++];
     L = StbLastkombination{};
     L.Faktor = lastfaktor;

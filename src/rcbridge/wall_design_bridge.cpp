@@ -331,8 +331,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
 
   // Check selection: only the six codes of the wall are served.
   const int art = pruefcode % 10;
-  const bool din = pruefcode / 10 == 3;
-  if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
+  const bool din = Get_Pruefcode_Familie(pruefcode) == NACHWEIS_FAMILIE_DIN1045_1;
+  if ((!din && Get_Pruefcode_Familie(pruefcode) != NACHWEIS_FAMILIE_EUROCODE) ||
+      (art != NACHWEIS_BEMESSUNG && art != NACHWEIS_RISS && art != NACHWEIS_SPANNUNG))
     return Nicht_Geprueft(erg);
   StbNachweisauswahl auswahl{};
   if (position)
@@ -341,11 +342,11 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     Get_Nachweisauswahl(pruefcode, &auswahl);
   int* sw = auswahl.schalter;
   const bool slot4 = var.produkt == 58 || var.produkt == 99;
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
     sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
     if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
-  } else if (art == 2) {
+  } else if (art == NACHWEIS_RISS) {
     if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return Nicht_Geprueft(erg);
     sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;
   } else if ((din ? o.din_spannungsnachweis : o.ec_spannungsnachweis) == 0) {
@@ -358,7 +359,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
   Decode_Normcode(&code, &fa, &fb, &fc, &fd);
   const NadEc2* nad = Get_Nad_Ec2();
-  if ((fb != 0 || fd != 0) && art == 1 && nad != nullptr && nad->gamma_c[0] > 0.001) {
+  if ((fb != 0 || fd != 0) && art == NACHWEIS_BEMESSUNG && nad != nullptr && nad->gamma_c[0] > 0.001) {
     static constexpr int Situation[4] = {NAD_EC2_STAENDIG, NAD_EC2_AUSSER, NAD_EC2_ERMUEDUNG,
                                          NAD_EC2_ERDBEBEN};
     for (int i = 0; i < 4; ++i) {
@@ -381,7 +382,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
                                 : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
   if (rc_kopie != 0) return rc_kopie;
-  if (position && art != 1) {
+  if (position && art != NACHWEIS_BEMESSUNG) {
     // The checks of a position run on the reinforcement its design found: the layers of the
     // second direction (upper, lower face) stand where the filler reads its given areas.
     int* s_teil = nullptr;
@@ -391,7 +392,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     w_teil[BEMOPT_POSITION_AS_RICHTUNG2 + 1] = static_cast<float>(pos->Weitere[1]);
   }
   double bewehrung[6] = {};
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
     bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
     bewehrung[5] = 0.0;
@@ -417,7 +418,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
       satz->Materialsatz.anzahl_beton > 0)
     satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
-  if (art == 4) {
+  if (art == NACHWEIS_SPANNUNG) {
     // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
     // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
     satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
@@ -444,14 +445,14 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
                                                                        : STB_BRUECKE_FEHLER;
 
   // Results by check kind.
-  if (art == 1 && !din && o.ec_brand_option != 0) {
+  if (art == NACHWEIS_BEMESSUNG && !din && o.ec_brand_option != 0) {
     erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
     erg->Brand_Ausnutzung = -1.0;
   }
   const bool schlankheit = var.schlankheit == EIN ||
                            (var.schlankheit == NACH_OPTIONEN &&
                             (din ? o.din_knicknachweis : o.ec_knicknachweis) != 0);
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     const StbMaterialSatz& m = satz->Materialsatz;
     if (satz->Bemessungsart == 4) {
       erg->Flags |= STB_ERG_UNBEWEHRT;
@@ -506,8 +507,8 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     }
   } else {
     // Crack width or stresses: the increments of the checks on top of the given areas.
-    const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
-    if (art == 2) erg->Flags |= STB_ERG_RISS;
+    const double* zuwachs = art == NACHWEIS_RISS ? satz->As_Riss : satz->As_Spannung;
+    if (art == NACHWEIS_RISS) erg->Flags |= STB_ERG_RISS;
     // Mode 1: a face sums its layers of both directions (the host's variant may keep the
     // first direction's two faces only); mode 0 has one layer per face.
     const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
@@ -525,9 +526,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       As_unten += pos->Weitere[1];
     }
     if (fehler) {
-      erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
+      erg->Flags |= STB_ERG_FEHLER | (art == NACHWEIS_RISS ? STB_ERG_RISS_FEHLER : 0);
       erg->As_oben = erg->As_unten = -1.0;
-      if (art == 2)
+      if (art == NACHWEIS_RISS)
         erg->Riss_Zuwachs = -1.0;
       else
         erg->Spannung_Zuwachs = -1.0;
@@ -536,11 +537,11 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     erg->As_unten = z_unten + As_unten;
     erg->As_oben = z_oben + As_oben;
     // N and M of the governing combination of the check's own list (the strips of a plate).
-    const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
+    const int k = art == NACHWEIS_RISS ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
     int anzahl = satz->Anzahl_Lastkombinationen;
     const StbLastkombination* liste = satz->Lastkombinationen;
-    const StbNachweisLasten& block = art == 2 ? satz->Lasten_Riss : satz->Lasten_Spannung;
-    if ((art == 2 ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
+    const StbNachweisLasten& block = art == NACHWEIS_RISS ? satz->Lasten_Riss : satz->Lasten_Spannung;
+    if ((art == NACHWEIS_RISS ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
       anzahl = block.Anzahl;
       liste = block.Lastkombinationen;
     }
@@ -549,7 +550,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       NK = liste[k].N;
       MK = liste[k].M;
     }
-    if (art == 2) {
+    if (art == NACHWEIS_RISS) {
       erg->Riss_Zuwachs = groesster;
       erg->Riss_N = NK;
       erg->Riss_M = MK;

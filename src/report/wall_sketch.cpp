@@ -371,6 +371,7 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     std::fputs("0 0 -1 -1\n", f);
   } else {
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-    Print_MwBemop_Material(f, w->Parameter.Mw, w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996_1_1 : NORM_DIN1053_100);
+    Print_MwBemop_Material(f, w->Parameter.Mw,
+                           w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996_1_1 : NORM_DIN1053_100);
   }
 }

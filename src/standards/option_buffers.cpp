@@ -84,7 +84,8 @@ double Get_Bemessungsoption_Wert(const float* werte, int norm_code, int option_i
 
 int Get_Bemessungsoption_Schalter(const int* schalter, int norm_code, int option_index) {
   if (Is_Din1045_1_Stb_Norm(norm_code)) return Entry(schalter, BEMOPT_SCHALTER_ANZAHL, option_index);
-  if (option_index == 35 && (norm_code == STB_NORM_OENORM_B4700 || Is_Eurocode_Stb_Norm(norm_code))) return -1;
+  if (option_index == 35 && (norm_code == STB_NORM_OENORM_B4700 || Is_Eurocode_Stb_Norm(norm_code)))
+    return -1;
   int i = Translate(Schalter_Schluessel, norm_code, option_index);
   return i < 0 ? 0 : Entry(schalter, BEMOPT_SCHALTER_ANZAHL, i);
 }

@@ -204,7 +204,9 @@ int Build_Kellerwand_NwGruppe() {
     fill.s4 = Kellerwand_Nachweisarten[3];
     fill.s5 = Kellerwand_Nachweisarten[4];
     fill.schnee = Kellerwand_Nachweisarten[5];
-    fill.ohne_erddruck = (Kellerwand_Nachweis_Set == 5 && z.code == Make_Wand_Pruefcode(false, NACHWEIS_RISS)) || (Kellerwand_Nachweis_Set == 6 && z.code == Make_Wand_Pruefcode(true, NACHWEIS_RISS));
+    fill.ohne_erddruck =
+        (Kellerwand_Nachweis_Set == 5 && z.code == Make_Wand_Pruefcode(false, NACHWEIS_RISS)) ||
+        (Kellerwand_Nachweis_Set == 6 && z.code == Make_Wand_Pruefcode(true, NACHWEIS_RISS));
     Set_Nachweis_Snow_Flag(fill.schnee ? 1 : 0);
     Set_Nad_Faktoren_Nachweise();
 

@@ -306,7 +306,8 @@ void Beton_Material(Kellerwand& w) {
     st.Es = ec ? (zweiter ? o->ec_stahl2_es : o->ec_es) : (zweiter ? o->din_stahl2_es : o->din_es);
   }
   Refresh_StbMaterialSatz(&m, 0);
-  Get_Teilsicherheit_Material(ec ? STB_NORM_EN1992_1_1 : STB_NORM_DIN1045_1, b.fck, 0, &m.gamma_c, &m.gamma_s, m.nad);
+  Get_Teilsicherheit_Material(ec ? STB_NORM_EN1992_1_1 : STB_NORM_DIN1045_1, b.fck, 0, &m.gamma_c, &m.gamma_s,
+                              m.nad);
   const bool unbewehrt = (ec ? o->ec_unbewehrt : o->din_unbewehrt) != 0;
   if (unbewehrt) {
     if (!ec || m.nad == nullptr) m.gamma_c = Get_Gamma_c_Unbewehrt(0, b.fck, m.gamma_c);
@@ -462,7 +463,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
   Kellerwand_Nachweisarten[5] = snow;
   for (int i = 0; i < 3; ++i) {
-    Kellerwand_Check_Codes.code[i] = Make_Wand_Pruefcode(ec, i == 0 ? NACHWEIS_BEMESSUNG : i == 1 ? NACHWEIS_RISS : NACHWEIS_SPANNUNG);
+    Kellerwand_Check_Codes.code[i] = Make_Wand_Pruefcode(ec, i == 0   ? NACHWEIS_BEMESSUNG
+                                                             : i == 1 ? NACHWEIS_RISS
+                                                                      : NACHWEIS_SPANNUNG);
     Kellerwand_Check_Codes.aktiv[i] = Kellerwand_Nachweisarten[i];
   }
   Kellerwand_StbEingabe = KellerwandStbPosition{};

@@ -141,6 +141,9 @@ TEST(Normcode, WallCodesByTheirConstructors) {
   EXPECT_FALSE(Is_Wand_Pruefcode(4, NACHWEIS_SPANNUNG));
   EXPECT_EQ(Make_Pruefcode(NACHWEIS_FAMILIE_EN1992_2, NACHWEIS_RISS), 92);
   EXPECT_EQ(Get_Stb_Normcode_Of(Make_Pruefcode(NACHWEIS_FAMILIE_DIN_FB102, NACHWEIS_BEMESSUNG)), STB_NORM_DIN_FB102);
+  EXPECT_EQ(Get_Pruefcode_Familie(34), 30);
+  EXPECT_EQ(Get_Pruefcode_Familie(41), 40);
+  EXPECT_EQ(Get_Pruefcode_Familie(9), 0);  // DIN 1045 (7.88)
   EXPECT_EQ(Norm_Ausgabe_Of_Wand(0), 0);
   EXPECT_EQ(Norm_Ausgabe_Of_Wand(1), 1);
   EXPECT_EQ(Norm_Ausgabe_Of_Wand(2), 0);
