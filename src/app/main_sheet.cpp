@@ -316,7 +316,7 @@ void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
   const int material = w.Material == KW_MAUERWERK ? 1 : 0;
   c.material = material + 1;
   c.norm = w.Parameter.Norm == KW_NORM_EUROCODE ? 2 : 1;
-  c.ausgabe = material == 0 && w.Parameter.Norm == 1 ? 1 : 0;
+  c.ausgabe = material == 0 && w.Parameter.Norm == KW_NORM_DIN_2001 ? 1 : 0;
   c.eigengewicht = w.Wichte > 0.001 ? 1 : 0;
   if (w.Wichte > 0.001) Remembered_Wichte[material] = w.Wichte;
   c.wichte[0] = Remembered_Wichte[0];
@@ -422,9 +422,9 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   } else if (c.norm == 2) {
     w.Parameter.Norm = KW_NORM_EUROCODE;
   } else if (masonry) {
-    w.Parameter.Norm = 1;
+    w.Parameter.Norm = KW_NORM_DIN_2001;
   } else {
-    w.Parameter.Norm = c.ausgabe == 1 ? 1 : 0;
+    w.Parameter.Norm = c.ausgabe == 1 ? KW_NORM_DIN_2001 : KW_NORM_DIN_2008;
   }
   Interactive_Compute_Flag = 0;
 }

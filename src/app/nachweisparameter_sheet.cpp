@@ -358,7 +358,7 @@ void Draw_Nachweisparameter_Tab(int area, int tab, int W, ErddruckKopie& c, cons
       Draw_StbBemop_Allgemein(area, SEITENART_WAND);
       break;
     case NWP_TAB_STB_NACHWEISE:
-      Set_Norm_Ausgabe(p.Norm == 1 ? 1 : 0);
+      Set_Norm_Ausgabe(Norm_Ausgabe_Of_Wand(p.Norm));
       Set_StbBemop_Seitenbreite(W - 72);
       if (p.Norm == KW_NORM_EUROCODE)
         Draw_StbBemop_EC2(area, SEITENART_WAND);
@@ -384,7 +384,7 @@ void Store_Nachweisparameter_Seiten(const ErddruckKopie& kopie, KellerwandParame
     Copy_StbBemop_Page_Werte(BEMOP_SEITE_EC, BEMOP_SEITE_DIN);
     Convert_StbBemop_Page_Norm(BEMOP_SEITE_EC, BEMOP_SEITE_DIN, SEITENART_WAND);
   } else {
-    p->Norm = p->Norm == 1 ? 1 : 0;
+    p->Norm = p->Norm == KW_NORM_DIN_2001 ? KW_NORM_DIN_2001 : KW_NORM_DIN_2008;
   }
   Store_StbBemop_Page(p->Stb, SEITENART_WAND);
   Store_MwBemop_Page(p->Mw);

@@ -8,6 +8,7 @@
 #include "options/mw_bemop.h"
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ bool Lauf::Vorbereiten(int index) {
   if (r_.parameter == nullptr) return false;
   // A height below 0.001 is refused before the buckling factor is formed from it.
   if (!(in_.hoehe >= 0.001) || !(in_.laenge >= 0.001) || !(in_.dicke >= 0.001)) return false;
-  r_.norm = code_ >= 40 ? 1 : 0;
+  r_.norm = code_ >= NACHWEIS_FAMILIE_EUROCODE ? 1 : 0;
   r_.gehalten = in_.kragwand == 0 ? 1 : 0;
   r_.modus = in_.modus;
   r_.hoehe = in_.hoehe;
@@ -132,7 +133,7 @@ bool Lauf::Vorbereiten(int index) {
 void Lauf::Exzentrizitaet(const MwSchnittgroessen& s, bool erster) {
   MwBemop& p = *r_.parameter;
   r_.n_design = r_.n_char = r_.n_freq = 0;
-  if (code_ == 41) {
+  if (code_ == Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG)) {
     r_.n_freq = 1;
     Lastfall(&r_.haeufig[0], s.n, s.m, 0.0);
   } else {
@@ -330,7 +331,7 @@ bool Lauf::Grenzlast(double n_min, double n_max) {
 
 int Lauf::Ausfuehren(int index, int count, const MwSchnittgroessen* forces) {
   // Nothing to check: no check of the code's kind is switched on.
-  if (code_ == 31 || code_ == 41) {
+  if (Is_Wand_Pruefcode(code_, NACHWEIS_BEMESSUNG)) {
     if (!w_.nw_druck && !w_.nw_biegezug && !w_.nw_schub && !w_.nw_knicken && !w_.nw_teilflaeche &&
         !w_.nw_exzentrizitaet && !w_.nw_randdehnung && !w_.nw_horizontallast) {
       res_.status = MW_ERG_NICHTS;
@@ -353,7 +354,7 @@ int Lauf::Ausfuehren(int index, int count, const MwSchnittgroessen* forces) {
   res_.flaeche = r_.ergebnis.flaeche;
   if (r_.ergebnis.status & MW_BIT_FLAECHE) res_.status |= MW_ERG_FLAECHE;
 
-  const bool ulscode = code_ == 31 || code_ == 41;
+  const bool ulscode = Is_Wand_Pruefcode(code_, NACHWEIS_BEMESSUNG);
   bool belastet = false;
   double n_min = 0.0, n_max = 0.0;
   for (int i = 0; i < count && forces != nullptr; ++i) {
@@ -389,14 +390,14 @@ int Calc_Mauerwerk_Nachweise(int code, int index, const MauerwerkEingabe* input,
                              const MwSchnittgroessen* forces, MauerwerkErgebnis* result) {
   if (result == nullptr) return 1;
   *result = MauerwerkErgebnis{};
-  if (code != 31 && code != 32 && code != 41 && code != 42) return 0;
+  if (!Is_Wand_Pruefcode(code, NACHWEIS_BEMESSUNG) && !Is_Wand_Pruefcode(code, NACHWEIS_RISS)) return 0;
   if (input == nullptr || input->optionen == nullptr) {
     result->status = MW_ERG_FEHLER | MW_ERG_ABBRUCH;
     return 1;
   }
   // The masonry material follows the standard of the check code for this call.
   const bool vorher_en = Get_Mw_Nad() != nullptr;
-  Set_Mw_Nad(code >= 40 ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  Set_Mw_Nad(code >= NACHWEIS_FAMILIE_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053);
   Lauf lauf(code, *input, *result);
   const int rc = lauf.Ausfuehren(index, count, forces);
   Free_Mauerwerk_Parameter(&Mauerwerk_Nachweis_Data());

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "standards/norm_codes.h"
+
 struct MwBemop {
   int32_t aktiv;
   int32_t sfk;
@@ -95,9 +97,7 @@ struct MwBemop {
 };
 
 inline constexpr int MW_BEMOP_TEXT_VERSION = 27;
-// Masonry standard codes of `MwBemop_Norm`.
-inline constexpr int MW_NORM_EC6 = 22;       // EN 1996 with national annex
-inline constexpr int MW_NORM_DIN1053 = 9;    // DIN 1053-100
+// Masonry standard codes of `MwBemop_Norm`: MW_NORM_EC6, MW_NORM_DIN1053 (standards/norm_codes.h).
 
 // A new record equal to the template; null when out of memory.
 MwBemop* Create_MwBemop();

@@ -10,6 +10,7 @@
 #include "standards/masonry_material.h"
 #include "standards/nad_ec6.h"
 #include "standards/nad_satz.h"
+#include "standards/norm_codes.h"
 #include "base/report_format.h"
 
 namespace {
@@ -45,7 +46,7 @@ void Print_Standsicherheit(FILE* f, const MwBemop& r, int code, int produkt) {
   if (r.k0 > 1.001)
     Report_Printf(f, " kurze Wand mit k╬\\0╬r = %.2lf  (γ╬\\M╬r = k╬\\0╬r%sγ╬\\M0╬r)\n"_cp, R(r.k0, 2), PUNKT);
   if (r.nw_schub) {
-    if (code == 41 && r.elementmauerwerk && Deutscher_Anhang()) {
+    if (code == Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG) && r.elementmauerwerk && Deutscher_Anhang()) {
       std::fputs(" Elementmauerwerk,", f);
       std::fputs(" Steinabmessungen:", f);
       Report_Printf(f, " Länge l╬\\St╬r = %.0lf mm"_cp, R(r.stein_laenge, 0));
@@ -70,7 +71,7 @@ void Print_Standsicherheit(FILE* f, const MwBemop& r, int code, int produkt) {
 
 // Codes 32 and 42.
 void Print_Grenzlast(FILE* f, const MwBemop& r, int code) {
-  const bool ec = code == 42;
+  const bool ec = code == Make_Wand_Pruefcode(true, NACHWEIS_RISS);
   const bool deutsch = ec && Deutscher_Anhang();
   if (r.nw_grenzlast) {
     std::fputs(" Nachweis der Grenzlast für Kellerwände\n"_cp, f);
@@ -129,11 +130,11 @@ const char* Get_Mw_Rohdichte_Text(int klasse) {
 void Print_MwBemop_Nachweise(FILE* f, int /*position*/, const MwBemop* r, int code) {
   if (r == nullptr || r->aktiv == 0) return;
   std::fputs(BLOCK_ANFANG, f);
-  if (code == 31 || code == 41)
+  if (Is_Wand_Pruefcode(code, NACHWEIS_BEMESSUNG))
     Print_Standsicherheit(f, *r, code, CurOb_Application_Number());
-  else if (code == 32 || code == 42)
+  else if (Is_Wand_Pruefcode(code, NACHWEIS_RISS))
     Print_Grenzlast(f, *r, code);
-  else if ((code == 34 || code == 44) && r->nw_exzentrizitaet)
+  else if (Is_Wand_Pruefcode(code, NACHWEIS_SPANNUNG) && r->nw_exzentrizitaet)
     std::fputs(" Begrenzung der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_cp, f);
   std::fputs(BLOCK_ENDE, f);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "text/cp850.h"
+#include "standards/norm_codes.h"
 
 MwNachweisTitelTabelle MwNachweisTitel = {};
 
@@ -17,9 +18,12 @@ struct Gruppe {
 };
 
 constexpr Gruppe Gruppen[] = {
-    {31, 41, "Standsicherheitsnachweise"},
-    {32, 42, "Grenzlastnachweis"},
-    {34, 44, "Nachweis der planmäßigen Exzentrizität"_cp},
+    {Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG),
+     "Standsicherheitsnachweise"},
+    {Make_Wand_Pruefcode(false, NACHWEIS_RISS), Make_Wand_Pruefcode(true, NACHWEIS_RISS),
+     "Grenzlastnachweis"},
+    {Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG),
+     "Nachweis der planmäßigen Exzentrizität"_cp},
 };
 
 // Suffixes by mode 0, 1, 2.

@@ -40,7 +40,7 @@ int Hebelarm(const StbSeite& s, int letzte) {
     s.Text(x0 + 175, r + 63, "cm");
     s.Box(x0 + 20, r + 84, "OHNE min V", &ohne);
     s.Farbtext(x0 + 20 + s.Breite("OHNE min V"), r + 86, "Rdct", s.stil.font_index, s.stil.farbe_text);
-    if (!ohne) s.Notiz(r + 84, z.hinweis_ohne_min_vrdct[Get_Norm_Ausgabe() == 1 ? 1 : 0]);
+    if (!ohne) s.Notiz(r + 84, z.hinweis_ohne_min_vrdct[Get_Norm_Ausgabe() == NORM_AUSGABE_2001 ? 1 : 0]);
   }
   return r + 84;
 }

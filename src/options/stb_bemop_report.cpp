@@ -12,6 +12,7 @@
 #include "qwt/shell.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_satz.h"
+#include "standards/norm_codes.h"
 #include "standards/steel_grades.h"
 #include "base/report_format.h"
 
@@ -340,7 +341,7 @@ void Print_StbBemop_Material(FILE* f, int /*n*/, const StbBemop* r, int title_in
     u.listenart = Get_Bemop_Listenart(produkt);
     u.gitter = produkt == 220 ? 1 : 0;
     u.sorten = !Ist(u.p, {56, 58});
-    const bool ec = title_index >= 40 && title_index < 50;
+    const bool ec = title_index >= NACHWEIS_FAMILIE_EUROCODE && title_index < NACHWEIS_FAMILIE_EUROCODE + 10;
     const Satz s = ec ? Ec_Satz(*r) : Din_Satz(*r);
     if (ec) u.nad_voll = Get_Nad_Ec2()->basis != 0;
     switch (title_index) {

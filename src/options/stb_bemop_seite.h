@@ -15,10 +15,9 @@
 #pragma once
 
 #include "options/stb_bemop.h"
+#include "standards/norm_codes.h"
 
-// Standard codes of the page sets.
-inline constexpr int BEMOP_SEITE_DIN = 1;  // DIN 1045-1 / DIN-Fachbericht 102
-inline constexpr int BEMOP_SEITE_EC = 4;   // EN 1992-1-1
+// Standard codes of the page sets: BEMOP_SEITE_DIN, BEMOP_SEITE_EC (standards/norm_codes.h).
 
 struct StbBemopSeite : StbBemop {
   // Integers the pages edit as numbers (they hide the record's int fields of the same name).

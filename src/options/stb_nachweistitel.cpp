@@ -5,17 +5,12 @@
 #include <cstring>
 
 #include "text/cp850.h"
+#include "standards/norm_codes.h"
 #include "standards/norm_names.h"
 
 StbNachweisTitelTabelle StbNachweisTitel = {};
 
 namespace {
-
-// Standard codes of the name suffix (as Get_Norm_Name knows them).
-constexpr int NORM_DIN1045_88 = 0;
-constexpr int NORM_DIN1045_1 = 1;
-constexpr int NORM_DIN_FB102 = 2;
-constexpr int NORM_EC2 = 4;
 
 struct Titel {
   int index;
@@ -41,20 +36,20 @@ constexpr const char* ERMUEDUNG = "Ermüdungsnachweis"_cp;
       {basis + 8, DURCHBIEGUNG, norm}, { basis + 9, BIEGUNG_TH2, norm }
 
 constexpr Titel Titel_Tabelle[] = {
-    {1, BIEGUNG, NORM_DIN1045_88},
-    {2, RISS, NORM_DIN1045_88},
-    {3, "Schwingbreitennachweis", NORM_DIN1045_88},
-    {7, "Knicksicherheitsnachweis", NORM_DIN1045_88},
-    {8, DURCHBIEGUNG, NORM_DIN1045_88},
-    {9, BIEGUNG_TH2, NORM_DIN1045_88},
-    STB_NEUE_NORM(30, NORM_DIN1045_1),
+    {1, BIEGUNG, NORM_DIN1045_1988},
+    {2, RISS, NORM_DIN1045_1988},
+    {3, "Schwingbreitennachweis", NORM_DIN1045_1988},
+    {7, "Knicksicherheitsnachweis", NORM_DIN1045_1988},
+    {8, DURCHBIEGUNG, NORM_DIN1045_1988},
+    {9, BIEGUNG_TH2, NORM_DIN1045_1988},
+    STB_NEUE_NORM(NACHWEIS_FAMILIE_DIN1045_1, NORM_DIN1045_1),
     {35, "Dichtigkeitsnachweis", NORM_DIN1045_1},
-    STB_NEUE_NORM(40, NORM_EC2),
-    STB_NEUE_NORM(60, NORM_DIN_FB102),
+    STB_NEUE_NORM(NACHWEIS_FAMILIE_EUROCODE, NORM_EN1992_1_1),
+    STB_NEUE_NORM(NACHWEIS_FAMILIE_DIN_FB102, NORM_DIN_FB102),
     {71, BRAND, NORM_DIN1045_1},
     {72, BRAND_KNICK, NORM_DIN1045_1},
-    {81, BRAND, NORM_EC2},
-    {82, BRAND_KNICK, NORM_EC2},
+    {81, BRAND, NORM_EN1992_1_1},
+    {82, BRAND_KNICK, NORM_EN1992_1_1},
 };
 
 #undef STB_NEUE_NORM

@@ -20,32 +20,32 @@ int Querschnitt_Kopieren(const KellerwandStbPosition* pos, float* w) {
   const double* a = pos->Abmessungen;
   switch (pos->u) {
     case 1:  // rectangle: depth (thickness) and width
-      w[1] = static_cast<float>(pos->Dicke);
-      w[0] = static_cast<float>(pos->Breite);
+      w[BEMOPT_RECHTECK_DICKE] = static_cast<float>(pos->Dicke);
+      w[BEMOPT_RECHTECK_BREITE] = static_cast<float>(pos->Breite);
       break;
     case 2:  // T-section: depth, flange thickness, web width, flange width
-      w[1] = static_cast<float>(pos->Dicke);
-      w[3] = static_cast<float>(pos->Breite);
-      w[2] = static_cast<float>(a[0]);
-      w[0] = static_cast<float>(a[1]);
+      w[BEMOPT_T_DICKE] = static_cast<float>(pos->Dicke);
+      w[BEMOPT_T_PLATTENDICKE] = static_cast<float>(pos->Breite);
+      w[BEMOPT_T_STEGBREITE] = static_cast<float>(a[0]);
+      w[BEMOPT_T_PLATTENBREITE] = static_cast<float>(a[1]);
       break;
     case 3:  // I-section: web depth, flange thicknesses, web and flange widths
-      w[2] = static_cast<float>(pos->Dicke - a[0] - a[1]);
-      w[0] = static_cast<float>(a[0]);
-      w[4] = static_cast<float>(a[1]);
-      w[3] = static_cast<float>(pos->Breite);
-      w[1] = static_cast<float>(a[2]);
-      w[5] = static_cast<float>(a[3]);
+      w[BEMOPT_I_STEGHOEHE] = static_cast<float>(pos->Dicke - a[0] - a[1]);
+      w[BEMOPT_I_OBERGURT_DICKE] = static_cast<float>(a[0]);
+      w[BEMOPT_I_UNTERGURT_DICKE] = static_cast<float>(a[1]);
+      w[BEMOPT_I_STEGBREITE] = static_cast<float>(pos->Breite);
+      w[BEMOPT_I_OBERGURT_BREITE] = static_cast<float>(a[2]);
+      w[BEMOPT_I_UNTERGURT_BREITE] = static_cast<float>(a[3]);
       break;
     case 4:  // circle or ring: the radii from the diameters
-      w[0] = static_cast<float>(0.5 * pos->Dicke);
-      w[1] = static_cast<float>(0.5 * pos->Breite);
-      w[42] = static_cast<float>(o.achsabstand_1);
+      w[BEMOPT_KREIS_RADIUS] = static_cast<float>(0.5 * pos->Dicke);
+      w[BEMOPT_KREIS_INNENRADIUS] = static_cast<float>(0.5 * pos->Breite);
+      w[BEMOPT_ACHSABSTAND_2] = static_cast<float>(o.achsabstand_1);
       if (pos->Breite > 0.01)
-        w[41] = static_cast<float>(o.achsabstand_2);
+        w[BEMOPT_ACHSABSTAND_1] = static_cast<float>(o.achsabstand_2);
       else
-        w[1] = 0.0f;
-      w[46] = static_cast<float>(o.grundbew_1);
+        w[BEMOPT_KREIS_INNENRADIUS] = 0.0f;
+      w[BEMOPT_GRUNDBEW_1 + 1] = static_cast<float>(o.grundbew_1);
       break;
     case 5:
       break;
@@ -53,14 +53,14 @@ int Querschnitt_Kopieren(const KellerwandStbPosition* pos, float* w) {
       return 1;
   }
   if (pos->u != 4) {
-    w[41] = static_cast<float>(o.achsabstand_1);
-    w[42] = static_cast<float>(o.achsabstand_2);
-    w[43] = static_cast<float>(o.achsabstand_3);
-    w[44] = static_cast<float>(o.achsabstand_4);
-    w[45] = static_cast<float>(o.grundbew_1);
-    w[46] = static_cast<float>(o.grundbew_2);
-    w[47] = static_cast<float>(o.grundbew_3);
-    w[48] = static_cast<float>(o.grundbew_4);
+    w[BEMOPT_ACHSABSTAND_1] = static_cast<float>(o.achsabstand_1);
+    w[BEMOPT_ACHSABSTAND_2] = static_cast<float>(o.achsabstand_2);
+    w[BEMOPT_ACHSABSTAND_2 + 1] = static_cast<float>(o.achsabstand_3);
+    w[BEMOPT_ACHSABSTAND_2 + 2] = static_cast<float>(o.achsabstand_4);
+    w[BEMOPT_GRUNDBEW_1] = static_cast<float>(o.grundbew_1);
+    w[BEMOPT_GRUNDBEW_1 + 1] = static_cast<float>(o.grundbew_2);
+    w[BEMOPT_GRUNDBEW_1 + 2] = static_cast<float>(o.grundbew_3);
+    w[BEMOPT_GRUNDBEW_1 + 3] = static_cast<float>(o.grundbew_4);
   }
   return 0;
 }
@@ -76,13 +76,7 @@ int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
 void Reset_Bemessungsoptionen_Puffer() { Clear_Bemessungsoptionen(&Puffer); }
 
 int Get_Bemessungscode(int pruefcode) {
-  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
-  if (Decode_Normcode(&code, &a, &b, &c, &d) == 0) return 0;
-  if (a != 0) return 2;
-  if (b != 0) return 4;  // also with the EN 1992-2 flag
-  if (d != 0) return 21;
-  if (c != 0) return 3;
-  return 1;
+  return Get_Stb_Normcode_Of(pruefcode);  // the Eurocode flag wins over the EN 1992-2 flag
 }
 
 int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition* pos) {
@@ -93,14 +87,14 @@ int Copy_Bemessungsoptionen_Wand(int, int pruefcode, const KellerwandStbPosition
   Clear_Bemessungsoptionen(&Puffer);
   const StbBemop& o = *pos->Optionen;
   s[0] = 3;
-  s[7] = pos->Position;
-  s[5] = pos->u;
+  s[BEMOPT_INT_STELLE] = pos->Position;
+  s[BEMOPT_INT_QUERSCHNITT] = pos->u;
   if (Querschnitt_Kopieren(pos, w) != 0) return 1;
   // The member's switches: 15 transverse reinforcement, 16 design, 24 reinforcement layout.
-  w[15] = Encode_Option_Int(o.querbewehrung);
-  w[16] = Encode_Option_Int(o.bemessen);
-  w[24] = Encode_Option_Int(o.bew_anordnung);
-  w[105] = static_cast<float>(o.max_bewgrad);
+  w[BEMOPT_QUERBEWEHRUNG] = Encode_Option_Int(o.querbewehrung);
+  w[BEMOPT_BEMESSEN] = Encode_Option_Int(o.bemessen);
+  w[BEMOPT_BEW_ANORDNUNG] = Encode_Option_Int(o.bew_anordnung);
+  w[BEMOPT_MAX_BEWGRAD] = static_cast<float>(o.max_bewgrad);
   for (int i = 108; i <= 112; ++i) w[i] = 0.0f;
   return Copy_Bemessungsparameter_Stab(w, &o, Get_Bemessungscode(pruefcode));
 }
@@ -113,23 +107,23 @@ int Copy_Bemessungsoptionen_Position(int, int pruefcode, const KellerwandStbPosi
   Clear_Bemessungsoptionen(&Puffer);
   const StbBemop& o = *pos->Optionen;
   s[0] = 3;
-  s[3] = pos->Position;
+  s[BEMOPT_POSITION_INT_STELLE] = pos->Position;
   // The position's member data: section selector, reinforcement layout, design switch.
-  s[10] = pos->u;
-  s[11] = o.bew_anordnung;
-  s[12] = o.bemessen;
+  s[BEMOPT_POSITION_INT_QUERSCHNITT] = pos->u;
+  s[BEMOPT_POSITION_INT_BEW_ANORDNUNG] = o.bew_anordnung;
+  s[BEMOPT_POSITION_INT_BEMESSEN] = o.bemessen;
   // Its section (depth and width, cm) and, from slot 10 on, the four axis distances (cm), the
   // four given areas (cm²) and the maximum ratio (%).
   if (pos->u == 1) {
-    w[0] = static_cast<float>(pos->Dicke);
-    w[1] = static_cast<float>(pos->Breite);
+    w[BEMOPT_STREIFEN_DICKE] = static_cast<float>(pos->Dicke);
+    w[BEMOPT_STREIFEN_BREITE] = static_cast<float>(pos->Breite);
   } else if (Querschnitt_Kopieren(pos, w) != 0) {
     return 1;  // a T- or I-section or a circle: as the wall's copy lays them out
   }
   const double werte[9] = {o.achsabstand_1, o.achsabstand_2, o.achsabstand_3, o.achsabstand_4,
                            o.grundbew_1,    o.grundbew_2,    o.grundbew_3,    o.grundbew_4,
                            o.max_bewgrad};
-  for (int i = 0; i < 9; ++i) w[10 + i] = static_cast<float>(werte[i]);
+  for (int i = 0; i < 9; ++i) w[BEMOPT_POSITION_ACHSABSTAND + i] = static_cast<float>(werte[i]);
   return Copy_Bemessungsparameter_Position(s, w, pos->Optionen, Get_Bemessungscode(pruefcode));
 }
 

@@ -60,9 +60,55 @@ int Copy_Bemessungsoptionen_Wand(int modus, int pruefcode, const KellerwandStbPo
 // 18 the maximum ratio) and copies the options with `Copy_Bemessungsparameter_Position`; 1 when
 // the options are missing or the section selector is not 1 to 5.
 int Copy_Bemessungsoptionen_Position(int modus, int pruefcode, const KellerwandStbPosition* pos);
-// Float slot of a position's given area of the second direction, upper face (the lower face
-// follows), cm²: the options' areas for the design, the position's `Weitere` for its checks.
-inline constexpr int BEMOPT_POSITION_AS_RICHTUNG2 = 16;
+// Slots of the two parts that the copies write and the record fillers read directly.
+enum BemessungsoptionPlatz : int {
+  // The section (cm) by the section selector: rectangle; a position's rectangular strip;
+  // T-section; I-section; circle or ring.
+  BEMOPT_RECHTECK_BREITE = 0,
+  BEMOPT_RECHTECK_DICKE = 1,
+  BEMOPT_STREIFEN_DICKE = 0,
+  BEMOPT_STREIFEN_BREITE = 1,
+  BEMOPT_T_PLATTENBREITE = 0,
+  BEMOPT_T_DICKE = 1,
+  BEMOPT_T_STEGBREITE = 2,
+  BEMOPT_T_PLATTENDICKE = 3,
+  BEMOPT_I_OBERGURT_DICKE = 0,
+  BEMOPT_I_OBERGURT_BREITE = 1,
+  BEMOPT_I_STEGHOEHE = 2,
+  BEMOPT_I_STEGBREITE = 3,
+  BEMOPT_I_UNTERGURT_DICKE = 4,
+  BEMOPT_I_UNTERGURT_BREITE = 5,
+  BEMOPT_KREIS_RADIUS = 0,
+  BEMOPT_KREIS_INNENRADIUS = 1,
+  // A position (mode 1): the four axis distances (cm; a strip: 1 and 2 of the first direction,
+  // then 1 and 2 of the second), the four given areas (cm²) and the maximum ratio (%).
+  BEMOPT_POSITION_ACHSABSTAND = 10,
+  BEMOPT_POSITION_ACHSABSTAND_RICHTUNG2 = 12,
+  BEMOPT_POSITION_GRUNDBEW = 14,
+  // A position's given area of the second direction, upper face (the lower face follows), cm²:
+  // the options' areas for the design, the position's `Weitere` for its checks.
+  BEMOPT_POSITION_AS_RICHTUNG2 = 16,
+  BEMOPT_POSITION_MAX_BEWGRAD = 18,
+  // The wall (mode 0): the member's switches, the four axis distances (cm) and four given areas
+  // (cm²) of the options, the maximum ratio (%).
+  BEMOPT_QUERBEWEHRUNG = 15,
+  BEMOPT_BEMESSEN = 16,
+  BEMOPT_BEW_ANORDNUNG = 24,
+  BEMOPT_ACHSABSTAND_1 = 41,
+  BEMOPT_ACHSABSTAND_2 = 42,
+  BEMOPT_GRUNDBEW_1 = 45,
+  BEMOPT_MAX_BEWGRAD = 105,
+};
+// Slots of the int part: the wall's (mode 0) section selector and position's first int, a
+// position's (mode 1) first int, section selector, reinforcement layout and design switch.
+enum BemessungsoptionIntPlatz : int {
+  BEMOPT_INT_QUERSCHNITT = 5,
+  BEMOPT_INT_STELLE = 7,
+  BEMOPT_POSITION_INT_STELLE = 3,
+  BEMOPT_POSITION_INT_QUERSCHNITT = 10,
+  BEMOPT_POSITION_INT_BEW_ANORDNUNG = 11,
+  BEMOPT_POSITION_INT_BEMESSEN = 12,
+};
 
 // Additional eccentricity e2 (m) of the nominal-curvature method (DIN 1045-1, 8.6.5;
 // EN 1992-1-1, 5.8.8): K1 = 1 above λ 35, else λ/10 − 2.5; 1/r = 2 εyd / (0.9 d) = εyd /

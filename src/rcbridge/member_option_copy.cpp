@@ -1,6 +1,7 @@
 // Copy of a member's design options into the option buffers (see member_option_copy.h).
 #include "rcbridge/member_option_copy.h"
 
+#include "standards/norm_codes.h"
 #include "standards/option_buffers.h"
 
 namespace {
@@ -17,9 +18,9 @@ class Puffer {
 
  private:
   int Index(int key) const {
-    if (code_ == 1 || code_ == 2) return key;
+    if (Is_Din1045_1_Stb_Norm(code_)) return key;
     for (const OptionSchluessel& s : Get_Bemessungsoption_Wert_Schluessel())
-      if (s.key == key) return code_ == 0 ? s.din1045 : s.eurocode;
+      if (s.key == key) return code_ == STB_NORM_DIN1045_1988 ? s.din1045 : s.eurocode;
     return -1;
   }
   float* werte_;
@@ -77,86 +78,86 @@ Satz Ec_Satz(const StbBemop& o) {
 void Kopieren(const Puffer& p, const Satz& s) {
   const auto I = [](int v) { return Encode_Option_Int(v); };
   const auto F = [](double v) { return static_cast<float>(v); };
-  p.Setzen(20, I(s.schub));        // shear design
-  p.Setzen(21, I(s.riss));         // crack-width check
-  p.Setzen(22, I(s.ermuedung));    // fatigue check
-  p.Setzen(23, I(s.spannung));     // stress check
-  p.Setzen(35, I(s.beton));        // list positions of concrete, steel and stirrup steel
-  p.Setzen(36, I(s.stahl));
-  p.Setzen(37, I(s.buegel));
+  p.Setzen(BEMOPT_SCHUBBEMESSUNG, I(s.schub));        // shear design
+  p.Setzen(BEMOPT_RISSNACHWEIS, I(s.riss));         // crack-width check
+  p.Setzen(BEMOPT_ERMUEDUNG, I(s.ermuedung));    // fatigue check
+  p.Setzen(BEMOPT_SPANNUNGSNACHWEIS, I(s.spannung));     // stress check
+  p.Setzen(BEMOPT_BETON_POS, I(s.beton));        // list positions of concrete, steel and stirrup steel
+  p.Setzen(BEMOPT_STAHL_POS, I(s.stahl));
+  p.Setzen(BEMOPT_BUEGEL_POS, I(s.buegel));
   // Minimum reinforcement; plain concrete marks it as not given (-1.1).
-  p.Setzen(38, Encode_Option_Ausser(s.unbewehrt, s.mindestbew));
-  p.Setzen(39, -1.1f);             // exposure class: not used by the newer standards
-  p.Setzen(40, I(s.riss_option));
-  p.Setzen(55, F(s.rohdichte));
-  p.Setzen(56, F(s.dsigma_rsk));   // fatigue: stress range of the longitudinal steel
-  p.Setzen(57, F(s.zul_sigma_c));  // stress check: permitted concrete and steel stress
-  p.Setzen(58, F(s.zul_sigma_s));
-  p.Setzen(59, F(s.wk));           // crack width (mm)
-  for (int i = 0; i < 4; ++i) p.Setzen(60 + i, F(s.ds[i]));  // bar diameters (mm)
+  p.Setzen(BEMOPT_MINDESTBEW, Encode_Option_Ausser(s.unbewehrt, s.mindestbew));
+  p.Setzen(BEMOPT_EXPOSITIONSKLASSE, -1.1f);             // exposure class: not used by the newer standards
+  p.Setzen(BEMOPT_RISS_OPTION, I(s.riss_option));
+  p.Setzen(BEMOPT_ROHDICHTE, F(s.rohdichte));
+  p.Setzen(BEMOPT_DSIGMA_RSK, F(s.dsigma_rsk));   // fatigue: stress range of the longitudinal steel
+  p.Setzen(BEMOPT_ZUL_SIGMA_C, F(s.zul_sigma_c));  // stress check: permitted concrete and steel stress
+  p.Setzen(BEMOPT_ZUL_SIGMA_S, F(s.zul_sigma_s));
+  p.Setzen(BEMOPT_WK, F(s.wk));           // crack width (mm)
+  for (int i = 0; i < 4; ++i) p.Setzen(BEMOPT_DS_1 + i, F(s.ds[i]));  // bar diameters (mm)
   // Free concrete: fck, α, εc2, εc2u, n, then Ecm (106) and fctm (216).
-  p.Setzen(86, F(s.fck));
-  p.Setzen(87, F(s.alpha));
-  p.Setzen(88, F(s.eps_c2));
-  p.Setzen(89, F(s.eps_c2u));
-  p.Setzen(90, F(s.n));
-  p.Setzen(106, F(s.ecm));
-  p.Setzen(216, F(s.fctm));
+  p.Setzen(BEMOPT_FCK, F(s.fck));
+  p.Setzen(BEMOPT_ALPHA, F(s.alpha));
+  p.Setzen(BEMOPT_EPS_C2, F(s.eps_c2));
+  p.Setzen(BEMOPT_EPS_C2U, F(s.eps_c2u));
+  p.Setzen(BEMOPT_N, F(s.n));
+  p.Setzen(BEMOPT_ECM, F(s.ecm));
+  p.Setzen(BEMOPT_FCTM, F(s.fctm));
   // Free steels: fyk, ftk, εsu, Es of the first and the second steel.
-  p.Setzen(91, F(s.fyk));
-  p.Setzen(92, F(s.ftk));
-  p.Setzen(93, F(s.eps_su));
-  p.Setzen(94, F(s.es));
-  p.Setzen(95, F(s.fyk2));
-  p.Setzen(96, F(s.ftk2));
-  p.Setzen(97, F(s.eps_su2));
-  p.Setzen(98, F(s.es2));
-  p.Setzen(100, I(s.erstriss_zwang));
-  p.Setzen(103, F(s.kzt));
-  p.Setzen(178, F(s.kzt0));
-  p.Setzen(104, I(s.schub_option));
-  p.Setzen(107, I(s.schubbew_vermeiden));
-  p.Setzen(113, F(s.torsion_wanddicke));
-  p.Setzen(114, F(s.wirksamkeit));
-  p.Setzen(115, F(s.buegelwinkel));
-  p.Setzen(117, I(s.rissbreite_last));
-  p.Setzen(118, I(s.brand_option));  // tabulated fire design
-  p.Setzen(138, I(s.verbund));
-  p.Setzen(150, I(s.rissbreite_dauer));
-  p.Setzen(148, I(s.kriechen));      // creep coefficient and shrinkage given directly
-  p.Setzen(212, F(s.phi));
-  p.Setzen(213, F(s.eps_cs));
-  p.Setzen(199, F(s.fugenbreite));
-  p.Setzen(203, F(s.c_vd));
-  p.Setzen(209, Encode_Option_Wenn(s.strebenwinkel_art, s.strebenwinkel));
-  p.Setzen(210, F(s.dsigma_rskv));
+  p.Setzen(BEMOPT_FYK, F(s.fyk));
+  p.Setzen(BEMOPT_FTK, F(s.ftk));
+  p.Setzen(BEMOPT_EPS_SU, F(s.eps_su));
+  p.Setzen(BEMOPT_ES, F(s.es));
+  p.Setzen(BEMOPT_STAHL2_FYK, F(s.fyk2));
+  p.Setzen(BEMOPT_STAHL2_FTK, F(s.ftk2));
+  p.Setzen(BEMOPT_STAHL2_EPS_SU, F(s.eps_su2));
+  p.Setzen(BEMOPT_STAHL2_ES, F(s.es2));
+  p.Setzen(BEMOPT_ERSTRISS_ZWANG, I(s.erstriss_zwang));
+  p.Setzen(BEMOPT_KZT, F(s.kzt));
+  p.Setzen(BEMOPT_KZT0, F(s.kzt0));
+  p.Setzen(BEMOPT_SCHUB_OPTION, I(s.schub_option));
+  p.Setzen(BEMOPT_SCHUBBEW_VERMEIDEN, I(s.schubbew_vermeiden));
+  p.Setzen(BEMOPT_TORSION_WANDDICKE, F(s.torsion_wanddicke));
+  p.Setzen(BEMOPT_WIRKSAMKEIT, F(s.wirksamkeit));
+  p.Setzen(BEMOPT_BUEGELWINKEL, F(s.buegelwinkel));
+  p.Setzen(BEMOPT_RISSBREITE_LAST, I(s.rissbreite_last));
+  p.Setzen(BEMOPT_BRAND_OPTION, I(s.brand_option));  // tabulated fire design
+  p.Setzen(BEMOPT_VERBUND, I(s.verbund));
+  p.Setzen(BEMOPT_RISSBREITE_DAUER, I(s.rissbreite_dauer));
+  p.Setzen(BEMOPT_KRIECHEN, I(s.kriechen));      // creep coefficient and shrinkage given directly
+  p.Setzen(BEMOPT_PHI, F(s.phi));
+  p.Setzen(BEMOPT_EPS_CS, F(s.eps_cs));
+  p.Setzen(BEMOPT_FUGENBREITE, F(s.fugenbreite));
+  p.Setzen(BEMOPT_C_VD, F(s.c_vd));
+  p.Setzen(BEMOPT_STREBENWINKEL, Encode_Option_Wenn(s.strebenwinkel_art, s.strebenwinkel));
+  p.Setzen(BEMOPT_DSIGMA_RSKV, F(s.dsigma_rskv));
 }
 
 // DIN 1045 (7.88): its own indices (see the key table).
 void Kopieren_Din88(float* w, const StbBemop& o) {
   const auto I = [](int v) { return Encode_Option_Int(v); };
-  w[17] = I(o.d88_schubbemessung);
-  w[18] = I(o.d88_rissnachweis);
-  w[19] = I(o.d88_schwingbreite);
-  w[25] = I(o.d88_beton_pos);
-  w[26] = I(o.d88_stahl_pos);
-  w[27] = I(o.d88_schubdeckung);
-  w[28] = I(o.d88_schubbereich);
-  w[29] = I(o.d88_gestaffelt);
-  w[30] = I(o.d88_plattenstreifen);
-  w[31] = I(o.d88_fertigteil);
-  w[32] = I(o.d88_mindestbew);
-  w[33] = I(o.d88_umweltbedingung);
-  w[34] = I(o.d88_riss_option);
-  w[49] = static_cast<float>(o.d88_ds_1);
-  w[50] = static_cast<float>(o.d88_ds_2);
-  w[51] = static_cast<float>(o.d88_ds_3);
-  w[52] = static_cast<float>(o.d88_ds_4);
-  w[53] = static_cast<float>(o.d88_wk);
-  w[54] = static_cast<float>(o.d88_schwingbreite_wert);
-  w[99] = I(o.d88_erstriss_zwang);
-  w[102] = static_cast<float>(o.d88_kzt);
-  w[116] = I(o.d88_rissbreite_last);
+  w[BEMOPT_D88_SCHUBBEMESSUNG] = I(o.d88_schubbemessung);
+  w[BEMOPT_D88_RISSNACHWEIS] = I(o.d88_rissnachweis);
+  w[BEMOPT_D88_SCHWINGBREITE] = I(o.d88_schwingbreite);
+  w[BEMOPT_D88_BETON_POS] = I(o.d88_beton_pos);
+  w[BEMOPT_D88_STAHL_POS] = I(o.d88_stahl_pos);
+  w[BEMOPT_D88_SCHUBDECKUNG] = I(o.d88_schubdeckung);
+  w[BEMOPT_D88_SCHUBBEREICH] = I(o.d88_schubbereich);
+  w[BEMOPT_D88_GESTAFFELT] = I(o.d88_gestaffelt);
+  w[BEMOPT_D88_PLATTENSTREIFEN] = I(o.d88_plattenstreifen);
+  w[BEMOPT_D88_FERTIGTEIL] = I(o.d88_fertigteil);
+  w[BEMOPT_D88_MINDESTBEW] = I(o.d88_mindestbew);
+  w[BEMOPT_D88_UMWELTBEDINGUNG] = I(o.d88_umweltbedingung);
+  w[BEMOPT_D88_RISS_OPTION] = I(o.d88_riss_option);
+  w[BEMOPT_D88_DS_1] = static_cast<float>(o.d88_ds_1);
+  w[BEMOPT_D88_DS_2] = static_cast<float>(o.d88_ds_2);
+  w[BEMOPT_D88_DS_3] = static_cast<float>(o.d88_ds_3);
+  w[BEMOPT_D88_DS_4] = static_cast<float>(o.d88_ds_4);
+  w[BEMOPT_D88_WK] = static_cast<float>(o.d88_wk);
+  w[BEMOPT_D88_SCHWINGBREITE_WERT] = static_cast<float>(o.d88_schwingbreite_wert);
+  w[BEMOPT_D88_ERSTRISS_ZWANG] = I(o.d88_erstriss_zwang);
+  w[BEMOPT_D88_KZT] = static_cast<float>(o.d88_kzt);
+  w[BEMOPT_D88_RISSBREITE_LAST] = I(o.d88_rissbreite_last);
 }
 
 }  // namespace
@@ -164,15 +165,15 @@ void Kopieren_Din88(float* w, const StbBemop& o) {
 int Copy_Bemessungsparameter_Stab(float* werte, const StbBemop* op, int norm_code) {
   if (werte == nullptr || op == nullptr) return 1;
   switch (norm_code) {
-    case 0:
+    case STB_NORM_DIN1045_1988:
       Kopieren_Din88(werte, *op);
       break;
-    case 1:
-    case 2:
+    case STB_NORM_DIN1045_1:
+    case STB_NORM_DIN_FB102:
       Kopieren(Puffer(werte, norm_code), Din_Satz(*op));
       break;
-    case 4:
-    case 21:
+    case STB_NORM_EN1992_1_1:
+    case STB_NORM_EN1992_2:
       Kopieren(Puffer(werte, norm_code), Ec_Satz(*op));
       break;
     default:
@@ -188,8 +189,8 @@ int Copy_Bemessungsparameter_Position(int* schalter, float* werte, const StbBemo
   // fatigue 32, stress 33, fire 84, the shear design 30) and the list positions of its grades (concrete
   // 27, steel 28, link steel 29) stand in the int part at the indices of the switch look-up.
   Copy_Bemessungsparameter_Stab(werte, op, norm_code);
-  const bool ec = norm_code == 4 || norm_code == 21;
-  if (norm_code == 1 || norm_code == 2 || ec) {
+  const bool ec = Is_Eurocode_Stb_Norm(norm_code);
+  if (Is_Din1045_1_Stb_Norm(norm_code) || ec) {
     const Satz s = ec ? Ec_Satz(*op) : Din_Satz(*op);
     const auto setzen = [&](int key, int wert) {
       int i = key;
@@ -200,15 +201,15 @@ int Copy_Bemessungsparameter_Position(int* schalter, float* werte, const StbBemo
       }
       if (i >= 0 && i < BEMOPT_SCHALTER_ANZAHL) schalter[i] = wert;
     };
-    setzen(31, s.riss);
-    setzen(32, s.ermuedung);
-    setzen(33, s.spannung);
+    setzen(BEMOPT_SCHALTER_RISSNACHWEIS, s.riss);
+    setzen(BEMOPT_SCHALTER_ERMUEDUNG, s.ermuedung);
+    setzen(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS, s.spannung);
     // List positions of concrete, steel and link steel, and the shear design switch.
-    setzen(27, s.beton);
-    setzen(28, s.stahl);
-    setzen(29, s.buegel);
-    setzen(30, s.schub);
-    setzen(84, s.brand_option);  // the fire design of the member
+    setzen(BEMOPT_SCHALTER_BETON_POS, s.beton);
+    setzen(BEMOPT_SCHALTER_STAHL_POS, s.stahl);
+    setzen(BEMOPT_SCHALTER_BUEGEL_POS, s.buegel);
+    setzen(BEMOPT_SCHALTER_SCHUBBEMESSUNG, s.schub);
+    setzen(BEMOPT_SCHALTER_BRAND_OPTION, s.brand_option);  // the fire design of the member
   }
   return 0;
 }

@@ -87,33 +87,35 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   const int art = code;
   o.code = Get_Bemessungscode(pruefcode);
   const int liste = Listenart(o.code, a, b, d, neu);
-  if (art < 1 || art > 4) return 0;
+  if (art < NACHWEIS_BEMESSUNG || art > NACHWEIS_SPANNUNG) return 0;
   const auto schalter = [&o](int i) { return Get_Bemessungsoption_Schalter(o.s, o.code, i); };
   if (position) {
-    if (o.s[12] == 0) return 0;  // the member is not designed
-    if ((art == 2 && schalter(31) == 0) || (art == 3 && schalter(32) == 0) ||
-        (art == 4 && schalter(33) == 0))
+    if (o.s[BEMOPT_POSITION_INT_BEMESSEN] == 0) return 0;  // the member is not designed
+    if ((art == NACHWEIS_RISS && schalter(BEMOPT_SCHALTER_RISSNACHWEIS) == 0) ||
+        (art == NACHWEIS_ERMUEDUNG && schalter(BEMOPT_SCHALTER_ERMUEDUNG) == 0) ||
+        (art == NACHWEIS_SPANNUNG && schalter(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS) == 0))
       return 0;
   } else {
-    if (static_cast<int>(std::trunc(o.w[16])) == 0) return 0;  // the member is not designed
-    if ((art == 2 && o.Int(21) == 0) || (art == 3 && o.Int(22) == 0) ||
-        (art == 4 && o.Int(23) == 0))
+    if (static_cast<int>(std::trunc(o.w[BEMOPT_BEMESSEN])) == 0) return 0;  // the member is not designed
+    if ((art == NACHWEIS_RISS && o.Int(BEMOPT_RISSNACHWEIS) == 0) ||
+        (art == NACHWEIS_ERMUEDUNG && o.Int(BEMOPT_ERMUEDUNG) == 0) ||
+        (art == NACHWEIS_SPANNUNG && o.Int(BEMOPT_SPANNUNGSNACHWEIS) == 0))
       return 0;
   }
 
   // Check selection and edition.
   const int* sw = auswahl->schalter;
-  const int stelle = position ? o.s[3] : o.s[7];
+  const int stelle = position ? o.s[BEMOPT_POSITION_INT_STELLE] : o.s[BEMOPT_INT_STELLE];
   int bauteil = 0, ausgabe = Get_Norm_Ausgabe();
   if (neu == 0) {
     bauteil = 1;
     ausgabe = 1;
-  } else if (art == 1) {
+  } else if (art == NACHWEIS_BEMESSUNG) {
     if (stelle < 0 || stelle > 8) bauteil = 1;
     ausgabe = 1;
-  } else if (art == 2) {
+  } else if (art == NACHWEIS_RISS) {
     ausgabe = sw[4] == 0 ? 1 : sw[4] == 2 ? 0 : sw[4];
-  } else if (art == 4) {
+  } else if (art == NACHWEIS_SPANNUNG) {
     bauteil = 1;
     ausgabe = 1;
   }
@@ -124,13 +126,15 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   int leicht = 0;
   int beton = 0, stahl = 0;
   if (neu != 0) {
-    beton = Get_Beton_Guete_Index(position ? schalter(27) : o.Int(35), liste, &leicht);
-    if (beton == BETON_GUETE_FREI && o.Wert(55) < 2200.0) leicht = 1;
+    beton = Get_Beton_Guete_Index(position ? schalter(BEMOPT_SCHALTER_BETON_POS) : o.Int(BEMOPT_BETON_POS),
+                                  liste, &leicht);
+    if (beton == BETON_GUETE_FREI && o.Wert(BEMOPT_ROHDICHTE) < 2200.0) leicht = 1;
     // Newer standards: the position of BSt 500 stands for B500A, as in the options' sets.
-    stahl = Get_Stahl_Guete_Index_Neu(position ? schalter(28) : o.Int(36), liste);
+    stahl = Get_Stahl_Guete_Index_Neu(
+        position ? schalter(BEMOPT_SCHALTER_STAHL_POS) : o.Int(BEMOPT_STAHL_POS), liste);
   } else {
-    beton = static_cast<int>(o.w[25]);
-    stahl = static_cast<int>(o.w[26]);
+    beton = static_cast<int>(o.w[BEMOPT_D88_BETON_POS]);
+    stahl = static_cast<int>(o.w[BEMOPT_D88_STAHL_POS]);
   }
   m.neu = neu;
   m.din_fb = a;
@@ -143,19 +147,19 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     BetonDaten& bd = m.beton[0];
     bd.guete = beton;
     bd.leicht = leicht;
-    bd.rohdichte = leicht != 0 ? o.Wert(55) : 2200.0;
-    bd.alpha = o.Wert(87);
+    bd.rohdichte = leicht != 0 ? o.Wert(BEMOPT_ROHDICHTE) : 2200.0;
+    bd.alpha = o.Wert(BEMOPT_ALPHA);
     bd.phi = bd.eps_cs = 0.0;
-    if (o.Int(148) != 0) {
-      bd.phi = o.Wert(212);
-      bd.eps_cs = o.Wert(213);
+    if (o.Int(BEMOPT_KRIECHEN) != 0) {
+      bd.phi = o.Wert(BEMOPT_PHI);
+      bd.eps_cs = o.Wert(BEMOPT_EPS_CS);
     }
   }
   for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
 
   // Section.
   const float* w = o.w;
-  int wahl = position ? o.s[10] : o.s[5];
+  int wahl = position ? o.s[BEMOPT_POSITION_INT_QUERSCHNITT] : o.s[BEMOPT_INT_QUERSCHNITT];
   if (einlagig != 0 && wahl != 1) return 0;
   // A position of another member kind: a rectangular strip (depth float 0, width float 1)
   // whose forces the load filler turns into plate components, or a T- or I-section or a
@@ -167,32 +171,35 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   switch (wahl) {
     case 1:
       satz->Querschnittstyp = 0;
-      satz->Abmessungen[0] = streifen ? w[0] : w[1];
-      satz->Abmessungen[3] = streifen ? w[1] : w[0];
-      satz->Bruttoflaeche = w[1] * w[0] * 1e-4;
+      satz->Abmessungen[0] = streifen ? w[BEMOPT_STREIFEN_DICKE] : w[BEMOPT_RECHTECK_DICKE];
+      satz->Abmessungen[3] = streifen ? w[BEMOPT_STREIFEN_BREITE] : w[BEMOPT_RECHTECK_BREITE];
+      satz->Bruttoflaeche = w[BEMOPT_RECHTECK_DICKE] * w[BEMOPT_RECHTECK_BREITE] * 1e-4;
       break;
     case 2:
       satz->Querschnittstyp = 1;
-      satz->Abmessungen[0] = w[1];
-      satz->Abmessungen[1] = w[3];
-      satz->Abmessungen[3] = w[2];
-      satz->Abmessungen[4] = w[0];
-      satz->Bruttoflaeche = (w[2] * (w[1] - w[3]) + w[3] * w[0]) * 1e-4;
+      satz->Abmessungen[0] = w[BEMOPT_T_DICKE];
+      satz->Abmessungen[1] = w[BEMOPT_T_PLATTENDICKE];
+      satz->Abmessungen[3] = w[BEMOPT_T_STEGBREITE];
+      satz->Abmessungen[4] = w[BEMOPT_T_PLATTENBREITE];
+      satz->Bruttoflaeche = (w[BEMOPT_T_STEGBREITE] * (w[BEMOPT_T_DICKE] - w[BEMOPT_T_PLATTENDICKE]) +
+                             w[BEMOPT_T_PLATTENDICKE] * w[BEMOPT_T_PLATTENBREITE]) * 1e-4;
       break;
     case 3:
       satz->Querschnittstyp = 2;
-      satz->Abmessungen[0] = w[4] + w[0] + w[2];
-      satz->Abmessungen[1] = w[0];
-      satz->Abmessungen[2] = w[4];
-      satz->Abmessungen[3] = w[3];
-      satz->Abmessungen[4] = w[1];
-      satz->Abmessungen[5] = w[5];
-      satz->Bruttoflaeche = (w[0] * w[1] + w[4] * w[5] + w[2] * w[3]) * 1e-4;
+      satz->Abmessungen[0] = w[BEMOPT_I_UNTERGURT_DICKE] + w[BEMOPT_I_OBERGURT_DICKE] + w[BEMOPT_I_STEGHOEHE];
+      satz->Abmessungen[1] = w[BEMOPT_I_OBERGURT_DICKE];
+      satz->Abmessungen[2] = w[BEMOPT_I_UNTERGURT_DICKE];
+      satz->Abmessungen[3] = w[BEMOPT_I_STEGBREITE];
+      satz->Abmessungen[4] = w[BEMOPT_I_OBERGURT_BREITE];
+      satz->Abmessungen[5] = w[BEMOPT_I_UNTERGURT_BREITE];
+      satz->Bruttoflaeche = (w[BEMOPT_I_OBERGURT_DICKE] * w[BEMOPT_I_OBERGURT_BREITE] +
+                             w[BEMOPT_I_UNTERGURT_DICKE] * w[BEMOPT_I_UNTERGURT_BREITE] +
+                             w[BEMOPT_I_STEGHOEHE] * w[BEMOPT_I_STEGBREITE]) * 1e-4;
       break;
     case 4:
       satz->Querschnittstyp = 3;
-      R = w[0];
-      r = w[1];
+      R = w[BEMOPT_KREIS_RADIUS];
+      r = w[BEMOPT_KREIS_INNENRADIUS];
       satz->Abmessungen[0] = R;
       satz->Abmessungen[1] = r;
       satz->Bruttoflaeche = (R * R - r * r) * 0.0003141592653589793;
@@ -202,21 +209,22 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       satz->Bruttoflaeche = 0.0;
       break;
   }
-  satz->Achsabstand_1 = streifen ? w[10] : w[41];
-  satz->Achsabstand_2 = streifen ? w[11] : w[42];
-  int anordnung = position ? o.s[11] : static_cast<int>(std::trunc(w[24]));
+  satz->Achsabstand_1 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND] : w[BEMOPT_ACHSABSTAND_1];
+  satz->Achsabstand_2 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND + 1] : w[BEMOPT_ACHSABSTAND_2];
+  int anordnung = position ? o.s[BEMOPT_POSITION_INT_BEW_ANORDNUNG]
+                           : static_cast<int>(std::trunc(w[BEMOPT_BEW_ANORDNUNG]));
   if (streifen) {
     // The second reinforcement direction of the plate strips (upper, lower face), and an
     // orthogonal net along the x and y axes whose forces are transformed after EC 2.
-    satz->Achsabstand_Richtung2[0] = w[12];
-    satz->Achsabstand_Richtung2[1] = w[13];
+    satz->Achsabstand_Richtung2[0] = w[BEMOPT_POSITION_ACHSABSTAND_RICHTUNG2];
+    satz->Achsabstand_Richtung2[1] = w[BEMOPT_POSITION_ACHSABSTAND_RICHTUNG2 + 1];
     satz->Richtungswinkel = 0.0;
     satz->Zwischenwinkel = 90.0;
     satz->Transformationsverfahren = 1;
   }
   if (wahl == 1 && anordnung == 2) anordnung = 1;
-  if (wahl == 4 && (r < 0.001 || w[41] < 0.001)) {
-    satz->Achsabstand_1 = (R - (r + w[42])) * 0.1;
+  if (wahl == 4 && (r < 0.001 || w[BEMOPT_ACHSABSTAND_1] < 0.001)) {
+    satz->Achsabstand_1 = (R - (r + w[BEMOPT_ACHSABSTAND_2])) * 0.1;
     anordnung = 1;
   }
 
@@ -238,20 +246,23 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   satz->Mindestbewehrung_Prozent = satz->Hoechstbewehrung_Flaeche = 1;
 
   // Minimum and maximum reinforcement.
-  const double opt38 = o.Wert(38);
+  const double opt38 = o.Wert(BEMOPT_MINDESTBEW);
   const bool unbewehrt = neu != 0 && opt38 < -0.1;
   if (neu != 0) {
     satz->Mindestbewehrung =
-        art == 1 && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0 ? opt38
-                                                                                          : 0.0;
+        art == NACHWEIS_BEMESSUNG && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0
+            ? opt38
+            : 0.0;
     if (wahl == 4 && stelle == 6)
       satz->Bauteilart = 2;
     else if (stelle == 0)
       satz->Bauteilart = 1;
   } else {
-    satz->Mindestbewehrung = art == 1 && bauteil != 0 && static_cast<int>(w[32]) == 2 ? 0.8 : 0.0;
+    satz->Mindestbewehrung =
+        art == NACHWEIS_BEMESSUNG && bauteil != 0 && static_cast<int>(w[BEMOPT_D88_MINDESTBEW]) == 2 ? 0.8
+                                                                                                     : 0.0;
   }
-  const double hoechst = position ? w[18] : w[105];
+  const double hoechst = position ? w[BEMOPT_POSITION_MAX_BEWGRAD] : w[BEMOPT_MAX_BEWGRAD];
   if (hoechst > 0.1)
     satz->Hoechstbewehrung = hoechst;
   else
@@ -260,22 +271,24 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
 
   // Shear design: the third selection slot with the options' shear switch.
   satz->Schubbemessung_Ein = 0;
-  if (art == 1 && sw[2] != 0 && (position ? schalter(30) : o.Int(20)) != 0) {
+  if (art == NACHWEIS_BEMESSUNG && sw[2] != 0 &&
+      (position ? schalter(BEMOPT_SCHALTER_SCHUBBEMESSUNG) : o.Int(BEMOPT_SCHUBBEMESSUNG)) != 0) {
     satz->Schubbemessung_Ein = sw[2];
-    const int buegel = position ? schalter(29) : o.Int(37);
+    const int buegel = position ? schalter(BEMOPT_SCHALTER_BUEGEL_POS) : o.Int(BEMOPT_BUEGEL_POS);
     satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(buegel, liste)
                                     : Get_Stahl_Guete_Index(buegel, liste);
-    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, 115) : o.Wert(115);
+    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, BEMOPT_BUEGELWINKEL)
+                                   : o.Wert(BEMOPT_BUEGELWINKEL);
     satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
   }
   satz->Brandbemessung_Tabelle_Ein = 0;
   satz->Brandbemessung_Ein = 0;
 
   satz->Rissnachweis_Ein = satz->Schwingnachweis_Ein = satz->Spannungsnachweis_Ein = 0;
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     satz->Rechenmodus = 0;
     if (unbewehrt) {
-      if (position && schalter(84) != 0) {
+      if (position && schalter(BEMOPT_SCHALTER_BRAND_OPTION) != 0) {
         Print_Bemessung_Meldung(
             Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
         return Stb_Fuellergebnis(1, art);
@@ -311,49 +324,50 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
   }
 
   satz->Rechenmodus = 4;
-  if (art == 2) {
+  if (art == NACHWEIS_RISS) {
     satz->Rissnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Riss, 1)) {
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
       return Stb_Fuellergebnis(1, art);
     }
     satz->Riss_Verfahren = sw[0];
-    satz->Riss_Expositionsklasse = o.Int(39);
-    satz->Riss_Parameter[0] = o.Int(40);
-    satz->Riss_Parameter[1] = o.Int(100);
-    satz->Riss_Parameter[2] = o.Int(117);
+    satz->Riss_Expositionsklasse = o.Int(BEMOPT_EXPOSITIONSKLASSE);
+    satz->Riss_Parameter[0] = o.Int(BEMOPT_RISS_OPTION);
+    satz->Riss_Parameter[1] = o.Int(BEMOPT_ERSTRISS_ZWANG);
+    satz->Riss_Parameter[2] = o.Int(BEMOPT_RISSBREITE_LAST);
     // Bar diameters of the faces (mm), upper face first: options 62 (upper) and 60 (lower).
-    satz->Riss_Lagenwerte[0][0] = o.Wert(wahl == 4 ? 60 : 62);
-    satz->Riss_Lagenwerte[1][0] = o.Wert(60);
-    satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1] = o.Wert(59);
-    double kzt = o.Wert(103);
+    satz->Riss_Lagenwerte[0][0] = o.Wert(wahl == 4 ? BEMOPT_DS_1 : BEMOPT_DS_3);
+    satz->Riss_Lagenwerte[1][0] = o.Wert(BEMOPT_DS_1);
+    satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1] = o.Wert(BEMOPT_WK);
+    double kzt = o.Wert(BEMOPT_KZT);
     if (kzt < 0.001) kzt = 1.0;
     if (streifen) {
       // The plate strips' second direction (upper, lower face): options 63 and 61; kt in the
       // first layer's further values.
-      satz->Riss_Lagenwerte[2][0] = o.Wert(63);
-      satz->Riss_Lagenwerte[3][0] = o.Wert(61);
+      satz->Riss_Lagenwerte[2][0] = o.Wert(BEMOPT_DS_4);
+      satz->Riss_Lagenwerte[3][0] = o.Wert(BEMOPT_DS_2);
       satz->Riss_Lagenwerte[0][1] = kzt;
-      satz->Riss_Lagenwerte[0][2] = std::max(o.Wert(178), kzt);
+      satz->Riss_Lagenwerte[0][2] = std::max(o.Wert(BEMOPT_KZT0), kzt);
     } else {
       satz->Riss_Lagenwerte[2][0] = kzt;
-      satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(178), kzt);
+      satz->Riss_Lagenwerte[2][1] = std::max(o.Wert(BEMOPT_KZT0), kzt);
     }
-  } else if (art == 3) {
+  } else if (art == NACHWEIS_ERMUEDUNG) {
     satz->Schwingnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Schwing, 2)) {
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
       return Stb_Fuellergebnis(1, art);
     }
-    satz->Schwing_Spannungsschwingbreite[0] = neu != 0 ? o.Wert(56) : w[54];
+    satz->Schwing_Spannungsschwingbreite[0] =
+        neu != 0 ? o.Wert(BEMOPT_DSIGMA_RSK) : w[BEMOPT_D88_SCHWINGBREITE_WERT];
   } else {
     satz->Spannungsnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Spannung, 2)) {
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
       return Stb_Fuellergebnis(1, art);
     }
-    satz->Spannung_Grenzwerte[0][1] = o.Wert(57);  // permitted concrete stress (absolute)
-    satz->Spannung_Grenzwerte[1][1] = o.Wert(58);  // permitted steel stress (absolute)
+    satz->Spannung_Grenzwerte[0][1] = o.Wert(BEMOPT_ZUL_SIGMA_C);  // permitted concrete stress (absolute)
+    satz->Spannung_Grenzwerte[1][1] = o.Wert(BEMOPT_ZUL_SIGMA_S);  // permitted steel stress (absolute)
     satz->Spannung_Eingabe[0] = satz->Spannung_Eingabe[1] = 1;
   }
   return Stb_Fuellergebnis(0, art);
@@ -423,14 +437,14 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
   o.code = Get_Bemessungscode(pruefcode);
   double lastfaktor = 1.0, sicherheit = 1.0;
   if (m.neu != 0) {
-    if (art != 1 && situation > 1) {
+    if (art != NACHWEIS_BEMESSUNG && situation > 1) {
       satz->Anzahl_Lastkombinationen = 0;  // never a count left over from an earlier array
       return 0;
     }
     m.situation = 2;
     double gc = 1.0, gs = 1.0;
-    if (art == 1) {
-      const double fck = Fck_Of(m.beton != nullptr ? m.beton[0].guete : 0, o.Wert(86));
+    if (art == NACHWEIS_BEMESSUNG) {
+      const double fck = Fck_Of(m.beton != nullptr ? m.beton[0].guete : 0, o.Wert(BEMOPT_FCK));
       const int paar = situation == 0 ? 2 : situation == 1 ? 4 : 8;
       if (faktoren != nullptr) {
         gc = faktoren[paar];
@@ -451,12 +465,13 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
     m.gamma_c = gc;
     m.gamma_s = gs;
     if (m.beton != nullptr && m.beton[0].guete >= BETON_GUETE_FREI)
-      Set_StbMaterial_Werte(&m, 0, 0, o.Wert(86), o.Wert(87) * o.Wert(86), o.Wert(88),
-                            o.Wert(89), o.Wert(90), o.Wert(106), o.Wert(216));
+      Set_StbMaterial_Werte(&m, 0, 0, o.Wert(BEMOPT_FCK), o.Wert(BEMOPT_ALPHA) * o.Wert(BEMOPT_FCK),
+                            o.Wert(BEMOPT_EPS_C2), o.Wert(BEMOPT_EPS_C2U), o.Wert(BEMOPT_N),
+                            o.Wert(BEMOPT_ECM), o.Wert(BEMOPT_FCTM));
     for (int i = 0; i < m.anzahl_stahl && i < 2 && m.stahl != nullptr; ++i)
       if (m.stahl[i].guete > 12)
-        Set_StbMaterial_Werte(&m, 1, i, o.Wert(91), o.Wert(92), 0.0, o.Wert(93), o.Wert(94), 0.0,
-                              0.0);
+        Set_StbMaterial_Werte(&m, 1, i, o.Wert(BEMOPT_FYK), o.Wert(BEMOPT_FTK), 0.0, o.Wert(BEMOPT_EPS_SU),
+                              o.Wert(BEMOPT_ES), 0.0, 0.0);
   } else {
     if (situation > 1) {
       satz->Anzahl_Lastkombinationen = 0;
@@ -486,7 +501,7 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
       return 1;
     }
     const bool schub = satz->Schubbemessung_Ein != 0;
-    const bool bauteil_8 = o.s[3] == STB_POSITION_BAUTEIL_SCHEIBE;
+    const bool bauteil_8 = o.s[BEMOPT_POSITION_INT_STELLE] == STB_POSITION_BAUTEIL_SCHEIBE;
     bool scheibe = false;
     int k = 0;
     for (int i = 0; i < n && saetze != nullptr; ++i) {
@@ -494,7 +509,7 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
       const double w[6] = {q.N, q.V, q.M, q.Weitere[0], q.Weitere[1], q.Weitere[2]};
       bool leer = true;
       for (double x : w) leer = leer && std::fabs(x) < 0.002;
-      if (art == 1 && leer) continue;
+      if (art == NACHWEIS_BEMESSUNG && leer) continue;
       // A component besides the plate moments: the first triple of a member of code 8, or a
       // set's fourth component.
       if (std::fabs(q.Weitere[0]) >= 0.002) scheibe = true;
@@ -521,8 +536,8 @@ int Lasten_Fuellen(bool position, int pruefcode, const double* faktoren, int n,
     if (std::fabs(N) < 0.002) N = 0.0;
     if (std::fabs(M) < 0.002) M = 0.0;
     if (std::fabs(V) < 0.002) V = 0.0;
-    if (art == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
-    if (art == 4 && N == 0.0 && M == 0.0) continue;
+    if (art == NACHWEIS_BEMESSUNG && N == 0.0 && V == 0.0 && M == 0.0) continue;
+    if (art == NACHWEIS_SPANNUNG && N == 0.0 && M == 0.0) continue;
     StbLastkombination& L = satz->Lastkombinationen[k++];
     L = StbLastkombination{};
     L.Faktor = lastfaktor;

@@ -63,7 +63,7 @@ int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
   static constexpr double Paare[4][2] = {{1.5, 1.15}, {1.3, 1.0}, {1.5, 1.15}, {1.5, 1.15}};
   if (f == nullptr) return 0;
   for (int i = 0; i < 10; ++i) f[i] = 1.0;
-  if (pruefcode > 30)
+  if (pruefcode > NACHWEIS_FAMILIE_DIN1045_1)
     for (int i = 0; i < 4; ++i) {
       f[2 + 2 * i] = Paare[i][0];
       f[3 + 2 * i] = Paare[i][1];
@@ -278,18 +278,18 @@ int Nicht_Geprueft(KellerwandStbErgebnis* erg) {
 bool Nachweisauswahl_Setzen(int pruefcode, bool position, const StbProduktVariante& var, const StbBemop& o,
                             StbNachweisauswahl* auswahl) {
   const int art = pruefcode % 10;
-  const bool din = pruefcode / 10 == 3;
+  const bool din = Get_Pruefcode_Familie(pruefcode) == NACHWEIS_FAMILIE_DIN1045_1;
   if (position)
     Get_Nachweisauswahl_Position(pruefcode, auswahl);
   else
     Get_Nachweisauswahl(pruefcode, auswahl);
   int* sw = auswahl->schalter;
   const bool slot4 = var.produkt == 58 || var.produkt == 99;
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
     sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
     if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
-  } else if (art == 2) {
+  } else if (art == NACHWEIS_RISS) {
     if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return false;
     sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;
   } else if ((din ? o.din_spannungsnachweis : o.ec_spannungsnachweis) == 0) {
@@ -305,7 +305,7 @@ void Materialfaktoren_Setzen(int pruefcode, double faktoren[10]) {
   int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
   Decode_Normcode(&code, &fa, &fb, &fc, &fd);
   const NadEc2* nad = Get_Nad_Ec2();
-  if ((fb != 0 || fd != 0) && art == 1 && nad != nullptr && nad->gamma_c[0] > 0.001) {
+  if ((fb != 0 || fd != 0) && art == NACHWEIS_BEMESSUNG && nad != nullptr && nad->gamma_c[0] > 0.001) {
     static constexpr int Situation[4] = {NAD_EC2_STAENDIG, NAD_EC2_AUSSER, NAD_EC2_ERMUEDUNG,
                                          NAD_EC2_ERDBEBEN};
     for (int i = 0; i < 4; ++i) {
@@ -458,8 +458,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
 
   // Check selection: only the six codes of the wall are served.
   const int art = pruefcode % 10;
-  const bool din = pruefcode / 10 == 3;
-  if ((pruefcode / 10 != 3 && pruefcode / 10 != 4) || (art != 1 && art != 2 && art != 4))
+  const bool din = Get_Pruefcode_Familie(pruefcode) == NACHWEIS_FAMILIE_DIN1045_1;
+  if ((!din && Get_Pruefcode_Familie(pruefcode) != NACHWEIS_FAMILIE_EUROCODE) ||
+      (art != NACHWEIS_BEMESSUNG && art != NACHWEIS_RISS && art != NACHWEIS_SPANNUNG))
     return Nicht_Geprueft(erg);
   StbNachweisauswahl auswahl{};
   if (!Nachweisauswahl_Setzen(pruefcode, position, var, o, &auswahl)) return Nicht_Geprueft(erg);
@@ -479,7 +480,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   const int rc_kopie = position ? Copy_Bemessungsoptionen_Position(modus, pruefcode, pos)
                                 : Copy_Bemessungsoptionen_Wand(modus, pruefcode, pos);
   if (rc_kopie != 0) return rc_kopie;
-  if (position && art != 1) {
+  if (position && art != NACHWEIS_BEMESSUNG) {
     // The checks of a position run on the reinforcement its design found: the layers of the
     // second direction (upper, lower face) stand where the filler reads its given areas.
     int* s_teil = nullptr;
@@ -489,7 +490,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
     w_teil[BEMOPT_POSITION_AS_RICHTUNG2 + 1] = static_cast<float>(pos->Weitere[1]);
   }
   double bewehrung[6] = {};
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
     bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
     bewehrung[5] = 0.0;
@@ -521,7 +522,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
       satz->Materialsatz.anzahl_beton > 0)
     satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
-  if (art == 4) {
+  if (art == NACHWEIS_SPANNUNG) {
     // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
     // turns them into absolute limits where the options give none (k1 fck, k3 fyk).
     satz->Spannung_Grenzwerte[0][0] = din ? o.din_faktor_sigma_c : o.ec_faktor_sigma_c;
@@ -539,14 +540,14 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
                                                                        : STB_BRUECKE_FEHLER;
 
   // Results by check kind.
-  if (art == 1 && !din && o.ec_brand_option != 0) {
+  if (art == NACHWEIS_BEMESSUNG && !din && o.ec_brand_option != 0) {
     erg->Flags |= STB_ERG_BRAND_NICHT_GEPRUEFT;
     erg->Brand_Ausnutzung = -1.0;
   }
   const bool schlankheit = var.schlankheit == EIN ||
                            (var.schlankheit == NACH_OPTIONEN &&
                             (din ? o.din_knicknachweis : o.ec_knicknachweis) != 0);
-  if (art == 1) {
+  if (art == NACHWEIS_BEMESSUNG) {
     const StbMaterialSatz& m = satz->Materialsatz;
     if (satz->Bemessungsart == 4) {
       erg->Flags |= STB_ERG_UNBEWEHRT;
@@ -605,8 +606,67 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         }
       }
     }
+<<<<<<< HEAD
   } else if (Nachweis_Auswerten(art, position, var, pos, satz, erg) != STB_BRUECKE_OK) {
     return STB_BRUECKE_FEHLER;
+=======
+  } else {
+    // Crack width or stresses: the increments of the checks on top of the given areas.
+    const double* zuwachs = art == NACHWEIS_RISS ? satz->As_Riss : satz->As_Spannung;
+    if (art == NACHWEIS_RISS) erg->Flags |= STB_ERG_RISS;
+    // Mode 1: a face sums its layers of both directions (the host's variant may keep the
+    // first direction's two faces only); mode 0 has one layer per face.
+    const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
+    const int lagen = position && platte ? var.lagen_pruefung : 2;
+    bool fehler = false;
+    double z_unten = 0.0, z_oben = 0.0, groesster = 0.0;
+    double As_unten = pos->As_unten, As_oben = pos->As_oben;
+    for (int j = 0; j < lagen; ++j) {
+      fehler = fehler || zuwachs[j] < -0.1;
+      (j % 2 == 0 ? z_unten : z_oben) += zuwachs[j];
+      groesster = j == 0 ? zuwachs[j] : std::max(groesster, zuwachs[j]);
+    }
+    if (lagen == 4) {
+      As_oben += pos->Weitere[0];
+      As_unten += pos->Weitere[1];
+    }
+    if (fehler) {
+      erg->Flags |= STB_ERG_FEHLER | (art == NACHWEIS_RISS ? STB_ERG_RISS_FEHLER : 0);
+      erg->As_oben = erg->As_unten = -1.0;
+      if (art == NACHWEIS_RISS)
+        erg->Riss_Zuwachs = -1.0;
+      else
+        erg->Spannung_Zuwachs = -1.0;
+      return STB_BRUECKE_FEHLER;
+    }
+    erg->As_unten = z_unten + As_unten;
+    erg->As_oben = z_oben + As_oben;
+    // N and M of the governing combination of the check's own list (the strips of a plate).
+    const int k = art == NACHWEIS_RISS ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
+    int anzahl = satz->Anzahl_Lastkombinationen;
+    const StbLastkombination* liste = satz->Lastkombinationen;
+    const StbNachweisLasten& block = art == NACHWEIS_RISS ? satz->Lasten_Riss : satz->Lasten_Spannung;
+    if ((art == NACHWEIS_RISS ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
+      anzahl = block.Anzahl;
+      liste = block.Lastkombinationen;
+    }
+    double NK = 0.0, MK = 0.0;
+    if (k >= 0 && k < anzahl && liste != nullptr) {
+      NK = liste[k].N;
+      MK = liste[k].M;
+    }
+    if (art == NACHWEIS_RISS) {
+      erg->Riss_Zuwachs = groesster;
+      erg->Riss_N = NK;
+      erg->Riss_M = MK;
+      for (int i = 0; i < 14; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
+    } else {
+      erg->Spannung_Zuwachs = groesster;
+      erg->Spannung_N = NK;
+      erg->Spannung_M = MK;
+      for (int i = 0; i < 3; ++i) erg->Spannung[i] = satz->Ergebnis_Spannung[i] * 0.001;
+    }
+>>>>>>> h-codes
   }
 
   // A run that was refused or failed never leaves values that look designed.

@@ -39,18 +39,6 @@ using namespace std::string_literals;
 
 namespace {
 
-// Norm codes of the head and the standards list.
-constexpr int NORM_DIN1045_1988 = 0;
-constexpr int NORM_DIN1045_1 = 1;
-constexpr int NORM_DIN_FB102 = 2;
-constexpr int NORM_OENORM = 3;
-constexpr int NORM_EN1992 = 4;
-constexpr int NORM_DIN1053_100 = 9;
-constexpr int NORM_EN1990 = 11;
-constexpr int NORM_ALLGEMEIN = 14;
-constexpr int NORM_EN1996 = 22;
-constexpr int NORM_EN1991 = 23;
-
 int Letztes_Rechenergebnis = -1;
 
 void Close_If_Open(FILE*& f) {
@@ -144,7 +132,7 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
   for (int k = 1; k <= cited; ++k) {
     const char* text = Get_Literature_Reference(k);
     const char* general[NORM_LITERATUR_ZEILEN_MAX] = {};
-    if (std::strcmp(text, zitat::Din4085_2017) == 0 && Get_Norm_Literatur(NORM_ALLGEMEIN, general) == 1 &&
+    if (std::strcmp(text, zitat::Din4085_2017) == 0 && Get_Norm_Literatur(NORM_DIN4085, general) == 1 &&
         general[0] != nullptr) {
       din4085_cited = true;
       text = general[0];  // the wording of the list of standards
@@ -152,15 +140,15 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
     list.Entry_Line(markup::Make_Single_Line_Text(text).c_str());
   }
   if (cited > 0) std::fputs(" \n", f);
-  if (!din4085_cited) Write_Literature_Group(list, NORM_ALLGEMEIN);
+  if (!din4085_cited) Write_Literature_Group(list, NORM_DIN4085);
   const int norm = wall->Parameter.Norm;
   const bool masonry = wall->Material == KW_MAUERWERK;
-  if (norm == 0 || norm == 1) {
+  if (norm == KW_NORM_DIN_2008 || norm == KW_NORM_DIN_2001) {
     Write_Literature_Group(list, masonry ? NORM_DIN1053_100 : NORM_DIN1045_1);
   } else if (norm == KW_NORM_EUROCODE) {
     Write_Literature_Group(list, NORM_EN1990);
     Write_Literature_Group(list, NORM_EN1991);
-    Write_Literature_Group(list, masonry ? NORM_EN1996 : NORM_EN1992);
+    Write_Literature_Group(list, masonry ? NORM_EN1996_1_1 : NORM_EN1992_1_1);
   }
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -169,7 +157,7 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
 void Write_Annex_Tables(FILE* f, int code) {
   ZEV_setBookmark(f, 0, "Parameter des nationalen Anhangs");
   Print_Nad_Lastfaktoren(f);
-  if (code == NORM_EN1992) Print_Nad_Ec2_Parameter(f);
+  if (code == NORM_EN1992_1_1) Print_Nad_Ec2_Parameter(f);
   else Print_Nad_Ec6_Parameter(f);
 }
 
@@ -188,26 +176,26 @@ WallStandardText Get_Wall_Standard_Text(const Kellerwand* wall) {
   WallStandardText t{NORM_DIN1045_1988, {}};
   if (wall->Material == KW_MAUERWERK) {
     if (wall->Parameter.Norm == KW_NORM_EUROCODE) {
-      t.code = NORM_EN1996;
-      t.name = With_Annex(NORM_EN1996);
+      t.code = NORM_EN1996_1_1;
+      t.name = With_Annex(NORM_EN1996_1_1);
     } else {
       t.code = NORM_DIN1053_100;
       t.name = Get_Norm_Name(NORM_DIN1053_100, 0, 0);
     }
     return t;
   }
-  Set_Norm_Ausgabe(wall->Parameter.Norm == 1);
+  Set_Norm_Ausgabe(Norm_Ausgabe_Of_Wand(wall->Parameter.Norm));
   const StbMaterialSatz& m = wall->Ergebnisse.material;
   if (!m.beton || m.anzahl_beton < 1) {
     // No material set yet (the calculation stopped before filling it): the wall's own design
     // standard names the head, never the oldest standard by default.
-    t.code = wall->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1992 : NORM_DIN1045_1;
+    t.code = wall->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1992_1_1 : NORM_DIN1045_1;
   } else if (!m.neu) t.code = NORM_DIN1045_1988;
-  else if (m.en1992_1) t.code = NORM_EN1992;
-  else if (m.oenorm) t.code = NORM_OENORM;
+  else if (m.en1992_1) t.code = NORM_EN1992_1_1;
+  else if (m.oenorm) t.code = NORM_OENORM_B4700;
   else if (m.din_fb) t.code = NORM_DIN_FB102;
   else t.code = NORM_DIN1045_1;
-  t.name = t.code == NORM_EN1992 ? With_Annex(NORM_EN1992) : std::string(Get_Norm_Name(t.code, 0, 0));
+  t.name = t.code == NORM_EN1992_1_1 ? With_Annex(NORM_EN1992_1_1) : std::string(Get_Norm_Name(t.code, 0, 0));
   return t;
 }
 
@@ -343,7 +331,7 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error) {
     }
     Write_Wall_Results(report, wall);
     if (wall->Druck.Druck_Vorschriften) Write_Standards_List(report, wall);
-    if (wall->Druck.Druck_NDP_Liste && (standard.code == NORM_EN1992 || standard.code == NORM_EN1996))
+    if (wall->Druck.Druck_NDP_Liste && (standard.code == NORM_EN1992_1_1 || standard.code == NORM_EN1996_1_1))
       Write_Annex_Tables(report, standard.code);
   }
 

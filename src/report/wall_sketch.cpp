@@ -17,13 +17,12 @@
 #include "options/mw_bemop_report.h"
 #include "report/wall_palette.h"
 #include "standards/material_set.h"
+#include "standards/norm_codes.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
 namespace {
 
-constexpr int NORM_DIN1053_100 = 9;
-constexpr int NORM_EN1996 = 22;
 constexpr int BETON_FREI = 30;
 constexpr int STAHL_FREI = 13;
 
@@ -372,6 +371,7 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     std::fputs("0 0 -1 -1\n", f);
   } else {
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-    Print_MwBemop_Material(f, w->Parameter.Mw, w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996 : NORM_DIN1053_100);
+    Print_MwBemop_Material(f, w->Parameter.Mw,
+                           w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996_1_1 : NORM_DIN1053_100);
   }
 }

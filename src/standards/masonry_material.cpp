@@ -12,6 +12,7 @@
 #include "base/string_tools.h"
 #include "standards/masonry_tables.h"
 #include "standards/nad_satz.h"
+#include "standards/norm_codes.h"
 
 using namespace mw_tabellen;
 
@@ -70,7 +71,7 @@ const char* Get_Mw_Steinsorte_Text(int i) { return i >= 0 && i < MW_STEINSORTEN 
 const char* Get_Mw_Steinart_Text(int i) { return i >= 0 && i < MW_STEINARTEN ? Art_Texte[i] : ""; }
 
 NadEc6* Set_Mw_Nad(int norm_code) {
-  NadEc6* p = norm_code == 22 ? Get_Nad_Ec6() : nullptr;
+  NadEc6* p = norm_code == NORM_EN1996_1_1 ? Get_Nad_Ec6() : nullptr;
   Nad = p;
   return p;
 }

@@ -10,6 +10,7 @@
 #include "standards/nad_report_line.h"
 #include "standards/nad_satz.h"
 #include "standards/nad_text_io.h"
+#include "standards/norm_codes.h"
 #include "standards/norm_names.h"
 #include "markup/report_layout.h"
 #include "base/report_format.h"
@@ -63,7 +64,7 @@ void Print_Nad_Ec6_Parameter(FILE* r) {
   Print_If_Open(r, "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
   Print_If_Open(r, " %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Nad_Satz_Name());
   ZEV_setYPositionCM(r, 1, -0.5f);
-  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Norm_Name(22, 0, 0));
+  Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Norm_Name(NORM_EN1996_1_1, 0, 0));
   ZEV_setYPositionCM(r, 1, -0.5f);
   ZEV_setMarginsCM(r, 1, 0, 0);
   Print_If_Open(r, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");

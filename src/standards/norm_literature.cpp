@@ -149,7 +149,7 @@ int Get_Norm_Literatur_Nad(int norm_code, const char* nad_name, const char** lin
     return 1;
   }
   bool deutschland = nad_name && std::strcmp(nad_name, "Deutschland") == 0;
-  int ausgabe = Get_Norm_Ausgabe() != 0 ? 1 : 0;
+  int ausgabe = Get_Norm_Ausgabe() != NORM_AUSGABE_2008 ? 1 : 0;
   int n = 0;
   for (const LiteraturZeile& z : Literatur) {
     if (z.code != norm_code || (z.ausgabe >= 0 && z.ausgabe != ausgabe) || (z.nad && !deutschland)) continue;

@@ -92,7 +92,7 @@ const char* Get_Norm_Name(int norm_code, int mit_ausgabe, int kurz) {
   const char* text = "";
   for (const NormName& r : Norm_Namen) {
     if (r.code != norm_code) continue;
-    bool alt = Get_Norm_Ausgabe() != 0;
+    bool alt = Get_Norm_Ausgabe() != NORM_AUSGABE_2008;
     if (!mit_ausgabe) text = kurz ? r.kurz : r.lang;
     else if (kurz) text = alt ? r.kurz_ausgabe_1 : r.kurz_ausgabe_0;
     else text = alt ? r.lang_ausgabe_1 : r.lang_ausgabe_0;

@@ -45,14 +45,12 @@ constexpr OptionSchluessel Zusatzwert_Schluessel[] = {
     {30, N, 61},   {115, N, 119}, {116, N, 117}, {85, N, 86},   {88, N, 89},
 };
 
-bool Is_Direct_Norm(int norm_code) { return norm_code == 1 || norm_code == 2; }
-
 // Index in the layout of the norm code, or -1 (not found, no counterpart, other norm code).
 int Translate(std::span<const OptionSchluessel> table, int norm_code, int option_index) {
   for (const OptionSchluessel& row : table) {
     if (row.key != option_index) continue;
     if (Is_Eurocode_Stb_Norm(norm_code)) return row.eurocode;
-    if (norm_code == 0) return row.din1045;
+    if (norm_code == STB_NORM_DIN1045_1988) return row.din1045;
     return -1;
   }
   return -1;
@@ -76,23 +74,24 @@ std::span<const OptionSchluessel> Get_Bemessungsoption_Schalter_Schluessel() { r
 std::span<const OptionSchluessel> Get_Bemessungsoption_Zusatzwert_Schluessel() { return Zusatzwert_Schluessel; }
 
 double Get_Bemessungsoption_Wert(const float* werte, int norm_code, int option_index) {
-  if (Is_Direct_Norm(norm_code)) return Entry(werte, BEMOPT_WERTE_ANZAHL, option_index);
-  if (Is_Eurocode_Stb_Norm(norm_code) && option_index == 39) return -1.1f;
-  if (norm_code == 0 && option_index == 55) return 2200.0;
-  if (norm_code == 0 && option_index == 87) return 1.0;
+  if (Is_Din1045_1_Stb_Norm(norm_code)) return Entry(werte, BEMOPT_WERTE_ANZAHL, option_index);
+  if (Is_Eurocode_Stb_Norm(norm_code) && option_index == BEMOPT_EXPOSITIONSKLASSE) return -1.1f;
+  if (norm_code == STB_NORM_DIN1045_1988 && option_index == BEMOPT_ROHDICHTE) return 2200.0;
+  if (norm_code == STB_NORM_DIN1045_1988 && option_index == BEMOPT_ALPHA) return 1.0;
   int i = Translate(Wert_Schluessel, norm_code, option_index);
   return i < 0 ? 0.0 : Entry(werte, BEMOPT_WERTE_ANZAHL, i);
 }
 
 int Get_Bemessungsoption_Schalter(const int* schalter, int norm_code, int option_index) {
-  if (Is_Direct_Norm(norm_code)) return Entry(schalter, BEMOPT_SCHALTER_ANZAHL, option_index);
-  if (option_index == 35 && (norm_code == 3 || Is_Eurocode_Stb_Norm(norm_code))) return -1;
+  if (Is_Din1045_1_Stb_Norm(norm_code)) return Entry(schalter, BEMOPT_SCHALTER_ANZAHL, option_index);
+  if (option_index == 35 && (norm_code == STB_NORM_OENORM_B4700 || Is_Eurocode_Stb_Norm(norm_code)))
+    return -1;
   int i = Translate(Schalter_Schluessel, norm_code, option_index);
   return i < 0 ? 0 : Entry(schalter, BEMOPT_SCHALTER_ANZAHL, i);
 }
 
 double Get_Bemessungsoption_Zusatzwert(const float* werte, int norm_code, int option_index) {
-  if (Is_Direct_Norm(norm_code)) return Entry(werte, BEMOPT_WERTE_ANZAHL, option_index);
+  if (Is_Din1045_1_Stb_Norm(norm_code)) return Entry(werte, BEMOPT_WERTE_ANZAHL, option_index);
   int i = Translate(Zusatzwert_Schluessel, norm_code, option_index);
   return i < 0 ? 0.0 : Entry(werte, BEMOPT_WERTE_ANZAHL, i);
 }

@@ -23,6 +23,104 @@ struct BemessungsoptionenPuffer {
   float werte[BEMOPT_WERTE_ANZAHL];      // float part
 };
 
+// Option indices in the layout of DIN 1045-1, by the fields of `StbBemop` they carry (the
+// DIN 1045-1 and the Eurocode set alike): the keys of the value look-up.
+enum BemessungsoptionIndex : int {
+  BEMOPT_SCHUBBEMESSUNG = 20,
+  BEMOPT_RISSNACHWEIS = 21,
+  BEMOPT_ERMUEDUNG = 22,
+  BEMOPT_SPANNUNGSNACHWEIS = 23,
+  BEMOPT_BETON_POS = 35,   // list positions of concrete, steel and stirrup steel
+  BEMOPT_STAHL_POS = 36,
+  BEMOPT_BUEGEL_POS = 37,
+  BEMOPT_MINDESTBEW = 38,  // minimum reinforcement; -1.1: plain concrete
+  BEMOPT_EXPOSITIONSKLASSE = 39,
+  BEMOPT_RISS_OPTION = 40,
+  BEMOPT_ROHDICHTE = 55,
+  BEMOPT_DSIGMA_RSK = 56,
+  BEMOPT_ZUL_SIGMA_C = 57,
+  BEMOPT_ZUL_SIGMA_S = 58,
+  BEMOPT_WK = 59,
+  BEMOPT_DS_1 = 60,  // bar diameters 1 to 4 (mm)
+  BEMOPT_DS_2 = 61,
+  BEMOPT_DS_3 = 62,
+  BEMOPT_DS_4 = 63,
+  BEMOPT_FCK = 86,  // free concrete
+  BEMOPT_ALPHA = 87,
+  BEMOPT_EPS_C2 = 88,
+  BEMOPT_EPS_C2U = 89,
+  BEMOPT_N = 90,
+  BEMOPT_FYK = 91,  // free steels
+  BEMOPT_FTK = 92,
+  BEMOPT_EPS_SU = 93,
+  BEMOPT_ES = 94,
+  BEMOPT_STAHL2_FYK = 95,
+  BEMOPT_STAHL2_FTK = 96,
+  BEMOPT_STAHL2_EPS_SU = 97,
+  BEMOPT_STAHL2_ES = 98,
+  BEMOPT_ERSTRISS_ZWANG = 100,
+  BEMOPT_KZT = 103,
+  BEMOPT_SCHUB_OPTION = 104,
+  BEMOPT_ECM = 106,
+  BEMOPT_SCHUBBEW_VERMEIDEN = 107,
+  BEMOPT_TORSION_WANDDICKE = 113,
+  BEMOPT_WIRKSAMKEIT = 114,
+  BEMOPT_BUEGELWINKEL = 115,  // also the key of the additional-value look-up
+  BEMOPT_RISSBREITE_LAST = 117,
+  BEMOPT_BRAND_OPTION = 118,
+  BEMOPT_VERBUND = 138,
+  BEMOPT_KRIECHEN = 148,  // creep coefficient and shrinkage strain given directly
+  BEMOPT_RISSBREITE_DAUER = 150,
+  BEMOPT_KZT0 = 178,
+  BEMOPT_FUGENBREITE = 199,
+  BEMOPT_C_VD = 203,
+  BEMOPT_STREBENWINKEL = 209,
+  BEMOPT_DSIGMA_RSKV = 210,
+  BEMOPT_PHI = 212,
+  BEMOPT_EPS_CS = 213,
+  BEMOPT_FCTM = 216,
+};
+
+// Switch indices of the position variant in the layout of DIN 1045-1: the keys of the switch
+// look-up.
+enum BemessungsoptionSchalterIndex : int {
+  BEMOPT_SCHALTER_BETON_POS = 27,
+  BEMOPT_SCHALTER_STAHL_POS = 28,
+  BEMOPT_SCHALTER_BUEGEL_POS = 29,
+  BEMOPT_SCHALTER_SCHUBBEMESSUNG = 30,
+  BEMOPT_SCHALTER_RISSNACHWEIS = 31,
+  BEMOPT_SCHALTER_ERMUEDUNG = 32,
+  BEMOPT_SCHALTER_SPANNUNGSNACHWEIS = 33,
+  BEMOPT_SCHALTER_BRAND_OPTION = 84,
+};
+
+// Slots of the float part in the layout of DIN 1045 (7.88) (norm code 0), by the `d88_` fields
+// of `StbBemop`.
+enum BemessungsoptionD88Index : int {
+  BEMOPT_D88_SCHUBBEMESSUNG = 17,
+  BEMOPT_D88_RISSNACHWEIS = 18,
+  BEMOPT_D88_SCHWINGBREITE = 19,
+  BEMOPT_D88_BETON_POS = 25,
+  BEMOPT_D88_STAHL_POS = 26,
+  BEMOPT_D88_SCHUBDECKUNG = 27,
+  BEMOPT_D88_SCHUBBEREICH = 28,
+  BEMOPT_D88_GESTAFFELT = 29,
+  BEMOPT_D88_PLATTENSTREIFEN = 30,
+  BEMOPT_D88_FERTIGTEIL = 31,
+  BEMOPT_D88_MINDESTBEW = 32,
+  BEMOPT_D88_UMWELTBEDINGUNG = 33,
+  BEMOPT_D88_RISS_OPTION = 34,
+  BEMOPT_D88_DS_1 = 49,
+  BEMOPT_D88_DS_2 = 50,
+  BEMOPT_D88_DS_3 = 51,
+  BEMOPT_D88_DS_4 = 52,
+  BEMOPT_D88_WK = 53,
+  BEMOPT_D88_SCHWINGBREITE_WERT = 54,
+  BEMOPT_D88_ERSTRISS_ZWANG = 99,
+  BEMOPT_D88_KZT = 102,
+  BEMOPT_D88_RISSBREITE_LAST = 116,
+};
+
 // Clears both parts (the design bridge does this before the member's options are copied).
 void Clear_Bemessungsoptionen(BemessungsoptionenPuffer* buffers);
 

@@ -10,19 +10,7 @@
 // 1 DIN 1045-1, 2 DIN-Fachbericht 102, 3 ÖNORM B 4700, 4 EN 1992-1-1, 21 EN 1992-2.
 #pragma once
 
-enum StbNormcode {
-  STB_NORM_DIN1045_1988 = 0,
-  STB_NORM_DIN1045_1 = 1,
-  STB_NORM_DIN_FB102 = 2,
-  STB_NORM_OENORM_B4700 = 3,
-  STB_NORM_EN1992_1_1 = 4,
-  STB_NORM_EN1992_2 = 21,
-};
-
-// The Eurocode norm codes of the reinforced-concrete design (EN 1992-1-1 and EN 1992-2).
-constexpr bool Is_Eurocode_Stb_Norm(int norm_code) {
-  return norm_code == STB_NORM_EN1992_1_1 || norm_code == STB_NORM_EN1992_2;
-}
+#include "standards/norm_codes.h"
 
 // Decodes a standard code in place into its check kind (the units digit; 71 and 81 give 11,
 // 72 and 82 give 17) and sets the family flags: A DIN-Fachbericht 102, B Eurocode (families

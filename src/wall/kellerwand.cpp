@@ -224,13 +224,13 @@ int Check_Kellerwand(Kellerwand* w) {
 
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
   if (w->Material == KW_MAUERWERK) {
-    Kellerwand_Check_Codes.code[0] = ec ? 41 : 31;
+    Kellerwand_Check_Codes.code[0] = Make_Wand_Pruefcode(ec, NACHWEIS_BEMESSUNG);
     Kellerwand_Check_Codes.code[1] = 0;
     Kellerwand_Check_Codes.code[2] = 0;
   } else {
-    Kellerwand_Check_Codes.code[0] = ec ? 41 : 31;
-    Kellerwand_Check_Codes.code[1] = ec ? 42 : 32;
-    Kellerwand_Check_Codes.code[2] = ec ? 44 : 34;
+    Kellerwand_Check_Codes.code[0] = Make_Wand_Pruefcode(ec, NACHWEIS_BEMESSUNG);
+    Kellerwand_Check_Codes.code[1] = Make_Wand_Pruefcode(ec, NACHWEIS_RISS);
+    Kellerwand_Check_Codes.code[2] = Make_Wand_Pruefcode(ec, NACHWEIS_SPANNUNG);
   }
   for (int& a : Kellerwand_Check_Codes.aktiv) a = 0;
   return 0;

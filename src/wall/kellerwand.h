@@ -11,6 +11,7 @@
 
 #include "wall/kellerwand_results.h"
 #include "earth/soil_profile.h"
+#include "standards/norm_codes.h"
 
 struct StbBemop;
 struct MwBemop;
@@ -23,9 +24,7 @@ inline constexpr int KW_WANDLAST_NAME_MAX = 15;  // characters of a wall-head lo
 // Codes of `Material`.
 inline constexpr int KW_STAHLBETON = 0;
 inline constexpr int KW_MAUERWERK = 1;
-// Codes of `Norm`: concrete 0 DIN 1045-1 (08.2008), 1 DIN 1045-1 (07.2001), 2 EN 1992-1-1;
-// masonry 0 or 1 DIN 1053-100, 2 EN 1996.
-inline constexpr int KW_NORM_EUROCODE = 2;
+// Codes of `Norm`: `KellerwandNorm` (standards/norm_codes.h).
 
 // One wall-head load.
 struct Wandlast {

@@ -7,6 +7,7 @@
 
 #include "base/file_owner.h"
 #include "base/working_files.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Read_Override_File() {
 int Get_Material_Teilsicherheitsbeiwerte(int type_code, double* record) {
   if (!Gelesen) Read_Override_File();
   if (record == nullptr) return 0;
-  if (type_code > 30) {
+  if (type_code > NACHWEIS_FAMILIE_DIN1045_1) {
     record[0] = 1.0;
     record[1] = 1.0;
     for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 #include "extremes/nw_model.h"
 #include "wallcalc/check_model.h"
 #include "wallcalc/load_model.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int Get_Kellerwand_Einwirkung_Beiwerte(const LcEinwirkung* action, KellerwandEin
   if (aktion == nullptr || aktion->typ != 2) return 1;
   // ψ1 and ψ2: the leading and the accompanying factor of the frequent combination.
   Kombinationsbeschreibung b;
-  b.typ = (Kellerwand_Nachweis_Set == 2 || Kellerwand_Nachweis_Set == 6) ? 42 : 32;
+  b.typ = Make_Wand_Pruefcode(Kellerwand_Nachweis_Set == 2 || Kellerwand_Nachweis_Set == 6, NACHWEIS_RISS);
   b.grenzzustand = 2;
   b.norm = (Kellerwand_Nachweis_Set == 2 || Kellerwand_Nachweis_Set == 6) ? 2 : 1;
   b.variante = 2;

@@ -30,6 +30,7 @@
 #include "standards/check_switches.h"
 #include "standards/nachweis_faktortabellen.h"
 #include "standards/nad_faktoren.h"
+#include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 #include "wallcalc/beam_hooks.h"
 #include "wallcalc/load_case_hooks.h"
@@ -50,24 +51,24 @@ namespace {
 constexpr int OBJEKT = 0x10000007;
 
 constexpr KellerwandNachweisZeile STB_DIN[] = {
-    {OBJEKT, 31, "DIN 1045-1 Bemessung", 1, 1, 1, 7},
-    {OBJEKT, 32, "DIN 1045-1 Rissnachweis", 2, 1, 4, 1},
-    {OBJEKT, 34, "DIN 1045-1 Spannungsnachweis", 2, 1, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1045-1 Bemessung", 1, 1, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1045-1 Rissnachweis", 2, 1, 4, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1045-1 Spannungsnachweis", 2, 1, 1, 1},
 };
 constexpr KellerwandNachweisZeile STB_EC[] = {
-    {OBJEKT, 41, "Eurocode Bemessung", 1, 2, 1, 7},
-    {OBJEKT, 42, "Eurocode Rissnachweis", 2, 2, 4, 1},
-    {OBJEKT, 44, "Eurocode Spannungsnachweis", 2, 2, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "Eurocode Bemessung", 1, 2, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "Eurocode Rissnachweis", 2, 2, 4, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "Eurocode Spannungsnachweis", 2, 2, 1, 1},
 };
 constexpr KellerwandNachweisZeile MW_DIN[] = {
-    {OBJEKT, 31, "DIN 1053-100 Standsicherheit", 1, 1, 1, 7},
-    {OBJEKT, 32, "DIN 1053-100 Grenzlast (vereinfacht)", 1, 1, 1, 1},
-    {OBJEKT, 34, "DIN 1053-100 Gebrauchstauglichkeit", 2, 1, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1053-100 Standsicherheit", 1, 1, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1053-100 Grenzlast (vereinfacht)", 1, 1, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1053-100 Gebrauchstauglichkeit", 2, 1, 1, 1},
 };
 constexpr KellerwandNachweisZeile MW_EC[] = {
-    {OBJEKT, 41, "EC 6 Standsicherheit", 1, 2, 1, 7},
-    {OBJEKT, 42, "EC 6 Grenzlast (vereinfacht)", 1, 2, 1, 1},
-    {OBJEKT, 44, "EC 6 Gebrauchstauglichkeit", 2, 2, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "EC 6 Standsicherheit", 1, 2, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "EC 6 Grenzlast (vereinfacht)", 1, 2, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "EC 6 Gebrauchstauglichkeit", 2, 2, 1, 1},
 };
 
 // Switches 1.. of the check selection that the wall sets over the table's defaults, by code.
@@ -203,7 +204,9 @@ int Build_Kellerwand_NwGruppe() {
     fill.s4 = Kellerwand_Nachweisarten[3];
     fill.s5 = Kellerwand_Nachweisarten[4];
     fill.schnee = Kellerwand_Nachweisarten[5];
-    fill.ohne_erddruck = (Kellerwand_Nachweis_Set == 5 && z.code == 32) || (Kellerwand_Nachweis_Set == 6 && z.code == 42);
+    fill.ohne_erddruck =
+        (Kellerwand_Nachweis_Set == 5 && z.code == Make_Wand_Pruefcode(false, NACHWEIS_RISS)) ||
+        (Kellerwand_Nachweis_Set == 6 && z.code == Make_Wand_Pruefcode(true, NACHWEIS_RISS));
     Set_Nachweis_Snow_Flag(fill.schnee ? 1 : 0);
     Set_Nad_Faktoren_Nachweise();
 

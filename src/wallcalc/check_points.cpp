@@ -525,7 +525,7 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, const KellerwandPunkte& pk, FILE
   MwBemop* o = w->Parameter.Mw;
   if (o == nullptr || r.mw_punkte == nullptr) return 1;
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
-  Set_Mw_Nad(ec ? 22 : 9);
+  Set_Mw_Nad(ec ? MW_NORM_EC6 : MW_NORM_DIN1053);
   const int* code = Kellerwand_Check_Codes.code;
   MauerwerkEingabe& in = Kellerwand_MwEingabe;
   const int n = r.n_punkte;

@@ -183,7 +183,7 @@ int Forward_Exit_Nachweis(NachweisDaten* nwdata, NwNachweis* check, NachweisResu
 int Capture_Lager_Bemessungswerte(NachweisDaten* nwdata, NwNachweis* check, NachweisResult* result, void* user,
                                   int index) {
   const int code = nwdata != nullptr ? nwdata->key : 0;
-  if ((code == 31 || code == 41) && result != nullptr && result->base_block.values != nullptr &&
+  if (Is_Wand_Pruefcode(code, NACHWEIS_BEMESSUNG) && result != nullptr && result->base_block.values != nullptr &&
       result->base_block.rows > 0) {
     const ExtrBlockView& v = result->base_block;
     const int count = v.components > 0 ? v.components : WALL_RESULT_VALUES;

@@ -273,7 +273,7 @@ void Beton_Material(Kellerwand& w) {
   const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
   if (m.beton == nullptr || m.anzahl_beton < 1 || m.anzahl_stahl < 2) Create_StbMaterialSatz(&m, 1, 2);
   else Clear_StbMaterialSatz(&m);
-  Set_Norm_Ausgabe(w.Parameter.Norm == 1 ? 1 : 0);
+  Set_Norm_Ausgabe(Norm_Ausgabe_Of_Wand(w.Parameter.Norm));
   m.neu = 1;
   m.en1992_1 = ec ? 1 : 0;
   m.situation = 0;
@@ -306,7 +306,8 @@ void Beton_Material(Kellerwand& w) {
     st.Es = ec ? (zweiter ? o->ec_stahl2_es : o->ec_es) : (zweiter ? o->din_stahl2_es : o->din_es);
   }
   Refresh_StbMaterialSatz(&m, 0);
-  Get_Teilsicherheit_Material(ec ? 4 : 1, b.fck, 0, &m.gamma_c, &m.gamma_s, m.nad);
+  Get_Teilsicherheit_Material(ec ? STB_NORM_EN1992_1_1 : STB_NORM_DIN1045_1, b.fck, 0, &m.gamma_c, &m.gamma_s,
+                              m.nad);
   const bool unbewehrt = (ec ? o->ec_unbewehrt : o->din_unbewehrt) != 0;
   if (unbewehrt) {
     if (!ec || m.nad == nullptr) m.gamma_c = Get_Gamma_c_Unbewehrt(0, b.fck, m.gamma_c);
@@ -462,7 +463,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   }
   Kellerwand_Nachweisarten[5] = snow;
   for (int i = 0; i < 3; ++i) {
-    Kellerwand_Check_Codes.code[i] = (ec ? 40 : 30) + (i == 0 ? 1 : i == 1 ? 2 : 4);
+    Kellerwand_Check_Codes.code[i] = Make_Wand_Pruefcode(ec, i == 0   ? NACHWEIS_BEMESSUNG
+                                                             : i == 1 ? NACHWEIS_RISS
+                                                                      : NACHWEIS_SPANNUNG);
     Kellerwand_Check_Codes.aktiv[i] = Kellerwand_Nachweisarten[i];
   }
   Kellerwand_StbEingabe = KellerwandStbPosition{};

@@ -1,4 +1,5 @@
 // Names of the standards in all four forms and their literature lists.
+#include "standards/norm_codes.h"
 #include "standards/norm_literature.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
@@ -154,6 +155,42 @@ TEST_F(NormNames, LiteratureCountsAndBuffers) {
   EXPECT_STREQ(first, "DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017");
   Get_Norm_Literatur(15, lines);
   EXPECT_STREQ(first, "DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021");
+}
+
+// The names of the codes stand for the standards whose names and literature they give: a name
+// with a wrong number shows another standard here.
+TEST_F(NormNames, NamedCodesGiveTheirStandard) {
+  Set_Norm_Ausgabe(NORM_AUSGABE_2001);
+  const struct { int code; const char* kurz; } named[] = {
+      {NORM_DIN1045_1988, "DIN 1045"},  {NORM_DIN1045_1, "DIN 1045-1"},  {NORM_DIN_FB102, "DIN-Fb 102"},
+      {NORM_OENORM_B4700, "ÖN B 4700"}, {NORM_EN1992_1_1, "EC 2"},       {NORM_DIN_FB101, "DIN-Fb 101"},
+      {NORM_DIN_FB103, "DIN-Fb 103"},   {NORM_DIN_FB104, "DIN-Fb 104"},  {NORM_DIN1055_100, "DIN 1055-100"},
+      {NORM_DIN1053_100, "DIN 1053-100"}, {NORM_EN1992_1_2, "EC 2-1-2"}, {NORM_EN1990, "EC 0"},
+      {NORM_EN1993_1_1, "EC 3-1-1"},    {NORM_EN1993_1_8, "EC 3-1-8"},   {NORM_DIN18800, "DIN 18800"},
+      {NORM_EN1992_2, "EC 2-2"},        {NORM_EN1996_1_1, "EC 6"},       {NORM_EN1991, "EC 1"},
+      {NORM_EN1993_1_5, "EC 3-1-5"},    {NORM_DIN18800_1, "DIN 18800"},  {NORM_EN1993_1_9, "EC 3-1-9"},
+      {NORM_EN1993_6, "EC 3-6"},        {NORM_EN1999_1_1, "EC 9-1-1"},   {NORM_EN1993_1_2, "EC 3-1-2"},
+      {NORM_EN1991_1_2, "EC 1-1-2"},
+  };
+  for (const auto& r : named) EXPECT_EQ(Name(r.code, 0, 1), r.kurz) << r.code;
+  // The codes with literature only: the first line opens with the standard.
+  const struct { int code; const char* anfang; } literatur[] = {
+      {NORM_DIN4085, "DIN 4085"},          {NORM_DIN1054, "DIN 1054"},
+      {NORM_DIN1052_1988, "DIN 1052 Teil 1"}, {NORM_DIN1052_2008, "DIN 1052:"},
+      {NORM_EN1995_1_1, "EN 1995-1-1"},    {NORM_EN1995_1_2, "EN 1995-1-2"},
+      {NORM_EN1991_3, "EN 1991-3"},        {NORM_WU_RICHTLINIE, "DAfStb-Richtlinie"},
+  };
+  for (const auto& r : literatur) {
+    EXPECT_EQ(Name(r.code, 0, 1), "") << r.code;
+    const char* zeilen[NORM_LITERATUR_ZEILEN_MAX] = {};
+    ASSERT_GE(Get_Norm_Literatur(r.code, zeilen), 1) << r.code;
+    EXPECT_EQ(cp850::To_Utf8(zeilen[0]).rfind(r.anfang, 0), 0u) << r.code << ": " << cp850::To_Utf8(zeilen[0]);
+  }
+  // The masonry options and the page sets name the same standards.
+  EXPECT_EQ(Name(MW_NORM_EC6, 0, 1), "EC 6");
+  EXPECT_EQ(Name(MW_NORM_DIN1053, 0, 1), "DIN 1053-100");
+  EXPECT_EQ(Name(BEMOP_SEITE_DIN, 0, 1), "DIN 1045-1");
+  EXPECT_EQ(Name(BEMOP_SEITE_EC, 0, 1), "EC 2");
 }
 
 }  // namespace

@@ -122,4 +122,41 @@ TEST(OptionBuffers, ClearAndEncodings) {
   EXPECT_FLOAT_EQ(Encode_Option_Ausser(0, 2.5), 2.6f);
 }
 
+// The named slots of DIN 1045 (7.88) are the counterparts that the value look-up gives for the
+// option of the same meaning (key table: 20→17, 21→18, 22→19, 35→25, 36→26, 38→32, 39→33,
+// 40→34, 60-63→49-52, 59→53, 56→54, 100→99, 103→102, 117→116), and every named option of the
+// newer standards is a key of that table: a name with a wrong number breaks a pair.
+TEST(OptionKeyTables, NamedIndicesAgreeWithTheKeys) {
+  const struct { int key, d88; } pairs[] = {
+      {BEMOPT_SCHUBBEMESSUNG, BEMOPT_D88_SCHUBBEMESSUNG}, {BEMOPT_RISSNACHWEIS, BEMOPT_D88_RISSNACHWEIS},
+      {BEMOPT_ERMUEDUNG, BEMOPT_D88_SCHWINGBREITE},        {BEMOPT_BETON_POS, BEMOPT_D88_BETON_POS},
+      {BEMOPT_STAHL_POS, BEMOPT_D88_STAHL_POS},            {BEMOPT_MINDESTBEW, BEMOPT_D88_MINDESTBEW},
+      {BEMOPT_EXPOSITIONSKLASSE, BEMOPT_D88_UMWELTBEDINGUNG}, {BEMOPT_RISS_OPTION, BEMOPT_D88_RISS_OPTION},
+      {BEMOPT_DS_1, BEMOPT_D88_DS_1}, {BEMOPT_DS_2, BEMOPT_D88_DS_2}, {BEMOPT_DS_3, BEMOPT_D88_DS_3},
+      {BEMOPT_DS_4, BEMOPT_D88_DS_4}, {BEMOPT_WK, BEMOPT_D88_WK}, {BEMOPT_DSIGMA_RSK, BEMOPT_D88_SCHWINGBREITE_WERT},
+      {BEMOPT_ERSTRISS_ZWANG, BEMOPT_D88_ERSTRISS_ZWANG}, {BEMOPT_KZT, BEMOPT_D88_KZT},
+      {BEMOPT_RISSBREITE_LAST, BEMOPT_D88_RISSBREITE_LAST},
+  };
+  Filled f;
+  for (const auto& r : pairs)
+    EXPECT_FLOAT_EQ(Get_Bemessungsoption_Wert(f.p.werte, 0, r.key), float(r.d88) + 0.5f) << r.key;
+  std::set<int> keys;
+  for (const OptionSchluessel& k : Get_Bemessungsoption_Wert_Schluessel()) keys.insert(k.key);
+  const int named[] = {BEMOPT_SCHUBBEMESSUNG, BEMOPT_SPANNUNGSNACHWEIS, BEMOPT_BUEGEL_POS, BEMOPT_ROHDICHTE,
+                       BEMOPT_ZUL_SIGMA_C, BEMOPT_ZUL_SIGMA_S, BEMOPT_FCK, BEMOPT_ALPHA, BEMOPT_EPS_C2,
+                       BEMOPT_EPS_C2U, BEMOPT_N, BEMOPT_FYK, BEMOPT_FTK, BEMOPT_EPS_SU, BEMOPT_ES,
+                       BEMOPT_STAHL2_FYK, BEMOPT_STAHL2_FTK, BEMOPT_STAHL2_EPS_SU, BEMOPT_STAHL2_ES,
+                       BEMOPT_SCHUB_OPTION, BEMOPT_ECM, BEMOPT_SCHUBBEW_VERMEIDEN, BEMOPT_TORSION_WANDDICKE,
+                       BEMOPT_WIRKSAMKEIT, BEMOPT_BUEGELWINKEL, BEMOPT_BRAND_OPTION, BEMOPT_VERBUND,
+                       BEMOPT_KRIECHEN, BEMOPT_RISSBREITE_DAUER, BEMOPT_KZT0, BEMOPT_FUGENBREITE, BEMOPT_C_VD,
+                       BEMOPT_STREBENWINKEL, BEMOPT_DSIGMA_RSKV, BEMOPT_PHI, BEMOPT_EPS_CS, BEMOPT_FCTM};
+  for (int k : named) EXPECT_TRUE(keys.count(k)) << k;
+  std::set<int> schalter;
+  for (const OptionSchluessel& k : Get_Bemessungsoption_Schalter_Schluessel()) schalter.insert(k.key);
+  for (int k : {BEMOPT_SCHALTER_BETON_POS, BEMOPT_SCHALTER_STAHL_POS, BEMOPT_SCHALTER_BUEGEL_POS,
+                BEMOPT_SCHALTER_SCHUBBEMESSUNG, BEMOPT_SCHALTER_RISSNACHWEIS, BEMOPT_SCHALTER_ERMUEDUNG,
+                BEMOPT_SCHALTER_SPANNUNGSNACHWEIS, BEMOPT_SCHALTER_BRAND_OPTION})
+    EXPECT_TRUE(schalter.count(k)) << k;
+}
+
 }  // namespace

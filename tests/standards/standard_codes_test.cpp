@@ -118,4 +118,35 @@ TEST(CheckSwitches, DefaultsByStandardCode) {
   EXPECT_EQ(Get_Nachweisauswahl_Position(31, nullptr), 0);
 }
 
+// The wall's check codes (31, 32, 34 under the national standards, 41, 42, 44 under the
+// Eurocodes) decode to their check kind, the Eurocode ones with the Eurocode flag; the wall's
+// standard field 1 (DIN 1045-1, 7.01) alone chooses the older edition.
+TEST(Normcode, WallCodesByTheirConstructors) {
+  const struct { bool ec; NachweisArt art; int code; } rows[] = {
+      {false, NACHWEIS_BEMESSUNG, 31}, {false, NACHWEIS_RISS, 32}, {false, NACHWEIS_SPANNUNG, 34},
+      {true, NACHWEIS_BEMESSUNG, 41},  {true, NACHWEIS_RISS, 42},  {true, NACHWEIS_SPANNUNG, 44},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.code);
+    EXPECT_EQ(Make_Wand_Pruefcode(r.ec, r.art), r.code);
+    int c = r.code, a = 0, b = 0, cc = 0, d = 0;
+    EXPECT_EQ(Decode_Normcode(&c, &a, &b, &cc, &d), 1);
+    EXPECT_EQ(c, r.art);
+    EXPECT_EQ(b, r.ec ? 1 : 0);
+    EXPECT_EQ(Get_Stb_Normcode_Of(r.code), r.ec ? STB_NORM_EN1992_1_1 : STB_NORM_DIN1045_1);
+    EXPECT_TRUE(Is_Wand_Pruefcode(r.code, r.art));
+  }
+  EXPECT_FALSE(Is_Wand_Pruefcode(33, NACHWEIS_SPANNUNG));
+  EXPECT_FALSE(Is_Wand_Pruefcode(62, NACHWEIS_RISS));  // DIN-Fachbericht 102
+  EXPECT_FALSE(Is_Wand_Pruefcode(4, NACHWEIS_SPANNUNG));
+  EXPECT_EQ(Make_Pruefcode(NACHWEIS_FAMILIE_EN1992_2, NACHWEIS_RISS), 92);
+  EXPECT_EQ(Get_Stb_Normcode_Of(Make_Pruefcode(NACHWEIS_FAMILIE_DIN_FB102, NACHWEIS_BEMESSUNG)), STB_NORM_DIN_FB102);
+  EXPECT_EQ(Get_Pruefcode_Familie(34), 30);
+  EXPECT_EQ(Get_Pruefcode_Familie(41), 40);
+  EXPECT_EQ(Get_Pruefcode_Familie(9), 0);  // DIN 1045 (7.88)
+  EXPECT_EQ(Norm_Ausgabe_Of_Wand(0), 0);
+  EXPECT_EQ(Norm_Ausgabe_Of_Wand(1), 1);
+  EXPECT_EQ(Norm_Ausgabe_Of_Wand(2), 0);
+}
+
 }  // namespace

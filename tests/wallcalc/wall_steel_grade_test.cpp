@@ -91,7 +91,7 @@ TEST_F(WallCalculation, SteelOfTheOptionsIsTheSteelOfTheDesign) {
 // and Table 2; EN 1992-1-1, 3.1.6 and Table 2.1 with αcc = 0.85 of the German annex); the
 // entered modulus and tensile strength stay.
 TEST_F(WallCalculation, FreeConcreteTakesTheValuesOfTheOptions) {
-  for (int norm : {0, KW_NORM_EUROCODE}) {
+  for (int norm : {KW_NORM_DIN_2008, KW_NORM_EUROCODE}) {
     SCOPED_TRACE(norm);
     Kellerwand* w = Gelenkig_Gelagerte_Wand();
     w->Parameter.Norm = norm;

@@ -1,0 +1,124 @@
+// The codes of the standards, one name per code: the norm codes of the standards' names and
+// literature (0 to 32), the design standards of the reinforced-concrete design (a part of them),
+// the standard field of the wall, the edition switch of the German concrete standards and the
+// two-digit check codes with their constructors. Stored files carry the numbers; the names
+// stand for them in the code.
+#pragma once
+
+// Norm codes of the standards' names and literature (`Get_Norm_Name`, `Get_Norm_Literatur`).
+enum NormCode : int {
+  NORM_DIN1045_1988 = 0,   // DIN 1045 (7.88)
+  NORM_DIN1045_1 = 1,      // DIN 1045-1 (edition by the edition switch)
+  NORM_DIN_FB102 = 2,      // DIN-Fachbericht 102
+  NORM_OENORM_B4700 = 3,   // ÖNORM B 4700
+  NORM_EN1992_1_1 = 4,     // EN 1992-1-1 (EC 2, building)
+  NORM_DIN_FB101 = 5,
+  NORM_DIN_FB103 = 6,
+  NORM_DIN_FB104 = 7,
+  NORM_DIN1055_100 = 8,
+  NORM_DIN1053_100 = 9,
+  NORM_EN1992_1_2 = 10,
+  NORM_EN1990 = 11,
+  NORM_EN1993_1_1 = 12,
+  NORM_EN1993_1_8 = 13,
+  NORM_DIN4085 = 14,       // earth pressure (literature only)
+  NORM_DIN1054 = 15,       // literature only
+  NORM_DIN18800 = 16,
+  NORM_DIN1052_1988 = 17,  // literature only
+  NORM_DIN1052_2008 = 18,  // literature only
+  NORM_EN1995_1_1 = 19,    // literature only
+  NORM_EN1995_1_2 = 20,    // literature only
+  NORM_EN1992_2 = 21,
+  NORM_EN1996_1_1 = 22,    // EN 1996-1-1 (EC 6)
+  NORM_EN1991 = 23,
+  NORM_EN1993_1_5 = 24,
+  NORM_DIN18800_1 = 25,
+  NORM_EN1993_1_9 = 26,
+  NORM_EN1993_6 = 27,
+  NORM_EN1991_3 = 28,      // literature only
+  NORM_EN1999_1_1 = 29,
+  NORM_WU_RICHTLINIE = 30, // DAfStb guideline on watertight concrete (literature only)
+  NORM_EN1993_1_2 = 31,
+  NORM_EN1991_1_2 = 32,
+};
+
+// The norm code of the reinforced-concrete design: the norm codes of the concrete standards.
+enum StbNormcode {
+  STB_NORM_DIN1045_1988 = NORM_DIN1045_1988,
+  STB_NORM_DIN1045_1 = NORM_DIN1045_1,
+  STB_NORM_DIN_FB102 = NORM_DIN_FB102,
+  STB_NORM_OENORM_B4700 = NORM_OENORM_B4700,
+  STB_NORM_EN1992_1_1 = NORM_EN1992_1_1,
+  STB_NORM_EN1992_2 = NORM_EN1992_2,
+};
+
+// The Eurocode norm codes of the reinforced-concrete design (EN 1992-1-1 and EN 1992-2).
+constexpr bool Is_Eurocode_Stb_Norm(int norm_code) {
+  return norm_code == STB_NORM_EN1992_1_1 || norm_code == STB_NORM_EN1992_2;
+}
+// The norm codes that read the option buffers in the layout of DIN 1045-1 directly.
+constexpr bool Is_Din1045_1_Stb_Norm(int norm_code) {
+  return norm_code == STB_NORM_DIN1045_1 || norm_code == STB_NORM_DIN_FB102;
+}
+
+// The two standard sets of the reinforced-concrete option pages.
+inline constexpr int BEMOP_SEITE_DIN = STB_NORM_DIN1045_1;  // DIN 1045-1 / DIN-Fachbericht 102
+inline constexpr int BEMOP_SEITE_EC = STB_NORM_EN1992_1_1;  // EN 1992-1-1
+
+// The standard of the masonry design options.
+inline constexpr int MW_NORM_EC6 = NORM_EN1996_1_1;      // EN 1996 with national annex
+inline constexpr int MW_NORM_DIN1053 = NORM_DIN1053_100;  // DIN 1053-100
+
+// The wall's standard field `Norm`: concrete DIN 1045-1 edition 08.2008 or 07.2001, or
+// EN 1992-1-1; masonry DIN 1053-100 (either DIN code) or EN 1996.
+enum KellerwandNorm : int {
+  KW_NORM_DIN_2008 = 0,
+  KW_NORM_DIN_2001 = 1,
+  KW_NORM_EUROCODE = 2,
+};
+
+// The edition switch `NormAusgabe` (`Set_Norm_Ausgabe`): 1 DIN 1045-1 (7.01) with correction 2
+// (6.05) and the DIN-Fachberichte (3.03); 0 DIN 1045-1 (8.08) and the DIN-Fachberichte (3.09).
+enum NormAusgabeWert : int {
+  NORM_AUSGABE_2008 = 0,
+  NORM_AUSGABE_2001 = 1,
+};
+
+// The edition switch that the wall's standard field sets.
+constexpr int Norm_Ausgabe_Of_Wand(int kw_norm) {
+  return kw_norm == KW_NORM_DIN_2001 ? NORM_AUSGABE_2001 : NORM_AUSGABE_2008;
+}
+
+// Check codes: tens digit the standard family, units digit the check kind (see
+// standard_codes.h for the decoding).
+enum NachweisFamilie : int {
+  NACHWEIS_FAMILIE_DIN1045_1 = 30,
+  NACHWEIS_FAMILIE_EUROCODE = 40,  // EN 1992-1-1 (also EN 1996 for masonry walls)
+  NACHWEIS_FAMILIE_DIN_FB102 = 60,
+  NACHWEIS_FAMILIE_DIN1045_1_SONDER = 70,
+  NACHWEIS_FAMILIE_EUROCODE_SONDER = 80,
+  NACHWEIS_FAMILIE_EN1992_2 = 90,
+};
+// Check kinds of the wall: design (masonry: stability), crack check (masonry: limit load),
+// fatigue, stress check (masonry: serviceability, the planned eccentricity).
+enum NachweisArt : int {
+  NACHWEIS_BEMESSUNG = 1,
+  NACHWEIS_RISS = 2,
+  NACHWEIS_ERMUEDUNG = 3,
+  NACHWEIS_SPANNUNG = 4,
+};
+
+constexpr int Make_Pruefcode(NachweisFamilie familie, NachweisArt art) {
+  return static_cast<int>(familie) + static_cast<int>(art);
+}
+// The wall's check code of a check kind under the national standards (31, 32, 34) or the
+// Eurocodes (41, 42, 44).
+constexpr int Make_Wand_Pruefcode(bool eurocode, NachweisArt art) {
+  return Make_Pruefcode(eurocode ? NACHWEIS_FAMILIE_EUROCODE : NACHWEIS_FAMILIE_DIN1045_1, art);
+}
+// The family of a check code (its tens digit times ten).
+constexpr int Get_Pruefcode_Familie(int code) { return code / 10 * 10; }
+// Whether a check code is the wall's code of that check kind, national or Eurocode.
+constexpr bool Is_Wand_Pruefcode(int code, NachweisArt art) {
+  return code == Make_Wand_Pruefcode(false, art) || code == Make_Wand_Pruefcode(true, art);
+}
