@@ -9,6 +9,8 @@
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "earth/working_profile.h"
+#include "markup/reset_state.h"
+#include "base/reset_state.h"
 
 void Reset_Earth_State() {
   Release_Erddruck_Arbeitsbereich();
@@ -20,4 +22,8 @@ void Reset_Earth_State() {
   Reset_ErddruckAnteile();
   Clear_Beiwert_Grenzfall();
   Clear_Mindesterddruck_Zeilen();
+
+  // The libraries it links, upper ones first.
+  Reset_Markup_State();
+  Reset_Base_State();
 }
