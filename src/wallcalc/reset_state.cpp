@@ -34,6 +34,7 @@ void Reset_Wallcalc_Block() {
 
 void Reset_Calculation_State() {
   Reset_Wallcalc_Block();
+  Reset_Masonry_Block();
 }
 
 void Reset_Wallcalc_State() {
