@@ -8,6 +8,9 @@
 #include "checks/nachweis_def.h"
 #include "checks/nachweis_input.h"
 #include "checks/nachweis_manager.h"
+#include "extremes/reset_state.h"
+#include "standards/reset_state.h"
+#include "base/reset_state.h"
 
 void Reset_Checks_State() {
   Reset_Nachweis_Input();
@@ -17,4 +20,9 @@ void Reset_Checks_State() {
   Reset_Nachweis_Austausch();
   Reset_Bruecken_Situation();
   Reset_Nachweis_Def();
+
+  // The libraries it links, upper ones first.
+  Reset_Extremes_State();
+  Reset_Standards_State();
+  Reset_Base_State();
 }

@@ -1,5 +1,6 @@
 // The seven citation slots (see citation_slots.h).
 #include "earth/citation_slots.h"
+#include "earth/state_block.h"
 
 #include "base/allocation.h"
 #include "base/interpolation.h"
@@ -8,12 +9,7 @@
 
 namespace {
 
-struct Zitat {
-  char gleichung[Zitat_Gleichung_Laenge];
-  char quelle[Zitat_Quelle_Laenge];
-};
-
-Zitat Zitate[Zitat_Anzahl] = {};
+earth_state::Zitat (&Zitate)[Zitat_Anzahl] = Earth_State.Zitate;
 
 bool Gueltig(int k) { return k >= 1 && k <= Zitat_Anzahl; }
 

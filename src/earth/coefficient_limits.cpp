@@ -1,8 +1,9 @@
 // Limit-case flags of the earth-pressure coefficients (see coefficients.h).
 #include "earth/coefficient_limits.h"
+#include "earth/state_block.h"
 
 namespace {
-int Grenzfall = Grenzfall_Keiner;
+int& Grenzfall = Earth_State.Grenzfall;
 }
 
 int Get_Beiwert_Grenzfall() { return Grenzfall; }

@@ -1,5 +1,6 @@
 // Component method of the earth pressure (see component_method.h).
 #include "earth/component_method.h"
+#include "earth/state_block.h"
 
 #include "earth/compaction_pressure.h"
 #include "earth/figure_redistribution.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-int32_t Verfahren = 0;
-int Modus = Modus_Keiner;
+int32_t& Verfahren = Earth_State.Verfahren;
+int& Modus = Earth_State.Modus;
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
 

@@ -1,9 +1,10 @@
 // Defaults of the earth-pressure diagram options and the diagram's mark state.
 #include "earth/diagram_options.h"
+#include "earth/state_block.h"
 
 #include <cstring>
 
-int32_t Mindesterddruck_Markiert = 0;
+constinit int32_t& Mindesterddruck_Markiert = Earth_State.Mindesterddruck_Markiert;
 const char* const Mindesterddruck_Zeichen = "M";
 
 ErddruckGrafikOptionen* Init_ErddruckGrafikOptionen(ErddruckGrafikOptionen* o) {

@@ -32,6 +32,6 @@ struct ErddruckGrafikOptionen {
 ErddruckGrafikOptionen* Init_ErddruckGrafikOptionen(ErddruckGrafikOptionen* optionen);
 
 // Set to 1 by the figure drawing when a band is marked "minimum earth pressure governs".
-extern int32_t Mindesterddruck_Markiert;
+extern int32_t& Mindesterddruck_Markiert;
 // The mark written into such a band.
 extern const char* const Mindesterddruck_Zeichen;

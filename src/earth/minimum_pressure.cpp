@@ -1,5 +1,6 @@
 // Selection of the minimum earth pressure (see minimum_pressure.h).
 #include "earth/minimum_pressure.h"
+#include "earth/state_block.h"
 
 #include "earth/coefficients.h"
 #include "earth/layered_pressure.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-MindesterddruckZeilen buchfuehrung{};
+MindesterddruckZeilen& buchfuehrung = Earth_State.Mindesterddruck_Buchfuehrung;
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
 

@@ -1,5 +1,6 @@
 // Earth-pressure components and the ten components of a run (see pressure_components.h).
 #include "earth/pressure_components.h"
+#include "earth/state_block.h"
 
 #include "base/allocation.h"
 #include "base/interpolation.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-ErddruckAnteil* Anteile = nullptr;
+ErddruckAnteil*& Anteile = Earth_State.Anteile;
 
 ErddruckBand* Neue_Baender(int n) {
   if (n < 1) return nullptr;

@@ -1,6 +1,7 @@
 // Earth-pressure diagram: layout of the components and the frame of the drawing (see
 // pressure_diagram.h). The figures themselves are drawn by Draw_Erddruck_Figur.
 #include "earth/pressure_diagram.h"
+#include "earth/state_block.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,10 @@
 #include "markup/report_layout.h"
 #include "base/report_format.h"
 
-int32_t Grafik_Umbruch_Index = -1;
-int32_t Grafik_Zeilen = 1;
-double Grafik_Massstab = -1.0;
-double Grafik_Gesamtbreite = 0.0;
+constinit int32_t& Grafik_Umbruch_Index = Earth_State.Grafik_Umbruch_Index;
+constinit int32_t& Grafik_Zeilen = Earth_State.Grafik_Zeilen;
+constinit double& Grafik_Massstab = Earth_State.Grafik_Massstab;
+constinit double& Grafik_Gesamtbreite = Earth_State.Grafik_Gesamtbreite;
 
 void Reset_Erddruck_Grafik() {
   Grafik_Umbruch_Index = -1;

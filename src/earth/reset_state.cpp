@@ -8,16 +8,22 @@
 #include "earth/minimum_pressure.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
+#include "earth/state_block.h"
 #include "earth/working_profile.h"
+#include "markup/reset_state.h"
+#include "base/reset_state.h"
+
+EarthState Earth_State;
 
 void Reset_Earth_State() {
+  // What the block owns (the working copies, the components, the minimum-pressure rows), then a
+  // fresh block.
   Release_Erddruck_Arbeitsbereich();
-  Reset_Zitate();
-  Reset_Erddruck_Grafik();
-  Mindesterddruck_Markiert = 0;
-  Reset_Schichtkennwerte();
-  Reset_Erddruck_Verfahren();
   Reset_ErddruckAnteile();
-  Clear_Beiwert_Grenzfall();
   Clear_Mindesterddruck_Zeilen();
+  Earth_State = EarthState{};
+
+  // The libraries it links, upper ones first.
+  Reset_Markup_State();
+  Reset_Base_State();
 }

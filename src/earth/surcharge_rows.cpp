@@ -11,6 +11,7 @@
 // The horizontal load takes the wedge factor of a horizontal load (DIN 4085:2017, 6.2.8,
 // Gl.(17)) in the same way, or 1.0 for shape 5 (guideline 836, Bild 2).
 #include "earth/surcharge_rows.h"
+#include "earth/state_block.h"
 
 #include "earth/citation_slots.h"
 #include "earth/citation_texts.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-bool Dreieck = false;
+bool& Dreieck = Earth_State.Dreieck;
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
 double Tan(double grad) { return std::tan(grad * Grad_Zu_Bogen); }

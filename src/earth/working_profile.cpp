@@ -1,5 +1,6 @@
 // Working copies of one layered earth-pressure computation (see working_profile.h).
 #include "earth/working_profile.h"
+#include "earth/state_block.h"
 
 #include "base/allocation.h"
 #include "base/rounding.h"
@@ -10,15 +11,7 @@
 
 namespace {
 
-struct Arbeitsbereich {
-  bool offen = false;
-  Bodenprofil profil{};
-  ErddruckParameter parameter{};
-  Schichtkennwerte* kennwerte = nullptr;
-  int kapazitaet = 0;  // layers and records allocated
-};
-
-Arbeitsbereich A;
+earth_state::Arbeitsbereich& A = Earth_State.Arbeitsbereich;
 
 double* Alloc_Werte(int n) {
   if (n < 1) return nullptr;

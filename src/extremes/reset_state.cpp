@@ -14,6 +14,7 @@
 #include "extremes/run_file_seal.h"
 #include "extremes/type_ops.h"
 #include "extremes/xtr_info.h"
+#include "base/reset_state.h"
 
 void Reset_Extremes_State() {
   Reset_Listing_Output();
@@ -30,4 +31,7 @@ void Reset_Extremes_State() {
   Set_Node_Pass_Memory_Limit(NODE_PASS_MEMORY_LIMIT);
   Clear_Nachweis_Failures();
   Free_Xtr_Arrays();
+
+  // The libraries it links, upper ones first.
+  Reset_Base_State();
 }

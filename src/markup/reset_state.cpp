@@ -10,6 +10,7 @@
 #include "markup/table_footnotes.h"
 #include "markup/text_metrics.h"
 #include "markup/value_list.h"
+#include "base/reset_state.h"
 
 void Reset_Markup_State() {
   Reset_Para_Params();
@@ -22,4 +23,7 @@ void Reset_Markup_State() {
   Clear_Symbol_Legend();
   Clear_Table_Footnotes();
   Set_Text_Width_Function(nullptr);
+
+  // The libraries it links, upper ones first.
+  Reset_Base_State();
 }

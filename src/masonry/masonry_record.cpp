@@ -1,15 +1,10 @@
 // The working record of the masonry checks and its resets (see masonry_record.h).
 #include "masonry/masonry_record.h"
 
+#include "masonry/state_block.h"
 #include "options/mw_bemop.h"
 
-namespace {
-
-MauerwerkNachweis Nachweis{};
-
-}  // namespace
-
-MauerwerkNachweis& Mauerwerk_Nachweis_Data() { return Nachweis; }
+MauerwerkNachweis& Mauerwerk_Nachweis_Data() { return Masonry_State.Nachweis; }
 
 void Init_Mauerwerk_Lastfaelle(MwNachweisErgebnis* r) {
   if (r == nullptr) return;

@@ -15,6 +15,9 @@
 #include "options/stb_bemop_teilformen.h"
 #include "options/stb_bemop_text.h"
 #include "options/stb_nachweistitel.h"
+#include "standards/reset_state.h"
+#include "ui/reset_state.h"
+#include "base/reset_state.h"
 
 void Reset_Options_State() {
   Reset_Bemop_Settings();
@@ -32,4 +35,9 @@ void Reset_Options_State() {
   Reset_Kriech_Teilform();
   Mw_Immer = 1;
   Mw_Nie = 0;
+
+  // The libraries it links, upper ones first.
+  Reset_Standards_State();
+  Reset_Ui_State();
+  Reset_Base_State();
 }

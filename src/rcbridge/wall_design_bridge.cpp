@@ -343,8 +343,8 @@ int Lasten_Fuellen(int modus, int pruefcode, int situation, int n, const Schnitt
 // areas and the forces of the governing combination. STB_BRUECKE_FEHLER when a layer failed.
 int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, const KellerwandStbPosition* pos,
                        const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
-  const double* zuwachs = art == 2 ? satz->As_Riss : satz->As_Spannung;
-  if (art == 2) erg->Flags |= STB_ERG_RISS;
+  const double* zuwachs = art == NACHWEIS_RISS ? satz->As_Riss : satz->As_Spannung;
+  if (art == NACHWEIS_RISS) erg->Flags |= STB_ERG_RISS;
   // Mode 1: a face sums its layers of both directions (the host's variant may keep the
   // first direction's two faces only); mode 0 has one layer per face.
   const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
@@ -362,9 +362,9 @@ int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, co
     As_unten += pos->Weitere[1];
   }
   if (fehler) {
-    erg->Flags |= STB_ERG_FEHLER | (art == 2 ? STB_ERG_RISS_FEHLER : 0);
+    erg->Flags |= STB_ERG_FEHLER | (art == NACHWEIS_RISS ? STB_ERG_RISS_FEHLER : 0);
     erg->As_oben = erg->As_unten = -1.0;
-    if (art == 2)
+    if (art == NACHWEIS_RISS)
       erg->Riss_Zuwachs = -1.0;
     else
       erg->Spannung_Zuwachs = -1.0;
@@ -373,11 +373,11 @@ int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, co
   erg->As_unten = z_unten + As_unten;
   erg->As_oben = z_oben + As_oben;
   // N and M of the governing combination of the check's own list (the strips of a plate).
-  const int k = art == 2 ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
+  const int k = art == NACHWEIS_RISS ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
   int anzahl = satz->Anzahl_Lastkombinationen;
   const StbLastkombination* liste = satz->Lastkombinationen;
-  const StbNachweisLasten& block = art == 2 ? satz->Lasten_Riss : satz->Lasten_Spannung;
-  if ((art == 2 ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
+  const StbNachweisLasten& block = art == NACHWEIS_RISS ? satz->Lasten_Riss : satz->Lasten_Spannung;
+  if ((art == NACHWEIS_RISS ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
     anzahl = block.Anzahl;
     liste = block.Lastkombinationen;
   }
@@ -386,7 +386,7 @@ int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, co
     NK = liste[k].N;
     MK = liste[k].M;
   }
-  if (art == 2) {
+  if (art == NACHWEIS_RISS) {
     erg->Riss_Zuwachs = groesster;
     erg->Riss_N = NK;
     erg->Riss_M = MK;
@@ -516,7 +516,7 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   // The wall's fire protection by tabulated data, in its persistent design when the options
   // ask for it (a plain wall has no reinforcement to raise and no axis distance).
   int brandschutz = 0;  // 1 on, -1 the wall misses the table's lowest class
-  if (art == 1 && !position && situation == 0 && var.produkt == STB_PRODUKT_KELLERWAND &&
+  if (art == NACHWEIS_BEMESSUNG && !position && situation == 0 && var.produkt == STB_PRODUKT_KELLERWAND &&
       satz->Bemessungsart != 4 && Wand_Brandschutz_Ein(o, din))
     brandschutz = Set_Wand_Brandschutz(satz, o, din) != 0 ? 1 : -1;
   if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
@@ -606,67 +606,8 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
         }
       }
     }
-<<<<<<< HEAD
   } else if (Nachweis_Auswerten(art, position, var, pos, satz, erg) != STB_BRUECKE_OK) {
     return STB_BRUECKE_FEHLER;
-=======
-  } else {
-    // Crack width or stresses: the increments of the checks on top of the given areas.
-    const double* zuwachs = art == NACHWEIS_RISS ? satz->As_Riss : satz->As_Spannung;
-    if (art == NACHWEIS_RISS) erg->Flags |= STB_ERG_RISS;
-    // Mode 1: a face sums its layers of both directions (the host's variant may keep the
-    // first direction's two faces only); mode 0 has one layer per face.
-    const bool platte = satz->Querschnittstyp >= 5 && satz->Querschnittstyp <= 7;
-    const int lagen = position && platte ? var.lagen_pruefung : 2;
-    bool fehler = false;
-    double z_unten = 0.0, z_oben = 0.0, groesster = 0.0;
-    double As_unten = pos->As_unten, As_oben = pos->As_oben;
-    for (int j = 0; j < lagen; ++j) {
-      fehler = fehler || zuwachs[j] < -0.1;
-      (j % 2 == 0 ? z_unten : z_oben) += zuwachs[j];
-      groesster = j == 0 ? zuwachs[j] : std::max(groesster, zuwachs[j]);
-    }
-    if (lagen == 4) {
-      As_oben += pos->Weitere[0];
-      As_unten += pos->Weitere[1];
-    }
-    if (fehler) {
-      erg->Flags |= STB_ERG_FEHLER | (art == NACHWEIS_RISS ? STB_ERG_RISS_FEHLER : 0);
-      erg->As_oben = erg->As_unten = -1.0;
-      if (art == NACHWEIS_RISS)
-        erg->Riss_Zuwachs = -1.0;
-      else
-        erg->Spannung_Zuwachs = -1.0;
-      return STB_BRUECKE_FEHLER;
-    }
-    erg->As_unten = z_unten + As_unten;
-    erg->As_oben = z_oben + As_oben;
-    // N and M of the governing combination of the check's own list (the strips of a plate).
-    const int k = art == NACHWEIS_RISS ? satz->Massgebend_Riss : satz->Massgebend_Spannung;
-    int anzahl = satz->Anzahl_Lastkombinationen;
-    const StbLastkombination* liste = satz->Lastkombinationen;
-    const StbNachweisLasten& block = art == NACHWEIS_RISS ? satz->Lasten_Riss : satz->Lasten_Spannung;
-    if ((art == NACHWEIS_RISS ? satz->Rissnachweis_Ein : satz->Spannungsnachweis_Ein) == 2) {
-      anzahl = block.Anzahl;
-      liste = block.Lastkombinationen;
-    }
-    double NK = 0.0, MK = 0.0;
-    if (k >= 0 && k < anzahl && liste != nullptr) {
-      NK = liste[k].N;
-      MK = liste[k].M;
-    }
-    if (art == NACHWEIS_RISS) {
-      erg->Riss_Zuwachs = groesster;
-      erg->Riss_N = NK;
-      erg->Riss_M = MK;
-      for (int i = 0; i < 14; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
-    } else {
-      erg->Spannung_Zuwachs = groesster;
-      erg->Spannung_N = NK;
-      erg->Spannung_M = MK;
-      for (int i = 0; i < 3; ++i) erg->Spannung[i] = satz->Ergebnis_Spannung[i] * 0.001;
-    }
->>>>>>> h-codes
   }
 
   // A run that was refused or failed never leaves values that look designed.

@@ -1,8 +1,9 @@
 // The one reset of the reinforced-concrete checks: every process-wide value of this library back to its
 // state at program start (records freed, caches and remembered sheet positions forgotten, hooks
 // and settings at their defaults), so that two calculations in one process do not see each
-// other's state. Each library has one such reset; the libraries below it have their own, and
-// the test fixtures call them all (the platform's is `QWT_Reset`).
+// other's state. Each library has one such reset; it calls the resets of the libraries it links
+// (upper ones first), so one call puts the library and all below it back; the platform's own is
+// `QWT_Reset`, which a test fixture calls after it.
 #pragma once
 
 void Reset_Rcchecks_State();

@@ -15,6 +15,9 @@
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/strain_state.h"
 #include "standards/material_set.h"
+#include "section/reset_state.h"
+#include "standards/reset_state.h"
+#include "base/reset_state.h"
 
 void Reset_Rcdesign_State() {
   Free_StbLastkombinationen(&AktiverBemessungsSatz);
@@ -32,4 +35,9 @@ void Reset_Rcdesign_State() {
   std::fill(std::begin(Mindestbewehrung_Gewichte), std::end(Mindestbewehrung_Gewichte), 0.0);
   std::fill(std::begin(Mindestbewehrung_Versuch), std::end(Mindestbewehrung_Versuch), 0.0);
   std::fill(std::begin(Stahlgruppen_Anteile), std::end(Stahlgruppen_Anteile), 0.0);
+
+  // The libraries it links, upper ones first.
+  Reset_Section_State();
+  Reset_Standards_State();
+  Reset_Base_State();
 }

@@ -4,10 +4,7 @@
 #include <cmath>
 
 #include "section/polygon_section_values.h"
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
+#include "section/state_block.h"
 
 Suchkontext Ruhe_Kontext() {
   Suchkontext k{};
@@ -19,7 +16,11 @@ Suchkontext Ruhe_Kontext() {
   return k;
 }
 
-Suchkontext Kontext = Ruhe_Kontext();
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+Suchkontext& Kontext = Section_State.Kontext;
 
 }  // namespace
 

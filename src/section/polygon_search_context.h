@@ -59,6 +59,8 @@ struct Suchkontext {
   std::int32_t stufe;         // stage of the boundary search (2 or 3)
 };
 
+// The context at rest: reinforcement scale, weights and target 1, stage 2, the rest 0.
+Suchkontext Ruhe_Kontext();
 Suchkontext& Get_Suchkontext();
 // Clears the context: no section, scale 1, target 1.0, angle weights 1.0.
 void Reset_Suchkontext();

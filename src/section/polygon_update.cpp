@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "section/polygon_law_table.h"
+#include "section/state_block.h"
 
 namespace {
 
 constexpr double Flt_Max = 3.4028234663852886e38;
 
-std::uint32_t Engine_Optionen = 0;
-double Engine_Vordehnungsfaktor = 1.0;
+std::uint32_t& Engine_Optionen = Section_State.Engine_Optionen;
+double& Engine_Vordehnungsfaktor = Section_State.Engine_Vordehnungsfaktor;
 
 // Group prestrain state: bit 0x20000 when any group carries an active prestrain plane.
 void Scan_Gruppen_Vordehnung(Querschnitt* q) {

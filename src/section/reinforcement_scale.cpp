@@ -1,5 +1,6 @@
 // Reinforcement-scale search of a polygon section.
 #include "section/reinforcement_scale.h"
+#include "section/state_block.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +17,7 @@ namespace {
 constexpr int Alle_Gruppen = Qswerte_Beton | Qswerte_Stahl_Vorgabe | Qswerte_Stahl | Qswerte_Andere;
 
 // What the direct solve's callback needs beside the search context.
-struct Skalenkontext {
-  double gamma = 0;      // the block's γ (≤ 0: by the rule)
-  double L_min = 0, L_max = 0;
-};
-
-Skalenkontext& SK() {
-  static Skalenkontext k;
-  return k;
-}
+section_state::Skalenkontext& SK() { return Section_State.Skalenkontext; }
 
 double Skala(double v) { return std::exp(std::clamp(v, SK().L_min, SK().L_max)); }
 

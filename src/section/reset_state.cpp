@@ -3,10 +3,16 @@
 
 #include "section/polygon_search_context.h"
 #include "section/polygon_update.h"
+#include "section/state_block.h"
 #include "section/steel_profile_lookup.h"
+#include "base/reset_state.h"
+
+SectionState Section_State;
 
 void Reset_Section_State() {
-  Reset_Suchkontext();
-  Reset_Stahlprofil_Cache();
-  Reset_Polygon_Engine();
+  // The block owns nothing (the engine's section belongs to its caller): a fresh block.
+  Section_State = SectionState{};
+
+  // The libraries it links, upper ones first.
+  Reset_Base_State();
 }

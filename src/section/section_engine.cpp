@@ -1,5 +1,6 @@
 // Engine entry: the current section and the analysis tasks.
 #include "section/section_engine.h"
+#include "section/state_block.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,16 +20,9 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Grad = 57.29577951308232;
 constexpr Suchparameter Fein{1e-6, 100};
 
-struct Engine {
-  Querschnitt* q = nullptr;
-  int gesetzt = 0;
-  int schwerpunkt = 1;  // 1: the given moments are centroidal
-};
+using section_state::Engine;
 
-Engine& E() {
-  static Engine e;
-  return e;
-}
+Engine& E() { return Section_State.Engine; }
 
 // Concrete centroid of the section.
 void Schwerpunkt(Querschnitt* q, double& ys, double& zs) {

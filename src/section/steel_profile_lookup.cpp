@@ -1,5 +1,6 @@
 // Binary search of the profile table and the one kept profile.
 #include "section/steel_profile_lookup.h"
+#include "section/state_block.h"
 
 #include <cstring>
 #include <string>
@@ -10,15 +11,9 @@
 
 namespace {
 
-constexpr int Name_Feld = 37;  // 36 characters and NUL
-
-struct Gemerkt {
-  char name[Name_Feld] = "";
-  float werte[PROFIL_WERTE] = {};
-  ProfilCode code{};
-  int nummer = 0;
-};
-Gemerkt Cache;
+using section_state::Name_Feld;
+using section_state::Gemerkt;
+Gemerkt& Cache = Section_State.Stahlprofil;
 
 int Gross(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 

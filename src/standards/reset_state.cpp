@@ -8,6 +8,8 @@
 #include "standards/nad_satz.h"
 #include "standards/norm_literature.h"
 #include "standards/standard_codes.h"
+#include "markup/reset_state.h"
+#include "base/reset_state.h"
 
 void Reset_Standards_State() {
   Reset_Nad_Modul();
@@ -17,4 +19,8 @@ void Reset_Standards_State() {
   Reset_Kriech_Norm();
   Reset_Norm_Literatur_Nad_Name_Fct();
   Reset_Norm_Ausgabe();
+
+  // The libraries it links, upper ones first.
+  Reset_Markup_State();
+  Reset_Base_State();
 }

@@ -8,6 +8,7 @@
 #include "ui/view_area.h"
 #include "ui/view_area_draw.h"
 #include "ui/view_area_input.h"
+#include "base/reset_state.h"
 
 void Reset_Ui_State() {
   Reset_View_Areas();
@@ -17,4 +18,7 @@ void Reset_Ui_State() {
   Reset_ZEV_Table_View();
   Reset_Row_Tables();
   Reset_Named_Datasets();
+
+  // The libraries it links, upper ones first.
+  Reset_Base_State();
 }

@@ -16,19 +16,20 @@
 #include "extremes/nw_model.h"
 #include "wallcalc/load_images.h"
 #include "wallcalc/result_maps.h"
+#include "wallcalc/state_block.h"
 #include "wallcalc/wall_beam.h"
 
 namespace {
 
-WallExtremierungRuns Runs{};
+WallExtremierungRuns& Runs = Wallcalc_State.Runs;
 
 // The value maps of the current table (built by the map hooks before a table is filled).
-WallResultMap Schnitt_Map{};
-WallResultMap Lager_Map{};
-NwLastkollektiv* Current_Collective = nullptr;
+WallResultMap& Schnitt_Map = Wallcalc_State.Schnitt_Map;
+WallResultMap& Lager_Map = Wallcalc_State.Lager_Map;
+NwLastkollektiv*& Current_Collective = Wallcalc_State.Current_Collective;
 
 // Buffer of one data row handed to the block source (copied at once by the caller).
-double Row[2 * WALL_RESULT_VALUES];
+double (&Row)[2 * WALL_RESULT_VALUES] = Wallcalc_State.Row;
 
 // Range of the wall beam: below the upper wall when there is one.
 double Wall_Start() { return Upper_Wall_Beam() != nullptr ? Wand_Balken.laenge_oben : 0.0; }

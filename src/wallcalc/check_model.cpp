@@ -36,10 +36,11 @@
 #include "wallcalc/load_case_hooks.h"
 #include "wallcalc/load_images.h"
 #include "wallcalc/load_model.h"
+#include "wallcalc/state_block.h"
 #include "wallcalc/wall_beam.h"
 
-int Kellerwand_Nachweis_Set = 0;
-int Kellerwand_Nachweisarten[6] = {};
+constinit int& Kellerwand_Nachweis_Set = Wallcalc_State.Kellerwand_Nachweis_Set;
+constinit int (&Kellerwand_Nachweisarten)[6] = Wallcalc_State.Kellerwand_Nachweisarten;
 
 void Reset_Kellerwand_Nachweis_Setup() {
   Kellerwand_Nachweis_Set = 0;
@@ -109,7 +110,7 @@ const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int set, int* zeil
 }
 
 
-KellerwandNachweisDefinition NachweisDefinition = {"NACHW045.DEF", 3, Accept_Nachweis_Definition, 4030, 0, 1055};
+const KellerwandNachweisDefinition NachweisDefinition = {"NACHW045.DEF", 3, Accept_Nachweis_Definition, 4030, 0, 1055};
 
 void Kellerwand_Zeilenfaktoren(const KellerwandAktion& a, int design, const double w_in[4], int s4, int s5,
                                double f[4]) {
@@ -289,11 +290,11 @@ int Lager_Knoten(int nummer, int, int punkt, void*, double* ziel) { return Lastf
 const ResultGetterOps SCHNITT_QUELLE{BASIS, Schnitt_Einzel, nullptr, nullptr, Schnitt_Knoten, nullptr, nullptr, nullptr};
 const ResultGetterOps LAGER_QUELLE{BASIS, Lager_Einzel, nullptr, nullptr, Lager_Knoten, nullptr, nullptr, nullptr};
 
-NachweisStages schnitt_stufen{};
-NachweisStages lager_stufen{};
+NachweisStages& schnitt_stufen = Wallcalc_State.Schnitt_Stufen;
+NachweisStages& lager_stufen = Wallcalc_State.Lager_Stufen;
 // The six records: default, 18, 12, 21, 11, 9.
-NachweisParam typsets[6] = {};
-int lauf_art = 0;  // 1 internal forces, 2 supports
+NachweisParam (&typsets)[6] = Wallcalc_State.Typsets;
+int& lauf_art = Wallcalc_State.Lauf_Art;  // 1 internal forces, 2 supports
 
 
 void Typsets_Setzen(int art) {

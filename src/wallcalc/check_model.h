@@ -21,8 +21,8 @@ struct KellerwandAktion;
 // 2 concrete Eurocode, 5 masonry DIN 1053-100, 6 masonry EN 1996; the six check-kind switches:
 // [0] first, [1] second, [2] third check kind active, [3] and [4] two masonry switches handed to
 // the factors of the extremisations, [5] the snow flag.
-extern int Kellerwand_Nachweis_Set;
-extern int Kellerwand_Nachweisarten[6];
+extern int& Kellerwand_Nachweis_Set;
+extern int (&Kellerwand_Nachweisarten)[6];
 void Reset_Kellerwand_Nachweis_Setup();
 
 // One row of a check table: object kind, check type code, name, limit state (1 ultimate,
@@ -50,7 +50,7 @@ struct KellerwandNachweisDefinition {
   int wert2;          // 0
   int norm;           // 1055
 };
-extern KellerwandNachweisDefinition NachweisDefinition;
+extern const KellerwandNachweisDefinition NachweisDefinition;
 
 // What an extremisation is filled with.
 struct KellerwandExtremierungFill {

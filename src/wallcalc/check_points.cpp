@@ -16,6 +16,7 @@
 #include "standards/masonry_material.h"
 #include "standards/nad_ec6.h"
 #include "wallcalc/check_model.h"
+#include "wallcalc/extreme_packing.h"
 #include "wallcalc/load_case_hooks.h"
 #include "wallcalc/restraint_recommendation.h"
 #include "wallcalc/wall_beam.h"
@@ -80,14 +81,13 @@ void Kellerwand_Mw_Saetze(const double k[6][3], MwSchnittgroessen s[4]) {
 
 void Kellerwand_Mw_Saetze_Aus_Balken(const WandBalken* b, int j, MwSchnittgroessen s[4]) {
   const int n = b->punkte;
-  int offset = 0;
-  offset += n * Tripel_Je_Punkt(b->situation, 0);  // the first check is always there
-  if (Kellerwand_Nachweisarten[1]) offset += n;
-  offset = 3 * (offset + j);
+  // The third check kind: after the first (always there) and the second when switched on.
+  const int vorher = Tripel_Je_Punkt(b->situation, 0) + (Kellerwand_Nachweisarten[1] ? 1 : 0);
+  const ExtremTripelCursor bei = Extrem_Cursor_Bei(vorher, n, j);
   double k[6][3] = {};
   for (int e = 0; e < 6; ++e)
-    if (b->extrem[e] != nullptr && offset + 3 <= WANDBALKEN_PUNKTE * 3 * WANDBALKEN_TRIPEL)
-      for (int c = 0; c < 3; ++c) k[e][c] = R3(b->extrem[e][offset + c]);
+    if (const double* t = Extrem_Tripel(bei, e, b->extrem[e], Extrem_Kapazitaet(WANDBALKEN_PUNKTE)))
+      for (int c = 0; c < 3; ++c) k[e][c] = R3(t[c]);
   Kellerwand_Mw_Saetze(k, s);
 }
 
@@ -118,8 +118,8 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
   if (const int p = erster_tiefer(pk.z_knick); p >= 0) r.knickpunkt = {p, r.punkt_z[p]};
   if (const int p = erster_tiefer(pk.z_bei); p >= 0) r.bei_z = {p, r.punkt_z[p]};
 
-  const int kapazitaet = WANDBALKEN_PUNKTE * 3 * WANDBALKEN_TRIPEL;
-  int pos[6] = {};
+  const int kapazitaet = Extrem_Kapazitaet(WANDBALKEN_PUNKTE);
+  ExtremTripelCursor pos;
   double max_v = -1.0, max_m = -1e300;
   for (int k = 0; k < 3; ++k) {
     // The first check is in the check model whatever its switch says (its extremes fill the
@@ -135,15 +135,14 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const WandBalken* b, const Kellerw
         for (int j = 0; j < 2; ++j) {
           // (where the second pass stored nothing the moment keeps its one concurrent force)
           const int e = j == 0 ? KW_MAX_M : KW_MIN_M;
-          const bool zweiter = b->extrem_begleit[j] != nullptr && 3 * Count_Schnitt_Begleitwerte(j) >= pos[e] + 3;
-          const double* quelle = zweiter ? b->extrem_begleit[j] : b->extrem[e];
-          if (quelle != nullptr && pos[e] + 3 <= kapazitaet)
-            for (int c = 0; c < 3; ++c) begleit[j][c] = R3(quelle[pos[e] + c]);
+          const bool zweiter = b->extrem_begleit[j] != nullptr && Count_Schnitt_Begleitwerte(j) > Extrem_Anzahl(pos, e);
+          if (const double* quelle = Extrem_Tripel(pos, e, zweiter ? b->extrem_begleit[j] : b->extrem[e], kapazitaet))
+            for (int c = 0; c < 3; ++c) begleit[j][c] = R3(quelle[c]);
         }
         for (int e = 0; e < 6; ++e) {
-          if (b->extrem[e] != nullptr && pos[e] + 3 <= kapazitaet)
-            for (int c = 0; c < 3; ++c) ziel[e][c] = R3(b->extrem[e][pos[e] + c]);
-          pos[e] += 3;
+          if (const double* t = Extrem_Tripel(pos, e, b->extrem[e], kapazitaet))
+            for (int c = 0; c < 3; ++c) ziel[e][c] = R3(t[c]);
+          Extrem_Weiter(pos, e);
         }
         if (k == 0) {
           for (const int e : {KW_MAX_V, KW_MIN_V})

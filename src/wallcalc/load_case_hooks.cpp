@@ -9,7 +9,9 @@
 #include "extremes/result_objects.h"
 #include "extremes/result_views.h"
 #include "standards/standard_codes.h"
+#include "wallcalc/extreme_packing.h"
 #include "wallcalc/result_maps.h"
+#include "wallcalc/state_block.h"
 #include "wallcalc/wall_beam.h"
 
 namespace {
@@ -17,10 +19,10 @@ namespace {
 // Components of the wall's six values: N, V, M.
 constexpr int N_COMPONENT = 3, V_COMPONENT = 4, M_COMPONENT = 5;
 
-bool First_Call = true;
-int Position[WB_EXTREME] = {};
-bool Begleit_Durchgang = false;
-int Position_Begleit[2] = {};
+bool& First_Call = Wallcalc_State.First_Call;
+ExtremTripelCursor& Extremwerte = Wallcalc_State.Extremwerte;
+bool& Begleit_Durchgang = Wallcalc_State.Begleit_Durchgang;
+ExtremTripelCursor& Begleitwerte = Wallcalc_State.Begleitwerte;
 
 int Step_State(NachweisDaten*, int, int, int, const double*, double*, NwExtremierung*, ExtrInfoCell*) {
   return Step_Extremierung();
@@ -54,7 +56,7 @@ int Extreme_Of(int component, int side) {
 }
 
 // The (N, V, M) of an extreme state.
-void Store_Triple(double* out, const NodeItem& item) {
+void Take_Triple(double* out, const NodeItem& item) {
   out[0] = item.base_row[N_COMPONENT];
   out[1] = item.base_row[V_COMPONENT];
   out[2] = item.base_row[M_COMPONENT];
@@ -95,28 +97,31 @@ const NachweisValueOps* Get_Wall_Result_Type(int code) {
 void Reset_Schnitt_Extremwerte() {
   First_Call = true;
   Begleit_Durchgang = false;
-  for (int& p : Position_Begleit) p = 0;
+  Begleitwerte = ExtremTripelCursor{};
 }
 
 void Set_Schnitt_Begleit_Durchgang(int on) {
   Begleit_Durchgang = on != 0;
-  if (Begleit_Durchgang)
-    for (int& p : Position_Begleit) p = 0;
+  if (Begleit_Durchgang) Begleitwerte = ExtremTripelCursor{};
 }
 
-int Count_Schnitt_Begleitwerte(int j) { return j == 0 || j == 1 ? Position_Begleit[j] / 3 : 0; }
+int Count_Schnitt_Begleitwerte(int j) {
+  return j == 0 || j == 1 ? Extrem_Anzahl(Begleitwerte, j == 0 ? WB_MAX_M : WB_MIN_M) : 0;
+}
 
-int Count_Schnitt_Extremwerte(int extrem) { return extrem >= 0 && extrem < WB_EXTREME ? Position[extrem] / 3 : 0; }
+int Count_Schnitt_Extremwerte(int extrem) {
+  return extrem >= 0 && extrem < WB_EXTREME ? Extrem_Anzahl(Extremwerte, extrem) : 0;
+}
 
 int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int, NachweisNodeData* node) {
   if (First_Call) {
-    for (int& p : Position) p = 0;
+    Extremwerte = ExtremTripelCursor{};
     First_Call = false;
   }
   if (node == nullptr) return 1;
   WandBalken& b = Wand_Balken;
   // Room of one array: five triples per allocated point.
-  const int capacity = 3 * WANDBALKEN_TRIPEL * b.punkte;
+  const int capacity = Extrem_Kapazitaet(b.punkte);
   // Crack and stress checks (base code 2, 3 or 4) take no shear extremes.
   const int basis = nwdata != nullptr ? Get_Normcode_Basis(nwdata->key) : 0;
   const bool skip_v = basis == 2 || basis == 3 || basis == 4;
@@ -129,17 +134,14 @@ int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int, NachweisNodeData* node
     // (the second pass meets the same situations; the mask is the first pass's)
     if (!Begleit_Durchgang && Has_ResultItem_Flag100(&item)) b.situation |= (b.situation & 0x10) ? 0x3 : 0x1;
     if (!Begleit_Durchgang && Has_ResultItem_Flag200(&item)) b.situation |= (b.situation & 0x1) ? 0x30 : 0x10;
+    double nvm[3];
+    Take_Triple(nvm, item);
     if (Begleit_Durchgang) {
       if (e != WB_MAX_M && e != WB_MIN_M) continue;
-      const int j = e == WB_MAX_M ? 0 : 1;
-      if (b.extrem_begleit[j] == nullptr || Position_Begleit[j] + 3 > capacity) continue;
-      Store_Triple(b.extrem_begleit[j] + Position_Begleit[j], item);
-      Position_Begleit[j] += 3;
+      Extrem_Anhaengen(Begleitwerte, e, b.extrem_begleit[e == WB_MAX_M ? 0 : 1], capacity, nvm);
       continue;
     }
-    if (b.extrem[e] == nullptr || Position[e] + 3 > capacity) continue;
-    Store_Triple(b.extrem[e] + Position[e], item);
-    Position[e] += 3;
+    Extrem_Anhaengen(Extremwerte, e, b.extrem[e], capacity, nvm);
   }
   return 1;
 }

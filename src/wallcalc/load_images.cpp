@@ -12,8 +12,9 @@
 #include "earth/pressure_rows.h"
 #include "extremes/lc_model.h"
 #include "extremes/type_ops.h"
+#include "wallcalc/state_block.h"
 
-Lastbilder Wand_Lastbilder{"Lastbilder", 0, nullptr};
+constinit Lastbilder& Wand_Lastbilder = Wallcalc_State.Wand_Lastbilder;
 
 const char* const Lastbild_Subtyp_Text[12] = {
     "",
@@ -46,7 +47,7 @@ constexpr int KATEGORIE_SCHNEE_NN1000 = 4;
 // variable one.
 constexpr int AUFLAST_DESIGN = 0, AUFLAST_STAENDIG = 2, AUFLAST_VERAENDERLICH = 3;
 
-int Snow_Flag = 0;
+int& Snow_Flag = Wallcalc_State.Snow_Flag;
 
 bool Has_Action(int subtyp) {
   for (int s : SUBTYPEN_MIT_EINWIRKUNG)

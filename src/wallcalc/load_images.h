@@ -51,7 +51,7 @@ struct Lastbilder {
   int anzahl;
   Lastbild* bilder;
 };
-extern Lastbilder Wand_Lastbilder;
+extern Lastbilder& Wand_Lastbilder;
 
 // Category texts of the variable sub-types 1..11 (index 0 unused), CP850.
 extern const char* const Lastbild_Subtyp_Text[12];

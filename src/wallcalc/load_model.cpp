@@ -6,6 +6,7 @@
 #include "text/cp850.h"
 #include "extremes/lc_model.h"
 #include "wallcalc/load_images.h"
+#include "wallcalc/state_block.h"
 
 const KellerwandAktion Kellerwand_Aktionen[KW_AKTIONEN] = {
     {"ständig"_cp, 0, 1, 0, 98, 1, 7},
@@ -23,7 +24,7 @@ const KellerwandAktion Kellerwand_Aktionen[KW_AKTIONEN] = {
 namespace {
 
 // The wall records of the current model's load cases (one per image that became a load case).
-std::vector<KellerwandLastfall> wall_records;
+std::vector<KellerwandLastfall>& wall_records = Wallcalc_State.Wall_Records;
 
 // The variable sub-types of an image that no action row carries (roof, wind, temperature,
 // settlement) and the unmapped kinds.

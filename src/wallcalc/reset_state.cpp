@@ -1,15 +1,55 @@
 // The one reset of the wall calculation (see reset_state.h).
 #include "wallcalc/reset_state.h"
 
-#include "wallcalc/beam_hooks.h"
 #include "wallcalc/check_model.h"
-#include "wallcalc/load_case_hooks.h"
 #include "wallcalc/load_images.h"
+#include "wallcalc/state_block.h"
+#include "wallcalc/wall_beam.h"
+#include "wall/reset_state.h"
+#include "rcbridge/reset_state.h"
+#include "masonry/reset_state.h"
+#include "beam/reset_state.h"
+#include "checks/reset_state.h"
+#include "extremes/reset_state.h"
+#include "section/reset_state.h"
+#include "earth/reset_state.h"
+#include "options/reset_state.h"
+#include "standards/reset_state.h"
+#include "base/reset_state.h"
 
-void Reset_Wallcalc_State() {
-  Set_Wall_Extremierung_Runs(nullptr);
-  Reset_Schnitt_Extremwerte();
+WallcalcState Wallcalc_State;
+
+namespace {
+
+// The block: what it owns freed (the load images, the models of the last run with the wall's
+// records of their load cases, the beam block's arrays), then a fresh block.
+void Reset_Wallcalc_Block() {
   Free_Load_Images();
   Free_Kellerwand_Modelle();
-  Clear_Load_Images_Snow_Flag();
+  Free_Beam_Arrays(&Wallcalc_State.Wand_Balken);
+  Wallcalc_State = WallcalcState{};
+}
+
+}  // namespace
+
+void Reset_Calculation_State() {
+  Reset_Wallcalc_Block();
+  Reset_Masonry_Block();
+}
+
+void Reset_Wallcalc_State() {
+  Reset_Wallcalc_Block();
+
+  // The libraries it links, upper ones first.
+  Reset_Wall_State();
+  Reset_Rcbridge_State();
+  Reset_Masonry_State();
+  Reset_Beam_State();
+  Reset_Checks_State();
+  Reset_Extremes_State();
+  Reset_Section_State();
+  Reset_Earth_State();
+  Reset_Options_State();
+  Reset_Standards_State();
+  Reset_Base_State();
 }

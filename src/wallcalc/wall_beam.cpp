@@ -14,9 +14,10 @@
 #include "wallcalc/beam_hooks.h"
 #include "wallcalc/load_case_hooks.h"
 #include "wallcalc/result_maps.h"
+#include "wallcalc/state_block.h"
 
-WandBalken Wand_Balken{};
-WandMaterial Wand_Material{0.0, 0.0, 0.0, 1e-5, 1.0};
+constinit WandBalken& Wand_Balken = Wallcalc_State.Wand_Balken;
+constinit WandMaterial& Wand_Material = Wallcalc_State.Wand_Material;
 
 namespace {
 
@@ -24,10 +25,10 @@ namespace {
 constexpr int LASTFALL_STAENDIG = 98;
 constexpr int LASTFALL_NORMAL = 1;
 
-double Section_Values[2][BEAM_SV_COUNT];  // 0 wall, 1 upper wall
+double (&Section_Values)[2][BEAM_SV_COUNT] = Wallcalc_State.Section_Values;  // 0 wall, 1 upper wall
 
-DulaBeam* Beam_Wall = nullptr;
-DulaBeam* Beam_Upper = nullptr;
+DulaBeam*& Beam_Wall = Wallcalc_State.Beam_Wall;
+DulaBeam*& Beam_Upper = Wallcalc_State.Beam_Upper;
 
 // The section values of one metre of wall of thickness t (cm-based; positions 1 to 31 of the
 // record are indices 0 to 30): extents ±b/2, ±t/2; area b t; torsion 1; the stored value

@@ -56,7 +56,7 @@ struct WandBalken {
 };
 
 // The beam block of the process.
-extern WandBalken Wand_Balken;
+extern WandBalken& Wand_Balken;
 
 // Material of the beam: {0, E (kN/m²), E / 2, thermal expansion coefficient, weight factor}.
 struct WandMaterial {
@@ -66,7 +66,7 @@ struct WandMaterial {
   double alpha_T;
   double faktor;
 };
-extern WandMaterial Wand_Material;
+extern WandMaterial& Wand_Material;
 // Sets the beam material: E in kN/m², αT 1e-5 concrete, 8e-6 masonry, factor 1.0.
 void Set_Wall_Beam_Material(double E, double alpha_T, double faktor);
 

@@ -34,11 +34,13 @@
 #include "wallcalc/check_points.h"
 #include "wallcalc/load_images.h"
 #include "wallcalc/load_model.h"
+#include "wallcalc/reset_state.h"
+#include "wallcalc/state_block.h"
 #include "wallcalc/wall_beam.h"
 #include "wallcalc/wall_validation.h"
 
-MauerwerkEingabe Kellerwand_MwEingabe{};
-KellerwandStbPosition Kellerwand_StbEingabe{};
+constinit MauerwerkEingabe& Kellerwand_MwEingabe = Wallcalc_State.Kellerwand_MwEingabe;
+constinit KellerwandStbPosition& Kellerwand_StbEingabe = Wallcalc_State.Kellerwand_StbEingabe;
 
 namespace {
 
@@ -326,9 +328,10 @@ void Beton_Material(Kellerwand& w) {
 int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   if (wall == nullptr) return CALC_BAD_WALL_DATA;
   Keep_Freed_Memory();
-  // The load and check models of the previous run live until now (the report of that run lists
-  // their actions); no run, not even a refused one, leaves them behind.
-  Free_Kellerwand_Modelle();
+  // Every run starts from the calculation state of a fresh program. The load and check models of
+  // the previous run live until now (the report of that run lists their actions); no run, not
+  // even a refused one, leaves them behind.
+  Reset_Calculation_State();
   Kellerwand& w = *wall;
   // The input as entered: refused before anything is derived or corrected.
   std::string grund;

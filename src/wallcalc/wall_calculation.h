@@ -30,8 +30,8 @@ inline constexpr int CALC_RUN_FAILED = 2;
 int Calc_Kellerwand(Kellerwand* wall, FILE* error_list);
 
 // The check inputs of the run (the check points set the thickness and reinforcement per call).
-extern MauerwerkEingabe Kellerwand_MwEingabe;
-extern KellerwandStbPosition Kellerwand_StbEingabe;
+extern MauerwerkEingabe& Kellerwand_MwEingabe;
+extern KellerwandStbPosition& Kellerwand_StbEingabe;
 
 // What the calculation normalises in the record for its run and the report describes: the soil
 // layers in use and their records (the first layer cut to the backfill height, coefficients

@@ -5,25 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/reset_state.h"
-#include "markup/reset_state.h"
 #include "masonry/reset_state.h"
-#include "options/reset_state.h"
-#include "standards/reset_state.h"
-#include "ui/reset_state.h"
 #include "qwt/reset.h"
 
 namespace masonry_test {
 
-// The resets of the libraries these tests link, upper ones first (an upper record may hold
-// what a lower library allocated), the platform last.
+// The reset of the library under test, which calls the resets of the libraries it links (upper
+// ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Masonry_State();
-  Reset_Options_State();
-  Reset_Standards_State();
-  Reset_Ui_State();
-  Reset_Markup_State();
-  Reset_Base_State();
   QWT_Reset();
 }
 

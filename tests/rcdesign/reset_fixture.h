@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/reset_state.h"
-#include "markup/reset_state.h"
 #include "rcdesign/reset_state.h"
-#include "section/reset_state.h"
-#include "standards/reset_state.h"
 #include "qwt/reset.h"
 
 namespace rcdesign_test {
 
-// The resets of the libraries these tests link, upper ones first (an upper record may hold
-// what a lower library allocated), the platform last.
+// The reset of the library under test, which calls the resets of the libraries it links (upper
+// ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Rcdesign_State();
-  Reset_Section_State();
-  Reset_Standards_State();
-  Reset_Markup_State();
-  Reset_Base_State();
   QWT_Reset();
 }
 

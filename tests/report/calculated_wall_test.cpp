@@ -1389,3 +1389,43 @@ TEST_F(CalculatedWall, StandardsListIsNumberedAsTheLegendsCite) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// Walls calculated one after the other in one process: each report and error list is byte for
+// byte the one a fresh start gives (the resets of every library before that wall alone). A
+// concrete wall after a masonry one and back, and the other standard between, so that a value
+// one run leaves behind in any library shows in the next report.
+TEST_F(CalculatedWall, SampleWallsInOneProcessReportAsInAFreshStart) {
+  const std::vector<std::string> names = {"W1", "W3", "W2", "W1", "W3"};
+  struct Files {
+    std::string report, errors;
+  };
+  const auto run = [&](const std::string& name) {
+    Kellerwand* w = Sample(name);
+    EXPECT_NE(w, nullptr);
+    if (w == nullptr) return Files{};
+    Report(w);
+    return Files{text, Read_File(dir / "W1_01.ERR")};
+  };
+  std::map<std::string, Files> fresh;
+  for (const char* name : {"W1", "W2", "W3"}) {
+    TearDown();
+    SetUp();
+    fresh[name] = run(name);
+    ASSERT_FALSE(fresh[name].report.empty()) << name;
+  }
+  ASSERT_NE(fresh["W1"].report, fresh["W3"].report);
+  TearDown();
+  SetUp();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE("run " + std::to_string(i + 1) + ": " + names[i]);
+    const Files again = run(names[i]);
+    EXPECT_TRUE(again.report == fresh[names[i]].report) << "the report differs from a fresh start's";
+    EXPECT_EQ(again.errors, fresh[names[i]].errors);
+  }
+}
+
+}  // namespace

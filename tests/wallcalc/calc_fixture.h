@@ -8,13 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "checks/nachweis_austausch.h"
-#include "earth/component_method.h"
-#include "earth/pressure_components.h"
-#include "checks/nachweis_def.h"
-#include "extremes/appextr_run.h"
-#include "extremes/type_ops.h"
-#include "standards/nachweis_faktortabellen.h"
 #include "wall_fixture.h"
 #include "wallcalc/check_model.h"
 #include "wallcalc/wall_calculation.h"
@@ -33,18 +26,8 @@ class WallCalculation : public WallTest {
     ::setenv("TEMP", dir.c_str(), 1);
     alt_ = fs::current_path();
     fs::current_path(dir);
-    Reset_Nachweis_Def();
-    Reset_Nachweis_Faktortabellen();
-    Reset_Nachweis_Austausch();
-    Reset_Appextr_Run();
-    Reset_Type_Factories();
-    Reset_Kellerwand_Nachweis_Setup();
-    Reset_ErddruckAnteile();
-    Reset_Erddruck_Verfahren();
   }
   void TearDown() override {
-    Free_Kellerwand_Modelle();
-    Reset_Type_Factories();
     fs::current_path(alt_);
     ::unsetenv("QWT_PRIVAT");
     ::unsetenv("TEMP");

@@ -11,6 +11,8 @@
 #include "extremes/nachweis_ops.h"
 #include "extremes/nw_model.h"
 #include "extremes/result_objects.h"
+#include "reset_fixture.h"
+#include "wallcalc/extreme_packing.h"
 #include "wallcalc/load_case_hooks.h"
 #include "wallcalc/wall_beam.h"
 
@@ -24,7 +26,7 @@ struct State {
   int situation_flags;
 };
 
-class StoreExtremes : public ::testing::Test {
+class StoreExtremes : public wallcalc_test::WallcalcResetTest {
  protected:
   std::vector<NodeItem> items;
   std::vector<std::vector<double>> rows;
@@ -33,13 +35,10 @@ class StoreExtremes : public ::testing::Test {
   NachweisDaten data{};
 
   void SetUp() override {
-    Free_Beam_Arrays(&Wand_Balken);
-    Wand_Balken = WandBalken{};
+    WallcalcResetTest::SetUp();
     ASSERT_EQ(Alloc_Beam_Arrays(4, &Wand_Balken), 1);
-    Reset_Schnitt_Extremwerte();
     data.key = 31;
   }
-  void TearDown() override { Free_Beam_Arrays(&Wand_Balken); }
 
   void Call(const std::vector<State>& states) {
     items.assign(states.size(), NodeItem{});
@@ -90,6 +89,46 @@ TEST_F(StoreExtremes, StatesGoToTheirExtremeInCallOrder) {
   EXPECT_DOUBLE_EQ(Triple(WB_MAX_N, 0)[0], -12.0);
 }
 
+// The packing of the extreme arrays: what the value hook appends check kind by check kind, point
+// by point, situation by situation, a reader's cursor finds in that order, and the random access
+// to one point of a later check kind finds that point's triple. Four points; the first kind with
+// two situations, the second and the third with one: 8 + 4 + 4 triples of the largest M, each
+// M = 100 kind + 10 point + situation.
+TEST_F(StoreExtremes, ReaderFindsEachTripleWhereTheWriterPutIt) {
+  const int punkte = 4;
+  const int situationen[3] = {2, 1, 1};
+  for (int kind = 0; kind < 3; ++kind)
+    for (int p = 0; p < punkte; ++p)
+      for (int s = 0; s < situationen[kind]; ++s)
+        Call({{5, 1, 1, -1.0 * p, 0.5 * s, 100.0 * kind + 10.0 * p + s, 0}});
+  ASSERT_EQ(Count_Schnitt_Extremwerte(WB_MAX_M), 16);
+
+  const int kapazitaet = Extrem_Kapazitaet(punkte);
+  ExtremTripelCursor lesen;
+  for (int kind = 0; kind < 3; ++kind)
+    for (int p = 0; p < punkte; ++p)
+      for (int s = 0; s < situationen[kind]; ++s) {
+        const double* t = Extrem_Tripel(lesen, WB_MAX_M, Wand_Balken.extrem[WB_MAX_M], kapazitaet);
+        ASSERT_NE(t, nullptr) << kind << " " << p << " " << s;
+        EXPECT_DOUBLE_EQ(t[2], 100.0 * kind + 10.0 * p + s) << kind << " " << p << " " << s;
+        EXPECT_DOUBLE_EQ(t[0], -1.0 * p);
+        Extrem_Weiter(lesen, WB_MAX_M);
+      }
+  // Past the stored triples the array has room for four more, then none.
+  for (int k = 0; k < 4; ++k) Extrem_Weiter(lesen, WB_MAX_M);
+  EXPECT_EQ(Extrem_Tripel(lesen, WB_MAX_M, Wand_Balken.extrem[WB_MAX_M], kapazitaet), nullptr);
+
+  // The third kind follows 2 + 1 triples per point.
+  for (int p = 0; p < punkte; ++p) {
+    const ExtremTripelCursor bei = Extrem_Cursor_Bei(3, punkte, p);
+    const double* t = Extrem_Tripel(bei, WB_MAX_M, Wand_Balken.extrem[WB_MAX_M], kapazitaet);
+    ASSERT_NE(t, nullptr) << p;
+    EXPECT_DOUBLE_EQ(t[2], 200.0 + 10.0 * p) << p;
+  }
+  // No array, no triple.
+  EXPECT_EQ(Extrem_Tripel(ExtremTripelCursor{}, WB_MAX_M, nullptr, kapazitaet), nullptr);
+}
+
 TEST_F(StoreExtremes, CrackAndStressChecksTakeNoShearStates) {
   for (const int key : {32, 34, 42, 44}) {
     Reset_Schnitt_Extremwerte();
@@ -132,9 +171,9 @@ TEST_F(StoreExtremes, ArraysNeverOverflow) {
 // The support run's check result: an extreme block of three support points (head, ring, foot)
 // with 6 components, MIN block then MAX block (row length 2 · 36); the diagonal (k, k) holds
 // component k's own extreme.
-TEST(CaptureSupportValues, DesignSupportValuesOfTheFirstCheck) {
-  Free_Beam_Arrays(&Wand_Balken);
-  Wand_Balken = WandBalken{};
+using CaptureSupportValues = wallcalc_test::WallcalcResetTest;
+
+TEST_F(CaptureSupportValues, DesignSupportValuesOfTheFirstCheck) {
   std::vector<double> block(3 * 72, 0.0);
   const auto set = [&](int row, int k, int side, double v) { block[row * 72 + (side == 1 ? 36 : 0) + k * 6 + k] = v; };
   for (int k = 3; k < 6; ++k) {

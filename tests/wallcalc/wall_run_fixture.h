@@ -24,6 +24,7 @@
 #include "extremes/nw_model.h"
 #include "extremes/type_ops.h"
 #include "extremes/xtr_info.h"
+#include "reset_fixture.h"
 #include "wallcalc/beam_hooks.h"
 #include "wallcalc/load_images.h"
 #include "wallcalc/result_maps.h"
@@ -51,17 +52,12 @@ class WallRun : public beam_test::BeamRunTest {
   Kellerwand wall{};
   std::vector<ErddruckBand> staendig, veraenderlich;
 
+  // The wall calculation's reset (which calls the beam analysis' and those below) around the
+  // beam run's fixture: upper ones first.
   void SetUp() override {
+    Reset_Wallcalc_State();
     BeamRunTest::SetUp();
-    Reset_Type_Factories();
     Set_LcType_Defaults(&WALL_TYPES);
-    Reset_Nachweis_Input();
-    Reset_Appextr_Run();
-    Reset_DulaRun();
-    Set_DulaRun_Analysis(nullptr);
-    Set_Wall_Extremierung_Runs(nullptr);
-    Free_Beam_Arrays(&Wand_Balken);
-    Wand_Balken = WandBalken{};
     wall.Wandhoehe = 3.0;
     wall.Wanddicke = 30.0;
     wall.Zweiseitig = 1;
@@ -69,17 +65,7 @@ class WallRun : public beam_test::BeamRunTest {
     wall.EigengewichtArt = 2;
   }
   void TearDown() override {
-    Free_Load_Images();
-    Clear_Load_Images_Snow_Flag();
-    Free_Beam_Arrays(&Wand_Balken);
-    Reset_DulaRun();
-    Reset_Nachweis_Input();
-    Reset_Appextr_Run();
-    Free_Xtr_Arrays();
-    ClcDula_FreeExtremes();
-    Reset_NwGruppe_Current();
-    Reset_LcModel_Current();
-    Reset_Type_Factories();
+    Reset_Wallcalc_State();
     BeamRunTest::TearDown();
   }
 

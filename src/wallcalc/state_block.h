@@ -1,0 +1,60 @@
+// The process-wide values of the wall calculation in one block. Each value keeps the name it
+// has elsewhere in the library (a reference to its member: `Wand_Balken`, `Kellerwand_MwEingabe`
+// ...); `Reset_Wallcalc_State` frees what the block owns and assigns a fresh block, so a value
+// added here is reset with the others. A member's initialiser is its value at program start.
+#pragma once
+
+#include <vector>
+
+#include "extremes/nachweis_daten.h"
+#include "extremes/nachweis_stages.h"
+#include "wallcalc/beam_hooks.h"
+#include "wallcalc/extreme_packing.h"
+#include "wallcalc/load_images.h"
+#include "wallcalc/load_model.h"
+#include "wallcalc/result_maps.h"
+#include "wallcalc/wall_beam.h"
+#include "wallcalc/wall_calculation.h"
+
+struct NwLastkollektiv;
+
+struct WallcalcState {
+  // The calculation driver: the masonry and the concrete input of the run.
+  MauerwerkEingabe Kellerwand_MwEingabe{};
+  KellerwandStbPosition Kellerwand_StbEingabe{};
+  // The beam block (owns its result arrays), the beam material, the section values of the wall
+  // (0) and of the upper wall (1), the two beams of the current build.
+  WandBalken Wand_Balken{};
+  WandMaterial Wand_Material{0.0, 0.0, 0.0, 1e-5, 1.0};
+  double Section_Values[2][BEAM_SV_COUNT]{};
+  DulaBeam* Beam_Wall = nullptr;
+  DulaBeam* Beam_Upper = nullptr;
+  // The load images of the run (owns its images) and the snow flag of their building.
+  Lastbilder Wand_Lastbilder{"Lastbilder", 0, nullptr};
+  int Snow_Flag = 0;
+  // The wall's records of the load cases of the load model (the load cases point into it).
+  std::vector<KellerwandLastfall> Wall_Records;
+  // The check set-up of the last calculation.
+  int Kellerwand_Nachweis_Set = 0;
+  int Kellerwand_Nachweisarten[6] = {};
+  // The extreme-value runs: the stages and result-type records of the current run and its kind
+  // (1 internal forces, 2 supports).
+  NachweisStages Schnitt_Stufen{};
+  NachweisStages Lager_Stufen{};
+  NachweisParam Typsets[6] = {};
+  int Lauf_Art = 0;
+  // The beam run's hooks: the extreme-value runs, the value maps of the current table, the
+  // current load collective and the row buffer handed to the block source.
+  WallExtremierungRuns Runs{};
+  WallResultMap Schnitt_Map{};
+  WallResultMap Lager_Map{};
+  NwLastkollektiv* Current_Collective = nullptr;
+  double Row[2 * WALL_RESULT_VALUES]{};
+  // The value hook's cursors in the beam block's extreme arrays (first and second pass).
+  bool First_Call = true;
+  ExtremTripelCursor Extremwerte{};
+  bool Begleit_Durchgang = false;
+  ExtremTripelCursor Begleitwerte{};
+};
+
+extern WallcalcState Wallcalc_State;
