@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "qwt/shell.h"
 #include "rcbridge/member_option_copy.h"
 #include "standards/standard_codes.h"
 
@@ -53,19 +54,36 @@ int Querschnitt_Kopieren(const KellerwandStbPosition* pos, float* w) {
       return 1;
   }
   if (pos->u != 4) {
-    w[BEMOPT_ACHSABSTAND_1] = static_cast<float>(o.achsabstand_1);
-    w[BEMOPT_ACHSABSTAND_2] = static_cast<float>(o.achsabstand_2);
-    w[BEMOPT_ACHSABSTAND_2 + 1] = static_cast<float>(o.achsabstand_3);
-    w[BEMOPT_ACHSABSTAND_2 + 2] = static_cast<float>(o.achsabstand_4);
-    w[BEMOPT_GRUNDBEW_1] = static_cast<float>(o.grundbew_1);
-    w[BEMOPT_GRUNDBEW_1 + 1] = static_cast<float>(o.grundbew_2);
-    w[BEMOPT_GRUNDBEW_1 + 2] = static_cast<float>(o.grundbew_3);
-    w[BEMOPT_GRUNDBEW_1 + 3] = static_cast<float>(o.grundbew_4);
+    // The upper layer's values first (float 41 its axis distance, the record filler's upper
+    // layer), then the lower layer's, then the two further values (walls: the horizontal
+    // layers, inner then outer; other members: left, right).
+    const StbLagenwerte a = Get_Lagen_Achsabstaende(o), g = Get_Lagen_Grundbewehrung(o);
+    const bool wand = Ist_Stb_Wand();
+    w[BEMOPT_ACHSABSTAND_1] = static_cast<float>(a.oben);
+    w[BEMOPT_ACHSABSTAND_2] = static_cast<float>(a.unten);
+    w[BEMOPT_ACHSABSTAND_2 + 1] = static_cast<float>(wand ? o.achsabstand_4 : o.achsabstand_2);
+    w[BEMOPT_ACHSABSTAND_2 + 2] = static_cast<float>(wand ? o.achsabstand_2 : o.achsabstand_4);
+    w[BEMOPT_GRUNDBEW_1] = static_cast<float>(g.oben);
+    w[BEMOPT_GRUNDBEW_1 + 1] = static_cast<float>(g.unten);
+    w[BEMOPT_GRUNDBEW_1 + 2] = static_cast<float>(wand ? o.grundbew_4 : o.grundbew_2);
+    w[BEMOPT_GRUNDBEW_1 + 3] = static_cast<float>(wand ? o.grundbew_2 : o.grundbew_4);
   }
   return 0;
 }
 
 }  // namespace
+
+bool Ist_Stb_Wand() { return CurOb_Application_Number() == STB_PRODUKT_KELLERWAND; }
+
+StbLagenwerte Get_Lagen_Achsabstaende(const StbBemop& o) {
+  if (Ist_Stb_Wand()) return {o.achsabstand_3, o.achsabstand_1};
+  return {o.achsabstand_1, o.achsabstand_3};
+}
+
+StbLagenwerte Get_Lagen_Grundbewehrung(const StbBemop& o) {
+  if (Ist_Stb_Wand()) return {o.grundbew_3, o.grundbew_1};
+  return {o.grundbew_1, o.grundbew_3};
+}
 
 int Get_Bemessungsoptionen_Puffer(int, int** schalter, float** werte) {
   if (schalter != nullptr) *schalter = Puffer.schalter;

@@ -11,6 +11,23 @@
 // Host product of the wall program (product variant of the bridge).
 inline constexpr int STB_PRODUKT_KELLERWAND = 56;
 
+// The options' values of the section design's two layers: `oben` of the upper layer (the
+// record's `Achsabstand_1`), `unten` of the lower one (`Achsabstand_2`). The options record
+// keeps four values per kind: for a wall 1 the outer vertical, 2 the outer horizontal, 3 the
+// inner vertical and 4 the inner horizontal layer; for any other member 1 top, 3 bottom (2, 4
+// left and right). The wall's upper layer is its inner face and its lower layer the outer
+// face (a positive M of its force sets stretches the earth side), so the upper layer takes
+// value 3 and the lower layer value 1; any other member's upper layer takes 1, its lower 3.
+struct StbLagenwerte {
+  double oben;
+  double unten;
+};
+// Whether the host product is the wall (the options' values then mean the wall's faces).
+bool Ist_Stb_Wand();
+// The axis distances (cm) and the base reinforcements (cm² per strip) of the two layers.
+StbLagenwerte Get_Lagen_Achsabstaende(const StbBemop& o);
+StbLagenwerte Get_Lagen_Grundbewehrung(const StbBemop& o);
+
 // One force set of a check point: [0] N (kN, compression negative), [1] V (kN), [2] M (kNm,
 // positive with the bottom face in tension); [3]-[5] are not read in mode 0.
 struct Schnittgroessensatz {

@@ -491,8 +491,9 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   }
   double bewehrung[6] = {};
   if (art == NACHWEIS_BEMESSUNG) {
-    bewehrung[2] = bewehrung[3] = 0.5 * o.grundbew_1;
-    bewehrung[1] = bewehrung[0] = 0.5 * o.grundbew_2;
+    const StbLagenwerte grund = Get_Lagen_Grundbewehrung(o);
+    bewehrung[2] = bewehrung[3] = 0.5 * grund.oben;
+    bewehrung[1] = bewehrung[0] = 0.5 * grund.unten;
     bewehrung[5] = 0.0;
   } else {
     bewehrung[2] = bewehrung[3] = 0.5 * pos->As_oben;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rcchecks/fire_design_record.h"
 #include "rcchecks/fire_tables.h"
 #include "rcdesign/stb_check_hooks.h"
 
@@ -18,7 +19,9 @@ bool Wand_Brandschutz_Ein(const StbBemop& o, bool din) {
 
 int Wand_Brandschutz_Tabelle(bool din) { return din ? BRAND_WAND_DIN_35 : BRAND_WAND_541; }
 
-double Wand_Brandschutz_Achsabstand(const StbBemop& o) { return std::min(o.achsabstand_1, o.achsabstand_2); }
+// The wall burns from the room: the tables of one-sided exposure (DIN 4102-4 Table 35,
+// EN 1992-1-2 Table 5.4) ask the axis distance of the vertical bars on the exposed, inner face.
+double Wand_Brandschutz_Achsabstand(const StbBemop& o) { return o.achsabstand_3; }
 
 double Wand_Brandschutz_Eta_Fi(const StbBemop& o) { return Oder(o.din_eta_fi, STB_WAND_BRAND_ETA_FI); }
 
@@ -27,11 +30,12 @@ int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din) {
   // The lowest class at the smallest level: below the tables' first column (α1 = 0.1,
   // μfi = 0.35) their first column holds.
   const double h_mm = 10.0 * satz->Abmessungen[0];
-  const double a_mm = 10.0 * std::min(satz->Achsabstand_1, satz->Achsabstand_2);
+  const double a_mm = 10.0 * Wand_Brandschutz_Achsabstand(o);
   double b_erf = 0.0, a_erf = 0.0;
   if (Get_Feuerwiderstandsklasse(1, code, 0.0, 0, 0.0, 0.0, 0.0, 12, h_mm, a_mm, &b_erf, &a_erf, nullptr) < 0)
     return 0;
   satz->Brandbemessung_Tabelle_Ein = 1;
+  satz->Brandseiten = BRAND_OBEN;  // heated from the room: the inner face, the upper layer
   satz->Brandtabelle_Modus = 1;  // a member in compression: the forces and utilisation scaled
   satz->Brand_Bauteilcode = code;
   satz->Brandtabelle_Wert = 12;

@@ -38,14 +38,15 @@ bool Wand_Brandschutz_Ein(const StbBemop& o, bool din);
 // (BRAND_WAND_DIN_35) or EN 1992-1-2 Table 5.4 exposed on one side (BRAND_WAND_541).
 int Wand_Brandschutz_Tabelle(bool din);
 
-// The axis distance (cm) the check reads: the smaller of the design's two layers.
+// The axis distance (cm) the check reads: the wall burns from the room, so the tables of
+// one-sided exposure take the inner face's vertical layer (the options' third axis distance).
 double Wand_Brandschutz_Achsabstand(const StbBemop& o);
 
 // The reduction factor η_fi of the design forces (the options' value, 0.7 when not given).
 double Wand_Brandschutz_Eta_Fi(const StbBemop& o);
 
-// Fills the record's tabulated fire design for the wall (thickness `Abmessungen`[0] and the
-// axis distances of the record, cm) and returns 1; returns 0 and leaves the fire design off
+// Fills the record's tabulated fire design for the wall (thickness `Abmessungen`[0], the axis
+// distance of `Wand_Brandschutz_Achsabstand`, the room face as the heated one, cm) and returns 1; returns 0 and leaves the fire design off
 // when the wall reaches the lowest class of the table at no level (its fire check fails).
 int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din);
 

@@ -198,7 +198,7 @@ struct StbBemessungsEingabe {
   int Brand_Bauteilcode;
   int Brandbemessung_Ein;
   int Brandart;
-  int Brandseiten;  // bit mask of exposed sides 1, 2, 4, 8 (15 all round)
+  int Brandseiten;  // bit mask of exposed sides 1 left, 2 right, 4 top, 8 bottom (15 all round)
   int Brand_Schalter[4];
   double Brand_Rohdichte;
   double Brand_Faktoren[2];

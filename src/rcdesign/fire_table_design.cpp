@@ -28,6 +28,20 @@ int Gewuenschte_Klasse(double dauer) {
   return n - 1;
 }
 
+// The axis distance (cm) the tables read: of the layer on the heated face when one face only is
+// exposed (the upper layer at the top face 4, the lower one at the bottom face 8 of
+// `Brandseiten`; a wall heated from the room), else the smaller of the two layers.
+double Brand_Achsabstand(const StbBemessungsSatz* satz) {
+  switch (satz->Brandseiten & 15) {
+    case 4:
+      return satz->Achsabstand_1;
+    case 8:
+      return satz->Achsabstand_2;
+    default:
+      return std::min(satz->Achsabstand_1, satz->Achsabstand_2);
+  }
+}
+
 // The tables' load level of the wanted class; negative when none, NaN when the tables are not
 // wired in.
 double Tabellen_Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
@@ -36,7 +50,7 @@ double Tabellen_Lastniveau(const StbBemessungsSatz* satz, double As_gesamt) {
   const int form = art == 3 ? 1 : (art >= 5 ? 2 : 0);
   const double b = art == 3 ? 2.0 * satz->Abmessungen[0] : satz->Abmessungen[3];
   const double d = art == 3 ? 2.0 * satz->Abmessungen[0] : satz->Abmessungen[0];
-  const double a = std::min(satz->Achsabstand_1, satz->Achsabstand_2);
+  const double a = Brand_Achsabstand(satz);
   const int tabelle = satz->Brandtabelle_Wert == 12 ? 12 : 4;
   const int klasse = Gewuenschte_Klasse(satz->Brand_Dauer);
   const StbMaterialSatz& m = satz->Materialsatz;

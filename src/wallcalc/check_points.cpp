@@ -318,8 +318,10 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, const KellerwandPunkte&, FILE* 
     for (int si = 0; si < ns; ++si) {
       const int s = sit[si];
       StbSituationErgebnis& g = rec.situation[s];
-      pos.As_oben = o->grundbew_1;
-      pos.As_unten = o->grundbew_2;
+      // The base reinforcement of the vertical layers: inner face (options value 3) on the
+      // design's upper layer, outer face (value 1) on its lower layer.
+      pos.As_oben = o->grundbew_3;
+      pos.As_unten = o->grundbew_1;
       pos.Weitere[0] = 0.0;
       Schnittgroessensatz saetze[8];
       Saetze(g.kraefte, 6, saetze);

@@ -57,6 +57,22 @@ TEST_F(WallBridge, WallOptionsCopyOfTheSection) {
   EXPECT_EQ(w[0], 100.0f);  // strip width
   EXPECT_EQ(w[41], 5.0f);
   EXPECT_EQ(w[42], 5.0f);
+  // The wall's options hold per face a vertical and a horizontal value (1 outer vertical,
+  // 2 outer horizontal, 3 inner vertical, 4 inner horizontal): the upper layer (float 41, the
+  // inner face) takes 3, the lower layer (float 42, the outer face) 1; the given areas alike.
+  op.achsabstand_1 = 4.0;
+  op.achsabstand_2 = 6.0;
+  op.achsabstand_3 = 7.0;
+  op.achsabstand_4 = 9.0;
+  op.grundbew_1 = 1.5;
+  op.grundbew_2 = 2.5;
+  op.grundbew_3 = 3.5;
+  op.grundbew_4 = 4.5;
+  ASSERT_EQ(Copy_Bemessungsoptionen_Wand(0, 41, &pos), 0);
+  EXPECT_EQ(w[41], 7.0f);
+  EXPECT_EQ(w[42], 4.0f);
+  EXPECT_EQ(w[45], 3.5f);
+  EXPECT_EQ(w[46], 1.5f);
   EXPECT_EQ(static_cast<int>(w[16]), 1);
   pos.u = 6;
   EXPECT_EQ(Copy_Bemessungsoptionen_Wand(0, 41, &pos), 1);

@@ -133,6 +133,33 @@ TEST_F(ProductVariant, Product94DesignsEqualFacesAndSecondOrderMoments) {
   EXPECT_EQ(AktiverBemessungsSatz.Lastkombinationen[0].M, 20.0);
 }
 
+TEST_F(ProductVariant, AMembersLayersTakeTheTopAndBottomAxisDistances) {
+  // Any other member's options page keeps 1 = top ("ro") and 3 = bottom ("ru") and stores 2
+  // and 4 as 0: the upper layer takes 1, the lower layer 3. DIN 1045-1, 10.2, C25/30, free
+  // B500, h = 30 cm, b = 1 m, |MEd| = 100 kNm/m (hand values as for the wall's faces):
+  // top 5 cm → d = 25 cm, As = 9.807 cm²/m; bottom 8 cm → d = 22 cm, μ = 0.1458, ξ = 0.1962,
+  // As = 0.8095 · 0.1962 · 22 · 100 · 14.167 / 434.78 = 11.383 cm²/m.
+  struct Fall {
+    double M, As_oben, As_unten;
+  };
+  for (const char* produkt : {"58", "99"}) {
+    for (const Fall& f : {Fall{100.0, 0.0, 11.383}, Fall{-100.0, 9.807, 0.0}}) {
+      SCOPED_TRACE(std::string(produkt) + " M = " + std::to_string(f.M));
+      Produkt(produkt);
+      op.bew_anordnung = 1;
+      op.achsabstand_1 = 5.0;
+      op.achsabstand_3 = 8.0;
+      op.achsabstand_2 = op.achsabstand_4 = 0.0;
+      const Schnittgroessensatz s[1] = {{0.0, 0.0, f.M, {}}};
+      ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+      EXPECT_EQ(AktiverBemessungsSatz.Achsabstand_1, 5.0);
+      EXPECT_EQ(AktiverBemessungsSatz.Achsabstand_2, 8.0);
+      EXPECT_NEAR(erg.As_oben, f.As_oben, 0.003 * f.As_oben + 1e-6);
+      EXPECT_NEAR(erg.As_unten, f.As_unten, 0.003 * f.As_unten + 1e-6);
+    }
+  }
+}
+
 TEST_F(ProductVariant, Product94SumsOnlyTheFacesOfTheFirstDirection) {
   // A position's stress check (EN 1992-1-1, code 44, limits far away): mx = 30 kNm/m. The
   // faces sum both directions' given areas (5 + 4 lower, 5 + 3 upper) for 56 and only the first

@@ -42,6 +42,45 @@ TEST_F(WallBridge, DesignOfSixSetsEqualsTheHandValuesOfEachFace) {
   EXPECT_EQ(erg.As_oben, AktiverBemessungsSatz.Kombinationsergebnisse[1].As_oben);
 }
 
+TEST_F(WallBridge, EachFaceIsDesignedWithItsOwnVerticalAxisDistance) {
+  // The wall's options: 1 the outer vertical layer (ra), 3 the inner vertical layer (ri); the
+  // horizontal layers 2 and 4 (3 cm here) do not enter the bending design. The upper layer of
+  // the design is the inner face (M < 0 stretches it), the lower layer the outer face.
+  // DIN 1045-1, 10.2 (parabola-rectangle block, εc2 = 2 ‰, εc2u = 3.5 ‰), C25/30:
+  // fcd = 14.167 MN/m², free B500 fyd = 434.78 MN/m², h = 30 cm, b = 1 m, |MEd| = 100 kNm/m:
+  //   d = 25 cm: μ = 0.100 / (0.25² · 14.167) = 0.1129, εc = 3.5 ‰ (αR = 0.8095, ka = 0.416):
+  //     0.8095 ξ − 0.3367 ξ² = 0.1129 → ξ = 0.1487 (εs = 20.03 ‰), As = 0.8095 · 0.1487 · 25
+  //     · 100 · 14.167 / 434.78 = 9.807 cm²/m;
+  //   d = 22 cm: μ = 0.100 / (0.22² · 14.167) = 0.1458 → ξ = 0.1962 (εs = 14.34 ‰),
+  //     As = 0.8095 · 0.1962 · 22 · 100 · 14.167 / 434.78 = 11.383 cm²/m.
+  struct Fall {
+    const char* was;
+    double ra, ri, M;
+    double As_oben, As_unten;
+  };
+  const Fall faelle[] = {
+      {"ri = 8, tension inside: d = 22", 5.0, 8.0, -100.0, 11.383, 0.0},
+      {"ri = 8, tension outside: d = 25", 5.0, 8.0, 100.0, 0.0, 9.807},
+      {"ra = 8, tension inside: d = 25", 8.0, 5.0, -100.0, 9.807, 0.0},
+      {"ra = 8, tension outside: d = 22", 8.0, 5.0, 100.0, 0.0, 11.383},
+  };
+  Freier_Stahl(op);
+  pos.l0 = 2.0;
+  pos.ea = 0.0025 * 2.0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    op.achsabstand_1 = f.ra;
+    op.achsabstand_3 = f.ri;
+    op.achsabstand_2 = op.achsabstand_4 = 3.0;
+    const Schnittgroessensatz s[1] = {{0, 0, f.M, {}}};
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+    EXPECT_EQ(AktiverBemessungsSatz.Achsabstand_1, f.ri);  // upper layer: inner face
+    EXPECT_EQ(AktiverBemessungsSatz.Achsabstand_2, f.ra);  // lower layer: outer face
+    EXPECT_NEAR(erg.As_oben, f.As_oben, 0.003 * f.As_oben + 1e-6);
+    EXPECT_NEAR(erg.As_unten, f.As_unten, 0.003 * f.As_unten + 1e-6);
+  }
+}
+
 TEST_F(WallBridge, RefusalsAndChecksThatDoNotRun) {
   const Schnittgroessensatz s[1] = {{0, 0, 100, {}}};
   // No options.
@@ -86,7 +125,7 @@ TEST_F(WallBridge, AnUnknownHostProductIsRefused) {
 
 TEST_F(WallBridge, BothAxisDistancesZeroAreRefusedWithTheRunsText) {
   // " Bemessung: Eingabeparameter überprüfen !" through the message stream.
-  op.achsabstand_1 = op.achsabstand_2 = 0.0;
+  op.achsabstand_1 = op.achsabstand_3 = 0.0;  // both vertical layers
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   Stb_Meldungen = f;

@@ -80,7 +80,7 @@ TEST_F(WallFireProtection, AWallMissingTheTablesLowestClassFailsItsFireCheck) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
     op.din_querschnittsausnutzung = op.ec_querschnittsausnutzung = 1;
-    op.achsabstand_1 = op.achsabstand_2 = f.achsabstand_cm;
+    op.achsabstand_1 = op.achsabstand_3 = f.achsabstand_cm;
     pos.Dicke = f.dicke_cm;
     pos.l0 = 0.5;
     const Schnittgroessensatz s[1] = {{0, 0, 1.0, {}}};
@@ -91,12 +91,48 @@ TEST_F(WallFireProtection, AWallMissingTheTablesLowestClassFailsItsFireCheck) {
     EXPECT_EQ(AktiverBemessungsSatz.Brandbemessung_Tabelle_Ein, 0);
   }
   // Just above the lowest class: 81 mm and 10 mm under DIN.
-  op.achsabstand_1 = op.achsabstand_2 = 1.0;
+  op.achsabstand_1 = op.achsabstand_3 = 1.0;
   pos.Dicke = 8.1;
   const Schnittgroessensatz s[1] = {{0, 0, 1.0, {}}};
   ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
   EXPECT_FALSE(erg.Flags & STB_ERG_BRAND_TABELLE);
   EXPECT_TRUE(erg.Flags & STB_ERG_BRAND);
+}
+
+TEST_F(WallFireProtection, TheRoomFacesVerticalLayerIsTheTablesAxisDistance) {
+  // The wall burns from the room (one-sided exposure, DIN 4102-4 Table 35): the inner vertical
+  // layer (options value 3) is read, not the earth face's nor a horizontal layer. Below the
+  // lowest class (F 30-A: 10 mm) by the inner face alone the fire check fails; an earth face
+  // or horizontal layers at 8 mm make it fail neither in the class nor in the tables' load
+  // level of the design.
+  struct Fall {
+    const char* was;
+    double ra, ra_h, ri, ri_h;
+    bool verfehlt;
+  };
+  const Fall faelle[] = {
+      {"inner face 8 mm", 5.0, 5.0, 0.8, 5.0, true},
+      {"outer faces 8 mm", 0.8, 0.8, 5.0, 5.0, false},
+      {"inner horizontal 8 mm", 5.0, 5.0, 5.0, 0.8, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    op.din_querschnittsausnutzung = 1;
+    op.achsabstand_1 = f.ra;
+    op.achsabstand_2 = f.ra_h;
+    op.achsabstand_3 = f.ri;
+    op.achsabstand_4 = f.ri_h;
+    EXPECT_EQ(Wand_Brandschutz_Achsabstand(op), f.ri);
+    pos.l0 = 0.5;
+    const Schnittgroessensatz s[1] = {{0, 0, 1.0, {}}};
+    ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+    EXPECT_EQ((erg.Flags & STB_ERG_BRAND_TABELLE) != 0, f.verfehlt);
+    // A wall that reaches the class is checked by the tables with that same axis distance.
+    if (!f.verfehlt) {
+      EXPECT_TRUE(erg.Flags & STB_ERG_BRAND);
+      EXPECT_GE(erg.Brand_Ausnutzung, 0.0);
+    }
+  }
 }
 
 TEST_F(WallFireProtection, UntickedOrOtherSituationsLeaveTheFireDesignOff) {

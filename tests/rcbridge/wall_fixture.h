@@ -61,8 +61,8 @@ class WallBridge : public rcbridge_test::RcbridgeResetTest {
     Init_StbBemop_Vorlage(&op);
     op.bemessen = 1;
     op.bew_anordnung = 1;
-    op.achsabstand_1 = op.achsabstand_2 = 5.0;
-    op.grundbew_1 = op.grundbew_2 = 0.0;
+    op.achsabstand_1 = op.achsabstand_3 = 5.0;  // outer and inner vertical layer
+    op.grundbew_1 = op.grundbew_3 = 0.0;
     op.max_bewgrad = 8.0;
     const int c25 = Beton_Position(" C25/30");
     const int b500 = Stahl_Position(" B500B");

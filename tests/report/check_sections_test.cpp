@@ -515,9 +515,12 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
   // Eurocode set, μfi = 0.5 at every point, wall 300 mm, axis distance 60 mm: EN 1992-1-2
   // Table 5.4 (exposed on one side) between μfi = 0.35 and 0.7 with t = 0.15 / 0.35 = 0.4286:
   // REI 240 needs 230 + 40 t = 247.1 → 247 mm and 55 + 5 t = 57.1 → 57 mm, which 300 / 60 meet.
+  // The table reads the room face's vertical layer (options value 3); the earth face's smaller
+  // 30 mm is not exposed.
   {
     Kellerwand* w = Concrete_Wall();
-    w->Parameter.Stb->achsabstand_1 = w->Parameter.Stb->achsabstand_2 = 6.0;
+    w->Parameter.Stb->achsabstand_3 = 6.0;
+    w->Parameter.Stb->achsabstand_1 = w->Parameter.Stb->achsabstand_2 = 3.0;
     w->Ergebnisse.stb.erster_punkt[0] = 0.5;
     for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = 0.5;
     WallPrintSwitches s = Concrete_Switches();

@@ -131,16 +131,60 @@ TEST_F(WallMinimum, HighCompressionDoublesTheWallMinimum) {
 }
 
 // The options' base reinforcement above the wall's minimum is the minimum; the wall's rule is
-// then not named.
+// then not named. The options keep the outer vertical layer's base reinforcement as value 1
+// (A_s0a) and the inner one's as value 3 (A_s0i).
 TEST_F(WallMinimum, LargerBaseReinforcementGoverns) {
   Kellerwand* w = Wall(0, 30.0);
-  w->Parameter.Stb->grundbew_1 = w->Parameter.Stb->grundbew_2 = 5.0;
+  w->Parameter.Stb->grundbew_1 = w->Parameter.Stb->grundbew_3 = 5.0;
   Run(w);
   const StbSchubErgebnis& s = w->Ergebnisse.stb_punkte[w->Ergebnisse.max_moment.index].schub[0];
   EXPECT_NEAR(s.min_A_si, 5.0, 1e-9);
   EXPECT_NEAR(s.min_A_sa, 5.0, 1e-9);
   EXPECT_EQ(s.min_regel[0], KW_MINDEST_GRUNDBEWEHRUNG);
   EXPECT_EQ(s.min_regel[1], KW_MINDEST_GRUNDBEWEHRUNG);
+}
+
+// Each face keeps its own base reinforcement and its own axis distance (the options' values:
+// 1 outer vertical, 2 outer horizontal, 3 inner vertical, 4 inner horizontal; the horizontal
+// ones, 9 cm and 7 cm here, enter no vertical design). At the span point, whose moment stretches
+// the room face, by hand (h = 30 cm, C20/25, B500A):
+//   robustness of the inner face with ri = 8 cm: d = 22 cm, M_cr = 2.2104 · 0.30² / 6
+//     = 33.16 kNm/m, As = 0.03316 / (500 · 0.9 · 0.22) = 3.349 cm²/m (with ri = 5 cm 2.947);
+//   the outer face compressed: the wall minimum ½ · 0.0015 · 0.30 m² = 2.25 cm²/m.
+TEST_F(WallMinimum, EachFaceTakesItsOwnBaseReinforcementAndAxisDistance) {
+  struct Fall {
+    const char* name;
+    double ra, ri, A_s0a, A_s0i;
+    double min_i, min_a;
+    int regel_i, regel_a;
+  };
+  const Fall faelle[] = {
+      {"ri = 8 cm", 5.0, 8.0, 0.0, 0.0, Robustheit(0.30, 0.22), 2.25, KW_MINDEST_ROBUSTHEIT, KW_MINDEST_WAND},
+      {"ra = 8 cm", 8.0, 5.0, 0.0, 0.0, Robustheit(0.30, 0.25), 2.25, KW_MINDEST_ROBUSTHEIT, KW_MINDEST_WAND},
+      {"A_s0i = 5", 5.0, 5.0, 0.0, 5.0, 5.0, 2.25, KW_MINDEST_GRUNDBEWEHRUNG, KW_MINDEST_WAND},
+      {"A_s0a = 5", 5.0, 5.0, 5.0, 0.0, Robustheit(0.30, 0.25), 5.0, KW_MINDEST_ROBUSTHEIT,
+       KW_MINDEST_GRUNDBEWEHRUNG},
+  };
+  EXPECT_NEAR(Robustheit(0.30, 0.22), 3.349, 0.001);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Kellerwand* w = Wall(0, 30.0);
+    StbBemop* o = w->Parameter.Stb;
+    o->achsabstand_1 = f.ra;
+    o->achsabstand_3 = f.ri;
+    o->achsabstand_2 = 9.0;
+    o->achsabstand_4 = 7.0;
+    o->grundbew_1 = f.A_s0a;
+    o->grundbew_3 = f.A_s0i;
+    o->grundbew_2 = 6.0;
+    o->grundbew_4 = 4.0;
+    Run(w);
+    const StbSchubErgebnis& s = w->Ergebnisse.stb_punkte[w->Ergebnisse.max_moment.index].schub[0];
+    EXPECT_NEAR(s.min_A_si, f.min_i, 0.001);
+    EXPECT_NEAR(s.min_A_sa, f.min_a, 0.001);
+    EXPECT_EQ(s.min_regel[0], f.regel_i);
+    EXPECT_EQ(s.min_regel[1], f.regel_a);
+  }
 }
 
 // Slenderness of the reinforced wall (DIN 1045-1, 8.6.3 (1)): λ = l0 / i = 3.0 / (0.30 / √12)
