@@ -25,50 +25,50 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE = re.compile(r'\.(h|hpp|cpp|cc|c)$')
 
 
+def section_lines(architecture, title):
+    """The lines of the section "## <title>" of docs/ARCHITECTURE.md."""
+    in_section = False
+    with open(architecture, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('## '):
+                in_section = line.strip() == '## ' + title
+            elif in_section:
+                yield line
+
+
+def folder_rows(lines):
+    """(folder path, second cell) of each table row whose first cell is a folder."""
+    for line in lines:
+        if not line.startswith('|'):
+            continue
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if len(cells) >= 2 and cells[0].startswith(('src/', 'platform/')):
+            yield cells[0].rstrip('/'), cells[1]
+
+
 def read_table(architecture):
     """{folder name: set of folder names it may include} from the layering table."""
     table = {}
     paths = {}
-    in_section = False
-    with open(architecture, encoding='utf-8') as f:
-        for line in f:
-            if line.startswith('## '):
-                in_section = line.strip() == '## Layering'
-                continue
-            if not in_section or not line.startswith('|'):
-                continue
-            cells = [c.strip() for c in line.strip().strip('|').split('|')]
-            if len(cells) < 2 or not cells[0].startswith(('src/', 'platform/')):
-                continue
-            folder = cells[0].rstrip('/')
-            name = folder.split('/')[-1]
-            allowed = set(re.findall(r'[a-z_0-9]+', cells[1].replace('—', '')))
-            table[name] = allowed
-            paths[name] = folder
+    for folder, cell in folder_rows(section_lines(architecture, 'Layering')):
+        name = folder.split('/')[-1]
+        table[name] = set(re.findall(r'[a-z_0-9]+', cell.replace('—', '')))
+        paths[name] = folder
     return table, paths
+
+
+HEADER = re.compile(r'`([a-z_0-9]+/[a-z_0-9]+\.h)`')
 
 
 def read_screen_rules(architecture):
     """(screen headers, screen folders, {calculation folder: headers it still includes})."""
-    headers, folders, allowed = set(), set(), {}
-    in_section = False
-    with open(architecture, encoding='utf-8') as f:
-        for line in f:
-            if line.startswith('## '):
-                in_section = line.strip() == '## The calculation off the screen'
-                continue
-            if not in_section:
-                continue
-            if line.startswith('Screen headers:'):
-                headers.update(re.findall(r'`([a-z_0-9]+/[a-z_0-9]+\.h)`', line))
-                folders.update(re.findall(r'every header of src/([a-z_0-9]+)', line))
-                continue
-            if not line.startswith('|'):
-                continue
-            cells = [c.strip() for c in line.strip().strip('|').split('|')]
-            if len(cells) < 2 or not cells[0].startswith('src/'):
-                continue
-            allowed[cells[0].split('/')[-1]] = set(re.findall(r'`([a-z_0-9]+/[a-z_0-9]+\.h)`', cells[1]))
+    lines = list(section_lines(architecture, 'The calculation off the screen'))
+    headers, folders = set(), set()
+    for line in lines:
+        if line.startswith('Screen headers:'):
+            headers.update(HEADER.findall(line))
+            folders.update(re.findall(r'every header of src/([a-z_0-9]+)', line))
+    allowed = {folder.split('/')[-1]: set(HEADER.findall(cell)) for folder, cell in folder_rows(lines)}
     return headers, folders, allowed
 
 
