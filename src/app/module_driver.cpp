@@ -16,6 +16,7 @@
 #include "wall/module_state.h"
 #include "report/wall_report.h"
 #include "base/working_files.h"
+#include "ui/calc_screen_hooks.h"
 #include "options/bemop_settings.h"
 #include "qwt/file_replacement.h"
 #include "qwt/message_box.h"
@@ -128,6 +129,7 @@ int Run_Wall_Input() {
   Set_Bemop_Normen(20);  // DIN 1045-1 and EN 1992-1-1 offered
   Init_Nad_Modul();
   Connect_Nad_Warnung();
+  Install_Screen_Calc_Ui_Hooks();  // the calculation's progress, cancel and message boxes
   if (!Load_Wall_Input()) return 0;
   if (Edit_Wall_Main_Sheet() != 1) return 0;
 

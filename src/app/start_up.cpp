@@ -13,6 +13,7 @@
 #include "app/screen_setup.h"
 #include "base/signal_handler.h"
 #include "base/stdio_table.h"
+#include "ui/calc_screen_hooks.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/help.h"
@@ -69,6 +70,7 @@ int Start_Module(int argc, const char* const argv[]) {
 
   Init_QWTShell();
   if (Init_Grafik_Mode() != 0) return 0;
+  Install_Screen_Calc_Ui_Hooks();
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
   Init_RFont();

@@ -8,7 +8,7 @@
 #include "base/text_scanner.h"
 #include "base/txb_block.h"
 #include "checks/block_name.h"
-#include "qwt/message_box.h"
+#include "base/calc_ui_hooks.h"
 
 namespace {
 
@@ -36,10 +36,7 @@ T* Neu(std::size_t anzahl = 1) {
 void Freigeben(void* block) { QWTFree(__FILE__, __LINE__, "null", block); }
 
 void Speicherfehler(const char* text) {
-  Init_Message();
-  Set_Message_Title("Speicherallokierungsfehler");
-  Fill_Message(text);
-  Draw_Message();
+  Calc_Message("Speicherallokierungsfehler", {text});
 }
 
 constexpr const char* TEXT_NACHWEIS = "Nachweis kann nicht erzeugt werden!";

@@ -10,7 +10,7 @@
 #include "checks/nachweis_auswahl.h"
 #include "extremes/lc_model.h"
 #include "extremes/object_list.h"
-#include "qwt/message_box.h"
+#include "base/calc_ui_hooks.h"
 #include "standards/nachweis_faktortabellen.h"
 
 namespace {
@@ -33,13 +33,10 @@ const char* Name_Oder_Leer(const char* name) { return name != nullptr && name[0]
 bool Ist_Imperfektion(const LcEinwirkung* a) { return (a->flags & EINWIRKUNG_FLAG_IMPERFEKTION) != 0; }
 
 void Warnung_Version() {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Fill_Message("Die das System beschreibende Datei wurde mit");
-  Fill_Message("einer j\x81ngeren Version des Eingabemoduls erzeugt.");
-  Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
-  Fill_Message("Lastf\x84llen einzulesen, kann hierbei fehlschlagen!");
-  Draw_Message();
+  Calc_Message("Warnung", {"Die das System beschreibende Datei wurde mit",
+                          "einer j\x81ngeren Version des Eingabemoduls erzeugt.",
+                          "Der Versuch, die Struktur von Einwirkungen und",
+                          "Lastf\x84llen einzulesen, kann hierbei fehlschlagen!"});
 }
 
 bool Ende_Zeile(FILE* f) {

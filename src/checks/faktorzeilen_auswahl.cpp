@@ -6,7 +6,7 @@
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_faktorzeilen.h"
 #include "checks/nachweis_manager.h"
-#include "qwt/message_box.h"
+#include "base/calc_ui_hooks.h"
 #include "standards/nad_ec1_tabellen.h"
 #include "standards/nad_satz.h"
 
@@ -129,10 +129,7 @@ void Schwingung_Eins(int basis, Extremierungszeile* z, int n) {
 }
 
 void Meldung(std::initializer_list<const char*> zeilen) {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  for (const char* z : zeilen) Fill_Message(z);
-  Draw_Message();
+  Calc_Message("Warnung", zeilen);
 }
 
 }  // namespace

@@ -11,14 +11,12 @@
 #include "checks/faktorzeilen_auswahl.h"
 #include "checks/lkom_rbtree.h"
 #include "checks/nachweis_auswahl.h"
-#include "qwt/events.h"
-#include "qwt/mouse_control.h"
+#include "base/calc_ui_hooks.h"
 
 namespace {
 
 constexpr int MAX_GRUPPEN = 250;
 constexpr int GLEICHWIRK_LISTEN = 9;
-constexpr int ESC = 27;
 
 // One member of an alternative group: a load case or a folder (index into its array).
 struct Mitglied {
@@ -386,10 +384,7 @@ int Fall_Verarbeiten(int leit) {
 
 bool Ueber_Grenze() { return G().anzahl > LKOM_GENERIERUNG_GRENZE; }
 
-bool Esc_Gedrueckt() {
-  if (hitkey() < 0) return false;
-  return getkey() == ESC;
-}
+bool Esc_Gedrueckt() { return Calc_Cancel_Requested(nullptr); }
 
 void Generate_Lkoms_Leading() {
   Reset_Generated_Lkoms();
@@ -656,7 +651,7 @@ void Do_Generate_Lkoms() {
   const int ohne = g.einstellung[GEN_OHNE_IMPERFEKTION];
   if (Nachweis_Auswahl().imperfektionen.Anzahl() == 0) g.einstellung[GEN_OHNE_IMPERFEKTION] = 1;
   g.baum = RBTreeCreate(Compare_Lkoms, 0);
-  setMouseCursor(6);
+  Calc_Busy(true);
   switch (Einstellung(GEN_NORM)) {
     case 2:
       Generate_Lkoms_Din18800();
@@ -668,7 +663,7 @@ void Do_Generate_Lkoms() {
       Generate_Lkoms_Leading();
       break;
   }
-  setMouseCursor(0);
+  Calc_Busy(false);
   g.einstellung[GEN_OHNE_IMPERFEKTION] = ohne;
   for (EinwirkungAuswahl& e : Nachweis_Auswahl().einwirkungen.eintraege) e.ausgewaehlt = 1;
   if (g.baum != nullptr) {

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "text/cp850.h"
+#include "base/calc_ui_hooks.h"
 #include "base/file_owner.h"
 #include "base/text_scanner.h"
 #include "qwt/help.h"
-#include "qwt/message_box.h"
 #include "qwt/screen.h"
 #include "qwt/shell.h"
 #include "standards/nachweis_faktortabellen.h"
@@ -370,10 +370,7 @@ int Read_Nachweis_Def() {
   const std::string pfad = Dateipfad();
   FILE* f = Open_Owned_File(QWT_Map_Path(pfad).c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) {
-    Init_Message();
-    Fill_Message("Dateieröffnungsfehler:"_cp);
-    Fill_Message(pfad.c_str());
-    Draw_Message();
+    Calc_Message(nullptr, {"Dateieröffnungsfehler:"_cp, pfad.c_str()});
     return 0;
   }
   z.Reset();

@@ -12,7 +12,7 @@
 #include "checks/holz_lkom.h"
 #include "checks/lkom_generierung.h"
 #include "checks/nachweis_auswahl.h"
-#include "qwt/message_box.h"
+#include "base/calc_ui_hooks.h"
 #include "standards/nachweis_faktortabellen.h"
 #include "standards/nad_faktoren.h"
 
@@ -25,13 +25,10 @@ const NachweisGenerierungOps*& Ops() {
 }
 
 void Warnung_Version() {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Fill_Message("Die das System beschreibende Datei wurde mit");
-  Fill_Message("einer j\x81ngeren Version des Eingabemoduls erzeugt.");
-  Fill_Message("Der Versuch, die Struktur der definierten");
-  Fill_Message("Nachweise einzulesen, kann hierbei fehlschlagen!");
-  Draw_Message();
+  Calc_Message("Warnung", {"Die das System beschreibende Datei wurde mit",
+                          "einer j\x81ngeren Version des Eingabemoduls erzeugt.",
+                          "Der Versuch, die Struktur der definierten",
+                          "Nachweise einzulesen, kann hierbei fehlschlagen!"});
 }
 
 bool Ints(FILE* f, int* w, int n) {

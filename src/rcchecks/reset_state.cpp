@@ -6,7 +6,6 @@
 #include "rcchecks/temperature_profile_store.h"
 #include "rcdesign/reset_state.h"
 #include "standards/reset_state.h"
-#include "ui/reset_state.h"
 #include "base/reset_state.h"
 
 void Reset_Rcchecks_State() {
@@ -19,6 +18,5 @@ void Reset_Rcchecks_State() {
   // The libraries it links, upper ones first.
   Reset_Rcdesign_State();
   Reset_Standards_State();
-  Reset_Ui_State();
   Reset_Base_State();
 }

@@ -11,14 +11,12 @@
 #include <new>
 #include <vector>
 
-#include "rcchecks/temperature_progress.h"
-#include "ui/display_services.h"
+#include "base/calc_ui_hooks.h"
 
 namespace {
 
 constexpr double STEFAN_BOLTZMANN = 5.6704e-8;  // W/m²K⁴, EN 1991-1-2 3.1 (6)
 constexpr double KELVIN = 273.15;
-constexpr int ESCAPE = 27;
 
 // Geometry of the grid: which nodes are on, and per node its control area and its faces.
 struct Knoten {
@@ -382,10 +380,10 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   }
   Baue_Knoten(*r, g, zellen, knoten);
 
-  Open_Temperatur_Fortschritt();
+  Calc_Progress_Begin({"  Bitte      ", "  etwas      ", "  Geduld ...."});
   char text[64];
   std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", 0.0);
-  Show_Temperatur_Fortschritt(text);
+  Calc_Progress_Step(text);
   // The field is computed up to the duration: the last step is shortened to end there.
   double t = 0, dt = 1.0;
   while (t < r->dauer - 0.001) {
@@ -393,7 +391,7 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
     const Schritt s = Zeitschritt(*r, g, knoten, alt, neu, lam, t, h, dt);
     if (s == Schritt::Wiederholen) {
       if (dt < 0.0001) {
-        Close_Temperatur_Fortschritt();
+        Calc_Progress_End();
         std::free(zellen);
         return 0;
       }
@@ -403,16 +401,16 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
     alt.swap(neu);
     if (std::floor(t_neu + 1e-9) > std::floor(t + 1e-9)) {  // a whole minute passed
       std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", t_neu);
-      Show_Temperatur_Fortschritt(text);
-      if (Ask_On_Key("Soll die Temperaturermittlung abgebrochen werden?", ESCAPE) == 1) {
-        Close_Temperatur_Fortschritt();
+      Calc_Progress_Step(text);
+      if (Calc_Cancel_Requested("Soll die Temperaturermittlung abgebrochen werden?")) {
+        Calc_Progress_End();
         std::free(zellen);
         return -1;
       }
     }
     t = t_neu;
   }
-  Show_Temperatur_Fortschritt("Temperaturprofil fertig");
+  Calc_Progress_Step("Temperaturprofil fertig");
   for (std::size_t n = 0; n < anzahl; ++n) zellen[n].temperatur = g.an[n] ? alt[n] : 0.0;
   if (g.quer_nur) {  // the three computed rows stand for the full height
     for (std::size_t n = 0; n < anzahl; ++n) g.an[n] = 1;
@@ -426,6 +424,6 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   r->zustand = 2;
   r->dy = g.dy, r->dz = g.dz;
   r->letzter_zeitschritt = dt;
-  Close_Temperatur_Fortschritt();
+  Calc_Progress_End();
   return 1;
 }

@@ -6,7 +6,11 @@ folder (src/base, platform/qwt) and the folders whose headers it may include. A 
 include its own folder's headers and the system's (<...>). An include of a folder that the row
 does not name, or a folder that has no row, is a fault: each is printed as
 "<file>:<line>: <folder> may not include <target> (\"<text>\")" and the script exits with 1. So is a library whose CMake target links a library of the table that
-its row does not name (a target sees the include roots of what it links).
+its row does not name (a target sees the include roots of what it links). A calculation folder
+(a row of the table under "## The calculation off the screen") may include a screen header (the
+headers named on its "Screen headers:" line, and every header of the folders named there as
+"every header of src/<folder>") only where its row still names that header: each other is a
+fault "<file>:<line>: <folder> may not include the screen header <header>".
 
   check_includes.py PROJECT_DIR [--add FILE:INCLUDE]...
 
@@ -21,27 +25,51 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE = re.compile(r'\.(h|hpp|cpp|cc|c)$')
 
 
-def read_table(architecture):
-    """{folder name: set of folder names it may include} from the layering table."""
-    table = {}
-    paths = {}
+def section_lines(architecture, title):
+    """The lines of the section "## <title>" of docs/ARCHITECTURE.md."""
     in_section = False
     with open(architecture, encoding='utf-8') as f:
         for line in f:
             if line.startswith('## '):
-                in_section = line.strip() == '## Layering'
-                continue
-            if not in_section or not line.startswith('|'):
-                continue
-            cells = [c.strip() for c in line.strip().strip('|').split('|')]
-            if len(cells) < 2 or not cells[0].startswith(('src/', 'platform/')):
-                continue
-            folder = cells[0].rstrip('/')
-            name = folder.split('/')[-1]
-            allowed = set(re.findall(r'[a-z_0-9]+', cells[1].replace('—', '')))
-            table[name] = allowed
-            paths[name] = folder
+                in_section = line.strip() == '## ' + title
+            elif in_section:
+                yield line
+
+
+def folder_rows(lines):
+    """(folder path, second cell) of each table row whose first cell is a folder."""
+    for line in lines:
+        if not line.startswith('|'):
+            continue
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if len(cells) >= 2 and cells[0].startswith(('src/', 'platform/')):
+            yield cells[0].rstrip('/'), cells[1]
+
+
+def read_table(architecture):
+    """{folder name: set of folder names it may include} from the layering table."""
+    table = {}
+    paths = {}
+    for folder, cell in folder_rows(section_lines(architecture, 'Layering')):
+        name = folder.split('/')[-1]
+        table[name] = set(re.findall(r'[a-z_0-9]+', cell.replace('—', '')))
+        paths[name] = folder
     return table, paths
+
+
+HEADER = re.compile(r'`([a-z_0-9]+/[a-z_0-9]+\.h)`')
+
+
+def read_screen_rules(architecture):
+    """(screen headers, screen folders, {calculation folder: headers it still includes})."""
+    lines = list(section_lines(architecture, 'The calculation off the screen'))
+    headers, folders = set(), set()
+    for line in lines:
+        if line.startswith('Screen headers:'):
+            headers.update(HEADER.findall(line))
+            folders.update(re.findall(r'every header of src/([a-z_0-9]+)', line))
+    allowed = {folder.split('/')[-1]: set(HEADER.findall(cell)) for folder, cell in folder_rows(lines)}
+    return headers, folders, allowed
 
 
 def main(argv):
@@ -63,7 +91,13 @@ def main(argv):
     if not table:
         print('docs/ARCHITECTURE.md: no layering table under "## Layering"')
         return 2
+    screen_headers, screen_folders, calculation = read_screen_rules(os.path.join(root, 'docs', 'ARCHITECTURE.md'))
     faults = []
+    if not screen_headers or not calculation:
+        faults.append('docs/ARCHITECTURE.md: no screen headers or calculation folders under "## The calculation off the screen"')
+    for name in sorted(calculation):
+        if name not in table:
+            faults.append('docs/ARCHITECTURE.md: the calculation folder %s has no row in the layering table' % name)
     # every folder of src/ and platform/ with sources has a row
     for top in ('src', 'platform'):
         for name in sorted(os.listdir(os.path.join(root, top))):
@@ -94,6 +128,10 @@ def main(argv):
                     if not m or '/' not in m.group(1):
                         continue
                     target = m.group(1).split('/')[0]
+                    if (name in calculation and (m.group(1) in screen_headers or target in screen_folders)
+                            and m.group(1) not in calculation[name]):
+                        faults.append('%s:%d: %s may not include the screen header %s' % (rel, n, name, m.group(1)))
+                        continue
                     if target == name or target in table[name]:
                         continue
                     faults.append('%s:%d: %s may not include %s ("%s")' % (rel, n, name, target, m.group(1)))

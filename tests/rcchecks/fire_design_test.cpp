@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/message_box.h"
 #include "qwt/message_log.h"
 #include "qwt/qwt_fixture.h"
 #include "qwt/screen.h"
+#include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/fire_design.h"
 #include "rcchecks/fire_material_laws.h"
 #include "rcchecks/temperature_profile_store.h"
@@ -508,12 +508,11 @@ TEST_F(FireDesign, IShapeHeatedThroughItsTopOrBottomFace) {
 TEST_F(FireDesign, CancelledFieldEndsTheDesignWithMinusOne) {
   Eingabe(b);
   b.branddauer = 30;
-  QWT_Push_Key(27);
-  Script("answer yes\n");
+  rcchecks_test::CalcUiRecorder ui(true);
   EXPECT_EQ(Calc_Brandbemessung(&b), -1);  // cancelled by the user
   EXPECT_EQ(b.gitter.zellen, nullptr);
   EXPECT_EQ(Temperaturprofil_Anzahl(), 0);
-  EXPECT_FALSE(QWT_Message_Shown());
+  EXPECT_EQ(ui->offen, 0);  // the progress box is gone
 }
 
 }  // namespace

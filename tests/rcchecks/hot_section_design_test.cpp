@@ -7,10 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "qwt/event_script.h"
-#include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/screen.h"
+#include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/fire_design.h"
 #include "rcchecks/fire_material_laws.h"
 #include "rcchecks/hot_section_design.h"
@@ -285,8 +284,7 @@ TEST_F(HotDesign, FailedMissingAndCancelled) {
   h.Brand_Heissbemessung = Calc_Brand_Heissbemessung;
   Set_StbNachweisHooks(&h);
   satz.Brand_Dauer = 30;
-  QWT_Push_Key(27);
-  QWT_Script_Use_Text("answer yes\n", "test script");
+  rcchecks_test::CalcUiRecorder ui(true);  // the person cancels the temperature field
   EXPECT_EQ(Bemessen(), STB_QS_ABBRUCH);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(satz.Kombinationsergebnisse[i].Brand[0], -10.0);

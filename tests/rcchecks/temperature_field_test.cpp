@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/message_box.h"
 #include "qwt/qwt_fixture.h"
 #include "qwt/screen.h"
+#include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/temperature_field.h"
 #include "rcchecks/temperature_profile_store.h"
 
@@ -135,20 +135,30 @@ TEST_F(TemperatureField, InvalidAndOversizedGridsAreRefused) {
   EXPECT_FALSE(QWT_Message_Shown());
 }
 
-TEST_F(TemperatureField, EscapeAndYesCancelsCleanly) {
+TEST_F(TemperatureField, CancelEndsCleanlyAndNoCancelRunsToTheEnd) {
   Platte(20, 20, BRAND_LINKS, 30);
-  QWT_Push_Key(27);
-  Script("answer yes\n");
-  EXPECT_EQ(Calc_Temperaturprofil(&r), -1);  // cancelled
-  EXPECT_TRUE(Logged("Soll die Temperaturermittlung abgebrochen werden?"));
-  EXPECT_TRUE(Logged("Geduld"));
-  EXPECT_EQ(r.zellen, nullptr);
-  EXPECT_EQ(r.zustand, 0);
-  EXPECT_FALSE(QWT_Message_Shown());  // the progress box is gone
-  // Answered no, the computation goes on to the end.
-  QWT_Push_Key(27);
-  Script("answer no\n");
+  {
+    rcchecks_test::CalcUiRecorder ui(true);
+    EXPECT_EQ(Calc_Temperaturprofil(&r), -1);  // cancelled at the first whole minute
+    ASSERT_EQ(ui->fragen.size(), 1u);
+    EXPECT_EQ(ui->fragen[0], "Soll die Temperaturermittlung abgebrochen werden?");
+    EXPECT_EQ(ui->begonnen, 1);
+    EXPECT_EQ(ui->offen, 0);  // the progress box is gone
+    EXPECT_EQ(r.zellen, nullptr);
+    EXPECT_EQ(r.zustand, 0);
+  }
+  {
+    // Not cancelled, the computation goes on to the end, asking once a minute (30 min).
+    rcchecks_test::CalcUiRecorder ui(false);
+    EXPECT_EQ(Calc_Temperaturprofil(&r), 1);
+    EXPECT_EQ(ui->fragen.size(), 30u);
+    EXPECT_EQ(ui->offen, 0);
+  }
+  // Without the screen's table the box goes to the message log and nothing cancels.
+  Init_Temperaturrechnung(&r);
+  Platte(20, 20, BRAND_LINKS, 30);
   EXPECT_EQ(Calc_Temperaturprofil(&r), 1);
+  EXPECT_TRUE(Logged("Geduld"));
   EXPECT_FALSE(QWT_Message_Shown());
 }
 

@@ -1,0 +1,115 @@
+// The screen's versions of the calculation's hook table: the progress box in the middle of the
+// screen, the Escape key with and without its question, the message box and the busy cursor;
+// and the message-log versions the table starts with.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qwt/events.h"
+#include "qwt/message_box.h"
+#include "qwt/message_log.h"
+#include "qwt/mouse_control.h"
+#include "ui/calc_screen_hooks.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+
+class CalcScreenHooks : public ui_test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Install_Screen_Calc_Ui_Hooks();
+  }
+  void TearDown() override {
+    Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+    UiTest::TearDown();
+  }
+  static int Log_Count(const std::string& text) {
+    int n = 0;
+    for (const std::string& m : QWT_Message_Log()) n += m.find(text) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(CalcScreenHooks, ProgressBoxStaysUpWithItsLinesUntilItsEnd) {
+  const int x = NPIXEL_X / 2, y = NPIXEL_Y / 2;
+  const std::uint32_t vorher = QWT_Screen_Pixel(x - 100, y - 30);
+  Calc_Progress_Begin({"  Bitte      ", "  etwas      ", "  Geduld ...."});
+  EXPECT_TRUE(QWT_Message_Shown());
+  EXPECT_TRUE(Logged("  Bitte      \n  etwas      \n  Geduld ...."));
+  Calc_Progress_Step("Temperaturprofil .. 3 min");
+  EXPECT_TRUE(QWT_Message_Shown());
+  Calc_Progress_End();
+  EXPECT_FALSE(QWT_Message_Shown());
+  EXPECT_EQ(QWT_Screen_Pixel(x - 100, y - 30), vorher);  // the screen under the box is back
+}
+
+TEST_F(CalcScreenHooks, EscapeWithItsQuestionCancelsOnYesOnly) {
+  const char* frage = "Soll die Temperaturermittlung abgebrochen werden?";
+  EXPECT_FALSE(Calc_Cancel_Requested(frage));  // no key: nothing asked
+  EXPECT_EQ(Log_Count(frage), 0);
+  QWT_Push_Key('a');
+  EXPECT_FALSE(Calc_Cancel_Requested(frage));  // another key: read, nothing asked
+  EXPECT_EQ(Log_Count(frage), 0);
+  QWT_Push_Key('a');
+  QWT_Push_Key(27);  // Escape among the keys waiting
+  Script("answer yes\n");
+  EXPECT_TRUE(Calc_Cancel_Requested(frage));
+  EXPECT_EQ(Log_Count(frage), 1);
+  QWT_Push_Key(27);
+  Script("answer no\n");
+  EXPECT_FALSE(Calc_Cancel_Requested(frage));
+  EXPECT_EQ(Log_Count(frage), 2);
+  EXPECT_EQ(hitkey(), -1);  // every key was read
+}
+
+TEST_F(CalcScreenHooks, EscapeWithoutQuestionCancelsAtOnceAndReadsOneKey) {
+  EXPECT_FALSE(Calc_Cancel_Requested(nullptr));
+  QWT_Push_Key(27);
+  EXPECT_TRUE(Calc_Cancel_Requested(nullptr));
+  QWT_Push_Key('a');
+  QWT_Push_Key(27);
+  EXPECT_FALSE(Calc_Cancel_Requested(nullptr));  // the first key waiting is not Escape
+  EXPECT_TRUE(Calc_Cancel_Requested(nullptr));
+}
+
+TEST_F(CalcScreenHooks, MessageBoxWithAndWithoutTitleAndTheBusyCursor) {
+  Calc_Message("Warnung", {"erste Zeile", "zweite Zeile"});
+  EXPECT_TRUE(Logged("Warnung\nerste Zeile\nzweite Zeile"));
+  Calc_Message(nullptr, {"ohne Titel"});
+  EXPECT_EQ(QWT_Message_Log().back().find("ohne Titel") != std::string::npos, true);
+  EXPECT_TRUE(QWT_Message_Title().empty());  // no title left over for the next box
+  Calc_Busy(true);
+  EXPECT_EQ(QWT_Mouse_Cursor(), 6);
+  Calc_Busy(false);
+  EXPECT_EQ(QWT_Mouse_Cursor(), 0);
+}
+
+// The table's start: the boxes go to the log as the headless screen logs them, nothing waits,
+// nothing is drawn, and a key waiting is left alone.
+TEST_F(CalcScreenHooks, LogVersionsLogTheSameTextAndNeverCancel) {
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  Calc_Progress_Begin({"  Bitte      ", "  Geduld ...."});
+  EXPECT_FALSE(QWT_Message_Shown());
+  EXPECT_TRUE(Logged("  Bitte      \n  Geduld ...."));
+  Calc_Progress_Step("Temperaturprofil .. 1 min");
+  Calc_Progress_End();
+  QWT_Push_Key(27);
+  EXPECT_FALSE(Calc_Cancel_Requested("Abbrechen?"));
+  EXPECT_FALSE(Calc_Cancel_Requested(nullptr));
+  EXPECT_EQ(getkey(), 27);
+  Calc_Message("Warnung", {"eine Zeile"});
+  EXPECT_TRUE(Logged("Warnung\neine Zeile"));
+  Calc_Busy(true);
+  EXPECT_EQ(QWT_Mouse_Cursor(), 0);
+  // A table with gaps takes the log's version for each gap.
+  CalcUiHooks h{};
+  h.busy = [](bool on) { setMouseCursor(on ? 9 : 0); };
+  Set_Calc_Ui_Hooks(h);
+  Calc_Busy(true);
+  EXPECT_EQ(QWT_Mouse_Cursor(), 9);
+  EXPECT_FALSE(Calc_Cancel_Requested(nullptr));
+  Calc_Busy(false);
+}
+
+}  // namespace
