@@ -579,6 +579,10 @@ TEST(MaxMinKernels, ScaledRowsOverlappingTheirSource) {
   v = {1.0, 2.0, 3.0, 4.0};
   Add_Values_Scaled(&row, 0, 3, &row, 0, 1, 2.0);
   EXPECT_EQ(v, (std::vector<double>{1.0, 4.0, 11.0, 26.0}));
+  // Factor 1 is a copy: the three values move as a whole.
+  v = {1.0, 2.0, 3.0, 4.0};
+  Copy_Values_Scaled(&row, 0, 3, &row, 0, 1, 1.0);
+  EXPECT_EQ(v, (std::vector<double>{1.0, 1.0, 2.0, 3.0}));
   std::vector<double> a = {0.1, 0.2, 0.3, 0.4, 0.5}, b(5, 1.0);
   const AppResultView src{a.data(), 1, 5, 5}, dst{b.data(), 1, 5, 5};
   Add_Values_Scaled(&src, 0, 5, &dst, 0, 0, 1.35);
