@@ -124,7 +124,7 @@ bool Usable(const Source* src, int count, const Dest* dst) {
 
 // Two lanes at a time: each lane is the same product and sum as the single loop (no fused
 // multiply-add on the target), so every value is the same to the last bit. Rows that overlap
-// with an offset go as before: value by value in order, a copy as one move.
+// with an offset go one by one, in the single loop's order.
 bool Versetzt(const double* out, const double* in, int n) {
   const std::less<const double*> vor;
   return out != in && vor(out, in + n) && vor(in, out + n);
@@ -151,15 +151,7 @@ void Add_Into(double* out, const double* in, int n, double f) {
     for (; j + 1 < n; j += 2) Speichere(out + j, Lade(out + j) + ff * Lade(in + j));
   for (; j < n; ++j) out[j] += f * in[j];
 }
-void Copy_Into(double* out, const double* in, int n) {
-  if (Versetzt(out, in, n)) {
-    std::copy_n(in, n, out);
-    return;
-  }
-  int j = 0;
-  for (; j + 1 < n; j += 2) Speichere(out + j, Lade(in + j));
-  if (j < n) out[j] = in[j];
-}
+void Copy_Into(double* out, const double* in, int n) { std::copy_n(in, n, out); }
 
 // The choice for a plain source: F1 only when it gives strictly more (max) of component v.
 struct PlainChoice {
