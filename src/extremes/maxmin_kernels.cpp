@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -120,11 +122,34 @@ bool Usable(const Source* src, int count, const Dest* dst) {
          src->rows > 0;
 }
 
+// Two lanes at a time: each lane is the same product and sum as the single loop (no fused
+// multiply-add on the target), so every value is the same to the last bit. Rows that overlap
+// with an offset go one by one, in the single loop's order.
+bool Versetzt(const double* out, const double* in, int n) {
+  const std::less<const double*> vor;
+  return out != in && vor(out, in + n) && vor(in, out + n);
+}
+using Zwei = double __attribute__((vector_size(16)));
+Zwei Lade(const double* p) {
+  Zwei v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Speichere(double* p, Zwei v) { std::memcpy(p, &v, sizeof v); }
+
 void Scale_Into(double* out, const double* in, int n, double f) {
-  for (int j = 0; j < n; ++j) out[j] = f * in[j];
+  const Zwei ff = {f, f};
+  int j = 0;
+  if (!Versetzt(out, in, n))
+    for (; j + 1 < n; j += 2) Speichere(out + j, ff * Lade(in + j));
+  for (; j < n; ++j) out[j] = f * in[j];
 }
 void Add_Into(double* out, const double* in, int n, double f) {
-  for (int j = 0; j < n; ++j) out[j] += f * in[j];
+  const Zwei ff = {f, f};
+  int j = 0;
+  if (!Versetzt(out, in, n))
+    for (; j + 1 < n; j += 2) Speichere(out + j, Lade(out + j) + ff * Lade(in + j));
+  for (; j < n; ++j) out[j] += f * in[j];
 }
 void Copy_Into(double* out, const double* in, int n) { std::copy_n(in, n, out); }
 

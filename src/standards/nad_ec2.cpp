@@ -91,13 +91,10 @@ void Init_Nad_Ec2(NadEc2* p) {
   std::memcpy(p, &Empfohlen(), sizeof *p);
 }
 
-void Init_Nad_Ec2_Norm(int norm_code, NadEc2* p) {
-  if (p == nullptr) return;
-  if (Is_Eurocode_Stb_Norm(norm_code)) {
-    Init_Nad_Ec2(p);
-    return;
-  }
-  // DIN 1045-1:2008: the fields it sets; everything else keeps what it held.
+namespace {
+
+// DIN 1045-1:2008: the names and the fields it sets; everything else keeps what it held.
+void Din_Setzen(NadEc2* p) {
   Namen(p);
   auto* anfang = reinterpret_cast<unsigned char*>(p);
   for (const DinWert& w : Din_Werte()) {
@@ -108,6 +105,55 @@ void Init_Nad_Ec2_Norm(int norm_code, NadEc2* p) {
       std::memcpy(anfang + w.stelle, &w.wert, sizeof w.wert);
     }
   }
+}
+
+// What `Din_Setzen` writes, found once: applied to a record of zero bytes and to one of 0xFF
+// bytes, a byte it writes ends equal in both, one it leaves differs. The written bytes form a
+// few runs, copied from then on from the zero record (the material sets ask for it at every
+// design).
+struct DinLauf {
+  std::size_t stelle, laenge;
+};
+struct DinVorlage {
+  NadEc2 werte;
+  std::vector<DinLauf> laeufe;
+};
+const DinVorlage& Din_Vorlage() {
+  static const DinVorlage vorlage = [] {
+    DinVorlage v;
+    NadEc2 voll;
+    std::memset(&v.werte, 0x00, sizeof v.werte);
+    std::memset(&voll, 0xFF, sizeof voll);
+    Din_Setzen(&v.werte);
+    Din_Setzen(&voll);
+    const auto* a = reinterpret_cast<const unsigned char*>(&v.werte);
+    const auto* b = reinterpret_cast<const unsigned char*>(&voll);
+    for (std::size_t k = 0; k < sizeof(NadEc2);) {
+      if (a[k] != b[k]) {
+        ++k;
+        continue;
+      }
+      const std::size_t anfang = k;
+      while (k < sizeof(NadEc2) && a[k] == b[k]) ++k;
+      v.laeufe.push_back({anfang, k - anfang});
+    }
+    return v;
+  }();
+  return vorlage;
+}
+
+}  // namespace
+
+void Init_Nad_Ec2_Norm(int norm_code, NadEc2* p) {
+  if (p == nullptr) return;
+  if (Is_Eurocode_Stb_Norm(norm_code)) {
+    Init_Nad_Ec2(p);
+    return;
+  }
+  const DinVorlage& v = Din_Vorlage();
+  auto* ziel = reinterpret_cast<unsigned char*>(p);
+  const auto* quelle = reinterpret_cast<const unsigned char*>(&v.werte);
+  for (const DinLauf& l : v.laeufe) std::memcpy(ziel + l.stelle, quelle + l.stelle, l.laenge);
 }
 
 void Init_Nad_Ec2_Deutschland(NadEc2* p) {

@@ -567,6 +567,28 @@ TEST_F(ModelTest, ScaledCopiesOfPlainRowsWithTheirSingleCells) {
   Free_ExtrInfoTable(table);
 }
 
+// Rows scaled within one buffer, the destination one column on: every value is taken after the
+// one before it was written, as a value-by-value copy does. Row (1, 2, 3, 4), columns 0-2 into
+// 1-3 with factor 2: 2·1 = 2, then 2·2 = 4, then 2·4 = 8; added: 2 + 2·1 = 4, 3 + 2·4 = 11,
+// 4 + 2·11 = 26. Rows apart from each other take every component (odd count: the last alone).
+TEST(MaxMinKernels, ScaledRowsOverlappingTheirSource) {
+  std::vector<double> v = {1.0, 2.0, 3.0, 4.0};
+  const AppResultView row{v.data(), 1, 4, 4};
+  Copy_Values_Scaled(&row, 0, 3, &row, 0, 1, 2.0);
+  EXPECT_EQ(v, (std::vector<double>{1.0, 2.0, 4.0, 8.0}));
+  v = {1.0, 2.0, 3.0, 4.0};
+  Add_Values_Scaled(&row, 0, 3, &row, 0, 1, 2.0);
+  EXPECT_EQ(v, (std::vector<double>{1.0, 4.0, 11.0, 26.0}));
+  // Factor 1 is a copy: the three values move as a whole.
+  v = {1.0, 2.0, 3.0, 4.0};
+  Copy_Values_Scaled(&row, 0, 3, &row, 0, 1, 1.0);
+  EXPECT_EQ(v, (std::vector<double>{1.0, 1.0, 2.0, 3.0}));
+  std::vector<double> a = {0.1, 0.2, 0.3, 0.4, 0.5}, b(5, 1.0);
+  const AppResultView src{a.data(), 1, 5, 5}, dst{b.data(), 1, 5, 5};
+  Add_Values_Scaled(&src, 0, 5, &dst, 0, 0, 1.35);
+  for (int j = 0; j < 5; ++j) EXPECT_EQ(b[j], 1.0 + 1.35 * a[j]) << j;
+}
+
 // The _Info members take the provenance of the source's own cells, scaled by the factor of the
 // written candidate.
 TEST_F(ModelTest, InfoMembersCopySourceCellsScaled) {

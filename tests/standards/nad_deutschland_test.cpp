@@ -161,6 +161,26 @@ TEST(NadEc2Norm, EveryRowOfTheTableAfterTheDefaults) {
   }
   EXPECT_STREQ(a.expositionsklasse[2], "XC1");
   EXPECT_EQ(a.version, 1);
+
+  // From a record of arbitrary bytes (a material set's part before its first refresh): the
+  // names, base code, version and every DIN row are set, and the byte after a shorter name's
+  // terminator is left as it was.
+  NadEc2 c;
+  std::memset(&c, 0xA5, sizeof c);
+  Init_Nad_Ec2_Norm(1, &c);
+  EXPECT_EQ(c.basis, 0);
+  EXPECT_EQ(c.version, 1);
+  EXPECT_STREQ(c.expositionsklasse[0], "---");
+  EXPECT_STREQ(c.expositionsklasse[11], "XS3");
+  EXPECT_STREQ(c.fuge[1], "rau");
+  EXPECT_EQ(static_cast<unsigned char>(c.fuge[1][4]), 0xA5);
+  EXPECT_STREQ(c.fuge[3], "sehr glatt");
+  EXPECT_STREQ(c.situation[2], "Erdbeben");
+  for (const NadEc2Feld& f : Get_Nad_Ec2_Felder()) {
+    if ((f.d != nullptr || f.i != nullptr) && !std::isnan(f.din)) {
+      EXPECT_EQ(Get_Nad_Ec2_Feld_Wert(c, f), erwartet(f, f.din)) << f.klausel << " line " << int(f.zeile);
+    }
+  }
 }
 
 TEST_F(NadDeutschland, ReportOfTheGermanSetForTheWallProgram) {
