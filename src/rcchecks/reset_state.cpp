@@ -11,12 +11,16 @@
 
 RcchecksState Rcchecks_State;
 
-void Reset_Rcchecks_State() {
+void Reset_Rcchecks_Block() {
   // What the block owns (the grids of the stored temperature fields, the zone arrays and grid
   // of the hot design's record) freed, then a fresh block.
   Reset_Temperaturprofil_Speicher();
   Reset_Brand_Heissbemessung();
   Rcchecks_State = RcchecksState{};
+}
+
+void Reset_Rcchecks_State() {
+  Reset_Rcchecks_Block();
 
   // The libraries it links, upper ones first.
   Reset_Rcdesign_State();
