@@ -7,12 +7,13 @@
 
 #include "base/allocation.h"
 #include "extremes/nw_model.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-AppResultBlock* first_block = nullptr;
-AppResultBlock* last_block = nullptr;
-int serial_counter = 0;  // never reset
+AppResultBlock*& first_block = Extremes_State.First_Block;
+AppResultBlock*& last_block = Extremes_State.Last_Block;
+int& serial_counter = Extremes_State.Serial_Counter;  // not reset by freeing the blocks
 
 bool Mul(std::size_t a, std::size_t b, std::size_t* out) { return !__builtin_mul_overflow(a, b, out); }
 bool Add(std::size_t a, std::size_t b, std::size_t* out) { return !__builtin_add_overflow(a, b, out); }

@@ -53,7 +53,8 @@ AppResultBlock* Create_AppResultBlock(int owner, int key, int points, int flags,
                                       int sets);
 // Unlinks the block and frees it with its buffer; 1, or 0 for null.
 int Free_AppResultBlock(AppResultBlock* block);
-// Frees every block of the list (the serial counter goes on).
+// Frees every block of the list (the serial counter goes on; `Reset_Extremes_State` starts it
+// afresh).
 void Free_All_AppResultBlocks();
 // The first block of the list, or null.
 AppResultBlock* First_AppResultBlock();

@@ -15,33 +15,17 @@
 #include "extremes/run_outputs.h"
 #include "extremes/xtr_info.h"
 #include "qwt/message_log.h"
+#include "extremes/state_block.h"
 
-AppextrHook AppextrCallbacks[APPEXTR_SLOTS] = {};
+AppextrHook (&AppextrCallbacks)[APPEXTR_SLOTS] = Extremes_State.AppextrCallbacks;
 
 namespace {
 
 constexpr const char* GROUP_FAILURE = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
 
-struct RunState {
-  // Progress session: open, its owner, and whether the group run opened it itself.
-  int progress_open = 0;
-  int progress_owner = 0;
-  int opened_by_group = 0;
-  const AppextrProgressOps* progress = nullptr;
-  int row_values = 8;
-  int dump_fields = 6;
-  int append_flag = 0;
-  int failed = 0;
-  // Point-segment index.
-  int index_ready = 0;
-  int index_width = 0;
-  std::vector<int> index;
-};
+using RunState = extremes_state::Lauf;
 
-RunState& State() {
-  static RunState state;
-  return state;
-}
+RunState& State() { return Extremes_State.Lauf; }
 
 void Open_Session(int owner) {
   RunState& s = State();

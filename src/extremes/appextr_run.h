@@ -27,7 +27,7 @@ using AppextrHook = void (*)();
 inline constexpr int APPEXTR_SLOTS = 48;
 // One process-wide table of optional hooks (null = absent), each stored as `AppextrHook` and
 // called through its typed form below.
-extern AppextrHook AppextrCallbacks[APPEXTR_SLOTS];
+extern AppextrHook (&AppextrCallbacks)[APPEXTR_SLOTS];
 
 // The slots this program consults.
 inline constexpr int APPEXTR_GROUP_CREATED = 2;  // (group result) before the points are processed

@@ -10,26 +10,18 @@
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "qwt/message_log.h"
+#include "extremes/state_block.h"
 
 namespace {
 
 // Room for a marker: 20 characters and the terminator.
 constexpr int MARKER_SIZE = 21;
 
-struct OpenBlock {
-  FILE* stream = nullptr;
-  int a = 0, b = -1, c = 0;
-};
+using OpenBlock = extremes_state::OffenerBlock;
+using BlockFamily = extremes_state::Blockdatei;
 
-struct BlockFamily {
-  const char* file_name;
-  bool signed_key;  // NWDP form: a negative a printed with its sign
-  FILE* file = nullptr;
-  OpenBlock block;
-};
-
-BlockFamily nwep{NWEP_FILE, false, nullptr, OpenBlock{}};
-BlockFamily nwdp{NWDP_FILE, true, nullptr, OpenBlock{}};
+BlockFamily& nwep = Extremes_State.Nwep;
+BlockFamily& nwdp = Extremes_State.Nwdp;
 
 void Format_Markers(const BlockFamily& family, int a, int b, int c, char* begin, char* end, int size) {
   if (begin == nullptr || end == nullptr || size < 1) return;

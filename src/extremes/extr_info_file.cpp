@@ -11,17 +11,12 @@
 #include "base/allocation.h"
 #include "extremes/nachweis_messages.h"
 #include "extremes/extr_info.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-std::vector<const void*>& Handle_Objects() {
-  static std::vector<const void*> objects;
-  return objects;
-}
-std::unordered_map<const void*, std::uint32_t>& Handle_Index() {
-  static std::unordered_map<const void*, std::uint32_t> index;
-  return index;
-}
+std::vector<const void*>& Handle_Objects() { return Extremes_State.Handle_Objects; }
+std::unordered_map<const void*, std::uint32_t>& Handle_Index() { return Extremes_State.Handle_Index; }
 
 std::uint32_t Handle_Of(const void* object) {
   if (object == nullptr) return 0;

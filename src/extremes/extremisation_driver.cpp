@@ -16,10 +16,11 @@
 #include "extremes/result_sources.h"
 #include "extremes/superposition.h"
 #include "extremes/type_ops.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-NwNachweis* current_check = nullptr;
+NwNachweis*& current_check = Extremes_State.Current_Check;
 
 // Provenance of a check row derived from a state: the state's own cell with the component, the
 // side and the extremisation as a heading.

@@ -3,8 +3,9 @@
 
 #include "base/allocation.h"
 #include "extremes/object_list.h"
+#include "extremes/state_block.h"
 
-LcModel* LcModel_Current = nullptr;
+LcModel*& LcModel_Current = Extremes_State.LcModel_Current;
 
 void Reset_LcModel_Current() {
   Free_LcModel(LcModel_Current);

@@ -78,7 +78,7 @@ struct LcLast {
 
 // The current model (null until the application builds one); whoever replaces it frees the
 // previous one with `Free_LcModel`.
-extern LcModel* LcModel_Current;
+extern LcModel*& LcModel_Current;
 // Frees `LcModel_Current` and sets it null.
 void Reset_LcModel_Current();
 

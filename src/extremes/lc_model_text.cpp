@@ -3,10 +3,11 @@
 #include "extremes/lc_model.h"
 
 #include "extremes/object_list.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-const LcDumpTypeTable* installed_dump_types = nullptr;
+const LcDumpTypeTable*& installed_dump_types = Extremes_State.Lc_Dump_Types;
 
 // Installs a dump table for the lifetime of the guard and puts the previous one back on every
 // path.

@@ -10,17 +10,12 @@
 #include "base/working_files.h"
 #include "extremes/block_files.h"
 #include "extremes/model_export.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-ListingState& Listing() {
-  static ListingState s;
-  return s;
-}
-ListingState& Export() {
-  static ListingState s;
-  return s;
-}
+ListingState& Listing() { return Extremes_State.Listing; }
+ListingState& Export() { return Extremes_State.Export; }
 
 // Export objects of points (type 3) and nodes (type 4), made on first use and kept.
 constexpr int EXPORT_POINT_TYPE = 3;

@@ -9,13 +9,11 @@
 #include "base/working_files.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-const LkGruppe100Eingabeseite*& Seite() {
-  static const LkGruppe100Eingabeseite* seite = nullptr;
-  return seite;
-}
+const LkGruppe100Eingabeseite*& Seite() { return Extremes_State.Eingabeseite; }
 
 int Nicht_Negativ(int n) { return n < 0 ? 0 : n; }
 

@@ -3,6 +3,7 @@
 // provenance. One engine per kind of source does the work; the members only choose the
 // operation and the provenance they keep.
 #include "extremes/maxmin_kernels.h"
+#include "extremes/state_block.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@
 
 namespace {
 
-ExtremeTieRule Tie_Rule{};
+ExtremeTieRule& Tie_Rule = Extremes_State.Tie_Rule;
 
 // Two values that differ only by the rounding of their summation order.
 bool Same_Value(double a, double b) {

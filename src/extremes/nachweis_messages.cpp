@@ -1,5 +1,6 @@
 // Failure-message writer of the extremisation.
 #include "extremes/nachweis_messages.h"
+#include "extremes/state_block.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,12 +9,9 @@
 
 namespace {
 // -1 disabled (the state of every run); 0 enabled with a sink.
-int writer_state = -1;
-NachweisMessageSink writer_sink = nullptr;
-std::deque<std::string>& Failures() {
-  static std::deque<std::string> failures;
-  return failures;
-}
+int& writer_state = Extremes_State.Writer_State;
+NachweisMessageSink& writer_sink = Extremes_State.Writer_Sink;
+std::deque<std::string>& Failures() { return Extremes_State.Failures; }
 }  // namespace
 
 void Put_Nachweis_Message(const char* format, ...) {

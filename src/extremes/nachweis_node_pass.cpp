@@ -20,6 +20,7 @@
 #include "extremes/result_sources.h"
 #include "extremes/superposition.h"
 #include "extremes/type_ops.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ namespace {
 // needs some hundred kB; the default NODE_PASS_MEMORY_LIMIT). A pass that needs more writes them all to "temp.xtr" and reads them
 // back from there, so that its memory does not grow with the number of points; the file then
 // holds the record sequence byte for byte. A pass kept in memory does not touch the file.
-std::size_t Node_Memory_Limit = NODE_PASS_MEMORY_LIMIT;
+std::size_t& Node_Memory_Limit = Extremes_State.Node_Memory_Limit;
 
 constexpr int SOURCE_KIND = EXTRINFO_SOURCE;
 constexpr int GROUP_COLLECTIVE_KIND = EXTRINFO_SOURCE | EXTRINFO_WITH_ENTRIES | EXTRINFO_NO_HEADINGS;

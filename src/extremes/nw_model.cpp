@@ -6,8 +6,9 @@
 
 #include "base/allocation.h"
 #include "extremes/object_list.h"
+#include "extremes/state_block.h"
 
-NwGruppe* NwGruppe_Current = nullptr;
+NwGruppe*& NwGruppe_Current = Extremes_State.NwGruppe_Current;
 
 void Reset_NwGruppe_Current() {
   Free_NwGruppe(NwGruppe_Current);

@@ -107,7 +107,7 @@ struct NwLkGruppe {
 };
 
 // The current model; whoever replaces it frees the previous one with `Free_NwGruppe`.
-extern NwGruppe* NwGruppe_Current;
+extern NwGruppe*& NwGruppe_Current;
 void Reset_NwGruppe_Current();
 
 // Creation (null on failure, nothing left allocated; the type data given is taken over).

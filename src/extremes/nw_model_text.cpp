@@ -1,9 +1,10 @@
 // Text form of the design-check model (`Write_NwGruppe`).
 #include "extremes/nw_model.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-const NwDumpTypeTable* installed_dump_types = nullptr;
+const NwDumpTypeTable*& installed_dump_types = Extremes_State.Nw_Dump_Types;
 
 class Dump_Types_Guard {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "extremes/xtr_info.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -13,14 +14,8 @@ constexpr int PUNKT_VORGABE[OUTPUT_SETTINGS_INTS] = {-1, 1, 1, 1, 1, 1, 1, 0, 1,
 constexpr int KNOTEN_VORGABE[OUTPUT_SETTINGS_INTS] = {-1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The per-point and per-node tables (first int: the number they are for); empty in this program.
-std::vector<Satz>& Punkt_Tabelle() {
-  static std::vector<Satz> t;
-  return t;
-}
-std::vector<Satz>& Knoten_Tabelle() {
-  static std::vector<Satz> t;
-  return t;
-}
+std::vector<Satz>& Punkt_Tabelle() { return Extremes_State.Punkt_Tabelle; }
+std::vector<Satz>& Knoten_Tabelle() { return Extremes_State.Knoten_Tabelle; }
 
 const int* Suchen(const std::vector<Satz>& tabelle, int nummer, const int* vorgabe) {
   for (const Satz& s : tabelle)

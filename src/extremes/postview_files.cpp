@@ -7,6 +7,7 @@
 #include "base/allocation.h"
 #include "base/qwt_param.h"
 #include "extremes/nw_model.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -17,20 +18,10 @@ constexpr int VALUES_PER_LINE = 10;
 constexpr double KLEIN = 1e-30;
 constexpr double GROSS = 1e30;
 
-struct Zustand {
-  int mask = 6;
-  int counters[N_LETTERS] = {};
-  int saved[N_LETTERS] = {};
-  bool sections[3] = {};  // Extremierung, Lastkollektiv, Lastkollektivgruppe
-  int* keys = nullptr;
-  int n_keys = 0;
-  int cap_keys = 0;
-};
+using Zustand = extremes_state::Postview;
+static_assert(extremes_state::POSTVIEW_LETTERS == N_LETTERS);
 
-Zustand& Z() {
-  static Zustand z;
-  return z;
-}
+Zustand& Z() { return Extremes_State.Postview; }
 
 int Letter_Index(char c) {
   const char* p = std::strchr(LETTERS, c);
@@ -114,7 +105,7 @@ int Make_Postview_Name(char* buffer, int size, const char* prefix, int number) {
 
 int Postview_Label_Default(const void* object, int kind, int* number, const char** name, const char** second) {
   if (kind < 0 || kind > 5 || (object == nullptr && kind != PVW_GROUP_SUMMARY)) return 0;
-  static char puffer[40];
+  char (&puffer)[40] = Extremes_State.Label_Puffer;
   int n = 0;
   const char* a = "";
   const char* b = "";

@@ -15,6 +15,7 @@
 #include "extremes/result_objects.h"
 #include "extremes/xtr_info.h"
 #include "qwt/message_log.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -22,12 +23,9 @@ constexpr char GROUP_SUMMARY_FILE[] = "BEMS.PVW";
 constexpr int NAME_SIZE = 32;
 
 struct IndexState {
-  FILE* file = nullptr;
+  FILE*& file;
 };
-IndexState& Index() {
-  static IndexState s;
-  return s;
-}
+IndexState Index() { return IndexState{Extremes_State.Postview_Index}; }
 
 int Number_Of(const void* object) {
   return object != nullptr ? static_cast<const QWTParam*>(object)->id : 0;
@@ -154,7 +152,7 @@ void Close_And_Enter(FILE* f, int kind, NachweisDaten* nwdata, const char* name)
 }
 
 void Close_Index() {
-  IndexState& s = Index();
+  IndexState s = Index();
   if (s.file == nullptr) return;
   Postview_Index_End(s.file);
   Close_Owned_File(s.file);
@@ -283,7 +281,7 @@ void Postview_Group_Summary(const NachweisGruppeResult* group_result) {
 }
 
 void Reset_Postview_Stages() {
-  IndexState& s = Index();
+  IndexState s = Index();
   if (s.file != nullptr) Close_Owned_File(s.file);
   s.file = nullptr;
 }

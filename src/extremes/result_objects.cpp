@@ -12,8 +12,9 @@
 #include "extremes/nachweis_messages.h"
 #include "extremes/nachweis_ops.h"
 #include "extremes/nw_model.h"
+#include "extremes/state_block.h"
 
-int Provenance_Enabled = 0;
+int& Provenance_Enabled = Extremes_State.Provenance_Enabled;
 
 namespace {
 

@@ -18,7 +18,7 @@ struct NwLkGruppe;
 
 // While non-zero, every result object made keeps provenance tables. 0 at program start; the
 // host sets it for one run over a design-check group and restores the previous value after.
-extern int Provenance_Enabled;
+extern int& Provenance_Enabled;
 
 // One load collective: per row nA base values, then nB check values.
 struct LastkollektivResult {

@@ -7,13 +7,11 @@
 #include <random>
 
 #include "qwt/message_log.h"
+#include "extremes/state_block.h"
 
 namespace {
 
-std::uint32_t& Stamp() {
-  static std::uint32_t stamp = 0;
-  return stamp;
-}
+std::uint32_t& Stamp() { return Extremes_State.Stamp; }
 
 const std::array<std::uint32_t, 256>& Crc_Table() {
   static const std::array<std::uint32_t, 256> table = [] {
@@ -62,7 +60,7 @@ std::uint32_t Crc32(const void* data, std::size_t n, std::uint32_t crc) {
 std::uint32_t New_Run_File_Stamp() {
   // Random bits mixed with the clock: two runs, also of two processes, never share a stamp in
   // practice; 0 is kept for "none".
-  static std::mt19937 generator{std::random_device{}()};
+  std::mt19937& generator = Extremes_State.Stamp_Generator;
   std::uint32_t next = 0;
   do {
     next = generator() ^ static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

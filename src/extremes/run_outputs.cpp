@@ -18,6 +18,7 @@
 #include "extremes/postview_files.h"
 #include "extremes/result_objects.h"
 #include "extremes/xtr_info.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -80,14 +81,8 @@ const double* Block_Row(const ExtrBlockView& b, std::size_t i, int offset) {
 
 // The scratch files of one design check: its blocks are gathered there and copied into the
 // block file when the check ends.
-struct Scratch {
-  FILE* listing = nullptr;
-  FILE* export_ = nullptr;
-};
-Scratch& Current_Scratch() {
-  static Scratch s;
-  return s;
-}
+using Scratch = extremes_state::Scratch;
+Scratch& Current_Scratch() { return Extremes_State.Scratch; }
 
 void Close_Scratch(FILE*& f, const char* name) {
   if (f == nullptr) return;
@@ -108,8 +103,9 @@ void Write_Outputs_At_Exit() {
 }
 
 void Register_Exit_Writer() {
-  static bool registered = false;
-  if (!registered) registered = std::atexit(Write_Outputs_At_Exit) == 0;
+  // Once in the process: the exit handler outlives any reset of the library.
+  static const bool registered = std::atexit(Write_Outputs_At_Exit) == 0;
+  static_cast<void>(registered);
 }
 
 }  // namespace

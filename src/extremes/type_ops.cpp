@@ -5,9 +5,10 @@
 #include "extremes/check_data_type.h"
 #include "extremes/lk_gruppe_daten.h"
 #include "extremes/nw_gruppe_daten.h"
+#include "extremes/state_block.h"
 
-const LcTypeFactory* LcTypeFactory_Current = nullptr;
-const NwTypeFactory* NwTypeFactory_Current = nullptr;
+const LcTypeFactory*& LcTypeFactory_Current = Extremes_State.LcTypeFactory_Current;
+const NwTypeFactory*& NwTypeFactory_Current = Extremes_State.NwTypeFactory_Current;
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr LcTypeFactory LC_BUILT_IN = {
 constexpr NwTypeFactory NW_BUILT_IN = {
     {Get_Gpfc_Param_Type, Get_Nwfc_Param_Type, Get_Nachweis_Param_Type}};
 
-const LcTypeFactory* lc_defaults = nullptr;
-const NwTypeFactory* nw_defaults = nullptr;
+const LcTypeFactory*& lc_defaults = Extremes_State.Lc_Defaults;
+const NwTypeFactory*& nw_defaults = Extremes_State.Nw_Defaults;
 
 int Answer_Collective_Flags(NwLkGruppe*, const TypeOps*) {
   return LKGRUPPE_FLAG_ROW_PER_COLLECTIVE | LKGRUPPE_FLAG_COLLECTIVE_STAGES;

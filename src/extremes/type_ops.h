@@ -61,8 +61,8 @@ struct NwTypeFactory {
 };
 
 // The installed factories (process-wide; null: the defaults answer).
-extern const LcTypeFactory* LcTypeFactory_Current;
-extern const NwTypeFactory* NwTypeFactory_Current;
+extern const LcTypeFactory*& LcTypeFactory_Current;
+extern const NwTypeFactory*& NwTypeFactory_Current;
 
 // Registers the application's default lookups (null, or a null entry: the built-in default of
 // that entry).

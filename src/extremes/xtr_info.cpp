@@ -9,6 +9,7 @@
 #include <string>
 
 #include "extremes/run_file_seal.h"
+#include "extremes/state_block.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ struct Leser {
   }
 };
 
-int& Werte_Knoten() {
-  static int m = 5;
-  return m;
-}
+int& Werte_Knoten() { return Extremes_State.Werte_Knoten; }
 
 // Records, pairs and number lookup of one part; false on a short read.
 bool Teil_Lesen(Leser& l, XtrTeil& t, int n, int extra, bool absolut) {
@@ -120,10 +118,7 @@ void Leeren(XtrTeil& t) {
 
 }  // namespace
 
-XtrInfo& Xtr_Info() {
-  static XtrInfo info;
-  return info;
-}
+XtrInfo& Xtr_Info() { return Extremes_State.Xtr_Info; }
 
 void Set_Xtr_Values_Per_Point(int m) { Xtr_Info().punkte.werte_je_satz = m < 0 ? 0 : m; }
 void Set_Xtr_Values_Per_Node(int m) { Werte_Knoten() = m < 0 ? 0 : m; }

@@ -8,10 +8,11 @@
 #include "qwt/shell.h"
 #include "rcbridge/member_option_copy.h"
 #include "standards/standard_codes.h"
+#include "rcbridge/state_block.h"
 
 namespace {
 
-BemessungsoptionenPuffer Puffer{};
+BemessungsoptionenPuffer& Puffer = Rcbridge_State.Puffer;
 
 // The section of a position into the float part: dimensions by the section selector (cm) and
 // from float 41 on the four axis distances and four given areas; 1 for a selector other than

@@ -16,16 +16,16 @@
 #include "rcdesign/section_design.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
+#include "rcbridge/state_block.h"
 
 namespace {
 // The wall: relative humidity 80 %, cement 42.5 N, loaded at 28 days, h0 from the section,
 // drying through the inner face only (the outer face is against the soil).
-constexpr StbKriechVorgaben Kriech_Start = {0, 80.0, 2, 28.0, 0.0, 0.0, 0.0, 1};
 }  // namespace
 
-StbKriechVorgaben Stb_Kriechvorgaben = Kriech_Start;
+StbKriechVorgaben& Stb_Kriechvorgaben = Rcbridge_State.Stb_Kriechvorgaben;
 
-void Reset_StbKriechVorgaben() { Stb_Kriechvorgaben = Kriech_Start; }
+void Reset_StbKriechVorgaben() { Stb_Kriechvorgaben = rcbridge_state::Kriech_Start; }
 
 void Print_Stb_Meldung(FILE* f, const char* format, ...) {
   if (f == nullptr) return;

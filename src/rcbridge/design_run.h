@@ -33,7 +33,7 @@ struct StbKriechVorgaben {
 };
 
 // Off at start; RH 80 %, cement class 2, t0 28 days, h0 from the section, one drying face.
-extern StbKriechVorgaben Stb_Kriechvorgaben;
+extern StbKriechVorgaben& Stb_Kriechvorgaben;
 void Reset_StbKriechVorgaben();
 
 // Effective thickness h0 = 2 Ac / u (cm) of the record's section (Ac in cm²): u the outer

@@ -12,8 +12,9 @@
 #include "standards/material_set.h"
 #include "standards/nad_satz.h"
 #include "standards/standard_codes.h"
+#include "rcbridge/state_block.h"
 
-FILE* Stb_Meldungen = nullptr;
+FILE*& Stb_Meldungen = Rcbridge_State.Stb_Meldungen;
 
 void Print_Bemessung_Meldung(FILE* f, const char* format, ...) {
   if (f == nullptr) return;

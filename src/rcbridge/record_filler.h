@@ -11,7 +11,7 @@
 #include "standards/check_switches.h"
 
 // Message stream of the bridge and of the design run; null (silent) in this program.
-extern FILE* Stb_Meldungen;
+extern FILE*& Stb_Meldungen;
 // printf-style message of the bridge; nothing when the stream is null.
 void Print_Bemessung_Meldung(FILE* f, const char* format, ...);
 

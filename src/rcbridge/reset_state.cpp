@@ -1,9 +1,7 @@
 // The one reset of the wall's bridge into the section design (see reset_state.h).
 #include "rcbridge/reset_state.h"
 
-#include "rcbridge/bridge_options.h"
-#include "rcbridge/design_run.h"
-#include "rcbridge/record_filler.h"
+#include "rcbridge/state_block.h"
 #include "rcbridge/wall_design_bridge.h"
 #include "rcchecks/reset_state.h"
 #include "rcdesign/reset_state.h"
@@ -11,11 +9,13 @@
 #include "standards/reset_state.h"
 #include "base/reset_state.h"
 
+RcbridgeState Rcbridge_State;
+
 void Reset_Rcbridge_State() {
-  Reset_Bemessungsoptionen_Puffer();
-  Reset_StbKriechVorgaben();
+  // What the block owns: the arrays and the material set of the active design record (freed
+  // as the block records), then a fresh block.
   Reset_Stb_Bruecke();
-  Stb_Meldungen = nullptr;
+  Rcbridge_State = RcbridgeState{};
 
   // The libraries it links, upper ones first.
   Reset_Rcchecks_State();

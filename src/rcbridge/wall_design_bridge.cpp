@@ -13,6 +13,7 @@
 #include "standards/check_switches.h"
 #include "standards/nad_satz.h"
 #include "standards/standard_codes.h"
+#include "rcbridge/state_block.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ constexpr StbProduktVariante Produkt_Varianten[] = {
     {99, 1, SCHUB_NACH_OPTION, -1, AUS, 0, 0, 0, 4},
 };
 
-int Produkt = -1;
+int& Produkt = Rcbridge_State.Produkt;
 
 // Within a run of the wall's checks (Begin_Stb_Bemessungslauf): whether the national-annex
 // working file has been deleted in this run.
-bool Im_Lauf = false;
-bool Ec2_Nad_Geloescht = false;
+bool& Im_Lauf = Rcbridge_State.Im_Lauf;
+bool& Ec2_Nad_Geloescht = Rcbridge_State.Ec2_Nad_Geloescht;
 
 // The settings of the host product; null for a host that the bridge does not serve (its grade
 // lists and settings are unknown, so no design of it could be trusted).
@@ -71,9 +72,10 @@ int Eingebaute_Materialfaktoren(int pruefcode, double* f) {
   return 0;
 }
 
-Stb_Materialfaktoren_Fn Materialfaktoren = Eingebaute_Materialfaktoren;
+// The material factors' hook; null: the built-in factors.
+Stb_Materialfaktoren_Fn& Materialfaktoren = Rcbridge_State.Materialfaktoren;
 
-bool Materialsatz_angelegt = false;
+bool& Materialsatz_angelegt = Rcbridge_State.Materialsatz_angelegt;
 
 // The record back to its start for every call: arrays freed, inputs and results reset, the
 // material set of one concrete and two steels created anew. 0 ok, else the create's code.
@@ -301,7 +303,7 @@ bool Nachweisauswahl_Setzen(int pruefcode, bool position, const StbProduktVarian
 // Material partial factors; the national annex's under the Eurocode for the design.
 void Materialfaktoren_Setzen(int pruefcode, double faktoren[10]) {
   const int art = pruefcode % 10;
-  Materialfaktoren(pruefcode, faktoren);
+  (Materialfaktoren != nullptr ? Materialfaktoren : Eingebaute_Materialfaktoren)(pruefcode, faktoren);
   int code = pruefcode, fa = 0, fb = 0, fc = 0, fd = 0;
   Decode_Normcode(&code, &fa, &fb, &fc, &fd);
   const NadEc2* nad = Get_Nad_Ec2();
@@ -403,7 +405,7 @@ int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, co
 }  // namespace
 
 void Set_Stb_Materialfaktoren_Hook(Stb_Materialfaktoren_Fn fn) {
-  Materialfaktoren = fn != nullptr ? fn : Eingebaute_Materialfaktoren;
+  Materialfaktoren = fn;
 }
 
 void Apply_Zweite_Ordnung(StbBemessungsSatz* satz, double h, double e2, double ea) {
@@ -436,7 +438,7 @@ void Reset_Stb_Bruecke() {
   Materialsatz_angelegt = false;
   Reset_StbMaterialSatz(&satz->Materialsatz);
   Init_StbBemessungsSatz(satz);
-  Materialfaktoren = Eingebaute_Materialfaktoren;
+  Materialfaktoren = nullptr;
 }
 
 int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,

@@ -14,10 +14,11 @@
 #include "rcchecks/temperature_profile_store.h"
 #include "section/polygon_objects.h"
 #include "section/polygon_update.h"
+#include "rcchecks/state_block.h"
 
 namespace {
 
-int Zellfilter = 0;
+int& Zellfilter = Rcchecks_State.Zellfilter;
 
 constexpr double PI = 3.14159265358979323846;
 

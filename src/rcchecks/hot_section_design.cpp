@@ -17,11 +17,12 @@
 #include "standards/material_set.h"
 #include "standards/nad_ec2.h"
 #include "standards/steel_grades.h"
+#include "rcchecks/state_block.h"
 
 namespace {
 
 // The process-wide fire-design record of the section design.
-Brandbemessung Brand_Satz;
+Brandbemessung& Brand_Satz = Rcchecks_State.Brand_Satz;
 
 // Bars of the hot section whose temperatures are kept (32 outer and 32 inner bars of a ring).
 constexpr int STAEBE_MAX = 128;

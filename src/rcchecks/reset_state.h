@@ -7,3 +7,7 @@
 #pragma once
 
 void Reset_Rcchecks_State();
+// The library's state block alone (state_block.h: the fire design's record, cell filter and
+// stored temperature fields), the libraries below untouched: part of the wall calculation's
+// `Reset_Calculation_State`.
+void Reset_Rcchecks_Block();

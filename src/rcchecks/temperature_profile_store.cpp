@@ -1,5 +1,6 @@
 // Store of computed temperature fields, searched by the inputs of the fire design.
 #include "rcchecks/temperature_profile_store.h"
+#include "rcchecks/state_block.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,22 +8,10 @@
 
 namespace {
 
-struct Temperaturprofil {
-  Brandbemessung eingabe;  // inputs only; its own pointers stay null
-  int zustand = 0;
-  Temperaturgitter gitter;  // owned copy of the nodes
-};
+using Temperaturprofil = rcchecks_state::Temperaturprofil;
+using Speicher = rcchecks_state::Speicher;
 
-struct Speicher {
-  Temperaturprofil eintrag[TEMPERATURPROFIL_SPEICHER];
-  int anzahl = 0;   // entries held
-  int naechster = 0;  // slot of the next store (the oldest entry once full)
-};
-
-Speicher& S() {
-  static Speicher s;
-  return s;
-}
+Speicher& S() { return Rcchecks_State.Temperaturprofile; }
 
 bool Gleich(const Brandbemessung& a, const Brandbemessung& b) {
   if (a.querschnitt != b.querschnitt || a.brandseiten != b.brandseiten || a.branddauer != b.branddauer ||

@@ -8,11 +8,12 @@
 #include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/stress_resultants.h"
+#include "rcdesign/state_block.h"
 
-QuerschnittsKopie Asymmetrisch_Kopie{};
-BewehrungsLagenSatz Asymmetrisch_Lagen_z1{};
-BewehrungsLagenSatz Asymmetrisch_Lagen_z2{};
-GrenzdehnungsSatz Asymmetrisch_Grenzen{};
+QuerschnittsKopie& Asymmetrisch_Kopie = Rcdesign_State.Asymmetrisch_Kopie;
+BewehrungsLagenSatz& Asymmetrisch_Lagen_z1 = Rcdesign_State.Asymmetrisch_Lagen_z1;
+BewehrungsLagenSatz& Asymmetrisch_Lagen_z2 = Rcdesign_State.Asymmetrisch_Lagen_z2;
+GrenzdehnungsSatz& Asymmetrisch_Grenzen = Rcdesign_State.Asymmetrisch_Grenzen;
 
 void Reset_Asymmetrisch_Globale() {
   Asymmetrisch_Kopie = QuerschnittsKopie{};

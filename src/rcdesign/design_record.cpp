@@ -2,8 +2,9 @@
 #include "rcdesign/design_record.h"
 
 #include "base/allocation.h"
+#include "rcdesign/state_block.h"
 
-StbBemessungsSatz AktiverBemessungsSatz{};
+StbBemessungsSatz& AktiverBemessungsSatz = Rcdesign_State.AktiverBemessungsSatz;
 
 double Get_Stabflaeche(int index) {
   return index >= 0 && index < STB_STAB_ANZAHL ? Stb_Stabflaeche[index] : 0.0;

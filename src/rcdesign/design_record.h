@@ -370,7 +370,7 @@ struct StbBemessungsSatz : StbBemessungsEingabe, StbBemessungsErgebnisse {};
 
 // The one record of the process. It lives for the whole run; its arrays are rebuilt by every
 // design.
-extern StbBemessungsSatz AktiverBemessungsSatz;
+extern StbBemessungsSatz& AktiverBemessungsSatz;
 
 // Resets the result part (check load blocks, summary values, texts) and then the input part.
 // Arrays are not freed here: the caller frees them first.

@@ -11,6 +11,6 @@ struct StbLaufwerte {
   double Mindestbewehrung_Wert;
 };
 
-extern StbLaufwerte Stb_Laufwerte;
+extern StbLaufwerte& Stb_Laufwerte;
 
 void Reset_StbLaufwerte();

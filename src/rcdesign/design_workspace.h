@@ -25,10 +25,10 @@ struct StbZielkraefte {
   double Weiterer_Wert;
 };
 
-extern StbBewehrungspunkte Bewehrungspunkte;
+extern StbBewehrungspunkte& Bewehrungspunkte;
 // Concrete law block: the record's three law values and the exponent of the parabola (2.0).
-extern double Betongesetz_Block[4];
-extern StbZielkraefte Zielkraefte;
+extern double (&Betongesetz_Block)[4];
+extern StbZielkraefte& Zielkraefte;
 
 // Sets every work array to zero (the state at the start of the process).
 void Reset_StbBemessung_Arbeitsfelder();

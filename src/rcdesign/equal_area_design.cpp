@@ -8,8 +8,9 @@
 #include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/zero_finder.h"
+#include "rcdesign/state_block.h"
 
-StbStahlGesetz Gleiche_Lagen_Gesetze[STB_MAX_STAEBE];
+StbStahlGesetz (&Gleiche_Lagen_Gesetze)[STB_MAX_STAEBE] = Rcdesign_State.Gleiche_Lagen_Gesetze;
 
 namespace {
 

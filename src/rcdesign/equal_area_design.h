@@ -24,7 +24,7 @@
 #include "rcdesign/stress_resultants.h"
 
 // Copies of steel law 3, one per design layer, rewritten by every call of the two designs.
-extern StbStahlGesetz Gleiche_Lagen_Gesetze[STB_MAX_STAEBE];
+extern StbStahlGesetz (&Gleiche_Lagen_Gesetze)[STB_MAX_STAEBE];
 
 // Two layers at the depths `Bemessungslagen_z`[0] and [1] (symmetric reinforcement).
 int Bemessung_Symmetrisch(BewehrungsErgebnis* ergebnis, double N, double M, double gamma);

@@ -8,10 +8,11 @@
 #include "rcdesign/asymmetric_design.h"
 #include "rcdesign/required_reinforcement.h"
 #include "rcdesign/stress_resultants.h"
+#include "rcdesign/state_block.h"
 
-StbQuerschnittKontext StbKontext_Arbeit{};
-StbQuerschnittKontext Gespiegelter_Kontext{};
-double Kreis_Radiuszuschlag = 0.0;
+StbQuerschnittKontext& StbKontext_Arbeit = Rcdesign_State.StbKontext_Arbeit;
+StbQuerschnittKontext& Gespiegelter_Kontext = Rcdesign_State.Gespiegelter_Kontext;
+double& Kreis_Radiuszuschlag = Rcdesign_State.Kreis_Radiuszuschlag;
 
 namespace {
 

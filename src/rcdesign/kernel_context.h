@@ -78,10 +78,10 @@ struct StbQuerschnittKontext {
 
 // Working copy of a caller's context during a reinforcement design, and the same turned
 // upside down for the unsymmetric design.
-extern StbQuerschnittKontext StbKontext_Arbeit;
-extern StbQuerschnittKontext Gespiegelter_Kontext;
+extern StbQuerschnittKontext& StbKontext_Arbeit;
+extern StbQuerschnittKontext& Gespiegelter_Kontext;
 // Enlargement of the outer radius made by the last circle zoning (m).
-extern double Kreis_Radiuszuschlag;
+extern double& Kreis_Radiuszuschlag;
 
 // Puts the kernel's globals (working contexts, circle enlargement, bar laws, the design layers
 // and the work records of the reinforcement designs) back to their state at start.

@@ -5,9 +5,10 @@
 
 #include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
+#include "rcdesign/state_block.h"
 
-double Mindestbewehrung_Gewichte[STB_MAX_STAEBE];
-double Mindestbewehrung_Versuch[STB_MAX_STAEBE];
+double (&Mindestbewehrung_Gewichte)[STB_MAX_STAEBE] = Rcdesign_State.Mindestbewehrung_Gewichte;
+double (&Mindestbewehrung_Versuch)[STB_MAX_STAEBE] = Rcdesign_State.Mindestbewehrung_Versuch;
 
 double Calc_Betonflaeche_Zonen(const StbQuerschnittKontext* ctx) {
   double Ac = 0.0;

@@ -13,8 +13,8 @@
 #include "rcdesign/stress_resultants.h"
 
 // Work arrays: the share of each design layer in the added steel, and the trial areas.
-extern double Mindestbewehrung_Gewichte[STB_MAX_STAEBE];
-extern double Mindestbewehrung_Versuch[STB_MAX_STAEBE];
+extern double (&Mindestbewehrung_Gewichte)[STB_MAX_STAEBE];
+extern double (&Mindestbewehrung_Versuch)[STB_MAX_STAEBE];
 
 // Gross concrete area of the context's zones (m²).
 double Calc_Betonflaeche_Zonen(const StbQuerschnittKontext* ctx);

@@ -9,8 +9,9 @@
 
 #include "section/polygon_builtin_laws.h"
 #include "section/polygon_model.h"
+#include "rcdesign/state_block.h"
 
-double Stahlgruppen_Anteile[64] = {};
+double (&Stahlgruppen_Anteile)[64] = Rcdesign_State.Stahlgruppen_Anteile;
 
 namespace {
 

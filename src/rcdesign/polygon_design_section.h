@@ -18,7 +18,7 @@ static_assert(2 * STB_KREIS_STAEBE <= 64);
 
 // Share of the layer's area per steel group of the last built section, in group order (1.0
 // for the two layers of kinds 0 to 2, 1/32 for each bar of a circle).
-extern double Stahlgruppen_Anteile[64];
+extern double (&Stahlgruppen_Anteile)[64];
 
 // Prestrain of the laws (`epsV`, mm/m): the concrete's from `BetonDaten::schwinden` (as the section
 // kernel's), each steel's from `StahlDaten::vordehnung`; the ninth and tenth material values

@@ -12,12 +12,13 @@
 #include "rcdesign/kernel_laws.h"
 #include "rcdesign/minimum_reinforcement.h"
 #include "rcdesign/strain_state.h"
+#include "rcdesign/state_block.h"
 
-int Bemessungslagen_Anzahl = 0;
-StbStahlGesetz Bemessungslagen_Gesetz[STB_MAX_STAEBE];
-double Bemessungslagen_A[STB_MAX_STAEBE];
-double Innenring_Anteil_Ist = 0.0;
-BewehrungsErgebnis Ergebnis_ohne_Zusatzstaebe{};
+int& Bemessungslagen_Anzahl = Rcdesign_State.Bemessungslagen_Anzahl;
+StbStahlGesetz (&Bemessungslagen_Gesetz)[STB_MAX_STAEBE] = Rcdesign_State.Bemessungslagen_Gesetz;
+double (&Bemessungslagen_A)[STB_MAX_STAEBE] = Rcdesign_State.Bemessungslagen_A;
+double& Innenring_Anteil_Ist = Rcdesign_State.Innenring_Anteil_Ist;
+BewehrungsErgebnis& Ergebnis_ohne_Zusatzstaebe = Rcdesign_State.Ergebnis_ohne_Zusatzstaebe;
 
 void Reset_Erforderliche_Bewehrung_Globale() {
   Bemessungslagen_Anzahl = 0;

@@ -4,22 +4,16 @@
 #include <cstddef>
 #include <cstring>
 
+#include "rcdesign/state_block.h"
 #include "rcdesign/stress_resultants.h"
 
 namespace {
 
-struct Geloester_Zustand {
-  bool belegt;
-  std::int32_t anzahl, flag;
-  double N, M;
-  StbQuerschnittKontext kontext;
-  double A[STB_MAX_STAEBE], z[STB_MAX_STAEBE];
-  Geloeste_Werte werte;
-};
-constexpr int Arten = 2;
-constexpr int Plaetze = 16;
-Geloester_Zustand Geloeste_Zustaende[Arten][Plaetze]{};
-int Naechster_Platz[Arten]{};
+using rcdesign_state::Arten;
+using rcdesign_state::Geloester_Zustand;
+using rcdesign_state::Plaetze;
+Geloester_Zustand (&Geloeste_Zustaende)[Arten][Plaetze] = Rcdesign_State.Geloeste_Zustaende;
+int (&Naechster_Platz)[Arten] = Rcdesign_State.Naechster_Platz;
 
 bool Gleiche_Bits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 

@@ -82,7 +82,7 @@ struct StbNachweisHooks {
 };
 
 // The table the section design calls through; every hook null at start.
-extern StbNachweisHooks Stb_Nachweis_Hooks;
+extern StbNachweisHooks& Stb_Nachweis_Hooks;
 
 // Installs a table (a copy); null clears every hook.
 void Set_StbNachweisHooks(const StbNachweisHooks* hooks);

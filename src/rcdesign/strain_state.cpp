@@ -9,8 +9,9 @@
 #include "rcdesign/solved_states.h"
 #include "rcdesign/stress_resultants.h"
 #include "section/hybrid_solver.h"
+#include "rcdesign/state_block.h"
 
-Dehnungszustand_Suchdaten Dehnungszustand_Globale{};
+Dehnungszustand_Suchdaten& Dehnungszustand_Globale = Rcdesign_State.Dehnungszustand_Globale;
 
 void Reset_Dehnungszustand_Globale() {
   Dehnungszustand_Globale = Dehnungszustand_Suchdaten{};

@@ -44,7 +44,7 @@ struct Dehnungszustand_Suchdaten {
   double M;
   double toleranz_quadrat;
 };
-extern Dehnungszustand_Suchdaten Dehnungszustand_Globale;
+extern Dehnungszustand_Suchdaten& Dehnungszustand_Globale;
 
 // Puts the globals of the strain-state search back to their state at start.
 void Reset_Dehnungszustand_Globale();

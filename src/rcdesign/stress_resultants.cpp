@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "rcdesign/kernel_laws.h"
+#include "rcdesign/state_block.h"
 
-StbStahlGesetz Stab_Gesetze[STB_MAX_STAEBE]{};
-double Bemessungslagen_z[STB_MAX_STAEBE]{};
+StbStahlGesetz (&Stab_Gesetze)[STB_MAX_STAEBE] = Rcdesign_State.Stab_Gesetze;
+double (&Bemessungslagen_z)[STB_MAX_STAEBE] = Rcdesign_State.Bemessungslagen_z;
 
 namespace {
 

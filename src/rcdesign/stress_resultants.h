@@ -14,9 +14,9 @@
 inline constexpr int STB_MAX_STAEBE = 64;
 
 // Per-bar copies of the steel laws, filled by every `Calc_Resultierende_Randdehnungen`.
-extern StbStahlGesetz Stab_Gesetze[STB_MAX_STAEBE];
+extern StbStahlGesetz (&Stab_Gesetze)[STB_MAX_STAEBE];
 // Depths of the design layers (m), set by the required-reinforcement iteration.
-extern double Bemessungslagen_z[STB_MAX_STAEBE];
+extern double (&Bemessungslagen_z)[STB_MAX_STAEBE];
 
 // Concrete N and M about z = 0 over zones 0 .. n-1 for the plane through (d1, eps1) and
 // (d2, eps2). d2 <= 0 gives N = M = 0; d1 = d2 takes eps1 as a uniform strain.

@@ -9,9 +9,10 @@
 #include "base/drawing_scale.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
+#include "wall/state_block.h"
 
-Kellerwand Kellerwand_Data{};
-KellerwandCheckCodes Kellerwand_Check_Codes{};
+Kellerwand& Kellerwand_Data = Wall_State.Kellerwand_Data;
+KellerwandCheckCodes& Kellerwand_Check_Codes = Wall_State.Kellerwand_Check_Codes;
 
 namespace {
 

@@ -150,7 +150,7 @@ struct Kellerwand {
 };
 
 // The one wall of the process.
-extern Kellerwand Kellerwand_Data;
+extern Kellerwand& Kellerwand_Data;
 
 // Check set-up of the wall: the design-check codes and, beside them, a copy of the first three
 // check-kind switches (the result flags that Check_Kellerwand clears).
@@ -158,7 +158,7 @@ struct KellerwandCheckCodes {
   int code[3];
   int aktiv[3];
 };
-extern KellerwandCheckCodes Kellerwand_Check_Codes;
+extern KellerwandCheckCodes& Kellerwand_Check_Codes;
 
 // Every field at its default; the option records are created when the pointers are null.
 // Returns Check_Kellerwand (0 ok, 1 bad data).

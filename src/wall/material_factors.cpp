@@ -8,11 +8,12 @@
 #include "base/file_owner.h"
 #include "base/working_files.h"
 #include "standards/norm_codes.h"
+#include "wall/state_block.h"
 
 namespace {
 
-double Paare[4][2] = {{1.5, 1.15}, {1.3, 1.0}, {1.5, 1.15}, {1.5, 1.15}};
-bool Gelesen = false;
+double (&Paare)[4][2] = Wall_State.Material_Paare;
+bool& Gelesen = Wall_State.Material_Gelesen;
 
 // One pair " %lf%lf"; stored only when both factors read and are usable (finite, positive).
 bool Read_Paar(FILE* f, double* paar) {

@@ -1,23 +1,24 @@
 // Process-wide values of the basement-wall module (see module_state.h).
 #include "wall/module_state.h"
+#include "wall/state_block.h"
 
 #include <cstdio>
 #include <cstring>
 
-char Bauteilkennung[BAUTEILKENNUNG_MAX + 1] = "";
-int Nachweistyp = 0;
-int ProzessNr = 0;
-int Plotfilename = 0;
-char Input_File_Suffix[WORKING_SUFFIX_SIZE] = "";
-char Report_File_Suffix[WORKING_SUFFIX_SIZE] = "";
-char Error_File_Suffix[WORKING_SUFFIX_SIZE] = "";
-char Text_File_Suffix[WORKING_SUFFIX_SIZE] = "";
-std::string Private_Data_Folder;
-int Exit_Code = 0;
-int Sheet_Font_Normal = 4096;
-int Sheet_Font_Bold = 4096 | 0x10000;
-int Sheet_Font_Symbol = 4098;
-int Frame_Buttons[FRAME_BUTTON_COUNT] = {};
+char (&Bauteilkennung)[BAUTEILKENNUNG_MAX + 1] = Wall_State.Bauteilkennung;
+int& Nachweistyp = Wall_State.Nachweistyp;
+int& ProzessNr = Wall_State.ProzessNr;
+int& Plotfilename = Wall_State.Plotfilename;
+char (&Input_File_Suffix)[WORKING_SUFFIX_SIZE] = Wall_State.Input_File_Suffix;
+char (&Report_File_Suffix)[WORKING_SUFFIX_SIZE] = Wall_State.Report_File_Suffix;
+char (&Error_File_Suffix)[WORKING_SUFFIX_SIZE] = Wall_State.Error_File_Suffix;
+char (&Text_File_Suffix)[WORKING_SUFFIX_SIZE] = Wall_State.Text_File_Suffix;
+std::string& Private_Data_Folder = Wall_State.Private_Data_Folder;
+int& Exit_Code = Wall_State.Exit_Code;
+int& Sheet_Font_Normal = Wall_State.Sheet_Font_Normal;
+int& Sheet_Font_Bold = Wall_State.Sheet_Font_Bold;
+int& Sheet_Font_Symbol = Wall_State.Sheet_Font_Symbol;
+int (&Frame_Buttons)[FRAME_BUTTON_COUNT] = Wall_State.Frame_Buttons;
 
 void Set_Module_Arguments(const CommandLine& cl) {
   std::memcpy(Bauteilkennung, cl.Bauteilkennung, sizeof Bauteilkennung);
@@ -35,7 +36,7 @@ void Form_Working_File_Names(int prozess) {
   std::snprintf(Text_File_Suffix, sizeof Text_File_Suffix, "_%02d.TXT", prozess);
 }
 
-int Interactive_Compute_Flag = 0;
+int& Interactive_Compute_Flag = Wall_State.Interactive_Compute_Flag;
 
 void Reset_Module_State() {
   Interactive_Compute_Flag = 0;

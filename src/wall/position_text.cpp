@@ -9,9 +9,10 @@
 #include "wall/module_state.h"
 #include "base/file_owner.h"
 #include "qwt/shell.h"
+#include "wall/state_block.h"
 
-char Position_Nummer[POSITION_NUMMER_MAX + 1] = "";
-char Position_Titel[POSITION_TITEL_MAX + 1] = "";
+char (&Position_Nummer)[POSITION_NUMMER_MAX + 1] = Wall_State.Position_Nummer;
+char (&Position_Titel)[POSITION_TITEL_MAX + 1] = Wall_State.Position_Titel;
 
 namespace {
 
@@ -39,7 +40,7 @@ void Copy_Cut(char* field, std::size_t limit, const std::string& text) {
 }  // namespace
 
 const char* Position_Text_File_Name(const char* bauteilkennung) {
-  static char name[4 + WORKING_SUFFIX_SIZE + 1];
+  char (&name)[4 + WORKING_SUFFIX_SIZE + 1] = Wall_State.Position_Text_Datei;
   std::snprintf(name, sizeof name, "%.4s%s", bauteilkennung == nullptr ? "" : bauteilkennung, Text_File_Suffix);
   return name;
 }

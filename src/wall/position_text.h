@@ -12,8 +12,8 @@ inline constexpr int POSITION_NUMMER_MAX = 6;
 inline constexpr int POSITION_TITEL_MAX = 50;
 
 // Process-wide; empty until read.
-extern char Position_Nummer[POSITION_NUMMER_MAX + 1];
-extern char Position_Titel[POSITION_TITEL_MAX + 1];
+extern char (&Position_Nummer)[POSITION_NUMMER_MAX + 1];
+extern char (&Position_Titel)[POSITION_TITEL_MAX + 1];
 
 // Builds the file name from the component id and the text-file suffix and reads it.
 int Read_Position_Text(const char* bauteilkennung);

@@ -1,23 +1,24 @@
 // The one reset of the wall (see reset_state.h).
 #include "wall/reset_state.h"
 
+#include <memory>
+
 #include "wall/kellerwand.h"
-#include "wall/material_factors.h"
-#include "wall/module_state.h"
-#include "wall/position_text.h"
+#include "wall/state_block.h"
 #include "earth/reset_state.h"
 #include "options/reset_state.h"
 #include "standards/reset_state.h"
 #include "markup/reset_state.h"
 #include "base/reset_state.h"
 
+WallState Wall_State;
+
 void Reset_Wall_State() {
+  // What the block owns (the wall record's soil profile, results and option records) freed,
+  // then a fresh block, made in place; the references to its members stay valid.
   Reset_Kellerwand(&Kellerwand_Data);
-  Kellerwand_Check_Codes = KellerwandCheckCodes{};
-  Reset_Module_State();
-  Position_Nummer[0] = '\0';
-  Position_Titel[0] = '\0';
-  Reset_Material_Teilsicherheitsbeiwerte();
+  std::destroy_at(&Wall_State);
+  std::construct_at(&Wall_State);
 
   // The libraries it links, upper ones first.
   Reset_Earth_State();

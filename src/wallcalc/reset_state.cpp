@@ -8,6 +8,7 @@
 #include "wall/reset_state.h"
 #include "rcbridge/reset_state.h"
 #include "masonry/reset_state.h"
+#include "rcchecks/reset_state.h"
 #include "beam/reset_state.h"
 #include "checks/reset_state.h"
 #include "extremes/reset_state.h"
@@ -35,6 +36,7 @@ void Reset_Wallcalc_Block() {
 void Reset_Calculation_State() {
   Reset_Wallcalc_Block();
   Reset_Masonry_Block();
+  Reset_Rcchecks_Block();
 }
 
 void Reset_Wallcalc_State() {
