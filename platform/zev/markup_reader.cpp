@@ -17,15 +17,18 @@ namespace {
 constexpr char Text_Open = '\xAE';   // «
 constexpr char Text_Close = '\xAF';  // »
 
-std::vector<std::string> Split_Lines(std::string_view text) {
-  std::vector<std::string> lines;
+// The lines of the text as views into it (a CR before the line feed dropped): a report of
+// 25,000 lines is not copied line by line while it is read.
+std::vector<std::string_view> Split_Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    std::string line(text.substr(start, stop - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    std::string_view line = text.substr(start, stop - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -136,7 +139,7 @@ std::string Content_Text(std::string_view line) {
 
 bool Is_Keyword_Line(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_Block_Keyword(const std::string& line) {
+bool Is_Block_Keyword(std::string_view line) {
   const std::string_view first = Trim(line);
   if (first.empty() || first[0] != '#') return false;  // every keyword begins with '#'
   std::vector<std::string_view> t = Tokens(first);
@@ -148,7 +151,7 @@ bool Is_Block_Keyword(const std::string& line) {
 }
 
 struct Parser {
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;  // views into the text being read
   std::vector<std::string_view> words;  // the words of a drawing command, room kept
   std::size_t i = 0;
   ZevDocument* doc = nullptr;
@@ -169,7 +172,7 @@ struct Parser {
   }
   bool At_End() const { return i >= lines.size(); }
   // The next line, or a failure naming what was expected.
-  // The next line as a view into the lines (they stay while the parser reads).
+  // The next line as a view into the text (it stays while the parser reads).
   bool Next(const char* what, std::string_view* line) {
     if (At_End()) return Fail(std::string("end of file, expected ") + what);
     *line = lines[i++];
@@ -405,6 +408,11 @@ struct Parser {
     std::vector<double> ext;
     if (!Next_Numbers("the four extents", 4, &ext)) return false;
     for (int k = 0; k < 4; ++k) g.extents[k] = ext[k];
+    // Room for the commands up to the end line, taken once: a drawing of thousands of lines
+    // would otherwise leave up to half its list unused after the last doubling.
+    std::size_t count = 0;
+    while (i + count < lines.size() && Trim(lines[i + count]) != "-1" && !Is_Keyword_Line(lines[i + count])) ++count;
+    g.commands.reserve(count);
     for (;;) {
       std::string_view line;
       if (!Next("the end line -1 of the drawing", &line)) return false;
@@ -467,7 +475,7 @@ struct Parser {
 
   bool Run() {
     while (!At_End()) {
-      const std::string line = lines[i];
+      const std::string line(lines[i]);
       if (Trim(line).empty()) {
         ++i;
         continue;
@@ -503,7 +511,7 @@ struct Parser {
         ok = Grafic(&b);
       } else if (key == "#SHOWXYPLOT" && tokens.size() == 1) {
         b.kind = ZEV_BLOCK_XYPLOT;
-        while (!At_End() && !Is_Keyword_Line(lines[i])) b.raw.push_back(lines[i++]);
+        while (!At_End() && !Is_Keyword_Line(lines[i])) b.raw.emplace_back(lines[i++]);
       } else if (key == "#LAYOUT") {
         b.kind = ZEV_BLOCK_LAYOUT;
         ok = Layout(std::string_view(line).substr(7), &b);

@@ -770,9 +770,10 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
   }
 }
 
-}  // namespace
-
-int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+// Lays the blocks out; with `spent` (the same document, the caller's to change) each block is
+// emptied once it is drawn, so that a report's drawings are not held beside the pages' drawing
+// in cairo. Layout looks ahead only (keep with next), never back.
+int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevPageTarget* target, std::vector<ZevFault>* faults) {
   ZevFlow f;
   f.target = target;
   f.faults = faults;
@@ -809,6 +810,7 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
         f.Fault(b.fault.line, b.fault.message);
         break;
     }
+    if (spent != nullptr) spent->blocks[k] = ZevBlock{};
   }
   // A strict read that stopped early: its fault ends what is shown.
   if (doc.faults.empty() && doc.error_line > 0) f.Fault(doc.error_line, doc.error);
@@ -816,16 +818,13 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
   return f.pages;
 }
 
-namespace {
-
 std::string Cannot_Write(const char* path, int error) {
   return std::string("cannot write ") + path + (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
 }
 
-}  // namespace
-
-int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
-                        ZevRenderResult* result) {
+// Render_Zev_Document; with `spent` as in Render_Blocks when the document is laid out once.
+int Render_Document(const ZevDocument& doc, ZevDocument* spent, const char* pdf_path, const ZevRenderOptions& options,
+                    ZevRenderResult* result) {
   ZevRenderResult local;
   ZevRenderResult& r = result != nullptr ? *result : local;
   r = ZevRenderResult{};
@@ -844,7 +843,7 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     {
       PdfTarget pdf(file.stream);
       if (pdf.Ok()) {
-        r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
+        r.pages = Render_Blocks(doc, options.png_dir.empty() ? spent : nullptr, &pdf, &r.faults);
         drawn = pdf.Finish();
       }
     }
@@ -859,13 +858,24 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     std::filesystem::create_directories(options.png_dir, ec);
     PngTarget png(options.png_dir, std::clamp(options.png_dpi, 10.0, 600.0));
     std::vector<ZevFault> again;
-    r.pages = Render_Zev_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
+    r.pages = Render_Blocks(doc, spent, &png, pdf_path != nullptr ? &again : &r.faults);
     if (!png.ok) {
       r.error = "cannot write the PNG pages into " + options.png_dir;
       return ZEV_RENDER_NO_OUTPUT;
     }
   }
   return ZEV_RENDER_OK;
+}
+
+}  // namespace
+
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+  return Render_Blocks(doc, nullptr, target, faults);
+}
+
+int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
+                        ZevRenderResult* result) {
+  return Render_Document(doc, nullptr, pdf_path, options, result);
 }
 
 int Render_Zev_File(const char* report_path, const char* pdf_path, const ZevRenderOptions& options,
@@ -878,5 +888,6 @@ int Render_Zev_File(const char* report_path, const char* pdf_path, const ZevRend
     }
     return ZEV_RENDER_NO_INPUT;
   }
-  return Render_Zev_Document(doc, pdf_path, options, result);
+  // The document is the renderer's own: each block goes once it is drawn.
+  return Render_Document(doc, &doc, pdf_path, options, result);
 }
