@@ -3,7 +3,10 @@
 #include "zev/markup_reader.h"
 #include "zev/clamped_int.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -473,7 +476,16 @@ struct Parser {
     while (!At_End() && !Is_Block_Keyword(lines[i])) ++i;
   }
 
+  // Reads every block; false when a fault was met.
   bool Run() {
+    while (Step()) {
+    }
+    return doc->error_line == 0;
+  }
+
+  // Reads on to the end of the next block (with the fault block after it when it is damaged);
+  // false at the end of the text or when a strict read failed.
+  bool Step() {
     while (!At_End()) {
       const std::string line(lines[i]);
       if (Trim(line).empty()) {
@@ -488,7 +500,7 @@ struct Parser {
         Fail("line outside any block");
         if (!recover) return false;
         Recover(start, &b, false);
-        continue;
+        return true;
       }
       ++i;
       bool ok = true;
@@ -520,17 +532,18 @@ struct Parser {
         Fail("unknown keyword line \"" + line + "\"");
         if (!recover) return false;
         Recover(start, &b, false);
-        continue;
+        return true;
       }
       if (!ok) {
         if (!recover) return false;
         Recover(start, &b, true);
-        continue;
+        return true;
       }
       doc->blocks.push_back(std::move(b));
       doc->block_lines.push_back(int(start) + 1);
+      return true;
     }
-    return doc->faults.empty();
+    return false;
   }
 };
 
@@ -551,9 +564,9 @@ std::vector<ZevRule> Interpret_Rule_Positions(const std::vector<double>& positio
 
 namespace {
 
-int Parse(std::string_view text, ZevDocument* doc, bool recover) {
+// Sets the parser up on the text (its lines, the end mark); no block is read yet.
+void Begin(Parser& p, std::string_view text, ZevDocument* doc, bool recover) {
   *doc = ZevDocument{};
-  Parser p;
   p.lines = Split_Lines(text);
   // The end mark: the last line that is not empty (nothing of a block after it).
   std::size_t last = p.lines.size();
@@ -564,6 +577,11 @@ int Parse(std::string_view text, ZevDocument* doc, bool recover) {
   }
   p.doc = doc;
   p.recover = recover;
+}
+
+int Parse(std::string_view text, ZevDocument* doc, bool recover) {
+  Parser p;
+  Begin(p, text, doc, recover);
   bool whole = p.Run();
   if (recover) return int(doc->faults.size());
   return whole ? 0 : -1;
@@ -605,3 +623,60 @@ int Parse_Zev_Text(std::string_view text, ZevDocument* doc) { return Parse(text,
 int Read_Zev_File(const char* path, ZevDocument* doc) { return Read_File(path, doc, false); }
 int Parse_Zev_Text_Recovering(std::string_view text, ZevDocument* doc) { return Parse(text, doc, true); }
 int Read_Zev_File_Recovering(const char* path, ZevDocument* doc) { return Read_File(path, doc, true); }
+
+// The file is mapped, not copied: the pages of the text the reader has passed are given back
+// as it goes on (a page touched again is read in again from the file), so that a report of
+// some 100 kB a drawing page does not stay whole beside its rendering.
+struct ZevBlockStream {
+  std::string text;  // a file that cannot be mapped (empty, not a regular file): its copy
+  char* mapped = nullptr;
+  std::size_t mapped_size = 0;
+  std::size_t released = 0;  // bytes from the mapping's start given back
+  Parser parser;
+};
+
+ZevBlockStream* Open_Zev_Block_Stream(const char* path, ZevDocument* doc) {
+  auto* stream = new ZevBlockStream;
+  const int fd = path != nullptr ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    void* m = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (m != MAP_FAILED) {
+      stream->mapped = static_cast<char*>(m);
+      stream->mapped_size = static_cast<std::size_t>(st.st_size);
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  if (stream->mapped == nullptr && (path == nullptr || !Slurp(path, &stream->text))) {
+    delete stream;
+    *doc = ZevDocument{};
+    doc->error = std::string("cannot open ") + (path ? path : "(null)");
+    return nullptr;
+  }
+  const std::string_view text = stream->mapped != nullptr ? std::string_view(stream->mapped, stream->mapped_size)
+                                                          : std::string_view(stream->text);
+  Begin(stream->parser, text, doc, true);
+  return stream;
+}
+
+bool Read_Zev_Block(ZevBlockStream* stream) {
+  if (stream == nullptr) return false;
+  const bool more = stream->parser.Step();
+  Parser& p = stream->parser;
+  if (stream->mapped != nullptr && p.i > 1 && p.i - 1 < p.lines.size()) {
+    // Below the line before the next one to read (a fault steps one line back).
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto below = static_cast<std::size_t>(p.lines[p.i - 1].data() - stream->mapped);
+    const std::size_t upto = page > 0 ? below / std::size_t(page) * std::size_t(page) : 0;
+    if (upto > stream->released) {
+      ::madvise(stream->mapped + stream->released, upto - stream->released, MADV_DONTNEED);
+      stream->released = upto;
+    }
+  }
+  return more;
+}
+
+void Close_Zev_Block_Stream(ZevBlockStream* stream) {
+  if (stream != nullptr && stream->mapped != nullptr) ::munmap(stream->mapped, stream->mapped_size);
+  delete stream;
+}
