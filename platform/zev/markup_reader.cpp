@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,21 +21,34 @@ namespace {
 constexpr char Text_Open = '\xAE';   // «
 constexpr char Text_Close = '\xAF';  // »
 
-// The lines of the text as views into it (a CR before the line feed dropped): a report of
-// 25,000 lines is not copied line by line while it is read.
-std::vector<std::string_view> Split_Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    std::string_view line = text.substr(start, stop - start);
+// The lines of a text as views into it (a CR before the line feed dropped), kept as the offsets
+// where they begin: four bytes a line, so that a report of 25,000 lines is neither copied line
+// by line nor indexed with a view per line while it is read. A text is read up to 4 GiB.
+struct Line_Index {
+  std::string_view text;
+  std::vector<std::uint32_t> starts;  // of every line, then one past the end of the last
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  void resize(std::size_t n) { count = std::min(n, count); }
+  std::string_view operator[](std::size_t i) const {
+    std::string_view line = text.substr(starts[i], starts[i + 1] - 1 - starts[i]);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+    return line;
   }
+};
+
+Line_Index Split_Lines(std::string_view text) {
+  Line_Index lines;
+  lines.text = text.substr(0, std::min<std::size_t>(text.size(), UINT32_MAX - 1));
+  lines.starts.reserve(static_cast<std::size_t>(std::count(lines.text.begin(), lines.text.end(), '\n')) + 2);
+  std::size_t start = 0;
+  while (start < lines.text.size()) {
+    lines.starts.push_back(static_cast<std::uint32_t>(start));
+    const std::size_t end = lines.text.find('\n', start);
+    start = (end == std::string_view::npos ? lines.text.size() : end) + 1;
+  }
+  lines.starts.push_back(static_cast<std::uint32_t>(start));
+  lines.count = lines.starts.size() - 1;
   return lines;
 }
 
@@ -154,7 +168,7 @@ bool Is_Block_Keyword(std::string_view line) {
 }
 
 struct Parser {
-  std::vector<std::string_view> lines;  // views into the text being read
+  Line_Index lines;  // of the text being read
   std::vector<std::string_view> words;  // the words of a drawing command, room kept
   std::size_t i = 0;
   ZevDocument* doc = nullptr;
