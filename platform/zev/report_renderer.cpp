@@ -793,7 +793,7 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
   ZevFlow f;
   f.target = target;
   f.faults = faults;
-  for (std::size_t k = 0; Have_Block(doc, k, more); ++k) {
+  for (std::size_t k = 0; Have_Block(doc, k, more);) {
     const ZevBlock& b = doc.blocks[k];
     int line = k < doc.block_lines.size() ? doc.block_lines[k] : 0;
     switch (b.kind) {
@@ -827,6 +827,15 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         break;
     }
     if (spent != nullptr) spent->blocks[k] = ZevBlock{};
+    ++k;
+    // Read as needed, the blocks laid out leave the document's front now and then: the document
+    // holds the blocks about the one laid out, not a place for every block of the report.
+    if (spent != nullptr && more != nullptr && k >= 32) {
+      spent->blocks.erase(spent->blocks.begin(), spent->blocks.begin() + std::ptrdiff_t(k));
+      spent->block_lines.erase(spent->block_lines.begin(),
+                               spent->block_lines.begin() + std::ptrdiff_t(std::min(k, spent->block_lines.size())));
+      k = 0;
+    }
   }
   // A strict read that stopped early: its fault ends what is shown.
   if (doc.faults.empty() && doc.error_line > 0) f.Fault(doc.error_line, doc.error);
