@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -638,37 +639,61 @@ int Read_Zev_File(const char* path, ZevDocument* doc) { return Read_File(path, d
 int Parse_Zev_Text_Recovering(std::string_view text, ZevDocument* doc) { return Parse(text, doc, true); }
 int Read_Zev_File_Recovering(const char* path, ZevDocument* doc) { return Read_File(path, doc, true); }
 
-// The file is mapped, not copied: the pages of the text the reader has passed are given back
-// as it goes on (a page touched again is read in again from the file), so that a report of
-// some 100 kB a drawing page does not stay whole beside its rendering.
+// The file is read into memory of its own (not the C heap), whose pages of text the reader
+// has passed are given back as it goes on: a report of some 100 kB a drawing page does not stay
+// whole beside its rendering. The reader never looks back further than the line before the next
+// one to read, so a page given back is never read again. A copy, not a mapping of the file: a
+// file cut or rewritten meanwhile cannot change or break what is being read.
 struct ZevBlockStream {
-  std::string text;  // a file that cannot be mapped (empty, not a regular file): its copy
+  std::string text;  // a file not read into its own memory (empty, not regular, growing): its copy
   char* mapped = nullptr;
   std::size_t mapped_size = 0;
-  std::size_t released = 0;  // bytes from the mapping's start given back
+  std::size_t released = 0;  // bytes from the memory's start given back
   Parser parser;
 };
+
+namespace {
+
+// Reads the whole regular file of `fd` into anonymous memory; false (nothing kept) when it is
+// empty, not regular, cannot be read whole or grew meanwhile.
+bool Read_Into_Own_Memory(int fd, ZevBlockStream* stream) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return false;
+  char* at = static_cast<char*>(m);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, at + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  char more = 0;
+  if (done != size || ::read(fd, &more, 1) != 0) {
+    ::munmap(m, size);
+    return false;
+  }
+  stream->mapped = at;
+  stream->mapped_size = size;
+  return true;
+}
+
+}  // namespace
 
 ZevBlockStream* Open_Zev_Block_Stream(const char* path, ZevDocument* doc) {
   auto* stream = new ZevBlockStream;
   const int fd = path != nullptr ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-  struct stat st {};
-  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    void* m = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (m != MAP_FAILED) {
-      stream->mapped = static_cast<char*>(m);
-      stream->mapped_size = static_cast<std::size_t>(st.st_size);
-    }
-  }
+  const bool own = fd >= 0 && Read_Into_Own_Memory(fd, stream);
   if (fd >= 0) ::close(fd);
-  if (stream->mapped == nullptr && (path == nullptr || !Slurp(path, &stream->text))) {
+  if (!own && (path == nullptr || !Slurp(path, &stream->text))) {
     delete stream;
     *doc = ZevDocument{};
     doc->error = std::string("cannot open ") + (path ? path : "(null)");
     return nullptr;
   }
-  const std::string_view text = stream->mapped != nullptr ? std::string_view(stream->mapped, stream->mapped_size)
-                                                          : std::string_view(stream->text);
+  const std::string_view text = own ? std::string_view(stream->mapped, stream->mapped_size) : std::string_view(stream->text);
   Begin(stream->parser, text, doc, true);
   return stream;
 }
