@@ -1,5 +1,6 @@
 // Fonts and text of the screen stand-in: DejaVu faces loaded with FreeType, drawn with cairo.
 #include "qwt/fonts.h"
+#include "qwt/font_file.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -80,8 +81,7 @@ cairo_font_face_t* Cairo_Face(const FontFace& face) {
                      "/" + face.file;
   cairo_font_face_t* result = nullptr;
   if (library != nullptr || FT_Init_FreeType(&library) == 0) {
-    FT_Face ft = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &ft) == 0) {
+    if (FT_Face ft = QWT_Open_Font_File(library, path.c_str()); ft != nullptr) {
       result = cairo_ft_font_face_create_for_ft_face(ft, 0);
       static const cairo_user_data_key_t key{};
       // The FT face lives as long as the cairo face.

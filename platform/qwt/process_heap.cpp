@@ -36,6 +36,10 @@ void QWT_Prepare_Process_Heap() {
     const std::uintptr_t from = (at + huge - 1) & ~(huge - 1);
     if (end == static_cast<std::uintptr_t>(-1) || at + probe > end || end - at > probe + pad + huge || end <= from)
       return false;
+    // Taking the block wrote the heap's top mark at its end, 16 MB up: that page is given back
+    // first, or the system would later fill a huge page around it (2 MB of memory for a heap
+    // that may never reach so far).
+    ::madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED);
     if (::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE) != 0) return false;
     // The heap's top below the boundary is taken by a block kept for the process (never touched,
     // so it costs no memory): the blocks allocated from here on lie in the huge pages.

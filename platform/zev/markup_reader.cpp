@@ -3,11 +3,16 @@
 #include "zev/markup_reader.h"
 #include "zev/clamped_int.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,18 +22,34 @@ namespace {
 constexpr char Text_Open = '\xAE';   // «
 constexpr char Text_Close = '\xAF';  // »
 
-std::vector<std::string> Split_Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    std::string line(text.substr(start, stop - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+// The lines of a text as views into it (a CR before the line feed dropped), kept as the offsets
+// where they begin: four bytes a line, so that a report of 25,000 lines is neither copied line
+// by line nor indexed with a view per line while it is read. A text is read up to 4 GiB.
+struct Line_Index {
+  std::string_view text;
+  std::vector<std::uint32_t> starts;  // of every line, then one past the end of the last
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  void resize(std::size_t n) { count = std::min(n, count); }
+  std::string_view operator[](std::size_t i) const {
+    std::string_view line = text.substr(starts[i], starts[i + 1] - 1 - starts[i]);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
   }
+};
+
+Line_Index Split_Lines(std::string_view text) {
+  Line_Index lines;
+  lines.text = text.substr(0, std::min<std::size_t>(text.size(), UINT32_MAX - 1));
+  lines.starts.reserve(static_cast<std::size_t>(std::count(lines.text.begin(), lines.text.end(), '\n')) + 2);
+  std::size_t start = 0;
+  while (start < lines.text.size()) {
+    lines.starts.push_back(static_cast<std::uint32_t>(start));
+    const std::size_t end = lines.text.find('\n', start);
+    start = (end == std::string_view::npos ? lines.text.size() : end) + 1;
+  }
+  lines.starts.push_back(static_cast<std::uint32_t>(start));
+  lines.count = lines.starts.size() - 1;
   return lines;
 }
 
@@ -136,7 +157,7 @@ std::string Content_Text(std::string_view line) {
 
 bool Is_Keyword_Line(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-bool Is_Block_Keyword(const std::string& line) {
+bool Is_Block_Keyword(std::string_view line) {
   const std::string_view first = Trim(line);
   if (first.empty() || first[0] != '#') return false;  // every keyword begins with '#'
   std::vector<std::string_view> t = Tokens(first);
@@ -148,7 +169,7 @@ bool Is_Block_Keyword(const std::string& line) {
 }
 
 struct Parser {
-  std::vector<std::string> lines;
+  Line_Index lines;  // of the text being read
   std::vector<std::string_view> words;  // the words of a drawing command, room kept
   std::size_t i = 0;
   ZevDocument* doc = nullptr;
@@ -169,7 +190,7 @@ struct Parser {
   }
   bool At_End() const { return i >= lines.size(); }
   // The next line, or a failure naming what was expected.
-  // The next line as a view into the lines (they stay while the parser reads).
+  // The next line as a view into the text (it stays while the parser reads).
   bool Next(const char* what, std::string_view* line) {
     if (At_End()) return Fail(std::string("end of file, expected ") + what);
     *line = lines[i++];
@@ -405,6 +426,11 @@ struct Parser {
     std::vector<double> ext;
     if (!Next_Numbers("the four extents", 4, &ext)) return false;
     for (int k = 0; k < 4; ++k) g.extents[k] = ext[k];
+    // Room for the commands up to the end line, taken once: a drawing of thousands of lines
+    // would otherwise leave up to half its list unused after the last doubling.
+    std::size_t count = 0;
+    while (i + count < lines.size() && Trim(lines[i + count]) != "-1" && !Is_Keyword_Line(lines[i + count])) ++count;
+    g.commands.reserve(count);
     for (;;) {
       std::string_view line;
       if (!Next("the end line -1 of the drawing", &line)) return false;
@@ -465,9 +491,18 @@ struct Parser {
     while (!At_End() && !Is_Block_Keyword(lines[i])) ++i;
   }
 
+  // Reads every block; false when a fault was met.
   bool Run() {
+    while (Step()) {
+    }
+    return doc->error_line == 0;
+  }
+
+  // Reads on to the end of the next block (with the fault block after it when it is damaged);
+  // false at the end of the text or when a strict read failed.
+  bool Step() {
     while (!At_End()) {
-      const std::string line = lines[i];
+      const std::string line(lines[i]);
       if (Trim(line).empty()) {
         ++i;
         continue;
@@ -480,7 +515,7 @@ struct Parser {
         Fail("line outside any block");
         if (!recover) return false;
         Recover(start, &b, false);
-        continue;
+        return true;
       }
       ++i;
       bool ok = true;
@@ -503,7 +538,7 @@ struct Parser {
         ok = Grafic(&b);
       } else if (key == "#SHOWXYPLOT" && tokens.size() == 1) {
         b.kind = ZEV_BLOCK_XYPLOT;
-        while (!At_End() && !Is_Keyword_Line(lines[i])) b.raw.push_back(lines[i++]);
+        while (!At_End() && !Is_Keyword_Line(lines[i])) b.raw.emplace_back(lines[i++]);
       } else if (key == "#LAYOUT") {
         b.kind = ZEV_BLOCK_LAYOUT;
         ok = Layout(std::string_view(line).substr(7), &b);
@@ -512,17 +547,18 @@ struct Parser {
         Fail("unknown keyword line \"" + line + "\"");
         if (!recover) return false;
         Recover(start, &b, false);
-        continue;
+        return true;
       }
       if (!ok) {
         if (!recover) return false;
         Recover(start, &b, true);
-        continue;
+        return true;
       }
       doc->blocks.push_back(std::move(b));
       doc->block_lines.push_back(int(start) + 1);
+      return true;
     }
-    return doc->faults.empty();
+    return false;
   }
 };
 
@@ -543,9 +579,9 @@ std::vector<ZevRule> Interpret_Rule_Positions(const std::vector<double>& positio
 
 namespace {
 
-int Parse(std::string_view text, ZevDocument* doc, bool recover) {
+// Sets the parser up on the text (its lines, the end mark); no block is read yet.
+void Begin(Parser& p, std::string_view text, ZevDocument* doc, bool recover) {
   *doc = ZevDocument{};
-  Parser p;
   p.lines = Split_Lines(text);
   // The end mark: the last line that is not empty (nothing of a block after it).
   std::size_t last = p.lines.size();
@@ -556,6 +592,11 @@ int Parse(std::string_view text, ZevDocument* doc, bool recover) {
   }
   p.doc = doc;
   p.recover = recover;
+}
+
+int Parse(std::string_view text, ZevDocument* doc, bool recover) {
+  Parser p;
+  Begin(p, text, doc, recover);
   bool whole = p.Run();
   if (recover) return int(doc->faults.size());
   return whole ? 0 : -1;
@@ -597,3 +638,84 @@ int Parse_Zev_Text(std::string_view text, ZevDocument* doc) { return Parse(text,
 int Read_Zev_File(const char* path, ZevDocument* doc) { return Read_File(path, doc, false); }
 int Parse_Zev_Text_Recovering(std::string_view text, ZevDocument* doc) { return Parse(text, doc, true); }
 int Read_Zev_File_Recovering(const char* path, ZevDocument* doc) { return Read_File(path, doc, true); }
+
+// The file is read into memory of its own (not the C heap), whose pages of text the reader
+// has passed are given back as it goes on: a report of some 100 kB a drawing page does not stay
+// whole beside its rendering. The reader never looks back further than the line before the next
+// one to read, so a page given back is never read again. A copy, not a mapping of the file: a
+// file cut or rewritten meanwhile cannot change or break what is being read.
+struct ZevBlockStream {
+  std::string text;  // a file not read into its own memory (empty, not regular, growing): its copy
+  char* mapped = nullptr;
+  std::size_t mapped_size = 0;
+  std::size_t released = 0;  // bytes from the memory's start given back
+  Parser parser;
+};
+
+namespace {
+
+// Reads the whole regular file of `fd` into anonymous memory; false (nothing kept) when it is
+// empty, not regular, cannot be read whole or grew meanwhile.
+bool Read_Into_Own_Memory(int fd, ZevBlockStream* stream) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return false;
+  char* at = static_cast<char*>(m);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, at + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  char more = 0;
+  if (done != size || ::read(fd, &more, 1) != 0) {
+    ::munmap(m, size);
+    return false;
+  }
+  stream->mapped = at;
+  stream->mapped_size = size;
+  return true;
+}
+
+}  // namespace
+
+ZevBlockStream* Open_Zev_Block_Stream(const char* path, ZevDocument* doc) {
+  auto* stream = new ZevBlockStream;
+  const int fd = path != nullptr ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+  const bool own = fd >= 0 && Read_Into_Own_Memory(fd, stream);
+  if (fd >= 0) ::close(fd);
+  if (!own && (path == nullptr || !Slurp(path, &stream->text))) {
+    delete stream;
+    *doc = ZevDocument{};
+    doc->error = std::string("cannot open ") + (path ? path : "(null)");
+    return nullptr;
+  }
+  const std::string_view text = own ? std::string_view(stream->mapped, stream->mapped_size) : std::string_view(stream->text);
+  Begin(stream->parser, text, doc, true);
+  return stream;
+}
+
+bool Read_Zev_Block(ZevBlockStream* stream) {
+  if (stream == nullptr) return false;
+  const bool more = stream->parser.Step();
+  Parser& p = stream->parser;
+  if (stream->mapped != nullptr && p.i > 1 && p.i - 1 < p.lines.size()) {
+    // Below the line before the next one to read (a fault steps one line back).
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto below = static_cast<std::size_t>(p.lines[p.i - 1].data() - stream->mapped);
+    const std::size_t upto = page > 0 ? below / std::size_t(page) * std::size_t(page) : 0;
+    if (upto > stream->released) {
+      ::madvise(stream->mapped + stream->released, upto - stream->released, MADV_DONTNEED);
+      stream->released = upto;
+    }
+  }
+  return more;
+}
+
+void Close_Zev_Block_Stream(ZevBlockStream* stream) {
+  if (stream != nullptr && stream->mapped != nullptr) ::munmap(stream->mapped, stream->mapped_size);
+  delete stream;
+}

@@ -157,6 +157,17 @@ int Parse_Zev_Text_Recovering(std::string_view text, ZevDocument* doc);
 // As above for a file; -1 when it cannot be opened.
 int Read_Zev_File_Recovering(const char* path, ZevDocument* doc);
 
+// A report file read block by block with the recovering reader, for a reader that needs only
+// the blocks about the one it works on: `Open_Zev_Block_Stream` reads the file and sets `doc` up
+// (end mark, no blocks yet; null with doc->error set when the file cannot be opened; `doc` must
+// outlive the stream); each `Read_Zev_Block` appends the next block to doc->blocks (with the
+// fault block after a damaged one, as the whole read does) and returns false at the end. Read
+// to its end, `doc` holds what Read_Zev_File_Recovering gives.
+struct ZevBlockStream;
+ZevBlockStream* Open_Zev_Block_Stream(const char* path, ZevDocument* doc);
+bool Read_Zev_Block(ZevBlockStream* stream);
+void Close_Zev_Block_Stream(ZevBlockStream* stream);
+
 // What the tools say of a report without the end mark: it was cut while it was written, or an
 // earlier version of the program wrote it.
 std::string Zev_End_Mark_Missing(const std::string& path);

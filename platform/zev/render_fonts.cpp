@@ -1,5 +1,6 @@
 // Faces of the report renderer, loaded with FreeType from the DejaVu files.
 #include "zev/render_fonts.h"
+#include "qwt/font_file.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -36,8 +37,7 @@ cairo_font_face_t* Load(const FaceFile& f) {
   const char* dir = std::getenv("QWT_FONT_DIR");
   std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + f.file;
   if (library != nullptr) {
-    FT_Face ft = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &ft) == 0) {
+    if (FT_Face ft = QWT_Open_Font_File(library, path.c_str()); ft != nullptr) {
       cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
       static const cairo_user_data_key_t key{};
       cairo_font_face_set_user_data(face, &key, ft, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });

@@ -770,13 +770,30 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
   }
 }
 
-}  // namespace
+// Whether block k is there to lay out. With a stream (read into `doc`), reads on until block k
+// and what keep with next looks at after it (five blocks other than layout lines) are read, or
+// the report ends.
+bool Have_Block(const ZevDocument& doc, std::size_t k, ZevBlockStream* more) {
+  constexpr int Keep_Ahead = 5;
+  while (more != nullptr) {
+    int ahead = 0;
+    for (std::size_t j = k + 1; j < doc.blocks.size() && ahead < Keep_Ahead; ++j)
+      if (doc.blocks[j].kind != ZEV_BLOCK_LAYOUT) ++ahead;
+    if ((k < doc.blocks.size() && ahead >= Keep_Ahead) || !Read_Zev_Block(more)) break;
+  }
+  return k < doc.blocks.size();
+}
 
-int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+// Lays the blocks out; with `spent` (the same document, the caller's to change) each block is
+// emptied once it is drawn, and with `more` the blocks are read as they are needed, so that a
+// report's drawings are not held beside the pages' drawing in cairo. Layout looks ahead only
+// (keep with next), never back.
+int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* more, ZevPageTarget* target,
+                  std::vector<ZevFault>* faults) {
   ZevFlow f;
   f.target = target;
   f.faults = faults;
-  for (std::size_t k = 0; k < doc.blocks.size(); ++k) {
+  for (std::size_t k = 0; Have_Block(doc, k, more);) {
     const ZevBlock& b = doc.blocks[k];
     int line = k < doc.block_lines.size() ? doc.block_lines[k] : 0;
     switch (b.kind) {
@@ -809,6 +826,16 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
         f.Fault(b.fault.line, b.fault.message);
         break;
     }
+    if (spent != nullptr) spent->blocks[k] = ZevBlock{};
+    ++k;
+    // Read as needed, the blocks laid out leave the document's front now and then: the document
+    // holds the blocks about the one laid out, not a place for every block of the report.
+    if (spent != nullptr && more != nullptr && k >= 32) {
+      spent->blocks.erase(spent->blocks.begin(), spent->blocks.begin() + std::ptrdiff_t(k));
+      spent->block_lines.erase(spent->block_lines.begin(),
+                               spent->block_lines.begin() + std::ptrdiff_t(std::min(k, spent->block_lines.size())));
+      k = 0;
+    }
   }
   // A strict read that stopped early: its fault ends what is shown.
   if (doc.faults.empty() && doc.error_line > 0) f.Fault(doc.error_line, doc.error);
@@ -816,16 +843,14 @@ int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector
   return f.pages;
 }
 
-namespace {
-
 std::string Cannot_Write(const char* path, int error) {
   return std::string("cannot write ") + path + (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
 }
 
-}  // namespace
-
-int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
-                        ZevRenderResult* result) {
+// Render_Zev_Document; with `spent` and `more` as in Render_Blocks when the document is laid
+// out once (`more` only without PNG pages).
+int Render_Document(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* more, const char* pdf_path,
+                    const ZevRenderOptions& options, ZevRenderResult* result) {
   ZevRenderResult local;
   ZevRenderResult& r = result != nullptr ? *result : local;
   r = ZevRenderResult{};
@@ -844,7 +869,8 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     {
       PdfTarget pdf(file.stream);
       if (pdf.Ok()) {
-        r.pages = Render_Zev_Blocks(doc, &pdf, &r.faults);
+        const bool once = options.png_dir.empty();
+        r.pages = Render_Blocks(doc, once ? spent : nullptr, once ? more : nullptr, &pdf, &r.faults);
         drawn = pdf.Finish();
       }
     }
@@ -859,7 +885,7 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
     std::filesystem::create_directories(options.png_dir, ec);
     PngTarget png(options.png_dir, std::clamp(options.png_dpi, 10.0, 600.0));
     std::vector<ZevFault> again;
-    r.pages = Render_Zev_Blocks(doc, &png, pdf_path != nullptr ? &again : &r.faults);
+    r.pages = Render_Blocks(doc, spent, nullptr, &png, pdf_path != nullptr ? &again : &r.faults);
     if (!png.ok) {
       r.error = "cannot write the PNG pages into " + options.png_dir;
       return ZEV_RENDER_NO_OUTPUT;
@@ -868,15 +894,34 @@ int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevR
   return ZEV_RENDER_OK;
 }
 
+}  // namespace
+
+int Render_Zev_Blocks(const ZevDocument& doc, ZevPageTarget* target, std::vector<ZevFault>* faults) {
+  return Render_Blocks(doc, nullptr, nullptr, target, faults);
+}
+
+int Render_Zev_Document(const ZevDocument& doc, const char* pdf_path, const ZevRenderOptions& options,
+                        ZevRenderResult* result) {
+  return Render_Document(doc, nullptr, nullptr, pdf_path, options, result);
+}
+
 int Render_Zev_File(const char* report_path, const char* pdf_path, const ZevRenderOptions& options,
                     ZevRenderResult* result) {
   ZevDocument doc;
-  if (Read_Zev_File_Recovering(report_path, &doc) < 0) {
+  ZevBlockStream* stream = Open_Zev_Block_Stream(report_path, &doc);
+  if (stream == nullptr) {
     if (result != nullptr) {
       *result = ZevRenderResult{};
       result->error = doc.error;
     }
     return ZEV_RENDER_NO_INPUT;
   }
-  return Render_Zev_Document(doc, pdf_path, options, result);
+  // The document is the renderer's own: a PDF alone reads each block when it is needed and lets
+  // it go once drawn; PNG pages beside it lay the whole document out twice.
+  if (!options.png_dir.empty())
+    while (Read_Zev_Block(stream)) {
+    }
+  const int rc = Render_Document(doc, &doc, stream, pdf_path, options, result);
+  Close_Zev_Block_Stream(stream);
+  return rc;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "text/cp850.h"
@@ -215,6 +217,51 @@ TEST(MarkupReader, RecoveringReadKeepsDamagedBlocksAndMarksTheFaults) {
   EXPECT_EQ(Parse_Zev_Text(good, &a), 0);
   EXPECT_EQ(Parse_Zev_Text_Recovering(good, &b), 0);
   EXPECT_EQ(a.blocks, b.blocks);
+}
+
+// The renderer's block-by-block read gives, read to its end, what the whole recovering read
+// gives: damaged blocks with their fault blocks, lines, the end mark; an empty file; a file
+// that is not there.
+TEST(MarkupReader, BlockStreamReadsWhatTheWholeReadReads) {
+  const std::string damaged =
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n A\n B\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0 0 1 1\n"
+      "#BOGUS\n junk\n#END_OF_TEXT\n"
+      "#LAYOUT setFlags 896\n";
+  std::string whole = "#NEWPAGE\r\n#CONTENTS\n X \n\n#SHOWPARA\n0x0000\n Text\n0x0000\n-1\n";
+  // A drawing longer than a page of memory, so that the pages already read are given back.
+  whole += "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n";
+  for (int k = 0; k < 3000; ++k) whole += " 1 0 0 " + std::to_string(k % 10) + " 1\n";
+  whole += "-1\n";
+  whole += std::string(ZEV_END_MARK_LINE) + "\n";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  for (const std::string& text : {damaged, whole, std::string()}) {
+    const std::string path = (dir / ("block_stream_" + std::to_string(text.size()) + ".zev")).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    ZevDocument expected, streamed;
+    const int faults = Read_Zev_File_Recovering(path.c_str(), &expected);
+    ZevBlockStream* stream = Open_Zev_Block_Stream(path.c_str(), &streamed);
+    ASSERT_NE(stream, nullptr);
+    std::size_t steps = 0;
+    while (Read_Zev_Block(stream)) {
+      ++steps;
+      EXPECT_LE(streamed.blocks.size(), 2 * steps) << "one block a step (with its fault block)";
+    }
+    Close_Zev_Block_Stream(stream);
+    std::remove(path.c_str());
+    EXPECT_EQ(streamed.blocks, expected.blocks) << text.size();
+    EXPECT_EQ(streamed.block_lines, expected.block_lines);
+    EXPECT_EQ(streamed.faults, expected.faults);
+    EXPECT_EQ(int(streamed.faults.size()), faults);
+    EXPECT_EQ(streamed.end_mark, expected.end_mark);
+    EXPECT_EQ(streamed.error_line, expected.error_line);
+  }
+  ZevDocument none;
+  EXPECT_EQ(Open_Zev_Block_Stream("/nonexistent/report.zev", &none), nullptr);
+  EXPECT_NE(none.error.find("cannot open"), std::string::npos);
 }
 
 }  // namespace
