@@ -1,5 +1,5 @@
-// Test support of the wall report: the wall fixture of the application with the working-file
-// names of process 1, walls of a few shapes, and reading written mark-up back.
+// Test support of the wall report: the wall record's fixture on the report tests' reset base with
+// the working-file names of process 1, walls of a few shapes, and reading written mark-up back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/wall_fixture.h"
+#include "reset_fixture.h"
+#include "wall/wall_fixture.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
 #include "earth/component_method.h"
@@ -22,6 +23,8 @@
 namespace report_test {
 
 using namespace wall_test;
+
+using WallTest = wall_test::WallRecordTest<ReportResetTest>;
 
 class ReportTest : public WallTest {
  protected:
