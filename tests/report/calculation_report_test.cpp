@@ -12,6 +12,7 @@
 
 #include "text/cp850.h"
 #include "report/wall_report.h"
+#include "report_test_support.h"
 #include "reset_fixture.h"
 #include "wall/module_state.h"
 #include "wallcalc/calc_fixture.h"
@@ -92,23 +93,6 @@ class FootValues : public WallCalculation {
   }
 };
 
-// The report's lines through the mark-up reader.
-std::vector<std::string> Report_Lines(const std::string& text) {
-  ZevDocument doc;
-  EXPECT_EQ(Parse_Zev_Text(text, &doc), 0) << "line " << doc.error_line << ": " << doc.error;
-  std::vector<std::string> out;
-  for (const ZevBlock& b : doc.blocks) {
-    if (b.kind == ZEV_BLOCK_TABLE) {
-      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
-      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
-      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
-    } else if (b.kind == ZEV_BLOCK_PARA) {
-      for (const ZevParaSection& p : b.para) out.insert(out.end(), p.lines.begin(), p.lines.end());
-    }
-  }
-  return out;
-}
-
 // The numbers after each "=" of the first line holding `key` (empty when there is none).
 std::vector<double> Values(const std::vector<std::string>& lines, const std::string& key) {
   std::vector<double> v;
@@ -133,7 +117,8 @@ TEST_F(FootValues, ReportPrintsTheFootValues) {
   Kellerwand* w = Wall();
   Form_Working_File_Names(1);
   ASSERT_EQ(Create_Wall_Report(w, 0), 0);
-  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
+  const std::vector<std::string> all =
+      report_test::All_Lines(report_test::Parse(wall_test::Read_File(dir / "W1_01.ZEV")));
   std::vector<std::string> fuss;
   bool in = false;
   for (const std::string& l : all) {
@@ -194,7 +179,8 @@ TEST_F(FootValues, PlainWallPrintsNoSectionValues) {
     EXPECT_LT(r.stb_punkte[i].schub[0].d, -0.1) << i;
     EXPECT_LT(r.stb_punkte[i].schub[0].z, -0.1) << i;
   }
-  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
+  const std::vector<std::string> all =
+      report_test::All_Lines(report_test::Parse(wall_test::Read_File(dir / "W1_01.ZEV")));
   std::string dump;
   bool unbewehrt = false;
   for (const std::string& l : all) {

@@ -74,6 +74,22 @@ inline std::vector<std::string> Table_Titles(const ZevDocument& doc) {
   return titles;
 }
 
+// Every text line of the document in order: table titles, heads and content lines, paragraph
+// lines.
+inline std::vector<std::string> All_Lines(const ZevDocument& doc) {
+  std::vector<std::string> out;
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE) {
+      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
+      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
+      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
+    } else if (b.kind == ZEV_BLOCK_PARA) {
+      for (const ZevParaSection& s : b.para) out.insert(out.end(), s.lines.begin(), s.lines.end());
+    }
+  }
+  return out;
+}
+
 inline int Count_Blocks(const ZevDocument& doc, ZevBlockKind kind) {
   int n = 0;
   for (const ZevBlock& b : doc.blocks) n += b.kind == kind;
