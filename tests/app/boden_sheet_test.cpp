@@ -13,11 +13,11 @@
 #include "qwt/prop_sheets.h"
 #include "qwt/screen.h"
 #include "ui/view_area.h"
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
-class BodenSheet : public wall_test::WallTest {
+class BodenSheet : public app_test::WallTest {
  protected:
   // The sample's soil: two layers with groundwater at 1.60 m, the top layer 1.20 m thick.
   Kellerwand* Soil_Wall() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ KellerwandDruck New_Wall_Flags() {
   return d;
 }
 
-using DruckSheetDefaults = wall_test::WallTest;
+using DruckSheetDefaults = app_test::WallTest;
 
 TEST_F(DruckSheetDefaults, FieldsInRecordOrderWithTheNewWallValues) {
   const KellerwandDruck d = Default_Wall()->Druck;

@@ -8,11 +8,11 @@
 
 #include <functional>
 
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
-using MainSheetCopyStore = wall_test::WallTest;
+using MainSheetCopyStore = app_test::WallTest;
 
 struct Fall {
   const char* was;

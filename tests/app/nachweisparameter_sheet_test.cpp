@@ -20,14 +20,14 @@
 #include "qwt/screen.h"
 #include "standards/standard_codes.h"
 #include "ui/view_area.h"
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
-class NachweisparameterSheet : public wall_test::WallTest {
+class NachweisparameterSheet : public app_test::WallTest {
  protected:
   void SetUp() override {
-    WallTest::SetUp();
+    app_test::WallTest::SetUp();
     Reset_Nachweisparameter_Sheet();
     Reset_StbBemop_Seite();
     Reset_MwBemop_Seite();
@@ -36,7 +36,7 @@ class NachweisparameterSheet : public wall_test::WallTest {
     Reset_StbBemop_Seite();
     Reset_MwBemop_Seite();
     Reset_Norm_Ausgabe();
-    WallTest::TearDown();
+    app_test::WallTest::TearDown();
   }
   Bodenprofil& Boden(Kellerwand* w) { return w->Bodenprofil; }
 };

@@ -13,7 +13,7 @@
 #include "qwt/file_replacement.h"
 #include "text/cp850.h"
 #include "wall/module_state.h"
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 using record_test::Replace_Token;
 
-class ReadBack : public WallTest {
+class ReadBack : public app_test::WallTest {
  protected:
   void SetUp() override {
-    WallTest::SetUp();
+    app_test::WallTest::SetUp();
     Reset_StbBemop_Material_Refresh();  // as at program start
   }
   // Read → write → read → write: both writes equal; the first write returned.

@@ -12,13 +12,13 @@
 
 #include "options/material_refresh_seam.h"
 #include "options/mw_bemop.h"
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
 using namespace wall_test;
 
-using SampleWall = WallTest;
+using SampleWall = app_test::WallTest;
 
 const fs::path Examples = fs::path(KELLERWAND_SOURCE_DIR) / "examples";
 const fs::path Sample = Examples / "W1" / "W1_01.INP";

@@ -23,7 +23,7 @@
 #include "qwt/screen.h"
 #include "ui/view_area.h"
 #include "ui/view_area_draw.h"
-#include "wall_fixture.h"
+#include "app_wall_fixture.h"
 
 namespace {
 
@@ -62,10 +62,10 @@ class Shot {
   cairo_surface_t* s_;
 };
 
-class SheetsSeen : public wall_test::WallTest {
+class SheetsSeen : public app_test::WallTest {
  protected:
   void SetUp() override {
-    WallTest::SetUp();
+    app_test::WallTest::SetUp();
     Reset_Main_Sheet();
     Reset_Druck_Sheet();
     Reset_View_Areas();
@@ -76,7 +76,7 @@ class SheetsSeen : public wall_test::WallTest {
     Reset_Main_Sheet();
     ::unsetenv("QWT_SNAPSHOT_DIR");
     ::unsetenv("QWT_SCREEN");
-    WallTest::TearDown();
+    app_test::WallTest::TearDown();
   }
   // The screen as start-up leaves it: palette, styling, sheet colours and the frame.
   void Screen(const char* size) {

@@ -1,5 +1,5 @@
 // The run driver of a beam calculation with a stand-in analysis that "solves" the four load
-// cases of the wall host (tests/extremes/wall_host.h) by handing out their results: the road
+// cases of the wall host (tests/checks/wall_host.h) by handing out their results: the road
 // from the application's hooks to "NWIN.TMP", "sys2.xtr", "sys4.xtr" and the host's
 // extreme-value runs, the files of a run, a fatal message in the middle of a run, a failing
 // design check, and the streams the run must leave alone.
@@ -16,7 +16,7 @@
 #include "extremes/nachweis_input_reader.h"
 #include "extremes/run_file_seal.h"
 #include "extremes/type_ops.h"
-#include "extremes/wall_host.h"
+#include "checks/wall_host.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ class DulaRun : public beam_test::BeamRunTest {
   FILE* fehlerliste_ = nullptr;
 };
 
-// The extremes of the hand calculation of tests/extremes/group_run_test.cpp reach the host
+// The extremes of the hand calculation of tests/checks/group_run_test.cpp reach the host
 // through the whole run; the run files are gone afterwards and the host's models are back.
 TEST_F(DulaRun, RunReachesTheHostsExtremes) {
   ASSERT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 1);

@@ -7,6 +7,11 @@
 # processors). With --build-only (the project's build, tests/fuzz/clang_build.cmake) it only
 # builds, writes the output to BUILD_DIR/build.log and ends with 0 either way: the test builds
 # again and shows what failed.
+# The libraries are compiled from the sources the targets take of them only
+# (tests/fuzz/reader_sources.txt). When the targets need a source the list does not name (the
+# link misses a symbol), the whole libraries are built instead until the list changes; either
+# way the build writes the list it linked to BUILD_DIR/reader_sources.txt and says when it
+# differs from the one in the source tree.
 set -euo pipefail
 build_only=0
 if [ "${1:-}" = --build-only ]; then
@@ -41,13 +46,59 @@ fi
 # with line tables only: it builds about twice as fast as -O2 -g and keeps file and line in the
 # sanitizers' reports.
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+list=$src/tests/fuzz/reader_sources.txt
+# "all" (with the list's checksum) after a build of the listed sources missed one.
+whole=$build/whole-libraries
+list_sum=$(cksum <"$list")
+# Configures when the arguments differ from the last configuration (a changed CMakeLists.txt
+# or list configures again within the build).
+configure() {
+  local sources=$list
+  [ "$1" = all ] && sources=
+  local args=(-S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" "${launcher[@]}"
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags"
+    -DKELLERWAND_BENCHMARKS=OFF -DKELLERWAND_FUZZ_RUNS="$runs" -DKELLERWAND_FUZZ_SOURCES="$sources")
+  if [ -f "$build/Makefile" ] && [ "$(cat "$build/configured-with" 2>/dev/null)" = "${args[*]}" ]; then
+    return 0
+  fi
+  rm -f "$build/configured-with"
+  cmake "${args[@]}" >/dev/null && printf '%s' "${args[*]}" >"$build/configured-with"
+}
+# The sources of the library members the targets linked (their link maps), one a line.
+linked_sources() {
+  local m a o
+  cat "$build"/tests/fuzz/fuzz_*.map 2>/dev/null |
+    { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.cpp\.o\)' || true; } | sort -u |
+    while IFS= read -r m; do
+      a=${m%%(*}
+      o=${m#*(}
+      echo "$(cd "$build/tests/fuzz" && realpath --relative-to="$build" "$(dirname "$a")")/${o%.o)}"
+    done | sort -u
+}
+compare_list() {
+  linked_sources >"$build/reader_sources.txt"
+  if ! grep -v '^#' "$list" | sort | cmp -s - "$build/reader_sources.txt"; then
+    echo "run_fuzzers: the fuzz targets take other sources than tests/fuzz/reader_sources.txt names;"
+    echo "run_fuzzers: the list of this build is $build/reader_sources.txt"
+  fi
+}
+build_targets() {
+  cmake --build "$build" -j "$jobs" --target fuzz_targets 2>&1 | tee "$build/last-build.log"
+}
 configure_and_build() {
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" "${launcher[@]}" \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-    -DKELLERWAND_BENCHMARKS=OFF -DKELLERWAND_FUZZ_RUNS="$runs" >/dev/null &&
-    cmake --build "$build" -j "$jobs" --target fuzz_targets
+  mkdir -p "$build"
+  if [ "$(cat "$whole" 2>/dev/null)" != "all $list_sum" ]; then
+    if configure list && build_targets; then
+      compare_list
+      return 0
+    fi
+    grep -q 'undefined reference' "$build/last-build.log" || return 1
+    echo "run_fuzzers: a source the fuzz targets need is missing in tests/fuzz/reader_sources.txt; the whole libraries are built"
+    echo "all $list_sum" >"$whole"
+  fi
+  configure all && build_targets && compare_list
 }
 if [ $build_only = 1 ]; then
   mkdir -p "$build"

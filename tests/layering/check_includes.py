@@ -14,6 +14,13 @@ fault "<file>:<line>: <folder> may not include the screen header <header>".
 
   check_includes.py PROJECT_DIR [--add FILE:INCLUDE]...
 
+The test folders follow the same table: tests/<folder> holds the tests of the library of
+src/<folder> or platform/<folder> and may include that folder and every folder below it (the
+folders its row names, theirs, and so on: what the library links), for the library's headers
+and the test helpers of those folders alike; its test executables link only those libraries.
+A test folder without a library (the check itself, the texts that must not compile, the fuzz
+targets of the readers of several libraries) is named in STANDALONE_TEST_FOLDERS.
+
 --add treats FILE (relative to PROJECT_DIR) as if it held one more line `#include "INCLUDE"`:
 the test of the check itself shows that an upward include is refused.
 """
@@ -22,6 +29,8 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Test folders that belong to no library.
+STANDALONE_TEST_FOLDERS = ('layering', 'compile_fail', 'fuzz')
 SOURCE = re.compile(r'\.(h|hpp|cpp|cc|c)$')
 
 
@@ -70,6 +79,66 @@ def read_screen_rules(architecture):
             folders.update(re.findall(r'every header of src/([a-z_0-9]+)', line))
     allowed = {folder.split('/')[-1]: set(HEADER.findall(cell)) for folder, cell in folder_rows(lines)}
     return headers, folders, allowed
+
+
+def below(table, name):
+    """The folders below `name`: those its row names, theirs, and so on."""
+    found = set()
+    todo = list(table[name])
+    while todo:
+        dep = todo.pop()
+        if dep in table and dep not in found:
+            found.add(dep)
+            todo.extend(table[dep])
+    return found
+
+
+def check_test_folders(root, table, added):
+    """The faults of the test folders: an include or a linked library above or beside the
+    folder's library."""
+    faults = []
+    tests = os.path.join(root, 'tests')
+    if not os.path.isdir(tests):
+        return faults
+    link = re.compile(r'(?:\bLIBS|target_link_libraries\(\s*\w+\s+(?:PUBLIC|PRIVATE|INTERFACE))\s+([^)]*)\)')
+    for name in sorted(os.listdir(tests)):
+        folder = os.path.join(tests, name)
+        if not os.path.isdir(folder) or name in STANDALONE_TEST_FOLDERS:
+            continue
+        if name not in table:
+            faults.append('tests/%s: test folder of no folder of the layering table' % name)
+            continue
+        allowed = below(table, name) | {name}
+        for dirpath, _, files in os.walk(folder):
+            for f in sorted(files):
+                path = os.path.join(dirpath, f)
+                rel = os.path.normpath(os.path.relpath(path, root))
+                if f == 'CMakeLists.txt':
+                    with open(path, encoding='utf-8') as src:
+                        text = re.sub(r'#[^\n]*', '', src.read())
+                    for m in link.finditer(text):
+                        for dep in m.group(1).split():
+                            if dep in table and dep not in allowed:
+                                faults.append('%s: the tests of %s link %s, which is not below it' % (rel, name, dep))
+                    continue
+                if not SOURCE.search(f):
+                    continue
+                with open(path, encoding='utf-8', errors='replace') as src:
+                    lines = src.read().split('\n')
+                lines += ['#include "%s"' % inc for inc in added.get(rel, [])]
+                for n, line in enumerate(lines, 1):
+                    m = INCLUDE.match(line)
+                    if not m or '/' not in m.group(1):
+                        continue
+                    text = m.group(1)
+                    if text.startswith('.'):
+                        # a test helper by its path from here: its folder under tests/
+                        text = os.path.relpath(os.path.normpath(os.path.join(dirpath, text)), tests)
+                    target = text.split('/')[0]
+                    if target in allowed:
+                        continue
+                    faults.append('%s:%d: the tests of %s may not include %s ("%s")' % (rel, n, name, target, m.group(1)))
+    return faults
 
 
 def main(argv):
@@ -150,6 +219,7 @@ def main(argv):
             for dep in m.group(2).split():
                 if dep in table and dep != name and dep not in table[name]:
                     faults.append('%s/CMakeLists.txt: %s links %s, which its row does not name' % (folder, name, dep))
+    faults += check_test_folders(root, table, added)
     for fault in faults:
         print(fault)
     if faults:

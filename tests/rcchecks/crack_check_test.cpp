@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 #include "rcchecks/crack_check.h"
 #include "rcchecks/crack_minimum_reinforcement.h"
 #include "rcchecks/crack_reinforcement.h"

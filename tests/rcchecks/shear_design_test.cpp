@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 #include "standards/standard_codes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 #include "rcchecks/crack_check_record.h"
 #include "rcchecks/crack_minimum_reinforcement.h"
 #include "rcchecks/stress_check.h"

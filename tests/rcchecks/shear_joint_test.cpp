@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 #include "rcchecks/shear_design.h"
 #include "standards/standard_codes.h"
 

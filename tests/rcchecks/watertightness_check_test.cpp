@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 
 namespace {
 

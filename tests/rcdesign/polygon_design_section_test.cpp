@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "rcchecks/check_material.h"
+#include "rcdesign/check_material.h"
 #include "rcdesign/polygon_design_section.h"
 #include "section/polygon_model.h"
 #include "section/polygon_resultants.h"

@@ -49,22 +49,6 @@ double Printed(double v, int decimals = 2) {
   return std::strtod(buffer, nullptr);
 }
 
-// Every text line of the document in order: table titles, heads and content lines, paragraph
-// lines.
-std::vector<std::string> All_Lines(const ZevDocument& doc) {
-  std::vector<std::string> out;
-  for (const ZevBlock& b : doc.blocks) {
-    if (b.kind == ZEV_BLOCK_TABLE) {
-      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
-      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
-      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
-    } else if (b.kind == ZEV_BLOCK_PARA) {
-      for (const ZevParaSection& s : b.para) out.insert(out.end(), s.lines.begin(), s.lines.end());
-    }
-  }
-  return out;
-}
-
 // The lines from the first one holding `from` up to (not including) the next one holding `to`
 // ("" = to the end). Empty when `from` is not found.
 std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,

@@ -1,5 +1,5 @@
-// Test support of the wall report: the wall fixture of the application with the working-file
-// names of process 1, walls of a few shapes, and reading written mark-up back.
+// Test support of the wall report: the wall record's fixture on the report tests' reset base with
+// the working-file names of process 1, walls of a few shapes, and reading written mark-up back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/wall_fixture.h"
+#include "reset_fixture.h"
+#include "wall/wall_fixture.h"
 #include "wall/module_state.h"
 #include "wall/position_text.h"
 #include "earth/component_method.h"
@@ -22,6 +23,8 @@
 namespace report_test {
 
 using namespace wall_test;
+
+using WallTest = wall_test::WallRecordTest<ReportResetTest>;
 
 class ReportTest : public WallTest {
  protected:
@@ -69,6 +72,22 @@ inline std::vector<std::string> Table_Titles(const ZevDocument& doc) {
   for (const ZevBlock& b : doc.blocks)
     if (b.kind == ZEV_BLOCK_TABLE) titles.insert(titles.end(), b.table.titles.begin(), b.table.titles.end());
   return titles;
+}
+
+// Every text line of the document in order: table titles, heads and content lines, paragraph
+// lines.
+inline std::vector<std::string> All_Lines(const ZevDocument& doc) {
+  std::vector<std::string> out;
+  for (const ZevBlock& b : doc.blocks) {
+    if (b.kind == ZEV_BLOCK_TABLE) {
+      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
+      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
+      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
+    } else if (b.kind == ZEV_BLOCK_PARA) {
+      for (const ZevParaSection& s : b.para) out.insert(out.end(), s.lines.begin(), s.lines.end());
+    }
+  }
+  return out;
 }
 
 inline int Count_Blocks(const ZevDocument& doc, ZevBlockKind kind) {

@@ -1,26 +1,37 @@
 // Test support of the whole wall calculation: the wall record's fixture with the program's
 // private data folder (the design-check definitions), a working folder as current folder, the
 // design-check modules at their program-start state, and a two-sided concrete wall of hand
-// calculations.
+// calculations. The fixture stands on the reset base of the folder that uses it
+// (`WallCalculationOn<Base>`); `WallCalculation` is the wallcalc folder's own.
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "wall_fixture.h"
+#include "wall/wall_fixture.h"
 #include "wallcalc/check_model.h"
 #include "wallcalc/wall_calculation.h"
+#include "wallcalc/reset_fixture.h"
 
 namespace calc_test {
 
-using wall_test::WallTest;
 namespace fs = std::filesystem;
 
-class WallCalculation : public WallTest {
+// The wall record's fixture on the wallcalc tests' reset base.
+using WallTest = wall_test::WallRecordTest<wallcalc_test::WallcalcResetTest>;
+
+template <class ResetBase>
+class WallCalculationOn : public wall_test::WallRecordTest<ResetBase> {
+  using Base = wall_test::WallRecordTest<ResetBase>;
+
  protected:
+  using Base::Default_Wall;
+  using Base::New_Wall;
+  using Base::dir;
+
   void SetUp() override {
-    WallTest::SetUp();
+    Base::SetUp();
     const fs::path repo = KELLERWAND_SOURCE_DIR;
     ::setenv("QWT_PRIVAT", (repo / "data" / "PRIVAT").c_str(), 1);
     ::setenv("TEMP", dir.c_str(), 1);
@@ -31,7 +42,7 @@ class WallCalculation : public WallTest {
     fs::current_path(alt_);
     ::unsetenv("QWT_PRIVAT");
     ::unsetenv("TEMP");
-    WallTest::TearDown();
+    Base::TearDown();
   }
 
  public:
@@ -74,6 +85,22 @@ class WallCalculation : public WallTest {
     return w;
   }
 
+  // The wall above in masonry (DIN 1053-100), h high, 36.5 cm thick, with the limit-load check
+  // and a head load of 60 kN/m.
+  Kellerwand* Mauerwerkswand(double h) {
+    Kellerwand* w = Gelenkig_Gelagerte_Wand();
+    w->Material = KW_MAUERWERK;
+    w->Parameter.Norm = 0;
+    w->Wandhoehe = h;
+    w->Knicklaenge = h;
+    w->Wanddicke = 36.5;
+    w->Druck.Druck_Z = 1.0;
+    w->Parameter.Mw->nw_grenzlast = 1;
+    w->Lasten.WandlastAnzahl = 1;
+    w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
+    return w;
+  }
+
  protected:
   std::string Fehlerliste(Kellerwand* w, int* rc) {
     FILE* f = std::tmpfile();
@@ -95,6 +122,8 @@ class WallCalculation : public WallTest {
 
   fs::path alt_;
 };
+
+using WallCalculation = WallCalculationOn<wallcalc_test::WallcalcResetTest>;
 
 
 }  // namespace calc_test

@@ -1,4 +1,5 @@
-// The section values the concrete design hands to the wall's check points and the report prints:
+// The section values the concrete design hands to the wall's check points (the report prints them,
+// report/calculation_report_test.cpp):
 // effective depth, compression zone and lever arm of the governing combination, the strut
 // resistance V_Rd,max, the stresses of the rare combination and the crack values, per face
 // (i the room side, a the earth side). Hand values from closed forms of the rectangular section
@@ -14,10 +15,8 @@
 
 #include "text/cp850.h"
 #include "calc_fixture.h"
-#include "report/wall_report.h"
 #include "wall/module_state.h"
 #include "wallcalc/wall_calculation.h"
-#include "zev/markup_reader.h"
 
 namespace {
 
@@ -204,120 +203,6 @@ TEST_F(FootValues, SpanStressesBelongToTheRoomFace) {
   EXPECT_NEAR(c.ste_A_sa, 0.0, 1e-9);
   // The section of the room face's combination: d = h − d1.
   EXPECT_NEAR(p.schub[0].d, 25.0, 1e-9);
-}
-
-// The report's lines through the mark-up reader.
-std::vector<std::string> Report_Lines(const std::string& text) {
-  ZevDocument doc;
-  EXPECT_EQ(Parse_Zev_Text(text, &doc), 0) << "line " << doc.error_line << ": " << doc.error;
-  std::vector<std::string> out;
-  for (const ZevBlock& b : doc.blocks) {
-    if (b.kind == ZEV_BLOCK_TABLE) {
-      out.insert(out.end(), b.table.titles.begin(), b.table.titles.end());
-      out.insert(out.end(), b.table.head.begin(), b.table.head.end());
-      out.insert(out.end(), b.table.lines.begin(), b.table.lines.end());
-    } else if (b.kind == ZEV_BLOCK_PARA) {
-      for (const ZevParaSection& p : b.para) out.insert(out.end(), p.lines.begin(), p.lines.end());
-    }
-  }
-  return out;
-}
-
-// The numbers after each "=" of the first line holding `key` (empty when there is none).
-std::vector<double> Values(const std::vector<std::string>& lines, const std::string& key) {
-  std::vector<double> v;
-  for (const std::string& l : lines) {
-    if (l.find(key) == std::string::npos) continue;
-    for (std::size_t k = l.find('='); k != std::string::npos; k = l.find('=', k + 1))
-      v.push_back(std::strtod(l.c_str() + k + 1, nullptr));
-    break;
-  }
-  return v;
-}
-
-double Printed(double v, int decimals = 2) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimals, v);
-  return std::strtod(b, nullptr);
-}
-
-// The foot's check text prints the record's section, shear, stress and crack values (as above)
-// and no value of −1.00.
-TEST_F(FootValues, ReportPrintsTheFootValues) {
-  Kellerwand* w = Wall();
-  Form_Working_File_Names(1);
-  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
-  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
-  std::vector<std::string> fuss;
-  bool in = false;
-  for (const std::string& l : all) {
-    if (l.find("Nachweise am Wandfu") != std::string::npos) in = true;
-    else if (in && l.find("Nachweise ") != std::string::npos && l.find("z = ") != std::string::npos) break;
-    if (in) fuss.push_back(l);
-  }
-  ASSERT_FALSE(fuss.empty());
-  std::string dump;
-  for (const std::string& l : fuss) dump += "  | " + cp850::To_Utf8(l) + "\n";
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  const StbPunktErgebnis& p = r.stb_punkte[r.n_punkte - 1];
-  const StbSchubErgebnis& s = p.schub[0];
-
-  const std::vector<double> dxz = Values(fuss, "statische H");
-  ASSERT_EQ(dxz.size(), 3u) << dump;
-  EXPECT_DOUBLE_EQ(dxz[0], 25.00);
-  EXPECT_DOUBLE_EQ(dxz[1], Printed(s.x));
-  EXPECT_DOUBLE_EQ(dxz[2], Printed(s.z));
-  // The hand values of the foot section (see SectionStressAndCrackValuesOfTheFoot).
-  EXPECT_NEAR(dxz[1], 1.82, 0.011);
-  EXPECT_NEAR(dxz[2], 24.32, 0.011);
-
-  const std::vector<double> vmax = Values(fuss, "Bemessungswert der maximalen");
-  ASSERT_EQ(vmax.size(), 1u) << dump;
-  EXPECT_DOUBLE_EQ(vmax[0], Printed(s.V_Rd_max));
-  EXPECT_GT(vmax[0], 573.0);
-  const std::vector<double> ratio = Values(fuss, "Querkraftausnutzung");
-  ASSERT_FALSE(ratio.empty()) << dump;
-  EXPECT_DOUBLE_EQ(ratio.back(), Printed(s.V_Ed_V_Rd_max, 3));
-
-  const std::vector<double> sigma_s = Values(fuss, "Spannung in der Bewehrung");
-  ASSERT_EQ(sigma_s.size(), 2u) << dump;
-  EXPECT_DOUBLE_EQ(sigma_s[0], 0.0);
-  EXPECT_DOUBLE_EQ(sigma_s[1], Printed(p.spannungs_werte.sigma_sa));
-  EXPECT_GT(sigma_s[1], 121.1);
-  const std::vector<double> sigma_c = Values(fuss, "Spannung im Beton");
-  ASSERT_EQ(sigma_c.size(), 1u) << dump;
-  EXPECT_DOUBLE_EQ(sigma_c[0], Printed(p.spannungs_werte.sigma_c));
-
-  for (const std::string& l : fuss) EXPECT_EQ(l.find("-1.00"), std::string::npos) << dump;
-  Reset_Module_State();
-}
-
-// A plain concrete wall (DIN 1045-1, 10.2) has no effective depth and no lever arm of a
-// reinforcement: the record marks them as not determined and the check text leaves out their line
-// instead of printing −1.00; its resistance N_Rd and eccentricity are printed.
-TEST_F(FootValues, PlainWallPrintsNoSectionValues) {
-  Kellerwand* w = Gelenkig_Gelagerte_Wand();
-  w->Parameter.Stb->din_unbewehrt = 1;
-  w->Lasten.WandlastAnzahl = 1;
-  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 150.0, 0.0, 2, 0};
-  Form_Working_File_Names(1);
-  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
-  const KellerwandErgebnisse& r = w->Ergebnisse;
-  ASSERT_TRUE(r.stb.flags & KW_STB_UNBEWEHRT);
-  for (int i = 0; i < r.n_punkte; ++i) {
-    EXPECT_LT(r.stb_punkte[i].schub[0].d, -0.1) << i;
-    EXPECT_LT(r.stb_punkte[i].schub[0].z, -0.1) << i;
-  }
-  const std::vector<std::string> all = Report_Lines(wall_test::Read_File(dir / "W1_01.ZEV"));
-  std::string dump;
-  bool unbewehrt = false;
-  for (const std::string& l : all) {
-    dump += "  | " + cp850::To_Utf8(l) + "\n";
-    unbewehrt = unbewehrt || l.find("aufnehmbare Normalkraft") != std::string::npos;
-    EXPECT_EQ(l.find("statische H"), std::string::npos) << cp850::To_Utf8(l);
-  }
-  EXPECT_TRUE(unbewehrt) << dump;
-  Reset_Module_State();
 }
 
 }  // namespace

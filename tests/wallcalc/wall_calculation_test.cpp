@@ -19,9 +19,7 @@
 #include "standards/nachweis_faktortabellen.h"
 #include "calc_fixture.h"
 #include "wallcalc/check_model.h"
-#include "app/main_sheet.h"
 #include "wall/module_state.h"
-#include "report/wall_report.h"
 #include "wall/kellerwand_file.h"
 #include "wallcalc/wall_validation.h"
 
@@ -329,38 +327,6 @@ TEST_F(WallCalculation, EarthquakeResultsInTheirOwnBlock) {
 
 namespace {
 
-// The report of a real calculation: results instead of the error list; and the record holds
-// again what the user entered (two layers with the first thicker than the backfill, which the
-// calculation cuts to one layer of the backfill height), so a save after it stores the input.
-TEST_F(WallCalculation, ReportOfARealCalculationKeepsTheInput) {
-  Kellerwand* w = Gelenkig_Gelagerte_Wand();
-  w->Schichtanzahl = 2;
-  w->Bodenprofil.schichten[0].dicke = 5.0;
-  w->Bodenprofil.schichten[1] = w->Bodenprofil.schichten[0];
-  // A given K_0h without a given K_agh does not count: the check of the record clears it for
-  // the run.
-  w->Bodenprofil.schichten[0].Kagh_vorgabe = -1.0;
-  w->Bodenprofil.schichten[0].K0h_vorgabe = 0.6;
-  Form_Working_File_Names(1);
-  const std::string vorher = Write_Text(w);
-  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
-  EXPECT_EQ(Write_Text(w), vorher);
-  EXPECT_EQ(w->Schichtanzahl, 2);
-  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].dicke, 5.0);
-  EXPECT_DOUBLE_EQ(w->Bodenprofil.schichten[0].K0h_vorgabe, 0.6);
-  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
-  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
-  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
-  EXPECT_EQ(bericht.find("Datenfehler"), std::string::npos);
-  // The results of the run stay for the report: the hand value of the foot reaction.
-  EXPECT_NEAR(std::fabs(w->Ergebnisse.auflager_char[2]), 15.09, 0.01);
-  Reset_Module_State();
-}
-
-}  // namespace
-
-namespace {
-
 // Ground water 0.5 m above the ground (the wall head 0.5 m above the ground) over two layers:
 // one row from −0.5 m to the ground with the water pressure growing from 0, then the rows of the
 // layers, each once. Hydrostatic γw = 10 kN/m³ over 3.0 m of water down to the foot (2.5 m
@@ -402,23 +368,9 @@ TEST_F(WallCalculation, WaterAboveTheGround) {
 namespace {
 
 // A masonry wall (DIN 1053-100) with the simplified limit-load check of basement walls.
-Kellerwand* Mauerwerkswand(WallCalculation& t, double h) {
-  Kellerwand* w = t.Gelenkig_Gelagerte_Wand();
-  w->Material = KW_MAUERWERK;
-  w->Parameter.Norm = 0;
-  w->Wandhoehe = h;
-  w->Knicklaenge = h;
-  w->Wanddicke = 36.5;
-  w->Druck.Druck_Z = 1.0;
-  w->Parameter.Mw->nw_grenzlast = 1;
-  w->Lasten.WandlastAnzahl = 1;
-  w->Lasten.Wandlast[0] = Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
-  return w;
-}
-
 // Higher than 2.60 m: the check does not apply (0x810) and is not run.
 TEST_F(WallCalculation, MasonryLimitLoadNotApplicableAbove260) {
-  Kellerwand* w = Mauerwerkswand(*this, 2.70);
+  Kellerwand* w = Mauerwerkswand(2.70);
   int rc = -1;
   const std::string liste = Fehlerliste(w, &rc);
   ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
@@ -431,7 +383,7 @@ TEST_F(WallCalculation, MasonryLimitLoadNotApplicableAbove260) {
 // runs. DIN 1053-100, 8.7.4: N_1,lim,d = γ_A·h·l_w·h_A²/(20·d) = 18·2.5·3.0·2.5²/(20·0.365)
 // = 115.58 kN for the wall length l_w = 3.0 m.
 TEST_F(WallCalculation, MasonryLimitLoadAt250) {
-  Kellerwand* w = Mauerwerkswand(*this, 2.50);
+  Kellerwand* w = Mauerwerkswand(2.50);
   int rc = -1;
   const std::string liste = Fehlerliste(w, &rc);
   ASSERT_EQ(rc, CALC_OK) << cp850::To_Utf8(liste);
@@ -540,7 +492,7 @@ namespace {
 TEST_F(WallCalculation, EccentricityCheckWithoutStabilityChecks) {
   for (const int stabil : {1, 0}) {
     SCOPED_TRACE(stabil);
-    Kellerwand* w = Mauerwerkswand(*this, 2.5);
+    Kellerwand* w = Mauerwerkswand(2.5);
     MwBemop* o = w->Parameter.Mw;
     o->nw_druck = o->nw_biegezug = o->nw_schub = o->nw_knicken = stabil;
     o->nw_grenzlast = 0;
@@ -645,26 +597,6 @@ TEST_F(WallCalculation, HorizontalReinforcementAsAFraction) {
     EXPECT_NEAR(rec.anteil[KW_INNEN], c.anteil * rec.max_bewehrung[KW_INNEN], 1e-9);
     EXPECT_NEAR(r.stb.max_A_shi, c.anteil * r.stb.max_A_si, 1e-9);
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The report of a masonry calculation with every check: results, no error list.
-TEST_F(WallCalculation, ReportOfAMasonryCalculation) {
-  Kellerwand* w = Mauerwerkswand(*this, 2.5);
-  w->Parameter.Mw->nw_exzentrizitaet = 1;
-  w->Druck.Druck_Nachweise = 1;
-  w->Druck.Druck_Nachweise_Tabelle = 1;
-  Form_Working_File_Names(1);
-  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
-  const std::string bericht = wall_test::Read_File(dir / "W1_01.ZEV");
-  EXPECT_NE(bericht.find("Kelleraußenwand aus Mauerwerk"_cp), std::string::npos);
-  EXPECT_NE(bericht.find("Belastung"), std::string::npos);
-  EXPECT_NE(bericht.find("Grenzlast"), std::string::npos);
-  EXPECT_EQ(bericht.find("abgebrochen"), std::string::npos);
-  Reset_Module_State();
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
 #include "options/mw_bemop.h"
-#include "wall_fixture.h"
+#include "calc_fixture.h"
 
 namespace {
 
-using wall_test::WallTest;
+using calc_test::WallTest;
 
 struct Fall {
   const char* was;

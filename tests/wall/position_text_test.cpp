@@ -3,7 +3,7 @@
 #include "wall/position_text.h"
 
 #include <gtest/gtest.h>
-#include "app/reset_fixture.h"
+#include "wall/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstring>
@@ -18,17 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PositionText : public app_test::AppResetTest {
+class PositionText : public wall_test::WallResetTest {
  protected:
   void SetUp() override {
-    AppResetTest::SetUp();
+    WallResetTest::SetUp();
     dir = kw_test::Case_Folder("kw_pos");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
   void TearDown() override {
     fs::remove_all(dir);
-    AppResetTest::TearDown();
+    WallResetTest::TearDown();
   }
   std::string Write(const std::string& text) {
     fs::path p = dir / "P_01.TXT";

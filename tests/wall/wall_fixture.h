@@ -1,11 +1,12 @@
 // Test support of the wall record and its input file: each test starts from a fresh process
 // state (GUI stand-in, design-option settings and templates as the module driver sets them,
 // national annex from the program data folder of the repository, the wall record at zero),
-// with its own working folder; helpers read and write whole files.
+// with its own working folder; helpers read and write whole files. The fixture stands on the
+// reset base of the folder that uses it (`WallRecordTest<Base>`: the resets of the libraries
+// its executable links); `WallTest` is the wall folder's own.
 #pragma once
 
 #include <gtest/gtest.h>
-#include "app/reset_fixture.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/record_test_files.h"
 #include "wall/kellerwand.h"
@@ -34,6 +36,7 @@
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
 #include "case_folder.h"
+#include "wall/reset_fixture.h"
 
 namespace wall_test {
 
@@ -68,10 +71,11 @@ inline std::string Messages() {
   return s;
 }
 
-class WallTest : public app_test::AppResetTest {
+template <class ResetBase>
+class WallRecordTest : public ResetBase {
  protected:
   void SetUp() override {
-    AppResetTest::SetUp();
+    ResetBase::SetUp();
     dir = kw_test::Case_Folder("kw_wall");
     fs::remove_all(dir);
     fs::create_directories(dir / "DRAM");
@@ -104,7 +108,7 @@ class WallTest : public app_test::AppResetTest {
     ::unsetenv("DATA");
     ::unsetenv("EXEC");
     ::unsetenv("DRAM");
-    AppResetTest::TearDown();
+    ResetBase::TearDown();
   }
 
   // A zeroed record owned by the test.
@@ -138,5 +142,8 @@ class WallTest : public app_test::AppResetTest {
   fs::path dir;
   std::vector<Kellerwand*> walls;
 };
+
+// The wall tests' fixture.
+using WallTest = WallRecordTest<WallResetTest>;
 
 }  // namespace wall_test

@@ -1,0 +1,38 @@
+// The fixture base of the wall tests: every test starts and ends with the process state of a
+// fresh program: the resets of this library and of every library below it, top down, then the
+// platform's. A fixture of this folder derives from it and adds only its own set-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/reset_state.h"
+#include "earth/reset_state.h"
+#include "markup/reset_state.h"
+#include "options/reset_state.h"
+#include "standards/reset_state.h"
+#include "ui/reset_state.h"
+#include "wall/reset_state.h"
+#include "qwt/reset.h"
+
+namespace wall_test {
+
+// The resets of the libraries these tests link, upper ones first (an upper record may hold
+// what a lower library allocated), the platform last.
+inline void Reset_All_State() {
+  Reset_Wall_State();
+  Reset_Earth_State();
+  Reset_Options_State();
+  Reset_Standards_State();
+  Reset_Ui_State();
+  Reset_Markup_State();
+  Reset_Base_State();
+  QWT_Reset();
+}
+
+class WallResetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_All_State(); }
+  void TearDown() override { Reset_All_State(); }
+};
+
+}  // namespace wall_test
