@@ -82,6 +82,7 @@ extern "C" {
 // The real calls (the linker's names for the unwrapped functions).
 FT_Error __real_FT_Init_FreeType(FT_Library*);
 FT_Error __real_FT_New_Face(FT_Library, const char*, FT_Long, FT_Face*);
+FT_Face __real_QWT_Open_Font_File(FT_Library, const char*);
 cairo_font_face_t* __real_cairo_ft_font_face_create_for_ft_face(FT_Face, int);
 cairo_font_face_t* __real_cairo_toy_font_face_create(const char*, cairo_font_slant_t, cairo_font_weight_t);
 cairo_font_options_t* __real_cairo_font_options_create(void);
@@ -147,6 +148,21 @@ FT_Error __wrap_FT_New_Face(FT_Library library, const char* path, FT_Long index,
     Put_Str(path, std::strlen(path));
   }
   return e;
+}
+
+// The renderer opens its font files through a reading stream: recorded as the face of the file
+// (its first face), which the player opens by path.
+FT_Face __wrap_QWT_Open_Font_File(FT_Library library, const char* path) {
+  FT_Face face = __real_QWT_Open_Font_File(library, path);
+  if (face != nullptr) {
+    int lib = Id_Of(library);
+    if (lib < 0) Fault("font file opened on a library not recorded");
+    Op_Of(FT_NEW_FACE, New_Id(face));
+    Put(static_cast<std::uint16_t>(lib));
+    Put(static_cast<std::int32_t>(0));
+    Put_Str(path, std::strlen(path));
+  }
+  return face;
 }
 
 cairo_font_face_t* __wrap_cairo_ft_font_face_create_for_ft_face(FT_Face face, int load_flags) {

@@ -7,5 +7,6 @@
 #include FT_FREETYPE_H
 
 // The face of the file at `path` (its first face), or null when it cannot be opened or read.
-// FT_Done_Face closes the file.
-FT_Face QWT_Open_Font_File(FT_Library library, const char* path);
+// FT_Done_Face closes the file. C linkage: the renderer's recorder (benchmarks/record_pages)
+// wraps it by its plain name.
+extern "C" FT_Face QWT_Open_Font_File(FT_Library library, const char* path);
