@@ -351,6 +351,10 @@ void Init_Temperaturrechnung(Temperaturrechnung* r) {
   *r = Temperaturrechnung{};
 }
 
+void Open_Temperatur_Fortschritt() { Calc_Progress_Begin({"  Bitte      ", "  etwas      ", "  Geduld ...."}); }
+void Show_Temperatur_Fortschritt(const char* text) { Calc_Progress_Step(text); }
+void Close_Temperatur_Fortschritt() { Calc_Progress_End(); }
+
 int Calc_Temperaturprofil(Temperaturrechnung* r) {
   Gitter g;
   double breite = 0, hoehe = 0;
@@ -380,10 +384,10 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   }
   Baue_Knoten(*r, g, zellen, knoten);
 
-  Calc_Progress_Begin({"  Bitte      ", "  etwas      ", "  Geduld ...."});
+  Open_Temperatur_Fortschritt();
   char text[64];
   std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", 0.0);
-  Calc_Progress_Step(text);
+  Show_Temperatur_Fortschritt(text);
   // The field is computed up to the duration: the last step is shortened to end there.
   double t = 0, dt = 1.0;
   while (t < r->dauer - 0.001) {
@@ -391,7 +395,7 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
     const Schritt s = Zeitschritt(*r, g, knoten, alt, neu, lam, t, h, dt);
     if (s == Schritt::Wiederholen) {
       if (dt < 0.0001) {
-        Calc_Progress_End();
+        Close_Temperatur_Fortschritt();
         std::free(zellen);
         return 0;
       }
@@ -401,16 +405,16 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
     alt.swap(neu);
     if (std::floor(t_neu + 1e-9) > std::floor(t + 1e-9)) {  // a whole minute passed
       std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", t_neu);
-      Calc_Progress_Step(text);
+      Show_Temperatur_Fortschritt(text);
       if (Calc_Cancel_Requested("Soll die Temperaturermittlung abgebrochen werden?")) {
-        Calc_Progress_End();
+        Close_Temperatur_Fortschritt();
         std::free(zellen);
         return -1;
       }
     }
     t = t_neu;
   }
-  Calc_Progress_Step("Temperaturprofil fertig");
+  Show_Temperatur_Fortschritt("Temperaturprofil fertig");
   for (std::size_t n = 0; n < anzahl; ++n) zellen[n].temperatur = g.an[n] ? alt[n] : 0.0;
   if (g.quer_nur) {  // the three computed rows stand for the full height
     for (std::size_t n = 0; n < anzahl; ++n) g.an[n] = 1;
@@ -424,6 +428,6 @@ int Calc_Temperaturprofil(Temperaturrechnung* r) {
   r->zustand = 2;
   r->dy = g.dy, r->dz = g.dz;
   r->letzter_zeitschritt = dt;
-  Calc_Progress_End();
+  Close_Temperatur_Fortschritt();
   return 1;
 }

@@ -52,6 +52,12 @@ void Init_Temperaturrechnung(Temperaturrechnung* r);
 // 0.0001 min, −1 when the user cancelled. A duration of 0 or less leaves every node at θ0.
 int Calc_Temperaturprofil(Temperaturrechnung* r);
 
+// The progress box of the computation ("Bitte etwas Geduld ....") with its text line, through
+// the calculation's progress hooks (the screen's box in the window, the log headless).
+void Open_Temperatur_Fortschritt();
+void Show_Temperatur_Fortschritt(const char* text);
+void Close_Temperatur_Fortschritt();
+
 // Gas temperature of the standard fire curve θg = θ0 + 345·log10(8t + 1) (EN 1991-1-2 (3.4)).
 double Get_Normbrand_Temperatur(double theta0, double t_min);
 
