@@ -33,6 +33,7 @@
 #include "base/allocation.h"
 #include "base/read_fault.h"
 #include "earth/soil_profile_block.h"
+#include "options/bemop_feldwort.h"
 #include "options/mw_bemop.h"
 #include "options/stb_bemop.h"
 #include "options/stb_bemop_text.h"
@@ -149,6 +150,16 @@ struct Lesefehler {};  // thrown inside this file only; Read_Kellerwand turns it
 [[noreturn]] void Refuse(const char* feld) {
   Set_Lesefehler_Feld(feld);
   throw Lesefehler{};
+}
+
+// Refuses the file inside an option block: at the field its reader noted, in the words of the
+// sheet's tab, or at the block when the reader noted none.
+[[noreturn]] void Refuse_Block(const char* block, std::string (*woerter)(std::string_view)) {
+  const std::string feld = Get_Lesefehler_Feld();
+  if (feld.empty() || feld == block) Refuse(block);
+  const std::string wort = woerter(feld);
+  Reset_Lesefehler_Feld();
+  Refuse(wort.c_str());
 }
 
 void Int(FILE* f, int* v, const char* feld) {
@@ -382,7 +393,7 @@ void Read_All(FILE* f, Kellerwand* w) {
 
   int nummer = 0;
   StbBemop* stb = Read_StbBemop(&nummer, f);
-  if (stb == nullptr) Refuse("Stahlbeton-Optionen");
+  if (stb == nullptr) Refuse_Block("Stahlbeton-Optionen", Get_StbBemop_Feldwort);
   Free_StbBemop(p.Stb);
   p.Stb = stb;
   if (v <= 16) {
@@ -394,7 +405,7 @@ void Read_All(FILE* f, Kellerwand* w) {
   Set_MwBemop_Norm(mw_norm);
   Set_Mw_Nad(mw_norm);  // the masonry material functions follow the same standard
   MwBemop* mw = Read_MwBemop(&nummer, f);
-  if (mw == nullptr) Refuse("Mauerwerk-Optionen");
+  if (mw == nullptr) Refuse_Block("Mauerwerk-Optionen", Get_MwBemop_Feldwort);
   Free_MwBemop(p.Mw);
   p.Mw = mw;
 
@@ -448,7 +459,7 @@ bool Read_Quiet(FILE* file, Kellerwand* wall) {
 namespace {
 
 // The fields of the file in the words of the sheets that edit them (CP850); a field of an
-// option block keeps the block's own name.
+// option block is already named in its tab's words (bemop_feldwort.h).
 struct Feldwort {
   const char* feld;
   const char* wort;

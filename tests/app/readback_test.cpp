@@ -106,7 +106,7 @@ TEST_F(ReadBack, SampleWallSavedUnchangedIsByteIdentical) {
 
 // One hostile value at a place of the sample wall: `feld` empty means that it reads and
 // round-trips, otherwise the file is refused with a message naming that field (in the words of
-// the sheet that edits it; an option block's field by its own name).
+// the sheet that edits it; an option block's field by its tab and the label beside it).
 struct Feindlich {
   const char* was;
   int zeile, feld;
@@ -145,9 +145,10 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"print flag nan", 96, 10, "nan", "Ausdrucksteuerung: bei z ="},
       // The concrete options (line 62) and the masonry options (line 85: its line 3).
       {"long option value", 62, 2, "0.65" + std::string(300, '0'), nullptr},
-      {"option value inf", 62, 2, "inf", "din_kzt"},
-      {"option value absurd", 62, 2, nines, "din_kzt"},
-      {"masonry value nan", 85, 1, "nan", "k0"},
+      {"option value inf", 62, 2, "inf", "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Beiwert kzt"},
+      {"option value absurd", 62, 2, nines, "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Beiwert kzt"},
+      {"masonry value nan", 85, 1, "nan", "Mauerwerk: k0"},
+      {"masonry value inf", 85, 3, "inf", "Mauerwerk: Abminderungsbeiwert η"_cp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.was);

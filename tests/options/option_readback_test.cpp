@@ -4,11 +4,15 @@
 // to the same bytes. And the wall's default steel position keeps the values of its standard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <span>
 #include <tuple>
 
 #include "base/read_fault.h"
+#include "options/bemop_feldwort.h"
 #include "options/stb_bemop_fields.h"
+#include "text/cp850.h"
 #include "options_fixture.h"
 
 using namespace options_test;
@@ -104,6 +108,80 @@ TEST_F(OptionReadBack, MasonryBlockRefusesHostileValuesByNameOrRoundTrips) {
       {"int beyond int32", 2, 2, "99999999999", "sfk"},
   };
   Check_Cases<MwBemop>(text, cases, Read_MwBemop, Mw_Text, Free_MwBemop);
+}
+
+// Every field a block's reader can refuse is named in the words of the sheet's tab: each place
+// of both written blocks in turn made unreadable, the noted field's words begin with its tab;
+// every field of the concrete table has such words, and the labelled fields read as the tab
+// draws them (CP850).
+template <class Record>
+std::set<std::string> Refused_Fields(const std::string& text, Record* (*read)(int*, FILE*),
+                                     void (*release)(Record*)) {
+  std::set<std::string> named;
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  for (int zeile = 2; zeile <= lines; ++zeile)
+    for (int feld = 1; feld <= 20; ++feld) {
+      const std::string t = Replace_Token(text, zeile, feld, "nan");
+      if (t == text) break;
+      Reset_Lesefehler_Feld();
+      TextFile in(t);
+      int nummer = 0;
+      Record* r = read(&nummer, in.f);
+      if (r == nullptr) named.insert(Get_Lesefehler_Feld());
+      release(r);
+    }
+  return named;
+}
+
+TEST_F(OptionReadBack, RefusedFieldsAreNamedInTheWordsOfTheSheet) {
+  StbBemop* s = Create_StbBemop();
+  const std::set<std::string> stb = Refused_Fields<StbBemop>(Stb_Text(s), Read_StbBemop, Free_StbBemop);
+  Free_StbBemop(s);
+  EXPECT_GT(stb.size(), 100u);
+  EXPECT_TRUE(stb.contains("din_kzt") && stb.contains("ec_kzt0") && stb.contains("achsabstand_3"));
+  for (const std::string& n : stb) {
+    SCOPED_TRACE(n);
+    const std::string w = Get_StbBemop_Feldwort(n);
+    EXPECT_TRUE(w.starts_with("Stahlbeton: ") || w.starts_with("Stb-Nachweise")) << w;
+  }
+  for (const StbBemopFeld& f : Get_StbBemop_Felder()) {
+    const std::string w = Get_StbBemop_Feldwort(f.name);
+    EXPECT_GT(w.size(), std::string("Stb-Nachweise: ").size()) << f.name;
+  }
+
+  Set_MwBemop_Norm(MW_NORM_DIN1053);
+  MwBemop* m = Create_MwBemop();
+  const std::set<std::string> mw = Refused_Fields<MwBemop>(Mw_Text(m), Read_MwBemop, Free_MwBemop);
+  Free_MwBemop(m);
+  EXPECT_GT(mw.size(), 50u);
+  int beschriftet = 0;
+  for (const std::string& n : mw) {
+    const std::string w = Get_MwBemop_Feldwort(n);
+    EXPECT_TRUE(w.starts_with("Mauerwerk: ")) << n;
+    if (w != "Mauerwerk: " + n) ++beschriftet;
+  }
+  EXPECT_GE(beschriftet, 55) << "masonry fields named by their label";
+
+  const struct {
+    std::string (*woerter)(std::string_view);
+    const char* feld;
+    const char* wort;  // UTF-8
+  } faelle[] = {
+      {Get_StbBemop_Feldwort, "din_kzt", "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Beiwert kzt"},
+      {Get_StbBemop_Feldwort, "ec_kzt0", "Stb-Nachweise, Nachweise nach EC 2: Rissnachweis: Beiwert kzt0"},
+      {Get_StbBemop_Feldwort, "ec_zul_sigma_s", "Stb-Nachweise, Nachweise nach EC 2: Spannungsnachweis: zul σs"},
+      {Get_StbBemop_Feldwort, "din_brand_theta_krit", "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandbemessung: din_brand_theta_krit"},
+      {Get_StbBemop_Feldwort, "din_fck", "Stb-Nachweise, Nachweise nach DIN 1045-1: din_fck"},
+      {Get_StbBemop_Feldwort, "achsabstand_3", "Stahlbeton: Achsabstände in cm: innen vertikal"},
+      {Get_StbBemop_Feldwort, "grundbew_2", "Stahlbeton: Grundbewehrung in cm²/m: außen horizontal"},
+      {Get_StbBemop_Feldwort, "d88_wk", "Stb-Nachweise: d88_wk"},
+      {Get_MwBemop_Feldwort, "k0", "Mauerwerk: k0"},
+      {Get_MwBemop_Feldwort, "gamma_m", "Mauerwerk: Sicherheitsbeiwert γM"},
+      {Get_MwBemop_Feldwort, "nw_teilflaeche", "Mauerwerk: Nachweis der Teilflächenpressung"},
+      {Get_MwBemop_Feldwort, "sfk", "Mauerwerk: Steinfestigkeitsklasse"},
+      {Get_MwBemop_Feldwort, "schub_c", "Mauerwerk: schub_c"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(f.woerter(f.feld), cp850::From_Utf8(f.wort)) << f.feld;
 }
 
 // The walls (product 56) list the DIN 1045 (7.88) steel BSt 500 at the template's position 2.
