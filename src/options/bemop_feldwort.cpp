@@ -44,6 +44,14 @@ constexpr Feldwort Nachweis_Woerter[] = {
     {"brand_theta_s", "Brandbemessung: θs"_cp},
     {"brand_az", "Brandbemessung: az"},
     {"brand_az_iso", "Brandbemessung: az (Vorgabe)"},
+    {"brand_dauer", "Brandbemessung: Beflammungsdauer"},
+    {"brand_genauigkeit", "Brandbemessung: Rechengenauigkeit"},
+    {"brand_zonen", "Brandbemessung: Zonenmethode: Anzahl Zonen"},
+    {"brand_theta_krit", "Brandbemessung: Isothermenmethode: kritische Temperatur"},
+    {"alpha", "Abminderungsbeiwert \xE0"},  // α of the page (CP850 0xE0)
+    {"phi", "φ(∞,t0k)"_cp},
+    {"m_verhaeltnis", "für Knicknachweise: M1perm/M1Ed"_cp},
+    {"erstriss_zwang", "Rissnachweis: unter zentr. Zwang / unter Biegezwang"},
 };
 
 // Tab "Mauerwerk": material part ("Baustoff") and checks part ("Nachweis").
