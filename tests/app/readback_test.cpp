@@ -206,6 +206,17 @@ TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
     Kellerwand_Data.*f.feld = vorher;
   }
 
+  // A field of an option block: its tab and the label beside it, never the record's name.
+  {
+    const double vorher = Kellerwand_Data.Parameter.Mw->eta;
+    Kellerwand_Data.Parameter.Mw->eta = 1.0e13;
+    QWT_Clear_Message_Log();
+    EXPECT_EQ(Save_Wall_Input(), 0);
+    EXPECT_EQ(Read_File(input), before);
+    EXPECT_EQ(Messages(), "Schreibfehler !!!\nnicht wieder lesbarer Wert: Mauerwerk: Abminderungsbeiwert η\n"_cp);
+    Kellerwand_Data.Parameter.Mw->eta = vorher;
+  }
+
   Kellerwand_Data.Wandhoehe = 3.0;
   QWT_Clear_Message_Log();
   EXPECT_EQ(Save_Wall_Input(), 1) << Messages();
