@@ -1,8 +1,10 @@
 // The words of the design-parameter sheet for a field of an option block: the tab, and where the
-// tab draws a label beside the field, that label (CP850). A reader that refuses a block notes the
-// record's field name (read_fault.h); the message of the refused file names the field with these
-// words instead. A field the sheet draws without a label of its own is named by its tab (and the
-// group of the tab) followed by the record's field name.
+// tab draws a label beside the field, the group and the label as drawn (CP850; the concrete
+// pages' labels from stb_bemop_beschriftung.h where the pages draw them whole). A reader that
+// refuses a block notes the record's field name (read_fault.h); the message of the refused file
+// names the field with these words instead. A value that no page shows (the DIN 1045 (7.88) set,
+// the additional values, the record's marks, a few values kept for other members) is named by a
+// short description in the sheet's manner; every field of both records has words of its own.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 // cm²/m, angles in degrees.
 #include "text/cp850.h"
 #include "options/grade_lists.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_gruppen_teile.h"
 #include "options/stb_bemop_seite.h"
@@ -33,7 +34,7 @@ int Hebelarm(const StbSeite& s, int letzte) {
   Bemop_Hebelarm_Radios(s, r, hebelarm);
   if (p == 32) {
     s.Text(x0 + 135, r + 63, "Betondeckung auf der Druckseite");
-    Box_Mit_Hinweis(s, x0 + 20, r + 84, "auflagernahe Einzellasten", &(seite.*z.einzellasten), z.hinweis_einzellasten);
+    Box_Mit_Hinweis(s, x0 + 20, r + 84, STB_WORT_EINZELLASTEN, &(seite.*z.einzellasten), z.hinweis_einzellasten);
   } else {
     int& ohne = seite.*z.ohne_min_vrdct;
     s.Zahl(x0 + 135, r + 63, hebelarm.c_vd, " %3.1f", *hebelarm.hebelarm > 0);
@@ -57,7 +58,7 @@ int Draw_Stb_Biegebemessung(const StbSeite& s, int y) {
     return y;
   }
   s.Band(y);
-  s.Titeltext(x0, y, "Biegebemessung");
+  s.Titeltext(x0, y, STB_WORT_BIEGEBEMESSUNG);
   if (seite.*z.unbewehrt) return y + 25;
 
   const int r = y + 25;
@@ -77,22 +78,22 @@ int Draw_Stb_Biegebemessung(const StbSeite& s, int y) {
   int letzte = r;
   if (p == 32) {
     if (z.mindestmoment_titel)
-      s.Titeltext(x0, y + 50, "Mindestmoment");
+      s.Titeltext(x0, y + 50, STB_WORT_MINDESTMOMENT);
     else
-      s.Text(x0, y + 50, "Mindestmoment");
-    Box_Mit_Hinweis(s, x0 + 40, y + 71, "am Auflageranschnitt", &(seite.*z.mindestmoment_anschnitt),
+      s.Text(x0, y + 50, STB_WORT_MINDESTMOMENT);
+    Box_Mit_Hinweis(s, x0 + 40, y + 71, STB_WORT_MOMENT_ANSCHNITT, &(seite.*z.mindestmoment_anschnitt),
                     z.hinweis_anschnitt);
-    Box_Mit_Hinweis(s, x0 + 40, y + 92, "am frei drehbaren Endauflager", &(seite.*z.mindestmoment_endauflager),
+    Box_Mit_Hinweis(s, x0 + 40, y + 92, STB_WORT_MOMENT_ENDAUFLAGER, &(seite.*z.mindestmoment_endauflager),
                     z.hinweis_endauflager);
-    Box_Mit_Hinweis(s, x0 + 20, y + 117, "max. Druckzonenverhältnis"_cp, &(seite.*z.max_xd), z.hinweis_max_xd);
-    Box_Mit_Hinweis(s, x0 + 20, y + 142, "Querschnittsausnutzung (Sicherheitsnachweis)",
+    Box_Mit_Hinweis(s, x0 + 20, y + 117, STB_WORT_MAX_XD, &(seite.*z.max_xd), z.hinweis_max_xd);
+    Box_Mit_Hinweis(s, x0 + 20, y + 142, STB_WORT_QUERSCHNITTSAUSNUTZUNG,
                     &(seite.*z.querschnittsausnutzung), nullptr);
     letzte = y + 142;
   } else if (p == 33) {
-    s.Box(x0 + 20, y + 50, "Querschnittsausnutzung (Sicherheitsnachweis)", &(seite.*z.querschnittsausnutzung));
+    s.Box(x0 + 20, y + 50, STB_WORT_QUERSCHNITTSAUSNUTZUNG, &(seite.*z.querschnittsausnutzung));
     letzte = y + 50;
   } else if (p == 94) {
-    s.Box(x0 + 20, y + 55, "Knicknachweis", &(seite.*z.knicknachweis));
+    s.Box(x0 + 20, y + 55, STB_WORT_KNICKNACHWEIS, &(seite.*z.knicknachweis));
     s.Notiz(y + 55, "mit dem Modellstützenverfahren"_cp);
     letzte = y + 55;
   }
@@ -105,7 +106,7 @@ int Draw_Stb_Schubbemessung(const StbSeite& s, int y) {
   if (p == 94) return y;  // columns have no shear design group
   int& schub = seite.*z.schubbemessung;
   s.Band(y);
-  s.Box(x0 + 20, y, "Schubbemessung", &schub, true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_SCHUBBEMESSUNG, &schub, true, s.stil.font_titel);
   if (!schub || seite.*z.unbewehrt) return y + 25;
 
   int& plattenstreifen = seite.*z.plattenstreifen;
@@ -139,14 +140,14 @@ int Draw_Stb_Schubbemessung(const StbSeite& s, int y) {
     if (z.notizbaender) s.Notizbox(r);
     letzte = r;
     if (s.g.stahlliste) {
-      s.Box(x0 + 20, r, "Bemessung als Plattenstreifen", &plattenstreifen);
+      s.Box(x0 + 20, r, STB_WORT_PLATTENSTREIFEN, &plattenstreifen);
       if (plattenstreifen) {
         s.Notiz(r, z.hinweis_plattenstreifen.Fuer(s.g));
         letzte = r + 20;
         Bemop_Schubbew_Vermeiden(s, letzte, vermeiden);
       }
     } else {
-      s.Box(x0 + 20, r, "OHNE Mindestbewehrung", &plattenstreifen);
+      s.Box(x0 + 20, r, STB_WORT_OHNE_MINDESTBEW, &plattenstreifen);
       if (!plattenstreifen) s.Notiz(r, p == 80 ? z.hinweis_ohne_mindestbew_80 : z.hinweis_ohne_mindestbew.Fuer(s.g));
       if (p == 80) {
         letzte = r + 20;
@@ -172,11 +173,11 @@ int Draw_Stb_Schubbemessung(const StbSeite& s, int y) {
   if (p == 32) {
     Add_Line_to_View_Area(s.area, x0, letzte + 13, x0 + s.W - 60, letzte + 13, BLACK_CI);
     int zeile = letzte + 25;
-    Box_Mit_Hinweis(s, x0 + 20, zeile, "gestaffelte Bügelbewehrung"_cp, &(seite.*z.gestaffelte_buegel),
+    Box_Mit_Hinweis(s, x0 + 20, zeile, STB_WORT_GESTAFFELT, &(seite.*z.gestaffelte_buegel),
                     z.hinweis_gestaffelt);
     if (z.deckungslinie) {
       zeile += 21;
-      Box_Mit_Hinweis(s, x0 + 20, zeile, "Deckungslinie einschneiden", &(seite.*z.deckungslinie),
+      Box_Mit_Hinweis(s, x0 + 20, zeile, STB_WORT_DECKUNGSLINIE, &(seite.*z.deckungslinie),
                       z.hinweis_deckungslinie);
     }
     letzte = zeile;

@@ -4,6 +4,7 @@
 // Durations in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture
 // in %, the column's length in m.
 #include "text/cp850.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
@@ -50,7 +51,7 @@ void Symbolzeile(const StbSeite& s, const Spalten& k, int y, const char* symbol,
 // The fire-exposed sides with the picture and its flames; returns the row after the side boxes.
 int Brandseiten(const StbSeite& s, const StbBemopUntererSatz& u, const Spalten& k, int r, bool stuetze) {
   const int lx = k.lx, C = s.C;
-  s.Text(lx, r, "Brandseiten");
+  s.Text(lx, r, STB_WORT_BRANDSEITEN);
   s.Box(k.vx, r, "oben", &(seite.*u.brand_oben));
   s.Box(k.vx, r + 20, "unten", &(seite.*u.brand_unten));
   int nach = r + 41;
@@ -94,7 +95,7 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
   const int font_theta = s.stil.font_titel;
 
   s.Band(y);
-  s.Box(x0 + 20, y, "Brandbemessung", &(seite.*u.brandbemessung), true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_BRANDBEMESSUNG, &(seite.*u.brandbemessung), true, s.stil.font_titel);
   if (!(seite.*u.brandbemessung)) return y + 25;
 
   int r = y + 25;
@@ -106,7 +107,7 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
     s.Zahl(x0 + 240, r, &(seite.*u.brand_knicklaenge), "%6.2f");
     s.Text(k.lx + 283, r, "m");
     r += 21;
-    s.Text(k.lx, r, "geforderter Feuerwiderstand");
+    s.Text(k.lx, r, STB_WORT_FEUERWIDERSTAND);
     const int n = static_cast<int>(u.widerstaende.size());
     for (int i = 0; i < n; ++i) u.widerstand_auswahl[i] = {s.stil.farbe_text, u.widerstaende[static_cast<std::size_t>(i)]};
     s.Auswahl(x0 + 240, r, u.widerstand_auswahl, 4, n, &(seite.*u.brand_widerstand));
@@ -115,28 +116,28 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
     r += 21;
   }
 
-  s.Titeltext(k.lx, r, "instationärer Wärmetransport"_cp);
-  s.Box(k.vx, r, "Profil ermitteln", &(seite.*u.brand_profil));
+  s.Titeltext(k.lx, r, STB_WORT_WAERMETRANSPORT);
+  s.Box(k.vx, r, STB_WORT_PROFIL_ERMITTELN, &(seite.*u.brand_profil));
   const bool profil = (seite.*u.brand_profil) != 0;
 
   if (profil) {
     if (stuetze) {
       r += 21;
-      s.Text(k.lx, r, "Rechengenauigkeit");
+      s.Text(k.lx, r, STB_WORT_RECHENGENAUIGKEIT);
       s.Radio(x0 + 240, r, "gering", 0, &(seite.*u.brand_genauigkeit));
       s.Radio(x0 + 315, r, "mittel", 1, &(seite.*u.brand_genauigkeit));
       s.Radio(x0 + 390, r, "hoch", 2, &(seite.*u.brand_genauigkeit));
     }
     r = Brandseiten(s, u, k, r + 21, stuetze);
-    Wertzeile(s, k, r, "Beflammungsdauer", &(seite.*u.brand_dauer), "%6.0f", "min");
+    Wertzeile(s, k, r, STB_WORT_BEFLAMMUNGSDAUER, &(seite.*u.brand_dauer), "%6.0f", "min");
     r += 21;
-    Wertzeile(s, k, r, "Anfangsfeuchte (Beton)", &(seite.*u.brand_feuchte), "%6.1f", "%");
+    Wertzeile(s, k, r, STB_WORT_ANFANGSFEUCHTE, &(seite.*u.brand_feuchte), "%6.1f", "%");
     if (stuetze) {
       r += 21;
-      Wertzeile(s, k, r, "Rohdichte (Stahlbeton)", &(seite.*u.brand_rohdichte), "%6.0f", "kg/m³"_cp);
+      Wertzeile(s, k, r, STB_WORT_BRAND_ROHDICHTE, &(seite.*u.brand_rohdichte), "%6.0f", "kg/m³"_cp);
     }
     r += 26;
-    s.Text(k.lx, r, "therm. Leitfähigkeit (Beton)"_cp);
+    s.Text(k.lx, r, STB_WORT_LEITFAEHIGKEIT);
     s.Radio(k.vx, r, "untere Grenze", 1, &(seite.*u.brand_leitfaehigkeit));
     s.Radio(k.lx + 370, r, "obere Grenze", 2, &(seite.*u.brand_leitfaehigkeit));
     s.Farbtext(k.lx + 490, r - 6, "EC 2-1-2 / NA-DE:", s.stil.font_index, BLUE_CI);
@@ -171,24 +172,24 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
   }
 
   r += 21;
-  s.Text(k.lx, r, "Zuschlagstoff (Beton)");
+  s.Text(k.lx, r, STB_WORT_ZUSCHLAGSTOFF);
   s.Radio(k.vx, r, "Quarz", 1, &(seite.*u.brand_zuschlag));
   s.Radio(k.lx + 370, r, "Kalkstein", 2, &(seite.*u.brand_zuschlag));
   r += 21;
-  s.Text(k.lx, r, "Herstellart (Stahl)");
+  s.Text(k.lx, r, STB_WORT_HERSTELLART);
   s.Radio(k.vx, r, "warmgewalzt", 1, &(seite.*u.brand_stahlart));
   s.Radio(k.lx + 370, r, "kaltverformt", 2, &(seite.*u.brand_stahlart));
 
   if (profil) {
     r += 21;
-    s.Titeltext(k.lx, r, "Zonenmethode:");
+    s.Titeltext(k.lx, r, STB_WORT_ZONENMETHODE);
     r += 21;
-    s.Text(k.lx + 10, r, "Anzahl Zonen");
+    s.Text(k.lx + 10, r, STB_WORT_ANZAHL_ZONEN);
     s.Zahl(k.vx, r, &(seite.*u.brand_zonen), "%6.0f");
     r += 21;
-    s.Titeltext(k.lx, r, "Isothermenmethode:");
+    s.Titeltext(k.lx, r, STB_WORT_ISOTHERMENMETHODE);
     r += 21;
-    s.Text(k.lx + 10, r, "kritische Temperatur");
+    s.Text(k.lx + 10, r, STB_WORT_KRITISCHE_TEMPERATUR);
     s.Zahl(k.vx, r, &(seite.*u.brand_theta_krit), "%6.0f");
     s.Text(k.lx + 283, r, "°C"_cp);
     r += 21;
@@ -200,7 +201,7 @@ int Draw_Stb_Brandbemessung(const StbSeite& s, int y, const StbBemopUntererSatz&
 
   if (!stuetze) {
     r += 21;
-    s.Text(k.lx, r, "Festigkeitsabminderung");
+    s.Text(k.lx, r, STB_WORT_FESTIGKEITSABMINDERUNG);
     s.Radio(k.vx, r, "vereinfacht (EC 2-1-2, Kap. 4.2.4)", 2, &(seite.*u.brand_abminderung));
     r += 18;
     s.Radio(k.vx, r, "genau (EC 2-1-2, Kap. 3.2.2)", 1, &(seite.*u.brand_abminderung));

@@ -3,6 +3,7 @@
 // share (stb_bemop_untere_gruppen.h), the wall's fire protection after DIN 4102-4 (permissible
 // utilisation α1, the adaptation factor α* of its table 35, the reduction factor of the design
 // values), the slenderness rows of the deflection check (DIN 1045-1, 11.3.2) and the page's end.
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_din_gruppen.h"
 
 #include <iterator>
@@ -25,7 +26,7 @@ ChoiceEntry Widerstand_Auswahl[std::size(WIDERSTAENDE)];
 int Brandschutz_Wand(const StbSeite& s, int y) {
   const int x0 = s.x0;
   s.Band(y);
-  s.Box(x0 + 20, y, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"_cp, &seite.din_querschnittsausnutzung, true,
+  s.Box(x0 + 20, y, STB_WORT_BRANDSCHUTZ_WAND_DIN, &seite.din_querschnittsausnutzung, true,
         s.stil.font_titel);
   if (!seite.din_querschnittsausnutzung) return y + 25;
   static constexpr char ALPHA[] = {cp850::Alpha_Text, '\0'};
@@ -155,7 +156,7 @@ int Draw_DIN_Verformung(const StbSeite& s, int y) {
   z += 25;
   s.Titeltext(x0, z, "nach DIN 1045-1, 11.3.2");
   z += 21;
-  s.Text(x0, z, "Biegeschlankheit:");
+  s.Text(x0, z, STB_WORT_BIEGESCHLANKHEIT);
   z += 21;
   s.Indextext(x0 + 20, z, "l  /d ≤"_cp, "l", "i");
   static ChoiceEntry art_auswahl[3];

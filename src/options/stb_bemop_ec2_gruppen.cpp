@@ -3,6 +3,7 @@
 // (stb_bemop_untere_gruppen.h), and the slenderness rows of the deflection check (EN 1992-1-1,
 // 7.4.2).
 #include "text/cp850.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"
@@ -96,7 +97,7 @@ int Draw_EC2_Brandbemessung(const StbSeite& s, int y) {
   // exposed on one side): the box of the twin of the DIN page's group.
   if (s.g.p == 56) {
     s.Band(y);
-    s.Box(s.x0 + 20, y, "Brandschutz für Stahlbetonwände (EN 1992-1-2, Tabelle 5.4)"_cp,
+    s.Box(s.x0 + 20, y, STB_WORT_BRANDSCHUTZ_WAND_EC,
           &seite.ec_querschnittsausnutzung, true, s.stil.font_titel);
     return y + 25;
   }
@@ -133,7 +134,7 @@ int Draw_EC2_Verformung(const StbSeite& s, int y) {
   z += 25;
   s.Titeltext(x0, z, "nach EC 2, 7.4.2");
   z += 21;
-  s.Text(x0, z, "Biegeschlankheit:");
+  s.Text(x0, z, STB_WORT_BIEGESCHLANKHEIT);
   z += 21;
   s.Indextext(x0 + 20, z, "l    /d ≤"_cp, "l", "eff");
   static ChoiceEntry art_auswahl[3];

@@ -5,6 +5,7 @@
 
 #include "text/cp850.h"
 #include "options/grade_lists.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "standards/norm_names.h"
@@ -102,7 +103,7 @@ void Draw_Stb_Seite(StbSeite& s) {
 
   // A grade prescribed by the member's material data (none in this system).
   if (z.materialdaten && seite.materialdaten) {
-    s.Box(s.x0 + 20, y, "Betongüte entspr. Materialdaten"_cp, &(seite.*z.beton_materialdaten));
+    s.Box(s.x0 + 20, y, STB_WORT_MATERIALDATEN, &(seite.*z.beton_materialdaten));
     y += 21;
   } else {
     seite.*z.beton_materialdaten = 0;

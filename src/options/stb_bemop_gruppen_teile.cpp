@@ -1,4 +1,5 @@
 // Rows the DIN 1045-1 page and the EN 1992-1-1 page draw alike (see the header).
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen_teile.h"
 
 #include "text/cp850.h"
@@ -174,7 +175,7 @@ void Bemop_Mindestbew_Auswahl(const StbSeite& s, int y, bool p80, int farbe, Cho
 }
 
 void Bemop_Schubbew_Vermeiden(const StbSeite& s, int y, int* wert) {
-  s.Box(s.x0 + 20, y, "Schubbewehrung vermeiden", wert);
+  s.Box(s.x0 + 20, y, STB_WORT_SCHUBBEW_VERMEIDEN, wert);
   if (*wert) s.Notiz(y, "Erhöhung der Längsbewehrung !!"_cp, -1, Warnfarbe());
 }
 
@@ -245,7 +246,7 @@ int Bemop_Strebenwinkel(const StbSeite& s, int letzte, int p, const BemopStreben
   s.Text(x0, z + 12, "streben-");
   s.Text(x0, z + 24, "winkel");
   s.Box(x0 + 103, z, "minimiert", f.minimiert);
-  if (p != 32 && *f.minimiert) s.Box(x0 + 203, z, "vereinfacht", f.vereinfacht);
+  if (p != 32 && *f.minimiert) s.Box(x0 + 203, z, STB_WORT_VEREINFACHT, f.vereinfacht);
   s.Zahl(x0 + 90, z + 20, f.winkel, "  %6.2f", !*f.minimiert);
   s.Text(x0 + 168, z + 20, "°"_cp);
   return z + 24;
@@ -262,14 +263,14 @@ int Bemop_Bewehrungswinkel(const StbSeite& s, int letzte, double* winkel) {
 int Bemop_Verbundfuge(const StbSeite& s, int letzte, int p, bool mit_breite, int farbe, const BemopFuge& f) {
   const int x0 = s.x0;
   int z = letzte + 25;
-  s.Box(x0 + 20, z, "Verbundfuge", f.fuge);
+  s.Box(x0 + 20, z, STB_WORT_VERBUNDFUGE, f.fuge);
   letzte = z;
   if (!*f.fuge) return letzte;
   for (int i = 0; i < FUGEN_EINTRAEGE; ++i) f.oberflaeche_auswahl[i] = {farbe, FUGEN_TEXTE[i]};
   z = letzte + 25;
   s.Zweizeilig(z, "Ober-", "fläche"_cp);
   s.Auswahl(x0 + 90, z, f.oberflaeche_auswahl, 10, FUGEN_EINTRAEGE, f.oberflaeche);
-  if (p != 32) s.Box(x0 + 243, z, "Zug senkrecht zur Fuge", f.zug);
+  if (p != 32) s.Box(x0 + 243, z, STB_WORT_FUGE_ZUG, f.zug);
   letzte = z;
   if (mit_breite) {
     z += 25;

@@ -10,6 +10,7 @@
 #include "text/cp850.h"
 #include "options/bemop_settings.h"
 #include "options/grade_lists.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_gruppen_teile.h"
 #include "options/stb_bemop_seite.h"
@@ -48,7 +49,7 @@ int Draw_Stb_Betonguete(const StbSeite& s, int y) {
   double& rohdichte = seite.*z.rohdichte;
   const bool aus_materialdaten = seite.*z.beton_materialdaten != 0;
   if (aus_materialdaten) beton_pos = seite.materialdaten_beton_pos;
-  s.Titeltext(x0, y, "Betongüte"_cp);
+  s.Titeltext(x0, y, STB_WORT_BETONGUETE);
   s.Auswahl(x0 + 90, y, z.speicher->beton, 10, n, &beton_pos, !aus_materialdaten && !s.g.gesperrt);
 
   int klasse = -1;
@@ -61,7 +62,7 @@ int Draw_Stb_Betonguete(const StbSeite& s, int y) {
       rohdichte = std::clamp(rohdichte, LEICHT_MIN, LEICHT_MAX);
     }
     zeile = y + 21;
-    s.Text(x0, zeile, "Rohdichte");
+    s.Text(x0, zeile, STB_WORT_ROHDICHTE);
     s.Zahl(x0 + 90, zeile, &rohdichte, "    %4.0f", !(leicht && aus_materialdaten) && !(frei && p80));
     s.Text(x0 + 168, zeile, "kg/m³"_cp);
   } else {
@@ -74,7 +75,7 @@ int Draw_Stb_Betonguete(const StbSeite& s, int y) {
     zeile += 21;
     s.Text(x0, zeile, ALPHA);
     s.Zahl(x0 + 90, zeile, &(seite.*z.alpha), "   %5.3f");
-    if (!frei) s.Notiz(zeile, "Abminderungsbeiwert");
+    if (!frei) s.Notiz(zeile, STB_WORT_ABMINDERUNGSBEIWERT);
   }
   if (!frei || p80) return zeile + 25;
 
@@ -99,9 +100,9 @@ int Draw_Stb_Kriechen(const StbSeite& s, int y) {
   }
   int& kriechen = seite.*z.kriechen;
   if (p80) {
-    s.Text(x0, y, "Kriechen und Schwinden");
+    s.Text(x0, y, STB_WORT_KRIECHEN);
   } else {
-    s.Box(x0 + 20, y, "Kriechen und Schwinden", &kriechen);
+    s.Box(x0 + 20, y, STB_WORT_KRIECHEN, &kriechen);
   }
   if (!kriechen) return y + 29;
   if (!p80)

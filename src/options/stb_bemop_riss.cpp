@@ -6,6 +6,7 @@
 #include "text/cp850.h"
 #include "options/grade_lists.h"
 #include "options/stb_bemop.h"
+#include "options/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
@@ -35,7 +36,7 @@ void Durchmesser(const StbSeite& s, int x, int y, double* wert, bool editable) {
 int Stabdurchmesser(const StbSeite& s, const StbBemopUntererSatz& u, int r) {
   const int x0 = s.x0, p = s.g.p;
   if (p == 32) return r - 21;  // the beam takes its bars from the design
-  s.Text(x0, r, "Ø der rissverteilenden Längsbewehrung:"_cp);
+  s.Text(x0, r, STB_WORT_STABDURCHMESSER);
   if (Ist(p, {33, 84, 105, 242})) {
     // The diameters follow the layout of the base reinforcement on the general page.
     const int anordnung = seite.bew_anordnung;
@@ -110,7 +111,7 @@ constexpr const char* RISSVERFAHREN_LITERATUR[2] = {"Literatur (DAfStb-Heft von 
 int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u) {
   const int x0 = s.x0, p = s.g.p;
   s.Band(y);
-  s.Box(x0 + 20, y, "Rissnachweis", &(seite.*u.rissnachweis), true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_RISSNACHWEIS, &(seite.*u.rissnachweis), true, s.stil.font_titel);
   if (!(seite.*u.rissnachweis)) return y + 25;
 
   int r = y + 25;
@@ -137,7 +138,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
   if (!Ist(p, {56, 94})) {
     Stb_Index_Notiz_2(s, z, u.wk_hinweis[0], u.wk_hinweis[1]);
     z += 25;
-    s.Box(x0 + 20, z, "kurzfristige Lasteinwirkung", &(seite.*u.rissbreite_dauer));
+    s.Box(x0 + 20, z, STB_WORT_KURZFRISTIG, &(seite.*u.rissbreite_dauer));
     Stb_Index_Notiz(s, z, "Dauerstandeffekt");
   }
 
@@ -145,7 +146,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
   bool verbund = false;
   if (!Ist(p, {84, 94})) {
     z += 25;
-    s.Text(x0, z, "Verbund");
+    s.Text(x0, z, STB_WORT_VERBUND);
     static ChoiceEntry verbund_auswahl[2];
     verbund_auswahl[0] = {s.stil.farbe_text, "   gut  "};
     verbund_auswahl[1] = {s.stil.farbe_text, "schlecht"};
@@ -156,7 +157,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
 
   // Crack width from loads; the notes stand 20 pixels further left from here on.
   z += 25;
-  s.Box(x0 + 20, z, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &(seite.*u.rissbreite_last));
+  s.Box(x0 + 20, z, STB_WORT_RISSBREITE_LAST, &(seite.*u.rissbreite_last));
   if ((seite.*u.rissbreite_last)) {
     if (verbund) {
       if ((seite.*u.mindestbew_zwang) && (seite.*u.kzt0) < (seite.*u.kzt)) (seite.*u.kzt0) = (seite.*u.kzt);
@@ -209,7 +210,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
     }
     if (p != 94) {
       z += 25;
-      s.Box(x0 + 40, z, "langsam erhärtender Beton"_cp, &(seite.*u.langsam_erhaertend));
+      s.Box(x0 + 40, z, STB_WORT_LANGSAM_ERHAERTEND, &(seite.*u.langsam_erhaertend));
       Stb_Index_Notiz(s, z, "Reduktion der Mindestbewehrung", 20);
     }
   }
@@ -219,7 +220,7 @@ int Draw_Stb_Rissnachweis(const StbSeite& s, int y, const StbBemopUntererSatz& u
 int Draw_Stb_Ermuedung(const StbSeite& s, int y, const StbBemopUntererSatz& u, bool bezogen, bool querkraft) {
   const int x0 = s.x0;
   s.Band(y);
-  s.Box(x0 + 20, y, "Ermüdungsnachweis"_cp, &(seite.*u.ermuedung), true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_ERMUEDUNG, &(seite.*u.ermuedung), true, s.stil.font_titel);
   if (!(seite.*u.ermuedung)) return y + 25;
 
   int z = y + 25;
@@ -264,7 +265,7 @@ int Draw_Stb_Spannungen(const StbSeite& s, int y, const StbBemopUntererSatz& u) 
     return y;
   }
   s.Band(y);
-  s.Box(x0 + 20, y, "Spannungsnachweis", &(seite.*u.spannungsnachweis), true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_SPANNUNGSNACHWEIS, &(seite.*u.spannungsnachweis), true, s.stil.font_titel);
   if (!(seite.*u.spannungsnachweis)) return y + 25;
 
   // The pair of factor and stress follows the mode; the concrete strength is a compression.
@@ -283,7 +284,7 @@ int Draw_Stb_Spannungen(const StbSeite& s, int y, const StbBemopUntererSatz& u) 
 
   int z = y + 25;
   if (p != 84) {
-    s.Text(x0, z, "Vorgabe:");
+    s.Text(x0, z, STB_WORT_VORGABE);
     s.Radio(x0 + 85, z, "Faktor", 1, &(seite.*u.spannung_vorgabe));
     s.Radio(x0 + 190, z, "zul σ"_cp, 2, &(seite.*u.spannung_vorgabe));
     z += 21;
@@ -310,20 +311,19 @@ int Draw_Stb_Spannungen(const StbSeite& s, int y, const StbBemopUntererSatz& u) 
 int Draw_Stb_Verformung_Heft240(const StbSeite& s, int y, const StbBemopUntererSatz& u, bool* offen) {
   const int x0 = s.x0;
   s.Band(y);
-  s.Box(x0 + 20, y, "Verformungsnachweis", &(seite.*u.verformung), true, s.stil.font_titel);
+  s.Box(x0 + 20, y, STB_WORT_VERFORMUNG, &(seite.*u.verformung), true, s.stil.font_titel);
   *offen = seite.*u.verformung != 0;
   if (!*offen) return y + 25;
 
   int z = y + 25;
   s.Titeltext(x0, z, "nach Heft 240, DAfStb");
   z += 21;
-  s.Text(x0, z, "Verkehrslastanteile:");
-  const char* labels[3] = {"unterer Grenzwert (Zust. 1)", "oberer Grenzwert (Zust. 2)", "kriecherzeugende Dauerlast"};
+  s.Text(x0, z, STB_WORT_VERKEHRSLASTANTEILE);
   double* werte[3] = {&(seite.*u.verkehrslast_anteil), &(seite.*u.verkehrslast_grenze_1),
                       &(seite.*u.verkehrslast_grenze_2)};
   for (int i = 0; i < 3; ++i) {
     z += 21;
-    s.Text(x0 + 20, z, labels[i]);
+    s.Text(x0 + 20, z, STB_WORTE_VERKEHRSLAST[i]);
     s.Zahl(x0 + 200, z, werte[i], "%5.2f");
     Set_Last_Item_Callback(s.area, Stb_Anteil_Grenzen);
   }

@@ -147,6 +147,7 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       {"long option value", 62, 2, "0.65" + std::string(300, '0'), nullptr},
       {"option value inf", 62, 2, "inf", "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Beiwert kzt"},
       {"option value absurd", 62, 2, nines, "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Beiwert kzt"},
+      {"material value nan", 61, 1, "nan", "Stb-Nachweise, Nachweise nach DIN 1045-1: Betongüte: fck"_cp},
       {"masonry value nan", 85, 1, "nan", "Mauerwerk: k0"},
       {"masonry value inf", 85, 3, "inf", "Mauerwerk: Abminderungsbeiwert η"_cp},
   };
@@ -168,6 +169,27 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
       }
     }
   }
+}
+
+// An input file whose concrete options hold an unreadable material value (fck of the free grade,
+// line 61): the box names the value by the tab, the page, the row and the label beside the
+// field, with the file and its line; the file stays as it is.
+TEST_F(ReadBack, UnreadableConcreteMaterialValueIsNamedAsTheSheetShowsIt) {
+  Form_Working_File_Names(1);
+  const fs::path input = dir / "W1_01.INP";
+  const std::string damaged = Replace_Token(Read_File(Sample), 61, 1, "nan");
+  Write_File(input, damaged);
+  QWT_Clear_Message_Log();
+  Load_Wall_Input();
+  const std::string m = Messages();
+  EXPECT_NE(m.find("Lesefehler !!!\n"
+                   "unlesbarer oder unzulässiger Wert: Stb-Nachweise, Nachweise nach DIN 1045-1: Betongüte: fck\n"_cp +
+                   ("Datei " + input.string() + ", Zeile 61\n")),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(m.find("din_fck"), std::string::npos) << m;
+  EXPECT_EQ(Read_File(input), damaged);
+  Reset_Module_State();
 }
 
 // The save reads its new file back before it replaces the old one: a wall whose file would not

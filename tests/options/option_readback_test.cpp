@@ -112,8 +112,8 @@ TEST_F(OptionReadBack, MasonryBlockRefusesHostileValuesByNameOrRoundTrips) {
 
 // Every field a block's reader can refuse is named in the words of the sheet's tab: each place
 // of both written blocks in turn made unreadable, the noted field's words begin with its tab;
-// every field of the concrete table has such words, and the labelled fields read as the tab
-// draws them (CP850).
+// every field of both records has words of its own, never the tab followed by the record's name
+// of the field, and the labelled fields read as the tab draws them (CP850).
 template <class Record>
 std::set<std::string> Refused_Fields(const std::string& text, Record* (*read)(int*, FILE*),
                                      void (*release)(Record*)) {
@@ -133,6 +133,16 @@ std::set<std::string> Refused_Fields(const std::string& text, Record* (*read)(in
   return named;
 }
 
+// The words name the field itself: not the record's name after the tab (the fallback for a
+// field without words), and no record name anywhere in them (record names hold '_'). They are
+// CP850: no lead byte of a UTF-8 umlaut or symbol left in them (0xC3 for ä ö ü ß, 0xCE and 0xCF
+// for Greek letters, 0xE2 for ∞ ≤ ≥ ‰), bytes no label of the sheet holds.
+void Expect_Own_Words(const std::string& name, const std::string& w) {
+  EXPECT_FALSE(w.ends_with(": " + name)) << name << " -> " << w;
+  EXPECT_EQ(w.find('_'), std::string::npos) << name << " -> " << w;
+  EXPECT_EQ(w.find_first_of("\xC3\xCE\xCF\xE2"), std::string::npos) << name << " -> " << cp850::To_Utf8(w);
+}
+
 TEST_F(OptionReadBack, RefusedFieldsAreNamedInTheWordsOfTheSheet) {
   StbBemop* s = Create_StbBemop();
   const std::set<std::string> stb = Refused_Fields<StbBemop>(Stb_Text(s), Read_StbBemop, Free_StbBemop);
@@ -144,23 +154,29 @@ TEST_F(OptionReadBack, RefusedFieldsAreNamedInTheWordsOfTheSheet) {
     const std::string w = Get_StbBemop_Feldwort(n);
     EXPECT_TRUE(w.starts_with("Stahlbeton: ") || w.starts_with("Stb-Nachweise")) << w;
   }
+  // Every field of the record, also those outside the text block.
   for (const StbBemopFeld& f : Get_StbBemop_Felder()) {
     const std::string w = Get_StbBemop_Feldwort(f.name);
-    EXPECT_GT(w.size(), std::string("Stb-Nachweise: ").size()) << f.name;
+    EXPECT_TRUE(w.starts_with("Stahlbeton: ") || w.starts_with("Stb-Nachweise")) << w;
+    Expect_Own_Words(f.name, w);
   }
 
   Set_MwBemop_Norm(MW_NORM_DIN1053);
   MwBemop* m = Create_MwBemop();
   const std::set<std::string> mw = Refused_Fields<MwBemop>(Mw_Text(m), Read_MwBemop, Free_MwBemop);
   Free_MwBemop(m);
-  EXPECT_GT(mw.size(), 50u);
+  // The record's 44 int and 33 double fields and the constant the block carries ("(0)").
+  EXPECT_EQ(mw.size(), 44u + 33u + 1u);
+  EXPECT_TRUE(mw.contains("(0)"));
   int beschriftet = 0;
   for (const std::string& n : mw) {
     const std::string w = Get_MwBemop_Feldwort(n);
     EXPECT_TRUE(w.starts_with("Mauerwerk: ")) << n;
     if (w != "Mauerwerk: " + n) ++beschriftet;
+    // k0 is the one field the page labels with its bare symbol, which is its record name.
+    if (n != "k0") Expect_Own_Words(n, w);
   }
-  EXPECT_GE(beschriftet, 55) << "masonry fields named by their label";
+  EXPECT_EQ(beschriftet, static_cast<int>(mw.size()) - 1) << "masonry fields named by their label";
 
   const struct {
     std::string (*woerter)(std::string_view);
@@ -171,18 +187,78 @@ TEST_F(OptionReadBack, RefusedFieldsAreNamedInTheWordsOfTheSheet) {
       {Get_StbBemop_Feldwort, "ec_kzt0", "Stb-Nachweise, Nachweise nach EC 2: Rissnachweis: Beiwert kzt0"},
       {Get_StbBemop_Feldwort, "ec_zul_sigma_s", "Stb-Nachweise, Nachweise nach EC 2: Spannungsnachweis: zul σs"},
       {Get_StbBemop_Feldwort, "ec_phi", "Stb-Nachweise, Nachweise nach EC 2: φ(∞,t0k)"},
-      {Get_StbBemop_Feldwort, "din_brand_widerstand", "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandbemessung: din_brand_widerstand"},
-      {Get_StbBemop_Feldwort, "din_fck", "Stb-Nachweise, Nachweise nach DIN 1045-1: din_fck"},
+      {Get_StbBemop_Feldwort, "din_brand_widerstand",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandbemessung: geforderter Feuerwiderstand"},
+      {Get_StbBemop_Feldwort, "din_fck", "Stb-Nachweise, Nachweise nach DIN 1045-1: Betongüte: fck"},
       {Get_StbBemop_Feldwort, "achsabstand_3", "Stahlbeton: Achsabstände in cm: innen vertikal"},
       {Get_StbBemop_Feldwort, "grundbew_2", "Stahlbeton: Grundbewehrung in cm²/m: außen horizontal"},
-      {Get_StbBemop_Feldwort, "d88_wk", "Stb-Nachweise: d88_wk"},
+      {Get_StbBemop_Feldwort, "d88_wk", "Stb-Nachweise, DIN 1045 (7.88): Rissnachweis: Rissbreite wk"},
+      // Materials: the grade's row, the values of a free grade and of a free steel.
+      {Get_StbBemop_Feldwort, "ec_beton_pos", "Stb-Nachweise, Nachweise nach EC 2: Betongüte"},
+      {Get_StbBemop_Feldwort, "ec_eps_c2u", "Stb-Nachweise, Nachweise nach EC 2: Betongüte: εc2u"},
+      {Get_StbBemop_Feldwort, "din_ecm", "Stb-Nachweise, Nachweise nach DIN 1045-1: Betongüte: Ecm"},
+      {Get_StbBemop_Feldwort, "din_fyk", "Stb-Nachweise, Nachweise nach DIN 1045-1: Längsbewehrung: fyk"},
+      {Get_StbBemop_Feldwort, "ec_es", "Stb-Nachweise, Nachweise nach EC 2: Längsbewehrung: Es"},
+      {Get_StbBemop_Feldwort, "din_eps_cs", "Stb-Nachweise, Nachweise nach DIN 1045-1: εcs,∞"},
+      // Bending and shear design as the wall's page draws them.
+      {Get_StbBemop_Feldwort, "din_mindestbew",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Biegebemessung: Mindestbewehrung für Wände"},
+      {Get_StbBemop_Feldwort, "ec_buegel_pos", "Stb-Nachweise, Nachweise nach EC 2: Schubbemessung: Schubbewehrung"},
+      {Get_StbBemop_Feldwort, "din_c_vd", "Stb-Nachweise, Nachweise nach DIN 1045-1: Schubbemessung: innerer Hebelarm: mit cv,D"},
+      {Get_StbBemop_Feldwort, "ec_strebenwinkel_art",
+       "Stb-Nachweise, Nachweise nach EC 2: Schubbemessung: Druckstrebenwinkel: vereinfacht"},
+      {Get_StbBemop_Feldwort, "din_min_vrdct", "Stb-Nachweise, Nachweise nach DIN 1045-1: Schubbemessung: OHNE min VRdct"},
+      // Fire: the wall's box in the place of the utilisation; the column's length in fire.
+      {Get_StbBemop_Feldwort, "din_querschnittsausnutzung",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"},
+      {Get_StbBemop_Feldwort, "ec_querschnittsausnutzung",
+       "Stb-Nachweise, Nachweise nach EC 2: Brandschutz für Stahlbetonwände (EN 1992-1-2, Tabelle 5.4)"},
+      {Get_StbBemop_Feldwort, "ec_l0fi", "Stb-Nachweise, Nachweise nach EC 2: Brandbemessung: Ersatzlänge im Brandfall l0,fi"},
+      {Get_StbBemop_Feldwort, "din_lcolfi",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandbemessung: Stützenlänge im Brandfall lcol,fi"},
+      {Get_StbBemop_Feldwort, "ec_brand_zuschlag", "Stb-Nachweise, Nachweise nach EC 2: Brandbemessung: Zuschlagstoff (Beton)"},
+      {Get_StbBemop_Feldwort, "din_brand_ohne_profil",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandbemessung: instationärer Wärmetransport: Profil ermitteln"},
+      {Get_StbBemop_Feldwort, "din_eta_fi",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Brandschutz für Stahlbetonwände (DIN 4102, Teil 4): Abminderungsfaktor fEd"},
+      // Crack check of the wall: the faces of the bars and of the crack widths.
+      {Get_StbBemop_Feldwort, "din_ds_2",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Ø der rissverteilenden Längsbewehrung: außen horizontal"},
+      {Get_StbBemop_Feldwort, "ec_wk_2", "Stb-Nachweise, Nachweise nach EC 2: Rissnachweis: Rissbreite wk: außen"},
+      {Get_StbBemop_Feldwort, "ec_wk", "Stb-Nachweise, Nachweise nach EC 2: Rissnachweis: Rissbreite wk: innen"},
+      {Get_StbBemop_Feldwort, "din_mindestzug",
+       "Stb-Nachweise, Nachweise nach DIN 1045-1: Rissnachweis: Mindestzugfestigkeit einhalten, wenn kzt ≥ 1"},
+      {Get_StbBemop_Feldwort, "ec_verkehrslast_grenze_2",
+       "Stb-Nachweise, Nachweise nach EC 2: Verformungsnachweis: Verkehrslastanteile: kriecherzeugende Dauerlast"},
+      // Values no page shows.
+      {Get_StbBemop_Feldwort, "zusatz_wert_17", "Stb-Nachweise: Zusatzwert 17"},
+      {Get_StbBemop_Feldwort, "zusatz_int_3", "Stb-Nachweise: Zusatzoption 3"},
+      {Get_StbBemop_Feldwort, "kennung", "Stahlbeton: Kennung des Optionssatzes"},
+      {Get_StbBemop_Feldwort, "ec_expo_betonangriff", "Stb-Nachweise, Nachweise nach EC 2: Expositionsklasse (Betonangriff)"},
+      {Get_StbBemop_Feldwort, "d88_schwingbreite_wert",
+       "Stb-Nachweise, DIN 1045 (7.88): Nachweis der Schwingbreite: zulässige Schwingbreite"},
       {Get_MwBemop_Feldwort, "k0", "Mauerwerk: k0"},
       {Get_MwBemop_Feldwort, "gamma_m", "Mauerwerk: Sicherheitsbeiwert γM"},
       {Get_MwBemop_Feldwort, "nw_teilflaeche", "Mauerwerk: Nachweis der Teilflächenpressung"},
       {Get_MwBemop_Feldwort, "sfk", "Mauerwerk: Steinfestigkeitsklasse"},
-      {Get_MwBemop_Feldwort, "schub_c", "Mauerwerk: schub_c"},
+      {Get_MwBemop_Feldwort, "schub_c", "Mauerwerk: Faktor zur Verteilung der Schubspannungen c"},
+      {Get_MwBemop_Feldwort, "daemmstreifen", "Mauerwerk: Außenwand: Dämmstreifen wandinnenseitig, Breite"},
+      {Get_MwBemop_Feldwort, "einspannung_unten",
+       "Mauerwerk: Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand: unten % eingespannt"},
+      {Get_MwBemop_Feldwort, "schubbeiwert", "Mauerwerk: Wandscheibe unter Windbelastung"},
+      {Get_MwBemop_Feldwort, "stein_breite", "Mauerwerk: Steinbreite bSt"},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.woerter(f.feld), cp850::From_Utf8(f.wort)) << f.feld;
+
+  // Labels with α, which the sheet font draws on the byte 0xE0 (CP850 has no α).
+  const std::string din = cp850::From_Utf8("Stb-Nachweise, Nachweise nach DIN 1045-1: ");
+  EXPECT_EQ(Get_StbBemop_Feldwort("din_alpha"), din + "Abminderungsbeiwert \xE0");
+  EXPECT_EQ(Get_StbBemop_Feldwort("din_brand_alpha"),
+            din + cp850::From_Utf8("Brandschutz für Stahlbetonwände (DIN 4102, Teil 4): zulässige Ausnutzung ") + "\xE0" "1");
+  EXPECT_EQ(Get_StbBemop_Feldwort("din_brand_alpha_stern"),
+            din + cp850::From_Utf8("Brandschutz für Stahlbetonwände (DIN 4102, Teil 4): Anpassungsfaktor ") + "\xE0*");
+  EXPECT_EQ(Get_StbBemop_Feldwort("din_schlankheit_alpha"),
+            din + "Verformungsnachweis: Biegeschlankheit: \xE0 = li/leff");
 }
 
 // The walls (product 56) list the DIN 1045 (7.88) steel BSt 500 at the template's position 2.
