@@ -4,11 +4,11 @@
 #include "options/stb_bemop_text.h"
 
 #include "base/allocation.h"
+#include "base/calc_ui_hooks.h"
 #include "text/cp850.h"
 #include "base/read_fault.h"
 #include "options/stb_bemop_fields.h"
 #include "base/text_tokens.h"
-#include "qwt/message_box.h"
 #include "qwt/shell.h"
 
 #include <algorithm>
@@ -51,14 +51,14 @@ BeffFrage Beff_Frage;
 
 bool Beff_Frage_Antwort() {
   if (!Beff_Frage.gefragt) {
-    Init_Message();
-    Fill_Message("Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken."_cp);
-    Fill_Message("Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben."_cp);
-    Fill_Message("Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm gerechnet.");
-    Fill_Message("Nun wird bei beff = 0 die Stegbreite verwendet (Bemessung als Rechteck).");
-    Fill_Message("-------------------------------------------------------");
-    Fill_Message("Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?"_cp);
-    Beff_Frage.ja = Answer_is_Yes(0) != 0;
+    Beff_Frage.ja = Calc_Question(
+        {"Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken."_cp,
+         "Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben."_cp,
+         "Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm gerechnet.",
+         "Nun wird bei beff = 0 die Stegbreite verwendet (Bemessung als Rechteck).",
+         "-------------------------------------------------------",
+         "Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?"_cp},
+        false);
     Beff_Frage.gefragt = true;
   }
   return Beff_Frage.ja;
