@@ -9,7 +9,7 @@
 #include <string>
 
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "ui/view_area.h"
