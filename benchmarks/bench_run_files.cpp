@@ -15,7 +15,7 @@
 #include <string>
 
 #include "base/working_files.h"
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 #include "qwt/reset.h"
 #include "standards/nad_satz.h"
 #include "wall/kellerwand.h"

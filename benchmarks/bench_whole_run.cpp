@@ -17,7 +17,7 @@
 #include "wall/module_state.h"
 #include "wall/position_text.h"
 #include "base/working_files.h"
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 #include "qwt/reset.h"
 #include "report/wall_report.h"
 #include "standards/nad_satz.h"

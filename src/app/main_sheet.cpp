@@ -19,7 +19,7 @@
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/help.h"

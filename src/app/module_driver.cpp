@@ -17,7 +17,7 @@
 #include "report/wall_report.h"
 #include "base/working_files.h"
 #include "ui/calc_screen_hooks.h"
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 #include "qwt/file_replacement.h"
 #include "qwt/message_box.h"
 #include "qwt/shell.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "qwt/message_box.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -25,6 +26,13 @@ void Log_Message(const char* title, std::span<const char* const> lines) {
   PrintMessage("%s", Joined(title, lines).c_str());
 }
 void Log_Busy(bool) {}
+// The question box of the GUI library: headless it logs the lines with the answer, which the
+// event script gives (qwt/message_box.h); in window mode the person answers in the window.
+bool Log_Question(std::span<const char* const> lines, bool default_yes) {
+  Init_Message();
+  for (const char* l : lines) Fill_Message(l != nullptr ? l : "");
+  return Answer_is_Yes(default_yes ? 1 : 0) != 0;
+}
 
 CalcUiHooks& Table() {
   static CalcUiHooks table = Log_Calc_Ui_Hooks();
@@ -34,7 +42,8 @@ CalcUiHooks& Table() {
 }  // namespace
 
 CalcUiHooks Log_Calc_Ui_Hooks() {
-  return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy};
+  return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy,
+          Log_Question};
 }
 
 void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
@@ -46,6 +55,7 @@ void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
   t.cancel_requested = hooks.cancel_requested ? hooks.cancel_requested : log.cancel_requested;
   t.message = hooks.message ? hooks.message : log.message;
   t.busy = hooks.busy ? hooks.busy : log.busy;
+  t.question = hooks.question ? hooks.question : log.question;
 }
 
 const CalcUiHooks& Calc_Ui_Hooks() { return Table(); }
@@ -61,3 +71,6 @@ void Calc_Message(const char* title, std::initializer_list<const char*> lines) {
   Calc_Message(title, std::span<const char* const>(lines.begin(), lines.size()));
 }
 void Calc_Busy(bool on) { Table().busy(on); }
+bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes) {
+  return Table().question(std::span<const char* const>(lines.begin(), lines.size()), default_yes);
+}

@@ -1,5 +1,5 @@
 // The calculation's calls to the person at the screen: a progress box, the question whether to
-// cancel, a message box and the busy cursor. The calculation libraries call only these; the
+// cancel, a message box, a yes/no question and the busy cursor. The calculation libraries call only these; the
 // application fills the table with the screen's versions (ui/calc_screen_hooks.h). Without them
 // (a calculation run alone, its tests) the boxes go to the message log as the headless screen
 // logs them, and nothing is ever cancelled.
@@ -22,6 +22,9 @@ struct CalcUiHooks {
   void (*message)(const char* title, std::span<const char* const> lines);
   // The busy cursor on (true) and off.
   void (*busy)(bool on);
+  // A yes/no question of a few lines; true for yes. `default_yes` answers it where nobody is
+  // asked (an event script with other lines waiting).
+  bool (*question)(std::span<const char* const> lines, bool default_yes);
 };
 
 // The message-log versions (the table's start).
@@ -38,3 +41,4 @@ bool Calc_Cancel_Requested(const char* question);
 void Calc_Message(const char* title, std::span<const char* const> lines);
 void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
+bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes);

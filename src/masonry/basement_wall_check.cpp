@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "masonry/check_steps.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "masonry/check_steps.h"
-#include "options/mauerstein_table.h"
-#include "options/mw_bemop.h"
+#include "bemop/mauerstein_table.h"
+#include "bemop/mw_bemop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/interpolation.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "standards/nad_satz.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "masonry/buckling_length_factor.h"
 #include "masonry/check_steps.h"
-#include "options/mauerstein_table.h"
-#include "options/mw_bemop.h"
+#include "bemop/mauerstein_table.h"
+#include "bemop/mw_bemop.h"
 #include "standards/nad_satz.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "masonry/check_steps.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 double Mw_Ausnutzung(double wirkung, double widerstand, uint32_t* status, double auf_eins_ab) {
   if (!(widerstand > 0.0)) {

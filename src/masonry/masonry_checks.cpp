@@ -5,7 +5,7 @@
 
 #include "masonry/check_engine.h"
 #include "masonry/masonry_record.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
 #include "standards/norm_codes.h"

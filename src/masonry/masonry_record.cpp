@@ -2,7 +2,7 @@
 #include "masonry/masonry_record.h"
 
 #include "masonry/state_block.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 MauerwerkNachweis& Mauerwerk_Nachweis_Data() { return Masonry_State.Nachweis; }
 

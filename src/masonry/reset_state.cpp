@@ -3,7 +3,7 @@
 
 #include "masonry/masonry_record.h"
 #include "masonry/state_block.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "base/reset_state.h"
 
@@ -18,7 +18,7 @@ void Reset_Masonry_State() {
   Reset_Masonry_Block();
 
   // The libraries it links, upper ones first.
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
   Reset_Base_State();
 }

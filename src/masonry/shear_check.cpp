@@ -11,7 +11,7 @@
 
 #include "base/interpolation.h"
 #include "masonry/check_steps.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "masonry/check_steps.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "standards/nad_ec6.h"
 
 void Calc_Mw_Horizontallast(MauerwerkNachweis& r, const MwKontext& k) {

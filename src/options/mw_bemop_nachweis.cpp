@@ -4,7 +4,7 @@
 #include "options/mw_bemop_nachweis.h"
 
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_seite.h"
 #include "options/mw_bemop_zeichnen.h"
 #include "qwt/screen.h"

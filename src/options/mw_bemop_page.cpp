@@ -4,8 +4,8 @@
 #include "options/mw_bemop_page.h"
 
 #include "text/cp850.h"
-#include "options/mauerstein_table.h"
-#include "options/mw_bemop.h"
+#include "bemop/mauerstein_table.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_nachweis.h"
 #include "options/mw_bemop_seite.h"
 #include "options/mw_bemop_zeichnen.h"

@@ -1,7 +1,7 @@
 // Page state of the masonry option page (see mw_bemop_seite.h).
 #include "options/mw_bemop_seite.h"
 
-#include "options/mauerstein_table.h"
+#include "bemop/mauerstein_table.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_ec6.h"
 #include "standards/nad_satz.h"

@@ -11,7 +11,7 @@
 // switches (`*_an`).
 #pragma once
 
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 // How the masonry is given.
 enum MwMaterialangabe { MW_TYPISIERT = 0, MW_SPEZIFIZIERT = 1, MW_FREI = 2 };

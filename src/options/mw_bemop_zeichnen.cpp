@@ -1,7 +1,7 @@
 // Drawing kit of the masonry option page (see mw_bemop_zeichnen.h).
 #include "options/mw_bemop_zeichnen.h"
 
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_seite.h"
 #include "qwt/screen.h"
 #include "standards/norm_names.h"

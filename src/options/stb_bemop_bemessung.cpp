@@ -5,8 +5,8 @@
 // joint, staggered stirrups, cut envelope line and torsion. Lengths in cm, reinforcement in
 // cm²/m, angles in degrees.
 #include "text/cp850.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_gruppen_teile.h"
 #include "options/stb_bemop_seite.h"

@@ -4,7 +4,7 @@
 // Durations in minutes, temperatures in °C, edge zones in cm, the density in kg/m³, the moisture
 // in %, the column's length in m.
 #include "text/cp850.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

@@ -3,8 +3,8 @@
 #include "options/stb_bemop_din.h"
 
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

@@ -3,14 +3,14 @@
 // share (stb_bemop_untere_gruppen.h), the wall's fire protection after DIN 4102-4 (permissible
 // utilisation α1, the adaptation factor α* of its table 35, the reduction factor of the design
 // values), the slenderness rows of the deflection check (DIN 1045-1, 11.3.2) and the page's end.
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_din_gruppen.h"
 
 #include <iterator>
 #include <string>
 
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "ui/view_area.h"
@@ -77,8 +77,8 @@ constinit const StbBemopUntererSatz STB_UNTERER_SATZ_DIN = {
     .brand_knicklaenge = &S::din_lcolfi,
     .widerstaende = WIDERSTAENDE,
     .widerstand_auswahl = Widerstand_Auswahl,
-    .knicklaenge_label = "Stützenlänge im Brandfall l"_cp,
-    .knicklaenge_index = "col,fi",
+    .knicklaenge_label = STB_WORT_STUETZENLAENGE_BRAND_DIN,
+    .knicklaenge_index = STB_INDEX_STUETZENLAENGE_BRAND_DIN,
     .rissnachweis = &S::din_rissnachweis,
     .rissverfahren = &S::din_rissverfahren,
     .rissbreite_dauer = &S::din_rissbreite_dauer,

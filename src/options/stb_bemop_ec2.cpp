@@ -4,7 +4,7 @@
 #include "options/stb_bemop_ec2.h"
 
 #include "text/cp850.h"
-#include "options/grade_lists.h"
+#include "bemop/grade_lists.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

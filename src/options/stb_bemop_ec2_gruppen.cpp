@@ -3,7 +3,7 @@
 // (stb_bemop_untere_gruppen.h), and the slenderness rows of the deflection check (EN 1992-1-1,
 // 7.4.2).
 #include "text/cp850.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_untere_gruppen.h"
@@ -47,8 +47,8 @@ constinit const StbBemopUntererSatz STB_UNTERER_SATZ_EC = {
     .brand_knicklaenge = &S::ec_l0fi,
     .widerstaende = WIDERSTAENDE,
     .widerstand_auswahl = Widerstand_Auswahl,
-    .knicklaenge_label = "Ersatzlänge im Brandfall l"_cp,
-    .knicklaenge_index = "0,fi",
+    .knicklaenge_label = STB_WORT_ERSATZLAENGE_BRAND_EC,
+    .knicklaenge_index = STB_INDEX_ERSATZLAENGE_BRAND_EC,
     .rissnachweis = &S::ec_rissnachweis,
     .rissverfahren = &S::ec_rissverfahren,
     .rissbreite_dauer = &S::ec_rissbreite_dauer,

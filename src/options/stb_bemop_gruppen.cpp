@@ -4,8 +4,8 @@
 #include "options/stb_bemop_gruppen.h"
 
 #include "text/cp850.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
 #include "standards/norm_names.h"

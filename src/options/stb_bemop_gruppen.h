@@ -12,7 +12,7 @@
 
 #include <span>
 
-#include "options/grade_lists.h"
+#include "bemop/grade_lists.h"
 #include "options/stb_bemop_ec2.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"

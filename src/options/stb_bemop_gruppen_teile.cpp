@@ -1,5 +1,5 @@
 // Rows the DIN 1045-1 page and the EN 1992-1-1 page draw alike (see the header).
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen_teile.h"
 
 #include "text/cp850.h"

@@ -4,7 +4,7 @@
 // and moduli in MN/m², strains in per mille, angles in degrees.
 #pragma once
 
-#include "options/grade_lists.h"
+#include "bemop/grade_lists.h"
 #include "options/stb_bemop_gruppen.h"
 
 #include <initializer_list>

@@ -8,9 +8,9 @@
 // identity (1 E_cm, 2 f_ctm) in the set's `neuberechnen`, the sheet redraws, and the drawing
 // computes the value by DIN 1045-1 Table 9 or EN 1992-1-1 Table 3.1 and clears the identity again.
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_gruppen.h"
 #include "options/stb_bemop_gruppen_teile.h"
 #include "options/stb_bemop_seite.h"

@@ -4,9 +4,9 @@
 // the live-load shares of the deflection check. Bar diameters and crack widths in mm, stresses
 // in N/mm², ages in days.
 #include "text/cp850.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop.h"
-#include "options/stb_bemop_beschriftung.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_untere_gruppen.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"

@@ -2,6 +2,7 @@
 // fields each page edits (din_* or ec_*), its clause hints and the few layout rules in which the
 // DIN 1045-1 page and the EN 1992-1-1 page differ.
 #include "text/cp850.h"
+#include "bemop/stb_bemop_beschriftung.h"
 #include "options/stb_bemop_din_gruppen.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_gruppen.h"
@@ -28,7 +29,7 @@ constexpr Hinweise DIN_HINWEIS_SONST = {nullptr, "gemäß DIN 1045-1, 13.1.1/13.
 
 constexpr StbBemopMindestbewBox DIN_BOXEN[] = {
     {58, "für Platten"_cp, "gemäß DIN 1045-1, 13.1.1"_cp},
-    {56, "für Wände"_cp, "gemäß DIN 1045-1, 13.7.1"_cp},
+    {56, STB_WORT_MINDESTBEW_WAENDE, "gemäß DIN 1045-1, 13.7.1"_cp},
     {33, "für Stützen"_cp, "gemäß DIN 1045-1, 13.5.2"_cp},
     {94, "für Stützen"_cp, nullptr},
     {104, "für Träger"_cp, "gemäß DIN 1045-1, 13.1.1"_cp},
@@ -54,7 +55,7 @@ constexpr Hinweise EC_HINWEIS_SONST = {nullptr, "gemäß EC 2, 9.2.1.1 und 9.5.2
 
 constexpr StbBemopMindestbewBox EC_BOXEN[] = {
     {58, "für Platten"_cp, "gemäß EC 2, 9.2.1.1"_cp},
-    {56, "für Wände"_cp, "gemäß EC 2, 9.6.2"_cp},
+    {56, STB_WORT_MINDESTBEW_WAENDE, "gemäß EC 2, 9.6.2"_cp},
     {104, "für Träger"_cp, "gemäß EC 2, 9.2.1.1"_cp},
     {33, "für Stützen"_cp, "gemäß EC 2, 9.5.2"_cp},
     {94, "für Stützen"_cp, "gemäß EC 2, 9.5.2"_cp},

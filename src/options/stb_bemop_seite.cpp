@@ -5,9 +5,10 @@
 #include "options/stb_bemop_seite.h"
 
 #include "base/allocation.h"
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop_fields.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop_fields.h"
+#include "bemop/stb_bemop_kriechen.h"
 #include "options/stb_bemop_teilformen.h"
 #include "qwt/shell.h"
 #include "standards/steel_grades.h"
@@ -68,7 +69,7 @@ struct Satz {
   RI erstriss_zwang;
   SI mindestbew_zwang;
   RI rissverfahren;
-  SI phi_berechnen, eps_cs_berechnen, phi_gesichert, eps_cs_gesichert;
+  SI phi_berechnen, eps_cs_berechnen;
   RI grundbuegel_gewaehlt;
   RD grundbuegel_2;
   SI grundbuegel_vorgabe;
@@ -104,7 +105,6 @@ struct Satz {
         &StbBemop::P##_brand_leitfaehigkeit, &StbBemop::P##_brand_abminderung, &StbBemop::P##_flanschanteil, \
         &StbBemop::P##_erstriss_zwang, &StbBemopSeite::P##_mindestbew_zwang, &StbBemop::P##_rissverfahren,   \
         &StbBemopSeite::P##_phi_berechnen, &StbBemopSeite::P##_eps_cs_berechnen,                             \
-        &StbBemopSeite::P##_phi_berechnen_gesichert, &StbBemopSeite::P##_eps_cs_berechnen_gesichert,         \
         &StbBemop::P##_grundbuegel, &StbBemop::P##_grundbuegel_2, &StbBemopSeite::P##_grundbuegel_vorgabe,   \
         &StbBemop::P##_min_vrdct, &StbBemopSeite::P##_ohne_min_vrdct, &StbBemop::P##_strebenwinkel,          \
         &StbBemopSeite::P##_strebenwinkel_minimiert, &StbBemop::P##_brand_ohne_profil,                       \
@@ -464,9 +464,9 @@ int Store_StbBemop_Page(StbBemop* record, int page_kind) {
   Satz_Zurueck(*record, w, EC_SATZ, p);
   Felder_Kopieren(w, *record, gruppen & GRUPPEN_SAETZE);
   Allgemein_Zurueck(*record, gruppen, page_kind, p);
-  for (const Satz* s : {&DIN_SATZ, &EC_SATZ}) {
-    seite.*s->phi_gesichert = seite.*s->phi_berechnen;
-    seite.*s->eps_cs_gesichert = seite.*s->eps_cs_berechnen;
+  for (const int code : {BEMOP_SEITE_DIN, BEMOP_SEITE_EC}) {
+    const Satz& s = Satz_Von(code);
+    Get_Kriech_Berechnen_Gesichert(code) = {seite.*s.phi_berechnen, seite.*s.eps_cs_berechnen};
   }
   return Check_StbBemop(record, page_kind);
 }
@@ -505,10 +505,10 @@ int Convert_StbBemop_Page_Norm(int from, int to, int page_kind) {
   t.*ziel.eps_c2u = -(seite.*ziel.eps_c2u);
   if (to == BEMOP_SEITE_DIN) t.din_alpha = seite.din_alpha;
   if (p != 56) t.*ziel.wk_2 = t.*quelle.wk;  // the wall's outer-face value moves as its twin
-  const int phi = seite.*quelle.phi_gesichert, eps = seite.*quelle.eps_cs_gesichert;
+  const KriechBerechnenGesichert gesichert = Get_Kriech_Berechnen_Gesichert(from);
   Satz_Laden(t, ziel, page_kind, p);
-  seite.*ziel.phi_berechnen = phi;
-  seite.*ziel.eps_cs_berechnen = eps;
+  seite.*ziel.phi_berechnen = gesichert.phi;
+  seite.*ziel.eps_cs_berechnen = gesichert.eps_cs;
   Free_StbBemop(scratch);
   return 1;
 }

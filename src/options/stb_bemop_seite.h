@@ -14,7 +14,7 @@
 // Units as in stb_bemop.h; `seite.din_flanschanteil` in percent; strains in per mille.
 #pragma once
 
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "standards/norm_codes.h"
 
 // Standard codes of the page sets: BEMOP_SEITE_DIN, BEMOP_SEITE_EC (standards/norm_codes.h).
@@ -46,10 +46,8 @@ struct StbBemopSeite : StbBemop {
   int materialdaten = 0;
   int materialdaten_beton_pos = -1;
   double materialdaten_rohdichte = 0.0;  // kg/m³
-
-  // The compute boxes' state as Store left it; a conversion hands it to the other set.
-  int din_phi_berechnen_gesichert = 0, din_eps_cs_berechnen_gesichert = 0;
-  int ec_phi_berechnen_gesichert = 0, ec_eps_cs_berechnen_gesichert = 0;
+  // (The compute boxes as Store left them: Get_Kriech_Berechnen_Gesichert,
+  // bemop/stb_bemop_kriechen.h.)
 };
 
 // The one page state of the process.
@@ -59,8 +57,9 @@ extern StbBemopSeite seite;
 // compute boxes start at 0. A null record changes nothing.
 void Load_StbBemop_Page(StbBemop* record, int page_kind);
 // Writes the page state into the record (the groups of its mask `bestaetigt`, or with mask 0
-// the general fields and the sets of the offered standards) and completes it with
-// Check_StbBemop; its result (0). A null record gives 0 and changes nothing.
+// the general fields and the sets of the offered standards), stores the compute boxes of both
+// sets (Get_Kriech_Berechnen_Gesichert) and completes the record with Check_StbBemop; its
+// result (0). A null record gives 0 and changes nothing.
 int Store_StbBemop_Page(StbBemop* record, int page_kind);
 // Fills the page set `to` from the page set `from` through a scratch record (material part
 // excluded). 1 done (equal codes: nothing to do); 0 for a code other than 1 and 4 or when the
@@ -76,5 +75,6 @@ int Get_StbBemop_Seitenbreite();      // initially 450
 int Get_StbBemop_Seitenbreite_Halb();  // initially 225
 int Get_StbBemop_Seitenbreite_Innen(); // half - 5, initially 220
 
-// The page state, the page width and the creep sub-form's inputs back to their initial values.
+// The page state, the page width, the creep sub-form's inputs and the stored compute boxes back
+// to their initial values.
 void Reset_StbBemop_Seite();

@@ -2,6 +2,7 @@
 // option pages (see stb_bemop_teilformen.h).
 #include "options/stb_bemop_teilformen.h"
 
+#include "bemop/grade_lists.h"
 #include "text/cp850.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/screen.h"
@@ -9,12 +10,10 @@
 #include "ui/view_area.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 StbBemopSeitenstil Stil;
-KriechTeilform Teilform;
 
 constexpr const char* ZEMENT_TEXTE[ZEMENT_KLASSEN_ANZAHL] = {"32.5 N", "32.5 R", "42.5 N",
                                                              "42.5 R", "52.5 N", "52.5 R"};
@@ -44,18 +43,19 @@ void Text_Mit_Index(int area, int x, int y, const char* label, const char* vor, 
 void Eingabezeilen(int area, int width, int x, int y, int box_unten, const char* feuchte_text,
                    const char* feuchte_format) {
   const auto& s = Stil;
+  KriechTeilform& t = Get_Kriech_Teilform();
   Add_Filled_Rect_to_View_Area(area, x - 3, y + 12, x + width, y + box_unten, s.farbe_notiz);
   for (int i = 0; i < ZEMENT_KLASSEN_ANZAHL; ++i) Zement_Liste[i] = {s.farbe_text, ZEMENT_TEXTE[i]};
   Add_Text_to_View_Area(area, x, y + 25, "Zementfestigkeitsklasse", s.font_normal, s.farbe_text, 0);
   Add_Choice_to_View_Area(area, x + 168, y + 25, Zement_Liste, s.font_normal, 5, ZEMENT_KLASSEN_ANZAHL,
-                          &Teilform.zement_klasse, nullptr);
+                          &t.zement_klasse, nullptr);
   Add_Text_to_View_Area(area, x, y + 46, feuchte_text, s.font_normal, s.farbe_text, 0);
-  Add_Float_Field_to_View_Area(area, x + 168, y + 46, &Teilform.luftfeuchte, feuchte_format, s.font_normal,
+  Add_Float_Field_to_View_Area(area, x + 168, y + 46, &t.luftfeuchte, feuchte_format, s.font_normal,
                                s.farbe_text, nullptr);
   Set_Last_Item_Callback(area, Luftfeuchte_Begrenzen);
-  Luftfeuchte_Begrenzen(&Teilform.luftfeuchte);
+  Luftfeuchte_Begrenzen(&t.luftfeuchte);
   Text_Mit_Index(area, x, y + 67, "wirksame Bauteildicke h", "wirksame Bauteildicke h", "0");
-  Add_Float_Field_to_View_Area(area, x + 168, y + 67, &Teilform.h0, "%6.1f", s.font_normal, s.farbe_text,
+  Add_Float_Field_to_View_Area(area, x + 168, y + 67, &t.h0, "%6.1f", s.font_normal, s.farbe_text,
                                nullptr);
   Add_Text_to_View_Area(area, x + 230, y + 67, "cm", s.font_normal, s.farbe_text, 0);
   const int w = Get_StbBemop_Seitenbreite_Halb();
@@ -78,43 +78,27 @@ const StbBemopSeitenstil& Set_StbBemop_Seitenstil() {
 
 const StbBemopSeitenstil& Get_StbBemop_Seitenstil() { return Stil; }
 
-KriechTeilform& Get_Kriech_Teilform() { return Teilform; }
-void Reset_Kriech_Teilform() { Teilform = KriechTeilform{}; }
-
-KriechBerechnung Get_Kriech_Berechnung(int standard_code, double phi, double eps_cs, double fcm, double fck) {
-  KriechBerechnung b;
-  b.eingaben = Teilform;
-  b.eingaben.luftfeuchte = std::clamp(Teilform.luftfeuchte, 40.0, 100.0);
-  const bool ec = standard_code == BEMOP_SEITE_EC;
-  const int box_phi = ec ? seite.ec_phi_berechnen_gesichert : seite.din_phi_berechnen_gesichert;
-  const int box_eps = ec ? seite.ec_eps_cs_berechnen_gesichert : seite.din_eps_cs_berechnen_gesichert;
-  if (!box_phi && !box_eps) return b;
-  const KriechTeilform& e = b.eingaben;
-  const int norm_vorher = Get_Kriech_Norm();
-  Set_Kriech_Norm(standard_code);
-  if (box_phi) {
-    const double wert = Calc_Kriechzahl(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, e.t0, 25550.0, fcm);
-    b.phi = std::fabs(wert - phi) < 0.0005 + 1e-9 ? 1 : 0;
-  }
-  if (box_eps) {
-    const double wert = Calc_Schwindmass(e.luftfeuchte, e.zement_klasse, e.h0 * 10.0, 0.0, 25550.0, fcm, fck);
-    b.eps_cs = std::fabs(wert - eps_cs) < 0.0005 + 1e-9 ? 1 : 0;
-  }
-  Set_Kriech_Norm(norm_vorher);
-  return b;
+int Init_Bemop_Farben() {
+  // green, black, brown, red, blue, orange
+  const int farben[BEMOP_LISTENFARBEN] = {Nearest_RGB_Color(0, 164, 0),   Nearest_RGB_Color(0, 0, 0),
+                                          Nearest_RGB_Color(155, 126, 66), Nearest_RGB_Color(234, 0, 0),
+                                          Nearest_RGB_Color(0, 0, 255),    Nearest_RGB_Color(230, 110, 0)};
+  Set_Bemop_Listenfarben(farben);
+  return Nearest_RGB_Color(190, 190, 190);
 }
 
 double Draw_Kriech_Teilform(int area, int width, int x, int* y, double fcm, int standard_code) {
   Set_StbBemop_Seitenstil();
+  KriechTeilform& t = Get_Kriech_Teilform();
   const int y0 = *y;
   Eingabezeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ≤            %  ≤ 100%"_cp, "%3.0f");
   Text_Mit_Index(area, x, y0 + 88, "Belastungsbeginn t", "Belastungsbeginn t", "0k");
-  Add_Float_Field_to_View_Area(area, x + 168, y0 + 88, &Teilform.t0, "%3.0f", Stil.font_normal, Stil.farbe_text,
+  Add_Float_Field_to_View_Area(area, x + 168, y0 + 88, &t.t0, "%3.0f", Stil.font_normal, Stil.farbe_text,
                                nullptr);
   Add_Text_to_View_Area(area, x + 205, y0 + 88, "d", Stil.font_normal, Stil.farbe_text, 0);
   Set_Kriech_Norm(standard_code);
-  const double phi = Calc_Kriechzahl(Teilform.luftfeuchte, Teilform.zement_klasse, Teilform.h0 * 10.0,
-                                     Teilform.t0, KRIECH_T_UNENDLICH, fcm, nullptr);
+  const double phi =
+      Calc_Kriechzahl(t.luftfeuchte, t.zement_klasse, t.h0 * 10.0, t.t0, KRIECH_T_UNENDLICH, fcm, nullptr);
   *y = y0 + 92;
   return phi;
 }
@@ -127,7 +111,8 @@ double Draw_Schwind_Teilform(int area, int width, int x, int* y, double fcm, dou
     *y += 71;
   }
   Set_Kriech_Norm(standard_code);
-  return Calc_Schwindmass(Teilform.luftfeuchte, Teilform.zement_klasse, Teilform.h0 * 10.0, 0.0,
+  const KriechTeilform& t = Get_Kriech_Teilform();
+  return Calc_Schwindmass(t.luftfeuchte, t.zement_klasse, t.h0 * 10.0, 0.0,
                           KRIECH_T_UNENDLICH, fcm, fck, nullptr);
 }
 

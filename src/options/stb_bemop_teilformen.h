@@ -1,14 +1,11 @@
 // Shared pieces of the reinforced-concrete option pages: the page style (fonts and colours,
-// set by every page at each drawing), the creep and shrinkage sub-forms that compute the final
-// creep coefficient φ(∞, t0) and the final shrinkage strain ε_cs,∞ from a few inputs, and the
+// set by every page at each drawing), the colours of the grade lists, the creep and shrinkage
+// sub-forms that edit the inputs of the final creep coefficient φ(∞, t0) and the final
+// shrinkage strain ε_cs,∞ (bemop/stb_bemop_kriechen.h) and show the values they give, and the
 // small compute button the pages place beside values.
-//
-// The sub-forms' inputs are process-wide and shared by both standard sets: cement class (index
-// into "32.5 N" ... "52.5 R"), relative humidity in % (kept within 40 ... 100), effective member
-// thickness h0 in cm (the forms take mm) and the age at loading t0 in days. The final values
-// are those at t = 25550 days (EN 1992-1-1 Annex B and 3.1.4, or DIN 1045-1 9.1.4, as chosen
-// by the standard code through Set_Kriech_Norm).
 #pragma once
+
+#include "bemop/stb_bemop_kriechen.h"
 
 // Fonts and colours of the option pages.
 struct StbBemopSeitenstil {
@@ -25,27 +22,9 @@ struct StbBemopSeitenstil {
 const StbBemopSeitenstil& Set_StbBemop_Seitenstil();
 const StbBemopSeitenstil& Get_StbBemop_Seitenstil();
 
-// Inputs of the creep and shrinkage sub-forms.
-struct KriechTeilform {
-  int zement_klasse = 2;       // "42.5 N"
-  double luftfeuchte = 50.0;   // %
-  double h0 = 15.0;            // cm
-  double t0 = 28.0;            // days
-};
-KriechTeilform& Get_Kriech_Teilform();
-void Reset_Kriech_Teilform();
-
-// Whether the option page of a set (standard code 1 DIN 1045-1, 4 EN 1992-1-1) computed the
-// member's φ and εcs with the sub-forms: its compute boxes as the last Store left them, and
-// each counted only when the sub-forms' present inputs still give the value the member holds
-// (φ to 0.0005, εcs to 0.0005 ‰, the places the report prints), for fcm and fck in MN/m².
-// `eingaben` are those inputs. The boxes are page state: a record read from a file has none.
-struct KriechBerechnung {
-  int phi = 0;
-  int eps_cs = 0;
-  KriechTeilform eingaben;
-};
-KriechBerechnung Get_Kriech_Berechnung(int standard_code, double phi, double eps_cs, double fcm, double fck);
+// Sets the colours of the grade lists from their RGB values (nearest palette colour); returns
+// the grey of inactive items.
+int Init_Bemop_Farben();
 
 // Draws the creep sub-form into the area at x, *y (width `width`), advances *y by 92 and
 // returns φ(∞, t0) for fcm (MN/m²) under the standard code.

@@ -5,7 +5,7 @@
 // Units: section dimensions cm, lengths of the member m, forces kN and kNm (per metre of wall).
 #pragma once
 
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "standards/option_buffers.h"
 
 // Host product of the wall program (product variant of the bridge).

@@ -5,7 +5,7 @@
 // The look-ups of option_buffers.h read them back.
 #pragma once
 
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 
 // 1 when a pointer is null, otherwise 0 after the copy (also for norm codes without one).
 // The buffer is not cleared here.

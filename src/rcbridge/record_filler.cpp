@@ -6,7 +6,7 @@
 #include <cstdarg>
 
 #include "base/allocation.h"
-#include "options/grade_lists.h"
+#include "bemop/grade_lists.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"

@@ -5,7 +5,7 @@
 #include "rcbridge/wall_design_bridge.h"
 #include "rcchecks/reset_state.h"
 #include "rcdesign/reset_state.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "base/reset_state.h"
 
@@ -20,7 +20,7 @@ void Reset_Rcbridge_State() {
   // The libraries it links, upper ones first.
   Reset_Rcchecks_State();
   Reset_Rcdesign_State();
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
   Reset_Base_State();
 }

@@ -20,7 +20,7 @@
 // fire-resistance class the wall reaches follows in the report from the largest utilisation.
 #pragma once
 
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "rcbridge/wall_design_bridge.h"
 #include "rcdesign/design_record.h"
 

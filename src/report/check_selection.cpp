@@ -3,8 +3,8 @@
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
-#include "options/mw_bemop.h"
-#include "options/stb_bemop.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "report/wall_dimensions.h"
 #include "standards/concrete_grades.h"
 #include "standards/creep_shrinkage.h"

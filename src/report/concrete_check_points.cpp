@@ -8,7 +8,7 @@
 
 #include "text/cp850.h"
 #include "markup/relation_signs.h"
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "report/concrete_sections.h"
 #include "zev/layout_calls.h"

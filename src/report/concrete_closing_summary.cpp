@@ -6,7 +6,7 @@
 #include <string>
 
 #include "text/cp850.h"
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/fire_tables.h"
 #include "report/annex_used.h"

@@ -2,7 +2,7 @@
 // the reinforcement to be placed, by depth: titles, the extreme design values of the
 // combinations, diagrams, tables with their legends and the error frames of failed checks.
 #include "text/cp850.h"
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"

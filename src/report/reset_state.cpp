@@ -8,7 +8,7 @@
 #include "rcchecks/reset_state.h"
 #include "extremes/reset_state.h"
 #include "earth/reset_state.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "markup/reset_state.h"
 #include "base/reset_state.h"
@@ -27,7 +27,7 @@ void Reset_Report_State() {
   Reset_Rcchecks_State();
   Reset_Extremes_State();
   Reset_Earth_State();
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
   Reset_Markup_State();
   Reset_Base_State();

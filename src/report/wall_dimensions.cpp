@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "report/load_words.h"
 #include "base/report_format.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
-#include "options/mw_bemop_report.h"
-#include "options/mw_nachweistitel.h"
-#include "options/stb_bemop.h"
-#include "options/stb_bemop_report.h"
-#include "options/stb_nachweistitel.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/mw_bemop_report.h"
+#include "bemop/mw_nachweistitel.h"
+#include "bemop/stb_bemop.h"
+#include "bemop/stb_bemop_report.h"
+#include "bemop/stb_nachweistitel.h"
 #include "report/load_words.h"
 #include "report/wall_dimensions.h"
 #include "standards/masonry_material.h"

@@ -67,8 +67,9 @@ void Screen_Busy(bool on) { setMouseCursor(on ? 6 : 0); }
 }  // namespace
 
 CalcUiHooks Screen_Calc_Ui_Hooks() {
+  // The question is the GUI library's own box on the screen as well: the table's start serves.
   return {Screen_Progress_Begin, Screen_Progress_Step, Screen_Progress_End, Screen_Cancel_Requested, Screen_Message,
-          Screen_Busy};
+          Screen_Busy, nullptr};
 }
 
 void Install_Screen_Calc_Ui_Hooks() { Set_Calc_Ui_Hooks(Screen_Calc_Ui_Hooks()); }

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "base/drawing_scale.h"
-#include "options/mw_bemop.h"
-#include "options/stb_bemop.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "wall/state_block.h"
 
 Kellerwand& Kellerwand_Data = Wall_State.Kellerwand_Data;

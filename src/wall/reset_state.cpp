@@ -6,7 +6,7 @@
 #include "wall/kellerwand.h"
 #include "wall/state_block.h"
 #include "earth/reset_state.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "markup/reset_state.h"
 #include "base/reset_state.h"
@@ -22,7 +22,7 @@ void Reset_Wall_State() {
 
   // The libraries it links, upper ones first.
   Reset_Earth_State();
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
   Reset_Markup_State();
   Reset_Base_State();

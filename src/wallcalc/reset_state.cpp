@@ -14,7 +14,7 @@
 #include "extremes/reset_state.h"
 #include "section/reset_state.h"
 #include "earth/reset_state.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "base/reset_state.h"
 
@@ -51,7 +51,7 @@ void Reset_Wallcalc_State() {
   Reset_Extremes_State();
   Reset_Section_State();
   Reset_Earth_State();
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
   Reset_Base_State();
 }

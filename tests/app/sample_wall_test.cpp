@@ -10,8 +10,8 @@
 // committed; the other tests check that they read and hold those walls.
 #include <gtest/gtest.h>
 
-#include "options/material_refresh_seam.h"
-#include "options/mw_bemop.h"
+#include "bemop/material_refresh_seam.h"
+#include "bemop/mw_bemop.h"
 #include "app_wall_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Fuzz target of the masonry design options' text block (Read_MwBemop / Write_MwBemop), under
 // both masonry standards (the input's length decides which).
 #include "fuzz_round_trip.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Set_MwBemop_Norm(size % 2 == 0 ? MW_NORM_DIN1053 : MW_NORM_EC6);

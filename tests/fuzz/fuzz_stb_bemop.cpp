@@ -1,8 +1,8 @@
 // Fuzz target of the concrete design options' text block (Read_StbBemop / Write_StbBemop).
 #include "fuzz_round_trip.h"
 #include "fuzz_wall_options.h"
-#include "options/stb_bemop.h"
-#include "options/stb_bemop_text.h"
+#include "bemop/stb_bemop.h"
+#include "bemop/stb_bemop_text.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Prepare_Wall_Options();  // product 56 from the GUI stand-in

@@ -2,7 +2,7 @@
 // option blocks.
 #pragma once
 
-#include "options/bemop_settings.h"
+#include "bemop/bemop_settings.h"
 
 namespace fuzz {
 

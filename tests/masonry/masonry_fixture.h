@@ -12,7 +12,7 @@
 
 #include "masonry/masonry_checks.h"
 #include "masonry/masonry_record.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
 #include "standards/nad_test_support.h"

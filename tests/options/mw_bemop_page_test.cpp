@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "text/cp850.h"
-#include "options/mauerstein_table.h"
-#include "options/mw_bemop.h"
+#include "bemop/mauerstein_table.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_page.h"
 #include "options/mw_bemop_seite.h"
 #include "qwt/event_script.h"

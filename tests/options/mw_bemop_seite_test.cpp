@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "options/mauerstein_table.h"
-#include "options/mw_bemop.h"
+#include "bemop/mauerstein_table.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_seite.h"
 #include "options/options_fixture.h"
 #include "standards/masonry_material.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "options/mw_bemop_page.h"
 #include "options/mw_bemop_seite.h"
 #include "options/stb_bemop_ec2.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
-#include "options/mw_bemop.h"
-#include "options/stb_bemop.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "options/stb_bemop_allgemein.h"
 #include "options/stb_bemop_seite.h"
 #include "qwt/event_script.h"

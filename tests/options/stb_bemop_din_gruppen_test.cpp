@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
 #include "options/page_test_support.h"
-#include "options/stb_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "options/stb_bemop_din.h"
 #include "options/stb_bemop_din_gruppen.h"
 #include "options/stb_bemop_seite.h"

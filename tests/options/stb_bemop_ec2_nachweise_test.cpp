@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "text/cp850.h"
-#include "options/bemop_settings.h"
-#include "options/grade_lists.h"
-#include "options/stb_bemop.h"
+#include "bemop/bemop_settings.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop.h"
 #include "options/stb_bemop_ec2.h"
 #include "options/stb_bemop_ec2_gruppen.h"
 #include "options/stb_bemop_seite.h"

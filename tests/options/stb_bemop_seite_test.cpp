@@ -12,7 +12,9 @@
 #include <string>
 
 #include "options/options_fixture.h"
-#include "options/stb_bemop_fields.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop_fields.h"
+#include "bemop/stb_bemop_kriechen.h"
 #include "options/stb_bemop_seite.h"
 #include "options/stb_bemop_teilformen.h"
 #include "qwt/reset.h"
@@ -378,6 +380,28 @@ TEST_F(SeiteTest, ConversionBetweenTheStandardSets) {
   Free_StbBemop(r);
 }
 
+// The calculation reads the compute boxes as the last Store left them, per set; the page's
+// reset forgets them.
+TEST_F(SeiteTest, StoreKeepsTheComputeBoxesForTheCalculation) {
+  StbBemop* r = Create_StbBemop();
+  ASSERT_NE(r, nullptr);
+  Load_StbBemop_Page(r, 3);
+  seite.din_phi_berechnen = 1;
+  seite.ec_eps_cs_berechnen = 1;
+  EXPECT_EQ(Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_DIN).phi, 0) << "ticked, not stored yet";
+  Store_StbBemop_Page(r, 3);
+  const KriechBerechnenGesichert din = Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_DIN);
+  const KriechBerechnenGesichert ec = Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_EC);
+  EXPECT_EQ(din.phi, 1);
+  EXPECT_EQ(din.eps_cs, 0);
+  EXPECT_EQ(ec.phi, 0);
+  EXPECT_EQ(ec.eps_cs, 1);
+  Reset_StbBemop_Seite();
+  EXPECT_EQ(Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_DIN).phi, 0);
+  EXPECT_EQ(Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_EC).eps_cs, 0);
+  Free_StbBemop(r);
+}
+
 // Every product but the wall keeps w_k,2 = w_k, in the store and in the conversion.
 TEST_F(SeiteTest, SecondCrackWidthFollowsWkExceptForTheWall) {
   for (int product : {0, 56}) {
@@ -476,6 +500,20 @@ TEST_F(SeiteTest, CreepSubFormClampsTheHumidityAndComputesPhi) {
   EXPECT_EQ(y, 5);
   Reset_View_Areas();
   QWT_Reset();
+}
+
+// The grade lists of the pages in the screen's colours.
+class ListenfarbenTest : public OptionsTest {};
+
+TEST_F(ListenfarbenTest, ColoursComeFromThePalette) {
+  const int grau = Init_Bemop_Farben();
+  EXPECT_EQ(grau, Nearest_RGB_Color(190, 190, 190));
+  const BemopListenEintrag* l = Get_Beton_Liste(1, nullptr);
+  EXPECT_EQ(l[0].farbe, Nearest_RGB_Color(0, 164, 0));
+  EXPECT_EQ(l[5].farbe, Nearest_RGB_Color(234, 0, 0));
+  EXPECT_EQ(l[34].farbe, Nearest_RGB_Color(0, 0, 255));
+  EXPECT_EQ(l[35].farbe, 0);
+  EXPECT_STREQ(l[35].text, " ???");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "options/grade_lists.h"
-#include "options/stb_bemop.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop.h"
 #include "rcbridge/bridge_options.h"
 #include "rcbridge/design_run.h"
 #include "rcbridge/wall_design_bridge.h"

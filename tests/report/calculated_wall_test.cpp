@@ -21,13 +21,13 @@
 #include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
-#include "options/grade_lists.h"
+#include "bemop/grade_lists.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
 #include "rcdesign/design_record.h"
-#include "options/mw_bemop.h"
-#include "options/stb_bemop_seite.h"
-#include "options/stb_bemop_teilformen.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/stb_bemop_kriechen.h"
+#include "standards/norm_codes.h"
 #include "report/check_selection.h"
 #include "report/wall_report.h"
 #include "report_test_support.h"
@@ -753,7 +753,7 @@ class CreepParagraph : public CalculatedWall {
     o->ec_eps_cs = eps_cs;
     KriechTeilform& k = Get_Kriech_Teilform();
     k = {2, 50.0, 20.0, 28.0};
-    seite.ec_phi_berechnen_gesichert = seite.ec_eps_cs_berechnen_gesichert = boxes ? 1 : 0;
+    Get_Kriech_Berechnen_Gesichert(BEMOP_SEITE_EC) = {boxes ? 1 : 0, boxes ? 1 : 0};
     const std::vector<std::string> lines = Report(w);
     const BetonDaten& b = w->Ergebnisse.material.beton[0];
     EXPECT_DOUBLE_EQ(b.fck, 30.0) << "the hand values are those of C30/37";

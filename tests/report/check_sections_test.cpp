@@ -8,8 +8,8 @@
 
 #include "base/allocation.h"
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
-#include "options/stb_bemop.h"
+#include "bemop/mw_bemop.h"
+#include "bemop/stb_bemop.h"
 #include "report/check_text.h"
 #include "report/concrete_sections.h"
 #include "report/masonry_sections.h"

@@ -4,7 +4,7 @@
 
 #include "text/cp850.h"
 #include "markup/graphics_writer.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "report/report_head_block.h"
 #include "report/wall_dimensions.h"
 #include "report/wall_loads.h"

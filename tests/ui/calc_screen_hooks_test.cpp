@@ -112,4 +112,20 @@ TEST_F(CalcScreenHooks, LogVersionsLogTheSameTextAndNeverCancel) {
   Calc_Busy(false);
 }
 
+// A yes/no question is the GUI library's own box under both tables: its lines logged with the
+// answer the event script gives; with other lines of the script waiting, the caller's default.
+TEST_F(CalcScreenHooks, QuestionTakesTheScriptsAnswerUnderBothTables) {
+  Script("answer no\n");
+  EXPECT_FALSE(Calc_Question({"erste Frage", "Beibehalten?"}, true));
+  EXPECT_TRUE(Logged("erste Frage\nBeibehalten?"));
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  Script("answer yes\n");
+  EXPECT_TRUE(Calc_Question({"zweite Frage"}, false));
+  EXPECT_EQ(Log_Count("zweite Frage"), 1);
+  Script("key 13\n");
+  EXPECT_FALSE(Calc_Question({"dritte Frage"}, false));
+  Script("key 13\n");
+  EXPECT_TRUE(Calc_Question({"vierte Frage"}, true));
+}
+
 }  // namespace

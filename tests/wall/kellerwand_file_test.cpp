@@ -11,7 +11,7 @@
 
 #include "wall/error_boxes.h"
 #include "earth/soil_profile_block.h"
-#include "options/stb_bemop_fields.h"
+#include "bemop/stb_bemop_fields.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
 #include "wall_fixture.h"

@@ -8,9 +8,8 @@
 #include "base/reset_state.h"
 #include "earth/reset_state.h"
 #include "markup/reset_state.h"
-#include "options/reset_state.h"
+#include "bemop/reset_state.h"
 #include "standards/reset_state.h"
-#include "ui/reset_state.h"
 #include "wall/reset_state.h"
 #include "qwt/reset.h"
 
@@ -21,9 +20,8 @@ namespace wall_test {
 inline void Reset_All_State() {
   Reset_Wall_State();
   Reset_Earth_State();
-  Reset_Options_State();
+  Reset_Bemop_State();
   Reset_Standards_State();
-  Reset_Ui_State();
   Reset_Markup_State();
   Reset_Base_State();
   QWT_Reset();

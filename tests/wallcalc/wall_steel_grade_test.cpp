@@ -3,8 +3,8 @@
 // of the calculation's material set, under DIN 1045-1 and EN 1992-1-1.
 #include "calc_fixture.h"
 
-#include "options/grade_lists.h"
-#include "options/stb_bemop.h"
+#include "bemop/grade_lists.h"
+#include "bemop/stb_bemop.h"
 #include "standards/material_set.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
-#include "options/mw_bemop.h"
+#include "bemop/mw_bemop.h"
 #include "calc_fixture.h"
 
 namespace {
