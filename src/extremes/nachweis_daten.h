@@ -24,6 +24,9 @@ struct NachweisParam {
   const ResultGetterOps* get_result;     // base values, or null
   const NachweisValueOps* check_values;  // check values, or null when the type has none
   const NachweisStages* stages;          // stage callbacks, or null
+  // 1: a check with per-node values runs only their first phase (each point superposed and
+  // handed to `per_node`); no node records, no result (null), as for a check without items.
+  int nodes_only = 0;
 };
 
 // Check-type lookup handed to `Create_NachweisDaten`: the host's record of a key, or null.

@@ -686,12 +686,14 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     pass.node.point = p;
     if (pass.values != nullptr && pass.values->per_node != nullptr && Is_Nachweis_Point_Selected(pass.nwdata, p))
       pass.values->per_node(pass.nwdata, p, &pass.node);
+    if (pass.param->nodes_only != 0) continue;
     if (!pass.Write_Record()) {
       Free_Result_Source(&source);
       return finish(0);
     }
   }
   Free_Result_Source(&source);
+  if (pass.param->nodes_only != 0) return finish(1);
   if (!pass.Finish_Writing()) return finish(0);
 
   // Phase 2.

@@ -297,7 +297,7 @@ NachweisParam (&typsets)[6] = Wallcalc_State.Typsets;
 int& lauf_art = Wallcalc_State.Lauf_Art;  // 1 internal forces, 2 supports
 
 
-void Typsets_Setzen(int art) {
+void Typsets_Setzen(int art, bool begleit) {
   const NachweisValueOps* werte[6] = {Get_Wall_Result_Type_Of_Kind(0), Get_Wall_Result_Type_Of_Kind(18),
                                       Get_Wall_Result_Type_Of_Kind(12), Get_Wall_Result_Type_Of_Kind(21),
                                       Get_Wall_Result_Type_Of_Kind(11), Get_Wall_Result_Type_Of_Kind(9)};
@@ -307,11 +307,14 @@ void Typsets_Setzen(int art) {
     typsets[i].get_result = art == 1 ? &SCHNITT_QUELLE : &LAGER_QUELLE;
     typsets[i].check_values = art == 1 ? werte[i] : werte[0];
     typsets[i].stages = art == 1 ? &schnitt_stufen : &lager_stufen;
+    // The second pass keeps only the moments each point's superposition hands over.
+    typsets[i].nodes_only = begleit ? 1 : 0;
   }
 }
 
 // One extreme-value run: art 1 the internal forces, 2 the support values; `begleit` the second
-// pass of the internal forces (no provenance, no post-view file: only its moments are kept).
+// pass of the internal forces (no provenance, no post-view file, only each point's superposition:
+// only its moments are kept).
 int Lauf(int art, bool begleit = false) {
   const int alte_herkunft = Provenance_Enabled;
   Provenance_Enabled = art == 1 && !begleit ? 1 : 0;
@@ -344,7 +347,7 @@ int Lauf(int art, bool begleit = false) {
     schnitt_stufen.Exit_Nachweis = Forward_Exit_Nachweis;
     lager_stufen = schnitt_stufen;
     lager_stufen.Exit_Nachweis = Capture_Lager_Bemessungswerte;
-    Typsets_Setzen(art);
+    Typsets_Setzen(art, begleit);
     ok = DulaRun_ReadNachweisEingabe(Get_Kellerwand_NachweisParam, nullptr, 0);
   }
   if (ok) {

@@ -61,6 +61,17 @@ int From_Collective(NachweisDaten*, int, const double* base, double* check, NwLa
   return 2;
 }
 const NachweisValueOps NODE_VALUES{1, Per_Node, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+// The points handed to the per-node hook, each with the base rows of its valid items.
+std::vector<std::vector<double>> node_calls;
+int Per_Node_Recorded(NachweisDaten* nwdata, int point, NachweisNodeData* node) {
+  std::vector<double> seen{static_cast<double>(point)};
+  for (int i = 0; i < node->item_count; ++i)
+    if (node->items[i].flags[0]) seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + NA);
+  node_calls.push_back(seen);
+  return Per_Node(nwdata, point, node);
+}
+const NachweisValueOps RECORDED_NODE_VALUES{1, Per_Node_Recorded, nullptr, nullptr, nullptr, nullptr, nullptr};
 const NachweisValueOps STATE_VALUES{1, nullptr, From_State, From_Collective, nullptr, nullptr, nullptr};
 
 // Stage calls, as "stage:number" in order.
@@ -278,6 +289,38 @@ TEST_P(Driver, LoadCollectiveGroupWithItsStages) {
   Add_Nachweis_Lastkollektiv(check_, Collective(9, {3}));
   const int rc = Calc_Single_Nachweis_Result(check_, nullptr, -1);
   EXPECT_EQ(rc, GetParam() == 0 ? 0 : 1);
+}
+
+// A check type asking for the per-node values only: every point is superposed and handed to
+// the hook as in the whole pass, and nothing else runs: no record (not even with a memory limit
+// of 0, "temp.xtr" is not made), no extremisation stage, no result.
+TEST_P(Driver, NodesOnlyHandsEveryPointToTheHookAndMakesNoResult) {
+  if (GetParam() != 1) GTEST_SKIP();
+  Extremisation(check_, 1, {1, 2});
+  Add_Nachweis_Lastkollektiv(check_, Collective(5, {1, 2}));
+  param_.check_values = &RECORDED_NODE_VALUES;
+  node_calls.clear();
+  ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
+  const std::vector<std::vector<double>> whole = node_calls;
+  // Point 0: the four states of the envelope (min N (4, -1), max N (10, -4), min M (10, -4),
+  // max M (4, -1)) and the collective LF 1 + LF 2 = (4, -1); point 1 twice that.
+  ASSERT_EQ(whole.size(), 2U);
+  EXPECT_EQ(whole[0], (std::vector<double>{0, 4, -1, 10, -4, 10, -4, 4, -1, 4, -1}));
+  EXPECT_EQ(whole[1][0], 1.0);
+  EXPECT_EQ(whole[1][3], 20.0);
+
+  param_.nodes_only = 1;
+  node_calls.clear();
+  calls.clear();
+  null_exit = 0;
+  const std::size_t vorher = Set_Node_Pass_Memory_Limit(0);
+  const int rc = Calc_Single_Nachweis_Result(check_, nullptr, -1);
+  Set_Node_Pass_Memory_Limit(vorher);
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(node_calls, whole);
+  EXPECT_EQ(calls, (std::vector<std::string>{"InitNw:1", "ExitNw:1"}));
+  EXPECT_EQ(null_exit, 1);
+  EXPECT_FALSE(std::filesystem::exists(Datei("temp.xtr")));
 }
 
 // The records of the point-by-point pass stay in memory (without touching "temp.xtr"), or,
