@@ -297,7 +297,7 @@ NachweisParam (&typsets)[6] = Wallcalc_State.Typsets;
 int& lauf_art = Wallcalc_State.Lauf_Art;  // 1 internal forces, 2 supports
 
 
-void Typsets_Setzen(int art, bool begleit) {
+void Typsets_Setzen(int art) {
   const NachweisValueOps* werte[6] = {Get_Wall_Result_Type_Of_Kind(0), Get_Wall_Result_Type_Of_Kind(18),
                                       Get_Wall_Result_Type_Of_Kind(12), Get_Wall_Result_Type_Of_Kind(21),
                                       Get_Wall_Result_Type_Of_Kind(11), Get_Wall_Result_Type_Of_Kind(9)};
@@ -307,17 +307,20 @@ void Typsets_Setzen(int art, bool begleit) {
     typsets[i].get_result = art == 1 ? &SCHNITT_QUELLE : &LAGER_QUELLE;
     typsets[i].check_values = art == 1 ? werte[i] : werte[0];
     typsets[i].stages = art == 1 ? &schnitt_stufen : &lager_stufen;
-    // The second pass keeps only the moments each point's superposition hands over.
-    typsets[i].nodes_only = begleit ? 1 : 0;
+    // The internal forces are kept point by point as each point's superposition hands them
+    // over (`Store_Schnitt_Extremwerte`); the checks' results after that would be read by
+    // nothing (their post-view files are suppressed, the wall's points carry no listing).
+    typsets[i].nodes_only = art == 1 ? 1 : 0;
   }
 }
 
 // One extreme-value run: art 1 the internal forces, 2 the support values; `begleit` the second
-// pass of the internal forces (no provenance, no post-view file, only each point's superposition:
-// only its moments are kept).
+// pass of the internal forces (only its moments are kept). No run keeps the provenance of its
+// extremes: the internal forces are taken point by point without the checks' results, and the
+// support values read only the values of their results.
 int Lauf(int art, bool begleit = false) {
   const int alte_herkunft = Provenance_Enabled;
-  Provenance_Enabled = art == 1 && !begleit ? 1 : 0;
+  Provenance_Enabled = 0;
   Clear_Appextr_Callbacks();
   if (art == 1 && !begleit) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
   Set_Appextr_Hook(APPEXTR_POSTVIEW, static_cast<Appextr_Postview_Hook>(Postview_Suppress));
@@ -347,7 +350,7 @@ int Lauf(int art, bool begleit = false) {
     schnitt_stufen.Exit_Nachweis = Forward_Exit_Nachweis;
     lager_stufen = schnitt_stufen;
     lager_stufen.Exit_Nachweis = Capture_Lager_Bemessungswerte;
-    Typsets_Setzen(art, begleit);
+    Typsets_Setzen(art);
     ok = DulaRun_ReadNachweisEingabe(Get_Kellerwand_NachweisParam, nullptr, 0);
   }
   if (ok) {
