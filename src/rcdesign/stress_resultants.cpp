@@ -124,14 +124,17 @@ void Calc_Spannungsresultierende(const StbBetonGesetz* L, int n, const double* z
     const double g = d2 != d1 ? (e2 - e1) / (d2 - d1) : 0.0;
     const double e0 = e1 - g * d1;
     const double ec2 = 1000.0 * L->eps_c2, ect = 1000.0 * L->eps_ct, ectu = 1000.0 * L->eps_ctu;
+    const bool zug = L->eps_ctu > 1e-8;
     double zN = 0, zc2 = 0, zct = 0, zctu = 0;
     if (g != 0.0) {
       zN = -e0 / g;
       zc2 = (ec2 - e0) / g;
-      zct = (ect - e0) / g;
-      zctu = (ectu - e0) / g;
+      // The depths of the tensile law only where the law has tension.
+      if (zug) {
+        zct = (ect - e0) / g;
+        zctu = (ectu - e0) / g;
+      }
     }
-    const bool zug = L->eps_ctu > 1e-8;
     const int sargin = L->Sargin == 1 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
       const double u = z_oben[i], v = z_unten[i], bA = b_Achse[i], bS = b_Steigung[i];
