@@ -50,8 +50,3 @@ double Get_Sign(double x) {
 
 double Calc_Square(double x) { return x * x; }
 
-double Calc_Power(double x, double y) {
-  if (x <= 0.0) return 0.0;
-  if (y == 2.0) return x * x;
-  return std::pow(x, y);
-}

@@ -31,5 +31,10 @@ double Round_To_Step(double a, double step);
 // -1.0, 0.0 or 1.0; |x| < 1e-6 counts as zero.
 double Get_Sign(double x);
 double Calc_Square(double x);
-// x to the power y; 0 for x <= 0 (also for y = 2); y exactly 2 gives x * x.
-double Calc_Power(double x, double y);
+// x to the power y; 0 for x <= 0 (also for y = 2); y exactly 2 gives x * x. Inline: the
+// concrete law evaluates it at every integration point.
+inline double Calc_Power(double x, double y) {
+  if (x <= 0.0) return 0.0;
+  if (y == 2.0) return x * x;
+  return std::pow(x, y);
+}

@@ -37,7 +37,19 @@ ResultSet Schnitte, Lager, Federn;
 int Extra_Count = 21;
 
 std::vector<LcEinwirkung*> Actions;
-std::vector<double> Extrem_Schnitte, Extrem_Lager, Extrem_Federn;
+
+// The extremes of one result set: its values as they were when the extremes were formed (a
+// load-collective solution overwrites the set afterwards), the envelope blocks of the actions
+// and the ranges of single components, each formed from those values on its first request.
+struct ExtremSet {
+  int P = 0, w = 0, r = 0;
+  std::vector<double> values;             // r × P × w
+  std::vector<double> block;              // actions × P × 2w²
+  bool block_made = false;
+  std::vector<double> ranges;             // actions × w × P × (min, max)
+  std::vector<unsigned char> range_made;  // actions × w
+};
+ExtremSet Extrem_Schnitte, Extrem_Lager, Extrem_Federn;
 
 // Out of memory for a result set: for the internal forces the message on standard output and
 // then a fatal message in the message list (the run fails instead of going on with an
@@ -89,9 +101,11 @@ void* Point_Of(const ResultSet& set, int i, double* x, double* rel, ClcDulaSecti
   return s->section;
 }
 
-// Results of the load case of a table position for the envelope.
+// Results of the load case of a table position for the envelope: `count` values from `column`
+// on of the kept values.
 struct EnvelopeSource {
-  const ResultSet* set;
+  const ExtremSet* set;
+  int column, count;
 };
 
 int Load_Case_Source(const LcLastfall* load_case, void* user, AppResultView* out) {
@@ -101,42 +115,87 @@ int Load_Case_Source(const LcLastfall* load_case, void* user, AppResultView* out
     *out = AppResultView{nullptr, 0, 0, 0};
     return 0;
   }
-  out->values = const_cast<double*>(src->set->values.data()) + static_cast<size_t>(index) * src->set->P * src->set->w;
+  out->values = const_cast<double*>(src->set->values.data()) + static_cast<size_t>(index) * src->set->P * src->set->w +
+                src->column;
   out->rows = src->set->P;
-  out->count = src->set->w;
+  out->count = src->count;
   out->row_length = src->set->w;
   return 1;
 }
 
-void Envelopes(const ResultSet& set, std::vector<double>& block) {
-  block.clear();
+// The envelope of action g over `count` components from `column` on into P × 2·count² zeroed
+// doubles. Every value of the envelope comes from its own component alone (no tie rule holds
+// for these folds): a component's range formed alone is the diagonal of the whole block, bit
+// for bit.
+void Envelope_Of_Action(const ExtremSet& e, size_t g, int column, int count, double* values) {
+  LcEinwirkung* a = Actions[g];
+  // One line: the action, γinf 1 for a permanent action else 0, γsup 1, ψ 1.
+  NwExtremierung* rule = Create_NwExtremierung(2, 0, 0, "Extremierung");
+  const double f1 = a->head.type == EINWIRKUNG_PERMANENT ? 1.0 : 0.0;
+  if (rule == nullptr || Add_Extremierung_Zeile(rule, NW_OBJECT_ACTION, a, f1, 1.0, 1.0, 1.0) == 0) CalcMsg_OutOfMemory();
+  EnvelopeSource source{&e, column, count};
+  SuperpositionContext context{};
+  context.single_source = Load_Case_Source;
+  context.user = &source;
+  context.envelope.values = values;
+  context.envelope.rows = e.P;
+  context.envelope.components = count;
+  context.envelope.row_length = 2 * count * count;
+  context.envelope.min_offset = 0;
+  context.envelope.max_offset = count * count;
+  const int ok = Calc_Extremierung_Envelope(rule, &context);
+  Free_NwExtremierung(rule);
+  if (ok == 0) CalcMsg_OutOfMemory();
+}
+
+// The set's values kept for its extremes (none for a set without points or values, or
+// without actions).
+void Keep_Values(const ResultSet& set, ExtremSet& e) {
+  e = ExtremSet{};
   if (set.P == 0 || Actions.empty() || set.values.empty()) return;
-  const size_t per_action = static_cast<size_t>(set.P) * 2 * set.w * set.w;
   try {
-    block.assign(per_action * Actions.size(), 0.0);
+    e.values = set.values;
   } catch (const std::bad_alloc&) {
     CalcMsg_OutOfMemory();
   }
-  EnvelopeSource source{&set};
-  for (size_t g = 0; g < Actions.size(); ++g) {
-    LcEinwirkung* a = Actions[g];
-    // One line: the action, γinf 1 for a permanent action else 0, γsup 1, ψ 1.
-    NwExtremierung* rule = Create_NwExtremierung(2, 0, 0, "Extremierung");
-    const double f1 = a->head.type == EINWIRKUNG_PERMANENT ? 1.0 : 0.0;
-    if (rule == nullptr || Add_Extremierung_Zeile(rule, NW_OBJECT_ACTION, a, f1, 1.0, 1.0, 1.0) == 0) CalcMsg_OutOfMemory();
-    SuperpositionContext context{};
-    context.single_source = Load_Case_Source;
-    context.user = &source;
-    context.envelope.values = block.data() + g * per_action;
-    context.envelope.rows = set.P;
-    context.envelope.components = set.w;
-    context.envelope.row_length = 2 * set.w * set.w;
-    context.envelope.min_offset = 0;
-    context.envelope.max_offset = set.w * set.w;
-    const int ok = Calc_Extremierung_Envelope(rule, &context);
-    Free_NwExtremierung(rule);
-    if (ok == 0) CalcMsg_OutOfMemory();
+  e.P = set.P;
+  e.w = set.w;
+  e.r = set.r;
+}
+
+const double* Blocks(ExtremSet& e) {
+  if (e.values.empty()) return nullptr;
+  if (!e.block_made) {
+    const size_t per_action = static_cast<size_t>(e.P) * 2 * e.w * e.w;
+    try {
+      e.block.assign(per_action * Actions.size(), 0.0);
+    } catch (const std::bad_alloc&) {
+      CalcMsg_OutOfMemory();
+    }
+    for (size_t g = 0; g < Actions.size(); ++g) Envelope_Of_Action(e, g, 0, e.w, e.block.data() + g * per_action);
+    e.block_made = true;
   }
+  return e.block.data();
+}
+
+const double* Range(ExtremSet& e, int g, int k, int* points) {
+  if (points != nullptr) *points = e.P;
+  if (e.values.empty() || g < 0 || static_cast<size_t>(g) >= Actions.size() || k < 0 || k >= e.w) return nullptr;
+  const size_t slot = static_cast<size_t>(g) * e.w + k;
+  try {
+    if (e.ranges.empty()) {
+      e.ranges.assign(Actions.size() * e.w * e.P * 2, 0.0);
+      e.range_made.assign(Actions.size() * e.w, 0);
+    }
+  } catch (const std::bad_alloc&) {
+    CalcMsg_OutOfMemory();
+  }
+  double* range = e.ranges.data() + slot * e.P * 2;
+  if (e.range_made[slot] == 0) {
+    Envelope_Of_Action(e, static_cast<size_t>(g), k, 1, range);
+    e.range_made[slot] = 1;
+  }
+  return range;
 }
 
 }  // namespace
@@ -346,9 +405,9 @@ void* ClcDula_GetLagerPoint(int i, double* x, double* rel) {
 
 int ClcDula_CalcExtremes() {
   Actions.clear();
-  Extrem_Schnitte.clear();
-  Extrem_Lager.clear();
-  Extrem_Federn.clear();
+  Extrem_Schnitte = ExtremSet{};
+  Extrem_Lager = ExtremSet{};
+  Extrem_Federn = ExtremSet{};
   int count = 0;
   LcLastfall* const* table = nullptr;
   ClcDula_GetLoadCaseTable(&count, &table);
@@ -372,9 +431,9 @@ int ClcDula_CalcExtremes() {
     CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "%s", "maximale Anzahl von Extremierungen (100 Einwirkungen) erreicht");
     return 0;
   }
-  Envelopes(Schnitte, Extrem_Schnitte);
-  Envelopes(Lager, Extrem_Lager);
-  Envelopes(Federn, Extrem_Federn);
+  Keep_Values(Schnitte, Extrem_Schnitte);
+  Keep_Values(Lager, Extrem_Lager);
+  Keep_Values(Federn, Extrem_Federn);
   return 1;
 }
 
@@ -386,10 +445,10 @@ LcEinwirkung* ClcDula_GetExtrem(int i) {
 }
 
 namespace {
-void Get_Extremes(const ResultSet& set, const std::vector<double>& block, const double** x, const double** extremes,
-                  int* points, int* count, int* width) {
+void Get_Extremes(const ResultSet& set, ExtremSet& e, const double** x, const double** extremes, int* points,
+                  int* count, int* width) {
   if (x != nullptr) *x = set.x.empty() ? nullptr : set.x.data();
-  if (extremes != nullptr) *extremes = block.empty() ? nullptr : block.data();
+  if (extremes != nullptr) *extremes = Blocks(e);
   if (points != nullptr) *points = set.P;
   if (count != nullptr) *count = static_cast<int>(Actions.size());
   if (width != nullptr) *width = 2 * set.w * set.w;
@@ -404,10 +463,15 @@ void ClcDula_GetExtremLagerResults(const double** x, const double** extremes, in
   Get_Extremes(Lager, Extrem_Lager, x, extremes, points, count, width);
 }
 
+const double* ClcDula_GetExtremSchnittRange(int g, int k, int* points) {
+  return Range(Extrem_Schnitte, g, k, points);
+}
+const double* ClcDula_GetExtremLagerRange(int g, int k, int* points) { return Range(Extrem_Lager, g, k, points); }
+
 void ClcDula_FreeExtremes() {
   Actions.clear();
-  Extrem_Schnitte.clear();
-  Extrem_Lager.clear();
-  Extrem_Federn.clear();
+  Extrem_Schnitte = ExtremSet{};
+  Extrem_Lager = ExtremSet{};
+  Extrem_Federn = ExtremSet{};
   ClcDula_Free();
 }

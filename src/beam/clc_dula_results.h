@@ -73,8 +73,16 @@ ClcDulaSectionData* ClcDula_GetSchnittSection(int i);
 int ClcDula_CalcExtremes();
 int ClcDula_GetExtremCount();
 LcEinwirkung* ClcDula_GetExtrem(int i);
-// Per action P × 2w² doubles (the envelope block: MIN then MAX block of w × w per point).
+// Per action P × 2w² doubles (the envelope block: MIN then MAX block of w × w per point). The
+// blocks are formed on the first request, from the set's values as they were at
+// `ClcDula_CalcExtremes`.
 void ClcDula_GetExtremSchnittResults(const double** x, const double** extremes, int* points, int* count, int* width);
 void ClcDula_GetExtremLagerResults(const double** x, const double** extremes, int* points, int* count, int* width);
+// The range of component k over the load cases of action g without the concurrent values:
+// `points` pairs (smallest, largest), equal bit for bit to the diagonal of the action's block
+// (MIN block row k's value k, MAX block row k's value k); null for g or k outside or without
+// extremes. Formed on the first request, for that component alone.
+const double* ClcDula_GetExtremSchnittRange(int g, int k, int* points);
+const double* ClcDula_GetExtremLagerRange(int g, int k, int* points);
 // Frees the extreme blocks, clears the action table, then frees the whole problem.
 void ClcDula_FreeExtremes();

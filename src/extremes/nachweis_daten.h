@@ -10,6 +10,9 @@ struct NwParameterBlock;
 struct ResultGetterOps;
 struct NachweisValueOps;
 struct NachweisStages;
+struct NachweisDaten;
+struct NachweisNodeData;
+struct ExtremeTieRule;
 
 // The host's record of a design-check type: its result points and check objects. The
 // host fills these before each run. The descriptors of base and check values
@@ -24,6 +27,14 @@ struct NachweisParam {
   const ResultGetterOps* get_result;     // base values, or null
   const NachweisValueOps* check_values;  // check values, or null when the type has none
   const NachweisStages* stages;          // stage callbacks, or null
+  // 1: a check with per-node values runs only their first phase (each point superposed and
+  // handed to `per_node`); no node records, no result (null), as for a check without items.
+  int nodes_only = 0;
+  // With `nodes_only`: each point is superposed a second time under this tie rule of equal
+  // extremes (maxmin_kernels.h) and handed to `companion_per_node` right after `per_node` (the
+  // other concurrent values of equal extremes, in the same pass); null: no second superposition.
+  const ExtremeTieRule* companion_rule = nullptr;
+  int (*companion_per_node)(NachweisDaten* nwdata, int point, NachweisNodeData* node) = nullptr;
 };
 
 // Check-type lookup handed to `Create_NachweisDaten`: the host's record of a key, or null.

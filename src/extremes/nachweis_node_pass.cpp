@@ -384,6 +384,20 @@ struct NodePass {
   }
   bool Next_Record() { return Read_Node_Record_From(reader, &node); }
 
+  // The point superposed again under the companion tie rule and handed to the companion hook
+  // (nodes only: the node's values are not needed afterwards); false when a superposition
+  // failed.
+  bool Companion(int p, ResultSource* source) {
+    if (param->companion_rule == nullptr || param->companion_per_node == nullptr) return true;
+    const ExtremeTieRule held = Get_Extreme_Tie_Rule();
+    Set_Extreme_Tie_Rule(*param->companion_rule);
+    bool produced = false;
+    const bool ok = Evaluate_Point(p, source, &produced);
+    Set_Extreme_Tie_Rule(held);
+    if (ok && produced && Is_Nachweis_Point_Selected(nwdata, p)) param->companion_per_node(nwdata, p, &node);
+    return ok;
+  }
+
   // Phase 1 at point p: false when a superposition failed.
   bool Evaluate_Point(int p, ResultSource* source, bool* produced) {
     std::memset(node.values, 0, static_cast<std::size_t>(Byte_Count(&node)));
@@ -686,12 +700,20 @@ int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index) {
     pass.node.point = p;
     if (pass.values != nullptr && pass.values->per_node != nullptr && Is_Nachweis_Point_Selected(pass.nwdata, p))
       pass.values->per_node(pass.nwdata, p, &pass.node);
+    if (pass.param->nodes_only != 0) {
+      if (!pass.Companion(p, &source)) {
+        Free_Result_Source(&source);
+        return finish(0);
+      }
+      continue;
+    }
     if (!pass.Write_Record()) {
       Free_Result_Source(&source);
       return finish(0);
     }
   }
   Free_Result_Source(&source);
+  if (pass.param->nodes_only != 0) return finish(1);
   if (!pass.Finish_Writing()) return finish(0);
 
   // Phase 2.

@@ -56,7 +56,8 @@ struct NachweisNodeData {
 };
 
 // The pass: 1, or 0 (the check result made so far, or null, is left at `out` for the caller,
-// which applies the node callbacks, calls `Exit_Nachweis`, merges and frees it).
+// which applies the node callbacks, calls `Exit_Nachweis`, merges and frees it). With the
+// check type's `nodes_only` only the first phase runs and `out` stays null.
 int Calc_Nachweis_Result_1(NwNachweis* check, NachweisResult** out, int index);
 
 // Builds the node record of the check: 1, or 0 (the record is then freed).

@@ -98,10 +98,9 @@ int Create_StbKombinationsErgebnisse(StbKombinationsErgebnis** feld, int n) {
   auto* neu = static_cast<StbKombinationsErgebnis*>(
       QWTCalloc(__FILE__, __LINE__, "null", anzahl, sizeof(StbKombinationsErgebnis)));
   if (neu == nullptr) return 1;
-  for (std::size_t i = 0; i < anzahl; ++i) {
-    neu[i] = StbKombinationsErgebnis{};
+  // The zeroed block is every record's start; only the check values start at −1.
+  for (std::size_t i = 0; i < anzahl; ++i)
     for (double& w : neu[i].Pruefwerte) w = -1.0;
-  }
   Free_And_Null(feld);
   *feld = neu;
   return -1;

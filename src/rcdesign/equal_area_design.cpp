@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/rounding.h"
+#include "rcdesign/solved_designs.h"
 #include "rcdesign/strain_path.h"
 #include "rcdesign/strain_state.h"
 #include "rcdesign/zero_finder.h"
@@ -210,10 +211,7 @@ bool Seitenversuch(const Aufgabe& t, const Seite& s, int k, BewehrungsErgebnis* 
   return false;
 }
 
-int Bemessung(int n, BewehrungsErgebnis* ergebnis, double N, double M, double gamma) {
-  if (ergebnis == nullptr || n < 1 || n > STB_MAX_STAEBE) return 1;
-  for (int i = 0; i < n; ++i) Gleiche_Lagen_Gesetze[i] = StbKontext_Arbeit.Stahlgesetz[2];
-
+int Bemessen(int n, BewehrungsErgebnis* ergebnis, double N, double M, double gamma) {
   const double h = StbKontext_Arbeit.Hoehe;
   Aufgabe t{n, N, M, gamma, 0.0, 0.0};
   t.tolN = std::max(0.003, std::min(0.005 * h, 0.001 * N));
@@ -226,6 +224,41 @@ int Bemessung(int n, BewehrungsErgebnis* ergebnis, double N, double M, double ga
     if (Seitenversuch(t, Seite_Von(&StbKontext_Arbeit, erste), 100, ergebnis)) return 0;
   }
   return 1;
+}
+
+// The design, or the stored answer for the same inputs (solved_designs.h). Every design writes
+// its record's items at least once (the first plane of the first side), so the stored items
+// are all it leaves in the record.
+int Bemessung(int n, BewehrungsErgebnis* ergebnis, double N, double M, double gamma) {
+  if (ergebnis == nullptr || n < 1 || n > STB_MAX_STAEBE) return 1;
+  for (int i = 0; i < n; ++i) Gleiche_Lagen_Gesetze[i] = StbKontext_Arbeit.Stahlgesetz[2];
+  Geloeste_Bemessung a{};
+  if (Finde_Geloeste_Bemessung(&StbKontext_Arbeit, Bemessungslagen_z, n, N, M, gamma, &a)) {
+    ergebnis->Dehnung_oben = a.Dehnung_oben;
+    ergebnis->Dehnung_unten = a.Dehnung_unten;
+    ergebnis->Dehnung_z1 = a.Dehnung_z1;
+    ergebnis->Dehnung_z2 = a.Dehnung_z2;
+    ergebnis->Zug_z = a.Zug_z;
+    ergebnis->As1 = a.As1;
+    ergebnis->As2 = a.As2;
+    ergebnis->As_gesamt = a.As_gesamt;
+    ergebnis->Sicherheit = a.Sicherheit;
+    return a.code;
+  }
+  // The inputs as they were asked for (the design does not change them).
+  const StbQuerschnittKontext& ctx = StbKontext_Arbeit;
+  a.code = Bemessen(n, ergebnis, N, M, gamma);
+  a.Dehnung_oben = ergebnis->Dehnung_oben;
+  a.Dehnung_unten = ergebnis->Dehnung_unten;
+  a.Dehnung_z1 = ergebnis->Dehnung_z1;
+  a.Dehnung_z2 = ergebnis->Dehnung_z2;
+  a.Zug_z = ergebnis->Zug_z;
+  a.As1 = ergebnis->As1;
+  a.As2 = ergebnis->As2;
+  a.As_gesamt = ergebnis->As_gesamt;
+  a.Sicherheit = ergebnis->Sicherheit;
+  Merke_Geloeste_Bemessung(&ctx, Bemessungslagen_z, n, N, M, gamma, a);
+  return a.code;
 }
 
 }  // namespace

@@ -5,14 +5,6 @@
 
 #include "base/rounding.h"
 
-double Calc_Sargin_Spannung(double f, double k, double eta) {
-  return f * eta * (k - eta) / (1.0 + (k - 2.0) * eta);
-}
-
-double Calc_ParabelRechteck_Spannung(double f, double n, double eta) {
-  return f * (1.0 - Calc_Power(1.0 - eta, n));
-}
-
 StbKurvenfunktion Get_Betonkurve(const StbBetonGesetz* gesetz) {
   return gesetz != nullptr && gesetz->Sargin == 1 ? Calc_Sargin_Spannung
                                                   : Calc_ParabelRechteck_Spannung;

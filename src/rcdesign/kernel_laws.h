@@ -8,12 +8,17 @@
 // returns ±1e100 as a marker where the law is vertical (no stress belongs to the strain).
 #pragma once
 
+#include "base/rounding.h"
 #include "rcdesign/kernel_context.h"
 
 // f η (k − η) / (1 + (k − 2) η): Sargin's curve with the peak f at η = 1.
-double Calc_Sargin_Spannung(double f, double k, double eta);
+inline double Calc_Sargin_Spannung(double f, double k, double eta) {
+  return f * eta * (k - eta) / (1.0 + (k - 2.0) * eta);
+}
 // f (1 − (1 − η)^n), with (1 − η)^n = 0 once η ≥ 1: the parabola of the parabola-rectangle law.
-double Calc_ParabelRechteck_Spannung(double f, double n, double eta);
+inline double Calc_ParabelRechteck_Spannung(double f, double n, double eta) {
+  return f * (1.0 - Calc_Power(1.0 - eta, n));
+}
 
 // Signature shared by both curves, so that a caller can hold the law's curve in a pointer.
 using StbKurvenfunktion = double (*)(double f, double n, double eta);

@@ -16,6 +16,7 @@
 #include "rcdesign/minimum_reinforcement.h"
 #include "rcdesign/polygon_design_section.h"
 #include "rcdesign/required_reinforcement.h"
+#include "rcdesign/solved_designs.h"
 #include "rcdesign/solved_states.h"
 #include "rcdesign/stb_check_hooks.h"
 #include "rcdesign/strain_state.h"
@@ -35,6 +36,17 @@ struct Geloester_Zustand {
 // Two kinds (the state under the forces, the ultimate state in their direction), 16 places each.
 inline constexpr int Arten = 2;
 inline constexpr int Plaetze = 16;
+
+// One equal-area design, with the inputs it was made for.
+struct Geloeste_Bemessung_Platz {
+  bool belegt;
+  int n;
+  double N, M, gamma;
+  StbQuerschnittKontext kontext;
+  double z[STB_MAX_STAEBE];
+  Geloeste_Bemessung antwort;
+};
+inline constexpr int Bemessung_Plaetze = 16;
 
 }  // namespace rcdesign_state
 
@@ -77,6 +89,9 @@ struct RcdesignState {
   Dehnungszustand_Suchdaten Dehnungszustand_Globale{};
   rcdesign_state::Geloester_Zustand Geloeste_Zustaende[rcdesign_state::Arten][rcdesign_state::Plaetze]{};
   int Naechster_Platz[rcdesign_state::Arten]{};
+  // The last equal-area designs (a ring of places with the next one to fill).
+  rcdesign_state::Geloeste_Bemessung_Platz Geloeste_Bemessungen[rcdesign_state::Bemessung_Plaetze]{};
+  int Naechste_Bemessung = 0;
 };
 
 extern RcdesignState Rcdesign_State;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/value_sort.h"
+#include "rcdesign/solved_designs.h"
 #include "rcdesign/solved_states.h"
 #include "rcdesign/stress_resultants.h"
 #include "section/hybrid_solver.h"
@@ -16,6 +17,7 @@ Dehnungszustand_Suchdaten& Dehnungszustand_Globale = Rcdesign_State.Dehnungszust
 void Reset_Dehnungszustand_Globale() {
   Dehnungszustand_Globale = Dehnungszustand_Suchdaten{};
   Vergiss_Geloeste_Zustaende();
+  Vergiss_Geloeste_Bemessungen();
 }
 
 int Calc_Dehnungszustand_Residuum(std::int32_t* n, double* x, double* fvec,

@@ -27,9 +27,11 @@ void Add_Konstant(double s, double bA, double bS, double u, double v, double* N,
   *M += s * (bA * (v * v - u * u) / 2.0 + bS * (v * v * v - u * u * u) / 3.0);
 }
 
-// Curved part by Gauss; `funf` selects the 5-point rule.
-void Add_Gauss(StbKurvenfunktion kurve, bool funf, double* N, double* M, double bA, double bS,
-               double za, double zb, double e0, double g, double f, double e_ref, double n) {
+// Curved part by Gauss; `funf` selects the 5-point rule. The curve is a template argument so
+// that it is evaluated inline at each point.
+template <StbKurvenfunktion kurve>
+void Add_Gauss(bool funf, double* N, double* M, double bA, double bS, double za, double zb, double e0, double g,
+               double f, double e_ref, double n) {
   if (!(za < zb)) return;
   const int k = funf ? 5 : 3;
   const double* xi = funf ? Gauss5_xi : Gauss3_xi;
@@ -104,8 +106,10 @@ void Integriere_Parabelbereich(int sargin, double* N, double* M, double b_Achse,
                                double b_Steigung, double z_a, double z_b, double e0, double g,
                                double fc, double eps_c2, double n) {
   const bool funf = sargin == 1 || n > 2.5 || std::fabs(b_Steigung) > 0.1 * b_Achse;
-  Add_Gauss(sargin == 1 ? Calc_Sargin_Spannung : Calc_ParabelRechteck_Spannung, funf, N, M,
-            b_Achse, b_Steigung, z_a, z_b, e0, g, -fc, eps_c2, n);
+  if (sargin == 1)
+    Add_Gauss<Calc_Sargin_Spannung>(funf, N, M, b_Achse, b_Steigung, z_a, z_b, e0, g, -fc, eps_c2, n);
+  else
+    Add_Gauss<Calc_ParabelRechteck_Spannung>(funf, N, M, b_Achse, b_Steigung, z_a, z_b, e0, g, -fc, eps_c2, n);
 }
 
 void Calc_Spannungsresultierende(const StbBetonGesetz* L, int n, const double* z_oben,
@@ -120,14 +124,17 @@ void Calc_Spannungsresultierende(const StbBetonGesetz* L, int n, const double* z
     const double g = d2 != d1 ? (e2 - e1) / (d2 - d1) : 0.0;
     const double e0 = e1 - g * d1;
     const double ec2 = 1000.0 * L->eps_c2, ect = 1000.0 * L->eps_ct, ectu = 1000.0 * L->eps_ctu;
+    const bool zug = L->eps_ctu > 1e-8;
     double zN = 0, zc2 = 0, zct = 0, zctu = 0;
     if (g != 0.0) {
       zN = -e0 / g;
       zc2 = (ec2 - e0) / g;
-      zct = (ect - e0) / g;
-      zctu = (ectu - e0) / g;
+      // The depths of the tensile law only where the law has tension.
+      if (zug) {
+        zct = (ect - e0) / g;
+        zctu = (ectu - e0) / g;
+      }
     }
-    const bool zug = L->eps_ctu > 1e-8;
     const int sargin = L->Sargin == 1 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
       const double u = z_oben[i], v = z_unten[i], bA = b_Achse[i], bS = b_Steigung[i];

@@ -95,17 +95,16 @@ const double* Case_Data(Getter get, const WallResultMap& map, int j, int k) {
   return Row;
 }
 // Minimum and maximum of each of the six values of point k for action j (12 values).
-const double* Extrem_Data(Getter get, int width, const WallResultMap& map, int j, int k) {
-  const double* block = nullptr;
-  int P = 0, G = 0, B = 0;
-  get(nullptr, &block, &P, &G, &B);
-  if (block == nullptr || j < 0 || j >= G || k < 0 || k >= P) return nullptr;
-  const double* point = block + (static_cast<std::size_t>(j) * P + k) * B;
+using Range_Getter = const double* (*)(int, int, int*);
+const double* Extrem_Data(Range_Getter range, const WallResultMap& map, int j, int k) {
+  int P = 0;
+  if (range(j, 0, &P) == nullptr || k < 0 || k >= P) return nullptr;
   for (int v = 0; v < WALL_RESULT_VALUES; ++v) {
     const int i = map.index[v];
+    const double* r = i >= 0 ? range(j, i, nullptr) : nullptr;
     // A negative scale swaps minimum and maximum.
-    double lo = i >= 0 ? map.scale[v] * point[i * (width + 1)] : 0.0;
-    double hi = i >= 0 ? map.scale[v] * point[i * (width + 1) + width * width] : 0.0;
+    double lo = r != nullptr ? map.scale[v] * r[2 * k] : 0.0;
+    double hi = r != nullptr ? map.scale[v] * r[2 * k + 1] : 0.0;
     if (lo > hi) std::swap(lo, hi);
     Row[v] = lo;
     Row[WALL_RESULT_VALUES + v] = hi;
@@ -116,10 +115,10 @@ const double* Extrem_Data(Getter get, int width, const WallResultMap& map, int j
 const double* Schnitt_Case_Data(int j, int k, void*) { return Case_Data(ClcDula_GetSchnittResults, Schnitt_Map, j, k); }
 const double* Lager_Case_Data(int j, int k, void*) { return Case_Data(ClcDula_GetLagerResults, Lager_Map, j, k); }
 const double* Schnitt_Extrem_Data(int j, int k, void*) {
-  return Extrem_Data(ClcDula_GetExtremSchnittResults, ClcDula_GetSchnittWidth(), Schnitt_Map, j, k);
+  return Extrem_Data(ClcDula_GetExtremSchnittRange, Schnitt_Map, j, k);
 }
 const double* Lager_Extrem_Data(int j, int k, void*) {
-  return Extrem_Data(ClcDula_GetExtremLagerResults, ClcDula_GetLagerWidth(), Lager_Map, j, k);
+  return Extrem_Data(ClcDula_GetExtremLagerRange, Lager_Map, j, k);
 }
 
 // The current load collective's values (its solution is the one result set).

@@ -297,6 +297,9 @@ NachweisParam (&typsets)[6] = Wallcalc_State.Typsets;
 int& lauf_art = Wallcalc_State.Lauf_Art;  // 1 internal forces, 2 supports
 
 
+// The tie rule of the second superposition of each point (set by the internal-force run).
+ExtremeTieRule& begleit_regel = Wallcalc_State.Begleit_Regel;
+
 void Typsets_Setzen(int art) {
   const NachweisValueOps* werte[6] = {Get_Wall_Result_Type_Of_Kind(0), Get_Wall_Result_Type_Of_Kind(18),
                                       Get_Wall_Result_Type_Of_Kind(12), Get_Wall_Result_Type_Of_Kind(21),
@@ -307,16 +310,25 @@ void Typsets_Setzen(int art) {
     typsets[i].get_result = art == 1 ? &SCHNITT_QUELLE : &LAGER_QUELLE;
     typsets[i].check_values = art == 1 ? werte[i] : werte[0];
     typsets[i].stages = art == 1 ? &schnitt_stufen : &lager_stufen;
+    // The internal forces are kept point by point as each point's superposition hands them
+    // over (`Store_Schnitt_Extremwerte`); the checks' results after that would be read by
+    // nothing (their post-view files are suppressed, the wall's points carry no listing).
+    typsets[i].nodes_only = art == 1 ? 1 : 0;
+    if (art == 1) {
+      typsets[i].companion_rule = &begleit_regel;
+      typsets[i].companion_per_node = Store_Schnitt_Begleitwerte;
+    }
   }
 }
 
-// One extreme-value run: art 1 the internal forces, 2 the support values; `begleit` the second
-// pass of the internal forces (no provenance, no post-view file: only its moments are kept).
-int Lauf(int art, bool begleit = false) {
+// One extreme-value run: art 1 the internal forces, 2 the support values. No run keeps the
+// provenance of its extremes: the internal forces are taken point by point without the checks'
+// results, and the support values read only the values of their results.
+int Lauf(int art) {
   const int alte_herkunft = Provenance_Enabled;
-  Provenance_Enabled = art == 1 && !begleit ? 1 : 0;
+  Provenance_Enabled = 0;
   Clear_Appextr_Callbacks();
-  if (art == 1 && !begleit) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
+  if (art == 1) Set_Appextr_Hook(APPEXTR_GROUP_DONE, static_cast<Appextr_Group_Hook>(Write_Bems_Pvw_Hook));
   Set_Appextr_Hook(APPEXTR_POSTVIEW, static_cast<Appextr_Postview_Hook>(Postview_Suppress));
   const int alte_zeilen = Get_NachweisGruppe_Row_Values();
   Set_NachweisGruppe_Row_Values(8);
@@ -389,16 +401,14 @@ int Calc_Kellerwand_Schnitt_Result() {
   const ExtremeTieRule vorher = Get_Extreme_Tie_Rule();
   struct Zurueck {
     ExtremeTieRule regel;
-    ~Zurueck() {
-      Set_Extreme_Tie_Rule(regel);
-      Set_Schnitt_Begleit_Durchgang(0);
-    }
+    ~Zurueck() { Set_Extreme_Tie_Rule(regel); }
   } zurueck{vorher};
+  // One run: each point superposed with the least compression among equal extremes into the
+  // extreme arrays, then again with the most into the second arrays.
   Set_Extreme_Tie_Rule(ExtremeTieRule{V_UND_M, N, +1, BASIS});
-  if (!Lauf(1)) return 0;
-  Set_Extreme_Tie_Rule(ExtremeTieRule{V_UND_M, N, -1, BASIS});
-  Set_Schnitt_Begleit_Durchgang(1);
-  return Lauf(1, true);
+  begleit_regel = ExtremeTieRule{V_UND_M, N, -1, BASIS};
+  Start_Schnitt_Begleitwerte();
+  return Lauf(1);
 }
 int Calc_Kellerwand_Lager_Result() { return Lauf(2); }
 

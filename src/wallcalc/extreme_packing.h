@@ -9,8 +9,9 @@
 //   2. within a check kind point by point, from the head down (the result points of the run);
 //   3. within a point situation by situation, for the first check kind only: persistent, then
 //      accidental, then earthquake, as far as the run met them (`situation` of the block).
-// The second pass of the largest and the smallest moment (`extrem_begleit`) packs in the same
-// order, so its triple of a state stands at the position of the first pass's triple.
+// The second superposition of each point, of the largest and the smallest moment
+// (`extrem_begleit`), packs in the same order, so its triple of a state stands at the position
+// of the first one's triple.
 //
 // A cursor holds the position of the next triple in each array (in doubles: 3 per triple); the
 // writer appends at it, the reader reads at it, and each moves it on by one triple.

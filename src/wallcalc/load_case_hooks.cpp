@@ -100,9 +100,16 @@ void Reset_Schnitt_Extremwerte() {
   Begleitwerte = ExtremTripelCursor{};
 }
 
-void Set_Schnitt_Begleit_Durchgang(int on) {
-  Begleit_Durchgang = on != 0;
-  if (Begleit_Durchgang) Begleitwerte = ExtremTripelCursor{};
+void Start_Schnitt_Begleitwerte() {
+  Begleit_Durchgang = false;
+  Begleitwerte = ExtremTripelCursor{};
+}
+
+int Store_Schnitt_Begleitwerte(NachweisDaten* nwdata, int point, NachweisNodeData* node) {
+  Begleit_Durchgang = true;
+  const int rc = Store_Schnitt_Extremwerte(nwdata, point, node);
+  Begleit_Durchgang = false;
+  return rc;
 }
 
 int Count_Schnitt_Begleitwerte(int j) {
@@ -131,7 +138,7 @@ int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int, NachweisNodeData* node
     const int e = Extreme_Of(item.component, item.side);
     if (e < 0) continue;
     if (skip_v && (e == WB_MAX_V || e == WB_MIN_V)) continue;
-    // (the second pass meets the same situations; the mask is the first pass's)
+    // (the second superposition meets the same situations; the mask is the first one's)
     if (!Begleit_Durchgang && Has_ResultItem_Flag100(&item)) b.situation |= (b.situation & 0x10) ? 0x3 : 0x1;
     if (!Begleit_Durchgang && Has_ResultItem_Flag200(&item)) b.situation |= (b.situation & 0x1) ? 0x30 : 0x10;
     double nvm[3];

@@ -39,12 +39,13 @@ int Store_Schnitt_Extremwerte(NachweisDaten* nwdata, int point, NachweisNodeData
 void Reset_Schnitt_Extremwerte();
 // Triples stored so far in the array of an extreme (WandBalkenExtrem).
 int Count_Schnitt_Extremwerte(int extrem);
-// The second pass of the internal forces (1 on, 0 off; each switch starts its positions anew):
-// the hook then stores only the largest and the smallest moment, into `extrem_begleit` of the
-// beam block, in the order the first pass stored them into `extrem`.
-void Set_Schnitt_Begleit_Durchgang(int on);
-// Triples the second pass stored (0 the largest, 1 the smallest moment), kept until the next
-// `Reset_Schnitt_Extremwerte` or second pass.
+// The second superposition of each point (the other tie rule of equal extremes): `Start_...`
+// starts its positions anew; the hook stores only the largest and the smallest moment, into
+// `extrem_begleit` of the beam block, in the order the value hook stored them into `extrem`.
+void Start_Schnitt_Begleitwerte();
+int Store_Schnitt_Begleitwerte(NachweisDaten* nwdata, int point, NachweisNodeData* node);
+// Triples the second superposition stored (0 the largest, 1 the smallest moment), kept until the
+// next `Reset_Schnitt_Extremwerte` or start.
 int Count_Schnitt_Begleitwerte(int j);
 
 // Step hooks of the default result type: 0.

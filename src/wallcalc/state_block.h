@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "extremes/maxmin_kernels.h"
 #include "extremes/nachweis_daten.h"
 #include "extremes/nachweis_stages.h"
 #include "wallcalc/beam_hooks.h"
@@ -43,6 +44,8 @@ struct WallcalcState {
   NachweisStages Lager_Stufen{};
   NachweisParam Typsets[6] = {};
   int Lauf_Art = 0;
+  // The tie rule of equal extremes of each point's second superposition.
+  ExtremeTieRule Begleit_Regel{};
   // The beam run's hooks: the extreme-value runs, the value maps of the current table, the
   // current load collective and the row buffer handed to the block source.
   WallExtremierungRuns Runs{};
@@ -50,7 +53,8 @@ struct WallcalcState {
   WallResultMap Lager_Map{};
   NwLastkollektiv* Current_Collective = nullptr;
   double Row[2 * WALL_RESULT_VALUES]{};
-  // The value hook's cursors in the beam block's extreme arrays (first and second pass).
+  // The value hook's cursors in the beam block's extreme arrays (each point's first and second
+  // superposition).
   bool First_Call = true;
   ExtremTripelCursor Extremwerte{};
   bool Begleit_Durchgang = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,88 @@ TEST_F(WallTest, ExtremesPerActionOverTheLoadCases) {
   ClcDula_FreeExtremes();
   EXPECT_EQ(ClcDula_GetExtremCount(), 0);
   EXPECT_EQ(ClcDula_GetSchnittCount(), 0);
+  Free_LcModel(model);
+}
+
+// The range of one component is the diagonal of the action's block, bit for bit, also for an
+// action whose folder of type 30 lets its load cases replace each other; and a block asked for
+// after the set has changed is still the one of the load-case solution.
+TEST_F(WallTest, ExtremeRangesAreTheDiagonalsOfTheBlocks) {
+  LcModel* model = Create_LcModel();
+  ASSERT_NE(model, nullptr);
+  LcEinwirkung* g = Add_LcEinwirkung(model, EINWIRKUNG_PERMANENT, 1, 0, 1, 0, "G", 0, nullptr);
+  LcEinwirkung* qa = Add_LcEinwirkung(model, 1, 2, 0, 2, 0, "Q", 0, nullptr);
+  LcEinwirkung* wa = Add_LcEinwirkung(model, 1, 2, 0, 3, 0, "W", 0, nullptr);
+  LcLastfallgruppe* alt = Add_LcLastfallgruppe(wa, LASTFALLGRUPPE_EXCLUSIVE, 0, 1, 1, "W alternativ", 0, nullptr, nullptr);
+  ASSERT_NE(alt, nullptr);
+  LcLastfall* g1 = Add_LcLastfall(g, 1, 1, 0, "g", 0, nullptr, nullptr);
+  LcLastfall* q1 = Add_LcLastfall(qa, 1, 2, 0, "q1", 0, nullptr, nullptr);
+  LcLastfall* q2 = Add_LcLastfall(qa, 1, 3, 0, "q2", 0, nullptr, nullptr);
+  LcLastfall* w1 = Add_LcLastfall(wa, 1, 4, 0, "w1", 0, nullptr, alt);
+  LcLastfall* w2 = Add_LcLastfall(wa, 1, 5, 0, "w2", 0, nullptr, alt);
+  ASSERT_TRUE(g1 && q1 && q2 && w1 && w2);
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(4.0);
+  const double g_load[11] = {0, 0, 10.0}, up[11] = {0, 0, -5.0}, down[11] = {0, 0, 2.5};
+  const double axial[11] = {3.0, 0, 0}, side[11] = {0, 0, 4.0};
+  Beam_DefineLineLoad(g1, 0.0, 4.0, g_load, nullptr, g_load, nullptr);
+  Beam_DefineLineLoad(g1, 0.0, 4.0, axial, nullptr, axial, nullptr);
+  Beam_DefineLineLoad(q1, 0.0, 4.0, up, nullptr, up, nullptr);      // M(2) = −10
+  Beam_DefineLineLoad(q2, 0.0, 4.0, down, nullptr, down, nullptr);  // M(2) = 5
+  Beam_DefineLineLoad(w1, 0.0, 2.0, side, nullptr, side, nullptr);
+  Beam_DefinePointLoad(w2, 3.0, 1, side, nullptr);
+  ASSERT_EQ(Solve(), 1);
+  ASSERT_EQ(ClcDula_CalcExtremes(), 1);
+  ASSERT_EQ(ClcDula_GetExtremCount(), 3);
+  const int w = ClcDula_GetSchnittWidth();
+  int P = 0;
+  ASSERT_NE(ClcDula_GetExtremSchnittRange(0, 0, &P), nullptr);
+  ASSERT_EQ(P, ClcDula_GetSchnittCount());
+  EXPECT_EQ(ClcDula_GetExtremSchnittRange(3, 0, nullptr), nullptr);
+  EXPECT_EQ(ClcDula_GetExtremSchnittRange(0, w, nullptr), nullptr);
+  // The ranges of M at x = 2 by hand: Q adds only what makes it worse: max 5 (q2), min −10 (q1).
+  const double* x = nullptr;
+  int p2 = -1;
+  ClcDula_GetSchnittResults(&x, nullptr, nullptr, nullptr, nullptr);
+  for (int p = 0; p < P; ++p)
+    if (std::fabs(x[p] - 2.0) < 1e-9) p2 = p;
+  ASSERT_GE(p2, 0);
+  const int m = Beam_GetResultIndex(PHI, 1);
+  const double* q_m = ClcDula_GetExtremSchnittRange(1, m, nullptr);
+  ASSERT_NE(q_m, nullptr);
+  EXPECT_NEAR(q_m[2 * p2], -10.0, 1e-8);
+  EXPECT_NEAR(q_m[2 * p2 + 1], 5.0, 1e-8);
+  // A second solution with another load overwrites the set; the blocks asked for now are those
+  // of the first.
+  const std::vector<double> kept(q_m, q_m + 2 * P);
+  Beam_DefineLineLoad(q2, 0.0, 4.0, down, nullptr, down, nullptr);
+  ASSERT_EQ(Solve(), 1);
+  const double* ext = nullptr;
+  int points = 0, count = 0, width = 0;
+  ClcDula_GetExtremSchnittResults(nullptr, &ext, &points, &count, &width);
+  ASSERT_NE(ext, nullptr);
+  ASSERT_EQ(width, 2 * w * w);
+  auto same_bits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  int differing = 0;
+  for (int a = 0; a < count; ++a)
+    for (int k = 0; k < w; ++k) {
+      const double* range = ClcDula_GetExtremSchnittRange(a, k, nullptr);
+      ASSERT_NE(range, nullptr);
+      for (int p = 0; p < P; ++p) {
+        const double* block = ext + (static_cast<size_t>(a) * P + p) * width;
+        if (!same_bits(range[2 * p], block[k * w + k])) ++differing;
+        if (!same_bits(range[2 * p + 1], block[w * w + k * w + k])) ++differing;
+      }
+    }
+  EXPECT_EQ(differing, 0);
+  for (int p = 0; p < P; ++p) {
+    EXPECT_TRUE(same_bits(kept[2 * p], ext[(static_cast<size_t>(1) * P + p) * width + m * w + m]));
+    EXPECT_TRUE(same_bits(kept[2 * p + 1], ext[(static_cast<size_t>(1) * P + p) * width + w * w + m * w + m]));
+  }
+  ClcDula_FreeExtremes();
+  EXPECT_EQ(ClcDula_GetExtremSchnittRange(0, 0, nullptr), nullptr);
   Free_LcModel(model);
 }
 

@@ -16,6 +16,7 @@
 #include "base/working_files.h"
 #include "checks/wand_modell.h"
 #include "extremes/lk_gruppe_daten.h"
+#include "extremes/maxmin_kernels.h"
 #include "extremes/nachweis_messages.h"
 #include "extremes/nachweis_node_pass.h"
 #include "extremes/nachweis_ops.h"
@@ -28,9 +29,10 @@ namespace {
 constexpr int NA = 2;  // N, M
 constexpr int N_PNT = 2;
 
-// Load case 1: (10, -4); 2: (-6, 3); 3: no results.
+// Load case 1: (10, -4); 2: (-6, 3); 3: no results; 4: (-5, 0), a load without a moment.
 int Node_Single(int number, int, int point, void*, double* dst) {
-  static const std::map<int, std::vector<double>> values = {{1, {10.0, -4.0}}, {2, {-6.0, 3.0}}};
+  static const std::map<int, std::vector<double>> values = {
+      {1, {10.0, -4.0}}, {2, {-6.0, 3.0}}, {4, {-5.0, 0.0}}};
   const auto it = values.find(number);
   if (it == values.end()) return 0;
   for (int k = 0; k < NA; ++k) dst[k] = it->second[k] * (point + 1);
@@ -61,6 +63,26 @@ int From_Collective(NachweisDaten*, int, const double* base, double* check, NwLa
   return 2;
 }
 const NachweisValueOps NODE_VALUES{1, Per_Node, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+// The points handed to the per-node hook, each with the base rows of its valid items.
+std::vector<std::vector<double>> node_calls;
+int Per_Node_Recorded(NachweisDaten* nwdata, int point, NachweisNodeData* node) {
+  std::vector<double> seen{static_cast<double>(point)};
+  for (int i = 0; i < node->item_count; ++i)
+    if (node->items[i].flags[0]) seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + NA);
+  node_calls.push_back(seen);
+  return Per_Node(nwdata, point, node);
+}
+const NachweisValueOps RECORDED_NODE_VALUES{1, Per_Node_Recorded, nullptr, nullptr, nullptr, nullptr, nullptr};
+// The points handed to the companion hook, recorded alike.
+std::vector<std::vector<double>> companion_calls;
+int Companion_Recorded(NachweisDaten*, int point, NachweisNodeData* node) {
+  std::vector<double> seen{static_cast<double>(point)};
+  for (int i = 0; i < node->item_count; ++i)
+    if (node->items[i].flags[0]) seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + NA);
+  companion_calls.push_back(seen);
+  return 1;
+}
 const NachweisValueOps STATE_VALUES{1, nullptr, From_State, From_Collective, nullptr, nullptr, nullptr};
 
 // Stage calls, as "stage:number" in order.
@@ -278,6 +300,75 @@ TEST_P(Driver, LoadCollectiveGroupWithItsStages) {
   Add_Nachweis_Lastkollektiv(check_, Collective(9, {3}));
   const int rc = Calc_Single_Nachweis_Result(check_, nullptr, -1);
   EXPECT_EQ(rc, GetParam() == 0 ? 0 : 1);
+}
+
+// A check type asking for the per-node values only: every point is superposed and handed to
+// the hook as in the whole pass, and nothing else runs: no record (not even with a memory limit
+// of 0, "temp.xtr" is not made), no extremisation stage, no result.
+TEST_P(Driver, NodesOnlyHandsEveryPointToTheHookAndMakesNoResult) {
+  if (GetParam() != 1) GTEST_SKIP();
+  Extremisation(check_, 1, {1, 2});
+  Add_Nachweis_Lastkollektiv(check_, Collective(5, {1, 2}));
+  param_.check_values = &RECORDED_NODE_VALUES;
+  node_calls.clear();
+  ASSERT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
+  const std::vector<std::vector<double>> whole = node_calls;
+  // Point 0: the four states of the envelope (min N (4, -1), max N (10, -4), min M (10, -4),
+  // max M (4, -1)) and the collective LF 1 + LF 2 = (4, -1); point 1 twice that.
+  ASSERT_EQ(whole.size(), 2U);
+  EXPECT_EQ(whole[0], (std::vector<double>{0, 4, -1, 10, -4, 10, -4, 4, -1, 4, -1}));
+  EXPECT_EQ(whole[1][0], 1.0);
+  EXPECT_EQ(whole[1][3], 20.0);
+
+  param_.nodes_only = 1;
+  node_calls.clear();
+  calls.clear();
+  null_exit = 0;
+  const std::size_t vorher = Set_Node_Pass_Memory_Limit(0);
+  const int rc = Calc_Single_Nachweis_Result(check_, nullptr, -1);
+  Set_Node_Pass_Memory_Limit(vorher);
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(node_calls, whole);
+  EXPECT_EQ(calls, (std::vector<std::string>{"InitNw:1", "ExitNw:1"}));
+  EXPECT_EQ(null_exit, 1);
+  EXPECT_FALSE(std::filesystem::exists(Datei("temp.xtr")));
+}
+
+// A companion tie rule superposes each point once more, right after the first, and hands it to
+// its own hook: the same nodes as a pass of their own under that rule, the pass's rule put back.
+// LF 1 (10, -4) permanent, LF 4 (-5, 0) variable: the moment is -4 with LF 4 or without it, and
+// the rule on M decides by N: the larger N (10, LF 4 left out) or the smaller (5, LF 4 taken).
+TEST_P(Driver, CompanionTieRuleSuperposesEachPointAgain) {
+  if (GetParam() != 1) GTEST_SKIP();
+  LcLastfall* lf4 = Add_LcLastfall(lf_[2]->action, 1, 4, 4, "LF 4", 0, nullptr, nullptr);
+  ASSERT_NE(lf4, nullptr);
+  Extremisation(check_, 1, {1});
+  Add_Extremierung_Zeile(Get_Nachweis_Extremierung(check_, 0), NW_KIND_LOAD_CASES, lf4, 0.0, 1.0, 1.0, 1.0);
+  param_.check_values = &RECORDED_NODE_VALUES;
+  param_.nodes_only = 1;
+  const ExtremeTieRule groesser{1U << 1, 0, +1, NA}, kleiner{1U << 1, 0, -1, NA};
+  const ExtremeTieRule vorher = Get_Extreme_Tie_Rule();
+  const auto lauf = [&](const ExtremeTieRule& regel) {
+    Set_Extreme_Tie_Rule(regel);
+    node_calls.clear();
+    companion_calls.clear();
+    EXPECT_EQ(Calc_Single_Nachweis_Result(check_, nullptr, -1), 1);
+    return node_calls;
+  };
+  // Items per point: min N, max N, min M, max M, each (N, M).
+  const std::vector<std::vector<double>> mit_groesserem = lauf(groesser);
+  ASSERT_EQ(mit_groesserem.size(), 2U);
+  EXPECT_EQ(mit_groesserem[0], (std::vector<double>{0, 5, -4, 10, -4, 10, -4, 10, -4}));
+  const std::vector<std::vector<double>> mit_kleinerem = lauf(kleiner);
+  EXPECT_EQ(mit_kleinerem[0], (std::vector<double>{0, 5, -4, 10, -4, 5, -4, 5, -4}));
+  EXPECT_TRUE(companion_calls.empty());
+
+  param_.companion_rule = &kleiner;
+  param_.companion_per_node = Companion_Recorded;
+  EXPECT_EQ(lauf(groesser), mit_groesserem);
+  EXPECT_EQ(companion_calls, mit_kleinerem);
+  EXPECT_EQ(Get_Extreme_Tie_Rule().direction, +1);
+  Set_Extreme_Tie_Rule(vorher);
 }
 
 // The records of the point-by-point pass stay in memory (without touching "temp.xtr"), or,

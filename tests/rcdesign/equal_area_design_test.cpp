@@ -11,8 +11,10 @@
 #include "rcdesign/reset_fixture.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "rcdesign/kernel_context.h"
+#include "rcdesign/strain_state.h"
 #include "rcdesign/stress_resultants.h"
 
 namespace {
@@ -127,6 +129,68 @@ TEST_F(EqualAreaDesign, PureTensionGoesToTheLayers) {
   EXPECT_NEAR(e.As1, 300.0 / (2.0 * fyd), 1e-9);
   EXPECT_EQ(e.Dehnung_oben, 0.025);
   EXPECT_EQ(e.Dehnung_unten, 0.025);
+}
+
+// A design asked for again with inputs equal bit for bit gives the items of the first one; an
+// input that differs in any part (forces, factor, layer count or depth, the section's laws or
+// outline) gets its own design, the same as with nothing stored.
+TEST_F(EqualAreaDesign, EqualInputsGiveTheStoredDesignOthersTheirOwn) {
+  auto same_bits = [](const BewehrungsErgebnis& a, const BewehrungsErgebnis& b) {
+    const double x[] = {a.Dehnung_oben, a.Dehnung_unten, a.Dehnung_z1, a.Dehnung_z2, a.Druck_z,
+                        a.Zug_z,        a.As1,           a.As2,        a.As_gesamt,  a.Sicherheit};
+    const double y[] = {b.Dehnung_oben, b.Dehnung_unten, b.Dehnung_z1, b.Dehnung_z2, b.Druck_z,
+                        b.Zug_z,        b.As1,           b.As2,        b.As_gesamt,  b.Sicherheit};
+    return std::memcmp(x, y, sizeof x) == 0;
+  };
+  const StbQuerschnittKontext vorher = StbKontext_Arbeit;
+  struct Fall {
+    const char* was;
+    int n;
+    double N, M, gamma;
+    void (*aendern)();
+  };
+  const Fall faelle[] = {
+      {"the same inputs", 2, -500.0, 100.0, 1.0, [] {}},
+      {"another N", 2, -499.0, 100.0, 1.0, [] {}},
+      {"another M", 2, -500.0, 101.0, 1.0, [] {}},
+      {"the variable factor", 2, -500.0, 100.0, 0.0, [] {}},
+      {"one layer", 1, -500.0, 100.0, 1.0, [] {}},
+      {"a deeper lower layer", 2, -500.0, 100.0, 1.0, [] { Bemessungslagen_z[1] = 0.22; }},
+      {"a weaker concrete", 2, -500.0, 100.0, 1.0, [] { StbKontext_Arbeit.Betongesetz.fc = 11300.0; }},
+      {"a weaker steel", 2, -500.0, 100.0, 1.0, [] { StbKontext_Arbeit.Stahlgesetz[2].fy_z = 300000.0; }},
+      {"a deeper section", 2, -500.0, 100.0, 1.0, [] { StbKontext_Arbeit.Hoehe = 0.30; }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    // Nothing stored: the design of these inputs.
+    StbKontext_Arbeit = vorher;
+    Bemessungslagen_z[0] = 0.04;
+    Bemessungslagen_z[1] = 0.21;
+    f.aendern();
+    Reset_Dehnungszustand_Globale();
+    BewehrungsErgebnis allein{};
+    const int code_allein = Bemessung_Gleiche_Lagen(f.n, &allein, f.N, f.M, f.gamma);
+    // The first design of the table stored, then these inputs asked for into a record holding
+    // other values.
+    StbKontext_Arbeit = vorher;
+    Bemessungslagen_z[0] = 0.04;
+    Bemessungslagen_z[1] = 0.21;
+    Reset_Dehnungszustand_Globale();
+    BewehrungsErgebnis erste{};
+    ASSERT_EQ(Bemessung_Symmetrisch(&erste, -500.0, 100.0, 1.0), 0);
+    f.aendern();
+    BewehrungsErgebnis wieder{};
+    wieder.As1 = wieder.As_gesamt = wieder.Sicherheit = 77.0;
+    wieder.Druck_z = allein.Druck_z;  // not the design's to write
+    EXPECT_EQ(Bemessung_Gleiche_Lagen(f.n, &wieder, f.N, f.M, f.gamma), code_allein);
+    EXPECT_TRUE(same_bits(wieder, allein));
+  }
+  // The same inputs once more: the first design's items (5.99 cm² per layer, see above).
+  StbKontext_Arbeit = vorher;
+  Bemessungslagen_z[1] = 0.21;
+  BewehrungsErgebnis nochmal{};
+  ASSERT_EQ(Bemessung_Symmetrisch(&nochmal, -500.0, 100.0, 1.0), 0);
+  EXPECT_NEAR(nochmal.As1 * 1e4, 5.991, 0.02);
 }
 
 TEST_F(EqualAreaDesign, LayerCountOutsideTheWorkArea) {
