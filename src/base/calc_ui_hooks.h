@@ -1,8 +1,8 @@
 // The calculation's calls to the person at the screen: a progress box, the question whether to
-// cancel, a message box and the busy cursor. The calculation libraries call only these; the
-// application fills the table with the screen's versions (ui/calc_screen_hooks.h). Without them
-// (a calculation run alone, its tests) the boxes go to the message log as the headless screen
-// logs them, and nothing is ever cancelled.
+// cancel, a message box, the busy cursor and the help files its data name. The calculation
+// libraries call only these; the application fills the table with the screen's versions
+// (ui/calc_screen_hooks.h). Without them (a calculation run alone, its tests) the boxes and help
+// files go to the message log as the headless screen logs them, and nothing is ever cancelled.
 #pragma once
 
 #include <initializer_list>
@@ -22,6 +22,9 @@ struct CalcUiHooks {
   void (*message)(const char* title, std::span<const char* const> lines);
   // The busy cursor on (true) and off.
   void (*busy)(bool on);
+  // A help file (its path) that data read by the calculation name (the help of the check types),
+  // added to the help the person can call up.
+  void (*help_file)(const char* path);
 };
 
 // The message-log versions (the table's start).
@@ -38,3 +41,4 @@ bool Calc_Cancel_Requested(const char* question);
 void Calc_Message(const char* title, std::span<const char* const> lines);
 void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
+void Calc_Help_File(const char* path);
