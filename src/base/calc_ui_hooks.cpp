@@ -33,6 +33,8 @@ bool Log_Question(std::span<const char* const> lines, bool default_yes) {
   for (const char* l : lines) Fill_Message(l != nullptr ? l : "");
   return Answer_is_Yes(default_yes ? 1 : 0) != 0;
 }
+// The line the headless help logs for a help file added.
+void Log_Help_File(const char* path) { QWT_Log_Line(std::string("help file: ") + (path != nullptr ? path : "")); }
 
 CalcUiHooks& Table() {
   static CalcUiHooks table = Log_Calc_Ui_Hooks();
@@ -43,7 +45,7 @@ CalcUiHooks& Table() {
 
 CalcUiHooks Log_Calc_Ui_Hooks() {
   return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy,
-          Log_Question};
+          Log_Question, Log_Help_File};
 }
 
 void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
@@ -56,6 +58,7 @@ void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
   t.message = hooks.message ? hooks.message : log.message;
   t.busy = hooks.busy ? hooks.busy : log.busy;
   t.question = hooks.question ? hooks.question : log.question;
+  t.help_file = hooks.help_file ? hooks.help_file : log.help_file;
 }
 
 const CalcUiHooks& Calc_Ui_Hooks() { return Table(); }
@@ -74,3 +77,4 @@ void Calc_Busy(bool on) { Table().busy(on); }
 bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes) {
   return Table().question(std::span<const char* const>(lines.begin(), lines.size()), default_yes);
 }
+void Calc_Help_File(const char* path) { Table().help_file(path); }

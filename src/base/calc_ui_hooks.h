@@ -1,8 +1,9 @@
 // The calculation's calls to the person at the screen: a progress box, the question whether to
-// cancel, a message box, a yes/no question and the busy cursor. The calculation libraries call only these; the
-// application fills the table with the screen's versions (ui/calc_screen_hooks.h). Without them
-// (a calculation run alone, its tests) the boxes go to the message log as the headless screen
-// logs them, and nothing is ever cancelled.
+// cancel, a message box, a yes/no question, the busy cursor and the help files its data name.
+// The calculation libraries call only these; the application fills the table with the screen's
+// versions (ui/calc_screen_hooks.h). Without them (a calculation run alone, its tests) the boxes
+// and help files go to the message log as the headless screen logs them, and nothing is ever
+// cancelled.
 #pragma once
 
 #include <initializer_list>
@@ -25,6 +26,9 @@ struct CalcUiHooks {
   // A yes/no question of a few lines; true for yes. `default_yes` answers it where nobody is
   // asked (an event script with other lines waiting).
   bool (*question)(std::span<const char* const> lines, bool default_yes);
+  // A help file (its path) that data read by the calculation name (the help of the check types),
+  // added to the help the person can call up.
+  void (*help_file)(const char* path);
 };
 
 // The message-log versions (the table's start).
@@ -42,3 +46,4 @@ void Calc_Message(const char* title, std::span<const char* const> lines);
 void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
 bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes);
+void Calc_Help_File(const char* path);

@@ -5,13 +5,11 @@
 #include "checks/faktorzeilen_auswahl.h"
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_manager.h"
+#include "checks/state_block.h"
 
 namespace {
 
-int& Optionen() {
-  static int optionen = 0x1f;
-  return optionen;
-}
+int& Optionen() { return Checks_State.Auto_Optionen; }
 
 struct AutoRegel {
   int bit;

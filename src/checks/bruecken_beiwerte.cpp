@@ -8,6 +8,7 @@
 #include "standards/nad_ec0.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_satz.h"
+#include "checks/state_block.h"
 
 namespace {
 
@@ -355,10 +356,7 @@ Z Nicht_Haeufig_Member(int art, bool neutral, bool reduziert) {
   return Gzg(Nicht_Haeufig, art, neutral, reduziert);
 }
 
-int& Situation() {
-  static int s = -1;
-  return s;
-}
+int& Situation() { return Checks_State.Bruecken_Situation; }
 
 bool In(int t, std::initializer_list<int> l) {
   for (int x : l)

@@ -9,13 +9,11 @@
 #include "base/txb_block.h"
 #include "checks/block_name.h"
 #include "base/calc_ui_hooks.h"
+#include "checks/state_block.h"
 
 namespace {
 
-int& Alloc_Fehler() {
-  static int n = -1;
-  return n;
-}
+int& Alloc_Fehler() { return Checks_State.EingabeNachweis_Alloc_Fehler; }
 
 // Zeroed records through the tool library's allocator; the test seam can make one fail.
 void* Zugeteilt(std::size_t anzahl, std::size_t groesse) {
@@ -149,10 +147,7 @@ bool Name_Schreiben(FILE* f, const char* name) {
 
 }  // namespace
 
-EingabeNachweisListe& EingabeNachweise() {
-  static EingabeNachweisListe liste;
-  return liste;
-}
+EingabeNachweisListe& EingabeNachweise() { return Checks_State.EingabeNachweise; }
 
 void Set_EingabeNachweis_Alloc_Fehler(int n) { Alloc_Fehler() = n < 0 ? -1 : n; }
 

@@ -12,6 +12,7 @@
 #include "extremes/object_list.h"
 #include "base/calc_ui_hooks.h"
 #include "standards/nachweis_faktortabellen.h"
+#include "checks/state_block.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ int Gruppen_Position(const std::vector<const LcLastfallgruppe*>& gruppen, const 
 
 }  // namespace
 
-EinwirkungListen& Einwirkung_Listen() {
-  static EinwirkungListen l;
-  return l;
-}
+EinwirkungListen& Einwirkung_Listen() { return Checks_State.Einwirkungen; }
 
 int Get_Lasteinwirkungsdauer(int art, int kategorie, int schnee) {
   switch (art) {

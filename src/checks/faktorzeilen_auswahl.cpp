@@ -9,17 +9,12 @@
 #include "base/calc_ui_hooks.h"
 #include "standards/nad_ec1_tabellen.h"
 #include "standards/nad_satz.h"
+#include "checks/state_block.h"
 
 namespace {
 
-int& Still() {
-  static int still = 0;
-  return still;
-}
-int& Aussergewoehnlich() {
-  static int an = 0;
-  return an;
-}
+int& Still() { return Checks_State.Faktorzeilen_Still; }
+int& Aussergewoehnlich() { return Checks_State.Faktorzeilen_Aussergewoehnlich; }
 
 // The four rows of a selection (γinf follows from γsup).
 struct Zeilenwahl {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "checks/state_block.h"
+
 #include "extremes/lc_model.h"
 #include "extremes/nw_gruppe_daten.h"
 #include "extremes/nw_model.h"
@@ -15,13 +17,8 @@
 
 namespace {
 
-// ψ2 of DIN 1055-100 Table A.2 by category (A..H, snow, wind, temperature, settlements, others).
-constexpr double PSI2_START[PSI2_KATEGORIEN] = {0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5};
 // kmod of solid timber, service classes 1 and 2 (DIN 1052:2004 Table F.1, EN 1995-1-1 Table 3.1).
 constexpr double KMOD_START[5] = {0.6, 0.7, 0.8, 0.9, 1.1};
-
-double Psi2_DIN[PSI2_KATEGORIEN];
-double Psi2_EC[PSI2_KATEGORIEN];
 
 const NwGruppeParameter* Parameter(const NwGruppe* g) {
   return g != nullptr && g->type_ops == Get_NwGruppe_TypeOps() ? static_cast<const NwGruppeParameter*>(g->type_data)
@@ -48,20 +45,12 @@ bool Durch(int kind, const void* object, const NachweisLastfallQuelle* q) {
 
 }  // namespace
 
-double* Psi2_Tabelle_DIN() {
-  static bool start = (std::memcpy(Psi2_DIN, PSI2_START, sizeof Psi2_DIN), true);
-  (void)start;
-  return Psi2_DIN;
-}
-double* Psi2_Tabelle_EC() {
-  static bool start = (std::memcpy(Psi2_EC, PSI2_START, sizeof Psi2_EC), true);
-  (void)start;
-  return Psi2_EC;
-}
+double* Psi2_Tabelle_DIN() { return Checks_State.Psi2_DIN.data(); }
+double* Psi2_Tabelle_EC() { return Checks_State.Psi2_EC.data(); }
 
 void Fill_Holz_Bemessungswerte(HolzBemessungsWerte* w, const NwGruppe* group, int key) {
   if (w == nullptr) return;
-  std::memcpy(Psi2_Tabelle_EC(), PSI2_START, sizeof PSI2_START);
+  Checks_State.Psi2_EC = PSI2_TABELLE_START;
   *w = HolzBemessungsWerte{};
   std::memcpy(w->kmod_klasse, KMOD_START, sizeof KMOD_START);
   w->kmod_wind = 1.0;
@@ -70,7 +59,7 @@ void Fill_Holz_Bemessungswerte(HolzBemessungsWerte* w, const NwGruppe* group, in
   const bool schnee = p != nullptr && p->snow != 0;
   Setzen(w->kmod_situation, 1.1, 1.1, 1.1, 1.0);
   if (key >= 121 && key <= 125) {
-    std::memcpy(Psi2_Tabelle_DIN(), PSI2_START, sizeof PSI2_START);
+    Checks_State.Psi2_DIN = PSI2_TABELLE_START;
     if (schnee) Psi2_Tabelle_DIN()[6] = 0.2;  // snow above 1000 m (DIN 1055-100 Table A.2)
     Setzen(w->gamma_m1, 1.3, 1.0, 1.3, 0.0);
     Setzen(w->gamma_m2, 1.3, 1.0, 1.3, 1.0);

@@ -4,6 +4,8 @@
 // options (checks/nachweis_input.h); the wall's run passes none.
 #pragma once
 
+#include <array>
+
 #include "checks/nachweis_input.h"
 
 struct NwExtremierung;
@@ -37,6 +39,10 @@ struct NwEingabeOptionen {
 
 // ψ2 per action category 1..11 (index 0..10).
 inline constexpr int PSI2_KATEGORIEN = 11;
+// ψ2 of DIN 1055-100 Table A.2 by category (A..H, snow, wind, temperature, settlements, others):
+// both tables at program start and the EC table at the start of each situation.
+inline constexpr std::array<double, PSI2_KATEGORIEN> PSI2_TABELLE_START = {0.3, 0.6, 0.8, 0.6, 0.3, 0.0,
+                                                                         0.0, 0.0, 0.0, 1.0, 0.5};
 double* Psi2_Tabelle_DIN();
 double* Psi2_Tabelle_EC();
 

@@ -12,53 +12,22 @@
 #include "checks/lkom_rbtree.h"
 #include "checks/nachweis_auswahl.h"
 #include "base/calc_ui_hooks.h"
+#include "checks/state_block.h"
 
 namespace {
 
 constexpr int MAX_GRUPPEN = 250;
-constexpr int GLEICHWIRK_LISTEN = 9;
+using checks_state::GLEICHWIRK_LISTEN;
+using checks_state::Generierung;
+using checks_state::Mitglied;
 
-// One member of an alternative group: a load case or a folder (index into its array).
-struct Mitglied {
-  bool ordner;
-  int index;
-};
-
-struct Generierung {
-  Generierungsvorschrift* regel = nullptr;
-  EingabeNachweis* nachweis = nullptr;
-  int nachweis_index = 0;
-  int einstellung[GENERIERUNG_BLOCK_INTS] = {};  // the rule's settings at their block positions
-  int faktor_modus = 1;
-  int basis = 1;
-  bool pro_einwirkung = true;
-  bool sonderlast = false;
-  bool erdbeben = false;
-  std::vector<Faktorzeile> lastfaelle, einwirkungen, imperfektionen;
-  // Same-effect lists 1..9: load-case and imperfection positions.
-  std::vector<int> gleich_lf[GLEICHWIRK_LISTEN + 1];
-  std::vector<int> gleich_imp[GLEICHWIRK_LISTEN + 1];
-  // Alternative groups 1..n.
-  int n_gruppen = 0;
-  std::vector<std::vector<Mitglied>> gruppen;
-  std::vector<int> cursor;
-  // Result of the run.
-  int anzahl = 0;
-  LkomRBTree* baum = nullptr;
-  bool gestoppt = false;
-};
-
-Generierung& G() {
-  static Generierung g;
-  return g;
-}
+Generierung& G() { return Checks_State.Generierung; }
 
 EingabeNachweis& Besitzer() {
-  static EingabeNachweis besitzer{};
-  static bool eingerichtet = false;
-  if (!eingerichtet) {
+  EingabeNachweis& besitzer = Checks_State.Generierung_Besitzer;
+  if (!Checks_State.Generierung_Besitzer_Eingerichtet) {
     Copy_Text_Field("<automatisch generiert>", besitzer.name, EINGABE_NACHWEIS_NAME_LAENGE + 1, 4);
-    eingerichtet = true;
+    Checks_State.Generierung_Besitzer_Eingerichtet = true;
   }
   return besitzer;
 }

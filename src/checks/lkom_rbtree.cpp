@@ -5,13 +5,11 @@
 
 #include "base/allocation.h"
 #include "qwt/message_log.h"
+#include "checks/state_block.h"
 
 namespace {
 
-int& Alloc_Fehler() {
-  static int n = -1;
-  return n;
-}
+int& Alloc_Fehler() { return Checks_State.LkomRBTree_Alloc_Fehler; }
 
 void* Anlegen(std::size_t groesse) {
   int& n = Alloc_Fehler();

@@ -23,6 +23,7 @@
 #include "extremes/run_file_seal.h"
 #include "qwt/message_log.h"
 #include "standards/nachweis_faktortabellen.h"
+#include "checks/state_block.h"
 
 namespace {
 
@@ -30,15 +31,7 @@ constexpr int NW_FLAG_STANDARD_REGEL = 0x20000;  // extremisation of a standard 
 constexpr int BLOCK_VERSION = 5;
 constexpr int KOLLEKTIV_START = 1000001;
 
-struct Zustand {
-  std::string def_name;
-  bool benannt = false;
-};
-
-Zustand& Z() {
-  static Zustand z;
-  return z;
-}
+checks_state::Austausch& Z() { return Checks_State.Austausch; }
 
 // Number of a row's or entry's object in the block.
 int Objekt_Nummer(int kind, const void* object) {
@@ -360,13 +353,13 @@ constexpr LkGruppe100Eingabeseite Eingabeseite{Gruppen_Uebergeben, Get_Nachweis_
 void Set_NachweisDefinition_Name(const char* name) { Z().def_name = name != nullptr ? name : ""; }
 
 void Init_Nachweis_Def_Name() {
-  Zustand& z = Z();
+  checks_state::Austausch& z = Z();
   if (z.benannt) return;
   z.benannt = true;
   Set_Nachweis_Def_Name(z.def_name.empty() ? nullptr : z.def_name.c_str());
 }
 
-void Reset_Nachweis_Austausch() { Z() = Zustand{}; }
+void Reset_Nachweis_Austausch() { Z() = checks_state::Austausch{}; }
 
 int Write_Nachweise2003(FILE* f) {
   if (f == nullptr) return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/text_scanner.h"
+#include "checks/state_block.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ bool Is_Alternative_Bridge_Folder(int art) {
 
 }  // namespace
 
-NachweisAuswahl& Nachweis_Auswahl() {
-  static NachweisAuswahl auswahl;
-  return auswahl;
-}
+NachweisAuswahl& Nachweis_Auswahl() { return Checks_State.Auswahl; }
 
 void Reset_Nachweis_Auswahl() { Nachweis_Auswahl() = NachweisAuswahl{}; }
 

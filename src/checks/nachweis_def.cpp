@@ -19,42 +19,21 @@
 #include "base/calc_ui_hooks.h"
 #include "base/file_owner.h"
 #include "base/text_scanner.h"
-#include "qwt/help.h"
-#include "qwt/screen.h"
 #include "qwt/shell.h"
 #include "standards/nachweis_faktortabellen.h"
+#include "checks/state_block.h"
 
 namespace {
 
-constexpr const char* NAME_VORGABE = "nachweis.def";
+using checks_state::Definitionen;
 
-struct DefZustand {
-  std::string dateiname = NAME_VORGABE;
-  bool gelesen = false;
-  std::vector<std::unique_ptr<NachweisDefEintrag>> eintraege;  // owners, in file order
-  NachweisDefEintrag* first = nullptr;
-  NachweisDefEintrag* last = nullptr;
-  int farben[NACHWEIS_DEF_MAX_FARBE + 1];
-  bool farbe_gesetzt[NACHWEIS_DEF_MAX_FARBE + 1] = {};
-  std::vector<NachweisDefKnoten> baum;
-  std::string hilfe;
+Definitionen& Z() { return Checks_State.Definitionen; }
 
-  void Reset() {
-    eintraege.clear();
-    first = last = nullptr;
-    for (int i = 0; i <= NACHWEIS_DEF_MAX_FARBE; ++i) {
-      farben[i] = 0;
-      farbe_gesetzt[i] = false;
-    }
-    baum.clear();
-    hilfe.clear();
-    gelesen = false;
-  }
-};
-
-DefZustand& Z() {
-  static DefZustand z;
-  return z;
+// Forgets what was read (the types, colours, tree and help file); the file's name stays.
+void Leeren(Definitionen& z) {
+  std::string name = std::move(z.dateiname);
+  z = Definitionen{};
+  z.dateiname = std::move(name);
 }
 
 // Copies at most n characters of the text into the field (size n + 1).
@@ -188,7 +167,7 @@ NachweisDefEintrag* Suche_Typ(int typ) {
 }
 
 NachweisDefEintrag* Anhaengen() {
-  DefZustand& z = Z();
+  Definitionen& z = Z();
   z.eintraege.push_back(std::make_unique<NachweisDefEintrag>());
   NachweisDefEintrag* e = z.eintraege.back().get();
   e->prev = z.last;
@@ -282,7 +261,7 @@ bool Beginnt_Mit(const std::string& zeile, const char* wort) { return zeile.comp
 // "#COLORS": lines of index, red, green, blue. Returns true when the line that ended the section
 // was already the "#STRUCTURE" line.
 bool Lies_Farben(FILE* f) {
-  DefZustand& z = Z();
+  Definitionen& z = Z();
   std::string zeile;
   while (Zeile_Lesen(f, &zeile)) {
     int index = 0, r = 0, g = 0, b = 0;
@@ -295,7 +274,7 @@ bool Lies_Farben(FILE* f) {
       return false;
     }
     if (index > NACHWEIS_DEF_MAX_FARBE) continue;
-    z.farben[index] = Nearest_RGB_Color(r, g, b);
+    z.farben[index] = NachweisDefFarbe{r, g, b};
     z.farbe_gesetzt[index] = true;
   }
   return false;
@@ -311,7 +290,7 @@ void Trennzeichen(FILE* f) {
 
 // "#STRUCTURE": the tree of folders and check types.
 void Lies_Baum(FILE* f) {
-  DefZustand& z = Z();
+  Definitionen& z = Z();
   int tiefe = 0;
   while (true) {
     const int c = Skip_Blanks(f);
@@ -359,13 +338,13 @@ std::string Dateipfad() {
 
 void Set_Nachweis_Def_Name(const char* name) {
   if (Z().gelesen) return;
-  Z().dateiname = name ? name : NAME_VORGABE;
+  Z().dateiname = name ? name : NACHWEIS_DEF_NAME_VORGABE;
 }
 
 const char* Get_Nachweis_Def_Name() { return Z().dateiname.c_str(); }
 
 int Read_Nachweis_Def() {
-  DefZustand& z = Z();
+  Definitionen& z = Z();
   if (z.gelesen) return 1;
   const std::string pfad = Dateipfad();
   FILE* f = Open_Owned_File(QWT_Map_Path(pfad).c_str(), "r", FILE_OWNER_PROGRAM);
@@ -373,13 +352,13 @@ int Read_Nachweis_Def() {
     Calc_Message(nullptr, {"Dateieröffnungsfehler:"_cp, pfad.c_str()});
     return 0;
   }
-  z.Reset();
+  Leeren(z);
 
   char hilfe[NAME_LONG_LIMIT + 1];
   if (Read_Name_Long(f, hilfe) > 0) {
     z.hilfe = hilfe;
     const char* privat = CurOb_Privat_Datapath();
-    Append_Helpfile((std::string(privat ? privat : "") + "\\" + z.hilfe).c_str());
+    Calc_Help_File((std::string(privat ? privat : "") + "\\" + z.hilfe).c_str());
   }
   Lies_Eintraege(f);
   if (Find_Keyword(f, "#COLORS", 0)) {
@@ -425,15 +404,12 @@ int Sort_Nachweisoptionen_By_Field(int typ, const int* werte, int n_werte, int* 
   return n;
 }
 
-int Get_Nachweis_Def_Farbe(int index, bool fuellung) {
+NachweisDefFarbe Get_Nachweis_Def_Farbe(int index, bool fuellung) {
   if (index >= 0 && index <= NACHWEIS_DEF_MAX_FARBE && Z().farbe_gesetzt[index]) return Z().farben[index];
-  return fuellung ? WHITE_CI : BLACK_CI;
+  return fuellung ? NACHWEIS_DEF_WEISS : NACHWEIS_DEF_SCHWARZ;
 }
 
 const std::vector<NachweisDefKnoten>& Get_Nachweis_Def_Baum() { return Z().baum; }
 const char* Get_Nachweis_Def_Hilfedatei() { return Z().hilfe.c_str(); }
 
-void Reset_Nachweis_Def() {
-  Z().Reset();
-  Z().dateiname = NAME_VORGABE;
-}
+void Reset_Nachweis_Def() { Z() = Definitionen{}; }

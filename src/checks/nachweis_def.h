@@ -22,6 +22,8 @@ inline constexpr int NACHWEIS_DEF_OPTION_TEXT_LAENGE = 63;
 inline constexpr int NACHWEIS_DEF_MAX_LISTEN = 3;
 inline constexpr int NACHWEIS_DEF_LISTEN_NAME_LAENGE = 40;
 inline constexpr int NACHWEIS_DEF_MAX_FARBE = 32;
+// The name of the definition file unless the host gives its own.
+inline constexpr const char* NACHWEIS_DEF_NAME_VORGABE = "nachweis.def";
 
 // Kinds of a check option field; only switches and choices carry a value of the check.
 enum NachweisOptionArt { NOA_KEINE = 0, NOA_SCHALTER = 1, NOA_AUSWAHL = 2, NOA_TEXTZEILE = 3 };
@@ -105,12 +107,22 @@ void Sort_Nachweisoptionen_By_Index(int typ, const int* werte, int n_werte, int*
 // of fields written, min(option count, n_aus); 0 without effect when no type has the number.
 int Sort_Nachweisoptionen_By_Field(int typ, const int* werte, int n_werte, int* aus, int n_aus);
 
-// The palette colour of an index of the "#COLORS" table; an index outside 0..32 or not given
-// in the file means white for a fill and black otherwise.
-int Get_Nachweis_Def_Farbe(int index, bool fuellung);
+// A colour of the "#COLORS" table as the file gives it (0..255 each). The calculation keeps the
+// triple; the window that draws the tree takes the nearest colour of its palette.
+struct NachweisDefFarbe {
+  int rot = 0, gruen = 0, blau = 0;
+  friend bool operator==(const NachweisDefFarbe&, const NachweisDefFarbe&) = default;
+};
+inline constexpr NachweisDefFarbe NACHWEIS_DEF_SCHWARZ{0, 0, 0};
+inline constexpr NachweisDefFarbe NACHWEIS_DEF_WEISS{255, 255, 255};
+
+// The colour of an index of the "#COLORS" table; an index outside 0..32 or not given in the file
+// means white for a fill and black otherwise.
+NachweisDefFarbe Get_Nachweis_Def_Farbe(int index, bool fuellung);
 // The tree of "#STRUCTURE" in file order (pre-order).
 const std::vector<NachweisDefKnoten>& Get_Nachweis_Def_Baum();
-// The help file named at the head of the file ("" for none).
+// The help file named at the head of the file ("" for none). When the file is read, a help file
+// named there is offered to the help in the private data folder (`Calc_Help_File`).
 const char* Get_Nachweis_Def_Hilfedatei();
 
 // Frees the check types and the tree, forgets the read and sets the name back (tests).

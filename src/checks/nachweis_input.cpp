@@ -16,20 +16,13 @@
 #include "extremes/run_file_seal.h"
 #include "qwt/message_log.h"
 #include "text/cp850.h"
+#include "checks/state_block.h"
 
 namespace {
 
-struct Geparkt {
-  LcModel* lc = nullptr;
-  NwGruppe* nw = nullptr;
-  bool aktiv = false;
-  NachweisInputMelder melder = nullptr;
-};
+using checks_state::Geparkt;
 
-Geparkt& P() {
-  static Geparkt p;
-  return p;
-}
+Geparkt& P() { return Checks_State.Geparkt; }
 
 constexpr const char* TEXT_SCHREIBFEHLER = "Fehler beim Schreiben der Nachweis-Eingabedatei !!!";
 constexpr const char* TEXT_LESEFEHLER = "Fehler beim Lesen der Nachweisinformationen !!!";

@@ -15,14 +15,12 @@
 #include "base/calc_ui_hooks.h"
 #include "standards/nachweis_faktortabellen.h"
 #include "standards/nad_faktoren.h"
+#include "checks/state_block.h"
 
 namespace {
 
 // The generation of load combinations serves the refresh unless another table is registered.
-const NachweisGenerierungOps*& Ops() {
-  static const NachweisGenerierungOps* ops = Get_Lkom_Generierung_Ops();
-  return ops;
-}
+const NachweisGenerierungOps*& Ops() { return Checks_State.Generierung_Ops; }
 
 void Warnung_Version() {
   Calc_Message("Warnung", {"Die das System beschreibende Datei wurde mit",
@@ -172,10 +170,7 @@ void Einstellungen_Lesen(FILE* f) {
 
 }  // namespace
 
-NachweisEinstellungen& Nachweis_Einstellungen() {
-  static NachweisEinstellungen e;
-  return e;
-}
+NachweisEinstellungen& Nachweis_Einstellungen() { return Checks_State.Einstellungen; }
 
 void Reset_Nachweis_Einstellungen() { Nachweis_Einstellungen() = NachweisEinstellungen{}; }
 

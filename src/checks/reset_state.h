@@ -7,3 +7,9 @@
 #pragma once
 
 void Reset_Checks_State();
+// The library's state block as a calculation starts (state_block.h: the input-side checks, the
+// selection arrays and settings of the manager, the generation of load combinations, the parked
+// models fresh), the libraries below untouched; the check types read from the definition file
+// and the name the host gave it are kept, as they are read once per process. Part of the wall
+// calculation's `Reset_Calculation_State`.
+void Reset_Checks_Block();

@@ -6,6 +6,7 @@
 #include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/standard_codes.h"
+#include "standards/state_block.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@
 
 namespace {
 
-int Kriech_Norm = 1;
+int& Kriech_Norm = Standards_State.Geladen.Kriech_Norm;
 
 // Cement groups S, N, R.
 enum ZementGruppe { GRUPPE_S = 0, GRUPPE_N = 1, GRUPPE_R = 2 };

@@ -13,13 +13,14 @@
 #include "standards/masonry_tables.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_codes.h"
+#include "standards/state_block.h"
 
 using namespace mw_tabellen;
 
 namespace {
 
-const NadEc6* Nad = nullptr;  // null: DIN 1053-100
-int Klartext = 0;
+const NadEc6*& Nad = Standards_State.Geladen.Mw_Nad;  // null: DIN 1053-100
+int& Klartext = Standards_State.Geladen.Mw_Klartext;
 
 constexpr const char* Sfk_Texte[12] = {"2", "4", "6", "8", "10", "12", "16", "20", "28", "36", "48", "60"};
 constexpr const char* Mg_Texte[8] = {"I", "II", "IIa", "III", "IIIa", "DM", "LM21", "LM36"};

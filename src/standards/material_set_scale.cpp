@@ -9,29 +9,15 @@
 #include "base/allocation.h"
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"
+#include "standards/state_block.h"
 
 namespace {
 
-struct BetonSicherung {
-  int guete, gesetz;
-  double fck, alpha, eps_c2, eps_c2u, n, Ecm, rohdichte, fctm, fcm;
-};
-
-struct StahlSicherung {
-  int guete;
-  double fyk, fyk2, ftk, eps_grenz, eps_su, Es, reserve;
-};
+using standards_state::BetonSicherung;
+using standards_state::StahlSicherung;
 
 // The one process-wide save area: only one set can be scaled at a time.
-struct Speicher {
-  bool gespeichert = false;
-  BetonSicherung beton{};
-  double gamma_c = 0.0;
-  StahlSicherung* stahl = nullptr;
-  int anzahl_stahl = 0;
-  double gamma_s = 0.0;
-};
-Speicher Sicherung;
+standards_state::MaterialSicherung& Sicherung = Standards_State.Sicherung;
 
 void Speicher_Freigeben() {
   Free_And_Null(&Sicherung.stahl);

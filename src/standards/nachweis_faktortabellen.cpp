@@ -12,6 +12,7 @@
 
 #include "base/file_owner.h"
 #include "qwt/shell.h"
+#include "standards/state_block.h"
 
 namespace {
 
@@ -74,23 +75,13 @@ constexpr ZeilenDefinition Zeilen[NFZ_ANZAHL] = {
     {"gamma_sup_gebrauch_allways:", 6, {1, 1, 1, 1, 1, 0}},
 };
 
-struct Tabellen {
-  double werte[NFZ_ANZAHL][NACHWEIS_PSI_SPALTEN];
-  int schnee = 0;
-  NachweisRefreshFct update_all = nullptr;
-  NachweisRefreshFct redraw = nullptr;
-  Tabellen() { Reset(); }
-  void Reset() {
-    for (int z = 0; z < NFZ_ANZAHL; ++z)
-      for (int k = 0; k < NACHWEIS_PSI_SPALTEN; ++k) werte[z][k] = Zeilen[z].werte[k];
-    schnee = 0;
-  }
-};
-
-Tabellen& T() {
-  static Tabellen t;
-  return t;
+// The built-in values of the rows.
+void Vorgabewerte(standards_state::Faktortabellen& t) {
+  for (int z = 0; z < NFZ_ANZAHL; ++z)
+    for (int k = 0; k < NACHWEIS_PSI_SPALTEN; ++k) t.werte[z][k] = Zeilen[z].werte[k];
 }
+
+standards_state::Faktortabellen& T() { return Standards_State.Geladen.Faktoren; }
 
 // A line that begins with a word ending in ':' looks like a key line; when it matches no key
 // (a typing error in the key), it is named on standard output instead of passing unnoticed.
@@ -146,7 +137,13 @@ void Read_Nachweis_Val() {
   Close_Owned_File(f);
 }
 
-void Reset_Nachweis_Faktortabellen() { T().Reset(); }
+standards_state::Faktortabellen::Faktortabellen() { Vorgabewerte(*this); }
+
+// The rows and the snow switch back to their start; the manager's refresh stays registered.
+void Reset_Nachweis_Faktortabellen() {
+  Vorgabewerte(T());
+  T().schnee = 0;
+}
 
 void Set_Nachweis_Snow_Flag(int flag) { T().schnee = flag; }
 int Get_Nachweis_Snow_Flag() { return T().schnee; }

@@ -11,19 +11,13 @@
 #include "qwt/shell.h"
 #include "standards/nad_ec0.h"
 #include "standards/nad_file.h"
+#include "standards/state_block.h"
 
 namespace {
 
-struct AltSpeicher {
-  std::vector<std::unique_ptr<NadAltSatz>> saetze;
-  int aktuell = -1;
-  bool geladen = false;
-};
+using standards_state::AltSpeicher;
 
-AltSpeicher& S() {
-  static AltSpeicher s;
-  return s;
-}
+AltSpeicher& S() { return Standards_State.Geladen.Alt_Speicher; }
 
 // Recommended load factors: the building values of EN 1990 (as in the EN 1990 part).
 void Init_Lastfaktoren(NadAltLastfaktoren* l) {

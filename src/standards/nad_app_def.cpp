@@ -13,23 +13,13 @@
 #include "base/text_scanner.h"
 #include "qwt/shell.h"
 #include "standards/nad_file.h"
+#include "standards/state_block.h"
 
 namespace {
 
-struct AppListe {
-  std::vector<NadAppEintrag> eintraege;
-  bool gelesen = false;
-  int aktuell = 0;
-  int gefunden = 0;
-  int maske = NAD_APP_MASKE_OHNE;
-  int programm = -1;  // cached program number, -1 until known
-  int alle_regeln = 0;
-};
+using standards_state::AppListe;
 
-AppListe& Liste() {
-  static AppListe l;
-  return l;
-}
+AppListe& Liste() { return Standards_State.Geladen.App_Liste; }
 
 // Positions the stream after the first line (from the file start) that begins with the
 // keyword and returns the rest of that line; false when there is none.

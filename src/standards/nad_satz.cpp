@@ -13,27 +13,15 @@
 #include "standards/nad_app_def.h"
 #include "standards/nad_file.h"
 #include "standards/norm_literature.h"
+#include "standards/state_block.h"
 
-NadSatz AktivesNad;
+NadSatz& AktivesNad = Standards_State.Geladen.AktivesNad;
 
 namespace {
 
-struct NadZustand {
-  std::optional<std::string> aktiver_name;  // the set that is to be active
-  int listen_code = -1;                      // code of the list entry activated last
-  int ec1_definitionen_offen = 1;            // EC1 table definitions still to be read
-  bool migriert = false;                     // the old store was looked at in this run
-  NadListe liste;
-  NadWarnungHook warnung = nullptr;          // the application's warning sheet
-  // The set whose file could not be read at the last activation; empty when it was read.
-  std::optional<std::string> nicht_gelesen;
-  std::string bericht_name;                  // the text Get_Nad_Bericht_Name gives out
-};
+using standards_state::NadZustand;
 
-NadZustand& Z() {
-  static NadZustand z;
-  return z;
-}
+NadZustand& Z() { return Standards_State.Geladen.Nad; }
 
 void Eingebaute_Saetze(NadListe& l) {
   l.namen = {NAD_NAME_EC, NAD_NAME_DEUTSCHLAND};
@@ -159,13 +147,9 @@ int Activate_Nad_By_Name(const char* name) {
   // A copy first: the caller's name may be the active name itself (Get_Nad_Name).
   const std::optional<std::string> verlangt = name ? std::optional<std::string>(name) : std::nullopt;
   Scan_Nad_Liste();
-  z.aktiver_name.reset();
-  if (!verlangt) {
-    z.aktiver_name = NAD_NAME_DEUTSCHLAND;
-    return Activate_Nad();
-  }
-  const bool lokal = *verlangt == NAD_NAME_LOKAL;
-  z.aktiver_name = lokal ? std::string(NAD_NAME_DEUTSCHLAND) : *verlangt;
+  const bool lokal = verlangt && *verlangt == NAD_NAME_LOKAL;
+  z.aktiver_name = std::optional<std::string>(!verlangt || lokal ? std::string(NAD_NAME_DEUTSCHLAND) : *verlangt);
+  if (!verlangt) return Activate_Nad();
   Activate_Nad();
   if (lokal || *z.aktiver_name == *verlangt) return 0;
   // Not in the list: "Deutschland" is active now; the user is told and may choose another set.

@@ -56,7 +56,7 @@ struct NadListe {
   int Anzahl() const { return static_cast<int>(namen.size()); }
 };
 
-extern NadSatz AktivesNad;
+extern NadSatz& AktivesNad;
 
 // The recommended values in every part, code 19, user flag 0, base code 0, name "EC-Standard".
 // Reads the EC1 table definitions at the first reset of the run and the EC1 values of

@@ -5,6 +5,7 @@
 #include "markup/paragraph_writer.h"
 #include "standards/norm_names.h"
 #include "standards/standard_codes.h"
+#include "standards/state_block.h"
 
 #include <algorithm>
 #include <cstring>
@@ -125,20 +126,24 @@ constexpr std::size_t Longest_Line() {
   for (const LiteraturZeile& z : Literatur) n = std::max(n, std::string_view(z.text).size());
   return n;
 }
-static_assert(Longest_Line() < 110, "every line fits a literature buffer of 110 characters");
+static_assert(Longest_Line() < LITERATURZEILE_LAENGE, "every line fits a literature buffer");
 
-char Zeilen_Buffer[NORM_LITERATUR_ZEILEN_MAX][110];
+auto& Zeilen_Buffer = Standards_State.Zeilen_Buffer;
 
-const char* Deutschland_Fct() { return "Deutschland"; }
-NadNameFct Nad_Name_Fct = Deutschland_Fct;
+// The name of the active set as the literature list takes it; "Deutschland" until the
+// national-annex module gives its own.
+const char* Nad_Name() {
+  const NadNameFct fct = Standards_State.Geladen.Nad_Name_Fct;
+  return fct != nullptr ? fct() : "Deutschland";
+}
 
 }  // namespace
 
-void Set_Norm_Literatur_Nad_Name_Fct(NadNameFct fct) { Nad_Name_Fct = fct ? fct : Deutschland_Fct; }
-void Reset_Norm_Literatur_Nad_Name_Fct() { Nad_Name_Fct = Deutschland_Fct; }
+void Set_Norm_Literatur_Nad_Name_Fct(NadNameFct fct) { Standards_State.Geladen.Nad_Name_Fct = fct; }
+void Reset_Norm_Literatur_Nad_Name_Fct() { Standards_State.Geladen.Nad_Name_Fct = nullptr; }
 
 int Get_Norm_Literatur(int norm_code, const char** lines) {
-  return Get_Norm_Literatur_Nad(norm_code, Nad_Name_Fct(), lines);
+  return Get_Norm_Literatur_Nad(norm_code, Nad_Name(), lines);
 }
 
 int Get_Norm_Literatur_Nad(int norm_code, const char* nad_name, const char** lines) {

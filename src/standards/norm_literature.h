@@ -9,6 +9,7 @@
 #include <cstdio>
 
 inline constexpr int NORM_LITERATUR_ZEILEN_MAX = 10;  // lines of one code, at most
+inline constexpr int LITERATURZEILE_LAENGE = 110;  // characters of a line with its end
 
 // Fills `lines` (room for at least 6 pointers; codes give at most 6 lines) and returns their
 // number. The lines live in ten static buffers that the next call overwrites: print them at once.

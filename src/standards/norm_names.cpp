@@ -4,6 +4,7 @@
 #include "text/cp850.h"
 #include "markup/paragraph_writer.h"
 #include "standards/standard_codes.h"
+#include "standards/state_block.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,9 +83,7 @@ constexpr std::size_t Longest_Name() {
       n = std::max(n, std::string_view(t).size());
   return n;
 }
-static_assert(Longest_Name() == 40, "the name buffer holds the longest name");
-
-char Name_Buffer[Longest_Name() + 1];
+static_assert(Longest_Name() <= NORMNAME_LAENGE_MAX, "the name buffer holds the longest name");
 
 }  // namespace
 
@@ -98,8 +97,9 @@ const char* Get_Norm_Name(int norm_code, int mit_ausgabe, int kurz) {
     else text = alt ? r.lang_ausgabe_1 : r.lang_ausgabe_0;
     break;
   }
-  std::strcpy(Name_Buffer, text);
-  return Name_Buffer;
+  char* puffer = Standards_State.Name_Buffer;
+  std::strcpy(puffer, text);
+  return puffer;
 }
 
 int Print_Norm_Name(FILE* stream, int norm_code, int mit_ausgabe, int kurz) {

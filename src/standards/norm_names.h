@@ -9,6 +9,8 @@
 #include <cstdio>
 
 inline constexpr int NORM_CODE_MAX = 32;
+// The longest name, in characters (the buffer Get_Norm_Name gives out holds it).
+inline constexpr int NORMNAME_LAENGE_MAX = 40;
 
 // The name as CP850 text, "" for a code without a name. The text lives in one static buffer
 // that the next call overwrites: copy or print it at once.

@@ -1,24 +1,28 @@
-// The one reset of the standards and materials (see reset_state.h).
+// The one reset of the standards and materials (see reset_state.h and state_block.h).
 #include "standards/reset_state.h"
 
-#include "standards/creep_shrinkage.h"
-#include "standards/masonry_material.h"
+#include <utility>
+
 #include "standards/material_set.h"
-#include "standards/nachweis_faktortabellen.h"
-#include "standards/nad_satz.h"
-#include "standards/norm_literature.h"
-#include "standards/standard_codes.h"
+#include "standards/state_block.h"
 #include "markup/reset_state.h"
 #include "base/reset_state.h"
 
-void Reset_Standards_State() {
-  Reset_Nad_Modul();
-  Reset_Nachweis_Faktortabellen();
+StandardsState Standards_State;
+
+void Reset_Standards_Block() {
+  // What the block's working part owns (the save area of a scaled material set) freed; the
+  // loaded part carried over into the fresh block (its owners move with it, so pointers into
+  // the active set stay valid).
   Reset_StbMaterial_Speicher();
-  Reset_Mw_Material();
-  Reset_Kriech_Norm();
-  Reset_Norm_Literatur_Nad_Name_Fct();
-  Reset_Norm_Ausgabe();
+  standards_state::Geladen geladen = std::move(Standards_State.Geladen);
+  Standards_State = StandardsState{};
+  Standards_State.Geladen = std::move(geladen);
+}
+
+void Reset_Standards_State() {
+  Reset_StbMaterial_Speicher();
+  Standards_State = StandardsState{};
 
   // The libraries it links, upper ones first.
   Reset_Markup_State();

@@ -3,7 +3,16 @@
 // and settings at their defaults), so that two calculations in one process do not see each
 // other's state. Each library has one such reset; it calls the resets of the libraries it links
 // (upper ones first), so one call puts the library and all below it back; the platform's own is
-// `QWT_Reset`, which a test fixture calls after it.
+// `QWT_Reset`, which a test fixture calls after it. The national-annex set, the application's
+// hooks and the factor rows are gone with it, as before the start of a process: the set
+// "Deutschland" is activated again on first use, the application installs its hooks at its start.
 #pragma once
 
 void Reset_Standards_State();
+// The library's state block as a calculation starts (state_block.h), the libraries below
+// untouched: the working values fresh (the save area of a scaled material set, the text buffers),
+// what was loaded or given once and the calculation reads kept (the national-annex set and its
+// module, the application's hooks, the factor rows, the masonry rule set, the edition and creep
+// standard of the wall): the state of a fresh process after its start and the reading of the
+// wall. Part of the wall calculation's `Reset_Calculation_State`.
+void Reset_Standards_Block();

@@ -1,12 +1,13 @@
 // Standard codes of design checks: decoding into check kind and standard family, and the
 // edition switch of DIN 1045-1 and the DIN-Fachberichte.
 #include "standards/standard_codes.h"
+#include "standards/state_block.h"
 
 #include <initializer_list>
 
 namespace {
 
-int Norm_Ausgabe = 1;
+int& Norm_Ausgabe = Standards_State.Geladen.Norm_Ausgabe;
 
 enum FamilyFlag { FLAG_NONE, FLAG_A, FLAG_B, FLAG_D };
 

@@ -5,10 +5,15 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "text/cp850.h"
 #include "checks_test_support.h"
-#include "qwt/screen.h"
+#include "checks/eingabe_nachweis.h"
+#include "checks/nachweis_manager.h"
+#include "checks/reset_state.h"
+#include "base/calc_ui_hooks.h"
+#include "qwt/message_log.h"
 
 namespace {
 
@@ -96,7 +101,7 @@ TEST(NachweisDef, ShippedWallFileHoldsTheWallsCheckTypes) {
   EXPECT_EQ(baum[4].name, "Eurocode (EN 1990)");
   EXPECT_EQ(baum[4].tiefe, 0);
   EXPECT_EQ(baum[7].typ, 44);
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(baum[0].farben[2], true), Nearest_RGB_Color(200, 220, 255));
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(baum[0].farben[2], true), (NachweisDefFarbe{200, 220, 255}));
 }
 
 TEST(NachweisDef, ShippedGeneralFileAddsTheFatigueCheck) {
@@ -149,12 +154,46 @@ TEST(NachweisDef, SecondCallDoesNotTouchTheFile) {
   EXPECT_STREQ(Get_Nachweis_Def_Name(), "nachweis.def");
 }
 
+// A calculation's reset of the block keeps the check types, read once per process (the file is
+// not read again, its help file not offered again); what a calculation builds is fresh. The
+// library's full reset forgets the types: the next need reads the file again.
+TEST(NachweisDef, ACalculationsResetKeepsTheTypesTheFullResetReadsThemAgain) {
+  PrivatOrdner p;
+  p.Schreiben("nachweis.def", N("hilfe.hlp") + "\n" + Kopf(31) + "-1\n0\n1.0\n");
+  ASSERT_EQ(Read_Nachweis_Def(), 1);
+  ASSERT_NE(New_EingabeNachweis(), nullptr);
+  Nachweis_Einstellungen().rest = 5;
+  std::filesystem::remove(p.Pfad() / "nachweis.def");
+
+  Reset_Checks_Block();
+  EXPECT_EQ(EingabeNachweise().first, nullptr);
+  EXPECT_EQ(Nachweis_Einstellungen().rest, 0);
+  EXPECT_EQ(Read_Nachweis_Def(), 1);
+  EXPECT_NE(Find_NachweisDef(31), nullptr);
+  EXPECT_STREQ(Get_Nachweis_Def_Hilfedatei(), "hilfe.hlp");
+  int hilfen = 0;
+  for (const std::string& zeile : QWT_Message_Log()) hilfen += zeile.rfind("help file: ", 0) == 0;
+  EXPECT_EQ(hilfen, 1);
+
+  Reset_Checks_State();
+  EXPECT_EQ(Read_Nachweis_Def(), 0);  // read again: the file is gone
+  EXPECT_EQ(Find_NachweisDef(31), nullptr);
+}
+
 TEST(NachweisDef, TypeLineCodesNamesAndHelpFile) {
   PrivatOrdner p;
   const std::string langer_name(60, 'x');
   p.Schreiben("nachweis.def", N("hilfe.hlp") + "\n7 0x3f 03 2 3 1 6 2 010 8 2\n" + N(langer_name) + " " +
                                   N(std::string(80, 'y')) + " " + N(std::string(40, 'z')) + "\n4 5 6\n-1\n0\n1.25\n");
-  ASSERT_EQ(Read_Nachweis_Def(), 1);
+  // the help file goes to the application's help through the calculation's hook table
+  static std::vector<std::string> hilfen;
+  hilfen.clear();
+  CalcUiHooks hooks{};
+  hooks.help_file = [](const char* pfad) { hilfen.emplace_back(pfad); };
+  Set_Calc_Ui_Hooks(hooks);
+  const int gelesen = Read_Nachweis_Def();
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  ASSERT_EQ(gelesen, 1);
   const NachweisDefEintrag* e = Find_NachweisDef(7);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->material, 63);           // hexadecimal
@@ -174,11 +213,11 @@ TEST(NachweisDef, TypeLineCodesNamesAndHelpFile) {
   EXPECT_EQ(e->zusatz[2], 6);
   EXPECT_DOUBLE_EQ(e->char_faktor, 1.25);
   EXPECT_STREQ(Get_Nachweis_Def_Hilfedatei(), "hilfe.hlp");
-  ASSERT_EQ(QWT_Help().files.size(), 1u);
-  EXPECT_EQ(QWT_Help().files[0], p.Pfad().string() + "\\hilfe.hlp");
+  ASSERT_EQ(hilfen.size(), 1u);
+  EXPECT_EQ(hilfen[0], p.Pfad().string() + "\\hilfe.hlp");
   // no "#COLORS": every colour black, fills white
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(1, false), BLACK_CI);
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(1, true), WHITE_CI);
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(1, false), (NachweisDefFarbe{0, 0, 0}));
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(1, true), (NachweisDefFarbe{255, 255, 255}));
   EXPECT_TRUE(Get_Nachweis_Def_Baum().empty());
 }
 
@@ -314,9 +353,10 @@ TEST(NachweisDef, ColoursAndTree) {
                                   "*" + N("Beton") + " (1 0 2 33 0)\n{\n +31 (0 2 0 0 0)\n +99 (0 0 0 0 0)\n}\n" +
                                   "*" + N("leer") + " 0 0 0 0 0 \n#\n");
   ASSERT_EQ(Read_Nachweis_Def(), 1);
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(2, false), Nearest_RGB_Color(255, 0, 0));
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(40, false), BLACK_CI);  // index above 32 skipped
-  EXPECT_EQ(Get_Nachweis_Def_Farbe(33, true), WHITE_CI);
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(2, false), (NachweisDefFarbe{255, 0, 0}));
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(0, true), (NachweisDefFarbe{0, 0, 0}));       // given: black, fill too
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(40, false), (NachweisDefFarbe{0, 0, 0}));     // index above 32 skipped
+  EXPECT_EQ(Get_Nachweis_Def_Farbe(33, true), (NachweisDefFarbe{255, 255, 255}));
   const auto& baum = Get_Nachweis_Def_Baum();
   ASSERT_EQ(baum.size(), 4u);
   EXPECT_EQ(baum[0].fett, 1);

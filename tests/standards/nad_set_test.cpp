@@ -12,6 +12,7 @@
 #include "qwt/reset.h"
 #include "qwt/screen.h"
 #include "nad_test_support.h"
+#include "standards/creep_shrinkage.h"
 #include "standards/nachweis_faktortabellen.h"
 #include "standards/nad_alt_speicher.h"
 #include "standards/nad_app_def.h"
@@ -20,6 +21,8 @@
 #include "standards/nad_position_block.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_literature.h"
+#include "standards/reset_state.h"
+#include "standards/standard_codes.h"
 
 using namespace nad_test;
 
@@ -319,6 +322,49 @@ TEST_F(NadSaetze, LiteratureListsFollowTheActiveSet) {
   Activate_Nad_By_Name("Deutschland");
   EXPECT_EQ(Get_Norm_Literatur(11, zeilen), ohne + 1);
   Reset_Norm_Literatur_Nad_Name_Fct();
+}
+
+// A calculation's reset of the block keeps what the run loaded and was given once (the set the
+// person chose, the application's hooks and name function, the factor rows, the wall's creep
+// standard and edition); the library's full reset forgets all of it, as before a start.
+TEST_F(NadSaetze, ACalculationsResetKeepsWhatWasLoadedTheFullResetForgetsIt) {
+  Programm_Satz("Standard.NAD", Satz(19, "EC-Standard", 0, 1.5));
+  Programm_Satz("Deutschland.NAD", Satz(18, "Deutschland", 18, 1.45));
+  Init_Nad_Modul();  // the application's start
+  static int warnungen;
+  warnungen = 0;
+  Set_Nad_Warnung_Hook([](const char*, const char*) { return ++warnungen; });
+  EXPECT_EQ(Activate_Nad_By_Name("EC-Standardparameter"), 0);
+  const char* zeilen[NORM_LITERATUR_ZEILEN_MAX];
+  const int ohne_annex = Get_Norm_Literatur(11, zeilen);  // EN 1990: no German annex line
+  const NadEc6* ec6 = Get_Nad_Ec6();
+  Get_Nachweis_Faktorzeile(NFZ_DIN1045_PSI_0)[0] = 0.9;  // as "nachweis.val" may give it
+  Set_Kriech_Norm(21);
+  Set_Norm_Ausgabe(0);
+
+  Reset_Standards_Block();
+  EXPECT_STREQ(Get_Nad_Name(), "EC-Standardparameter");
+  EXPECT_EQ(AktivesNad.code, 19);
+  EXPECT_EQ(Get_Nad_Ec6(), ec6);  // a kept pointer still shows the active set
+  EXPECT_DOUBLE_EQ(ec6->gamma_m[0], 1.5);
+  EXPECT_EQ(Get_Norm_Literatur(11, zeilen), ohne_annex);  // the name function is still the module's
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_DIN1045_PSI_0)[0], 0.9);
+  EXPECT_EQ(Get_Kriech_Norm(), 21);
+  EXPECT_EQ(Get_Norm_Ausgabe(), 0);
+  EXPECT_EQ(Activate_Nad_By_Name("Atlantis"), 1);  // the warning hook is still installed
+  EXPECT_EQ(warnungen, 1);
+
+  Reset_Standards_State();
+  EXPECT_EQ(Get_Nad_Aktiver_Name(), nullptr);
+  EXPECT_EQ(Get_Kriech_Norm(), 1);
+  EXPECT_EQ(Get_Norm_Ausgabe(), 1);
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_DIN1045_PSI_0)[0], 0.7);  // DIN 1055-100 Table A.2
+  // EN 1990 lists the German annex again: without the module's name function the list names
+  // "Deutschland", and the first use activates that set
+  EXPECT_EQ(Get_Norm_Literatur(11, zeilen), ohne_annex + 1);
+  EXPECT_STREQ(Get_Nad_Name(), "Deutschland");
+  EXPECT_EQ(Activate_Nad_By_Name("Atlantis"), 0);  // no hook: nobody asked
+  EXPECT_EQ(warnungen, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,11 +1,12 @@
 // The screen's versions of the calculation's hook table: the progress box in the middle of the
-// screen, the Escape key with and without its question, the message box and the busy cursor;
-// and the message-log versions the table starts with.
+// screen, the Escape key with and without its question, the message box, the busy cursor and
+// the help files; and the message-log versions the table starts with.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "qwt/events.h"
+#include "qwt/help.h"
 #include "qwt/message_box.h"
 #include "qwt/message_log.h"
 #include "qwt/mouse_control.h"
@@ -83,6 +84,24 @@ TEST_F(CalcScreenHooks, MessageBoxWithAndWithoutTitleAndTheBusyCursor) {
   EXPECT_EQ(QWT_Mouse_Cursor(), 6);
   Calc_Busy(false);
   EXPECT_EQ(QWT_Mouse_Cursor(), 0);
+}
+
+// A help file the calculation's data name: the screen adds it to the help; the log's version
+// leaves the help alone and logs the very line the screen's help logs.
+TEST_F(CalcScreenHooks, HelpFileAddedOnTheScreenAndLoggedAloneWithoutIt) {
+  const std::size_t vorher = QWT_Help().files.size();
+  Calc_Help_File("C:\\PRIVAT\\NACHW045.HLP");
+  ASSERT_EQ(QWT_Help().files.size(), vorher + 1);
+  EXPECT_EQ(QWT_Help().files.back(), "C:\\PRIVAT\\NACHW045.HLP");
+  const std::string zeile = QWT_Message_Log().back();
+  EXPECT_NE(zeile.find("NACHW045.HLP"), std::string::npos);
+
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  const std::size_t eintraege = QWT_Message_Log().size();
+  Calc_Help_File("C:\\PRIVAT\\NACHW045.HLP");
+  EXPECT_EQ(QWT_Help().files.size(), vorher + 1);
+  ASSERT_EQ(QWT_Message_Log().size(), eintraege + 1);
+  EXPECT_EQ(QWT_Message_Log().back(), zeile);
 }
 
 // The table's start: the boxes go to the log as the headless screen logs them, nothing waits,
