@@ -312,8 +312,10 @@ Lkom* Build_Auto_Lkom(int nummer, int leit) {
     Get_Lastfall_Faktoren(static_cast<int>(i), &pl, &pb, &gs, &gi);
     const double gamma = lf.zustand == 2 ? gs : gi;
     double psi = 1.0;
-    if (norm == GEN_NORM_DIN1055_100 || norm == GEN_NORM_EUROCODE) psi = lf.einwirkung != nullptr && lf.einwirkung->index == leit ? pl : pb;
-    else if (norm == GEN_NORM_DIN18800) psi = leit != 0 ? pl : pb;
+    if (norm == GEN_NORM_DIN1055_100 || norm == GEN_NORM_EUROCODE)
+      psi = lf.einwirkung != nullptr && lf.einwirkung->index == leit ? pl : pb;
+    else if (norm == GEN_NORM_DIN18800)
+      psi = leit != 0 ? pl : pb;
     const double produkt = psi * gamma;
     if (norm >= GEN_NORM_CHARAKTERISTISCH ? gamma == 0.0 : produkt == 0.0) continue;
     l->eintraege[k++] = {lf.nummer, 0, psi, gamma, produkt};
