@@ -108,7 +108,7 @@ void Spring_Unit(int area, int x, int y, double spring) { Unit(area, x, y, sprin
 void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   const bool masonry = c.material == 2;
   const bool two_sided = c.lagerung == 2;
-  const bool eurocode = c.norm == 2;
+  const bool eurocode = c.norm == NORM_WAHL_EUROCODE;
   c.en_wichte = c.eigengewicht;
   c.en_zweiseitig = two_sided ? 1 : 0;
   c.en_kopf_grad = two_sided && c.lagerungsart == 2;
@@ -143,15 +143,17 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
   // Design standard.
   Add_Filled_Rect_to_View_Area(area, 455, 7, 715, 66, Sheet_Colour_Field);
   Add_Text_to_View_Area(area, 460, 20, "Bemessungsvorschrift", B(), Sheet_Colour_Blue, 0);
-  Add_Radiobutton_to_View_Area(area, 480, 39, masonry ? "DIN 1053-100" : "DIN 1045-1", c.norm == 1 ? B() : N(),
-                               Sheet_Colour_Blue, 1, &c.norm, nullptr);
-  Add_Radiobutton_to_View_Area(area, 480, 56, masonry ? "Eurocode 6" : "Eurocode 2", c.norm == 2 ? B() : N(),
-                               Sheet_Colour_Blue, 2, &c.norm, nullptr);
+  Add_Radiobutton_to_View_Area(area, 480, 39, masonry ? "DIN 1053-100" : "DIN 1045-1",
+                               c.norm == NORM_WAHL_NATIONAL ? B() : N(), Sheet_Colour_Blue, NORM_WAHL_NATIONAL,
+                               &c.norm, nullptr);
+  Add_Radiobutton_to_View_Area(area, 480, 56, masonry ? "Eurocode 6" : "Eurocode 2",
+                               c.norm == NORM_WAHL_EUROCODE ? B() : N(), Sheet_Colour_Blue, NORM_WAHL_EUROCODE,
+                               &c.norm, nullptr);
   if (!masonry && !eurocode) {
-    Add_Radiobutton_to_View_Area(area, 590, 39, "Ausgabe 8'2008", c.ausgabe == 0 ? B() : N(), Sheet_Colour_Blue, 0,
-                                 &c.ausgabe, nullptr);
-    Add_Radiobutton_to_View_Area(area, 590, 56, "Ausgabe 7'2001", c.ausgabe == 1 ? B() : N(), Sheet_Colour_Blue, 1,
-                                 &c.ausgabe, nullptr);
+    Add_Radiobutton_to_View_Area(area, 590, 39, "Ausgabe 8'2008", c.ausgabe == NORM_AUSGABE_2008 ? B() : N(),
+                                 Sheet_Colour_Blue, NORM_AUSGABE_2008, &c.ausgabe, nullptr);
+    Add_Radiobutton_to_View_Area(area, 590, 56, "Ausgabe 7'2001", c.ausgabe == NORM_AUSGABE_2001 ? B() : N(),
+                                 Sheet_Colour_Blue, NORM_AUSGABE_2001, &c.ausgabe, nullptr);
   }
   if (eurocode) {
     Add_Button_to_View_Area(area, 570, 38, 24, 18, "bmp45\\dpln_045_nadbut.bmp", 0, Sheet_Colour_Field, 18,
@@ -315,8 +317,8 @@ void Reset_Main_Sheet() {
 void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
   const int material = w.Material == KW_MAUERWERK ? 1 : 0;
   c.material = material + 1;
-  c.norm = w.Parameter.Norm == KW_NORM_EUROCODE ? 2 : 1;
-  c.ausgabe = material == 0 && w.Parameter.Norm == KW_NORM_DIN_2001 ? 1 : 0;
+  c.norm = w.Parameter.Norm == KW_NORM_EUROCODE ? NORM_WAHL_EUROCODE : NORM_WAHL_NATIONAL;
+  c.ausgabe = material == 0 && w.Parameter.Norm == KW_NORM_DIN_2001 ? NORM_AUSGABE_2001 : NORM_AUSGABE_2008;
   c.eigengewicht = w.Wichte > 0.001 ? 1 : 0;
   if (w.Wichte > 0.001) Remembered_Wichte[material] = w.Wichte;
   c.wichte[0] = Remembered_Wichte[0];
@@ -366,7 +368,7 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   Load_Main_Sheet_Copy(w, gezeigt);
   const bool material_gezeigt = c.material == gezeigt.material;
   const bool material_fremd = w.Material != KW_STAHLBETON && w.Material != KW_MAUERWERK;
-  const bool norm_fremd = w.Parameter.Norm < 0 || w.Parameter.Norm > KW_NORM_EUROCODE;
+  const bool norm_fremd = w.Parameter.Norm < KW_NORM_DIN_2008 || w.Parameter.Norm > KW_NORM_EUROCODE;
   const bool norm_gezeigt = material_gezeigt && c.norm == gezeigt.norm && c.ausgabe == gezeigt.ausgabe;
   const bool wichte_negativ_gezeigt = w.Wichte < 0.0 && c.eigengewicht == gezeigt.eigengewicht;
 
@@ -419,12 +421,12 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   }
   if (norm_fremd && norm_gezeigt) {
     // kept as read
-  } else if (c.norm == 2) {
+  } else if (c.norm == NORM_WAHL_EUROCODE) {
     w.Parameter.Norm = KW_NORM_EUROCODE;
   } else if (masonry) {
     w.Parameter.Norm = KW_NORM_DIN_2001;
   } else {
-    w.Parameter.Norm = c.ausgabe == 1 ? KW_NORM_DIN_2001 : KW_NORM_DIN_2008;
+    w.Parameter.Norm = c.ausgabe == NORM_AUSGABE_2001 ? KW_NORM_DIN_2001 : KW_NORM_DIN_2008;
   }
   Interactive_Compute_Flag = 0;
 }

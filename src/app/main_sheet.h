@@ -8,6 +8,7 @@
 // restraint degrees %, rotational springs MNm, the ring-beam spring MN/m.
 #pragma once
 
+#include "standards/norm_codes.h"
 #include "wall/kellerwand.h"
 
 // Sheet colours (palette indices) matched at the start of the main sheet and used by the
@@ -25,8 +26,8 @@ void Match_Sheet_Colours();
 // The edit copy of the main sheet (choices as the sheet's radio values).
 struct MainSheetCopy {
   int material = 1;        // 1 "Stahlbeton", 2 "Mauerwerk"
-  int norm = 1;            // 1 DIN, 2 Eurocode
-  int ausgabe = 0;         // concrete DIN: 0 "Ausgabe 8'2008", 1 "Ausgabe 7'2001"
+  int norm = NORM_WAHL_NATIONAL;  // NormWahl: "DIN 1045-1"/"DIN 1053-100" or "Eurocode 2"/"Eurocode 6"
+  int ausgabe = NORM_AUSGABE_2008;  // concrete DIN: "Ausgabe 8'2008" or "Ausgabe 7'2001"
   int eigengewicht = 1;    // "Wichte Kellerwand" ticked
   double wichte[2] = {25.0, 18.0};  // remembered unit weights: concrete, masonry
   int eigengewicht_art = 2;         // 1 "Designlast", 2 "ständige Last"

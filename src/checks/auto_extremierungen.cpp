@@ -6,6 +6,7 @@
 #include "checks/nachweis_auswahl.h"
 #include "checks/nachweis_manager.h"
 #include "checks/state_block.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Set_Nachweis_Manager_Optionen(int optionen) { Optionen() = optionen; }
 int Auto_Extremierungen_Gate(const EingabeNachweis* nw) {
   if ((Optionen() & MANAGER_OPTION_AUTO_EXTREMIERUNG) == 0 || nw == nullptr || nw->typ == nullptr) return 0;
   const NachweisDefEintrag& t = *nw->typ;
-  if (t.situation_dekl != 1 || t.regel_dekl != 2 || (t.rechenmodus & 1) == 0) return 0;
+  if (t.situation_dekl != 1 || t.regel_dekl != KOMBI_REGEL_EUROCODE || (t.rechenmodus & 1) == 0) return 0;
   if (t.typ == 43 || t.typ == 81 || t.typ == 82 || t.typ == 224) return 0;
   return Nachweis_Einstellungen().rest != 0;
 }
@@ -86,7 +87,7 @@ void Create_Auto_Extremierungen(EingabeNachweis* nw) {
     x->nummer = k++;
     x->typ = EXTR_STANDARD;
     x->intern = r.bit;
-    x->regel_dekl = x->regel = 2;
+    x->regel_dekl = x->regel = KOMBI_REGEL_EUROCODE;
     x->basis = EXTR_BASIS_EINWIRKUNGEN;
     x->basis2 = 0;
     x->situation_dekl = x->situation = 1;

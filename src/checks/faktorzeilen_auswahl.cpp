@@ -10,6 +10,7 @@
 #include "standards/nad_ec1_tabellen.h"
 #include "standards/nad_satz.h"
 #include "checks/state_block.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool Typ_In(int t, std::initializer_list<int> liste) {
 
 // Serviceability under DIN 1055-100 (rule 1) or the Eurocode (rule 2), combination 1, 2 or 4.
 Zeilenwahl Gebrauch(int regel, int kombination) {
-  if (regel == 1) {
+  if (regel == KOMBI_REGEL_DIN1055_100) {
     const NachweisFaktorZeile g = NFZ_GAMMA_SUP_GEBRAUCH_ALLWAYS;
     if (kombination == 1) return Wahl(NFZ_DIN1045_PSI_X, Din(NFZ_DIN1045_PSI_0), g);
     if (kombination == 2) return Wahl(Din(NFZ_DIN1045_PSI_1), Din(NFZ_DIN1045_PSI_2), g);
@@ -282,7 +283,7 @@ Extremierungszeile* Auto_Faktorzeilen(EingabeNachweis* nachweis, int* anzahl, in
   *anzahl = 0;
   if (nachweis == nullptr || nachweis->typ == nullptr) return nullptr;
   const NachweisDefEintrag& typ = *nachweis->typ;
-  if (typ.regel == 16 || typ.regel == 32) return Build_Bruecken_Faktorzeilen(nachweis, anzahl, 1);
+  if (Is_Bruecken_Kombinationsregel(typ.regel)) return Build_Bruecken_Faktorzeilen(nachweis, anzahl, 1);
   const int t = typ.typ;
   // Special-load and earthquake entries of the selection.
   int ns = 0, ne = 0;

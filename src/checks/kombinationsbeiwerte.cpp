@@ -8,6 +8,7 @@
 #include "checks/bruecken_beiwerte.h"
 #include "checks/nachweis_faktorzeilen.h"
 #include "standards/nad_satz.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ int Get_Kombinationsbeiwerte(const Kombinationsbeschreibung* beschreibung, doubl
   const Kombinationsbeschreibung& b = beschreibung != nullptr ? *beschreibung : standard;
   auto null = [&]() { return Ausgeben(0, 0, 0, 0, 0, psi_leit, psi_begleit, gamma_sup, gamma_inf); };
   // Bridge standards: the factors of the bridge folder kind; without one there are none.
-  if (b.norm == 16 || b.norm == 32) {
+  if (Is_Bruecken_Kombinationsregel(b.norm)) {
     if (b.ordnerart <= 100) return null();
     double pl = 0, pb = 0, gs = 0, gi = 0;
     Get_Teilsicherheitsbeiwerte(b.typ, b.ordnerart, static_cast<const int*>(b.bruecke), &pl, &pb, &gs, &gi);
@@ -160,10 +161,10 @@ int Get_Kombinationsbeiwerte(const Kombinationsbeschreibung* beschreibung, doubl
   Zeilenwahl w;
   bool gefunden = false;
   switch (b.norm) {
-    case 1: gefunden = Din1055(b, w); break;
-    case 2: gefunden = Eurocode(b, w); break;
-    case 4: gefunden = Din18800(b, w); break;
-    case 8: gefunden = Alte_Normen(b, w); break;
+    case KOMBI_REGEL_DIN1055_100: gefunden = Din1055(b, w); break;
+    case KOMBI_REGEL_EUROCODE: gefunden = Eurocode(b, w); break;
+    case KOMBI_REGEL_DIN18800: gefunden = Din18800(b, w); break;
+    case KOMBI_REGEL_CHARAKTERISTISCH: gefunden = Alte_Normen(b, w); break;
     default: break;
   }
   if (!gefunden) return null();

@@ -13,6 +13,7 @@
 #include "checks/nachweis_auswahl.h"
 #include "base/calc_ui_hooks.h"
 #include "checks/state_block.h"
+#include "standards/norm_codes.h"
 
 namespace {
 
@@ -228,7 +229,12 @@ bool Zulaessig(int leit) {
 
 // ---- Building and keeping combinations -----------------------------------------------------
 
-int Regel_Bit(int norm) { return norm <= 0 ? 1 : norm == 1 ? 2 : norm == 2 ? 4 : 8; }
+int Regel_Bit(int norm) {
+  return norm <= GEN_NORM_DIN1055_100 ? KOMBI_REGEL_DIN1055_100
+         : norm == GEN_NORM_EUROCODE  ? KOMBI_REGEL_EUROCODE
+         : norm == GEN_NORM_DIN18800  ? KOMBI_REGEL_DIN18800
+                                      : KOMBI_REGEL_CHARAKTERISTISCH;
+}
 int Kombination_Bit(int code) { return code == 0 ? 1 : 2 * code; }
 
 // -1: the combination could not be created.
@@ -275,10 +281,12 @@ Lkom* Build_Auto_Lkom(int nummer, int leit) {
     Get_Lastfall_Faktoren(static_cast<int>(i), &pl, &pb, &gs, &gi);
     const double gamma = lf.zustand == 2 ? gs : gi;
     double psi = 1.0;
-    if (norm == 0 || norm == 1) psi = lf.einwirkung != nullptr && lf.einwirkung->index == leit ? pl : pb;
-    else if (norm == 2) psi = leit != 0 ? pl : pb;
+    if (norm == GEN_NORM_DIN1055_100 || norm == GEN_NORM_EUROCODE)
+      psi = lf.einwirkung != nullptr && lf.einwirkung->index == leit ? pl : pb;
+    else if (norm == GEN_NORM_DIN18800)
+      psi = leit != 0 ? pl : pb;
     const double produkt = psi * gamma;
-    if (norm >= 3 ? gamma == 0.0 : produkt == 0.0) continue;
+    if (norm >= GEN_NORM_CHARAKTERISTISCH ? gamma == 0.0 : produkt == 0.0) continue;
     l->eintraege[k++] = {lf.nummer, 0, psi, gamma, produkt};
   }
   if (nl)
@@ -456,8 +464,9 @@ void Fill_Standard_Faktorzeilen() {
                                             Einstellung(GEN_GRENZZUSTAND) == 0 ? 1 : 2,
                                             Kombination_Bit(Einstellung(GEN_KOMBINATION)), Einstellung(GEN_KOMBINATION));
   Set_Faktorzeilen_Still(still);
-  const double faktor = norm == 3 && g.nachweis != nullptr && g.nachweis->typ != nullptr ? g.nachweis->typ->char_faktor
-                                                                                          : 1.0;
+  const double faktor = norm == GEN_NORM_CHARAKTERISTISCH && g.nachweis != nullptr && g.nachweis->typ != nullptr
+                            ? g.nachweis->typ->char_faktor
+                            : 1.0;
   for (std::size_t k = 0; k < ew.size(); ++k) {
     Faktorzeile& r = g.einwirkungen[k];
     r.aktiv = 0;
@@ -471,7 +480,7 @@ void Fill_Standard_Faktorzeilen() {
       r.gamma_sup = z[i].gamma_sup * faktor;
       r.gamma_inf = z[i].gamma_inf * faktor;
       // DIN 1055-100, persistent: restraint of a nonlinear check with γ = 1.5.
-      if (norm == 0 && Einstellung(GEN_GRENZZUSTAND) == 0 && situation == 0 && Nichtlinear() &&
+      if (norm == GEN_NORM_DIN1055_100 && Einstellung(GEN_GRENZZUSTAND) == 0 && situation == 0 && Nichtlinear() &&
           ew[k].art == EA_ZWANG)
         r.gamma_sup = 1.5;
       break;
@@ -622,10 +631,10 @@ void Do_Generate_Lkoms() {
   g.baum = RBTreeCreate(Compare_Lkoms, 0);
   Calc_Busy(true);
   switch (Einstellung(GEN_NORM)) {
-    case 2:
+    case GEN_NORM_DIN18800:
       Generate_Lkoms_Din18800();
       break;
-    case 3:
+    case GEN_NORM_CHARAKTERISTISCH:
       Generate_Lkoms_Charakteristisch();
       break;
     default:

@@ -67,7 +67,7 @@ double Calc_Erdruhedruck_Neigung(double alpha, double beta, double phi) {
 double Calc_K0gh(int ausgabe, double alpha, double beta, double delta, double phi,
                  double* delta0) {
   const double s = std::sin(phi * Grad_Zu_Bogen);
-  if (ausgabe == 0) {
+  if (ausgabe == DIN4085_AUSGABE_2011) {
     // DIN 4085:2011, 6.4.1, Gl.(52):
     //   K' = cos²β (1 − sin φ) sin φ / (sin φ − sin²β);  w = √(1 / (tan²β + 1/K'))
     //   K0 = (tan β · w + 1)(1 − |tan α tan β|) K' / (tan δ0 · w + 1)

@@ -5,8 +5,7 @@
 // when the back face leans over the soil, i.e. the wall top lies further into the soil than
 // its foot), ground slope β (positive rising away from the wall), wall friction δ (only its
 // magnitude counts: +|δ| on the active side, −|δ| on the passive side), friction angle φ.
-// Side: non-zero = active (loading) side, 0 = passive side. Edition: 0 = DIN 4085:2011,
-// other = DIN 4085:2017.
+// Side: non-zero = active (loading) side, 0 = passive side. Edition: `Din4085Ausgabe`.
 //
 // Every function writes the literature reference of its rule into its citation slot
 // (citation_slots.h) before it computes.
@@ -16,6 +15,13 @@
 // domain of a rule) the function returns the limit value named at the function and records
 // the case in the limit-case flags below, which the caller reads and reports.
 #pragma once
+
+// The edition of DIN 4085 (the soil profile's `din4085_ausgabe`): DIN4085_AUSGABE_2011 May 2011;
+// any other value August 2017.
+enum Din4085Ausgabe : int {
+  DIN4085_AUSGABE_2011 = 0,
+  DIN4085_AUSGABE_2017 = 1,
+};
 
 // Conversions of angles.
 inline constexpr double Grad_Zu_Bogen = 0.017453292519943295;

@@ -107,7 +107,7 @@ struct BodenprofilHooks {
 
 // The soil profile.
 struct Bodenprofil {
-  int32_t din4085_ausgabe;      // 0: DIN 4085 May 2011; other: August 2017
+  int32_t din4085_ausgabe;      // Din4085Ausgabe (earth/coefficients.h): May 2011 or August 2017
   int32_t n_lasten;
   Bodenlast* lasten;            // owned
   int32_t ueberdeckung_passiv;  // overburden also on the passive side when non-zero

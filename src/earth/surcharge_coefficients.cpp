@@ -43,7 +43,7 @@ double Keil_Gleitwinkel(int modus, double alpha, double beta, double delta, doub
 
 // Active surcharge on the ground: Kaph = Kagh · cos α cos β / cos(α + β).
 double Calc_Kaph(int ausgabe, double alpha, double beta, double delta, double phi) {
-  if (ausgabe == 0) Set_Zitat(5, zitat::Gl16_2011_Auflast, zitat::Din4085_2011);
+  if (ausgabe == DIN4085_AUSGABE_2011) Set_Zitat(5, zitat::Gl16_2011_Auflast, zitat::Din4085_2011);
   else Set_Zitat(5, zitat::Gl9_Auflast, zitat::Din4085_2017);
   if (!Winkel_Endlich(alpha, beta, delta, phi)) return 0.0;
   const double K = Calc_Kgh_MuellerBreslau(1, alpha, beta, std::fabs(delta), phi);
@@ -53,7 +53,7 @@ double Calc_Kaph(int ausgabe, double alpha, double beta, double delta, double ph
 // At-rest surcharge: 2011 K0ph = K0gh · cos α cos β / cos(α + β); 2017 K0ph = K0gh / cos β.
 double Calc_K0ph(int ausgabe, double alpha, double beta, double delta, double phi) {
   const double K0 = Calc_K0gh(ausgabe, alpha, beta, delta, phi, nullptr);
-  if (ausgabe == 0) {
+  if (ausgabe == DIN4085_AUSGABE_2011) {
     Set_Zitat(4, zitat::Gl59_2011_Ruhe_Auflast, zitat::Din4085_2011);
     if (!Winkel_Endlich(alpha, beta, delta, phi)) return K0;
     return Endlich(K0 * Auflast_Faktor(alpha, beta));
@@ -95,7 +95,7 @@ double Get_Gleitflaechenwinkel(int seite, double alpha, double beta, double delt
 // Wedge factor of a vertical load: sin(θ − φ) cos(δ − α) / cos(θ − δ + α − φ).
 double Calc_Keilbeiwert_Vertikal(int ausgabe, int modus, double alpha, double beta,
                                  double delta, double phi) {
-  if (ausgabe != 0) Set_Zitat(5, zitat::Gl15_Keil_Vertikal, zitat::Din4085_2017);
+  if (ausgabe != DIN4085_AUSGABE_2011) Set_Zitat(5, zitat::Gl15_Keil_Vertikal, zitat::Din4085_2017);
   else Set_Zitat(5, zitat::Gl23_2011_Keil_Vertikal, zitat::Din4085_2011);
   if (!Winkel_Endlich(alpha, beta, delta, phi)) return 0.0;
   const double t = Keil_Gleitwinkel(modus, alpha, beta, delta, phi) * Grad_Zu_Bogen;

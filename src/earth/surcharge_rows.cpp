@@ -191,8 +191,9 @@ int Calc_Erddruck_Auflast_Abschnitt(int seite, int verfahren, int verteilung, do
     const double beta_s = std::min(beta, s.phi);
     const double delta = std::fabs(Get_Wandreibungswinkel(seite, &s));
     const double d_arg = passiv ? -delta : delta;
-    const double delta0 =
-        p->din4085_ausgabe != 0 ? Calc_Erdruhedruck_Neigung(s.alpha, beta_s, s.phi) : d_arg;
+    const double delta0 = p->din4085_ausgabe != DIN4085_AUSGABE_2011
+                              ? Calc_Erdruhedruck_Neigung(s.alpha, beta_s, s.phi)
+                              : d_arg;
     const Beiwerte b = Berechne_Beiwerte(p, seite, verfahren, verteilung, band_modus, s.alpha,
                                          beta_s, d_arg, delta0, s.phi);
     const double wert56 =

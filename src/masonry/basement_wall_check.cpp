@@ -24,7 +24,7 @@ void Calc_Mw_Kellerwand(MauerwerkNachweis& r, const MwKontext& k) {
   const double h_a = p.anschuetthoehe;
   if (!(h_a > 0.001)) return;
   const double h = e.hoehe, d = k.d, l_w = k.l_w, gamma_e = p.bodenwichte;
-  const bool din = r.norm != 1;
+  const bool din = r.norm != MW_RECHNUNG_EN1996;
 
   // 1. Preconditions.
   if (e.gehalten < 1 || h > 2.601) return Nicht_Zulaessig(&e.status);

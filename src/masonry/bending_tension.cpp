@@ -69,7 +69,7 @@ void Calc_Mw_Biegezug(MauerwerkNachweis& r, const MwKontext& k) {
       b.e = ex;
     }
   }
-  const bool en = r.norm == 1;
+  const bool en = r.norm == MW_RECHNUNG_EN1996;
   auto sigma_runden = [&] {
     if (b.sigma_dd > 0.09 && b.sigma_dd < 0.1) b.sigma_dd = 0.1;
   };

@@ -18,7 +18,7 @@ void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
   if (Mw_Ohne_Lastfaelle(r)) return;
   const double lambda = e.schlankheit;
-  const double grenze = r.norm == 1 ? 27.001 : 25.001;
+  const double grenze = r.norm == MW_RECHNUNG_EN1996 ? 27.001 : 25.001;
   if (lambda > grenze) e.status |= MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER;
   const MauerwerkDaten& m = e.material;
   for (int i = 0; i < std::min(r.n_design, MW_LASTFAELLE_MAX); ++i) {
@@ -35,7 +35,7 @@ void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
       em += 0.002 * e.kriechzahl * e.knicklaenge * std::sqrt(em / k.d);
     double phi_m = 0.0, phi_0 = 0.0;
     if (!k.en_basis) {
-      if (r.norm == 1) em = std::max(em, 0.05 * k.d);
+      if (r.norm == MW_RECHNUNG_EN1996) em = std::max(em, 0.05 * k.d);
       phi_0 = 1.0 - 2.0 * em / k.d;
       if (2.0 * em / k.d <= 1.0) {
         phi_m = std::min(1.14 * phi_0 - 0.024 * lambda, phi_0);

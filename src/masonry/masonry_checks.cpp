@@ -107,7 +107,7 @@ bool Lauf::Vorbereiten(int index) {
   if (r_.parameter == nullptr) return false;
   // A height below 0.001 is refused before the buckling factor is formed from it.
   if (!(in_.hoehe >= 0.001) || !(in_.laenge >= 0.001) || !(in_.dicke >= 0.001)) return false;
-  r_.norm = code_ >= NACHWEIS_FAMILIE_EUROCODE ? 1 : 0;
+  r_.norm = code_ >= NACHWEIS_FAMILIE_EUROCODE ? MW_RECHNUNG_EN1996 : MW_RECHNUNG_DIN1053_100;
   r_.gehalten = in_.kragwand == 0 ? 1 : 0;
   r_.modus = in_.modus;
   r_.hoehe = in_.hoehe;
@@ -308,7 +308,7 @@ bool Lauf::Grenzlast(double n_min, double n_max) {
   const MwGrenzlastWerte g = r_.ergebnis.grenzlast;
   uint32_t letzter = r_.ergebnis.status;
   Grenzlast_Bits(letzter, false);
-  if (r_.norm == 0) {
+  if (r_.norm == MW_RECHNUNG_DIN1053_100) {
     // DIN 1053-100: the minimum load of Table 10 as the second way of the check.
     const double gamma = p.bodenwichte;
     p.bodenwichte = 0.0;

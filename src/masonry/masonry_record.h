@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "standards/masonry_material.h"
+#include "standards/norm_codes.h"
 
 struct MwBemop;
 
@@ -178,7 +179,7 @@ struct MwNachweisErgebnis {
 };
 
 struct MauerwerkNachweis {
-  int norm;                 // 1 EN 1996 with national annex, 0 DIN 1053-100
+  int norm;                 // MwRechenNorm: EN 1996 with national annex or DIN 1053-100
   int gehalten;             // 1 held at head and foot, 0 freestanding
   int modus;                // reserved mode word, 0: load cases per metre
   int abminderung_erlaubt;  // 1 after the reset

@@ -22,7 +22,7 @@ double Begrenzen(double* ex, double s, uint32_t* status) {
 // Pass A: characteristic combination; out of the plane, and in the plane under DIN 1053-100.
 void Charakteristisch(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
-  const bool din = r.norm != 1;
+  const bool din = r.norm != MW_RECHNUNG_EN1996;
   for (int i = 0; i < std::min(r.n_char, MW_LASTFAELLE_MAX); ++i) {
     const MwLastfall& lf = r.charakteristisch[i];
     if (lf.art == MW_LF_MITTE) continue;
@@ -68,7 +68,7 @@ void Haeufig(MauerwerkNachweis& r, const MwKontext& k) {
 }  // namespace
 
 void Calc_Mw_Exzentrizitaet(MauerwerkNachweis& r, const MwKontext& k) {
-  const bool en = r.norm == 1;
+  const bool en = r.norm == MW_RECHNUNG_EN1996;
   if (r.n_char > 0) {
     if (k.richtung != 2) Charakteristisch(r, k);
     if (en && k.richtung != 1 && r.n_freq > 0) Haeufig(r, k);

@@ -11,6 +11,7 @@
 #include "standards/concrete_grades.h"
 #include "standards/material_set.h"
 #include "standards/nad_satz.h"
+#include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 #include "rcbridge/state_block.h"
 
@@ -74,79 +75,89 @@ void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
 
 namespace {
 
-// The record from the option buffers: the wall's (mode 0) or a position's of another member
-// kind (mode 1, `position`), which differ in where the switches, grades and section stand.
-std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* auswahl,
-                     const bool einlagig_flag, const double* bewehrung, StbBemessungsSatz* satz) {
-  const int einlagig = einlagig_flag ? 1 : 0;
+// What the steps of the record filling share: the options, the decoded check code, the
+// check selection and the section kind.
+struct Fuellung {
+  bool position = false;  // a position of another member kind (mode 1), else the wall (mode 0)
+  int einlagig = 0;
   Optionen o;
-  if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
-      satz == nullptr || auswahl == nullptr || bewehrung == nullptr)
-    return Stb_Fuellergebnis(1, 0);
-  int code = pruefcode, a = 0, b = 0, c = 0, d = 0;
-  const int neu = Decode_Normcode(&code, &a, &b, &c, &d);
-  const int art = code;
-  o.code = Get_Bemessungscode(pruefcode);
-  const int liste = Listenart(o.code, a, b, d, neu);
-  if (art < NACHWEIS_BEMESSUNG || art > NACHWEIS_SPANNUNG) return 0;
-  const auto schalter = [&o](int i) { return Get_Bemessungsoption_Schalter(o.s, o.code, i); };
-  if (position) {
-    if (o.s[BEMOPT_POSITION_INT_BEMESSEN] == 0) return 0;  // the member is not designed
-    if ((art == NACHWEIS_RISS && schalter(BEMOPT_SCHALTER_RISSNACHWEIS) == 0) ||
-        (art == NACHWEIS_ERMUEDUNG && schalter(BEMOPT_SCHALTER_ERMUEDUNG) == 0) ||
-        (art == NACHWEIS_SPANNUNG && schalter(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS) == 0))
-      return 0;
-  } else {
-    if (static_cast<int>(std::trunc(o.w[BEMOPT_BEMESSEN])) == 0) return 0;  // the member is not designed
-    if ((art == NACHWEIS_RISS && o.Int(BEMOPT_RISSNACHWEIS) == 0) ||
-        (art == NACHWEIS_ERMUEDUNG && o.Int(BEMOPT_ERMUEDUNG) == 0) ||
-        (art == NACHWEIS_SPANNUNG && o.Int(BEMOPT_SPANNUNGSNACHWEIS) == 0))
-      return 0;
-  }
+  int neu = 0, a = 0, b = 0, c = 0, d = 0;  // `Decode_Normcode`: newer standard, DIN FB, EN, ÖNORM, EN 1992-2
+  int art = 0;                              // check kind
+  int liste = 0;                            // grade-list kind
+  const int* sw = nullptr;                  // switches of the check selection
+  int stelle = 0, bauteil = 0;
+  int beton = 0;
+  int wahl = 0;  // section: 1 rectangle (strip), 2 T, 3 I, 4 circle
+  bool streifen = false;
+  double R = 0.0, r = 0.0;  // circle radii
+  int anordnung = 0;
+  bool unbewehrt = false;
+  int Schalter(int i) const { return Get_Bemessungsoption_Schalter(o.s, o.code, i); }
+};
 
-  // Check selection and edition.
-  const int* sw = auswahl->schalter;
-  const int stelle = position ? o.s[BEMOPT_POSITION_INT_STELLE] : o.s[BEMOPT_INT_STELLE];
-  int bauteil = 0, ausgabe = Get_Norm_Ausgabe();
-  if (neu == 0) {
-    bauteil = 1;
-    ausgabe = 1;
-  } else if (art == NACHWEIS_BEMESSUNG) {
-    if (stelle < 0 || stelle > 8) bauteil = 1;
-    ausgabe = 1;
-  } else if (art == NACHWEIS_RISS) {
-    ausgabe = sw[4] == 0 ? 1 : sw[4] == 2 ? 0 : sw[4];
-  } else if (art == NACHWEIS_SPANNUNG) {
-    bauteil = 1;
-    ausgabe = 1;
+// Whether the member is designed and the check kind switched on in its options.
+bool Nachweis_Eingeschaltet(const Fuellung& f) {
+  const Optionen& o = f.o;
+  const int art = f.art;
+  if (f.position) {
+    if (o.s[BEMOPT_POSITION_INT_BEMESSEN] == 0) return false;  // the member is not designed
+    return !((art == NACHWEIS_RISS && f.Schalter(BEMOPT_SCHALTER_RISSNACHWEIS) == 0) ||
+             (art == NACHWEIS_ERMUEDUNG && f.Schalter(BEMOPT_SCHALTER_ERMUEDUNG) == 0) ||
+             (art == NACHWEIS_SPANNUNG && f.Schalter(BEMOPT_SCHALTER_SPANNUNGSNACHWEIS) == 0));
+  }
+  if (static_cast<int>(std::trunc(o.w[BEMOPT_BEMESSEN])) == 0) return false;  // the member is not designed
+  return !((art == NACHWEIS_RISS && o.Int(BEMOPT_RISSNACHWEIS) == 0) ||
+           (art == NACHWEIS_ERMUEDUNG && o.Int(BEMOPT_ERMUEDUNG) == 0) ||
+           (art == NACHWEIS_SPANNUNG && o.Int(BEMOPT_SPANNUNGSNACHWEIS) == 0));
+}
+
+// Check selection and edition: the member place, whether minimum reinforcement applies, and the
+// edition switch of the run.
+void Auswahl_Und_Ausgabe(const StbNachweisauswahl* auswahl, Fuellung& f) {
+  f.sw = auswahl->schalter;
+  f.stelle = f.position ? f.o.s[BEMOPT_POSITION_INT_STELLE] : f.o.s[BEMOPT_INT_STELLE];
+  int ausgabe = Get_Norm_Ausgabe();
+  if (f.neu == 0) {
+    f.bauteil = 1;
+    ausgabe = NORM_AUSGABE_2001;
+  } else if (f.art == NACHWEIS_BEMESSUNG) {
+    if (f.stelle < 0 || f.stelle > 8) f.bauteil = 1;
+    ausgabe = NORM_AUSGABE_2001;
+  } else if (f.art == NACHWEIS_RISS) {
+    ausgabe = Norm_Ausgabe_Of_Ausgabe_Schalter(f.sw[4]);
+  } else if (f.art == NACHWEIS_SPANNUNG) {
+    f.bauteil = 1;
+    ausgabe = NORM_AUSGABE_2001;
   }
   Set_Norm_Ausgabe(ausgabe);
+}
 
-  // Materials.
-  StbMaterialSatz& m = satz->Materialsatz;
+// Materials: the concrete and steel grades, light-weight concrete, creep and shrinkage.
+void Materialien(Fuellung& f, StbMaterialSatz& m) {
+  const Optionen& o = f.o;
   int leicht = 0;
-  int beton = 0, stahl = 0;
-  if (neu != 0) {
-    beton = Get_Beton_Guete_Index(position ? schalter(BEMOPT_SCHALTER_BETON_POS) : o.Int(BEMOPT_BETON_POS),
-                                  liste, &leicht);
-    if (beton == BETON_GUETE_FREI && o.Wert(BEMOPT_ROHDICHTE) < 2200.0) leicht = 1;
+  int stahl = 0;
+  if (f.neu != 0) {
+    f.beton = Get_Beton_Guete_Index(
+        f.position ? f.Schalter(BEMOPT_SCHALTER_BETON_POS) : o.Int(BEMOPT_BETON_POS), f.liste, &leicht);
+    if (f.beton == BETON_GUETE_FREI && o.Wert(BEMOPT_ROHDICHTE) < 2200.0) leicht = 1;
     // Newer standards: the position of BSt 500 stands for B500A, as in the options' sets.
     stahl = Get_Stahl_Guete_Index_Neu(
-        position ? schalter(BEMOPT_SCHALTER_STAHL_POS) : o.Int(BEMOPT_STAHL_POS), liste);
+        f.position ? f.Schalter(BEMOPT_SCHALTER_STAHL_POS) : o.Int(BEMOPT_STAHL_POS), f.liste);
   } else {
-    beton = static_cast<int>(o.w[BEMOPT_D88_BETON_POS]);
+    f.beton = static_cast<int>(o.w[BEMOPT_D88_BETON_POS]);
     stahl = static_cast<int>(o.w[BEMOPT_D88_STAHL_POS]);
   }
-  m.neu = neu;
-  m.din_fb = a;
-  m.oenorm = c;
-  m.en1992_1 = b;
-  m.en1992_2 = d;
+  m.neu = f.neu;
+  m.din_fb = f.a;
+  m.oenorm = f.c;
+  m.en1992_1 = f.b;
+  m.en1992_2 = f.d;
   m.xd_grenze = 0.0;
   m.option1 = m.option2 = 0;
   if (m.beton != nullptr && m.anzahl_beton > 0) {
     BetonDaten& bd = m.beton[0];
-    bd.guete = beton;
+    bd.guete = f.beton;
     bd.leicht = leicht;
     bd.rohdichte = leicht != 0 ? o.Wert(BEMOPT_ROHDICHTE) : 2200.0;
     bd.alpha = o.Wert(BEMOPT_ALPHA);
@@ -157,23 +168,17 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     }
   }
   for (int i = 0; i < m.anzahl_stahl && m.stahl != nullptr; ++i) m.stahl[i].guete = stahl;
+}
 
-  // Section.
-  const float* w = o.w;
-  int wahl = position ? o.s[BEMOPT_POSITION_INT_QUERSCHNITT] : o.s[BEMOPT_INT_QUERSCHNITT];
-  if (einlagig != 0 && wahl != 1) return 0;
-  // A position of another member kind: a rectangular strip (depth float 0, width float 1)
-  // whose forces the load filler turns into plate components, or a T- or I-section or a
-  // circle laid out as the wall's copy lays them (designed as a member under N, V and M).
-  if (position && (wahl < 1 || wahl > 4)) return Stb_Fuellergebnis(1, art);
-  const bool streifen = position && wahl == 1;
+// Section: kind, dimensions and gross area of the chosen shape.
+void Querschnittsform(Fuellung& f, StbBemessungsSatz* satz) {
+  const float* w = f.o.w;
   for (double& x : satz->Abmessungen) x = 0.0;
-  double R = 0.0, r = 0.0;
-  switch (wahl) {
+  switch (f.wahl) {
     case 1:
       satz->Querschnittstyp = 0;
-      satz->Abmessungen[0] = streifen ? w[BEMOPT_STREIFEN_DICKE] : w[BEMOPT_RECHTECK_DICKE];
-      satz->Abmessungen[3] = streifen ? w[BEMOPT_STREIFEN_BREITE] : w[BEMOPT_RECHTECK_BREITE];
+      satz->Abmessungen[0] = f.streifen ? w[BEMOPT_STREIFEN_DICKE] : w[BEMOPT_RECHTECK_DICKE];
+      satz->Abmessungen[3] = f.streifen ? w[BEMOPT_STREIFEN_BREITE] : w[BEMOPT_RECHTECK_BREITE];
       satz->Bruttoflaeche = w[BEMOPT_RECHTECK_DICKE] * w[BEMOPT_RECHTECK_BREITE] * 1e-4;
       break;
     case 2:
@@ -183,7 +188,8 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       satz->Abmessungen[3] = w[BEMOPT_T_STEGBREITE];
       satz->Abmessungen[4] = w[BEMOPT_T_PLATTENBREITE];
       satz->Bruttoflaeche = (w[BEMOPT_T_STEGBREITE] * (w[BEMOPT_T_DICKE] - w[BEMOPT_T_PLATTENDICKE]) +
-                             w[BEMOPT_T_PLATTENDICKE] * w[BEMOPT_T_PLATTENBREITE]) * 1e-4;
+                             w[BEMOPT_T_PLATTENDICKE] * w[BEMOPT_T_PLATTENBREITE]) *
+                            1e-4;
       break;
     case 3:
       satz->Querschnittstyp = 2;
@@ -195,26 +201,33 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       satz->Abmessungen[5] = w[BEMOPT_I_UNTERGURT_BREITE];
       satz->Bruttoflaeche = (w[BEMOPT_I_OBERGURT_DICKE] * w[BEMOPT_I_OBERGURT_BREITE] +
                              w[BEMOPT_I_UNTERGURT_DICKE] * w[BEMOPT_I_UNTERGURT_BREITE] +
-                             w[BEMOPT_I_STEGHOEHE] * w[BEMOPT_I_STEGBREITE]) * 1e-4;
+                             w[BEMOPT_I_STEGHOEHE] * w[BEMOPT_I_STEGBREITE]) *
+                            1e-4;
       break;
     case 4:
       satz->Querschnittstyp = 3;
-      R = w[BEMOPT_KREIS_RADIUS];
-      r = w[BEMOPT_KREIS_INNENRADIUS];
-      satz->Abmessungen[0] = R;
-      satz->Abmessungen[1] = r;
-      satz->Bruttoflaeche = (R * R - r * r) * 0.0003141592653589793;
+      f.R = w[BEMOPT_KREIS_RADIUS];
+      f.r = w[BEMOPT_KREIS_INNENRADIUS];
+      satz->Abmessungen[0] = f.R;
+      satz->Abmessungen[1] = f.r;
+      satz->Bruttoflaeche = (f.R * f.R - f.r * f.r) * 0.0003141592653589793;
       break;
     default:
       satz->Querschnittstyp = 0;
       satz->Bruttoflaeche = 0.0;
       break;
   }
-  satz->Achsabstand_1 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND] : w[BEMOPT_ACHSABSTAND_1];
-  satz->Achsabstand_2 = streifen ? w[BEMOPT_POSITION_ACHSABSTAND + 1] : w[BEMOPT_ACHSABSTAND_2];
-  int anordnung = position ? o.s[BEMOPT_POSITION_INT_BEW_ANORDNUNG]
+}
+
+// Section, continued: axis distances, the reinforcement arrangement and a strip's second
+// direction.
+void Querschnitt_Lagen(Fuellung& f, StbBemessungsSatz* satz) {
+  const float* w = f.o.w;
+  satz->Achsabstand_1 = f.streifen ? w[BEMOPT_POSITION_ACHSABSTAND] : w[BEMOPT_ACHSABSTAND_1];
+  satz->Achsabstand_2 = f.streifen ? w[BEMOPT_POSITION_ACHSABSTAND + 1] : w[BEMOPT_ACHSABSTAND_2];
+  f.anordnung = f.position ? f.o.s[BEMOPT_POSITION_INT_BEW_ANORDNUNG]
                            : static_cast<int>(std::trunc(w[BEMOPT_BEW_ANORDNUNG]));
-  if (streifen) {
+  if (f.streifen) {
     // The second reinforcement direction of the plate strips (upper, lower face), and an
     // orthogonal net along the x and y axes whose forces are transformed after EC 2.
     satz->Achsabstand_Richtung2[0] = w[BEMOPT_POSITION_ACHSABSTAND_RICHTUNG2];
@@ -223,107 +236,118 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     satz->Zwischenwinkel = 90.0;
     satz->Transformationsverfahren = 1;
   }
-  if (wahl == 1 && anordnung == 2) anordnung = 1;
-  if (wahl == 4 && (r < 0.001 || w[BEMOPT_ACHSABSTAND_1] < 0.001)) {
-    satz->Achsabstand_1 = (R - (r + w[BEMOPT_ACHSABSTAND_2])) * 0.1;
-    anordnung = 1;
+  if (f.wahl == 1 && f.anordnung == 2) f.anordnung = 1;
+  if (f.wahl == 4 && (f.r < 0.001 || w[BEMOPT_ACHSABSTAND_1] < 0.001)) {
+    satz->Achsabstand_1 = (f.R - (f.r + w[BEMOPT_ACHSABSTAND_2])) * 0.1;
+    f.anordnung = 1;
   }
+}
 
-  // Reinforcement of the faces.
-  if (wahl == 4 && r >= 0.001) {
+// Reinforcement of the faces.
+void Flaechenbewehrung(const Fuellung& f, const double* bewehrung, StbBemessungsSatz* satz) {
+  const float* w = f.o.w;
+  if (f.wahl == 4 && f.r >= 0.001) {
     satz->Bewehrung[0] = bewehrung[1];
     satz->Bewehrung[1] = bewehrung[0];
-  } else if (einlagig != 0) {
+  } else if (f.einlagig != 0) {
     satz->Bewehrung[0] = bewehrung[1] + bewehrung[0];
     satz->Bewehrung[1] = bewehrung[2] + bewehrung[3];
   } else {
     satz->Bewehrung[0] = bewehrung[2] + bewehrung[3];
     satz->Bewehrung[1] = bewehrung[1] + bewehrung[0];
   }
-  satz->Bewehrung[2] = streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2] : 0.0;
-  satz->Bewehrung[3] = streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2 + 1] : 0.0;
+  satz->Bewehrung[2] = f.streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2] : 0.0;
+  satz->Bewehrung[3] = f.streifen ? w[BEMOPT_POSITION_AS_RICHTUNG2 + 1] : 0.0;
   satz->Bewehrung_5 = bewehrung[5];
   satz->Bewehrungseingabe = satz->Bewehrungseingabe_2 = 0;
   satz->Mindestbewehrung_Prozent = satz->Hoechstbewehrung_Flaeche = 1;
+}
 
-  // Minimum and maximum reinforcement.
-  const double opt38 = o.Wert(BEMOPT_MINDESTBEW);
-  const bool unbewehrt = neu != 0 && opt38 < -0.1;
-  if (neu != 0) {
-    satz->Mindestbewehrung =
-        art == NACHWEIS_BEMESSUNG && sw[1] != 0 && bauteil != 0 && static_cast<int>(std::trunc(opt38)) > 0
-            ? opt38
-            : 0.0;
-    if (wahl == 4 && stelle == 6)
+// Minimum and maximum reinforcement, and the design kind.
+void Grenzbewehrung(Fuellung& f, StbBemessungsSatz* satz) {
+  const float* w = f.o.w;
+  const double opt38 = f.o.Wert(BEMOPT_MINDESTBEW);
+  f.unbewehrt = f.neu != 0 && opt38 < -0.1;
+  if (f.neu != 0) {
+    satz->Mindestbewehrung = f.art == NACHWEIS_BEMESSUNG && f.sw[1] != 0 && f.bauteil != 0 &&
+                                     static_cast<int>(std::trunc(opt38)) > 0
+                                 ? opt38
+                                 : 0.0;
+    if (f.wahl == 4 && f.stelle == 6)
       satz->Bauteilart = 2;
-    else if (stelle == 0)
+    else if (f.stelle == 0)
       satz->Bauteilart = 1;
   } else {
     satz->Mindestbewehrung =
-        art == NACHWEIS_BEMESSUNG && bauteil != 0 && static_cast<int>(w[BEMOPT_D88_MINDESTBEW]) == 2 ? 0.8
-                                                                                                     : 0.0;
+        f.art == NACHWEIS_BEMESSUNG && f.bauteil != 0 && static_cast<int>(w[BEMOPT_D88_MINDESTBEW]) == 2
+            ? 0.8
+            : 0.0;
   }
-  const double hoechst = position ? w[BEMOPT_POSITION_MAX_BEWGRAD] : w[BEMOPT_MAX_BEWGRAD];
+  const double hoechst = f.position ? w[BEMOPT_POSITION_MAX_BEWGRAD] : w[BEMOPT_MAX_BEWGRAD];
   if (hoechst > 0.1)
     satz->Hoechstbewehrung = hoechst;
   else
-    satz->Hoechstbewehrung = neu != 0 ? 8.0 : (beton > 0 ? 9.0 : 5.0);
-  satz->Bemessungsart = wahl == 4 ? 0 : (anordnung == 0 ? 3 : 1);
+    satz->Hoechstbewehrung = f.neu != 0 ? 8.0 : (f.beton > 0 ? 9.0 : 5.0);
+  satz->Bemessungsart = f.wahl == 4 ? 0 : (f.anordnung == 0 ? 3 : 1);
+}
 
-  // Shear design: the third selection slot with the options' shear switch.
+// Shear design: the third selection slot with the options' shear switch.
+void Schubbemessung(const Fuellung& f, StbBemessungsSatz* satz) {
+  const Optionen& o = f.o;
   satz->Schubbemessung_Ein = 0;
-  if (art == NACHWEIS_BEMESSUNG && sw[2] != 0 &&
-      (position ? schalter(BEMOPT_SCHALTER_SCHUBBEMESSUNG) : o.Int(BEMOPT_SCHUBBEMESSUNG)) != 0) {
-    satz->Schubbemessung_Ein = sw[2];
-    const int buegel = position ? schalter(BEMOPT_SCHALTER_BUEGEL_POS) : o.Int(BEMOPT_BUEGEL_POS);
-    satz->Schub_Index[0] = neu != 0 ? Get_Stahl_Guete_Index_Neu(buegel, liste)
-                                    : Get_Stahl_Guete_Index(buegel, liste);
-    const double winkel = position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, BEMOPT_BUEGELWINKEL)
-                                   : o.Wert(BEMOPT_BUEGELWINKEL);
+  if (f.art == NACHWEIS_BEMESSUNG && f.sw[2] != 0 &&
+      (f.position ? f.Schalter(BEMOPT_SCHALTER_SCHUBBEMESSUNG) : o.Int(BEMOPT_SCHUBBEMESSUNG)) != 0) {
+    satz->Schubbemessung_Ein = f.sw[2];
+    const int buegel = f.position ? f.Schalter(BEMOPT_SCHALTER_BUEGEL_POS) : o.Int(BEMOPT_BUEGEL_POS);
+    satz->Schub_Index[0] =
+        f.neu != 0 ? Get_Stahl_Guete_Index_Neu(buegel, f.liste) : Get_Stahl_Guete_Index(buegel, f.liste);
+    const double winkel = f.position ? Get_Bemessungsoption_Zusatzwert(o.w, o.code, BEMOPT_BUEGELWINKEL)
+                                     : o.Wert(BEMOPT_BUEGELWINKEL);
     satz->Schub_Winkel = winkel > 0.001 ? winkel : 90.0;
   }
-  satz->Brandbemessung_Tabelle_Ein = 0;
-  satz->Brandbemessung_Ein = 0;
+}
 
-  satz->Rissnachweis_Ein = satz->Schwingnachweis_Ein = satz->Spannungsnachweis_Ein = 0;
-  if (art == NACHWEIS_BEMESSUNG) {
-    satz->Rechenmodus = 0;
-    if (unbewehrt) {
-      if (position && schalter(BEMOPT_SCHALTER_BRAND_OPTION) != 0) {
-        Print_Bemessung_Meldung(
-            Stb_Meldungen, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
-        return Stb_Fuellergebnis(1, art);
-      }
-      // The plain-concrete resistance is that of a rectangular strip per metre (eccentricity
-      // factor 1 − 2e/h): a position's T- or I-section or circle cannot be checked plain.
-      if (position && !streifen) {
-        Print_Bemessung_Meldung(Stb_Meldungen,
-                                " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
-        return Stb_Fuellergebnis(1, art);
-      }
-      // A position's layers are compared in the single precision of the option buffers,
-      // where those of its second direction stand.
-      const int lagen = position ? 4 : 2;
-      for (int j = 0; j < lagen; ++j)
-        if (position ? static_cast<float>(satz->Bewehrung[j]) > 0.001f
-                     : satz->Bewehrung[j] > 0.001) {
-          Print_Bemessung_Meldung(Stb_Meldungen,
-                                  " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
-          return Stb_Fuellergebnis(1, art);
-        }
-      satz->Bemessungsart = 4;
-      satz->Mindestbewehrung = 0.0;
-      // Plain plates are designed in the principal directions of each combination, where no
-      // shear force remains to transform (the EC 2 method serves orthogonal nets of fixed
-      // directions only, so Baumann's takes its place; both give the principal values there).
-      if (streifen) {
-        satz->Anzahl_Bewehrungsrichtungen = 3;
-        satz->Transformationsverfahren = 0;
-      }
+// The design: a plain (unreinforced) section is checked as a rectangle without reinforcement.
+std::int64_t Bemessung(const Fuellung& f, StbBemessungsSatz* satz) {
+  const int art = f.art;
+  satz->Rechenmodus = 0;
+  if (f.unbewehrt) {
+    if (f.position && f.Schalter(BEMOPT_SCHALTER_BRAND_OPTION) != 0) {
+      Print_Bemessung_Meldung(Stb_Meldungen,
+                              " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+      return Stb_Fuellergebnis(1, art);
     }
-    return Stb_Fuellergebnis(0, art);
+    // The plain-concrete resistance is that of a rectangular strip per metre (eccentricity
+    // factor 1 − 2e/h): a position's T- or I-section or circle cannot be checked plain.
+    if (f.position && !f.streifen) {
+      Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: unbewehrter Querschnitt nur als Rechteck !\n");
+      return Stb_Fuellergebnis(1, art);
+    }
+    // A position's layers are compared in the single precision of the option buffers,
+    // where those of its second direction stand.
+    const int lagen = f.position ? 4 : 2;
+    for (int j = 0; j < lagen; ++j)
+      if (f.position ? static_cast<float>(satz->Bewehrung[j]) > 0.001f : satz->Bewehrung[j] > 0.001) {
+        Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+        return Stb_Fuellergebnis(1, art);
+      }
+    satz->Bemessungsart = 4;
+    satz->Mindestbewehrung = 0.0;
+    // Plain plates are designed in the principal directions of each combination, where no
+    // shear force remains to transform (the EC 2 method serves orthogonal nets of fixed
+    // directions only, so Baumann's takes its place; both give the principal values there).
+    if (f.streifen) {
+      satz->Anzahl_Bewehrungsrichtungen = 3;
+      satz->Transformationsverfahren = 0;
+    }
   }
+  return Stb_Fuellergebnis(0, art);
+}
 
+// The serviceability checks: crack check, fatigue or stress check, each with its load block.
+std::int64_t Gebrauchsnachweis(const Fuellung& f, StbBemessungsSatz* satz) {
+  const Optionen& o = f.o;
+  const int art = f.art;
   satz->Rechenmodus = 4;
   if (art == NACHWEIS_RISS) {
     satz->Rissnachweis_Ein = 1;
@@ -331,18 +355,18 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       Print_Bemessung_Meldung(Stb_Meldungen, " Abbruch: Speicherfehler bei den Lasten !\n");
       return Stb_Fuellergebnis(1, art);
     }
-    satz->Riss_Verfahren = sw[0];
+    satz->Riss_Verfahren = f.sw[0];
     satz->Riss_Expositionsklasse = o.Int(BEMOPT_EXPOSITIONSKLASSE);
     satz->Riss_Parameter[0] = o.Int(BEMOPT_RISS_OPTION);
     satz->Riss_Parameter[1] = o.Int(BEMOPT_ERSTRISS_ZWANG);
     satz->Riss_Parameter[2] = o.Int(BEMOPT_RISSBREITE_LAST);
     // Bar diameters of the faces (mm), upper face first: options 62 (upper) and 60 (lower).
-    satz->Riss_Lagenwerte[0][0] = o.Wert(wahl == 4 ? BEMOPT_DS_1 : BEMOPT_DS_3);
+    satz->Riss_Lagenwerte[0][0] = o.Wert(f.wahl == 4 ? BEMOPT_DS_1 : BEMOPT_DS_3);
     satz->Riss_Lagenwerte[1][0] = o.Wert(BEMOPT_DS_1);
     satz->Riss_wk_Grenze[0] = satz->Riss_wk_Grenze[1] = o.Wert(BEMOPT_WK);
     double kzt = o.Wert(BEMOPT_KZT);
     if (kzt < 0.001) kzt = 1.0;
-    if (streifen) {
+    if (f.streifen) {
       // The plate strips' second direction (upper, lower face): options 63 and 61; kt in the
       // first layer's further values.
       satz->Riss_Lagenwerte[2][0] = o.Wert(BEMOPT_DS_4);
@@ -360,7 +384,7 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
       return Stb_Fuellergebnis(1, art);
     }
     satz->Schwing_Spannungsschwingbreite[0] =
-        neu != 0 ? o.Wert(BEMOPT_DSIGMA_RSK) : w[BEMOPT_D88_SCHWINGBREITE_WERT];
+        f.neu != 0 ? o.Wert(BEMOPT_DSIGMA_RSK) : o.w[BEMOPT_D88_SCHWINGBREITE_WERT];
   } else {
     satz->Spannungsnachweis_Ein = 1;
     if (!Platzhalter(&satz->Lasten_Spannung, 2)) {
@@ -372,6 +396,50 @@ std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* aus
     satz->Spannung_Eingabe[0] = satz->Spannung_Eingabe[1] = 1;
   }
   return Stb_Fuellergebnis(0, art);
+}
+
+// The record from the option buffers: the wall's (mode 0) or a position's of another member
+// kind (mode 1, `position`), which differ in where the switches, grades and section stand.
+std::int64_t Fuellen(bool position, int pruefcode, const StbNachweisauswahl* auswahl,
+                     const bool einlagig_flag, const double* bewehrung, StbBemessungsSatz* satz) {
+  Fuellung f;
+  f.position = position;
+  f.einlagig = einlagig_flag ? 1 : 0;
+  Optionen& o = f.o;
+  if (Get_Bemessungsoptionen_Puffer(0, &o.s, &o.w) == 0 || o.s == nullptr || o.w == nullptr ||
+      satz == nullptr || auswahl == nullptr || bewehrung == nullptr)
+    return Stb_Fuellergebnis(1, 0);
+  int code = pruefcode;
+  f.neu = Decode_Normcode(&code, &f.a, &f.b, &f.c, &f.d);
+  f.art = code;
+  o.code = Get_Bemessungscode(pruefcode);
+  f.liste = Listenart(o.code, f.a, f.b, f.d, f.neu);
+  if (f.art < NACHWEIS_BEMESSUNG || f.art > NACHWEIS_SPANNUNG) return 0;
+  if (!Nachweis_Eingeschaltet(f)) return 0;
+
+  Auswahl_Und_Ausgabe(auswahl, f);
+  Materialien(f, satz->Materialsatz);
+
+  // Section.
+  f.wahl = position ? o.s[BEMOPT_POSITION_INT_QUERSCHNITT] : o.s[BEMOPT_INT_QUERSCHNITT];
+  if (f.einlagig != 0 && f.wahl != 1) return 0;
+  // A position of another member kind: a rectangular strip (depth float 0, width float 1)
+  // whose forces the load filler turns into plate components, or a T- or I-section or a
+  // circle laid out as the wall's copy lays them (designed as a member under N, V and M).
+  if (position && (f.wahl < 1 || f.wahl > 4)) return Stb_Fuellergebnis(1, f.art);
+  f.streifen = position && f.wahl == 1;
+  Querschnittsform(f, satz);
+  Querschnitt_Lagen(f, satz);
+
+  Flaechenbewehrung(f, bewehrung, satz);
+  Grenzbewehrung(f, satz);
+  Schubbemessung(f, satz);
+  satz->Brandbemessung_Tabelle_Ein = 0;
+  satz->Brandbemessung_Ein = 0;
+
+  satz->Rissnachweis_Ein = satz->Schwingnachweis_Ein = satz->Spannungsnachweis_Ein = 0;
+  if (f.art == NACHWEIS_BEMESSUNG) return Bemessung(f, satz);
+  return Gebrauchsnachweis(f, satz);
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ bool Nachweisauswahl_Setzen(int pruefcode, bool position, const StbProduktVarian
   if (art == NACHWEIS_BEMESSUNG) {
     sw[2] = din ? o.din_schubbemessung : o.ec_schubbemessung;
     sw[slot4 ? 3 : 4] = (din ? o.din_mindestbew : o.ec_mindestbew) != 0 ? 0 : 1;
-    if (din) sw[slot4 ? 4 : 5] = Get_Norm_Ausgabe() != 0 ? Get_Norm_Ausgabe() : 2;
+    if (din) sw[slot4 ? 4 : 5] = Ausgabe_Schalter_Of_Norm_Ausgabe(Get_Norm_Ausgabe());
   } else if (art == NACHWEIS_RISS) {
     if ((din ? o.din_rissnachweis : o.ec_rissnachweis) == 0) return false;
     sw[0] = din ? o.din_rissverfahren : o.ec_rissverfahren;

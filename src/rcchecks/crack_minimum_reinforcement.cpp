@@ -7,6 +7,7 @@
 #include "rcchecks/check_standard.h"
 #include "rcchecks/limit_diameters.h"
 #include "standards/concrete_grades.h"
+#include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 
 namespace {
@@ -94,7 +95,7 @@ double Grenzdurchmesser_Neu(Rissbreite* r, int variante, bool na_de) {
   r->fct_eff = fct;
   r->k = k;
   if (fct < 0.001) return 0.0;  // the restraint force cannot crack the section
-  const bool ausgabe_2008 = Get_Norm_Ausgabe() == 0;
+  const bool ausgabe_2008 = Get_Norm_Ausgabe() == NORM_AUSGABE_2008;
   for (int i = 0; i < 2; ++i) {
     const double di = r->d[i];
     if (r->ds[i] < 0.001) continue;

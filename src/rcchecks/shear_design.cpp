@@ -16,6 +16,7 @@
 #include "rcchecks/shear_joint.h"
 #include "rcdesign/gross_section.h"
 #include "standards/concrete_grades.h"
+#include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 
 namespace {
@@ -149,7 +150,7 @@ void Normwerte(Arbeit& a) {
     a.cot_min = p.cot_theta_min_2, a.cot_max = p.cot_theta_max_2;
     a.alpha_cw = p.alpha_cw_2, a.nu1 = p.nu1_2, a.form_nu1 = p.form_nu1_2;
   }
-  const bool ausgabe_2001 = Get_Norm_Ausgabe() == 1;
+  const bool ausgabe_2001 = Get_Norm_Ausgabe() == NORM_AUSGABE_2001;
   a.CRd = a.crdc / a.gamma_c;
   if (n.oenorm) {
     a.fctd = 0.7 * a.fctm / a.gamma_c, a.fctd_max = 0, a.flim = 0;
@@ -504,7 +505,7 @@ bool Strebe(Arbeit& a) {
 // vmin of the standard for k and d (mm), N/mm².
 double Vmin(const Arbeit& a, double k) {
   const NachweisNorm& n = a.n;
-  if (n.din && Get_Norm_Ausgabe() == 0) {
+  if (n.din && Get_Norm_Ausgabe() == NORM_AUSGABE_2008) {
     // DIN 1045-1 (8.08), (70a): κ1 = 0.0525 up to d = 600 mm, 0.0375 above 800 mm
     const double kappa = a.d > 800.0 ? 0.0375 : 0.0525 + std::min(0.0, (600.0 - a.d) * 7.5e-05);
     return kappa / a.gamma_c * std::sqrt(k * k * k * a.fck);
@@ -666,7 +667,7 @@ void Fuge_und_Gurt(Arbeit& a) {
   SchubFugeWerte w;
   w.norm = a.n;
   w.nad = &a.nad;
-  w.ausgabe_2001 = Get_Norm_Ausgabe() == 1;
+  w.ausgabe_2001 = Get_Norm_Ausgabe() == NORM_AUSGABE_2001;
   w.VEd = a.VEd_max;
   w.z = a.z;
   w.z_ersetzt = (a.z_gekuerzt || s->Ohne_Schubbewehrung != 0) && !a.buegel_formel;

@@ -5,6 +5,7 @@
 
 #include "rcchecks/check_standard.h"
 #include "rcchecks/link_steel.h"
+#include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 
 double Calc_Schub_Anteil(Schubbemessung* s, double a, int fuge) {
@@ -29,7 +30,7 @@ double Calc_Schub_Anteil(Schubbemessung* s, double a, int fuge) {
   const int r = s->Rauigkeit >= 0 && s->Rauigkeit < NAD_EC2_FUGEN ? s->Rauigkeit : 2;
   const double mu = ms->nad != nullptr ? ms->nad->fuge_mu[r] : 0.6;
   if (n.en_rec) return a * 0.1 * fyd * (mu * w.sin_a + w.cos_a);
-  if (n.din && Get_Norm_Ausgabe() == 1) {
+  if (n.din && Get_Norm_Ausgabe() == NORM_AUSGABE_2001) {
     const double ai = s->Fuge_Ergebnis[2];
     const double cot_ai = ai > 0.001 ? 1.0 / std::tan(ai * std::numbers::pi / 180.0) : 0.0;
     return a * 0.1 * fyd * (cot_ai + w.cot_a) * w.sin_a;

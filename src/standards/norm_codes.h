@@ -1,8 +1,9 @@
 // The codes of the standards, one name per code: the norm codes of the standards' names and
 // literature (0 to 32), the design standards of the reinforced-concrete design (a part of them),
-// the standard field of the wall, the edition switch of the German concrete standards and the
-// two-digit check codes with their constructors. Stored files carry the numbers; the names
-// stand for them in the code.
+// the standard of the masonry checks, the standard field of the wall and the main sheet's choice,
+// the edition switch of the German concrete standards, the two-digit check codes with their
+// constructors, the wall's check sets and the combination rules of the check types. Stored files
+// carry the numbers; the names stand for them in the code.
 #pragma once
 
 // Norm codes of the standards' names and literature (`Get_Norm_Name`, `Get_Norm_Literatur`).
@@ -69,6 +70,12 @@ inline constexpr int BEMOP_SEITE_EC = STB_NORM_EN1992_1_1;  // EN 1992-1-1
 inline constexpr int MW_NORM_EC6 = NORM_EN1996_1_1;      // EN 1996 with national annex
 inline constexpr int MW_NORM_DIN1053 = NORM_DIN1053_100;  // DIN 1053-100
 
+// The standard of a masonry check run (`MauerwerkNachweis::norm`).
+enum MwRechenNorm : int {
+  MW_RECHNUNG_DIN1053_100 = 0,
+  MW_RECHNUNG_EN1996 = 1,  // EN 1996 with national annex
+};
+
 // The wall's standard field `Norm`: concrete DIN 1045-1 edition 08.2008 or 07.2001, or
 // EN 1992-1-1; masonry DIN 1053-100 (either DIN code) or EN 1996.
 enum KellerwandNorm : int {
@@ -79,9 +86,35 @@ enum KellerwandNorm : int {
 
 // The edition switch `NormAusgabe` (`Set_Norm_Ausgabe`): 1 DIN 1045-1 (7.01) with correction 2
 // (6.05) and the DIN-Fachberichte (3.03); 0 DIN 1045-1 (8.08) and the DIN-Fachberichte (3.09).
+// A table row that holds for either edition carries NORM_AUSGABE_BEIDE.
 enum NormAusgabeWert : int {
+  NORM_AUSGABE_BEIDE = -1,
   NORM_AUSGABE_2008 = 0,
   NORM_AUSGABE_2001 = 1,
+};
+
+// The edition in a switch of the check selection (`StbNachweisauswahl::schalter`): 1 DIN 1045-1
+// (7.01), 2 (8.08); 0, not set, stands for 7.01 and any other value passes as the edition
+// switch's own value.
+enum AusgabeSchalter : int {
+  AUSGABE_SCHALTER_NICHT_GESETZT = 0,
+  AUSGABE_SCHALTER_2001 = 1,
+  AUSGABE_SCHALTER_2008 = 2,
+};
+constexpr int Ausgabe_Schalter_Of_Norm_Ausgabe(int ausgabe) {
+  return ausgabe == NORM_AUSGABE_2008 ? AUSGABE_SCHALTER_2008 : ausgabe;
+}
+constexpr int Norm_Ausgabe_Of_Ausgabe_Schalter(int schalter) {
+  return schalter == AUSGABE_SCHALTER_NICHT_GESETZT ? NORM_AUSGABE_2001
+         : schalter == AUSGABE_SCHALTER_2008        ? NORM_AUSGABE_2008
+                                                    : schalter;
+}
+
+// The main sheet's choice of the design standard (the values of its radio buttons): the national
+// standard (DIN 1045-1, DIN 1053-100) or the Eurocode (EN 1992-1-1, EN 1996).
+enum NormWahl : int {
+  NORM_WAHL_NATIONAL = 1,
+  NORM_WAHL_EUROCODE = 2,
 };
 
 // The edition switch that the wall's standard field sets.
@@ -122,3 +155,42 @@ constexpr int Get_Pruefcode_Familie(int code) { return code / 10 * 10; }
 constexpr bool Is_Wand_Pruefcode(int code, NachweisArt art) {
   return code == Make_Wand_Pruefcode(false, art) || code == Make_Wand_Pruefcode(true, art);
 }
+
+// The check set of the wall calculation (`Kellerwand_Nachweis_Set`): the check table of the
+// material under the national standard or the Eurocode; 0 before the first calculation.
+enum KellerwandNachweisSet : int {
+  NACHWEIS_SET_KEINES = 0,
+  NACHWEIS_SET_STB_DIN = 1,
+  NACHWEIS_SET_STB_EC = 2,
+  NACHWEIS_SET_MW_DIN = 5,
+  NACHWEIS_SET_MW_EC = 6,
+};
+constexpr int Make_Nachweis_Set(bool mauerwerk, bool eurocode) {
+  return mauerwerk ? (eurocode ? NACHWEIS_SET_MW_EC : NACHWEIS_SET_MW_DIN)
+                   : (eurocode ? NACHWEIS_SET_STB_EC : NACHWEIS_SET_STB_DIN);
+}
+constexpr bool Is_Eurocode_Nachweis_Set(int set) {
+  return set == NACHWEIS_SET_STB_EC || set == NACHWEIS_SET_MW_EC;
+}
+
+// Combination rules of the check types (`regel`, one bit each): the combination and partial
+// safety factors after DIN 1055-100, EN 1990, DIN 18800, characteristic values (older
+// standards), DIN 1072 and the bridge standards.
+enum KombinationsRegel : int {
+  KOMBI_REGEL_DIN1055_100 = 1,
+  KOMBI_REGEL_EUROCODE = 2,
+  KOMBI_REGEL_DIN18800 = 4,
+  KOMBI_REGEL_CHARAKTERISTISCH = 8,
+  KOMBI_REGEL_DIN1072 = 16,
+  KOMBI_REGEL_BRUECKEN = 32,
+};
+constexpr bool Is_Bruecken_Kombinationsregel(int regel) {
+  return regel == KOMBI_REGEL_DIN1072 || regel == KOMBI_REGEL_BRUECKEN;
+}
+// The standard setting of a load-combination generation rule (block integer `GEN_NORM`).
+enum GenerierungsNorm : int {
+  GEN_NORM_DIN1055_100 = 0,
+  GEN_NORM_EUROCODE = 1,
+  GEN_NORM_DIN18800 = 2,
+  GEN_NORM_CHARAKTERISTISCH = 3,
+};

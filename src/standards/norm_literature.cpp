@@ -13,8 +13,8 @@
 
 namespace {
 
-// One literature line: the norm code, the edition it applies to (-1 both, 1 or 0 the
-// edition switch), whether it is a national-annex line, and the text.
+// One literature line: the norm code, the edition it applies to (`NormAusgabeWert`; -1,
+// NORM_AUSGABE_BEIDE, either), whether it is a national-annex line, and the text.
 struct LiteraturZeile {
   int code;
   int ausgabe;
@@ -154,10 +154,12 @@ int Get_Norm_Literatur_Nad(int norm_code, const char* nad_name, const char** lin
     return 1;
   }
   bool deutschland = nad_name && std::strcmp(nad_name, "Deutschland") == 0;
-  int ausgabe = Get_Norm_Ausgabe() != NORM_AUSGABE_2008 ? 1 : 0;
+  int ausgabe = Get_Norm_Ausgabe() != NORM_AUSGABE_2008 ? NORM_AUSGABE_2001 : NORM_AUSGABE_2008;
   int n = 0;
   for (const LiteraturZeile& z : Literatur) {
-    if (z.code != norm_code || (z.ausgabe >= 0 && z.ausgabe != ausgabe) || (z.nad && !deutschland)) continue;
+    if (z.code != norm_code || (z.ausgabe != NORM_AUSGABE_BEIDE && z.ausgabe != ausgabe) ||
+        (z.nad && !deutschland))
+      continue;
     if (n == NORM_LITERATUR_ZEILEN_MAX) break;
     std::strcpy(Zeilen_Buffer[n], z.text);
     lines[n] = Zeilen_Buffer[n];

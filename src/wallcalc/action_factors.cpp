@@ -47,9 +47,10 @@ int Get_Kellerwand_Einwirkung_Beiwerte(const LcEinwirkung* action, KellerwandEin
   if (aktion == nullptr || aktion->typ != 2) return 1;
   // ψ1 and ψ2: the leading and the accompanying factor of the frequent combination.
   Kombinationsbeschreibung b;
-  b.typ = Make_Wand_Pruefcode(Kellerwand_Nachweis_Set == 2 || Kellerwand_Nachweis_Set == 6, NACHWEIS_RISS);
+  const bool eurocode = Is_Eurocode_Nachweis_Set(Kellerwand_Nachweis_Set);
+  b.typ = Make_Wand_Pruefcode(eurocode, NACHWEIS_RISS);
   b.grenzzustand = 2;
-  b.norm = (Kellerwand_Nachweis_Set == 2 || Kellerwand_Nachweis_Set == 6) ? 2 : 1;
+  b.norm = eurocode ? KOMBI_REGEL_EUROCODE : KOMBI_REGEL_DIN1055_100;
   b.variante = 2;
   b.situation = 1;
   b.art = aktion->typ;

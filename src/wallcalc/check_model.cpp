@@ -43,7 +43,7 @@ constinit int& Kellerwand_Nachweis_Set = Wallcalc_State.Kellerwand_Nachweis_Set;
 constinit int (&Kellerwand_Nachweisarten)[6] = Wallcalc_State.Kellerwand_Nachweisarten;
 
 void Reset_Kellerwand_Nachweis_Setup() {
-  Kellerwand_Nachweis_Set = 0;
+  Kellerwand_Nachweis_Set = NACHWEIS_SET_KEINES;
   for (int& a : Kellerwand_Nachweisarten) a = 0;
 }
 
@@ -52,24 +52,36 @@ namespace {
 constexpr int OBJEKT = 0x10000007;
 
 constexpr KellerwandNachweisZeile STB_DIN[] = {
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1045-1 Bemessung", 1, 1, 1, 7},
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1045-1 Rissnachweis", 2, 1, 4, 1},
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1045-1 Spannungsnachweis", 2, 1, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1045-1 Bemessung",
+     1, KOMBI_REGEL_DIN1055_100, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1045-1 Rissnachweis",
+     2, KOMBI_REGEL_DIN1055_100, 4, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1045-1 Spannungsnachweis",
+     2, KOMBI_REGEL_DIN1055_100, 1, 1},
 };
 constexpr KellerwandNachweisZeile STB_EC[] = {
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "Eurocode Bemessung", 1, 2, 1, 7},
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "Eurocode Rissnachweis", 2, 2, 4, 1},
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "Eurocode Spannungsnachweis", 2, 2, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "Eurocode Bemessung",
+     1, KOMBI_REGEL_EUROCODE, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "Eurocode Rissnachweis",
+     2, KOMBI_REGEL_EUROCODE, 4, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "Eurocode Spannungsnachweis",
+     2, KOMBI_REGEL_EUROCODE, 1, 1},
 };
 constexpr KellerwandNachweisZeile MW_DIN[] = {
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1053-100 Standsicherheit", 1, 1, 1, 7},
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1053-100 Grenzlast (vereinfacht)", 1, 1, 1, 1},
-    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1053-100 Gebrauchstauglichkeit", 2, 1, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_BEMESSUNG), "DIN 1053-100 Standsicherheit",
+     1, KOMBI_REGEL_DIN1055_100, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_RISS), "DIN 1053-100 Grenzlast (vereinfacht)",
+     1, KOMBI_REGEL_DIN1055_100, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(false, NACHWEIS_SPANNUNG), "DIN 1053-100 Gebrauchstauglichkeit",
+     2, KOMBI_REGEL_DIN1055_100, 1, 1},
 };
 constexpr KellerwandNachweisZeile MW_EC[] = {
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "EC 6 Standsicherheit", 1, 2, 1, 7},
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "EC 6 Grenzlast (vereinfacht)", 1, 2, 1, 1},
-    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "EC 6 Gebrauchstauglichkeit", 2, 2, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_BEMESSUNG), "EC 6 Standsicherheit",
+     1, KOMBI_REGEL_EUROCODE, 1, 7},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_RISS), "EC 6 Grenzlast (vereinfacht)",
+     1, KOMBI_REGEL_EUROCODE, 1, 1},
+    {OBJEKT, Make_Wand_Pruefcode(true, NACHWEIS_SPANNUNG), "EC 6 Gebrauchstauglichkeit",
+     2, KOMBI_REGEL_EUROCODE, 1, 1},
 };
 
 // Switches 1.. of the check selection that the wall sets over the table's defaults, by code.
@@ -103,8 +115,12 @@ bool Beginnt_Mit(const char* text, const char* anfang) {
 
 }  // namespace
 
-const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int set, int* zeilen) {
-  const KellerwandNachweisZeile* t = set == 1 ? STB_DIN : set == 2 ? STB_EC : set == 5 ? MW_DIN : set == 6 ? MW_EC : nullptr;
+const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int nachweis_set, int* zeilen) {
+  const KellerwandNachweisZeile* t = nachweis_set == NACHWEIS_SET_STB_DIN  ? STB_DIN
+                                     : nachweis_set == NACHWEIS_SET_STB_EC ? STB_EC
+                                     : nachweis_set == NACHWEIS_SET_MW_DIN ? MW_DIN
+                                     : nachweis_set == NACHWEIS_SET_MW_EC  ? MW_EC
+                                                                           : nullptr;
   if (zeilen) *zeilen = t != nullptr ? 3 : 0;
   return t;
 }
@@ -206,8 +222,9 @@ int Build_Kellerwand_NwGruppe() {
     fill.s5 = Kellerwand_Nachweisarten[4];
     fill.schnee = Kellerwand_Nachweisarten[5];
     fill.ohne_erddruck =
-        (Kellerwand_Nachweis_Set == 5 && z.code == Make_Wand_Pruefcode(false, NACHWEIS_RISS)) ||
-        (Kellerwand_Nachweis_Set == 6 && z.code == Make_Wand_Pruefcode(true, NACHWEIS_RISS));
+        (Kellerwand_Nachweis_Set == NACHWEIS_SET_MW_DIN &&
+         z.code == Make_Wand_Pruefcode(false, NACHWEIS_RISS)) ||
+        (Kellerwand_Nachweis_Set == NACHWEIS_SET_MW_EC && z.code == Make_Wand_Pruefcode(true, NACHWEIS_RISS));
     Set_Nachweis_Snow_Flag(fill.schnee ? 1 : 0);
     Set_Nad_Faktoren_Nachweise();
 

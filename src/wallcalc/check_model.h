@@ -17,8 +17,8 @@ struct LcLastfall;
 struct NachweisParam;
 struct KellerwandAktion;
 
-// The check set-up of the last calculation (the report reads it): the set 1 concrete DIN,
-// 2 concrete Eurocode, 5 masonry DIN 1053-100, 6 masonry EN 1996; the six check-kind switches:
+// The check set-up of the last calculation (the report reads it): the set (`KellerwandNachweisSet`:
+// concrete or masonry, national standard or Eurocode); the six check-kind switches:
 // [0] first, [1] second, [2] third check kind active, [3] and [4] two masonry switches handed to
 // the factors of the extremisations, [5] the snow flag.
 extern int& Kellerwand_Nachweis_Set;
@@ -26,8 +26,9 @@ extern int (&Kellerwand_Nachweisarten)[6];
 void Reset_Kellerwand_Nachweis_Setup();
 
 // One row of a check table: object kind, check type code, name, limit state (1 ultimate,
-// 2 serviceability), standard (1 DIN, 2 Eurocode), combination kind (1 rare / fundamental,
-// 4 quasi-permanent) and the extremisations as situation bits (1, 2, 4).
+// 2 serviceability), combination rule (`KombinationsRegel`: DIN 1055-100 or Eurocode),
+// combination kind (1 rare / fundamental, 4 quasi-permanent) and the extremisations as situation
+// bits (1, 2, 4).
 struct KellerwandNachweisZeile {
   int objekt;
   int code;
@@ -38,8 +39,8 @@ struct KellerwandNachweisZeile {
   int extremierungen;
 };
 
-// The check table of `Kellerwand_Nachweis_Set` (1, 2, 5, 6); null and 0 rows for another value.
-const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int set, int* zeilen);
+// The check table of a `KellerwandNachweisSet`; null and 0 rows for another value.
+const KellerwandNachweisZeile* Get_Kellerwand_Nachweistabelle(int nachweis_set, int* zeilen);
 
 // The wall's descriptor of the design-check definition.
 struct KellerwandNachweisDefinition {

@@ -448,14 +448,14 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f) {
   const StbBemop* stb = w.Parameter.Stb;
   MwBemop* mw = w.Parameter.Mw;
   if (!mauerwerk) {
-    Kellerwand_Nachweis_Set = ec ? 2 : 1;
+    Kellerwand_Nachweis_Set = Make_Nachweis_Set(false, ec);
     Kellerwand_Nachweisarten[0] = 1;
     Kellerwand_Nachweisarten[1] = stb != nullptr ? (ec ? stb->ec_rissnachweis : stb->din_rissnachweis) : 0;
     Kellerwand_Nachweisarten[2] = stb != nullptr ? (ec ? stb->ec_spannungsnachweis : stb->din_spannungsnachweis) : 0;
     Kellerwand_Nachweisarten[3] = Kellerwand_Nachweisarten[4] = 0;
     Set_Wall_Beam_Material(1000.0 * E, 1e-05, 1.0);
   } else {
-    Kellerwand_Nachweis_Set = ec ? 6 : 5;
+    Kellerwand_Nachweis_Set = Make_Nachweis_Set(true, ec);
     Kellerwand_Nachweisarten[0] =
         mw != nullptr && (mw->nw_druck || mw->nw_biegezug || mw->nw_schub || mw->nw_knicken) ? 1 : 0;
     Kellerwand_Nachweisarten[1] = mw != nullptr ? mw->nw_grenzlast : 0;
