@@ -25,6 +25,9 @@ void Log_Message(const char* title, std::span<const char* const> lines) {
   PrintMessage("%s", Joined(title, lines).c_str());
 }
 void Log_Busy(bool) {}
+void Log_Table_File(const char* file, const char* title) {
+  QWT_Log_Line(std::string("table \"") + (title != nullptr ? title : "") + "\": " + (file != nullptr ? file : ""));
+}
 
 CalcUiHooks& Table() {
   static CalcUiHooks table = Log_Calc_Ui_Hooks();
@@ -34,7 +37,7 @@ CalcUiHooks& Table() {
 }  // namespace
 
 CalcUiHooks Log_Calc_Ui_Hooks() {
-  return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy};
+  return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy, Log_Table_File};
 }
 
 void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
@@ -46,6 +49,7 @@ void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
   t.cancel_requested = hooks.cancel_requested ? hooks.cancel_requested : log.cancel_requested;
   t.message = hooks.message ? hooks.message : log.message;
   t.busy = hooks.busy ? hooks.busy : log.busy;
+  t.table_file = hooks.table_file ? hooks.table_file : log.table_file;
 }
 
 const CalcUiHooks& Calc_Ui_Hooks() { return Table(); }
@@ -61,3 +65,4 @@ void Calc_Message(const char* title, std::initializer_list<const char*> lines) {
   Calc_Message(title, std::span<const char* const>(lines.begin(), lines.size()));
 }
 void Calc_Busy(bool on) { Table().busy(on); }
+void Calc_Table_File(const char* file, const char* title) { Table().table_file(file, title); }

@@ -1,5 +1,5 @@
 // The calculation's calls to the person at the screen: a progress box, the question whether to
-// cancel, a message box and the busy cursor. The calculation libraries call only these; the
+// cancel, a message box, the busy cursor and a report-table file shown to the person. The calculation libraries call only these; the
 // application fills the table with the screen's versions (ui/calc_screen_hooks.h). Without them
 // (a calculation run alone, its tests) the boxes go to the message log as the headless screen
 // logs them, and nothing is ever cancelled.
@@ -22,6 +22,10 @@ struct CalcUiHooks {
   void (*message)(const char* title, std::span<const char* const> lines);
   // The busy cursor on (true) and off.
   void (*busy)(bool on);
+  // A report-table file of the calculation ("#SHOWTABLE" blocks: the beam run's message list or
+  // protocol) shown under its title until the person closes it. Headless the log names it with
+  // the line "table \"<title>\": <file>".
+  void (*table_file)(const char* file, const char* title);
 };
 
 // The message-log versions (the table's start).
@@ -38,3 +42,4 @@ bool Calc_Cancel_Requested(const char* question);
 void Calc_Message(const char* title, std::span<const char* const> lines);
 void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
+void Calc_Table_File(const char* file, const char* title);

@@ -13,6 +13,7 @@
 #include "beam/clc_dula_loads.h"
 #include "beam/clc_dula_solve.h"
 #include "beam/clc_dula_state.h"
+#include "beam/state_block.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
 #include "extremes/superposition.h"
@@ -22,22 +23,17 @@ namespace {
 constexpr double Rigid = 1e12;
 constexpr int Max_Actions = 100;
 
-struct ResultSet {
-  int P = 0;  // points
-  int w = 0;  // width
-  int r = 0;  // load cases
-  std::vector<double> x;
-  std::vector<ClcDulaSectionData*> sections;
-  std::vector<double> values;  // r × P × w
-  bool complete = false;
-  bool zero = false;  // the values are all zero (just made)
-};
+using ResultSet = ClcDulaResultSet;
 
-ResultSet Schnitte, Lager, Federn;
-int Extra_Count = 21;
+constinit ResultSet& Schnitte = Beam_State.Schnitte;
+constinit ResultSet& Lager = Beam_State.Lager;
+constinit ResultSet& Federn = Beam_State.Federn;
+constinit int& Extra_Count = Beam_State.Extra_Count;
 
-std::vector<LcEinwirkung*> Actions;
-std::vector<double> Extrem_Schnitte, Extrem_Lager, Extrem_Federn;
+constinit std::vector<LcEinwirkung*>& Actions = Beam_State.Actions;
+constinit std::vector<double>& Extrem_Schnitte = Beam_State.Extrem_Schnitte;
+constinit std::vector<double>& Extrem_Lager = Beam_State.Extrem_Lager;
+constinit std::vector<double>& Extrem_Federn = Beam_State.Extrem_Federn;
 
 // Out of memory for a result set: for the internal forces the message on standard output and
 // then a fatal message in the message list (the run fails instead of going on with an

@@ -64,11 +64,13 @@ void Screen_Message(const char* title, std::span<const char* const> lines) {
 
 void Screen_Busy(bool on) { setMouseCursor(on ? 6 : 0); }
 
+void Screen_Table_File(const char* file, const char* title) { Show_ZEV_Table_File(file, title); }
+
 }  // namespace
 
 CalcUiHooks Screen_Calc_Ui_Hooks() {
   return {Screen_Progress_Begin, Screen_Progress_Step, Screen_Progress_End, Screen_Cancel_Requested, Screen_Message,
-          Screen_Busy};
+          Screen_Busy, Screen_Table_File};
 }
 
 void Install_Screen_Calc_Ui_Hooks() { Set_Calc_Ui_Hooks(Screen_Calc_Ui_Hooks()); }

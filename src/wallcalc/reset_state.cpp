@@ -9,6 +9,7 @@
 #include "rcbridge/reset_state.h"
 #include "masonry/reset_state.h"
 #include "rcchecks/reset_state.h"
+#include "rcdesign/reset_state.h"
 #include "beam/reset_state.h"
 #include "checks/reset_state.h"
 #include "extremes/reset_state.h"
@@ -34,9 +35,23 @@ void Reset_Wallcalc_Block() {
 }  // namespace
 
 void Reset_Calculation_State() {
+  // Upper ones first, as in the libraries' own resets.
   Reset_Wallcalc_Block();
+  Reset_Rcbridge_Block();
   Reset_Masonry_Block();
   Reset_Rcchecks_Block();
+  Reset_Rcdesign_Block();
+  Reset_Beam_Block();
+  // The design checks (src/checks) have no block of their own yet: their one reset,
+  // `Reset_Checks_State`, also puts back the check-definition file and the libraries below
+  // (the standards' annex set among them), so it is no part of this one. The block reset of
+  // the checks belongs here, between the beam's and the extreme values'.
+  Reset_Extremes_Block();
+  Reset_Section_Block();
+  Reset_Earth_Block();
+  // Not reset: the input of the calculation, i.e. the wall record with its soil profile and
+  // option records and the module's values (src/wall, src/options), and the standards' annex set
+  // and tables (src/standards).
 }
 
 void Reset_Wallcalc_State() {
