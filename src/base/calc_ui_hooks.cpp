@@ -35,6 +35,9 @@ bool Log_Question(std::span<const char* const> lines, bool default_yes) {
 }
 // The line the headless help logs for a help file added.
 void Log_Help_File(const char* path) { QWT_Log_Line(std::string("help file: ") + (path != nullptr ? path : "")); }
+void Log_Table_File(const char* file, const char* title) {
+  QWT_Log_Line(std::string("table \"") + (title != nullptr ? title : "") + "\": " + (file != nullptr ? file : ""));
+}
 
 CalcUiHooks& Table() {
   static CalcUiHooks table = Log_Calc_Ui_Hooks();
@@ -45,7 +48,7 @@ CalcUiHooks& Table() {
 
 CalcUiHooks Log_Calc_Ui_Hooks() {
   return {Log_Progress_Begin, Log_Progress_Step, Log_Progress_End, Log_Cancel_Requested, Log_Message, Log_Busy,
-          Log_Question, Log_Help_File};
+          Log_Question, Log_Help_File, Log_Table_File};
 }
 
 void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
@@ -59,6 +62,7 @@ void Set_Calc_Ui_Hooks(const CalcUiHooks& hooks) {
   t.busy = hooks.busy ? hooks.busy : log.busy;
   t.question = hooks.question ? hooks.question : log.question;
   t.help_file = hooks.help_file ? hooks.help_file : log.help_file;
+  t.table_file = hooks.table_file ? hooks.table_file : log.table_file;
 }
 
 const CalcUiHooks& Calc_Ui_Hooks() { return Table(); }
@@ -78,3 +82,4 @@ bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes) {
   return Table().question(std::span<const char* const>(lines.begin(), lines.size()), default_yes);
 }
 void Calc_Help_File(const char* path) { Table().help_file(path); }
+void Calc_Table_File(const char* file, const char* title) { Table().table_file(file, title); }

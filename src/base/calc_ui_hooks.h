@@ -1,9 +1,9 @@
 // The calculation's calls to the person at the screen: a progress box, the question whether to
-// cancel, a message box, a yes/no question, the busy cursor and the help files its data name.
-// The calculation libraries call only these; the application fills the table with the screen's
-// versions (ui/calc_screen_hooks.h). Without them (a calculation run alone, its tests) the boxes
-// and help files go to the message log as the headless screen logs them, and nothing is ever
-// cancelled.
+// cancel, a message box, a yes/no question, the busy cursor, the help files its data name and a
+// report-table file shown to the person. The calculation libraries call only these; the
+// application fills the table with the screen's versions (ui/calc_screen_hooks.h). Without them
+// (a calculation run alone, its tests) the boxes, help and table files go to the message log as
+// the headless screen logs them, and nothing is ever cancelled.
 #pragma once
 
 #include <initializer_list>
@@ -29,6 +29,10 @@ struct CalcUiHooks {
   // A help file (its path) that data read by the calculation name (the help of the check types),
   // added to the help the person can call up.
   void (*help_file)(const char* path);
+  // A report-table file of the calculation ("#SHOWTABLE" blocks: the beam run's message list or
+  // protocol) shown under its title until the person closes it. Headless the log names it with
+  // the line "table \"<title>\": <file>".
+  void (*table_file)(const char* file, const char* title);
 };
 
 // The message-log versions (the table's start).
@@ -47,3 +51,4 @@ void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
 bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes);
 void Calc_Help_File(const char* path);
+void Calc_Table_File(const char* file, const char* title);

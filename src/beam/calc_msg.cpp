@@ -10,16 +10,15 @@
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
+#include "base/calc_ui_hooks.h"
 #include "beam/recovery_point.h"
-#include "qwt/message_box.h"
+#include "beam/state_block.h"
 #include "qwt/message_log.h"
-#include "ui/display_services.h"
 
 namespace {
 
 constexpr char Table_Head[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 constexpr char Table_End[] = "#END_OF_TEXT\n";
-constexpr int NAME_LIMIT = 64;
 
 // The word of a severity (eight characters each) and the bit it sets in the written kinds.
 struct SeverityWord {
@@ -36,18 +35,9 @@ const SeverityWord& Word_Of(int severity) {
   return Warning_Word;
 }
 
-struct MessageList {
-  char name[NAME_LIMIT] = "NMSG.ZEV";
-  FILE* stream = nullptr;
-  long serial = 0;  // of the stream in the run's file register
-  int state = CALCMSG_NOT_OPENED;
-  int kinds = 0;
-};
+using MessageList = CalcMsgList;
 
-MessageList& List() {
-  static MessageList list;
-  return list;
-}
+MessageList& List() { return Beam_State.Message_List; }
 
 // The list's stream while it is still open; one that the run's `Close_All_Files` closed is
 // forgotten without being touched.
@@ -107,7 +97,7 @@ bool Write_Message(int number, int severity, const char* format, va_list args) {
 }  // namespace
 
 void CalcMsg_Set_File_Name(const char* name) {
-  std::snprintf(List().name, NAME_LIMIT, "%s", name != nullptr ? name : "");
+  std::snprintf(List().name, CALCMSG_NAME_LIMIT, "%s", name != nullptr ? name : "");
 }
 
 const char* CalcMsg_File_Name() { return List().name; }
@@ -151,18 +141,22 @@ void CalcMsg_Close() {
     l.state = CALCMSG_CLOSED;
   }
   Close_Stream();
-  if (l.kinds != 0) Show_ZEV_Table_File(Get_Prefixed_Name(l.name), "Fehlermeldungen und Warnungen");
+  if (l.kinds != 0) Calc_Table_File(Get_Prefixed_Name(l.name), "Fehlermeldungen und Warnungen");
 }
 
 void CalcMsg_OutOfMemory() {
-  Init_Message();
-  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-  Draw_Message();
+  Calc_Message(nullptr, {"Die Aktion erfordert eine Speicherkapazität, die"_cp,
+                         "vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp,
+                         "wird. Die Sitzung muß leider abgebrochen werden."_cp});
   std::exit(CALCMSG_EXIT_OUT_OF_MEMORY);
 }
 
 int CalcMsg_State() { return List().state; }
 
 int CalcMsg_Written_Kinds() { return List().kinds; }
+
+void Free_CalcMsgList(CalcMsgList* list) {
+  if (list->stream != nullptr && Owned_File_Serial(list->stream) == list->serial) Close_Owned_File(list->stream);
+  list->stream = nullptr;
+  list->serial = 0;
+}

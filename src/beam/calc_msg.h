@@ -13,6 +13,8 @@
 // (beam/recovery_point.h); outside a run it ends the program with exit code 999.
 #pragma once
 
+#include <cstdio>
+
 // States of the list.
 inline constexpr int CALCMSG_NOT_OPENED = 0;
 inline constexpr int CALCMSG_OPEN = 1;
@@ -64,3 +66,16 @@ void CalcMsg_Close();
 // State and written kinds of the list (for the run driver and tests).
 int CalcMsg_State();
 int CalcMsg_Written_Kinds();
+
+// The list of the run (held in the library's state block, beam/state_block.h): its name, its
+// stream with the stream's serial in the run's file register, its state and the kinds written.
+inline constexpr int CALCMSG_NAME_LIMIT = 64;
+struct CalcMsgList {
+  char name[CALCMSG_NAME_LIMIT] = "NMSG.ZEV";
+  FILE* stream = nullptr;
+  long serial = 0;
+  int state = CALCMSG_NOT_OPENED;
+  int kinds = 0;
+};
+// Closes the list's stream when it is still open (the file stays, without its end line).
+void Free_CalcMsgList(CalcMsgList* list);

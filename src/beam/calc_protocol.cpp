@@ -8,10 +8,11 @@
 
 #include "qwt/message_log.h"
 #include "text/cp850.h"
+#include "base/calc_ui_hooks.h"
 #include "base/file_owner.h"
 #include "beam/current_kollektiv.h"
+#include "beam/state_block.h"
 #include "extremes/extr_info.h"
-#include "ui/display_services.h"
 
 namespace {
 
@@ -30,49 +31,21 @@ constexpr char Relative_Symbol[] = "\xD1";
 constexpr int FIRST_CODE = 1;
 constexpr int LAST_CODE = 10;
 
-// A value that matches no collective (null stands for the load cases).
-const char No_Collective_Mark = 0;
-const NwLastkollektiv* const No_Collective = reinterpret_cast<const NwLastkollektiv*>(&No_Collective_Mark);
+using Protocol = CalcProtocolState;
 
-struct Protocol {
-  FILE* stream = nullptr;
-  std::string path;  // of the open stream, for the message of a failed write
-  long serial = 0;
-  int mask = 0;
-  int written = 0;
-  const NwLastkollektiv* last = No_Collective;
-};
+Protocol& State() { return Beam_State.Protocol; }
 
-Protocol& State() {
-  static Protocol protocol;
-  return protocol;
-}
-
-// The one provenance cell that turns a collective into its text, made once for the process.
-class LabelTable {
- public:
-  LabelTable() { ok_ = Init_ExtrInfoTable(1, 0, 1, &table_) != 0; }
-  ~LabelTable() { Release_ExtrInfoTable(&table_); }
-  LabelTable(const LabelTable&) = delete;
-  LabelTable& operator=(const LabelTable&) = delete;
-  // The cell holding a reference to the collective with its entries; null when out of memory.
-  const ExtrInfoCell* Cell_Of(const NwLastkollektiv* collective) {
-    if (!ok_ || Reset_ExtrInfoTable(&table_) == 0) return nullptr;
-    ExtrInfoCell* cell = Get_ExtrInfo_Cell(&table_, 0, 0);
-    if (cell == nullptr ||
-        Set_ExtrInfo_Reference(nullptr, nullptr, collective, nullptr, 0, 0, EXTRINFO_WITH_ENTRIES, 1.0F, 1.0F, cell) == 0)
-      return nullptr;
-    return cell;
-  }
-
- private:
-  ExtrInfoTable table_{};
-  bool ok_ = false;
-};
-
+// The one provenance cell that turns a collective into its text: the cell holding a reference to
+// the collective with its entries; null when out of memory.
 const ExtrInfoCell* Label_Cell(const NwLastkollektiv* collective) {
-  static LabelTable labels;
-  return labels.Cell_Of(collective);
+  Protocol& p = State();
+  if (p.labels_made == 0) p.labels_made = Init_ExtrInfoTable(1, 0, 1, &p.labels) != 0 ? 1 : -1;
+  if (p.labels_made < 0 || Reset_ExtrInfoTable(&p.labels) == 0) return nullptr;
+  ExtrInfoCell* cell = Get_ExtrInfo_Cell(&p.labels, 0, 0);
+  if (cell == nullptr ||
+      Set_ExtrInfo_Reference(nullptr, nullptr, collective, nullptr, 0, 0, EXTRINFO_WITH_ENTRIES, 1.0F, 1.0F, cell) == 0)
+    return nullptr;
+  return cell;
 }
 
 // The protocol's stream while it is still open; one that the run's `Close_All_Files` closed is
@@ -202,7 +175,8 @@ int CalcMsg_OpenProtocol(int mask, const char* path) {
   CalcMsg_CloseProtocol();
   p.written = 0;
   p.mask = mask;
-  p.last = No_Collective;
+  p.headed = false;
+  p.last = nullptr;
   errno = 0;
   FILE* f = path != nullptr ? Open_Owned_File(path, "w", FILE_OWNER_RUN) : nullptr;
   if (f == nullptr) {
@@ -232,8 +206,9 @@ int CalcMsg_ProtocolLineV(int protocol_class, int code, va_list arguments) {
   if ((protocol_class & p.mask) == 0) return 1;
   if (code < FIRST_CODE || code > LAST_CODE) return 0;
   const NwLastkollektiv* collective = ClcDula_GetCurrentKollektiv();
-  if (collective != p.last) {
+  if (!p.headed || collective != p.last) {
     Write_Heading(f, collective);
+    p.headed = true;
     p.last = collective;
   }
   // " " and the code's text in one buffer of 1000 characters.
@@ -265,8 +240,15 @@ void CalcMsg_CloseProtocol() {
 
 int CalcMsg_ShowProtocol(int mask, const char* path, const char* title) {
   if (path == nullptr) return 0;
-  if ((State().written & mask) != 0) Show_ZEV_Table_File(path, title);
+  if ((State().written & mask) != 0) Calc_Table_File(path, title);
   return 1;
 }
 
 int CalcMsg_Protocol_Written_Classes() { return State().written; }
+
+void Free_CalcProtocolState(CalcProtocolState* p) {
+  if (p->stream != nullptr && Owned_File_Serial(p->stream) == p->serial) Close_Owned_File(p->stream);
+  p->stream = nullptr;
+  if (p->labels_made > 0) Release_ExtrInfoTable(&p->labels);
+  p->labels_made = 0;
+}

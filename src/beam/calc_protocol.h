@@ -34,6 +34,12 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "extremes/extr_info.h"
+
+struct NwLastkollektiv;
 
 // Protocol classes the analysis sends.
 inline constexpr int CALCPROT_STATUS = 4;
@@ -63,3 +69,22 @@ int CalcMsg_ShowProtocol(int mask, const char* path, const char* title);
 
 // Classes written since the protocol was opened (tests and the run driver).
 int CalcMsg_Protocol_Written_Classes();
+
+// The protocol of the run (held in the library's state block, beam/state_block.h): its stream
+// with the path and the stream's serial in the run's file register, the class mask, the classes
+// written, the collective of the last heading, and the one provenance cell that turns a
+// collective into its text (made on first use).
+struct CalcProtocolState {
+  FILE* stream = nullptr;
+  std::string path;  // of the open stream, for the message of a failed write
+  long serial = 0;
+  int mask = 0;
+  int written = 0;
+  bool headed = false;  // a heading was written since the protocol was opened
+  const NwLastkollektiv* last = nullptr;
+  ExtrInfoTable labels{};
+  int labels_made = 0;  // 1 made, -1 out of memory, 0 not yet
+};
+// Frees what the state owns: the stream when it is still open (without its end line), the
+// provenance cell's table.
+void Free_CalcProtocolState(CalcProtocolState* p);

@@ -13,13 +13,12 @@
 #include "beam/clc_dula_results.h"
 #include "beam/clc_dula_solve.h"
 #include "beam/clc_dula_state.h"
+#include "beam/state_block.h"
 #include "extremes/lc_model.h"
 
-double ClcDulaTolerance = 1e-5;
+constinit double& ClcDulaTolerance = Beam_State.Tolerance;
 
 namespace {
-
-char Support_Marker_Object = 0;
 
 // Names of the result components for protocol lines; 0xD0, 0xE9 and 0xA6 are symbols of the
 // report viewer's font.
@@ -30,12 +29,9 @@ constexpr const char* Dof_Names[CLCDULA_MAX_COMPONENTS] = {
 constexpr const char* Unknown_Name = "???";
 
 // The three internal load cases: fixed zero records that serve only as identities.
-LcLastfall* Internal_Load_Case(int k) {
-  static LcLastfall records[3] = {};
-  return &records[k];
-}
+LcLastfall* Internal_Load_Case(int k) { return &Beam_State.Internal_Load_Cases[k]; }
 
-ClcDulaState State;
+ClcDulaState& State = Beam_State.Problem;
 
 ClcDulaSection* New_Section() {
   return static_cast<ClcDulaSection*>(ClcDula_Alloc(__FILE__, __LINE__, sizeof(ClcDulaSection)));
@@ -90,7 +86,7 @@ int Name_Of_Equation(int equation, const char** name, const char* const* names) 
 
 }  // namespace
 
-void* const ClcDulaSupportMarker = &Support_Marker_Object;
+void* const ClcDulaSupportMarker = &Beam_State.Support_Marker;
 
 ClcDulaState& ClcDula_State() { return State; }
 
@@ -113,10 +109,9 @@ ClcDulaSection* ClcDula_SectionOf(const ClcDulaSectionData* data) {
 }
 
 ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const ClcDulaCallbacks* callbacks) {
-  static bool internal_entered = false;
-  if (!internal_entered) {
+  if (!Beam_State.Internal_Entered) {
     for (int k = 0; k < 3; ++k) State.load_cases[CLCDULA_INTERNAL_LOAD_CASE + k] = Internal_Load_Case(k);
-    internal_entered = true;
+    Beam_State.Internal_Entered = true;
   }
   // The previous problem is freed with its own callbacks, then the new table is taken.
   Free_Sections();

@@ -115,7 +115,7 @@ struct ClcDulaCallbacks {
 };
 
 // Position tolerance of the analysis, m.
-extern double ClcDulaTolerance;
+extern double& ClcDulaTolerance;
 
 // Discards the previous problem and starts a new one with two sections [0, f] and the end
 // section [f, f]; returns the first section. The callback table is copied.

@@ -1,8 +1,10 @@
 // The analysis's protocol hook (see clc_dula_protocol.h).
 #include "beam/clc_dula_protocol.h"
 
+#include "beam/state_block.h"
+
 namespace {
-ClcDulaProtocolHook Hook = nullptr;
+constinit ClcDulaProtocolHook& Hook = Beam_State.Protocol_Hook;
 }
 
 ClcDulaProtocolHook ClcDula_SetProtocolHook(ClcDulaProtocolHook hook) {

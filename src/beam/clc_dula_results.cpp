@@ -13,6 +13,7 @@
 #include "beam/clc_dula_loads.h"
 #include "beam/clc_dula_solve.h"
 #include "beam/clc_dula_state.h"
+#include "beam/state_block.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
 #include "extremes/superposition.h"
@@ -22,34 +23,19 @@ namespace {
 constexpr double Rigid = 1e12;
 constexpr int Max_Actions = 100;
 
-struct ResultSet {
-  int P = 0;  // points
-  int w = 0;  // width
-  int r = 0;  // load cases
-  std::vector<double> x;
-  std::vector<ClcDulaSectionData*> sections;
-  std::vector<double> values;  // r × P × w
-  bool complete = false;
-  bool zero = false;  // the values are all zero (just made)
-};
+using ResultSet = ClcDulaResultSet;
 
-ResultSet Schnitte, Lager, Federn;
-int Extra_Count = 21;
+constinit ResultSet& Schnitte = Beam_State.Schnitte;
+constinit ResultSet& Lager = Beam_State.Lager;
+constinit ResultSet& Federn = Beam_State.Federn;
+constinit int& Extra_Count = Beam_State.Extra_Count;
 
-std::vector<LcEinwirkung*> Actions;
+using ExtremSet = ClcDulaExtremSet;
 
-// The extremes of one result set: its values as they were when the extremes were formed (a
-// load-collective solution overwrites the set afterwards), the envelope blocks of the actions
-// and the ranges of single components, each formed from those values on its first request.
-struct ExtremSet {
-  int P = 0, w = 0, r = 0;
-  std::vector<double> values;             // r × P × w
-  std::vector<double> block;              // actions × P × 2w²
-  bool block_made = false;
-  std::vector<double> ranges;             // actions × w × P × (min, max)
-  std::vector<unsigned char> range_made;  // actions × w
-};
-ExtremSet Extrem_Schnitte, Extrem_Lager, Extrem_Federn;
+constinit std::vector<LcEinwirkung*>& Actions = Beam_State.Actions;
+constinit ExtremSet& Extrem_Schnitte = Beam_State.Extrem_Schnitte;
+constinit ExtremSet& Extrem_Lager = Beam_State.Extrem_Lager;
+constinit ExtremSet& Extrem_Federn = Beam_State.Extrem_Federn;
 
 // Out of memory for a result set: for the internal forces the message on standard output and
 // then a fatal message in the message list (the run fails instead of going on with an

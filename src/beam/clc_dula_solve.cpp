@@ -11,6 +11,7 @@
 #include "beam/clc_dula_protocol.h"
 #include "beam/clc_dula_results.h"
 #include "beam/clc_dula_state.h"
+#include "beam/state_block.h"
 #include "beam/current_kollektiv.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
@@ -19,23 +20,11 @@ namespace {
 
 constexpr const char* Unknown_Name = "???";
 
-struct EquationSystem {
-  int N = 0;        // equations
-  int w = 0;        // band width 2n
-  int r = 0;        // right-hand sides
-  int sections = 0; // sections without the end section
-  std::vector<double> band;       // N × w
-  std::vector<double> diagonals;  // 2N: reference, final
-  std::vector<double> rhs;        // N × r, then the solution
-  std::vector<double> forces;     // N × r node forces
-  std::vector<double> displacements;  // N × r with imposed deformations
-  std::vector<int> A, B;          // sections + 1
-  double cap = 0.0;
-};
+using EquationSystem = ClcDulaEquationSystem;
 
-EquationSystem Sys;
-ClcDulaStatus Status{};
-bool Have_System = false;
+constinit EquationSystem& Sys = Beam_State.System;
+constinit ClcDulaStatus& Status = Beam_State.Status;
+constinit bool& Have_System = Beam_State.Have_System;
 
 void Reset_Status() {
   Status = ClcDulaStatus{};

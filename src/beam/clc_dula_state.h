@@ -1,6 +1,8 @@
 // The process-wide state of the analysis problem, shared by the core's own files only.
 #pragma once
 
+#include <vector>
+
 #include "beam/clc_dula.h"
 #include "beam/clc_dula_loads.h"
 
@@ -27,6 +29,46 @@ struct ClcDulaState {
 };
 
 ClcDulaState& ClcDula_State();
+
+// A result set of the problem: points, width and load cases, the positions and sections of the
+// points, the values of every load case (r × P × w).
+struct ClcDulaResultSet {
+  int P = 0;  // points
+  int w = 0;  // width
+  int r = 0;  // load cases
+  std::vector<double> x;
+  std::vector<ClcDulaSectionData*> sections;
+  std::vector<double> values;  // r × P × w
+  bool complete = false;
+  bool zero = false;  // the values are all zero (just made)
+};
+
+// The extremes of one result set: its values as they were when the extremes were formed (a
+// load-collective solution overwrites the set afterwards), the envelope blocks of the actions
+// and the ranges of single components, each formed from those values on its first request.
+struct ClcDulaExtremSet {
+  int P = 0, w = 0, r = 0;
+  std::vector<double> values;             // r × P × w
+  std::vector<double> block;              // actions × P × 2w²
+  bool block_made = false;
+  std::vector<double> ranges;             // actions × w × P × (min, max)
+  std::vector<unsigned char> range_made;  // actions × w
+};
+
+// The equation system of the problem in band form with its right-hand sides and solutions.
+struct ClcDulaEquationSystem {
+  int N = 0;        // equations
+  int w = 0;        // band width 2n
+  int r = 0;        // right-hand sides
+  int sections = 0; // sections without the end section
+  std::vector<double> band;       // N × w
+  std::vector<double> diagonals;  // 2N: reference, final
+  std::vector<double> rhs;        // N × r, then the solution
+  std::vector<double> forces;     // N × r node forces
+  std::vector<double> displacements;  // N × r with imposed deformations
+  std::vector<int> A, B;          // sections + 1
+  double cap = 0.0;
+};
 
 // Integer position of x in units of 1/100000 of the reference length.
 int ClcDula_IntPosition(double x);

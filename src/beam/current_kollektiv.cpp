@@ -1,9 +1,11 @@
 // The load collective being solved (see current_kollektiv.h).
 #include "beam/current_kollektiv.h"
 
+#include "beam/state_block.h"
+
 namespace {
 
-const NwLastkollektiv* Current = nullptr;
+constinit const NwLastkollektiv*& Current = Beam_State.Current_Kollektiv;
 
 }  // namespace
 

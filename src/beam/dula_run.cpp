@@ -13,6 +13,7 @@
 #include "beam/clc_dula_loads.h"
 #include "beam/clc_dula_protocol.h"
 #include "beam/recovery_point.h"
+#include "beam/state_block.h"
 #include "checks/lk_ergebnisse.h"
 #include "checks/nachweis_input.h"
 #include "checks/xtr_datei.h"
@@ -32,18 +33,9 @@ constexpr int PROGRESS_OWNER = 3;
 // Components of a support's vector and matrix as the application fills them.
 constexpr int SUPPORT_COMPONENTS = 11;
 
-struct RunState {
-  DulaRunAnalysis analysis = Default_DulaRun_Analysis();
-  const DulaRunHooks* hooks = nullptr;
-  BeamRunSettings settings{};
-  // Result blocks: [owner - 1][0 per load case, 1 extremes per action, 2 per load collective].
-  AppResultBlock* blocks[2][3] = {};
-};
+using RunState = DulaRunState;
 
-RunState& State() {
-  static RunState state;
-  return state;
-}
+RunState& State() { return Beam_State.Run; }
 
 int Block_Slot(int key) { return key == 2 ? 0 : key == 60 ? 1 : key == 3 ? 2 : -1; }
 

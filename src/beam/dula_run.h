@@ -75,7 +75,18 @@ struct DulaRunHooks {
   void (*run_schnitt_extremierung)();
   void (*run_lager_extremierung)();
 };
+
 void Set_DulaRun_Hooks(const DulaRunHooks* hooks);
+
+// The driver's own values (held in the library's state block, beam/state_block.h): the analysis
+// table, the application's hooks, the settings, and the result blocks it owns:
+// [owner - 1][0 per load case, 1 extremes per action, 2 per load collective].
+struct DulaRunState {
+  DulaRunAnalysis analysis = Default_DulaRun_Analysis();
+  const DulaRunHooks* hooks = nullptr;
+  BeamRunSettings settings{};
+  AppResultBlock* blocks[2][3] = {};
+};
 
 // Flag of `DulaRun_Protected`: no design inputs (no "NWIN.TMP", no design information files, no
 // extreme-value runs).

@@ -15,13 +15,11 @@
 #include "beam/grb_library.h"
 #include "beam/grb_shift.h"
 #include "beam/grb_transform.h"
+#include "beam/state_block.h"
 
 namespace grb {
 
-GrbLibraryState& State() {
-  static GrbLibraryState state;
-  return state;
-}
+GrbLibraryState& State() { return Beam_State.Grb; }
 
 }  // namespace grb
 
@@ -359,7 +357,7 @@ int Grb_SpringSumCallback(ClcDulaCondition* c, void* user) {
 }
 
 int Grb_SubdivideSection(ClcDulaSectionData* s, int* count, const double** table) {
-  static double Graded[6];
+  double (&Graded)[6] = Beam_State.Graded;
   *count = 0;
   *table = nullptr;
   GrbElement* e = Grb_PrepareElement(s);

@@ -6,10 +6,11 @@
 
 #include "beam/fe_polynomial.h"
 #include "beam/fe_tables.h"
+#include "beam/state_block.h"
 
 namespace {
 
-GrbModel Model;
+constinit GrbModel& Model = Beam_State.Model;
 
 GrbFeldAbbildung Term(int outputs, const int (&out)[2], int functions, const int (&state)[4], const FeTabelle* t0,
                       const FeTabelle* t1) {
@@ -66,11 +67,11 @@ void Linear_Group(GrbFeld& g, int family, int dof, int n, int v, int force) {
 }
 
 // Work arrays of the integration (one set; the routines are not reentrant).
-double Field[GRB_FIELD_SLOTS];
-double Blocks[GRB_ORDERS * GRB_ORDERS * GRB_FAMILIES * GRB_FAMILIES];
-int Block_Flags[GRB_ORDERS * GRB_ORDERS];
-double Coefficients[GRB_ORDERS * GRB_FAMILIES];
-int Coefficient_Flags[GRB_ORDERS];
+constinit double (&Field)[GRB_FIELD_SLOTS] = Beam_State.Field;
+constinit double (&Blocks)[GRB_ORDERS * GRB_ORDERS * GRB_FAMILIES * GRB_FAMILIES] = Beam_State.Blocks;
+constinit int (&Block_Flags)[GRB_ORDERS * GRB_ORDERS] = Beam_State.Block_Flags;
+constinit double (&Coefficients)[GRB_ORDERS * GRB_FAMILIES] = Beam_State.Coefficients;
+constinit int (&Coefficient_Flags)[GRB_ORDERS] = Beam_State.Coefficient_Flags;
 
 void Grb_InterpolateAtGaussPoint(const double* state, int p) {
   for (int g = 0; g < Model.group_count; ++g) {

@@ -1,10 +1,12 @@
 // The recovery point of a beam run (see recovery_point.h).
 #include "beam/recovery_point.h"
 
+#include "beam/state_block.h"
+
 namespace {
 
 // Number of armed recovery points (runs inside runs each arm their own).
-int Armed = 0;
+constinit int& Armed = Beam_State.Recovery_Armed;
 
 }  // namespace
 

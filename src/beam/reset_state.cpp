@@ -1,25 +1,39 @@
 // The one reset of the beam analysis (see reset_state.h).
 #include "beam/reset_state.h"
 
-#include "beam/clc_dula.h"
+#include <memory>
+
+#include "beam/calc_msg.h"
+#include "beam/calc_protocol.h"
 #include "beam/clc_dula_results.h"
-#include "beam/current_kollektiv.h"
 #include "beam/dula_run.h"
+#include "beam/state_block.h"
 #include "checks/reset_state.h"
 #include "extremes/reset_state.h"
-#include "ui/reset_state.h"
 #include "base/reset_state.h"
 
-void Reset_Beam_State() {
+BeamState Beam_State;
+
+void Reset_Beam_Block() {
+  // What the block owns: the run's result blocks, the problem with its sections, results and
+  // equation system, the streams of the message list and the protocol left open, the
+  // protocol's provenance table. Then a fresh block, made in place (it is large); the
+  // references to its members stay valid.
   Reset_DulaRun();
   ClcDula_FreeExtremes();
+  Free_CalcMsgList(&Beam_State.Message_List);
+  Free_CalcProtocolState(&Beam_State.Protocol);
+  std::destroy_at(&Beam_State);
+  std::construct_at(&Beam_State);
+  // The run's built-in settings (every run starts from them as well).
   Reset_Beam_Run_Settings();
-  ClcDulaTolerance = 1e-5;
-  ClcDula_SetCurrentKollektiv(nullptr);
+}
+
+void Reset_Beam_State() {
+  Reset_Beam_Block();
 
   // The libraries it links, upper ones first.
   Reset_Checks_State();
   Reset_Extremes_State();
-  Reset_Ui_State();
   Reset_Base_State();
 }

@@ -15,13 +15,17 @@
 
 EarthState Earth_State;
 
-void Reset_Earth_State() {
+void Reset_Earth_Block() {
   // What the block owns (the working copies, the components, the minimum-pressure rows), then a
   // fresh block.
   Release_Erddruck_Arbeitsbereich();
   Reset_ErddruckAnteile();
   Clear_Mindesterddruck_Zeilen();
   Earth_State = EarthState{};
+}
+
+void Reset_Earth_State() {
+  Reset_Earth_Block();
 
   // The libraries it links, upper ones first.
   Reset_Markup_State();

@@ -16,7 +16,7 @@
 
 ExtremesState Extremes_State;
 
-void Reset_Extremes_State() {
+void Reset_Extremes_Block() {
   // What the block owns: the open files (block files, post-view index), the models, the result
   // blocks, the export keys, the point-segment index and the arrays of the extreme-value file.
   Reset_Listing_Output();
@@ -28,6 +28,10 @@ void Reset_Extremes_State() {
   Reset_Export_Keys();
   Free_Xtr_Arrays();
   Extremes_State = ExtremesState{};
+}
+
+void Reset_Extremes_State() {
+  Reset_Extremes_Block();
 
   // The libraries it links, upper ones first.
   Reset_Base_State();

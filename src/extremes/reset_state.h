@@ -7,3 +7,6 @@
 #pragma once
 
 void Reset_Extremes_State();
+// The library's state block alone (state_block.h), the libraries below untouched: part of the
+// wall calculation's `Reset_Calculation_State`.
+void Reset_Extremes_Block();

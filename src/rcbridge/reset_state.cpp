@@ -11,11 +11,15 @@
 
 RcbridgeState Rcbridge_State;
 
-void Reset_Rcbridge_State() {
+void Reset_Rcbridge_Block() {
   // What the block owns: the arrays and the material set of the active design record (freed
   // as the block records), then a fresh block.
   Reset_Stb_Bruecke();
   Rcbridge_State = RcbridgeState{};
+}
+
+void Reset_Rcbridge_State() {
+  Reset_Rcbridge_Block();
 
   // The libraries it links, upper ones first.
   Reset_Rcchecks_State();

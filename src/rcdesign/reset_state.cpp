@@ -11,7 +11,7 @@
 
 RcdesignState Rcdesign_State;
 
-void Reset_Rcdesign_State() {
+void Reset_Rcdesign_Block() {
   // What the block owns (the active design record's load combinations, results, material set
   // and buffers) freed, then a fresh block, made in place (it is large); the references to its
   // members stay valid.
@@ -21,6 +21,10 @@ void Reset_Rcdesign_State() {
   Free_StbErgebnispuffer(&AktiverBemessungsSatz);
   std::destroy_at(&Rcdesign_State);
   std::construct_at(&Rcdesign_State);
+}
+
+void Reset_Rcdesign_State() {
+  Reset_Rcdesign_Block();
 
   // The libraries it links, upper ones first.
   Reset_Section_State();

@@ -9,9 +9,13 @@
 
 SectionState Section_State;
 
-void Reset_Section_State() {
+void Reset_Section_Block() {
   // The block owns nothing (the engine's section belongs to its caller): a fresh block.
   Section_State = SectionState{};
+}
+
+void Reset_Section_State() {
+  Reset_Section_Block();
 
   // The libraries it links, upper ones first.
   Reset_Base_State();

@@ -66,13 +66,14 @@ void Screen_Message(const char* title, std::span<const char* const> lines) {
 void Screen_Busy(bool on) { setMouseCursor(on ? 6 : 0); }
 
 void Screen_Help_File(const char* path) { Append_Helpfile(path); }
+void Screen_Table_File(const char* file, const char* title) { Show_ZEV_Table_File(file, title); }
 
 }  // namespace
 
 CalcUiHooks Screen_Calc_Ui_Hooks() {
   // The question is the GUI library's own box on the screen as well: the table's start serves.
   return {Screen_Progress_Begin, Screen_Progress_Step, Screen_Progress_End, Screen_Cancel_Requested, Screen_Message,
-          Screen_Busy, nullptr, Screen_Help_File};
+          Screen_Busy, nullptr, Screen_Help_File, Screen_Table_File};
 }
 
 void Install_Screen_Calc_Ui_Hooks() { Set_Calc_Ui_Hooks(Screen_Calc_Ui_Hooks()); }

@@ -1,6 +1,7 @@
 // The screen's versions of the calculation's hook table (base/calc_ui_hooks.h): the progress box
 // in the middle of the screen with its sand clock, the Escape key with its question, the message
-// box, the busy cursor and the help files. The application installs them once the screen is set up.
+// box, the busy cursor, the help files and the table sheet of a report-table file. The
+// application installs them once the screen is set up.
 #pragma once
 
 #include "base/calc_ui_hooks.h"

@@ -1,25 +1,23 @@
 // Message boxes of the wall's read, write and data errors (see error_boxes.h).
 #include "wall/error_boxes.h"
 
+#include <vector>
+
 #include "text/cp850.h"
-#include "qwt/message_box.h"
+#include "base/calc_ui_hooks.h"
 
 namespace {
 
 int Show_Box(const char* text, int code) {
-  Init_Message();
-  Fill_Message(text);
-  Draw_Message();  // returns when the user has closed the box
+  Calc_Message(nullptr, {text});  // returns when the user has closed the box
   return code;
 }
 
 // The box of a file error with a second line naming the field (none for an empty field).
 int Show_Box_Feld(const char* text, const char* zeile, const std::string& feld, int code) {
   if (feld.empty()) return Show_Box(text, code);
-  Init_Message();
-  Fill_Message(text);
-  Fill_Message((zeile + feld).c_str());
-  Draw_Message();
+  const std::string zweite = zeile + feld;
+  Calc_Message(nullptr, {text, zweite.c_str()});
   return code;
 }
 
@@ -48,8 +46,7 @@ int Show_Datenfehler(const std::string& grund) {
 void Show_Berechnungsmeldungen(const std::vector<std::string>& meldungen) {
   if (meldungen.empty()) return;
   constexpr std::size_t Hoechstens = 12;
-  Init_Message();
-  Fill_Message("Meldungen der Berechnung:");
+  std::vector<std::string> zeilen{"Meldungen der Berechnung:"};
   for (std::size_t i = 0; i < meldungen.size() && i < Hoechstens; ++i) {
     // A switch of the report text is the byte 0xCE and a letter; the box shows plain text.
     std::string zeile;
@@ -62,8 +59,10 @@ void Show_Berechnungsmeldungen(const std::vector<std::string>& meldungen) {
       zeile += m[k];
     }
     const std::size_t a = zeile.find_first_not_of(' ');
-    Fill_Message(a == std::string::npos ? "" : zeile.c_str() + a);
+    zeilen.push_back(a == std::string::npos ? std::string() : zeile.substr(a));
   }
-  if (meldungen.size() > Hoechstens) Fill_Message("...");
-  Draw_Message();
+  if (meldungen.size() > Hoechstens) zeilen.push_back("...");
+  std::vector<const char*> box;
+  for (const std::string& z : zeilen) box.push_back(z.c_str());
+  Calc_Message(nullptr, box);
 }

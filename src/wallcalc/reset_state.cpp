@@ -9,6 +9,7 @@
 #include "rcbridge/reset_state.h"
 #include "masonry/reset_state.h"
 #include "rcchecks/reset_state.h"
+#include "rcdesign/reset_state.h"
 #include "beam/reset_state.h"
 #include "checks/reset_state.h"
 #include "extremes/reset_state.h"
@@ -34,9 +35,23 @@ void Reset_Wallcalc_Block() {
 }  // namespace
 
 void Reset_Calculation_State() {
+  // Upper ones first, as in the libraries' own resets.
   Reset_Wallcalc_Block();
+  Reset_Rcbridge_Block();
   Reset_Masonry_Block();
   Reset_Rcchecks_Block();
+  Reset_Rcdesign_Block();
+  Reset_Beam_Block();
+  // The design checks keep the check types read from the definition file.
+  Reset_Checks_Block();
+  Reset_Extremes_Block();
+  Reset_Section_Block();
+  Reset_Earth_Block();
+  // The standards' working values; the annex set, its tables and what the reading of the wall
+  // set stay (the block's loaded part).
+  Reset_Standards_Block();
+  // Not reset: the input of the calculation, i.e. the wall record with its soil profile and
+  // option records and the module's values (src/wall, src/bemop, src/options).
 }
 
 void Reset_Wallcalc_State() {

@@ -9,8 +9,9 @@
 void Reset_Wallcalc_State();
 
 // The state of one calculation back to program start: this library's block and the state
-// blocks of the calculation libraries below it (`Reset_<Library>_Block`: the masonry checks',
-// the fire design's of the reinforced-concrete checks), but not the input of the calculation
+// blocks of the calculation libraries below it (`Reset_<Library>_Block`: the design bridge's,
+// the masonry checks', the fire design's, the section design's, the beam analysis's, the extreme
+// values', the section engine's and the earth pressure's), but not the input of the calculation
 // (the wall record, its options, the standards' annex set, the soil profile). `Calc_Kellerwand`
 // starts with it.
 void Reset_Calculation_State();

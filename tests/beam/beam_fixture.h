@@ -1,6 +1,7 @@
 // Test support of the beam analysis: a fixture that starts each test with the GUI stand-in
-// ready for a report table, the run's files under a fresh folder, and the message list and
-// protocol reset.
+// reset and the calculation's hooks at their message-log versions (a table shown to the person is
+// the log line "table \"<title>\": <file>"), the run's files under a fresh folder, and the message
+// list and protocol reset.
 #pragma once
 
 #include <filesystem>
@@ -12,20 +13,21 @@
 #include "base/working_files.h"
 #include "beam/calc_msg.h"
 #include "beam/calc_protocol.h"
+#include "base/calc_ui_hooks.h"
 #include "beam/current_kollektiv.h"
-#include "ui/display_services.h"
-#include "ui/ui_fixture.h"
+#include "qwt/qwt_fixture.h"
 #include "beam/reset_fixture.h"
 
 namespace beam_test {
 
-class BeamRunTest : public ui_test::UiTest {
+class BeamRunTest : public qwt_test::QwtTest {
  protected:
   // Every library's process state of a fresh start (beam_test::Reset_All_State) before the
-  // screen of UiTest is set up.
+  // stand-in of QwtTest is set up.
   void SetUp() override {
     beam_test::Reset_All_State();
-    UiTest::SetUp();
+    QwtTest::SetUp();
+    Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
     Set_File_Prefix((dir / "K1").c_str());
     CalcMsg_Set_File_Name("NMSG.ZEV");
     CalcMsg_Reset();
@@ -40,7 +42,7 @@ class BeamRunTest : public ui_test::UiTest {
     CalcMsg_OpenProtocol(0, nullptr);
     ClcDula_SetCurrentKollektiv(nullptr);
     Close_All_Files();
-    UiTest::TearDown();
+    QwtTest::TearDown();
     beam_test::Reset_All_State();
   }
   std::string Path(const std::string& name) const { return (dir / ("K1" + name)).string(); }
@@ -50,6 +52,11 @@ class BeamRunTest : public ui_test::UiTest {
     s << in.rdbuf();
     return s.str();
   }
+  // The log line of a table file shown under the title, and how many were shown.
+  static std::string Table_Shown(const std::string& title, const std::string& file) {
+    return "table \"" + title + "\": " + file;
+  }
+  static int Tables_Shown(const std::string& title) { return Logged_Count("table \"" + title + "\": "); }
   // How many log entries contain the text.
   static int Logged_Count(const std::string& text) {
     int n = 0;

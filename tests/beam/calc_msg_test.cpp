@@ -27,7 +27,7 @@ using MessageList = BeamRunTest;
 TEST_F(MessageList, RunWithoutMessagesLeavesNoFileAndShowsNothing) {
   CalcMsg_Close();
   EXPECT_FALSE(fs::exists(Path("NMSG.ZEV")));
-  EXPECT_FALSE(Logged("shown"));
+  EXPECT_EQ(Tables_Shown(Title), 0);
   EXPECT_EQ(CalcMsg_Written_Kinds(), 0);
 }
 
@@ -44,7 +44,6 @@ TEST_F(MessageList, LinesOfEverySeverityByteForByte) {
   EXPECT_EQ(returned, 999);
   EXPECT_EQ(CalcMsg_Written_Kinds(), CALCMSG_WROTE_NOTE | CALCMSG_WROTE_WARNING | CALCMSG_WROTE_ERROR);
 
-  Script("press 2\n");
   CalcMsg_Close();
   EXPECT_EQ(Read(Path("NMSG.ZEV")), Head +
                                         " Meldung: Start\n"
@@ -54,13 +53,13 @@ TEST_F(MessageList, LinesOfEverySeverityByteForByte) {
                                         " Warnung 12: 16 bit\n"
                                         " Fehler  12: Abbruch\n" +
                                         End);
-  EXPECT_TRUE(Logged("sheet \"" + Title + "\" shown"));
-  EXPECT_TRUE(Logged("table \"" + Title + "\": Fehler  12: Abbruch"));
+  EXPECT_TRUE(Logged(Table_Shown(Title, Path("NMSG.ZEV"))));
+  EXPECT_EQ(Tables_Shown(Title), 1);
   EXPECT_EQ(CalcMsg_State(), CALCMSG_CLOSED);
   // A second close changes and shows nothing.
   QWT_Clear_Message_Log();
   CalcMsg_Close();
-  EXPECT_FALSE(Logged("shown"));
+  EXPECT_EQ(Tables_Shown(Title), 0);
 }
 
 TEST_F(MessageList, ResetDeletesTheListOfThePreviousRun) {
@@ -144,7 +143,7 @@ TEST_F(MessageList, ListThatCannotBeCreatedGivesOneBoxAndSilence) {
   // A fatal message still ends the run.
   EXPECT_EQ(CalcMsg_Protected([] { CalcMsg_Print(7, 3, "drei"); }), 999);
   CalcMsg_Close();
-  EXPECT_FALSE(Logged("shown"));
+  EXPECT_EQ(Tables_Shown(Title), 0);
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
@@ -161,7 +160,6 @@ TEST_F(MessageList, WriteErrorOfAFullDiskGivesOneBoxAndSilence) {
   EXPECT_EQ(CalcMsg_State(), CALCMSG_FAILED);
   Set_File_Prefix((dir / "K1").c_str());
   CalcMsg_Set_File_Name("NMSG.ZEV");
-  Script("press 2\n");
   CalcMsg_Close();  // closes the stream; nothing more is written
   EXPECT_EQ(Count_Owned_Files(FILE_OWNER_RUN), 0);
 }
@@ -172,21 +170,19 @@ TEST_F(MessageList, ListGoesOnAfterItsStreamWasClosedUnderIt) {
   Close_All_Files();
   CalcMsg_Print(2, 1, "nachher");
   Close_All_Files();
-  Script("press 2\n");
   CalcMsg_Close();
   EXPECT_EQ(Read(Path("NMSG.ZEV")), Head + " Warnung 1: vorher\n Warnung 2: nachher\n" + End);
-  EXPECT_TRUE(Logged("sheet \"" + Title + "\" shown"));
+  EXPECT_TRUE(Logged(Table_Shown(Title, Path("NMSG.ZEV"))));
 }
 
 TEST_F(MessageList, MessageAfterTheCloseStartsASecondBlockAndKeepsTheFirst) {
   CalcMsg_Print(1, 1, "erste");
-  Script("press 2\npress 2\n");
   CalcMsg_Close();
   CalcMsg_Print(2, 0, "%s", "spät"_cp);
   EXPECT_EQ(CalcMsg_State(), CALCMSG_OPEN);
   CalcMsg_Close();
   EXPECT_EQ(Read(Path("NMSG.ZEV")), Head + " Warnung 1: erste\n" + End + Head + " Meldung 2: " + "spät"_cp + "\n" + End);
-  EXPECT_EQ(Logged_Count("sheet \"" + Title + "\" shown"), 2);
+  EXPECT_EQ(Tables_Shown(Title), 2);
 }
 
 TEST_F(MessageList, FatalMessageOutsideARunEndsTheProgramWith999) {

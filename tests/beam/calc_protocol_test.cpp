@@ -75,7 +75,7 @@ TEST_F(Protocol, MaskDropsClassesAndBadCodesAreRefused) {
   EXPECT_EQ(CalcMsg_Protocol_Written_Classes(), 0);
   // Nothing shown while no class of the mask was written.
   EXPECT_EQ(CalcMsg_ShowProtocol(6, Path("CMSG.ZEV").c_str(), "Berechnung"), 1);
-  EXPECT_FALSE(Logged("shown"));
+  EXPECT_EQ(Tables_Shown("Berechnung"), 0);
   CalcMsg_CloseProtocol();
   EXPECT_EQ(Read(Path("CMSG.ZEV")), Head + End);
 }
@@ -86,11 +86,11 @@ TEST_F(Protocol, StatusLineIsShownUnderItsTitle) {
   CalcMsg_CloseProtocol();
   EXPECT_EQ(CalcMsg_ShowProtocol(6, nullptr, "Berechnung"), 0);
   EXPECT_EQ(CalcMsg_ShowProtocol(8, Path("CMSG.ZEV").c_str(), "Berechnung"), 1);  // class 4 not asked
-  EXPECT_FALSE(Logged("shown"));
-  Script("press 2\n");
+  EXPECT_EQ(Tables_Shown("Berechnung"), 0);
   EXPECT_EQ(CalcMsg_ShowProtocol(6, Path("CMSG.ZEV").c_str(), "Berechnung"), 1);
-  EXPECT_TRUE(Logged("sheet \"Berechnung\" shown"));
-  EXPECT_TRUE(Logged("table \"Berechnung\": Keine ausreichende Konvergenz nach 50 Schritten"));
+  EXPECT_TRUE(Logged(Table_Shown("Berechnung", Path("CMSG.ZEV"))));
+  EXPECT_EQ(Tables_Shown("Berechnung"), 1);
+  EXPECT_NE(Read(Path("CMSG.ZEV")).find(" Keine ausreichende Konvergenz nach 50 Schritten\n"), std::string::npos);
 }
 
 TEST_F(Protocol, NoPathOrAFileThatCannotBeMadeSwitchesItOff) {

@@ -306,8 +306,8 @@ TEST_F(DulaRun, FatalMessageDuringTheSupportRunAndTheRunAfterIt) {
   ASSERT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 1);
   const Lauf sauber = lauf;
   sys4_verderben = true;
-  Script("press 2\n");  // the message list is shown
   EXPECT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 0);
+  EXPECT_TRUE(Logged(Table_Shown("Fehlermeldungen und Warnungen", Path("NMSG.ZEV"))));  // the message list is shown
   EXPECT_EQ(stand_in.freed, 1);
   const std::string liste = Read(Path("NMSG.ZEV"));
   EXPECT_NE(liste.find(" Fehler : Fehler beim Lesen der Nachweisinformationen !!!\n"), std::string::npos) << liste;
@@ -332,8 +332,8 @@ TEST_F(DulaRun, FatalMessageDuringTheSupportRunAndTheRunAfterIt) {
 // A design check that fails makes the run fail, with the failed stage in the message list.
 TEST_F(DulaRun, FailingDesignCheckFailsTheRun) {
   exit_fehler_nachweis = 1;
-  Script("press 2\n");
   EXPECT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 0);
+  EXPECT_TRUE(Logged(Table_Shown("Fehlermeldungen und Warnungen", Path("NMSG.ZEV"))));
   EXPECT_EQ(schnitt_lauf, 0);
   const std::string liste = Read(Path("NMSG.ZEV"));
   EXPECT_NE(liste.find(" Warnung: Exit_Nachweis: Nachweis 1\n"), std::string::npos) << liste;
@@ -364,8 +364,8 @@ TEST_F(DulaRun, FailuresBeforeAndWithoutTheAnalysis) {
   DulaRunAnalysis incomplete = Default_DulaRun_Analysis();
   incomplete.define_system = nullptr;
   Set_DulaRun_Analysis(&incomplete);
-  Script("press 2\n");
   EXPECT_EQ(DulaRun_Calculate(3.0, 5, 0.5), 0);
+  EXPECT_TRUE(Logged(Table_Shown("Fehlermeldungen und Warnungen", Path("NMSG.ZEV"))));
   EXPECT_NE(Read(Path("NMSG.ZEV")).find("Balkenberechnung nicht verf\x81gbar: define_system !!!"), std::string::npos);
   EXPECT_EQ(NwGruppe_Current, host_nw_);
   Expect_Report_Stream_Intact();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "text/cp850.h"
+#include "beam/clc_dula_results.h"
 #include "wallcalc/wall_calculation.h"
 #include "report/wall_report.h"
 #include "file_size_limit.h"
@@ -245,6 +246,27 @@ class TwoCalculations : public ReportTest {
     EXPECT_EQ(Create_Wall_Report(w, 0), 0);
     return Read_File(dir / "W1_01.ZEV");
   }
+  // A higher and thicker wall, deeper in the ground: another beam length, other elements, other
+  // load ordinates and extremes.
+  std::string High_Report() {
+    Kellerwand* w = Small_Wall();
+    w->Wandhoehe = 3.60;
+    w->Wanddicke = 36.5;
+    w->Freihoehe = 0.15;
+    w->Knicklaenge = 3.60;
+    Calc_Kellerwand(w, nullptr);
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return Read_File(dir / "W1_01.ZEV");
+  }
+  // The small wall in masonry to the Eurocode.
+  std::string Masonry_Report() {
+    Kellerwand* w = Small_Wall();
+    w->Material = KW_MAUERWERK;
+    w->Parameter.Norm = KW_NORM_EUROCODE;
+    Calc_Kellerwand(w, nullptr);
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return Read_File(dir / "W1_01.ZEV");
+  }
 };
 
 TEST_F(TwoCalculations, SecondReportIsTheReportOfAFreshStart) {
@@ -267,6 +289,38 @@ TEST_F(TwoCalculations, SecondReportIsTheReportOfAFreshStart) {
   TearDown();
   SetUp();
   EXPECT_EQ(Concrete_Report(), fresh);
+}
+
+// Walls calculated one after the other as the program does, with no reset but the one each
+// calculation starts with: each report is the one of the same wall at a fresh start, byte for
+// byte, whatever wall came before (nothing of the beam, the checks or the extreme values of the
+// previous wall is left over).
+TEST_F(TwoCalculations, EachCalculationStartsFromAFreshCalculationState) {
+  const std::string klein = Concrete_Report();
+  TearDown();
+  SetUp();
+  const std::string hoch = High_Report();
+  TearDown();
+  SetUp();
+  const std::string mauerwerk = Masonry_Report();
+  ASSERT_FALSE(klein.empty());
+  ASSERT_NE(hoch, klein);
+  ASSERT_NE(mauerwerk, klein);
+  TearDown();
+  SetUp();
+
+  EXPECT_EQ(Concrete_Report(), klein);
+  EXPECT_EQ(High_Report(), hoch);
+  EXPECT_EQ(Concrete_Report(), klein);
+  EXPECT_EQ(Masonry_Report(), mauerwerk);
+  EXPECT_EQ(High_Report(), hoch);
+  EXPECT_EQ(Concrete_Report(), klein);
+
+  // A setting of the beam analysis that a calculation left changed (the values of the element
+  // library behind an internal-force point: 21 at a fresh start) is not seen by the next.
+  ClcDula_SetSchnittExtraCount(30);
+  EXPECT_EQ(High_Report(), hoch);
+  EXPECT_EQ(ClcDula_GetSchnittExtraCount(), 21);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the help files; and the message-log versions the table starts with.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "qwt/events.h"
@@ -102,6 +103,26 @@ TEST_F(CalcScreenHooks, HelpFileAddedOnTheScreenAndLoggedAloneWithoutIt) {
   EXPECT_EQ(QWT_Help().files.size(), vorher + 1);
   ASSERT_EQ(QWT_Message_Log().size(), eintraege + 1);
   EXPECT_EQ(QWT_Message_Log().back(), zeile);
+}
+
+// A report-table file of the calculation: on the screen in the table sheet until OK; the log's
+// version names the file under its title and waits for nothing.
+TEST_F(CalcScreenHooks, TableFileInTheSheetAndItsLogLine) {
+  const std::string file = (dir / "NMSG.ZEV").string();
+  std::ofstream(file, std::ios::binary) << "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Warnung 12: Bewehrung\n#END_OF_TEXT\n";
+  Script("press 2\n");
+  Calc_Table_File(file.c_str(), "Fehlermeldungen und Warnungen");
+  EXPECT_TRUE(QWT_Script_Used_Up());
+  EXPECT_TRUE(Logged("sheet \"Fehlermeldungen und Warnungen\" shown"));
+  EXPECT_TRUE(Logged("table \"Fehlermeldungen und Warnungen\": Warnung 12: Bewehrung"));
+  EXPECT_EQ(Log_Count("table \"Fehlermeldungen und Warnungen\": " + file), 0);
+
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  QWT_Clear_Message_Log();
+  Calc_Table_File(file.c_str(), "Berechnung");
+  EXPECT_EQ(QWT_Message_Log().size(), 1u);
+  EXPECT_TRUE(Logged("table \"Berechnung\": " + file));
+  EXPECT_FALSE(Logged("sheet"));
 }
 
 // The table's start: the boxes go to the log as the headless screen logs them, nothing waits,
