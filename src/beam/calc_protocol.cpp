@@ -9,6 +9,7 @@
 #include "qwt/message_log.h"
 #include "text/cp850.h"
 #include "base/file_owner.h"
+#include "base/rewritten_file.h"
 #include "beam/current_kollektiv.h"
 #include "extremes/extr_info.h"
 #include "ui/display_services.h"
@@ -204,7 +205,8 @@ int CalcMsg_OpenProtocol(int mask, const char* path) {
   p.mask = mask;
   p.last = No_Collective;
   errno = 0;
-  FILE* f = path != nullptr ? Open_Owned_File(path, "w", FILE_OWNER_RUN) : nullptr;
+  // Written anew by every run, but put on disk only when it differs from the last run's.
+  FILE* f = path != nullptr ? Record_Owned_File(Open_Rewritten_File(path), FILE_OWNER_RUN) : nullptr;
   if (f == nullptr) {
     p.mask = 0;
     if (path != nullptr) Say_Not_Written(path, errno);
