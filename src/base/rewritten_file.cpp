@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_owner.h"
 #include "base/memory_stream.h"
 
 namespace {
@@ -31,8 +32,8 @@ std::vector<Target*>& Open_Targets() {
 }
 
 void Close_Open_Targets() {
-  // fclose takes the target out of the list.
-  while (!Open_Targets().empty()) std::fclose(Open_Targets().back()->stream);
+  // The close takes the target out of the list (and the stream out of the owners' record).
+  while (!Open_Targets().empty()) Close_Owned_File(Open_Targets().back()->stream);
 }
 
 // true when the file holds exactly the bytes.
