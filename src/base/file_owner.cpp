@@ -23,7 +23,10 @@ std::vector<OwnedFile>& Open_Files() {
 }  // namespace
 
 FILE* Open_Owned_File(const char* name, const char* mode, FileOwner owner) {
-  FILE* f = std::fopen(name, mode);
+  return Record_Owned_File(std::fopen(name, mode), owner);
+}
+
+FILE* Record_Owned_File(FILE* f, FileOwner owner) {
   if (f != nullptr) Open_Files().push_back({f, owner, ++Last_Serial});
   return f;
 }

@@ -16,6 +16,9 @@ enum FileOwner {
 
 // fopen with an owner; the stream is recorded until `Close_Owned_File` or `Close_All_Files`.
 FILE* Open_Owned_File(const char* name, const char* mode, FileOwner owner);
+// Records a stream opened otherwise (over memory, say) with an owner, as `Open_Owned_File` does;
+// returns it (null stays null).
+FILE* Record_Owned_File(FILE* f, FileOwner owner);
 // fclose of a recorded (or any) stream; forgets it. Returns fclose's result.
 int Close_Owned_File(FILE* f);
 // Number of recorded open streams of an owner.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/stream_lock.h"
 #include "base/string_tools.h"
 
 namespace {
@@ -21,11 +22,12 @@ bool Is_White(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 int Read_Name_Limited(FILE* stream, char* buffer, int limit, int not_a_name) {
   if (buffer != nullptr) buffer[0] = '\0';
   if (stream == nullptr || buffer == nullptr) return not_a_name;
+  const Stream_Lock lock(stream);
   int c = Skip_Blanks(stream);
   if (c != NAME_OPEN) return not_a_name;  // the character is consumed
   int len = 0;
   while (true) {
-    c = std::fgetc(stream);
+    c = ::getc_unlocked(stream);
     if (c == EOF || c == NAME_CLOSE) break;
     if (len == limit) {  // over-long name: keep `limit` characters, the rest stays
       std::ungetc(c, stream);
@@ -41,9 +43,10 @@ int Read_Name_Limited(FILE* stream, char* buffer, int limit, int not_a_name) {
 // longer line and the line end are consumed, a trailing CR is dropped. false at the end of
 // the stream before any character.
 bool Read_Line(FILE* stream, char* line, int size) {
+  const Stream_Lock lock(stream);
   int len = 0, c = 0;
   bool any = false;
-  while ((c = std::fgetc(stream)) != EOF) {
+  while ((c = ::getc_unlocked(stream)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (len < size - 1) line[len++] = static_cast<char>(c);
@@ -83,9 +86,10 @@ int Write_Name(FILE* stream, const char* text) {
 int Read_Delimited_Text(FILE* stream, char* buffer, int size, int open, int close) {
   if (stream == nullptr || buffer == nullptr || size < 1) return -1;
   buffer[0] = '\0';
+  const Stream_Lock lock(stream);
   if (Skip_Blanks(stream) != open) return 0;
   int len = 0, c = 0;
-  while ((c = std::fgetc(stream)) != EOF && c != close)
+  while ((c = ::getc_unlocked(stream)) != EOF && c != close)
     if (len < size - 1) buffer[len++] = static_cast<char>(c);
   buffer[len] = '\0';
   return len;
@@ -101,16 +105,18 @@ int Write_Delimited_Text(FILE* stream, const char* text, int open, int close) {
 
 int Skip_Blanks(FILE* stream) {
   if (stream == nullptr) return EOF;
+  const Stream_Lock lock(stream);
   int c = 0;
-  while ((c = std::fgetc(stream)) != EOF && Is_Blank_Or_Line(c)) {
+  while ((c = ::getc_unlocked(stream)) != EOF && Is_Blank_Or_Line(c)) {
   }
   return c;
 }
 
 int Skip_Line(FILE* stream) {
   if (stream == nullptr) return EOF;
+  const Stream_Lock lock(stream);
   int c = 0;
-  while ((c = std::fgetc(stream)) != EOF && c != '\n') {
+  while ((c = ::getc_unlocked(stream)) != EOF && c != '\n') {
   }
   return c;
 }
@@ -120,11 +126,12 @@ int Find_Keyword(FILE* stream, const char* keyword, int from_start) {
   if (from_start) std::rewind(stream);
   const std::size_t m = std::min<std::size_t>(std::strlen(keyword), 100);
   char piece[100];
+  const Stream_Lock lock(stream);
   while (true) {
     // The first piece of the line: up to m characters, ending early at a line end.
     std::size_t len = 0;
     int c = 0;
-    while (len < m && (c = std::fgetc(stream)) != EOF && c != '\n') piece[len++] = static_cast<char>(c);
+    while (len < m && (c = ::getc_unlocked(stream)) != EOF && c != '\n') piece[len++] = static_cast<char>(c);
     if (len < m) {
       if (c == EOF) return 0;
       continue;  // a shorter line is passed over (its line end is read)
@@ -236,8 +243,9 @@ const char* Pad_Text(const char* text, int n) {
 bool Expect_Keyword_Line(FILE* stream, const char* keyword) {
   char word[64];
   if (std::fscanf(stream, " %63s", word) != 1 || std::strcmp(word, keyword) != 0) return false;
+  const Stream_Lock lock(stream);
   int c = 0;
-  while ((c = std::fgetc(stream)) != EOF && c != '\n') {
+  while ((c = ::getc_unlocked(stream)) != EOF && c != '\n') {
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "text/cp850.h"
 #include "base/calc_ui_hooks.h"
 #include "base/file_owner.h"
+#include "base/rewritten_file.h"
 #include "beam/current_kollektiv.h"
 #include "beam/state_block.h"
 #include "extremes/extr_info.h"
@@ -178,7 +179,8 @@ int CalcMsg_OpenProtocol(int mask, const char* path) {
   p.headed = false;
   p.last = nullptr;
   errno = 0;
-  FILE* f = path != nullptr ? Open_Owned_File(path, "w", FILE_OWNER_RUN) : nullptr;
+  // Written anew by every run, but put on disk only when it differs from the last run's.
+  FILE* f = path != nullptr ? Record_Owned_File(Open_Rewritten_File(path), FILE_OWNER_RUN) : nullptr;
   if (f == nullptr) {
     p.mask = 0;
     if (path != nullptr) Say_Not_Written(path, errno);

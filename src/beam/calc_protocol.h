@@ -8,7 +8,9 @@
 // heading: " ", the underline switch 0xCE '_', then "Berechnung der Lastfälle" (load cases) or
 // "Lastkollektiv: " and the collective's text as a provenance reference (its number and its
 // factored entries, e.g. "Lk3:1.35*Ew1+1.5*Ew2", cut into lines of 85 and then 100 characters).
-// A protocol line is " ", the text of its code and "\n", at most 1000 characters.
+// A protocol line is " ", the text of its code and "\n", at most 1000 characters. The bytes reach
+// the file when the protocol is closed, and only when they differ from what it holds
+// (base/rewritten_file.h).
 //
 // Events carry a class bit (the analysis sends 8 for progress, 4 for the status of a solution,
 // 16 for subdivision and iteration steps) and a code 1..10 with its arguments:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "base/memory_run_files.h"
 #include "base/working_files.h"
 #include "beam/calc_msg.h"
 #include "beam/calc_protocol.h"
@@ -345,7 +346,7 @@ int Read_Design_Information(const char* name, int (*key)(XtrKeyDescriptor*)) {
   XtrKeyDescriptor desc{};
   if (key != nullptr) key(&desc);
   Set_Xtr_Values_Per_Point(desc.m);
-  FILE* f = Open_Prefixed_File(name, "rb", FILE_OWNER_RUN);
+  FILE* f = Open_Memory_Run_File(name, "rb", FILE_OWNER_RUN);
   const int ok = f != nullptr && Read_Xtr_File(f, name);
   if (f != nullptr) Close_Owned_File(f);
   if (!ok) CalcMsg_Print(0, CALCMSG_SEVERITY_FATAL, "%s", READ_DESIGN_INFO_FAILED);

@@ -7,7 +7,7 @@
 
 #include "checks/holz_optionen.h"
 
-#include "base/working_files.h"
+#include "base/memory_run_files.h"
 #include "extremes/lc_model.h"
 #include "extremes/nachweis_input_reader.h"
 #include "extremes/object_list.h"
@@ -479,7 +479,7 @@ int Restore_Nachweis_Models(const char* name) {
     p.nw = nullptr;
     p.aktiv = false;
   }
-  if (name != nullptr) Remove_Prefixed_File(name);
+  if (name != nullptr) Remove_Memory_Run_File(name);
   return war;
 }
 
@@ -494,8 +494,8 @@ int Write_Nachweis_Input(const char* name, const NachweisLastfallQuelle* quelle,
   New_Run_File_Stamp();
   if (name == nullptr) return 1;
   // A file of an earlier run that cannot be removed would be read as this run's input.
-  Remove_Prefixed_File(name);
-  FILE* f = Open_Prefixed_File(name, "w+");
+  Remove_Memory_Run_File(name);
+  FILE* f = Open_Memory_Run_File(name, "w+", FILE_OWNER_PROGRAM);
   bool ok = f != nullptr && Write_Lastmodell_Input(f, p.lc, quelle) && Write_Nachweisgruppe_Input(f, p.nw, quelle) &&
             (zusatz == nullptr || zusatz(f)) && Write_Text_Seal(f);
   if (f != nullptr && Close_Owned_File(f) != 0) ok = false;
@@ -509,7 +509,7 @@ namespace {
 
 // Opens the file and checks its seal; null after the messages when it is refused.
 FILE* Oeffnen_Geprueft(const char* name) {
-  FILE* f = name != nullptr ? Open_Prefixed_File(name, "r") : nullptr;
+  FILE* f = name != nullptr ? Open_Memory_Run_File(name, "r", FILE_OWNER_PROGRAM) : nullptr;
   if (f == nullptr) return nullptr;
   const RunFileSeal seal = Check_Text_Seal(f);
   if (seal == SEAL_OK) return f;

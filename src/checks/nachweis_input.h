@@ -8,6 +8,7 @@
 // Every record line ends with " /"; doubles are written with four decimals; names stand between
 // single quotes, a quote inside a name doubled (extremes/quoted_name.h). The file ends with the
 // seal of the run (extremes/run_file_seal.h): a cut, damaged or left-over file is never read.
+// The file is a run file held in memory (base/memory_run_files.h): never made on disk.
 //
 // Failures come back as 0 after one message through the reporter (by default `PrintMessage`;
 // the run driver routes it to its calculation protocol), and leave the state clean: the host's

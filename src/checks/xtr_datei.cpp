@@ -1,11 +1,13 @@
 // Design information files of a beam run and the result blocks from the analysis's tables.
 #include "checks/xtr_datei.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/memory_run_files.h"
 #include "base/working_files.h"
 #include "extremes/app_result_block.h"
 #include "extremes/nw_model.h"
@@ -55,23 +57,27 @@ bool Inhalt(const XtrKeyDescriptor& d, std::string& b) {
 int Write_Xtr_File(const char* name, const XtrKeyDescriptor* desc) {
   if (name == nullptr) return 0;
   // A file of an earlier run must never be read as this run's.
-  Remove_Prefixed_File(name);
+  Remove_Memory_Run_File(name);
   std::string bytes;
   bool ok = desc != nullptr && Inhalt(*desc, bytes);
   if (ok) {
     Append_Binary_Seal(bytes);
-    FILE* f = Open_Prefixed_File(name, "wb");
+    FILE* f = Open_Memory_Run_File(name, "wb", FILE_OWNER_PROGRAM);
     ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f != nullptr && Close_Owned_File(f) != 0) ok = false;
   }
   if (!ok) {
-    Remove_Prefixed_File(name);
+    Remove_Memory_Run_File(name);
     PrintMessage("Fehler beim Schreiben der Datei %s.", name);
   }
   return ok ? 1 : 0;
 }
 
-int Remove_Xtr_Files() { return Remove_Prefixed_Files("*.XTR"); }
+int Remove_Xtr_Files() {
+  const int in_memory = Remove_Memory_Run_Files("*.XTR");
+  const int on_disk = Remove_Prefixed_Files("*.XTR");
+  return std::max(in_memory, 0) + std::max(on_disk, 0);
+}
 
 AppResultBlock* Create_AppResult_From_Source(int typ, int typ2, const XtrKeyDescriptor* desc, const XtrBlockSource* src) {
   if (desc == nullptr || src == nullptr || src->s < 0 || src->r < 0 || src->v < 0 || desc->m < 0) return nullptr;

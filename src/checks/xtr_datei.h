@@ -2,6 +2,9 @@
 // of a beam run, the result blocks built from the analysis's tables, and the count of the load
 // collectives of a design-check group.
 //
+// Both are run files held in memory (base/memory_run_files.h): written, read back and removed
+// within one run, never made on disk.
+//
 // File layout (binary, little-endian, no padding): int32 first value, int32 n (key rows),
 // int32 0, int32 0; n records {int32 key, m float32 values}; int32 p; p records {int32 a,
 // int32 b}; then the seal of the run (12 bytes, extremes/run_file_seal.h). No pointer is stored.
@@ -33,8 +36,9 @@ struct XtrKeyDescriptor {
 // left and the failure is reported with the file's name. 1 ok.
 int Write_Xtr_File(const char* name, const XtrKeyDescriptor* desc);
 
-// Removes every "*.XTR" run file of the prefix, whatever the case of its name ("sys2.xtr");
-// returns the number removed.
+// Removes every "*.XTR" run file of the prefix, whatever the case of its name: those held in
+// memory ("sys2.xtr") and those on disk ("temp.xtr" of a pass that spilled, files left by
+// earlier runs); returns the number removed.
 int Remove_Xtr_Files();
 
 // The analysis's table of one kind of results: s sources (load cases, groups ...), r rows,

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/stream_lock.h"
 #include "base/text_scanner.h"
 
 bool Has_Line_End(const char* name) {
@@ -23,10 +24,11 @@ int Write_Quoted_Name(FILE* stream, const char* name, bool empty_as_blank) {
 int Read_Quoted_Name(FILE* stream, char* buffer, int size) {
   if (stream == nullptr || buffer == nullptr || size < 1) return -1;
   buffer[0] = '\0';
+  const Stream_Lock lock(stream);
   if (Skip_Blanks(stream) != '\'') return -1;
   int n = 0;
   for (;;) {
-    int c = std::fgetc(stream);
+    int c = ::getc_unlocked(stream);
     if (c == EOF || c == '\n' || c == '\r') {
       // The stream ends inside the name, or a line end stands in it (the writer refuses such
       // names: a name never continues on the next line).
@@ -34,7 +36,7 @@ int Read_Quoted_Name(FILE* stream, char* buffer, int size) {
       return -1;
     }
     if (c == '\'') {
-      const int next = std::fgetc(stream);
+      const int next = ::getc_unlocked(stream);
       if (next != '\'') {
         if (next != EOF) std::ungetc(next, stream);
         break;

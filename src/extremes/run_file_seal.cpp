@@ -13,18 +13,21 @@ namespace {
 
 std::uint32_t& Stamp() { return Extremes_State.Stamp; }
 
-const std::array<std::uint32_t, 256>& Crc_Table() {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1U) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  return table;
+// The CRC tables of eight bytes at a time ("slicing by 8"): t[0] is the byte-wise table of the
+// reflected polynomial, t[k][i] the CRC of byte i followed by k zero bytes.
+using Crc_Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr Crc_Tables Make_Crc_Tables() {
+  Crc_Tables t{};
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    std::uint32_t c = i;
+    for (int k = 0; k < 8; ++k) c = (c & 1U) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+    t[0][i] = c;
+  }
+  for (std::size_t k = 1; k < 8; ++k)
+    for (std::size_t i = 0; i < 256; ++i) t[k][i] = t[0][t[k - 1][i] & 0xFFU] ^ (t[k - 1][i] >> 8);
+  return t;
 }
+constexpr Crc_Tables CRC_TABLES = Make_Crc_Tables();
 
 void Put_U32(std::string& bytes, std::uint32_t v) {
   for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<char>((v >> (8 * k)) & 0xFFU));
@@ -50,10 +53,18 @@ constexpr const char* SEAL_WORD = "#SIEGEL ";
 }  // namespace
 
 std::uint32_t Crc32(const void* data, std::size_t n, std::uint32_t crc) {
-  const auto& table = Crc_Table();
+  const auto& t = CRC_TABLES;
   const auto* p = static_cast<const unsigned char*>(data);
   crc = ~crc;
-  for (std::size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFFU] ^ (crc >> 8);
+  // Eight bytes at a time: the four of the CRC folded in little-endian order, then all eight
+  // looked up at once; the rest byte by byte.
+  for (; n >= 8; n -= 8, p += 8) {
+    const std::uint32_t lo = crc ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    crc = t[7][lo & 0xFFU] ^ t[6][(lo >> 8) & 0xFFU] ^ t[5][(lo >> 16) & 0xFFU] ^ t[4][lo >> 24] ^ t[3][p[4]] ^
+          t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+  }
+  for (; n > 0; --n, ++p) crc = t[0][(crc ^ *p) & 0xFFU] ^ (crc >> 8);
   return ~crc;
 }
 

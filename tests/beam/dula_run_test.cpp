@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "base/file_owner.h"
+#include "base/memory_run_files.h"
 #include "beam_fixture.h"
 #include "extremes/app_result_block.h"
 #include "extremes/nachweis_input_reader.h"
@@ -159,12 +160,15 @@ int Kollektiv_Table(XtrBlockSource* s, const char** name) {
 int schnitt_lauf = -9;
 int lager_laeufe = 0;
 bool sys4_verderben = false;
-std::string lager_pfad;
 int Lesen_Schnitt() { return DulaRun_ReadSys2() && DulaRun_ReadNachweisEingabe(Typ, nullptr, 0); }
 void Run_Schnitt() { schnitt_lauf = Extremwerte(Lesen_Schnitt); }
 void Run_Lager() {
   ++lager_laeufe;
-  if (sys4_verderben) std::ofstream(lager_pfad, std::ios::binary | std::ios::trunc) << "kaputt";
+  if (sys4_verderben) {
+    FILE* f = Open_Memory_Run_File("sys4.xtr", "wb", FILE_OWNER_PROGRAM);
+    if (f != nullptr) std::fputs("kaputt", f);
+    Close_Owned_File(f);
+  }
   DulaRun_ReadSys4();
   DulaRun_ReadNachweisEingabe(Typ, nullptr, 0);
 }
@@ -206,7 +210,6 @@ class DulaRun : public beam_test::BeamRunTest {
     schnitt_lauf = -9;
     lager_laeufe = 0;
     sys4_verderben = false;
-    lager_pfad = Path("sys4.xtr");
     exit_fehler_nachweis = 0;
     lauf = Lauf{};
     Baue_Modelle();
@@ -229,8 +232,12 @@ class DulaRun : public beam_test::BeamRunTest {
     Reset_Type_Factories();
     BeamRunTest::TearDown();
   }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+  // On disk or, for the run files that never leave the process, in memory.
+  bool Exists(const std::string& name) const {
+    return std::filesystem::exists(Path(name)) || Memory_Run_File_Exists(name.c_str()) == 1;
+  }
   bool Xtr_Left() const {
+    if (Memory_Run_File_Exists("sys2.xtr") || Memory_Run_File_Exists("sys4.xtr")) return true;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
       std::string n = e.path().filename().string();
       for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

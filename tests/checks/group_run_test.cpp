@@ -29,7 +29,7 @@ namespace {
 using namespace wall_host;
 
 int Lesen() {
-  FILE* f = Open_Prefixed_File(XTR_SCHNITTGROESSEN, "rb");
+  FILE* f = Open_Memory_Run_File(XTR_SCHNITTGROESSEN, "rb", FILE_OWNER_PROGRAM);
   if (f == nullptr) return 0;
   Set_Xtr_Values_Per_Point(1);
   Free_Xtr_Arrays();
@@ -239,7 +239,7 @@ TEST_F(GroupRun, PointSegmentIndex) {
   const NachweisLastfallQuelle quelle = Quelle();
   ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);
   ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &d), 1);
-  FILE* f = Open_Prefixed_File(XTR_SCHNITTGROESSEN, "rb");
+  FILE* f = Open_Memory_Run_File(XTR_SCHNITTGROESSEN, "rb", FILE_OWNER_PROGRAM);
   Set_Xtr_Values_Per_Point(1);
   ASSERT_EQ(Read_Xtr_File(f, XTR_SCHNITTGROESSEN), 1);
   Close_Owned_File(f);

@@ -401,12 +401,12 @@ TEST_F(Austausch, TheRoadOfTwoRuns) {
                         },
                         nullptr, nullptr};
   auto lies_sys2 = [&]() {
-    FILE* f = std::fopen(Datei("sys2.xtr").c_str(), "rb");
+    FILE* f = Open_Memory_Run_File(XTR_SCHNITTGROESSEN, "rb", FILE_OWNER_PROGRAM);
     if (f == nullptr) return -1;
     Set_Xtr_Values_Per_Point(1);
     Free_Xtr_Arrays();
     const int r = Read_Xtr_File(f, XTR_SCHNITTGROESSEN);
-    std::fclose(f);
+    Close_Owned_File(f);
     return r;
   };
   ASSERT_EQ(Write_Nachweis_Input(NACHWEIS_INPUT_DATEI, &quelle, nullptr), 1);

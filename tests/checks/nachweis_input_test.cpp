@@ -44,7 +44,7 @@ TEST_F(NachweisInput, WritesTheSectionsOfTheSolvedLoadCases) {
   ASSERT_EQ(Schreiben(), 1);
   EXPECT_EQ(Nachweis_Models_Parked(), 1);
   EXPECT_EQ(LcModel_Current, nullptr);
-  const std::string text = Lies(Datei("NWIN.TMP"));
+  const std::string text = Lies_Laufdatei("NWIN.TMP");
   // Actions with their position and fields; a quote of a name doubled.
   EXPECT_NE(text.find("\nEINWIRK\n5 /\n1 0 0 1 'Eigengewicht' 1 1 1 0 1 /\n"), std::string::npos) << text;
   EXPECT_NE(text.find("5 1 0 5 'Wandkopf ''N''' 1 2 11 3 65537 /\n"), std::string::npos) << text;
@@ -122,7 +122,7 @@ TEST_F(NachweisInput, ReadsBackTheModelsOfTheRun) {
   EXPECT_EQ(Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI), 1);
   EXPECT_EQ(LcModel_Current, host_lc_);
   EXPECT_EQ(NwGruppe_Current, host_nw_);
-  EXPECT_FALSE(fs::exists(Datei("NWIN.TMP")));  // the reader closed it, so it can go
+  EXPECT_FALSE(Laufdatei_Da("NWIN.TMP"));  // the reader closed it, so it can go
 }
 
 TEST_F(NachweisInput, SecondWriteWithoutRestoreRestoresFirst) {
@@ -135,11 +135,23 @@ TEST_F(NachweisInput, SecondWriteWithoutRestoreRestoresFirst) {
   EXPECT_EQ(Restore_Nachweis_Models(nullptr), 0);
 }
 
+// The file never leaves the process: a file of the same name in the working folder is neither
+// overwritten, nor read in its place, nor removed.
+TEST_F(NachweisInput, AFileOfTheSameNameOnDiskStaysAlone) {
+  Schreibe(Datei("NWIN.TMP"), "fremd\n");
+  ASSERT_EQ(Schreiben(), 1);
+  EXPECT_EQ(Lies(Datei("NWIN.TMP")), "fremd\n");
+  ASSERT_TRUE(Lesen());
+  EXPECT_EQ(Restore_Nachweis_Models(NACHWEIS_INPUT_DATEI), 1);
+  EXPECT_FALSE(Laufdatei_Da("NWIN.TMP"));
+  EXPECT_EQ(Lies(Datei("NWIN.TMP")), "fremd\n");
+}
+
 // A load case of the analysis that the model has no action for fails the write: the failure is
 // reported, the host's models are current again and no file is left, not even one of an
 // earlier run.
 TEST_F(NachweisInput, FailedWriteIsReportedAndLeavesNoFile) {
-  Schreibe(Datei("NWIN.TMP"), "\nEINWIRK\n0 /\n");
+  Schreibe_Laufdatei("NWIN.TMP", "\nEINWIRK\n0 /\n");
   LcLastfall* fremd = Create_LcLastfall(1, 99, 99, "fremd", 0, nullptr, nullptr, nullptr);
   quelle_.get = [](int, void* user) { return static_cast<LcLastfall*>(user); };
   quelle_.user = fremd;
@@ -149,7 +161,7 @@ TEST_F(NachweisInput, FailedWriteIsReportedAndLeavesNoFile) {
   EXPECT_EQ(Nachweis_Models_Parked(), 0);
   EXPECT_EQ(LcModel_Current, host_lc_);
   EXPECT_EQ(NwGruppe_Current, host_nw_);
-  EXPECT_FALSE(fs::exists(Datei("NWIN.TMP")));
+  EXPECT_FALSE(Laufdatei_Da("NWIN.TMP"));
   ASSERT_FALSE(QWT_Message_Log().empty());
   EXPECT_EQ(QWT_Message_Log().back(), "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
 }
@@ -164,7 +176,7 @@ TEST_F(NachweisInput, NameWithLineEndIsRefusedByName) {
   EXPECT_EQ(Schreiben(), 0);
   EXPECT_EQ(LcModel_Current, host_lc_);
   EXPECT_EQ(NwGruppe_Current, host_nw_);
-  EXPECT_FALSE(fs::exists(Datei("NWIN.TMP")));
+  EXPECT_FALSE(Laufdatei_Da("NWIN.TMP"));
   ASSERT_EQ(QWT_Message_Log().size(), 2U);
   EXPECT_EQ(QWT_Message_Log()[0],
             "Der Name \"Eigen|gewicht\" enth\x84lt ein Zeilenende und kann nicht in die Nachweis-Eingabedatei "
@@ -174,10 +186,10 @@ TEST_F(NachweisInput, NameWithLineEndIsRefusedByName) {
 
 TEST_F(NachweisInput, CutDamagedAndStaleFilesAreRefused) {
   ASSERT_EQ(Schreiben(), 1);
-  const std::string gut = Lies(Datei("NWIN.TMP"));
+  const std::string gut = Lies_Laufdatei("NWIN.TMP");
   const std::size_t laengen[] = {0, 1, 20, gut.size() / 2, gut.size() - 30, gut.size() - 1};
   for (std::size_t n : laengen) {
-    Schreibe(Datei("NWIN.TMP"), gut.substr(0, n));
+    Schreibe_Laufdatei("NWIN.TMP", gut.substr(0, n));
     QWT_Clear_Message_Log();
     EXPECT_EQ(Read_Nachweis_Input_Lastmodell(NACHWEIS_INPUT_DATEI), 0) << n;
     EXPECT_EQ(Read_Nachweis_Input(NACHWEIS_INPUT_DATEI, nullptr, nullptr, 0), 0) << n;
@@ -188,11 +200,11 @@ TEST_F(NachweisInput, CutDamagedAndStaleFilesAreRefused) {
   for (std::size_t at : {std::size_t{3}, gut.size() / 3, gut.size() - 40, gut.size() - 5}) {
     std::string kaputt = gut;
     kaputt[at] = static_cast<char>(kaputt[at] ^ 0x04);
-    Schreibe(Datei("NWIN.TMP"), kaputt);
+    Schreibe_Laufdatei("NWIN.TMP", kaputt);
     EXPECT_EQ(Read_Nachweis_Input_Lastmodell(NACHWEIS_INPUT_DATEI), 0) << at;
   }
   // The whole file of an earlier run: its seal names another run.
-  Schreibe(Datei("NWIN.TMP"), gut);
+  Schreibe_Laufdatei("NWIN.TMP", gut);
   ASSERT_EQ(Read_Nachweis_Input_Lastmodell(NACHWEIS_INPUT_DATEI), 1);
   New_Run_File_Stamp();
   QWT_Clear_Message_Log();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/memory_run_files.h"
 #include "base/working_files.h"
 #include "extremes/check_data_type.h"
 #include "extremes/lc_model.h"
@@ -120,6 +121,24 @@ inline std::string Lies(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 inline void Schreibe(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// A run file held in memory (prefix + suffix), read whole ("" when it is not there) or written
+// whole, as another writer might have left it.
+inline std::string Lies_Laufdatei(const char* suffix) {
+  FILE* f = Open_Memory_Run_File(suffix, "rb", FILE_OWNER_PROGRAM);
+  std::string bytes;
+  if (f == nullptr) return bytes;
+  for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
+  Close_Owned_File(f);
+  return bytes;
+}
+inline void Schreibe_Laufdatei(const char* suffix, const std::string& bytes) {
+  FILE* f = Open_Memory_Run_File(suffix, "wb", FILE_OWNER_PROGRAM);
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  Close_Owned_File(f);
+}
+inline bool Laufdatei_Da(const char* suffix) { return Memory_Run_File_Exists(suffix) == 1; }
 
 // A fresh working folder with the prefix "W01", no models, clean message logs.
 class Arbeitsordner : public checks_test::ChecksResetTest {

@@ -45,10 +45,10 @@ class XtrDatei : public Arbeitsordner {
   int Lies(const char* name, int m) {
     Set_Xtr_Values_Per_Point(m);
     Free_Xtr_Arrays();
-    FILE* f = std::fopen(Datei(name).c_str(), "rb");
+    FILE* f = Open_Memory_Run_File(name, "rb", FILE_OWNER_PROGRAM);
     if (f == nullptr) return -1;
     const int r = Read_Xtr_File(f, name);
-    std::fclose(f);
+    Close_Owned_File(f);
     return r;
   }
   XtrKeyDescriptor sys2_{1, 8, 1, 0, Punkt, nullptr, nullptr};
@@ -58,7 +58,10 @@ class XtrDatei : public Arbeitsordner {
 TEST_F(XtrDatei, WallFilesRoundTrip) {
   ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &sys2_), 1);
   ASSERT_EQ(Write_Xtr_File(XTR_LAGER, &sys4_), 1);
-  const std::string b = wand_test::Lies(Datei("sys2.xtr"));
+  // Held in memory: nothing is made on disk.
+  EXPECT_FALSE(fs::exists(Datei("sys2.xtr")));
+  EXPECT_FALSE(fs::exists(Datei("sys4.xtr")));
+  const std::string b = Lies_Laufdatei("sys2.xtr");
   // 16 bytes of header, 8 records of 4 + 4 bytes, the pair count, the 12 bytes of the seal.
   ASSERT_EQ(b.size(), 16U + 8U * 8U + 4U + 12U);
   EXPECT_EQ(b.substr(0, 16), std::string("\x01\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0", 16));
@@ -81,7 +84,7 @@ TEST_F(XtrDatei, WallFilesRoundTrip) {
 TEST_F(XtrDatei, EmptyDescriptorGivesHeaderAndPairCount) {
   XtrKeyDescriptor leer{0, 0, 1, 0, nullptr, nullptr, nullptr};
   ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &leer), 1);
-  EXPECT_EQ(wand_test::Lies(Datei("sys2.xtr")).size(), 20U + 12U);
+  EXPECT_EQ(Lies_Laufdatei("sys2.xtr").size(), 20U + 12U);
   EXPECT_EQ(Lies("sys2.xtr", 1), 1);
   EXPECT_EQ(Xtr_Point_Count(), 0);
 }
@@ -93,7 +96,7 @@ TEST_F(XtrDatei, FailedWriteLeavesNoStaleFile) {
   kaputt.row = [](int i, int* key, double* w, void* u) { return i < 5 ? Punkt(i, key, w, u) : 0; };
   QWT_Clear_Message_Log();
   EXPECT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &kaputt), 0);
-  EXPECT_FALSE(fs::exists(Datei("sys2.xtr")));
+  EXPECT_FALSE(Laufdatei_Da("sys2.xtr"));
   ASSERT_FALSE(QWT_Message_Log().empty());
   EXPECT_EQ(QWT_Message_Log().back(), "Fehler beim Schreiben der Datei sys2.xtr.");
   EXPECT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, nullptr), 0);
@@ -102,19 +105,19 @@ TEST_F(XtrDatei, FailedWriteLeavesNoStaleFile) {
 
 TEST_F(XtrDatei, CutDamagedAndStaleFilesAreRefused) {
   ASSERT_EQ(Write_Xtr_File(XTR_LAGER, &sys4_), 1);
-  const std::string gut = wand_test::Lies(Datei("sys4.xtr"));
+  const std::string gut = Lies_Laufdatei("sys4.xtr");
   for (std::size_t n : {std::size_t{4}, std::size_t{20}, gut.size() / 2, gut.size() - 12, gut.size() - 2}) {
-    Schreibe(Datei("sys4.xtr"), gut.substr(0, n));
+    Schreibe_Laufdatei("sys4.xtr", gut.substr(0, n));
     EXPECT_EQ(Lies("sys4.xtr", 9), 0) << n;
     EXPECT_EQ(Xtr_Point_Count(), 0);
   }
   for (std::size_t at = 0; at < gut.size(); at += 7) {
     std::string k = gut;
     k[at] = static_cast<char>(k[at] ^ 0x01);
-    Schreibe(Datei("sys4.xtr"), k);
+    Schreibe_Laufdatei("sys4.xtr", k);
     EXPECT_EQ(Lies("sys4.xtr", 9), 0) << at;
   }
-  Schreibe(Datei("sys4.xtr"), gut);
+  Schreibe_Laufdatei("sys4.xtr", gut);
   EXPECT_EQ(Lies("sys4.xtr", 9), 1);
   New_Run_File_Stamp();  // the next run: this file is left over
   QWT_Clear_Message_Log();
@@ -122,15 +125,22 @@ TEST_F(XtrDatei, CutDamagedAndStaleFilesAreRefused) {
   EXPECT_EQ(QWT_Message_Log().back(), "Die Datei sys4.xtr stammt aus einer fr\x81heren Berechnung und wird nicht gelesen.");
 }
 
-// "*.XTR" removes the run files whatever the case of their names.
+// "*.XTR" removes the run files whatever the case of their names: those in memory and those on
+// disk (a pass's "temp.xtr", a file left by an earlier run), and nothing else.
 TEST_F(XtrDatei, RunFilesAreRemovedWhateverTheirCase) {
   ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &sys2_), 1);
   ASSERT_EQ(Write_Xtr_File("SYS4.XTR", &sys4_), 1);
+  EXPECT_EQ(Lies("sys4.xtr", 9), 1);  // the same file whatever the case of the name
+  Schreibe(Datei("temp.XTR"), "x");
   Schreibe(Datei("keep.txt"), "x");
-  EXPECT_EQ(Remove_Xtr_Files(), 2);
-  EXPECT_FALSE(fs::exists(Datei("sys2.xtr")));
-  EXPECT_FALSE(fs::exists(Datei("SYS4.XTR")));
+  Schreibe_Laufdatei("NWIN.TMP", "x");
+  EXPECT_EQ(Remove_Xtr_Files(), 3);
+  EXPECT_FALSE(Laufdatei_Da("sys2.xtr"));
+  EXPECT_FALSE(Laufdatei_Da("sys4.xtr"));
+  EXPECT_FALSE(fs::exists(Datei("temp.XTR")));
   EXPECT_TRUE(fs::exists(Datei("keep.txt")));
+  EXPECT_TRUE(Laufdatei_Da("NWIN.TMP"));
+  EXPECT_EQ(Lies("sys2.xtr", 1), -1);
 }
 
 // Two load cases (sources) of internal forces (M, V) at three points.

@@ -171,4 +171,29 @@ TEST(OutputSettings, DefaultsOfPointsAndNodes) {
   EXPECT_EQ(k[25], 0);
 }
 
+// CRC-32 of the seals (IEEE 802.3, reflected 0xEDB88320): the catalogue's check value of
+// "123456789" is 0xCBF43926; every length and start against the bit-by-bit definition, and a
+// CRC continued over two pieces equals the CRC of the whole.
+std::uint32_t Crc32_Bitweise(const unsigned char* p, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFU;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c & 1U) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+  }
+  return ~c;
+}
+
+TEST(RunFileSeal, Crc32AgainstItsDefinition) {
+  EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926U);
+  EXPECT_EQ(Crc32("", 0), 0U);
+  unsigned char bytes[70];
+  for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(i * 151U + 7U);
+  for (std::size_t start = 0; start < 8; ++start)
+    for (std::size_t n = 0; start + n <= sizeof bytes; ++n) {
+      const std::uint32_t whole = Crc32(bytes + start, n);
+      ASSERT_EQ(whole, Crc32_Bitweise(bytes + start, n)) << start << " " << n;
+      ASSERT_EQ(Crc32(bytes + start + n / 3, n - n / 3, Crc32(bytes + start, n / 3)), whole) << start << " " << n;
+    }
+}
+
 }  // namespace

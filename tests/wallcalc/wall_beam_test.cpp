@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/memory_run_files.h"
 #include "earth/component_method.h"
 #include "earth/pressure_components.h"
 #include "earth/soil_profile.h"
@@ -171,6 +172,7 @@ TEST_F(WallBeam, WallShorterThanTwoCentimetresIsAFailedRun) {
   Beam(0.0, 0.0);
   EXPECT_EQ(Run_Wall_Beam(), 1);
   EXPECT_FALSE(std::filesystem::exists(Path("NWIN.TMP")));
+  EXPECT_EQ(Memory_Run_File_Exists("NWIN.TMP"), 0);
 }
 
 TEST_F(WallBeam, MorePointsThanTheArraysHoldIsRefused) {
