@@ -11,6 +11,7 @@ set(KELLERWAND_SOURCES_COMPILED_ALONE
   src/beam/calc_protocol.cpp
   src/beam/clc_dula.cpp
   src/beam/grb_element.cpp
+  src/bemop/stb_bemop_report.cpp
   src/checks/bruecken_beiwerte.cpp
   src/checks/einwirkungen.cpp
   src/checks/faktorzeilen_auswahl.cpp
@@ -42,6 +43,7 @@ set(KELLERWAND_SOURCES_COMPILED_ALONE
   src/rcchecks/watertightness_check.cpp
   src/rcdesign/design_summary.cpp
   src/rcdesign/load_preparation.cpp
+  src/rcdesign/solved_states.cpp
   src/rcdesign/strain_state_search.cpp
   src/rcdesign/tension_compression_layers.cpp
   src/section/polygon_capacity.cpp
