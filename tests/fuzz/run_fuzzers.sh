@@ -91,6 +91,7 @@ configure_and_build() {
   mkdir -p "$build"
   if [ "$(cat "$whole" 2>/dev/null)" != "all $list_sum" ]; then
     if configure list && build_targets; then
+      rm -f "$whole"
       compare_list
       return 0
     fi
