@@ -1,14 +1,10 @@
 // Process-wide settings of the reinforced-concrete design options (see the header).
 #include "bemop/bemop_settings.h"
 
+#include "bemop/state_block.h"
+
 namespace {
-struct BemopSettings {
-  int stufe = 0;
-  int kriechen = 1;
-  int exposition = 0;
-  int normen = 23;
-};
-BemopSettings Settings;
+constinit bemop_state::Einstellungen& Settings = Bemop_State.Einstellungen;
 }  // namespace
 
 void Set_Bemop_Stufe(int level) { Settings.stufe = level; }
@@ -21,4 +17,4 @@ int Get_Bemop_Kriechen() { return Settings.kriechen; }
 int Get_Bemop_Exposition() { return Settings.exposition; }
 int Get_Bemop_Normen() { return Settings.normen; }
 
-void Reset_Bemop_Settings() { Settings = BemopSettings{}; }
+void Reset_Bemop_Settings() { Settings = bemop_state::Einstellungen{}; }

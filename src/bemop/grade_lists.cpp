@@ -3,6 +3,7 @@
 // position → grade index and back read the same lists that the pages show.
 #include "bemop/grade_lists.h"
 
+#include "bemop/state_block.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
 #include "standards/standard_codes.h"
@@ -17,7 +18,7 @@ namespace {
 
 enum Farbe { FARBE_GRUEN, FARBE_SCHWARZ, FARBE_BRAUN, FARBE_ROT, FARBE_BLAU, FARBE_ORANGE, FARBEN };
 static_assert(FARBEN == BEMOP_LISTENFARBEN);
-int Farben[FARBEN] = {};
+constinit int (&Farben)[FARBEN] = Bemop_State.Geladen.Listenfarben;
 
 struct Eintrag {
   const char* text;
@@ -174,24 +175,16 @@ Liste Baue_Stahl(int kind, int gitter, int buegel) {
 }
 
 // The process-wide lists the pages receive, with the kind (and flag) of their last build.
-struct GezeigteListe {
-  std::array<BemopListenEintrag, BETON_LISTE_PLAETZE> eintraege{};
-  int plaetze = 0;
-  int art = -1000;
-  int gitter = -1;
-  int anzahl = 0;
-  char text[LISTENTEXT_GROESSE + 2] = "";
-};
-GezeigteListe Beton_Anzeige{{}, BETON_LISTE_PLAETZE};
-GezeigteListe Stahl_Anzeige{{}, STAHL_LISTE_PLAETZE};
-GezeigteListe Buegel_Anzeige{{}, STAHL_LISTE_PLAETZE};
+using bemop_state::GezeigteListe;
+constinit GezeigteListe& Beton_Anzeige = Bemop_State.Beton_Anzeige;
+constinit GezeigteListe& Stahl_Anzeige = Bemop_State.Stahl_Anzeige;
+constinit GezeigteListe& Buegel_Anzeige = Bemop_State.Buegel_Anzeige;
 
 // Cached free positions per kind 0..10 (-2: not yet known).
-struct FreiCache {
-  std::array<int, 11> pos;
-  FreiCache() { pos.fill(-2); }
-};
-FreiCache Beton_Frei, Stahl_Frei, Buegel_Frei;
+using bemop_state::FreiCache;
+constinit FreiCache& Beton_Frei = Bemop_State.Beton_Frei;
+constinit FreiCache& Stahl_Frei = Bemop_State.Stahl_Frei;
+constinit FreiCache& Buegel_Frei = Bemop_State.Buegel_Frei;
 
 void Zeige(GezeigteListe& g, const Liste& l, int kind, int gitter) {
   for (int i = 0; i < g.plaetze; ++i) {
@@ -383,6 +376,8 @@ double Get_Stahl_Fyk_Pos(int position, double fyk, int list_kind) {
 }
 
 void Reset_Bemop_Listen() {
+  // A list is built again on its next use; the colours stay: the application gives them once
+  // (see state_block.h).
   Beton_Anzeige.art = Stahl_Anzeige.art = Buegel_Anzeige.art = -1000;
   Beton_Frei = FreiCache{};
   Stahl_Frei = FreiCache{};

@@ -1,10 +1,10 @@
 // Seam between the design options and the material set (see the header).
 #include "bemop/material_refresh_seam.h"
 
-#include "bemop/stb_bemop_material.h"
+#include "bemop/state_block.h"
 
 namespace {
-StbBemop_Material_Refresh Refresh = Refresh_StbBemop_Materialsatz;
+constinit StbBemop_Material_Refresh& Refresh = Bemop_State.Material_Refresh;
 }
 
 void Set_StbBemop_Material_Refresh(StbBemop_Material_Refresh refresh) { Refresh = refresh; }

@@ -1,6 +1,7 @@
 // Masonry unit table (see mauerstein_table.h): constant rows per unit kind.
 #include "bemop/mauerstein_table.h"
 
+#include "bemop/state_block.h"
 #include "text/cp850.h"
 
 #include <cstdio>
@@ -105,7 +106,7 @@ const Stein* Finde(int steinsorte, int zeile) {
   return &sorte[zeile];
 }
 
-MauersteinZeile Geteilte_Zeile;
+constinit MauersteinZeile& Geteilte_Zeile = Bemop_State.Mauerstein_Zeile;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "base/allocation.h"
 #include "base/read_fault.h"
 #include "bemop/stb_bemop_fields.h"
+#include "bemop/state_block.h"
 #include "base/text_tokens.h"
 #include "qwt/shell.h"
 
@@ -150,9 +151,11 @@ consteval bool Tabelle_Stimmt() {
 }
 static_assert(Tabelle_Stimmt(), "MwBemop and its field table differ");
 
-const std::vector<const MwFeld*>& Layout() {
-  static const std::vector<const MwFeld*> layout = [] {
-    std::vector<const MwFeld*> l;
+// The fields in the order of the text block (line, then place), built once.
+using Platzfolge = std::vector<const MwFeld*>;
+const Platzfolge& Layout() {
+  static const Platzfolge layout = [] {
+    Platzfolge l;
     for (const auto& f : Felder) l.push_back(&f);
     std::sort(l.begin(), l.end(), [](const MwFeld* a, const MwFeld* b) {
       return a->zeile != b->zeile ? a->zeile < b->zeile : a->stelle < b->stelle;
@@ -186,9 +189,9 @@ void Setze(MwBemop& r, const MwFeld& f, double wert) {
   }
 }
 
-int MwBemop_Norm = 0;
-MwBemop Vorlage{};
-bool Vorlage_Gebaut = false;
+constinit int& MwBemop_Norm = Bemop_State.MwBemop_Norm;
+constinit MwBemop& Vorlage = Bemop_State.Mw_Vorlage;
+constinit bool& Vorlage_Gebaut = Bemop_State.Mw_Vorlage_Gebaut;
 
 const MwBemop& Vorlage_Bauen() {
   if (!Vorlage_Gebaut) {

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bemop/state_block.h"
 #include "text/cp850.h"
 #include "standards/norm_codes.h"
 
-MwNachweisTitelTabelle MwNachweisTitel = {};
+constinit MwNachweisTitelTabelle& MwNachweisTitel = Bemop_State.Mw_Nachweistitel;
 
 namespace {
 

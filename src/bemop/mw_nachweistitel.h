@@ -9,7 +9,7 @@ inline constexpr int MW_NACHWEISTITEL_GROESSE = 100;  // at most 99 characters a
 using MwNachweisTitelTabelle = char[MW_NACHWEISTITEL_ANZAHL][MW_NACHWEISTITEL_GROESSE];
 
 // The process-wide table (CP850 texts); every title is empty until the first fill.
-extern MwNachweisTitelTabelle MwNachweisTitel;
+extern MwNachweisTitelTabelle& MwNachweisTitel;
 
 // Fills the whole table anew: "???" for every code without a group, the titles elsewhere.
 // Mode 0 or below: titles alone; 1: with " n. " and the standard; 2 or above: with its edition.

@@ -1,28 +1,19 @@
-// The one reset of the design-option records (see reset_state.h).
+// The one reset of the design-option records (see reset_state.h and state_block.h).
 #include "bemop/reset_state.h"
 
-#include "bemop/bemop_settings.h"
-#include "bemop/grade_lists.h"
-#include "bemop/material_refresh_seam.h"
-#include "bemop/mw_bemop.h"
-#include "bemop/mw_nachweistitel.h"
-#include "bemop/stb_bemop.h"
-#include "bemop/stb_bemop_kriechen.h"
-#include "bemop/stb_bemop_text.h"
-#include "bemop/stb_nachweistitel.h"
+#include "bemop/state_block.h"
 #include "standards/reset_state.h"
 #include "base/reset_state.h"
 
+BemopState Bemop_State;
+
 void Reset_Bemop_State() {
-  Reset_Bemop_Settings();
-  Reset_StbBemop_Vorlage();
-  Reset_MwBemop();
-  Reset_Bemop_Listen();
-  Reset_StbBemop_Beff_Frage();
-  Reset_StbBemop_Material_Refresh();
-  Reset_Stb_Nachweistitel();
-  Reset_Mw_Nachweistitel();
-  Reset_Kriech_Teilform();
+  // The block owns nothing to free (records, tables and buffers by value). The colours of the
+  // grade lists, which the application gives once from the screen's palette, have always
+  // outlived this reset: they move into the fresh block.
+  const bemop_state::Geladen geladen = Bemop_State.Geladen;
+  Bemop_State = BemopState{};
+  Bemop_State.Geladen = geladen;
 
   // The libraries it links, upper ones first.
   Reset_Standards_State();

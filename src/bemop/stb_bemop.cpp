@@ -8,6 +8,7 @@
 #include "bemop/grade_lists.h"
 #include "bemop/material_refresh_seam.h"
 #include "bemop/stb_bemop_fields.h"
+#include "bemop/state_block.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
 #include "standards/steel_grades.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-StbBemop Vorlage{};
-bool Vorlage_Gebaut = false;
+constinit StbBemop& Vorlage = Bemop_State.Stb_Vorlage;
+constinit bool& Vorlage_Gebaut = Bemop_State.Stb_Vorlage_Gebaut;
 
 StbBemop* Vorlage_Bauen() {
   if (!Vorlage_Gebaut) {

@@ -1,6 +1,7 @@
 // Creep and shrinkage of the concrete options from their inputs (see stb_bemop_kriechen.h).
 #include "bemop/stb_bemop_kriechen.h"
 
+#include "bemop/state_block.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/norm_codes.h"
 
@@ -9,8 +10,9 @@
 
 namespace {
 
-KriechTeilform Teilform;
-KriechBerechnenGesichert Gesichert_Din, Gesichert_Ec;
+constinit KriechTeilform& Teilform = Bemop_State.Kriech_Teilform;
+constinit KriechBerechnenGesichert& Gesichert_Din = Bemop_State.Kriech_Gesichert_Din;
+constinit KriechBerechnenGesichert& Gesichert_Ec = Bemop_State.Kriech_Gesichert_Ec;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "text/cp850.h"
 #include "base/read_fault.h"
 #include "bemop/stb_bemop_fields.h"
+#include "bemop/state_block.h"
 #include "base/text_tokens.h"
 #include "qwt/shell.h"
 
@@ -43,11 +44,7 @@ const std::vector<Platz>& Layout() {
 }
 
 // The flange-width question of old blocks, asked at most once per process.
-struct BeffFrage {
-  bool gefragt = false;
-  bool ja = false;
-};
-BeffFrage Beff_Frage;
+constinit bemop_state::BeffFrage& Beff_Frage = Bemop_State.Beff_Frage;
 
 bool Beff_Frage_Antwort() {
   if (!Beff_Frage.gefragt) {
@@ -218,4 +215,4 @@ void Move_StbBemop_Altes_Layout(StbBemop* record) {
   for (const auto& [von, nach] : ALTES_LAYOUT) record->*nach = record->*von;
 }
 
-void Reset_StbBemop_Beff_Frage() { Beff_Frage = BeffFrage{}; }
+void Reset_StbBemop_Beff_Frage() { Beff_Frage = bemop_state::BeffFrage{}; }

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bemop/state_block.h"
 #include "text/cp850.h"
 #include "standards/norm_codes.h"
 #include "standards/norm_names.h"
 
-StbNachweisTitelTabelle StbNachweisTitel = {};
+constinit StbNachweisTitelTabelle& StbNachweisTitel = Bemop_State.Stb_Nachweistitel;
 
 namespace {
 

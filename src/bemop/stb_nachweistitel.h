@@ -12,7 +12,7 @@ inline constexpr int STB_NACHWEISTITEL_GROESSE = 100;  // bytes of a slot, termi
 using StbNachweisTitelTabelle = char[STB_NACHWEISTITEL_ANZAHL][STB_NACHWEISTITEL_GROESSE];
 
 // The process-wide table (CP850 texts); every slot is empty until the first fill.
-extern StbNachweisTitelTabelle StbNachweisTitel;
+extern StbNachweisTitelTabelle& StbNachweisTitel;
 
 // Fills the whole table anew: "???" in every slot that names no check, the titles elsewhere.
 // Mode 0 or below: titles alone; 1: each followed by " n. " and the short name of its

@@ -1,6 +1,7 @@
 // Tests of the grade lists: contents by list kind and product, the maps between positions and
 // grade indices, separators, texts and the values of listed grades.
 #include "bemop/bemop_fixture.h"
+#include "bemop/stb_nachweistitel.h"
 #include "standards/concrete_grades.h"
 
 #include <cmath>
@@ -175,6 +176,32 @@ TEST_F(GradeListsTest, ConcreteValuesForThePages) {
   EXPECT_EQ(klasse, 2);
   EXPECT_EQ(Get_Beton_Kennwerte(7, 8, 2200.0, &klasse, &ecm, &nu, &faktor), -1);
   EXPECT_EQ(klasse, -1);
+}
+
+// The library's reset puts the lists, the settings and the check titles back as at program
+// start, but keeps the colours the application gives once: a list built after the reset still
+// shows them (kind 2: " B15" green, separator red, " C12/15" black, " frei" blue).
+TEST_F(GradeListsTest, ResetKeepsTheColoursGivenOnce) {
+  const int farben[BEMOP_LISTENFARBEN] = {11, 12, 13, 14, 15, 16};
+  Set_Bemop_Listenfarben(farben);
+  int n = 0;
+  EXPECT_EQ(Get_Beton_Liste(2, &n)[0].farbe, 11);
+  Set_Bemop_Stufe(2);
+  Set_Stb_Nachweistitel(0);
+  ASSERT_STREQ(StbNachweisTitel[31], "Biege- und Schubbemessung");
+
+  Reset_Bemop_State();
+  const BemopListenEintrag* l = Get_Beton_Liste(2, &n);
+  EXPECT_EQ(n, 35);
+  EXPECT_EQ(l[0].farbe, 11);
+  EXPECT_EQ(l[5].farbe, 14);
+  EXPECT_EQ(l[6].farbe, 12);
+  EXPECT_EQ(l[34].farbe, 15);
+  EXPECT_EQ(Get_Bemop_Stufe(), 0);
+  EXPECT_STREQ(StbNachweisTitel[31], "");
+
+  const int keine[BEMOP_LISTENFARBEN] = {};
+  Set_Bemop_Listenfarben(keine);  // as at program start, for the tests after this one
 }
 
 }  // namespace
