@@ -2,6 +2,9 @@
 #include "checks/nachweis_input.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,39 @@ void Free_Nw(NwGruppe* group) {
 
 // A name of the models between quotes. A name holding a line end cannot stand in the file (a
 // line would end inside it): it is refused with a message naming it, and the write fails.
+// The values "%.4f " and the closing " /" of a line, formatted into one buffer and written at
+// once (to_chars with a precision writes what printf writes).
+void Werte_Zeile(FILE* f, const double* werte, int n) {
+  std::string zeile;
+  char zahl[64];
+  for (int k = 0; k < n; ++k) {
+    const auto r = std::to_chars(zahl, zahl + sizeof zahl, werte[k], std::chars_format::fixed, 4);
+    if (r.ec == std::errc{}) {
+      zeile.append(zahl, r.ptr);
+    } else {
+      const int laenge = std::snprintf(nullptr, 0, "%.4f", werte[k]);
+      std::string lang(static_cast<std::size_t>(std::max(laenge, 0)) + 1, '\0');
+      std::snprintf(lang.data(), lang.size(), "%.4f", werte[k]);
+      zeile.append(lang.c_str());
+    }
+    zeile += ' ';
+  }
+  zeile += " /\n";
+  std::fwrite(zeile.data(), 1, zeile.size(), f);
+}
+
+// The integers "%d " and the closing " /" of a line, written at once.
+void Ganzzahl_Zeile(FILE* f, const int* werte, int n) {
+  std::string zeile;
+  char zahl[16];
+  for (int k = 0; k < n; ++k) {
+    zeile.append(zahl, std::to_chars(zahl, zahl + sizeof zahl, werte[k]).ptr);
+    zeile += ' ';
+  }
+  zeile += " /\n";
+  std::fwrite(zeile.data(), 1, zeile.size(), f);
+}
+
 bool Name_Schreiben(FILE* f, const char* name) {
   if (Has_Line_End(name)) {
     std::string gezeigt(name);
@@ -425,10 +461,8 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
     if (std::fprintf(f, "%d %d %d %d 0 ", check->head.id, data->key, n_e, n_l) < 0 ||
         !Name_Schreiben(f, check->head.name) || std::fprintf(f, " %d /\n", n_g) < 0)
       return 0;
-    for (int k = 0; k < data->n_double; ++k) std::fprintf(f, "%.4f ", data->values[k]);
-    std::fprintf(f, " /\n");
-    for (int k = 0; k < data->n_int; ++k) std::fprintf(f, "%d ", data->ints[k]);
-    std::fprintf(f, " /\n");
+    Werte_Zeile(f, data->values, data->n_double);
+    Ganzzahl_Zeile(f, data->ints, data->n_int);
     // With options the timber check types get their values per check.
     HolzBemessungsWerte holz{};
     const bool mit_holz = optionen != nullptr && (optionen->flags & HOLZ_OPTION_WERTE);
