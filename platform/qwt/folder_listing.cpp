@@ -168,23 +168,26 @@ Listings& State() {
 
 }  // namespace
 
-std::string Find_Folded_Entry(const std::string& dir, const std::string& name) {
+bool Find_Folded_Entries(const std::string& dir, const std::string& name, std::vector<std::string>* same) {
+  same->clear();
   const std::string path = dir.empty() ? "." : dir;
   Listings& s = State();
   std::lock_guard guard(s.lock);
   struct stat st;
   if (s.Instance() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     if (const Listing* l = s.Of(path, st)) {
-      const auto it = l->names.find(Folded(name.c_str()));
-      return it == l->names.end() ? std::string() : it->second.front();
+      if (const auto it = l->names.find(Folded(name.c_str())); it != l->names.end()) *same = it->second;
+      return true;
     }
-  std::string found;
-  Read_Folder(path, [&](const char* n) {
-    if (::strcasecmp(n, name.c_str()) != 0) return true;
-    found = n;
-    return false;
+  return Read_Folder(path, [&](const char* n) {
+    if (::strcasecmp(n, name.c_str()) == 0) same->emplace_back(n);
+    return true;
   });
-  return found;
+}
+
+std::string Find_Folded_Entry(const std::string& dir, const std::string& name) {
+  std::vector<std::string> same;
+  return Find_Folded_Entries(dir, name, &same) && !same.empty() ? same.front() : std::string();
 }
 
 bool List_Folder_Entries(const std::string& dir, const std::string& prefix, std::vector<std::string>* names) {

@@ -14,6 +14,10 @@
 // match, one of them.
 std::string Find_Folded_Entry(const std::string& dir, const std::string& name);
 
+// The entries of folder `dir` ("" the current folder) whose name equals `name` without regard to
+// (ASCII) case, into `same` (none: empty); false when the folder cannot be read.
+bool Find_Folded_Entries(const std::string& dir, const std::string& name, std::vector<std::string>* same);
+
 // The names of the entries of folder `dir` ("" the current folder) that begin with `prefix`
 // without regard to (ASCII) case ("" for all), without "." and ".."; false when the folder
 // cannot be read.

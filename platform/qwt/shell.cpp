@@ -1,6 +1,7 @@
 #include "qwt/shell.h"
 
 #include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -66,6 +67,40 @@ std::string QWT_Map_Path(const std::string& path) {
   return out;
 }
 
+bool QWT_Find_Files(const std::string& folder, const std::vector<std::string>& masks,
+                    std::vector<std::pair<std::string, std::size_t>>* found) {
+  found->clear();
+  std::string dir = folder;
+  std::replace(dir.begin(), dir.end(), '\\', '/');
+  const std::string mapped = dir.empty() ? "." : QWT_Map_Path(dir);
+  // Only the names that begin with the literal part common to the masks can match.
+  std::string literal;
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    const std::string own = masks[i].substr(0, masks[i].find_first_of("*?[\\"));
+    if (i == 0) {
+      literal = own;
+      continue;
+    }
+    std::size_t n = 0;
+    while (n < literal.size() && n < own.size() &&
+           ::strncasecmp(literal.c_str() + n, own.c_str() + n, 1) == 0)
+      ++n;
+    literal.resize(n);
+  }
+  std::vector<std::string> names;
+  if (!List_Folder_Entries(mapped, literal, &names)) return false;
+  for (const std::string& name : names) {
+    std::size_t first = 0;
+    while (first < masks.size() && ::fnmatch(masks[first].c_str(), name.c_str(), FNM_CASEFOLD) != 0) ++first;
+    if (first == masks.size()) continue;
+    std::string full = mapped + "/" + name;
+    struct stat st;
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found->emplace_back(name, first);
+  }
+  std::sort(found->begin(), found->end());
+  return true;
+}
+
 int DOSFindFirstFile(const char* pattern, QWTFindRecord* record) {
   if (record == nullptr) return 1;
   *record = QWTFindRecord{};
@@ -73,20 +108,10 @@ int DOSFindFirstFile(const char* pattern, QWTFindRecord* record) {
   std::string p = pattern;
   std::replace(p.begin(), p.end(), '\\', '/');
   std::size_t slash = p.rfind('/');
-  std::string dir = slash == std::string::npos ? "" : p.substr(0, slash + 1);
-  std::string mask = slash == std::string::npos ? p : p.substr(slash + 1);
-  std::string folder = dir.empty() ? "." : QWT_Map_Path(dir);
-  // Only the names that begin with the mask's literal part can match.
-  const std::string literal = mask.substr(0, mask.find_first_of("*?[\\"));
-  std::vector<std::string> names;
-  if (!List_Folder_Entries(folder, literal, &names)) return 1;
-  for (const std::string& name : names) {
-    if (::fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
-    std::string full = folder + "/" + name;
-    struct stat st;
-    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) record->matches.push_back(name);
-  }
-  std::sort(record->matches.begin(), record->matches.end());
+  const std::string dir = slash == std::string::npos ? "" : p.substr(0, slash + 1);
+  std::vector<std::pair<std::string, std::size_t>> found;
+  if (!QWT_Find_Files(dir, {p.substr(dir.size())}, &found)) return 1;
+  for (auto& f : found) record->matches.push_back(std::move(f.first));
   return DOSFindNext(record);
 }
 

@@ -27,6 +27,12 @@ struct QWTFindRecord {
 // path whose last component may hold '*' and '?'; names compare without regard to case.
 // Folder separators may be '\' or '/'.
 int DOSFindFirstFile(const char* pattern, QWTFindRecord* record);
+// The files of several patterns of one folder in one look at it: `folder` as the patterns
+// write it ("" the current folder, else up to and including the last separator), `masks` their
+// last components. `found` gets each matching file's name (sorted) with the index of the first
+// mask it matches; false when the folder cannot be read.
+bool QWT_Find_Files(const std::string& folder, const std::vector<std::string>& masks,
+                    std::vector<std::pair<std::string, std::size_t>>* found);
 // 0 when a further file was found.
 int DOSFindNext(QWTFindRecord* record);
 void DOSFindClose(QWTFindRecord* record);

@@ -36,19 +36,21 @@ void Close_Open_Targets() {
   while (!Open_Targets().empty()) Close_Owned_File(Open_Targets().back()->stream);
 }
 
-// true when the file holds exactly the bytes.
+// true when the file holds exactly the bytes: they are read with one byte more asked for, so
+// that a longer file shows without asking for its size (a short read is the file's end).
 bool Holds(const Target& t, const std::string& bytes) {
-  struct stat st{};
-  if (!t.readable || ::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::size_t>(st.st_size) != bytes.size())
-    return false;
+  if (!t.readable) return false;
   char buffer[4096];
-  for (std::size_t at = 0; at < bytes.size();) {
-    const ssize_t n = ::pread(t.fd, buffer, std::min(sizeof buffer, bytes.size() - at), static_cast<off_t>(at));
-    if (n <= 0 || std::memcmp(buffer, bytes.data() + at, static_cast<std::size_t>(n)) != 0) return false;
+  for (std::size_t at = 0;;) {
+    const std::size_t want = std::min(sizeof buffer, bytes.size() + 1 - at);
+    const ssize_t n = ::pread(t.fd, buffer, want, static_cast<off_t>(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || at + static_cast<std::size_t>(n) > bytes.size() ||
+        std::memcmp(buffer, bytes.data() + at, static_cast<std::size_t>(n)) != 0)
+      return false;
     at += static_cast<std::size_t>(n);
+    if (static_cast<std::size_t>(n) < want) return at == bytes.size();
   }
-  return true;
 }
 
 // The bytes into the file from its start, the file cut behind them: true, or false with errno.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,3 +49,12 @@ int Remove_Prefixed_Files(const char* pattern);
 // The same; the names of the files that could not be removed go to `not_removed` (when given)
 // instead of a message.
 int Remove_Prefixed_Files(const char* pattern, std::vector<std::string>* not_removed);
+// The message "Datei NAME konnte nicht gelöscht werden!" for each of the names.
+void Put_Not_Removed_Messages(const std::vector<std::string>& names);
+// Several patterns at once, with one look at each folder: a file that matches several is
+// removed once, under the first pattern it matches; the names of the files that could not be
+// removed go to not_removed[i] of that pattern (when given; none: not named). Null patterns
+// are passed over. Returns the number of files removed, -1 when a name is too long (nothing
+// removed then); removed[i] (when given) counts those removed under pattern i.
+int Remove_Prefixed_Files(std::span<const char* const> patterns,
+                          std::span<std::vector<std::string>* const> not_removed, std::span<int> removed = {});

@@ -302,11 +302,9 @@ int DulaRun_Protected(double length, int elements, double spacing, int flags) {
   const DulaRunHooks& h = Hooks();
   if (h.init_settings == nullptr || !h.init_settings()) return 0;
   const BeamRunSettings& s = State().settings;
-  Remove_Run_Files("*.PVW");
-  Remove_Run_Files("_PVW.ZEV");
-  Remove_Run_Files(s.result_listing);
-  Remove_Run_Files(s.extreme_listing);
-  Remove_Xtr_Files();
+  // The listings and extreme-value files of an earlier run, in one look at the working folder.
+  const char* const listings[] = {"*.PVW", "_PVW.ZEV", s.result_listing, s.extreme_listing};
+  Remove_Xtr_Files(listings);
   CalcMsg_Reset();
   Set_Nachweis_Input_Melder(Report_Input_Failure);
 

@@ -2,6 +2,10 @@
 #include "checks/nachweis_input.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <initializer_list>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,62 @@ void Free_Nw(NwGruppe* group) {
 
 // A name of the models between quotes. A name holding a line end cannot stand in the file (a
 // line would end inside it): it is refused with a message naming it, and the write fails.
+// "%.4f" of the value appended to the line (to_chars with a precision writes what printf writes).
+void Wert_Anhaengen(std::string& zeile, double wert) {
+  char zahl[64];
+  const auto r = std::to_chars(zahl, zahl + sizeof zahl, wert, std::chars_format::fixed, 4);
+  if (r.ec == std::errc{}) {
+    zeile.append(zahl, r.ptr);
+    return;
+  }
+  const int laenge = std::snprintf(nullptr, 0, "%.4f", wert);
+  std::string lang(static_cast<std::size_t>(std::max(laenge, 0)) + 1, '\0');
+  std::snprintf(lang.data(), lang.size(), "%.4f", wert);
+  zeile.append(lang.c_str());
+}
+
+bool Zeile_Schreiben(FILE* f, const std::string& zeile) {
+  return std::fwrite(zeile.data(), 1, zeile.size(), f) == zeile.size();
+}
+
+// The values "%.4f " and the closing " /" of a line, formatted into one buffer and written at
+// once.
+void Werte_Zeile(FILE* f, const double* werte, int n) {
+  std::string zeile;
+  for (int k = 0; k < n; ++k) {
+    Wert_Anhaengen(zeile, werte[k]);
+    zeile += ' ';
+  }
+  zeile += " /\n";
+  Zeile_Schreiben(f, zeile);
+}
+
+// The line "<vorn><nummer> %.4f … /" of an object's factors, written at once; false when the
+// write failed.
+bool Nummer_Zeile(FILE* f, const char* vorn, int nummer, std::initializer_list<double> werte) {
+  std::string zeile = vorn;
+  char zahl[16];
+  zeile.append(zahl, std::to_chars(zahl, zahl + sizeof zahl, nummer).ptr);
+  for (const double w : werte) {
+    zeile += ' ';
+    Wert_Anhaengen(zeile, w);
+  }
+  zeile += " /\n";
+  return Zeile_Schreiben(f, zeile);
+}
+
+// The integers "%d " and the closing " /" of a line, written at once.
+void Ganzzahl_Zeile(FILE* f, const int* werte, int n) {
+  std::string zeile;
+  char zahl[16];
+  for (int k = 0; k < n; ++k) {
+    zeile.append(zahl, std::to_chars(zahl, zahl + sizeof zahl, werte[k]).ptr);
+    zeile += ' ';
+  }
+  zeile += " /\n";
+  Zeile_Schreiben(f, zeile);
+}
+
 bool Name_Schreiben(FILE* f, const char* name) {
   if (Has_Line_End(name)) {
     std::string gezeigt(name);
@@ -108,7 +168,7 @@ bool Extremierung_Schreiben(FILE* f, const NwExtremierung* e, const NachweisLast
   for (int i = 0; i < n; ++i) {
     const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
     if (!Durchlassen(z->kind, z->object, q)) continue;
-    if (std::fprintf(f, "%d %.4f %.4f %.4f %.4f /\n", Nummer(z->object), z->f4, z->f3, z->f2, z->f1) < 0) return false;
+    if (!Nummer_Zeile(f, "", Nummer(z->object), {z->f4, z->f3, z->f2, z->f1})) return false;
   }
   return true;
 }
@@ -154,7 +214,7 @@ void Unter_Zeilen(FILE* f, const NwExtremierung* e, const NachweisLastfallQuelle
     bool null_zeile = false;
     fk(*z, Einwirkung_Der_Zeile(z->kind, z->object), w, v, null_zeile);
     if (null_zeile) std::fprintf(f, "  %d 0.0 0.0 0.0 0.0 /\n", Nummer(z->object));
-    else std::fprintf(f, "  %d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), v[0], v[1], v[2], v[3]);
+    else Nummer_Zeile(f, "  ", Nummer(z->object), {v[0], v[1], v[2], v[3]});
   }
 }
 
@@ -162,7 +222,7 @@ void Eigene_Zeilen(FILE* f, const NwExtremierung* e, const NachweisLastfallQuell
   for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
     const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
     if (z == nullptr || !Durchlassen(z->kind, z->object, q)) continue;
-    std::fprintf(f, "%d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), z->f4, z->f3, z->f2, z->f1);
+    Nummer_Zeile(f, "", Nummer(z->object), {z->f4, z->f3, z->f2, z->f1});
   }
 }
 
@@ -286,7 +346,7 @@ bool Extremierung_Holz(FILE* f, const NwExtremierung* e, const NachweisLastfallQ
       for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
         const ExtrZeile* z = Get_Extremierung_Zeile(e, i);
         if (z == nullptr || !passt(z)) continue;
-        std::fprintf(f, "  %d %.4lf %.4lf %.4lf %.4lf /\n", Nummer(z->object), z->f4, z->f3, z->f2, z->f1);
+        Nummer_Zeile(f, "  ", Nummer(z->object), {z->f4, z->f3, z->f2, z->f1});
       }
     }
     return schluss();
@@ -334,7 +394,7 @@ bool Lastkollektiv_Holz(FILE* f, const NwLastkollektiv* l, const NachweisLastfal
   for (int i = 0; i < n; ++i) {
     const LkEintrag* e = Get_Lastkollektiv_Eintrag(l, i);
     if (!Durchlassen(e->kind, e->object, q)) continue;
-    std::fprintf(f, "%d %.4f %.4f /\n", Nummer(e->object), e->f2, e->f1);
+    Nummer_Zeile(f, "", Nummer(e->object), {e->f2, e->f1});
   }
   return std::ferror(f) == 0;
 }
@@ -358,7 +418,7 @@ int Write_Lastkollektiv_Input(FILE* f, const NwLastkollektiv* l, const NachweisL
   for (int i = 0; i < n; ++i) {
     const LkEintrag* e = Get_Lastkollektiv_Eintrag(l, i);
     if (!Durchlassen(e->kind, e->object, q)) continue;
-    if (std::fprintf(f, "%d %.4f %.4f /\n", Nummer(e->object), e->f2, e->f1) < 0) return 0;
+    if (!Nummer_Zeile(f, "", Nummer(e->object), {e->f2, e->f1})) return 0;
   }
   return std::ferror(f) ? 0 : 1;
 }
@@ -425,10 +485,8 @@ int Write_Nachweisgruppe_Input(FILE* f, const NwGruppe* group, const NachweisLas
     if (std::fprintf(f, "%d %d %d %d 0 ", check->head.id, data->key, n_e, n_l) < 0 ||
         !Name_Schreiben(f, check->head.name) || std::fprintf(f, " %d /\n", n_g) < 0)
       return 0;
-    for (int k = 0; k < data->n_double; ++k) std::fprintf(f, "%.4f ", data->values[k]);
-    std::fprintf(f, " /\n");
-    for (int k = 0; k < data->n_int; ++k) std::fprintf(f, "%d ", data->ints[k]);
-    std::fprintf(f, " /\n");
+    Werte_Zeile(f, data->values, data->n_double);
+    Ganzzahl_Zeile(f, data->ints, data->n_int);
     // With options the timber check types get their values per check.
     HolzBemessungsWerte holz{};
     const bool mit_holz = optionen != nullptr && (optionen->flags & HOLZ_OPTION_WERTE);

@@ -73,10 +73,21 @@ int Write_Xtr_File(const char* name, const XtrKeyDescriptor* desc) {
   return ok ? 1 : 0;
 }
 
-int Remove_Xtr_Files() {
+int Remove_Xtr_Files() { return Remove_Xtr_Files({}); }
+
+int Remove_Xtr_Files(std::span<const char* const> also) {
   const int in_memory = Remove_Memory_Run_Files("*.XTR");
-  const int on_disk = Remove_Prefixed_Files("*.XTR");
-  return std::max(in_memory, 0) + std::max(on_disk, 0);
+  std::vector<const char*> patterns{"*.XTR"};
+  for (const char* p : also)
+    if (p != nullptr && p[0] != '\0') patterns.push_back(p);
+  // Only the extreme-value files count, and they alone are named when they stay.
+  std::vector<std::string> xtr_left;
+  std::vector<std::vector<std::string>*> left(patterns.size(), nullptr);
+  left[0] = &xtr_left;
+  std::vector<int> removed(patterns.size(), 0);
+  const int on_disk = Remove_Prefixed_Files(patterns, left, removed) < 0 ? 0 : removed[0];
+  Put_Not_Removed_Messages(xtr_left);
+  return std::max(in_memory, 0) + on_disk;
 }
 
 AppResultBlock* Create_AppResult_From_Source(int typ, int typ2, const XtrKeyDescriptor* desc, const XtrBlockSource* src) {

@@ -10,6 +10,8 @@
 // int32 b}; then the seal of the run (12 bytes, extremes/run_file_seal.h). No pointer is stored.
 #pragma once
 
+#include <span>
+
 #include <cstdio>
 
 struct AppResultBlock;
@@ -40,6 +42,9 @@ int Write_Xtr_File(const char* name, const XtrKeyDescriptor* desc);
 // memory ("sys2.xtr") and those on disk ("temp.xtr" of a pass that spilled, files left by
 // earlier runs); returns the number removed.
 int Remove_Xtr_Files();
+// The same, and in the same look at the working folder the files of the further patterns
+// `also` (prefixed; empty ones passed over), which are removed silently and not counted.
+int Remove_Xtr_Files(std::span<const char* const> also);
 
 // The analysis's table of one kind of results: s sources (load cases, groups ...), r rows,
 // v values per row.

@@ -2,10 +2,14 @@
 #include "section/steel_profile_lookup.h"
 #include "section/state_block.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "base/file_owner.h"
 #include "base/text_scanner.h"
 #include "qwt/shell.h"
 
@@ -58,6 +62,28 @@ bool Lies_Satz(FILE* f, int nummer, float* werte, ProfilCode* code) {
   code->text[PROFIL_CODE_BYTES] = '\0';
   code->zusatz = 0;
   return true;
+}
+
+// The whole file into `inhalt`; false when it cannot be opened or read. A short read ends it
+// (a regular file gives less than asked only at its end), so a table read takes one read call.
+bool Lies_Tabelle(const std::string& pfad, std::string* inhalt) {
+  int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = ::open(QWT_Map_Path(pfad).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool gelesen = true;
+  for (std::size_t bei = 0;;) {
+    inhalt->resize(bei + 16384);
+    const ssize_t n = ::read(fd, inhalt->data() + bei, inhalt->size() - bei);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) gelesen = false;
+    if (n <= 0 || static_cast<std::size_t>(n) < inhalt->size() - bei) {
+      inhalt->resize(bei + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+      break;
+    }
+    bei += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return gelesen;
 }
 
 int Nicht_Gefunden(float* werte, ProfilCode* code) {
@@ -131,20 +157,25 @@ int Find_Stahlprofil(const char* name, float* werte, ProfilCode* code) {
     Reset_Stahlprofil_Cache();
     return 0;
   }
-  FILE* f = Open_Owned_File(QWT_Map_Path(std::string(data) + "\\PROFIL").c_str(), "rb", FILE_OWNER_PROGRAM);
-  if (f == nullptr) {
+  // The table is read whole in one pass and searched in memory: the search's many short reads
+  // at scattered places then cost no system call each.
+  std::string tabelle;
+  std::string pfad = std::string(data) + "/PROFIL";
+  std::replace(pfad.begin(), pfad.end(), '\\', '/');
+  if (!Lies_Tabelle(pfad, &tabelle)) {
     Reset_Stahlprofil_Cache();
     return 0;
   }
   // The number of records from the file's length, so that a table of any size is searched
   // within its bounds.
-  int anzahl = 0;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long laenge = std::ftell(f);
-    if (laenge > 0) anzahl = static_cast<int>(laenge / PROFIL_SATZ_BYTES);
+  const int anzahl = static_cast<int>(tabelle.size() / PROFIL_SATZ_BYTES);
+  FILE* f = anzahl > 0 ? ::fmemopen(tabelle.data(), tabelle.size(), "rb") : nullptr;
+  if (anzahl > 0 && f == nullptr) {
+    Reset_Stahlprofil_Cache();
+    return 0;
   }
   const int nummer = Search_Profiltabelle(normal, f, anzahl, werte, code);
-  Close_Owned_File(f);
+  if (f != nullptr) std::fclose(f);
   if (nummer == 0) {
     Reset_Stahlprofil_Cache();
     return 0;

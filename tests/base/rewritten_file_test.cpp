@@ -75,6 +75,16 @@ TEST_F(RewrittenFile, BytesReachTheFileWhenClosedAndOnlyWhenTheyDiffer) {
     EXPECT_EQ(Text_Of(path_), text);
     EXPECT_NE(Changed(), 1000000000L);
   }
+  // Bytes that take several reads to compare: the same again leave the file alone; their first
+  // 8192 bytes alone (a whole number of reads) replace it.
+  const std::string big = std::string(9000, 'y') + "\n";
+  ASSERT_EQ(Write(big), 0);
+  Age();
+  ASSERT_EQ(Write(big), 0);
+  EXPECT_EQ(Changed(), 1000000000L);
+  ASSERT_EQ(Write(big.substr(0, 8192)), 0);
+  EXPECT_EQ(Text_Of(path_), big.substr(0, 8192));
+  EXPECT_NE(Changed(), 1000000000L);
 }
 
 TEST_F(RewrittenFile, AFileThatCannotBeMadeFailsAtTheOpen) {

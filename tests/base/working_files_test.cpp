@@ -7,11 +7,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "qwt/message_log.h"
 
@@ -113,6 +116,47 @@ TEST_F(WorkingFiles, OpenAndRemoveOneFile) {
   EXPECT_EQ(Remove_Prefixed_File("_07.ERR"), 0);
   EXPECT_FALSE(fs::exists("K1_07.ERR"));
   EXPECT_TRUE(fs::exists("k1_07.err"));
+}
+
+// A file that another program makes after a lookup found none is seen by the next removal, in
+// any case of its name.
+TEST_F(WorkingFiles, FileMadeByAnotherProgramIsRemoved) {
+  Set_File_Prefix("K1");
+  EXPECT_EQ(Remove_Prefixed_File("NMSG.ZEV"), 1);
+  EXPECT_EQ(Remove_Prefixed_Files("*.XTR"), 0);
+  ASSERT_EQ(std::system("echo x > k1nmsg.zev && echo x > K1sys2.Xtr"), 0);
+  EXPECT_EQ(Remove_Prefixed_File("NMSG.ZEV"), 0);
+  EXPECT_FALSE(fs::exists("k1nmsg.zev"));
+  EXPECT_EQ(Remove_Prefixed_File("NMSG.ZEV"), 1);
+  EXPECT_EQ(Remove_Prefixed_Files("*.XTR"), 1);
+  EXPECT_FALSE(fs::exists("K1sys2.Xtr"));
+}
+
+// Several patterns in one pass: each file goes once, counted under the first pattern it
+// matches, and what stays is named under that pattern.
+TEST_F(WorkingFiles, SeveralPatternsInOnePass) {
+  Set_File_Prefix("K1");
+  for (const char* name : {"K1sys2.xtr", "K1sys4.dat", "K1a.PVW", "K1_ERG.ZEV", "K1_01.INP", "K2b.pvw"}) Touch(name);
+  const char* const patterns[] = {"*.XTR", "sys?.*", "*.pvw", "_erg.zev", nullptr};
+  int removed[5] = {};
+  EXPECT_EQ(Remove_Prefixed_Files(patterns, {}, removed), 4);
+  EXPECT_EQ(removed[0], 1);
+  EXPECT_EQ(removed[1], 1);  // K1sys4.dat; K1sys2.xtr went under "*.XTR"
+  EXPECT_EQ(removed[2], 1);
+  EXPECT_EQ(removed[3], 1);
+  EXPECT_EQ(removed[4], 0);
+  EXPECT_TRUE(fs::exists("K1_01.INP"));
+  EXPECT_TRUE(fs::exists("K2b.pvw"));
+
+  Set_File_Prefix("/proc/self/");
+  std::vector<std::string> first, second;
+  std::vector<std::string>* const lists[] = {&first, &second};
+  const char* const proc[] = {"cmdlin?", "c*"};
+  EXPECT_EQ(Remove_Prefixed_Files(proc, lists), 0);
+  EXPECT_EQ(first, std::vector<std::string>{"/proc/self/cmdline"});
+  EXPECT_NE(std::find(second.begin(), second.end(), "/proc/self/comm"), second.end());
+  EXPECT_EQ(std::find(second.begin(), second.end(), "/proc/self/cmdline"), second.end());
+  EXPECT_TRUE(QWT_Message_Log().empty());
 }
 
 TEST_F(WorkingFiles, BackslashNamesAreMappedToFolders) {

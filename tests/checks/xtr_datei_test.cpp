@@ -143,6 +143,20 @@ TEST_F(XtrDatei, RunFilesAreRemovedWhateverTheirCase) {
   EXPECT_EQ(Lies("sys2.xtr", 1), -1);
 }
 
+// The listings of an earlier run go in the same look at the folder as the extreme-value files;
+// only the latter are counted, and empty patterns are passed over.
+TEST_F(XtrDatei, FurtherPatternsGoInTheSamePass) {
+  ASSERT_EQ(Write_Xtr_File(XTR_SCHNITTGROESSEN, &sys2_), 1);
+  for (const char* name : {"temp.XTR", "a.pvw", "_PVW.ZEV", "nwlb.zev", "keep.txt"}) Schreibe(Datei(name), "x");
+  const char* const also[] = {"*.PVW", "_PVW.ZEV", "", "NWLB.ZEV"};
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Remove_Xtr_Files(also), 2);
+  for (const char* name : {"temp.XTR", "a.pvw", "_PVW.ZEV", "nwlb.zev"}) EXPECT_FALSE(fs::exists(Datei(name))) << name;
+  EXPECT_FALSE(Laufdatei_Da("sys2.xtr"));
+  EXPECT_TRUE(fs::exists(Datei("keep.txt")));
+  EXPECT_TRUE(QWT_Message_Log().empty());
+}
+
 // Two load cases (sources) of internal forces (M, V) at three points.
 struct Tabelle {
   double werte[2][3][2] = {{{1, 2}, {3, 4}, {5, 6}}, {{-1, -2}, {-3, -4}, {-5, -6}}};

@@ -116,7 +116,15 @@ TEST_P(FolderListing, ListingFollowsTheProgramsOwnChanges) {
 // lookup; so is a folder removed and made anew under the same name.
 TEST_P(FolderListing, ChangesByAnotherProgramAreSeen) {
   EXPECT_EQ(Mapped("K3_01.INP"), "K3_01.INP");  // listed before the other program adds it
-  Other_Program("echo x > k3_01.inp && mv K2_01.ZEV k2_01.alt && rm W1_01.Inp");
+  std::vector<std::string> same{"stale"};
+  EXPECT_TRUE(Find_Folded_Entries("", "K3_01.INP", &same));
+  EXPECT_TRUE(same.empty());
+  Other_Program("echo x > k3_01.inp && echo x > K3_01.inp && mv K2_01.ZEV k2_01.alt && rm W1_01.Inp");
+  EXPECT_TRUE(Find_Folded_Entries("", "K3_01.INP", &same));
+  std::sort(same.begin(), same.end());
+  EXPECT_EQ(same, (std::vector<std::string>{"K3_01.inp", "k3_01.inp"}));
+  EXPECT_FALSE(Find_Folded_Entries("nowhere", "K3_01.INP", &same));
+  ASSERT_TRUE(fs::remove("K3_01.inp"));
   EXPECT_EQ(Mapped("K3_01.INP"), "k3_01.inp");
   EXPECT_EQ(Mapped("K2_01.ZEV"), "K2_01.ZEV");
   EXPECT_EQ(Mapped("K2_01.ALT"), "k2_01.alt");
