@@ -27,13 +27,6 @@ constexpr std::uint32_t WATCHED_CHANGES =
 constexpr long LOCAL_FILE_SYSTEMS[] = {0xEF53,     0x58465342, 0x9123683E, 0x01021994,
                                        0x794C7630, 0xF2F52010, 0x858458F6, 0x2FC12FC1};
 
-std::string Folded(const char* name) {
-  std::string f = name;
-  for (char& c : f)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return f;
-}
-
 bool Is_Dot_Entry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
 
 // Calls `each` with every entry name of the folder but "." and ".."; false when it cannot be read.
@@ -55,11 +48,11 @@ struct Listing {
   std::map<std::string, std::vector<std::string>, std::less<>> names;  // folded name -> entries
 
   void Add(const char* name) {
-    std::vector<std::string>& same = names[Folded(name)];
+    std::vector<std::string>& same = names[Folded_Name(name)];
     if (std::find(same.begin(), same.end(), name) == same.end()) same.emplace_back(name);
   }
   void Remove(const char* name) {
-    const auto it = names.find(Folded(name));
+    const auto it = names.find(Folded_Name(name));
     if (it == names.end()) return;
     std::erase(it->second, std::string(name));
     if (it->second.empty()) names.erase(it);
@@ -176,7 +169,7 @@ bool Find_Folded_Entries(const std::string& dir, const std::string& name, std::v
   struct stat st;
   if (s.Instance() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     if (const Listing* l = s.Of(path, st)) {
-      if (const auto it = l->names.find(Folded(name.c_str())); it != l->names.end()) *same = it->second;
+      if (const auto it = l->names.find(Folded_Name(name.c_str())); it != l->names.end()) *same = it->second;
       return true;
     }
   return Read_Folder(path, [&](const char* n) {
@@ -193,7 +186,7 @@ std::string Find_Folded_Entry(const std::string& dir, const std::string& name) {
 bool List_Folder_Entries(const std::string& dir, const std::string& prefix, std::vector<std::string>* names) {
   names->clear();
   const std::string path = dir.empty() ? "." : dir;
-  const std::string start = Folded(prefix.c_str());
+  const std::string start = Folded_Name(prefix.c_str());
   Listings& s = State();
   std::lock_guard guard(s.lock);
   struct stat st;
@@ -218,4 +211,11 @@ void QWT_Reset_Folder_Listings(bool watch) {
   // Removed watches leave IN_IGNORED behind: taken now, so that they cannot meet a new watch
   // that is given the same number.
   if (s.fd >= 0) s.Apply_Changes();
+}
+
+std::string Folded_Name(const char* name) {
+  std::string f = name;
+  for (char& c : f)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return f;
 }

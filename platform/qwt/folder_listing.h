@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// A name as the listings compare it: ASCII letters in lower case, every other byte as it is.
+std::string Folded_Name(const char* name);
+
 // The entry of folder `dir` ("" is the current folder) whose name equals `name` without regard
 // to (ASCII) case, or "" when there is none or the folder cannot be read. When several entries
 // match, one of them.

@@ -3,6 +3,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -11,16 +12,14 @@
 
 #include "base/memory_stream.h"
 #include "base/working_files.h"
+#include "qwt/folder_listing.h"
 
 namespace {
 
-// Key of a name: '\' as '/', letters in lower case ("C" locale, as the folder listing folds them).
+// Key of a name: '\\' as '/', folded as the folder listings fold names.
 std::string Key_Of(const char* name) {
-  std::string key = name;
-  for (char& c : key) {
-    if (c == '\\') c = '/';
-    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  std::string key = Folded_Name(name);
+  std::replace(key.begin(), key.end(), '\\', '/');
   return key;
 }
 
