@@ -3,25 +3,13 @@
 // computed afresh in every iteration, and the zone evaluation of a stored field.
 #include <benchmark/benchmark.h>
 
-#include "qwt/fonts.h"
-#include "qwt/screen.h"
 #include "rcchecks/fire_design.h"
 #include "rcchecks/temperature_field.h"
 #include "rcchecks/temperature_profile_store.h"
 
 namespace {
 
-void Bildschirm() {
-  static bool bereit = [] {
-    Init_Grafik_Mode();
-    Init_RFont();
-    return true;
-  }();
-  (void)bereit;
-}
-
 void Feld(benchmark::State& state, double breite, double hoehe, int seiten, int teilung) {
-  Bildschirm();
   for (auto _ : state) {
     Temperaturrechnung r;
     Init_Temperaturrechnung(&r);
@@ -42,7 +30,6 @@ BENCHMARK(BM_Platte_R90)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The fire design of a column whose field the store already holds: the evaluation alone.
 void BM_Zonenverfahren_Gespeichert(benchmark::State& state) {
-  Bildschirm();
   Reset_Temperaturprofil_Speicher();
   auto eingabe = [](Brandbemessung& b) {
     Init_Brandbemessung(&b);

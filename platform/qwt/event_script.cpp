@@ -9,7 +9,7 @@
 
 #include "text/cp850.h"
 #include "qwt/message_log.h"
-#include "qwt/window.h"
+#include "qwt/window_mode.h"
 
 namespace {
 
@@ -208,6 +208,23 @@ const QWTScriptLine* QWT_Script_Peek() {
 void QWT_Script_Take() {
   if (QWT_Window_Mode()) return QWT_Window_Take();
   if (St().next < St().lines.size()) ++St().next;
+}
+
+int QWT_Script_Answer(const std::string& text, int default_yes) {
+  const QWTScriptLine* line = QWT_Script_Peek();
+  int yes = 1;  // the script used up: every question is answered yes
+  std::string how = "script used up";
+  if (line != nullptr && line->kind == SCRIPT_ANSWER) {
+    yes = line->a;
+    how = "script line " + std::to_string(line->number);
+    QWT_Script_Take();
+  } else if (line != nullptr) {
+    yes = default_yes != 0;
+    how = "default";
+  }
+  PrintMessage("%s", text.c_str());
+  QWT_Log_Line(std::string("answer: ") + (yes ? "yes" : "no") + " (" + how + ")");
+  return yes;
 }
 
 bool QWT_Script_Used_Up() { return QWT_Script_Peek() == nullptr; }

@@ -48,6 +48,13 @@ void QWT_Script_Take();
 bool QWT_Script_Used_Up();
 int QWT_Script_Unused_Count();
 
+// The answer of a question whose lines (title first, one a line) are `text`, as the headless
+// question box gives it: the next script line when it is an `answer` (taken), the default when
+// another line is next, yes when the script is used up; the lines and "answer: yes|no (how)" are
+// logged. Lines that the screen's event loop takes on its own (snapshots, signals) are the
+// caller's to take first.
+int QWT_Script_Answer(const std::string& text, int default_yes);
+
 // Ends the run with exit code 2 after logging why (the stand-in's own stop).
 [[noreturn]] void QWT_Stop_Run(const std::string& why);
 // The same for a line of the script: the message names the line.

@@ -82,6 +82,17 @@ void QWT_Release_Mouse_Restriction() { E().restricted = false; }
 
 void QWT_Push_Key(int code) { E().keys.push_back(code); }
 
+void QWT_Window_Take_Keys() {
+  if (!QWT_Window_Mode()) return;
+  QWTWindowPoll poll;
+  while (const QWTScriptLine* l = QWT_Window_Peek()) {
+    if (l->kind != SCRIPT_KEY) break;
+    QWT_Push_Key(l->a);
+    QWT_Window_Take();
+  }
+}
+
+
 int hitkey() {
   QWT_Window_Take_Keys();  // window mode: keys typed meanwhile join the queue
   return E().keys.empty() ? -1 : E().keys.front();

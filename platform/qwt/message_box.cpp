@@ -124,18 +124,7 @@ int Answer_is_Yes(int default_yes) {
   }
   const QWTScriptLine* line = QWT_Script_Peek();
   while (line != nullptr && QWT_Take_Common_Line(*line)) line = QWT_Script_Peek();
-  int yes = 1;  // the script used up: every question is answered yes
-  std::string how = "script used up";
-  if (line != nullptr && line->kind == SCRIPT_ANSWER) {
-    yes = line->a;
-    how = "script line " + std::to_string(line->number);
-    QWT_Script_Take();
-  } else if (line != nullptr) {
-    yes = default_yes != 0;
-    how = "default";
-  }
-  PrintMessage("%s", Joined().c_str());
-  QWT_Log_Line(std::string("answer: ") + (yes ? "yes" : "no") + " (" + how + ")");
+  int yes = QWT_Script_Answer(Joined(), default_yes);
   Lines().clear();
   Title().clear();
   return yes;

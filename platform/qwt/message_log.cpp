@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "text/cp850.h"
-#include "qwt/window.h"
+#include "qwt/window_mode.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PrintMessage(const char* format, ...) {
   if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
   va_end(args);
   Emit("message: ", text);
-  if (QWT_Window_Mode()) QWT_Window_Message({text});  // modal: the person acknowledges it
+  if (QWT_Window_Mode()) QWT_Window_Show_Message({text});  // modal: the person acknowledges it
 }
 
 void QWT_Log_Message(const std::string& text) { Emit("message: ", text); }

@@ -21,22 +21,7 @@
 int NPIXEL_X = 1024;
 int NPIXEL_Y = 768;
 
-int BLACK_CI = 0, WHITE_CI = 1, DGREY_CI = 2, MGREY_CI = 2, GREEN_CI = 4, BLUE_CI = 7,
-    LGREY_CI = 9, EDIT_BG_CI = 9, RED_CI = 10, YELLOW_CI = 12;
-int BUTTON_CI = 14, MENUE_CI = 13, MENUE_SHAD_CI = 11, MENUE_SUN_CI = 15, MENUE_LIN_CI = 6;
-
 namespace {
-
-struct PaletteEntry {
-  std::uint32_t rgb = 0;
-  bool defined = false;
-};
-
-// The program's standard colours (index: red, green, blue), the palette the screen starts with.
-constexpr std::array<std::uint32_t, 16> Standard_Palette = {
-    0x000000, 0xFFFFFF, 0x818181, 0x810000, 0x008B00, 0x818100, 0x2E2418, 0x000081,
-    0xF0AF00, 0xC2C2C2, 0xFF0000, 0x614C34, 0xFFFF00, 0x94744F, 0xB18B5F, 0xE5AF71,
-};
 
 // Blocks of pixels of a screen's size (the surfaces, a saved full screen) come straight from the
 // system, zeroed, in huge pages where the system has them: a few page faults instead of one per
@@ -100,7 +85,6 @@ struct ScreenState {
   cairo_surface_t* shown = nullptr;   // what the screen shows
   cairo_surface_t* buffer = nullptr;  // the drawing buffer while buffered
   bool buffered = false;
-  std::array<PaletteEntry, 256> palette{};
   std::vector<SavedRect> saved;
   int snapshot_number = 0;
   bool unseen = false;  // nobody sees the screen: it holds no pixels
@@ -110,11 +94,6 @@ struct ScreenState {
 ScreenState& S() {
   static ScreenState s;
   return s;
-}
-
-void Reset_Palette() {
-  for (auto& e : S().palette) e = PaletteEntry{};
-  for (std::size_t i = 0; i < Standard_Palette.size(); ++i) S().palette[i] = {Standard_Palette[i], true};
 }
 
 // Screen size from env "QWT_SCREEN" ("WxH", 320..8192 each); a bad value is logged.
@@ -168,7 +147,6 @@ cairo_surface_t* Make_Surface() {
 // The shown screen; null when it could not be made or nobody sees it (then sized all the same).
 cairo_surface_t* Shown() {
   if (S().shown == nullptr && !(S().unseen && S().sized)) {
-    if (S().palette[0].defined == false) Reset_Palette();
     Read_Screen_Size();
     S().sized = true;
     if (!S().unseen) S().shown = Make_Surface();
@@ -235,57 +213,6 @@ void QWT_Draw_Only_When_Seen() {
 }
 
 bool QWT_Screen_Ready() { return Shown() != nullptr || S().unseen; }
-
-void pxSCR(int index, int red, int green, int blue) {
-  if (index < 0 || index > 255) return;
-  auto c = [](int v) { return static_cast<std::uint32_t>(std::clamp(v, 0, 255)); };
-  S().palette[index] = {(c(red) << 16) | (c(green) << 8) | c(blue), true};
-}
-
-std::uint32_t QWT_Palette_Rgb(int colour) {
-  if (!S().palette[0].defined) Reset_Palette();
-  if (colour < 0 || colour > 255) return 0;
-  return S().palette[colour].rgb;
-}
-
-void pxQCR(int colour, int* red, int* green, int* blue) {
-  std::uint32_t rgb = QWT_Palette_Rgb(colour);
-  if (red) *red = static_cast<int>((rgb >> 16) & 0xFF);
-  if (green) *green = static_cast<int>((rgb >> 8) & 0xFF);
-  if (blue) *blue = static_cast<int>(rgb & 0xFF);
-}
-
-int Nearest_Color_Index(int red, int green, int blue) {
-  if (!S().palette[0].defined) Reset_Palette();
-  int best = 0;
-  long best_d = -1;
-  for (int i = 0; i < 256; ++i) {
-    if (!S().palette[i].defined) continue;
-    std::uint32_t c = S().palette[i].rgb;
-    long dr = static_cast<long>((c >> 16) & 0xFF) - red, dg = static_cast<long>((c >> 8) & 0xFF) - green,
-         db = static_cast<long>(c & 0xFF) - blue;
-    long d = dr * dr + dg * dg + db * db;
-    if (best_d < 0 || d < best_d) {
-      best = i;
-      best_d = d;
-    }
-  }
-  return best;
-}
-
-int Nearest_RGB_Color(int red, int green, int blue) { return Nearest_Color_Index(red, green, blue); }
-
-int GetQWTColor(int code) {
-  switch (code) {
-    case -1: return 13;   // menu and dialog colour
-    case -2: return 15;   // light ("sunny") edge
-    case -3: return 6;    // dark line
-    case -4: return 14;   // button
-    case -5: return 0;    // button text
-    case -15: return 11;  // shadow
-    default: return 0;
-  }
-}
 
 int pxBuff(int state) {
   int old = S().buffered ? 1 : 0;
@@ -421,11 +348,8 @@ void QWT_Snapshot_Next() {
 void QWT_Reset_Screen() {
   Exit_Grafik_Mode();
   S().unseen = false;
-  Reset_Palette();
+  QWT_Reset_Palette();
   S().snapshot_number = 0;
   NPIXEL_X = 1024;
   NPIXEL_Y = 768;
-  BLACK_CI = 0, WHITE_CI = 1, DGREY_CI = 2, MGREY_CI = 2, GREEN_CI = 4, BLUE_CI = 7, LGREY_CI = 9,
-  EDIT_BG_CI = 9, RED_CI = 10, YELLOW_CI = 12;
-  BUTTON_CI = 14, MENUE_CI = 13, MENUE_SHAD_CI = 11, MENUE_SUN_CI = 15, MENUE_LIN_CI = 6;
 }

@@ -7,13 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "qwt/palette.h"
+
 extern int NPIXEL_X;
 extern int NPIXEL_Y;
-
-// Colour variables: palette indices the program reads and writes.
-extern int BLACK_CI, WHITE_CI, DGREY_CI, MGREY_CI, GREEN_CI, BLUE_CI, LGREY_CI, EDIT_BG_CI,
-    RED_CI, YELLOW_CI;
-extern int BUTTON_CI, MENUE_CI, MENUE_SHAD_CI, MENUE_SUN_CI, MENUE_LIN_CI;
 
 // 0 when the screen has started: NPIXEL_X/NPIXEL_Y hold its size, the screen is black and the
 // event script (env "QWT_SCRIPT") is loaded. Non-zero when no frame buffer could be made.
@@ -28,16 +25,6 @@ void QWT_Draw_Only_When_Seen();
 // Whether the screen stands ready (false only when its pixels could not be made).
 bool QWT_Screen_Ready();
 
-// Palette. Indices 0..255; entries 0..15 start as the program's standard colours.
-void pxSCR(int index, int red, int green, int blue);
-void pxQCR(int colour, int* red, int* green, int* blue);
-// The defined palette entry nearest to the RGB value (squared distance; lowest index on ties).
-int Nearest_Color_Index(int red, int green, int blue);
-int Nearest_RGB_Color(int red, int green, int blue);
-// The shell's colours: -1 menu and dialog, -2 light edge, -3 dark line, -4 button,
-// -5 button text, -15 shadow. Any other code gives BLACK_CI's index 0.
-int GetQWTColor(int code);
-
 // Buffered drawing. pxBuff(-1) switches to buffered drawing and returns the old state
 // (0 direct, 1 buffered); pxBuff(0) shows the buffer and draws directly again; pxBuff(1)
 // keeps drawing into the buffer. pxFlsh shows what was drawn so far.
@@ -51,8 +38,6 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 
 // ---- For the stand-in's own modules and for tests ----
 
-// The colour as 0x00RRGGBB.
-std::uint32_t QWT_Palette_Rgb(int colour);
 // The pixel the screen shows (0x00RRGGBB), or 0 outside it.
 std::uint32_t QWT_Screen_Pixel(int x, int y);
 // The n pixels the screen shows from (x, y) rightwards into `out` (0 outside the screen).

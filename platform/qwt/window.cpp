@@ -314,7 +314,7 @@ void Reset() {
   W() = WindowState{};
 }
 
-constexpr QWTWindowDriver Sdl_Window = {Present, Next_Event, Unget_Event, Peek, Take, Is_Open, Reset};
+constexpr QWTWindowDriver Sdl_Window = {Present, Next_Event, Unget_Event, Peek, Take, Is_Open, Reset, QWT_Window_Message};
 
 // Installs the SDL window when the program starts (the object is linked directly into the
 // programs that open windows, so its initialisation always runs).

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "qwt/event_script.h"
-#include "qwt/events.h"
-#include "qwt/window.h"
+#include "qwt/window_mode.h"
 
 namespace {
 
@@ -56,15 +55,7 @@ void QWT_Window_Take() {
 QWTWindowPoll::QWTWindowPoll() { ++M().poll_depth; }
 QWTWindowPoll::~QWTWindowPoll() { --M().poll_depth; }
 
-void QWT_Window_Take_Keys() {
-  if (!QWT_Window_Mode()) return;
-  QWTWindowPoll poll;
-  while (const QWTScriptLine* l = QWT_Window_Peek()) {
-    if (l->kind != SCRIPT_KEY) break;
-    QWT_Push_Key(l->a);
-    QWT_Window_Take();
-  }
-}
+void QWT_Window_Show_Message(const std::vector<std::string>& lines) { Driver().message(lines); }
 
 int QWT_Window_Open() { return M().driver != nullptr ? M().driver->open() : 0; }
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "qwt/screen.h"
+#include "qwt/palette.h"
 #include "zev/clamped_int.h"
 #include "zev/render_page.h"
 

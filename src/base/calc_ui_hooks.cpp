@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "qwt/message_box.h"
+#include "qwt/event_script.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -26,12 +26,10 @@ void Log_Message(const char* title, std::span<const char* const> lines) {
   PrintMessage("%s", Joined(title, lines).c_str());
 }
 void Log_Busy(bool) {}
-// The question box of the GUI library: headless it logs the lines with the answer, which the
-// event script gives (qwt/message_box.h); in window mode the person answers in the window.
+// The question as the headless question box answers it: the lines logged with the answer, which
+// the event script gives (the screen's box, installed by the application, serves the window).
 bool Log_Question(std::span<const char* const> lines, bool default_yes) {
-  Init_Message();
-  for (const char* l : lines) Fill_Message(l != nullptr ? l : "");
-  return Answer_is_Yes(default_yes ? 1 : 0) != 0;
+  return QWT_Script_Answer(Joined(nullptr, lines), default_yes ? 1 : 0) != 0;
 }
 // The line the headless help logs for a help file added.
 void Log_Help_File(const char* path) { QWT_Log_Line(std::string("help file: ") + (path != nullptr ? path : "")); }

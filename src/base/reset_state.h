@@ -3,7 +3,7 @@
 // and settings at their defaults), so that two calculations in one process do not see each
 // other's state. Each library has one such reset; it calls the resets of the libraries it links
 // (upper ones first), so one call puts the library and all below it back; the platform's own is
-// `QWT_Reset`, which a test fixture calls after it.
+// `QWT_Reset_Shell` (the screen's parts are not linked), which a test fixture calls after it.
 #pragma once
 
 void Reset_Base_State();

@@ -10,7 +10,7 @@
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "base/plane_geometry.h"
-#include "qwt/screen.h"
+#include "qwt/palette.h"
 #include "base/report_format.h"
 
 FILE* Plot_Stream = nullptr;

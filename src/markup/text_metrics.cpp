@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "qwt/fonts.h"
+#include "qwt/font_metrics.h"
 
 namespace {
 

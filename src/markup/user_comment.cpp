@@ -1,7 +1,7 @@
 // User-comment block of the report head: logo, margins and wrapped running text.
 #include "markup/user_comment.h"
 
-#include "qwt/fonts.h"
+#include "qwt/font_metrics.h"
 
 #include <cstring>
 #include <string>

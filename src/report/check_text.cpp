@@ -10,7 +10,7 @@
 #include "earth/pressure_diagram.h"
 #include "markup/graphics_writer.h"
 #include "markup/relation_signs.h"
-#include "qwt/screen.h"
+#include "qwt/palette.h"
 #include "base/report_format.h"
 
 namespace {

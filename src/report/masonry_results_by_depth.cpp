@@ -5,7 +5,7 @@
 #include <string>
 
 #include "text/cp850.h"
-#include "qwt/screen.h"
+#include "qwt/palette.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"

@@ -3,7 +3,7 @@
 // and settings at their defaults), so that two calculations in one process do not see each
 // other's state. Each library has one such reset; it calls the resets of the libraries it links
 // (upper ones first), so one call puts the library and all below it back; the platform's own is
-// `QWT_Reset`, which a test fixture calls after it. The national-annex set, the application's
+// `QWT_Reset_Shell` (the screen's parts are not linked), which a test fixture calls after it. The national-annex set, the application's
 // hooks and the factor rows are gone with it, as before the start of a process: the set
 // "Deutschland" is activated again on first use, the application installs its hooks at its start.
 #pragma once

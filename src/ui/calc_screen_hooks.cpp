@@ -63,6 +63,14 @@ void Screen_Message(const char* title, std::span<const char* const> lines) {
   Draw_Message();
 }
 
+// The GUI library's question box: headless it logs the lines with the event script's answer after
+// the script lines its event loop takes (snapshots, signals); in window mode the person answers.
+bool Screen_Question(std::span<const char* const> lines, bool default_yes) {
+  Init_Message();
+  for (const char* l : lines) Fill_Message(l != nullptr ? l : "");
+  return Answer_is_Yes(default_yes ? 1 : 0) != 0;
+}
+
 void Screen_Busy(bool on) { setMouseCursor(on ? 6 : 0); }
 
 void Screen_Help_File(const char* path) { Append_Helpfile(path); }
@@ -71,9 +79,8 @@ void Screen_Table_File(const char* file, const char* title) { Show_ZEV_Table_Fil
 }  // namespace
 
 CalcUiHooks Screen_Calc_Ui_Hooks() {
-  // The question is the GUI library's own box on the screen as well: the table's start serves.
   return {Screen_Progress_Begin, Screen_Progress_Step, Screen_Progress_End, Screen_Cancel_Requested, Screen_Message,
-          Screen_Busy, nullptr, Screen_Help_File, Screen_Table_File};
+          Screen_Busy, Screen_Question, Screen_Help_File, Screen_Table_File};
 }
 
 void Install_Screen_Calc_Ui_Hooks() { Set_Calc_Ui_Hooks(Screen_Calc_Ui_Hooks()); }

@@ -2,8 +2,8 @@
 // state at program start (its state block, state_block.h: the load images and the beam block's
 // arrays freed, the models of the last run freed), so that two calculations in one process do
 // not see each other's state. It calls the resets of the libraries it links (upper ones first),
-// so one call puts the library and all below it back; the platform's own is `QWT_Reset`, which a
-// test fixture calls after it.
+// so one call puts the library and all below it back; the platform's own is `QWT_Reset_Shell`
+// (the screen's parts are not linked), which a test fixture calls after it.
 #pragma once
 
 void Reset_Wallcalc_State();

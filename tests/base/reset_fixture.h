@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace base_test {
 
@@ -14,7 +14,7 @@ namespace base_test {
 // what a lower library allocated), the platform last.
 inline void Reset_All_State() {
   Reset_Base_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class BaseResetTest : public ::testing::Test {

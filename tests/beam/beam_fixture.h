@@ -15,18 +15,18 @@
 #include "beam/calc_protocol.h"
 #include "base/calc_ui_hooks.h"
 #include "beam/current_kollektiv.h"
-#include "qwt/qwt_fixture.h"
+#include "qwt/shell_fixture.h"
 #include "beam/reset_fixture.h"
 
 namespace beam_test {
 
-class BeamRunTest : public qwt_test::QwtTest {
+class BeamRunTest : public qwt_test::QwtShellTest {
  protected:
   // Every library's process state of a fresh start (beam_test::Reset_All_State) before the
-  // stand-in of QwtTest is set up.
+  // stand-in of QwtShellTest is set up.
   void SetUp() override {
     beam_test::Reset_All_State();
-    QwtTest::SetUp();
+    qwt_test::QwtShellTest::SetUp();
     Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
     Set_File_Prefix((dir / "K1").c_str());
     CalcMsg_Set_File_Name("NMSG.ZEV");
@@ -42,7 +42,7 @@ class BeamRunTest : public qwt_test::QwtTest {
     CalcMsg_OpenProtocol(0, nullptr);
     ClcDula_SetCurrentKollektiv(nullptr);
     Close_All_Files();
-    QwtTest::TearDown();
+    qwt_test::QwtShellTest::TearDown();
     beam_test::Reset_All_State();
   }
   std::string Path(const std::string& name) const { return (dir / ("K1" + name)).string(); }

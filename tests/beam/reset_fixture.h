@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "beam/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace beam_test {
 
@@ -14,7 +14,7 @@ namespace beam_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Beam_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class BeamResetTest : public ::testing::Test {

@@ -18,7 +18,7 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_text.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 #include "qwt/shell.h"
 
 namespace bemop_test {

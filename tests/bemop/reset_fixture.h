@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bemop/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace bemop_test {
 
@@ -14,7 +14,7 @@ namespace bemop_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Bemop_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class BemopResetTest : public ::testing::Test {

@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include "checks/nachweis_def.h"
-#include "qwt/help.h"
-#include "qwt/message_box.h"
 #include "qwt/message_log.h"
 #include "standards/nachweis_faktortabellen.h"
 
@@ -27,8 +25,6 @@ class PrivatOrdner {
     ::setenv("QWT_PRIVAT", wurzel_.c_str(), 1);
     Reset_Nachweis_Def();
     Reset_Nachweis_Faktortabellen();
-    QWT_Reset_Message_Box();
-    QWT_Reset_Help();
     QWT_Clear_Message_Log();
   }
   ~PrivatOrdner() {

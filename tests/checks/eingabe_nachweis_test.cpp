@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/allocation.h"
-#include "qwt/message_box.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -22,7 +21,6 @@ class Eingabe : public checks_test::ChecksResetTest {
     ChecksResetTest::SetUp();
     Free_All_EingabeNachweise();
     Set_EingabeNachweis_Alloc_Fehler(-1);
-    QWT_Reset_Message_Box();
     QWT_Clear_Message_Log();
   }
   void TearDown() override {

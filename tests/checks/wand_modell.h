@@ -24,7 +24,6 @@
 #include "extremes/object_list.h"
 #include "extremes/run_file_seal.h"
 #include "extremes/type_ops.h"
-#include "qwt/message_box.h"
 #include "qwt/message_log.h"
 #include "case_folder.h"
 
@@ -151,7 +150,6 @@ class Arbeitsordner : public checks_test::ChecksResetTest {
     fs::current_path(dir_);
     Set_File_Prefix("W01");
     QWT_Clear_Message_Log();
-    QWT_Reset_Message_Box();
   }
   void TearDown() override {
     Set_File_Prefix(nullptr);

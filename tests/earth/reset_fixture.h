@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "earth/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace earth_test {
 
@@ -14,7 +14,7 @@ namespace earth_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Earth_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class EarthResetTest : public ::testing::Test {

@@ -14,11 +14,8 @@
 #include "fuzz_wall_options.h"
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
-#include "qwt/event_script.h"
 #include "qwt/message_log.h"
-#include "qwt/prop_sheets.h"
-#include "qwt/reset.h"
-#include "qwt/screen.h"
+#include "qwt/shell_reset.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
 
@@ -42,12 +39,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // A national-annex name that is not in the list opens the warning sheet: its OK button (2)
-  // closes it, for the first read and for the read of the written file.
-  QWT_Reset();
-  Init_Grafik_Mode();
-  Init_Prop_Sheets();
-  QWT_Script_Use_Text("press 2\npress 2\n", "fuzz script");
+  // (A national-annex name that is not in the list would open the warning sheet through the
+  // application's hook; the reader alone has none and goes on.)
+  QWT_Reset_Shell();
   Reset_Data_Version_Stack();
   Reset_Material_Teilsicherheitsbeiwerte();
   Reset_Mw_Material();

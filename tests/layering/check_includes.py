@@ -12,7 +12,13 @@ headers named on its "Screen headers:" line, and every header of the folders nam
 "every header of src/<folder>") only where its row still names that header: each other is a
 fault "<file>:<line>: <folder> may not include the screen header <header>".
 
-  check_includes.py PROJECT_DIR [--add FILE:INCLUDE]...
+The library of a calculation folder, or of a folder named on the line "Off the screen besides
+the calculation folders:" of that section, may not link a screen library (the CMake targets
+named on its line "Screen libraries:"), neither directly nor through the libraries it links,
+and neither may the test executables of its test folder: each is a fault
+"<folder>/CMakeLists.txt: <folder> links the screen library <target> (<chain of links>)".
+
+  check_includes.py PROJECT_DIR [--add FILE:INCLUDE]... [--link TARGET:LIBRARY]...
 
 The test folders follow the same table: tests/<folder> holds the tests of the library of
 src/<folder> or platform/<folder> and may include that folder and every folder below it (the
@@ -22,7 +28,8 @@ A test folder without a library (the check itself, the texts that must not compi
 targets of the readers of several libraries) is named in STANDALONE_TEST_FOLDERS.
 
 --add treats FILE (relative to PROJECT_DIR) as if it held one more line `#include "INCLUDE"`:
-the test of the check itself shows that an upward include is refused.
+the test of the check itself shows that an upward include is refused. --link treats the CMake
+target TARGET as if it linked LIBRARY as well.
 """
 import os
 import re
@@ -79,6 +86,89 @@ def read_screen_rules(architecture):
             folders.update(re.findall(r'every header of src/([a-z_0-9]+)', line))
     allowed = {folder.split('/')[-1]: set(HEADER.findall(cell)) for folder, cell in folder_rows(lines)}
     return headers, folders, allowed
+
+
+SCREEN_LIBRARY = re.compile(r'`([a-z_0-9]+)`')
+LINK_LINE = re.compile(r'target_link_libraries\(\s*(\w+)\s+([^)]*)\)')
+TEST_LINKS = re.compile(r'(?:\bLIBS|target_link_libraries\(\s*\w+\s+(?:PUBLIC|PRIVATE|INTERFACE))\s+([^)]*)\)')
+
+
+def read_screen_libraries(architecture):
+    """(the CMake libraries named on the line "Screen libraries:" of "## The calculation off the
+    screen", the folders named on its line "Off the screen besides the calculation folders:")."""
+    screen, off = set(), set()
+    for line in section_lines(architecture, 'The calculation off the screen'):
+        if line.startswith('Screen libraries:'):
+            screen.update(SCREEN_LIBRARY.findall(line))
+        elif line.startswith('Off the screen besides the calculation folders:'):
+            off.update(SCREEN_LIBRARY.findall(line))
+    return screen, off
+
+
+def cmake_text(path):
+    with open(path, encoding='utf-8') as f:
+        return re.sub(r'#[^\n]*', '', f.read())
+
+
+def link_graph(root, extra_links):
+    """({CMake target: the targets it links}, {CMake target: the folder name of its
+    CMakeLists.txt}) of the libraries of src/ and platform/, with the added links (TARGET:DEP)
+    of --link."""
+    graph, folder_of = {}, {}
+    for top in ('src', 'platform'):
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            if 'CMakeLists.txt' not in files:
+                continue
+            for m in LINK_LINE.finditer(cmake_text(os.path.join(dirpath, 'CMakeLists.txt'))):
+                deps = [d for d in m.group(2).split()
+                        if d not in ('PUBLIC', 'PRIVATE', 'INTERFACE') and '::' not in d and '$' not in d]
+                graph.setdefault(m.group(1), set()).update(deps)
+                folder_of[m.group(1)] = os.path.basename(dirpath)
+    for target, dep in extra_links:
+        graph.setdefault(target, set()).add(dep)
+    return graph, folder_of
+
+
+def screen_path(graph, start, screen):
+    """The chain of links from `start` to the first screen library it reaches, or None."""
+    seen = {start}
+    todo = [[start]]
+    while todo:
+        chain = todo.pop(0)
+        for dep in sorted(graph.get(chain[-1], ())):
+            if dep in seen:
+                continue
+            if dep in screen:
+                return chain + [dep]
+            seen.add(dep)
+            todo.append(chain + [dep])
+    return None
+
+
+def check_screen_links(root, paths, off_screen, screen, links):
+    """The faults of the library of a folder off the screen, or of a test of one, that links a
+    screen library (directly or through the libraries it links). The tests of a folder that
+    holds a screen library of its own as well (the platform's GUI and layout libraries) test
+    that one too."""
+    graph, folder_of = links
+    faults = []
+    for name in sorted(off_screen):
+        if name not in paths:
+            continue
+        chain = screen_path(graph, name, screen)
+        if chain:
+            faults.append('%s/CMakeLists.txt: %s links the screen library %s (%s)'
+                          % (paths[name], name, chain[-1], ' -> '.join(chain)))
+        cmake = os.path.join(root, 'tests', name, 'CMakeLists.txt')
+        if any(folder_of.get(lib) == name for lib in screen) or not os.path.isfile(cmake):
+            continue
+        for m in TEST_LINKS.finditer(cmake_text(cmake)):
+            for dep in m.group(1).split():
+                chain = [dep] if dep in screen else screen_path(graph, dep, screen)
+                if chain:
+                    faults.append('tests/%s/CMakeLists.txt: the tests of %s link the screen library %s (%s)'
+                                  % (name, name, chain[-1], ' -> '.join(chain)))
+    return faults
 
 
 def below(table, name):
@@ -147,11 +237,15 @@ def main(argv):
         return 2
     root = argv[1]
     added = {}
+    extra_links = []
     i = 2
     while i < len(argv):
         if argv[i] == '--add' and i + 1 < len(argv):
             file, inc = argv[i + 1].split(':', 1)
             added.setdefault(os.path.normpath(file), []).append(inc)
+            i += 2
+        elif argv[i] == '--link' and i + 1 < len(argv):
+            extra_links.append(tuple(argv[i + 1].split(':', 1)))
             i += 2
         else:
             print('unknown argument: ' + argv[i])
@@ -220,6 +314,13 @@ def main(argv):
                 if dep in table and dep != name and dep not in table[name]:
                     faults.append('%s/CMakeLists.txt: %s links %s, which its row does not name' % (folder, name, dep))
     faults += check_test_folders(root, table, added)
+    screen_libraries, off_screen = read_screen_libraries(os.path.join(root, 'docs', 'ARCHITECTURE.md'))
+    if not screen_libraries:
+        faults.append('docs/ARCHITECTURE.md: no "Screen libraries:" under "## The calculation off the screen"')
+    for name in sorted(off_screen - set(paths)):
+        faults.append('docs/ARCHITECTURE.md: the folder %s off the screen has no row in the layering table' % name)
+    faults += check_screen_links(root, paths, set(calculation) | off_screen, screen_libraries,
+                                 link_graph(root, extra_links))
     for fault in faults:
         print(fault)
     if faults:

@@ -34,7 +34,7 @@ class StbSeitenTest : public qwt_test::QwtTest {
   // The start every page test shares, on a screen of the given size ("760x1300"). Call through
   // ASSERT_NO_FATAL_FAILURE: it stops where the graphics fail to start.
   void Seite_Starten(const char* bildschirm) {
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     ::setenv("QWT_SCREEN", bildschirm, 1);
     ::setenv("EXEC", KELLERWAND_EXEC_DIR, 1);
     Reset_View_Areas();
@@ -54,7 +54,7 @@ class StbSeitenTest : public qwt_test::QwtTest {
     Set_Bemop_Normen(20);
     Reset_Kriech_Norm();
   }
-  // The cleanup every page test shares; the page's own resets and QwtTest::TearDown follow it.
+  // The cleanup every page test shares; the page's own resets and qwt_test::QwtTest::TearDown follow it.
   void Seite_Beenden() {
     Reset_View_Areas();
     Reset_Progress_Displays();

@@ -222,7 +222,7 @@ class Ec2Symbols : public options_test::StbSeitenTest {
   void TearDown() override {
     Seite_Beenden();
     Reset_EC2_Neuberechnung();
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   void Zeichnen() override {
     Clear_View_Area(area);

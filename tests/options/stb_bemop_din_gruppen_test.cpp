@@ -32,7 +32,7 @@ class DinGruppenTest : public options_test::StbSeitenTest {
   void TearDown() override {
     Seite_Beenden();
     Reset_DIN_Neuberechnung();
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   void Zeichnen() override {
     Clear_View_Area(area);

@@ -43,7 +43,7 @@ class Ec2NachweiseTest : public options_test::StbSeitenTest {
   void TearDown() override {
     Seite_Beenden();
     Reset_EC2_Neuberechnung();
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   void Zeichnen() override {
     Clear_View_Area(area);

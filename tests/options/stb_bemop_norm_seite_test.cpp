@@ -128,7 +128,7 @@ class NormSeiteBasis : public options_test::StbSeitenTest {
     Seite_Beenden();
     Reset_Norm_Ausgabe();
     N().neuberechnung_vergessen();
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   void Zeichnen() override { N().zeichnen(area, 3); }
   // The page stored into a new record, read back through the set's fields.

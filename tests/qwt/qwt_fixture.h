@@ -1,5 +1,5 @@
 // Test support for the GUI stand-in: a fixture that starts every test from a reset stand-in
-// with a fresh snapshot folder and no script, and helpers to read snapshots back.
+// with a fresh snapshot folder and no script (shell_fixture.h), and helpers to read snapshots back.
 #pragma once
 
 #include <cairo.h>
@@ -12,40 +12,13 @@
 #include <filesystem>
 #include <string>
 
-#include "qwt/event_script.h"
-#include "qwt/message_log.h"
 #include "qwt/reset.h"
 #include "qwt/screen.h"
-#include "case_folder.h"
+#include "qwt/shell_fixture.h"
 
 namespace qwt_test {
 
-namespace fs = std::filesystem;
-
-class QwtTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = kw_test::Case_Folder("kw_qwt");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const char* v : {"QWT_SCRIPT", "QWT_SCREEN", "QWT_LOG", "EXEC", "DATA", "QWT_PRIVAT"}) ::unsetenv(v);
-    ::setenv("QWT_SNAPSHOT_DIR", dir.c_str(), 1);
-    QWT_Reset();
-  }
-  void TearDown() override {
-    QWT_Reset();
-    ::unsetenv("QWT_SNAPSHOT_DIR");
-    fs::remove_all(dir);
-  }
-  // Uses the text as the event script.
-  static void Script(const std::string& text) { QWT_Script_Use_Text(text, "test script"); }
-  // True when some log entry contains the text.
-  static bool Logged(const std::string& text) {
-    const auto& log = QWT_Message_Log();
-    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-  fs::path dir;
-};
+using QwtTest = StandInTest<QWT_Reset>;
 
 // A PNG read back with cairo; pixels as 0x00RRGGBB.
 class Png {

@@ -20,7 +20,7 @@ namespace qwt_test {
 class DummyWindowTest : public QwtTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("QWT_DISPLAY", "window", 1);
     ASSERT_EQ(Init_Grafik_Mode(), 0);
@@ -32,7 +32,7 @@ class DummyWindowTest : public QwtTest {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the opening itself queued
   }
   void TearDown() override {
-    QwtTest::TearDown();  // closes the window, forgets the wait hook
+    qwt_test::QwtTest::TearDown();  // closes the window, forgets the wait hook
     ::unsetenv("QWT_DISPLAY");
     ::unsetenv("SDL_VIDEODRIVER");
   }

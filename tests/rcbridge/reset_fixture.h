@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rcbridge/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace rcbridge_test {
 
@@ -14,7 +14,7 @@ namespace rcbridge_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Rcbridge_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class RcbridgeResetTest : public ::testing::Test {

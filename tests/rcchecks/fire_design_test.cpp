@@ -7,11 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "qwt/fonts.h"
-#include "qwt/message_box.h"
 #include "qwt/message_log.h"
-#include "qwt/qwt_fixture.h"
-#include "qwt/screen.h"
+#include "qwt/shell_fixture.h"
 #include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/fire_design.h"
 #include "rcchecks/fire_material_laws.h"
@@ -24,12 +21,10 @@ namespace {
 // Temperatures across a slab 30 cm thick at the nodes y = 0, 5, ..., 30 cm (exposed at y = 0).
 constexpr double Profil[7] = {800, 600, 400, 300, 200, 100, 50};
 
-class FireDesign : public qwt_test::QwtTest {
+class FireDesign : public qwt_test::QwtShellTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
+    qwt_test::QwtShellTest::SetUp();
     Reset_Temperaturprofil_Speicher();
     Reset_Brand_Zellfilter();
     Init_Brandbemessung(&b);
@@ -38,7 +33,7 @@ class FireDesign : public qwt_test::QwtTest {
     Init_Brandbemessung(&b);
     Reset_Temperaturprofil_Speicher();
     Reset_Brand_Zellfilter();
-    QwtTest::TearDown();
+    qwt_test::QwtShellTest::TearDown();
   }
   // A rectangle 30 wide, 60 deep, exposed on its left face for 90 min, siliceous, EN laws.
   static void Eingabe(Brandbemessung& s) {

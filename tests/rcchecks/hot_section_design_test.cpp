@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "qwt/fonts.h"
-#include "qwt/screen.h"
 #include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/fire_design.h"
 #include "rcchecks/fire_material_laws.h"
@@ -34,8 +32,6 @@ class HotDesign : public rcchecks_test::RcchecksResetTest {
 
   void SetUp() override {
     RcchecksResetTest::SetUp();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
     Init_StbBemessungsSatz(&satz);
     ASSERT_EQ(Create_StbMaterialSatz(&satz.Materialsatz, 1, 2), 0);
     StbMaterialSatz& m = satz.Materialsatz;

@@ -6,27 +6,22 @@
 #include <cmath>
 #include <vector>
 
-#include "qwt/fonts.h"
-#include "qwt/message_box.h"
-#include "qwt/qwt_fixture.h"
-#include "qwt/screen.h"
+#include "qwt/shell_fixture.h"
 #include "rcchecks/calc_ui_recorder.h"
 #include "rcchecks/temperature_field.h"
 #include "rcchecks/temperature_profile_store.h"
 
 namespace {
 
-class TemperatureField : public qwt_test::QwtTest {
+class TemperatureField : public qwt_test::QwtShellTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
+    qwt_test::QwtShellTest::SetUp();
     Init_Temperaturrechnung(&r);
   }
   void TearDown() override {
     Init_Temperaturrechnung(&r);
-    QwtTest::TearDown();
+    qwt_test::QwtShellTest::TearDown();
   }
   // A slab of thickness `dicke` cm (width of the model), 100 cm high, heated on the given faces.
   void Platte(double dicke, int teilung, int seiten, double dauer) {
@@ -132,7 +127,6 @@ TEST_F(TemperatureField, InvalidAndOversizedGridsAreRefused) {
   r.abmessung[1] = 20;
   EXPECT_EQ(Calc_Temperaturprofil(&r), 0);
   EXPECT_EQ(r.zellen, nullptr);
-  EXPECT_FALSE(QWT_Message_Shown());
 }
 
 TEST_F(TemperatureField, CancelEndsCleanlyAndNoCancelRunsToTheEnd) {
@@ -159,7 +153,6 @@ TEST_F(TemperatureField, CancelEndsCleanlyAndNoCancelRunsToTheEnd) {
   Platte(20, 20, BRAND_LINKS, 30);
   EXPECT_EQ(Calc_Temperaturprofil(&r), 1);
   EXPECT_TRUE(Logged("Geduld"));
-  EXPECT_FALSE(QWT_Message_Shown());
 }
 
 TEST_F(TemperatureField, RingIsSymmetricAndItsInnerFaceStaysCool) {

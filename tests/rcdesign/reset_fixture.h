@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rcdesign/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace rcdesign_test {
 
@@ -14,7 +14,7 @@ namespace rcdesign_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Rcdesign_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class RcdesignResetTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "report/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace report_test {
 
@@ -14,7 +14,7 @@ namespace report_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Report_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class ReportResetTest : public ::testing::Test {

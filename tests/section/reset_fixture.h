@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "section/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace section_test {
 
@@ -14,7 +14,7 @@ namespace section_test {
 // ones first: an upper record may hold what a lower library allocated), then the platform's.
 inline void Reset_All_State() {
   Reset_Section_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class SectionResetTest : public ::testing::Test {

@@ -8,9 +8,7 @@
 
 #include "text/cp850.h"
 #include "qwt/event_script.h"
-#include "qwt/prop_sheets.h"
-#include "qwt/reset.h"
-#include "qwt/screen.h"
+#include "qwt/shell_reset.h"
 #include "nad_test_support.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/nachweis_faktortabellen.h"

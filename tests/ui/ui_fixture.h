@@ -24,7 +24,7 @@ class UiTest : public qwt_test::QwtTest {
   // screen, fonts and sheets are set up after them.
   void SetUp() override {
     Reset_All_State();
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     for (const char* k : {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey", "UseSheetJumpShortKey"})
       ::unsetenv(("QWT_USER_" + std::string(k)).c_str());
     ASSERT_EQ(Init_Grafik_Mode(), 0);
@@ -33,7 +33,7 @@ class UiTest : public qwt_test::QwtTest {
     pxSCR(20, 255, 251, 240);  // the program's own field background (the default of view areas)
   }
   void TearDown() override {
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
     Reset_All_State();
   }
   // A sheet (100, 100)-(560, 460) with an OK button (id 2) at its bottom.

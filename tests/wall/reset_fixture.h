@@ -11,7 +11,7 @@
 #include "bemop/reset_state.h"
 #include "standards/reset_state.h"
 #include "wall/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace wall_test {
 
@@ -24,7 +24,7 @@ inline void Reset_All_State() {
   Reset_Standards_State();
   Reset_Markup_State();
   Reset_Base_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class WallResetTest : public ::testing::Test {

@@ -31,7 +31,7 @@
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_text.h"
 #include "qwt/message_log.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 #include "qwt/shell.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"

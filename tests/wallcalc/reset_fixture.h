@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "wallcalc/reset_state.h"
-#include "qwt/reset.h"
+#include "qwt/shell_reset.h"
 
 namespace wallcalc_test {
 
 inline void Reset_All_State() {
   Reset_Wallcalc_State();
-  QWT_Reset();
+  QWT_Reset_Shell();
 }
 
 class WallcalcResetTest : public ::testing::Test {

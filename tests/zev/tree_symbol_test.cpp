@@ -31,7 +31,7 @@ TEST(TreeSymbolData, PlanesHoldTheirPixelsRowByRowMostSignificantBitLeft) {
 class TreeSymbolDraw : public QwtTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     pxSCR(40, 255, 0, 0);
     pxSCR(41, 0, 0, 255);

@@ -28,7 +28,7 @@ constexpr int Timeout = 30000;  // ms for each awaited state (a deadline: a load
 class WindowXvfb : public qwt_test::QwtTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
       if (!On_Path(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup installs xvfb, xdotool, x11-apps)";
     std::string why;
@@ -36,7 +36,7 @@ class WindowXvfb : public qwt_test::QwtTest {
   }
   void TearDown() override {
     Stop(demo);
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   // Starts the test program in window mode on the private display.
   void Start_Demo(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& more = {}) {

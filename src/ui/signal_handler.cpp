@@ -1,4 +1,4 @@
-#include "base/signal_handler.h"
+#include "ui/signal_handler.h"
 
 #include <array>
 

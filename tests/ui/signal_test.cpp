@@ -1,6 +1,6 @@
 // Signals only raise the response flag and store the signal; the event loop's check then runs
 // the signal sheet, which clears the flag. Nothing leaves the program.
-#include "base/signal_handler.h"
+#include "ui/signal_handler.h"
 
 #include <gtest/gtest.h>
 

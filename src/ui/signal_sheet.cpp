@@ -5,7 +5,7 @@
 #include <array>
 
 #include "text/cp850.h"
-#include "base/signal_handler.h"
+#include "ui/signal_handler.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/prop_sheets.h"

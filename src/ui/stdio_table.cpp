@@ -1,4 +1,4 @@
-#include "base/stdio_table.h"
+#include "ui/stdio_table.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "../qwt/qwt_fixture.h"
-#include "base/signal_handler.h"
+#include "ui/signal_handler.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
 #include "qwt/pictures.h"
@@ -30,7 +30,7 @@ void Exit_Routine() {
 class SignalSheet : public QwtTest {
  protected:
   void SetUp() override {
-    QwtTest::SetUp();
+    qwt_test::QwtTest::SetUp();
     ::setenv("EXEC", KW_DATA_DIR "/EXEC", 1);
     Exit_Code = 0;
     Exit_Calls = 0;
@@ -47,7 +47,7 @@ class SignalSheet : public QwtTest {
   }
   void TearDown() override {
     ::unsetenv("EXEC");
-    QwtTest::TearDown();
+    qwt_test::QwtTest::TearDown();
   }
   int cx = 0, cy = 0;
 };
