@@ -55,12 +55,23 @@ list_sum=$(cksum <"$list")
 configure() {
   local sources=$list
   [ "$1" = all ] && sources=
-  local args=(-S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Ninja where it is installed (scripts/setup installs it); a build folder configured already
+  # keeps its generator.
+  local generator=()
+  local kept
+  kept=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+  if [ -n "$kept" ]; then
+    generator=(-G "$kept")
+  elif command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+  local args=("${generator[@]}" -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" "${launcher[@]}"
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags"
     -DKELLERWAND_BENCHMARKS=OFF -DKELLERWAND_FUZZ_RUNS="$runs" -DKELLERWAND_FUZZ_SOURCES="$sources")
-  if [ -f "$build/Makefile" ] && [ "$(cat "$build/configured-with" 2>/dev/null)" = "${args[*]}" ]; then
+  if { [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ]; } &&
+     [ "$(cat "$build/configured-with" 2>/dev/null)" = "${args[*]}" ]; then
     return 0
   fi
   rm -f "$build/configured-with"
@@ -68,13 +79,16 @@ configure() {
 }
 # The sources of the library members the targets linked (their link maps), one a line.
 linked_sources() {
-  local m a o
+  local m a o from
   cat "$build"/tests/fuzz/fuzz_*.map 2>/dev/null |
     { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.cpp\.o\)' || true; } | sort -u |
     while IFS= read -r m; do
       a=${m%%(*}
       o=${m#*(}
-      echo "$(cd "$build/tests/fuzz" && realpath --relative-to="$build" "$(dirname "$a")")/${o%.o)}"
+      # (make links in the target's folder, Ninja in the build folder)
+      from=$build
+      [ -d "$build/tests/fuzz/$(dirname "$a")" ] && from=$build/tests/fuzz
+      echo "$(cd "$from" && realpath --relative-to="$build" "$(dirname "$a")")/${o%.o)}"
     done | sort -u
 }
 compare_list() {
