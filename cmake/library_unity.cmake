@@ -16,7 +16,7 @@ set(KELLERWAND_SOURCES_COMPILED_ALONE
   src/beam/calc_protocol.cpp
   src/beam/clc_dula.cpp
   src/beam/grb_element.cpp
-  src/beam/grb_loads.cpp
+  src/beam/grb_loads.cpp  # (with matrix_ops.cpp GCC 12 warns falsely of an uninitialised array)
   src/bemop/mw_bemop.cpp
   src/bemop/stb_bemop_report.cpp
   src/checks/bruecken_beiwerte.cpp
