@@ -77,18 +77,28 @@ configure() {
   rm -f "$build/configured-with"
   cmake "${args[@]}" >/dev/null && printf '%s' "${args[*]}" >"$build/configured-with"
 }
-# The sources of the library members the targets linked (their link maps), one a line.
+# The sources of the library members the targets linked (their link maps), one a line. A member
+# that is a batch of sources (the libraries are compiled in batches, cmake/library_unity.cmake)
+# stands for every source the batch includes.
 linked_sources() {
-  local m a o from
+  local m a o d lib s from
   cat "$build"/tests/fuzz/fuzz_*.map 2>/dev/null |
-    { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.cpp\.o\)' || true; } | sort -u |
+    { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.(cpp|cxx)\.o\)' || true; } | sort -u |
     while IFS= read -r m; do
       a=${m%%(*}
       o=${m#*(}
+      o=${o%.o)}
       # (make links in the target's folder, Ninja in the build folder)
       from=$build
       [ -d "$build/tests/fuzz/$(dirname "$a")" ] && from=$build/tests/fuzz
-      echo "$(cd "$from" && realpath --relative-to="$build" "$(dirname "$a")")/${o%.o)}"
+      d=$(cd "$from" && realpath --relative-to="$build" "$(dirname "$a")")
+      case $o in
+        unity_*.cxx)
+          lib=$(basename "$a" .a)
+          sed -n 's/^#include "\(.*\)"$/\1/p' "$build/$d/CMakeFiles/${lib#lib}.dir/Unity/$o" |
+            while IFS= read -r s; do realpath -s --relative-to="$src" "$s"; done ;;
+        *) echo "$d/$o" ;;
+      esac
     done | sort -u
 }
 compare_list() {
