@@ -3,36 +3,28 @@
 
 #include "qwt/event_script.h"
 #include "qwt/events.h"
-#include "qwt/fonts.h"
 #include "qwt/help.h"
 #include "qwt/message_box.h"
-#include "qwt/message_log.h"
 #include "qwt/mouse_control.h"
 #include "qwt/mouse_wheel.h"
 #include "qwt/pictures.h"
 #include "qwt/prop_sheets.h"
 #include "qwt/px_draw.h"
 #include "qwt/screen.h"
-#include "qwt/shell.h"
-#include "qwt/signal_response.h"
+#include "qwt/shell_reset.h"
 #include "qwt/styling.h"
-#include "qwt/window.h"
 
 void QWT_Reset() {
   QWT_Reset_Script();  // first: the screen's exit must not report the old script's lines
   QWT_Reset_Sheets();
   QWT_Reset_Screen();
   QWT_Reset_Draw();
-  QWT_Reset_Fonts();
   QWT_Reset_Styling();
   QWT_Reset_Events();
   QWT_Reset_Mouse_Control();
   QWT_Reset_Message_Box();
   QWT_Reset_Help();
   QWT_Reset_Pictures();
-  QWT_Clear_Message_Log();
-  Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
   M_SCROLL = 0;
-  QWT_Reset_Application_Number();
-  QWT_Reset_Window();
+  QWT_Reset_Shell();  // fonts, message log, signal response, application number, window
 }

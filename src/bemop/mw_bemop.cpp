@@ -166,27 +166,11 @@ const Platzfolge& Layout() {
 }
 
 double Wert(const MwBemop& r, const MwFeld& f) {
-  if (f.platzhalter) return 0.0;
-  const auto* p = reinterpret_cast<const unsigned char*>(&r) + f.offset;
-  if (f.typ == BemopFeldTyp::Int) {
-    int32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  double v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
+  return f.platzhalter ? 0.0 : Bemop_Feld_Lesen(&r, f.offset, f.typ);
 }
 
 void Setze(MwBemop& r, const MwFeld& f, double wert) {
-  if (f.platzhalter) return;
-  auto* p = reinterpret_cast<unsigned char*>(&r) + f.offset;
-  if (f.typ == BemopFeldTyp::Int) {
-    int32_t v = static_cast<int32_t>(std::lround(wert));
-    std::memcpy(p, &v, sizeof v);
-  } else {
-    std::memcpy(p, &wert, sizeof wert);
-  }
+  if (!f.platzhalter) Bemop_Feld_Setzen(&r, f.offset, f.typ, wert);
 }
 
 constinit int& MwBemop_Norm = Bemop_State.MwBemop_Norm;

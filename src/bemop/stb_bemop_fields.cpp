@@ -453,9 +453,9 @@ double Get_StbBemop_Feld_Vorgabe(const StbBemopFeld& feld, int product) {
   return feld.vorgabe;
 }
 
-double Get_StbBemop_Feld_Wert(const StbBemop& record, const StbBemopFeld& feld) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&record) + feld.offset;
-  if (feld.typ == BemopFeldTyp::Int) {
+double Bemop_Feld_Lesen(const void* record, std::size_t offset, BemopFeldTyp typ) {
+  const auto* p = static_cast<const unsigned char*>(record) + offset;
+  if (typ == BemopFeldTyp::Int) {
     int32_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
@@ -465,14 +465,22 @@ double Get_StbBemop_Feld_Wert(const StbBemop& record, const StbBemopFeld& feld) 
   return v;
 }
 
-void Set_StbBemop_Feld_Wert(StbBemop& record, const StbBemopFeld& feld, double value) {
-  auto* p = reinterpret_cast<unsigned char*>(&record) + feld.offset;
-  if (feld.typ == BemopFeldTyp::Int) {
+void Bemop_Feld_Setzen(void* record, std::size_t offset, BemopFeldTyp typ, double value) {
+  auto* p = static_cast<unsigned char*>(record) + offset;
+  if (typ == BemopFeldTyp::Int) {
     int32_t v = static_cast<int32_t>(std::lround(value));
     std::memcpy(p, &v, sizeof v);
   } else {
     std::memcpy(p, &value, sizeof value);
   }
+}
+
+double Get_StbBemop_Feld_Wert(const StbBemop& record, const StbBemopFeld& feld) {
+  return Bemop_Feld_Lesen(&record, feld.offset, feld.typ);
+}
+
+void Set_StbBemop_Feld_Wert(StbBemop& record, const StbBemopFeld& feld, double value) {
+  Bemop_Feld_Setzen(&record, feld.offset, feld.typ, value);
 }
 
 void Copy_StbBemop_Feld(const StbBemop& source, StbBemop& destination, const StbBemopFeld& feld) {

@@ -67,6 +67,11 @@ int Find_StbBemop_Feld(const char* name);
 // The field's default under a host product.
 double Get_StbBemop_Feld_Vorgabe(const StbBemopFeld& feld, int product);
 
+// A field's value at its place in a record (concrete or masonry), as double: an int field
+// converted exactly; set, an int field takes the value rounded half away from zero.
+double Bemop_Feld_Lesen(const void* record, std::size_t offset, BemopFeldTyp typ);
+void Bemop_Feld_Setzen(void* record, std::size_t offset, BemopFeldTyp typ, double value);
+
 // Reading and writing one field of a record as double (ints converted exactly).
 double Get_StbBemop_Feld_Wert(const StbBemop& record, const StbBemopFeld& feld);
 // Sets the field; an int field takes the value rounded half away from zero.

@@ -190,7 +190,6 @@ def check_test_folders(root, table, added):
     tests = os.path.join(root, 'tests')
     if not os.path.isdir(tests):
         return faults
-    link = re.compile(r'(?:\bLIBS|target_link_libraries\(\s*\w+\s+(?:PUBLIC|PRIVATE|INTERFACE))\s+([^)]*)\)')
     for name in sorted(os.listdir(tests)):
         folder = os.path.join(tests, name)
         if not os.path.isdir(folder) or name in STANDALONE_TEST_FOLDERS:
@@ -204,9 +203,7 @@ def check_test_folders(root, table, added):
                 path = os.path.join(dirpath, f)
                 rel = os.path.normpath(os.path.relpath(path, root))
                 if f == 'CMakeLists.txt':
-                    with open(path, encoding='utf-8') as src:
-                        text = re.sub(r'#[^\n]*', '', src.read())
-                    for m in link.finditer(text):
+                    for m in TEST_LINKS.finditer(cmake_text(path)):
                         for dep in m.group(1).split():
                             if dep in table and dep not in allowed:
                                 faults.append('%s: the tests of %s link %s, which is not below it' % (rel, name, dep))
