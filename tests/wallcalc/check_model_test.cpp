@@ -10,6 +10,7 @@
 
 #include "text/cp850.h"
 #include "calc_fixture.h"
+#include "checks/nachweis_austausch.h"
 #include "extremes/lc_model.h"
 #include "extremes/nw_model.h"
 #include "extremes/object_list.h"
