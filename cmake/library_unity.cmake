@@ -27,7 +27,8 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/unity_batches.cmake)
 
 # Compiles <target>'s sources in the batches the list gives under <key> (a library's sanitized
-# copy takes the library's).
+# copy takes the library's; the fuzz targets' clang build, which compiles a part of each library,
+# "fuzz_<library>").
 #
 #   kellerwand_unity(<target> <key>)
 function(kellerwand_unity target key)
@@ -44,6 +45,9 @@ function(kellerwand_unity target key)
     get_property(group GLOBAL PROPERTY "KELLERWAND_BATCH_${key}:${relative}")
     if(group AND NOT relative IN_LIST KELLERWAND_SOURCES_COMPILED_ALONE)
       set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    else()
+      # (batched under another key before: the fuzz targets' build batches its part again)
+      set_property(SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP)
     endif()
     string(APPEND listed " ${relative}")
   endforeach()

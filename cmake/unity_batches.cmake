@@ -9,9 +9,7 @@ kellerwand_batch(app 0
   src/app/dialog_sheet.cpp
   src/app/frame_sheet.cpp
   src/app/help_masks.cpp
-  src/app/module_driver.cpp)
-kellerwand_batch(app 1
-  src/app/druck_sheet.cpp
+  src/app/module_driver.cpp
   src/app/screen_setup.cpp
   src/app/sheet_check.cpp
   src/app/start_up.cpp)
@@ -39,8 +37,7 @@ kellerwand_batch(base 0
   src/base/file_owner.cpp
   src/base/interpolation.cpp
   src/base/memory_run_files.cpp
-  src/base/memory_stream.cpp)
-kellerwand_batch(base 1
+  src/base/memory_stream.cpp
   src/base/message_output.cpp
   src/base/plane_geometry.cpp
   src/base/polygon_centroid.cpp
@@ -49,7 +46,7 @@ kellerwand_batch(base 1
   src/base/qwt_param.cpp
   src/base/read_fault.cpp
   src/base/report_format.cpp)
-kellerwand_batch(base 2
+kellerwand_batch(base 1
   src/base/rewritten_file.cpp
   src/base/rounding.cpp
   src/base/string_tools.cpp
@@ -57,7 +54,8 @@ kellerwand_batch(base 2
   src/base/text_tokens.cpp
   src/base/txb_block.cpp
   src/base/value_sort.cpp
-  src/base/versioned_record.cpp)
+  src/base/versioned_record.cpp
+  src/base/working_files.cpp)
 kellerwand_batch(base_record_tests 0
   tests/base/txb_block_test.cpp
   tests/base/versioned_record_test.cpp
@@ -73,8 +71,7 @@ kellerwand_batch(base_tool_tests 0
   tests/base/ptr_arr_test.cpp
   tests/base/report_format_test.cpp
   tests/base/rounding_test.cpp
-  tests/base/text_scanner_test.cpp)
-kellerwand_batch(base_tool_tests 1
+  tests/base/text_scanner_test.cpp
   tests/base/text_tokens_test.cpp
   tests/base/value_sort_test.cpp
   tests/base/working_files_test.cpp
@@ -89,19 +86,18 @@ kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/ptr_arr_test.cpp
   tests/base/report_format_test.cpp
   tests/base/rounding_test.cpp
-  tests/base/text_scanner_test.cpp)
-kellerwand_batch(base_tool_tests_sanitized 1
+  tests/base/text_scanner_test.cpp
   tests/base/text_tokens_test.cpp
   tests/base/value_sort_test.cpp
   tests/base/working_files_test.cpp
   tests/base/memory_stream_test.cpp
   tests/base/memory_run_files_test.cpp
   tests/base/rewritten_file_test.cpp
-  tests/base/txb_block_test.cpp
-  tests/base/versioned_record_test.cpp)
-kellerwand_batch(base_tool_tests_sanitized 2
-  tests/base/qwt_param_test.cpp
   tests/base/sanitizer_options.cpp)
+kellerwand_batch(base_tool_tests_sanitized 1
+  tests/base/txb_block_test.cpp
+  tests/base/versioned_record_test.cpp
+  tests/base/qwt_param_test.cpp)
 kellerwand_batch(beam 0
   src/beam/reset_state.cpp
   src/beam/band_solver.cpp
@@ -110,27 +106,23 @@ kellerwand_batch(beam 0
   src/beam/clc_dula_check.cpp
   src/beam/clc_dula_loads.cpp
   src/beam/clc_dula_protocol.cpp
-  src/beam/clc_dula_results.cpp)
-kellerwand_batch(beam 1
-  src/beam/calc_protocol.cpp
-  src/beam/clc_dula_solve.cpp
+  src/beam/clc_dula_results.cpp
   src/beam/current_kollektiv.cpp
   src/beam/dula_beam.cpp
   src/beam/dula_run_analysis.cpp
-  src/beam/fe_tables.cpp
   src/beam/fe_polynomial.cpp
-  src/beam/grb_chord.cpp)
-kellerwand_batch(beam 2
-  src/beam/dula_run.cpp
-  src/beam/grb_model.cpp
+  src/beam/grb_chord.cpp
   src/beam/grb_shift.cpp
   src/beam/grb_springs.cpp
-  src/beam/grb_transform.cpp
+  src/beam/grb_transform.cpp)
+kellerwand_batch(beam 1
+  src/beam/calc_protocol.cpp
+  src/beam/clc_dula_solve.cpp
+  src/beam/fe_tables.cpp
+  src/beam/grb_model.cpp
   src/beam/matrix_ops.cpp
   src/beam/recovery_point.cpp
-  src/beam/scatter_add.cpp)
-kellerwand_batch(beam 3
-  src/beam/grb_element.cpp
+  src/beam/scatter_add.cpp
   src/beam/vector_ops.cpp)
 kellerwand_batch(beam 4
   src/beam/grb_iteration.cpp
@@ -159,15 +151,15 @@ kellerwand_batch(bemop 0
   src/bemop/mauerstein_table.cpp
   src/bemop/mw_bemop.cpp
   src/bemop/mw_bemop_report.cpp
-  src/bemop/mw_nachweistitel.cpp)
+  src/bemop/mw_nachweistitel.cpp
+  src/bemop/stb_bemop_material.cpp
+  src/bemop/stb_bemop_kriechen.cpp
+  src/bemop/stb_nachweistitel.cpp)
 kellerwand_batch(bemop 1
   src/bemop/bemop_feldwort.cpp
   src/bemop/stb_bemop.cpp
-  src/bemop/stb_bemop_material.cpp
   src/bemop/stb_bemop_fields.cpp
-  src/bemop/stb_bemop_kriechen.cpp
-  src/bemop/stb_bemop_text.cpp
-  src/bemop/stb_nachweistitel.cpp)
+  src/bemop/stb_bemop_text.cpp)
 kellerwand_batch(bemop_tests 0
   tests/bemop/stb_bemop_test.cpp
   tests/bemop/stb_bemop_text_test.cpp
@@ -189,19 +181,19 @@ kellerwand_batch(checks 0
   src/checks/kombinationsbeiwerte.cpp
   src/checks/nachweis_input.cpp
   src/checks/block_name.cpp
-  src/checks/nachweis_manager.cpp)
-kellerwand_batch(checks 1
-  src/checks/eingabe_nachweis.cpp
+  src/checks/nachweis_manager.cpp
   src/checks/lk_ergebnisse.cpp
   src/checks/xtr_datei.cpp
-  src/checks/bruecken_beiwerte.cpp
+  src/checks/lkom_rbtree.cpp
   src/checks/auto_extremierungen.cpp
   src/checks/holz_optionen.cpp)
+kellerwand_batch(checks 1
+  src/checks/eingabe_nachweis.cpp
+  src/checks/bruecken_beiwerte.cpp)
 kellerwand_batch(checks 2
   src/checks/einwirkungen.cpp
   src/checks/nachweis_austausch.cpp
   src/checks/faktorzeilen_auswahl.cpp
-  src/checks/lkom_rbtree.cpp
   src/checks/lkom_generierung.cpp
   src/checks/holz_lkom.cpp)
 kellerwand_batch(checks_tests 0
@@ -212,13 +204,13 @@ kellerwand_batch(checks_tests 0
   tests/checks/nachweis_austausch_test.cpp
   tests/checks/lk_ergebnisse_test.cpp
   tests/checks/lkom_generierung_test.cpp
-  tests/checks/auto_extremierungen_test.cpp)
+  tests/checks/auto_extremierungen_test.cpp
+  tests/checks/holz_lkom_test.cpp
+  tests/checks/holz_optionen_test.cpp)
 kellerwand_batch(checks_tests 1
   tests/checks/eingabe_nachweis_test.cpp
   tests/checks/xtr_datei_test.cpp
-  tests/checks/lk_ergebnisdatei_test.cpp
-  tests/checks/holz_lkom_test.cpp
-  tests/checks/holz_optionen_test.cpp)
+  tests/checks/lk_ergebnisdatei_test.cpp)
 kellerwand_batch(checks_tests_sanitized 0
   tests/checks/nachweis_def_test.cpp
   tests/checks/faktortabellen_test.cpp
@@ -231,25 +223,24 @@ kellerwand_batch(earth 0
   src/earth/diagram_options.cpp
   src/earth/load_value.cpp
   src/earth/passive_coefficients.cpp
-  src/earth/pressure_figure.cpp)
-kellerwand_batch(earth 1
-  src/earth/compaction_pressure.cpp
-  src/earth/figure_redistribution.cpp
-  src/earth/pressure_table.cpp
-  src/earth/soil_profile.cpp
-  src/earth/soil_profile_block.cpp)
-kellerwand_batch(earth 2
-  src/earth/component_method.cpp
+  src/earth/pressure_figure.cpp
   src/earth/pressure_components.cpp
   src/earth/pressure_rows.cpp
-  src/earth/wall_intersection.cpp
+  src/earth/pressure_table.cpp
+  src/earth/soil_profile.cpp
+  src/earth/soil_profile_block.cpp
+  src/earth/soil_weight_coefficients.cpp
+  src/earth/surcharge_coefficients.cpp
+  src/earth/wall_intersection.cpp)
+kellerwand_batch(earth 1
+  src/earth/compaction_pressure.cpp
+  src/earth/figure_redistribution.cpp)
+kellerwand_batch(earth 2
+  src/earth/component_method.cpp
   src/earth/working_profile.cpp)
 kellerwand_batch(earth 3
   src/earth/coefficient_limits.cpp
   src/earth/pressure_diagram.cpp)
-kellerwand_batch(earth 8
-  src/earth/soil_weight_coefficients.cpp
-  src/earth/surcharge_coefficients.cpp)
 kellerwand_batch(earth_tests 0
   tests/earth/coefficients_test.cpp
   tests/earth/pressure_figure_test.cpp
@@ -282,37 +273,35 @@ kellerwand_batch(extremes 0
   src/extremes/check_data_type.cpp
   src/extremes/extr_info.cpp
   src/extremes/extr_info_file.cpp
-  src/extremes/extr_info_text.cpp)
-kellerwand_batch(extremes 1
+  src/extremes/extr_info_text.cpp
   src/extremes/extremisation_driver.cpp
   src/extremes/lc_model.cpp
   src/extremes/lc_model_text.cpp
-  src/extremes/lc_model_walk.cpp
   src/extremes/lk_gruppe_daten.cpp
   src/extremes/lk_gruppe100.cpp
   src/extremes/listing_output.cpp
-  src/extremes/postview_files.cpp)
-kellerwand_batch(extremes 2
+  src/extremes/postview_files.cpp
+  src/extremes/model_export.cpp)
+kellerwand_batch(extremes 1
+  src/extremes/lc_model_walk.cpp
   src/extremes/maxmin_kernels.cpp
-  src/extremes/model_export.cpp
   src/extremes/nachweis_input_reader.cpp
   src/extremes/nachweis_daten.cpp
   src/extremes/nachweis_messages.cpp
   src/extremes/nachweis_node_pass.cpp
   src/extremes/nw_gruppe_daten.cpp
-  src/extremes/nw_model.cpp)
-kellerwand_batch(extremes 3
+  src/extremes/nw_model.cpp
   src/extremes/nw_model_text.cpp
   src/extremes/object_list.cpp
   src/extremes/output_settings.cpp
   src/extremes/quoted_name.cpp
   src/extremes/result_sources.cpp
+  src/extremes/run_outputs.cpp
+  src/extremes/run_file_seal.cpp
+  src/extremes/superposition.cpp)
+kellerwand_batch(extremes 2
   src/extremes/postview_stages.cpp
   src/extremes/result_objects.cpp
-  src/extremes/run_file_seal.cpp)
-kellerwand_batch(extremes 4
-  src/extremes/run_outputs.cpp
-  src/extremes/superposition.cpp
   src/extremes/type_ops.cpp
   src/extremes/xtr_info.cpp)
 kellerwand_batch(extremes_kernel_tests 0
@@ -348,6 +337,181 @@ kellerwand_batch(extremes_tests_sanitized 0
   tests/extremes/check_data_test.cpp
   tests/extremes/extr_info_test.cpp
   tests/base/sanitizer_options.cpp)
+kellerwand_batch(fuzz_base 0
+  src/base/reset_state.cpp
+  src/base/allocation.cpp
+  src/base/calc_ui_hooks.cpp
+  src/base/drawing_scale.cpp
+  src/base/file_owner.cpp
+  src/base/interpolation.cpp
+  src/base/memory_run_files.cpp
+  src/base/memory_stream.cpp
+  src/base/message_output.cpp
+  src/base/plane_geometry.cpp
+  src/base/ptr_arr.cpp
+  src/base/qwt_export.cpp
+  src/base/qwt_param.cpp
+  src/base/read_fault.cpp
+  src/base/report_format.cpp
+  src/base/rounding.cpp)
+kellerwand_batch(fuzz_base 1
+  src/base/string_tools.cpp
+  src/base/text_scanner.cpp
+  src/base/text_tokens.cpp
+  src/base/txb_block.cpp
+  src/base/value_sort.cpp
+  src/base/versioned_record.cpp
+  src/base/working_files.cpp)
+kellerwand_batch(fuzz_bemop 0
+  src/bemop/reset_state.cpp
+  src/bemop/bemop_settings.cpp
+  src/bemop/grade_lists.cpp
+  src/bemop/material_refresh_seam.cpp
+  src/bemop/bemop_feldwort.cpp
+  src/bemop/mw_bemop.cpp
+  src/bemop/stb_bemop_material.cpp)
+kellerwand_batch(fuzz_bemop 1
+  src/bemop/stb_bemop.cpp
+  src/bemop/stb_bemop_fields.cpp
+  src/bemop/stb_bemop_text.cpp)
+kellerwand_batch(fuzz_checks 0
+  src/checks/reset_state.cpp
+  src/checks/nachweis_def.cpp
+  src/checks/nachweis_faktorzeilen.cpp
+  src/checks/nachweis_auswahl.cpp
+  src/checks/nachweis_input.cpp
+  src/checks/block_name.cpp
+  src/checks/nachweis_manager.cpp
+  src/checks/lkom_rbtree.cpp
+  src/checks/auto_extremierungen.cpp
+  src/checks/holz_optionen.cpp)
+kellerwand_batch(fuzz_checks 1
+  src/checks/eingabe_nachweis.cpp
+  src/checks/bruecken_beiwerte.cpp)
+kellerwand_batch(fuzz_checks 2
+  src/checks/einwirkungen.cpp
+  src/checks/faktorzeilen_auswahl.cpp
+  src/checks/lkom_generierung.cpp
+  src/checks/holz_lkom.cpp)
+kellerwand_batch(fuzz_earth 0
+  src/earth/reset_state.cpp
+  src/earth/at_rest_coefficients.cpp
+  src/earth/citation_slots.cpp
+  src/earth/load_value.cpp
+  src/earth/passive_coefficients.cpp
+  src/earth/pressure_components.cpp
+  src/earth/pressure_rows.cpp
+  src/earth/soil_profile.cpp
+  src/earth/soil_profile_block.cpp
+  src/earth/soil_weight_coefficients.cpp
+  src/earth/surcharge_coefficients.cpp
+  src/earth/wall_intersection.cpp)
+kellerwand_batch(fuzz_earth 1
+  src/earth/coefficient_limits.cpp
+  src/earth/working_profile.cpp)
+kellerwand_batch(fuzz_extremes 0
+  src/extremes/reset_state.cpp
+  src/extremes/app_result_block.cpp
+  src/extremes/appextr_run.cpp
+  src/extremes/block_files.cpp
+  src/extremes/check_data_type.cpp
+  src/extremes/extr_info.cpp
+  src/extremes/extr_info_file.cpp
+  src/extremes/extremisation_driver.cpp
+  src/extremes/lc_model.cpp
+  src/extremes/lc_model_text.cpp
+  src/extremes/lk_gruppe_daten.cpp
+  src/extremes/lk_gruppe100.cpp
+  src/extremes/listing_output.cpp
+  src/extremes/postview_files.cpp
+  src/extremes/model_export.cpp
+  src/extremes/nachweis_daten.cpp)
+kellerwand_batch(fuzz_extremes 1
+  src/extremes/maxmin_kernels.cpp
+  src/extremes/nachweis_input_reader.cpp
+  src/extremes/nachweis_messages.cpp
+  src/extremes/nachweis_node_pass.cpp
+  src/extremes/nw_gruppe_daten.cpp
+  src/extremes/nw_model.cpp
+  src/extremes/nw_model_text.cpp
+  src/extremes/object_list.cpp
+  src/extremes/quoted_name.cpp
+  src/extremes/result_sources.cpp
+  src/extremes/run_outputs.cpp
+  src/extremes/run_file_seal.cpp
+  src/extremes/superposition.cpp
+  src/extremes/type_ops.cpp
+  src/extremes/xtr_info.cpp)
+kellerwand_batch(fuzz_extremes 2
+  src/extremes/postview_stages.cpp
+  src/extremes/result_objects.cpp)
+kellerwand_batch(fuzz_markup 0
+  src/markup/reset_state.cpp
+  src/markup/column_table.cpp
+  src/markup/dimension_lines.cpp
+  src/markup/literature_list.cpp
+  src/markup/markup_format.cpp
+  src/markup/paragraph_writer.cpp
+  src/markup/report_lines.cpp
+  src/markup/symbol_legend.cpp
+  src/markup/table_footnotes.cpp
+  src/markup/text_metrics.cpp
+  src/markup/value_list.cpp)
+kellerwand_batch(fuzz_qwt 0
+  platform/qwt/event_script.cpp
+  platform/qwt/file_replacement.cpp
+  platform/qwt/folder_listing.cpp
+  platform/qwt/font_file.cpp
+  platform/qwt/font_metrics.cpp
+  platform/qwt/message_log.cpp
+  platform/qwt/palette.cpp
+  platform/qwt/picture_cache.cpp
+  platform/qwt/process_heap.cpp
+  platform/qwt/shell.cpp
+  platform/qwt/shell_reset.cpp
+  platform/qwt/signal_response.cpp
+  platform/qwt/window_mode.cpp)
+kellerwand_batch(fuzz_standards 0
+  src/standards/reset_state.cpp
+  src/standards/concrete_grades.cpp
+  src/standards/masonry_material.cpp
+  src/standards/masonry_strength.cpp
+  src/standards/material_set_scale.cpp
+  src/standards/nachweis_faktortabellen.cpp
+  src/standards/nad_alt_speicher.cpp
+  src/standards/nad_app_def.cpp
+  src/standards/nad_ec0.cpp
+  src/standards/nad_ec1_tabellen.cpp
+  src/standards/nad_ec2_felder.cpp
+  src/standards/nad_ec3.cpp
+  src/standards/nad_ec6.cpp
+  src/standards/nad_ec9.cpp
+  src/standards/nad_faktoren.cpp
+  src/standards/nad_file.cpp)
+kellerwand_batch(fuzz_standards 1
+  src/standards/material_set.cpp
+  src/standards/nad_ec2.cpp
+  src/standards/nad_position_block.cpp
+  src/standards/nad_report_line.cpp
+  src/standards/nad_satz.cpp
+  src/standards/norm_literature.cpp
+  src/standards/norm_names.cpp
+  src/standards/standard_codes.cpp
+  src/standards/steel_grades.cpp)
+kellerwand_batch(fuzz_wall 0
+  src/wall/reset_state.cpp
+  src/wall/error_boxes.cpp
+  src/wall/kellerwand.cpp
+  src/wall/kellerwand_file.cpp
+  src/wall/material_factors.cpp)
+kellerwand_batch(fuzz_zev 0
+  platform/zev/format_number.cpp
+  platform/zev/glyph_cache.cpp
+  platform/zev/grafic_render.cpp
+  platform/zev/layout_calls.cpp
+  platform/zev/render_fonts.cpp
+  platform/zev/report_renderer.cpp
+  platform/zev/string_length.cpp)
 kellerwand_batch(markup 0
   src/markup/reset_state.cpp
   src/markup/arrows_and_marks.cpp
@@ -356,18 +520,14 @@ kellerwand_batch(markup 0
   src/markup/free_text.cpp
   src/markup/literature_list.cpp
   src/markup/markup_format.cpp
-  src/markup/paragraph_writer.cpp)
-kellerwand_batch(markup 1
-  src/markup/dimension_lines.cpp
+  src/markup/paragraph_writer.cpp
   src/markup/program_version.cpp
   src/markup/relation_signs.cpp
   src/markup/report_lines.cpp
   src/markup/symbol_legend.cpp
   src/markup/table_footnotes.cpp
   src/markup/text_metrics.cpp
-  src/markup/user_comment.cpp)
-kellerwand_batch(markup 2
-  src/markup/graphics_writer.cpp
+  src/markup/user_comment.cpp
   src/markup/value_list.cpp)
 kellerwand_batch(markup_tests 0
   tests/markup/column_table_test.cpp
@@ -385,8 +545,7 @@ kellerwand_batch(masonry 0
   src/masonry/buckling_length_factor.cpp
   src/masonry/check_engine.cpp
   src/masonry/compression_check.cpp
-  src/masonry/masonry_checks.cpp)
-kellerwand_batch(masonry 1
+  src/masonry/masonry_checks.cpp
   src/masonry/masonry_record.cpp
   src/masonry/planned_eccentricity.cpp
   src/masonry/shear_check.cpp
@@ -407,18 +566,17 @@ kellerwand_batch(options 0
   src/options/mw_bemop_zeichnen.cpp
   src/options/stb_bemop_allgemein.cpp
   src/options/stb_bemop_bemessung.cpp
-  src/options/stb_bemop_din.cpp)
-kellerwand_batch(options 1
-  src/options/stb_bemop_ec2.cpp
+  src/options/stb_bemop_din.cpp
   src/options/stb_bemop_ec2_gruppen.cpp
   src/options/stb_bemop_brand.cpp
   src/options/stb_bemop_riss.cpp
-  src/options/stb_bemop_gruppen.cpp
   src/options/stb_bemop_gruppen_teile.cpp
   src/options/stb_bemop_material_gruppen.cpp
   src/options/stb_bemop_teilformen.cpp)
-kellerwand_batch(options 2
+kellerwand_batch(options 1
+  src/options/stb_bemop_ec2.cpp
   src/options/stb_bemop_din_gruppen.cpp
+  src/options/stb_bemop_gruppen.cpp
   src/options/stb_bemop_seite.cpp)
 kellerwand_batch(options_tests 0
   tests/options/stb_bemop_seite_test.cpp
@@ -444,8 +602,7 @@ kellerwand_batch(qwt 0
   platform/qwt/font_file.cpp
   platform/qwt/font_metrics.cpp
   platform/qwt/message_log.cpp
-  platform/qwt/palette.cpp)
-kellerwand_batch(qwt 1
+  platform/qwt/palette.cpp
   platform/qwt/picture_cache.cpp
   platform/qwt/process_heap.cpp
   platform/qwt/shell.cpp
@@ -462,14 +619,14 @@ kellerwand_batch(qwt_screen 0
   platform/qwt/message_box.cpp
   platform/qwt/mouse_wheel.cpp
   platform/qwt/pictures.cpp
-  platform/qwt/prop_sheets.cpp)
+  platform/qwt/prop_sheets.cpp
+  platform/qwt/px_draw.cpp
+  platform/qwt/styling.cpp)
 kellerwand_batch(qwt_screen 1
   platform/qwt/mouse_control.cpp
-  platform/qwt/px_draw.cpp
   platform/qwt/reset.cpp
   platform/qwt/screen.cpp
-  platform/qwt/sheet_look.cpp
-  platform/qwt/styling.cpp)
+  platform/qwt/sheet_look.cpp)
 kellerwand_batch(qwt_tests 0
   tests/qwt/shell_test.cpp
   tests/qwt/folder_listing_test.cpp
@@ -486,11 +643,11 @@ kellerwand_batch(rcbridge 0
   src/rcbridge/design_run_gates.cpp
   src/rcbridge/fatigue_adapter.cpp
   src/rcbridge/wall_design_bridge.cpp
-  src/rcbridge/wall_fire_protection.cpp)
+  src/rcbridge/wall_fire_protection.cpp
+  src/rcbridge/wall_minimum_reinforcement.cpp)
 kellerwand_batch(rcbridge 1
   src/rcbridge/member_option_copy.cpp
-  src/rcbridge/record_filler.cpp
-  src/rcbridge/wall_minimum_reinforcement.cpp)
+  src/rcbridge/record_filler.cpp)
 kellerwand_batch(rcbridge_tests 0
   tests/rcbridge/bridge_options_test.cpp
   tests/rcbridge/design_run_test.cpp
@@ -499,7 +656,8 @@ kellerwand_batch(rcbridge_tests 0
   tests/rcbridge/check_adapters_test.cpp
   tests/rcbridge/position_design_test.cpp
   tests/rcbridge/product_variant_test.cpp
-  tests/rcbridge/fatigue_adapter_test.cpp)
+  tests/rcbridge/fatigue_adapter_test.cpp
+  tests/rcbridge/wall_fire_protection_test.cpp)
 kellerwand_batch(rcbridge_tests_sanitized 0
   tests/rcbridge/bridge_options_test.cpp
   tests/rcbridge/design_run_test.cpp
@@ -508,8 +666,7 @@ kellerwand_batch(rcbridge_tests_sanitized 0
   tests/rcbridge/check_adapters_test.cpp
   tests/rcbridge/position_design_test.cpp
   tests/rcbridge/product_variant_test.cpp
-  tests/rcbridge/fatigue_adapter_test.cpp)
-kellerwand_batch(rcbridge_tests_sanitized 1
+  tests/rcbridge/fatigue_adapter_test.cpp
   tests/rcbridge/wall_fire_protection_test.cpp
   tests/base/sanitizer_options.cpp)
 kellerwand_batch(rcchecks 0
@@ -520,28 +677,29 @@ kellerwand_batch(rcchecks 0
   src/rcchecks/crack_minimum_reinforcement.cpp
   src/rcchecks/crack_width.cpp
   src/rcchecks/fire_design.cpp
-  src/rcchecks/fire_material_laws.cpp)
-kellerwand_batch(rcchecks 1
-  src/rcchecks/crack_reinforcement.cpp
+  src/rcchecks/fire_material_laws.cpp
   src/rcchecks/fire_tables.cpp
-  src/rcchecks/hot_section_design.cpp
   src/rcchecks/limit_diameters.cpp
   src/rcchecks/link_steel.cpp
   src/rcchecks/minimum_shear_reinforcement.cpp
   src/rcchecks/plain_concrete_compression.cpp
-  src/rcchecks/point_values.cpp)
+  src/rcchecks/point_values.cpp
+  src/rcchecks/reinforcement_steps.cpp
+  src/rcchecks/schubbemessung.cpp)
+kellerwand_batch(rcchecks 1
+  src/rcchecks/crack_reinforcement.cpp
+  src/rcchecks/hot_section_design.cpp
+  src/rcchecks/shear_design_din1045.cpp
+  src/rcchecks/shear_share.cpp
+  src/rcchecks/temperature_profile_store.cpp)
 kellerwand_batch(rcchecks 2
   src/rcchecks/fatigue_check.cpp
-  src/rcchecks/reinforcement_steps.cpp
-  src/rcchecks/schubbemessung.cpp
-  src/rcchecks/shear_design_din1045.cpp
-  src/rcchecks/shear_share.cpp)
+  src/rcchecks/shear_joint.cpp)
 kellerwand_batch(rcchecks 3
   src/rcchecks/shear_design.cpp
-  src/rcchecks/stress_check.cpp
-  src/rcchecks/temperature_profile_store.cpp)
+  src/rcchecks/stress_check.cpp)
 kellerwand_batch(rcchecks 4
-  src/rcchecks/shear_joint.cpp
+  src/rcchecks/temperature_field.cpp
   src/rcchecks/torsion_coefficients.cpp
   src/rcchecks/watertightness_check.cpp)
 kellerwand_batch(rcchecks_crack_tests 0
@@ -574,34 +732,30 @@ kellerwand_batch(rcdesign 0
   src/rcdesign/design_run_values.cpp
   src/rcdesign/design_workspace.cpp
   src/rcdesign/fire_table_design.cpp
-  src/rcdesign/gross_section.cpp)
-kellerwand_batch(rcdesign 1
-  src/rcdesign/design_summary.cpp
-  src/rcdesign/equal_area_design.cpp
+  src/rcdesign/gross_section.cpp
   src/rcdesign/kernel_context.cpp
   src/rcdesign/kernel_laws.cpp
   src/rcdesign/load_preparation.cpp
   src/rcdesign/minimum_reinforcement.cpp
   src/rcdesign/polygon_design_section.cpp
-  src/rcdesign/required_reinforcement.cpp)
-kellerwand_batch(rcdesign 2
-  src/rcdesign/iterative_equal_area_design.cpp
+  src/rcdesign/required_reinforcement.cpp
   src/rcdesign/section_buildup.cpp
-  src/rcdesign/section_design.cpp
+  src/rcdesign/section_design.cpp)
+kellerwand_batch(rcdesign 1
+  src/rcdesign/design_summary.cpp
+  src/rcdesign/equal_area_design.cpp
+  src/rcdesign/section_checks.cpp
   src/rcdesign/shear_record.cpp
   src/rcdesign/solved_designs.cpp
   src/rcdesign/stb_check_hooks.cpp
   src/rcdesign/strain_path.cpp
-  src/rcdesign/strain_state.cpp)
-kellerwand_batch(rcdesign 3
-  src/rcdesign/section_checks.cpp
-  src/rcdesign/solved_states.cpp
-  src/rcdesign/strain_state_path.cpp
+  src/rcdesign/strain_state.cpp
+  src/rcdesign/strain_state_search.cpp
   src/rcdesign/stress_resultants.cpp
   src/rcdesign/zero_finder.cpp)
-kellerwand_batch(rcdesign 4
-  src/rcdesign/strain_state_search.cpp
-  src/rcdesign/tension_compression_layers.cpp)
+kellerwand_batch(rcdesign 2
+  src/rcdesign/iterative_equal_area_design.cpp
+  src/rcdesign/solved_states.cpp)
 kellerwand_batch(rcdesign_design_tests 0
   tests/rcdesign/bending_design_test.cpp
   tests/rcdesign/design_summary_test.cpp)
@@ -638,24 +792,20 @@ kellerwand_batch(report 0
   src/report/check_text.cpp
   src/report/concrete_check_points.cpp
   src/report/concrete_closing_summary.cpp
-  src/report/earth_pressure_section.cpp)
+  src/report/earth_pressure_section.cpp
+  src/report/reinforcement_limits.cpp
+  src/report/report_head_block.cpp
+  src/report/support_reactions.cpp
+  src/report/wall_dimensions.cpp
+  src/report/wall_loads.cpp
+  src/report/wall_palette.cpp
+  src/report/wall_results.cpp
+  src/report/work_components.cpp)
 kellerwand_batch(report 1
   src/report/concrete_results_by_depth.cpp
   src/report/design_values.cpp
   src/report/load_summary.cpp
   src/report/load_words.cpp
-  src/report/reinforcement_limits.cpp
-  src/report/report_head_block.cpp
-  src/report/support_reactions.cpp
-  src/report/wall_dimensions.cpp)
-kellerwand_batch(report 2
-  src/report/crack_stress_results.cpp
-  src/report/wall_loads.cpp
-  src/report/wall_palette.cpp
-  src/report/wall_results.cpp
-  src/report/work_components.cpp)
-kellerwand_batch(report 3
-  src/report/masonry_check_points.cpp
   src/report/wall_sketch.cpp)
 kellerwand_batch(report_tests 0
   tests/report/report_head_test.cpp
@@ -675,15 +825,14 @@ kellerwand_batch(section 0
   src/section/powell_enorm.cpp
   src/section/powell_hybrid.cpp
   src/section/powell_qr.cpp
-  src/section/polygon_builtin_laws.cpp)
-kellerwand_batch(section 1
+  src/section/polygon_builtin_laws.cpp
   src/section/polygon_capacity.cpp
   src/section/polygon_law_table.cpp
   src/section/polygon_model.cpp
   src/section/reinforcement_scale.cpp
   src/section/section_force_transform.cpp
   src/section/steel_profile_lookup.cpp)
-kellerwand_batch(section 2
+kellerwand_batch(section 1
   src/section/polygon_equilibrium.cpp
   src/section/polygon_update.cpp
   src/section/steel_profile_table.cpp)
@@ -707,34 +856,34 @@ kellerwand_batch(standards 0
   src/standards/masonry_material.cpp
   src/standards/masonry_report.cpp
   src/standards/masonry_strength.cpp
-  src/standards/material_set_scale.cpp)
-kellerwand_batch(standards 1
-  src/standards/material_set.cpp
-  src/standards/material_set_report.cpp
+  src/standards/material_set_scale.cpp
   src/standards/nachweis_faktortabellen.cpp
   src/standards/nad_alt_speicher.cpp
   src/standards/nad_app_def.cpp
   src/standards/nad_ec0.cpp
   src/standards/nad_ec1_tabellen.cpp
-  src/standards/nad_ec2.cpp)
-kellerwand_batch(standards 2
   src/standards/nad_ec2_felder.cpp
   src/standards/nad_ec3.cpp
-  src/standards/nad_ec6.cpp
+  src/standards/nad_ec6.cpp)
+kellerwand_batch(standards 1
+  src/standards/material_set.cpp
+  src/standards/material_set_report.cpp
+  src/standards/nad_ec2.cpp
   src/standards/nad_ec9.cpp
   src/standards/nad_deutschland.cpp
   src/standards/nad_faktoren.cpp
   src/standards/nad_file.cpp
-  src/standards/nad_position_block.cpp)
-kellerwand_batch(standards 3
-  src/standards/nad_ec2_report.cpp
-  src/standards/nad_ec5.cpp
+  src/standards/nad_position_block.cpp
   src/standards/nad_report_line.cpp
   src/standards/nad_satz.cpp
   src/standards/norm_literature.cpp
   src/standards/norm_names.cpp
   src/standards/option_buffers.cpp
-  src/standards/standard_codes.cpp)
+  src/standards/standard_codes.cpp
+  src/standards/steel_grades.cpp)
+kellerwand_batch(standards 2
+  src/standards/nad_ec2_report.cpp
+  src/standards/nad_ec5.cpp)
 kellerwand_batch(standards_tests 0
   tests/standards/concrete_grades_test.cpp
   tests/standards/steel_grades_test.cpp
@@ -757,13 +906,14 @@ kellerwand_batch(ui 0
   src/ui/progress_display.cpp
   src/ui/named_dataset_file.cpp
   src/ui/named_datasets.cpp
-  src/ui/signal_handler.cpp)
-kellerwand_batch(ui 1
-  src/ui/row_table.cpp
+  src/ui/signal_handler.cpp
   src/ui/signal_sheet.cpp
   src/ui/stdio_table.cpp
   src/ui/view_area.cpp
   src/ui/view_area_draw.cpp)
+kellerwand_batch(ui 1
+  src/ui/row_table.cpp
+  src/ui/view_area_input.cpp)
 kellerwand_batch(ui_tests 0
   tests/ui/view_area_test.cpp
   tests/ui/view_area_sheet_test.cpp
@@ -772,10 +922,10 @@ kellerwand_batch(ui_tests 0
   tests/ui/zev_table_view_test.cpp
   tests/ui/tree_symbol_item_test.cpp
   tests/ui/row_table_test.cpp
-  tests/ui/signal_test.cpp)
+  tests/ui/signal_test.cpp
+  tests/ui/signal_sheet_test.cpp)
 kellerwand_batch(ui_tests 1
   tests/ui/calc_screen_hooks_test.cpp
-  tests/ui/signal_sheet_test.cpp
   tests/ui/named_datasets_test.cpp)
 kellerwand_batch(wall 0
   src/wall/reset_state.cpp
@@ -785,9 +935,7 @@ kellerwand_batch(wall 0
   src/wall/kellerwand.cpp
   src/wall/kellerwand_file.cpp
   src/wall/layer_averaging.cpp
-  src/wall/material_factors.cpp)
-kellerwand_batch(wall 1
-  src/wall/kellerwand_results.cpp
+  src/wall/material_factors.cpp
   src/wall/module_state.cpp
   src/wall/position_text.cpp)
 kellerwand_batch(wall_tests 0
@@ -807,13 +955,14 @@ kellerwand_batch(wallcalc 0
   src/wallcalc/load_case_hooks.cpp
   src/wallcalc/load_images.cpp
   src/wallcalc/load_model.cpp
-  src/wallcalc/restraint_recommendation.cpp)
-kellerwand_batch(wallcalc 1
-  src/wallcalc/check_points.cpp
+  src/wallcalc/restraint_recommendation.cpp
   src/wallcalc/reset_state.cpp
   src/wallcalc/result_maps.cpp
   src/wallcalc/wall_beam.cpp
   src/wallcalc/wall_calculation.cpp)
+kellerwand_batch(wallcalc 1
+  src/wallcalc/check_points.cpp
+  src/wallcalc/wall_validation.cpp)
 kellerwand_batch(wallcalc_tests 0
   tests/wallcalc/wall_beam_test.cpp
   tests/wallcalc/load_images_test.cpp
