@@ -165,6 +165,7 @@ kellerwand_batch(bemop_tests 0
   tests/bemop/stb_bemop_text_test.cpp
   tests/bemop/grade_lists_test.cpp
   tests/bemop/mauerstein_table_test.cpp
+  tests/bemop/stb_bemop_material_test.cpp
   tests/bemop/stb_bemop_kriechen_test.cpp
   tests/bemop/bemop_report_test.cpp
   tests/bemop/report_golden_test.cpp
@@ -221,6 +222,7 @@ kellerwand_batch(earth 0
   src/earth/citation_slots.cpp
   src/earth/compaction_depth.cpp
   src/earth/diagram_options.cpp
+  src/earth/figure_redistribution.cpp
   src/earth/load_value.cpp
   src/earth/passive_coefficients.cpp
   src/earth/pressure_figure.cpp
@@ -230,17 +232,20 @@ kellerwand_batch(earth 0
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
   src/earth/soil_weight_coefficients.cpp
-  src/earth/surcharge_coefficients.cpp
-  src/earth/wall_intersection.cpp)
+  src/earth/surcharge_coefficients.cpp)
 kellerwand_batch(earth 1
   src/earth/compaction_pressure.cpp
-  src/earth/figure_redistribution.cpp)
-kellerwand_batch(earth 2
   src/earth/component_method.cpp
+  src/earth/inclined_ground.cpp
+  src/earth/layered_pressure.cpp
+  src/earth/minimum_pressure.cpp
+  src/earth/surcharge_pressure.cpp
+  src/earth/water_pressure.cpp
   src/earth/working_profile.cpp)
-kellerwand_batch(earth 3
+kellerwand_batch(earth 2
   src/earth/coefficient_limits.cpp
-  src/earth/pressure_diagram.cpp)
+  src/earth/pressure_diagram.cpp
+  src/earth/wall_intersection.cpp)
 kellerwand_batch(earth_tests 0
   tests/earth/coefficients_test.cpp
   tests/earth/pressure_figure_test.cpp
@@ -409,6 +414,10 @@ kellerwand_batch(fuzz_earth 0
 kellerwand_batch(fuzz_earth 1
   src/earth/coefficient_limits.cpp
   src/earth/working_profile.cpp)
+kellerwand_batch(fuzz_earth 2
+  src/earth/inclined_ground.cpp
+  src/earth/layered_pressure.cpp
+  src/earth/minimum_pressure.cpp)
 kellerwand_batch(fuzz_extremes 0
   src/extremes/reset_state.cpp
   src/extremes/app_result_block.cpp
@@ -553,7 +562,8 @@ kellerwand_batch(masonry 0
 kellerwand_batch(masonry_tests_sanitized 0
   tests/masonry/masonry_checks_test.cpp
   tests/base/sanitizer_options.cpp)
-kellerwand_batch(nad_tests 1
+kellerwand_batch(nad_tests 0
+  tests/standards/nad_parts_test.cpp
   tests/standards/nad_set_test.cpp
   tests/standards/nad_report_test.cpp
   tests/standards/nad_deutschland_test.cpp
@@ -792,21 +802,24 @@ kellerwand_batch(report 0
   src/report/check_text.cpp
   src/report/concrete_check_points.cpp
   src/report/concrete_closing_summary.cpp
-  src/report/earth_pressure_section.cpp
+  src/report/concrete_results_by_depth.cpp
+  src/report/crack_stress_results.cpp
+  src/report/load_summary.cpp
+  src/report/masonry_limit_load.cpp
+  src/report/masonry_results_by_depth.cpp
   src/report/reinforcement_limits.cpp
   src/report/report_head_block.cpp
   src/report/support_reactions.cpp
-  src/report/wall_dimensions.cpp
+  src/report/wall_dimensions.cpp)
+kellerwand_batch(report 1
+  src/report/design_values.cpp
+  src/report/earth_pressure_section.cpp
+  src/report/load_words.cpp
+  src/report/masonry_check_points.cpp
   src/report/wall_loads.cpp
   src/report/wall_palette.cpp
   src/report/wall_results.cpp
   src/report/work_components.cpp)
-kellerwand_batch(report 1
-  src/report/concrete_results_by_depth.cpp
-  src/report/design_values.cpp
-  src/report/load_summary.cpp
-  src/report/load_words.cpp
-  src/report/wall_sketch.cpp)
 kellerwand_batch(report_tests 0
   tests/report/report_head_test.cpp
   tests/report/wall_report_test.cpp
@@ -827,15 +840,19 @@ kellerwand_batch(section 0
   src/section/powell_qr.cpp
   src/section/polygon_builtin_laws.cpp
   src/section/polygon_capacity.cpp
+  src/section/polygon_equilibrium.cpp
   src/section/polygon_law_table.cpp
   src/section/polygon_model.cpp
+  src/section/polygon_resultants.cpp
+  src/section/polygon_search_context.cpp
+  src/section/polygon_section_values.cpp
+  src/section/polygon_strain_plane.cpp)
+kellerwand_batch(section 1
+  src/section/polygon_update.cpp
   src/section/reinforcement_scale.cpp
+  src/section/section_engine.cpp
   src/section/section_force_transform.cpp
   src/section/steel_profile_lookup.cpp)
-kellerwand_batch(section 1
-  src/section/polygon_equilibrium.cpp
-  src/section/polygon_update.cpp
-  src/section/steel_profile_table.cpp)
 kellerwand_batch(section_oracle_constants_tests 0
   tests/section/hybrid_oracle_test.cpp
   tests/section/test_problems.cpp
@@ -940,12 +957,10 @@ kellerwand_batch(wall 0
   src/wall/position_text.cpp)
 kellerwand_batch(wall_tests 0
   tests/wall/kellerwand_test.cpp
-  tests/wall/command_line_test.cpp
-  tests/wall/position_text_test.cpp
-  tests/wall/layer_averaging_test.cpp)
-kellerwand_batch(wall_tests 1
   tests/wall/kellerwand_file_test.cpp
+  tests/wall/command_line_test.cpp
   tests/wall/error_list_test.cpp
+  tests/wall/layer_averaging_test.cpp
   tests/wall/material_factors_test.cpp)
 kellerwand_batch(wallcalc 0
   src/wallcalc/action_factors.cpp

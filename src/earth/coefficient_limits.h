@@ -3,6 +3,7 @@
 #pragma once
 
 #include "earth/coefficients.h"
+#include "earth/decimals.h"
 #include "base/allocation.h"
 #include "base/interpolation.h"
 #include "base/rounding.h"
@@ -19,7 +20,7 @@ void Set_Grenzfall(int bits);
 double Endlich(double x, double ersatz = 0.0);
 
 // x at n decimals compared with zero, as every sign and equality test of the coefficients.
-inline double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 inline double Sqr(double x) { return x * x; }
 

@@ -1,5 +1,6 @@
 // Compaction earth pressure (see compaction_pressure.h).
 #include "earth/compaction_pressure.h"
+#include "earth/decimals.h"
 
 #include "earth/compaction_depth.h"
 #include "earth/layered_pressure.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 // Earth pressure against which the compaction diagram is set: the selection of the minimum
 // earth pressure that produced the wall's earth pressure, run again on the working copy, or the

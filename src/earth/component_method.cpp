@@ -1,5 +1,6 @@
 // Component method of the earth pressure (see component_method.h).
 #include "earth/component_method.h"
+#include "earth/decimals.h"
 #include "earth/state_block.h"
 
 #include "earth/compaction_pressure.h"
@@ -19,7 +20,7 @@ namespace {
 int32_t& Verfahren = Earth_State.Verfahren;
 int& Modus = Earth_State.Modus;
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 // Index texts and titles of the ten components; null where the side has no such component.
 // The loading side's index texts 0, 2, 4 and 7 take the letter a, text 4 also α in per cent,

@@ -1,6 +1,7 @@
 // Redistribution into a figure: the figures of the loading and the passive side and the rows
 // built from them.
 #include "earth/figure_redistribution.h"
+#include "earth/coefficients.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 #include "base/allocation.h"
 
 namespace {
-
-constexpr double Grad_Zu_Bogen = 0.017453292519943295;
 
 // Replaces the caller's array of n rows by `neu` (may be null).
 void Replace_Array(int n, ErddruckBand** ergebnis, ErddruckBand* neu) {

@@ -1,6 +1,7 @@
 // Preparation of the working layers: water level, inclined ground, cohesion, intermediate
 // layer (see inclined_ground.h).
 #include "earth/inclined_ground.h"
+#include "earth/decimals.h"
 
 #include "earth/coefficients.h"
 #include "earth/wall_intersection.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 double Aktivanteil(const Bodenprofil* p) { return std::clamp(p->aktivanteil, 0.0, 1.0); }
 

@@ -1,5 +1,6 @@
 // Layered earth pressure (see layered_pressure.h).
 #include "earth/layered_pressure.h"
+#include "earth/decimals.h"
 
 #include "earth/citation_slots.h"
 #include "earth/coefficients.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 double Tan(double grad) { return std::tan(grad * Grad_Zu_Bogen); }
 
 // Cuts the working layers at the wall foot: the layer reaching below it ends there, the layers

@@ -1,5 +1,6 @@
 // Selection of the minimum earth pressure (see minimum_pressure.h).
 #include "earth/minimum_pressure.h"
+#include "earth/decimals.h"
 #include "earth/state_block.h"
 
 #include "earth/coefficients.h"
@@ -15,7 +16,7 @@ namespace {
 
 MindesterddruckZeilen& buchfuehrung = Earth_State.Mindesterddruck_Buchfuehrung;
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 // Working copy of a profile (the caller's record stays untouched).
 struct Profilkopie {

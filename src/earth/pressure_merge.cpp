@@ -1,5 +1,6 @@
 // Merge of pressure distributions and the minimum earth pressure (see pressure_merge.h).
 #include "earth/pressure_merge.h"
+#include "earth/decimals.h"
 
 #include "earth/coefficients.h"
 #include "earth/working_profile.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 double Tan(double grad) { return std::tan(grad * Grad_Zu_Bogen); }
 
 bool Hat_Hoehe(const ErddruckBand& b) { return R(std::fabs(b.z_unten - b.z_oben), 5) != 0.0; }

@@ -1,5 +1,6 @@
 // Earth pressure of one surcharge item (see surcharge_pressure.h).
 #include "earth/surcharge_pressure.h"
+#include "earth/decimals.h"
 
 #include "earth/coefficients.h"
 #include "earth/surcharge_rows.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 // The load band: depths z[0..3] with the load ordinates q (kN/m²) and the ordinates h of the
 // horizontal load at them; sections rising z0–z1, constant z1–z2, falling z2–z3.

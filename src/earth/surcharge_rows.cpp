@@ -11,6 +11,7 @@
 // The horizontal load takes the wedge factor of a horizontal load (DIN 4085:2017, 6.2.8,
 // Gl.(17)) in the same way, or 1.0 for shape 5 (guideline 836, Bild 2).
 #include "earth/surcharge_rows.h"
+#include "earth/decimals.h"
 #include "earth/state_block.h"
 
 #include "earth/citation_slots.h"
@@ -30,7 +31,7 @@ namespace {
 
 bool& Dreieck = Earth_State.Dreieck;
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 double Tan(double grad) { return std::tan(grad * Grad_Zu_Bogen); }
 
 // The texts of one citation slot, kept while other calls overwrite it.

@@ -1,5 +1,6 @@
 // Water pressure on the wall (see water_pressure.h).
 #include "earth/water_pressure.h"
+#include "earth/decimals.h"
 
 #include "base/allocation.h"
 #include "base/rounding.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
+using earth::R;
 
 // Piecewise linear pressure diagram: 0 above g, slope h down to f, slope h + h2 below f.
 struct Diagramm {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/cp850.h"
+#include "markup/free_text.h"
 #include "markup/relation_signs.h"
 #include "bemop/stb_bemop.h"
 #include "rcbridge/wall_fire_protection.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermittelbar <<<\n"_zev;
 
 // "Grundbewehrung ..." and, with an additional reinforcement, its lines and the totals; else
@@ -178,7 +178,7 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
 void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
   const StbNachweisErgebnis& x = p.riss;
   const StbRissWerte& v = p.riss_werte;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(" Rissnachweis (GZG, quasiständige Einwirkungskombination)\n"_zev, f);
   if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
     Write_Not_Determined_After_Bending(f, "   ", p);
@@ -228,7 +228,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
 void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p) {
   const StbNachweisErgebnis& x = p.spannung;
   const StbSpannungsWerte& v = p.spannungs_werte;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(" Spannungsnachweis (GZG, seltene Einwirkungskombination)\n", f);
   if (x.bewehrung[KW_AUSSEN] < -0.1 || x.bewehrung[KW_INNEN] < -0.1) {
     Write_Not_Determined_After_Bending(f, "   ", p);
@@ -253,7 +253,7 @@ void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, con
 void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
                          ReinforcementMaxima& m) {
   const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(" Zusammenfassung\n", f);
   const double A_si = p.max_bewehrung[0], A_sa = p.max_bewehrung[1], A_shi = p.anteil[0], A_sha = p.anteil[1];
   if (A_si < -0.1 || A_sa < -0.1 || A_shi < -0.1 || A_sha < -0.1 || p.max_schub < -0.1) {
@@ -322,20 +322,20 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
   for (const CheckPoint& cp : points) {
     const StbPunktErgebnis& p = r.stb_punkte[cp.index];
     ZEV_reserveSpaceCM(f, 3.0f);
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     Report_Printf(f, cp.heading, cp.z);
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.3f);
     if (sw.Ausgabe_Biegung) {
       for (int s : Get_Shown_Situations(w)) {
         if (mask & 0x11) {
-          std::fputs(Free_Text, f);
+          Begin_Free_Text(f);
           std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
           std::fputs("#END_OF_TEXT\n", f);
           ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
           ZEV_setYPositionCM(f, 1, -0.6f);
         }
-        std::fputs(Free_Text, f);
+        Begin_Free_Text(f);
         if (Write_Bending(f, w, sw, p, s) && sw.Ausgabe_Schub) Write_Shear(f, w, p, s, m);
         std::fputs("#END_OF_TEXT\n", f);
         ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);

@@ -7,10 +7,10 @@
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
+#include "markup/free_text.h"
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 double Reinforcement_Ratio(double A_si, double A_sa, double h_m) {
   if (A_si <= -0.1 || A_sa <= -0.1 || 100.0 * h_m <= 0.0) return -1.0;
@@ -214,7 +214,7 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     return;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   const bool failed = r.stb.flags & KW_STB_FEHLER_BIEGUNG;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   if (!d.Druck_Nachweise_Grafik) {
     std::fputs(" ╬HBemessungsergebnisse\n"_zev, f);
   } else if (!plain) {
@@ -228,7 +228,7 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
   const int mask = r.situation_maske;
   for (int s : Get_Shown_Situations(w)) {
     if (s > 0 || (mask & 0x11)) {
-      std::fputs(Free_Text, f);
+      Begin_Free_Text(f);
       std::fputs(Situation_Heading(s, " ständige und vorübergehende Bemessungssituation\n"_zev), f);
       std::fputs("#END_OF_TEXT\n", f);
     }
@@ -247,7 +247,7 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     }
   }
   if (failed) {
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, f);
     std::fputs(" ╬H>>>                            <<<\n"_zev, f);
     std::fputs(" ╬H>>>  Fehler bei der Bemessung  <<<\n"_zev, f);

@@ -7,10 +7,10 @@
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
+#include "markup/free_text.h"
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 std::vector<int> Rows(const WallResultsContext& c) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
@@ -19,7 +19,7 @@ std::vector<int> Rows(const WallResultsContext& c) {
 }
 
 void Write_Error_Frame(FILE* f, const char* outer, const char* inner, const char* middle) {
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(outer, f);
   std::fputs(inner, f);
   std::fputs(middle, f);
@@ -38,7 +38,7 @@ const char* Reinforcement_Legend =
 // The heading of a section's results (written with the diagrams only).
 void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* heading) {
   ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   if (d.Druck_Nachweise_Grafik) std::fputs(heading, f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
@@ -268,7 +268,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   }
   if (d.Druck_Nachweise_Grafik) {
     ZEV_reserveSpaceCM(f, 3.0f);
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" ╬HBewehrung╬r [cm╬/2╬r/m"_zev, f);
     if (sw.Ausgabe_Schub) std::fputs(", cm╬/2╬r/m╬/2╬r"_zev, f);
     std::fputs("]\n", f);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "markup/free_text.h"
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 // The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
 void Write_Refusal(FILE* f, const char* reason) {
@@ -157,7 +157,7 @@ void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
 
 void Write_Heading_Block(FILE* f, const char* heading, double z) {
   ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   Report_Printf(f, heading, z);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.3f);
@@ -252,7 +252,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
     const MwPunktErgebnis& p = r.mw_punkte[cp.index];
     Write_Heading_Block(f, cp.heading, cp.z);
     for (int s : situations) {
-      std::fputs(Free_Text, f);
+      Begin_Free_Text(f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
       if (sw.Ausgabe_Mw_Druck) {
         Write_Compression(f, p.druck[s]);
@@ -275,7 +275,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
       // check points (0) again: the margin call sets the margin, it does not shift it.
       const bool indent = !(mask & 0x11);
       if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
-      std::fputs(Free_Text, f);
+      Begin_Free_Text(f);
       std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
       Write_Eccentricity(f, p);
       std::fputs("\n", f);
@@ -307,7 +307,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   for (const BucklingPoint& b : buckling) {
     Write_Heading_Block(f, b.heading, r.punkt_z[b.index] - c.t);
     for (int s : situations) {
-      std::fputs(Free_Text, f);
+      Begin_Free_Text(f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
       Write_Buckling(f, w, r.mw_knicken[b.kind].situation[s]);
       std::fputs("#END_OF_TEXT\n", f);
@@ -355,7 +355,7 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   if (g == MasonryCheckKind::Eccentricity) {
     const bool indent = !(mask & 0x11);
     if (indent) ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" Nachweis der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_zev, f);
     Write_Eccentricity(f, p);
     std::fputs("\n#END_OF_TEXT\n", f);
@@ -363,7 +363,7 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
     return;
   }
   for (int s : situations) {
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(Masonry_Situation_Heading(s, mask), f);
     switch (g) {
       case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s]); break;

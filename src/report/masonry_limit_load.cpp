@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/cp850.h"
+#include "markup/free_text.h"
 #include "markup/relation_signs.h"
 #include "report/annex_used.h"
 #include "report/check_text.h"
@@ -14,11 +15,10 @@
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
   ZEV_setYPositionCM(f, 1, -0.3f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   if (!(g.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs(" N╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, f);
   } else if (g.flags & MW_PUNKT_NICHT_ANWENDBAR) {
@@ -51,7 +51,7 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g) {
 
 void Write_Point_Heading(FILE* f, const char* heading, double z) {
   ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   Report_Printf(f, heading, z);
   std::fputs("#END_OF_TEXT\n", f);
 }
@@ -59,7 +59,7 @@ void Write_Point_Heading(FILE* f, const char* heading, double z) {
 void Write_Summary(FILE* f, const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   const MwZusammenfassung& m = w->Ergebnisse.mw;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
   if (!Masonry_Summary_Names_Governing(m)) {
     Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);

@@ -11,10 +11,10 @@
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
+#include "markup/free_text.h"
 
 namespace {
 
-constexpr const char* Free_Text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 enum MwCheck { MW_DRUCK, MW_SCHUB, MW_BIEGEZUG };
 
@@ -64,7 +64,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const MwTableText& t = Table_Text(k);
   ZEV_reserveSpaceCM(f, 3.0f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(t.title, f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
@@ -123,7 +123,7 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   if (sw.Ausgabe_Mw_Biegezug) add("z", [](const MwPunktErgebnis& p, int s) { return p.biegezug[s].U_z; });
   if (sw.Ausgabe_Mw_Schub) add("s", [](const MwPunktErgebnis& p, int s) { return p.schub[s].U_s; });
   ZEV_reserveSpaceCM(f, 6.0f);
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   std::fputs(" Ausnutzungen aus ", f);
   const char* druck = "Druck- (U╬\\d╬r)"_zev;
   const char* biegezug = "Biegezug- (U╬\\z╬r)"_zev;
@@ -153,7 +153,7 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
 
 void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
   const MwZusammenfassung& m = w->Ergebnisse.mw;
-  std::fputs(Free_Text, f);
+  Begin_Free_Text(f);
   if (m.flags & KW_MW_SCHLANKHEIT) {
     if (w->Parameter.Norm == KW_NORM_EUROCODE)
       Report_Printf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 27 nicht zugelassen !\n"_zev, m.schlankheit);
@@ -185,7 +185,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   if (values) Write_Rare_Combination_Values(f, c);
   if (d.Druck_Nachweise_Grafik) {
     ZEV_reserveSpaceCM(f, 6.0f);
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
     DepthComponent u =
@@ -203,7 +203,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.mw_punkte) {
     ZEV_setFlags(f, 640);
     ZEV_reserveSpaceCM(f, 3.0f);
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" Nachweis der planmäßigen Exzentrizitäten\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
@@ -248,7 +248,7 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
   const int mask = r.situation_maske;
   ZEV_reserveSpaceCM(f, 6.0f);
   if (d.Druck_Nachweise_Grafik) {
-    std::fputs(Free_Text, f);
+    Begin_Free_Text(f);
     std::fputs(" ╬HStandsicherheitsnachweise\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
   }
@@ -260,7 +260,7 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
     if (s > 0) ZEV_reserveSpaceCM(f, 6.0f);
     if (!shown[s]) continue;
     if (d.Druck_Nachweise_Grafik) {
-      std::fputs(Free_Text, f);
+      Begin_Free_Text(f);
       if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);
       std::fputs("#END_OF_TEXT\n", f);
     }

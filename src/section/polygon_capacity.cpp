@@ -1,5 +1,6 @@
 // Capacity searches of a polygon section: load factor of given forces up to the strain limits.
 #include "section/polygon_capacity.h"
+#include "section/polygon_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@
 #include "section/powell_enorm.h"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 double Norm3(const double v[4]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 double Norm4(const double v[4]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]); }

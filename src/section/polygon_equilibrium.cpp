@@ -1,5 +1,6 @@
 // Equilibrium search of a polygon section: strain plane for given internal forces.
 #include "section/polygon_equilibrium.h"
+#include "section/polygon_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr int Alle_Gruppen = Qswerte_Beton | Qswerte_Stahl_Vorgabe | Qswerte_Stahl | Qswerte_Andere;
 
 // Mean of the smallest and the largest prestrain of the concrete and steel laws in use.

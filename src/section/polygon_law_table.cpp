@@ -2,13 +2,12 @@
 // values (block law, elastic–elliptic–plastic law of fkt 5/6, general law), merging of
 // segments that continue one another, cutting to the tension or compression part.
 #include "section/polygon_law_table.h"
+#include "section/polygon_numbers.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-constexpr double Flt_Max = 3.4028234663852886e38;  // largest single-precision value
 
 // Appends segments in rising strain and keeps the bookkeeping of the jumps.
 struct Table_Builder {

@@ -5,6 +5,7 @@
 // lies in one smooth segment; constant segments use closed forms, the others Gauss–Legendre
 // rules (3 points along straight pieces, 5 points in the angle of a circle).
 #include "section/polygon_resultants.h"
+#include "section/polygon_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@
 #include "section/polygon_update.h"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // Gauss–Legendre rules on [0, 1].
 constexpr double G3_X[3] = {0.11270166537926, 0.5, 0.88729833462074};

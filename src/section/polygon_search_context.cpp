@@ -1,5 +1,6 @@
 // The search context of the polygon engine and the helpers the searches share.
 #include "section/polygon_search_context.h"
+#include "section/polygon_numbers.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ Suchkontext Ruhe_Kontext() {
 }
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 Suchkontext& Kontext = Section_State.Kontext;
 

@@ -1,5 +1,6 @@
 // Section values of a polygon section by the resultant integrators with auxiliary laws.
 #include "section/polygon_section_values.h"
+#include "section/polygon_numbers.h"
 
 #include <cmath>
 #include <utility>
@@ -8,9 +9,6 @@
 #include "section/polygon_update.h"
 
 namespace {
-
-constexpr double Flt_Max = 3.4028234663852886e38;
-constexpr double Pi = 3.14159265358979323846;
 
 // σ = 1 everywhere: plane eps0 1, kappa 0; one constant segment.
 Gesetz_Arbeitsbereich Constant_Law() {

@@ -1,5 +1,6 @@
 // Strain-plane operations of the polygon engine.
 #include "section/polygon_strain_plane.h"
+#include "section/polygon_numbers.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -7,9 +8,6 @@
 #include "section/polygon_update.h"
 
 namespace {
-
-constexpr double Flt_Max = 3.4028234663852886e38;
-constexpr double Pi = 3.14159265358979323846;
 
 int Law_Typ(const Querschnittsgruppe* g) { return g->gesetz == nullptr ? 0 : Get_Gesetz_Typ(g->gesetz); }
 

@@ -1,5 +1,6 @@
 // The three update stages of a polygon section, its working frame and the engine options.
 #include "section/polygon_update.h"
+#include "section/polygon_numbers.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,8 +9,6 @@
 #include "section/state_block.h"
 
 namespace {
-
-constexpr double Flt_Max = 3.4028234663852886e38;
 
 std::uint32_t& Engine_Optionen = Section_State.Engine_Optionen;
 double& Engine_Vordehnungsfaktor = Section_State.Engine_Vordehnungsfaktor;

@@ -1,5 +1,6 @@
 // Engine entry: the current section and the analysis tasks.
 #include "section/section_engine.h"
+#include "section/polygon_numbers.h"
 #include "section/state_block.h"
 
 #include <cmath>
@@ -16,13 +17,12 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Grad = 57.29577951308232;
 constexpr Suchparameter Fein{1e-6, 100};
 
 using section_state::Engine;
 
-Engine& E() { return Section_State.Engine; }
+Engine& Current_Engine() { return Section_State.Engine; }
 
 // Concrete centroid of the section.
 void Schwerpunkt(Querschnitt* q, double& ys, double& zs) {
@@ -303,7 +303,7 @@ bool Calc_Hebelarm_Randdehnungen(Querschnitt* q, const double* in, QsZustandsErg
 }  // namespace
 
 int Set_Rechenquerschnitt(const char*, const char*, int, Querschnitt* q, int modus, int reset) {
-  Engine& e = E();
+  Engine& e = Current_Engine();
   if (e.gesetzt && reset) e.q = nullptr, e.gesetzt = 0;
   if (q == nullptr) return 0;
   e.q = q;
@@ -312,18 +312,18 @@ int Set_Rechenquerschnitt(const char*, const char*, int, Querschnitt* q, int mod
   return 1;
 }
 
-Querschnitt* Get_Rechenquerschnitt() { return E().q; }
+Querschnitt* Get_Rechenquerschnitt() { return Current_Engine().q; }
 
-void Reset_Rechenquerschnitt() { E() = Engine{}; }
+void Reset_Rechenquerschnitt() { Current_Engine() = Engine{}; }
 
 int Calc_Querschnittszustand(int aufgabe, const double eingabe[6], QsZustandsErgebnis* out) {
   if (out == nullptr) return 1;
   std::memset(out, 0, sizeof *out);
-  Querschnitt* q = E().q;
+  Querschnitt* q = Current_Engine().q;
   if (q == nullptr || eingabe == nullptr) return 1;
   q->flags &= ~(Qs_Knoten_Gueltig | Qs_Grenzen_Gueltig | Qs_Gesetze_Gueltig | Qs_Gruppen_Vordehnung_Bekannt);
   double N = eingabe[0], My = eingabe[1], Mz = eingabe[2];
-  if (aufgabe >= 2 && aufgabe <= 4 && E().schwerpunkt == 0) {
+  if (aufgabe >= 2 && aufgabe <= 4 && Current_Engine().schwerpunkt == 0) {
     double ys, zs;
     Schwerpunkt(q, ys, zs);
     My = eingabe[1] - eingabe[0] * zs;
