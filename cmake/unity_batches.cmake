@@ -221,31 +221,34 @@ kellerwand_batch(earth 0
   src/earth/at_rest_coefficients.cpp
   src/earth/citation_slots.cpp
   src/earth/compaction_depth.cpp
+  src/earth/compaction_pressure.cpp
+  src/earth/component_method.cpp
   src/earth/diagram_options.cpp
   src/earth/figure_redistribution.cpp
+  src/earth/inclined_ground.cpp
+  src/earth/layered_pressure.cpp
   src/earth/load_value.cpp
+  src/earth/minimum_pressure.cpp
   src/earth/passive_coefficients.cpp
   src/earth/pressure_figure.cpp
   src/earth/pressure_components.cpp
-  src/earth/pressure_rows.cpp
-  src/earth/pressure_table.cpp
+  src/earth/pressure_rows.cpp)
+kellerwand_batch(earth 1
+  src/earth/coefficient_limits.cpp
+  src/earth/pressure_merge.cpp
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
-  src/earth/soil_weight_coefficients.cpp
-  src/earth/surcharge_coefficients.cpp)
-kellerwand_batch(earth 1
-  src/earth/compaction_pressure.cpp
-  src/earth/component_method.cpp
-  src/earth/inclined_ground.cpp
-  src/earth/layered_pressure.cpp
-  src/earth/minimum_pressure.cpp
   src/earth/surcharge_pressure.cpp
   src/earth/water_pressure.cpp
   src/earth/working_profile.cpp)
 kellerwand_batch(earth 2
-  src/earth/coefficient_limits.cpp
   src/earth/pressure_diagram.cpp
+  src/earth/pressure_table.cpp
   src/earth/wall_intersection.cpp)
+kellerwand_batch(earth 3
+  src/earth/soil_weight_coefficients.cpp
+  src/earth/surcharge_coefficients.cpp
+  src/earth/surcharge_rows.cpp)
 kellerwand_batch(earth_tests 0
   tests/earth/coefficients_test.cpp
   tests/earth/pressure_figure_test.cpp
@@ -402,22 +405,21 @@ kellerwand_batch(fuzz_earth 0
   src/earth/reset_state.cpp
   src/earth/at_rest_coefficients.cpp
   src/earth/citation_slots.cpp
+  src/earth/inclined_ground.cpp
+  src/earth/layered_pressure.cpp
   src/earth/load_value.cpp
+  src/earth/minimum_pressure.cpp
   src/earth/passive_coefficients.cpp
   src/earth/pressure_components.cpp
   src/earth/pressure_rows.cpp
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
   src/earth/soil_weight_coefficients.cpp
-  src/earth/surcharge_coefficients.cpp
-  src/earth/wall_intersection.cpp)
+  src/earth/surcharge_coefficients.cpp)
 kellerwand_batch(fuzz_earth 1
   src/earth/coefficient_limits.cpp
+  src/earth/pressure_merge.cpp
   src/earth/working_profile.cpp)
-kellerwand_batch(fuzz_earth 2
-  src/earth/inclined_ground.cpp
-  src/earth/layered_pressure.cpp
-  src/earth/minimum_pressure.cpp)
 kellerwand_batch(fuzz_extremes 0
   src/extremes/reset_state.cpp
   src/extremes/app_result_block.cpp
