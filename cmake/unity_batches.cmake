@@ -27,6 +27,7 @@ kellerwand_batch(app_tests 0
   tests/app/help_topics_test.cpp)
 kellerwand_batch(app_tests 1
   tests/app/sample_wall_test.cpp
+  tests/app/readback_test.cpp
   tests/app/reset_state_test.cpp
   tests/app/main_sheet_copy_test.cpp)
 kellerwand_batch(base 0
@@ -59,7 +60,8 @@ kellerwand_batch(base 1
 kellerwand_batch(base_record_tests 0
   tests/base/txb_block_test.cpp
   tests/base/versioned_record_test.cpp
-  tests/base/qwt_param_test.cpp)
+  tests/base/qwt_param_test.cpp
+  tests/base/qwt_export_test.cpp)
 kellerwand_batch(base_tests 0
   tests/base/file_owner_test.cpp
   tests/base/calc_ui_hooks_test.cpp)
@@ -93,11 +95,12 @@ kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/memory_stream_test.cpp
   tests/base/memory_run_files_test.cpp
   tests/base/rewritten_file_test.cpp
-  tests/base/sanitizer_options.cpp)
-kellerwand_batch(base_tool_tests_sanitized 1
   tests/base/txb_block_test.cpp
-  tests/base/versioned_record_test.cpp
-  tests/base/qwt_param_test.cpp)
+  tests/base/versioned_record_test.cpp)
+kellerwand_batch(base_tool_tests_sanitized 1
+  tests/base/qwt_param_test.cpp
+  tests/base/qwt_export_test.cpp
+  tests/base/sanitizer_options.cpp)
 kellerwand_batch(beam 0
   src/beam/reset_state.cpp
   src/beam/band_solver.cpp
@@ -130,18 +133,19 @@ kellerwand_batch(beam 4
   src/beam/grb_stiffness.cpp)
 kellerwand_batch(beam_tests 0
   tests/beam/calc_msg_test.cpp
+  tests/beam/calc_protocol_test.cpp
+  tests/beam/clc_dula_test.cpp
   tests/beam/vector_matrix_test.cpp
   tests/beam/shift_polynomial_test.cpp
   tests/beam/beam_linear_test.cpp
-  tests/beam/beam_transform_test.cpp)
-kellerwand_batch(beam_tests 1
-  tests/beam/calc_protocol_test.cpp
-  tests/beam/beam_results_test.cpp)
-kellerwand_batch(beam_tests 2
-  tests/beam/clc_dula_test.cpp
-  tests/beam/beam_second_order_test.cpp)
+  tests/beam/beam_results_test.cpp
+  tests/beam/beam_second_order_test.cpp
+  tests/beam/beam_transform_test.cpp
+  tests/beam/grb_model_test.cpp)
 kellerwand_batch(beam_tests_sanitized 0
   tests/beam/calc_msg_test.cpp
+  tests/beam/calc_protocol_test.cpp
+  tests/beam/clc_dula_test.cpp
   tests/base/sanitizer_options.cpp)
 kellerwand_batch(bemop 0
   src/bemop/reset_state.cpp
@@ -164,6 +168,7 @@ kellerwand_batch(bemop_tests 0
   tests/bemop/stb_bemop_test.cpp
   tests/bemop/stb_bemop_text_test.cpp
   tests/bemop/grade_lists_test.cpp
+  tests/bemop/mw_bemop_test.cpp
   tests/bemop/mauerstein_table_test.cpp
   tests/bemop/stb_bemop_material_test.cpp
   tests/bemop/stb_bemop_kriechen_test.cpp
@@ -173,6 +178,7 @@ kellerwand_batch(bemop_tests 0
 kellerwand_batch(bemop_tests_sanitized 0
   tests/bemop/stb_bemop_test.cpp
   tests/bemop/stb_bemop_text_test.cpp
+  tests/bemop/mw_bemop_test.cpp
   tests/base/sanitizer_options.cpp)
 kellerwand_batch(checks 0
   src/checks/reset_state.cpp
@@ -197,24 +203,30 @@ kellerwand_batch(checks 2
   src/checks/faktorzeilen_auswahl.cpp
   src/checks/lkom_generierung.cpp
   src/checks/holz_lkom.cpp)
+kellerwand_batch(checks_group_run_tests 0
+  tests/checks/group_run_test.cpp
+  tests/checks/extremisation_driver_test.cpp)
 kellerwand_batch(checks_tests 0
   tests/checks/nachweis_def_test.cpp
   tests/checks/faktortabellen_test.cpp
+  tests/checks/eingabe_nachweis_test.cpp
   tests/checks/nachweis_auswahl_test.cpp
+  tests/checks/kombinationsbeiwerte_test.cpp
   tests/checks/nachweis_input_test.cpp
   tests/checks/nachweis_austausch_test.cpp
   tests/checks/lk_ergebnisse_test.cpp
   tests/checks/lkom_generierung_test.cpp
+  tests/checks/bruecken_beiwerte_test.cpp
   tests/checks/auto_extremierungen_test.cpp
   tests/checks/holz_lkom_test.cpp
   tests/checks/holz_optionen_test.cpp)
 kellerwand_batch(checks_tests 1
-  tests/checks/eingabe_nachweis_test.cpp
   tests/checks/xtr_datei_test.cpp
   tests/checks/lk_ergebnisdatei_test.cpp)
 kellerwand_batch(checks_tests_sanitized 0
   tests/checks/nachweis_def_test.cpp
   tests/checks/faktortabellen_test.cpp
+  tests/checks/eingabe_nachweis_test.cpp
   tests/base/sanitizer_options.cpp)
 kellerwand_batch(earth 0
   src/earth/reset_state.cpp
@@ -251,23 +263,24 @@ kellerwand_batch(earth 3
   src/earth/surcharge_rows.cpp)
 kellerwand_batch(earth_tests 0
   tests/earth/coefficients_test.cpp
-  tests/earth/pressure_figure_test.cpp
-  tests/earth/pressure_rows_test.cpp
-  tests/earth/water_pressure_test.cpp
-  tests/earth/soil_profile_test.cpp)
-kellerwand_batch(earth_tests 1
   tests/earth/citation_test.cpp
-  tests/earth/compaction_pressure_test.cpp
-  tests/earth/soil_profile_block_test.cpp)
-kellerwand_batch(earth_tests 2
   tests/earth/figure_redistribution_test.cpp
-  tests/earth/pressure_diagram_test.cpp)
-kellerwand_batch(earth_tests 3
+  tests/earth/pressure_figure_test.cpp
+  tests/earth/pressure_diagram_test.cpp
+  tests/earth/pressure_rows_test.cpp
+  tests/earth/minimum_pressure_test.cpp
+  tests/earth/compaction_pressure_test.cpp
+  tests/earth/component_method_test.cpp
+  tests/earth/water_pressure_test.cpp
+  tests/earth/surcharge_test.cpp
+  tests/earth/soil_profile_test.cpp
+  tests/earth/soil_profile_block_test.cpp
+  tests/earth/inclined_ground_test.cpp
+  tests/earth/layered_pressure_test.cpp
+  tests/earth/wedge_test.cpp)
+kellerwand_batch(earth_tests 1
   tests/earth/pressure_table_test.cpp
   tests/earth/pressure_merge_test.cpp)
-kellerwand_batch(earth_tests 7
-  tests/earth/inclined_ground_test.cpp
-  tests/earth/wedge_test.cpp)
 kellerwand_batch(earth_tests_sanitized 0
   tests/earth/soil_profile_block_test.cpp
   tests/earth/soil_profile_test.cpp
@@ -564,6 +577,9 @@ kellerwand_batch(masonry 0
 kellerwand_batch(masonry_tests_sanitized 0
   tests/masonry/masonry_checks_test.cpp
   tests/base/sanitizer_options.cpp)
+kellerwand_batch(material_tests 0
+  tests/standards/material_set_test.cpp
+  tests/standards/masonry_material_test.cpp)
 kellerwand_batch(nad_tests 0
   tests/standards/nad_parts_test.cpp
   tests/standards/nad_set_test.cpp
@@ -595,12 +611,17 @@ kellerwand_batch(options_tests 0
   tests/options/stb_bemop_allgemein_test.cpp
   tests/options/mw_bemop_seite_test.cpp
   tests/options/mw_bemop_page_test.cpp
+  tests/options/stb_bemop_norm_seite_test.cpp
   tests/options/stb_bemop_ec2_nachweise_test.cpp
+  tests/options/stb_bemop_din_gruppen_test.cpp
   tests/options/sheet_symbols_test.cpp)
 kellerwand_batch(polygon_section_tests 0
   tests/section/polygon_model_test.cpp
   tests/section/polygon_law_table_test.cpp
   tests/section/polygon_strain_plane_test.cpp
+  tests/section/polygon_resultants_test.cpp
+  tests/section/polygon_section_values_test.cpp
+  tests/section/polygon_search_test.cpp
   tests/section/section_engine_test.cpp)
 kellerwand_batch(polygon_section_tests_sanitized 0
   tests/section/polygon_model_test.cpp
@@ -724,14 +745,16 @@ kellerwand_batch(rcchecks_fire_tests 0
   tests/rcchecks/fire_tables_test.cpp
   tests/rcchecks/fire_laws_test.cpp
   tests/rcchecks/temperature_field_test.cpp
-  tests/rcchecks/fire_design_test.cpp)
+  tests/rcchecks/fire_design_test.cpp
+  tests/rcchecks/hot_section_design_test.cpp)
 kellerwand_batch(rcchecks_fire_tests_sanitized 0
   tests/rcchecks/temperature_field_test.cpp
   tests/rcchecks/fire_design_test.cpp
   tests/base/sanitizer_options.cpp)
 kellerwand_batch(rcchecks_shear_tests 0
   tests/rcchecks/shear_design_test.cpp
-  tests/rcchecks/shear_helpers_test.cpp)
+  tests/rcchecks/shear_helpers_test.cpp
+  tests/rcchecks/shear_joint_test.cpp)
 kellerwand_batch(rcchecks_stress_tests 0
   tests/rcchecks/stress_check_test.cpp
   tests/rcchecks/watertightness_check_test.cpp
@@ -770,17 +793,26 @@ kellerwand_batch(rcdesign 2
   src/rcdesign/solved_states.cpp)
 kellerwand_batch(rcdesign_design_tests 0
   tests/rcdesign/bending_design_test.cpp
-  tests/rcdesign/design_summary_test.cpp)
+  tests/rcdesign/section_design_test.cpp
+  tests/rcdesign/design_summary_test.cpp
+  tests/rcdesign/spiral_confinement_test.cpp)
 kellerwand_batch(rcdesign_design_tests_sanitized 0
   tests/rcdesign/bending_design_test.cpp
+  tests/rcdesign/section_design_test.cpp
   tests/rcdesign/design_summary_test.cpp
+  tests/rcdesign/spiral_confinement_test.cpp
   tests/base/sanitizer_options.cpp)
+kellerwand_batch(rcdesign_layer_tests 0
+  tests/rcdesign/equal_area_design_test.cpp
+  tests/rcdesign/minimum_reinforcement_test.cpp)
 kellerwand_batch(rcdesign_section_tests 0
   tests/rcdesign/gross_section_test.cpp
+  tests/rcdesign/section_buildup_test.cpp
   tests/rcdesign/load_preparation_test.cpp
   tests/rcdesign/polygon_design_section_test.cpp)
 kellerwand_batch(rcdesign_section_tests_sanitized 0
   tests/rcdesign/gross_section_test.cpp
+  tests/rcdesign/section_buildup_test.cpp
   tests/rcdesign/load_preparation_test.cpp
   tests/rcdesign/polygon_design_section_test.cpp
   tests/base/sanitizer_options.cpp)
@@ -790,6 +822,7 @@ kellerwand_batch(rcdesign_tests 0
   tests/rcdesign/kernel_laws_test.cpp
   tests/rcdesign/zero_finder_test.cpp
   tests/rcdesign/stress_resultants_test.cpp
+  tests/rcdesign/strain_path_test.cpp
   tests/rcdesign/strain_state_test.cpp)
 kellerwand_batch(rcdesign_tests_sanitized 0
   tests/rcdesign/design_record_test.cpp
@@ -861,6 +894,7 @@ kellerwand_batch(section_oracle_constants_tests 0
   tests/section/cminpack_constants.cpp
   src/section/hybrid_solver.cpp
   src/section/powell_dogleg.cpp
+  src/section/powell_hybrid.cpp
   src/section/powell_qr.cpp)
 kellerwand_batch(section_tests 0
   tests/section/powell_steps_test.cpp
@@ -909,7 +943,8 @@ kellerwand_batch(standards_tests 0
   tests/standards/creep_shrinkage_test.cpp
   tests/standards/standard_codes_test.cpp
   tests/standards/option_buffers_test.cpp
-  tests/standards/norm_names_test.cpp)
+  tests/standards/norm_names_test.cpp
+  tests/standards/report_text_test.cpp)
 kellerwand_batch(steel_profile_tests 0
   tests/section/steel_profile_test.cpp
   tests/section/member_section_record_test.cpp)
@@ -986,6 +1021,7 @@ kellerwand_batch(wallcalc_tests 0
   tests/wallcalc/beam_parameters_test.cpp
   tests/wallcalc/load_case_hooks_test.cpp
   tests/wallcalc/wall_validation_test.cpp
+  tests/wallcalc/wall_steel_grade_test.cpp
   tests/wallcalc/companion_force_test.cpp)
 kellerwand_batch(wallcalc_tests 1
   tests/wallcalc/wall_calculation_test.cpp

@@ -19,7 +19,7 @@ namespace {
 
 using namespace wall_test;
 
-const fs::path Sample = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP";
+const fs::path Sample_W1 = fs::path(KELLERWAND_SOURCE_DIR) / "examples" / "W1" / "W1_01.INP";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -76,7 +76,7 @@ const Geaendert Dokumentiert[] = {
 };
 
 TEST_F(ReadBack, SampleWallSavedUnchangedIsByteIdentical) {
-  const std::string before = Read_File(Sample);
+  const std::string before = Read_File(Sample_W1);
   const std::string after = Round_Trip(before);
   const auto a = Lines(before), b = Lines(after);
   ASSERT_EQ(a.size(), b.size());
@@ -115,7 +115,7 @@ struct Feindlich {
 };
 
 TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
-  const std::string sample = Read_File(Sample);
+  const std::string sample = Read_File(Sample_W1);
   const std::string nines(60, '9');
   const std::string lang = "2.75" + std::string(300, '0');          // 304 characters, 2.75
   const std::string klein = "0." + std::string(310, '0') + "1";      // 313 characters, 1e-311
@@ -177,7 +177,7 @@ TEST_F(ReadBack, HostileValuesAreRefusedByNameOrReadBackAsWritten) {
 TEST_F(ReadBack, UnreadableConcreteMaterialValueIsNamedAsTheSheetShowsIt) {
   Form_Working_File_Names(1);
   const fs::path input = dir / "W1_01.INP";
-  const std::string damaged = Replace_Token(Read_File(Sample), 61, 1, "nan");
+  const std::string damaged = Replace_Token(Read_File(Sample_W1), 61, 1, "nan");
   Write_File(input, damaged);
   QWT_Clear_Message_Log();
   Load_Wall_Input();
@@ -199,23 +199,23 @@ TEST_F(ReadBack, UnreadableConcreteMaterialValueIsNamedAsTheSheetShowsIt) {
 TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
   Form_Working_File_Names(1);
   const fs::path input = dir / "W1_01.INP";
-  const std::string before = Read_File(Sample);
+  const std::string before = Read_File(Sample_W1);
   Write_File(input, before);
   ASSERT_EQ(Load_Wall_Input(), 1) << Messages();
 
   // Each value is written as "10000000000000.000000", which the reader refuses.
-  struct Fall {
+  struct UeberlaufFall {
     double Kellerwand::*feld;
     double gut;
     const char* wort;       // the sheet's words (UTF-8)
     const char* dateiname;  // the file's name of the field, never shown
   };
-  const Fall faelle[] = {
+  const UeberlaufFall faelle[] = {
       {&Kellerwand::Wandhoehe, 3.0, "Wandhöhe", "Wandhoehe"},
       {&Kellerwand::Knicklaenge, 2.75, "Knicklänge", "Knicklaenge"},
       {&Kellerwand::Freihoehe, 0.3, "Anschütthöhe (Freihöhe über dem Gelände)", "Freihoehe"},
   };
-  for (const Fall& f : faelle) {
+  for (const UeberlaufFall& f : faelle) {
     SCOPED_TRACE(f.dateiname);
     const double vorher = Kellerwand_Data.*f.feld;
     Kellerwand_Data.*f.feld = 1.0e13;
@@ -255,7 +255,7 @@ TEST_F(ReadBack, SaveKeepsTheOldFileWhenTheNewOneDoesNotReadBack) {
 TEST_F(ReadBack, SaveGivesWayToAnotherRunSavingTheSameWall) {
   Form_Working_File_Names(1);
   const fs::path input = dir / "W1_01.INP";
-  const std::string before = Read_File(Sample);
+  const std::string before = Read_File(Sample_W1);
   Write_File(input, before);
   ASSERT_EQ(Load_Wall_Input(), 1) << Messages();
   QwtReplacement other;

@@ -44,7 +44,7 @@ class ExportBlocks : public base_test::BaseResetTest {
 std::string Object_Text(const QWTExportParam* o) {
   return Written([&](FILE* f) { EXPECT_EQ(Write_QWTExportParam(f, o), 1); });
 }
-char* Heap(const char* text) { return QWTStrdup(__FILE__, __LINE__, "null", text); }
+char* Heap_Text(const char* text) { return QWTStrdup(__FILE__, __LINE__, "null", text); }
 
 TEST_F(ExportBlocks, SectionKeywords) {
   const char* expected[] = {"#DXP_??????", "#DXP_HEADER", "#DXP_EINWNCHW", "#DXP_OBJECTS",
@@ -74,7 +74,7 @@ TEST_F(ExportBlocks, ObjectOfTypeOneWithComment) {
   payload->values.ints[0] = 4;
   payload->values.ints[1] = 5;
   payload->values.doubles[0] = 1.5;
-  o->comment = Heap("ab\nc");
+  o->comment = Heap_Text("ab\nc");
   EXPECT_EQ(Object_Text(o), "\n0x5 3 " + Open + "Punkt" + Close + " 1 0\n268435457\n0 0 0\n"
                             "TXB4\n" + Open + "ab\x01" "c" + Close + "\n#DXP_OBJECT_EOC\n"
                             "1\n2 1 0\n 4 5\n 1.500000e+00\n\n#DXP_OBJECT_EOD\n");
@@ -154,14 +154,14 @@ TEST_F(ExportBlocks, RoundTripsGiveIdenticalBytes) {
     o->values.ints[0] = -7;
     o->values.doubles[0] = -1.234567e-300;
     o->values.doubles[1] = 9.999999e+99;
-    o->values.strings[0] = Heap("Wert  A");
-    if (c.comment != nullptr) o->comment = Heap(c.comment);
+    o->values.strings[0] = Heap_Text("Wert  A");
+    if (c.comment != nullptr) o->comment = Heap_Text(c.comment);
     if (c.kind == 1) {
       auto* p = static_cast<QWTExportValues*>(o->payload);
       p->flags = c.flags;
       Resize_QWTParamValues(&p->values, 0, 1, 2);
       p->values.doubles[0] = 1.000001e-5;
-      p->values.strings[1] = Heap(longest.c_str());
+      p->values.strings[1] = Heap_Text(longest.c_str());
     }
     const std::string first = Object_Text(o);
     Free_QWTExportParam(o);
@@ -182,7 +182,7 @@ TEST_F(ExportBlocks, DamagedObjectsAreRefused) {
   auto* p = static_cast<QWTExportValues*>(o->payload);
   p->flags = 1;
   Resize_QWTParamValues(&p->values, 3, 0, 0);
-  o->comment = Heap("Kommentar");
+  o->comment = Heap_Text("Kommentar");
   const std::string good = Object_Text(o);
   Free_QWTExportParam(o);
   auto without = [&](const std::string& part) {
@@ -239,12 +239,12 @@ TEST_F(ExportBlocks, CreateAndFree) {
 // The layout of a run's export listing, written into the working file ".EX2" and read back
 // section by section.
 TEST_F(ExportBlocks, ListingInTheWorkingFile) {
-  namespace fs = std::filesystem;
-  const fs::path old_dir = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("kw_export_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  namespace filesys = std::filesystem;
+  const filesys::path old_dir = filesys::current_path();
+  const filesys::path dir = filesys::temp_directory_path() / ("kw_export_" + std::to_string(::getpid()));
+  filesys::remove_all(dir);
+  filesys::create_directories(dir);
+  filesys::current_path(dir);
   Set_File_Prefix("B17");
 
   FILE* f = Open_Prefixed_File(EXPORT_FILE_SUFFIX, "w");
@@ -264,7 +264,7 @@ TEST_F(ExportBlocks, ListingInTheWorkingFile) {
   std::fclose(f);
   Free_QWTExportParam(point);
 
-  ASSERT_TRUE(fs::exists("B17.EX2"));
+  ASSERT_TRUE(filesys::exists("B17.EX2"));
   FILE* in = std::fopen("B17.EX2", "r");
   ASSERT_NE(in, nullptr);
   const char* sections[] = {"#DXP_HEADER", "#DXP_EINWNCHW", "#DXP_OBJECTS", "#DXP_PARAM"};
@@ -286,8 +286,8 @@ TEST_F(ExportBlocks, ListingInTheWorkingFile) {
   std::fclose(in);
 
   Set_File_Prefix(nullptr);
-  fs::current_path(old_dir);
-  fs::remove_all(dir);
+  filesys::current_path(old_dir);
+  filesys::remove_all(dir);
 }
 
 }  // namespace

@@ -9,19 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include "record_test_files.h"
+
 namespace {
 
-// A stream holding the text, positioned at its start.
-struct TextFile {
-  FILE* f;
-  explicit TextFile(const std::string& text) : f(std::tmpfile()) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-  }
-  ~TextFile() { std::fclose(f); }
-};
-
-const std::string Open(1, '\xAE'), Close(1, '\xAF');
+using record_test::Close;
+using record_test::Open;
+using record_test::TextFile;
 
 // A name buffer of exactly `size` characters followed by guard bytes.
 template <int Size>

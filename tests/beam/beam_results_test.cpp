@@ -26,7 +26,7 @@ using beam_test::U;
 using beam_test::W;
 using beam_test::WallTest;
 
-constexpr double Rigid_Slack = 1e-10;  // a rigid support gives way by R/1e12
+constexpr double Rigid_Support_Slack = 1e-10;  // a rigid support gives way by R/1e12
 
 TEST_F(WallTest, SupportSettlementOfAPinnedHeadAgainstAClampedFoot) {
   // The head settles by δ = 10 mm in +z, the foot is clamped: a cantilever from the foot with
@@ -40,8 +40,8 @@ TEST_F(WallTest, SupportSettlementOfAPinnedHeadAgainstAClampedFoot) {
   Beam_DefineStuev(&cases[0], 0.0, Vec(W, 10.0).data(), nullptr);
   ASSERT_EQ(Solve(), 1);
   const double P = 3 * EI * delta / (L * L * L);
-  EXPECT_NEAR(Support(0.0, W, 0), delta, Rigid_Slack);
-  EXPECT_NEAR(At(0.0, W, 0), delta, Rigid_Slack);
+  EXPECT_NEAR(Support(0.0, W, 0), delta, Rigid_Support_Slack);
+  EXPECT_NEAR(At(0.0, W, 0), delta, Rigid_Support_Slack);
   EXPECT_NEAR(Support(0.0, W, 1), P, 1e-6);
   EXPECT_NEAR(At(L, PHI, 1), -P * L, 1e-6);
   EXPECT_NEAR(At(2.0, PHI, 1), -P * 2.0, 1e-6);

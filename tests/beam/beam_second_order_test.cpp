@@ -36,7 +36,7 @@ class SecondOrderTest : public beam_test::WallTest {
   std::string protocol;
 
   void SetUp() override {
-    WallTest::SetUp();
+    beam_test::WallTest::SetUp();
     model = Create_LcModel();
     g = Add_LcEinwirkung(model, EINWIRKUNG_PERMANENT, 1, 0, 1, 0, "G", 0, nullptr);
     q = Add_LcEinwirkung(model, 1, 2, 0, 2, 0, "Q", 0, nullptr);
@@ -49,7 +49,7 @@ class SecondOrderTest : public beam_test::WallTest {
     Grb_IterationMode(0);  // the next problem starts on the linear path
     Free_NwLastkollektiv(lk);
     Free_LcModel(model);
-    WallTest::TearDown();
+    beam_test::WallTest::TearDown();
   }
   // The collective γ_G·G + γ_Q·Q with result points at `points`, the protocol of every class
   // written to CMSG.ZEV: the result of the solution.

@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using beam_test::BeamRunTest;
 
-const std::string Head = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-const std::string End = "#END_OF_TEXT\n";
+const std::string Protocol_Head = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+const std::string Protocol_End = "#END_OF_TEXT\n";
 const std::string Load_Cases = std::string(" \xCE_") + "Berechnung der Lastfälle"_cp + "\n";
 
 using Protocol = BeamRunTest;
@@ -48,7 +48,7 @@ TEST_F(Protocol, TextOfEveryCodeByteForByte) {
   EXPECT_EQ(CalcMsg_ProtocolLine(CALCPROT_STEPS, 10, 3, 1.0, 2.0, 0.25, 0.5, 0x41), 1);
   CalcMsg_CloseProtocol();
 
-  const std::string expected = Head + Load_Cases +
+  const std::string expected = Protocol_Head + Load_Cases +
                                " " + "Ergebnisse für 12 Lastfälle initialisieren ..."_cp + "\n" +
                                " " + "Gleichungssystem mit 13 rechten Seiten lösen ..."_cp + "\n" +
                                " \n" +
@@ -61,7 +61,7 @@ TEST_F(Protocol, TextOfEveryCodeByteForByte) {
                                " Iteration 1: xa = 0.00, xe = 1.50: relerr uZ = 3.00E-05, relerr MY = 4.00E-03\n"
                                " Teilen: xa = 0.00, xe = 3.20: 5\n"
                                " Abschnitt 3: xa = 1.00, xe = 2.00, \xD1" "a = 0.25, \xD1" "e = 0.50, type = 0x41\n" +
-                               End;
+                               Protocol_End;
   EXPECT_EQ(Read(Path("CMSG.ZEV")), expected);
   EXPECT_EQ(CalcMsg_Protocol_Written_Classes(), CALCPROT_STATUS | CALCPROT_PROGRESS | CALCPROT_STEPS);
 }
@@ -77,7 +77,7 @@ TEST_F(Protocol, MaskDropsClassesAndBadCodesAreRefused) {
   EXPECT_EQ(CalcMsg_ShowProtocol(6, Path("CMSG.ZEV").c_str(), "Berechnung"), 1);
   EXPECT_EQ(Tables_Shown("Berechnung"), 0);
   CalcMsg_CloseProtocol();
-  EXPECT_EQ(Read(Path("CMSG.ZEV")), Head + End);
+  EXPECT_EQ(Read(Path("CMSG.ZEV")), Protocol_Head + Protocol_End);
 }
 
 TEST_F(Protocol, StatusLineIsShownUnderItsTitle) {
@@ -167,13 +167,14 @@ TEST_F(ProtocolHeadings, OneHeadingPerCollectiveAndForTheLoadCases) {
   ClcDula_SetCurrentKollektiv(nullptr);
   CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 47);
   CalcMsg_CloseProtocol();
-  EXPECT_EQ(Read(Path("CMSG.ZEV")), Head +
+  EXPECT_EQ(Read(Path("CMSG.ZEV")), Protocol_Head +
                                         " \xCE_Lastkollektiv: Lk3:1.35*Ew1+1.5*Ew2\n"
                                         " Keine ausreichende Konvergenz nach 50 Schritten\n"
                                         " Keine ausreichende Konvergenz nach 49 Schritten\n"
                                         " \xCE_Lastkollektiv: Lk4:Ew1\n"
                                         " Keine ausreichende Konvergenz nach 48 Schritten\n" +
-                                        Load_Cases + " Keine ausreichende Konvergenz nach 47 Schritten\n" + End);
+                                        Load_Cases + " Keine ausreichende Konvergenz nach 47 Schritten\n" +
+                                        Protocol_End);
 }
 
 TEST_F(ProtocolHeadings, LongLabelIsCutBeforeAPlusInto85And100Characters) {
@@ -193,7 +194,7 @@ TEST_F(ProtocolHeadings, LongLabelIsCutBeforeAPlusInto85And100Characters) {
   ClcDula_SetCurrentKollektiv(nullptr);
   CalcMsg_CloseProtocol();
 
-  const std::string text = Read(Path("CMSG.ZEV")).substr(Head.size());
+  const std::string text = Read(Path("CMSG.ZEV")).substr(Protocol_Head.size());
   std::vector<std::string> lines;
   for (std::size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
     lines.push_back(text.substr(at, nl - at));
@@ -221,7 +222,7 @@ TEST_F(Protocol, LineIsCutAt1000Characters) {
   CalcMsg_ProtocolLine(CALCPROT_STATUS, 4, 1.0, name.c_str(), 1e-10);
   CalcMsg_CloseProtocol();
   const std::string text = Read(Path("CMSG.ZEV"));
-  const std::size_t start = Head.size() + Load_Cases.size();
+  const std::size_t start = Protocol_Head.size() + Load_Cases.size();
   const std::size_t nl = text.find('\n', start);
   EXPECT_EQ(nl - start, 999u);  // " " and the text in a buffer of 1000 with its terminator
 }
@@ -237,8 +238,9 @@ TEST_F(Protocol, StreamClosedByTheCleanUpIsForgotten) {
   ASSERT_EQ(CalcMsg_OpenProtocol(4, Path("CMSG2.ZEV").c_str()), 1);
   CalcMsg_CloseProtocol();
   // The first file ends where the clean-up closed it.
-  EXPECT_EQ(Read(Path("CMSG.ZEV")), Head + Load_Cases + " Keine ausreichende Konvergenz nach 1 Schritten\n");
-  EXPECT_EQ(Read(Path("CMSG2.ZEV")), Head + End);
+  EXPECT_EQ(Read(Path("CMSG.ZEV")),
+            Protocol_Head + Load_Cases + " Keine ausreichende Konvergenz nach 1 Schritten\n");
+  EXPECT_EQ(Read(Path("CMSG2.ZEV")), Protocol_Head + Protocol_End);
   EXPECT_EQ(Count_Owned_Files(FILE_OWNER_RUN), 0);
 }
 
@@ -249,8 +251,10 @@ TEST_F(Protocol, OpeningAgainClosesThePreviousProtocolWithItsEndLine) {
   EXPECT_EQ(CalcMsg_Protocol_Written_Classes(), 0);
   CalcMsg_ProtocolLine(CALCPROT_STATUS, 6, 2);  // a new heading: the last collective was forgotten
   CalcMsg_CloseProtocol();
-  EXPECT_EQ(Read(Path("CMSG.ZEV")), Head + Load_Cases + " Keine ausreichende Konvergenz nach 1 Schritten\n" + End);
-  EXPECT_EQ(Read(Path("CMSG2.ZEV")), Head + Load_Cases + " Keine ausreichende Konvergenz nach 2 Schritten\n" + End);
+  EXPECT_EQ(Read(Path("CMSG.ZEV")),
+            Protocol_Head + Load_Cases + " Keine ausreichende Konvergenz nach 1 Schritten\n" + Protocol_End);
+  EXPECT_EQ(Read(Path("CMSG2.ZEV")),
+            Protocol_Head + Load_Cases + " Keine ausreichende Konvergenz nach 2 Schritten\n" + Protocol_End);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 std::vector<std::string> Events;
 int Subdivide_Wanted = 0;
 std::vector<double> Subdivide_Offsets;
-std::vector<std::string> Protocol;
+std::vector<std::string> Dula_Protocol;
 
 std::string Fmt(const char* f, ...) {
   char b[200];
@@ -55,7 +55,7 @@ int On_Protocol(int cls, int code, va_list a) {
     const double xa = va_arg(a, double), xe = va_arg(a, double);
     s += Fmt(" %.3f %.3f %d", xa, xe, va_arg(a, int));
   }
-  Protocol.push_back(s);
+  Dula_Protocol.push_back(s);
   return 1;
 }
 
@@ -96,10 +96,10 @@ int Count(const ClcDulaCondition* c) {
 class ClcDulaTest : public beam_test::BeamRunTest {
  protected:
   void SetUp() override {
-    BeamRunTest::SetUp();
+    beam_test::BeamRunTest::SetUp();
     ClcDula_Reset();
     Events.clear();
-    Protocol.clear();
+    Dula_Protocol.clear();
     Subdivide_Wanted = 0;
     Subdivide_Offsets.clear();
     ClcDula_SetProtocolHook(nullptr);
@@ -107,7 +107,7 @@ class ClcDulaTest : public beam_test::BeamRunTest {
   void TearDown() override {
     ClcDula_Reset();
     ClcDula_SetProtocolHook(nullptr);
-    BeamRunTest::TearDown();
+    beam_test::BeamRunTest::TearDown();
   }
   // A problem of the wall's kind: components {0, 2, 4} over the length.
   void Define(double length, ClcDulaCallbacks table = Table()) {
@@ -540,9 +540,9 @@ TEST_F(ClcDulaTest, SubdivisionByOffsetsOfTheApplicationWithProtocol) {
   Subdivide_Offsets = {1.0, 0.0, 2.5};
   ASSERT_EQ(Check_System_and_Loadcases(1), 1);
   EXPECT_EQ(Bounds(), (std::vector<std::string>{"0-1", "1-2.25", "2.25-3.5", "3.5-4", "4-4"}));
-  ASSERT_FALSE(Protocol.empty());
-  EXPECT_EQ(Protocol[0], "16/9 0.000 4.000 2");
-  EXPECT_EQ(std::count(Protocol.begin(), Protocol.end(), std::string("16/10")), 5);
+  ASSERT_FALSE(Dula_Protocol.empty());
+  EXPECT_EQ(Dula_Protocol[0], "16/9 0.000 4.000 2");
+  EXPECT_EQ(std::count(Dula_Protocol.begin(), Dula_Protocol.end(), std::string("16/10")), 5);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 namespace {
 
+using beam_test::EI;
 using beam_test::WallTest;
 
 TEST(GrbModel, WallFlagsGiveThreeDofsAndTwoFieldGroups) {
@@ -67,7 +68,7 @@ TEST_F(GrbStiffness, SecondPlaneAndTorsionAgainstTheTextbook) {
   // Flags 15: u, v, w, θ, φ, ψ per node (n = 6). EIy = EIz = 1e4 kNm²; It = 2e-3 m⁴ with
   // G = E/2 = 5e6 kN/m² gives GIt = 1e4 kNm². ψ = +dv/dx keeps the textbook signs of the
   // second plane, φ = −dw/dx turns those of the first.
-  const double L = 2.0, EI = beam_test::EI, GIt = 1e4;
+  const double L = 2.0, GIt = 1e4;
   ASSERT_EQ(Beam_Finish(&beam), 1);
   Beam_DefineSystem(15, L, nullptr);
   Beam_DefineSection(0.0, L, &beam);

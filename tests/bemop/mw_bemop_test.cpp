@@ -12,13 +12,13 @@ namespace {
 
 class MwBemopTest : public BemopTest {};
 
-std::string Schreibe(MwBemop* r) {
+std::string Schreibe_Mw(MwBemop* r) {
   TextFile t;
   Write_MwBemop(r, 0, t.f);
   return t.Bytes();
 }
 
-MwBemop* Lies(const std::string& text) {
+MwBemop* Lies_Mw(const std::string& text) {
   TextFile t(text);
   int n = -1;
   return Read_MwBemop(&n, t.f);
@@ -106,10 +106,10 @@ TEST_F(MwBemopTest, WriteReadWriteUnderBothStandards) {
     MwBemop* d = Create_MwBemop();
     MwBemop g = Geaendert();
     for (MwBemop* r : {d, &g}) {
-      const std::string erst = Schreibe(r);
-      MwBemop* zurueck = Lies(erst);
+      const std::string erst = Schreibe_Mw(r);
+      MwBemop* zurueck = Lies_Mw(erst);
       ASSERT_NE(zurueck, nullptr);
-      EXPECT_EQ(Schreibe(zurueck), erst);
+      EXPECT_EQ(Schreibe_Mw(zurueck), erst);
       EXPECT_EQ(std::memcmp(zurueck, r, sizeof(MwBemop)), 0);
       Free_MwBemop(zurueck);
     }
@@ -123,7 +123,7 @@ TEST_F(MwBemopTest, WriteReadWriteUnderBothStandards) {
 TEST_F(MwBemopTest, WrittenLinesAsTheBlockLaysThemOut) {
   Set_MwBemop_Norm(MW_NORM_DIN1053);
   MwBemop g = Geaendert();
-  const std::string t = Schreibe(&g);
+  const std::string t = Schreibe_Mw(&g);
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 11);
   EXPECT_EQ(t.substr(0, 7), " 0 27\n ");
   // Line 4 with the placeholder, line 10 with gelenkig_aussen and the fourteen values after it.
@@ -136,15 +136,15 @@ TEST_F(MwBemopTest, WrittenLinesAsTheBlockLaysThemOut) {
 TEST_F(MwBemopTest, NewerVersionRefusedDamagedBlocksGiveNull) {
   Set_MwBemop_Norm(MW_NORM_DIN1053);
   MwBemop g = Geaendert();
-  std::string t = Schreibe(&g);
+  std::string t = Schreibe_Mw(&g);
   std::string s = t;
-  EXPECT_EQ(Lies(s.replace(0, 6, " 0 28\n")), nullptr);
+  EXPECT_EQ(Lies_Mw(s.replace(0, 6, " 0 28\n")), nullptr);
   s = t;
-  EXPECT_EQ(Lies(s.erase(s.rfind('\n', s.size() - 2))), nullptr);  // last line missing
+  EXPECT_EQ(Lies_Mw(s.erase(s.rfind('\n', s.size() - 2))), nullptr);  // last line missing
   s = t;
-  EXPECT_EQ(Lies(s.replace(s.find("365.000000"), 3, "abc")), nullptr);
-  EXPECT_EQ(Lies(""), nullptr);
-  MwBemop* r = Lies(" 0 -1\n");
+  EXPECT_EQ(Lies_Mw(s.replace(s.find("365.000000"), 3, "abc")), nullptr);
+  EXPECT_EQ(Lies_Mw(""), nullptr);
+  MwBemop* r = Lies_Mw(" 0 -1\n");
   ASSERT_NE(r, nullptr);
   MwBemop v{};
   Copy_MwBemopVorlage(&v);
@@ -166,7 +166,7 @@ const std::string V5 =
 
 TEST_F(MwBemopTest, OverlapOfOldVersionsIsAShareOfTheUnitHeight) {
   Set_MwBemop_Norm(MW_NORM_DIN1053);
-  MwBemop* r = Lies(V5);
+  MwBemop* r = Lies_Mw(V5);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->ueberbindemass, 99.2, 1e-9);
   EXPECT_EQ(r->sfk, 6);
@@ -176,11 +176,11 @@ TEST_F(MwBemopTest, OverlapOfOldVersionsIsAShareOfTheUnitHeight) {
   // Version 26 and later store the overlap in mm.
   MwBemop g = Geaendert();
   g.ueberbindemass = 99.2;
-  std::string t = Schreibe(&g);
+  std::string t = Schreibe_Mw(&g);
   t.replace(0, 6, " 0 26\n");
   t.erase(t.rfind(' '));
   t += "\n";
-  MwBemop* r26 = Lies(t);
+  MwBemop* r26 = Lies_Mw(t);
   ASSERT_NE(r26, nullptr);
   EXPECT_DOUBLE_EQ(r26->ueberbindemass, 99.2);
   Free_MwBemop(r);
@@ -199,14 +199,14 @@ TEST_F(MwBemopTest, Version20SetsBondedMasonry) {
     Set_MwBemop_Norm(c.norm);
     MwBemop g = Geaendert();
     g.verbandsmauerwerk = 0;
-    std::string t = Schreibe(&g);
+    std::string t = Schreibe_Mw(&g);
     t.replace(0, 6, " 0 20\n");
     // Up to knotenmomente_voll (the 1 before bonded masonry, minimum load and wind).
     std::string v20 = t.substr(0, t.find(" 1 0 0 0.650000") + 2);
     v20.replace(v20.find(" 1 4 3 2\n"), 9, " 1 4 " + std::to_string(c.moertel) + " 2\n");
     v20.replace(v20.find("\n 3 0 12.000000"), 15,
                 "\n 3 " + std::to_string(c.frei) + " 12.000000");
-    MwBemop* r = Lies(v20 + "\n");
+    MwBemop* r = Lies_Mw(v20 + "\n");
     ASSERT_NE(r, nullptr) << v20;
     EXPECT_EQ(r->verbandsmauerwerk, c.erwartet) << c.norm << " " << c.moertel << " " << c.frei;
     EXPECT_EQ(r->knotenmomente_voll, 1);
@@ -222,7 +222,7 @@ TEST_F(MwBemopTest, Version9KeepsItsJointMomentSwitchAtTheLineEnd) {
   std::string v9 = V5;
   v9.replace(0, 5, " 1 9\n");
   v9.replace(v9.find(" 498 240 248\n"), 13, " 498 240 248 0 6\n 1 0 1 rest of the line\n");
-  MwBemop* r = Lies(v9);
+  MwBemop* r = Lies_Mw(v9);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->massivdecke, 0);
   EXPECT_EQ(r->rohdichteklasse, 6);
@@ -230,7 +230,7 @@ TEST_F(MwBemopTest, Version9KeepsItsJointMomentSwitchAtTheLineEnd) {
   EXPECT_EQ(r->halbe_nutzlast, 1);
   Free_MwBemop(r);
   v9.replace(v9.find(" 1 0 1 rest"), 11, " 1 0 x rest");
-  r = Lies(v9);
+  r = Lies_Mw(v9);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->knotenmomente_vereinfacht, 0);
   Free_MwBemop(r);
@@ -239,10 +239,10 @@ TEST_F(MwBemopTest, Version9KeepsItsJointMomentSwitchAtTheLineEnd) {
 TEST_F(MwBemopTest, UnitHeightZeroInABlockBecomesThe2DFUnit) {
   Set_MwBemop_Norm(MW_NORM_DIN1053);
   MwBemop g = Geaendert();
-  std::string t = Schreibe(&g);
+  std::string t = Schreibe_Mw(&g);
   t.replace(t.find(" 110.000000"), 11, " 0.000000");
   t.replace(t.find(" 249.000000"), 11, " 0.000000");
-  MwBemop* r = Lies(t);
+  MwBemop* r = Lies_Mw(t);
   ASSERT_NE(r, nullptr);
   EXPECT_DOUBLE_EQ(r->stein_hoehe, 113.0);
   EXPECT_NEAR(r->ueberbindemass, 45.2, 1e-9);

@@ -7,9 +7,7 @@
 
 namespace {
 
-using bemop_test::BemopTest;
-
-class StbBemopMaterial : public BemopTest {};
+class StbBemopMaterial : public bemop_test::BemopTest {};
 
 TEST_F(StbBemopMaterial, CheckRefreshesFromTheMaterialSet) {
   Reset_StbBemop_Material_Refresh();  // the program's state at start

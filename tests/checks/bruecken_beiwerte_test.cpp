@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Fall {
+struct BrueckenFall {
   int typ, art, opt1, opt4;
   double pl, pb, gs, gi;
 };
@@ -32,7 +32,7 @@ class BrueckenBeiwerte : public checks_test::ChecksResetTest {
     QWT_Reset_Application_Number();
     ChecksResetTest::TearDown();
   }
-  static void Pruefen(const Fall& f) {
+  static void Pruefen(const BrueckenFall& f) {
     int opt[4] = {f.opt1, 0, 0, f.opt4};
     double w[4] = {-7, -7, -7, -7};
     Get_Teilsicherheitsbeiwerte(f.typ, f.art, opt, &w[0], &w[1], &w[2], &w[3]);
@@ -44,7 +44,7 @@ class BrueckenBeiwerte : public checks_test::ChecksResetTest {
 // Rows of the member tables (DIN-Fachbericht 101 values of road bridges), one or two cells per
 // member, transcribed from the tables.
 TEST_F(BrueckenBeiwerte, MemberTables) {
-  const Fall faelle[] = {
+  const BrueckenFall faelle[] = {
       {1, 105, 0, 0, 1, 1, 0.9, 0.9},       {1, 50, 0, 0, 0, 0, 0, 0},            // K1
       {301, 101, 0, 0, 1, 1, 1.75, 1},      {317, 119, 0, 0, 1, 1, 1, 0},          // K301
       {312, 108, 0, 0, 1, 1, 0, 0},         {316, 113, 0, 0, 1, 1, 1, 0},          // K312, K316
@@ -67,14 +67,14 @@ TEST_F(BrueckenBeiwerte, MemberTables) {
       {543, 121, 0, 1, 1, 1, 1.4, 0},       {343, 105, 0, 0, 1, 1, 1.05, 1.05},
       {12345, 50, 0, 0, 1, 1, 1, 0},        {12345, 101, 0, 0, 1, 1, 1, 0},        // not listed: VAR
   };
-  for (const Fall& f : faelle) Pruefen(f);
+  for (const BrueckenFall& f : faelle) Pruefen(f);
 }
 
 // The Eurocode members with the recommended values of EN 1990 Annex A2 (Tables A2.1, A2.4(B))
 // and EN 1992-1-1 5.10.9: UDL ψ0 0.4, ψ1 0.4, ψ2 0; TS ψ1 0.75; wind ψ1 0.2; γQ 1.35/0 for
 // road traffic is 1.5 in the annex set's table "Straßenverkehr".
 TEST_F(BrueckenBeiwerte, EurocodeMembers) {
-  const Fall faelle[] = {
+  const BrueckenFall faelle[] = {
       {531, 113, 0, 0, 1, 0.4, 1.5, 0},     {531, 101, 0, 0, 1, 1, 1.35, 1.0},
       {532, 112, 0, 0, 0.2, 0, 1.0, 0},     {533, 118, 0, 0, 0, 0, 1.0, 0},
       {531, 110, 0, 0, 1, 0.6, 0.9, 0},     // temperature: 0.6 × γT 1.5
@@ -86,13 +86,15 @@ TEST_F(BrueckenBeiwerte, EurocodeMembers) {
       {571, 101, 2, 0, 0, 0, 0, 0},         {572, 113, 5, 0, 0.5, 0.5, 1, 0},      // variants A, C
       {572, 113, 4, 0, 1, 0.4, 1, 0},
   };
-  for (const Fall& f : faelle) Pruefen(f);
+  for (const BrueckenFall& f : faelle) Pruefen(f);
 }
 
 // Check types 571 and 572 with a first option that has no member: all four outputs are written
 // (the dispatch's default cell), never left as they were.
 TEST_F(BrueckenBeiwerte, TypesWithoutMemberWriteEveryOutput) {
-  for (const Fall& f : {Fall{571, 101, 9, 0, 1, 1, 1, 0}, Fall{572, 113, 0, 0, 1, 1, 1, 0}}) Pruefen(f);
+  for (const BrueckenFall& f :
+       {BrueckenFall{571, 101, 9, 0, 1, 1, 1, 0}, BrueckenFall{572, 113, 0, 0, 1, 1, 1, 0}})
+    Pruefen(f);
 }
 
 // Type 61 follows the bridge situation, which the bridge applications store.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "checks_test_support.h"
 #include "qwt/message_log.h"
 
 namespace {
@@ -52,7 +53,7 @@ class Strom {
   FILE* f_;
 };
 
-std::string N(const std::string& s) { return "\xAE" + s + "\xAF"; }
+using checks_test::N;
 
 std::string Gepolstert(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
 

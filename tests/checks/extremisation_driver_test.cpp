@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int NA = 2;  // N, M
+constexpr int N_FORCES = 2;  // N, M
 constexpr int N_PNT = 2;
 
 // Load case 1: (10, -4); 2: (-6, 3); 3: no results; 4: (-5, 0), a load without a moment.
@@ -35,15 +35,16 @@ int Node_Single(int number, int, int point, void*, double* dst) {
       {1, {10.0, -4.0}}, {2, {-6.0, 3.0}}, {4, {-5.0, 0.0}}};
   const auto it = values.find(number);
   if (it == values.end()) return 0;
-  for (int k = 0; k < NA; ++k) dst[k] = it->second[k] * (point + 1);
+  for (int k = 0; k < N_FORCES; ++k) dst[k] = it->second[k] * (point + 1);
   return 1;
 }
 int All_Single(int number, int index, void* user, double* dst) {
   for (int p = 0; p < N_PNT; ++p)
-    if (!Node_Single(number, index, p, user, dst + p * NA)) return 0;
+    if (!Node_Single(number, index, p, user, dst + p * N_FORCES)) return 0;
   return 1;
 }
-const ResultGetterOps GETTER{NA, All_Single, nullptr, nullptr, Node_Single, nullptr, nullptr, nullptr};
+const ResultGetterOps SINGLE_GETTER{N_FORCES, All_Single, nullptr, nullptr,
+                                    Node_Single, nullptr, nullptr, nullptr};
 
 // Check value: N + M of a state.
 int Per_Node(NachweisDaten*, int, NachweisNodeData* node) {
@@ -69,7 +70,8 @@ std::vector<std::vector<double>> node_calls;
 int Per_Node_Recorded(NachweisDaten* nwdata, int point, NachweisNodeData* node) {
   std::vector<double> seen{static_cast<double>(point)};
   for (int i = 0; i < node->item_count; ++i)
-    if (node->items[i].flags[0]) seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + NA);
+    if (node->items[i].flags[0])
+      seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + N_FORCES);
   node_calls.push_back(seen);
   return Per_Node(nwdata, point, node);
 }
@@ -79,7 +81,8 @@ std::vector<std::vector<double>> companion_calls;
 int Companion_Recorded(NachweisDaten*, int point, NachweisNodeData* node) {
   std::vector<double> seen{static_cast<double>(point)};
   for (int i = 0; i < node->item_count; ++i)
-    if (node->items[i].flags[0]) seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + NA);
+    if (node->items[i].flags[0])
+      seen.insert(seen.end(), node->items[i].base_row, node->items[i].base_row + N_FORCES);
   companion_calls.push_back(seen);
   return 1;
 }
@@ -165,7 +168,7 @@ class Driver : public wand_test::Arbeitsordner, public ::testing::WithParamInter
     lf_[3] = Add_LcLastfall(q, 1, 3, 3, "LF 3", 0, nullptr, nullptr);
     group_ = Create_NwGruppe();
     check_ = Add_NwGruppe_New_Nachweis(group_, 0, 1, 1, "Nw", 31, nullptr);
-    param_ = NachweisParam{N_PNT, nullptr, 0, nullptr, nullptr, &GETTER,
+    param_ = NachweisParam{N_PNT, nullptr, 0, nullptr, nullptr, &SINGLE_GETTER,
                            GetParam() == 1 ? &NODE_VALUES : &STATE_VALUES, &STAGES};
     Get_Nachweis_Daten(check_)->param = &param_;
   }
@@ -192,11 +195,11 @@ class Driver : public wand_test::Arbeitsordner, public ::testing::WithParamInter
   // MIN (side 0) or MAX row of component k at point p of the captured check result.
   double Base(int p, int side, int k, int j) const {
     const int row = captured.base_block.row_length;
-    return captured_base[p * row + (side ? captured.base_block.max_offset : 0) + k * NA + j];
+    return captured_base[p * row + (side ? captured.base_block.max_offset : 0) + k * N_FORCES + j];
   }
   double Check(int p, int side) const {
     const int row = captured.base_block.row_length;
-    return captured_base[p * row + 2 * NA * NA + (side ? 1 : 0)];
+    return captured_base[p * row + 2 * N_FORCES * N_FORCES + (side ? 1 : 0)];
   }
   LcModel* model_ = nullptr;
   LcLastfall* lf_[4] = {};
@@ -346,9 +349,9 @@ TEST_P(Driver, CompanionTieRuleSuperposesEachPointAgain) {
   Add_Extremierung_Zeile(Get_Nachweis_Extremierung(check_, 0), NW_KIND_LOAD_CASES, lf4, 0.0, 1.0, 1.0, 1.0);
   param_.check_values = &RECORDED_NODE_VALUES;
   param_.nodes_only = 1;
-  const ExtremeTieRule groesser{1U << 1, 0, +1, NA}, kleiner{1U << 1, 0, -1, NA};
+  const ExtremeTieRule groesser{1U << 1, 0, +1, N_FORCES}, kleiner{1U << 1, 0, -1, N_FORCES};
   const ExtremeTieRule vorher = Get_Extreme_Tie_Rule();
-  const auto lauf = [&](const ExtremeTieRule& regel) {
+  const auto extremiere = [&](const ExtremeTieRule& regel) {
     Set_Extreme_Tie_Rule(regel);
     node_calls.clear();
     companion_calls.clear();
@@ -356,16 +359,16 @@ TEST_P(Driver, CompanionTieRuleSuperposesEachPointAgain) {
     return node_calls;
   };
   // Items per point: min N, max N, min M, max M, each (N, M).
-  const std::vector<std::vector<double>> mit_groesserem = lauf(groesser);
+  const std::vector<std::vector<double>> mit_groesserem = extremiere(groesser);
   ASSERT_EQ(mit_groesserem.size(), 2U);
   EXPECT_EQ(mit_groesserem[0], (std::vector<double>{0, 5, -4, 10, -4, 10, -4, 10, -4}));
-  const std::vector<std::vector<double>> mit_kleinerem = lauf(kleiner);
+  const std::vector<std::vector<double>> mit_kleinerem = extremiere(kleiner);
   EXPECT_EQ(mit_kleinerem[0], (std::vector<double>{0, 5, -4, 10, -4, 5, -4, 5, -4}));
   EXPECT_TRUE(companion_calls.empty());
 
   param_.companion_rule = &kleiner;
   param_.companion_per_node = Companion_Recorded;
-  EXPECT_EQ(lauf(groesser), mit_groesserem);
+  EXPECT_EQ(extremiere(groesser), mit_groesserem);
   EXPECT_EQ(companion_calls, mit_kleinerem);
   EXPECT_EQ(Get_Extreme_Tie_Rule().direction, +1);
   Set_Extreme_Tie_Rule(vorher);
@@ -406,7 +409,7 @@ TEST_P(Driver, NodeRecords) {
   NachweisNodeData node{};
   ASSERT_EQ(Fill_Nachweis_Node_Data(check_, &node), 1);
   EXPECT_EQ(node.item_count, 5);
-  EXPECT_EQ(node.n_double, 5 * (NA + 1));
+  EXPECT_EQ(node.n_double, 5 * (N_FORCES + 1));
   EXPECT_EQ(node.items[0].component, 0);
   EXPECT_EQ(node.items[1].side, 1);
   EXPECT_EQ(node.items[4].component, -1);

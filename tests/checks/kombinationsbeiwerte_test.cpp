@@ -15,7 +15,7 @@ namespace {
 
 using checks_test::PrivatOrdner;
 
-struct Fall {
+struct KombiFall {
   const char* was;
   Kombinationsbeschreibung b;
   int ergebnis;
@@ -36,7 +36,7 @@ Kombinationsbeschreibung B(int norm, int grenzzustand, int situation, int varian
   return b;
 }
 
-void Pruefe(const Fall& f) {
+void Pruefe(const KombiFall& f) {
   double w[4] = {-1, -1, -1, -1};
   EXPECT_EQ(Get_Kombinationsbeiwerte(&f.b, &w[0], &w[1], &w[2], &w[3]), f.ergebnis) << f.was;
   EXPECT_DOUBLE_EQ(w[0], f.psi_leit) << f.was;
@@ -48,7 +48,7 @@ void Pruefe(const Fall& f) {
 // Built-in rows (no "nachweis.val").
 TEST(Kombinationsbeiwerte, DinAndEurocodeByHand) {
   PrivatOrdner p;
-  const Fall faelle[] = {
+  const KombiFall faelle[] = {
       // DIN 1055-100 A.3, persistent situation, plain γ rows (variant other than 2 and 4):
       // permanent γG,sup 1.35, γG,inf 1.0; ψ = 1 whatever the category.
       {"DIN permanent", B(1, 1, 1, 1, 1, 5), 1, 1, 1, 1.35, 1.0},
@@ -93,7 +93,7 @@ TEST(Kombinationsbeiwerte, DinAndEurocodeByHand) {
       // special load (kind 99 as 6) in the accidental situation: γA 1 / 1, ψ 1.
       {"DIN special load", B(1, 1, 2, 1, 99, 1), 1, 1, 1, 1, 1},
   };
-  for (const Fall& f : faelle) Pruefe(f);
+  for (const KombiFall& f : faelle) Pruefe(f);
 }
 
 // Bridge standards take the factors of the bridge folder kind: check type 1 (DIN-Fachbericht

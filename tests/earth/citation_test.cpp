@@ -16,7 +16,7 @@ const std::string D2017 = "DIN 4085: Baugrund, Berechnung des Erddrucks, August 
 const std::string D2011 = "DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011";
 const std::string Tunnel = "Tunnelbau, 1985";
 
-struct Fall {
+struct ZitatFall {
   const char* name;
   std::function<void()> call;
   int slot;
@@ -24,7 +24,7 @@ struct Fall {
   std::string quelle;  // empty: any non-empty text (a book named by this program)
 };
 
-void Pruefe(const Fall& f) {
+void Pruefe_Zitat(const ZitatFall& f) {
   Reset_Zitate();
   f.call();
   EXPECT_EQ(Get_Zitat_Gleichung(f.slot), f.gleichung) << f.name;
@@ -39,7 +39,7 @@ void Pruefe(const Fall& f) {
 
 TEST(Zitate, TextsPerFunctionAndEdition) {
   double K, K0;
-  const Fall faelle[] = {
+  const ZitatFall faelle[] = {
       {"Mueller-Breslau", [] { Calc_Kgh_MuellerBreslau(1, 0, 0, 20, 30); }, 2,
        "Abschn. 6.2.1, Gl.(7) (Ansatz nach M\x81ller-Breslau)", D2017},
       {"Kaph 2017", [] { Calc_Kaph(1, 0, 0, 20, 30); }, 5, "Abschn. 6.2.1, Gl.(9)", D2017},
@@ -74,7 +74,7 @@ TEST(Zitate, TextsPerFunctionAndEdition) {
       {"Kgh active 2017", [&] { Calc_Kgh(1, 1, 'g', 1, 0, 0, 20, 35, 30, 0, &K, &K0, nullptr); }, 1, "Abschn. 8.1, Gl.(55)", D2017},
       {"Kgh active 2011", [&] { Calc_Kgh(0, 1, 'g', 1, 0, 0, 20, 35, 30, 0, &K, &K0, nullptr); }, 1, "Abschn. 6.4.1, Gl.(52)", D2011},
   };
-  for (const Fall& f : faelle) Pruefe(f);
+  for (const ZitatFall& f : faelle) Pruefe_Zitat(f);
 }
 
 TEST(Zitate, YearbookMethod3CitesTheFullYearbook) {

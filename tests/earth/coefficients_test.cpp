@@ -8,9 +8,11 @@
 
 #include <cmath>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 double Tan2(double deg) { return std::pow(std::tan(deg * Rad), 2); }
 
 class Beiwerte : public earth_test::EarthResetTest {

@@ -12,13 +12,15 @@
 
 #include <cmath>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 // One sand layer φ = 30°, δ = 0, γ = 20, vertical wall, level ground:
 // K_a = 1/3, K_0 = 1 − sin 30° = 0.5, K_p = tan²(60°) = 3 (plane sliding surface, rule 0);
 // z_1 = e_vh / (K_p γ) = 20 / 60 = 1/3 m for e_vh = 20.
-constexpr double z1 = 1.0 / 3.0;
+constexpr double z1_Verdichtung = 1.0 / 3.0;
 
 class Verdichtung : public earth_test::EarthResetTest {
  protected:
@@ -63,8 +65,8 @@ class Verdichtung : public earth_test::EarthResetTest {
 TEST_F(Verdichtung, ActiveShareOnlyDownToTheGivenDepth) {
   Rechne(1.0, 20.0, 2.0, 99.0);
   ASSERT_EQ(n, 2);
-  Erwarte(0, 0.0, z1, 0.0, 20.0 - 20.0 * z1 / 3.0);
-  Erwarte(1, z1, 2.0, 20.0 - 20.0 * z1 / 3.0, 20.0 - 40.0 / 3.0);
+  Erwarte(0, 0.0, z1_Verdichtung, 0.0, 20.0 - 20.0 * z1_Verdichtung / 3.0);
+  Erwarte(1, z1_Verdichtung, 2.0, 20.0 - 20.0 * z1_Verdichtung / 3.0, 20.0 - 40.0 / 3.0);
   EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 23.3333333, 1e-6);
   EXPECT_NEAR(rows[1].Kgh_cal, 0.0, 1e-12);
 }
@@ -74,8 +76,8 @@ TEST_F(Verdichtung, ActiveShareOnlyDownToTheGivenDepth) {
 TEST_F(Verdichtung, AtRestShareOnlyDownToTheFoot) {
   Rechne(0.0, 99.0, 2.0, 20.0);
   ASSERT_EQ(n, 2);
-  Erwarte(0, 0.0, z1, 0.0, 20.0 - 10.0 * z1);
-  Erwarte(1, z1, 2.0, 20.0 - 10.0 * z1, 0.0);
+  Erwarte(0, 0.0, z1_Verdichtung, 0.0, 20.0 - 10.0 * z1_Verdichtung);
+  Erwarte(1, z1_Verdichtung, 2.0, 20.0 - 10.0 * z1_Verdichtung, 0.0);
 }
 
 // Share 0.5: half of each pass on common bands: [0, 1/3] 0 → (17.778 + 16.667) / 2 = 17.222;
@@ -83,9 +85,9 @@ TEST_F(Verdichtung, AtRestShareOnlyDownToTheFoot) {
 TEST_F(Verdichtung, BothSharesAddHalfEach) {
   Rechne(0.5, 20.0, 2.0, 20.0);
   ASSERT_EQ(n, 2);
-  const double a = 20.0 - 20.0 * z1 / 3.0, r = 20.0 - 10.0 * z1;
-  Erwarte(0, 0.0, z1, 0.0, (a + r) / 2.0);
-  Erwarte(1, z1, 2.0, (a + r) / 2.0, (20.0 - 40.0 / 3.0) / 2.0);
+  const double a = 20.0 - 20.0 * z1_Verdichtung / 3.0, r = 20.0 - 10.0 * z1_Verdichtung;
+  Erwarte(0, 0.0, z1_Verdichtung, 0.0, (a + r) / 2.0);
+  Erwarte(1, z1_Verdichtung, 2.0, (a + r) / 2.0, (20.0 - 40.0 / 3.0) / 2.0);
 }
 
 // With an overburden of 1 m (σ′ = 20 at the wall top) e_a starts at 6.667 > e_vh = 5:
@@ -108,7 +110,7 @@ TEST_F(Verdichtung, RescaledAfterTheComparison) {
   par.bezugslaenge = 2.0;
   Rechne(1.0, 20.0, 2.0, 99.0);
   ASSERT_EQ(n, 2);
-  Erwarte(1, z1, 2.0, 2.0 * (20.0 - 20.0 * z1 / 3.0), 2.0 * (20.0 - 40.0 / 3.0));
+  Erwarte(1, z1_Verdichtung, 2.0, 2.0 * (20.0 - 20.0 * z1_Verdichtung / 3.0), 2.0 * (20.0 - 40.0 / 3.0));
 }
 
 // After a comparison in which the minimum earth pressure governed (cohesive layer c = 10, see
@@ -123,7 +125,7 @@ TEST_F(Verdichtung, SetAgainstTheSelectedMinimumPressure) {
   Rechne(1.0, 20.0, 2.0, 99.0);
   const double Kmin = std::pow(std::tan(25.0 * Rad), 2);
   ASSERT_EQ(n, 2);
-  Erwarte(1, z1, 2.0, 20.0 - 20.0 * Kmin * z1, 20.0 - 40.0 * Kmin);
+  Erwarte(1, z1_Verdichtung, 2.0, 20.0 - 20.0 * Kmin * z1_Verdichtung, 20.0 - 40.0 * Kmin);
   EXPECT_EQ(Get_Mindesterddruck_Zeilen()->auswahl, Auswahl_Vergleich);
   EXPECT_EQ(Get_Mindesterddruck_Zeilen()->n, n_buch);
   Free_ErddruckBaender(n_wand, &wand);

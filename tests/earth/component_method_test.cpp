@@ -26,20 +26,22 @@
 #include <string>
 #include <vector>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
-double Tand(double deg) { return std::tan(deg * Rad); }
-double Ka(double phi) { return std::pow(Tand(45.0 - phi / 2.0), 2); }
-double Kc(double phi) { return 2.0 * Tand(45.0 - phi / 2.0); }
-double K0(double phi) { return 1.0 - std::sin(phi * Rad); }
+using wedge::Rad;
+double Tan_Grad(double deg) { return std::tan(deg * Rad); }
+double Ka_Rankine(double phi) { return std::pow(Tan_Grad(45.0 - phi / 2.0), 2); }
+double Kc_Rankine(double phi) { return 2.0 * Tan_Grad(45.0 - phi / 2.0); }
+double K0_Jaky(double phi) { return 1.0 - std::sin(phi * Rad); }
 
-struct Schicht {
+struct KomponentenSchicht {
   double h, phi, gamma = 20.0, gamma_w = 10.0, c = 0.0;
 };
 
 // One expected row: depths and e_h at top and bottom.
-struct Zeile {
+struct SollZeile {
   double z0, z1, e0, e1;
 };
 
@@ -62,7 +64,7 @@ class KomponentenLauf : public earth_test::EarthResetTest {
     EarthResetTest::TearDown();
   }
   // Profile of the layers (δ = 0), DIN 4085:2017, no water, two surcharge items, share α.
-  void Profil(const std::vector<Schicht>& s, double fuss, double alpha) {
+  void Profil(const std::vector<KomponentenSchicht>& s, double fuss, double alpha) {
     Free_Bodenprofil(&p);
     Init_Bodenprofil(&p, 2, 0, int(s.size()), nullptr);
     p.din4085_ausgabe = 1;
@@ -92,7 +94,7 @@ class KomponentenLauf : public earth_test::EarthResetTest {
     const int n = Get_ErddruckAnteil_Baender(seite, k, &b);
     return std::vector<ErddruckBand>(b, b + n);
   }
-  static void Pruefe(int k, const std::vector<Zeile>& soll, int seite = 1, double tol = 1e-3) {
+  static void Pruefe(int k, const std::vector<SollZeile>& soll, int seite = 1, double tol = 1e-3) {
     const std::vector<ErddruckBand> b = Baender(k, seite);
     ASSERT_EQ(b.size(), soll.size()) << "component " << k;
     for (std::size_t i = 0; i < soll.size(); ++i) {
@@ -202,14 +204,14 @@ TEST_F(KomponentenLauf, TwoLayersWithGroundWater) {
   const int n = Lauf(1, nullptr, nullptr, &boden);
   ASSERT_EQ(n, 3);
 
-  const double a2 = Ka(25.0), c2 = Kc(25.0) * 5.0, o2 = K0(25.0);
-  const std::vector<Zeile> aktiv = {
+  const double a2 = Ka_Rankine(25.0), c2 = Kc_Rankine(25.0) * 5.0, o2 = K0_Jaky(25.0);
+  const std::vector<SollZeile> aktiv = {
       {0, 2, 0, 12}, {2, 3, a2 * 36 - c2, a2 * 56 - c2}, {3, 5, a2 * 56 - c2, a2 * 76 - c2}};
   EXPECT_NEAR(aktiv[1].e0, 8.2402, 1e-4);
   EXPECT_NEAR(aktiv[2].e1, 24.4745, 1e-4);
-  const std::vector<Zeile> ruhe = {{0, 2, 0, 18}, {2, 3, o2 * 36, o2 * 56}, {3, 5, o2 * 56, o2 * 76}};
+  const std::vector<SollZeile> ruhe = {{0, 2, 0, 18}, {2, 3, o2 * 36, o2 * 56}, {3, 5, o2 * 56, o2 * 76}};
   EXPECT_NEAR(ruhe[2].e1, 43.8810, 1e-4);
-  std::vector<Zeile> halb_a, halb_0, last;
+  std::vector<SollZeile> halb_a, halb_0, last;
   for (int i = 0; i < 3; ++i) {
     halb_a.push_back({aktiv[i].z0, aktiv[i].z1, aktiv[i].e0 / 2, aktiv[i].e1 / 2});
     halb_0.push_back({ruhe[i].z0, ruhe[i].z1, ruhe[i].e0 / 2, ruhe[i].e1 / 2});

@@ -11,10 +11,11 @@
 #include <cstring>
 
 #include "base/allocation.h"
+#include "coulomb_wedge.h"
 
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 
 // A heap array of rows as the producers make them (the result replaces it).
 ErddruckBand* Rows(std::initializer_list<std::array<double, 6>> werte) {

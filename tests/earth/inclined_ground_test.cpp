@@ -16,9 +16,11 @@
 
 #include <cmath>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 
 class Gelaende : public ErddruckLauf {
  protected:

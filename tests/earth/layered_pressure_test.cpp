@@ -15,19 +15,21 @@
 #include <cstring>
 #include <vector>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
-double Tan2(double deg) { return std::pow(std::tan(deg * Rad), 2); }
+using wedge::Rad;
+double Tan2_Grad(double deg) { return std::pow(std::tan(deg * Rad), 2); }
 
-struct Schicht {
+struct LagenSchicht {
   double h, phi, gamma, gamma_w = 10.0, c = 0.0, delta = 0.0;
 };
 
 class Schichten : public ErddruckLauf {
  protected:
   // Profile without slope segments, DIN 4085:2017, no water, active pressure.
-  void Profil(const std::vector<Schicht>& s, double fuss, int boeschungen = 0) {
+  void Profil(const std::vector<LagenSchicht>& s, double fuss, int boeschungen = 0) {
     Free_Bodenprofil(&p);
     Init_Bodenprofil(&p, 0, boeschungen, int(s.size()), nullptr);
     p.din4085_ausgabe = 1;
@@ -88,7 +90,7 @@ TEST_F(Schichten, LayersAreCutAndExtendedAtTheFoot) {
       {{2.0, 4.0}, 9.0, {2.0, 9.0}},
   };
   for (const Fall& f : faelle) {
-    std::vector<Schicht> s;
+    std::vector<LagenSchicht> s;
     for (double h : f.dicken) s.push_back({h, 30.0, 20.0});
     Profil(s, f.fuss);
     Rechne(1);
@@ -152,7 +154,7 @@ TEST_F(Schichten, TwoLayersWithGroundWater) {
     EXPECT_NEAR(rows[i].e_h[0], e[i][0], 1e-3) << i;
     EXPECT_NEAR(rows[i].e_h[1], e[i][1], 1e-3) << i;
   }
-  EXPECT_NEAR(rows[2].Kagh, Tan2(32.5), 1e-12);
+  EXPECT_NEAR(rows[2].Kagh, Tan2_Grad(32.5), 1e-12);
   EXPECT_NEAR(rows[2].sigma_eff[0], 46.0, 1e-12);
   EXPECT_NEAR(rows[2].sigma_eff[1], 101.0, 1e-12);
 
@@ -273,15 +275,15 @@ TEST_F(Schichten, MinimumEarthPressure) {
   Profil({{3.0, 20.0, 20.0, 10.0, 15.0}}, 3.0);
   n = Calc_Mindesterddruck_Schichten(&p, &par, &rows);
   ASSERT_EQ(n, 1);
-  EXPECT_NEAR(rows[0].Kgh_min, Tan2(25.0), 1e-12);
-  EXPECT_NEAR(rows[0].e_h[1], Tan2(25.0) * 60.0, 1e-9);
+  EXPECT_NEAR(rows[0].Kgh_min, Tan2_Grad(25.0), 1e-12);
+  EXPECT_NEAR(rows[0].e_h[1], Tan2_Grad(25.0) * 60.0, 1e-9);
   EXPECT_DOUBLE_EQ(rows[0].e_c[1], 0.0);
   // The caller's profile is untouched.
   EXPECT_DOUBLE_EQ(p.schichten[0].phi, 20.0);
   par.bezugslaenge = 2.0;
   Free_ErddruckBaender(n, &rows);
   n = Calc_Mindesterddruck_Schichten(&p, &par, &rows);
-  EXPECT_NEAR(rows[0].e_h[1], 2.0 * Tan2(25.0) * 60.0, 1e-9);
+  EXPECT_NEAR(rows[0].e_h[1], 2.0 * Tan2_Grad(25.0) * 60.0, 1e-9);
 }
 
 }  // namespace

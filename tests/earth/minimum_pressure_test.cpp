@@ -12,14 +12,16 @@
 #include <cmath>
 #include <vector>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 const double Ka30 = 1.0 / 3.0;                               // tan²(45° − 15°), δ = 0
-const double Kmin = std::pow(std::tan(25.0 * Rad), 2);      // tan²(45° − 20°) = 0.21744
+const double Kmin_Phi40 = std::pow(std::tan(25.0 * Rad), 2);  // tan²(45° − 20°) = 0.21744
 const double Kc30 = 2.0 * std::sqrt(1.0 / 3.0);              // 2 √K_a
 
-struct Schicht {
+struct MindestSchicht {
   double h, phi, c;
 };
 
@@ -41,7 +43,7 @@ class Mindest : public earth_test::EarthResetTest {
     EarthResetTest::TearDown();
   }
   // γ = 20, δ = 0, vertical wall, level ground, no water, active pressure, DIN 4085:2017.
-  void Profil(const std::vector<Schicht>& s, double fuss) {
+  void Profil(const std::vector<MindestSchicht>& s, double fuss) {
     Free_Bodenprofil(&p);
     Init_Bodenprofil(&p, 0, 0, int(s.size()), nullptr);
     p.din4085_ausgabe = 1;
@@ -68,12 +70,12 @@ TEST_F(Mindest, MinimumGovernsACohesiveLayer) {
   Profil({{4.0, 30.0, 10.0}}, 4.0);
   Vergleich(1);
   ASSERT_GE(n, 1);
-  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 20.0 * Kmin * 16.0 / 2.0, 1e-6);
+  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 20.0 * Kmin_Phi40 * 16.0 / 2.0, 1e-6);
   EXPECT_NEAR(rows[0].e_h[0], 0.0, 1e-9);
-  EXPECT_NEAR(rows[n - 1].e_h[1], 80.0 * Kmin, 1e-9);
+  EXPECT_NEAR(rows[n - 1].e_h[1], 80.0 * Kmin_Phi40, 1e-9);
   for (int k = 0; k < n; ++k) {
     EXPECT_EQ(rows[k].mindest, 1);
-    EXPECT_NEAR(rows[k].Kgh_min, Kmin, 1e-9);
+    EXPECT_NEAR(rows[k].Kgh_min, Kmin_Phi40, 1e-9);
     EXPECT_NEAR(rows[k].Kagh, Ka30, 1e-9);
     EXPECT_DOUBLE_EQ(rows[k].c_eff, 10.0);
     EXPECT_NEAR(rows[k].Kch, Kc30, 1e-9);
@@ -111,7 +113,7 @@ TEST_F(Mindest, TableOfGoverningCandidates) {
 TEST_F(Mindest, EachLayerHasItsOwnCandidate) {
   Profil({{2.0, 30.0, 20.0}, {2.0, 30.0, 0.0}}, 4.0);
   Vergleich(1);
-  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 2.0), 20.0 * Kmin * 2.0, 1e-6);
+  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 2.0), 20.0 * Kmin_Phi40 * 2.0, 1e-6);
   EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 2.0, 4.0), 40.0, 1e-6);
   int minimum = 0;
   for (int k = 0; k < n; ++k) minimum += rows[k].mindest;
@@ -145,7 +147,7 @@ TEST_F(Mindest, ActiveShareMixesTheMinimumWithTheAtRestPressure) {
   Profil({{4.0, 30.0, 10.0}}, 4.0);
   p.aktivanteil = 0.5;
   Vergleich(1);
-  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 80.0 * (0.5 * Kmin + 0.25) * 2.0, 1e-6);
+  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 80.0 * (0.5 * Kmin_Phi40 + 0.25) * 2.0, 1e-6);
 }
 
 // Reference length 2 m: the result is twice the result for 1 m.
@@ -153,7 +155,7 @@ TEST_F(Mindest, ResultIsRescaledToTheReferenceLength) {
   Profil({{4.0, 30.0, 10.0}}, 4.0);
   par.bezugslaenge = 2.0;
   Vergleich(1);
-  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 2.0 * 20.0 * Kmin * 8.0, 1e-6);
+  EXPECT_NEAR(Calc_Horizontalkraft(n, rows, 0.0, 4.0), 2.0 * 20.0 * Kmin_Phi40 * 8.0, 1e-6);
 }
 
 // Direct check, report flag set, cohesive layer c = 10, foot 4 m: e_min = 20 K_min z crosses
@@ -165,19 +167,19 @@ TEST_F(Mindest, DirectCheckRaisesToTheMinimumAndKeepsTheExcess) {
   n = Calc_Mindesterddruck_Direkt(&p, &par, 1, 0, &rows);
   ASSERT_EQ(n, 1);
   EXPECT_NEAR(rows[0].e_h[0], 0.0, 1e-9);
-  EXPECT_NEAR(rows[0].e_h[1], 80.0 * Kmin, 1e-9);
+  EXPECT_NEAR(rows[0].e_h[1], 80.0 * Kmin_Phi40, 1e-9);
   const MindesterddruckZeilen* b = Get_Mindesterddruck_Zeilen();
   EXPECT_EQ(b->auswahl, Auswahl_Direkt);
   EXPECT_EQ(b->bericht, 1);
   ASSERT_EQ(b->n, 1);
   EXPECT_NEAR(b->baender[0].e_h[0], 10.0 * Kc30, 1e-9);
-  EXPECT_NEAR(b->baender[0].e_h[1], 80.0 * Kmin - (80.0 / 3.0 - 10.0 * Kc30), 1e-9);
+  EXPECT_NEAR(b->baender[0].e_h[1], 80.0 * Kmin_Phi40 - (80.0 / 3.0 - 10.0 * Kc30), 1e-9);
 
   par.fuss = 6.0;
   p.schichten[0].dicke = 6.0;
   Free_ErddruckBaender(n, &rows);
   n = Calc_Mindesterddruck_Direkt(&p, &par, 1, 0, &rows);
-  const double zs = 10.0 * Kc30 / (20.0 / 3.0 - 20.0 * Kmin);
+  const double zs = 10.0 * Kc30 / (20.0 / 3.0 - 20.0 * Kmin_Phi40);
   ASSERT_EQ(n, 2);
   EXPECT_NEAR(rows[0].z_unten, zs, 1e-9);
   ASSERT_EQ(b->n, 1);

@@ -93,10 +93,10 @@ ErddruckGrafikOptionen Wall_Options() {
 }
 
 // Two layers (0–1.5 m, 1.5–4 m), ground water at 1.0 m.
-struct Profil {
+struct DiagrammProfil {
   Bodenschicht schichten[2]{};
   Bodenprofil p{};
-  Profil() {
+  DiagrammProfil() {
     schichten[0].dicke = 1.5;
     schichten[1].dicke = 2.5;
     p.n_schichten = 2;
@@ -164,7 +164,7 @@ TEST_F(ErddruckGrafik, TwoComponentsGolden) {
   std::strcpy(wasser.a.aktiv_index, "w");
   std::strcpy(wasser.a.aktiv_titel, "Wasserdruck");
   auto a = Array({&erde, &wasser});
-  Profil p;
+  DiagrammProfil p;
   int ergebnis = 9;
   std::string s = Written([&](FILE* f) {
     ergebnis = Print_Erddruck_Grafik(f, Wall_Options(), &p.p, 2, a.data());
@@ -336,7 +336,7 @@ TEST_F(ErddruckGrafik, TitlesAndHiddenComponents) {
 TEST_F(ErddruckGrafik, LevelMarkLabels) {
   Komponente k(0, {}, {{0, 3, 0, 10, 0}});
   auto a = Array({&k});
-  Profil p;
+  DiagrammProfil p;
   ErddruckGrafikOptionen o = Defaults();
   o.z_unten = 3;
   o.bezugsniveau = 1.0;

@@ -27,12 +27,12 @@ using earth_test::Expect_Golden;
 // label column 1 cm (c = 5 units), text height 0.2 cm (t = 0.2 m).
 constexpr double U = 5, M = 1, C = 5, T = 0.2;
 
-struct Zeile {
+struct FigurZeile {
   double z1, z2, e1, e2;
   int mindest;
 };
 
-ErddruckBand* Rows(const std::vector<Zeile>& zs) {
+ErddruckBand* Figure_Rows(const std::vector<FigurZeile>& zs) {
   auto* b = static_cast<ErddruckBand*>(Realloc_Or_Exit(nullptr, sizeof(ErddruckBand) * zs.size(), 0));
   Init_ErddruckBand(static_cast<int>(zs.size()), b);
   for (std::size_t i = 0; i < zs.size(); ++i) {
@@ -46,21 +46,22 @@ ErddruckBand* Rows(const std::vector<Zeile>& zs) {
   return b;
 }
 
-struct Komponente {
+struct FigurKomponente {
   ErddruckAnteil a{};
-  Komponente(int stil, int farbmodus, const std::vector<Zeile>& passiv, const std::vector<Zeile>& aktiv) {
+  FigurKomponente(int stil, int farbmodus, const std::vector<FigurZeile>& passiv,
+                  const std::vector<FigurZeile>& aktiv) {
     Init_ErddruckAnteil(&a, 0, 0);
     a.stil = stil;
     a.farbmodus = farbmodus;
     a.leer_marke = 1e100;
     a.n_passiv = static_cast<int>(passiv.size());
-    a.passiv = passiv.empty() ? nullptr : Rows(passiv);
+    a.passiv = passiv.empty() ? nullptr : Figure_Rows(passiv);
     a.n_aktiv = static_cast<int>(aktiv.size());
-    a.aktiv = aktiv.empty() ? nullptr : Rows(aktiv);
+    a.aktiv = aktiv.empty() ? nullptr : Figure_Rows(aktiv);
     a.passiv_faktor = a.aktiv_faktor = 1.0;
     a.passiv_dezimalen = a.aktiv_dezimalen = 1;
   }
-  ~Komponente() { Free_ErddruckAnteil(&a); }
+  ~FigurKomponente() { Free_ErddruckAnteil(&a); }
 };
 
 double Max_Ordinate(int n, const ErddruckBand* b, double faktor) {
@@ -73,7 +74,7 @@ double Max_Ordinate(int n, const ErddruckBand* b, double faktor) {
 
 // A drawing as the diagram frames it: passive figure left of the axis, active one right of it,
 // the axis, depths 0 to z_bottom growing downwards.
-std::string Diagram(const Komponente& k, ErddruckGrafikOptionen o, double z_bottom) {
+std::string Diagram(const FigurKomponente& k, ErddruckGrafikOptionen o, double z_bottom) {
   const ErddruckAnteil& a = k.a;
   const double pmax = Max_Ordinate(a.n_passiv, a.passiv, a.passiv_faktor);
   const double amax = Max_Ordinate(a.n_aktiv, a.aktiv, a.aktiv_faktor);
@@ -115,7 +116,7 @@ std::vector<ZevCommand> Commands(const std::string& s) {
 }
 
 // Texts of the labels (command 10) in the order written.
-std::vector<std::string> Texts(const std::vector<ZevCommand>& cs, int code = 10) {
+std::vector<std::string> Figure_Texts(const std::vector<ZevCommand>& cs, int code = 10) {
   std::vector<std::string> t;
   for (const ZevCommand& c : cs)
     if (c.code == code) t.push_back(c.text);
@@ -136,15 +137,16 @@ int Count(const std::vector<ZevCommand>& cs, int code) {
 // and 3.667 + 0.833 / 2 = 4.083 m (−4, "-"); radius u·t/m = 1 unit (0.2 cm).
 // Passive side 0–4.5 m 0 → 9: labels 0.0 and 9.0, one "+" circle at 2.25 m (4.5).
 TEST(ErddruckFigur, SignedFigureGolden) {
-  Komponente k(0, 1, {{0, 4.5, 0, 9, 0}},
-               {{0, 1, 0, 10, 0}, {1, 2, 10, 12, 0}, {2, 3, 18, 8, 0}, {3, 4, 8, -4, 0}, {4, 4.5, -4, -4, 1}});
+  FigurKomponente k(0, 1, {{0, 4.5, 0, 9, 0}},
+                    {{0, 1, 0, 10, 0}, {1, 2, 10, 12, 0}, {2, 3, 18, 8, 0}, {3, 4, 8, -4, 0},
+                     {4, 4.5, -4, -4, 1}});
   std::string s = Diagram(k, Optionen(), 4.5);
   Expect_Golden("figure_signed.zev", s);
   auto cs = Commands(s);
-  EXPECT_EQ(Texts(cs), (std::vector<std::string>{"0.0", "9.0", "+",                       // passive
-                                                  "0.0", "12.0", "18.0", "-4.0", "+", "-",  // active
-                                                  "10.0"}));
-  EXPECT_EQ(Texts(cs, 9), std::vector<std::string>{"M"});
+  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"0.0", "9.0", "+",                       // passive
+                                                         "0.0", "12.0", "18.0", "-4.0", "+", "-",  // active
+                                                         "10.0"}));
+  EXPECT_EQ(Figure_Texts(cs, 9), std::vector<std::string>{"M"});
   EXPECT_EQ(Mindesterddruck_Markiert, 1);
   // The negative part of 3–4 m: a triangle from the crossing at 3.667 m to (−4 at 4 m), in red
   // (50 255 0 0 before it). x0 = 5 + 9 = 14 units = 2.8 cm; −4 lies at 10 units = 2.0 cm.
@@ -165,11 +167,12 @@ TEST(ErddruckFigur, SignedFigureGolden) {
 // on the axis where the figure is wider than 0.1 cm, the bottom arrow; the band 1.5–2.5 m
 // without ordinates gets int(3 · 1 + 0.5) = 3 symbols plus one at its bottom.
 TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
-  Komponente k(1, 0, {{0, 4, 0, 8, 0}}, {{0, 1.5, 0, 9, 0}, {1.5, 2.5, 1e100, 1e100, 0}, {2.5, 4, 12, 20, 0}});
+  FigurKomponente k(1, 0, {{0, 4, 0, 8, 0}},
+                    {{0, 1.5, 0, 9, 0}, {1.5, 2.5, 1e100, 1e100, 0}, {2.5, 4, 12, 20, 0}});
   std::string s = Diagram(k, Optionen(), 4);
   Expect_Golden("figure_earth.zev", s);
   auto cs = Commands(s);
-  EXPECT_EQ(Texts(cs), (std::vector<std::string>{"0.0", "8.0", "0.0", "9.0", "12.0", "20.0"}));
+  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"0.0", "8.0", "0.0", "9.0", "12.0", "20.0"}));
   int symbole = 0;
   for (const ZevCommand& c : cs) symbole += c.code == 18 && c.numbers.size() == 15;
   EXPECT_EQ(symbole, 4);
@@ -183,10 +186,10 @@ TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
 // The depth window cuts a band 0–4 m, 0 → 8 to 1–3 m with 2 → 6; the factor 2 doubles the drawn
 // ordinates (the fill reaches 12 units = 2.4 cm right of the axis) while labels show 2.0 and 6.0.
 TEST(ErddruckFigur, WindowAndFactor) {
-  Komponente k(1, 0, {}, {{0, 4, 0, 8, 0}});
+  FigurKomponente k(1, 0, {}, {{0, 4, 0, 8, 0}});
   k.a.aktiv_faktor = 2.0;
   auto cs = Commands(Diagram(k, Optionen(1, 3), 4));
-  EXPECT_EQ(Texts(cs), (std::vector<std::string>{"2.0", "6.0"}));
+  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"2.0", "6.0"}));
   const double x0 = C / U;  // cm
   bool gefunden = false;
   for (const ZevCommand& c : cs)
@@ -213,7 +216,7 @@ TEST(ErddruckFigur, WindowAndFactor) {
 // A zero-height band with a change (styles 0, 3, 5) gets both values around its depth, e1 above
 // at z − (t + k/2) and e2 below at z + (t + k/2); a change below 5 % of the extent is no jump.
 TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
-  Komponente k(3, 0, {}, {{0, 2, 0, 10, 0}, {2, 2, 10, 4, 0}, {2, 4, 4.3, 4.3, 0}});
+  FigurKomponente k(3, 0, {}, {{0, 2, 0, 10, 0}, {2, 2, 10, 4, 0}, {2, 4, 4.3, 4.3, 0}});
   auto cs = Commands(Diagram(k, Optionen(), 4));
   std::vector<std::pair<std::string, double>> labels;
   for (const ZevCommand& c : cs)
@@ -231,7 +234,7 @@ TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
 // Style 2 (vertical ordinates): a positive band 0.3 cm high gets an arrow beside the axis on the
 // side away from the figure, x0 − 0.1 cm, pointing down (head at z2 − 0.05 m).
 TEST(ErddruckFigur, VerticalStyleArrow) {
-  Komponente k(2, 0, {}, {{1, 1.3, 0, 0, 0}});
+  FigurKomponente k(2, 0, {}, {{1, 1.3, 0, 0, 0}});
   k.a.aktiv[0].e_v[0] = 3;
   k.a.aktiv[0].e_v[1] = 3;
   FILE* f = std::tmpfile();

@@ -14,9 +14,11 @@
 #include <cstring>
 #include <vector>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 
 // Coulomb, horizontal component, vertical wall, level ground (independent of the library):
 // K_ah = cos²φ / (1 + √(sin(φ + δ) sin φ / cos δ))².

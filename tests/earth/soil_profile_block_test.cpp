@@ -22,32 +22,32 @@ namespace {
 using record_test::TextFile;
 
 // A profile and its parameter block, released with the object.
-struct Profil {
+struct BlockProfil {
   Bodenprofil p;
   ErddruckParameter e;
-  Profil(int n_lasten = 0, int n_boeschungen = 0, int n_schichten = 0) {
+  BlockProfil(int n_lasten = 0, int n_boeschungen = 0, int n_schichten = 0) {
     Init_Bodenprofil(&p, n_lasten, n_boeschungen, n_schichten, nullptr);
     Init_ErddruckParameter(&e, nullptr);
   }
-  ~Profil() { Free_Bodenprofil(&p); }
-  Profil(const Profil&) = delete;
-  Profil& operator=(const Profil&) = delete;
+  ~BlockProfil() { Free_Bodenprofil(&p); }
+  BlockProfil(const BlockProfil&) = delete;
+  BlockProfil& operator=(const BlockProfil&) = delete;
 };
 
-std::string Write(const Profil& x) {
+std::string Write(const BlockProfil& x) {
   TextFile t;
   EXPECT_EQ(Write_Bodenprofil(t.f, &x.p, &x.e), 0);
   return t.Bytes();
 }
 
-int Read(const std::string& text, Profil& x, const BodenprofilHooks* hooks = nullptr) {
+int Read(const std::string& text, BlockProfil& x, const BodenprofilHooks* hooks = nullptr) {
   TextFile t(text);
   return Read_Bodenprofil(t.f, &x.p, &x.e, hooks);
 }
 
 // A wall's profile with surcharges of every kind, a slope, two layers and ground water
 // between them, and every setting away from its default.
-void Fill_Full(Profil& x) {
+void Fill_Full(BlockProfil& x) {
   Bodenprofil& p = x.p;
   p.din4085_ausgabe = 1;
   Bodenlast* l = p.lasten;
@@ -92,10 +92,10 @@ struct BlockTest : earth_test::EarthResetTest {
 };
 
 TEST_F(BlockTest, WriteReadWriteIsIdentical) {
-  Profil a(4, 1, 2);
+  BlockProfil a(4, 1, 2);
   Fill_Full(a);
   const std::string text = Write(a);
-  Profil b(10, 1, 2);  // reading replaces whatever the profile held
+  BlockProfil b(10, 1, 2);  // reading replaces whatever the profile held
   ASSERT_EQ(Read(text, b), 0);
   EXPECT_EQ(Write(b), text);
   ASSERT_EQ(b.p.n_lasten, 4);
@@ -126,11 +126,11 @@ TEST_F(BlockTest, WriteReadWriteIsIdentical) {
 }
 
 TEST_F(BlockTest, EmptyListsAndReadingIntoItself) {
-  Profil a(0, 0, 0);
+  BlockProfil a(0, 0, 0);
   const std::string text = Write(a);
   // A count of 0 is followed directly by the line end.
   EXPECT_NE(text.find("\n 0 \n"), std::string::npos) << text;
-  Profil b(3, 2, 2);
+  BlockProfil b(3, 2, 2);
   ASSERT_EQ(Read(text, b), 0);
   EXPECT_EQ(b.p.n_lasten, 0);
   EXPECT_EQ(b.p.lasten, nullptr);
@@ -139,7 +139,7 @@ TEST_F(BlockTest, EmptyListsAndReadingIntoItself) {
   EXPECT_EQ(Write(b), text);
 
   // The wall's own profile read back from its own block.
-  Profil c(4, 1, 2);
+  BlockProfil c(4, 1, 2);
   Fill_Full(c);
   const std::string voll = Write(c);
   ASSERT_EQ(Read(voll, c), 0);
@@ -148,7 +148,7 @@ TEST_F(BlockTest, EmptyListsAndReadingIntoItself) {
 }
 
 TEST_F(BlockTest, LineEndsAndBlanksDoNotMatter) {
-  Profil a(4, 1, 2);
+  BlockProfil a(4, 1, 2);
   Fill_Full(a);
   const std::string text = Write(a);
   // The version line with its comment stays as it is; every later blank and line end grows.
@@ -159,7 +159,7 @@ TEST_F(BlockTest, LineEndsAndBlanksDoNotMatter) {
     else if (c == '\n') locker += "\r\n\n";
     else locker += c;
   }
-  Profil b;
+  BlockProfil b;
   ASSERT_EQ(Read(locker, b), 0);
   EXPECT_EQ(Write(b), text);
 }
@@ -307,28 +307,28 @@ struct Feld {
   double seit;
   double vorgabe;
   double wert;
-  std::function<double(const Profil&)> get;
+  std::function<double(const BlockProfil&)> get;
 };
 
 std::vector<Feld> Felder() {
   auto L = [](double Bodenlast::*m) {
-    return [m](const Profil& x) { return x.p.lasten[0].*m; };
+    return [m](const BlockProfil& x) { return x.p.lasten[0].*m; };
   };
   auto Li = [](int32_t Bodenlast::*m) {
-    return [m](const Profil& x) { return double(x.p.lasten[0].*m); };
+    return [m](const BlockProfil& x) { return double(x.p.lasten[0].*m); };
   };
   auto B = [](double Boeschungsabschnitt::*m) {
-    return [m](const Profil& x) { return x.p.boeschungen[0].*m; };
+    return [m](const BlockProfil& x) { return x.p.boeschungen[0].*m; };
   };
   auto S = [](double Bodenschicht::*m) {
-    return [m](const Profil& x) { return x.p.schichten[0].*m; };
+    return [m](const BlockProfil& x) { return x.p.schichten[0].*m; };
   };
   auto Si = [](int32_t Bodenschicht::*m) {
-    return [m](const Profil& x) { return double(x.p.schichten[0].*m); };
+    return [m](const BlockProfil& x) { return double(x.p.schichten[0].*m); };
   };
-  auto P = [](double Bodenprofil::*m) { return [m](const Profil& x) { return x.p.*m; }; };
-  auto Pi = [](int32_t Bodenprofil::*m) { return [m](const Profil& x) { return double(x.p.*m); }; };
-  auto E = [](double ErddruckParameter::*m) { return [m](const Profil& x) { return x.e.*m; }; };
+  auto P = [](double Bodenprofil::*m) { return [m](const BlockProfil& x) { return x.p.*m; }; };
+  auto Pi = [](int32_t Bodenprofil::*m) { return [m](const BlockProfil& x) { return double(x.p.*m); }; };
+  auto E = [](double ErddruckParameter::*m) { return [m](const BlockProfil& x) { return x.e.*m; }; };
   return {
       {"DIN 4085 edition", 1.27, 0, 1, Pi(&Bodenprofil::din4085_ausgabe)},
       {"load start", 0, 0, 1.5, L(&Bodenlast::anfang)},
@@ -345,8 +345,9 @@ std::vector<Feld> Felder() {
       {"coefficient method", 1.18, 0, 3, Li(&Bodenlast::beiwert_verfahren)},
       {"distribution shape", 0, 0, 4, Li(&Bodenlast::verteilung)},
       {"keep distribution", 0, 0, 0, Li(&Bodenlast::verteilung_behalten)},
-      {"shape factor top", 1.22, 0, 0.25, [](const Profil& x) { return x.p.lasten[0].form_faktor[0]; }},
-      {"shape factor bottom", 1.22, 0, 0.75, [](const Profil& x) { return x.p.lasten[0].form_faktor[1]; }},
+      {"shape factor top", 1.22, 0, 0.25, [](const BlockProfil& x) { return x.p.lasten[0].form_faktor[0]; }},
+      {"shape factor bottom", 1.22, 0, 0.75,
+       [](const BlockProfil& x) { return x.p.lasten[0].form_faktor[1]; }},
       {"integer 17", 1.12, -1, 7, Li(&Bodenlast::ganzzahl17)},
       {"overburden switch", 1.23, 0, 1, Pi(&Bodenprofil::ueberdeckung_passiv)},
       {"overburden thickness", 1.23, 0, 0.5, P(&Bodenprofil::ueberdeckung_dicke)},
@@ -405,7 +406,7 @@ TEST_F(BlockTest, OlderVersionsGiveTheDefaults) {
   const std::vector<Feld> felder = Felder();
   for (const VersionBlock& v : Version_Blocks) {
     SCOPED_TRACE(v.version);
-    Profil x(10, 1, 2);
+    BlockProfil x(10, 1, 2);
     ASSERT_EQ(Read(v.text, x), 0);
     ASSERT_EQ(x.p.n_lasten, 1);
     ASSERT_EQ(x.p.n_boeschungen, 1);
@@ -417,7 +418,7 @@ TEST_F(BlockTest, OlderVersionsGiveTheDefaults) {
     EXPECT_EQ(x.p.schichten[0].anwendung, 0);
     // Written again, the block is of the current version and reads back the same.
     const std::string neu = Write(x);
-    Profil y;
+    BlockProfil y;
     ASSERT_EQ(Read(neu, y), 0);
     EXPECT_EQ(Write(y), neu);
   }
@@ -427,7 +428,7 @@ TEST_F(BlockTest, OlderVersionsGiveTheDefaults) {
 TEST_F(BlockTest, NewerBlockIsRefusedAndTheProfileKept) {
   std::string text = Version_Blocks[std::size(Version_Blocks) - 1].text;
   text.replace(0, 4, "1.28");
-  Profil x(2, 1, 2);
+  BlockProfil x(2, 1, 2);
   x.p.wasserstand = 7.0;
   EXPECT_EQ(Read(text, x), 1);
   ASSERT_EQ(QWT_Message_Log().size(), 1u);
@@ -444,7 +445,7 @@ TEST_F(BlockTest, NewerBlockIsRefusedAndTheProfileKept) {
 
 // The profile of the damage tests: four surcharges, two slope segments, two layers.
 std::string Full_Block() {
-  Profil a(4, 2, 2);
+  BlockProfil a(4, 2, 2);
   Fill_Full(a);
   a.p.boeschungen[1].berme = 0.5;
   a.p.boeschungen[1].breite = 2.0;
@@ -461,7 +462,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // After a failed read the profile is still whole: counts and arrays agree, so that writing and
 // releasing it touch only owned memory (the sanitizer build checks the release).
-void Expect_Whole(const Profil& x) {
+void Expect_Whole(const BlockProfil& x) {
   EXPECT_EQ(x.p.n_lasten > 0, x.p.lasten != nullptr);
   EXPECT_EQ(x.p.n_boeschungen > 0, x.p.boeschungen != nullptr);
   EXPECT_EQ(x.p.n_schichten > 0, x.p.schichten != nullptr);
@@ -488,7 +489,7 @@ TEST_F(BlockTest, MissingItemLineIsAFailure) {
       std::string kurz;
       for (std::size_t k = 0; k < lines.size(); ++k)
         if (k != fall.line) kurz += lines[k];
-      Profil x(1, 1, 1);
+      BlockProfil x(1, 1, 1);
       EXPECT_EQ(Read(kurz + danach + text, x), 1);
       Expect_Whole(x);
     }
@@ -497,7 +498,7 @@ TEST_F(BlockTest, MissingItemLineIsAFailure) {
   std::string ohne;
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (k != 10) ohne += lines[k];
-  Profil y;
+  BlockProfil y;
   EXPECT_EQ(Read(ohne + text, y), 1);
 }
 
@@ -507,7 +508,7 @@ TEST_F(BlockTest, TruncatedBlockFailsAndKeepsTheProfileWhole) {
   const std::string text = Full_Block();
   int erfolge = 0;
   for (std::size_t n = 0; n < text.size(); ++n) {
-    Profil x(2, 1, 2);
+    BlockProfil x(2, 1, 2);
     const int r = Read(text.substr(0, n), x);
     if (r == 0) {
       ++erfolge;
@@ -523,7 +524,7 @@ TEST_F(BlockTest, TruncatedBlockFailsAndKeepsTheProfileWhole) {
 
 TEST_F(BlockTest, BadTokensAndCountsFail) {
   const std::string gut = Version_Blocks[std::size(Version_Blocks) - 1].text;
-  Profil ok;
+  BlockProfil ok;
   ASSERT_EQ(Read(gut, ok), 0);
   const struct {
     const char* alt;
@@ -544,7 +545,7 @@ TEST_F(BlockTest, BadTokensAndCountsFail) {
     const std::size_t at = text.find(f.alt);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::strlen(f.alt), f.neu);
-    Profil x(1, 1, 1);
+    BlockProfil x(1, 1, 1);
     EXPECT_EQ(Read(text, x), 1);
     Expect_Whole(x);
   }
@@ -552,7 +553,7 @@ TEST_F(BlockTest, BadTokensAndCountsFail) {
 
 // A write that fails anywhere (the medium full after any number of bytes) is reported.
 TEST_F(BlockTest, FailedWriteIsReported) {
-  Profil a(4, 1, 2);
+  BlockProfil a(4, 1, 2);
   Fill_Full(a);
   const std::string text = Write(a);
   std::vector<char> puffer(text.size() + 16);
@@ -565,7 +566,7 @@ TEST_F(BlockTest, FailedWriteIsReported) {
   }
   EXPECT_EQ(Write_Bodenprofil(nullptr, &a.p, &a.e), 1);
   // A released profile (counts kept, arrays gone) is not written as if it held items.
-  Profil b(2, 0, 1);
+  BlockProfil b(2, 0, 1);
   Clear_Bodenprofil(&b.p, b.p.n_schichten);
   TextFile t;
   EXPECT_EQ(Write_Bodenprofil(t.f, &b.p, &b.e), 1);
@@ -606,7 +607,7 @@ TEST_F(BlockTest, HooksWriteAndReadTheirOwnFields) {
   EXPECT_EQ(q.anwendung, 43);
   // Without the hooks the same block is out of step: the layer's own field is taken for the
   // next layer's thickness, and an int field meets a double.
-  Profil ohne;
+  BlockProfil ohne;
   EXPECT_EQ(Read(text, ohne), 1);
   // A read hook that fails fails the block.
   h.profil_read = Profile_Read_Fails;

@@ -19,19 +19,21 @@
 #include <cstring>
 #include <vector>
 
+#include "coulomb_wedge.h"
+
 namespace {
 
-constexpr double Rad = 0.017453292519943295;
+using wedge::Rad;
 double Tand(double deg) { return std::tan(deg * Rad); }
 
-struct Schicht {
+struct AuflastSchicht {
   double h, phi, delta = 0.0, alpha = 0.0;
 };
 
 class Auflast : public ErddruckLauf {
  protected:
   // Profile of the layers, DIN 4085:2017, no water, active pressure, one surcharge item.
-  Bodenlast& Profil(const std::vector<Schicht>& s, double fuss) {
+  Bodenlast& Profil(const std::vector<AuflastSchicht>& s, double fuss) {
     Free_Bodenprofil(&p);
     Init_Bodenprofil(&p, 2, 0, int(s.size()), nullptr);
     p.din4085_ausgabe = 1;

@@ -11,20 +11,20 @@
 
 namespace {
 
-struct Fall {
+struct KeilFall {
   double alpha, beta, delta, phi;
 };
 
 // Wall inclinations of both signs, rising and falling ground, with and without wall friction.
-constexpr Fall Faelle[] = {
+constexpr KeilFall Faelle[] = {
     {0, 0, 0, 30},   {0, 0, 20, 30},  {10, 0, 20, 30},  {-10, 0, 20, 30}, {0, 15, 20, 30},
     {10, 15, 20, 30}, {-10, 15, 20, 30}, {10, -15, 10, 25}, {-15, 10, 0, 35}, {5, 20, 15, 27.5},
 };
 
-class Keil : public ::testing::TestWithParam<Fall> {};
+class Keil : public ::testing::TestWithParam<KeilFall> {};
 
 TEST_P(Keil, ActiveSoilWeightAndSlidingAngleAreTheWedgeMaximum) {
-  const Fall f = GetParam();
+  const KeilFall f = GetParam();
   double theta = 0;
   const double K = wedge::K(true, wedge::Weight, f.alpha, f.beta, f.delta, f.phi, &theta);
   EXPECT_NEAR(Calc_Kgh_MuellerBreslau(1, f.alpha, f.beta, f.delta, f.phi), K, 1e-6);
@@ -32,7 +32,7 @@ TEST_P(Keil, ActiveSoilWeightAndSlidingAngleAreTheWedgeMaximum) {
 }
 
 TEST_P(Keil, PassiveSoilWeightAndSlidingAngleAreTheWedgeMinimum) {
-  const Fall f = GetParam();
+  const KeilFall f = GetParam();
   double theta = 0;
   const double K = wedge::K(false, wedge::Weight, f.alpha, f.beta, f.delta, f.phi, &theta);
   EXPECT_NEAR(Calc_Kgh_MuellerBreslau(0, f.alpha, f.beta, f.delta, f.phi), K, 1e-6 * K);
@@ -42,7 +42,7 @@ TEST_P(Keil, PassiveSoilWeightAndSlidingAngleAreTheWedgeMinimum) {
 // The surcharge p per m² of horizontal projection loads the wedge with p times the
 // projection of its ground surface: K_aph = K_agh cos α cos β / cos(α + β) for this α.
 TEST_P(Keil, ActiveSurchargeIsTheWedgeMaximum) {
-  const Fall f = GetParam();
+  const KeilFall f = GetParam();
   const double K = wedge::K(true, wedge::Surcharge, f.alpha, f.beta, f.delta, f.phi);
   EXPECT_NEAR(Calc_Kaph(1, f.alpha, f.beta, f.delta, f.phi), K, 1e-6);
   EXPECT_NEAR(Calc_Kaph(0, f.alpha, f.beta, f.delta, f.phi), K, 1e-6);
@@ -51,7 +51,7 @@ TEST_P(Keil, ActiveSurchargeIsTheWedgeMaximum) {
 // Wedge factors: horizontal wall force per unit of a vertical load, or of a horizontal load
 // pushing the wedge towards the wall, on the wedge of the soil weight's sliding surface.
 TEST_P(Keil, WedgeFactorsAreTheWallForcePerUnitLoad) {
-  const Fall f = GetParam();
+  const KeilFall f = GetParam();
   double theta = 0;
   wedge::K(true, wedge::Weight, f.alpha, f.beta, f.delta, f.phi, &theta);
   const double V = wedge::Wall_Force_H(true, f.alpha, f.delta, f.phi, theta, 0.0, -1.0, false);
@@ -60,12 +60,12 @@ TEST_P(Keil, WedgeFactorsAreTheWallForcePerUnitLoad) {
   EXPECT_NEAR(Calc_Keilbeiwert_Horizontal(0, f.alpha, f.beta, f.delta, f.phi), H, 1e-5);
 }
 
-std::string Name(const ::testing::TestParamInfo<Fall>& i) {
+std::string Name(const ::testing::TestParamInfo<KeilFall>& i) {
   auto z = [](double v) {
     std::string t = std::to_string(static_cast<int>(std::lround(std::fabs(v) * 10)));
     return (v < 0 ? "m" : "") + t;
   };
-  const Fall& f = i.param;
+  const KeilFall& f = i.param;
   return "a" + z(f.alpha) + "_b" + z(f.beta) + "_d" + z(f.delta) + "_p" + z(f.phi);
 }
 

@@ -41,7 +41,7 @@ class DinGruppenTest : public options_test::StbSeitenTest {
 };
 
 // Every group of the lower page switched on, as the cases below start from.
-void Alles_An() {
+void Alle_Din_Gruppen_An() {
   seite.din_querschnittsausnutzung = 1;
   seite.din_brandbemessung = 1;
   seite.din_rissnachweis = 1;
@@ -98,7 +98,7 @@ TEST_F(DinGruppenTest, WhatTheLowerGroupsShowByProductAndSwitches) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Produkt(f.produkt);
-    Alles_An();
+    Alle_Din_Gruppen_An();
     f.schalter();
     Zeichnen();
     for (const std::string& t : f.da) EXPECT_TRUE(Zeigt(t)) << "missing: " << t;
@@ -116,7 +116,7 @@ TEST_F(DinGruppenTest, GroupsAProductLacksAreStoredOff) {
                         Fall{32, 1, 1, 1}, Fall{220, 1, 1, 0}}) {
     SCOPED_TRACE(f.produkt);
     Produkt(f.produkt);
-    Alles_An();
+    Alle_Din_Gruppen_An();
     Zeichnen();
     EXPECT_EQ(seite.din_ermuedung, f.ermuedung);
     EXPECT_EQ(seite.din_spannungsnachweis, f.spannung);
@@ -229,7 +229,7 @@ TEST_F(DinGruppenTest, BeamFireSides) {
 // 94 ends with fatigue, stresses and deflection off and the DIN values in the Eurocode 2 set.
 TEST_F(DinGruppenTest, ColumnOf94CarriesTheDinValuesOver) {
   Produkt(94);
-  Alles_An();
+  Alle_Din_Gruppen_An();
   seite.din_fck = 33.0;
   seite.ec_fck = 0.0;
   Zeichnen();

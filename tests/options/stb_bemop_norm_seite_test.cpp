@@ -45,7 +45,7 @@ namespace {
 
 // One case of what a page shows: the product, the switches set after loading it, the texts that
 // must be there and the texts that must not.
-struct Fall {
+struct NormFall {
   const char* name;
   int produkt;
   std::function<void()> schalter;
@@ -55,8 +55,8 @@ struct Fall {
 // The reduction factor's label as the tests read texts (the sheet font shows 0xE0 as α).
 std::string Alpha() { return cp850::To_Utf8(std::string(1, cp850::Alpha_Text)); }
 
-const std::vector<Fall>& Din_Faelle();
-const std::vector<Fall>& Ec2_Faelle();
+const std::vector<NormFall>& Din_Faelle();
+const std::vector<NormFall>& Ec2_Faelle();
 
 // A page under test: its standard's set of page fields, its drawing function, and the values
 // worked out by hand for it in the comments of the tests below.
@@ -66,7 +66,7 @@ struct NormSeite {
   void (*zeichnen)(int area, int page_kind);
   void (*neuberechnung_vergessen)();
   const char* schnappschuss;             // prefix of the snapshot files
-  const std::vector<Fall>& (*faelle)();  // what the page shows
+  const std::vector<NormFall>& (*faelle)();  // what the page shows
   double ecm_fck20, ecm_fck25;           // E_cm of the free grade, MN/m²
   double phi, phi_toleranz;              // φ(∞, t0) of C20/25 with the sub-form's defaults
   int linke_spalte;                      // width of the left column whose fields have rows of their own
@@ -169,8 +169,8 @@ class Ec2SeiteTest : public NormSeiteBasis {
 INSTANTIATE_TEST_SUITE_P(Normen, StbNormSeiteTest, ::testing::Values(&DIN, &EC2),
                          [](const ::testing::TestParamInfo<const NormSeite*>& i) { return std::string(i.param->name); });
 
-const std::vector<Fall>& Din_Faelle() {
-  static const std::vector<Fall> faelle = {
+const std::vector<NormFall>& Din_Faelle() {
+  static const std::vector<NormFall> faelle = {
       {"wall, creep off", 56, [] { seite.din_kriechen = 0; },
        {"Nachweise nach DIN 1045-1", "Betongüte", Alpha(), "Abminderungsbeiwert", "Kriechen und Schwinden", "Längs-",
         "Biegebemessung", "Mindest-", "für Wände", "Schubbemessung", "Schub-", "innerer", "z aus Biegebemessung",
@@ -287,8 +287,8 @@ const std::vector<Fall>& Din_Faelle() {
   return faelle;
 }
 
-const std::vector<Fall>& Ec2_Faelle() {
-  static const std::vector<Fall> faelle = {
+const std::vector<NormFall>& Ec2_Faelle() {
+  static const std::vector<NormFall> faelle = {
       {"wall, creep off", 56, [] { seite.ec_kriechen = 0; },
        {"Nachweise nach EC 2", "Betongüte", "Kriechen und Schwinden", "Längs-", "Biegebemessung", "Mindest-",
         "für Wände", "Schubbemessung", "Schub-", "innerer", "z aus Biegebemessung", "OHNE min V", "Druck-",
@@ -456,7 +456,7 @@ TEST_F(Ec2SeiteTest, ProductFlags) {
 
 // What the page shows, by product and switches: texts that must be there and texts that must not.
 TEST_P(StbNormSeiteTest, WhatThePageShowsByProductAndSwitches) {
-  for (const Fall& f : N().faelle()) {
+  for (const NormFall& f : N().faelle()) {
     SCOPED_TRACE(f.name);
     Produkt(f.produkt);
     f.schalter();

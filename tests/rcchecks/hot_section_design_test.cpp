@@ -21,7 +21,7 @@
 namespace {
 
 // Temperatures across the section at y = 0, 5, ..., 30 cm from the exposed left face.
-constexpr double Profil[7] = {800, 600, 400, 300, 200, 100, 50};
+constexpr double Temperaturprofil[7] = {800, 600, 400, 300, 200, 100, 50};
 
 // Rectangle b = 30, h = 60 cm, layers 5 cm from the faces with their bars on the axis of
 // symmetry (d_s = b/2), C30/37, B500 (hot rolled), EN 1992-1-1; exposed on its left face for
@@ -73,8 +73,8 @@ class HotDesign : public rcchecks_test::RcchecksResetTest {
     Free_StbMaterialSatz(&satz.Materialsatz);
     RcchecksResetTest::TearDown();
   }
-  // A grid of 7 × 7 nodes (spacing 5 across, 10 along) with the temperatures of `Profil`, put
-  // into the store under the inputs the hot design asks for.
+  // A grid of 7 × 7 nodes (spacing 5 across, 10 along) with the temperatures of
+  // `Temperaturprofil`, put into the store under the inputs the hot design asks for.
   void Lege_Profil_Ab() {
     Brandbemessung s;
     ASSERT_TRUE(Fill_Brandbemessung_Satz(&satz, &s));
@@ -88,7 +88,7 @@ class HotDesign : public rcchecks_test::RcchecksResetTest {
         c.nummer = j * 7 + i + 1;
         c.art = ZELLE_BETON;
         c.y = 5.0 * i, c.z = 10.0 * j;
-        c.temperatur = Profil[i];
+        c.temperatur = Temperaturprofil[i];
         c.links = i > 0 ? j * 7 + i - 1 : -1;
         c.rechts = i < 6 ? j * 7 + i + 1 : -1;
         c.unten = j > 0 ? (j - 1) * 7 + i : -1;

@@ -34,7 +34,7 @@ struct Fuge : ::testing::Test {
 };
 
 // fctd as the shear design takes it: 0.85 · 0.7 · 2.9/1.5 = 1.150333 N/mm².
-constexpr double fctd = 0.85 * 0.7 * 2.9 / 1.5;
+constexpr double fctd_C30 = 0.85 * 0.7 * 2.9 / 1.5;
 constexpr double fyd = 500 / 1.15;
 
 // Rough joint (c = 0.4, μ = 0.7), bi = bw = 300 mm, β = 1, EN 1992-1-1 (6.24), (6.25):
@@ -49,16 +49,16 @@ TEST_F(Fuge, RoughJointEnRecommended) {
     double vRdi0;  // N/mm
     int bits;
   } cases[] = {
-      {0, 0.4 * fctd * 300, 0},                      // 138.04
-      {-100, 0.7 * 300 * (100.0 / 300) + 0.4 * fctd * 300, 0},  // σn = 0.333: + 70
-      {50, 0.0, SCHUB_FUGE_3},                       // tension: σn = 0, no cohesion
+      {0, 0.4 * fctd_C30 * 300, 0},                                 // 138.04
+      {-100, 0.7 * 300 * (100.0 / 300) + 0.4 * fctd_C30 * 300, 0},  // σn = 0.333: + 70
+      {50, 0.0, SCHUB_FUGE_3},                                      // tension: σn = 0, no cohesion
   };
   for (const Case& c : cases) {
     s.nEd_i = c.nEd_i;
     s.beta = 1.0;
     const int bits = Calc_Schubbemessung(1, &s);
     EXPECT_EQ(bits & (SCHUB_FUGE_3 | SCHUB_NICHT_BEMESSEN | SCHUB_OHNE_BUEGEL), c.bits) << c.nEd_i;
-    EXPECT_NEAR(s.fctd, fctd, 1e-12);
+    EXPECT_NEAR(s.fctd, fctd_C30, 1e-12);
     const double vEdi = 200000.0 / 495;
     EXPECT_NEAR(s.Fuge_Ergebnis[0], vEdi, 1e-9);
     EXPECT_NEAR(s.Fuge_Ergebnis[1], c.vRdi0, 1e-9) << c.nEd_i;

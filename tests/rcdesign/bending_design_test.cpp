@@ -61,7 +61,7 @@ class BendingDesign : public rcdesign_test::RcdesignResetTest {
   BewehrungsErgebnis e{};
 };
 
-struct Fall {
+struct BiegeFall {
   const char* name;
   double fck, h, d, M, N, xi_lim;
   double As_zug, As_druck;  // cm², hand values (tension and compression layer)
@@ -86,7 +86,7 @@ struct Fall {
 //     carries Fc + F = 1290.2 + 189.2 kN → As1 = 34.03 cm²; the compression layer at z = 0.05 m
 //     has ε = −3.5 + 0.05 (3.5 + 4.278) / 0.25 = −1.944 ‰, σ = 388.9 MN/m², so
 //     As2 = 189.2 / 388.9 = 4.864 cm².
-const Fall Faelle[] = {
+const BiegeFall Faelle[] = {
     {"MEd100", 25.0, 0.30, 0.25, 100.0, 0.0, 0.617, 9.807, 0.0},
     {"MEd50", 25.0, 0.30, 0.25, 50.0, 0.0, 0.617, 4.751, 0.0},
     {"MEd100_NEd-200", 25.0, 0.30, 0.25, 100.0, -200.0, 0.617, 7.339, 0.0},
@@ -104,7 +104,7 @@ void Erwarte_Flaeche(double ist_m2, double soll_cm2) {
 }
 
 TEST_F(BendingDesign, HandValuesOfTheParabolaRectangleBlock) {
-  for (const Fall& f : Faelle) {
+  for (const BiegeFall& f : Faelle) {
     SCOPED_TRACE(f.name);
     StbQuerschnittKontext k = Rechteck(f.h, f.h - f.d, f.h - f.d, f.fck, f.xi_lim);
     const int rc = Calc_Erforderliche_Bewehrung(&k, f.N, f.M, 1.0, 0, &e);
@@ -132,7 +132,7 @@ TEST_F(BendingDesign, StrainsOfTheFirstCase) {
 }
 
 TEST_F(BendingDesign, NegativeMomentDesignsTheOtherFaceWithTheSameNumbers) {
-  for (const Fall& f : Faelle) {
+  for (const BiegeFall& f : Faelle) {
     SCOPED_TRACE(f.name);
     StbQuerschnittKontext k = Rechteck(f.h, f.h - f.d, f.h - f.d, f.fck, f.xi_lim);
     ASSERT_EQ(Calc_Erforderliche_Bewehrung(&k, f.N, f.M, 1.0, 0, &e), 0);

@@ -38,14 +38,14 @@ Spannungen Spannungen_von(int art, double h, double bw, double hf, double bf, do
 constexpr double pi = std::numbers::pi;
 
 // Each case with its closed form (cm, cm², cm⁴).
-struct Fall {
+struct BruttoFall {
   const char* name;
   int art;
   double h, bw, hf, bf, hf2, bf2;
   double A, I, zs, I2;
 };
 
-const Fall Faelle[] = {
+const BruttoFall Faelle[] = {
     // Rectangle 20 × 100: A = 2000, zs = 10, I = 100·20³/12 = 66666.67, I2 = 20·100³/12.
     {"Rechteck", 0, 20, 100, 0, 0, 0, 0, 2000, 100.0 * 8000 / 12, 10, 20.0 * 1e6 / 12},
     // T-section h 60, web 30, flange 15 × 100: A = 1500 + 1350 = 2850;
@@ -78,7 +78,7 @@ const Fall Faelle[] = {
 };
 
 TEST(GrossSection, ValuesOfTheStandardSectionsAgainstClosedForms) {
-  for (const Fall& f : Faelle) {
+  for (const BruttoFall& f : Faelle) {
     SCOPED_TRACE(f.name);
     int rc = -1;
     const Werte w = Werte_von(f.art, f.h, f.bw, f.hf, f.bf, f.hf2, f.bf2, &rc);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double fyd = 500000.0 / 1.15;
+constexpr double fyd_B500 = 500000.0 / 1.15;
 constexpr double As_min = 2.9 * (1.0 * 0.25 * 0.25 / 6.0) / (500.0 * 0.9 * 0.21);
 constexpr double MRd_min = 28.504;  // kNm, by hand above
 
@@ -35,7 +35,7 @@ class MinimumReinforcement : public rcdesign_test::RcdesignResetTest {
     k.Lage2_z = 0.21;
     k.Betongesetz.fc = 17000.0;
     for (StbStahlGesetz& s : k.Stahlgesetz) {
-      s.fy_z = s.fy_d = fyd;
+      s.fy_z = s.fy_d = fyd_B500;
       s.k_z = s.k_d = 1.0;
       s.eps_u_z = s.eps_u_d = 0.025;
       s.E_z = s.E_d = 2.0e8;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 struct Aufbau : rcdesign_test::RcdesignResetTest {
   StbBemessungsSatz satz{};
   StbQuerschnittKontext ctx{};
@@ -32,7 +30,7 @@ struct Aufbau : rcdesign_test::RcdesignResetTest {
     RcdesignResetTest::TearDown();
   }
 
-  void Querschnitt(int art, std::initializer_list<double> abm, double d1 = 0.0, double d2 = 0.0) {
+  void Setze_Querschnitt(int art, std::initializer_list<double> abm, double d1 = 0.0, double d2 = 0.0) {
     satz.Querschnittstyp = art;
     int i = 0;
     for (double a : abm) satz.Abmessungen[i++] = a;
@@ -88,13 +86,13 @@ TEST_F(Aufbau, GrossValuesOfTheSectionKinds) {
       {"I-Profil unsymmetrisch", 2, {80, 15, 20, 20, 60, 40}, 5431666.0 + 2.0 / 3.0 - 96500.0 * 96500.0 / 2600,
        96500.0 / 2600},
       // Circle r 30: π 30⁴/4 = 636172.51, zs = r.
-      {"Kreis", 3, {30, 0}, pi * 810000 / 4, 30},
+      {"Kreis", 3, {30, 0}, std::numbers::pi * 810000 / 4, 30},
       // Ring r 30, ri 20: π (60⁴ − 40⁴)/64 = 510508.81.
-      {"Kreisring", 3, {30, 20}, pi * (12960000 - 2560000) / 64, 30},
+      {"Kreisring", 3, {30, 20}, std::numbers::pi * (12960000 - 2560000) / 64, 30},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Querschnitt(f.art, f.abm, 3, 4);
+    Setze_Querschnitt(f.art, f.abm, 3, 4);
     EXPECT_EQ(Set_Bruttowerte_Bemessung(&satz, &ctx), 1);
     EXPECT_NEAR(satz.Traegheitsmoment, f.I_cm4 * 1e-4, 1e-9 * f.I_cm4 * 1e-4);
     EXPECT_NEAR(satz.Schwerpunktabstand, f.zs, 1e-12 * f.zs);
@@ -104,12 +102,12 @@ TEST_F(Aufbau, GrossValuesOfTheSectionKinds) {
 
 TEST_F(Aufbau, GrossValuesOfDegenerateSections) {
   // A ring whose inner radius is below 0.001 cm is a full circle.
-  Querschnitt(3, {30, 0.0005}, 3, 4);
+  Setze_Querschnitt(3, {30, 0.0005}, 3, 4);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
-  EXPECT_DOUBLE_EQ(satz.Traegheitsmoment, pi * 810000 / 4 * 1e-4);
+  EXPECT_DOUBLE_EQ(satz.Traegheitsmoment, std::numbers::pi * 810000 / 4 * 1e-4);
 
   // A T-section without flange width has no gross values: I, zs and the centroid are 0.
-  Querschnitt(1, {60, 15, 0, 30, 0}, 3, 4);
+  Setze_Querschnitt(1, {60, 15, 0, 30, 0}, 3, 4);
   ctx.Bezugsachse = 0.3;
   EXPECT_EQ(Set_Bruttowerte_Bemessung(&satz, &ctx), 1);
   EXPECT_EQ(satz.Traegheitsmoment, 0.0);
@@ -117,14 +115,14 @@ TEST_F(Aufbau, GrossValuesOfDegenerateSections) {
   EXPECT_EQ(ctx.Bezugsachse, 0.0);
 
   // The same for an I-section whose web has no height (flanges as deep as the section).
-  Querschnitt(2, {20, 10, 10, 20, 50, 50}, 3, 4);
+  Setze_Querschnitt(2, {20, 10, 10, 20, 50, 50}, 3, 4);
   ctx.Bezugsachse = 0.3;
   EXPECT_EQ(Set_Bruttowerte_Bemessung(&satz, &ctx), 1);
   EXPECT_EQ(satz.Traegheitsmoment, 0.0);
   EXPECT_EQ(ctx.Bezugsachse, 0.0);
 
   // Kind 4 computes nothing and keeps what stands.
-  Querschnitt(4, {20, 0, 0, 100});
+  Setze_Querschnitt(4, {20, 0, 0, 100});
   satz.Traegheitsmoment = 7.0;
   satz.Schwerpunktabstand = 8.0;
   ctx.Bezugsachse = 0.09;
@@ -137,7 +135,7 @@ TEST_F(Aufbau, GrossValuesOfDegenerateSections) {
 TEST_F(Aufbau, TwoLayersBecomeTwoPoints) {
   // Rectangle h 20 with the layers 3 cm from the top and 4 cm from the bottom: the lower
   // layer (0.16 m) is point 0 with area 0, the upper (0.03 m) point 1 with area 1.
-  Querschnitt(0, {20, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(0, {20, 0, 0, 100}, 3, 4);
   satz.Lagenflaechen[0] = 5e-4;
   satz.Lagenflaechen[1] = 2e-4;
   Set_Bewehrungspunkte(&satz, &ctx);
@@ -154,7 +152,7 @@ TEST_F(Aufbau, TwoLayersBecomeTwoPoints) {
 // the outer face: rings of 0.24 m and 0.25 m around the centroid 0.30 m.
 struct Ringe : Aufbau {
   void Bauen(double A_aussen, double A_innen) {
-    Querschnitt(3, {30, 20}, 4, 5);
+    Setze_Querschnitt(3, {30, 20}, 4, 5);
     satz.Lagenflaechen[0] = A_aussen;
     satz.Lagenflaechen[1] = A_innen;
     Set_Bruttowerte_Bemessung(&satz, &ctx);
@@ -180,7 +178,7 @@ TEST_F(Ringe, EqualAreasGiveTwoFullRings) {
   // Inner bars first: bar 8 of 32 at a quarter turn lies r below the centroid.
   EXPECT_NEAR(Bewehrungspunkte.z[8], 0.30 + 0.24, 1e-15);
   EXPECT_NEAR(Bewehrungspunkte.z[32 + 8], 0.30 + 0.25, 1e-15);
-  EXPECT_NEAR(Bewehrungspunkte.z[32 + 4], 0.30 + 0.25 * std::sin(pi / 4), 1e-15);
+  EXPECT_NEAR(Bewehrungspunkte.z[32 + 4], 0.30 + 0.25 * std::sin(std::numbers::pi / 4), 1e-15);
   EXPECT_EQ(Bewehrungspunkte.A[0], 1e-4);
   EXPECT_DOUBLE_EQ(ctx.Lage1_z, 0.05);
   EXPECT_DOUBLE_EQ(ctx.Lage2_z, 0.55);
@@ -191,7 +189,7 @@ TEST_F(Ringe, InnerBarCountFollowsTheAreaRatio) {
   Bauen(32e-4, 0.3 * 32e-4);
   ASSERT_EQ(Bewehrungspunkte.Anzahl, 9 + 32);
   EXPECT_DOUBLE_EQ(Bewehrungspunkte.A[0], 0.3 * 32e-4 / 9);
-  EXPECT_NEAR(Bewehrungspunkte.z[2], 0.30 + 0.24 * std::sin(2 * 2 * pi / 9), 1e-15);
+  EXPECT_NEAR(Bewehrungspunkte.z[2], 0.30 + 0.24 * std::sin(2 * 2 * std::numbers::pi / 9), 1e-15);
   EXPECT_DOUBLE_EQ(Bewehrungspunkte.A[9], 1e-4);
   EXPECT_NEAR(Bewehrungspunkte.z[9], 0.30, 1e-15);
 
@@ -213,7 +211,7 @@ TEST_F(Ringe, InnerBarCountFollowsTheAreaRatio) {
 
 TEST_F(Aufbau, PlateCombinationsTakeTheLayersOfTheirDirection) {
   // Slab h 30: first direction 3 cm from the top and 4 cm from the bottom, second 5 and 6.
-  Querschnitt(5, {30, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(5, {30, 0, 0, 100}, 3, 4);
   satz.Achsabstand_Richtung2[0] = 5;
   satz.Achsabstand_Richtung2[1] = 6;
   for (int k = 0; k < 4; ++k) satz.Lagenflaechen[k] = (k + 1) * 1e-4;
@@ -267,7 +265,7 @@ TEST_F(Aufbau, CrackingMomentsOfARectangle) {
   // C25/30, fctm = 2.6 MN/m²; rectangle 20 × 100: W = 100·20²/6 = 6666.67 cm³,
   // Mcr = 2.6 · 6666.67 · 1e-3 = 17.333 kNm on both sides.
   satz.Materialsatz.beton[0].fctm = 2.6;
-  Querschnitt(0, {20, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(0, {20, 0, 0, 100}, 3, 4);
   Lasten(3);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   ASSERT_EQ(Set_Rissmoment_Kombinationen(&satz, 2, 1), 0);
@@ -287,7 +285,7 @@ TEST_F(Aufbau, CrackingMomentsOfATAndACircle) {
   // T h 60 (flange 15 × 100, web 30): I = 895411.18 cm⁴, zs = 21.7105, h − zs = 38.2895:
   // bottom 2.9 · 895411.18/38.2895 · 1e-3 = 67.817 kNm, top −2.9 · 895411.18/21.7105 · 1e-3
   // = −119.605 kNm.
-  Querschnitt(1, {60, 15, 0, 30, 100}, 3, 4);
+  Setze_Querschnitt(1, {60, 15, 0, 30, 100}, 3, 4);
   Lasten(2);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   ASSERT_EQ(Set_Rissmoment_Kombinationen(&satz, 2, 2), 0);
@@ -298,7 +296,7 @@ TEST_F(Aufbau, CrackingMomentsOfATAndACircle) {
   // Circle r 30: the depth is the diameter 60, W = π r³/4 = 21205.75 cm³ on both sides,
   // Mcr = 2.9 · 21205.75 · 1e-3 = 61.497 kNm.
   Free_StbLastkombinationen(&satz);
-  Querschnitt(3, {30, 0}, 4, 5);
+  Setze_Querschnitt(3, {30, 0}, 4, 5);
   Lasten(2);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   ASSERT_EQ(Set_Rissmoment_Kombinationen(&satz, 2, 1), 0);
@@ -312,7 +310,7 @@ TEST_F(Aufbau, CrackingMomentsOfThePlateKinds) {
   for (int art : {5, 6, 7}) {
     SCOPED_TRACE(art);
     Free_StbLastkombinationen(&satz);
-    Querschnitt(art, {30, 0, 0, 100}, 3, 4);
+    Setze_Querschnitt(art, {30, 0, 0, 100}, 3, 4);
     Lasten(6);
     Set_Bruttowerte_Bemessung(&satz, &ctx);
     ASSERT_EQ(Set_Rissmoment_Kombinationen(&satz, 4, 1), 0);
@@ -334,7 +332,7 @@ TEST_F(Aufbau, CrackingMomentsOfThePlateKinds) {
 
 TEST_F(Aufbau, CrackingMomentsOnlyWhereTheStandardAsksForThem) {
   satz.Materialsatz.beton[0].fctm = 2.6;
-  Querschnitt(0, {20, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(0, {20, 0, 0, 100}, 3, 4);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   NadEc2* nad = satz.Materialsatz.nad;
   ASSERT_NE(nad, nullptr);
@@ -379,7 +377,7 @@ TEST_F(Aufbau, CrackingMomentsOnlyWhereTheStandardAsksForThem) {
 
 TEST_F(Aufbau, CrackingMomentsRefusedWithoutRoomOrConcrete) {
   satz.Materialsatz.beton[0].fctm = 2.6;
-  Querschnitt(0, {20, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(0, {20, 0, 0, 100}, 3, 4);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   // Fewer combinations than layers: refused, nothing written.
   Lasten(1);
@@ -402,7 +400,7 @@ TEST_F(Aufbau, CrackingMomentsRefusedWithoutRoomOrConcrete) {
 TEST_F(Aufbau, CrackingMomentOfASectionWithoutGrossValuesIsZero) {
   // T without flange: I = zs = 0, so neither side has a lever; the moments are 0, not NaN.
   satz.Materialsatz.beton[0].fctm = 2.6;
-  Querschnitt(1, {60, 15, 0, 30, 0}, 3, 4);
+  Setze_Querschnitt(1, {60, 15, 0, 30, 0}, 3, 4);
   Lasten(2);
   Set_Bruttowerte_Bemessung(&satz, &ctx);
   ASSERT_EQ(Set_Rissmoment_Kombinationen(&satz, 2, 1), 0);
@@ -413,7 +411,7 @@ TEST_F(Aufbau, CrackingMomentOfASectionWithoutGrossValuesIsZero) {
 TEST_F(Aufbau, WholeBuildUpInItsOrder) {
   // Rectangle 20 × 100, fctm 2.6, mode 1: values, points, law block and cracking moments.
   satz.Materialsatz.beton[0].fctm = 2.6;
-  Querschnitt(0, {20, 0, 0, 100}, 3, 4);
+  Setze_Querschnitt(0, {20, 0, 0, 100}, 3, 4);
   satz.Lagenflaechen[0] = 3e-4;
   satz.Lagenflaechen[1] = 1e-4;
   satz.Gesetzwerte[2] = 5.0;

@@ -34,7 +34,7 @@
 
 namespace {
 
-struct Last {
+struct Lastpaar {
   double N, M;
 };
 
@@ -59,13 +59,13 @@ class SectionDesign : public rcdesign_test::RcdesignResetTest {
     RcdesignResetTest::TearDown();
   }
 
-  void Lasten(std::initializer_list<Last> lasten) {
+  void Lasten(std::initializer_list<Lastpaar> lasten) {
     const int n = static_cast<int>(lasten.size());
     ASSERT_EQ(Create_StbLastkombinationen(&satz.Lastkombinationen, n), -1);
     ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, n), -1);
     satz.Anzahl_Lastkombinationen = n;
     int i = 0;
-    for (const Last& l : lasten) {
+    for (const Lastpaar& l : lasten) {
       satz.Lastkombinationen[i].Faktor = 1.0;
       satz.Lastkombinationen[i].N = l.N;
       satz.Lastkombinationen[i].M = l.M;

@@ -12,13 +12,16 @@
 
 namespace {
 
-constexpr double h = 0.2, a = 0.0, b = 0.16, c = 0.2, d = (1.0 - 2.0 / 3.5) * 0.2;
+constexpr double h = 0.2, a_Druckrand = 0.0, b_Stahl = 0.16, c_Zugrand = 0.2,
+                 d_Pivot_C = (1.0 - 2.0 / 3.5) * 0.2;
 constexpr double esu = 0.005, ec2 = -0.002, ecu = -0.0035;
 
-double Bei(double p, double q, double z) { return p + (q - p) * (z - a) / (c - a); }
+double Bei(double p, double q, double z) {
+  return p + (q - p) * (z - a_Druckrand) / (c_Zugrand - a_Druckrand);
+}
 
 int Schritt(double* p, double* q, double delta) {
-  return Schritt_Dehnungspfad(p, q, a, b, c, d, esu, ec2, ecu, delta);
+  return Schritt_Dehnungspfad(p, q, a_Druckrand, b_Stahl, c_Zugrand, d_Pivot_C, esu, ec2, ecu, delta);
 }
 
 TEST(StrainPath, RotationAboutTheSteelPivot) {
@@ -27,7 +30,7 @@ TEST(StrainPath, RotationAboutTheSteelPivot) {
   EXPECT_EQ(Schritt(&p, &q, -0.001), DEHNUNGSPFAD_SCHRITT);
   EXPECT_NEAR(p, 0.0042, 1e-15);
   EXPECT_NEAR(q, 0.0052, 1e-15);
-  EXPECT_NEAR(Bei(p, q, b), esu, 1e-15);
+  EXPECT_NEAR(Bei(p, q, b_Stahl), esu, 1e-15);
   // A positive step from uniform tension reaches the tension end.
   p = q = esu;
   EXPECT_EQ(Schritt(&p, &q, 0.001), DEHNUNGSPFAD_ZUGENDE);
@@ -60,22 +63,22 @@ TEST(StrainPath, RotationAboutTheConcreteEdgeAndEntryIntoCompression) {
   // line through (c, q) and (d, εc2): −3.32857 ‰.
   p = ecu, q = 0.0001;
   EXPECT_EQ(Schritt(&p, &q, -0.0005), DEHNUNGSPFAD_SCHRITT);
-  EXPECT_NEAR(q, -0.0004 * (c - d) / c, 1e-15);
-  EXPECT_NEAR(p, -0.002 - (q + 0.002) / (c - d) * d, 1e-15);
-  EXPECT_NEAR(Bei(p, q, d), ec2, 1e-15);
+  EXPECT_NEAR(q, -0.0004 * (c_Zugrand - d_Pivot_C) / c_Zugrand, 1e-15);
+  EXPECT_NEAR(p, -0.002 - (q + 0.002) / (c_Zugrand - d_Pivot_C) * d_Pivot_C, 1e-15);
+  EXPECT_NEAR(Bei(p, q, d_Pivot_C), ec2, 1e-15);
 }
 
 TEST(StrainPath, RotationAboutPivotCUpToUniformCompression) {
   // On pivot C with q = −1 ‰: Δ = −0.5 ‰ moves q by |c − d|/|c − a| · Δ.
-  double q = -0.001, p = ec2 + (ec2 - q) * d / (c - d);
+  double q = -0.001, p = ec2 + (ec2 - q) * d_Pivot_C / (c_Zugrand - d_Pivot_C);
   EXPECT_EQ(Schritt(&p, &q, -0.0005), DEHNUNGSPFAD_SCHRITT);
-  EXPECT_NEAR(q, -0.001 - 0.0005 * (c - d) / c, 1e-15);
-  EXPECT_NEAR(Bei(p, q, d), ec2, 1e-15);
+  EXPECT_NEAR(q, -0.001 - 0.0005 * (c_Zugrand - d_Pivot_C) / c_Zugrand, 1e-15);
+  EXPECT_NEAR(Bei(p, q, d_Pivot_C), ec2, 1e-15);
   EXPECT_EQ(Schritt(&p, &q, -0.01), DEHNUNGSPFAD_DRUCKENDE);
   EXPECT_EQ(p, ec2);
   EXPECT_EQ(q, ec2);
   // Back towards tension past q = 0: the state returns onto the concrete edge.
-  q = -0.0001, p = ec2 + (ec2 - q) * d / (c - d);
+  q = -0.0001, p = ec2 + (ec2 - q) * d_Pivot_C / (c_Zugrand - d_Pivot_C);
   EXPECT_EQ(Schritt(&p, &q, 0.001), DEHNUNGSPFAD_SCHRITT);
   EXPECT_EQ(p, ecu);
   EXPECT_GT(q, 0.0);
@@ -89,7 +92,7 @@ TEST(StrainPath, SteelLimitReachedFromTheConcreteEdgeStaysOnThePath) {
   EXPECT_EQ(Schritt(&p, &q, 0.005), DEHNUNGSPFAD_SCHRITT);
   EXPECT_NEAR(p, -0.001625, 1e-15);
   EXPECT_NEAR(q, 0.00665625, 1e-15);
-  EXPECT_NEAR(Bei(p, q, b), esu, 1e-15);
+  EXPECT_NEAR(Bei(p, q, b_Stahl), esu, 1e-15);
   // ... so that the next step finds its pivot.
   EXPECT_EQ(Schritt(&p, &q, 0.0001), DEHNUNGSPFAD_SCHRITT);
 }
@@ -99,18 +102,18 @@ TEST(StrainPath, WholeWalkStaysWithinTheStrainDomains) {
   // −(5 + 3.5)/2 ‰, divided by 20: every state lies on a pivot and within the limits.
   double p = esu, q = esu;
   int schritte = 0, r = 0;
-  double b_vorher = Bei(p, q, b);
+  double b_vorher = Bei(p, q, b_Stahl);
   while ((r = Schritt(&p, &q, -0.00425 / 20.0)) == DEHNUNGSPFAD_SCHRITT && schritte < 1000) {
     ++schritte;
-    const bool stahl = std::fabs(Bei(p, q, b) - esu) < 1e-9;
+    const bool stahl = std::fabs(Bei(p, q, b_Stahl) - esu) < 1e-9;
     const bool rand = std::fabs(p - ecu) < 1e-9 && q >= 0.0;
-    const bool pivot_c = std::fabs(Bei(p, q, d) - ec2) < 1e-9;
+    const bool pivot_c = std::fabs(Bei(p, q, d_Pivot_C) - ec2) < 1e-9;
     EXPECT_TRUE(stahl || rand || pivot_c) << schritte << ": " << p << " " << q;
     EXPECT_GE(p, ecu - 1e-12);
-    EXPECT_LE(Bei(p, q, b), esu + 1e-12);
+    EXPECT_LE(Bei(p, q, b_Stahl), esu + 1e-12);
     // The steel strain never grows: constant about the steel pivot, falling afterwards.
-    EXPECT_LE(Bei(p, q, b), b_vorher + 1e-12);
-    b_vorher = Bei(p, q, b);
+    EXPECT_LE(Bei(p, q, b_Stahl), b_vorher + 1e-12);
+    b_vorher = Bei(p, q, b_Stahl);
   }
   EXPECT_EQ(r, DEHNUNGSPFAD_DRUCKENDE);
   EXPECT_EQ(p, ec2);

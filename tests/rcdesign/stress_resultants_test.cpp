@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double alpha_R = 17.0 / 21.0;  // 0.80952
-constexpr double k_a = 99.0 / 238.0;     // 0.41597
+constexpr double alpha_R_Parabel = 17.0 / 21.0;  // 0.80952
+constexpr double k_a_Parabel = 99.0 / 238.0;     // 0.41597
 
 struct Kernel : rcdesign_test::RcdesignResetTest {
   StbQuerschnittKontext k;
@@ -49,20 +49,20 @@ TEST_F(Kernel, RectangularStressBlock) {
   // ka x = 0.041597 m below the top: M = 1416.667 (0.1 − 0.041597) = 82.738 kNm about zs.
   double N, M;
   Calc_Resultierende_Randdehnungen(&k, nullptr, nullptr, 0, -0.0035, 0.0035, 0, &N, &M);
-  const double Nc = -alpha_R * 17500.0 * 0.1;
+  const double Nc = -alpha_R_Parabel * 17500.0 * 0.1;
   EXPECT_NEAR(N, Nc, 1e-9);
   EXPECT_NEAR(N, -1416.67, 0.005);
-  EXPECT_NEAR(M, -Nc * (0.1 - k_a * 0.1), 1e-9);
+  EXPECT_NEAR(M, -Nc * (0.1 - k_a_Parabel * 0.1), 1e-9);
   EXPECT_NEAR(M, 82.738, 0.0005);
   // Upside down: the same force, the moment with the other sign.
   Calc_Resultierende_Randdehnungen(&k, nullptr, nullptr, 0, 0.0035, -0.0035, 0, &N, &M);
   EXPECT_NEAR(N, Nc, 1e-9);
-  EXPECT_NEAR(M, Nc * (0.1 - k_a * 0.1), 1e-9);
+  EXPECT_NEAR(M, Nc * (0.1 - k_a_Parabel * 0.1), 1e-9);
   // Concrete alone about z = 0.
   double Nz, Mz;
   Calc_Spannungsresultierende(&k.Betongesetz, 1, k.Zone_z_oben, k.Zone_z_unten, k.Zone_b_Steigung,
                               k.Zone_b_Achse, -0.0035, 0.0035, 0.0, 0.2, &Nz, &Mz);
-  EXPECT_NEAR(Mz, Nc * k_a * 0.1, 1e-9);
+  EXPECT_NEAR(Mz, Nc * k_a_Parabel * 0.1, 1e-9);
 }
 
 TEST_F(Kernel, BlockWithStrainsGivenAtOtherDepths) {
@@ -70,7 +70,7 @@ TEST_F(Kernel, BlockWithStrainsGivenAtOtherDepths) {
   double N, M;
   Calc_Spannungsresultierende(&k.Betongesetz, 1, k.Zone_z_oben, k.Zone_z_unten, k.Zone_b_Steigung,
                               k.Zone_b_Achse, -0.00175, 0.00175, 0.05, 0.15, &N, &M);
-  EXPECT_NEAR(N, -alpha_R * 1750.0, 1e-9);
+  EXPECT_NEAR(N, -alpha_R_Parabel * 1750.0, 1e-9);
   // d2 ≤ 0: nothing.
   Calc_Spannungsresultierende(&k.Betongesetz, 1, k.Zone_z_oben, k.Zone_z_unten, k.Zone_b_Steigung,
                               k.Zone_b_Achse, -0.0035, 0.0035, 0.0, 0.0, &N, &M);
@@ -146,12 +146,12 @@ TEST_F(Kernel, SectionWithBarsAgainstHandCalculation) {
   // at −3.5 + 8.5 · 0.2/0.16 = 7.125 ‰. Concrete: −αR 17500 x at ka x; steel 10 cm² at
   // 500000 (yielded, k = 1): 500 kN at 0.06 below zs.
   const double x = 0.0035 / 0.0085 * 0.16;
-  const double Fc = -alpha_R * 17500.0 * x;
+  const double Fc = -alpha_R_Parabel * 17500.0 * x;
   const double A[] = {0.001}, z[] = {0.16};
   double N, M;
   Calc_Resultierende_Randdehnungen(&k, A, z, 1, -0.0035, -0.0035 + 0.0085 * 1.25, 1, &N, &M);
   EXPECT_NEAR(N, Fc + 500.0, 1e-9);
-  EXPECT_NEAR(M, Fc * (k_a * x - 0.1) + 500.0 * 0.06, 1e-9);
+  EXPECT_NEAR(M, Fc * (k_a_Parabel * x - 0.1) + 500.0 * 0.06, 1e-9);
 }
 
 TEST_F(Kernel, TwoBarsTakeLawsOneAndTwoByDepth) {
@@ -198,7 +198,7 @@ TEST_F(Kernel, EqualDesignLayers) {
   const StbStahlGesetz gesetze[] = {k.Stahlgesetz[2], k.Stahlgesetz[2]};
   const double tiefen[] = {0.03, 0.17};
   const double x = 0.0035 / 0.0135 * 0.2;
-  const double Nc = -alpha_R * 17500.0 * x, Mc = Nc * (k_a * x - 0.1);
+  const double Nc = -alpha_R_Parabel * 17500.0 * x, Mc = Nc * (k_a_Parabel * x - 0.1);
   double ss, ssl, sb, nc, mc, M, A;
   Calc_Resultierende_Gleiche_Lagen(&k, gesetze, tiefen, 2, 0.0, -0.0035, 0.01, &ss, &ssl, &sb, &nc,
                                    &mc, &M, &A);
@@ -245,14 +245,14 @@ TEST_F(Kernel, TwoLayersWithSeparateAreas) {
   const double x = 0.0035 / 0.0085 * 0.16;
   const double e1 = -0.0035 + 0.0085 * 0.03 / 0.16;
   const double s1 = e1 * 2.1e8;
-  const double Fc = -alpha_R * 17500.0 * x;
+  const double Fc = -alpha_R_Parabel * 17500.0 * x;
   const double N = Fc + s1 * 0.0004 + 500000.0 * 0.0012;
-  const double M = Fc * (k_a * x - 0.1) + s1 * 0.0004 * (0.03 - 0.1) + 500000.0 * 0.0012 * 0.06;
+  const double M = Fc * (k_a_Parabel * x - 0.1) + s1 * 0.0004 * (0.03 - 0.1) + 500000.0 * 0.0012 * 0.06;
   Calc_Bewehrung_Zwei_Lagen(&Nc, &Mc, &As1, M, N, e1, 0.005, &As2);
   EXPECT_NEAR(As1, 0.0004, 1e-12);
   EXPECT_NEAR(As2, 0.0012, 1e-12);
   EXPECT_NEAR(Nc, Fc, 1e-9);
-  EXPECT_NEAR(Mc, Fc * (k_a * x - 0.1), 1e-9);
+  EXPECT_NEAR(Mc, Fc * (k_a_Parabel * x - 0.1), 1e-9);
 
   // The mirrored context: the same section upside down (layer 1 at 0.04, layer 2 at 0.17)
   // gives the areas of the swapped layers for −M.

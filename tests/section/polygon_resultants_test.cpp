@@ -12,15 +12,15 @@
 
 namespace {
 
+using polytest::Pi;
 using polytest::Section;
-constexpr double Pi = 3.14159265358979323846;
-constexpr double E = 30000;  // kN/m² per mm/m (30 GPa)
+constexpr double E_Linear = 30000;  // kN/m² per mm/m (30 GPa)
 
-struct Rect {
+struct LinearRect {
   Section s;
   Spannungsdehnungslinie* law;
-  explicit Rect(double y1 = -0.15, double z1 = -0.25, double y2 = 0.15, double z2 = 0.25) {
-    law = polytest::Add_Linear_Law(s.q, E);
+  explicit LinearRect(double y1 = -0.15, double z1 = -0.25, double y2 = 0.15, double z2 = 0.25) {
+    law = polytest::Add_Linear_Law(s.q, E_Linear);
     polytest::Add_Rectangle(s.q, law, y1, z1, y2, z2);
   }
   Schnittgroessen Integrate(Dehnungsebene plane) {
@@ -35,7 +35,7 @@ double K(const Schnittgroessen& r, int i, int j) { return r.K[4 * j + i]; }
 TEST(PolygonResultants, RectangleUnderConstantStrainLinearLaw) {
   // b = 0.3 (y'), h = 0.5 (z'), A = 0.15 m², σ = E·ε = 30000·(−1) = −30000 kN/m² everywhere:
   // N = −30000·0.15 = −4500 kN; centred: R1 = R2 = 0.
-  Rect r;
+  LinearRect r;
   Schnittgroessen s = r.Integrate({0, -1.0, 0, 0});
   EXPECT_NEAR(s.R[0], -4500, 1e-9);
   EXPECT_NEAR(s.R[1], 0, 1e-9);
@@ -43,7 +43,7 @@ TEST(PolygonResultants, RectangleUnderConstantStrainLinearLaw) {
   EXPECT_EQ(s.R[3], 0);
   // Offset y' ∈ [0.1, 0.4], z' ∈ [0, 0.5] (centroid 0.25, 0.25): N = −4500,
   // R1 = N·z'c = −1125 kNm, R2 = −N·y'c = +1125 kNm.
-  Rect off(0.1, 0, 0.4, 0.5);
+  LinearRect off(0.1, 0, 0.4, 0.5);
   s = off.Integrate({0, -1.0, 0, 0});
   EXPECT_NEAR(s.R[0], -4500, 1e-9);
   EXPECT_NEAR(s.R[1], -1125, 1e-9);
@@ -55,7 +55,7 @@ TEST(PolygonResultants, RectangleUnderLinearStrainLinearLaw) {
   // R2 = −∫σ·y' dA = −E·4·∫y'² dA = −30000·4·(0.5·0.3³/12 = 0.001125) = −135 kNm; R1 = 0.
   // Tangent stiffness E·[∫1, ∫y', ∫z'; …]: ∂R0/∂x0 = E·A = 4500, ∂R2/∂x1 = −E·∫y'² = −33.75,
   // ∂R1/∂x2 = E·∫z'² = 30000·(0.3·0.5³/12 = 0.003125) = 93.75, the mixed ones 0.
-  Rect r;
+  LinearRect r;
   Schnittgroessen s = r.Integrate({0, 0.5, 4, 0});
   EXPECT_NEAR(s.R[0], 2250, 1e-9);
   EXPECT_NEAR(s.R[1], 0, 1e-9);
@@ -143,16 +143,16 @@ TEST(PolygonResultants, CircleUnderUniformAndLinearStrain) {
   // r = 0.1 at (0.2, 0.3), linear law, ε = y': N = E·A·y'c = 30000·π·0.01·0.2 = 188.4956 kN;
   // R1 = z'c·N = 56.5487 kNm; R2 = −E·(π·r⁴/4 + A·y'c²) = −30000·0.00133518 = −40.0553 kNm.
   Section s;
-  Spannungsdehnungslinie* lin = polytest::Add_Linear_Law(s.q, E);
+  Spannungsdehnungslinie* lin = polytest::Add_Linear_Law(s.q, E_Linear);
   polytest::Add_Circle(s.q, lin, 0.2, 0.3, 0.1);
   double R[4];
   Dehnungsebene p{0, 0, 1, 0};
   ASSERT_EQ(Calc_Schnittgroessen_Resultierende(s.q, &p, 1.0, R), 1);
   const double A = Pi * 0.01;
-  EXPECT_NEAR(R[0], E * A * 0.2, 1e-9);
+  EXPECT_NEAR(R[0], E_Linear * A * 0.2, 1e-9);
   EXPECT_NEAR(R[0], 188.4956, 1e-4);
-  EXPECT_NEAR(R[1], E * A * 0.2 * 0.3, 1e-9);
-  EXPECT_NEAR(R[2], -E * (Pi * 1e-4 / 4 + A * 0.04), 1e-9);
+  EXPECT_NEAR(R[1], E_Linear * A * 0.2 * 0.3, 1e-9);
+  EXPECT_NEAR(R[2], -E_Linear * (Pi * 1e-4 / 4 + A * 0.04), 1e-9);
   EXPECT_NEAR(R[2], -40.0553, 1e-4);
 }
 
@@ -184,7 +184,7 @@ TEST(PolygonResultants, BarsAndTheSteelScale) {
 TEST(PolygonResultants, TensionAndCompressionParts) {
   // Linear law, ε = 4·y' over y' ∈ [−0.15, 0.15], h = 0.5: each half carries
   // E·4·0.5·0.15²/2 = 675 kN at y' = ±(0.15³/3)/(0.15²/2) = ±0.1 m.
-  Rect r;
+  LinearRect r;
   double out[6];
   Dehnungsebene p{0, 0, 4, 0};
   ASSERT_EQ(Calc_Zug_Druck_Resultierende(r.s.q, &p, 1.0, out), 1);
@@ -196,18 +196,18 @@ TEST(PolygonResultants, TensionAndCompressionParts) {
   // Laws restored afterwards.
   Schnittgroessen s = r.Integrate(p);
   EXPECT_NEAR(s.R[0], 0, 1e-9);
-  EXPECT_NEAR(s.R[2], -E * 4 * 0.001125, 1e-9);
+  EXPECT_NEAR(s.R[2], -E_Linear * 4 * 0.001125, 1e-9);
   // Fully compressed: no tension resultant and its point at 0.
   Dehnungsebene c{0, -2, 1, 0};
   Calc_Zug_Druck_Resultierende(r.s.q, &c, 1.0, out);
   EXPECT_EQ(out[0], 0.0);
   EXPECT_EQ(out[1], 0.0);
   EXPECT_EQ(out[2], 0.0);
-  EXPECT_NEAR(out[3], -E * 2 * 0.15, 1e-9);
+  EXPECT_NEAR(out[3], -E_Linear * 2 * 0.15, 1e-9);
 }
 
 TEST(PolygonResultants, NullArgumentsAndAddition) {
-  Rect r;
+  LinearRect r;
   double R[4] = {1, 1, 1, 1};
   Dehnungsebene p{0, 1, 0, 0};
   EXPECT_EQ(Calc_Schnittgroessen_Resultierende(nullptr, &p, 1.0, R), 0);
@@ -234,7 +234,7 @@ TEST(PolygonResultants, LineGroup) {
   // linear law: N = −30000·0.5·0.02 = −300 kN at its midpoint (0.15, 0.2):
   // R1 = −300·0.2 = −60, R2 = 300·0.15 = 45.
   Section s;
-  Spannungsdehnungslinie* lin = polytest::Add_Linear_Law(s.q, E);
+  Spannungsdehnungslinie* lin = polytest::Add_Linear_Law(s.q, E_Linear);
   Querschnittsknoten* a = Create_Querschnittsknoten(1, 0, 0);
   Querschnittsknoten* b = Create_Querschnittsknoten(2, 0.3, 0.4);
   Add_Knoten_to_Querschnitt(s.q, a);

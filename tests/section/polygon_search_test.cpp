@@ -13,9 +13,9 @@
 
 namespace {
 
+using polytest::Pi;
 using polytest::Section;
-constexpr double Pi = 3.14159265358979323846;
-constexpr double E = 30000;  // kN/m² per mm/m (30 GPa)
+constexpr double E_Rect = 30000;  // kN/m² per mm/m (30 GPa)
 constexpr Suchparameter Fein{1e-6, 100};
 
 // Rectangle b = 0.3 (y') × h = 0.5 (z') centred on the origin:
@@ -27,9 +27,9 @@ struct Rect {
   // linear: elastic up to the limit strain 20 mm/m (βZ = 20·E at εZ = 20); otherwise elastic
   // to 10 mm/m (σy = 10·E = 300000 kN/m²), then a plateau up to εu = 20 mm/m.
   explicit Rect(bool linear, double y1 = -0.15, double z1 = -0.25, double y2 = 0.15, double z2 = 0.25) {
-    law = polytest::Add_Linear_Law(s.q, E);
+    law = polytest::Add_Linear_Law(s.q, E_Rect);
     if (linear) {
-      law->werte.betaD = law->werte.betaZ = 20 * E;
+      law->werte.betaD = law->werte.betaZ = 20 * E_Rect;
       law->werte.epsD = -20;
       law->werte.epsZ = 20;
     }
@@ -100,7 +100,7 @@ TEST(PolygonEquilibrium, StartPlaneHasTheElasticCurvatureDirection) {
   // The curvature (ky, kz) = (1, 0) gives My = E·(ky·∫y'z' + kz·∫z'²) = −25.980762 and
   // Mz = −E·(ky·∫y'² + kz·∫y'z') = −48.75: these forces must start (and end) at α = 0.
   Section s;
-  Spannungsdehnungslinie* law = polytest::Add_Linear_Law(s.q, E);
+  Spannungsdehnungslinie* law = polytest::Add_Linear_Law(s.q, E_Rect);
   const double c = std::cos(Pi / 6), sn = std::sin(Pi / 6);
   auto p = [&](double u, double v) { return std::pair<double, double>{u * c - v * sn, u * sn + v * c}; };
   polytest::Add_Polygon(s.q, law, {p(-0.15, -0.25), p(0.15, -0.25), p(0.15, 0.25), p(-0.15, 0.25)});

@@ -10,8 +10,8 @@
 
 namespace {
 
+using polytest::Pi;
 using polytest::Section;
-constexpr double Pi = 3.14159265358979323846;
 constexpr int All = Qswerte_Beton | Qswerte_Stahl | Qswerte_Stahl_Vorgabe | Qswerte_Andere;
 
 TEST(PolygonSectionValues, RectangleOrientationGivesTheSignOfTheArea) {

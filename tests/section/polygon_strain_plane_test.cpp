@@ -11,8 +11,8 @@
 
 namespace {
 
+using polytest::Pi;
 using polytest::Section;
-constexpr double Pi = 3.14159265358979323846;
 
 // Concrete 0.5 (y', depth) × 0.3 (z') centred, bars of BSt 500 S at y' = 0.2.
 struct RcSection {

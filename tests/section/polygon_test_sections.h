@@ -13,6 +13,8 @@
 
 namespace polytest {
 
+inline constexpr double Pi = 3.14159265358979323846;
+
 // Owns a section for one test and frees it at the end.
 struct Section {
   Querschnitt* q = Create_Querschnitt(1, 0);

@@ -7,11 +7,11 @@
 
 namespace {
 
-#define J(i, j) fjac[(i) + (j) * ld]
+#define FJAC(i, j) fjac[(i) + (j) * ld]
 
 void Zero(int n, double* fjac, int ld) {
   for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) J(i, j) = 0.0;
+    for (int i = 0; i < n; ++i) FJAC(i, j) = 0.0;
 }
 
 // Rosenbrock: f1 = 1 - x1, f2 = 10 (x2 - x1^2); root (1, 1).
@@ -22,9 +22,9 @@ void Rosen_F(int, const double* x, double* f) {
 }
 void Rosen_J(int n, const double* x, double* fjac, int ld) {
   Zero(n, fjac, ld);
-  J(0, 0) = -1.0;
-  J(1, 0) = -20.0 * x[0];
-  J(1, 1) = 10.0;
+  FJAC(0, 0) = -1.0;
+  FJAC(1, 0) = -20.0 * x[0];
+  FJAC(1, 1) = 10.0;
 }
 
 // Powell singular: root 0, singular Jacobian there.
@@ -37,14 +37,14 @@ void Psing_F(int, const double* x, double* f) {
 }
 void Psing_J(int n, const double* x, double* fjac, int ld) {
   Zero(n, fjac, ld);
-  J(0, 0) = 1.0;
-  J(0, 1) = 10.0;
-  J(1, 2) = std::sqrt(5.0);
-  J(1, 3) = -std::sqrt(5.0);
-  J(2, 1) = 2.0 * (x[1] - 2.0 * x[2]);
-  J(2, 2) = -2.0 * J(2, 1);
-  J(3, 0) = 2.0 * std::sqrt(10.0) * (x[0] - x[3]);
-  J(3, 3) = -J(3, 0);
+  FJAC(0, 0) = 1.0;
+  FJAC(0, 1) = 10.0;
+  FJAC(1, 2) = std::sqrt(5.0);
+  FJAC(1, 3) = -std::sqrt(5.0);
+  FJAC(2, 1) = 2.0 * (x[1] - 2.0 * x[2]);
+  FJAC(2, 2) = -2.0 * FJAC(2, 1);
+  FJAC(3, 0) = 2.0 * std::sqrt(10.0) * (x[0] - x[3]);
+  FJAC(3, 3) = -FJAC(3, 0);
 }
 
 // Powell badly scaled: 1e4 x1 x2 = 1, exp(-x1) + exp(-x2) = 1.0001.
@@ -54,10 +54,10 @@ void Pbad_F(int, const double* x, double* f) {
   f[1] = std::exp(-x[0]) + std::exp(-x[1]) - 1.0001;
 }
 void Pbad_J(int n, const double* x, double* fjac, int ld) {
-  J(0, 0) = 1e4 * x[1];
-  J(0, 1) = 1e4 * x[0];
-  J(1, 0) = -std::exp(-x[0]);
-  J(1, 1) = -std::exp(-x[1]);
+  FJAC(0, 0) = 1e4 * x[1];
+  FJAC(0, 1) = 1e4 * x[0];
+  FJAC(1, 0) = -std::exp(-x[0]);
+  FJAC(1, 1) = -std::exp(-x[1]);
   (void)n;
 }
 
@@ -72,16 +72,16 @@ void Wood_F(int, const double* x, double* f) {
 }
 void Wood_J(int n, const double* x, double* fjac, int ld) {
   Zero(n, fjac, ld);
-  J(0, 0) = -200.0 * (x[1] - 3.0 * x[0] * x[0]) + 1.0;
-  J(0, 1) = -200.0 * x[0];
-  J(1, 0) = -400.0 * x[0];
-  J(1, 1) = 220.2;
-  J(1, 3) = 19.8;
-  J(2, 2) = -180.0 * (x[3] - 3.0 * x[2] * x[2]) + 1.0;
-  J(2, 3) = -180.0 * x[2];
-  J(3, 1) = 19.8;
-  J(3, 2) = -360.0 * x[2];
-  J(3, 3) = 200.2;
+  FJAC(0, 0) = -200.0 * (x[1] - 3.0 * x[0] * x[0]) + 1.0;
+  FJAC(0, 1) = -200.0 * x[0];
+  FJAC(1, 0) = -400.0 * x[0];
+  FJAC(1, 1) = 220.2;
+  FJAC(1, 3) = 19.8;
+  FJAC(2, 2) = -180.0 * (x[3] - 3.0 * x[2] * x[2]) + 1.0;
+  FJAC(2, 3) = -180.0 * x[2];
+  FJAC(3, 1) = 19.8;
+  FJAC(3, 2) = -360.0 * x[2];
+  FJAC(3, 3) = 200.2;
 }
 
 // Helical valley; root (1, 0, 0).
@@ -100,12 +100,12 @@ void Helix_J(int n, const double* x, double* fjac, int ld) {
   Zero(n, fjac, ld);
   const double t = x[0] * x[0] + x[1] * x[1];
   const double t1 = 2.0 * std::numbers::pi * t, t2 = std::sqrt(t);
-  J(0, 0) = 100.0 * x[1] / t1;
-  J(0, 1) = -100.0 * x[0] / t1;
-  J(0, 2) = 10.0;
-  J(1, 0) = 10.0 * x[0] / t2;
-  J(1, 1) = 10.0 * x[1] / t2;
-  J(2, 2) = 1.0;
+  FJAC(0, 0) = 100.0 * x[1] / t1;
+  FJAC(0, 1) = -100.0 * x[0] / t1;
+  FJAC(0, 2) = 10.0;
+  FJAC(1, 0) = 10.0 * x[0] / t2;
+  FJAC(1, 1) = 10.0 * x[1] / t2;
+  FJAC(2, 2) = 1.0;
 }
 
 // Trigonometric: f_k = n - sum cos x_j + k (1 - cos x_k) - sin x_k (k 1-based).
@@ -122,8 +122,8 @@ void Trig_F(int n, const double* x, double* f) {
 }
 void Trig_J(int n, const double* x, double* fjac, int ld) {
   for (int j = 0; j < n; ++j)
-    for (int k = 0; k < n; ++k) J(k, j) = std::sin(x[j]);
-  for (int k = 0; k < n; ++k) J(k, k) = (k + 2) * std::sin(x[k]) - std::cos(x[k]);
+    for (int k = 0; k < n; ++k) FJAC(k, j) = std::sin(x[j]);
+  for (int k = 0; k < n; ++k) FJAC(k, k) = (k + 2) * std::sin(x[k]) - std::cos(x[k]);
 }
 
 // Broyden tridiagonal: f_k = (3 - 2 x_k) x_k - x_{k-1} - 2 x_{k+1} + 1.
@@ -141,13 +141,13 @@ void Btri_F(int n, const double* x, double* f) {
 void Btri_J(int n, const double* x, double* fjac, int ld) {
   Zero(n, fjac, ld);
   for (int k = 0; k < n; ++k) {
-    J(k, k) = 3.0 - 4.0 * x[k];
-    if (k > 0) J(k, k - 1) = -1.0;
-    if (k < n - 1) J(k, k + 1) = -2.0;
+    FJAC(k, k) = 3.0 - 4.0 * x[k];
+    if (k > 0) FJAC(k, k - 1) = -1.0;
+    if (k < n - 1) FJAC(k, k + 1) = -2.0;
   }
 }
 
-#undef J
+#undef FJAC
 
 }  // namespace
 

@@ -18,7 +18,7 @@ using namespace nad_test;
 
 namespace {
 
-const std::filesystem::path Nad_Dir = KELLERWAND_NAD_DIR;
+const std::filesystem::path Nad_Source_Dir = KELLERWAND_NAD_DIR;
 
 constexpr int SFK2 = 0, SFK4 = 1, SFK12 = 5, SFK20 = 7, SFK60 = 11;
 
@@ -28,7 +28,7 @@ class Masonry : public standards_test::StandardsResetTest {
   void SetUp() override {
     StandardsResetTest::SetUp();
     for (const char* n : {"Standard.NAD", "Deutschland.NAD"})
-      Schreiben(u.Data() / "NAD" / n, Lesen(Nad_Dir / n));
+      Schreiben(u.Data() / "NAD" / n, Lesen(Nad_Source_Dir / n));
   }
   void TearDown() override { StandardsResetTest::TearDown(); }
   static MauerwerkDaten Satz(int sfk, int mg, int sorte, int art, int code = -1) {

@@ -17,8 +17,7 @@
 #include "standards/nad_ec9.h"
 #include "standards/nad_text_io.h"
 
-using nad_test::Geschrieben;
-using nad_test::Strom;
+using namespace nad_test;
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int ZEMENT_42_5_N = 2;
-constexpr double T_INF = 25550.0;
+constexpr int CEM_42_5_N = 2;
+constexpr double T_70_JAHRE = 25550.0;
 
 class ReportText : public standards_test::StandardsResetTest {
  protected:
@@ -119,8 +119,8 @@ TEST_F(ReportText, NullStreamWritesNothing) {
   EXPECT_EQ(Print_Norm_Literatur(nullptr, 4), 0);
   EXPECT_EQ(Print_Norm_Name(nullptr, 4, 1, 1), 0);
   Set_Kriech_Norm(4);
-  EXPECT_NEAR(Calc_Kriechzahl(50.0, ZEMENT_42_5_N, 150.0, 28.0, T_INF, 38.0, nullptr), 2.4536, 1e-4);
-  EXPECT_NEAR(Calc_Schwindmass(50.0, ZEMENT_42_5_N, 150.0, 7.0, T_INF, 38.0, 30.0, nullptr), -0.4948,
+  EXPECT_NEAR(Calc_Kriechzahl(50.0, CEM_42_5_N, 150.0, 28.0, T_70_JAHRE, 38.0, nullptr), 2.4536, 1e-4);
+  EXPECT_NEAR(Calc_Schwindmass(50.0, CEM_42_5_N, 150.0, 7.0, T_70_JAHRE, 38.0, 30.0, nullptr), -0.4948,
               1e-4);
   EXPECT_EQ(Print_Kriech_Text(nullptr, "Kriechzahl\n"), -1);
   // The paragraph writer was never touched: no running text was opened.
@@ -134,8 +134,8 @@ TEST_F(ReportText, EurocodeCreepAndShrinkageThroughTheWriter) {
   Set_Kriech_Norm(4);
   double phi = 0, eps = 0;
   const std::string zev = Written([&](FILE* f) {
-    phi = Calc_Kriechzahl(50.0, ZEMENT_42_5_N, 150.0, 28.0, T_INF, 38.0, f);
-    eps = Calc_Schwindmass(50.0, ZEMENT_42_5_N, 150.0, 7.0, T_INF, 38.0, 30.0, f);
+    phi = Calc_Kriechzahl(50.0, CEM_42_5_N, 150.0, 28.0, T_70_JAHRE, 38.0, f);
+    eps = Calc_Schwindmass(50.0, CEM_42_5_N, 150.0, 7.0, T_70_JAHRE, 38.0, 30.0, f);
     End_Para_Text(f);
   });
   EXPECT_NEAR(phi, 2.4536, 1e-4);
@@ -158,10 +158,10 @@ TEST_F(ReportText, DinCreepThroughTheWriterAndNoShrinkageText) {
   Set_Kriech_Norm(1);
   double phi = 0, eps = 0;
   const std::string zev = Written([&](FILE* f) {
-    phi = Calc_Kriechzahl(50.0, ZEMENT_42_5_N, 150.0, 28.0, T_INF, 28.0, f);
-    eps = Calc_Schwindmass(50.0, ZEMENT_42_5_N, 150.0, 7.0, T_INF, 28.0, 20.0, f);
-    EXPECT_EQ(Calc_Kriechzahl(50.0, ZEMENT_42_5_N, 0.0, 28.0, T_INF, 28.0, f), 0.0);
-    EXPECT_EQ(Calc_Kriechzahl(50.0, ZEMENT_42_5_N, 150.0, 28.0, T_INF, 0.0, f), 0.0);
+    phi = Calc_Kriechzahl(50.0, CEM_42_5_N, 150.0, 28.0, T_70_JAHRE, 28.0, f);
+    eps = Calc_Schwindmass(50.0, CEM_42_5_N, 150.0, 7.0, T_70_JAHRE, 28.0, 20.0, f);
+    EXPECT_EQ(Calc_Kriechzahl(50.0, CEM_42_5_N, 0.0, 28.0, T_70_JAHRE, 28.0, f), 0.0);
+    EXPECT_EQ(Calc_Kriechzahl(50.0, CEM_42_5_N, 150.0, 28.0, T_70_JAHRE, 0.0, f), 0.0);
     End_Para_Text(f);
   });
   EXPECT_NEAR(phi, 3.37747, 1e-5);
@@ -174,8 +174,8 @@ TEST_F(ReportText, DinCreepThroughTheWriterAndNoShrinkageText) {
       << lines[2];
   EXPECT_TRUE(lines[3].ends_with("║╬\\3╬r = f╬\\cm╬r╬/0.5╬r = 1.12")) << lines[3];
   // Shrinkage alone under DIN 1045-1: nothing at all.
-  EXPECT_EQ(Written([](FILE* f) { Calc_Schwindmass(50.0, ZEMENT_42_5_N, 150.0, 7.0, T_INF, 28.0, 20.0, f); }),
-            "");
+  EXPECT_EQ(
+      Written([](FILE* f) { Calc_Schwindmass(50.0, CEM_42_5_N, 150.0, 7.0, T_70_JAHRE, 28.0, 20.0, f); }), "");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using calc_test::WallCalculation;
 //    εsu = 5 ‰, Es = 210000 MN/m².
 //  - " frei": the user's values of the options, fyd = 450 / 1.15 = 391.30,
 //    ftd = 480 / 1.15 = 417.39 MN/m² (second steel: 400 / 1.15 = 347.83, 420 / 1.15 = 365.22).
-struct Fall {
+struct StahlsorteFall {
   const char* was;
   int norm;       // 0 DIN 1045-1, KW_NORM_EUROCODE
   int position;   // steel position in the options (list of the walls); -1: " frei"
@@ -35,7 +35,7 @@ struct Fall {
 };
 
 TEST_F(WallCalculation, SteelOfTheOptionsIsTheSteelOfTheDesign) {
-  const Fall faelle[] = {
+  const StahlsorteFall faelle[] = {
       {"DIN, BSt 220/340", 0, 0, 0, 220, 220, 5, 210000, 220, 220, 5, 210000},
       {"DIN, BSt 420", 0, 1, 1, 420, 420, 5, 210000, 420, 420, 5, 210000},
       {"DIN, BSt 500", 0, 2, 3, 500, 525, 25, 200000, 500, 525, 25, 200000},
@@ -48,7 +48,7 @@ TEST_F(WallCalculation, SteelOfTheOptionsIsTheSteelOfTheDesign) {
       {"EC, B500B", KW_NORM_EUROCODE, 5, 4, 500, 525, 25, 200000, 500, 525, 25, 200000},
       {"EC, frei", KW_NORM_EUROCODE, -1, 13, 450, 480, 20, 195000, 400, 420, 22, 205000},
   };
-  for (const Fall& c : faelle) {
+  for (const StahlsorteFall& c : faelle) {
     SCOPED_TRACE(c.was);
     Kellerwand* w = Gelenkig_Gelagerte_Wand();
     w->Parameter.Norm = c.norm;
