@@ -12,7 +12,6 @@
 
 namespace {
 
-using polytest::Pi;
 using polytest::Section;
 constexpr double E_Linear = 30000;  // kN/m² per mm/m (30 GPa)
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-using polytest::Pi;
 using polytest::Section;
 constexpr double E_Rect = 30000;  // kN/m² per mm/m (30 GPa)
 constexpr Suchparameter Fein{1e-6, 100};

@@ -10,7 +10,6 @@
 
 namespace {
 
-using polytest::Pi;
 using polytest::Section;
 constexpr int All = Qswerte_Beton | Qswerte_Stahl | Qswerte_Stahl_Vorgabe | Qswerte_Andere;
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-using polytest::Pi;
 using polytest::Section;
 
 // Concrete 0.5 (y', depth) × 0.3 (z') centred, bars of BSt 500 S at y' = 0.2.

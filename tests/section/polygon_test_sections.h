@@ -9,11 +9,10 @@
 
 #include "section/polygon_builtin_laws.h"
 #include "section/polygon_model.h"
+#include "section/polygon_numbers.h"
 #include "section/polygon_update.h"
 
 namespace polytest {
-
-inline constexpr double Pi = 3.14159265358979323846;
 
 // Owns a section for one test and frees it at the end.
 struct Section {
