@@ -509,6 +509,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "cited standards listed and listed ones cited", "fk from DIN 1053-100 listed",
     "no planned-eccentricity check named under the recommended values", "utilisation diagrams label ratios"};
 std::array<int, I_ANZAHL> Gezaehlt{};
+// The standards (matrix values of F_NORM) under which a masonry wall failed with its reason.
+std::set<int> Mauerwerk_Versagt;
 void Geprueft(Invariante i) { ++Gezaehlt[i]; }
 
 // The printed report of one wall, as lines, with what it is a report of.
@@ -560,7 +562,19 @@ void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
     if (utilisation && std::regex_search(ohne_z, utilisation_value)) Geprueft(I_UTILISATION_TEXT);
     if (utilisation && std::regex_search(ohne_z, negative_value)) faults->push_back("negative utilisation printed: " + l);
     if (utilisation && std::regex_search(l, ten)) Geprueft(I_UTILISATION_10);
-    if (Has(l, "kann nicht erbracht werden") || Has(l, "nicht ermittelbar (")) Geprueft(I_NO_RATIO);
+    // A utilisation of 10 or more is "U > 10" (the calculation keeps it as a failure without its
+    // ratio; 10 itself also stands for a resistance of 0), never a number. The planned
+    // eccentricity's added line "Uk = ek / (d/3)" prints its raw ratio.
+    static const std::regex ten_or_more("= [1-9][0-9]+\\.");
+    if (utilisation && !Has(l, "Uk = ek / (d/3)") && std::regex_search(ohne_z, ten_or_more))
+      faults->push_back("a utilisation of 10 or more printed as a number: " + l);
+    // A check without a ratio (no resistance, no compressed area, the eccentricity beyond its
+    // limit) names why, "(φ ≤ 0)  ⇒  Nachweis kann nicht erbracht werden !", never a bare verdict.
+    static const std::regex no_ratio("\\([^)]+\\)  ⇒  Nachweis kann nicht erbracht werden");
+    if (Has(l, "kann nicht erbracht werden")) {
+      Geprueft(I_NO_RATIO);
+      if (!std::regex_search(l, no_ratio)) faults->push_back("a check that cannot be made, without its reason: " + l);
+    }
     // A support with a restraint degree between hinge and clamp, or a given spring, has a
     // spring of some stiffness: never printed as 0 or below (a soft spring of 0.43 MNm too).
     double k = 0.0;
@@ -739,17 +753,19 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
         if (i + 1 >= closing.size() || Words(closing[i + 1]).empty())
           faults->push_back("closing verdict without its reason: " + l);
       }
-      // Masonry: "Grund: <check> bei z = <z> m nicht erfüllt", and a point at that depth
-      // printed that check as failed.
+      // Masonry: the next line gives the reason, "Grund: <check> bei z = <z> m nicht erfüllt"
+      // (a point at that depth printed that check as failed) or, where the calculation kept
+      // no governing check, its general reason.
       if (b.mauerwerk && Has(l, "Standsicherheit")) {
         Geprueft(I_MASONRY_REASON);
-        static const std::regex grund("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
+        Mauerwerk_Versagt.insert(b.norm);
+        static const std::regex grund("^\\s*Grund: \\S");
+        static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
         std::smatch m;
         const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
-        if (!std::regex_search(next, m, grund)) {
-          faults->push_back("failed masonry closing without its reason (\"Grund: ... bei z = ... m nicht erfüllt\"): " + l +
-                            " / " + next);
-        } else if (!Masonry_Check_Failed_At(points, m[1].str(), m[2].str())) {
+        if (!std::regex_search(next, grund)) {
+          faults->push_back("failed masonry closing without its reason (\"Grund: ...\"): " + l + " / " + next);
+        } else if (std::regex_search(next, m, grund_bei) && !Masonry_Check_Failed_At(points, m[1].str(), m[2].str())) {
           faults->push_back("the closing's reason names no check that failed at a point of that depth: " + next);
         }
       }
@@ -1418,6 +1434,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     waende.push_back({"extra wall " + std::to_string(i) + " (" + zusatz[i].name + "): " + Fall_Name(zusatz[i].c),
                       zusatz[i].c, zusatz[i].aendern, zusatz[i].nur_probe, -1});
   Gezaehlt.fill(0);
+  Mauerwerk_Versagt.clear();
   const char* dump = std::getenv("KW_MATRIX_DUMP");
   for (std::size_t i = 0; i < waende.size(); ++i) {
     const Wand& wand = waende[i];
@@ -1459,6 +1476,9 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     if (k != I_ADMISSIBLE_SLENDERNESS) {
       EXPECT_GT(Gezaehlt[k], 0) << "no wall of the matrix exercises the invariant \"" << Invariante_Namen[k] << "\"";
     }
+  // A failed masonry wall with its reason under each masonry standard and set.
+  for (int norm : {N_DIN1053, N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
+    EXPECT_TRUE(Mauerwerk_Versagt.count(norm)) << "no masonry wall fails with its reason under " << Stufen_Namen[F_NORM][norm];
 }
 
 }  // namespace
