@@ -7,10 +7,15 @@
 // report must: no failure code or undetermined value printed as a result, no "nan" or "inf",
 // every "nicht bemessbar", "nicht ermittelbar" and "nicht gewährleistet" with the reason of the
 // check that failed, the closing summary the governing value of the printed points, the material
-// values of the material table the values the checks print, and a list of standards that names
-// only the standards used. The wall record has no line load of its own: a line load of
-// 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere stand in
-// `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt).
+// values of the material table the values the checks print (a grade's f_ctm and E_cm and the
+// masonry's shear strength by the standards' formulas), and a list of standards that names only
+// the standards used. Beside the pairs stand walls that the pairs need not reach (W3 as a
+// cantilever, masonry of every unit kind and mortar group, concrete grades beside C20/25, a wall
+// that cannot be designed, ...): each invariant counts the walls that gave it something to
+// check, and every one must have run on some wall. The wall record has no line load of its own:
+// a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
+// stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
+// extraN.txt) with its mark-up (.zev).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1450,6 +1455,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
         std::fprintf(f, "# %s\n", wand.name.c_str());
         std::fputs(text.c_str(), f);
         std::fclose(f);
+      }
+      if (std::FILE* z = std::fopen((std::string(dump) + "/" + file + ".zev").c_str(), "wb")) {
+        std::fputs(markup.c_str(), z);
+        std::fclose(z);
       }
     }
     const Bericht bericht{Split_Lines(text), Mauerwerk(c[F_NORM]), c[F_NORM]};
