@@ -10,6 +10,7 @@
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/shear_design.h"
 #include "rcchecks/shear_share.h"
+#include "rcdesign/gross_section.h"
 #include "rcdesign/stb_check_hooks.h"
 
 namespace {
@@ -101,7 +102,9 @@ void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* la
 void Fill_SpannungEingabe(const StbBemessungsSatz* satz, double hoehe, SpannungEingabe* e) {
   *e = SpannungEingabe{};
   e->Querschnittsart = satz->Querschnittstyp;
-  e->Abmessungen[0] = hoehe;
+  // A circle or ring is checked as itself (its bars spread over rings): the record's outer
+  // radius, not the depth of the square of its area that the section design hands the checks.
+  e->Abmessungen[0] = satz->Querschnittstyp == QS_KREIS ? satz->Abmessungen[0] : hoehe;
   e->Abmessungen[1] = satz->Abmessungen[3];
   e->Abmessungen[2] = satz->Abmessungen[1];
   e->Abmessungen[3] = satz->Abmessungen[4];
