@@ -53,6 +53,11 @@ void Fill_Schubbemessung(const StbSchubDaten* d, Schubbemessung* s) {
   s->Bauteilart = d->Bauteilart;
   s->Buegelstahl = d->Buegelstahl;
   s->Unbewehrt_Rho = d->Unbewehrt_Rho;
+  s->Fuge = d->Fuge;
+  s->Vereinfachter_Winkel = d->Vereinfachter_Winkel;
+  s->theta_user = d->theta_user;
+  s->tef = d->tef;
+  s->bi = d->bi;
   s->beta = d->beta;
   s->Kreisfaktor = d->Kreisfaktor;
   s->Unbewehrt_Faktor = d->Unbewehrt_Faktor;

@@ -93,6 +93,12 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
   s->beta = satz->Schub_Faktoren[0];
   s->Kreisfaktor = satz->Schub_Faktoren[1];
   s->Unbewehrt_Faktor = satz->Schub_Faktoren[2];
+  s->theta_user = satz->Schub_Strebenwinkel;
+  s->Vereinfachter_Winkel = satz->Schub_Vereinfacht;
+  s->tef = satz->Schub_Torsion_Wanddicke;
+  s->Fuge = satz->Schub_Fuge;
+  s->bi = satz->Schub_Fugenbreite;
+  s->Unbewehrt_Rho = satz->Schub_Laengsbewehrung_Erhoehen > 0 ? 1 : 0;
   if (Stb_Laufwerte.Unbewehrt != 0) s->Unbewehrt_Rho = -1;
 }
 

@@ -1665,6 +1665,81 @@ TEST_F(CalculatedWall, FullyCompressedHeadTakesTheStandardsLeverArm) {
   EXPECT_DOUBLE_EQ(s.min_a_sb, 0.0);
 }
 
+// The strut angle of the design options reaches the shear design (DIN 1045-1, 10.3.4 (3): the
+// angle may be chosen within 0.58 ≤ cot θ ≤ (73), at most 3.0; DIN EN 1992-1-1/NA, 6.2.3 (2): the
+// same with (6.7aDE)). W1 (DIN 1045-1, C20/25): f_cd = 0.85 · 20 / 1.5 = 11.333 MN/m², α_c = 0.75,
+// b_w = 1.0 m, z = 17.8 cm at head and foot (the lever arm limited by the cover, see above); both
+// V_Ed lie far below V_Rd,c of (74) = 0.24 · 20^(1/3) · 1.0 · 0.178 ≈ 116 kN/m, so (73) sets no
+// bound below 3.0. (76) V_Rd,max = b_w z α_c f_cd / (cot θ + tan θ) = 1513.0 kN/m / (cot θ + tan θ):
+//   given 40°: cot θ = 1.19175, tan θ = 0.83910 → 745.01 kN/m; V_Ed/V_Rd,max = 5.78 / 745.01
+//     = 0.008 at the head, 29.15 / 745.01 = 0.039 at the foot;
+//   given 15° (cot θ = 3.73): limited to cot θ = 3.0, θ = 18.43°, 453.90 kN/m;
+//   given 65° (cot θ = 0.466): raised to the lower bound of (73), "0.58", which the standards'
+//     parameter table holds as cot 60° = 1/√3 = 0.57735 (the value the 0.58 rounds): θ = 60.00°,
+//     1513.0 / (0.57735 + 1.73205) = 655.15 kN/m;
+//   "minimiert" and "vereinfacht": cot θ = 1.2, θ = 39.81°, 744.10 kN/m.
+// W2 (EN 1992-1-1, German annex, ν1 = 0.75, z = 12.8 cm) given 40°: 0.128 · 0.75 · 11333 /
+// 2.03085 = 535.74 kN/m.
+struct StrutCase {
+  const char* wall;
+  double angle;  // the page's angle (0: "minimiert")
+  int simplified;
+  const char* theta;  // as every shear block prints it
+  double VRd_max;     // at head and foot
+};
+
+// The number after the "=" of the first line holding `key`.
+bool Number_After_Equals(const std::vector<std::string>& lines, const std::string& key, double* value) {
+  for (const std::string& l : lines) {
+    if (l.find(key) == std::string::npos) continue;
+    const std::size_t eq = l.rfind('=');
+    if (eq == std::string::npos) continue;
+    *value = std::strtod(l.c_str() + eq + 1, nullptr);
+    return true;
+  }
+  return false;
+}
+
+TEST_F(CalculatedWall, TheStrutAngleOfTheOptionsIsTheShearDesignsAngle) {
+  const StrutCase cases[] = {
+      {"W1", 40.0, 0, "40.00", 745.01}, {"W1", 15.0, 0, "18.43", 453.90}, {"W1", 65.0, 0, "60.00", 655.15},
+      {"W1", 0.0, 1, "39.81", 744.10},  {"W2", 40.0, 0, "40.00", 535.74},
+  };
+  for (const StrutCase& c : cases) {
+    SCOPED_TRACE(std::string(c.wall) + " " + std::to_string(c.angle) + (c.simplified ? " simplified" : ""));
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    StbBemop* o = w->Parameter.Stb;
+    ASSERT_NE(o, nullptr);
+    o->din_strebenwinkel = o->ec_strebenwinkel = c.angle;
+    o->din_strebenwinkel_art = o->ec_strebenwinkel_art = c.simplified;
+    const std::vector<std::string> lines = Report(w);
+    // The options listing names the given angle.
+    if (c.angle > 0.0) {
+      EXPECT_TRUE(Contains(lines, "Druckstrebenwinkel \xB0 = " + std::to_string(static_cast<int>(c.angle)) + "\xF8"))
+          << Dump(lines);
+    }
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    ASSERT_NE(all[0].heading.find("Wandkopf"), std::string::npos) << all[0].heading;
+    ASSERT_NE(all[1].heading.find("Wandfu"), std::string::npos) << all[1].heading;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const PointSection& s = all[k];
+      SCOPED_TRACE(s.heading);
+      EXPECT_TRUE(Contains(s.lines, std::string("Druckstrebenwinkel \xB0 = ") + c.theta + "\xF8")) << Dump(s.lines);
+      if (k > 1) continue;
+      double v = 0.0;
+      ASSERT_TRUE(First_Number_After(s.lines, "Rd,max\xCEr =", &v)) << Dump(s.lines);
+      EXPECT_NEAR(v, c.VRd_max, 0.005);
+      if (std::string(c.wall) == "W1" && c.angle == 40.0) {
+        double u = 0.0;
+        ASSERT_TRUE(Number_After_Equals(s.lines, "Querkraftausnutzung", &u)) << Dump(s.lines);
+        EXPECT_DOUBLE_EQ(u, k == 0 ? 0.008 : 0.039);
+      }
+    }
+  }
+}
+
 // Issue 47: the list of standards is numbered, and every "[n]" the legends cite is the entry of
 // that number: W1 and W3 with every print option cite DIN 4085 for their coefficients.
 TEST_F(CalculatedWall, StandardsListIsNumberedAsTheLegendsCite) {
