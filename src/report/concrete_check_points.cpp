@@ -227,7 +227,10 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   if (plain) return;
   // θ and V_Rd,max are not determined (−1) where the shear design used no strut: a section whose
   // lever arm the cover of its bars leaves too small for the truss carries V_Ed without links.
+  // θ, z and V_Rd,max are those of the combination whose V_Ed and V_Rd,ct stand above (the
+  // largest V_Ed / V_Rd,max); the bending design's z above belongs to its own combination.
   if (x.theta > 0.0) Report_Printf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
+  if (x.z_schub > 0.0) Report_Printf(f, "   innerer Hebelarm z = %.2lf cm\n", x.z_schub);
   if (x.V_Rd_max > 0.0) {
     Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
                   x.V_Rd_max);
