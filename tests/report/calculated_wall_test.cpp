@@ -653,6 +653,53 @@ TEST_F(CalculatedWall, FailingMasonryCheckShowsItsFailure) {
   }
 }
 
+// The limit-load check's utilisation is the larger of its two quotients, and its line names the
+// one it is, so that U can be reproduced from the forces printed above it (DIN EN 1996-3/NA,
+// NCI to Annex C: N_Ed,inf ≥ n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30) = 30.00 kN/m and N_Ed,sup ≤
+// n_1,Rd = 0.33·f_d·t = 330·0.30·(0.85·5.0/1.5) = 280.50 kN/m), in the middle of the backfill:
+//   W3 (head load 60 kN/m): N_Ed,inf = 1.0·(60 + 18·0.30·1.50) = 68.10, N_Ed,sup = 1.35·68.10 =
+//     91.94 kN/m; 30.00/68.10 = 0.441 > 91.94/280.50 = 0.328: "(Nlim,d / NEd,inf)";
+//   head load 120 kN/m: N_Ed,inf = 128.10, N_Ed,sup = 172.94 kN/m; 30.00/128.10 = 0.234 <
+//     172.94/280.50 = 0.617: "(NEd,sup / NRd)".
+TEST_F(CalculatedWall, LimitLoadUtilisationNamesItsQuotient) {
+  struct Case {
+    double head;
+    double U;
+    bool resistance;
+  };
+  for (const Case& c : {Case{60.0, 0.441, false}, Case{120.0, 0.617, true}}) {
+    SCOPED_TRACE(c.head);
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+    w->Lasten.Wandlast[0].V = c.head;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> g = Section(lines, "Grenzlastnachweis in", "");
+    double inf = 0.0, lim = 0.0, sup = 0.0, rd = 0.0, u = 0.0;
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Ed,inf\xCEr =", &inf)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\lim,d\xCEr =", &lim)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Ed,sup\xCEr =", &sup)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Rd\xCEr =", &rd)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "Ausnutzung U =", &u)) << Dump(g);
+    EXPECT_NEAR(lim, 30.00, 0.005);
+    EXPECT_NEAR(rd, 280.50, 0.005);
+    EXPECT_NEAR(inf, c.head + 18.0 * 0.30 * 1.50, 0.005);
+    EXPECT_NEAR(sup, 1.35 * (c.head + 18.0 * 0.30 * 1.50), 0.01);
+    EXPECT_NEAR(u, c.U, 1e-9);
+    // U against the printed quotient it names (three decimals, the forces rounded to 0.005).
+    const double arch = lim / inf, resistance = sup / rd;
+    EXPECT_NEAR(u, std::max(arch, resistance), 0.0006);
+    char printed_u[16];
+    std::snprintf(printed_u, sizeof printed_u, "%.3f", c.U);
+    const std::string named = std::string("U = ") + printed_u +
+                              (c.resistance ? " < 1 (N\xCE\\Ed,sup\xCEr / N\xCE\\Rd\xCEr)"
+                                            : " < 1 (N\xCE\\lim,d\xCEr / N\xCE\\Ed,inf\xCEr)") +
+                              "  \x88  Nachweis erbracht";
+    EXPECT_EQ(c.resistance, resistance > arch);
+    EXPECT_TRUE(Contains(g, "Ausnutzung " + named)) << Dump(g);
+  }
+}
+
 // W3 with a wall-head load of 20 kN/m misses the lower bound of the simplified limit-load check
 // in the middle of the backfill (DIN EN 1996-3/NA, NCI to Annex C): N_Ed,inf = 1.0·(20 +
 // 18·0.30·1.50) = 28.10 kN/m < n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30) = 30.00 kN/m. The report
