@@ -219,9 +219,13 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   const char* rd = Shear_Resistance_Index(w);
   Report_Printf(f, "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%s╬r = %.2lf kN/m\n"_zev,
                 rd, x.V_Rd_ct);
-  // The relation that holds: "≤" and no shear reinforcement needed, or ">".
-  if (x.V_Ed <= x.V_Rd_ct)
+  // The relation that holds: "≤" and no shear reinforcement needed, or ">". The values are
+  // those of the combination with the largest V_Ed / V_Rd,max; where another combination needs
+  // links (a_sb below), "≤" holds for the one shown but is no verdict for the point.
+  if (x.V_Ed <= x.V_Rd_ct && !(x.a_sbb > 0.001))
     Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r  %s  Bewehrung nicht erforderlich !\n"_zev, rd, REPORT_ARROW);
+  else if (x.V_Ed <= x.V_Rd_ct)
+    Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r\n"_zev, rd);
   else
     Report_Printf(f, "   V╬\\Ed╬r > V╬\\%s╬r\n"_zev, rd);
   if (plain) return;

@@ -501,6 +501,8 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
         EXPECT_NEAR(d.V_Ed, 29.15, 0.02);
       }
       const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
+      // (no verdict for the point where another combination than the one shown needs links)
+      const bool verdict_expected = holds && !(d.a_sbb > 0.001);
       bool relation = false, verdict = false;
       // The symbol of the standard: V_Rd,ct of DIN 1045-1, V_Rd,c of EN 1992-1-1 (W2).
       const std::string v_rd = std::string(name) == "W2" ? "Rd,c\xCEr" : "Rd,ct\xCEr";
@@ -510,7 +512,7 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
           verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
         }
       EXPECT_TRUE(relation || !holds);
-      EXPECT_EQ(verdict, holds) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
+      EXPECT_EQ(verdict, verdict_expected) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
     }
   }
 }
