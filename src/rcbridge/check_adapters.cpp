@@ -151,6 +151,7 @@ int Schub(int neu, StbSchubDaten* d) {
   d->VRd_c = s.VRd_c;
   d->VRd_max = s.VRd_max;
   d->theta = s.theta;
+  d->z = s.z;
   d->asw_min = s.asw_min;
   d->Anteil = Calc_Schub_Anteil(&s, s.asw[0], 0);
   d->rho_l = s.rho_l;

@@ -85,6 +85,8 @@ struct StbKombinationsErgebnis {
   double Schub[8];               // shear results
   double Schub_Anteil;           // the shear-dependent value of the checks
   double VRd_max;                // shear design: resistance of the struts V_Rd,max (kN)
+  double VEd;                    // shear design: |V_Ed| it was designed for (kN)
+  double Schub_z;                // shear design: lever arm z of its truss (cm; 0 without one)
   double Riss[12];               // crack results
   double Schwing[4];             // fatigue results
   double Spannung[6];            // stress results

@@ -193,6 +193,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     r.Schub[7] = s.asw_min;
     r.Schub_Anteil = s.Anteil;
     r.VRd_max = s.VRd_max;
+    r.VEd = std::fabs(s.VEd);
+    r.Schub_z = s.z;
     if (bits & SCHUB_NICHT_BEMESSBAR) {
       r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
       r.Schub[0] = r.Schub[3] = r.Schub[7] = 0.0;
@@ -272,6 +274,8 @@ void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
           std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
           r.Schub_Anteil = best.Schub_Anteil;
           r.VRd_max = best.VRd_max;
+          r.VEd = best.VEd;
+          r.Schub_z = best.Schub_z;
         }
       }
       // The largest longitudinal area of the group raises the tension layer of each of its

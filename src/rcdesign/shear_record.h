@@ -55,6 +55,7 @@ struct StbSchubDaten {
   double VRd_c;
   double VRd_max;
   double theta;         // strut angle used
+  double z;             // lever arm of the truss used (cm; 0 where the design used none)
   double asw_min;       // minimum shear reinforcement
   double Anteil;        // the shear-dependent share of the checks (`Calc_Schub_Anteil`)
   double rho_l;         // longitudinal ratio (%) with which no shear reinforcement is needed
