@@ -364,8 +364,8 @@ void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
 }
 
 void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
-  // Values the sheet cannot show (a material, standard or slope code outside its list, a negative unit
-  // weight, shown as "no own weight") stay as the record holds them while the user leaves their
+  // Values the sheet cannot show (a material, standard, slope or own-weight kind code outside its list, a
+  // negative unit weight, shown as "no own weight") stay as the record holds them while the user leaves their
   // fields as shown: the calculation then refuses them by name instead of computing another
   // wall, and a save writes them back unchanged.
   MainSheetCopy gezeigt{};
@@ -375,6 +375,8 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   const bool norm_fremd = w.Parameter.Norm < KW_NORM_DIN_2008 || w.Parameter.Norm > KW_NORM_EUROCODE;
   const bool norm_gezeigt = material_gezeigt && c.norm == gezeigt.norm && c.ausgabe == gezeigt.ausgabe;
   const bool wichte_negativ_gezeigt = w.Wichte < 0.0 && c.eigengewicht == gezeigt.eigengewicht;
+  const bool eigengewicht_art_fremd_gezeigt =
+      w.EigengewichtArt != 0 && w.EigengewichtArt != 2 && c.eigengewicht_art == gezeigt.eigengewicht_art;
   const bool boeschung_fremd_gezeigt = w.Boeschung != 0 && w.Boeschung != 1 && c.boeschung == gezeigt.boeschung &&
                                        c.boeschung_l == gezeigt.boeschung_l && c.boeschung_h == gezeigt.boeschung_h &&
                                        c.boeschung_y == gezeigt.boeschung_y;
@@ -385,7 +387,7 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   Remembered_Wichte[1] = c.wichte[1];
   if (!wichte_negativ_gezeigt) w.Wichte = c.eigengewicht ? c.wichte[masonry ? 1 : 0] : 0.0;
   w.Wandhoehe = c.hoehe;
-  w.EigengewichtArt = c.eigengewicht_art == 2 ? 2 : 0;
+  if (!eigengewicht_art_fremd_gezeigt) w.EigengewichtArt = c.eigengewicht_art == 2 ? 2 : 0;
   w.Wanddicke = c.dicke;
   w.Freihoehe = c.hoehe - c.anschuett;
   w.Knicklaenge = c.knicklaenge;

@@ -4,10 +4,10 @@
 // drift apart. A field with a "since" version takes the given default when the block is older.
 #include "earth/soil_profile_block.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "base/allocation.h"
+#include "base/read_fault.h"
 #include "base/versioned_record.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct Leser {
     if (!ok) return;
     const bool im_block = seit <= Get_Data_Version();
     if (Read_Versioned_Field(&value, 'd', seit, vorgabe) != 0) ok = false;
-    else if (im_block && (!std::isfinite(value) || !Token_Ended())) ok = false;
+    else if (im_block && (!Lesewert_Zulaessig(value) || !Token_Ended())) ok = false;
   }
 
   void i(int32_t& value, double seit = 0.0, double vorgabe = 0.0) {

@@ -34,7 +34,8 @@ inline constexpr int BODENPROFIL_MAX_EINTRAEGE = 10000;
 // hooks given become the profile's hooks. 0 read; 1 failed: an unreadable or too new version
 // line (the latter with the message "Alte Programmversion -> kann Daten nicht lesen!"), a
 // count that is unreadable, negative or above BODENPROFIL_MAX_EINTRAEGE, any field that
-// cannot be read or is not a finite number, a number token followed by other bytes (an int
+// cannot be read or is not a finite number of at most LESEWERT_GRENZE (base/read_fault.h, the
+// limit of the wall file's other readers), a number token followed by other bytes (an int
 // field meeting a double, which is how a block that is short of a line shows), or an
 // after-read hook that reports a failure. After a failure the profile holds what was read so
 // far, the items not reached at their defaults; counts and arrays agree, so Free_Bodenprofil

@@ -93,9 +93,22 @@ void Calc_Mw_Kellerwand(MauerwerkNachweis& r, const MwKontext& k) {
   if (!(g.n_rd > 0.0) || g.n_sup / g.n_rd > 1.001) e.status |= MW_BIT_FEHLER | MW_BIT_UEBERSCHRITTEN;
 }
 
+namespace {
+
+// The quotients of the two bounds; -1 for a bound that takes no part.
+double Bogen_Quotient(double n_ed_inf, double n_lim) {
+  if (!(n_lim > 0.0)) return -1.0;
+  return n_ed_inf > 0.0 ? n_lim / n_ed_inf : 10.0;  // no compression: no arch
+}
+double Widerstand_Quotient(double n_ed_sup, double n_rd) { return n_rd > 0.001 ? n_ed_sup / n_rd : -1.0; }
+
+}  // namespace
+
 double Mw_Grenzlast_Ausnutzung(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {
-  double u = -1.0;
-  if (n_lim > 0.0) u = n_ed_inf > 0.0 ? n_lim / n_ed_inf : 10.0;  // no compression: no arch
-  if (n_rd > 0.001) u = std::max(u, n_ed_sup / n_rd);
-  return u;
+  return std::max(Bogen_Quotient(n_ed_inf, n_lim), Widerstand_Quotient(n_ed_sup, n_rd));
+}
+
+bool Mw_Grenzlast_Widerstand_Massgebend(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd) {
+  const double w = Widerstand_Quotient(n_ed_sup, n_rd);
+  return w >= 0.0 && w >= Bogen_Quotient(n_ed_inf, n_lim);
 }

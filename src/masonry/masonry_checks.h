@@ -110,6 +110,9 @@ struct MauerwerkErgebnis {
 // upper one is. A bound of 0 (N_lim = 0: no minimum load asked for; N_Rd = 0: not formed) takes
 // no part; N_Ed,inf ≤ 0 against a positive N_lim gives 10 (failed); -1 when neither bound is formed.
 double Mw_Grenzlast_Ausnutzung(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd);
+// Which quotient that utilisation is: N_Ed,sup / N_Rd (true), or N_lim / N_Ed,inf (false, also
+// when neither bound is formed).
+bool Mw_Grenzlast_Widerstand_Massgebend(double n_ed_inf, double n_ed_sup, double n_lim, double n_rd);
 
 // Check codes: 31/41 the ultimate limit state (compression, buckling, shear, bending tension),
 // 32/42 the basement-wall limit load and the planned eccentricities; 3x DIN 1053-100, 4x EN 1996

@@ -10,6 +10,7 @@
 #include "rcchecks/minimum_shear_reinforcement.h"
 #include "rcchecks/shear_design.h"
 #include "rcchecks/shear_share.h"
+#include "rcdesign/gross_section.h"
 #include "rcdesign/stb_check_hooks.h"
 
 namespace {
@@ -52,6 +53,11 @@ void Fill_Schubbemessung(const StbSchubDaten* d, Schubbemessung* s) {
   s->Bauteilart = d->Bauteilart;
   s->Buegelstahl = d->Buegelstahl;
   s->Unbewehrt_Rho = d->Unbewehrt_Rho;
+  s->Fuge = d->Fuge;
+  s->Vereinfachter_Winkel = d->Vereinfachter_Winkel;
+  s->theta_user = d->theta_user;
+  s->tef = d->tef;
+  s->bi = d->bi;
   s->beta = d->beta;
   s->Kreisfaktor = d->Kreisfaktor;
   s->Unbewehrt_Faktor = d->Unbewehrt_Faktor;
@@ -101,7 +107,9 @@ void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* la
 void Fill_SpannungEingabe(const StbBemessungsSatz* satz, double hoehe, SpannungEingabe* e) {
   *e = SpannungEingabe{};
   e->Querschnittsart = satz->Querschnittstyp;
-  e->Abmessungen[0] = hoehe;
+  // A circle or ring is checked as itself (its bars spread over rings): the record's outer
+  // radius, not the depth of the square of its area that the section design hands the checks.
+  e->Abmessungen[0] = satz->Querschnittstyp == QS_KREIS ? satz->Abmessungen[0] : hoehe;
   e->Abmessungen[1] = satz->Abmessungen[3];
   e->Abmessungen[2] = satz->Abmessungen[1];
   e->Abmessungen[3] = satz->Abmessungen[4];
@@ -143,6 +151,7 @@ int Schub(int neu, StbSchubDaten* d) {
   d->VRd_c = s.VRd_c;
   d->VRd_max = s.VRd_max;
   d->theta = s.theta;
+  d->z = s.z;
   d->asw_min = s.asw_min;
   d->Anteil = Calc_Schub_Anteil(&s, s.asw[0], 0);
   d->rho_l = s.rho_l;

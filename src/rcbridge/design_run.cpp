@@ -409,6 +409,9 @@ void Bemessungsmodus(StbBemessungsSatz* satz, FILE* f, bool platte, int nkpd, in
   const StbMaterialSatz& m = satz->Materialsatz;
   const bool neu = m.neu != 0;
   for (int j = 0; j < 4; ++j) satz->Lagenflaechen[j] = j < nlagen ? 0.0001 : 0.0;
+  // The shear results are enveloped per reinforcement direction only where there are two
+  // directions (the plate kinds): a switch of 0 or 1 there, off elsewhere.
+  satz->Schub_Richtungsweise = platte ? std::clamp(satz->Schub_Richtungsweise, 0, 1) : 0;
   if (neu) Check_Glasfaserstahl(satz, f);
   // ÖNORM B 4700 has no design for the fire situation.
   if (neu && m.oenorm != 0) satz->Brandbemessung_Ein = 0;

@@ -72,7 +72,8 @@ void Fill_SchwingEingabe(StbBemessungsSatz* satz, SchwingEingabe* e) {
   e->Bauteilart = satz->Bauteilart;
   e->Buegelstahl = satz->Schub_Index[0] > 0 ? satz->Schub_Index[0] : 2;  // BSt 500 by default
   e->alpha = satz->Schub_Winkel;
-  e->theta_user = 0.0;
+  e->theta_user = satz->Schub_Strebenwinkel;
+  e->Vereinfachter_Winkel = satz->Schub_Vereinfacht;
   e->cv_l = satz->Schwing_Schalter[3] != 0
                 ? (satz->Schwing_Faktoren[3] > 0.001 ? satz->Schwing_Faktoren[3] : 3.0)
                 : 0.0;

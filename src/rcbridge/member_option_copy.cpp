@@ -129,7 +129,7 @@ void Kopieren(const Puffer& p, const Satz& s) {
   p.Setzen(BEMOPT_EPS_CS, F(s.eps_cs));
   p.Setzen(BEMOPT_FUGENBREITE, F(s.fugenbreite));
   p.Setzen(BEMOPT_C_VD, F(s.c_vd));
-  p.Setzen(BEMOPT_STREBENWINKEL, Encode_Option_Wenn(s.strebenwinkel_art, s.strebenwinkel));
+  p.Setzen(BEMOPT_STREBENWINKEL, Encode_Strebenwinkel(s.strebenwinkel_art, s.strebenwinkel));
   p.Setzen(BEMOPT_DSIGMA_RSKV, F(s.dsigma_rskv));
 }
 

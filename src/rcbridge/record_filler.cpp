@@ -340,6 +340,22 @@ void Schubbemessung(const Fuellung& f, StbBemessungsSatz* satz) {
     // host's, wall_design_bridge.cpp).
     satz->Schub_c_vD = o.Wert(BEMOPT_C_VD);
     Schub_Betondeckung(f, satz);
+    // The strut angle as the options' page fixes it: given, simplified, or chosen by the design.
+    const Strebenwinkel_Option strebe = Decode_Strebenwinkel(o.Wert(BEMOPT_STREBENWINKEL));
+    satz->Schub_Strebenwinkel = strebe.theta;
+    satz->Schub_Vereinfacht = strebe.vereinfacht;
+    // Avoid links by raising the longitudinal reinforcement: on or off (plain concrete is the
+    // design run's own mark).
+    satz->Schub_Laengsbewehrung_Erhoehen = o.Int(BEMOPT_SCHUBBEW_VERMEIDEN) != 0 ? 1 : 0;
+    // The wall thickness of torsion as given; a circle takes the standard's.
+    satz->Schub_Torsion_Wanddicke = f.wahl == 4 ? 0.0 : std::max(o.Wert(BEMOPT_TORSION_WANDDICKE), 0.0);
+    // The construction joint and its width, not wider than the section (the web; a circle's
+    // diameter).
+    satz->Schub_Fuge = o.Int(BEMOPT_SCHUB_OPTION) != 0 ? 1 : 0;
+    const double breite = f.wahl == 4 ? 2.0 * f.R : satz->Abmessungen[3];
+    satz->Schub_Fugenbreite = std::clamp(o.Wert(BEMOPT_FUGENBREITE), 0.0, std::max(breite, 0.0));
+    // The shear results are not determined until the design writes them.
+    satz->Ergebnis_Schub[0] = satz->Ergebnis_Schub[1] = -1.0;
   }
 }
 

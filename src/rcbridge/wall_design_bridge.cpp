@@ -179,8 +179,11 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
   const bool schub = satz->Schubbemessung_Ein != 0;
   if (schub) erg->Flags |= STB_ERG_SCHUB;
   bool schub_gesetzt = false;
+  // The combination whose shear values are shown: the largest V_Ed / V_Rd,max of the struts;
+  // only where no combination used struts, the largest V_Ed / V_Rd,ct.
+  bool streben = false;
   double groesste_ausnutzung = -1.0;
-  erg->Schub_VRd_max = -1.0;
+  erg->Schub_Massgebend = {};
   erg->Schub_min = -1.0;
   for (int f = 0; f < 2; ++f) erg->Bemessung_d[f] = erg->Bemessung_xd[f] = erg->Bemessung_zd[f] = -1.0;
   const auto schnitt = [erg](int f, const StbKombinationsErgebnis& r) {
@@ -252,9 +255,15 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
         schub_gesetzt = true;
       }
       erg->Schub_Ausnutzung = std::max(erg->Schub_Ausnutzung, r.Schub[5]);
-      if (!(r.Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR) && r.VRd_max > 0.0 && r.Schub[5] > groesste_ausnutzung) {
-        groesste_ausnutzung = r.Schub[5];
-        erg->Schub_VRd_max = r.VRd_max;
+      if (!(r.Flags & STB_KOMB_SCHUB_NICHT_BEMESSBAR) && asw > -0.1) {
+        const bool strebe = r.VRd_max > 0.0;
+        const double ausnutzung = strebe ? r.Schub[5] : r.Schub[6] > 0.0 ? r.VEd / r.Schub[6] : r.VEd;
+        if ((strebe && !streben) || (strebe == streben && ausnutzung > groesste_ausnutzung)) {
+          streben = strebe;
+          groesste_ausnutzung = ausnutzung;
+          erg->Schub_Massgebend = {r.VEd, r.Schub[6], strebe ? r.VRd_max : -1.0, strebe ? r.Schub[1] : -1.0,
+                                   strebe && r.Schub_z > 0.0 ? r.Schub_z : -1.0};
+        }
       }
     }
   }

@@ -97,9 +97,14 @@ struct KellerwandStbErgebnis {
   // The minimum shear reinforcement (cm²/m²) the shear design took for that combination (0
   // where the member needs none); -1.0 when the shear design gave none.
   double Schub_min = -1.0;
-  // The strut resistance V_Rd,max (kN/m) of the combination with the largest utilisation
-  // V_Ed / V_Rd,max; -1.0 when the shear design gave none.
-  double Schub_VRd_max;
+  // The shear values of one combination, the one with the largest utilisation V_Ed / V_Rd,max
+  // of the struts (without struts in any combination: the largest V_Ed / V_Rd,ct), so that the
+  // values printed together belong together: V_Ed, V_Rd,ct, V_Rd,max (kN/m), the strut angle θ
+  // (degrees) and the lever arm z of the truss (cm). V_Rd,max, θ and z are -1.0 where that
+  // combination used no strut; all are -1.0 when the shear design gave none.
+  struct SchubKombination {
+    double V_Ed = -1.0, V_Rd_ct = -1.0, V_Rd_max = -1.0, theta = -1.0, z = -1.0;
+  } Schub_Massgebend;
   // The section of the combination that governs the upper (index 0) and the lower face (1):
   // effective depth d (cm), relative depth of the compression zone x/d and relative lever arm
   // z/d; -1.0 when no combination was designed.

@@ -108,17 +108,19 @@ double Profilbreite(int querschnitt, const double* a, double z) {
 }
 
 // The zone line of a T or I section at its height zM: across the part that is there, from its
-// exposed side face (to its axis when both sides burn).
+// left face to its axis (both sides burn).
 void Profil_Zonenlinie(int querschnitt, const double* a, Modell& m) {
   const double bz = Profilbreite(querschnitt, a, m.zM);
   m.y_links = (m.breite - bz) / 2, m.y_rechts = (m.breite + bz) / 2;
-  m.w = (m.code & 3) == 3 ? bz / 2 : bz;
+  m.w = bz / 2;
   m.yM = m.y_links + m.w;
 }
 
 // T and I sections, modelled whole at angle 0 (the parts centred on the widest one, z from the
-// bottom face); exposure of the right side alone is mirrored to the left (the sections are
-// symmetric). The zone line runs across the section at the height zM:
+// bottom face). Fire on one side counts as fire on both (the sections are symmetric about the
+// web's axis, and the model is evaluated from its left face to that axis): with the faces that
+// burn an I takes the codes 15 (top and bottom), 3 (neither), 11 (bottom) or 7 (top), a T 15,
+// 11 or 7 alike. The zone line runs across the section at the height zM:
 // - T: a T needs fire on its top or bottom face. It crosses the narrow part at a fifth of that
 //   part's depth from the wide part: 0.8 (h − hf) above the bottom face when the web is the
 //   narrow part, h − 0.8 hf when the flange is.
@@ -139,7 +141,7 @@ bool Modell_Profil(int querschnitt, const double* a, int maske, Modell& m) {
   if (!(a[3] > 0) || !(H - hf - hu > 0) || !(W > 0)) return false;
   int code = maske & 15;
   if (!i_form && (code & (BRAND_OBEN | BRAND_UNTEN)) == 0) return false;
-  if ((code & 3) == BRAND_RECHTS) code = (code & ~BRAND_RECHTS) | BRAND_LINKS;
+  if (code & 3) code |= BRAND_LINKS | BRAND_RECHTS;
   m.profil = true;
   m.code = code;
   m.winkel = 0;

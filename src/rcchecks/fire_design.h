@@ -24,7 +24,7 @@ void Reset_Brand_Zellfilter();
 // 1 after a successful evaluation; 0 when the section kind, exposure or method allows none,
 // memory ran out or no zone holds cells; 0 or −1 (cancelled by the user) from the temperature
 // computation. Rectangles, circles and rings are evaluated. T and I sections (the design
-// record's dimensions) are modelled whole at angle 0, right-side fire alone mirrored to the left;
+// record's dimensions) are modelled whole at angle 0, fire on one side heating both sides;
 // with fire on a side the zone line runs across the part at its height: a T's narrow part at a
 // fifth of its depth from the wide part, an I's web at mid-height, or its face away from the one
 // burning face; without fire on a side it runs up the web's axis from the burning face (faces).

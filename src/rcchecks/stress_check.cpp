@@ -8,6 +8,7 @@
 #include "rcdesign/gross_section.h"
 #include "rcdesign/kernel_context.h"
 #include "rcdesign/kernel_laws.h"
+#include "rcdesign/section_buildup.h"
 #include "rcdesign/strain_state.h"
 
 namespace {
@@ -64,7 +65,8 @@ int Calc_Spannungen_Querschnitt(Spannungsnachweis* s) {
   if (zs1 == 0.0 && zs2 == 0.0 && zc == 0.0) return 0;
   const StbMaterialSatz* ms = s->Materialsatz;
   const int art = s->Querschnittsart >= 5 && s->Querschnittsart <= 7 ? 0 : s->Querschnittsart;
-  if (ms == nullptr || ms->beton == nullptr || ms->stahl == nullptr || art < 0 || art > 2) return Fehler(s, -1.0);
+  if (ms == nullptr || ms->beton == nullptr || ms->stahl == nullptr || art < 0 || art > 3) return Fehler(s, -1.0);
+  const bool kreis = art == QS_KREIS;
   const double* a = s->Abmessungen;
   double Ac = 0, I = 0, yc = 0, I2 = 0, Iyz = 0;
   Calc_Querschnittswerte(art, a[0], a[1], a[2], a[3], a[4], a[5], &Ac, &I, &yc, &I2, &Iyz);
@@ -88,33 +90,66 @@ int Calc_Spannungen_Querschnitt(Spannungsnachweis* s) {
       if (s->Stabflaeche == 1) faktor = -Ec / Es;
     }
   }
-  const double h = 0.01 * a[0];
-  const double z[2] = {0.01 * (a[0] - s->d[0]), 0.01 * s->d[1]};  // bottom, top
+  // Depth between the edges of the strain state (m) and of the gross section (cm).
+  const double h = kreis ? ctx->Hoehe : 0.01 * a[0];
+  const double h_brutto = kreis ? 2.0 * a[0] : a[0];
   const StbStahlGesetz* gesetz[2] = {&ctx->Stahlgesetz[1], &ctx->Stahlgesetz[0]};
-  const double schritt = 0.1;
+  // Minimum step of a raise (cm²).
+  const double schritt = kreis ? 1.0 : 0.1;
+  // The bars (depth m, area m²): the two layers (bottom, top), or for a circle or ring As1 on
+  // 32 bars of the outer ring and As2 on the bars of an inner ring; each bar of a circle takes
+  // the kernel's law 3 (flag 1 of the strain state).
+  double z[2 * STB_KREIS_STAEBE] = {0.01 * (a[0] - s->d[0]), 0.01 * s->d[1]};
+  double Ab[2 * STB_KREIS_STAEBE] = {};
+  const int flag = kreis ? 1 : 0;
+  auto Staebe = [&](double f) {
+    if (!kreis) {
+      Ab[0] = 1e-4 * s->As[0] * f, Ab[1] = 1e-4 * s->As[1] * f;
+      return 2;
+    }
+    const double R1 = std::max(ctx->Ring_aussen_r, ctx->Ring_innen_r);
+    const double R2 = std::min(ctx->Ring_aussen_r, ctx->Ring_innen_r);
+    const int n = Set_Ringstaebe(ctx->Bezugsachse, R1, R2, s->As[0], s->As[1], z, Ab);
+    for (int k = 0; k < n; ++k) Ab[k] *= 1e-4 * f;
+    return n;
+  };
+  // A circle's raises go to its outer bars (As1).
+  auto Kante = [&](double e1, double e2, bool vd) {
+    if (!kreis) return Raise_By_Edges(e1, e2, vd, schritt, s->As);
+    double t[2] = {0.0, 0.0};
+    if (!Raise_By_Edges(e1, e2, vd, schritt, t)) return false;
+    s->As[0] += t[0] + t[1];
+    return true;
+  };
   const double eps0 = ctx->Betongesetz.eps_0;
   const bool vordehnung = std::fabs(eps0) > 0.0;
   const double zul_s[2] = {zs1, zs2};
   for (int pass = 1;; ++pass) {
     if (pass >= 1000 || s->As[0] + s->As[1] >= Ac) return Fehler(s, -2.0);
-    if (s->As[0] + s->As[1] < 0.001 && !vordehnung) Set_Erste_Bewehrung(s->N1, s->M1, Ac, I, yc, a[0], schritt, s->As);
-    const double A[2] = {1e-4 * s->As[0] * faktor, 1e-4 * s->As[1] * faktor};
+    if (s->As[0] + s->As[1] < 0.001 && !vordehnung) {
+      Set_Erste_Bewehrung(s->N1, s->M1, Ac, I, yc, h_brutto, schritt, s->As);
+      if (kreis && s->As[1] > 0.0) s->As[0] = schritt, s->As[1] = 0.0;  // a circle starts on its outer bars
+    }
     bool erhoeht = false;
     if (zs1 > 0.0 || zs2 > 0.0) {
+      const int nb = Staebe(faktor);
       double e1 = 0, e2 = 0;
-      const int rc = Calc_Dehnungszustand(ctx.get(), A, z, 2, s->N1, s->M1, 0, &e1, &e2);
+      const int rc = Calc_Dehnungszustand(ctx.get(), Ab, z, nb, s->N1, s->M1, flag, &e1, &e2);
       if (rc > 0) {
-        if (s->Erhoehung == 0 || !Raise_By_Edges(e1, e2, vordehnung, schritt, s->As)) return Fehler(s, -1.0);
+        if (s->Erhoehung == 0 || !Kante(e1, e2, vordehnung)) return Fehler(s, -1.0);
         continue;
       }
-      if (vordehnung && s->As[0] + s->As[1] < 0.001 && Raise_By_Edges(e1, e2, false, schritt, s->As)) continue;
+      if (vordehnung && s->As[0] + s->As[1] < 0.001 && Kante(e1, e2, false)) continue;
       s->eps[0] = 1000.0 * e1, s->eps[1] = 1000.0 * e2;
+      const double f = ms->stahl[0].fyd;
       for (int i = 0; i < 2; ++i) {
         s->sigma_s[i] = 0.0;
-        if (s->As[i] < 0.001) continue;
-        const double eps = e1 + z[i] * (e2 - e1) / h;
-        const double f = ms->stahl[0].fyd;
-        s->sigma_s[i] = std::clamp(0.001 * Calc_Stahlspannung(gesetz[i], &ctx->Betongesetz, eps), -f, f);
+        if (s->As[i] < 0.001 || (kreis && i == 1)) continue;
+        // A circle's stress is that of its most stretched bar.
+        double eps = e1 + z[i] * (e2 - e1) / h;
+        for (int k = 1; kreis && k < nb; ++k) eps = std::max(eps, e1 + z[k] * (e2 - e1) / h);
+        const StbStahlGesetz* g = kreis ? &ctx->Stahlgesetz[2] : gesetz[i];
+        s->sigma_s[i] = std::clamp(0.001 * Calc_Stahlspannung(g, &ctx->Betongesetz, eps), -f, f);
       }
       for (int i = 0; i < 2; ++i) {
         if (ms->stahl[0].guete == GFK && s->sigma_s[i] < -0.1) return Fehler(s, -1.0);
@@ -132,9 +167,9 @@ int Calc_Spannungen_Querschnitt(Spannungsnachweis* s) {
       if (erhoeht && s->Erhoehung == 1) continue;
     }
     if (zc > 0.0) {
-      const double Ak[2] = {1e-4 * s->As[0] * faktor, 1e-4 * s->As[1] * faktor};
+      const int nb = Staebe(faktor);
       double e1 = 0, e2 = 0;
-      if (Calc_Dehnungszustand(ctx.get(), Ak, z, 2, s->N2, s->M2, 0, &e1, &e2) > 0) return Fehler(s, -1.0);
+      if (Calc_Dehnungszustand(ctx.get(), Ab, z, nb, s->N2, s->M2, flag, &e1, &e2) > 0) return Fehler(s, -1.0);
       s->eps[2] = 1000.0 * e1, s->eps[3] = 1000.0 * e2;
       s->sigma_c_min = 0.001 * Calc_Betonspannung(&ctx->Betongesetz, std::min(e1, e2) - eps0);
       if (s->Zustand_I != 0) s->sigma_c_max = 0.001 * Calc_Betonspannung(&ctx->Betongesetz, std::max(e1, e2) - eps0);
@@ -142,7 +177,9 @@ int Calc_Spannungen_Querschnitt(Spannungsnachweis* s) {
         if (s->Zustand_I != 0) return Fehler(s, -6.0);
         const double f = std::clamp(-s->sigma_c_min / zc, 1.1, 1.5);
         constexpr double t = 1.4210854715202004e-14;
-        if (s->Symmetrisch != 0) {
+        if (kreis) {
+          Mal(s->As[0], f, schritt);
+        } else if (s->Symmetrisch != 0) {
           Mal(s->As[0], f, schritt);
           Mal(s->As[1], f, schritt);
           s->As[0] = s->As[1] = std::max(s->As[0], s->As[1]);

@@ -9,6 +9,10 @@
 // off. Stresses: tension positive, MN/m² in the record; the driver's results in kN/m².
 // Layer 1 is the bottom layer (edge 2), layer 2 the top layer (edge 1); lengths cm, areas cm²,
 // N kN, M kNm (positive with the bottom edge in tension).
+// A circle or ring (kind 3: outer radius, web value, inner radius as the first three
+// dimensions) carries As1 on 32 bars of the outer ring at d[0] from the outer face and As2 on
+// an inner ring at d[1] outside the inner radius; its steel stress is that of the most
+// stretched bar (layer 2 reports 0), and every raise goes to As1 in steps of 1.0 cm².
 #pragma once
 
 #include "rcdesign/design_record.h"

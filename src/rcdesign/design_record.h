@@ -85,6 +85,8 @@ struct StbKombinationsErgebnis {
   double Schub[8];               // shear results
   double Schub_Anteil;           // the shear-dependent value of the checks
   double VRd_max;                // shear design: resistance of the struts V_Rd,max (kN)
+  double VEd;                    // shear design: |V_Ed| it was designed for (kN)
+  double Schub_z;                // shear design: lever arm z of its truss (cm; 0 without one)
   double Riss[12];               // crack results
   double Schwing[4];             // fatigue results
   double Spannung[6];            // stress results
@@ -303,6 +305,19 @@ struct StbBemessungsEingabe {
   // Set: the required shear reinforcement of each direction group is raised to the minimum
   // shear reinforcement ρw,min · b · sin α of the standard. 0 = the design's values as found.
   int Schub_Mindestbewehrung_Ein;
+  // The strut angle of the options: θ given in degrees (below 0.001 = chosen by the shear design
+  // within the limits of the standard) and the simplified angle cot θ = 1.2 (with a given angle
+  // of 2° or more the angle wins).
+  double Schub_Strebenwinkel;
+  int Schub_Vereinfacht;
+  // Set (1): a slab may do without shear reinforcement when its longitudinal reinforcement is
+  // raised to the ratio ρl that V_Ed needs; 0 = links. (Plain concrete is the run's own flag.)
+  int Schub_Laengsbewehrung_Erhoehen;
+  // The effective wall thickness of torsion t_ef given (cm; 0 = by the standard).
+  double Schub_Torsion_Wanddicke;
+  // A construction joint is checked (set), with the joint width b_i (cm; 0 = the web width).
+  int Schub_Fuge;
+  double Schub_Fugenbreite;
 
   int Spannungsnachweis_Ein;
   int Spannung_Schalter[4];

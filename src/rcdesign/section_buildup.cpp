@@ -110,23 +110,27 @@ void Set_Bewehrungspunkte(const StbBemessungsSatz* satz, StbQuerschnittKontext* 
   const double zc = ctx->Bezugsachse;
   const double R1 = std::max(ctx->Ring_aussen_r, ctx->Ring_innen_r);
   const double R2 = std::min(ctx->Ring_aussen_r, ctx->Ring_innen_r);
+  p.Anzahl = Set_Ringstaebe(zc, R1, R2, LA[0], LA[1], p.z, p.A);
+  ctx->Lage1_z = zc - R1;
+  ctx->Lage2_z = zc + R1;
+}
+
+int Set_Ringstaebe(double zc, double R1, double R2, double A_aussen, double A_innen, double* z, double* A) {
   // The inner ring takes a share of the 32 bar places by the ratio of the two areas.
   int n2 = 0;
-  if (LA[1] > 1.0e-5 && LA[0] > LA[1] - 0.001) {
-    const double anteil = LA[0] > 0.0 ? STB_KREIS_STAEBE * LA[1] / LA[0] : STB_KREIS_STAEBE;
+  if (A_innen > 1.0e-5 && A_aussen > A_innen - 0.001) {
+    const double anteil = A_aussen > 0.0 ? STB_KREIS_STAEBE * A_innen / A_aussen : STB_KREIS_STAEBE;
     n2 = static_cast<int>(std::min(anteil, static_cast<double>(STB_KREIS_STAEBE)));
   }
   for (int k = 0; k < n2; ++k) {
-    p.z[k] = zc + R2 * std::sin(k * 2.0 * std::numbers::pi / n2);
-    p.A[k] = LA[1] / n2;
+    z[k] = zc + R2 * std::sin(k * 2.0 * std::numbers::pi / n2);
+    A[k] = A_innen / n2;
   }
   for (int k = 0; k < STB_KREIS_STAEBE; ++k) {
-    p.z[n2 + k] = zc + R1 * std::sin(k * 2.0 * std::numbers::pi / STB_KREIS_STAEBE);
-    p.A[n2 + k] = LA[0] / STB_KREIS_STAEBE;
+    z[n2 + k] = zc + R1 * std::sin(k * 2.0 * std::numbers::pi / STB_KREIS_STAEBE);
+    A[n2 + k] = A_aussen / STB_KREIS_STAEBE;
   }
-  p.Anzahl = n2 + STB_KREIS_STAEBE;
-  ctx->Lage1_z = zc - R1;
-  ctx->Lage2_z = zc + R1;
+  return n2 + STB_KREIS_STAEBE;
 }
 
 int Set_Bewehrungspunkte_Richtung(const StbBemessungsSatz* satz, StbQuerschnittKontext* ctx,

@@ -32,6 +32,15 @@ int Set_Bruttowerte_Bemessung(StbBemessungsSatz* satz, StbQuerschnittKontext* ct
 // the outermost bar depths.
 void Set_Bewehrungspunkte(const StbBemessungsSatz* satz, StbQuerschnittKontext* ctx);
 
+// The bars of a circle or ring, evenly spread: n bars of the inner area on the ring of radius
+// R2 around the centre depth zc (m), n the whole part of 32 × inner / outer area (at most 32)
+// when the inner area exceeds 10⁻⁵ and the outer one is not smaller by 0.001 or more (else
+// no inner bars), then 32 bars of the outer area on the ring of radius R1. Only a bar's depth
+// counts: the centre plus the radius times the sine of its angle. Writes the depths (m) and
+// the areas (in the unit of the given areas, cm² for the thresholds) of up to 64 bars and
+// returns their count.
+int Set_Ringstaebe(double zc, double R1, double R2, double A_aussen, double A_innen, double* z, double* A);
+
 // Plate kinds 5 to 7: moves the two layers (context and points) to the reinforcement
 // direction of combination i (n_kr combinations per group, n_lagen / 2 directions; the first
 // n_kr / directions of a group belong to the first direction). Returns the direction (0 or

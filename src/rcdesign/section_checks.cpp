@@ -93,6 +93,12 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
   s->beta = satz->Schub_Faktoren[0];
   s->Kreisfaktor = satz->Schub_Faktoren[1];
   s->Unbewehrt_Faktor = satz->Schub_Faktoren[2];
+  s->theta_user = satz->Schub_Strebenwinkel;
+  s->Vereinfachter_Winkel = satz->Schub_Vereinfacht;
+  s->tef = satz->Schub_Torsion_Wanddicke;
+  s->Fuge = satz->Schub_Fuge;
+  s->bi = satz->Schub_Fugenbreite;
+  s->Unbewehrt_Rho = satz->Schub_Laengsbewehrung_Erhoehen > 0 ? 1 : 0;
   if (Stb_Laufwerte.Unbewehrt != 0) s->Unbewehrt_Rho = -1;
 }
 
@@ -187,6 +193,8 @@ void Calc_Schubbemessung_Kombinationen(StbQuerschnittsLauf* lauf) {
     r.Schub[7] = s.asw_min;
     r.Schub_Anteil = s.Anteil;
     r.VRd_max = s.VRd_max;
+    r.VEd = std::fabs(s.VEd);
+    r.Schub_z = s.z;
     if (bits & SCHUB_NICHT_BEMESSBAR) {
       r.Flags |= STB_KOMB_SCHUB_NICHT_BEMESSBAR;
       r.Schub[0] = r.Schub[3] = r.Schub[7] = 0.0;
@@ -266,6 +274,8 @@ void Calc_Schub_Gruppenhuelle(StbBemessungsSatz* satz, int n_kr, int n_lagen,
           std::copy(std::begin(best.Schub), std::end(best.Schub), std::begin(r.Schub));
           r.Schub_Anteil = best.Schub_Anteil;
           r.VRd_max = best.VRd_max;
+          r.VEd = best.VEd;
+          r.Schub_z = best.Schub_z;
         }
       }
       // The largest longitudinal area of the group raises the tension layer of each of its

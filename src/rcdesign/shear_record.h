@@ -39,7 +39,12 @@ struct StbSchubDaten {
   // Switches and factors of the record.
   int Bauteilart;       // 0 beam, 1 slab, 2 slab without the beam minimum
   int Buegelstahl;      // stirrup steel index (2 after the reset)
-  int Unbewehrt_Rho;    // < 0 plain concrete
+  int Unbewehrt_Rho;    // < 0 plain concrete; > 0 slabs may avoid links by a higher ρl
+  int Fuge;             // check the construction joint
+  int Vereinfachter_Winkel;  // the simplified strut angle cot θ = 1.2
+  double theta_user;    // strut angle given (degrees); below 0.001 = chosen by the design
+  double tef;           // wall thickness of torsion given (cm); 0 = by the standard
+  double bi;            // joint width (cm); below 0.001 = the web width
   double beta;          // 1.0 after the reset
   double Kreisfaktor;   // 1.0 after the reset
   double Unbewehrt_Faktor;  // 1.0 after the reset
@@ -50,6 +55,7 @@ struct StbSchubDaten {
   double VRd_c;
   double VRd_max;
   double theta;         // strut angle used
+  double z;             // lever arm of the truss used (cm; 0 where the design used none)
   double asw_min;       // minimum shear reinforcement
   double Anteil;        // the shear-dependent share of the checks (`Calc_Schub_Anteil`)
   double rho_l;         // longitudinal ratio (%) with which no shear reinforcement is needed

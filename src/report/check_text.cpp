@@ -33,20 +33,28 @@ UtilisationText Get_Utilisation_Text(double U) {
   return t;
 }
 
-std::string Utilisation_Verdict(double U, const char* reason) {
-  const std::string failed = "  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev;
-  char buffer[160];
+namespace {
+const char* const Failed_Verdict = "  !! Nachweis ╬Hnicht╬r erfüllt !!"_zev;
+}
+
+std::string Utilisation_Beyond_Ten(double U, const char* quotient) {
+  return std::string(" ") + Get_Relation_Sign_GE(static_cast<float>(U), 10.0f) + " 10" + quotient + Failed_Verdict;
+}
+
+std::string Utilisation_Verdict(double U, const char* reason, const char* quotient) {
+  char buffer[200];
   if (U < 0.0) {
     Report_Snprintf(buffer, sizeof buffer, "U nicht ermittelbar (%s)", reason);
-    return buffer + failed;
+    return buffer + std::string(Failed_Verdict);
   }
-  if (U >= 10.0) return std::string("U ") + Get_Relation_Sign_GE(static_cast<float>(U), 10.0f) + " 10" + failed;
+  if (U >= 10.0) return "U" + Utilisation_Beyond_Ten(U, quotient);
   const UtilisationText t = Get_Utilisation_Text(U);
   if (t.failed) {
-    Report_Snprintf(buffer, sizeof buffer, "U = %s %s 1", t.value.c_str(), t.sign);
-    return buffer + failed;
+    Report_Snprintf(buffer, sizeof buffer, "U = %s %s 1%s", t.value.c_str(), t.sign, quotient);
+    return buffer + std::string(Failed_Verdict);
   }
-  Report_Snprintf(buffer, sizeof buffer, "U = %s %s 1  %s  Nachweis erbracht", t.value.c_str(), t.sign, REPORT_ARROW);
+  Report_Snprintf(buffer, sizeof buffer, "U = %s %s 1%s  %s  Nachweis erbracht", t.value.c_str(), t.sign, quotient,
+                  REPORT_ARROW);
   return buffer;
 }
 

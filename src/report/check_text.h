@@ -24,7 +24,12 @@ UtilisationText Get_Utilisation_Text(double U);
 // more, which the calculation keeps as a failure without printing its ratio (10 itself also
 // stands for a resistance of 0), "U > 10  !! ... !!" ("≥" at exactly 10); for a negative one,
 // which has no ratio at all, "U nicht ermittelbar (<reason>)  !! ... !!". Never "-1.000 < 1".
-std::string Utilisation_Verdict(double U, const char* reason);
+// A `quotient` (e.g. " (N_Ed,sup / N_Rd)") names the ratio U is, after the limit it is compared
+// with: "U = 0.441 < 1 (...)  ⇒  Nachweis erbracht".
+std::string Utilisation_Verdict(double U, const char* reason, const char* quotient = "");
+// The failure of a utilisation of 10 and more as the verdicts print it after the symbol of the
+// utilisation: " > 10<quotient>  !! Nachweis nicht erfüllt !!" ("≥" at exactly 10).
+std::string Utilisation_Beyond_Ten(double U, const char* quotient = "");
 
 // The design situations a check section shows, in the order persistent, accidental, seismic:
 // persistent when its print flag is set, accidental and seismic when the calculation has them

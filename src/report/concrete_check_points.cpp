@@ -219,15 +219,22 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   const char* rd = Shear_Resistance_Index(w);
   Report_Printf(f, "   Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%s╬r = %.2lf kN/m\n"_zev,
                 rd, x.V_Rd_ct);
-  // The relation that holds: "≤" and no shear reinforcement needed, or ">".
-  if (x.V_Ed <= x.V_Rd_ct)
+  // The relation that holds: "≤" and no shear reinforcement needed, or ">". The values are
+  // those of the combination with the largest V_Ed / V_Rd,max; where another combination needs
+  // links (a_sb below), "≤" holds for the one shown but is no verdict for the point.
+  if (x.V_Ed <= x.V_Rd_ct && !(x.a_sbb > 0.001))
     Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r  %s  Bewehrung nicht erforderlich !\n"_zev, rd, REPORT_ARROW);
+  else if (x.V_Ed <= x.V_Rd_ct)
+    Report_Printf(f, "   V╬\\Ed╬r ≤ V╬\\%s╬r\n"_zev, rd);
   else
     Report_Printf(f, "   V╬\\Ed╬r > V╬\\%s╬r\n"_zev, rd);
   if (plain) return;
   // θ and V_Rd,max are not determined (−1) where the shear design used no strut: a section whose
   // lever arm the cover of its bars leaves too small for the truss carries V_Ed without links.
+  // θ, z and V_Rd,max are those of the combination whose V_Ed and V_Rd,ct stand above (the
+  // largest V_Ed / V_Rd,max); the bending design's z above belongs to its own combination.
   if (x.theta > 0.0) Report_Printf(f, "   Druckstrebenwinkel θ = %.2lf°\n"_zev, x.theta);
+  if (x.z_schub > 0.0) Report_Printf(f, "   innerer Hebelarm z = %.2lf cm\n", x.z_schub);
   if (x.V_Rd_max > 0.0) {
     Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
                   x.V_Rd_max);

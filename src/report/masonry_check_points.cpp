@@ -161,8 +161,12 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
                  REPORT_ARROW);
   else
     Report_Printf(f, " ≤ d/3  %s  Nachweis erbracht"_zev, REPORT_ARROW);
-  // The ratio the check is measured by (a failed one is stored as -1 and has none).
-  if (p.U_k >= 0.0) Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
+  // The ratio the check is measured by (a failed one is stored as -1 and has none); from 10 on,
+  // as every other masonry check prints it, the failure and not the ratio.
+  if (p.U_k >= 10.0)
+    Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3)%s"_zev, Utilisation_Beyond_Ten(p.U_k).c_str());
+  else if (p.U_k >= 0.0)
+    Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
 }
 
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {

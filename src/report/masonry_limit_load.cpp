@@ -6,6 +6,7 @@
 #include "text/cp850.h"
 #include "markup/free_text.h"
 #include "markup/relation_signs.h"
+#include "masonry/masonry_checks.h"
 #include "report/annex_used.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
@@ -62,7 +63,13 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
       Report_Printf(f, " maximale Normalkraft N╬\\Ed,sup╬r = %.2lf kN/m  %s  N╬\\Rd╬r = %.2lf kN/m\n"_zev,
                    g.N_Ed_sup,
                    Get_Relation_Sign_GE(static_cast<float>(g.N_Ed_sup), static_cast<float>(g.N_Rd)), g.N_Rd);
-      Report_Printf(f, " Ausnutzung %s\n", Utilisation_Verdict(g.U, "kein Tragwiderstand N╬\\Rd╬r"_zev).c_str());
+      // U is the larger of the two quotients (the arch's lower bound and the resistance): the line
+      // names the one it is.
+      const char* quotient = Mw_Grenzlast_Widerstand_Massgebend(g.N_Ed_inf, g.N_Ed_sup, g.N_lim_d, g.N_Rd)
+                                 ? " (N╬\\Ed,sup╬r / N╬\\Rd╬r)"_zev
+                                 : " (N╬\\lim,d╬r / N╬\\Ed,inf╬r)"_zev;
+      Report_Printf(f, " Ausnutzung %s\n",
+                    Utilisation_Verdict(g.U, "kein Tragwiderstand N╬\\Rd╬r"_zev, quotient).c_str());
     }
   }
   std::fputs("#END_OF_TEXT\n", f);

@@ -12,6 +12,7 @@
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
+#include "markup/free_text.h"
 #include "markup/literature_list.h"
 #include "markup/markup_format.h"
 #include "report/annex_used.h"
@@ -76,16 +77,34 @@ void Say_Error_List_Not_Written(const char* name, int error) {
                          .c_str());
 }
 
-// Closes the error list after the calculation; false when a message did not reach the file.
-bool Close_Error_List(FILE*& f) {
-  if (f == nullptr) return true;
-  errno = 0;
-  bool ok = std::fflush(f) == 0 && std::ferror(f) == 0;
-  const int error = errno;
-  ok = Close_Owned_File(f) == 0 && ok;
-  f = nullptr;
-  if (!ok) errno = error;
-  return ok;
+// The error list of the calculation is written as the report is: into a temporary file beside
+// it, renamed over the list only when every message is on the disk, so that a list is whole or
+// absent (a run killed during the calculation leaves the earlier list and report as they were).
+// Null when the list cannot be begun; the reason is then said. A list that is not this
+// calculation's must not stand beside its report: the earlier one goes (not when another run of
+// the wall is writing it at this moment).
+FILE* Begin_Error_List(QwtReplacement& list, const char* path, const std::string& name) {
+  if (path == nullptr) {
+    Say_Error_List_Not_Written(name.c_str(), ENAMETOOLONG);
+    return nullptr;
+  }
+  const int begun = QWT_Begin_Replacement(&list, path, REPORT_TEMP_SUFFIX);
+  if (begun == QWT_REPLACE_OK) {
+    Begin_Free_Text(list.stream);  // "#SHOWTABLE", "0 0 0", "0 0 -1 -1"
+    return list.stream;
+  }
+  if (begun != QWT_REPLACE_BUSY) ::unlink(path);
+  Say_Error_List_Not_Written(name.c_str(), list.error);
+  return nullptr;
+}
+
+// Renames the finished list over the earlier one; false (said, the earlier list removed) when a
+// message did not reach the disk.
+bool Commit_Error_List(QwtReplacement& list, const std::string& name) {
+  if (QWT_Commit_Replacement(&list) == QWT_REPLACE_OK) return true;
+  ::unlink(list.target.c_str());
+  Say_Error_List_Not_Written(name.c_str(), list.error);
+  return false;
 }
 
 std::string With_Annex(int code) {
@@ -297,13 +316,9 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error, bool interactive) {
   const std::string error_name = Error_File_Suffix;
   const char* error_path = Get_Prefixed_Name(error_name.c_str());
   const std::string error_file = error_path != nullptr ? error_path : error_name;
-  errno = 0;
-  FILE* errors = Open_Err_List(error_path);
-  bool list_said = false;  // one message for the error list
-  if (errors == nullptr) {
-    Say_Error_List_Not_Written(error_file.c_str(), error_path != nullptr ? errno : ENAMETOOLONG);
-    list_said = true;
-  }
+  QwtReplacement list;
+  FILE* errors = Begin_Error_List(list, error_path, error_file);
+  bool list_said = errors == nullptr;  // one message for the error list
   // The report describes the record as the calculation used it; afterwards it holds again what
   // the user entered.
   const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(wall);
@@ -314,16 +329,17 @@ int Create_Wall_Report(Kellerwand* wall, int stop_on_error, bool interactive) {
   } zurueck{wall, eingabe};
   const int result = Calc_Kellerwand(wall, errors, interactive);
   Letztes_Rechenergebnis = result;
-  if (!Close_Error_List(errors) && !list_said) {
-    Say_Error_List_Not_Written(error_file.c_str(), errno);
-    list_said = true;
+  const bool stop = result != 0 && stop_on_error != 0;
+  if (errors) {
+    if (stop) std::fputs("#END_OF_TEXT\n", errors);  // the list stands alone, closed
+    errors = nullptr;                                // the replacement closes it
+    list_said = !Commit_Error_List(list, error_file);
   }
-  errors = list_said ? nullptr : Open_Prefixed_File(error_name.c_str(), "r+", FILE_OWNER_REPORT);
-  if (errors) std::fseek(errors, 0, SEEK_END);
-  else if (!list_said) Say_Error_List_Not_Written(error_file.c_str(), errno);
+  errno = 0;
+  errors = list_said ? nullptr : Open_Prefixed_File(error_name.c_str(), "r", FILE_OWNER_REPORT);
+  if (!errors && !list_said) Say_Error_List_Not_Written(error_file.c_str(), errno);
 
-  if (result != 0 && stop_on_error != 0) {
-    if (errors) std::fputs("#END_OF_TEXT\n", errors);
+  if (stop) {
     Close_If_Open(errors);
     return 1;
   }

@@ -138,7 +138,14 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   const double face = g.d / 2;
   const double spacing = 0.4 / (3 * g.s);
+  // A surcharge of no intensity is no load: it is not drawn (as a wall-head load of no force),
+  // and the label "qA" goes to the first one drawn.
+  const auto drawn = [&](int i) { return std::fabs(l.AuflastWert[i]) > 0.001; };
+  int labelled = -1;
+  for (int i = 0; i < n && labelled < 0; ++i)
+    if (drawn(i)) labelled = i;
   for (int i = 0; i < n; ++i) {
+    if (!drawn(i)) continue;
     // A surcharge of limited length ends at its end distance; one of unlimited length (the
     // sheet keeps the length typed before, unused) runs to the edge of the drawing.
     const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
@@ -146,7 +153,7 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     const double x2 = std::min(limited ? face + l.AuflastEnde[i] : g.xr, g.xr);
     const double y = g.t + l.AuflastTiefe[i];
     double row = g.dim_row;
-    if (i == 1 && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
+    if (i == 1 && drawn(0) && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
     Get_Farbpalette(SCHWARZ);
     if (l.AuflastAnfang[i] > 0.01) Dimension_Across(face, x1, row, 0);
     if (limited && x2 < g.xr - 0.01) Dimension_Across(x1, x2, row, 1);
@@ -179,7 +186,7 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
         Draw_Arrow(x, tip_at(x), std::numbers::pi / 2, shaft, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
       }
       Draw_Line(x1, tip_at(x1) - shaft, x2, tip_at(x2) - shaft);
-      if (i == 0 && !on_slope)
+      if (i == labelled && !on_slope)
         Draw_Text_Aligned_Fmt((x1 + x2) / 2, (tip_at(x1) + tip_at(x2)) / 2 - shaft - 0.25 / g.s, 2, 4, "qA");
       continue;
     }
@@ -206,7 +213,7 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
       last_tip = tip;
       any = true;
     }
-    if (i == 0 && !on_slope && any)
+    if (i == labelled && !on_slope && any)
       Draw_Text_Aligned_Fmt((x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, 2, 4, "qA");
   }
 }

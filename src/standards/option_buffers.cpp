@@ -108,3 +108,23 @@ float Encode_Option_Wenn(int schalter_an, double value) {
 float Encode_Option_Ausser(int nicht_gegeben, double value) {
   return nicht_gegeben ? -1.1f : float(value + 0.1);
 }
+
+namespace {
+constexpr double WINKEL_GEGEBEN = 0.1;  // the page's "minimiert": an angle below 0.1°
+}  // namespace
+
+float Encode_Strebenwinkel(int vereinfacht, double winkel) {
+  const bool gegeben = winkel >= WINKEL_GEGEBEN;
+  return Encode_Option_Wenn(gegeben || vereinfacht != 0, gegeben ? winkel : 0.0);
+}
+
+Strebenwinkel_Option Decode_Strebenwinkel(double slot) {
+  Strebenwinkel_Option o;
+  if (std::trunc(slot) < 1.0) return o;  // switch off: the design chooses the angle
+  const double winkel = std::round((slot - 1.1) * 1e4) / 1e4;
+  if (winkel >= 0.5 * WINKEL_GEGEBEN)
+    o.theta = winkel;
+  else
+    o.vereinfacht = 1;
+  return o;
+}

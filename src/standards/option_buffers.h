@@ -11,6 +11,9 @@
 //   int option                      value + 0.1 (value - 0.1 for a negative value)
 //   option valid while a switch is on   value + 1.1 when on, 0.1 when off (reader: trunc - 1)
 //   option a switch marks "not given"   -1.1 when marked, value + 0.1 otherwise
+// The strut angle (option 209) is an option valid while a switch is on, the switch being on
+// when the page fixes the angle: a given angle θ is stored as θ + 1.1, the simplified angle as
+// 1.1 (value 0), an angle the design chooses (minimised) as 0.1.
 #pragma once
 
 #include <span>
@@ -149,3 +152,16 @@ double Get_Bemessungsoption_Zusatzwert(const float* werte, int norm_code, int op
 float Encode_Option_Int(int value);
 float Encode_Option_Wenn(int schalter_an, double value);
 float Encode_Option_Ausser(int nicht_gegeben, double value);
+
+// The strut angle of an option set as its page stores it: an angle of 0.1° or more is given
+// ("minimiert" off), below 0.1° the design chooses it, simplified (cot θ = 1.2) when
+// `vereinfacht` is set. A given angle wins over the switch, which its page shows only while
+// "minimiert" is on.
+float Encode_Strebenwinkel(int vereinfacht, double winkel);
+// The slot read back: the given angle in degrees (0 = chosen by the design; to 0.0001°, the
+// single precision of the slot) and the simplified switch (1 only without a given angle).
+struct Strebenwinkel_Option {
+  double theta = 0.0;
+  int vereinfacht = 0;
+};
+Strebenwinkel_Option Decode_Strebenwinkel(double slot);

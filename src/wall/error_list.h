@@ -1,7 +1,8 @@
 // The error list of a calculation ("_%02d.ERR"): a file in the report mark-up holding exactly
 // one table block without title and rules, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", followed by one
-// content line per message the calculation writes. The report driver owns the stream (it stays
-// open across the whole calculation) and copies it into the report, closed by "#END_OF_TEXT".
+// content line per message the calculation writes. The report driver writes it as it writes the
+// report (a temporary file renamed over the list once whole, report/wall_report.cpp), opens it
+// again for reading and copies it into the report, closed by "#END_OF_TEXT".
 #pragma once
 
 #include <cstdio>

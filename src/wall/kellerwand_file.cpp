@@ -331,11 +331,20 @@ void Read_Gated_Groups(FILE* f, int v, Kellerwand* w) {
   if (v >= 18) Int(f, &d.Druck_Erddruck_Ausfuehrlich, "ausfuehrlich");  // older files: the record's value stays
 }
 
+// True when nothing but white space (and a closing DOS end-of-file byte) follows.
+bool Nur_Noch_Leerraum(FILE* f) {
+  int c = 0;
+  while ((c = std::fgetc(f)) != EOF)
+    if (!std::isspace(c) && c != 0x1A) return false;
+  return true;
+}
+
 void Read_All(FILE* f, Kellerwand* w) {
   KellerwandLasten& l = w->Lasten;
   KellerwandDruck& d = w->Druck;
   KellerwandParameter& p = w->Parameter;
 
+  const long anfang = std::ftell(f);
   int v = 0;
   Int(f, &v, "Datenversion");
   if (v < 0) Refuse("Datenversion");
@@ -433,6 +442,15 @@ void Read_All(FILE* f, Kellerwand* w) {
   for (int* x : g16) Int(f, x, "Druck Mauerwerk");
 
   Read_Gated_Groups(f, v, w);
+  // A file of an older version ends where its layout ends. Values behind it belong to the
+  // groups of later versions: the version line is damaged (a "1" in place of "18" would leave
+  // those groups unread and a save would store their defaults). Refused at the version line.
+  if (v < KW_DATENVERSION && !Nur_Noch_Leerraum(f)) {
+    if (anfang >= 0) std::fseek(f, anfang, SEEK_SET);  // the reader's line: the version line
+    const std::string feld = "Datenversion (erste Zeile) = " + std::to_string(v) +
+                             ": nach den Werten dieser Version folgen weitere Werte";
+    Refuse(feld.c_str());
+  }
   Free_Kellerwand_Results(&w->Ergebnisse);
 }
 

@@ -1,7 +1,8 @@
 // The wall's input file "_%02d.INP": the one `Kellerwand` record as text, data version 18 in
 // its first line, with the embedded blocks of the soil profile, the active national-annex set
 // and the two design-option records. The reader accepts every older version and gives what an
-// older file lacks its default; a file of a newer version is read as version 18.
+// older file lacks its default; an older file holding values behind the end of its version's
+// layout (a damaged version line) and a file of a newer version are refused.
 //
 // Plain text, one value group per line, every line beginning with a blank; doubles in fixed
 // notation with six decimals; names are single tokens, a blank inside a name written as '_'

@@ -97,6 +97,10 @@ struct StbSchubErgebnis {
   double V_Rd_max;              // resistance of the struts, kN/m
   double theta;                 // strut angle, degrees
   double V_Ed_V_Rd_max;         // V_Ed / V_Rd,max
+  // The lever arm z of the shear truss, cm. V_Ed, V_Rd,ct, V_Rd,max, θ and z are the values of
+  // one combination, the one with the largest V_Ed / V_Rd,max; V_Rd,max, θ and z are −1 where it
+  // used no strut.
+  double z_schub;
   double h;                     // section depth used, cm (cut to the wall thickness)
   double ausnutzung;            // shear utilisation
 };

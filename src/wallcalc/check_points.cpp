@@ -224,19 +224,9 @@ int Begleit_Saetze(const double k[6][3], const double b[4][3], int n, Schnittgro
   return n;
 }
 
-// The design shear force V_Ed (kN/m) of a point for its shear check: the largest |V| of the
-// situation's extreme force triples (N, V, M). The design result gives V_Rd,ct of its governing
-// combination but not V_Ed; the largest |V| of the point is the one the check must carry.
-double Schub_V_Ed(const double k[6][3]) {
-  double v_ed = 0.0;
-  for (int i = 0; i < 6; ++i) v_ed = std::max(v_ed, std::fabs(k[i][1]));
-  return v_ed;
-}
-
 // The shear and design values of a situation; values the design result does not give are
 // marked as not determined (−1).
-void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos,
-                 const double kraefte[6][3]) {
+void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos) {
   s = StbSchubErgebnis{};
   s.A_sbi = e.As_oben;
   s.A_sba = e.As_unten;
@@ -271,14 +261,21 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.e_tot = e.Ausmitte;
   s.a_sbb = e.asw;
   s.min_a_sb = e.asw > -0.1 ? e.Schub_min : -1.0;
-  s.V_Rd_max = s.V_Ed_V_Rd_max = -1.0;
-  s.V_Ed = e.asw > -0.1 ? Schub_V_Ed(kraefte) : -1.0;
-  if (s.V_Ed > -0.1 && e.Schub_VRd_max > 0.0) {
-    s.V_Rd_max = e.Schub_VRd_max;
+  // The shear values of one combination, the one with the largest V_Ed / V_Rd,max: V_Ed, V_Rd,ct,
+  // θ, z and V_Rd,max printed side by side reproduce each other (DIN 1045-1, 10.3.4 (6);
+  // EN 1992-1-1, 6.2.3 (3): V_Rd,max = b_w z α_c f_cd / (cot θ + tan θ)). The link area a_sb
+  // stays the largest of the combinations.
+  const KellerwandStbErgebnis::SchubKombination& k = e.Schub_Massgebend;
+  const bool bestimmt = e.asw > -0.1 && k.V_Ed > -0.1;
+  s.V_Ed = bestimmt ? k.V_Ed : -1.0;
+  s.V_Rd_ct = bestimmt ? k.V_Rd_ct : -1.0;
+  s.V_Rd_max = s.V_Ed_V_Rd_max = s.theta = s.z_schub = -1.0;
+  if (bestimmt && k.V_Rd_max > 0.0) {
+    s.V_Rd_max = k.V_Rd_max;
     s.V_Ed_V_Rd_max = s.V_Ed / s.V_Rd_max;
+    s.theta = k.theta;
+    s.z_schub = k.z;
   }
-  s.theta = e.Schub[1];
-  s.V_Rd_ct = e.Schub[3];
   s.h = pos.Dicke;  // the section depth, the wall thickness
   s.ausnutzung = Kellerwand_Ausnutzung(e.Schub_Ausnutzung);
 }
@@ -407,7 +404,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) 
           bemessen[i] = si == 0 ? b : Max_Fehler(bemessen[i], b);
         }
       }
-      Schub_Block(rec.schub[s], e, pos, g.kraefte);
+      Schub_Block(rec.schub[s], e, pos);
       Mindest_Block(rec.schub[s], e, pos, g);
       sum.max_schub_ausnutzung = std::max(sum.max_schub_ausnutzung, rec.schub[s].ausnutzung);
       // The largest utilisation of the fire check over the wall; a point whose check failed

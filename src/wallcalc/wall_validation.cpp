@@ -36,9 +36,30 @@ bool Federn(const Kellerwand& w) { return w.Lagerungsart == 0; }
 bool Feder_Oben(const Kellerwand& w) { return w.Lagerungsart == 0 && w.Zweiseitig != 0; }
 bool Mit_Grundwasser(const Kellerwand& w) { return w.Grundwasser != 0 && w.Schichtanzahl > 0; }
 bool Mit_Schichten(const Kellerwand& w) { return w.Schichtanzahl > 0; }
+bool Mit_Boeschung(const Kellerwand& w) {
+  return w.Boeschung == 1 && w.Bodenprofil.n_boeschungen > 0 && w.Bodenprofil.boeschungen != nullptr;
+}
 
 const char* Nicht_Negativ(const Kellerwand&, double v, double*) {
   return v < 0.0 ? "darf nicht negativ sein"_cp : nullptr;
+}
+
+const char* Positiv(const Kellerwand&, double v, double*) {
+  return v <= 0.0 ? "muss größer als 0 sein"_cp : nullptr;
+}
+
+// The wall's back face is vertical: no sheet enters an inclination, the sketch draws none and
+// the report prints none, so a value other than 0 from a file would act unseen (DIN 4085 takes
+// α into every coefficient). Below half a unit of the printed last decimal it reads as 0.
+constexpr double KW_WANDNEIGUNG_NULL = 0.005;
+// "Wandneigung α (über der obersten Schicht)" and "Wandneigung α (Schicht %d)" in CP850, α as
+// the sheet and report texts' byte (text/cp850.h), which no literal gives.
+static_assert(cp850::Alpha_Text == '\xE0');
+constexpr const char* WANDNEIGUNG_OBEN = "Wandneigung \xE0 (\x81" "ber der obersten Schicht)";
+constexpr const char* WANDNEIGUNG_SCHICHT = "Wandneigung \xE0 (Schicht %d)";
+
+const char* Senkrecht(const Kellerwand&, double v, double*) {
+  return std::fabs(v) >= KW_WANDNEIGUNG_NULL ? "muss 0 sein (senkrechte Wandrückseite)"_cp : nullptr;
 }
 
 const char* Wandhoehe_Regel(const Kellerwand& w, double h, double* g) {
@@ -138,6 +159,10 @@ constexpr Feldregel REGELN[] = {
     {KW_BLATT_HAUPT, "Ringbalkenkote"_cp, "m", [](const Kellerwand& w) { return w.RingbalkenKote; }, Mauerwerk, Ringbalken_Regel},
     {KW_BLATT_HAUPT, "Ringbalken-Federsteifigkeit"_cp, "MN/m", [](const Kellerwand& w) { return w.RingbalkenFeder; }, Mauerwerk,
      Nicht_Negativ},
+    {KW_BLATT_HAUPT, "Böschungslänge lβ"_cp, "m",
+     [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].breite; }, Mit_Boeschung, Positiv},
+    {KW_BLATT_BODEN, WANDNEIGUNG_OBEN, "°"_cp,
+     [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; }, Mit_Schichten, Senkrecht},
     {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
      Wasserspiegel_Regel},
     {KW_BLATT_PARAMETER, "Anteil des aktiven Erddrucks μ"_cp, "", [](const Kellerwand& w) { return w.Bodenprofil.aktivanteil; },
@@ -152,6 +177,9 @@ struct Codeliste {
   int (*wert)(const Kellerwand& w);
   int kleinster, groesster;
   const char* liste;  // the meanings, as the sheets show them
+  // A code within kleinster..groesster that the list does not hold (the separator line of a
+  // list of 0 and 2), or none.
+  int luecke = -2147483647 - 1;
 };
 
 constexpr Codeliste CODES[] = {
@@ -164,8 +192,12 @@ constexpr Codeliste CODES[] = {
     {KW_BLATT_HAUPT, "Lagerungsart", [](const Kellerwand& w) { return w.Lagerungsart; }, 0, 1,
      "0 Federsteifigkeit, 1 Einspanngrad"},
     {KW_BLATT_HAUPT, "Böschung"_cp, [](const Kellerwand& w) { return w.Boeschung; }, 0, 1, "0 ohne, 1 mit Böschung"_cp},
+    {KW_BLATT_HAUPT, "Wichte Kellerwand wirkt als", [](const Kellerwand& w) { return w.EigengewichtArt; }, 0, 2,
+     "0 Designlast, 2 ständige Last"_cp, 1},
     {KW_BLATT_BODEN, "anstehendes Grundwasser", [](const Kellerwand& w) { return w.Grundwasser; }, 0, 1,
      "0 ohne, 1 mit Grundwasser"},
+    {KW_BLATT_PARAMETER, "Erddruck wirkt als", [](const Kellerwand& w) { return w.Parameter.ErddruckArt; }, 0, 2,
+     "0 Designlast, 2 ständige Last"_cp, 1},
 };
 
 // The list of the codes of one field, as " %s = %d: nicht in der Liste (%s)".
@@ -179,7 +211,7 @@ int Check_Codes(const Kellerwand& w, KwBlatt blatt, std::string* grund) {
   for (const Codeliste& c : CODES) {
     if (c.blatt != blatt) continue;
     const int v = c.wert(w);
-    if (v >= c.kleinster && v <= c.groesster) continue;
+    if (v >= c.kleinster && v <= c.groesster && v != c.luecke) continue;
     if (grund) *grund = Nicht_In_Der_Liste(c.feld, v, c.liste);
     return 1;
   }
@@ -231,12 +263,23 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
       return 1;
     }
     const double q = l.AuflastWert[i];
-    if (q >= 0.0 && std::isfinite(q)) continue;
-    if (grund) {
-      std::snprintf(feld, sizeof feld, "Auflast q_A (%d. Auflast)", i + 1);
-      *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0);
+    if (!(q >= 0.0 && std::isfinite(q))) {
+      if (grund) {
+        std::snprintf(feld, sizeof feld, "Auflast q_A (%d. Auflast)", i + 1);
+        *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0);
+      }
+      return 1;
     }
-    return 1;
+    // A bounded load ends at its far edge, which lies behind its near edge: the sheet's load
+    // length l = end - start.
+    const double laenge = l.AuflastEnde[i] - l.AuflastAnfang[i];
+    if (l.AuflastUnbegrenzt[i] == 0 && laenge < 0.0) {
+      if (grund) {
+        std::snprintf(feld, sizeof feld, "Lastlänge l (%d. Auflast)"_cp, i + 1);
+        *grund = Zeile(feld, laenge, "m", "darf nicht negativ sein"_cp, 0.0);
+      }
+      return 1;
+    }
   }
   for (int k = 0; k < l.WandlastAnzahl; ++k) {
     const ::Wandlast& wl = l.Wandlast[k];
@@ -264,15 +307,22 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
   const MwBemop* o = w.Parameter.Mw;
   if (w.Material != KW_MAUERWERK || o == nullptr) return 0;
   if (o->freie_parameter) {
+    // The strengths and the modulus above 0; the initial shear strength f_vk0 may be 0 (a unit
+    // without bond, DIN 1053-100, 9.9.5 and EN 1996-1-1, 3.6.2), never negative.
     const struct {
       const char* name;
       double wert;
-    } werte[] = {{"fk", o->fk}, {"e_modul", o->e_modul}, {"fbk", o->fbk}};
+      bool null_zulaessig;
+    } werte[] = {
+        {"fk", o->fk, false}, {"e_modul", o->e_modul, false}, {"fbk", o->fbk, false}, {"fvk0", o->fvk0, true}};
     for (const auto& v : werte) {
-      if (v.wert >= 0.001 && std::isfinite(v.wert)) continue;
+      if (std::isfinite(v.wert) && (v.null_zulaessig ? v.wert >= 0.0 : v.wert >= 0.001)) continue;
       if (grund)
         *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp,
-                       std::isfinite(v.wert) ? "muss größer als 0 sein"_cp : KEINE_ZAHL, 0.0);
+                       !std::isfinite(v.wert) ? KEINE_ZAHL
+                       : v.null_zulaessig     ? "darf nicht negativ sein"_cp
+                                              : "muss größer als 0 sein"_cp,
+                       0.0);
       return 1;
     }
     return 0;
@@ -312,7 +362,8 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     const char* fehler = nullptr;
     double wert = 0.0, grenze = 0.0;
     const char* einheit = "";
-    const double werte[] = {s.phi, s.delta, s.delta_a_faktor, s.gamma, s.gamma_unter_wasser, s.dicke, s.kohaesion};
+    const double werte[] = {s.phi,   s.delta,     s.delta_a_faktor, s.gamma, s.gamma_unter_wasser,
+                            s.dicke, s.kohaesion, s.alpha};
     if (!std::all_of(std::begin(werte), std::end(werte), [](double v) { return std::isfinite(v); })) {
       std::snprintf(feld, sizeof feld, "Bodenkennwert (Schicht %d)", i + 1);
       fehler = KEINE_ZAHL;
@@ -371,6 +422,10 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       fehler = "darf nicht negativ sein"_cp;
       wert = s.dicke;
       einheit = "m";
+    } else if ((fehler = Senkrecht(w, s.alpha, &grenze)) != nullptr) {
+      std::snprintf(feld, sizeof feld, WANDNEIGUNG_SCHICHT, i + 1);
+      wert = s.alpha;
+      einheit = "°"_cp;
     }
     if (fehler != nullptr) {
       if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze);

@@ -18,7 +18,9 @@
 #                   computed and printed) says that the report and its PDF show the session's
 #                   values, which the unchanged input file does not hold when they were changed;
 #                   ending without saving and without a calculation says nothing
-#   damaged         a damaged input file: "Lesefehler !!!", no report, the file untouched
+#   damaged         a damaged input file (cut, a word for a number, a newer version, a soil
+#                   value of 1e300, an older version line before the groups of later versions):
+#                   "Lesefehler !!!" naming the field, no report, the file untouched
 #   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
@@ -33,7 +35,10 @@
 #                   categories), a negative cohesion, a wall friction angle beyond φ', a slope
 #                   steeper than φ' by its length and rise, ...):
 #                   "Datenfehler !!!" and the field with its value in the report, no results,
-#                   the file untouched
+#                   the file untouched; fields no sheet enters in these values (the kinds of
+#                   own weight and earth pressure, a wall inclination, a bounded surcharge
+#                   ending before its start, a slope of negative length, a negative f_vk0),
+#                   damaged in a saved file: the run's save writes the file back byte for byte
 #   unreadable_nad  W2 with the set "Deutschland" of the program data damaged: the start-up
 #                   says so, the design uses the recommended values, and the report's head and
 #                   closing summary name them instead of "NA: Deutschland"; W3 (masonry)
@@ -438,14 +443,28 @@ press 2"
     # sheet, no report, the bytes as they were.
     # A file of data version 999 (newer than this program's 18) is refused too: its layout is
     # unknown here.
-    mkdir -p "$tmp/cut" "$tmp/word" "$tmp/newer"
-    cp "$src/examples/W2/W2_01.TXT" "$tmp/cut/"
-    cp "$src/examples/W2/W2_01.TXT" "$tmp/word/"
-    cp "$src/examples/W2/W2_01.TXT" "$tmp/newer/"
+    # A soil block holding a cohesion or a minimum earth pressure of 1e300 (beyond any stored
+    # quantity, as the other blocks' readers refuse it) is refused as damaged, by its block and
+    # line. W2 with "1" in place of "18" in its version line: the groups of versions 2 to 18
+    # follow the end of version 1's layout, so the version line is damaged and is named with
+    # the version read (read as version 1, the surcharge's 10 kN/m² would have become 0).
+    names="cut word newer cohesion minimum version"
+    for name in $names; do
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/W2/W2_01.TXT" "$tmp/$name/"
+    done
     head -c 700 "$src/examples/W2/W2_01.INP" >"$tmp/cut/W2_01.INP"
     sed '2s/^ 2\.600000 / zwei /' "$src/examples/W2/W2_01.INP" >"$tmp/word/W2_01.INP"
     sed '1s/^ 18$/ 999/' "$src/examples/W2/W2_01.INP" >"$tmp/newer/W2_01.INP"
-    for name in cut word newer; do
+    sed 's/^\( 2  1\.000000e+02  3\.250000e+01  1\.900000e+01  1\.100000e+01  \)0\.000000e+00 /\11.000000e+300 /' \
+      "$src/examples/W2/W2_01.INP" >"$tmp/cohesion/W2_01.INP"
+    sed 's/^\( 1\.400000e+00  0  5\.000000e-01  1  1\.000000e+00  1\.000000e+00  \)-1\.000000e+00 /\11.000000e+300 /' \
+      "$src/examples/W2/W2_01.INP" >"$tmp/minimum/W2_01.INP"
+    sed '1s/^ 18$/ 1/' "$src/examples/W2/W2_01.INP" >"$tmp/version/W2_01.INP"
+    for name in cohesion minimum version; do
+      cmp -s "$src/examples/W2/W2_01.INP" "$tmp/$name/W2_01.INP" && fail "$name: the input was not changed"
+    done
+    for name in $names; do
       cp "$tmp/$name/W2_01.INP" "$tmp/$name.before"
       run "$name" W2 "$COMPUTE_PRINT_SAVE"
       expect_code 0 "$name input file" "$name"
@@ -459,6 +478,25 @@ press 2"
     expect_in "$tmp/word.log" "Datei W2_01.INP, Zeile 2"
     expect_in "$tmp/newer.log" "unlesbarer oder unzulässiger Wert: Datenversion (erste Zeile)"
     expect_in "$tmp/newer.log" "Datei W2_01.INP, Zeile 1"
+    expect_in "$tmp/cohesion.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
+    expect_in "$tmp/cohesion.log" "Datei W2_01.INP, Zeile 24"
+    expect_in "$tmp/minimum.log" "unlesbarer oder unzulässiger Wert: Bodenprofil"
+    expect_in "$tmp/minimum.log" "Datei W2_01.INP, Zeile 28"
+    expect_in "$tmp/version.log" "unlesbarer oder unzulässiger Wert: Datenversion (erste Zeile) = 1: nach den Werten dieser Version folgen weitere Werte"
+    expect_in "$tmp/version.log" "Datei W2_01.INP, Zeile 1"
+    # W1 likewise (read as version 1, its surcharge of 5 kN/m² would have become 0, and
+    # "speichern" would have stored version 18 with 0).
+    sample version1 W1
+    sed -i '1s/^ 18$/ 1/' "$tmp/version1/W1_01.INP"
+    [ "$(head -n 1 "$tmp/version1/W1_01.INP")" = " 1" ] || fail "W1: the version line was not changed"
+    cp "$tmp/version1/W1_01.INP" "$tmp/version1.before"
+    run version1 W1 "$COMPUTE_PRINT_SAVE"
+    expect_code 0 "W1 of version line 1" version1
+    expect_count "$tmp/version1.log" "Lesefehler !!!" 1
+    expect_in "$tmp/version1.log" "unlesbarer oder unzulässiger Wert: Datenversion (erste Zeile) = 1: nach den Werten dieser Version folgen weitere Werte"
+    expect_in "$tmp/version1.log" "Datei W1_01.INP, Zeile 1"
+    same_bytes "$tmp/version1.before" "$tmp/version1/W1_01.INP" "W1 of version line 1"
+    [ ! -e "$tmp/version1/W1_01.ZEV" ] || fail "W1 of version line 1: a report was written"
     # Control bytes in a surcharge's name (an ESC sequence, 0x01, 0x7F) are blanks once the file
     # is read: none reaches the report; the file, not saved, keeps its bytes.
     sample ctrl W2
@@ -643,6 +681,58 @@ loadkind|$1 == "Decke_EG" { $5 = "99" } { print }|Lastart der Wandkopflast 1 = 9
 surchargekind|$1 == "Baustelle" { $2 = "-3" } { print }|Lastart der Bodenlast 1 = -3: nicht in der Liste|calc
 cohesion|index($0, layer) == 1 { sub(/ 1\.100000e\+01  0\.000000e\+00 /, " 1.100000e+01  -2.000000e+00 ") } { print }|Kohäsion c (Schicht 1) = -2.00 kN/m²|calc
 slope|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 4.000000e+00  3.360000e+00  2.500000e+01 ") } { print }|Böschungswinkel β = arctan(h/l) = 40.03 °: größer als der Reibungswinkel φ' = 32.50°|calc
+CASES
+    # Fields no sheet enters in these values, each damaged in a file this program saved (W2 and
+    # W3 computed and saved). A field of a sheet the calculation refuses: the run's save after
+    # the refusal writes the damaged file back byte for byte (nothing of it lost or "mended"). A
+    # field of the main sheet is refused there; the file, not saved, keeps its bytes. Lines of
+    # the saved W2: 4 layers in use and slope; " Baustelle 3 1 0.000000" the surcharge (kind,
+    # unbounded, depth); the slope segment (berm, length, rise, ...); the layer lines (...,
+    # δp limit, δp distance, δp rule, α, ...); " 0.000000e+00  0.000000e+00 " the top depth and
+    # the upper wall inclination; " 2.600000 1 0 2 2" buckling length, two print flags, the
+    # kinds of the own weight and of the earth pressure; " 0.000000 -1.000000 10.000000" the
+    # surcharge's start, end and q_A. W3: the masonry line " -1 1 12.000000 0.000000 0.220000
+    # 18.000000 ..." holds f_bk and f_vk0 (its free parameters).
+    for wall in W2 W3; do
+      sample "saved_$wall" "$wall"
+      run "saved_$wall" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$wall computed and saved" "saved_$wall"
+    done
+    while IFS='|' read -r name wall program expected where; do
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
+      awk -v layer="$layer" "$program" "$tmp/saved_$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
+      cmp -s "$tmp/saved_$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" && fail "$name: the input was not changed"
+      cp "$tmp/$name/${wall}_01.INP" "$tmp/$name.before"
+      if [ "$where" = main ]; then
+        run "$name" "$wall" "$COMPUTE_PRINT_DISCARD"
+        expect_code 0 "$name: refused wall, not saved" "$name"
+        [ -e "$tmp/$name/${wall}_01.ZEV" ] && fail "$name: a report of a wall refused on the main sheet"
+        expect_count "$tmp/$name.log" "Datenfehler !!!" 2
+      else
+        # Refused by each calculation: viewing, printing and the report after the save.
+        run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+        expect_code 1 "$name: refused wall, saved" "$name"
+        expect_count "$tmp/$name.log" "Datenfehler !!!" 3
+        report_text "$name" "$wall"
+        expect_in "$tmp/$name.txt" "Kelleraußenwand aus"
+        expect_in "$tmp/$name.txt" "$expected"
+        expect_not_in "$tmp/$name.txt" "Erddruckkraft"
+        expect_not_in "$tmp/$name.txt" "Biegebemessung"
+        expect_not_in "$tmp/$name.txt" "Mauerwerksnachweise"
+      fi
+      # The headless log writes the box's bytes as CP850: α, the sheet texts' byte 0xE0, as Ó.
+      expect_in "$tmp/$name.log" "${expected//α/Ó}"
+      same_bytes "$tmp/$name.before" "$tmp/$name/${wall}_01.INP" "$name"
+    done <<'CASES'
+earthkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 9" } { print }|Erddruck wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|calc
+earthkindneg|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 -1" } { print }|Erddruck wirkt als = -1: nicht in der Liste|calc
+inclination|W2|index($0, layer) == 1 { sub(/ 9\.900000e\+01  0\.000000e\+00  0  0\.000000e\+00 /, " 9.900000e+01  0.000000e+00  0  8.000000e+01 ") } { print }|Wandneigung α (Schicht 1) = 80.00 °: muss 0 sein (senkrechte Wandrückseite)|calc
+upperinclination|W2|$0 == " 0.000000e+00  0.000000e+00 " { $0 = " 0.000000e+00  1.000000e+01 " } { print }|Wandneigung α (über der obersten Schicht) = 10.00 °: muss 0 sein|calc
+bounded|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " 3.000000 1.000000 10.000000" } { print }|Lastlänge l (1. Auflast) = -2.00 m: darf nicht negativ sein|calc
+fvk0|W3|/^ -1 1 12\.000000 0\.000000 0\.220000 / { sub(/ 0\.220000 /, " -0.220000 ") } { print }|Haftscherfestigkeit fvk0 = -0.22 MN/m²: darf nicht negativ sein|calc
+selfweightkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 9 2" } { print }|Wichte Kellerwand wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|main
+slopelength|W2|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " -4.000000e+00  2.000000e+00  2.500000e+01 ") } { print }|Böschungslänge lβ = -4.00 m: muss größer als 0 sein|main
 CASES
     ;;
   unreadable_nad)

@@ -90,6 +90,9 @@ TEST_F(HelpTopics, EveryKeyOfTheSheetsHasItsText) {
   const std::vector<std::string> nachweise = Shown("dpl045_stb_din");
   for (const char* w : {"Betonfestigkeitsklasse", "Betonstahl", "Kriechen und Schwinden", "speichern/laden"})
     EXPECT_TRUE(has(nachweise, cp850::From_Utf8(w))) << w;
+  // The strut angle: what a given angle does and the limits of the standards it is set to.
+  for (const char* w : {"Druckstrebenwinkel", "vorgegebener Winkel", "Gl. (73)", "(6.7aDE)", "nicht steiler"})
+    EXPECT_TRUE(has(nachweise, cp850::From_Utf8(w))) << w;
   EXPECT_TRUE(has(Shown("dpl045_mwk"), "Knicklänge"_cp));
 }
 

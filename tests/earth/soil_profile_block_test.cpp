@@ -535,6 +535,8 @@ TEST_F(BlockTest, BadTokensAndCountsFail) {
       {"\n1  1.5 4.5", "\nzwei  1.5 4.5"},      // count not a number
       {"\n1  1.5 4.5", "\n1.0  1.5 4.5"},       // count written as a double
       {" 32.5 ", " nan "},                      // not a finite number
+      {" 32.5 ", " 1e300 "},                    // beyond any stored quantity (the wall
+      {" 32.5 ", " -2e12 "},                    // file's limit LESEWERT_GRENZE = 1e12)
       {" 32.5 ", " 32.5x "},                    // a number with trailing bytes
       {"0.3 1\n", "0.3 inf\n"},
       {"0.9 4\n", "0.9 4.5\n"},                 // an int field meeting a double

@@ -162,6 +162,30 @@ TEST_F(BasementWall, DinPasses) {
   EXPECT_NEAR(res.u_grenzlast, 120.0 / 224.4, 1e-12);
 }
 
+// The report names the quotient the utilisation is (DIN 1053-100, equations (39) and (40)):
+// the arch's lower bound N_lim / N_Ed,inf or the resistance N_Ed,sup / N_Rd, whichever is larger
+// (the resistance on a tie); a bound of 0 takes no part.
+TEST_F(BasementWall, UtilisationNamesTheLargerBound) {
+  struct Case {
+    double inf, sup, lim, rd, U;
+    bool resistance;
+  };
+  const Case cases[] = {
+      {45.0, 120.0, 39.58333, 224.4, 39.58333 / 45.0, false},  // 0.880 > 120/224.4 = 0.535
+      {100.0, 120.0, 39.58333, 224.4, 120.0 / 224.4, true},    // 0.535 > 39.58/100 = 0.396
+      {60.0, 120.0, 30.0, 240.0, 0.5, true},                   // a tie: 0.5 both
+      {50.0, 100.0, 0.0, 200.0, 0.5, true},                    // no minimum load asked for
+      {50.0, 100.0, 30.0, 0.0, 0.6, false},                    // no resistance formed
+      {0.0, 100.0, 30.0, 200.0, 10.0, false},                  // no compression: no arch
+      {50.0, 100.0, 0.0, 0.0, -1.0, false},                    // neither bound formed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.U);
+    EXPECT_NEAR(Mw_Grenzlast_Ausnutzung(c.inf, c.sup, c.lim, c.rd), c.U, 1e-12);
+    EXPECT_EQ(Mw_Grenzlast_Widerstand_Massgebend(c.inf, c.sup, c.lim, c.rd), c.resistance);
+  }
+}
+
 TEST_F(BasementWall, WallLengthScalesBothSides) {
   // l_w = 3 m: every force and resistance is for 3 m of wall. N = -20 kN/m (60 kN) misses both
   // the formula (3·39.58 = 118.75 kN) and Table 10 (45 kN/m · 3 m = 135 kN): the check fails.

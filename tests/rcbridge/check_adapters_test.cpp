@@ -131,6 +131,13 @@ class ShearChain : public rcbridge_test::RcbridgeResetTest {
               1);
     Calc_Querschnittsbemessung(&satz, 0, &ctx, 1, 2);
   }
+  // The real shear design behind the stand-in `haken` of the hook table.
+  void Echt_Hinter(Calc_Schubbemessung_Fn haken) {
+    Connect_Stb_Nachweise();
+    Echt = Stb_Nachweis_Hooks.Schubbemessung;
+    ASSERT_NE(Echt, nullptr);
+    Stb_Nachweis_Hooks.Schubbemessung = haken;
+  }
   // The flags of the table that combination i carries agree with the bits it returned.
   void Flags_Pruefen(int i, int bits) {
     const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[i];
@@ -188,10 +195,7 @@ TEST_F(ShearChain, ARaisedLongitudinalRatioInsteadOfLinksRaisesTheTensionLayer) 
   // 18.386 cm², and so does its envelope.
   satz.Schub_Art[0] = 2;
   const double lasten[1][2] = {{50.0, 150.0}};
-  Connect_Stb_Nachweise();
-  Echt = Stb_Nachweis_Hooks.Schubbemessung;
-  ASSERT_NE(Echt, nullptr);
-  Stb_Nachweis_Hooks.Schubbemessung = Mit_Rho_Option;
+  Echt_Hinter(Mit_Rho_Option);
   Bits.clear();
   Bemessen(1, lasten);
   ASSERT_EQ(Bits.size(), 1u);
@@ -202,6 +206,62 @@ TEST_F(ShearChain, ARaisedLongitudinalRatioInsteadOfLinksRaisesTheTensionLayer) 
   EXPECT_NEAR(r.As_unten, 18.386, 0.003 * 18.386);
   EXPECT_NEAR(satz.As_Biegung[0], 18.386, 0.003 * 18.386);
   EXPECT_EQ(r.As_oben, 0.0);
+}
+
+// The record's shear options reach the shear design's own record: the strut angle, the simplified
+// angle, the raised longitudinal ratio (the same slab as above: 18.386 cm² instead of links), the
+// torsion wall thickness and the joint with its width.
+std::vector<StbSchubDaten> Gesehen;
+int Ansehen(int neu, StbSchubDaten* s) {
+  Gesehen.push_back(*s);
+  return Echt(neu, s);
+}
+
+TEST_F(ShearChain, TheRecordsShearOptionsReachTheShearDesign) {
+  satz.Schub_Art[0] = 2;
+  satz.Schub_Laengsbewehrung_Erhoehen = 1;
+  satz.Schub_Strebenwinkel = 40.0;
+  satz.Schub_Vereinfacht = 1;
+  satz.Schub_Torsion_Wanddicke = 12.0;
+  satz.Schub_Fuge = 1;
+  satz.Schub_Fugenbreite = 80.0;
+  const double lasten[1][2] = {{50.0, 150.0}};
+  Echt_Hinter(Ansehen);
+  Gesehen.clear();
+  Bemessen(1, lasten);
+  ASSERT_EQ(Gesehen.size(), 1u);
+  Schubbemessung s{};
+  Fill_Schubbemessung(&Gesehen[0], &s);
+  EXPECT_EQ(s.theta_user, 40.0);
+  EXPECT_EQ(s.Vereinfachter_Winkel, 1);
+  EXPECT_EQ(s.Unbewehrt_Rho, 1);
+  EXPECT_EQ(s.tef, 12.0);
+  EXPECT_EQ(s.Fuge, 1);
+  EXPECT_EQ(s.bi, 80.0);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_EQ(r.Schub[0], 0.0);
+  EXPECT_NEAR(r.As_unten, 18.386, 0.003 * 18.386);
+  // The given angle of 40° (2° and more: it wins over the simplified switch) is the design's.
+  EXPECT_NEAR(r.Schub[1], 40.0, 1e-9);
+}
+
+// Under the recommended values (cot θ within 1.0 … 2.5) the design's own angle is cot θ = 2.5 for
+// M = 100, V = 50; given 40° (cot 1.19175) V_Rd,max = b z ν1 f_cd / (cot θ + tan θ) grows by
+// (2.5 + 0.4) / (1.19175 + 0.83910) = 1.42797 at the same z; simplified: cot θ = 1.2, θ = 39.806°.
+TEST_F(ShearChain, TheGivenAngleSetsTheStrutResistance) {
+  const double lasten[1][2] = {{100.0, 50.0}};
+  Connect_Stb_Nachweise();
+  Bemessen(1, lasten);
+  const double automatisch = satz.Kombinationsergebnisse[0].VRd_max;
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].Schub[2], 2.5, 1e-9);
+  satz.Schub_Strebenwinkel = 40.0;
+  Bemessen(1, lasten);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].Schub[1], 40.0, 1e-9);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].VRd_max / automatisch, 2.9 / 2.030852, 1e-5);
+  satz.Schub_Strebenwinkel = 0.0;
+  satz.Schub_Vereinfacht = 1;
+  Bemessen(1, lasten);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].Schub[1], 39.8055710922652, 1e-9);
 }
 
 // Every bit of the shear design alone, through a stand-in of the hook: each lands on the flag

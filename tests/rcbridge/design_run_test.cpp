@@ -239,6 +239,25 @@ TEST_F(PlateRun, CheckListsGetTheirSwitchFromThePreparation) {
   EXPECT_EQ(satz.Spannungsnachweis_Ein, 0);
 }
 
+// The direction-wise envelope of the shear results is a switch of the plate kinds (0 or 1 after
+// the run's validation); the kinds of one reinforcement direction have it off.
+TEST_F(PlateRun, DirectionWiseShearOnlyForPlateKinds) {
+  int rc = 0;
+  for (const auto& [gegeben, erwartet] : {std::pair{5, 1}, std::pair{1, 1}, std::pair{0, 0}, std::pair{-3, 0}}) {
+    SCOPED_TRACE(gegeben);
+    satz.Querschnittstyp = 5;
+    satz.Schub_Richtungsweise = gegeben;
+    Lauf_Meldungen(&satz, &rc);
+    EXPECT_EQ(satz.Schub_Richtungsweise, erwartet);
+  }
+  const Schnittgroessensatz s[1] = {{0, 0, 50, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 41, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  ASSERT_EQ(satz.Querschnittstyp, 0);
+  satz.Schub_Richtungsweise = 1;
+  Lauf_Meldungen(&satz, &rc);
+  EXPECT_EQ(satz.Schub_Richtungsweise, 0);
+}
+
 TEST_F(PlateRun, DirectionRatioRaisesTheOtherDirection) {
   // mx = 50 kNm/m designs the lower layer of the first direction only; with the record's
   // ratio 0.2 the lower layer of the second direction carries 0.2 times it, the upper layers

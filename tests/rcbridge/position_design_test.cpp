@@ -333,6 +333,29 @@ TEST_F(PositionChecks, AStressCheckThatCannotHoldFailsTheFaces) {
   EXPECT_EQ(erg.Spannung_Zuwachs, -1.0);
 }
 
+// A circular column as a position (diameter 40 cm, bars at 5 cm from the face: ρ = 15 cm) with
+// the stress check: 10 cm² given on the ring, N = 200 kN with M = 6 kNm stretch every bar. By
+// hand (EN 1992-1-1, 7.2 (5), cracked section: the bars alone carry N and M) the most stretched
+// bar holds σs = N / As + M ρ / (As ρ² / 2) = (200 + 2 · 600 / 15) / As = 280 / As kN/cm²:
+// 280 MN/m² on 10 cm² > 250, raised in steps of 1.0 cm² to 11 (254.5) and 12 cm² (233.3).
+TEST_F(PositionChecks, StressCheckOfACircularColumn) {
+  op.ec_spannungsnachweis = 1;
+  op.ec_zul_sigma_c = 100.0;
+  op.ec_zul_sigma_s = 250.0;
+  pos.u = 4;
+  pos.Dicke = 40.0;
+  pos.Breite = 0.0;
+  pos.As_unten = 10.0;
+  pos.As_oben = 0.0;
+  pos.Weitere[0] = pos.Weitere[1] = 0.0;
+  const Schnittgroessensatz s[1] = {{200.0, 0.0, 6.0, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(1, 44, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  EXPECT_EQ(AktiverBemessungsSatz.Querschnittstyp, 3);
+  EXPECT_NEAR(erg.Spannung_Zuwachs, 2.0, 1e-9);
+  EXPECT_NEAR(erg.As_unten, 12.0, 1e-9);
+  EXPECT_NEAR(erg.Spannung[0], 2800.0 / 12, 0.001 * 2800 / 12);
+}
+
 TEST_F(PositionChecks, CrackCheckOfTheSecondDirection) {
   // EN 1992-1-1 (code 42), wk = 0.3 mm, bars of 12 mm, cracks under load only (no restraint):
   // my = 40 kNm/m on the second direction (lower layer 4 cm²/m, σs ≈ 0.040 / (4e-4 · 0.235)

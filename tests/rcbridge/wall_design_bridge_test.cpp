@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "base/working_files.h"
@@ -500,6 +501,20 @@ TEST_F(WallBridge, TheOptionsLeverArmRuleNeverExceedsTheStandardsLimit) {
   }
 }
 
+// Copies the options of the check `code` and fills the active record with the shear design
+// selected; `vorher` marks the fields that the filler must write.
+void Schub_Fuellen(KellerwandStbPosition& pos, int code, const std::function<void(StbBemessungsSatz&)>& vorher) {
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  StbNachweisauswahl a{};
+  Get_Nachweisauswahl(code, &a);
+  a.schalter[2] = 1;  // shear design selected
+  EXPECT_EQ(Copy_Bemessungsoptionen_Wand(0, code, &pos), 0);
+  vorher(satz);
+  const double bewehrung[6] = {};
+  EXPECT_EQ(Stb_Fuellfehler(Fill_StbBemessungsSatz_Wand(code, &a, nullptr, bewehrung, pos.u, 0, &satz)), 0);
+  EXPECT_NE(satz.Schubbemessung_Ein, 0);
+}
+
 // The filler's further shear inputs: the efficiency of the links of a circular section (the
 // options' efficiency factor; 1.0 for the other sections), the cover c_v,D of the options' lever
 // arm rule, and under DIN 1045 (7.88) the shear kind: the options' choice less 1 (2 → 1, the slab
@@ -508,17 +523,12 @@ TEST_F(WallBridge, TheFillerTakesTheShearInputsOfTheOptions) {
   const Schnittgroessensatz s[1] = {{0, 0, 50, {}}};
   ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
   StbBemessungsSatz& satz = AktiverBemessungsSatz;
-  const double bewehrung[6] = {};
   const auto fuellen = [&](int code) {
-    StbNachweisauswahl a{};
-    Get_Nachweisauswahl(code, &a);
-    a.schalter[2] = 1;  // shear design selected
-    EXPECT_EQ(Copy_Bemessungsoptionen_Wand(0, code, &pos), 0);
-    satz.Schub_Art[0] = 9;
-    satz.Schub_Faktoren[1] = 9.0;
-    satz.Schub_c_vD = 9.0;
-    EXPECT_EQ(Stb_Fuellfehler(Fill_StbBemessungsSatz_Wand(code, &a, nullptr, bewehrung, pos.u, 0, &satz)), 0);
-    EXPECT_NE(satz.Schubbemessung_Ein, 0);
+    Schub_Fuellen(pos, code, [](StbBemessungsSatz& r) {
+      r.Schub_Art[0] = 9;
+      r.Schub_Faktoren[1] = 9.0;
+      r.Schub_c_vD = 9.0;
+    });
   };
   op.din_schubbemessung = 1;
   op.din_wirksamkeit = 0.6;
@@ -546,6 +556,56 @@ TEST_F(WallBridge, TheFillerTakesTheShearInputsOfTheOptions) {
   op.d88_schubbereich = 1;
   fuellen(1);
   EXPECT_EQ(satz.Schub_Art[0], 1);
+}
+
+// The filler's further shear options, each from the set of the check's standard: the strut
+// angle as the page stores it (given, or chosen by the design, simplified or not), links avoided
+// by a raised longitudinal ratio (on or off only), the torsion wall thickness (a circle takes
+// the standard's), the construction joint and its width, no wider than the section (the strip's
+// 100 cm), and the shear results marked as not yet determined.
+TEST_F(WallBridge, TheFillerTakesTheStrutAngleJointAndTorsionOptions) {
+  const Schnittgroessensatz s[1] = {{0, 0, 50, {}}};
+  ASSERT_EQ(Calc_Stahlbeton_Bemessung(0, 31, 0, &pos, 1, s, &erg), STB_BRUECKE_OK);
+  StbBemessungsSatz& satz = AktiverBemessungsSatz;
+  const auto fuellen = [&](int code) {
+    Schub_Fuellen(pos, code, [](StbBemessungsSatz& r) { r.Ergebnis_Schub[0] = r.Ergebnis_Schub[1] = 9.0; });
+    EXPECT_EQ(satz.Ergebnis_Schub[0], -1.0);
+    EXPECT_EQ(satz.Ergebnis_Schub[1], -1.0);
+  };
+  op.din_schubbemessung = op.ec_schubbemessung = 1;
+  // DIN 1045-1 set given, the Eurocode set simplified.
+  op.din_strebenwinkel = 40.0, op.din_strebenwinkel_art = 0;
+  op.ec_strebenwinkel = 0.0, op.ec_strebenwinkel_art = 1;
+  op.din_schubbew_vermeiden = 3, op.ec_schubbew_vermeiden = 0;
+  op.din_torsion_wanddicke = 12.0, op.ec_torsion_wanddicke = 0.0;
+  op.din_schub_option = 1, op.ec_schub_option = 0;
+  op.din_fugenbreite = 150.0, op.ec_fugenbreite = 40.0;
+  fuellen(31);
+  EXPECT_NEAR(satz.Schub_Strebenwinkel, 40.0, 1e-9);
+  EXPECT_EQ(satz.Schub_Vereinfacht, 0);
+  EXPECT_EQ(satz.Schub_Laengsbewehrung_Erhoehen, 1);
+  EXPECT_NEAR(satz.Schub_Torsion_Wanddicke, 12.0, 1e-6);
+  EXPECT_EQ(satz.Schub_Fuge, 1);
+  EXPECT_NEAR(satz.Schub_Fugenbreite, 100.0, 1e-6);
+  fuellen(41);
+  EXPECT_EQ(satz.Schub_Strebenwinkel, 0.0);
+  EXPECT_EQ(satz.Schub_Vereinfacht, 1);
+  EXPECT_EQ(satz.Schub_Laengsbewehrung_Erhoehen, 0);
+  EXPECT_EQ(satz.Schub_Torsion_Wanddicke, 0.0);
+  EXPECT_EQ(satz.Schub_Fuge, 0);
+  EXPECT_NEAR(satz.Schub_Fugenbreite, 40.0, 1e-6);
+  // A given angle with the simplified box left ticked stays given; a circle of 60 cm diameter
+  // takes the standard's wall thickness and a joint at most as wide as itself.
+  op.din_strebenwinkel_art = 1;
+  pos.u = 4;
+  pos.Dicke = 60.0;
+  pos.Breite = 0.0;
+  fuellen(31);
+  EXPECT_EQ(satz.Querschnittstyp, 3);
+  EXPECT_NEAR(satz.Schub_Strebenwinkel, 40.0, 1e-9);
+  EXPECT_EQ(satz.Schub_Vereinfacht, 0);
+  EXPECT_EQ(satz.Schub_Torsion_Wanddicke, 0.0);
+  EXPECT_NEAR(satz.Schub_Fugenbreite, 60.0, 1e-6);
 }
 
 TEST_F(WallBridge, ACrackCheckWithoutItsCheckIsNeverAPass) {

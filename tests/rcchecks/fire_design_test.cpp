@@ -4,6 +4,7 @@
 // cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -545,6 +546,77 @@ TEST_F(FireDesign, TeeHeatedOnlyOnItsFlangeFace) {
   EXPECT_GT(b.az, 0.5);
   EXPECT_GT(Get_Brand_Punkttemperatur(15, 60.0, b.gitter.anzahl, b.gitter.zellen), 500.0);
   EXPECT_LT(b.theta_M, 60.0);
+}
+
+// The faces that a T or I section's field heats (h = 60, flanges 15 deep and 80 wide, web 25
+// wide; 30 min of standard fire): a fire on one side of the web heats both sides, so an I with a
+// side takes the codes 15 (with top and bottom), 3 (sides only), 11 (with the bottom) and 7 (with
+// the top), and its zone line ends on the web's axis (y = 40). Without a side the faces that burn
+// are heated, no more: an I on top and bottom keeps both (12), a T on its top or bottom face
+// alone keeps that face. A T with a side takes the sides and its burning faces (15, 7, 11:
+// the codes 15, 11 and 7 of the T turned by 180°); a T on its sides alone gives no evaluation.
+// A face counts as heated when its hottest node on the probe exceeds 300 °C (an exposed concrete
+// face reaches about 600 °C after 30 min, concrete 10 cm or more from every exposed face stays
+// far below): the web's nodes left and right of its axis (at least 4 cm off it) 10 cm or more
+// from the flanges and the exposed faces, the top and the bottom face on the web's axis.
+TEST_F(FireDesign, FacesHeatedForTeeAndIShapes) {
+  const int L = BRAND_LINKS, R = BRAND_RECHTS, O = BRAND_OBEN, U = BRAND_UNTEN;
+  struct Fall {
+    int art, seiten;
+    bool links, rechts, oben, unten;
+  };
+  const Fall faelle[] = {
+      {BRAND_I, L | O | U, true, true, true, true},     // 15
+      {BRAND_I, R, true, true, false, false},           // 3
+      {BRAND_I, L | U, true, true, false, true},        // 11
+      {BRAND_I, R | O, true, true, true, false},        // 7
+      {BRAND_I, O | U, false, false, true, true},       // 12, both faces that burn
+      {BRAND_I, O, false, false, true, false},          // 4
+      {BRAND_I, U, false, false, false, true},          // 8
+      {BRAND_T, L | O, true, true, true, false},        // 7
+      {BRAND_T, R | O | U, true, true, true, true},     // 15
+      {BRAND_T, L | U, true, true, false, true},        // 11
+      {BRAND_T, O, false, false, true, false},          // the flange face alone
+      {BRAND_T, U, false, false, false, true},          // the web's face alone
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << (f.art == BRAND_I ? "I " : "T ") << f.seiten);
+    const bool i_form = f.art == BRAND_I;
+    Reset_Temperaturprofil_Speicher();
+    Init_Brandbemessung(&b);
+    Eingabe(b);
+    b.querschnitt = f.art;
+    b.abmessung[0] = 60, b.abmessung[1] = 15, b.abmessung[2] = i_form ? 15 : 0;
+    b.abmessung[3] = 25, b.abmessung[4] = 80, b.abmessung[5] = i_form ? 80 : 0;
+    b.brandseiten = f.seiten;
+    b.branddauer = 30;
+    ASSERT_EQ(Calc_Brandbemessung(&b), 1);
+    // The web's part 10 cm or more from both flanges (z from the bottom face).
+    const double z0 = i_form ? 25 : 10, z1 = 35;
+    double t_links = 0, t_rechts = 0, t_oben = 0, t_unten = 0;
+    for (int i = 0; i < b.gitter.anzahl; ++i) {
+      const Temperaturzelle& c = b.gitter.zellen[i];
+      if (c.art == ZELLE_AUSSEN) continue;
+      if (c.z >= z0 && c.z <= z1 && c.y < 36) t_links = std::max(t_links, c.temperatur);
+      if (c.z >= z0 && c.z <= z1 && c.y > 44) t_rechts = std::max(t_rechts, c.temperatur);
+      if (std::fabs(c.y - 40) <= 0.01 && c.z >= 60 - 0.01) t_oben = std::max(t_oben, c.temperatur);
+      if (std::fabs(c.y - 40) <= 0.01 && c.z <= 0.01) t_unten = std::max(t_unten, c.temperatur);
+    }
+    EXPECT_EQ(t_links > 300, f.links) << t_links;
+    EXPECT_EQ(t_rechts > 300, f.rechts) << t_rechts;
+    EXPECT_EQ(t_oben > 300, f.oben) << t_oben;
+    EXPECT_EQ(t_unten > 300, f.unten) << t_unten;
+    if (f.links) {
+      EXPECT_NEAR(b.zonen_ende, 40.0, 1e-9);
+    }
+  }
+  Init_Brandbemessung(&b);
+  Eingabe(b);
+  b.querschnitt = BRAND_T;
+  b.abmessung[0] = 60, b.abmessung[1] = 15, b.abmessung[3] = 25, b.abmessung[4] = 80;
+  b.brandseiten = BRAND_LINKS;
+  b.branddauer = 30;
+  EXPECT_EQ(Calc_Brandbemessung(&b), 0);
 }
 
 TEST_F(FireDesign, CancelledFieldEndsTheDesignWithMinusOne) {

@@ -346,6 +346,55 @@ TEST_F(Schub, SteeperStrut) {
   EXPECT_EQ(Calc_Schubbemessung(1, &s), SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN);
 }
 
+// A strut angle given by the user (DIN 1045-1, 10.3.4 (3)): it is kept within 0.58 ≤ cot θ ≤ the
+// value of (73) (at most 3.0), and the design neither makes it steeper to reach V_Ed nor adapts
+// it to the provided links. Beam 30 × 60, d = 55 cm, z = 0.9 d = 495 mm, C20/25: f_cd = 0.85 · 20
+// / 1.5 = 11.333, α_c = 0.75: V_base = 0.75 · 300 · 495 · 11.333 = 1262.25 kN; (76) V_Rd,max =
+// V_base / (cot θ + tan θ); (74) V_Rd,c = 0.24 · 20^(1/3) · 300 · 495 = 96.742 kN.
+//   V_Ed = 300: (73) cot θ ≤ 1.2 / (1 − 96.742/300) = 1.7711 (29.449°):
+//     given 15° (cot 3.73) → 1.7711, V_Rd,max = 540.40; given 65° → cot 60° = 0.57735 (the 0.58
+//     of (73)), 546.57; given 40° → 40°, 621.54 with a_sw = 300000/(495 · 434.78 · 1.19175) · 10
+//     = 11.697 cm²/m, also with 20 cm²/m provided (automatic: the angle is fitted to them, 0x20000);
+//   V_Ed = 600: (73) 1.4307, V_Rd,max = 592.70 < 600: the automatic strut is made steeper,
+//     sin 2θ = 1200/1262.25 → θ = 35.965° (0x200); a given 30° is limited to the same 1.4307 and
+//     stays: not designable (0x8 + 0x1); a given 40° carries it (621.54).
+TEST_F(Schub, GivenStrutAngleIsLimitedAndKept) {
+  Material(Norm::DIN1045_1, 20, 2.2);
+  struct Fall {
+    double theta_user, V, theta, VRd_max;
+    int bits;
+  };
+  const Fall faelle[] = {
+      {15.0, 300, 29.449, 540.40, 0},
+      {65.0, 300, 60.0, 546.57, 0},
+      {40.0, 300, 40.0, 621.54, 0},
+      {0.0, 600, 35.965, 600.0, SCHUB_STEILER},
+      {30.0, 600, 34.952, 592.70, SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN},
+      {40.0, 600, 40.0, 621.54, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.theta_user) + " / " + std::to_string(f.V));
+    Balken();
+    s.theta_user = f.theta_user;
+    Kraefte(f.V);
+    EXPECT_EQ(Calc_Schubbemessung(1, &s) & (SCHUB_STEILER | SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN), f.bits);
+    EXPECT_NEAR(s.theta, f.theta, 0.001);
+    EXPECT_NEAR(s.VRd_max, f.VRd_max, 0.01);
+  }
+  // Provided links above the required ones: a given angle keeps its V_Rd,max.
+  Balken();
+  s.theta_user = 40.0;
+  s.asw_vorh = 20.0;
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s) & SCHUB_WINKEL_VORH, 0);
+  EXPECT_NEAR(s.asw[0], 11.697, 0.001);
+  EXPECT_NEAR(s.VRd_max, 621.54, 0.01);
+  Balken();
+  s.asw_vorh = 20.0;
+  Kraefte(300);
+  EXPECT_EQ(Calc_Schubbemessung(1, &s) & SCHUB_WINKEL_VORH, SCHUB_WINKEL_VORH);
+}
+
 // k = 1 + √(200/d) ≤ 2: d = 15 cm → 2.0, d = 20 cm → 2.0 by the formula, d = 25 cm → 1.894
 // (seen through VRd,c with vmin off: VRd,c = 0.12 k (100 ρ 30)^(1/3) b d).
 TEST_F(Schub, SizeFactorK) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "rcchecks/reset_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rcdesign/check_material.h"
@@ -26,6 +27,16 @@ struct Spannung : rcchecks_test::RcchecksResetTest {
     s.Abmessungen[0] = 30, s.Abmessungen[1] = 100;
     s.d[0] = s.d[1] = 5;
     s.Materialsatz = &m;
+  }
+  // Circle (r = 0) or ring of outer radius R, bars at 5 cm from the outer and inner face:
+  // As1 on 32 bars of the outer ring (radius R − 5), As2 on the inner ring (radius r + 5).
+  void Kreis(double R, double r, double As1, double As2) {
+    Init_Spannungsnachweis(&s);
+    s.Querschnittsart = 3;
+    s.Abmessungen[0] = R, s.Abmessungen[2] = r;
+    s.d[0] = s.d[1] = 5;
+    s.Materialsatz = &m;
+    s.As[0] = As1, s.As[1] = As2;
   }
   void TearDown() override { Free_StbMaterialSatz(&m); RcchecksResetTest::TearDown(); }
 };
@@ -147,6 +158,114 @@ TEST_F(Spannung, DriverOverCombinations) {
   EXPECT_GT(out.sigma_s_max_0[0], 200000.0);
   EXPECT_LT(out.sigma_c_min[0], 0.0);
   EXPECT_GT(out.sigma_c_min[0], -18000.0);
+}
+
+// A ring under pure tension (R = 30, r = 15 cm; concrete without tensile strength): the plane
+// of strains is uniform, so every bar of both rings has the same strain and the steel alone
+// carries N: σs = N / (As1 + As2) (DIN 1045-1, 11.1.4; EN 1992-1-1, 7.2 (5): the stresses of the
+// cracked section). N = 200 kN on 16 + 8 cm²: σs = 200 / 24 = 8.333 kN/cm² = 83.33 MN/m², the
+// strain 83.33 / 200000 = 0.4167 ‰ at both edges. The inner ring holds n = ⌊32 · As2/As1⌋ bars
+// of As2/n, at most 32; an inner area larger than the outer one is not placed (only As1 counts).
+// Layer 2 reports no stress of its own: a circle's stress is that of its most stretched bar.
+TEST_F(Spannung, RingUnderPureTensionStrainsEveryBarAlike) {
+  struct Fall {
+    double As1, As2, sigma;
+  };
+  const Fall faelle[] = {
+      {16, 8, 200.0 / 24 * 10},   // 16 inner bars of 0.5 cm²
+      {16, 16, 200.0 / 32 * 10},  // 32 inner bars of 0.5 cm²
+      {16, 0, 200.0 / 16 * 10},   // no inner ring
+      {16, 20, 200.0 / 16 * 10},  // the inner area exceeds the outer one: left out
+  };
+  for (const Fall& f : faelle) {
+    Kreis(30, 15, f.As1, f.As2);
+    s.Erhoehung = 0;
+    s.sigma_s_zul[0] = s.sigma_s_zul[1] = 1000;
+    s.N1 = s.N2 = 200;
+    EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0) << f.As2;
+    EXPECT_NEAR(s.sigma_s[0], f.sigma, 0.001 * f.sigma) << f.As2;
+    EXPECT_EQ(s.sigma_s[1], 0.0) << f.As2;
+    EXPECT_NEAR(s.eps[0], f.sigma / 200, 0.001 * f.sigma / 200) << f.As2;
+    EXPECT_NEAR(s.eps[1], f.sigma / 200, 0.001 * f.sigma / 200) << f.As2;
+    EXPECT_EQ(s.As[0], f.As1);
+    EXPECT_EQ(s.As[1], f.As2);
+  }
+}
+
+// Uncracked full circle (state I, linear concrete law, each bar as (1 − Ec/Es) of its area on
+// the steel law) in pure bending: the stress of the most stretched bar, at the outer bar radius
+// ρ = 15 cm below (M > 0) or above (M < 0) the centre. By hand: R = 20 cm, As1 = 20 cm² on
+// 32 bars, Σ Ai zi² = As1 ρ² / 2 for bars evenly spread; EI = Ec π R⁴ / 4 + (Es − Ec) As1 ρ² / 2
+// = 33000 · 1.25664e-3 + 167000 · 20e-4 · 0.0225 / 2 = 41.469 + 3.757 = 45.226 MNm²;
+// κ = M / EI = 0.020 / 45.226 = 4.4222e-4 1/m; εs = κ ρ = 6.633e-5; σs = Es εs = 13.27 MN/m².
+// The bar at the centre height (the first of the ring) would show nothing.
+TEST_F(Spannung, UncrackedCircleInBendingTakesTheMostStretchedBar) {
+  const double EI = 33000 * 3.14159265358979 * 0.2 * 0.2 * 0.2 * 0.2 / 4 + 167000 * 20e-4 * 0.15 * 0.15 / 2;
+  const double sigma = 200000 * 0.020 / EI * 0.15;
+  EXPECT_NEAR(sigma, 13.27, 0.01);
+  for (double M : {20.0, -20.0}) {
+    Kreis(20, 0, 20, 0);
+    s.Zustand_I = 1;
+    s.Stabflaeche = 2;
+    s.Erhoehung = 0;
+    s.sigma_s_zul[0] = s.sigma_s_zul[1] = 1000;
+    s.M1 = s.M2 = M;
+    EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0) << M;
+    EXPECT_NEAR(s.sigma_s[0], sigma, 0.003 * sigma) << M;
+    EXPECT_EQ(s.sigma_s[1], 0.0) << M;
+  }
+}
+
+// A full circle under tension with a small eccentricity (R = 20 cm, bars at ρ = 15 cm, concrete
+// cracked through: every bar stretched) is raised in steps of 1.0 cm² on its outer bars until
+// the most stretched bar holds σs ≤ 250 MN/m². By hand, the bars alone carry N and M:
+// σs,max = N / As1 + M ρ / (As1 ρ² / 2) = (200 + 2 · 600 / 15) / As1 = 280 / As1 kN/cm².
+//   As1 = 10: 28.0 kN/cm² = 280 MN/m², r = 1.12; √r = 1.058 < 1 + 1.0/10 = 1.1 → As1 = 11;
+//   As1 = 11: 254.5 MN/m², r = 1.018; √r = 1.009 < 1 + 1.0/11 → As1 = 12;
+//   As1 = 12: 233.3 MN/m² ≤ 250, done (the least bar, 280/12 − 2 · 80/12 = 10.0 kN/cm², and the
+//   concrete edge stay stretched). Steps of 0.1 cm² would have ended near 280/25 = 11.2 cm².
+// Without reinforcement the circle starts on its outer bars with one step of 1.0 cm² (N = 30 kN
+// on it: 300 MN/m² ≤ 500). Under N = 100 kN that step finds no strain state (1 cm² carries at
+// most 52.5 kN at ftd = 525 MN/m²): each stretched edge adds a step, both on the outer bars,
+// 3 cm² then carry 333 MN/m² ≤ 500.
+TEST_F(Spannung, CircleIsRaisedOnItsOuterBarsInStepsOfOneSquareCentimetre) {
+  Kreis(20, 0, 10, 0);
+  s.sigma_s_zul[0] = s.sigma_s_zul[1] = 250;
+  s.N1 = s.N2 = 200;
+  s.M1 = s.M2 = 6;
+  EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0);
+  EXPECT_NEAR(s.As[0], 12.0, 1e-9);
+  EXPECT_EQ(s.As[1], 0.0);
+  EXPECT_NEAR(s.sigma_s[0], 2800.0 / 12, 0.001 * 2800 / 12);
+
+  Kreis(20, 0, 0, 0);
+  s.sigma_s_zul[0] = s.sigma_s_zul[1] = 500;
+  s.Erhoehung = 2;
+  s.N1 = s.N2 = 30;
+  EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0);
+  EXPECT_NEAR(s.As[0], 1.0, 1e-12);
+  EXPECT_EQ(s.As[1], 0.0);
+  Kreis(20, 0, 0, 0);
+  s.sigma_s_zul[0] = s.sigma_s_zul[1] = 500;
+  s.N1 = s.N2 = 100;
+  EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0);
+  EXPECT_NEAR(s.As[0], 3.0, 1e-12);
+  EXPECT_EQ(s.As[1], 0.0);
+  EXPECT_NEAR(s.sigma_s[0], 1000.0 / 3, 0.001 * 1000 / 3);
+}
+
+// A ring whose concrete stress exceeds its limit raises its outer bars only (the inner ring
+// keeps its area), by the factor −σc/limit kept within 1.1 … 1.5.
+TEST_F(Spannung, RingRaisedForTheConcreteOnItsOuterBars) {
+  Kreis(30, 15, 10, 5);
+  s.Erhoehung = 2;
+  s.sigma_c_zul = 5;
+  s.N1 = s.N2 = -300;
+  s.M1 = s.M2 = 150;
+  EXPECT_EQ(Calc_Spannungen_Querschnitt(&s), 0);
+  EXPECT_LT(s.sigma_c_min, -5.0 * 1.1);
+  EXPECT_NEAR(s.As[0], 10 * std::clamp(-s.sigma_c_min / 5, 1.1, 1.5), 1e-9);
+  EXPECT_EQ(s.As[1], 5.0);
 }
 
 }  // namespace

@@ -367,6 +367,68 @@ TEST_F(CalculatedWall, ShearStrutResistanceAtTheHeadTakesTheLimitedLeverArm) {
   }
 }
 
+// The numbers of a check point's shear block as printed: θ (degrees), the shear lever arm z
+// (cm), V_Ed, V_Rd,max (kN/m) and V_Ed / V_Rd,max; false when the block shows no strut.
+struct PrintedShear {
+  double theta = 0.0, z = 0.0, V_Ed = 0.0, V_Rd_max = 0.0, ratio = 0.0;
+};
+bool Printed_Shear(const std::vector<std::string>& lines, PrintedShear* p) {
+  bool found[5] = {};
+  p->theta = Value_After(lines, "Druckstrebenwinkel", &found[0]);
+  // (the shear block's own line: the bending block names z in the middle of its line)
+  p->z = Value_After(lines, "innerer Hebelarm z", &found[1]);
+  found[2] = First_Number_After(lines, "Bemessungsquerkraft V\xCE\\Ed\xCEr =", &p->V_Ed);
+  found[3] = First_Number_After(lines, "V\xCE\\Rd,max\xCEr =", &p->V_Rd_max);
+  found[4] = First_Number_After(lines, "Querkraftausnutzung V\xCE\\Ed\xCEr / V\xCE\\Rd,max\xCEr =", &p->ratio);
+  return found[0] && found[1] && found[2] && found[3] && found[4];
+}
+
+// The truss of DIN 1045-1, 10.3.4 (6), equation (76): V_Rd,max = b_w · z · α_c · f_cd /
+// (cot θ + tan θ), α_c = 0.75 η1 (η1 = 1, normal concrete); C20/25: f_cd = 0.85 · 20 / 1.5 =
+// 11.333 MN/m², b_w = 1.0 m. Every number of a check point's shear block belongs to one
+// combination (the one with the largest V_Ed / V_Rd,max), so that the printed V_Rd,max, θ and z
+// reproduce each other, and V_Ed / V_Rd,max the printed quotient.
+//   W1 at 14 cm: d = 14 − 5 = 9 cm; z = 0.9 d = 81 mm is capped by the cover of the compressed
+//   face's bars c_v,l = 50 − 16/2 = 42 mm (DIN 1045-1, 10.3.4 (2)): z ≤ max(90 − 2·42;
+//   90 − 42 − 30) = 18 mm at head, span and foot alike, so V_Rd,max · (cot θ + tan θ) =
+//   1.0 · 0.018 · 0.75 · 11.333 · 1000 = 153.0 kN/m at all three, whatever θ each combination's
+//   equation (73) gives.
+//   W1 as given (30 cm): the relation with the printed shear z at every point.
+TEST_F(CalculatedWall, ShearBlockValuesBelongToOneCombination) {
+  const double fcd = 0.85 * 20.0 / 1.5, alpha_c = 0.75;
+  const double per_m = 1.0 * alpha_c * fcd * 1000.0;  // kN/m per metre of lever arm
+  const double rad = M_PI / 180.0;
+  for (const double thickness : {14.0, 30.0}) {
+    SCOPED_TRACE(thickness);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_DOUBLE_EQ(w->Wanddicke, 30.0);
+    w->Wanddicke = thickness;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 3u) << Dump(lines);
+    for (const PointSection& s : all) {
+      SCOPED_TRACE(s.heading);
+      PrintedShear p;
+      ASSERT_TRUE(Printed_Shear(s.lines, &p)) << Dump(s.lines);
+      const double t = p.theta * rad;
+      const double sum = 1.0 / std::tan(t) + std::tan(t);
+      const double lhs = p.V_Rd_max * sum;
+      // What the printed roundings allow: V_Rd,max ± 0.005, θ ± 0.005° (d(cot + tan)/dθ =
+      // 1/cos² − 1/sin²), z ± 0.005 cm.
+      const double slack = 0.005 * sum + p.V_Rd_max * std::fabs(1.0 / std::pow(std::cos(t), 2) - 1.0 / std::pow(std::sin(t), 2)) * 0.005 * rad;
+      if (thickness == 14.0) {
+        EXPECT_NEAR(lhs, 153.0, 0.1) << "θ = " << p.theta << ", V_Rd,max = " << p.V_Rd_max;
+        EXPECT_NEAR(p.z, 1.80, 1e-9);
+      }
+      EXPECT_NEAR(lhs, p.z / 100.0 * per_m, slack + 0.005 / 100.0 * per_m)
+          << "θ = " << p.theta << ", z = " << p.z << ", V_Rd,max = " << p.V_Rd_max;
+      // The utilisation is the quotient of the printed V_Ed and V_Rd,max (three decimals).
+      EXPECT_NEAR(p.ratio, p.V_Ed / p.V_Rd_max, 0.0005 + 0.005 / p.V_Rd_max) << p.V_Ed << " / " << p.V_Rd_max;
+    }
+  }
+}
+
 // Issue 33, concrete: at each check point of W1 (DIN 1045-1) and W2 (EN 1992-1-1, German
 // set) the statically required reinforcement of both faces is the design's result for the
 // point, the total reinforcement the design's placed value, and the shear lines show V_Ed and
@@ -428,7 +490,8 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
         EXPECT_DOUBLE_EQ(mat.stahl[0].ftk, 525.0);
         EXPECT_NEAR(d.A_sba, 0.315, 0.006);
       }
-      // V_Ed is determined: the largest design shear force of the point's combinations.
+      // V_Ed is determined: in W1 and W2 the combination of the largest V_Ed / V_Rd,max, whose
+      // values the block prints, is the one of the point's largest design shear force.
       double v_max = 0.0;
       for (const auto& k : g.kraefte) v_max = std::max(v_max, std::fabs(k[1]));
       EXPECT_DOUBLE_EQ(d.V_Ed, v_max);
@@ -438,6 +501,8 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
         EXPECT_NEAR(d.V_Ed, 29.15, 0.02);
       }
       const bool holds = static_cast<float>(d.V_Ed) <= static_cast<float>(d.V_Rd_ct);
+      // (no verdict for the point where another combination than the one shown needs links)
+      const bool verdict_expected = holds && !(d.a_sbb > 0.001);
       bool relation = false, verdict = false;
       // The symbol of the standard: V_Rd,ct of DIN 1045-1, V_Rd,c of EN 1992-1-1 (W2).
       const std::string v_rd = std::string(name) == "W2" ? "Rd,c\xCEr" : "Rd,ct\xCEr";
@@ -447,7 +512,7 @@ TEST_F(CalculatedWall, ConcreteChecksShowTheDesignsValues) {
           verdict = l.find("Bewehrung nicht erforderlich") != std::string::npos;
         }
       EXPECT_TRUE(relation || !holds);
-      EXPECT_EQ(verdict, holds) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
+      EXPECT_EQ(verdict, verdict_expected) << "the verdict follows V_Ed " << d.V_Ed << " against V_Rd,ct " << d.V_Rd_ct;
     }
   }
 }
@@ -587,6 +652,53 @@ TEST_F(CalculatedWall, FailingMasonryCheckShowsItsFailure) {
     if (l.find("Standsicherheit ") == std::string::npos || l.find("Standsicherheitsnachweis") != std::string::npos)
       continue;
     EXPECT_NE(l.find("nicht"), std::string::npos) << "a framed verdict of safety: " << l;
+  }
+}
+
+// The limit-load check's utilisation is the larger of its two quotients, and its line names the
+// one it is, so that U can be reproduced from the forces printed above it (DIN EN 1996-3/NA,
+// NCI to Annex C: N_Ed,inf ≥ n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30) = 30.00 kN/m and N_Ed,sup ≤
+// n_1,Rd = 0.33·f_d·t = 330·0.30·(0.85·5.0/1.5) = 280.50 kN/m), in the middle of the backfill:
+//   W3 (head load 60 kN/m): N_Ed,inf = 1.0·(60 + 18·0.30·1.50) = 68.10, N_Ed,sup = 1.35·68.10 =
+//     91.94 kN/m; 30.00/68.10 = 0.441 > 91.94/280.50 = 0.328: "(Nlim,d / NEd,inf)";
+//   head load 120 kN/m: N_Ed,inf = 128.10, N_Ed,sup = 172.94 kN/m; 30.00/128.10 = 0.234 <
+//     172.94/280.50 = 0.617: "(NEd,sup / NRd)".
+TEST_F(CalculatedWall, LimitLoadUtilisationNamesItsQuotient) {
+  struct Case {
+    double head;
+    double U;
+    bool resistance;
+  };
+  for (const Case& c : {Case{60.0, 0.441, false}, Case{120.0, 0.617, true}}) {
+    SCOPED_TRACE(c.head);
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+    w->Lasten.Wandlast[0].V = c.head;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> g = Section(lines, "Grenzlastnachweis in", "");
+    double inf = 0.0, lim = 0.0, sup = 0.0, rd = 0.0, u = 0.0;
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Ed,inf\xCEr =", &inf)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\lim,d\xCEr =", &lim)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Ed,sup\xCEr =", &sup)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "N\xCE\\Rd\xCEr =", &rd)) << Dump(g);
+    ASSERT_TRUE(First_Number_After(g, "Ausnutzung U =", &u)) << Dump(g);
+    EXPECT_NEAR(lim, 30.00, 0.005);
+    EXPECT_NEAR(rd, 280.50, 0.005);
+    EXPECT_NEAR(inf, c.head + 18.0 * 0.30 * 1.50, 0.005);
+    EXPECT_NEAR(sup, 1.35 * (c.head + 18.0 * 0.30 * 1.50), 0.01);
+    EXPECT_NEAR(u, c.U, 1e-9);
+    // U against the printed quotient it names (three decimals, the forces rounded to 0.005).
+    const double arch = lim / inf, resistance = sup / rd;
+    EXPECT_NEAR(u, std::max(arch, resistance), 0.0006);
+    char printed_u[16];
+    std::snprintf(printed_u, sizeof printed_u, "%.3f", c.U);
+    const std::string named = std::string("U = ") + printed_u +
+                              (c.resistance ? " < 1 (N\xCE\\Ed,sup\xCEr / N\xCE\\Rd\xCEr)"
+                                            : " < 1 (N\xCE\\lim,d\xCEr / N\xCE\\Ed,inf\xCEr)") +
+                              "  \x88  Nachweis erbracht";
+    EXPECT_EQ(c.resistance, resistance > arch);
+    EXPECT_TRUE(Contains(g, "Ausnutzung " + named)) << Dump(g);
   }
 }
 
@@ -1374,24 +1486,45 @@ TEST_F(CalculatedWall, RestraintDegreePrintsItsSpring) {
 }
 
 // The planned eccentricity at every check point of W3 prints its ratio U_k = e_k / (d/3),
-// d = 0.30 m: e.g. e_k = 0.065 m gives 0.065 / 0.100 = 0.65.
+// d = 0.30 m: e.g. e_k = 0.065 m gives 0.065 / 0.100 = 0.65. From 10 on it prints, as every other
+// masonry check, the failure and not the ratio: W3 without its head load (60 kN/m) and with a
+// unit weight of 1 kN/m³ carries almost no normal force, so that e_k = M_k / N_k exceeds
+// 10 · d/3 = 1.0 m at its mid-height point (e_k / (d/3) = 122.2 before).
 TEST_F(CalculatedWall, EccentricityCheckPrintsItsRatio) {
-  Kellerwand* w = Sample("W3");
-  ASSERT_NE(w, nullptr);
-  const std::vector<std::string> lines = Report(w);
-  int seen = 0;
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].find("Lastausmitte e\xCE\\k\xCEr =") == std::string::npos) continue;
-    const std::vector<double> e = Numbers(lines[i]);
-    ASSERT_FALSE(e.empty()) << lines[i];
-    const std::size_t k = lines[i + 1].find("Ausnutzung U\xCE\\k\xCEr = e\xCE\\k\xCEr / (d/3) =");
-    ASSERT_NE(k, std::string::npos) << lines[i + 1];
-    const std::vector<double> r = Numbers(lines[i + 1].substr(k));
-    ASSERT_EQ(r.size(), 1u) << lines[i + 1];
-    EXPECT_NEAR(r[0], e[0] / (0.30 / 3.0), 0.006) << lines[i] << " / " << lines[i + 1];
-    ++seen;
+  for (const bool light : {false, true}) {
+    SCOPED_TRACE(light ? "W3 without head load, unit weight 1" : "W3");
+    Kellerwand* w = Sample("W3");
+    ASSERT_NE(w, nullptr);
+    if (light) {
+      ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+      ASSERT_DOUBLE_EQ(w->Lasten.Wandlast[0].V, 60.0);
+      w->Lasten.Wandlast[0].V = 0.0;
+      w->Wichte = 1.0;
+    }
+    const std::vector<std::string> lines = Report(w);
+    int seen = 0, beyond_ten = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].find("Lastausmitte e\xCE\\k\xCEr =") == std::string::npos) continue;
+      const std::vector<double> e = Numbers(lines[i]);
+      ASSERT_FALSE(e.empty()) << lines[i];
+      const double ratio = e[0] / (0.30 / 3.0);
+      const std::string u = "Ausnutzung U\xCE\\k\xCEr = e\xCE\\k\xCEr / (d/3)";
+      const std::size_t k = lines[i + 1].find(u);
+      ASSERT_NE(k, std::string::npos) << lines[i + 1];
+      if (ratio >= 10.01) {
+        EXPECT_EQ(lines[i + 1].substr(k), u + " > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")
+            << lines[i] << " / " << lines[i + 1];
+        ++beyond_ten;
+      } else {
+        const std::vector<double> r = Numbers(lines[i + 1].substr(k + u.size()));
+        ASSERT_EQ(r.size(), 1u) << lines[i + 1];
+        EXPECT_NEAR(r[0], ratio, 0.006) << lines[i] << " / " << lines[i + 1];
+      }
+      ++seen;
+    }
+    EXPECT_GE(seen, 3) << Dump(lines);
+    EXPECT_EQ(beyond_ten > 0, light) << Dump(lines);
   }
-  EXPECT_GE(seen, 3) << Dump(lines);
 }
 
 }  // namespace
@@ -1663,6 +1796,81 @@ TEST_F(CalculatedWall, FullyCompressedHeadTakesTheStandardsLeverArm) {
   // V_Ed = 5.78 ≤ V_Rd,ct = 105.53 kN/m needs none (DIN 1045-1, 13.3.3 (2)), so 0, not the
   // marker of a value never determined.
   EXPECT_DOUBLE_EQ(s.min_a_sb, 0.0);
+}
+
+// The strut angle of the design options reaches the shear design (DIN 1045-1, 10.3.4 (3): the
+// angle may be chosen within 0.58 ≤ cot θ ≤ (73), at most 3.0; DIN EN 1992-1-1/NA, 6.2.3 (2): the
+// same with (6.7aDE)). W1 (DIN 1045-1, C20/25): f_cd = 0.85 · 20 / 1.5 = 11.333 MN/m², α_c = 0.75,
+// b_w = 1.0 m, z = 17.8 cm at head and foot (the lever arm limited by the cover, see above); both
+// V_Ed lie far below V_Rd,c of (74) = 0.24 · 20^(1/3) · 1.0 · 0.178 ≈ 116 kN/m, so (73) sets no
+// bound below 3.0. (76) V_Rd,max = b_w z α_c f_cd / (cot θ + tan θ) = 1513.0 kN/m / (cot θ + tan θ):
+//   given 40°: cot θ = 1.19175, tan θ = 0.83910 → 745.01 kN/m; V_Ed/V_Rd,max = 5.78 / 745.01
+//     = 0.008 at the head, 29.15 / 745.01 = 0.039 at the foot;
+//   given 15° (cot θ = 3.73): limited to cot θ = 3.0, θ = 18.43°, 453.90 kN/m;
+//   given 65° (cot θ = 0.466): raised to the lower bound of (73), "0.58", which the standards'
+//     parameter table holds as cot 60° = 1/√3 = 0.57735 (the value the 0.58 rounds): θ = 60.00°,
+//     1513.0 / (0.57735 + 1.73205) = 655.15 kN/m;
+//   "minimiert" and "vereinfacht": cot θ = 1.2, θ = 39.81°, 744.10 kN/m.
+// W2 (EN 1992-1-1, German annex, ν1 = 0.75, z = 12.8 cm) given 40°: 0.128 · 0.75 · 11333 /
+// 2.03085 = 535.74 kN/m.
+struct StrutCase {
+  const char* wall;
+  double angle;  // the page's angle (0: "minimiert")
+  int simplified;
+  const char* theta;  // as every shear block prints it
+  double VRd_max;     // at head and foot
+};
+
+// The number after the "=" of the first line holding `key`.
+bool Number_After_Equals(const std::vector<std::string>& lines, const std::string& key, double* value) {
+  for (const std::string& l : lines) {
+    if (l.find(key) == std::string::npos) continue;
+    const std::size_t eq = l.rfind('=');
+    if (eq == std::string::npos) continue;
+    *value = std::strtod(l.c_str() + eq + 1, nullptr);
+    return true;
+  }
+  return false;
+}
+
+TEST_F(CalculatedWall, TheStrutAngleOfTheOptionsIsTheShearDesignsAngle) {
+  const StrutCase cases[] = {
+      {"W1", 40.0, 0, "40.00", 745.01}, {"W1", 15.0, 0, "18.43", 453.90}, {"W1", 65.0, 0, "60.00", 655.15},
+      {"W1", 0.0, 1, "39.81", 744.10},  {"W2", 40.0, 0, "40.00", 535.74},
+  };
+  for (const StrutCase& c : cases) {
+    SCOPED_TRACE(std::string(c.wall) + " " + std::to_string(c.angle) + (c.simplified ? " simplified" : ""));
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    StbBemop* o = w->Parameter.Stb;
+    ASSERT_NE(o, nullptr);
+    o->din_strebenwinkel = o->ec_strebenwinkel = c.angle;
+    o->din_strebenwinkel_art = o->ec_strebenwinkel_art = c.simplified;
+    const std::vector<std::string> lines = Report(w);
+    // The options listing names the given angle.
+    if (c.angle > 0.0) {
+      EXPECT_TRUE(Contains(lines, "Druckstrebenwinkel \xB0 = " + std::to_string(static_cast<int>(c.angle)) + "\xF8"))
+          << Dump(lines);
+    }
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    ASSERT_NE(all[0].heading.find("Wandkopf"), std::string::npos) << all[0].heading;
+    ASSERT_NE(all[1].heading.find("Wandfu"), std::string::npos) << all[1].heading;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const PointSection& s = all[k];
+      SCOPED_TRACE(s.heading);
+      EXPECT_TRUE(Contains(s.lines, std::string("Druckstrebenwinkel \xB0 = ") + c.theta + "\xF8")) << Dump(s.lines);
+      if (k > 1) continue;
+      double v = 0.0;
+      ASSERT_TRUE(First_Number_After(s.lines, "Rd,max\xCEr =", &v)) << Dump(s.lines);
+      EXPECT_NEAR(v, c.VRd_max, 0.005);
+      if (std::string(c.wall) == "W1" && c.angle == 40.0) {
+        double u = 0.0;
+        ASSERT_TRUE(Number_After_Equals(s.lines, "Querkraftausnutzung", &u)) << Dump(s.lines);
+        EXPECT_DOUBLE_EQ(u, k == 0 ? 0.008 : 0.039);
+      }
+    }
+  }
 }
 
 // Issue 47: the list of standards is numbered, and every "[n]" the legends cite is the entry of

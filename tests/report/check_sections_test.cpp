@@ -544,6 +544,31 @@ TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
             std::string::npos);
 }
 
+// The shear block prints the truss's lever arm z of its combination between θ and V_Rd,max. The
+// block's values are those of the combination with the largest V_Ed / V_Rd,max: where that one
+// keeps V_Ed ≤ V_Rd,ct but another needs links (a_sb = 1.50 cm²/m² at the head), the relation is
+// printed without the verdict "Bewehrung nicht erforderlich".
+TEST_F(CheckSections, ShearBlockLeverArmAndVerdictOfThePoint) {
+  Kellerwand* w = Concrete_Wall();
+  StbSchubErgebnis& x = w->Ergebnisse.stb_punkte[0].schub[0];
+  x.z_schub = 17.8;
+  const auto head = [&] {
+    const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+    return Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise ");
+  };
+  std::string h = head();
+  EXPECT_NE(h.find("Druckstrebenwinkel θ = 40.00°\n  innerer Hebelarm z = 17.80 cm\n  Bemessungswert der maximalen"_zev),
+            std::string::npos)
+      << h;
+  EXPECT_NE(h.find("Bewehrung nicht erforderlich"), std::string::npos) << h;
+  x.a_sbb = 1.5;
+  w->Ergebnisse.stb_punkte[0].situation[0].bewehrung[KW_SCHUB] = 1.5;
+  h = head();
+  EXPECT_NE(h.find("  V╬\\Ed╬r ≤ V╬\\Rd,ct╬r\n  Druckstrebenwinkel"_zev), std::string::npos) << h;
+  EXPECT_EQ(h.find("Bewehrung nicht erforderlich"), std::string::npos) << h;
+  EXPECT_NE(h.find("Schubbewehrung a╬\\sb╬r = 1.50"_zev), std::string::npos) << h;
+}
+
 // A force or stress that rounds to zero at the printed two places prints as 0.00: the W1
 // report's head showed "M_Ed = -0.00 kNm/m" for a moment of −1e-4 kNm/m, which reads as a
 // moment of the other direction.

@@ -452,6 +452,33 @@ TEST_F(WallBlocks, SketchDrawsALimitedSurchargeBetweenItsBoundsWithUprightLabels
   EXPECT_GT(tips.back(), 3.3 * s - 0.25) << "an unlimited load stops at the length typed before";
 }
 
+// A surcharge of no intensity is no load and is not drawn, as a wall-head load without force is
+// not: a new wall's five empty surcharges (30 cm, ground 0.30 m below the top, drawn at 1:60)
+// give no arrow on the ground and no label "qA". The second one loaded (5 kN/m², unlimited)
+// is drawn, and it is the one labelled.
+TEST_F(WallBlocks, SketchDrawsNoSurchargeOfNoIntensity) {
+  Kellerwand* w = Small_Wall();
+  w->Boeschung = 0;
+  KellerwandLasten& l = w->Lasten;
+  ASSERT_EQ(l.AuflastAnzahl, KW_AUFLAST_MAX);
+  for (int i = 0; i < KW_AUFLAST_MAX; ++i) ASSERT_EQ(l.AuflastWert[i], 0.0);
+  l.WandlastAnzahl = 0;
+  const double s = Get_Wall_Sketch_Scale(w).scale;
+  auto labels = [](const std::vector<SketchCommand>& cs) {
+    int n = 0;
+    for (const SketchCommand& c : cs) n += (c.c.code == 9 || c.c.code == 10) && c.c.text == "qA";
+    return n;
+  };
+  std::vector<SketchCommand> cs = Sketch_Commands(w);
+  EXPECT_EQ(labels(cs), 0);
+  EXPECT_TRUE(Arrow_Tips_At(cs, 0.3 * s).empty());
+
+  l.AuflastWert[1] = 5.0;
+  cs = Sketch_Commands(w);
+  EXPECT_EQ(labels(cs), 1);
+  EXPECT_FALSE(Arrow_Tips_At(cs, 0.3 * s).empty());
+}
+
 // A 12 cm wall (drawn at 1:50) with a storey load V: the label "V" over the wall axis and the
 // wall thickness "12" on the dimension row above it keep 0.35 cm apart (text heights 0.3 and
 // 0.21 cm); the row ran through the label.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "text/cp850.h"
+#include "base/calc_ui_hooks.h"
 #include "beam/clc_dula_results.h"
 #include "wallcalc/wall_calculation.h"
 #include "report/wall_report.h"
@@ -188,6 +189,55 @@ TEST_F(WallReport, ErrorListThatCannotBeWrittenIsSaid) {
       << m;
   EXPECT_NE(m.find("Die Meldungen der Berechnung fehlen im Bericht."), std::string::npos);
   EXPECT_EQ(Parse(Read_File(dir / "W1_01.ZEV")).end_mark, 1);
+}
+
+// The error list is written as the report is. While the calculation writes it, its name still
+// holds the earlier list whole (a run killed there leaves it so, with the earlier report); the
+// new list takes the name only when every message is on the disk, and no temporary file is left.
+// A list that cannot be written whole (the disk fills) is said and absent, never cut: the
+// earlier list goes too, as it is not the new report's.
+std::string Liste_Beim_Meldungsfenster;
+bool Temporaere_Liste_Beim_Meldungsfenster = false;
+fs::path Liste_Der_Wand;
+
+TEST_F(WallReport, ErrorListIsWholeOrAbsent) {
+  Kellerwand* w = Small_Wall();
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  Liste_Der_Wand = dir / "W1_01.ERR";
+  const std::string earlier = Read_File(Liste_Der_Wand);
+  ASSERT_EQ(earlier.rfind("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", 0), 0u);
+
+  // The box "Datenfehler !!!" of a refused wall comes while the list is being written: what the
+  // disk holds at that moment is what a kill would leave.
+  CalcUiHooks hooks = Log_Calc_Ui_Hooks();
+  hooks.message = [](const char*, std::span<const char* const>) {
+    Liste_Beim_Meldungsfenster = Read_File(Liste_Der_Wand);
+    Temporaere_Liste_Beim_Meldungsfenster = fs::exists(Liste_Der_Wand.string() + REPORT_TEMP_SUFFIX);
+  };
+  Set_Calc_Ui_Hooks(hooks);
+  w->Wandhoehe = -3.0;
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
+  EXPECT_EQ(Liste_Beim_Meldungsfenster, earlier);
+  EXPECT_TRUE(Temporaere_Liste_Beim_Meldungsfenster);
+  const std::string refused = Read_File(Liste_Der_Wand);
+  EXPECT_EQ(refused,
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Datenfehler !!!\n Wandhöhe h = -3.00 m: muss größer als 0 sein\n"_cp);
+  EXPECT_FALSE(fs::exists(Liste_Der_Wand.string() + REPORT_TEMP_SUFFIX));
+
+  // Room for the head of the list but not for its messages.
+  QWT_Clear_Message_Log();
+  {
+    kw_test::FileSizeLimit full(40);
+    Create_Wall_Report(w, 0);
+  }
+  EXPECT_FALSE(fs::exists(Liste_Der_Wand));
+  EXPECT_FALSE(fs::exists(Liste_Der_Wand.string() + REPORT_TEMP_SUFFIX));
+  const std::string m = Messages();
+  EXPECT_NE(
+      m.find("Fehler beim Schreiben der Fehlerliste " + Liste_Der_Wand.string() + " !!!\n" + std::strerror(EFBIG)),
+      std::string::npos)
+      << m;
 }
 
 TEST_F(WallReport, StopOnErrorWritesNoReport) {

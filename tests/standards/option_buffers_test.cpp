@@ -122,6 +122,32 @@ TEST(OptionBuffers, ClearAndEncodings) {
   EXPECT_FLOAT_EQ(Encode_Option_Ausser(0, 2.5), 2.6f);
 }
 
+// The strut angle's slot carries the angle as the option page stores it: 0.1° or more is a given
+// angle (also when the simplified box was left ticked: the page shows it only while "minimiert"
+// is on), below that the design chooses it, simplified when the box is ticked. An empty slot
+// (0) reads as chosen by the design.
+TEST(OptionBuffers, StrutAngleSlotKeepsTheGivenAngle) {
+  struct Fall {
+    int vereinfacht;
+    double winkel, theta;
+    int vereinfacht_gelesen;
+  };
+  const Fall faelle[] = {
+      {0, 40.0, 40.0, 0}, {1, 40.0, 40.0, 0},   {0, 38.25, 38.25, 0}, {0, 0.1, 0.1, 0},
+      {1, 0.0, 0.0, 1},   {1, 0.05, 0.0, 1},    {0, 0.0, 0.0, 0},     {0, 0.09, 0.0, 0},
+      {0, 89.99, 89.99, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.vereinfacht) + " " + std::to_string(f.winkel));
+    const Strebenwinkel_Option o = Decode_Strebenwinkel(Encode_Strebenwinkel(f.vereinfacht, f.winkel));
+    EXPECT_DOUBLE_EQ(o.theta, f.theta);
+    EXPECT_EQ(o.vereinfacht, f.vereinfacht_gelesen);
+  }
+  const Strebenwinkel_Option leer = Decode_Strebenwinkel(0.0);
+  EXPECT_EQ(leer.theta, 0.0);
+  EXPECT_EQ(leer.vereinfacht, 0);
+}
+
 // The named slots of DIN 1045 (7.88) are the counterparts that the value look-up gives for the
 // option of the same meaning (key table: 20→17, 21→18, 22→19, 35→25, 36→26, 38→32, 39→33,
 // 40→34, 60-63→49-52, 59→53, 56→54, 100→99, 103→102, 117→116), and every named option of the

@@ -357,25 +357,29 @@ struct Fixture {
   }
 };
 
-TEST_F(WallFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
+// The fixture with its blocks written by the blocks' writers.
+Fixture Make_Fixture() {
   Fixture fx;
-  {
-    Bodenprofil p{};
-    ErddruckParameter e{};
-    Init_Bodenprofil(&p, 10, 1, 2, nullptr);
-    Init_ErddruckParameter(&e, nullptr);
-    fx.boden = Written([&](FILE* f) { Write_Bodenprofil(f, &p, &e); });
-    Free_Bodenprofil(&p);
-    StbBemop* s = Create_StbBemop();
-    s->din_ecm = 31000.0;
-    s->ec_ecm = 0.0;
-    fx.stb = Written([&](FILE* f) { Write_StbBemop(s, 0, f); });
-    Free_StbBemop(s);
-    MwBemop* m = Create_MwBemop();
-    m->nw_exzentrizitaet = 0;
-    fx.mw = Written([&](FILE* f) { Write_MwBemop(m, 0, f); });
-    Free_MwBemop(m);
-  }
+  Bodenprofil p{};
+  ErddruckParameter e{};
+  Init_Bodenprofil(&p, 10, 1, 2, nullptr);
+  Init_ErddruckParameter(&e, nullptr);
+  fx.boden = Written([&](FILE* f) { Write_Bodenprofil(f, &p, &e); });
+  Free_Bodenprofil(&p);
+  StbBemop* s = Create_StbBemop();
+  s->din_ecm = 31000.0;
+  s->ec_ecm = 0.0;
+  fx.stb = Written([&](FILE* f) { Write_StbBemop(s, 0, f); });
+  Free_StbBemop(s);
+  MwBemop* m = Create_MwBemop();
+  m->nw_exzentrizitaet = 0;
+  fx.mw = Written([&](FILE* f) { Write_MwBemop(m, 0, f); });
+  Free_MwBemop(m);
+  return fx;
+}
+
+TEST_F(WallFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
+  const Fixture fx = Make_Fixture();
   // The option record as the reader must leave it: read alone, and for files of version 16 or
   // older moved from the old layout and checked.
   auto stb_expected = [&](int v) {
@@ -443,6 +447,60 @@ TEST_F(WallFile, OlderVersionsReadWithTheDefaultsOfWhatTheyLack) {
           << feld.name;
     Free_StbBemop(want);
   }
+}
+
+// A damaged version line: the file of version 18 with "1" (or any older version) in its first
+// line would be read up to the end of that version's layout, the groups of the later versions
+// left unread (W1's surcharge of 5 kN/m² would become 0, and a save would store the 0). Values
+// behind an older version's layout refuse the file at the version line, naming the version read.
+// A genuine older file ends where its layout ends (white space and a DOS end-of-file byte
+// after it are no values); a file of version 18 with text behind its last group reads as before.
+TEST_F(WallFile, ValuesBehindAnOlderVersionsLayoutRefuseTheVersionLine) {
+  const Fixture fx = Make_Fixture();
+  const std::string current = fx.Text(18);
+  const fs::path path = dir / "W1_01.INP";
+  auto read = [&](const std::string& text, std::string* feld, int* zeile) {
+    Write_File(path, text);
+    FILE* f = std::fopen(path.c_str(), "r");
+    const int r = Read_Kellerwand_Still(f, New_Wall(), feld, zeile);
+    std::fclose(f);
+    EXPECT_EQ(Read_File(path), text);  // the file keeps its bytes
+    return r;
+  };
+  for (int v = 0; v < 18; ++v) {
+    SCOPED_TRACE("version " + std::to_string(v));
+    std::string damaged = current;
+    damaged.replace(0, damaged.find('\n'), " " + std::to_string(v));
+    std::string feld;
+    int zeile = 0;
+    EXPECT_EQ(read(damaged, &feld, &zeile), KW_LESEFEHLER);
+    EXPECT_EQ(feld, "Datenversion (erste Zeile) = " + std::to_string(v) +
+                        ": nach den Werten dieser Version folgen weitere Werte");
+    EXPECT_EQ(zeile, 1);
+    // The genuine file of that version, also with blank lines and a DOS end-of-file byte.
+    EXPECT_EQ(read(fx.Text(v), &feld, &zeile), 0) << feld;
+    EXPECT_EQ(read(fx.Text(v) + "\n  \n\x1a", &feld, &zeile), 0) << feld;
+    // One value more than its layout holds.
+    EXPECT_EQ(read(fx.Text(v) + " 0\n", &feld, &zeile), KW_LESEFEHLER);
+    EXPECT_EQ(zeile, 1);
+  }
+  // The box of Read_Kellerwand names the version line and the version read.
+  std::string w1 = Write_Text(Default_Wall());
+  ASSERT_EQ(w1.rfind(" 18\n", 0), 0u);
+  w1.replace(0, 3, " 1");
+  QWT_Clear_Message_Log();
+  Write_File(path, w1);
+  FILE* f = std::fopen(path.c_str(), "r");
+  EXPECT_EQ(Read_Kellerwand(f, New_Wall()), KW_LESEFEHLER);
+  std::fclose(f);
+  EXPECT_NE(Messages().find("Lesefehler !!!"), std::string::npos);
+  EXPECT_NE(Messages().find("Datenversion (erste Zeile) = 1: nach den Werten dieser Version folgen weitere Werte"),
+            std::string::npos)
+      << Messages();
+  // Version 18: what follows its last group is not read, as before.
+  std::string feld;
+  int zeile = 0;
+  EXPECT_EQ(read(current + " 7 8 9\nText\n", &feld, &zeile), 0) << feld;
 }
 
 TEST_F(WallFile, OldNationalAnnexBlockIsRecognised) {

@@ -33,6 +33,17 @@ void Grundwand(Kellerwand* w) {
   w->Druck.Druck_Z = 1.0;
 }
 
+// Masonry given by its free parameters (f_k 5, E 3000, f_bk 12 MN/m²) with the initial shear
+// strength f_vk0.
+void Freies_Mauerwerk(Kellerwand* w, double fvk0) {
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Mw->freie_parameter = 1;
+  w->Parameter.Mw->fk = 5.0;
+  w->Parameter.Mw->e_modul = 3000.0;
+  w->Parameter.Mw->fbk = 12.0;
+  w->Parameter.Mw->fvk0 = fvk0;
+}
+
 class WallInputCheck : public WallTest {
  protected:
   // The check of the default wall with the case's value set.
@@ -189,6 +200,45 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Parameter.Mw->fbk = 12.0;
        },
        "Mauerwerksdruckfestigkeit fk", "-12.00 MN/m²"_cp},
+      // Fields no sheet can enter in these values: the kinds of action of the own weight and of
+      // the earth pressure are 0 (design load) or 2 (permanent), 1 is the list's separator.
+      {"own-weight kind 9", [](Kellerwand* w) { w->EigengewichtArt = 9; }, "Wichte Kellerwand wirkt als", "9"},
+      {"own-weight kind 1", [](Kellerwand* w) { w->EigengewichtArt = 1; }, "Wichte Kellerwand wirkt als", "1"},
+      {"earth-pressure kind 9", [](Kellerwand* w) { w->Parameter.ErddruckArt = 9; }, "Erddruck wirkt als", "9"},
+      {"earth-pressure kind -1", [](Kellerwand* w) { w->Parameter.ErddruckArt = -1; }, "Erddruck wirkt als", "-1"},
+      // The back face is vertical (no sheet enters α; sketch and report show none); α in the
+      // message is the sheet texts' byte 0xE0.
+      {"wall inclination 80° in layer 2", [](Kellerwand* w) { w->Bodenprofil.schichten[1].alpha = 80.0; },
+       "Wandneigung \xE0 (Schicht 2)", "80.00 °"_cp},
+      {"wall inclination -0.01° in layer 1", [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = -0.01; },
+       "Wandneigung \xE0 (Schicht 1)", "-0.01 °"_cp},
+      {"upper wall inclination 10°", [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; },
+       "Wandneigung \xE0 (\x81" "ber der obersten Schicht)", "10.00 °"_cp},
+      // A bounded surcharge from a = 3 m to 1 m: the sheet's length l = 1 - 3 = -2 m.
+      {"bounded surcharge ending before its start",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 2;
+         w->Lasten.AuflastUnbegrenzt[1] = 0;
+         w->Lasten.AuflastAnfang[1] = 3.0;
+         w->Lasten.AuflastEnde[1] = 1.0;
+       },
+       "Lastlänge l (2. Auflast)"_cp, "-2.00 m"},
+      {"slope of length 0",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0].breite = 0.0;
+         w->Bodenprofil.boeschungen[0].hoehe = 0.5;
+       },
+       "Böschungslänge lβ"_cp, "0.00 m"},
+      {"slope of length -4 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0].breite = -4.0;
+         w->Bodenprofil.boeschungen[0].hoehe = 2.0;
+       },
+       "Böschungslänge lβ"_cp, "-4.00 m"},
+      {"masonry f_vk0 -0.1 with free parameters", [](Kellerwand* w) { Freies_Mauerwerk(w, -0.1); },
+       "Haftscherfestigkeit fvk0", "-0.10 MN/m²"_cp},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -278,6 +328,39 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
          w->Parameter.Norm = KW_NORM_EUROCODE;
        },
        "", ""},
+      {"own weight and earth pressure as design loads",
+       [](Kellerwand* w) {
+         w->EigengewichtArt = 0;
+         w->Parameter.ErddruckArt = 0;
+       },
+       "", ""},
+      // A unit without bond: f_vk0 = 0 (DIN 1053-100, 9.9.5; EN 1996-1-1, 3.6.2).
+      {"masonry f_vk0 0 with free parameters", [](Kellerwand* w) { Freies_Mauerwerk(w, 0.0); }, "", ""},
+      // A load of no length; a load without end whose far edge is the -1 of "unbounded".
+      {"bounded surcharge of length 0",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastUnbegrenzt[0] = 0;
+         w->Lasten.AuflastAnfang[0] = 2.0;
+         w->Lasten.AuflastEnde[0] = 2.0;
+       },
+       "", ""},
+      {"unbounded surcharge",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastUnbegrenzt[0] = 1;
+         w->Lasten.AuflastAnfang[0] = 2.0;
+         w->Lasten.AuflastEnde[0] = -1.0;
+       },
+       "", ""},
+      // Without a slope its record is not judged; an inclination below the printed 0.00 is 0.
+      {"slope record of length 0 without a slope",
+       [](Kellerwand* w) {
+         w->Boeschung = 0;
+         w->Bodenprofil.boeschungen[0].breite = 0.0;
+       },
+       "", ""},
+      {"wall inclination 0.004°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 0.004; }, "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -314,6 +397,23 @@ TEST_F(WallInputCheck, EachRuleRunsAtItsSheet) {
       {"friction angle 95°", KW_BLATT_BODEN, [](Kellerwand* w) { w->Bodenprofil.schichten[0].phi = 95.0; }},
       {"groundwater depth -5 m", KW_BLATT_BODEN, [](Kellerwand* w) { w->Wasserspiegel = -5.0; }},
       {"print depth -7.5 m", KW_BLATT_DRUCK, [](Kellerwand* w) { w->Druck.Druck_Z = -7.5; }},
+      {"own-weight kind 9", KW_BLATT_HAUPT, [](Kellerwand* w) { w->EigengewichtArt = 9; }},
+      {"slope of length -4 m", KW_BLATT_HAUPT,
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0].breite = -4.0;
+         w->Bodenprofil.boeschungen[0].hoehe = 2.0;
+       }},
+      {"earth-pressure kind 9", KW_BLATT_PARAMETER, [](Kellerwand* w) { w->Parameter.ErddruckArt = 9; }},
+      {"wall inclination 80°", KW_BLATT_BODEN, [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 80.0; }},
+      {"upper wall inclination 10°", KW_BLATT_BODEN, [](Kellerwand* w) { w->Bodenprofil.alpha_oben = 10.0; }},
+      {"bounded surcharge ending before its start", KW_BLATT_LASTEN,
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastUnbegrenzt[0] = 0;
+         w->Lasten.AuflastAnfang[0] = 3.0;
+         w->Lasten.AuflastEnde[0] = 1.0;
+       }},
   };
   constexpr KwBlatt blaetter[] = {KW_BLATT_HAUPT, KW_BLATT_LASTEN, KW_BLATT_BODEN, KW_BLATT_PARAMETER,
                                   KW_BLATT_DRUCK};
