@@ -457,6 +457,7 @@ enum Invariante : int {
   I_NEGATIVE_SIZE,        // no length, area or stiffness printed negative in running text
   I_UTILISATION_TEXT,     // no utilisation printed negative ("U = -1.000")
   I_UTILISATION_10,       // a utilisation of 10 or more printed as "U > 10", never as a number
+  I_ECCENTRICITY_10,      // the planned eccentricity's utilisation of 10 or more as "Uk = ek / (d/3) > 10"
   I_NO_RATIO,             // a check without a ratio says why instead of a number
   I_UTILISATION_TABLE,    // no negative utilisation in a table by depth
   I_RESTRAINT_SPRING,     // a partial restraint has a positive spring
@@ -480,6 +481,7 @@ enum Invariante : int {
   I_CLOSING_MASONRY,      // the masonry closing utilisation = the largest of the points
   I_HEAD_ALPHA,           // the head's αc = the material table's α
   I_DESIGN_STRENGTHS,     // fcd, fyd, ftd and fcm from the material table
+  I_SHEAR_BLOCK,          // V_Rd,max (cot θ + tan θ) = b z α_c f_cd with the block's printed θ and z
   I_FCTM,                 // fctm = 0.30 fck^(2/3) (× η1 lightweight)
   I_ECM_DIN,              // Ecm = αi 9500 fcm^(1/3) (× ηE lightweight)
   I_ECM_EC,               // Ecm = 22000 (fcm/10)^0.3 (× ηE lightweight)
@@ -495,11 +497,13 @@ enum Invariante : int {
   I_STANDARDS_FK,         // fk taken from DIN 1053-100 lists DIN 1053-100
   I_ECCENTRICITY_NAMED,   // no planned-eccentricity check named under the recommended values
   I_DIAGRAM,              // the masonry utilisation diagrams label ratios only
+  I_ZERO_LOAD,            // a surcharge of no intensity is not drawn in the sketch
   I_ANZAHL
 };
 const char* const Invariante_Namen[I_ANZAHL] = {
     "no nan or inf", "no negative size in the text", "no negative utilisation in the text",
-    "a utilisation of 10 or more as \"U > 10\"", "a check without a ratio says why",
+    "a utilisation of 10 or more as \"U > 10\"", "the planned eccentricity's utilisation of 10 or more as \"> 10\"",
+    "a check without a ratio says why",
     "no negative utilisation in a table", "a partial restraint's spring positive", "a given spring positive",
     "the wall minimum not nil, with its rule", "no negative size in a table", "an error with its reason",
     "the bending design named only where it printed no area", "\"nicht bemessbar\" with a point that says why",
@@ -507,12 +511,14 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "a failed masonry closing names its failed check", "second order missing named in the closing",
     "admissible slenderness exceeded fails the closing", "closing reinforcement = summary table",
     "closing reinforcement = check points", "closing fire utilisation", "masonry closing utilisation",
-    "head alpha_c = table alpha", "fcd, fyd, ftd, fcm from the table", "fctm = 0.30 fck^(2/3)",
+    "head alpha_c = table alpha", "fcd, fyd, ftd, fcm from the table",
+    "V_Rd,max (cot theta + tan theta) = b z alpha_c f_cd", "fctm = 0.30 fck^(2/3)",
     "Ecm = alpha_i 9500 fcm^(1/3)", "Ecm = 22000 (fcm/10)^0.3", "lightweight Ecm with eta_E", "fd = eta fk / gammaM",
     "the head's masonry values = the table's", "N_Rd = Phi t fd", "fvk = fvk0 + 0.6 sigma",
     "fvk = fvk0 + 0.4 sigma", "fvk = 0.065 fb at the cap", "the standards list names the standards used",
     "cited standards listed and listed ones cited", "fk from DIN 1053-100 listed",
-    "no planned-eccentricity check named under the recommended values", "utilisation diagrams label ratios"};
+    "no planned-eccentricity check named under the recommended values", "utilisation diagrams label ratios",
+    "no surcharge of no intensity drawn"};
 std::array<int, I_ANZAHL> Gezaehlt{};
 // The standards (matrix values of F_NORM) under which a masonry wall failed with its reason.
 std::set<int> Mauerwerk_Versagt;
@@ -568,10 +574,12 @@ void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
     if (utilisation && std::regex_search(ohne_z, negative_value)) faults->push_back("negative utilisation printed: " + l);
     if (utilisation && std::regex_search(l, ten)) Geprueft(I_UTILISATION_10);
     // A utilisation of 10 or more is "U > 10" (the calculation keeps it as a failure without its
-    // ratio; 10 itself also stands for a resistance of 0), never a number. The planned
-    // eccentricity's added line "Uk = ek / (d/3)" prints its raw ratio.
+    // ratio; 10 itself also stands for a resistance of 0), never a number: the planned
+    // eccentricity's "Uk = ek / (d/3) > 10" as the other masonry checks.
     static const std::regex ten_or_more("= [1-9][0-9]+\\.");
-    if (utilisation && !Has(l, "Uk = ek / (d/3)") && std::regex_search(ohne_z, ten_or_more))
+    static const std::regex eccentricity_ten("Uk = ek / \\(d/3\\) (>|≥) 10");
+    if (utilisation && std::regex_search(l, eccentricity_ten)) Geprueft(I_ECCENTRICITY_10);
+    if (utilisation && std::regex_search(ohne_z, ten_or_more))
       faults->push_back("a utilisation of 10 or more printed as a number: " + l);
     // A check without a ratio (no resistance, no compressed area, the eccentricity beyond its
     // limit) names why, "(φ ≤ 0)  ⇒  Nachweis kann nicht erbracht werden !", never a bare verdict.
@@ -1025,6 +1033,45 @@ void Check_Shear_Strength(const Bericht& b, double fvk0, double fb, std::vector<
   }
 }
 
+// The shear block of a check point: θ, the truss's lever arm z and V_Rd,max belong to one
+// combination, so that V_Rd,max (cot θ + tan θ) = b_w z α_c f_cd (b_w = 1 m, f_cd = α f_ck / γ_c
+// of the material table) with
+//   DIN 1045-1, 10.3.4 (6), (76): α_c = 0.75 (normal-weight concrete);
+//   EN 1992-1-1, 6.2.3 (3), (6.9) with α_cw = 1: α_c = ν_1 = 0.6 (1 − f_ck/250) (recommended,
+//   (6.6N)), ν_1 = 0.75 ν_2, ν_2 = 1.0 up to C50/60 (DIN EN 1992-1-1/NA).
+// W1 at 14 cm: z = 1.80 cm, 1.0 · 0.018 · 0.75 · 11.333 = 0.1530 MN/m = 153.0 kN/m.
+// Lightweight concrete (a further factor η1) is left out.
+void Check_Shear_Block(const Bericht& b, double fcd, double fck, std::vector<std::string>* faults) {
+  bool leicht = false;
+  for (const std::string& l : b.lines) leicht = leicht || l.rfind("LC", 0) == 0;
+  if (leicht) return;
+  const bool din = b.norm == N_DIN1045_2001 || b.norm == N_DIN1045_2008;
+  const double alpha_c = din ? 0.75 : b.norm == N_EC2_EMPFEHLUNG ? 0.6 * (1.0 - fck / 250.0) : 0.75;
+  constexpr double grad = 3.14159265358979323846 / 180.0;
+  double theta = -1.0, z = -1.0, v = 0.0;
+  char t[300];
+  for (const std::string& l : b.lines) {
+    if (Has(l, "Querkraftbemessung (GZT)")) theta = z = -1.0;
+    if (Number_After(l, "Druckstrebenwinkel θ = ", &v)) theta = v;
+    if (Has(l, "innerer Hebelarm z = ") && Number_After(l, "innerer Hebelarm z = ", &v)) z = v;
+    if (!Number_After(l, "maximalen Querkrafttragfähigkeit VRd,max = ", &v)) continue;
+    if (theta <= 0.0 || z <= 0.0) {
+      faults->push_back("V_Rd,max printed without the θ and the lever arm z of its combination: " + l);
+      continue;
+    }
+    Geprueft(I_SHEAR_BLOCK);
+    const double cot_tan = 1.0 / std::tan(theta * grad) + std::tan(theta * grad);
+    const double links = v * cot_tan, rechts = 1.0 * z / 100.0 * alpha_c * fcd * 1000.0;
+    // z has two decimals in cm, θ two in degrees, V_Rd,max two in kN/m.
+    if (std::fabs(links - rechts) > rechts * (0.005 / z + 0.0005) + 0.01 * cot_tan) {
+      std::snprintf(t, sizeof t, "VRd,max (cot θ + tan θ) = %.2f · %.4f = %.2f kN/m, but b z αc fcd = 1.0 · %.4f · %.4f · %.3f = %.2f",
+                    v, cot_tan, links, z / 100.0, alpha_c, fcd, rechts);
+      faults->push_back(t);
+    }
+    theta = z = -1.0;
+  }
+}
+
 void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
   char t[300];
   double v = 0.0;
@@ -1071,6 +1118,7 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
         }
     }
     Check_Concrete_Grade(b, faults);
+    Check_Shear_Block(b, alpha * fck / gc, fck, faults);
     return;
   }
   // Masonry row: SFK MG fk η γM fd EM fbk fvk0 fbt (fbz) [fxk1 fxk2], read by the head's words.
@@ -1235,6 +1283,19 @@ void Check_Utilisation_Diagrams(const std::string& markup, std::vector<std::stri
       if (v < 0.0 || v >= 10.0) faults->push_back("utilisation diagram labels a failure as a value: " + label);
     }
   }
+}
+
+// ---- the sketch draws only the loads there are ------------------------------------------------
+// A wall whose surcharges (the load list's "qA = ...") all have no intensity draws none: no
+// label "qA" among the sketch's label commands (" 9 x y x y angle «qA»", CP850 guillemets).
+void Check_Sketch(const Bericht& b, const std::string& markup, std::vector<std::string>* faults) {
+  bool zero = false, load = false;
+  double v = 0.0;
+  for (const std::string& l : b.lines)
+    if (Number_After(l, "qA = ", &v)) (v > 0.001 ? load : zero) = true;
+  if (!zero || load) return;
+  Geprueft(I_ZERO_LOAD);
+  if (markup.find("\xAEqA\xAF") != std::string::npos) faults->push_back("a surcharge of no intensity drawn in the sketch (qA)");
 }
 
 std::vector<std::string> Faults_Of(const Bericht& b) {
@@ -1464,6 +1525,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     const Bericht bericht{Split_Lines(text), Mauerwerk(c[F_NORM]), c[F_NORM]};
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
+    Check_Sketch(bericht, markup, &faults);
     std::string list;
     for (const std::string& f : faults) list += "  " + f + "\n";
     const auto known = std::find_if(Known_Open_Faults.begin(), Known_Open_Faults.end(),
