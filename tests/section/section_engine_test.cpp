@@ -31,6 +31,13 @@ struct Engine : ::testing::Test {
     ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, s.q, 1, 1), 1);
   }
   void TearDown() override { Reset_Rechenquerschnitt(); }
+  // The same reinforced concrete over 0.3 × 0.5 m with its centroid at (0.1, 0.2).
+  static void Versetzter_Querschnitt(Section& t) {
+    Spannungsdehnungslinie* c = polytest::Add_Builtin_Law(t.q, "C30/37");
+    Spannungsdehnungslinie* st = polytest::Add_Builtin_Law(t.q, "BSt 500 S");
+    polytest::Add_Rectangle(t.q, c, -0.05, -0.05, 0.25, 0.45);
+    polytest::Add_Bars(t.q, st, {{0.0, 0.0}, {0.2, 0.0}, {0.2, 0.4}, {0.0, 0.4}}, 0.0005);
+  }
   static constexpr double Nu = 4500 + 500000 * 2.0 / 2.381 * 0.002;
   static constexpr double sigma_s = 500000 * 2.0 / 2.381;  // steel at −2 ‰ (kN/m²)
 };
@@ -80,10 +87,7 @@ TEST_F(Engine, StateOfGivenForces) {
   // the forces are moved to the origin for the search and back for the result: the same
   // uniform state, N = −2000 and no moment about the centroid.
   Section t;
-  Spannungsdehnungslinie* c = polytest::Add_Builtin_Law(t.q, "C30/37");
-  Spannungsdehnungslinie* st = polytest::Add_Builtin_Law(t.q, "BSt 500 S");
-  polytest::Add_Rectangle(t.q, c, -0.05, -0.05, 0.25, 0.45);
-  polytest::Add_Bars(t.q, st, {{0.0, 0.0}, {0.2, 0.0}, {0.2, 0.4}, {0.0, 0.4}}, 0.0005);
+  Versetzter_Querschnitt(t);
   ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, t.q, 1, 1), 1);
   ASSERT_EQ(Calc_Querschnittszustand(2, in, &r), 1);
   EXPECT_NEAR(r.Betondehnung_min, -0.4535395, 1e-4);
@@ -187,10 +191,7 @@ TEST_F(Engine, CurrentSectionAndMomentReference) {
   // Mode 3: moments about the origin, moved to the concrete centroid (0.1, 0.2):
   // N = 100, My = Mz = 0 → My = −100 · 0.2 = −20, Mz = 100 · 0.1 = 10.
   Section t;
-  Spannungsdehnungslinie* c = polytest::Add_Builtin_Law(t.q, "C30/37");
-  Spannungsdehnungslinie* st = polytest::Add_Builtin_Law(t.q, "BSt 500 S");
-  polytest::Add_Rectangle(t.q, c, -0.05, -0.05, 0.25, 0.45);
-  polytest::Add_Bars(t.q, st, {{0.0, 0.0}, {0.2, 0.0}, {0.2, 0.4}, {0.0, 0.4}}, 0.0005);
+  Versetzter_Querschnitt(t);
   ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, t.q, 3, 1), 1);
   const double zug[6] = {100, 0, 0, 0, 0, 0};
   ASSERT_EQ(Calc_Querschnittszustand(3, zug, &r), 1);
