@@ -489,6 +489,67 @@ double Grenze(int, int, int, double, double, double, double, double, int, double
   return mu_vorgabe;
 }
 
+// Stand-in of the hot design: its reinforcement goes into the fire values and the totals.
+int heiss_code = STB_QS_OK;
+int heiss_aufrufe = 0;
+int Heiss(StbBemessungsSatz* satz, int) {
+  ++heiss_aufrufe;
+  if (heiss_code != STB_QS_OK) return heiss_code;
+  satz->As_Brand[0] = satz->As_Gesamt[0] = 12.0;
+  satz->As_Brand[1] = satz->As_Gesamt[1] = 0.0;
+  satz->As_Summe = 12.0;
+  return STB_QS_OK;
+}
+
+// After the hot design of the fire situation no cold combination is designed; the watertightness
+// without increment evaluates the compression zones on the fire design's reinforcement: 12 cm²
+// in the lower layer under M = 100 give x = 82.0 mm (hand value of
+// WatertightnessWithoutIncrementTakesTheCompressionZones). Without the tabulated design and
+// that check nothing follows; a failed hot design returns its code before any of it.
+TEST_F(SectionDesign, AfterTheHotDesignTheCompressionZonesTakeItsReinforcement) {
+  StbNachweisHooks h{};
+  h.Brand_Heissbemessung = Heiss;
+  Set_StbNachweisHooks(&h);
+  satz.Brandbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  heiss_code = STB_QS_OK;
+  heiss_aufrufe = 0;
+
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  satz.Dichtigkeitsart = 0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(heiss_aufrufe, 1);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].As_unten, 0.0);  // no cold design
+  EXPECT_EQ(satz.As_Gesamt[0], 12.0);
+  EXPECT_NEAR(satz.Druckzone_Max, 82.0, 0.003 * 82.0);
+  EXPECT_EQ(satz.Druckzone_Min, satz.Druckzone_Max);
+
+  // Nothing after the hot design: the compression zones stay as they were.
+  satz.Dichtigkeitsnachweis_Ein = 0;
+  satz.Druckzone_Min = satz.Druckzone_Max = 7.0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Druckzone_Max, 7.0);
+
+  // The tabulated design after it starts from the fire design's 12 cm², which use 1/λ > 0.7
+  // under M = 100 (9.807 cm² carry it exactly): raised until 1/λ ≤ 0.7 + 0.001.
+  h.Brand_Ausnutzungsgrenze = Grenze;
+  Set_StbNachweisHooks(&h);
+  mu_vorgabe = 1.0;
+  satz.Brandbemessung_Tabelle_Ein = 1;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_GT(satz.As_Gesamt[0], 12.0);
+  EXPECT_LE(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.701);
+  EXPECT_GT(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.6);
+  satz.Brandbemessung_Tabelle_Ein = 0;
+
+  // A failed hot design: its code, no evaluation.
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  heiss_code = STB_QS_FEHLER;
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.Druckzone_Max, 7.0);
+  heiss_code = STB_QS_OK;
+}
+
 TEST_F(SectionDesign, TabulatedFireDesignRaisesUntilTheLevelIsReached) {
   // Allowed level 0.7 · 1.0; the combination MEd 100 uses 1/λ = 1.0 of the designed section,
   // so the tension layer grows in steps of 1.0 cm² (utilisation above 1.1 μ) and then 0.1 cm²
