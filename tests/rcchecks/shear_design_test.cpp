@@ -514,7 +514,7 @@ TEST_F(Schub, Din1045TorsionAndInteraction) {
   EXPECT_NEAR(s.Interaktion[0], 1.32, 1e-9);
 }
 
-// DIN 1045 (7.88) 17.5.4, a compressed member (N < 0 without a bending compression zone):
+// DIN 1045 (7.88) 17.5, a compressed member (N < 0 without a bending compression zone):
 // rectangle 20 × 40 cm, B 25 (τ02 = 1.8, τ03 = 3.0), z = 2h/3 = 26.667 cm, force factor 1,
 // links βs = 500. Service level: Q = V/1.75. Gross section A = 800 cm², I = 106 667 cm⁴:
 //  a) N = −1000, V = 175 kN: τ0 = 10 · 100/(20 · 26.667) = 1.875; σ = −12.5, τ = 1.5 V/A =
