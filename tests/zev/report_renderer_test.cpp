@@ -450,6 +450,50 @@ TEST(ReportRenderer, HeadingStaysWithWhatFollowsIt) {
   EXPECT_GE(Word_Box(pdf, 1, "Legende").y, 0);
 }
 
+// A line of running text longer than the text area goes on in further lines, each indented two
+// cells beyond the line's own indent, and its block keeps the body size (a long line does not
+// shrink its block). The text area is 21.0 − 2.0 − 1.5 = 17.5 cm = 496.1 pt wide: 96 cells of
+// 5.167 pt. The long line is 3 blanks (the block's own and two) and Wort01 … Wort30 (7 cells a
+// word with its blank): 3 + 13 · 7 − 1 = 93 cells hold Wort01 … Wort13 (14 words: 100 > 96);
+// the further lines indented by 5: Wort14 … Wort26 (5 + 90 = 95 cells), then Wort27 … Wort30.
+// A table with a head keeps its columns in line: wider than the text area, it is set smaller
+// on one line (24 words of 4 characters and their blanks: 119 cells in 496.1 pt).
+TEST(ReportRenderer, LongLineOfRunningTextBreaksInsteadOfShrinkingItsBlock) {
+  ScratchDir dir("wrap");
+  std::string lang = "  ";
+  for (int k = 1; k <= 30; ++k) lang += (k < 10 ? " Wort0" : " Wort") + std::to_string(k);
+  std::string report = Free_Text({"Kurz", lang});
+  std::string zeile;
+  for (int k = 1; k <= 24; ++k) zeile += (k < 10 ? " Z00" : " Z0") + std::to_string(k);
+  report += "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Kopf\n" + zeile + "\n#END_OF_TEXT\n";
+  std::string pdf = dir / "w.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "w.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  const double line = 0.38 * Pt_Per_Cm;
+  const Box kurz = Word_Box(pdf, 1, "Kurz"), w01 = Word_Box(pdf, 1, "Wort01"), w02 = Word_Box(pdf, 1, "Wort02");
+  ASSERT_GE(kurz.x, 0);
+  ASSERT_GE(w01.x, 0);
+  EXPECT_NEAR(kurz.x, Left_Pt, 0.5);
+  EXPECT_NEAR(w01.x, Left_Pt + 3 * Cell_Pt, 0.5);
+  EXPECT_NEAR(w02.x - w01.x, 7 * Cell_Pt, 0.1) << "the block set smaller";
+  EXPECT_NEAR(w01.y - kurz.y, line, 0.5);
+  const std::vector<std::pair<int, int>> lines = {{1, 13}, {14, 26}, {27, 30}};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (int n : {lines[k].first, lines[k].second}) {
+      SCOPED_TRACE(n);
+      const Box b = Word_Box(pdf, 1, (n < 10 ? "Wort0" : "Wort") + std::to_string(n));
+      EXPECT_NEAR(b.y - w01.y, double(k) * line, 0.5);
+      const int cells = (k == 0 ? 3 : 5) + 7 * (n - lines[k].first);
+      EXPECT_NEAR(b.x, Left_Pt + cells * Cell_Pt, 0.5);
+    }
+  }
+  const Box z01 = Word_Box(pdf, 1, "Z001"), z02 = Word_Box(pdf, 1, "Z002"), z24 = Word_Box(pdf, 1, "Z024");
+  ASSERT_GE(z01.x, 0);
+  EXPECT_NEAR(z24.y, z01.y, 0.5);
+  EXPECT_NEAR(z02.x - z01.x, 5 * (496.06 / 119), 0.1) << "the table not set smaller to its 119 cells";
+}
+
 // A drawing of w x h cm whose one text is `word`.
 std::string Drawing(const std::string& word, double h) {
   return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 " + std::to_string(h) + "\n 2 1 1 \xAE" + word + "\xAF\n-1\n";
