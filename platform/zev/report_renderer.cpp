@@ -546,9 +546,10 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   for (const TableLine& l : rows) cells = std::max(cells, l.cells);
   for (const ZevRule& r : t.rules) cells = std::max(cells, Clamped_Int(std::ceil(r.column + 1)));
   const bool framed = !head.empty() || !t.rules.empty();
-  // Running text breaks its long lines; a table wider than the text width (or a line that
-  // cannot be broken) is set smaller so that it fits.
-  if (!framed && cells * Mono_Cell(Mono_Size) > f.Width()) {
+  // A table wider than the text width is set smaller so that it fits. Running text is set
+  // smaller only a little, down to 0.9 of the body size (a line a few characters too long stays
+  // in one piece); a longer line breaks into further lines instead of shrinking its block.
+  if (!framed && cells * Mono_Cell(Mono_Size) * 0.9 > f.Width()) {
     rows = Wrap_Long_Lines(rows, Clamped_Int(std::floor(f.Width() / Mono_Cell(Mono_Size))));
     cells = 0;
     for (const TableLine& l : rows) cells = std::max(cells, l.cells);

@@ -3,7 +3,10 @@
   - a horizontal rule (a thin dark line at least 0.8 cm long on the page rendered by pdftoppm)
     that runs through the middle of a word (pdftotext -bbox): a heading or label struck through;
   - a heading left at the foot of a page: the lowest line of a page other than the last is set
-    wholly in a bold face (pdftohtml -xml, faces named by pdffonts) and holds letters;
+    wholly in a bold face (pdftohtml -xml, faces named by pdffonts), holds letters and is short
+    (70 characters at most: a longer bold line is a statement of a result, such as the
+    slenderness line, not the heading of what follows; the renderer keeps only short ones with
+    the next block);
   - a block of running text set below the body size: lines of the monospaced text face that
     hold letters and whose tallest piece (pdftohtml -xml) is less than 0.8 of the body's height
     (the height most of that face's characters have). Indices and exponents are smaller, but
@@ -158,7 +161,8 @@ for n in range(1, count + 1):
     last = [i for i in items if i[0] + i[1] >= low - 3]
     # the page number and head stand at the top; the lowest line is the content's last
     # (a line without letters, the bottom edge of a bold error frame, heads nothing)
-    if last and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
+    short = len(" ".join(i[3].strip() for i in last)) <= 70
+    if last and short and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
         faults.append(f'heading "{" ".join(i[3].strip() for i in last)}" alone at the foot of page {n}')
 for f in faults:
     print(f)
