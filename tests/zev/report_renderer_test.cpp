@@ -466,6 +466,15 @@ TEST(ReportRenderer, LongLineOfRunningTextBreaksInsteadOfShrinkingItsBlock) {
   std::string zeile;
   for (int k = 1; k <= 24; ++k) zeile += (k < 10 ? " Z00" : " Z0") + std::to_string(k);
   report += "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Kopf\n" + zeile + "\n#END_OF_TEXT\n";
+  // A line too long to be set at 0.9 of the body size (Satz01 … Satz16 and "xx": 16 · 7 − 1 + 3
+  // = 114 cells; 496.1 pt / 114 = 0.76 of a cell): it breaks after Satz13 (13 · 7 − 1 = 90
+  // cells), the rest indented by 2; and one just too long (14 words and "x": 14 · 7 − 1 + 2 = 99
+  // cells; 96.9/99 = 0.98 of the body size), set a little smaller on one line.
+  std::string knapp, etwas;
+  for (int k = 1; k <= 16; ++k) knapp += (k < 10 ? " Satz0" : " Satz") + std::to_string(k);
+  for (int k = 1; k <= 14; ++k) etwas += (k < 10 ? " Teil0" : " Teil") + std::to_string(k);
+  report += Free_Text({knapp.substr(1) + " xx"});
+  report += Free_Text({etwas.substr(1) + " x"});
   std::string pdf = dir / "w.pdf";
   ZevRenderResult result;
   ASSERT_EQ(Render(report, dir / "w.zev", pdf, &result), ZEV_RENDER_OK);
@@ -492,6 +501,17 @@ TEST(ReportRenderer, LongLineOfRunningTextBreaksInsteadOfShrinkingItsBlock) {
   ASSERT_GE(z01.x, 0);
   EXPECT_NEAR(z24.y, z01.y, 0.5);
   EXPECT_NEAR(z02.x - z01.x, 5 * (496.06 / 119), 0.1) << "the table not set smaller to its 119 cells";
+  const Box s01 = Word_Box(pdf, 1, "Satz01"), s02 = Word_Box(pdf, 1, "Satz02"), xx = Word_Box(pdf, 1, "xx");
+  ASSERT_GE(xx.x, 0);
+  EXPECT_NEAR(s02.x - s01.x, 7 * Cell_Pt, 0.1);
+  EXPECT_NEAR(xx.y - s01.y, line, 0.5);
+  EXPECT_NEAR(Word_Box(pdf, 1, "Satz13").y, s01.y, 0.5);
+  EXPECT_NEAR(Word_Box(pdf, 1, "Satz14").x, Left_Pt + 2 * Cell_Pt, 0.5);
+  EXPECT_NEAR(xx.x, Left_Pt + 23 * Cell_Pt, 0.5);
+  const Box t01 = Word_Box(pdf, 1, "Teil01"), t02 = Word_Box(pdf, 1, "Teil02"), x = Word_Box(pdf, 1, "x");
+  ASSERT_GE(x.x, 0);
+  EXPECT_NEAR(x.y, t01.y, 0.5);
+  EXPECT_NEAR(t02.x - t01.x, 7 * (496.06 / 99), 0.1);
 }
 
 // A drawing of w x h cm whose one text is `word`.
