@@ -419,16 +419,16 @@ TableLine Table_Line(const std::string& text) {
 // line's own indent. A line of a framed group or with a rule under it stays whole, and so does
 // the rest of a line without a blank to break at (its block is then set smaller).
 std::vector<TableLine> Wrap_Long_Lines(const std::vector<TableLine>& rows, int limit) {
-  struct Glyph {
+  struct WrapCell {
     std::string utf8;
     int style;
   };
-  auto is_blank = [](const Glyph& g) { return g.utf8 == " "; };
-  auto line_of = [](std::vector<Glyph>::const_iterator from, std::vector<Glyph>::const_iterator to, int indent) {
+  auto is_blank = [](const WrapCell& g) { return g.utf8 == " "; };
+  auto line_of = [](std::vector<WrapCell>::const_iterator from, std::vector<WrapCell>::const_iterator to, int indent) {
     TableLine t;
-    std::vector<Glyph> all(std::size_t(indent), Glyph{" ", 0});
+    std::vector<WrapCell> all(std::size_t(indent), WrapCell{" ", 0});
     all.insert(all.end(), from, to);
-    for (const Glyph& g : all) {
+    for (const WrapCell& g : all) {
       if (t.runs.empty() || t.runs.back().style != g.style) t.runs.push_back(ZevTextRun{"", g.style, 0, 0});
       t.runs.back().text += g.utf8;
       ++t.runs.back().chars;
@@ -443,7 +443,7 @@ std::vector<TableLine> Wrap_Long_Lines(const std::vector<TableLine>& rows, int l
       continue;
     }
     // One glyph per cell (a tab is one blank cell).
-    std::vector<Glyph> g;
+    std::vector<WrapCell> g;
     for (const ZevTextRun& r : row.runs) {
       if (r.tab) g.push_back({" ", 0});
       for (std::size_t k = 0; k < r.text.size();) {
