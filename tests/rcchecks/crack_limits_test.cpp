@@ -61,6 +61,35 @@ TEST(Grenzdurchmesser, Table72NContinuedBothWays) {
   }
 }
 
+// The table holds EN 1992-1-1 Table 7.2N ("Maximum bar diameters φs* for crack control",
+// σs = 160 … 450 N/mm², wk = 0.4, 0.3, 0.2 mm) cell by cell, extended by the columns 120 … 30 and
+// the row 0.1 mm (the report names it so). The point each row is continued from is its largest
+// diameter, 40 mm, where the extended row first reaches it: 0.4 mm at 160 (Table 7.2N's own
+// cell), 0.3 mm at 120, 0.2 mm at 90, 0.1 mm at 30 N/mm²; beyond the rows the outer row; between
+// two rows no single point.
+TEST(Grenzdurchmesser, Table72NOfTheStandardAndTheContinuationPoints) {
+  const double sigma[8] = {450, 400, 360, 320, 280, 240, 200, 160};
+  const double en[3][8] = {{6, 8, 10, 12, 16, 20, 32, 40}, {5, 6, 8, 10, 12, 16, 25, 32}, {0, 4, 5, 6, 8, 12, 16, 25}};
+  for (int r = 0; r < 3; ++r)
+    for (int j = 0; j < 8; ++j) {
+      EXPECT_EQ(Grenzdurchmesser_EC2_sigma[j], sigma[j]);
+      EXPECT_EQ(Grenzdurchmesser_EC2[r][j], en[r][j]) << "wk 0." << 4 - r << ", sigma " << sigma[j];
+    }
+  struct Fall {
+    double w;
+    bool ein_punkt;
+    double sigma_R;
+  } faelle[] = {{40, true, 160}, {30, true, 120}, {20, true, 90}, {10, true, 30},
+                {50, true, 160}, {5, true, 30},   {25, false, 0},  {35, false, 0}};
+  for (const Fall& f : faelle) {
+    double s = -1, phi = -1;
+    EXPECT_EQ(Get_Grenzdurchmesser_EC2_Fortsetzung(f.w, &s, &phi), f.ein_punkt) << f.w;
+    if (!f.ein_punkt) continue;
+    EXPECT_EQ(s, f.sigma_R) << f.w;
+    EXPECT_EQ(phi, 40.0) << f.w;
+  }
+}
+
 // No table value: σs above 450 → raise by σs/450; a zero corner (w = 20, σs = 420, column 450 of
 // row 20) → raise by 420/400; never below 1.001.
 TEST(Grenzdurchmesser, RaiseRequests) {

@@ -2144,7 +2144,8 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
     SCOPED_TRACE(s.heading);
     (am_kopf ? kopf : fuss)++;
     bool minimum = false, zwang = false, regel = false;
-    for (const std::string& l : s.lines) {
+    for (std::size_t k = 0; k < s.lines.size(); ++k) {
+      const std::string& l = s.lines[k];
       if (l.find("Mindestbewehrung min A\xCE\\" "sbi") != std::string::npos) {
         minimum = true;
         EXPECT_EQ(Numbers(l), (std::vector<double>{2.50, am_fuss ? 2.60 : 2.50})) << l;
@@ -2158,11 +2159,28 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
         const double As = am_fuss ? 8.51 : 17.01;
         EXPECT_EQ(Numbers(l), (std::vector<double>{As, As})) << l;
       }
-      if (l.find("zul\x84ssige Stahlspannung") != std::string::npos) {
+      // The stress stands on its own line; below it the table it comes from and the point the
+      // table was continued from, so that the stress follows from the printed numbers:
+      // σs = σR · √(φR/φs*) = 120 · √(40/51.67) = 105.58, not 125.91 from Table 7.2N's own last
+      // cell (160 N/mm², 32 mm).
+      if (l.find("zul\x84ssige Stahlspannung") != std::string::npos && k + 2 < s.lines.size()) {
         regel = true;
-        EXPECT_EQ(Numbers(l).front(), 105.58) << l;
-        EXPECT_NE(l.find("Tabelle 7.2N, \x81" "ber ihren gr\x94\xe1ten Durchmesser hinaus fortgesetzt"), std::string::npos)
-            << l;
+        const std::vector<double> sigma_s = Numbers(l);
+        ASSERT_EQ(sigma_s.size(), 2u) << l;
+        EXPECT_EQ(sigma_s[0], 105.58) << l;
+        const std::string& tabelle = s.lines[k + 1];
+        EXPECT_NE(tabelle.find("(Grenzdurchmesser nach Tab. 7.2N, erweitert bis \xCC\xCE\\s\xCEr = 30 MN/m"),
+                  std::string::npos)
+            << tabelle;
+        EXPECT_NE(tabelle.find("und w\xCE\\k\xCEr = 0.1 mm,"), std::string::npos) << tabelle;
+        const std::string& punkt = s.lines[k + 2];
+        ASSERT_NE(punkt.find("fortgesetzt ab"), std::string::npos) << punkt;
+        const std::vector<double> start = Numbers(punkt);  // φR, σR, then the exponent of 1/σs²
+        ASSERT_GE(start.size(), 2u) << punkt;
+        EXPECT_NEAR(start[1] * std::sqrt(start[0] / (16.0 * 2.9 / (0.65 * 2.2104) * 8.0 * 5.0 / 25.0)), sigma_s[0],
+                    0.005)
+            << punkt;
+        EXPECT_GT(160.0 * std::sqrt(32.0 / 51.67) - sigma_s[0], 20.0);
       }
     }
     EXPECT_TRUE(minimum && zwang && regel) << Dump(s.lines);
