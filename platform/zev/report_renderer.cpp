@@ -414,6 +414,75 @@ TableLine Table_Line(const std::string& text) {
   return t;
 }
 
+// Lines of a block of running text (no head, no rules) longer than `limit` cells, broken at
+// blanks into lines of at most `limit` cells; each further line is indented two cells beyond the
+// line's own indent. A line of a framed group or with a rule under it stays whole, and so does
+// the rest of a line without a blank to break at (its block is then set smaller).
+std::vector<TableLine> Wrap_Long_Lines(const std::vector<TableLine>& rows, int limit) {
+  struct WrapCell {
+    std::string utf8;
+    int style;
+  };
+  auto is_blank = [](const WrapCell& g) { return g.utf8 == " "; };
+  auto line_of = [](std::vector<WrapCell>::const_iterator from, std::vector<WrapCell>::const_iterator to, int indent) {
+    TableLine t;
+    std::vector<WrapCell> all(std::size_t(indent), WrapCell{" ", 0});
+    all.insert(all.end(), from, to);
+    for (const WrapCell& g : all) {
+      if (t.runs.empty() || t.runs.back().style != g.style) t.runs.push_back(ZevTextRun{"", g.style, 0, 0});
+      t.runs.back().text += g.utf8;
+      ++t.runs.back().chars;
+      ++t.cells;
+    }
+    return t;
+  };
+  std::vector<TableLine> out;
+  for (const TableLine& row : rows) {
+    if (row.cells <= limit || row.marks.frame != 0 || row.marks.rule_under != 0) {
+      out.push_back(row);
+      continue;
+    }
+    // One glyph per cell (a tab is one blank cell).
+    std::vector<WrapCell> g;
+    for (const ZevTextRun& r : row.runs) {
+      if (r.tab) g.push_back({" ", 0});
+      for (std::size_t k = 0; k < r.text.size();) {
+        const unsigned char b = static_cast<unsigned char>(r.text[k]);
+        const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        g.push_back({r.text.substr(k, n), r.style});
+        k += n;
+      }
+    }
+    std::size_t lead = 0;
+    while (lead < g.size() && is_blank(g[lead])) ++lead;
+    const int hang = int(lead) + 2 < limit / 2 ? int(lead) + 2 : int(lead);
+    std::size_t start = 0;
+    int indent = 0;
+    while (true) {
+      const std::size_t room = std::size_t(limit - indent);
+      if (g.size() - start <= room) {
+        out.push_back(line_of(g.begin() + long(start), g.end(), indent));
+        break;
+      }
+      // The last blank within the room (after the line's own indent) ends this piece.
+      std::size_t cut = start + room;
+      while (cut > std::max(start, lead) && !is_blank(g[cut])) --cut;
+      if (cut <= std::max(start, lead)) {
+        out.push_back(line_of(g.begin() + long(start), g.end(), indent));
+        break;
+      }
+      std::size_t end = cut;
+      while (end > start && is_blank(g[end - 1])) --end;
+      out.push_back(line_of(g.begin() + long(start), g.begin() + long(end), indent));
+      start = cut;
+      while (start < g.size() && is_blank(g[start])) ++start;
+      if (start == g.size()) break;
+      indent = hang;
+    }
+  }
+  return out;
+}
+
 // One line of a table: every printed character in its cell. The texts go into the table's
 // batch (drawn when the batch is flushed); underlines are drawn at once.
 void Draw_Mono_Line(cairo_t* cr, ZevGlyphBatch& batch, const TableLine& line, double x0, double baseline, double size) {
@@ -476,12 +545,19 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   for (const TableLine& l : head) cells = std::max(cells, l.cells);
   for (const TableLine& l : rows) cells = std::max(cells, l.cells);
   for (const ZevRule& r : t.rules) cells = std::max(cells, Clamped_Int(std::ceil(r.column + 1)));
-  // A table wider than the text width is set smaller so that it fits.
+  const bool framed = !head.empty() || !t.rules.empty();
+  // A table wider than the text width is set smaller so that it fits. Running text is set
+  // smaller only a little, down to 0.9 of the body size (a line a few characters too long stays
+  // in one piece); a longer line breaks into further lines instead of shrinking its block.
+  if (!framed && cells * Mono_Cell(Mono_Size) * 0.9 > f.Width()) {
+    rows = Wrap_Long_Lines(rows, Clamped_Int(std::floor(f.Width() / Mono_Cell(Mono_Size))));
+    cells = 0;
+    for (const TableLine& l : rows) cells = std::max(cells, l.cells);
+  }
   double size = Mono_Size;
   if (cells > 0 && cells * Mono_Cell(size) > f.Width()) size = std::max(3.0, f.Width() / (cells * Mono_Cell(1.0)));
   const double cell = Mono_Cell(size);
   const double width = cells * cell;
-  const bool framed = !head.empty() || !t.rules.empty();
 
   // Titles: the first kind bold and larger, the others as captions.
   const double title_h = Titles_Height(t, f.Width());

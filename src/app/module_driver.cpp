@@ -49,19 +49,29 @@ bool Temp_File_Reads(const std::string& temp, std::string* feld) {
 
 // "beenden ohne zu speichern" after "Bemessung durchführen" or "Ergebnisse drucken": the report
 // (and its PDF) of this session stay beside the input file, which keeps what was saved before;
-// when the values were changed, the report belongs to values that are stored nowhere. The box
-// says so before the program ends.
+// when the values were changed, the report belongs to values that are stored nowhere. A wall
+// that was never saved has no input file at all: its report belongs to none, and its values are
+// lost. The box says so before the program ends.
 void Say_Report_Of_Unsaved_Values() {
   const char* report = Get_Prefixed_Name(Report_File_Suffix);
   const std::string name = report != nullptr ? report : Report_File_Suffix;
   const char* input = Get_Prefixed_Name(Input_File_Suffix);
+  const std::string path = Host_Path(Input_File_Suffix);
+  struct stat st;
+  const bool saved_before = !path.empty() && ::stat(path.c_str(), &st) == 0;
   Init_Message();
   Set_Message_Title("Hinweis");
   Fill_Message("Beendet ohne zu speichern.");
   Fill_Message(("Der Bericht " + name + " (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben").c_str());
-  Fill_Message("dieser Sitzung. Wurden sie geändert, gehört er nicht zur Eingabedatei"_cp);
-  Fill_Message((std::string(input != nullptr ? input : Input_File_Suffix) + ", die unverändert bleibt."_cp).c_str());
-  Fill_Message("Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."_cp);
+  if (saved_before) {
+    Fill_Message("dieser Sitzung. Wurden sie geändert, gehört er nicht zur Eingabedatei"_cp);
+    Fill_Message((std::string(input != nullptr ? input : Input_File_Suffix) + ", die unverändert bleibt."_cp).c_str());
+    Fill_Message("Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."_cp);
+  } else {
+    Fill_Message("dieser Sitzung. Die Wand wurde nie gespeichert: zu ihm gehört keine"_cp);
+    Fill_Message("Eingabedatei, und diese Eingaben sind nirgends abgelegt.");
+    Fill_Message("Vor dem Weitergeben die Wand eingeben, berechnen und speichern.");
+  }
   Draw_Message();
 }
 

@@ -120,6 +120,16 @@ int Get_DIN1045_Tabellenzeile(int umwelt) {
   return 3;
 }
 
+bool Get_Grenzdurchmesser_EC2_Fortsetzung(double w, double* sigma_R, double* phi_R) {
+  int r1, r2;
+  EC2_Zeilen(w, &r1, &r2);
+  if (r1 != r2) return false;
+  const int e = EC2_Tabellenende(r1);
+  *sigma_R = Grenzdurchmesser_EC2_sigma[e];
+  *phi_R = Grenzdurchmesser_EC2[r1][e];
+  return true;
+}
+
 int Get_Grenzdurchmesser_EC2(double w, double sigma, double* phi, double* faktor, bool* fortgesetzt) {
   const double* S = Grenzdurchmesser_EC2_sigma;
   bool weiter = false;

@@ -69,6 +69,12 @@ int Get_DIN1045_Tabellenzeile(int umwelt);
 // that continuation was used.
 int Get_Grenzdurchmesser_EC2(double w, double sigma_s, double* phi, double* faktor, bool* fortgesetzt = nullptr);
 
+// The point of Table 7.2N from which the row of w = 100 wk is continued beyond its largest
+// diameter: *phi_R at the stress *sigma_R (the row of 0.3 mm: 40 mm at 120 N/mm²). False when w
+// lies between two rows: each row is then continued from its own point and the two results are
+// interpolated in w.
+bool Get_Grenzdurchmesser_EC2_Fortsetzung(double w, double* sigma_R, double* phi_R);
+
 // Inputs of the forward rule for one layer.
 struct GrenzdurchmesserLage {
   int variante;     // 0, 1, 3, 4

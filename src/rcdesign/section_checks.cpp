@@ -457,15 +457,16 @@ int Run_Gebrauchsnachweise(StbQuerschnittsLauf* lauf) {
       zuwachs[0] = STB_NICHT_GEPRUEFT;
       continue;
     }
-    for (int j = 0; j < nl && !gestoppt; ++j) {
-      if (As[j] >= 0.0) {
-        const double d = As[j] - ein[j];
-        zuwachs[j] = d > 0.001 ? d : 0.0;
-        satz->As_Summe += zuwachs[j];
-      } else {
-        zuwachs[0] = As[j];
-        gestoppt = true;
-      }
+    // The increments of the layers up to the first one the check could not design.
+    int j = 0;
+    for (; j < nl && As[j] >= 0.0; ++j) {
+      const double d = As[j] - ein[j];
+      zuwachs[j] = d > 0.001 ? d : 0.0;
+    }
+    Add_Nachweis_Zuwachs(satz, zuwachs, j);
+    if (j < nl) {
+      zuwachs[0] = As[j];
+      gestoppt = true;
     }
     if (rc > 0) {
       // An error of the check ends the chain; the later checks did not run.

@@ -11,6 +11,7 @@
 #include "markup/relation_signs.h"
 #include "bemop/stb_bemop.h"
 #include "rcbridge/wall_fire_protection.h"
+#include "rcchecks/limit_diameters.h"
 #include "report/concrete_sections.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
@@ -117,11 +118,28 @@ void Write_Point_Not_Determined(FILE* f, const char* indent, const StbPunktErgeb
     Write_Check_Reason(f, indent, "der Spannungsnachweis (GZG)", p.spannung.code, false);
 }
 
-// The rule of the steel stresses and limit diameters of Table 7.2N (EN 1992-1-1, recommended
-// values), and its continuation beyond the table's largest diameter (limit_diameters.h).
-const char* Table_72N_Rule(bool continued) {
-  return continued ? "(Tabelle 7.2N, über ihren größten Durchmesser hinaus fortgesetzt mit φ╬\\s╬r* ~ 1/σ╬\\s╬r╬/2╬r)"_zev
-                   : "(Tabelle 7.2N)";
+// The table of the steel stresses and limit diameters under the recommended values (EN 1992-1-1,
+// Table 7.2N, which the program holds extended to 30 N/mm² and to wk = 0.1 mm), on a line of its
+// own below the values it gives; where it was continued beyond its largest diameter
+// (limit_diameters.h), the point it was continued from when the crack widths of both faces give
+// one, so that a stress can be reproduced from the modified diameter φs* alone.
+void Write_Table_72N_Rule(FILE* f, const Kellerwand* w, bool continued) {
+  const char* table = "     (Grenzdurchmesser nach Tab. 7.2N, erweitert bis σ╬\\s╬r = 30 MN/m╬/2╬r und w╬\\k╬r = 0.1 mm"_zev;
+  if (!continued) {
+    Report_Printf(f, "%s)\n", table);
+    return;
+  }
+  Report_Printf(f, "%s,\n", table);
+  double sigma[2] = {}, phi[2] = {};
+  const StbBemop* o = w->Parameter.Stb;
+  const bool one_point = o != nullptr && Get_Grenzdurchmesser_EC2_Fortsetzung(100.0 * o->ec_wk, &sigma[0], &phi[0]) &&
+                         Get_Grenzdurchmesser_EC2_Fortsetzung(100.0 * o->ec_wk_2, &sigma[1], &phi[1]) &&
+                         sigma[0] == sigma[1] && phi[0] == phi[1];
+  if (one_point)
+    Report_Printf(f, "      fortgesetzt ab φ╬\\s╬r* = %.0lf mm bei σ╬\\s╬r = %.0lf MN/m╬/2╬r mit φ╬\\s╬r* ~ 1/σ╬\\s╬r╬/2╬r)\n"_zev,
+                  phi[0], sigma[0]);
+  else
+    std::fputs("      über ihren größten Durchmesser hinaus fortgesetzt mit φ╬\\s╬r* ~ 1/σ╬\\s╬r╬/2╬r)\n"_zev, f);
 }
 
 // The simplified fire check of a point: the forces in fire and the reinforcement when the
@@ -268,10 +286,11 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
           p.zwang[0], p.zwang[1]);
       // Under the recommended values the steel stress of the minimum reinforcement and the
       // rule it comes from (EN 1992-1-1, 7.3.2 (2) with Table 7.2N).
-      if ((p.riss_regel & KW_RISS_TABELLE_7_2N) && (p.zwang_sigma_s[0] > 0.001 || p.zwang_sigma_s[1] > 0.001))
-        Report_Printf(f, "     zulässige Stahlspannung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r %s\n"_zev,
-                      p.zwang_sigma_s[0], p.zwang_sigma_s[1],
-                      Table_72N_Rule(p.riss_regel & KW_RISS_FORTGESETZT_MINDEST));
+      if ((p.riss_regel & KW_RISS_TABELLE_7_2N) && (p.zwang_sigma_s[0] > 0.001 || p.zwang_sigma_s[1] > 0.001)) {
+        Report_Printf(f, "     zulässige Stahlspannung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                      p.zwang_sigma_s[0], p.zwang_sigma_s[1]);
+        Write_Table_72N_Rule(f, w, p.riss_regel & KW_RISS_FORTGESETZT_MINDEST);
+      }
     }
   }
   if (!sw.Ausgabe_Riss_Last) return;
@@ -293,7 +312,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
     auto diameter = [](double d) { return d > 0.001 ? Determined_Text(d, 2) + " mm" : std::string("--"); };
     Report_Printf(f, "     zulässige Grenzdurchmesser d╬\\si╬r = %s   d╬\\sa╬r = %s\n"_zev, diameter(v.d_si).c_str(),
                   diameter(v.d_sa).c_str());
-    if (p.riss_regel & KW_RISS_FORTGESETZT_LAST) Report_Printf(f, "     %s\n", Table_72N_Rule(true));
+    if (p.riss_regel & KW_RISS_FORTGESETZT_LAST) Write_Table_72N_Rule(f, w, true);
     if (Crack_Width_Computed(w))
       Report_Printf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
                     v.w_ka);

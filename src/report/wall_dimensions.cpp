@@ -210,6 +210,14 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w) {
     }
     if (w->Zwischenschicht > 0.001 && w->Zwischenschicht < hc - 0.001)
       Report_Printf(f, " tragfähige Zwischenschicht bei z╬\\z╬r = %.2lf m\n"_cp, w->Zwischenschicht);
+  } else {
+    // Without soil the wall carries no earth pressure, and ground water and surcharges, which
+    // act through the soil, are not applied: said, so that nothing entered vanishes unnoticed.
+    std::fputs(" keine Anschüttung (kein Boden angegeben)\n"_cp, f);
+    const bool water = w->Grundwasser != 0, surcharges = w->Lasten.AuflastAnzahl > 0;
+    if (water || surcharges)
+      Report_Printf(f, "  %s  ohne %s%s%s\n", REPORT_ARROW, water ? "Grundwasser" : "",
+                    water && surcharges ? " und " : "", surcharges ? "Bodenlasten" : "");
   }
   if (w->Material == KW_MAUERWERK && Has_Facing(w)) {
     Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, H - w->VerblenderHoehe);

@@ -193,10 +193,14 @@ const char* Get_Check_Title(const char (*table)[100], int count, int code) {
 
 void Write_Wall_Loads(FILE* f, const Kellerwand* w) {
   if (!f || !w) return;
-  if (w->Wichte > 0.1) {
+  // The own weight as the calculation applies it (from 0.01 kN/m³ on); a wall without one
+  // says so in its place.
+  if (w->Wichte > 0.01) {
     Report_Printf(f, " ╬HEigengewicht:╬r  Wichte  γ = %.2lf kN/m╬/3╬r"_cp, w->Wichte);
     std::fputs(w->EigengewichtArt ? "  ständige Einwirkung"_cp : "  Designlast", f);
     std::fputs("\n\n", f);
+  } else {
+    std::fputs(" ╬HEigengewicht:╬r  wird nicht angesetzt (Wichte  γ = 0)\n\n"_cp, f);
   }
   const int special = Write_Head_Loads(f, w);
   if (w->Material == KW_MAUERWERK && w->Zweiseitig && w->Lagerungsart == 2) {

@@ -483,7 +483,8 @@ struct Klammer {
 
 Dehnungsebene Scaled(const Dehnungsebene& e, double f) { return Dehnungsebene{e.alpha, e.eps0 * f, e.kappa * f, e.wert4 * f}; }
 
-// Blend of two planes: eps0, the fourth value and the curvature vectors, t for b.
+}  // namespace
+
 Dehnungsebene Blend(const Dehnungsebene& a, const Dehnungsebene& b, double t) {
   const double ky = (1 - t) * a.kappa * std::cos(a.alpha) + t * b.kappa * std::cos(b.alpha);
   const double kz = (1 - t) * a.kappa * std::sin(a.alpha) + t * b.kappa * std::sin(b.alpha);
@@ -491,8 +492,6 @@ Dehnungsebene Blend(const Dehnungsebene& a, const Dehnungsebene& b, double t) {
   if (e.kappa > 0) e.alpha = std::atan2(kz, ky);
   return e;
 }
-
-}  // namespace
 
 int Find_Traglastfaktor(Querschnitt* q, const double F_in[4], double stahl_faktor, const Suchparameter* par,
                         TraglastErgebnis* out, int options, double ziel) {

@@ -42,6 +42,12 @@ int Calc_Richtungsresiduen(const double R[4], double s, double f[2]);
 // their moment vectors, each times its angle weight.
 int Calc_Winkelresiduen(const double R[4], double f[2]);
 
+// The plane between two planes at t (0: a, 1: b), as the bracketing search over λ starts its
+// equilibrium solves between a lower and an upper bracket: eps0, the fourth value and the
+// curvature vectors (κ cos α, κ sin α) interpolated linearly; α of the interpolated vector (0
+// when it vanishes).
+Dehnungsebene Blend(const Dehnungsebene& a, const Dehnungsebene& b, double t);
+
 // Solver callbacks: direct capacity (x = plane unknowns; f = direction residuals and
 // target − utilisation), the ultimate boundary (x = (s, α)) with direction residuals (stage 2)
 // or angle residuals (stage 3); iflag 3 of the boundary limits the step.

@@ -9,6 +9,8 @@
 #   w1_all          W1 (DIN 1045-1) with every print option on, a cross-section at z = 1.00 m,
 #                   and the fire protection of walls (DIN 4102-4) ticked
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
+#   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
+#                   continuation named under the crack checks of every check point
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -20,7 +22,8 @@
 #     shares less than 1.5 pt across with it touches its base and does not count.
 #   - no horizontal rule (a thin line of 0.8 cm or more) runs through the middle of a word, and
 #     no page but the last ends with a line set wholly in bold (a heading apart from what it
-#     heads): tests/app/layout_lines.py, on the pages rendered by pdftoppm.
+#     heads), and no block of the text is set below the body size (a long line does not
+#     shrink its block): tests/app/layout_lines.py, on the pages rendered by pdftoppm.
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -150,6 +153,14 @@ case $case_name in
   w2 | w3)
     wall "$case_name" "${case_name^^}"
     run "$case_name" "${case_name^^}" && layout "$case_name"
+    ;;
+  w2_recommended)
+    wall ec W2
+    LC_ALL=C edit ec W2 -e 's/^\xaeDeutschland\xaf$/\xaeEC-Standardparameter\xaf/'
+    run ec W2 && layout ec
+    pdftotext "$tmp/ec.pdf" "$tmp/ec.txt"
+    grep -q "NA: EC-Standardparameter" "$tmp/ec.txt" || fail "W2 is not computed under the recommended values"
+    grep -q "Tab. 7.2N" "$tmp/ec.txt" || fail "W2 under the recommended values names no Table 7.2N"
     ;;
   thin_cantilever)
     wall thin W1

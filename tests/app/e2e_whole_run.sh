@@ -17,7 +17,8 @@
 #                   a calculation (W1 switched to Eurocode 2, computed and printed; W1 only
 #                   computed and printed) says that the report and its PDF show the session's
 #                   values, which the unchanged input file does not hold when they were changed;
-#                   ending without saving and without a calculation says nothing
+#                   ending without saving and without a calculation says nothing; a new wall
+#                   never saved is said to have no input file
 #   damaged         a damaged input file (cut, a word for a number, a newer version, a soil
 #                   value of 1e300, an older version line before the groups of later versions):
 #                   "Lesefehler !!!" naming the field, no report, the file untouched
@@ -425,6 +426,18 @@ $COMPUTE_PRINT_DISCARD"
     expect_in "$tmp/edited.log" "Beendet ohne zu speichern."
     expect_in "$tmp/edited.log" "Der Bericht W1_01.ZEV (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben"
     expect_in "$tmp/edited.log" "W1_01.INP, die unver"
+    # A new wall, never saved (no input file): the box names no input file that would stay
+    # unchanged, it says that there is none.
+    mkdir -p "$tmp/neu"
+    run neu NEU "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "new wall computed, printed, not saved" neu
+    [ -s "$tmp/neu/NEU_01.ZEV" ] || fail "new wall: no report"
+    [ ! -e "$tmp/neu/NEU_01.INP" ] || fail "new wall: an input file was written"
+    expect_in "$tmp/neu.log" "Beendet ohne zu speichern."
+    expect_in "$tmp/neu.log" "Der Bericht NEU_01.ZEV (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben"
+    expect_in "$tmp/neu.log" "Die Wand wurde nie gespeichert"
+    expect_not_in "$tmp/neu.log" "NEU_01.INP"
+    expect_not_in "$tmp/neu.log" "unverändert"
     sample plain W1
     run plain W1 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "computed, printed, not saved" plain

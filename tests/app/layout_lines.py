@@ -3,7 +3,16 @@
   - a horizontal rule (a thin dark line at least 0.8 cm long on the page rendered by pdftoppm)
     that runs through the middle of a word (pdftotext -bbox): a heading or label struck through;
   - a heading left at the foot of a page: the lowest line of a page other than the last is set
-    wholly in a bold face (pdftohtml -xml, faces named by pdffonts) and holds letters.
+    wholly in a bold face (pdftohtml -xml, faces named by pdffonts), holds letters and is short
+    (70 characters at most: a longer bold line is a statement of a result, such as the
+    slenderness line, not the heading of what follows; the renderer keeps only short ones with
+    the next block);
+  - a block of running text set below the body size: lines of the monospaced text face that
+    hold letters and whose tallest piece (pdftohtml -xml) is less than 0.8 of the body's height
+    (the height most of that face's characters have). Indices and exponents are smaller, but
+    they stand in a line with their base; text set smaller as a whole is a block shrunk to fit
+    a long line. A framed table (a rule above its first line and one below its last) wider than
+    the text area is set smaller on purpose, so that its columns stay in line.
 Usage: layout_lines.py PDF WORK_DIR"""
 import html
 import re
@@ -76,8 +85,63 @@ count = pages()
 bold = bold_tags()
 xml = run("pdftohtml", "-xml", "-i", "-stdout", "-q", pdf).decode("utf-8", "replace")
 fonts = {m.group(1): m.group(2).split("+")[0] for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="([^"]+)"', xml)}
+mono = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', xml)}
+TEXT = r'<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)" font="(\d+)">(.*?)</text>'
+
+
+def plain(t):
+    return html.unescape(re.sub("<[^>]+>", "", t))
+
+
+# The body's height: the height of most characters of the text face.
+heights = {}
+for m in re.finditer(TEXT, xml):
+    if m.group(5) in mono:
+        heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + len(plain(m.group(6)).strip())
+body = max(heights, key=heights.get) if heights else 0
+
+def small_blocks(n, rules):
+    """Faults of page n: blocks of running text set below the body size (rules: the page's)."""
+    page = re.search(rf'<page number="{n}".*?</page>', xml, re.S)
+    # Lines of the text face: pieces whose heights overlap by more than half the smaller one.
+    lines = []
+    for m in sorted(re.finditer(TEXT, page.group(0)), key=lambda m: int(m.group(1))):
+        if m.group(5) not in mono or not plain(m.group(6)).strip():
+            continue
+        top, hgt = int(m.group(1)), int(m.group(4))
+        for line in lines:
+            if min(line[1], top + hgt) - max(line[0], top) > 0.5 * min(hgt, line[1] - line[0]):
+                line[0], line[1] = min(line[0], top), max(line[1], top + hgt)
+                line[2] = max(line[2], hgt)
+                line[3].append((int(m.group(2)), plain(m.group(6))))
+                break
+        else:
+            lines.append([top, top + hgt, hgt, [(int(m.group(2)), plain(m.group(6)))]])
+    small = [l for l in lines if l[2] < 0.8 * body]
+    # Blocks: small lines that follow each other closely.
+    blocks = []
+    for l in small:
+        if blocks and l[0] - blocks[-1][-1][1] <= 2 * body:
+            blocks[-1].append(l)
+        else:
+            blocks.append([l])
+    out = []
+    for b in blocks:
+        # (pdftohtml's pixels are 1.5 points.) A table of figures is framed: a rule above its
+        # first line and one below its last.
+        top, bottom = b[0][0] / 1.5, b[-1][1] / 1.5
+        above = any(top - 1.5 * body / 1.5 <= y <= top + 1 for (y, _, _) in rules)
+        below = any(bottom - 1 <= y <= bottom + 1.5 * body / 1.5 for (y, _, _) in rules)
+        if above and below or not any(re.search(r"[A-Za-z]", t) for l in b for (_, t) in l[3]):
+            continue
+        text = " ".join(t.strip() for (_, t) in sorted(b[0][3]))
+        out.append(f'block set below the body size ({b[0][2]} instead of {body} px high) from "{text[:70]}", page {n}')
+    return out
+
+
 for n in range(1, count + 1):
     rules = rules_of_page(n)
+    faults += small_blocks(n, rules)
     for (a, b, c, d, t) in words_of_page(n):
         hgt = d - b
         for (y, x0, x1) in rules:
@@ -97,7 +161,8 @@ for n in range(1, count + 1):
     last = [i for i in items if i[0] + i[1] >= low - 3]
     # the page number and head stand at the top; the lowest line is the content's last
     # (a line without letters, the bottom edge of a bold error frame, heads nothing)
-    if last and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
+    short = len(" ".join(i[3].strip() for i in last)) <= 70
+    if last and short and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
         faults.append(f'heading "{" ".join(i[3].strip() for i in last)}" alone at the foot of page {n}')
 for f in faults:
     print(f)

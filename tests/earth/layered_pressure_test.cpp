@@ -286,4 +286,73 @@ TEST_F(Schichten, MinimumEarthPressure) {
   EXPECT_NEAR(rows[0].e_h[1], 2.0 * Tan2_Grad(25.0) * 60.0, 1e-9);
 }
 
+// Loading side with two load values P1 and P2 (the weighted ordinate of DIN 4085 for a
+// strutted wall): E = P1 (K_mix σ − c1) + P2 (K_mix,0 σ − c0) replaces e_h where it is larger;
+// one layer 0–2 m, γ = 20, φ = 30°, σ at the foot = 40 kN/m².
+//  a) a = 1, δ = 20°, no cohesion, divisor off: K_mix = K_ah(δ = 20°) = 0.27938 (Coulomb, as
+//     above), K_mix,0 = tan² 30° = 1/3: E = 40 · (0.27938 + 0.33333) = 24.509 > 11.175;
+//     e_v = −P1 K_mix σ tan(α − δ) = 11.175 · tan 20° = 4.0675 (the K_mix,0 part acts
+//     horizontally); at the top σ = 0, E = 0 does not exceed 0. The load-value terms:
+//     1.826 K (0.3 + 0.6 tan φ) √(p/h) = 1.826 · 0.27938 · 0.64641 · √(1/2) = 0.23318.
+//  b) the same with the divisor P1 + P2 = 2: every ordinate halved, 12.254 and J = 5.588.
+//  c) P1 = P2 = 0.2: E = 0.2 · 24.509 = 4.902 < 11.175: e_h stays.
+//  d) a = 0.5, δ = 0, c = 10, Kch = Kch,0 = 2 √(1/3) = 1.1547: c1 = c0 = 0.5 · 10 · 1.1547
+//     = 5.7735; K_mix = K_mix,0 = 0.5/3 + 0.25 = 0.41667; own e_h = 6.6667 − 5.7735 + 10
+//     = 10.893; E = 2 · (16.667 − 5.7735) = 21.786; at the top E = −11.547 < −5.7735 stays.
+//     Cohesion term 1.826 · 1.1547 · (1.2 + 0.9 tan 30°) · √(1/2) = 2.5638.
+//  e) the square-root variant: c1 = c0 = a c 2 √K_mix = 5 · 2 · 0.64550 = 6.4550:
+//     E = 2 · (16.667 − 6.4550) = 20.423; the cohesion share −(c1 + c0) = −12.910; the top
+//     keeps its own −5.7735.
+//  f) without a second load value (P2 = −1) the terms are off: e_h = K_ah σ = 11.175.
+TEST_F(Schichten, LoadValueTermsOfTheLoadingSide) {
+  const double Ka = 0.75 / std::pow(1 + std::sqrt(std::sin(50 * Rad) * 0.5 / std::cos(20 * Rad)), 2);
+  struct Fall {
+    const char* name;
+    double a, delta, c, P1, P2;
+    int formel, divisor;
+    double e_h_top, e_h_bottom, e_v_bottom, e_c_bottom;
+  };
+  const Fall faelle[] = {
+      {"a", 1.0, 20.0, 0.0, 1.0, 1.0, 1, 0, 0.0, 24.5087, 4.06749, 0.0},
+      {"b", 1.0, 20.0, 0.0, 1.0, 1.0, 1, 1, 0.0, 12.2543, 2.03375, 0.0},
+      {"c", 1.0, 20.0, 0.0, 0.2, 0.2, 1, 0, 0.0, 11.1753, 4.06749, 0.0},
+      {"d", 0.5, 0.0, 10.0, 1.0, 1.0, 1, 0, -5.77350, 21.7863, 0.0, -11.5470},
+      {"e", 0.5, 0.0, 10.0, 1.0, 1.0, 2, 0, -5.77350, 20.4234, 0.0, -12.9099},
+      {"f", 1.0, 20.0, 0.0, 1.0, -1.0, 1, 1, 0.0, 11.1753, 4.06749, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    Profil({{2.0, 30.0, 20.0, 10.0, f.c, f.delta}}, 2.0);
+    p.aktivanteil = f.a;
+    p.lastwert_formel = f.formel;
+    p.lastwert_divisor = f.divisor;
+    par.lastwert = f.P1;
+    par.lastwert2 = f.P2;
+    Rechne(1);
+    ASSERT_EQ(n, 1) << f.name;
+    EXPECT_NEAR(rows[0].e_h[0], f.e_h_top, 5e-5) << f.name;
+    EXPECT_NEAR(rows[0].e_h[1], f.e_h_bottom, 5e-4) << f.name;
+    EXPECT_NEAR(rows[0].e_v[1], f.e_v_bottom, 5e-5) << f.name;
+    if (f.c > 0.0) {
+      EXPECT_NEAR(rows[0].e_c[1], f.e_c_bottom, 5e-4) << f.name;
+    }
+  }
+  // Terms of the weight and of the cohesion, p = 1, h = 2 m (cases a and d).
+  Profil({{2.0, 30.0, 20.0, 10.0, 0.0, 20.0}}, 2.0);
+  p.lastwert_formel = 1;
+  p.lastwert_divisor = 0;
+  par.lastwert = 1.0;
+  par.lastwert2 = 1.0;
+  Rechne(1);
+  EXPECT_NEAR(rows[0].wert56, 1.826 * Ka * (0.3 + 0.6 * std::tan(30 * Rad)) * std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(rows[0].wert56, 0.23318, 5e-6);
+  EXPECT_NEAR(rows[0].e_seite[1], Ka * 40.0, 1e-9);
+  Profil({{2.0, 30.0, 20.0, 10.0, 10.0, 0.0}}, 2.0);
+  p.aktivanteil = 0.5;
+  p.lastwert_formel = 1;
+  par.lastwert = 1.0;
+  par.lastwert2 = 1.0;
+  Rechne(1);
+  EXPECT_NEAR(rows[0].wert57, 2.5638, 5e-5);
+}
+
 }  // namespace

@@ -303,6 +303,104 @@ TEST_F(Engine, PlateShearOfABasementWallTakesTheBendingEccentricity) {
   }
 }
 
+// The further failure modes of element masonry in the wall plane under the German annex to
+// EN 1996-1-1 (variant rules), wall d = 30 cm, l_w = 1 m, h = 2.5 m, γM = 1.5, c = 1.5.
+// The disc shear itself, unmortared head joints, f_vk0 = 0.22 (halved: 0.11), f_bz = 0.4,
+// N = −100 kN/m: σ = 0.1/0.3 = 0.33333, f_vk = min(0.11 + 0.4 σ, 0.45 · 0.4 √(1 + σ/0.4))
+// = min(0.24333, 0.24372) = 0.24333, f_vd = 0.16222, V_Rd = 0.3 · 0.16222/1.5 · 1000 = 32.444 kN.
+// Joint opening at mid-height (l_St = 250 < h_St = 500 mm, kinds 0 and 3):
+// V_Rd'' = 2/3 (250/500 + 0.25/2.5) · 100/1.5 = 26.667 kN; it replaces the disc's result where
+// its utilisation is larger (σ and f_vd of the entry then 0):
+//   V = 20: U = 0.61644 < U'' = 0.75: V_Rd = 26.667, U = 0.75;
+//   V = 26.68: U'' = 1.0005, met within 1.001 and written as 1.0;
+//   V = 27: U'' = 1.0125 fails (bits 0x2, 0x1);
+//   V = 40: the disc already fails (U = 1.2329); U'' = 1.5 is kept as the failing value;
+//   N = −400, V = 10: σ = 1.33333, f_vk = min(0.64333, 0.18 √4.33333 = 0.37470),
+//     V_Rd = 0.3 · 0.37470/1.5/1.5 · 1000 = 49.960, U = 0.20016 above U'' = 10/106.67
+//     = 0.09375: the disc's result stays;
+//   kind 2 (foot): no joint opening, U = 20/32.444.
+TEST_F(Engine, FurtherFailureModesOfElementMasonry) {
+  struct Fall {
+    double n, vz;
+    int art;
+    double vrd, u;
+    uint32_t bits;
+  };
+  const double vrd = 0.3 * (0.11 + 0.4 / 3.0) / 1.5 / 1.5 * 1000.0, vrd2 = 2.0 / 3.0 * 0.6 * 100.0 / 1.5;
+  const Fall faelle[] = {
+      {-100, 20, MW_LF_MITTE, vrd2, 0.75, 0},
+      {-100, 20, MW_LF_OHNE, vrd2, 0.75, 0},
+      {-100, 26.68, MW_LF_MITTE, vrd2, 1.0, 0},
+      {-100, 27, MW_LF_MITTE, vrd2, 27 / vrd2, MW_BIT_UEBERSCHRITTEN | MW_BIT_FEHLER},
+      {-100, 40, MW_LF_MITTE, vrd2, 40 / vrd2, MW_BIT_UEBERSCHRITTEN | MW_BIT_FEHLER},
+      {-400, 10, MW_LF_MITTE, 49.960, 10 / 49.960, 0},
+      {-100, 20, MW_LF_FUSS, vrd, 20 / vrd, 0},
+  };
+  En(true);
+  Frei(5.0, 0.22);
+  MwBemop& p = *r.parameter;
+  p = *opt;
+  p.berechnungsrichtung = 0;
+  p.nw_schub = 1;
+  p.schub_c = 0.0;
+  p.schubbeiwert = 0.0;
+  p.stossfuge_unvermoertelt = 1;
+  p.elementmauerwerk = 1;
+  p.stein_laenge = 250;
+  p.stein_hoehe = 500;
+  r.dicke = 30.0;
+  r.hoehe = 2.5;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "N " << f.n << ", V " << f.vz << ", kind " << f.art);
+    r.n_design = 0;
+    Design(f.n, 0, f.vz, 0, 0, f.art);
+    ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+    ASSERT_NEAR(e().material.gamma_m, 1.5, 1e-12);
+    const MwSchubWerte& s = e().bemessung[0].schub;
+    EXPECT_NEAR(s.vrd_z, f.vrd, 1e-3);
+    EXPECT_NEAR(s.u_z, f.u, 1e-5);
+    EXPECT_EQ(e().status & (MW_BIT_UEBERSCHRITTEN | MW_BIT_FEHLER), f.bits);
+    if (f.vrd == vrd2) {
+      EXPECT_EQ(s.sigma_z, 0.0);
+      EXPECT_EQ(s.fvd_z, 0.0);
+    }
+  }
+
+  // Shear-compression failure at the foot (units of the table in thin-bed mortar, overlap
+  // ü_St/h_St = 20/500 = 0.04 < 0.4, kinds 0 and 2): with the table's f_k,
+  // V_Rd' = (f_k d l_c' 1000 − γM N_Ed) (ü_St/h_St)/(γM c), l_c' = l_w − 2 e_z = 1 m;
+  // N = −100, e.g. f_k = 5.0: (1500 − 150) · 0.04/2.25 = 24 kN, below the disc's own
+  // resistance (about 32 kN), so that it governs; at mid-height (kind 3) it is not checked.
+  p = *opt;
+  p.berechnungsrichtung = 0;
+  p.nw_schub = 1;
+  p.schub_c = 0.0;
+  p.schubbeiwert = 0.0;
+  p.freie_parameter = 0;
+  p.moertelgruppe = 5;
+  p.elementmauerwerk = 1;
+  p.ueberbindemass = 20;
+  p.stein_laenge = 498;
+  p.stein_hoehe = 500;
+  for (const int art : {MW_LF_FUSS, MW_LF_MITTE}) {
+    r.n_design = 0;
+    Design(-100, 0, 10, 0, 0, art);
+    ASSERT_EQ(Calc_Mauerwerk_Einzelnachweise(&r), 0);
+    const double fk = e().material.fk;
+    ASSERT_GT(fk, 0.5);
+    const MwSchubWerte& s = e().bemessung[0].schub;
+    const double vrd_fuss = (fk * 0.3 * 1.0 * 1000.0 - 1.5 * 100.0) * 0.04 / (1.5 * 1.5);
+    if (art == MW_LF_FUSS) {
+      EXPECT_NEAR(s.vrd_z, vrd_fuss, 1e-9);
+      EXPECT_NEAR(s.u_z, 10.0 / vrd_fuss, 1e-9);
+      EXPECT_EQ(s.fvd_z, 0.0);
+    } else {
+      EXPECT_GT(s.fvd_z, 0.0);
+      EXPECT_GT(std::fabs(s.vrd_z - vrd_fuss), 1.0);
+    }
+  }
+}
+
 TEST_F(Engine, AccidentalActions) {
   // d = 11.5 cm, h_k = 2.5 m (λ = 21.74), l_w = 1.5 m, A = 1725 cm², f_k = 5:
   // erf λ = 20 - 5000/(1725·5) = 19.42 < λ: a check against an unintended horizontal load is

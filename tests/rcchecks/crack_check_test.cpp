@@ -106,6 +106,70 @@ TEST_F(Riss, NoForcesOnlyMinimum) {
   EXPECT_NEAR(r.k_min, 0.8, 1e-12);
 }
 
+// Crack widths after Schießl (method 2) and Noakowski (method 3), check only, on a member
+// 100 × 20 cm (A = 2000 cm²) with a layer 4 cm inside each face under centric tension: both
+// layers carry σs = N/(As1 + As2), the effective area of each is 2.5 · 4 · 100 = 1000 cm²
+// (tension case, factor k = 1.0); C30/37, Es = 200 000, wk = 0.3 mm, Ø12 given, long-term.
+//  Schießl: fct,eff = 0.24 · 30^(2/3) = 2.31717; ρ = As/A; σsr = 0.5 fct,eff/ρ.
+//   a) As = 5 + 5, N = 200 kN, σs = 200: σsr = 463.4 > σs, so ρ' = (0.5 · 2.31717/200)
+//      · 2000/1000 = 0.011586, σsr = 200; x = min(0.6, 0.5) = 0.5; E' = 200 000/(1.7 · 0.5 ·
+//      200) = 1176.47; Ø = 4 ρ' (0.3 E' − 50)/(0.8 · 1.0) = 17.549 mm;
+//      w = (12 · 0.8/(4 ρ') + 50)/E' = 0.21858 mm.
+//   b) As = 20 + 20, N = 800 kN: σsr = 115.86 < σs, ρ' = 0.02, x = 0.16779: Ø = 16.205 mm,
+//      w = 0.24051 mm.
+//   c) as a) with poor bond (β = 0.5, τ = 1.6): Ø = 5.3670 mm, w = 0.59198 mm.
+//  Noakowski: f' = 35^(2/3) = 10.6999, kh = 0.85 − 0.002 · 20 = 0.81, g(20) = 7.4/9 = 0.82222;
+//  without moment e = 0, f = 0.5: fct,eff = 0.6 f' · 0.46 kh = 2.39206.
+//   a) As = 5 + 5: σsr = 478.4 > σs: σsr = σ0 = 200, c' = 1, Δσ = 200 − 112 = 88,
+//      E' = 200 000/4.65; Ø = (0.3 E'/Δσ)^1.12 · 200^−0.88 · f' = 26.955 mm;
+//      w = (Δσ/E') (200^0.88/f' · 12)^(1/1.12) = 0.14565 mm.
+//   b) As = 20 + 20: σsr = 119.60 ≤ σs: σ0 = 89.70, c' = 0.75: Ø = 32.241 mm, w = 0.12413 mm.
+//   c) as a) with poor bond (1.02, 0.98): Ø = 9.6363 mm, w = 0.37198 mm.
+//   d) As = 5 + 5, N = 200 kN with M = 4 kNm: layer forces 100 ± 4/0.12, σs = 266.67 and
+//      133.33; e = M/(0.01 N h) = 4/40 = 0.1 for both layers in tension, f = 0.22:
+//      fct,eff = ((0.82222 · 0.6 + 0.6)/1.6) f' · 0.46 · 0.81 = 2.72430; layer 1: σsr = 239.74
+//      ≤ 266.67: Ø = 15.584 mm, w = 0.23757 mm; layer 2: σsr = σs = 133.33, Ø above the
+//      bound: 60 mm, w = 0.070612 mm.
+TEST_F(Riss, SchiesslAndNoakowskiUnderTension) {
+  struct Fall {
+    const char* name;
+    int verfahren, verbund;
+    double As, N, M;
+    double sigma[2], fct, phi[2], w[2];
+  };
+  const Fall faelle[] = {
+      {"S a", RISS_SCHIESSL, 0, 5, 200, 0, {200, 200}, 2.31717, {17.5492, 17.5492}, {0.218577, 0.218577}},
+      {"S b", RISS_SCHIESSL, 0, 20, 800, 0, {200, 200}, 2.31717, {16.2051, 16.2051}, {0.240509, 0.240509}},
+      {"S c", RISS_SCHIESSL, 1, 5, 200, 0, {200, 200}, 2.31717, {5.36699, 5.36699}, {0.591980, 0.591980}},
+      {"N a", RISS_NOAKOWSKI, 0, 5, 200, 0, {200, 200}, 2.39206, {26.9547, 26.9547}, {0.145655, 0.145655}},
+      {"N b", RISS_NOAKOWSKI, 0, 20, 800, 0, {200, 200}, 2.39206, {32.2414, 32.2414}, {0.124130, 0.124130}},
+      {"N c", RISS_NOAKOWSKI, 1, 5, 200, 0, {200, 200}, 2.39206, {9.63628, 9.63628}, {0.371985, 0.371985}},
+      {"N d", RISS_NOAKOWSKI, 0, 5, 200, 4, {266.667, 133.333}, 2.72430, {15.5837, 60.0}, {0.237570, 0.0706115}},
+  };
+  for (const Fall& f : faelle) {
+    Platte(Norm::EN_Empfehlung, f.verfahren);
+    r.Abmessungen[1] = 20;
+    r.d[0] = r.d[1] = 4;
+    r.Grenzwert[0] = r.Grenzwert[1] = 12;
+    r.Verbund = f.verbund;
+    r.Anpassung = 0;
+    r.As[0] = r.As[1] = f.As;
+    r.N = f.N;
+    r.M = f.M;
+    EXPECT_EQ(Calc_Rissbewehrung(1, &r), 0) << f.name;
+    EXPECT_NEAR(r.fct_eff_last, f.fct, 5e-5) << f.name;
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(testing::Message() << f.name << " layer " << i + 1);
+      EXPECT_NEAR(r.sigma_s[i], f.sigma[i], 2e-3);
+      if (f.verfahren == RISS_SCHIESSL) {
+        EXPECT_NEAR(r.Ac_eff[i], 1000.0, 1e-9);
+      }
+      EXPECT_NEAR(r.Grenzwert[i], f.phi[i], 2e-4 * f.phi[i]);
+      EXPECT_NEAR(r.wk_cal[i], f.w[i], 2e-4 * f.w[i]);
+    }
+  }
+}
+
 struct Driver : rcchecks_test::RcchecksResetTest {
   StbMaterialSatz m{};
   RissEingabe e{};

@@ -61,6 +61,35 @@ TEST(Grenzdurchmesser, Table72NContinuedBothWays) {
   }
 }
 
+// The table holds EN 1992-1-1 Table 7.2N ("Maximum bar diameters φs* for crack control",
+// σs = 160 … 450 N/mm², wk = 0.4, 0.3, 0.2 mm) cell by cell, extended by the columns 120 … 30 and
+// the row 0.1 mm (the report names it so). The point each row is continued from is its largest
+// diameter, 40 mm, where the extended row first reaches it: 0.4 mm at 160 (Table 7.2N's own
+// cell), 0.3 mm at 120, 0.2 mm at 90, 0.1 mm at 30 N/mm²; beyond the rows the outer row; between
+// two rows no single point.
+TEST(Grenzdurchmesser, Table72NOfTheStandardAndTheContinuationPoints) {
+  const double sigma[8] = {450, 400, 360, 320, 280, 240, 200, 160};
+  const double en[3][8] = {{6, 8, 10, 12, 16, 20, 32, 40}, {5, 6, 8, 10, 12, 16, 25, 32}, {0, 4, 5, 6, 8, 12, 16, 25}};
+  for (int r = 0; r < 3; ++r)
+    for (int j = 0; j < 8; ++j) {
+      EXPECT_EQ(Grenzdurchmesser_EC2_sigma[j], sigma[j]);
+      EXPECT_EQ(Grenzdurchmesser_EC2[r][j], en[r][j]) << "wk 0." << 4 - r << ", sigma " << sigma[j];
+    }
+  struct Fall {
+    double w;
+    bool ein_punkt;
+    double sigma_R;
+  } faelle[] = {{40, true, 160}, {30, true, 120}, {20, true, 90}, {10, true, 30},
+                {50, true, 160}, {5, true, 30},   {25, false, 0},  {35, false, 0}};
+  for (const Fall& f : faelle) {
+    double s = -1, phi = -1;
+    EXPECT_EQ(Get_Grenzdurchmesser_EC2_Fortsetzung(f.w, &s, &phi), f.ein_punkt) << f.w;
+    if (!f.ein_punkt) continue;
+    EXPECT_EQ(s, f.sigma_R) << f.w;
+    EXPECT_EQ(phi, 40.0) << f.w;
+  }
+}
+
 // No table value: σs above 450 → raise by σs/450; a zero corner (w = 20, σs = 420, column 450 of
 // row 20) → raise by 420/400; never below 1.001.
 TEST(Grenzdurchmesser, RaiseRequests) {
@@ -150,6 +179,60 @@ TEST(Grenzdurchmesser, OenormAndOldDin) {
   EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, &abstand, &sigma), 0);
   EXPECT_NEAR(sigma, 0.8 * 500 / 1.75, 1e-12);
   EXPECT_NEAR(phi, 2.0 * (12 + (240 - sigma) / 40 * 4), 1e-12);
+}
+
+// ÖNORM B 4700, 3.4.10, tables of the limit diameters by wk (0.15 and 0.30 mm), by the
+// stress and by r = μ[%]/√kzt0 (μ = 100 As/Ac,eff); linear in σs on the two rows that enclose r,
+// then in r (below 0.25 through the rows 0.25 and 0.5; from 2.5 on the row 2.5 alone); between
+// the two tables linear in wk. Without the section factor (d = 0):
+//   wk 0.30, σs 250, r 1.0: row 1.0 between 260 (20) and 240 (24): 22; r 1.25: with row 1.5
+//     (28/32 → 30): 26; kzt0 = 4 halves r: μ 2.0 → r 1.0: 22;
+//   wk 0.30, σs 200, r 0.1: row 0.25 (14/16 → 15), row 0.5 (26/34 → 30): 15 − 0.6 · 15 = 6;
+//   wk 0.30, σs 100 (at or below 180 the columns 180 and 0 are equal), r 1.2: 42 + 0.4 · 8
+//     = 45.2;
+//   wk 0.30, σs 300, r 3.0: row 2.5 alone, 36; r 2.25: (28 + 36)/2 = 32;
+//   wk 0.30, σs 380 (not above 380: still the table), r 1.0: 10;
+//   wk 0.15, σs 270, r 1.75: row 1.5 between 300 (3) and 260 (6): 5.25; row 2.0 (4/8): 7.0;
+//     6.125; σs 300, r 1.0: the column 300 alone, 3;
+//   wk 0.20, σs 250, r 1.0: table 0.15 (5/7 → 6), table 0.30 22: 6 + 16/3 = 11.333.
+// The section factor with d = 5, b = 100, A = 3000: Ac,eff = 1000 < A: max(1, 0.2 · 1000/500)
+// = 1; d = 1: 0.2 · 1000/100 = 2.0; Ac,eff = A, r 0.3 (row 0.25 between 10 and 12: 11, row
+// 0.5 between 16 and 20: 18; 11 + 7 · 0.2 = 12.4): × max(0.5, 0.1 · 3000/500) = 0.6.
+TEST(Grenzdurchmesser, OenormTables) {
+  struct Fall {
+    double wk, sigma, mu, kzt0, d, Ac_eff, phi;
+  } faelle[] = {
+      {0.30, 250, 1.0, 1, 0, 1000, 22.0},  {0.30, 250, 1.25, 1, 0, 1000, 26.0},
+      {0.30, 250, 2.0, 4, 0, 1000, 22.0},  {0.30, 200, 0.1, 1, 0, 1000, 6.0},
+      {0.30, 100, 1.2, 1, 0, 1000, 45.2},  {0.30, 300, 3.0, 1, 0, 1000, 36.0},
+      {0.30, 300, 2.25, 1, 0, 1000, 32.0}, {0.30, 380, 1.0, 1, 0, 1000, 10.0},
+      {0.15, 270, 1.75, 1, 0, 1000, 6.125}, {0.15, 300, 1.0, 1, 0, 1000, 3.0},
+      {0.20, 250, 1.0, 1, 0, 1000, 6.0 + 16.0 / 3.0},
+      {0.30, 250, 1.0, 1, 5, 1000, 22.0},  {0.30, 250, 1.0, 1, 1, 1000, 44.0},
+      {0.30, 250, 0.3, 1, 5, 3000, 0.6 * 12.4},
+  };
+  for (const Fall& f : faelle) {
+    GrenzdurchmesserLage l = Lage(3, 0);
+    l.wk = f.wk;
+    l.sigma_s = f.sigma;
+    l.kzt0 = f.kzt0;
+    l.d = f.d;
+    l.Ac_eff = f.Ac_eff;
+    l.As = f.mu * f.Ac_eff / 100.0;
+    double phi = 0, faktor = 0;
+    EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0) << f.wk << " " << f.sigma << " " << f.mu;
+    EXPECT_NEAR(phi, f.phi, 1e-9) << f.wk << " " << f.sigma << " " << f.mu;
+  }
+  // Above the tables: wk 0.30 beyond 380 asks for 390/380; any other wk beyond 300.
+  GrenzdurchmesserLage l = Lage(3, 0);
+  double phi = 0, faktor = 0;
+  l.sigma_s = 390;
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 1);
+  EXPECT_NEAR(faktor, 390.0 / 380.0, 1e-12);
+  l.wk = 0.2;
+  l.sigma_s = 350;
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 1);
+  EXPECT_NEAR(faktor, 350.0 / 340.0, 1e-12);
 }
 
 // Inverse rule: Table 7.2N at w = 30: φ* = 12 → 280; between the rows w = 25, φ* = 12: row 30 280,

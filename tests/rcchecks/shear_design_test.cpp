@@ -563,6 +563,98 @@ TEST_F(Schub, Din1045TorsionAndInteraction) {
   EXPECT_NEAR(s.Interaktion[0], 1.32, 1e-9);
 }
 
+// DIN 1045 (7.88) 17.5, a compressed member (N < 0 without a bending compression zone):
+// rectangle 20 × 40 cm, B 25 (τ02 = 1.8, τ03 = 3.0), z = 2h/3 = 26.667 cm, force factor 1,
+// links βs = 500. Service level: Q = V/1.75. Gross section A = 800 cm², I = 106 667 cm⁴:
+//  a) N = −1000, V = 175 kN: τ0 = 10 · 100/(20 · 26.667) = 1.875; σ = −12.5, τ = 1.5 V/A =
+//     3.28125 at the centroid (design level): σI,II = −6.25 ± √(6.25² + 3.28125²) = 0.80897,
+//     −13.30897; divided by 1.75: σI = 0.46227, σII = −7.60513, τmax = 1.875, |σI| + |σII| at
+//     the centroid 8.06740. τ = max(σI, 0.4 τ0) = 0.75, zone 0; asw = 20 · 175 · 0.75/500
+//     = 5.25 cm²/m. Without the principal-stress strut: σc = min(2.9 τ0, 8.0674) = 5.4375 below
+//     2 τ03 = 6.0.
+//  b) the same with the principal-stress strut (plain/ρ switch 1): q = σI/τmax = 0.24655,
+//     tan θ = (1 − 0.6 · 1.8/1.875) q = 0.10454 < 0.4, so tan θ = q: θ = 13.8497°,
+//     σc = τ0/(sin θ cos θ) = 1.875 (1 + q²)/q = 8.0674 above 0.25 fck = 6.25: bit 0x8.
+//  c) N = −200, V = 350 kN with the strut: τ0 = 3.75, σI = 3.10314 (σ = −2.5, τ = 6.5625 at
+//     design level), q = 0.82750, tan θ = (1 − 0.288) q = 0.58918 ≥ 0.4: θ = 30.5058°.
+//  d) 2.9 τ0 = 6.005 (V = 193.264 kN) lies within 0.01 above 2 τ03: σc is written as 6.0
+//     without a bit; 2.9 τ0 = 6.05 (V = 194.713 kN): bit 0x8.
+TEST_F(Schub, Din1045CompressedMember) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  struct Fall {
+    const char* name;
+    double N, V;
+    int strebe;
+    int bits;
+    double tau0, tau, theta, sigma_c, grenze;
+  };
+  const int druck = SCHUB_MINDEST, ueber = SCHUB_MINDEST | SCHUB_VRDMAX | SCHUB_NICHT_BEMESSEN;
+  const Fall faelle[] = {
+      {"a", -1000, 175, 0, druck, 1.875, 0.75, 0.0, 5.4375, 6.0},
+      {"b", -1000, 175, 1, ueber, 1.875, 0.75, 13.8497, 8.06740, 6.25},
+      {"c", -200, 350, 1, ueber, 3.75, 3.10314, 30.5058, 3.75 * (1 + 0.58918 * 0.58918) / 0.58918, 6.25},
+      {"d", -1000, 193.26437, 0, druck, 6.005 / 2.9, 0.4 * 6.005 / 2.9, 0.0, 6.0, 6.0},
+      {"d+", -1000, 194.71264, 0, ueber, 6.05 / 2.9, 0.4 * 6.05 / 2.9, 0.0, 6.05, 6.0},
+  };
+  for (const Fall& f : faelle) {
+    Rechteck(20, 40, 36);
+    s.xi = 2.0;  // x beyond the section: no bending compression zone
+    s.Asl = 1.0;  // force factor
+    s.Buegelstahl = 2;
+    s.Unbewehrt_Rho = f.strebe;
+    Kraefte(f.V, f.N);
+    EXPECT_EQ(Calc_Schubbemessung(0, &s), f.bits) << f.name;
+    EXPECT_NEAR(s.z, 80.0 / 3.0, 1e-12) << f.name;
+    EXPECT_NEAR(s.VRd_c, f.tau0, 1e-6) << f.name;
+    EXPECT_NEAR(s.rho_l, f.tau, 1e-5) << f.name;
+    EXPECT_EQ(s.Abstandsklasse[0], 0) << f.name;
+    EXPECT_NEAR(s.theta, f.theta, 1e-4) << f.name;
+    EXPECT_NEAR(s.dFtd, f.sigma_c, 1e-3) << f.name;
+    EXPECT_EQ(s.VRd_max, f.grenze) << f.name;
+    EXPECT_NEAR(s.asw[0], 20 * 175 * f.tau / 500, 1e-4) << f.name;
+  }
+}
+
+// DIN 1045 (7.88) 17.5.6: torsion that cannot be designed. Beam 30 × 60 cm (Wt = 0.246 · 60 ·
+// 30² = 13284 cm³), B 25: T = 50 kNm gives τT = 1000 · 50/1.75/13284 = 2.1508 > τ02 = 1.8:
+// bit 0x20 with 0x1, no torsion reinforcement; with a shear force as well also 0x40. A core
+// of no area (tef = bw = 30 cm: Ak = 0) cannot be designed either.
+TEST_F(Schub, Din1045TorsionNotDesignable) {
+  Material(Norm::DIN1045_1, 25, 2.6);
+  m.neu = 0;
+  m.beton[0].guete = 1;
+  struct Fall {
+    double V, T, tef;
+    int bits;
+  };
+  const int nicht = SCHUB_TORSION_NICHT | SCHUB_NICHT_BEMESSEN;
+  const Fall faelle[] = {
+      {0.0, 50.0, 0.0, nicht},
+      {100.0, 50.0, 0.0, nicht | SCHUB_INTERAKTION},
+      {0.0, 10.0, 30.0, nicht},
+      {0.0, 20.0, 0.0, 0},  // τT = 0.86 ≤ τ02: designed
+  };
+  for (const Fall& f : faelle) {
+    Rechteck(30, 60, 55);
+    s.zeta = 0.875;
+    s.Asl = 1.0;
+    s.Buegelstahl = 2;
+    s.tef = f.tef;
+    Kraefte(f.V, 0.0, f.T);
+    EXPECT_EQ(Calc_Schubbemessung(0, &s), f.bits) << f.V << " " << f.T << " " << f.tef;
+    if (f.bits != 0) {
+      EXPECT_EQ(s.asw_T[0], 0.0);
+    }
+  }
+  Rechteck(30, 60, 55);
+  s.Asl = 1.0;
+  Kraefte(0.0, 0.0, 50.0);
+  Calc_Schubbemessung(0, &s);
+  EXPECT_NEAR(s.VEd_TV, 1000.0 * 50.0 / 1.75 / 13284.0, 1e-9);
+}
+
 // Uncracked section (DIN 1045-1 (71)) under DIN 1045-1 (8.08): slab 100 × 30 with a small force
 // stays below flim = 1.0 N/mm²: bit 0x8000; with fctd = 0.7 · 2.9/γc,pl the resistance
 // VRd,ct = √(fctd²) · bw · z; a force above it needs links, which an uncracked section cannot

@@ -155,4 +155,57 @@ TEST_F(Fuge, Din1045FlangeWithoutThickness) {
   EXPECT_GT(s.asw[0], 0.0);
 }
 
+// ÖNORM B 4700 joint: the table needs a cube strength of at least 20 MN/m² (below it the μ
+// field and aswi are −1.0), and a toothed joint (index 0) takes μ = 0.8 instead of 1.0 below a
+// cube strength of 40 MN/m². The cube strength by grade: the old grades B 15 … B 55 take their
+// newer-standard fck 12, 20, 28, 33, 36; C12/15 … C100/115 their cube strengths 15 … 115 and
+// the Ö grades 15, 20, 25, 30, 37, 40, 45 … (EN 206-1, Table 7); lightweight LC12/13 … LC80/88
+// 13, 18, 22, 28, 33, 38, 44 … (EN 206-1, Table 8); a free concrete its fck. Tension across
+// the joint (nEd,i > 0) removes the cohesion, so the joint reaches the table's μ.
+TEST_F(Fuge, OenormCubeStrengthOfTheJointTable) {
+  Free_StbMaterialSatz(&m);
+  Fill_Materialsatz(m, Norm::Oenorm, 30, 2.9);
+  struct Fall {
+    int guete, leicht;
+    double fck;  // used by a free concrete only
+    int rauigkeit;
+    double mu;
+  };
+  const Fall faelle[] = {
+      {0, 0, 30, 0, -1.0},  // B 15: 12
+      {1, 0, 30, 0, 0.8},   // B 25: 20
+      {4, 0, 30, 0, 0.8},   // B 55: 36
+      {5, 0, 30, 0, -1.0},  // C12/15
+      {6, 0, 30, 0, 0.8},   // C16/20
+      {9, 0, 30, 0, 0.8},   // C30/37
+      {10, 0, 30, 0, 1.0},  // C35/45
+      {9, 0, 30, 1, 0.7},   // rough joint: the table's μ whatever the strength
+      {6, 1, 30, 0, -1.0},  // LC16/18
+      {7, 1, 30, 0, 0.8},   // LC20/22
+      {10, 1, 30, 0, 0.8},  // LC35/38
+      {11, 1, 30, 0, 1.0},  // LC40/44
+      {20, 0, 30, 0, -1.0}, // first Ö grade: 15
+      {24, 0, 30, 0, 0.8},  // 37
+      {25, 0, 30, 0, 1.0},  // 40
+      {30, 0, 19.5, 0, -1.0},
+      {30, 0, 39.5, 0, 0.8},
+      {30, 0, 40.0, 0, 1.0},
+  };
+  for (const Fall& f : faelle) {
+    m.beton[0].guete = f.guete;
+    m.beton[0].leicht = f.leicht;
+    m.beton[0].fck = f.fck;
+    s.Fuge = 1;
+    s.Rauigkeit = f.rauigkeit;
+    s.beta = 1.0;
+    s.nEd_i = 0.002;
+    Calc_Schubbemessung(1, &s);
+    SCOPED_TRACE(testing::Message() << "grade " << f.guete << " lightweight " << f.leicht << " fck " << f.fck);
+    EXPECT_EQ(s.Fuge_Ergebnis[2], f.mu);
+    if (f.mu < 0) {
+      EXPECT_EQ(s.Fuge_Ergebnis[3], -1.0);
+    }
+  }
+}
+
 }  // namespace

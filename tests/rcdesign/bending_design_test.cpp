@@ -16,6 +16,7 @@
 #include "rcdesign/reset_fixture.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "rcdesign/asymmetric_design.h"
 #include "rcdesign/iterative_equal_area_design.h"
@@ -356,6 +357,44 @@ TEST_F(BendingDesign, RingOfBarsWithAnInnerRing) {
   ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, -500.0, 150.0, 1.0, 3, &e), 0);
   EXPECT_EQ(Rcdesign_State.Bemessungslagen_Anzahl, 48);
   EXPECT_EQ(e.Innenring_Anteil, 0.5);
+}
+
+// A design nested in another (the symmetric design's last fallback, the iterative design's way
+// out) overwrites the design layers and the working context; saved before it and put back after
+// it, the outer design's layers stand again for its final steps: the ring of 32 bars on
+// R = 0.25 m about the centre zc ≈ 0.30 m at zc + R sin(jπ/16), with the ring's steel law (a
+// yield stress 300 000 kN/m² told apart from the nested rectangle's 434 783) and areas, and the
+// circle's working context (depth 0.60 m, not the rectangle's 0.30 m).
+TEST_F(BendingDesign, NestedDesignLeavesTheOuterLayersAsTheyWere) {
+  StbQuerschnittKontext k{};
+  Init_StbQuerschnittKontext(&k);
+  ASSERT_EQ(Set_StbQuerschnittKontext(&k, 3, 30.0, 0, 0, 0, 0, 0, 5.0, 5.0, -1.0, nullptr), 1);
+  for (StbStahlGesetz& g : k.Stahlgesetz) g.fy_z = g.fy_d = 300000.0;
+  ASSERT_LE(Calc_Erforderliche_Bewehrung(&k, -500.0, 150.0, 1.0, 2, &e), 0);
+  ASSERT_EQ(Rcdesign_State.Bemessungslagen_Anzahl, 32);
+  for (int j = 0; j < 32; ++j) Bemessungslagen_A[j] = 1e-4 * (j + 1);
+  const double zc = k.Bezugsachse, R = k.Ring_aussen_r;
+  ASSERT_NEAR(R, 0.25, 1e-12);
+  ASSERT_NEAR(zc, 0.30, 1e-3);  // the centre as the context's zones give it
+
+  Bemessungslagen_Sicherung sicherung;
+  Save_Bemessungslagen(&sicherung);
+  StbQuerschnittKontext innen = Rechteck(0.30, 0.05, 0.05, 25.0);
+  BewehrungsErgebnis e2{};
+  ASSERT_EQ(Calc_Erforderliche_Bewehrung(&innen, 0.0, 100.0, 1.0, 0, &e2), 0);
+  ASSERT_EQ(Rcdesign_State.Bemessungslagen_Anzahl, 2);
+  ASSERT_NEAR(StbKontext_Arbeit.Hoehe, 0.30, 1e-12);
+  Restore_Bemessungslagen(&sicherung);
+
+  EXPECT_EQ(Rcdesign_State.Bemessungslagen_Anzahl, 32);
+  for (int j = 0; j < 32; ++j) {
+    EXPECT_NEAR(Bemessungslagen_z[j], zc + R * std::sin(j * std::numbers::pi / 16.0), 1e-12) << j;
+    EXPECT_EQ(Bemessungslagen_Gesetz[j].fy_z, 300000.0) << j;
+    EXPECT_EQ(Bemessungslagen_A[j], 1e-4 * (j + 1)) << j;
+  }
+  EXPECT_EQ(StbKontext_Arbeit.Hoehe, k.Hoehe);
+  EXPECT_NEAR(StbKontext_Arbeit.Hoehe, 0.60, 1e-3);
+  EXPECT_EQ(StbKontext_Arbeit.Stahlgesetz[2].fy_z, 300000.0);
 }
 
 TEST_F(BendingDesign, NoMinimumWithoutForces) {

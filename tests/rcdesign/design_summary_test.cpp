@@ -45,6 +45,32 @@ TEST_F(DesignSummary, MinimumAreasAndTotals) {
   EXPECT_NEAR(satz.As_Gesamt[1], 3.7, 1e-12);
 }
 
+// The increments of a check add to `As_Summe` as they arise, layer by layer up to the layers of
+// the section; the marks of a check (−1 a layer it cannot design, −5 a check that did not run)
+// are no areas. From 5.5 (bending and minimum, above): a crack increment of 0.4 below → 5.9; a
+// fatigue increment 0.25/0.1 → 6.25; the stress check's −1.0 below and 0.3 above → 6.55; a
+// fourth layer's value of a two-layer section is not counted; a check that did not run (−5)
+// adds nothing.
+TEST_F(DesignSummary, CheckIncrementsAddToTheTotal) {
+  satz.As_Summe = 5.5;
+  struct Fall {
+    double zuwachs[4];
+    int n_lagen;
+    double summe;
+  } faelle[] = {
+      {{0.4, 0.0, 0.0, 0.0}, 2, 5.9},
+      {{0.25, 0.1, 0.0, 0.0}, 2, 6.25},
+      {{-1.0, 0.3, 0.0, 0.0}, 2, 6.55},
+      {{0.0, 0.0, 0.0, 7.0}, 2, 6.55},
+      {{-5.0, 0.0, 0.0, 0.0}, 4, 6.55},
+      {{0.5, 0.5, 0.5, 0.5}, 4, 8.55},
+  };
+  for (const Fall& f : faelle) {
+    Add_Nachweis_Zuwachs(&satz, f.zuwachs, f.n_lagen);
+    EXPECT_NEAR(satz.As_Summe, f.summe, 1e-12) << f.summe;
+  }
+}
+
 TEST_F(DesignSummary, SmallestSafetyFactor) {
   ASSERT_EQ(Create_StbKombinationsErgebnisse(&satz.Kombinationsergebnisse, 3), -1);
   StbKombinationsErgebnis* r = satz.Kombinationsergebnisse;

@@ -233,6 +233,44 @@ TEST_F(SectionDesign, CheckOfAGivenReinforcement) {
   EXPECT_LT(satz.Sicherheit_Min, 0.999);
 }
 
+// Rechenmodus 2, the strain state of a given reinforcement:
+//  - 12 cm² in the lower layer under M = 100 (hand values of the watertightness test below):
+//    εc = −0.918 ‰ at the top, εs = 1.882 ‰ at the bars; the areas stand as given;
+//  - centric tension N = 300 kN without reinforcement: no state, both layers grow by 0.1 cm²
+//    per try until 2 As fyd ≥ 300 (fyd = 43.478 kN/cm², horizontal branch): 2 · 3.4 · 43.478
+//    = 295.7 is not enough, 3.5 cm² each (304.3) is; the areas found are written back (the
+//    upper layer first in `Bewehrung`);
+//  - N = 2000 kN would need 23 cm² a layer, more than 100 tries: the combination fails.
+TEST_F(SectionDesign, StrainStateOfAGivenReinforcementGrowsTheLayersUntilOneExists) {
+  satz.Rechenmodus = 2;
+  satz.Lagenflaechen[0] = 12e-4;
+  Lasten({{0.0, 100.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
+  EXPECT_NEAR(r.Dehnung_Rand_min, -0.918, 0.003 * 0.918);
+  EXPECT_NEAR(r.Dehnung_Punkt_max, 1.882, 0.003 * 1.882);
+  EXPECT_NEAR(r.As_unten, 12.0, 1e-9);
+  EXPECT_EQ(r.As_oben, 0.0);
+  EXPECT_NEAR(satz.Lagenflaechen[0], 12e-4, 1e-15);
+  EXPECT_EQ(satz.Bewehrung[0], 0.0);  // the upper layer first
+  EXPECT_NEAR(satz.Bewehrung[1], 12.0, 1e-9);
+
+  satz.Lagenflaechen[0] = satz.Lagenflaechen[1] = 0.0;
+  Lasten({{300.0, 0.0}});
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].As_unten, 3.5, 1e-6);
+  EXPECT_NEAR(satz.Kombinationsergebnisse[0].As_oben, 3.5, 1e-6);
+  EXPECT_NEAR(satz.Lagenflaechen[0], 3.5e-4, 1e-10);
+  EXPECT_NEAR(satz.Lagenflaechen[1], 3.5e-4, 1e-10);
+  EXPECT_NEAR(satz.Bewehrung[0], 3.5, 1e-6);
+  EXPECT_NEAR(satz.Bewehrung[1], 3.5, 1e-6);
+
+  satz.Lagenflaechen[0] = satz.Lagenflaechen[1] = 0.0;
+  Lasten({{2000.0, 0.0}});
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_TRUE(satz.Kombinationsergebnisse[0].Flags & STB_KOMB_FEHLER);
+}
+
 TEST_F(SectionDesign, WatertightnessWithoutIncrementTakesTheCompressionZones) {
   // The lower layer raised to its minimum area of 12 cm² carries M = 100 below its yield
   // strain; by hand with the block (εc ≤ 2 ‰: αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc)))
@@ -487,6 +525,67 @@ int mu_aufrufe = 0;
 double Grenze(int, int, int, double, double, double, double, double, int, double, double, int) {
   ++mu_aufrufe;
   return mu_vorgabe;
+}
+
+// Stand-in of the hot design: its reinforcement goes into the fire values and the totals.
+int heiss_code = STB_QS_OK;
+int heiss_aufrufe = 0;
+int Heiss(StbBemessungsSatz* satz, int) {
+  ++heiss_aufrufe;
+  if (heiss_code != STB_QS_OK) return heiss_code;
+  satz->As_Brand[0] = satz->As_Gesamt[0] = 12.0;
+  satz->As_Brand[1] = satz->As_Gesamt[1] = 0.0;
+  satz->As_Summe = 12.0;
+  return STB_QS_OK;
+}
+
+// After the hot design of the fire situation no cold combination is designed; the watertightness
+// without increment evaluates the compression zones on the fire design's reinforcement: 12 cm²
+// in the lower layer under M = 100 give x = 82.0 mm (hand value of
+// WatertightnessWithoutIncrementTakesTheCompressionZones). Without the tabulated design and
+// that check nothing follows; a failed hot design returns its code before any of it.
+TEST_F(SectionDesign, AfterTheHotDesignTheCompressionZonesTakeItsReinforcement) {
+  StbNachweisHooks h{};
+  h.Brand_Heissbemessung = Heiss;
+  Set_StbNachweisHooks(&h);
+  satz.Brandbemessung_Ein = 1;
+  Lasten({{0.0, 100.0}});
+  heiss_code = STB_QS_OK;
+  heiss_aufrufe = 0;
+
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  satz.Dichtigkeitsart = 0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(heiss_aufrufe, 1);
+  EXPECT_EQ(satz.Kombinationsergebnisse[0].As_unten, 0.0);  // no cold design
+  EXPECT_EQ(satz.As_Gesamt[0], 12.0);
+  EXPECT_NEAR(satz.Druckzone_Max, 82.0, 0.003 * 82.0);
+  EXPECT_EQ(satz.Druckzone_Min, satz.Druckzone_Max);
+
+  // Nothing after the hot design: the compression zones stay as they were.
+  satz.Dichtigkeitsnachweis_Ein = 0;
+  satz.Druckzone_Min = satz.Druckzone_Max = 7.0;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_EQ(satz.Druckzone_Max, 7.0);
+
+  // The tabulated design after it starts from the fire design's 12 cm², which use 1/λ > 0.7
+  // under M = 100 (9.807 cm² carry it exactly): raised until 1/λ ≤ 0.7 + 0.001.
+  h.Brand_Ausnutzungsgrenze = Grenze;
+  Set_StbNachweisHooks(&h);
+  mu_vorgabe = 1.0;
+  satz.Brandbemessung_Tabelle_Ein = 1;
+  ASSERT_EQ(Bemessen(), STB_QS_OK);
+  EXPECT_GT(satz.As_Gesamt[0], 12.0);
+  EXPECT_LE(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.701);
+  EXPECT_GT(satz.Kombinationsergebnisse[0].Brand_Ausnutzung, 0.6);
+  satz.Brandbemessung_Tabelle_Ein = 0;
+
+  // A failed hot design: its code, no evaluation.
+  satz.Dichtigkeitsnachweis_Ein = 1;
+  heiss_code = STB_QS_FEHLER;
+  EXPECT_EQ(Bemessen(), STB_QS_FEHLER);
+  EXPECT_EQ(satz.Druckzone_Max, 7.0);
+  heiss_code = STB_QS_OK;
 }
 
 TEST_F(SectionDesign, TabulatedFireDesignRaisesUntilTheLevelIsReached) {

@@ -1013,6 +1013,54 @@ TEST_F(CalculatedWall, FailingConcreteDesignShowsItsFailure) {
   Expect_Verdict_Of_Failure(lines);
 }
 
+// A crack or a stress check that fails by itself at the wall's points, as the report shows it.
+// W1 (DIN 1045-1) with bars of Ø100 mm given for the crack check: the permissible diameter of
+// the check under load (DIN 1045-1, 11.2.3, (132)) is bounded to 60 mm, so no reinforcement
+// meets it and the raising goes on until it reaches the concrete area: code −2 at every point
+// whose faces carry tension, "keine Bewehrung erfüllt ihn". The same
+// with permissible stresses given far below any stress of the rare combination
+// (0.01 MN/m²; DIN 1045-1, 11.1): the stress check finds no reinforcement either.
+TEST_F(CalculatedWall, FailedCrackOrStressCheckAtAWallPointSaysWhy) {
+  struct Fall {
+    const char* check;
+    bool crack;
+  } faelle[] = {{"der Rissnachweis (GZG)", true}, {"der Spannungsnachweis (GZG)", false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.check);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    StbBemop* o = w->Parameter.Stb;
+    o->din_rissnachweis = o->din_spannungsnachweis = 1;
+    if (f.crack) {
+      o->din_ds_1 = o->din_ds_2 = o->din_ds_3 = o->din_ds_4 = 100.0;
+    } else {
+      o->din_spannung_vorgabe = 1;
+      o->din_zul_sigma_c = o->din_zul_sigma_s = 0.01;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_NE(r.stb_punkte, nullptr);
+    int gescheitert = 0;
+    for (int p = 0; p < r.n_punkte; ++p) {
+      const StbNachweisErgebnis& x = f.crack ? r.stb_punkte[p].riss : r.stb_punkte[p].spannung;
+      const StbNachweisErgebnis& y = f.crack ? r.stb_punkte[p].spannung : r.stb_punkte[p].riss;
+      EXPECT_EQ(y.code, 0) << p;
+      if (x.code == 0) continue;
+      ++gescheitert;
+      EXPECT_EQ(x.code, KW_NACHWEIS_KEINE_LOESUNG) << p;
+      EXPECT_EQ(x.bewehrung[KW_INNEN], -1.0) << p;
+    }
+    EXPECT_GT(gescheitert, 0);  // (points whose faces carry no tension have nothing to check)
+    const std::string grund = std::string("Grund: ") + f.check +
+                              " ist hier nicht m\x94glich: keine Bewehrung erf\x81llt ihn (die Bewehrung erreicht die "
+                              "Betonfl\x84" "che, oder die Iteration endet ohne Ergebnis)";
+    EXPECT_TRUE(Contains(lines, grund)) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "Biegebemessung (GZT) ist hier nicht m\x94glich")) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "-1.00")) << Dump(lines);
+    Expect_Verdict_Of_Failure(lines);
+  }
+}
+
 // The wall's fire protection by tabulated data end to end: the sample walls with the box of
 // their options page ticked are calculated and reported, and the fire lines read back.
 
@@ -2096,7 +2144,8 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
     SCOPED_TRACE(s.heading);
     (am_kopf ? kopf : fuss)++;
     bool minimum = false, zwang = false, regel = false;
-    for (const std::string& l : s.lines) {
+    for (std::size_t k = 0; k < s.lines.size(); ++k) {
+      const std::string& l = s.lines[k];
       if (l.find("Mindestbewehrung min A\xCE\\" "sbi") != std::string::npos) {
         minimum = true;
         EXPECT_EQ(Numbers(l), (std::vector<double>{2.50, am_fuss ? 2.60 : 2.50})) << l;
@@ -2110,11 +2159,28 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
         const double As = am_fuss ? 8.51 : 17.01;
         EXPECT_EQ(Numbers(l), (std::vector<double>{As, As})) << l;
       }
-      if (l.find("zul\x84ssige Stahlspannung") != std::string::npos) {
+      // The stress stands on its own line; below it the table it comes from and the point the
+      // table was continued from, so that the stress follows from the printed numbers:
+      // σs = σR · √(φR/φs*) = 120 · √(40/51.67) = 105.58, not 125.91 from Table 7.2N's own last
+      // cell (160 N/mm², 32 mm).
+      if (l.find("zul\x84ssige Stahlspannung") != std::string::npos && k + 2 < s.lines.size()) {
         regel = true;
-        EXPECT_EQ(Numbers(l).front(), 105.58) << l;
-        EXPECT_NE(l.find("Tabelle 7.2N, \x81" "ber ihren gr\x94\xe1ten Durchmesser hinaus fortgesetzt"), std::string::npos)
-            << l;
+        const std::vector<double> sigma_s = Numbers(l);
+        ASSERT_EQ(sigma_s.size(), 2u) << l;
+        EXPECT_EQ(sigma_s[0], 105.58) << l;
+        const std::string& tabelle = s.lines[k + 1];
+        EXPECT_NE(tabelle.find("(Grenzdurchmesser nach Tab. 7.2N, erweitert bis \xCC\xCE\\s\xCEr = 30 MN/m"),
+                  std::string::npos)
+            << tabelle;
+        EXPECT_NE(tabelle.find("und w\xCE\\k\xCEr = 0.1 mm,"), std::string::npos) << tabelle;
+        const std::string& punkt = s.lines[k + 2];
+        ASSERT_NE(punkt.find("fortgesetzt ab"), std::string::npos) << punkt;
+        const std::vector<double> start = Numbers(punkt);  // φR, σR, then the exponent of 1/σs²
+        ASSERT_GE(start.size(), 2u) << punkt;
+        EXPECT_NEAR(start[1] * std::sqrt(start[0] / (16.0 * 2.9 / (0.65 * 2.2104) * 8.0 * 5.0 / 25.0)), sigma_s[0],
+                    0.005)
+            << punkt;
+        EXPECT_GT(160.0 * std::sqrt(32.0 / 51.67) - sigma_s[0], 20.0);
       }
     }
     EXPECT_TRUE(minimum && zwang && regel) << Dump(s.lines);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "text/cp850.h"
 #include "markup/graphics_writer.h"
@@ -39,6 +40,13 @@ std::string Loads_Text(const Kellerwand* w) {
   });
 }
 
+// The lines of a block, one a line (for a failure's message).
+std::string Block_Text(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
 int Index_Of(const std::vector<std::string>& lines, const std::string& text) {
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
@@ -52,13 +60,67 @@ TEST_F(WallBlocks, WallWithoutSoilHasNoSoilLines) {
   EXPECT_EQ(lines[0], "\xCEHWandabmessungen");
   EXPECT_EQ(lines[1], "Wanddicke d = 30.00 cm");
   EXPECT_EQ(lines[2], "Wandhöhe h = 2.750 m"_cp);
-  for (const char* absent : {"Anschütthöhe", "Bodenkennwerte", "Bodenlasten"})
+  for (const char* absent : {"Anschütthöhe", "Bodenkennwerte", "╬HBodenlasten"})
     EXPECT_FALSE(Contains(lines, cp850::From_Utf8(absent))) << absent;
   EXPECT_TRUE(Contains(lines, "\xCEHStatisches System\xCEr"));
   EXPECT_TRUE(Contains(lines, "vorgegebene Knicklänge l╬\\0╬r = 2.750 m"_cp));
   const std::string loads = Loads_Text(w);
   EXPECT_EQ(loads.find("Erddruckermittlung"), std::string::npos);
   Parse(loads);
+}
+
+// Without soil ("Oberste Schicht" off) the wall takes no earth pressure, and ground water and
+// surcharges, which act through the soil, are not applied: the block says so where the
+// backfill height would stand, naming what was entered and is left out.
+TEST_F(WallBlocks, WallWithoutSoilSaysWhatIsNotApplied) {
+  struct Fall {
+    int water, surcharges;
+    const char* note;  // the line after "keine Anschüttung", none when nothing else is entered
+  } faelle[] = {{0, 0, nullptr},
+                {1, 0, "ohne Grundwasser"},
+                {0, 2, "ohne Bodenlasten"},
+                {1, 1, "ohne Grundwasser und Bodenlasten"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.water * 10 + fall.surcharges);
+    Kellerwand* w = Small_Wall();
+    w->Schichtanzahl = 0;
+    w->Grundwasser = fall.water;
+    w->Wasserspiegel = 1.6;
+    w->Lasten.AuflastAnzahl = fall.surcharges;
+    const std::vector<std::string> lines = Dimension_Lines(w);
+    const int at = Index_Of(lines, "keine Anschüttung (kein Boden angegeben)"_cp);
+    ASSERT_EQ(at, 3) << Block_Text(lines);  // after the thickness and the height
+    if (fall.note != nullptr) {
+      ASSERT_LT(at + 1, int(lines.size()));
+      const std::string& l = lines[at + 1];
+      const std::size_t n = std::strlen(fall.note);
+      EXPECT_TRUE(l.size() >= n && l.compare(l.size() - n, n, fall.note) == 0) << l;
+    } else {
+      EXPECT_EQ(lines[at + 1], "") << Block_Text(lines);  // the gap before the static system
+    }
+    EXPECT_FALSE(Contains(lines, "Grundwasser bei"));
+  }
+  // With soil the backfill height stands there instead.
+  Kellerwand* w = Small_Wall();
+  w->Schichtanzahl = 1;
+  const std::vector<std::string> lines = Dimension_Lines(w);
+  EXPECT_FALSE(Contains(lines, "keine Anschüttung"_cp));
+  EXPECT_TRUE(Contains(lines, "Anschütthöhe"_cp));
+}
+
+// A wall without own weight (the main sheet's box "Wichte Kellerwand" off: γ = 0) says so where
+// the own-weight line stands; a wall with one prints its unit weight there.
+TEST_F(WallBlocks, OwnWeightLineOrItsAbsence) {
+  Kellerwand* w = Small_Wall();
+  w->EigengewichtArt = 1;
+  w->Wichte = 0.0;
+  std::vector<std::string> lines = Table_Lines(Parse(Loads_Text(w)));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "╬HEigengewicht:╬r  wird nicht angesetzt (Wichte  γ = 0)"_cp) << Block_Text(lines);
+  w->Wichte = 25.0;
+  lines = Table_Lines(Parse(Loads_Text(w)));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "╬HEigengewicht:╬r  Wichte  γ = 25.00 kN/m╬/3╬r  ständige Einwirkung"_cp);
 }
 
 TEST_F(WallBlocks, TwoLayersSurchargesAndWater) {

@@ -255,6 +255,83 @@ TEST(PolygonCapacity, TargetUtilisationBelowOne) {
   EXPECT_EQ(Get_Suchkontext().ziel, 1.0);
 }
 
+// Direction residuals f = (D1·R̂, D2·R̂) with D the orthonormal basis of the complement of the
+// target F: R̂ is the resultant moved to the reference point (My' = My − z0 N), weighted and
+// normalised over its first three components; both residuals vanish when R points along F, and
+// |f|² = 1 − (R̂·F̂)² in general. A zero R counts as (+1, 0, 0) on the tension side of the
+// boundary (s ≥ 16), else as (−1, 0, 0).
+TEST(PolygonCapacity, DirectionResidualsOfResultants) {
+  struct Fall {
+    const char* name;
+    double F[3], w[3], z0, R[4], s;
+    double betrag2;  // |f|² expected
+  } faelle[] = {
+      {"along F", {0, 1, 0}, {1, 1, 1}, 0, {0, 5, 0, 100}, 0, 0.0},
+      {"across F", {0, 1, 0}, {1, 1, 1}, 0, {3, 0, 4, 0}, 0, 1.0},
+      {"diagonal", {0, 1, 0}, {1, 1, 1}, 0, {1, 1, 1, 0}, 0, 2.0 / 3.0},
+      // N = 10 about the origin is (10, −1, 0) about z0 = 0.1
+      {"moved", {10, -1, 0}, {1, 1, 1}, 0.1, {10, 0, 0, 0}, 0, 0.0},
+      {"not moved", {10, -1, 0}, {1, 1, 1}, 0, {10, 0, 0, 0}, 0, 1.0 / 101.0},
+      // weights (1, 10, 1): R = (1, 0.1, 0) weighs (1, 1, 0)
+      {"weighted", {1, 1, 0}, {1, 10, 1}, 0, {1, 0.1, 0, 0}, 0, 0.0},
+      {"zero, tension side", {1, 1, 0}, {1, 1, 1}, 0, {0, 0, 0, 0}, 16, 0.5},
+      {"zero, compression side", {1, 1, 0}, {1, 1, 1}, 0, {0, 0, 0, 0}, 15.5, 0.5},
+  };
+  for (const Fall& c : faelle) {
+    Reset_Suchkontext();
+    Suchkontext& k = Get_Suchkontext();
+    k.z0 = c.z0;
+    for (int i = 0; i < 3; ++i) k.w[i] = c.w[i], k.F[i] = c.F[i];
+    Init_Richtungsbasis(k.F, 3, k.D);
+    k.basis = true;
+    double f[2] = {7, 7};
+    EXPECT_EQ(Calc_Richtungsresiduen(c.R, c.s, f), 1);
+    EXPECT_NEAR(f[0] * f[0] + f[1] * f[1], c.betrag2, 1e-12) << c.name;
+  }
+  // A zero resultant: the two sides give opposite residuals, (+1, 0, 0) and (−1, 0, 0).
+  const double null[4] = {0, 0, 0, 0};
+  double zug[2], druck[2], eins[2];
+  const double plus[4] = {1, 0, 0, 0};
+  Calc_Richtungsresiduen(null, 16, zug);
+  Calc_Richtungsresiduen(null, 15.5, druck);
+  Calc_Richtungsresiduen(plus, 0, eins);
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_NEAR(zug[m], eins[m], 1e-15);
+    EXPECT_NEAR(druck[m], -eins[m], 1e-15);
+  }
+  Reset_Suchkontext();
+}
+
+// The start plane between two brackets: eps0 and the fourth value linear in t, the curvature
+// vectors (κ cos α, κ sin α) too, so that κ and α follow from the blended vector:
+//   a = {α 0, eps0 −1, κ 2, 0}, b = {α 90°, eps0 −3, κ 2, 4}:
+//   t = 0.5: eps0 −2, vector (1, 1): κ = √2, α = 45°, fourth 2 (blending κ itself gave 2);
+//   t = 0.25: eps0 −1.5, vector (1.5, 0.5): κ = √2.5 = 1.5811, α = atan(1/3) = 18.435°, 1;
+//   t = 0 and 1: a and b themselves.
+// Opposite curvatures of equal size cancel: κ = 0.
+TEST(PolygonCapacity, BlendOfTwoBracketPlanes) {
+  const Dehnungsebene a{0, -1, 2, 0}, b{Pi / 2, -3, 2, 4};
+  struct Fall {
+    double t, alpha, eps0, kappa, wert4;
+  } faelle[] = {
+      {0.5, Pi / 4, -2, std::sqrt(2.0), 2},
+      {0.25, std::atan(1.0 / 3.0), -1.5, std::sqrt(2.5), 1},
+      {0, 0, -1, 2, 0},
+      {1, Pi / 2, -3, 2, 4},
+  };
+  for (const Fall& f : faelle) {
+    const Dehnungsebene e = Blend(a, b, f.t);
+    EXPECT_NEAR(e.alpha, f.alpha, 1e-12) << f.t;
+    EXPECT_NEAR(e.eps0, f.eps0, 1e-12) << f.t;
+    EXPECT_NEAR(e.kappa, f.kappa, 1e-12) << f.t;
+    EXPECT_NEAR(e.wert4, f.wert4, 1e-12) << f.t;
+  }
+  const Dehnungsebene c{Pi, 1, 2, 0};
+  const Dehnungsebene e = Blend(a, c, 0.5);
+  EXPECT_NEAR(e.kappa, 0.0, 1e-12);
+  EXPECT_NEAR(e.eps0, 0.0, 1e-12);
+}
+
 TEST(PolygonCapacity, NullArgumentsAndBasis) {
   TraglastErgebnis t{};
   const double F[4] = {1, 0, 0, 0};

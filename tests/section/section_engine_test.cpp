@@ -31,6 +31,13 @@ struct Engine : ::testing::Test {
     ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, s.q, 1, 1), 1);
   }
   void TearDown() override { Reset_Rechenquerschnitt(); }
+  // The same reinforced concrete over 0.3 × 0.5 m with its centroid at (0.1, 0.2).
+  static void Versetzter_Querschnitt(Section& t) {
+    Spannungsdehnungslinie* c = polytest::Add_Builtin_Law(t.q, "C30/37");
+    Spannungsdehnungslinie* st = polytest::Add_Builtin_Law(t.q, "BSt 500 S");
+    polytest::Add_Rectangle(t.q, c, -0.05, -0.05, 0.25, 0.45);
+    polytest::Add_Bars(t.q, st, {{0.0, 0.0}, {0.2, 0.0}, {0.2, 0.4}, {0.0, 0.4}}, 0.0005);
+  }
   static constexpr double Nu = 4500 + 500000 * 2.0 / 2.381 * 0.002;
   static constexpr double sigma_s = 500000 * 2.0 / 2.381;  // steel at −2 ‰ (kN/m²)
 };
@@ -48,6 +55,47 @@ TEST_F(Engine, StateOfGivenEdgeStrains) {
   EXPECT_NEAR(r.Spannung[0], -30000, 1e-6);
   EXPECT_NEAR(r.Spannung[4], -sigma_s, 1e-6 * sigma_s);
   EXPECT_EQ(r.Dehnung[8], 0.0);
+}
+
+// The state of given forces (task 2). Centric N = −2000 kN: a uniform strain ε (in ‰, both
+// signs positive here) with 4500 (ε − ε²/4) (parabola to −2 ‰) + 0.002 · 209 996 ε = 2000:
+// 1125 ε² − 4919.99 ε + 2000 = 0, ε = 0.45354 ‰; the bars at −0.45354 · 209 996 = −95 241 kN/m².
+// A state a little beyond the limit is reported as the ultimate state: N = −5350 kN finds its
+// equilibrium at ε = 2 + (5350 − 5339.98)/419.99 = 2.0239 ‰ (the concrete on its plateau, the
+// steel still elastic), utilisation 1.012 < 1.2; the load factor 5339.98/5350 = 0.99813 > 0.995:
+// the ultimate plane (−2 ‰, N = −5339.98) is reported. N = −5400 kN: λ = 0.98889 ≤ 0.995, the
+// task fails and leaves a cleared record.
+TEST_F(Engine, StateOfGivenForces) {
+  struct Fall {
+    double N, eps, N_aus;
+  } faelle[] = {{-2000, -0.4535395, -2000}, {-5350, -2.0, -Nu}, {-5400, 0.0, 0.0}};
+  for (const Fall& f : faelle) {
+    const double in[6] = {f.N, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc_Querschnittszustand(2, in, &r), 1);
+    // (the searches stop at a tolerance of 1e-6 on the weighted residuals)
+    EXPECT_NEAR(r.Dehnung_Ursprung, f.eps, 1e-4) << f.N;
+    EXPECT_NEAR(r.Betondehnung_min, f.eps, 1e-4) << f.N;
+    EXPECT_NEAR(r.Betondehnung_max, f.eps, 1e-4) << f.N;
+    EXPECT_NEAR(r.N, f.N_aus, 1e-5 * Nu) << f.N;
+    EXPECT_NEAR(r.My, 0.0, 1e-3) << f.N;
+  }
+  const double in[6] = {-2000, 0, 0, 0, 0, 0};
+  ASSERT_EQ(Calc_Querschnittszustand(2, in, &r), 1);
+  EXPECT_NEAR(r.Spannung[4], -0.4535395 * 500000 / 2.381, 0.05);
+
+  // Given about the centroid of a section placed off the origin (centroid (0.1, 0.2), mode 1):
+  // the forces are moved to the origin for the search and back for the result: the same
+  // uniform state, N = −2000 and no moment about the centroid.
+  Section t;
+  Versetzter_Querschnitt(t);
+  ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, t.q, 1, 1), 1);
+  ASSERT_EQ(Calc_Querschnittszustand(2, in, &r), 1);
+  EXPECT_NEAR(r.Betondehnung_min, -0.4535395, 1e-4);
+  EXPECT_NEAR(r.Betondehnung_max, -0.4535395, 1e-4);
+  EXPECT_NEAR(r.N, -2000, 1e-2);
+  EXPECT_NEAR(r.My, 0.0, 1e-3);
+  EXPECT_NEAR(r.Mz, 0.0, 1e-3);
+  Reset_Rechenquerschnitt();
 }
 
 TEST_F(Engine, LoadFactorOfForcesCarriedTwiceOver) {
@@ -143,10 +191,7 @@ TEST_F(Engine, CurrentSectionAndMomentReference) {
   // Mode 3: moments about the origin, moved to the concrete centroid (0.1, 0.2):
   // N = 100, My = Mz = 0 → My = −100 · 0.2 = −20, Mz = 100 · 0.1 = 10.
   Section t;
-  Spannungsdehnungslinie* c = polytest::Add_Builtin_Law(t.q, "C30/37");
-  Spannungsdehnungslinie* st = polytest::Add_Builtin_Law(t.q, "BSt 500 S");
-  polytest::Add_Rectangle(t.q, c, -0.05, -0.05, 0.25, 0.45);
-  polytest::Add_Bars(t.q, st, {{0.0, 0.0}, {0.2, 0.0}, {0.2, 0.4}, {0.0, 0.4}}, 0.0005);
+  Versetzter_Querschnitt(t);
   ASSERT_EQ(Set_Rechenquerschnitt(" ", " ", 0, t.q, 3, 1), 1);
   const double zug[6] = {100, 0, 0, 0, 0, 0};
   ASSERT_EQ(Calc_Querschnittszustand(3, zug, &r), 1);

@@ -450,6 +450,70 @@ TEST(ReportRenderer, HeadingStaysWithWhatFollowsIt) {
   EXPECT_GE(Word_Box(pdf, 1, "Legende").y, 0);
 }
 
+// A line of running text longer than the text area goes on in further lines, each indented two
+// cells beyond the line's own indent, and its block keeps the body size (a long line does not
+// shrink its block). The text area is 21.0 − 2.0 − 1.5 = 17.5 cm = 496.1 pt wide: 96 cells of
+// 5.167 pt. The long line is 3 blanks (the block's own and two) and Wort01 … Wort30 (7 cells a
+// word with its blank): 3 + 13 · 7 − 1 = 93 cells hold Wort01 … Wort13 (14 words: 100 > 96);
+// the further lines indented by 5: Wort14 … Wort26 (5 + 90 = 95 cells), then Wort27 … Wort30.
+// A table with a head keeps its columns in line: wider than the text area, it is set smaller
+// on one line (24 words of 4 characters and their blanks: 119 cells in 496.1 pt).
+TEST(ReportRenderer, LongLineOfRunningTextBreaksInsteadOfShrinkingItsBlock) {
+  ScratchDir dir("wrap");
+  std::string lang = "  ";
+  for (int k = 1; k <= 30; ++k) lang += (k < 10 ? " Wort0" : " Wort") + std::to_string(k);
+  std::string report = Free_Text({"Kurz", lang});
+  std::string zeile;
+  for (int k = 1; k <= 24; ++k) zeile += (k < 10 ? " Z00" : " Z0") + std::to_string(k);
+  report += "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Kopf\n" + zeile + "\n#END_OF_TEXT\n";
+  // A line too long to be set at 0.9 of the body size (Satz01 … Satz16 and "xx": 16 · 7 − 1 + 3
+  // = 114 cells; 496.1 pt / 114 = 0.76 of a cell): it breaks after Satz13 (13 · 7 − 1 = 90
+  // cells), the rest indented by 2; and one just too long (14 words and "x": 14 · 7 − 1 + 2 = 99
+  // cells; 96.9/99 = 0.98 of the body size), set a little smaller on one line.
+  std::string knapp, etwas;
+  for (int k = 1; k <= 16; ++k) knapp += (k < 10 ? " Satz0" : " Satz") + std::to_string(k);
+  for (int k = 1; k <= 14; ++k) etwas += (k < 10 ? " Teil0" : " Teil") + std::to_string(k);
+  report += Free_Text({knapp.substr(1) + " xx"});
+  report += Free_Text({etwas.substr(1) + " x"});
+  std::string pdf = dir / "w.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report, dir / "w.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  const double line = 0.38 * Pt_Per_Cm;
+  const Box kurz = Word_Box(pdf, 1, "Kurz"), w01 = Word_Box(pdf, 1, "Wort01"), w02 = Word_Box(pdf, 1, "Wort02");
+  ASSERT_GE(kurz.x, 0);
+  ASSERT_GE(w01.x, 0);
+  EXPECT_NEAR(kurz.x, Left_Pt, 0.5);
+  EXPECT_NEAR(w01.x, Left_Pt + 3 * Cell_Pt, 0.5);
+  EXPECT_NEAR(w02.x - w01.x, 7 * Cell_Pt, 0.1) << "the block set smaller";
+  EXPECT_NEAR(w01.y - kurz.y, line, 0.5);
+  const std::vector<std::pair<int, int>> lines = {{1, 13}, {14, 26}, {27, 30}};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (int n : {lines[k].first, lines[k].second}) {
+      SCOPED_TRACE(n);
+      const Box b = Word_Box(pdf, 1, (n < 10 ? "Wort0" : "Wort") + std::to_string(n));
+      EXPECT_NEAR(b.y - w01.y, double(k) * line, 0.5);
+      const int cells = (k == 0 ? 3 : 5) + 7 * (n - lines[k].first);
+      EXPECT_NEAR(b.x, Left_Pt + cells * Cell_Pt, 0.5);
+    }
+  }
+  const Box z01 = Word_Box(pdf, 1, "Z001"), z02 = Word_Box(pdf, 1, "Z002"), z24 = Word_Box(pdf, 1, "Z024");
+  ASSERT_GE(z01.x, 0);
+  EXPECT_NEAR(z24.y, z01.y, 0.5);
+  EXPECT_NEAR(z02.x - z01.x, 5 * (496.06 / 119), 0.1) << "the table not set smaller to its 119 cells";
+  const Box s01 = Word_Box(pdf, 1, "Satz01"), s02 = Word_Box(pdf, 1, "Satz02"), xx = Word_Box(pdf, 1, "xx");
+  ASSERT_GE(xx.x, 0);
+  EXPECT_NEAR(s02.x - s01.x, 7 * Cell_Pt, 0.1);
+  EXPECT_NEAR(xx.y - s01.y, line, 0.5);
+  EXPECT_NEAR(Word_Box(pdf, 1, "Satz13").y, s01.y, 0.5);
+  EXPECT_NEAR(Word_Box(pdf, 1, "Satz14").x, Left_Pt + 2 * Cell_Pt, 0.5);
+  EXPECT_NEAR(xx.x, Left_Pt + 23 * Cell_Pt, 0.5);
+  const Box t01 = Word_Box(pdf, 1, "Teil01"), t02 = Word_Box(pdf, 1, "Teil02"), x = Word_Box(pdf, 1, "x");
+  ASSERT_GE(x.x, 0);
+  EXPECT_NEAR(x.y, t01.y, 0.5);
+  EXPECT_NEAR(t02.x - t01.x, 7 * (496.06 / 99), 0.1);
+}
+
 // A drawing of w x h cm whose one text is `word`.
 std::string Drawing(const std::string& word, double h) {
   return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 " + std::to_string(h) + "\n 2 1 1 \xAE" + word + "\xAF\n-1\n";
