@@ -7,10 +7,15 @@
 // report must: no failure code or undetermined value printed as a result, no "nan" or "inf",
 // every "nicht bemessbar", "nicht ermittelbar" and "nicht gewährleistet" with the reason of the
 // check that failed, the closing summary the governing value of the printed points, the material
-// values of the material table the values the checks print, and a list of standards that names
-// only the standards used. The wall record has no line load of its own: a line load of
-// 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere stand in
-// `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt).
+// values of the material table the values the checks print (a grade's f_ctm and E_cm and the
+// masonry's shear strength by the standards' formulas), and a list of standards that names only
+// the standards used. Beside the pairs stand walls that the pairs need not reach (W3 as a
+// cantilever, masonry of every unit kind and mortar group, concrete grades beside C20/25, a wall
+// that cannot be designed, ...): each invariant counts the walls that gave it something to
+// check, and every one must have run on some wall. The wall record has no line load of its own:
+// a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
+// stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
+// extraN.txt) with its mark-up (.zev).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bemop/grade_lists.h"
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_kriechen.h"
@@ -222,6 +229,95 @@ struct Bekannt {
 const std::vector<Bekannt> Known_Open_Faults = {};
 
 // ---------------------------------------------------------------------------------------------
+// Walls beside the pairs: configurations that the pairs need not reach, each for an invariant
+// below that would otherwise run on no wall (the tally of `EveryReportHoldsItsInvariants` shows
+// that each runs). A wall starts from a case of the matrix, or from the sample as it is.
+
+// The list position of a concrete grade (index as DIN 1045-1 Table 9 / EN 1992-1-1 Table 3.1 in
+// the program's grade list; `leicht` the lightweight grade of that position), -1 when none.
+int Beton_Position(int guete, bool leicht) {
+  for (int pos = 0; pos < 80; ++pos) {
+    int lc = 0;
+    if (Get_Beton_Guete_Index(pos, 2, &lc) == guete && (lc != 0) == leicht) return pos;
+  }
+  return -1;
+}
+
+// The wall's concrete: a catalogue grade, lightweight of the oven-dry density ρ when ρ < 2200.
+std::function<void(Kellerwand*)> Beton(int guete, double rohdichte = 2200.0) {
+  return [=](Kellerwand* w) {
+    StbBemop* o = w->Parameter.Stb;
+    if (o == nullptr) return;
+    const int pos = Beton_Position(guete, rohdichte < 2200.0);
+    o->din_beton_pos = o->ec_beton_pos = pos;
+    o->din_rohdichte = o->ec_rohdichte = rohdichte;
+  };
+}
+
+// Masonry by unit kind (0 Mauerziegel, 1 Kalksandstein, 2 Leichtbetonstein, 3 Betonstein,
+// 4 Porenbetonstein), mortar group (0 I, 1 II, 2 IIa, 3 III, 4 IIIa, 5 DM, 6 LM21, 7 LM36) and
+// strength class (index: 2, 4, 6, 8, 10, 12, 16, 20, ...), solid units.
+std::function<void(Kellerwand*)> Mauerwerk_Aus(int steinsorte, int moertelgruppe, int sfk) {
+  return [=](Kellerwand* w) {
+    MwBemop* m = w->Parameter.Mw;
+    if (m == nullptr) return;
+    m->freie_parameter = 0;
+    m->steinsorte = steinsorte;
+    m->moertelgruppe = moertelgruppe;
+    m->sfk = sfk;
+    m->steinart = 2;
+  };
+}
+
+struct Zusatzwand {
+  const char* name;
+  Fall c;                                    // the matrix's case it starts from
+  std::function<void(Kellerwand*)> aendern;  // then changed so
+  bool nur_probe = false;                    // the sample as it is, changed only by `aendern`
+};
+
+std::vector<Zusatzwand> Zusatzwaende() {
+  std::vector<Zusatzwand> z;
+  // W3 as a cantilever, foot fixed and head free: the head has no normal force to hold the
+  // moment (compression without a ratio, φ ≤ 0), the foot buckles beyond any ratio (U ≥ 10).
+  const auto kragwand = [](Kellerwand* w) {
+    w->Zweiseitig = 0;
+    w->Knicklaenge = 2.0 * w->Wandhoehe;
+  };
+  for (int norm : {N_DIN1053, N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
+    z.push_back({"W3 as a cantilever", {norm, 0, 0, 0, 0, 0, -1, -1, -1, 1}, kragwand, true});
+  // EN 1996 under both sets: each unit kind once and each mortar group once (mortar group I
+  // among them), not their product; strength class 12, a thick wall held at head and foot.
+  const int paare[8][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 5}, {1, 6}, {2, 7}};
+  for (int norm : {N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
+    for (const auto& p : paare)
+      z.push_back({"unit kind and mortar group", {norm, 1, 1, 0, 0, 0, -1, -1, -1, 1}, Mauerwerk_Aus(p[0], p[1], 5)});
+  // The recommended values' cap f_vk ≤ 0.065 f_b governs: calcium silicate units of class 4 in
+  // thin-bed mortar (f_vk0 = 0.40, 0.065 · 4 = 0.26).
+  z.push_back({"shear strength at its cap", {N_EC6_EMPFEHLUNG, 1, 1, 0, 0, 0, -1, -1, -1, 1}, Mauerwerk_Aus(1, 5, 1)});
+  // A surcharge entered with the intensity 0.
+  const auto null_auflast = [](Kellerwand* w) { w->Lasten.AuflastWert[0] = 0.0; };
+  z.push_back({"zero surcharge", {N_DIN1045_2008, 2, 1, 2, 0, 0, 0, 0, 0, 1}, null_auflast});
+  z.push_back({"zero surcharge", {N_EC6_DEUTSCHLAND, 2, 1, 2, 0, 0, -1, -1, -1, 1}, null_auflast});
+  // Concrete grades beside the samples' C20/25, normal and lightweight.
+  z.push_back({"C30/37", {N_DIN1045_2008, 1, 1, 1, 0, 0, 0, 0, 0, 1}, Beton(9)});
+  z.push_back({"C50/60", {N_DIN1045_2001, 2, 1, 2, 0, 0, 0, 0, 0, 1}, Beton(13)});
+  z.push_back({"LC25/28, 1800 kg/m3", {N_DIN1045_2008, 2, 1, 1, 0, 0, 0, 0, 0, 1}, Beton(8, 1800.0)});
+  z.push_back({"C35/45", {N_EC2_EMPFEHLUNG, 1, 1, 1, 0, 0, 0, 0, 0, 1}, Beton(10)});
+  z.push_back({"LC30/33, 1600 kg/m3", {N_EC2_DEUTSCHLAND, 2, 1, 1, 0, 0, 0, 0, 0, 1}, Beton(9, 1600.0)});
+  // A thin cantilever under a heavy surcharge and water: not designable at the foot.
+  const auto schwer = [](Kellerwand* w) { w->Lasten.AuflastWert[0] = 100.0; };
+  z.push_back({"not designable", {N_DIN1045_2008, 0, 2, 1, 2, 0, 0, 0, 0, 0}, schwer});
+  z.push_back({"not designable", {N_EC2_EMPFEHLUNG, 0, 2, 1, 2, 0, 0, 0, 0, 0}, schwer});
+  // A thin wall whose shear is near its limit.
+  // A thin wall whose shear is near its limit: 14 cm, held at head and foot, water at ground
+  // level and 25 kN/m² unbounded: V_Ed / V_Rd,max at the foot about 0.95.
+  const auto q25 = [](Kellerwand* w) { w->Lasten.AuflastWert[0] = 25.0; };
+  z.push_back({"thin wall, shear near its limit", {N_DIN1045_2008, 1, 0, 1, 2, 0, 0, 0, 0, 0}, q25});
+  return z;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 class WallMatrix : public CalculatedReportTest {
  protected:
@@ -230,19 +326,15 @@ class WallMatrix : public CalculatedReportTest {
     return Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
   }
 
-  // The wall of a case: the sample of its material and standard family (W1 concrete to DIN
-  // 1045-1, W2 concrete to EN 1992-1-1, W3 masonry), changed as the case says, then written and
-  // read again as a saved position (the reader sets the masonry standard and activates the set).
-  Kellerwand* Wall_Of(const Fall& c) {
-    const int norm = c[F_NORM];
+  // The sample of a standard's family (W1 concrete to DIN 1045-1, W2 concrete to EN 1992-1-1, W3
+  // masonry) under the standard and annex set of `norm`, as it is otherwise.
+  Kellerwand* Sample_Wall(int norm) {
     Reset_StbBemop_Material_Refresh();
     Set_MwBemop_Norm(MW_NORM_EC6);
     Init_Nad_Modul();
     const char* probe = Mauerwerk(norm) ? "W3" : (norm <= N_DIN1045_2008 ? "W1" : "W2");
     Kellerwand* w = Read_Text(Sample_Text(probe));
     if (w == nullptr) return nullptr;
-
-    // Standard and annex set.
     switch (norm) {
       case N_DIN1045_2001: w->Parameter.Norm = KW_NORM_DIN_2001; break;
       case N_DIN1045_2008:
@@ -251,7 +343,27 @@ class WallMatrix : public CalculatedReportTest {
     }
     const bool empfehlung = norm == N_EC2_EMPFEHLUNG || norm == N_EC6_EMPFEHLUNG;
     Activate_Nad_By_Name(empfehlung ? NAD_NAME_EC : NAD_NAME_DEUTSCHLAND);
+    return w;
+  }
 
+  // The wall of a case: the sample of its material and standard family, changed as the case
+  // says, then by `aendern` (a wall beside the pairs), then written and read again as a saved
+  // position (the reader sets the masonry standard and activates the set). `nur_probe`: the
+  // sample as it is but for `aendern`.
+  Kellerwand* Wall_Of(const Fall& c, const std::function<void(Kellerwand*)>& aendern = {}, bool nur_probe = false) {
+    const int norm = c[F_NORM];
+    Kellerwand* w = Sample_Wall(norm);
+    if (w == nullptr) return nullptr;
+    if (!nur_probe) Apply_Case(w, c);
+    if (aendern) aendern(w);
+    All_Print_Options(w);
+    w->Druck.Druck_Z = 1.0;
+    // As saved and opened again.
+    return Read_Text(Write_Text(w));
+  }
+
+  void Apply_Case(Kellerwand* w, const Fall& c) {
+    const int norm = c[F_NORM];
     const double h = w->Wandhoehe;
     w->Wanddicke = c[F_DICKE] == 0 ? 14.0 : 40.0;
 
@@ -312,14 +424,9 @@ class WallMatrix : public CalculatedReportTest {
     }
 
     // Masonry: the thin wall of units given by the masonry's strength f_k = 5.0 MN/m² (the
-    // sample's), the thick one of calcium silicate units by strength class and mortar group
-    // (SFK 12, MG IIa), the strengths from the standard's tables.
+    // sample's), the thick one by the sample's strength class and mortar group (SFK 20, DM),
+    // the strengths from the standard's tables.
     if (Mauerwerk(norm) && w->Parameter.Mw != nullptr && c[F_DICKE] == 1) w->Parameter.Mw->freie_parameter = 0;
-
-    All_Print_Options(w);
-    w->Druck.Druck_Z = 1.0;
-    // As saved and opened again.
-    return Read_Text(Write_Text(w));
   }
 
   // Calculates and reports the wall; the printed text of the report.
@@ -343,6 +450,80 @@ bool Number_After(const std::string& l, const std::string& key, double* v) {
   return end != start;
 }
 
+// The invariants below, each counted whenever a report gives it something to check: over all
+// walls every one must have run (an invariant that no wall exercises cannot fail).
+enum Invariante : int {
+  I_NAN_INF,              // no "nan" or "inf"
+  I_NEGATIVE_SIZE,        // no length, area or stiffness printed negative in running text
+  I_UTILISATION_TEXT,     // no utilisation printed negative ("U = -1.000")
+  I_UTILISATION_10,       // a utilisation of 10 or more printed as "U > 10", never as a number
+  I_ECCENTRICITY_10,      // the planned eccentricity's utilisation of 10 or more as "Uk = ek / (d/3) > 10"
+  I_NO_RATIO,             // a check without a ratio says why instead of a number
+  I_UTILISATION_TABLE,    // no negative utilisation in a table by depth
+  I_RESTRAINT_SPRING,     // a partial restraint has a positive spring
+  I_SPRING,               // a given spring is positive
+  I_WALL_MINIMUM,         // the wall minimum is not nil and names its rule
+  I_TABLE_SIZE,           // no negative length or area in a table
+  I_ERROR_REASON,         // ">>> Fehler" with its "Grund:"
+  I_BENDING_REASON,       // the bending design named as the reason only where it printed no area
+  I_NOT_DESIGNABLE,       // "nicht bemessbar" with a point that says why
+  I_VERDICT,              // the closing verdict agrees with the checks at the points
+  I_CONCRETE_REASON,      // a failed concrete closing says why
+  I_MASONRY_REASON,       // a failed masonry closing names a failed check at its depth ("Grund:")
+  I_SECOND_ORDER,         // a slender wall without second-order design says so in the closing
+  // Beyond the admissible slenderness of a plain wall (l_col/h_w) the closing fails for it. No wall
+  // of this program reaches it: the option check clears the plain-concrete switch of every
+  // saved wall, so its count is not required.
+  I_ADMISSIBLE_SLENDERNESS,
+  I_CLOSING_TABLE,        // closing reinforcement = the largest of the summary table by depth
+  I_CLOSING_POINTS,       // closing reinforcement = the largest of the check points
+  I_CLOSING_FIRE,         // the fire utilisation of the closing governs the points'
+  I_CLOSING_MASONRY,      // the masonry closing utilisation = the largest of the points
+  I_HEAD_ALPHA,           // the head's αc = the material table's α
+  I_DESIGN_STRENGTHS,     // fcd, fyd, ftd and fcm from the material table
+  I_SHEAR_BLOCK,          // V_Rd,max (cot θ + tan θ) = b z α_c f_cd with the block's printed θ and z
+  I_FCTM,                 // fctm = 0.30 fck^(2/3) (× η1 lightweight)
+  I_ECM_DIN,              // Ecm = αi 9500 fcm^(1/3) (× ηE lightweight)
+  I_ECM_EC,               // Ecm = 22000 (fcm/10)^0.3 (× ηE lightweight)
+  I_ECM_LIGHTWEIGHT,      // a lightweight grade's Ecm with ηE
+  I_MASONRY_FD,           // fd = η fk / γM
+  I_MASONRY_HEAD,         // the head's masonry values = the material table's
+  I_MASONRY_NRD,          // N_Rd = Φ t fd
+  I_FVK_06,               // fvk = fvk0 + 0.6 σ (DIN 1053-100, German annex; no cap)
+  I_FVK_04,               // fvk = fvk0 + 0.4 σ below the cap (recommended values)
+  I_FVK_CAP,              // fvk = 0.065 fb where the cap governs (recommended values)
+  I_STANDARDS,            // the list of standards names only the standards used, in their edition
+  I_STANDARDS_CITED,      // what the report cites stands in the list and the reverse
+  I_STANDARDS_FK,         // fk taken from DIN 1053-100 lists DIN 1053-100
+  I_ECCENTRICITY_NAMED,   // no planned-eccentricity check named under the recommended values
+  I_DIAGRAM,              // the masonry utilisation diagrams label ratios only
+  I_ZERO_LOAD,            // a surcharge of no intensity is not drawn in the sketch
+  I_ANZAHL
+};
+const char* const Invariante_Namen[I_ANZAHL] = {
+    "no nan or inf", "no negative size in the text", "no negative utilisation in the text",
+    "a utilisation of 10 or more as \"U > 10\"", "the planned eccentricity's utilisation of 10 or more as \"> 10\"",
+    "a check without a ratio says why",
+    "no negative utilisation in a table", "a partial restraint's spring positive", "a given spring positive",
+    "the wall minimum not nil, with its rule", "no negative size in a table", "an error with its reason",
+    "the bending design named only where it printed no area", "\"nicht bemessbar\" with a point that says why",
+    "the closing verdict agrees with the points", "a failed concrete closing says why",
+    "a failed masonry closing names its failed check", "second order missing named in the closing",
+    "admissible slenderness exceeded fails the closing", "closing reinforcement = summary table",
+    "closing reinforcement = check points", "closing fire utilisation", "masonry closing utilisation",
+    "head alpha_c = table alpha", "fcd, fyd, ftd, fcm from the table",
+    "V_Rd,max (cot theta + tan theta) = b z alpha_c f_cd", "fctm = 0.30 fck^(2/3)",
+    "Ecm = alpha_i 9500 fcm^(1/3)", "Ecm = 22000 (fcm/10)^0.3", "lightweight Ecm with eta_E", "fd = eta fk / gammaM",
+    "the head's masonry values = the table's", "N_Rd = Phi t fd", "fvk = fvk0 + 0.6 sigma",
+    "fvk = fvk0 + 0.4 sigma", "fvk = 0.065 fb at the cap", "the standards list names the standards used",
+    "cited standards listed and listed ones cited", "fk from DIN 1053-100 listed",
+    "no planned-eccentricity check named under the recommended values", "utilisation diagrams label ratios",
+    "no surcharge of no intensity drawn"};
+std::array<int, I_ANZAHL> Gezaehlt{};
+// The standards (matrix values of F_NORM) under which a masonry wall failed with its reason.
+std::set<int> Mauerwerk_Versagt;
+void Geprueft(Invariante i) { ++Gezaehlt[i]; }
+
 // The printed report of one wall, as lines, with what it is a report of.
 struct Bericht {
   std::vector<std::string> lines;
@@ -351,46 +532,111 @@ struct Bericht {
 };
 
 // ---- no failure code, no undetermined value printed as a result ------------------------------
+// The cells of a table row: its words, a relation sign and the limit after it (" > 10", the
+// utilisation of 10 or more) taken as one cell.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> w = Words(line), out;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if ((w[i] == ">" || w[i] == "≥") && i + 1 < w.size() && !Numbers(w[i + 1]).empty()) {
+      out.push_back(w[i] + w[i + 1]);
+      ++i;
+    } else {
+      out.push_back(w[i]);
+    }
+  }
+  return out;
+}
+
 void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
+  Geprueft(I_NAN_INF);
   static const std::regex nan_inf("(^|[ \t=(])[-+]?(nan|inf)([ \t)]|$)", std::regex::icase);
-  // A length, an area, a diameter or a stiffness printed negative in running text.
+  // A length, an area, a diameter or a stiffness printed in running text: never negative.
+  static const std::regex size("= -?[0-9.]+ (mm|cm|cm2/m|cm2/m2|MNm|MN/m)( |$|\\))");
   static const std::regex negative_size("= -[0-9.]+ (mm|cm|cm2/m|cm2/m2|MNm|MN/m)( |$|\\))");
+  // A utilisation in running text ("Ausnutzung U = ", "Ausnutzung Uk = ek / (d/3) = ",
+  // "Querkraftausnutzung VEd / VRd,max = ", "Ausnutzungsgrad μfi = "): a ratio, or for 10 and
+  // more "U > 10", or no ratio with the reason; never a stored failure (−1) as a number.
+  static const std::regex utilisation_value("= -?[0-9]");
+  static const std::regex negative_value("= -[0-9]");
+  static const std::regex ten("U[a-z]* (>|≥) 10");
   static const std::set<std::string> sizes{"mm", "cm", "cm2/m", "cm2/m2"};
-  std::vector<std::string> units;
+  std::vector<std::string> units, head;
+  std::string previous;
   for (const std::string& l : b.lines) {
     if (std::regex_search(l, nan_inf)) faults->push_back("nan or inf printed: " + l);
+    if (std::regex_search(l, size)) Geprueft(I_NEGATIVE_SIZE);
     if (std::regex_search(l, negative_size)) faults->push_back("negative size printed: " + l);
-    if (Has(l, "Ausnutzung U = -")) faults->push_back("negative utilisation printed: " + l);
+    // (A depth named on the line, "bei z = -0.43 m", is no utilisation.)
+    static const std::regex depth("z = -?[0-9.]+ m");
+    const std::string ohne_z = std::regex_replace(l, depth, "z");
+    const bool utilisation = Has(l, "usnutzung");
+    if (utilisation && std::regex_search(ohne_z, utilisation_value)) Geprueft(I_UTILISATION_TEXT);
+    if (utilisation && std::regex_search(ohne_z, negative_value)) faults->push_back("negative utilisation printed: " + l);
+    if (utilisation && std::regex_search(l, ten)) Geprueft(I_UTILISATION_10);
+    // A utilisation of 10 or more is "U > 10" (the calculation keeps it as a failure without its
+    // ratio; 10 itself also stands for a resistance of 0), never a number: the planned
+    // eccentricity's "Uk = ek / (d/3) > 10" as the other masonry checks.
+    static const std::regex ten_or_more("= [1-9][0-9]+\\.");
+    static const std::regex eccentricity_ten("Uk = ek / \\(d/3\\) (>|≥) 10");
+    if (utilisation && std::regex_search(l, eccentricity_ten)) Geprueft(I_ECCENTRICITY_10);
+    if (utilisation && std::regex_search(ohne_z, ten_or_more))
+      faults->push_back("a utilisation of 10 or more printed as a number: " + l);
+    // A check without a ratio (no resistance, no compressed area, the eccentricity beyond its
+    // limit) names why, "(φ ≤ 0)  ⇒  Nachweis kann nicht erbracht werden !", never a bare verdict.
+    static const std::regex no_ratio("\\([^)]+\\)  ⇒  Nachweis kann nicht erbracht werden");
+    if (Has(l, "kann nicht erbracht werden")) {
+      Geprueft(I_NO_RATIO);
+      if (!std::regex_search(l, no_ratio)) faults->push_back("a check that cannot be made, without its reason: " + l);
+    }
     // A support with a restraint degree between hinge and clamp, or a given spring, has a
     // spring of some stiffness: never printed as 0 or below (a soft spring of 0.43 MNm too).
     double k = 0.0;
-    if (Has(l, "Einspanngrad ") && Number_After(l, "D = ", &k) && k <= 0.0)
-      faults->push_back("a partial restraint printed with a nil or negative spring: " + l);
-    if (Number_After(l, "Federsteifigkeit kD = ", &k) && k <= 0.0)
-      faults->push_back("a spring printed as nil or negative: " + l);
+    if (Has(l, "Einspanngrad ") && Number_After(l, "D = ", &k)) {
+      Geprueft(I_RESTRAINT_SPRING);
+      if (k <= 0.0) faults->push_back("a partial restraint printed with a nil or negative spring: " + l);
+    }
+    if (Number_After(l, "Federsteifigkeit kD = ", &k)) {
+      Geprueft(I_SPRING);
+      if (k <= 0.0) faults->push_back("a spring printed as nil or negative: " + l);
+    }
     // The wall's minimum reinforcement is never nil and names its rule (DIN 1045-1 13.7.1,
     // EN 1992-1-1 9.6.2 (1)).
     static const std::regex minimum("Mindestbewehrung min Asbi = (\\S+) cm2/m( \\(\\S+\\))?\\s+min Asba = (\\S+) cm2/m( \\(\\S+\\))?");
     std::smatch m;
-    if (!b.mauerwerk && std::regex_search(l, m, minimum) &&
-        (std::stod(m[1]) <= 0.0 || std::stod(m[3]) <= 0.0 || !m[2].matched || !m[4].matched))
-      faults->push_back("the wall minimum nil or without its rule: " + l);
-    // Table columns whose unit is a length or an area.
-    const std::vector<std::string> w = Words(l);
+    if (!b.mauerwerk && std::regex_search(l, m, minimum)) {
+      Geprueft(I_WALL_MINIMUM);
+      if (std::stod(m[1]) <= 0.0 || std::stod(m[3]) <= 0.0 || !m[2].matched || !m[4].matched)
+        faults->push_back("the wall minimum nil or without its rule: " + l);
+    }
+    // Table columns whose unit is a length or an area, and the utilisations by depth (U, Us,
+    // Uk: a ratio, "> 10" or "--", never negative).
+    const std::vector<std::string> w = Cells(l);
     if (!w.empty() && (w[0] == "m" || w[0] == "m/s")) {
       units = w;
+      head = Words(previous);
+      if (head.size() != units.size()) head.clear();
+      previous = l;
       continue;
     }
+    previous = l;
     if (w.empty() || Numbers(w[0]).empty()) {
       units.clear();
+      head.clear();
       continue;
     }
     if (w.size() < units.size()) continue;
-    for (std::size_t j = 1; j < units.size(); ++j)
+    for (std::size_t j = 1; j < units.size(); ++j) {
+      if (sizes.count(units[j])) Geprueft(I_TABLE_SIZE);
       if (sizes.count(units[j]) && w[j] != "--" && w[j] != "---" && std::strtod(w[j].c_str(), nullptr) < 0.0) {
         faults->push_back("negative " + units[j] + " in a table: " + l);
         break;
       }
+    }
+    for (std::size_t j = 1; j < head.size(); ++j) {
+      if (head[j].empty() || head[j][0] != 'U' || w[j] == "--" || w[j][0] == '>' || w[j].rfind("≥", 0) == 0) continue;
+      Geprueft(I_UTILISATION_TABLE);
+      if (std::strtod(w[j].c_str(), nullptr) < 0.0) faults->push_back("negative " + head[j] + " in a table: " + l);
+    }
   }
 }
 
@@ -447,6 +693,24 @@ bool Failed_Check(const std::string& l) {
          Has(l, "kann nicht berechnet werden") || Has(l, ">>> Fehler") || Has(l, "Höchstwert überschritten");
 }
 
+// Whether a point section at depth `z` (its heading "... (z = 1.00 m)" or "... bei z = 1.00 m")
+// printed the masonry check `check` ("Nachweis für Schubbeanspruchung", "Knicksicherheitsnachweis")
+// as failed: the heading or a line names the check, and a failed line follows before the next check.
+bool Masonry_Check_Failed_At(const std::vector<Abschnitt>& points, const std::string& check, const std::string& z) {
+  static const std::regex depth("z = (-?[0-9.]+) m");
+  for (const Abschnitt& p : points) {
+    std::smatch m;
+    if (!std::regex_search(p.titel, m, depth) || m[1].str() != z) continue;
+    bool in = Has(p.titel, check.c_str());
+    for (const std::string& l : p.lines) {
+      if (Has(l, check.c_str())) in = true;
+      else if (in && Has(l, "Nachweis") && !Failed_Check(l) && l.find_first_not_of(' ') <= 2 && !Has(l, "⇒")) in = false;
+      if (in && Failed_Check(l)) return true;
+    }
+  }
+  return false;
+}
+
 void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
   const std::vector<Abschnitt> points = Point_Sections(b.lines);
   // Each "nicht ermittelbar" error at a point is followed by its reason, and the reason is the
@@ -464,22 +728,26 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
           (i + 1 >= p.lines.size() || !Has(p.lines[i + 1], "Grund:")))
         faults->push_back(p.titel + ": a value that cannot be computed, without the reason: " + l);
       if (!Has(l, ">>> Fehler")) continue;
+      Geprueft(I_ERROR_REASON);
       if (i + 1 >= p.lines.size() || p.lines[i + 1].find("Grund:") == std::string::npos) {
         faults->push_back(p.titel + ": error without its reason: " + l);
         continue;
       }
       point_with_reason = true;
+      if (Has(p.lines[i + 1], "Biegebemessung (GZT) ist hier nicht möglich")) Geprueft(I_BENDING_REASON);
       if (designed && Has(p.lines[i + 1], "Biegebemessung (GZT) ist hier nicht möglich"))
         faults->push_back(p.titel + ": the reason names the bending design, which printed its area: " + p.lines[i + 1]);
     }
   }
   // "nicht bemessbar" (the calculation's message, the table rows) names where: at least one
   // point says why.
-  for (const std::string& l : b.lines)
+  for (const std::string& l : b.lines) {
+    if (Has(l, "nicht bemessbar")) Geprueft(I_NOT_DESIGNABLE);
     if (Has(l, "nicht bemessbar") && !point_with_reason) {
       faults->push_back("\"nicht bemessbar\" without a point that says why: " + l);
       break;
     }
+  }
   // The closing summary's verdict agrees with the points, and a failure names its reason.
   const std::vector<std::string> closing = Closing(b.lines);
   bool failed = false;
@@ -492,20 +760,40 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
     const std::string& l = closing[i];
     if (Has(l, "nicht   gewährleistet") || Has(l, "nicht gewährleistet")) {
       verdict_failed = true;
-      // Concrete: the next line says why (masonry: the failed checks stand at their points).
-      if (!b.mauerwerk && (i + 1 >= closing.size() || Words(closing[i + 1]).empty()))
-        faults->push_back("closing verdict without its reason: " + l);
+      // Concrete: the next line says why.
+      if (!b.mauerwerk) {
+        Geprueft(I_CONCRETE_REASON);
+        if (i + 1 >= closing.size() || Words(closing[i + 1]).empty())
+          faults->push_back("closing verdict without its reason: " + l);
+      }
+      // Masonry: the next line gives the reason, "Grund: <check> bei z = <z> m nicht erfüllt"
+      // (a point at that depth printed that check as failed) or, where the calculation kept
+      // no governing check, its general reason.
+      if (b.mauerwerk && Has(l, "Standsicherheit")) {
+        Geprueft(I_MASONRY_REASON);
+        Mauerwerk_Versagt.insert(b.norm);
+        static const std::regex grund("^\\s*Grund: \\S");
+        static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
+        std::smatch m;
+        const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
+        if (!std::regex_search(next, grund)) {
+          faults->push_back("failed masonry closing without its reason (\"Grund: ...\"): " + l + " / " + next);
+        } else if (std::regex_search(next, m, grund_bei) && !Masonry_Check_Failed_At(points, m[1].str(), m[2].str())) {
+          faults->push_back("the closing's reason names no check that failed at a point of that depth: " + next);
+        }
+      }
     } else if (Has(l, "gewährleistet") || Has(l, "maximale Bewehrung  A")) {
       verdict_sound = true;
     }
   }
   if (!verdict_failed && !verdict_sound) faults->push_back("no closing summary");
+  if (verdict_failed || verdict_sound) Geprueft(I_VERDICT);
   // A slender wall that the design did not take by second-order theory (the slenderness block
   // says so) is not designed completely: its closing says so (DIN 1045-1, 8.6.3; EN 1992-1-1,
   // 5.8.3.1), never a bare "maximale Bewehrung".
   bool second_order_missing = false, closing_says_so = false;
   for (const std::string& l : b.lines)
-    if (Has(l, "Bemessung nach Theorie II. Ord. erforderlich!")) second_order_missing = true;
+    if (Has(l, "Bemessung nach Theorie II. Ord. erforderlich!")) second_order_missing = true, Geprueft(I_SECOND_ORDER);
   for (const std::string& l : closing)
     if (Has(l, "Theorie II. Ordnung erforderlich, hier nicht durchgeführt")) closing_says_so = true;
   if (second_order_missing && !verdict_failed && !closing_says_so)
@@ -514,7 +802,7 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
   // 1045-1, 10.2; EN 1992-1-1, 12.6.5.1) is not designed: its closing fails and says why.
   bool inadmissible = false, closing_names_it = false;
   for (const std::string& l : b.lines)
-    if (Has(l, "zulässige Schlankheit überschritten!")) inadmissible = true;
+    if (Has(l, "zulässige Schlankheit überschritten!")) inadmissible = true, Geprueft(I_ADMISSIBLE_SLENDERNESS);
   for (const std::string& l : closing)
     if (Has(l, "Zulässige Schlankheit überschritten")) closing_names_it = true;
   if (inadmissible && (!verdict_failed || !closing_names_it))
@@ -558,6 +846,8 @@ void Check_Closing_Summary(const Bericht& b, std::vector<std::string>* faults) {
       for (int k = 0; k < 3; ++k) summary[k] = std::stod(m[k + 1]);
     }
     char t[200];
+    if (has_summary && has_table) Geprueft(I_CLOSING_TABLE);
+    if (has_summary) Geprueft(I_CLOSING_POINTS);
     for (int k = 0; k < 3 && has_summary; ++k) {
       if (has_table && std::fabs(summary[k] - table_max[k]) > 0.005) {
         std::snprintf(t, sizeof t, "closing reinforcement %.2f, the largest of the summary table by depth %.2f (column %d)",
@@ -587,6 +877,7 @@ void Check_Closing_Summary(const Bericht& b, std::vector<std::string>* faults) {
           if (Has(l, "erreichter") && Number_After(l, key, &v)) point_max = std::max(point_max, v);
       for (const std::string& l : closing) {
         if (!Has(l, "maximaler") || !Number_After(l, key, &v)) continue;
+        Geprueft(I_CLOSING_FIRE);
         if (v < point_max - 0.0005)
           faults->push_back("closing fire utilisation " + std::to_string(v) + ", the points' largest " +
                             std::to_string(point_max) + ": " + l);
@@ -608,7 +899,7 @@ void Check_Closing_Summary(const Bericht& b, std::vector<std::string>* faults) {
       if (Number_After(l, "Ausnutzung U = ", &v) || Number_After(l, "Ausnutzung Uk = ek / (d/3) = ", &v))
         point_max = std::max(point_max, v);
   for (const std::string& l : closing)
-    if (Number_After(l, "maximale Ausnutzung U = ", &v) && std::fabs(v - point_max) > 0.0005)
+    if (Number_After(l, "maximale Ausnutzung U = ", &v) && (Geprueft(I_CLOSING_MASONRY), std::fabs(v - point_max) > 0.0005))
       faults->push_back("closing utilisation " + std::to_string(v) + ", the points' largest " +
                         std::to_string(point_max) + ": " + l);
 }
@@ -625,6 +916,160 @@ std::vector<std::string> Material_Row(const std::vector<std::string>& lines, std
     if (all) return Words(lines[i + 2]);
   }
   return {};
+}
+
+// The head of a material table that begins with the words `first` and `second` (at least `n`
+// words) and its data row two lines below; false when there is none or the row has not one
+// value per column.
+bool Head_And_Row(const std::vector<std::string>& lines, const char* first, const char* second, std::size_t n,
+                  std::vector<std::string>* head, std::vector<std::string>* row) {
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    const std::vector<std::string> w = Words(lines[i]);
+    if (w.size() >= n && w[0] == first && w[1] == second) {
+      *head = w;
+      *row = Words(lines[i + 2]);
+      return row->size() == head->size();
+    }
+  }
+  return false;
+}
+
+// The grade's tensile strength and modulus of the material table (a catalogue grade, not a free
+// concrete, whose values are the user's), by the standard's formulas with f_cm = f_ck + 8
+// (DIN 1045-1 Table 9 and 10; EN 1992-1-1 Table 3.1, 11.3.1):
+//   f_ctm = 0.30 f_ck^(2/3) (f_ck ≤ 50), lightweight × η1 = 0.40 + 0.60 ρ/2200;
+//   DIN 1045-1, 9.1.3: E_cm = α_i · 9500 f_cm^(1/3), α_i = 0.8 + 0.2 f_cm/88 ≤ 1.0;
+//   EN 1992-1-1, Table 3.1: E_cm = 22000 (f_cm/10)^0.3;
+//   lightweight (DIN 1045-1 9.1.3 (2), EN 1992-1-1 11.3.2): E_lcm = η_E E_cm, η_E = (ρ/2200)².
+// C20/25: f_ctm = 0.30 · 20^(2/3) = 2.210; E_cm = 0.8636 · 9500 · 28^(1/3) = 24913.8 (DIN),
+// 22000 · 2.8^0.3 = 29962.0 (EN). The row is read by its head: Beton fck α εc2 εc2u nc [ρc] Ecm fctm.
+void Check_Concrete_Grade(const Bericht& b, std::vector<std::string>* faults) {
+  std::vector<std::string> head, row;
+  if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) {
+    faults->push_back("concrete material table not found or not one value per column");
+    return;
+  }
+  const std::string& name = row[0];
+  const bool leicht = name.rfind("LC", 0) == 0;
+  if (!leicht && name.rfind("C", 0) != 0) return;  // a free concrete: the user's values
+  const auto value = [&](const char* key) {
+    const auto it = std::find(head.begin(), head.end(), key);
+    return it == head.end() ? -1.0 : std::stod(row[it - head.begin()]);
+  };
+  const double fck = value("fck"), ecm = value("Ecm"), fctm = value("fctm");
+  const double rho = leicht ? value("ρc") : 2200.0;
+  char t[300];
+  if (rho <= 0.0) {
+    faults->push_back("lightweight concrete without its density in the material table");
+    return;
+  }
+  const bool din = b.norm == N_DIN1045_2001 || b.norm == N_DIN1045_2008;
+  const double fcm = fck + 8.0;
+  const double eta_1 = leicht ? 0.40 + 0.60 * rho / 2200.0 : 1.0;
+  const double eta_E = leicht ? (rho / 2200.0) * (rho / 2200.0) : 1.0;
+  if (fck <= 50.0) {
+    Geprueft(I_FCTM);
+    const double soll = 0.30 * std::pow(fck, 2.0 / 3.0) * eta_1;
+    if (std::fabs(fctm - soll) > 0.0006) {
+      std::snprintf(t, sizeof t, "%s: fctm = %.3f printed, 0.30 fck^(2/3)%s = %.4f", name.c_str(), fctm,
+                    leicht ? " η1" : "", soll);
+      faults->push_back(t);
+    }
+  }
+  double soll = 0.0;
+  if (din) {
+    Geprueft(I_ECM_DIN);
+    const double alpha_i = std::min(0.8 + 0.2 * fcm / 88.0, 1.0);
+    soll = alpha_i * 9500.0 * std::cbrt(fcm) * eta_E;
+  } else {
+    Geprueft(I_ECM_EC);
+    soll = 22000.0 * std::pow(fcm / 10.0, 0.3) * eta_E;
+  }
+  if (leicht) Geprueft(I_ECM_LIGHTWEIGHT);
+  if (std::fabs(ecm - soll) > 0.06) {
+    std::snprintf(t, sizeof t, "%s: Ecm = %.1f printed, %s%s = %.2f", name.c_str(), ecm,
+                  din ? "αi 9500 fcm^(1/3)" : "22000 (fcm/10)^0.3", leicht ? " ηE" : "", soll);
+    faults->push_back(t);
+  }
+}
+
+// The plate shear's characteristic strength at the check points, from the block's printed N_Ed
+// and A_c (σ_d = |N_Ed| / A_c; 1 kN per cm² is 10 MN/m²) and the material table's f_vk0 ("---":
+// none) and f_b, for head joints filled with mortar:
+//   DIN 1053-100, 9.9.5 and DIN EN 1996-1-1/NA, NCI zu 6.2: f_vk = f_vk0 + 0.6 σ_Dd, no cap
+//   (the German annex's out-of-plane shear has none);
+//   EN 1996-1-1, 3.6.2 (3), (3.5) with the recommended values: f_vk = f_vk0 + 0.4 σ_d
+//   ≤ 0.065 f_b (the program's text: "fvk ≤ 0.065 fb"), and where the cap governs f_vk is it.
+// DIN 1053-100, thin wall, foot: N_Ed = 15.30 kN/m, A_c = 1400 cm²/m, σ = 0.1093 MN/m²,
+// f_vk = 0.22 + 0.6 · 0.1093 = 0.286 MN/m².
+void Check_Shear_Strength(const Bericht& b, double fvk0, double fb, std::vector<std::string>* faults) {
+  bool filled = false;
+  for (const std::string& l : b.lines) filled = filled || (Has(l, "Stoßfugen vermörtelt") && !Has(l, "unvermörtelt"));
+  if (!filled) return;
+  const bool empfehlung = b.norm == N_EC6_EMPFEHLUNG;
+  const double mu = empfehlung ? 0.4 : 0.6;
+  double n_ed = 0.0, a_c = -1.0, v = 0.0;
+  char t[300];
+  for (const std::string& l : b.lines) {
+    if (Has(l, "maßgebende Schnittgrößenkombination VEd = ")) {
+      a_c = -1.0;
+      if (!Number_After(l, "(NEd = ", &n_ed)) n_ed = 0.0;
+    }
+    if (Has(l, "überdrückte Wandfläche Ac = ") && !Has(l, "Ac ≤ 0") && Number_After(l, "Ac = ", &v)) a_c = v;
+    if (a_c <= 0.0 || !Number_After(l, "charakteristische Schubfestigkeit fvk = ", &v)) continue;
+    const double sigma = std::fabs(n_ed) / a_c * 10.0;
+    const double linear = fvk0 + mu * sigma;
+    const double cap = 0.065 * fb;
+    const bool capped = empfehlung && cap < linear;
+    const double soll = capped ? cap : linear;
+    Geprueft(empfehlung ? (capped ? I_FVK_CAP : I_FVK_04) : I_FVK_06);
+    // f_vk has three decimals, N_Ed two, A_c three; f_b two (the cap: ±0.065 · 0.005).
+    if (std::fabs(v - soll) > 0.0006 + mu * 0.005 / a_c * 10.0 + (capped ? 0.0004 : 0.0)) {
+      std::snprintf(t, sizeof t, "fvk = %.3f printed, %s = %.4f (fvk0 = %.2f, NEd = %.2f kN/m, Ac = %.3f cm2/m)", v,
+                    capped ? "0.065 fb" : (empfehlung ? "fvk0 + 0.4 σ" : "fvk0 + 0.6 σ"), soll, fvk0, n_ed, a_c);
+      faults->push_back(t);
+    }
+    a_c = -1.0;
+  }
+}
+
+// The shear block of a check point: θ, the truss's lever arm z and V_Rd,max belong to one
+// combination, so that V_Rd,max (cot θ + tan θ) = b_w z α_c f_cd (b_w = 1 m, f_cd = α f_ck / γ_c
+// of the material table) with
+//   DIN 1045-1, 10.3.4 (6), (76): α_c = 0.75 (normal-weight concrete);
+//   EN 1992-1-1, 6.2.3 (3), (6.9) with α_cw = 1: α_c = ν_1 = 0.6 (1 − f_ck/250) (recommended,
+//   (6.6N)), ν_1 = 0.75 ν_2, ν_2 = 1.0 up to C50/60 (DIN EN 1992-1-1/NA).
+// W1 at 14 cm: z = 1.80 cm, 1.0 · 0.018 · 0.75 · 11.333 = 0.1530 MN/m = 153.0 kN/m.
+// Lightweight concrete (a further factor η1) is left out.
+void Check_Shear_Block(const Bericht& b, double fcd, double fck, std::vector<std::string>* faults) {
+  bool leicht = false;
+  for (const std::string& l : b.lines) leicht = leicht || l.rfind("LC", 0) == 0;
+  if (leicht) return;
+  const bool din = b.norm == N_DIN1045_2001 || b.norm == N_DIN1045_2008;
+  const double alpha_c = din ? 0.75 : b.norm == N_EC2_EMPFEHLUNG ? 0.6 * (1.0 - fck / 250.0) : 0.75;
+  constexpr double grad = 3.14159265358979323846 / 180.0;
+  double theta = -1.0, z = -1.0, v = 0.0;
+  char t[300];
+  for (const std::string& l : b.lines) {
+    if (Has(l, "Querkraftbemessung (GZT)")) theta = z = -1.0;
+    if (Number_After(l, "Druckstrebenwinkel θ = ", &v)) theta = v;
+    if (Has(l, "innerer Hebelarm z = ") && Number_After(l, "innerer Hebelarm z = ", &v)) z = v;
+    if (!Number_After(l, "maximalen Querkrafttragfähigkeit VRd,max = ", &v)) continue;
+    if (theta <= 0.0 || z <= 0.0) {
+      faults->push_back("V_Rd,max printed without the θ and the lever arm z of its combination: " + l);
+      continue;
+    }
+    Geprueft(I_SHEAR_BLOCK);
+    const double cot_tan = 1.0 / std::tan(theta * grad) + std::tan(theta * grad);
+    const double links = v * cot_tan, rechts = 1.0 * z / 100.0 * alpha_c * fcd * 1000.0;
+    // z has two decimals in cm, θ two in degrees, V_Rd,max two in kN/m.
+    if (std::fabs(links - rechts) > rechts * (0.005 / z + 0.0005) + 0.01 * cot_tan) {
+      std::snprintf(t, sizeof t, "VRd,max (cot θ + tan θ) = %.2f · %.4f = %.2f kN/m, but b z αc fcd = 1.0 · %.4f · %.4f · %.3f = %.2f",
+                    v, cot_tan, links, z / 100.0, alpha_c, fcd, rechts);
+      faults->push_back(t);
+    }
+    theta = z = -1.0;
+  }
 }
 
 void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
@@ -646,7 +1091,7 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
       std::smatch f;
       if (std::regex_search(l, f, factors)) gc = std::stod(f[1]), gs = std::stod(f[2]);
       // The head's grade and α.
-      if (l.rfind(" Beton  ", 0) == 0 && Number_After(l, "αc = ", &v) && std::fabs(v - alpha) > 0.005) {
+      if (l.rfind(" Beton  ", 0) == 0 && Number_After(l, "αc = ", &v) && (Geprueft(I_HEAD_ALPHA), std::fabs(v - alpha) > 0.005)) {
         std::snprintf(t, sizeof t, "head prints αc = %.2f, the material table %.3f", v, alpha);
         faults->push_back(t);
       }
@@ -667,20 +1112,18 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
                       {"ftd = ftk / γs = ", ftk / gs},
                       {"fc = fcm = ", fck + 8.0}};
       for (const auto& e : expected)
-        if (Number_After(l, e.key, &v) && std::fabs(v - e.value) > 0.051) {
+        if (Number_After(l, e.key, &v) && (Geprueft(I_DESIGN_STRENGTHS), std::fabs(v - e.value) > 0.051)) {
           std::snprintf(t, sizeof t, "%s%.1f printed, the material table gives %.2f: %s", e.key, v, e.value, l.c_str());
           faults->push_back(t);
         }
     }
+    Check_Concrete_Grade(b, faults);
+    Check_Shear_Block(b, alpha * fck / gc, fck, faults);
     return;
   }
   // Masonry row: SFK MG fk η γM fd EM fbk fvk0 fbt (fbz) [fxk1 fxk2], read by the head's words.
   std::vector<std::string> head, row;
-  for (std::size_t i = 0; i + 2 < b.lines.size() && head.empty(); ++i) {
-    const std::vector<std::string> w = Words(b.lines[i]);
-    if (w.size() >= 10 && w[0] == "SFK" && w[1] == "MG") head = w, row = Words(b.lines[i + 2]);
-  }
-  if (head.empty() || row.size() != head.size()) {
+  if (!Head_And_Row(b.lines, "SFK", "MG", 10, &head, &row)) {
     faults->push_back("masonry material table not found or not one value per column");
     return;
   }
@@ -692,6 +1135,7 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
   };
   const double fk = value("fk"), eta = value("η"), gm = value("γM"), fd = value("fd"), E = value("EM"),
                fbk = value("fbk"), fvk0 = value("fvk0");
+  if (fk > 0.0 && eta > 0.0 && gm > 0.0) Geprueft(I_MASONRY_FD);
   if (fk > 0.0 && eta > 0.0 && gm > 0.0 && std::fabs(fd - eta * fk / gm) > 0.006) {
     std::snprintf(t, sizeof t, "material table fd = %.2f, but η·fk/γM = %.3f", fd, eta * fk / gm);
     faults->push_back(t);
@@ -706,7 +1150,7 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
                 {"Steindruckfestigkeit fbk = ", fbk, 0.005},     {"Haftscherfestigkeit fvk0 = ", fvk0, 0.005},
                 {"Materialsicherheitsbeiwert: γM = ", gm, 0.005}};
     for (const auto& s : same)
-      if (Number_After(l, s.key, &v) && std::fabs(v - s.table) > s.tol) {
+      if (Number_After(l, s.key, &v) && (Geprueft(I_MASONRY_HEAD), std::fabs(v - s.table) > s.tol)) {
         std::snprintf(t, sizeof t, "%s%.3f printed, the material table %.3f", s.key, v, s.table);
         faults->push_back(t);
       }
@@ -724,8 +1168,9 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
     if (Number_After(l, "Abminderungsfaktor φ = ", &v)) phi = v;
     if (phi > 0.0 && Number_After(l, "aufnehmbare Kraft NRd = ", &v)) {
       const double expected = phi * t_m * fd * 1000.0;
-      // Φ has three decimals, f_d two.
-      if (std::fabs(v - expected) > 0.0006 * t_m * fd * 1000.0 + expected * 0.0025 / fd + 0.01) {
+      // Φ has three decimals (±0.0005), f_d two (±0.005).
+      Geprueft(I_MASONRY_NRD);
+      if (std::fabs(v - expected) > 0.0005 * t_m * fd * 1000.0 + phi * t_m * 0.005 * 1000.0 + 0.01) {
         std::snprintf(t, sizeof t, "N_Rd = %.2f printed, Φ·t·f_d = %.3f · %.2f · %.2f = %.2f kN/m with the table's f_d",
                       v, phi, t_m, fd, expected);
         faults->push_back(t);
@@ -733,6 +1178,7 @@ void Check_Material(const Bericht& b, std::vector<std::string>* faults) {
       phi = -1.0;
     }
   }
+  Check_Shear_Strength(b, fvk0 < 0.0 ? 0.0 : fvk0, fbk, faults);
 }
 
 // ---- the list of standards names what was used ----------------------------------------------
@@ -765,7 +1211,9 @@ void Check_Standards(const Bericht& b, std::vector<std::string>* faults) {
   for (const std::string& l : b.lines) fk_din1053 = fk_din1053 || Has(l, "Druckfestigkeit wird daher DIN 1053-100");
   bool din1053_listed = false;
   for (const std::string& e : entries) din1053_listed = din1053_listed || Has(e, "DIN 1053-100");
+  if (fk_din1053) Geprueft(I_STANDARDS_FK);
   if (fk_din1053 && !din1053_listed) faults->push_back("standards list: fk taken from DIN 1053-100, which it does not name");
+  Geprueft(I_STANDARDS);
   for (const std::string& e : entries) {
     const auto refuse = [&](bool cond, const char* why) {
       if (cond) faults->push_back(std::string("standards list: ") + why + ": " + e);
@@ -799,11 +1247,13 @@ void Check_Standards(const Bericht& b, std::vector<std::string>* faults) {
   } uses[] = {{"DIN 4102, Teil 4", "DIN 4102-4 "}, {"EN 1992-1-2, Tabelle", "EN 1992-1-2,"}, {"DIN 1055-100", "DIN 1055-100 "}};
   for (const auto& u : uses) {
     const bool cited = text.find(u.cited) != std::string::npos;
+    if (cited || listed(u.entry)) Geprueft(I_STANDARDS_CITED);
     if (cited && !listed(u.entry)) faults->push_back(std::string("standards list: cited, not listed: ") + u.cited);
     if (!cited && listed(u.entry)) faults->push_back(std::string("standards list: listed, not cited: ") + u.entry);
   }
   // The options listing names only the checks that run: the recommended values of EN 1996-1-1
   // have no planned-eccentricity check (DIN 1053-100 and the German annex have).
+  if (n == N_EC6_EMPFEHLUNG) Geprueft(I_ECCENTRICITY_NAMED);
   if (n == N_EC6_EMPFEHLUNG && text.find("planmäßigen Exzentrizität") != std::string::npos)
     faults->push_back("the planned-eccentricity check named under the recommended values of EN 1996-1-1");
   // The recommended values cite the Eurocode, not its German edition.
@@ -829,9 +1279,23 @@ void Check_Utilisation_Diagrams(const std::string& markup, std::vector<std::stri
       char* rest = nullptr;
       const double v = std::strtod(label.c_str(), &rest);
       if (rest == label.c_str()) continue;
+      Geprueft(I_DIAGRAM);
       if (v < 0.0 || v >= 10.0) faults->push_back("utilisation diagram labels a failure as a value: " + label);
     }
   }
+}
+
+// ---- the sketch draws only the loads there are ------------------------------------------------
+// A wall whose surcharges (the load list's "qA = ...") all have no intensity draws none: no
+// label "qA" among the sketch's label commands (" 9 x y x y angle «qA»", CP850 guillemets).
+void Check_Sketch(const Bericht& b, const std::string& markup, std::vector<std::string>* faults) {
+  bool zero = false, load = false;
+  double v = 0.0;
+  for (const std::string& l : b.lines)
+    if (Number_After(l, "qA = ", &v)) (v > 0.001 ? load : zero) = true;
+  if (!zero || load) return;
+  Geprueft(I_ZERO_LOAD);
+  if (markup.find("\xAEqA\xAF") != std::string::npos) faults->push_back("a surcharge of no intensity drawn in the sketch (qA)");
 }
 
 std::vector<std::string> Faults_Of(const Bericht& b) {
@@ -1017,43 +1481,75 @@ TEST_F(WallMatrix, ShearAndEccentricityWithoutNormalForce) {
   }
 }
 
+// Every wall of the pairs and every wall beside them holds every invariant, and every invariant
+// had something to check on some wall.
 TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
+  struct Wand {
+    std::string name;
+    Fall c;
+    std::function<void(Kellerwand*)> aendern;
+    bool nur_probe;
+    int fall;  // the number of a wall of the pairs, -1 beside them
+  };
+  std::vector<Wand> waende;
   const std::vector<Fall> faelle = Paarweise_Faelle();
+  for (std::size_t i = 0; i < faelle.size(); ++i)
+    waende.push_back({"wall " + std::to_string(i) + ": " + Fall_Name(faelle[i]), faelle[i], {}, false, static_cast<int>(i)});
+  const std::vector<Zusatzwand> zusatz = Zusatzwaende();
+  for (std::size_t i = 0; i < zusatz.size(); ++i)
+    waende.push_back({"extra wall " + std::to_string(i) + " (" + zusatz[i].name + "): " + Fall_Name(zusatz[i].c),
+                      zusatz[i].c, zusatz[i].aendern, zusatz[i].nur_probe, -1});
+  Gezaehlt.fill(0);
+  Mauerwerk_Versagt.clear();
   const char* dump = std::getenv("KW_MATRIX_DUMP");
-  for (std::size_t i = 0; i < faelle.size(); ++i) {
-    const Fall& c = faelle[i];
-    SCOPED_TRACE("wall " + std::to_string(i) + ": " + Fall_Name(c));
-    Kellerwand* w = Wall_Of(c);
+  for (std::size_t i = 0; i < waende.size(); ++i) {
+    const Wand& wand = waende[i];
+    const Fall& c = wand.c;
+    SCOPED_TRACE(wand.name);
+    Kellerwand* w = Wall_Of(c, wand.aendern, wand.nur_probe);
     ASSERT_NE(w, nullptr);
     const std::string text = Report(w);
     if (dump) {
-      std::FILE* f = std::fopen((std::string(dump) + "/case" + std::to_string(i) + ".txt").c_str(), "w");
+      const std::string file = wand.fall >= 0 ? "case" + std::to_string(wand.fall) : "extra" + std::to_string(i - faelle.size());
+      std::FILE* f = std::fopen((std::string(dump) + "/" + file + ".txt").c_str(), "w");
       if (f) {
-        std::fprintf(f, "# %s\n", Fall_Name(c).c_str());
+        std::fprintf(f, "# %s\n", wand.name.c_str());
         std::fputs(text.c_str(), f);
         std::fclose(f);
+      }
+      if (std::FILE* z = std::fopen((std::string(dump) + "/" + file + ".zev").c_str(), "wb")) {
+        std::fputs(markup.c_str(), z);
+        std::fclose(z);
       }
     }
     const Bericht bericht{Split_Lines(text), Mauerwerk(c[F_NORM]), c[F_NORM]};
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
+    Check_Sketch(bericht, markup, &faults);
     std::string list;
     for (const std::string& f : faults) list += "  " + f + "\n";
     const auto known = std::find_if(Known_Open_Faults.begin(), Known_Open_Faults.end(),
-                                    [&](const Bekannt& k) { return k.fall == static_cast<int>(i); });
+                                    [&](const Bekannt& k) { return wand.fall >= 0 && k.fall == wand.fall; });
     if (known != Known_Open_Faults.end()) {
       EXPECT_EQ(known->norm, c[F_NORM]) << "Known_Open_Faults names another wall than the selection holds";
       if (faults.empty())
-        std::printf("[ NOTE ] wall %zu (known fault %s) now holds every invariant: take it off Known_Open_Faults\n", i,
-                    known->befund);
+        std::printf("[ NOTE ] wall %d (known fault %s) now holds every invariant: take it off Known_Open_Faults\n",
+                    wand.fall, known->befund);
       else if (dump)
-        std::printf("[ KNOWN ] wall %zu (%s):\n%s", i, known->befund, list.c_str());
+        std::printf("[ KNOWN ] wall %d (%s):\n%s", wand.fall, known->befund, list.c_str());
     } else {
       EXPECT_TRUE(faults.empty()) << list;
     }
     TearDown();
     SetUp();
   }
+  for (int k = 0; k < I_ANZAHL; ++k)
+    if (k != I_ADMISSIBLE_SLENDERNESS) {
+      EXPECT_GT(Gezaehlt[k], 0) << "no wall of the matrix exercises the invariant \"" << Invariante_Namen[k] << "\"";
+    }
+  // A failed masonry wall with its reason under each masonry standard and set.
+  for (int norm : {N_DIN1053, N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
+    EXPECT_TRUE(Mauerwerk_Versagt.count(norm)) << "no masonry wall fails with its reason under " << Stufen_Namen[F_NORM][norm];
 }
 
 }  // namespace
