@@ -109,7 +109,9 @@ bool Endet_Mit(const char* text, const char* ende) {
   return n >= m && std::strcmp(text + n - m, ende) == 0;
 }
 
-bool Ist_Gamma_Sup(int z) { return Zeilen[z].n == NACHWEIS_GAMMA_SPALTEN && std::strstr(Zeilen[z].schluessel, "sup") != nullptr; }
+bool Ist_Gamma_Sup(int z) {
+  return Zeilen[z].n == NACHWEIS_GAMMA_SPALTEN && std::strstr(Zeilen[z].schluessel, "sup") != nullptr;
+}
 
 // The persistent and transient situation: the rows of the fundamental combination.
 bool Ist_Staendig(int z) {
@@ -124,7 +126,8 @@ bool Ist_Staendig(int z) {
 // be lessened, and with 0 dropped without a word.
 Bereich Zellen_Bereich(int z, int k) {
   if (Zeilen[z].n == NACHWEIS_PSI_SPALTEN) return {0.0, NACHWEIS_PSI_HOECHSTENS};
-  if (Ist_Gamma_Sup(z) && (k == 0 || (k == 1 && Ist_Staendig(z)))) return {NACHWEIS_GAMMA_SUP_MINDESTENS, NACHWEIS_GAMMA_HOECHSTENS};
+  if (Ist_Gamma_Sup(z) && (k == 0 || (k == 1 && Ist_Staendig(z))))
+    return {NACHWEIS_GAMMA_SUP_MINDESTENS, NACHWEIS_GAMMA_HOECHSTENS};
   return {0.0, NACHWEIS_GAMMA_HOECHSTENS};
 }
 
@@ -169,7 +172,8 @@ struct Ablehnungen {
     std::string text;
     for (const std::string& e : eintraege) {
       const std::string teil = cp850::From_Utf8(e);
-      if (!text.empty() && kopf.size() + text.size() + teil.size() >= static_cast<std::size_t>(MESSAGE_TEXT_LIMIT)) {
+      if (!text.empty() &&
+          kopf.size() + text.size() + teil.size() >= static_cast<std::size_t>(MESSAGE_TEXT_LIMIT)) {
         Put_Message("%s", (kopf + text).c_str());
         text.clear();
       }
@@ -207,9 +211,10 @@ void Pruefe_Paare(int* zeile_von, Ablehnungen& abgelehnt) {
       const bool inf_weg = zeile_von[inf] > 0;
       const int z = inf_weg ? inf : sup, twin = inf_weg ? sup : inf;
       char text[300];
-      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g %s Wert %d = %g von %s (γinf höchstens γsup)",
-                    zeile_von[z], Zeilen[z].schluessel, k + 1, T().werte[z][k], inf_weg ? "über" : "unter", k + 1,
-                    T().werte[twin][k], Zeilen[twin].schluessel);
+      std::snprintf(text, sizeof text,
+                    "Zeile %d, Steuerwort %s Wert %d = %g %s Wert %d = %g von %s (γinf höchstens γsup)",
+                    zeile_von[z], Zeilen[z].schluessel, k + 1, T().werte[z][k], inf_weg ? "über" : "unter",
+                    k + 1, T().werte[twin][k], Zeilen[twin].schluessel);
       abgelehnt.Ablehnen(text, z);
       zeile_von[z] = 0;
     }
@@ -229,10 +234,10 @@ void Read_Nachweis_Val() {
   FILE* f = Open_Owned_File(pfad.c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) return;
   char zeile[299];
-  int nummer = 0;                     // line of the file
-  bool zeilenanfang = true;           // the text read begins a line (a longer line comes in parts)
-  int zeile_von[NFZ_ANZAHL] = {};     // the line that set a row, 0 while it holds its built-in values
-  Ablehnungen abgelehnt{pfad, {}};    // the refused and the short key lines
+  int nummer = 0;                   // line of the file
+  bool zeilenanfang = true;         // the text read begins a line (a longer line comes in parts)
+  int zeile_von[NFZ_ANZAHL] = {};   // the line that set a row, 0 while it holds its built-in values
+  Ablehnungen abgelehnt{pfad, {}};  // the refused and the short key lines
   while (std::fgets(zeile, sizeof zeile, f)) {
     if (zeilenanfang) ++nummer;
     zeilenanfang = std::strchr(zeile, '\n') != nullptr;
@@ -256,7 +261,8 @@ void Read_Nachweis_Val() {
         // The row stays as it is; the message lists the line beside the refused values.
         std::printf("Formatfehler in NACHWEIS.VAL bei Steuerwort %s\n", key);
         char text[200];
-        std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s nur %d von %d Zahlen lesbar", nummer, key, n, Zeilen[z].n);
+        std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s nur %d von %d Zahlen lesbar", nummer, key,
+                      n, Zeilen[z].n);
         abgelehnt.Liste(text, z, zeile_von[z] > 0 ? "es gilt der Wert der früheren Zeile" : nullptr);
         break;
       }
@@ -272,8 +278,8 @@ void Read_Nachweis_Val() {
       }
       const Bereich b = Zellen_Bereich(z, falsch);
       char text[200];
-      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g außerhalb %g bis %g", nummer, key, falsch + 1,
-                    w[falsch], b.unten, b.oben);
+      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g außerhalb %g bis %g", nummer,
+                    key, falsch + 1, w[falsch], b.unten, b.oben);
       abgelehnt.Ablehnen(text, z);
       zeile_von[z] = 0;
       break;

@@ -130,7 +130,8 @@ bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
   int zeile = 0;
   // The γsup/γinf pairs of one table, a line per situation and kind; the first `immer` kinds
   // are part of every situation, and with `geordnet` γinf lies not above its γsup.
-  auto gammas = [&](const double (*tabelle)[2], int n, const char* sup, const char* inf, int immer, bool geordnet) {
+  auto gammas = [&](const double(*tabelle)[2], int n, const char* sup, const char* inf, int immer,
+                    bool geordnet) {
     for (int k = 0; k < n; ++k) {
       ++zeile;
       if (!Im_Bereich(tabelle[k][0], k < immer ? Bereich_Gamma_Sup_GQ : Bereich_Gamma_Sup, a,
@@ -138,16 +139,18 @@ bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
           !Im_Bereich(tabelle[k][1], Bereich_Gamma_Inf, a, Bereich_Stelle(inf, zeile, 2), grund))
         return false;
       if (geordnet && tabelle[k][1] > tabelle[k][0]) {
-        Setze_Grund(grund, cp850::From_Utf8(std::string("im Abschnitt ") + a + " liegt " + Bereich_Stelle(inf, zeile, 2) +
-                                            " = " + Bereich_Zahl(tabelle[k][1]) + " über " + sup + " = " +
-                                            Bereich_Zahl(tabelle[k][0])));
+        Setze_Grund(grund,
+                    cp850::From_Utf8(std::string("im Abschnitt ") + a + " liegt " +
+                                     Bereich_Stelle(inf, zeile, 2) + " = " + Bereich_Zahl(tabelle[k][1]) +
+                                     " über " + sup + " = " + Bereich_Zahl(tabelle[k][0])));
         return false;
       }
     }
     return true;
   };
   for (int s = 0; s < NAD_EC0_SITUATIONEN; ++s)
-    if (!gammas(p.gamma_hochbau[s], NAD_EC0_HOCHBAU_ARTEN, "γsup Hochbau", "γinf Hochbau", NAD_EC0_ARTEN_IMMER, true))
+    if (!gammas(p.gamma_hochbau[s], NAD_EC0_HOCHBAU_ARTEN, "γsup Hochbau", "γinf Hochbau",
+                NAD_EC0_ARTEN_IMMER, true))
       return false;
   for (int k = 0; k < NAD_EC0_KATEGORIEN; ++k) {
     ++zeile;
@@ -156,7 +159,8 @@ bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
   }
   ++zeile;  // the version
   for (int s = 0; s < NAD_EC0_SITUATIONEN; ++s)
-    if (!gammas(p.gamma_bruecke[s], NAD_EC0_BRUECKE_ARTEN, "γsup Brücken", "γinf Brücken", 0, false)) return false;
+    if (!gammas(p.gamma_bruecke[s], NAD_EC0_BRUECKE_ARTEN, "γsup Brücken", "γinf Brücken", 0, false))
+      return false;
   auto tripel = [&](const double (*rows)[3], int n, const Bereich& b, const char* was) {
     for (int k = 0; k < n; ++k) {
       ++zeile;

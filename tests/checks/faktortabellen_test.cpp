@@ -9,9 +9,9 @@
 #include "checks/nachweis_faktorzeilen.h"
 #include "checks_test_support.h"
 #include "qwt/message_log.h"
-#include "text/cp850.h"
 #include "standards/nad_faktoren.h"
 #include "standards/nad_satz.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -206,15 +206,15 @@ TEST(Faktortabellen, OutOfRangeValuesAreRefusedByFileLineAndKey) {
       // γQ = 1e300: the report printed γ with 301 digits
       {"Eurocode_gamma_sup1_norm: 1.35 1e300 1.35 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = 1e+300",
        "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
-      {"Eurocode_gamma_sup1_norm: 1.35 nan 1 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = nan", "außerhalb 1 bis 3",
-       " 1.35 1.50 1.35 1.00 1.00 0.00"},
-      {"Eurocode_gamma_inf1_norm: 1 0 0 0 -1 0\n", NFZ_EUROCODE_GAMMA_INF1_NORM, "Wert 5 = -1", "außerhalb 0 bis 3",
-       " 1.00 0.00 0.00 0.00 1.00 0.00"},
-      {"DIN1045_gamma_sup1_linear_norm: 2 inf 1 1 1 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM, "Wert 2 = inf", "außerhalb 1 bis 3",
-       " 1.35 1.50 1.35 1.00 1.00 0.00"},
+      {"Eurocode_gamma_sup1_norm: 1.35 nan 1 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = nan",
+       "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
+      {"Eurocode_gamma_inf1_norm: 1 0 0 0 -1 0\n", NFZ_EUROCODE_GAMMA_INF1_NORM, "Wert 5 = -1",
+       "außerhalb 0 bis 3", " 1.00 0.00 0.00 0.00 1.00 0.00"},
+      {"DIN1045_gamma_sup1_linear_norm: 2 inf 1 1 1 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM, "Wert 2 = inf",
+       "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
       // ψ above 1 (EN 1990, 1.5.2.16: ψ ≤ 1)
-      {"DIN1045_psi_0: 0.7 0.7 1.5 0.7 0.7 0 0.5 0.6 0.6 1.0 0.8\n", NFZ_DIN1045_PSI_0, "Wert 3 = 1.5", "außerhalb 0 bis 1",
-       " 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80"},
+      {"DIN1045_psi_0: 0.7 0.7 1.5 0.7 0.7 0 0.5 0.6 0.6 1.0 0.8\n", NFZ_DIN1045_PSI_0, "Wert 3 = 1.5",
+       "außerhalb 0 bis 1", " 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
@@ -223,8 +223,9 @@ TEST(Faktortabellen, OutOfRangeValuesAreRefusedByFileLineAndKey) {
     Alles_Neun();
     QWT_Clear_Message_Log();
     const std::string aus = Lies_Val_Ausgabe();
-    const std::string ort = ", Zeile 2, Steuerwort " + std::string(Get_Nachweis_Faktorzeile_Schluessel(f.row)) + " " +
-                            f.wert + " " + f.grenze + "; es gilt der eingebaute Wert:" + f.eingebaut + "\n";
+    const std::string ort = ", Zeile 2, Steuerwort " +
+                            std::string(Get_Nachweis_Faktorzeile_Schluessel(f.row)) + " " + f.wert + " " +
+                            f.grenze + "; es gilt der eingebaute Wert:" + f.eingebaut + "\n";
     EXPECT_NE(aus.find("nachweis.val" + ort), std::string::npos) << aus;
     EXPECT_EQ(aus.find("Formatfehler"), std::string::npos) << aus;
     // The built-in values, not the 9 the row held.
@@ -280,38 +281,65 @@ TEST(Faktortabellen, PartialFactorsBelowTheirStandardsRulesAreRefused) {
     const char* grund;                        // "" when nothing is refused
   };
   const Fall faelle[] = {
-      {"DIN1045_gamma_sup1_linear_norm: 1.35 0 1.35 1.0 1.0 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM,
-       {1.35, 1.5, 1.35, 1, 1, 0}, "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3"},
-      {"DIN1045_gamma_sup1_nonlin_nor1: 1.1 0.9 1.35 1.5 1.0 0\n", NFZ_DIN1045_GAMMA_SUP1_NONLIN_NOR1,
-       {1.1, 1.5, 1.35, 1.5, 1, 0}, "Steuerwort DIN1045_gamma_sup1_nonlin_nor1: Wert 2 = 0.9 außerhalb 1 bis 3"},
-      {"DIN18800_gamma_sup1_norm: 0.99 1.5 1.5 1.5 1.2 0\n", NFZ_DIN18800_GAMMA_SUP1_NORM, {1.35, 1.5, 1.5, 1.5, 1.2, 0},
+      {"DIN1045_gamma_sup1_linear_norm: 1.35 0 1.35 1.0 1.0 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM,
+       {1.35, 1.5, 1.35, 1, 1, 0},
+       "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3"},
+      {"DIN1045_gamma_sup1_nonlin_nor1: 1.1 0.9 1.35 1.5 1.0 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_NONLIN_NOR1,
+       {1.1, 1.5, 1.35, 1.5, 1, 0},
+       "Steuerwort DIN1045_gamma_sup1_nonlin_nor1: Wert 2 = 0.9 außerhalb 1 bis 3"},
+      {"DIN18800_gamma_sup1_norm: 0.99 1.5 1.5 1.5 1.2 0\n",
+       NFZ_DIN18800_GAMMA_SUP1_NORM,
+       {1.35, 1.5, 1.5, 1.5, 1.2, 0},
        "Steuerwort DIN18800_gamma_sup1_norm: Wert 1 = 0.99 außerhalb 1 bis 3"},
       // column 1 of any γsup row, also of the characteristic rule
-      {"gamma_altenorm_NCHW002_sup: 0 0.8 0.8 1 1 0.8\n", NFZ_GAMMA_ALTENORM_NCHW002_SUP, {1, 0.8, 0.8, 1, 1, 0.8},
+      {"gamma_altenorm_NCHW002_sup: 0 0.8 0.8 1 1 0.8\n",
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.8, 0.8, 1, 1, 0.8},
        "Steuerwort gamma_altenorm_NCHW002_sup: Wert 1 = 0 außerhalb 1 bis 3"},
       // column 2 outside the fundamental combination: 0 to 3
-      {"DIN1045_gamma_sup1_linear_spec: 1 0.5 1 1 1 1\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_SPEC, {1, 0.5, 1, 1, 1, 1}, ""},
-      {"gamma_altenorm_NCHW002_sup: 1 0.7 0.8 1 1 0.8\n", NFZ_GAMMA_ALTENORM_NCHW002_SUP, {1, 0.7, 0.8, 1, 1, 0.8}, ""},
+      {"DIN1045_gamma_sup1_linear_spec: 1 0.5 1 1 1 1\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_SPEC,
+       {1, 0.5, 1, 1, 1, 1},
+       ""},
+      {"gamma_altenorm_NCHW002_sup: 1 0.7 0.8 1 1 0.8\n",
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.7, 0.8, 1, 1, 0.8},
+       ""},
       // the other columns of a fundamental row: 0 to 3
-      {"Eurocode_gamma_sup1_norm: 1.35 1.5 0 0 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, {1.35, 1.5, 0, 0, 1, 0}, ""},
+      {"Eurocode_gamma_sup1_norm: 1.35 1.5 0 0 1 0\n",
+       NFZ_EUROCODE_GAMMA_SUP1_NORM,
+       {1.35, 1.5, 0, 0, 1, 0},
+       ""},
       // γG,inf 3.0 above γG,sup 1.35 (built-in): the γinf row refused
-      {"DIN1045_gamma_inf1_linear_norm: 3.0 0 0 0 1.0 0\n", NFZ_DIN1045_GAMMA_INF1_LINEAR_NORM, {1, 0, 0, 0, 1, 0},
+      {"DIN1045_gamma_inf1_linear_norm: 3.0 0 0 0 1.0 0\n",
+       NFZ_DIN1045_GAMMA_INF1_LINEAR_NORM,
+       {1, 0, 0, 0, 1, 0},
        "Zeile 2, Steuerwort DIN1045_gamma_inf1_linear_norm: Wert 1 = 3 über Wert 1 = 1.35 von "
        "DIN1045_gamma_sup1_linear_norm: (γinf höchstens γsup)"},
       // a γsup row of the file below its built-in γinf twin (restraint of the fatigue rows, 1.0)
-      {"DIN1045_gamma_sup1_linear_mued: 1 1 0 0.5 1 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_MUED, {1, 1, 0, 1, 1, 0},
+      {"DIN1045_gamma_sup1_linear_mued: 1 1 0 0.5 1 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_MUED,
+       {1, 1, 0, 1, 1, 0},
        "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_mued: Wert 4 = 0.5 unter Wert 4 = 1 von "
        "DIN1045_gamma_inf1_linear_mued: (γinf höchstens γsup)"},
       // both rows of the file: γinf 0.9 above γsup 0.8 (prestress); the γinf row's built-in 1.0
       // still lies above 0.8, so the γsup row goes too
-      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n", NFZ_EUROCODE_GAMMA_SUP1_SPEC,
-       {1, 1, 1, 1, 1, 1}, "Zeile 3, Steuerwort Eurocode_gamma_sup1_spec: Wert 5 = 0.8 unter Wert 5 = 1 von"},
+      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n",
+       NFZ_EUROCODE_GAMMA_SUP1_SPEC,
+       {1, 1, 1, 1, 1, 1},
+       "Zeile 3, Steuerwort Eurocode_gamma_sup1_spec: Wert 5 = 0.8 unter Wert 5 = 1 von"},
       // a pair in order, both from the file
-      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.95 1\n", NFZ_EUROCODE_GAMMA_SUP1_SPEC,
-       {1, 1, 1, 1, 0.95, 1}, ""},
+      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.95 1\n",
+       NFZ_EUROCODE_GAMMA_SUP1_SPEC,
+       {1, 1, 1, 1, 0.95, 1},
+       ""},
       // the characteristic γsup of check type 2 has no γinf twin: not compared
       {"gamma_altenorm_allways_inf: 1 0.8 0 0 0 0\ngamma_altenorm_NCHW002_sup: 1 0.7 0.8 1 1 0.8\n",
-       NFZ_GAMMA_ALTENORM_NCHW002_SUP, {1, 0.7, 0.8, 1, 1, 0.8}, ""},
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.7, 0.8, 1, 1, 0.8},
+       ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);
@@ -328,17 +356,20 @@ TEST(Faktortabellen, PartialFactorsBelowTheirStandardsRulesAreRefused) {
     }
     EXPECT_NE(aus.find(f.grund), std::string::npos) << aus;
     ASSERT_EQ(QWT_Message_Log().size(), 1u);
-    EXPECT_NE(QWT_Message_Log()[0].find(cp850::From_Utf8(f.grund)), std::string::npos) << cp850::To_Utf8(QWT_Message_Log()[0]);
+    EXPECT_NE(QWT_Message_Log()[0].find(cp850::From_Utf8(f.grund)), std::string::npos)
+        << cp850::To_Utf8(QWT_Message_Log()[0]);
   }
   // Both rows of the prestress case: each named with its line, each at its built-in values.
   PrivatOrdner p;
-  p.Schreiben("nachweis.val", "Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n");
+  p.Schreiben("nachweis.val",
+              "Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n");
   QWT_Clear_Message_Log();
   Lies_Val_Ausgabe();
   ASSERT_EQ(QWT_Message_Log().size(), 1u);
   const std::string m = cp850::To_Utf8(QWT_Message_Log()[0]);
   EXPECT_NE(m.find("Zeile 1, Steuerwort Eurocode_gamma_inf1_spec: Wert 5 = 0.9 über Wert 5 = 0.8 von "
-                   "Eurocode_gamma_sup1_spec: (γinf höchstens γsup);\nes gilt der eingebaute Wert: 1.00 0.00 1.00 0.00 1.00 1.00"),
+                   "Eurocode_gamma_sup1_spec: (γinf höchstens γsup);\nes gilt der eingebaute Wert: 1.00 0.00 "
+                   "1.00 0.00 1.00 1.00"),
             std::string::npos)
       << m;
   EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_GAMMA_INF1_SPEC)[4], 1.0);
@@ -357,16 +388,16 @@ TEST(Faktortabellen, ShortKeyLinesAreListedWithTheRefusedValues) {
   EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_PSI_0)[0], 0.7);
   ASSERT_EQ(QWT_Message_Log().size(), 1u);
   const std::string m = cp850::To_Utf8(QWT_Message_Log()[0]);
-  EXPECT_EQ(m,
-            "Unzulässige Beiwerte in NACHWEIS.VAL (" + (p.Pfad() / "nachweis.val").string() +
-                "):\n"
-                "Zeile 1, Steuerwort Eurocode_psi_0: nur 3 von 11 Zahlen lesbar;\n"
-                "es gilt der eingebaute Wert: 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80\n"
-                "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3;\n"
-                "es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n");
+  EXPECT_EQ(m, "Unzulässige Beiwerte in NACHWEIS.VAL (" + (p.Pfad() / "nachweis.val").string() +
+                   "):\n"
+                   "Zeile 1, Steuerwort Eurocode_psi_0: nur 3 von 11 Zahlen lesbar;\n"
+                   "es gilt der eingebaute Wert: 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80\n"
+                   "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3;\n"
+                   "es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n");
   // The standard output names the refused value with the file as before.
-  EXPECT_NE(aus.find((p.Pfad() / "nachweis.val").string() + ", Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 "
-                                                "außerhalb 1 bis 3; es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n"),
+  EXPECT_NE(aus.find((p.Pfad() / "nachweis.val").string() +
+                     ", Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 "
+                     "außerhalb 1 bis 3; es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n"),
             std::string::npos)
       << aus;
 
@@ -380,7 +411,8 @@ TEST(Faktortabellen, ShortKeyLinesAreListedWithTheRefusedValues) {
   ASSERT_EQ(QWT_Message_Log().size(), 1u);
   EXPECT_NE(cp850::To_Utf8(QWT_Message_Log()[0])
                 .find("\nZeile 2, Steuerwort DIN1045_psi_2: nur 2 von 11 Zahlen lesbar;\n"
-                      "es gilt der Wert der früheren Zeile: 0.30 0.60 0.80 0.60 0.30 0.00 0.10 0.00 0.00 1.00 0.50\n"),
+                      "es gilt der Wert der früheren Zeile: 0.30 0.60 0.80 0.60 0.30 0.00 0.10 0.00 0.00 "
+                      "1.00 0.50\n"),
             std::string::npos)
       << cp850::To_Utf8(QWT_Message_Log()[0]);
 
@@ -400,7 +432,8 @@ TEST(Faktortabellen, ShortKeyLinesAreListedWithTheRefusedValues) {
     alle += teil;
   }
   for (int i = 1; i <= 9; ++i) {
-    const std::string zeile = "\nZeile " + std::to_string(i) + ", Steuerwort DIN1045_psi_0: nur 3 von 11 Zahlen lesbar;\n";
+    const std::string zeile =
+        "\nZeile " + std::to_string(i) + ", Steuerwort DIN1045_psi_0: nur 3 von 11 Zahlen lesbar;\n";
     EXPECT_NE(alle.find(zeile), std::string::npos) << i;
     EXPECT_EQ(alle.find(zeile), alle.rfind(zeile)) << i;
   }

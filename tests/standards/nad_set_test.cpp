@@ -190,8 +190,10 @@ TEST(NadDatei, ValuesOutsideTheirSenseAreRefusedByName) {
   };
   const Fall faelle[] = {
       // EN 1992-1-1 3.1.6(1)P: 0.8 ≤ αcc ≤ 1.0; 85 (a percentage) gave f_cd = 1133 MN/m²
-      {"αcc 85", [](NadSatz& s) { s.ec2.alpha_cc = 85.0; }, "im Abschnitt #EC2 liegt 3.1.6(1)P (Zeile 13, Wert 1) = 85 außerhalb 0.8 bis 1"},
-      {"αct 0.5", [](NadSatz& s) { s.ec2.alpha_ct = 0.5; }, "3.1.6(2)P (Zeile 1, Wert 14) = 0.5 außerhalb 0.8 bis 1"},
+      {"αcc 85", [](NadSatz& s) { s.ec2.alpha_cc = 85.0; },
+       "im Abschnitt #EC2 liegt 3.1.6(1)P (Zeile 13, Wert 1) = 85 außerhalb 0.8 bis 1"},
+      {"αct 0.5", [](NadSatz& s) { s.ec2.alpha_ct = 0.5; },
+       "3.1.6(2)P (Zeile 1, Wert 14) = 0.5 außerhalb 0.8 bis 1"},
       // 2.4.2.4(1): γC ≥ 1.0
       {"γc 0.9", [](NadSatz& s) { s.ec2.gamma_c[NAD_EC2_STAENDIG] = 0.9; }, "#EC2 liegt 2.4.2.4(1)"},
       {"ν 1.5", [](NadSatz& s) { s.ec2.nu1 = 1.5; }, "6.2.3(3) (Zeile 4, Wert 5) = 1.5 außerhalb 0 bis 1"},
@@ -223,11 +225,15 @@ TEST(NadDatei, ValuesOutsideTheirSenseAreRefusedByName) {
        "γinf Hochbau (Zeile 2, Wert 2) = 1.5 außerhalb 0 bis 1"},
       // Table A1.1: ψ ≤ 1 (the ψ2,E line is the last of the section: 28 + 12 + 1 + 60 + 14 + 7 + 31 + 1 + 1 = 155)
       {"ψ0 1.2", [](NadSatz& s) { s.ec0.psi_hochbau[0][0] = 1.2; }, "ψ Hochbau (Zeile 29, Wert 1) = 1.2"},
-      {"ψ2,E 1.5", [](NadSatz& s) { s.ec0.psi_hochbau[3][3] = 1.5; }, "ψ2,E Hochbau (Zeile 155, Wert 4) = 1.5"},
+      {"ψ2,E 1.5", [](NadSatz& s) { s.ec0.psi_hochbau[3][3] = 1.5; },
+       "ψ2,E Hochbau (Zeile 155, Wert 4) = 1.5"},
       // EN 1996-1-1 2.4.3, EN 1993-1-1 6.1, EN 1995-1-1 Table 2.3 and 3.1: γM ≥ 1.0, kmod ≤ 1.5
-      {"γM masonry 0.8", [](NadSatz& s) { s.ec6.gamma_m[0] = 0.8; }, "im Abschnitt #EC6 liegt EN 1996-1-1 2.4.3 γM (Wert 1) = 0.8"},
-      {"γM0 steel 0.5", [](NadSatz& s) { s.ec3.teil1.gamma_m[0] = 0.5; }, "#EC3 liegt EN 1993-1-1 6.1 γM (Wert 1) = 0.5"},
-      {"kmod 2", [](NadSatz& s) { s.ec5.kmod[4][0] = 2.0; }, "#EC5 liegt EN 1995-1-1 3.1.3 kmod (Klasse 5, Nutzungsklasse 1) = 2"},
+      {"γM masonry 0.8", [](NadSatz& s) { s.ec6.gamma_m[0] = 0.8; },
+       "im Abschnitt #EC6 liegt EN 1996-1-1 2.4.3 γM (Wert 1) = 0.8"},
+      {"γM0 steel 0.5", [](NadSatz& s) { s.ec3.teil1.gamma_m[0] = 0.5; },
+       "#EC3 liegt EN 1993-1-1 6.1 γM (Wert 1) = 0.5"},
+      {"kmod 2", [](NadSatz& s) { s.ec5.kmod[4][0] = 2.0; },
+       "#EC5 liegt EN 1995-1-1 3.1.3 kmod (Klasse 5, Nutzungsklasse 1) = 2"},
       {"γM aluminium 0", [](NadSatz& s) { s.ec9.faktor[0] = 0.0; }, "#EC9"},
   };
   for (const Fall& f : faelle) {
@@ -312,9 +318,10 @@ TEST_F(NadSaetze, AProgramSetWithoutASectionIsRefusedByFileAndSection) {
     EXPECT_STREQ(Get_Nad_Bericht_Name(), "Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)");
     const std::string datei = (u.Data() / "NAD" / "Deutschland.NAD").string();
     const std::string m = Meldungen();
-    EXPECT_NE(m.find("\"Deutschland\" kann nicht gelesen werden: der Datei " + datei + " fehlt der Abschnitt " + abschnitt +
-                     ".\nEs gelten die empfohlenen Werte der Eurocodes"),
-              std::string::npos)
+    EXPECT_NE(
+        m.find("\"Deutschland\" kann nicht gelesen werden: der Datei " + datei + " fehlt der Abschnitt " +
+               abschnitt + ".\nEs gelten die empfohlenen Werte der Eurocodes"),
+        std::string::npos)
         << m;
   }
   // Cut just before "#EC2": the recommended αcc, not the annex's 0.85 under its name.
