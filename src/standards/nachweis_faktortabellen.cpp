@@ -100,7 +100,7 @@ bool Gueltig(NachweisFaktorZeile z) { return z >= 0 && z < NFZ_ANZAHL; }
 
 // ------------------------------------------------------------- ranges of the values read
 
-struct Bereich {
+struct Zellen_Grenzen {
   double unten, oben;
 };
 
@@ -124,15 +124,15 @@ bool Ist_Staendig(int z) {
 // actions of the fundamental combination: DIN 1055-100 Table A.3 and EN 1990 Tables A1.2 to
 // A1.4 give them at least 1.0 (γG,sup 1.35, 1.10 or 1.05 and 1.0; γQ 1.50); below 1 they would
 // be lessened, and with 0 dropped without a word.
-Bereich Zellen_Bereich(int z, int k) {
+Zellen_Grenzen Zellen_Bereich(int z, int k) {
   if (Zeilen[z].n == NACHWEIS_PSI_SPALTEN) return {0.0, NACHWEIS_PSI_HOECHSTENS};
   if (Ist_Gamma_Sup(z) && (k == 0 || (k == 1 && Ist_Staendig(z))))
     return {NACHWEIS_GAMMA_SUP_MINDESTENS, NACHWEIS_GAMMA_HOECHSTENS};
   return {0.0, NACHWEIS_GAMMA_HOECHSTENS};
 }
 
-bool Im_Bereich(int z, int k, double w) {
-  const Bereich b = Zellen_Bereich(z, k);
+bool Zelle_Im_Bereich(int z, int k, double w) {
+  const Zellen_Grenzen b = Zellen_Bereich(z, k);
   return std::isfinite(w) && w >= b.unten && w <= b.oben;
 }
 
@@ -155,7 +155,7 @@ struct Ablehnungen {
 
   // `grund` and what row z holds now; `statt` names the values when they are not the built-in
   // ones.
-  void Liste(const std::string& grund, int z, const char* statt = nullptr) {
+  void Eintragen(const std::string& grund, int z, const char* statt = nullptr) {
     eintraege.push_back(grund + ";\n" + (statt ? statt : "es gilt der eingebaute Wert") + ":" +
                         Werte_Text(T().werte[z], Zeilen[z].n) + "\n");
   }
@@ -164,7 +164,7 @@ struct Ablehnungen {
     for (int k = 0; k < Zeilen[z].n; ++k) T().werte[z][k] = Zeilen[z].werte[k];
     std::printf("%s, %s; es gilt der eingebaute Wert:%s\n", pfad.c_str(), grund.c_str(),
                 Werte_Text(T().werte[z], Zeilen[z].n).c_str());
-    Liste(grund, z);
+    Eintragen(grund, z);
   }
   // One message, or several in a row where one would be cut (each with the head).
   void Melden() const {
@@ -263,20 +263,20 @@ void Read_Nachweis_Val() {
         char text[200];
         std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s nur %d von %d Zahlen lesbar", nummer, key,
                       n, Zeilen[z].n);
-        abgelehnt.Liste(text, z, zeile_von[z] > 0 ? "es gilt der Wert der früheren Zeile" : nullptr);
+        abgelehnt.Eintragen(text, z, zeile_von[z] > 0 ? "es gilt der Wert der früheren Zeile" : nullptr);
         break;
       }
       // A factor outside the range of its kind (or "nan", "inf") would turn, void or blow up
       // the loads of every combination: the row keeps its built-in values, and the user is told.
       int falsch = -1;
       for (int k = 0; k < n && falsch < 0; ++k)
-        if (!Im_Bereich(z, k, w[k])) falsch = k;
+        if (!Zelle_Im_Bereich(z, k, w[k])) falsch = k;
       if (falsch < 0) {
         for (int k = 0; k < n; ++k) T().werte[z][k] = w[k];
         zeile_von[z] = nummer;
         break;
       }
-      const Bereich b = Zellen_Bereich(z, falsch);
+      const Zellen_Grenzen b = Zellen_Bereich(z, falsch);
       char text[200];
       std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g außerhalb %g bis %g", nummer,
                     key, falsch + 1, w[falsch], b.unten, b.oben);
