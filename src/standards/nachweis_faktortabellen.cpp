@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/file_owner.h"
 #include "base/message_output.h"
@@ -97,6 +98,129 @@ void Melde_Unbekanntes_Steuerwort(const char* zeile) {
 
 bool Gueltig(NachweisFaktorZeile z) { return z >= 0 && z < NFZ_ANZAHL; }
 
+// ------------------------------------------------------------- ranges of the values read
+
+struct Zellen_Grenzen {
+  double unten, oben;
+};
+
+bool Endet_Mit(const char* text, const char* ende) {
+  const std::size_t n = std::strlen(text), m = std::strlen(ende);
+  return n >= m && std::strcmp(text + n - m, ende) == 0;
+}
+
+bool Ist_Gamma_Sup(int z) {
+  return Zeilen[z].n == NACHWEIS_GAMMA_SPALTEN && std::strstr(Zeilen[z].schluessel, "sup") != nullptr;
+}
+
+// The persistent and transient situation: the rows of the fundamental combination.
+bool Ist_Staendig(int z) {
+  const char* key = Zeilen[z].schluessel;
+  return Endet_Mit(key, "_norm:") || Endet_Mit(key, "_nor1:") || Endet_Mit(key, "_nor2:");
+}
+
+// The range of cell k of row z. ψ 0 to 1 (EN 1990 1.5.2.16, DIN 1055-100 Table A.2); γ 0 to 3,
+// except the unfavourable permanent actions of every situation and the unfavourable variable
+// actions of the fundamental combination: DIN 1055-100 Table A.3 and EN 1990 Tables A1.2 to
+// A1.4 give them at least 1.0 (γG,sup 1.35, 1.10 or 1.05 and 1.0; γQ 1.50); below 1 they would
+// be lessened, and with 0 dropped without a word.
+Zellen_Grenzen Zellen_Bereich(int z, int k) {
+  if (Zeilen[z].n == NACHWEIS_PSI_SPALTEN) return {0.0, NACHWEIS_PSI_HOECHSTENS};
+  if (Ist_Gamma_Sup(z) && (k == 0 || (k == 1 && Ist_Staendig(z))))
+    return {NACHWEIS_GAMMA_SUP_MINDESTENS, NACHWEIS_GAMMA_HOECHSTENS};
+  return {0.0, NACHWEIS_GAMMA_HOECHSTENS};
+}
+
+bool Zelle_Im_Bereich(int z, int k, double w) {
+  const Zellen_Grenzen b = Zellen_Bereich(z, k);
+  return std::isfinite(w) && w >= b.unten && w <= b.oben;
+}
+
+// The row's values as the messages print them.
+std::string Werte_Text(const double* w, int n) {
+  std::string text;
+  for (int k = 0; k < n; ++k) {
+    char wert[24];
+    std::snprintf(wert, sizeof wert, " %.2f", w[k]);
+    text += wert;
+  }
+  return text;
+}
+
+// The refused and the short key lines of one reading: standard output names each refusal with
+// the file, the message lists them all under the file's name.
+struct Ablehnungen {
+  std::string pfad;
+  std::vector<std::string> eintraege;  // UTF-8, each ending in a line end
+
+  // `grund` and what row z holds now; `statt` names the values when they are not the built-in
+  // ones.
+  void Eintragen(const std::string& grund, int z, const char* statt = nullptr) {
+    eintraege.push_back(grund + ";\n" + (statt ? statt : "es gilt der eingebaute Wert") + ":" +
+                        Werte_Text(T().werte[z], Zeilen[z].n) + "\n");
+  }
+  // Row z back to its built-in values, with the reason.
+  void Ablehnen(const std::string& grund, int z) {
+    for (int k = 0; k < Zeilen[z].n; ++k) T().werte[z][k] = Zeilen[z].werte[k];
+    std::printf("%s, %s; es gilt der eingebaute Wert:%s\n", pfad.c_str(), grund.c_str(),
+                Werte_Text(T().werte[z], Zeilen[z].n).c_str());
+    Eintragen(grund, z);
+  }
+  // One message, or several in a row where one would be cut (each with the head).
+  void Melden() const {
+    const std::string kopf = cp850::From_Utf8("Unzulässige Beiwerte in NACHWEIS.VAL (" + pfad + "):\n");
+    std::string text;
+    for (const std::string& e : eintraege) {
+      const std::string teil = cp850::From_Utf8(e);
+      if (!text.empty() &&
+          kopf.size() + text.size() + teil.size() >= static_cast<std::size_t>(MESSAGE_TEXT_LIMIT)) {
+        Put_Message("%s", (kopf + text).c_str());
+        text.clear();
+      }
+      text += teil;
+    }
+    if (!text.empty()) Put_Message("%s", (kopf + text).c_str());
+  }
+};
+
+// The γinf row of γsup row z: its key with inf in place of sup; NFZ_ANZAHL when there is none.
+int Gamma_Inf_Zwilling(int z) {
+  if (!Ist_Gamma_Sup(z)) return NFZ_ANZAHL;
+  std::string key = Zeilen[z].schluessel;
+  key.replace(key.find("sup"), 3, "inf");
+  for (int i = 0; i < NFZ_ANZAHL; ++i)
+    if (key == Zeilen[i].schluessel) return i;
+  return NFZ_ANZAHL;
+}
+
+// The first column in which the γinf row lies above its γsup row, -1 when none does.
+int Inf_Ueber_Sup(int sup, int inf) {
+  for (int k = 0; k < NACHWEIS_GAMMA_SPALTEN; ++k)
+    if (T().werte[inf][k] > T().werte[sup][k]) return k;
+  return -1;
+}
+
+// A favourable value above the unfavourable one of the same action turns the two round: the
+// row the file set takes its built-in values (the γinf row first; the built-in pairs are in
+// order).
+void Pruefe_Paare(int* zeile_von, Ablehnungen& abgelehnt) {
+  for (int sup = 0; sup < NFZ_ANZAHL; ++sup) {
+    const int inf = Gamma_Inf_Zwilling(sup);
+    if (inf == NFZ_ANZAHL) continue;
+    for (int k; (k = Inf_Ueber_Sup(sup, inf)) >= 0 && (zeile_von[inf] > 0 || zeile_von[sup] > 0);) {
+      const bool inf_weg = zeile_von[inf] > 0;
+      const int z = inf_weg ? inf : sup, twin = inf_weg ? sup : inf;
+      char text[300];
+      std::snprintf(text, sizeof text,
+                    "Zeile %d, Steuerwort %s Wert %d = %g %s Wert %d = %g von %s (γinf höchstens γsup)",
+                    zeile_von[z], Zeilen[z].schluessel, k + 1, T().werte[z][k], inf_weg ? "über" : "unter",
+                    k + 1, T().werte[twin][k], Zeilen[twin].schluessel);
+      abgelehnt.Ablehnen(text, z);
+      zeile_von[z] = 0;
+    }
+  }
+}
+
 }  // namespace
 
 double* Get_Nachweis_Faktorzeile(NachweisFaktorZeile z) { return Gueltig(z) ? T().werte[z] : nullptr; }
@@ -110,9 +234,10 @@ void Read_Nachweis_Val() {
   FILE* f = Open_Owned_File(pfad.c_str(), "r", FILE_OWNER_PROGRAM);
   if (f == nullptr) return;
   char zeile[299];
-  int nummer = 0;                // line of the file
-  bool zeilenanfang = true;      // the text read begins a line (a longer line comes in parts)
-  std::string abgelehnt;         // the refused key lines, for one message
+  int nummer = 0;                   // line of the file
+  bool zeilenanfang = true;         // the text read begins a line (a longer line comes in parts)
+  int zeile_von[NFZ_ANZAHL] = {};   // the line that set a row, 0 while it holds its built-in values
+  Ablehnungen abgelehnt{pfad, {}};  // the refused and the short key lines
   while (std::fgets(zeile, sizeof zeile, f)) {
     if (zeilenanfang) ++nummer;
     zeilenanfang = std::strchr(zeile, '\n') != nullptr;
@@ -133,38 +258,37 @@ void Read_Nachweis_Val() {
         ++n;
       }
       if (n < Zeilen[z].n) {
+        // The row stays as it is; the message lists the line beside the refused values.
         std::printf("Formatfehler in NACHWEIS.VAL bei Steuerwort %s\n", key);
+        char text[200];
+        std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s nur %d von %d Zahlen lesbar", nummer, key,
+                      n, Zeilen[z].n);
+        abgelehnt.Eintragen(text, z, zeile_von[z] > 0 ? "es gilt der Wert der früheren Zeile" : nullptr);
         break;
       }
       // A factor outside the range of its kind (or "nan", "inf") would turn, void or blow up
       // the loads of every combination: the row keeps its built-in values, and the user is told.
-      const double hoechstens = Zeilen[z].n == NACHWEIS_PSI_SPALTEN ? NACHWEIS_PSI_HOECHSTENS : NACHWEIS_GAMMA_HOECHSTENS;
       int falsch = -1;
       for (int k = 0; k < n && falsch < 0; ++k)
-        if (!std::isfinite(w[k]) || w[k] < 0.0 || w[k] > hoechstens) falsch = k;
+        if (!Zelle_Im_Bereich(z, k, w[k])) falsch = k;
       if (falsch < 0) {
         for (int k = 0; k < n; ++k) T().werte[z][k] = w[k];
+        zeile_von[z] = nummer;
         break;
       }
-      char text[400];
-      std::snprintf(text, sizeof text, "%s, Zeile %d, Steuerwort %s Wert %d = %g außerhalb 0 bis %g", pfad.c_str(),
-                    nummer, key, falsch + 1, w[falsch], hoechstens);
-      std::string eingebaut;
-      for (int k = 0; k < n; ++k) {
-        T().werte[z][k] = Zeilen[z].werte[k];
-        char wert[24];
-        std::snprintf(wert, sizeof wert, " %.2f", Zeilen[z].werte[k]);
-        eingebaut += wert;
-      }
-      std::printf("%s; es gilt der eingebaute Wert:%s\n", text, eingebaut.c_str());
-      abgelehnt += std::string(text) + ";\nes gilt der eingebaute Wert:" + eingebaut + "\n";
+      const Zellen_Grenzen b = Zellen_Bereich(z, falsch);
+      char text[200];
+      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g außerhalb %g bis %g", nummer,
+                    key, falsch + 1, w[falsch], b.unten, b.oben);
+      abgelehnt.Ablehnen(text, z);
+      zeile_von[z] = 0;
       break;
     }
     if (!erkannt) Melde_Unbekanntes_Steuerwort(zeile);
   }
   Close_Owned_File(f);
-  if (!abgelehnt.empty())
-    Put_Message("%s", cp850::From_Utf8("Unzulässige Beiwerte in NACHWEIS.VAL:\n" + abgelehnt).c_str());
+  Pruefe_Paare(zeile_von, abgelehnt);
+  abgelehnt.Melden();
 }
 
 standards_state::Faktortabellen::Faktortabellen() { Vorgabewerte(*this); }

@@ -83,12 +83,21 @@ const char* Get_Nachweis_Faktorzeile_Schluessel(NachweisFaktorZeile zeile);
 // typing error).
 inline constexpr double NACHWEIS_PSI_HOECHSTENS = 1.0;
 inline constexpr double NACHWEIS_GAMMA_HOECHSTENS = 3.0;
+// Smallest γsup of the permanent actions (every γsup row) and of the variable actions (the rows
+// of the persistent and transient situation, keys ending in "_norm:", "_nor1:", "_nor2:"):
+// DIN 1055-100 Table A.3 and EN 1990 Tables A1.2 to A1.4 never lessen an unfavourable one.
+inline constexpr double NACHWEIS_GAMMA_SUP_MINDESTENS = 1.0;
 // Reads "nachweis.val" from the private data folder; a missing file changes nothing. A key line
 // (the key from the first character) replaces its row when it holds the row's 6 or 11 numbers,
-// each finite and within 0 and its kind's largest value. Fewer numbers: the row stays and
+// each finite and within its range (0 to its kind's largest value; from
+// NACHWEIS_GAMMA_SUP_MINDESTENS where that applies). Fewer numbers: the row stays and
 // "Formatfehler in NACHWEIS.VAL bei Steuerwort <key>" goes to standard output. A value out of
-// range (or not finite): the row takes its built-in values, and standard output and one message
-// for the whole file name the file, the line, the key, the value and the built-in values used.
+// range (or not finite): the row takes its built-in values. After the whole file, a γinf row
+// (the key of a γsup row with inf in place of sup) lies nowhere above its γsup row, else the
+// row the file set takes its built-in values (the γinf row first). Standard output names each
+// refusal with the file, the line, the key, the value, the rule broken and the values used; one
+// message for the whole file (several in a row where one would be cut) lists them under the
+// file's name, with the lines of too few numbers and the values used for them.
 // A line beginning with an unknown word ending in ':' is named on standard output too; other
 // lines are remarks. Called once per process, by the reader of the check types
 // (checks/nachweis_def.h) right after the definition file, which every calculation reads

@@ -96,6 +96,10 @@ constexpr Bereich Bereich_Gamma_M{1.0, 5.0};
 // (0 for a kind the situation lacks), γinf 0 to 1.0.
 constexpr Bereich Bereich_Gamma_Sup{1.0, 5.0, true};
 constexpr Bereich Bereich_Gamma_Inf{0.0, 1.0};
+// Permanent and variable actions (kinds 0 and 1 of buildings) are part of every design
+// situation (EN 1990 6.4.3.2 to 6.4.3.4 and 6.5.3): their γsup is never 0.
+constexpr Bereich Bereich_Gamma_Sup_GQ{1.0, 5.0};
+constexpr int NAD_EC0_ARTEN_IMMER = 2;
 // Combination factors ψ, EN 1990 1.5.2.16 and Table A1.1: 0 to 1; the railway rows of Table
 // A2.3 carry marks down to -1.
 constexpr Bereich Bereich_Psi{0.0, 1.0};
@@ -124,18 +128,30 @@ std::string Bereich_Stelle(const char* was, int zeile, int wert) {
 bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
   const char* a = "#EC0";
   int zeile = 0;
-  // The γsup/γinf pairs of one table, a line per situation and kind.
-  auto gammas = [&](const double (*tabelle)[2], int n, const char* sup, const char* inf) {
+  // The γsup/γinf pairs of one table, a line per situation and kind; the first `immer` kinds
+  // are part of every situation, and with `geordnet` γinf lies not above its γsup.
+  auto gammas = [&](const double(*tabelle)[2], int n, const char* sup, const char* inf, int immer,
+                    bool geordnet) {
     for (int k = 0; k < n; ++k) {
       ++zeile;
-      if (!Im_Bereich(tabelle[k][0], Bereich_Gamma_Sup, a, Bereich_Stelle(sup, zeile, 1), grund) ||
+      if (!Im_Bereich(tabelle[k][0], k < immer ? Bereich_Gamma_Sup_GQ : Bereich_Gamma_Sup, a,
+                      Bereich_Stelle(sup, zeile, 1), grund) ||
           !Im_Bereich(tabelle[k][1], Bereich_Gamma_Inf, a, Bereich_Stelle(inf, zeile, 2), grund))
         return false;
+      if (geordnet && tabelle[k][1] > tabelle[k][0]) {
+        Setze_Grund(grund,
+                    cp850::From_Utf8(std::string("im Abschnitt ") + a + " liegt " +
+                                     Bereich_Stelle(inf, zeile, 2) + " = " + Bereich_Zahl(tabelle[k][1]) +
+                                     " über " + sup + " = " + Bereich_Zahl(tabelle[k][0])));
+        return false;
+      }
     }
     return true;
   };
   for (int s = 0; s < NAD_EC0_SITUATIONEN; ++s)
-    if (!gammas(p.gamma_hochbau[s], NAD_EC0_HOCHBAU_ARTEN, "γsup Hochbau", "γinf Hochbau")) return false;
+    if (!gammas(p.gamma_hochbau[s], NAD_EC0_HOCHBAU_ARTEN, "γsup Hochbau", "γinf Hochbau",
+                NAD_EC0_ARTEN_IMMER, true))
+      return false;
   for (int k = 0; k < NAD_EC0_KATEGORIEN; ++k) {
     ++zeile;
     for (int j = 0; j < 3; ++j)
@@ -143,7 +159,8 @@ bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
   }
   ++zeile;  // the version
   for (int s = 0; s < NAD_EC0_SITUATIONEN; ++s)
-    if (!gammas(p.gamma_bruecke[s], NAD_EC0_BRUECKE_ARTEN, "γsup Brücken", "γinf Brücken")) return false;
+    if (!gammas(p.gamma_bruecke[s], NAD_EC0_BRUECKE_ARTEN, "γsup Brücken", "γinf Brücken", 0, false))
+      return false;
   auto tripel = [&](const double (*rows)[3], int n, const Bereich& b, const char* was) {
     for (int k = 0; k < n; ++k) {
       ++zeile;
@@ -273,7 +290,7 @@ int Check_Nad_Werte(const NadSatz* satz, std::string* grund) {
   return satz != nullptr && Pruefe_Bereiche(*satz, grund) ? 1 : 0;
 }
 
-int Read_Nad_Text(FILE* f, NadSatz* s, std::string* grund) {
+int Read_Nad_Text(FILE* f, NadSatz* s, std::string* grund, const char* ganze_datei) {
   if (f == nullptr || s == nullptr) return 0;
   char kopf[12] = "";
   int version = 0;
@@ -300,7 +317,13 @@ int Read_Nad_Text(FILE* f, NadSatz* s, std::string* grund) {
       Setze_Grund(grund, "die Datei ist nicht lesbar");
       return 0;
     }
-    if (!Find_Keyword(f, a.schluessel, 0)) continue;  // missing: the part keeps its values
+    if (!Find_Keyword(f, a.schluessel, 0)) {
+      // A set the program ships is written whole: a missing section is damage, never a set
+      // that keeps the recommended values there. A user's set may be shorter.
+      if (ganze_datei == nullptr) continue;  // the part keeps its values
+      Setze_Grund(grund, std::string("der Datei ") + ganze_datei + " fehlt der Abschnitt " + a.schluessel);
+      return 0;
+    }
     int status = a.lesen(f, s);
     if (status == NAD_LESEN_NEUER) {
       Setze_Grund(grund, std::string("der Abschnitt ") + a.schluessel +
@@ -334,12 +357,13 @@ int Read_Nad_File(int n, const char* name, NadSatz* s, std::string* grund) {
     std::snprintf(pfad, sizeof pfad, "%s\\NADS\\%d.NAD", ordner, n);
   else
     std::snprintf(pfad, sizeof pfad, "%s\\NAD\\%s.NAD", ordner, name ? name : "");
+  const std::string datei = QWT_Map_Path(pfad);
   FILE* f = Open_Nad_Datei(pfad, "r");
   if (f == nullptr) {
-    Setze_Grund(grund, "die Datei " + QWT_Map_Path(pfad) + " fehlt oder ist nicht lesbar");
+    Setze_Grund(grund, "die Datei " + datei + " fehlt oder ist nicht lesbar");
     return 0;
   }
-  int ok = Read_Nad_Text(f, s, grund);
+  int ok = Read_Nad_Text(f, s, grund, n > 0 ? nullptr : datei.c_str());
   Close_Owned_File(f);
   if (!ok) return 0;
   s->user = n > 0 ? 1 : 0;

@@ -30,7 +30,8 @@ void Write_Nad_Text(FILE* f, const NadSatz* satz);
 // section, the value's place (clause or table, line and position in the section) and the value
 // (CP850). The ranges follow the standards: partial factors of the resistance γM from 1.0
 // (EN 1992-1-1 2.4.2.4, EN 1993 to EN 1999), of the actions γsup from 1.0 (or 0 for a kind the
-// situation lacks) and γinf 0 to 1.0 (EN 1990 Annex A1, A2), combination factors ψ 0 to 1,
+// situation lacks; never for the permanent and variable actions of buildings) and γinf 0 to 1.0,
+// in the buildings' table not above its γsup (EN 1990 Annex A1, A2), combination factors ψ 0 to 1,
 // αcc and αct 0.8 to 1.0 (EN 1992-1-1 3.1.6), the reduction factors ν 0 to 1, cot θ 0.5 to
 // 3.5 and cot θ min ≤ cot θ max (6.2.3(2)), kmod and kdef within their tables (EN 1995-1-1
 // 3.1.3, 3.1.4); every other value finite (EN 1992 values also not negative).
@@ -40,10 +41,12 @@ int Check_Nad_Werte(const NadSatz* satz, std::string* grund = nullptr);
 // cleaning (Clean_Nad_Name), a section it holds is damaged, truncated or newer than this
 // program, or a value (also one the file lacks and the caller gave) fails Check_Nad_Werte;
 // `grund` (when given) then says why, in the user's words.
-// Sections the file lacks keep the caller's values.
-int Read_Nad_Text(FILE* f, NadSatz* satz, std::string* grund = nullptr);
-// Reads the set of file number n (> 0: the user's file n; 0: the program's file `name`) into
-// `satz`, with its EC1 table values and the base code copied into the parts. 1 read, 0 failed
+// Sections the file lacks keep the caller's values, unless `ganze_datei` names the file: a set
+// the program ships must hold every section, and a missing one refuses it by file and section.
+int Read_Nad_Text(FILE* f, NadSatz* satz, std::string* grund = nullptr, const char* ganze_datei = nullptr);
+// Reads the set of file number n (> 0: the user's file n; 0: the program's file `name`, which
+// must hold every section) into `satz`, with its EC1 table values and the base code copied
+// into the parts. 1 read, 0 failed
 // (`grund` says why; `satz` may then hold part of the file: callers read into a copy).
 int Read_Nad_File(int datei_nummer, const char* name, NadSatz* satz, std::string* grund = nullptr);
 

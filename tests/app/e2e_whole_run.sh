@@ -43,9 +43,11 @@
 #   unreadable_nad  W2 with the set "Deutschland" of the program data damaged: the start-up
 #                   says so, the design uses the recommended values, and the report's head and
 #                   closing summary name them instead of "NA: Deutschland"; W3 (masonry)
-#                   likewise
-#   nachweis_val    "nachweis.val" with γQ = 1.6 read before the first calculation; γQ = 1e300
-#                   refused by file, line and key, the built-in 1.50 used and printed
+#                   likewise; the set cut before "#EC2" refused by file and section, with
+#                   γG,sup = 0 by section, place and value
+#   nachweis_val    "nachweis.val" with γQ = 1.6 read before the first calculation; γQ = 1e300,
+#                   γQ = 0 and γG,inf = 3.0 above γG,sup refused by file, line and key, the
+#                   built-in rows used and printed
 #   no_fonts        "Ergebnisse drucken" without the DejaVu fonts: the missing files named
 #   run_example     scripts/run-example: three PDFs and one governing line per wall with its
 #                   standard and its PDF, each as
@@ -778,6 +780,34 @@ CASES
     expect_count "$tmp/nad3.txt" "NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)" 2
     expect_not_in "$tmp/nad3.txt" "NA: Deutschland"
     expect_not_in "$tmp/nad3.txt" "Nationaler Anhang zur EN 1996-1-1"
+    # "Deutschland" cut just before "#EC2": the program's set lacks a section, and it is refused
+    # by file and section, never designed with the recommended αcc = 1.00 (fcd = 20/1.5 = 13.3)
+    # under "NA: Deutschland"; the recommended values are named as such.
+    full=$src/data/DATA/NAD/Deutschland.NAD
+    head -n "$(($(grep -n '^#EC2' "$full" | cut -d: -f1) - 1))" "$full" >"$tmp/DATA/NAD/Deutschland.NAD"
+    grep -q '^#EC2' "$tmp/DATA/NAD/Deutschland.NAD" && fail "Deutschland.NAD was not cut"
+    sample cut W2
+    DATA=$tmp/DATA run cut W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "set without #EC2, not saved" cut
+    expect_in "$tmp/cut.log" "\"Deutschland\" kann nicht gelesen werden: der Datei $tmp/DATA/NAD/Deutschland.NAD fehlt der Abschnitt #EC2."
+    expect_in "$tmp/cut.log" "Es gelten die empfohlenen Werte der Eurocodes"
+    report_text cut W2
+    expect_in "$tmp/cut.txt" "/ NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)"
+    expect_not_in "$tmp/cut.txt" "NA: Deutschland"
+    # γG,sup = 0 in the first line of "#EC0": refused by section, place and value; the head
+    # says the set was not read and the recommended γG,sup = 1.35 of EN 1990 Table A1.2(B) is
+    # used: VEd at the head 1.35·3.51 + 1.50·1.97 = 7.69 kN/m (characteristic A of w2_loads),
+    # not 1.00·3.51 + 1.50·1.97 = 6.47.
+    awk '{ print } /^#EC0/ { getline; print " 0.00 1.00" }' "$full" >"$tmp/DATA/NAD/Deutschland.NAD"
+    sample zero W2
+    DATA=$tmp/DATA run zero W2 "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "set with γG,sup = 0, not saved" zero
+    expect_in "$tmp/zero.log" "\"Deutschland\" kann nicht gelesen werden: im Abschnitt #EC0 liegt γsup Hochbau (Zeile 1, Wert 1) = 0 außerhalb 1 bis 5."
+    report_text zero W2
+    expect_in "$tmp/zero.txt" "/ NA: Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)"
+    expect_in "$tmp/zero.txt" "γG,sup = 1.35"
+    expect_not_in "$tmp/zero.txt" "γG,sup = 0.00"
+    check "$tmp/zero.txt" "W2 VEd at the head, recommended γG,sup" "Nachweise am Wandkopf" "maßgebende Bemessungsquerkraft VEd" 7.69 2
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an
@@ -869,13 +899,33 @@ press 2"
     sample huge W1
     QWT_PRIVAT=$tmp/PRIVAT run huge W1 "$COMPUTE_DISCARD"
     expect_code 0 "W1 with γQ = 1e300, not saved" huge
-    expect_in "$tmp/huge.log" "Unzulässige Beiwerte in NACHWEIS.VAL"
-    expect_in "$tmp/huge.log" "PRIVAT/nachweis.val, Zeile $line, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 1e+300 außerhalb 0 bis 3"
+    expect_in "$tmp/huge.log" "Unzulässige Beiwerte in NACHWEIS.VAL ($tmp/PRIVAT/nachweis.val):"
+    expect_in "$tmp/huge.log" "Zeile $line, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 1e+300 außerhalb 1 bis 3"
     expect_in "$tmp/huge.log" "es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00"
     report_text huge W1
     expect_in "$tmp/huge.txt" "γQ = 1.50"
     expect_not_in "$tmp/huge.txt" "1e+300"
     expect_not_in "$tmp/huge.txt" "0000000000"
+    # γQ = 0 (the surcharge dropped without a word: VEd at the wall head 1.35·3.21 = 4.33 kN/m)
+    # and γG,inf = 3.0 above γG,sup 1.35: both refused by line and key, the built-in rows used
+    # and printed; VEd at the head as the hand calculation of w1_loads gives it (characteristic
+    # A = 3.21 permanent, 0.96 variable, DIN 1055-100 Table A.3): 1.35·3.21 + 1.50·0.96 = 5.77.
+    cp "$src/data/PRIVAT/nachweis.val" "$tmp/PRIVAT/nachweis.val"
+    sed -i -E 's/^(DIN1045_gamma_sup1_linear_norm: 1\.35) 1\.5 /\1 0 /; s/^(DIN1045_gamma_inf1_linear_norm:) 1\.0 /\1 3.0 /' \
+      "$tmp/PRIVAT/nachweis.val"
+    sup=$(grep -n "^DIN1045_gamma_sup1_linear_norm: 1.35 0 " "$tmp/PRIVAT/nachweis.val" | cut -d: -f1)
+    inf=$(grep -n "^DIN1045_gamma_inf1_linear_norm: 3.0 " "$tmp/PRIVAT/nachweis.val" | cut -d: -f1)
+    [ -n "$sup" ] && [ -n "$inf" ] || fail "nachweis.val was not changed to γQ = 0 and γG,inf = 3.0"
+    sample zero W1
+    QWT_PRIVAT=$tmp/PRIVAT run zero W1 "$COMPUTE_DISCARD"
+    expect_code 0 "W1 with γQ = 0 and γG,inf = 3.0, not saved" zero
+    expect_in "$tmp/zero.log" "Zeile $sup, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3"
+    expect_in "$tmp/zero.log" "Zeile $inf, Steuerwort DIN1045_gamma_inf1_linear_norm: Wert 1 = 3 über Wert 1 = 1.35 von DIN1045_gamma_sup1_linear_norm: (γinf höchstens γsup)"
+    expect_in "$tmp/zero.log" "es gilt der eingebaute Wert: 1.00 0.00 0.00 0.00 1.00 0.00"
+    report_text zero W1
+    expect_in "$tmp/zero.txt" "γQ = 1.50"
+    expect_in "$tmp/zero.txt" "γG,sup = 1.35   γG,inf = 1.00"
+    check "$tmp/zero.txt" "W1 VEd at the head with the built-in factors" "Nachweise am Wandkopf" "maßgebende Bemessungsquerkraft VEd" 5.77 2
     ;;
   no_fonts)
     # No DejaVu font where the fonts are looked for: "Ergebnisse drucken" writes the PDF with

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/message_output.h"
 #include "checks/nachweis_faktorzeilen.h"
 #include "checks_test_support.h"
 #include "qwt/message_log.h"
-#include "text/cp850.h"
 #include "standards/nad_faktoren.h"
 #include "standards/nad_satz.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -147,7 +148,11 @@ TEST(Faktortabellen, ShippedNachweisValSetsEveryKeyedRowToTheStandardsValues) {
   PrivatOrdner p;
   p.Kopieren("nachweis.val");
   Alles_Neun();
-  EXPECT_EQ(Lies_Val_Ausgabe(), "");  // no line of the shipped file is reported
+  QWT_Clear_Message_Log();
+  // No line of the shipped file is reported or refused: its 0 in column 6 of the persistent
+  // rows and column 3 of the fatigue row, 0.8 and 0.5714 of the characteristic rows pass.
+  EXPECT_EQ(Lies_Val_Ausgabe(), "");
+  EXPECT_TRUE(QWT_Message_Log().empty());
   Vergleiche_Mit_Tabelle(true);
   // the rows without a key keep what they had
   EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_PSI_2E)[0], 9);
@@ -185,7 +190,8 @@ TEST(Faktortabellen, BadLinesOfNachweisValAreReportedAndLeaveTheirRows) {
   }
 }
 
-// A value outside the range of its kind (ψ 0 to 1, γ 0 to 3), not finite or negative is
+// A value outside the range of its kind (ψ 0 to 1, γ 0 to 3, the γsup of permanent and of the
+// fundamental combination's variable actions from 1), not finite or negative is
 // refused: the row takes its built-in values (whatever it held before), and standard output
 // and one message name the file, the line, the key, the value and the built-in values used.
 TEST(Faktortabellen, OutOfRangeValuesAreRefusedByFileLineAndKey) {
@@ -193,22 +199,22 @@ TEST(Faktortabellen, OutOfRangeValuesAreRefusedByFileLineAndKey) {
     const char* zeile;
     NachweisFaktorZeile row;
     const char* wert;        // "Wert k = v"
-    const char* grenze;      // "bis 3" or "bis 1"
+    const char* grenze;      // the range broken
     const char* eingebaut;   // the built-in row as printed
   };
   const Fall faelle[] = {
       // γQ = 1e300: the report printed γ with 301 digits
       {"Eurocode_gamma_sup1_norm: 1.35 1e300 1.35 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = 1e+300",
-       "bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
-      {"Eurocode_gamma_sup1_norm: 1.35 nan 1 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = nan", "bis 3",
-       " 1.35 1.50 1.35 1.00 1.00 0.00"},
-      {"Eurocode_gamma_inf1_norm: 1 0 0 0 -1 0\n", NFZ_EUROCODE_GAMMA_INF1_NORM, "Wert 5 = -1", "bis 3",
-       " 1.00 0.00 0.00 0.00 1.00 0.00"},
-      {"DIN1045_gamma_sup1_linear_norm: 2 inf 1 1 1 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM, "Wert 2 = inf", "bis 3",
-       " 1.35 1.50 1.35 1.00 1.00 0.00"},
+       "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
+      {"Eurocode_gamma_sup1_norm: 1.35 nan 1 1 1 0\n", NFZ_EUROCODE_GAMMA_SUP1_NORM, "Wert 2 = nan",
+       "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
+      {"Eurocode_gamma_inf1_norm: 1 0 0 0 -1 0\n", NFZ_EUROCODE_GAMMA_INF1_NORM, "Wert 5 = -1",
+       "außerhalb 0 bis 3", " 1.00 0.00 0.00 0.00 1.00 0.00"},
+      {"DIN1045_gamma_sup1_linear_norm: 2 inf 1 1 1 0\n", NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM, "Wert 2 = inf",
+       "außerhalb 1 bis 3", " 1.35 1.50 1.35 1.00 1.00 0.00"},
       // ψ above 1 (EN 1990, 1.5.2.16: ψ ≤ 1)
-      {"DIN1045_psi_0: 0.7 0.7 1.5 0.7 0.7 0 0.5 0.6 0.6 1.0 0.8\n", NFZ_DIN1045_PSI_0, "Wert 3 = 1.5", "bis 1",
-       " 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80"},
+      {"DIN1045_psi_0: 0.7 0.7 1.5 0.7 0.7 0 0.5 0.6 0.6 1.0 0.8\n", NFZ_DIN1045_PSI_0, "Wert 3 = 1.5",
+       "außerhalb 0 bis 1", " 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
@@ -217,8 +223,9 @@ TEST(Faktortabellen, OutOfRangeValuesAreRefusedByFileLineAndKey) {
     Alles_Neun();
     QWT_Clear_Message_Log();
     const std::string aus = Lies_Val_Ausgabe();
-    const std::string ort = ", Zeile 2, Steuerwort " + std::string(Get_Nachweis_Faktorzeile_Schluessel(f.row)) + " " +
-                            f.wert + " außerhalb 0 " + f.grenze + "; es gilt der eingebaute Wert:" + f.eingebaut + "\n";
+    const std::string ort = ", Zeile 2, Steuerwort " +
+                            std::string(Get_Nachweis_Faktorzeile_Schluessel(f.row)) + " " + f.wert + " " +
+                            f.grenze + "; es gilt der eingebaute Wert:" + f.eingebaut + "\n";
     EXPECT_NE(aus.find("nachweis.val" + ort), std::string::npos) << aus;
     EXPECT_EQ(aus.find("Formatfehler"), std::string::npos) << aus;
     // The built-in values, not the 9 the row held.
@@ -248,8 +255,188 @@ TEST(Faktortabellen, OverlongLineIsReadInPieces) {
 TEST(Faktortabellen, MissingFileChangesNothing) {
   PrivatOrdner p;
   Alles_Neun();
+  QWT_Clear_Message_Log();
   EXPECT_EQ(Lies_Val_Ausgabe(), "");
   EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_PSI_0)[3], 9);
+  EXPECT_TRUE(QWT_Message_Log().empty());
+  // an empty file likewise
+  p.Schreiben("nachweis.val", "");
+  EXPECT_EQ(Lies_Val_Ausgabe(), "");
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_PSI_0)[3], 9);
+  EXPECT_TRUE(QWT_Message_Log().empty());
+}
+
+// The unfavourable factors of the permanent actions (every γsup row, column 1) and of the
+// variable actions of the fundamental combination (γsup rows "_norm", "_nor1", "_nor2",
+// column 2) are at least 1 (DIN 1055-100 Table A.3: γG,sup 1.35, 1.10, 1.05, γQ 1.50; EN 1990
+// Tables A1.2 to A1.4: 1.35 and 1.50, 1.0 in the other situations); a γQ of 0 dropped the
+// surcharge of W1 without a word. Every other γ column keeps 0 to 3. A γinf row above its γsup
+// twin (the key with inf for sup) is refused after the whole file: the row the file set, the
+// γinf row first, takes its built-in values.
+TEST(Faktortabellen, PartialFactorsBelowTheirStandardsRulesAreRefused) {
+  struct Fall {
+    const char* datei;
+    NachweisFaktorZeile row;
+    double erwartet[NACHWEIS_GAMMA_SPALTEN];  // the row after reading
+    const char* grund;                        // "" when nothing is refused
+  };
+  const Fall faelle[] = {
+      {"DIN1045_gamma_sup1_linear_norm: 1.35 0 1.35 1.0 1.0 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_NORM,
+       {1.35, 1.5, 1.35, 1, 1, 0},
+       "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3"},
+      {"DIN1045_gamma_sup1_nonlin_nor1: 1.1 0.9 1.35 1.5 1.0 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_NONLIN_NOR1,
+       {1.1, 1.5, 1.35, 1.5, 1, 0},
+       "Steuerwort DIN1045_gamma_sup1_nonlin_nor1: Wert 2 = 0.9 außerhalb 1 bis 3"},
+      {"DIN18800_gamma_sup1_norm: 0.99 1.5 1.5 1.5 1.2 0\n",
+       NFZ_DIN18800_GAMMA_SUP1_NORM,
+       {1.35, 1.5, 1.5, 1.5, 1.2, 0},
+       "Steuerwort DIN18800_gamma_sup1_norm: Wert 1 = 0.99 außerhalb 1 bis 3"},
+      // column 1 of any γsup row, also of the characteristic rule
+      {"gamma_altenorm_NCHW002_sup: 0 0.8 0.8 1 1 0.8\n",
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.8, 0.8, 1, 1, 0.8},
+       "Steuerwort gamma_altenorm_NCHW002_sup: Wert 1 = 0 außerhalb 1 bis 3"},
+      // column 2 outside the fundamental combination: 0 to 3
+      {"DIN1045_gamma_sup1_linear_spec: 1 0.5 1 1 1 1\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_SPEC,
+       {1, 0.5, 1, 1, 1, 1},
+       ""},
+      {"gamma_altenorm_NCHW002_sup: 1 0.7 0.8 1 1 0.8\n",
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.7, 0.8, 1, 1, 0.8},
+       ""},
+      // the other columns of a fundamental row: 0 to 3
+      {"Eurocode_gamma_sup1_norm: 1.35 1.5 0 0 1 0\n",
+       NFZ_EUROCODE_GAMMA_SUP1_NORM,
+       {1.35, 1.5, 0, 0, 1, 0},
+       ""},
+      // γG,inf 3.0 above γG,sup 1.35 (built-in): the γinf row refused
+      {"DIN1045_gamma_inf1_linear_norm: 3.0 0 0 0 1.0 0\n",
+       NFZ_DIN1045_GAMMA_INF1_LINEAR_NORM,
+       {1, 0, 0, 0, 1, 0},
+       "Zeile 2, Steuerwort DIN1045_gamma_inf1_linear_norm: Wert 1 = 3 über Wert 1 = 1.35 von "
+       "DIN1045_gamma_sup1_linear_norm: (γinf höchstens γsup)"},
+      // a γsup row of the file below its built-in γinf twin (restraint of the fatigue rows, 1.0)
+      {"DIN1045_gamma_sup1_linear_mued: 1 1 0 0.5 1 0\n",
+       NFZ_DIN1045_GAMMA_SUP1_LINEAR_MUED,
+       {1, 1, 0, 1, 1, 0},
+       "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_mued: Wert 4 = 0.5 unter Wert 4 = 1 von "
+       "DIN1045_gamma_inf1_linear_mued: (γinf höchstens γsup)"},
+      // both rows of the file: γinf 0.9 above γsup 0.8 (prestress); the γinf row's built-in 1.0
+      // still lies above 0.8, so the γsup row goes too
+      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n",
+       NFZ_EUROCODE_GAMMA_SUP1_SPEC,
+       {1, 1, 1, 1, 1, 1},
+       "Zeile 3, Steuerwort Eurocode_gamma_sup1_spec: Wert 5 = 0.8 unter Wert 5 = 1 von"},
+      // a pair in order, both from the file
+      {"Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.95 1\n",
+       NFZ_EUROCODE_GAMMA_SUP1_SPEC,
+       {1, 1, 1, 1, 0.95, 1},
+       ""},
+      // the characteristic γsup of check type 2 has no γinf twin: not compared
+      {"gamma_altenorm_allways_inf: 1 0.8 0 0 0 0\ngamma_altenorm_NCHW002_sup: 1 0.7 0.8 1 1 0.8\n",
+       NFZ_GAMMA_ALTENORM_NCHW002_SUP,
+       {1, 0.7, 0.8, 1, 1, 0.8},
+       ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    PrivatOrdner p;
+    p.Schreiben("nachweis.val", std::string("# remark\n") + f.datei);
+    QWT_Clear_Message_Log();
+    const std::string aus = Lies_Val_Ausgabe();
+    const double* w = Get_Nachweis_Faktorzeile(f.row);
+    for (int k = 0; k < NACHWEIS_GAMMA_SPALTEN; ++k) EXPECT_DOUBLE_EQ(w[k], f.erwartet[k]) << k;
+    if (f.grund[0] == '\0') {
+      EXPECT_EQ(aus, "");
+      EXPECT_TRUE(QWT_Message_Log().empty());
+      continue;
+    }
+    EXPECT_NE(aus.find(f.grund), std::string::npos) << aus;
+    ASSERT_EQ(QWT_Message_Log().size(), 1u);
+    EXPECT_NE(QWT_Message_Log()[0].find(cp850::From_Utf8(f.grund)), std::string::npos)
+        << cp850::To_Utf8(QWT_Message_Log()[0]);
+  }
+  // Both rows of the prestress case: each named with its line, each at its built-in values.
+  PrivatOrdner p;
+  p.Schreiben("nachweis.val",
+              "Eurocode_gamma_inf1_spec: 1 0 1 0 0.9 1\nEurocode_gamma_sup1_spec: 1 1 1 1 0.8 1\n");
+  QWT_Clear_Message_Log();
+  Lies_Val_Ausgabe();
+  ASSERT_EQ(QWT_Message_Log().size(), 1u);
+  const std::string m = cp850::To_Utf8(QWT_Message_Log()[0]);
+  EXPECT_NE(m.find("Zeile 1, Steuerwort Eurocode_gamma_inf1_spec: Wert 5 = 0.9 über Wert 5 = 0.8 von "
+                   "Eurocode_gamma_sup1_spec: (γinf höchstens γsup);\nes gilt der eingebaute Wert: 1.00 0.00 "
+                   "1.00 0.00 1.00 1.00"),
+            std::string::npos)
+      << m;
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_GAMMA_INF1_SPEC)[4], 1.0);
+}
+
+// A key line with too few numbers keeps its row and its line on standard output, and is listed
+// with the refused values in the one message, with the values used instead.
+TEST(Faktortabellen, ShortKeyLinesAreListedWithTheRefusedValues) {
+  PrivatOrdner p;
+  p.Schreiben("nachweis.val",
+              "Eurocode_psi_0: 1 1 1\n"
+              "DIN1045_gamma_sup1_linear_norm: 1.35 0 1.35 1.0 1.0 0\n");
+  QWT_Clear_Message_Log();
+  const std::string aus = Lies_Val_Ausgabe();
+  EXPECT_EQ(aus.rfind("Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_0:\n", 0), 0u) << aus;
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_EUROCODE_PSI_0)[0], 0.7);
+  ASSERT_EQ(QWT_Message_Log().size(), 1u);
+  const std::string m = cp850::To_Utf8(QWT_Message_Log()[0]);
+  EXPECT_EQ(m, "Unzulässige Beiwerte in NACHWEIS.VAL (" + (p.Pfad() / "nachweis.val").string() +
+                   "):\n"
+                   "Zeile 1, Steuerwort Eurocode_psi_0: nur 3 von 11 Zahlen lesbar;\n"
+                   "es gilt der eingebaute Wert: 0.70 0.70 1.00 0.70 0.70 0.00 0.50 0.60 0.60 1.00 0.80\n"
+                   "Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 außerhalb 1 bis 3;\n"
+                   "es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n");
+  // The standard output names the refused value with the file as before.
+  EXPECT_NE(aus.find((p.Pfad() / "nachweis.val").string() +
+                     ", Zeile 2, Steuerwort DIN1045_gamma_sup1_linear_norm: Wert 2 = 0 "
+                     "außerhalb 1 bis 3; es gilt der eingebaute Wert: 1.35 1.50 1.35 1.00 1.00 0.00\n"),
+            std::string::npos)
+      << aus;
+
+  // A short line after a whole one of the same key: the earlier line's row stays, and is named.
+  p.Schreiben("nachweis.val",
+              "DIN1045_psi_2: 0.3 0.6 0.8 0.6 0.3 0 0.1 0 0 1 0.5\n"
+              "DIN1045_psi_2: 0.3 0.6\n");
+  QWT_Clear_Message_Log();
+  EXPECT_EQ(Lies_Val_Ausgabe(), "Formatfehler in NACHWEIS.VAL bei Steuerwort DIN1045_psi_2:\n");
+  EXPECT_DOUBLE_EQ(Get_Nachweis_Faktorzeile(NFZ_DIN1045_PSI_2)[6], 0.1);
+  ASSERT_EQ(QWT_Message_Log().size(), 1u);
+  EXPECT_NE(cp850::To_Utf8(QWT_Message_Log()[0])
+                .find("\nZeile 2, Steuerwort DIN1045_psi_2: nur 2 von 11 Zahlen lesbar;\n"
+                      "es gilt der Wert der früheren Zeile: 0.30 0.60 0.80 0.60 0.30 0.00 0.10 0.00 0.00 "
+                      "1.00 0.50\n"),
+            std::string::npos)
+      << cp850::To_Utf8(QWT_Message_Log()[0]);
+
+  // More lines than one message holds (500 characters): several messages in a row, each with
+  // the head and whole lines, none cut, every line listed once.
+  std::string datei;
+  for (int i = 0; i < 9; ++i) datei += "DIN1045_psi_0: 1 1 1\n";
+  p.Schreiben("nachweis.val", datei);
+  QWT_Clear_Message_Log();
+  Lies_Val_Ausgabe();
+  ASSERT_GT(QWT_Message_Log().size(), 1u);
+  std::string alle;
+  for (const std::string& teil : QWT_Message_Log()) {
+    EXPECT_LT(teil.size(), static_cast<std::size_t>(MESSAGE_TEXT_LIMIT));
+    EXPECT_EQ(teil.rfind("Unzul\x84ssige Beiwerte in NACHWEIS.VAL (", 0), 0u) << teil;
+    EXPECT_EQ(teil.back(), '\n') << teil;
+    alle += teil;
+  }
+  for (int i = 1; i <= 9; ++i) {
+    const std::string zeile =
+        "\nZeile " + std::to_string(i) + ", Steuerwort DIN1045_psi_0: nur 3 von 11 Zahlen lesbar;\n";
+    EXPECT_NE(alle.find(zeile), std::string::npos) << i;
+    EXPECT_EQ(alle.find(zeile), alle.rfind(zeile)) << i;
+  }
 }
 
 TEST(Faktortabellen, NationalAnnexOverwritesTheEurocodeRowsOfTheFile) {

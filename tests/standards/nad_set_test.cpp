@@ -190,8 +190,10 @@ TEST(NadDatei, ValuesOutsideTheirSenseAreRefusedByName) {
   };
   const Fall faelle[] = {
       // EN 1992-1-1 3.1.6(1)P: 0.8 ≤ αcc ≤ 1.0; 85 (a percentage) gave f_cd = 1133 MN/m²
-      {"αcc 85", [](NadSatz& s) { s.ec2.alpha_cc = 85.0; }, "im Abschnitt #EC2 liegt 3.1.6(1)P (Zeile 13, Wert 1) = 85 außerhalb 0.8 bis 1"},
-      {"αct 0.5", [](NadSatz& s) { s.ec2.alpha_ct = 0.5; }, "3.1.6(2)P (Zeile 1, Wert 14) = 0.5 außerhalb 0.8 bis 1"},
+      {"αcc 85", [](NadSatz& s) { s.ec2.alpha_cc = 85.0; },
+       "im Abschnitt #EC2 liegt 3.1.6(1)P (Zeile 13, Wert 1) = 85 außerhalb 0.8 bis 1"},
+      {"αct 0.5", [](NadSatz& s) { s.ec2.alpha_ct = 0.5; },
+       "3.1.6(2)P (Zeile 1, Wert 14) = 0.5 außerhalb 0.8 bis 1"},
       // 2.4.2.4(1): γC ≥ 1.0
       {"γc 0.9", [](NadSatz& s) { s.ec2.gamma_c[NAD_EC2_STAENDIG] = 0.9; }, "#EC2 liegt 2.4.2.4(1)"},
       {"ν 1.5", [](NadSatz& s) { s.ec2.nu1 = 1.5; }, "6.2.3(3) (Zeile 4, Wert 5) = 1.5 außerhalb 0 bis 1"},
@@ -202,18 +204,36 @@ TEST(NadDatei, ValuesOutsideTheirSenseAreRefusedByName) {
        },
        "cot θ min = 3 über cot θ max = 2.5"},
       {"c_min,dur negative", [](NadSatz& s) { s.ec2.k3_riss = -3.4; }, "7.3.4(3) (Zeile 4, Wert 9) = -3.4"},
-      // EN 1990 Table A1.2(B): γG,sup 1.35; below 1.0 no partial factor of an action
+      // EN 1990 Table A1.2(B): γG,sup 1.35; below 1.0 no partial factor of an action, and the
+      // permanent and variable actions (kinds 0 and 1) belong to every situation (6.4.3.2 to
+      // 6.4.3.4, 6.5.3: γ = 1.0 where not factored), so 0 is refused for them
       {"γG,sup 0.5", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_STAENDIG][0][0] = 0.5; },
-       "im Abschnitt #EC0 liegt γsup Hochbau (Zeile 1, Wert 1) = 0.5 außerhalb 0 oder 1 bis 5"},
+       "im Abschnitt #EC0 liegt γsup Hochbau (Zeile 1, Wert 1) = 0.5 außerhalb 1 bis 5"},
+      {"γG,sup 0", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_STAENDIG][0][0] = 0.0; },
+       "im Abschnitt #EC0 liegt γsup Hochbau (Zeile 1, Wert 1) = 0 außerhalb 1 bis 5"},
+      // line 9: kind 1 of the accidental situation (7 lines per situation)
+      {"γQ,sup 0 accidental", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_AUSSERGEWOEHNLICH][1][0] = 0.0; },
+       "γsup Hochbau (Zeile 9, Wert 1) = 0 außerhalb 1 bis 5"},
+      // line 22: kind 0 of the serviceability and fatigue situation
+      {"γG,sup 0 serviceability", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_GEBRAUCH][0][0] = 0.0; },
+       "γsup Hochbau (Zeile 22, Wert 1) = 0 außerhalb 1 bis 5"},
+      // a kind the situation lacks keeps 0 for γsup; its γinf then lies above it (line 6: kind 5,
+      // accidental actions, of the persistent situation)
+      {"γinf above γsup", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_STAENDIG][5][1] = 0.5; },
+       "im Abschnitt #EC0 liegt γinf Hochbau (Zeile 6, Wert 2) = 0.5 über γsup Hochbau = 0"},
       {"γQ,inf 1.5", [](NadSatz& s) { s.ec0.gamma_hochbau[NAD_SIT_STAENDIG][1][1] = 1.5; },
        "γinf Hochbau (Zeile 2, Wert 2) = 1.5 außerhalb 0 bis 1"},
       // Table A1.1: ψ ≤ 1 (the ψ2,E line is the last of the section: 28 + 12 + 1 + 60 + 14 + 7 + 31 + 1 + 1 = 155)
       {"ψ0 1.2", [](NadSatz& s) { s.ec0.psi_hochbau[0][0] = 1.2; }, "ψ Hochbau (Zeile 29, Wert 1) = 1.2"},
-      {"ψ2,E 1.5", [](NadSatz& s) { s.ec0.psi_hochbau[3][3] = 1.5; }, "ψ2,E Hochbau (Zeile 155, Wert 4) = 1.5"},
+      {"ψ2,E 1.5", [](NadSatz& s) { s.ec0.psi_hochbau[3][3] = 1.5; },
+       "ψ2,E Hochbau (Zeile 155, Wert 4) = 1.5"},
       // EN 1996-1-1 2.4.3, EN 1993-1-1 6.1, EN 1995-1-1 Table 2.3 and 3.1: γM ≥ 1.0, kmod ≤ 1.5
-      {"γM masonry 0.8", [](NadSatz& s) { s.ec6.gamma_m[0] = 0.8; }, "im Abschnitt #EC6 liegt EN 1996-1-1 2.4.3 γM (Wert 1) = 0.8"},
-      {"γM0 steel 0.5", [](NadSatz& s) { s.ec3.teil1.gamma_m[0] = 0.5; }, "#EC3 liegt EN 1993-1-1 6.1 γM (Wert 1) = 0.5"},
-      {"kmod 2", [](NadSatz& s) { s.ec5.kmod[4][0] = 2.0; }, "#EC5 liegt EN 1995-1-1 3.1.3 kmod (Klasse 5, Nutzungsklasse 1) = 2"},
+      {"γM masonry 0.8", [](NadSatz& s) { s.ec6.gamma_m[0] = 0.8; },
+       "im Abschnitt #EC6 liegt EN 1996-1-1 2.4.3 γM (Wert 1) = 0.8"},
+      {"γM0 steel 0.5", [](NadSatz& s) { s.ec3.teil1.gamma_m[0] = 0.5; },
+       "#EC3 liegt EN 1993-1-1 6.1 γM (Wert 1) = 0.5"},
+      {"kmod 2", [](NadSatz& s) { s.ec5.kmod[4][0] = 2.0; },
+       "#EC5 liegt EN 1995-1-1 3.1.3 kmod (Klasse 5, Nutzungsklasse 1) = 2"},
       {"γM aluminium 0", [](NadSatz& s) { s.ec9.faktor[0] = 0.0; }, "#EC9"},
   };
   for (const Fall& f : faelle) {
@@ -269,6 +289,66 @@ TEST_F(NadSaetze, ASetWithAValueOutOfRangeIsHandledAsAnUnreadableOne) {
                    "au\xE1" "erhalb 0.8 bis 1"),
             std::string::npos)
       << cp850::To_Utf8(m);
+}
+
+// The program ships its sets whole: "Deutschland" without its "#EC2" section is refused by
+// file and section as an unreadable set is, never designed with the recommended αcc = 1.0 of
+// EN 1992-1-1 3.1.6(1)P under the name "Deutschland" (the German annex: 0.85). A user's set may
+// be shorter: its missing sections take the recommended values.
+TEST_F(NadSaetze, AProgramSetWithoutASectionIsRefusedByFileAndSection) {
+  Programm_Satz("Standard.NAD", Satz(19, "EC-Standard", 0, 1.5));
+  const std::string ganz = Satz_Text([](NadSatz& s) {
+    s.code = 18;
+    s.basis = 18;
+    std::snprintf(s.name, sizeof s.name, "Deutschland");
+    Init_Nad_Ec2_Deutschland(&s.ec2);
+  });
+  // The sections one by one, each cut from the file.
+  for (const char* abschnitt : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+    SCOPED_TRACE(abschnitt);
+    const std::size_t von = ganz.find(std::string("\n\n") + abschnitt + "\n");
+    ASSERT_NE(von, std::string::npos);
+    const std::size_t bis = ganz.find("\n\n#EC", von + 2);
+    const std::string ohne = ganz.substr(0, von) + (bis == std::string::npos ? "\n" : ganz.substr(bis));
+    Reset_Nad_Modul();
+    QWT_Clear_Message_Log();
+    Programm_Satz("Deutschland.NAD", ohne);
+    EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+    EXPECT_EQ(Nad_Nicht_Gelesen(), 1);
+    EXPECT_STREQ(Get_Nad_Bericht_Name(), "Empfehlungswerte (Satz \"Deutschland\" nicht lesbar)");
+    const std::string datei = (u.Data() / "NAD" / "Deutschland.NAD").string();
+    const std::string m = Meldungen();
+    EXPECT_NE(
+        m.find("\"Deutschland\" kann nicht gelesen werden: der Datei " + datei + " fehlt der Abschnitt " +
+               abschnitt + ".\nEs gelten die empfohlenen Werte der Eurocodes"),
+        std::string::npos)
+        << m;
+  }
+  // Cut just before "#EC2": the recommended αcc, not the annex's 0.85 under its name.
+  Reset_Nad_Modul();
+  Programm_Satz("Deutschland.NAD", ganz.substr(0, ganz.find("#EC2")));
+  EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+  EXPECT_DOUBLE_EQ(Get_Nad_Ec2()->alpha_cc, 1.0);
+  // The whole file is read: αcc = 0.85 (DIN EN 1992-1-1/NA, 3.1.6(1)P).
+  Reset_Nad_Modul();
+  QWT_Clear_Message_Log();
+  Programm_Satz("Deutschland.NAD", ganz);
+  EXPECT_EQ(Activate_Nad_By_Name("Deutschland"), 0);
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 0);
+  EXPECT_DOUBLE_EQ(Get_Nad_Ec2()->alpha_cc, 0.85);
+  EXPECT_TRUE(QWT_Message_Log().empty()) << Meldungen();
+  // The same cut file as the user's set "Meins": read, "#EC2" at the recommended values.
+  Reset_Nad_Modul();
+  QWT_Clear_Message_Log();
+  std::string meins = ganz.substr(0, ganz.find("#EC2"));
+  meins.replace(meins.find("Deutschland"), 11, "Meins");
+  User_Satz(1, meins);
+  EXPECT_EQ(Activate_Nad_By_Name("Meins"), 0);
+  EXPECT_EQ(Nad_Nicht_Gelesen(), 0);
+  EXPECT_EQ(AktivesNad.user, 1);
+  EXPECT_DOUBLE_EQ(Get_Nad_Ec2()->alpha_cc, 1.0);
+  EXPECT_DOUBLE_EQ(Get_Nad_Ec0()->gamma_hochbau[NAD_SIT_STAENDIG][0][0], 1.35);
+  EXPECT_TRUE(QWT_Message_Log().empty()) << Meldungen();
 }
 
 TEST_F(NadSaetze, BadSetFileLeavesTheActiveSetUnchanged) {
