@@ -323,7 +323,8 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"thin wall, shear near its limit", {N_DIN1045_2008, 1, 0, 1, 2, 0, 0, 0, 0, 0}, q25});
   // The German annex without a soil weight (γ = 0, which the soil sheet accepts): the limit-load
   // check forms no lower limit N_lim,d and stops; the head load gives N_Ed,sup > 0.
-  z.push_back({"limit load without soil weight", {N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte});
+  z.push_back({"limit load without soil weight", {N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1},
+               Ohne_Bodenwichte});
   return z;
 }
 
@@ -482,8 +483,8 @@ enum Invariante : int {
   I_CONCRETE_REASON,      // a failed concrete closing says why
   I_MASONRY_REASON,       // a failed masonry closing names a failed check at its depth ("Grund:")
   I_SECOND_ORDER,         // a slender wall without second-order design says so in the closing
-  // (Beyond the admissible slenderness of a plain wall no wall the sheets accept reaches: the
-  // option check clears the plain-concrete switch; that closing is tested in check_sections_test.)
+  // (A plain wall beyond its admissible slenderness: no wall the sheets accept reaches it; its
+  // closing is tested in check_sections_test.)
   I_CLOSING_TABLE,        // closing reinforcement = the largest of the summary table by depth
   I_CLOSING_POINTS,       // closing reinforcement = the largest of the check points
   I_CLOSING_FIRE,         // the fire utilisation of the closing governs the points'
