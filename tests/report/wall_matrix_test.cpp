@@ -42,6 +42,7 @@
 #include "standards/norm_codes.h"
 #include "text/cp850.h"
 #include "wall/kellerwand_file.h"
+#include "wallcalc/wall_validation.h"
 #include "zev/report_text.h"
 
 namespace {
@@ -269,6 +270,12 @@ std::function<void(Kellerwand*)> Mauerwerk_Aus(int steinsorte, int moertelgruppe
   };
 }
 
+// The first soil layer without weight (the masonry's limit-load check takes its γ).
+void Ohne_Bodenwichte(Kellerwand* w) {
+  if (w->Bodenprofil.n_schichten < 1 || w->Bodenprofil.schichten == nullptr) return;
+  w->Bodenprofil.schichten[0].gamma = w->Bodenprofil.schichten[0].gamma_unter_wasser = 0.0;
+}
+
 struct Zusatzwand {
   const char* name;
   Fall c;                                    // the matrix's case it starts from
@@ -314,6 +321,10 @@ std::vector<Zusatzwand> Zusatzwaende() {
   // level and 25 kN/m² unbounded: V_Ed / V_Rd,max at the foot about 0.95.
   const auto q25 = [](Kellerwand* w) { w->Lasten.AuflastWert[0] = 25.0; };
   z.push_back({"thin wall, shear near its limit", {N_DIN1045_2008, 1, 0, 1, 2, 0, 0, 0, 0, 0}, q25});
+  // The German annex without a soil weight (γ = 0, which the soil sheet accepts): the limit-load
+  // check forms no lower limit N_lim,d and stops; the head load gives N_Ed,sup > 0.
+  z.push_back({"limit load without soil weight", {N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1},
+               Ohne_Bodenwichte});
   return z;
 }
 
@@ -465,16 +476,15 @@ enum Invariante : int {
   I_WALL_MINIMUM,         // the wall minimum is not nil and names its rule
   I_TABLE_SIZE,           // no negative length or area in a table
   I_ERROR_REASON,         // ">>> Fehler" with its "Grund:"
+  I_CANNOT_COMPUTE,       // a value that "kann nicht berechnet werden" with its "Grund:"
   I_BENDING_REASON,       // the bending design named as the reason only where it printed no area
   I_NOT_DESIGNABLE,       // "nicht bemessbar" with a point that says why
   I_VERDICT,              // the closing verdict agrees with the checks at the points
   I_CONCRETE_REASON,      // a failed concrete closing says why
   I_MASONRY_REASON,       // a failed masonry closing names a failed check at its depth ("Grund:")
   I_SECOND_ORDER,         // a slender wall without second-order design says so in the closing
-  // Beyond the admissible slenderness of a plain wall (l_col/h_w) the closing fails for it. No wall
-  // of this program reaches it: the option check clears the plain-concrete switch of every
-  // saved wall, so its count is not required.
-  I_ADMISSIBLE_SLENDERNESS,
+  // (A plain wall beyond its admissible slenderness: no wall the sheets accept reaches it; its
+  // closing is tested in check_sections_test.)
   I_CLOSING_TABLE,        // closing reinforcement = the largest of the summary table by depth
   I_CLOSING_POINTS,       // closing reinforcement = the largest of the check points
   I_CLOSING_FIRE,         // the fire utilisation of the closing governs the points'
@@ -506,10 +516,11 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "a check without a ratio says why",
     "no negative utilisation in a table", "a partial restraint's spring positive", "a given spring positive",
     "the wall minimum not nil, with its rule", "no negative size in a table", "an error with its reason",
+    "a value that cannot be computed with its reason",
     "the bending design named only where it printed no area", "\"nicht bemessbar\" with a point that says why",
     "the closing verdict agrees with the points", "a failed concrete closing says why",
     "a failed masonry closing names its failed check", "second order missing named in the closing",
-    "admissible slenderness exceeded fails the closing", "closing reinforcement = summary table",
+    "closing reinforcement = summary table",
     "closing reinforcement = check points", "closing fire utilisation", "masonry closing utilisation",
     "head alpha_c = table alpha", "fcd, fyd, ftd, fcm from the table",
     "V_Rd,max (cot theta + tan theta) = b z alpha_c f_cd", "fctm = 0.30 fck^(2/3)",
@@ -724,9 +735,11 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
       if (Has(l, "Gesamtbewehrung Asi =") || (Has(l, "statisch erforderliche Bewehrung Asbi =") && !Has(l, "--")))
         designed = true;
       // A value that "cannot be computed" says why.
-      if (Has(l, "kann nicht berechnet werden") && !Has(l, "(") &&
-          (i + 1 >= p.lines.size() || !Has(p.lines[i + 1], "Grund:")))
-        faults->push_back(p.titel + ": a value that cannot be computed, without the reason: " + l);
+      if (Has(l, "kann nicht berechnet werden") && !Has(l, "(")) {
+        Geprueft(I_CANNOT_COMPUTE);
+        if (i + 1 >= p.lines.size() || !Has(p.lines[i + 1], "Grund:"))
+          faults->push_back(p.titel + ": a value that cannot be computed, without the reason: " + l);
+      }
       if (!Has(l, ">>> Fehler")) continue;
       Geprueft(I_ERROR_REASON);
       if (i + 1 >= p.lines.size() || p.lines[i + 1].find("Grund:") == std::string::npos) {
@@ -798,16 +811,7 @@ void Check_Reasons(const Bericht& b, std::vector<std::string>* faults) {
     if (Has(l, "Theorie II. Ordnung erforderlich, hier nicht durchgeführt")) closing_says_so = true;
   if (second_order_missing && !verdict_failed && !closing_says_so)
     faults->push_back("slender wall without second-order design, but the closing summary does not say so");
-  // A wall beyond the admissible slenderness ("zulässige Schlankheit überschritten!", DIN
-  // 1045-1, 10.2; EN 1992-1-1, 12.6.5.1) is not designed: its closing fails and says why.
-  bool inadmissible = false, closing_names_it = false;
-  for (const std::string& l : b.lines)
-    if (Has(l, "zulässige Schlankheit überschritten!")) inadmissible = true, Geprueft(I_ADMISSIBLE_SLENDERNESS);
-  for (const std::string& l : closing)
-    if (Has(l, "Zulässige Schlankheit überschritten")) closing_names_it = true;
-  if (inadmissible && (!verdict_failed || !closing_names_it))
-    faults->push_back("slenderness beyond the admissible limit, but the closing summary does not fail for it");
-  if (verdict_failed && !failed && !inadmissible)
+  if (verdict_failed && !failed)
     faults->push_back("\"nicht gewährleistet\" but no point names a failed check");
   if (verdict_sound && failed) faults->push_back("the closing summary is sound although a check failed at " + first_failure);
 }
@@ -1418,6 +1422,35 @@ TEST_F(WallMatrix, LimitLoadBelowTheCeilingWithoutLoadMissesTheMinimumLoad) {
   EXPECT_TRUE(w->Ergebnisse.mw.flags & KW_MW_FEHLER);
 }
 
+// The German annex without a soil weight (γ = 0, which the input check accepts): the lower limit
+// N_lim,d = k_gh·γ_e·h·h_e²/(7.8·t) (DIN EN 1996-3/NA, NCI zu Anhang C) is not formed and the
+// check stops before N_Rd, while the head load of 45 kN/m gives N_Ed,sup > 0. Each point of the
+// check says so with its reason, and the check fails.
+TEST_F(WallMatrix, LimitLoadWithoutSoilWeightSaysWhy) {
+  Kellerwand* w = Wall_Of({N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte);
+  ASSERT_NE(w, nullptr);
+  std::string grund;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+  const std::vector<std::string> lines = Limit_Load_Lines(Report(w));
+  int punkte = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!Has(lines[i], "Die zulässige minimale Normalkraft Nlim,d kann nicht berechnet werden !")) continue;
+    ++punkte;
+    ASSERT_LT(i + 1, lines.size());
+    EXPECT_EQ(lines[i + 1], "  Grund: Bodenwichte γ = 0.00 kN/m3: ohne Erdlast keine untere Grenze Nlim,d des "
+                            "Bogenmodells, daher kein NRd ermittelt");
+  }
+  EXPECT_GT(punkte, 0) << Joined(lines);
+  for (int b = 1; b < 3; ++b) {
+    const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b];
+    if (!(g.flags & MW_PUNKT_GEFUEHRT)) continue;
+    EXPECT_TRUE(g.flags & MW_PUNKT_KEIN_NLIM) << b;
+    EXPECT_TRUE(g.flags & MW_PUNKT_FEHLER) << b;
+    EXPECT_GT(g.N_Ed_sup, 0.0);
+  }
+  EXPECT_TRUE(w->Ergebnisse.mw.flags & KW_MW_FEHLER);
+}
+
 // The plate-shear check at the head of a wall without head load, where N_Ed = 0: the shear is
 // carried by the initial shear strength alone, or, under a moment, not at all; never a pass with
 // V_Rd = 0 < V_Ed. DIN 1053-100, 9.9.5: f_vk = f_vk0 + 0.6 σ_Dd = 0.22 N/mm² at σ_Dd = 0,
@@ -1544,9 +1577,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     SetUp();
   }
   for (int k = 0; k < I_ANZAHL; ++k)
-    if (k != I_ADMISSIBLE_SLENDERNESS) {
-      EXPECT_GT(Gezaehlt[k], 0) << "no wall of the matrix exercises the invariant \"" << Invariante_Namen[k] << "\"";
-    }
+    EXPECT_GT(Gezaehlt[k], 0) << "no wall of the matrix exercises the invariant \"" << Invariante_Namen[k] << "\"";
   // A failed masonry wall with its reason under each masonry standard and set.
   for (int norm : {N_DIN1053, N_EC6_EMPFEHLUNG, N_EC6_DEUTSCHLAND})
     EXPECT_TRUE(Mauerwerk_Versagt.count(norm)) << "no masonry wall fails with its reason under " << Stufen_Namen[F_NORM][norm];
