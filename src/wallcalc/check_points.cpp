@@ -50,6 +50,10 @@ double Kellerwand_Ausnutzung(double u) { return u < 0.0 ? -1.0 : u; }
 
 bool Kellerwand_Ausnutzung_Ungueltig(double u) { return u < 0.0 || u >= 10.0; }
 
+int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r) {
+  return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
+}
+
 double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandPunkte& pk, double z) {
   return pk.z_voll > 0.0 && z < pk.z_voll - 0.001 && w->VerblenderDicke > 0.01 ? w->VerblenderDicke : w->Wanddicke;
 }

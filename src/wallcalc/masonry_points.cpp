@@ -123,6 +123,12 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
     return 0;
   }
   Druck(r.mw_knicken[b].situation[s], k);
+  // A wall beyond the slenderness limit has no buckling resistance to compare with.
+  if (sum.flags & KW_MW_SCHLANKHEIT) {
+    MwDruckErgebnis& x = r.mw_knicken[b].situation[s];
+    x.flags |= MW_PUNKT_GEFUEHRT | MW_PUNKT_SCHLANKHEIT | MW_PUNKT_FEHLER;
+    x.U = -1.0;
+  }
   massgebend(r.mw_knicken[b].situation[s].U, r.punkt_z[p], "Knicksicherheitsnachweis");
   if (r.mw_knicken[b].situation[s].flags & MW_PUNKT_FEHLER) sum.flags |= KW_MW_FEHLER;
   return 1;
@@ -190,8 +196,14 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         sum.schlankheit = e.schlankheit;
         sum.flaeche = e.flaeche;
         sum.phi_kopf = e.phi;
-        if (e.status & MW_ERG_SCHLANKHEIT) sum.flags |= KW_MW_SCHLANKHEIT;
         if (e.status & MW_ERG_FLAECHE) sum.flags |= KW_MW_FLAECHE;
+        // Beyond the slenderness limit (DIN 1053-100: λ = h_k/d ≤ 25; EN 1996-1-1, 5.5.1.4 (2):
+        // h_ef/t_ef ≤ 27) the wall is not designable, whatever its utilisations: a failure
+        // without a ratio at the point the limit is judged at.
+        if (e.status & MW_ERG_SCHLANKHEIT) {
+          sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
+          massgebend(-1.0, r.punkt_z[Kellerwand_Schlankheit_Punkt(r)], "Schlankheit");
+        }
       }
       // Buckling at the special points.
       for (int b = 0; b < 3 && knick_vorher; ++b)
