@@ -192,4 +192,73 @@ TEST_F(CalculatedCompaction, CantileverFootMomentTakesTheCompactionToTheFoot) {
   EXPECT_NEAR(As[1], 18.93, 0.02);
 }
 
+// The compaction increase inclined as the soil rows of each share (W1 propped, e_vh = 25 kN/m²,
+// the "Verkehr" surcharge variable, so the permanent table holds soil, compaction and water):
+//   e_v = μ · max(e_vh, e_ah) · tan δ_a + (1 − μ) · max(e_vh, e_0h) · tan δ_0,
+// δ_a = 2/3 φ (21.67° in layer 1, 20.00° in layer 2), δ_0 = 0 on level ground (DIN 4085:2017 8.1:
+// the at-rest pressure parallel to the ground surface). Below z_1 = 0.418 m e_vh = 25 exceeds
+// e_ah and e_0h everywhere (see the head of the file).
+//   μ = 0 ("Erdruhedruck"): e_v = 0 at every depth, E_v = 0. The at-rest excess inclined by δ_a
+//     instead gave (25 − 0.4627 · 18 · 0.418) · tan 21.67° = 21.52 · 0.3973 = 8.55 at 0.42 m and
+//     E_v = 18.78 · 0.3973 + 11.78 · 0.3640 = 11.75 kN/m (the excess areas of layers 1 and 2).
+//   μ = 0.5: e_v = 0.5 · 25 · tan 21.67° = 4.97 at 1.20 m in layer 1, 0.5 · 25 · tan 20° = 4.55
+//     from 1.20 m in layer 2 down to the foot (water carries none);
+//     E_v = 0.5 · (25 · 0.418 / 2 + 25 · 0.782) · 0.3973 + 0.5 · 25 · 1.25 · 0.3640
+//         = 0.5 · 24.775 · 0.3973 + 0.5 · 31.25 · 0.3640 = 4.92 + 5.69 = 10.61 kN/m.
+// E_h of both: 25 · 0.418 / 2 + 25 · (2.45 − 0.418) + 10 · 0.85² / 2 = 5.23 + 50.80 + 3.61 = 59.64.
+TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
+  struct Case {
+    double mu;
+    const char* approach;
+    std::vector<std::pair<double, double>> e_v;  // depth, e_v of every row there
+    double E_v;
+  };
+  const Case cases[] = {
+      {0.0, "Erdruhedruck", {{0.42, 0.0}, {1.60, 0.0}, {2.45, 0.0}}, 0.0},
+      {0.5, "erhöhter aktiver", {{1.60, 4.55}, {2.45, 4.55}}, 10.61},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.approach);
+    Kellerwand* w = W1();
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = c.mu;
+    w->Bodenprofil.verdichtungserddruck = 25.0;
+    const std::vector<std::string> lines = Report(w);
+    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dump(lines);
+    const std::vector<std::string> table = Section(lines, "ständig wirkender resultierender Erddruck"_cp,
+                                                   "veränderlich wirkender"_cp);
+    for (const auto& [z, ev] : c.e_v) {
+      bool seen = false;
+      for (const std::string& l : table) {
+        const std::vector<double> n = Numbers(l);
+        if (n.size() < 3 || std::fabs(n[0] - z) > 0.005) continue;
+        seen = true;
+        EXPECT_NEAR(n[2], ev, 0.005) << "z = " << z << "\n" << Dump(table);
+      }
+      EXPECT_TRUE(seen) << "no row at z = " << z << "\n" << Dump(table);
+    }
+    if (c.mu == 0.0) {
+      for (const std::string& l : table) {
+        const std::vector<double> n = Numbers(l);
+        if (n.size() >= 3) {
+          EXPECT_EQ(n[2], 0.0) << l;
+        }
+      }
+    }
+    for (const auto& [name, value] : {std::pair{"Horizontaler Anteil der Erddruckkraft", 59.64},
+                                      std::pair{"Vertikaler Anteil der Erddruckkraft", c.E_v}}) {
+      bool seen = false;
+      for (const std::string& l : table) {
+        if (l.find(name) == std::string::npos) continue;
+        const std::vector<double> n = Numbers(l);
+        ASSERT_FALSE(n.empty()) << l;
+        EXPECT_NEAR(n[0], value, 0.011) << l;
+        seen = true;
+        break;
+      }
+      EXPECT_TRUE(seen) << name << "\n" << Dump(table);
+    }
+  }
+}
+
 }  // namespace
