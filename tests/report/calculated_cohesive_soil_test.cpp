@@ -64,38 +64,12 @@ class CalculatedCohesiveSoil : public CalculatedReportTest {
     s.k_gegeben = 0;
     return w;
   }
-  std::vector<std::string> Report(Kellerwand* w) {
-    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
-    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
-  }
 };
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
-
-// The lines after the first one holding `from` up to the first one holding `to`.
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(from) != std::string::npos;
-      continue;
-    }
-    if (l.find(to) != std::string::npos) break;
-    out.push_back(l);
-  }
-  return out;
-}
 
 // The numbers of the first line after `heading` whose first word is `key`.
 std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
                               const std::string& key) {
-  for (const std::string& l : Section(lines, heading, "\x01")) {
+  for (const std::string& l : Lines_Between(lines, heading, "\x01")) {
     const std::vector<std::string> w = Words(l);
     if (!w.empty() && w[0] == key) return Numbers(l);
   }
@@ -123,7 +97,7 @@ constexpr std::size_t Column_Eah = 6;
 
 // The value of the line "<name> ... = <value> kN/m" of the permanent total.
 double Force(const std::vector<std::string>& lines, const std::string& name) {
-  for (const std::string& l : Section(lines, "ständig wirkender resultierender Erddruck"_cp, "Lagerreaktionen")) {
+  for (const std::string& l : Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp, "Lagerreaktionen")) {
     if (l.find(name) == std::string::npos) continue;
     const std::vector<double> n = Numbers(l);
     if (!n.empty()) return n[0];
@@ -168,25 +142,25 @@ TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
     SCOPED_TRACE(c.phi);
     Kellerwand* w = Wall(c.phi, c.c);
     ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    ASSERT_TRUE(Contains(lines, "aktiver Erddruck")) << Dump(lines);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, "aktiver Erddruck")) << Dumped(lines);
 
-    EXPECT_NEAR(Force(lines, "Horizontaler Anteil der Erddruckkraft"), c.E_h, 0.011) << Dump(lines);
-    EXPECT_NEAR(Force(lines, "Vertikaler Anteil der Erddruckkraft"), c.E_v, 0.011) << Dump(lines);
+    EXPECT_NEAR(Force(lines, "Horizontaler Anteil der Erddruckkraft"), c.E_h, 0.011) << Dumped(lines);
+    EXPECT_NEAR(Force(lines, "Vertikaler Anteil der Erddruckkraft"), c.E_v, 0.011) << Dumped(lines);
     const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
-    ASSERT_EQ(g.size(), 5u) << Dump(lines);
+    ASSERT_EQ(g.size(), 5u) << Dumped(lines);
     EXPECT_NEAR(std::fabs(g[0]), c.A, 0.011);
     EXPECT_NEAR(std::fabs(g[2]), c.B, 0.011);
     EXPECT_NEAR(std::fabs(g[4]), c.M_B, 0.011);
 
-    const std::vector<std::string> table = Section(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
+    const std::vector<std::string> table = Lines_Between(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
     for (const auto& o : c.table) {
       SCOPED_TRACE(o.z);
       const auto rows = Rows_At(table, o.z);
-      ASSERT_FALSE(rows.empty()) << Dump(table);
+      ASSERT_FALSE(rows.empty()) << Dumped(table);
       bool seen = false;
       for (const auto& r : rows) seen = seen || (r.size() > Column_Eah && r[Column_Eah] == o.e_h);
-      EXPECT_TRUE(seen) << o.e_h << "\n" << Dump(table);
+      EXPECT_TRUE(seen) << o.e_h << "\n" << Dumped(table);
     }
     // No printed ordinate below the minimum 3.393 z, none below the cohesive pressure.
     const double K = c.phi == 20.0 ? 0.4261 * 19.0 : 0.3457 * 19.0;
@@ -199,7 +173,7 @@ TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
       EXPECT_GE(e + 0.05, std::max(0.1786 * 19.0 * z, K * z - C)) << l;  // z printed to 0.005 m
       ++rows;
     }
-    EXPECT_GE(rows, 3) << Dump(table);
+    EXPECT_GE(rows, 3) << Dumped(table);
   }
 }
 

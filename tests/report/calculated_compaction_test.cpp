@@ -38,34 +38,15 @@ class CalculatedCompaction : public CalculatedReportTest {
  protected:
   // The sample wall W1 as the program reads it at its start.
   Kellerwand* W1() { return Sample("W1"); }
-  // Calculates and reports the wall; the report's lines.
-  std::vector<std::string> Report(Kellerwand* w) {
-    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
-    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  // W1 with the active share mu and the compaction pressure e_vh = 25 kN/m².
+  Kellerwand* Compacted_W1(double mu) {
+    Kellerwand* w = W1();
+    if (!w) return nullptr;
+    w->Bodenprofil.aktivanteil = mu;
+    w->Bodenprofil.verdichtungserddruck = 25.0;
+    return w;
   }
 };
-
-// The lines after the first one holding `from` up to the first one holding `to`.
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(from) != std::string::npos;
-      continue;
-    }
-    if (l.find(to) != std::string::npos) break;
-    out.push_back(l);
-  }
-  return out;
-}
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
 
 // The horizontal ordinate of the printed rows at depth z (every row at that depth), or NaN.
 std::vector<double> Eh_At(const std::vector<std::string>& table, double z) {
@@ -91,7 +72,7 @@ double Eh_In_Rows(const KellerwandErgebnisse& r, double z) {
 // The characteristic support row "g" (A_y, M_A, B_y, B_z, M_B) and the design row "max".
 std::vector<double> Support_Row(const std::vector<std::string>& lines, const std::string& heading,
                                 const std::string& key) {
-  for (const std::string& l : Section(lines, heading, "Zusammenstellung der Einwirkungen")) {
+  for (const std::string& l : Lines_Between(lines, heading, "Zusammenstellung der Einwirkungen")) {
     std::vector<std::string> w = Words(l);
     if (!w.empty() && w[0] == key) return Numbers(l);
   }
@@ -114,26 +95,24 @@ TEST_F(CalculatedCompaction, EachShareHoldsTheCompactionPressureToTheFoot) {
   for (const Case c :
        {Case{1.0, "aktiver Erddruck"}, Case{0.0, "Erdruhedruck"}, Case{0.5, "erhöhter aktiver"}}) {
     SCOPED_TRACE(c.approach);
-    Kellerwand* w = W1();
+    Kellerwand* w = Compacted_W1(c.mu);
     ASSERT_NE(w, nullptr);
-    w->Bodenprofil.aktivanteil = c.mu;
-    w->Bodenprofil.verdichtungserddruck = 25.0;
-    const std::vector<std::string> lines = Report(w);
-    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dump(lines);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dumped(lines);
 
     // The compaction line states the pressure and the range of the minimum.
     EXPECT_TRUE(
         Contains(lines,
                  "Verdichtungserddruck e\xCE\\vh\xCEr = 25.00 kN/m\xFD (Mindestwert ab z\xCE\\1\xCEr = "
                  "0.42 m bis zum Wandfu\xE1)"))
-        << Dump(lines);
+        << Dumped(lines);
 
-    const std::vector<std::string> table = Section(lines, "ständig wirkender resultierender Erddruck"_cp,
+    const std::vector<std::string> table = Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp,
                                                    "Horizontaler Anteil der Erddruckkraft");
     for (const auto& [z, eh] : {std::pair{1.20, 25.00}, std::pair{1.60, 25.00}, std::pair{2.45, 33.50}}) {
       const std::vector<double> printed = Eh_At(table, z);
-      ASSERT_FALSE(printed.empty()) << "no row at z = " << z << "\n" << Dump(table);
-      for (double v : printed) EXPECT_DOUBLE_EQ(v, eh) << "z = " << z << "\n" << Dump(table);
+      ASSERT_FALSE(printed.empty()) << "no row at z = " << z << "\n" << Dumped(table);
+      for (double v : printed) EXPECT_DOUBLE_EQ(v, eh) << "z = " << z << "\n" << Dumped(table);
     }
     // Between the rows (no band edge at 2.00 m): the record's rows themselves.
     EXPECT_NEAR(Eh_In_Rows(w->Ergebnisse, 2.00), 29.00, 0.005);
@@ -154,26 +133,24 @@ TEST_F(CalculatedCompaction, EachShareHoldsTheCompactionPressureToTheFoot) {
 // Design (DIN 1055-100, γ_G = 1.35, γ_Q = 1.50): M_Ed = 1.35 · 127.80 + 1.50 · 7.14 = 183.24.
 // Shears: B_y,g = 5.225 + 25 · 2.882 + 10 · 1.70² / 2 = 91.72 kN/m.
 TEST_F(CalculatedCompaction, CantileverFootMomentTakesTheCompactionToTheFoot) {
-  Kellerwand* w = W1();
+  Kellerwand* w = Compacted_W1(1.0);
   ASSERT_NE(w, nullptr);
   w->Wandhoehe = 3.6;
   w->Zweiseitig = 0;
   w->Knicklaenge = 7.2;
-  w->Bodenprofil.aktivanteil = 1.0;
-  w->Bodenprofil.verdichtungserddruck = 25.0;
-  const std::vector<std::string> lines = Report(w);
+  const std::vector<std::string> lines = Report_Lines(w);
   // A cantilever's rows hold the foot's B_y, B_z and M_B.
   const std::vector<double> g = Support_Row(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
   const std::vector<double> p = Support_Row(lines, "Lagerreaktionen der charakteristischen Lasten", "p");
-  ASSERT_EQ(g.size(), 3u) << Dump(lines);
-  ASSERT_EQ(p.size(), 3u) << Dump(lines);
+  ASSERT_EQ(g.size(), 3u) << Dumped(lines);
+  ASSERT_EQ(p.size(), 3u) << Dumped(lines);
   EXPECT_NEAR(std::fabs(g[2]), 127.80, 0.02);
   EXPECT_NEAR(std::fabs(g[0]), 91.72, 0.02);
   EXPECT_NEAR(std::fabs(p[2]), 7.14, 0.01);
   const std::vector<double> max = Support_Row(lines, "extremale Lagerreaktionen", "max");
   const std::vector<double> min = Support_Row(lines, "extremale Lagerreaktionen", "min");
-  ASSERT_EQ(max.size(), 3u) << Dump(lines);
-  ASSERT_EQ(min.size(), 3u) << Dump(lines);
+  ASSERT_EQ(max.size(), 3u) << Dumped(lines);
+  ASSERT_EQ(min.size(), 3u) << Dumped(lines);
   EXPECT_NEAR(std::max(std::fabs(max[2]), std::fabs(min[2])), 183.24, 0.03);
 
   // Bending design at the foot (DIN 1045-1 10.2, parabola-rectangle 9.1.6: α_R = 17/21,
@@ -184,11 +161,11 @@ TEST_F(CalculatedCompaction, CantileverFootMomentTakesTheCompactionToTheFoot) {
   // σ_s = 434.8 + 21.7 · (5.11 − 2.17)/(25 − 2.17) = 437.6 MN/m²;
   // A_s = (0.8095 · 0.4063 · 0.25 · 11.333 − 0.10358) / 437.6 = 18.93 cm²/m (14.30 with the
   // compaction cut at 2.0 m and compared with the at-rest pressure).
-  const std::vector<std::string> fuss = Section(lines, "Nachweise am Wandfu\xE1", "Querkraftbemessung");
+  const std::vector<std::string> fuss = Lines_Between(lines, "Nachweise am Wandfu\xE1", "Querkraftbemessung");
   std::vector<double> As;
   for (const std::string& l : fuss)
     if (l.find("statisch erforderliche Bewehrung") != std::string::npos) As = Numbers(l);
-  ASSERT_EQ(As.size(), 2u) << Dump(fuss);
+  ASSERT_EQ(As.size(), 2u) << Dumped(fuss);
   EXPECT_NEAR(As[1], 18.93, 0.02);
 }
 
@@ -219,13 +196,11 @@ TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.approach);
-    Kellerwand* w = W1();
+    Kellerwand* w = Compacted_W1(c.mu);
     ASSERT_NE(w, nullptr);
-    w->Bodenprofil.aktivanteil = c.mu;
-    w->Bodenprofil.verdichtungserddruck = 25.0;
-    const std::vector<std::string> lines = Report(w);
-    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dump(lines);
-    const std::vector<std::string> table = Section(lines, "ständig wirkender resultierender Erddruck"_cp,
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dumped(lines);
+    const std::vector<std::string> table = Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp,
                                                    "veränderlich wirkender"_cp);
     for (const auto& [z, ev] : c.e_v) {
       bool seen = false;
@@ -233,9 +208,9 @@ TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
         const std::vector<double> n = Numbers(l);
         if (n.size() < 3 || std::fabs(n[0] - z) > 0.005) continue;
         seen = true;
-        EXPECT_NEAR(n[2], ev, 0.005) << "z = " << z << "\n" << Dump(table);
+        EXPECT_NEAR(n[2], ev, 0.005) << "z = " << z << "\n" << Dumped(table);
       }
-      EXPECT_TRUE(seen) << "no row at z = " << z << "\n" << Dump(table);
+      EXPECT_TRUE(seen) << "no row at z = " << z << "\n" << Dumped(table);
     }
     if (c.mu == 0.0) {
       for (const std::string& l : table) {
@@ -256,7 +231,7 @@ TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
         seen = true;
         break;
       }
-      EXPECT_TRUE(seen) << name << "\n" << Dump(table);
+      EXPECT_TRUE(seen) << name << "\n" << Dumped(table);
     }
   }
 }
