@@ -6,9 +6,11 @@
 #include "earth/coefficients.h"
 #include "earth/layered_pressure.h"
 #include "earth/pressure_merge.h"
+#include "earth/working_profile.h"
 #include "base/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -56,6 +58,16 @@ const ErddruckBand* Erste_Zeile(const Zeilen& z, double oben, double unten) {
   return nullptr;
 }
 
+// A row of the minimum earth pressure inclined by the wall friction of its own layer: φ = 40°
+// gives the coefficient only, the wall friction cannot exceed that of the soil at the wall
+// (DIN 4085 6.2.5 with the active pressure's e_av = e_ah · tan(δ_a − α)).
+void Wandreibung_Der_Schicht(const Bodenprofil* P, ErddruckBand* b) {
+  if (b->schicht < 0 || b->schicht >= P->n_schichten) return;
+  const Bodenschicht& s = P->schichten[b->schicht];
+  b->delta = std::fabs(Get_Wandreibungswinkel(1, &s));
+  for (int e = 0; e < 2; ++e) b->e_v[e] = -b->e_h[e] * std::tan((s.alpha - b->delta) * Grad_Zu_Bogen);
+}
+
 void Neu_Beginnen(MindesterddruckAuswahl auswahl) {
   Clear_Mindesterddruck_Zeilen();
   buchfuehrung.auswahl = auswahl;
@@ -86,6 +98,7 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
     Profilkopie w(P);
     w.p.aktivanteil = 1.0;
     k1.n = Calc_Mindesterddruck_Schichten(&w.p, &e, &k1.b);
+    for (int k = 0; k < k1.n; ++k) Wandreibung_Der_Schicht(P, &k1.b[k]);
     for (int k = 0; k < k1.n; ++k) Scale_ErddruckBand(&k1.b[k], a);
     if (R(a - 1.0, 2) < 0.0) {
       w.p.aktivanteil = 0.0;
@@ -111,27 +124,30 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
     k3.n = Merge_ErddruckBaender(1, &w.p, &e, k3.n, &k3.b);
   }
 
-  // Per layer of the profile the candidate of the largest horizontal force; ties keep the
-  // earlier candidate in the order 3, 2, 1. The layers count from the profile's top depth, and
-  // the last one reaches down to the wall foot as the layered computation extends it.
+  // The envelope of the candidates that take part: at every depth the larger ordinate (DIN 4085
+  // 6.2.5 bounds the ordinate e_ah from below, not a layer's force). Candidate 3 is candidate 2
+  // without its negative ordinates, so it stands for both unless it is left out; the minimum's
+  // rows keep their mark where they govern.
+  const Zeilen& boden = auslassen ? k2 : k3;
+  Zeilen huelle;
+  if (vergleich)
+    huelle.n = Envelope_ErddruckBaender(boden.n, boden.b, k1.n, k1.b, &huelle.b);
+  else
+    huelle.n = Append_ErddruckBaender(0, &huelle.b, boden.n, boden.b);
+
+  // Per layer of the profile its rows, with the soil's coefficients of candidate 2 and the
+  // minimum's of candidate 1. The layers count from the profile's top depth, and the last one
+  // reaches down to the wall foot as the layered computation extends it.
   Zeilen aus;
   double oben = P->z_oben;
   for (int i = 0; i < P->n_schichten; ++i) {
     double unten = oben + P->schichten[i].dicke;
     if (i == P->n_schichten - 1) unten = std::max(unten, E->fuss);
-    const double H1 = Calc_Horizontalkraft(k1.n, k1.b, oben, unten);
-    const double H2 = Calc_Horizontalkraft(k2.n, k2.b, oben, unten);
-    const double H3 = Calc_Horizontalkraft(k3.n, k3.b, oben, unten);
-    int kandidat = R(H3, 2) > 0.0 ? 3 : 2;
-    if (R(H3 - H2, 2) < 0.0) kandidat = 2;
-    if (R((kandidat == 3 ? H3 : H2) - H1, 2) < 0.0) kandidat = 1;
-    const Zeilen& quelle = kandidat == 1 ? k1 : kandidat == 2 ? k2 : k3;
-
     const ErddruckBand* z2 = Erste_Zeile(k2, oben, unten);
     const ErddruckBand* z1 = Erste_Zeile(k1, oben, unten);
-    for (int k = 0; k < quelle.n; ++k) {
-      if (!Im_Bereich(quelle.b[k], oben, unten)) continue;
-      aus.n = Append_ErddruckBaender(aus.n, &aus.b, 1, &quelle.b[k]);
+    for (int k = 0; k < huelle.n; ++k) {
+      if (!Im_Bereich(huelle.b[k], oben, unten)) continue;
+      aus.n = Append_ErddruckBaender(aus.n, &aus.b, 1, &huelle.b[k]);
       ErddruckBand& b = aus.b[aus.n - 1];
       b.c_eff = z2 ? z2->c_eff : -1.0;
       b.Kgh_cal = z2 ? z2->Kgh_cal : -1.0;
@@ -139,7 +155,7 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
       b.K0gh = z2 ? z2->K0gh : -1.0;
       b.Kch = z2 ? z2->Kch : -1.0;
       b.Kgh_min = z1 ? z1->Kgh_min : -1.0;
-      if (kandidat == 1)
+      if (b.mindest)
         buchfuehrung.n = Append_ErddruckBaender(buchfuehrung.n, &buchfuehrung.baender, 1, &b);
     }
     oben = P->schichten[i].dicke + oben;

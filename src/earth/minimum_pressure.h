@@ -2,9 +2,9 @@
 // is at least that of a soil with φ = 40° and without cohesion), and the bookkeeping of the
 // rows in which the minimum governed, which the compaction pressure reads.
 //
-// `Calc_Mindesterddruck_Vergleich` compares per soil layer three candidate distributions: 1 the
+// `Calc_Mindesterddruck_Vergleich` takes the envelope of three candidate distributions: 1 the
 // minimum earth pressure, 2 the layered earth pressure, 3 the layered earth pressure without
-// negative ordinates; the one of the largest horizontal force governs the layer.
+// negative ordinates; the largest ordinate governs at every depth (DIN 4085 6.2.5).
 // `Calc_Mindesterddruck_Direkt` applies the minimum within one merge. Loading side only.
 // Depths m, ordinates kN/m², forces kN/m.
 #pragma once
@@ -36,10 +36,12 @@ void Clear_Mindesterddruck_Zeilen();
 // keeps the caller's bookkeeping aside this way and puts it back afterwards.
 void Swap_Mindesterddruck_Zeilen(MindesterddruckZeilen* stand);
 
-// Comparison of the candidates per layer of the profile. vergleich non-zero: candidate 1 takes
-// part; auslassen non-zero: candidate 3 is left out. The result replaces *ergebnis (the caller
-// owns it; pass null or an array without texts); rescaled to the parameter block's reference length when that is set. The rows of
-// the layers in which candidate 1 governed are kept in the bookkeeping.
+// Envelope of the candidates at every depth. vergleich non-zero: candidate 1 takes part;
+// auslassen non-zero: candidate 3 is left out. The result replaces *ergebnis (the caller owns it;
+// pass null or an array without texts); rescaled to the parameter block's reference length when
+// that is set. The rows in which candidate 1 governs carry the minimum mark and are kept in the
+// bookkeeping; every row takes value D and the soil's coefficients from candidate 2's first row
+// of its layer, K_gh,min from candidate 1's.
 int Calc_Mindesterddruck_Vergleich(const Bodenprofil* profil, const ErddruckParameter* parameter,
                                    int vergleich, int auslassen, ErddruckBand** ergebnis);
 

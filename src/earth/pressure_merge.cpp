@@ -146,9 +146,14 @@ bool Mindestzeile(const Bodenprofil* p, const ErddruckBand& band, const double* 
   Winkel_Bei(p, (za + zb) / 2.0, &alpha, &delta);
   zeile->alpha = alpha;
   zeile->delta = delta;
+  zeile->delta0 = band.delta0;
+  // Each share inclined as its soil rows: the active share by the wall friction δ_a, the at-rest
+  // share by the at-rest pressure's own inclination δ_0 (0 on level ground, DIN 4085:2017 8.1).
+  const double a = std::clamp(p->aktivanteil, 0.0, 1.0);
+  const double neigung = a * Tan(alpha - delta) + (1.0 - a) * Tan(alpha - std::fabs(band.delta0));
   for (int e = 0; e < 2; ++e) {
     zeile->e_h[e] = ex[e];
-    zeile->e_v[e] = -ex[e] * Tan(alpha - delta);
+    zeile->e_v[e] = -ex[e] * neigung;
   }
   zeile->z_angriff = Calc_Angriffspunkt(zeile);
   return true;
@@ -323,6 +328,92 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
     *mindest = static_cast<ErddruckBand*>(
         Realloc_Or_Exit(nullptr, sizeof(ErddruckBand) * min_zeilen.size(), 0));
     std::copy(min_zeilen.begin(), min_zeilen.end(), *mindest);
+  }
+  return m;
+}
+
+namespace {
+
+// The row of a distribution that covers the band [za, zb]; null when none does.
+const ErddruckBand* Zeile_Fuer(int n, const ErddruckBand* r, double za, double zb) {
+  for (int k = 0; k < n; ++k)
+    if (Hat_Hoehe(r[k]) && R(r[k].z_unten - za, 5) > 0.0 && R(r[k].z_oben - zb, 5) < 0.0) return &r[k];
+  return nullptr;
+}
+
+// A copy of row q cut to [za, zb] within it: every additive pair linear to the new ends.
+ErddruckBand Schnitt(const ErddruckBand& q, double za, double zb) {
+  ErddruckBand s;
+  Init_ErddruckBand(1, &s);
+  Copy_ErddruckBand(&s, &q);
+  s.z_oben = za;
+  s.z_unten = zb;
+  for (Paar p : Additive_Paare) {
+    (s.*p)[0] = Wert_Bei(q, q.*p, za);
+    (s.*p)[1] = Wert_Bei(q, q.*p, zb);
+  }
+  s.z_angriff = Calc_Angriffspunkt(&s);
+  return s;
+}
+
+}  // namespace
+
+int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const ErddruckBand* b,
+                             ErddruckBand** ergebnis) {
+  *ergebnis = nullptr;
+  if (!a) n_a = 0;
+  if (!b) n_b = 0;
+  std::vector<double> t;
+  for (int k = 0; k < n_a; ++k)
+    if (Hat_Hoehe(a[k])) {
+      Tiefe_Hinzu(t, a[k].z_oben);
+      Tiefe_Hinzu(t, a[k].z_unten);
+    }
+  for (int k = 0; k < n_b; ++k)
+    if (Hat_Hoehe(b[k])) {
+      Tiefe_Hinzu(t, b[k].z_oben);
+      Tiefe_Hinzu(t, b[k].z_unten);
+    }
+  Sort_Values(int(t.size()), t.data(), 1);
+
+  std::vector<ErddruckBand> aus;
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    const double za = t[k], zb = t[k + 1];
+    const ErddruckBand* ra = Zeile_Fuer(n_a, a, za, zb);
+    const ErddruckBand* rb = Zeile_Fuer(n_b, b, za, zb);
+    if (!ra || !rb) {
+      if (ra || rb) aus.push_back(Schnitt(ra ? *ra : *rb, za, zb));
+      continue;
+    }
+    const double ea[2] = {Wert_Bei(*ra, ra->e_h, za), Wert_Bei(*ra, ra->e_h, zb)};
+    const double eb[2] = {Wert_Bei(*rb, rb->e_h, za), Wert_Bei(*rb, rb->e_h, zb)};
+    const double d0 = eb[0] - ea[0], d1 = eb[1] - ea[1];
+    const bool b_oben = R(d0, 3) > 0.0, b_unten = R(d1, 3) > 0.0;
+    const bool a_oben = R(d0, 3) < 0.0, a_unten = R(d1, 3) < 0.0;
+    if (!(b_oben && a_unten) && !(a_oben && b_unten)) {
+      // One line is nowhere below the other.
+      aus.push_back(Schnitt(b_oben || b_unten ? *rb : *ra, za, zb));
+      continue;
+    }
+    const double y = za + (zb - za) * d0 / (d0 - d1);
+    if (R(y - za, 2) > 0.0 && R(zb - y, 2) > 0.0) {
+      aus.push_back(Schnitt(b_oben ? *rb : *ra, za, y));
+      aus.push_back(Schnitt(b_oben ? *ra : *rb, y, zb));
+      continue;
+    }
+    // Crossing at a band end: no band thinner than the depths' two decimals; the row larger at
+    // the middle, each end raised to the larger ordinate.
+    ErddruckBand s = Schnitt(R(d0 + d1, 3) > 0.0 ? *rb : *ra, za, zb);
+    s.e_h[0] = std::max(ea[0], eb[0]);
+    s.e_h[1] = std::max(ea[1], eb[1]);
+    s.z_angriff = Calc_Angriffspunkt(&s);
+    aus.push_back(s);
+  }
+
+  const int m = int(aus.size());
+  if (m > 0) {
+    *ergebnis = static_cast<ErddruckBand*>(Realloc_Or_Exit(nullptr, sizeof(ErddruckBand) * std::size_t(m), 0));
+    std::copy(aus.begin(), aus.end(), *ergebnis);  // the texts move with the rows
   }
   return m;
 }

@@ -21,6 +21,17 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* profil, const Erdd
                           int n, ErddruckBand** baender, int* n_mindest = nullptr,
                           ErddruckBand** mindest = nullptr);
 
+// The envelope of two distributions (each one row per depth band, bands not overlapping): over
+// the common bands of both the row of the larger e_h at every depth, cut to the band with every
+// pair linear; a band in which the two lines cross is split at the crossing (the larger one above
+// and below it). Where they cross within 0.005 m of a band end, the band stays whole with the row
+// that is larger at its middle and e_h at each end the larger of both. A band that only one
+// distribution covers takes that one. Ties keep the row of `a`; the rows keep their marks and
+// citation texts. *ergebnis receives a new array (the caller owns it; null when empty); returns
+// its count.
+int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const ErddruckBand* b,
+                             ErddruckBand** ergebnis);
+
 // Coefficient K_min of the minimum earth pressure of a layer: the profile's value when it is
 // 0 or more, else Müller-Breslau active with the layer's α, level ground, δ · 40/φ and φ = 40°.
 double Calc_Kgh_Mindest(const Bodenprofil* profil, const Bodenschicht* schicht);

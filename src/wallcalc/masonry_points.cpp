@@ -33,6 +33,9 @@ void Druck(MwDruckErgebnis& d, const MauerwerkErgebnis& e) {
   d.N_Ed = e.n;
   d.M_Ed = e.m;
   d.Phi = e.phi;
+  // The checks count a Φ below 0.001 as Φ ≤ 0 (no resistance, DIN 1053-100 9.9.1 and EN 1996-1-1
+  // 6.1.2.1 ask Φ > 0): the point shows the 0 the check took, not a 0.001 beside its "φ ≤ 0".
+  if ((d.flags & MW_PUNKT_PHI_NULL) && d.Phi > 0.0 && d.Phi < 0.001) d.Phi = 0.0;
   d.N_Rd = e.n_rd;
 }
 

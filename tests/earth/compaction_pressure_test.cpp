@@ -114,8 +114,10 @@ TEST_F(Verdichtung, RescaledAfterTheComparison) {
 }
 
 // After a comparison in which the minimum earth pressure governed (cohesive layer c = 10, see
-// the minimum tests) the compaction diagram is set against that pressure, e = 20 K_min z with
-// K_min = tan² 25°: at 2 m the increase is 20 − 40 K_min. The caller's bookkeeping is kept.
+// the minimum tests: e = 20 z / 3 − 11.547 stays below 20 K_min z down to 4.98 m) the compaction
+// diagram is set against that pressure, e = 20 K_min z with K_min = tan² 25°: at 2 m the increase
+// is 20 − 40 K_min. The rows part at the cohesive pressure's zero depth z0 = 11.547 / 6.667 =
+// 1.732 m as well, where nothing changes. The caller's bookkeeping is kept.
 TEST_F(Verdichtung, SetAgainstTheSelectedMinimumPressure) {
   p.schichten[0].kohaesion = 10.0;
   ErddruckBand* wand = nullptr;
@@ -123,9 +125,10 @@ TEST_F(Verdichtung, SetAgainstTheSelectedMinimumPressure) {
   const int n_buch = Get_Mindesterddruck_Zeilen()->n;
   ASSERT_GT(n_buch, 0);
   Rechne(1.0, 20.0, 2.0, 99.0);
-  const double Kmin = std::pow(std::tan(25.0 * Rad), 2);
-  ASSERT_EQ(n, 2);
-  Erwarte(1, z1_Verdichtung, 2.0, 20.0 - 20.0 * Kmin * z1_Verdichtung, 20.0 - 40.0 * Kmin);
+  const double Kmin = std::pow(std::tan(25.0 * Rad), 2), z0 = std::sqrt(3.0);
+  ASSERT_EQ(n, 3);
+  Erwarte(1, z1_Verdichtung, z0, 20.0 - 20.0 * Kmin * z1_Verdichtung, 20.0 - 20.0 * Kmin * z0);
+  Erwarte(2, z0, 2.0, 20.0 - 20.0 * Kmin * z0, 20.0 - 40.0 * Kmin);
   EXPECT_EQ(Get_Mindesterddruck_Zeilen()->auswahl, Auswahl_Vergleich);
   EXPECT_EQ(Get_Mindesterddruck_Zeilen()->n, n_buch);
   Free_ErddruckBaender(n_wand, &wand);

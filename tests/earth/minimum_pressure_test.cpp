@@ -86,16 +86,21 @@ TEST_F(Mindest, MinimumGovernsACohesiveLayer) {
   EXPECT_EQ(b->n, n);
 }
 
-// c = 2: candidate 3 (no tension) has the largest force.
-//   e = 20 z / 3 − 2.309: zero at z0 = 0.3464; H3 = 24.357 · (4 − 0.3464) / 2 = 44.49 > H1 = 34.79.
-// Without the comparison (flag 0) candidate 3 wins as well; leaving candidate 3 out gives
-// candidate 2 with its negative ordinate at the top. Rows cover the layer.
+// c = 2: e = 20 z / 3 − 2.309, zero at z0 = 0.3464; candidate 3 (no tension) has the force
+// H3 = 24.357 · (4 − 0.3464) / 2 = 44.49. The minimum 20 K_min z is the larger ordinate above
+// the crossing z_s = 2.309 / (20 (1/3 − K_min)) = 2.3094 / 2.3178 = 0.9964 m (DIN 4085 6.2.5 bounds
+// the ordinate at every depth): H = 20 K_min z_s² / 2 + (20/3 (16 − z_s²) / 2 − 2.3094 (4 − z_s))
+// = 2.159 + 43.088 = 45.246, the minimum governing in the rows above z_s (split at z0).
+// Without the comparison (flag 0) candidate 3 alone; leaving candidate 3 out gives candidate 2
+// with its negative ordinate at the top. Rows cover the layer.
 TEST_F(Mindest, TableOfGoverningCandidates) {
   Profil({{4.0, 30.0, 2.0}}, 4.0);
   const double c = 2.0 * Kc30, z0 = c / (20.0 / 3.0), eu = 80.0 / 3.0 - c;
   const double H3 = eu * (4.0 - z0) / 2.0, H2 = (-c + eu) / 2.0 * 4.0;
-  struct Fall { int vergleich, auslassen; double H; double e_oben; };
-  for (Fall f : {Fall{1, 0, H3, 0.0}, Fall{0, 0, H3, 0.0}, Fall{0, 1, H2, -c}}) {
+  const double zs = c / (20.0 * (Ka30 - Kmin_Phi40));
+  const double H1 = 20.0 * Kmin_Phi40 * zs * zs / 2.0 + (20.0 / 3.0 * (16.0 - zs * zs) / 2.0 - c * (4.0 - zs));
+  struct Fall { int vergleich, auslassen; double H; double e_oben; int mindest_zeilen; };
+  for (Fall f : {Fall{1, 0, H1, 0.0, 2}, Fall{0, 0, H3, 0.0, 0}, Fall{0, 1, H2, -c, 0}}) {
     SCOPED_TRACE(f.vergleich * 10 + f.auslassen);
     Vergleich(f.vergleich, f.auslassen);
     ASSERT_GE(n, 1);
@@ -103,7 +108,15 @@ TEST_F(Mindest, TableOfGoverningCandidates) {
     EXPECT_NEAR(rows[0].e_h[0], f.e_oben, 1e-9);
     EXPECT_DOUBLE_EQ(rows[0].z_oben, 0.0);
     EXPECT_DOUBLE_EQ(rows[n - 1].z_unten, 4.0);
-    EXPECT_EQ(Get_Mindesterddruck_Zeilen()->n, 0);  // the minimum governs nowhere
+    const MindesterddruckZeilen* b = Get_Mindesterddruck_Zeilen();
+    ASSERT_EQ(b->n, f.mindest_zeilen);
+    for (int k = 0; k < b->n; ++k) {
+      EXPECT_LE(b->baender[k].z_unten, zs + 1e-9);
+      EXPECT_EQ(b->baender[k].mindest, 1);
+    }
+    if (b->n > 0) {
+      EXPECT_NEAR(b->baender[b->n - 1].e_h[1], 20.0 * Kmin_Phi40 * zs, 1e-9);
+    }
   }
 }
 

@@ -319,4 +319,52 @@ TEST_F(Mischen, BandInTensionIsRaisedToZero) {
   EXPECT_DOUBLE_EQ(rows[0].e_c[0], 0.0);
 }
 
+
+// The envelope of two distributions, by hand. a: [0, 2] 0 → 10, [2, 4] 10 → 10; b: [0, 4] 2 → 14
+// (b = 2 + 3 z). On the common bands [0, 2] and [2, 4]:
+//   [0, 2]: b above a at the top (2 > 0), below at 2 m (8 < 10): crossing where 2 + 3 z = 5 z,
+//           z = 1: rows [0, 1] of b (2 → 5) and [1, 2] of a (5 → 10);
+//   [2, 4]: a 10 → 10 against b 8 → 14: crossing at 2 + 3 z = 10, z = 2.667: [2, 2.667] of a,
+//           [2.667, 4] of b (10 → 14).
+// A crossing 0.004 m below a band's top (b = 0.008 + 3 z against a = 5 z on [0, 1]) makes no band
+// thinner than the depths' two decimals: the band stays whole, with the row larger at its middle
+// (a) and the top raised to b's 0.008.
+// A band that only one distribution covers ([4, 5] of a) takes that one.
+TEST_F(Mischen, EnvelopeTakesTheLargerOrdinateAtEveryDepth) {
+  struct Erwartet {
+    double oben, unten, e0, e1;
+    int mark;  // 1: the row of b
+  };
+  struct Fall {
+    std::vector<ErddruckBand> a, b;
+    std::vector<Erwartet> aus;
+  };
+  const auto markiert = [](ErddruckBand r) {
+    r.mindest = 1;
+    return r;
+  };
+  const Fall faelle[] = {
+      {{Zeile(0, 2, 0, 10), Zeile(2, 4, 10, 10)},
+       {markiert(Zeile(0, 4, 2, 14))},
+       {{0, 1, 2, 5, 1}, {1, 2, 5, 10, 0}, {2, 8.0 / 3.0, 10, 10, 0}, {8.0 / 3.0, 4, 10, 14, 1}}},
+      {{Zeile(0, 1, 0, 5), Zeile(4, 5, 1, 2)},
+       {markiert(Zeile(0, 1, 0.008, 3.008))},
+       {{0, 1, 0.008, 5, 0}, {4, 5, 1, 2, 0}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.aus.size());
+    Free_ErddruckBaender(n, &rows);
+    n = Envelope_ErddruckBaender(int(f.a.size()), f.a.data(), int(f.b.size()), f.b.data(), &rows);
+    ASSERT_EQ(n, int(f.aus.size()));
+    for (int k = 0; k < n; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(rows[k].z_oben, f.aus[k].oben, 1e-9);
+      EXPECT_NEAR(rows[k].z_unten, f.aus[k].unten, 1e-9);
+      EXPECT_NEAR(rows[k].e_h[0], f.aus[k].e0, 1e-9);
+      EXPECT_NEAR(rows[k].e_h[1], f.aus[k].e1, 1e-9);
+      EXPECT_EQ(rows[k].mindest, f.aus[k].mark);
+    }
+  }
+}
+
 }  // namespace

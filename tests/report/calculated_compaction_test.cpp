@@ -38,34 +38,15 @@ class CalculatedCompaction : public CalculatedReportTest {
  protected:
   // The sample wall W1 as the program reads it at its start.
   Kellerwand* W1() { return Sample("W1"); }
-  // Calculates and reports the wall; the report's lines.
-  std::vector<std::string> Report(Kellerwand* w) {
-    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
-    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  // W1 with the active share mu and the compaction pressure e_vh = 25 kN/m².
+  Kellerwand* Compacted_W1(double mu) {
+    Kellerwand* w = W1();
+    if (!w) return nullptr;
+    w->Bodenprofil.aktivanteil = mu;
+    w->Bodenprofil.verdichtungserddruck = 25.0;
+    return w;
   }
 };
-
-// The lines after the first one holding `from` up to the first one holding `to`.
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(from) != std::string::npos;
-      continue;
-    }
-    if (l.find(to) != std::string::npos) break;
-    out.push_back(l);
-  }
-  return out;
-}
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
 
 // The horizontal ordinate of the printed rows at depth z (every row at that depth), or NaN.
 std::vector<double> Eh_At(const std::vector<std::string>& table, double z) {
@@ -91,7 +72,7 @@ double Eh_In_Rows(const KellerwandErgebnisse& r, double z) {
 // The characteristic support row "g" (A_y, M_A, B_y, B_z, M_B) and the design row "max".
 std::vector<double> Support_Row(const std::vector<std::string>& lines, const std::string& heading,
                                 const std::string& key) {
-  for (const std::string& l : Section(lines, heading, "Zusammenstellung der Einwirkungen")) {
+  for (const std::string& l : Lines_Between(lines, heading, "Zusammenstellung der Einwirkungen")) {
     std::vector<std::string> w = Words(l);
     if (!w.empty() && w[0] == key) return Numbers(l);
   }
@@ -114,26 +95,24 @@ TEST_F(CalculatedCompaction, EachShareHoldsTheCompactionPressureToTheFoot) {
   for (const Case c :
        {Case{1.0, "aktiver Erddruck"}, Case{0.0, "Erdruhedruck"}, Case{0.5, "erhöhter aktiver"}}) {
     SCOPED_TRACE(c.approach);
-    Kellerwand* w = W1();
+    Kellerwand* w = Compacted_W1(c.mu);
     ASSERT_NE(w, nullptr);
-    w->Bodenprofil.aktivanteil = c.mu;
-    w->Bodenprofil.verdichtungserddruck = 25.0;
-    const std::vector<std::string> lines = Report(w);
-    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dump(lines);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dumped(lines);
 
     // The compaction line states the pressure and the range of the minimum.
     EXPECT_TRUE(
         Contains(lines,
                  "Verdichtungserddruck e\xCE\\vh\xCEr = 25.00 kN/m\xFD (Mindestwert ab z\xCE\\1\xCEr = "
                  "0.42 m bis zum Wandfu\xE1)"))
-        << Dump(lines);
+        << Dumped(lines);
 
-    const std::vector<std::string> table = Section(lines, "ständig wirkender resultierender Erddruck"_cp,
+    const std::vector<std::string> table = Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp,
                                                    "Horizontaler Anteil der Erddruckkraft");
     for (const auto& [z, eh] : {std::pair{1.20, 25.00}, std::pair{1.60, 25.00}, std::pair{2.45, 33.50}}) {
       const std::vector<double> printed = Eh_At(table, z);
-      ASSERT_FALSE(printed.empty()) << "no row at z = " << z << "\n" << Dump(table);
-      for (double v : printed) EXPECT_DOUBLE_EQ(v, eh) << "z = " << z << "\n" << Dump(table);
+      ASSERT_FALSE(printed.empty()) << "no row at z = " << z << "\n" << Dumped(table);
+      for (double v : printed) EXPECT_DOUBLE_EQ(v, eh) << "z = " << z << "\n" << Dumped(table);
     }
     // Between the rows (no band edge at 2.00 m): the record's rows themselves.
     EXPECT_NEAR(Eh_In_Rows(w->Ergebnisse, 2.00), 29.00, 0.005);
@@ -154,26 +133,24 @@ TEST_F(CalculatedCompaction, EachShareHoldsTheCompactionPressureToTheFoot) {
 // Design (DIN 1055-100, γ_G = 1.35, γ_Q = 1.50): M_Ed = 1.35 · 127.80 + 1.50 · 7.14 = 183.24.
 // Shears: B_y,g = 5.225 + 25 · 2.882 + 10 · 1.70² / 2 = 91.72 kN/m.
 TEST_F(CalculatedCompaction, CantileverFootMomentTakesTheCompactionToTheFoot) {
-  Kellerwand* w = W1();
+  Kellerwand* w = Compacted_W1(1.0);
   ASSERT_NE(w, nullptr);
   w->Wandhoehe = 3.6;
   w->Zweiseitig = 0;
   w->Knicklaenge = 7.2;
-  w->Bodenprofil.aktivanteil = 1.0;
-  w->Bodenprofil.verdichtungserddruck = 25.0;
-  const std::vector<std::string> lines = Report(w);
+  const std::vector<std::string> lines = Report_Lines(w);
   // A cantilever's rows hold the foot's B_y, B_z and M_B.
   const std::vector<double> g = Support_Row(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
   const std::vector<double> p = Support_Row(lines, "Lagerreaktionen der charakteristischen Lasten", "p");
-  ASSERT_EQ(g.size(), 3u) << Dump(lines);
-  ASSERT_EQ(p.size(), 3u) << Dump(lines);
+  ASSERT_EQ(g.size(), 3u) << Dumped(lines);
+  ASSERT_EQ(p.size(), 3u) << Dumped(lines);
   EXPECT_NEAR(std::fabs(g[2]), 127.80, 0.02);
   EXPECT_NEAR(std::fabs(g[0]), 91.72, 0.02);
   EXPECT_NEAR(std::fabs(p[2]), 7.14, 0.01);
   const std::vector<double> max = Support_Row(lines, "extremale Lagerreaktionen", "max");
   const std::vector<double> min = Support_Row(lines, "extremale Lagerreaktionen", "min");
-  ASSERT_EQ(max.size(), 3u) << Dump(lines);
-  ASSERT_EQ(min.size(), 3u) << Dump(lines);
+  ASSERT_EQ(max.size(), 3u) << Dumped(lines);
+  ASSERT_EQ(min.size(), 3u) << Dumped(lines);
   EXPECT_NEAR(std::max(std::fabs(max[2]), std::fabs(min[2])), 183.24, 0.03);
 
   // Bending design at the foot (DIN 1045-1 10.2, parabola-rectangle 9.1.6: α_R = 17/21,
@@ -184,12 +161,79 @@ TEST_F(CalculatedCompaction, CantileverFootMomentTakesTheCompactionToTheFoot) {
   // σ_s = 434.8 + 21.7 · (5.11 − 2.17)/(25 − 2.17) = 437.6 MN/m²;
   // A_s = (0.8095 · 0.4063 · 0.25 · 11.333 − 0.10358) / 437.6 = 18.93 cm²/m (14.30 with the
   // compaction cut at 2.0 m and compared with the at-rest pressure).
-  const std::vector<std::string> fuss = Section(lines, "Nachweise am Wandfu\xE1", "Querkraftbemessung");
+  const std::vector<std::string> fuss = Lines_Between(lines, "Nachweise am Wandfu\xE1", "Querkraftbemessung");
   std::vector<double> As;
   for (const std::string& l : fuss)
     if (l.find("statisch erforderliche Bewehrung") != std::string::npos) As = Numbers(l);
-  ASSERT_EQ(As.size(), 2u) << Dump(fuss);
+  ASSERT_EQ(As.size(), 2u) << Dumped(fuss);
   EXPECT_NEAR(As[1], 18.93, 0.02);
+}
+
+// The compaction increase inclined as the soil rows of each share (W1 propped, e_vh = 25 kN/m²,
+// the "Verkehr" surcharge variable, so the permanent table holds soil, compaction and water):
+//   e_v = μ · max(e_vh, e_ah) · tan δ_a + (1 − μ) · max(e_vh, e_0h) · tan δ_0,
+// δ_a = 2/3 φ (21.67° in layer 1, 20.00° in layer 2), δ_0 = 0 on level ground (DIN 4085:2017 8.1:
+// the at-rest pressure parallel to the ground surface). Below z_1 = 0.418 m e_vh = 25 exceeds
+// e_ah and e_0h everywhere (see the head of the file).
+//   μ = 0 ("Erdruhedruck"): e_v = 0 at every depth, E_v = 0. The at-rest excess inclined by δ_a
+//     instead gave (25 − 0.4627 · 18 · 0.418) · tan 21.67° = 21.52 · 0.3973 = 8.55 at 0.42 m and
+//     E_v = 18.78 · 0.3973 + 11.78 · 0.3640 = 11.75 kN/m (the excess areas of layers 1 and 2).
+//   μ = 0.5: e_v = 0.5 · 25 · tan 21.67° = 4.97 at 1.20 m in layer 1, 0.5 · 25 · tan 20° = 4.55
+//     from 1.20 m in layer 2 down to the foot (water carries none);
+//     E_v = 0.5 · (25 · 0.418 / 2 + 25 · 0.782) · 0.3973 + 0.5 · 25 · 1.25 · 0.3640
+//         = 0.5 · 24.775 · 0.3973 + 0.5 · 31.25 · 0.3640 = 4.92 + 5.69 = 10.61 kN/m.
+// E_h of both: 25 · 0.418 / 2 + 25 · (2.45 − 0.418) + 10 · 0.85² / 2 = 5.23 + 50.80 + 3.61 = 59.64.
+TEST_F(CalculatedCompaction, EachShareIsInclinedAsItsSoilRows) {
+  struct Case {
+    double mu;
+    const char* approach;
+    std::vector<std::pair<double, double>> e_v;  // depth, e_v of every row there
+    double E_v;
+  };
+  const Case cases[] = {
+      {0.0, "Erdruhedruck", {{0.42, 0.0}, {1.60, 0.0}, {2.45, 0.0}}, 0.0},
+      {0.5, "erhöhter aktiver", {{1.60, 4.55}, {2.45, 4.55}}, 10.61},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.approach);
+    Kellerwand* w = Compacted_W1(c.mu);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, cp850::From_Utf8(c.approach))) << Dumped(lines);
+    const std::vector<std::string> table = Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp,
+                                                   "veränderlich wirkender"_cp);
+    for (const auto& [z, ev] : c.e_v) {
+      bool seen = false;
+      for (const std::string& l : table) {
+        const std::vector<double> n = Numbers(l);
+        if (n.size() < 3 || std::fabs(n[0] - z) > 0.005) continue;
+        seen = true;
+        EXPECT_NEAR(n[2], ev, 0.005) << "z = " << z << "\n" << Dumped(table);
+      }
+      EXPECT_TRUE(seen) << "no row at z = " << z << "\n" << Dumped(table);
+    }
+    if (c.mu == 0.0) {
+      for (const std::string& l : table) {
+        const std::vector<double> n = Numbers(l);
+        if (n.size() >= 3) {
+          EXPECT_EQ(n[2], 0.0) << l;
+        }
+      }
+    }
+    for (const auto& [name, value] : {std::pair{"Horizontaler Anteil der Erddruckkraft", 59.64},
+                                      std::pair{"Vertikaler Anteil der Erddruckkraft", c.E_v}}) {
+      bool seen = false;
+      for (const std::string& l : table) {
+        if (l.find(name) == std::string::npos) continue;
+        const std::vector<double> n = Numbers(l);
+        ASSERT_FALSE(n.empty()) << l;
+        EXPECT_NEAR(n[0], value, 0.011) << l;
+        seen = true;
+        break;
+      }
+      EXPECT_TRUE(seen) << name << "\n" << Dumped(table);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "earth/pressure_diagram.h"
 #include "markup/column_table.h"
 #include "markup/graphics_writer.h"
+#include "report/wall_report.h"
 #include "reset_fixture.h"
 #include "standards/nad_satz.h"
 #include "wall/kellerwand_file.h"
@@ -84,6 +85,8 @@ class CalculatedReportTest : public ReportTest {
   Kellerwand* Sample(const std::string& name) {
     return Read_Wall(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
   }
+  // Calculates and reports a wall read by Sample; the report's lines.
+  std::vector<std::string> Report_Lines(Kellerwand* w);
 };
 
 // Every print option of the print-control sheet switched on.
@@ -165,6 +168,34 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& t
   for (const std::string& l : lines)
     if (l.find(text) != std::string::npos) return true;
   return false;
+}
+
+inline std::vector<std::string> CalculatedReportTest::Report_Lines(Kellerwand* w) {
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+}
+
+// The lines after the first one holding `from` up to the first one holding `to`.
+inline std::vector<std::string> Lines_Between(const std::vector<std::string>& lines, const std::string& from,
+                                              const std::string& to) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (!in) {
+      in = l.find(from) != std::string::npos;
+      continue;
+    }
+    if (l.find(to) != std::string::npos) break;
+    out.push_back(l);
+  }
+  return out;
+}
+
+// The lines for a failure message, one per line behind a bar.
+inline std::string Dumped(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "  | " + l + "\n";
+  return s;
 }
 
 // The lines of a check point with each line that the report broke to keep it at body size

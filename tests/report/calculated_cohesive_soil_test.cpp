@@ -1,0 +1,180 @@
+// The earth pressure of cohesive soil, end to end: the sample wall W1 is made a propped wall of one
+// cohesive layer, calculated and reported, and the report's soil table, its earth-pressure force
+// and the support reactions are checked against hand calculations to DIN 4085.
+//
+// The wall: 3.50 m high, 25 cm thick, backfilled to the head, pinned at the head and clamped at
+// the foot, one layer γ = 19 kN/m³, δ = 2/3 φ, vertical wall, level ground, no water, surcharge or
+// compaction, active earth pressure ("aktiver Erddruck"), the minimum earth pressure computed.
+//
+// Coefficients (DIN 4085:2017 6.2.1, Gl. (7) and (10), plane sliding surfaces, α = β = 0):
+//   K_agh = cos²φ / [1 + √(sin(φ + δ) sin φ / cos δ)]²,  K_ach = 2 cos φ cos δ / (1 + sin(φ + δ)).
+//   φ = 20°, δ = 13.33°: K_agh = 0.4261, K_ach = 1.1802;  φ = 25°, δ = 16.67°: 0.3457, 1.0431.
+// Minimum earth pressure (DIN 4085 6.2.5: at least the active pressure of the soil with φ = 40°
+// and c = 0; δ kept in proportion to φ, δ = 26.67° for both layers):
+//   K_agh,min = cos²40° / [1 + √(sin 66.67° sin 40° / cos 26.67°)]² = 0.1786,
+//   e_ah,min = 0.1786 · 19 z = 3.393 z.
+// The wall carries the larger of the cohesive pressure and the minimum at every depth (DIN 4085
+// 6.2.5 states the minimum as a lower bound of the ordinate e_ah, not of a layer's force).
+//
+// Support reactions of the propped wall (pinned head A at z = 0, clamped foot B at z = L = 3.5 m)
+// under e(z), b = L − z the distance above the foot (the cantilever's deflection at A from a load
+// at b, P b² (3L − b) / (6 EI), set against A's, A L³ / (3 EI)):
+//   A = ∫ e b² (3L − b) / (2 L³) dz,  B = E_h − A,  M_B = ∫ e b dz − A L.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "text/cp850.h"
+
+namespace {
+
+using namespace report_test;
+
+class CalculatedCohesiveSoil : public CalculatedReportTest {
+ protected:
+  // W1 as the propped wall of the file's head, one layer of friction angle phi and cohesion c.
+  Kellerwand* Wall(double phi, double c) {
+    Kellerwand* w = Sample("W1");
+    if (!w) return nullptr;
+    w->Wandhoehe = 3.5;
+    w->Wanddicke = 25.0;
+    w->Freihoehe = 0.0;
+    w->Zweiseitig = 1;
+    w->Knicklaenge = 3.5;
+    w->Grundwasser = 0;
+    w->Lasten.AuflastAnzahl = 0;
+    w->Schichtanzahl = 1;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.mindesterddruck = -1.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.dicke = 100.0;
+    s.phi = phi;
+    s.gamma = 19.0;
+    s.kohaesion = c;
+    s.delta = -1.0;
+    s.delta_a_faktor = 2.0 / 3.0;
+    s.Kagh_vorgabe = s.K0h_vorgabe = s.Kch_vorgabe = -1.0;
+    s.k_gegeben = 0;
+    return w;
+  }
+};
+
+// The numbers of the first line after `heading` whose first word is `key`.
+std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
+                              const std::string& key) {
+  for (const std::string& l : Lines_Between(lines, heading, "\x01")) {
+    const std::vector<std::string> w = Words(l);
+    if (!w.empty() && w[0] == key) return Numbers(l);
+  }
+  return {};
+}
+
+// The words of the table rows whose first word is the depth z (2 decimals), the mark-up of the
+// table's mark "*" taken out.
+std::vector<std::vector<std::string>> Rows_At(const std::vector<std::string>& table, double z) {
+  std::vector<std::vector<std::string>> out;
+  char depth[16];
+  std::snprintf(depth, sizeof depth, "%.2f", z);
+  for (const std::string& l : table) {
+    std::vector<std::string> w = Words(l);
+    if (w.empty() || w[0] != depth) continue;
+    for (std::string& x : w)
+      for (std::size_t k; (k = x.find("\xCE/*\xCEr")) != std::string::npos;) x.replace(k, 5, "*");
+    out.push_back(w);
+  }
+  return out;
+}
+
+// The e_ah column of the active soil table: z, Σ(γ·h), K_agh, c_cal, K_ach, K_agh,min, e_ah, …
+constexpr std::size_t Column_Eah = 6;
+
+// The value of the line "<name> ... = <value> kN/m" of the permanent total.
+double Force(const std::vector<std::string>& lines, const std::string& name) {
+  for (const std::string& l : Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp, "Lagerreaktionen")) {
+    if (l.find(name) == std::string::npos) continue;
+    const std::vector<double> n = Numbers(l);
+    if (!n.empty()) return n[0];
+  }
+  return NAN;
+}
+
+// φ = 20°, c = 10 kN/m²: e_ah(c) = 0.4261 · 19 z − 10 · 1.1802 = 8.096 z − 11.80, zero at 1.458 m,
+// 16.54 kN/m² at the foot; e_ah,min = 3.393 z, 11.88 at the foot. They cross where
+// 8.096 z − 11.80 = 3.393 z: z = 11.80 / 4.703 = 2.509 m (e = 8.51).
+//   0 … 2.509 m, the minimum:   E = 3.393 · 2.509² / 2 = 10.68,  ∫ e b = 19.52,  A-part 3.81
+//   2.509 … 3.50 m, cohesive:   E = (8.51 + 16.54) / 2 · 0.991 = 12.41, ∫ e b = 5.49, A-part 0.39
+//   E_h = 23.09 kN/m, A = 4.20, B = 18.89 kN/m, M_B = 25.01 − 4.20 · 3.5 = 10.31 kNm/m.
+// The force comparison of the whole layer (minimum 3.393 · 3.5² / 2 = 20.78 against the cohesive
+// diagram without tension 16.54 · 2.042 / 2 = 16.89) kept the minimum to the foot: E_h 20.78,
+// B 16.63, M_B 9.70, and lost the cohesive ordinates below 2.51 m (11.88 at the foot, not 16.54).
+// φ = 25°, c = 5 kN/m²: e_ah(c) = 0.3457 · 19 z − 5 · 1.0431 = 6.567 z − 5.215, zero at 0.794 m,
+// 17.77 at the foot; crossing at 5.215 / (6.567 − 3.393) = 1.643 m (e = 5.58):
+//   E_h = 3.393 · 1.643² / 2 + (5.58 + 17.77) / 2 · 1.857 = 4.58 + 21.68 = 26.26 kN/m,
+//   A = 2.53 + 1.98 = 4.50, B = 21.76 kN/m, M_B = (11.01 + 16.62) − 4.50 · 3.5 = 11.88 kNm/m.
+// The soil table prints the ordinates the wall carries, marked where the minimum governs:
+// 0.1786 · 19 · 0.794 = 2.69 at the cohesive zero point (the soil alone gives 0.00 there).
+// The minimum is inclined as the layer's active pressure, by the wall friction δ_a = 2/3 φ of the
+// soil at the wall (φ = 40° gives its coefficient only; δ = 26.67° would exceed φ = 20°):
+//   E_v = E_h tan δ_a = 23.09 · tan 13.33° = 5.47 and 26.26 · tan 16.67° = 7.86 kN/m
+// (the minimum inclined by 26.67° gave 20.78 · 0.5022 = 10.44 for φ = 20°).
+TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
+  struct Case {
+    double phi, c;
+    double E_h, E_v, A, B, M_B;
+    struct Ordinate {
+      double z;
+      const char* e_h;  // the printed ordinate, "*" where the minimum governs
+    };
+    std::vector<Ordinate> table;
+  };
+  const Case cases[] = {
+      {20.0, 10.0, 23.09, 5.47, 4.20, 18.89, 10.31, {{1.46, "4.95*"}, {2.51, "8.51*"}, {3.50, "16.54"}}},
+      {25.0, 5.0, 26.26, 7.86, 4.50, 21.76, 11.88, {{0.79, "2.69*"}, {1.64, "5.58*"}, {3.50, "17.77"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phi);
+    Kellerwand* w = Wall(c.phi, c.c);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report_Lines(w);
+    ASSERT_TRUE(Contains(lines, "aktiver Erddruck")) << Dumped(lines);
+
+    EXPECT_NEAR(Force(lines, "Horizontaler Anteil der Erddruckkraft"), c.E_h, 0.011) << Dumped(lines);
+    EXPECT_NEAR(Force(lines, "Vertikaler Anteil der Erddruckkraft"), c.E_v, 0.011) << Dumped(lines);
+    const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
+    ASSERT_EQ(g.size(), 5u) << Dumped(lines);
+    EXPECT_NEAR(std::fabs(g[0]), c.A, 0.011);
+    EXPECT_NEAR(std::fabs(g[2]), c.B, 0.011);
+    EXPECT_NEAR(std::fabs(g[4]), c.M_B, 0.011);
+
+    const std::vector<std::string> table = Lines_Between(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
+    for (const auto& o : c.table) {
+      SCOPED_TRACE(o.z);
+      const auto rows = Rows_At(table, o.z);
+      ASSERT_FALSE(rows.empty()) << Dumped(table);
+      bool seen = false;
+      for (const auto& r : rows) seen = seen || (r.size() > Column_Eah && r[Column_Eah] == o.e_h);
+      EXPECT_TRUE(seen) << o.e_h << "\n" << Dumped(table);
+    }
+    // No printed ordinate below the minimum 3.393 z, none below the cohesive pressure.
+    const double K = c.phi == 20.0 ? 0.4261 * 19.0 : 0.3457 * 19.0;
+    const double C = c.phi == 20.0 ? 11.802 : 5.2155;
+    int rows = 0;
+    for (const std::string& l : table) {
+      const std::vector<std::string> w = Words(l);
+      if (w.size() <= Column_Eah || std::strtod(w[0].c_str(), nullptr) <= 0.0) continue;
+      const double z = std::strtod(w[0].c_str(), nullptr), e = std::strtod(w[Column_Eah].c_str(), nullptr);
+      EXPECT_GE(e + 0.05, std::max(0.1786 * 19.0 * z, K * z - C)) << l;  // z printed to 0.005 m
+      ++rows;
+    }
+    EXPECT_GE(rows, 3) << Dumped(table);
+  }
+}
+
+}  // namespace
