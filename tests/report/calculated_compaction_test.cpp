@@ -45,28 +45,6 @@ class CalculatedCompaction : public CalculatedReportTest {
   }
 };
 
-// The lines after the first one holding `from` up to the first one holding `to`.
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(from) != std::string::npos;
-      continue;
-    }
-    if (l.find(to) != std::string::npos) break;
-    out.push_back(l);
-  }
-  return out;
-}
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
-
 // The horizontal ordinate of the printed rows at depth z (every row at that depth), or NaN.
 std::vector<double> Eh_At(const std::vector<std::string>& table, double z) {
   std::vector<double> out;
