@@ -72,10 +72,8 @@ struct Keil {
     return punkte.back().second;
   }
 
-  // Width of the wedge of layer i at depth z for the plane at tan θ: where the plane meets the
-  // ground (first layer) or the layer's top.
-  double Breite(std::size_t i, double z, double tn) const {
-    if (i > 0) return std::max(0.0, (z - t[i]) / tn);
+  // Width of the wedge at depth z for the plane at tan θ: where the plane meets the ground.
+  double Breite(double z, double tn) const {
     // g(x) = ground − plane depth; negative at the wall while z lies below the ground.
     auto g = [&](double x, double s) { return s - (z - x * tn); };
     if (g(0.0, punkte.front().second) >= 0.0) return 0.0;
@@ -135,7 +133,7 @@ struct Keil {
   double Kraft(std::size_t i, double z, double theta, double* lasten = nullptr) const {
     const KeilSchicht& s = b.schichten[i];
     const double tn = std::tan(theta * Rad);
-    const double X = Breite(i, z, tn);
+    const double X = Breite(z, tn);
     if (lasten) *lasten = 0.0;
     if (!(X > 0.0)) return 0.0;
     const double Q = Lasten(z, tn, X);
@@ -182,22 +180,26 @@ struct Keil {
 
 double Get_Gleitkeil_Gelaende(const KeilBoden& boden, double x) { return Keil(boden).Gelaende(x); }
 
-KeilErgebnis Calc_Gleitkeil(const KeilBoden& boden, double z) {
+KeilErgebnis Calc_Gleitkeil_Schicht(const KeilBoden& boden, int schicht, double z) {
   KeilErgebnis r;
-  if (boden.schichten.empty()) return r;
+  if (schicht < 0 || schicht >= static_cast<int>(boden.schichten.size())) return r;
   const Keil k(boden);
-  if (z <= k.Gelaende(0.0)) return r;
-  const std::size_t i = k.Schicht(z);
-  r.schicht = static_cast<int>(i);
+  const double boden_oben = k.Gelaende(0.0);
+  if (z <= boden_oben) return r;
+  const std::size_t i = static_cast<std::size_t>(schicht);
+  r.schicht = schicht;
   r.E_h = k.Maximum(i, z, &r.theta);
   k.Kraft(i, z, r.theta, &r.V);
-  // dE/dz with the governing plane held (its change with z adds nothing at the maximum); one
-  // sided at the layer's top.
+  // dE/dz with the governing plane held (its change with z adds nothing at the maximum).
   const double eps = 1e-5 * std::max(1.0, std::fabs(z));
-  const double oben = i == 0 ? k.Gelaende(0.0) : k.t[i];
-  const double za = std::max(oben, z - eps), zb = z + eps;
+  const double za = std::max(boden_oben, z - eps), zb = z + eps;
   r.e_h = (k.Kraft(i, zb, r.theta) - k.Kraft(i, za, r.theta)) / (zb - za);
   return r;
+}
+
+KeilErgebnis Calc_Gleitkeil(const KeilBoden& boden, double z) {
+  if (boden.schichten.empty()) return KeilErgebnis{};
+  return Calc_Gleitkeil_Schicht(boden, static_cast<int>(Keil(boden).Schicht(z)), z);
 }
 
 double Calc_Gleitkeil_Kraft(const KeilBoden& boden, double z_a, double z_b) {
@@ -209,7 +211,7 @@ double Calc_Gleitkeil_Kraft(const KeilBoden& boden, double z_a, double z_b) {
     const double hi = i + 1 == boden.schichten.size() ? 1e100 : k.t[i + 1];
     const double a = std::max(z_a, lo), b = std::min(z_b, hi);
     if (!(b > a)) continue;
-    E += k.Maximum(i, b, nullptr) - (a > lo ? k.Maximum(i, a, nullptr) : 0.0);
+    E += k.Maximum(i, b, nullptr) - k.Maximum(i, a, nullptr);
   }
   return E;
 }

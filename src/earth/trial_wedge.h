@@ -10,10 +10,11 @@
 // (the last one continues downwards); the first layer reaches up to the ground surface (the fill
 // of a raised ground is of the first layer's soil). Below the water level the layers weigh γ'.
 //
-// Layered soil (as DIN 4085's layered method: the layers above as load): for z in layer i the plane runs in
-// layer i only, from z up to the layer's top (to the ground for the first layer); the soil and
-// the loads above that top bear on the wedge as the vertical column load over its width. On level
-// ground this gives e_h = K_agh,i·σ_v(z) + K_aph,i·q layer by layer, as the layered method does.
+// Layered soil (as DIN 4085's layered method, e_h = K_i·σ_v(z) with the coefficient of the layer
+// at z): for z in layer i the plane runs from z up to the ground through the soil above, whose
+// weight (and the loads on it) the wedge carries, with layer i's φ, c and δ; its force E_h,i(z)
+// changes by the wall's force within layer i, and e_h = dE_h,i/dz. On level ground this gives
+// e_h = K_agh,i·σ_v(z) + K_aph,i·q layer by layer; split layers of one soil give one soil.
 //
 // Units: m, kN/m, kN/m², kN/m³, degrees.
 #pragma once
@@ -51,18 +52,21 @@ struct KeilBoden {
 };
 
 struct KeilErgebnis {
-  double E_h = 0.0;    // horizontal wall force from the top of the layer's wedge down to z, kN/m
+  double E_h = 0.0;    // horizontal force of the wedge from the ground down to z, kN/m
   double e_h = 0.0;    // its derivative dE_h/dz at z (the governing plane held), kN/m²
   double theta = 0.0;  // angle of the governing sliding surface against the horizontal, degrees
   double V = 0.0;      // loads (without soil) inside the governing wedge, kN/m
-  int schicht = -1;    // index of the layer whose wedge was used; -1 above the ground
+  int schicht = -1;    // index of the layer whose φ, c, δ were used; -1 above the ground
 };
 
-// The trial wedge at depth z (active side). For z in the first layer E_h is the whole force from
-// the ground down to z; in a deeper layer it is the force of that layer's wedge from its top
-// down to z (the force of the layers above is theirs). With cohesion E_h may be negative (no
-// tension is cut off here).
+// The trial wedge at depth z (active side) with the φ, c and δ of the layer holding z (a depth on
+// a boundary belongs to the layer above). E_h is the whole wedge's force down to z taken with
+// that layer's values: the force on the wall between two depths of one layer is the difference
+// (Calc_Gleitkeil_Kraft sums it layer by layer). With cohesion E_h may be negative (no tension is
+// cut off here).
 KeilErgebnis Calc_Gleitkeil(const KeilBoden& boden, double z);
+// The same with the values of layer `schicht` (0-based) whatever layer holds z.
+KeilErgebnis Calc_Gleitkeil_Schicht(const KeilBoden& boden, int schicht, double z);
 
 // Horizontal force on the wall between the depths z_a < z_b, layer by layer (each layer's wedge
 // from its part of the interval), kN/m; negative parts of cohesive soil are kept.

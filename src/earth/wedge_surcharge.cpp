@@ -23,15 +23,14 @@ bool Mit_Kohaesion(const KeilBoden& b) {
   return false;
 }
 
-// Force of the layer's wedge at z; 0 at the layer's own top (below the first layer).
-double Kraft(const KeilBoden& b, double z, bool schicht_oben, double* theta = nullptr) {
-  if (schicht_oben) return 0.0;
-  const KeilErgebnis r = Calc_Gleitkeil(b, z);
+// Force of the wedge at z with the values of layer i.
+double Kraft(const KeilBoden& b, int i, double z, double* theta = nullptr) {
+  const KeilErgebnis r = Calc_Gleitkeil_Schicht(b, i, z);
   if (theta) *theta = r.theta;
   return r.E_h;
 }
 
-Knoten Zuwaechse(const KeilBoden& ohne, const KeilBoden& mit, double za, double zb, bool schicht_oben, double dz) {
+Knoten Zuwaechse(const KeilBoden& ohne, const KeilBoden& mit, int schicht, double za, double zb, double dz) {
   Knoten k;
   const int n = std::max(1, static_cast<int>(std::ceil((zb - za) / dz - 1e-9)));
   KeilBoden ohne0 = ohne, mit0 = mit;
@@ -41,10 +40,9 @@ Knoten Zuwaechse(const KeilBoden& ohne, const KeilBoden& mit, double za, double 
   double a0 = 0.0, b0 = 0.0, a1 = 0.0, b1 = 0.0, lauf = 0.0;
   for (int i = 0; i <= n; ++i) {
     const double z = i == n ? zb : za + (zb - za) * i / n;
-    const bool oben = i == 0 && schicht_oben;
     double th = 0.0;
-    const double B = Kraft(mit0, z, oben, &th), A = Kraft(ohne0, z, oben);
-    const double Bc = c ? Kraft(mit, z, oben) : B, Ac = c ? Kraft(ohne, z, oben) : A;
+    const double B = Kraft(mit0, schicht, z, &th), A = Kraft(ohne0, schicht, z);
+    const double Bc = c ? Kraft(mit, schicht, z) : B, Ac = c ? Kraft(ohne, schicht, z) : A;
     if (i == 0) {
       a0 = A, b0 = B, a1 = Ac, b1 = Bc;
     }
@@ -189,7 +187,7 @@ int Calc_Erddruck_Auflast_Gleitkeil(const Bodenprofil* profil, const ErddruckPar
     t += s.dicke;
     const double za = std::max(oben, lo), zb = std::min(fuss, hi);
     if (!(zb - za > 1e-6)) continue;
-    const Knoten k = Zuwaechse(ohne, mit, za, zb, i > 0 && za <= lo, dz);
+    const Knoten k = Zuwaechse(ohne, mit, static_cast<int>(i), za, zb, dz);
     if (!(k.D.back() > 0.0)) continue;
     // The row of the unit load in this layer.
     const ErddruckBand* ref = nullptr;

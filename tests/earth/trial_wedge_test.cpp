@@ -99,7 +99,8 @@ TEST(Gleitkeil, UnboundedSurchargeAddsKaphQ) {
   EXPECT_NEAR(Calc_Gleitkeil(b, 3.0).E_h, E0, 1e-9);
 }
 
-// Layers and water (the layered method, the layers above as load): layer 1 φ 30°, δ 20°,
+// Layers and water (the layered method, e_h = K_i·σ_v with the coefficient of the layer at z):
+// layer 1 φ 30°, δ 20°,
 // γ 19 / γ′ 10, 2 m; layer 2 φ 25°, δ 16.67°, γ 18 / γ′ 9; water at 1.5 m; q 10 unbounded.
 // K_2 = cos²25° / (1 + √(sin 41.67°·sin 25° / cos 16.67°))² = 0.8214 / (1 + 0.5416)² = 0.3457.
 // σ_v(2) = 10 + 19·1.5 + 10·0.5 = 43.5; σ_v(3) = 43.5 + 9 = 52.5 kN/m²:
@@ -117,13 +118,23 @@ TEST(Gleitkeil, LayersAndWaterFollowTheLayeredMethod) {
   const KeilErgebnis r = Calc_Gleitkeil(b, 3.0);
   EXPECT_EQ(r.schicht, 1);
   EXPECT_NEAR(r.e_h, K2 * 52.5, 1e-4);
-  EXPECT_NEAR(r.E_h, K2 * (43.5 + 52.5) / 2.0, 1e-6);
+  // The wedge down to 3 m with layer 2's values: K_2·∫σ_v = 0.3457·(56.875 + 48.0) = 36.25.
+  EXPECT_NEAR(r.E_h, K2 * (56.875 + 48.0), 1e-6);
   EXPECT_NEAR(Calc_Gleitkeil_Kraft(b, 2.0, 3.0), 16.59, 0.005);
   EXPECT_NEAR(Calc_Gleitkeil_Kraft(b, 0.0, 2.0), K1 * 56.875, 1e-6);
   EXPECT_NEAR(Calc_Gleitkeil_Kraft(b, 0.0, 3.0), K1 * 56.875 + K2 * 48.0, 1e-6);
-  // At the boundary the depth belongs to the layer above: its whole force.
+  // At the boundary the depth belongs to the layer above.
   EXPECT_EQ(Calc_Gleitkeil(b, 2.0).schicht, 0);
   EXPECT_NEAR(Calc_Gleitkeil(b, 2.0).E_h, K1 * 56.875, 1e-6);
+  // One soil split into two layers is one soil: under an unbounded slope of 20° the second
+  // layer takes K_agh(β) = 0.3892 as the first, e_h(3) = 0.3892·(19·3 + 10) = 26.08 kN/m².
+  KeilBoden e;
+  e.schichten = {Schicht(1.2, 30.0, 20.0, 19.0), Schicht(5.0, 30.0, 20.0, 19.0)};
+  e.gelaende = {{0.0, 0.0}, {1000.0, -1000.0 * std::tan(20.0 * Rad)}};
+  e.lasten = {KeilLast{0.0, -1.0, 10.0}};
+  EXPECT_NEAR(Calc_Gleitkeil(e, 3.0).e_h, Coulomb(30.0, 20.0, 20.0) * (19.0 * 3.0 + 10.0), 1e-4);
+  EXPECT_NEAR(Calc_Gleitkeil(e, 3.0).e_h, 26.08, 0.005);
+  EXPECT_NEAR(Calc_Gleitkeil_Kraft(e, 0.0, 3.0), Calc_Gleitkeil_Schicht(e, 0, 3.0).E_h, 1e-9);
 }
 
 // Cohesion without wall friction (Rankine's plane, ϑ = 45° + φ/2): E_h = K_a·γ·z²/2 − 2c·√K_a·z;
