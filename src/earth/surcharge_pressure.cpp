@@ -4,7 +4,7 @@
 
 #include "earth/citation_texts.h"
 #include "earth/coefficients.h"
-#include "earth/strip_wedge.h"
+#include "earth/trial_wedge.h"
 #include "earth/surcharge_rows.h"
 #include "earth/wall_intersection.h"
 #include "earth/working_profile.h"
@@ -315,8 +315,10 @@ void Band_Zusammenfassen(Band& band, double oben, double fuss) {
 // raises sin(θ − φ)·cos δ / cos(θ − φ − δ) and reaches farther behind the wall, and a lighter
 // soil lets the loads steer the sliding surface. Cohesion is not counted (the loads' share of
 // the pressure does not depend on it).
-Keilboden Keil_Ersatzboden(const Bodenprofil& p, double fuss) {
-  Keilboden k{Unbegrenzt, 90.0, 90.0};
+KeilSchicht Keil_Ersatzboden(const Bodenprofil& p, double fuss) {
+  KeilSchicht k;
+  k.phi = k.delta = 90.0;
+  k.gamma = Unbegrenzt;
   double zl = p.z_oben;
   for (int i = 0; i < p.n_schichten && R(zl - fuss, 5) < 0.0; ++i) {
     const Bodenschicht& s = p.schichten[i];
@@ -330,7 +332,8 @@ Keilboden Keil_Ersatzboden(const Bodenprofil& p, double fuss) {
     zl = zu;
   }
   if (k.gamma >= Unbegrenzt) k.gamma = 0.0;
-  k.gamma = std::max(k.gamma, 0.0);
+  k.gamma = k.gamma_unter_wasser = std::max(k.gamma, 0.0);
+  k.dicke = fuss - p.z_oben;
   return k;
 }
 
@@ -347,8 +350,9 @@ double Aktive_Kraft(const ErddruckBand* rows, int n) {
 }
 
 // 14b. A bounded strip on level ground never carries less than its sliding wedge: the force of
-// the rows' active coefficient is raised to the loads' share of the trial wedge through the foot
-// (strip_wedge.h), at least the wedge factor's K_V·V of the part of the load within the soil's
+// the rows' active coefficient is raised to the load's share of the trial wedge through the foot
+// (trial_wedge.h: the wedge's force with the load less that without it, each with its sliding
+// surface searched), at least the wedge factor's K_V·V of the part of the load within the soil's
 // own sliding wedge (DIN 4085:2017, 6.2.6, Gl.(15): K_V = sin(ϑ − φ)·cos δ / cos(ϑ − φ − δ)).
 // The rows keep their band, which runs from the friction line of the near edge to the sliding
 // line of the far edge, cut at the wall's foot; the active coefficient of each row is scaled by
@@ -357,16 +361,27 @@ void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double f
                        double a, double b) {
   const double hoehe = fuss - p.z_oben;
   if (n <= 0 || !(hoehe > 0.0)) return;
-  const Keilboden boden = Keil_Ersatzboden(p, fuss);
-  if (!(boden.phi > 0.0) || !(boden.phi < 90.0)) return;
-  const Keillast q{std::max(a, 0.0), b, last.tiefe + std::min(last.tiefe_nah, last.tiefe_fern) - p.z_oben,
-                   last.intensitaet};
-  const double anteil = Calc_Keil_Lastanteil(hoehe, boden, 1, &q);
-  // The wedge factor's part: the load within the soil's sliding surface ϑ (γ does not enter).
-  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, boden.delta, boden.phi);
-  const Keilboden ohne_gewicht{0.0, boden.phi, boden.delta};
-  const double keil = Calc_Keil_Wandkraft(hoehe, ohne_gewicht, 1, &q, theta);
-  const double soll = std::max(anteil, keil);
+  KeilBoden keil;
+  keil.z_oben = p.z_oben;
+  keil.schichten = {Keil_Ersatzboden(p, fuss)};
+  const KeilSchicht& s = keil.schichten[0];
+  if (!(s.phi > 0.0) || !(s.phi < 90.0)) return;
+  const double ohne = Calc_Gleitkeil(keil, fuss).E_h;
+  KeilLast q;
+  q.anfang = std::max(a, 0.0);
+  q.ende = b;
+  q.q = last.intensitaet;
+  q.auf_gelaende = last.art >= 0;
+  q.tiefe = last.tiefe + std::min(last.tiefe_nah, last.tiefe_fern);
+  keil.lasten = {q};
+  const double anteil = Calc_Gleitkeil(keil, fuss).E_h - ohne;
+  // The wedge factor's part: the load within the soil's sliding surface ϑ through the foot.
+  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, s.delta, s.phi) * Grad_Zu_Bogen;
+  const double phi = s.phi * Grad_Zu_Bogen, delta = s.delta * Grad_Zu_Bogen;
+  const double x = (fuss - (q.auf_gelaende ? p.z_oben : q.tiefe)) / std::tan(theta);
+  const double V = q.q * std::max(0.0, std::min(b, x) - q.anfang);
+  const double keilfaktor = std::sin(theta - phi) * std::cos(delta) / std::cos(theta - phi - delta);
+  const double soll = std::max(anteil, keilfaktor * V);
   const double ist = Aktive_Kraft(rows, n);
   if (!(soll > 0.0) || !(ist > 0.0) || R(soll - ist, 5) <= 0.0) return;
   const double f = soll / ist;
