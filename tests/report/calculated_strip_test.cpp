@@ -331,4 +331,21 @@ TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesTheSafeStandIn) {
   EXPECT_GE(E, Wedge_Share(2.45, 18.0, 32.5, 2.0 / 3.0 * 32.5, strip));
 }
 
+// The at-rest share of a strip never carries less than the active wedge: the wall of the head of
+// the file with the strip 0.5 – 1.3 m at rest (μ = 0) and half active (μ = 0.5). At rest the
+// band takes K_0 = 1 − sin φ = 0.5 (DIN 4085 8.1, level ground): 0.5 · 100 · ((0.746 − 0.289) +
+// (1.926 − 0.746)) / 2 = 40.94 kN/m, less than the active wedge's 45.89 kN/m; the at-rest
+// coefficient is raised to the active one, so E_h,p = 45.89 kN/m for every share.
+TEST_F(CalculatedStrip, AtRestShareIsNeverBelowTheActiveWedge) {
+  const double E = Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, 1.3, 0.0, 100.0}});
+  for (double mu : {0.0, 0.5}) {
+    SCOPED_TRACE(mu);
+    Kellerwand* w = Wall(0.5, 1.3, 0.0);
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = mu;
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_NEAR(Printed_Eh_p(lines), E, 0.011) << Dump(lines);
+  }
+}
+
 }  // namespace
