@@ -2,7 +2,9 @@
 #include "earth/surcharge_pressure.h"
 #include "earth/decimals.h"
 
+#include "earth/citation_texts.h"
 #include "earth/coefficients.h"
+#include "earth/trial_wedge.h"
 #include "earth/surcharge_rows.h"
 #include "earth/wall_intersection.h"
 #include "earth/working_profile.h"
@@ -277,6 +279,152 @@ int Abschnitte_Berechnen(ErddruckBand* rows, int kapazitaet, Abschnitt_Zeilen* a
   return n;
 }
 
+// Band depths closer than this are one depth (m): a section shorter than it gives rows the
+// report cannot tell apart (two decimals) and elements of the wall's beam too short to solve.
+constexpr double Band_Toleranz = 0.02;
+
+// Merges band depths closer than the tolerance: each run of depths whose neighbours lie closer
+// becomes one depth, the wall's top or foot where the run holds it (a depth near them moves onto
+// them first), else the middle of the run. Runs then lie at least the tolerance apart. A band
+// shorter than the tolerance as a whole is kept as it is. The ordinates are set later on the
+// merged depths.
+void Band_Zusammenfassen(Band& band, double oben, double fuss) {
+  Band b = band;
+  double* z = b.z;
+  for (int k = 0; k < 4; ++k) {
+    if (z[k] >= Unbegrenzt) continue;
+    if (std::fabs(z[k] - oben) < Band_Toleranz) z[k] = oben;
+    else if (std::fabs(z[k] - fuss) < Band_Toleranz) z[k] = fuss;
+  }
+  for (int von = 0; von < 4;) {
+    int bis = von;
+    while (bis < 3 && z[bis + 1] < Unbegrenzt && z[bis + 1] - z[bis] < Band_Toleranz) ++bis;
+    double m = (z[von] + z[bis]) / 2.0;
+    for (int k = von; k <= bis; ++k)
+      if (z[k] == oben || z[k] == fuss) m = z[k];
+    for (int k = von; k <= bis; ++k) z[k] = m;
+    von = bis + 1;
+  }
+  if (z[3] >= Unbegrenzt || z[3] - z[0] >= Band_Toleranz) band = b;
+}
+
+// 14a. The soil of the trial wedge through the foot of a layered profile: one stand-in on the
+// safe side of every layer between the ground and the foot, the least φ, the least wall
+// friction δ and the least unit weight (γ' where the layer lies below the water table). Each
+// lowers the wedge's resistance or raises the loads' share of its force: a smaller φ or δ
+// raises sin(θ − φ)·cos δ / cos(θ − φ − δ) and reaches farther behind the wall, and a lighter
+// soil lets the loads steer the sliding surface. Cohesion is not counted (the loads' share of
+// the pressure does not depend on it).
+KeilSchicht Keil_Ersatzboden(const Bodenprofil& p, double fuss) {
+  KeilSchicht k;
+  k.phi = k.delta = 90.0;
+  k.gamma = Unbegrenzt;
+  double zl = p.z_oben;
+  for (int i = 0; i < p.n_schichten && R(zl - fuss, 5) < 0.0; ++i) {
+    const Bodenschicht& s = p.schichten[i];
+    const double zu = zl + s.dicke;
+    if (R(zu - zl, 5) > 0.0) {
+      k.phi = std::min(k.phi, s.phi);
+      k.delta = std::min(k.delta, std::fabs(Get_Wandreibungswinkel(1, &s)));
+      if (R(zl - p.wasserstand, 5) < 0.0) k.gamma = std::min(k.gamma, s.gamma);
+      if (R(std::min(zu, fuss) - p.wasserstand, 5) > 0.0) k.gamma = std::min(k.gamma, s.gamma_unter_wasser);
+    }
+    zl = zu;
+  }
+  if (k.gamma >= Unbegrenzt) k.gamma = 0.0;
+  k.gamma = k.gamma_unter_wasser = std::max(k.gamma, 0.0);
+  k.dicke = fuss - p.z_oben;
+  return k;
+}
+
+// Horizontal force of the rows' vertical load for the pure active coefficient (kN/m).
+double Aktive_Kraft(const ErddruckBand* rows, int n) {
+  double E = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const ErddruckBand& r = rows[i];
+    if (std::fabs(r.Kph_cal) < 1e-12 || std::fabs(r.e_ph[0]) >= Unbegrenzt || std::fabs(r.e_ph[1]) >= Unbegrenzt)
+      continue;
+    E += r.Kaph / r.Kph_cal * (r.e_ph[0] + r.e_ph[1]) / 2.0 * (r.z_unten - r.z_oben);
+  }
+  return E;
+}
+
+// 14b. A bounded strip on level ground never carries less than its sliding wedge: the force of
+// the rows' active coefficient is raised to the load's share of the trial wedge through the foot
+// (trial_wedge.h: the wedge's force with the load less that without it, each with its sliding
+// surface searched), at least the wedge factor's K_V·V of the part of the load within the soil's
+// own sliding wedge (DIN 4085:2017, 6.2.6, Gl.(15): K_V = sin(ϑ − φ)·cos δ / cos(ϑ − φ − δ)).
+// The rows keep their band, which runs from the friction line of the near edge to the sliding
+// line of the far edge, cut at the wall's foot; the active coefficient of each row is scaled by
+// one factor, the at-rest one is kept at least as large, and the shares are mixed again.
+void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double fuss, const Bodenlast& last,
+                       double a, double b) {
+  const double hoehe = fuss - p.z_oben;
+  if (n <= 0 || !(hoehe > 0.0)) return;
+  KeilBoden keil;
+  keil.z_oben = p.z_oben;
+  keil.schichten = {Keil_Ersatzboden(p, fuss)};
+  const KeilSchicht& s = keil.schichten[0];
+  if (!(s.phi > 0.0) || !(s.phi < 90.0)) return;
+  const double ohne = Calc_Gleitkeil(keil, fuss).E_h;
+  KeilLast q;
+  q.anfang = std::max(a, 0.0);
+  q.ende = b;
+  q.q = last.intensitaet;
+  q.auf_gelaende = last.art >= 0;
+  q.tiefe = last.tiefe + std::min(last.tiefe_nah, last.tiefe_fern);
+  keil.lasten = {q};
+  const double anteil = Calc_Gleitkeil(keil, fuss).E_h - ohne;
+  // The wedge factor's part: the load within the soil's sliding surface ϑ through the foot.
+  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, s.delta, s.phi) * Grad_Zu_Bogen;
+  const double phi = s.phi * Grad_Zu_Bogen, delta = s.delta * Grad_Zu_Bogen;
+  const double x = (fuss - (q.auf_gelaende ? p.z_oben : q.tiefe)) / std::tan(theta);
+  const double V = q.q * std::max(0.0, std::min(b, x) - q.anfang);
+  const double keilfaktor = std::sin(theta - phi) * std::cos(delta) / std::cos(theta - phi - delta);
+  const double soll = std::max(anteil, keilfaktor * V);
+  const double ist = Aktive_Kraft(rows, n);
+  if (!(soll > 0.0) || !(ist > 0.0) || R(soll - ist, 5) <= 0.0) return;
+  const double f = soll / ist;
+  const double mu = p.aktivanteil;
+  for (int i = 0; i < n; ++i) {
+    ErddruckBand& r = rows[i];
+    if (std::fabs(r.Kph_cal) < 1e-12) continue;
+    const double Ka = r.Kaph * f;
+    double K0 = r.K0ph;
+    const double K = Mix_Erddruckbeiwert(1, &K0, Ka, mu);
+    const double v = K / r.Kph_cal;
+    for (int e = 0; e < 2; ++e) {
+      if (std::fabs(r.e_ph[e]) >= Unbegrenzt) continue;
+      r.e_ph[e] *= v;
+      r.e_pv[e] *= v;
+      r.e_h[e] = r.e_ph[e] + r.e_Hh[e];
+      r.e_v[e] = r.e_pv[e] + r.e_Hv[e];
+    }
+    r.Kph_cal = K;
+    r.Kaph = Ka;
+    r.K0ph = K0;
+    // The coefficient is now that of the wedge: the row cites the wedge factor.
+    std::free(r.zitat_gleichung[0]);
+    std::free(r.zitat_quelle[0]);
+    const bool ausgabe_2011 = p.din4085_ausgabe == DIN4085_AUSGABE_2011;
+    r.zitat_gleichung[0] = Dup_String(ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal);
+    r.zitat_quelle[0] = Dup_String(ausgabe_2011 ? zitat::Din4085_2011 : zitat::Din4085_2017);
+  }
+}
+
+// Whether item `last` is a bounded strip on level ground on the loading side, on the surface or
+// at depth, whose pressure the trial wedge bounds from below.
+bool Streifen_Im_Keil(int seite, int verfahren, const Bodenlast& last, const Bodenprofil& p,
+                      const ErddruckParameter& par, bool a_da, bool b_da) {
+  if (seite == 0 || verfahren == 5 || !a_da || !b_da || last.art > 0 || par.lastwert > 0.0) return false;
+  if (R(last.ende - last.anfang, 3) > 99.0 || R(last.neigung, 3) != 0.0) return false;
+  for (int i = 0; i < p.n_boeschungen && p.boeschungen; ++i)
+    if (R(p.boeschungen[i].hoehe, 3) != 0.0) return false;
+  for (int i = 0; i < p.n_schichten; ++i)
+    if (R(p.schichten[i].alpha, 3) != 0.0) return false;
+  return true;
+}
+
 }  // namespace
 
 
@@ -343,6 +491,7 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
     if (form == 0) Set_Auflast_Dreieck(true);
     z[2] = z[1];
   }
+  Band_Zusammenfassen(band, par->oben, par->fuss);
   const int band_modus = oben_von_rand && unten_von_rand ? 2 : 1;
 
   // 9. Shape 6 reaching below the foot.
@@ -380,6 +529,8 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
 
   // 14. Equivalent trapezoid of the same resultant.
   if (last.verteilung_behalten == 0 && n > 0) Ersatztrapez(rows, abschnitte, band, seite, verteilung);
+  if (Streifen_Im_Keil(seite, verfahren, last, *p, *par, a_da, b_da))
+    Keil_Mindestkraft(rows, n, *p, par->fuss, last, a, b);
 
   // 15. Points of application; the array trimmed to the rows.
   for (int i = 0; i < n; ++i) rows[i].z_angriff = Calc_Angriffspunkt(&rows[i]);

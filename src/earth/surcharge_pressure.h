@@ -4,7 +4,11 @@
 // at the friction angle φ and at the sliding-plane angle ϑ of each layer (DIN 4085, strip
 // loads): z1, z2 from a, z3, z4 from b. Over the band the load ordinate q has the item's
 // distribution shape (trapezoid 0 – p – p – 0, triangle, rectangle, linear); the rows then
-// carry e_h = K · q per layer (surcharge_rows.h). Depths in m (downwards), p in kN/m², H in kN/m.
+// carry e_h = K · q per layer (surcharge_rows.h). Band depths closer than 0.02 m are one depth.
+// A bounded strip on level ground (on the surface or on a base at depth) carries at least the
+// share of its load in the trial wedge through the wall foot (trial_wedge.h) and at least the
+// wedge factor's K_V·V of its part within the soil's own sliding wedge, on its band.
+// Depths in m (downwards), p in kN/m², H in kN/m.
 #pragma once
 
 #include "earth/pressure_rows.h"

@@ -1,9 +1,9 @@
 // Earth pressure of surcharges against hand calculations: a uniform load on level ground
 // (e = p · K_aph over the whole depth), a strip load by the lines at φ and at the sliding-plane
 // angle ϑ from both edges, the triangle of a narrow strip and of a strip of limited length
-// (area p (b − a), wedge factor tan(ϑ − φ) for a vertical wall without wall friction), the
-// horizontal load of shape 5, the equivalent trapezoid, the passive side and the items that
-// do not act on the wall.
+// (area p (b − a), wedge factor tan(ϑ − φ) for a vertical wall without wall friction), each
+// strip's force raised to its share of the trial wedge through the foot, the horizontal load of
+// shape 5, the equivalent trapezoid, the passive side and the items that do not act on the wall.
 #include "earth_run_fixture.h"
 #include "earth/citation_slots.h"
 #include "earth/citation_texts.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -29,6 +30,22 @@ double Tand(double deg) { return std::tan(deg * Rad); }
 struct AuflastSchicht {
   double h, phi, delta = 0.0, alpha = 0.0;
 };
+
+// Share of a strip (a, b, q) on the ground in the active trial wedge through the foot of a
+// vertical wall of height h on level ground (γ, φ, δ): the largest horizontal wall force of the
+// force polygon (coulomb_wedge.h) with the strip on the wedge less that of the soil alone.
+double Keil_Anteil(double h, double gamma, double phi, double delta, double a, double b, double q) {
+  const auto E = [&](bool mit) {
+    return wedge::Extremum(
+        [&](double t) {
+          const double cot = 1.0 / Tand(t), x = h * cot;
+          const double V = gamma * h * h * cot / 2.0 + (mit ? q * std::max(0.0, std::min(b, x) - a) : 0.0);
+          return wedge::Wall_Force_H(true, 0.0, delta, phi, t, 0.0, -V);
+        },
+        phi, 90.0, true);
+  };
+  return E(true) - E(false);
+}
 
 class Auflast : public ErddruckLauf {
  protected:
@@ -127,12 +144,17 @@ TEST_F(Auflast, ActiveShareAndTheAtRestLimit) {
   EXPECT_NEAR(rows[0].Kph_cal, 1.0 / 3.0, 1e-12);
 }
 
-// Strip a = 1, b = 4, p = 20 on level ground, φ = 30°, δ = 0, vertical wall; the active
-// sliding plane ϑ = 45° + φ/2 = 60°. By hand:
+// Strip a = 1, b = 4, p = 20 on level ground, φ = 30°, δ = 0, vertical wall of 10 m, γ = 20
+// (the profile's default); the active sliding plane ϑ = 45° + φ/2 = 60°. By hand:
 //   z1 = 1 · tan 30° = 0.57735, z2 = 1 · tan 60° = 1.73205,
 //   z3 = 4 · tan 30° = 2.30940, z4 = 4 · tan 60° = 6.92820;
 //   e = K p = 20/3 = 6.6667 from z2 to z3, 0 at z1 and z4;
 //   E_h = K p (b − a)(tan φ + tan ϑ)/2 = 6.6667 · 3 · 2.30940 / 2 = 23.0940 kN/m.
+// The trial wedge through the foot carries more: E_h(θ) = (γ h² cot θ / 2 + Q(θ)) tan(θ − φ);
+// the soil alone 1000 · cot 60° · tan 30° = 333.33 kN/m at θ = 60°; with the strip wholly on
+// it (10 cot θ ≥ 4 m) (1000 cot θ + 60) tan(θ − 30°) is largest at θ = 62.72°:
+// (515.7 + 60) · tan 32.72° = 369.87 kN/m; the strip's share 36.54 kN/m. The band keeps its
+// depths and shape, each ordinate and the coefficient scaled by 36.541 / 23.094 = 1.5823.
 TEST_F(Auflast, StripLoadTrapezoidByHand) {
   Streifen(Profil({{10.0, 30.0}}, 10.0), 1.0, 4.0, 20.0);
   Rechne(1);
@@ -140,19 +162,23 @@ TEST_F(Auflast, StripLoadTrapezoidByHand) {
   const double z[4] = {Tand(30), Tand(60), 4 * Tand(30), 4 * Tand(60)};
   EXPECT_NEAR(z[0], 0.57735, 5e-6);
   EXPECT_NEAR(z[3], 6.92820, 5e-6);
-  const double e[4] = {0.0, 20.0 / 3.0, 20.0 / 3.0, 0.0};
+  const double E = Keil_Anteil(10.0, 20.0, 30.0, 0.0, 1.0, 4.0, 20.0);
+  EXPECT_NEAR(E, 36.541, 5e-4);
+  const double f = E / 23.0940;
+  const double e[4] = {0.0, 20.0 / 3.0 * f, 20.0 / 3.0 * f, 0.0};
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(rows[i].z_oben, z[i], 1e-6);
     EXPECT_NEAR(rows[i].z_unten, z[i + 1], 1e-6);
-    EXPECT_NEAR(rows[i].e_h[0], e[i], 1e-6);
-    EXPECT_NEAR(rows[i].e_h[1], e[i + 1], 1e-6);
-    EXPECT_NEAR(rows[i].Kph_cal, 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(rows[i].e_h[0], e[i], 5e-4);
+    EXPECT_NEAR(rows[i].e_h[1], e[i + 1], 5e-4);
+    EXPECT_NEAR(rows[i].Kph_cal, f / 3.0, 5e-5);
   }
-  EXPECT_NEAR(Kraft(), 23.0940, 5e-4);
-  // The citation of a surcharge by the soil-weight rules: Müller-Breslau, and for the at-rest
-  // coefficient that of the soil's at-rest coefficient (not the surcharge rule of 8.2).
+  EXPECT_NEAR(Kraft(), E, 5e-4);
+  // The coefficient is the wedge's: the row cites the wedge factor of a vertical load; the
+  // at-rest coefficient keeps the citation of the soil's at-rest coefficient (not the surcharge
+  // rule of 8.2).
   ASSERT_NE(rows[0].zitat_gleichung[0], nullptr);
-  EXPECT_STREQ(rows[0].zitat_gleichung[0], zitat::Gl7_MuellerBreslau);
+  EXPECT_STREQ(rows[0].zitat_gleichung[0], zitat::Gl15_Keil_Vertikal);
   Reset_Zitate();
   Calc_K0gh(1, 0.0, 0.0, 0.0, 30.0, nullptr);
   ASSERT_NE(rows[0].zitat_gleichung[1], nullptr);
@@ -166,7 +192,10 @@ TEST_F(Auflast, StripLoadTrapezoidByHand) {
 // (z3 = 0.86603): a triangle 0 at z1 = 0.57735, peak at z2, 0 at z4 = 1.5 tan 60° = 2.59808,
 // peak 2 p (b − a)/(z4 − z1) = 20 / 2.02073 = 9.8975 before the coefficient. Its area is
 // p (b − a) = 10 kN/m; the coefficient is the wedge factor of a vertical load,
-// sin(ϑ − φ) cos δ / cos(ϑ − φ) = tan 30° = 0.57735, so E_h = 5.7735 kN/m.
+// sin(ϑ − φ) cos δ / cos(ϑ − φ) = tan 30° = 0.57735, so E_h = 5.7735 kN/m. The trial wedge
+// through the foot (10 m, γ = 20) carries the strip with a slightly steeper surface:
+// (1000 cot θ + 10) tan(θ − 30°) at θ = 60.43°: (568.0 + 10) · tan 30.43° = 339.16, less
+// 333.33 for the soil alone: 5.824 kN/m, the coefficient tan 30° · 5.824 / 5.7735.
 TEST_F(Auflast, NarrowStripGivesTheTriangleOfTheLoad) {
   Streifen(Profil({{10.0, 30.0}}, 10.0), 1.0, 1.5, 20.0);
   Rechne(1);
@@ -178,14 +207,18 @@ TEST_F(Auflast, NarrowStripGivesTheTriangleOfTheLoad) {
   EXPECT_NEAR(rows[0].z_unten, z2, 1e-6);
   EXPECT_NEAR(rows[1].z_unten, z4, 1e-6);
   EXPECT_NEAR(rows[0].sigma[1], spitze, 1e-6);
-  EXPECT_NEAR(rows[0].Kph_cal, Tand(30), 1e-9);
-  EXPECT_NEAR(Kraft(), 10.0 * Tand(30), 1e-6);
+  const double E = Keil_Anteil(10.0, 20.0, 30.0, 0.0, 1.0, 1.5, 20.0);
+  EXPECT_NEAR(E, 5.8239, 5e-4);
+  EXPECT_NEAR(rows[0].Kph_cal, Tand(30) * E / (10.0 * Tand(30)), 5e-5);
+  EXPECT_NEAR(Kraft(), E, 5e-4);
 }
 
 // Strip of limited length l = 2 parallel to the wall (a = 1, b = 4, p = 20): spread over
 // s = l + 2b = 10 m, so p' = 20 · 2/10 = 4; triangle of area p' (b − a) = 12 kN/m with peak
-// at z2 = 1.73205; E_h = 0.57735 · 12 = 6.9282 kN/m. With the reference length 10 m the
-// rows are rescaled by min(10, s = 10) = 10; with l = 1 (s = 9) by the cap 9.
+// at z2 = 1.73205; E_h = 0.57735 · 12 = 6.9282 kN/m, raised to the share of p' in the trial
+// wedge through the foot (10 m, γ = 20): (1000 cot θ + 12) tan(θ − 30°) at θ = 60.52°, less
+// 333.33: 7.001 kN/m. With the reference length 10 m the rows are rescaled by
+// min(10, s = 10) = 10; with l = 1 (s = 9) by the cap 9.
 TEST_F(Auflast, StripOfLimitedLength) {
   Bodenlast& l = Profil({{10.0, 30.0}}, 10.0);
   Streifen(l, 1.0, 4.0, 20.0);
@@ -194,7 +227,8 @@ TEST_F(Auflast, StripOfLimitedLength) {
   ASSERT_EQ(n, 2);
   EXPECT_NEAR(rows[0].z_unten, Tand(60), 1e-6);
   EXPECT_NEAR(rows[0].sigma[1], 2.0 * 4.0 * 3.0 / (4 * Tand(60) - Tand(30)), 1e-6);
-  EXPECT_NEAR(Kraft(), 12.0 * Tand(30), 1e-6);
+  EXPECT_NEAR(Kraft(), Keil_Anteil(10.0, 20.0, 30.0, 0.0, 1.0, 4.0, 4.0), 5e-4);
+  EXPECT_NEAR(Kraft(), 7.001, 5e-4);
   // The caller's item is not changed.
   EXPECT_EQ(p.lasten[0].intensitaet, 20.0);
   EXPECT_EQ(p.lasten[0].anfang, 1.0);
@@ -203,8 +237,10 @@ TEST_F(Auflast, StripOfLimitedLength) {
   par.bezugslaenge = 10.0;
   Rechne(1);
   ASSERT_EQ(n, 2);
-  // p' = 20 · 1/9, E_h = p' · 3 · tan 30° · 9 = 20 · 3 · tan 30° = 34.641 kN.
-  EXPECT_NEAR(Kraft(), 60.0 * Tand(30), 1e-6);
+  // p' = 20 · 1/9: the wedge's share 3.8714 kN/m (θ = 60.29°), rescaled by 9: 34.842 kN
+  // (the triangle's p' · 3 · tan 30° · 9 = 34.641 kN is less).
+  EXPECT_NEAR(Kraft(), 9.0 * Keil_Anteil(10.0, 20.0, 30.0, 0.0, 1.0, 4.0, 20.0 / 9.0), 5e-3);
+  EXPECT_NEAR(Kraft(), 34.842, 5e-3);
 }
 
 // Items that do not act on the wall: no rows and a null array.
@@ -294,8 +330,9 @@ TEST_F(Auflast, HorizontalLoadOfShapeFive) {
 
 // Shape 8 on the strip a = 1, b = 4, p = 20 (φ = 30°, δ = 0): triangle 2 p (b − a)/(z4 − z1)
 // = 120/6.35085 = 18.895 at z1 falling to 0 at z4, with the wedge factor tan 30°:
-// E_h = 0.57735 · 60 = 34.641 kN/m. Kept as the equivalent trapezoid (one section): the mean
-// ordinate E_h/(z4 − z1) = 5.4545 over the band.
+// E_h = 0.57735 · 60 = 34.641 kN/m, raised to the trial wedge's share 36.541 kN/m (see the
+// strip above): e_h at z1 = 18.895 · 0.57735 · 36.541 / 34.641 = 11.507. Kept as the equivalent trapezoid
+// (one section): the mean ordinate E_h/(z4 − z1) = 36.541 / 6.35085 = 5.7537 over the band.
 TEST_F(Auflast, ShapeEightAndItsEquivalentTrapezoid) {
   Bodenlast& l = Profil({{10.0, 30.0}}, 10.0);
   Streifen(l, 1.0, 4.0, 20.0);
@@ -303,33 +340,36 @@ TEST_F(Auflast, ShapeEightAndItsEquivalentTrapezoid) {
   Rechne(1);
   ASSERT_EQ(n, 1);
   const double z1 = Tand(30), z4 = 4 * Tand(60);
-  EXPECT_NEAR(rows[0].e_h[0], Tand(30) * 120.0 / (z4 - z1), 1e-9);
+  const double E = Keil_Anteil(10.0, 20.0, 30.0, 0.0, 1.0, 4.0, 20.0);
+  EXPECT_NEAR(rows[0].e_h[0], 2.0 * E / (z4 - z1), 1e-3);
+  EXPECT_NEAR(rows[0].e_h[0], 11.507, 1e-3);
   EXPECT_NEAR(rows[0].e_h[1], 0.0, 1e-9);
-  EXPECT_NEAR(Kraft(), 60.0 * Tand(30), 1e-6);
+  EXPECT_NEAR(Kraft(), E, 5e-4);
 
   p.lasten[0].verteilung_behalten = 0;
   Rechne(1);
   ASSERT_EQ(n, 1);
-  const double m = 60.0 * Tand(30) / (z4 - z1);
-  EXPECT_NEAR(m, 5.4545, 5e-4);
+  const double m = E / (z4 - z1);
+  EXPECT_NEAR(m, 5.7537, 5e-4);
   for (int e = 0; e < 2; ++e) {
-    EXPECT_NEAR(rows[0].e_h[e], m, 1e-9);
-    EXPECT_NEAR(rows[0].e_ph[e], m, 1e-9);
+    EXPECT_NEAR(rows[0].e_h[e], m, 1e-4);
+    EXPECT_NEAR(rows[0].e_ph[e], m, 1e-4);
     EXPECT_EQ(rows[0].e_Hh[e], 0.0);
   }
 }
 
 // The trapezoid of the strip a = 1, b = 4 replaced by its equivalent trapezoid keeps its
-// resultant 23.094 kN/m; the band's own trapezoid shape gives the same ordinates 20/3.
+// resultant, the trial wedge's share 36.541 kN/m (see above); the band's own trapezoid shape
+// gives the same ordinates 20/3 · 36.541 / 23.094 = 10.5485.
 TEST_F(Auflast, EquivalentTrapezoidKeepsTheResultant) {
   Bodenlast& l = Profil({{2.0, 30.0}, {8.0, 30.0}}, 10.0);
   Streifen(l, 1.0, 4.0, 20.0);
   l.verteilung_behalten = 0;
   Rechne(1);
   ASSERT_EQ(n, 4);  // rise, constant in two layers, fall
-  EXPECT_NEAR(Kraft(), 23.0940, 5e-4);
-  EXPECT_NEAR(rows[1].e_h[0], 20.0 / 3.0, 1e-9);
-  EXPECT_NEAR(rows[2].e_h[1], 20.0 / 3.0, 1e-9);
+  EXPECT_NEAR(Kraft(), 36.541, 5e-4);
+  EXPECT_NEAR(rows[1].e_h[0], 10.5485, 5e-4);
+  EXPECT_NEAR(rows[2].e_h[1], 10.5485, 5e-4);
 }
 
 // A load at depth t = 2 m with a = 0 on a vertical wall: the band starts at its base.

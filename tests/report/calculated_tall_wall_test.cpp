@@ -55,12 +55,6 @@ class CalculatedTallWall : public CalculatedReportTest {
   }
 };
 
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
-
 // The first line holding `text`, or "".
 std::string Line_With(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& l : lines)

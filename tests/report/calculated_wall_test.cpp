@@ -58,23 +58,6 @@ std::string Printed_Text(double v) {
   return buffer;
 }
 
-// The lines from the first one holding `from` up to (not including) the next one holding `to`
-// ("" = to the end). Empty when `from` is not found.
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in && l.find(from) != std::string::npos) {
-      in = true;
-      continue;
-    }
-    if (in && !to.empty() && l.find(to) != std::string::npos) break;
-    if (in) out.push_back(l);
-  }
-  return out;
-}
-
 // True when a line's numbers begin with `expected` (each compared as printed).
 bool Has_Row(const std::vector<std::string>& lines, const std::vector<double>& expected) {
   for (const std::string& l : lines) {
@@ -85,12 +68,6 @@ bool Has_Row(const std::vector<std::string>& lines, const std::vector<double>& e
     if (same) return true;
   }
   return false;
-}
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
 }
 
 // A line without its leading blanks and tab switches ("\xCEt").

@@ -214,6 +214,30 @@ inline std::vector<std::string> Unfolded(const std::vector<std::string>& lines) 
   return out;
 }
 
+// The lines from the first one holding `from` up to (not including) the next one holding `to`
+// ("" = to the end). Empty when `from` is not found.
+inline std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
+                                        const std::string& to) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (!in && l.find(from) != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (in && !to.empty() && l.find(to) != std::string::npos) break;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+// The lines as one text, each marked at its start (a failure's listing).
+inline std::string Dump(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "  | " + l + "\n";
+  return s;
+}
+
 // The lines of a text.
 inline std::vector<std::string> Split_Lines(const std::string& text) {
   std::vector<std::string> lines;

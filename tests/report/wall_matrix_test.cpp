@@ -3467,9 +3467,13 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
   int auflasten = 0;
   double e_vh = -1.0, v = 0.0;
   std::string verdichtung;
+  // (The unbounded surcharge must be the one of intensity: a bounded strip carries at least its
+  // sliding wedge, not the coefficient of an unbounded load.)
+  double q_letzte = 0.0;
   for (const std::string& l : b.lines) {
     boeschung = boeschung || Has(l, "Böschung ab Wand");
-    unendlich = unendlich || Has(l, "Lastlänge  unendlich");
+    unendlich = unendlich || (Has(l, "Lastlänge  unendlich") && q_letzte > 0.001);
+    if (Number_After(l, "qA = ", &v) && l.find_first_not_of("0123456789") > 0) q_letzte = v;
     if (Number_After(l, "qA = ", &v) && l.find_first_not_of("0123456789") > 0 && v > 0.001) ++auflasten;
     if (Number_After(l, "Verdichtungserddruck evh = ", &v)) e_vh = v, verdichtung = l;
   }

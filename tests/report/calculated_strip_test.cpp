@@ -1,0 +1,351 @@
+// Bounded strip loads, end to end: W1 is made a wall of 3.5 m and 25 cm with the backfill to its
+// head, one layer φ = 30°, δ = ⅔φ = 20°, γ = 19 kN/m³, c = 0, no water, propped at the head and
+// clamped at the foot, active pressure, and one variable strip load of 100 kN/m² on the ground
+// or on a foundation base at depth. The report's surcharge force E_h,p and the foot's design
+// moment are checked against a trial wedge through the foot (Culmann; DIN 4085:2017, 6.2.6, the
+// Coulomb wedge with the loads on it) worked in this file, and the strips whose band edges
+// almost meet are computed with rows that keep apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "text/cp850.h"
+
+namespace {
+
+using namespace report_test;
+
+// --- The trial wedge of this test ------------------------------------------------------------
+// Vertical back face, level ground, wall height h below the ground. A plane sliding surface from
+// the foot at θ against the horizontal cuts the ground at x = h·cot θ and a strip's base at depth
+// t at x = (h − t)·cot θ. On the wedge: its weight G = γ h² cot θ / 2 and the part of each strip
+// within it; the wall reaction E at δ below the wall's normal (the wedge slides down along the
+// wall), the soil reaction R at φ to the sliding surface's normal. The three forces close: the
+// 2 × 2 system is solved for E and R by Cramer's rule from their unit vectors (not by the closed
+// form), and E_h is the horizontal component. The active force is the largest E_h over θ,
+// scanned in steps of 0.0005°.
+struct Strip {
+  double a, b, t, q;
+};
+
+double Wedge_Eh(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips,
+                double theta_deg) {
+  const double rad = M_PI / 180.0;
+  const double t = theta_deg * rad, p = phi * rad, d = delta * rad;
+  double V = gamma * h * h / (2.0 * std::tan(t));
+  for (const Strip& s : strips) {
+    const double x = (h - s.t) / std::tan(t);
+    V += s.q * std::max(0.0, std::min(s.b, x) - s.a);
+  }
+  // x into the soil, z upwards. Wall reaction on the wedge: pushes into the soil (+x) and, the
+  // wedge sliding down, friction acts upwards on it: (cos δ, sin δ). Soil reaction on the
+  // sliding surface (normal into the wedge (−sin θ, cos θ), friction up the surface (cos θ, sin θ)).
+  const double ex = std::cos(d), ez = std::sin(d);
+  const double rx = -std::sin(t) * std::cos(p) + std::cos(t) * std::sin(p);
+  const double rz = std::cos(t) * std::cos(p) + std::sin(t) * std::sin(p);
+  // E·e + R·r = (0, V).
+  const double det = ex * rz - ez * rx;
+  const double E = (0.0 * rz - V * rx) / det;
+  return E * ex;
+}
+
+double Wedge_Active(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips,
+                    double* theta = nullptr) {
+  double best = 0.0, arg = 0.0;
+  for (double th = phi + 0.0005; th < 90.0; th += 0.0005) {
+    const double e = Wedge_Eh(h, gamma, phi, delta, strips, th);
+    if (e > best) best = e, arg = th;
+  }
+  if (theta) *theta = arg;
+  return best;
+}
+
+// The strips' share: the wedge force with them less that of the soil alone.
+double Wedge_Share(double h, double gamma, double phi, double delta, const std::vector<Strip>& strips) {
+  return Wedge_Active(h, gamma, phi, delta, strips) - Wedge_Active(h, gamma, phi, delta, {});
+}
+
+class CalculatedStrip : public CalculatedReportTest {
+ protected:
+  // W1 as described at the head of the file with strip 1 from a to b at depth t (0: on the
+  // ground).
+  Kellerwand* Wall(double a, double b, double t, double q = 100.0) {
+    Kellerwand* w = Sample("W1");
+    if (!w) return nullptr;
+    w->Wandhoehe = 3.5;
+    w->Wanddicke = 25.0;
+    w->Freihoehe = 0.0;
+    w->Knicklaenge = 3.5;
+    w->Grundwasser = 0;
+    w->Schichtanzahl = 1;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.mindesterddruck = 0.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.dicke = 100.0;
+    s.phi = 30.0;
+    s.gamma = 19.0;
+    s.kohaesion = 0.0;
+    s.delta = 20.0;
+    s.Kagh_vorgabe = -1.0;
+    s.K0h_vorgabe = -1.0;
+    s.Kch_vorgabe = -1.0;
+    Strip_Load(w, a, b, t, q);
+    return w;
+  }
+  // The wall's only surcharge: a variable strip of q from a to b at depth t.
+  static void Strip_Load(Kellerwand* w, double a, double b, double t, double q) {
+    KellerwandLasten& l = w->Lasten;
+    l.AuflastAnzahl = 1;
+    l.AuflastArt[0] = 3;
+    l.AuflastUnbegrenzt[0] = 0;
+    l.AuflastTiefe[0] = t;
+    l.AuflastAnfang[0] = a;
+    l.AuflastEnde[0] = b;
+    l.AuflastWert[0] = q;
+  }
+  std::vector<std::string> Report(Kellerwand* w) {
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0) << Messages();
+    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  }
+};
+
+// The horizontal force of the variable total pressure (here the strip's alone), kN/m.
+double Printed_Eh_p(const std::vector<std::string>& lines) {
+  for (const std::string& l : Section(lines, "ver\x84nderlich wirkender resultierender Erddruck",
+                                      "Lagerreaktionen der charakteristischen Lasten"))
+    if (l.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos) {
+      const std::size_t eq = l.find("= ");
+      if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 2, nullptr);
+    }
+  return NAN;
+}
+
+// The design moment at the foot: the largest |M_B| of the extreme support reactions, kNm/m.
+double Printed_Foot_MEd(const std::vector<std::string>& lines) {
+  double m = NAN;
+  for (const std::string& l : Section(lines, "extremale Lagerreaktionen", "Bewehrung")) {
+    const std::vector<std::string> w = Words(l);
+    const std::vector<double> n = Numbers(l);
+    if (!w.empty() && (w[0] == "max" || w[0] == "min") && n.size() == 5)
+      m = std::isnan(m) ? std::fabs(n[4]) : std::max(m, std::fabs(n[4]));
+  }
+  return m;
+}
+
+// --- The wall's statics by hand --------------------------------------------------------------
+// Beam of length L = 3.5 m, pinned at the head (x = 0), clamped at the foot (x = L): a load P at
+// x gives the fixed-end moment M_B = P·x·(L² − x²)/(2 L²). A load e(x) along the wall gives
+// M_B = ∫ e(x)·x·(L² − x²)/(2 L²) dx (integrated here by the midpoint rule, 20 000 steps).
+constexpr double L = 3.5;
+double Foot_Moment(const std::function<double(double)>& e) {
+  const int n = 20000;
+  double m = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double x = (i + 0.5) * L / n;
+    m += e(x) * x * (L * L - x * x) / (2.0 * L * L) * (L / n);
+  }
+  return m;
+}
+
+// The soil: e_agh = K_agh·γ·z, K_agh for φ 30°, δ 20° (DIN 4085 6.2.1, Gl.(7)) = 0.2794, as the
+// wedge of this file gives it: 2 E / (γ L²). Triangle to 0.2794 · 19 · 3.5 = 18.58 kN/m² at the
+// foot: M_B,g = q₀ L² / 15 = 15.17 kNm/m.
+double Soil_Foot_Moment() {
+  const double K = 2.0 * Wedge_Active(L, 19.0, 30.0, 20.0, {}) / (19.0 * L * L);
+  return Foot_Moment([&](double x) { return K * 19.0 * x; });
+}
+
+// The strip's band along the wall (DIN 4085 strip loads): from the friction line of the near
+// edge (z = t + a·tan φ) rising to the sliding line of the near edge (t + a·tan ϑ), constant to
+// the friction line of the far edge (t + b·tan φ), falling to the sliding line of the far edge
+// (t + b·tan ϑ); where the lines cross (b·tan φ < a·tan ϑ) a triangle with its peak at
+// t + a·tan ϑ. ϑ is the soil's own sliding angle (the wedge without loads). Depths of the band
+// closer than 0.02 m are one depth at their mean. The band carries the force E, cut at the foot;
+// M_B,p of that load.
+double Strip_Foot_Moment(double a, double b, double t, double E) {
+  double theta = 0.0;
+  Wedge_Active(L, 19.0, 30.0, 20.0, {}, &theta);
+  const double tp = std::tan(30.0 * M_PI / 180.0), tt = std::tan(theta * M_PI / 180.0);
+  const double z0 = t + a * tp, z3 = t + b * tt;
+  double z1 = t + a * tt;
+  double z2 = std::max(t + b * tp, z1);
+  // Band depths closer than 0.02 m are one depth, at their mean.
+  if (z2 - z1 < 0.02) z1 = z2 = (z1 + z2) / 2.0;
+  const auto shape = [=](double x) {
+    if (x < z0 || x > z3) return 0.0;
+    if (x < z1) return (x - z0) / (z1 - z0);
+    if (x <= z2) return 1.0;
+    return (z3 - x) / (z3 - z2);
+  };
+  double area = 0.0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) area += shape((i + 0.5) * L / n) * L / n;
+  return Foot_Moment([&](double x) { return E / area * shape(x); });
+}
+
+// Design moment at the foot (DIN 1055-100: γ_G = 1.35, γ_Q = 1.50; the strip is variable).
+double Foot_MEd(double M_g, double M_p) { return 1.35 * M_g + 1.5 * M_p; }
+
+// The strip's force is the share of the trial wedge through the foot, never less: E_h,p by the
+// wedge of this file, M_Ed with that force on the strip's band (hand statics above),
+// M_B,g = 15.17 kNm/m:
+//   on the ground 0.5 – 1.3 m (V = 80 kN/m; the lines do not cross, band 0.289 – 0.741 –
+//     0.751 – 1.926 m, the two middle depths 0.01 m apart joined at 0.746): wedge with the strip
+//     69.6°, E_h,p = 45.89 kN/m (K_agh·q·b·(tan ϑ + tan φ)/2 gave 23.0, the wedge factor
+//     K_V·V = 0.414 · 80 = 33.1); M_B,p = 20.15 (20.14 on the band not joined), M_Ed =
+//     1.35 · 15.17 + 1.5 · 20.15 = 50.71 kNm/m;
+//   on the ground 0.5 – 1.25 m (V = 75; the lines cross, triangle 0.29 – 0.74 – 1.85 m): wedge
+//     70.3°, E_h,p = 43.12; M_B,p = 18.58, M_Ed = 48.35;
+//   on a foundation base at 1.0 m from 0.5 to 1.5 m (V = 100; band 1.29 – 1.74 – 1.87 –
+//     3.22 m): wedge 59.0°, E_h,p = 45.92 (the rule of the band gave 28.76); M_B,p = 28.82,
+//     M_Ed = 63.71.
+// The strip 0.5 – 1.3 m is held to at least 45.0 kN/m and 42.2 kNm/m (the wedge factor's force
+// on the band), and neither value falls from the strip 0.5 – 1.25 m to 0.5 – 1.3 m.
+TEST_F(CalculatedStrip, StripCarriesTheForceOfItsTrialWedge) {
+  struct Case {
+    double a, b, t, Eh, MEd;
+  };
+  const double Mg = Soil_Foot_Moment();
+  EXPECT_NEAR(Mg, 15.17, 0.01);
+  double E_125 = 0.0, M_125 = 0.0;
+  for (const Case c : {Case{0.5, 1.25, 0.0, 43.12, 48.35}, Case{0.5, 1.3, 0.0, 45.89, 50.71},
+                       Case{0.5, 1.5, 1.0, 45.92, 63.71}}) {
+    SCOPED_TRACE("strip " + std::to_string(c.a) + " - " + std::to_string(c.b) + " at " + std::to_string(c.t));
+    const double E = Wedge_Share(L, 19.0, 30.0, 20.0, {{c.a, c.b, c.t, 100.0}});
+    EXPECT_NEAR(E, c.Eh, 0.005);
+    EXPECT_NEAR(Foot_MEd(Mg, Strip_Foot_Moment(c.a, c.b, c.t, E)), c.MEd, 0.01);
+    Kellerwand* w = Wall(c.a, c.b, c.t);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const double Eh = Printed_Eh_p(lines), MEd = Printed_Foot_MEd(lines);
+    ASSERT_FALSE(std::isnan(Eh)) << Dump(lines);
+    ASSERT_FALSE(std::isnan(MEd)) << Dump(lines);
+    EXPECT_NEAR(Eh, c.Eh, 0.011);
+    EXPECT_NEAR(MEd, c.MEd, 0.011);
+    if (c.b == 1.25) E_125 = Eh, M_125 = MEd;
+    if (c.b == 1.3 && c.t == 0.0) {
+      EXPECT_GE(Eh, 45.0);
+      EXPECT_GE(MEd, 42.2);
+      EXPECT_GE(Eh, E_125);
+      EXPECT_GE(MEd, M_125);
+    }
+  }
+}
+
+// Across the crossing point of the lines (b·tan φ = a·tan ϑ: b = 0.5 · 1.482 / 0.577 = 1.283 m)
+// the strip's force and the foot moment grow with the width at q = 100 kN/m², and with the load
+// at b = 1.28 and 1.30 m. Each force is the trial wedge's share of this file (±0.01).
+TEST_F(CalculatedStrip, ForceGrowsWithWidthAndLoadAcrossTheCrossingPoint) {
+  double E_vor = 0.0, M_vor = 0.0;
+  for (double b = 1.20; b < 1.405; b += 0.02) {
+    SCOPED_TRACE("b = " + std::to_string(b));
+    Kellerwand* w = Wall(0.5, b, 0.0);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const double E = Printed_Eh_p(lines), M = Printed_Foot_MEd(lines);
+    EXPECT_NEAR(E, Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, b, 0.0, 100.0}}), 0.011);
+    EXPECT_GE(E, E_vor);
+    EXPECT_GE(M, M_vor);
+    E_vor = E;
+    M_vor = M;
+  }
+  for (double b : {1.28, 1.30}) {
+    E_vor = M_vor = 0.0;
+    for (double q : {60.0, 80.0, 100.0, 120.0}) {
+      SCOPED_TRACE("b = " + std::to_string(b) + ", q = " + std::to_string(q));
+      Kellerwand* w = Wall(0.5, b, 0.0, q);
+      ASSERT_NE(w, nullptr);
+      const std::vector<std::string> lines = Report(w);
+      const double E = Printed_Eh_p(lines), M = Printed_Foot_MEd(lines);
+      EXPECT_NEAR(E, Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, b, 0.0, q}}), 0.011);
+      EXPECT_GT(E, E_vor);
+      EXPECT_GT(M, M_vor);
+      E_vor = E;
+      M_vor = M;
+    }
+  }
+}
+
+// Foundation strips at 1.0 m whose band edges almost meet: from 0.5 to 1.29, 1.30 and 1.31 m the
+// near edge's sliding line reaches the wall at 1.0 + 0.5 · 1.482 = 1.741 m and the far edge's
+// friction line at 1.0 + b · 0.577 = 1.745, 1.751, 1.756 m. Band depths closer than 0.02 m are
+// one depth: every wall is computed, its strip rows are each at least 0.02 m long and the
+// printed depths of the strip's table differ; the force is the trial wedge's share (39.86,
+// 40.21, 40.56 kN/m by the wedge of this file).
+TEST_F(CalculatedStrip, FoundationStripsWithNearlyMeetingBandEdgesAreComputed) {
+  for (double b : {1.29, 1.30, 1.31}) {
+    SCOPED_TRACE("b = " + std::to_string(b));
+    Kellerwand* w = Wall(0.5, b, 1.0);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_FALSE(Contains(lines, "Die Berechnung wurde abgebrochen")) << Dump(lines);
+    EXPECT_EQ(Messages().find("singul"), std::string::npos) << Messages();
+    EXPECT_FALSE(std::isnan(Printed_Foot_MEd(lines))) << Dump(lines);
+    EXPECT_NEAR(Printed_Eh_p(lines), Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, b, 1.0, 100.0}}), 0.011);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_GT(r.n_auflast[0], 0);
+    for (int i = 0; i < r.n_auflast[0]; ++i)
+      EXPECT_GE(r.auflast[0][i].z_unten - r.auflast[0][i].z_oben, 0.02 - 1e-9) << "row " << i;
+    const std::vector<std::string> table =
+        Section(lines, "Erddruck aus Auflast 1 (p)", "Erddruckbeiwert");
+    std::vector<double> z;
+    for (const std::string& l : table) {
+      const std::vector<double> n = Numbers(l);
+      if (n.size() >= 4) z.push_back(n[0]);
+    }
+    ASSERT_GE(z.size(), 3u) << Dump(table);
+    for (std::size_t i = 1; i < z.size(); ++i) EXPECT_GT(z[i], z[i - 1]) << Dump(table);
+  }
+}
+
+// Layered soil under water: the sample wall W1 as it is (ground 0.30 m below the head, backfill
+// 2.45 m; layer 1 to 1.20 m φ 32.5°, δ 21.7°, γ 18; layer 2 φ 30°, δ 20°, γ 19, γ' 11, c 2;
+// water at 1.60 m), active, the strip 0.5 – 1.3 m of 100 kN/m² its only surcharge. The wedge
+// takes one stand-in soil on the safe side of both layers: the least φ (30°), the least δ (20°)
+// and the least unit weight (γ' = 11), without the cohesion. By the wedge of this file, h = 2.45:
+//   stand-in φ 30°, δ 20°, γ 11: 40.50 kN/m (θ 62.05° with the strip, 55.98° without);
+//   layer 2 alone (γ 19): 40.29; layer 1 alone (φ 32.5°, δ 21.7°, γ 18): 36.74.
+// The printed force is the stand-in's, not less than either layer's own wedge.
+TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesTheSafeStandIn) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Schichtanzahl, 2);
+  w->Bodenprofil.aktivanteil = 1.0;
+  w->Bodenprofil.verdichtungserddruck = 0.0;
+  Strip_Load(w, 0.5, 1.3, 0.0, 100.0);
+  const std::vector<std::string> lines = Report(w);
+  const double E = Printed_Eh_p(lines);
+  const std::vector<Strip> strip = {{0.5, 1.3, 0.0, 100.0}};
+  const double ersatz = Wedge_Share(2.45, 11.0, 30.0, 20.0, strip);
+  EXPECT_NEAR(ersatz, 40.50, 0.005);
+  EXPECT_NEAR(E, ersatz, 0.011) << Dump(lines);
+  EXPECT_GE(E, Wedge_Share(2.45, 19.0, 30.0, 20.0, strip));
+  EXPECT_GE(E, Wedge_Share(2.45, 18.0, 32.5, 2.0 / 3.0 * 32.5, strip));
+}
+
+// The at-rest share of a strip never carries less than the active wedge: the wall of the head of
+// the file with the strip 0.5 – 1.3 m at rest (μ = 0) and half active (μ = 0.5). At rest the
+// band takes K_0 = 1 − sin φ = 0.5 (DIN 4085 8.1, level ground): 0.5 · 100 · ((0.746 − 0.289) +
+// (1.926 − 0.746)) / 2 = 40.94 kN/m, less than the active wedge's 45.89 kN/m; the at-rest
+// coefficient is raised to the active one, so E_h,p = 45.89 kN/m for every share.
+TEST_F(CalculatedStrip, AtRestShareIsNeverBelowTheActiveWedge) {
+  const double E = Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, 1.3, 0.0, 100.0}});
+  for (double mu : {0.0, 0.5}) {
+    SCOPED_TRACE(mu);
+    Kellerwand* w = Wall(0.5, 1.3, 0.0);
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = mu;
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_NEAR(Printed_Eh_p(lines), E, 0.011) << Dump(lines);
+  }
+}
+
+}  // namespace
