@@ -4178,9 +4178,15 @@ TEST_F(CalculatedBrokenGround, SurchargeBeyondTheCrestAddsTheWedgeOrSaysItDoesNo
   const double E_p = r.n_auflast[0] > 0 ? Get_Erddruckkraft_Horizontal(r.n_auflast[0], r.auflast[0]) : 0.0;
   EXPECT_GE(E_p, dE - 0.01);
   EXPECT_LE(E_p, dE + 0.02 + 0.01 * dE);
-  if (dE < 0.005) {
-    EXPECT_TRUE(Contains(lines, "kein Erddruck: au\xE1" "erhalb der Gleitkeile bis zum Wandfu\xE1")) << Dump(lines);
-  }
+  EXPECT_FALSE(Contains(lines, "kein Erddruck")) << Dump(lines);
+  // From 30 m on no plane through the foot that gives a positive force reaches it (the plane
+  // at φ meets the upper level at (2.45 + 2.30)/tan 30° = 8.2 m): no pressure, and the load
+  // list says so.
+  Kellerwand* fern = Broken_Wall(0.5, 4.0, 2.30, 20.0, 30.0, false);
+  ASSERT_NE(fern, nullptr);
+  const std::vector<std::string> ohne = Report(fern);
+  EXPECT_EQ(fern->Ergebnisse.n_auflast[0], 0);
+  EXPECT_TRUE(Contains(ohne, "kein Erddruck: au\xE1" "erhalb der Gleitkeile bis zum Wandfu\xE1")) << Dump(ohne);
 }
 
 }  // namespace
