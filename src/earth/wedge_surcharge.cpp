@@ -205,6 +205,18 @@ int Calc_Erddruck_Auflast_Gleitkeil(const Bodenprofil* profil, const ErddruckPar
       r.z_unten = k.z[st.t];
       r.theta = k.theta[st.t];
       Paare_Skalieren(r, std::max(0.0, st.oben) / Ka, std::max(0.0, st.unten) / Ka);
+      // The row's coefficients are the wedge's over it: K_aph = mean e_h,wedge / q, the at-rest
+      // and applied ones in the same ratio; p(z) is the share of q that they turn into e_h.
+      const double verh = (st.oben + st.unten) / 2.0 / std::fabs(last.q) / Ka;
+      if (verh > 0.0) {
+        r.Kaph *= verh;
+        r.K0ph *= verh;
+        r.Kph_cal *= verh;
+        for (int e = 0; e < 2; ++e) {
+          r.sigma_eff[e] /= verh;
+          r.sigma[e] /= verh;
+        }
+      }
       r.z_angriff = Calc_Angriffspunkt(&r);
       n = Append_ErddruckBaender(n, baender, 1, &r);
       Free_ErddruckBand_Texte(&r);

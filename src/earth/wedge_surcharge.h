@@ -10,8 +10,9 @@
 // - the active wedge's pressure turns into the soil's shares of active and at-rest pressure with
 //   the layer's level-ground surcharge coefficients: e_h = e_h,wedge · K_ph,cal / K_aph, where
 //   K_ph,cal (mixed, or the layer's given coefficients) and K_aph (Coulomb, δ of the layer) are
-//   those of an unbounded load on level ground; the rows carry the load ordinate p(z) that
-//   K_ph,cal turns into e_h;
+//   those of an unbounded load on level ground; each row's coefficients are the wedge's over it
+//   (K_aph = its mean active ordinate / q, the at-rest and applied ones in the same ratio), and
+//   its load ordinate p(z) is the share of q that they turn into e_h;
 // - the rows are linear pieces whose force down to every node of the search (spacing at most
 //   5 cm) is at least the wedge's and at most a small tolerance above it.
 #pragma once

@@ -104,7 +104,16 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
     }
     if (l.AuflastUnbegrenzt[i]) std::fputs("   Lastlänge  unendlich\n"_cp, f);
     else Report_Printf(f, "   Lastlänge  %.2lf m\n"_cp, l.AuflastEnde[i] - l.AuflastAnfang[i]);
+    // A surcharge that no wedge down to the wall foot reaches gives no pressure: said so.
+    if (Kellerwand_Auflast_Gleitkeil(w, i) && w->Ergebnisse.n_auflast[i] < 1)
+      std::fputs("   kein Erddruck: außerhalb der Gleitkeile bis zum Wandfuß\n"_cp, f);
   }
+  bool keil = false;
+  for (int i = 0; i < n; ++i) keil = keil || Kellerwand_Auflast_Gleitkeil(w, i);
+  if (keil)
+    std::fputs(" Erddruck der Bodenlasten auf dem Gelände mit Böschung: Gleitkeilverfahren (Culmann, DIN 4085),\n"
+               "   ebene Gleitflächen durch jede Tiefe, e╬\\h╬r = dE╬\\h╬r/dz\n"_cp,
+               f);
 }
 
 }  // namespace

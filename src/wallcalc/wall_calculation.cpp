@@ -17,6 +17,8 @@
 #include "earth/pressure_merge.h"
 #include "earth/pressure_rows.h"
 #include "earth/surcharge_pressure.h"
+#include "earth/trial_wedge.h"
+#include "earth/wedge_surcharge.h"
 #include "earth/wall_intersection.h"
 #include "earth/water_pressure.h"
 #include "masonry/masonry_checks.h"
@@ -139,6 +141,19 @@ bool Boeschungsteil(const Kellerwand& w, int k, Bodenlast* teil) {
   return true;
 }
 
+}  // namespace
+
+bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* w, int k) {
+  if (w == nullptr || w->Boeschung != 1 || k < 0 || k >= std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX))
+    return false;
+  const Bodenprofil& b = w->Bodenprofil;
+  if (b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001)) return false;
+  if (w->Schichtanzahl <= 0 || b.n_schichten < 1) return false;
+  return w->Lasten.AuflastTiefe[k] < 0.005 && w->Lasten.AuflastWert[k] != 0.0;
+}
+
+namespace {
+
 // The profile of the wall's surcharge computations: a working copy without the limit of the
 // surcharges' at-rest coefficients to the active ones. A surcharge takes the soil's shares of
 // active and at-rest pressure, e_h = μ·K_a·p + (1 − μ)·K_0·p, with the raised at-rest
@@ -154,6 +169,32 @@ struct Auflastprofil {
   Auflastprofil(const Auflastprofil&) = delete;
   Auflastprofil& operator=(const Auflastprofil&) = delete;
 };
+
+// The surcharges on a broken ground surface (slope on and rising) by the trial wedge: each one's
+// rows are the increase of the wedge's force that it brings over the soil and the surcharges
+// counted before it, the permanent ones first, then the variable ones (so that the permanent
+// rows are exact without the variable ones, and all together give the wedge of all).
+void Gleitkeil_Auflasten(Kellerwand& w, const Bodenprofil& profil, const ErddruckParameter& par) {
+  KellerwandErgebnisse& r = w.Ergebnisse;
+  const KellerwandLasten& L = w.Lasten;
+  const int n_last = std::min(L.AuflastAnzahl, KW_AUFLAST_MAX);
+  std::vector<KeilLast> vorher;
+  for (int durchgang = 0; durchgang < 2; ++durchgang)
+    for (int k = 0; k < n_last; ++k) {
+      if (!Kellerwand_Auflast_Gleitkeil(&w, k) || (L.AuflastArt[k] == 3) != (durchgang == 1)) continue;
+      KeilLast last;
+      last.anfang = std::max(0.0, L.AuflastAnfang[k]);
+      last.ende = L.AuflastUnbegrenzt[k] ? -1.0 : L.AuflastEnde[k];
+      last.q = L.AuflastWert[k];
+      ErddruckBand* rows = nullptr;
+      const Bodenlast* vorlage = 2 * k < profil.n_lasten ? &profil.lasten[2 * k] : nullptr;
+      const int n = Calc_Erddruck_Auflast_Gleitkeil(&profil, &par, vorher, last, vorlage, &rows);
+      r.n_auflast[k] = n > 0 ? Merge_ErddruckBaender(0, &profil, &par, n, &rows) : 0;
+      r.auflast[k] = r.n_auflast[k] > 0 ? rows : nullptr;
+      if (r.n_auflast[k] <= 0) Free_ErddruckBaender(n, &rows);
+      vorher.push_back(last);
+    }
+}
 
 // Rows owned by the block: a copy of the n rows.
 int Kopie(int n, const ErddruckBand* q, ErddruckBand** ziel) {
@@ -209,10 +250,13 @@ void Erddruck(Kellerwand& w, KellerwandLauf& lauf) {
   }
   r.n_wasser = nw;
   r.wasser = wasser;
-  // Each surcharge: the parts in front of the slope and beyond it, and the part on the slope.
+  // Each surcharge: the parts in front of the slope and beyond it, and the part on the slope;
+  // on a broken ground surface by the trial wedge (Gleitkeil_Auflasten).
   const int n_last = std::min(w.Lasten.AuflastAnzahl, KW_AUFLAST_MAX);
   Auflastprofil ap(*p);
+  Gleitkeil_Auflasten(w, ap.p, *par);
   for (int k = 0; k < n_last; ++k) {
+    if (Kellerwand_Auflast_Gleitkeil(&w, k)) continue;
     ErddruckBand* a = nullptr;
     ErddruckBand* b = nullptr;
     int na = 2 * k < ap.p.n_lasten ? Calc_Erddruck_Auflast(1, 2 * k, &ap.p, par, &a) : 0;

@@ -35,6 +35,11 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* error_list, bool interactive = false
 // options' value (`Kellerwand_E_Modul`).
 double Kellerwand_Rechen_E_Modul(const Kellerwand* wall);
 
+// Whether surcharge k (0-based) of the wall is computed by the trial wedge: a surcharge on the
+// ground surface while the slope is on and rises (a broken ground surface: berm, slope, raised
+// level behind it).
+bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* wall, int k);
+
 // What the calculation normalises in the record for its run and the report describes: the soil
 // layers in use and their records (the first layer cut to the backfill height, coefficients
 // limited), the masonry buckling switch, the profile's

@@ -902,14 +902,18 @@ CASES
     report_text on W2
     expect_in "$tmp/on.txt" "Länge der Böschung  lβ = 9.00 m"
     expect_in "$tmp/on.txt" "Höhe der Böschung  hβ = 3.00 m"
-    # The surcharge on the slope is applied with the slope's coefficient (DIN 4085 6.2.1, Gl.(7),
-    # vertical wall α = 0, β = atan(3.00/9.00) = 18.43°, φ = 32.5°, δa = 0.667·φ = 21.67°):
+    # The surcharge on the slope is applied by the trial wedge over the ground (DIN 4085, Culmann):
+    # the slope (9 m) reaches beyond every plane through the foot, so the wedge's active
+    # coefficient is that of the inclined ground (DIN 4085 6.2.1, Gl.(7), vertical wall α = 0,
+    # β = atan(3.00/9.00) = 18.43°, φ = 32.5°, δa = 0.667·φ = 21.67°):
     #   K_agh = cos²φ / (1 + sqrt(sin(φ+δa)·sin(φ−β) / (cos δa·cos β)))²
     #         = 0.7113 / (1 + sqrt(0.8107·0.2430 / (0.9293·0.9487)))² = 0.328 (level: 0.251);
-    # at the head e_h = 10.00·(0.5·K_agh + 0.5·K_0ph) with the printed K_0ph = 0.604:
-    #   10.00·0.466 = 4.66 kN/m².
+    # the at-rest share in the same ratio: K_0ph = (1 − sin 32.5°)·0.328/0.251 = 0.4627·1.307
+    # = 0.605; at the head e_h = 10.00·(0.5·0.328 + 0.5·0.605) = 10.00·0.4665 = 4.66…4.67 kN/m²
+    # (the rows' fit lies at most 0.5 % above the wedge; printed 0.467 and 4.67).
     expect_not_in "$tmp/on.txt" "Lasten auf Böschungen werden nicht angesetzt!"
-    expect_in "$tmp/on.txt" "    0.00   0.328   0.604   0.466      4.66 "
+    expect_in "$tmp/on.txt" "    0.00   0.328   0.605   0.467      4.67 "
+    expect_in "$tmp/on.txt" "Gleitkeilverfahren (Culmann, DIN 4085)"
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
     ;;
   negative_kgh)

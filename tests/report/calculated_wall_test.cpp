@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "earth/pressure_rows.h"
 #include "wall/kellerwand_file.h"
 #include "wall/kellerwand_results.h"
 #include "text/cp850.h"
@@ -3653,8 +3654,8 @@ using namespace report_test;
 //   K_agh = cos²φ / (1 + √(sin(φ+δ)·sin(φ−β) / (cos δ·cos β)))²
 //   β = 0:      0.71131 / (1 + √(0.81072·0.53730 / (0.92935·1)))²       = 0.71131 / 1.68463² = 0.251
 //   β = 18.43°: 0.71131 / (1 + √(0.81072·0.24302 / (0.92935·0.94868)))² = 0.71131 / 1.47273² = 0.328
-// printed in the soil table's row at the ground (z = 0, Σ(γ·h) = 0) and, for the surcharge on the
-// slope, in the surcharge table's row at the ground (z = 0, K_ph = 0.328 instead of 0.251).
+// printed in the soil table's row at the ground (z = 0, Σ(γ·h) = 0); the surcharge on the slope
+// (by the trial wedge, see below) loads the wall with 0.328 in place of 0.251 at the ground.
 TEST_F(CalculatedWall, SlopeSegmentOfAWallWithoutSlopeIsNotComputed) {
   const std::string level = " 1  0.000000e+00  1.000000e+02  0.000000e+00  2.500000e+01 ";
   const std::string slope = " 1  0.000000e+00  9.000000e+00  3.000000e+00  1.843495e+01 ";
@@ -3665,7 +3666,7 @@ TEST_F(CalculatedWall, SlopeSegmentOfAWallWithoutSlopeIsNotComputed) {
   };
   for (const Case& c : {Case{"W1", "\n 2 0\n", "\n 2 1\n"}, Case{"W2", "\n 1 0\n", "\n 1 1\n"}}) {
     SCOPED_TRACE(c.wall);
-    double Eh_boden = 0.0;
+    double Eh_boden = 0.0, e_p0 = -1.0, q = 0.0;
     auto report = [&](const std::vector<std::pair<std::string, std::string>>& edits) {
       Kellerwand* w = Edited_Sample(c.wall, edits);
       EXPECT_NE(w, nullptr);
@@ -3673,6 +3674,8 @@ TEST_F(CalculatedWall, SlopeSegmentOfAWallWithoutSlopeIsNotComputed) {
       All_Print_Options(w);
       std::vector<std::string> lines = Report(w);
       Eh_boden = Integrate(w->Ergebnisse.n_boden, w->Ergebnisse.boden).Eh;
+      e_p0 = w->Ergebnisse.n_auflast[0] > 0 ? w->Ergebnisse.auflast[0][0].e_h[0] : -1.0;
+      q = w->Lasten.AuflastWert[0];
       return lines;
     };
     const std::vector<std::string> eben = report({});
@@ -3694,7 +3697,13 @@ TEST_F(CalculatedWall, SlopeSegmentOfAWallWithoutSlopeIsNotComputed) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(Contains(mit, "Lasten auf Böschungen werden nicht angesetzt!"_cp));
     EXPECT_TRUE(Has_Row(mit, {0.0, 0.0, 0.328})) << Dump(mit);
-    EXPECT_TRUE(Has_Row(mit, {0.0, 0.328})) << Dump(mit);
+    // The surcharge p from the wall (W1 5, W2 10 kN/m²) by the trial wedge over the slope: at
+    // the ground the wedge's K_agh(β)·p = 0.328·p (the slope reaches beyond every plane through
+    // the foot), turned into the wall's shares μ = 0.5 with the level-ground coefficients
+    // K_ph,cal / K_aph = (0.5·0.251 + 0.5·(1 − sin 32.5°)) / 0.251 = 0.3568/0.251 = 1.4216:
+    // e_h = 0.328·1.4216·p = 0.4663·p, 2.33 (W1) and 4.66 kN/m² (W2).
+    EXPECT_NEAR(e_p0, 0.4663 * q, 0.01) << Dump(mit);
+    EXPECT_NEAR(e_p0, std::string(c.wall) == "W1" ? 2.33 : 4.66, 0.01);
     EXPECT_TRUE(Has_Row(eben, {0.0, 0.251})) << Dump(eben);
     EXPECT_GT(Eh_boden, 1.05 * Eh_eben);
   }
@@ -3888,7 +3897,12 @@ TEST_F(CalculatedWall, SurchargeTakesTheWallsShareOfActiveAndAtRestPressure) {
 //  - W1 as a 3.6 m cantilever (backfill 3.30 m) with 20 kN/m²: e = 6.78 / 7.78 kN/m²,
 //    M_B = 6.783·1.20·2.70 + 7.785·2.10·1.05 = 21.98 + 17.17 = 39.14 kNm/m;
 //    M_Ed = 1.35·M_B,g + 1.5·39.14 (1.35·42.08 + 58.71 = 115.5).
-// The load list no longer says that loads on slopes are left out.
+// The load list no longer says that loads on slopes are left out. A surcharge on a rising slope
+// is computed by the trial wedge over the ground (DIN 4085, Culmann); on this slope, unbounded
+// within the wedges, it meets the closed form in the dry layer 1 and lies up to 1 % above it in
+// layer 2, where γ′ = 11 below the water moves the soil's own plane (the increase of the maximum
+// over the plane is at least the load's share on any plane, ≥ K_agh(β)·p·z): the ordinates
+// and M_B,p are held between the closed form and 1 % (+ 0.01) above it.
 TEST_F(CalculatedWall, SurchargeOnTheSlopeTakesTheCoefficientOfTheInclinedGround) {
   struct Fall {
     const char* what;
@@ -3917,14 +3931,239 @@ TEST_F(CalculatedWall, SurchargeOnTheSlopeTakesTheCoefficientOfTheInclinedGround
     s.hoehe = 100.0 * std::tan(20.0 * M_PI / 180.0);
     const std::vector<std::string> lines = Report(w);
     ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
-    EXPECT_EQ(Surcharge_Ordinates(w->Ergebnisse), c.e_h);
+    const std::vector<double> e_h = Surcharge_Ordinates(w->Ergebnisse);
+    ASSERT_GE(e_h.size(), c.e_h.size());
+    EXPECT_DOUBLE_EQ(e_h[0], c.e_h[0]);
+    // Layer 2 (from 1.20 m below the ground): the first row there.
+    double e_2 = -1.0;
+    for (int i = 0; i < w->Ergebnisse.n_auflast[0] && e_2 < 0.0; ++i)
+      if (w->Ergebnisse.auflast[0][i].z_oben >= 1.20 - 1e-6) e_2 = Printed(w->Ergebnisse.auflast[0][i].e_h[0]);
+    EXPECT_GE(e_2, c.e_h[1]);
+    EXPECT_LE(e_2, 1.01 * c.e_h[1] + 0.01);
     const double M_B_p = Foot_Moment(lines, "p");
-    EXPECT_DOUBLE_EQ(M_B_p, c.M_B_p);
+    EXPECT_GE(M_B_p, c.M_B_p);
+    EXPECT_LE(M_B_p, 1.01 * c.M_B_p + 0.01);
     const double M_Ed = At_The_Foot(lines, "kNm/m");
-    EXPECT_NEAR(std::fabs(M_Ed), 1.35 * std::fabs(Foot_Moment(lines, "g")) + 1.5 * c.M_B_p, 0.015)
+    EXPECT_NEAR(std::fabs(M_Ed), 1.35 * std::fabs(Foot_Moment(lines, "g")) + 1.5 * M_B_p, 0.015)
         << Dump(lines);
     EXPECT_FALSE(Contains(lines, "Lasten auf B\x94schungen")) << Dump(lines);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Surcharges behind a slope of limited height, end to end: the ground rises from the wall over a
+// slope of length l and height h to a level h above the wall's ground; surcharges on the slope,
+// on the upper level and beyond the crest load the wall through the trial wedge over that broken
+// surface (DIN 4085, Culmann: plane sliding surfaces through each depth, the soil of the raised
+// ground and every surcharge inside the wedge, e_h = dE_h/dz).
+//
+// The reference is a trial wedge written here, independent of the program's: for a depth z the
+// plane leaves the wall at z and rises at θ; the wedge is the polygon wall – ground – plane (its
+// area by the shoelace formula), the loads inside it are q times their width up to where the
+// plane meets the ground; the wall force of a vertical load V with wall friction δ and the
+// friction angle φ on the plane is E_h = V·tan(θ − φ) / (1 + tan(θ − φ)·tan δ) (equilibrium of
+// V, the wall's force inclined by δ and the plane's reaction inclined by φ); E_h(z) is its
+// largest value over θ, scanned at 0.01° steps from φ to 90°. The foot moments follow from
+// E_h(z) alone: for the cantilever M_B = ∫ e_h·(H − z) dz = ∫₀^H E_h(z) dz; for the wall
+// hinged at its head (0.30 m above the ground, L = 2.75 m) and clamped at its foot each slice
+// e_h·dz at the distance a from the head gives M_B = e_h·dz·a·(L² − a²)/(2L²).
+
+constexpr double Keil_Rad = 0.017453292519943295;
+
+// The reference trial wedge: one soil (φ, δ, γ, no cohesion), the ground through the points
+// (x, depth) from the wall, level beyond the last; loads q on [a, b] (b < 0 unbounded).
+struct Hand_Wedge {
+  double phi = 30.0, delta = 20.0, gamma = 19.0;
+  std::vector<std::pair<double, double>> ground;  // starts at (0, 0)
+  struct Load {
+    double a, b, q;
+  };
+  std::vector<Load> loads;
+
+  // Where the plane from the wall at depth z rising at tan θ = t meets the ground (x > 0).
+  double Meet(double z, double t, std::vector<std::pair<double, double>>* poly) const {
+    poly->assign({{0.0, z}, ground[0]});
+    for (std::size_t k = 0; k < ground.size(); ++k) {
+      const auto [x0, d0] = ground[k];
+      const bool last = k + 1 == ground.size();
+      // Along the segment (or the level beyond): depth(x) = d0 + s·(x − x0).
+      const double s = last ? 0.0 : (ground[k + 1].second - d0) / (ground[k + 1].first - x0);
+      // z − t·x = d0 + s·(x − x0)  ⇒  x = (z − d0 + s·x0) / (t + s).
+      const double x = (z - d0 + s * x0) / (t + s);
+      if (x >= x0 && (last || x <= ground[k + 1].first)) {
+        poly->push_back({x, z - t * x});
+        return x;
+      }
+      poly->push_back(ground[k + 1]);
+    }
+    return 0.0;
+  }
+
+  double E(double z, bool with_loads) const {
+    if (z <= 0.0) return 0.0;
+    double best = 0.0;
+    for (double th = phi + 0.01; th < 89.995; th += 0.01) {
+      const double t = std::tan(th * Keil_Rad);
+      std::vector<std::pair<double, double>> poly;
+      const double X = Meet(z, t, &poly);
+      double area2 = 0.0;  // shoelace
+      for (std::size_t k = 0; k < poly.size(); ++k) {
+        const auto& p = poly[k];
+        const auto& r = poly[(k + 1) % poly.size()];
+        area2 += p.first * r.second - r.first * p.second;
+      }
+      double V = gamma * std::fabs(area2) / 2.0;
+      if (with_loads)
+        for (const Load& l : loads) V += l.q * std::max(0.0, (l.b < 0.0 ? X : std::min(l.b, X)) - l.a);
+      const double w = (th - phi) * Keil_Rad;
+      best = std::max(best, V * std::tan(w) / (1.0 + std::tan(w) * std::tan(delta * Keil_Rad)));
+    }
+    return best;
+  }
+
+  // Foot moments of soil (g) and loads (p) for the backfill H below a head 0.30 m above the
+  // ground: cantilever (∫E dz) or hinged head and clamped foot.
+  void Moments(double H, bool propped, double* Mg, double* Mp) const {
+    const int n = 245;
+    const double dz = H / n, L = H + 0.30;
+    double Eg0 = 0.0, Ea0 = 0.0;
+    *Mg = *Mp = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      const double z = k * dz, Eg = E(z, false), Ea = E(z, true);
+      const double dg = Eg - Eg0, dp = (Ea - Eg) - (Ea0 - Eg0);
+      const double a = z - dz / 2.0 + 0.30;  // the slice's distance from the head
+      const double m = propped ? a * (L * L - a * a) / (2.0 * L * L) : H - (z - dz / 2.0);
+      *Mg += dg * m;
+      *Mp += dp * m;
+      Eg0 = Eg;
+      Ea0 = Ea;
+    }
+  }
+};
+
+class CalculatedBrokenGround : public CalculatedWall {
+ protected:
+  // W1 made one soil: 30 cm, 2.75 m, backfill 2.45 m, φ 30°, δ = ⅔φ = 20°, γ 19, c 0, no water,
+  // active pressure, no compaction; a rising slope from `toe` of length l and height h; one
+  // variable surcharge q from `from` (unbounded).
+  Kellerwand* Broken_Wall(double toe, double l, double h, double q, double from, bool propped) {
+    Kellerwand* w = Sample("W1");
+    if (!w) return nullptr;
+    w->Zweiseitig = propped ? 1 : 0;
+    w->Grundwasser = 0;
+    w->Schichtanzahl = 1;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.phi = 30.0;
+    s.gamma = 19.0;
+    s.gamma_unter_wasser = 11.0;
+    s.kohaesion = 0.0;
+    s.delta = -1.0;
+    s.delta_a_faktor = 2.0 / 3.0;
+    w->Boeschung = 1;
+    p.boeschungen[0].berme = toe;
+    p.boeschungen[0].breite = l;
+    p.boeschungen[0].hoehe = h;
+    w->Lasten.AuflastAnzahl = q > 0.0 ? 1 : 0;
+    w->Lasten.AuflastArt[0] = 3;
+    w->Lasten.AuflastWert[0] = q;
+    w->Lasten.AuflastAnfang[0] = from;
+    w->Lasten.AuflastUnbegrenzt[0] = 1;
+    w->Lasten.AuflastTiefe[0] = 0.0;
+    return w;
+  }
+};
+
+// The walls of the slope from the wall, 2.0 m long and 1.0 m high, then level 1.0 m above the
+// wall's ground (β = 26.57°); M_Ed = 1.35·M_B,g + 1.5·M_B,p. By the reference wedge (the hand
+// values of the check, printed before the trial wedge in brackets):
+//   no surcharge                                  M_Ed = 28.50 (29.63: the soil rows stay)
+//   q 20 from the wall, slope and upper level      67.80 (56.68)
+//   q 20 on the upper level from 2.0 m             36.02 (31.31)
+//   q 50 on the upper level from 2.0 m             49.76 (33.82)
+//   the last hinged at the head, clamped at the foot 21.86 (15.85)
+// e.g. q 20 from the wall at the foot (z = 2.45 m): the plane at ϑ ≈ 55° meets the slope at
+// x = 2.45/(tan 55° − 0.5) = 2.64 > 2.0, so on the level: x = 3.45/tan ϑ; the wedge carries
+// the soil polygon and 20·x. The soil's rows are those of the inclined ground (above the wedge:
+// on the safe side), the surcharge's rows the wedge's increase: the printed M_Ed is at least the
+// wedge's, and the surcharge's M_B,p is the wedge's within the rows' fit (−0.5 %, +2 %).
+TEST_F(CalculatedBrokenGround, SurchargesOnTheSlopeAndTheUpperLevelCarryTheTrialWedge) {
+  struct Fall {
+    const char* what;
+    double q, from;
+    bool propped;
+    double M_Ed_check;  // the check's hand value
+  };
+  const Fall faelle[] = {
+      {"no surcharge", 0.0, 0.0, false, 28.50},
+      {"q 20 from the wall", 20.0, 0.0, false, 67.80},
+      {"q 20 from 2.0 m", 20.0, 2.0, false, 36.02},
+      {"q 50 from 2.0 m", 50.0, 2.0, false, 49.76},
+      {"q 50 from 2.0 m, propped", 50.0, 2.0, true, 21.86},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.what);
+    Hand_Wedge hand;
+    hand.ground = {{0.0, 0.0}, {2.0, -1.0}};
+    if (f.q > 0.0) hand.loads = {{f.from, -1.0, f.q}};
+    double Mg = 0.0, Mp = 0.0;
+    hand.Moments(2.45, f.propped, &Mg, &Mp);
+    const double M_Ed_hand = 1.35 * Mg + 1.5 * Mp;
+    EXPECT_NEAR(M_Ed_hand, f.M_Ed_check, 0.05);
+
+    Kellerwand* w = Broken_Wall(0.0, 2.0, 1.0, f.q, f.from, f.propped);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+    const double M_Ed = std::fabs(At_The_Foot(lines, "kNm/m"));
+    EXPECT_GE(M_Ed, M_Ed_hand - 0.01) << Dump(lines);
+    if (f.q > 0.0) {
+      const double M_p = std::fabs(Foot_Moment(lines, "p"));
+      EXPECT_GE(M_p, 0.995 * Mp - 0.01);
+      EXPECT_LE(M_p, 1.02 * Mp + 0.01);
+      EXPECT_TRUE(Contains(lines, "Gleitkeilverfahren (Culmann, DIN 4085)")) << Dump(lines);
+    } else {
+      EXPECT_FALSE(Contains(lines, "Gleitkeilverfahren")) << Dump(lines);
+    }
+  }
+}
+
+// A surcharge beyond the crest: W1's geometry made one soil as above, with a slope from 0.5 m,
+// 4.0 m long and 2.30 m high (β = 29.9°, crest at 4.5 m), q 20 unbounded from 5.0 m. Before the
+// trial wedge it added nothing (its lines from 5.0 m reach the wall below the foot) and nothing
+// said so. At the foot (z = 2.45 m) the soil's own plane is ϑ = 43.9°: it meets the upper level
+// at x = (2.45 + 2.30)/tan 43.9° = 4.93 m, short of the load; E_h = 113.38·tan 13.9°/(1 +
+// tan 13.9°·tan 20°) = 25.76 kN/m. The plane at ϑ = 41.12° reaches x = 4.75/0.8731 = 5.44 m and
+// carries the soil 136.26 kN/m and the load 20·0.44 = 8.81 kN/m: V = 145.07 kN/m,
+// E_h = 145.07·0.1966/(1 + 0.1966·0.3640) = 26.62 kN/m (the largest, by the scan): the load adds
+// 0.85 kN/m at the foot (the check: about +0.9 kN/m). The printed force is the wedge's; a surcharge that adds nothing says so.
+TEST_F(CalculatedBrokenGround, SurchargeBeyondTheCrestAddsTheWedgeOrSaysItDoesNot) {
+  Hand_Wedge hand;
+  hand.ground = {{0.0, 0.0}, {0.5, 0.0}, {4.5, -2.30}};
+  hand.loads = {{5.0, -1.0, 20.0}};
+  const double dE = hand.E(2.45, true) - hand.E(2.45, false);
+  Kellerwand* w = Broken_Wall(0.5, 4.0, 2.30, 20.0, 5.0, false);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double E_p = r.n_auflast[0] > 0 ? Get_Erddruckkraft_Horizontal(r.n_auflast[0], r.auflast[0]) : 0.0;
+  EXPECT_GE(E_p, dE - 0.01);
+  EXPECT_LE(E_p, dE + 0.02 + 0.01 * dE);
+  EXPECT_FALSE(Contains(lines, "kein Erddruck")) << Dump(lines);
+  // From 30 m on no plane through the foot that gives a positive force reaches it (the plane
+  // at φ meets the upper level at (2.45 + 2.30)/tan 30° = 8.2 m): no pressure, and the load
+  // list says so.
+  Kellerwand* fern = Broken_Wall(0.5, 4.0, 2.30, 20.0, 30.0, false);
+  ASSERT_NE(fern, nullptr);
+  const std::vector<std::string> ohne = Report(fern);
+  EXPECT_EQ(fern->Ergebnisse.n_auflast[0], 0);
+  EXPECT_TRUE(Contains(ohne, "kein Erddruck: au\xE1" "erhalb der Gleitkeile bis zum Wandfu\xE1")) << Dump(ohne);
 }
 
 }  // namespace
