@@ -612,6 +612,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
     return [=](Kellerwand* w) {
       w->Wandhoehe = 3.5;
       w->Wanddicke = 25.0;
+      w->Freihoehe = 0.0;
       w->Knicklaenge = 3.5;
       w->Zweiseitig = 1;
       w->FederKopf = 0.0, w->FederFuss = -1.0;
@@ -3745,8 +3746,8 @@ double Head_Value(const Bericht& b, const char* key) {
 }
 
 // A surcharge as the head lists it: "1 Verkehr:  qA = 20.00 kN/m2   veränderliche Einw.", then
-// "Lastangriff ab Wand  0.50 m", "Lastlänge  1.50 m" (or "unendlich") and its depth where it has
-// one.
+// "Lastangriff ab Wand  0.50 m" (at depth: "Lastangriff unter NN  1.00 m", "ab Wand  0.50 m") and
+// "Lastlänge  1.50 m" (or "unendlich").
 struct Kopf_Auflast {
   double q = 0.0;
   double anfang = 0.0;
@@ -3754,18 +3755,18 @@ struct Kopf_Auflast {
   double tiefe = 0.0;
 };
 std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
-  static const std::regex kopf("^[0-9]+ [^:]*:\\s+qA = (-?[0-9.]+) kN/m2");
+  static const std::regex kopf("^[0-9]+( [^:]*)?:\\s+qA = (-?[0-9.]+) kN/m2");
   std::vector<Kopf_Auflast> out;
   bool in = false;
   for (const std::string& l : b.lines) {
     std::smatch m;
     if (l == "Bodenlasten") in = true;
-    else if (in && std::regex_search(l, m, kopf)) out.push_back({std::atof(m[1].str().c_str())});
+    else if (in && std::regex_search(l, m, kopf)) out.push_back({std::atof(m[2].str().c_str())});
     else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
       double v = 0.0;
-      if (Number_After(l, "Lastangriff ab Wand", &v)) out.back().anfang = v;
+      if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v)) out.back().anfang = v;
+      if (Number_After(l, "Lastangriff unter NN", &v)) out.back().tiefe = v;
       if (Number_After(l, "Lastlänge", &v)) out.back().laenge = v;
-      if (Number_After(l, "Tiefe", &v) || Number_After(l, "Lastebene", &v)) out.back().tiefe = v;
     } else if (in && !l.empty() && l.rfind("  ", 0) != 0) {
       in = l == "Bodenlasten";
     }
@@ -4065,7 +4066,11 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
     for (const std::string& l : Block_Lines(p, "Rissnachweis (GZG")) {
       if (Has(l, "Rissspannungen σi = ")) Number_After(l, "σi = ", &s[0]), Number_After(l, "σa = ", &s[1]);
       if (Has(l, "Rissbewehrung ste Asi = ")) Number_After(l, "ste Asi = ", &as[0]), Number_After(l, "ste Asa = ", &as[1]);
-      if (Has(l, "zulässige Grenzdurchmesser dsi = ")) Number_After(l, "dsi = ", &ds[0]), Number_After(l, "dsa = ", &ds[1]);
+      double v = 0.0;
+      if (Has(l, "zulässige Grenzdurchmesser dsi = ")) {
+        if (Number_After(l, "dsi = ", &v)) ds[0] = v;
+        if (Number_After(l, "dsa = ", &v)) ds[1] = v;
+      }
     }
     for (int f = 0; f < 2; ++f) {
       if (s[f] <= 0.005 || as[f] < 0.0 || ds[f] < 0.0) continue;
