@@ -3687,6 +3687,18 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
         if (k_0h >= 0.0 && tab.Hat("K0gh") && Cell_Number(r.zelle.at("K0gh"), &k) && std::fabs(k - k_0h) > 0.0006)
           faults->push_back("a soil row's K0gh not the given K0h: " + r.text);
       }
+    // An unbounded surcharge on level ground raises σ_v by p: its rows take the layer's given
+    // K_0h as K0ph (W2 with K_gh 0.300, K_0h 0.600: K0ph 0.600, not 1 − sin φ).
+    if (k_0h >= 0.0 && unendlich && !boeschung && auflasten == 1)
+      for (const Tabelle& tab : tabellen) {
+        if (tab.titel.rfind("Erddruck aus Auflast", 0) != 0 || !tab.Hat("K0ph")) continue;
+        for (const Tabellenzeile& r : tab.zeilen) {
+          double k = 0.0;
+          if (!Cell_Number(r.zelle.at("K0ph"), &k)) continue;
+          Geprueft(I_GIVEN_K);
+          if (std::fabs(k - k_0h) > 0.0006) faults->push_back("an unbounded surcharge's K0ph not the given K0h: " + r.text);
+        }
+      }
   }
   // A surcharge on a slope loads the wall through the slope's coefficients (DIN 4085 6.3.1,
   // e_aph = p K_agh cos α cos β / cos(α − β), = p K_agh for a vertical wall) or is refused by name:
@@ -4593,6 +4605,81 @@ TEST_F(WallMatrix, ShearTableOfAPointThatCannotBeDesignedPrintsNoValue) {
     TearDown();
     SetUp();
   }
+}
+
+// A set bearing the name of an annex the program ships is that annex value for value: a file of
+// "Deutschland" whose value differs by a few per cent is refused by name as one that differs by
+// half (the program's own values of the annex design the wall), never taken for the annex. W3
+// (EN 1996-1-1, German annex) with γM = 1.4 in place of 1.5 (NDP 2.4.3): the annex's γM = 1.5
+// gives f_d = 0.85 · 5.0 / 1.5 = 2.833 MN/m² and at the head N_Rd = Φ t f_d = 0.90 · 0.30 · 2833 =
+// 765.00 kN/m (with 1.4: 819.64); the EN 1992-1-1 sample with C_Rd,c = 0.16 for 0.15 (6.2.2 (1))
+// and γQ = 1.45 for 1.5 (EN 1990/NA Table NA.A.1.2 (B)).
+TEST_F(WallMatrix, AShippedSetDifferingSlightlyIsRefusedByName) {
+  struct Abweichung {
+    const char* was;
+    const char* abschnitt;
+    int zeile, wert;
+    const char* neu;
+    int norm;
+    const char* im_bericht;  // a line the annex's own values print; nullptr: none asked
+  };
+  const Abweichung faelle[] = {
+      {"gamma_M 1.4", "#EC6", 3, 1, "1.400000", N_EC6_DEUTSCHLAND, "aufnehmbare Kraft NRd = 765.00 kN/m"},
+      {"C_Rd,c 0.16", "#EC2", 3, 4, "0.160000", N_EC2_DEUTSCHLAND, nullptr},
+      {"gamma_Q 1.45", "#EC0", 2, 1, "1.45", N_EC2_DEUTSCHLAND, nullptr},
+  };
+  const fs::path quelle = fs::path(KELLERWAND_SOURCE_DIR) / "data" / "DATA";
+  for (const Abweichung& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const fs::path daten = dir / "DATA";
+    fs::copy(quelle, daten, fs::copy_options::recursive);
+    ::setenv("DATA", daten.c_str(), 1);
+    std::string text = Read_File(daten / "NAD" / "Deutschland.NAD");
+    std::size_t p = text.find(std::string("\n") + f.abschnitt);
+    ASSERT_NE(p, std::string::npos);
+    p = text.find('\n', p + 1);
+    for (int z = 1; z < f.zeile; ++z) p = text.find('\n', p + 1);
+    std::size_t w = p + 1;
+    for (int k = 1;; ++k) {
+      while (text[w] == ' ') ++w;
+      if (k == f.wert) break;
+      while (text[w] != ' ' && text[w] != '\n' && text[w] != '\r') ++w;
+    }
+    const std::size_t e = text.find_first_of(" \r\n", w);
+    ASSERT_NE(text.substr(w, e - w), f.neu);
+    text.replace(w, e - w, f.neu);
+    Write_File(daten / "NAD" / "Deutschland.NAD", text);
+    Kellerwand* wand = Wall_Of({f.norm, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, true);
+    ASSERT_NE(wand, nullptr);
+    const std::string bericht = Report(wand);
+    const std::string m = cp850::To_Utf8(Messages());
+    EXPECT_NE(m.find("\"Deutschland\" wird nicht verwendet: im Abschnitt " + std::string(f.abschnitt) + " weicht"),
+              std::string::npos)
+        << m;
+    EXPECT_NE(bericht.find("Deutschland (Programmwerte, Datei fehlerhaft)"), std::string::npos) << bericht.substr(0, 600);
+    if (f.im_bericht != nullptr) {
+      EXPECT_NE(bericht.find(f.im_bericht), std::string::npos) << bericht;
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A given K_gh below the minimum earth pressure's coefficient (φ = 40°, DIN 4085 6.2.5) is refused
+// in every layer, by layer, value and bound: W1's second layer (φ 30°, δa = ⅔ · 30° = 20°) with
+// K_gh = 0.100 < K_agh,min = 0.1786, shown as its smallest admissible value 0.179.
+TEST_F(WallMatrix, AGivenCoefficientBelowTheMinimumIsRefusedInEveryLayer) {
+  Kellerwand* w = Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, [](Kellerwand* k) {
+    ASSERT_GE(k->Schichtanzahl, 2);
+    k->Bodenprofil.schichten[1].Kagh_vorgabe = 0.100;
+    k->Bodenprofil.schichten[1].K0h_vorgabe = -1.0;
+  }, true);
+  ASSERT_NE(w, nullptr);
+  std::string grund;
+  EXPECT_NE(Check_Kellerwand_Eingabe(w, &grund), 0);
+  grund = cp850::To_Utf8(grund);
+  EXPECT_NE(grund.find("(Schicht 2) = 0.100"), std::string::npos) << grund;
+  EXPECT_NE(grund.find("kleinster zulässiger Wert 0.179"), std::string::npos) << grund;
 }
 
 // Every wall of the pairs and every wall beside them holds every invariant, and every invariant
