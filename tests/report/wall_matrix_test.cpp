@@ -974,6 +974,7 @@ enum Invariante : int {
   I_LIMIT_LOAD_CONDITIONS,       // no limit-load proof with a surcharge above 5 kN/m² or ground water
   I_CRACK_132,                   // DIN 1045-1: the limit diameter by Table 20 and (132)
   I_SERVICE_SHEAR,               // the serviceability sections' V within the design V, 0 at a free head
+  I_STRESS_MAX_RATIO,            // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
   I_ANZAHL
 };
 // Rules whose mending is under way on other branches: each invariant stays in the file and runs
@@ -1093,7 +1094,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "masonry beyond its slenderness limit never \"gewaehrleistet\"",
     "no limit-load proof with a surcharge above 5 kN/m2 or ground water",
     "DIN 1045-1: the limit diameter by Table 20 and (132)",
-    "the serviceability sections' V within the design V, 0 at a free head"};
+    "the serviceability sections' V within the design V, 0 at a free head",
+    "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\""};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -4151,6 +4153,35 @@ void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen,
   }
 }
 
+// The stress check raises the reinforcement up to the section's maximum ratio, both faces
+// counted: (A_si + A_sa) / (100 h) ≤ max ρ (DIN 1045-1 13.1.1 (4): 0.08 A_c, EN 1992-1-1 9.2.1.1
+// (3) as the options give it), or the point says the check is not possible there. A point whose
+// raise reaches the maximum has its "Gesamtbewehrung" within it.
+void Check_Stress_Max_Ratio(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const double max_rho = Head_Value(b, "maximaler (rechnerischer) Bewehrungsgrad: max ρ = ");
+  const double h = Wall_Thickness(b);
+  if (max_rho <= 0.0 || h <= 0.0) return;
+  char t[400];
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    bool nicht_moeglich = false;
+    for (const std::string& l : p.lines) nicht_moeglich = nicht_moeglich || Has(l, "Spannungsnachweis (GZG) ist hier nicht möglich");
+    for (const std::string& l : Block_Lines(p, "Spannungsnachweis (GZG")) {
+      double a_i = 0.0, a_a = 0.0;
+      if (!Has(l, "Gesamtbewehrung Asi = ") || !Number_After(l, "Asi = ", &a_i) || !Number_After(l, "Asa = ", &a_a)) continue;
+      Geprueft(I_STRESS_MAX_RATIO);
+      const double rho = (a_i + a_a) / h;
+      if (rho > max_rho + 0.0005 + 0.01 / h && !nicht_moeglich) {
+        std::snprintf(t, sizeof t,
+                      "%s: the stress check's Asi + Asa = %.2f + %.2f cm²/m = %.3f %% of the section, beyond max ρ = %.2f %% "
+                      "without \"nicht möglich\"",
+                      p.titel.c_str(), a_i, a_a, rho, max_rho);
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -4178,6 +4209,7 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Limit_Load_Conditions(b, &faults);
   Check_Crack_132(b, &faults);
   Check_Service_Shear(b, tabellen, &faults);
+  Check_Stress_Max_Ratio(b, &faults);
   return faults;
 }
 
