@@ -302,6 +302,41 @@ void Ohne_Bodenwichte(Kellerwand* w) {
   w->Bodenprofil.schichten[0].gamma = w->Bodenprofil.schichten[0].gamma_unter_wasser = 0.0;
 }
 
+// W1 at 3.5 m and 25 cm, fully backfilled, one layer φ, γ 19, c (δa = ⅔φ), no water, propped at
+// the head and clamped at the foot, active earth pressure.
+std::function<void(Kellerwand*)> W1_35(double phi, double c) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = 3.5;
+    w->Wanddicke = 25.0;
+    w->Freihoehe = 0.0;
+    w->Knicklaenge = 3.5;
+    w->Zweiseitig = 1;
+    w->FederKopf = 0.0, w->FederFuss = -1.0;
+    w->Lagerungsart = 0;
+    w->Schichtanzahl = 1;
+    Bodenschicht& s = w->Bodenprofil.schichten[0];
+    s.dicke = 100.0, s.phi = phi, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = c;
+    w->Bodenprofil.aktivanteil = 1.0;
+    w->Grundwasser = 0;
+    w->Lasten.AuflastAnzahl = 0;
+  };
+}
+// That wall (φ 30°, c 0) under a variable strip of q kN/m² from `anfang` to `ende` at the depth
+// `tiefe` below the ground.
+std::function<void(Kellerwand*)> Streifen(double anfang, double ende, double q, double tiefe) {
+  return [=](Kellerwand* w) {
+    W1_35(30.0, 0.0)(w);
+    KellerwandLasten& l = w->Lasten;
+    l.AuflastAnzahl = 1;
+    l.AuflastArt[0] = 3;
+    l.AuflastTiefe[0] = tiefe;
+    l.AuflastUnbegrenzt[0] = 0;
+    l.AuflastAnfang[0] = anfang;
+    l.AuflastEnde[0] = ende;
+    l.AuflastWert[0] = q;
+  };
+}
+
 struct Zusatzwand {
   const char* name;
   Fall c;                                    // the matrix's case it starts from
@@ -606,46 +641,13 @@ std::vector<Zusatzwand> Zusatzwaende() {
                false, true});
 
   // ---- the earth pressure of strips, of cohesive soil and at rest ----
-  // W1 at 3.5 m and 25 cm, backfilled to the head but 0.30 m, one layer φ 30°, γ 19, c 0 (δa =
-  // ⅔φ = 20°), no water, propped at the head and clamped at the foot, active earth pressure.
-  const auto w1_35 = [](double phi, double c) {
-    return [=](Kellerwand* w) {
-      w->Wandhoehe = 3.5;
-      w->Wanddicke = 25.0;
-      w->Freihoehe = 0.0;
-      w->Knicklaenge = 3.5;
-      w->Zweiseitig = 1;
-      w->FederKopf = 0.0, w->FederFuss = -1.0;
-      w->Lagerungsart = 0;
-      w->Schichtanzahl = 1;
-      Bodenschicht& s = w->Bodenprofil.schichten[0];
-      s.dicke = 100.0, s.phi = phi, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = c;
-      w->Bodenprofil.aktivanteil = 1.0;
-      w->Grundwasser = 0;
-      w->Lasten.AuflastAnzahl = 0;
-    };
-  };
-  // A strip of q kN/m² from `anfang` to `ende` at the depth `tiefe` below the ground.
-  const auto streifen = [=](double anfang, double ende, double q, double tiefe) {
-    return [=](Kellerwand* w) {
-      w1_35(30.0, 0.0)(w);
-      KellerwandLasten& l = w->Lasten;
-      l.AuflastAnzahl = 1;
-      l.AuflastArt[0] = 3;
-      l.AuflastTiefe[0] = tiefe;
-      l.AuflastUnbegrenzt[0] = 0;
-      l.AuflastAnfang[0] = anfang;
-      l.AuflastEnde[0] = ende;
-      l.AuflastWert[0] = q;
-    };
-  };
-  z.push_back({"strip 0.5 to 1.3 m, 100 kN/m2", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen(0.5, 1.3, 100.0, 0.0), true});
-  z.push_back({"strip 0.5 to 1.25 m, 100 kN/m2", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen(0.5, 1.25, 100.0, 0.0), true});
-  z.push_back({"strip 0.5 to 1.5 m at 1.0 m depth", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen(0.5, 1.5, 100.0, 1.0), true});
+  z.push_back({"strip 0.5 to 1.3 m, 100 kN/m2", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.3, 100.0, 0.0), true});
+  z.push_back({"strip 0.5 to 1.25 m, 100 kN/m2", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.25, 100.0, 0.0), true});
+  z.push_back({"strip 0.5 to 1.5 m at 1.0 m depth", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.5, 100.0, 1.0), true});
   // Cohesive soil whose minimum earth pressure governs part of the height: φ 20°, c 10 and φ 25°,
   // c 5 (DIN 4085 6.2.5).
-  z.push_back({"cohesive soil, phi 20, c 10", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_35(20.0, 10.0), true});
-  z.push_back({"cohesive soil, phi 25, c 5", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_35(25.0, 5.0), true});
+  z.push_back({"cohesive soil, phi 20, c 10", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(20.0, 10.0), true});
+  z.push_back({"cohesive soil, phi 25, c 5", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(25.0, 5.0), true});
   // At rest (active share 0) with compaction e_vh = 25 kN/m²: W1 and the EN 1992-1-1 sample.
   const auto ruhe_verdichtung = [](Kellerwand* w) {
     w->Bodenprofil.aktivanteil = 0.0;
@@ -975,6 +977,7 @@ enum Invariante : int {
   I_CRACK_132,                   // DIN 1045-1: the limit diameter by Table 20 and (132)
   I_SERVICE_SHEAR,               // the serviceability sections' V within the design V, 0 at a free head
   I_STRESS_MAX_RATIO,            // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
+  I_MASONRY_FIRST_FAILURE,       // the masonry closing names the first failure without a ratio, else the largest U
   I_ANZAHL
 };
 // Rules whose mending is under way on other branches: each invariant stays in the file and runs
@@ -986,6 +989,10 @@ constexpr bool Masonry_Slenderness_Rule = false;   // the slenderness limit in t
 constexpr bool Limit_Load_Conditions_Rule = false; // every surcharge and ground water against the method
 constexpr bool Crack_132_Rule = false;             // DIN 1045-1 (132)
 constexpr bool Service_Shear_Rule = false;         // tall walls: the values of their own beam run
+// The failed masonry closing by the report's order of points and checks (today the calculation's
+// order: the eccentricity of every point first, then each point's compression, bending tension and
+// shear, then buckling and the limit load).
+constexpr bool Masonry_Report_Order_Rule = false;
 constexpr bool Eingeschaltet(int k) {
   switch (k) {
     case I_STRIP_WEDGE: return Strip_Wedge_Rule;
@@ -995,6 +1002,7 @@ constexpr bool Eingeschaltet(int k) {
     case I_LIMIT_LOAD_CONDITIONS: return Limit_Load_Conditions_Rule;
     case I_CRACK_132: return Crack_132_Rule;
     case I_SERVICE_SHEAR: return Service_Shear_Rule;
+    case I_MASONRY_FIRST_FAILURE: return Masonry_Report_Order_Rule;
     default: return true;
   }
 }
@@ -1095,7 +1103,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "no limit-load proof with a surcharge above 5 kN/m2 or ground water",
     "DIN 1045-1: the limit diameter by Table 20 and (132)",
     "the serviceability sections' V within the design V, 0 at a free head",
-    "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\""};
+    "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
+    "the masonry closing names the first failure without a ratio, else the largest U"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -4182,6 +4191,51 @@ void Check_Stress_Max_Ratio(const Bericht& b, std::vector<std::string>* faults) 
   }
 }
 
+// The failed masonry closing names the check that governs: the first failure without a ratio (a
+// check that cannot be made, or U ≥ 10) in the order the report gives the points and their checks,
+// else the failed check of the largest utilisation. A wall failing in shear at the head (−0.50 m)
+// and in compression at −0.42 m names the shear at −0.50 m.
+void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_MASONRY_FIRST_FAILURE) || !b.mauerwerk) return;
+  static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
+  static const std::regex tiefe("z = (-?[0-9.]+) m");
+  std::smatch m;
+  std::string name, z;
+  for (const std::string& l : Closing(b.lines))
+    if (std::regex_search(l, m, grund_bei)) name = m[1].str(), z = m[2].str();
+  if (name.empty()) return;
+  struct Versagen {
+    std::string check, z;
+    double u;  // HUGE_VAL: no ratio
+  };
+  std::vector<Versagen> liste;
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    const bool stand = p.titel.rfind("Standsicherheitsnachweise ", 0) == 0;
+    const bool knick = p.titel.rfind("Knicksicherheitsnachweis ", 0) == 0;
+    if ((!stand && !knick) || !std::regex_search(p.titel, m, tiefe)) continue;
+    const std::string pz = m[1].str();
+    std::string check = knick ? "Knicksicherheitsnachweis" : "";
+    for (const std::string& l : p.lines) {
+      if (stand && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ') check = l.substr(2);
+      if (!Failed_Check(l) || check.empty()) continue;
+      double u = HUGE_VAL;
+      if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
+      liste.push_back({check, pz, u});
+    }
+  }
+  if (liste.empty()) return;
+  Geprueft(I_MASONRY_FIRST_FAILURE);
+  const auto erste =
+      std::find_if(liste.begin(), liste.end(), [](const Versagen& v) { return v.u == HUGE_VAL; });
+  const auto groesste = std::max_element(liste.begin(), liste.end(),
+                                         [](const Versagen& a, const Versagen& c) { return a.u < c.u; });
+  const Versagen& soll = erste != liste.end() ? *erste : *groesste;
+  if (soll.check.rfind(name, 0) != 0 || soll.z != z)
+    faults->push_back("the masonry closing names " + name + " at " + z + " m; the governing failure is " +
+                      soll.check + " at " + soll.z + " m" +
+                      (erste != liste.end() ? " (the first without a ratio)" : " (the largest U)"));
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -4210,6 +4264,7 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Crack_132(b, &faults);
   Check_Service_Shear(b, tabellen, &faults);
   Check_Stress_Max_Ratio(b, &faults);
+  Check_Masonry_First_Failure(b, &faults);
   return faults;
 }
 
@@ -4511,24 +4566,30 @@ TEST_F(WallMatrix, LimitLoadBelowTheCeilingWithoutLoadMissesTheMinimumLoad) {
 // values' (C.2) gives it; the check goes on to N_Rd = 0.33·f_d·t, and U = N_Ed,sup / N_Rd, while
 // the head load of 45 kN/m gives N_Ed,sup > 0. No point says that N_lim,d cannot be computed.
 TEST_F(WallMatrix, LimitLoadWithoutSoilWeightHasNoLowerLimit) {
-  Kellerwand* w = Wall_Of({N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte);
-  ASSERT_NE(w, nullptr);
-  std::string grund;
-  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
-  const std::vector<std::string> lines = Limit_Load_Lines(Report(w));
-  EXPECT_FALSE(Has(Joined(lines), "kann nicht berechnet werden")) << Joined(lines);
-  int punkte = 0;
-  for (int b = 1; b < 3; ++b) {
-    const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b];
-    if (!(g.flags & MW_PUNKT_GEFUEHRT)) continue;
-    ++punkte;
-    EXPECT_EQ(g.N_lim_d, 0.0) << b;
-    EXPECT_GT(g.N_Ed_sup, 0.0) << b;
-    ASSERT_GT(g.N_Rd, 0.0) << b;
-    EXPECT_NEAR(g.U, g.N_Ed_sup / g.N_Rd, 0.0005) << b;
+  // Both ends pinned, and the head pinned with the foot fixed.
+  for (int lager : {2, 1}) {
+    SCOPED_TRACE(lager);
+    Kellerwand* w = Wall_Of({N_EC6_DEUTSCHLAND, lager, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte);
+    ASSERT_NE(w, nullptr);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+    const std::vector<std::string> lines = Limit_Load_Lines(Report(w));
+    EXPECT_FALSE(Has(Joined(lines), "kann nicht berechnet werden")) << Joined(lines);
+    int punkte = 0;
+    for (int b = 1; b < 3; ++b) {
+      const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b];
+      if (!(g.flags & MW_PUNKT_GEFUEHRT)) continue;
+      ++punkte;
+      EXPECT_EQ(g.N_lim_d, 0.0) << b;
+      EXPECT_GT(g.N_Ed_sup, 0.0) << b;
+      ASSERT_GT(g.N_Rd, 0.0) << b;
+      EXPECT_NEAR(g.U, g.N_Ed_sup / g.N_Rd, 0.0005) << b;
+    }
+    EXPECT_GT(punkte, 0) << Joined(lines);
+    EXPECT_TRUE(Has(Joined(lines), "Nlim,d = 0.00 kN/m")) << Joined(lines);
+    TearDown();
+    SetUp();
   }
-  EXPECT_GT(punkte, 0) << Joined(lines);
-  EXPECT_TRUE(Has(Joined(lines), "Nlim,d = 0.00 kN/m")) << Joined(lines);
 }
 
 // The plate-shear check at the head of a wall without head load, where N_Ed = 0: the shear is
@@ -4712,6 +4773,101 @@ TEST_F(WallMatrix, AGivenCoefficientBelowTheMinimumIsRefusedInEveryLayer) {
   grund = cp850::To_Utf8(grund);
   EXPECT_NE(grund.find("(Schicht 2) = 0.100"), std::string::npos) << grund;
   EXPECT_NE(grund.find("kleinster zulässiger Wert 0.179"), std::string::npos) << grund;
+}
+
+// The variable earth pressure's horizontal force of a report (kN/m, "veränderlich wirkender
+// resultierender Erddruck": Eh) and the design moment at the foot (the last row of the ultimate
+// limit state's extremes, the larger magnitude); -1 where not printed.
+std::pair<double, double> Variable_Force_And_Foot_Moment(const std::vector<std::string>& lines) {
+  double e_h = -1.0, m = -1.0;
+  bool veraenderlich = false;
+  for (const std::string& l : lines) {
+    if (Has(l, "veränderlich wirkender resultierender Erddruck")) veraenderlich = true;
+    double v = 0.0;
+    if (veraenderlich && e_h < 0.0 && Number_After(l, "Eh\t= ", &v)) e_h = v;
+  }
+  std::vector<std::string> faults;
+  for (const Tabelle& t : Read_Tables(Bericht{lines, false, N_DIN1045_2008}, &faults)) {
+    if (t.abschnitt != "Biege- und Schubbemessung (GZT)" || !t.Hat("min M") || t.zeilen.empty()) continue;
+    double a = 0.0, c = 0.0;
+    if (Cell_Number(t.zeilen.back().zelle.at("min M"), &a) &&
+        Cell_Number(t.zeilen.back().zelle.at("max M"), &c))
+      m = std::max(std::fabs(a), std::fabs(c));
+    break;
+  }
+  return {e_h, m};
+}
+
+// A strip that widens (same start, a farther end, the same q) carries more load and never a
+// smaller force or foot moment (DIN 4085 6.3.1: a strip loads the wall at least with the sliding
+// wedge's K_V V of its load inside the wedge, growing with V). W1 at 3.5 m, 100 kN/m² from 0.5 m
+// to 1.25 m (V = 75 kN/m) and to 1.30 m (V = 80 kN/m): the φ- and ϑ-lines of the edges cross
+// between the two, where the band rule fell from 31.0 to 23.0 kN/m.
+TEST_F(WallMatrix, DISABLED_AWiderStripNeverLoadsLess) {
+  std::vector<std::pair<double, double>> werte;
+  for (double ende : {1.20, 1.25, 1.30, 1.40}) {
+    SCOPED_TRACE(ende);
+    Kellerwand* w =
+        Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, ende, 100.0, 0.0), true);
+    ASSERT_NE(w, nullptr);
+    werte.push_back(Variable_Force_And_Foot_Moment(Unfolded(Split_Lines(Report(w)))));
+    ASSERT_GT(werte.back().first, 0.0);
+    ASSERT_GT(werte.back().second, 0.0);
+    TearDown();
+    SetUp();
+  }
+  for (std::size_t i = 1; i < werte.size(); ++i) {
+    EXPECT_GE(werte[i].first, werte[i - 1].first - 0.005)
+        << "E_h,p of the strip " << i << " below the narrower one's";
+    EXPECT_GE(werte[i].second, werte[i - 1].second - 0.005)
+        << "foot M_Ed of the strip " << i << " below the narrower one's";
+  }
+}
+
+// A surcharge on the upper level behind a slope of limited height stands on raised ground: the
+// sliding wedge through the foot reaches farther and holds more soil, so the wall never carries
+// less than under the same surcharge on level ground at the same distance. W1's geometry made
+// homogeneous (30 cm, 2.75 m, backfill 2.45 m, φ 30°, γ 19, c 0, no water, cantilever, active); a
+// slope from the wall, 2.0 m long and 1.0 m high; q = 20 and 50 kN/m² unbounded from 2.0 m.
+TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
+  const auto wand = [](bool boeschung, double q) {
+    return [=](Kellerwand* w) {
+      w->Wanddicke = 30.0;
+      w->Zweiseitig = 0;
+      w->Knicklaenge = 2.0 * w->Wandhoehe;
+      w->Schichtanzahl = 1;
+      Bodenschicht& s = w->Bodenprofil.schichten[0];
+      s.dicke = 100.0, s.phi = 30.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = 0.0;
+      w->Bodenprofil.aktivanteil = 1.0;
+      w->Grundwasser = 0;
+      w->Boeschung = boeschung ? 1 : 0;
+      if (w->Bodenprofil.n_boeschungen >= 1)
+        w->Bodenprofil.boeschungen[0] = boeschung ? Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 19.0, 0}
+                                                  : Boeschungsabschnitt{0.0, 100.0, 0.0, 0.0, 19.0, 0};
+      KellerwandLasten& l = w->Lasten;
+      l.AuflastAnzahl = 1;
+      l.AuflastArt[0] = 3;
+      l.AuflastTiefe[0] = 0.0;
+      l.AuflastUnbegrenzt[0] = 1;
+      l.AuflastAnfang[0] = 2.0;
+      l.AuflastEnde[0] = -1.0;
+      l.AuflastWert[0] = q;
+    };
+  };
+  for (double q : {20.0, 50.0}) {
+    SCOPED_TRACE(q);
+    std::pair<double, double> werte[2];
+    for (int boeschung = 0; boeschung < 2; ++boeschung) {
+      Kellerwand* w = Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, wand(boeschung == 1, q), true);
+      ASSERT_NE(w, nullptr);
+      werte[boeschung] = Variable_Force_And_Foot_Moment(Unfolded(Split_Lines(Report(w))));
+      TearDown();
+      SetUp();
+    }
+    ASSERT_GT(werte[0].first, 0.0);
+    EXPECT_GE(werte[1].first, werte[0].first - 0.005)
+        << "E_h of the surcharge behind the slope below level ground's";
+  }
 }
 
 // Every wall of the pairs and every wall beside them holds every invariant, and every invariant
