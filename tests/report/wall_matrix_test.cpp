@@ -641,20 +641,33 @@ std::vector<Zusatzwand> Zusatzwaende() {
                false, true});
 
   // ---- the earth pressure of strips, of cohesive soil and at rest ----
-  z.push_back({"strip 0.5 to 1.3 m, 100 kN/m2", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.3, 100.0, 0.0), true});
-  z.push_back({"strip 0.5 to 1.25 m, 100 kN/m2", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.25, 100.0, 0.0), true});
-  z.push_back({"strip 0.5 to 1.5 m at 1.0 m depth", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, 1.5, 100.0, 1.0), true});
+  z.push_back({"strip 0.5 to 1.3 m, 100 kN/m2",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.3, 100.0, 0.0),
+               true});
+  z.push_back({"strip 0.5 to 1.25 m, 100 kN/m2",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.25, 100.0, 0.0),
+               true});
+  z.push_back({"strip 0.5 to 1.5 m at 1.0 m depth",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.5, 100.0, 1.0),
+               true});
   // Cohesive soil whose minimum earth pressure governs part of the height: φ 20°, c 10 and φ 25°,
   // c 5 (DIN 4085 6.2.5).
-  z.push_back({"cohesive soil, phi 20, c 10", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(20.0, 10.0), true});
-  z.push_back({"cohesive soil, phi 25, c 5", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(25.0, 5.0), true});
+  z.push_back(
+      {"cohesive soil, phi 20, c 10", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(20.0, 10.0), true});
+  z.push_back(
+      {"cohesive soil, phi 25, c 5", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(25.0, 5.0), true});
   // At rest (active share 0) with compaction e_vh = 25 kN/m²: W1 and the EN 1992-1-1 sample.
   const auto ruhe_verdichtung = [](Kellerwand* w) {
     w->Bodenprofil.aktivanteil = 0.0;
     w->Bodenprofil.verdichtungserddruck = 25.0;
   };
-  z.push_back({"at rest with compaction", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
-  z.push_back({"at rest with compaction", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
+  z.push_back(
+      {"at rest with compaction", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
+  z.push_back(
+      {"at rest with compaction", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
   // A given K_0h that differs from the computed one (1 − sin φ): W2 with layer 1 K_gh = 0.300
   // and K_0h = 0.600 (its surcharge row takes K0ph = 0.600), and a pairs' wall with one layer.
   const auto k0_060 = [](Kellerwand* w) {
@@ -679,8 +692,10 @@ std::vector<Zusatzwand> Zusatzwaende() {
   };
   // DIN 1053-100: 3.00 / 0.115 = 26.09 > 25; EN 1996-1-1 5.5.1.4 (2): 3.20 / 0.115 = 27.83 > 27.
   z.push_back({"masonry, lambda 26.09", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.00), true});
-  z.push_back({"masonry, lambda 27.83", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
-  z.push_back({"masonry, lambda 27.83", {N_EC6_EMPFEHLUNG, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
+  z.push_back(
+      {"masonry, lambda 27.83", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
+  z.push_back(
+      {"masonry, lambda 27.83", {N_EC6_EMPFEHLUNG, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
   // 2.86 / 0.115 = 24.87 ≤ 25: designed as before.
   z.push_back({"masonry, lambda 24.87", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(2.86), true});
   // The limit-load method alone (the stability checks switched off, as the method allows) under
@@ -696,21 +711,35 @@ std::vector<Zusatzwand> Zusatzwaende() {
       w->Lasten.AuflastArt[0] = art;
     };
   };
-  z.push_back({"limit load, permanent surcharge 20", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_auflast(2), true});
-  z.push_back({"limit load, design surcharge 20", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_auflast(0), true});
-  z.push_back({"limit load, permanent surcharge 20", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_auflast(2), true});
+  z.push_back({"limit load, permanent surcharge 20",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(2),
+               true});
+  z.push_back({"limit load, design surcharge 20",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(0),
+               true});
+  z.push_back({"limit load, permanent surcharge 20",
+               {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(2),
+               true});
   const auto grenzlast_wasser = [=](Kellerwand* w) {
     nur_grenzlast(w);
     w->Grundwasser = 1;
     w->Wasserspiegel = 0.5;
   };
-  z.push_back({"limit load, ground water", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_wasser, true});
-  z.push_back({"limit load, ground water", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_wasser, true});
+  z.push_back({"limit load, ground water",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_wasser,
+               true});
+  z.push_back(
+      {"limit load, ground water", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_wasser, true});
 
   // ---- the crack check's limit diameter and tall walls ----
   // The 22 cm cantilever of 3.6 m under the first edition of DIN 1045-1 (the second edition's
   // stands above).
-  z.push_back({"22 cm cantilever, stress check", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kragwand_22, true});
+  z.push_back(
+      {"22 cm cantilever, stress check", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kragwand_22, true});
   // W1 at 12.0 m and 19.7 m, all else as W1 (elements longer than 0.1 m).
   const auto w1_hoch = [](double h) {
     return [=](Kellerwand* w) {
@@ -970,25 +999,25 @@ enum Invariante : int {
   I_USER_SET,                    // a user's own set named with its deviations, designed with its values
   I_STRIP_WEDGE,                 // a bounded strip's force at least K_V V of its load inside the wedge
   I_ACTIVE_MINIMUM,              // the active ordinate at least the minimum and the cohesive one
-  I_AT_REST_INCLINATION,         // on level ground e_v = μ (active e_h) tan δa: the at-rest share uninclined
-  I_COMPACTION_INCLINATION,      // the same for the compaction's shares
-  I_MASONRY_SLENDERNESS,         // masonry beyond its slenderness limit never "gewährleistet"
-  I_LIMIT_LOAD_CONDITIONS,       // no limit-load proof with a surcharge above 5 kN/m² or ground water
-  I_CRACK_132,                   // DIN 1045-1: the limit diameter by Table 20 and (132)
-  I_SERVICE_SHEAR,               // the serviceability sections' V within the design V, 0 at a free head
-  I_STRESS_MAX_RATIO,            // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
-  I_MASONRY_FIRST_FAILURE,       // the masonry closing names the first failure without a ratio, else the largest U
+  I_AT_REST_INCLINATION,     // on level ground e_v = μ (active e_h) tan δa: the at-rest share uninclined
+  I_COMPACTION_INCLINATION,  // the same for the compaction's shares
+  I_MASONRY_SLENDERNESS,     // masonry beyond its slenderness limit never "gewährleistet"
+  I_LIMIT_LOAD_CONDITIONS,   // no limit-load proof with a surcharge above 5 kN/m² or ground water
+  I_CRACK_132,               // DIN 1045-1: the limit diameter by Table 20 and (132)
+  I_SERVICE_SHEAR,           // the serviceability sections' V within the design V, 0 at a free head
+  I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
+  I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
   I_ANZAHL
 };
 // Rules whose mending is under way on other branches: each invariant stays in the file and runs
 // once its flag is on (an invariant switched off is left out of the tally).
-constexpr bool Strip_Wedge_Rule = false;           // bounded strips by the sliding wedge
-constexpr bool Active_Minimum_Rule = false;        // the minimum earth pressure at every depth
-constexpr bool Compaction_At_Rest_Rule = false;    // the compaction's at-rest share without δa
-constexpr bool Masonry_Slenderness_Rule = false;   // the slenderness limit in the masonry verdict
-constexpr bool Limit_Load_Conditions_Rule = false; // every surcharge and ground water against the method
-constexpr bool Crack_132_Rule = false;             // DIN 1045-1 (132)
-constexpr bool Service_Shear_Rule = false;         // tall walls: the values of their own beam run
+constexpr bool Strip_Wedge_Rule = false;            // bounded strips by the sliding wedge
+constexpr bool Active_Minimum_Rule = false;         // the minimum earth pressure at every depth
+constexpr bool Compaction_At_Rest_Rule = false;     // the compaction's at-rest share without δa
+constexpr bool Masonry_Slenderness_Rule = false;    // the slenderness limit in the masonry verdict
+constexpr bool Limit_Load_Conditions_Rule = false;  // every surcharge and ground water against the method
+constexpr bool Crack_132_Rule = false;              // DIN 1045-1 (132)
+constexpr bool Service_Shear_Rule = false;          // tall walls: the values of their own beam run
 // The failed masonry closing by the report's order of points and checks (today the calculation's
 // order: the eccentricity of every point first, then each point's compression, bending tension and
 // shear, then buckling and the limit load).
@@ -3707,7 +3736,8 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
           double k = 0.0;
           if (!Cell_Number(r.zelle.at("K0ph"), &k)) continue;
           Geprueft(I_GIVEN_K);
-          if (std::fabs(k - k_0h) > 0.0006) faults->push_back("an unbounded surcharge's K0ph not the given K0h: " + r.text);
+          if (std::fabs(k - k_0h) > 0.0006)
+            faults->push_back("an unbounded surcharge's K0ph not the given K0h: " + r.text);
         }
       }
   }
@@ -3783,11 +3813,14 @@ std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
   bool in = false;
   for (const std::string& l : b.lines) {
     std::smatch m;
-    if (l == "Bodenlasten") in = true;
-    else if (in && std::regex_search(l, m, kopf)) out.push_back({std::atof(m[2].str().c_str())});
+    if (l == "Bodenlasten")
+      in = true;
+    else if (in && std::regex_search(l, m, kopf))
+      out.push_back({std::atof(m[2].str().c_str())});
     else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
       double v = 0.0;
-      if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v)) out.back().anfang = v;
+      if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v))
+        out.back().anfang = v;
       if (Number_After(l, "Lastangriff unter NN", &v)) out.back().tiefe = v;
       if (Number_After(l, "Lastlänge", &v)) out.back().laenge = v;
     } else if (in && !l.empty() && l.rfind("  ", 0) != 0) {
@@ -3839,7 +3872,8 @@ double Slip_Angle(double phi_deg, double delta_deg) {
 // V = q (min(a + b, (h_c − t) cot ϑ_a) − a); its horizontal force (the surcharge table's e_h over
 // its depths) is at least K_V V (DIN 4085 6.3.1 and its general method of loads within the wedge).
 // W1 at 3.5 m, strip 100 kN/m² from 0.5 to 1.3 m: V = 80 kN/m, K_V V = 0.4134 · 80 = 33.1 kN/m.
-void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_STRIP_WEDGE) || b.mauerwerk) return;
   for (const std::string& l : b.lines)
     if (l == "Schicht 2:" || Has(l, "Böschung ab Wand") || Has(l, "Kohäsion  c =")) return;
@@ -3862,10 +3896,11 @@ void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
     Geprueft(I_STRIP_WEDGE);
     const double e_h = Force_Of(*p, "eh");
     if (e_h < k_v * v * 0.995 - 0.05) {
-      std::snprintf(t, sizeof t,
-                    "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
-                    "table, below the sliding wedge's K_V V = %.4f · %.2f = %.2f kN/m (φ %.2f°, δ %.2f°, ϑa %.2f°)",
-                    k + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, k_v, v, k_v * v, phi, delta, theta);
+      std::snprintf(
+          t, sizeof t,
+          "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
+          "table, below the sliding wedge's K_V V = %.4f · %.2f = %.2f kN/m (φ %.2f°, δ %.2f°, ϑa %.2f°)",
+          k + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, k_v, v, k_v * v, phi, delta, theta);
       faults->push_back(t);
     }
   }
@@ -3875,7 +3910,8 @@ void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
 // K_agh,min σ_v (DIN 4085 6.2.5, φ = 40°) and at least the cohesive ordinate K_agh σ_v − K_ach c
 // (6.2.1 (10), cut at 0): the envelope of both. W1 at 3.5 m, φ 20°, c 10: K_agh 0.4261, K_ach
 // 1.1802, at the foot 0.4261 · 66.5 − 11.80 = 16.54 kN/m² > K_agh,min σ_v = 0.1786 · 66.5 = 11.88.
-void Check_Active_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Active_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                          std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_ACTIVE_MINIMUM)) return;
   char t[500];
   for (const Tabelle& tab : tabellen) {
@@ -3895,7 +3931,8 @@ void Check_Active_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen
       const double tol = 0.011 + s * 0.0006 + c * 0.0006;
       if (e < e_min - tol || e < e_c - tol) {
         std::snprintf(t, sizeof t,
-                      "active e_ah = %.2f kN/m² below the envelope of K_agh,min σ_v = %.3f · %.2f = %.2f and K_agh σ_v − "
+                      "active e_ah = %.2f kN/m² below the envelope of K_agh,min σ_v = %.3f · %.2f = %.2f and "
+                      "K_agh σ_v − "
                       "K_ach c = %.2f: %s",
                       e, k_min, s, e_min, e_c, r.text.c_str());
         faults->push_back(t);
@@ -3926,7 +3963,9 @@ void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tab
     if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("δa"), &d)) neigung.push_back({z, d});
   }
   const auto tan_d = [](double d) { return std::tan(d * M_PI / 180.0); };
-  const auto passt = [](double ist, double soll) { return std::fabs(ist - soll) <= 0.011 + std::fabs(soll) * 0.015; };
+  const auto passt = [](double ist, double soll) {
+    return std::fabs(ist - soll) <= 0.011 + std::fabs(soll) * 0.015;
+  };
   char t[500];
   // The soil: e_v = μ e_ah tan δa of the (g) table's own active share (e_ah' − (1 − μ) e_0h) / μ.
   for (const Tabellenzeile& r : g->zeilen) {
@@ -3945,7 +3984,8 @@ void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tab
       ok = ok || passt(ev, soll);
     }
     if (!ok) {
-      std::snprintf(t, sizeof t, "the soil's e_v = %.2f, μ (active e_h) tan δa = %.2f (μ = %.3f, δa = %.2f°): %s", ev,
+      std::snprintf(t, sizeof t,
+                    "the soil's e_v = %.2f, μ (active e_h) tan δa = %.2f (μ = %.3f, δa = %.2f°): %s", ev,
                     soll, mu, d, r.text.c_str());
       faults->push_back(t);
     }
@@ -3980,7 +4020,8 @@ void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tab
       double soll = 0.0;
       for (double x : d) ok = ok || passt(ev, soll = eh * mu * ka / kc * tan_d(x));
       if (!ok) {
-        std::snprintf(t, sizeof t, "surcharge %zu: e_v = %.2f, e_h μ K_ph / K_ph,cal tan δa = %.2f (μ = %.3f): %s", k + 1,
+        std::snprintf(t, sizeof t,
+                      "surcharge %zu: e_v = %.2f, e_h μ K_ph / K_ph,cal tan δa = %.2f (μ = %.3f): %s", k + 1,
                       ev, soll, mu, r.text.c_str());
         faults->push_back(t);
       }
@@ -4012,7 +4053,8 @@ void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tab
     for (std::size_t i = 0; i < std::max<std::size_t>(a.size(), 1); ++i)
       for (double x : d) ok = ok || passt(ev, soll = mu * std::max(e_vh, a.empty() ? 0.0 : a[i]) * tan_d(x));
     if (!ok) {
-      std::snprintf(t, sizeof t, "compaction: e_v = %.2f at z = %.2f m, μ max(e_vh, e_ah) tan δa = %.2f (μ = %.3f): %s",
+      std::snprintf(t, sizeof t,
+                    "compaction: e_v = %.2f at z = %.2f m, μ max(e_vh, e_ah) tan δa = %.2f (μ = %.3f): %s",
                     ev, z, soll, mu, r.text.c_str());
       faults->push_back(t);
     }
@@ -4027,7 +4069,8 @@ void Check_Masonry_Slenderness(const Bericht& b, std::vector<std::string>* fault
   const double grenze = b.norm == N_DIN1053 ? 25.0 : 27.0;
   double lambda = 0.0, v = 0.0;
   for (const std::string& l : b.lines)
-    if ((Number_After(l, "Schlankheit λ = ", &v) || Number_After(l, "hk/d = ", &v)) && !Has(l, "l0/i")) lambda = std::max(lambda, v);
+    if ((Number_After(l, "Schlankheit λ = ", &v) || Number_After(l, "hk/d = ", &v)) && !Has(l, "l0/i"))
+      lambda = std::max(lambda, v);
   if (lambda <= 0.0) return;
   Geprueft(I_MASONRY_SLENDERNESS);
   if (lambda <= grenze + 0.005) return;
@@ -4044,8 +4087,10 @@ void Check_Masonry_Slenderness(const Bericht& b, std::vector<std::string>* fault
 void Check_Limit_Load_Conditions(const Bericht& b, std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_LIMIT_LOAD_CONDITIONS) || !b.mauerwerk) return;
   double summe = 0.0, groesste = 0.0;
-  for (const Kopf_Auflast& a : Head_Surcharges(b)) summe += std::max(0.0, a.q), groesste = std::max(groesste, a.q);
-  const double hc = Head_Value(b, "Anschütthöhe hc = "), zw = Head_Value(b, "anstehendes Grundwasser bei zw = ");
+  for (const Kopf_Auflast& a : Head_Surcharges(b))
+    summe += std::max(0.0, a.q), groesste = std::max(groesste, a.q);
+  const double hc = Head_Value(b, "Anschütthöhe hc = "),
+               zw = Head_Value(b, "anstehendes Grundwasser bei zw = ");
   const bool wasser = zw >= 0.0 && hc > 0.0 && zw < hc - 0.005;
   const bool auflast = groesste > 5.005 || summe > 5.005;
   for (const Abschnitt& p : Point_Sections(b.lines)) {
@@ -4058,7 +4103,8 @@ void Check_Limit_Load_Conditions(const Bericht& b, std::vector<std::string>* fau
       erbracht = erbracht || Has(l, "Nachweis erbracht");
     }
     if (!nicht || erbracht)
-      faults->push_back(p.titel + ": a limit-load proof" + (auflast ? " with a surcharge above 5 kN/m²" : "") +
+      faults->push_back(p.titel + ": a limit-load proof" +
+                        (auflast ? " with a surcharge above 5 kN/m²" : "") +
                         (wasser ? " with ground water in the backfill" : "") +
                         (erbracht ? " printed as met" : ", its conditions not refused"));
   }
@@ -4071,7 +4117,8 @@ void Check_Limit_Load_Conditions(const Bericht& b, std::vector<std::string>* fau
 // 230.94, A_s 14.28, h − d = 5 cm: d_s* = 20.25 mm, first term 20.25 · 230.94 · 14.28 · 10⁻⁴ / (4 ·
 // 0.05 · 3.0) = 11.13 mm, bound 20.25 · 2.21 / 3.0 = 14.92 mm.
 void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
-  if (!Eingeschaltet(I_CRACK_132) || b.mauerwerk || (b.norm != N_DIN1045_2001 && b.norm != N_DIN1045_2008)) return;
+  if (!Eingeschaltet(I_CRACK_132) || b.mauerwerk || (b.norm != N_DIN1045_2001 && b.norm != N_DIN1045_2008))
+    return;
   const double f_ct0 = 3.0;
   std::vector<std::string> head, row;
   if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
@@ -4079,7 +4126,8 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
   double fctm = 0.0, w_i = -1.0, w_a = -1.0, r_i = -1.0, r_a = -1.0;
   if (it == head.end() || !Cell_Number(row[it - head.begin()], &fctm)) return;
   for (const std::string& l : b.lines) {
-    if (Has(l, "rechnerische Rissbreite: wki = ")) Number_After(l, "wki = ", &w_i), Number_After(l, "wka = ", &w_a);
+    if (Has(l, "rechnerische Rissbreite: wki = "))
+      Number_After(l, "wki = ", &w_i), Number_After(l, "wka = ", &w_a);
     if (Has(l, "Achsabstände: ri = ")) Number_After(l, "ri = ", &r_i), Number_After(l, "ra = ", &r_a);
   }
   if (w_i <= 0.0 || w_a <= 0.0 || r_i <= 0.0 || r_a <= 0.0) return;
@@ -4088,7 +4136,8 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
     double s[2] = {0.0, 0.0}, as[2] = {-1.0, -1.0}, ds[2] = {-1.0, -1.0};
     for (const std::string& l : Block_Lines(p, "Rissnachweis (GZG")) {
       if (Has(l, "Rissspannungen σi = ")) Number_After(l, "σi = ", &s[0]), Number_After(l, "σa = ", &s[1]);
-      if (Has(l, "Rissbewehrung ste Asi = ")) Number_After(l, "ste Asi = ", &as[0]), Number_After(l, "ste Asa = ", &as[1]);
+      if (Has(l, "Rissbewehrung ste Asi = "))
+        Number_After(l, "ste Asi = ", &as[0]), Number_After(l, "ste Asa = ", &as[1]);
       double v = 0.0;
       if (Has(l, "zulässige Grenzdurchmesser dsi = ")) {
         if (Number_After(l, "dsi = ", &v)) ds[0] = v;
@@ -4107,10 +4156,11 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
       }
       const double tol = 0.006 + grenzen[1] * (2.0 * 0.005 / s[f] + 0.005 / std::max(as[f], 0.01) + 0.0005);
       if (ds[f] < grenzen[0] - tol || ds[f] > grenzen[1] + tol) {
-        std::snprintf(t, sizeof t,
-                      "%s: limit diameter ds%s = %.2f mm; DIN 1045-1 (132) from σs = %.2f, As = %.2f, h − d = %.1f cm, "
-                      "wk = %.2f gives %.2f … %.2f mm (ds* by Table 20 … 6 fct0 Es wk / σs²)",
-                      p.titel.c_str(), f == 0 ? "i" : "a", ds[f], s[f], as[f], h_d * 100.0, wk, grenzen[0], grenzen[1]);
+        std::snprintf(
+            t, sizeof t,
+            "%s: limit diameter ds%s = %.2f mm; DIN 1045-1 (132) from σs = %.2f, As = %.2f, h − d = %.1f cm, "
+            "wk = %.2f gives %.2f … %.2f mm (ds* by Table 20 … 6 fct0 Es wk / σs²)",
+            p.titel.c_str(), f == 0 ? "i" : "a", ds[f], s[f], as[f], h_d * 100.0, wk, grenzen[0], grenzen[1]);
         faults->push_back(t);
       }
     }
@@ -4121,14 +4171,16 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
 // beam run: at no depth beyond the design shear of the ultimate limit state (partial factors ≥ 1
 // on every load that makes shear), and at the free head of a cantilever without a horizontal head
 // load 0.
-void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                         std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_SERVICE_SHEAR) || b.mauerwerk) return;
   std::vector<std::pair<double, double>> gzt;
   for (const Tabelle& t : tabellen) {
     if (t.abschnitt != "Biege- und Schubbemessung (GZT)" || !t.Hat("min V") || !t.Hat("max V")) continue;
     for (const Tabellenzeile& r : t.zeilen) {
       double z = 0.0, a = 0.0, c = 0.0;
-      if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("min V"), &a) && Cell_Number(r.zelle.at("max V"), &c))
+      if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("min V"), &a) &&
+          Cell_Number(r.zelle.at("max V"), &c))
         gzt.push_back({z, std::max(std::fabs(a), std::fabs(c))});
     }
     break;
@@ -4141,19 +4193,21 @@ void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen,
     if (Has(l, "Decke") && Number_After(l, "H = ", &h) && std::fabs(h) > 0.001) kopf_h = true;
   }
   for (const Tabelle& t : tabellen) {
-    if ((t.abschnitt != "Rissnachweis (GZG)" && t.abschnitt != "Spannungsnachweis (GZG)") || !t.Hat("min V") ||
-        !t.Hat("max V"))
+    if ((t.abschnitt != "Rissnachweis (GZG)" && t.abschnitt != "Spannungsnachweis (GZG)") ||
+        !t.Hat("min V") || !t.Hat("max V"))
       continue;
     bool erste = true;
     for (const Tabellenzeile& r : t.zeilen) {
       double z = 0.0, a = 0.0, c = 0.0;
-      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("min V"), &a) || !Cell_Number(r.zelle.at("max V"), &c))
+      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("min V"), &a) ||
+          !Cell_Number(r.zelle.at("max V"), &c))
         continue;
       const double v = std::max(std::fabs(a), std::fabs(c));
       const std::vector<double> d = Values_At(gzt, z);
       Geprueft(I_SERVICE_SHEAR);
       if (erste && krag && !kopf_h && v > 0.011)
-        faults->push_back(t.abschnitt + ": V at the free head of a cantilever without a head load H: " + r.text);
+        faults->push_back(t.abschnitt +
+                          ": V at the free head of a cantilever without a head load H: " + r.text);
       erste = false;
       if (!d.empty() && v > *std::max_element(d.begin(), d.end()) * 1.01 + 0.02)
         faults->push_back(t.abschnitt + ": |V| beyond the design shear of the same depth (" +
@@ -4174,15 +4228,19 @@ void Check_Stress_Max_Ratio(const Bericht& b, std::vector<std::string>* faults) 
   char t[400];
   for (const Abschnitt& p : Point_Sections(b.lines)) {
     bool nicht_moeglich = false;
-    for (const std::string& l : p.lines) nicht_moeglich = nicht_moeglich || Has(l, "Spannungsnachweis (GZG) ist hier nicht möglich");
+    for (const std::string& l : p.lines)
+      nicht_moeglich = nicht_moeglich || Has(l, "Spannungsnachweis (GZG) ist hier nicht möglich");
     for (const std::string& l : Block_Lines(p, "Spannungsnachweis (GZG")) {
       double a_i = 0.0, a_a = 0.0;
-      if (!Has(l, "Gesamtbewehrung Asi = ") || !Number_After(l, "Asi = ", &a_i) || !Number_After(l, "Asa = ", &a_a)) continue;
+      if (!Has(l, "Gesamtbewehrung Asi = ") || !Number_After(l, "Asi = ", &a_i) ||
+          !Number_After(l, "Asa = ", &a_a))
+        continue;
       Geprueft(I_STRESS_MAX_RATIO);
       const double rho = (a_i + a_a) / h;
       if (rho > max_rho + 0.0005 + 0.01 / h && !nicht_moeglich) {
         std::snprintf(t, sizeof t,
-                      "%s: the stress check's Asi + Asa = %.2f + %.2f cm²/m = %.3f %% of the section, beyond max ρ = %.2f %% "
+                      "%s: the stress check's Asi + Asa = %.2f + %.2f cm²/m = %.3f %% of the section, beyond "
+                      "max ρ = %.2f %% "
                       "without \"nicht möglich\"",
                       p.titel.c_str(), a_i, a_a, rho, max_rho);
         faults->push_back(t);
@@ -4322,7 +4380,8 @@ struct Kind {
 // Starts `arbeit` for the wall `name` in a forked child, which hands back its state (`schreiben`)
 // and each failure it recorded (the parent's printer reports them). KW_MATRIX_IN_PROCESS=1 runs it
 // in this process instead (for a debugger).
-Kind Starte(const std::string& name, const std::function<void()>& arbeit, const std::function<std::string()>& schreiben) {
+Kind Starte(const std::string& name, const std::function<void()>& arbeit,
+            const std::function<std::string()>& schreiben) {
   Kind k;
   k.name = name;
   if (const char* e = std::getenv("KW_MATRIX_IN_PROCESS"); e != nullptr && std::strcmp(e, "1") == 0) {
@@ -4366,8 +4425,9 @@ Kind Starte(const std::string& name, const std::function<void()>& arbeit, const 
   }
   ::close(rohr[1]);
   k.fd = rohr[0];
-  k.frist = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                   std::chrono::duration<double>(Wall_Seconds()));
+  k.frist =
+      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(Wall_Seconds()));
   return k;
 }
 
@@ -4393,8 +4453,10 @@ void Warte(std::vector<Kind*>* laufend, std::vector<Kind*>* beendet) {
       if (bereit > 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
         char puffer[65536];
         const ssize_t n = ::read(k->fd, puffer, sizeof puffer);
-        if (n > 0) k->gelesen.append(puffer, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR) ende = true;
+        if (n > 0)
+          k->gelesen.append(puffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+          ende = true;
       }
       if (!ende && std::chrono::steady_clock::now() >= k->frist) {
         k->zeit_um = true;
@@ -4421,7 +4483,8 @@ void Warte(std::vector<Kind*>* laufend, std::vector<Kind*>* beendet) {
 void Auswerten(const Kind& k, const std::function<void(const std::string&)>& lesen) {
   if (!k.im_prozess && k.pid < 0) return;
   if (k.zeit_um) {
-    ADD_FAILURE() << k.name << ": no report within " << Wall_Seconds() << " s (the wall hangs; its process was ended)";
+    ADD_FAILURE() << k.name << ": no report within " << Wall_Seconds()
+                  << " s (the wall hangs; its process was ended)";
     return;
   }
   if (!k.im_prozess && WIFSIGNALED(k.status)) {
@@ -4447,7 +4510,8 @@ void Auswerten(const Kind& k, const std::function<void(const std::string&)>& les
                   << (WIFEXITED(k.status) ? WEXITSTATUS(k.status) : -1) << ") before its report was checked";
     return;
   }
-  for (const auto& f : fehler) ADD_FAILURE_AT(f[0].empty() ? __FILE__ : f[0].c_str(), std::atoi(f[1].c_str())) << f[2];
+  for (const auto& f : fehler)
+    ADD_FAILURE_AT(f[0].empty() ? __FILE__ : f[0].c_str(), std::atoi(f[1].c_str())) << f[2];
   lesen(zustand);
 }
 
@@ -4746,10 +4810,12 @@ TEST_F(WallMatrix, AShippedSetDifferingSlightlyIsRefusedByName) {
     ASSERT_NE(wand, nullptr);
     const std::string bericht = Report(wand);
     const std::string m = cp850::To_Utf8(Messages());
-    EXPECT_NE(m.find("\"Deutschland\" wird nicht verwendet: im Abschnitt " + std::string(f.abschnitt) + " weicht"),
-              std::string::npos)
+    EXPECT_NE(
+        m.find("\"Deutschland\" wird nicht verwendet: im Abschnitt " + std::string(f.abschnitt) + " weicht"),
+        std::string::npos)
         << m;
-    EXPECT_NE(bericht.find("Deutschland (Programmwerte, Datei fehlerhaft)"), std::string::npos) << bericht.substr(0, 600);
+    EXPECT_NE(bericht.find("Deutschland (Programmwerte, Datei fehlerhaft)"), std::string::npos)
+        << bericht.substr(0, 600);
     if (f.im_bericht != nullptr) {
       EXPECT_NE(bericht.find(f.im_bericht), std::string::npos) << bericht;
     }
@@ -4762,11 +4828,14 @@ TEST_F(WallMatrix, AShippedSetDifferingSlightlyIsRefusedByName) {
 // in every layer, by layer, value and bound: W1's second layer (φ 30°, δa = ⅔ · 30° = 20°) with
 // K_gh = 0.100 < K_agh,min = 0.1786, shown as its smallest admissible value 0.179.
 TEST_F(WallMatrix, AGivenCoefficientBelowTheMinimumIsRefusedInEveryLayer) {
-  Kellerwand* w = Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, [](Kellerwand* k) {
-    ASSERT_GE(k->Schichtanzahl, 2);
-    k->Bodenprofil.schichten[1].Kagh_vorgabe = 0.100;
-    k->Bodenprofil.schichten[1].K0h_vorgabe = -1.0;
-  }, true);
+  Kellerwand* w = Wall_Of(
+      {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      [](Kellerwand* k) {
+        ASSERT_GE(k->Schichtanzahl, 2);
+        k->Bodenprofil.schichten[1].Kagh_vorgabe = 0.100;
+        k->Bodenprofil.schichten[1].K0h_vorgabe = -1.0;
+      },
+      true);
   ASSERT_NE(w, nullptr);
   std::string grund;
   EXPECT_NE(Check_Kellerwand_Eingabe(w, &grund), 0);
@@ -4926,7 +4995,8 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     if (wand.neu) {
       Geprueft(I_NEW_WALL_GIVEN);
       for (const std::string& l : bericht.lines)
-        if (Has(l, "eingegeben")) faults.push_back("a new wall's value that no one gave printed as given: " + l);
+        if (Has(l, "eingegeben"))
+          faults.push_back("a new wall's value that no one gave printed as given: " + l);
     }
     Wand_Gezaehlt();
     // A wall drops the faults it is known for by their words (noted, and the fault must be
@@ -5048,9 +5118,11 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     if (!laufend.empty()) Warte(&laufend, &beendet);
     if (dump)
       for (Kind* k : beendet)
-        std::printf("[ TIME ] %6.2f s %s\n",
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn[k - kinder.data()]).count(),
-                    k->name.c_str());
+        std::printf(
+            "[ TIME ] %6.2f s %s\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn[k - kinder.data()])
+                .count(),
+            k->name.c_str());
     beendet.clear();
   }
   // In the order of the walls.
@@ -5058,7 +5130,8 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   for (const Kind& k : kinder) Auswerten(k, dazu);
   if (dump)
     std::printf("[ TIME ] %6.2f s the whole matrix of %zu walls\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - takt).count(), waende.size());
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - takt).count(),
+                waende.size());
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)
