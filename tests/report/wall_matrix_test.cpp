@@ -302,6 +302,19 @@ void Ohne_Bodenwichte(Kellerwand* w) {
   w->Bodenprofil.schichten[0].gamma = w->Bodenprofil.schichten[0].gamma_unter_wasser = 0.0;
 }
 
+// The wall's one surcharge: its kind (3 "veränderlich", 2 "ständig", 0 a design load), the depth
+// of its level, its extent from the wall (`ende` −1: unbounded) and q.
+void Eine_Auflast(Kellerwand* w, int art, double tiefe, double anfang, double ende, double q) {
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = 1;
+  l.AuflastArt[0] = art;
+  l.AuflastTiefe[0] = tiefe;
+  l.AuflastUnbegrenzt[0] = ende < 0.0 ? 1 : 0;
+  l.AuflastAnfang[0] = anfang;
+  l.AuflastEnde[0] = ende;
+  l.AuflastWert[0] = q;
+}
+
 // W1 at 3.5 m and 25 cm, fully backfilled, one layer φ, γ 19, c (δa = ⅔φ), no water, propped at
 // the head and clamped at the foot, active earth pressure.
 std::function<void(Kellerwand*)> W1_35(double phi, double c) {
@@ -326,14 +339,7 @@ std::function<void(Kellerwand*)> W1_35(double phi, double c) {
 std::function<void(Kellerwand*)> Streifen(double anfang, double ende, double q, double tiefe) {
   return [=](Kellerwand* w) {
     W1_35(30.0, 0.0)(w);
-    KellerwandLasten& l = w->Lasten;
-    l.AuflastAnzahl = 1;
-    l.AuflastArt[0] = 3;
-    l.AuflastTiefe[0] = tiefe;
-    l.AuflastUnbegrenzt[0] = 0;
-    l.AuflastAnfang[0] = anfang;
-    l.AuflastEnde[0] = ende;
-    l.AuflastWert[0] = q;
+    Eine_Auflast(w, 3, tiefe, anfang, ende, q);
   };
 }
 
@@ -492,16 +498,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"16 cm, 3.5 m, with links", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, duenn_16, true});
   // The earth pressure at rest (active share 0) under an unbounded surcharge of 50 kN/m², W1 at
   // 20 cm, and the same as a 3.6 m cantilever with the default mix.
-  const auto auflast = [](Kellerwand* w, double q) {
-    KellerwandLasten& l = w->Lasten;
-    l.AuflastAnzahl = 1;
-    l.AuflastArt[0] = 3;
-    l.AuflastTiefe[0] = 0.0;
-    l.AuflastUnbegrenzt[0] = 1;
-    l.AuflastAnfang[0] = 0.0;
-    l.AuflastEnde[0] = -1.0;
-    l.AuflastWert[0] = q;
-  };
+  const auto auflast = [](Kellerwand* w, double q) { Eine_Auflast(w, 3, 0.0, 0.0, -1.0, q); };
   const auto kragwand_36 = [](Kellerwand* w) {
     w->Wandhoehe = 3.6;
     w->Zweiseitig = 0;
@@ -707,8 +704,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   const auto grenzlast_auflast = [=](int art) {
     return [=](Kellerwand* w) {
       nur_grenzlast(w);
-      auflast(w, 20.0);
-      w->Lasten.AuflastArt[0] = art;
+      Eine_Auflast(w, art, 0.0, 0.0, -1.0, 20.0);
     };
   };
   z.push_back({"limit load, permanent surcharge 20",
@@ -4913,14 +4909,7 @@ TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
       if (w->Bodenprofil.n_boeschungen >= 1)
         w->Bodenprofil.boeschungen[0] = boeschung ? Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 19.0, 0}
                                                   : Boeschungsabschnitt{0.0, 100.0, 0.0, 0.0, 19.0, 0};
-      KellerwandLasten& l = w->Lasten;
-      l.AuflastAnzahl = 1;
-      l.AuflastArt[0] = 3;
-      l.AuflastTiefe[0] = 0.0;
-      l.AuflastUnbegrenzt[0] = 1;
-      l.AuflastAnfang[0] = 2.0;
-      l.AuflastEnde[0] = -1.0;
-      l.AuflastWert[0] = q;
+      Eine_Auflast(w, 3, 0.0, 2.0, -1.0, q);
     };
   };
   for (double q : {20.0, 50.0}) {
