@@ -1656,9 +1656,16 @@ bool Failed_Check(const std::string& l) {
 // as failed: the heading or a line names the check, and a failed line follows before the next check.
 bool Masonry_Check_Failed_At(const std::vector<Abschnitt>& points, const std::string& check, const std::string& z) {
   static const std::regex depth("z = (-?[0-9.]+) m");
+  // The limit-load method outside its conditions: its point at that depth refused them.
+  const bool voraussetzungen = check == "Voraussetzungen des Grenzlastnachweises";
   for (const Abschnitt& p : points) {
     std::smatch m;
-    if (!std::regex_search(p.titel, m, depth) || m[1].str() != z) continue;
+    const bool tiefe = std::regex_search(p.titel, m, depth);
+    // (The point below the ceiling names no depth: it stands at the head.)
+    if (voraussetzungen && p.titel.rfind("Grenzlastnachweis ", 0) == 0 && (!tiefe || m[1].str() == z))
+      for (const std::string& l : p.lines)
+        if (Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt")) return true;
+    if (!tiefe || m[1].str() != z) continue;
     bool in = Has(p.titel, check.c_str());
     for (const std::string& l : p.lines) {
       if (Has(l, check.c_str())) in = true;
