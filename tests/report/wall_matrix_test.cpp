@@ -1010,8 +1010,8 @@ enum Invariante : int {
 constexpr bool Strip_Wedge_Rule = false;            // bounded strips by the sliding wedge
 constexpr bool Active_Minimum_Rule = false;         // the minimum earth pressure at every depth
 constexpr bool Compaction_At_Rest_Rule = false;     // the compaction's at-rest share without δa
-constexpr bool Masonry_Slenderness_Rule = false;    // the slenderness limit in the masonry verdict
-constexpr bool Limit_Load_Conditions_Rule = false;  // every surcharge and ground water against the method
+constexpr bool Masonry_Slenderness_Rule = true;    // the slenderness limit in the masonry verdict
+constexpr bool Limit_Load_Conditions_Rule = true;  // every surcharge and ground water against the method
 constexpr bool Crack_132_Rule = false;              // DIN 1045-1 (132)
 constexpr bool Service_Shear_Rule = false;          // tall walls: the values of their own beam run
 // The failed masonry closing by the report's order of points and checks (today the calculation's
@@ -1763,9 +1763,15 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
   const std::vector<std::string> closing = Closing(b.lines);
   bool failed = false;
   std::string first_failure;
+  // (A limit-load point outside the method's conditions proves nothing: where the wall rests on
+  // that method alone, it is the reason of a failed verdict.)
+  bool verweigert = false;
   for (const Abschnitt& p : points)
-    for (const std::string& l : p.lines)
+    for (const std::string& l : p.lines) {
       if (Failed_Check(l) && !failed) failed = true, first_failure = p.titel + ": " + l;
+      verweigert = verweigert || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 &&
+                                  Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt"));
+    }
   bool verdict_failed = false, verdict_sound = false;
   for (std::size_t i = 0; i < closing.size(); ++i) {
     const std::string& l = closing[i];
@@ -1874,7 +1880,7 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
     if (Has(l, "Theorie II. Ordnung erforderlich, hier nicht durchgeführt")) closing_says_so = true;
   if (second_order_missing && !verdict_failed && !closing_says_so)
     faults->push_back("slender wall without second-order design, but the closing summary does not say so");
-  if (verdict_failed && !failed)
+  if (verdict_failed && !failed && !verweigert)
     faults->push_back("\"nicht gewährleistet\" but no point names a failed check");
   if (verdict_sound && failed) faults->push_back("the closing summary is sound although a check failed at " + first_failure);
 }
