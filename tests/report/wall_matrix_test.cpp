@@ -21,11 +21,19 @@
 // walls at least. The wall record has no line load of its own:
 // a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
-// extraN.txt) with its mark-up (.zev).
+// extraN.txt) with its mark-up (.zev) and prints each wall's time. Each wall runs in a child
+// process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
+// the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -294,6 +302,47 @@ void Ohne_Bodenwichte(Kellerwand* w) {
   w->Bodenprofil.schichten[0].gamma = w->Bodenprofil.schichten[0].gamma_unter_wasser = 0.0;
 }
 
+// The wall's one surcharge: its kind (3 "veränderlich", 2 "ständig", 0 a design load), the depth
+// of its level, its extent from the wall (`ende` −1: unbounded) and q.
+void Eine_Auflast(Kellerwand* w, int art, double tiefe, double anfang, double ende, double q) {
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = 1;
+  l.AuflastArt[0] = art;
+  l.AuflastTiefe[0] = tiefe;
+  l.AuflastUnbegrenzt[0] = ende < 0.0 ? 1 : 0;
+  l.AuflastAnfang[0] = anfang;
+  l.AuflastEnde[0] = ende;
+  l.AuflastWert[0] = q;
+}
+
+// W1 at 3.5 m and 25 cm, fully backfilled, one layer φ, γ 19, c (δa = ⅔φ), no water, propped at
+// the head and clamped at the foot, active earth pressure.
+std::function<void(Kellerwand*)> W1_35(double phi, double c) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = 3.5;
+    w->Wanddicke = 25.0;
+    w->Freihoehe = 0.0;
+    w->Knicklaenge = 3.5;
+    w->Zweiseitig = 1;
+    w->FederKopf = 0.0, w->FederFuss = -1.0;
+    w->Lagerungsart = 0;
+    w->Schichtanzahl = 1;
+    Bodenschicht& s = w->Bodenprofil.schichten[0];
+    s.dicke = 100.0, s.phi = phi, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = c;
+    w->Bodenprofil.aktivanteil = 1.0;
+    w->Grundwasser = 0;
+    w->Lasten.AuflastAnzahl = 0;
+  };
+}
+// That wall (φ 30°, c 0) under a variable strip of q kN/m² from `anfang` to `ende` at the depth
+// `tiefe` below the ground.
+std::function<void(Kellerwand*)> Streifen(double anfang, double ende, double q, double tiefe) {
+  return [=](Kellerwand* w) {
+    W1_35(30.0, 0.0)(w);
+    Eine_Auflast(w, 3, tiefe, anfang, ende, q);
+  };
+}
+
 struct Zusatzwand {
   const char* name;
   Fall c;                                    // the matrix's case it starts from
@@ -449,16 +498,7 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"16 cm, 3.5 m, with links", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, duenn_16, true});
   // The earth pressure at rest (active share 0) under an unbounded surcharge of 50 kN/m², W1 at
   // 20 cm, and the same as a 3.6 m cantilever with the default mix.
-  const auto auflast = [](Kellerwand* w, double q) {
-    KellerwandLasten& l = w->Lasten;
-    l.AuflastAnzahl = 1;
-    l.AuflastArt[0] = 3;
-    l.AuflastTiefe[0] = 0.0;
-    l.AuflastUnbegrenzt[0] = 1;
-    l.AuflastAnfang[0] = 0.0;
-    l.AuflastEnde[0] = -1.0;
-    l.AuflastWert[0] = q;
-  };
+  const auto auflast = [](Kellerwand* w, double q) { Eine_Auflast(w, 3, 0.0, 0.0, -1.0, q); };
   const auto kragwand_36 = [](Kellerwand* w) {
     w->Wandhoehe = 3.6;
     w->Zweiseitig = 0;
@@ -596,6 +636,115 @@ std::vector<Zusatzwand> Zusatzwaende() {
                false, true});
   z.push_back({"new lightweight wall, α never given", {N_DIN1045_2001, 2, 1, 0, 0, 0, 0, 0, 0, 0}, Beton(8, 1800.0),
                false, true});
+
+  // ---- the earth pressure of strips, of cohesive soil and at rest ----
+  z.push_back({"strip 0.5 to 1.3 m, 100 kN/m2",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.3, 100.0, 0.0),
+               true});
+  z.push_back({"strip 0.5 to 1.25 m, 100 kN/m2",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.25, 100.0, 0.0),
+               true});
+  z.push_back({"strip 0.5 to 1.5 m at 1.0 m depth",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               Streifen(0.5, 1.5, 100.0, 1.0),
+               true});
+  // Cohesive soil whose minimum earth pressure governs part of the height: φ 20°, c 10 and φ 25°,
+  // c 5 (DIN 4085 6.2.5).
+  z.push_back(
+      {"cohesive soil, phi 20, c 10", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(20.0, 10.0), true});
+  z.push_back(
+      {"cohesive soil, phi 25, c 5", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, W1_35(25.0, 5.0), true});
+  // At rest (active share 0) with compaction e_vh = 25 kN/m²: W1 and the EN 1992-1-1 sample.
+  const auto ruhe_verdichtung = [](Kellerwand* w) {
+    w->Bodenprofil.aktivanteil = 0.0;
+    w->Bodenprofil.verdichtungserddruck = 25.0;
+  };
+  z.push_back(
+      {"at rest with compaction", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
+  z.push_back(
+      {"at rest with compaction", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ruhe_verdichtung, true});
+  // A given K_0h that differs from the computed one (1 − sin φ): W2 with layer 1 K_gh = 0.300
+  // and K_0h = 0.600 (its surcharge row takes K0ph = 0.600), and a pairs' wall with one layer.
+  const auto k0_060 = [](Kellerwand* w) {
+    w->Bodenprofil.schichten[0].Kagh_vorgabe = 0.30;
+    w->Bodenprofil.schichten[0].K0h_vorgabe = 0.60;
+  };
+  z.push_back({"given K_0h 0.600", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, k0_060, true});
+  z.push_back({"given K_0h 0.600", {N_DIN1045_2008, 1, 1, 1, 0, 0, 0, 0, 0, 1}, k0_060});
+
+  // ---- masonry beyond its slenderness limit, and outside the limit-load method's conditions ----
+  // W3 at 11.5 cm, h = h_k, ground 0.10 m above the foot, head load 50 kN/m: λ = h_k / d.
+  const auto schlank = [](double h) {
+    return [=](Kellerwand* w) {
+      w->Wanddicke = 11.5;
+      w->Wandhoehe = h;
+      w->Knicklaenge = h;
+      w->Freihoehe = h - 0.10;
+      w->Lasten.WandlastAnzahl = 1;
+      w->Lasten.Wandlast[0].V = 50.0;
+      w->Lasten.Wandlast[0].H = w->Lasten.Wandlast[0].M = 0.0;
+    };
+  };
+  // DIN 1053-100: 3.00 / 0.115 = 26.09 > 25; EN 1996-1-1 5.5.1.4 (2): 3.20 / 0.115 = 27.83 > 27.
+  z.push_back({"masonry, lambda 26.09", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.00), true});
+  z.push_back(
+      {"masonry, lambda 27.83", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
+  z.push_back(
+      {"masonry, lambda 27.83", {N_EC6_EMPFEHLUNG, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(3.20), true});
+  // 2.86 / 0.115 = 24.87 ≤ 25: designed as before.
+  z.push_back({"masonry, lambda 24.87", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, schlank(2.86), true});
+  // The limit-load method alone (the stability checks switched off, as the method allows) under
+  // a permanent surcharge of 20 kN/m², a design load of 20 kN/m², and ground water 0.5 m below
+  // the ground.
+  const auto nur_grenzlast = [](Kellerwand* w) {
+    if (MwBemop* m = w->Parameter.Mw) m->nw_druck = m->nw_schub = m->nw_knicken = m->nw_exzentrizitaet = 0;
+  };
+  const auto grenzlast_auflast = [=](int art) {
+    return [=](Kellerwand* w) {
+      nur_grenzlast(w);
+      Eine_Auflast(w, art, 0.0, 0.0, -1.0, 20.0);
+    };
+  };
+  z.push_back({"limit load, permanent surcharge 20",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(2),
+               true});
+  z.push_back({"limit load, design surcharge 20",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(0),
+               true});
+  z.push_back({"limit load, permanent surcharge 20",
+               {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_auflast(2),
+               true});
+  const auto grenzlast_wasser = [=](Kellerwand* w) {
+    nur_grenzlast(w);
+    w->Grundwasser = 1;
+    w->Wasserspiegel = 0.5;
+  };
+  z.push_back({"limit load, ground water",
+               {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               grenzlast_wasser,
+               true});
+  z.push_back(
+      {"limit load, ground water", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_wasser, true});
+
+  // ---- the crack check's limit diameter and tall walls ----
+  // The 22 cm cantilever of 3.6 m under the first edition of DIN 1045-1 (the second edition's
+  // stands above).
+  z.push_back(
+      {"22 cm cantilever, stress check", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kragwand_22, true});
+  // W1 at 12.0 m and 19.7 m, all else as W1 (elements longer than 0.1 m).
+  const auto w1_hoch = [](double h) {
+    return [=](Kellerwand* w) {
+      w->Knicklaenge *= h / w->Wandhoehe;
+      w->Wandhoehe = h;
+    };
+  };
+  z.push_back({"W1 at 12.0 m", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_hoch(12.0), true});
+  z.push_back({"W1 at 19.7 m", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_hoch(19.7), true});
   return z;
 }
 
@@ -844,8 +993,44 @@ enum Invariante : int {
   I_NEW_WALL_GIVEN,              // a new wall prints no value as "eingegeben"
   I_GIVEN_K,                     // given K_gh, K_0h are the soil rows' coefficients
   I_USER_SET,                    // a user's own set named with its deviations, designed with its values
+  I_STRIP_WEDGE,                 // a bounded strip's force at least K_V V of its load inside the wedge
+  I_ACTIVE_MINIMUM,              // the active ordinate at least the minimum and the cohesive one
+  I_AT_REST_INCLINATION,     // on level ground e_v = μ (active e_h) tan δa: the at-rest share uninclined
+  I_COMPACTION_INCLINATION,  // the same for the compaction's shares
+  I_MASONRY_SLENDERNESS,     // masonry beyond its slenderness limit never "gewährleistet"
+  I_LIMIT_LOAD_CONDITIONS,   // no limit-load proof with a surcharge above 5 kN/m² or ground water
+  I_CRACK_132,               // DIN 1045-1: the limit diameter by Table 20 and (132)
+  I_SERVICE_SHEAR,           // the serviceability sections' V within the design V, 0 at a free head
+  I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
+  I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
   I_ANZAHL
 };
+// Rules whose mending is under way on other branches: each invariant stays in the file and runs
+// once its flag is on (an invariant switched off is left out of the tally).
+constexpr bool Strip_Wedge_Rule = false;            // bounded strips by the sliding wedge
+constexpr bool Active_Minimum_Rule = false;         // the minimum earth pressure at every depth
+constexpr bool Compaction_At_Rest_Rule = false;     // the compaction's at-rest share without δa
+constexpr bool Masonry_Slenderness_Rule = true;    // the slenderness limit in the masonry verdict
+constexpr bool Limit_Load_Conditions_Rule = true;  // every surcharge and ground water against the method
+constexpr bool Crack_132_Rule = false;              // DIN 1045-1 (132)
+constexpr bool Service_Shear_Rule = false;          // tall walls: the values of their own beam run
+// The failed masonry closing by the report's order of points and checks (today the calculation's
+// order: the eccentricity of every point first, then each point's compression, bending tension and
+// shear, then buckling and the limit load).
+constexpr bool Masonry_Report_Order_Rule = false;
+constexpr bool Eingeschaltet(int k) {
+  switch (k) {
+    case I_STRIP_WEDGE: return Strip_Wedge_Rule;
+    case I_ACTIVE_MINIMUM: return Active_Minimum_Rule;
+    case I_COMPACTION_INCLINATION: return Compaction_At_Rest_Rule;
+    case I_MASONRY_SLENDERNESS: return Masonry_Slenderness_Rule;
+    case I_LIMIT_LOAD_CONDITIONS: return Limit_Load_Conditions_Rule;
+    case I_CRACK_132: return Crack_132_Rule;
+    case I_SERVICE_SHEAR: return Service_Shear_Rule;
+    case I_MASONRY_FIRST_FAILURE: return Masonry_Report_Order_Rule;
+    default: return true;
+  }
+}
 const char* const Invariante_Namen[I_ANZAHL] = {
     "no nan or inf",
     "no negative size in the text",
@@ -934,7 +1119,17 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "a surcharge on a slope applied or refused, never dropped",
     "a new wall prints no value as given",
     "given K_gh, K_0h are the soil rows' coefficients",
-    "a user's own set named with its deviations and designed with them"};
+    "a user's own set named with its deviations and designed with them",
+    "a bounded strip's force at least K_V V of its load inside the sliding wedge",
+    "the active ordinate at least K_agh,min sigma_v and the cohesive ordinate",
+    "on level ground e_v = mu (active e_h) tan delta_a",
+    "the compaction's e_v = mu max(e_vh, e_ah) tan delta_a on level ground",
+    "masonry beyond its slenderness limit never \"gewaehrleistet\"",
+    "no limit-load proof with a surcharge above 5 kN/m2 or ground water",
+    "DIN 1045-1: the limit diameter by Table 20 and (132)",
+    "the serviceability sections' V within the design V, 0 at a free head",
+    "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
+    "the masonry closing names the first failure without a ratio, else the largest U"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -1160,6 +1355,7 @@ struct Tabelle {
   std::vector<std::string> koepfe;
   std::vector<Tabellenzeile> zeilen;
   std::string abschnitt;  // the results section it stands in ("Rissnachweis (GZG)", ...), "" before any
+  std::string titel;      // the line above its head row ("Erddruck aus Auflast 1 (p)", ...)
   bool Hat(const char* kopf) const { return std::find(koepfe.begin(), koepfe.end(), kopf) != koepfe.end(); }
 };
 
@@ -1237,6 +1433,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
       Geprueft(I_TABLE_COLUMNS);
       Tabelle t;
       t.abschnitt = abschnitt;
+      if (i >= 2) t.titel = b.lines[i - 2];
       for (const Spalte* s : spalten) {
         std::string name = s->kopf;
         if (name == "z" && s->art != S_TIEFE) name = "z (cm)";
@@ -1459,9 +1656,16 @@ bool Failed_Check(const std::string& l) {
 // as failed: the heading or a line names the check, and a failed line follows before the next check.
 bool Masonry_Check_Failed_At(const std::vector<Abschnitt>& points, const std::string& check, const std::string& z) {
   static const std::regex depth("z = (-?[0-9.]+) m");
+  // The limit-load method outside its conditions: its point at that depth refused them.
+  const bool voraussetzungen = check == "Voraussetzungen des Grenzlastnachweises";
   for (const Abschnitt& p : points) {
     std::smatch m;
-    if (!std::regex_search(p.titel, m, depth) || m[1].str() != z) continue;
+    const bool tiefe = std::regex_search(p.titel, m, depth);
+    // (The point below the ceiling names no depth: it stands at the head.)
+    if (voraussetzungen && p.titel.rfind("Grenzlastnachweis ", 0) == 0 && (!tiefe || m[1].str() == z))
+      for (const std::string& l : p.lines)
+        if (Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt")) return true;
+    if (!tiefe || m[1].str() != z) continue;
     bool in = Has(p.titel, check.c_str());
     for (const std::string& l : p.lines) {
       if (Has(l, check.c_str())) in = true;
@@ -1559,9 +1763,15 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
   const std::vector<std::string> closing = Closing(b.lines);
   bool failed = false;
   std::string first_failure;
+  // (A limit-load point outside the method's conditions proves nothing: where the wall rests on
+  // that method alone, it is the reason of a failed verdict.)
+  bool verweigert = false;
   for (const Abschnitt& p : points)
-    for (const std::string& l : p.lines)
+    for (const std::string& l : p.lines) {
       if (Failed_Check(l) && !failed) failed = true, first_failure = p.titel + ": " + l;
+      verweigert = verweigert || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 &&
+                                  Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt"));
+    }
   bool verdict_failed = false, verdict_sound = false;
   for (std::size_t i = 0; i < closing.size(); ++i) {
     const std::string& l = closing[i];
@@ -1670,7 +1880,7 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
     if (Has(l, "Theorie II. Ordnung erforderlich, hier nicht durchgeführt")) closing_says_so = true;
   if (second_order_missing && !verdict_failed && !closing_says_so)
     faults->push_back("slender wall without second-order design, but the closing summary does not say so");
-  if (verdict_failed && !failed)
+  if (verdict_failed && !failed && !verweigert)
     faults->push_back("\"nicht gewährleistet\" but no point names a failed check");
   if (verdict_sound && failed) faults->push_back("the closing summary is sound although a check failed at " + first_failure);
 }
@@ -3530,6 +3740,19 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
         if (k_0h >= 0.0 && tab.Hat("K0gh") && Cell_Number(r.zelle.at("K0gh"), &k) && std::fabs(k - k_0h) > 0.0006)
           faults->push_back("a soil row's K0gh not the given K0h: " + r.text);
       }
+    // An unbounded surcharge on level ground raises σ_v by p: its rows take the layer's given
+    // K_0h as K0ph (W2 with K_gh 0.300, K_0h 0.600: K0ph 0.600, not 1 − sin φ).
+    if (k_0h >= 0.0 && unendlich && !boeschung && auflasten == 1)
+      for (const Tabelle& tab : tabellen) {
+        if (tab.titel.rfind("Erddruck aus Auflast", 0) != 0 || !tab.Hat("K0ph")) continue;
+        for (const Tabellenzeile& r : tab.zeilen) {
+          double k = 0.0;
+          if (!Cell_Number(r.zelle.at("K0ph"), &k)) continue;
+          Geprueft(I_GIVEN_K);
+          if (std::fabs(k - k_0h) > 0.0006)
+            faults->push_back("an unbounded surcharge's K0ph not the given K0h: " + r.text);
+        }
+      }
   }
   // A surcharge on a slope loads the wall through the slope's coefficients (DIN 4085 6.3.1,
   // e_aph = p K_agh cos α cos β / cos(α − β), = p K_agh for a vertical wall) or is refused by name:
@@ -3579,6 +3802,511 @@ void Check_Earth_Pressure(const Bericht& b, const std::vector<Tabelle>& tabellen
   }
 }
 
+// ---- the earth pressure of surcharges and cohesive soil, the masonry verdict, (132), tall walls ----
+// A number of the head: the first after `key`; -1 where none.
+double Head_Value(const Bericht& b, const char* key) {
+  double v = 0.0;
+  for (const std::string& l : b.lines)
+    if (Number_After(l, key, &v)) return v;
+  return -1.0;
+}
+
+// A surcharge as the head lists it: "1 Verkehr:  qA = 20.00 kN/m2   veränderliche Einw.", then
+// "Lastangriff ab Wand  0.50 m" (at depth: "Lastangriff unter NN  1.00 m", "ab Wand  0.50 m") and
+// "Lastlänge  1.50 m" (or "unendlich").
+struct Kopf_Auflast {
+  double q = 0.0;
+  double anfang = 0.0;
+  double laenge = -1.0;  // -1: unbounded
+  double tiefe = 0.0;
+};
+std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
+  static const std::regex kopf("^[0-9]+( [^:]*)?:\\s+qA = (-?[0-9.]+) kN/m2");
+  std::vector<Kopf_Auflast> out;
+  bool in = false;
+  for (const std::string& l : b.lines) {
+    std::smatch m;
+    if (l == "Bodenlasten")
+      in = true;
+    else if (in && std::regex_search(l, m, kopf))
+      out.push_back({std::atof(m[2].str().c_str())});
+    else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
+      double v = 0.0;
+      if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v))
+        out.back().anfang = v;
+      if (Number_After(l, "Lastangriff unter NN", &v)) out.back().tiefe = v;
+      if (Number_After(l, "Lastlänge", &v)) out.back().laenge = v;
+    } else if (in && !l.empty() && l.rfind("  ", 0) != 0) {
+      in = l == "Bodenlasten";
+    }
+  }
+  return out;
+}
+
+const Tabelle* Table_Titled(const std::vector<Tabelle>& tabellen, const std::string& titel) {
+  for (const Tabelle& t : tabellen)
+    if (t.titel == titel) return &t;
+  return nullptr;
+}
+
+// The horizontal force of a table's e_h column (kN/m): the ordinates straight between the rows.
+double Force_Of(const Tabelle& t, const char* spalte) {
+  double e = 0.0, z0 = 0.0, e0 = 0.0;
+  bool erste = true;
+  for (const Tabellenzeile& r : t.zeilen) {
+    double z = 0.0, v = 0.0;
+    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at(spalte), &v)) continue;
+    if (!erste) e += (z - z0) * (e0 + v) / 2.0;
+    erste = false;
+    z0 = z, e0 = v;
+  }
+  return e;
+}
+
+// Coulomb's sliding wedge behind a vertical wall on level ground (DIN 4085 6.3.1, the wedge factor
+// of line and strip loads): K_V(ϑ) = sin(ϑ − φ) cos δ / cos(ϑ − φ − δ), and the slip angle ϑ_a that
+// makes the soil's force ½ γ h² cot ϑ K_V(ϑ) the largest. φ 30°, δ 20°: ϑ_a = 55.95°, K_V = 0.4134,
+// K_agh = K_V cot ϑ_a = 0.279.
+double Wedge_Factor(double phi_deg, double delta_deg, double theta_deg) {
+  const double r = M_PI / 180.0, phi = phi_deg * r, delta = delta_deg * r, theta = theta_deg * r;
+  return std::sin(theta - phi) * std::cos(delta) / std::cos(theta - phi - delta);
+}
+double Slip_Angle(double phi_deg, double delta_deg) {
+  double best = phi_deg, wert = -1.0;
+  for (double t = phi_deg + 0.005; t < 89.99; t += 0.005) {
+    const double v = Wedge_Factor(phi_deg, delta_deg, t) / std::tan(t * M_PI / 180.0);
+    if (v > wert) wert = v, best = t;
+  }
+  return best;
+}
+
+// A bounded strip q from a to a + b at the depth t under one layer of level ground, no cohesion:
+// the load inside the sliding wedge through the foot (from the wall to (h_c − t) cot ϑ_a) is
+// V = q (min(a + b, (h_c − t) cot ϑ_a) − a); its horizontal force (the surcharge table's e_h over
+// its depths) is at least K_V V (DIN 4085 6.3.1 and its general method of loads within the wedge).
+// W1 at 3.5 m, strip 100 kN/m² from 0.5 to 1.3 m: V = 80 kN/m, K_V V = 0.4134 · 80 = 33.1 kN/m.
+void Check_Strip_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_STRIP_WEDGE) || b.mauerwerk) return;
+  for (const std::string& l : b.lines)
+    if (l == "Schicht 2:" || Has(l, "Böschung ab Wand") || Has(l, "Kohäsion  c =")) return;
+  const double hc = Head_Value(b, "Anschütthöhe hc = "), phi = Head_Value(b, "Bodenreibungswinkel  φ = ");
+  const Tabelle* g = Table_Titled(tabellen, "Erddruck aus Boden (g)");
+  double delta = 0.0;
+  if (hc <= 0.0 || phi <= 0.0 || g == nullptr || g->zeilen.empty() || !g->Hat("δa") ||
+      !Cell_Number(g->zeilen.front().zelle.at("δa"), &delta))
+    return;
+  const double theta = Slip_Angle(phi, delta), k_v = Wedge_Factor(phi, delta, theta);
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  char t[500];
+  for (std::size_t k = 0; k < auflasten.size(); ++k) {
+    const Kopf_Auflast& a = auflasten[k];
+    if (a.laenge <= 0.0 || a.q <= 0.0) continue;
+    const double reichweite = (hc - a.tiefe) / std::tan(theta * M_PI / 180.0);
+    const double v = a.q * std::max(0.0, std::min(a.anfang + a.laenge, reichweite) - a.anfang);
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(k + 1) + " (p)");
+    if (v <= 0.0 || p == nullptr || !p->Hat("eh")) continue;
+    Geprueft(I_STRIP_WEDGE);
+    const double e_h = Force_Of(*p, "eh");
+    if (e_h < k_v * v * 0.995 - 0.05) {
+      std::snprintf(
+          t, sizeof t,
+          "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
+          "table, below the sliding wedge's K_V V = %.4f · %.2f = %.2f kN/m (φ %.2f°, δ %.2f°, ϑa %.2f°)",
+          k + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, k_v, v, k_v * v, phi, delta, theta);
+      faults->push_back(t);
+    }
+  }
+}
+
+// The active earth pressure of every printed depth is at least the minimum earth pressure
+// K_agh,min σ_v (DIN 4085 6.2.5, φ = 40°) and at least the cohesive ordinate K_agh σ_v − K_ach c
+// (6.2.1 (10), cut at 0): the envelope of both. W1 at 3.5 m, φ 20°, c 10: K_agh 0.4261, K_ach
+// 1.1802, at the foot 0.4261 · 66.5 − 11.80 = 16.54 kN/m² > K_agh,min σ_v = 0.1786 · 66.5 = 11.88.
+void Check_Active_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                          std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_ACTIVE_MINIMUM)) return;
+  char t[500];
+  for (const Tabelle& tab : tabellen) {
+    if (!tab.Hat("Kagh,min") || !tab.Hat("Kagh") || !tab.Hat("eah")) continue;
+    const char* sigma = tab.Hat("Σ(γ.h)cal") ? "Σ(γ.h)cal" : "Σ(γ.h)";
+    if (!tab.Hat(sigma)) continue;
+    for (const Tabellenzeile& r : tab.zeilen) {
+      double s = 0.0, k = 0.0, k_min = 0.0, e = 0.0, k_c = 0.0, c = 0.0;
+      if (!Cell_Number(r.zelle.at(sigma), &s) || !Cell_Number(r.zelle.at("Kagh"), &k) ||
+          !Cell_Number(r.zelle.at("Kagh,min"), &k_min) || !Cell_Number(r.zelle.at("eah"), &e))
+        continue;
+      Geprueft(I_ACTIVE_MINIMUM);
+      const bool kohaesion = tab.Hat("Kach") && tab.Hat("ccal") && Cell_Number(r.zelle.at("Kach"), &k_c) &&
+                             Cell_Number(r.zelle.at("ccal"), &c);
+      const double e_c = std::max(0.0, k * s - (kohaesion ? k_c * c : 0.0));
+      const double e_min = k_min * s;
+      const double tol = 0.011 + s * 0.0006 + c * 0.0006;
+      if (e < e_min - tol || e < e_c - tol) {
+        std::snprintf(t, sizeof t,
+                      "active e_ah = %.2f kN/m² below the envelope of K_agh,min σ_v = %.3f · %.2f = %.2f and "
+                      "K_agh σ_v − "
+                      "K_ach c = %.2f: %s",
+                      e, k_min, s, e_min, e_c, r.text.c_str());
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// On level ground the at-rest share of every earth-pressure row is horizontal (the at-rest
+// pressure's inclination δ0 = 0, DIN 4085 Gl. (55)): e_v = μ (active e_h) tan δa. The soil (g): the
+// active table's e_ah at the depth; an unbounded surcharge: e_h μ K_ph / K_ph,cal; the compaction
+// of the permanent summary (DIN 4085 6.5, each share against its own pressure): e_v = μ max(e_vh,
+// e_ah) tan δa. W1 with the default mix, surcharge 5 kN/m²: 1.78 · 0.5 · 0.251 / 0.357 · tan 21.67°
+// = 0.25; W1 at rest with e_vh = 25: e_v = 0 at every depth.
+void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                               std::vector<std::string>* faults) {
+  const double mu = Active_Share(b);
+  if (mu < 0.0 || b.mauerwerk) return;
+  for (const std::string& l : b.lines)
+    if (Has(l, "Böschung ab Wand")) return;
+  const Tabelle* g = Table_Titled(tabellen, "Erddruck aus Boden (g)");
+  if (g == nullptr || !g->Hat("δa") || !g->Hat("eav") || !g->Hat("eah")) return;
+  const auto e_a = Column_By_Depth(tabellen, "Kagh", "eah");
+  const auto e_0 = Column_By_Depth(tabellen, "K0gh", "e0h");
+  std::vector<std::pair<double, double>> neigung;
+  for (const Tabellenzeile& r : g->zeilen) {
+    double z = 0.0, d = 0.0;
+    if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("δa"), &d)) neigung.push_back({z, d});
+  }
+  const auto tan_d = [](double d) { return std::tan(d * M_PI / 180.0); };
+  const auto passt = [](double ist, double soll) {
+    return std::fabs(ist - soll) <= 0.011 + std::fabs(soll) * 0.015;
+  };
+  char t[500];
+  // The soil: e_v = μ e_ah tan δa of the (g) table's own active share (e_ah' − (1 − μ) e_0h) / μ.
+  for (const Tabellenzeile& r : g->zeilen) {
+    double z = 0.0, eh = 0.0, ev = 0.0, d = 0.0;
+    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("eah"), &eh) ||
+        !Cell_Number(r.zelle.at("eav"), &ev) || !Cell_Number(r.zelle.at("δa"), &d))
+      continue;
+    const std::vector<double> o = Values_At(e_0, z);
+    if (mu < 1.0 && o.empty()) continue;
+    Geprueft(I_AT_REST_INCLINATION);
+    bool ok = false;
+    double soll = 0.0;
+    for (std::size_t j = 0; j < std::max<std::size_t>(o.size(), 1); ++j) {
+      const double aktiv = mu > 0.0 ? (eh - (1.0 - mu) * (o.empty() ? 0.0 : o[j])) / mu : 0.0;
+      soll = mu * aktiv * tan_d(d);
+      ok = ok || passt(ev, soll);
+    }
+    if (!ok) {
+      std::snprintf(t, sizeof t,
+                    "the soil's e_v = %.2f, μ (active e_h) tan δa = %.2f (μ = %.3f, δa = %.2f°): %s", ev,
+                    soll, mu, d, r.text.c_str());
+      faults->push_back(t);
+    }
+  }
+  // Surcharges: unbounded ones by their coefficients; at rest every one carries no e_v. A
+  // surcharge row takes its layer's δa = f φ (the soil's row may take the minimum earth
+  // pressure's where that governs).
+  double f_delta = -1.0;
+  std::vector<double> phis;
+  for (const std::string& l : b.lines) {
+    double v = 0.0;
+    if (Number_After(l, "Wandreibungswinkel  δa = ", &v) && Has(l, ".φ")) f_delta = v;
+    if (Number_After(l, "Bodenreibungswinkel  φ = ", &v)) phis.push_back(v);
+  }
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  for (std::size_t k = 0; k < auflasten.size(); ++k) {
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(k + 1) + " (p)");
+    if (p == nullptr || !p->Hat("eh") || !p->Hat("ev") || !p->Hat("Kph") || !p->Hat("Kph,cal")) continue;
+    if (mu > 0.0 && auflasten[k].laenge > 0.0) continue;
+    for (const Tabellenzeile& r : p->zeilen) {
+      double z = 0.0, eh = 0.0, ev = 0.0, ka = 0.0, kc = 0.0;
+      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("eh"), &eh) ||
+          !Cell_Number(r.zelle.at("ev"), &ev) || !Cell_Number(r.zelle.at("Kph"), &ka) ||
+          !Cell_Number(r.zelle.at("Kph,cal"), &kc) || kc <= 0.0)
+        continue;
+      std::vector<double> d = Values_At(neigung, z);
+      if (d.empty()) continue;
+      if (f_delta > 0.0)
+        for (double phi : phis) d.push_back(f_delta * phi);
+      Geprueft(I_AT_REST_INCLINATION);
+      bool ok = false;
+      double soll = 0.0;
+      for (double x : d) ok = ok || passt(ev, soll = eh * mu * ka / kc * tan_d(x));
+      if (!ok) {
+        std::snprintf(t, sizeof t,
+                      "surcharge %zu: e_v = %.2f, e_h μ K_ph / K_ph,cal tan δa = %.2f (μ = %.3f): %s", k + 1,
+                      ev, soll, mu, r.text.c_str());
+        faults->push_back(t);
+      }
+    }
+  }
+  // Compaction, in the permanent summary, where no permanent surcharge adds its own e_v.
+  if (!Eingeschaltet(I_COMPACTION_INCLINATION)) return;
+  double e_vh = -1.0, z1 = 0.0, bis = 1e9, v = 0.0;
+  for (const std::string& l : b.lines)
+    if (Number_After(l, "Verdichtungserddruck evh = ", &v)) {
+      e_vh = v;
+      Number_After(l, "ab z1 = ", &z1);
+      if (!Has(l, "bis zum Wandfuß")) Number_After(l, "bis z = ", &bis);
+    }
+  if (e_vh <= 0.0) return;
+  for (const std::string& l : b.lines)
+    if (Has(l, "qA = ") && Has(l, "ständige Einw")) return;
+  const Tabelle* s = Table_Titled(tabellen, "einschl. Verdichtungserddruck");
+  if (s == nullptr || !s->Hat("ev")) return;
+  for (const Tabellenzeile& r : s->zeilen) {
+    double z = 0.0, ev = 0.0;
+    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("ev"), &ev)) continue;
+    if (z < z1 - 0.005 || z > bis + 0.005) continue;
+    const std::vector<double> a = Values_At(e_a, z), d = Values_At(neigung, z);
+    if ((mu > 0.0 && a.empty()) || d.empty()) continue;
+    Geprueft(I_COMPACTION_INCLINATION);
+    bool ok = false;
+    double soll = 0.0;
+    for (std::size_t i = 0; i < std::max<std::size_t>(a.size(), 1); ++i)
+      for (double x : d) ok = ok || passt(ev, soll = mu * std::max(e_vh, a.empty() ? 0.0 : a[i]) * tan_d(x));
+    if (!ok) {
+      std::snprintf(t, sizeof t,
+                    "compaction: e_v = %.2f at z = %.2f m, μ max(e_vh, e_ah) tan δa = %.2f (μ = %.3f): %s",
+                    ev, z, soll, mu, r.text.c_str());
+      faults->push_back(t);
+    }
+  }
+}
+
+// Masonry beyond its slenderness limit is not designable: λ = h_k / d ≤ 25 (DIN 1053-100), h_ef /
+// t_ef ≤ 27 (EN 1996-1-1 5.5.1.4 (2), the German annex alike); such a wall never ends
+// "gewährleistet". W3 at 11.5 cm and h_k 3.00 m: λ = 26.09 > 25.
+void Check_Masonry_Slenderness(const Bericht& b, std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_MASONRY_SLENDERNESS) || !b.mauerwerk) return;
+  const double grenze = b.norm == N_DIN1053 ? 25.0 : 27.0;
+  double lambda = 0.0, v = 0.0;
+  for (const std::string& l : b.lines)
+    if ((Number_After(l, "Schlankheit λ = ", &v) || Number_After(l, "hk/d = ", &v)) && !Has(l, "l0/i"))
+      lambda = std::max(lambda, v);
+  if (lambda <= 0.0) return;
+  Geprueft(I_MASONRY_SLENDERNESS);
+  if (lambda <= grenze + 0.005) return;
+  for (const std::string& l : Closing(b.lines))
+    if (Has(l, "gewährleistet") && !Has(l, "nicht"))
+      faults->push_back("λ = " + std::to_string(lambda) + " beyond the limit " + std::to_string(grenze) +
+                        ", yet the closing reads: " + l);
+}
+
+// The simplified limit-load method holds for soil pressure alone (DIN 1053-100 8.9.5 (2), EN 1996-3
+// Annex C with the German annex): a load on the ground within reach of at most 5 kN/m² of any kind
+// (their sum where they overlap) and no hydrostatic pressure. Outside these conditions no limit-load
+// point shows a proof.
+void Check_Limit_Load_Conditions(const Bericht& b, std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_LIMIT_LOAD_CONDITIONS) || !b.mauerwerk) return;
+  double summe = 0.0, groesste = 0.0;
+  for (const Kopf_Auflast& a : Head_Surcharges(b))
+    summe += std::max(0.0, a.q), groesste = std::max(groesste, a.q);
+  const double hc = Head_Value(b, "Anschütthöhe hc = "),
+               zw = Head_Value(b, "anstehendes Grundwasser bei zw = ");
+  const bool wasser = zw >= 0.0 && hc > 0.0 && zw < hc - 0.005;
+  const bool auflast = groesste > 5.005 || summe > 5.005;
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    if (p.titel.rfind("Grenzlastnachweis ", 0) != 0 || Has(p.titel, "(vereinfacht)")) continue;
+    Geprueft(I_LIMIT_LOAD_CONDITIONS);
+    if (!wasser && !auflast) continue;
+    bool nicht = false, erbracht = false;
+    for (const std::string& l : p.lines) {
+      nicht = nicht || Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt");
+      erbracht = erbracht || Has(l, "Nachweis erbracht");
+    }
+    if (!nicht || erbracht)
+      faults->push_back(p.titel + ": a limit-load proof" +
+                        (auflast ? " with a surcharge above 5 kN/m²" : "") +
+                        (wasser ? " with ground water in the backfill" : "") +
+                        (erbracht ? " printed as met" : ", its conditions not refused"));
+  }
+}
+
+// DIN 1045-1 11.2.3: the limit diameter under load d_s = d_s* σ_s A_s / (4 (h − d) b f_ct0) ≥ d_s*
+// f_ct,eff / f_ct0 (132), f_ct0 = 3.0 MN/m², d_s* by Table 20 (σ_s 160/200/240/280/320/360/400/450
+// MN/m² at w_k 0.3 mm: 41/26/18/13/10/8/7/5 mm, i.e. 3.48 · 10⁶ w_k / σ_s², and 3.6 · 10⁶ w_k / σ_s²
+// = 6 f_ct0 E_s w_k / σ_s² as its formula; both are taken). The 22 cm cantilever of 3.6 m: σ_s
+// 230.94, A_s 14.28, h − d = 5 cm: d_s* = 20.25 mm, first term 20.25 · 230.94 · 14.28 · 10⁻⁴ / (4 ·
+// 0.05 · 3.0) = 11.13 mm, bound 20.25 · 2.21 / 3.0 = 14.92 mm.
+void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_CRACK_132) || b.mauerwerk || (b.norm != N_DIN1045_2001 && b.norm != N_DIN1045_2008))
+    return;
+  const double f_ct0 = 3.0;
+  std::vector<std::string> head, row;
+  if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
+  const auto it = std::find(head.begin(), head.end(), "fctm");
+  double fctm = 0.0, w_i = -1.0, w_a = -1.0, r_i = -1.0, r_a = -1.0;
+  if (it == head.end() || !Cell_Number(row[it - head.begin()], &fctm)) return;
+  for (const std::string& l : b.lines) {
+    if (Has(l, "rechnerische Rissbreite: wki = "))
+      Number_After(l, "wki = ", &w_i), Number_After(l, "wka = ", &w_a);
+    if (Has(l, "Achsabstände: ri = ")) Number_After(l, "ri = ", &r_i), Number_After(l, "ra = ", &r_a);
+  }
+  if (w_i <= 0.0 || w_a <= 0.0 || r_i <= 0.0 || r_a <= 0.0) return;
+  char t[600];
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    double s[2] = {0.0, 0.0}, as[2] = {-1.0, -1.0}, ds[2] = {-1.0, -1.0};
+    for (const std::string& l : Block_Lines(p, "Rissnachweis (GZG")) {
+      if (Has(l, "Rissspannungen σi = ")) Number_After(l, "σi = ", &s[0]), Number_After(l, "σa = ", &s[1]);
+      if (Has(l, "Rissbewehrung ste Asi = "))
+        Number_After(l, "ste Asi = ", &as[0]), Number_After(l, "ste Asa = ", &as[1]);
+      double v = 0.0;
+      if (Has(l, "zulässige Grenzdurchmesser dsi = ")) {
+        if (Number_After(l, "dsi = ", &v)) ds[0] = v;
+        if (Number_After(l, "dsa = ", &v)) ds[1] = v;
+      }
+    }
+    for (int f = 0; f < 2; ++f) {
+      if (s[f] <= 0.005 || as[f] < 0.0 || ds[f] < 0.0) continue;
+      Geprueft(I_CRACK_132);
+      const double wk = f == 0 ? w_i : w_a, h_d = (f == 0 ? r_i : r_a) / 100.0;
+      double grenzen[2];
+      for (int k = 0; k < 2; ++k) {
+        const double stern = (k == 0 ? 3.48e6 : 3.6e6) * wk / (s[f] * s[f]);
+        const double erster = stern * s[f] * as[f] * 1e-4 / (4.0 * h_d * 1.0 * f_ct0);
+        grenzen[k] = std::min(std::max(erster, stern * fctm / f_ct0), 60.0);
+      }
+      const double tol = 0.006 + grenzen[1] * (2.0 * 0.005 / s[f] + 0.005 / std::max(as[f], 0.01) + 0.0005);
+      if (ds[f] < grenzen[0] - tol || ds[f] > grenzen[1] + tol) {
+        std::snprintf(
+            t, sizeof t,
+            "%s: limit diameter ds%s = %.2f mm; DIN 1045-1 (132) from σs = %.2f, As = %.2f, h − d = %.1f cm, "
+            "wk = %.2f gives %.2f … %.2f mm (ds* by Table 20 … 6 fct0 Es wk / σs²)",
+            p.titel.c_str(), f == 0 ? "i" : "a", ds[f], s[f], as[f], h_d * 100.0, wk, grenzen[0], grenzen[1]);
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// The serviceability sections' extremes (crack and stress checks) are values of the wall's own
+// beam run: at no depth beyond the design shear of the ultimate limit state (partial factors ≥ 1
+// on every load that makes shear), and at the free head of a cantilever without a horizontal head
+// load 0.
+void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                         std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_SERVICE_SHEAR) || b.mauerwerk) return;
+  std::vector<std::pair<double, double>> gzt;
+  for (const Tabelle& t : tabellen) {
+    if (t.abschnitt != "Biege- und Schubbemessung (GZT)" || !t.Hat("min V") || !t.Hat("max V")) continue;
+    for (const Tabellenzeile& r : t.zeilen) {
+      double z = 0.0, a = 0.0, c = 0.0;
+      if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("min V"), &a) &&
+          Cell_Number(r.zelle.at("max V"), &c))
+        gzt.push_back({z, std::max(std::fabs(a), std::fabs(c))});
+    }
+    break;
+  }
+  if (gzt.empty()) return;
+  bool krag = false, kopf_h = false;
+  for (const std::string& l : b.lines) {
+    krag = krag || Has(l, "Kragsystem");
+    double h = 0.0;
+    if (Has(l, "Decke") && Number_After(l, "H = ", &h) && std::fabs(h) > 0.001) kopf_h = true;
+  }
+  for (const Tabelle& t : tabellen) {
+    if ((t.abschnitt != "Rissnachweis (GZG)" && t.abschnitt != "Spannungsnachweis (GZG)") ||
+        !t.Hat("min V") || !t.Hat("max V"))
+      continue;
+    bool erste = true;
+    for (const Tabellenzeile& r : t.zeilen) {
+      double z = 0.0, a = 0.0, c = 0.0;
+      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("min V"), &a) ||
+          !Cell_Number(r.zelle.at("max V"), &c))
+        continue;
+      const double v = std::max(std::fabs(a), std::fabs(c));
+      const std::vector<double> d = Values_At(gzt, z);
+      Geprueft(I_SERVICE_SHEAR);
+      if (erste && krag && !kopf_h && v > 0.011)
+        faults->push_back(t.abschnitt +
+                          ": V at the free head of a cantilever without a head load H: " + r.text);
+      erste = false;
+      if (!d.empty() && v > *std::max_element(d.begin(), d.end()) * 1.01 + 0.02)
+        faults->push_back(t.abschnitt + ": |V| beyond the design shear of the same depth (" +
+                          std::to_string(*std::max_element(d.begin(), d.end())) + " kN/m): " + r.text);
+    }
+  }
+}
+
+// The stress check raises the reinforcement up to the section's maximum ratio, both faces
+// counted: (A_si + A_sa) / (100 h) ≤ max ρ (DIN 1045-1 13.1.1 (4): 0.08 A_c, EN 1992-1-1 9.2.1.1
+// (3) as the options give it), or the point says the check is not possible there. A point whose
+// raise reaches the maximum has its "Gesamtbewehrung" within it.
+void Check_Stress_Max_Ratio(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const double max_rho = Head_Value(b, "maximaler (rechnerischer) Bewehrungsgrad: max ρ = ");
+  const double h = Wall_Thickness(b);
+  if (max_rho <= 0.0 || h <= 0.0) return;
+  char t[400];
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    bool nicht_moeglich = false;
+    for (const std::string& l : p.lines)
+      nicht_moeglich = nicht_moeglich || Has(l, "Spannungsnachweis (GZG) ist hier nicht möglich");
+    for (const std::string& l : Block_Lines(p, "Spannungsnachweis (GZG")) {
+      double a_i = 0.0, a_a = 0.0;
+      if (!Has(l, "Gesamtbewehrung Asi = ") || !Number_After(l, "Asi = ", &a_i) ||
+          !Number_After(l, "Asa = ", &a_a))
+        continue;
+      Geprueft(I_STRESS_MAX_RATIO);
+      const double rho = (a_i + a_a) / h;
+      if (rho > max_rho + 0.0005 + 0.01 / h && !nicht_moeglich) {
+        std::snprintf(t, sizeof t,
+                      "%s: the stress check's Asi + Asa = %.2f + %.2f cm²/m = %.3f %% of the section, beyond "
+                      "max ρ = %.2f %% "
+                      "without \"nicht möglich\"",
+                      p.titel.c_str(), a_i, a_a, rho, max_rho);
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// The failed masonry closing names the check that governs: the first failure without a ratio (a
+// check that cannot be made, or U ≥ 10) in the order the report gives the points and their checks,
+// else the failed check of the largest utilisation. A wall failing in shear at the head (−0.50 m)
+// and in compression at −0.42 m names the shear at −0.50 m.
+void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* faults) {
+  if (!Eingeschaltet(I_MASONRY_FIRST_FAILURE) || !b.mauerwerk) return;
+  static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
+  static const std::regex tiefe("z = (-?[0-9.]+) m");
+  std::smatch m;
+  std::string name, z;
+  for (const std::string& l : Closing(b.lines))
+    if (std::regex_search(l, m, grund_bei)) name = m[1].str(), z = m[2].str();
+  if (name.empty()) return;
+  struct Versagen {
+    std::string check, z;
+    double u;  // HUGE_VAL: no ratio
+  };
+  std::vector<Versagen> liste;
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    const bool stand = p.titel.rfind("Standsicherheitsnachweise ", 0) == 0;
+    const bool knick = p.titel.rfind("Knicksicherheitsnachweis ", 0) == 0;
+    if ((!stand && !knick) || !std::regex_search(p.titel, m, tiefe)) continue;
+    const std::string pz = m[1].str();
+    std::string check = knick ? "Knicksicherheitsnachweis" : "";
+    for (const std::string& l : p.lines) {
+      if (stand && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ') check = l.substr(2);
+      if (!Failed_Check(l) || check.empty()) continue;
+      double u = HUGE_VAL;
+      if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
+      liste.push_back({check, pz, u});
+    }
+  }
+  if (liste.empty()) return;
+  Geprueft(I_MASONRY_FIRST_FAILURE);
+  const auto erste =
+      std::find_if(liste.begin(), liste.end(), [](const Versagen& v) { return v.u == HUGE_VAL; });
+  const auto groesste = std::max_element(liste.begin(), liste.end(),
+                                         [](const Versagen& a, const Versagen& c) { return a.u < c.u; });
+  const Versagen& soll = erste != liste.end() ? *erste : *groesste;
+  if (soll.check.rfind(name, 0) != 0 || soll.z != z)
+    faults->push_back("the masonry closing names " + name + " at " + z + " m; the governing failure is " +
+                      soll.check + " at " + soll.z + " m" +
+                      (erste != liste.end() ? " (the first without a ratio)" : " (the largest U)"));
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -3599,7 +4327,205 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Plate_Shear(b, &faults);
   Check_Earth_Pressure(b, tabellen, &faults);
   Check_Stress_Law(b, &faults);
+  Check_Strip_Wedge(b, tabellen, &faults);
+  Check_Active_Minimum(b, tabellen, &faults);
+  Check_At_Rest_Inclination(b, tabellen, &faults);
+  Check_Masonry_Slenderness(b, &faults);
+  Check_Limit_Load_Conditions(b, &faults);
+  Check_Crack_132(b, &faults);
+  Check_Service_Shear(b, tabellen, &faults);
+  Check_Stress_Max_Ratio(b, &faults);
+  Check_Masonry_First_Failure(b, &faults);
   return faults;
+}
+
+// ---- each wall in a child process under a time limit ---------------------------------------
+// The seconds a wall may take (KW_MATRIX_WALL_SECONDS, 20 s unless set): a wall takes well under
+// one second; the limit only ends a wall that hangs.
+double Wall_Seconds() {
+  const char* s = std::getenv("KW_MATRIX_WALL_SECONDS");
+  const double v = s != nullptr ? std::atof(s) : 0.0;
+  return v > 0.0 ? v : 20.0;
+}
+
+// What a child hands back: its state (`zustand`: the tally it carried on) and each failure it
+// recorded, as length-prefixed fields on a pipe, then an end mark.
+void Put_Field(int fd, const std::string& s) {
+  const std::string kopf = std::to_string(s.size()) + "\n";
+  for (const std::string* t : {&kopf, &s}) {
+    std::size_t done = 0;
+    while (done < t->size()) {
+      const ssize_t n = ::write(fd, t->data() + done, t->size() - done);
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+}
+bool Take_Field(const std::string& in, std::size_t* at, std::string* out) {
+  const std::size_t nl = in.find('\n', *at);
+  if (nl == std::string::npos) return false;
+  const std::size_t n = std::strtoul(in.c_str() + *at, nullptr, 10);
+  if (nl + 1 + n > in.size()) return false;
+  *out = in.substr(nl + 1, n);
+  *at = nl + 1 + n;
+  return true;
+}
+
+// The children run at once (KW_MATRIX_JOBS, 4 unless set).
+int Wall_Jobs() {
+  const char* s = std::getenv("KW_MATRIX_JOBS");
+  const int v = s != nullptr ? std::atoi(s) : 0;
+  return v > 0 ? v : 4;
+}
+
+// One wall in a forked child: what it wrote, and how it ended.
+struct Kind {
+  std::string name;
+  pid_t pid = -1;
+  int fd = -1;
+  std::string gelesen;
+  std::chrono::steady_clock::time_point frist;
+  bool zeit_um = false;
+  int status = 0;
+  bool im_prozess = false;
+};
+
+// Starts `arbeit` for the wall `name` in a forked child, which hands back its state (`schreiben`)
+// and each failure it recorded (the parent's printer reports them). KW_MATRIX_IN_PROCESS=1 runs it
+// in this process instead (for a debugger).
+Kind Starte(const std::string& name, const std::function<void()>& arbeit,
+            const std::function<std::string()>& schreiben) {
+  Kind k;
+  k.name = name;
+  if (const char* e = std::getenv("KW_MATRIX_IN_PROCESS"); e != nullptr && std::strcmp(e, "1") == 0) {
+    k.im_prozess = true;
+    arbeit();
+    const std::string z = schreiben(), ende = "ende";
+    k.gelesen = std::to_string(z.size()) + "\n" + z + std::to_string(ende.size()) + "\n" + ende;
+    return k;
+  }
+  int rohr[2];
+  if (::pipe(rohr) != 0) {
+    ADD_FAILURE() << name << ": no pipe";
+    return k;
+  }
+  std::fflush(nullptr);
+  k.pid = ::fork();
+  if (k.pid < 0) {
+    ADD_FAILURE() << name << ": no child process";
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    return k;
+  }
+  if (k.pid == 0) {
+    ::close(rohr[0]);
+    ::testing::TestEventListeners& hoerer = ::testing::UnitTest::GetInstance()->listeners();
+    delete hoerer.Release(hoerer.default_result_printer());
+    const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int vorher = r->total_part_count();
+    arbeit();
+    Put_Field(rohr[1], schreiben());
+    for (int i = vorher; i < r->total_part_count(); ++i) {
+      const ::testing::TestPartResult& t = r->GetTestPartResult(i);
+      if (!t.failed()) continue;
+      Put_Field(rohr[1], t.file_name() != nullptr ? t.file_name() : "");
+      Put_Field(rohr[1], std::to_string(t.line_number()));
+      Put_Field(rohr[1], t.message());
+    }
+    Put_Field(rohr[1], "ende");
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  k.fd = rohr[0];
+  k.frist =
+      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(Wall_Seconds()));
+  return k;
+}
+
+// Reads what the running children write until at least one has ended (its pipe closed) or
+// outlasted its time (then it is killed); each ended child is reaped and leaves `laufend`.
+void Warte(std::vector<Kind*>* laufend, std::vector<Kind*>* beendet) {
+  for (;;) {
+    const auto jetzt = std::chrono::steady_clock::now();
+    std::vector<pollfd> fds;
+    auto naechste = jetzt + std::chrono::seconds(1);
+    for (Kind* k : *laufend) {
+      fds.push_back({k->fd, POLLIN, 0});
+      naechste = std::min(naechste, k->frist);
+    }
+    const int ms = static_cast<int>(std::max<long long>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(naechste - jetzt).count()));
+    const int bereit = ::poll(fds.data(), fds.size(), ms);
+    if (bereit < 0 && errno != EINTR) return;
+    bool eins = false;
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      Kind* k = (*laufend)[i];
+      bool ende = false;
+      if (bereit > 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
+        char puffer[65536];
+        const ssize_t n = ::read(k->fd, puffer, sizeof puffer);
+        if (n > 0)
+          k->gelesen.append(puffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+          ende = true;
+      }
+      if (!ende && std::chrono::steady_clock::now() >= k->frist) {
+        k->zeit_um = true;
+        ::kill(k->pid, SIGKILL);
+        ende = true;
+      }
+      if (!ende) continue;
+      ::close(k->fd);
+      while (::waitpid(k->pid, &k->status, 0) < 0 && errno == EINTR) {
+      }
+      beendet->push_back(k);
+      k->fd = -1;
+      eins = true;
+    }
+    laufend->erase(std::remove_if(laufend->begin(), laufend->end(), [](Kind* k) { return k->fd < 0; }),
+                   laufend->end());
+    if (eins) return;
+  }
+}
+
+// The ended child's failures become the parent's (with their file, line and trace) and its state
+// goes to `lesen`; a child that crashed, ended early or outlasted its time is one failure naming
+// the wall.
+void Auswerten(const Kind& k, const std::function<void(const std::string&)>& lesen) {
+  if (!k.im_prozess && k.pid < 0) return;
+  if (k.zeit_um) {
+    ADD_FAILURE() << k.name << ": no report within " << Wall_Seconds()
+                  << " s (the wall hangs; its process was ended)";
+    return;
+  }
+  if (!k.im_prozess && WIFSIGNALED(k.status)) {
+    ADD_FAILURE() << k.name << ": the calculation crashed (signal " << WTERMSIG(k.status) << ", "
+                  << strsignal(WTERMSIG(k.status)) << ")";
+    return;
+  }
+  std::size_t at = 0;
+  std::string zustand, datei, zeile, text;
+  std::vector<std::array<std::string, 3>> fehler;
+  bool fertig = Take_Field(k.gelesen, &at, &zustand);
+  while (fertig && Take_Field(k.gelesen, &at, &datei)) {
+    if (datei == "ende" && at == k.gelesen.size()) break;
+    if (!Take_Field(k.gelesen, &at, &zeile) || !Take_Field(k.gelesen, &at, &text)) {
+      fertig = false;
+      break;
+    }
+    fehler.push_back({datei, zeile, text});
+  }
+  fertig = fertig && datei == "ende" && at == k.gelesen.size();
+  if (!fertig || (!k.im_prozess && (!WIFEXITED(k.status) || WEXITSTATUS(k.status) != 0))) {
+    ADD_FAILURE() << k.name << ": the calculation ended the process (exit status "
+                  << (WIFEXITED(k.status) ? WEXITSTATUS(k.status) : -1) << ") before its report was checked";
+    return;
+  }
+  for (const auto& f : fehler)
+    ADD_FAILURE_AT(f[0].empty() ? __FILE__ : f[0].c_str(), std::atoi(f[1].c_str())) << f[2];
+  lesen(zustand);
 }
 
 // The selection holds every pair, applies the concrete's checks to concrete walls only, and
@@ -3717,24 +4643,30 @@ TEST_F(WallMatrix, LimitLoadBelowTheCeilingWithoutLoadMissesTheMinimumLoad) {
 // values' (C.2) gives it; the check goes on to N_Rd = 0.33·f_d·t, and U = N_Ed,sup / N_Rd, while
 // the head load of 45 kN/m gives N_Ed,sup > 0. No point says that N_lim,d cannot be computed.
 TEST_F(WallMatrix, LimitLoadWithoutSoilWeightHasNoLowerLimit) {
-  Kellerwand* w = Wall_Of({N_EC6_DEUTSCHLAND, 2, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte);
-  ASSERT_NE(w, nullptr);
-  std::string grund;
-  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
-  const std::vector<std::string> lines = Limit_Load_Lines(Report(w));
-  EXPECT_FALSE(Has(Joined(lines), "kann nicht berechnet werden")) << Joined(lines);
-  int punkte = 0;
-  for (int b = 1; b < 3; ++b) {
-    const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b];
-    if (!(g.flags & MW_PUNKT_GEFUEHRT)) continue;
-    ++punkte;
-    EXPECT_EQ(g.N_lim_d, 0.0) << b;
-    EXPECT_GT(g.N_Ed_sup, 0.0) << b;
-    ASSERT_GT(g.N_Rd, 0.0) << b;
-    EXPECT_NEAR(g.U, g.N_Ed_sup / g.N_Rd, 0.0005) << b;
+  // Both ends pinned, and the head pinned with the foot fixed.
+  for (int lager : {2, 1}) {
+    SCOPED_TRACE(lager);
+    Kellerwand* w = Wall_Of({N_EC6_DEUTSCHLAND, lager, 1, 0, 0, 0, -1, -1, -1, 1}, Ohne_Bodenwichte);
+    ASSERT_NE(w, nullptr);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+    const std::vector<std::string> lines = Limit_Load_Lines(Report(w));
+    EXPECT_FALSE(Has(Joined(lines), "kann nicht berechnet werden")) << Joined(lines);
+    int punkte = 0;
+    for (int b = 1; b < 3; ++b) {
+      const MwGrenzlastErgebnis& g = w->Ergebnisse.mw_grenzlast[b];
+      if (!(g.flags & MW_PUNKT_GEFUEHRT)) continue;
+      ++punkte;
+      EXPECT_EQ(g.N_lim_d, 0.0) << b;
+      EXPECT_GT(g.N_Ed_sup, 0.0) << b;
+      ASSERT_GT(g.N_Rd, 0.0) << b;
+      EXPECT_NEAR(g.U, g.N_Ed_sup / g.N_Rd, 0.0005) << b;
+    }
+    EXPECT_GT(punkte, 0) << Joined(lines);
+    EXPECT_TRUE(Has(Joined(lines), "Nlim,d = 0.00 kN/m")) << Joined(lines);
+    TearDown();
+    SetUp();
   }
-  EXPECT_GT(punkte, 0) << Joined(lines);
-  EXPECT_TRUE(Has(Joined(lines), "Nlim,d = 0.00 kN/m")) << Joined(lines);
 }
 
 // The plate-shear check at the head of a wall without head load, where N_Ed = 0: the shear is
@@ -3845,6 +4777,174 @@ TEST_F(WallMatrix, ShearTableOfAPointThatCannotBeDesignedPrintsNoValue) {
   }
 }
 
+// A set bearing the name of an annex the program ships is that annex value for value: a file of
+// "Deutschland" whose value differs by a few per cent is refused by name as one that differs by
+// half (the program's own values of the annex design the wall), never taken for the annex. W3
+// (EN 1996-1-1, German annex) with γM = 1.4 in place of 1.5 (NDP 2.4.3): the annex's γM = 1.5
+// gives f_d = 0.85 · 5.0 / 1.5 = 2.833 MN/m² and at the head N_Rd = Φ t f_d = 0.90 · 0.30 · 2833 =
+// 765.00 kN/m (with 1.4: 819.64); the EN 1992-1-1 sample with C_Rd,c = 0.16 for 0.15 (6.2.2 (1))
+// and γQ = 1.45 for 1.5 (EN 1990/NA Table NA.A.1.2 (B)).
+TEST_F(WallMatrix, AShippedSetDifferingSlightlyIsRefusedByName) {
+  struct Abweichung {
+    const char* was;
+    const char* abschnitt;
+    int zeile, wert;
+    const char* neu;
+    int norm;
+    const char* im_bericht;  // a line the annex's own values print; nullptr: none asked
+  };
+  const Abweichung faelle[] = {
+      {"gamma_M 1.4", "#EC6", 3, 1, "1.400000", N_EC6_DEUTSCHLAND, "aufnehmbare Kraft NRd = 765.00 kN/m"},
+      {"C_Rd,c 0.16", "#EC2", 3, 4, "0.160000", N_EC2_DEUTSCHLAND, nullptr},
+      {"gamma_Q 1.45", "#EC0", 2, 1, "1.45", N_EC2_DEUTSCHLAND, nullptr},
+  };
+  const fs::path quelle = fs::path(KELLERWAND_SOURCE_DIR) / "data" / "DATA";
+  for (const Abweichung& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const fs::path daten = dir / "DATA";
+    fs::copy(quelle, daten, fs::copy_options::recursive);
+    ::setenv("DATA", daten.c_str(), 1);
+    std::string text = Read_File(daten / "NAD" / "Deutschland.NAD");
+    std::size_t p = text.find(std::string("\n") + f.abschnitt);
+    ASSERT_NE(p, std::string::npos);
+    p = text.find('\n', p + 1);
+    for (int z = 1; z < f.zeile; ++z) p = text.find('\n', p + 1);
+    std::size_t w = p + 1;
+    for (int k = 1;; ++k) {
+      while (text[w] == ' ') ++w;
+      if (k == f.wert) break;
+      while (text[w] != ' ' && text[w] != '\n' && text[w] != '\r') ++w;
+    }
+    const std::size_t e = text.find_first_of(" \r\n", w);
+    ASSERT_NE(text.substr(w, e - w), f.neu);
+    text.replace(w, e - w, f.neu);
+    Write_File(daten / "NAD" / "Deutschland.NAD", text);
+    Kellerwand* wand = Wall_Of({f.norm, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, true);
+    ASSERT_NE(wand, nullptr);
+    const std::string bericht = Report(wand);
+    const std::string m = cp850::To_Utf8(Messages());
+    EXPECT_NE(
+        m.find("\"Deutschland\" wird nicht verwendet: im Abschnitt " + std::string(f.abschnitt) + " weicht"),
+        std::string::npos)
+        << m;
+    EXPECT_NE(bericht.find("Deutschland (Programmwerte, Datei fehlerhaft)"), std::string::npos)
+        << bericht.substr(0, 600);
+    if (f.im_bericht != nullptr) {
+      EXPECT_NE(bericht.find(f.im_bericht), std::string::npos) << bericht;
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A given K_gh below the minimum earth pressure's coefficient (φ = 40°, DIN 4085 6.2.5) is refused
+// in every layer, by layer, value and bound: W1's second layer (φ 30°, δa = ⅔ · 30° = 20°) with
+// K_gh = 0.100 < K_agh,min = 0.1786, shown as its smallest admissible value 0.179.
+TEST_F(WallMatrix, AGivenCoefficientBelowTheMinimumIsRefusedInEveryLayer) {
+  Kellerwand* w = Wall_Of(
+      {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      [](Kellerwand* k) {
+        ASSERT_GE(k->Schichtanzahl, 2);
+        k->Bodenprofil.schichten[1].Kagh_vorgabe = 0.100;
+        k->Bodenprofil.schichten[1].K0h_vorgabe = -1.0;
+      },
+      true);
+  ASSERT_NE(w, nullptr);
+  std::string grund;
+  EXPECT_NE(Check_Kellerwand_Eingabe(w, &grund), 0);
+  grund = cp850::To_Utf8(grund);
+  EXPECT_NE(grund.find("(Schicht 2) = 0.100"), std::string::npos) << grund;
+  EXPECT_NE(grund.find("kleinster zulässiger Wert 0.179"), std::string::npos) << grund;
+}
+
+// The variable earth pressure's horizontal force of a report (kN/m, "veränderlich wirkender
+// resultierender Erddruck": Eh) and the design moment at the foot (the last row of the ultimate
+// limit state's extremes, the larger magnitude); -1 where not printed.
+std::pair<double, double> Variable_Force_And_Foot_Moment(const std::vector<std::string>& lines) {
+  double e_h = -1.0, m = -1.0;
+  bool veraenderlich = false;
+  for (const std::string& l : lines) {
+    if (Has(l, "veränderlich wirkender resultierender Erddruck")) veraenderlich = true;
+    double v = 0.0;
+    if (veraenderlich && e_h < 0.0 && Number_After(l, "Eh\t= ", &v)) e_h = v;
+  }
+  std::vector<std::string> faults;
+  for (const Tabelle& t : Read_Tables(Bericht{lines, false, N_DIN1045_2008}, &faults)) {
+    if (t.abschnitt != "Biege- und Schubbemessung (GZT)" || !t.Hat("min M") || t.zeilen.empty()) continue;
+    double a = 0.0, c = 0.0;
+    if (Cell_Number(t.zeilen.back().zelle.at("min M"), &a) &&
+        Cell_Number(t.zeilen.back().zelle.at("max M"), &c))
+      m = std::max(std::fabs(a), std::fabs(c));
+    break;
+  }
+  return {e_h, m};
+}
+
+// A strip that widens (same start, a farther end, the same q) carries more load and never a
+// smaller force or foot moment (DIN 4085 6.3.1: a strip loads the wall at least with the sliding
+// wedge's K_V V of its load inside the wedge, growing with V). W1 at 3.5 m, 100 kN/m² from 0.5 m
+// to 1.25 m (V = 75 kN/m) and to 1.30 m (V = 80 kN/m): the φ- and ϑ-lines of the edges cross
+// between the two, where the band rule fell from 31.0 to 23.0 kN/m.
+TEST_F(WallMatrix, DISABLED_AWiderStripNeverLoadsLess) {
+  std::vector<std::pair<double, double>> werte;
+  for (double ende : {1.20, 1.25, 1.30, 1.40}) {
+    SCOPED_TRACE(ende);
+    Kellerwand* w =
+        Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Streifen(0.5, ende, 100.0, 0.0), true);
+    ASSERT_NE(w, nullptr);
+    werte.push_back(Variable_Force_And_Foot_Moment(Unfolded(Split_Lines(Report(w)))));
+    ASSERT_GT(werte.back().first, 0.0);
+    ASSERT_GT(werte.back().second, 0.0);
+    TearDown();
+    SetUp();
+  }
+  for (std::size_t i = 1; i < werte.size(); ++i) {
+    EXPECT_GE(werte[i].first, werte[i - 1].first - 0.005)
+        << "E_h,p of the strip " << i << " below the narrower one's";
+    EXPECT_GE(werte[i].second, werte[i - 1].second - 0.005)
+        << "foot M_Ed of the strip " << i << " below the narrower one's";
+  }
+}
+
+// A surcharge on the upper level behind a slope of limited height stands on raised ground: the
+// sliding wedge through the foot reaches farther and holds more soil, so the wall never carries
+// less than under the same surcharge on level ground at the same distance. W1's geometry made
+// homogeneous (30 cm, 2.75 m, backfill 2.45 m, φ 30°, γ 19, c 0, no water, cantilever, active); a
+// slope from the wall, 2.0 m long and 1.0 m high; q = 20 and 50 kN/m² unbounded from 2.0 m.
+TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
+  const auto wand = [](bool boeschung, double q) {
+    return [=](Kellerwand* w) {
+      w->Wanddicke = 30.0;
+      w->Zweiseitig = 0;
+      w->Knicklaenge = 2.0 * w->Wandhoehe;
+      w->Schichtanzahl = 1;
+      Bodenschicht& s = w->Bodenprofil.schichten[0];
+      s.dicke = 100.0, s.phi = 30.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = 0.0;
+      w->Bodenprofil.aktivanteil = 1.0;
+      w->Grundwasser = 0;
+      w->Boeschung = boeschung ? 1 : 0;
+      if (w->Bodenprofil.n_boeschungen >= 1)
+        w->Bodenprofil.boeschungen[0] = boeschung ? Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 19.0, 0}
+                                                  : Boeschungsabschnitt{0.0, 100.0, 0.0, 0.0, 19.0, 0};
+      Eine_Auflast(w, 3, 0.0, 2.0, -1.0, q);
+    };
+  };
+  for (double q : {20.0, 50.0}) {
+    SCOPED_TRACE(q);
+    std::pair<double, double> werte[2];
+    for (int boeschung = 0; boeschung < 2; ++boeschung) {
+      Kellerwand* w = Wall_Of({N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, wand(boeschung == 1, q), true);
+      ASSERT_NE(w, nullptr);
+      werte[boeschung] = Variable_Force_And_Foot_Moment(Unfolded(Split_Lines(Report(w))));
+      TearDown();
+      SetUp();
+    }
+    ASSERT_GT(werte[0].first, 0.0);
+    EXPECT_GE(werte[1].first, werte[0].first - 0.005)
+        << "E_h of the surcharge behind the slope below level ground's";
+  }
+}
+
 // Every wall of the pairs and every wall beside them holds every invariant, and every invariant
 // had something to check on some wall.
 TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
@@ -3869,7 +4969,9 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   Mauerwerk_Versagt.clear();
   std::vector<std::size_t> pairs_seen(Known_Open_Faults.size()), beside_seen(Known_Open_Faults_Beside.size());
   const char* dump = std::getenv("KW_MATRIX_DUMP");
-  for (std::size_t i = 0; i < waende.size(); ++i) {
+  // Each wall in a child process of its own under a time limit: a wall that crashes or hangs is
+  // one failure with its name, and the walls after it still run. The child hands back the tally.
+  const auto ein_wand = [&](std::size_t i) {
     const Wand& wand = waende[i];
     const Fall& c = wand.c;
     SCOPED_TRACE(wand.name);
@@ -3899,7 +5001,8 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     if (wand.neu) {
       Geprueft(I_NEW_WALL_GIVEN);
       for (const std::string& l : bericht.lines)
-        if (Has(l, "eingegeben")) faults.push_back("a new wall's value that no one gave printed as given: " + l);
+        if (Has(l, "eingegeben"))
+          faults.push_back("a new wall's value that no one gave printed as given: " + l);
     }
     Wand_Gezaehlt();
     // A wall drops the faults it is known for by their words (noted, and the fault must be
@@ -3951,9 +5054,90 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     } else {
       EXPECT_TRUE(faults.empty()) << list;
     }
-    TearDown();
-    SetUp();
+  };
+  // What a child adds to the tally: the invariants its wall exercised, the masonry standard it
+  // failed under with its reason, the known faults it showed. (Each child starts from nought.)
+  const auto auf_null = [&] {
+    Gezaehlt.fill(0);
+    Mauerwerk_Versagt.clear();
+    std::fill(pairs_seen.begin(), pairs_seen.end(), 0);
+    std::fill(beside_seen.begin(), beside_seen.end(), 0);
+  };
+  const auto schreiben = [&] {
+    std::ostringstream o;
+    for (int k : Gezaehlt) o << k << ' ';
+    o << Mauerwerk_Versagt.size() << ' ';
+    for (int n : Mauerwerk_Versagt) o << n << ' ';
+    for (std::size_t n : pairs_seen) o << n << ' ';
+    for (std::size_t n : beside_seen) o << n << ' ';
+    return o.str();
+  };
+  const auto dazu = [&](const std::string& s) {
+    std::istringstream in(s);
+    for (int& k : Gezaehlt) {
+      int n = 0;
+      in >> n;
+      k += n;
+    }
+    std::size_t n = 0;
+    in >> n;
+    for (int v = 0; n-- > 0 && in >> v;) Mauerwerk_Versagt.insert(v);
+    for (std::vector<std::size_t>* seen : {&pairs_seen, &beside_seen})
+      for (std::size_t& k : *seen) {
+        std::size_t m = 0;
+        in >> m;
+        k += m;
+      }
+  };
+  // Each child in a working folder of its own, so that several run at once.
+  const fs::path basis = dir;
+  const auto wand_im_kind = [&](std::size_t i) {
+    return [&, i] {
+      if (std::getenv("KW_MATRIX_IN_PROCESS") == nullptr) {
+        auf_null();
+        dir = basis / ("wand" + std::to_string(i));
+        fs::create_directories(dir / "DRAM");
+        ::setenv("DRAM", (dir / "DRAM").c_str(), 1);
+        Set_File_Prefix((dir / "W1").c_str());
+      } else {
+        auf_null();
+        ein_wand(i);
+        TearDown();
+        SetUp();
+        return;
+      }
+      ein_wand(i);
+    };
+  };
+  std::vector<Kind> kinder(waende.size());
+  std::vector<Kind*> laufend, beendet;
+  std::vector<std::chrono::steady_clock::time_point> beginn(waende.size());
+  const auto takt = std::chrono::steady_clock::now();
+  std::size_t naechste = 0;
+  while (naechste < waende.size() || !laufend.empty()) {
+    while (naechste < waende.size() && static_cast<int>(laufend.size()) < Wall_Jobs()) {
+      beginn[naechste] = std::chrono::steady_clock::now();
+      kinder[naechste] = Starte(waende[naechste].name, wand_im_kind(naechste), schreiben);
+      if (kinder[naechste].fd >= 0) laufend.push_back(&kinder[naechste]);
+      ++naechste;
+    }
+    if (!laufend.empty()) Warte(&laufend, &beendet);
+    if (dump)
+      for (Kind* k : beendet)
+        std::printf(
+            "[ TIME ] %6.2f s %s\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn[k - kinder.data()])
+                .count(),
+            k->name.c_str());
+    beendet.clear();
   }
+  // In the order of the walls.
+  auf_null();
+  for (const Kind& k : kinder) Auswerten(k, dazu);
+  if (dump)
+    std::printf("[ TIME ] %6.2f s the whole matrix of %zu walls\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - takt).count(),
+                waende.size());
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)
@@ -3970,6 +5154,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
       std::printf("[ TALLY ] %3d walls: %s\n", Gezaehlt[k], Invariante_Namen[k]);
   for (int k = 0; k < I_ANZAHL; ++k) {
     ASSERT_NE(Invariante_Namen[k], nullptr) << "invariant " << k << " without its name";
+    if (!Eingeschaltet(k)) continue;
     EXPECT_GE(Gezaehlt[k], 2) << "the invariant \"" << Invariante_Namen[k] << "\" ran on " << Gezaehlt[k]
                               << " walls of the matrix, not on two at least";
   }
