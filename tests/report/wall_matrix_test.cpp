@@ -561,6 +561,14 @@ std::vector<Zusatzwand> Zusatzwaende() {
   };
   z.push_back({"surcharge on a slope", {N_DIN1045_2008, 0, 0, 1, 0, 2, 0, 0, 0, 1}, boeschung_auflast});
   z.push_back({"surcharge on a slope", {N_EC2_DEUTSCHLAND, 0, 0, 1, 0, 2, 0, 0, 0, 1}, boeschung_auflast});
+  // The same under 30 kN/m²: the foot's V_Ed just above V_Rd,ct, so that the minimum links
+  // govern (a second and third wall for the minimum note beside the lightweight one).
+  const auto boeschung_auflast_30 = [=](Kellerwand* w) {
+    kragwand_36(w);
+    auflast(w, 30.0);
+  };
+  z.push_back({"minimum links under a slope", {N_DIN1045_2008, 0, 0, 1, 0, 2, 0, 0, 0, 1}, boeschung_auflast_30});
+  z.push_back({"minimum links under a slope", {N_EC2_DEUTSCHLAND, 0, 0, 1, 0, 2, 0, 0, 0, 1}, boeschung_auflast_30});
   // A 22 cm cantilever of 3.6 m whose stress check governs: W1 and the EN 1992-1-1 sample.
   const auto kragwand_22 = [=](Kellerwand* w) {
     kragwand_36(w);
@@ -1007,9 +1015,9 @@ enum Invariante : int {
 };
 // Rules whose mending is under way on other branches: each invariant stays in the file and runs
 // once its flag is on (an invariant switched off is left out of the tally).
-constexpr bool Strip_Wedge_Rule = false;            // bounded strips by the sliding wedge
-constexpr bool Active_Minimum_Rule = false;         // the minimum earth pressure at every depth
-constexpr bool Compaction_At_Rest_Rule = false;     // the compaction's at-rest share without δa
+constexpr bool Strip_Wedge_Rule = true;             // bounded strips by the sliding wedge
+constexpr bool Active_Minimum_Rule = true;          // the minimum earth pressure at every depth
+constexpr bool Compaction_At_Rest_Rule = true;      // the compaction's at-rest share without δa
 constexpr bool Masonry_Slenderness_Rule = true;    // the slenderness limit in the masonry verdict
 constexpr bool Limit_Load_Conditions_Rule = true;  // every surcharge and ground water against the method
 constexpr bool Crack_132_Rule = false;              // DIN 1045-1 (132)
@@ -4885,7 +4893,7 @@ std::pair<double, double> Variable_Force_And_Foot_Moment(const std::vector<std::
 // wedge's K_V V of its load inside the wedge, growing with V). W1 at 3.5 m, 100 kN/m² from 0.5 m
 // to 1.25 m (V = 75 kN/m) and to 1.30 m (V = 80 kN/m): the φ- and ϑ-lines of the edges cross
 // between the two, where the band rule fell from 31.0 to 23.0 kN/m.
-TEST_F(WallMatrix, DISABLED_AWiderStripNeverLoadsLess) {
+TEST_F(WallMatrix, AWiderStripNeverLoadsLess) {
   std::vector<std::pair<double, double>> werte;
   for (double ende : {1.20, 1.25, 1.30, 1.40}) {
     SCOPED_TRACE(ende);
