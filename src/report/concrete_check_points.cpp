@@ -44,12 +44,14 @@ void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_
 // The rule of a face's minimum reinforcement: the wall's vertical minimum (DIN 1045-1, 13.7.1;
 // EN 1992-1-1, 9.6.2), the robustness reinforcement (DIN 1045-1, 13.1.1; EN 1992-1-1, 9.2.1.1
 // with the German annex), the minimum of a tension zone (EN 1992-1-1, 9.2.1.1 (1) with the
-// recommended values), or nothing for the options' base reinforcement.
+// recommended values), the minimum of a compression member (DIN 1045-1, 13.5.2; EN 1992-1-1,
+// 9.5.2 (2)) where it exceeds the wall's, or nothing for the options' base reinforcement.
 const char* Minimum_Rule(int rule) {
   switch (rule) {
     case KW_MINDEST_WAND: return " (Wand)";
     case KW_MINDEST_ROBUSTHEIT: return " (Robustheit)";
     case KW_MINDEST_ZUGZONE: return " (Zugzone)";
+    case KW_MINDEST_DRUCKGLIED: return " (Druckglied)";
     default: return "";
   }
 }

@@ -43,6 +43,7 @@ std::string Governing_Source(const WallResultsContext& c, int face, double large
     return std::string(rule == KW_MINDEST_ROBUSTHEIT ? "Mindestbewehrung (Robustheit)"
                        : rule == KW_MINDEST_ZUGZONE  ? "Mindestbewehrung (Zugzone)"
                        : rule == KW_MINDEST_WAND     ? "Mindestbewehrung (Wand)"
+                       : rule == KW_MINDEST_DRUCKGLIED ? "Mindestbewehrung (Druckglied)"
                                                      : "Grundbewehrung") +
            where;
   }

@@ -90,6 +90,7 @@ inline constexpr int KW_MINDEST_GRUNDBEWEHRUNG = 0;  // the options' base reinfo
 inline constexpr int KW_MINDEST_WAND = 1;            // half the vertical wall reinforcement
 inline constexpr int KW_MINDEST_ROBUSTHEIT = 2;      // robustness reinforcement (cracking moment)
 inline constexpr int KW_MINDEST_ZUGZONE = 3;         // EN 1992-1-1 9.2.1.1 (1), recommended values
+inline constexpr int KW_MINDEST_DRUCKGLIED = 4;      // compression member (DIN 1045-1 13.5.2, EN 1992-1-1 9.5.2 (2))
 
 struct StbSchubErgebnis {
   double A_sbi, A_sba;          // statically required reinforcement, cm²/m

@@ -2614,6 +2614,94 @@ TEST_F(CalculatedWall, LightweightAlphaNoteSaysWhereTheReducedValueCameFrom) {
   }
 }
 
+// The statically required reinforcement A_sbi, A_sba is what the forces need; a minimum of the
+// standard stands in the minimum's column with its rule. The combination design raises a
+// compressed section (e/h below ten times the small-eccentricity limit) to the minimum of a
+// compression member, DIN 1045-1 13.5.2 (1): A_s,min = 0.15 |N_Ed| / f_yd, EN 1992-1-1 9.5.2 (2):
+// max(0.10 N_Ed / f_yd, 0.002 A_c), half on each face. That raise is the wall's total, not its
+// statical need:
+//   EN 1992-1-1, recommended values, W1 at 18 cm in LC30/33 (1800 kg/m³), surcharge 150 kN/m²:
+//     the compression minimum 0.002 · 1800 cm² / 2 = 1.80 cm²/m per face equals the wall's own
+//     (9.6.2 (1): 0.002 A_c, half per face), so the minimum column names the wall's rule.
+//     Head (N_Ed = −35.00, M_Ed = 0: compressed throughout): A_sbi = A_sba = 0.00.
+//     −0.21 m (N_Ed = −35.41 kN/m, M_Ed = 5.92 kNm/m, inner face stretched), d = 13 cm:
+//     M_Eds = 5.92 + 35.41 · (0.13 − 0.09) = 7.336 kNm/m about the steel; parabola-rectangle
+//     (3.1.7, ε_c2 = −2.0 ‰, n = 2, f_lcd = 0.85 · 30 / 1.5 = 17.0 MN/m²) with the steel at its
+//     strain limit 25 ‰ (B500A, inclined branch of 3.2.7 (2): σ_s = f_td = 525 / 1.15 = 456.5
+//     MN/m²): ε_c = 1.326 ‰, x = 13 · 1.326 / 26.326 = 0.65 cm, α_R = ε_c/2 − ε_c²/12 = 0.5163,
+//     k_a = (8 − ε_c) / (4 (6 − ε_c)) = 0.3571, F_c = 0.5163 · 0.0065 · 17000 = 57.47 kN,
+//     z = 13 − 0.357 · 0.65 = 12.77 cm (F_c z = 7.34 ✓), A_s = (57.47 − 35.41) / 45.65 = 0.48 cm²/m.
+//   The same in C50/60 under a head load of 2000 kN/m: N_Ed = 1.35 · 2000 = 2700 kN/m at the head
+//     (compressed throughout): 0.10 · 2700 / 43.48 = 6.21 cm² > 0.002 · 1800 = 3.60 cm²: 3.10 per
+//     face (3.105), more than the wall's 1.80: the minimum column names "(Druckglied)";
+//     A_sbi = A_sba = 0.00.
+//   DIN 1045-1, W1 as it is: head N_Ed = 1.35 · 35 = 47.25 kN/m, M = 0: 0.15 · 47.25 / 43.48 =
+//     0.16 cm² → 0.08 per face (the value printed as required before), under the wall's 2.25:
+//     A_sbi = A_sba = 0.00, min 2.25 (Wand).
+TEST_F(CalculatedWall, StaticallyRequiredReinforcementIsWhatTheForcesNeed) {
+  struct Fall {
+    const char* name;
+    bool eurocode;
+    int grade;         // position in the grade list, −1 the sample's
+    double head_load;  // kN/m, 0 the sample's
+    double min_head;   // the head's minimum per face
+    const char* rule;
+    double row_z, row_A_sbi;  // a row of the table by depth (z < −1: none)
+  };
+  for (const Fall& f : {Fall{"EN, LC30/33", true, Grade_Position(9, true), 0.0, 1.80, " (Wand)", -0.21, 0.48},
+                        Fall{"EN, C50/60, 2000 kN/m", true, Grade_Position(13, false), 2000.0, 3.10, " (Druckglied)",
+                             -9.0, 0.0},
+                        Fall{"DIN, W1", false, -1, 0.0, 2.25, " (Wand)", -9.0, 0.0}}) {
+    SCOPED_TRACE(f.name);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    StbBemop* o = w->Parameter.Stb;
+    ASSERT_NE(o, nullptr);
+    if (f.eurocode) {
+      w->Parameter.Norm = KW_NORM_EUROCODE;
+      Activate_Nad_By_Name(NAD_NAME_EC);
+      w->Wanddicke = 18.0;
+      ASSERT_GE(f.grade, 0);
+      o->ec_beton_pos = f.grade;
+      o->ec_rohdichte = 1800.0;
+      if (f.head_load > 0.0) w->Lasten.Wandlast[0].V = f.head_load;
+      else w->Lasten.AuflastWert[0] = 150.0;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    ASSERT_NE(all[0].heading.find("Wandkopf"), std::string::npos) << all[0].heading;
+    const std::vector<std::string> kopf = Section(all[0].lines, "Biegebemessung", "Querkraftbemessung");
+    EXPECT_TRUE(Contains(kopf, "statisch erforderliche Bewehrung A\xCE\\sbi\xCEr = 0.00 cm\xCE/2\xCEr/m   "
+                               "A\xCE\\sba\xCEr = 0.00 cm\xCE/2\xCEr/m"))
+        << Dump(kopf);
+    const auto zeile = std::find_if(kopf.begin(), kopf.end(),
+                                    [](const std::string& l) { return l.find("Mindestbewehrung min") != std::string::npos; });
+    const std::string mindest = zeile != kopf.end() ? *zeile : "";
+    const std::vector<double> m = Numbers(mindest);
+    ASSERT_GE(m.size(), 2u) << Dump(kopf);
+    EXPECT_NEAR(m[0], f.min_head, 0.0051) << mindest;
+    EXPECT_NEAR(m[m.size() - 1], f.min_head, 0.0051) << mindest;
+    EXPECT_NE(mindest.find(std::string("/m") + f.rule), std::string::npos) << mindest;
+    if (f.row_z < -1.0) continue;
+    // The table by depth (its rows the only ones of 17 numbers): z, A_si, A_sa, ρ, A_s0i, A_s0a,
+    // ΔA_si, ΔA_sa, A_sbi, A_sba, min A_si, min A_sa, d, x, z, N_Ed, M_Ed.
+    bool found = false;
+    for (const std::string& l : lines) {
+      const std::vector<double> v = Numbers(l);
+      if (v.size() != 17 || std::fabs(v[0] - f.row_z) > 1e-9) continue;
+      found = true;
+      EXPECT_DOUBLE_EQ(v[8], f.row_A_sbi) << l;
+      EXPECT_DOUBLE_EQ(v[9], 0.0) << l;
+      EXPECT_DOUBLE_EQ(v[10], f.min_head) << l;
+      EXPECT_DOUBLE_EQ(v[1], f.min_head) << l;  // the total: the minimum governs
+      break;
+    }
+    EXPECT_TRUE(found) << Dump(lines);
+  }
+}
+
 // The German annex with vertical links (DIN EN 1992-1-1/NA, NDP 6.2.3 (2)): 1.0 ≤ cot θ. W1
 // under EN 1992-1-1 with the set "Deutschland", 14 cm thick, surcharge 40 kN/m², given 59°
 // (cot θ = 0.6009): at the foot V_Ed = 1.35 · 19.05 + 1.5 · 0.6418 · 40 = 64.22 kN/m (B_y of
