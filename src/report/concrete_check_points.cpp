@@ -81,25 +81,6 @@ void Write_Bending_Reasons(FILE* f, const char* indent, const Kellerwand* w, con
   Write_Design_Failure_Reasons(f, indent, w, p.schub[0].h, versagen);
 }
 
-// Why a crack or stress check failed by itself, from its code (KW_NACHWEIS_...).
-const char* Check_Code_Reason(int code, bool crack) {
-  switch (code) {
-    case KW_NACHWEIS_KEIN_ZUSTAND:
-      return "kein Dehnungszustand des Querschnitts unter den Schnittgrößen des Nachweises"_cp;
-    case KW_NACHWEIS_KEINE_LOESUNG:
-      return "keine Bewehrung erfüllt ihn (die Bewehrung erreicht die Betonfläche, oder die Iteration endet ohne Ergebnis)"_cp;
-    case KW_NACHWEIS_MINDEST:
-      return "die Mindestbewehrung (Zwang) ist nicht ermittelbar"_cp;
-    case KW_NACHWEIS_HOECHSTBEWEHRUNG:
-      return "der erforderliche Bewehrungsgrad überschreitet den Höchstwert; eine größere Wanddicke ist zu empfehlen"_cp;
-    case KW_NACHWEIS_TABELLE:
-      return crack ? "der Stabdurchmesser liegt außerhalb der Tabellen der Grenzdurchmesser"_cp
-                   : "die Grenzspannung wird im ungerissenen Zustand überschritten"_cp;
-    default:
-      return "ohne Angabe der Ursache";
-  }
-}
-
 void Write_Check_Reason(FILE* f, const char* indent, const char* check, int code, bool crack) {
   Write_Check_Line(f, Format_Check_Line("%sGrund: %s ist hier nicht möglich: %s"_cp, indent, check,
                                         Check_Code_Reason(code, crack)));

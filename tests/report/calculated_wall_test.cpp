@@ -1312,6 +1312,21 @@ double Fire_Value(const std::vector<std::string>& lines, const std::string& key)
 
 double Fire_Rounded(double v) { return std::floor(v + 0.5); }
 
+// The first line holding `key`, or "".
+std::string Fire_Line(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines)
+    if (l.find(key) != std::string::npos) return l;
+  return "";
+}
+
+// The closing's "Wanddicke d = 300 mm ≥ 174 mm,  Achsabstand u = 50 mm ≥ 43 mm": the wall's
+// thickness, the table's least, the wall's axis distance, the table's least.
+std::vector<double> Fire_Limits(const std::vector<std::string>& lines) {
+  for (const std::string& l : lines)
+    if (l.find("Achsabstand u = ") != std::string::npos && l.find("\xF2") != std::string::npos) return Numbers(l);
+  return {};
+}
+
 TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   // W1 (DIN 1045-1) without its surcharge: 300 mm thick, axis distance 50 mm. The largest
   // utilisation α1 of the points lies between the columns α1 = 0.1 and 0.5 of DIN 4102-4 Table 35
@@ -1333,9 +1348,17 @@ TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   ASSERT_LT(alpha, 0.5);
   const double t = (alpha - 0.1) / 0.4;
   EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse F 180-A")) << Dump(lines);
-  EXPECT_TRUE(Contains(lines, "DIN 4102, Teil 4, Tabelle 35 (1seitige Brandbeanspruchung)")) << Dump(lines);
-  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(150.0 + 30.0 * t));
-  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(35.0 + 10.0 * t));
+  EXPECT_TRUE(Contains(lines, "DIN 4102, Teil 4, Tabelle 35 (einseitige Brandbeanspruchung)")) << Dump(lines);
+  // The wall's thickness and axis distance beside the table's least: d = 300 ≥ 150 + 30 t,
+  // u = 50 ≥ 35 + 10 t.
+  EXPECT_EQ(Fire_Limits(lines), (std::vector<double>{300.0, Fire_Rounded(150.0 + 30.0 * t), 50.0,
+                                                      Fire_Rounded(35.0 + 10.0 * t)}))
+      << Dump(lines);
+  // The largest α1 stands printed at its depth in the results by depth, with the value the
+  // closing names.
+  const std::vector<double> groesste = Numbers(Fire_Line(lines, "Ausnutzung bei z = "));
+  ASSERT_FALSE(groesste.empty()) << Dump(lines);
+  EXPECT_EQ(groesste.back(), alpha) << Dump(lines);
   // Where the check raised a face, the forces in fire are the point's governing design forces
   // (the last "maßgebende Schnittgrößenkombination" above) times η_fi = 0.7 (the options' value).
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -1380,9 +1403,14 @@ TEST_F(CalculatedWall, FireProtectionW2WithTheEurocodeBoxPrintsTable54) {
   ASSERT_LE(mu, 0.7);
   const double t = (mu - 0.35) / 0.35;
   EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse REI 180")) << Dump(lines);
-  EXPECT_TRUE(Contains(lines, "DIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung)")) << Dump(lines);
-  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(180.0 + 30.0 * t));
-  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(40.0 + 10.0 * t));
+  EXPECT_TRUE(Contains(lines, "DIN EN 1992-1-2, Tabelle 5.4 (einseitige Brandbeanspruchung)")) << Dump(lines);
+  // W2: 250 mm ≥ 180 + 30 t, its room face's axis distance 50 mm ≥ 40 + 10 t.
+  const std::vector<double> limits = Fire_Limits(lines);
+  ASSERT_EQ(limits.size(), 4u) << Dump(lines);
+  EXPECT_EQ(limits[0], 250.0);
+  EXPECT_EQ(limits[1], Fire_Rounded(180.0 + 30.0 * t));
+  EXPECT_EQ(limits[3], Fire_Rounded(40.0 + 10.0 * t));
+  EXPECT_GE(limits[2], limits[3]);
   EXPECT_FALSE(Contains(lines, "Ausnutzungsfaktor")) << "the Eurocode's utilisation is μfi";
 }
 
