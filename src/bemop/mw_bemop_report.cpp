@@ -92,6 +92,15 @@ void Print_Grenzlast(FILE* f, const MwBemop& r, int code) {
       std::fputs("                  keine Einzellast ≥ 15 kN im Abstand ≤ 1.5 m zur Wand, kein hydrostatischer "
                  "Druck\n"_cp,
                  f);
+    else if (deutsch)
+      std::fputs("                  kein hydrostatischer Druck\n", f);
+    else
+      std::fputs("                  kein hydrostatischer Druck (auf der sicheren Seite)\n", f);
+    // The choices on the safe side: the lower bound N_lim,d covers the weight of the soil alone.
+    std::fputs("                  auf der sicheren Seite: q╬\\A╬r umfasst jede Auflast (ständig, veränderlich, "
+               "Designlast),\n"_cp,
+               f);
+    std::fputs("                  überlagerte addiert, da N╬\\lim,d╬r nur das Gewicht des Bodens abdeckt\n"_cp, f);
   }
   if (r.nw_mindestauflast) {
     std::fputs(" Nachweis der Mindestauflast für windbeanspruchte Außenwände\n"_cp, f);

@@ -169,8 +169,15 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
     Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
 }
 
+// The refusal of a wall beyond the slenderness limit.
+void Write_Slenderness_Refusal(FILE* f, const Kellerwand* w) {
+  Report_Printf(f, "   %s  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, Masonry_Slenderness_Reason(w).c_str(),
+                REPORT_ARROW);
+}
+
 void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
   const double lambda = w->Ergebnisse.mw.schlankheit;
+  if (x.flags & MW_PUNKT_SCHLANKHEIT) return Write_Slenderness_Refusal(f, w);
   if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
   if (lambda > 0.001) {
     Report_Printf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
@@ -209,6 +216,7 @@ MasonryCheckKind Governing_Kind(const char* name) {
   if (n == "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp) return MasonryCheckKind::BendingTension;
   if (n == "Nachweis für Schubbeanspruchung"_cp) return MasonryCheckKind::Shear;
   if (n == "Knicksicherheitsnachweis") return MasonryCheckKind::Buckling;
+  if (n == "Schlankheit") return MasonryCheckKind::Slenderness;
   return MasonryCheckKind::Other;
 }
 
@@ -221,6 +229,7 @@ double Governing_Utilisation(MasonryCheckKind g, const KellerwandErgebnisse& r, 
     case MasonryCheckKind::BendingTension: return p.biegezug[s].U_z;
     case MasonryCheckKind::Shear: return p.schub[s].U_s;
     case MasonryCheckKind::Buckling: return b >= 0 ? r.mw_knicken[b].situation[s].U : -1.0;
+    case MasonryCheckKind::Slenderness: break;
     case MasonryCheckKind::Other: break;
   }
   return -1.0;
@@ -238,6 +247,13 @@ std::vector<int> Present_Situations(int mask) {
 }
 
 }  // namespace
+
+std::string Masonry_Slenderness_Reason(const Kellerwand* w) {
+  char text[96];
+  Report_Snprintf(text, sizeof text, "Schlankheit λ = %.2lf > %d (nicht zugelassen)"_zev, w->Ergebnisse.mw.schlankheit,
+                  w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25);
+  return text;
+}
 
 std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c,
                                                            const WallPrintSwitches& sw) {
@@ -366,6 +382,17 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   for (int p = 0; p < r.n_punkte && point < 0; ++p)
     if (std::fabs(r.punkt_z[p] - m.z_max) < 0.0005) point = p;
   if (point < 0) return;
+  // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
+  // said it.
+  if (g == MasonryCheckKind::Slenderness) {
+    for (const MasonryPrintedPoint& q : printed)
+      if (q.index == point && q.kind == MasonryCheckKind::Buckling) return;
+    Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev, m.z_max + c.d0);
+    Begin_Free_Text(f);
+    Write_Slenderness_Refusal(f, w);
+    std::fputs("#END_OF_TEXT\n", f);
+    return;
+  }
   // The buckling record of the point (buckling is checked at the special points only).
   int b = -1;
   if (g == MasonryCheckKind::Buckling) {

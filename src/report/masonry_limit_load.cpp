@@ -11,6 +11,7 @@
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
+#include "wallcalc/check_points.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -34,7 +35,9 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
   if (v & MW_GRENZLAST_KRAGWAND)
     std::fputs("   Kragwand: keine Kellerdecke, die als Scheibe die Erddruckkräfte aufnimmt\n"_zev, f);
   if (v & MW_GRENZLAST_VERKEHRSLAST)
-    Report_Printf(f, "   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.2lf kN/m╬/2╬r > 5 kN/m╬/2╬r\n"_zev,
+    Report_Printf(f,
+                  "   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.2lf kN/m╬/2╬r > 5 kN/m╬/2╬r "
+                  "(alle Auflasten)\n"_zev,
                   g.q_A);
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
   if (v & MW_GRENZLAST_KEIN_BODEN) std::fputs("   keine Anschüttung (kein Boden angegeben)\n"_zev, f);
@@ -87,8 +90,13 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
   if (!Masonry_Summary_Names_Governing(m)) {
     Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
-    // The check that failed, where it failed (printed there, or under "Maßgebender Nachweis").
-    if (Masonry_Summary_Names_Failure(m))
+    // The check that failed, where it failed (printed there, or under "Maßgebender Nachweis");
+    // a wall beyond the slenderness limit names that limit at its point first.
+    if (m.flags & KW_MW_SCHLANKHEIT)
+      Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, Masonry_Slenderness_Reason(w).c_str(),
+                    (w->Ergebnisse.punkt_z ? w->Ergebnisse.punkt_z[Kellerwand_Schlankheit_Punkt(w->Ergebnisse)] : 0.0) +
+                        c.d0);
+    else if (Masonry_Summary_Names_Failure(m))
       Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
     else if (m.flags & KW_MW_FEHLER_ROUTINE)
       Report_Printf(f, " ╬{╬R%d} Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste) \n"_zev, 1280);

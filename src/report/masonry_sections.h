@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "report/check_selection.h"
@@ -15,7 +16,7 @@
 void Write_Masonry_Results_By_Depth(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s);
 // The checks the closing summary can name as governing (by the names the calculation gives
 // them); the limit-load check is printed at its points by its own section.
-enum class MasonryCheckKind { Eccentricity, Compression, BendingTension, Shear, Buckling, Other };
+enum class MasonryCheckKind { Eccentricity, Compression, BendingTension, Shear, Buckling, Slenderness, Other };
 // One check printed at a point (index of the result point) in a design situation.
 struct MasonryPrintedPoint {
   int index;
@@ -35,6 +36,10 @@ inline bool Masonry_Summary_Names_Governing(const MwZusammenfassung& m) {
 inline bool Masonry_Summary_Names_Failure(const MwZusammenfassung& m) {
   return !Masonry_Summary_Names_Governing(m) && m.nachweis[0] != '\0' && (m.U_max < 0.0 || m.U_max > 1.0);
 }
+
+// The reason a wall beyond the slenderness limit is not designable, "Schlankheit λ = 26.09 > 25
+// (nicht zugelassen)" (DIN 1053-100: 25; EN 1996-1-1, 5.5.1.4 (2): 27), in the report's code page.
+std::string Masonry_Slenderness_Reason(const Kellerwand* w);
 
 // A plate-shear result under a moment without a normal force: the bed joint opens, e_d = M/N has
 // no value and no area is compressed (the check refuses it).

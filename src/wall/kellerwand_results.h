@@ -221,6 +221,7 @@ inline constexpr int MW_PUNKT_NICHT_ANWENDBAR = 0x800;  // limit load: precondit
 inline constexpr int MW_PUNKT_PHI_NULL = 0x4000;    // Φ ≤ 0 (compression), A_c ≤ 0 (shear)
 inline constexpr int MW_PUNKT_ZUG = 0x1000;         // a tensile normal force: masonry carries none
 inline constexpr int MW_PUNKT_ABBRUCH = 0x2000;     // the checks could not run at this point
+inline constexpr int MW_PUNKT_SCHLANKHEIT = 0x10000; // buckling: the slenderness is beyond its limit
 
 // The result record of one result point of a masonry wall.
 struct MwPunktErgebnis {
@@ -244,7 +245,7 @@ struct MwKnickErgebnis {
 // minimum and maximum design normal forces N_Ed,inf and N_Ed,sup, the normal force N_lim,d the
 // arch model requires and the resistance N_Rd (kN/m, compression positive); with
 // MW_PUNKT_NICHT_ANWENDBAR the preconditions not met (MW_GRENZLAST_* bits) and the
-// characteristic imposed load on the ground surface q_A (kN/m²) they were judged with.
+// characteristic load on the ground surface q_A (kN/m², every surcharge) they were judged with.
 struct MwGrenzlastErgebnis {
   int flags;
   double U, N_Ed_inf, N_Ed_sup, N_lim_d, N_Rd;
@@ -263,8 +264,8 @@ inline constexpr int MW_GRENZLAST_ANSCHUETT_115 = 0x20; // backfill height h_e >
 inline constexpr int MW_GRENZLAST_KEIN_BODEN = 0x40;    // no backfill soil
 inline constexpr int MW_GRENZLAST_BOESCHUNG = 0x80;     // a slope: the ground rises from the wall
 inline constexpr int MW_GRENZLAST_KRAGWAND = 0x100;     // not held by a ceiling acting as a plate
-inline constexpr int MW_GRENZLAST_VERKEHRSLAST = 0x200; // imposed load on the ground q_A > 5 kN/m²
-inline constexpr int MW_GRENZLAST_WASSER = 0x400;       // hydrostatic pressure (EN 1996-3)
+inline constexpr int MW_GRENZLAST_VERKEHRSLAST = 0x200; // load on the ground q_A > 5 kN/m² (every surcharge)
+inline constexpr int MW_GRENZLAST_WASSER = 0x400;       // hydrostatic pressure: ground water in the backfill
 
 // A special check point: index into the result points (−1 when there is none) and depth (m).
 struct KellerwandPunkt {

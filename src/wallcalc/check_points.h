@@ -51,6 +51,11 @@ void Kellerwand_Mw_Saetze(const double kraefte[6][3], MwSchnittgroessen saetze[4
 // The same straight from the arrays of the run's beam block (the third check kind's triples of
 // point j).
 void Kellerwand_Mw_Saetze_Aus_Balken(const KellerwandLauf& lauf, int j, MwSchnittgroessen saetze[4]);
+// The point a masonry wall's slenderness limit is judged at: the buckling point (the middle of
+// the backfill height, the middle of the wall without soil, the foot of a cantilever), else the
+// head.
+struct KellerwandErgebnisse;
+int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r);
 // Wall thickness at depth z (cm): the upper wall's above the full-thickness part.
 double Kellerwand_Dicke_Bei(const Kellerwand* wall, const KellerwandPunkte& punkte, double z);
 

@@ -637,15 +637,22 @@ TEST_F(OptionsReportTest, MasonryCheckLinesBySwitchCodeAndAnnex) {
         "                  charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r ≤ 5 kN/m╬/2╬r, keine "
         "Böschung\n"_cp,
         "                  keine Einzellast ≥ 15 kN im Abstand ≤ 1.5 m zur Wand, kein hydrostatischer Druck\n"_cp,
+        // The choices on the safe side, with their reason, under every standard.
+        "                  auf der sicheren Seite: q╬\\A╬r umfasst jede Auflast (ständig, veränderlich, "
+        "Designlast),\n"_cp,
+        "                  überlagerte addiert, da N╬\\lim,d╬r nur das Gewicht des Bodens abdeckt\n"_cp,
         " Nachweis der Mindestauflast für windbeanspruchte Außenwände\n"_cp,
         " Voraussetzungen: Die Bedingungen nach DIN EN 1996-3, 4.2 müssen eingehalten sein.\n"_cp},
        {}},
       {"limit load, DIN 1053-100 (annex not asked)", 56, 32, 0,
        [](MwBemop& r) { r.nw_grenzlast = r.nw_mindestauflast = 1; },
-       {"Wanddicke d ≥ 24 cm, Anschütthöhe h╬\\c╬r ≤ h\n"_cp, "nach DIN 1053-100, 8.1 müssen"_cp},
+       {"Wanddicke d ≥ 24 cm, Anschütthöhe h╬\\c╬r ≤ h\n"_cp, "nach DIN 1053-100, 8.1 müssen"_cp,
+        "                  kein hydrostatischer Druck (auf der sicheren Seite)\n", "auf der sicheren Seite: q╬\\A╬r"_cp},
        {"Einzellast"}},
       {"limit load, German annex", 56, 42, 1, [](MwBemop& r) { r.nw_grenzlast = 1; },
-       {"Wanddicke d ≥ 24 cm, Anschütthöhe h╬\\c╬r ≤ 1.15╬/.╬rh\n"_cp}, {"Einzellast", "Mindestauflast"}},
+       {"Wanddicke d ≥ 24 cm, Anschütthöhe h╬\\c╬r ≤ 1.15╬/.╬rh\n"_cp, "                  kein hydrostatischer Druck\n",
+        "auf der sicheren Seite: q╬\\A╬r"_cp},
+       {"Einzellast", "Mindestauflast", "(auf der sicheren Seite)"}},
       {"planned eccentricity", 56, 44, -1, [](MwBemop& r) { r.nw_exzentrizitaet = 1; },
        {"\n Begrenzung der planmäßigen Exzentrizitäten (GZG, seltene Bemessungssituation)\n"_cp}, {}},
       // The recommended values of EN 1996-1-1 have no planned-eccentricity rule: the wall's

@@ -119,6 +119,32 @@ TEST_F(MasonryTest, SlendernessAboveLimit) {
   EXPECT_TRUE(res.status & MW_ERG_FEHLER);
 }
 
+// The limit of EN 1996-1-1, 5.5.1.4 (2) is h_ef/t_ef ≤ 27 (the German annex alike): λ = 6.3/0.24 =
+// 26.25 lies within it, also with the side check of the unintended horizontal load switched on
+// (whose own rule is DIN 1053-100's); λ = 6.6/0.24 = 27.5 lies beyond it. Under DIN 1053-100 the
+// same 26.25 is beyond 25.
+TEST_F(MasonryTest, SlendernessLimitOfEachStandard) {
+  struct Case {
+    int code;
+    double h_k;
+    bool beyond;
+  };
+  for (const Case& c : {Case{41, 6.3, false}, Case{41, 6.6, true}, Case{31, 6.3, true}}) {
+    SCOPED_TRACE(c.h_k);
+    if (c.code == 41) {
+      Get_Nad_Ec6();
+      Nad_Regeln(true);
+    }
+    opt->nw_druck = 1;
+    opt->nw_horizontallast = 1;
+    in.hoehe = c.h_k;
+    in.knicklaenge = c.h_k;
+    ASSERT_EQ(Rechnen(c.code, {{-50, 0, 0, 0, 0, 0}}), 0);
+    EXPECT_NEAR(res.schlankheit, c.h_k / 0.24, 1e-9);
+    EXPECT_EQ((res.status & MW_ERG_SCHLANKHEIT) != 0, c.beyond);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Simplified basement-wall check
 

@@ -1,0 +1,124 @@
+// The simplified limit-load check of masonry basement walls at its points (see
+// limit_load_points.h).
+#include "wallcalc/limit_load_points.h"
+
+#include <algorithm>
+
+#include "bemop/mw_bemop.h"
+#include "masonry/masonry_checks.h"
+#include "standards/nad_ec6.h"
+#include "wall/kellerwand.h"
+#include "wallcalc/check_points.h"
+#include "wallcalc/masonry_governing.h"
+#include "wallcalc/wall_run.h"
+
+namespace {
+
+// The load on the ground surface the condition q_A ≤ 5 kN/m² is judged with. The method's lower
+// bound N_lim,d covers the weight of the soil alone, so every surcharge counts, whatever its kind
+// (permanent, variable, design load), and where surcharges overlap their sum: the largest sum over
+// the strips' near edges. A relief (a negative intensity) counts as none.
+double Auflast_q_A(const KellerwandLasten& l) {
+  const int n = std::min(l.AuflastAnzahl, KW_AUFLAST_MAX);
+  const auto ende = [&](int k) { return l.AuflastUnbegrenzt[k] || l.AuflastEnde[k] < 0.0 ? 1e300 : l.AuflastEnde[k]; };
+  double q = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double x = l.AuflastAnfang[i];
+    double summe = 0.0;
+    for (int k = 0; k < n; ++k)
+      if (k == i || (l.AuflastAnfang[k] <= x + 1e-9 && x < ende(k) - 1e-9)) summe += std::max(0.0, l.AuflastWert[k]);
+    q = std::max(q, summe);
+  }
+  return q;
+}
+
+}  // namespace
+
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A) {
+  const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
+  const bool mit_nad = pk.nad_ec6 != nullptr;
+  const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
+  const double q = Auflast_q_A(w->Lasten);
+  *q_A = q;
+  // Each precondition not met, for the report to name: DIN 1053-100 d ≥ 24 cm, h_e ≤ h; the
+  // German annex d ≥ 24 cm, h_e ≤ 1.15 h (DIN EN 1996-3/NA, NCI zu Anhang C); EN 1996-3,
+  // Annex C d ≥ 20 cm, h_e ≤ h; all of them h ≤ 2.60 m, a ceiling acting as a plate, q_A ≤ 5
+  // kN/m², a ground surface that does not rise and no hydrostatic pressure on the wall (EN 1996-3,
+  // Annex C and the German annex state it; under DIN 1053-100 it is taken on the safe side, as
+  // N_lim,d covers the soil's weight alone).
+  int nicht = 0;
+  if (pk.z_voll > 0.0) nicht |= MW_GRENZLAST_OBERWAND;
+  if (h > 2.601) nicht |= MW_GRENZLAST_HOEHE;
+  if (!nad0 && d < 23.999) nicht |= MW_GRENZLAST_DICKE_24;
+  if (nad0 && d < 19.999) nicht |= MW_GRENZLAST_DICKE_20;
+  if (mit_nad && !nad0 && hA > 1.15 * h + 0.001) nicht |= MW_GRENZLAST_ANSCHUETT_115;
+  if ((!mit_nad || nad0) && hA > h + 0.001) nicht |= MW_GRENZLAST_ANSCHUETT_H;
+  // Surcharges, slope and ground water act through the soil: a wall without soil takes none
+  // of them, and its report names only the missing backfill.
+  const bool boden = w->Schichtanzahl > 0;
+  if (!boden) nicht |= MW_GRENZLAST_KEIN_BODEN;
+  if (boden && w->Boeschung) nicht |= MW_GRENZLAST_BOESCHUNG;
+  if (!w->Zweiseitig) nicht |= MW_GRENZLAST_KRAGWAND;
+  if (boden && q > 5.001) nicht |= MW_GRENZLAST_VERKEHRSLAST;
+  if (boden && w->Grundwasser && w->Wasserspiegel < hA - 0.001) nicht |= MW_GRENZLAST_WASSER;
+  return nicht;
+}
+
+int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
+  const KellerwandPunkte& pk = lauf.punkte;
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  const int* code = lauf.Check_Codes.code;
+  MauerwerkEingabe& in = lauf.MwEingabe;
+  const int n = r.n_punkte;
+  MwZusammenfassung& sum = r.mw;
+  const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+  double q = 0.0;
+  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q);
+  // Outside its conditions the method proves nothing: unless the stability checks (compression
+  // or buckling) run, the wall's stability is not shown, a failure without a ratio at the point.
+  const MwBemop* o = w->Parameter.Mw;
+  const bool standsicherheit = lauf.Nachweisarten[0] && (o->nw_druck || o->nw_knicken);
+  // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
+  // check stands at the backfill height's middle, and a check not reported judges nothing.
+  const int punkte[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
+  for (int b = 0; b < 3; ++b) {
+    const int p = punkte[b];
+    if (p < 0 || p >= n) continue;
+    MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
+    if (nicht) {
+      g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
+      g.voraussetzungen = nicht;
+      g.q_A = q;
+      if (!standsicherheit) {
+        sum.flags |= KW_MW_FEHLER;
+        massgebend(-1.0, r.punkt_z[p], "Voraussetzungen des Grenzlastnachweises");
+      }
+      continue;
+    }
+    MwSchnittgroessen s[4];
+    Kellerwand_Mw_Saetze(r.stb_punkte[p].riss.kraefte, s);
+    in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+    MauerwerkErgebnis e{};
+    if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, 4, s, &e) != 0) {
+      if (f != nullptr) std::fputs(" !!! Grenzlastnachweis: Fehler bei der Berechnung !!!\n", f);
+      sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+      return 0;
+    }
+    g.flags = MW_PUNKT_GEFUEHRT;
+    g.N_Ed_inf = e.n_ed_inf;
+    g.N_Ed_sup = e.n_ed_sup;
+    g.N_lim_d = b == 0 ? e.n_lim_tabelle : e.n_lim;
+    g.N_Rd = e.n_rd_max;
+    // A missed lower limit (N_Ed,inf < N_lim,d: the arch model does not hold) is a result with
+    // both values, reported as such; without a soil weight N_lim,d = 0 and N_Rd alone decides.
+    // Both bounds, with the values the point shows (below the ceiling the table's limit).
+    g.U = Kellerwand_Ausnutzung(Mw_Grenzlast_Ausnutzung(g.N_Ed_inf, g.N_Ed_sup, g.N_lim_d, g.N_Rd));
+    if (g.N_Ed_inf < g.N_lim_d || g.U < 0.0 || g.U > 1.0) {
+      g.flags |= MW_PUNKT_FEHLER;
+      sum.flags |= KW_MW_FEHLER;
+    }
+    // The arch model failing is a failure of this check whatever its U: the summary names it.
+    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], "Grenzlastnachweis");
+  }
+  return 1;
+}

@@ -1,0 +1,20 @@
+// The simplified limit-load check of masonry basement walls at its points (DIN 1053-100, 10.3;
+// EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C): the method's conditions judged on the
+// wall, then the check below the ceiling (DIN 1053-100 only), in the middle of the backfill
+// height and at the given depth.
+#pragma once
+
+#include <cstdio>
+
+struct Kellerwand;
+struct KellerwandLauf;
+struct KellerwandPunkte;
+struct MwMassgebend;
+
+// The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met) and, in
+// `q_A`, the characteristic load on the ground surface they were judged with (kN/m²).
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandPunkte& punkte, double* q_A);
+
+// The check at its points, each offering its utilisation to `massgebend`: 1 the run goes on, 0
+// an error of the check (the run ends).
+int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* wall, KellerwandLauf& lauf, FILE* fehlerliste, MwMassgebend& massgebend);

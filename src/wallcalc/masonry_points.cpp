@@ -1,0 +1,238 @@
+// The masonry check points of the wall (see check_points.h): the force sets of every point, the
+// planned eccentricities with the restraint recommendation, the stability checks (compression,
+// bending tension, plate shear) at every point with the buckling checks at the special points,
+// then the simplified limit load (limit_load_points.h); each check offers its utilisation to
+// the governing check of the summary.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "bemop/mw_bemop.h"
+#include "masonry/masonry_checks.h"
+#include "standards/masonry_material.h"
+#include "text/cp850.h"
+#include "wall/kellerwand.h"
+#include "wallcalc/check_points.h"
+#include "wallcalc/limit_load_points.h"
+#include "wallcalc/masonry_governing.h"
+#include "wallcalc/restraint_recommendation.h"
+#include "wallcalc/wall_run.h"
+
+namespace {
+
+void Druck(MwDruckErgebnis& d, const MauerwerkErgebnis& e) {
+  d.flags = 0;
+  if (e.status & (MW_ERG_DRUCK | MW_ERG_KNICKEN)) d.flags |= MW_PUNKT_GEFUEHRT;
+  if (e.status & MW_ERG_RANDDEHNUNG) d.flags |= MW_PUNKT_ED_UEBER_D3;
+  if (e.status & MW_ERG_PHI) d.flags |= MW_PUNKT_PHI_NULL;
+  if (e.status & MW_ERG_ZUG) d.flags |= MW_PUNKT_ZUG;
+  if (e.status & MW_ERG_ABBRUCH) d.flags |= MW_PUNKT_ABBRUCH;
+  d.U = Kellerwand_Ausnutzung(e.u);
+  if (d.U < 0.0 || d.U > 1.0) d.flags |= MW_PUNKT_FEHLER;
+  d.e_d = e.e;
+  d.N_Ed = e.n;
+  d.M_Ed = e.m;
+  d.Phi = e.phi;
+  d.N_Rd = e.n_rd;
+}
+
+// The moment extremes with their other concurrent normal force, appended from s[n] on where
+// they differ from the sets' triples, then the states of the largest design quantity (`b` 2, 3)
+// where they differ from every set so far; `h` the extra moments of the two moment sets (sets 1
+// and 2 of the stability check), null for none. The new count (at most n + 4).
+int Mw_Begleit_Saetze(const double k[6][3], const double b[4][3], const double* h, int n, MwSchnittgroessen* s) {
+  for (int j = 0; j < 4; ++j) {
+    if (std::fabs(b[j][2]) < 0.001) continue;  // no moment: the normal-force sets cover it
+    bool da = false;
+    if (j < 2) {
+      const double* t = k[j == 0 ? KW_MAX_M : KW_MIN_M];
+      da = b[j][0] == t[0] && b[j][1] == t[1] && b[j][2] == t[2];
+    } else {
+      for (int i = 0; i < n && !da; ++i) da = s[i].n == b[j][0] && s[i].v == b[j][1] && s[i].m == b[j][2];
+    }
+    if (!da) s[n++] = MwSchnittgroessen{b[j][0], b[j][1], b[j][2], h != nullptr ? h[j % 2] : 0.0, 0.0, 0.0};
+  }
+  return n;
+}
+
+// The force sets of the third check kind at every point, into the per-point arrays.
+void Kraefte(KellerwandErgebnisse& r) {
+  const int n = r.n_punkte;
+  for (int p = 0; p < n; ++p) {
+    MwSchnittgroessen s[4];
+    Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
+    for (int i = 0; i < 4; ++i) {
+      r.punkt_werte[2 * i][p] = s[i].n;
+      r.punkt_werte[2 * i + 1][p] = s[i].m;
+    }
+  }
+}
+
+// Planned eccentricities (characteristic): e_k ≤ d/3.
+void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgebend) {
+  const KellerwandPunkte& pk = lauf.punkte;
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  const int* code = lauf.Check_Codes.code;
+  MauerwerkEingabe& in = lauf.MwEingabe;
+  const int n = r.n_punkte;
+  MwZusammenfassung& sum = r.mw;
+  for (int p = 0; p < n; ++p) {
+    MwSchnittgroessen s[8];
+    Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
+    const int n_saetze =
+        Mw_Begleit_Saetze(r.stb_punkte[p].spannung.kraefte, r.stb_punkte[p].spannung.begleit, nullptr, 4, s);
+    in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+    MauerwerkErgebnis e{};
+    if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, n_saetze, s, &e) != 0)
+      sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+    MwPunktErgebnis& rec = r.mw_punkte[p];
+    rec.U_k = Kellerwand_Ausnutzung(e.u_exzentrizitaet);
+    rec.e_k = e.e;
+    rec.N_Ek = e.n;
+    rec.M_Ek = e.m;
+    if (Kellerwand_Ausnutzung_Ungueltig(rec.U_k)) {
+      rec.flags |= MW_PUNKT_FEHLER;
+      sum.flags |= KW_MW_FEHLER;
+    }
+    massgebend(rec.U_k, r.punkt_z[p], "Nachweis der planmäßigen Exzentrizitäten"_cp);
+    sum.max_e_k = std::max(sum.max_e_k, rec.e_k);
+    if (e.status & MW_ERG_UEBERSCHRITTEN) {
+      rec.flags |= MW_PUNKT_EK_UEBER_D3;
+      sum.flags |= KW_MW_EK_UEBER_D3 | KW_MW_FEHLER;
+    }
+  }
+}
+
+// The buckling check of special point b (point p, situation s) with the point's force sets: 1
+// done, 0 an error of the check (the run ends).
+int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend, int b, int p, int s,
+            const MwSchnittgroessen* saetze, int n_saetze) {
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  MwBemop* o = w->Parameter.Mw;
+  const int* code = lauf.Check_Codes.code;
+  MauerwerkEingabe& in = lauf.MwEingabe;
+  MwZusammenfassung& sum = r.mw;
+  const int grenz = o->nw_grenzlast;
+  o->nw_grenzlast = 0;
+  MauerwerkErgebnis k{};
+  const int rc = Calc_Mauerwerk_Nachweise(code[0], s, &in, n_saetze, saetze, &k);
+  o->nw_grenzlast = grenz;
+  if (rc != 0) {
+    if (f != nullptr) std::fputs(" !!! Knicksicherheitsnachweis: Fehler bei der Berechnung !!!\n", f);
+    sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+    return 0;
+  }
+  Druck(r.mw_knicken[b].situation[s], k);
+  // A wall beyond the slenderness limit has no buckling resistance to compare with.
+  if (sum.flags & KW_MW_SCHLANKHEIT) {
+    MwDruckErgebnis& x = r.mw_knicken[b].situation[s];
+    x.flags |= MW_PUNKT_GEFUEHRT | MW_PUNKT_SCHLANKHEIT | MW_PUNKT_FEHLER;
+    x.U = -1.0;
+  }
+  massgebend(r.mw_knicken[b].situation[s].U, r.punkt_z[p], "Knicksicherheitsnachweis");
+  if (r.mw_knicken[b].situation[s].flags & MW_PUNKT_FEHLER) sum.flags |= KW_MW_FEHLER;
+  return 1;
+}
+
+// Stability: compression, bending tension and shear at every point, buckling at the special
+// points; 1 done, 0 an error at a special point (the run ends).
+int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
+  const KellerwandPunkte& pk = lauf.punkte;
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  MwBemop* o = w->Parameter.Mw;
+  const int* code = lauf.Check_Codes.code;
+  MauerwerkEingabe& in = lauf.MwEingabe;
+  const int n = r.n_punkte;
+  MwZusammenfassung& sum = r.mw;
+  int sit[3];
+  const int ns = Kellerwand_Situationen(r.situation_maske, sit);
+  const int knick_vorher = o->nw_knicken;
+  const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+  double worst = 0.0;
+  for (int p = 0; p < n; ++p) {
+    MwPunktErgebnis& rec = r.mw_punkte[p];
+    for (int si = 0; si < ns; ++si) {
+      const int s = sit[si];
+      const StbSituationErgebnis& g = r.stb_punkte[p].situation[s];
+      MwSchnittgroessen saetze[10];
+      for (int i = 0; i < 6; ++i) saetze[i] = MwSchnittgroessen{g.kraefte[i][0], g.kraefte[i][1], g.kraefte[i][2], 0, 0, 0};
+      saetze[0].h = r.punkt_werte[8][p];
+      saetze[1].h = r.punkt_werte[9][p];
+      const double zusatz[2] = {r.punkt_werte[8][p], r.punkt_werte[9][p]};
+      const int n_saetze = Mw_Begleit_Saetze(g.kraefte, g.begleit, zusatz, 6, saetze);
+      in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+      const double hA = in.anschuetthoehe;
+      o->nw_knicken = 0;
+      in.anschuetthoehe = 0.0;
+      MauerwerkErgebnis e{};
+      if (Calc_Mauerwerk_Nachweise(code[0], s, &in, n_saetze, saetze, &e) != 0)
+        sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
+      o->nw_knicken = knick_vorher;
+      in.anschuetthoehe = hA;
+      Druck(rec.druck[s], e);
+      MwBiegezugErgebnis& bz = rec.biegezug[s];
+      bz = MwBiegezugErgebnis{(e.status & MW_ERG_BIEGEZUG) ? MW_PUNKT_GEFUEHRT : 0, e.e, e.n, e.m,
+                              Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
+      MwSchubErgebnis& sb = rec.schub[s];
+      sb = MwSchubErgebnis{(e.status & MW_ERG_SCHUB) ? MW_PUNKT_GEFUEHRT : 0, Kellerwand_Ausnutzung(e.u_schub),
+                           e.e_schub, e.n_schub, e.m_schub, e.v_schub, e.vrd, e.fvd_gamma, e.ac * 1.0e4};
+      if (e.status & MW_ERG_SCHUB_PHI) sb.flags |= MW_PUNKT_PHI_NULL;
+      if (e.status & MW_ERG_SCHUB_ZUG) sb.flags |= MW_PUNKT_ZUG;
+      if (e.status & MW_ERG_ABBRUCH) sb.flags |= MW_PUNKT_ABBRUCH;
+      if ((sb.flags & MW_PUNKT_GEFUEHRT) && (sb.U_s < 0.0 || sb.U_s > 1.0)) sb.flags |= MW_PUNKT_FEHLER;
+      if (e.status & MW_ERG_DRUCK) massgebend(rec.druck[s].U, r.punkt_z[p], "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+      if (e.status & MW_ERG_BIEGEZUG) massgebend(bz.U_z, r.punkt_z[p], "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
+      if (e.status & MW_ERG_SCHUB) massgebend(sb.U_s, r.punkt_z[p], "Nachweis für Schubbeanspruchung"_cp);
+      for (const double u : {rec.druck[s].U, bz.U_z, sb.U_s})
+        if (u < 0.0 || u > 1.0) sum.flags |= KW_MW_FEHLER;
+      // The worst compression point; the first failure without a ratio (−1, 10 and more) stays.
+      const double u = rec.druck[s].U;
+      if ((e.status & MW_ERG_DRUCK) && !Kellerwand_Ausnutzung_Ungueltig(worst) &&
+          (Kellerwand_Ausnutzung_Ungueltig(u) || u > worst)) {
+        worst = u;
+        r.max_druckausnutzung = {p, r.punkt_z[p]};
+      }
+      if (p == 0 && s == 0) {
+        sum.schlankheit = e.schlankheit;
+        sum.flaeche = e.flaeche;
+        sum.phi_kopf = e.phi;
+        if (e.status & MW_ERG_FLAECHE) sum.flags |= KW_MW_FLAECHE;
+        // Beyond the slenderness limit (DIN 1053-100: λ = h_k/d ≤ 25; EN 1996-1-1, 5.5.1.4 (2):
+        // h_ef/t_ef ≤ 27) the wall is not designable, whatever its utilisations: a failure
+        // without a ratio at the point the limit is judged at.
+        if (e.status & MW_ERG_SCHLANKHEIT) {
+          sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
+          massgebend(-1.0, r.punkt_z[Kellerwand_Schlankheit_Punkt(r)], "Schlankheit");
+        }
+      }
+      // Buckling at the special points.
+      for (int b = 0; b < 3 && knick_vorher; ++b)
+        if (spezial[b] == p && !Knicken(w, lauf, f, massgebend, b, p, s, saetze, n_saetze)) return 0;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  MwBemop* o = w->Parameter.Mw;
+  if (o == nullptr || r.mw_punkte == nullptr) return 1;
+  Set_Mw_Nad(w->Parameter.Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  MwZusammenfassung& sum = r.mw;
+  MwMassgebend massgebend{sum};
+  Kraefte(r);
+  if (o->nw_exzentrizitaet) {
+    Exzentrizitaeten(w, lauf, massgebend);
+    if (!Calc_Kellerwand_Einspannung(w, lauf)) {
+      if (f != nullptr) std::fputs(" !!! Teileinspannung: Berechnung fehlgeschlagen !!!\n", f);
+      return 0;
+    }
+    o->nw_exzentrizitaet = 0;
+  }
+  if (lauf.Nachweisarten[0] && !Standsicherheit(w, lauf, f, massgebend)) return 0;
+  if (lauf.Nachweisarten[1] && o->nw_grenzlast && !Calc_Kellerwand_Mw_Grenzlast(w, lauf, f, massgebend)) return 0;
+  if (Kellerwand_Ausnutzung_Ungueltig(sum.U_max)) sum.flags |= KW_MW_FEHLER;
+  return 1;
+}

@@ -1,0 +1,287 @@
+// Masonry walls at the limits of the standards' rules, end to end: the sample wall W3 (masonry,
+// f_k = 5.0 N/mm², γ = 18 kN/m³ backfill) is edited, calculated and reported, and the report's
+// text is read back. A wall beyond the slenderness limit is not designable, whatever its
+// utilisations; the simplified limit-load method of basement walls proves nothing outside its
+// conditions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bemop/mw_bemop.h"
+#include "report/wall_report.h"
+#include "report_test_support.h"
+#include "text/cp850.h"
+#include "wall/kellerwand_file.h"
+#include "wall/kellerwand_results.h"
+
+namespace {
+
+using namespace report_test;
+
+const fs::path Examples = fs::path(KELLERWAND_SOURCE_DIR) / "examples";
+
+std::string Dump(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "  | " + l + "\n";
+  return s;
+}
+
+// The lines after the first one holding `from` up to (not including) the next one holding `to`
+// ("" = to the end).
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
+                                 const std::string& to) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (!in) {
+      in = l.find(from) != std::string::npos;
+      continue;
+    }
+    if (!to.empty() && l.find(to) != std::string::npos) break;
+    out.push_back(l);
+  }
+  return out;
+}
+
+// The first line holding `text`, or "".
+std::string Line_With(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return l;
+  return "";
+}
+
+// The closing verdict: true when the report declares the stability ensured, false when it says
+// it is not; the test fails when the report has no verdict.
+bool Declared_Safe(const std::vector<std::string>& lines) {
+  bool verdict = false, safe = false;
+  for (const std::string& l : lines)
+    if (l.find("Standsicherheit ") != std::string::npos && l.find("gew\x84hrleistet") != std::string::npos) {
+      verdict = true;
+      safe = l.find("nicht") == std::string::npos;
+    }
+  EXPECT_TRUE(verdict) << Dump(lines);
+  return safe;
+}
+
+// The German annex set of the sample, the recommended values, or DIN 1053-100.
+enum class Standard { GermanAnnex, Recommended, Din1053 };
+
+class CalculatedMasonryLimits : public CalculatedReportTest {
+ protected:
+  // W3 under the standard (W3 is EN 1996 with the German annex).
+  Kellerwand* W3(Standard s) {
+    std::string text = Read_File(Examples / "W3" / "W3_01.INP");
+    const auto edit = [&](const std::string& from, const std::string& to) {
+      const std::size_t k = text.find(from);
+      EXPECT_NE(k, std::string::npos) << from;
+      if (k != std::string::npos) text.replace(k, from.size(), to);
+    };
+    if (s == Standard::Din1053) edit("\n 2 0\n", "\n 1 0\n");
+    if (s == Standard::Recommended) edit("\xAE" "Deutschland\xAF", "\xAE" "EC-Standardparameter\xAF");
+    const fs::path path = dir / "edited.INP";
+    Write_File(path, text);
+    return Read_Wall(path);
+  }
+  std::vector<std::string> Report(Kellerwand* w) {
+    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+  }
+};
+
+// Slenderness (DIN 1053-100: λ = h_k/d ≤ 25; EN 1996-1-1, 5.5.1.4 (2): h_ef/t_ef ≤ 27, the German
+// annex alike). W3 thinned to d = 11.5 cm and raised, the buckling length the clear height, the
+// ground 0.10 m above the foot, head load 50 kN/m:
+//   DIN 1053-100, h = h_k = 3.00 m: λ = 3.00/0.115 = 26.09 > 25 (before: U = 0.687, "gewährleistet");
+//   German annex, h = h_k = 3.20 m: λ = 3.20/0.115 = 27.83 > 27 (before: U = 0.826);
+//   recommended values, the same wall: 27.83 > 27 (before: U = 0.575).
+// The wall is not designable: the buckling point (the middle of the backfill, 0.10/2 = 0.05 m
+// below ground) says why, the closing says the stability is not ensured with the reason and that
+// depth, and no utilisation stands in the closing. So also with the buckling blocks not printed
+// and with the buckling check switched off: the closing's governing block names the limit. With
+// h_k = 2.86 m under DIN 1053-100 (λ = 2.86/0.115 = 24.87 ≤ 25) the wall is designed as before.
+TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
+  struct Case {
+    const char* what;
+    Standard standard;
+    double h, h_k;
+    int print_buckling, buckling;
+    const char* reason;  // "" for none
+  };
+  const Case cases[] = {
+      {"DIN 1053-100", Standard::Din1053, 3.00, 3.00, 1, 1, "Schlankheit λ = 26.09 > 25 (nicht zugelassen)"_zev},
+      {"German annex", Standard::GermanAnnex, 3.20, 3.20, 1, 1, "Schlankheit λ = 27.83 > 27 (nicht zugelassen)"_zev},
+      {"recommended values", Standard::Recommended, 3.20, 3.20, 1, 1,
+       "Schlankheit λ = 27.83 > 27 (nicht zugelassen)"_zev},
+      {"DIN 1053-100, buckling not printed", Standard::Din1053, 3.00, 3.00, 0, 1,
+       "Schlankheit λ = 26.09 > 25 (nicht zugelassen)"_zev},
+      {"DIN 1053-100, no buckling check", Standard::Din1053, 3.00, 3.00, 1, 0,
+       "Schlankheit λ = 26.09 > 25 (nicht zugelassen)"_zev},
+      {"DIN 1053-100, h_k = 2.86 m", Standard::Din1053, 3.00, 2.86, 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+    w->Wanddicke = 11.5;
+    w->Wandhoehe = c.h;
+    w->Knicklaenge = c.h_k;
+    w->Freihoehe = c.h - 0.10;
+    w->Lasten.Wandlast[0].V = 50.0;
+    w->Druck.Druck_Mw_Knicken = c.print_buckling;
+    w->Parameter.Mw->nw_knicken = c.buckling;
+    const std::vector<std::string> lines = Report(w);
+    const MwZusammenfassung& m = w->Ergebnisse.mw;
+    if (c.reason[0] == '\0') {
+      EXPECT_FALSE(Contains(lines, "nicht zugelassen")) << Dump(lines);
+      EXPECT_FALSE(m.flags & KW_MW_SCHLANKHEIT);
+      EXPECT_TRUE(Declared_Safe(lines)) << Dump(lines);
+      continue;
+    }
+    const std::string reason = c.reason;
+    EXPECT_TRUE(m.flags & KW_MW_SCHLANKHEIT);
+    EXPECT_TRUE(m.flags & KW_MW_FEHLER);
+    // The point's block: the buckling check at the middle of the backfill, or the closing's
+    // governing block where the buckling blocks are not there.
+    const std::vector<std::string> point =
+        c.print_buckling && c.buckling
+            ? Section(lines, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 0.05 m)", "Grenzlastnachweis")
+            : Section(lines, "Ma\xE1gebender Nachweis bei z = 0.05 m (nicht erf\x81llt)", "Standsicherheit");
+    const std::string line = Line_With(point, reason);
+    EXPECT_NE(line, "") << Dump(lines);
+    EXPECT_NE(line.find("Nachweis kann nicht erbracht werden"), std::string::npos) << line;
+    EXPECT_FALSE(Contains(point, "Nachweis erbracht")) << Dump(point);
+    // The closing: not ensured, the reason with its depth, no utilisation.
+    EXPECT_FALSE(Declared_Safe(lines));
+    EXPECT_TRUE(Contains(lines, "Grund: " + reason + " bei z = 0.05 m nicht erf\x81llt")) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+  }
+}
+
+// The simplified limit-load method of basement walls (DIN 1053-100, 10.3; DIN EN 1996-3/NA, NCI
+// zu Anhang C; EN 1996-3, Annex C) holds for soil pressure alone: its lower bound N_lim,d covers
+// the weight of the backfill only. W3 (h = 2.50 m, d = 30 cm, backfill 2.00 m) with the
+// compression, shear, buckling and eccentricity checks switched off, so that this method alone
+// would prove the wall. Within its conditions, in the middle of the backfill (German annex):
+//   N_Ed,inf = 1.0·(60 + 18·0.30·(2.50 − 1.00)) = 68.10 kN/m ≥ n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30)
+//   = 30.00 kN/m, N_Ed,sup = 1.35·68.10 = 91.94 kN/m ≤ n_1,Rd = 0.33·(0.85·5.0/1.5)·300 = 280.50
+//   kN/m, U = max(30.00/68.10, 91.94/280.50) = 0.441: "gewährleistet";
+// so also with 5 kN/m² variable on the ground (q_A = 5 ≤ 5), and with two strips of 4 kN/m² side
+// by side (0–1 m and 1–2 m from the wall: they do not overlap, q_A = 4). Outside them the point
+// says which condition fails and the method proves nothing, so the stability is not ensured:
+//   an unbounded permanent surcharge of 20 kN/m² (before: counted as nothing, U = 0.441,
+//   "gewährleistet"), the same as a design load, and under DIN 1053-100 (before: U = 0.500):
+//   q_A = 20 > 5 kN/m², every surcharge counts;
+//   two strips of 3 kN/m², permanent 0–2 m and variable 1–3 m: 3 + 3 = 6 > 5 kN/m² where they
+//   overlap;
+//   ground water 0.5 m below ground, in the backfill of 2.00 m (German annex, before: U = 0.441,
+//   "gewährleistet"; DIN 1053-100 alike): hydrostatic pressure on the wall.
+TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions) {
+  struct Strip {
+    int kind;  // 0 design load, 2 permanent, 3 variable
+    double from, to;  // m from the wall; to < 0 unbounded
+    double q;  // kN/m²
+  };
+  struct Case {
+    const char* what;
+    Standard standard;
+    std::vector<Strip> strips;
+    double water;  // depth of the ground water below ground, m; < 0 none
+    const char* refusal;  // "" for none
+  };
+  const std::string q_a = "charakteristische Verkehrslast auf Gel\x84" "ndeoberfl\x84" "che q\xCE\\A\xCEr = ";
+  const std::string wasser = "hydrostatischer Druck: Grundwasser oberhalb des Wandfu\xE1" "es";
+  const std::vector<Case> cases = {
+      {"W3", Standard::GermanAnnex, {}, -1.0, ""},
+      {"variable 5 kN/m2", Standard::GermanAnnex, {{3, 0.0, -1.0, 5.0}}, -1.0, ""},
+      {"strips side by side", Standard::GermanAnnex, {{2, 0.0, 1.0, 4.0}, {3, 1.0, 2.0, 4.0}}, -1.0, ""},
+      {"permanent 20 kN/m2", Standard::GermanAnnex, {{2, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
+      {"design load 20 kN/m2", Standard::GermanAnnex, {{0, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
+      {"DIN 1053-100, permanent 20 kN/m2", Standard::Din1053, {{2, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
+      {"overlapping strips", Standard::GermanAnnex, {{2, 0.0, 2.0, 3.0}, {3, 1.0, 3.0, 3.0}}, -1.0, "6.00"},
+      {"ground water", Standard::GermanAnnex, {}, 0.5, "water"},
+      {"DIN 1053-100, ground water", Standard::Din1053, {}, 0.5, "water"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_schub = o->nw_knicken = o->nw_biegezug = o->nw_exzentrizitaet = 0;
+    ASSERT_TRUE(o->nw_grenzlast);
+    w->Lasten.AuflastAnzahl = static_cast<int>(c.strips.size());
+    for (std::size_t k = 0; k < c.strips.size(); ++k) {
+      const Strip& s = c.strips[k];
+      w->Lasten.AuflastArt[k] = s.kind;
+      w->Lasten.AuflastUnbegrenzt[k] = s.to < 0.0 ? 1 : 0;
+      w->Lasten.AuflastTiefe[k] = 0.0;
+      w->Lasten.AuflastAnfang[k] = s.from;
+      w->Lasten.AuflastEnde[k] = s.to;
+      w->Lasten.AuflastWert[k] = s.q;
+    }
+    if (c.water >= 0.0) {
+      w->Grundwasser = 1;
+      w->Wasserspiegel = c.water;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he", "Standsicherheit");
+    ASSERT_FALSE(point.empty()) << Dump(lines);
+    const std::string refusal = c.refusal;
+    if (refusal.empty()) {
+      EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1")) << Dump(point);
+      EXPECT_TRUE(Declared_Safe(lines)) << Dump(lines);
+      continue;
+    }
+    EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
+        << Dump(point);
+    if (refusal == "water")
+      EXPECT_TRUE(Contains(point, wasser)) << Dump(point);
+    else
+      EXPECT_TRUE(Contains(point, q_a + refusal + " kN/m")) << Dump(point);
+    EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
+    EXPECT_FALSE(Declared_Safe(lines));
+    // The first point of the check: in the middle of the backfill (1.00 m below ground), under
+    // DIN 1053-100 below the ceiling (the head, 0.50 m above ground).
+    const std::string depth = c.standard == Standard::Din1053 ? "-0.50" : "1.00";
+    EXPECT_TRUE(Contains(lines, "Grund: Voraussetzungen des Grenzlastnachweises bei z = " + depth + " m nicht erf\x81llt"))
+        << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+  }
+}
+
+// The conditions of the simplified limit-load method in the report's list of the checks, each
+// that the calculation judges (DIN 1053-100, 10.3; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu
+// Anhang C): h ≤ 2.60 m, d ≥ 24 cm (recommended values 20 cm), h_e ≤ h (German annex 1.15·h), a
+// ceiling acting as a plate, q_A ≤ 5 kN/m², no slope, no hydrostatic pressure (the recommended
+// values with the concentrated load); the choices on the safe side named with their reason:
+// every surcharge in q_A, and no ground water under DIN 1053-100 as well.
+TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
+  struct Case {
+    Standard standard;
+    const char* thickness;
+    const char* water;
+  };
+  for (const Case& c : {Case{Standard::GermanAnnex, "24", "kein hydrostatischer Druck"},
+                        Case{Standard::Recommended, "20", "kein hydrostatischer Druck"},
+                        Case{Standard::Din1053, "24", "kein hydrostatischer Druck (auf der sicheren Seite)"}}) {
+    SCOPED_TRACE(c.thickness);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> list = Section(lines, "Nachweis der Grenzlast f\x81r Kellerw\x84nde", "Nachweis der planm");
+    ASSERT_FALSE(list.empty()) << Dump(lines);
+    EXPECT_TRUE(Contains(list, std::string("Wanddicke d \xF2 ") + c.thickness + " cm")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "Kellerdecke wirkt als Scheibe")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "q\xCE\\A\xCEr \xF3 5 kN/m")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "keine B\x94schung")) << Dump(list);
+    EXPECT_TRUE(Contains(list, c.water)) << Dump(list);
+    EXPECT_TRUE(Contains(list, "auf der sicheren Seite: q\xCE\\A\xCEr umfasst jede Auflast (st\x84ndig, ver\x84nderlich, Designlast),"))
+        << Dump(list);
+    EXPECT_TRUE(Contains(list, "nur das Gewicht des Bodens abdeckt")) << Dump(list);
+  }
+}
+
+}  // namespace
