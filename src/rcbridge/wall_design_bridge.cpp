@@ -124,9 +124,11 @@ void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos
   if (!(n > 0.0)) return;
   const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
   double grenze;
+  erg->Schlankheit_n = n;
   if (eurocode && m.nad != nullptr && m.nad->basis == 0) {
     const double faktor = m.nad->regel_lambda_lim == 2 ? 10.779999999999998 : m.nad->lambda_lim;
     grenze = faktor / std::sqrt(n);
+    erg->Schlankheit_Faktor = faktor;
   } else {
     grenze = std::max(25.0, 16.0 / std::sqrt(n));
   }

@@ -108,6 +108,10 @@ struct KellerwandStbErgebnis {
   double Schlankheit_Grenze;
   double Schlankheit_Wert2;
   double Schlankheit_Druck;
+  // The limit's n = |N_Ed| / (Ac f_cd) of that compression, and its factor: 20 A B C of
+  // λlim = 20 A B C / √n under the recommended values, 0 where λlim = max(25, 16 / √n).
+  double Schlankheit_n;
+  double Schlankheit_Faktor;
   double e2;        // additional eccentricity of the second-order design (m)
   // Plain concrete: the eccentricity (mm) and the resistance N_Rd (kN/m) of the governing
   // combination, and its N and M.

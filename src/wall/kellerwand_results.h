@@ -324,6 +324,11 @@ struct KellerwandSchlankheit {
   double grenze;
   double grenze2;
   int status;
+  // A reinforced wall's limit: its compression |N_Ed| (kN/m), n = |N_Ed| / (Ac f_cd), and the
+  // factor of λlim = factor / √n (0: λlim = max(25, 16 / √n)).
+  double druck = 0.0;
+  double n = 0.0;
+  double faktor = 0.0;
 };
 
 struct KellerwandErgebnisse {

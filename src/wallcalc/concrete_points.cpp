@@ -300,6 +300,9 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
         r.schlankheit.lambda = e.Schlankheit;
         r.schlankheit.grenze = e.Schlankheit_Grenze;
         r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+        r.schlankheit.druck = e.Schlankheit_Druck;
+        r.schlankheit.n = e.Schlankheit_n;
+        r.schlankheit.faktor = e.Schlankheit_Faktor;
         // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
         if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
         if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;

@@ -2730,6 +2730,37 @@ TEST_F(CalculatedWall, StaticallyRequiredReinforcementIsWhatTheForcesNeed) {
   }
 }
 
+// The slenderness limit names its formula and the compression it was judged with, n = |N_Ed| /
+// (A_c f_cd) of the largest compression (the foot's):
+//   W1 under DIN 1045-1 (8.6.3): λ_lim = max(25; 16 / √n); N_Ed = 79.00 kN/m (the design support
+//     reaction B_z), A_c = 0.300 m², f_cd = 0.85 · 20 / 1.5 = 11.333 MN/m²: n = 79.00 / (0.300 ·
+//     11333) = 0.0232, 16 / √0.02323 = 104.97 → 105.0.
+//   W1 under EN 1992-1-1 with the recommended values (5.8.3.1): λ_lim = 20 A B C / √n with A = 0.7,
+//     B = 1.1, C = 0.7: 20 · 0.7 · 1.1 · 0.7 = 10.78; f_cd = α_cc f_ck / γ_c = 1.0 · 20 / 1.5 =
+//     13.333 MN/m² (3.1.6 (1), α_cc recommended 1.0): n = 79.00 / (0.300 · 13333) = 0.0197,
+//     10.78 / √0.01975 = 76.7.
+TEST_F(CalculatedWall, SlendernessLimitNamesItsFormula) {
+  for (const bool eurocode : {false, true}) {
+    SCOPED_TRACE(eurocode);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    if (eurocode) {
+      w->Parameter.Norm = KW_NORM_EUROCODE;
+      Activate_Nad_By_Name(NAD_NAME_EC);
+    }
+    const std::vector<std::string> lines = Report(w);
+    const auto l = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& x) { return x.find("\xCE\\lim\xCEr = ") != std::string::npos; });
+    ASSERT_NE(l, lines.end()) << Dump(lines);
+    const std::string formel = eurocode ? "\xCE\\lim\xCEr = 10.78 / n\xCE/1/2\xCEr = 76.7"
+                                        : "\xCE\\lim\xCEr = max(25; 16 / n\xCE/1/2\xCEr) = 105.0";
+    EXPECT_NE(l->find(formel), std::string::npos) << *l;
+    EXPECT_NE(l->find(eurocode ? "= 79.00 / (0.300 * 13333) = 0.0197" : "= 79.00 / (0.300 * 11333) = 0.0232"),
+              std::string::npos)
+        << *l;
+  }
+}
+
 // The German annex with vertical links (DIN EN 1992-1-1/NA, NDP 6.2.3 (2)): 1.0 ≤ cot θ. W1
 // under EN 1992-1-1 with the set "Deutschland", 14 cm thick, surcharge 40 kN/m², given 59°
 // (cot θ = 0.6009): at the foot V_Ed = 1.35 · 19.05 + 1.5 · 0.6418 · 40 = 64.22 kN/m (B_y of
