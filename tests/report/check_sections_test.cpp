@@ -301,6 +301,33 @@ TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
   EXPECT_NE(buckling.find("Schlankheit λ = 9.17"_zev), std::string::npos);
 }
 
+// The closing's note on partial restraint names each end that the design takes as partly
+// restrained: a wall held at both ends with 50 % at the foot and none at the head names the
+// foundations alone.
+TEST_F(CheckSections, MasonryRestraintNoteNamesEachRestrainedEnd) {
+  struct Fall {
+    double kopf, fuss;
+    const char* note;  // null: no note
+  };
+  for (const Fall& f : {Fall{0.0, 50.0, "(Fundamente)"}, Fall{25.0, 60.0, "(Deckenplatten, Fundamente)"},
+                        Fall{25.0, 0.0, "(Deckenplatten)"}, Fall{0.0, 0.0, nullptr}}) {
+    SCOPED_TRACE(f.fuss);
+    Kellerwand* w = Masonry_Wall();
+    ASSERT_EQ(w->Zweiseitig, 1);
+    w->Lagerungsart = 1;
+    w->EinspanngradKopf = f.kopf;
+    w->EinspanngradFuss = f.fuss;
+    const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+    const std::size_t k = text.find("Teileinspannung durch angrenzende Bauteile");
+    if (f.note == nullptr) {
+      EXPECT_EQ(k, std::string::npos) << text;
+      continue;
+    }
+    ASSERT_NE(k, std::string::npos) << text;
+    EXPECT_EQ(text.compare(k + 43, std::string(f.note).size(), f.note), 0) << text.substr(k, 80);
+  }
+}
+
 TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
