@@ -124,9 +124,11 @@ void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos
   if (!(n > 0.0)) return;
   const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
   double grenze;
+  erg->Schlankheit_n = n;
   if (eurocode && m.nad != nullptr && m.nad->basis == 0) {
     const double faktor = m.nad->regel_lambda_lim == 2 ? 10.779999999999998 : m.nad->lambda_lim;
     grenze = faktor / std::sqrt(n);
+    erg->Schlankheit_Faktor = faktor;
   } else {
     grenze = std::max(25.0, 16.0 / std::sqrt(n));
   }
@@ -181,6 +183,25 @@ bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPositio
   return ok;
 }
 
+// The area of a layer that the combination's forces need (cm²): a layer that the minimum of a
+// compression member raised, and nothing raised further, keeps the design's own value.
+double Statisch_Erforderlich(const StbKombinationsErgebnis& r, double A, double A_biegung, double A_min) {
+  if (!(r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED) || A_biegung < 0.0 || A > A_min + 1e-9) return A;
+  return std::min(A, A_biegung);
+}
+
+// The minimum of a compression member that the combinations applied to the upper ([0]) and the
+// lower face ([1]), cm²; 0 where none did.
+void Druckglied_Mindest(const StbBemessungsSatz* satz, double out[2]) {
+  out[0] = out[1] = 0.0;
+  for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
+    const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
+    if ((r.Flags & STB_KOMB_FEHLER) || !(r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED)) continue;
+    out[0] = std::max(out[0], r.As_min_oben);
+    out[1] = std::max(out[1], r.As_min_unten);
+  }
+}
+
 // Maxima of the design over the combinations (reinforced section).
 int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg) {
   int ergebnis = STB_BRUECKE_OK;
@@ -224,20 +245,25 @@ int Biegung_Aggregieren(const StbBemessungsSatz* satz, KellerwandStbErgebnis* er
       return !gesetzt || neu > alt + 0.001 ||
              (std::fabs(neu - alt) <= 0.001 && std::fabs(m_neu) > std::fabs(m_alt) + 0.001);
     };
-    if (groesser(r.As_oben, erg->As_oben, M, erg->Begleit_oben[1], oben)) {
-      erg->As_oben = r.As_oben;
+    // Each face: the largest area with its minimum, and the largest the forces need with the
+    // combination that needs it; the compression member's minimum apart.
+    const double statisch[2] = {Statisch_Erforderlich(r, r.As_oben, r.As_oben_Biegung, r.As_min_oben),
+                                Statisch_Erforderlich(r, r.As_unten, r.As_unten_Biegung, r.As_min_unten)};
+    if (!oben || r.As_oben > erg->As_oben) erg->As_oben = r.As_oben;
+    if (!unten || r.As_unten > erg->As_unten) erg->As_unten = r.As_unten;
+    if (groesser(statisch[0], erg->As_statisch[0], M, erg->Begleit_oben[1], oben)) {
+      erg->As_statisch[0] = statisch[0];
       erg->Begleit_oben[0] = N;
       erg->Begleit_oben[1] = M;
       schnitt(0, r);
-      oben = true;
     }
-    if (groesser(r.As_unten, erg->As_unten, M, erg->Begleit_unten[1], unten)) {
-      erg->As_unten = r.As_unten;
+    if (groesser(statisch[1], erg->As_statisch[1], M, erg->Begleit_unten[1], unten)) {
+      erg->As_statisch[1] = statisch[1];
       erg->Begleit_unten[0] = N;
       erg->Begleit_unten[1] = M;
       schnitt(1, r);
-      unten = true;
     }
+    oben = unten = true;
     const double s = r.As_oben + r.As_unten;
     if (groesser(s, erg->As_Summe, M, erg->Summe_M, summe)) {
       erg->As_Summe = s;
@@ -661,9 +687,14 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       }
       if (!position) {
         const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
+        // The compression member's minimum stands beside the wall's own where it is larger
+        // (on equal values the wall's rule is named).
+        double druckglied[2];
+        Druckglied_Mindest(satz, druckglied);
         for (int f = 0; f < 2; ++f) {
-          erg->Wand_Mindest[f] = w.As[f];
-          erg->Wand_Mindest_Regel[f] = w.Regel[f];
+          const bool groesser = druckglied[f] > w.As[f] + 0.005;
+          erg->Wand_Mindest[f] = groesser ? druckglied[f] : w.As[f];
+          erg->Wand_Mindest_Regel[f] = groesser ? STB_WANDMINDEST_DRUCKGLIED : w.Regel[f];
         }
       }
     }

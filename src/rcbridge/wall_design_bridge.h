@@ -88,6 +88,13 @@ struct KellerwandStbErgebnis {
   // reinforcement above is the design's, without it.
   double Wand_Mindest[2];
   int Wand_Mindest_Regel[2];
+  // The statically required reinforcement of the upper and the lower face (cm²/m): the largest
+  // area the combinations' forces need, before the minimum of a compression member (DIN 1045-1
+  // 13.5.2; EN 1992-1-1 9.5.2 (2)) raised a layer to it (at most `As_oben`, `As_unten`, which hold
+  // that minimum). That minimum, where it exceeds the wall's own, is `Wand_Mindest` with the rule
+  // `STB_WANDMINDEST_DRUCKGLIED`. N and M of `Begleit_oben`, `Begleit_unten` are those of the
+  // combination that needs these areas.
+  double As_statisch[2];
   // Tabulated fire design (with STB_ERG_BRAND): the largest utilisation in fire of the
   // combinations (DIN 4102-4 α1, EN 1992-1-2 μfi), and the reinforcement of the upper (inner)
   // and the lower (outer) face with which the check is met when the fire design raised a face
@@ -101,6 +108,10 @@ struct KellerwandStbErgebnis {
   double Schlankheit_Grenze;
   double Schlankheit_Wert2;
   double Schlankheit_Druck;
+  // The limit's n = |N_Ed| / (Ac f_cd) of that compression, and its factor: 20 A B C of
+  // λlim = 20 A B C / √n under the recommended values, 0 where λlim = max(25, 16 / √n).
+  double Schlankheit_n;
+  double Schlankheit_Faktor;
   double e2;        // additional eccentricity of the second-order design (m)
   // Plain concrete: the eccentricity (mm) and the resistance N_Rd (kN/m) of the governing
   // combination, and its N and M.

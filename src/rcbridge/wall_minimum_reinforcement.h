@@ -23,6 +23,9 @@ inline constexpr int STB_WANDMINDEST_KEINE = 0;       // no wall minimum
 inline constexpr int STB_WANDMINDEST_WAND = 1;        // half the vertical wall reinforcement
 inline constexpr int STB_WANDMINDEST_ROBUSTHEIT = 2;  // robustness reinforcement
 inline constexpr int STB_WANDMINDEST_ZUGZONE = 3;     // EN 1992-1-1 9.2.1.1 (1), recommended values
+// The minimum of a compression member that the combination design applies (DIN 1045-1 13.5.2;
+// EN 1992-1-1 9.5.2 (2)), where it exceeds the wall's own.
+inline constexpr int STB_WANDMINDEST_DRUCKGLIED = 4;
 
 // The minimum of the upper ([0]) and the lower face ([1]) and the rule that gives each.
 struct StbWandMindestbewehrung {

@@ -558,6 +558,7 @@ void Calc_Mindestbewehrung_Kombination(StbQuerschnittsLauf* lauf, int i, double 
                           (satz->Abmessungen[1] < 0.001 || satz->Lagenflaechen[1] < 1e-9);
     r->As_min_unten = ein_ring ? As_min : 0.5 * As_min;
     r->As_min_oben = ein_ring ? 0.0 : 0.5 * As_min;
+    r->Flags_2 |= STB_KOMB2_MINDEST_DRUCKGLIED;
     (void)fyd_oben;
     for (auto [A, Amin] : {std::pair{&r->As_unten, r->As_min_unten},
                            std::pair{&r->As_oben, r->As_min_oben}})

@@ -129,6 +129,9 @@ inline constexpr int STB_KOMB_DRUCK_AUSSERHALB = 0x40000000;
 // Second flags word.
 inline constexpr int STB_KOMB2_DRUCKGLIED = 0x800;      // compression, e below 10 × the limit
 inline constexpr int STB_KOMB2_MINDESTAUSMITTE = 0x2000;
+// The minimum of a compression member (DIN 1045-1 13.5.2; EN 1992-1-1 9.5.2 (2)) applies to both
+// layers: `As_min_unten`, `As_min_oben` are its halves, and a layer below it was raised to it.
+inline constexpr int STB_KOMB2_MINDEST_DRUCKGLIED = 0x40000;
 // The shear design failed for want of a lever arm (the cover of the compression face's bars).
 inline constexpr int STB_KOMB2_SCHUB_KEIN_HEBELARM = 0x4000;
 // VRd,c of the shear design: of the uncracked section, or its lower bound vmin governs.

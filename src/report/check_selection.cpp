@@ -270,6 +270,15 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
     else
       Report_Printf(f, "  %s  Bemessung nach Theorie II. Ordnung nicht erforderlich.\n", REPORT_ARROW);
   }
+  // The limit of a reinforced wall with its formula and the compression it was judged with.
+  if (!(k.status & KW_SCHLANKHEIT_LCOL_H) && k.grenze > 0.0 && k.n > 0.0) {
+    if (k.faktor > 0.0)
+      Report_Printf(f, " λ╬\\lim╬r = %.2lf / n╬/1/2╬r = %.1lf"_cp, k.faktor, k.grenze);
+    else
+      Report_Printf(f, " λ╬\\lim╬r = max(25; 16 / n╬/1/2╬r) = %.1lf"_cp, k.grenze);
+    Report_Printf(f, "  mit n = |N╬\\Ed╬r| / (A╬\\c╬r f╬\\cd╬r) = %.2lf / (%.3lf * %.0lf) = %.4lf\n"_cp, k.druck,
+                  w->Wanddicke / 100.0, k.druck / (w->Wanddicke / 100.0) / k.n, k.n);
+  }
   std::fputs("#END_OF_TEXT\n", f);
 }
 

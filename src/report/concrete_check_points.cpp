@@ -44,12 +44,14 @@ void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_
 // The rule of a face's minimum reinforcement: the wall's vertical minimum (DIN 1045-1, 13.7.1;
 // EN 1992-1-1, 9.6.2), the robustness reinforcement (DIN 1045-1, 13.1.1; EN 1992-1-1, 9.2.1.1
 // with the German annex), the minimum of a tension zone (EN 1992-1-1, 9.2.1.1 (1) with the
-// recommended values), or nothing for the options' base reinforcement.
+// recommended values), the minimum of a compression member (DIN 1045-1, 13.5.2; EN 1992-1-1,
+// 9.5.2 (2)) where it exceeds the wall's, or nothing for the options' base reinforcement.
 const char* Minimum_Rule(int rule) {
   switch (rule) {
     case KW_MINDEST_WAND: return " (Wand)";
     case KW_MINDEST_ROBUSTHEIT: return " (Robustheit)";
     case KW_MINDEST_ZUGZONE: return " (Zugzone)";
+    case KW_MINDEST_DRUCKGLIED: return " (Druckglied)";
     default: return "";
   }
 }
@@ -77,25 +79,6 @@ void Write_Bending_Reasons(FILE* f, const char* indent, const Kellerwand* w, con
   const bool nur_schub = (versagen & schub) != 0 && (versagen & ~schub) == 0;
   if (!nur_schub) Report_Printf(f, "%sGrund: die Biegebemessung (GZT) ist hier nicht möglich\n"_cp, indent);
   Write_Design_Failure_Reasons(f, indent, w, p.schub[0].h, versagen);
-}
-
-// Why a crack or stress check failed by itself, from its code (KW_NACHWEIS_...).
-const char* Check_Code_Reason(int code, bool crack) {
-  switch (code) {
-    case KW_NACHWEIS_KEIN_ZUSTAND:
-      return "kein Dehnungszustand des Querschnitts unter den Schnittgrößen des Nachweises"_cp;
-    case KW_NACHWEIS_KEINE_LOESUNG:
-      return "keine Bewehrung erfüllt ihn (die Bewehrung erreicht die Betonfläche, oder die Iteration endet ohne Ergebnis)"_cp;
-    case KW_NACHWEIS_MINDEST:
-      return "die Mindestbewehrung (Zwang) ist nicht ermittelbar"_cp;
-    case KW_NACHWEIS_HOECHSTBEWEHRUNG:
-      return "der erforderliche Bewehrungsgrad überschreitet den Höchstwert; eine größere Wanddicke ist zu empfehlen"_cp;
-    case KW_NACHWEIS_TABELLE:
-      return crack ? "der Stabdurchmesser liegt außerhalb der Tabellen der Grenzdurchmesser"_cp
-                   : "die Grenzspannung wird im ungerissenen Zustand überschritten"_cp;
-    default:
-      return "ohne Angabe der Ursache";
-  }
 }
 
 void Write_Check_Reason(FILE* f, const char* indent, const char* check, int code, bool crack) {

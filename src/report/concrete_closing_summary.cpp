@@ -10,6 +10,7 @@
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/fire_tables.h"
 #include "report/annex_used.h"
+#include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "base/report_format.h"
 
@@ -17,6 +18,16 @@ namespace {
 constexpr int Frame_First = 3328;                       // 0x0D00
 constexpr int Frame_Inner = 1280;                       // 0x0500
 constexpr int Frame_Last = 1792;                        // 0x0700
+// Cells of a closing line at body size: the check points' width less the frame's trailing blank.
+constexpr int Closing_Cells = Check_Point_Cells - 1;
+
+// One line of the closing (mark-up text after the frame's code, no line end) in its frame, broken
+// as the check points' lines are: a line longer than the box would make the renderer set the
+// whole box smaller.
+void Write_Closing_Line(FILE* f, const std::string& text) {
+  for (const std::string& l : Fit_Check_Line(" " + text, Closing_Cells))
+    Report_Printf(f, " ╬{╬R%d}%s \n"_zev, Frame_Inner, l.substr(1).c_str());
+}
 // What gives the largest reinforcement of a face (KW_INNEN, KW_AUSSEN): the check whose area it
 // is at the first point where the face's largest area stands, in the words of the check
 // sections, with the depth where it depends on the point. Empty when no point holds it.
@@ -43,19 +54,11 @@ std::string Governing_Source(const WallResultsContext& c, int face, double large
     return std::string(rule == KW_MINDEST_ROBUSTHEIT ? "Mindestbewehrung (Robustheit)"
                        : rule == KW_MINDEST_ZUGZONE  ? "Mindestbewehrung (Zugzone)"
                        : rule == KW_MINDEST_WAND     ? "Mindestbewehrung (Wand)"
+                       : rule == KW_MINDEST_DRUCKGLIED ? "Mindestbewehrung (Druckglied)"
                                                      : "Grundbewehrung") +
            where;
   }
   return {};
-}
-
-// The first result point whose fire utilisation (any design situation) is the wall's largest,
-// −1 when none holds it.
-int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest) {
-  for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z; ++p)
-    for (const StbSchubErgebnis& x : r.stb_punkte[p].schub)
-      if (std::fabs(x.alpha_1 - largest) < 0.0005) return p;
-  return -1;
 }
 
 // The first result point whose link area (any design situation shown) is the closing's largest
@@ -89,18 +92,42 @@ void Write_Shear_Depth(FILE* f, const WallResultsContext& c, double a_sb) {
   if (p >= 0) Report_Printf(f, "╬H bei z = %.2lf m╬r "_zev, c.wall->Ergebnisse.punkt_z[p] - c.t);
 }
 
-// The line naming what governs the two faces' largest reinforcement.
+// The line naming what governs the two faces' largest reinforcement; a depth both faces share
+// is said once.
 void Write_Governing_Sources(FILE* f, const WallResultsContext& c, const ReinforcementMaxima& m) {
   if (m.A_si <= 0.001 && m.A_sa <= 0.001) return;
-  const std::string i = Governing_Source(c, KW_INNEN, m.A_si), a = Governing_Source(c, KW_AUSSEN, m.A_sa);
+  std::string i = Governing_Source(c, KW_INNEN, m.A_si), a = Governing_Source(c, KW_AUSSEN, m.A_sa);
   if (i.empty() || a.empty()) return;
-  if (i == a)
-    Report_Printf(f, " ╬{╬R%d} maßgebend für A╬\\si╬r und A╬\\sa╬r: %s \n"_zev, Frame_Inner, i.c_str());
-  else
-    Report_Printf(f, " ╬{╬R%d} maßgebend für A╬\\si╬r: %s;  für A╬\\sa╬r: %s \n"_zev, Frame_Inner, i.c_str(), a.c_str());
+  if (i == a) {
+    Write_Closing_Line(f, Format_Check_Line(" maßgebend für A╬\\si╬r und A╬\\sa╬r: %s"_zev, i.c_str()));
+    return;
+  }
+  std::string wo;
+  const std::size_t ki = i.find(" bei z = "), ka = a.find(" bei z = ");
+  if (ki != std::string::npos && ka != std::string::npos && i.substr(ki) == a.substr(ka)) {
+    wo = i.substr(ki);
+    i.erase(ki);
+    a.erase(ka);
+  }
+  const std::string zeile = Format_Check_Line(" maßgebend%s für A╬\\si╬r: %s;  für A╬\\sa╬r: %s"_zev, wo.c_str(),
+                                              i.c_str(), a.c_str());
+  if (Fit_Check_Line(" " + zeile, Closing_Cells).size() == 1) {
+    Write_Closing_Line(f, zeile);
+    return;
+  }
+  // Too long for one line: each face on a line of its own.
+  Write_Closing_Line(f, Format_Check_Line(" maßgebend%s für A╬\\si╬r: %s;"_zev, wo.c_str(), i.c_str()));
+  Write_Closing_Line(f, Format_Check_Line("   für A╬\\sa╬r: %s"_zev, a.c_str()));
 }
 
 }  // namespace
+
+int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest) {
+  for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z; ++p)
+    for (const StbSchubErgebnis& x : r.stb_punkte[p].schub)
+      if (std::fabs(x.alpha_1 - largest) < 0.0005) return p;
+  return -1;
+}
 
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
                                     const ReinforcementMaxima& m) {
@@ -135,27 +162,30 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     Report_Printf(f, " ╬{╬R%d} ╬HTragfähigkeit und Gebrauchstauglichkeit   ╬_nicht╬r╬H   gewährleistet \n"_zev,
                  Frame_Inner);
     if (zu_schlank)
-      Report_Printf(f, " ╬{╬R%d} Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = %.2lf > %.1lf (s. Ergebnisse), "
-                      "die Wand ist so nicht bemessbar. \n"_zev,
-                   Frame_Inner, r.schlankheit.lambda, r.schlankheit.grenze);
+      Write_Closing_Line(f, Format_Check_Line(" Zulässige Schlankheit überschritten: λ = l╬\\col╬r/h = %.2lf > %.1lf "
+                                              "(s. Ergebnisse), die Wand ist so nicht bemessbar."_zev,
+                                              r.schlankheit.lambda, r.schlankheit.grenze));
     if (z.flags & KW_STB_FEHLER) {
-      const int p = Undesignable_Point(r);
-      if (p >= 0)
-        Report_Printf(
-            f,
-            " ╬{╬R%d} Die Bemessung ist an mindestens einer Stelle nicht möglich, zuerst bei z = %.2lf m ab "
-            "GOK (s. Ergebnisse). \n"_zev,
-            Frame_Inner, r.punkt_z[p] - c.t);
+      // The first place where the design fails, with the check that fails there and why.
+      const DesignFailure d = First_Design_Failure(w, sw.Ausgabe_Brand);
+      const int p = d.punkt >= 0 ? d.punkt : Undesignable_Point(r);
+      if (d.punkt >= 0) {
+        Write_Closing_Line(f, " Die Bemessung ist an mindestens einer Stelle nicht möglich, zuerst bei "_zev +
+                                  Design_Failure_Depth(c, d) + ":");
+        Write_Closing_Line(f, "   " + Design_Failure_Reason(d) + " (s. Ergebnisse).");
+      }
+      else if (p >= 0)
+        Write_Closing_Line(f, Format_Check_Line(" Die Bemessung ist an mindestens einer Stelle nicht möglich, "
+                                                "zuerst bei z = %.2lf m ab GOK (s. Ergebnisse)."_zev,
+                                                r.punkt_z[p] - c.t));
       else
-        Report_Printf(
-            f, " ╬{╬R%d} Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse). \n"_zev,
-            Frame_Inner);
+        Write_Closing_Line(f, " Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse)."_zev);
     }
     if (zu_viel >= 0) {
       const MaxReinforcement x = Get_Max_Reinforcement(w);
-      Report_Printf(f, " ╬{╬R%d} Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s), "
-                      "z. B. bei z = %.2lf m ab GOK \n"_zev,
-                   Frame_Inner, x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t);
+      Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf "
+                                              "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m ab GOK"_zev,
+                                              x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t));
     }
     return close();
   }
@@ -163,11 +193,9 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   // closing says that the design is incomplete before it gives any value of it.
   const bool first_order_only = Second_Order_Not_Designed(w);
   if (first_order_only) {
-    Report_Printf(f, " ╬{╬R%d} ╬Hschlankes Bauteil:  Bemessung nach Theorie II. Ordnung erforderlich, hier nicht durchgeführt \n"_zev,
-                 Frame_Inner);
-    Report_Printf(f, " ╬{╬R%d} Die Bemessung ist unvollständig: die folgenden Werte gelten nur nach Theorie I. Ordnung "
-                    "(ohne die Momente nach Theorie II. Ordnung). \n"_zev,
-                 Frame_Inner);
+    Write_Closing_Line(f, " ╬Hschlankes Bauteil:  Bemessung nach Theorie II. Ordnung erforderlich, hier nicht durchgeführt"_zev);
+    Write_Closing_Line(f, " Die Bemessung ist unvollständig: die folgenden Werte gelten nur nach Theorie I. Ordnung "
+                          "(ohne die Momente nach Theorie II. Ordnung)."_zev);
   }
   if (z.flags & KW_STB_UNBEWEHRT) {
     Report_Printf(f, " ╬{╬R%d} ╬HTragfähigkeit (Nachweis für unbewehrten Beton)%s gewährleistet \n"_zev,
@@ -212,30 +240,28 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     const double alpha = z.erster_punkt[0];
     const int table = Wand_Brandschutz_Tabelle(!sw.Brand_Eurocode);
     Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
-    if (sw.Brand_Eurocode)
-      Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsgrad μ╬\\fi╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
-    else
-      Report_Printf(f, " ╬{╬R%d} ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf "_zev, Frame_Inner, alpha);
+    std::string zeile = sw.Brand_Eurocode ? Format_Check_Line(" ╬Hmaximaler Ausnutzungsgrad μ╬\\fi╬r╬H = %.3lf"_zev, alpha)
+                                          : Format_Check_Line(" ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf"_zev, alpha);
     // The largest utilisation is the wall's over every result depth, which need not be a check
-    // point: the depth where it governs is named.
+    // point: the depth where it governs is named (the table by depth prints it there).
     const int p = Fire_Governing_Point(r, alpha);
-    if (p >= 0) Report_Printf(f, "(bei z = %.2lf m ab GOK) ", r.punkt_z[p] - c.t);
+    if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m ab GOK)", r.punkt_z[p] - c.t);
     double b_erf = 0.0, a_erf = 0.0;
     char text[64] = "";
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
+    const double dicke_mm = 10.0 * w->Wanddicke;
     // The wall tables read neither the reinforcement nor the gross area: 0 for both.
-    const int k = Get_Feuerwiderstandsklasse(1, table, alpha, 0, w->Wandhoehe, 0.0, 0.0, 12,
-                                             10.0 * w->Wanddicke, axis_mm, &b_erf, &a_erf, text);
+    const int k = Get_Feuerwiderstandsklasse(1, table, alpha, 0, w->Wandhoehe, 0.0, 0.0, 12, dicke_mm, axis_mm,
+                                             &b_erf, &a_erf, text);
     if (k < 0) {
-      std::fputs("\n", f);
+      Write_Closing_Line(f, zeile);
     } else {
-      Report_Printf(f, " %s  Feuerwiderstandsklasse %s \n", REPORT_ARROW, text);
-      Report_Printf(f, " ╬{╬R%d} ╬S%s (1seitige Brandbeanspruchung): \n"_zev, Frame_Inner,
-                    Fire_Table_Citation(sw));
-      Report_Printf(
-          f,
-          " ╬{╬R%d} ╬SMindestwanddicke d = %.0lf mm  Mindestachsabstand u = %.0lf mm  (interpoliert) \n"_zev,
-          Frame_Inner, b_erf, a_erf);
+      Write_Closing_Line(f, zeile + Format_Check_Line("  %s Feuerwiderstandsklasse %s", REPORT_ARROW, text));
+      Write_Closing_Line(f, Format_Check_Line(" ╬S%s (einseitige Brandbeanspruchung):"_zev, Fire_Table_Citation(sw)));
+      // The wall's thickness and axis distance beside the table's least ones for that class.
+      Write_Closing_Line(f, Format_Check_Line(" ╬SWanddicke d = %.0lf mm ≥ %.0lf mm,  Achsabstand u = %.0lf mm ≥ %.0lf mm "
+                                              "(Mindestwerte interpoliert)"_zev,
+                                              dicke_mm, b_erf, axis_mm, a_erf));
     }
   }
   close();

@@ -3,6 +3,7 @@
 // the shear table with their legends, and the error frame of a design that failed at a point.
 // ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
 #include "text/cp850.h"
+#include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
@@ -205,6 +206,23 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   std::fputs("#END_OF_TEXT\n", f);
 }
 
+// The fire check's largest utilisation where it is found (a depth between the check points as a
+// rule), in the words of a check point's fire block, so that the closing's value stands printed
+// at its depth.
+void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  const double largest = r.stb.erster_punkt[0];
+  const int p = largest > -0.1 ? Fire_Governing_Point(r, largest) : -1;
+  if (p < 0) return;
+  Begin_Free_Text(f);
+  Report_Printf(f, " vereinfachter Brandschutznachweis (%s):\n", Fire_Table_Citation(sw));
+  if (sw.Brand_Eurocode)
+    Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: μ╬\\fi╬r = %.3lf\n"_zev, r.punkt_z[p] - c.t, largest);
+  else
+    Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: α╬\\1╬r = %.3lf\n"_zev, r.punkt_z[p] - c.t, largest);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
 }  // namespace
 
 void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
@@ -248,6 +266,7 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
       }
       ZEV_setFlags(f, 896);
     }
+    if (s == 0 && sw.Ausgabe_Brand && !plain) Write_Fire_Largest(f, c, sw);
   }
   if (failed) {
     Begin_Free_Text(f);
@@ -256,6 +275,13 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     std::fputs(" ╬H>>>  Fehler bei der Bemessung  <<<\n"_zev, f);
     std::fputs(" ╬H>>>                            <<<\n"_zev, f);
     std::fputs(" ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, f);
+    // Where the design fails between the check points no check point gives the reason: the
+    // first row marked "> nicht bemessbar" gets it here.
+    const DesignFailure erste = First_Design_Failure(w, sw.Ausgabe_Brand, true);
+    if (erste.punkt >= 0) {
+      Write_Check_Line(f, " Grund: nicht bemessbar zuerst bei "_zev + Design_Failure_Depth(c, erste) + ":");
+      Write_Check_Line(f, "   " + Design_Failure_Reason(erste));
+    }
     std::fputs("#END_OF_TEXT\n", f);
   }
 }

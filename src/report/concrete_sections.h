@@ -45,6 +45,26 @@ void Write_Design_Failure_Reasons(FILE* stream, const char* indent, const Keller
 // The wall is too thin for links: "Wanddicke h = 14.0 cm < 20 cm" (h in cm).
 std::string Thin_Wall_Words(double h);
 
+// The first result point where the concrete wall's design fails: the check (as the check points
+// name it) and why. `punkt` −1 when no point fails. `fire`: the simplified fire check is printed;
+// `design_only`: the bending and shear design alone.
+struct DesignFailure {
+  int punkt = -1;
+  std::string nachweis;
+  std::string grund;
+};
+DesignFailure First_Design_Failure(const Kellerwand* wall, bool fire, bool design_only = false);
+// "z = 1.33 m ab GOK" of the failure, and "Spannungsnachweis (GZG), <reason>".
+std::string Design_Failure_Depth(const WallResultsContext& c, const DesignFailure& d);
+std::string Design_Failure_Reason(const DesignFailure& d);
+// Why a crack or stress check (or the restraint pass) failed by itself, from its code
+// (KW_NACHWEIS_...); `crack` for the crack check's own words.
+const char* Check_Code_Reason(int code, bool crack);
+
+// The first result point whose fire utilisation (any design situation) is the wall's largest,
+// −1 when none holds it.
+int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest);
+
 // The framed closing summary (with `Druck_Fazit`).
 void Write_Concrete_Closing_Summary(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                     const ReinforcementMaxima& m);

@@ -115,8 +115,11 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
     const double bottom_value = mode == 0   ? w->FederFuss
                                 : mode == 1 ? w->EinspanngradFuss
                                             : w->OptimierungWert2;
+    // Each end that is partly restrained is named (a wall held at both ends may be restrained at
+    // one of them only).
     if (w->Zweiseitig) {
-      top = bottom = top_value > 0.0 && bottom_value > 0.0;
+      top = top_value > 0.0;
+      bottom = bottom_value > 0.0;
     } else if (mode != 2) {
       bottom = bottom_value > 0.0;
     }

@@ -90,6 +90,7 @@ inline constexpr int KW_MINDEST_GRUNDBEWEHRUNG = 0;  // the options' base reinfo
 inline constexpr int KW_MINDEST_WAND = 1;            // half the vertical wall reinforcement
 inline constexpr int KW_MINDEST_ROBUSTHEIT = 2;      // robustness reinforcement (cracking moment)
 inline constexpr int KW_MINDEST_ZUGZONE = 3;         // EN 1992-1-1 9.2.1.1 (1), recommended values
+inline constexpr int KW_MINDEST_DRUCKGLIED = 4;      // compression member (DIN 1045-1 13.5.2, EN 1992-1-1 9.5.2 (2))
 
 struct StbSchubErgebnis {
   double A_sbi, A_sba;          // statically required reinforcement, cm²/m
@@ -323,6 +324,11 @@ struct KellerwandSchlankheit {
   double grenze;
   double grenze2;
   int status;
+  // A reinforced wall's limit: its compression |N_Ed| (kN/m), n = |N_Ed| / (Ac f_cd), and the
+  // factor of λlim = factor / √n (0: λlim = max(25, 16 / √n)).
+  double druck = 0.0;
+  double n = 0.0;
+  double faktor = 0.0;
 };
 
 struct KellerwandErgebnisse {

@@ -58,8 +58,9 @@ int Begleit_Saetze(const double k[6][3], const double b[4][3], int n, Schnittgro
 // marked as not determined (−1).
 void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const KellerwandStbPosition& pos) {
   s = StbSchubErgebnis{};
-  s.A_sbi = e.As_oben;
-  s.A_sba = e.As_unten;
+  // What the forces need; the minimum of a compression member stands in the minimum's column.
+  s.A_sbi = e.As_oben < -0.1 ? e.As_oben : e.As_statisch[0];
+  s.A_sba = e.As_unten < -0.1 ? e.As_unten : e.As_statisch[1];
   s.min_A_si = pos.As_oben;
   s.min_A_sa = pos.As_unten;
   // The tabulated fire check (the persistent situation only): -1.0 where it did not run.
@@ -162,6 +163,7 @@ void Mindest_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Ke
     s.min_regel[f] = regel == STB_WANDMINDEST_ROBUSTHEIT ? KW_MINDEST_ROBUSTHEIT
                      : regel == STB_WANDMINDEST_ZUGZONE  ? KW_MINDEST_ZUGZONE
                      : regel == STB_WANDMINDEST_WAND     ? KW_MINDEST_WAND
+                     : regel == STB_WANDMINDEST_DRUCKGLIED ? KW_MINDEST_DRUCKGLIED
                                                          : KW_MINDEST_GRUNDBEWEHRUNG;
   }
 }
@@ -298,6 +300,9 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
         r.schlankheit.lambda = e.Schlankheit;
         r.schlankheit.grenze = e.Schlankheit_Grenze;
         r.schlankheit.grenze2 = e.Schlankheit_Wert2;
+        r.schlankheit.druck = e.Schlankheit_Druck;
+        r.schlankheit.n = e.Schlankheit_n;
+        r.schlankheit.faktor = e.Schlankheit_Faktor;
         // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
         if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
         if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;

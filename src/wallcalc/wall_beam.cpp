@@ -13,6 +13,7 @@
 #include "extremes/lc_model.h"
 #include "section/member_section_record.h"
 #include "wallcalc/beam_hooks.h"
+#include "wallcalc/extreme_packing.h"
 #include "wallcalc/load_case_hooks.h"
 #include "wallcalc/result_maps.h"
 #include "wallcalc/state_block.h"
@@ -189,6 +190,17 @@ void Zero_Sums(WandBalken* b) {
   std::memset(b->bemessung, 0, sizeof b->bemessung);
   b->situation = 0;
 }
+// The extreme arrays of a block with `punkte` allocated points, zeroed: a check kind that takes
+// no shear extremes (crack, fatigue, stress) leaves its V triples unwritten, and a repeated run
+// with fewer elements writes fewer triples than the one before; neither may read what an earlier
+// run left.
+void Zero_Extremes(WandBalken* b) {
+  const std::size_t n = static_cast<std::size_t>(Extrem_Kapazitaet(b->punkte));
+  for (double* e : b->extrem)
+    if (e != nullptr) std::fill(e, e + n, 0.0);
+  for (double* e : b->extrem_begleit)
+    if (e != nullptr) std::fill(e, e + n, 0.0);
+}
 void Release_Arrays(WandBalken* b) {
   QWTFree(__FILE__, __LINE__, "null", b->tiefe);
   b->tiefe = nullptr;
@@ -315,6 +327,7 @@ int Run_Wall_Beam(WandBalken& b) {
   for (int versuch = 0;; ++versuch) {
     Reset_Schnitt_Extremwerte();
     Zero_Sums(&b);
+    Zero_Extremes(&b);
     const int built = Build_Wall_Beam(b);
     if (built != 0) return built;
     ClcDula_GetSchnittResults(&xs, &values, &P, &R, &W);

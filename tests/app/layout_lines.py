@@ -10,9 +10,9 @@
   - a caption left at the foot of a page: the lowest line of a page other than the last is set
     wholly in the text face at the captions' 9 pt, not bold (a table's title of the second or
     third kind, such as the standard's name above its table of values);
-  - a line of a check point set in another size than the body (pdftohtml at eight times its
-    zoom, so that a block set a few per cent smaller to fit a long line shows): every block of a
-    check point is set at the body size;
+  - a line of a check point or of the framed closing summary set in another size than the body
+    (pdftohtml at eight times its zoom, so that a block set a few per cent smaller to fit a long
+    line shows): every block of a check point, and the closing, is set at the body size;
   - a block of running text set below the body size: lines of the monospaced text face that
     hold letters and whose tallest piece (pdftohtml -xml) is less than 0.8 of the body's height
     (the height most of that face's characters have). Indices and exponents are smaller, but
@@ -182,18 +182,19 @@ def check_point_sizes(rules_of):
         for line in sorted(lines):
             pieces = sorted(line[2])
             text = " ".join(t.strip() for (_, _, t) in pieces)
-            if any(previous < y < line[0] / zoom for (y, _, _) in rules_of[n]) or re.match(
-                    r"(maximale Bewehrung|Tragfähigkeit|schlankes Bauteil|\[1\] )", text):
+            if any(previous < y < line[0] / zoom for (y, _, _) in rules_of[n]) or re.match(r"\[1\] ", text):
                 inside = False
             previous = line[1] / zoom
-            if re.match(r"Nachweise (am Wand|bei z = )", text):
+            # The check points, and the closing summary in its frame (from its first line up to
+            # the frame's foot).
+            if re.match(r"(Nachweise (am Wand|bei z = )|maximale Bewehrung|Tragfähigkeit|schlankes Bauteil:)", text):
                 inside = True
             if not inside or not re.search(r"[A-Za-z]", text):
                 continue
             tallest = max(h for (_, h, _) in pieces)
             # Indices and exponents are smaller, their base stands beside them.
             if tallest != body_fine:
-                out.append(f'check point line set at {tallest / body_fine:.0%} of the body size ("{text[:60]}"), page {n}')
+                out.append(f'check point or closing line set at {tallest / body_fine:.0%} of the body size ("{text[:60]}"), page {n}')
     return out
 
 

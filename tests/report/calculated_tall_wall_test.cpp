@@ -138,4 +138,84 @@ TEST_F(CalculatedTallWall, EveryAcceptedHeightIsComputed) {
   }
 }
 
+// The serviceability sections of a tall wall show the wall's own values. The crack and the
+// stress check take no shear extremes (their forces are N and M of the quasi-permanent and the
+// rare combination; the shear is designed in the ultimate limit state alone), so their "min V"
+// and "max V" are 0.0 at every depth, in the extremes table and in the diagrams, as in a wall of
+// 9 m computed with 0.1 m elements. A wall whose 0.1 m elements give more result points than the
+// beam holds is computed twice, the second time with fewer, longer elements (12 m: 86 elements of
+// 0.140 m for W1; 19.7 m: 86 of 0.229 m): the second run writes fewer triples than the first, and
+// what it does not write must not show the first run's values (those were shear forces up to
+// the foot's design B_y, e.g. −965.3 and −2753.5 kN/m). Cases: W1 at 9, 12 and 19.7 m as it is
+// otherwise, and the cantilever of one layer with K_gh = 0.30 at 9 and 12 m.
+TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
+  struct Case {
+    const char* name;
+    double h;
+    bool cantilever;
+  };
+  for (const Case c : {Case{"W1 9 m", 9.0, false}, Case{"W1 12 m", 12.0, false}, Case{"W1 19.7 m", 19.7, false},
+                       Case{"cantilever 9 m", 9.0, true}, Case{"cantilever 12 m", 12.0, true}}) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = c.cantilever ? Cantilever(c.h) : Sample("W1");
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = c.h;
+    All_Print_Options(w);
+    ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+    const ZevDocument doc = Parse(Read_File(dir / "W1_01.ZEV"));
+    // The section a block stands in: the crack or the stress check's results by depth.
+    std::string section;
+    int tables = 0, diagrams = 0;
+    std::string falsch;  // the rows and labels that show a shear
+    for (const ZevBlock& b : doc.blocks) {
+      std::vector<std::string> texts;
+      if (b.kind == ZEV_BLOCK_TABLE) {
+        texts.insert(texts.end(), b.table.titles.begin(), b.table.titles.end());
+        texts.insert(texts.end(), b.table.lines.begin(), b.table.lines.end());
+      } else if (b.kind == ZEV_BLOCK_PARA) {
+        for (const ZevParaSection& s : b.para) texts.insert(texts.end(), s.lines.begin(), s.lines.end());
+      }
+      for (std::string x : texts) {
+        while (!x.empty() && x.back() == ' ') x.pop_back();
+        if (x.ends_with("Rissnachweis (GZG)") || x.ends_with("Spannungsnachweis (GZG)")) section = x;
+        else if (x.find("Nachweise am Wand") != std::string::npos) section.clear();
+      }
+      if (section.empty()) continue;
+      SCOPED_TRACE(section);
+      // The extremes table: z, min N, min V, min M, max N, max V, max M.
+      if (b.kind == ZEV_BLOCK_TABLE && Contains(b.table.head, "min N    min V    min M")) {
+        ++tables;
+        int rows = 0;
+        for (const std::string& l : b.table.lines) {
+          const std::vector<double> v = Numbers(l);
+          if (v.size() != 7) continue;
+          ++rows;
+          if (v[2] != 0.0 || v[5] != 0.0) falsch += section + " | " + l + "\n";
+        }
+        EXPECT_GT(rows, 10);
+      }
+      // The diagrams of min V and max V: every value label they print (the texts that follow
+      // a diagram's caption up to the next caption or the depth labels) is 0.0.
+      if (b.kind == ZEV_BLOCK_GRAFIC) {
+        bool v_diagram = false;
+        for (const ZevCommand& k : b.grafic.commands) {
+          if (!k.has_text) continue;
+          if (k.code == 9 || k.code == 3) {
+            v_diagram = k.code == 9 && (k.text == "min V" || k.text == "max V");
+            diagrams += v_diagram;
+            continue;
+          }
+          char* end = nullptr;
+          const double v = std::strtod(k.text.c_str(), &end);
+          if (v_diagram && end != k.text.c_str() && *end == '\0' && v != 0.0) falsch += section + ", label " + k.text + "\n";
+        }
+      }
+    }
+    EXPECT_EQ(falsch, "");
+    // Both sections, each with its table and its two diagrams.
+    EXPECT_EQ(tables, 2);
+    EXPECT_EQ(diagrams, 4);
+  }
+}
+
 }  // namespace

@@ -1290,6 +1290,21 @@ double Fire_Value(const std::vector<std::string>& lines, const std::string& key)
 
 double Fire_Rounded(double v) { return std::floor(v + 0.5); }
 
+// The first line holding `key`, or "".
+std::string Fire_Line(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines)
+    if (l.find(key) != std::string::npos) return l;
+  return "";
+}
+
+// The closing's "Wanddicke d = 300 mm ≥ 174 mm,  Achsabstand u = 50 mm ≥ 43 mm": the wall's
+// thickness, the table's least, the wall's axis distance, the table's least.
+std::vector<double> Fire_Limits(const std::vector<std::string>& lines) {
+  for (const std::string& l : lines)
+    if (l.find("Achsabstand u = ") != std::string::npos && l.find("\xF2") != std::string::npos) return Numbers(l);
+  return {};
+}
+
 TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   // W1 (DIN 1045-1) without its surcharge: 300 mm thick, axis distance 50 mm. The largest
   // utilisation α1 of the points lies between the columns α1 = 0.1 and 0.5 of DIN 4102-4 Table 35
@@ -1311,9 +1326,17 @@ TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   ASSERT_LT(alpha, 0.5);
   const double t = (alpha - 0.1) / 0.4;
   EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse F 180-A")) << Dump(lines);
-  EXPECT_TRUE(Contains(lines, "DIN 4102, Teil 4, Tabelle 35 (1seitige Brandbeanspruchung)")) << Dump(lines);
-  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(150.0 + 30.0 * t));
-  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(35.0 + 10.0 * t));
+  EXPECT_TRUE(Contains(lines, "DIN 4102, Teil 4, Tabelle 35 (einseitige Brandbeanspruchung)")) << Dump(lines);
+  // The wall's thickness and axis distance beside the table's least: d = 300 ≥ 150 + 30 t,
+  // u = 50 ≥ 35 + 10 t.
+  EXPECT_EQ(Fire_Limits(lines), (std::vector<double>{300.0, Fire_Rounded(150.0 + 30.0 * t), 50.0,
+                                                      Fire_Rounded(35.0 + 10.0 * t)}))
+      << Dump(lines);
+  // The largest α1 stands printed at its depth in the results by depth, with the value the
+  // closing names.
+  const std::vector<double> groesste = Numbers(Fire_Line(lines, "Ausnutzung bei z = "));
+  ASSERT_FALSE(groesste.empty()) << Dump(lines);
+  EXPECT_EQ(groesste.back(), alpha) << Dump(lines);
   // Where the check raised a face, the forces in fire are the point's governing design forces
   // (the last "maßgebende Schnittgrößenkombination" above) times η_fi = 0.7 (the options' value).
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -1358,9 +1381,14 @@ TEST_F(CalculatedWall, FireProtectionW2WithTheEurocodeBoxPrintsTable54) {
   ASSERT_LE(mu, 0.7);
   const double t = (mu - 0.35) / 0.35;
   EXPECT_TRUE(Contains(lines, "Feuerwiderstandsklasse REI 180")) << Dump(lines);
-  EXPECT_TRUE(Contains(lines, "DIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung)")) << Dump(lines);
-  EXPECT_EQ(Fire_Value(lines, "Mindestwanddicke d"), Fire_Rounded(180.0 + 30.0 * t));
-  EXPECT_EQ(Fire_Value(lines, "Mindestachsabstand u"), Fire_Rounded(40.0 + 10.0 * t));
+  EXPECT_TRUE(Contains(lines, "DIN EN 1992-1-2, Tabelle 5.4 (einseitige Brandbeanspruchung)")) << Dump(lines);
+  // W2: 250 mm ≥ 180 + 30 t, its room face's axis distance 50 mm ≥ 40 + 10 t.
+  const std::vector<double> limits = Fire_Limits(lines);
+  ASSERT_EQ(limits.size(), 4u) << Dump(lines);
+  EXPECT_EQ(limits[0], 250.0);
+  EXPECT_EQ(limits[1], Fire_Rounded(180.0 + 30.0 * t));
+  EXPECT_EQ(limits[3], Fire_Rounded(40.0 + 10.0 * t));
+  EXPECT_GE(limits[2], limits[3]);
   EXPECT_FALSE(Contains(lines, "Ausnutzungsfaktor")) << "the Eurocode's utilisation is μfi";
 }
 
@@ -2589,6 +2617,125 @@ TEST_F(CalculatedWall, LightweightAlphaNoteSaysWhereTheReducedValueCameFrom) {
     ASSERT_TRUE(beton != lines.end() && beton + 1 != lines.end()) << Dump(lines);
     EXPECT_EQ(Trimmed(beton[1]), std::string("\xBA\xCE\\c\xCEr = 0.75 ") + f.note) << Dump(lines);
     EXPECT_TRUE(Contains(lines, "LC20/22  20.0 0.750")) << Dump(lines);
+  }
+}
+
+// The statically required reinforcement A_sbi, A_sba is what the forces need; a minimum of the
+// standard stands in the minimum's column with its rule. The combination design raises a
+// compressed section (e/h below ten times the small-eccentricity limit) to the minimum of a
+// compression member, DIN 1045-1 13.5.2 (1): A_s,min = 0.15 |N_Ed| / f_yd, EN 1992-1-1 9.5.2 (2):
+// max(0.10 N_Ed / f_yd, 0.002 A_c), half on each face. That raise is the wall's total, not its
+// statical need:
+//   EN 1992-1-1, recommended values, W1 at 18 cm in LC30/33 (1800 kg/m³), surcharge 150 kN/m²:
+//     the compression minimum 0.002 · 1800 cm² / 2 = 1.80 cm²/m per face equals the wall's own
+//     (9.6.2 (1): 0.002 A_c, half per face), so the minimum column names the wall's rule.
+//     Head (N_Ed = −35.00, M_Ed = 0: compressed throughout): A_sbi = A_sba = 0.00.
+//     −0.21 m (N_Ed = −35.41 kN/m, M_Ed = 5.92 kNm/m, inner face stretched), d = 13 cm:
+//     M_Eds = 5.92 + 35.41 · (0.13 − 0.09) = 7.336 kNm/m about the steel; parabola-rectangle
+//     (3.1.7, ε_c2 = −2.0 ‰, n = 2, f_lcd = 0.85 · 30 / 1.5 = 17.0 MN/m²) with the steel at its
+//     strain limit 25 ‰ (B500A, inclined branch of 3.2.7 (2): σ_s = f_td = 525 / 1.15 = 456.5
+//     MN/m²): ε_c = 1.326 ‰, x = 13 · 1.326 / 26.326 = 0.65 cm, α_R = ε_c/2 − ε_c²/12 = 0.5163,
+//     k_a = (8 − ε_c) / (4 (6 − ε_c)) = 0.3571, F_c = 0.5163 · 0.0065 · 17000 = 57.47 kN,
+//     z = 13 − 0.357 · 0.65 = 12.77 cm (F_c z = 7.34 ✓), A_s = (57.47 − 35.41) / 45.65 = 0.48 cm²/m.
+//   The same in C50/60 under a head load of 2000 kN/m: N_Ed = 1.35 · 2000 = 2700 kN/m at the head
+//     (compressed throughout): 0.10 · 2700 / 43.48 = 6.21 cm² > 0.002 · 1800 = 3.60 cm²: 3.10 per
+//     face (3.105), more than the wall's 1.80: the minimum column names "(Druckglied)";
+//     A_sbi = A_sba = 0.00.
+//   DIN 1045-1, W1 as it is: head N_Ed = 1.35 · 35 = 47.25 kN/m, M = 0: 0.15 · 47.25 / 43.48 =
+//     0.16 cm² → 0.08 per face (the value printed as required before), under the wall's 2.25:
+//     A_sbi = A_sba = 0.00, min 2.25 (Wand).
+TEST_F(CalculatedWall, StaticallyRequiredReinforcementIsWhatTheForcesNeed) {
+  struct Fall {
+    const char* name;
+    bool eurocode;
+    int grade;         // position in the grade list, −1 the sample's
+    double head_load;  // kN/m, 0 the sample's
+    double min_head;   // the head's minimum per face
+    const char* rule;
+    double row_z, row_A_sbi;  // a row of the table by depth (z < −1: none)
+  };
+  for (const Fall& f : {Fall{"EN, LC30/33", true, Grade_Position(9, true), 0.0, 1.80, " (Wand)", -0.21, 0.48},
+                        Fall{"EN, C50/60, 2000 kN/m", true, Grade_Position(13, false), 2000.0, 3.10, " (Druckglied)",
+                             -9.0, 0.0},
+                        Fall{"DIN, W1", false, -1, 0.0, 2.25, " (Wand)", -9.0, 0.0}}) {
+    SCOPED_TRACE(f.name);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    StbBemop* o = w->Parameter.Stb;
+    ASSERT_NE(o, nullptr);
+    if (f.eurocode) {
+      w->Parameter.Norm = KW_NORM_EUROCODE;
+      Activate_Nad_By_Name(NAD_NAME_EC);
+      w->Wanddicke = 18.0;
+      ASSERT_GE(f.grade, 0);
+      o->ec_beton_pos = f.grade;
+      o->ec_rohdichte = 1800.0;
+      if (f.head_load > 0.0) w->Lasten.Wandlast[0].V = f.head_load;
+      else w->Lasten.AuflastWert[0] = 150.0;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    ASSERT_GE(all.size(), 2u) << Dump(lines);
+    ASSERT_NE(all[0].heading.find("Wandkopf"), std::string::npos) << all[0].heading;
+    const std::vector<std::string> kopf = Section(all[0].lines, "Biegebemessung", "Querkraftbemessung");
+    EXPECT_TRUE(Contains(kopf, "statisch erforderliche Bewehrung A\xCE\\sbi\xCEr = 0.00 cm\xCE/2\xCEr/m   "
+                               "A\xCE\\sba\xCEr = 0.00 cm\xCE/2\xCEr/m"))
+        << Dump(kopf);
+    const auto zeile = std::find_if(kopf.begin(), kopf.end(),
+                                    [](const std::string& l) { return l.find("Mindestbewehrung min") != std::string::npos; });
+    const std::string mindest = zeile != kopf.end() ? *zeile : "";
+    const std::vector<double> m = Numbers(mindest);
+    ASSERT_GE(m.size(), 2u) << Dump(kopf);
+    EXPECT_NEAR(m[0], f.min_head, 0.0051) << mindest;
+    EXPECT_NEAR(m[m.size() - 1], f.min_head, 0.0051) << mindest;
+    EXPECT_NE(mindest.find(std::string("/m") + f.rule), std::string::npos) << mindest;
+    if (f.row_z < -1.0) continue;
+    // The table by depth (its rows the only ones of 17 numbers): z, A_si, A_sa, ρ, A_s0i, A_s0a,
+    // ΔA_si, ΔA_sa, A_sbi, A_sba, min A_si, min A_sa, d, x, z, N_Ed, M_Ed.
+    bool found = false;
+    for (const std::string& l : lines) {
+      const std::vector<double> v = Numbers(l);
+      if (v.size() != 17 || std::fabs(v[0] - f.row_z) > 1e-9) continue;
+      found = true;
+      EXPECT_DOUBLE_EQ(v[8], f.row_A_sbi) << l;
+      EXPECT_DOUBLE_EQ(v[9], 0.0) << l;
+      EXPECT_DOUBLE_EQ(v[10], f.min_head) << l;
+      EXPECT_DOUBLE_EQ(v[1], f.min_head) << l;  // the total: the minimum governs
+      break;
+    }
+    EXPECT_TRUE(found) << Dump(lines);
+  }
+}
+
+// The slenderness limit names its formula and the compression it was judged with, n = |N_Ed| /
+// (A_c f_cd) of the largest compression (the foot's):
+//   W1 under DIN 1045-1 (8.6.3): λ_lim = max(25; 16 / √n); N_Ed = 79.00 kN/m (the design support
+//     reaction B_z), A_c = 0.300 m², f_cd = 0.85 · 20 / 1.5 = 11.333 MN/m²: n = 79.00 / (0.300 ·
+//     11333) = 0.0232, 16 / √0.02323 = 104.97 → 105.0.
+//   W1 under EN 1992-1-1 with the recommended values (5.8.3.1): λ_lim = 20 A B C / √n with A = 0.7,
+//     B = 1.1, C = 0.7: 20 · 0.7 · 1.1 · 0.7 = 10.78; f_cd = α_cc f_ck / γ_c = 1.0 · 20 / 1.5 =
+//     13.333 MN/m² (3.1.6 (1), α_cc recommended 1.0): n = 79.00 / (0.300 · 13333) = 0.0197,
+//     10.78 / √0.01975 = 76.7.
+TEST_F(CalculatedWall, SlendernessLimitNamesItsFormula) {
+  for (const bool eurocode : {false, true}) {
+    SCOPED_TRACE(eurocode);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    if (eurocode) {
+      w->Parameter.Norm = KW_NORM_EUROCODE;
+      Activate_Nad_By_Name(NAD_NAME_EC);
+    }
+    const std::vector<std::string> lines = Report(w);
+    const auto l = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& x) { return x.find("\xCE\\lim\xCEr = ") != std::string::npos; });
+    ASSERT_NE(l, lines.end()) << Dump(lines);
+    const std::string formel = eurocode ? "\xCE\\lim\xCEr = 10.78 / n\xCE/1/2\xCEr = 76.7"
+                                        : "\xCE\\lim\xCEr = max(25; 16 / n\xCE/1/2\xCEr) = 105.0";
+    EXPECT_NE(l->find(formel), std::string::npos) << *l;
+    EXPECT_NE(l->find(eurocode ? "= 79.00 / (0.300 * 13333) = 0.0197" : "= 79.00 / (0.300 * 11333) = 0.0232"),
+              std::string::npos)
+        << *l;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "report/masonry_sections.h"
 #include "report/wall_results.h"
 #include "report_test_support.h"
+#include "zev/string_length.h"
 #include "text/cp850.h"
 
 namespace {
@@ -298,6 +299,33 @@ TEST_F(CheckSections, MasonryUtilisationOfEachCheckAtHeadFootAndMaximum) {
       Between(text, "Knicksicherheitsnachweis in Mitte der Anschütthöhe (z = 1.10 m)"_zev, "Grenzlast");
   EXPECT_NE(buckling.find("Ausnutzung U = 0.640 < 1"), std::string::npos) << text;
   EXPECT_NE(buckling.find("Schlankheit λ = 9.17"_zev), std::string::npos);
+}
+
+// The closing's note on partial restraint names each end that the design takes as partly
+// restrained: a wall held at both ends with 50 % at the foot and none at the head names the
+// foundations alone.
+TEST_F(CheckSections, MasonryRestraintNoteNamesEachRestrainedEnd) {
+  struct Fall {
+    double kopf, fuss;
+    const char* note;  // null: no note
+  };
+  for (const Fall& f : {Fall{0.0, 50.0, "(Fundamente)"}, Fall{25.0, 60.0, "(Deckenplatten, Fundamente)"},
+                        Fall{25.0, 0.0, "(Deckenplatten)"}, Fall{0.0, 0.0, nullptr}}) {
+    SCOPED_TRACE(f.fuss);
+    Kellerwand* w = Masonry_Wall();
+    ASSERT_EQ(w->Zweiseitig, 1);
+    w->Lagerungsart = 1;
+    w->EinspanngradKopf = f.kopf;
+    w->EinspanngradFuss = f.fuss;
+    const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+    const std::size_t k = text.find("Teileinspannung durch angrenzende Bauteile");
+    if (f.note == nullptr) {
+      EXPECT_EQ(k, std::string::npos) << text;
+      continue;
+    }
+    ASSERT_NE(k, std::string::npos) << text;
+    EXPECT_EQ(text.compare(k + 43, std::string(f.note).size(), f.note), 0) << text.substr(k, 80);
+  }
 }
 
 TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
@@ -901,6 +929,94 @@ TEST_F(CheckSections, ConcreteFailedDesignShowsItsFailure) {
   EXPECT_EQ(text.find("Zusammenfassung\n╬HBewehrung"_zev), std::string::npos);  // summary section skipped
 }
 
+// The closing names the first place where the design fails, the check that fails there and why,
+// in its lines broken to the box's width (each at most Check_Point_Cells − 1 printed cells, so
+// that the renderer keeps the box at the body size); the results by depth give the reason of
+// their first row marked "> nicht bemessbar" where no check point stands there. Points at z = 0,
+// 0.7, 1.4, 2.1, 2.75 m below the head, ground 0.30 m lower: 1.4 m is 1.10 m ab GOK, 2.1 m is
+// 1.80 m; the check points are the head, the foot, 2.1 m and 0.7 m.
+TEST_F(CheckSections, ClosingNamesTheCheckThatFailsFirst) {
+  struct Fall {
+    const char* name;
+    std::function<void(KellerwandErgebnisse&)> fehler;
+    const char* closing;  // after "Die Bemessung ist an mindestens einer Stelle nicht möglich, zuerst bei "
+    const char* by_depth;  // the reason below the tables by depth; null: none
+  };
+  const auto stress = [](KellerwandErgebnisse& r) {
+    r.stb.flags = KW_STB_FEHLER_SPANNUNG | KW_STB_FEHLER;
+    StbPunktErgebnis& p = r.stb_punkte[2];
+    p.spannung.bewehrung[KW_INNEN] = p.spannung.bewehrung[KW_AUSSEN] = -1.0;
+    p.spannung.code = KW_NACHWEIS_HOECHSTBEWEHRUNG;
+    p.max_bewehrung[0] = p.max_bewehrung[1] = -1.0;
+  };
+  // The links of a 14 cm wall at 1.4 m (between the check points) and at 2.1 m; the crack check
+  // fails at 2.1 m as well, later.
+  const auto links = [](KellerwandErgebnisse& r) {
+    r.stb.flags = KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
+    for (int i : {2, 3}) {
+      StbPunktErgebnis& p = r.stb_punkte[i];
+      p.situation[0].bewehrung[KW_SCHUB] = p.erforderlich[KW_SCHUB] = -1.0;
+      p.situation[0].versagen = KW_STB_VERSAGEN_SCHUB | KW_STB_VERSAGEN_SCHUB_WANDDICKE;
+      p.max_schub = -1.0;
+      p.schub[0].h = 14.0;
+    }
+    r.stb_punkte[3].riss.bewehrung[KW_INNEN] = -1.0;
+  };
+  const auto bending = [](KellerwandErgebnisse& r) {
+    r.stb.flags = KW_STB_FEHLER_BIEGUNG | KW_STB_FEHLER;
+    StbPunktErgebnis& p = r.stb_punkte[3];
+    p.situation[0].bewehrung[KW_INNEN] = p.situation[0].bewehrung[KW_AUSSEN] = -1.0;
+    p.erforderlich[KW_INNEN] = p.erforderlich[KW_AUSSEN] = -1.0;
+    p.situation[0].versagen = KW_STB_VERSAGEN_HOECHSTBEWEHRUNG;
+    p.max_bewehrung[0] = p.max_bewehrung[1] = -1.0;
+  };
+  for (const Fall& f :
+       {Fall{"stress check", stress,
+             "z = 1.10 m ab GOK: Spannungsnachweis (GZG), der erforderliche Bewehrungsgrad überschreitet den "
+             "Höchstwert; eine größere Wanddicke ist zu empfehlen (s. Ergebnisse).",
+             nullptr},
+        Fall{"links between the check points", links,
+             "z = 1.10 m ab GOK: Querkraftbemessung (GZT), Querkraftbewehrung erforderlich, Wanddicke h = 14.0 cm "
+             "< 20 cm (s. Ergebnisse).",
+             "Grund: nicht bemessbar zuerst bei z = 1.10 m ab GOK:\n  Querkraftbemessung (GZT), Querkraftbewehrung "
+             "erforderlich, Wanddicke h = 14.0 cm < 20 cm"},
+        Fall{"bending", bending,
+             "z = 1.80 m ab GOK: Biegebemessung (GZT), Bewehrungsgrad überschreitet den Höchstwert (s. Ergebnisse).",
+             "Grund: nicht bemessbar zuerst bei z = 1.80 m ab GOK:\n  Biegebemessung (GZT), Bewehrungsgrad "
+             "überschreitet den Höchstwert"}}) {
+    SCOPED_TRACE(f.name);
+    Kellerwand* w = Concrete_Wall();
+    f.fehler(w->Ergebnisse);
+    const std::string markup = Concrete_Text(w, Concrete_Switches());
+    const std::string text = All_Lines(Parse(markup));
+    // Each line of the closing within the box at body size.
+    const std::string closing = text.substr(text.find("Tragf\x84higkeit und Gebrauchstauglichkeit"));
+    std::string unfolded;
+    for (std::size_t a = 0; a < closing.size();) {
+      std::size_t b = closing.find('\n', a);
+      if (b == std::string::npos) b = closing.size();
+      std::string l = closing.substr(a, b - a);
+      a = b + 1;
+      EXPECT_LE(MT_String_Length(l.c_str()) - 1, Check_Point_Cells) << l;
+      const std::string rahmen = "\xCE{\xCER1280}";
+      if (l.rfind(rahmen, 0) != 0) continue;
+      l.erase(0, rahmen.size());
+      // A continuation is indented by three blanks or more below its line.
+      if (l.rfind("   ", 0) == 0 && !unfolded.empty()) unfolded += l.substr(l.find_first_not_of(' '));
+      else unfolded += "\n" + l;
+      while (!unfolded.empty() && unfolded.back() == ' ') unfolded.pop_back();
+      unfolded += ' ';
+    }
+    const std::string erwartet = std::string("Die Bemessung ist an mindestens einer Stelle nicht m\x94glich, zuerst bei ") +
+                                 cp850::From_Utf8(f.closing);
+    EXPECT_NE(unfolded.find(erwartet), std::string::npos) << erwartet << "\n" << unfolded;
+    if (f.by_depth != nullptr) {
+      const std::string tabellen = text.substr(0, text.find("Nachweise am Wandkopf"));
+      EXPECT_NE(tabellen.find(cp850::From_Utf8(f.by_depth)), std::string::npos) << tabellen;
+    }
+  }
+}
+
 // Issue 60: a check that fails by itself names its own reason, not the bending design's (which
 // printed its areas here); a code of the restraint pass is no area. At the head the crack check
 // under load found no reinforcement (code −2), at the foot the stress check exceeded its limit
@@ -955,7 +1071,7 @@ TEST_F(CheckSections, ConcreteFireClassInTheClosingSummary) {
   const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
   EXPECT_NE(text.find("maximaler Ausnutzungsfaktor α╬\\1╬r╬H = 0.500"_zev), std::string::npos) << text;
   EXPECT_NE(text.find("Feuerwiderstandsklasse"), std::string::npos) << text;
-  EXPECT_NE(text.find("DIN 4102, Teil 4, Tabelle 35 (1seitige Brandbeanspruchung)"), std::string::npos);
+  EXPECT_NE(text.find("DIN 4102, Teil 4, Tabelle 35 (einseitige Brandbeanspruchung)"), std::string::npos);
   EXPECT_NE(text.find("erreichter Ausnutzungsfaktor α╬\\1╬r = 0.000"_zev), std::string::npos);
 }
 
@@ -978,8 +1094,8 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
     EXPECT_NE(text.find("erreichter Ausnutzungsgrad μ╬\\fi╬r = 0.500"_zev), std::string::npos) << text;
     EXPECT_NE(text.find("maximaler Ausnutzungsgrad μ╬\\fi╬r╬H = 0.500"_zev), std::string::npos) << text;
     EXPECT_NE(text.find("Feuerwiderstandsklasse REI 240"), std::string::npos) << text;
-    EXPECT_NE(text.find("DIN EN 1992-1-2, Tabelle 5.4 (1seitige Brandbeanspruchung)"), std::string::npos) << text;
-    EXPECT_NE(text.find("Mindestwanddicke d = 247 mm  Mindestachsabstand u = 57 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("DIN EN 1992-1-2, Tabelle 5.4 (einseitige Brandbeanspruchung)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Wanddicke d = 300 mm ≥ 247 mm,  Achsabstand u = 60 mm ≥ 57 mm"_zev), std::string::npos) << text;
     EXPECT_EQ(text.find("Ausnutzungsfaktor"), std::string::npos) << text;
   }
   // A wall that missed the table's lowest class at its points (utilisation −1): the error line
@@ -1043,8 +1159,10 @@ TEST_F(CheckSections, SlenderWallClosingSaysTheDesignIsFirstOrderOnly) {
     EXPECT_EQ(block.find("Bemessung nach Theorie II. Ord. erforderlich!") != std::string::npos, c.caveat) << block;
     const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
     const std::string closing = text.substr(text.rfind("Nachweise "));
-    EXPECT_EQ(closing.find("╬Hschlankes Bauteil:  Bemessung nach Theorie II. Ordnung erforderlich, hier nicht "
-                           "durchgeführt"_zev) != std::string::npos,
+    // (the line broken at its gap, as the check points' lines are, so that the box keeps the body size)
+    EXPECT_EQ(closing.find("╬Hschlankes Bauteil:"_zev) != std::string::npos &&
+                  closing.find("Bemessung nach Theorie II. Ordnung erforderlich, hier nicht durchgeführt"_zev) !=
+                      std::string::npos,
               c.caveat)
         << closing;
     EXPECT_EQ(closing.find("die folgenden Werte gelten nur nach Theorie I. Ordnung") != std::string::npos, c.caveat);
@@ -1090,8 +1208,10 @@ TEST_F(CheckSections, ClosingFireUtilisationNamesItsDepth) {
     const std::string closing = text.substr(text.find("maximale Bewehrung"));
     const std::string symbol = eurocode ? "Ausnutzungsgrad μ╬\\fi╬r╬H"_zev : "Ausnutzungsfaktor α╬\\1╬r╬H"_zev;
     EXPECT_NE(closing.find("maximaler " + symbol + " = 0.900 (bei z = 1.10 m ab GOK)"), std::string::npos) << closing;
-    // That depth has its row in the tables by depth.
+    // That depth has its row in the tables by depth, and the value stands printed there.
     EXPECT_NE(text.find("\n 1.10 "), std::string::npos) << text;
+    const std::string wert = eurocode ? "μ╬\\fi╬r = 0.900"_zev : "α╬\\1╬r = 0.900"_zev;
+    EXPECT_NE(text.find("gr\x94\xE1te Ausnutzung bei z = 1.10 m ab GOK: " + wert), std::string::npos) << text;
     // Where a check point holds the largest value, the closing names its depth all the same.
     w->Ergebnisse.stb_punkte[2].schub[0].alpha_1 = 0.45;
     w->Ergebnisse.stb.erster_punkt[0] = 0.6;
