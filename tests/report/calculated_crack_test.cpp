@@ -6,26 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "report/wall_report.h"
 #include "report_test_support.h"
 
 namespace {
 
 using namespace report_test;
 
-class CalculatedCrack : public CalculatedReportTest {
- protected:
-  std::vector<std::string> Report(Kellerwand* w) {
-    EXPECT_EQ(Create_Wall_Report(w, 0), 0);
-    return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
-  }
-};
-
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
+class CalculatedCrack : public CalculatedReportTest {};
 
 // The numbers of the first line from `from` on that holds `key`; empty when there is none.
 std::vector<double> Numbers_Of(const std::vector<std::string>& lines, std::vector<std::string>::const_iterator from,
@@ -54,27 +41,27 @@ TEST_F(CalculatedCrack, ThinCantileverTakesTheLimitDiameterOfDin1045_1) {
   w->Wanddicke = 22.0;
   w->Zweiseitig = 0;
   w->Knicklaenge = 7.20;
-  const std::vector<std::string> lines = Report(w);
+  const std::vector<std::string> lines = Calculated_Report_Lines(w);
   const auto fuss = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
     return l.find("Nachweise am Wandfu\xE1") != std::string::npos;
   });
-  ASSERT_NE(fuss, lines.end()) << Dump(lines);
+  ASSERT_NE(fuss, lines.end()) << Dump_Lines(lines);
   const auto riss = std::find_if(fuss, lines.end(), [](const std::string& l) {
     return l.find("Rissnachweis (GZG") != std::string::npos;
   });
-  ASSERT_NE(riss, lines.end()) << Dump(lines);
+  ASSERT_NE(riss, lines.end()) << Dump_Lines(lines);
   const std::vector<double> as = Numbers_Of(lines, riss, "Rissbewehrung ste A");
   const std::vector<double> sigma = Numbers_Of(lines, riss, "Rissspannungen");
   const std::vector<double> ds = Numbers_Of(lines, riss, "zul\x84ssige Grenzdurchmesser");
-  ASSERT_EQ(as.size(), 2u) << Dump(lines);
-  ASSERT_EQ(sigma.size(), 2u) << Dump(lines);
-  ASSERT_EQ(ds.size(), 1u) << Dump(lines);  // the inner face is compressed: "--"
+  ASSERT_EQ(as.size(), 2u) << Dump_Lines(lines);
+  ASSERT_EQ(sigma.size(), 2u) << Dump_Lines(lines);
+  ASSERT_EQ(ds.size(), 1u) << Dump_Lines(lines);  // the inner face is compressed: "--"
   const double A = as[1], s = sigma[1], d_sa = ds[0];
   const double fct_eff = 0.30 * std::cbrt(20.0 * 20.0);
   const double stern = 3.6e6 * 0.3 / (s * s);
   const double erste = stern * s * A / (4.0 * 5.0 * 100.0 * 3.0);
   const double schranke = stern * fct_eff / 3.0;
-  EXPECT_NEAR(d_sa, std::max(erste, schranke), 0.01) << Dump(lines);
+  EXPECT_NEAR(d_sa, std::max(erste, schranke), 0.01) << Dump_Lines(lines);
   EXPECT_LT(erste, schranke);
   EXPECT_GE(d_sa, 16.0);
   EXPECT_LE(s, 223.0 + 0.005);

@@ -16,6 +16,7 @@
 #include "earth/pressure_diagram.h"
 #include "markup/column_table.h"
 #include "markup/graphics_writer.h"
+#include "report/wall_report.h"
 #include "reset_fixture.h"
 #include "standards/nad_satz.h"
 #include "wall/kellerwand_file.h"
@@ -84,6 +85,8 @@ class CalculatedReportTest : public ReportTest {
   Kellerwand* Sample(const std::string& name) {
     return Read_Wall(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / name / (name + "_01.INP"));
   }
+  // Calculates and reports the wall; every text line of the report.
+  std::vector<std::string> Calculated_Report_Lines(Kellerwand* w);
 };
 
 // Every print option of the print-control sheet switched on.
@@ -153,6 +156,18 @@ inline std::vector<std::string> All_Lines(const ZevDocument& doc) {
     }
   }
   return out;
+}
+
+inline std::vector<std::string> CalculatedReportTest::Calculated_Report_Lines(Kellerwand* w) {
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
+}
+
+// Lines for a failure message, one a line, set off by "  | ".
+inline std::string Dump_Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "  | " + l + "\n";
+  return s;
 }
 
 inline int Count_Blocks(const ZevDocument& doc, ZevBlockKind kind) {
