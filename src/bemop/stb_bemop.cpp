@@ -81,8 +81,12 @@ void Material_Auffrischen(StbBemop* r, int product, int eurocode) {
   a.stahl_index = Get_Stahl_Guete_Index_Neu(r->*s.stahl_pos, art);
   StbBemopMaterialWerte w{};
   if (Refresh_StbBemop_Material(a, &w) != 0) return;  // no material set: values stay
-  // A catalogue grade gives its values; with a free grade the user's own values stay.
-  if (a.beton_index >= 0 && a.beton_index < BETON_GUETE_FREI) {
+  // A catalogue grade gives its values; with a free grade the user's own values stay. The wall
+  // (product 56) designs with the grades of the set's standard only and refuses the grades
+  // B15 ... B55 of DIN 1045 (7.88) in these sets: they leave the values as read, so that a
+  // refused wall is saved as it came.
+  const bool fremde_guete = product == 56 && a.beton_index < BETON_GUETE_ERSTE_NEU;
+  if (a.beton_index >= 0 && a.beton_index < BETON_GUETE_FREI && !fremde_guete) {
     r->*s.fck = w.fck;
     r->*s.eps_c2 = w.eps_c2;
     r->*s.eps_c2u = w.eps_c2u;

@@ -167,11 +167,15 @@ int Calc_Grenzdurchmesser(const GrenzdurchmesserLage* L, double* phi, double* fa
   const double w = 100.0 * L->wk;
   double p = 0.0;
   switch (L->variante) {
-    case 1:
-      // DIN 1045-1, 11.2.3 (Table 20 and (131))
-      p = 18.0 * L->Es * L->wk / (sigma * sigma);
-      p *= std::max((1.0 - L->kt) * sigma * L->As / L->Ac_eff, L->fct_eff) / 3.0;
+    case 1: {
+      // DIN 1045-1, 11.2.3: d_s* of Table 20 (3.6·10⁶ wk/σs² with Es = 200000), modified for
+      // load by (132): d_s = d_s* σs As/(4 (h − d) b fct0) ≥ d_s* fct,eff/fct0, fct0 = 3.0 MN/m²;
+      // d here is the distance h − d, b the width at the layer. Without them only the bound.
+      const double stern = 18.0 * L->Es * L->wk / (sigma * sigma);
+      const double last = L->d > 0.001 && L->b > 0.001 ? sigma * L->As / (4.0 * L->d * L->b) : 0.0;
+      p = stern * std::max(last, L->fct_eff) / 3.0;
       break;
+    }
     case 4:
       if (L->na_de != 0) {
         // DIN EN 1992-1-1/NA, Table 7.2DE: φs* = 3.48·10⁶ wk/σs², (7.6DE) × fct,eff/2.9

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "base/rounding.h"
 #include "bemop/bemop_feldwort.h"
@@ -13,7 +14,9 @@
 #include "bemop/stb_bemop.h"
 #include "earth/pressure_merge.h"
 #include "qwt/shell.h"
+#include "standards/concrete_grades.h"
 #include "standards/masonry_material.h"
+#include "standards/steel_grades.h"
 #include "text/cp850.h"
 #include "wall/kellerwand.h"
 
@@ -267,6 +270,12 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
       if (grund) *grund = Nicht_In_Der_Liste(feld, art, "0 Designlast, 2 ständig, 3 veränderlich"_cp);
       return 1;
     }
+    // The sheet's box "unbegrenzt": 0 a strip of the given length, 1 a load to the far side.
+    if (l.AuflastUnbegrenzt[i] != 0 && l.AuflastUnbegrenzt[i] != 1) {
+      std::snprintf(feld, sizeof feld, "Lastlänge unbegrenzt (%d. Auflast)"_cp, i + 1);
+      if (grund) *grund = Nicht_In_Der_Liste(feld, l.AuflastUnbegrenzt[i], "0 begrenzt, 1 unbegrenzt");
+      return 1;
+    }
     const double q = l.AuflastWert[i];
     if (!(q >= 0.0 && std::isfinite(q))) {
       if (grund) {
@@ -374,6 +383,142 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
     }
     if (fehler == nullptr) continue;
     if (grund) *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp, fehler, grenze);
+    return 1;
+  }
+  return 0;
+}
+
+// The names of the positions a list admits, consecutive ones joined: "6 bis 20 C12/15 bis
+// C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei".
+std::string Zugelassene_Positionen(int letzte, bool (*zugelassen)(int position), std::string (*name)(int position)) {
+  std::string text;
+  for (int a = 0; a <= letzte; ++a) {
+    if (!zugelassen(a)) continue;
+    int b = a;
+    while (b + 1 <= letzte && zugelassen(b + 1) && (name(b + 1) == "frei") == (name(a) == "frei") &&
+           (name(b + 1).rfind("LC", 0) == 0) == (name(a).rfind("LC", 0) == 0))
+      ++b;
+    if (!text.empty()) text += ", ";
+    text += b == a ? std::to_string(a) + " " + name(a)
+                   : std::to_string(a) + " bis " + std::to_string(b) + " " + name(a) + " bis " + name(b);
+    a = b;
+  }
+  return text;
+}
+
+// A name of the library without its blanks.
+std::string Ohne_Leerzeichen(const char* name) {
+  std::string t = name != nullptr ? name : "";
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
+// The wall's lists of concrete and steel (list kind 2, as the calculation takes the grades).
+constexpr int KW_GUETE_LISTENART = 2;
+
+// A concrete of DIN 1045-1 and EN 1992-1-1: a C or LC grade of the list, or " frei" (the
+// options' own values). The grades B15 ... B55 of DIN 1045 (7.88), a separator line and any
+// position beyond the list name none.
+bool Beton_Zugelassen(int position) {
+  if (position == Get_Beton_Frei_Pos(KW_GUETE_LISTENART)) return true;
+  if (position < 0 || position > Get_Beton_Frei_Pos(KW_GUETE_LISTENART)) return false;
+  const int g = Get_Beton_Guete_Index(position, KW_GUETE_LISTENART, nullptr);
+  return g >= BETON_GUETE_ERSTE_NEU && g < BETON_GUETE_ERSTE_OE;
+}
+
+std::string Beton_Name(int position) {
+  int leicht = 0;
+  const int g = Get_Beton_Guete_Index(position, KW_GUETE_LISTENART, &leicht);
+  return g < 0 ? std::string() : Ohne_Leerzeichen(Get_Beton_Name(g, leicht));
+}
+
+// A steel of the list (up to " frei"); a separator line and any position beyond name none.
+bool Stahl_Zugelassen(int position) {
+  const int frei = Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0);
+  if (position < 0 || position > frei) return false;
+  return position == frei || Get_Stahl_Guete_Index(position, KW_GUETE_LISTENART) >= 0;
+}
+
+std::string Stahl_Name(int position) {
+  if (position == Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0)) return "frei";
+  const int index = Get_Stahl_Guete_Index(position, KW_GUETE_LISTENART);
+  const StahlGuete* g = index >= 0 ? Get_Stahl_Guete(index) : nullptr;
+  return g != nullptr ? Ohne_Leerzeichen(g->name) : std::string();
+}
+
+// The concrete and steel grade of a concrete wall's options, each a grade of the wall's
+// standard (DIN 1045-1 or EN 1992-1-1): a position outside them would be designed with another
+// material (a negative position or a separator line as B15, a position beyond the list with the
+// options' free values).
+int Check_Gueten(const Kellerwand& w, std::string* grund) {
+  const StbBemop* o = w.Parameter.Stb;
+  if (w.Material != KW_STAHLBETON || o == nullptr) return 0;
+  const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
+  const char* norm = ec ? "EN 1992-1-1" : "DIN 1045-1";
+  const std::string pre = ec ? "ec_" : "din_";
+  const struct {
+    const char* name;
+    int position;
+    bool (*zugelassen)(int);
+    std::string (*bezeichnung)(int);
+    int letzte;
+  } felder[] = {
+      {"beton_pos", ec ? o->ec_beton_pos : o->din_beton_pos, Beton_Zugelassen, Beton_Name,
+       Get_Beton_Frei_Pos(KW_GUETE_LISTENART)},
+      {"stahl_pos", ec ? o->ec_stahl_pos : o->din_stahl_pos, Stahl_Zugelassen, Stahl_Name,
+       Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0)},
+  };
+  for (const auto& f : felder) {
+    if (f.zugelassen(f.position)) continue;
+    if (grund) {
+      // A position of the list that names a grade of another standard says which one.
+      const std::string andere = f.position >= 0 && f.position <= f.letzte ? f.bezeichnung(f.position) : "";
+      char text[400];
+      std::snprintf(text, sizeof text, " %s = %d%s%s%s: nicht in der Liste der %s (%s)",
+                    Get_StbBemop_Feldwort(pre + f.name).c_str(), f.position, andere.empty() ? "" : " (",
+                    andere.c_str(), andere.empty() ? "" : ")", norm,
+                    Zugelassene_Positionen(f.letzte, f.zugelassen, f.bezeichnung).c_str());
+      *grund = text;
+    }
+    return 1;
+  }
+  return 0;
+}
+
+// The choices of the concrete checks the wall's calculation branches on, each one of its list
+// (as the options page stores them): the crack and the stress check on or off; the crack
+// check's method (1 limit diameters, 4 crack width computed, 2 and 3 the methods of the
+// literature) and its first-crack restraint (1 centric, 2 bending, 3 none); the stress check's
+// limits given as factors (1) or as stresses (2). Another value would switch a check off unseen
+// or take the other branch.
+int Check_Optionslisten(const Kellerwand& w, std::string* grund) {
+  const StbBemop* o = w.Parameter.Stb;
+  if (w.Material != KW_STAHLBETON || o == nullptr) return 0;
+  const bool ec = w.Parameter.Norm == KW_NORM_EUROCODE;
+  const int riss = ec ? o->ec_rissnachweis : o->din_rissnachweis;
+  const int spannung = ec ? o->ec_spannungsnachweis : o->din_spannungsnachweis;
+  const struct {
+    const char* name;
+    int wert;
+    bool gilt;
+    std::initializer_list<int> codes;
+    const char* liste;
+  } felder[] = {
+      {"rissnachweis", riss, true, {0, 1}, "0 aus, 1 ein"},
+      {"rissverfahren", ec ? o->ec_rissverfahren : o->din_rissverfahren, riss != 0, {1, 2, 3, 4},
+       "1 Norm (ohne direkte Berechnung), 4 Norm (Berechnung der Rissbreite), 2 und 3 Literatur"},
+      {"erstriss_zwang", ec ? o->ec_erstriss_zwang : o->din_erstriss_zwang, riss != 0, {1, 2, 3},
+       "1 zentrischer Zwang, 2 Biegezwang, 3 ohne Mindestbewehrung"},
+      {"spannungsnachweis", spannung, true, {0, 1}, "0 aus, 1 ein"},
+      {"spannung_vorgabe", ec ? o->ec_spannung_vorgabe : o->din_spannung_vorgabe, spannung != 0, {1, 2},
+       "1 Faktor, 2 zul σ"_cp},
+  };
+  for (const auto& f : felder) {
+    if (!f.gilt || std::find(f.codes.begin(), f.codes.end(), f.wert) != f.codes.end()) continue;
+    if (grund)
+      *grund = Nicht_In_Der_Liste(Get_StbBemop_Feldwort(std::string(ec ? "ec_" : "din_") + f.name).c_str(), f.wert,
+                                  f.liste);
     return 1;
   }
   return 0;
@@ -611,7 +756,8 @@ int Check_Kellerwand_Blatt(const Kellerwand* wall, KwBlatt blatt, std::string* g
   if (blatt == KW_BLATT_LASTEN && Check_Auflasten(w, grund) != 0) return 1;
   if (blatt == KW_BLATT_PARAMETER && Check_Mauerwerk(w, grund) != 0) return 1;
   if (blatt == KW_BLATT_PARAMETER &&
-      (Check_Stahlbeton(w, grund) != 0 || Check_Spannungsgrenzen(w, grund) != 0))
+      (Check_Gueten(w, grund) != 0 || Check_Optionslisten(w, grund) != 0 || Check_Stahlbeton(w, grund) != 0 ||
+       Check_Spannungsgrenzen(w, grund) != 0))
     return 1;
   // The layers come before the soil sheet's other fields.
   if (blatt == KW_BLATT_BODEN && w.Schichtanzahl > 0 && Check_Schichten(w, grund) != 0) return 1;

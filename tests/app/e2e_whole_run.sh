@@ -790,6 +790,12 @@ CASES
     # (DIN 4085 6.2.1, Gl. (7), α = β = 0): K_agh = cos²φ / (1 + √(sin(φ+δ) sin φ / cos δ))²
     # = 0.58682 / (1 + √(0.91822 · 0.64279 / 0.89363))² = 0.58682 / 1.8127² = 0.17859, which the
     # field shows as 0.179 at the least. A given K_gh or K_0h below it is refused, also 0.
+    # The concrete and steel positions of the options (W1's line "1 0 8 2 2 1 3 ..." holds the
+    # DIN 1045-1 set's: 8 C20/25, 2 BSt 500; W2's "8 2 2 1 3 ..." the Eurocode set's): the wall's
+    # list holds B15 ... B55 (0 to 4, DIN 1045 (7.88)), a separator (5), C12/15 ... C100/115
+    # (6 to 20), a separator (21), LC12/13 ... LC60/66 (22 to 32), a separator (33) and " frei"
+    # (34); DIN 1045-1 (Tables 9 and 10) and EN 1992-1-1 (Table 3.1, 11.3.1) know the C and LC
+    # grades only. Steel: BSt 220/340, BSt 420, BSt 500, a separator (3), B500A, B500B, ...
     for wall in W1 W2 W3; do
       sample "saved_$wall" "$wall"
       run "saved_$wall" "$wall" "$COMPUTE_PRINT_SAVE"
@@ -847,6 +853,13 @@ bardiameterhalf|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 
 bardiameter3|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 16\.000000 / && ++n == 2 { $9 = "3.900000" } { print }|Längsbewehrung: innen horizontal = 3.90 mm: kleiner als 4 mm|calc
 selfweightkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 9 2" } { print }|Wichte Kellerwand wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|main
 slopelength|W2|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " -4.000000e+00  2.000000e+00  2.500000e+01 ") } { print }|Böschungslänge lβ = -4.00 m: muss größer als 0 sein|main
+grade1|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "1" } { print }|Betongüte = 1 (B25): nicht in der Liste der DIN 1045-1 (6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)|calc
+grade3|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "3" } { print }|Betongüte = 3 (B45): nicht in der Liste der DIN 1045-1|calc
+grademinus30|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "-30" } { print }|Betongüte = -30: nicht in der Liste der DIN 1045-1|calc
+grade0|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "0" } { print }|Betongüte = 0 (B15): nicht in der Liste der DIN 1045-1|calc
+grade21|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "21" } { print }|Betongüte = 21: nicht in der Liste der DIN 1045-1|calc
+gradeec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $1 = "2" } { print }|Betongüte = 2 (B35): nicht in der Liste der EN 1992-1-1|calc
+steel3|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $4 = "3" } { print }|Längsbewehrung = 3: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B|calc
 CASES
     ;;
   stress_limits)

@@ -148,6 +148,76 @@ TEST(Grenzdurchmesser, ForwardByStandard) {
   EXPECT_EQ(phi, 0.0);
 }
 
+// DIN 1045-1, 11.2.3, Table 20: the limit diameters d_s* by σs and wk as the table prints them
+// (whole millimetres), which the forward rule must give with fct,eff = fct0 = 3.0 MN/m² and a
+// first term of (132) below the bound (d_s = d_s* · fct,eff/fct0 = d_s*):
+//   σs [MN/m²]   160  200  240  280  320  360  400  450
+//   wk 0.4 mm     56   36   25   18   14   11    9    7
+//   wk 0.3 mm     42   27   19   14   11    8    7    5
+//   wk 0.2 mm     28   18   13    9    7    6    5    4
+// The table rests on d_s* = 3.6·10⁶ · wk/σs² (σs in MN/m², d_s* in mm; 18 Es wk/σs² with
+// Es = 200000 MN/m²): wk 0.3, σs 160: 1.08·10⁶/25600 = 42.19 → 42; 3.48·10⁶ (Table 7.2DE of
+// DIN EN 1992-1-1/NA) would give 40.78 → 41, which the table does not print.
+TEST(Grenzdurchmesser, Din1045_1Table20) {
+  const double sigma[8] = {160, 200, 240, 280, 320, 360, 400, 450};
+  const struct {
+    double wk;
+    double ds[8];
+  } zeilen[] = {{0.4, {56, 36, 25, 18, 14, 11, 9, 7}},
+                {0.3, {42, 27, 19, 14, 11, 8, 7, 5}},
+                {0.2, {28, 18, 13, 9, 7, 6, 5, 4}}};
+  for (const auto& z : zeilen)
+    for (int j = 0; j < 8; ++j) {
+      GrenzdurchmesserLage l = Lage(1, 0);
+      l.wk = z.wk;
+      l.sigma_s = sigma[j];
+      l.fct_eff = 3.0;
+      l.As = 1.0;  // σs · 1/(4 · 5 · 100) ≤ 0.23 < 3.0: the bound governs
+      double phi = 0, faktor = 0;
+      ASSERT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0);
+      EXPECT_NEAR(phi, z.ds[j], 0.5) << "wk " << z.wk << " sigma " << sigma[j];
+    }
+}
+
+// DIN 1045-1, 11.2.3 (132), the limit diameter under load:
+//   d_s = d_s* · σs · As/(4 (h − d) b fct0) ≥ d_s* · fct,eff/fct0,  fct0 = 3.0 MN/m²,
+// with (h − d) the axis distance of the layer and b the width; the effective tension area of the
+// crack-width calculation does not enter.
+//  - The first term governs: σs = 200, wk 0.3 (d_s* = 27.0 mm), As = 30 cm², h − d = 5 cm,
+//    b = 100 cm: 200 · 30/(4 · 5 · 100) = 3.0 > fct,eff 2.9 → d_s = 27.0 · 3.0/3.0 = 27.0 mm.
+//  - A thin wall where (h − x)/2 bounds Ac,eff (here 400 cm², half of 2.5 · 5 · 100 = 1250):
+//    the area changes nothing: σs = 230.94, As = 14.28 cm², fct,eff = 2.21, wk 0.3:
+//    d_s* = 1.08·10⁶/230.94² = 20.250 mm; first term 20.250 · 230.94 · 14.28/(4 · 5 · 100 · 3.0)
+//    = 11.13 mm; bound 20.250 · 2.21/3.0 = 14.92 mm, which governs.
+//  - Without an axis distance (h − d = 0) the first term has no value: the bound alone.
+TEST(Grenzdurchmesser, Din1045_1UnderLoadBy132) {
+  double phi = 0, faktor = 0;
+  GrenzdurchmesserLage l = Lage(1, 0);
+  l.sigma_s = 200;
+  l.As = 30;
+  l.Ac_eff = 1250;
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0);
+  EXPECT_NEAR(phi, 27.0, 1e-9);
+  l.sigma_s = 230.94;
+  l.As = 14.28;
+  l.fct_eff = 2.21;
+  l.h = 22;
+  l.Ac_eff = 400;
+  const double stern = 1.08e6 / (230.94 * 230.94);
+  EXPECT_NEAR(stern, 20.250, 0.0005);
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0);
+  EXPECT_NEAR(phi, stern * 2.21 / 3.0, 1e-9);
+  EXPECT_NEAR(phi, 14.92, 0.005);
+  // The first term alone, with fct,eff lowered below it: 11.13 mm.
+  l.fct_eff = 1.0;
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0);
+  EXPECT_NEAR(phi, stern * 230.94 * 14.28 / 6000.0, 1e-9);
+  EXPECT_NEAR(phi, 11.13, 0.005);
+  l.d = 0;
+  EXPECT_EQ(Calc_Grenzdurchmesser(&l, &phi, &faktor, nullptr, nullptr), 0);
+  EXPECT_NEAR(phi, stern * 1.0 / 3.0, 1e-9);
+}
+
 // ÖNORM, wk = 0.15, σs = 320: raised by 320/300 before any table value is read.
 // DIN 1045 (7.88), σs = 150, row 0, axis distance 5 cm, h = 100 cm: 36.01 · max(1, 0.1 · 100/5) =
 // 72.02 → bounded to 60 mm; the spacing of the last cell, 25.01 cm.

@@ -1020,7 +1020,7 @@ constexpr bool Active_Minimum_Rule = true;          // the minimum earth pressur
 constexpr bool Compaction_At_Rest_Rule = true;      // the compaction's at-rest share without δa
 constexpr bool Masonry_Slenderness_Rule = true;    // the slenderness limit in the masonry verdict
 constexpr bool Limit_Load_Conditions_Rule = true;  // every surcharge and ground water against the method
-constexpr bool Crack_132_Rule = false;              // DIN 1045-1 (132)
+constexpr bool Crack_132_Rule = true;               // DIN 1045-1 (132)
 constexpr bool Service_Shear_Rule = true;           // tall walls: the values of their own beam run
 // The failed masonry closing by the report's order of points and checks (today the calculation's
 // order: the eccentricity of every point first, then each point's compression, bending tension and

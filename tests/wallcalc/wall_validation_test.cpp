@@ -12,6 +12,7 @@
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
 #include "bemop/mw_bemop.h"
+#include "bemop/grade_lists.h"
 #include "bemop/stb_bemop.h"
 #include "calc_fixture.h"
 
@@ -343,6 +344,46 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Lasten.AuflastEnde[1] = 1.0;
        },
        "Abstand a (2. Auflast)", "-2.00 m: darf nicht negativ sein"},
+      // The choices the calculation branches on, each outside its list: the box "unbegrenzt" of
+      // a surcharge (0, 1); the crack check on or off (0, 1), its method (1 limit diameters,
+      // 4 crack width, 2 and 3 literature; 0 would run no check at all) and its first-crack
+      // restraint (1 centric, 2 bending, 3 none); the stress check on or off and its limits as
+      // factors (1) or stresses (2; another value was taken as stresses).
+      {"surcharge unbounded 2",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastUnbegrenzt[0] = 2;
+       },
+       "Lastlänge unbegrenzt (1. Auflast)"_cp, "2: nicht in der Liste (0 begrenzt, 1 unbegrenzt)"},
+      {"crack check 2", [](Kellerwand* w) { w->Parameter.Stb->din_rissnachweis = 2; }, "Rissnachweis",
+       "2: nicht in der Liste (0 aus, 1 ein)"},
+      {"crack method 0",
+       [](Kellerwand* w) {
+         w->Parameter.Stb->din_rissnachweis = 1;
+         w->Parameter.Stb->din_rissverfahren = 0;
+       },
+       "Nachweisverfahren", "0: nicht in der Liste (1 Norm (ohne direkte Berechnung)"},
+      {"crack method 5 under EN 1992-1-1",
+       [](Kellerwand* w) {
+         w->Parameter.Norm = KW_NORM_EUROCODE;
+         w->Parameter.Stb->ec_rissnachweis = 1;
+         w->Parameter.Stb->ec_rissverfahren = 5;
+       },
+       "Nachweise nach EC 2: Rissnachweis: Nachweisverfahren", "5: nicht in der Liste"},
+      {"first-crack restraint 0",
+       [](Kellerwand* w) {
+         w->Parameter.Stb->din_rissnachweis = 1;
+         w->Parameter.Stb->din_erstriss_zwang = 0;
+       },
+       "unter zentr. Zwang / unter Biegezwang", "0: nicht in der Liste (1 zentrischer Zwang, 2 Biegezwang, 3 ohne"},
+      {"stress check -1", [](Kellerwand* w) { w->Parameter.Stb->din_spannungsnachweis = -1; }, "Spannungsnachweis",
+       "-1: nicht in der Liste (0 aus, 1 ein)"},
+      {"stress limits 7",
+       [](Kellerwand* w) {
+         w->Parameter.Stb->din_spannungsnachweis = 1;
+         w->Parameter.Stb->din_spannung_vorgabe = 7;
+       },
+       "Spannungsnachweis", "7: nicht in der Liste (1 Faktor, 2 zul σ)"_cp},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -379,6 +420,21 @@ TEST_F(WallInputCheck, UnusedFieldsAreNotJudged) {
   EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
   w->Wasserspiegel = -0.45;
   EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 1);
+  // The concrete options of the other standard's set, and the choices of a check switched off,
+  // are not judged.
+  w = Default_Wall();
+  Grundwand(w);
+  StbBemop& o = *w->Parameter.Stb;
+  o.ec_beton_pos = 1;
+  o.ec_stahl_pos = 3;
+  o.ec_rissverfahren = 0;
+  o.din_rissnachweis = 0;
+  o.din_rissverfahren = 0;
+  o.din_erstriss_zwang = 9;
+  o.din_spannungsnachweis = 0;
+  o.din_spannung_vorgabe = 0;
+  std::string grund;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
 }
 
 // The ends of the ranges are admissible, and so are the values that stand for "automatic" or
@@ -537,6 +593,82 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
 }
 
 // The check reads only: a refused wall keeps every value the user entered.
+// The concrete and steel grade of a concrete wall are positions of the wall's lists (B15 ... B55,
+// separator, C12/15 ... C100/115, separator, LC12/13 ... LC60/66, separator, " frei"; BSt 220/340,
+// BSt 420, BSt 500, separator, B500A, B500B, separator, " frei"). DIN 1045-1 designs with the
+// grades of its Table 9 (C12/15 ... C100/115) and Table 10 (LC12/13 ... LC60/66), EN 1992-1-1 with
+// those of Table 3.1 and 11.3.1 (up to C100/115 with DIN EN 1992-1-1/NA): the grades B15 ... B55
+// of DIN 1045 (7.88) (positions 0 to 4), the separators (5, 21, 33) and every position beyond the
+// list name no grade of either, and the calculation would take another concrete (a negative
+// position or a separator as B15, f_ck 12; a position beyond " frei" as free). Each is refused
+// with the field, the value and the positions admitted; the wall keeps its value.
+TEST_F(WallInputCheck, GradesOutsideTheStandardsListAreRefused) {
+  const std::string liste_beton = "(6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)";
+  for (int norm : {0, 1, static_cast<int>(KW_NORM_EUROCODE)}) {
+    const bool ec = norm == KW_NORM_EUROCODE;
+    const std::string norm_text = ec ? "EN 1992-1-1" : "DIN 1045-1";
+    SCOPED_TRACE(norm_text + " " + std::to_string(norm));
+    const struct {
+      int position;
+      const char* grade;  // the grade of another standard the position names, or ""
+    } abgelehnt[] = {{-30, ""}, {-1, ""},  {0, " (B15)"}, {1, " (B25)"}, {3, " (B45)"}, {4, " (B55)"},
+                     {5, ""},   {21, ""}, {33, ""},      {35, ""},      {100, ""}};
+    for (const auto& a : abgelehnt) {
+      Kellerwand* w = Default_Wall();
+      Grundwand(w);
+      w->Parameter.Norm = norm;
+      (ec ? w->Parameter.Stb->ec_beton_pos : w->Parameter.Stb->din_beton_pos) = a.position;
+      const Kellerwand vorher = *w;
+      std::string grund;
+      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1) << a.position;
+      EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_PARAMETER, nullptr), 1) << a.position;
+      EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_HAUPT, nullptr), 0) << a.position;
+      const std::string erwartet = "Betong\x81te = " + std::to_string(a.position) + a.grade +
+                                   ": nicht in der Liste der " + norm_text + " " + liste_beton;
+      EXPECT_NE(grund.find(erwartet), std::string::npos) << grund << "\n" << erwartet;
+      EXPECT_EQ(std::memcmp(&vorher, w, sizeof vorher), 0);
+    }
+    for (int position : {6, 8, 20, 22, 32, 34}) {
+      Kellerwand* w = Default_Wall();
+      Grundwand(w);
+      w->Parameter.Norm = norm;
+      (ec ? w->Parameter.Stb->ec_beton_pos : w->Parameter.Stb->din_beton_pos) = position;
+      std::string grund;
+      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << position << grund;
+    }
+    // The steel: the separator (3), a negative position and those beyond " frei" (the last
+    // entry) name none; BSt 220/340 and BSt 420 keep their values of DIN 1045 (7.88), BSt 500
+    // is designed as B500A.
+    const int frei = Get_Stahl_Frei_Pos(2, 0);
+    for (int position : {-1, 3, frei + 1, 100}) {
+      Kellerwand* w = Default_Wall();
+      Grundwand(w);
+      w->Parameter.Norm = norm;
+      (ec ? w->Parameter.Stb->ec_stahl_pos : w->Parameter.Stb->din_stahl_pos) = position;
+      std::string grund;
+      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1) << position;
+      const std::string erwartet = "L\x84ngsbewehrung = " + std::to_string(position) + ": nicht in der Liste der " +
+                                   norm_text + " (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B";
+      EXPECT_NE(grund.find(erwartet), std::string::npos) << grund;
+      EXPECT_NE(grund.find(std::to_string(frei) + " frei)"), std::string::npos) << grund;
+    }
+    for (int position : {0, 1, 2, 4, 5, frei}) {
+      Kellerwand* w = Default_Wall();
+      Grundwand(w);
+      w->Parameter.Norm = norm;
+      (ec ? w->Parameter.Stb->ec_stahl_pos : w->Parameter.Stb->din_stahl_pos) = position;
+      std::string grund;
+      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << position << grund;
+    }
+  }
+  // A masonry wall has no concrete: its concrete options are not judged.
+  Kellerwand* w = Default_Wall();
+  Grundwand(w);
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Stb->din_beton_pos = 1;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
+}
+
 TEST_F(WallInputCheck, RefusalChangesNothing) {
   Kellerwand* w = Default_Wall();
   Grundwand(w);
