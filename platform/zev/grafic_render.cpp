@@ -209,8 +209,8 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         Fill(cr, s);
         break;
       }
-      case 27:  // a picture of the family viewer's picture folder: its format is the viewer's
-                // own and no picture of it is at hand, so nothing is drawn (no frame over text)
+      case 27:  // a picture of the viewer's own picture folder: that format is not read here
+                // and no picture of it is at hand, so nothing is drawn (no frame over text)
         break;
       case 30:  // group begin and end: the writers' own structure. Settings made inside a
       case 31:  // group stay in force after it (the dimension text's reduced height relies on it).
@@ -229,7 +229,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         s.g = std::clamp(n[1], 0.0, 255.0) / 255.0;
         s.b = std::clamp(n[2], 0.0, 255.0) / 255.0;
         break;
-      // Commands whose meaning is the family viewer's, skipped:
+      // Commands of the screen viewer, skipped:
       case 19:  // section pictures only, five numbers with no drawing meaning known to us
       case 21:  // section pictures only (" 21 1")
       case 23:  // section pictures only ("23 1 20")
@@ -313,7 +313,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
 // X-y diagram, as its one writer (the stress-strain law of a concrete section) lays it out:
 // counts and caption, "0 2.00 W H", "k a b", k + 1 abscissa lines "-1 xa -1 xb", "64 1",
 // "0 2 2" with the two axis texts and two note lines, "61 1 min max", "0 0 0", "0", and k + 1
-// ordinate lines "ya yb". The meaning of 64, 61 and the counts is the family viewer's: here the
+// ordinate lines "ya yb". 64, 61 and the counts carry no drawing of their own here: the
 // diagram is a frame of W × H cm with its axes through zero, the law as a line per interval,
 // the axis texts at the ends of the axes and the notes below.
 
