@@ -248,6 +248,30 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
   for (const auto& [code, line] : unknown) faults->push_back({line, "unknown drawing command " + std::to_string(code) + ": skipped"});
 }
 
+// With ZEV_DRAWING_LOG naming a file, each drawing appends one line to it: "drawing PAGE FX0 FY0
+// FX1 FY1 IX0 IY0 IX1 IY1", its frame (the room the page gives it) and its ink (what its
+// commands cover, texts included, measured on a recording of them), in page points with y
+// down. So a check of the pages sees a drawing that runs out of its frame, over the page head
+// or over the text beside it, which the page itself does not clip.
+void Log_Drawing_Extent(const ZevGraficBlock& g, const Frame& fr, int page, int first_line) {
+  const char* path = std::getenv("ZEV_DRAWING_LOG");
+  if (!path || !*path) return;
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(recording);
+  std::vector<std::pair<int, std::string>> ignored;
+  Run_Commands(cr, g, fr, first_line, &ignored);
+  cairo_destroy(cr);
+  double x = 0, y = 0, w = 0, h = 0;
+  cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+  cairo_surface_destroy(recording);
+  if (w <= 0 || h <= 0) x = fr.bx, y = fr.by, w = 0, h = 0;  // nothing inked
+  if (FILE* log = std::fopen(path, "a")) {
+    std::fprintf(log, "drawing %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", page, fr.bx, fr.by, fr.bx + fr.wp,
+                 fr.by + fr.hp, x, y, x + w, y + h);
+    std::fclose(log);
+  }
+}
+
 void Caption(ZevFlow& f, const std::string& text, bool first) {
   double h = first ? Title_Line : Line;
   f.Need(h);
@@ -296,6 +320,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
     Frame fr{f.X0(), f.y, wp, hp, x0, x1, y0, y1, Cm * s};
     int first_line = line + 5 + int(g.captions.size());
     Run_Commands(cr, g, fr, first_line, &faults);
+    Log_Drawing_Extent(g, fr, f.pages, first_line);
     f.Place(f.X0(), f.y, f.X0() + wp, f.y + hp);
     f.Advance(hp);
     f.Note_Right_End(f.left + wp);

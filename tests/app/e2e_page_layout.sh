@@ -11,6 +11,9 @@
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
+#   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
+#                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
+#                   on it: page 1's sketch keeps ground, slope and load inside its frame
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -26,7 +29,10 @@
 #     captions), no block of the text is set below the body size (a long line does not
 #     shrink its block), and every line of a check point is set at the body size (none of its
 #     blocks a few per cent smaller than the others): tests/app/layout_lines.py, on the pages
-#     rendered by pdftoppm.
+#     rendered by pdftoppm;
+#   - every drawing stays in its frame, below the page head and within the text area, and no
+#     word of the page lies partly in a drawing's frame: the renderer logs each drawing's frame
+#     and ink (ZEV_DRAWING_LOG), tests/app/layout_lines.py compares them with the words.
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -66,7 +72,8 @@ run() {
   [ $code -eq 0 ] || { fail "$name: exit code $code"; sed 's/^/    /' "$tmp/$name.out"; }
   local zev=$tmp/$name/${wall}_01.ZEV
   [ -s "$zev" ] || { fail "$name: no report"; return 1; }
-  "$tools/zev2pdf" "$zev" "$tmp/$name.pdf" >/dev/null 2>"$tmp/$name.pdf.err" ||
+  rm -f "$tmp/$name.drawings"
+  ZEV_DRAWING_LOG=$tmp/$name.drawings "$tools/zev2pdf" "$zev" "$tmp/$name.pdf" >/dev/null 2>"$tmp/$name.pdf.err" ||
     { fail "$name: zev2pdf: $(cat "$tmp/$name.pdf.err")"; return 1; }
 }
 
@@ -105,10 +112,11 @@ layout() {
   fi
   grep -q '<word' "$tmp/$1.html" || fail "$1: the PDF holds no words"
   mkdir -p "$tmp/$1.lines"
-  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" >"$tmp/$1.line_faults" ||
+  [ -s "$tmp/$1.drawings" ] || fail "$1: the renderer logged no drawing (the sketch of page 1 at least)"
+  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
     fail "$1: layout_lines.py failed"
   if [ -s "$tmp/$1.line_faults" ]; then
-    fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, or blocks set smaller:"
+    fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, blocks set smaller, or drawings out of their room:"
     sed 's/^/    /' "$tmp/$1.line_faults" | head -40
   fi
 }
@@ -164,6 +172,15 @@ case $case_name in
     pdftotext "$tmp/ec.pdf" "$tmp/ec.txt"
     grep -q "NA: EC-Standardparameter" "$tmp/ec.txt" || fail "W2 is not computed under the recommended values"
     grep -q "Tab. 7.2N" "$tmp/ec.txt" || fail "W2 under the recommended values names no Table 7.2N"
+    ;;
+  w1_slope)
+    wall slope W1
+    edit slope W1 -e '4s/^ 2 0$/ 2 1/' \
+      -e 's/^\( 0  0\.000000e+00  1\.900000e+01  1  0\.000000e+00  1\.000000e+02 \) 0\.000000e+00 /\1 3.639702e+01 /'
+    grep -q ' 1\.000000e+02  3\.639702e+01 ' "$tmp/slope/W1_01.INP" || fail "the slope's rise was not set"
+    run slope W1 && layout slope
+    pdftotext "$tmp/slope.pdf" "$tmp/slope.txt"
+    grep -q "Böschung" "$tmp/slope.txt" || fail "W1 with a slope names no slope"
     ;;
   thin_cantilever)
     wall thin W1

@@ -19,7 +19,12 @@
     they stand in a line with their base; text set smaller as a whole is a block shrunk to fit
     a long line. A framed table (a rule above its first line and one below its last) wider than
     the text area is set smaller on purpose, so that its columns stay in line.
-Usage: layout_lines.py PDF WORK_DIR"""
+  - a drawing out of its room: the renderer's log of the drawings (ZEV_DRAWING_LOG: per drawing
+    its page, its frame and its ink) shows ink beyond the drawing's frame (a slope or a load
+    drawn across the text beside it, off the page), ink or frame above the text area (over the
+    page head) or beyond its sides, or a word of the page that lies partly in a drawing's frame
+    (text crossed by a drawing; the drawing's own labels lie wholly inside it).
+Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import html
 import re
 import subprocess
@@ -241,5 +246,54 @@ for n in range(1, count + 1):
         if not legend:
             faults.append(f'caption "{" ".join(i[3].strip() for i in last)[:70]}" alone at the foot of page {n}')
 faults += check_point_sizes(rules_of)
+
+
+def drawing_faults(log):
+    """Faults of the drawings named in the renderer's log (see the head of this file)."""
+    cm = 72 / 2.54
+    width, height = 21.0 * cm, 29.7 * cm
+    area = (2.0 * cm, 2.2 * cm, width - 1.5 * cm, height - 1.5 * cm)  # below the page head
+    tol = 1.0  # points
+    # The ink is measured in whole points, and a line along the frame's edge inks half its
+    # width beyond it: ink may pass the frame by 2.5 points.
+    ink_tol = 2.5
+    out = []
+    words = {}
+    for line in open(log):
+        f = line.split()
+        if not f or f[0] != "drawing":
+            continue
+        page = int(f[1])
+        frame = [float(v) for v in f[2:6]]
+        ink = [float(v) for v in f[6:10]]
+        at = f"page {page} at ({frame[0] / cm:.1f}, {frame[1] / cm:.1f}) cm"
+        beyond = max(frame[0] - ink[0], frame[1] - ink[1], ink[2] - frame[2], ink[3] - frame[3])
+        if ink[2] > ink[0] and beyond > ink_tol:
+            out.append(f"drawing on {at} inks {beyond / cm:.1f} cm beyond its frame "
+                       f"(ink ({ink[0] / cm:.1f}, {ink[1] / cm:.1f}) to ({ink[2] / cm:.1f}, {ink[3] / cm:.1f}) cm)")
+        for name, box in (("frame", frame), ("ink", ink)):
+            if box[2] <= box[0]:
+                continue
+            slack = ink_tol if name == "ink" else tol
+            if box[1] < area[1] - slack:
+                out.append(f"drawing on {at}: its {name} reaches over the page head "
+                           f"(up to {box[1] / cm:.1f} cm from the top, the text area begins at {area[1] / cm:.1f} cm)")
+            elif box[0] < area[0] - slack or box[2] > area[2] + slack or box[3] > area[3] + slack:
+                out.append(f"drawing on {at}: its {name} leaves the text area")
+        if page not in words:
+            words[page] = words_of_page(page)
+        for (a, b, c, d, t) in words[page]:
+            across = min(c, frame[2]) - max(a, frame[0])
+            down = min(d, frame[3]) - max(b, frame[1])
+            if across <= tol or down <= tol:
+                continue  # apart from the frame
+            if a >= frame[0] - tol and c <= frame[2] + tol and b >= frame[1] - tol and d <= frame[3] + tol:
+                continue  # the drawing's own label
+            out.append(f'"{t}" crossed by the drawing on {at}')
+    return out
+
+
+if len(sys.argv) > 3:
+    faults += drawing_faults(sys.argv[3])
 for f in faults:
     print(f)
