@@ -72,6 +72,25 @@ double Zev_Text_Width(cairo_t* cr, const std::string& utf8, int style, double si
   return Zev_Text_Advance(cr, utf8);
 }
 
+namespace {
+
+// A unit of measure as a word of a line: "m", "cm", "mm", "kN", "kNm/m", "MN/m", "°", "‰", "%"
+// ..., perhaps followed by punctuation. A line is not broken between a number and its unit.
+bool Is_Unit_Word(std::string_view w) {
+  while (!w.empty() && std::strchr(",.;:)", w.back()) != nullptr) w.remove_suffix(1);
+  if (w.empty()) return false;
+  static constexpr std::string_view units[] = {"m", "cm", "mm", "kN", "kNm", "MN", "MNm", "N", "kg", "MPa",
+                                               "\xC2\xB0", "\xE2\x80\xB0", "%"};
+  const std::string_view head = w.substr(0, w.find('/'));
+  for (std::string_view u : units)
+    if (head == u) return true;
+  return false;
+}
+
+bool Ends_In_Digit(const std::string& w) { return !w.empty() && w.back() >= '0' && w.back() <= '9'; }
+
+}  // namespace
+
 std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, double width, double size,
                                          bool bold_face, const std::vector<double>& tabs) {
   cairo_t* cr = Zev_Measure_Context();
@@ -114,7 +133,21 @@ std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, do
         if (x > 0 || lines.size() == 1) place(piece, run.style, w);  // no blanks at a wrapped start
         continue;
       }
-      if (x + w > width && x > 0) new_line();
+      if (x + w > width && x > 0) {
+        // A unit goes to the next line with its number (the number, the blank between).
+        ZevVisualLine& line = lines.back();
+        const std::size_t k = line.size();
+        if (Is_Unit_Word(piece) && k >= 3 && line[k - 1].text.find_first_not_of(' ') == std::string::npos &&
+            Ends_In_Digit(line[k - 2].text)) {
+          const ZevPlaced number = line[k - 2], gap = line[k - 1];
+          line.resize(k - 2);
+          new_line();
+          place(number.text, number.style, gap.x - number.x);
+          place(gap.text, gap.style, Zev_Text_Width(cr, gap.text, gap.style, size, bold_face));
+        } else {
+          new_line();
+        }
+      }
       if (w <= width) {
         place(piece, run.style, w);
         continue;

@@ -210,7 +210,8 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     double row = g.dim_row;
     if (i == 1 && drawn(0) && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
     Get_Farbpalette(SCHWARZ);
-    if (l.AuflastAnfang[i] > 0.01) Dimension_Across(face, x1, row, 0);
+    // (a dimension measures what it spans: a start beyond the frame gets none)
+    if (l.AuflastAnfang[i] > 0.01 && face + l.AuflastAnfang[i] <= g.xr) Dimension_Across(face, x1, row, 0);
     if (limited && x2 < g.xr - 0.01) Dimension_Across(x1, x2, row, 1);
     Get_Farbpalette(BLAU);
     if (l.AuflastTiefe[i] > 0.005) {

@@ -23,7 +23,9 @@
 #     smaller box's height. An index or exponent is set as a word of its own in a smaller font
 #     (0.7 of its base) right after its base: a box less than 0.85 of the other's height that
 #     shares less than 1.5 pt across with it touches its base and does not count.
-#   - no horizontal rule (a thin line of 0.8 cm or more) runs through the middle of a word, and
+#   - no horizontal rule (a thin line of 0.8 cm or more) runs through the middle of a word, no
+#     column rule (a vertical one of 0.4 cm or more) through a word (a table's head), no check
+#     point's heading follows the line above it without a gap, and
 #     no page but the last ends with a line set wholly in bold (a heading apart from what it
 #     heads) or with a caption (a table's title in the 9 pt text face, apart from what it
 #     captions), no block of the text is set below the body size (a long line does not

@@ -2,6 +2,8 @@
 """Lines and headings of a printed report (the PDF as a reader sees it), one fault a line:
   - a horizontal rule (a thin dark line at least 0.8 cm long on the page rendered by pdftoppm)
     that runs through the middle of a word (pdftotext -bbox): a heading or label struck through;
+  - a vertical rule (a thin dark line at least 0.4 cm long) through a word away from its edges
+    (its middle three fifths): a table's head cut by its column rule;
   - a heading left at the foot of a page: the lowest line of a page other than the last is set
     wholly in a bold face (pdftohtml -xml, faces named by pdffonts), holds letters and is short
     (70 characters at most: a longer bold line is a statement of a result, such as the
@@ -24,6 +26,9 @@
     drawn across the text beside it, off the page), ink or frame above the text area (over the
     page head) or beyond its sides, or a word of the page that lies partly in a drawing's frame
     (text crossed by a drawing; the drawing's own labels lie wholly inside it).
+  - a check point's heading ("Nachweise am Wand...", "Nachweise bei z = ...") set on the line
+    right under the text before it: a heading stands apart from what it follows by more than a
+    line's leading (4 points at least between the line above and the heading).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import html
 import re
@@ -71,6 +76,33 @@ def rules_of_page(n):
             thin = sum(1 for k in range(x0, x) if not dark(k, y - 2) and not dark(k, y + 2))
             if thin >= 0.8 * (x - x0):
                 out.append(((y + 0.5) * PT, x0 * PT, x * PT))
+    return out
+
+
+def vertical_rules_of_page(n):
+    """Vertical thin lines of page n at least 0.4 cm long: (x, y0, y1) in points (the page as
+    rules_of_page rendered it)."""
+    data = open(f"{work}/rules.pgm", "rb").read()
+    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    w, h = int(m.group(1)), int(m.group(2))
+    px = data[m.end():]
+    dark = lambda x, y: 0 <= x < w and px[y * w + x] < 110
+    out = []
+    min_run = int(0.4 / 2.54 * DPI)
+    for x in range(w):
+        y = 0
+        while y < h:
+            if px[y * w + x] >= 110:
+                y += 1
+                continue
+            y0 = y
+            while y < h and px[y * w + x] < 110:
+                y += 1
+            if y - y0 < min_run:
+                continue
+            thin = sum(1 for k in range(y0, y) if not dark(x - 2, k) and not dark(x + 2, k))
+            if thin >= 0.8 * (y - y0):
+                out.append(((x + 0.5) * PT, y0 * PT, y * PT))
     return out
 
 
@@ -205,6 +237,7 @@ def check_point_sizes(rules_of):
 rules_of = {}
 for n in range(1, count + 1):
     rules = rules_of[n] = rules_of_page(n)
+    columns = vertical_rules_of_page(n)
     faults += small_blocks(n, rules)
     for (a, b, c, d, t) in words_of_page(n):
         hgt = d - b
@@ -212,6 +245,11 @@ for n in range(1, count + 1):
             overlap = min(c, x1) - max(a, x0)
             if overlap > 0.5 * (c - a) and b + 0.3 * hgt < y < d - 0.25 * hgt:
                 faults.append(f'"{t}" struck through by a rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+                break
+        # A column rule through a letter of a table's head (a head wider than its column).
+        for (x, y0, y1) in columns:
+            if a + 0.2 * (c - a) < x < c - 0.2 * (c - a) and y0 < b + 0.5 * hgt < y1:
+                faults.append(f'"{t}" cut by a column rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
                 break
     if n == count:
         continue
@@ -292,6 +330,31 @@ def drawing_faults(log):
             out.append(f'"{t}" crossed by the drawing on {at}')
     return out
 
+
+def heading_gaps():
+    """Faults: a check point's heading closer than 4 points under the line above it."""
+    out = []
+    for n in range(1, count + 1):
+        rows = {}
+        for (a, b, c, d, t) in words_of_page(n):
+            if b < 2.2 * 72 / 2.54:
+                continue  # the page head
+            key = round(b)
+            rows.setdefault(key, []).append((a, b, c, d, t))
+        lines = []
+        for key in sorted(rows):
+            ws = sorted(rows[key])
+            lines.append((min(w[1] for w in ws), max(w[3] for w in ws), " ".join(w[4] for w in ws)))
+        for k, (top, bottom, text) in enumerate(lines):
+            if not re.match(r"Nachweise (am Wand|bei z = )", text) or k == 0:
+                continue
+            above = max(l[1] for l in lines[:k])
+            if top - above < 4.0:
+                out.append(f'heading "{text[:60]}" {top - above:.1f} pt under the line above it, page {n}')
+    return out
+
+
+faults += heading_gaps()
 
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
