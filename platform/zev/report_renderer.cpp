@@ -497,9 +497,16 @@ std::vector<TableLine> Wrap_Long_Lines(const std::vector<TableLine>& rows, int l
         out.push_back(line_of(g.begin() + long(start), g.end(), indent));
         break;
       }
-      // The last blank within the room (after the line's own indent) ends this piece.
+      // The last blank within the room (after the line's own indent) ends this piece; not the
+      // one between a number and its unit.
+      auto unit_after = [&](std::size_t k) {
+        if (k == 0 || g[k - 1].utf8.size() != 1 || g[k - 1].utf8[0] < '0' || g[k - 1].utf8[0] > '9') return false;
+        std::string word;
+        for (std::size_t j = k + 1; j < g.size() && !is_blank(g[j]); ++j) word += g[j].utf8;
+        return Is_Unit_Word(word);
+      };
       std::size_t cut = start + room;
-      while (cut > std::max(start, lead) && !is_blank(g[cut])) --cut;
+      while (cut > std::max(start, lead) && (!is_blank(g[cut]) || unit_after(cut))) --cut;
       if (cut <= std::max(start, lead)) {
         out.push_back(line_of(g.begin() + long(start), g.end(), indent));
         break;

@@ -14,6 +14,9 @@
 #   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
 #                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
 #                   on it: page 1's sketch keeps ground, slope and load inside its frame
+#   w1_tall         W1 12.0 m high (all else as W1): the word boxes of its pages (long tables,
+#                   the level marks of its earth-pressure figures drawn small) and its element
+#                   line with number and unit on one line
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -79,7 +82,8 @@ run() {
     { fail "$name: zev2pdf: $(cat "$tmp/$name.pdf.err")"; return 1; }
 }
 
-# layout NAME: the faults of the PDF's word boxes, one line each.
+# layout NAME [words]: the faults of the PDF's word boxes, one line each; with "words" only those
+# (no word off the text area, none over another), not the rules, blocks and drawings.
 layout() {
   pdftotext -bbox "$tmp/$1.pdf" "$tmp/$1.html" || { fail "$1: pdftotext failed"; return; }
   awk '
@@ -113,6 +117,7 @@ layout() {
     sed 's/^/    /' "$tmp/$1.faults" | head -60
   fi
   grep -q '<word' "$tmp/$1.html" || fail "$1: the PDF holds no words"
+  [ "${2:-}" = words ] && return
   mkdir -p "$tmp/$1.lines"
   [ -s "$tmp/$1.drawings" ] || fail "$1: the renderer logged no drawing (the sketch of page 1 at least)"
   python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
@@ -183,6 +188,17 @@ case $case_name in
     run slope W1 && layout slope
     pdftotext "$tmp/slope.pdf" "$tmp/slope.txt"
     grep -q "Böschung" "$tmp/slope.txt" || fail "W1 with a slope names no slope"
+    ;;
+  w1_tall)
+    wall tall W1
+    edit tall W1 -e '2s/^ 2\.750000 / 12.000000 /' -e 's/^ 2\.750000 1 0 2 2$/ 12.000000 1 0 2 2/'
+    # Its word boxes (the ground-water mark of the earth-pressure figures among the level marks,
+    # not over a figure's values) and its element line, the number with its unit on one line.
+    run tall W1 && layout tall words
+    pdftotext "$tmp/tall.pdf" "$tmp/tall.txt"
+    element=$(grep -A1 "Stabberechnung mit" "$tmp/tall.txt" | tr '\n' '|')
+    [ -n "$element" ] || fail "the 12 m wall names no element length"
+    grep -qE '[0-9]\|m ' <<<"$element" && fail "the 12 m wall's element line parts number and unit: $element"
     ;;
   thin_cantilever)
     wall thin W1

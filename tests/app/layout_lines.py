@@ -17,7 +17,7 @@
     check point is set at the body size;
   - a block of running text set below the body size: lines of the monospaced text face that
     hold letters and whose tallest piece (pdftohtml -xml) is less than 0.8 of the body's height
-    (the height most of that face's characters have). Indices and exponents are smaller, but
+    (the height most of that face's letters have). Indices and exponents are smaller, but
     they stand in a line with their base; text set smaller as a whole is a block shrunk to fit
     a long line. A framed table (a rule above its first line and one below its last) wider than
     the text area is set smaller on purpose, so that its columns stay in line.
@@ -138,11 +138,17 @@ def plain(t):
     return html.unescape(re.sub("<[^>]+>", "", t))
 
 
-# The body's height: the height of most characters of the text face.
+def letters(t):
+    """The letters of a text: the body is the face's running text, not the figures of a long
+    table set smaller to fit (a tall wall's tables by depth)."""
+    return len(re.findall(r"[A-Za-zÄÖÜäöüß]", t))
+
+
+# The body's height: the height of most letters of the text face.
 heights = {}
 for m in re.finditer(TEXT, xml):
     if m.group(5) in mono:
-        heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + len(plain(m.group(6)).strip())
+        heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
 body = max(heights, key=heights.get) if heights else 0
 
 def small_blocks(n, rules):
@@ -197,7 +203,7 @@ def check_point_sizes(rules_of):
     sizes = {}
     for m in re.finditer(TEXT, fine):
         if m.group(5) in mono_fine:
-            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + len(plain(m.group(6)).strip())
+            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
     body_fine = max(sizes, key=sizes.get) if sizes else 0
     out = []
     inside = False
