@@ -909,7 +909,7 @@ CASES
     # at the head e_h = 10.00·(0.5·K_agh + 0.5·K_0ph) with the printed K_0ph = 0.604:
     #   10.00·0.466 = 4.66 kN/m².
     expect_not_in "$tmp/on.txt" "Lasten auf Böschungen werden nicht angesetzt!"
-    expect_in "$tmp/on.txt" "    0.00   0.328   0.604   0.466      4.66 "
+    expect_in "$tmp/on.txt" "    0.00   0.328   0.604    0.466      4.66 "
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
     ;;
   negative_kgh)
