@@ -49,61 +49,45 @@ def pages():
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
 
 
-def rules_of_page(n):
-    """Horizontal thin lines of page n: (y, x0, x1) in points."""
+def page_pixels(n):
+    """Page n rendered in grey by pdftoppm: (width, height, pixels), a byte a pixel."""
     stem = f"{work}/rules"
     run("pdftoppm", "-gray", "-r", str(DPI), "-f", str(n), "-l", str(n), "-singlefile", pdf, stem)
     data = open(stem + ".pgm", "rb").read()
     m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    w, h = int(m.group(1)), int(m.group(2))
-    px = data[m.end():]
-    dark = lambda x, y: 0 <= y < h and px[y * w + x] < 110
+    return int(m.group(1)), int(m.group(2)), data[m.end():]
+
+
+def thin_runs(lines, length, dark, min_cm):
+    """Thin dark lines: runs along each of `lines` (j from 0 to `length`) of pixels dark(i, j), at
+    least min_cm long, light two pixels to either side along most of the run: (i, j0, j1)."""
     out = []
-    min_run = int(0.8 / 2.54 * DPI)
-    for y in range(h):
-        row = px[y * w:(y + 1) * w]
-        x = 0
-        while x < w:
-            if row[x] >= 110:
-                x += 1
+    min_run = int(min_cm / 2.54 * DPI)
+    for i in range(lines):
+        j = 0
+        while j < length:
+            if not dark(i, j):
+                j += 1
                 continue
-            x0 = x
-            while x < w and row[x] < 110:
-                x += 1
-            if x - x0 < min_run:
+            j0 = j
+            while j < length and dark(i, j):
+                j += 1
+            if j - j0 < min_run:
                 continue
-            # thin: light two pixels above and below along most of the run
-            thin = sum(1 for k in range(x0, x) if not dark(k, y - 2) and not dark(k, y + 2))
-            if thin >= 0.8 * (x - x0):
-                out.append(((y + 0.5) * PT, x0 * PT, x * PT))
+            thin = sum(1 for k in range(j0, j) if not dark(i - 2, k) and not dark(i + 2, k))
+            if thin >= 0.8 * (j - j0):
+                out.append((i, j0, j))
     return out
 
 
-def vertical_rules_of_page(n):
-    """Vertical thin lines of page n at least 0.4 cm long: (x, y0, y1) in points (the page as
-    rules_of_page rendered it)."""
-    data = open(f"{work}/rules.pgm", "rb").read()
-    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    w, h = int(m.group(1)), int(m.group(2))
-    px = data[m.end():]
-    dark = lambda x, y: 0 <= x < w and px[y * w + x] < 110
-    out = []
-    min_run = int(0.4 / 2.54 * DPI)
-    for x in range(w):
-        y = 0
-        while y < h:
-            if px[y * w + x] >= 110:
-                y += 1
-                continue
-            y0 = y
-            while y < h and px[y * w + x] < 110:
-                y += 1
-            if y - y0 < min_run:
-                continue
-            thin = sum(1 for k in range(y0, y) if not dark(x - 2, k) and not dark(x + 2, k))
-            if thin >= 0.8 * (y - y0):
-                out.append(((x + 0.5) * PT, y0 * PT, y * PT))
-    return out
+def rules_of_page(n):
+    """Horizontal thin lines of page n at least 0.8 cm long: (y, x0, x1) in points; and the
+    vertical ones at least 0.4 cm long: (x, y0, y1) in points."""
+    w, h, px = page_pixels(n)
+    across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8)
+    down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4)
+    return ([((y + 0.5) * PT, x0 * PT, x1 * PT) for (y, x0, x1) in across],
+            [((x + 0.5) * PT, y0 * PT, y1 * PT) for (x, y0, y1) in down])
 
 
 def words_of_page(n):
@@ -242,8 +226,8 @@ def check_point_sizes(rules_of):
 
 rules_of = {}
 for n in range(1, count + 1):
-    rules = rules_of[n] = rules_of_page(n)
-    columns = vertical_rules_of_page(n)
+    rules, columns = rules_of_page(n)
+    rules_of[n] = rules
     faults += small_blocks(n, rules)
     for (a, b, c, d, t) in words_of_page(n):
         hgt = d - b
