@@ -611,7 +611,9 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
                                                                   first_kind ? Title_Size : Sans_Size, first_kind)));
   }
   f.y = f.Clear_Y(f.X0(), f.X0() + block_w, f.y, std::min(total - Table_Gap, std::max(Line, f.Room())));
-  f.Need(std::min(total, Area_Bottom - Area_Top));
+  // A table that fits a page is kept whole; a taller one starts a page, below the headings and
+  // captions kept with it there (they began that page), and is split.
+  if (!(f.heads_only && total > Area_Bottom - Area_Top)) f.Need(std::min(total, Area_Bottom - Area_Top));
   // Titles and head stay with at least one row.
   f.Need(title_h + head_h + (rows.empty() ? 0 : Line));
 
@@ -916,6 +918,17 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
   }
 }
 
+// Whether what the heading before block k is kept with is a table taller than a page (through
+// captions and further headings, as Keep_Height goes): that table starts a page, and the
+// headings go with it.
+bool Keeps_Table_Taller_Than_Page(const ZevDocument& doc, std::size_t k, int depth) {
+  while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
+  if (k >= doc.blocks.size() || depth > 3 || doc.blocks[k].kind != ZEV_BLOCK_TABLE) return false;
+  const ZevBlock& b = doc.blocks[k];
+  if (Is_Heading(b) || Is_Caption(b, false)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
+  return Table_Block_Height(b.table) > Area_Bottom - Area_Top;
+}
+
 // Whether block k is there to lay out. With a stream (read into `doc`), reads on until block k
 // and what keep with next looks at after it (five blocks other than layout lines) are read, or
 // the report ends.
@@ -953,6 +966,14 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
       case ZEV_BLOCK_TABLE:
         if (Is_Heading(b) || Is_Caption(b, after_content)) {
           const double keep = Keep_Height(doc, k + 1, 0);
+          if (Keeps_Table_Taller_Than_Page(doc, k + 1, 0)) {
+            // The table starts a page: its headings and captions start it with it.
+            if (!f.heads_only && f.open && f.y > Area_Top + 0.01) f.Break_Page();
+            const bool at_top = f.y <= Area_Top + 0.01 || f.heads_only;
+            Render_Table(f, b.table);
+            f.heads_only = at_top;
+            break;
+          }
           if (keep > 0) f.Need(std::min(Table_Block_Height(b.table) + keep, Area_Bottom - Area_Top));
         }
         Render_Table(f, b.table);
@@ -973,6 +994,9 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         f.Fault(b.fault.line, b.fault.message);
         break;
     }
+    // The page holds only headings waiting for their tall table no more after anything else.
+    if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT && !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content))))
+      f.heads_only = false;
     // What a caption after this block would be: a legend of a table with lines or a drawing.
     if (b.kind == ZEV_BLOCK_TABLE)
       after_content = !b.table.lines.empty();

@@ -11,6 +11,8 @@
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
+#   w2_annex        W2 with the list of the annex's parameters printed: its captions with the
+#                   first rows of their tables (one longer than a page among them), its columns
 #   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
 #                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
 #                   on it: page 1's sketch keeps ground, slope and load inside its frame
@@ -179,6 +181,16 @@ case $case_name in
     pdftotext "$tmp/ec.pdf" "$tmp/ec.txt"
     grep -q "NA: EC-Standardparameter" "$tmp/ec.txt" || fail "W2 is not computed under the recommended values"
     grep -q "Tab. 7.2N" "$tmp/ec.txt" || fail "W2 under the recommended values names no Table 7.2N"
+    ;;
+  w2_annex)
+    # The print line " 0.000000 0.000000 0 1 0 1" holds (after two values and the partial
+    # restraint's switch) the closing, the annex list and the list of standards.
+    wall annex W2
+    edit annex W2 -e 's/^ 0\.000000 0\.000000 0 1 0 1$/ 0.000000 0.000000 0 1 1 1/'
+    run annex W2 && layout annex
+    pdftotext "$tmp/annex.pdf" "$tmp/annex.txt"
+    grep -q "Ausgewählte Bemessungsparameter des nationalen Anhangs" "$tmp/annex.txt" ||
+      fail "W2 prints no annex list"
     ;;
   w1_slope)
     wall slope W1
