@@ -1,4 +1,4 @@
-// In-place editors of the headless GUI stand-in.
+// In-place editors of the headless GUI library.
 #include "qwt/editors.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's in-place editors. The editor box is drawn at (x, y) (its top
+// The GUI library's in-place editors. The editor box is drawn at (x, y) (its top
 // left) and removed again; the event script's next line decides:
 //   type TEXT        the text replaces the editor's text and is stored as Enter does: result 1
 //   key Enter / Tab  the value is stored (unchanged): result 1

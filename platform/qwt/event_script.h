@@ -55,7 +55,7 @@ int QWT_Script_Unused_Count();
 // caller's to take first.
 int QWT_Script_Answer(const std::string& text, int default_yes);
 
-// Ends the run with exit code 2 after logging why (the stand-in's own stop).
+// Ends the run with exit code 2 after logging why (the library's own stop).
 [[noreturn]] void QWT_Stop_Run(const std::string& why);
 // The same for a line of the script: the message names the line.
 [[noreturn]] void QWT_Stop_At_Line(const QWTScriptLine& line, const std::string& why);

@@ -1,4 +1,4 @@
-// Mouse, keys, the event wait and the frame window of the headless stand-in.
+// Mouse, keys, the event wait and the frame window of the headless library.
 #include "qwt/events.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's mouse, keys, event wait and frame window. Headless, every event
+// The GUI library's mouse, keys, event wait and frame window. Headless, every event
 // comes from the event script (qwt/event_script.h); nothing blocks: when the script is used up,
 // an event wait reports a close of the frame, which runs the program's close handler.
 #pragma once
@@ -55,7 +55,7 @@ void QWTSetCloseFct(int (*handler)());
 void QWTSetFrameTitle(const char* title);
 const std::string& QWT_Frame_Title();
 
-// ---- For the stand-in's own modules and tests ----
+// ---- For the library's own modules and tests ----
 // Applies a release that is still due after a click; 1 when one was due.
 int QWT_Apply_Pending_Release();
 // A scripted mouse press at (x, y) (position kept inside the restriction); the release follows.

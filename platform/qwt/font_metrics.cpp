@@ -1,4 +1,4 @@
-// The fonts of the GUI stand-in and their metrics: DejaVu faces loaded with FreeType, measured with
+// The fonts of the GUI library and their metrics: DejaVu faces loaded with FreeType, measured with
 // cairo on a surface of one pixel. The screen draws with them (qwt/fonts.cpp).
 #include "qwt/font_metrics.h"
 #include "qwt/font_file.h"

@@ -1,4 +1,4 @@
-// The fonts of the GUI stand-in and their metrics. Font codes and the faces behind them
+// The fonts of the GUI library and their metrics. Font codes and the faces behind them
 // (pixel sizes: see platform/qwt/README.md, "Fonts of the screen"):
 //   4096 (0x1000)  DejaVu Sans, the sheet font; with the bold flag 0x10000: DejaVu Sans Bold
 //   4098 (0x1002)  DejaVu Sans, small: the symbol and index font (symbols, indices, notes)

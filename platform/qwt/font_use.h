@@ -1,4 +1,4 @@
-// Within the GUI stand-in: the cairo side of its fonts, for the modules that draw text.
+// Within the GUI library: the cairo side of its fonts, for the modules that draw text.
 #pragma once
 
 #include <cairo.h>

@@ -1,4 +1,4 @@
-// Text on the screen of the GUI stand-in, drawn with cairo in the current font (qwt/font_metrics.h).
+// Text on the screen of the GUI library, drawn with cairo in the current font (qwt/font_metrics.h).
 #include "qwt/fonts.h"
 
 #include <cairo.h>

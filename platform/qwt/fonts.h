@@ -1,4 +1,4 @@
-// Text output of the GUI stand-in's screen, in the fonts of qwt/font_metrics.h (font codes, faces,
+// Text output of the GUI library's screen, in the fonts of qwt/font_metrics.h (font codes, faces,
 // selection and measuring).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Help calls of the GUI stand-in: recorded and logged, and the topic's text shown in a help
+// Help calls of the GUI library: recorded and logged, and the topic's text shown in a help
 // sheet ("HILFE") that Esc, Enter or its button "Schließen" closes.
 //
 // Help files are CP850 text: "#HELPFILE NAME", then per topic "#TOPIC KEY" and its lines, up to

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's help viewer. Headless there is no viewer: the calls record the
+// The GUI library's help viewer. Headless there is no viewer: the calls record the
 // help folder, the files and each topic asked for, and log them.
 #pragma once
 

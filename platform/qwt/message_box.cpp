@@ -1,4 +1,4 @@
-// Message boxes of the GUI stand-in: logged, and in window mode shown in the window.
+// Message boxes of the GUI library: logged, and in window mode shown in the window.
 #include "qwt/message_box.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's message boxes. A box is built line by line; headless it never
+// The GUI library's message boxes. A box is built line by line; headless it never
 // blocks: Draw_Message logs the box, Answer_is_Yes logs it with the answer, which comes from the
 // event script's `answer` line, else the default the program passes (1 yes, 0 no) while lines
 // remain, and yes once the script is used up. In window mode both show the box in the window

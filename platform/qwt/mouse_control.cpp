@@ -1,4 +1,4 @@
-// Mouse-pointer services of the headless GUI stand-in: cursor shape, placing, saved positions,
+// Mouse-pointer services of the headless GUI library: cursor shape, placing, saved positions,
 // restriction stack, modifier mask, wait.
 #include "qwt/mouse_control.h"
 

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's mouse-pointer services beyond the event wait: the cursor
+// The GUI library's mouse-pointer services beyond the event wait: the cursor
 // shape, placing the pointer, saving and restoring its position, a stack of move restrictions,
 // the modifier-key mask and a plain wait. Headless there is no pointer on a screen: the shape is
 // kept for tests, the position is the mouse state of qwt/events.h.

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's mouse-wheel switch and the wheel counter `M_SCROLL`.
+// The GUI library's mouse-wheel switch and the wheel counter `M_SCROLL`.
 #pragma once
 
 // Wheel movement since the last reset; its sign gives the direction. Readers reset it to 0.

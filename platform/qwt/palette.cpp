@@ -1,4 +1,4 @@
-// The palette of the GUI stand-in and the program's colour variables.
+// The palette of the GUI library and the program's colour variables.
 #include "qwt/palette.h"
 
 #include <algorithm>

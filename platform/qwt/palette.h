@@ -1,4 +1,4 @@
-// The colour palette of the GUI stand-in: 256 entries, 0..15 the program's standard colours,
+// The colour palette of the GUI library: 256 entries, 0..15 the program's standard colours,
 // and the program's colour variables (palette indices). The screen draws with it and the report
 // renderer takes its colours from it; it holds no pixels.
 #pragma once
@@ -20,7 +20,7 @@ int Nearest_RGB_Color(int red, int green, int blue);
 // -5 button text, -15 shadow. Any other code gives BLACK_CI's index 0.
 int GetQWTColor(int code);
 
-// ---- For the stand-in's own modules and for tests ----
+// ---- For the library's own modules and for tests ----
 
 // The colour as 0x00RRGGBB (0 outside 0..255).
 std::uint32_t QWT_Palette_Rgb(int colour);

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's cache of loaded pictures (DIBs). Pictures are loaded once by
+// The GUI library's cache of loaded pictures (DIBs). Pictures are loaded once by
 // name and kept until `QWTCloseAllDIBs` releases them all.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's BMP drawing. A picture named by the program ("mainbuts.bmp",
+// The GUI library's BMP drawing. A picture named by the program ("mainbuts.bmp",
 // "bmp45\\dpln_045_buts.bmp") is looked up below the program folder (env "EXEC"), then the
 // data folders ("DATA", "QWT_PRIVAT"), then as given, with '\\' as '/' and the name's case
 // folded; it is read once and kept in the picture cache. A picture that cannot be found or read

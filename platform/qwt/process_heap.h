@@ -1,4 +1,4 @@
-// The C heap of a program set up for its start: blocks a program of this family allocates at
+// The C heap of a program set up for its start: blocks the program allocates at
 // start (pictures, frame buffers, report pages, PDF streams) come from one heap that is kept, and
 // that heap lies in transparent huge pages where the system offers them, so that touching a
 // fresh megabyte costs one page fault instead of 256.

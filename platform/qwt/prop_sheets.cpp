@@ -1,4 +1,4 @@
-// Property sheets of the headless GUI stand-in: definition, drawing, elements and the event loop.
+// Property sheets of the headless GUI library: definition, drawing, elements and the event loop.
 #include "qwt/prop_sheets.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's property sheets: modal sheets on a stack (the last defined is
+// The GUI library's property sheets: modal sheets on a stack (the last defined is
 // the current one), with picture and text buttons, tool-tips, labels, escape areas and
 // scrollable areas with sliders and a drawing callback. Element rectangles are screen pixels;
 // headless sheets never move. `Edit_Prop_Sheet` takes its events from the event script.
@@ -71,7 +71,7 @@ int Set_Windows_OK_Button(int id);
 int Add_Text_to_PS(int x, int y, const char* text);
 // Our own: edits the current sheet as Edit_Prop_Sheet does, and Esc or Enter end it too, with
 // `key_id`; a used-up script ends it with `key_id` instead of closing the frame (the sheets of
-// the stand-in itself, such as the help sheet, so that the caller's wait sees the end).
+// the library itself, such as the help sheet, so that the caller's wait sees the end).
 int QWT_Edit_Sheet_Until_Key(int key_id);
 void Set_Comment_to_Button_PS(int button, const char* text);
 // Moves a button after it was created (our name for the library's service; the frame's

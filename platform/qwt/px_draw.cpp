@@ -1,4 +1,4 @@
-// Pixel drawing of the screen stand-in, written straight into the frame buffer so that every
+// Pixel drawing of the screen library, written straight into the frame buffer so that every
 // pixel is exact (no anti-aliasing of rectangles, lines and masks).
 #include "qwt/px_draw.h"
 

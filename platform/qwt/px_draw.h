@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's pixel drawing: pen and background colour, the clipping
+// The GUI library's pixel drawing: pen and background colour, the clipping
 // viewport, filled rectangles, lines with a 32-bit line style, one-bit masks. Coordinates are
 // screen pixels, both corners inclusive; the viewport only clips, it does not move the origin.
 #pragma once
@@ -33,7 +33,7 @@ void pxSLn(int style);
 // most significant bit leftmost, only set bits drawn, with the pen.
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
 
-// ---- For the stand-in's own modules ----
+// ---- For the library's own modules ----
 // One pixel in an RGB value, clipped to the viewport.
 void QWT_Put_Pixel(int x, int y, std::uint32_t rgb);
 // n pixels from `from` to `to`, but those of the key colour (the target keeps its pixel there).

@@ -1,4 +1,4 @@
-// Reset of every part of the GUI stand-in.
+// Reset of every part of the GUI library.
 #include "qwt/reset.h"
 
 #include "qwt/event_script.h"

@@ -1,4 +1,4 @@
-// Frame buffer, palette, buffering, saved rectangles and snapshots of the screen stand-in.
+// Frame buffer, palette, buffering, saved rectangles and snapshots of the screen library.
 #include "qwt/screen.h"
 
 #include <cairo.h>

@@ -1,4 +1,4 @@
-// Stand-in for the GUI library's graphics screen: an RGB frame buffer of NPIXEL_X x NPIXEL_Y
+// The GUI library's graphics screen: an RGB frame buffer of NPIXEL_X x NPIXEL_Y
 // pixels (default 1024 x 768, env "QWT_SCREEN" = "WxH"), the 256-entry colour palette with the
 // program's colour variables, buffered drawing, saved screen rectangles and PNG snapshots
 // (env "QWT_SNAPSHOT_DIR"). Pixel coordinates are screen pixels, (0, 0) top left, inclusive.
@@ -36,7 +36,7 @@ void pxFlsh();
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 
-// ---- For the stand-in's own modules and for tests ----
+// ---- For the library's own modules and for tests ----
 
 // The pixel the screen shows (0x00RRGGBB), or 0 outside it.
 std::uint32_t QWT_Screen_Pixel(int x, int y);

@@ -1,4 +1,4 @@
-// The look shared by the stand-in's own sheets and dialogs.
+// The look shared by the library's own sheets and dialogs.
 #include "qwt/sheet_look.h"
 
 #include "qwt/fonts.h"

@@ -1,4 +1,4 @@
-// The look shared by the stand-in's own sheets and dialogs: the sheet colours of the styling,
+// The look shared by the library's own sheets and dialogs: the sheet colours of the styling,
 // box edges, texts in a given font and colour, and drawing on the whole screen.
 #pragma once
 

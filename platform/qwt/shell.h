@@ -1,5 +1,5 @@
-// Stand-in for the GUI library's shell services: environment, current object, file search
-// with the original file system's wildcards and case-insensitive names, path mapping.
+// The GUI library's shell services: environment, current object, file search with the
+// wildcards and case-insensitive names of a Windows file system, path mapping.
 #pragma once
 
 #include <string>

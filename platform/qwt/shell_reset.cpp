@@ -1,4 +1,4 @@
-// Reset of the GUI stand-in's parts without a screen.
+// Reset of the GUI library's parts without a screen.
 #include "qwt/shell_reset.h"
 
 #include "qwt/event_script.h"

@@ -1,4 +1,4 @@
-// The reset of the GUI stand-in's parts that have no screen (qwt/reset.h resets every part): the
+// The reset of the GUI library's parts that have no screen (qwt/reset.h resets every part): the
 // event script, the palette and colour variables, the fonts, the message log, the signal
 // response, the application number and the window mode's state. The fixtures of the tests that
 // run without the screen call it.

@@ -1,4 +1,4 @@
-// Starting programs and reading user settings for the shell stand-in.
+// Starting programs and reading user settings for the shell library.
 #include <sys/wait.h>
 #include <unistd.h>
 

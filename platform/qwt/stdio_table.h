@@ -1,6 +1,6 @@
-// Stand-in for the GUI library's stream hook: the program hands over its own C stream
+// The GUI library's stream hook: the program hands over its own C stream
 // functions so that the library writes layout lines into streams the program opened.
-// This stand-in shares the program's C runtime, so it keeps the table and offers it back.
+// This library shares the program's C runtime, so it keeps the table and offers it back.
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The styling record of the GUI stand-in.
+// The styling record of the GUI library.
 #include "qwt/styling.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// Stand-in for the GUI library's look-and-feel setters. Each stores its values in the styling
+// The GUI library's look-and-feel setters. Each stores its values in the styling
 // record; the sheets draw with the property-sheet colours and shadow, the rest is kept for the
-// window of a later stand-in and for tests (QWT_Styling).
+// window mode and for tests (QWT_Styling).
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Window mode of the GUI stand-in: the SDL2 window that shows the frame buffer, and the person's
+// Window mode of the GUI library: the SDL2 window that shows the frame buffer, and the person's
 // mouse and keys turned into the events the waits take (see qwt/window.h for the mapping). Its
 // own library (qwt_window): the driver installs itself in the programs that link it.
 #include "qwt/window.h"

@@ -1,4 +1,4 @@
-// Window mode of the GUI stand-in without SDL: the switch, the polls, and the calls handed to
+// Window mode of the GUI library without SDL: the switch, the polls, and the calls handed to
 // the window's driver (qwt/window.cpp), which only the programs that open windows link.
 #include <cstdlib>
 #include <cstring>

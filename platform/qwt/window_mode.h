@@ -1,4 +1,4 @@
-// Window mode of the GUI stand-in (env "QWT_DISPLAY=window"): an SDL2 window of NPIXEL_X x
+// Window mode of the GUI library (env "QWT_DISPLAY=window"): an SDL2 window of NPIXEL_X x
 // NPIXEL_Y pixels shows the frame buffer one to one (window pixel = screen pixel), and the
 // person's mouse and keys take the place of the event script. In window mode the events come
 // from the window only: "QWT_SCRIPT" is not read (its name is logged once).
@@ -34,7 +34,7 @@ void QWT_Window_Present();
 // The same, at most every 20 ms (flushes of the drawing).
 void QWT_Window_Present_Soon();
 
-// ---- Raw window events, for the stand-in's own dialogs and the report view ----
+// ---- Raw window events, for the library's own dialogs and the report view ----
 enum QWTWindowEventKind {
   QWT_WIN_NONE = 0,
   QWT_WIN_PRESS,  // left button down at x, y
@@ -68,7 +68,7 @@ struct QWTWindowPoll {
   QWTWindowPoll& operator=(const QWTWindowPoll&) = delete;
 };
 // The message box of the window (QWT_Window_Message of qwt/window.h) through the window's
-// driver, for the stand-in's modules that do not draw.
+// driver, for the library's modules that do not draw.
 void QWT_Window_Show_Message(const std::vector<std::string>& lines);
 
 // ---- For tests ----

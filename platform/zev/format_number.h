@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's number formatter of report tables.
+// The report-layout library's number formatter of report tables.
 #pragma once
 
 // The value right-aligned in `width` characters with `decimals` decimals (flag 16: no

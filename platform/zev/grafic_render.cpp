@@ -209,8 +209,8 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         Fill(cr, s);
         break;
       }
-      case 27:  // a picture of the family viewer's picture folder: its format is the viewer's
-                // own and no picture of it is at hand, so nothing is drawn (no frame over text)
+      case 27:  // a picture of the viewer's own picture folder: that format is not read here
+                // and no picture of it is at hand, so nothing is drawn (no frame over text)
         break;
       case 30:  // group begin and end: the writers' own structure. Settings made inside a
       case 31:  // group stay in force after it (the dimension text's reduced height relies on it).
@@ -229,7 +229,7 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
         s.g = std::clamp(n[1], 0.0, 255.0) / 255.0;
         s.b = std::clamp(n[2], 0.0, 255.0) / 255.0;
         break;
-      // Commands whose meaning is the family viewer's, skipped:
+      // Commands of the screen viewer, skipped:
       case 19:  // section pictures only, five numbers with no drawing meaning known to us
       case 21:  // section pictures only (" 21 1")
       case 23:  // section pictures only ("23 1 20")
@@ -246,6 +246,30 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
   }
   cairo_restore(cr);
   for (const auto& [code, line] : unknown) faults->push_back({line, "unknown drawing command " + std::to_string(code) + ": skipped"});
+}
+
+// With ZEV_DRAWING_LOG naming a file, each drawing appends one line to it: "drawing PAGE FX0 FY0
+// FX1 FY1 IX0 IY0 IX1 IY1", its frame (the room the page gives it) and its ink (what its
+// commands cover, texts included, measured on a recording of them), in page points with y
+// down. So a check of the pages sees a drawing that runs out of its frame, over the page head
+// or over the text beside it, which the page itself does not clip.
+void Log_Drawing_Extent(const ZevGraficBlock& g, const Frame& fr, int page, int first_line) {
+  const char* path = std::getenv("ZEV_DRAWING_LOG");
+  if (!path || !*path) return;
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(recording);
+  std::vector<std::pair<int, std::string>> ignored;
+  Run_Commands(cr, g, fr, first_line, &ignored);
+  cairo_destroy(cr);
+  double x = 0, y = 0, w = 0, h = 0;
+  cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+  cairo_surface_destroy(recording);
+  if (w <= 0 || h <= 0) x = fr.bx, y = fr.by, w = 0, h = 0;  // nothing inked
+  if (FILE* log = std::fopen(path, "a")) {
+    std::fprintf(log, "drawing %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", page, fr.bx, fr.by, fr.bx + fr.wp,
+                 fr.by + fr.hp, x, y, x + w, y + h);
+    std::fclose(log);
+  }
 }
 
 void Caption(ZevFlow& f, const std::string& text, bool first) {
@@ -296,6 +320,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
     Frame fr{f.X0(), f.y, wp, hp, x0, x1, y0, y1, Cm * s};
     int first_line = line + 5 + int(g.captions.size());
     Run_Commands(cr, g, fr, first_line, &faults);
+    Log_Drawing_Extent(g, fr, f.pages, first_line);
     f.Place(f.X0(), f.y, f.X0() + wp, f.y + hp);
     f.Advance(hp);
     f.Note_Right_End(f.left + wp);
@@ -313,7 +338,7 @@ void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool dam
 // X-y diagram, as its one writer (the stress-strain law of a concrete section) lays it out:
 // counts and caption, "0 2.00 W H", "k a b", k + 1 abscissa lines "-1 xa -1 xb", "64 1",
 // "0 2 2" with the two axis texts and two note lines, "61 1 min max", "0 0 0", "0", and k + 1
-// ordinate lines "ya yb". The meaning of 64, 61 and the counts is the family viewer's: here the
+// ordinate lines "ya yb". 64, 61 and the counts carry no drawing of their own here: the
 // diagram is a frame of W × H cm with its axes through zero, the law as a line per interval,
 // the axis texts at the ends of the axes and the notes below.
 

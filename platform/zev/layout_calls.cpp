@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's layout calls: one "#LAYOUT" line per call (the
+// The report-layout library's layout calls: one "#LAYOUT" line per call (the
 // line form is described in layout_calls.h and platform/zev/README.md).
 #include "zev/layout_calls.h"
 

@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's layout calls (`ZEV_*`).
+// The report-layout library's layout calls (`ZEV_*`).
 //
 // Each call writes one line of its own at the current end of the open report, between blocks:
 //

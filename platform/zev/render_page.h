@@ -90,6 +90,9 @@ struct ZevFlow {
   int pending_page = 0;      // the page the pending entry was met on
   std::vector<ZevFault>* faults = nullptr;
   std::vector<ZevBox> placed;  // content of the open page, so that a column beside keeps clear
+  // The open page holds, from its top, only headings and captions kept with a table taller than
+  // a page that follows them: that table goes on below them instead of starting a new page.
+  bool heads_only = false;
 
   // Notes content at [x0, x1] × [y0, y1] of the open page.
   void Place(double x0, double y0, double x1, double y1) { placed.push_back({x0, y0, x1, y1}); }

@@ -72,6 +72,25 @@ double Zev_Text_Width(cairo_t* cr, const std::string& utf8, int style, double si
   return Zev_Text_Advance(cr, utf8);
 }
 
+namespace {
+
+// A unit of measure as a word of a line: "m", "cm", "mm", "kN", "kNm/m", "MN/m", "°", "‰", "%"
+// ..., perhaps followed by punctuation. A line is not broken between a number and its unit.
+bool Is_Unit_Word(std::string_view w) {
+  while (!w.empty() && std::strchr(",.;:)", w.back()) != nullptr) w.remove_suffix(1);
+  if (w.empty()) return false;
+  static constexpr std::string_view units[] = {"m", "cm", "mm", "kN", "kNm", "MN", "MNm", "N", "kg", "MPa",
+                                               "\xC2\xB0", "\xE2\x80\xB0", "%"};
+  const std::string_view head = w.substr(0, w.find('/'));
+  for (std::string_view u : units)
+    if (head == u) return true;
+  return false;
+}
+
+bool Ends_In_Digit(const std::string& w) { return !w.empty() && w.back() >= '0' && w.back() <= '9'; }
+
+}  // namespace
+
 std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, double width, double size,
                                          bool bold_face, const std::vector<double>& tabs) {
   cairo_t* cr = Zev_Measure_Context();
@@ -114,7 +133,21 @@ std::vector<ZevVisualLine> Zev_Wrap_Runs(const std::vector<ZevTextRun>& runs, do
         if (x > 0 || lines.size() == 1) place(piece, run.style, w);  // no blanks at a wrapped start
         continue;
       }
-      if (x + w > width && x > 0) new_line();
+      if (x + w > width && x > 0) {
+        // A unit goes to the next line with its number (the number, the blank between).
+        ZevVisualLine& line = lines.back();
+        const std::size_t k = line.size();
+        if (Is_Unit_Word(piece) && k >= 3 && line[k - 1].text.find_first_not_of(' ') == std::string::npos &&
+            Ends_In_Digit(line[k - 2].text)) {
+          const ZevPlaced number = line[k - 2], gap = line[k - 1];
+          line.resize(k - 2);
+          new_line();
+          place(number.text, number.style, gap.x - number.x);
+          place(gap.text, gap.style, Zev_Text_Width(cr, gap.text, gap.style, size, bold_face));
+        } else {
+          new_line();
+        }
+      }
       if (w <= width) {
         place(piece, run.style, w);
         continue;
@@ -464,9 +497,16 @@ std::vector<TableLine> Wrap_Long_Lines(const std::vector<TableLine>& rows, int l
         out.push_back(line_of(g.begin() + long(start), g.end(), indent));
         break;
       }
-      // The last blank within the room (after the line's own indent) ends this piece.
+      // The last blank within the room (after the line's own indent) ends this piece; not the
+      // one between a number and its unit.
+      auto unit_after = [&](std::size_t k) {
+        if (k == 0 || g[k - 1].utf8.size() != 1 || g[k - 1].utf8[0] < '0' || g[k - 1].utf8[0] > '9') return false;
+        std::string word;
+        for (std::size_t j = k + 1; j < g.size() && !is_blank(g[j]); ++j) word += g[j].utf8;
+        return Is_Unit_Word(word);
+      };
       std::size_t cut = start + room;
-      while (cut > std::max(start, lead) && !is_blank(g[cut])) --cut;
+      while (cut > std::max(start, lead) && (!is_blank(g[cut]) || unit_after(cut))) --cut;
       if (cut <= std::max(start, lead)) {
         out.push_back(line_of(g.begin() + long(start), g.end(), indent));
         break;
@@ -571,7 +611,9 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
                                                                   first_kind ? Title_Size : Sans_Size, first_kind)));
   }
   f.y = f.Clear_Y(f.X0(), f.X0() + block_w, f.y, std::min(total - Table_Gap, std::max(Line, f.Room())));
-  f.Need(std::min(total, Area_Bottom - Area_Top));
+  // A table that fits a page is kept whole; a taller one starts a page, below the headings and
+  // captions kept with it there (they began that page), and is split.
+  if (!(f.heads_only && total > Area_Bottom - Area_Top)) f.Need(std::min(total, Area_Bottom - Area_Top));
   // Titles and head stay with at least one row.
   f.Need(title_h + head_h + (rows.empty() ? 0 : Line));
 
@@ -876,6 +918,17 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
   }
 }
 
+// Whether what the heading before block k is kept with is a table taller than a page (through
+// captions and further headings, as Keep_Height goes): that table starts a page, and the
+// headings go with it.
+bool Keeps_Table_Taller_Than_Page(const ZevDocument& doc, std::size_t k, int depth) {
+  while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
+  if (k >= doc.blocks.size() || depth > 3 || doc.blocks[k].kind != ZEV_BLOCK_TABLE) return false;
+  const ZevBlock& b = doc.blocks[k];
+  if (Is_Heading(b) || Is_Caption(b, false)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
+  return Table_Block_Height(b.table) > Area_Bottom - Area_Top;
+}
+
 // Whether block k is there to lay out. With a stream (read into `doc`), reads on until block k
 // and what keep with next looks at after it (five blocks other than layout lines) are read, or
 // the report ends.
@@ -913,6 +966,14 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
       case ZEV_BLOCK_TABLE:
         if (Is_Heading(b) || Is_Caption(b, after_content)) {
           const double keep = Keep_Height(doc, k + 1, 0);
+          if (Keeps_Table_Taller_Than_Page(doc, k + 1, 0)) {
+            // The table starts a page: its headings and captions start it with it.
+            if (!f.heads_only && f.open && f.y > Area_Top + 0.01) f.Break_Page();
+            const bool at_top = f.y <= Area_Top + 0.01 || f.heads_only;
+            Render_Table(f, b.table);
+            f.heads_only = at_top;
+            break;
+          }
           if (keep > 0) f.Need(std::min(Table_Block_Height(b.table) + keep, Area_Bottom - Area_Top));
         }
         Render_Table(f, b.table);
@@ -933,6 +994,9 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         f.Fault(b.fault.line, b.fault.message);
         break;
     }
+    // The page holds only headings waiting for their tall table no more after anything else.
+    if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT && !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content))))
+      f.heads_only = false;
     // What a caption after this block would be: a legend of a table with lines or a drawing.
     if (b.kind == ZEV_BLOCK_TABLE)
       after_content = !b.table.lines.empty();

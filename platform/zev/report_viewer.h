@@ -1,4 +1,4 @@
-// Stand-in for the family's report viewer and printer (`Quick_ZEV_View`, `Quick_ZEV_Print`).
+// The report viewer and printer (`Quick_ZEV_View`, `Quick_ZEV_Print`).
 //
 // Both render the closed report to a PDF beside it: the report's name with its extension
 // replaced by ".pdf" ("_01.ZEV" -> "_01.pdf"). View prints the PDF's path on standard output;

@@ -1,4 +1,4 @@
-// The report's pages in the stand-in's window: rendered as PNG pages into a scratch folder,
+// The report's pages in the library's window: rendered as PNG pages into a scratch folder,
 // loaded as they come into view (a few kept), drawn one to one into the frame buffer.
 #include "zev/report_window.h"
 

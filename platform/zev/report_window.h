@@ -1,5 +1,5 @@
 // The report on screen in window mode (QWT_DISPLAY=window): `Quick_ZEV_View` shows the report's
-// pages, rendered by the report renderer as PNG pages, in the stand-in's window, one below the
+// pages, rendered by the report renderer as PNG pages, in the library's window, one below the
 // other on a grey ground, and returns to the program on Esc or the window's close button (which
 // here only ends the view; the program's close handler does not run).
 //

@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's printed length of a report text.
+// The report-layout library's printed length of a report text.
 #pragma once
 
 // Printed characters of a report text: the two-byte switches 0xCE + character count nothing,

@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's tree symbols: small multi-colour icons held in the
+// The report-layout library's tree symbols: small multi-colour icons held in the
 // program as one bit plane per colour, and `Draw_TreeViewImage`, which draws one centred on a
 // screen point. The row tables of the sheets draw their buttons (delete, duplicate, append,
 // column mark) with them.

@@ -1,4 +1,4 @@
-// Stand-in for the report-layout library's table object: the "#SHOWTABLE" blocks of a report-table
+// The report-layout library's table object: the "#SHOWTABLE" blocks of a report-table
 // file (the message list and the calculation protocol of a beam run), read with the mark-up
 // reader, and the lines the table sheet shows for them.
 #pragma once

@@ -1,5 +1,5 @@
-// Stand-in for the report-layout library's table sheet: a modal property sheet of the GUI
-// stand-in that shows a table object (zev/zev_table.h) under a title, in the fixed-width screen
+// The report-layout library's table sheet: a modal property sheet of the GUI
+// library that shows a table object (zev/zev_table.h) under a title, in the fixed-width screen
 // font (code 0, DejaVu Sans Mono) so that the columns line up, with its head rules and vertical
 // rules, in a scrollable area with a vertical and a horizontal slider. The break button (id 1)
 // and the OK button (id 2) end it. Headless, the sheet runs through the event script like every

@@ -334,9 +334,11 @@ void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& p
   if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) {
     char text[50];
     Format_Text_N(text, sizeof text, format, profil.wasserstand - o.bezugsniveau, o.einheit);
-    // In the column of the level marks where there is room: inside the first figure its text
-    // would meet the figure's value labels.
-    Draw_Level_Mark_Group(frei(profil.wasserstand) ? -c : 0.5 * c, profil.wasserstand, text, 0.6);
+    // In the column of the level marks, outside the figures (inside the first one its text
+    // would meet the figure's value labels); where its text would come within 0.25 cm of a mark
+    // already written (a tall wall drawn small), the symbol stands there without it, as such a
+    // level mark keeps its line only.
+    Draw_Level_Mark_Group(-c, profil.wasserstand, frei(profil.wasserstand) ? text : "", 0.6);
   }
 }
 

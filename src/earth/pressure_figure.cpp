@@ -471,11 +471,14 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
 }
 
 void Figur::Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) const {
-  // A depth already labelled, or within a text's height of one: a value line drawn there would
-  // run through that label.
+  // A depth already labelled, or within a text's height of one, or within the room of a label
+  // (a label moved off its depth, the one of the foot set above it, the component's symbol): a
+  // value line drawn there would run through that label.
   auto nah = [&](double z) {
     for (double zl : v.beschriftet)
       if (Round_To_Decimals(z - zl, 1) == 0 || std::fabs(z - zl) < std::fabs(t_)) return true;
+    for (const Marke& m : marken_)
+      if (z > m.oben && z < m.unten) return true;
     return false;
   };
   double z_abschnitt = v.z_erste;

@@ -31,30 +31,10 @@ constexpr double Bewehrung_Durchmesser_M[] = {0.006, 0.008, 0.010, 0.012, 0.014,
 
 int Printed(const std::string& s) { return MT_String_Length(s.c_str()); }
 
-// Printed characters inside raised (0xCE '/') and lowered (0xCE '\') runs.
-int Run_Characters(const std::string& s) {
-  int n = 0;
-  bool in_run = false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != markup::Switch) {
-      if (in_run) ++n;
-      continue;
-    }
-    if (i + 1 >= s.size()) break;
-    char c = s[++i];
-    if (c == '{') {
-      while (i < s.size() && s[i] != '}') ++i;
-    } else if (c == '/' || c == '\\') {
-      in_run = true;
-    } else if (c == 'r') {
-      in_run = false;
-    }
-  }
-  return n;
-}
-
-// The head width of a text: printed length less a fifth of its raised and lowered characters.
-int Head_Width(const std::string& s) { return Printed(s) - Run_Characters(s) / 5; }
+// The head width of a text: its printed length. Indices and exponents are set smaller but each
+// in a cell of its own, so that the columns stay in line: a head as wide as its column would
+// start on the rule before it.
+int Head_Width(const std::string& s) { return Printed(s); }
 
 // The longest prefix of s that prints at most `limit` characters without splitting a switch.
 std::string Cut_Printed(const std::string& s, int limit) {

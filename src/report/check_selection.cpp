@@ -280,6 +280,9 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
                   w->Wanddicke / 100.0, k.druck / (w->Wanddicke / 100.0) / k.n, k.n);
   }
   std::fputs("#END_OF_TEXT\n", f);
+  // The block stands apart from what follows (the check points' heading, where the results by
+  // depth are not printed), as a table does.
+  ZEV_setYPositionCM(f, 1, 0.4f);
 }
 
 void Write_Results_Title(FILE* f, const Kellerwand* w, const WallPrintSwitches& s) {

@@ -69,7 +69,43 @@ struct Frame {
   bool soil, slope;
   double slope_a, slope_l, slope_h;
   double dim_row;  // y of the dimension row above the wall
+  // The highest the ground is drawn (least y): below the dimension row and the axis symbol,
+  // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
+  // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
+  double ground_top;
 };
+
+// The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
+// slope's length by its height, level beyond.
+double Ground_At(const Frame& g, double x) {
+  if (!g.slope) return g.t;
+  const double from = g.d / 2 + std::max(g.slope_a, 0.0);
+  if (x <= from) return g.t;
+  if (g.slope_l <= 0.0 || x >= from + g.slope_l) return g.t - g.slope_h;
+  return g.t - g.slope_h * (x - from) / g.slope_l;
+}
+
+// The ground as drawn: within the frame, between ground_top and the sketch's foot.
+double Ground_Drawn(const Frame& g, double x) { return std::clamp(Ground_At(g, x), g.ground_top, g.yb); }
+
+// Where the drawn ground bends between the earth face and the right edge: the slope's ends and
+// where it meets the top or the foot of the drawing, in order.
+std::vector<double> Ground_Bends(const Frame& g) {
+  const double face = g.d / 2;
+  std::vector<double> xs{face, g.xr};
+  if (g.slope && g.slope_l > 0.0 && std::fabs(g.slope_h) > 1e-9) {
+    const double from = face + std::max(g.slope_a, 0.0);
+    xs.push_back(from);
+    xs.push_back(from + g.slope_l);
+    for (double level : {g.ground_top, g.yb}) xs.push_back(from + (g.t - level) / g.slope_h * g.slope_l);
+  }
+  std::vector<double> in;
+  for (double x : xs)
+    if (std::isfinite(x) && x >= face && x <= g.xr) in.push_back(x);
+  std::sort(in.begin(), in.end());
+  in.erase(std::unique(in.begin(), in.end(), [](double a, double b) { return b - a < 1e-9; }), in.end());
+  return in;
+}
 
 void Draw_Soil(const Kellerwand* w, const Frame& g) {
   const SketchColours& c = Get_Sketch_Colours();
@@ -84,19 +120,37 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Get_Farbpalette(SCHWARZ);
     Draw_Line(face, g.t, g.xr, g.t);
   } else {
-    const double a = std::max(g.slope_a, 0.0);
-    const double xs[6] = {face, face + a, face + a + g.slope_l, g.xr, g.xr, face};
-    const double ys[6] = {g.t, g.t, g.t - g.slope_h, g.t - g.slope_h, g.yb, g.yb};
+    // The ground within the frame: berm, slope and the level beyond as far as the right edge;
+    // where the slope rises above the drawing's top for the ground (or falls to its foot) it
+    // goes on along that level as a cut edge.
+    const std::vector<double> bends = Ground_Bends(g);
+    std::vector<double> xs(bends), ys;
+    for (double x : bends) ys.push_back(Ground_Drawn(g, x));
+    xs.insert(xs.end(), {g.xr, face});
+    ys.insert(ys.end(), {g.yb, g.yb});
     Get_Farbpalette(colour1);
-    Write_Filled_Polygon(6, xs, ys);
+    Write_Filled_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data());
+    for (std::size_t k = 0; k + 1 < bends.size(); ++k) {
+      const double mid = Ground_At(g, (bends[k] + bends[k + 1]) / 2);
+      const bool cut = mid < g.ground_top - 1e-9 || mid > g.yb + 1e-9;
+      Get_Farbpalette(cut ? BRAUN : SCHWARZ);
+      if (cut) Dashed_Lines();
+      Draw_Line(bends[k], ys[k], bends[k + 1], ys[k + 1]);
+      if (cut) Solid_Lines();
+    }
     Get_Farbpalette(SCHWARZ);
-    Draw_Polyline(-4, xs, ys);
-    if (g.slope_a > 0.7 / g.s) Dimension_Across(face, face + g.slope_a, g.dim_row, 0);
-    if (g.slope_l > 0.7 / g.s) Dimension_Across(face + a, face + a + g.slope_l, g.dim_row, 1);
-    if (g.xr - (face + a + g.slope_l) > 0.5 / g.s) Dimension_Across(face + a + g.slope_l, g.xr, g.dim_row, 1);
+    // Dimensions of what the frame shows whole: the berm, the slope's length, the level beyond.
+    const double a = std::max(g.slope_a, 0.0), end = face + a + g.slope_l;
+    const bool whole = end <= g.xr && Ground_At(g, end) >= g.ground_top - 1e-9;
+    if (g.slope_a > 0.7 / g.s && face + g.slope_a <= g.xr) Dimension_Across(face, face + g.slope_a, g.dim_row, 0);
+    if (whole && g.slope_l > 0.7 / g.s) Dimension_Across(face + a, end, g.dim_row, 1);
+    if (whole && g.xr - end > 0.5 / g.s) Dimension_Across(end, g.xr, g.dim_row, 1);
   }
   Level_Mark(face + 0.5 / g.s, g.t, 0.0);  // (the surcharge arrows leave its place free)
-  if (g.slope && g.slope_h > 0.01) Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
+  // The slope's top level where the frame shows it.
+  const double top_at = face + std::max(g.slope_a, 0.0) + g.slope_l;
+  if (g.slope && g.slope_h > 0.01 && top_at <= g.xr - 0.5 / g.s && g.t - g.slope_h >= g.ground_top - 1e-9)
+    Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
   const double h1 = p.schichten[0].dicke;
   const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
   Draw_Text(face + 2 / g.s, std::min((g.t + layer1_bottom) / 2, g.yb), "Schicht 1");
@@ -114,7 +168,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
   Get_Farbpalette(BRAUN);
   Dashed_Lines();
   Draw_Line(face, g.yb, g.xr, g.yb);
-  Draw_Line(g.xr, g.t - (g.slope ? g.slope_h : 0.0), g.xr, g.yb);
+  Draw_Line(g.xr, Ground_Drawn(g, g.xr), g.xr, g.yb);
   Solid_Lines();
   if (w->Grundwasser && g.t + w->Wasserspiegel < g.H) {
     const double y = g.t + w->Wasserspiegel;
@@ -156,7 +210,8 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     double row = g.dim_row;
     if (i == 1 && drawn(0) && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
     Get_Farbpalette(SCHWARZ);
-    if (l.AuflastAnfang[i] > 0.01) Dimension_Across(face, x1, row, 0);
+    // (a dimension measures what it spans: a start beyond the frame gets none)
+    if (l.AuflastAnfang[i] > 0.01 && face + l.AuflastAnfang[i] <= g.xr) Dimension_Across(face, x1, row, 0);
     if (limited && x2 < g.xr - 0.01) Dimension_Across(x1, x2, row, 1);
     Get_Farbpalette(BLAU);
     if (l.AuflastTiefe[i] > 0.005) {
@@ -170,13 +225,8 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
       const int gaps = std::max(1, static_cast<int>(std::ceil((x2 - x1) / spacing - 1e-9)));
       const double step = (x2 - x1) / gaps;
       const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-      const double rise_from = face + std::max(g.slope_a, 0.0), rise_to = rise_from + g.slope_l;
-      // The tip on the ground: on a slope the ground rises from its distance to its end.
-      auto tip_at = [&](double x) {
-        if (!on_slope || x <= rise_from) return y;
-        if (x >= rise_to || g.slope_l <= 0.0) return y - g.slope_h;
-        return y - g.slope_h * (x - rise_from) / g.slope_l;
-      };
+      // The tip on the ground: on a slope the ground as drawn (level, rising, cut at the top).
+      auto tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
       const double shaft = 0.4 / g.s;
       const double mark = face + 0.5 / g.s;
       for (int k = 0; k <= gaps; ++k) {
@@ -191,11 +241,9 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
         Draw_Text_Aligned_Fmt((x1 + x2) / 2, (tip_at(x1) + tip_at(x2)) / 2 - shaft - 0.25 / g.s, 2, 4, "qA");
       continue;
     }
-    // Arrows stand on the ground: on a slope, surcharges at ground level are left off over
-    // the rising stretch and stand on the raised ground beyond it.
+    // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
+    // drawn, on the berm, the slope and the upper level alike.
     const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-    const double rise_from = face + std::max(g.slope_a, 0.0) - spacing;
-    const double rise_to = face + std::max(g.slope_a, 0.0) + g.slope_l + spacing;
     double first_tip = y, last_tip = y;
     bool any = false;
     // The ground's level mark (0.5 cm from the face, its text 0.5 cm wide) keeps its room:
@@ -204,11 +252,7 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     for (double x = face; x <= x2 + 1e-9; x += spacing) {
       if (x < x1 - 1e-9) continue;
       if (l.AuflastTiefe[i] < 0.005 && x > mark - 0.15 / g.s && x < mark + 0.55 / g.s) continue;
-      double tip = y;
-      if (on_slope) {
-        if (x > rise_from && x < rise_to) continue;
-        if (x >= rise_to) tip = y - g.slope_h;
-      }
+      const double tip = on_slope ? Ground_Drawn(g, x) : y;
       Draw_Arrow(x, tip, std::numbers::pi / 2, 0.4 / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
       if (!any) first_tip = tip;
       last_tip = tip;
@@ -325,6 +369,10 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     g.dim_row = -1.4 / g.s;
     g.ytop = std::min(g.ytop, g.dim_row - 0.5 / g.s);
   }
+  // The ground keeps below the dimension row and the axis symbol (0.5 to 0.9 cm below the top,
+  // its label under it) by the length of a surcharge's arrow and a little: 0.55 cm.
+  g.ground_top = std::min(std::max(g.dim_row, g.ytop + 1.0 / g.s) + 0.55 / g.s, g.t);
+  g.ground_top = std::min(g.ground_top, g.yb);
 
   Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
   std::fputs("#END_OF_TEXT\n", f);

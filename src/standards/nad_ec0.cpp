@@ -290,16 +290,23 @@ void Bruecke_Haelfte(FILE* r, const NadEc0* p) {
 
   ZEV_reserveSpaceCM(r, 12.0f);
   Psi_Kopf(r, "Kombinationsbeiwerte Eisenbahnbrücken"_cp, "1 0 -1 -1 3\n 35 41 47\n", 34);
-  // The last five texts carry index switches (4 or 6 bytes that print nothing).
-  constexpr int breite_ende[5] = {38, 40, 38, 38, 38};
+  // The texts' column is 34 printed characters wide; a switch (0xCE and the byte after it) prints
+  // nothing, so a text with switches is padded by their bytes more (the last five texts carry
+  // index and exponent switches).
+  const auto breite = [](const char* text) {
+    int n = 34;
+    for (const char* c = text; *c; ++c)
+      if (static_cast<unsigned char>(*c) == 0xCE && c[1] != 0) n += 2, ++c;
+    return n;
+  };
   for (int k = 0; k < NAD_EC0_EISENBAHN; ++k) {
     const double* s = p->psi_eisenbahn[k];
     if (k == 0 || k == 1 || k == 8) {
       // ψ1 of these rows is the track factor α (EN 1990, Table A2.3)
       Print_If_Open(r, " %-34s %5.2lf   a   %5.2lf\n", Eisenbahn[k].text, s[0], s[2]);
     } else if (k >= NAD_EC0_EISENBAHN - 5) {
-      Print_If_Open(r, " %-*s %5.2lf %5.2lf %5.2lf\n", breite_ende[k - (NAD_EC0_EISENBAHN - 5)], Eisenbahn[k].text,
-                    s[0], s[1], s[2]);
+      Print_If_Open(r, " %-*s %5.2lf %5.2lf %5.2lf\n", breite(Eisenbahn[k].text), Eisenbahn[k].text, s[0], s[1],
+                    s[2]);
     } else {
       Print_If_Open(r, " %-34s %5.2lf %5.2lf %5.2lf\n", Eisenbahn[k].text, s[0], s[1], s[2]);
     }

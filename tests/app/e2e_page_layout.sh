@@ -11,6 +11,14 @@
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
+#   w2_annex        W2 with the list of the annex's parameters printed: its captions with the
+#                   first rows of their tables (one longer than a page among them), its columns
+#   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
+#                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
+#                   on it: page 1's sketch keeps ground, slope and load inside its frame
+#   w1_tall         W1 12.0 m high (all else as W1): the word boxes of its pages (long tables,
+#                   the level marks of its earth-pressure figures drawn small) and its element
+#                   line with number and unit on one line
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -20,13 +28,18 @@
 #     smaller box's height. An index or exponent is set as a word of its own in a smaller font
 #     (0.7 of its base) right after its base: a box less than 0.85 of the other's height that
 #     shares less than 1.5 pt across with it touches its base and does not count.
-#   - no horizontal rule (a thin line of 0.8 cm or more) runs through the middle of a word, and
+#   - no horizontal rule (a thin line of 0.8 cm or more) runs through the middle of a word, no
+#     column rule (a vertical one of 0.4 cm or more) through a word (a table's head), no check
+#     point's heading follows the line above it without a gap, and
 #     no page but the last ends with a line set wholly in bold (a heading apart from what it
 #     heads) or with a caption (a table's title in the 9 pt text face, apart from what it
 #     captions), no block of the text is set below the body size (a long line does not
 #     shrink its block), and every line of a check point is set at the body size (none of its
 #     blocks a few per cent smaller than the others): tests/app/layout_lines.py, on the pages
-#     rendered by pdftoppm.
+#     rendered by pdftoppm;
+#   - every drawing stays in its frame, below the page head and within the text area, and no
+#     word of the page lies partly in a drawing's frame: the renderer logs each drawing's frame
+#     and ink (ZEV_DRAWING_LOG), tests/app/layout_lines.py compares them with the words.
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -66,11 +79,13 @@ run() {
   [ $code -eq 0 ] || { fail "$name: exit code $code"; sed 's/^/    /' "$tmp/$name.out"; }
   local zev=$tmp/$name/${wall}_01.ZEV
   [ -s "$zev" ] || { fail "$name: no report"; return 1; }
-  "$tools/zev2pdf" "$zev" "$tmp/$name.pdf" >/dev/null 2>"$tmp/$name.pdf.err" ||
+  rm -f "$tmp/$name.drawings"
+  ZEV_DRAWING_LOG=$tmp/$name.drawings "$tools/zev2pdf" "$zev" "$tmp/$name.pdf" >/dev/null 2>"$tmp/$name.pdf.err" ||
     { fail "$name: zev2pdf: $(cat "$tmp/$name.pdf.err")"; return 1; }
 }
 
-# layout NAME: the faults of the PDF's word boxes, one line each.
+# layout NAME [words]: the faults of the PDF's word boxes, one line each; with "words" only those
+# (no word off the text area, none over another), not the rules, blocks and drawings.
 layout() {
   pdftotext -bbox "$tmp/$1.pdf" "$tmp/$1.html" || { fail "$1: pdftotext failed"; return; }
   awk '
@@ -104,11 +119,13 @@ layout() {
     sed 's/^/    /' "$tmp/$1.faults" | head -60
   fi
   grep -q '<word' "$tmp/$1.html" || fail "$1: the PDF holds no words"
+  [ "${2:-}" = words ] && return
   mkdir -p "$tmp/$1.lines"
-  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" >"$tmp/$1.line_faults" ||
+  [ -s "$tmp/$1.drawings" ] || fail "$1: the renderer logged no drawing (the sketch of page 1 at least)"
+  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
     fail "$1: layout_lines.py failed"
   if [ -s "$tmp/$1.line_faults" ]; then
-    fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, or blocks set smaller:"
+    fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, blocks set smaller, or drawings out of their room:"
     sed 's/^/    /' "$tmp/$1.line_faults" | head -40
   fi
 }
@@ -164,6 +181,36 @@ case $case_name in
     pdftotext "$tmp/ec.pdf" "$tmp/ec.txt"
     grep -q "NA: EC-Standardparameter" "$tmp/ec.txt" || fail "W2 is not computed under the recommended values"
     grep -q "Tab. 7.2N" "$tmp/ec.txt" || fail "W2 under the recommended values names no Table 7.2N"
+    ;;
+  w2_annex)
+    # The print line " 0.000000 0.000000 0 1 0 1" holds (after two values and the partial
+    # restraint's switch) the closing, the annex list and the list of standards.
+    wall annex W2
+    edit annex W2 -e 's/^ 0\.000000 0\.000000 0 1 0 1$/ 0.000000 0.000000 0 1 1 1/'
+    run annex W2 && layout annex
+    pdftotext "$tmp/annex.pdf" "$tmp/annex.txt"
+    grep -q "Ausgewählte Bemessungsparameter des nationalen Anhangs" "$tmp/annex.txt" ||
+      fail "W2 prints no annex list"
+    ;;
+  w1_slope)
+    wall slope W1
+    edit slope W1 -e '4s/^ 2 0$/ 2 1/' \
+      -e 's/^\( 0  0\.000000e+00  1\.900000e+01  1  0\.000000e+00  1\.000000e+02 \) 0\.000000e+00 /\1 3.639702e+01 /'
+    grep -q ' 1\.000000e+02  3\.639702e+01 ' "$tmp/slope/W1_01.INP" || fail "the slope's rise was not set"
+    run slope W1 && layout slope
+    pdftotext "$tmp/slope.pdf" "$tmp/slope.txt"
+    grep -q "Böschung" "$tmp/slope.txt" || fail "W1 with a slope names no slope"
+    ;;
+  w1_tall)
+    wall tall W1
+    edit tall W1 -e '2s/^ 2\.750000 / 12.000000 /' -e 's/^ 2\.750000 1 0 2 2$/ 12.000000 1 0 2 2/'
+    # Its word boxes (the ground-water mark of the earth-pressure figures among the level marks,
+    # not over a figure's values) and its element line, the number with its unit on one line.
+    run tall W1 && layout tall words
+    pdftotext "$tmp/tall.pdf" "$tmp/tall.txt"
+    element=$(grep -A1 "Stabberechnung mit" "$tmp/tall.txt" | tr '\n' '|')
+    [ -n "$element" ] || fail "the 12 m wall names no element length"
+    grep -qE '[0-9]\|m ' <<<"$element" && fail "the 12 m wall's element line parts number and unit: $element"
     ;;
   thin_cantilever)
     wall thin W1

@@ -925,7 +925,7 @@ CASES
     # = 0.605; at the head e_h = 10.00·(0.5·0.328 + 0.5·0.605) = 10.00·0.4665 = 4.66…4.67 kN/m²
     # (the rows' fit lies at most 0.5 % above the wedge; printed 0.467 and 4.67).
     expect_not_in "$tmp/on.txt" "Lasten auf Böschungen werden nicht angesetzt!"
-    expect_in "$tmp/on.txt" "    0.00   0.328   0.605   0.467      4.67 "
+    expect_in "$tmp/on.txt" "    0.00   0.328   0.605    0.467      4.67 "
     expect_in "$tmp/on.txt" "Gleitkeilverfahren (Culmann, DIN 4085)"
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
     ;;

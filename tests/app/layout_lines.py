@@ -2,6 +2,8 @@
 """Lines and headings of a printed report (the PDF as a reader sees it), one fault a line:
   - a horizontal rule (a thin dark line at least 0.8 cm long on the page rendered by pdftoppm)
     that runs through the middle of a word (pdftotext -bbox): a heading or label struck through;
+  - a vertical rule (a thin dark line at least 0.4 cm long) through a word away from its edges
+    (its middle three fifths): a table's head cut by its column rule;
   - a heading left at the foot of a page: the lowest line of a page other than the last is set
     wholly in a bold face (pdftohtml -xml, faces named by pdffonts), holds letters and is short
     (70 characters at most: a longer bold line is a statement of a result, such as the
@@ -15,11 +17,19 @@
     line shows): every block of a check point, and the closing, is set at the body size;
   - a block of running text set below the body size: lines of the monospaced text face that
     hold letters and whose tallest piece (pdftohtml -xml) is less than 0.8 of the body's height
-    (the height most of that face's characters have). Indices and exponents are smaller, but
+    (the height most of that face's letters have). Indices and exponents are smaller, but
     they stand in a line with their base; text set smaller as a whole is a block shrunk to fit
     a long line. A framed table (a rule above its first line and one below its last) wider than
     the text area is set smaller on purpose, so that its columns stay in line.
-Usage: layout_lines.py PDF WORK_DIR"""
+  - a drawing out of its room: the renderer's log of the drawings (ZEV_DRAWING_LOG: per drawing
+    its page, its frame and its ink) shows ink beyond the drawing's frame (a slope or a load
+    drawn across the text beside it, off the page), ink or frame above the text area (over the
+    page head) or beyond its sides, or a word of the page that lies partly in a drawing's frame
+    (text crossed by a drawing; the drawing's own labels lie wholly inside it).
+  - a check point's heading ("Nachweise am Wand...", "Nachweise bei z = ...") set on the line
+    right under the text before it: a heading stands apart from what it follows by more than a
+    line's leading (4 points at least between the line above and the heading).
+Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import html
 import re
 import subprocess
@@ -39,34 +49,45 @@ def pages():
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
 
 
-def rules_of_page(n):
-    """Horizontal thin lines of page n: (y, x0, x1) in points."""
+def page_pixels(n):
+    """Page n rendered in grey by pdftoppm: (width, height, pixels), a byte a pixel."""
     stem = f"{work}/rules"
     run("pdftoppm", "-gray", "-r", str(DPI), "-f", str(n), "-l", str(n), "-singlefile", pdf, stem)
     data = open(stem + ".pgm", "rb").read()
     m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    w, h = int(m.group(1)), int(m.group(2))
-    px = data[m.end():]
-    dark = lambda x, y: 0 <= y < h and px[y * w + x] < 110
+    return int(m.group(1)), int(m.group(2)), data[m.end():]
+
+
+def thin_runs(lines, length, dark, min_cm):
+    """Thin dark lines: runs along each of `lines` (j from 0 to `length`) of pixels dark(i, j), at
+    least min_cm long, light two pixels to either side along most of the run: (i, j0, j1)."""
     out = []
-    min_run = int(0.8 / 2.54 * DPI)
-    for y in range(h):
-        row = px[y * w:(y + 1) * w]
-        x = 0
-        while x < w:
-            if row[x] >= 110:
-                x += 1
+    min_run = int(min_cm / 2.54 * DPI)
+    for i in range(lines):
+        j = 0
+        while j < length:
+            if not dark(i, j):
+                j += 1
                 continue
-            x0 = x
-            while x < w and row[x] < 110:
-                x += 1
-            if x - x0 < min_run:
+            j0 = j
+            while j < length and dark(i, j):
+                j += 1
+            if j - j0 < min_run:
                 continue
-            # thin: light two pixels above and below along most of the run
-            thin = sum(1 for k in range(x0, x) if not dark(k, y - 2) and not dark(k, y + 2))
-            if thin >= 0.8 * (x - x0):
-                out.append(((y + 0.5) * PT, x0 * PT, x * PT))
+            thin = sum(1 for k in range(j0, j) if not dark(i - 2, k) and not dark(i + 2, k))
+            if thin >= 0.8 * (j - j0):
+                out.append((i, j0, j))
     return out
+
+
+def rules_of_page(n):
+    """Horizontal thin lines of page n at least 0.8 cm long: (y, x0, x1) in points; and the
+    vertical ones at least 0.4 cm long: (x, y0, y1) in points."""
+    w, h, px = page_pixels(n)
+    across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8)
+    down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4)
+    return ([((y + 0.5) * PT, x0 * PT, x1 * PT) for (y, x0, x1) in across],
+            [((x + 0.5) * PT, y0 * PT, y1 * PT) for (x, y0, y1) in down])
 
 
 def words_of_page(n):
@@ -101,11 +122,17 @@ def plain(t):
     return html.unescape(re.sub("<[^>]+>", "", t))
 
 
-# The body's height: the height of most characters of the text face.
+def letters(t):
+    """The letters of a text: the body is the face's running text, not the figures of a long
+    table set smaller to fit (a tall wall's tables by depth)."""
+    return len(re.findall(r"[A-Za-zÄÖÜäöüß]", t))
+
+
+# The body's height: the height of most letters of the text face.
 heights = {}
 for m in re.finditer(TEXT, xml):
     if m.group(5) in mono:
-        heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + len(plain(m.group(6)).strip())
+        heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
 body = max(heights, key=heights.get) if heights else 0
 
 def small_blocks(n, rules):
@@ -160,7 +187,7 @@ def check_point_sizes(rules_of):
     sizes = {}
     for m in re.finditer(TEXT, fine):
         if m.group(5) in mono_fine:
-            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + len(plain(m.group(6)).strip())
+            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
     body_fine = max(sizes, key=sizes.get) if sizes else 0
     out = []
     inside = False
@@ -200,7 +227,8 @@ def check_point_sizes(rules_of):
 
 rules_of = {}
 for n in range(1, count + 1):
-    rules = rules_of[n] = rules_of_page(n)
+    rules, columns = rules_of_page(n)
+    rules_of[n] = rules
     faults += small_blocks(n, rules)
     for (a, b, c, d, t) in words_of_page(n):
         hgt = d - b
@@ -208,6 +236,11 @@ for n in range(1, count + 1):
             overlap = min(c, x1) - max(a, x0)
             if overlap > 0.5 * (c - a) and b + 0.3 * hgt < y < d - 0.25 * hgt:
                 faults.append(f'"{t}" struck through by a rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+                break
+        # A column rule through a letter of a table's head (a head wider than its column).
+        for (x, y0, y1) in columns:
+            if a + 0.2 * (c - a) < x < c - 0.2 * (c - a) and y0 < b + 0.5 * hgt < y1:
+                faults.append(f'"{t}" cut by a column rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
                 break
     if n == count:
         continue
@@ -242,5 +275,79 @@ for n in range(1, count + 1):
         if not legend:
             faults.append(f'caption "{" ".join(i[3].strip() for i in last)[:70]}" alone at the foot of page {n}')
 faults += check_point_sizes(rules_of)
+
+
+def drawing_faults(log):
+    """Faults of the drawings named in the renderer's log (see the head of this file)."""
+    cm = 72 / 2.54
+    width, height = 21.0 * cm, 29.7 * cm
+    area = (2.0 * cm, 2.2 * cm, width - 1.5 * cm, height - 1.5 * cm)  # below the page head
+    tol = 1.0  # points
+    # The ink is measured in whole points, and a line along the frame's edge inks half its
+    # width beyond it: ink may pass the frame by 2.5 points.
+    ink_tol = 2.5
+    out = []
+    words = {}
+    for line in open(log):
+        f = line.split()
+        if not f or f[0] != "drawing":
+            continue
+        page = int(f[1])
+        frame = [float(v) for v in f[2:6]]
+        ink = [float(v) for v in f[6:10]]
+        at = f"page {page} at ({frame[0] / cm:.1f}, {frame[1] / cm:.1f}) cm"
+        beyond = max(frame[0] - ink[0], frame[1] - ink[1], ink[2] - frame[2], ink[3] - frame[3])
+        if ink[2] > ink[0] and beyond > ink_tol:
+            out.append(f"drawing on {at} inks {beyond / cm:.1f} cm beyond its frame "
+                       f"(ink ({ink[0] / cm:.1f}, {ink[1] / cm:.1f}) to ({ink[2] / cm:.1f}, {ink[3] / cm:.1f}) cm)")
+        for name, box in (("frame", frame), ("ink", ink)):
+            if box[2] <= box[0]:
+                continue
+            slack = ink_tol if name == "ink" else tol
+            if box[1] < area[1] - slack:
+                out.append(f"drawing on {at}: its {name} reaches over the page head "
+                           f"(up to {box[1] / cm:.1f} cm from the top, the text area begins at {area[1] / cm:.1f} cm)")
+            elif box[0] < area[0] - slack or box[2] > area[2] + slack or box[3] > area[3] + slack:
+                out.append(f"drawing on {at}: its {name} leaves the text area")
+        if page not in words:
+            words[page] = words_of_page(page)
+        for (a, b, c, d, t) in words[page]:
+            across = min(c, frame[2]) - max(a, frame[0])
+            down = min(d, frame[3]) - max(b, frame[1])
+            if across <= tol or down <= tol:
+                continue  # apart from the frame
+            if a >= frame[0] - tol and c <= frame[2] + tol and b >= frame[1] - tol and d <= frame[3] + tol:
+                continue  # the drawing's own label
+            out.append(f'"{t}" crossed by the drawing on {at}')
+    return out
+
+
+def heading_gaps():
+    """Faults: a check point's heading closer than 4 points under the line above it."""
+    out = []
+    for n in range(1, count + 1):
+        rows = {}
+        for (a, b, c, d, t) in words_of_page(n):
+            if b < 2.2 * 72 / 2.54:
+                continue  # the page head
+            key = round(b)
+            rows.setdefault(key, []).append((a, b, c, d, t))
+        lines = []
+        for key in sorted(rows):
+            ws = sorted(rows[key])
+            lines.append((min(w[1] for w in ws), max(w[3] for w in ws), " ".join(w[4] for w in ws)))
+        for k, (top, bottom, text) in enumerate(lines):
+            if not re.match(r"Nachweise (am Wand|bei z = )", text) or k == 0:
+                continue
+            above = max(l[1] for l in lines[:k])
+            if top - above < 4.0:
+                out.append(f'heading "{text[:60]}" {top - above:.1f} pt under the line above it, page {n}')
+    return out
+
+
+faults += heading_gaps()
+
+if len(sys.argv) > 3:
+    faults += drawing_faults(sys.argv[3])
 for f in faults:
     print(f)

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""The program's documents and platform files speak as its own: no file under docs/, platform/
+and scripts/, nor README.md and examples/README.md, speaks of "the original", "the family" or a
+"program family" (a model the program would follow from outside).
+Usage: check_own_voice.py ROOT [EXTRA_FILE...]  (extra files are checked as well: the check's
+own refusal test). Prints one line per hit, FILE:LINE: "PHRASE", and exits with 1 when any."""
+import os
+import re
+import sys
+
+PHRASES = re.compile(r"\bthe[\s/#*]+original\b|\bthe[\s/#*]+family\b|\bprogram[\s/#*]+family\b|\bthis[\s/#*]+family\b"
+                     r"|\bfamily(?:'s)?\s+(?:shell|editor|viewer|set editor)\b", re.I)
+
+root = sys.argv[1]
+files = [os.path.join(root, "README.md"), os.path.join(root, "examples", "README.md")]
+for folder in ("docs", "platform", "scripts"):
+    for base, dirs, names in os.walk(os.path.join(root, folder)):
+        dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+        files += [os.path.join(base, n) for n in sorted(names)]
+files += sys.argv[2:]
+
+hits = 0
+for path in files:
+    try:
+        text = open(path, "rb").read()
+    except OSError as e:
+        print(f"{path}: not readable ({e.strerror})")
+        hits += 1
+        continue
+    if b"\0" in text:
+        continue  # a picture or another binary file
+    text = text.decode("utf-8", "replace")
+    # Phrases broken over a line (and a comment's leader) count as well.
+    for m in PHRASES.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        print(f'{os.path.relpath(path, root)}:{line}: "{" ".join(m.group(0).split())}"')
+        hits += 1
+sys.exit(1 if hits else 0)
