@@ -16,9 +16,9 @@
 #   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
 #                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
 #                   on it: page 1's sketch keeps ground, slope and load inside its frame
-#   w1_tall         W1 12.0 m high (all else as W1): the word boxes of its pages (long tables,
-#                   the level marks of its earth-pressure figures drawn small) and its element
-#                   line with number and unit on one line
+#   w1_tall         W1 12.0 m high (all else as W1): every rule on its pages (long tables, the
+#                   level marks of its earth-pressure figures drawn small, the diagrams of its
+#                   crack and stress checks) and its element line with number and unit on one line
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -204,9 +204,10 @@ case $case_name in
   w1_tall)
     wall tall W1
     edit tall W1 -e '2s/^ 2\.750000 / 12.000000 /' -e 's/^ 2\.750000 1 0 2 2$/ 12.000000 1 0 2 2/'
-    # Its word boxes (the ground-water mark of the earth-pressure figures among the level marks,
-    # not over a figure's values) and its element line, the number with its unit on one line.
-    run tall W1 && layout tall words
+    # Every rule (the ground-water mark of the earth-pressure figures among the level marks, not
+    # over a figure's values; the crack and stress diagrams with the values of this wall's own
+    # beam run) and its element line, the number with its unit on one line.
+    run tall W1 && layout tall
     pdftotext "$tmp/tall.pdf" "$tmp/tall.txt"
     element=$(grep -A1 "Stabberechnung mit" "$tmp/tall.txt" | tr '\n' '|')
     [ -n "$element" ] || fail "the 12 m wall names no element length"
