@@ -268,4 +268,48 @@ TEST_F(Spannung, RingRaisedForTheConcreteOnItsOuterBars) {
   EXPECT_EQ(s.As[1], 5.0);
 }
 
+// The raise over the combinations repeats until all of them hold with the reinforcement of all:
+// one combination's raise can load another's tension layer. Slab 100 × 30 cm, layers at 5 cm,
+// σs ≤ 400 MN/m², σc ≥ −12 MN/m², starting from 9 cm² at face 1 and none at face 2.
+// (a) N = −50 kN, M = +140 kNm: face 1 in tension; the concrete limit governs and raises the layers
+//     (both, the compressed one from nothing) to about 44 cm² at face 1.
+// (b) N = −200 kN, M = −60 kNm: face 2 in tension, raised from nothing to about 3.7 cm² with
+//     face 1's 9 cm² in its compression zone.
+// With both, (b)'s compression zone holds 44 cm² at face 1. With the compression resultant C at a
+// from the compressed edge, T at d = 25 cm and N at h/2 = 15 cm, the equilibrium C = T + |N| and
+// the moments about the centre give T = (|M| − |N|·(h/2 − a))/(d − a): T grows as a grows. (b)'s
+// compression zone is shallow, so the concrete's resultant lies at about 0.4·x < 5 cm from the
+// edge, nearer to it than the layer at 5 cm: the larger compressed layer draws C inward (a grows)
+// and σs2 = T/As2 rises, here to just above 400 MN/m²: a second round over the combinations
+// raises face 2 once more. Every combination then holds both limits with the final reinforcement.
+TEST_F(Spannung, RaiseRepeatsUntilEveryCombinationHoldsWithTheReinforcementOfAll) {
+  SpannungEingabe e{};
+  e.Querschnittsart = 0;
+  e.Abmessungen[0] = 30, e.Abmessungen[1] = 100;
+  e.d[0][0] = e.d[0][1] = 5;
+  e.Materialsatz = &m;
+  e.Erhoehung = 1;
+  e.sigma_s_zul[0] = e.sigma_s_zul[1] = 400;
+  e.sigma_c_zul = -12;
+  StbLastkombination lk[2]{};
+  lk[0].N = -50, lk[0].M = 140;
+  lk[1].N = -200, lk[1].M = -60;
+  double As[2] = {9.0, 0.0}, kraefte[2] = {};
+  SpannungErgebnisse out{};
+  ASSERT_EQ(Calc_Spannungsnachweis(&e, lk, 2, 1, 2, As, kraefte, &out), 0);
+  EXPECT_GT(As[0], 40.0);
+  EXPECT_GT(As[1], 3.0);
+  EXPECT_LE(out.sigma_s_max[0], 400000.0 + 1e-3);
+  EXPECT_LE(out.sigma_s_max[1], 400000.0 + 1e-3) << "face 2 left above its limit after one round";
+  EXPECT_GE(out.sigma_c_min[0], -12000.0 - 1e-3);
+  // Each combination on its own with the final reinforcement.
+  for (const StbLastkombination& k : lk) {
+    double sg[2] = {}, c1 = 0.0, c2 = 0.0;
+    ASSERT_EQ(Calc_Spannungsnachweis_Teil(&e, k.N, k.M, 0, As, sg, &c1, &c2), 0);
+    EXPECT_LE(sg[0], 400.0 + 1e-6);
+    EXPECT_LE(sg[1], 400.0 + 1e-6);
+    EXPECT_GE(c1, -12.0 - 1e-6);
+  }
+}
+
 }  // namespace
