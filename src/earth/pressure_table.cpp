@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,9 @@ class Tabelle {
       Add_Symbol_Legend_Entry(symbol.c_str(), Format(text_format, nummer, r.zitat_gleichung[k]).c_str());
     }
   }
+
+  const ErddruckBand* Baender() const { return b_; }
+  const std::vector<Zeile>& Zeilen() const { return zeilen_; }
 
   // The finished columns with their data and line marks; valid while the table lives.
   std::vector<ZevColumn>& Spalten(const std::vector<int>& marken) {
@@ -400,6 +404,27 @@ void Spalten_Beiwerte_Und_Kohaesion(Tabelle& t, const Spaltenwahl& s, const Einh
   if (horizontal) Spalten_Beiwerte(t, e, f, 2);
 }
 
+// A surcharge's e_v on the loading side of a mixed pressure (0 < share < 1), vertical wall, with
+// no horizontal load: where every line's e_v is the active share's alone, e_v = share K_aph p
+// tan δ_a (the at-rest share has no inclination on level ground), the legend says so, since
+// e_h beside it holds both shares.
+bool Vertikal_Nur_Aktiv(const Einheiten& e, const Befund& f, const ErddruckBand* baender,
+                        const std::vector<Zeile>& zeilen) {
+  const double a = e.aktivanteil;
+  if ((e.art != 2 && e.art != 6) || e.passiv || f.horizontal || Round_To_Decimals(a, 3) <= 0 ||
+      Round_To_Decimals(a - 1.0, 3) >= 0 || zeilen.empty())
+    return false;
+  bool vertikal = false;
+  for (const Zeile& z : zeilen) {
+    const ErddruckBand& r = baender[z.band];
+    if (Round_To_Decimals(r.alpha, 5) != 0 || std::fabs(r.Kph_cal) < 1e-9) return false;
+    const double aktiv = r.e_h[z.seite] * a * r.Kaph / r.Kph_cal * std::tan(r.delta * std::numbers::pi / 180.0);
+    if (std::fabs(r.e_v[z.seite] - aktiv) > 0.0005) return false;
+    if (Round_To_Decimals(r.e_v[z.seite], 2) != 0) vertikal = true;
+  }
+  return vertikal;
+}
+
 // 5d. The lever arms, the earth-pressure ordinates with their inclinations, the water pressure
 // and the caller's columns.
 void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, const Befund& f,
@@ -428,9 +453,14 @@ void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, con
     t.Spalte("δ╬\\0╬r"_cp, "°"_cp, 6, 2, [](const ErddruckBand& r, int, const Zeile&) { return r.delta0; });
     t.Legende(false, "δ╬\\0╬r"_cp, "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen"_cp);
   }
-  if (s.ev)
+  if (s.ev) {
     t.Spalte(Format("%se╬\\%sv╬r"_cp, praefix, index), e.ordinate, 8, 2,
              [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.e_v, j); }, f.mindest);
+    if (Vertikal_Nur_Aktiv(e, f, t.Baender(), t.Zeilen()))
+      t.Legende(false, Format("%se╬\\%sv╬r"_cp, praefix, index),
+                Format("= %.3lf K╬\\%sph╬r p tan δ╬\\a╬r (vertikale Ordinate nur aus dem aktiven Anteil)"_cp,
+                       e.aktivanteil, index));
+  }
   if (s.eres) {
     std::string kopf = Format("%se╬\\%sres╬r"_cp, praefix, index);
     t.Spalte(kopf, e.ordinate, 8, 2,

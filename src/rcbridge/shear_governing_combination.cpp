@@ -65,7 +65,11 @@ void Set_Schub_Massgebend(const StbBemessungsSatz* satz, int i, int i_ausnutzung
     const StbKombinationsErgebnis& a = satz->Kombinationsergebnisse[i_ausnutzung];
     const StbLastkombination& La = satz->Lastkombinationen[i_ausnutzung];
     const bool strebe_a = a.VRd_max > 0.0;
-    erg->Schub_Groesste_Ausnutzung = {La.Faktor * La.N, a.VEd, a.VRd_max, strebe_a ? a.Schub[1] : -1.0,
+    erg->Schub_Groesste_Ausnutzung = {La.Faktor * La.N,
+                                      a.VEd,
+                                      a.VRd_max,
+                                      La.Faktor * La.M,
+                                      strebe_a ? a.Schub[1] : -1.0,
                                       strebe_a && a.Schub_z > 0.0 ? a.Schub_z : -1.0};
   }
 }

@@ -156,10 +156,11 @@ struct KellerwandStbErgebnis {
   // German set and links at 89° or more (DIN EN 1992-1-1/NA, NDP 6.2.3 (2)).
   int Schub_Lotrechte_Buegel;
   // The combination of the largest utilisation V_Ed / V_Rd,max (`Schub_Ausnutzung` of the
-  // combinations whose shear was designed): its N, V_Ed and V_Rd,max (kN/m); V_Ed −1.0 where
-  // no combination used a strut.
+  // combinations whose shear was designed): its N, V_Ed and V_Rd,max (kN/m) and its M (kNm/m,
+  // the sign of `Begleit_oben`); V_Ed −1.0 where no combination used a strut.
   struct SchubAusnutzung {
     double N_Ed = 0.0, V_Ed = -1.0, V_Rd_max = -1.0;
+    double M_Ed = 0.0;
     double theta = -1.0, z = -1.0;  // the strut angle (degrees) and lever arm (cm) of its V_Rd,max
   } Schub_Groesste_Ausnutzung;
   // The section of the combination that governs the upper (index 0) and the lower face (1):

@@ -7,6 +7,7 @@
 
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
+#include "standards/joint_roughness.h"
 
 namespace {
 
@@ -33,20 +34,6 @@ double Oe_Wuerfelfestigkeit(const BetonDaten& c) {
 }
 
 double Rad(double grad) { return grad * pi / 180.0; }
-
-// c, μ and ν of the joints "verzahnt", "rau", "glatt", "sehr glatt" of DIN 1045-1 (2008), 10.3.6,
-// Table 13, which DIN EN 1992-1-1/NA takes over (NCI to 6.2.5 (1)): vRdi = c fctd + μ σn + ρ fyd
-// (1.2 μ sin α + cos α) ≤ 0.5 ν fcd. The set's joint values of the German rules are βct and μ of
-// DIN 1045-1 (2001), Table 13, for its cohesion 0.042 βct fck^1/3, not a factor of fctd.
-struct FugenBeiwerte {
-  double c, mu, nu;
-};
-constexpr FugenBeiwerte Fugen_2008[NAD_EC2_FUGEN] = {
-    {0.50, 0.9, 0.70},
-    {0.40, 0.7, 0.50},
-    {0.20, 0.6, 0.20},
-    {0.0, 0.5, 0.0},
-};
 
 void Klasse(Schubbemessung* s, const SchubFugeWerte& w, double vEdi, double vRdi_max) {
   if (vRdi_max < 0)

@@ -325,11 +325,13 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   if (andere || x.V_Rd_max > 0.0)
     Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
   if (andere) {
-    // That combination's V_Rd,max with the lever arm and, where it is not the one above, the
-    // strut angle it rests on (V_Rd,max = b_w z α_c f_cd / (cot θ + tan θ)).
+    // That combination's N and M (the lever arm below is the one of its own bending design),
+    // its V_Rd,max with the lever arm and, where it is not the one above, the strut angle it
+    // rests on (V_Rd,max = b_w z α_c f_cd / (cot θ + tan θ)).
     std::string line = Format_Check_Line(
-        "     aus Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m:  V╬\\Ed╬r = %.2lf kN/m,  V╬\\Rd,max╬r = %.2lf kN/m"_zev,
-        x.ausnutzung_N_Ed, x.ausnutzung_V_Ed, x.ausnutzung_V_Rd_max);
+        "     aus Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m:  V╬\\Ed╬r = %.2lf kN/m,  "
+        "V╬\\Rd,max╬r = %.2lf kN/m"_zev,
+        x.ausnutzung_N_Ed, x.ausnutzung_M_Ed, x.ausnutzung_V_Ed, x.ausnutzung_V_Rd_max);
     const bool theta_anders =
         x.ausnutzung_theta > 0.0 &&
         (x.theta <= 0.0 || Round_To_Decimals(x.ausnutzung_theta, 2) != Round_To_Decimals(x.theta, 2));
@@ -383,6 +385,9 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
       std::string line = Format_Check_Line(
           "     Mindestbewehrung min A╬\\si╬r = %.2lf cm╬/2╬r/m   min A╬\\sa╬r = %.2lf cm╬/2╬r/m"_zev,
           p.zwang[0], p.zwang[1]);
+      // The factor k of the non-uniform self-equilibrating stresses that the minimum takes
+      // (DIN 1045-1, 11.2.2 (5); EN 1992-1-1, 7.3.2 (2)).
+      if (p.zwang_k > 0.001) line += Format_Check_Line("   k = %.2lf", p.zwang_k);
       Write_Check_Line(f, line);
       // Under the recommended values the steel stress of the minimum reinforcement and the
       // rule it comes from (EN 1992-1-1, 7.3.2 (2) with Table 7.2N).

@@ -21,6 +21,7 @@
 
 #include "text/cp850.h"
 #include "base/string_tools.h"
+#include "standards/joint_roughness.h"
 #include "standards/nad_app_def.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_report_line.h"
@@ -228,10 +229,13 @@ void Umlagerung(const Tabelle& t, const NadEc2& p) {
   }
 }
 
+// The joint values the design takes: a German annex set's are those of DIN EN 1992-1-1/NA (NCI to
+// 6.2.5 (1)), whatever the set stores.
 void Fugen(const Tabelle& t, const NadEc2& p) {
   for (int j = 0; j < NAD_EC2_FUGEN; ++j) {
     char w[80], b[100];
-    Report_Snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, p.fuge_c[j], p.fuge_mu[j], p.fuge_nu[j]);
+    const FugenBeiwerte v = p.basis != 0 ? Fugen_2008[j] : FugenBeiwerte{p.fuge_c[j], p.fuge_mu[j], p.fuge_nu[j]};
+    Report_Snprintf(w, sizeof w, "c = %.2lf, μ = %.2lf, ν = %.2lf"_cp, v.c, v.mu, v.nu);
     Report_Snprintf(b, sizeof b, j == 0 ? "Fugen: Rauhigkeitsbeiwerte für %se Fugen"_cp : "%se Fugen", p.fuge[j]);
     t.Zeile(j == 0 ? "6.2.5(1)" : "", w, b);
   }

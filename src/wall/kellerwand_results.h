@@ -125,9 +125,10 @@ struct StbSchubErgebnis {
   double rho_l;
   double theta_vorgabe;
   // Where another combination has the largest V_Ed / V_Rd,max: its N_Ed, V_Ed and V_Rd,max
-  // (kN/m); V_Ed −1 where it is the combination shown. The strut angle (degrees) and the lever
-  // arm (cm) that V_Rd,max rests on; −1 where not known.
+  // (kN/m) and its M_Ed (kNm/m, the sign of `M_Ed`); V_Ed −1 where it is the combination shown.
+  // The strut angle (degrees) and the lever arm (cm) that V_Rd,max rests on; −1 where not known.
   double ausnutzung_N_Ed, ausnutzung_V_Ed, ausnutzung_V_Rd_max;
+  double ausnutzung_M_Ed;
   double ausnutzung_theta, ausnutzung_z;
 };
 
@@ -178,6 +179,7 @@ struct StbPunktErgebnis {
   StbSchubErgebnis schub[KW_SITUATIONEN];
   double zwang[2];                                 // min A_si, min A_sa of the restraint pass
   double zwang_sigma_s[2];                         // its permissible steel stress σs,i, σs,a (MN/m²)
+  double zwang_k;                                  // its factor k of the non-uniform stresses (0: none)
   int riss_regel;                                  // KW_RISS_... bits: the rule of the crack check
   int zwang_code;                                  // the restraint pass failed: its code (KW_NACHWEIS_...)
   // The stress check raised the reinforcement for the concrete's compressive stress.

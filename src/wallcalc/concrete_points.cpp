@@ -125,7 +125,7 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   }
   s.V_Rd_max = s.V_Ed_V_Rd_max = s.theta = s.z_schub = -1.0;
   s.cot_theta = 0.0;
-  s.ausnutzung_N_Ed = 0.0;
+  s.ausnutzung_N_Ed = s.ausnutzung_M_Ed = 0.0;
   s.ausnutzung_V_Ed = s.ausnutzung_V_Rd_max = s.ausnutzung_theta = s.ausnutzung_z = -1.0;
   if (bestimmt && k.V_Rd_max > 0.0) {
     s.V_Rd_max = k.V_Rd_max;
@@ -141,6 +141,7 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
     if (u > s.V_Ed_V_Rd_max * (1.0 + 1e-9) + 1e-12) {
       s.V_Ed_V_Rd_max = u;
       s.ausnutzung_N_Ed = a.N_Ed;
+      s.ausnutzung_M_Ed = -a.M_Ed;  // in the beam's sign, as the bending block's M_Ed
       s.ausnutzung_V_Ed = a.V_Ed;
       s.ausnutzung_V_Rd_max = a.V_Rd_max;
       s.ausnutzung_theta = a.theta;
@@ -395,6 +396,7 @@ void Zwang(Kellerwand* w, KellerwandLauf& lauf) {
     // The check's faces are lower (outer, a) and upper (inner, i).
     rec.zwang_sigma_s[0] = e.Riss[15];
     rec.zwang_sigma_s[1] = e.Riss[14];
+    rec.zwang_k = e.Riss[7];
     rec.riss_regel |= Riss_Regel(e.Riss_Tabelle, true);
     rec.zwang_code = zwang_fehler ? Nachweis_Code(e) : 0;
   }

@@ -407,9 +407,12 @@ TEST_F(CalculatedWall, ShearBlockValuesBelongToOneCombination) {
                              "aus Schnittgr\x94\xE1"
                              "enkombination N\xCE\\Ed\xCEr = ",
                              &andere_V_Ed)) {
-        ASSERT_TRUE(First_Number_After(s.lines, "kN/m:  V\xCE\\Ed\xCEr = ", &andere_V_Ed)) << Dump(s.lines);
-        ASSERT_TRUE(First_Number_After(s.lines, "kN/m,  V\xCE\\Rd,max\xCEr = ", &andere_V_Rd_max))
-            << Dump(s.lines);
+        // (the line names the combination's N and M, and is broken before V_Rd,max)
+        std::string andere;
+        for (const std::string& l : s.lines) andere += l + " ";
+        andere = andere.substr(andere.find("aus Schnittgr\x94\xE1" "enkombination"));
+        ASSERT_TRUE(First_Number_After({andere}, "kNm/m:  V\xCE\\Ed\xCEr = ", &andere_V_Ed)) << Dump(s.lines);
+        ASSERT_TRUE(First_Number_After({andere}, "V\xCE\\Rd,max\xCEr = ", &andere_V_Rd_max)) << Dump(s.lines);
         EXPECT_NEAR(p.ratio, andere_V_Ed / andere_V_Rd_max, 0.0005 + 0.005 / andere_V_Rd_max);
         EXPECT_GE(p.ratio, p.V_Ed / p.V_Rd_max - 0.0005 - 0.005 / p.V_Rd_max);
       } else {
@@ -418,6 +421,81 @@ TEST_F(CalculatedWall, ShearBlockValuesBelongToOneCombination) {
       }
     }
   }
+}
+
+// Numbers that follow from what stands beside them, W1 (DIN 1045-1, C20/25, h = 30 cm, axis
+// distances 5 cm, d = 25 cm):
+// - the largest shear utilisation of another combination names that combination's M beside its
+//   N, and its lever arm z follows from them: the section needs no steel, so the concrete's
+//   force |N| acts |M|/|N| from the centroid and z = d − h/2 + |M|/|N| (as the bending block's
+//   z = 22.12 cm = 10 + 100·5.53/45.60); 10 + 100·4.56/61.22 = 17.45 cm against the printed
+//   17.46 (M and z rounded to 0.005: ±0.013 cm);
+// - the restraint minimum names its k: DIN 1045-1, 11.2.2 (5), h = 300 mm ≤ 300 mm: k = 0.80;
+//   at h = 500 mm k = 0.8 − (0.8 − 0.5)·(500 − 300)/(800 − 300) = 0.68;
+// - the surcharge table's e_v is the active share's alone (E'a = 0.5 Ea + 0.5 E0, level ground,
+//   the at-rest share not inclined): e_v = 0.5·K_aph·p·tan δa = 0.5·0.251·5·tan 21.67° = 0.249
+//   → 0.25 beside e_h = K_ph,cal·p = 0.357·5 = 1.78; the legend says so.
+TEST_F(CalculatedWall, NumbersFollowFromWhatIsPrintedBesideThem) {
+  for (const auto& [thickness, k] : {std::pair{30.0, 0.80}, std::pair{50.0, 0.68}}) {
+    SCOPED_TRACE(thickness);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    w->Wanddicke = thickness;
+    const std::vector<std::string> lines = Report(w);
+    int zwang = 0;
+    for (const std::string& l : lines)
+      if (l.find("Mindestbewehrung min A\xCE\\si\xCEr") != std::string::npos) {
+        ++zwang;
+        const std::vector<double> n = Numbers(l);
+        ASSERT_EQ(n.size(), 3u) << l;
+        EXPECT_EQ(n[2], k) << l;
+        EXPECT_NE(l.find("   k = "), std::string::npos) << l;
+      }
+    EXPECT_EQ(zwang, 3) << Dump(lines);
+    if (thickness != 30.0) continue;
+    bool andere = false;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].find("aus Schnittgr\x94\xE1" "enkombination N\xCE\\Ed\xCEr = ") == std::string::npos) continue;
+      andere = true;
+      const std::string both = lines[i] + " " + lines[i + 1];
+      double N = 0, M = 0, z = 0;
+      ASSERT_TRUE(First_Number_After({both}, "N\xCE\\Ed\xCEr = ", &N)) << both;
+      ASSERT_TRUE(First_Number_After({both}, "M\xCE\\Ed\xCEr = ", &M)) << both;
+      ASSERT_TRUE(First_Number_After({both}, "(z = ", &z)) << both;
+      EXPECT_NEAR(z, 25.0 - 15.0 + 100.0 * std::fabs(M) / std::fabs(N), 0.015) << both;
+      EXPECT_EQ(N, -61.22) << both;
+      EXPECT_EQ(z, 17.46) << both;
+    }
+    EXPECT_TRUE(andere) << Dump(lines);
+    EXPECT_NE(text.find("e╬\\v╬r╬t= 0.500 K╬\\ph╬r p tan δ╬\\a╬r (vertikale Ordinate nur aus dem aktiven Anteil)"_cp),
+              std::string::npos);
+    bool zeile = false;
+    for (const std::string& l : lines) {
+      const std::vector<double> n = Numbers(l);
+      if (n.size() != 7 || n[0] != 0.0 || n[1] != 0.251) continue;
+      zeile = true;
+      EXPECT_NEAR(n[4], 0.357 * 5.0, 0.0051) << l;
+      EXPECT_NEAR(n[5], 0.5 * 0.251 * 5.0 * std::tan(21.67 * M_PI / 180.0), 0.0051) << l;
+    }
+    EXPECT_TRUE(zeile) << Dump(lines);
+  }
+}
+
+// The annex list of W2 (EN 1992-1-1 with the German annex) prints the joint values the design
+// takes: DIN EN 1992-1-1/NA, NCI to 6.2.5 (1) (DIN 1045-1:2008, Table 13): verzahnt c = 0.50,
+// μ = 0.9, ν = 0.70; rau 0.40, 0.7, 0.50; glatt 0.20, 0.6, 0.20; sehr glatt 0, 0.5, 0. The
+// set stores DIN 1045-1:2001's βct (2.4, 2.0, 1.4, 0) for another cohesion term, which the
+// design does not use.
+TEST_F(CalculatedWall, AnnexListPrintsTheJointValuesTheDesignTakes) {
+  Kellerwand* w = Sample("W2");
+  ASSERT_NE(w, nullptr);
+  w->Druck.Druck_NDP_Liste = 1;
+  const std::vector<std::string> lines = Report(w);
+  for (const char* werte : {"c = 0.50, μ = 0.90, ν = 0.70"_cp, "c = 0.40, μ = 0.70, ν = 0.50"_cp,
+                            "c = 0.20, μ = 0.60, ν = 0.20"_cp, "c = 0.00, μ = 0.50, ν = 0.00"_cp})
+    EXPECT_TRUE(Contains(lines, werte)) << werte << "\n" << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "Fugen: Rauhigkeitsbeiwerte für verzahnte Fugen"_cp)) << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "c = 2.40")) << Dump(lines);
 }
 
 // Issue 33, concrete: at each check point of W1 (DIN 1045-1) and W2 (EN 1992-1-1, German
@@ -3210,8 +3288,9 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
       }
       if (l.find("Mindestbewehrung min A\xCE\\" "si\xCEr") != std::string::npos) {
         zwang = true;
+        // With the factor k it takes: EN 1992-1-1, 7.3.2 (2), h = 250 mm ≤ 300 mm: k = 1.0.
         const double As = 17.01;
-        EXPECT_EQ(Numbers(l), (std::vector<double>{As, As})) << l;
+        EXPECT_EQ(Numbers(l), (std::vector<double>{As, As, 1.00})) << l;
       }
       // The stress stands on its own line; below it the table it comes from and the point the
       // table was continued from, so that the stress follows from the printed numbers:

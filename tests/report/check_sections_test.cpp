@@ -759,16 +759,18 @@ TEST_F(CheckSections, ShearBlockSaysWhatGovernsAndWhatTheDesignDid) {
        [](StbSchubErgebnis& x, StbPunktErgebnis&) {
          x.V_Ed_V_Rd_max = 0.12;
          x.ausnutzung_N_Ed = -79.92;
+         x.ausnutzung_M_Ed = -12.5;
          x.ausnutzung_V_Ed = 48.0;
          x.ausnutzung_V_Rd_max = 400.0;
        },
        {"  Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = 0.120\n    aus Schnittgrößenkombination N╬\\Ed╬r = "
-        "-79.92 kN/m:  V╬\\Ed╬r = 48.00 kN/m,  V╬\\Rd,max╬r = 400.00 kN/m\n  Schubbewehrung"_zev},
+        "-79.92 kN/m  M╬\\Ed╬r = -12.50 kNm/m:  V╬\\Ed╬r = 48.00 kN/m,\n      V╬\\Rd,max╬r = 400.00 kN/m\n  Schubbewehrung"_zev},
        {}},
       // The lever arm that combination's V_Rd,max rests on, and its strut angle where that is
       // not the one of the block: W1's V_Rd,max = 433.06 kN/m rests on z = 16.98 cm, not on the
-      // block's 17.80 cm (DIN 1045-1, 10.3.4 (6), Eq. (76): V_Rd,max ∝ z); the line is broken
-      // before its note so that it stays at body size.
+      // block's 17.80 cm (DIN 1045-1, 10.3.4 (6), Eq. (76): V_Rd,max ∝ z), and that z comes
+      // from the combination's own N and M printed beside it; the line is broken at a gap so that
+      // it stays at body size.
       {"the lever arm of the largest utilisation's V_Rd,max",
        [](StbSchubErgebnis& x, StbPunktErgebnis&) {
          x.theta = 18.43;
@@ -776,14 +778,14 @@ TEST_F(CheckSections, ShearBlockSaysWhatGovernsAndWhatTheDesignDid) {
          x.z_schub = 17.80;
          x.V_Ed_V_Rd_max = 0.002;
          x.ausnutzung_N_Ed = -61.59;
+         x.ausnutzung_M_Ed = 4.30;
          x.ausnutzung_V_Ed = 0.94;
          x.ausnutzung_V_Rd_max = 433.06;
          x.ausnutzung_theta = 18.43;
          x.ausnutzung_z = 16.98;
        },
-       {"    aus Schnittgrößenkombination N╬\\Ed╬r = -61.59 kN/m:  V╬\\Ed╬r = 0.94 kN/m,  V╬\\Rd,max╬r = "
-        "433.06 "
-        "kN/m\n      (z = 16.98 cm)\n"_zev},
+       {"    aus Schnittgrößenkombination N╬\\Ed╬r = -61.59 kN/m  M╬\\Ed╬r = 4.30 kNm/m:  V╬\\Ed╬r = 0.94 kN/m,\n"
+        "      V╬\\Rd,max╬r = 433.06 kN/m (z = 16.98 cm)\n"_zev},
        {"θ = 18.43°,"_zev}},
       {"... and its strut angle where it differs",
        [](StbSchubErgebnis& x, StbPunktErgebnis&) {
@@ -797,7 +799,7 @@ TEST_F(CheckSections, ShearBlockSaysWhatGovernsAndWhatTheDesignDid) {
          x.ausnutzung_theta = 40.0;
          x.ausnutzung_z = 17.8;
        },
-       {"V╬\\Rd,max╬r = 400.00 kN/m\n      (θ = 40.00°, z = 17.80 cm)\n"_zev},
+       {"      V╬\\Rd,max╬r = 400.00 kN/m (θ = 40.00°, z = 17.80 cm)\n"_zev},
        {}},
       {"the minimum shear reinforcement governs",
        [](StbSchubErgebnis& x, StbPunktErgebnis& p) {
