@@ -3,6 +3,7 @@
 // text with the governing forces, eccentricity, resistance, utilisation and verdict; then the
 // planned eccentricity of the rare combination and the buckling checks.
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "markup/relation_signs.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
+#include "wallcalc/check_points.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -209,30 +211,79 @@ const char* Masonry_Situation_Heading(int s, int mask) {
   return Situation_Heading(s, " normale Bemessungssituation\n");
 }
 
+// The names the calculation gives the checks it can keep as governing.
+struct CheckName {
+  MasonryCheckKind kind;
+  const char* name;
+};
+constexpr CheckName Check_Names[] = {
+    {MasonryCheckKind::Eccentricity, "Nachweis der planmäßigen Exzentrizitäten"_cp},
+    {MasonryCheckKind::Compression, "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp},
+    {MasonryCheckKind::BendingTension, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp},
+    {MasonryCheckKind::Shear, "Nachweis für Schubbeanspruchung"_cp},
+    {MasonryCheckKind::Buckling, "Knicksicherheitsnachweis"},
+    {MasonryCheckKind::Slenderness, "Schlankheit"},
+};
+
 MasonryCheckKind Governing_Kind(const char* name) {
   const std::string_view n = name;
-  if (n == "Nachweis der planmäßigen Exzentrizitäten"_cp) return MasonryCheckKind::Eccentricity;
-  if (n == "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp) return MasonryCheckKind::Compression;
-  if (n == "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp) return MasonryCheckKind::BendingTension;
-  if (n == "Nachweis für Schubbeanspruchung"_cp) return MasonryCheckKind::Shear;
-  if (n == "Knicksicherheitsnachweis") return MasonryCheckKind::Buckling;
-  if (n == "Schlankheit") return MasonryCheckKind::Slenderness;
+  for (const CheckName& c : Check_Names)
+    if (n == c.name) return c.kind;
   return MasonryCheckKind::Other;
+}
+
+const char* Check_Name(MasonryCheckKind g) {
+  for (const CheckName& c : Check_Names)
+    if (c.kind == g) return c.name;
+  return "";
+}
+
+// The record of a check at a point in situation s (buckling: of buckling record b): its
+// utilisation and flags.
+struct CheckRecord {
+  double U;
+  int flags;
+};
+CheckRecord Record_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int point, int s, int b) {
+  const MwPunktErgebnis& p = r.mw_punkte[point];
+  switch (g) {
+    case MasonryCheckKind::Eccentricity: return {p.U_k, p.flags};
+    case MasonryCheckKind::Compression: return {p.druck[s].U, p.druck[s].flags};
+    case MasonryCheckKind::BendingTension: return {p.biegezug[s].U_z, p.biegezug[s].flags};
+    case MasonryCheckKind::Shear: return {p.schub[s].U_s, p.schub[s].flags};
+    case MasonryCheckKind::Buckling:
+      if (b >= 0) return {r.mw_knicken[b].situation[s].U, r.mw_knicken[b].situation[s].flags};
+      break;
+    case MasonryCheckKind::Slenderness: break;
+    case MasonryCheckKind::Other: break;
+  }
+  return {-1.0, 0};
 }
 
 // The utilisation of the governing kind at a point in situation s (buckling: of buckling record b).
 double Governing_Utilisation(MasonryCheckKind g, const KellerwandErgebnisse& r, int point, int s, int b) {
-  const MwPunktErgebnis& p = r.mw_punkte[point];
-  switch (g) {
-    case MasonryCheckKind::Eccentricity: return p.U_k;
-    case MasonryCheckKind::Compression: return p.druck[s].U;
-    case MasonryCheckKind::BendingTension: return p.biegezug[s].U_z;
-    case MasonryCheckKind::Shear: return p.schub[s].U_s;
-    case MasonryCheckKind::Buckling: return b >= 0 ? r.mw_knicken[b].situation[s].U : -1.0;
-    case MasonryCheckKind::Slenderness: break;
-    case MasonryCheckKind::Other: break;
-  }
-  return -1.0;
+  return Record_Of(g, r, point, s, b).U;
+}
+
+// The buckling record of a point (buckling is checked at the special points only), else -1.
+int Buckling_Record(const KellerwandErgebnisse& r, int point) {
+  const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+  for (int k = 0; k < 3; ++k)
+    if (spezial[k] == point) return k;
+  return -1;
+}
+
+// A check the check points print as failed without a ratio: refused ("Nachweis kann nicht
+// erbracht werden": e > d/3, Φ ≤ 0 or A_c ≤ 0, a tensile force, no calculation possible, the
+// slenderness beyond its limit) or with a utilisation of 10 and more or none.
+bool Printed_Without_Ratio(MasonryCheckKind g, const CheckRecord& x) {
+  if (g == MasonryCheckKind::Eccentricity)
+    return (x.flags & MW_PUNKT_EK_UEBER_D3) || Kellerwand_Ausnutzung_Ungueltig(x.U);
+  const bool bending = g == MasonryCheckKind::BendingTension;
+  if (!(x.flags & MW_PUNKT_GEFUEHRT)) return !bending && (x.flags & MW_PUNKT_ABBRUCH);
+  const int refused =
+      MW_PUNKT_ED_UEBER_D3 | (bending ? 0 : MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_PHI_NULL | MW_PUNKT_SCHLANKHEIT);
+  return (x.flags & refused) || Kellerwand_Ausnutzung_Ungueltig(x.U);
 }
 
 // Equal as the report prints utilisations (three decimals).
@@ -367,11 +418,33 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   return printed;
 }
 
+bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed,
+                                   MwZusammenfassung* named) {
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  if (Masonry_Summary_Names_Governing(r.mw) || !r.mw_punkte || !r.punkt_z) return false;
+  for (const MasonryPrintedPoint& q : printed) {
+    if (q.index < 0 || q.index >= r.n_punkte) continue;
+    const int b = q.kind == MasonryCheckKind::Buckling ? Buckling_Record(r, q.index) : -1;
+    const CheckRecord x = Record_Of(q.kind, r, q.index, q.situation, b);
+    if (!Printed_Without_Ratio(q.kind, x)) continue;
+    *named = r.mw;
+    // A refusal beside a ratio of at most 1 counts as a failure without one.
+    named->U_max = x.U >= 0.0 && x.U <= 1.0 ? -1.0 : x.U;
+    named->z_max = r.punkt_z[q.index];
+    std::snprintf(named->nachweis, sizeof named->nachweis, "%s", Check_Name(q.kind));
+    return true;
+  }
+  return false;
+}
+
 void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
                                    const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const MwZusammenfassung& m = r.mw;
+  // The closing names a failure the check points printed: it stands there already.
+  MwZusammenfassung first;
+  if (!(m.flags & KW_MW_SCHLANKHEIT) && Masonry_First_Printed_Failure(w, printed, &first)) return;
   const bool failed = Masonry_Summary_Names_Failure(m);
   if (!w->Druck.Druck_Fazit || !(Masonry_Summary_Names_Governing(m) || failed) || r.n_punkte < 1 ||
       !r.mw_punkte || !r.punkt_z)
@@ -394,13 +467,8 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
     return;
   }
   // The buckling record of the point (buckling is checked at the special points only).
-  int b = -1;
-  if (g == MasonryCheckKind::Buckling) {
-    const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
-    for (int k = 0; k < 3 && b < 0; ++k)
-      if (spezial[k] == point) b = k;
-    if (b < 0) return;
-  }
+  const int b = g == MasonryCheckKind::Buckling ? Buckling_Record(r, point) : -1;
+  if (g == MasonryCheckKind::Buckling && b < 0) return;
   // Already printed with that utilisation at that point: nothing to add.
   for (const MasonryPrintedPoint& q : printed)
     if (q.index == point && q.kind == g &&

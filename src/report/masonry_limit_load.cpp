@@ -83,20 +83,25 @@ void Write_Point_Heading(FILE* f, const char* heading, double z) {
   std::fputs("#END_OF_TEXT\n", f);
 }
 
-void Write_Summary(FILE* f, const WallResultsContext& c) {
+void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
-  const MwZusammenfassung& m = w->Ergebnisse.mw;
+  MwZusammenfassung first;
+  const bool named_first = Masonry_First_Printed_Failure(w, printed, &first);
+  const MwZusammenfassung& m = named_first ? first : w->Ergebnisse.mw;
   Begin_Free_Text(f);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
   if (!Masonry_Summary_Names_Governing(m)) {
     Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
-    // The check that failed, where it failed (printed there, or under "Maßgebender Nachweis");
-    // a wall beyond the slenderness limit names that limit at its point first.
-    if (m.flags & KW_MW_SCHLANKHEIT)
+    // The check that failed, where it failed (printed there, or under "Maßgebender Nachweis"):
+    // the first failure without a ratio the check points printed, else the calculation's; a
+    // wall beyond the slenderness limit names that limit at its point first, then that failure.
+    if (m.flags & KW_MW_SCHLANKHEIT) {
       Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, Masonry_Slenderness_Reason(w).c_str(),
                     (w->Ergebnisse.punkt_z ? w->Ergebnisse.punkt_z[Kellerwand_Schlankheit_Punkt(w->Ergebnisse)] : 0.0) +
                         c.d0);
-    else if (Masonry_Summary_Names_Failure(m))
+      if (named_first)
+        Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
+    } else if (Masonry_Summary_Names_Failure(m))
       Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
     else if (m.flags & KW_MW_FEHLER_ROUTINE)
       Report_Printf(f, " ╬{╬R%d} Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste) \n"_zev, 1280);
@@ -137,7 +142,8 @@ void Write_Summary(FILE* f, const WallResultsContext& c) {
 
 }  // namespace
 
-void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw) {
+void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
+                                          const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
@@ -178,5 +184,5 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
-  if (d.Druck_Fazit) Write_Summary(f, c);
+  if (d.Druck_Fazit) Write_Summary(f, c, printed);
 }

@@ -31,8 +31,8 @@ inline bool Masonry_Summary_Names_Governing(const MwZusammenfassung& m) {
   return !(m.flags & KW_MW_FEHLER) && m.U_max > 0.001 && m.U_max <= 1.0;
 }
 
-// The summary of a wall whose stability is not ensured names the failed check that the
-// calculation kept as governing (a utilisation above 1, of 10 and more, or without a ratio).
+// The summary of a wall whose stability is not ensured names the failed check it keeps as
+// governing (a utilisation above 1, of 10 and more, or without a ratio).
 inline bool Masonry_Summary_Names_Failure(const MwZusammenfassung& m) {
   return !Masonry_Summary_Names_Governing(m) && m.nachweis[0] != '\0' && (m.U_max < 0.0 || m.U_max > 1.0);
 }
@@ -57,10 +57,19 @@ inline bool Eccentricity_Joint_Open(const MwPunktErgebnis& p) {
 // buckling checks; the checks it printed.
 std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const WallResultsContext& c,
                                                            const WallPrintSwitches& s);
+// The first failure without a ratio (refused, or a utilisation of 10 and more or none) in the
+// order the check points printed them (points, then their checks), as the report is read: the
+// calculation's summary with that check's name, depth and utilisation (−1 for a refusal beside a
+// ratio up to 1) in `named`; false when the wall does not fail or no printed check failed so.
+bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
+                                   MwZusammenfassung* named);
 // The check the closing summary names as governing, at its point with its utilisation, when
 // the check points did not print it there (a point between them, or its print switch off).
 void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                    const std::vector<MasonryPrintedPoint>& printed);
 // The limit-load section (with `Ausgabe_Mw_Grenzlast`) and the closing of the masonry results
 // with the summary ("Standsicherheit gewährleistet" or not).
-void Write_Masonry_Limit_Load_And_Summary(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s);
+// `printed` the checks the check points printed: the summary names the first failure among them
+// (beside the slenderness limit of a wall beyond it), else the calculation's governing check.
+void Write_Masonry_Limit_Load_And_Summary(FILE* stream, WallResultsContext& c, const WallPrintSwitches& s,
+                                          const std::vector<MasonryPrintedPoint>& printed);

@@ -101,7 +101,7 @@ void Write_Wall_Results(FILE* f, const Kellerwand* w) {
     Write_Masonry_Results_By_Depth(f, c, s);
     const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);
     Write_Masonry_Governing_Check(f, c, s, printed);
-    Write_Masonry_Limit_Load_And_Summary(f, c, s);
+    Write_Masonry_Limit_Load_And_Summary(f, c, s, printed);
     return;
   }
   ReinforcementMaxima maxima;

@@ -284,4 +284,59 @@ TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
   }
 }
 
+// The closing of a wall that fails in several checks names the first failure without a ratio in
+// the order the report prints them: the points head, foot, the point of the largest compression
+// utilisation, then each point's compression, bending tension, shear and planned eccentricity,
+// then the buckling checks. W3 as a cantilever (German annex, d = 0.30 m, f_d = 0.85·5.0/1.5 =
+// 2.833 N/mm²), two failures at two depths:
+//   z = 1.92 m (largest compression utilisation): N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m,
+//   e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 ≈ 0.004, N_Rd = 3.73 kN/m, U = 20.2 > 10 (no ratio);
+//   z = 2.00 m (foot): N_Ed = −75.97 kN/m, M_Ed = −12.63 kNm/m, e_d = 12.63/75.97 = 0.166 m >
+//   d/3 = 0.100 m: compression Φ = 1 − 2·0.166/0.30 = −0.108 ≤ 0, shear A_c = 3·(0.15 − 0.166)
+//   < 0: neither check can be made.
+// The calculation walks the points from the head down and keeps 1.92 m; the report prints the
+// foot before the point at 1.92 m, so its compression at 2.00 m is the first failure the reader
+// meets. With the compression checks not printed, the first printed failure is the foot's plate
+// shear at 2.00 m (the compression at 1.92 m stands nowhere in the report).
+TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
+  struct Case {
+    const char* what;
+    int print_compression;
+    const char* grund;
+  };
+  const Case cases[] = {
+      {"every check printed", 1,
+       "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 2.00 m nicht erf\x81llt"},
+      {"compression not printed", 0, "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m nicht erf\x81llt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    w->Zweiseitig = 0;
+    w->Druck.Druck_Mw_Druck = c.print_compression;
+    const std::vector<std::string> lines = Report(w);
+    // The calculation's own order keeps the compression at 1.92 m (U > 10).
+    const MwZusammenfassung& m = w->Ergebnisse.mw;
+    EXPECT_EQ(std::string(m.nachweis), "Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
+    EXPECT_NEAR(m.z_max, 1.92 + w->Freihoehe, 0.005);
+    EXPECT_GE(m.U_max, 10.0);
+    // The report: nothing fails at the head, the foot refuses, the closing names the foot.
+    const std::vector<std::string> head = Section(lines, "Standsicherheitsnachweise am Wandkopf", "Standsicherheitsnachweise");
+    const std::vector<std::string> foot =
+        Section(lines, "Standsicherheitsnachweise am Wandfu\xE1 (z = 2.00 m)", "Standsicherheitsnachweise");
+    ASSERT_FALSE(head.empty()) << Dump(lines);
+    EXPECT_FALSE(Contains(head, "nicht erbracht werden")) << Dump(head);
+    EXPECT_FALSE(Contains(head, "erf\x81llt !!")) << Dump(head);
+    EXPECT_TRUE(Contains(foot, "Nachweis kann nicht erbracht werden")) << Dump(foot);
+    EXPECT_FALSE(Declared_Safe(lines));
+    EXPECT_TRUE(Contains(lines, c.grund)) << Dump(lines);
+    int grund = 0;
+    for (const std::string& l : lines) grund += l.find("Grund: ") != std::string::npos;
+    EXPECT_EQ(grund, 1) << Dump(lines);
+    // Printed at its point: no separate governing block.
+    EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+  }
+}
+
 }  // namespace

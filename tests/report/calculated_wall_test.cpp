@@ -1180,7 +1180,10 @@ TEST_F(CalculatedWall, MasonryDesignStrengthFollowsTheSetOfTheRun) {
 // governing set N_Ed = -75.38 kN/m, M_Ed = -11.26 kNm/m leaves e_d = 0.149 m of d = 0.30 m,
 // Φ = 1 − 2 e_d / d ≈ 0.004 and N_Rd = Φ fd d = 3.73 kN/m (fd = 0.85 · 5.0 / 1.5 = 2.833 N/mm²),
 // U = 75.38 / 3.73 = 20.2: the line says "U > 10" and the check is not met; never "-1.000 < 1".
-// The closing summary does not declare the wall safe and names the failed check where it failed.
+// The closing summary does not declare the wall safe and names the first failure the report
+// prints: the foot (z = 2.00 m) is printed before the point of the largest compression
+// utilisation, and there N_Ed = -75.97 kN/m, M_Ed = -12.63 kNm/m leave e_d = 12.63 / 75.97 =
+// 0.166 m, Φ = 1 − 2 · 0.166 / 0.30 = −0.108 ≤ 0: the compression check cannot be made.
 TEST_F(CalculatedWall, MasonryUtilisationBeyondTenIsPrintedAsSuch) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -1218,7 +1221,7 @@ TEST_F(CalculatedWall, MasonryUtilisationBeyondTenIsPrintedAsSuch) {
     if (lines[i].find("Standsicherheit ") != std::string::npos && lines[i].find("gew\x84hrleistet") != std::string::npos &&
         lines[i].find("Standsicherheitsnachweis") == std::string::npos) {
       EXPECT_NE(lines[i].find("nicht"), std::string::npos) << lines[i];
-      EXPECT_NE(lines[i + 1].find("Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 1.92 m "
+      EXPECT_NE(lines[i + 1].find("Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 2.00 m "
                                   "nicht erf\x81llt"),
                 std::string::npos)
           << lines[i + 1];

@@ -210,8 +210,8 @@ class CheckSections : public ReportTest {
     return Written([&](FILE* f) {
       WallResultsContext c = Make_Wall_Results_Context(w);
       Write_Masonry_Results_By_Depth(f, c, s);
-      Write_Masonry_Check_Points(f, c, s);
-      Write_Masonry_Limit_Load_And_Summary(f, c, s);
+      const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, s);
+      Write_Masonry_Limit_Load_And_Summary(f, c, s, printed);
     });
   }
 };
@@ -360,7 +360,10 @@ TEST_F(CheckSections, MasonryFailingChecksShowTheirFailure) {
 // more as it is (20.2: N_Rd = 3.73 < N_Ed = 75.38 kN/m) and one without a ratio as −1 with the
 // reason in the flags (a tensile force, the checks not run). The lines say "U > 10" and name the
 // reason, the tables print "> 10" and "--", never "-1.000 < 1" or "20.200"; the summary of the
-// unsafe wall names the failed check where it failed.
+// unsafe wall names the first of them the report prints where it failed: the points print in the
+// order head, foot, largest compression utilisation (point 2), given depth (point 3), so the
+// foot's shear (a tensile force) comes before the compression of point 2 (U > 10) that the
+// calculation kept.
 TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
@@ -391,13 +394,18 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   EXPECT_NE(text.find("╬HN╬\\Ed╬r╬H > 0 (Zug)╬r"_zev), std::string::npos) << text;
   // The summary: not ensured, and why.
   EXPECT_NE(text.find("nicht╬r╬H   gewährleistet"_zev), std::string::npos) << text;
-  EXPECT_NE(text.find("Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = "_zev),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("Grund: Nachweis für Schubbeanspruchung bei z = "_zev), std::string::npos) << text;
+  EXPECT_EQ(text.find("Grund: Nachweis für zentrische"_zev), std::string::npos) << text;
   EXPECT_NE(text.find("nicht erfüllt \n"_zev), std::string::npos) << text;
-  // A failure at a point the check points do not print is shown under its own heading.
+  // A failure at a point the check points do not print, none of the printed ones failing, is
+  // shown under its own heading.
+  r.mw_punkte[4].schub[0].flags &= ~MW_PUNKT_ZUG;
+  r.mw_punkte[4].schub[0].U_s = 0.5;
+  r.mw_punkte[3].druck[0].U = 0.610;
   r.mw_punkte[1].druck[0] = max;
   r.mw.U_max = max.U;
+  max.U = 0.955;
+  max.flags = MW_PUNKT_GEFUEHRT;
   r.mw.z_max = Z[1];
   r.mw.flags = KW_MW_FEHLER;
   const std::string shown = All_Lines(Parse(Written([&](FILE* f) {

@@ -1025,7 +1025,7 @@ constexpr bool Service_Shear_Rule = true;           // tall walls: the values of
 // The failed masonry closing by the report's order of points and checks (today the calculation's
 // order: the eccentricity of every point first, then each point's compression, bending tension and
 // shear, then buckling and the limit load).
-constexpr bool Masonry_Report_Order_Rule = false;
+constexpr bool Masonry_Report_Order_Rule = true;
 constexpr bool Eingeschaltet(int k) {
   switch (k) {
     case I_STRIP_WEDGE: return Strip_Wedge_Rule;
