@@ -1013,19 +1013,16 @@ enum Invariante : int {
   I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
   I_ANZAHL
 };
-// Rules whose mending is under way on other branches: each invariant stays in the file and runs
-// once its flag is on (an invariant switched off is left out of the tally).
+// The switches of the newer rules: each runs while its switch is on (a rule switched off is left
+// out of the tally, so that a run with one off shows what that rule alone catches).
 constexpr bool Strip_Wedge_Rule = true;             // bounded strips by the sliding wedge
 constexpr bool Active_Minimum_Rule = true;          // the minimum earth pressure at every depth
 constexpr bool Compaction_At_Rest_Rule = true;      // the compaction's at-rest share without δa
-constexpr bool Masonry_Slenderness_Rule = true;    // the slenderness limit in the masonry verdict
-constexpr bool Limit_Load_Conditions_Rule = true;  // every surcharge and ground water against the method
+constexpr bool Masonry_Slenderness_Rule = true;     // the slenderness limit in the masonry verdict
+constexpr bool Limit_Load_Conditions_Rule = true;   // every surcharge and ground water against the method
 constexpr bool Crack_132_Rule = true;               // DIN 1045-1 (132)
 constexpr bool Service_Shear_Rule = true;           // tall walls: the values of their own beam run
-// The failed masonry closing by the report's order of points and checks (today the calculation's
-// order: the eccentricity of every point first, then each point's compression, bending tension and
-// shear, then buckling and the limit load).
-constexpr bool Masonry_Report_Order_Rule = true;
+constexpr bool Masonry_Report_Order_Rule = true;    // the failed masonry closing by the report's order
 constexpr bool Eingeschaltet(int k) {
   switch (k) {
     case I_STRIP_WEDGE: return Strip_Wedge_Rule;
@@ -4295,7 +4292,13 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
     const std::string pz = m[1].str();
     std::string check = knick ? "Knicksicherheitsnachweis" : "";
     for (const std::string& l : p.lines) {
-      if (stand && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ') check = l.substr(2);
+      // A check's name is its heading: indented under the point, the eccentricity's heading at
+      // the margin (its own lines, indented, belong to it).
+      if (stand && l.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) check = l;
+      else if (stand && l.rfind("  ", 0) == 0 && l.size() > 2 && l[2] != ' ' &&
+               check.rfind("Nachweis der planmäßigen", 0) != 0)
+        check = l.substr(2);
+      if (stand && l.rfind("  Nachweis ", 0) == 0) check = l.substr(2);
       if (!Failed_Check(l) || check.empty()) continue;
       double u = HUGE_VAL;
       if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
