@@ -23,29 +23,6 @@ using namespace report_test;
 
 const fs::path Examples = fs::path(KELLERWAND_SOURCE_DIR) / "examples";
 
-std::string Dump(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += "  | " + l + "\n";
-  return s;
-}
-
-// The lines after the first one holding `from` up to (not including) the next one holding `to`
-// ("" = to the end).
-std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  std::vector<std::string> out;
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(from) != std::string::npos;
-      continue;
-    }
-    if (!to.empty() && l.find(to) != std::string::npos) break;
-    out.push_back(l);
-  }
-  return out;
-}
-
 // The first line holding `text`, or "".
 std::string Line_With(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& l : lines)
