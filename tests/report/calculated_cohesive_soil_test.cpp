@@ -108,8 +108,8 @@ double Force(const std::vector<std::string>& lines, const std::string& name) {
 // φ = 20°, c = 10 kN/m²: e_ah(c) = 0.4261 · 19 z − 10 · 1.1802 = 8.096 z − 11.80, zero at 1.458 m,
 // 16.54 kN/m² at the foot; e_ah,min = 3.393 z, 11.88 at the foot. They cross where
 // 8.096 z − 11.80 = 3.393 z: z = 11.80 / 4.703 = 2.509 m (e = 8.51).
-//   0 … 2.509 m, the minimum:   E = 3.393 · 2.509² / 2 = 10.68,  ∫ e b = 19.52,  A-part 3.81
-//   2.509 … 3.50 m, cohesive:   E = (8.51 + 16.54) / 2 · 0.991 = 12.41, ∫ e b = 5.49, A-part 0.39
+//   0 … 2.509 m, the minimum:   E = 3.393 · 2.509² / 2 = 10.68,  ∫ e b = 19.52,  share of A 3.81
+//   2.509 … 3.50 m, cohesive:   E = (8.51 + 16.54) / 2 · 0.991 = 12.41, ∫ e b = 5.49, share of A 0.39
 //   E_h = 23.09 kN/m, A = 4.20, B = 18.89 kN/m, M_B = 25.01 − 4.20 · 3.5 = 10.31 kNm/m.
 // The force comparison of the whole layer (minimum 3.393 · 3.5² / 2 = 20.78 against the cohesive
 // diagram without tension 16.54 · 2.042 / 2 = 16.89) kept the minimum to the foot: E_h 20.78,

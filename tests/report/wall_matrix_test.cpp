@@ -4917,6 +4917,19 @@ TEST_F(WallMatrix, AWiderStripNeverLoadsLess) {
   }
 }
 
+// W1's geometry made homogeneous: a 30 cm cantilever, one layer φ 30°, γ 19 (γ' 11), c 0, no
+// water, active pressure.
+void Homogeneous_Cantilever(Kellerwand* w) {
+  w->Wanddicke = 30.0;
+  w->Zweiseitig = 0;
+  w->Knicklaenge = 2.0 * w->Wandhoehe;
+  w->Schichtanzahl = 1;
+  Bodenschicht& s = w->Bodenprofil.schichten[0];
+  s.dicke = 100.0, s.phi = 30.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = 0.0;
+  w->Bodenprofil.aktivanteil = 1.0;
+  w->Grundwasser = 0;
+}
+
 // A surcharge on the upper level behind a slope of limited height stands on raised ground: the
 // sliding wedge through the foot reaches farther and holds more soil, so the wall never carries
 // less than under the same surcharge on level ground at the same distance. W1's geometry made
@@ -4925,14 +4938,7 @@ TEST_F(WallMatrix, AWiderStripNeverLoadsLess) {
 TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
   const auto wand = [](bool boeschung, double q) {
     return [=](Kellerwand* w) {
-      w->Wanddicke = 30.0;
-      w->Zweiseitig = 0;
-      w->Knicklaenge = 2.0 * w->Wandhoehe;
-      w->Schichtanzahl = 1;
-      Bodenschicht& s = w->Bodenprofil.schichten[0];
-      s.dicke = 100.0, s.phi = 30.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = 0.0;
-      w->Bodenprofil.aktivanteil = 1.0;
-      w->Grundwasser = 0;
+      Homogeneous_Cantilever(w);
       w->Boeschung = boeschung ? 1 : 0;
       if (w->Bodenprofil.n_boeschungen >= 1)
         w->Bodenprofil.boeschungen[0] = boeschung ? Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 19.0, 0}
@@ -4970,14 +4976,7 @@ TEST_F(WallMatrix, ASurchargeAtTheFarEndOfAFallingSlopeLoadsTheWall) {
   Kellerwand* w = Wall_Of(
       {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       [](Kellerwand* w) {
-        w->Wanddicke = 30.0;
-        w->Zweiseitig = 0;
-        w->Knicklaenge = 2.0 * w->Wandhoehe;
-        w->Schichtanzahl = 1;
-        Bodenschicht& s = w->Bodenprofil.schichten[0];
-        s.dicke = 100.0, s.phi = 30.0, s.gamma = 19.0, s.gamma_unter_wasser = 11.0, s.kohaesion = 0.0;
-        w->Bodenprofil.aktivanteil = 1.0;
-        w->Grundwasser = 0;
+        Homogeneous_Cantilever(w);
         w->Boeschung = 1;
         ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.5, 2.0, -0.5, -14.04, 19.0, 0};
