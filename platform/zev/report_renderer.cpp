@@ -870,9 +870,9 @@ bool Is_Heading(const ZevBlock& b) {
 
 // A caption: a table of titles alone that are no heading's (no title of the first kind, no head,
 // no lines), such as the name of the standard above a table of its values. Written after a
-// table or a drawing it is that one's legend and stays with it; otherwise it captions what
-// follows and is kept with that (`after_content`: the block before it is a table with lines or
-// a drawing).
+// table or a drawing it is that one's legend and stays with it; otherwise (room reserved for it
+// after the table or drawing counts as otherwise) it captions what follows and is kept with that
+// (`after_content`: the block before it is a table with lines or a drawing).
 bool Is_Caption(const ZevBlock& b, bool after_content) {
   if (b.kind != ZEV_BLOCK_TABLE || b.damaged || after_content) return false;
   const ZevTableBlock& t = b.table;
@@ -997,9 +997,13 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
     // The page holds only headings waiting for their tall table no more after anything else.
     if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT && !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content))))
       f.heads_only = false;
-    // What a caption after this block would be: a legend of a table with lines or a drawing.
+    // What a caption after this block would be: a legend of a table with lines or a drawing;
+    // room reserved after these starts something new, whose caption heads what follows it (the
+    // title of the next standard's table after the table before).
     if (b.kind == ZEV_BLOCK_TABLE)
       after_content = !b.table.lines.empty();
+    else if (b.kind == ZEV_BLOCK_LAYOUT && !b.damaged && b.layout.call == "reserveSpaceCM")
+      after_content = false;
     else if (b.kind == ZEV_BLOCK_GRAFIC || b.kind == ZEV_BLOCK_XYPLOT || b.kind == ZEV_BLOCK_PARA)
       after_content = true;
     if (spent != nullptr) spent->blocks[k] = ZevBlock{};

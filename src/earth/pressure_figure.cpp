@@ -181,26 +181,35 @@ class Figur {
     std::string text;
   };
   mutable std::vector<Marke> marken_;
+  // The label whose room a text starting at depth `oben` would meet, if any.
+  const Marke* Trifft(double oben) const;
+  // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
+  double Oben(double z, int typ) const;
 };
+
+const Figur::Marke* Figur::Trifft(double oben) const {
+  // Neighbours keep half the text height apart, the room the glyphs (and an index) take beyond
+  // the nominal text height. (A label moved to the edge of another's room meets it no more,
+  // whatever the rounding.)
+  const double th = std::fabs(t_), abstand = th / 2, rand = 1e-6 * (th + 1.0);
+  for (const Marke& m : marken_)
+    if (oben < m.unten + abstand - rand && oben + th > m.oben - abstand + rand) return &m;
+  return nullptr;
+}
+
+double Figur::Oben(double z, int typ) const {
+  // The text's depth range [oben, oben + th], on the side of z its anchor gives.
+  return (typ == 0) == (t_ >= 0) ? z : z - std::fabs(t_);
+}
 
 void Figur::Beschriftung(double z, int typ, double wert) const {
   char text[32];
   Report_Snprintf(text, sizeof text, format_, wert / faktor_);
-  // The text's depth range [oben, oben + th], on the side of z its anchor gives; neighbours
-  // keep half the text height apart, the room the glyphs (and an index) take beyond the
-  // nominal text height.
   const double th = std::fabs(t_), abstand = th / 2;
   const bool tiefer = (typ == 0) == (t_ >= 0);
-  double oben = tiefer ? z : z - th;
+  double oben = Oben(z, typ);
   const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
-  // (A label moved to the edge of another's room meets it no more, whatever the rounding.)
-  const double rand = 1e-6 * (th + 1.0);
-  auto trifft = [&](double a) -> const Marke* {
-    for (const Marke& m : marken_)
-      if (a < m.unten + abstand - rand && a + th > m.oben - abstand + rand) return &m;
-    return nullptr;
-  };
-  const Marke* erste = trifft(oben);
+  const Marke* erste = Trifft(oben);
   if (erste && !erste->text.empty() && erste->text == text) return;
   if (erste) {
     // Clear of the labels in the direction away from the first one met, else the other way.
@@ -208,7 +217,7 @@ void Figur::Beschriftung(double z, int typ, double wert) const {
     const int weg = oben >= erste->oben ? 1 : -1;
     for (int richtung : {weg, -weg}) {
       oben = start;
-      for (const Marke* m = erste; m != nullptr; m = trifft(oben))
+      for (const Marke* m = erste; m != nullptr; m = Trifft(oben))
         oben = richtung > 0 ? m->unten + abstand : m->oben - abstand - th;
       if (oben >= fenster_oben - th && oben + th <= fenster_unten + th) break;
     }
@@ -544,9 +553,12 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
     bool frei = true;
     for (double zl : v.beschriftet)
       if (std::fabs(kn.z - zl) < h2_) frei = false;
-    if (!frei) continue;
+    // A kink is labelled only where its label has room on its line: moved off it, beside a
+    // label already written, the kink's value line would run through the label.
+    const int typ = Unten() ? 2 : 0;
+    if (!frei || Trifft(Oben(kn.z - k_, typ))) continue;
     Linie_Zur_Spalte(kn.e, kn.z);
-    Beschriftung(kn.z - k_, Unten() ? 2 : 0, kn.e);
+    Beschriftung(kn.z - k_, typ, kn.e);
     v.beschriftet.push_back(kn.z);
   }
 }

@@ -82,11 +82,6 @@ struct Tabelle {
   }
 };
 
-void Tabellen_Kopf(FILE* r) {
-  Print_If_Open(r, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-  Print_If_Open(r, " Kapitel      Wert                          Bedeutung\n");
-}
-
 void Titel_Block(FILE* r, int norm_code) {
   ZEV_reserveSpaceCM(r, 4.0f);
   Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Norm_Name(norm_code, 0, 0));
@@ -533,10 +528,10 @@ void Tabelle_EN1992_1_1(const Tabelle& t, const NadEc2* p) {
 void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
   FILE* r = t.r;
   Titel_Block(r, 10);
-  Tabellen_Kopf(r);
-  Print_If_Open(r, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
-                p->stahlklasse_brand == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
-  Print_If_Open(r, "                                            beziehung bei erhöhten Temperaturen\n"_cp);
+  Print_Nad_Tabellen_Kopf(r);
+  t.Zeile("3.2.3(5)", std::string("Klasse ") + (p->stahlklasse_brand == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
+          "Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-");
+  t.Zeile("", "", "beziehung bei erhöhten Temperaturen"_cp);
   if (p->wahl_lambda_c == 1) {
     t.Zeile("3.3.3(1)", "λ╬\\c╬r = λ╬\\co╬r oder λ╬\\cu╬r"_cp, "thermische Leitfähigkeit des Betons"_cp);
     t.Zeile("", "s. Bemessungsoptionen", "λ╬\\co╬r oberer Grenzwert, λ╬\\cu╬r unterer Grenzwert n. 3.3.3(2)"_cp);
@@ -561,7 +556,7 @@ void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
 void Tabelle_EN1992_2(const Tabelle& t, const NadEc2* p) {
   FILE* r = t.r;
   Titel_Block(r, STB_NORM_EN1992_2);
-  Tabellen_Kopf(r);
+  Print_Nad_Tabellen_Kopf(r);
   for (const Berichtszeile& z : EN1992_2) Zeile_Schreiben(t, *p, z);
   Print_If_Open(r, "#END_OF_TEXT\n");
 }
@@ -598,7 +593,7 @@ void Print_Nad_Ec2_Parameter(FILE* r) {
   Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s", Get_Norm_Name(STB_NORM_EN1992_1_1, 0, 0));
   Print_If_Open(r, ", NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Nad_Satz_Name());
   ZEV_setYPositionCM(r, 1, -0.5f);
-  Tabellen_Kopf(r);
+  Print_Nad_Tabellen_Kopf(r);
   Tabelle_EN1992_1_1(t, p);
   Print_If_Open(r, "#END_OF_TEXT\n");
   if (pos[27]) Tabelle_EN1992_1_2(t, p);

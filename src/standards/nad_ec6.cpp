@@ -67,8 +67,7 @@ void Print_Nad_Ec6_Parameter(FILE* r) {
   Print_If_Open(r, "#SHOWTABLE\n0 0 1\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", Get_Norm_Name(NORM_EN1996_1_1, 0, 0));
   ZEV_setYPositionCM(r, 1, -0.5f);
   ZEV_setMarginsCM(r, 1, 0, 0);
-  Print_If_Open(r, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-  Print_If_Open(r, " Kapitel      Wert                          Bedeutung\n");
+  Print_Nad_Tabellen_Kopf(r);
   if (block) {
     char wert[40];
     auto faktor = [&](double g) {

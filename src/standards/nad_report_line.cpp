@@ -1,4 +1,4 @@
-// Lines of the national-annex parameter tables of the report (column layout "12 42").
+// Lines of the national-annex parameter tables of the report (column layout "12 44").
 #include "standards/nad_report_line.h"
 
 #include <string>
@@ -16,6 +16,12 @@ int Nad_Gedruckte_Laenge(const char* text) {
   return n;
 }
 
+void Print_Nad_Tabellen_Kopf(FILE* r) {
+  if (r == nullptr) return;
+  std::fputs("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 44\n", r);
+  std::fputs(" Kapitel      Wert                            Bedeutung\n", r);
+}
+
 void Print_Nad_Zeile(FILE* r, const char* klausel, const char* wert, const char* bedeutung) {
   if (r == nullptr) return;
   if (klausel == nullptr) klausel = "";
@@ -30,7 +36,7 @@ void Print_Nad_Zeile(FILE* r, const char* klausel, const char* wert, const char*
   if (wert[0] != '\0' || bedeutung[0] != '\0') auffuellen(14);
   z += wert;
   if (bedeutung[0] != '\0') {
-    auffuellen(44);
+    auffuellen(46);
     z += bedeutung;
   }
   std::fprintf(r, "%s\n", z.c_str());

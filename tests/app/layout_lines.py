@@ -2,8 +2,11 @@
 """Lines and headings of a printed report (the PDF as a reader sees it), one fault a line:
   - a horizontal rule (a thin dark line at least 0.8 cm long on the page rendered by pdftoppm)
     that runs through the middle of a word (pdftotext -bbox): a heading or label struck through;
+    or any dark pixel row across the ink of a word that runs on beyond the word's box (a
+    diagram's value or level line through a label, thin or not where it runs on);
   - a vertical rule (a thin dark line at least 0.4 cm long) through a word away from its edges
-    (its middle three fifths): a table's head cut by its column rule;
+    (its middle three fifths): a table's head cut by its column rule; or between the middles of
+    two pieces of one formula (an exponent's characters set apart by less than 2 pt);
   - a heading left at the foot of a page: the lowest line of a page other than the last is set
     wholly in a bold face (pdftohtml -xml, faces named by pdffonts), holds letters and is short
     (70 characters at most: a longer bold line is a statement of a result, such as the
@@ -11,7 +14,8 @@
     the next block);
   - a caption left at the foot of a page: the lowest line of a page other than the last is set
     wholly in the text face at the captions' 9 pt, not bold (a table's title of the second or
-    third kind, such as the standard's name above its table of values);
+    third kind, such as the standard's name above its table of values); a legend right under
+    its table (less than 10 of pdftohtml's pixels apart) ends a page rightly;
   - a line of a check point or of the framed closing summary set in another size than the body
     (pdftohtml at eight times its zoom, so that a block set a few per cent smaller to fit a long
     line shows): every block of a check point, and the closing, is set at the body size;
@@ -225,18 +229,54 @@ def check_point_sizes(rules_of):
     return out
 
 
+def crossed_row(grey, a, b, c, d):
+    """A pixel row through the ink of the word in the box (a, b, c, d) (points) that is dark
+    across the whole word and beyond its box on one side: a line drawn through the word. A rule
+    found by rules_of_page must be thin over most of its length; a line that runs on into a
+    hatched figure is not, yet strikes a label all the same. Glyphs leave light pixels between
+    them, a word of dashes ends with its box."""
+    w, h, px = grey
+    dark = lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110
+    x0, x1 = int(a / PT) + 1, int(c / PT) - 1
+    hgt = d - b
+    # Capitals and figures from about a fifth of the box's height down to the baseline.
+    for y in range(int((b + 0.2 * hgt) / PT) + 1, int((d - 0.25 * hgt) / PT)):
+        # Beside the word the line is thin: light two pixels above and below (text on a dark
+        # fill, a layer's name in the sketch, is no line).
+        line = lambda xs: all(dark(x, y) and not dark(x, y - 2) and not dark(x, y + 2) for x in xs)
+        if x1 > x0 and all(dark(x, y) for x in range(x0, x1 + 1)) and (
+                line(range(x0 - 6, x0)) or line(range(x1 + 1, x1 + 7))):
+            return y * PT
+    return None
+
+
 rules_of = {}
 for n in range(1, count + 1):
     rules, columns = rules_of_page(n)
     rules_of[n] = rules
+    grey = page_pixels(n)
     faults += small_blocks(n, rules)
-    for (a, b, c, d, t) in words_of_page(n):
+    words = words_of_page(n)
+    # A column rule between two pieces of one formula: the characters of an index or exponent,
+    # set as words of their own, follow each other closer than 2 pt (words apart by a blank
+    # stand a character's width apart); a rule between their middles cuts the formula.
+    for (a, b, c, d, t) in words:
+        for (a2, b2, c2, d2, t2) in words:
+            if not 0 <= a2 - c < 2.0 or min(d, d2) - max(b, b2) <= 0:
+                continue
+            mid = (max(b, b2) + min(d, d2)) / 2
+            if any((a + c) / 2 < x < (a2 + c2) / 2 and y0 < mid < y1 for (x, y0, y1) in columns):
+                faults.append(f'"{t}{t2}" cut by a column rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+    for (a, b, c, d, t) in words:
         hgt = d - b
         for (y, x0, x1) in rules:
             overlap = min(c, x1) - max(a, x0)
             if overlap > 0.5 * (c - a) and b + 0.3 * hgt < y < d - 0.25 * hgt:
                 faults.append(f'"{t}" struck through by a rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
                 break
+        else:
+            if crossed_row(grey, a, b, c, d) is not None:
+                faults.append(f'"{t}" struck through by a line, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
         # A column rule through a letter of a table's head (a head wider than its column).
         for (x, y0, y1) in columns:
             if a + 0.2 * (c - a) < x < c - 0.2 * (c - a) and y0 < b + 0.5 * hgt < y1:
@@ -265,11 +305,15 @@ for n in range(1, count + 1):
         # Up from the foot over the caption's lines (indices and exponents in a smaller face
         # beside them): a line of the monospaced face first is the table of a legend.
         legend = False
+        below = low
         for top in sorted({i[0] for i in items}, reverse=True):
             row = [i for i in items if i[0] == top]
             if any(i[4] in mono for i in row):
-                legend = True
+                # Right under its table (the legend is moved up to it); a title set a line's
+                # height or more below a table heads the next one.
+                legend = below - max(i[0] + i[1] for i in row) < 10
                 break
+            below = top
             if any(i[2] in bold or i[4] not in captions and i[1] >= 14 for i in row):
                 break
         if not legend:

@@ -219,9 +219,9 @@ TEST_F(NadDeutschland, EveryPositionWithoutDescriptionAndTheGermanRules) {
   // DIN EN 1992-1-1/NA, NDP 6.2.3 (2): the set's min cot θ with its condition, inclined shear
   // reinforcement, and the bound of vertical links, in the tables of EN 1992-1-1 and EN 1992-2.
   const std::string cot_de_cp = cp850::From_Utf8(
-      " 6.2.3(2)     min cot θ = 0.58              untere Grenze der Druckstrebenneigung für\n"
-      "                                            geneigte Querkraftbewehrung\n"
-      "              min cot θ = 1.00              untere Grenze für lotrechte Querkraftbewehrung\n");
+      " 6.2.3(2)     min cot θ = 0.58                untere Grenze der Druckstrebenneigung für\n"
+      "                                              geneigte Querkraftbewehrung\n"
+      "              min cot θ = 1.00                untere Grenze für lotrechte Querkraftbewehrung\n");
   const std::size_t erste = de.find(cot_de_cp);
   EXPECT_NE(erste, std::string::npos) << cp850::To_Utf8(de);
   EXPECT_NE(de.find(cot_de_cp, erste + 1), std::string::npos);
@@ -229,7 +229,7 @@ TEST_F(NadDeutschland, EveryPositionWithoutDescriptionAndTheGermanRules) {
   const std::string ec = Geschrieben(Print_Nad_Ec2_Parameter);
   // The recommended values: min cot θ for every inclination, without a condition.
   const std::string cot_ec =
-      cp850::From_Utf8(" 6.2.3(2)     min cot θ = 1.00              untere Grenze der Druckstrebenneigung\n");
+      cp850::From_Utf8(" 6.2.3(2)     min cot θ = 1.00                untere Grenze der Druckstrebenneigung\n");
   EXPECT_NE(ec.find(cot_ec), std::string::npos);
   EXPECT_EQ(ec.find("geneigte Querkraftbewehrung"), std::string::npos);
   EXPECT_EQ(ec.find("s. NA-DE"), std::string::npos);

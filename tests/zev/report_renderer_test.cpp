@@ -474,6 +474,16 @@ TEST(ReportRenderer, CaptionStaysWithWhatItCaptions) {
   legend += Free_Text(Numbered("Liste", 8));
   ASSERT_EQ(Render(legend, dir / "l.zev", pdf, &result), ZEV_RENDER_OK);
   EXPECT_GE(Word_Box(pdf, 1, "Legende").y, 0) << "a legend goes with the table above it";
+
+  // Room reserved after the table starts something new: the caption written then is the title
+  // of the next table (the next standard's name in the list of an annex's values), not the
+  // legend of the one before.
+  std::string next = Free_Text(Numbered("Zeile", 60));
+  next += "#LAYOUT reserveSpaceCM 2\n#SHOWTABLE\n0 0 1\n Beschriftung\n0 0 -1 -1\n#END_OF_TEXT\n";
+  next += Free_Text(Numbered("Liste", 8));
+  ASSERT_EQ(Render(next, dir / "n.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_LT(Word_Box(pdf, 1, "Beschriftung").y, 0) << "the next table's caption left alone at the page's foot";
+  EXPECT_GE(Word_Box(pdf, 2, "Beschriftung").y, 0);
 }
 
 // A line of running text longer than the text area goes on in further lines, each indented two
