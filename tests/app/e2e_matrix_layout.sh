@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The printed reports of walls beyond the samples on their pages: the wall matrix's walls
+# (tests/report/wall_matrix_test.cpp) are written with KW_MATRIX_DUMP, the reports of the walls
+# named here rendered by zev2pdf and checked by tests/app/layout_lines.py with the rules of
+# e2e_page_layout.sh (no word struck through or cut, no heading or caption alone at a page's foot,
+# every check point's line at the body size, every drawing in its frame).
+#   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR WALL...
+# WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
+# names its dumps.
+set -uo pipefail
+bin=$1
+src=$2
+tools=$3
+shift 3
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_matrix_layout_XXXXXX")
+trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
+command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missing"; exit 1; }
+mkdir -p "$tmp/dump" "$tmp/work"
+(cd "$tmp/work" && KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter='WallMatrix.EveryReportHoldsItsInvariants' \
+  >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
+check() {
+  local wall=$1 tmp=$2 src=$3 tools=$4
+  local zev=$tmp/dump/$wall.zev out=$tmp/$wall
+  [ -s "$zev" ] || { echo "FAIL [$wall]: the matrix wrote no report"; return; }
+  ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
+    { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
+  mkdir -p "$out.lines"
+  python3 "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" >"$out.faults" 2>&1 ||
+    echo "FAIL [$wall]: layout_lines.py failed"
+  if [ -s "$out.faults" ]; then
+    echo "FAIL [$wall]: $(head -1 "$tmp/dump/$wall.txt" | cut -c3-)"
+    sed 's/^/    /' "$out.faults" | head -30
+  fi
+}
+export -f check
+printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} bash -c 'check "$@"' _ {} "$tmp" "$src" "$tools" >"$tmp/faults"
+cat "$tmp/faults"
+[ ! -s "$tmp/faults" ]
