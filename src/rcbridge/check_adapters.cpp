@@ -86,6 +86,7 @@ void Fill_RissEingabe(const StbBemessungsSatz* satz, const StbNachweisLasten* la
   e->Materialsatz = &satz->Materialsatz;
   e->Schalter = satz->Rissnachweis_Ein;
   e->Gebrauchslasten = satz->Riss_Gebrauchslasten;
+  e->k_Modus = satz->Riss_k_Modus;
   e->Verfahren = satz->Riss_Verfahren;
   e->Lastriss = satz->Riss_Parameter[2];
   e->Zwangart = satz->Riss_Mindestbewehrung == 2 ? 2 : std::clamp(satz->Riss_Parameter[1], 0, 2);

@@ -609,6 +609,8 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
   if (var.kriechzahl != 0 && satz->Materialsatz.beton != nullptr &&
       satz->Materialsatz.anzahl_beton > 0)
     satz->Materialsatz.beton[0].phi = din ? o.din_phi : o.ec_phi;
+  // Restraint induced inside or outside the member ("Induzierung"): from outside k = 1.0.
+  if (art == NACHWEIS_RISS) satz->Riss_k_Modus = (din ? o.din_induzierung : o.ec_induzierung) == 1 ? 1 : 0;
   if (art == NACHWEIS_SPANNUNG) {
     // The factors of the stress limits (DIN 1045-1, 11.1; EN 1992-1-1, 7.2): the design run
     // turns them into absolute limits where the options give none (k1 fck, k3 fyk).

@@ -83,8 +83,9 @@ double Grenzdurchmesser_Neu(Rissbreite* r, int variante, bool na_de) {
   const double hs = r->Platte != 0 ? r->h : std::min(r->h, r->b);
   double k;
   if (variante == 4 && !na_de) {
-    // EN 1992-1-1, 7.3.2 (2): k = 1.0 up to 300 mm, 0.65 from 800 mm
-    k = r->k_Modus >= 2 ? r->k_Benutzer : (r->h <= 30.0 ? 1.0 : (r->h >= 80.0 ? 0.65 : 1.0 + 0.007 * (30.0 - r->h)));
+    // EN 1992-1-1, 7.3.2 (2): k = 1.0 up to 300 mm, 0.65 from 800 mm (self-equilibrating
+    // stresses); a restraint from outside the member takes 1.0 at any depth
+    k = K_Faktor(r, r->h <= 30.0 ? 1.0 : (r->h >= 80.0 ? 0.65 : 1.0 + 0.007 * (30.0 - r->h)));
   } else {
     // DIN EN 1992-1-1/NA, NDP 7.3.2 (2), and DIN 1045-1, 11.2.2 (5): k = 0.8 up to 300 mm, 0.5
     // from 800 mm, linear between

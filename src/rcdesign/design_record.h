@@ -295,6 +295,10 @@ struct StbBemessungsEingabe {
   // serviceability run), which the crack check takes as they stand; 0: design combinations,
   // which it reduces to service level by 0.7.
   int Riss_Gebrauchslasten;
+  // The factor k of the minimum reinforcement for restraint: 0 from the member's depth (restraint
+  // induced inside the member), 1 k = 1.0 (restraint induced outside it, e.g. a settling support:
+  // DIN 1045-1 11.2.2 (5)).
+  int Riss_k_Modus;
   int Riss_Parameter[3];
   double Riss_Lagenwerte[4][4];  // four values per layer
   double Riss_wk_Grenze[2];      // mm

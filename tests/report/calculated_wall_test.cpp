@@ -2524,19 +2524,32 @@ TEST_F(CalculatedWall, ShearBlockShowsTheCombinationThatGovernsItsVerdict) {
 //     k = 0.8, f_ct,eff = 1.4365, A_ct = 1250 cm²; φ_s* = 16 · 2.9/1.4365 = 32.30 mm,
 //     σ_s = √(3.48·10⁶ · 0.3/32.30) = 179.78 MN/m²; A_s = 0.8 · 1.4365 · 1250/179.78 = 7.99 cm²/m.
 // Both with the foot clamped (W1 as given, W2) and hinged.
+// Restraint induced outside the member (the options' "Induzierung: außerhalb", printed "bei
+// indirekter Belastung"): k = 1.0 at any depth (DIN 1045-1 11.2.2 (5); the German annex to
+// EN 1992-1-1 7.3.2 (2) alike), σ_s as above (the limit diameter's modification carries no k;
+// to more digits W1's σ_s = √(1 080 000/33.4146) = 179.781, which the 9.59 above rounds alike):
+//   W1 A_s = 1.0 · 1.0 · 1.4365 · 1500/179.781 = 11.985 → 11.99 cm²/m;
+//   W2 A_s = 1.0 · 1.4365 · 1250/179.78 = 9.988 → 9.99 cm²/m.
 TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
   struct Fall {
     const char* name;
     bool gelenkig;
     double hand;
+    bool aussen = false;
   };
-  for (const Fall& f : {Fall{"W1", false, 9.59}, Fall{"W1", true, 9.59}, Fall{"W2", false, 7.99}}) {
-    SCOPED_TRACE(std::string(f.name) + (f.gelenkig ? " foot hinged" : " foot as given"));
+  for (const Fall& f : {Fall{"W1", false, 9.59}, Fall{"W1", true, 9.59}, Fall{"W2", false, 7.99},
+                        Fall{"W1", false, 11.99, true}, Fall{"W2", false, 9.99, true}}) {
+    SCOPED_TRACE(std::string(f.name) + (f.gelenkig ? " foot hinged" : " foot as given") +
+                 (f.aussen ? ", restraint from outside" : ""));
     Kellerwand* w = Sample(f.name);
     ASSERT_NE(w, nullptr);
     if (f.gelenkig) {
       w->Lagerungsart = 0;
       w->FederFuss = 0.0;
+    }
+    if (f.aussen) {
+      ASSERT_NE(w->Parameter.Stb, nullptr);
+      w->Parameter.Stb->din_induzierung = w->Parameter.Stb->ec_induzierung = 1;
     }
     const std::vector<std::string> lines = Report(w);
     const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
@@ -2550,6 +2563,9 @@ TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
       EXPECT_DOUBLE_EQ(i, f.hand);
       EXPECT_DOUBLE_EQ(a, f.hand);
       EXPECT_FALSE(Contains(s.lines, "halbiert")) << Dump(s.lines);
+      double k = 0.0;
+      ASSERT_TRUE(First_Number_After(s.lines, "   k = ", &k)) << Dump(s.lines);
+      EXPECT_DOUBLE_EQ(k, f.aussen ? 1.0 : 0.8);
     }
     // The foot's summary takes it too.
     double asi = 0.0;
