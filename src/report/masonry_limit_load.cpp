@@ -83,6 +83,13 @@ void Write_Point_Heading(FILE* f, const char* heading, double z) {
   std::fputs("#END_OF_TEXT\n", f);
 }
 
+// Whether the options choose a check of the wall's stability: compression, bending tension,
+// shear, buckling or the limit load (the planned eccentricities are a serviceability check).
+bool Masonry_Stability_Checked(const Kellerwand* w) {
+  const MwBemop* o = w->Parameter.Mw;
+  return o == nullptr || o->nw_druck || o->nw_biegezug || o->nw_schub || o->nw_knicken || o->nw_grenzlast;
+}
+
 void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
   MwZusammenfassung first;
@@ -109,6 +116,15 @@ void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<Mason
       Report_Printf(f, " ╬{╬R%d} Grund: mindestens ein Nachweis ist nicht erfüllt (s. Nachweise oben) \n"_zev, 1280);
     else
       Report_Printf(f, " ╬{╬R%d} Grund: keine Ausnutzung ermittelt (kein Nachweis geführt) \n"_zev, 1280);
+  } else if (!Masonry_Stability_Checked(w)) {
+    // Only the planned eccentricities were checked (serviceability, rare situation): their
+    // utilisation proves nothing of the wall's stability, which no chosen check looked at.
+    const UtilisationText t = Get_Utilisation_Text(m.U_max);
+    Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   nachgewiesen \n"_zev, 1280);
+    Report_Printf(f, " ╬{╬R%d} Grund: kein Nachweis der Standsicherheit gewählt (Bemessungsparameter) \n"_zev, 1280);
+    Report_Printf(f, " ╬{╬R%d} Gebrauchstauglichkeit: maximale Ausnutzung U = %s  %s  1 \n"_zev, 1280, t.value.c_str(),
+                  t.sign);
+    Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
   } else {
     const UtilisationText t = Get_Utilisation_Text(m.U_max);
     Report_Printf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,

@@ -316,4 +316,38 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
   }
 }
 
+// A wall whose options choose only the check of the planned eccentricities (a serviceability
+// check, the rare situation: e_k = |M_Ek/N_Ek| ≤ d/3, DIN EN 1996-1-1/NA NCI to 6.1.2.1) is not
+// called stable: no check of its stability ran. W3 (d = 30 cm) at 1.00 m, N_Ek = -68.56 kN/m,
+// M_Ek = 4.44 kNm/m: e_k = 4.44/68.56 = 0.0648 m, U = 0.0648/(0.30/3) = 0.648 < 1. The closing
+// says the stability is not proven, why, and the serviceability's utilisation with its check;
+// with the compression check chosen as well the wall is stable as before.
+TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
+  for (const bool compression : {false, true}) {
+    SCOPED_TRACE(compression ? "compression checked too" : "only the eccentricities");
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    ASSERT_NE(o, nullptr);
+    o->nw_druck = compression ? 1 : 0;
+    o->nw_biegezug = o->nw_schub = o->nw_knicken = o->nw_grenzlast = 0;
+    o->nw_exzentrizitaet = 1;
+    const std::vector<std::string> lines = Report(w);
+    const std::string closing = Line_With(lines, "Standsicherheit ");
+    ASSERT_FALSE(closing.empty()) << Dump(lines);
+    if (compression) {
+      EXPECT_NE(closing.find("Standsicherheit gew\x84hrleistet"), std::string::npos) << closing;
+      continue;
+    }
+    EXPECT_EQ(closing.find("gew\x84hrleistet"), std::string::npos) << closing;
+    EXPECT_NE(closing.find("nachgewiesen"), std::string::npos) << closing;
+    EXPECT_NE(closing.find("nicht"), std::string::npos) << closing;
+    EXPECT_TRUE(Contains(lines, "Grund: kein Nachweis der Standsicherheit gew\x84hlt")) << Dump(lines);
+    const std::string u = Line_With(lines, "Gebrauchstauglichkeit: maximale Ausnutzung U = ");
+    ASSERT_FALSE(u.empty()) << Dump(lines);
+    EXPECT_NE(u.find("U = 0.648"), std::string::npos) << u;
+    EXPECT_TRUE(Contains(lines, "s. Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 1.00 m")) << Dump(lines);
+  }
+}
+
 }  // namespace
