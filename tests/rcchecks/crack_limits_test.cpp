@@ -420,10 +420,14 @@ TEST_F(Mindest, W2BeyondTable72NEnRecommended) {
 //   bending (7.6N), F = 0: hcr = h/2, Act = 100 · h/2, kc = 0.4:
 //     h 25:  φs* = 12 · 2 · 5/(0.4 · 12.5) = 24.0 → σs = 204.44; As = 0.4 · 2.9 · 1250/204.44 = 7.09
 //     h 60:  φs* = 12 · 10/(0.4 · 30) = 10.0 → σs = 320; As = 0.4 · 0.79 · 2.9 · 3000/320 = 8.59
+//   restraint induced outside the member (k mode 1): k of 7.3.2 (2) is that of self-equilibrating
+//   stresses; an imposed restraint takes k = 1.0 (as DIN 1045-1 11.2.2 (5)) at any depth:
+//     centric h 60: As = 1.0 · 2.9 · 3000/360 = 24.17; bending h 60: 0.4 · 1.0 · 2.9 · 3000/320 = 10.875
 TEST_F(Mindest, GeometryFactorOfTheLimitDiameterEnRecommended) {
   struct Fall {
     int zwang;
     double h, phi_stern, sigma, k, As;
+    int k_modus = 0;
   };
   const Fall faelle[] = {
       {RISS_ZWANG_ZENTRISCH, 20, 24.0, 240.0 - 40.0 * 8.0 / 9.0, 1.0, 14.18},
@@ -431,10 +435,13 @@ TEST_F(Mindest, GeometryFactorOfTheLimitDiameterEnRecommended) {
       {RISS_ZWANG_ZENTRISCH, 100, 4.8, 450.0, 0.65, 20.94},
       {RISS_ZWANG_BIEGUNG, 25, 24.0, 240.0 - 40.0 * 8.0 / 9.0, 1.0, 7.09},
       {RISS_ZWANG_BIEGUNG, 60, 10.0, 320.0, 0.79, 8.59},
+      {RISS_ZWANG_ZENTRISCH, 60, 8.0, 360.0, 1.0, 24.17, 1},
+      {RISS_ZWANG_BIEGUNG, 60, 10.0, 320.0, 1.0, 10.875, 1},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "zwang " << f.zwang << " h " << f.h);
+    SCOPED_TRACE(testing::Message() << "zwang " << f.zwang << " h " << f.h << " k mode " << f.k_modus);
     Wand(Norm::EN_Empfehlung, f.zwang);
+    r.k_Modus = f.k_modus;
     r.h = f.h, r.A = 100.0 * f.h, r.zs = f.h / 2, r.I = 100.0 * f.h * f.h * f.h / 12;
     r.F = f.zwang == RISS_ZWANG_ZENTRISCH ? 2.9 * r.A / 10 : 0.0;
     EXPECT_EQ(Calc_Mindestbewehrung_Riss(&r), 1);
