@@ -422,8 +422,9 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
     int flags;
     const char* grund;
   } faelle[] = {
-      {-1.0, KW_MW_FEHLER, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = "},
-      {1.2, 0, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = "},
+      // (longer than the frame at body size: the depth goes on in the frame's next line)
+      {-1.0, KW_MW_FEHLER, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung \n╬{╬R1280}   bei z = "},
+      {1.2, 0, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung \n╬{╬R1280}   bei z = "},
       {0.5, KW_MW_FEHLER | KW_MW_FEHLER_ROUTINE, "Grund: Fehler bei der Berechnung der Nachweise"},
       {0.5, KW_MW_FEHLER, "Grund: mindestens ein Nachweis ist nicht erfüllt"},
       {0.0, 0, "Grund: keine Ausnutzung ermittelt (kein Nachweis geführt)"},
