@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "base/report_format.h"
+#include "text/cp850.h"
 #include "zev/string_length.h"
 
 namespace {
@@ -66,6 +67,11 @@ void Write_Check_Line(FILE* f, const std::string& line, int cells) {
     std::fputs(l.c_str(), f);
     std::fputs("\n", f);
   }
+}
+
+void Write_Closing_Line(FILE* f, const std::string& text) {
+  for (const std::string& l : Fit_Check_Line(" " + text, Closing_Cells))
+    Report_Printf(f, " ╬{╬R%d}%s \n"_zev, Closing_Frame_Inner, l.substr(1).c_str());
 }
 
 std::string Format_Check_Line(const char* format, ...) {

@@ -22,3 +22,12 @@ std::vector<std::string> Fit_Check_Line(const std::string& line, int cells = Che
 void Write_Check_Line(FILE* stream, const std::string& line, int cells = Check_Point_Cells);
 // A report text formatted under the rule of `Format_Report_Text`, as a string.
 std::string Format_Check_Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The framed closing: the code of its inner lines (0x0500) and the cells of a line at body size,
+// the check points' width less the frame's trailing blank.
+inline constexpr int Closing_Frame_Inner = 1280;
+inline constexpr int Closing_Cells = Check_Point_Cells - 1;
+// One line of the closing (mark-up text after the frame's code, no line end) in its frame, broken
+// as the check points' lines are: a line longer than the box would make the renderer set the
+// whole box smaller.
+void Write_Closing_Line(FILE* stream, const std::string& text);

@@ -471,9 +471,11 @@ void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, con
   }
   Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
                               x.bewehrung);
+  // (broken before its second clause: whole, the line is longer than a line at body size)
   if (p.spannung_beton)
     std::fputs(
-        "   Hinweis: die Betondruckspannung erfordert mehr Bewehrung, eine größere Wanddicke ist zu empfehlen\n"_cp,
+        "   Hinweis: die Betondruckspannung erfordert mehr Bewehrung,\n"
+        "     eine größere Wanddicke ist zu empfehlen\n"_cp,
         f);
 }
 

@@ -16,18 +16,8 @@
 
 namespace {
 constexpr int Frame_First = 3328;                       // 0x0D00
-constexpr int Frame_Inner = 1280;                       // 0x0500
+constexpr int Frame_Inner = Closing_Frame_Inner;        // 0x0500
 constexpr int Frame_Last = 1792;                        // 0x0700
-// Cells of a closing line at body size: the check points' width less the frame's trailing blank.
-constexpr int Closing_Cells = Check_Point_Cells - 1;
-
-// One line of the closing (mark-up text after the frame's code, no line end) in its frame, broken
-// as the check points' lines are: a line longer than the box would make the renderer set the
-// whole box smaller.
-void Write_Closing_Line(FILE* f, const std::string& text) {
-  for (const std::string& l : Fit_Check_Line(" " + text, Closing_Cells))
-    Report_Printf(f, " ╬{╬R%d}%s \n"_zev, Frame_Inner, l.substr(1).c_str());
-}
 // What gives the largest reinforcement of a face (KW_INNEN, KW_AUSSEN): the check whose area it
 // is at the first point where the face's largest area stands, in the words of the check
 // sections, with the depth where it depends on the point. Empty when no point holds it.

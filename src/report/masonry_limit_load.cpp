@@ -8,6 +8,7 @@
 #include "markup/relation_signs.h"
 #include "masonry/masonry_checks.h"
 #include "report/annex_used.h"
+#include "report/check_lines.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
@@ -35,10 +36,9 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
   if (v & MW_GRENZLAST_KRAGWAND)
     std::fputs("   Kragwand: keine Kellerdecke, die als Scheibe die Erddruckkräfte aufnimmt\n"_zev, f);
   if (v & MW_GRENZLAST_VERKEHRSLAST)
-    Report_Printf(f,
-                  "   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.2lf kN/m╬/2╬r > 5 kN/m╬/2╬r "
-                  "(alle Auflasten)\n"_zev,
-                  g.q_A);
+    Write_Check_Line(f, Format_Check_Line("   charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r = %.2lf "
+                                          "kN/m╬/2╬r > 5 kN/m╬/2╬r (alle Auflasten)"_zev,
+                                          g.q_A));
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
   if (v & MW_GRENZLAST_KEIN_BODEN) std::fputs("   keine Anschüttung (kein Boden angegeben)\n"_zev, f);
   if (v & MW_GRENZLAST_WASSER) std::fputs("   hydrostatischer Druck: Grundwasser oberhalb des Wandfußes\n"_zev, f);
@@ -90,6 +90,18 @@ bool Masonry_Stability_Checked(const Kellerwand* w) {
   return o == nullptr || o->nw_druck || o->nw_biegezug || o->nw_schub || o->nw_knicken || o->nw_grenzlast;
 }
 
+// The closing's reason "Grund: <check> bei z = <z> m nicht erfüllt" in its frame; where the line
+// is longer than the box, the depth goes on in the next line.
+void Write_Failure_Reason(FILE* f, const std::string& check, double z) {
+  const std::string zeile = Format_Check_Line(" Grund: %s bei z = %.2lf m nicht erfüllt"_zev, check.c_str(), z);
+  if (Fit_Check_Line(" " + zeile, Closing_Cells).size() == 1) {
+    Write_Closing_Line(f, zeile);
+    return;
+  }
+  Write_Closing_Line(f, " Grund: " + check);
+  Write_Closing_Line(f, Format_Check_Line("   bei z = %.2lf m nicht erfüllt"_zev, z));
+}
+
 void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
   MwZusammenfassung first;
@@ -103,13 +115,12 @@ void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<Mason
     // the first failure without a ratio the check points printed, else the calculation's; a
     // wall beyond the slenderness limit names that limit at its point first, then that failure.
     if (m.flags & KW_MW_SCHLANKHEIT) {
-      Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, Masonry_Slenderness_Reason(w).c_str(),
-                    (w->Ergebnisse.punkt_z ? w->Ergebnisse.punkt_z[Kellerwand_Schlankheit_Punkt(w->Ergebnisse)] : 0.0) +
-                        c.d0);
-      if (named_first)
-        Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
+      Write_Failure_Reason(
+          f, Masonry_Slenderness_Reason(w),
+          (w->Ergebnisse.punkt_z ? w->Ergebnisse.punkt_z[Kellerwand_Schlankheit_Punkt(w->Ergebnisse)] : 0.0) + c.d0);
+      if (named_first) Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
     } else if (Masonry_Summary_Names_Failure(m))
-      Report_Printf(f, " ╬{╬R%d} Grund: %s bei z = %.2lf m nicht erfüllt \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
+      Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
     else if (m.flags & KW_MW_FEHLER_ROUTINE)
       Report_Printf(f, " ╬{╬R%d} Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste) \n"_zev, 1280);
     else if (m.flags & KW_MW_FEHLER)

@@ -5,6 +5,7 @@
 // conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -280,11 +281,12 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
     const char* what;
     int print_compression;
     const char* grund;
+    const char* weiter;  // the frame's next line, where the reason is longer than the frame at body size
   };
   const Case cases[] = {
-      {"every check printed", 1,
-       "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 2.00 m nicht erf\x81llt"},
-      {"compression not printed", 0, "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m nicht erf\x81llt"},
+      {"every check printed", 1, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung ",
+       "   bei z = 2.00 m nicht erf\x81llt "},
+      {"compression not printed", 0, "Grund: Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m nicht erf\x81llt", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,7 +309,13 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
     EXPECT_FALSE(Contains(head, "erf\x81llt !!")) << Dump(head);
     EXPECT_TRUE(Contains(foot, "Nachweis kann nicht erbracht werden")) << Dump(foot);
     EXPECT_FALSE(Declared_Safe(lines));
-    EXPECT_TRUE(Contains(lines, c.grund)) << Dump(lines);
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.find(c.grund) != std::string::npos; });
+    ASSERT_NE(at, lines.end()) << Dump(lines);
+    if (*c.weiter) {
+      ASSERT_NE(at + 1, lines.end()) << Dump(lines);
+      EXPECT_NE((at + 1)->find(c.weiter), std::string::npos) << Dump(lines);
+    }
     int grund = 0;
     for (const std::string& l : lines) grund += l.find("Grund: ") != std::string::npos;
     EXPECT_EQ(grund, 1) << Dump(lines);

@@ -1221,10 +1221,12 @@ TEST_F(CalculatedWall, MasonryUtilisationBeyondTenIsPrintedAsSuch) {
     if (lines[i].find("Standsicherheit ") != std::string::npos && lines[i].find("gew\x84hrleistet") != std::string::npos &&
         lines[i].find("Standsicherheitsnachweis") == std::string::npos) {
       EXPECT_NE(lines[i].find("nicht"), std::string::npos) << lines[i];
-      EXPECT_NE(lines[i + 1].find("Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 2.00 m "
-                                  "nicht erf\x81llt"),
+      // (longer than the frame at body size: the depth goes on in the next line)
+      ASSERT_LT(i + 2, lines.size());
+      EXPECT_NE(lines[i + 1].find("Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung"),
                 std::string::npos)
           << lines[i + 1];
+      EXPECT_NE(lines[i + 2].find("  bei z = 2.00 m nicht erf\x81llt"), std::string::npos) << lines[i + 2];
       verdict = true;
     }
   EXPECT_TRUE(verdict) << Dump(lines);
@@ -3733,9 +3735,8 @@ TEST_F(CalculatedWall, StressCheckRaisesUntilTheConcreteStressOfTheNamedLawIsMet
 // default maximum of 8 % (with the advice), not met below a maximum of 2 % (the reason names the
 // ratio and the thicker wall). W1 as given raises nothing for its concrete: no advice.
 TEST_F(CalculatedWall, StressCheckRaisedForTheConcreteAdvisesAThickerWallAndStopsAtTheMaximumRatio) {
-  const std::string rat =
-      "Hinweis: die Betondruckspannung erfordert mehr Bewehrung, eine gr\x94\xE1"
-      "ere Wanddicke ist zu empfehlen";
+  // (the advice, longer than a line at body size, goes on before its second clause)
+  const std::string rat = "Hinweis: die Betondruckspannung erfordert mehr Bewehrung,";
   // (the reason, longer than a line at body size, goes on after its colon)
   const std::string grund = "Grund: der Spannungsnachweis (GZG) ist hier nicht m\x94glich:";
   const std::string grund_weiter =
@@ -3761,7 +3762,12 @@ TEST_F(CalculatedWall, StressCheckRaisedForTheConcreteAdvisesAThickerWallAndStop
       EXPECT_EQ(fuss.spannung.code, 0);
       const double rho = (fuss.spannung.bewehrung[KW_INNEN] + fuss.spannung.bewehrung[KW_AUSSEN]) / 22.0;
       EXPECT_NEAR(rho, 2.95, 0.05);
-      EXPECT_TRUE(Contains(lines, rat)) << Dump(lines);
+      const auto at = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.find(rat) != std::string::npos; });
+      ASSERT_NE(at, lines.end()) << Dump(lines);
+      ASSERT_NE(at + 1, lines.end()) << Dump(lines);
+      // (the second clause two cells deeper than the advice)
+      EXPECT_EQ((at + 1)->find(grund_rat), at->find(rat) + 2) << Dump(lines);
       EXPECT_FALSE(Contains(lines, grund)) << Dump(lines);
     } else {
       EXPECT_EQ(fuss.spannung.code, KW_NACHWEIS_HOECHSTBEWEHRUNG);

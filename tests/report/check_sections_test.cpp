@@ -422,8 +422,9 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
     int flags;
     const char* grund;
   } faelle[] = {
-      {-1.0, KW_MW_FEHLER, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = "},
-      {1.2, 0, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung bei z = "},
+      // (longer than the frame at body size: the depth goes on in the frame's next line)
+      {-1.0, KW_MW_FEHLER, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung \n╬{╬R1280}   bei z = "},
+      {1.2, 0, "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung \n╬{╬R1280}   bei z = "},
       {0.5, KW_MW_FEHLER | KW_MW_FEHLER_ROUTINE, "Grund: Fehler bei der Berechnung der Nachweise"},
       {0.5, KW_MW_FEHLER, "Grund: mindestens ein Nachweis ist nicht erfüllt"},
       {0.0, 0, "Grund: keine Ausnutzung ermittelt (kein Nachweis geführt)"},
@@ -533,6 +534,39 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   w->Parameter.Norm = KW_NORM_EUROCODE;
   EXPECT_EQ(All_Lines(Parse(Masonry_Text(w, Masonry_Switches()))).find("unterhalb der Kellerdecke"),
             std::string::npos);
+}
+
+// The limit-load check's preconditions not met and the failed closing's reason at their widest
+// (every precondition, a surcharge q_A of three digits, the compression check named at a depth
+// with its sign) stay within the width at body size: the surcharge's note and the depth go on
+// in their next lines.
+TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
+  Kellerwand* w = Masonry_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0};
+  r.mw.U_max = 1.2;
+  r.mw.flags = 0;
+  r.mw.z_max = -10.0;
+  const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+  EXPECT_NE(text.find("Verkehrslast auf Geländeoberfläche q╬\\A╬r = 150.00 kN/m╬/2╬r > 5 kN/m╬/2╬r\n"
+                      "    (alle Auflasten)\n"_zev),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung \n"
+                      "╬{╬R1280}   bei z = "_zev),
+            std::string::npos)
+      << text;
+  const std::string limit = Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe"_zev, "Grenzlastnachweis");
+  ASSERT_NE(limit.find("sind NICHT erfüllt"_zev), std::string::npos) << text;
+  const std::string closing = text.substr(text.find("gewährleistet"_zev));
+  for (const std::string& block : {limit, closing})
+    for (std::size_t a = 0; a < block.size();) {
+      std::size_t b = block.find('\n', a);
+      if (b == std::string::npos) b = block.size();
+      const std::string l = block.substr(a, b - a);
+      a = b + 1;
+      EXPECT_LE(MT_String_Length(l.c_str()) - 1, Check_Point_Cells) << l;
+    }
 }
 
 TEST_F(CheckSections, MasonrySummaryVerdicts) {

@@ -199,15 +199,17 @@ inline std::string Dumped(const std::vector<std::string>& lines) {
 }
 
 // The lines of a check point with each line that the report broke to keep it at body size
-// joined again: a further line stands two cells deeper than the line it continues.
+// joined again: a further line stands two cells deeper than the line it continues and goes on
+// with a note in parentheses or with the depth ("bei z = ..." of the masonry closing's reason).
 inline std::vector<std::string> Unfolded(const std::vector<std::string>& lines) {
   const auto indent = [](const std::string& l) { return l.find_first_not_of(' '); };
   std::vector<std::string> out;
   for (const std::string& l : lines) {
     const std::size_t i = indent(l);
     if (!out.empty() && i != std::string::npos && indent(out.back()) != std::string::npos &&
-        i == indent(out.back()) + 2 && l.compare(i, 1, "(") == 0)
-      out.back() += " " + l.substr(i);
+        i == indent(out.back()) + 2 && (l.compare(i, 1, "(") == 0 || l.compare(i, 8, "bei z = ") == 0))
+      // (a framed line ends in the frame's blank)
+      out.back() = out.back().substr(0, out.back().find_last_not_of(' ') + 1) + " " + l.substr(i);
     else
       out.push_back(l);
   }
