@@ -880,22 +880,34 @@ bool Is_Caption(const ZevBlock& b, bool after_content) {
 }
 
 // The height the block at k needs on the page of the heading before it (0: nothing to keep).
+// Room reserved before that block (reserveSpaceCM) is room below the heading too: with less left
+// the reservation would break the page right after the heading.
 double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
-  while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
+  const double page = Area_Bottom - Area_Top;
+  double reserved = 0;
+  for (; k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT; ++k) {
+    const ZevBlock& l = doc.blocks[k];
+    if (!l.damaged && l.layout.call == "reserveSpaceCM" && !l.layout.numbers.empty() &&
+        std::isfinite(l.layout.numbers[0]))
+      reserved = std::max(reserved, std::min(l.layout.numbers[0] * Cm, page));
+  }
   if (k >= doc.blocks.size() || depth > 3) return 0;
   const ZevBlock& b = doc.blocks[k];
-  const double page = Area_Bottom - Area_Top;
   switch (b.kind) {
     case ZEV_BLOCK_TABLE: {
       const ZevTableBlock& t = b.table;
       double h = Table_Block_Height(t);
-      // A heading's caption (nothing with lines between them) captions what follows it.
-      if (Is_Heading(b) || Is_Caption(b, false)) return h + Keep_Height(doc, k + 1, depth + 1);
-      if (h <= page) return h;
-      return Titles_Height(t) + (t.head.size() + 1) * Line;  // taller than a page: titles, head, a first row
+      // A heading's caption (nothing with lines between them) captions what follows it; so does
+      // an empty block (a heading left out before it): the heading goes with what follows both.
+      const bool empty = t.titles.empty() && t.head.empty() && t.lines.empty();
+      if (Is_Heading(b) || Is_Caption(b, false) || empty)
+        return std::max(reserved, h + Keep_Height(doc, k + 1, depth + 1));
+      if (h <= page) return std::max(reserved, h);
+      // taller than a page: titles, head, a first row
+      return std::max(reserved, Titles_Height(t) + (t.head.size() + 1) * Line);
     }
     case ZEV_BLOCK_PARA:
-      return 2 * Line;
+      return std::max(reserved, 2 * Line);
     case ZEV_BLOCK_GRAFIC: {
       const double dy = std::fabs(b.grafic.extents[3] - b.grafic.extents[2]);
       if (!std::isfinite(dy)) return 0;
@@ -911,7 +923,7 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
         const double next = Keep_Height(doc, j, depth + 1);
         h = beside ? std::max(h, next) : h + Drawing_Gap + next;
       }
-      return std::min(h, page);
+      return std::max(reserved, std::min(h, page));
     }
     default:
       return 0;
@@ -925,7 +937,9 @@ bool Keeps_Table_Taller_Than_Page(const ZevDocument& doc, std::size_t k, int dep
   while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
   if (k >= doc.blocks.size() || depth > 3 || doc.blocks[k].kind != ZEV_BLOCK_TABLE) return false;
   const ZevBlock& b = doc.blocks[k];
-  if (Is_Heading(b) || Is_Caption(b, false)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
+  const ZevTableBlock& t = b.table;
+  const bool empty = t.titles.empty() && t.head.empty() && t.lines.empty();
+  if (Is_Heading(b) || Is_Caption(b, false) || empty) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
   return Table_Block_Height(b.table) > Area_Bottom - Area_Top;
 }
 

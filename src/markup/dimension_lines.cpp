@@ -137,12 +137,19 @@ void Draw_Dimension_Line(double x1, double y1, double x2, double y2, double size
     yt = ym + c * k;
   } else {
     g.dimension_alternation = 0;
+    // Beyond an end the value stands out by its length. The raised half unit follows it in
+    // reading direction, which runs against the line where y runs down: beyond the second end
+    // (the first where y runs up) it follows towards that end, and the text goes out by the
+    // raised text's width too (a digit about 0.9 of its height wide) and half a size more,
+    // clear of the end mark and of what the dimension measures.
+    const bool raised_inwards = raised_text && raised_text[0] && placement == (g.y_down ? 1 : -1);
+    const double out = n * size + (raised_inwards ? std::strlen(raised_text) * 0.9 * 0.75 * h + 0.5 * size : 0.0);
     if (placement == -1) {
-      xt = x1 - s * k0 - c * n * size / sx;
-      yt = y1 + c * k0 - s * n * size / sy;
+      xt = x1 - s * k0 - c * out / sx;
+      yt = y1 + c * k0 - s * out / sy;
     } else if (placement == 1) {
-      xt = x2 - s * k0 + c * n * size / sx;
-      yt = y2 + c * k0 + s * n * size / sy;
+      xt = x2 - s * k0 + c * out / sx;
+      yt = y2 + c * k0 + s * out / sy;
     } else {
       xt = xm - s * k0;
       yt = ym + c * k0;

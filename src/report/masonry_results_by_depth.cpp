@@ -243,7 +243,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     ZEV_setYPositionCM(f, 1, -0.6f);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
     Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-    std::fputs("\n6. 13. 39.\n", f);
+    std::fputs("\n6. 13. 38.\n", f);  // (the last rule after M_Ek: the remark stands clear of it)
     std::fputs("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev, f);
     std::fputs("\n", f);
     std::fputs("   m      -       cm     kN/m     kNm/m    ", f);

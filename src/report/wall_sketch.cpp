@@ -47,8 +47,14 @@ void Fill_Rectangle(double x1, double y1, double x2, double y2, int pattern, int
   Fill_Outlined(4, xs, ys, pattern, colour);
 }
 
+// The size of a dimension (cm): its line runs that far past its ends.
+constexpr double Dimension_Size = 0.1;
+// Rows of dimensions above the wall lie this far (cm) apart: a row's ticks reach 0.4 cm above it
+// and 0.2 cm below, its texts 0.06 to 0.27 cm above it.
+constexpr double Dimension_Row_Step = 0.5;
+
 void Dimension(double x1, double y1, double x2, double y2, int continues) {
-  Draw_Dimension(x1, y1, x2, y2, 0.1, 0.01, continues ? -2 : 2);
+  Draw_Dimension(x1, y1, x2, y2, Dimension_Size, 0.01, continues ? -2 : 2);
 }
 
 // A horizontal dimension between xa and xb on row y. The value text turns with the direction of
@@ -69,6 +75,9 @@ struct Frame {
   bool soil, slope;
   double slope_a, slope_l, slope_h;
   double dim_row;  // y of the dimension row above the wall
+  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
+  // dimension already there (the slope's, an earlier surcharge's).
+  double surcharge_row[KW_AUFLAST_MAX];
   // The highest the ground is drawn (least y): below the dimension row and the axis symbol,
   // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
   // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
@@ -87,6 +96,52 @@ double Ground_At(const Frame& g, double x) {
 
 // The ground as drawn: within the frame, between ground_top and the sketch's foot.
 double Ground_Drawn(const Frame& g, double x) { return std::clamp(Ground_At(g, x), g.ground_top, g.yb); }
+
+// The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
+// slope's length, the level beyond (to the drawing's edge).
+struct SlopeDimensions {
+  bool berm = false, length = false, beyond = false;
+  double from = 0.0, end = 0.0;  // the slope's foot and top
+  double right = 0.0;            // where the rightmost of them ends
+};
+
+SlopeDimensions Get_Slope_Dimensions(const Frame& g) {
+  SlopeDimensions r;
+  if (!g.slope) return r;
+  const double face = g.d / 2;
+  r.from = face + std::max(g.slope_a, 0.0);
+  r.end = r.from + g.slope_l;
+  const bool whole = r.end <= g.xr && Ground_At(g, r.end) >= g.ground_top - 1e-9;
+  r.berm = g.slope_a > 0.7 / g.s && face + g.slope_a <= g.xr;
+  r.length = whole && g.slope_l > 0.7 / g.s;
+  r.beyond = whole && g.xr - r.end > 0.5 / g.s;
+  r.right = r.beyond ? g.xr : r.length ? r.end : r.berm ? face + g.slope_a : face;
+  return r;
+}
+
+// A surcharge's dimensions: its start from the wall (one beyond the frame gets none) and a
+// strip's length; [lo, hi] is what they span (lo > hi: none).
+struct SurchargeDimensions {
+  bool start = false, strip = false, limited = false;
+  double x1 = 0.0, x2 = 0.0, lo = 1.0, hi = 0.0;
+};
+
+SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, const Frame& g) {
+  SurchargeDimensions r;
+  const double face = g.d / 2;
+  // A surcharge of limited length ends at its end distance; one of unlimited length (the sheet
+  // keeps the length typed before, unused) runs to the edge of the drawing.
+  r.limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
+  r.x1 = std::min(l.AuflastAnfang[i] > 0.01 ? face + l.AuflastAnfang[i] : face, g.xr);
+  r.x2 = std::min(r.limited ? face + l.AuflastEnde[i] : g.xr, g.xr);
+  r.start = l.AuflastAnfang[i] > 0.01 && face + l.AuflastAnfang[i] <= g.xr;
+  r.strip = r.limited && r.x2 < g.xr - 0.01;
+  if (r.start || r.strip) {
+    r.lo = r.start ? face : r.x1;
+    r.hi = r.strip ? r.x2 : r.x1;
+  }
+  return r;
+}
 
 // Where the drawn ground bends between the earth face and the right edge: the slope's ends and
 // where it meets the top or the foot of the drawing, in order.
@@ -139,12 +194,10 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
       if (cut) Solid_Lines();
     }
     Get_Farbpalette(SCHWARZ);
-    // Dimensions of what the frame shows whole: the berm, the slope's length, the level beyond.
-    const double a = std::max(g.slope_a, 0.0), end = face + a + g.slope_l;
-    const bool whole = end <= g.xr && Ground_At(g, end) >= g.ground_top - 1e-9;
-    if (g.slope_a > 0.7 / g.s && face + g.slope_a <= g.xr) Dimension_Across(face, face + g.slope_a, g.dim_row, 0);
-    if (whole && g.slope_l > 0.7 / g.s) Dimension_Across(face + a, end, g.dim_row, 1);
-    if (whole && g.xr - end > 0.5 / g.s) Dimension_Across(end, g.xr, g.dim_row, 1);
+    const SlopeDimensions sd = Get_Slope_Dimensions(g);
+    if (sd.berm) Dimension_Across(face, face + g.slope_a, g.dim_row, 0);
+    if (sd.length) Dimension_Across(sd.from, sd.end, g.dim_row, 1);
+    if (sd.beyond) Dimension_Across(sd.end, g.xr, g.dim_row, 1);
   }
   Level_Mark(face + 0.5 / g.s, g.t, 0.0);  // (the surcharge arrows leave its place free)
   // The slope's top level where the frame shows it.
@@ -201,18 +254,15 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
     if (drawn(i)) labelled = i;
   for (int i = 0; i < n; ++i) {
     if (!drawn(i)) continue;
-    // A surcharge of limited length ends at its end distance; one of unlimited length (the
-    // sheet keeps the length typed before, unused) runs to the edge of the drawing.
-    const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-    const double x1 = std::min(l.AuflastAnfang[i] > 0.01 ? face + l.AuflastAnfang[i] : face, g.xr);
-    const double x2 = std::min(limited ? face + l.AuflastEnde[i] : g.xr, g.xr);
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    const bool limited = sd.limited;
+    const double x1 = sd.x1, x2 = sd.x2;
     const double y = g.t + l.AuflastTiefe[i];
-    double row = g.dim_row;
-    if (i == 1 && drawn(0) && l.AuflastAnfang[0] > 0.01) row += 0.5 / g.s;
+    const double row = g.surcharge_row[i];
     Get_Farbpalette(SCHWARZ);
     // (a dimension measures what it spans: a start beyond the frame gets none)
-    if (l.AuflastAnfang[i] > 0.01 && face + l.AuflastAnfang[i] <= g.xr) Dimension_Across(face, x1, row, 0);
-    if (limited && x2 < g.xr - 0.01) Dimension_Across(x1, x2, row, 1);
+    if (sd.start) Dimension_Across(face, x1, row, 0);
+    if (sd.strip) Dimension_Across(x1, x2, row, 1);
     Get_Farbpalette(BLAU);
     if (l.AuflastTiefe[i] > 0.005) {
       Draw_Line(x1, y, x2, y);
@@ -349,7 +399,10 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   g.t = g.soil ? w->Freihoehe : 0.0;
   g.yb = g.H + (masonry ? 0.3 : 0.15);
   g.xl = -3 * g.d - sc.left_margin / g.s;
-  g.xr = g.xl + 8.5 / g.s;
+  // The frame is 8.5 cm wide; the drawing keeps a dimension's size clear of its right edge, for a
+  // dimension line that ends at the cut edge of the soil runs that far past it.
+  const double frame_right = g.xl + 8.5 / g.s;
+  g.xr = frame_right - Dimension_Size / g.s;
   const double above = g.d + std::max(g.d, -g.t);
   g.ytop = -(above + sc.top_margin / g.s);
   g.slope = g.soil && w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen;
@@ -373,12 +426,47 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   // its label under it) by the length of a surcharge's arrow and a little: 0.55 cm.
   g.ground_top = std::min(std::max(g.dim_row, g.ytop + 1.0 / g.s) + 0.55 / g.s, g.t);
   g.ground_top = std::min(g.ground_top, g.yb);
+  // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
+  const double axis_y = g.ytop + 0.5 / g.s;
+  // The surcharges' dimensions: each on the first row that the slope's dimensions and those of
+  // the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
+  // one); the frame grows upwards by the rows above the dimension row.
+  {
+    struct Span {
+      double lo, hi;
+      int row;
+    };
+    std::vector<Span> taken;
+    const double gap = 0.3 / g.s;
+    if (g.soil) {
+      const SlopeDimensions slope = Get_Slope_Dimensions(g);
+      if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
+    }
+    int top_row = 0;
+    const KellerwandLasten& l = w->Lasten;
+    for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
+      g.surcharge_row[i] = g.dim_row;
+      if (!g.soil || i >= std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX) || std::fabs(l.AuflastWert[i]) <= 0.001)
+        continue;
+      const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+      if (sd.lo > sd.hi) continue;
+      int row = 0;
+      while (std::any_of(taken.begin(), taken.end(), [&](const Span& t) {
+        return t.row == row && sd.lo < t.hi + gap && t.lo < sd.hi + gap;
+      }))
+        ++row;
+      taken.push_back({sd.lo, sd.hi, row});
+      top_row = std::max(top_row, row);
+      g.surcharge_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
+    }
+    g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
+  }
 
   Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
 
-  Write_Grafic_Header(f, g.xl, g.yb, g.xr, g.ytop, g.s, g.s, 0.0, nullptr);
+  Write_Grafic_Header(f, g.xl, g.yb, frame_right, g.ytop, g.s, g.s, 0.0, nullptr);
   Set_Colour_Mode(1);
   Draw_Group_Begin();
   Report_Printf(f, " 8 %d\n", 6);
@@ -470,7 +558,17 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     const double L = 0.8 / g.s;
     Pen(3);
     Get_Farbpalette(BLAU);
-    if (has_v) Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
+    // The label stands over the arrow's tail; on the wall of the storey above, where that is
+    // narrower than the label with some room (0.4 cm), beside it on the room's side, clear of
+    // the wall's faces.
+    if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
+      Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
+      Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
+      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+      Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
+    } else if (has_v) {
+      Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
+    }
     if (has_h) Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
     if (has_m)
       Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
@@ -480,7 +578,7 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   // Axis symbol.
   Get_Farbpalette(GRUEN);
   Pen(1);
-  const double ax = g.xr - 1 / g.s, ay = g.ytop + 0.5 / g.s, len = 0.4 / g.s;
+  const double ax = frame_right - 1 / g.s, ay = axis_y, len = 0.4 / g.s;
   Draw_Arrow(ax, ay + len, std::numbers::pi / 2, len, len / 3, len / 6, 2);
   Draw_Text(ax + 0.1 / g.s, ay + len + 0.1 / g.s, "z");
   Draw_Arrow(ax + len, ay, 0.0, len, len / 3, len / 6, 2);

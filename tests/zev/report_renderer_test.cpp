@@ -448,6 +448,28 @@ TEST(ReportRenderer, HeadingStaysWithWhatFollowsIt) {
   legend += Free_Text(Numbered("Liste", 8));
   ASSERT_EQ(Render(legend, dir / "l.zev", pdf, &result), ZEV_RENDER_OK);
   EXPECT_GE(Word_Box(pdf, 1, "Legende").y, 0);
+
+  // Room reserved between a heading and what it heads is room the heading needs below it: the
+  // heading (0.88 cm) and a short block (one line, 0.88 cm) fit in the 2.7 cm left below the 60
+  // lines, the 3.5 or 6 cm reserved before that block do not, so the heading goes with it to the
+  // next page. An empty block between them (a sub-heading left out) holds nothing to keep: the
+  // heading goes with what follows it.
+  const std::string empty = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n";
+  const std::string after_heading[] = {
+      "#LAYOUT setYPositionCM 1 -0.5\n#LAYOUT reserveSpaceCM 3.5\n",
+      empty + "#LAYOUT reserveSpaceCM 6\n",
+  };
+  for (const std::string& between : after_heading) {
+    std::string reserved = Free_Text(Numbered("Zeile", 60));
+    reserved += "#LAYOUT reserveSpaceCM 1\n";
+    reserved += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHUeberschrift\n#END_OF_TEXT\n";
+    reserved += between;
+    reserved += Free_Text({"Unterpunkt"});
+    ASSERT_EQ(Render(reserved, dir / "r.zev", pdf, &result), ZEV_RENDER_OK);
+    EXPECT_LT(Word_Box(pdf, 1, "Ueberschrift").y, 0) << "heading left alone at the page's foot: " << between;
+    EXPECT_GE(Word_Box(pdf, 2, "Ueberschrift").y, 0) << between;
+    EXPECT_GE(Word_Box(pdf, 2, "Unterpunkt").y, 0) << between;
+  }
 }
 
 // A caption (a table of titles alone, no heading's) above what it captions stays with it: the
