@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,38 @@ TEST_F(CalculatedFallingSlope, TheWedgeOnTheRealGroundLoadsTheWall) {
     TearDown();
     SetUp();
   }
+}
+
+// The soil table of a rising slope (DIN 4085, broken ground: level-ground pressure under the
+// lower fill down to d2, the slope's line between d2 and d3, below it level ground with the slope
+// as surcharge) where the minimum earth pressure is compared: each printed line applies the
+// coefficient of its own row, e_ah = K_agh · Σ(γ·h)_cal (f_β = 1: tan 18.43° < tan 30°), the
+// level ground's K_agh = 0.2794 above d2 and the slope's below it:
+//   β = 18.43° (1.0 m over 3.0 m), φ 30°, δ 20°: √(sin 50° sin 11.57° / (cos 20° cos 18.43°))
+//   = √(0.76604 · 0.20056 / 0.89147) = 0.41514, K_a = 0.75 / (0.93969 · 1.41514²) = 0.39855,
+//   K_agh = K_a cos 20° = 0.3745.
+// A layer's rows of different coefficients once all printed the coefficient of the layer's
+// first row (0.279 beside ordinates of 0.375).
+TEST_F(CalculatedFallingSlope, ARisingSlopesRowsPrintTheirOwnCoefficients) {
+  Kellerwand* w = Wall(0.3);
+  ASSERT_NE(w, nullptr);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.5, 3.0, 1.0, 18.43, 19.0, 0};
+  const std::vector<std::string> lines = Report_Lines(w);
+  EXPECT_FALSE(Contains(lines, "Erddruck aus Boden unter fallender Böschung begrenzter Länge:"_cp));
+  const std::vector<std::string> table = Lines_Between(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
+  std::set<std::string> K;
+  int n = 0;
+  for (const std::string& l : table) {
+    const std::vector<double> v = Numbers(l);
+    if (v.size() != 9) continue;  // z, Σ(γ·h), Σ(γ·h)_cal, K_agh, K_agh,min, e_ah, δ_a, e_av, e_ares
+    ++n;
+    EXPECT_NEAR(v[5], v[3] * v[2], 0.0005 * v[2] + 0.005) << l;
+    char k[16];
+    std::snprintf(k, sizeof k, "%.3f", v[3]);
+    K.insert(k);
+  }
+  EXPECT_GE(n, 3) << Dumped(table);
+  EXPECT_EQ(K, (std::set<std::string>{"0.279", "0.375"})) << Dumped(table);
 }
 
 }  // namespace
