@@ -2,7 +2,7 @@
 #include "earth/falling_slope.h"
 
 #include "earth/trial_wedge.h"
-#include "earth/wedge_surcharge.h"
+#include "earth/wedge_ground.h"
 #include "earth/working_profile.h"
 
 #include <algorithm>
@@ -100,7 +100,6 @@ void Gewicht_Erhoehen(ErddruckBand& t, double f) {
   t.Kgh_cal *= f;
   t.Kagh *= f;
   t.K0gh *= f;
-  t.z_angriff = Calc_Angriffspunkt(&t);
 }
 
 // One piece of a row: the nodes s..t and the factor of its soil weight.

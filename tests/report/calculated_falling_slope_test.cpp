@@ -54,26 +54,6 @@ class CalculatedFallingSlope : public CalculatedReportTest {
   }
 };
 
-// The value of the line "<name> ... = <value> kN/m" of the permanent total.
-double Force(const std::vector<std::string>& lines, const std::string& name) {
-  for (const std::string& l : Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp, "Lagerreaktionen")) {
-    if (l.find(name) == std::string::npos) continue;
-    const std::vector<double> n = Numbers(l);
-    if (!n.empty()) return n[0];
-  }
-  return NAN;
-}
-
-// The numbers of the first line after `heading` whose first word is `key`.
-std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
-                              const std::string& key) {
-  for (const std::string& l : Lines_Between(lines, heading, "\x01")) {
-    const std::vector<std::string> w = Words(l);
-    if (!w.empty() && w[0] == key) return Numbers(l);
-  }
-  return {};
-}
-
 // The design moment of the governing combination at the wall foot ("... M_Ed = <value> kNm/m").
 double Foot_Moment(const std::vector<std::string>& lines) {
   for (const std::string& l : Lines_Between(lines, "Nachweise am Wandfu"_cp, "Querkraftbemessung")) {
@@ -113,7 +93,7 @@ TEST_F(CalculatedFallingSlope, TheWedgeOnTheRealGroundLoadsTheWall) {
     Kellerwand* w = Wall(c.l);
     ASSERT_NE(w, nullptr);
     const std::vector<std::string> lines = Report_Lines(w);
-    const double E_h = Force(lines, "Horizontaler Anteil der Erddruckkraft");
+    const double E_h = Permanent_Force(lines, "Horizontaler Anteil der Erddruckkraft");
     EXPECT_GE(E_h, c.E_h - 0.01) << Dumped(lines);
     EXPECT_LE(E_h, c.E_h * 1.01 + 0.01) << Dumped(lines);
     const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
@@ -125,7 +105,7 @@ TEST_F(CalculatedFallingSlope, TheWedgeOnTheRealGroundLoadsTheWall) {
     EXPECT_NEAR(M_Ed, 1.35 * M_B, 0.011) << Dumped(lines);
     EXPECT_GE(M_Ed, 1.35 * c.M_B - 0.01);
     // The resultant's depth: M_B = E_h (H − z_E), z_E printed to 0.005 m.
-    const double z_E = Force(lines, "Angriffspunkt der Erddruckkraft");
+    const double z_E = Permanent_Force(lines, "Angriffspunkt der Erddruckkraft");
     EXPECT_NEAR(M_B, E_h * (3.0 - z_E), 0.005 * E_h + 0.01);
     EXPECT_EQ(Contains(lines, "Erddruck aus Boden unter fallender Böschung begrenzter Länge:"_cp), c.note);
     EXPECT_EQ(Contains(lines, "Gleitkeilverfahren (Culmann, DIN 4085), mindestens wie die unendliche Böschung"_cp),
