@@ -4,6 +4,7 @@
 
 #include "earth/citation_slots.h"
 #include "earth/coefficients.h"
+#include "earth/falling_slope.h"
 #include "earth/inclined_ground.h"
 #include "earth/load_value.h"
 #include "earth/working_profile.h"
@@ -238,10 +239,10 @@ void Band_Fuellen(ErddruckBand& b, Schichtwerte& x, int seite, int i, const Bode
   b.zitat_quelle[4] = Dup_String(Get_Zitat_Quelle(3));
 }
 
-}  // namespace
-
-int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
-                            ErddruckBand** baender) {
+// The rows of the side (see Calc_Erddruck_Schichten); *erhoeht: whether a falling slope of
+// limited length raised the loading side's rows.
+int Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter, ErddruckBand** baender,
+              bool* erhoeht) {
   const int passiv = seite == 0;
   Open_Erddruck_Arbeitsbereich(profil, parameter);
   Bodenprofil* p = Get_Arbeitsprofil();
@@ -302,9 +303,27 @@ int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const Erddruck
   }
 
   for (int i = 0; i < n; ++i) rows[i].z_angriff = Calc_Angriffspunkt(&rows[i]);
-  if (R(par->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(n, rows, par->bezugslaenge, -1.0);
+  // Under a falling slope of limited length the wedge on the real ground surface raises them.
+  const int m = passiv ? n : Calc_Erddruck_Fallende_Boeschung(n, baender, erhoeht);
+  if (R(par->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(m, *baender, par->bezugslaenge, -1.0);
   Release_Erddruck_Arbeitsbereich();
-  return n;
+  return m;
+}
+
+}  // namespace
+
+int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
+                            ErddruckBand** baender) {
+  return Schichten(seite, profil, parameter, baender, nullptr);
+}
+
+bool Is_Erddruck_Fallende_Boeschung_Gleitkeil(const Bodenprofil* profil, const ErddruckParameter* parameter) {
+  if (!profil || !parameter || profil->n_boeschungen < 1 || !profil->boeschungen) return false;
+  ErddruckBand* rows = nullptr;
+  bool erhoeht = false;
+  const int n = Schichten(1, profil, parameter, &rows, &erhoeht);
+  Free_ErddruckBaender(n, &rows);
+  return erhoeht;
 }
 
 int Calc_Mindesterddruck_Schichten(const Bodenprofil* profil, const ErddruckParameter* parameter,

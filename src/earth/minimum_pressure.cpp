@@ -58,6 +58,16 @@ const ErddruckBand* Erste_Zeile(const Zeilen& z, double oben, double unten) {
   return nullptr;
 }
 
+// The row of the layer oben..unten that holds the band b (its middle depth); else the layer's
+// first row. A layer's row may be split into pieces of their own coefficients (a falling slope
+// of limited length, falling_slope.h).
+const ErddruckBand* Zeile_Von(const Zeilen& z, double oben, double unten, const ErddruckBand& b) {
+  const double m = 0.5 * (b.z_oben + b.z_unten);
+  for (int k = 0; k < z.n; ++k)
+    if (Im_Bereich(z.b[k], oben, unten) && z.b[k].z_oben <= m && m <= z.b[k].z_unten) return &z.b[k];
+  return Erste_Zeile(z, oben, unten);
+}
+
 // A row of the minimum earth pressure inclined by the wall friction of its own layer: φ = 40°
 // gives the coefficient only, the wall friction cannot exceed that of the soil at the wall
 // (DIN 4085 6.2.5 with the active pressure's e_av = e_ah · tan(δ_a − α)).
@@ -136,17 +146,18 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
     huelle.n = Append_ErddruckBaender(0, &huelle.b, boden.n, boden.b);
 
   // Per layer of the profile its rows, with the soil's coefficients of candidate 2 and the
-  // minimum's of candidate 1. The layers count from the profile's top depth, and the last one
-  // reaches down to the wall foot as the layered computation extends it.
+  // minimum's of candidate 1 (of the row of each that holds the band). The layers count from the
+  // profile's top depth, and the last one reaches down to the wall foot as the layered
+  // computation extends it.
   Zeilen aus;
   double oben = P->z_oben;
   for (int i = 0; i < P->n_schichten; ++i) {
     double unten = oben + P->schichten[i].dicke;
     if (i == P->n_schichten - 1) unten = std::max(unten, E->fuss);
-    const ErddruckBand* z2 = Erste_Zeile(k2, oben, unten);
-    const ErddruckBand* z1 = Erste_Zeile(k1, oben, unten);
     for (int k = 0; k < huelle.n; ++k) {
       if (!Im_Bereich(huelle.b[k], oben, unten)) continue;
+      const ErddruckBand* z2 = Zeile_Von(k2, oben, unten, huelle.b[k]);
+      const ErddruckBand* z1 = Zeile_Von(k1, oben, unten, huelle.b[k]);
       aus.n = Append_ErddruckBaender(aus.n, &aus.b, 1, &huelle.b[k]);
       ErddruckBand& b = aus.b[aus.n - 1];
       b.c_eff = z2 ? z2->c_eff : -1.0;

@@ -20,12 +20,9 @@
 #include "earth/pressure_rows.h"
 #include "earth/soil_profile.h"
 #include "earth/trial_wedge.h"
+#include "earth/wedge_ground.h"
 
 #include <vector>
-
-// The ground, layers and water of the profile for the trial wedge: the ground polyline from the
-// slope segments (toe, crest, level beyond), the layers with their loading-side wall friction.
-KeilBoden Get_Gleitkeil_Profil(const Bodenprofil* profil);
 
 // Rows of the surcharge `last` on the loading side within the wall (parameter top to foot): the
 // increase of the wedge's force over the soil and the surcharges `vorher`. `vorlage` is the

@@ -66,16 +66,6 @@ class CalculatedCohesiveSoil : public CalculatedReportTest {
   }
 };
 
-// The numbers of the first line after `heading` whose first word is `key`.
-std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
-                              const std::string& key) {
-  for (const std::string& l : Lines_Between(lines, heading, "\x01")) {
-    const std::vector<std::string> w = Words(l);
-    if (!w.empty() && w[0] == key) return Numbers(l);
-  }
-  return {};
-}
-
 // The words of the table rows whose first word is the depth z (2 decimals), the mark-up of the
 // table's mark "*" taken out.
 std::vector<std::vector<std::string>> Rows_At(const std::vector<std::string>& table, double z) {
@@ -94,16 +84,6 @@ std::vector<std::vector<std::string>> Rows_At(const std::vector<std::string>& ta
 
 // The e_ah column of the active soil table: z, Σ(γ·h), K_agh, c_cal, K_ach, K_agh,min, e_ah, …
 constexpr std::size_t Column_Eah = 6;
-
-// The value of the line "<name> ... = <value> kN/m" of the permanent total.
-double Force(const std::vector<std::string>& lines, const std::string& name) {
-  for (const std::string& l : Lines_Between(lines, "ständig wirkender resultierender Erddruck"_cp, "Lagerreaktionen")) {
-    if (l.find(name) == std::string::npos) continue;
-    const std::vector<double> n = Numbers(l);
-    if (!n.empty()) return n[0];
-  }
-  return NAN;
-}
 
 // φ = 20°, c = 10 kN/m²: e_ah(c) = 0.4261 · 19 z − 10 · 1.1802 = 8.096 z − 11.80, zero at 1.458 m,
 // 16.54 kN/m² at the foot; e_ah,min = 3.393 z, 11.88 at the foot. They cross where
@@ -145,8 +125,8 @@ TEST_F(CalculatedCohesiveSoil, MinimumEarthPressureGovernsAtEveryDepth) {
     const std::vector<std::string> lines = Report_Lines(w);
     ASSERT_TRUE(Contains(lines, "aktiver Erddruck")) << Dumped(lines);
 
-    EXPECT_NEAR(Force(lines, "Horizontaler Anteil der Erddruckkraft"), c.E_h, 0.011) << Dumped(lines);
-    EXPECT_NEAR(Force(lines, "Vertikaler Anteil der Erddruckkraft"), c.E_v, 0.011) << Dumped(lines);
+    EXPECT_NEAR(Permanent_Force(lines, "Horizontaler Anteil der Erddruckkraft"), c.E_h, 0.011) << Dumped(lines);
+    EXPECT_NEAR(Permanent_Force(lines, "Vertikaler Anteil der Erddruckkraft"), c.E_v, 0.011) << Dumped(lines);
     const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
     ASSERT_EQ(g.size(), 5u) << Dumped(lines);
     EXPECT_NEAR(std::fabs(g[0]), c.A, 0.011);

@@ -62,21 +62,6 @@ std::string Line_With(const std::vector<std::string>& lines, const std::string& 
   return "";
 }
 
-// The numbers of the first line after `heading` whose first word is `key`.
-std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
-                              const std::string& key) {
-  bool in = false;
-  for (const std::string& l : lines) {
-    if (!in) {
-      in = l.find(heading) != std::string::npos;
-      continue;
-    }
-    const std::vector<std::string> w = Words(l);
-    if (!w.empty() && w[0] == key) return Numbers(l);
-  }
-  return {};
-}
-
 // Cantilevers of 9.05, 12 and 20 m under the triangle e_h = K_gh γ z (DIN 4085 6.3.1 with the
 // given coefficient), q(h) = 0.30 · 18 · h = 5.4 h kN/m²; foot by statics:
 //   V_k = q h / 2 = 2.7 h²:   9.05 m → 221.14,  12 m → 388.80,  20 m → 1080.00 kN/m

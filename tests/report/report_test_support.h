@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -267,6 +268,28 @@ inline std::vector<double> Numbers(const std::string& line) {
     if (end && *end == '\0') v.push_back(x);
   }
   return v;
+}
+
+// The numbers of the first line after `heading` whose first word is `key`.
+inline std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
+                                     const std::string& key) {
+  for (const std::string& l : Lines_Between(lines, heading, "\x01")) {
+    const std::vector<std::string> w = Words(l);
+    if (!w.empty() && w[0] == key) return Numbers(l);
+  }
+  return {};
+}
+
+// The value of the line "<name> ... = <value> kN/m" below the permanent total's table
+// ("ständig wirkender resultierender Erddruck"); NaN when there is none.
+inline double Permanent_Force(const std::vector<std::string>& lines, const std::string& name) {
+  for (const std::string& l :
+       Lines_Between(lines, "st\x84" "ndig wirkender resultierender Erddruck", "Lagerreaktionen")) {
+    if (l.find(name) == std::string::npos) continue;
+    const std::vector<double> n = Numbers(l);
+    if (!n.empty()) return n[0];
+  }
+  return NAN;
 }
 
 }  // namespace report_test
