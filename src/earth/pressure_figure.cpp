@@ -496,10 +496,18 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
     const double z = v.z_erste + a.versatz;
     if (!nah(z)) {
       Linie_Zur_Spalte(a.extrem, z);
-      if (a.versatz == 0)
-        Beschriftung(Unten() ? z + k_ : z - k_, 0, a.extrem);
-      else
-        Beschriftung(Unten() ? z - k_ : z + k_, 2, a.extrem);
+      // The label on its side of the line; where another label holds that place (it would move
+      // off its line, which would then run through it), on the other side if that is free.
+      double zt = a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_);
+      int typ = a.versatz == 0 ? 0 : 2;
+      char text[32];
+      Report_Snprintf(text, sizeof text, format_, a.extrem / faktor_);
+      const Marke* dort = Trifft(Oben(zt, typ));
+      if (dort && dort->text != text && !Trifft(Oben(2 * z - zt, 2 - typ))) {
+        zt = 2 * z - zt;
+        typ = 2 - typ;
+      }
+      Beschriftung(zt, typ, a.extrem);
       v.beschriftet.push_back(z);
     }
   }

@@ -239,6 +239,24 @@ TEST(ErddruckFigur, SignCirclesClearOfValueLines) {
   }
 }
 
+// An extreme's label whose place (above its line) another label holds stands on the other side of
+// its line, not moved off it through its own line: 0–0.45 m 2 → −4 (sign change at 0.15 m), 0.45–2 m
+// −4 → 10. The head's "2.0" takes 1/15 to 1/15 + 0.2 m (k = m/15, text 0.2 m) and keeps 0.1 m
+// clear around it; the negative segment's extreme −4 at 0.45 m would stand above its line from
+// 0.45 − 1/15 − 0.2 = 0.183 m, within that room: moved below it (from 0.367 m down to 0.567 m) its
+// line at 0.45 m would run through it; below its line it stands from 0.45 + 1/15 = 0.517 m.
+TEST(ErddruckFigur, ExtremeLabelBesideAnotherLabel) {
+  FigurKomponente k(0, 1, {}, {{0, 0.45, 2, -4, 0}, {0.45, 2, -4, 10, 0}});
+  auto cs = Commands(Diagram(k, Optionen(), 2));
+  bool gefunden = false;
+  for (const ZevCommand& c : cs)
+    if (c.code == 10 && c.text == "-4.0") {
+      EXPECT_NEAR(c.numbers[1], 0.45 + M / 15, 1e-6);
+      gefunden = true;
+    }
+  EXPECT_TRUE(gefunden);
+}
+
 // The depth window cuts a band 0–4 m, 0 → 8 to 1–3 m with 2 → 6; the factor 2 doubles the drawn
 // ordinates (the fill reaches 12 units = 2.4 cm right of the axis) while labels show 2.0 and 6.0.
 TEST(ErddruckFigur, WindowAndFactor) {
