@@ -298,47 +298,82 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 }
 
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
-// and the ground-water table for the styles of soil, e_v and water. A mark whose text would
-// come within 0.25 cm (m: depth per cm) of a mark already written keeps its line only; the
-// ground level is written first.
-void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, double m, int stil) {
+// and the ground-water table for the styles of soil, e_v and water. The ground level is written
+// first; a mark whose room (its line or the water mark's bars up to the top of its text) would
+// meet the room of a mark already written keeps its line only, and such a line, where it would
+// run through a written text, begins after the text's end (a water mark without its text stands
+// there too), so that no level line runs through a level text.
+void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, double u, double m,
+                           int stil) {
   Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
+  constexpr double groesse = 0.6;
+  // cm on paper: the top of the text up the page from its line, and the least gap between rooms.
+  constexpr double text_oben = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * groesse;
+  constexpr double luft = 0.05 * groesse;
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
-  std::vector<double> geschrieben;
-  auto frei = [&](double z) {
-    for (double g : geschrieben)
-      if (std::fabs(z - g) < 0.25 * m) return false;
-    return true;
+  struct Marke {
+    double z;
+    bool wasser, geschrieben;
+    char text[50];
   };
-  auto marke = [&](double z) {
-    if (frei(z)) {
-      char text[50];
-      Format_Text_N(text, sizeof text, format, z - o.bezugsniveau, o.einheit);
-      Draw_Level_Mark(-c, z, text, 0, 0.6);
-      geschrieben.push_back(z);
-    }
-    Draw_Line(-c, z, 0, z);
+  std::vector<Marke> marken;
+  auto neu = [&](double z, bool wasser) {
+    Marke k{z, wasser, false, {}};
+    Format_Text_N(k.text, sizeof k.text, format, z - o.bezugsniveau, o.einheit);
+    marken.push_back(k);
   };
   auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
-  if (r5(profil.z_oben - o.z_oben) >= 0) marke(profil.z_oben);
-  marke(o.z_oben);
+  if (r5(profil.z_oben - o.z_oben) >= 0) neu(profil.z_oben, false);
+  neu(o.z_oben, false);
   double z = profil.z_oben;
   for (int i = 0; i < profil.n_schichten && profil.schichten; ++i) {
     z += profil.schichten[i].dicke;
-    if (innen(z)) marke(z);
+    if (innen(z)) neu(z, false);
   }
-  marke(o.z_unten);
-  if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) {
-    char text[50];
-    Format_Text_N(text, sizeof text, format, profil.wasserstand - o.bezugsniveau, o.einheit);
-    // In the column of the level marks, outside the figures (inside the first one its text
-    // would meet the figure's value labels); where its text would come within 0.25 cm of a mark
-    // already written (a tall wall drawn small), the symbol stands there without it, as such a
-    // level mark keeps its line only.
-    Draw_Level_Mark_Group(-c, profil.wasserstand, frei(profil.wasserstand) ? text : "", 0.6);
+  neu(o.z_unten, false);
+  // In the column of the level marks, outside the figures (inside the first one its text
+  // would meet the figure's value labels).
+  if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) neu(profil.wasserstand, true);
+
+  // Up the page in cm (the depth axis points down, or up).
+  auto hoch = [&](double zz) { return (o.z_nach_unten == 2 ? -zz : zz) / m; };
+  // A mark's room up the page: from its line (the water mark's bars below it) to its text's top.
+  auto unten = [&](const Marke& k) { return hoch(k.z) - (k.wasser ? Level_Mark_Bars_Below * groesse : 0.0); };
+  auto oben = [&](const Marke& k) { return hoch(k.z) + text_oben; };
+  for (Marke& k : marken) {
+    k.geschrieben = true;
+    for (const Marke& g : marken)
+      if (&g != &k && g.geschrieben && unten(k) < oben(g) + luft && unten(g) < oben(k) + luft) k.geschrieben = false;
+  }
+  // The end (x) of the written texts whose triangle or text the span [y0, y1] up the page meets
+  // (their own level apart), or -c for none.
+  auto nach_texten = [&](double y0, double y1) {
+    double x = -c;
+    for (const Marke& g : marken)
+      if (g.geschrieben && y0 < hoch(g.z) + text_oben + luft && y1 > hoch(g.z) + luft)
+        x = std::max(x, -c + (Level_Mark_Text_Width(g.text, groesse) - Level_Mark_Text_Before * groesse + 0.1) * u);
+    return x;
+  };
+  for (const Marke& k : marken) {
+    if (k.wasser) continue;
+    if (k.geschrieben) Draw_Level_Mark(-c, k.z, k.text, 0, 0.6);
+    const double x = k.geschrieben ? -c : nach_texten(hoch(k.z), hoch(k.z));
+    if (x < 0) Draw_Line(x, k.z, 0, k.z);
+  }
+  for (const Marke& k : marken) {
+    if (!k.wasser) continue;
+    // Without its text the symbol keeps the level; beside a written text it stands after it.
+    const double breite = 0.16 * groesse * u;
+    double x = -c;
+    if (!k.geschrieben) {
+      const double y = hoch(k.z);
+      const double x_text = nach_texten(y - Level_Mark_Bars_Below * groesse, y + Level_Mark_Triangle_Top * groesse);
+      if (x_text > -c && x_text + breite <= -breite) x = x_text + breite;
+    }
+    Draw_Level_Mark_Group(x, k.z, k.geschrieben ? k.text : "", 0.6);
   }
 }
 
@@ -379,7 +414,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
   Anteile_Zeichnen(o, n, anteile, faktor, x, w, h);                // 8.
-  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, w.m, anteile[0].stil);  // 9.
+  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, w.u, w.m, anteile[0].stil);  // 9.
 
   // 10. Caption of the minimum-pressure mark.
   const bool unterschrift = Mindesterddruck_Markiert != 0;

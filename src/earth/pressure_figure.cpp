@@ -158,8 +158,10 @@ class Figur {
   // Signed styles, a band after the first: a jump at its top, a jump within a band of no
   // height, or a kink of the drawn figure at its top (kept for later).
   void Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const;
-  // Signed styles: the extremes of the sign segments and their sign circles.
-  void Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) const;
+  // Signed styles: the extremes of the sign segments.
+  void Abschnitt_Extreme(Verlauf& v) const;
+  // Signed styles: the sign circles of the segments, clear of the value lines drawn.
+  void Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baender) const;
   // Signed styles: the strongest kinks, where room is left for their labels.
   void Knicke_Beschriften(Verlauf& v) const;
 
@@ -479,7 +481,7 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
   }
 }
 
-void Figur::Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) const {
+void Figur::Abschnitt_Extreme(Verlauf& v) const {
   // A depth already labelled, or within a text's height of one, or within the room of a label
   // (a label moved off its depth, the one of the foot set above it, the component's symbol): a
   // value line drawn there would run through that label.
@@ -490,50 +492,105 @@ void Figur::Abschnitt_Extreme(Verlauf& v, int n, const ErddruckBand* baender) co
       if (z > m.oben && z < m.unten) return true;
     return false;
   };
-  double z_abschnitt = v.z_erste;
   for (const Abschnitt& a : v.abschnitte) {
     const double z = v.z_erste + a.versatz;
     if (!nah(z)) {
       Linie_Zur_Spalte(a.extrem, z);
-      if (a.versatz == 0)
-        Beschriftung(Unten() ? z + k_ : z - k_, 0, a.extrem);
-      else
-        Beschriftung(Unten() ? z - k_ : z + k_, 2, a.extrem);
+      // The label on its side of the line; where another label holds that place (it would move
+      // off its line, which would then run through it), on the other side if that is free.
+      double zt = a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_);
+      int typ = a.versatz == 0 ? 0 : 2;
+      char text[32];
+      Report_Snprintf(text, sizeof text, format_, a.extrem / faktor_);
+      const Marke* dort = Trifft(Oben(zt, typ));
+      if (dort && dort->text != text && !Trifft(Oben(2 * z - zt, 2 - typ))) {
+        zt = 2 * z - zt;
+        typ = 2 - typ;
+      }
+      Beschriftung(zt, typ, a.extrem);
       v.beschriftet.push_back(z);
     }
-    if (a_->farbmodus != 0) {
-      if (a_->farbmodus != 2) {
-        Draw_Colour_Command_61();
-        Draw_Colour_Command_59();
-      }
-      // The sign stands in the middle of the section; where the extreme's value line runs
-      // through that middle (the extreme in the section's middle), in the middle of a part
-      // beside the line that no labelled line passes (depths in the section's own measure).
-      const double r = u_ * t_ / m_;
-      double zm = z_abschnitt + a.laenge / 2;
-      if (std::fabs(zm - z) < a.laenge / 50) {
-        for (const double k : {(z_abschnitt + z) / 2, (z + z_abschnitt + a.laenge) / 2}) {
-          bool frei = true;
-          for (double zl : v.beschriftet) frei = frei && std::fabs(k - zl) >= a.laenge / 8;
-          if (frei) {
-            zm = k;
-            break;
-          }
+  }
+}
+
+void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baender) const {
+  if (a_->farbmodus == 0) return;
+  // The circle (radius: the text height) with a little room above and below it.
+  const double r = u_ * t_ / m_, raum = 1.25 * std::fabs(t_);
+  double z_abschnitt = v.z_erste;
+  for (const Abschnitt& a : v.abschnitte) {
+    const double z_ende = z_abschnitt + a.laenge;
+    // The sign stands in the middle of the section; where a value line (of an extreme, a jump,
+    // a kink, the ends) runs through its circle there, in the middle of the longest part of the
+    // section between those lines that holds the circle clear of them, else beside a line, the
+    // circle's room from it, nearest the middle; where the figure is wide enough for it (depths
+    // in the section's own measure). With no such place, where it has the most room.
+    auto abstand = [&](double k) {
+      double d = 1e300;
+      for (double zl : v.beschriftet) d = std::min(d, std::fabs(k - zl));
+      return d;
+    };
+    auto frei = [&](double k) { return abstand(k) >= raum * (1 - 1e-9); };
+    auto breit = [&](double k) { return std::fabs(Eh_Bei(n, baender, k) * faktor_) > r; };
+    const double mitte = z_abschnitt + a.laenge / 2;
+    double zm = mitte;
+    if (!frei(zm)) {
+      std::vector<double> grenzen{z_abschnitt, z_ende};
+      for (double zl : v.beschriftet)
+        if (zl > z_abschnitt && zl < z_ende) grenzen.push_back(zl);
+      std::sort(grenzen.begin(), grenzen.end());
+      std::vector<double> daneben;  // beside the lines, by their distance from the middle
+      for (double zl : v.beschriftet)
+        for (double k : {zl - raum, zl + raum})
+          if (k > z_abschnitt && k < z_ende) daneben.push_back(k);
+      std::sort(daneben.begin(), daneben.end(),
+                [&](double p, double q) { return std::fabs(p - mitte) < std::fabs(q - mitte); });
+      bool gefunden = false;
+      double beste = 0;
+      for (std::size_t i = 0; i + 1 < grenzen.size(); ++i) {
+        const double k = (grenzen[i] + grenzen[i + 1]) / 2, laenge = grenzen[i + 1] - grenzen[i];
+        if (laenge > beste && frei(k) && breit(k)) {
+          beste = laenge;
+          zm = k;
+          gefunden = true;
         }
       }
-      double e = Eh_Bei(n, baender, zm) * faktor_;
-      if (seite_ == 0) e = -e;
-      if (std::fabs(e) > r) {
-        Draw_Group_Begin();
-        Draw_Fill_Pattern(0);
-        Draw_Filled_Circle(x0_ + e / 2, zm, r);
-        Draw_Arc(x0_ + e / 2, zm, 2 * r, 0, 360);
-        Draw_Text_Rotated(x0_ + e / 2, zm, a.extrem > 0 ? "+" : "-");
-        Draw_Group_End();
+      for (std::size_t i = 0; i < daneben.size() && !gefunden; ++i)
+        if (frei(daneben[i]) && breit(daneben[i])) {
+          zm = daneben[i];
+          gefunden = true;
+        }
+      if (!gefunden) {
+        std::vector<double> kandidaten{mitte};
+        for (std::size_t i = 0; i + 1 < grenzen.size(); ++i) kandidaten.push_back((grenzen[i] + grenzen[i + 1]) / 2);
+        kandidaten.insert(kandidaten.end(), daneben.begin(), daneben.end());
+        double raum_bester = -1;
+        for (double k : kandidaten)
+          if (breit(k) && abstand(k) > raum_bester) {
+            raum_bester = abstand(k);
+            zm = k;
+          }
+        // A line through the circle itself would strike its sign: the section's sign then
+        // shows by its colour and its value labels only.
+        if (raum_bester < std::fabs(t_)) zm = std::nan("");
       }
-      if (a_->farbmodus != 2) Draw_Colour_Command_60();
     }
-    z_abschnitt += a.laenge;
+    if (a_->farbmodus != 2) {
+      Draw_Colour_Command_61();
+      Draw_Colour_Command_59();
+    }
+    double e = std::isnan(zm) ? 0.0 : Eh_Bei(n, baender, zm) * faktor_;
+    if (seite_ == 0) e = -e;
+    if (std::fabs(e) > r) {
+      Draw_Group_Begin();
+      Draw_Fill_Pattern(0);
+      Draw_Filled_Circle(x0_ + e / 2, zm, r);
+      Draw_Arc(x0_ + e / 2, zm, 2 * r, 0, 360);
+      Draw_Text_Rotated(x0_ + e / 2, zm, a.extrem > 0 ? "+" : "-");
+      Draw_Group_End();
+    }
+    if (a_->farbmodus != 2) Draw_Colour_Command_60();
+    z_abschnitt = z_ende;
   }
 }
 
@@ -634,8 +691,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   if (stil_ == 1 || stil_ == 7) Pfeilkopf(z_p);
   if (!vorzeichen_stil_) return;
 
-  Abschnitt_Extreme(v, n, baender);
+  Abschnitt_Extreme(v);
   Knicke_Beschriften(v);
+  Vorzeichen_Kreise(v, n, baender);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void Draw_Level_Mark(double x, double y, const char* text, int filled, double si
   double sxp = g.x_direction == 1 ? size : -size;
   double syp = g.y_mirror == 0 ? size : -size;
   double xs[3] = {x, x - 0.16 * sxp / g.x_scale, x + 0.16 * sxp / g.x_scale};
-  double ys[3] = {y, y + 0.22 * syp / g.y_scale, y + 0.22 * syp / g.y_scale};
+  double ys[3] = {y, y + Level_Mark_Triangle_Top * syp / g.y_scale, y + Level_Mark_Triangle_Top * syp / g.y_scale};
   if (g.fill_pattern_mode) {
     Print_If_Open(Plot_Stream, " 20  %d\n", filled ? 64 : 0);
     Write_Filled_Triangle(xs, ys);
@@ -76,10 +76,30 @@ void Draw_Level_Mark(double x, double y, const char* text, int filled, double si
     Print_If_Open(Plot_Stream, " 20  %d\n", 0);
   }
   Draw_Polyline(3, xs, ys);
-  Print_If_Open(Plot_Stream, " 13 %lf\n", 0.24 * size);
+  Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
   g.text_rotation = 0;
-  Draw_Text_At_Angle(x - 0.14 * sxp / g.x_scale, y + 0.33 * syp / g.y_scale, text);
+  Draw_Text_At_Angle(x - Level_Mark_Text_Before * sxp / g.x_scale, y + Level_Mark_Text_Baseline * syp / g.y_scale, text);
   Draw_Group_End();
+}
+
+double Level_Mark_Text_Width(const char* text, double size) {
+  // DejaVu Sans: capitals 0.73 em high; advances in em.
+  const double em = Level_Mark_Text_Height * size / 0.73;
+  double w = 0;
+  for (const char* c = text ? text : ""; *c; ++c) {
+    switch (*c) {
+      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        w += 0.636; break;
+      case '.': case ',': case ' ': w += 0.318; break;
+      case '-': w += 0.361; break;
+      case '+': w += 0.838; break;
+      case 'm': w += 0.974; break;
+      case 'N': w += 0.748; break;
+      case 'c': w += 0.550; break;
+      default: w += 1.0; break;
+    }
+  }
+  return w * em;
 }
 
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size) {
@@ -93,8 +113,8 @@ void Draw_Level_Mark_Group(double x, double y, const char* text, double size) {
   g.saved_picture_rotation = saved_picture;
   Draw_Line(x - 0.16 * sxp / g.x_scale, y - 0.08 * syp / g.y_scale, x + 0.16 * sxp / g.x_scale,
             y - 0.08 * syp / g.y_scale);
-  Draw_Line(x - 0.1 * sxp / g.x_scale, y - 0.16 * syp / g.y_scale, x + 0.1 * sxp / g.x_scale,
-            y - 0.16 * syp / g.y_scale);
+  Draw_Line(x - 0.1 * sxp / g.x_scale, y - Level_Mark_Bars_Below * syp / g.y_scale, x + 0.1 * sxp / g.x_scale,
+            y - Level_Mark_Bars_Below * syp / g.y_scale);
   Draw_Group_End();
 }
 

@@ -5,6 +5,21 @@
 
 void Draw_Level_Mark(double x, double y, const char* text, int filled, double size);
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size);
+
+// Where a level mark of `size` puts its parts, in cm on paper from the mark's point (its line),
+// up the page: the triangle reaches Level_Mark_Triangle_Top · size over the line, the text
+// stands on Level_Mark_Text_Baseline · size with capitals Level_Mark_Text_Height · size high,
+// beginning Level_Mark_Text_Before · size before the point. The ground-water mark's bars hang
+// up to Level_Mark_Bars_Below · size under its line.
+inline constexpr double Level_Mark_Triangle_Top = 0.22;
+inline constexpr double Level_Mark_Text_Baseline = 0.33;
+inline constexpr double Level_Mark_Text_Height = 0.24;
+inline constexpr double Level_Mark_Text_Before = 0.14;
+inline constexpr double Level_Mark_Bars_Below = 0.16;
+// The width in cm on paper of a level mark's text as the renderer sets it (the drawing face,
+// DejaVu Sans, capitals Level_Mark_Text_Height · size high): the advances of figures, signs,
+// the blank and the units' letters, a whole em for any other character (at least as wide).
+double Level_Mark_Text_Width(const char* text, double size);
 // type 0: three lines; 1: shaft and closed head outline; 2: shaft and filled head.
 void Draw_Arrow(double tip_x, double tip_y, double angle, double length, double head_length,
                 double head_width, int type);

@@ -162,6 +162,29 @@ std::vector<double> Ground_Bends(const Frame& g) {
   return in;
 }
 
+// The depth of a layer's name (its text stands on it, in the level marks' text height) in the
+// layer from `top` to `bottom`: the preferred one, or the nearest where none of the horizontal
+// lines drawn across the soil (`lines`: ground, layer boundary, ground water, intermediate
+// layer, surcharges under the ground, foot) runs through the text or touches it.
+double Layer_Name_Depth(const Frame& g, double preferred, double top, double bottom, const std::vector<double>& lines) {
+  const double h = Level_Mark_Text_Height * 0.6 / g.s, gap = 0.05 / g.s;
+  auto clear = [&](double y) {
+    if (y - h < top - 1e-9 || y > bottom + 1e-9) return false;
+    for (double l : lines)
+      if (l > y - h - gap && l < y + gap) return false;
+    return true;
+  };
+  if (clear(preferred)) return preferred;
+  double best = preferred, distance = 1e300;
+  for (double l : lines)
+    for (double y : {l - gap, l + h + gap})
+      if (clear(y) && std::fabs(y - preferred) < distance) {
+        best = y;
+        distance = std::fabs(y - preferred);
+      }
+  return best;
+}
+
 void Draw_Soil(const Kellerwand* w, const Frame& g) {
   const SketchColours& c = Get_Sketch_Colours();
   const Bodenprofil& p = w->Bodenprofil;
@@ -206,7 +229,16 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
   const double h1 = p.schichten[0].dicke;
   const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
-  Draw_Text(face + 2 / g.s, std::min((g.t + layer1_bottom) / 2, g.yb), "Schicht 1");
+  const bool water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
+  const bool intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
+  std::vector<double> lines{g.t, g.yb};
+  if (w->Schichtanzahl > 1 && p.n_schichten > 1) lines.push_back(g.t + h1);
+  if (water) lines.push_back(g.t + w->Wasserspiegel);
+  if (intermediate) lines.push_back(g.t + w->Zwischenschicht);
+  for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
+    if (w->Lasten.AuflastTiefe[i] > 0.005) lines.push_back(g.t + w->Lasten.AuflastTiefe[i]);
+  const double name1 = std::min((g.t + layer1_bottom) / 2, g.yb);
+  Draw_Text(face + 2 / g.s, Layer_Name_Depth(g, name1, g.t, layer1_bottom, lines), "Schicht 1");
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) {
     const double y2 = g.t + h1;
     const bool coloured = p.schichten[1].gamma > 0.001;
@@ -215,7 +247,8 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Get_Farbpalette(SCHWARZ);
     Draw_Line(face, y2, g.xr, y2);
     if (coloured) Level_Mark(face + 0.5 / g.s, y2, h1);
-    Draw_Text(face + 2 / g.s, std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s), "Schicht 2");
+    const double name2 = std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s);
+    Draw_Text(face + 2 / g.s, Layer_Name_Depth(g, name2, y2, g.yb, lines), "Schicht 2");
   }
   // Cut edges of the soil.
   Get_Farbpalette(BRAUN);
@@ -223,7 +256,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
   Draw_Line(face, g.yb, g.xr, g.yb);
   Draw_Line(g.xr, Ground_Drawn(g, g.xr), g.xr, g.yb);
   Solid_Lines();
-  if (w->Grundwasser && g.t + w->Wasserspiegel < g.H) {
+  if (water) {
     const double y = g.t + w->Wasserspiegel;
     Get_Farbpalette(DUNKELBLAU);
     Pen(1);
@@ -232,7 +265,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
     Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
   }
-  if (std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H) {
+  if (intermediate) {
     const double y = g.t + w->Zwischenschicht;
     Get_Farbpalette(GRAU);
     Pen(2);
@@ -497,8 +530,8 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     Fill_Rectangle(upper_face, from, g.d / 2, hv, MUSTER_VERBLENDER, OLIV);
     lower_top = hv;
   }
+  const double slab_top = masonry ? -0.16 : -0.08, slab_bottom = masonry ? 0.0 : 0.08;
   if (w->Zweiseitig) {
-    const double slab_top = masonry ? -0.16 : -0.08, slab_bottom = masonry ? 0.0 : 0.08;
     Fill_Rectangle(axis_top - 3 * dv, slab_top, upper_face, slab_bottom, MUSTER_BETON, colours.beton);
     Fill_Rectangle(axis_top - dv / 2, g.ytop, upper_face, slab_top, wall_pattern, wall_colour);
     if (masonry) {
@@ -569,7 +602,17 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     } else if (has_v) {
       Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
     }
-    if (has_h) Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
+    if (has_h && w->Zweiseitig) {
+      // The slab at the head runs through the label's height beside the arrow: the label stands
+      // on the slab, where the labelled arrow would put its end.
+      Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
+      Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
+      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+      Grafic_State().text_rotation = 0;
+      Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
+    } else if (has_h) {
+      Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
+    }
     if (has_m)
       Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
                         0.3, "M");

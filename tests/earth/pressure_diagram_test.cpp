@@ -21,6 +21,7 @@
 
 #include "base/allocation.h"
 #include "text/cp850.h"
+#include "markup/arrows_and_marks.h"
 #include "markup/graphics_writer.h"
 #include "markup/paragraph_writer.h"
 #include "markup/symbol_legend.h"
@@ -347,6 +348,74 @@ TEST_F(ErddruckGrafik, LevelMarkLabels) {
   // No water mark: the first component is style 0. The window's top at the profile's top
   // keeps its line only.
   EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"-1.0 mNN", "0.5 mNN", "2.0 mNN"}));
+}
+
+// Level marks whose lines would run through the text of another: at the wall's options (4/3 cm
+// per m, label column 1 cm) a level mark's text stands 0.33 · 0.6 = 0.198 cm to 0.57 · 0.6 =
+// 0.342 cm over its line (0.149 to 0.257 m of depth), beginning 0.084 cm before the mark;
+// "0.00 m" is 3 · 0.636 + 2 · 0.318 + 0.974 = 3.518 em of 0.144 / 0.73 cm = 0.69 cm wide. A mark
+// is written only 0.342 + 0.03 cm = 0.279 m or more from a written one (the ground first); the
+// line of a mark without room begins after a written text it would cross, and a water mark
+// without its text beside a written text stands after it.
+//   window top 0.20 m over the ground (0.267 cm): the −0.20 line would cross "0.00 m";
+//   a layer boundary 0.22 m under the ground (0.293 cm): the ground's line would cross "0.22 m";
+//   ground water 0.2 m over the foot: its symbol (0.096 cm under to 0.132 cm over its level)
+//     would stand in "3.00 m".
+// No line of the drawing meets the box of a level text (shrunk by 0.01 cm: glyphs touch it).
+TEST_F(ErddruckGrafik, LevelMarkLinesClearOfTexts) {
+  struct Fall {
+    const char* name;
+    double z_oben, schicht1, wasser;
+    std::vector<std::string> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"window top over the ground", -0.2, 1.5, 1.0, {"0.00 m", "1.50 m", "3.00 m", "1.00 m"}},
+      {"layer boundary under the ground", 0.0, 0.22, 1.0, {"0.00 m", "3.00 m", "1.00 m"}},
+      {"ground water over the foot", 0.0, 1.5, 2.8, {"0.00 m", "1.50 m", "3.00 m", ""}},
+  };
+  for (const Fall& fall : faelle) {
+    SetUp();
+    Komponente k(1, {}, {{fall.z_oben, 3, 0, 10, 0}});
+    auto a = Array({&k});
+    DiagrammProfil p;
+    p.schichten[0].dicke = fall.schicht1;
+    p.schichten[1].dicke = 4 - fall.schicht1;
+    p.p.wasserstand = fall.wasser;
+    ErddruckGrafikOptionen o = Wall_Options();
+    o.z_oben = fall.z_oben;
+    ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); }));
+    EXPECT_EQ(Texts(g, 3), fall.texte) << fall.name;
+    // (the drawing's commands are in cm on paper, depth downwards)
+    struct Box {
+      double x1, x2, z1, z2;
+    };
+    std::vector<Box> boxes;
+    for (const ZevCommand& c : g.commands)
+      if (c.code == 3 && !c.text.empty())
+        boxes.push_back({c.numbers[0] + 0.01, c.numbers[0] + Level_Mark_Text_Width(c.text.c_str(), 0.6) - 0.01,
+                         c.numbers[1] - 0.144 + 0.01, c.numbers[1] - 0.01});
+    EXPECT_EQ(boxes.size(), std::count_if(fall.texte.begin(), fall.texte.end(), [](auto& t) { return !t.empty(); }));
+    for (const ZevCommand& c : g.commands) {
+      if (c.code != 1) continue;
+      for (const Box& b : boxes) {
+        // The segment clipped to the box (Liang–Barsky): a part left means it crosses.
+        const double x0 = c.numbers[0], z0 = c.numbers[1], dx = c.numbers[2] - x0, dz = c.numbers[3] - z0;
+        double t0 = 0, t1 = 1;
+        bool drin = true;
+        for (auto [pp, q] : {std::pair{-dx, x0 - b.x1}, {dx, b.x2 - x0}, {-dz, z0 - b.z1}, {dz, b.z2 - z0}}) {
+          if (pp == 0) {
+            drin = drin && q >= 0;
+          } else if (pp < 0) {
+            t0 = std::max(t0, q / pp);
+          } else {
+            t1 = std::min(t1, q / pp);
+          }
+        }
+        EXPECT_FALSE(drin && t0 < t1) << fall.name << ": the line (" << x0 << ", " << z0 << ") to ("
+                                      << c.numbers[2] << ", " << c.numbers[3] << ") through a level text";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -133,8 +133,11 @@ int Count(const std::vector<ZevCommand>& cs, int code) {
 //   3–4 m 8 → −4: sign change at 3 + 8/12 = 3.667 m; kink at 3 m (slopes −2, −2.4; change 0.4);
 //   4–4.5 m −4 → −4 with the minimum mark: "M" at the centroid of its part.
 // Two kinks: int(0.33 · 2 + 0.5) = 1 is visited, the one at 1 m (10.0).
-// Sign circles at the middles of the two segments: 1.833 m (e = 10 + 2 · 0.833 = 11.67, "+")
-// and 3.667 + 0.833 / 2 = 4.083 m (−4, "-"); radius u·t/m = 1 unit (0.2 cm).
+// Sign circles (radius u·t/m = 1 unit, 0.2 cm; 0.2 m high, kept 1.25 · 0.2 = 0.25 m off every
+// value line), drawn after the value lines: the first segment's middle 1.833 m lies 0.167 m
+// above the jump's line at 2 m, so its "+" goes to the middle of the longest part between the
+// lines at 0, 1 (kink), 2 (jump) and the sign change at 3.667 m: 2.833 m (e = 18 − 10 · 0.833
+// = 9.67 > 1); the second segment's middle 3.667 + 0.833 / 2 = 4.083 m (−4, "-") is clear.
 // Passive side 0–4.5 m 0 → 9: labels 0.0 and 9.0, one "+" circle at 2.25 m (4.5).
 TEST(ErddruckFigur, SignedFigureGolden) {
   FigurKomponente k(0, 1, {{0, 4.5, 0, 9, 0}},
@@ -143,9 +146,8 @@ TEST(ErddruckFigur, SignedFigureGolden) {
   std::string s = Diagram(k, Optionen(), 4.5);
   Expect_Golden("figure_signed.zev", s);
   auto cs = Commands(s);
-  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"0.0", "9.0", "+",                       // passive
-                                                         "0.0", "12.0", "18.0", "-4.0", "+", "-",  // active
-                                                         "10.0"}));
+  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"0.0", "9.0", "+",                               // passive
+                                                         "0.0", "12.0", "18.0", "-4.0", "10.0", "+", "-"}));  // active
   EXPECT_EQ(Figure_Texts(cs, 9), std::vector<std::string>{"M"});
   EXPECT_EQ(Mindesterddruck_Markiert, 1);
   // The negative part of 3–4 m: a triangle from the crossing at 3.667 m to (−4 at 4 m), in red
@@ -181,6 +183,78 @@ TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
   for (const ZevCommand& c : cs) erdfarbe += c.code == 50 && c.numbers == std::vector<double>{200, 80, 40};
   EXPECT_GT(erdfarbe, 0);
   EXPECT_EQ(Mindesterddruck_Markiert, 0);
+}
+
+// The sign circles of a signed figure (radius 0.2 cm = 0.2 m) against the horizontal lines drawn
+// across them: a value line through a circle strikes its sign. Per case the depths of the
+// circles, hand-placed: the segment's middle where no value line comes within 1.25 · 0.2 m,
+// else the middle of the longest part between the lines (where the figure is wider than 1).
+//   extreme just off the middle: 0–1.9 m 0 → 10, 1.9–4 m 10 → 0; lines at 0, 1.9 (extreme, 10.0),
+//     4; middle 2.0 is 0.1 m from 1.9: parts 1.9 and 2.1 long, the second's middle 2.95 m
+//     (e = 10 · 1.05 / 2.1 = 5);
+//   extreme in the middle: 0–2 m 0 → 10, 2–4 m 10 → 0: equal parts, the upper one's middle 1.0 m;
+//   no line near the middle: 0–4 m 0 → 10 (lines at 0 and 4 only): 2.0 m;
+//   beside a line: 0–1 m −5 → 0 ("-" at 0.5), 1–1.45 m 0 → 10, 1.45–1.9 m 10 → 8; lines at 0,
+//     1.45 (extreme) and 1.9: the middle 1.45 and the parts' middles 1.225 and 1.675 (0.225 m
+//     from a line) are not clear; 1.45 − 0.25 = 1.2 m is (e = 10 · 0.2 / 0.45 = 4.4);
+//   a bump too short for its sign: 0–1 m −5 → −5, 1–1.2 m −5 → 3, 1.2–1.4 m 3 → −5, 1.4–2 m
+//     −5 → −5; lines at 0, 1.0 (the first extreme), 1.2 (3.0) and 2; the "+" segment 1.125 to
+//     1.275 m has no place 0.2 m from the line at 1.2: no circle; "-" at 0.5625 and 1.6375;
+//   three segments: 0–2 m 4 → −4 (sign change at 1 m, which draws no line), 2–3 m −4 → −4, a jump
+//     to 6 at 3 m, 3–4 m 6 → 6; lines at 0, 3 (jump) and 4: the middles 0.5, 2.0 and 3.5 m are
+//     clear of them.
+TEST(ErddruckFigur, SignCirclesClearOfValueLines) {
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<double> kreise;  // depths of the circles, top down
+  };
+  const std::vector<Fall> faelle = {
+      {"extreme just off the middle", {{0, 1.9, 0, 10, 0}, {1.9, 4, 10, 0, 0}}, {2.95}},
+      {"extreme in the middle", {{0, 2, 0, 10, 0}, {2, 4, 10, 0, 0}}, {1.0}},
+      {"no line near the middle", {{0, 4, 0, 10, 0}}, {2.0}},
+      {"beside a line", {{0, 1, -5, 0, 0}, {1, 1.45, 0, 10, 0}, {1.45, 1.9, 10, 8, 0}}, {0.5, 1.2}},
+      {"a bump too short for its sign",
+       {{0, 1, -5, -5, 0}, {1, 1.2, -5, 3, 0}, {1.2, 1.4, 3, -5, 0}, {1.4, 2, -5, -5, 0}},
+       {0.5625, 1.6375}},
+      {"three segments", {{0, 2, 4, -4, 0}, {2, 3, -4, -4, 0}, {3, 4, 6, 6, 0}}, {0.5, 2.0, 3.5}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente k(0, 1, {}, fall.zeilen);
+    auto cs = Commands(Diagram(k, Optionen(), 4));
+    std::vector<std::pair<double, double>> kreise;  // (x, z) in cm
+    for (const ZevCommand& c : cs)
+      if (c.code == 10 && (c.text == "+" || c.text == "-")) kreise.push_back({c.numbers[0], c.numbers[1]});
+    ASSERT_EQ(kreise.size(), fall.kreise.size()) << fall.name;
+    for (std::size_t i = 0; i < kreise.size(); ++i) {
+      EXPECT_NEAR(kreise[i].second, fall.kreise[i], 1e-6) << fall.name;
+      for (const ZevCommand& c : cs) {
+        if (c.code != 1 || c.numbers[1] != c.numbers[3]) continue;
+        const double x1 = std::min(c.numbers[0], c.numbers[2]), x2 = std::max(c.numbers[0], c.numbers[2]);
+        if (x1 < kreise[i].first && kreise[i].first < x2) {
+          EXPECT_GE(std::abs(c.numbers[1] - kreise[i].second), T) << fall.name << ": a line at " << c.numbers[1];
+        }
+      }
+    }
+  }
+}
+
+// An extreme's label whose place (above its line) another label holds stands on the other side of
+// its line, not moved off it through its own line: 0–0.45 m 2 → −4 (sign change at 0.15 m), 0.45–2 m
+// −4 → 10. The head's "2.0" takes 1/15 to 1/15 + 0.2 m (k = m/15, text 0.2 m) and keeps 0.1 m
+// clear around it; the negative segment's extreme −4 at 0.45 m would stand above its line from
+// 0.45 − 1/15 − 0.2 = 0.183 m, within that room: moved below it (from 0.367 m down to 0.567 m) its
+// line at 0.45 m would run through it; below its line it stands from 0.45 + 1/15 = 0.517 m.
+TEST(ErddruckFigur, ExtremeLabelBesideAnotherLabel) {
+  FigurKomponente k(0, 1, {}, {{0, 0.45, 2, -4, 0}, {0.45, 2, -4, 10, 0}});
+  auto cs = Commands(Diagram(k, Optionen(), 2));
+  bool gefunden = false;
+  for (const ZevCommand& c : cs)
+    if (c.code == 10 && c.text == "-4.0") {
+      EXPECT_NEAR(c.numbers[1], 0.45 + M / 15, 1e-6);
+      gefunden = true;
+    }
+  EXPECT_TRUE(gefunden);
 }
 
 // The depth window cuts a band 0–4 m, 0 → 8 to 1–3 m with 2 → 6; the factor 2 doubles the drawn
