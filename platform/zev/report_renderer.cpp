@@ -879,38 +879,40 @@ bool Is_Caption(const ZevBlock& b, bool after_content) {
   return t.lines.empty() && t.head.empty() && t.rules.empty() && !t.titles.empty() && t.title_counts[0] == 0;
 }
 
-// The height the block at k needs on the page of the heading before it (0: nothing to keep).
-// Room reserved before that block (reserveSpaceCM) is room below the heading too: with less left
-// the reservation would break the page right after the heading.
-double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
-  const double page = Area_Bottom - Area_Top;
-  double reserved = 0;
-  for (; k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT; ++k) {
-    const ZevBlock& l = doc.blocks[k];
-    if (!l.damaged && l.layout.call == "reserveSpaceCM" && !l.layout.numbers.empty() &&
-        std::isfinite(l.layout.numbers[0]))
-      reserved = std::max(reserved, std::min(l.layout.numbers[0] * Cm, page));
-  }
-  if (k >= doc.blocks.size() || depth > 3) return 0;
+// A layout line that reserves room for what follows it (reserveSpaceCM).
+bool Is_Reservation(const ZevBlock& b) {
+  return b.kind == ZEV_BLOCK_LAYOUT && !b.damaged && b.layout.call == "reserveSpaceCM";
+}
+
+// A block that keep with next passes through to what follows it: a heading, a heading's caption
+// (nothing with lines between them captions what follows it) or an empty block (a heading left
+// out before it).
+bool Keeps_With_Next(const ZevBlock& b) {
+  const ZevTableBlock& t = b.table;
+  const bool empty = t.titles.empty() && t.head.empty() && t.lines.empty();
+  return Is_Heading(b) || Is_Caption(b, false) || (b.kind == ZEV_BLOCK_TABLE && empty);
+}
+
+double Keep_Height(const ZevDocument& doc, std::size_t k, int depth);
+
+// The height block k itself needs on the page of the heading before it; negative: nothing to
+// keep.
+double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
   const ZevBlock& b = doc.blocks[k];
+  const double page = Area_Bottom - Area_Top;
   switch (b.kind) {
     case ZEV_BLOCK_TABLE: {
       const ZevTableBlock& t = b.table;
-      double h = Table_Block_Height(t);
-      // A heading's caption (nothing with lines between them) captions what follows it; so does
-      // an empty block (a heading left out before it): the heading goes with what follows both.
-      const bool empty = t.titles.empty() && t.head.empty() && t.lines.empty();
-      if (Is_Heading(b) || Is_Caption(b, false) || empty)
-        return std::max(reserved, h + Keep_Height(doc, k + 1, depth + 1));
-      if (h <= page) return std::max(reserved, h);
-      // taller than a page: titles, head, a first row
-      return std::max(reserved, Titles_Height(t) + (t.head.size() + 1) * Line);
+      const double h = Table_Block_Height(t);
+      if (Keeps_With_Next(b)) return h + Keep_Height(doc, k + 1, depth + 1);
+      if (h <= page) return h;
+      return Titles_Height(t) + (t.head.size() + 1) * Line;  // taller than a page: titles, head, a first row
     }
     case ZEV_BLOCK_PARA:
-      return std::max(reserved, 2 * Line);
+      return 2 * Line;
     case ZEV_BLOCK_GRAFIC: {
       const double dy = std::fabs(b.grafic.extents[3] - b.grafic.extents[2]);
-      if (!std::isfinite(dy)) return 0;
+      if (!std::isfinite(dy)) return -1;
       double h = std::min(dy * Cm, page / 2);
       // Drawings that follow with nothing but layout lines between belong to the same heading
       // (the reinforcement and the stresses under one title): they are kept with it too, beside
@@ -923,11 +925,27 @@ double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
         const double next = Keep_Height(doc, j, depth + 1);
         h = beside ? std::max(h, next) : h + Drawing_Gap + next;
       }
-      return std::max(reserved, std::min(h, page));
+      return std::min(h, page);
     }
     default:
-      return 0;
+      return -1;
   }
+}
+
+// The height the block at k needs on the page of the heading before it (0: nothing to keep).
+// Room reserved before that block (reserveSpaceCM) is room below the heading too: with less left
+// the reservation would break the page right after the heading.
+double Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
+  const double page = Area_Bottom - Area_Top;
+  double reserved = 0;
+  for (; k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT; ++k) {
+    const ZevBlock& l = doc.blocks[k];
+    if (Is_Reservation(l) && !l.layout.numbers.empty() && std::isfinite(l.layout.numbers[0]))
+      reserved = std::max(reserved, std::min(l.layout.numbers[0] * Cm, page));
+  }
+  if (k >= doc.blocks.size() || depth > 3) return 0;
+  const double h = Block_Keep_Height(doc, k, depth);
+  return h < 0 ? 0 : std::max(reserved, h);
 }
 
 // Whether what the heading before block k is kept with is a table taller than a page (through
@@ -937,9 +955,7 @@ bool Keeps_Table_Taller_Than_Page(const ZevDocument& doc, std::size_t k, int dep
   while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
   if (k >= doc.blocks.size() || depth > 3 || doc.blocks[k].kind != ZEV_BLOCK_TABLE) return false;
   const ZevBlock& b = doc.blocks[k];
-  const ZevTableBlock& t = b.table;
-  const bool empty = t.titles.empty() && t.head.empty() && t.lines.empty();
-  if (Is_Heading(b) || Is_Caption(b, false) || empty) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
+  if (Keeps_With_Next(b)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
   return Table_Block_Height(b.table) > Area_Bottom - Area_Top;
 }
 
@@ -1016,7 +1032,7 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
     // title of the next standard's table after the table before).
     if (b.kind == ZEV_BLOCK_TABLE)
       after_content = !b.table.lines.empty();
-    else if (b.kind == ZEV_BLOCK_LAYOUT && !b.damaged && b.layout.call == "reserveSpaceCM")
+    else if (Is_Reservation(b))
       after_content = false;
     else if (b.kind == ZEV_BLOCK_GRAFIC || b.kind == ZEV_BLOCK_XYPLOT || b.kind == ZEV_BLOCK_PARA)
       after_content = true;

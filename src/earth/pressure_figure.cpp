@@ -187,6 +187,8 @@ class Figur {
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
   double Oben(double z, int typ) const;
+  // A value's label as written.
+  std::string Text(double wert) const;
 };
 
 const Figur::Marke* Figur::Trifft(double oben) const {
@@ -204,9 +206,14 @@ double Figur::Oben(double z, int typ) const {
   return (typ == 0) == (t_ >= 0) ? z : z - std::fabs(t_);
 }
 
-void Figur::Beschriftung(double z, int typ, double wert) const {
+std::string Figur::Text(double wert) const {
   char text[32];
   Report_Snprintf(text, sizeof text, format_, wert / faktor_);
+  return text;
+}
+
+void Figur::Beschriftung(double z, int typ, double wert) const {
+  const std::string text = Text(wert);
   const double th = std::fabs(t_), abstand = th / 2;
   const bool tiefer = (typ == 0) == (t_ >= 0);
   double oben = Oben(z, typ);
@@ -225,7 +232,7 @@ void Figur::Beschriftung(double z, int typ, double wert) const {
     }
   }
   marken_.push_back({oben, oben + th, text});
-  Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text);
+  Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text.c_str());
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -500,10 +507,8 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
       // off its line, which would then run through it), on the other side if that is free.
       double zt = a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_);
       int typ = a.versatz == 0 ? 0 : 2;
-      char text[32];
-      Report_Snprintf(text, sizeof text, format_, a.extrem / faktor_);
       const Marke* dort = Trifft(Oben(zt, typ));
-      if (dort && dort->text != text && !Trifft(Oben(2 * z - zt, 2 - typ))) {
+      if (dort && dort->text != Text(a.extrem) && !Trifft(Oben(2 * z - zt, 2 - typ))) {
         zt = 2 * z - zt;
         typ = 2 - typ;
       }
