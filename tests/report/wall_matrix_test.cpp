@@ -738,6 +738,17 @@ std::vector<Zusatzwand> Zusatzwaende() {
                true});
   z.push_back(
       {"limit load, ground water", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, grenzlast_wasser, true});
+  // Only the planned eccentricities (a serviceability check) chosen: no check of stability.
+  const auto nur_exzentrizitaet = [](Kellerwand* w) {
+    if (MwBemop* m = w->Parameter.Mw) {
+      m->nw_druck = m->nw_biegezug = m->nw_schub = m->nw_knicken = m->nw_grenzlast = 0;
+      m->nw_exzentrizitaet = 1;
+    }
+  };
+  z.push_back({"only the planned eccentricities", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, nur_exzentrizitaet,
+               true});
+  z.push_back({"only the planned eccentricities", {N_EC6_EMPFEHLUNG, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               nur_exzentrizitaet, true});
 
   // ---- the crack check's limit diameter and tall walls ----
   // The 22 cm cantilever of 3.6 m under the first edition of DIN 1045-1 (the second edition's
@@ -936,6 +947,7 @@ enum Invariante : int {
   I_CONCRETE_REASON,       // a failed concrete closing says why
   I_MASONRY_REASON,        // a failed masonry closing names a failed check at its depth ("Grund:")
   I_SECOND_ORDER,          // a slender wall without second-order design says so in the closing
+  I_MASONRY_UNPROVEN,      // a masonry wall with no stability check chosen is never called stable
   // (A plain wall beyond its admissible slenderness: no wall the sheets accept reaches it; its
   // closing is tested in check_sections_test.)
   I_CLOSING_TABLE,            // closing reinforcement = the largest of the summary table by depth
@@ -1062,6 +1074,7 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "a failed concrete closing says why",
     "a failed masonry closing names its failed check",
     "second order missing named in the closing",
+    "a masonry wall with no stability check chosen never called stable",
     "closing reinforcement = summary table",
     "closing reinforcement = check points",
     "closing link area at its named depth",
@@ -1641,7 +1654,7 @@ std::vector<std::string> Closing(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) {
     if (l == "Vorschriften") break;
     if (!in && (Has(l, "maximale Bewehrung  A") || Has(l, "gewährleistet") || Has(l, "maximale Ausnutzung U") ||
-                Has(l, "schlankes Bauteil:"))) {
+                Has(l, "schlankes Bauteil:") || Has(l, "Standsicherheit   nicht   nachgewiesen"))) {
       // The closing summary stands after the last point section.
       in = true;
     }
@@ -1777,9 +1790,24 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
       verweigert = verweigert || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 &&
                                   Has(l, "Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt"));
     }
-  bool verdict_failed = false, verdict_sound = false;
+  bool verdict_failed = false, verdict_sound = false, verdict_unproven = false;
+  // Masonry: the checks the options chose, listed under "Mauerwerksnachweise:"; the compression,
+  // bending, shear and buckling checks ("Standsicherheitsnachweise") and the limit load check
+  // the wall's stability, the planned eccentricities only its serviceability.
+  bool stability_chosen = !b.mauerwerk;
+  for (std::size_t i = 0, in = 0; b.mauerwerk && i < b.lines.size(); ++i) {
+    const std::string& l = b.lines[i];
+    if (l.rfind("Mauerwerksnachweise:", 0) == 0) in = 1;
+    else if (in && l.rfind("Materialdaten", 0) == 0) break;
+    else if (in && (Has(l, "Standsicherheitsnachweise") || Has(l, "Grenzlastnachweis"))) stability_chosen = true;
+  }
   for (std::size_t i = 0; i < closing.size(); ++i) {
     const std::string& l = closing[i];
+    if (Has(l, "nicht   nachgewiesen")) {
+      verdict_unproven = true;
+      if (stability_chosen) faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
+      continue;
+    }
     if (Has(l, "nicht   gewährleistet") || Has(l, "nicht gewährleistet")) {
       verdict_failed = true;
       // Concrete: the lines after it say why, each naming the check that failed and where: the
@@ -1862,7 +1890,8 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
         if (!std::regex_search(next, grund)) {
           faults->push_back("failed masonry closing without its reason (\"Grund: ...\"): " + l + " / " + next);
         } else if (!std::regex_search(next, m, grund_bei) &&
-                   !Has(next, "Fehler bei der Berechnung der Nachweise")) {
+                   !Has(next, "Fehler bei der Berechnung der Nachweise") &&
+                   !(!stability_chosen && Has(next, "kein Nachweis geführt"))) {
           faults->push_back("failed masonry closing whose reason names no failed check and its depth: " +
                             next);
         } else if (m.size() > 2 && m[0].matched && !Masonry_Check_Failed_At(points, m[1].str(), m[2].str())) {
@@ -1873,8 +1902,12 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
       verdict_sound = true;
     }
   }
-  if (!verdict_failed && !verdict_sound) faults->push_back("no closing summary");
+  if (!verdict_failed && !verdict_sound && !verdict_unproven) faults->push_back("no closing summary");
   if (verdict_failed || verdict_sound) Geprueft(I_VERDICT);
+  if (!stability_chosen) {
+    Geprueft(I_MASONRY_UNPROVEN);
+    if (verdict_sound) faults->push_back("a masonry wall with no check of its stability chosen is called stable");
+  }
   // A slender wall that the design did not take by second-order theory (the slenderness block
   // says so) is not designed completely: its closing says so (DIN 1045-1, 8.6.3; EN 1992-1-1,
   // 5.8.3.1), never a bare "maximale Bewehrung".
@@ -1885,7 +1918,8 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
     if (Has(l, "Theorie II. Ordnung erforderlich, hier nicht durchgeführt")) closing_says_so = true;
   if (second_order_missing && !verdict_failed && !closing_says_so)
     faults->push_back("slender wall without second-order design, but the closing summary does not say so");
-  if (verdict_failed && !failed && !verweigert)
+  // (With no check of stability chosen and none run, "nicht gewährleistet" says only that.)
+  if (verdict_failed && !failed && !verweigert && stability_chosen)
     faults->push_back("\"nicht gewährleistet\" but no point names a failed check");
   if (verdict_sound && failed) faults->push_back("the closing summary is sound although a check failed at " + first_failure);
 }
