@@ -70,6 +70,16 @@ const char* Senkrecht(const Kellerwand&, double v, double*) {
   return std::fabs(v) >= KW_WANDNEIGUNG_NULL ? "muss 0 sein (senkrechte Wandrückseite)"_cp : nullptr;
 }
 
+// The slope behind the wall rises or is none: the earth pressure takes level ground or a rising
+// slope. A falling one is refused rather than taken as level ground unseen; level ground is on
+// the safe side of it (less soil behind the wall, a surcharge on the slope raised to the wall's
+// ground).
+const char* Steigend(const Kellerwand&, double h, double*) {
+  return h < -KW_BOESCHUNG_HOEHE_NULL
+             ? "fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)"_cp
+             : nullptr;
+}
+
 const char* Wandhoehe_Regel(const Kellerwand& w, double h, double* g) {
   if (h <= 0.0) return "muss größer als 0 sein"_cp;
   *g = KW_MINDESTHOEHE;
@@ -169,6 +179,8 @@ constexpr Feldregel REGELN[] = {
      Nicht_Negativ},
     {KW_BLATT_HAUPT, "Böschungslänge lβ"_cp, "m",
      [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].breite; }, Mit_Boeschung, Positiv},
+    {KW_BLATT_HAUPT, "Böschungshöhe hβ"_cp, "m",
+     [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].hoehe; }, Mit_Boeschung, Steigend},
     {KW_BLATT_BODEN, WANDNEIGUNG_OBEN, "°"_cp,
      [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; }, Mit_Schichten, Senkrecht},
     {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,

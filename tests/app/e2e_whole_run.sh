@@ -38,7 +38,7 @@
 #   nonsense_values readable but impossible values (a thickness of 1e11 cm, a negative unit
 #                   weight, codes outside their lists (ground water, slope, load kinds and
 #                   categories), a negative cohesion, a wall friction angle beyond φ', a slope
-#                   steeper than φ' by its length and rise, a concrete, steel
+#                   steeper than φ' by its length and rise, a falling slope, a concrete, steel
 #                   or link position that names no material of its list, ...):
 #                   "Datenfehler !!!" and the field with its value in the report, no results,
 #                   the file untouched; fields no sheet enters in these values (the kinds of
@@ -801,6 +801,8 @@ CASES
     # (33) and " frei" (34); steel and links BSt 220/340, BSt 420, BSt 500, a separator (3), B500A,
     # B500B, a separator (6), B550A ... B600B, a separator (11), and " frei" or "wie Längsbew."
     # (12). A negative position, a separator and one beyond the last entry name no material.
+    # A falling slope (W1's slope switched on, l = 0.30 m, h = -0.11 m) is refused on the main
+    # sheet: level ground and rising slopes only are computed.
     for wall in W1 W2 W3; do
       sample "saved_$wall" "$wall"
       run "saved_$wall" "$wall" "$COMPUTE_PRINT_SAVE"
@@ -870,6 +872,7 @@ links11|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "11" } { print }|Schubbemes
 links13|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "13" } { print }|Schubbemessung: Schubbewehrung = 13: nicht in der Liste der DIN 1045-1|calc
 links99|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 wie Längsbew.)|calc
 linksec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $3 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der EN 1992-1-1|calc
+fallingslope|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-01  -2.013630e+01 ") } { print }|Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)|main
 CASES
     ;;
   stress_limits)

@@ -252,6 +252,23 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Bodenprofil.boeschungen[0].hoehe = 2.0;
        },
        "Böschungslänge lβ"_cp, "-4.00 m"},
+      // A slope falling from the wall (W1's slope box ticked, y 0, l 0.30 m, h -0.11 m): only
+      // level ground and rising slopes are computed, and the refusal says so; the last value
+      // below the main sheet's "no slope" of |h| ≤ 0.001 m likewise.
+      {"falling slope h -0.11 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+       },
+       "Böschungshöhe hβ"_cp,
+       "-0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf "
+       "der sicheren Seite)"_cp},
+      {"falling slope h -0.0011 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{2.0, 100.0, -0.0011, 0.0, 19.0, 0};
+       },
+       "Böschungshöhe hβ"_cp, "-0.00 m: fallende Böschung"_cp},
       {"masonry f_vk0 -0.1 with free parameters", [](Kellerwand* w) { Freies_Mauerwerk(w, -0.1); },
        "Haftscherfestigkeit fvk0", "-0.10 MN/m²"_cp},
       // Values beyond any real wall, which the calculation took as they stood: a cohesion of
@@ -525,6 +542,20 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
          w->Bodenprofil.boeschungen[0].breite = 0.0;
        },
        "", ""},
+      // A falling slope switched off, and a slope whose height lies within ±0.001 m of level
+      // ground (the main sheet keeps no slope there).
+      {"falling slope switched off",
+       [](Kellerwand* w) {
+         w->Boeschung = 0;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+       },
+       "", ""},
+      {"slope h -0.001 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 100.0, -0.001, 0.0, 19.0, 0};
+       },
+       "", ""},
       {"wall inclination 0.004°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 0.004; }, "", ""},
       // The bounds themselves; a bar diameter of an unused standard's set; a masonry of the
       // tables, whose free values the material does not take.
@@ -705,6 +736,11 @@ TEST_F(WallInputCheck, EachRuleRunsAtItsSheet) {
          w->Boeschung = 1;
          w->Bodenprofil.boeschungen[0].breite = -4.0;
          w->Bodenprofil.boeschungen[0].hoehe = 2.0;
+       }},
+      {"falling slope", KW_BLATT_HAUPT,
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
        }},
       {"link steel 99", KW_BLATT_PARAMETER, [](Kellerwand* w) { w->Parameter.Stb->din_buegel_pos = 99; }},
       {"earth-pressure kind 9", KW_BLATT_PARAMETER, [](Kellerwand* w) { w->Parameter.ErddruckArt = 9; }},
