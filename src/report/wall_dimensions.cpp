@@ -48,11 +48,6 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
     const double angle = std::fabs(b.hoehe) <= 0.1 ? 0.0 : std::atan(b.hoehe / b.breite) * 180.0 / std::numbers::pi;
     Report_Printf(f, " Böschungswinkel  β = %.2lf°\n"_cp, angle);
   }
-  // A falling slope of limited length: the soil's pressure by the wedge on the real ground.
-  if (Kellerwand_Boden_Gleitkeil(w))
-    std::fputs(" Erddruck aus Boden unter fallender Böschung begrenzter Länge:\n"
-               "   Gleitkeilverfahren (Culmann, DIN 4085), mindestens wie die unendliche Böschung\n"_cp,
-               f);
 }
 
 void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered) {

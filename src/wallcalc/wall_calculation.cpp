@@ -14,7 +14,6 @@
 #include "bemop/stb_bemop_kriechen.h"
 #include "earth/compaction_pressure.h"
 #include "earth/component_method.h"
-#include "earth/layered_pressure.h"
 #include "earth/pressure_merge.h"
 #include "earth/pressure_rows.h"
 #include "earth/surcharge_pressure.h"
@@ -151,13 +150,6 @@ bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* w, int k) {
   if (b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001)) return false;
   if (w->Schichtanzahl <= 0 || b.n_schichten < 1) return false;
   return w->Lasten.AuflastTiefe[k] < 0.005 && w->Lasten.AuflastWert[k] != 0.0;
-}
-
-bool Kellerwand_Boden_Gleitkeil(const Kellerwand* w) {
-  if (w == nullptr || w->Boeschung != 1 || w->Schichtanzahl <= 0) return false;
-  const Bodenprofil& b = w->Bodenprofil;
-  if (b.n_boeschungen < 1 || b.boeschungen == nullptr || b.n_schichten < 1) return false;
-  return Is_Erddruck_Fallende_Boeschung_Gleitkeil(&b, &w->ErddruckParam);
 }
 
 namespace {
