@@ -295,6 +295,13 @@ struct StbZusammenfassung {
   double max_a_sb;
   double erster_punkt[3];
   double max_schub_ausnutzung;
+  // The fire-resistance class the wall reaches with its largest utilisation of the fire check
+  // (erster_punkt[0]), its thickness and axis distance by the wall table of its standard: the
+  // table's class number (-1: none reached, or no fire check), its name, and the table's least
+  // thickness and axis distance for that class (mm, interpolated).
+  int brand_klasse = -1;
+  char brand_klasse_text[64] = "";
+  double brand_b_erf = 0.0, brand_a_erf = 0.0;
 };
 
 // Flag bits of the masonry summary.
@@ -331,6 +338,17 @@ struct KellerwandSchlankheit {
   double druck = 0.0;
   double n = 0.0;
   double faktor = 0.0;
+};
+
+// Values the run derived from the input for the beam, the loads and the material, as the report
+// prints them: the report reads them here and derives nothing itself. `gesetzt` is 0 until the
+// run has come so far (a wall refused before has none).
+struct KellerwandHerleitung {
+  int federn_gesetzt = 0;
+  double feder_kopf = 0.0, feder_fuss = 0.0;  // rotational springs of the beam, MNm (-1 rigid)
+  int verdichtung_gesetzt = 0;
+  double verdichtung_z1 = -1.0;  // depth from which the compaction minimum holds, m below the profile top
+  int mw_fk_din1053 = 0;         // masonry f_k taken from DIN 1053-100 although EN 1996-1-1 was asked
 };
 
 struct KellerwandErgebnisse {
@@ -384,6 +402,7 @@ struct KellerwandErgebnisse {
   MwZusammenfassung mw;
   double einfuegekoten[KW_EINFUEGEKOTEN];
   KellerwandSchlankheit schlankheit;
+  KellerwandHerleitung herleitung;
 };
 
 // Releases every heap array, nulls it and sets its count to 0, clears the material set (its

@@ -20,6 +20,7 @@
 #include "report/masonry_sections.h"
 #include "report/wall_results.h"
 #include "report_test_support.h"
+#include "wallcalc/check_points.h"
 #include "zev/string_length.h"
 #include "text/cp850.h"
 
@@ -1106,10 +1107,13 @@ TEST_F(CheckSections, ConcreteFailedCheckNamesItsOwnReason) {
   EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
 }
 
+// The class the run gives the largest utilisation (wallcalc's Set_Kellerwand_Feuerwiderstandsklasse,
+// worked by hand in its own test) stands in the closing summary with its table.
 TEST_F(CheckSections, ConcreteFireClassInTheClosingSummary) {
   Kellerwand* w = Concrete_Wall();
   w->Ergebnisse.stb.erster_punkt[0] = 0.5;
   w->Parameter.Stb->achsabstand_1 = 3.5;
+  Set_Kellerwand_Feuerwiderstandsklasse(*w, false, true, w->Ergebnisse.stb);
   WallPrintSwitches s = Concrete_Switches();
   s.Ausgabe_Brand = 1;
   const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
@@ -1131,6 +1135,7 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
     w->Parameter.Stb->achsabstand_1 = w->Parameter.Stb->achsabstand_2 = 3.0;
     w->Ergebnisse.stb.erster_punkt[0] = 0.5;
     for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = 0.5;
+    Set_Kellerwand_Feuerwiderstandsklasse(*w, true, true, w->Ergebnisse.stb);
     WallPrintSwitches s = Concrete_Switches();
     s.Ausgabe_Brand = 1;
     s.Brand_Eurocode = 1;
@@ -1149,6 +1154,7 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
     Kellerwand* w = Concrete_Wall();
     w->Ergebnisse.stb.erster_punkt[0] = -1.0;
     for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = -1.0;
+    Set_Kellerwand_Feuerwiderstandsklasse(*w, eurocode != 0, true, w->Ergebnisse.stb);
     WallPrintSwitches s = Concrete_Switches();
     s.Ausgabe_Brand = 1;
     s.Brand_Eurocode = eurocode;

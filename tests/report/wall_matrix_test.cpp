@@ -4996,17 +4996,13 @@ TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
   }
 }
 
-// A surcharge on a falling slope: its part on the slope runs from the berm to the slope's end at
-// berm + length, so a strip on the slope's far end loads the wall. The homogeneous wall above
-// (2.45 m backfill, φ 30°, γ 19, c 0, active) below a slope falling from 0.5 m, 2.0 m long and
-// 0.5 m deep (the slope's end at 2.5 m); q = 20 kN/m² from 2.0 to 2.5 m (V = 10 kN/m), wholly on
-// the slope beyond its length. DIN 4085 6.3.1: a strip's pressure begins where the friction line
-// φ from its near edge meets the wall, z = 2.0·tan 30° = 1.15 m below the edge's level (the edge
-// lies 0.5·1.5/2.0 = 0.375 m below the wall's ground, so at most 1.53 m), and runs down to the
-// foot at 2.45 m (the sliding line ϑ from the far edge meets the wall below it: ϑ > 45°,
-// 2.5·tan 45° = 2.5 m): the table of the surcharge holds rows from 1.15..1.53 m to 2.45 m with a
-// horizontal force, and the variable pressure a force E_h > 0.
-TEST_F(WallMatrix, ASurchargeAtTheFarEndOfAFallingSlopeLoadsTheWall) {
+// A surcharge on a falling slope: the homogeneous wall above (2.45 m backfill, φ 30°, γ 19, c 0,
+// active) below a slope falling from 0.5 m, 2.0 m long and 0.5 m deep, q = 20 kN/m² from 2.0 to
+// 2.5 m on the slope's far end. The earth pressure is computed under level ground and rising
+// slopes only (level ground lies on the safe side of a falling one: more soil behind the wall, the
+// strip raised to the wall's ground): the wall is refused by the slope's height before anything
+// is computed, and its report holds no earth pressure and no design.
+TEST_F(WallMatrix, AWallBelowAFallingSlopeIsRefusedWithItsSurcharge) {
   Kellerwand* w = Wall_Of(
       {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       [](Kellerwand* w) {
@@ -5019,23 +5015,13 @@ TEST_F(WallMatrix, ASurchargeAtTheFarEndOfAFallingSlopeLoadsTheWall) {
       true);
   ASSERT_NE(w, nullptr);
   std::string grund;
-  ASSERT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+  ASSERT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+  EXPECT_NE(grund.find("B\x94schungsh\x94he"), std::string::npos) << grund;
+  EXPECT_NE(grund.find("= -0.50 m: fallende B\x94schung"), std::string::npos) << grund;
   const std::vector<std::string> lines = Unfolded(Split_Lines(Report(w)));
-  std::vector<std::string> faults;
-  std::vector<double> z, e_h;
-  for (const Tabelle& t : Read_Tables(Bericht{lines, false, N_DIN1045_2008}, &faults)) {
-    if (t.titel.find("Erddruck aus Auflast 1") == std::string::npos || !t.Hat("z") || !t.Hat("eh")) continue;
-    for (const Tabellenzeile& r : t.zeilen) {
-      double a = 0.0, b = 0.0;
-      if (Cell_Number(r.zelle.at("z"), &a) && Cell_Number(r.zelle.at("eh"), &b)) z.push_back(a), e_h.push_back(b);
-    }
-  }
-  ASSERT_GE(z.size(), 2u) << "no pressure of the strip on the slope's far end";
-  EXPECT_GE(z.front(), 1.15 - 0.005);
-  EXPECT_LE(z.front(), 1.53 + 0.005);
-  EXPECT_NEAR(z.back(), 2.45, 0.005);
-  EXPECT_GT(e_h.back(), 0.0);
-  EXPECT_GT(Variable_Force_And_Foot_Moment(lines).first, 0.0);
+  EXPECT_TRUE(Contains(lines, "Datenfehler !!!"));
+  EXPECT_FALSE(Contains(lines, "Erddruck aus Auflast 1"));
+  EXPECT_FALSE(Contains(lines, "Biegebemessung"));
 }
 
 // Every wall of the pairs and every wall beside them holds every invariant, and every invariant
