@@ -1022,11 +1022,13 @@ TEST_F(CheckSections, ClosingNamesTheCheckThatFailsFirst) {
         Fall{"links between the check points", links,
              "z = 1.10 m ab GOK: Querkraftbemessung (GZT), Querkraftbewehrung erforderlich, Wanddicke h = 14.0 cm "
              "< 20 cm (s. Ergebnisse).",
-             "Grund: nicht bemessbar zuerst bei z = 1.10 m ab GOK:\n  Querkraftbemessung (GZT), Querkraftbewehrung "
+             "Grund: Bemessung für Biegung und Querkraft (GZT) zuerst bei z = 1.10 m ab GOK nicht möglich:\n  "
+             "Querkraftbemessung (GZT), Querkraftbewehrung "
              "erforderlich, Wanddicke h = 14.0 cm < 20 cm"},
         Fall{"bending", bending,
              "z = 1.80 m ab GOK: Biegebemessung (GZT), Bewehrungsgrad überschreitet den Höchstwert (s. Ergebnisse).",
-             "Grund: nicht bemessbar zuerst bei z = 1.80 m ab GOK:\n  Biegebemessung (GZT), Bewehrungsgrad "
+             "Grund: Bemessung für Biegung und Querkraft (GZT) zuerst bei z = 1.80 m ab GOK nicht möglich:\n  "
+             "Biegebemessung (GZT), Bewehrungsgrad "
              "überschreitet den Höchstwert"}}) {
     SCOPED_TRACE(f.name);
     Kellerwand* w = Concrete_Wall();
