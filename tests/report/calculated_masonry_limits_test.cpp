@@ -217,7 +217,8 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
 //   a head moment M = 10 kNm/m with V = 60 kN/m (before: U = 0.441 "gewährleistet", DIN
 //   1053-100: 0.500): e = 10/60 = 0.167 m > d/3 = 0.100 m, no centric load; a variable head
 //   load of a moment alone, M = 7 kNm/m beside the permanent V = 60 kN/m: without it e = 0, with
-//   it e = 7/60 = 0.117 m > 0.100 m. Neither standard bounds the eccentricity of the method's
+//   it e = 7/60 = 0.117 m > 0.100 m; a moment of 5 kNm/m without a load on the head: e has no
+//   bound. Neither standard bounds the eccentricity of the method's
 //   load; the arch holds while the joint gapes to at most half the thickness, 3·(d/2 − e) ≥ d/2,
 //   so e ≤ d/3, the limit of the eccentricity checks.
 // With the compression check chosen as well, the compression check at the head judges the
@@ -258,6 +259,7 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
        "0.167 m > d/3 = 0.100 m", false},
       {"variable head moment", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 0.0}, {3, 0.0, 7.0}},
        "0.117 m > d/3 = 0.100 m", false},
+      {"head moment without a load", Standard::GermanAnnex, {}, -1.0, {{2, 0.0, 5.0}}, "no load", false},
       {"head moment beyond d/3, compression checked", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}},
        "0.167 m > d/3 = 0.100 m", true},
   };
@@ -303,6 +305,8 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
         << Dump(point);
     if (refusal == "water")
       EXPECT_TRUE(Contains(point, wasser)) << Dump(point);
+    else if (refusal == "no load")
+      EXPECT_TRUE(Contains(point, "Moment am Wandkopf ohne dr\x81" "ckende Auflast (keine zentrische Auflast)")) << Dump(point);
     else if (refusal.find("d/3") != std::string::npos)
       EXPECT_TRUE(Contains(point, e_a + refusal)) << Dump(point);
     else
