@@ -1811,11 +1811,11 @@ namespace {
 
 using namespace report_test;
 
-// The closing summary of a masonry wall names its governing check ("maximale Ausnutzung U = x
-// ... s. <check> bei z = z m"): that check must stand in the report at that depth with that
-// utilisation. W3 as given (the planned eccentricities govern between the printed points),
-// without the eccentricity check (another check governs), and with no check point switched on
-// (whatever governs is printed on its own).
+// The closing summary of a masonry wall names its governing checks ("maximale Ausnutzung U = x
+// ... s. <check> bei z = z m"), the stability's and the serviceability check's apart: each must
+// stand in the report at that depth with that utilisation. W3 as given (the limit load governs
+// the stability, the planned eccentricities the serviceability), without the eccentricity check,
+// and with no check point switched on (whatever governs is printed on its own).
 TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
   struct Case {
     const char* what;
@@ -1837,47 +1837,56 @@ TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
     w->Druck.Druck_Fazit = 1;
     c.change(w);
     const std::vector<std::string> lines = Report(w);
-    // The summary: U and the named check with its depth.
-    double u = -1.0;
-    ASSERT_TRUE(First_Number_After(lines, "maximale Ausnutzung U =", &u)) << Dump(lines);
-    std::string name, depth;
-    std::size_t summary = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string& l = lines[i];
+    // The summary: each largest utilisation (the stability's, the serviceability check's) with
+    // the check it names in its next line and the depth.
+    struct Named {
+      double u;
+      std::string name, depth;
+      std::size_t line;
+    };
+    std::vector<Named> named;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      double u = -1.0;
+      if (!First_Number_After({lines[i]}, "maximale Ausnutzung U =", &u)) continue;
+      const std::string& l = lines[i + 1];
       const std::size_t s = l.find(" s. "), z = l.find(" bei z = ");
-      if (s == std::string::npos || z == std::string::npos || z < s) continue;
-      name = l.substr(s + 4, z - s - 4);
-      depth = "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m";
-      summary = i;
+      ASSERT_TRUE(s != std::string::npos && z != std::string::npos && z > s) << l << "\n" << Dump(lines);
+      named.push_back({u, l.substr(s + 4, z - s - 4),
+                       "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m", i + 1});
     }
-    ASSERT_FALSE(name.empty()) << Dump(lines);
-    const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
-                          : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
-                          : name.find("Biegezug") != std::string::npos           ? "Biegezug"
-                          : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
-                                                                                 : name.c_str();
-    // The sections of the points (bold headings with a depth) before the summary: one at the
-    // named depth shows the named check and a utilisation equal to the summary's.
-    bool found = false;
-    std::string heading;
-    bool has_check = false, has_u = false;
-    for (std::size_t i = 0; i <= summary && !found; ++i) {
-      const std::string& l = i < summary ? lines[i] : std::string("\xCEH end z = ");
-      if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
-        found = heading.find(depth) != std::string::npos && has_check && has_u;
-        heading = l;
-        has_check = l.find(keyword) != std::string::npos;
-        has_u = false;
-        continue;
+    ASSERT_FALSE(named.empty()) << Dump(lines);
+    for (const Named& n : named) {
+      const std::string& name = n.name;
+      const std::string& depth = n.depth;
+      const double u = n.u;
+      const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
+                            : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
+                            : name.find("Biegezug") != std::string::npos           ? "Biegezug"
+                            : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
+                                                                                   : name.c_str();
+      // The sections of the points (bold headings with a depth) before the summary: one at the
+      // named depth shows the named check and a utilisation equal to the summary's.
+      bool found = false;
+      std::string heading;
+      bool has_check = false, has_u = false;
+      for (std::size_t i = 0; i <= n.line && !found; ++i) {
+        const std::string& l = i < n.line ? lines[i] : std::string("\xCEH end z = ");
+        if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
+          found = heading.find(depth) != std::string::npos && has_check && has_u;
+          heading = l;
+          has_check = l.find(keyword) != std::string::npos;
+          has_u = false;
+          continue;
+        }
+        has_check = has_check || l.find(keyword) != std::string::npos;
+        const std::size_t k = l.find("Ausnutzung U");
+        if (k == std::string::npos) continue;
+        const std::vector<double> x = Numbers(l.substr(k));
+        has_u = has_u || (!x.empty() && x[0] == u);
       }
-      has_check = has_check || l.find(keyword) != std::string::npos;
-      const std::size_t k = l.find("Ausnutzung U");
-      if (k == std::string::npos) continue;
-      const std::vector<double> n = Numbers(l.substr(k));
-      has_u = has_u || (!n.empty() && n[0] == u);
+      EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
+                         << Dump(lines);
     }
-    EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
-                       << Dump(lines);
   }
 }
 
