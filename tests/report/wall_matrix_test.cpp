@@ -1805,7 +1805,15 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
     const std::string& l = closing[i];
     if (Has(l, "nicht   nachgewiesen")) {
       verdict_unproven = true;
-      if (stability_chosen) faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
+      // The limit-load method standing for the stability proves nothing where its conditions are
+      // not met: the next line names the point that refused it.
+      static const std::regex refused("^\\s*Grund: (Voraussetzungen des Grenzlastnachweises) bei z = (-?[0-9.]+) m nicht erfüllt");
+      std::smatch m;
+      const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
+      const bool by_method = verweigert && std::regex_search(next, m, refused) &&
+                             Masonry_Check_Failed_At(points, m[1].str(), m[2].str());
+      if (stability_chosen && !by_method)
+        faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
       continue;
     }
     if (Has(l, "nicht   gewährleistet") || Has(l, "nicht gewährleistet")) {
@@ -2040,16 +2048,23 @@ void Check_Closing_Summary(const Bericht& b, std::vector<std::string>* faults) {
     }
     return;
   }
-  // Masonry: "maximale Ausnutzung U = .." is the largest utilisation printed at the points.
-  double point_max = -1.0, v = 0.0;
+  // Masonry: the stability's "maximale Ausnutzung U = .." is the largest utilisation of the
+  // stability checks printed at the points, the serviceability's ("Gebrauchstauglichkeit:") the
+  // largest of the planned eccentricities.
+  double stability_max = -1.0, serviceability_max = -1.0, v = 0.0;
   for (const Abschnitt& p : points)
-    for (const std::string& l : p.lines)
-      if (Number_After(l, "Ausnutzung U = ", &v) || Number_After(l, "Ausnutzung Uk = ek / (d/3) = ", &v))
-        point_max = std::max(point_max, v);
-  for (const std::string& l : closing)
-    if (Number_After(l, "maximale Ausnutzung U = ", &v) && (Geprueft(I_CLOSING_MASONRY), std::fabs(v - point_max) > 0.0005))
+    for (const std::string& l : p.lines) {
+      if (Number_After(l, "Ausnutzung U = ", &v)) stability_max = std::max(stability_max, v);
+      if (Number_After(l, "Ausnutzung Uk = ek / (d/3) = ", &v)) serviceability_max = std::max(serviceability_max, v);
+    }
+  for (const std::string& l : closing) {
+    if (!Number_After(l, "maximale Ausnutzung U = ", &v)) continue;
+    Geprueft(I_CLOSING_MASONRY);
+    const double point_max = Has(l, "Gebrauchstauglichkeit") ? serviceability_max : stability_max;
+    if (std::fabs(v - point_max) > 0.0005)
       faults->push_back("closing utilisation " + std::to_string(v) + ", the points' largest " +
                         std::to_string(point_max) + ": " + l);
+  }
 }
 
 // ---- the material values printed are the values the checks used -----------------------------
@@ -4310,10 +4325,19 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
   static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
   static const std::regex tiefe("z = (-?[0-9.]+) m");
   std::smatch m;
+  const std::vector<std::string> closing = Closing(b.lines);
+  for (const bool serviceability : {false, true}) {
   std::string name, z;
-  for (const std::string& l : Closing(b.lines))
-    if (std::regex_search(l, m, grund_bei)) name = m[1].str(), z = m[2].str();
-  if (name.empty()) return;
+  // The last reason after the verdict of its kind (beside a wall's slenderness limit the
+  // failure of another check).
+  bool in = false;
+  for (const std::string& l : closing) {
+    if (Has(l, "Gebrauchstauglichkeit   nicht") || Has(l, "Standsicherheit   nicht"))
+      in = Has(l, serviceability ? "Gebrauchstauglichkeit" : "Standsicherheit");
+    else if (in && std::regex_search(l, m, grund_bei))
+      name = m[1].str(), z = m[2].str();
+  }
+  if (name.empty()) continue;
   struct Versagen {
     std::string check, z;
     double u;  // HUGE_VAL: no ratio
@@ -4333,13 +4357,15 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
                check.rfind("Nachweis der planmäßigen", 0) != 0)
         check = l.substr(2);
       if (stand && l.rfind("  Nachweis ", 0) == 0) check = l.substr(2);
-      if (!Failed_Check(l) || check.empty()) continue;
+      if (!Failed_Check(l) || check.empty() ||
+          (check.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) != serviceability)
+        continue;
       double u = HUGE_VAL;
       if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
       liste.push_back({check, pz, u});
     }
   }
-  if (liste.empty()) return;
+  if (liste.empty()) continue;
   Geprueft(I_MASONRY_FIRST_FAILURE);
   const auto erste =
       std::find_if(liste.begin(), liste.end(), [](const Versagen& v) { return v.u == HUGE_VAL; });
@@ -4350,6 +4376,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
     faults->push_back("the masonry closing names " + name + " at " + z + " m; the governing failure is " +
                       soll.check + " at " + soll.z + " m" +
                       (erste != liste.end() ? " (the first without a ratio)" : " (the largest U)"));
+  }
 }
 
 std::vector<std::string> Faults_Of(const Bericht& b) {
