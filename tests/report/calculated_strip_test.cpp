@@ -131,17 +131,6 @@ class CalculatedStrip : public CalculatedReportTest {
   }
 };
 
-// The horizontal force of the variable total pressure (here the strip's alone), kN/m.
-double Printed_Eh_p(const std::vector<std::string>& lines) {
-  for (const std::string& l : Section(lines, "ver\x84nderlich wirkender resultierender Erddruck",
-                                      "Lagerreaktionen der charakteristischen Lasten"))
-    if (l.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos) {
-      const std::size_t eq = l.find("= ");
-      if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 2, nullptr);
-    }
-  return NAN;
-}
-
 // The design moment at the foot: the largest |M_B| of the extreme support reactions, kNm/m.
 double Printed_Foot_MEd(const std::vector<std::string>& lines) {
   double m = NAN;
