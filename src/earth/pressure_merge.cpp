@@ -73,6 +73,7 @@ void Falten(ErddruckBand& band, const ErddruckBand& ein, double za, double zb, b
   band.Kph_cal = std::max(band.Kph_cal, ein.Kph_cal);
   band.KHh_cal = std::max(band.KHh_cal, ein.KHh_cal);
   band.f_beta = std::max(band.f_beta, ein.f_beta);
+  band.q_bezug = std::max(band.q_bezug, ein.q_bezug);
   band.alpha = Betragsgroesser(band.alpha, ein.alpha);
   band.delta = Betragsgroesser(band.delta, ein.delta);
   band.delta0 = Betragsgroesser(band.delta0, ein.delta0);

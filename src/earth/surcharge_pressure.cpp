@@ -480,7 +480,7 @@ std::vector<double> Huelle_Tiefen(const ErddruckBand* rows, int n, const Erddruc
 // each end. Where a share of the strip is larger the row takes that share's coefficient and
 // citation (the strip rule made it). The new array replaces *baender; returns its count.
 int Huelle_Treffstreifen(ErddruckBand** baender, int n, const ErddruckBand* dreieck, int n_d,
-                         const Bodenprofil& p, double beta) {
+                         const Bodenprofil& p, double beta, double q_gegeben) {
   const ErddruckBand* rows = *baender;
   const std::vector<double> t = Huelle_Tiefen(rows, n, dreieck, n_d);
   std::vector<ErddruckBand> aus;
@@ -509,6 +509,7 @@ int Huelle_Treffstreifen(ErddruckBand** baender, int n, const ErddruckBand* drei
     Paar_Bei(dreieck, n_d, mitte, true, &ErddruckBand::e_ph, &quelle);
     if (quelle >= 0 && (vom_streifen[0] || vom_streifen[1])) {
       const ErddruckBand& d = dreieck[quelle];
+      r.q_bezug = q_gegeben;
       r.Kph_cal = std::max(r.Kph_cal, d.Kph_cal);
       for (int s = 0; s < 2; ++s) {
         if (!vom_streifen[s]) continue;
@@ -581,7 +582,7 @@ double Aktive_Kraft(const ErddruckBand* rows, int n) {
 // line of the far edge, cut at the wall's foot; the active coefficient of each row is scaled by
 // one factor, the at-rest one is kept at least as large, and the shares are mixed again.
 void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double fuss, const Bodenlast& last,
-                       double a, double b, double beta) {
+                       double a, double b, double beta, double q_gegeben) {
   const double hoehe = fuss - p.z_oben;
   if (n <= 0 || !(hoehe > 0.0)) return;
   KeilBoden keil;
@@ -633,11 +634,16 @@ void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double f
     r.Kph_cal = K;
     r.Kaph = Ka;
     r.K0ph = K0;
-    // The coefficient is now that of the wedge: the row cites the wedge factor.
+    // The coefficient is now that of the wedge: the row cites the wedge factor, or the trial
+    // wedge where its share governs; the table prints the coefficients at each depth against q.
+    r.q_bezug = q_gegeben;
     std::free(r.zitat_gleichung[0]);
     std::free(r.zitat_quelle[0]);
     const bool ausgabe_2011 = p.din4085_ausgabe == DIN4085_AUSGABE_2011;
-    r.zitat_gleichung[0] = Dup_String(ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal);
+    const char* gleichung = ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal;
+    if (anteil > keilfaktor * V)
+      gleichung = ausgabe_2011 ? zitat::Gleitkeil_Anteil_2011 : zitat::Gleitkeil_Anteil;
+    r.zitat_gleichung[0] = Dup_String(gleichung);
     r.zitat_quelle[0] = Dup_String(ausgabe_2011 ? zitat::Din4085_2011 : zitat::Din4085_2017);
   }
 }
@@ -696,6 +702,8 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   // 5. Layers far below the foot for the line searches; a layer boundary at the foot.
   Profil_Vertiefen(p, par->fuss);
 
+  // The load as given (the rows of a wedge state their coefficients against it).
+  const double q_gegeben = std::fabs(last.intensitaet);
   // 6. Surface loads have no extra depths; a strip of limited length spreads over l + 2 b.
   if (last.art >= 0) last.tiefe_nah = last.tiefe_fern = 0.0;
   double s = -1.0;
@@ -761,12 +769,14 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   Abschnitt_Zeilen abschnitte[3];
   int n = Abschnitte_Berechnen(rows, kapazitaet, abschnitte, band, seite, verfahren, verteilung, beta,
                                band_modus, *p);
+  if (Auflast_Keilbeiwert(seite, verfahren, verteilung, band_modus))
+    for (int i = 0; i < n; ++i) rows[i].q_bezug = q_gegeben;
 
   // 14. Equivalent trapezoid of the same resultant.
   if (last.verteilung_behalten == 0 && n > 0) Ersatztrapez(rows, abschnitte, band, seite, verteilung);
 
   if (Streifen_Im_Keil(seite, verfahren, last, *p, *par, a_da, b_da))
-    Keil_Mindestkraft(rows, n, *p, par->fuss, last, a, b, beta);
+    Keil_Mindestkraft(rows, n, *p, par->fuss, last, a, b, beta, q_gegeben);
 
   // 14c. A load from its near edge under the rule of an unbounded load (a strip whose lines do
   // not cross, or a load unbounded beyond its near edge) on the loading side: never less than
@@ -780,7 +790,7 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
                                                b_stern, t, tB_stern, z1_band, z2_band, z2_rand)
                         : 0;
     if (n_d > 0) {
-      n = Huelle_Treffstreifen(baender, n, dreieck, n_d, *p, beta);
+      n = Huelle_Treffstreifen(baender, n, dreieck, n_d, *p, beta, q_gegeben);
       rows = *baender;
     }
     Free_ErddruckBaender(n_d, &dreieck);

@@ -192,6 +192,11 @@ void Auflast_Neigungen(int ausgabe, double beta, const Bodenschicht& s, double* 
   if (t_ruhe) *t_ruhe = Tan(s.alpha - std::fabs(Ruhedruck_Neigung(ausgabe, s.alpha, beta_s, delta0, s.phi)));
 }
 
+bool Auflast_Keilbeiwert(int seite, int verfahren, int verteilung, int band_modus) {
+  const Verfahren v = Waehle_Verfahren(seite, verfahren, verteilung, band_modus);
+  return v == Verfahren::Keil || v == Verfahren::Keil_Lehrbuch;
+}
+
 double Auflast_Aktiver_Anteil(double K, double K_act, double aktivanteil) {
   return Aktiver_Anteil(K, K_act, aktivanteil);
 }

@@ -4431,6 +4431,68 @@ TEST_F(CalculatedBrokenGround, EachSurchargeAddsItsIncreaseOverTheSoilAndTheSurc
   EXPECT_LE(E_2, 1.005 * (E_both - E_first) + 0.02) << Dump(lines);
 }
 
+// Every surcharge coefficient printed is the one its line applies. Where a trial wedge or a wedge
+// factor made the rows, the table states at each depth K = e_h/q against the load q that its
+// legend names with the method: a reader gets each printed e_h from the K and q beside it
+// (K to 4 decimals: |e_h − K·q| ≤ 0.00005·q + 0.005), with the active share a: K_ph,cal =
+// a·K_ph + (1 − a)·K_0ph, and the legend's e_v = a·K_ph·q·tan δ_a (δ_a = 20°, the at-rest share
+// level on level ground).
+//   the slope from the wall, 2.0 m long and 1.0 m high, q 50 variable on the upper level from
+//     2.0 m (the trial wedge, e_h = dE_h/dz), active and half active;
+//   level ground, a strip 0.5 – 1.3 m of 100 kN/m² within the sliding wedge (raised to its
+//     share of the trial wedge through the foot), half active;
+//   level ground, a strip 3.0 – 8.0 m of 100 kN/m² beyond it (held to the triangle of the strip
+//     3.0 – 7.70 m whose lines just meet, by the wedge factor), half active.
+TEST_F(CalculatedBrokenGround, EverySurchargeCoefficientGivesItsLinesOrdinate) {
+  struct Fall {
+    const char* what;
+    double slope_h, a, b, q, mu;
+    const char* method;
+  };
+  const Fall faelle[] = {
+      {"slope, active", 1.0, 2.0, -1.0, 50.0, 1.0, "Gleitkeilverfahren (Culmann)"},
+      {"slope, half active", 1.0, 2.0, -1.0, 50.0, 0.5, "Gleitkeilverfahren (Culmann)"},
+      {"strip within the wedge", 0.0, 0.5, 1.3, 100.0, 0.5, "Gleitkeil (Culmann), mind. Abschn. 6.2.6"},
+      {"strip beyond the wedge", 0.0, 3.0, 8.0, 100.0, 0.5, "Abschn. 6.2.6, Gl.(15)"},
+  };
+  const double tan_d = std::tan(20.0 * M_PI / 180.0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.what);
+    Kellerwand* w = Broken_Wall(0.0, 2.0, f.slope_h, f.q, f.a, false);
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = f.mu;
+    if (f.b > 0.0) {
+      w->Boeschung = 0;
+      w->Lasten.AuflastUnbegrenzt[0] = 0;
+      w->Lasten.AuflastEnde[0] = f.b;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> table = Section(lines, "Erddruck aus Auflast 1 (p)", "Zusammenstellung");
+    ASSERT_FALSE(table.empty()) << Dump(lines);
+    const bool drei = Contains(table, "ph,cal");
+    const std::size_t k = drei ? 3 : 1;  // coefficient columns after z
+    int geprueft = 0;
+    for (const std::string& l : table) {
+      const std::vector<double> n = Numbers(l);
+      if (n.size() != 1 + k + 3) continue;
+      const double K = n[k], e_h = n[k + 1], e_v = n[k + 2];
+      EXPECT_NEAR(K * f.q, e_h, 0.00005 * f.q + 0.005) << l;
+      if (drei) {
+        EXPECT_NEAR(f.mu * n[1] + (1.0 - f.mu) * n[2], K, 0.0002) << l;
+        EXPECT_NEAR(e_v, f.mu * n[1] * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      } else {
+        EXPECT_NEAR(e_v, K * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      }
+      ++geprueft;
+    }
+    EXPECT_GE(geprueft, 2) << Dump(table);
+    EXPECT_TRUE(Contains(table, f.method)) << Dump(table);
+    char q[64];
+    std::snprintf(q, sizeof q, "Auflast %.2f kN/m", f.q);
+    EXPECT_TRUE(Contains(table, q)) << Dump(table);
+  }
+}
+
 // A surcharge beyond the crest: W1's geometry made one soil as above, with a slope from 0.5 m,
 // 4.0 m long and 2.30 m high (β = 29.9°, crest at 4.5 m), q 20 unbounded from 5.0 m. Before the
 // trial wedge it added nothing (its lines from 5.0 m reach the wall below the foot) and nothing
