@@ -323,7 +323,9 @@ TEST_F(CalculatedStrip, ForceGrowsWithWidthAndLoadAcrossTheCrossingPoint) {
 // Across the meeting point and the widths where the far edge's friction line lies within 0.02 m
 // below the near edge's sliding line (the band joins the two at the latter), the force never
 // falls: a strip on a base 2.0 m deep from 0.2 m (b* = 0.2 · tan ϑ / tan φ = 0.513 m, the two
-// lines 0.02 m apart at b = 0.548 m), its far edge from 0.50 to 0.60 m.
+// lines 0.02 m apart at b = 0.548 m), its far edge from 0.50 to 0.60 m; no row of it is less
+// than 0.02 m high. Nor of a load unbounded beyond 0.006 m, whose meeting strip (0.006 –
+// 0.0154 m) ends 0.014 m below the band's top: its triangle is held on a row of 0.02 m.
 TEST_F(CalculatedStrip, WiderStripNeverLoadsLessUnderEveryShareOfActivePressure) {
   struct Case {
     const char* wall;
@@ -364,17 +366,25 @@ TEST_F(CalculatedStrip, WiderStripNeverLoadsLessUnderEveryShareOfActivePressure)
     }
   }
   double E_vor = 0.0;
-  for (int k = 0; k <= 10; ++k) {
-    const double b = 0.50 + 0.01 * k;
-    SCOPED_TRACE("strip 0.2 - " + std::to_string(b) + " at 2.0");
+  for (int k = 0; k <= 11; ++k) {
+    const double a = k < 11 ? 0.2 : 0.006, b = k < 11 ? 0.50 + 0.01 * k : -1.0, t = k < 11 ? 2.0 : 0.0;
+    SCOPED_TRACE("strip " + std::to_string(a) + " - " + std::to_string(b) + " at " + std::to_string(t));
     Kellerwand* w = Sample("W1");
     ASSERT_NE(w, nullptr);
     One_Dry_Layer(w);
     w->Bodenprofil.aktivanteil = 0.5;
-    Strip_Load(w, 0.2, b, 2.0, 100.0);
+    Strip_Load(w, a, b, t, 100.0);
+    if (b < 0.0) w->Lasten.AuflastUnbegrenzt[0] = 1;
     const double E = Printed_Eh_p(Report(w));
-    EXPECT_GE(E, E_vor);
+    if (k < 11) {
+      EXPECT_GE(E, E_vor);
+    }
     E_vor = E;
+    // The rows of the envelope keep the band's least height.
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_GT(r.n_auflast[0], 0);
+    for (int i = 0; i < r.n_auflast[0]; ++i)
+      EXPECT_GE(r.auflast[0][i].z_unten - r.auflast[0][i].z_oben, 0.02 - 1e-9) << "row " << i;
   }
 }
 
