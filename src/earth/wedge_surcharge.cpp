@@ -2,12 +2,16 @@
 // wedge_surcharge.h).
 #include "earth/wedge_surcharge.h"
 
+#include "earth/citation_texts.h"
 #include "earth/coefficients.h"
 #include "earth/surcharge_pressure.h"
 #include "earth/working_profile.h"
 
+#include "base/allocation.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -186,6 +190,13 @@ int Calc_Erddruck_Auflast_Gleitkeil(const Bodenprofil* profil, const ErddruckPar
           r.sigma[e] /= verh;
         }
       }
+      // The active coefficient is the wedge's: the row cites the trial wedge, and the table
+      // prints the coefficients at each depth against q.
+      r.q_bezug = std::fabs(last.q);
+      std::free(r.zitat_gleichung[0]);
+      std::free(r.zitat_quelle[0]);
+      r.zitat_gleichung[0] = Dup_String(zitat::Gleitkeil_Culmann);
+      r.zitat_quelle[0] = Dup_String(zitat::Din4085_2017);
       r.z_angriff = Calc_Angriffspunkt(&r);
       n = Append_ErddruckBaender(n, baender, 1, &r);
       Free_ErddruckBand_Texte(&r);

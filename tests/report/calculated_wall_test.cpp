@@ -4393,6 +4393,115 @@ TEST_F(CalculatedBrokenGround, SurchargesOnTheSlopeAndTheUpperLevelCarryTheTrial
   }
 }
 
+// Two surcharges behind the slope from the wall (2.0 m long, 1.0 m high, then level): a
+// permanent 20 kN/m² from the wall over the slope and the upper level, and a variable 50 kN/m²
+// on the upper level from 2.0 m. The permanent one is counted first, over the soil alone; the
+// variable one over the soil and the permanent one. By the reference wedge at the foot
+// (z = 2.45 m; the largest increase of every depth is the foot's):
+//   soil:       θ 51.26°, the plane meets the upper level at x = 3.45/tan θ = 2.768 m,
+//               G = 71.72 kN/m, E_h = 24.44 kN/m;
+//   soil + 20:  θ 52.95°, x = 2.604 m, G = 66.36, Q = 20 · 2.604 = 52.09, E_h = 43.46;
+//   soil + 20 + 50: θ 47.34°, x = 3.179 m, G = 85.20, Q = 63.58 + 50 · 1.179 = 122.54,
+//               E_h = 58.24;
+//   soil + 50:  θ 45.67°, x = 3.370 m, G = 91.46, Q = 68.51, E_h = 40.72.
+// The permanent surcharge adds 43.46 − 24.44 = 19.02 kN/m, the variable one 58.24 − 43.46 =
+// 14.78 kN/m (taken over the soil alone it would be 40.72 − 24.44 = 16.28). The report prints
+// the variable earth pressure's force, the second surcharge's alone.
+TEST_F(CalculatedBrokenGround, EachSurchargeAddsItsIncreaseOverTheSoilAndTheSurchargesBefore) {
+  Hand_Wedge soil, first, both;
+  soil.ground = first.ground = both.ground = {{0.0, 0.0}, {2.0, -1.0}};
+  first.loads = {{0.0, -1.0, 20.0}};
+  both.loads = {{0.0, -1.0, 20.0}, {2.0, -1.0, 50.0}};
+  const double E_soil = soil.E(2.45, false), E_first = first.E(2.45, true), E_both = both.E(2.45, true);
+  EXPECT_NEAR(E_first - E_soil, 19.02, 0.01);
+  EXPECT_NEAR(E_both - E_first, 14.78, 0.01);
+
+  Kellerwand* w = Broken_Wall(0.0, 2.0, 1.0, 20.0, 0.0, false);
+  ASSERT_NE(w, nullptr);
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 2;
+  L.AuflastArt[0] = 2;
+  L.AuflastArt[1] = 3;
+  L.AuflastWert[1] = 50.0;
+  L.AuflastAnfang[1] = 2.0;
+  L.AuflastUnbegrenzt[1] = 1;
+  L.AuflastTiefe[1] = 0.0;
+  const std::vector<std::string> lines = Report(w);
+  ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GT(r.n_auflast[0], 0);
+  ASSERT_GT(r.n_auflast[1], 0);
+  // Each within the rows' fit of the wedge (at least it, at most 0.5 % + 0.02 above).
+  const double E_1 = Get_Erddruckkraft_Horizontal(r.n_auflast[0], r.auflast[0]);
+  EXPECT_GE(E_1, E_first - E_soil - 0.01);
+  EXPECT_LE(E_1, 1.005 * (E_first - E_soil) + 0.02);
+  const double E_2 = Printed_Eh_p(lines);
+  EXPECT_GE(E_2, E_both - E_first - 0.01) << Dump(lines);
+  EXPECT_LE(E_2, 1.005 * (E_both - E_first) + 0.02) << Dump(lines);
+}
+
+// Every surcharge coefficient printed is the one its line applies. Where a trial wedge or a wedge
+// factor made the rows, the table states at each depth K = e_h/q against the load q that its
+// legend names with the method: a reader gets each printed e_h from the K and q beside it
+// (K to 4 decimals: |e_h − K·q| ≤ 0.00005·q + 0.005), with the active share a: K_ph,cal =
+// a·K_ph + (1 − a)·K_0ph, and the legend's e_v = a·K_ph·q·tan δ_a (δ_a = 20°, the at-rest share
+// level on level ground).
+//   the slope from the wall, 2.0 m long and 1.0 m high, q 50 variable on the upper level from
+//     2.0 m (the trial wedge, e_h = dE_h/dz), active and half active;
+//   level ground, a strip 0.5 – 1.3 m of 100 kN/m² within the sliding wedge (raised to its
+//     share of the trial wedge through the foot), half active;
+//   level ground, a strip 3.0 – 8.0 m of 100 kN/m² beyond it (held to the triangle of the strip
+//     3.0 – 7.70 m whose lines just meet, by the wedge factor), half active.
+TEST_F(CalculatedBrokenGround, EverySurchargeCoefficientGivesItsLinesOrdinate) {
+  struct Fall {
+    const char* what;
+    double slope_h, a, b, q, mu;
+    const char* method;
+  };
+  const Fall faelle[] = {
+      {"slope, active", 1.0, 2.0, -1.0, 50.0, 1.0, "Gleitkeilverfahren (Culmann)"},
+      {"slope, half active", 1.0, 2.0, -1.0, 50.0, 0.5, "Gleitkeilverfahren (Culmann)"},
+      {"strip within the wedge", 0.0, 0.5, 1.3, 100.0, 0.5, "Gleitkeil (Culmann), mind. Abschn. 6.2.6"},
+      {"strip beyond the wedge", 0.0, 3.0, 8.0, 100.0, 0.5, "Abschn. 6.2.6, Gl.(15)"},
+  };
+  const double tan_d = std::tan(20.0 * M_PI / 180.0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.what);
+    Kellerwand* w = Broken_Wall(0.0, 2.0, f.slope_h, f.q, f.a, false);
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = f.mu;
+    if (f.b > 0.0) {
+      w->Boeschung = 0;
+      w->Lasten.AuflastUnbegrenzt[0] = 0;
+      w->Lasten.AuflastEnde[0] = f.b;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> table = Section(lines, "Erddruck aus Auflast 1 (p)", "Zusammenstellung");
+    ASSERT_FALSE(table.empty()) << Dump(lines);
+    const bool drei = Contains(table, "ph,cal");
+    const std::size_t k = drei ? 3 : 1;  // coefficient columns after z
+    int geprueft = 0;
+    for (const std::string& l : table) {
+      const std::vector<double> n = Numbers(l);
+      if (n.size() != 1 + k + 3) continue;
+      const double K = n[k], e_h = n[k + 1], e_v = n[k + 2];
+      EXPECT_NEAR(K * f.q, e_h, 0.00005 * f.q + 0.005) << l;
+      if (drei) {
+        EXPECT_NEAR(f.mu * n[1] + (1.0 - f.mu) * n[2], K, 0.0002) << l;
+        EXPECT_NEAR(e_v, f.mu * n[1] * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      } else {
+        EXPECT_NEAR(e_v, K * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      }
+      ++geprueft;
+    }
+    EXPECT_GE(geprueft, 2) << Dump(table);
+    EXPECT_TRUE(Contains(table, f.method)) << Dump(table);
+    char q[64];
+    std::snprintf(q, sizeof q, "Auflast %.2f kN/m", f.q);
+    EXPECT_TRUE(Contains(table, q)) << Dump(table);
+  }
+}
+
 // A surcharge beyond the crest: W1's geometry made one soil as above, with a slope from 0.5 m,
 // 4.0 m long and 2.30 m high (β = 29.9°, crest at 4.5 m), q 20 unbounded from 5.0 m. Before the
 // trial wedge it added nothing (its lines from 5.0 m reach the wall below the foot) and nothing
