@@ -936,9 +936,14 @@ CASES
     #         = 0.7113 / (1 + sqrt(0.8107·0.2430 / (0.9293·0.9487)))² = 0.328 (level: 0.251);
     # the at-rest share in the same ratio: K_0ph = (1 − sin 32.5°)·0.328/0.251 = 0.4627·1.307
     # = 0.605; at the head e_h = 10.00·(0.5·0.328 + 0.5·0.605) = 10.00·0.4665 = 4.66…4.67 kN/m²
-    # (the rows' fit lies at most 0.5 % above the wedge; printed 0.467 and 4.67).
+    # (the rows' fit lies at most 0.5 % above the wedge). The trial wedge's table states its
+    # coefficients at each depth against q = 10.00 kN/m², e_h = K_ph,cal·q: each within 0.5 %.
     expect_not_in "$tmp/on.txt" "Lasten auf Böschungen werden nicht angesetzt!"
-    expect_in "$tmp/on.txt" "    0.00   0.328   0.605    0.467      4.67 "
+    check_row "$tmp/on.txt" "slope on: K_ph at the head" "Erddruck aus Auflast 1" "0.00" 2 0.328
+    check_row "$tmp/on.txt" "slope on: K_0ph at the head" "Erddruck aus Auflast 1" "0.00" 3 0.605
+    check_row "$tmp/on.txt" "slope on: K_ph,cal at the head" "Erddruck aus Auflast 1" "0.00" 4 0.4665
+    check_row "$tmp/on.txt" "slope on: e_h at the head" "Erddruck aus Auflast 1" "0.00" 5 4.665
+    expect_in "$tmp/on.txt" "Auflast 10.00 kN/m², Bezug der Beiwerte bei z"
     expect_in "$tmp/on.txt" "Gleitkeilverfahren (Culmann, DIN 4085)"
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
     ;;
