@@ -2,7 +2,8 @@
 // ground raised by 1.0 m over a slope of 3.0 m behind a berm of 0.5 m (φ 30°, δ 20°, γ 18), a
 // strip of 20 kN/m² on the raised level from 4.0 to 5.5 m, the wedge with and without the strip
 // at every 2 cm down to 3 m (151 depths); and the same down to 19.7 m every 5 cm (395 depths).
-// Each depth searched on its own (Calc_Gleitkeil_Schicht). Run by hand from the build folder.
+// Each depth searched on its own (Calc_Gleitkeil_Schicht), and one depth after another from the
+// plane of the depth before (Gleitkeilsuche). Run by hand from the build folder.
 #include <benchmark/benchmark.h>
 
 #include "earth/trial_wedge.h"
@@ -38,6 +39,26 @@ void Je_Tiefe(benchmark::State& state) {
   state.counters["depths"] = n + 1;
 }
 BENCHMARK(Je_Tiefe)->ArgName("foot_dm")->Arg(30)->Arg(197)->Unit(benchmark::kMillisecond);
+
+void Folge(benchmark::State& state) {
+  const double fuss = static_cast<double>(state.range(0)) / 10.0, dz = state.range(0) > 30 ? 0.05 : 0.02;
+  const int n = static_cast<int>(fuss / dz + 0.5);
+  const KeilBoden ohne = Boden(false), mit = Boden(true);
+  int volle = 0;
+  for (auto _ : state) {
+    Gleitkeilsuche A(ohne), B(mit);
+    double summe = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double z = fuss * i / n;
+      summe += B.Schicht(0, z).E_h - A.Schicht(0, z).E_h;
+    }
+    benchmark::DoNotOptimize(summe);
+    volle = A.Volle_Suchen() + B.Volle_Suchen();
+  }
+  state.counters["depths"] = n + 1;
+  state.counters["full"] = volle;
+}
+BENCHMARK(Folge)->ArgName("foot_dm")->Arg(30)->Arg(197)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -97,7 +97,9 @@ BENCHMARK(BM_Calc_Kellerwand)->Arg(KW_STAHLBETON)->Arg(KW_MAUERWERK)->Unit(bench
 // to 2.5 m on level ground, and the same wall under a ground raised by 1.0 m over a slope of
 // 3.0 m behind a berm of 0.5 m with the strip on the raised level from 4.0 to 5.5 m (the strip's
 // rows by the trial wedge at every node of the wall); and that ground behind a wall of 19.7 m
-// (a cantilever) with five strips of 10 to 30 kN/m² between 0.5 and 14 m.
+// (a cantilever) with five strips of 10 to 30 kN/m² between 0.5 and 14 m, in one soil and with
+// a cohesive soil (φ 25°, c 5 kN/m²) below 2 m (its wedges searched with and without the
+// cohesion).
 void Streifen(Kellerwand* w, int k, double anfang, double ende, double q) {
   KellerwandLasten& l = w->Lasten;
   l.AuflastAnzahl = std::max(l.AuflastAnzahl, k + 1);
@@ -131,11 +133,22 @@ void BM_Calc_Kellerwand_197_Fuenf_Streifen(benchmark::State& state) {
   w.Zweiseitig = 0;
   w.Knicklaenge = 2.0 * 19.7;
   Boeschung(&w);
-  const double streifen[5][3] = {{0.5, 1.5, 10.0}, {2.0, 3.0, 20.0}, {4.0, 6.0, 30.0}, {7.0, 9.0, 15.0}, {10.0, 14.0, 25.0}};
+  const double streifen[5][3] = {
+      {0.5, 1.5, 10.0}, {2.0, 3.0, 20.0}, {4.0, 6.0, 30.0}, {7.0, 9.0, 15.0}, {10.0, 14.0, 25.0}};
   for (int k = 0; k < 5; ++k) Streifen(&w, k, streifen[k][0], streifen[k][1], streifen[k][2]);
+  if (state.range(0) != 0) {
+    w.Schichtanzahl = 2;
+    w.Bodenprofil.schichten[0].dicke = 2.0;
+    Bodenschicht& s = w.Bodenprofil.schichten[1];
+    s.dicke = 100.0, s.phi = 25.0, s.gamma = 19.0, s.gamma_unter_wasser = 9.0, s.kohaesion = 5.0;
+  }
   Time_Calculation(state, &w);
 }
-BENCHMARK(BM_Calc_Kellerwand_197_Fuenf_Streifen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_Kellerwand_197_Fuenf_Streifen)
+    ->ArgName("cohesive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A sample wall read from examples/ into the wall record, the module prepared as the module
 // driver prepares it; then only the calculation is timed.
