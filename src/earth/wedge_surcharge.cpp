@@ -28,8 +28,8 @@ bool Mit_Kohaesion(const KeilBoden& b) {
 }
 
 // Force of the wedge at z with the values of layer i.
-double Kraft(const KeilBoden& b, int i, double z, double* theta = nullptr) {
-  const KeilErgebnis r = Calc_Gleitkeil_Schicht(b, i, z);
+double Kraft(Gleitkeilsuche& b, int i, double z, double* theta = nullptr) {
+  const KeilErgebnis r = b.Schicht(i, z);
   if (theta) *theta = r.theta;
   return r.E_h;
 }
@@ -41,12 +41,14 @@ Knoten Zuwaechse(const KeilBoden& ohne, const KeilBoden& mit, int schicht, doubl
   for (KeilSchicht& s : ohne0.schichten) s.kohaesion = 0.0;
   for (KeilSchicht& s : mit0.schichten) s.kohaesion = 0.0;
   const bool c = Mit_Kohaesion(ohne);
+  // The nodes one after another, each search from the plane of the node before.
+  Gleitkeilsuche suche_ohne0(ohne0), suche_mit0(mit0), suche_ohne(ohne), suche_mit(mit);
   double a0 = 0.0, b0 = 0.0, a1 = 0.0, b1 = 0.0, lauf = 0.0;
   for (int i = 0; i <= n; ++i) {
     const double z = i == n ? zb : za + (zb - za) * i / n;
     double th = 0.0;
-    const double B = Kraft(mit0, schicht, z, &th), A = Kraft(ohne0, schicht, z);
-    const double Bc = c ? Kraft(mit, schicht, z) : B, Ac = c ? Kraft(ohne, schicht, z) : A;
+    const double B = Kraft(suche_mit0, schicht, z, &th), A = Kraft(suche_ohne0, schicht, z);
+    const double Bc = c ? Kraft(suche_mit, schicht, z) : B, Ac = c ? Kraft(suche_ohne, schicht, z) : A;
     if (i == 0) {
       a0 = A, b0 = B, a1 = Ac, b1 = Bc;
     }
