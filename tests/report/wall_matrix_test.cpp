@@ -4657,7 +4657,8 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen, s
 // over the soil and the surcharges counted before it (the permanent ones first, then the variable
 // ones, each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on
 // a ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
-// increase; with an at-rest share (K_0 ≥ K_a) at least that. The ground: level over the berm, the
+// increase; with an at-rest share (K_0 ≥ K_a) at least that, and its active share (e_h K_ph /
+// K_ph,cal of the table's coefficients) that increase. The ground: level over the berm, the
 // slope rising h_β over l_β, level beyond. Sand (φ 30°, δ 20°, γ 18) behind a berm of 0.5 m and a
 // slope of 1.0 m over 3.0 m, hc 3.30 m, 20 kN/m² unbounded from the wall, at the foot:
 //   the soil alone: θ = 50.05° (tan 1.1936), the plane meets the level beyond the crest at x =
@@ -4704,16 +4705,27 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
         if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, z));
         lauf[z] = groesste;
       }
+      // With an at-rest share the table's own coefficients say how much of e_h is the active
+      // pressure: K_ph / K_ph,cal (the row of the largest K_ph, read to the most digits; the
+      // same in every row of the layer).
+      double aktiv = k.mu > 0.999 ? 1.0 : -1.0, k_ph = 0.0;
+      if (aktiv < 0.0 && p->Hat("Kph") && p->Hat("Kph,cal"))
+        for (const Tabellenzeile& r : p->zeilen) {
+          double ka = 0.0, kc = 0.0;
+          if (Cell_Number(r.zelle.at("Kph"), &ka) && Cell_Number(r.zelle.at("Kph,cal"), &kc) && ka > k_ph && kc > 0.0)
+            k_ph = ka, aktiv = ka / kc;
+        }
+      if (k_ph > 0.0 && k_ph < 0.05) aktiv = -1.0;
       const double tol = 0.01 * groesste + 0.08;
       for (const auto& [z, e] : kraft) {
         Geprueft(I_SLOPE_WEDGE);
         const double soll = lauf[z];
-        if (e < soll - tol || (k.mu > 0.999 && e > soll + tol)) {
+        if (e < soll - tol || (aktiv > 0.0 && std::fabs(e * aktiv - soll) > tol + 0.005 * e)) {
           std::snprintf(t, sizeof t,
                         "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down to z = %.2f m "
-                        "is %.2f kN/m, the trial wedge's increase over the soil%s %.2f kN/m (μ = %.3f; φ %.2f°, δ "
-                        "%.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
-                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e,
+                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s %.2f kN/m (μ = "
+                        "%.3f; φ %.2f°, δ %.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
+                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e, aktiv > 0.0 ? e * aktiv : -1.0,
                         keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi, keil.delta,
                         keil.gamma, k.berme, k.hoehe, k.laenge);
           faults->push_back(t);
@@ -4977,14 +4989,17 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
       faults->push_back("the closing names for " + As + " a source without its depth: " + zeile);
       continue;
     }
-    // The first row holding the largest.
+    // The first row holding the largest. (Two printed values alike may differ by up to 0.01 and
+    // the closing takes the first within 0.005 of the largest: near a peak of the area the named
+    // row may stand a few centimetres below the first one printing it. A minimum that holds
+    // over the height holds it alike at every row: there the first row is named.)
     double erste = -1e9;
-    for (const std::vector<double>& r : summe)
-      if (std::fabs(r[1 + f] - max_a[f]) < 0.0051) {
-        erste = r[0];
-        break;
-      }
-    if (std::fabs(erste - tiefe[f]) > 0.0051) {
+    bool dort = false;
+    for (const std::vector<double>& r : summe) {
+      if (erste < -1e8 && std::fabs(r[1 + f] - max_a[f]) < 0.0051) erste = r[0];
+      if (std::fabs(r[0] - tiefe[f]) < 0.0051 && r[1 + f] > max_a[f] - 0.0151) dort = true;
+    }
+    if (!dort || tiefe[f] < erste - 0.0051 || tiefe[f] > erste + 0.5) {
       std::snprintf(t, sizeof t, "the closing names z = %.2f m for %s = %.2f cm²/m, the summary table holds it first at z = %.2f m: %s",
                     tiefe[f], As.c_str(), max_a[f], erste, zeile.c_str());
       faults->push_back(t);
