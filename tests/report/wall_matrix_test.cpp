@@ -804,6 +804,26 @@ std::vector<Zusatzwand> Zusatzwaende() {
     }
   };
   const auto dick_40 = [](Kellerwand* w) { w->Wanddicke = 40.0; };
+  // The strip of 100 kN/m² from 0.5 to 1.3 m on two layers, sand (φ 30°, γ 19) of 1.5 m over a
+  // softer sand (φ 25°, γ 18, γ' 10), active: the wedge through the foot in the softer layer's
+  // values raises the strip's rows. Dry: θ = 69.62° (the plane through the strip's far edge),
+  // ½ 18 · 3.5² cot θ = 40.95, (40.95 + 80) tan 44.62° / (1 + tan 44.62° tan 16.68°) = 92.13 less
+  // the soil's 38.11 (θ = 53.0°): 54.03 kN/m; with water 2.0 m below the ground the stand-in
+  // takes γ' = 10 throughout: 78.27 − 21.17 = 57.10 kN/m.
+  const auto streifen_geschichtet = [](double wasser) {
+    return [=](Kellerwand* w) {
+      Streifen(0.5, 1.3, 100.0, 0.0)(w);
+      w->Schichtanzahl = 2;
+      w->Bodenprofil.schichten[0].dicke = 1.5;
+      Bodenschicht& s = w->Bodenprofil.schichten[1];
+      s.dicke = 100.0, s.phi = 25.0, s.gamma = 18.0, s.gamma_unter_wasser = 10.0, s.kohaesion = 0.0;
+      s.Kagh_vorgabe = s.K0h_vorgabe = -1.0;
+      w->Grundwasser = wasser > 0.0 ? 1 : 0;
+      w->Wasserspiegel = wasser;
+    };
+  };
+  z.push_back({"strip on two layers", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(0.0), true});
+  z.push_back({"strip on two layers", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(2.0), true});
   z.push_back({"restraint induced outside", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint induced outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint of a 40 cm wall", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
