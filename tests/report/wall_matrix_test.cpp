@@ -4919,8 +4919,11 @@ void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& t
   Geprueft(I_CLOSING_FIRST_FAILURE);
   char t[600];
   if (erste > 1e8 || std::fabs(erste - z_closing) > 0.0051) {
-    std::snprintf(t, sizeof t, "the closing's first failure at z = %.2f m; the tables' first row \"nicht bemessbar\" %s",
-                  z_closing, erste > 1e8 ? "is none" : ("at z = " + std::to_string(erste).substr(0, 5) + " m").c_str());
+    if (erste > 1e8)
+      std::snprintf(t, sizeof t, "the closing's first failure at z = %.2f m; no table marks a row \"nicht bemessbar\"", z_closing);
+    else
+      std::snprintf(t, sizeof t, "the closing's first failure at z = %.2f m; the tables' first row \"nicht bemessbar\" at z = %.2f m",
+                    z_closing, erste);
     faults->push_back(t);
     return;
   }
