@@ -21,7 +21,8 @@
 // walls at least. The wall record has no line load of its own:
 // a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
-// extraN.txt) with its mark-up (.zev) and prints each wall's time. Each wall runs in a child
+// extraN.txt) with its mark-up (.zev) and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
+// runs only the walls named (the page checks of their reports), without the tally. Each wall runs in a child
 // process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
 // the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
 #include <gtest/gtest.h>
@@ -5804,6 +5805,19 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   Mauerwerk_Versagt.clear();
   std::vector<std::size_t> pairs_seen(Known_Open_Faults.size()), beside_seen(Known_Open_Faults_Beside.size());
   const char* dump = std::getenv("KW_MATRIX_DUMP");
+  // A wall's name in the dumps: caseN (the Nth wall of the pairs), extraN (the Nth beside them).
+  const auto datei = [&](std::size_t i) {
+    return waende[i].fall >= 0 ? "case" + std::to_string(waende[i].fall) : "extra" + std::to_string(i - faelle.size());
+  };
+  // KW_MATRIX_WALLS="case36 extra91": only the walls named (blanks or commas between), for the
+  // page checks of their reports; the tally over the matrix is then not asked for.
+  std::set<std::string> auswahl;
+  if (const char* w = std::getenv("KW_MATRIX_WALLS")) {
+    std::string namen(w);
+    std::replace(namen.begin(), namen.end(), ',', ' ');
+    std::istringstream in(namen);
+    for (std::string n; in >> n;) auswahl.insert(n);
+  }
   // Each wall in a child process of its own under a time limit: a wall that crashes or hangs is
   // one failure with its name, and the walls after it still run. The child hands back the tally.
   const auto ein_wand = [&](std::size_t i) {
@@ -5814,7 +5828,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     ASSERT_NE(w, nullptr);
     const std::string text = Report(w);
     if (dump) {
-      const std::string file = wand.fall >= 0 ? "case" + std::to_string(wand.fall) : "extra" + std::to_string(i - faelle.size());
+      const std::string file = datei(i);
       std::FILE* f = std::fopen((std::string(dump) + "/" + file + ".txt").c_str(), "w");
       if (f) {
         std::fprintf(f, "# %s\n", wand.name.c_str());
@@ -5953,6 +5967,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   std::size_t naechste = 0;
   while (naechste < waende.size() || !laufend.empty()) {
     while (naechste < waende.size() && static_cast<int>(laufend.size()) < Wall_Jobs()) {
+      if (!auswahl.empty() && !auswahl.count(datei(naechste))) {
+        ++naechste;
+        continue;
+      }
       beginn[naechste] = std::chrono::steady_clock::now();
       kinder[naechste] = Starte(waende[naechste].name, wand_im_kind(naechste), schreiben);
       if (kinder[naechste].fd >= 0) laufend.push_back(&kinder[naechste]);
@@ -5975,6 +5993,14 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     std::printf("[ TIME ] %6.2f s the whole matrix of %zu walls\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - takt).count(),
                 waende.size());
+  if (!auswahl.empty()) {
+    for (const std::string& n : auswahl) {
+      bool da = false;
+      for (std::size_t i = 0; i < waende.size(); ++i) da = da || datei(i) == n;
+      EXPECT_TRUE(da) << "KW_MATRIX_WALLS names " << n << ", a wall the matrix does not hold";
+    }
+    return;
+  }
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)
