@@ -2541,27 +2541,38 @@ TEST_F(CalculatedWall, ShearBlockShowsTheCombinationThatGovernsItsVerdict) {
 // to more digits W1's σ_s = √(1 080 000/33.4146) = 179.781, which the 9.59 above rounds alike):
 //   W1 A_s = 1.0 · 1.0 · 1.4365 · 1500/179.781 = 11.985 → 11.99 cm²/m;
 //   W2 A_s = 1.0 · 1.4365 · 1250/179.78 = 9.988 → 9.99 cm²/m.
+// The choice is the page's of the wall's own standard (DIN 1045-1 or Eurocode 2): the other
+// page's choice, set alone, changes nothing (W2 with only the DIN page's "außerhalb" keeps
+// k = 0.8 and 7.99, W1 with only the Eurocode page's keeps 9.59).
 TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
+  // Where "außerhalb" is chosen: on no page, on the wall's own standard's page only, or on the
+  // other standard's page only.
+  enum Induziert { Innen, Eigene_Seite, Andere_Seite };
   struct Fall {
     const char* name;
     bool gelenkig;
     double hand;
-    bool aussen = false;
+    Induziert aussen = Innen;
   };
   for (const Fall& f : {Fall{"W1", false, 9.59}, Fall{"W1", true, 9.59}, Fall{"W2", false, 7.99},
-                        Fall{"W1", false, 11.99, true}, Fall{"W2", false, 9.99, true}}) {
+                        Fall{"W1", false, 11.99, Eigene_Seite}, Fall{"W2", false, 9.99, Eigene_Seite},
+                        Fall{"W1", false, 9.59, Andere_Seite}, Fall{"W2", false, 7.99, Andere_Seite}}) {
     SCOPED_TRACE(std::string(f.name) + (f.gelenkig ? " foot hinged" : " foot as given") +
-                 (f.aussen ? ", restraint from outside" : ""));
+                 (f.aussen == Eigene_Seite   ? ", restraint from outside on the own standard's page"
+                  : f.aussen == Andere_Seite ? ", restraint from outside on the other standard's page"
+                                             : ""));
     Kellerwand* w = Sample(f.name);
     ASSERT_NE(w, nullptr);
     if (f.gelenkig) {
       w->Lagerungsart = 0;
       w->FederFuss = 0.0;
     }
-    if (f.aussen) {
-      ASSERT_NE(w->Parameter.Stb, nullptr);
-      w->Parameter.Stb->din_induzierung = w->Parameter.Stb->ec_induzierung = 1;
-    }
+    ASSERT_NE(w->Parameter.Stb, nullptr);
+    const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+    ASSERT_EQ(ec, std::string(f.name) == "W2");
+    StbBemop& o = *w->Parameter.Stb;
+    o.din_induzierung = f.aussen == (ec ? Andere_Seite : Eigene_Seite) ? 1 : 0;
+    o.ec_induzierung = f.aussen == (ec ? Eigene_Seite : Andere_Seite) ? 1 : 0;
     const std::vector<std::string> lines = Report(w);
     const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
     ASSERT_GE(all.size(), 2u) << Dump(lines);
@@ -2576,7 +2587,7 @@ TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
       EXPECT_FALSE(Contains(s.lines, "halbiert")) << Dump(s.lines);
       double k = 0.0;
       ASSERT_TRUE(First_Number_After(s.lines, "   k = ", &k)) << Dump(s.lines);
-      EXPECT_DOUBLE_EQ(k, f.aussen ? 1.0 : 0.8);
+      EXPECT_DOUBLE_EQ(k, f.aussen == Eigene_Seite ? 1.0 : 0.8);
     }
     // The foot's summary takes it too.
     double asi = 0.0;
