@@ -224,6 +224,14 @@ int Riss(StbBemessungsSatz* satz, StbNachweisLasten* lasten, double breite, doub
   satz->Ergebnis_Riss[14] = out.sigma_s_min[0];
   satz->Ergebnis_Riss[15] = out.sigma_s_min[1];
   satz->Ergebnis_Riss_Tabelle = out.Tabelle;
+  StbRissMindestWerte& m = satz->Ergebnis_Riss_Mindest;
+  for (int k = 0; k < 2; ++k) {
+    m.kc[k] = out.kc[k];
+    m.Act[k] = out.Act[k];
+    m.Ac_eff[k] = out.Ac_eff_min[k];
+    m.phi_stern[k] = out.phi_stern_min[k];
+    m.regel[k] = out.Regel_Mindest[k];
+  }
   return rc;
 }
 

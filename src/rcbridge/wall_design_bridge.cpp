@@ -471,6 +471,7 @@ int Nachweis_Auswerten(int art, bool position, const StbProduktVariante& var, co
     erg->Riss_M = MK;
     for (int i = 0; i < 16; ++i) erg->Riss[i] = satz->Ergebnis_Riss[i];
     erg->Riss_Tabelle = satz->Ergebnis_Riss_Tabelle;
+    erg->Riss_Mindest = satz->Ergebnis_Riss_Mindest;
   } else {
     erg->Spannung_Zuwachs = groesster;
     erg->Spannung_N = NK;

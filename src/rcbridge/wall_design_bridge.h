@@ -183,6 +183,7 @@ struct KellerwandStbErgebnis {
   double Nachweis_Code;
   double Riss[16];
   int Riss_Tabelle;
+  StbRissMindestWerte Riss_Mindest;  // what gave the minimum reinforcement for restraint
   // Stresses: the governing increment with N and M, three results × 0.001: the largest steel
   // stress of the lower and of the upper face and the smallest concrete stress (MN/m²), each
   // over all combinations; then the same three of the governing combination (N, M) alone.

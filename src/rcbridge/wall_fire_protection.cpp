@@ -25,6 +25,10 @@ int Wand_Brandschutz_Tabelle(bool din) { return din ? BRAND_WAND_DIN_35 : BRAND_
 double Wand_Brandschutz_Achsabstand(const StbBemop& o) { return o.achsabstand_3; }
 
 double Wand_Brandschutz_Eta_Fi(const StbBemop& o) { return Oder(o.din_eta_fi, STB_WAND_BRAND_ETA_FI); }
+double Wand_Brandschutz_Alpha1(const StbBemop& o) { return Oder(o.din_brand_alpha, STB_WAND_BRAND_ALPHA1); }
+double Wand_Brandschutz_Alpha_Stern(const StbBemop& o) {
+  return Oder(o.din_brand_alpha_stern, STB_WAND_BRAND_ALPHA_STERN);
+}
 
 int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din) {
   const int code = Wand_Brandschutz_Tabelle(din);
@@ -43,8 +47,8 @@ int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din) {
   satz->Brand_Dauer = 0.0;  // the lowest class of the table
   satz->Brand_Faktoren[1] = Wand_Brandschutz_Eta_Fi(o);
   if (din) {
-    satz->Brand_Faktoren[0] = Oder(o.din_brand_alpha_stern, STB_WAND_BRAND_ALPHA_STERN);
-    satz->Brand_Lastniveau_Vorgabe = Oder(o.din_brand_alpha, STB_WAND_BRAND_ALPHA1);
+    satz->Brand_Faktoren[0] = Wand_Brandschutz_Alpha_Stern(o);
+    satz->Brand_Lastniveau_Vorgabe = Wand_Brandschutz_Alpha1(o);
   } else {
     satz->Brand_Faktoren[0] = 1.0;
     satz->Brand_Lastniveau_Vorgabe = STB_WAND_BRAND_MU_FI;

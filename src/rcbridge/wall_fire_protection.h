@@ -44,6 +44,10 @@ double Wand_Brandschutz_Achsabstand(const StbBemop& o);
 
 // The reduction factor η_fi of the design forces (the options' value, 0.7 when not given).
 double Wand_Brandschutz_Eta_Fi(const StbBemop& o);
+// DIN 4102-4: the permissible utilisation α1 and the adaptation factor α* of the options (1.0
+// and 2.0 when not given).
+double Wand_Brandschutz_Alpha1(const StbBemop& o);
+double Wand_Brandschutz_Alpha_Stern(const StbBemop& o);
 
 // Fills the record's tabulated fire design for the wall (thickness `Abmessungen`[0], the axis
 // distance of `Wand_Brandschutz_Achsabstand`, the room face as the heated one, cm) and returns 1; returns 0 and leaves the fire design off

@@ -102,6 +102,7 @@ int Calc_Rissnachweis(const RissEingabe* e, int erweiterung, int n, double* erf,
         const int k = s + i;
         out->Act[k] = r.Act[i], out->kc[k] = r.kc[i], out->Ac_eff_min[k] = r.Ac_eff_min[i];
         out->Mcr[k] = r.Mcr[i], out->sigma_s_min[k] = r.sigma_s_min[i];
+        out->phi_stern_min[k] = r.phi_stern_min[i], out->Regel_Mindest[k] = r.Regel_Mindest[i];
         // A code (in the first layer) belongs to the direction's first slot.
         mindest[k] = i == 0 && r.As_min[0] < -0.1 ? r.As_min[0] : (r.As_min[0] < -0.1 ? 0.0 : r.As_min[i]);
       }

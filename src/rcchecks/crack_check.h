@@ -48,6 +48,8 @@ struct RissErgebnisse {
   double Stababstand[RISS_SLOTS], wk_cal[RISS_SLOTS], sigma_s[RISS_SLOTS], sigma_sr[RISS_SLOTS];
   double eps_diff[RISS_SLOTS], sr_max[RISS_SLOTS], Ac_eff[RISS_SLOTS];
   double Act[RISS_SLOTS], kc[RISS_SLOTS], Ac_eff_min[RISS_SLOTS], Mcr[RISS_SLOTS], sigma_s_min[RISS_SLOTS];
+  double phi_stern_min[RISS_SLOTS];  // the limit diameter that gave sigma_s_min (mm)
+  int Regel_Mindest[RISS_SLOTS];     // RISS_MINDEST_REGEL_... of the slot's minimum reinforcement
   double fct_eff_min, k_min, F, fct_eff_last;
   int Tabelle;  // RISS_TABELLE_... bits
 };

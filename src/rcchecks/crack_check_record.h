@@ -51,6 +51,10 @@ struct Rissnachweis {
   double fct_eff_last;
   double Ac_eff[2];
   double Mcr[2], sigma_s_min[2];
+  // The minimum reinforcement by limit diameters: per layer the limit diameter that gave
+  // sigma_s_min (mm) and the rule of As,min (RISS_MINDEST_REGEL_..., crack_minimum_reinforcement.h).
+  double phi_stern_min[2];
+  int Regel_Mindest[2];
   double eps[2];           // edge strains of the state: edge 2 and edge 1, ‰
   // EN 1992-1-1 recommended, limit diameters: Table 7.2N continued beyond its largest diameter
   // (limit_diameters.h) for the minimum reinforcement, and per layer for the permissible

@@ -42,7 +42,10 @@ double Faktor_hc(double x) {
 void Ergebnisse_Null(Rissbreite* r) {
   r->fct_eff = r->k = 0.0;
   r->Tabelle_Fortgesetzt = 0;
-  for (int i = 0; i < 2; ++i) r->Act[i] = r->As_min[i] = r->kc[i] = r->Ac_eff[i] = r->Mcr[i] = r->sigma_s[i] = 0.0;
+  for (int i = 0; i < 2; ++i) {
+    r->Act[i] = r->As_min[i] = r->kc[i] = r->Ac_eff[i] = r->Mcr[i] = r->sigma_s[i] = r->phi_stern[i] = 0.0;
+    r->Regel[i] = 0;
+  }
 }
 
 // Distance of layer i's edge from the centroid (layer 1 at edge 2).
@@ -138,14 +141,26 @@ double Grenzdurchmesser_Neu(Rissbreite* r, int variante, bool na_de) {
     if (ss < 0.0) return ss;
     if (fortgesetzt) r->Tabelle_Fortgesetzt = 1;
     r->sigma_s[i] = ss;
+    r->phi_stern[i] = phi;
     double As = kc * k * fct / ss * Act;
+    int regel = RISS_MINDEST_REGEL_KC;
     if (zentrisch && ((variante == 4 && na_de) || (variante == 1 && ausgabe_2008))) {
       // DIN EN 1992-1-1/NA (NA.7.5.1), DIN 1045-1 (8.08) (127a): thick members under centric
       // restraint need no more than fct,eff Ac,eff/σs, but at least k fct,eff Act/fyk
       const double fyk = st.fyk > 0.001 ? st.fyk : st.fyd * ms->gamma_s;
-      if (fyk > 0.001) As = std::min(As, std::max(k * fct * Act / fyk, fct * Ac_eff / ss));
+      if (fyk > 0.001) {
+        const double dick = fct * Ac_eff / ss, unten = k * fct * Act / fyk;
+        if (std::max(unten, dick) < As) {
+          As = std::max(unten, dick);
+          regel = dick >= unten ? RISS_MINDEST_REGEL_AC_EFF : RISS_MINDEST_REGEL_FYK;
+        }
+      }
     }
-    if (r->Langsam != 0 && (variante == 4 || ausgabe_2008)) As *= 0.85;
+    if (r->Langsam != 0 && (variante == 4 || ausgabe_2008)) {
+      As *= 0.85;
+      regel |= RISS_MINDEST_REGEL_LANGSAM;
+    }
+    r->Regel[i] = regel;
     if (As < Klein * Act) As = 0.0;
     r->As_min[i] = Act > 0.001 ? As : 0.0;
   }

@@ -50,7 +50,21 @@ struct Rissbreite {
   // EN 1992-1-1 recommended, limit diameters: 1 when σs of a layer came from Table 7.2N
   // continued beyond its largest diameter (limit_diameters.h), else 0.
   int Tabelle_Fortgesetzt;
+  // Limit diameters of DIN 1045-1 and EN 1992-1-1: per layer the limit diameter that gives σs
+  // (the bar's diameter brought to the table's fct,eff, mm) and the rule of As,min
+  // (RISS_MINDEST_REGEL_...; 0 for the other methods and standards).
+  double phi_stern[2];
+  int Regel[2];
 };
+
+// The rule that gave a layer's As,min with limit diameters (DIN 1045-1, 11.2.2 (5);
+// EN 1992-1-1, 7.3.2 (2)): As,min = kc k fct,eff Act / σs, unless a centric restraint of a thick
+// member (DIN 1045-1 (8.08) (127a), DIN EN 1992-1-1/NA (NA.7.5.1)) takes fct,eff Ac,eff / σs or
+// its lower bound k fct,eff Act / fyk; slowly hardening concrete takes 0.85 of it.
+inline constexpr int RISS_MINDEST_REGEL_KC = 0x1;
+inline constexpr int RISS_MINDEST_REGEL_AC_EFF = 0x2;
+inline constexpr int RISS_MINDEST_REGEL_FYK = 0x4;
+inline constexpr int RISS_MINDEST_REGEL_LANGSAM = 0x8;
 
 void Init_Rissbreite(Rissbreite* r);
 

@@ -106,12 +106,17 @@ void Mindestbewehrung(Lauf& l) {
     r->kc[i] = m.kc[i];
     r->Mcr[i] = m.Mcr[i];
     r->sigma_s_min[i] = m.sigma_s[i];
+    r->phi_stern_min[i] = m.phi_stern[i];
+    r->Regel_Mindest[i] = m.Regel[i];
   }
   r->Fortgesetzt_Mindest = m.Tabelle_Fortgesetzt;
   r->fct_eff_min = m.fct_eff;
   r->k_min = m.k;
   if (r->As_min[0] < -0.1) {
-    for (int i = 0; i < 2; ++i) r->Act[i] = r->Ac_eff_min[i] = r->kc[i] = 0.0;
+    for (int i = 0; i < 2; ++i) {
+      r->Act[i] = r->Ac_eff_min[i] = r->kc[i] = r->phi_stern_min[i] = 0.0;
+      r->Regel_Mindest[i] = 0;
+    }
     r->k_min = 0.0;
     return;
   }

@@ -51,6 +51,16 @@ struct StbLastkombinationErweitert {
   double Arbeitswerte[10];    // values of the design's own use
 };
 
+// What gave the crack check's minimum reinforcement for restraint by limit diameters, per face
+// (lower, upper; see `StbBemessungsErgebnisse::Ergebnis_Riss_Mindest`).
+struct StbRissMindestWerte {
+  double kc[2];
+  double Act[2];        // cm²
+  double Ac_eff[2];     // cm²
+  double phi_stern[2];  // mm
+  int regel[2];
+};
+
 // The result of one load combination. A new item has every field 0 except `Pruefwerte`,
 // which start at -1.0. The bending design of the combination writes the fields from `Flags` to
 // `Sehne`; the shear design and the checks write theirs.
@@ -427,6 +437,10 @@ struct StbBemessungsErgebnisse {
   // The rule of the limit diameters and stresses of the crack check (`RISS_TABELLE_...` bits
   // of rcchecks/crack_check.h; 0 for the rules that need no table).
   int Ergebnis_Riss_Tabelle;
+  // What gave the minimum reinforcement for restraint by limit diameters, per face (lower,
+  // upper): kc, Act (cm²), Ac,eff (cm²), the limit diameter that gave its steel stress (mm) and
+  // the rule of As,min (`RISS_MINDEST_REGEL_...` bits of rcchecks/crack_minimum_reinforcement.h).
+  StbRissMindestWerte Ergebnis_Riss_Mindest;
   // Stress results (kN/m²): the steel stress of the lower and of the upper face and the smallest
   // concrete stress over all combinations [0]-[2], the smallest concrete stress on the starting
   // reinforcement [3]; the same three of the governing combination (max σs) alone [4]-[6].

@@ -28,8 +28,6 @@ bool Any_Situation(const KellerwandDruck& d) {
   return d.Druck_Situation_Staendig || d.Druck_Situation_Aussergewoehnlich || d.Druck_Situation_Erdbeben;
 }
 
-bool Is_Ec2_Set(const StbMaterialSatz& m) { return m.neu && m.en1992_1; }
-
 // The check switches of the options page that counts: Eurocode 2 for a Eurocode 2 set, else DIN.
 struct ConcreteSwitches {
   int schub, brand, riss, zwang_art, riss_last, spannung;
@@ -51,6 +49,8 @@ ConcreteSwitches Get_Concrete_Switches(const Kellerwand* w) {
 }
 
 }  // namespace
+
+bool Is_Ec2_Set(const StbMaterialSatz& m) { return m.neu && m.en1992_1; }
 
 bool Crack_Width_Computed(const Kellerwand* w) {
   const StbBemop* o = w->Parameter.Stb;

@@ -28,6 +28,8 @@ const char* Fire_Table_Citation(const WallPrintSwitches& s);
 // Whether the report cites the simplified fire check's table: its results are shown for a
 // reinforced wall (a plain wall says that the check is not made).
 bool Fire_Check_Cited(const Kellerwand* wall, const WallPrintSwitches& s);
+// Whether the concrete material set is one of EN 1992-1-1 (else DIN 1045-1).
+bool Is_Ec2_Set(const StbMaterialSatz& material);
 // Whether the crack check computes crack widths: not by the standard's rules without direct
 // calculation (crack-width method 1 of the options page that counts), which limit the bar
 // diameter or spacing instead (DIN 1045-1, 11.2.3; EN 1992-1-1, 7.3.3).

@@ -136,6 +136,76 @@ void Write_Table_72N_Rule(FILE* f, const Kellerwand* w, bool continued) {
     std::fputs("      über ihren größten Durchmesser hinaus fortgesetzt mit φ╬\\s╬r* ~ 1/σ╬\\s╬r╬/2╬r)\n"_zev, f);
 }
 
+// A factor as printed: two decimals, three where the third is not 0 (k of a wall between 30 and
+// 80 cm thick, k_c of a bending restraint), so that the product of the printed factors gives the
+// printed result.
+std::string Factor_Text(double x) {
+  return Round_To_Decimals(x, 2) == Round_To_Decimals(x, 3) ? Format_Check_Line("%.2lf", x)
+                                                           : Format_Check_Line("%.3lf", x);
+}
+
+// "name = value unit" of a value of both faces (i, a): once when the faces print the same, else
+// per face with the face after the name's index ("k╬\\c,i╬r"). `index`: the name's index,
+// `mark`: what follows the index ("*" of a limit diameter).
+std::string Face_Values(const char* name, const char* index, const char* mark, const double* v, const char* unit,
+                        std::string (*text)(double)) {
+  const std::string a = text(v[0]), b = text(v[1]);
+  if (a == b) return Format_Check_Line("%s╬\\%s╬r%s = %s%s"_zev, name, index, mark, a.c_str(), unit);
+  return Format_Check_Line("%s╬\\%s,i╬r%s = %s%s   %s╬\\%s,a╬r%s = %s%s"_zev, name, index, mark, a.c_str(), unit, name,
+                           index, mark, b.c_str(), unit);
+}
+
+// An area in whole cm² where it is one (a tensile area of half a wall 30 cm thick: 1500).
+std::string Area_Text(double x) {
+  return Round_To_Decimals(x, 0) == Round_To_Decimals(x, 1) ? Format_Check_Line("%.0lf", x)
+                                                           : Format_Check_Line("%.1lf", x);
+}
+std::string Diameter_Text(double x) { return Format_Check_Line("%.2lf", x); }
+
+// What makes the minimum reinforcement for restraint where limit diameters give it, so that the
+// printed values give it again: DIN 1045-1, 11.2.2 (5) (127) and EN 1992-1-1, 7.3.2 (2) (7.1),
+// min A_s = k_c k f_ct,eff A_ct / σ_s, with σ_s from the limit diameter d_s* = d_s f_ct0 /
+// f_ct,eff (DIN 1045-1, 11.2.2 (6) with Table 20, f_ct0 = 3.0 MN/m²; DIN EN 1992-1-1/NA (7.6DE)
+// with Table 7.2DE, 2.9 MN/m²; under the recommended values Table 7.2N read at φ_s* of
+// (7.6N) or (7.7N)); a thick member under centric restraint (DIN 1045-1 (8.08) (127a),
+// DIN EN 1992-1-1/NA (NA.7.5.1)) takes f_ct,eff A_c,eff / σ_s, at least k f_ct,eff A_ct / f_yk;
+// slowly hardening concrete 0.85 of it.
+void Write_Restraint_Minimum_Terms(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p) {
+  const StbZwangWerte& z = p.zwang_werte;
+  const int regel = z.regel[0] | z.regel[1];
+  const char* cm2 = " cm╬/2╬r/m"_zev;
+  if (regel & KW_ZWANG_REGEL_KC)
+    Write_Check_Line(f, "     aus min A╬\\s╬r = k╬\\c╬r k f╬\\ct,eff╬r A╬\\ct╬r / σ╬\\s╬r:  "_zev +
+                            Face_Values("k", "c", "", z.k_c, "", Factor_Text) + "   " +
+                            Face_Values("A", "ct", "", z.A_ct, cm2, Area_Text));
+  if (regel & KW_ZWANG_REGEL_AC_EFF)
+    Write_Check_Line(f, "     maßgebend (dickes Bauteil): min A╬\\s╬r = f╬\\ct,eff╬r A╬\\c,eff╬r / σ╬\\s╬r:  "_zev +
+                            Face_Values("A", "c,eff", "", z.A_c_eff, cm2, Area_Text));
+  if (regel & KW_ZWANG_REGEL_FYK)
+    Write_Check_Line(f, "     maßgebend (Untergrenze): min A╬\\s╬r = k f╬\\ct,eff╬r A╬\\ct╬r / f╬\\yk╬r:  "_zev +
+                            Face_Values("A", "ct", "", z.A_ct, cm2, Area_Text));
+  if (regel & KW_ZWANG_REGEL_LANGSAM) std::fputs("     × 0.85 (langsam erhärtender Beton)\n"_cp, f);
+  Report_Printf(f, "     wirksame Betonzugfestigkeit f╬\\ct,eff╬r = %.3lf MN/m╬/2╬r\n"_zev, z.f_ct_eff);
+  if (!(regel & (KW_ZWANG_REGEL_KC | KW_ZWANG_REGEL_AC_EFF))) return;
+  Report_Printf(f, "     zulässige Stahlspannung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
+                p.zwang_sigma_s[0], p.zwang_sigma_s[1]);
+  // The limit diameter σ_s is read at: the bar's brought to the table's tensile strength.
+  if (p.riss_regel & KW_RISS_TABELLE_7_2N) {
+    // (7.7N) of a centric restraint, (7.6N) of a bending one, solved for the table's φ_s*
+    const bool zentrisch = w->Parameter.Stb != nullptr && w->Parameter.Stb->ec_erstriss_zwang == 1;
+    // (the table's rule right under the stress it gives)
+    Write_Table_72N_Rule(f, w, p.riss_regel & KW_RISS_FORTGESETZT_MINDEST);
+    Write_Check_Line(f, "     aus Grenzdurchmesser "_zev + Face_Values("φ"_zev, "s", "*", z.d_s_stern, " mm", Diameter_Text) +
+                            (zentrisch ? " nach (7.7N)" : " nach (7.6N)"));
+  } else if (Is_Ec2_Set(w->Ergebnisse.material)) {
+    Write_Check_Line(f, "     aus Grenzdurchmesser "_zev + Face_Values("φ"_zev, "s", "*", z.d_s_stern, " mm", Diameter_Text) +
+                            " = φ╬\\s╬r 2.9 / f╬\\ct,eff╬r (Tab. 7.2DE)"_zev);
+  } else {
+    Write_Check_Line(f, "     aus Grenzdurchmesser "_zev + Face_Values("d", "s", "*", z.d_s_stern, " mm", Diameter_Text) +
+                            " = d╬\\s╬r 3.0 / f╬\\ct,eff╬r (Tab. 20)"_zev);
+  }
+}
+
 // The simplified fire check of a point: the forces in fire and the reinforcement when the
 // check raised a face, and the utilisation reached (DIN 4102-4 α1, EN 1992-1-2 μfi); a wall
 // that misses the table's lowest class says so.
@@ -387,15 +457,9 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
           p.zwang[0], p.zwang[1]);
       // The factor k of the non-uniform self-equilibrating stresses that the minimum takes
       // (DIN 1045-1, 11.2.2 (5); EN 1992-1-1, 7.3.2 (2)).
-      if (p.zwang_k > 0.001) line += Format_Check_Line("   k = %.2lf", p.zwang_k);
+      if (p.zwang_k > 0.001) line += Format_Check_Line("   k = %s", Factor_Text(p.zwang_k).c_str());
       Write_Check_Line(f, line);
-      // Under the recommended values the steel stress of the minimum reinforcement and the
-      // rule it comes from (EN 1992-1-1, 7.3.2 (2) with Table 7.2N).
-      if ((p.riss_regel & KW_RISS_TABELLE_7_2N) && (p.zwang_sigma_s[0] > 0.001 || p.zwang_sigma_s[1] > 0.001)) {
-        Report_Printf(f, "     zulässige Stahlspannung σ╬\\si╬r = %.2lf MN/m╬/2╬r   σ╬\\sa╬r = %.2lf MN/m╬/2╬r\n"_zev,
-                      p.zwang_sigma_s[0], p.zwang_sigma_s[1]);
-        Write_Table_72N_Rule(f, w, p.riss_regel & KW_RISS_FORTGESETZT_MINDEST);
-      }
+      if (p.zwang_werte.regel[0] != 0 || p.zwang_werte.regel[1] != 0) Write_Restraint_Minimum_Terms(f, w, p);
     }
   }
   if (!sw.Ausgabe_Riss_Last) return;

@@ -1,6 +1,8 @@
 // Crack check (quasi-permanent combination), stress check (rare combination) and the summary of
 // the reinforcement to be placed, by depth: titles, the extreme design values of the
 // combinations, diagrams, tables with their legends and the error frames of failed checks.
+#include <algorithm>
+
 #include "text/cp850.h"
 #include "bemop/stb_bemop.h"
 #include "report/concrete_sections.h"
@@ -53,6 +55,20 @@ void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const 
                 x.mehrbewehrung[KW_AUSSEN]);
 }
 
+// The crack check at a point as the wall gets it: the check under load (A_s0 + ΔA_s) raised to
+// the minimum reinforcement for restraint, which the same check asks at every depth, so that
+// A_s = A_s0 + ΔA_s is the total of both (a value not determined stays so).
+StbNachweisErgebnis Crack_Total(const StbPunktErgebnis& p) {
+  StbNachweisErgebnis x = p.riss;
+  for (int i : {KW_INNEN, KW_AUSSEN}) {
+    double& total = x.bewehrung[i];
+    if (total < -0.1) continue;
+    total = p.zwang[i] < -0.1 ? p.zwang[i] : std::max(total, p.zwang[i]);
+    if (total > -0.1 && x.mindestbewehrung[i] > -0.1) x.mehrbewehrung[i] = total - x.mindestbewehrung[i];
+  }
+  return x;
+}
+
 // The end of a row whose bending design failed at its point.
 void Write_Not_Designable_Flag(FILE* f, const StbNachweisErgebnis& x) {
   if (x.bewehrung[KW_INNEN] < -0.1 || x.bewehrung[KW_AUSSEN] < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
@@ -68,8 +84,8 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   if (d.Druck_Nachweise_Grafik && !failed) {
     std::vector<DepthComponent> k;
     k.push_back(Black_Red_Component(
-        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_INNEN]; })},
-        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss.bewehrung[KW_AUSSEN]; })}));
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return Crack_Total(p).bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return Crack_Total(p).bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Riss_Zwang)
       k.push_back(Black_Red_Component(
           {"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
@@ -98,7 +114,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     std::fputs("\n", f);
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
-      Write_Reinforcement_Row(f, c, i, p.riss);
+      Write_Reinforcement_Row(f, c, i, Crack_Total(p));
       // A failed restraint pass or check under load has codes, not values: "--".
       if (sw.Ausgabe_Riss_Zwang)
         Report_Printf(f, " %s %s", Determined_Cell(p.zwang[0], 6, 2).c_str(), Determined_Cell(p.zwang[1], 6, 2).c_str());
@@ -137,7 +153,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       std::fputs("\n", f);
       if (sw.Ausgabe_Riss_Last)
         std::fputs(
-            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: min. erforderlicher Stabdurchmesser\n"_zev,
+            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: zulässiger Grenzdurchmesser\n"_zev,
             f);
       std::fputs("0 0 -1 -1\n", f);
       std::fputs("#END_OF_TEXT\n", f);

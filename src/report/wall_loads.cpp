@@ -10,6 +10,7 @@
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_report.h"
 #include "bemop/stb_nachweistitel.h"
+#include "rcbridge/wall_fire_protection.h"
 #include "report/check_selection.h"
 #include "report/load_words.h"
 #include "report/wall_dimensions.h"
@@ -145,6 +146,30 @@ void Write_Masonry_Checks(FILE* f, const Kellerwand* w, int special) {
   }
 }
 
+// The wall's fire protection by tables, among the options of the bending design (whose group of
+// the options page holds its box and factors): the table and the exposure it reads (fire from
+// the room, the inner face's axis distance), the factors of the options and the class the check
+// asks at least (the table's lowest); the class the wall reaches follows in the closing.
+void Write_Fire_Options(FILE* f, const Kellerwand* w) {
+  const StbBemop* o = w->Parameter.Stb;
+  const bool din = !Is_Ec2_Set(w->Ergebnisse.material);
+  if (o == nullptr || !o->bemessen || !Wand_Brandschutz_Ein(*o, din)) return;
+  ZEV_setYPositionCM(f, 1, -0.6f);
+  std::fputs(Heading_Table, f);
+  Report_Printf(f, " Brandschutz nach %s: einseitige Brandbeanspruchung (raumseitig)\n",
+                Fire_Table_Citation(Get_Wall_Print_Switches(w)));
+  Report_Printf(f, " Achsabstand der raumseitigen Bewehrung u = r╬\\i╬r = %.2lf cm\n"_zev, Wand_Brandschutz_Achsabstand(*o));
+  if (din)
+    Report_Printf(f, " zulässige Ausnutzung α╬\\1╬r = %.2lf,  Anpassungsfaktor α* = %.2lf zur Anwendung von Tabelle 35\n"_zev,
+                  Wand_Brandschutz_Alpha1(*o), Wand_Brandschutz_Alpha_Stern(*o));
+  else
+    Report_Printf(f, " zulässiger Ausnutzungsgrad μ╬\\fi╬r = %.2lf\n"_zev, STB_WAND_BRAND_MU_FI);
+  Report_Printf(f, " Abminderungsfaktor der Bemessungsgrößen η╬\\fi╬r = %.3lf\n"_zev, Wand_Brandschutz_Eta_Fi(*o));
+  Report_Printf(f, " gefordert: mindestens %s (die erreichte Klasse nennt die Zusammenfassung)\n",
+                din ? "F 30-A" : "REI 30");
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
 void Write_Concrete_Checks(FILE* f, const Kellerwand* w) {
   Set_Stb_Nachweistitel(0);
   ZEV_setYPositionCM(f, 1, -0.6f);
@@ -179,6 +204,7 @@ void Write_Concrete_Checks(FILE* f, const Kellerwand* w) {
     ZEV_setYPositionCM(f, 1, -0.6f);
     ZEV_setMarginsChar(f, 1, 1.0f, 0, 0, 0);
     Print_StbBemop_Material(f, k - 1, w->Parameter.Stb, code);
+    if (k == 1) Write_Fire_Options(f, w);
   }
   ZEV_popMargins(f, 0);
   ZEV_setYPositionCM(f, 4, 0.0f);

@@ -161,6 +161,24 @@ struct StbSpannungsWerte {
   double k_sigma_si, k_sigma_sa, k_sigma_c;  // the stresses of that combination alone (MN/m²)
 };
 
+// What gave the minimum reinforcement for restraint where limit diameters give it (DIN 1045-1,
+// 11.2.2 (5) (127); EN 1992-1-1, 7.3.2 (2) (7.1)), per face i, a: min A_s = k_c k f_ct,eff
+// A_ct / σ_s, σ_s from the limit diameter d_s* (the bar's diameter brought to the table's
+// f_ct,eff), or a rule of thick members (KW_ZWANG_REGEL_...). No rule (0): another method gave
+// it, or none ran.
+struct StbZwangWerte {
+  double f_ct_eff;     // MN/m²
+  double k_c[2];
+  double A_ct[2];      // cm²/m
+  double A_c_eff[2];   // cm²/m
+  double d_s_stern[2]; // mm
+  int regel[2];
+};
+inline constexpr int KW_ZWANG_REGEL_KC = 0x1;       // k_c k f_ct,eff A_ct / σ_s
+inline constexpr int KW_ZWANG_REGEL_AC_EFF = 0x2;   // f_ct,eff A_c,eff / σ_s (thick member)
+inline constexpr int KW_ZWANG_REGEL_FYK = 0x4;      // k f_ct,eff A_ct / f_yk (its lower bound)
+inline constexpr int KW_ZWANG_REGEL_LANGSAM = 0x8;  // × 0.85, slowly hardening concrete
+
 // The rule of the crack check's limit diameters and steel stresses under EN 1992-1-1 with the
 // recommended values: Table 7.2N, and where it was continued beyond its largest diameter by
 // φs* ∝ 1/σs² (for the minimum reinforcement of the restraint pass, for a limit diameter under
@@ -180,6 +198,7 @@ struct StbPunktErgebnis {
   double zwang[2];                                 // min A_si, min A_sa of the restraint pass
   double zwang_sigma_s[2];                         // its permissible steel stress σs,i, σs,a (MN/m²)
   double zwang_k;                                  // its factor k of the non-uniform stresses (0: none)
+  StbZwangWerte zwang_werte;                       // what gave it, where limit diameters did
   int riss_regel;                                  // KW_RISS_... bits: the rule of the crack check
   int zwang_code;                                  // the restraint pass failed: its code (KW_NACHWEIS_...)
   // The stress check raised the reinforcement for the concrete's compressive stress.

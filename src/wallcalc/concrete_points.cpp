@@ -9,6 +9,7 @@
 #include "rcbridge/wall_design_bridge.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/crack_check.h"
+#include "rcchecks/crack_minimum_reinforcement.h"
 #include "rcchecks/fire_tables.h"
 #include "wall/kellerwand.h"
 #include "wallcalc/check_points.h"
@@ -381,6 +382,16 @@ void Nachweis(Kellerwand* w, KellerwandLauf& lauf, int k) {
   }
 }
 
+// The wall's bits of the rule that gave a face's minimum reinforcement for restraint.
+int Zwang_Regel(int regel) {
+  int r = 0;
+  if (regel & RISS_MINDEST_REGEL_KC) r |= KW_ZWANG_REGEL_KC;
+  if (regel & RISS_MINDEST_REGEL_AC_EFF) r |= KW_ZWANG_REGEL_AC_EFF;
+  if (regel & RISS_MINDEST_REGEL_FYK) r |= KW_ZWANG_REGEL_FYK;
+  if (regel & RISS_MINDEST_REGEL_LANGSAM) r |= KW_ZWANG_REGEL_LANGSAM;
+  return r;
+}
+
 // Minimum reinforcement under restraint (DIN 1045-1 11.2.2, EN 1992-1-1 7.3.2): the same at
 // every point of the height; the rule has no factor for the position, and the wall is most
 // restrained near the joint with its foundation.
@@ -402,6 +413,18 @@ void Zwang(Kellerwand* w, KellerwandLauf& lauf) {
     rec.zwang_sigma_s[0] = e.Riss[15];
     rec.zwang_sigma_s[1] = e.Riss[14];
     rec.zwang_k = e.Riss[7];
+    StbZwangWerte& werte = rec.zwang_werte;
+    werte = StbZwangWerte{};
+    werte.f_ct_eff = e.Riss[6];
+    for (int i = 0; i < 2; ++i) {
+      const int lage = 1 - i;  // face i is the check's upper layer
+      const StbRissMindestWerte& m = e.Riss_Mindest;
+      werte.k_c[i] = m.kc[lage];
+      werte.A_ct[i] = m.Act[lage];
+      werte.A_c_eff[i] = m.Ac_eff[lage];
+      werte.d_s_stern[i] = m.phi_stern[lage];
+      werte.regel[i] = zwang_fehler ? 0 : Zwang_Regel(m.regel[lage]);
+    }
     rec.riss_regel |= Riss_Regel(e.Riss_Tabelle, true);
     rec.zwang_code = zwang_fehler ? Nachweis_Code(e) : 0;
   }

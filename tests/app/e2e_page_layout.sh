@@ -7,7 +7,8 @@
 #   e2e_page_layout.sh CASE KELLERWAND_EXECUTABLE SOURCE_DIR ZEV_TOOL_DIR
 # Cases:
 #   w1_all          W1 (DIN 1045-1) with every print option on, a cross-section at z = 1.00 m,
-#                   and the fire protection of walls (DIN 4102-4) ticked
+#                   and the fire protection of walls (DIN 4102-4) ticked: its options (the table,
+#                   one-sided exposure, the class asked at least) on the first two pages
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
@@ -167,6 +168,13 @@ case $case_name in
     edit all W1 -e "$((options + 9))s/^0 0$/1 0/"
     run all W1 && layout all
     grep -q "Feuerwiderstandsklasse" "$tmp/all.html" || fail "W1 with the fire box shows no fire-resistance class"
+    # Its fire options stand among the design parameters of the first two pages: the table, the
+    # one-sided exposure and the class the check asks at least.
+    pdftotext -f 1 -l 2 "$tmp/all.pdf" "$tmp/all.first"
+    for option in "Brandschutz nach DIN 4102, Teil 4, Tabelle 35: einseitige Brandbeanspruchung" \
+                  "gefordert: mindestens F 30-A"; do
+      grep -qF "$option" "$tmp/all.first" || fail "W1 with the fire box: \"$option\" not on the first two pages"
+    done
     # The stresses by depth (heads σsi, σsa, σc) stand on the page of their heading.
     same_page all "und Spannungen" "σ" 3
     ;;

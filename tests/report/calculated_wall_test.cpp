@@ -1475,6 +1475,52 @@ TEST_F(CalculatedWall, FireProtectionW2WithTheEurocodeBoxPrintsTable54) {
   EXPECT_FALSE(Contains(lines, "Ausnutzungsfaktor")) << "the Eurocode's utilisation is μfi";
 }
 
+// The fire protection's options stand among the design parameters of the first pages, with
+// the bending design's options (whose group holds them on the options page): the table and the
+// exposure it reads, the room face's axis distance, the options' factors as given (or their
+// defaults) and the lowest class of the table that the check asks; the class reached follows in
+// the closing. Without the box none of it.
+TEST_F(CalculatedWall, FireOptionsStandAmongTheDesignParameters) {
+  struct Fall {
+    const char* name;
+    const char* sample;
+    std::function<void(StbBemop*)> optionen;
+    std::vector<std::string> zeilen;
+  };
+  const Fall faelle[] = {
+      {"W1 with the DIN box (W4)", "W1", [](StbBemop* o) { o->din_querschnittsausnutzung = 1; },
+       {"Brandschutz nach DIN 4102, Teil 4, Tabelle 35: einseitige Brandbeanspruchung (raumseitig)",
+        "Achsabstand der raumseitigen Bewehrung u = r╬\\i╬r = 5.00 cm"_zev,
+        "zulässige Ausnutzung α╬\\1╬r = 1.00,  Anpassungsfaktor α* = 2.00 zur Anwendung von Tabelle 35"_zev,
+        "Abminderungsfaktor der Bemessungsgrößen η╬\\fi╬r = 0.700"_zev,
+        "gefordert: mindestens F 30-A (die erreichte Klasse nennt die Zusammenfassung)"}},
+      {"W1 with the DIN box and factors of its own", "W1",
+       [](StbBemop* o) {
+         o->din_querschnittsausnutzung = 1;
+         o->din_brand_alpha = 0.8;
+         o->din_brand_alpha_stern = 1.5;
+         o->din_eta_fi = 0.65;
+       },
+       {"α╬\\1╬r = 0.80,  Anpassungsfaktor α* = 1.50"_zev, "η╬\\fi╬r = 0.650"_zev}},
+      {"W2 with the Eurocode box", "W2", [](StbBemop* o) { o->ec_querschnittsausnutzung = 1; },
+       {"Brandschutz nach DIN EN 1992-1-2, Tabelle 5.4: einseitige Brandbeanspruchung (raumseitig)",
+        "zulässiger Ausnutzungsgrad μ╬\\fi╬r = 0.70"_zev, "gefordert: mindestens REI 30"}},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Kellerwand* w = Sample(c.sample);
+    ASSERT_NE(w, nullptr);
+    c.optionen(w->Parameter.Stb);
+    const std::vector<std::string> lines = Report(w);
+    // Within the options of the bending design, before those of the crack check.
+    const std::vector<std::string> biegung = Lines_Between(lines, "1 Biege- und Schubbemessung", "2 Rissnachweis");
+    for (const std::string& z : c.zeilen) EXPECT_TRUE(Contains(biegung, z)) << z << "\n" << Dump(biegung);
+  }
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(Contains(Report(w), "einseitige Brandbeanspruchung"));
+}
+
 TEST_F(CalculatedWall, FireProtectionOfAWallBelowTheTableFailsAndUntickedShowsNothing) {
   // Axis distance 8 mm: DIN 4102-4 Table 35 asks at least 10 mm for every class and level.
   Kellerwand* w = Sample("W1");
