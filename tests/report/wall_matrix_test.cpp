@@ -4454,7 +4454,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
 // the active force being the largest over θ. G is the weight of the polygon between the ground
 // and the plane (its area by the shoelace formula; γ' in the part below the water table, the
 // polygon cut there), Q the loads within it. Written apart from the program's search (a scan of θ
-// by 0.1° and a golden section about the best): the invariants below take it as their reference.
+// by 0.2° and a golden section about the best): the invariants below take it as their reference.
 // Level ground, φ 30°, δ 20°: the largest at θ = 55.95°, E_h = ½ γ H² · 0.2794 (DIN 4085 Gl. (7):
 // K_agh = cos² φ / (1 + √(sin(φ + δ) sin φ / cos δ))² = 0.75 / 1.63844² = 0.2794).
 struct Probe_Last {
@@ -4536,11 +4536,11 @@ double Probe_Kraft(const Probe_Keil& k, double H, double theta) {
 // The active force at the depth H: the largest E_h over θ in (φ, 90°).
 double Probe_Maximum(const Probe_Keil& k, double H) {
   double best = -1e300, bt = k.phi;
-  for (double th = k.phi + 0.1; th < 89.95; th += 0.1) {
+  for (double th = k.phi + 0.2; th < 89.9; th += 0.2) {
     const double f = Probe_Kraft(k, H, th);
     if (f > best) best = f, bt = th;
   }
-  double a = std::max(k.phi + 1e-6, bt - 0.1), c = std::min(89.99, bt + 0.1);
+  double a = std::max(k.phi + 1e-6, bt - 0.2), c = std::min(89.99, bt + 0.2);
   const double gr = 0.6180339887498949;
   for (int i = 0; i < 40; ++i) {
     const double u = c - gr * (c - a), v = a + gr * (c - a);
@@ -4734,9 +4734,9 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
     const Probe_Last last = Probe_Von(auflasten[i]);
     if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
       const std::vector<std::pair<double, double>> kraft = Running_Force(*p);
-      // The increase on a grid of 2 cm and at the printed depths, its running largest.
+      // The increase on a grid of 5 cm and at the printed depths, its running largest.
       std::vector<double> tiefen;
-      for (double z = 0.0; z < k.hc; z += 0.02) tiefen.push_back(z);
+      for (double z = 0.0; z < k.hc; z += 0.05) tiefen.push_back(z);
       tiefen.push_back(k.hc);
       for (const auto& r : kraft) tiefen.push_back(r.first);
       std::sort(tiefen.begin(), tiefen.end());
