@@ -89,8 +89,8 @@ def thin_runs(lines, length, dark, min_cm, marks=None):
                     continue
                 above = marks[i - 2][j0:j] if i >= 2 else light[j0:j]
                 below = marks[i + 2][j0:j] if i + 2 < lines else light[j0:j]
-                either = (int.from_bytes(above, "little") | int.from_bytes(below, "little")).to_bytes(j - j0, "little")
-                if either.count(0) >= 0.8 * (j - j0):
+                either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
+                if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
                     out.append((i, j0, j))
         return out
     for i in range(lines):

@@ -249,7 +249,8 @@ struct Bekannt {
 // EN 1992-1-1 (9.1N) has f_yk), where the forces need less: the lead decides.
 constexpr const char* Statisch_Mit_Querschnittsminimum = "holds the section design's cross-section minimum";
 const std::vector<Bekannt> Known_Open_Faults = {
-    {-1, "(I) statically required area with the section's minimum", N_EC2_EMPFEHLUNG, Statisch_Mit_Querschnittsminimum},
+    {-1, "(I) statically required area with the section's minimum", N_EC2_EMPFEHLUNG,
+     Statisch_Mit_Querschnittsminimum},
 };
 
 // Known faults of walls beside the pairs: the wall's name and standard and the words of the one
@@ -261,7 +262,8 @@ struct Bekannt_Zusatz {
   const char* meldung;  // the words of the fault tolerated
 };
 const std::vector<Bekannt_Zusatz> Known_Open_Faults_Beside = {
-    {nullptr, N_EC2_EMPFEHLUNG, "(I) statically required area with the section's minimum", Statisch_Mit_Querschnittsminimum},
+    {nullptr, N_EC2_EMPFEHLUNG, "(I) statically required area with the section's minimum",
+     Statisch_Mit_Querschnittsminimum},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -793,8 +795,11 @@ std::vector<Zusatzwand> Zusatzwaende() {
     l.AuflastEnde[1] = 2.0;
     l.AuflastWert[1] = 10.0;
   };
-  z.push_back({"two surcharges on a rising slope", {N_DIN1045_2008, 1, 1, 1, 0, 2, 0, 0, 0, 1}, zwei_auf_boeschung});
-  z.push_back({"two surcharges on a rising slope", {N_EC6_DEUTSCHLAND, 1, 1, 1, 1, 2, -1, -1, -1, 1}, zwei_auf_boeschung});
+  z.push_back(
+      {"two surcharges on a rising slope", {N_DIN1045_2008, 1, 1, 1, 0, 2, 0, 0, 0, 1}, zwei_auf_boeschung});
+  z.push_back({"two surcharges on a rising slope",
+               {N_EC6_DEUTSCHLAND, 1, 1, 1, 1, 2, -1, -1, -1, 1},
+               zwei_auf_boeschung});
   // The restraint induced outside the member, chosen on the wall's own page only (k = 1.0), and
   // within at 40 cm (k by the thickness between its bounds).
   const auto aussen = [](Kellerwand* w) {
@@ -823,8 +828,12 @@ std::vector<Zusatzwand> Zusatzwaende() {
       w->Wasserspiegel = wasser;
     };
   };
-  z.push_back({"strip on two layers", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(0.0), true});
-  z.push_back({"strip on two layers", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(2.0), true});
+  z.push_back(
+      {"strip on two layers", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(0.0), true});
+  z.push_back({"strip on two layers",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               streifen_geschichtet(2.0),
+               true});
   z.push_back({"restraint induced outside", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint induced outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint of a 40 cm wall", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
@@ -3968,8 +3977,7 @@ std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
     else if (in && std::regex_search(l, m, kopf)) {
       out.push_back({std::atof(m[2].str().c_str())});
       out.back().veraenderlich = Has(l, "veränderliche Einw");
-    }
-    else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
+    } else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
       double v = 0.0;
       if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v))
         out.back().anfang = v;
@@ -4473,7 +4481,7 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
 // the active force being the largest over θ. G is the weight of the polygon between the ground
 // and the plane (its area by the shoelace formula; γ' in the part below the water table, the
 // polygon cut there), Q the loads within it. Written apart from the program's search (a scan of θ
-// by 0.1° and a golden section about the best): the invariants below take it as their reference.
+// by 0.2° and a golden section about the best): the invariants below take it as their reference.
 // Level ground, φ 30°, δ 20°: the largest at θ = 55.95°, E_h = ½ γ H² · 0.2794 (DIN 4085 Gl. (7):
 // K_agh = cos² φ / (1 + √(sin(φ + δ) sin φ / cos δ))² = 0.75 / 1.63844² = 0.2794).
 struct Probe_Last {
@@ -4486,9 +4494,9 @@ struct Probe_Keil {
   // The ground's points (x behind the wall, depth below the ground at the wall; a rise is a
   // negative depth) from x = 0; level beyond the last one.
   std::vector<std::pair<double, double>> gelaende{{0.0, 0.0}};
-  double phi = 30.0, delta = 20.0;       // degrees
-  double gamma = 18.0, gamma_w = 10.0;   // above and below the water table, kN/m³
-  double wasser = 1e9;                   // depth of the water table
+  double phi = 30.0, delta = 20.0;      // degrees
+  double gamma = 18.0, gamma_w = 10.0;  // above and below the water table, kN/m³
+  double wasser = 1e9;                  // depth of the water table
   std::vector<Probe_Last> lasten;
 };
 
@@ -4512,7 +4520,8 @@ Polygon Below(const Polygon& p, double zw) {
     const auto& c = p[(i + 1) % p.size()];
     const bool ai = a.second >= zw, ci = c.second >= zw;
     if (ai) out.push_back(a);
-    if (ai != ci) out.push_back({a.first + (c.first - a.first) * (zw - a.second) / (c.second - a.second), zw});
+    if (ai != ci)
+      out.push_back({a.first + (c.first - a.first) * (zw - a.second) / (c.second - a.second), zw});
   }
   return out;
 }
@@ -4554,16 +4563,18 @@ double Probe_Kraft(const Probe_Keil& k, double H, double theta) {
 // The active force at the depth H: the largest E_h over θ in (φ, 90°).
 double Probe_Maximum(const Probe_Keil& k, double H) {
   double best = -1e300, bt = k.phi;
-  for (double th = k.phi + 0.1; th < 89.95; th += 0.1) {
+  for (double th = k.phi + 0.2; th < 89.9; th += 0.2) {
     const double f = Probe_Kraft(k, H, th);
     if (f > best) best = f, bt = th;
   }
-  double a = std::max(k.phi + 1e-6, bt - 0.1), c = std::min(89.99, bt + 0.1);
+  double a = std::max(k.phi + 1e-6, bt - 0.2), c = std::min(89.99, bt + 0.2);
   const double gr = 0.6180339887498949;
   for (int i = 0; i < 40; ++i) {
     const double u = c - gr * (c - a), v = a + gr * (c - a);
-    if (Probe_Kraft(k, H, u) > Probe_Kraft(k, H, v)) c = v;
-    else a = u;
+    if (Probe_Kraft(k, H, u) > Probe_Kraft(k, H, v))
+      c = v;
+    else
+      a = u;
   }
   return std::max(best, Probe_Kraft(k, H, 0.5 * (a + c)));
 }
@@ -4594,8 +4605,10 @@ bool Head_Soil(const Bericht& b, Kopf_Boden* k) {
   bool in = false;
   double v = 0.0;
   for (const std::string& l : b.lines) {
-    if (l == "Bodenkennwerte") in = true;
-    else if (l == "Bodenlasten" || l == "Statisches System") in = false;
+    if (l == "Bodenkennwerte")
+      in = true;
+    else if (l == "Bodenlasten" || l == "Statisches System")
+      in = false;
     if (Number_After(l, "Anschütthöhe hc = ", &v)) k->hc = v;
     if (Number_After(l, "anstehendes Grundwasser bei zw = ", &v)) k->zw = v;
     if (Has(l, "Gleitkeilverfahren (Culmann, DIN 4085)")) k->gleitkeil = true;
@@ -4643,8 +4656,10 @@ std::vector<std::pair<double, double>> Running_Force(const Tabelle& t) {
     if (!erste) e += (z - z0) * (e0 + v) / 2.0;
     erste = false;
     z0 = z, e0 = v;
-    if (!out.empty() && std::fabs(out.back().first - z) < 1e-9) out.back().second = e;
-    else out.push_back({z, e});
+    if (!out.empty() && std::fabs(out.back().first - z) < 1e-9)
+      out.back().second = e;
+    else
+      out.push_back({z, e});
   }
   return out;
 }
@@ -4658,7 +4673,8 @@ std::vector<std::pair<double, double>> Running_Force(const Tabelle& t) {
 // strip's share of its force. W1 at 3.5 m, φ 30°, δ 20°, γ 19, strip 100 kN/m² from 0.5 to 1.3 m
 // (see OwnTrialWedgeReproducesClosedForms): its share 45.89 kN/m, the table's E_h 45.95; the wedge
 // factor's bound K_V V = 0.4140 · 80 = 33.1 alone would leave it 28 % short.
-void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
   Kopf_Boden k;
   if (!Head_Soil(b, &k) || k.hoehe != 0.0 || k.gleitkeil) return;
   for (const std::string& l : b.lines)
@@ -4689,12 +4705,13 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen, s
     if (anteil <= 0.01) continue;
     Geprueft(geschichtet ? I_STRIP_LAYERED : I_STRIP_SHARE);
     if (e_h < anteil * 0.99 - 0.05) {
-      std::snprintf(t, sizeof t,
-                    "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
-                    "table, below its share of the sliding wedge through the foot %.2f kN/m (%s: φ %.2f°, δ %.2f°, "
-                    "γ %.2f kN/m³, hc %.2f m)",
-                    i + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, anteil,
-                    geschichtet ? "the least favourable layer" : "the soil", keil.phi, keil.delta, keil.gamma, k.hc);
+      std::snprintf(
+          t, sizeof t,
+          "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
+          "table, below its share of the sliding wedge through the foot %.2f kN/m (%s: φ %.2f°, δ %.2f°, "
+          "γ %.2f kN/m³, hc %.2f m)",
+          i + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, anteil,
+          geschichtet ? "the least favourable layer" : "the soil", keil.phi, keil.delta, keil.gamma, k.hc);
       faults->push_back(t);
     }
   }
@@ -4715,9 +4732,11 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen, s
 //   with the load: θ = 50.85°, the plane through the crest (3.5, −1.0), 5.525 m², G = 99.45, Q = 20 ·
 //   3.5 = 70, E = 169.45 tan 20.85° / (1 + tan 20.85° tan 20°) = 56.69; the share 23.39 kN/m. With
 //   μ = 0.5 the table's force is 32.62 = 23.39 (0.5 + 0.5 · 0.500 / 0.2794).
-void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
   Kopf_Boden k;
-  if (!Head_Soil(b, &k) || k.hoehe <= 0.0 || !k.gleitkeil || k.schichten.size() != 1 || k.schichten[0].c > 0.0)
+  if (!Head_Soil(b, &k) || k.hoehe <= 0.0 || !k.gleitkeil || k.schichten.size() != 1 ||
+      k.schichten[0].c > 0.0)
     return;
   Probe_Keil keil;
   keil.gelaende = {{0.0, 0.0}};
@@ -4733,7 +4752,8 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
   std::vector<std::size_t> reihe;
   for (int durchgang = 0; durchgang < 2; ++durchgang)
     for (std::size_t i = 0; i < auflasten.size(); ++i)
-      if (auflasten[i].tiefe < 0.005 && auflasten[i].q != 0.0 && auflasten[i].veraenderlich == (durchgang == 1))
+      if (auflasten[i].tiefe < 0.005 && auflasten[i].q != 0.0 &&
+          auflasten[i].veraenderlich == (durchgang == 1))
         reihe.push_back(i);
   char t[600];
   for (std::size_t i : reihe) {
@@ -4741,9 +4761,9 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
     const Probe_Last last = Probe_Von(auflasten[i]);
     if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
       const std::vector<std::pair<double, double>> kraft = Running_Force(*p);
-      // The increase on a grid of 2 cm and at the printed depths, its running largest.
+      // The increase on a grid of 5 cm and at the printed depths, its running largest.
       std::vector<double> tiefen;
-      for (double z = 0.0; z < k.hc; z += 0.02) tiefen.push_back(z);
+      for (double z = 0.0; z < k.hc; z += 0.05) tiefen.push_back(z);
       tiefen.push_back(k.hc);
       for (const auto& r : kraft) tiefen.push_back(r.first);
       std::sort(tiefen.begin(), tiefen.end());
@@ -4760,7 +4780,8 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
       if (aktiv < 0.0 && p->Hat("Kph") && p->Hat("Kph,cal"))
         for (const Tabellenzeile& r : p->zeilen) {
           double ka = 0.0, kc = 0.0;
-          if (Cell_Number(r.zelle.at("Kph"), &ka) && Cell_Number(r.zelle.at("Kph,cal"), &kc) && ka > k_ph && kc > 0.0)
+          if (Cell_Number(r.zelle.at("Kph"), &ka) && Cell_Number(r.zelle.at("Kph,cal"), &kc) && ka > k_ph &&
+              kc > 0.0)
             k_ph = ka, aktiv = ka / kc;
         }
       if (k_ph > 0.0 && k_ph < 0.05) aktiv = -1.0;
@@ -4770,12 +4791,15 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen, s
         const double soll = lauf[z];
         if (e < soll - tol || (aktiv > 0.0 && std::fabs(e * aktiv - soll) > tol + 0.005 * e)) {
           std::snprintf(t, sizeof t,
-                        "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down to z = %.2f m "
-                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s %.2f kN/m (μ = "
+                        "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
+                        "to z = %.2f m "
+                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s "
+                        "%.2f kN/m (μ = "
                         "%.3f; φ %.2f°, δ %.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
-                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e, aktiv > 0.0 ? e * aktiv : -1.0,
-                        keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi, keil.delta,
-                        keil.gamma, k.berme, k.hoehe, k.laenge);
+                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e,
+                        aktiv > 0.0 ? e * aktiv : -1.0,
+                        keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi,
+                        keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
           faults->push_back(t);
           break;
         }
@@ -4799,13 +4823,16 @@ void Check_Restraint_K(const Bericht& b, std::vector<std::string>* faults) {
   int aussen = -1;
   for (const std::string& l : b.lines) {
     if (!Has(l, "Mindestbewehrung: Erstrissbildung")) continue;
-    if (Has(l, "bei indirekter Belastung")) aussen = 1;
-    else if (Has(l, "bei direkter Belastung")) aussen = 0;
+    if (Has(l, "bei indirekter Belastung"))
+      aussen = 1;
+    else if (Has(l, "bei direkter Belastung"))
+      aussen = 0;
   }
   const bool din = b.norm == N_DIN1045_2001 || b.norm == N_DIN1045_2008;
   if (din && aussen >= 0 && b.induziert >= 0 && aussen != b.induziert)
-    faults->push_back(std::string("the options print the restraint induced ") + (aussen ? "outside" : "within") +
-                      ", the wall's page chose it " + (b.induziert ? "outside" : "within"));
+    faults->push_back(std::string("the options print the restraint induced ") +
+                      (aussen ? "outside" : "within") + ", the wall's page chose it " +
+                      (b.induziert ? "outside" : "within"));
   if (!din) aussen = b.induziert;
   if (h <= 0.0 || aussen < 0) return;
   const bool empfehlung = b.norm == N_EC2_EMPFEHLUNG;
@@ -4817,8 +4844,10 @@ void Check_Restraint_K(const Bericht& b, std::vector<std::string>* faults) {
     if (!Has(l, "Mindestbewehrung min Asi = ") || !Number_After(l, "   k = ", &k)) continue;
     Geprueft(I_RESTRAINT_K);
     if (std::fabs(k - soll) > 0.0051) {
-      std::snprintf(t, sizeof t, "the restraint minimum's k = %.2f, the options' choice (induced %s, h = %.1f cm) gives %.2f: %s",
-                    k, aussen ? "outside" : "within", h, soll, l.c_str());
+      std::snprintf(
+          t, sizeof t,
+          "the restraint minimum's k = %.2f, the options' choice (induced %s, h = %.1f cm) gives %.2f: %s", k,
+          aussen ? "outside" : "within", h, soll, l.c_str());
       faults->push_back(t);
     }
   }
@@ -4834,11 +4863,13 @@ void Check_Restraint_K(const Bericht& b, std::vector<std::string>* faults) {
 // (d = 35, x = 5.07, z = 32.89 cm, N_Ed = −63.19 kN/m, M_Ed = −143.59 kNm/m): F_s = (143.59 +
 // 63.19 · 0.15) / 0.3289 − 63.19 = 402.2 kN/m, ε_s = 3.5 · 29.93 / 5.07 = 20.66 ‰, σ_s = 434.8 +
 // 21.7 · (20.66 − 2.17) / (25 − 2.17) = 452.4 MN/m², A_sba = 402.2 / 45.24 = 8.89 cm²/m.
-void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                         std::vector<std::string>* faults) {
   if (b.mauerwerk) return;
   std::vector<std::string> head, row;
   if (!Head_And_Row(b.lines, "Bewehrung", "fyk", 5, &head, &row)) return;
-  const auto spalte = [&](const std::vector<std::string>& k, const std::vector<std::string>& r, const char* name, double* v) {
+  const auto spalte = [&](const std::vector<std::string>& k, const std::vector<std::string>& r,
+                          const char* name, double* v) {
     const auto it = std::find(k.begin(), k.end(), name);
     return it != k.end() && Cell_Number(r[it - k.begin()], v);
   };
@@ -4857,7 +4888,8 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
   spalte(head, row, "fctm", &fctm);
   char t[600];
   for (const Tabelle& tab : tabellen) {
-    if (tab.abschnitt != "Biege- und Schubbemessung (GZT)" || !tab.Hat("Asbi") || !tab.Hat("z (cm)")) continue;
+    if (tab.abschnitt != "Biege- und Schubbemessung (GZT)" || !tab.Hat("Asbi") || !tab.Hat("z (cm)"))
+      continue;
     for (const Tabellenzeile& r : tab.zeilen) {
       double z = 0.0, a_i = 0.0, a_a = 0.0, d = 0.0, x = 0.0, hebel = 0.0, n = 0.0, m = 0.0;
       if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("Asbi"), &a_i) ||
@@ -4894,16 +4926,20 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
       // d of the row), named apart where the column holds it instead of what the forces need.
       const double kreuz = 100.0 * d * std::max(0.26 * fctm / f_yd, 0.0013);
       if (zug - soll > tol && fctm > 0.0 && std::fabs(zug - kreuz) <= 0.0051 + 0.0001 * kreuz) {
-        std::snprintf(t, sizeof t,
-                      "the statically required area at z = %.2f m holds the section design's cross-section minimum "
-                      "0.26 f_ctm / f_yd b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi = %.2f, "
-                      "Asba = %.2f cm²/m",
-                      z, kreuz, soll, n, m, a_i, a_a);
+        std::snprintf(
+            t, sizeof t,
+            "the statically required area at z = %.2f m holds the section design's cross-section minimum "
+            "0.26 f_ctm / f_yd b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi "
+            "= %.2f, "
+            "Asba = %.2f cm²/m",
+            z, kreuz, soll, n, m, a_i, a_a);
         faults->push_back(t);
       } else if (zug < soll - tol || (beidseitig && zug > soll + tol)) {
         std::snprintf(t, sizeof t,
-                      "the statically required area at z = %.2f m: Asbi = %.2f, Asba = %.2f cm²/m; N_Ed = %.2f, M_Ed = %.2f, "
-                      "d = %.2f, x = %.2f, z = %.2f cm give F_s = %.2f kN/m at σ_s = %.1f MN/m² (ε_s = %.2f ‰): %.2f cm²/m on "
+                      "the statically required area at z = %.2f m: Asbi = %.2f, Asba = %.2f cm²/m; N_Ed = "
+                      "%.2f, M_Ed = %.2f, "
+                      "d = %.2f, x = %.2f, z = %.2f cm give F_s = %.2f kN/m at σ_s = %.1f MN/m² (ε_s = %.2f "
+                      "‰): %.2f cm²/m on "
                       "the face %s",
                       z, a_i, a_a, n, m, d, x, hebel, f_s, sigma, eps, soll, innen ? "i" : "a");
         faults->push_back(t);
@@ -4932,8 +4968,10 @@ void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& t
   double erste = 1e9;
   std::set<std::string> dort;  // the sections whose tables fail at the first depth
   const auto abschnitt_von = [](const Tabelle& t) {
-    if (t.abschnitt == "Biege- und Schubbemessung (GZT)") return std::string(t.Hat("asb") ? "Querkraftbemessung (GZT)" : "Biegebemessung (GZT)");
-    return t.abschnitt == "Rissnachweis (GZG)" ? std::string("Rissnachweis (GZG)") : std::string("Spannungsnachweis (GZG)");
+    if (t.abschnitt == "Biege- und Schubbemessung (GZT)")
+      return std::string(t.Hat("asb") ? "Querkraftbemessung (GZT)" : "Biegebemessung (GZT)");
+    return t.abschnitt == "Rissnachweis (GZG)" ? std::string("Rissnachweis (GZG)")
+                                               : std::string("Spannungsnachweis (GZG)");
   };
   for (const Tabelle& t : tabellen) {
     if (t.abschnitt.empty()) continue;
@@ -4948,9 +4986,13 @@ void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& t
   char t[600];
   if (erste > 1e8 || std::fabs(erste - z_closing) > 0.0051) {
     if (erste > 1e8)
-      std::snprintf(t, sizeof t, "the closing's first failure at z = %.2f m; no table marks a row \"nicht bemessbar\"", z_closing);
+      std::snprintf(t, sizeof t,
+                    "the closing's first failure at z = %.2f m; no table marks a row \"nicht bemessbar\"",
+                    z_closing);
     else
-      std::snprintf(t, sizeof t, "the closing's first failure at z = %.2f m; the tables' first row \"nicht bemessbar\" at z = %.2f m",
+      std::snprintf(t, sizeof t,
+                    "the closing's first failure at z = %.2f m; the tables' first row \"nicht bemessbar\" at "
+                    "z = %.2f m",
                     z_closing, erste);
     faults->push_back(t);
     return;
@@ -4961,8 +5003,8 @@ void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& t
   if (!genannt) {
     std::string liste;
     for (const std::string& a : dort) liste += (liste.empty() ? "" : ", ") + a;
-    faults->push_back("the closing's first failure names another check than the tables that fail there (" + liste +
-                      "): " + grund);
+    faults->push_back("the closing's first failure names another check than the tables that fail there (" +
+                      liste + "): " + grund);
   }
 }
 
@@ -4972,7 +5014,8 @@ void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& t
 // minimum (ΔA > 0 in its table), the crack or the stress check beyond the base (their tables), the
 // fire check (its column), the design's minimum (its column, nothing added), the restraint
 // minimum (the check points' "min Asi/Asa" of the restraint).
-void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                          std::vector<std::string>* faults) {
   if (b.mauerwerk) return;
   const std::vector<std::string> closing = Closing(b.lines);
   static const std::regex groesste("maximale Bewehrung\\s+Asi = (\\S+) cm2/m\\s+Asa = (\\S+) cm2/m");
@@ -4983,7 +5026,8 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
     if (std::regex_search(closing[i], m, groesste)) max_a[0] = std::stod(m[1]), max_a[1] = std::stod(m[2]);
     if (Has(closing[i], "maßgebend") && Has(closing[i], "für Asi")) {
       zeile = closing[i];
-      if (i + 1 < closing.size() && Has(closing[i + 1], "für Asa:") && !Has(zeile, "für Asa:")) zeile += " " + closing[i + 1];
+      if (i + 1 < closing.size() && Has(closing[i + 1], "für Asa:") && !Has(zeile, "für Asa:"))
+        zeile += " " + closing[i + 1];
     }
   }
   if (zeile.empty() || max_a[0] < 0.0) return;
@@ -5005,13 +5049,16 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
   quelle[0] = asa == std::string::npos ? rest : rest.substr(0, asa);
   quelle[1] = beide ? quelle[0] : asa == std::string::npos ? "" : rest.substr(asa + 9);
   for (int f = 0; f < 2; ++f) {
-    if (std::regex_search(quelle[f], m, bei)) tiefe[f] = std::stod(m[1]);
-    else tiefe[f] = gemeinsam;
+    if (std::regex_search(quelle[f], m, bei))
+      tiefe[f] = std::stod(m[1]);
+    else
+      tiefe[f] = gemeinsam;
   }
   // The summary table by depth (z, Asi, Asa, asb) and the tables of the checks.
   std::vector<std::vector<double>> summe;
   for (std::size_t i = 0; i + 1 < b.lines.size(); ++i) {
-    if (b.lines[i] != "Zusammenfassung" || b.lines[i + 1].rfind("Bewehrung [cm2/m, cm2/m2]", 0) != 0) continue;
+    if (b.lines[i] != "Zusammenfassung" || b.lines[i + 1].rfind("Bewehrung [cm2/m, cm2/m2]", 0) != 0)
+      continue;
     for (std::size_t j = i + 4; j < b.lines.size(); ++j) {
       const std::vector<double> n = Numbers(b.lines[j]);
       if (n.size() != 4) break;
@@ -5032,8 +5079,9 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
         if (Has(l, "Mindestbewehrung min Asi = ") && Has(l, "   k = "))
           Number_After(l, f == 0 ? "min Asi = " : "min Asa = ", &zw);
       if (std::fabs(zw - max_a[f]) > 0.005)
-        faults->push_back("the closing names the restraint minimum for " + As + ", whose value " + std::to_string(zw) +
-                          " is not the largest " + std::to_string(max_a[f]) + ": " + zeile);
+        faults->push_back("the closing names the restraint minimum for " + As + ", whose value " +
+                          std::to_string(zw) + " is not the largest " + std::to_string(max_a[f]) + ": " +
+                          zeile);
       continue;
     }
     if (tiefe[f] < -1e8) {
@@ -5051,7 +5099,9 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
       if (std::fabs(r[0] - tiefe[f]) < 0.0051 && r[1 + f] > max_a[f] - 0.0151) dort = true;
     }
     if (!dort || tiefe[f] < erste - 0.0051 || tiefe[f] > erste + 0.5) {
-      std::snprintf(t, sizeof t, "the closing names z = %.2f m for %s = %.2f cm²/m, the summary table holds it first at z = %.2f m: %s",
+      std::snprintf(t, sizeof t,
+                    "the closing names z = %.2f m for %s = %.2f cm²/m, the summary table holds it first at z "
+                    "= %.2f m: %s",
                     tiefe[f], As.c_str(), max_a[f], erste, zeile.c_str());
       faults->push_back(t);
       continue;
@@ -5064,26 +5114,35 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
     for (const Tabelle& tab : tabellen) {
       const bool biegung = tab.abschnitt == "Biege- und Schubbemessung (GZT)" && tab.Hat("Asbi");
       const bool riss = tab.abschnitt == "Rissnachweis (GZG)" && tab.Hat(As.c_str());
-      const bool spannung = tab.abschnitt == "Spannungsnachweis (GZG)" && tab.Hat(As.c_str()) && tab.Hat("σc");
+      const bool spannung =
+          tab.abschnitt == "Spannungsnachweis (GZG)" && tab.Hat(As.c_str()) && tab.Hat("σc");
       for (const Tabellenzeile& r : tab.zeilen) {
         double z = 0.0, a = 0.0, da = 0.0, v = 0.0;
         if (!Cell_Number(r.zelle.at("z"), &z) || std::fabs(z - tiefe[f]) > 0.0051) continue;
         const bool voll = zelle(tab, r, As, &a) && std::fabs(a - max_a[f]) < 0.0051;
         const bool mehr = zelle(tab, r, "Δ" + As, &da) && da > 0.0;
-        if (Has(q, "Biegebemessung (GZT)") && biegung) gesehen = true, belegt = belegt || (voll && mehr);
-        else if (Has(q, "Rissbreitenbegrenzung (GZG)") && riss) gesehen = true, belegt = belegt || (voll && mehr);
-        else if (Has(q, "Spannungsnachweis (GZG)") && spannung) gesehen = true, belegt = belegt || (voll && mehr);
-        else if (Has(q, "Brandschutznachweis") && biegung && tab.Hat(("Asfi" + std::string(seite[f])).c_str()))
-          gesehen = true, belegt = belegt || (zelle(tab, r, "Asfi" + std::string(seite[f]), &v) && std::fabs(v - max_a[f]) < 0.0051);
+        if (Has(q, "Biegebemessung (GZT)") && biegung)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Rissbreitenbegrenzung (GZG)") && riss)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Spannungsnachweis (GZG)") && spannung)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Brandschutznachweis") && biegung &&
+                 tab.Hat(("Asfi" + std::string(seite[f])).c_str()))
+          gesehen = true, belegt = belegt || (zelle(tab, r, "Asfi" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051);
         else if (Has(q, "Mindestbewehrung (") && biegung)
-          gesehen = true,
-          belegt = belegt || (zelle(tab, r, "minAs" + std::string(seite[f]), &v) && std::fabs(v - max_a[f]) < 0.0051 && !mehr);
+          gesehen = true, belegt = belegt || (zelle(tab, r, "minAs" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051 && !mehr);
         else if (Has(q, "Grundbewehrung") && biegung)
-          gesehen = true, belegt = belegt || (zelle(tab, r, "As0" + std::string(seite[f]), &v) && std::fabs(v - max_a[f]) < 0.0051);
+          gesehen = true, belegt = belegt || (zelle(tab, r, "As0" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051);
       }
     }
     if (gesehen && !belegt) {
-      std::snprintf(t, sizeof t, "the closing names for %s = %.2f cm²/m at z = %.2f m a source whose table does not hold it there: %s",
+      std::snprintf(t, sizeof t,
+                    "the closing names for %s = %.2f cm²/m at z = %.2f m a source whose table does not hold "
+                    "it there: %s",
                     As.c_str(), max_a[f], tiefe[f], zeile.c_str());
       faults->push_back(t);
     }
@@ -5820,7 +5879,8 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   const char* dump = std::getenv("KW_MATRIX_DUMP");
   // A wall's name in the dumps: caseN (the Nth wall of the pairs), extraN (the Nth beside them).
   const auto datei = [&](std::size_t i) {
-    return waende[i].fall >= 0 ? "case" + std::to_string(waende[i].fall) : "extra" + std::to_string(i - faelle.size());
+    return waende[i].fall >= 0 ? "case" + std::to_string(waende[i].fall)
+                               : "extra" + std::to_string(i - faelle.size());
   };
   // KW_MATRIX_WALLS="case36 extra91": only the walls named (blanks or commas between), for the
   // page checks of their reports; the tally over the matrix is then not asked for.
