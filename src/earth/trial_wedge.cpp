@@ -396,20 +396,26 @@ struct Gleitkeilsuche::Daten {
   KeilBoden boden;
   Keil keil;
   std::vector<Verlauf> verlauf;
-  std::vector<std::vector<double>> tan_scan;  // per layer tan θ of the full search's planes
+  std::vector<std::vector<double>> tan_scan;  // per layer tan θ of the full search's planes (once used)
   std::vector<Knick> knicke;                  // the break planes of the depth searched
   std::vector<Ebene> stellen;                 // the planes of the check, ascending
   std::vector<std::size_t> knoten;            // those of them on break planes (and the ends φ, 90°)
   int volle = 0;
 
   explicit Daten(const KeilBoden& b) : boden(b), keil(boden), verlauf(boden.schichten.size()) {
-    for (const Werte& s : keil.werte) {
-      std::vector<double>& t = tan_scan.emplace_back(Scan_Ebenen + 1, 0.0);
-      for (int k = 1; k < Scan_Ebenen; ++k) t[k] = std::tan(s.Scan(k) * Rad);
-    }
+    tan_scan.resize(keil.werte.size());
     knicke.reserve(keil.ecken.size());
     stellen.reserve(keil.ecken.size() + Grob_Ebenen + 3);
     knoten.reserve(keil.ecken.size() + 2);
+  }
+
+  const std::vector<double>& Tangenten(std::size_t i) {
+    std::vector<double>& t = tan_scan[i];
+    if (t.empty()) {
+      t.assign(Scan_Ebenen + 1, 0.0);
+      for (int k = 1; k < Scan_Ebenen; ++k) t[k] = std::tan(keil.werte[i].Scan(k) * Rad);
+    }
+    return t;
   }
 
   Ebene Kraft(const Werte& s, double z, double theta) const { return keil.Kraft(s, z, theta); }
@@ -424,7 +430,7 @@ struct Gleitkeilsuche::Daten {
 
   Ebene Voll(std::size_t i, double z) {
     const Werte& s = keil.werte[i];
-    const Ebene e = keil.Vollsuche(s, z, tan_scan[i].data());
+    const Ebene e = keil.Vollsuche(s, z, Tangenten(i).data());
     ++volle;
     Verlauf& v = verlauf[i];
     v.gueltig = std::isfinite(e.E) && std::isfinite(e.theta);
@@ -577,7 +583,7 @@ struct Gleitkeilsuche::Daten {
         break;
       }
     if (!gefunden && !Klammer(s, z, v.theta, &best)) return Voll(i, z);
-    if (Anderes_Maximum(s, z, best, tan_scan[i])) return Voll(i, z);
+    if (Anderes_Maximum(s, z, best, Tangenten(i))) return Voll(i, z);
     v.theta = best.theta;
     v.ecke = Ecke(best.theta, 0.0);
     return best;
