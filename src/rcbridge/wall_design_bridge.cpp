@@ -184,21 +184,29 @@ bool Unbewehrt_Pruefen(const StbBemessungsSatz* satz, const KellerwandStbPositio
 }
 
 // The area of a layer that the combination's forces need (cm²): a layer that the minimum of a
-// compression member raised, and nothing raised further, keeps the design's own value.
+// compression member or of a stretched cross-section raised, and nothing raised further, keeps
+// the design's own value.
 double Statisch_Erforderlich(const StbKombinationsErgebnis& r, double A, double A_biegung, double A_min) {
-  if (!(r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED) || A_biegung < 0.0 || A > A_min + 1e-9) return A;
+  const bool minimum = (r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED) || (r.Flags & STB_KOMB_MINDESTBEWEHRUNG);
+  if (!minimum || A_biegung < 0.0 || A > A_min + 1e-9) return A;
   return std::min(A, A_biegung);
 }
 
-// The minimum of a compression member that the combinations applied to the upper ([0]) and the
-// lower face ([1]), cm²; 0 where none did.
-void Druckglied_Mindest(const StbBemessungsSatz* satz, double out[2]) {
-  out[0] = out[1] = 0.0;
+// The minimum that the combinations' design applied to the upper ([0]) and the lower face ([1]),
+// cm², 0 where none did: that of a compression member (both faces), and apart that of a
+// stretched cross-section (EN 1992-1-1, 9.2.1.1 (1)) on a face that the forces reinforce.
+void Kombinations_Mindest(const StbBemessungsSatz* satz, double druckglied[2], double querschnitt[2]) {
+  druckglied[0] = druckglied[1] = querschnitt[0] = querschnitt[1] = 0.0;
   for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i) {
     const StbKombinationsErgebnis& r = satz->Kombinationsergebnisse[i];
-    if ((r.Flags & STB_KOMB_FEHLER) || !(r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED)) continue;
-    out[0] = std::max(out[0], r.As_min_oben);
-    out[1] = std::max(out[1], r.As_min_unten);
+    if (r.Flags & STB_KOMB_FEHLER) continue;
+    if (r.Flags_2 & STB_KOMB2_MINDEST_DRUCKGLIED) {
+      druckglied[0] = std::max(druckglied[0], r.As_min_oben);
+      druckglied[1] = std::max(druckglied[1], r.As_min_unten);
+      continue;
+    }
+    if (r.As_oben_Biegung > 0.01) querschnitt[0] = std::max(querschnitt[0], r.As_min_oben);
+    if (r.As_unten_Biegung > 0.01) querschnitt[1] = std::max(querschnitt[1], r.As_min_unten);
   }
 }
 
@@ -690,14 +698,19 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       }
       if (!position) {
         const StbWandMindestbewehrung w = Calc_Wand_Mindestbewehrung(satz);
-        // The compression member's minimum stands beside the wall's own where it is larger
-        // (on equal values the wall's rule is named).
-        double druckglied[2];
-        Druckglied_Mindest(satz, druckglied);
+        // The minimum of a compression member, or of a stretched cross-section, stands beside
+        // the wall's own where it is larger (on equal values the wall's rule is named).
+        double druckglied[2], querschnitt[2];
+        Kombinations_Mindest(satz, druckglied, querschnitt);
         for (int f = 0; f < 2; ++f) {
-          const bool groesser = druckglied[f] > w.As[f] + 0.005;
-          erg->Wand_Mindest[f] = groesser ? druckglied[f] : w.As[f];
-          erg->Wand_Mindest_Regel[f] = groesser ? STB_WANDMINDEST_DRUCKGLIED : w.Regel[f];
+          erg->Wand_Mindest[f] = w.As[f];
+          erg->Wand_Mindest_Regel[f] = w.Regel[f];
+          for (auto [A, regel] : {std::pair{querschnitt[f], STB_WANDMINDEST_ZUGZONE},
+                                  std::pair{druckglied[f], STB_WANDMINDEST_DRUCKGLIED}})
+            if (A > erg->Wand_Mindest[f] + 0.005) {
+              erg->Wand_Mindest[f] = A;
+              erg->Wand_Mindest_Regel[f] = regel;
+            }
         }
       }
     }

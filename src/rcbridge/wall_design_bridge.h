@@ -90,9 +90,10 @@ struct KellerwandStbErgebnis {
   int Wand_Mindest_Regel[2];
   // The statically required reinforcement of the upper and the lower face (cm²/m): the largest
   // area the combinations' forces need, before the minimum of a compression member (DIN 1045-1
-  // 13.5.2; EN 1992-1-1 9.5.2 (2)) raised a layer to it (at most `As_oben`, `As_unten`, which hold
-  // that minimum). That minimum, where it exceeds the wall's own, is `Wand_Mindest` with the rule
-  // `STB_WANDMINDEST_DRUCKGLIED`. N and M of `Begleit_oben`, `Begleit_unten` are those of the
+  // 13.5.2; EN 1992-1-1 9.5.2 (2)) or of a stretched cross-section (EN 1992-1-1 9.2.1.1 (1))
+  // raised a layer to it (at most `As_oben`, `As_unten`, which hold that minimum). That minimum,
+  // where it exceeds the wall's own, is `Wand_Mindest` with the rule `STB_WANDMINDEST_DRUCKGLIED`
+  // or `STB_WANDMINDEST_ZUGZONE`. N and M of `Begleit_oben`, `Begleit_unten` are those of the
   // combination that needs these areas.
   double As_statisch[2];
   // Tabulated fire design (with STB_ERG_BRAND): the largest utilisation in fire of the

@@ -568,11 +568,13 @@ void Calc_Mindestbewehrung_Kombination(StbQuerschnittsLauf* lauf, int i, double 
       }
     return;
   }
-  // Cross-section rule (EN 1992-1-1, 9.2.1.1 (1): ρ = 0.26 fctm / fy, at least 0.0013;
-  // ÖNORM B 4700: 1.22 / fyd, at least 0.0028, raised above C40).
+  // Cross-section rule (EN 1992-1-1, 9.2.1.1 (1), Eq. (9.1N): ρ = 0.26 fctm / fyk, at least
+  // 0.0013, the characteristic yield strength as the standard writes it and the annex list
+  // prints it; ÖNORM B 4700: 1.22 / fyd, at least 0.0028, raised above C40).
   double rho = 0.0;
   if (lauf->eurocode_nad) {
-    rho = fyd_unten > 0.0 ? nad->as_min_balken * beton.fctm / fyd_unten : 0.0;
+    const double fyk_unten = m.stahl[0].fyk;
+    rho = fyk_unten > 0.0 ? nad->as_min_balken * beton.fctm / fyk_unten : 0.0;
     rho = std::max(rho, nad->as_min_balken_unten);
   } else if (m.oenorm != 0 && fyd_unten > 0.0) {
     rho = std::max(1.22 / fyd_unten, 0.0028);

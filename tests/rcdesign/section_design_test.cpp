@@ -125,8 +125,9 @@ TEST_F(SectionDesign, AFailedCombinationMarksEverySummaryValue) {
 }
 
 TEST_F(SectionDesign, MinimumOfTheCombinationUnderEnIsTheCrossSectionRuleUnscaled) {
-  // EN recommended: ρ = 0.26 fctm / fyd = 0.26 · 2.565 / 434.78 = 0.001534 (≥ 0.0013);
-  // As,min = b d ρ = 100 · 25 · 0.001534 = 3.83 cm²/m, above the statically required
+  // EN recommended (EN 1992-1-1, 9.2.1.1 (1), Eq. (9.1N), with f_yk, not f_yd):
+  // ρ = 0.26 fctm / fyk = 0.26 · 2.565 / 500 = 0.0013338 (≥ 0.0013);
+  // As,min = b d ρ = 100 · 25 · 0.0013338 = 3.33 cm²/m, above the statically required
   // 2.08 cm²/m of MEd 22.2 (μEds = 0.02507, domain 2, εc = 1.311 ‰). The minimum value in force
   // 1.0 is a mode: taken as a ratio (the scaled rule of DIN 1045 (1988)) it would have added
   // 1 % of Ac or, scaled by the trial's utilisation, about 2.0 cm².
@@ -136,11 +137,11 @@ TEST_F(SectionDesign, MinimumOfTheCombinationUnderEnIsTheCrossSectionRuleUnscale
   ASSERT_EQ(Bemessen(), STB_QS_OK);
   const StbKombinationsErgebnis& r = satz.Kombinationsergebnisse[0];
   EXPECT_NEAR(r.As_unten_Biegung, 2.079, 0.003 * 2.079);
-  EXPECT_NEAR(r.As_unten, 3.835, 0.003 * 3.835);
-  EXPECT_NEAR(r.As_min_unten, 3.835, 0.003 * 3.835);
+  EXPECT_NEAR(r.As_unten, 3.335, 0.003 * 3.335);
+  EXPECT_NEAR(r.As_min_unten, 3.335, 0.003 * 3.335);
   EXPECT_TRUE(r.Flags & STB_KOMB_MINDESTBEWEHRUNG);
   EXPECT_EQ(r.As_oben, 0.0);  // the compression layer keeps nothing
-  EXPECT_NEAR(satz.As_Biegung[0], 3.835, 0.003 * 3.835);
+  EXPECT_NEAR(satz.As_Biegung[0], 3.335, 0.003 * 3.335);
   EXPECT_EQ(ctx->Mindestbewehrungsgrad, 0.0);
 }
 

@@ -3373,6 +3373,17 @@ TEST_F(RecommendedValuesW2, DesignedAndCheckedEverywhereWithTheRulesNamed) {
         EXPECT_NE(rechts, std::string::npos) << l;
         EXPECT_LT(wand, rechts) << l;
       }
+      // The minimum of the stretched outer face at the foot is the reinforcement there
+      // (EN 1992-1-1, 9.2.1.1 (1), Eq. (9.1N) with f_yk: 2.60 cm²/m, above); the statically
+      // required area stays what the forces need, below it.
+      if (am_fuss && l.find("statisch erforderliche Bewehrung") != std::string::npos) {
+        const std::vector<double> a = Numbers(l);
+        ASSERT_GE(a.size(), 2u) << l;
+        EXPECT_LT(a.back(), 2.60 - 0.005) << l;
+      }
+      if (am_fuss && l.find("Grundbewehrung A\xCE\\" "s0i") != std::string::npos) {
+        EXPECT_EQ(Numbers(l), (std::vector<double>{2.50, 2.60})) << l;
+      }
       if (l.find("Mindestbewehrung min A\xCE\\" "si\xCEr") != std::string::npos) {
         zwang = true;
         // With the factor k it takes: EN 1992-1-1, 7.3.2 (2), h = 250 mm ≤ 300 mm: k = 1.0.

@@ -244,14 +244,7 @@ struct Bekannt {
   int norm;  // the wall's standard, so that a changed selection cannot shift the list unseen
   const char* meldung = nullptr;  // the words of the one fault tolerated; nullptr: the wall's every fault
 };
-// (I) the table's statically required area of a wall under the recommended values of EN 1992-1-1
-// holds the section design's own cross-section minimum, ρ = 0.26 f_ctm / f_yd ≥ 0.0013 (f_yd where
-// EN 1992-1-1 (9.1N) has f_yk), where the forces need less: the lead decides.
-constexpr const char* Statisch_Mit_Querschnittsminimum = "holds the section design's cross-section minimum";
-const std::vector<Bekannt> Known_Open_Faults = {
-    {-1, "(I) statically required area with the section's minimum", N_EC2_EMPFEHLUNG,
-     Statisch_Mit_Querschnittsminimum},
-};
+const std::vector<Bekannt> Known_Open_Faults = {};
 
 // Known faults of walls beside the pairs: the wall's name and standard and the words of the one
 // fault it may show (its other faults fail the test). Emptied as the fixes come in.
@@ -261,10 +254,7 @@ struct Bekannt_Zusatz {
   const char* befund;
   const char* meldung;  // the words of the fault tolerated
 };
-const std::vector<Bekannt_Zusatz> Known_Open_Faults_Beside = {
-    {nullptr, N_EC2_EMPFEHLUNG, "(I) statically required area with the section's minimum",
-     Statisch_Mit_Querschnittsminimum},
-};
+const std::vector<Bekannt_Zusatz> Known_Open_Faults_Beside = {};
 
 // ---------------------------------------------------------------------------------------------
 // Walls beside the pairs: configurations that the pairs need not reach, each for an invariant
@@ -4922,14 +4912,21 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
       // combinations: there only the lower bound.
       const bool beidseitig = std::fabs(n) <= 0.25 * biegung;
       Geprueft(I_STATIC_COLUMN);
-      // The section design's own minimum of a Eurocode set, ρ = 0.26 f_ctm / f_yd ≥ 0.0013 (b = 1 m,
-      // d of the row), named apart where the column holds it instead of what the forces need.
-      const double kreuz = 100.0 * d * std::max(0.26 * fctm / f_yd, 0.0013);
-      if (zug - soll > tol && fctm > 0.0 && std::fabs(zug - kreuz) <= 0.0051 + 0.0001 * kreuz) {
+      // The minimum of a stretched cross-section under a Eurocode set (EN 1992-1-1, 9.2.1.1 (1):
+      // ρ = 0.26 f_ctm / f_yk ≥ 0.0013, b = 1 m, d of the row; with f_yd = f_yk / 1.15 as well,
+      // the value the design once took) stands in the minimum's column, never in this one.
+      const double f_yk = f_yd * 1.15;
+      bool kreuz_gleich = false;
+      double kreuz = 0.0;
+      for (const double f_y : {f_yk, f_yd}) {
+        kreuz = 100.0 * d * std::max(0.26 * fctm / f_y, 0.0013);
+        if ((kreuz_gleich = std::fabs(zug - kreuz) <= 0.0051 + 0.0001 * kreuz)) break;
+      }
+      if (zug - soll > tol && fctm > 0.0 && kreuz_gleich) {
         std::snprintf(
             t, sizeof t,
-            "the statically required area at z = %.2f m holds the section design's cross-section minimum "
-            "0.26 f_ctm / f_yd b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi "
+            "the statically required area at z = %.2f m holds the cross-section minimum "
+            "0.26 f_ctm / f_y b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi "
             "= %.2f, "
             "Asba = %.2f cm²/m",
             z, kreuz, soll, n, m, a_i, a_a);
