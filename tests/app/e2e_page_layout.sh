@@ -10,6 +10,8 @@
 #                   and the fire protection of walls (DIN 4102-4) ticked: its options (the table,
 #                   one-sided exposure, the class asked at least) on the first two pages
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
+#   w2_all          W2 with every print option on and a cross-section at z = 1.00 m: the diagrams
+#                   of every section, among them the values at its water level written once
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
 #   w2_annex        W2 with the list of the annex's parameters printed: its captions with the
@@ -181,6 +183,22 @@ case $case_name in
   w2 | w3)
     wall "$case_name" "${case_name^^}"
     run "$case_name" "${case_name^^}" && layout "$case_name"
+    ;;
+  w2_all)
+    # The print lines of W2 (the last eleven of the file) as those of w1_all, its own height and
+    # surcharge kept.
+    wall all2 W2
+    first=$(($(wc -l <"$tmp/all2/W2_01.INP") - 10))
+    edit all2 W2 -e "$first,\$ {" -e 's/^ 1 0 1 0 0 1 1 1$/ 1 1 1 1 1 1 1 1/' \
+      -e 's/^ 0 0 0 1 0 0 1 1 1 0\.000000$/ 1 1 1 1 1 1 1 1 1 1.000000/' -e 's/^ 1 0 1 1$/ 1 1 1 1/' \
+      -e 's/^ 2\.600000 1 0 2 2$/ 2.600000 1 1 2 2/' -e 's/^ 1 0 0 1$/ 1 1 0 1/' \
+      -e 's/^ 0\.000000 0\.000000 0 1 0 1$/ 0.000000 0.000000 0 1 1 1/' -e 's/^ 0\.000000 0\.000000 0$/ 0.000000 0.000000 1/' \
+      -e '}'
+    printf '%s\n' " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1 1 1.000000" " 1 1 1 1 1 1 1 1" \
+      " 1 1 1 1" " 2.600000 1 1 2 2" " 0.000000 -1.000000 10.000000" " 1 1 0 1" " 0.000000 0.000000 0 1 1 1" \
+      " 0.000000 0.000000 0.000000" " 0.000000 0.000000 1" >"$tmp/all2.print"
+    tail -n 11 "$tmp/all2/W2_01.INP" | cmp -s - "$tmp/all2.print" || fail "W2's print lines were not all switched on"
+    run all2 W2 && layout all2
     ;;
   w2_recommended)
     wall ec W2
