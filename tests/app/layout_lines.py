@@ -42,6 +42,10 @@
   - a value printed twice: two words of a drawing that read the same number, one right under the
     other (less than a quarter of a line apart, on the same edge), as a diagram writes the two
     values of a jump; where the diagram does not jump, the value is written once.
+  - a term of page 1's column beside the sketch (the lines right of the first drawing) broken
+    over two lines: a line that opens a parenthesis and does not close it ("(Culmann, DIN" ...
+    "4085)"), that ends or begins with "=" (a formula), or that begins with "Einw." (a load's
+    kind parted from its adjective).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import glob
 import html
@@ -539,10 +543,38 @@ def values_twice(words):
     return out
 
 
+def head_column_terms(log):
+    """Faults: a line of page 1's column beside the sketch (a line, by its words' baseline, whose
+    first word outside the sketch's frame begins right of it) that parts a term (see the head of
+    this file)."""
+    frames = []
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing" and int(f[1]) == 1:
+            frames.append([float(v) for v in f[2:6]])
+    if not frames:
+        return []
+    x0, y0, right, y1 = frames[0]
+    rows = {}
+    for (a, b, c, d, t) in words_of_page(1):
+        if not (a >= x0 - 1 and c <= right + 1 and b >= y0 - 1 and d <= y1 + 1):
+            rows.setdefault(round(d), []).append((a, t))
+    out = []
+    for key in sorted(rows):
+        ws = sorted(rows[key])
+        if ws[0][0] < right - 1:
+            continue
+        text = " ".join(t for (_, t) in ws)
+        if text.count("(") > text.count(")") or text.endswith("=") or text.startswith("=") or text.startswith("Einw."):
+            out.append(f'a term parted at the end of the line "{text[:60]}" of the column beside the sketch, page 1')
+    return out
+
+
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
     faults += struck_drawing_words(labels)
     faults += values_twice(labels)
+    faults += head_column_terms(sys.argv[3])
 for f in faults:
     print(f)
