@@ -176,6 +176,10 @@ class Figur {
   // Signed styles, a band after the first: a jump at its top, a jump within a band of no
   // height, or a kink of the drawn figure at its top (kept for later).
   void Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const;
+  // Signed styles: whether the value `text` is written at a labelled depth from which the figure
+  // runs level (as printed) to z, or at z itself (a band of no height): an extreme, a kink or the
+  // bottom there would write it once more.
+  bool Geschrieben(const Verlauf& v, double z, const std::string& text) const;
   // Signed styles: the extremes of the sign segments.
   void Abschnitt_Extreme(Verlauf& v) const;
   // Signed styles: the sign circles of the segments, clear of the value lines drawn.
@@ -501,6 +505,23 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
   }
 }
 
+bool Figur::Geschrieben(const Verlauf& v, double z, const std::string& text) const {
+  for (const auto& [zl, wert] : v.werte) {
+    if (wert != text) continue;
+    const double lo = std::min(z, zl), hi = std::max(z, zl);
+    bool eben = true;
+    for (std::size_t i = 0; i + 1 < v.grenzen.size() && eben; i += 2) {
+      const auto [z1, e1] = v.grenzen[i];
+      const auto [z2, e2] = v.grenzen[i + 1];
+      if (z2 - z1 <= 1e-9 || z1 >= hi - 1e-9 || z2 <= lo + 1e-9) continue;
+      auto bei = [&](double zz) { return e1 + (e2 - e1) * (zz - z1) / (z2 - z1); };
+      eben = Text(bei(std::max(z1, lo))) == text && Text(bei(std::min(z2, hi))) == text;
+    }
+    if (eben) return true;
+  }
+  return false;
+}
+
 void Figur::Abschnitt_Extreme(Verlauf& v) const {
   // A depth already labelled, or within a text's height of one, or within the room of a label
   // (a label moved off its depth, the one of the foot set above it, the component's symbol): a
@@ -512,28 +533,9 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
       if (z > m.oben && z < m.unten) return true;
     return false;
   };
-  // The extreme's value written already where the figure runs level from there to the extreme
-  // (an extreme at the end of a plateau whose start is labelled): the same value is not written
-  // again.
-  auto geschrieben = [&](double z, const std::string& text) {
-    for (const auto& [zl, wert] : v.werte) {
-      if (wert != text) continue;
-      const double lo = std::min(z, zl), hi = std::max(z, zl);
-      bool eben = true;
-      for (std::size_t i = 0; i + 1 < v.grenzen.size() && eben; i += 2) {
-        const auto [z1, e1] = v.grenzen[i];
-        const auto [z2, e2] = v.grenzen[i + 1];
-        if (z2 - z1 <= 1e-9 || z1 >= hi - 1e-9 || z2 <= lo + 1e-9) continue;
-        auto bei = [&](double zz) { return e1 + (e2 - e1) * (zz - z1) / (z2 - z1); };
-        eben = Text(bei(std::max(z1, lo))) == text && Text(bei(std::min(z2, hi))) == text;
-      }
-      if (eben) return true;
-    }
-    return false;
-  };
   for (const Abschnitt& a : v.abschnitte) {
     const double z = v.z_erste + a.versatz;
-    if (!nah(z) && !geschrieben(z, Text(a.extrem))) {
+    if (!nah(z) && !Geschrieben(v, z, Text(a.extrem))) {
       Linie_Zur_Spalte(a.extrem, z);
       // The label on its side of the line; where another label holds that place (it would move
       // off its line, which would then run through it), on the other side if that is free.
@@ -659,10 +661,11 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
     // A kink is labelled only where its label has room on its line: moved off it, beside a
     // label already written, the kink's value line would run through the label.
     const int typ = Unten() ? 2 : 0;
-    if (!frei || Trifft(Oben(kn.z - k_, typ))) continue;
+    if (!frei || Trifft(Oben(kn.z - k_, typ)) || Geschrieben(v, kn.z, Text(kn.e))) continue;
     Linie_Zur_Spalte(kn.e, kn.z);
     Beschriftung(kn.z - k_, typ, kn.e);
     v.beschriftet.push_back(kn.z);
+    v.werte.push_back({kn.z, Text(kn.e)});
   }
 }
 
@@ -734,8 +737,12 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     } else {
       Sprung_Oder_Knick(v, bs, i);
     }
+    v.grenzen.push_back({b.z1, b.e1});
+    v.grenzen.push_back({b.z2, b.e2});
+    // The bottom's value, unless written already where the figure runs level to it (or at the
+    // same depth: a single band of no height).
     if (vorzeichen_stil_ && letztes) {
-      Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2);
+      if (!Geschrieben(v, b.z2, Text(b.e2))) Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2);
       v.beschriftet.push_back(b.z2);
       v.werte.push_back({b.z2, Text(b.e2)});
     }
@@ -748,8 +755,6 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     }
     v.e_last = b.e2;
     v.z_last = b.z2;
-    v.grenzen.push_back({b.z1, b.e1});
-    v.grenzen.push_back({b.z2, b.e2});
     v.versatz += dz;
     ++gezeichnet;
   }

@@ -119,10 +119,13 @@ void Draw_Arrow_Labelled(double tip_x, double tip_y, double angle, double length
 void Draw_Moment_Arrow(double centre_x, double centre_y, double radius, double start_angle, double end_angle,
                        double head_length, double head_width, int type, double text_height,
                        const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string label = Format_Label(format, args);
-  va_end(args);
+  std::string label;
+  if (format) {
+    va_list args;
+    va_start(args, format);
+    label = Format_Label(format, args);
+    va_end(args);
+  }
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double saved_text = g.saved_text_rotation, saved_picture = g.saved_picture_rotation;
@@ -132,7 +135,7 @@ void Draw_Moment_Arrow(double centre_x, double centre_y, double radius, double s
   double ey = centre_y + radius * std::sin(end_angle);
   double t = end_angle + Pi / 2;
   Arrow(ex + head_length * std::cos(t), ey + head_length * std::sin(t), t, head_length, head_length,
-        head_width, type, text_height, &label);
+        head_width, type, text_height, format ? &label : nullptr);
   g.saved_text_rotation = saved_text;
   g.saved_picture_rotation = saved_picture;
   Draw_Group_End();

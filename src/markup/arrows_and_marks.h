@@ -25,6 +25,7 @@ void Draw_Arrow(double tip_x, double tip_y, double angle, double length, double 
                 double head_width, int type);
 void Draw_Arrow_Labelled(double tip_x, double tip_y, double angle, double length, double head_length,
                          double head_width, int type, double text_height, const char* format, ...);
+// format null: no label (the caller places it).
 void Draw_Moment_Arrow(double centre_x, double centre_y, double radius, double start_angle, double end_angle,
                        double head_length, double head_width, int type, double text_height,
                        const char* format, ...);

@@ -32,6 +32,12 @@ struct ReportHeadBlock {
   ReportHeadCallback after_title;
 };
 
+// The printed characters a line of the dimension block beside the sketch holds: the column runs
+// from the sketch's right (its frame of 8.5 cm and a character's gap, 8.86 cm into the text area)
+// to the text area's right edge (17.5 cm wide), 8.64 cm of the body face's 0.1805 cm characters.
+// A longer line is broken by the page between any two words.
+inline constexpr int Head_Column_Characters = 47;
+
 // Every field to its default (no texts, no picture, no callbacks, show_block 1).
 ReportHeadBlock* Init_Report_Head_Block(ReportHeadBlock* head);
 

@@ -10,12 +10,57 @@
 #include "text/cp850.h"
 #include "bemop/mw_bemop.h"
 #include "report/load_words.h"
+#include "report/report_head_block.h"
 #include "base/report_format.h"
 #include "base/rounding.h"
 #include "wallcalc/wall_beam.h"
 #include "wallcalc/wall_calculation.h"
+#include "zev/string_length.h"
 
 namespace {
+
+// A line of the column beside the sketch, broken between words where it would pass the column:
+// a term given whole (a method with its source, a formula, a load's kind) stays on one line. The
+// lines after the first begin with three blanks, as the block's continuation lines do; a line
+// that fits is written as given.
+class Column_Line {
+ public:
+  explicit Column_Line(FILE* f) : f_(f) {}
+  // Words, broken at their blanks (the blanks before the first one its gap).
+  Column_Line& Words(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t word = text.find_first_not_of(' ', i);
+      if (word == std::string::npos) break;
+      const std::size_t end = std::min(text.find(' ', word), text.size());
+      Put(text.substr(i, word - i), text.substr(word, end - word));
+      i = end;
+    }
+    return *this;
+  }
+  // A term kept whole; the blanks it begins with are its gap.
+  Column_Line& Term(const std::string& text) {
+    const std::size_t word = std::min(text.find_first_not_of(' '), text.size());
+    Put(text.substr(0, word), text.substr(word));
+    return *this;
+  }
+  void End() { std::fputs("\n", f_); }
+
+ private:
+  static constexpr const char* Indent = "   ";
+  void Put(const std::string& gap, const std::string& unit) {
+    const int printed = MT_String_Length(gap.c_str()) + MT_String_Length(unit.c_str());
+    if (length_ > MT_String_Length(Indent) && length_ + printed > Head_Column_Characters) {
+      Report_Printf(f_, "\n%s%s", Indent, unit.c_str());
+      length_ = MT_String_Length(Indent) + MT_String_Length(unit.c_str());
+      return;
+    }
+    Report_Printf(f_, "%s%s", gap.c_str(), unit.c_str());
+    length_ += printed;
+  }
+  FILE* f_;
+  int length_ = 0;
+};
 
 bool Has_Facing(const Kellerwand* w) { return w->VerblenderDicke > 0.0 && w->VerblenderHoehe > 0.0; }
 
@@ -83,15 +128,18 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
   const bool kinds = w->Parameter.ErddruckArt != 0;
   std::fputs(" ╬HBodenlasten\n"_cp, f);
   for (int i = 0; i < n; ++i) {
-    Write_Load_Number(f, i + 1, l.AuflastName[i], KW_AUFLAST_NAME_MAX);
-    Report_Printf(f, ":╬r  q╬\\A╬r = %.2lf kN/m╬/2╬r"_cp, l.AuflastWert[i]);
+    char text[96];
+    Report_Snprintf(text, sizeof text, "  q╬\\A╬r = %.2lf kN/m╬/2╬r"_cp, l.AuflastWert[i]);
+    Column_Line line(f);
+    line.Term(Get_Load_Number_Text(i + 1, l.AuflastName[i], KW_AUFLAST_NAME_MAX) + ":╬r"_cp).Term(text);
     if (kinds) {
       const int art = l.AuflastArt[i];
-      if (art == 2 || art == 3) Report_Printf(f, "   %se Einw.", Get_Einwirkung_Wort(art));
-      else if (art > 3) Report_Printf(f, "   %s", Get_Einwirkung_Wort(art));
-      else std::fputs("   Designlast", f);
+      if (art == 2 || art == 3) Report_Snprintf(text, sizeof text, "   %se Einw.", Get_Einwirkung_Wort(art));
+      else if (art > 3) Report_Snprintf(text, sizeof text, "   %s", Get_Einwirkung_Wort(art));
+      else Report_Snprintf(text, sizeof text, "   Designlast");
+      line.Term(text);
     }
-    std::fputs("\n", f);
+    line.End();
     const char* label = "  Lastangriff";
     constexpr const char* blank = "             ";
     if (l.AuflastTiefe[i] > 0.005) {
@@ -111,9 +159,12 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
   bool keil = false;
   for (int i = 0; i < n; ++i) keil = keil || Kellerwand_Auflast_Gleitkeil(w, i);
   if (keil)
-    std::fputs(" Erddruck der Bodenlasten auf dem Gelände mit Böschung: Gleitkeilverfahren (Culmann, DIN 4085),\n"
-               "   ebene Gleitflächen durch jede Tiefe, e╬\\h╬r = dE╬\\h╬r/dz\n"_cp,
-               f);
+    Column_Line(f)
+        .Words(" Erddruck der Bodenlasten auf dem Gelände mit Böschung:"_cp)
+        .Term(" Gleitkeilverfahren (Culmann, DIN 4085),")
+        .Words(" ebene Gleitflächen durch jede Tiefe,"_cp)
+        .Term(" e╬\\h╬r = dE╬\\h╬r/dz"_cp)
+        .End();
 }
 
 }  // namespace
@@ -215,10 +266,20 @@ std::string Get_Load_Print_Name(const char* stored, int max_length) {
   return name;
 }
 
-void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_length) {
-  Report_Printf(f, " ╬H%d"_cp, number);
+std::string Get_Load_Number_Text(int number, const char* stored_name, int max_length) {
+  char text[64];
+  Report_Snprintf(text, sizeof text, " ╬H%d"_cp, number);
+  std::string t = text;
   const std::string name = Get_Load_Print_Name(stored_name, max_length);
-  if (!name.empty()) Report_Printf(f, " ╬r%s╬H"_cp, name.c_str());
+  if (!name.empty()) {
+    Report_Snprintf(text, sizeof text, " ╬r%s╬H"_cp, name.c_str());
+    t += text;
+  }
+  return t;
+}
+
+void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_length) {
+  std::fputs(Get_Load_Number_Text(number, stored_name, max_length).c_str(), f);
 }
 
 void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodenschicht> entered) {

@@ -27,4 +27,5 @@ int Stiffness_Decimals(double k);
 std::string Get_Load_Print_Name(const char* stored, int max_length);
 // The numbered head of a surcharge or wall-head load: " ╬H%d", then " ╬r%s╬H" with the name
 // when one remains.
+std::string Get_Load_Number_Text(int number, const char* stored_name, int max_length);
 void Write_Load_Number(FILE* stream, int number, const char* stored_name, int max_length);

@@ -70,6 +70,30 @@ void Level_Mark(double x, double y, double value) {
   Draw_Level_Mark(x, y, text, 1, 0.6);
 }
 
+// A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
+// point to Mark_After after it, the text up to Mark_Text_Top over its line.
+constexpr double Mark_Before = 0.15, Mark_After = 0.55;
+constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * 0.6;
+// A surcharge's arrow: its shaft and head reach this far (cm) over its tip.
+constexpr double Arrow_Length = 0.4;
+// Texts written on the rows above the wall (a cut slope's length and height, the pointer to a
+// load beyond the frame): the dimensions' text height (cm), standing this far over their row.
+constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06;
+
+// A room of the drawing (m): from x0 to x1, from y0 down to y1.
+struct Room {
+  double x0, x1, y0, y1;
+  bool Meets(const Room& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Where the drawn slope leaves the frame: its crest beyond the right edge or over the drawing's
+// top for the ground (a falling one under its foot). The ground goes on beyond the point as the
+// frame's cut edge; a break line marks the point.
+struct SlopeCut {
+  bool cut = false;
+  double x = 0.0, y = 0.0;
+};
+
 struct Frame {
   double d, H, t, yb, xl, xr, ytop, s;
   bool soil, slope;
@@ -82,6 +106,22 @@ struct Frame {
   // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
   // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
   double ground_top;
+  double frame_right;  // the frame's right edge (xr lies a dimension's size inside it)
+  SlopeCut cut;
+  // The cut slope's length and height: x where the text begins, y of its row.
+  double slope_text_x, slope_text_row;
+  // The row of the pointer to a surcharge that lies beyond the frame (or beyond a cut slope),
+  // 0 without one.
+  double pointer_row[KW_AUFLAST_MAX];
+  double ground_mark;  // x of the ground's level mark
+  bool water, intermediate;  // ground water and the intermediate layer drawn
+  // The label of the head's moment: where it begins (x) and its middle (y); none without one.
+  bool moment;
+  double moment_x, moment_y;
+  // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
+  // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
+  // them).
+  std::vector<Room> mark_rooms;
 };
 
 // The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
@@ -96,6 +136,56 @@ double Ground_At(const Frame& g, double x) {
 
 // The ground as drawn: within the frame, between ground_top and the sketch's foot.
 double Ground_Drawn(const Frame& g, double x) { return std::clamp(Ground_At(g, x), g.ground_top, g.yb); }
+
+SlopeCut Get_Slope_Cut(const Frame& g) {
+  SlopeCut c;
+  if (!g.slope || g.slope_l <= 0.0 || std::fabs(g.slope_h) <= 0.01) return c;
+  const double from = g.d / 2 + std::max(g.slope_a, 0.0), end = from + g.slope_l, crest = g.t - g.slope_h;
+  if (end <= g.xr + 1e-9 && crest >= g.ground_top - 1e-9 && crest <= g.yb + 1e-9) return c;
+  // Along the slope from its foot, the first of the right edge and the level it leaves by.
+  double x = std::min(end, g.xr);
+  const double level = g.slope_h > 0 ? g.ground_top : g.yb;
+  if ((g.slope_h > 0 && crest < level) || (g.slope_h < 0 && crest > level))
+    x = std::min(x, from + (g.t - level) / g.slope_h * g.slope_l);
+  c.cut = true;
+  c.x = std::max(x, g.d / 2);
+  c.y = Ground_Drawn(g, c.x);
+  return c;
+}
+
+// The text of a cut slope: its length and height as the dimension block names them.
+std::string Slope_Text(const Frame& g) {
+  char text[96];
+  Report_Snprintf(text, sizeof text, "l╬\\β╬r = %.2lf m, h╬\\β╬r = %.2lf m"_cp, g.slope_l, g.slope_h);
+  return text;
+}
+
+// A surcharge's intensity as a pointer writes it: to two decimals, without trailing zeros.
+std::string Short_Value(double v) {
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", v);
+  std::string t = text;
+  while (t.find('.') != std::string::npos && (t.back() == '0' || t.back() == '.')) {
+    const bool point = t.back() == '.';
+    t.pop_back();
+    if (point) break;
+  }
+  return t;
+}
+
+// The pointer to a surcharge beyond the frame: "q = 20 kN/m² ab 5.00 m" (a strip " bis ..." too).
+std::string Pointer_Text(const KellerwandLasten& l, int i) {
+  char text[96];
+  const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
+  Report_Snprintf(text, sizeof text, "q = %s kN/m² ab %.2lf m"_cp, Short_Value(l.AuflastWert[i]).c_str(),
+                  l.AuflastAnfang[i]);
+  std::string t = text;
+  if (limited) {
+    Report_Snprintf(text, sizeof text, " bis %.2lf m", l.AuflastEnde[i]);
+    t += text;
+  }
+  return t;
+}
 
 // The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
 // slope's length, the level beyond (to the drawing's edge).
@@ -141,6 +231,100 @@ SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, c
     r.hi = r.strip ? r.x2 : r.x1;
   }
   return r;
+}
+
+// A surcharge the sketch cannot show where it stands: it begins beyond the frame's right edge, or
+// at the ground beyond the point where the frame cuts the slope. The sketch points to it.
+bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
+  const double x1 = g.d / 2 + std::max(l.AuflastAnfang[i], 0.0);
+  if (x1 > g.xr + 1e-9) return true;
+  return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
+}
+
+// The slope's top level where the frame shows it: a level mark at the right edge.
+bool Top_Mark_Shown(const Frame& g) {
+  const double top_at = g.d / 2 + std::max(g.slope_a, 0.0) + g.slope_l;
+  return g.slope && g.slope_h > 0.01 && top_at <= g.xr - 0.5 / g.s && g.t - g.slope_h >= g.ground_top - 1e-9;
+}
+
+// A second layer of weight: drawn in its colour, its top with a level mark.
+bool Layer2_Coloured(const Kellerwand* w) {
+  const Bodenprofil& p = w->Bodenprofil;
+  return w->Schichtanzahl > 1 && p.n_schichten > 1 && p.schichten[1].gamma > 0.001;
+}
+
+// The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
+// top, the ground water and the intermediate layer, where the sketch draws them.
+std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
+  std::vector<Room> rooms;
+  auto room = [&](double x, double y) {
+    rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
+  };
+  room(g.ground_mark, g.t);
+  if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
+  if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
+  if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
+  if (g.intermediate) room(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht);
+  return rooms;
+}
+
+// The ground's level mark, 0.5 cm from the earth face; where the end arrow of a strip at the
+// ground (always drawn) would stand on the mark (its triangle 0.096 cm either side of its point,
+// its text "0.00" from 0.084 cm before it), the place nearest to that beside such arrows (their
+// heads 0.033 cm either side, 0.05 cm apart), clear of the face, on the level ground before a
+// slope, within the frame.
+double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
+  const KellerwandLasten& l = w->Lasten;
+  const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
+  const double before = 0.096 * k, after = (Level_Mark_Text_Width("0.00", 0.6) - 0.084) * k;
+  const double arrow = (0.033 + 0.05) * k;
+  std::vector<double> ends;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] >= 0.005 || Beyond_Frame(g, l, i)) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
+    ends.push_back(sd.x1);
+    ends.push_back(g.slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2);
+  }
+  auto free = [&](double x) {
+    for (double e : ends)
+      if (e + arrow > x - before + 1e-9 && e - arrow < x + after - 1e-9) return false;
+    return true;
+  };
+  if (free(preferred)) return preferred;
+  const double slope_from = g.slope && std::fabs(g.slope_h) > 0.01 ? face + std::max(g.slope_a, 0.0) : g.xr;
+  double best = preferred, distance = 1e300;
+  for (double e : ends)
+    for (double x : {e - arrow - after, e + arrow + before}) {
+      const bool inside = x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr);
+      if (inside && free(x) && std::fabs(x - preferred) < distance) {
+        best = x;
+        distance = std::fabs(x - preferred);
+      }
+    }
+  return best;
+}
+
+// Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
+bool In_Mark_Room(const Frame& g, double x, double tip) {
+  const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
+  for (const Room& r : g.mark_rooms)
+    if (x > r.x0 && x < r.x1 && arrow.y0 < r.y1 && r.y0 < arrow.y1) return true;
+  return false;
+}
+
+// A break line across the ground where the frame cuts the slope: upright through the point,
+// with a zigzag at it (cm: 0.3 above and below, the zigzag 0.08 to either side).
+void Draw_Break_Line(const Frame& g) {
+  const double k = 1 / g.s;
+  const double xs[6] = {0, 0, 0.08, -0.08, 0, 0}, ys[6] = {-0.3, -0.1, -0.05, 0.05, 0.1, 0.3};
+  double px[6], py[6];
+  for (int i = 0; i < 6; ++i) {
+    px[i] = g.cut.x + xs[i] * k;
+    py[i] = g.cut.y + ys[i] * k;
+  }
+  Get_Farbpalette(SCHWARZ);
+  Draw_Polyline(-6, px, py);
 }
 
 // Where the drawn ground bends between the earth face and the right edge: the slope's ends and
@@ -222,15 +406,19 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     if (sd.length) Dimension_Across(sd.from, sd.end, g.dim_row, 1);
     if (sd.beyond) Dimension_Across(sd.end, g.xr, g.dim_row, 1);
   }
-  Level_Mark(face + 0.5 / g.s, g.t, 0.0);  // (the surcharge arrows leave its place free)
-  // The slope's top level where the frame shows it.
-  const double top_at = face + std::max(g.slope_a, 0.0) + g.slope_l;
-  if (g.slope && g.slope_h > 0.01 && top_at <= g.xr - 0.5 / g.s && g.t - g.slope_h >= g.ground_top - 1e-9)
-    Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
+  if (g.cut.cut) {
+    // The slope goes on beyond the frame: a break line where it is cut, its length and height.
+    Draw_Break_Line(g);
+    Get_Farbpalette(SCHWARZ);
+    Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
+    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Draw_Text_Aligned_Fmt(g.slope_text_x, g.slope_text_row - Row_Text_Lift / g.s, 2, 3, "%s", Slope_Text(g).c_str());
+  }
+  Level_Mark(g.ground_mark, g.t, 0.0);  // (the surcharge arrows leave its place free)
+  if (Top_Mark_Shown(g)) Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
   const double h1 = p.schichten[0].dicke;
   const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
-  const bool water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
-  const bool intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
+  const bool water = g.water, intermediate = g.intermediate;
   std::vector<double> lines{g.t, g.yb};
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) lines.push_back(g.t + h1);
   if (water) lines.push_back(g.t + w->Wasserspiegel);
@@ -241,7 +429,7 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
   Draw_Text(face + 2 / g.s, Layer_Name_Depth(g, name1, g.t, layer1_bottom, lines), "Schicht 1");
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) {
     const double y2 = g.t + h1;
-    const bool coloured = p.schichten[1].gamma > 0.001;
+    const bool coloured = Layer2_Coloured(w);
     Get_Farbpalette(coloured ? c.schicht2 : WEISS);
     Draw_Filled_Rectangle(face, y2, g.xr, g.yb);
     Get_Farbpalette(SCHWARZ);
@@ -274,29 +462,51 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
   }
 }
 
+// The pointer to a surcharge beyond the frame on its row: its text and an arrow to the right
+// ending at the frame's edge.
+void Draw_Pointer(const Frame& g, const KellerwandLasten& l, int i) {
+  const double k = 1 / g.s, row = g.pointer_row[i] - Row_Text_Lift * k;
+  const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
+  Get_Farbpalette(BLAU);
+  Pen(1);
+  Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k, 2);
+  Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
+  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+  Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", Pointer_Text(l, i).c_str());
+}
+
 void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   const double face = g.d / 2;
   const double spacing = 0.4 / (3 * g.s);
   // A surcharge of no intensity is no load: it is not drawn (as a wall-head load of no force),
-  // and the label "qA" goes to the first one drawn.
+  // and the label "qA" goes to the first one drawn. One beyond the frame is pointed to.
   const auto drawn = [&](int i) { return std::fabs(l.AuflastWert[i]) > 0.001; };
   int labelled = -1;
   for (int i = 0; i < n && labelled < 0; ++i)
-    if (drawn(i)) labelled = i;
+    if (drawn(i) && !Beyond_Frame(g, l, i)) labelled = i;
   for (int i = 0; i < n; ++i) {
     if (!drawn(i)) continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     const bool limited = sd.limited;
-    const double x1 = sd.x1, x2 = sd.x2;
+    const double x1 = sd.x1;
     const double y = g.t + l.AuflastTiefe[i];
     const double row = g.surcharge_row[i];
     Get_Farbpalette(SCHWARZ);
     // (a dimension measures what it spans: a start beyond the frame gets none)
     if (sd.start) Dimension_Across(face, x1, row, 0);
-    if (sd.strip) Dimension_Across(x1, x2, row, 1);
+    if (sd.strip) Dimension_Across(x1, sd.x2, row, 1);
+    if (Beyond_Frame(g, l, i)) {
+      Draw_Pointer(g, l, i);
+      continue;
+    }
     Get_Farbpalette(BLAU);
+    // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
+    // drawn, on the berm and the slope, up to where the frame cuts it.
+    const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
+    const double x2 = on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+    auto tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
     if (l.AuflastTiefe[i] > 0.005) {
       Draw_Line(x1, y, x2, y);
       Level_Mark(x2, y, l.AuflastTiefe[i]);
@@ -307,16 +517,11 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
       // end and start wherever the step falls).
       const int gaps = std::max(1, static_cast<int>(std::ceil((x2 - x1) / spacing - 1e-9)));
       const double step = (x2 - x1) / gaps;
-      const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-      // The tip on the ground: on a slope the ground as drawn (level, rising, cut at the top).
-      auto tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
-      const double shaft = 0.4 / g.s;
-      const double mark = face + 0.5 / g.s;
+      const double shaft = Arrow_Length / g.s;
       for (int k = 0; k <= gaps; ++k) {
         const double x = x1 + k * step;
-        // (the ground's level mark keeps its room from the arrows between the bounds)
-        if (k > 0 && k < gaps && l.AuflastTiefe[i] < 0.005 && x > mark - 0.15 / g.s && x < mark + 0.55 / g.s)
-          continue;
+        // (the level marks keep their rooms from the arrows between the bounds)
+        if (k > 0 && k < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
         Draw_Arrow(x, tip_at(x), std::numbers::pi / 2, shaft, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
       }
       Draw_Line(x1, tip_at(x1) - shaft, x2, tip_at(x2) - shaft);
@@ -324,25 +529,64 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
         Draw_Text_Aligned_Fmt((x1 + x2) / 2, (tip_at(x1) + tip_at(x2)) / 2 - shaft - 0.25 / g.s, 2, 4, "qA");
       continue;
     }
-    // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
-    // drawn, on the berm, the slope and the upper level alike.
-    const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
     double first_tip = y, last_tip = y;
     bool any = false;
-    // The ground's level mark (0.5 cm from the face, its text 0.5 cm wide) keeps its room:
-    // arrows at ground level leave it free.
-    const double mark = face + 0.5 / g.s;
+    // The level marks keep their rooms: arrows there are left out.
     for (double x = face; x <= x2 + 1e-9; x += spacing) {
       if (x < x1 - 1e-9) continue;
-      if (l.AuflastTiefe[i] < 0.005 && x > mark - 0.15 / g.s && x < mark + 0.55 / g.s) continue;
-      const double tip = on_slope ? Ground_Drawn(g, x) : y;
-      Draw_Arrow(x, tip, std::numbers::pi / 2, 0.4 / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
+      const double tip = tip_at(x);
+      if (In_Mark_Room(g, x, tip)) continue;
+      Draw_Arrow(x, tip, std::numbers::pi / 2, Arrow_Length / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
       if (!any) first_tip = tip;
       last_tip = tip;
       any = true;
     }
     if (i == labelled && !on_slope && any)
       Draw_Text_Aligned_Fmt((x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, 2, 4, "qA");
+  }
+}
+
+// The wall's head: a masonry wall's thinner upper part (thickness d_v, flush with the inner face)
+// or the wall itself; the axis and the earth face of the part at the head.
+struct Head {
+  bool facing;
+  double dv, axis, face;
+};
+
+Head Get_Head(const Kellerwand* w, double d) {
+  Head h{};
+  h.facing = w->Material == KW_MAUERWERK && w->VerblenderDicke > 0.1 && w->VerblenderHoehe > 0.001;
+  h.dv = h.facing ? w->VerblenderDicke * 0.01 : d;
+  h.axis = h.facing && h.dv < d ? -(d - h.dv) / 2 : 0.0;
+  h.face = h.axis + h.dv / 2;
+  return h;
+}
+
+// The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
+constexpr double Head_Arrow = 0.8, Head_Label = 0.3;
+
+// The label of the head's moment (when a wall-head load has one), 0.3 cm high, beside the end of
+// its arc (radius 0.4 L about the axis at the head, L = 0.8 cm): its middle 0.3 L over the head
+// and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level mark),
+// 0.05 cm clear of the arc and 0.08 cm right of the earth face of the part at the head (on the
+// face, or on the arc, the label is struck by it).
+void Place_Moment_Label(const Kellerwand* w, Frame& g) {
+  const int n = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
+  g.moment = false;
+  for (int i = 0; i < n; ++i) g.moment = g.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
+  if (!g.moment) return;
+  const Head h = Get_Head(w, g.d);
+  const double k = 1 / g.s, L = Head_Arrow * k, width = Drawing_Text_Width("M", Head_Label) * k;
+  g.moment_y = -0.3 * L;
+  for (int pass = 0; pass < 2; ++pass) {
+    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(g.moment_y - Head_Label / 2 * k),
+                                                              std::fabs(g.moment_y + Head_Label / 2 * k));
+    const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
+    g.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
+    if (!g.soil) break;
+    const double ground = std::min(Ground_Drawn(g, std::max(g.moment_x, g.d / 2)),
+                                   Ground_Drawn(g, std::max(g.moment_x + width, g.d / 2)));
+    g.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
   }
 }
 
@@ -435,6 +679,7 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   // The frame is 8.5 cm wide; the drawing keeps a dimension's size clear of its right edge, for a
   // dimension line that ends at the cut edge of the soil runs that far past it.
   const double frame_right = g.xl + 8.5 / g.s;
+  g.frame_right = frame_right;
   g.xr = frame_right - Dimension_Size / g.s;
   const double above = g.d + std::max(g.d, -g.t);
   g.ytop = -(above + sc.top_margin / g.s);
@@ -461,9 +706,13 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   g.ground_top = std::min(g.ground_top, g.yb);
   // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
   const double axis_y = g.ytop + 0.5 / g.s;
+  g.cut = Get_Slope_Cut(g);
   // The surcharges' dimensions: each on the first row that the slope's dimensions and those of
   // the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
-  // one); the frame grows upwards by the rows above the dimension row.
+  // one); the frame grows upwards by the rows above the dimension row. A cut slope's length and
+  // height are written on the first row free over its foot, a pointer to a surcharge beyond the
+  // frame on the first row free at the frame's right edge; these texts keep clear of the axis
+  // symbol, which stands at the right end of the dimension row.
   {
     struct Span {
       double lo, hi;
@@ -471,29 +720,55 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     };
     std::vector<Span> taken;
     const double gap = 0.3 / g.s;
+    const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
+    auto free_row = [&](double lo, double hi, bool clear_of_axis) {
+      int row = 0;
+      auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
+      while (std::any_of(taken.begin(), taken.end(), meets) || (clear_of_axis && meets(axis))) ++row;
+      taken.push_back({lo, hi, row});
+      return row;
+    };
     if (g.soil) {
       const SlopeDimensions slope = Get_Slope_Dimensions(g);
       if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
     }
     int top_row = 0;
+    if (g.cut.cut) {
+      const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
+      const double from = g.d / 2 + std::max(g.slope_a, 0.0);
+      g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
+      const int row = free_row(g.slope_text_x, g.slope_text_x + width, true);
+      top_row = std::max(top_row, row);
+      g.slope_text_row = g.dim_row - row * Dimension_Row_Step / g.s;
+    }
     const KellerwandLasten& l = w->Lasten;
+    const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
     for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
       g.surcharge_row[i] = g.dim_row;
-      if (!g.soil || i >= std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX) || std::fabs(l.AuflastWert[i]) <= 0.001)
-        continue;
+      g.pointer_row[i] = 0.0;
+      if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
       const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
       if (sd.lo > sd.hi) continue;
-      int row = 0;
-      while (std::any_of(taken.begin(), taken.end(), [&](const Span& t) {
-        return t.row == row && sd.lo < t.hi + gap && t.lo < sd.hi + gap;
-      }))
-        ++row;
-      taken.push_back({sd.lo, sd.hi, row});
+      const int row = free_row(sd.lo, sd.hi, false);
       top_row = std::max(top_row, row);
       g.surcharge_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
     }
+    for (int i = 0; i < n; ++i) {
+      if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
+      const double width = (Drawing_Text_Width(Pointer_Text(l, i).c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
+      const int row = free_row(frame_right - 0.05 / g.s - width, frame_right, true);
+      top_row = std::max(top_row, row);
+      g.pointer_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
+    }
     g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
   }
+  g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
+  g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
+  if (g.soil) {
+    g.ground_mark = Ground_Mark_X(w, g);
+    g.mark_rooms = Mark_Rooms(w, g);
+  }
+  Place_Moment_Label(w, g);
 
   Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
   std::fputs("#END_OF_TEXT\n", f);
@@ -518,11 +793,10 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   Pen(1);
   const int wall_pattern = masonry ? MUSTER_MAUERWERK : MUSTER_BETON;
   const int wall_colour = masonry ? colours.mauerwerk : colours.beton;
-  const bool facing = masonry && w->VerblenderDicke > 0.1 && w->VerblenderHoehe > 0.001;
-  const double dv = facing ? w->VerblenderDicke * 0.01 : g.d;
-  const double axis_top = facing && dv < g.d ? -(g.d - dv) / 2 : 0.0;
+  const Head head = Get_Head(w, g.d);
+  const bool facing = head.facing;
+  const double dv = head.dv, axis_top = head.axis, upper_face = head.face;
   const double inner = -g.d / 2;
-  const double upper_face = axis_top + dv / 2;
   const double hv = facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
   double lower_top = 0.0;
   if (facing) {
@@ -588,7 +862,7 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     has_m = has_m || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
   }
   if (nl > 0) {
-    const double L = 0.8 / g.s;
+    const double L = Head_Arrow / g.s;
     Pen(3);
     Get_Farbpalette(BLAU);
     // The label stands over the arrow's tail; on the wall of the storey above, where that is
@@ -613,9 +887,13 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     } else if (has_h) {
       Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
     }
-    if (has_m)
+    if (has_m) {
       Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
-                        0.3, "M");
+                        Head_Label, nullptr);
+      Report_Printf(Plot_Stream, " 13 %lf\n", Head_Label);
+      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+      Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
+    }
   }
 
   // Axis symbol.

@@ -10,13 +10,20 @@
 #                   and the fire protection of walls (DIN 4102-4) ticked: its options (the table,
 #                   one-sided exposure, the class asked at least) on the first two pages
 #   w2, w3          the sample walls W2 (EN 1992-1-1) and W3 (masonry, EN 1996) as stored
+#   w2_all          W2 with every print option on and a cross-section at z = 1.00 m: the diagrams
+#                   of every section, among them the values at its water level written once
 #   w2_recommended  W2 under the recommended values ("EC-Standardparameter"): Table 7.2N and its
 #                   continuation named under the crack checks of every check point
 #   w2_annex        W2 with the list of the annex's parameters printed: its captions with the
 #                   first rows of their tables (one longer than a page among them), its columns
 #   w1_slope        W1 with a slope rising from the wall's earth face at 20° over 100 m (the
 #                   rise 100 m · tan 20° = 36.40 m), its surcharge of 5 kN/m², unbounded, standing
-#                   on it: page 1's sketch keeps ground, slope and load inside its frame
+#                   on it: page 1's sketch keeps ground, slope and load inside its frame, marks the
+#                   slope it cuts with its length and height, and the column beside it keeps the
+#                   terms of the load's kind and of the trial wedge's method line on one line
+#   w1_slope_cut    W1 with a slope 4.0 m long and 2.30 m high from 0.50 m, its surcharge 20 kN/m²
+#                   from 5.00 m (beyond the crest and the frame): the sketch writes the cut slope's
+#                   length and height and points to the load with its value and start
 #   w1_tall         W1 12.0 m high (all else as W1): every rule on its pages (long tables, the
 #                   level marks of its earth-pressure figures drawn small, the diagrams of its
 #                   crack and stress checks) and its element line with number and unit on one line
@@ -131,6 +138,17 @@ layout() {
   fi
 }
 
+# sketch_text NAME TEXT: page 1's sketch (its frame in the drawing log) holds the line TEXT.
+sketch_text() {
+  local frame
+  frame=$(awk '$1 == "drawing" && $2 == 1 { print $3, $4, $5, $6; exit }' "$tmp/$1.drawings")
+  [ -n "$frame" ] || { fail "$1: no drawing on page 1"; return; }
+  set -- "$1" "$2" $frame
+  # pdftotext -x -y -W -H take whole points.
+  pdftotext -f 1 -l 1 -x "${3%.*}" -y "${4%.*}" -W $(( ${5%.*} - ${3%.*} + 1 )) -H $(( ${6%.*} - ${4%.*} + 1 )) \
+    "$tmp/$1.pdf" - | grep -qF "$2" || fail "$1: page 1's sketch does not write \"$2\""
+}
+
 # same_page NAME HEADING WORD COUNT: the page that holds HEADING holds COUNT words WORD too (a
 # heading on the page of what it heads).
 same_page() {
@@ -182,6 +200,22 @@ case $case_name in
     wall "$case_name" "${case_name^^}"
     run "$case_name" "${case_name^^}" && layout "$case_name"
     ;;
+  w2_all)
+    # The print lines of W2 (the last eleven of the file) as those of w1_all, its own height and
+    # surcharge kept.
+    wall all2 W2
+    first=$(($(wc -l <"$tmp/all2/W2_01.INP") - 10))
+    edit all2 W2 -e "$first,\$ {" -e 's/^ 1 0 1 0 0 1 1 1$/ 1 1 1 1 1 1 1 1/' \
+      -e 's/^ 0 0 0 1 0 0 1 1 1 0\.000000$/ 1 1 1 1 1 1 1 1 1 1.000000/' -e 's/^ 1 0 1 1$/ 1 1 1 1/' \
+      -e 's/^ 2\.600000 1 0 2 2$/ 2.600000 1 1 2 2/' -e 's/^ 1 0 0 1$/ 1 1 0 1/' \
+      -e 's/^ 0\.000000 0\.000000 0 1 0 1$/ 0.000000 0.000000 0 1 1 1/' -e 's/^ 0\.000000 0\.000000 0$/ 0.000000 0.000000 1/' \
+      -e '}'
+    printf '%s\n' " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1" " 1 1 1 1 1 1 1 1 1 1.000000" " 1 1 1 1 1 1 1 1" \
+      " 1 1 1 1" " 2.600000 1 1 2 2" " 0.000000 -1.000000 10.000000" " 1 1 0 1" " 0.000000 0.000000 0 1 1 1" \
+      " 0.000000 0.000000 0.000000" " 0.000000 0.000000 1" >"$tmp/all2.print"
+    tail -n 11 "$tmp/all2/W2_01.INP" | cmp -s - "$tmp/all2.print" || fail "W2's print lines were not all switched on"
+    run all2 W2 && layout all2
+    ;;
   w2_recommended)
     wall ec W2
     LC_ALL=C edit ec W2 -e 's/^\xaeDeutschland\xaf$/\xaeEC-Standardparameter\xaf/'
@@ -208,6 +242,19 @@ case $case_name in
     run slope W1 && layout slope
     pdftotext "$tmp/slope.pdf" "$tmp/slope.txt"
     grep -q "Böschung" "$tmp/slope.txt" || fail "W1 with a slope names no slope"
+    sketch_text slope "lβ = 100.00 m, hβ = 36.40 m"
+    for term in "veränderliche Einw." "Gleitkeilverfahren (Culmann, DIN 4085)," "eh = dEh /dz"; do
+      pdftotext -f 1 -l 1 "$tmp/slope.pdf" - | grep -qF "$term" || fail "page 1 parts \"$term\" over two lines"
+    done
+    ;;
+  w1_slope_cut)
+    wall cut W1
+    edit cut W1 -e '4s/^ 2 0$/ 2 1/' \
+      -e 's/^\( 0  0\.000000e+00  1\.900000e+01  1 \) 0\.000000e+00  1\.000000e+02  0\.000000e+00 /\1 5.000000e-01  4.000000e+00  2.300000e+00 /' \
+      -e 's/^ 0\.000000 -1\.000000 5\.000000$/ 5.000000 -1.000000 20.000000/'
+    run cut W1 && layout cut
+    sketch_text cut "lβ = 4.00 m, hβ = 2.30 m"
+    sketch_text cut "q = 20 kN/m² ab 5.00 m"
     ;;
   w1_tall)
     wall tall W1

@@ -33,6 +33,19 @@
   - a check point's heading ("Nachweise am Wand...", "Nachweise bei z = ...") set on the line
     right under the text before it: a heading stands apart from what it follows by more than a
     line's leading (4 points at least between the line above and the heading).
+  - a drawing's label or sign that a line strikes: a word inside a drawing's frame (ZEV_DRAWING_LOG)
+    through whose whole height, and beyond it above and below, a vertical line runs between its
+    edges (a value label begun on a diagram's axis, its minus sign under the axis line; the page
+    rendered at 200 dpi); a sign circle ("+" or "-" alone in a drawing, the circle about its
+    sign as high as the sign's capitals) through which a vertical line runs from above the circle
+    to below it (the axis through a circle set on it);
+  - a value printed twice: two words of a drawing that read the same number, one right under the
+    other (less than a quarter of a line apart, on the same edge), as a diagram writes the two
+    values of a jump; where the diagram does not jump, the value is written once.
+  - a term of page 1's column beside the sketch (the lines right of the first drawing) broken
+    over two lines: a line that opens a parenthesis and does not close it ("(Culmann, DIN" ...
+    "4085)"), that ends or begins with "=" (a formula), or that begins with "Einw." (a load's
+    kind parted from its adjective).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import glob
 import html
@@ -425,7 +438,143 @@ def heading_gaps():
 
 faults += heading_gaps()
 
+FINE_DPI = 200
+fine_cache = {}
+
+
+def fine_pixels(n):
+    """Page n rendered in grey at FINE_DPI: (width, height, pixels), a byte a pixel."""
+    if n not in fine_cache:
+        stem = f"{work}/fine"
+        run("pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile", pdf, stem)
+        data = open(stem + ".pgm", "rb").read()
+        m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        fine_cache.clear()
+        fine_cache[n] = (int(m.group(1)), int(m.group(2)), data[m.end():])
+    return fine_cache[n]
+
+
+def drawing_words(log):
+    """The words of each page that lie wholly inside a drawing's frame (the drawing's own labels):
+    {page: [(xMin, yMin, xMax, yMax, text)]}."""
+    frames = {}
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing":
+            frames.setdefault(int(f[1]), set()).add(tuple(float(v) for v in f[2:6]))
+    out = {}
+    for page, boxes in frames.items():
+        inside = []
+        for (a, b, c, d, t) in words_of_page(page):
+            if any(a >= x0 - 1 and c <= x1 + 1 and b >= y0 - 1 and d <= y1 + 1 for (x0, y0, x1, y1) in boxes):
+                inside.append((a, b, c, d, t))
+        out[page] = inside
+    return out
+
+
+def vertical_through(grey, x, y0, y1, top, bottom):
+    """Whether a thin vertical line runs through the pixel column at x (points) across what lies
+    from `top` to `bottom` (points): dark without a gap over its middle (y0 to y1) and on to 2
+    pixels beyond one of its ends, and beside that end (the two rows beyond it) light 4 pixels to
+    the left and to the right (a fill's dark colour, the soil of a sketch, is no line; a glyph's
+    stem ends within its word)."""
+    w, h, px = grey
+    scale = FINE_DPI / 72.0
+    i = int(x * scale)
+    dark = lambda ii, j: 0 <= ii < w and 0 <= j < h and px[j * w + ii] < 110
+    thin = lambda j: not dark(i - 4, j) and not dark(i + 4, j)
+    column = lambda j0, j1: all(dark(i, j) for j in range(j0, j1 + 1))
+    if not 0 <= i < w or not column(int(y0 * scale), int(y1 * scale)):
+        return False
+    t, b = int(top * scale), int(bottom * scale)
+    above = column(t - 2, int(y0 * scale)) and thin(t - 2) and thin(t - 1)
+    below = column(int(y1 * scale), b + 2) and thin(b + 1) and thin(b + 2)
+    return above or below
+
+
+def struck_drawing_words(words):
+    """Faults: a drawing's word crossed by a thin vertical line over the middle three fifths of its
+    height and on beyond its box (above or below it), between its edges (not within 0.3 pt of
+    them); a sign circle ("+" or "-" alone: the circle's radius is the capitals' height, about
+    0.63 of the word's box) crossed by a vertical line over its middle half and on beyond the
+    circle, within 0.8 of its radius of its middle."""
+    out = []
+    step = 72.0 / FINE_DPI
+    for page, ws in words.items():
+        grey = None
+        for (a, b, c, d, t) in ws:
+            if grey is None:
+                grey = fine_pixels(page)
+            at = f"page {page} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm"
+            if t in ("+", "-"):
+                cx, cy, r = (a + c) / 2, (b + d) / 2, 0.63 * (d - b)
+                x = cx - 0.8 * r
+                while x <= cx + 0.8 * r:
+                    if vertical_through(grey, x, cy - 0.5 * r, cy + 0.5 * r, cy - r, cy + r):
+                        out.append(f'sign circle "{t}" struck by a line, {at}')
+                        break
+                    x += step
+                continue
+            x = a + 0.3
+            while x <= c - 0.3:
+                if vertical_through(grey, x, b + 0.2 * (d - b), d - 0.2 * (d - b), b, d):
+                    out.append(f'"{t}" struck by a vertical line, {at}')
+                    break
+                x += step
+    return out
+
+
+def values_twice(words):
+    """Faults: two words of a drawing that read the same number, on the same left or right edge
+    (within 1 pt), the lower one less than a quarter of a box height under the upper one (the two
+    values of a jump stand a sixth of a centimetre apart about its line; two dimensions of the
+    sketch lie on rows half a centimetre apart)."""
+    out = []
+    number = re.compile(r"^-?\d+(\.\d+)?$")
+    for page, ws in words.items():
+        values = sorted((w for w in ws if number.match(w[4])), key=lambda w: w[1])
+        for i, (a, b, c, d, t) in enumerate(values):
+            for (a2, b2, c2, d2, t2) in values[i + 1:]:
+                if b2 - d >= 0.25 * (d - b):
+                    break
+                if t2 == t and (abs(c2 - c) < 1 or abs(a2 - a) < 1) and b2 > b:
+                    out.append(f'value "{t}" printed twice, one under the other, page {page} at '
+                               f'({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+    return out
+
+
+def head_column_terms(log):
+    """Faults: a line of page 1's column beside the sketch (a line, by its words' baseline, whose
+    first word outside the sketch's frame begins right of it) that parts a term (see the head of
+    this file)."""
+    frames = []
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing" and int(f[1]) == 1:
+            frames.append([float(v) for v in f[2:6]])
+    if not frames:
+        return []
+    x0, y0, right, y1 = frames[0]
+    rows = {}
+    for (a, b, c, d, t) in words_of_page(1):
+        if not (a >= x0 - 1 and c <= right + 1 and b >= y0 - 1 and d <= y1 + 1):
+            rows.setdefault(round(d), []).append((a, t))
+    out = []
+    for key in sorted(rows):
+        ws = sorted(rows[key])
+        if ws[0][0] < right - 1:
+            continue
+        text = " ".join(t for (_, t) in ws)
+        if text.count("(") > text.count(")") or text.endswith("=") or text.startswith("=") or text.startswith("Einw."):
+            out.append(f'a term parted at the end of the line "{text[:60]}" of the column beside the sketch, page 1')
+    return out
+
+
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
+    labels = drawing_words(sys.argv[3])
+    faults += struck_drawing_words(labels)
+    faults += values_twice(labels)
+    faults += head_column_terms(sys.argv[3])
 for f in faults:
     print(f)

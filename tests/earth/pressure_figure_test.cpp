@@ -293,7 +293,14 @@ TEST(ErddruckFigur, ExtremeLabelBesideAnotherLabel) {
 //     → 6.4, 1–2.75 m 6.4 → −19.1; the positive segment's extreme 6.4 is the level's lower end
 //     (the deeper of equal values), the value labelled at the top: not again (its label would
 //     stand from 1 − 1/15 − 0.2 = 0.733 m, apart from the top's 0.067 to 0.267 m); the negative
-//     segment's extreme −19.1 is the bottom's label.
+//     segment's extreme −19.1 is the bottom's label;
+//   signed figure, a kink at the end of a level stretch: 0–1 m 6.4 → 6.4, 1–2 m 6.4 → 1.4, 2–3 m
+//     1.4 → 1.0, 3–4 m 1.0 → −2.0; kinks at 1 m (slopes 0 and −5/5 = −1: change 1) and 3 m
+//     (−0.08, −0.6: change 0.52), of two int(0.33 · 2 + 0.5) = 1 is visited, the one at 1 m: its
+//     6.4 is the top's, the figure level between;
+//   signed figure, one band of no height (a value at a single depth): 2 m, 1.64 → 1.55, both
+//     "1.6": once;
+//   signed figure level from top to bottom: 0–2 m 3 → 3: "3.0" once.
 TEST(ErddruckFigur, ValueWrittenOnceWithoutJump) {
   struct Fall {
     const char* name;
@@ -312,6 +319,10 @@ TEST(ErddruckFigur, ValueWrittenOnceWithoutJump) {
        {"0.0", "1.1", "6.8"}},
       {"a jump that reads the same", 0, {{0, 1, 0, 0.96, 0}, {1, 2, 1.04, 1.1, 0}}, {"0.0", "1.0", "1.1"}},
       {"a level stretch at the top", 0, {{0, 1, 6.4, 6.4, 0}, {1, 2.75, 6.4, -19.1, 0}}, {"6.4", "-19.1"}},
+      {"a kink at the end of a level stretch", 0,
+       {{0, 1, 6.4, 6.4, 0}, {1, 2, 6.4, 1.4, 0}, {2, 3, 1.4, 1.0, 0}, {3, 4, 1.0, -2.0, 0}}, {"6.4", "-2.0"}},
+      {"one band of no height", 0, {{2, 2, 1.64, 1.55, 0}}, {"1.6"}},
+      {"level from top to bottom", 0, {{0, 2, 3, 3, 0}}, {"3.0"}},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente k(fall.stil, 1, {}, fall.zeilen);

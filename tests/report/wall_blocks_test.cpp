@@ -15,6 +15,7 @@
 #include "report/wall_sketch.h"
 #include "report_test_support.h"
 #include "standards/nad_ec6.h"
+#include "zev/string_length.h"
 
 namespace {
 
@@ -162,13 +163,54 @@ TEST_F(WallBlocks, TwoLayersSurchargesAndWater) {
 
   const int first = Index_Of(lines, "\xCEH" "1 \xCErAuflast 1\xCEH:\xCEr  q\xCE\\A\xCEr = 5.00 kN/m\xCE/2\xCEr");
   ASSERT_GE(first, 0) << "surcharge 1";
-  EXPECT_NE(lines[first].find("   veränderliche Einw."_cp), std::string::npos);
-  EXPECT_EQ(lines[first + 1], "  Lastlänge  unendlich"_cp);
+  // (the kind on a line of its own: with it the line would pass the column beside the sketch)
+  EXPECT_EQ(lines[first + 1], "  veränderliche Einw."_cp);
+  EXPECT_EQ(lines[first + 2], "  Lastlänge  unendlich"_cp);
   const int second = Index_Of(lines, "\xCEH" "2:\xCEr  q\xCE\\A\xCEr = 10.00 kN/m\xCE/2\xCEr   --");
   ASSERT_GE(second, 0) << "surcharge 2";
   EXPECT_EQ(lines[second + 1], "  Lastangriff unter NN  0.50 m");
   EXPECT_EQ(lines[second + 2], "              ab Wand  1.00 m");
   EXPECT_EQ(lines[second + 3], "  Lastlänge  2.50 m"_cp);
+}
+
+// The lines of the dimension block beside the sketch hold the column's 47 printed characters and
+// break between words, a term whole on one line: a surcharge's kind, the method with its source
+// and its formula. Surcharge "Auflast 1" of 5 kN/m², variable, on a slope 2.0 m long and 1.0 m
+// high from the wall:
+//   " 1 Auflast 1:  qA = 5.00 kN/m2   veränderliche Einw." counts 1 + 1 + 1 + 9 + 1 + 2 + 2 + 12
+//   + 1 + 3 + 19 = 52 characters (an index or exponent one each): the kind goes on, whole;
+//   " Erddruck der Bodenlasten auf dem Gelände mit" (45) leaves no room for " Böschung:" (10);
+//   "   Böschung:" (12) none for " Gleitkeilverfahren (Culmann, DIN 4085)," (40); that line (42)
+//   none for " ebene"; "   ebene Gleitflächen durch jede Tiefe," (39) none for the 12 of
+//   " eh = dEh/dz".
+TEST_F(WallBlocks, HeadColumnBreaksBetweenWords) {
+  Kellerwand* w = Small_Wall();
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] = {0.0, 2.0, 1.0, 26.6, 18.0, 0};
+  w->Parameter.ErddruckArt = 2;
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = 1;
+  std::snprintf(l.AuflastName[0], sizeof l.AuflastName[0], "Auflast_1");
+  l.AuflastArt[0] = 3;
+  l.AuflastWert[0] = 5.0;
+  l.AuflastTiefe[0] = 0.0;
+  l.AuflastUnbegrenzt[0] = 1;
+  const std::vector<std::string> lines = Dimension_Lines(w);
+  const int first = Index_Of(lines, "\xCEH" "1 \xCErAuflast 1\xCEH:\xCEr  q\xCE\\A\xCEr = 5.00 kN/m\xCE/2\xCEr");
+  ASSERT_GE(first, 0) << Block_Text(lines);
+  EXPECT_EQ(lines[first + 1], "  veränderliche Einw."_cp);
+  const int method = Index_Of(lines, "Erddruck der Bodenlasten");
+  ASSERT_GE(method, 0) << Block_Text(lines);
+  ASSERT_LT(method + 4, static_cast<int>(lines.size()));
+  // (the table's reader drops each line's first blank)
+  EXPECT_EQ(lines[method], "Erddruck der Bodenlasten auf dem Gelände mit"_cp);
+  EXPECT_EQ(lines[method + 1], "  Böschung:"_cp);
+  EXPECT_EQ(lines[method + 2], "  Gleitkeilverfahren (Culmann, DIN 4085),");
+  EXPECT_EQ(lines[method + 3], "  ebene Gleitflächen durch jede Tiefe,"_cp);
+  EXPECT_EQ(lines[method + 4], "  e╬\\h╬r = dE╬\\h╬r/dz"_cp);
+  for (int i : {first, first + 1, method, method + 1, method + 2, method + 3, method + 4})
+    EXPECT_LE(MT_String_Length(lines[i].c_str()) + 1, Head_Column_Characters) << lines[i];
 }
 
 TEST_F(WallBlocks, SupportsOfTheStaticSystem) {
@@ -590,6 +632,174 @@ TEST_F(WallBlocks, ThinWallKeepsItsThicknessClearOfTheHeadLoad) {
   ASSERT_NE(d, nullptr);
   EXPECT_GE(std::fabs(v->numbers.at(1) - d->numbers.at(1)), 0.35)
       << "V at y = " << v->numbers.at(1) << " cm, 12 at y = " << d->numbers.at(1) << " cm";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace report_test;
+
+// The sketch's texts (commands 3, 9, 10) with their points (cm).
+std::vector<const ZevCommand*> Sketch_Texts(const std::vector<SketchCommand>& cs, const std::string& text) {
+  std::vector<const ZevCommand*> out;
+  for (const SketchCommand& c : cs)
+    if ((c.c.code == 3 || c.c.code == 9 || c.c.code == 10) && c.c.text == text) out.push_back(&c.c);
+  return out;
+}
+
+bool Has_Line(const std::vector<SketchCommand>& cs, double x1, double y1, double x2, double y2) {
+  for (const SketchCommand& c : cs) {
+    const std::vector<double>& n = c.c.numbers;
+    if (c.c.code == 1 && n.size() == 4 && std::fabs(n[0] - x1) < 1e-3 && std::fabs(n[1] - y1) < 1e-3 &&
+        std::fabs(n[2] - x2) < 1e-3 && std::fabs(n[3] - y2) < 1e-3)
+      return true;
+  }
+  return false;
+}
+
+// A slope the frame cuts is marked as cut: the small wall (30 cm, ground 0.30 m below the top,
+// 1:60, s = 100/60 cm per m; no head load) with W1's 20° slope of 100 m (rise 36.40 m). The
+// frame's top is y = −(0.6 + 1.0/s) = −1.2 m, the dimension row −0.6 − 0.5/s = −0.9 m; the ground
+// is drawn up to max(−0.9, −1.2 + 1/s) + 0.55/s = −0.27 m, which the slope 0.30 − 0.364 (x −
+// 0.15) reaches at x = 0.15 + 0.57/0.364 = 1.7159 m, far short of the right edge (3.24 m): a
+// break line through (2.8599, −0.45) cm, its zigzag from (+0.08, −0.05) to (−0.08, +0.05) cm about
+// it, and the slope's length and height written. A slope the frame shows whole (2.0 m long, 0.5 m
+// high: its crest at −0.2 m) has neither.
+TEST_F(WallBlocks, SketchMarksACutSlope) {
+  Kellerwand* w = Small_Wall();
+  w->Lasten.WandlastAnzahl = 0;
+  w->Lasten.AuflastAnzahl = 0;
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] = {0.0, 100.0, 36.397, 20.0, 19.0, 0};
+  const double s = Get_Wall_Sketch_Scale(w).scale;
+  ASSERT_NEAR(s, 100.0 / 60.0, 1e-12);
+  std::vector<SketchCommand> cs = Sketch_Commands(w);
+  const double x = (0.15 + 0.57 / 0.36397) * s, y = -0.27 * s;
+  EXPECT_TRUE(Has_Line(cs, x + 0.08, y - 0.05, x - 0.08, y + 0.05)) << "no break line at (" << x << ", " << y << ")";
+  EXPECT_EQ(Sketch_Texts(cs, "l╬\\β╬r = 100.00 m, h╬\\β╬r = 36.40 m"_cp).size(), 1u);
+
+  w->Bodenprofil.boeschungen[0] = {0.0, 2.0, 0.5, 14.0, 19.0, 0};
+  cs = Sketch_Commands(w);
+  for (const SketchCommand& c : cs) EXPECT_NE(c.c.text.rfind("l╬\\β╬r = "_cp, 0), 0u) << c.c.text;
+  int zigzags = 0;
+  for (const SketchCommand& c : cs) {
+    const std::vector<double>& n = c.c.numbers;
+    zigzags += c.c.code == 1 && n.size() == 4 && std::fabs(n[0] - n[2] - 0.16) < 1e-3 && std::fabs(n[3] - n[1] - 0.1) < 1e-3;
+  }
+  EXPECT_EQ(zigzags, 0);
+}
+
+// A surcharge beyond the frame (its start past the right edge at 3.24 m from the axis, 3.09 m
+// from the wall) is pointed to: its value and start written, an arrow to the right ending 0.05 cm
+// inside the frame's edge (8.5 cm from its left at −0.9 m − 1.5 cm: 7.0 − 0.9 s cm, 5.45 cm at
+// 1:60), and no arrow on the ground; a strip, its end too. On a slope 4.0 m long and 2.30 m high
+// from 0.50 m, q 20 from 5.00 m lies beyond the cut.
+TEST_F(WallBlocks, SketchPointsToASurchargeBeyondTheFrame) {
+  struct Fall {
+    const char* name;
+    bool slope, limited;
+    double from, to;
+    const char* text;
+  };
+  const std::vector<Fall> faelle = {
+      {"unbounded from 5.00 m", false, false, 5.0, -1.0, "q = 20 kN/m² ab 5.00 m"},
+      {"a strip from 4.00 to 6.00 m", false, true, 4.0, 6.0, "q = 20 kN/m² ab 4.00 m bis 6.00 m"},
+      {"beyond the cut slope", true, false, 5.0, -1.0, "q = 20 kN/m² ab 5.00 m"},
+  };
+  for (const Fall& f : faelle) {
+    Kellerwand* w = Small_Wall();
+    w->Lasten.WandlastAnzahl = 0;
+    w->Boeschung = f.slope ? 1 : 0;
+    if (f.slope) w->Bodenprofil.boeschungen[0] = {0.5, 4.0, 2.30, 29.9, 19.0, 0};
+    KellerwandLasten& l = w->Lasten;
+    l.AuflastAnzahl = 1;
+    l.AuflastUnbegrenzt[0] = f.limited ? 0 : 1;
+    l.AuflastAnfang[0] = f.from;
+    l.AuflastEnde[0] = f.to;
+    l.AuflastTiefe[0] = 0.0;
+    l.AuflastWert[0] = 20.0;
+    const double s = Get_Wall_Sketch_Scale(w).scale;
+    const std::vector<SketchCommand> cs = Sketch_Commands(w);
+    EXPECT_EQ(Sketch_Texts(cs, cp850::From_Utf8(f.text)).size(), 1u) << f.name;
+    EXPECT_TRUE(Arrow_Tips_At(cs, 0.3 * s).empty()) << f.name;
+    bool pointer = false;
+    for (const SketchCommand& c : cs) {
+      const std::vector<double>& n = c.c.numbers;
+      pointer |= c.c.code == 18 && n.size() == 7 && std::fabs(n[1] - (7.0 - 0.9 * s - 0.05)) < 1e-3 && n[1] > n[3];
+    }
+    EXPECT_TRUE(pointer) << f.name;
+    if (f.slope) {
+      EXPECT_EQ(Sketch_Texts(cs, "l╬\\β╬r = 4.00 m, h╬\\β╬r = 2.30 m"_cp).size(), 1u);
+    }
+  }
+}
+
+// The level marks keep clear of the surcharges' arrows (0.4 cm over their tips, heads 0.033 cm
+// either side). The small wall (1:60, s = 5/3 cm per m; earth face 0.25 cm, ground 0.30 m =
+// 0.5 cm), cm on paper:
+//   a strip at the ground from 0.40 m to 1.50 m from the wall: its end arrow at 0.55 m · s =
+//     0.9167 cm stands on the ground's mark at 0.25 + 0.5 = 0.75 cm (its triangle 0.096 cm either
+//     side, its text "0.00" from 0.084 cm before the point, 3 · 0.636 + 0.318 = 2.226 em of
+//     0.144/0.73 cm = 0.4391 cm wide: to 0.3551 cm after it); with 0.05 cm between, the mark
+//     stands before the arrow at 0.9167 − 0.083 − 0.3551 = 0.4786 cm (0.2714 cm from its place;
+//     after it, 0.9167 + 0.083 + 0.096 = 1.0957 cm, is 0.3457 cm off): its text from 0.3946 cm;
+//     no arrow's head on the mark (0.3496 to 0.8667 cm);
+//   ground water at the ground level with a load from the wall: the water's mark at x_r − 1/s
+//     (3.24 m = 5.4 cm, so 4.4 cm) keeps its room [4.25, 4.95] cm free of arrows.
+TEST_F(WallBlocks, SketchLevelMarksKeepTheirRoomFromArrows) {
+  Kellerwand* w = Small_Wall();
+  w->Lasten.WandlastAnzahl = 0;
+  w->Boeschung = 0;
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = 1;
+  l.AuflastUnbegrenzt[0] = 0;
+  l.AuflastAnfang[0] = 0.4;
+  l.AuflastEnde[0] = 1.5;
+  l.AuflastTiefe[0] = 0.0;
+  l.AuflastWert[0] = 5.0;
+  const double s = Get_Wall_Sketch_Scale(w).scale;
+  std::vector<SketchCommand> cs = Sketch_Commands(w);
+  std::vector<const ZevCommand*> mark;
+  for (const SketchCommand& c : cs)
+    if (c.c.code == 3 && c.c.text == "0.00") mark.push_back(&c.c);
+  ASSERT_EQ(mark.size(), 1u);
+  EXPECT_NEAR(mark[0]->numbers.at(0), 0.3946, 1e-3);
+  for (double tip : Arrow_Tips_At(cs, 0.3 * s))
+    EXPECT_FALSE(tip > 0.3496 - 0.033 && tip < 0.8667 + 0.033) << "an arrow at " << tip << " cm on the mark";
+
+  l.AuflastUnbegrenzt[0] = 1;
+  l.AuflastAnfang[0] = 0.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = 0.0;
+  cs = Sketch_Commands(w);
+  const std::vector<double> tips = Arrow_Tips_At(cs, 0.3 * s);
+  ASSERT_GT(tips.size(), 10u);
+  for (double tip : tips) EXPECT_FALSE(tip > 4.25 && tip < 4.95) << "an arrow at " << tip << " cm in the water mark's room";
+}
+
+// The label of the head's moment ("M", 0.3 cm high, its middle 0.3 · 0.8 = 0.24 cm over the
+// head and 0.6 cm over the ground 0.30 m below the top) keeps clear of what would strike it:
+// 0.08 cm right of the wall's earth face and 0.05 cm off the arc about the head (radius 0.4 ·
+// 0.8 = 0.32 cm: its lower edge 0.09 cm over the head, so x ≥ √(0.37² − 0.09²) = 0.3589 cm).
+//   40 cm (1:65): the face at 0.2 · 100/65 = 0.3077 cm governs, 0.3877 cm (beside the arc's end,
+//     0.264 cm right of the axis, it began on the face);
+//   14 cm (1:55): the face at 0.07 · 100/55 = 0.127 cm, the arc governs, 0.3589 cm.
+TEST_F(WallBlocks, SketchMomentLabelClearOfTheWall) {
+  for (const auto& [d, x] : std::vector<std::pair<double, double>>{{40.0, 0.2 * 100 / 65 + 0.08}, {14.0, 0.3589}}) {
+    Kellerwand* w = Small_Wall();
+    w->Wanddicke = d;
+    w->Lasten.AuflastAnzahl = 0;
+    w->Lasten.WandlastAnzahl = 1;
+    w->Lasten.Wandlast[0] = {"Decke", 5.0, 35.0, 4.0, 2, 0};
+    const double s = Get_Wall_Sketch_Scale(w).scale;
+    const std::vector<SketchCommand> cs = Sketch_Commands(w);
+    const std::vector<const ZevCommand*> m = Sketch_Texts(cs, "M");
+    ASSERT_EQ(m.size(), 1u) << d;
+    EXPECT_NEAR(m[0]->numbers.at(0), x, 1e-3) << d << " cm, 1:" << 100 / s;
+    EXPECT_NEAR(m[0]->numbers.at(1), std::min(-0.24, 0.3 * s - 0.6), 1e-3) << d;
+  }
 }
 
 }  // namespace

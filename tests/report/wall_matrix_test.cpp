@@ -3946,7 +3946,8 @@ double Head_Value(const Bericht& b, const char* key) {
   return -1.0;
 }
 
-// A surcharge as the head lists it: "1 Verkehr:  qA = 20.00 kN/m2   veränderliche Einw.", then
+// A surcharge as the head lists it: "1 Verkehr:  qA = 20.00 kN/m2   veränderliche Einw." (the
+// kind on a line of its own where the line would pass the column beside the sketch), then
 // "Lastangriff ab Wand  0.50 m" (at depth: "Lastangriff unter NN  1.00 m", "ab Wand  0.50 m") and
 // "Lastlänge  1.50 m" (or "unendlich").
 struct Kopf_Auflast {
@@ -3955,6 +3956,7 @@ struct Kopf_Auflast {
   double laenge = -1.0;  // -1: unbounded
   double tiefe = 0.0;
   bool veraenderlich = true;  // "veränderliche Einw."; a permanent or a design load: false
+  bool staendig = false;      // "ständige Einw."
 };
 std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
   static const std::regex kopf("^[0-9]+( [^:]*)?:\\s+qA = (-?[0-9.]+) kN/m2");
@@ -3967,8 +3969,11 @@ std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
     else if (in && std::regex_search(l, m, kopf)) {
       out.push_back({std::atof(m[2].str().c_str())});
       out.back().veraenderlich = Has(l, "veränderliche Einw");
+      out.back().staendig = Has(l, "ständige Einw");
     } else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
       double v = 0.0;
+      if (Has(l, "veränderliche Einw")) out.back().veraenderlich = true;
+      if (Has(l, "ständige Einw")) out.back().staendig = true;
       if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v))
         out.back().anfang = v;
       if (Number_After(l, "Lastangriff unter NN", &v)) out.back().tiefe = v;
@@ -4187,8 +4192,8 @@ void Check_At_Rest_Inclination(const Bericht& b, const std::vector<Tabelle>& tab
       if (!Has(l, "bis zum Wandfuß")) Number_After(l, "bis z = ", &bis);
     }
   if (e_vh <= 0.0) return;
-  for (const std::string& l : b.lines)
-    if (Has(l, "qA = ") && Has(l, "ständige Einw")) return;
+  for (const Kopf_Auflast& a : Head_Surcharges(b))
+    if (a.staendig) return;
   const Tabelle* s = Table_Titled(tabellen, "einschl. Verdichtungserddruck");
   if (s == nullptr || !s->Hat("ev")) return;
   for (const Tabellenzeile& r : s->zeilen) {
