@@ -1,10 +1,12 @@
 // One complete wall calculation (`Calc_Kellerwand`): earth pressure, beam strip, load and check
 // models with their exchange, beam analysis with the extreme-value runs, and the design at every
 // check point; a concrete wall of 3 m under active earth pressure and a masonry wall with a
-// head load; and the calculation of the sample walls W1, W2 and W3 read from their input files,
-// as "Bemessung durchführen" starts it (without the report). Run by hand from the build folder.
+// head load; strips on level ground and behind a slope; and the calculation of the sample walls
+// W1, W2 and W3 read from their input files, as "Bemessung durchführen" starts it (without the
+// report). Run by hand from the build folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,63 @@ void BM_Calc_Kellerwand(benchmark::State& state) {
   Time_Calculation(state, &w);
 }
 BENCHMARK(BM_Calc_Kellerwand)->Arg(KW_STAHLBETON)->Arg(KW_MAUERWERK)->Unit(benchmark::kMillisecond);
+
+// Strips on the ground behind the wall: the concrete wall of 3 m with a strip of 20 kN/m² from 1.0
+// to 2.5 m on level ground, and the same wall under a ground raised by 1.0 m over a slope of
+// 3.0 m behind a berm of 0.5 m with the strip on the raised level from 4.0 to 5.5 m (the strip's
+// rows by the trial wedge at every node of the wall); and that ground behind a wall of 19.7 m
+// (a cantilever) with five strips of 10 to 30 kN/m² between 0.5 and 14 m, in one soil and with
+// a cohesive soil (φ 25°, c 5 kN/m²) below 2 m (its wedges searched with and without the
+// cohesion).
+void Streifen(Kellerwand* w, int k, double anfang, double ende, double q) {
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = std::max(l.AuflastAnzahl, k + 1);
+  l.AuflastArt[k] = 3;
+  l.AuflastTiefe[k] = 0.0;
+  l.AuflastUnbegrenzt[k] = 0;
+  l.AuflastAnfang[k] = anfang;
+  l.AuflastEnde[k] = ende;
+  l.AuflastWert[k] = q;
+}
+void Boeschung(Kellerwand* w) {
+  w->Boeschung = 1;
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.5, 3.0, 1.0, 18.43, 18.0, 0};
+}
+void BM_Calc_Kellerwand_Streifen(benchmark::State& state) {
+  Umgebung u;
+  Kellerwand w{};
+  Wand(&w, KW_STAHLBETON);
+  const bool boeschung = state.range(0) != 0;
+  if (boeschung) Boeschung(&w);
+  Streifen(&w, 0, boeschung ? 4.0 : 1.0, boeschung ? 5.5 : 2.5, 20.0);
+  Time_Calculation(state, &w);
+}
+BENCHMARK(BM_Calc_Kellerwand_Streifen)->ArgName("slope")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_Calc_Kellerwand_197_Fuenf_Streifen(benchmark::State& state) {
+  Umgebung u;
+  Kellerwand w{};
+  Wand(&w, KW_STAHLBETON);
+  w.Wandhoehe = 19.7;
+  w.Wanddicke = 60.0;
+  w.Zweiseitig = 0;
+  w.Knicklaenge = 2.0 * 19.7;
+  Boeschung(&w);
+  const double streifen[5][3] = {
+      {0.5, 1.5, 10.0}, {2.0, 3.0, 20.0}, {4.0, 6.0, 30.0}, {7.0, 9.0, 15.0}, {10.0, 14.0, 25.0}};
+  for (int k = 0; k < 5; ++k) Streifen(&w, k, streifen[k][0], streifen[k][1], streifen[k][2]);
+  if (state.range(0) != 0) {
+    w.Schichtanzahl = 2;
+    w.Bodenprofil.schichten[0].dicke = 2.0;
+    Bodenschicht& s = w.Bodenprofil.schichten[1];
+    s.dicke = 100.0, s.phi = 25.0, s.gamma = 19.0, s.gamma_unter_wasser = 9.0, s.kohaesion = 5.0;
+  }
+  Time_Calculation(state, &w);
+}
+BENCHMARK(BM_Calc_Kellerwand_197_Fuenf_Streifen)
+    ->ArgName("cohesive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A sample wall read from examples/ into the wall record, the module prepared as the module
 // driver prepares it; then only the calculation is timed.

@@ -1,5 +1,5 @@
-// Entry point of the basement-wall module: started by the family's shell for one position as
-// "kellerwand Bauteilkennung Nachweistyp ProzessNr Plotfilename".
+// Entry point of the basement-wall module: started by the shell (scripts/kellerwand-run) for one
+// position as "kellerwand Bauteilkennung Nachweistyp ProzessNr Plotfilename".
 #include "app/start_up.h"
 #include "qwt/process_heap.h"
 

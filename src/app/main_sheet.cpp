@@ -401,7 +401,10 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   } else if (p.n_boeschungen > 0 && p.boeschungen != nullptr) {
     Boeschungsabschnitt& b = p.boeschungen[0];
     b.berme = c.boeschung_y;
-    if (c.boeschung && c.boeschung_h > 0.001) {
+    // A rising slope is stored; so is a falling one (h below -0.001 m), which the wall's data
+    // check then refuses by name, so that nothing typed is lost. Without a height worth the name
+    // the slope is dropped.
+    if (c.boeschung && (c.boeschung_h > KW_BOESCHUNG_HOEHE_NULL || c.boeschung_h < -KW_BOESCHUNG_HOEHE_NULL)) {
       w.Boeschung = 1;
       b.hoehe = c.boeschung_h;
       b.breite = c.boeschung_l;

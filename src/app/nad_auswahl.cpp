@@ -125,7 +125,7 @@ void Liste_Zeichnen(int area) {
   Update_View_Area(area);
 }
 
-// Starts the family's editor with the active set's name and waits for it. The program is the
+// Starts the set editor with the active set's name and waits for it. The program is the
 // fixed name in the program folder and the arguments go to it as a list, without a shell, so no
 // set name can change what is run. A program that cannot be started is passed over.
 void Editor_Starten() {

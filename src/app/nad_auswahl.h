@@ -1,5 +1,5 @@
 // The choice of the active national-annex set on the screen: the modal sheet "Nationale
-// Anwendungsdokumente" that lists the available sets with their flags and starts the family's
+// Anwendungsdokumente" that lists the available sets with their flags and starts the set
 // editor "NAD-Edit", and the warning sheet "Warnung" shown when a wall names a set that no
 // longer exists. Both sheets remember their centre for the run (first the screen centre).
 //

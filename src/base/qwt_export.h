@@ -1,4 +1,4 @@
-// Export blocks: text listings of parameter objects that other programs of the family read
+// Export blocks: text listings of parameter objects that other programs read
 // back. The extreme-value run writes its export listing into the working file ".EX2" with
 // them: sections opened by a keyword, objects made of a `QWTParam` head, a `QWTParamValues`
 // value set, an optional comment and an optional typed payload, sections closed by a block-end

@@ -3,7 +3,7 @@
 // lines of numbers, and in-memory trimming, padding and bounded copies into fields.
 //
 // Every scanner reads forward from the current position unless it says that it rewinds, and
-// none writes beyond the buffer size it states. Files made on the original platform end their
+// none writes beyond the buffer size it states. Files made on Windows end their
 // lines with CR LF: a CR counts as white space before a name or text, and a line reader drops it.
 #pragma once
 

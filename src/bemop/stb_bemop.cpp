@@ -81,12 +81,9 @@ void Material_Auffrischen(StbBemop* r, int product, int eurocode) {
   a.stahl_index = Get_Stahl_Guete_Index_Neu(r->*s.stahl_pos, art);
   StbBemopMaterialWerte w{};
   if (Refresh_StbBemop_Material(a, &w) != 0) return;  // no material set: values stay
-  // A catalogue grade gives its values; with a free grade the user's own values stay. The wall
-  // (product 56) designs with the grades of the set's standard only and refuses the grades
-  // B15 ... B55 of DIN 1045 (7.88) in these sets: they leave the values as read, so that a
-  // refused wall is saved as it came.
-  const bool fremde_guete = product == 56 && a.beton_index < BETON_GUETE_ERSTE_NEU;
-  if (a.beton_index >= 0 && a.beton_index < BETON_GUETE_FREI && !fremde_guete) {
+  // A catalogue grade gives its values (B15 ... B55 those of the newer standard's conversion:
+  // f_ck of the conversion column, E_cm = E_b); with a free grade the user's own values stay.
+  if (a.beton_index >= 0 && a.beton_index < BETON_GUETE_FREI) {
     r->*s.fck = w.fck;
     r->*s.eps_c2 = w.eps_c2;
     r->*s.eps_c2u = w.eps_c2u;
@@ -167,7 +164,9 @@ int Check_StbBemop(StbBemop* r, int page_kind) {
   if (r->din_c_vd < 0.001) r->din_c_vd = 3.0;
   if (r->ec_c_vd < 0.001) r->ec_c_vd = 3.0;
   if (!Ist(p, {80, 220})) r->din_buegelwinkel = r->ec_buegelwinkel = 90.0;
-  if (!Ist(p, {32, 220})) {
+  // The wall (product 56) keeps a link steel position beyond its list as read: its data check
+  // refuses it by name, and a refused wall is saved as it came.
+  if (!Ist(p, {32, 56, 220})) {
     const int n = Get_Buegelstahl_Anzahl(Get_Bemop_Listenart(p), 0);
     if (r->din_buegel_pos > n) r->din_buegel_pos = 2;
     if (r->ec_buegel_pos > n) r->ec_buegel_pos = 2;

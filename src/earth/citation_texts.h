@@ -49,5 +49,10 @@ inline constexpr const char* Gl6_08_Keil_Lehrbuch = "Abschn. 6.02.4.3, Gl.(6.08)
 inline constexpr const char* Seiten_103_118 = "S.103-118";
 inline constexpr const char* Gl61_2011_Ruhe_Keil = "Abschn. 6.4.3, Gl.(61)";
 inline constexpr const char* Bild2_Richtlinie_836 = "Bild 2";
+// Coefficients of the ordinates of a trial wedge (e_h = dE_h/dz) and of a strip raised to its
+// share of the trial wedge through the wall foot.
+inline constexpr const char* Gleitkeil_Culmann = "Gleitkeilverfahren (Culmann), e╬\\h╬r = dE╬\\h╬r/dz"_cp;
+inline constexpr const char* Gleitkeil_Anteil = "Gleitkeil (Culmann), mind. Abschn. 6.2.6, Gl.(15)";
+inline constexpr const char* Gleitkeil_Anteil_2011 = "Gleitkeil (Culmann), mind. Abschn. 6.3.1.6, Gl.(23)";
 
 }  // namespace zitat

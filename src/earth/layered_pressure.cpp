@@ -4,7 +4,6 @@
 
 #include "earth/citation_slots.h"
 #include "earth/coefficients.h"
-#include "earth/falling_slope.h"
 #include "earth/inclined_ground.h"
 #include "earth/load_value.h"
 #include "earth/working_profile.h"
@@ -239,10 +238,10 @@ void Band_Fuellen(ErddruckBand& b, Schichtwerte& x, int seite, int i, const Bode
   b.zitat_quelle[4] = Dup_String(Get_Zitat_Quelle(3));
 }
 
-// The rows of the side (see Calc_Erddruck_Schichten); *erhoeht: whether a falling slope of
-// limited length raised the loading side's rows.
-int Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter, ErddruckBand** baender,
-              bool* erhoeht) {
+}  // namespace
+
+int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
+                            ErddruckBand** baender) {
   const int passiv = seite == 0;
   Open_Erddruck_Arbeitsbereich(profil, parameter);
   Bodenprofil* p = Get_Arbeitsprofil();
@@ -303,27 +302,9 @@ int Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* par
   }
 
   for (int i = 0; i < n; ++i) rows[i].z_angriff = Calc_Angriffspunkt(&rows[i]);
-  // Under a falling slope of limited length the wedge on the real ground surface raises them.
-  const int m = passiv ? n : Calc_Erddruck_Fallende_Boeschung(n, baender, erhoeht);
-  if (R(par->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(m, *baender, par->bezugslaenge, -1.0);
+  if (R(par->bezugslaenge, 2) > 0.0) Scale_ErddruckBaender(n, rows, par->bezugslaenge, -1.0);
   Release_Erddruck_Arbeitsbereich();
-  return m;
-}
-
-}  // namespace
-
-int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
-                            ErddruckBand** baender) {
-  return Schichten(seite, profil, parameter, baender, nullptr);
-}
-
-bool Is_Erddruck_Fallende_Boeschung_Gleitkeil(const Bodenprofil* profil, const ErddruckParameter* parameter) {
-  if (!profil || !parameter || profil->n_boeschungen < 1 || !profil->boeschungen) return false;
-  ErddruckBand* rows = nullptr;
-  bool erhoeht = false;
-  const int n = Schichten(1, profil, parameter, &rows, &erhoeht);
-  Free_ErddruckBaender(n, &rows);
-  return erhoeht;
+  return n;
 }
 
 int Calc_Mindesterddruck_Schichten(const Bodenprofil* profil, const ErddruckParameter* parameter,

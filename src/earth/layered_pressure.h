@@ -1,7 +1,5 @@
 // Layered earth pressure: the distribution of the earth pressure from soil weight and cohesion
-// on one side of the wall, one row `ErddruckBand` per working soil layer (on the loading side
-// under a falling slope of limited length a layer's row may be split into pieces raised by the
-// trial wedge, falling_slope.h).
+// on one side of the wall, one row `ErddruckBand` per working soil layer.
 //
 // Side 1 is the loading side: e = a (K σ − K_ch c′) + (1 − a) K0 σ, active and at-rest pressure
 // mixed by the active share a (DIN 4085, "erhöhter aktiver Erddruck"). Side 0 is the passive
@@ -18,10 +16,6 @@
 // caller owns it and the citation texts of its rows.
 int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const ErddruckParameter* parameter,
                             ErddruckBand** baender);
-
-// Whether the loading side's rows of the profile are raised under a falling slope of limited
-// length (falling_slope.h): the method's note in the report.
-bool Is_Erddruck_Fallende_Boeschung_Gleitkeil(const Bodenprofil* profil, const ErddruckParameter* parameter);
 
 // Minimum earth pressure: the loading side with every layer at φ = 40° and without cohesion
 // (DIN 4085); each row's K_gh,min is its mixed coefficient. Rescaled to the caller's reference

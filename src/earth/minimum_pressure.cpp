@@ -59,8 +59,8 @@ const ErddruckBand* Erste_Zeile(const Zeilen& z, double oben, double unten) {
 }
 
 // The row of the layer oben..unten that holds the band b (its middle depth); else the layer's
-// first row. A layer's row may be split into pieces of their own coefficients (a falling slope
-// of limited length, falling_slope.h).
+// first row. A layer of the profile may be worked in several rows of their own coefficients
+// (under a rising slope: level ground above its depth d2, the slope's line below).
 const ErddruckBand* Zeile_Von(const Zeilen& z, double oben, double unten, const ErddruckBand& b) {
   const double m = 0.5 * (b.z_oben + b.z_unten);
   for (int k = 0; k < z.n; ++k)

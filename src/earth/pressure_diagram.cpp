@@ -123,13 +123,33 @@ std::vector<double> Faktoren_Bestimmen(const ErddruckGrafikOptionen& o, int n, c
   return faktor;
 }
 
+// Room (cm) between a value label and the figure or axis beside its column.
+constexpr double Beschriftung_Luft = 0.08;
+
 // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
 struct Ausdehnung {
   std::vector<double> minimum, maximum;  // by half, as the factors
+  // By half: the widest value label (cm) per cm of text height; 0 for a half without rows.
+  std::vector<double> beschriftung;
   int P = 0, A = 0;                      // halves drawn, passive and active
   double S = 0;                          // sum of the widths of the halves
   int ergebnis = 0;                      // 1: a fixed scale does not fit
 };
+
+// The label column (cm) of half h: the options' width, or wider where a label of the half would
+// not keep clear of its figure and axis in it (a wide label would start on the axis, its minus
+// sign hidden by the axis line).
+double Beschriftungsspalte(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t h) {
+  return std::max(o.beschriftungsbreite, x.beschriftung[h] * o.texthoehe + Beschriftung_Luft);
+}
+
+// The sum of the label columns (cm) of the halves drawn, of the components before `bis`.
+double Beschriftungsspalten(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t bis) {
+  double summe = 0;
+  for (std::size_t h = 0; h < 2 * bis && h < x.beschriftung.size(); ++h)
+    if (x.beschriftung[h] > 0) summe += Beschriftungsspalte(o, x, h);
+  return summe;
+}
 
 Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
                              const std::vector<double>& faktor) {
@@ -137,23 +157,28 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
   Ausdehnung x;
   x.minimum.assign(2 * N, 0.0);
   x.maximum.assign(2 * N, 0.0);
+  x.beschriftung.assign(2 * N, 0.0);
   double S_aktiv = 0;
   for (std::size_t k = 0; k < N; ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
     if (a.n_passiv > 0) {
       Ordinatenbereich(a, a.n_passiv, a.passiv, faktor[2 * k], &x.minimum[2 * k], &x.maximum[2 * k]);
+      x.beschriftung[2 * k] =
+          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_passiv, a.passiv, a.passiv_dezimalen, 1.0));
       ++x.P;
       x.S += x.maximum[2 * k] - x.minimum[2 * k];
     }
     if (a.n_aktiv > 0) {
       Ordinatenbereich(a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], &x.minimum[2 * k + 1], &x.maximum[2 * k + 1]);
+      x.beschriftung[2 * k + 1] =
+          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_aktiv, a.aktiv, a.aktiv_dezimalen, 1.0));
       ++x.A;
       x.S += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
       S_aktiv += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
     }
     if (o.massstab_e > 0 && o.breite > 0) {
-      double frei = o.breite - (x.P + x.A) * o.beschriftungsbreite - (o.rand_links + o.rand_rechts) -
+      double frei = o.breite - Beschriftungsspalten(o, x, k + 1) - (o.rand_links + o.rand_rechts) -
                     (x.P + x.A - 1) * o.abstand;
       if (o.massstab_e * S_aktiv > frei) {
         if (Grafik_Umbruch_Index < 0) Grafik_Umbruch_Index = int32_t(k);
@@ -176,7 +201,7 @@ double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* e
   } else {
     const int P = x.P, A = x.A;
     auto verfuegbar = [&] {
-      return r * o.breite - (P + A) * o.beschriftungsbreite - (o.rand_links + o.rand_rechts) -
+      return r * o.breite - Beschriftungsspalten(o, x, x.beschriftung.size() / 2) - (o.rand_links + o.rand_rechts) -
              (P + A - 1) * o.abstand;
     };
     const double bedarf = P + A * o.mindestbreite;
@@ -216,10 +241,11 @@ double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* e
   return massstab_e;
 }
 
-// 6. Lengths in world units: u per cm across, m per cm down; the label column c, text height
-// t, gap g and the left margin.
+// 6. Lengths in world units: u per cm across, m per cm down; the label column c (of the level
+// marks), text height t, gap g and the left margin; the label column of each half.
 struct Weltmasse {
   double u, m, c, t, g, a_links;
+  std::vector<double> spalte;
 };
 
 // 7. Frame: the graphics header, text height, pen and font.
@@ -228,7 +254,7 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
   const double u = w.u, m = w.m;
   double rechts, gesamt;
   if (o.anordnung_proportional) {
-    rechts = o.rand_rechts * u + (x.P + x.A) * w.c + (x.P + x.A - 1) * w.g + x.S;
+    rechts = o.rand_rechts * u + Beschriftungsspalten(o, x, x.beschriftung.size() / 2) * u + (x.P + x.A - 1) * w.g + x.S;
     gesamt = w.a_links + rechts;
   } else {
     gesamt = (o.beschriftungsbreite + o.breite) * u;
@@ -256,17 +282,18 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
 // 8. Components: symbols and indices at the head of each half, the figures, the axis.
 void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
                       const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h) {
-  const double u = w.u, m = w.m, c = w.c;
+  const double u = w.u, m = w.m;
   double x = o.anordnung_proportional ? 0 : o.x_erste_achse * u;
   for (std::size_t k = 0; k < std::size_t(n); ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
     const bool hat_p = a.n_passiv > 0, hat_a = a.n_aktiv > 0;
+    const double c_p = w.spalte[2 * k], c_a = w.spalte[2 * k + 1];
     const double p_min = x_.minimum[2 * k], p_max = x_.maximum[2 * k];
     const double a_min = x_.minimum[2 * k + 1], a_max = x_.maximum[2 * k + 1];
     if (o.anordnung_proportional) {
       if (hat_a) x -= a_min;
-      if (hat_p) x += c + p_max;
+      if (hat_p) x += c_p + p_max;
     }
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Farbnummer(4);
@@ -275,20 +302,20 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
     // top line there (a figure that starts at the window's top draws its first row there).
     const double kopf = h + (o.z_nach_unten == 2 ? -0.4 : 0.4) * w.t;
     if (hat_p)
-      Draw_Text_Aligned_Fmt(x - (c + p_max), kopf, 2, 3, "%s", Symbol_Mit_Index(a.passiv_symbol, a.passiv_index).c_str());
+      Draw_Text_Aligned_Fmt(x - (c_p + p_max), kopf, 2, 3, "%s", Symbol_Mit_Index(a.passiv_symbol, a.passiv_index).c_str());
     if (hat_a)
-      Draw_Text_Aligned_Fmt(x + c + a_max, kopf, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
+      Draw_Text_Aligned_Fmt(x + c_a + a_max, kopf, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
     Stiftklasse(1);
     Farbnummer(4);
     if (hat_p)
-      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c, w.t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c_p, w.t, u, m, o);
     if (hat_a)
-      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c, w.t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c_a, w.t, u, m, o);
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Stiftklasse(3);
     Draw_Line(x, o.z_oben, x, o.z_unten);
     if (o.anordnung_proportional) {
-      if (hat_a) x += c + a_max;
+      if (hat_a) x += c_a + a_max;
       if (hat_p) x -= p_min;
       x += w.g;
     } else {
@@ -409,6 +436,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   w.t = o.texthoehe * w.m;
   w.g = o.abstand * w.u;
   w.a_links = o.rand_links * w.u + (profil ? w.c : 0);
+  for (std::size_t h = 0; h < x.beschriftung.size(); ++h) w.spalte.push_back(Beschriftungsspalte(o, x, h) * w.u);
   if (!stream) return ergebnis;
 
   double h = 0, d = 0;  // level of the heads, direction of the depth axis

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/plane_geometry.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+// Room (cm) between a sign circle and the axis on one side, the figure's edge on the other.
+constexpr double Kreis_Luft = 0.05;
 
 // Colour values of the figure are packed r | g << 8 | b << 16 as the plot colour takes them.
 constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
@@ -52,14 +55,24 @@ struct Band {
 
 double R4(double v) { return Round_To_Decimals(v, 4); }
 
-// The ordinate pair the style draws.
-const double* Hauptpaar(const ErddruckBand& b, int stil) {
+// The ordinate pair the style draws (style 7: the soil-weight share, e_h without the cohesion
+// share).
+std::pair<double, double> Hauptpaar(const ErddruckBand& b, int stil) {
   switch (stil) {
-    case 2: return b.e_v;
-    case 4: return b.e_w;
-    case 6: return b.e_c;
-    default: return b.e_h;
+    case 2: return {b.e_v[0], b.e_v[1]};
+    case 4: return {b.e_w[0], b.e_w[1]};
+    case 6: return {b.e_c[0], b.e_c[1]};
+    case 7: return {b.e_h[0] - b.e_c[0], b.e_h[1] - b.e_c[1]};
+    default: return {b.e_h[0], b.e_h[1]};
   }
+}
+
+// A value's label as the figure writes it: the ordinate with the side's decimals.
+std::string Wert_Text(int dezimalen, double wert) {
+  char format[16], text[32];
+  std::snprintf(format, sizeof format, "%%.%df", dezimalen < 0 ? 1 : dezimalen);
+  Report_Snprintf(text, sizeof text, format, wert);
+  return text;
 }
 
 struct Abschnitt {  // a run of bands of one sign
@@ -81,14 +94,19 @@ struct Verlauf {
   double e_last = 0, z_last = 0;                   // jump reference: the last band
   double z_erste = 0;
   double knick_z = -1e100;
+  // The values written at labelled depths (depth, text as written).
+  std::vector<std::pair<double, std::string>> werte;
+  // Styles other than 0, 3, 5: the value written for the last band's bottom (depth of the
+  // bottom, text), if any: its own label, or one above on a stretch that reads the same.
+  double unten_z = std::nan("");
+  std::string unten_text;
 };
 
 class Figur {
  public:
   Figur(const ErddruckAnteil* a, double faktor, int dezimalen, int seite, double x0, double ausdehnung,
         double c, double t, double u, double m, const ErddruckGrafikOptionen& o)
-      : a_(a), faktor_(faktor), seite_(seite), x0_(x0), ausdehnung_(ausdehnung), t_(t), u_(u), m_(m), o_(o) {
-    std::snprintf(format_, sizeof format_, "%%.%df", dezimalen < 0 ? 1 : dezimalen);
+      : a_(a), faktor_(faktor), dezimalen_(dezimalen), seite_(seite), x0_(x0), ausdehnung_(ausdehnung), t_(t), u_(u), m_(m), o_(o) {
     d_ = seite == 0 ? -1.0 : 1.0;
     xl_ = x0 + (ausdehnung + c) * d_;
     k_ = m / 15;
@@ -167,10 +185,10 @@ class Figur {
 
   const ErddruckAnteil* a_;
   double faktor_;
+  int dezimalen_;
   int seite_;
   double x0_, ausdehnung_, t_, u_, m_;
   ErddruckGrafikOptionen o_;
-  char format_[16];
   double d_, xl_, k_, h2_;
   int stil_;
   bool zweite_, vorzeichen_stil_;
@@ -206,11 +224,7 @@ double Figur::Oben(double z, int typ) const {
   return (typ == 0) == (t_ >= 0) ? z : z - std::fabs(t_);
 }
 
-std::string Figur::Text(double wert) const {
-  char text[32];
-  Report_Snprintf(text, sizeof text, format_, wert / faktor_);
-  return text;
-}
+std::string Figur::Text(double wert) const { return Wert_Text(dezimalen_, wert / faktor_); }
 
 void Figur::Beschriftung(double z, int typ, double wert) const {
   const std::string text = Text(wert);
@@ -240,12 +254,8 @@ std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) con
   const double leer = a_->leer_marke;
   for (int i = 0; i < n; ++i) {
     const ErddruckBand& r = baender[i];
-    const double* e = Hauptpaar(r, stil_);
-    double e_paar[2] = {e[0], e[1]};
-    if (stil_ == 7) {
-      // Soil-weight share: e_h without the cohesion share.
-      for (int j = 0; j < 2; ++j) e_paar[j] = r.e_h[j] - r.e_c[j];
-    }
+    const std::pair<double, double> e = Hauptpaar(r, stil_);
+    const double e_paar[2] = {e.first, e.second};
     double s_paar[2] = {e_paar[0], e_paar[1]};
     if (zweite_) {
       s_paar[0] = r.e_v[0];
@@ -440,20 +450,23 @@ void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b) {
 void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const {
   const Band& b = bs[i];
   const bool flach = Round_To_Decimals(b.z2 - b.z1, 2) == 0;
-  if (Sprungtest(b.e1 - v.e_last)) {
-    Beschriftung(v.z_last - k_, 2, v.e_last);
-    Beschriftung(b.z1 + k_, 0, b.e1);
+  // A jump's two values around its line; where both read the same (a step smaller than the
+  // last printed decimal), once.
+  auto sprung = [&](double z_vor, double e_vor, double z_nach, double e_nach) {
+    Beschriftung(z_vor, 2, e_vor);
+    if (Text(e_nach) != Text(e_vor)) Beschriftung(z_nach, 0, e_nach);
     Linie_Zur_Spalte(b.e1, b.z1);
     v.spruenge.push_back(b.z1);
     v.beschriftet.push_back(b.z1);
+    v.werte.push_back({b.z1, Text(e_vor)});
+    v.werte.push_back({b.z1, Text(e_nach)});
+  };
+  if (Sprungtest(b.e1 - v.e_last)) {
+    sprung(v.z_last - k_, v.e_last, b.z1 + k_, b.e1);
     return;
   }
   if (flach && Sprungtest(b.e1 - b.e2)) {
-    Beschriftung(b.z1 - (t_ + k_ / 2), 2, b.e1);
-    Beschriftung(b.z1 + (t_ + k_ / 2), 0, b.e2);
-    Linie_Zur_Spalte(b.e1, b.z1);
-    v.spruenge.push_back(b.z1);
-    v.beschriftet.push_back(b.z1);
+    sprung(b.z1 - (t_ + k_ / 2), b.e1, b.z1 + (t_ + k_ / 2), b.e2);
     return;
   }
   // Kink: slopes of the drawn figure before and after the point.
@@ -499,9 +512,28 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
       if (z > m.oben && z < m.unten) return true;
     return false;
   };
+  // The extreme's value written already where the figure runs level from there to the extreme
+  // (an extreme at the end of a plateau whose start is labelled): the same value is not written
+  // again.
+  auto geschrieben = [&](double z, const std::string& text) {
+    for (const auto& [zl, wert] : v.werte) {
+      if (wert != text) continue;
+      const double lo = std::min(z, zl), hi = std::max(z, zl);
+      bool eben = true;
+      for (std::size_t i = 0; i + 1 < v.grenzen.size() && eben; i += 2) {
+        const auto [z1, e1] = v.grenzen[i];
+        const auto [z2, e2] = v.grenzen[i + 1];
+        if (z2 - z1 <= 1e-9 || z1 >= hi - 1e-9 || z2 <= lo + 1e-9) continue;
+        auto bei = [&](double zz) { return e1 + (e2 - e1) * (zz - z1) / (z2 - z1); };
+        eben = Text(bei(std::max(z1, lo))) == text && Text(bei(std::min(z2, hi))) == text;
+      }
+      if (eben) return true;
+    }
+    return false;
+  };
   for (const Abschnitt& a : v.abschnitte) {
     const double z = v.z_erste + a.versatz;
-    if (!nah(z)) {
+    if (!nah(z) && !geschrieben(z, Text(a.extrem))) {
       Linie_Zur_Spalte(a.extrem, z);
       // The label on its side of the line; where another label holds that place (it would move
       // off its line, which would then run through it), on the other side if that is free.
@@ -514,42 +546,51 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
       }
       Beschriftung(zt, typ, a.extrem);
       v.beschriftet.push_back(z);
+      v.werte.push_back({z, Text(a.extrem)});
     }
   }
 }
 
 void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baender) const {
   if (a_->farbmodus == 0) return;
-  // The circle (radius: the text height) with a little room above and below it.
+  // The circle (radius: the text height) with a little room above and below it. It stands
+  // halfway between the axis and the figure's edge, so the figure must be as wide as the circle
+  // with room on either side: the axis (a thick line) and the edge keep clear of it.
   const double r = u_ * t_ / m_, raum = 1.25 * std::fabs(t_);
+  const double breite = 2 * std::fabs(r) + 2 * Kreis_Luft * u_;
   double z_abschnitt = v.z_erste;
   for (const Abschnitt& a : v.abschnitte) {
     const double z_ende = z_abschnitt + a.laenge;
     // The sign stands in the middle of the section; where a value line (of an extreme, a jump,
-    // a kink, the ends) runs through its circle there, in the middle of the longest part of the
-    // section between those lines that holds the circle clear of them, else beside a line, the
-    // circle's room from it, nearest the middle; where the figure is wide enough for it (depths
-    // in the section's own measure). With no such place, where it has the most room.
+    // a kink, the ends) runs through its circle there or the figure is too narrow for it, in the
+    // middle of the longest part of the section between those lines that holds the circle clear
+    // of them and is wide enough, else at the place nearest the middle that is (beside a line,
+    // the circle's room from it, or one of 63 places along the section; depths in the section's
+    // own measure). With no such place, where it has the most room; where the figure is nowhere
+    // wide enough, no circle.
     auto abstand = [&](double k) {
       double d = 1e300;
       for (double zl : v.beschriftet) d = std::min(d, std::fabs(k - zl));
       return d;
     };
     auto frei = [&](double k) { return abstand(k) >= raum * (1 - 1e-9); };
-    auto breit = [&](double k) { return std::fabs(Eh_Bei(n, baender, k) * faktor_) > r; };
+    auto breit = [&](double k) { return std::fabs(Eh_Bei(n, baender, k) * faktor_) >= breite * (1 - 1e-9); };
     const double mitte = z_abschnitt + a.laenge / 2;
     double zm = mitte;
-    if (!frei(zm)) {
+    if (!frei(zm) || !breit(zm)) {
       std::vector<double> grenzen{z_abschnitt, z_ende};
       for (double zl : v.beschriftet)
         if (zl > z_abschnitt && zl < z_ende) grenzen.push_back(zl);
       std::sort(grenzen.begin(), grenzen.end());
-      std::vector<double> daneben;  // beside the lines, by their distance from the middle
+      // Beside the lines, and places along the whole section, by their distance from the middle.
+      std::vector<double> daneben;
       for (double zl : v.beschriftet)
         for (double k : {zl - raum, zl + raum})
           if (k > z_abschnitt && k < z_ende) daneben.push_back(k);
-      std::sort(daneben.begin(), daneben.end(),
-                [&](double p, double q) { return std::fabs(p - mitte) < std::fabs(q - mitte); });
+      constexpr int Schritte = 64;
+      for (int i = 1; i < Schritte; ++i) daneben.push_back(z_abschnitt + a.laenge * i / Schritte);
+      std::stable_sort(daneben.begin(), daneben.end(),
+                       [&](double p, double q) { return std::fabs(p - mitte) < std::fabs(q - mitte); });
       bool gefunden = false;
       double beste = 0;
       for (std::size_t i = 0; i + 1 < grenzen.size(); ++i) {
@@ -584,9 +625,9 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
       Draw_Colour_Command_61();
       Draw_Colour_Command_59();
     }
-    double e = std::isnan(zm) ? 0.0 : Eh_Bei(n, baender, zm) * faktor_;
-    if (seite_ == 0) e = -e;
-    if (std::fabs(e) > r) {
+    if (!std::isnan(zm) && breit(zm)) {
+      double e = Eh_Bei(n, baender, zm) * faktor_;
+      if (seite_ == 0) e = -e;
       Draw_Group_Begin();
       Draw_Fill_Pattern(0);
       Draw_Filled_Circle(x0_ + e / 2, zm, r);
@@ -657,24 +698,46 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     }
 
     if (!vorzeichen_stil_) {
+      // A value is written once where the figure does not jump: the band's top value as written
+      // already (the bottom label of the band above, or a stretch from it on which the figure
+      // reads the same), or its own top label; a band level as printed (its bottom reads as its
+      // top written) gets no second label, and the value is carried on to the band below.
+      std::string oben_text;
+      if (!std::isnan(v.unten_z) && Round_To_Decimals(b.z1 - v.unten_z, 2) == 0 && Text(b.e1) == v.unten_text)
+        oben_text = v.unten_text;
+      v.unten_z = std::nan("");
+      bool unten = false;
       if (dz > h2_) {
         const bool hoch = dz > 2 * (k_ + t_);
         if (hoch || b.e2 < b.e1) {
-          Beschriftung(b.z1 + k_, 0, b.e1);
-          if (hoch || b.e1 < b.e2) Beschriftung(b.z2 - k_, 2, b.e2);
+          if (oben_text.empty()) {
+            Beschriftung(b.z1 + k_, 0, b.e1);
+            oben_text = Text(b.e1);
+          }
+          unten = hoch || b.e1 < b.e2;
         } else if (b.e1 < b.e2) {
-          Beschriftung(b.z2 - k_, 2, b.e2);
+          unten = true;
         }
+      }
+      if (unten && Text(b.e2) != oben_text) {
+        Beschriftung(b.z2 - k_, 2, b.e2);
+        oben_text = Text(b.e2);
+      }
+      if (!oben_text.empty() && Text(b.e2) == oben_text) {
+        v.unten_z = b.z2;
+        v.unten_text = oben_text;
       }
     } else if (erstes) {
       Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1);
       v.beschriftet.push_back(b.z1);
+      v.werte.push_back({b.z1, Text(b.e1)});
     } else {
       Sprung_Oder_Knick(v, bs, i);
     }
     if (vorzeichen_stil_ && letztes) {
       Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2);
       v.beschriftet.push_back(b.z2);
+      v.werte.push_back({b.z2, Text(b.e2)});
     }
 
     if (!erstes) Stufenlinien(b, e_p, s_p, z_p);
@@ -726,4 +789,16 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
   f.Kopf_Freihalten();
   f.Zeichnen(n, baender);
+}
+
+double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
+                                          int dezimalen, double texthoehe) {
+  double breite = 0;
+  if (!anteil || !baender) return breite;
+  for (int i = 0; i < n; ++i) {
+    const std::pair<double, double> e = Hauptpaar(baender[i], anteil->stil);
+    for (double w : {e.first, e.second})
+      if (w != anteil->leer_marke) breite = std::max(breite, Drawing_Text_Width(Wert_Text(dezimalen, w).c_str(), texthoehe));
+  }
+  return breite;
 }

@@ -19,6 +19,12 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen);
 
+// The width in cm of the widest value label the figure of one side may write (every ordinate
+// of the style's pair with the side's decimals, as the labels show it), its text `texthoehe`
+// cm high: the label column beside the figure holds it clear of the figure and the axis.
+double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
+                                          int dezimalen, double texthoehe);
+
 // The symbol of a band without ordinates at (x, z), 0.4 cm long, pointing away from the axis
 // to the side's figure.
 void Draw_Band_Symbol(int seite, double x, double z, double u, double m);

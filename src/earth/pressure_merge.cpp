@@ -73,6 +73,7 @@ void Falten(ErddruckBand& band, const ErddruckBand& ein, double za, double zb, b
   band.Kph_cal = std::max(band.Kph_cal, ein.Kph_cal);
   band.KHh_cal = std::max(band.KHh_cal, ein.KHh_cal);
   band.f_beta = std::max(band.f_beta, ein.f_beta);
+  band.q_bezug = std::max(band.q_bezug, ein.q_bezug);
   band.alpha = Betragsgroesser(band.alpha, ein.alpha);
   band.delta = Betragsgroesser(band.delta, ein.delta);
   band.delta0 = Betragsgroesser(band.delta0, ein.delta0);
@@ -341,8 +342,9 @@ const ErddruckBand* Zeile_Fuer(int n, const ErddruckBand* r, double za, double z
   return nullptr;
 }
 
-// A copy of row q cut to [za, zb] within it: every additive pair linear to the new ends.
-ErddruckBand Schnitt(const ErddruckBand& q, double za, double zb) {
+}  // namespace
+
+ErddruckBand Cut_ErddruckBand(const ErddruckBand& q, double za, double zb) {
   ErddruckBand s;
   Init_ErddruckBand(1, &s);
   Copy_ErddruckBand(&s, &q);
@@ -355,8 +357,6 @@ ErddruckBand Schnitt(const ErddruckBand& q, double za, double zb) {
   s.z_angriff = Calc_Angriffspunkt(&s);
   return s;
 }
-
-}  // namespace
 
 int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const ErddruckBand* b,
                              ErddruckBand** ergebnis) {
@@ -382,7 +382,7 @@ int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const Erdd
     const ErddruckBand* ra = Zeile_Fuer(n_a, a, za, zb);
     const ErddruckBand* rb = Zeile_Fuer(n_b, b, za, zb);
     if (!ra || !rb) {
-      if (ra || rb) aus.push_back(Schnitt(ra ? *ra : *rb, za, zb));
+      if (ra || rb) aus.push_back(Cut_ErddruckBand(ra ? *ra : *rb, za, zb));
       continue;
     }
     const double ea[2] = {Wert_Bei(*ra, ra->e_h, za), Wert_Bei(*ra, ra->e_h, zb)};
@@ -392,18 +392,18 @@ int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const Erdd
     const bool a_oben = R(d0, 3) < 0.0, a_unten = R(d1, 3) < 0.0;
     if (!(b_oben && a_unten) && !(a_oben && b_unten)) {
       // One line is nowhere below the other.
-      aus.push_back(Schnitt(b_oben || b_unten ? *rb : *ra, za, zb));
+      aus.push_back(Cut_ErddruckBand(b_oben || b_unten ? *rb : *ra, za, zb));
       continue;
     }
     const double y = za + (zb - za) * d0 / (d0 - d1);
     if (R(y - za, 2) > 0.0 && R(zb - y, 2) > 0.0) {
-      aus.push_back(Schnitt(b_oben ? *rb : *ra, za, y));
-      aus.push_back(Schnitt(b_oben ? *ra : *rb, y, zb));
+      aus.push_back(Cut_ErddruckBand(b_oben ? *rb : *ra, za, y));
+      aus.push_back(Cut_ErddruckBand(b_oben ? *ra : *rb, y, zb));
       continue;
     }
     // Crossing at a band end: no band thinner than the depths' two decimals; the row larger at
     // the middle, each end raised to the larger ordinate.
-    ErddruckBand s = Schnitt(R(d0 + d1, 3) > 0.0 ? *rb : *ra, za, zb);
+    ErddruckBand s = Cut_ErddruckBand(R(d0 + d1, 3) > 0.0 ? *rb : *ra, za, zb);
     s.e_h[0] = std::max(ea[0], eb[0]);
     s.e_h[1] = std::max(ea[1], eb[1]);
     s.z_angriff = Calc_Angriffspunkt(&s);

@@ -21,6 +21,10 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* profil, const Erdd
                           int n, ErddruckBand** baender, int* n_mindest = nullptr,
                           ErddruckBand** mindest = nullptr);
 
+// A copy of row q (with its own texts) cut to [za, zb] within it: every additive pair linear to
+// the new ends, the point of application anew.
+ErddruckBand Cut_ErddruckBand(const ErddruckBand& q, double za, double zb);
+
 // The envelope of two distributions (each one row per depth band, bands not overlapping): over
 // the common bands of both the row of the larger e_h at every depth, cut to the band with every
 // pair linear; a band in which the two lines cross is split at the crossing (the larger one above

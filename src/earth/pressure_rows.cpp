@@ -81,6 +81,7 @@ void Scale_Paar(double* p, double x) {
 }  // namespace
 
 ErddruckBand* Scale_ErddruckBand(ErddruckBand* b, double x) {
+  b->q_bezug *= x;
   Scale_Paar(b->sigma_eff, x);
   Scale_Paar(b->sigma, x);
   b->c_eff *= x;

@@ -46,6 +46,8 @@ struct ErddruckBand {
   double e_L[2];                // pair L: vertical part added by the merge
   double f1[2], f2[2];          // load-value factors at top and bottom
   double wert56, wert57;        // load-value terms of the producers
+  double q_bezug;               // surcharge q whose ordinates a trial wedge or a wedge factor made:
+                                // the table prints K = e/q at each depth; 0 none
   char* zitat_gleichung[5];     // owned equation texts (null = none)
   char* zitat_quelle[5];        // owned source texts, same order
 };
@@ -63,7 +65,7 @@ int Append_ErddruckBaender(int a, ErddruckBand** baender, int n, const ErddruckB
 // The same, each appended row scaled by x unless x − 1 rounds to 0 at 3 decimals.
 int Append_ErddruckBaender_Skaliert(int a, ErddruckBand** baender, int n,
                                     const ErddruckBand* quelle, double x);
-// Multiplies pairs A and B, value D and pairs E to L by x; returns the row.
+// Multiplies pairs A and B, value D, pairs E to L and the surcharge q of the row by x; returns it.
 ErddruckBand* Scale_ErddruckBand(ErddruckBand* band, double x);
 // Rescales every row to the reference length L (cap c when it rounds above 0).
 void Scale_ErddruckBaender(int n, ErddruckBand* baender, double L, double c);

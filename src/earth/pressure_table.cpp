@@ -174,6 +174,25 @@ class Tabelle {
     }
   }
 
+  // One entry listing every citation k of the line-carrying rows once: "text entspr. [n] eq; ...".
+  void Legende_Zitate_Liste(bool beschreibend, const std::string& symbol, const std::string& text,
+                            int k) const {
+    if (beschreibend && !L_) return;
+    std::vector<std::string> genannt;
+    std::string liste;
+    for (const Zeile& z : zeilen_) {
+      const ErddruckBand& r = b_[z.band];
+      if (!r.zitat_gleichung[k] || !r.zitat_quelle[k]) continue;
+      const std::string eintrag =
+          Format("[%d] %s", Add_Literature_Reference(r.zitat_quelle[k]), r.zitat_gleichung[k]);
+      if (std::find(genannt.begin(), genannt.end(), eintrag) != genannt.end()) continue;
+      genannt.push_back(eintrag);
+      liste += (liste.empty() ? "" : "; ") + eintrag;
+    }
+    Add_Symbol_Legend_Entry(symbol.c_str(),
+                            liste.empty() ? text.c_str() : (text + " entspr. " + liste).c_str());
+  }
+
   const ErddruckBand* Baender() const { return b_; }
   const std::vector<Zeile>& Zeilen() const { return zeilen_; }
 
@@ -234,6 +253,9 @@ struct Einheiten {
   const char* praefix;   // "Δ" before the ordinates of an increase (kind 7)
   double aktivanteil;
   int art;
+  // A surcharge table whose rows a trial wedge or a wedge factor made: their load q, against
+  // which each line states its surcharge coefficients (e = K·q at its depth); 0 none.
+  double q_je_tiefe = 0.0;
 };
 
 Einheiten Einheiten_Bestimmen(char anteil, const Bodenprofil* profil, const ErddruckParameter* parameter, int art) {
@@ -262,6 +284,34 @@ Einheiten Einheiten_Bestimmen(char anteil, const Bodenprofil* profil, const Erdd
 }
 
 const Beiwerte* const Lasten[3] = {&Beiwerte_g, &Beiwerte_p, &Beiwerte_H};
+
+// The share of the active pressure in the vertical load's ordinate e_ph at end j of a row: the
+// row's own shares (pairs J and K) where they make up its e_h, else a·K_aph/K_ph,cal of its
+// coefficients (a the active share).
+double Aktiver_Anteil_Zeile(const ErddruckBand& r, int j, double a) {
+  const double summe = r.e_seite[j] + r.e_ruhe[j];
+  if (r.e_Hh[j] == 0.0 && std::fabs(summe) > 1e-12 &&
+      std::fabs(summe - r.e_h[j]) <= 1e-9 * std::max(1.0, std::fabs(r.e_h[j])))
+    return std::clamp(r.e_seite[j] / summe, 0.0, 1.0);
+  if (Round_To_Decimals(a - 1.0, 3) >= 0) return 1.0;
+  if (Round_To_Decimals(a, 3) <= 0) return 0.0;
+  return std::fabs(r.Kph_cal) > 1e-12 ? std::clamp(a * r.Kaph / r.Kph_cal, 0.0, 1.0) : 1.0;
+}
+
+// A surcharge coefficient at end j of a row stated against the load q (Einheiten::q_je_tiefe):
+// applied e_ph/q, active the active share over a·q, at rest the rest over (1 − a)·q, so that
+// e_h = K·q at that depth and K_ph,cal = a·K_ph + (1 − a)·K_0ph. Where a share is not part of
+// the mix its coefficient keeps the row's ratio to the applied one.
+double Beiwert_Je_Tiefe(const ErddruckBand& r, int j, double ErddruckBand::*feld, double q, double a) {
+  const double e = r.e_ph[j];
+  if (std::fabs(e) >= 1e99 || !(q > 0.0)) return Fehlt;
+  const double s = Aktiver_Anteil_Zeile(r, j, a);
+  const double verhaeltnis = std::fabs(r.Kph_cal) > 1e-12 ? r.*feld / r.Kph_cal : 1.0;
+  if (feld == &ErddruckBand::Kaph) return Round_To_Decimals(a, 3) > 0 ? s * e / (a * q) : verhaeltnis * e / q;
+  if (feld == &ErddruckBand::K0ph)
+    return Round_To_Decimals(a - 1.0, 3) < 0 ? (1.0 - s) * e / ((1.0 - a) * q) : verhaeltnis * e / q;
+  return e / q;
+}
 
 // 3. Lines, and what they hold.
 struct Zeilen {
@@ -353,7 +403,13 @@ bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e
 // 5b. Coefficient columns of one load k (g, p, H): all three, the at-rest one alone, or the
 // applied one under the head of the side's coefficient. The at-rest and applied entries of the
 // surcharge and horizontal-load columns are descriptive.
+void Spalten_Beiwerte_Je_Tiefe(Tabelle& t, const Einheiten& e, const Befund& f);
+
 void Spalten_Beiwerte(Tabelle& t, const Einheiten& e, const Befund& f, int k) {
+  if (k == 1 && e.q_je_tiefe > 0.0) {
+    Spalten_Beiwerte_Je_Tiefe(t, e, f);
+    return;
+  }
   const Beiwerte& w = *Lasten[k];
   const bool zusatz_beschreibend = k > 0;
   std::string kopf_seite = Format("K╬\\%s%ch╬r"_cp, e.index, w.last);
@@ -375,6 +431,40 @@ void Spalten_Beiwerte(Tabelle& t, const Einheiten& e, const Befund& f, int k) {
     t.Spalte(kopf_seite, "-", 6, 3, [&](const ErddruckBand& r, int, const Zeile&) { return r.*w.cal; });
     t.Legende_Zitate(false, kopf_seite, text_seite, w.zitat_seite);
   }
+}
+
+// 5b'. The surcharge coefficients of a table whose rows a trial wedge or a wedge factor made,
+// stated at each line against the load q (Beiwert_Je_Tiefe, to 4 decimals, so that K·q gives
+// the printed e_h), chosen as in 5b; the legend names every method the rows cite and q itself.
+void Spalten_Beiwerte_Je_Tiefe(Tabelle& t, const Einheiten& e, const Befund& f) {
+  const Beiwerte& w = Beiwerte_p;
+  const double q = e.q_je_tiefe, a = e.aktivanteil;
+  const std::string kopf_seite = Format("K╬\\%sph╬r"_cp, e.index);
+  const std::string kopf_ruhe = "K╬\\0ph╬r"_cp, kopf_cal = "K╬\\ph,cal╬r"_cp;
+  auto spalte = [&](const std::string& kopf, double ErddruckBand::*feld) {
+    t.Spalte(kopf, "-", 6, 4,
+             [=](const ErddruckBand& r, int j, const Zeile&) { return Beiwert_Je_Tiefe(r, j, feld, q, a); });
+  };
+  if (f.ueber_aktiv[1] && f.ruhe_anders[1]) {
+    spalte(kopf_seite, w.seite);
+    t.Legende_Zitate_Liste(false, kopf_seite, "aktiver Beiwert bei z", w.zitat_seite);
+    spalte(kopf_ruhe, w.ruhe);
+    t.Legende_Zitate_Liste(false, kopf_ruhe, "Ruhedruckbeiwert bei z", w.zitat_ruhe);
+    spalte(kopf_cal, w.cal);
+    t.Legende(false, kopf_cal,
+              "rechn. Beiwert bei z aus Aktiv- und Ruhedruckanteil, "
+              "e╬\\h╬r = K╬\\ph,cal╬r q"_cp);
+  } else if (f.ueber_aktiv[1]) {
+    spalte(kopf_ruhe, w.ruhe);
+    t.Legende_Zitate_Liste(false, kopf_ruhe, "Ruhedruckbeiwert bei z, e╬\\h╬r = K╬\\0ph╬r q"_cp,
+                           w.zitat_ruhe);
+  } else {
+    spalte(kopf_seite, w.cal);
+    t.Legende_Zitate_Liste(false, kopf_seite,
+                           Format("Erddruckbeiwert bei z, e╬\\h╬r = K╬\\%sph╬r q"_cp, e.index),
+                           w.zitat_seite);
+  }
+  t.Legende(false, "q", Format("Auflast %.2lf %s, Bezug der Beiwerte bei z", q, e.ordinate));
 }
 
 // 5c. The soil-weight coefficients, cohesion, the surcharge and horizontal-load coefficients.
@@ -418,7 +508,8 @@ bool Vertikal_Nur_Aktiv(const Einheiten& e, const Befund& f, const ErddruckBand*
   for (const Zeile& z : zeilen) {
     const ErddruckBand& r = baender[z.band];
     if (Round_To_Decimals(r.alpha, 5) != 0 || std::fabs(r.Kph_cal) < 1e-9) return false;
-    const double aktiv = r.e_h[z.seite] * a * r.Kaph / r.Kph_cal * std::tan(r.delta * std::numbers::pi / 180.0);
+    const double aktiv =
+        r.e_h[z.seite] * Aktiver_Anteil_Zeile(r, z.seite, a) * std::tan(r.delta * std::numbers::pi / 180.0);
     if (std::fabs(r.e_v[z.seite] - aktiv) > 0.0005) return false;
     if (Round_To_Decimals(r.e_v[z.seite], 2) != 0) vertikal = true;
   }
@@ -458,8 +549,8 @@ void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, con
              [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.e_v, j); }, f.mindest);
     if (Vertikal_Nur_Aktiv(e, f, t.Baender(), t.Zeilen()))
       t.Legende(false, Format("%se╬\\%sv╬r"_cp, praefix, index),
-                Format("= %.3lf K╬\\%sph╬r p tan δ╬\\a╬r (vertikale Ordinate nur aus dem aktiven Anteil)"_cp,
-                       e.aktivanteil, index));
+                Format("= %.3lf K╬\\%sph╬r %s tan δ╬\\a╬r (vertikale Ordinate nur aus dem aktiven Anteil)"_cp,
+                       e.aktivanteil, index, e.q_je_tiefe > 0.0 ? "q" : "p"));
   }
   if (s.eres) {
     std::string kopf = Format("%se╬\\%sres╬r"_cp, praefix, index);
@@ -556,9 +647,11 @@ void Print_Erddruck_Tabelle(FILE* stream, char anteil, const Bodenprofil* profil
   if (n_extra < 0 || !extra) n_extra = 0;
 
   const Spaltenwahl s = Spalten_Waehlen(art, flags1, flags2);                       // 1.
-  const Einheiten e = Einheiten_Bestimmen(anteil, profil, parameter, art);          // 2.
+  Einheiten e = Einheiten_Bestimmen(anteil, profil, parameter, art);                // 2.
   const Zeilen z = Zeilen_Sammeln(s, n, baender, n_extra, extra);                   // 3.
   if (z.zeilen.empty()) return;
+  if (art == 2 || art == 6)
+    for (const Zeile& l : z.zeilen) e.q_je_tiefe = std::max(e.q_je_tiefe, baender[l.band].q_bezug);
 
   // 4. Footnote and legend.
   if (z.f.mindest) Add_Table_Footnote(1, "*", Mindest_Fussnote);

@@ -2,7 +2,9 @@
 // rows (a line at the top and one at the bottom of every band), with the columns that the table
 // kind and two flag words select, a legend of the symbols with numbered literature references,
 // the footnote of bands where the minimum earth pressure governs, and below the table the
-// resultant forces with their points of application.
+// resultant forces with their points of application. A surcharge table whose rows a trial
+// wedge or a wedge factor made (`ErddruckBand::q_bezug`) states its surcharge coefficients at
+// each line against that load q, K = e/q, under a legend that names q and every method cited.
 //
 // Depths in m, ordinates in kN/m² (kN/m with a reference length), forces in kN/m (kN).
 #pragma once

@@ -1,6 +1,7 @@
 // Earth pressure of one surcharge item (see surcharge_pressure.h).
 #include "earth/surcharge_pressure.h"
 #include "earth/decimals.h"
+#include "earth/pressure_merge.h"
 
 #include "earth/citation_texts.h"
 #include "earth/coefficients.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -128,7 +130,8 @@ void Ersatztrapez(ErddruckBand* rows, const Abschnitt_Zeilen* abschnitte, const 
                   int seite, int verteilung) {
   const double laenge = (b.z[1] - b.z[0] + b.z[3] - b.z[2]) / 2.0 + (b.z[2] - b.z[1]);
   const int n = abschnitte[2].bis;
-  for (double (ErddruckBand::*paar)[2] : {&ErddruckBand::e_h, &ErddruckBand::e_ph, &ErddruckBand::e_Hh}) {
+  for (double(ErddruckBand::*paar)[2] : {&ErddruckBand::e_h, &ErddruckBand::e_ph, &ErddruckBand::e_Hh,
+                                         &ErddruckBand::e_seite, &ErddruckBand::e_ruhe}) {
     double kraft = 0.0;
     for (int i = 0; i < n; ++i) {
       const double* e = (rows[i].*paar);
@@ -163,13 +166,16 @@ void Keine_Zeilen(ErddruckBand** baender) {
 
 // 7. Band top from the near edge: where the lines from the edge (friction line, sliding
 // surface) meet the wall; the surface or the base of the load where the load starts at the
-// wall. Returns whether the top comes from the edge.
-bool Band_Oben(Band& band, int seite, int art, const Bodenlast& last, const Bodenprofil& p, double a, double t,
-               double tA) {
+// wall. Returns whether the top comes from the edge; `gleitlinie` whether z2 is the depth of
+// the near edge's sliding line.
+bool Band_Oben(Band& band, int seite, int art, const Bodenlast& last, const Bodenprofil& p, double a,
+               double t, double tA, bool* gleitlinie) {
   double* z = band.z;
+  *gleitlinie = false;
   if (R(a - 0.005, 3) > 0.0 || last.art > 0) {
     double r = 0.0;
     const double zr = Find_Wandschnitt_Reibung(seite, art, &r, a, t + tA);
+    *gleitlinie = !(r > 0.0);
     if (r > 0.0) {
       z[0] = (1.0 + r) * zr;
       z[1] = (1.0 + 2.0 * r) * zr;
@@ -285,10 +291,11 @@ constexpr double Band_Toleranz = 0.02;
 
 // Merges band depths closer than the tolerance: each run of depths whose neighbours lie closer
 // becomes one depth, the wall's top or foot where the run holds it (a depth near them moves onto
-// them first), else the middle of the run. Runs then lie at least the tolerance apart. A band
-// shorter than the tolerance as a whole is kept as it is. The ordinates are set later on the
-// merged depths.
-void Band_Zusammenfassen(Band& band, double oben, double fuss) {
+// them first), else the middle of the run, or with z2_halten its depth z2 where the run holds it
+// (the near edge's sliding line, where the rule of a load from its near edge meets the strip
+// whose lines just meet). Runs then lie at least the tolerance apart. A band shorter than the
+// tolerance as a whole is kept as it is. The ordinates are set later on the merged depths.
+void Band_Zusammenfassen(Band& band, double oben, double fuss, bool z2_halten = false) {
   Band b = band;
   double* z = b.z;
   for (int k = 0; k < 4; ++k) {
@@ -299,13 +306,230 @@ void Band_Zusammenfassen(Band& band, double oben, double fuss) {
   for (int von = 0; von < 4;) {
     int bis = von;
     while (bis < 3 && z[bis + 1] < Unbegrenzt && z[bis + 1] - z[bis] < Band_Toleranz) ++bis;
-    double m = (z[von] + z[bis]) / 2.0;
+    double m = z2_halten && von <= 1 && 1 <= bis ? z[1] : (z[von] + z[bis]) / 2.0;
     for (int k = von; k <= bis; ++k)
       if (z[k] == oben || z[k] == fuss) m = z[k];
     for (int k = von; k <= bis; ++k) z[k] = m;
     von = bis + 1;
   }
   if (z[3] >= Unbegrenzt || z[3] - z[0] >= Band_Toleranz) band = b;
+}
+
+// 11. β for the coefficients: the item's surface inclination; a strip at depth whose band comes
+// from both edges takes the slope of its base.
+double Band_Neigung(const Bodenlast& last, int band_modus, double breite, double tA, double tB) {
+  if (band_modus == 2 && breite > 0.0 && last.art < 0) return std::atan((tA - tB) / breite) * Bogen_Zu_Grad;
+  return last.neigung;
+}
+
+// The strip from the near edge a whose lines from both edges just meet: the far edge b* at which
+// the friction line from it reaches the wall at z2, the depth of the near edge's sliding line
+// (found by bisection between a and the far edge b, or, for a load unbounded beyond its near
+// edge, a width doubled until it is bracketed, at most 99 m). The base of a load at depth runs
+// from its near to its far depth. Returns b* (a narrower strip by 1e-9 m, whose lines cross),
+// or −1 when there is none; tB_stern receives the base's extra depth at b*.
+double Treffpunkt(int seite, int art, double a, double b, bool b_da, double t, double tA, double tB,
+                  double z2, double* tB_stern) {
+  if (!(z2 < Wandschnitt_Keiner)) return -1.0;
+  auto tiefe = [&](double x) { return b_da && b > a ? tA + (tB - tA) * (x - a) / (b - a) : tA; };
+  auto reibung = [&](double x) { return Find_Wandschnitt_Reibung(seite, art, nullptr, x, t + tiefe(x)); };
+  double lo = a, hi = b_da && R(b - a, 3) <= 99.0 ? b : a + 1.0;
+  while (reibung(hi) < z2) {
+    if (b_da && R(b - a, 3) <= 99.0) return -1.0;
+    if (hi - a >= 99.0) return -1.0;
+    hi = a + std::min(99.0, 2.0 * (hi - a));
+  }
+  for (int i = 0; i < 100 && hi - lo > 1e-9; ++i) {
+    const double m = 0.5 * (lo + hi);
+    (reibung(m) < z2 ? lo : hi) = m;
+  }
+  if (!(lo - a > 0.001)) return -1.0;
+  *tB_stern = tiefe(lo);
+  return lo;
+}
+
+// Rows of the strip from a to b* whose lines just meet (Treffpunkt): the triangle of its load
+// p·(b* − a) from z1 over its peak to the sliding line of b*, by the strip rule (the wedge
+// factor), into a new array; returns their number. The rule's band may have moved its depths
+// z1, z2 by less than the band tolerance (Band_Zusammenfassen); the triangle takes them, its
+// peak at z2 raised so that it is nowhere below the one with its peak at z2_roh, the depth of
+// the near edge's sliding line.
+int Treffstreifen_Zeilen(ErddruckBand** rows, int kapazitaet, int seite, int art, int verfahren,
+                         const Bodenlast& last, const Bodenprofil& p, const ErddruckParameter& par, double a,
+                         double b_stern, double t, double tB_stern, double z1, double z2, double z2_roh) {
+  Band band{};
+  band.z[0] = z1;
+  band.z[1] = band.z[2] = z2;
+  band.z[3] = Find_Wandschnitt_Gleitflaeche(seite, art, nullptr, b_stern, t + tB_stern);
+  if (!(band.z[3] < Wandschnitt_Keiner) || R(band.z[3] - band.z[2], 3) <= 0.0 || z2 < z1) return 0;
+  Set_Auflast_Dreieck(true);
+  const double breite = b_stern - std::max(a, 0.0);
+  Band_Ordinaten(band, 0, last, breite, 0.0, a, b_stern, true);
+  double f = 1.0;
+  if (z2 > z2_roh && z2_roh > z1) f = (z2 - z1) / (z2_roh - z1);
+  if (z2 < z2_roh && band.z[3] > z2_roh) f = (band.z[3] - z2) / (band.z[3] - z2_roh);
+  for (double& q : band.q) q *= f;
+  const double beta = Band_Neigung(last, 2, breite, last.tiefe_nah, tB_stern);
+  int n = 0;
+  if (R(band.z[3] - par.oben, 2) > 0.0 && R(band.z[0] - par.fuss, 2) < 0.0) {
+    Band_Schneiden(band, par.oben, par.fuss);
+    *rows = static_cast<ErddruckBand*>(
+        Realloc_Or_Exit(nullptr, sizeof(ErddruckBand) * std::size_t(kapazitaet), 0));
+    Abschnitt_Zeilen abschnitte[3];
+    n = Abschnitte_Berechnen(*rows, kapazitaet, abschnitte, band, seite, verfahren, 0, beta, 2, p);
+    if (last.verteilung_behalten == 0 && n > 0) Ersatztrapez(*rows, abschnitte, band, seite, 0);
+  }
+  Set_Auflast_Dreieck(false);
+  return n;
+}
+
+// Replaces at end e of row r the vertical load's shares of active and at-rest pressure (alt) by
+// (neu): e_ph, e_seite and e_ruhe by their differences, e_pv by them at the shares' inclinations
+// t_a and t_0 (Auflast_Neigungen); the totals follow, the horizontal load's parts stay.
+void Anteile_Ersetzen(ErddruckBand& r, int e, double a_alt, double r_alt, double a_neu, double r_neu,
+                      double t_a, double t_0) {
+  r.e_ph[e] += (a_neu - a_alt) + (r_neu - r_alt);
+  r.e_pv[e] -= (a_neu - a_alt) * t_a + (r_neu - r_alt) * t_0;
+  r.e_seite[e] += a_neu - a_alt;
+  r.e_ruhe[e] += r_neu - r_alt;
+  r.e_h[e] = r.e_ph[e] + r.e_Hh[e];
+  r.e_v[e] = r.e_pv[e] + r.e_Hv[e];
+}
+
+// The value of pair `paar` at depth z: from the row that starts there or holds it (unten: read
+// below z) or that ends there or holds it (read above z), so that a jump between rows is read on
+// the side asked for; 0 where no row holds z. `zeile` (may be null) receives the row's index.
+double Paar_Bei(const ErddruckBand* rows, int n, double z, bool unten, double (ErddruckBand::*paar)[2],
+                int* zeile = nullptr) {
+  if (zeile) *zeile = -1;
+  for (int i = 0; i < n; ++i) {
+    const ErddruckBand& r = rows[i];
+    const double h = r.z_unten - r.z_oben;
+    if (!(R(h, 5) > 0.0)) continue;
+    const bool drin = unten ? R(z - r.z_oben, 5) >= 0.0 && R(z - r.z_unten, 5) < 0.0
+                            : R(z - r.z_oben, 5) > 0.0 && R(z - r.z_unten, 5) <= 0.0;
+    if (!drin) continue;
+    if (zeile) *zeile = i;
+    const double u = std::clamp((z - r.z_oben) / h, 0.0, 1.0);
+    return (r.*paar)[0] + ((r.*paar)[1] - (r.*paar)[0]) * u;
+  }
+  return 0.0;
+}
+
+// The shares of e_h that are enveloped one by one: active and at rest.
+constexpr double (ErddruckBand::*Anteile[2])[2] = {&ErddruckBand::e_seite, &ErddruckBand::e_ruhe};
+
+// The depths of the envelope of the rule's rows and the meeting strip's (Huelle_Treffstreifen):
+// the rows' own depths, and those of the strip and of the crossings of both (share by share)
+// where they lie at least the band tolerance from the others, else moved to that distance
+// (dropped where there is no room). The strip's peak lies on a depth of the rows; every depth
+// dropped or moved is one where a share's envelope bends upwards (the strip's start and end, a
+// crossing), so the line between its ordinates at two neighbouring depths lies on or above it.
+std::vector<double> Huelle_Tiefen(const ErddruckBand* rows, int n, const ErddruckBand* dreieck, int n_d) {
+  std::vector<double> fest, alle;
+  auto tiefen = [](const ErddruckBand* r, int m, std::vector<double>& t) {
+    for (int i = 0; i < m; ++i)
+      if (R(r[i].z_unten - r[i].z_oben, 5) > 0.0) {
+        t.push_back(r[i].z_oben);
+        t.push_back(r[i].z_unten);
+      }
+  };
+  tiefen(rows, n, fest);
+  tiefen(dreieck, n_d, alle);
+  alle.insert(alle.end(), fest.begin(), fest.end());
+  std::sort(alle.begin(), alle.end());
+  // Between neighbouring depths both are linear; a depth of the strip counts only beside a piece
+  // where the strip lies above the rows.
+  std::vector<double> kandidaten;
+  bool darueber_vorher = false;
+  for (std::size_t k = 0; k + 1 < alle.size(); ++k) {
+    const double za = alle[k], zb = alle[k + 1];
+    bool darueber = false;
+    if (zb - za > 1e-9)
+      for (auto paar : Anteile) {
+        const double d0 = Paar_Bei(rows, n, za, true, paar) - Paar_Bei(dreieck, n_d, za, true, paar);
+        const double d1 = Paar_Bei(rows, n, zb, false, paar) - Paar_Bei(dreieck, n_d, zb, false, paar);
+        if (R(d0, 5) < 0.0 || R(d1, 5) < 0.0) darueber = true;
+        if ((R(d0, 5) > 0.0 && R(d1, 5) < 0.0) || (R(d0, 5) < 0.0 && R(d1, 5) > 0.0))
+          kandidaten.push_back(za + (zb - za) * d0 / (d0 - d1));
+      }
+    if (darueber || darueber_vorher) kandidaten.push_back(za);
+    if (darueber) kandidaten.push_back(zb);
+    darueber_vorher = darueber;
+  }
+  std::sort(fest.begin(), fest.end());
+  fest.erase(std::unique(fest.begin(), fest.end(), [](double x, double y) { return R(x - y, 5) == 0.0; }),
+             fest.end());
+  std::sort(kandidaten.begin(), kandidaten.end());
+  for (double c : kandidaten) {
+    const auto naechste = std::lower_bound(fest.begin(), fest.end(), c);
+    if (naechste == fest.begin() || naechste == fest.end()) continue;
+    const double vor = *(naechste - 1), nach = *naechste;
+    if (R(c - vor, 5) == 0.0 || R(nach - c, 5) == 0.0) continue;
+    if (c - vor < Band_Toleranz) c = vor + Band_Toleranz;
+    if (nach - c < Band_Toleranz) c = nach - Band_Toleranz;
+    if (c - vor >= Band_Toleranz - 1e-9 && nach - c >= Band_Toleranz - 1e-9) fest.insert(naechste, c);
+  }
+  return fest;
+}
+
+// A load from its near edge under the rule of an unbounded load never gives less than the strip
+// from the same edge whose lines just meet (`dreieck`, its rows by the strip rule): the rows are
+// replaced by the envelope of both, share by share (active, at rest), on the depths of
+// Huelle_Tiefen, each new row cut from the rule's row that holds it, with the larger share at
+// each end. Where a share of the strip is larger the row takes that share's coefficient and
+// citation (the strip rule made it). The new array replaces *baender; returns its count.
+int Huelle_Treffstreifen(ErddruckBand** baender, int n, const ErddruckBand* dreieck, int n_d,
+                         const Bodenprofil& p, double beta, double q_gegeben) {
+  const ErddruckBand* rows = *baender;
+  const std::vector<double> t = Huelle_Tiefen(rows, n, dreieck, n_d);
+  std::vector<ErddruckBand> aus;
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    const double za = t[k], zb = t[k + 1], mitte = 0.5 * (za + zb);
+    int basis = -1;
+    Paar_Bei(rows, n, mitte, true, &ErddruckBand::e_ph, &basis);
+    if (basis < 0) continue;
+    ErddruckBand r = Cut_ErddruckBand(rows[basis], za, zb);
+    double t_a = 0.0, t_0 = 0.0;
+    if (r.schicht >= 0 && r.schicht < p.n_schichten)
+      Auflast_Neigungen(p.din4085_ausgabe, beta, p.schichten[r.schicht], &t_a, &t_0);
+    bool vom_streifen[2] = {false, false};
+    for (int j = 0; j < 2; ++j) {
+      if (std::fabs(r.e_ph[j]) >= Unbegrenzt) continue;
+      const double z = j == 0 ? za : zb;
+      double neu[2];
+      for (int s = 0; s < 2; ++s) {
+        const double d = Paar_Bei(dreieck, n_d, z, j == 0, Anteile[s]);
+        neu[s] = std::max((r.*Anteile[s])[j], d);
+        if (R(d - (r.*Anteile[s])[j], 5) > 0.0) vom_streifen[s] = true;
+      }
+      Anteile_Ersetzen(r, j, r.e_seite[j], r.e_ruhe[j], neu[0], neu[1], t_a, t_0);
+    }
+    int quelle = -1;
+    Paar_Bei(dreieck, n_d, mitte, true, &ErddruckBand::e_ph, &quelle);
+    if (quelle >= 0 && (vom_streifen[0] || vom_streifen[1])) {
+      const ErddruckBand& d = dreieck[quelle];
+      r.q_bezug = q_gegeben;
+      r.Kph_cal = std::max(r.Kph_cal, d.Kph_cal);
+      for (int s = 0; s < 2; ++s) {
+        if (!vom_streifen[s]) continue;
+        (s == 0 ? r.Kaph : r.K0ph) = s == 0 ? d.Kaph : d.K0ph;
+        std::free(r.zitat_gleichung[s]);
+        std::free(r.zitat_quelle[s]);
+        r.zitat_gleichung[s] = Dup_String(d.zitat_gleichung[s]);
+        r.zitat_quelle[s] = Dup_String(d.zitat_quelle[s]);
+      }
+    }
+    r.z_angriff = Calc_Angriffspunkt(&r);
+    aus.push_back(r);
+  }
+  Free_ErddruckBaender(n, baender);
+  const int m = static_cast<int>(aus.size());
+  if (m > 0) {
+    *baender = static_cast<ErddruckBand*>(Realloc_Or_Exit(nullptr, sizeof(ErddruckBand) * std::size_t(m), 0));
+    std::copy(aus.begin(), aus.end(), *baender);  // the texts move with the rows
+  }
+  return m;
 }
 
 // 14a. The soil of the trial wedge through the foot of a layered profile: one stand-in on the
@@ -358,7 +582,7 @@ double Aktive_Kraft(const ErddruckBand* rows, int n) {
 // line of the far edge, cut at the wall's foot; the active coefficient of each row is scaled by
 // one factor, the at-rest one is kept at least as large, and the shares are mixed again.
 void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double fuss, const Bodenlast& last,
-                       double a, double b) {
+                       double a, double b, double beta, double q_gegeben) {
   const double hoehe = fuss - p.z_oben;
   if (n <= 0 || !(hoehe > 0.0)) return;
   KeilBoden keil;
@@ -393,21 +617,33 @@ void Keil_Mindestkraft(ErddruckBand* rows, int n, const Bodenprofil& p, double f
     double K0 = r.K0ph;
     const double K = Mix_Erddruckbeiwert(1, &K0, Ka, mu);
     const double v = K / r.Kph_cal;
+    const double s_alt = Auflast_Aktiver_Anteil(r.Kph_cal, r.Kaph, mu),
+                 s_neu = Auflast_Aktiver_Anteil(K, Ka, mu);
+    double t_a = 0.0, t_0 = 0.0;
+    if (r.schicht >= 0 && r.schicht < p.n_schichten)
+      Auflast_Neigungen(p.din4085_ausgabe, beta, p.schichten[r.schicht], &t_a, &t_0);
     for (int e = 0; e < 2; ++e) {
       if (std::fabs(r.e_ph[e]) >= Unbegrenzt) continue;
-      r.e_ph[e] *= v;
-      r.e_pv[e] *= v;
-      r.e_h[e] = r.e_ph[e] + r.e_Hh[e];
-      r.e_v[e] = r.e_pv[e] + r.e_Hv[e];
+      // The shares of the vertical load, each inclined as its own.
+      const double ph = r.e_ph[e], neu = ph * v;
+      const bool ohne_H = r.e_Hh[e] == 0.0;
+      const double a_alt = ohne_H ? r.e_seite[e] : ph * s_alt,
+                   r_alt = ohne_H ? r.e_ruhe[e] : ph * (1.0 - s_alt);
+      Anteile_Ersetzen(r, e, a_alt, r_alt, neu * s_neu, neu * (1.0 - s_neu), t_a, t_0);
     }
     r.Kph_cal = K;
     r.Kaph = Ka;
     r.K0ph = K0;
-    // The coefficient is now that of the wedge: the row cites the wedge factor.
+    // The coefficient is now that of the wedge: the row cites the wedge factor, or the trial
+    // wedge where its share governs; the table prints the coefficients at each depth against q.
+    r.q_bezug = q_gegeben;
     std::free(r.zitat_gleichung[0]);
     std::free(r.zitat_quelle[0]);
     const bool ausgabe_2011 = p.din4085_ausgabe == DIN4085_AUSGABE_2011;
-    r.zitat_gleichung[0] = Dup_String(ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal);
+    const char* gleichung = ausgabe_2011 ? zitat::Gl23_2011_Keil_Vertikal : zitat::Gl15_Keil_Vertikal;
+    if (anteil > keilfaktor * V)
+      gleichung = ausgabe_2011 ? zitat::Gleitkeil_Anteil_2011 : zitat::Gleitkeil_Anteil;
+    r.zitat_gleichung[0] = Dup_String(gleichung);
     r.zitat_quelle[0] = Dup_String(ausgabe_2011 ? zitat::Din4085_2011 : zitat::Din4085_2017);
   }
 }
@@ -466,6 +702,8 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   // 5. Layers far below the foot for the line searches; a layer boundary at the foot.
   Profil_Vertiefen(p, par->fuss);
 
+  // The load as given (the rows of a wedge state their coefficients against it).
+  const double q_gegeben = std::fabs(last.intensitaet);
   // 6. Surface loads have no extra depths; a strip of limited length spreads over l + 2 b.
   if (last.art >= 0) last.tiefe_nah = last.tiefe_fern = 0.0;
   double s = -1.0;
@@ -481,7 +719,9 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
   // 7, 8. Band top from the near edge, bottom from the far edge.
   Band band{};
   double* z = band.z;
-  const bool oben_von_rand = Band_Oben(band, seite, art, last, *p, a, t, tA);
+  bool gleitlinie = false;
+  const bool oben_von_rand = Band_Oben(band, seite, art, last, *p, a, t, tA, &gleitlinie);
+  const double z2_rand = z[1];
   const bool unten_von_rand = Band_Unten(band, seite, art, form, a, b, a_da, b_da, t, tB);
   if (R(z[3] - z[0], 3) <= 0.0) return ende(0);
   // The lines from both edges cross (a narrow strip): one peak where the near sliding line
@@ -491,7 +731,11 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
     if (form == 0) Set_Auflast_Dreieck(true);
     z[2] = z[1];
   }
-  Band_Zusammenfassen(band, par->oben, par->fuss);
+  // The rule of a load from its near edge on the loading side (step 14c): z2 stays where it is.
+  const bool treffpunkt = seite != 0 && last.beiwert_verfahren == 0 && form == 0 && !Get_Auflast_Dreieck() &&
+                          oben_von_rand && gleitlinie && last.art <= 0 && H == 0.0;
+  Band_Zusammenfassen(band, par->oben, par->fuss, treffpunkt);
+  const double z1_band = z[0], z2_band = z[1];
   const int band_modus = oben_von_rand && unten_von_rand ? 2 : 1;
 
   // 9. Shape 6 reaching below the foot.
@@ -512,8 +756,7 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
 
   // 11. Slope of the load surface; a strip at depth from both edges takes the slope of its
   // base. A strip on the ground keeps the slope of the ground it stands on.
-  double beta = last.neigung;
-  if (band_modus == 2 && breite > 0.0 && last.art < 0) beta = std::atan((tA - tB) / breite) * Bogen_Zu_Grad;
+  const double beta = Band_Neigung(last, band_modus, breite, tA, tB);
 
   // 12. The wall's depth range.
   if (R(z[3] - par->oben, 2) <= 0.0 || R(z[0] - par->fuss, 2) >= 0.0) return ende(0);
@@ -524,13 +767,34 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
       Realloc_Or_Exit(*baender, sizeof(ErddruckBand) * std::size_t(kapazitaet), 0));
   ErddruckBand* rows = *baender;
   Abschnitt_Zeilen abschnitte[3];
-  const int n =
-      Abschnitte_Berechnen(rows, kapazitaet, abschnitte, band, seite, verfahren, verteilung, beta, band_modus, *p);
+  int n = Abschnitte_Berechnen(rows, kapazitaet, abschnitte, band, seite, verfahren, verteilung, beta,
+                               band_modus, *p);
+  if (Auflast_Keilbeiwert(seite, verfahren, verteilung, band_modus))
+    for (int i = 0; i < n; ++i) rows[i].q_bezug = q_gegeben;
 
   // 14. Equivalent trapezoid of the same resultant.
   if (last.verteilung_behalten == 0 && n > 0) Ersatztrapez(rows, abschnitte, band, seite, verteilung);
+
   if (Streifen_Im_Keil(seite, verfahren, last, *p, *par, a_da, b_da))
-    Keil_Mindestkraft(rows, n, *p, par->fuss, last, a, b);
+    Keil_Mindestkraft(rows, n, *p, par->fuss, last, a, b, beta, q_gegeben);
+
+  // 14c. A load from its near edge under the rule of an unbounded load (a strip whose lines do
+  // not cross, or a load unbounded beyond its near edge) on the loading side: never less than
+  // the strip from the same edge whose lines just meet, the widest one the strip rule takes.
+  if (treffpunkt && n > 0) {
+    double tB_stern = 0.0;
+    const double b_stern = Treffpunkt(seite, art, a, b, b_da, t, tA, tB, z2_rand, &tB_stern);
+    ErddruckBand* dreieck = nullptr;
+    const int n_d = b_stern > 0.0
+                        ? Treffstreifen_Zeilen(&dreieck, kapazitaet, seite, art, verfahren, last, *p, *par, a,
+                                               b_stern, t, tB_stern, z1_band, z2_band, z2_rand)
+                        : 0;
+    if (n_d > 0) {
+      n = Huelle_Treffstreifen(baender, n, dreieck, n_d, *p, beta, q_gegeben);
+      rows = *baender;
+    }
+    Free_ErddruckBaender(n_d, &dreieck);
+  }
 
   // 15. Points of application; the array trimmed to the rows.
   for (int i = 0; i < n; ++i) rows[i].z_angriff = Calc_Angriffspunkt(&rows[i]);

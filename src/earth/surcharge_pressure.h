@@ -8,6 +8,11 @@
 // A bounded strip on level ground (on the surface or on a base at depth) carries at least the
 // share of its load in the trial wedge through the wall foot (trial_wedge.h) and at least the
 // wedge factor's K_V·V of its part within the soil's own sliding wedge, on its band.
+// A narrow strip, whose lines from both edges cross, takes the strip rule (the wedge factor on
+// the triangle of its load); a wider one, or a load unbounded beyond its near edge, the rule of
+// an unbounded load (the soil's surcharge coefficient on its band). On the loading side such a
+// load never gives less than the strip from the same edge whose lines just meet: each share of
+// its rows (active, at rest) is raised to that strip's where it is larger.
 // Depths in m (downwards), p in kN/m², H in kN/m.
 #pragma once
 

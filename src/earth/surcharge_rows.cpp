@@ -169,6 +169,12 @@ double Ruhedruck_Neigung(int ausgabe, double alpha, double beta, double delta, d
   return neigung;
 }
 
+// The at-rest inclination δ0 that a row of the layer stores (the rows' field and the argument of
+// Ruhedruck_Neigung): of the ground slope β' under DIN 4085:2017, the wall friction's under 2011.
+double Ruhedruck_Delta0(int ausgabe, double alpha, double beta_s, double d_arg, double phi) {
+  return ausgabe != DIN4085_AUSGABE_2011 ? Calc_Erdruhedruck_Neigung(alpha, beta_s, phi) : d_arg;
+}
+
 // Ordinate at depth z of the line from (za, va) to (ze, ve). On a section without length the
 // value holds when both ends agree; a jump has no value there and gives the marker 1e100.
 double Ordinate(double za, double ze, double va, double ve, double z) {
@@ -177,6 +183,23 @@ double Ordinate(double za, double ze, double va, double ve, double z) {
 }
 
 }  // namespace
+
+void Auflast_Neigungen(int ausgabe, double beta, const Bodenschicht& s, double* t_aktiv, double* t_ruhe) {
+  const double beta_s = std::min(beta, s.phi);
+  const double delta = std::fabs(Get_Wandreibungswinkel(1, &s));
+  const double delta0 = Ruhedruck_Delta0(ausgabe, s.alpha, beta_s, delta, s.phi);
+  if (t_aktiv) *t_aktiv = Tan(s.alpha - delta);
+  if (t_ruhe) *t_ruhe = Tan(s.alpha - std::fabs(Ruhedruck_Neigung(ausgabe, s.alpha, beta_s, delta0, s.phi)));
+}
+
+bool Auflast_Keilbeiwert(int seite, int verfahren, int verteilung, int band_modus) {
+  const Verfahren v = Waehle_Verfahren(seite, verfahren, verteilung, band_modus);
+  return v == Verfahren::Keil || v == Verfahren::Keil_Lehrbuch;
+}
+
+double Auflast_Aktiver_Anteil(double K, double K_act, double aktivanteil) {
+  return Aktiver_Anteil(K, K_act, aktivanteil);
+}
 
 void Set_Auflast_Dreieck(bool dreieck) { Dreieck = dreieck; }
 bool Get_Auflast_Dreieck() { return Dreieck; }
@@ -213,9 +236,7 @@ int Calc_Erddruck_Auflast_Abschnitt(int seite, int verfahren, int verteilung, do
     const double beta_s = std::min(beta, s.phi);
     const double delta = std::fabs(Get_Wandreibungswinkel(seite, &s));
     const double d_arg = passiv ? -delta : delta;
-    const double delta0 = p->din4085_ausgabe != DIN4085_AUSGABE_2011
-                              ? Calc_Erdruhedruck_Neigung(s.alpha, beta_s, s.phi)
-                              : d_arg;
+    const double delta0 = Ruhedruck_Delta0(p->din4085_ausgabe, s.alpha, beta_s, d_arg, s.phi);
     Beiwerte b =
         Berechne_Beiwerte(p, seite, verfahren, verteilung, band_modus, s.alpha, beta_s, d_arg, delta0, s.phi);
     // A layer's given coefficients hold for an unbounded load on level ground as for the layer's
@@ -243,12 +264,12 @@ int Calc_Erddruck_Auflast_Abschnitt(int seite, int verfahren, int verteilung, do
     const double tv = passiv ? Tan(s.alpha + delta) : Tan(s.alpha - delta);
     // Loading side: the active share of e_h is inclined by δ, the at-rest share by the
     // inclination of the at-rest pressure (0 on level ground), as in the soil's rows.
-    double tv_p = tv, tv_H = tv;
+    double tv_p = tv, tv_H = tv, sp = 0.0, sH = 0.0;
     if (!passiv) {
-      const double t0 =
-          Tan(s.alpha - std::fabs(Ruhedruck_Neigung(p->din4085_ausgabe, s.alpha, beta_s, delta0, s.phi)));
-      const double sp = Aktiver_Anteil(b.K, b.K_act, p->aktivanteil);
-      const double sH = Aktiver_Anteil(b.KH, b.KH_act, p->aktivanteil);
+      double t0 = 0.0;
+      Auflast_Neigungen(p->din4085_ausgabe, beta, s, nullptr, &t0);
+      sp = Aktiver_Anteil(b.K, b.K_act, p->aktivanteil);
+      sH = Aktiver_Anteil(b.KH, b.KH_act, p->aktivanteil);
       tv_p = sp * tv + (1.0 - sp) * t0;
       tv_H = sH * tv + (1.0 - sH) * t0;
     }
@@ -278,6 +299,9 @@ int Calc_Erddruck_Auflast_Abschnitt(int seite, int verfahren, int verteilung, do
       r.e_Hv[e] = eHv / divisor;
       r.e_h[e] = (eph + eHh) / divisor;
       r.e_v[e] = (epv + eHv) / divisor;
+      // Loading side: the shares of active and at-rest pressure in e_h.
+      r.e_seite[e] = passiv ? 0.0 : (eph * sp + eHh * sH) / divisor;
+      r.e_ruhe[e] = passiv ? 0.0 : r.e_h[e] - r.e_seite[e];
       r.f1[e] = f[e];
       r.f2[e] = 0.0;
     }

@@ -12,6 +12,19 @@
 #include "earth/pressure_rows.h"
 #include "earth/soil_profile.h"
 
+// Inclinations (tan) of the shares of a surcharge row's e_h on the loading side of layer s under
+// a load surface of slope beta (degrees): the active share's tan(α − |δ_a|), the at-rest share's
+// tan(α − |δ0|) with the at-rest pressure's own inclination δ0 (DIN 4085 at-rest coefficient of
+// the ground slope, limited to φ). Null outputs are skipped.
+void Auflast_Neigungen(int ausgabe, double beta, const Bodenschicht& s, double* t_aktiv, double* t_ruhe);
+// Whether the rows of a section take a wedge factor of a vertical load (DIN 4085 strip loads,
+// the textbook's form) for the item's coefficient method and shape, the band mode and the
+// running computation's triangle flag.
+bool Auflast_Keilbeiwert(int seite, int verfahren, int verteilung, int band_modus);
+// Share of the active pressure in an applied coefficient K = a·K_act + (1 − a)·K_0 on the loading
+// side (a the active share): a·K_act/K within [0, 1]; 1 without a coefficient.
+double Auflast_Aktiver_Anteil(double K, double K_act, double aktivanteil);
+
 // Triangle flag of the running surcharge computation: the distribution is the triangle of a
 // narrow strip or of a strip of limited length (its coefficient is then the wedge factor).
 void Set_Auflast_Dreieck(bool dreieck);

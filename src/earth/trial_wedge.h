@@ -19,6 +19,7 @@
 // Units: m, kN/m, kN/m², kN/m³, degrees.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 // One horizontal soil layer.
@@ -67,6 +68,36 @@ struct KeilErgebnis {
 KeilErgebnis Calc_Gleitkeil(const KeilBoden& boden, double z);
 // The same with the values of layer `schicht` (0-based) whatever layer holds z.
 KeilErgebnis Calc_Gleitkeil_Schicht(const KeilBoden& boden, int schicht, double z);
+
+// The trial wedge of one ground at one depth after another, as a wall's nodes take it: the ground,
+// soil and loads prepared once, and each depth's search started from the governing plane that
+// the same layer had at the depth before (a plane through a corner of the ground or an edge of
+// a load: the plane through that point at this depth). A broken ground can have more than one
+// maximum over the planes, and the governing plane can jump from one to another between two
+// depths: the maximum followed is checked against a coarse scan of the planes with the planes
+// through the corners and edges among them, and against the inside of each piece between two
+// such planes that rises at its start and falls at its end (where a load lies partly in the
+// wedge its maximum can be sharp). The depth is searched in full (as Calc_Gleitkeil_Schicht)
+// where another maximum comes within 0.1 % of the one followed or lies above it, where no
+// bracket about it is found, where the wedge can jump (a plane through a corner that is flatter
+// than the ground rising beyond it), at a layer's first depth, and where the force has no
+// bound over a range of planes (negative loads or weights, negative wall friction).
+class Gleitkeilsuche {
+ public:
+  explicit Gleitkeilsuche(const KeilBoden& boden);
+  ~Gleitkeilsuche();
+  Gleitkeilsuche(const Gleitkeilsuche&) = delete;
+  Gleitkeilsuche& operator=(const Gleitkeilsuche&) = delete;
+  // As Calc_Gleitkeil_Schicht(boden, schicht, z): the largest force over the planes, searched
+  // from the plane of the depth before.
+  KeilErgebnis Schicht(int schicht, double z);
+  // Depths searched in full so far.
+  int Volle_Suchen() const;
+
+ private:
+  struct Daten;
+  std::unique_ptr<Daten> d;
+};
 
 // Horizontal force on the wall between the depths z_a < z_b, layer by layer (each layer's wedge
 // from its part of the interval), kN/m; negative parts of cohesive soil are kept.

@@ -2,12 +2,16 @@
 // wedge_surcharge.h).
 #include "earth/wedge_surcharge.h"
 
+#include "earth/citation_texts.h"
 #include "earth/coefficients.h"
 #include "earth/surcharge_pressure.h"
 #include "earth/working_profile.h"
 
+#include "base/allocation.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -24,8 +28,8 @@ bool Mit_Kohaesion(const KeilBoden& b) {
 }
 
 // Force of the wedge at z with the values of layer i.
-double Kraft(const KeilBoden& b, int i, double z, double* theta = nullptr) {
-  const KeilErgebnis r = Calc_Gleitkeil_Schicht(b, i, z);
+double Kraft(Gleitkeilsuche& b, int i, double z, double* theta = nullptr) {
+  const KeilErgebnis r = b.Schicht(i, z);
   if (theta) *theta = r.theta;
   return r.E_h;
 }
@@ -37,12 +41,14 @@ Knoten Zuwaechse(const KeilBoden& ohne, const KeilBoden& mit, int schicht, doubl
   for (KeilSchicht& s : ohne0.schichten) s.kohaesion = 0.0;
   for (KeilSchicht& s : mit0.schichten) s.kohaesion = 0.0;
   const bool c = Mit_Kohaesion(ohne);
+  // The nodes one after another, each search from the plane of the node before.
+  Gleitkeilsuche suche_ohne0(ohne0), suche_mit0(mit0), suche_ohne(ohne), suche_mit(mit);
   double a0 = 0.0, b0 = 0.0, a1 = 0.0, b1 = 0.0, lauf = 0.0;
   for (int i = 0; i <= n; ++i) {
     const double z = i == n ? zb : za + (zb - za) * i / n;
     double th = 0.0;
-    const double B = Kraft(mit0, schicht, z, &th), A = Kraft(ohne0, schicht, z);
-    const double Bc = c ? Kraft(mit, schicht, z) : B, Ac = c ? Kraft(ohne, schicht, z) : A;
+    const double B = Kraft(suche_mit0, schicht, z, &th), A = Kraft(suche_ohne0, schicht, z);
+    const double Bc = c ? Kraft(suche_mit, schicht, z) : B, Ac = c ? Kraft(suche_ohne, schicht, z) : A;
     if (i == 0) {
       a0 = A, b0 = B, a1 = Ac, b1 = Bc;
     }
@@ -186,6 +192,13 @@ int Calc_Erddruck_Auflast_Gleitkeil(const Bodenprofil* profil, const ErddruckPar
           r.sigma[e] /= verh;
         }
       }
+      // The active coefficient is the wedge's: the row cites the trial wedge, and the table
+      // prints the coefficients at each depth against q.
+      r.q_bezug = std::fabs(last.q);
+      std::free(r.zitat_gleichung[0]);
+      std::free(r.zitat_quelle[0]);
+      r.zitat_gleichung[0] = Dup_String(zitat::Gleitkeil_Culmann);
+      r.zitat_quelle[0] = Dup_String(zitat::Din4085_2017);
       r.z_angriff = Calc_Angriffspunkt(&r);
       n = Append_ErddruckBaender(n, baender, 1, &r);
       Free_ErddruckBand_Texte(&r);

@@ -12,7 +12,8 @@
 //   K_ph,cal (mixed, or the layer's given coefficients) and K_aph (Coulomb, δ of the layer) are
 //   those of an unbounded load on level ground; each row's coefficients are the wedge's over it
 //   (K_aph = its mean active ordinate / q, the at-rest and applied ones in the same ratio), and
-//   its load ordinate p(z) is the share of q that they turn into e_h;
+//   its load ordinate p(z) is the share of q that they turn into e_h; the rows cite the trial
+//   wedge and carry q, against which the report's table states the coefficients at each depth;
 // - the rows are linear pieces whose force down to every node of the search (spacing at most
 //   5 cm) is at least the wedge's and at most a small tolerance above it.
 #pragma once

@@ -10,7 +10,7 @@
 //
 // Each family keeps its file (in the current folder under the working-file prefix) and one
 // open block {stream, a, b, c}, b < 0 meaning none; the open block may lie on another stream
-// than the family's file. A family whose file could not be opened stays closed and each of its
+// than its family's file. A family whose file could not be opened stays closed and each of its
 // operations then returns 0 and writes nothing.
 #pragma once
 
@@ -23,7 +23,7 @@ inline constexpr const char* NWDP_FILE = "NWDP.TMP";
 // When the file is open: seeks to its end and returns it; else opens it with the mode ("w+"
 // when null) with no block open. Null when it cannot be opened.
 FILE* Open_NWEP(const char* mode);
-// On the family's file; 0 when it is not open, else as `Begin_Block`.
+// On its family's file; 0 when it is not open, else as `Begin_Block`.
 int Begin_NWEP_Block(int a, int b, int c);
 // Null stream: 0. The block already open on this stream with this key: 1, nothing written.
 // Otherwise the open block gets its end marker on its own stream (0 when that fails), then
@@ -52,14 +52,14 @@ FILE* Open_NWDP(const char* mode);
 int Begin_NWDP_Block(int a, int b, int c);
 int Begin_Block_DP(FILE* stream, int a, int b, int c);
 int End_Block_DP(const void* any);
-// `End_Block_DP` for the family; 0 when its file is not open.
+// `End_Block_DP` for its family; 0 when its file is not open.
 int End_NWDP_Block();
 int Append_To_NWDP(FILE* source, const char* prefix);
 int Copy_NWDP_Block(FILE* destination, int a, int b, int c);
 int Copy_Block_DP(FILE* source, FILE* destination, int a, int b, int c);
 int Close_NWDP();
 
-// Begin and end marker of a key in the family's form (20 characters at most); `size` ≥ 21.
+// Begin and end marker of a key in its family's form (20 characters at most); `size` ≥ 21.
 void Format_NWEP_Markers(int a, int b, int c, char* begin, char* end, int size);
 void Format_NWDP_Markers(int a, int b, int c, char* begin, char* end, int size);
 

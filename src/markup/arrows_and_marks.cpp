@@ -83,23 +83,7 @@ void Draw_Level_Mark(double x, double y, const char* text, int filled, double si
 }
 
 double Level_Mark_Text_Width(const char* text, double size) {
-  // DejaVu Sans: capitals 0.73 em high; advances in em.
-  const double em = Level_Mark_Text_Height * size / 0.73;
-  double w = 0;
-  for (const char* c = text ? text : ""; *c; ++c) {
-    switch (*c) {
-      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        w += 0.636; break;
-      case '.': case ',': case ' ': w += 0.318; break;
-      case '-': w += 0.361; break;
-      case '+': w += 0.838; break;
-      case 'm': w += 0.974; break;
-      case 'N': w += 0.748; break;
-      case 'c': w += 0.550; break;
-      default: w += 1.0; break;
-    }
-  }
-  return w * em;
+  return Drawing_Text_Width(text, Level_Mark_Text_Height * size);
 }
 
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size) {

@@ -235,6 +235,34 @@ void Draw_Filled_Circle_Scaled(double xc, double yc, double radius) { Circle(xc,
 
 void Draw_Filled_Circle(double xc, double yc, double radius) { Circle(xc, yc, radius, true); }
 
+double Drawing_Text_Width(const char* text, double height) {
+  // DejaVu Sans: capitals 0.73 em high; advances in em.
+  const double em = height / 0.73;
+  double w = 0;
+  for (const char* c = text ? text : ""; *c; ++c) {
+    switch (*c) {
+      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        w += 0.636; break;
+      case '.': case ',': case ' ': w += 0.318; break;
+      case '-': w += 0.361; break;
+      case '+': case '=': w += 0.838; break;
+      case '/': case ':': w += 0.337; break;
+      case 'l': w += 0.278; break;
+      case 'a': w += 0.613; break;
+      case 'b': case 'h': case 'q': w += 0.635; break;
+      case 'k': w += 0.579; break;
+      case 'm': w += 0.974; break;
+      case 'N': w += 0.748; break;
+      case 'c': w += 0.550; break;
+      case '\xCE':
+        if (c[1]) ++c;  // a switch: index, exponent or back to normal text
+        break;
+      default: w += 1.0; break;
+    }
+  }
+  return w * em;
+}
+
 void Draw_Text(double x, double y, const char* text) {
   if (!Plot_Stream) return;
   std::string t = markup::Make_Drawing_Text(text ? text : "");

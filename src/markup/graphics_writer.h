@@ -68,5 +68,11 @@ void Set_Plot_Colour_Packed(int rgb);
 // black colour.
 int Black_Plot_Colour();
 
+// The width in cm on paper of a drawing's text as the renderer sets it (DejaVu Sans, capitals
+// `height` cm high, the text height the drawing sets): the advances of figures, signs, the blank
+// and the letters of units and symbols, a whole em for any other character (at least as wide).
+// A switch (0xCE and its letter) takes no room.
+double Drawing_Text_Width(const char* text, double height);
+
 // The alignment code 200 + H + V of commands 9 and 10.
 int Text_Anchor_Code(int vertical, int horizontal);

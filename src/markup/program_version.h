@@ -1,4 +1,4 @@
-// The version text of a program of the family, from "%EXEC%\<name>\VERSION".
+// The version text of an installed program, from "%EXEC%\<name>\VERSION".
 #pragma once
 
 // The version text, or null without "EXEC" or without the file. The first line (at most 255

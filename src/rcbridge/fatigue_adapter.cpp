@@ -70,7 +70,7 @@ void Fill_SchwingEingabe(StbBemessungsSatz* satz, SchwingEingabe* e) {
   e->Schub_Ein = satz->Schwing_Schalter[1] != 0 ? 1 : 0;
   e->asw = satz->Schub_Max;
   e->Bauteilart = satz->Bauteilart;
-  e->Buegelstahl = satz->Schub_Index[0] > 0 ? satz->Schub_Index[0] : 2;  // BSt 500 by default
+  e->Buegelstahl = satz->Schub_Index[0] >= 0 ? satz->Schub_Index[0] : 2;  // BSt 500 when none is given
   e->alpha = satz->Schub_Winkel;
   e->theta_user = satz->Schub_Strebenwinkel;
   e->Vereinfachter_Winkel = satz->Schub_Vereinfacht;

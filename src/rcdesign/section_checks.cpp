@@ -106,7 +106,9 @@ void Fuellen(const StbQuerschnittsLauf* lauf, int i, StbSchubDaten* s) {
   s->VEd = s->VEd_s = L.Faktor * L.V;
   s->Materialsatz = &satz->Materialsatz;
   s->Bauteilart = satz->Schub_Art[0];
-  if (satz->Schub_Index[0] > 0) s->Buegelstahl = satz->Schub_Index[0];
+  // The link steel of the shear inputs; index 0 is BSt 220/340, a negative index (none given)
+  // keeps the record's default.
+  if (satz->Schub_Index[0] >= 0) s->Buegelstahl = satz->Schub_Index[0];
   s->Mindestbewehrung = satz->Schub_Mindestschalter != 0 ? 1 : 0;
   s->beta = satz->Schub_Faktoren[0];
   s->Kreisfaktor = satz->Schub_Faktoren[1];

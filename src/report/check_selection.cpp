@@ -9,7 +9,6 @@
 #include "bemop/mw_bemop_report.h"
 #include "bemop/stb_bemop.h"
 #include "report/wall_dimensions.h"
-#include "standards/concrete_grades.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
 #include "standards/nad_satz.h"
@@ -120,9 +119,9 @@ void Write_Concrete_Texts(FILE* f, const StbMaterialSatz& m) {
     std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
     Report_Printf(f, "%s\n  ╬Smit fc = fck = %.1lf MN/m2 "_cp, c.uls_concrete, b.fck);
   } else if (m.gesetz_art == 1) {
-    const int mode = m.en1992_1 ? 4 : m.oenorm ? 3 : 1;
+    // The mean strength the run's serviceability law takes (the material set's f_cm).
     std::fputs("der Spannungsdehnungslinie für den Beton nach "_cp, f);
-    Report_Printf(f, "%s\n  ╬Smit fc = fcm = %.1lf MN/m2 "_cp, c.nonlinear_concrete, Calc_Beton_Fcm(mode, b.fck, b.rohdichte));
+    Report_Printf(f, "%s\n  ╬Smit fc = fcm = %.1lf MN/m2 "_cp, c.nonlinear_concrete, b.fcm);
   } else if (m.gesetz_art >= 3 && m.n_verhaeltnis > 0.001) {
     Report_Printf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  ╬Smit %sE = %.1lf "_cp, ALPHA, m.n_verhaeltnis);
   } else {

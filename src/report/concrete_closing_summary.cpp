@@ -8,7 +8,6 @@
 #include "text/cp850.h"
 #include "bemop/stb_bemop.h"
 #include "rcbridge/wall_fire_protection.h"
-#include "rcchecks/fire_tables.h"
 #include "report/annex_used.h"
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
@@ -224,11 +223,10 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
   Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
   Report_Printf(f, " ╬{╬R%d} Eine ggf. erforderliche Zugkraftverankerung wird nicht ermittelt. \n"_zev,
                Frame_Inner);
-  // The fire check's largest utilisation and the class it reaches with the wall's thickness and
-  // axis distance (a wall whose check did not run, e.g. plain concrete, has none).
+  // The fire check's largest utilisation and the class the run found it reaches with the wall's
+  // thickness and axis distance (a wall whose check did not run, e.g. plain concrete, has none).
   if (sw.Ausgabe_Brand && z.erster_punkt[0] > -0.1) {
     const double alpha = z.erster_punkt[0];
-    const int table = Wand_Brandschutz_Tabelle(!sw.Brand_Eurocode);
     Report_Printf(f, " ╬{╬R%d} \n"_zev, Frame_Inner);
     std::string zeile = sw.Brand_Eurocode ? Format_Check_Line(" ╬Hmaximaler Ausnutzungsgrad μ╬\\fi╬r╬H = %.3lf"_zev, alpha)
                                           : Format_Check_Line(" ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf"_zev, alpha);
@@ -236,17 +234,13 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     // point: the depth where it governs is named (the table by depth prints it there).
     const int p = Fire_Governing_Point(r, alpha);
     if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m ab GOK)", r.punkt_z[p] - c.t);
-    double b_erf = 0.0, a_erf = 0.0;
-    char text[64] = "";
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
     const double dicke_mm = 10.0 * w->Wanddicke;
-    // The wall tables read neither the reinforcement nor the gross area: 0 for both.
-    const int k = Get_Feuerwiderstandsklasse(1, table, alpha, 0, w->Wandhoehe, 0.0, 0.0, 12, dicke_mm, axis_mm,
-                                             &b_erf, &a_erf, text);
-    if (k < 0) {
+    const double b_erf = z.brand_b_erf, a_erf = z.brand_a_erf;
+    if (z.brand_klasse < 0) {
       Write_Closing_Line(f, zeile);
     } else {
-      Write_Closing_Line(f, zeile + Format_Check_Line("  %s Feuerwiderstandsklasse %s", REPORT_ARROW, text));
+      Write_Closing_Line(f, zeile + Format_Check_Line("  %s Feuerwiderstandsklasse %s", REPORT_ARROW, z.brand_klasse_text));
       Write_Closing_Line(f, Format_Check_Line(" ╬S%s (einseitige Brandbeanspruchung):"_zev, Fire_Table_Citation(sw)));
       // The wall's thickness and axis distance beside the table's least ones for that class.
       Write_Closing_Line(f, Format_Check_Line(" ╬SWanddicke d = %.0lf mm ≥ %.0lf mm,  Achsabstand u = %.0lf mm ≥ %.0lf mm "

@@ -276,10 +276,13 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     std::fputs(" ╬H>>>                            <<<\n"_zev, f);
     std::fputs(" ╬H>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<\n"_zev, f);
     // Where the design fails between the check points no check point gives the reason: the
-    // first row marked "> nicht bemessbar" gets it here.
+    // first row marked "> nicht bemessbar" gets it here. The box judges the bending and shear
+    // design of these tables only (the closing names the first failure of every check): it says
+    // so.
     const DesignFailure erste = First_Design_Failure(w, sw.Ausgabe_Brand, true);
     if (erste.punkt >= 0) {
-      Write_Check_Line(f, " Grund: nicht bemessbar zuerst bei "_zev + Design_Failure_Depth(c, erste) + ":");
+      Write_Check_Line(f, " Grund: Bemessung für Biegung und Querkraft (GZT) zuerst bei "_zev +
+                              Design_Failure_Depth(c, erste) + " nicht möglich:"_zev);
       Write_Check_Line(f, "   " + Design_Failure_Reason(erste));
     }
     std::fputs("#END_OF_TEXT\n", f);

@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr const char* Masonry_Eccentricity_Name = "Nachweis der planmäßigen Exzentrizitäten"_cp;
 
 // The refusal that ends a check: " (<reason>)  ⇒  Nachweis kann nicht erbracht werden !".
 void Write_Refusal(FILE* f, const char* reason) {
@@ -217,7 +218,7 @@ struct CheckName {
   const char* name;
 };
 constexpr CheckName Check_Names[] = {
-    {MasonryCheckKind::Eccentricity, "Nachweis der planmäßigen Exzentrizitäten"_cp},
+    {MasonryCheckKind::Eccentricity, Masonry_Eccentricity_Name},
     {MasonryCheckKind::Compression, "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp},
     {MasonryCheckKind::BendingTension, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp},
     {MasonryCheckKind::Shear, "Nachweis für Schubbeanspruchung"_cp},
@@ -299,10 +300,15 @@ std::vector<int> Present_Situations(int mask) {
 
 }  // namespace
 
+const char* const Masonry_Slenderness_Check = "Begrenzung der Schlankheit";
+const char* const Masonry_Eccentricity_Check = Masonry_Eccentricity_Name;
+
+int Masonry_Slenderness_Limit(const Kellerwand* w) { return w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25; }
+
 std::string Masonry_Slenderness_Reason(const Kellerwand* w) {
   char text[96];
   Report_Snprintf(text, sizeof text, "Schlankheit λ = %.2lf > %d (nicht zugelassen)"_zev, w->Ergebnisse.mw.schlankheit,
-                  w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25);
+                  Masonry_Slenderness_Limit(w));
   return text;
 }
 
@@ -405,7 +411,11 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   const int kz = r.bei_z.index;
   if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
     buckling.push_back({2, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev});
+  // Beyond the slenderness limit every buckling check refuses for that one reason: it stands at
+  // the point the limit is judged at.
+  const bool slender = r.mw.flags & KW_MW_SCHLANKHEIT;
   for (const BucklingPoint& b : buckling) {
+    if (slender && b.index != Kellerwand_Schlankheit_Punkt(r)) continue;
     Write_Heading_Block(f, b.heading, r.punkt_z[b.index] - c.t);
     for (int s : situations) {
       Begin_Free_Text(f);
@@ -419,14 +429,16 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
 }
 
 bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed,
-                                   MwZusammenfassung* named) {
+                                   MwZusammenfassung* named, bool serviceability) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  if (Masonry_Summary_Names_Governing(r.mw) || !r.mw_punkte || !r.punkt_z) return false;
+  const bool fails = serviceability ? (r.mw.flags & KW_MW_FEHLER_GZG) != 0 : !Masonry_Summary_Names_Governing(r.mw);
+  if (!fails || !r.mw_punkte || !r.punkt_z) return false;
   for (const MasonryPrintedPoint& q : printed) {
-    if (q.index < 0 || q.index >= r.n_punkte) continue;
+    if (q.index < 0 || q.index >= r.n_punkte || (q.kind == MasonryCheckKind::Eccentricity) != serviceability) continue;
     const int b = q.kind == MasonryCheckKind::Buckling ? Buckling_Record(r, q.index) : -1;
     const CheckRecord x = Record_Of(q.kind, r, q.index, q.situation, b);
-    if (!Printed_Without_Ratio(q.kind, x)) continue;
+    if (!Printed_Without_Ratio(q.kind, x) || (q.kind == MasonryCheckKind::Buckling && (x.flags & MW_PUNKT_SCHLANKHEIT)))
+      continue;
     *named = r.mw;
     // A refusal beside a ratio of at most 1 counts as a failure without one.
     named->U_max = x.U >= 0.0 && x.U <= 1.0 ? -1.0 : x.U;
@@ -437,31 +449,27 @@ bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<Masonr
   return false;
 }
 
-void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
-                                   const std::vector<MasonryPrintedPoint>& printed) {
+namespace {
+
+// The governing check `g` with utilisation U at depth z (failed or the largest) at its point,
+// unless the check points printed it there.
+void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
+                           MasonryCheckKind g, double U, double z, bool failed) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  const MwZusammenfassung& m = r.mw;
-  // The closing names a failure the check points printed: it stands there already.
-  MwZusammenfassung first;
-  if (!(m.flags & KW_MW_SCHLANKHEIT) && Masonry_First_Printed_Failure(w, printed, &first)) return;
-  const bool failed = Masonry_Summary_Names_Failure(m);
-  if (!w->Druck.Druck_Fazit || !(Masonry_Summary_Names_Governing(m) || failed) || r.n_punkte < 1 ||
-      !r.mw_punkte || !r.punkt_z)
-    return;
-  const MasonryCheckKind g = Governing_Kind(m.nachweis);
   if (g == MasonryCheckKind::Other) return;
   int point = -1;
   for (int p = 0; p < r.n_punkte && point < 0; ++p)
-    if (std::fabs(r.punkt_z[p] - m.z_max) < 0.0005) point = p;
+    if (std::fabs(r.punkt_z[p] - z) < 0.0005) point = p;
   if (point < 0) return;
   // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
   // said it.
   if (g == MasonryCheckKind::Slenderness) {
     for (const MasonryPrintedPoint& q : printed)
       if (q.index == point && q.kind == MasonryCheckKind::Buckling) return;
-    Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev, m.z_max + c.d0);
+    Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev, z + c.d0);
     Begin_Free_Text(f);
+    Report_Printf(f, "   %s\n", Masonry_Slenderness_Check);
     Write_Slenderness_Refusal(f, w);
     std::fputs("#END_OF_TEXT\n", f);
     return;
@@ -472,18 +480,18 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   // Already printed with that utilisation at that point: nothing to add.
   for (const MasonryPrintedPoint& q : printed)
     if (q.index == point && q.kind == g &&
-        Same_Printed_Utilisation(Governing_Utilisation(g, r, point, q.situation, b), m.U_max))
+        Same_Printed_Utilisation(Governing_Utilisation(g, r, point, q.situation, b), U))
       return;
 
   const int mask = r.situation_maske;
   std::vector<int> situations;
   for (int s : Present_Situations(mask))
-    if (Same_Printed_Utilisation(Governing_Utilisation(g, r, point, s, b), m.U_max)) situations.push_back(s);
+    if (Same_Printed_Utilisation(Governing_Utilisation(g, r, point, s, b), U)) situations.push_back(s);
   if (situations.empty()) situations.push_back(0);
   Write_Heading_Block(f,
                      failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                             : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                     m.z_max + c.d0);
+                     z + c.d0);
   const MwPunktErgebnis& p = r.mw_punkte[point];
   if (g == MasonryCheckKind::Eccentricity) {
     const bool indent = !(mask & 0x11);
@@ -510,4 +518,24 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
     }
     std::fputs("#END_OF_TEXT\n", f);
   }
+}
+
+}  // namespace
+
+void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const WallPrintSwitches&,
+                                   const std::vector<MasonryPrintedPoint>& printed) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const MwZusammenfassung& m = r.mw;
+  if (!w->Druck.Druck_Fazit || r.n_punkte < 1 || !r.mw_punkte || !r.punkt_z) return;
+  // The closing names a failure the check points printed: it stands there already.
+  MwZusammenfassung first;
+  if ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first, false)) {
+    const bool failed = Masonry_Summary_Names_Failure(m);
+    if (Masonry_Summary_Names_Governing(m) || failed)
+      Write_Governing_Block(f, c, printed, Governing_Kind(m.nachweis), m.U_max, m.z_max, failed);
+  }
+  if (Masonry_Closing_Names_Serviceability(w, printed) && !Masonry_First_Printed_Failure(w, printed, &first, true))
+    Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.U_gzg, m.z_gzg,
+                          (m.flags & KW_MW_FEHLER_GZG) != 0);
 }

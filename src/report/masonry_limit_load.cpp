@@ -2,6 +2,7 @@
 // model needs N_Ed,inf ≥ N_lim,d; the resistance N_Rd carries N_Ed,sup) and the framed summary
 // of the masonry results.
 #include <cmath>
+#include <cstring>
 
 #include "text/cp850.h"
 #include "markup/free_text.h"
@@ -17,6 +18,9 @@
 #include "base/report_format.h"
 
 namespace {
+
+// The name the calculation gives the limit-load check as governing.
+constexpr const char* Limit_Load_Check = "Grenzlastnachweis";
 
 
 // The preconditions of the simplified check that the wall does not meet, each with its value and
@@ -42,16 +46,32 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
   if (v & MW_GRENZLAST_KEIN_BODEN) std::fputs("   keine Anschüttung (kein Boden angegeben)\n"_zev, f);
   if (v & MW_GRENZLAST_WASSER) std::fputs("   hydrostatischer Druck: Grundwasser oberhalb des Wandfußes\n"_zev, f);
+  if ((v & MW_GRENZLAST_AUSMITTE) && g.e_A < 1.0e6)
+    Write_Check_Line(f, Format_Check_Line("   Ausmitte der Wandkopflast e╬\\A╬r = |M|/V = %.3lf m > d/3 = %.3lf m "
+                                          "(keine zentrische Auflast)"_zev,
+                                          g.e_A, d / 300.0));
+  else if (v & MW_GRENZLAST_AUSMITTE)
+    std::fputs("   Moment am Wandkopf ohne drückende Auflast (keine zentrische Auflast)\n"_zev, f);
 }
 
-void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w) {
+// The text of a limit-load point. The conditions are the wall's, the same at every point: listed
+// at the first point that refuses the method (`listed` is then set to its heading), the later
+// ones refer to it.
+void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w, const char* heading,
+                           std::string* listed, const char* title = "") {
   ZEV_setYPositionCM(f, 1, -0.3f);
   Begin_Free_Text(f);
+  std::fputs(title, f);
   if (!(g.flags & MW_PUNKT_GEFUEHRT)) {
     std::fputs(" N╬\\Ed╬r ≥ 0 : Nachweis entfällt!\n"_zev, f);
   } else if (g.flags & MW_PUNKT_NICHT_ANWENDBAR) {
     std::fputs(" Die Voraussetzungen zur Durchführung dieses Nachweises sind NICHT erfüllt !\n"_zev, f);
-    Write_Preconditions_Not_Met(f, g, w);
+    if (listed->empty()) {
+      Write_Preconditions_Not_Met(f, g, w);
+      *listed = heading;
+    } else {
+      Report_Printf(f, "   s. %s\n", listed->c_str());
+    }
   } else {
     // The arch model holds when N_Ed,inf reaches N_lim,d (compared on the full values).
     Report_Printf(
@@ -76,11 +96,17 @@ void Write_Limit_Load_Text(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwa
   std::fputs("#END_OF_TEXT\n", f);
 }
 
-void Write_Point_Heading(FILE* f, const char* heading, double z) {
+// The heading of a point (its text without the mark-up's bold switches and line end, for a
+// reference to it).
+std::string Write_Point_Heading(FILE* f, const char* heading, double z) {
   ZEV_reserveSpaceCM(f, 3.0f);
   Begin_Free_Text(f);
   Report_Printf(f, heading, z);
   std::fputs("#END_OF_TEXT\n", f);
+  std::string text = Format_Check_Line(heading, z);
+  for (std::size_t k; (k = text.find("\xCEH")) != std::string::npos;) text.erase(k, 2);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text.substr(text.find_first_not_of(' '));
 }
 
 // Whether the options choose a check of the wall's stability: compression, bending tension,
@@ -90,81 +116,211 @@ bool Masonry_Stability_Checked(const Kellerwand* w) {
   return o == nullptr || o->nw_druck || o->nw_biegezug || o->nw_schub || o->nw_knicken || o->nw_grenzlast;
 }
 
-// The closing's reason "Grund: <check> bei z = <z> m nicht erfüllt" in its frame; where the line
-// is longer than the box, the depth goes on in the next line.
-void Write_Failure_Reason(FILE* f, const std::string& check, double z) {
+// The closing's reason "Grund: <check> bei z = <z> m nicht erfüllt<note>" in its frame; where the
+// line is longer than the box, the depth goes on in the next line, and a note in parentheses
+// where it does not fit.
+void Write_Failure_Reason(FILE* f, const std::string& check, double z, const std::string& note = "") {
   const std::string zeile = Format_Check_Line(" Grund: %s bei z = %.2lf m nicht erfüllt"_zev, check.c_str(), z);
   if (Fit_Check_Line(" " + zeile, Closing_Cells).size() == 1) {
-    Write_Closing_Line(f, zeile);
+    Write_Closing_Line(f, zeile + note);
     return;
   }
   Write_Closing_Line(f, " Grund: " + check);
-  Write_Closing_Line(f, Format_Check_Line("   bei z = %.2lf m nicht erfüllt"_zev, z));
+  Write_Closing_Line(f, Format_Check_Line("   bei z = %.2lf m nicht erfüllt"_zev, z) + note);
 }
 
+// A verdict that does not hold: "<what>   nicht   <verdict>", bold.
+void Write_Not(FILE* f, const char* what, const char* verdict) {
+  Report_Printf(f, " ╬{╬R%d} ╬H%s   ╬_nicht╬r╬H   %s \n"_zev, Closing_Frame_Inner, what, verdict);
+}
+
+// The largest utilisation of a check that holds, "<lead>maximale Ausnutzung U = 0.441  <  1<tail>",
+// and where it stands, "s. <check> bei z = 1.00 m".
+void Write_Largest(FILE* f, const char* lead, double U, const char* tail, const char* check, double z) {
+  const UtilisationText t = Get_Utilisation_Text(U);
+  Report_Printf(f, " ╬{╬R%d} %smaximale Ausnutzung U = %s  %s  1%s \n"_zev, Closing_Frame_Inner, lead, t.value.c_str(),
+                t.sign, tail);
+  Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, Closing_Frame_Inner, check, z);
+}
+
+// What the closing says of the stability, and why.
+enum class Stability { Proven, NotProven, Failed };
+enum class StabilityCase { Slender, Failure, NoCheckChosen, MethodRefused, NoUtilisation, Proven };
+
+struct StabilityVerdict {
+  StabilityCase why;
+  MwZusammenfassung m;  // the calculation's summary, or the first failure the check points printed
+  bool named_first;
+  Stability Is() const {
+    return why == StabilityCase::Proven                                                      ? Stability::Proven
+           : why == StabilityCase::NoCheckChosen || why == StabilityCase::MethodRefused ? Stability::NotProven
+                                                                                          : Stability::Failed;
+  }
+};
+
+// The check that failed, where it failed (printed there, or under "Maßgebender Nachweis"): the
+// first failure without a ratio the check points printed, else the calculation's.
+StabilityVerdict Stability_Verdict(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
+  StabilityVerdict v{StabilityCase::Proven, w->Ergebnisse.mw, false};
+  MwZusammenfassung first;
+  if (Masonry_First_Printed_Failure(w, printed, &first, false)) v.m = first, v.named_first = true;
+  const MwZusammenfassung& m = v.m;
+  if (m.flags & KW_MW_SCHLANKHEIT)
+    v.why = StabilityCase::Slender;
+  else if (Masonry_Summary_Names_Failure(m) || (m.flags & KW_MW_FEHLER))
+    v.why = StabilityCase::Failure;
+  else if (!Masonry_Stability_Checked(w))
+    v.why = StabilityCase::NoCheckChosen;
+  else if (m.flags & KW_MW_NICHT_NACHGEWIESEN)
+    v.why = StabilityCase::MethodRefused;
+  else if (!Masonry_Summary_Names_Governing(m))
+    v.why = StabilityCase::NoUtilisation;
+  return v;
+}
+
+// The stability's verdict with its reason; `stated` false for a proven stability: its largest
+// utilisation without the verdict (the closing's verdict is then another's).
+void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
+                     const StabilityVerdict& v, bool stated) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const MwZusammenfassung& m = v.m;
+  switch (v.why) {
+    case StabilityCase::Slender: {
+      // Beyond the slenderness limit: the limit once, at the point it is judged at (its buckling
+      // check there, else the governing block), then a failure of another check.
+      Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
+      const int p = Kellerwand_Schlankheit_Punkt(r);
+      bool buckling = false;
+      for (const MasonryPrintedPoint& q : printed)
+        buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
+      Write_Failure_Reason(f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
+                           (r.punkt_z ? r.punkt_z[p] : 0.0) + c.d0,
+                           Format_Check_Line(" (Schlankheit λ = %.2lf > %d)"_zev, r.mw.schlankheit,
+                                             Masonry_Slenderness_Limit(w)));
+      if (v.named_first) Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
+      return;
+    }
+    case StabilityCase::Failure:
+      Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
+      if (Masonry_Summary_Names_Failure(m))
+        Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
+      else if (m.flags & KW_MW_FEHLER_ROUTINE)
+        Write_Closing_Line(f, " Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste)");
+      else
+        Write_Closing_Line(f, " Grund: mindestens ein Nachweis ist nicht erfüllt (s. Nachweise oben)"_zev);
+      return;
+    case StabilityCase::NoCheckChosen:
+      // Only the planned eccentricities were checked (serviceability): no chosen check looked at
+      // the stability.
+      Write_Not(f, "Standsicherheit", "nachgewiesen");
+      Write_Closing_Line(f, " Grund: kein Nachweis der Standsicherheit gewählt (Bemessungsparameter)"_zev);
+      return;
+    case StabilityCase::MethodRefused:
+      // The limit-load method stood for the stability, and its conditions are not met.
+      Write_Not(f, "Standsicherheit", "nachgewiesen");
+      Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0,
+                           " (kein Nachweis für Druckbeanspruchung oder Knicksicherheit gewählt)"_zev);
+      return;
+    case StabilityCase::NoUtilisation:
+      Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
+      Write_Closing_Line(f, " Grund: keine Ausnutzung ermittelt (kein Nachweis geführt)"_zev);
+      return;
+    case StabilityCase::Proven:
+      if (stated)
+        Write_Largest(f, "╬H"_zev, m.U_max,
+                      Format_Check_Line("  %s  Standsicherheit gewährleistet"_zev, REPORT_ARROW).c_str(), m.nachweis,
+                      m.z_max + c.d0);
+      else
+        Write_Largest(f, "Standsicherheit: ", m.U_max, "", m.nachweis, m.z_max + c.d0);
+      return;
+  }
+}
+
+// The serviceability check (planned eccentricities): failed, its reason; else its largest
+// utilisation (beside a stability that is not failed).
+void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
+  const MwZusammenfassung& m = c.wall->Ergebnisse.mw;
+  const char* check = Masonry_Eccentricity_Check;
+  if (!Masonry_Closing_Names_Serviceability(c.wall, printed)) return;
+  if (m.flags & KW_MW_FEHLER_GZG) {
+    Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
+    MwZusammenfassung first;
+    const double z = Masonry_First_Printed_Failure(c.wall, printed, &first, true) ? first.z_max : m.z_gzg;
+    Write_Failure_Reason(f, check, z + c.d0);
+  } else {
+    Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, m.z_gzg + c.d0);
+  }
+}
+
+// The hint on a partial restraint the design rests on, for each end that is partly restrained
+// (a wall held at both ends may be restrained at one of them only).
+void Write_Restraint_Hint(FILE* f, const Kellerwand* w) {
+  bool top = false, bottom = false;
+  const int mode = w->Lagerungsart;
+  const double top_value = mode == 0 ? w->FederKopf : mode == 1 ? w->EinspanngradKopf : w->OptimierungWert1;
+  const double bottom_value = mode == 0   ? w->FederFuss
+                              : mode == 1 ? w->EinspanngradFuss
+                                          : w->OptimierungWert2;
+  if (w->Zweiseitig) {
+    top = top_value > 0.0;
+    bottom = bottom_value > 0.0;
+  } else if (mode != 2) {
+    bottom = bottom_value > 0.0;
+  }
+  if (!top && !bottom) return;
+  Report_Printf(f, " ╬{╬R%d} \n"_zev, Closing_Frame_Inner);
+  Report_Printf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
+                Closing_Frame_Inner, top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
+  Report_Printf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, Closing_Frame_Inner);
+}
+
+// The closing: one verdict on the stability with its own largest utilisation or its reason, the
+// serviceability check apart. A failed serviceability check fails the closing: its verdict
+// stands first where the stability holds, which then gives its utilisation without a verdict.
 void Write_Summary(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const Kellerwand* w = c.wall;
-  MwZusammenfassung first;
-  const bool named_first = Masonry_First_Printed_Failure(w, printed, &first);
-  const MwZusammenfassung& m = named_first ? first : w->Ergebnisse.mw;
+  const MwZusammenfassung& m = w->Ergebnisse.mw;
   Begin_Free_Text(f);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 3328);
-  if (!Masonry_Summary_Names_Governing(m)) {
-    Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   gewährleistet \n"_zev, 1280);
-    // The check that failed, where it failed (printed there, or under "Maßgebender Nachweis"):
-    // the first failure without a ratio the check points printed, else the calculation's; a
-    // wall beyond the slenderness limit names that limit at its point first, then that failure.
-    if (m.flags & KW_MW_SCHLANKHEIT) {
-      Write_Failure_Reason(
-          f, Masonry_Slenderness_Reason(w),
-          (w->Ergebnisse.punkt_z ? w->Ergebnisse.punkt_z[Kellerwand_Schlankheit_Punkt(w->Ergebnisse)] : 0.0) + c.d0);
-      if (named_first) Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
-    } else if (Masonry_Summary_Names_Failure(m))
-      Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
-    else if (m.flags & KW_MW_FEHLER_ROUTINE)
-      Report_Printf(f, " ╬{╬R%d} Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste) \n"_zev, 1280);
-    else if (m.flags & KW_MW_FEHLER)
-      Report_Printf(f, " ╬{╬R%d} Grund: mindestens ein Nachweis ist nicht erfüllt (s. Nachweise oben) \n"_zev, 1280);
-    else
-      Report_Printf(f, " ╬{╬R%d} Grund: keine Ausnutzung ermittelt (kein Nachweis geführt) \n"_zev, 1280);
-  } else if (!Masonry_Stability_Checked(w)) {
-    // Only the planned eccentricities were checked (serviceability, rare situation): their
-    // utilisation proves nothing of the wall's stability, which no chosen check looked at.
-    const UtilisationText t = Get_Utilisation_Text(m.U_max);
-    Report_Printf(f, " ╬{╬R%d} ╬HStandsicherheit   ╬_nicht╬r╬H   nachgewiesen \n"_zev, 1280);
-    Report_Printf(f, " ╬{╬R%d} Grund: kein Nachweis der Standsicherheit gewählt (Bemessungsparameter) \n"_zev, 1280);
-    Report_Printf(f, " ╬{╬R%d} Gebrauchstauglichkeit: maximale Ausnutzung U = %s  %s  1 \n"_zev, 1280, t.value.c_str(),
-                  t.sign);
-    Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
-  } else {
-    const UtilisationText t = Get_Utilisation_Text(m.U_max);
-    Report_Printf(f, " ╬{╬R%d} ╬Hmaximale Ausnutzung U = %s  %s  1  %s  Standsicherheit gewährleistet \n"_zev,
-                 1280, t.value.c_str(), t.sign, REPORT_ARROW);
-    Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, 1280, m.nachweis, m.z_max + c.d0);
-    bool top = false, bottom = false;
-    const int mode = w->Lagerungsart;
-    const double top_value = mode == 0 ? w->FederKopf : mode == 1 ? w->EinspanngradKopf : w->OptimierungWert1;
-    const double bottom_value = mode == 0   ? w->FederFuss
-                                : mode == 1 ? w->EinspanngradFuss
-                                            : w->OptimierungWert2;
-    // Each end that is partly restrained is named (a wall held at both ends may be restrained at
-    // one of them only).
-    if (w->Zweiseitig) {
-      top = top_value > 0.0;
-      bottom = bottom_value > 0.0;
-    } else if (mode != 2) {
-      bottom = bottom_value > 0.0;
-    }
-    if (top || bottom) {
-      Report_Printf(f, " ╬{╬R%d} \n"_zev, 1280);
-      Report_Printf(f, " ╬{╬R%d} Hinweis: Eine Teileinspannung durch angrenzende Bauteile (%s%s%s) \n"_zev,
-                   1280, top ? "Deckenplatten" : "", top && bottom ? ", " : "", bottom ? "Fundamente" : "");
-      Report_Printf(f, " ╬{╬R%d}          liegt der Bemessung zugrunde. \n"_zev, 1280);
-    }
-  }
-  Write_Annex_Fallback_Lines(f, w, 1280);
+  const StabilityVerdict v = Stability_Verdict(w, printed);
+  const Stability s = v.Is();
+  const bool serviceability_first = s == Stability::Proven && (m.flags & KW_MW_GZG) && (m.flags & KW_MW_FEHLER_GZG);
+  if (serviceability_first) Write_Serviceability(f, c, printed);
+  Write_Stability(f, c, printed, v, !serviceability_first);
+  if (!serviceability_first) Write_Serviceability(f, c, printed);
+  if (s == Stability::Proven) Write_Restraint_Hint(f, w);
+  Write_Annex_Fallback_Lines(f, w, Closing_Frame_Inner);
   Report_Printf(f, " ╬{╬R%d}\n"_zev, 1792);
   std::fputs("#END_OF_TEXT\n", f);
+}
+
+// The limit load where the closing names it as the stability's governing check (its largest
+// utilisation, or its failure) at a point the section did not print (its point's print switch,
+// or the section's, off): it stands before the closing, as the other checks' governing block.
+void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
+                                const bool shown[3]) {
+  const Kellerwand* w = c.wall;
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const StabilityVerdict v = Stability_Verdict(w, printed);
+  const bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
+  if (std::strcmp(v.m.nachweis, Limit_Load_Check) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
+    return;
+  const int punkte[3] = {w->Parameter.Norm == KW_NORM_EUROCODE ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
+  for (int b = 0; b < 3; ++b) {
+    const int p = punkte[b];
+    if (p < 0 || p >= r.n_punkte || std::fabs(r.punkt_z[p] - v.m.z_max) >= 0.0005) continue;
+    if (shown[b]) return;
+    std::string listed;
+    const std::string heading =
+        Write_Point_Heading(f,
+                            failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
+                                   : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
+                            v.m.z_max + c.d0);
+    Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
+                          " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
+    return;
+  }
 }
 
 }  // namespace
@@ -174,6 +330,7 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   const Kellerwand* w = c.wall;
   const KellerwandDruck& d = w->Druck;
   const KellerwandErgebnisse& r = w->Ergebnisse;
+  bool shown[3] = {false, false, false};  // the records the section printed
   if (d.Druck_Nachweise && sw.Ausgabe_Mw_Grenzlast) {
     ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
     ZEV_setYPositionCM(f, 4, 0.0f);
@@ -195,21 +352,26 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
     }
     const int n = r.n_punkte;
     auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? r.punkt_z[k] - c.t : 0.0; };
-    if (d.Druck_Wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE) {
-      Write_Point_Heading(f, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
-      Write_Limit_Load_Text(f, r.mw_grenzlast[0], w);
-    }
-    if (d.Druck_Wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n) {
-      Write_Point_Heading(f, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev,
-                          depth(r.knickpunkt.index));
-      Write_Limit_Load_Text(f, r.mw_grenzlast[1], w);
-    }
-    if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n) {
-      Write_Point_Heading(f, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
-      Write_Limit_Load_Text(f, r.mw_grenzlast[2], w);
-    }
+    std::string listed;
+    const auto point = [&](int b, const char* heading, double z) {
+      Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, Write_Point_Heading(f, heading, z).c_str(), &listed);
+      shown[b] = true;
+    };
+    if (d.Druck_Wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE)
+      point(0, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
+    if (d.Druck_Wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n)
+      point(1, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev, depth(r.knickpunkt.index));
+    if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n)
+      point(2, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
-  if (d.Druck_Fazit) Write_Summary(f, c, printed);
+  if (!d.Druck_Fazit) return;
+  Write_Governing_Limit_Load(f, c, printed, shown);
+  Write_Summary(f, c, printed);
+}
+
+bool Masonry_Closing_Names_Serviceability(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
+  const MwZusammenfassung& m = w->Ergebnisse.mw;
+  return (m.flags & KW_MW_GZG) && ((m.flags & KW_MW_FEHLER_GZG) || Stability_Verdict(w, printed).Is() != Stability::Failed);
 }

@@ -37,9 +37,15 @@ inline bool Masonry_Summary_Names_Failure(const MwZusammenfassung& m) {
   return !Masonry_Summary_Names_Governing(m) && m.nachweis[0] != '\0' && (m.U_max < 0.0 || m.U_max > 1.0);
 }
 
-// The reason a wall beyond the slenderness limit is not designable, "Schlankheit λ = 26.09 > 25
-// (nicht zugelassen)" (DIN 1053-100: 25; EN 1996-1-1, 5.5.1.4 (2): 27), in the report's code page.
+// The slenderness limit of the wall's standard (DIN 1053-100: λ ≤ 25; EN 1996-1-1, 5.5.1.4 (2):
+// 27) and the reason a wall beyond it is not designable, "Schlankheit λ = 26.09 > 25 (nicht
+// zugelassen)", in the report's code page.
+int Masonry_Slenderness_Limit(const Kellerwand* w);
 std::string Masonry_Slenderness_Reason(const Kellerwand* w);
+// The names of the slenderness limit and of the serviceability check as the report's checks and
+// its closing name them.
+extern const char* const Masonry_Slenderness_Check;
+extern const char* const Masonry_Eccentricity_Check;
 
 // A plate-shear result under a moment without a normal force: the bed joint opens, e_d = M/N has
 // no value and no area is compressed (the check refuses it).
@@ -61,12 +67,19 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const 
 // order the check points printed them (points, then their checks), as the report is read: the
 // calculation's summary with that check's name, depth and utilisation (−1 for a refusal beside a
 // ratio up to 1) in `named`; false when the wall does not fail or no printed check failed so.
+// Among the checks of the stability, or with `serviceability` among the planned eccentricities.
+// (The buckling checks of a wall beyond the slenderness limit refuse for that limit, which the
+// closing names by itself: they are passed over.)
 bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,
-                                   MwZusammenfassung* named);
-// The check the closing summary names as governing, at its point with its utilisation, when
-// the check points did not print it there (a point between them, or its print switch off).
+                                   MwZusammenfassung* named, bool serviceability);
+// The checks the closing summary names as governing, at their points with their utilisations,
+// when the check points did not print them there (a point between them, or its print switch
+// off): the stability's, then the serviceability check's.
 void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                    const std::vector<MasonryPrintedPoint>& printed);
+// Whether the closing names the serviceability check (the planned eccentricities): where it
+// failed, or with its largest utilisation beside a stability that did not fail.
+bool Masonry_Closing_Names_Serviceability(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed);
 // The limit-load section (with `Ausgabe_Mw_Grenzlast`) and the closing of the masonry results
 // with the summary ("Standsicherheit gewährleistet" or not).
 // `printed` the checks the check points printed: the summary names the first failure among them

@@ -48,11 +48,6 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
     const double angle = std::fabs(b.hoehe) <= 0.1 ? 0.0 : std::atan(b.hoehe / b.breite) * 180.0 / std::numbers::pi;
     Report_Printf(f, " Böschungswinkel  β = %.2lf°\n"_cp, angle);
   }
-  // A falling slope of limited length: the soil's pressure by the wedge on the real ground.
-  if (Kellerwand_Boden_Gleitkeil(w))
-    std::fputs(" Erddruck aus Boden unter fallender Böschung begrenzter Länge:\n"
-               "   Gleitkeilverfahren (Culmann, DIN 4085), mindestens wie die unendliche Böschung\n"_cp,
-               f);
 }
 
 void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered) {
@@ -136,15 +131,18 @@ void Write_Spring(FILE* f, double k) {
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
-// A support given by its restraint degree, with the rotational spring the beam took for it:
-// k = ε/(100 − ε) · c · E · I / h (slope-deflection method, `Degree_To_Spring`) with the modulus
-// of the calculated material. The record's spring fields hold the other support kind's input.
-void Write_Degree(FILE* f, const Kellerwand* w, double degree, double other_degree) {
-  const double k = Degree_To_Spring(degree, other_degree, w->Wandhoehe, Kellerwand_Traegheitsmoment(w),
-                                    Kellerwand_Rechen_E_Modul(w));
+// A support given by its restraint degree, with the rotational spring the beam took for it
+// (k = ε/(100 − ε) · c · E · I / h, slope-deflection method, with the modulus of the calculated
+// material: the run's). A wall refused before its beam was set up names the degree alone. The
+// record's spring fields hold the other support kind's input.
+void Write_Degree(FILE* f, const Kellerwand* w, double degree, bool head) {
+  const KellerwandHerleitung& h = w->Ergebnisse.herleitung;
+  const double k = head ? h.feder_kopf : h.feder_fuss;
   if (degree > 99.9) std::fputs("starr eingespannt (k╬\\D╬r = ∞)"_cp, f);
-  else if (degree > 0.1)
+  else if (degree > 0.1 && h.federn_gesetzt)
     Report_Printf(f, "Einspanngrad %.0lf%% (k╬\\D╬r = %.*lf MNm)"_cp, degree, Stiffness_Decimals(k), k);
+  else if (degree > 0.1)
+    Report_Printf(f, "Einspanngrad %.0lf%%"_cp, degree);
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
@@ -173,10 +171,10 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
         break;
       case 1:
         std::fputs("oben  (Lager A): ", f);
-        Write_Degree(f, w, w->EinspanngradKopf, w->EinspanngradFuss);
+        Write_Degree(f, w, w->EinspanngradKopf, true);
         std::fputs("\n  ", f);
         std::fputs("unten (Lager B): ", f);
-        Write_Degree(f, w, w->EinspanngradFuss, w->EinspanngradKopf);
+        Write_Degree(f, w, w->EinspanngradFuss, false);
         break;
       default:  // eccentricity limits of a masonry wall (cm)
         std::fputs("oben:  ", f);

@@ -10,7 +10,6 @@
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_report.h"
 #include "bemop/stb_nachweistitel.h"
-#include "earth/compaction_depth.h"
 #include "rcbridge/wall_fire_protection.h"
 #include "report/check_selection.h"
 #include "report/load_words.h"
@@ -87,12 +86,16 @@ void Write_Earth_Pressure_Settings(FILE* f, const Kellerwand* w) {
   else
     Report_Printf(f, "E'╬\\a╬r = %.3lf%sE╬\\a╬r + (1-%.3lf)%sE╬\\0╬r (erhöhter aktiver Erddruck)\n"_cp, a,
                  REPORT_DOT, a, REPORT_DOT);
-  // The compaction minimum grows from the ground to e_vh at z_1 and holds from there to the foot.
-  if (p.verdichtungserddruck > 0.0)
+  // The compaction minimum grows from the ground to e_vh at z_1 and holds from there to the foot
+  // (z_1 as the run took it; a wall refused before its earth pressure names e_vh alone).
+  const KellerwandHerleitung& h = w->Ergebnisse.herleitung;
+  if (p.verdichtungserddruck > 0.0 && h.verdichtung_gesetzt)
     Report_Printf(
         f,
         " Verdichtungserddruck e╬\\vh╬r = %.2f kN/m² (Mindestwert ab z╬\\1╬r = %.2f m bis zum Wandfuß)\n"_cp,
-        p.verdichtungserddruck, Calc_Verdichtung_Grenztiefe(&p, 1, p.verdichtungserddruck));
+        p.verdichtungserddruck, h.verdichtung_z1);
+  else if (p.verdichtungserddruck > 0.0)
+    Report_Printf(f, " Verdichtungserddruck e╬\\vh╬r = %.2f kN/m²\n"_cp, p.verdichtungserddruck);
   if (w->Parameter.Umlagerung) std::fputs(" schichtweise Umlagerung nach DIN 4085, Anhang B\n", f);
   if (w->Parameter.ErddruckArt == 0) std::fputs(" Erddruck wirkt als Designlast\n", f);
   std::fputs("\n", f);

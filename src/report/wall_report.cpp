@@ -32,7 +32,6 @@
 #include "standards/nad_ec0.h"
 #include "standards/nad_ec2.h"
 #include "standards/nad_ec6.h"
-#include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
 #include "standards/norm_literature.h"
 #include "standards/norm_names.h"
@@ -181,15 +180,6 @@ void Write_Literature_Group(NumberedList& list, int code) {
   if (n > 0) std::fputs(" \n", list.f);
 }
 
-// Whether the masonry's fk of the run was taken from DIN 1053-100 although EN 1996-1-1 was asked
-// for (the rules of the run are set: the calculation set them).
-bool Masonry_Strength_From_Din1053(const MauerwerkDaten& m) {
-  if (m.frei || Get_Mw_Nad() == nullptr) return false;
-  int din = 0;
-  Calc_Mw_Druckfestigkeit(m.sfk, m.mg, m.steinsorte, m.steinart, m.stein_code, 0, m.verband, nullptr, &din);
-  return din != 0;
-}
-
 // The list of standards, numbered: first the texts the report's tables cite (their "[n]" in the
 // legends of the earth-pressure tables are these numbers), then the standards of the wall's
 // design. DIN 4085 (August 2017), when cited, is not listed a second time.
@@ -233,7 +223,7 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
     Write_Literature_Group(list, masonry ? NORM_EN1996_1_1 : NORM_EN1992_1_1);
     // Units by class under the recommended values: fk from DIN 1053-100, Tables 4 and 5, where
     // EN 1996-1-1 has no value of its own (the material table says so): the list names it.
-    if (masonry && Masonry_Strength_From_Din1053(wall->Ergebnisse.mauerwerk))
+    if (masonry && wall->Ergebnisse.herleitung.mw_fk_din1053 != 0)
       Write_Literature_Group(list, NORM_DIN1053_100);
   }
   if (fire) Write_Literature_Group(list, sw.Brand_Eurocode ? NORM_EN1992_1_2 : NORM_DIN4102_4);

@@ -1,6 +1,6 @@
 // Design-check factor tables with their built-in values and the reader of "nachweis.val".
 // Built-in values: DIN 1055-100:2001 Tables A.2 and A.3, DIN 18800-1:2008, EN 1990:2002+A1:2005
-// Tables A1.1 and A1.2; the characteristic rows of the older standards as the family keeps them.
+// Tables A1.1 and A1.2; the characteristic rows of the older standards as the program's own factor file keeps them.
 #include "standards/nachweis_faktortabellen.h"
 
 #include <cctype>

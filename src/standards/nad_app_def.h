@@ -1,4 +1,4 @@
-// Installed programs of the family (`NadAppListe`), read once per run from the program
+// Installed programs that use the national-annex sets (`NadAppListe`), read once per run from the program
 // descriptions "APP*.DEF" in the folders below "%EXEC%": which national-annex parts a program
 // uses and which rules of each part its prints show ("#NADS" line with a mask or rule strings).
 #pragma once

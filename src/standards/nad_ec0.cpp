@@ -107,7 +107,7 @@ constexpr PsiZeile Fussweg[NAD_EC0_FUSSWEG] = {
     {"Q╬\\c╬r"_cp, nullptr, {1.00, 0.0, 1.00}},
 };
 
-// Row 5 keeps the text as the family's programs print it.
+// Row 5 keeps its printed text as it stands ("Seitenstoä" with its odd letter).
 constexpr PsiZeile Eisenbahn[NAD_EC0_EISENBAHN] = {
     {"LM 71", nullptr, {0.80, -0.10, 0.0}},
     {"SW/0", nullptr, {0.80, -0.10, 0.0}},

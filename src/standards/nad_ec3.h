@@ -1,6 +1,6 @@
 // National-annex part of EN 1993 (`NadEc3`): the partial factors and rules of EN 1993-1-1
 // (`NadEc3_1`) and EN 1993-1-8 (`NadEc3_8`), carried through the set files so that the sets stay
-// complete for the other programs of the family. Factors dimensionless.
+// complete for other programs that read the same set files. Factors dimensionless.
 #pragma once
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 //
 // The Eurocodes leave many values to the national annexes. A set holds them for one country:
 // the built-in "EC-Standardparameter" (the recommended values, file "Standard.NAD") and
-// "Deutschland" (the German annexes), and the user's sets made with the family's editor
+// "Deutschland" (the German annexes), and the user's sets made with the set editor
 // "NAD-Edit". Exactly one set is active for the whole process; every consumer reaches its parts
 // through the accessors below, which activate "Deutschland" on first use. The accessors return
 // pointers into `AktivesNad`: an activation overwrites the parts in place, so a kept pointer

@@ -151,7 +151,7 @@ constexpr int Make_Pruefcode(NachweisFamilie familie, NachweisArt art) {
 constexpr int Make_Wand_Pruefcode(bool eurocode, NachweisArt art) {
   return Make_Pruefcode(eurocode ? NACHWEIS_FAMILIE_EUROCODE : NACHWEIS_FAMILIE_DIN1045_1, art);
 }
-// The family of a check code (its tens digit times ten).
+// A check code's family (its tens digit times ten).
 constexpr int Get_Pruefcode_Familie(int code) { return code / 10 * 10; }
 // Whether a check code is the wall's code of that check kind, national or Eurocode.
 constexpr bool Is_Wand_Pruefcode(int code, NachweisArt art) {

@@ -18,7 +18,7 @@ struct Decoding {
 };
 
 // One row of the decoding table: codes von..bis become code - abzug (or the fixed kind when
-// abzug is negative: -kind), with the family flag and the result.
+// abzug is negative: -kind), with its family flag and the result.
 struct NormcodeZeile {
   int von, bis;
   int abzug;

@@ -13,7 +13,7 @@
 #include "standards/norm_codes.h"
 
 // Decodes a standard code in place into its check kind (the units digit; 71 and 81 give 11,
-// 72 and 82 give 17) and sets the family flags: A DIN-Fachbericht 102, B Eurocode (families
+// 72 and 82 give 17) and sets its family flags: A DIN-Fachbericht 102, B Eurocode (families
 // 4 and 8), C never set, D EN 1992-2. All flags are cleared first. Returns 1 for a code of the
 // newer standards, 0 for DIN 1045 (7.88) codes (left unchanged) and for unknown codes (set to 0).
 // Null flag pointers are allowed.

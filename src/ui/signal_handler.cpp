@@ -13,7 +13,7 @@ void (*Abort_Function)() = nullptr;
 
 constexpr std::array<int, 4> Handled_Signals = {SIGABRT, SIGNAL_BREAK, SIGFPE, SIGINT};
 
-// Linux si_code of SIGFPE -> the original runtime's sub-code.
+// Linux si_code of SIGFPE -> the signal sheet's sub-code.
 int Fpe_Sub_Code(int si_code) {
   switch (si_code) {
     case FPE_FLTINV: return FPE_CODE_INVALID;

@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-// The floating-point sub-codes of the original runtime, shown by the signal sheet.
+// The floating-point sub-codes the signal sheet shows (its own numbering, from 129).
 enum SignalFpeCode {
   FPE_CODE_INVALID = 129,
   FPE_CODE_DENORMAL = 130,

@@ -22,7 +22,7 @@ struct CommandLine {
 // 1 when the text is an acceptable component id (see above).
 int Is_Valid_Bauteilkennung(std::string_view id);
 
-// Reads the arguments as the family's shell passes them. Returns 1 when all four were read;
+// Reads the arguments as the shell (scripts/kellerwand-run) passes them. Returns 1 when all four were read;
 // otherwise writes the usage line (too few arguments, or a component id that is refused) or
 // "... nicht lesbar" to `out` and returns 0 (the caller then ends with exit code 0). Numbers
 // are read with "%d": "4x" reads as 4.

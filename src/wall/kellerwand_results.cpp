@@ -54,6 +54,7 @@ void Free_Kellerwand_Results(KellerwandErgebnisse* r) {
   r->mw = {};
   for (double& z : r->einfuegekoten) z = -1.0;
   r->schlankheit = {};
+  r->herleitung = {};
 }
 
 void Release_Kellerwand_Results(KellerwandErgebnisse* r) {

@@ -265,13 +265,15 @@ struct MwKnickErgebnis {
 // The simplified limit-load check of basement walls at one special point: flag word, U, the
 // minimum and maximum design normal forces N_Ed,inf and N_Ed,sup, the normal force N_lim,d the
 // arch model requires and the resistance N_Rd (kN/m, compression positive); with
-// MW_PUNKT_NICHT_ANWENDBAR the preconditions not met (MW_GRENZLAST_* bits) and the
-// characteristic load on the ground surface q_A (kN/m², every surcharge) they were judged with.
+// MW_PUNKT_NICHT_ANWENDBAR the preconditions not met (MW_GRENZLAST_* bits), the
+// characteristic load on the ground surface q_A (kN/m², every surcharge) and the largest
+// eccentricity e_A = |ΣM|/ΣV of the loads on the wall head (m) they were judged with.
 struct MwGrenzlastErgebnis {
   int flags;
   double U, N_Ed_inf, N_Ed_sup, N_lim_d, N_Rd;
   int voraussetzungen;
   double q_A;
+  double e_A;
 };
 
 // Preconditions of the simplified limit-load check not met (DIN 1053-100, with equations (39) to
@@ -287,6 +289,7 @@ inline constexpr int MW_GRENZLAST_BOESCHUNG = 0x80;     // a slope: the ground r
 inline constexpr int MW_GRENZLAST_KRAGWAND = 0x100;     // not held by a ceiling acting as a plate
 inline constexpr int MW_GRENZLAST_VERKEHRSLAST = 0x200; // load on the ground q_A > 5 kN/m² (every surcharge)
 inline constexpr int MW_GRENZLAST_WASSER = 0x400;       // hydrostatic pressure: ground water in the backfill
+inline constexpr int MW_GRENZLAST_AUSMITTE = 0x800;     // the head load's eccentricity e_A > d/3: no centric load
 
 // A special check point: index into the result points (−1 when there is none) and depth (m).
 struct KellerwandPunkt {
@@ -314,6 +317,13 @@ struct StbZusammenfassung {
   double max_a_sb;
   double erster_punkt[3];
   double max_schub_ausnutzung;
+  // The fire-resistance class the wall reaches with its largest utilisation of the fire check
+  // (erster_punkt[0]), its thickness and axis distance by the wall table of its standard: the
+  // table's class number (-1: none reached, or no fire check), its name, and the table's least
+  // thickness and axis distance for that class (mm, interpolated).
+  int brand_klasse = -1;
+  char brand_klasse_text[64] = "";
+  double brand_b_erf = 0.0, brand_a_erf = 0.0;
 };
 
 // Flag bits of the masonry summary.
@@ -321,12 +331,20 @@ inline constexpr int KW_MW_EK_UEBER_D3 = 0x1;      // a point exceeded e_k > d/3
 inline constexpr int KW_MW_SCHLANKHEIT = 0x4;      // slenderness above the allowed limit
 inline constexpr int KW_MW_FLAECHE = 0x8;          // cross-section area below 400 cm²
 inline constexpr int KW_MW_FEHLER_ROUTINE = 0x40;  // a check routine reported an error
-inline constexpr int KW_MW_FEHLER = 0x200;         // a check failed
+inline constexpr int KW_MW_FEHLER = 0x200;         // a check of the stability failed, or a routine
+inline constexpr int KW_MW_GZG = 0x400;            // the serviceability check (planned eccentricities) ran
+inline constexpr int KW_MW_FEHLER_GZG = 0x800;     // the serviceability check failed
+// The limit-load method stands for the stability (no compression or buckling check chosen) and
+// its conditions are not met: it proves nothing, and no check proves the stability.
+inline constexpr int KW_MW_NICHT_NACHGEWIESEN = 0x1000;
 
 // Masonry summary of the wall: flag word; three values of the compression result at the wall
-// head (slenderness h_k/d, area A in cm², reduction factor Φ); the
-// governing utilisation; the largest e_k (m); the depth of the governing point (m); the name of
-// the governing check.
+// head (slenderness h_k/d, area A in cm², reduction factor Φ); the governing utilisation of the
+// stability checks; the largest e_k (m); the depth of the governing point (m); the name of the
+// governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
+// largest utilisation U_k (below 0 or 10 and more: failed without a ratio) and the depth of its
+// point. With KW_MW_NICHT_NACHGEWIESEN the depth of the first limit-load point that refused the
+// method.
 struct MwZusammenfassung {
   int flags;
   double schlankheit, flaeche, phi_kopf;
@@ -334,6 +352,8 @@ struct MwZusammenfassung {
   double max_e_k;
   double z_max;
   char nachweis[73];
+  double U_gzg, z_gzg;
+  double z_grenzlast;
 };
 
 // Slenderness of the concrete wall: λ, its limit and second limit, and the status bits below.
@@ -350,6 +370,17 @@ struct KellerwandSchlankheit {
   double druck = 0.0;
   double n = 0.0;
   double faktor = 0.0;
+};
+
+// Values the run derived from the input for the beam, the loads and the material, as the report
+// prints them: the report reads them here and derives nothing itself. `gesetzt` is 0 until the
+// run has come so far (a wall refused before has none).
+struct KellerwandHerleitung {
+  int federn_gesetzt = 0;
+  double feder_kopf = 0.0, feder_fuss = 0.0;  // rotational springs of the beam, MNm (-1 rigid)
+  int verdichtung_gesetzt = 0;
+  double verdichtung_z1 = -1.0;  // depth from which the compaction minimum holds, m below the profile top
+  int mw_fk_din1053 = 0;         // masonry f_k taken from DIN 1053-100 although EN 1996-1-1 was asked
 };
 
 struct KellerwandErgebnisse {
@@ -403,6 +434,7 @@ struct KellerwandErgebnisse {
   MwZusammenfassung mw;
   double einfuegekoten[KW_EINFUEGEKOTEN];
   KellerwandSchlankheit schlankheit;
+  KellerwandHerleitung herleitung;
 };
 
 // Releases every heap array, nulls it and sets its count to 0, clears the material set (its

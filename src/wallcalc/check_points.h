@@ -38,6 +38,15 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* wall, const KellerwandLauf& lauf);
 // The concrete design at every point (bending and shear, crack width, stresses, restraint):
 // 1 the run goes on (routine errors are flags of the records), 0 the run ends.
 int Calc_Kellerwand_Stb_Nachweise(Kellerwand* wall, KellerwandLauf& lauf, FILE* fehlerliste);
+// The fire-resistance class the concrete wall's largest utilisation of the fire check
+// (`erster_punkt`[0] of the summary) reaches with its thickness and the axis distance of the
+// heated inner face, by the wall table of its standard (DIN 4102-4 Table 35; EN 1992-1-2 Table
+// 5.4, exposed on one side), with that class's least thickness and axis distance: into the
+// summary's `brand_klasse`, `brand_klasse_text`, `brand_b_erf`, `brand_a_erf`; none (-1) when
+// `geprueft` is false (no fire check ran) or the utilisation marks a failed check.
+struct StbZusammenfassung;
+void Set_Kellerwand_Feuerwiderstandsklasse(const Kellerwand& wall, bool eurocode, bool geprueft,
+                                           StbZusammenfassung& summary);
 // The masonry checks at every point (planned eccentricities, the restraint recommendation,
 // stability with buckling, limit load): 1 the run goes on, 0 it ends (an error at a special
 // point or a failed rerun of the analysis).

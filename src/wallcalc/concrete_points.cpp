@@ -7,8 +7,10 @@
 
 #include "bemop/stb_bemop.h"
 #include "rcbridge/wall_design_bridge.h"
+#include "rcbridge/wall_fire_protection.h"
 #include "rcchecks/crack_check.h"
 #include "rcchecks/crack_minimum_reinforcement.h"
+#include "rcchecks/fire_tables.h"
 #include "wall/kellerwand.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/wall_run.h"
@@ -214,6 +216,7 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
   StbZusammenfassung& sum = r.stb;
   double groesste = -1.0;
   double groesster_druck = 0.0;
+  bool brand = false;  // the fire check ran at a point
   int sit[3];
   const int ns = Kellerwand_Situationen(r.situation_maske, sit);
   for (int p = 0; p < n; ++p) {
@@ -288,6 +291,7 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
       // The largest utilisation of the fire check over the wall; a point whose check failed
       // fails the wall.
       if (e.Flags & STB_ERG_BRAND) {
+        brand = true;
         if (p == 0 || e.Brand_Ausnutzung > sum.erster_punkt[0]) sum.erster_punkt[0] = e.Brand_Ausnutzung;
         if (e.Brand_Ausnutzung < -0.1 || (e.Flags & STB_ERG_BRAND_NICHT_GEPRUEFT))
           sum.flags |= KW_STB_FEHLER_BRAND | KW_STB_FEHLER;
@@ -318,6 +322,7 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
       r.max_bewehrung = {p, r.punkt_z[p]};
     }
   }
+  Set_Kellerwand_Feuerwiderstandsklasse(*w, lauf.ec, brand, sum);
 }
 
 // Kind 1 (crack width) or 2 (stresses) at every point, from the required reinforcement.
@@ -453,6 +458,18 @@ void Groesste_Werte(Kellerwand* w, const KellerwandLauf& lauf) {
 }
 
 }  // namespace
+
+void Set_Kellerwand_Feuerwiderstandsklasse(const Kellerwand& w, bool eurocode, bool geprueft, StbZusammenfassung& sum) {
+  sum.brand_klasse = -1;
+  sum.brand_klasse_text[0] = '\0';
+  sum.brand_b_erf = sum.brand_a_erf = 0.0;
+  if (!geprueft || w.Parameter.Stb == nullptr || !(sum.erster_punkt[0] > -0.1)) return;
+  // The wall tables read neither the reinforcement nor the gross area: 0 for both.
+  const double achse_mm = 10.0 * Wand_Brandschutz_Achsabstand(*w.Parameter.Stb);
+  sum.brand_klasse = Get_Feuerwiderstandsklasse(1, Wand_Brandschutz_Tabelle(!eurocode), sum.erster_punkt[0], 0,
+                                                w.Wandhoehe, 0.0, 0.0, 12, 10.0 * w.Wanddicke, achse_mm,
+                                                &sum.brand_b_erf, &sum.brand_a_erf, sum.brand_klasse_text);
+}
 
 int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
   KellerwandErgebnisse& r = w->Ergebnisse;

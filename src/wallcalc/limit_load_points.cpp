@@ -3,6 +3,8 @@
 #include "wallcalc/limit_load_points.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "bemop/mw_bemop.h"
 #include "masonry/masonry_checks.h"
@@ -32,20 +34,50 @@ double Auflast_q_A(const KellerwandLasten& l) {
   return q;
 }
 
+// The largest eccentricity e_A = |ΣM| / ΣV of the loads on the wall head in the persistent
+// situation (characteristic values): the permanent and the design loads always, each variable
+// load with or without. A moment without a load pressing on the head has no bound (HUGE_VAL);
+// without a moment e_A = 0.
+double Auflast_Ausmitte(const KellerwandLasten& l) {
+  double V = 0.0, M = 0.0;
+  std::vector<const Wandlast*> veraenderlich;
+  for (int k = 0; k < std::min(l.WandlastAnzahl, KW_WANDLAST_MAX); ++k) {
+    const Wandlast& x = l.Wandlast[k];
+    if (x.art == 0 || x.art == 2) V += x.V, M += x.M;
+    if (x.art == 3) veraenderlich.push_back(&x);
+  }
+  double e = 0.0;
+  for (unsigned mit = 0; mit < (1u << veraenderlich.size()); ++mit) {
+    double v = V, m = M;
+    for (std::size_t k = 0; k < veraenderlich.size(); ++k)
+      if (mit & (1u << k)) v += veraenderlich[k]->V, m += veraenderlich[k]->M;
+    if (std::fabs(m) <= 0.001) continue;
+    e = std::max(e, v > 0.001 ? std::fabs(m) / v : HUGE_VAL);
+  }
+  return e;
+}
+
 }  // namespace
 
-int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A) {
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A,
+                                         double* e_A) {
   const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
   const bool mit_nad = pk.nad_ec6 != nullptr;
   const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
   const double q = Auflast_q_A(w->Lasten);
   *q_A = q;
+  const double e = Auflast_Ausmitte(w->Lasten);
+  *e_A = e;
   // Each precondition not met, for the report to name: DIN 1053-100 d ≥ 24 cm, h_e ≤ h; the
   // German annex d ≥ 24 cm, h_e ≤ 1.15 h (DIN EN 1996-3/NA, NCI zu Anhang C); EN 1996-3,
   // Annex C d ≥ 20 cm, h_e ≤ h; all of them h ≤ 2.60 m, a ceiling acting as a plate, q_A ≤ 5
   // kN/m², a ground surface that does not rise and no hydrostatic pressure on the wall (EN 1996-3,
   // Annex C and the German annex state it; under DIN 1053-100 it is taken on the safe side, as
-  // N_lim,d covers the soil's weight alone).
+  // N_lim,d covers the soil's weight alone). The method carries the earth pressure by a vertical
+  // arch between the ceiling, which acts as a plate, and the foot: it assumes a centric load from
+  // the ceiling, and neither standard bounds an eccentric one. The arch holds while the bed
+  // joint gapes to no more than half the wall's thickness (3·(d/2 − e) ≥ d/2, so e ≤ d/3, the
+  // limit of the program's eccentricity checks); a head load beyond it is refused.
   int nicht = 0;
   if (pk.z_voll > 0.0) nicht |= MW_GRENZLAST_OBERWAND;
   if (h > 2.601) nicht |= MW_GRENZLAST_HOEHE;
@@ -61,6 +93,7 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
   if (!w->Zweiseitig) nicht |= MW_GRENZLAST_KRAGWAND;
   if (boden && q > 5.001) nicht |= MW_GRENZLAST_VERKEHRSLAST;
   if (boden && w->Grundwasser && w->Wasserspiegel < hA - 0.001) nicht |= MW_GRENZLAST_WASSER;
+  if (e > d / 300.0 + 1.0e-6) nicht |= MW_GRENZLAST_AUSMITTE;
   return nicht;
 }
 
@@ -72,10 +105,11 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   const int n = r.n_punkte;
   MwZusammenfassung& sum = r.mw;
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
-  double q = 0.0;
-  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q);
+  double q = 0.0, e = 0.0;
+  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &e);
   // Outside its conditions the method proves nothing: unless the stability checks (compression
-  // or buckling) run, the wall's stability is not shown, a failure without a ratio at the point.
+  // or buckling) run, the wall's stability is not shown (not proven, no failure of a check), the
+  // first point that says so kept for the summary.
   const MwBemop* o = w->Parameter.Mw;
   const bool standsicherheit = lauf.Nachweisarten[0] && (o->nw_druck || o->nw_knicken);
   // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
@@ -89,9 +123,10 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
       g.voraussetzungen = nicht;
       g.q_A = q;
-      if (!standsicherheit) {
-        sum.flags |= KW_MW_FEHLER;
-        massgebend(-1.0, r.punkt_z[p], "Voraussetzungen des Grenzlastnachweises");
+      g.e_A = e;
+      if (!standsicherheit && !(sum.flags & KW_MW_NICHT_NACHGEWIESEN)) {
+        sum.flags |= KW_MW_NICHT_NACHGEWIESEN;
+        sum.z_grenzlast = r.punkt_z[p];
       }
       continue;
     }

@@ -11,9 +11,11 @@ struct KellerwandLauf;
 struct KellerwandPunkte;
 struct MwMassgebend;
 
-// The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met) and, in
-// `q_A`, the characteristic load on the ground surface they were judged with (kN/m²).
-int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandPunkte& punkte, double* q_A);
+// The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met) and what
+// they were judged with: in `q_A` the characteristic load on the ground surface (kN/m²), in `e_A`
+// the largest eccentricity of the loads on the wall head (m; HUGE_VAL for a moment without load).
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandPunkte& punkte, double* q_A,
+                                         double* e_A);
 
 // The check at its points, each offering its utilisation to `massgebend`: 1 the run goes on, 0
 // an error of the check (the run ends).

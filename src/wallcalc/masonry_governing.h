@@ -1,6 +1,7 @@
-// The governing masonry check of the wall: each check at each point offers its utilisation, and
-// the summary keeps the largest with its depth and name; the first failure without a ratio to
-// print (a stored utilisation below 0, or of 10 and more) stays governing.
+// The governing masonry checks of the wall: each check of the stability at each point offers its
+// utilisation, and the summary keeps the largest with its depth and name; the serviceability
+// check (the planned eccentricities) keeps its own largest apart. The first failure without a
+// ratio to print (a stored utilisation below 0, or of 10 and more) stays governing.
 #pragma once
 
 #include <cstdio>
@@ -10,12 +11,24 @@
 
 struct MwMassgebend {
   MwZusammenfassung& s;
+  // A check of the stability.
   void operator()(double u, double z, const char* name) {
-    if (Kellerwand_Ausnutzung_Ungueltig(s.U_max)) return;
-    if (Kellerwand_Ausnutzung_Ungueltig(u) || u > s.U_max) {
-      s.U_max = u;
-      s.z_max = z;
-      std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
-    }
+    if (Nimmt(s.U_max, s.z_max, u, z)) std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
+  }
+  // The serviceability check.
+  void Gebrauchstauglichkeit(double u, double z) {
+    if (!(s.flags & KW_MW_GZG)) s.U_gzg = u, s.z_gzg = z;
+    s.flags |= KW_MW_GZG;
+    Nimmt(s.U_gzg, s.z_gzg, u, z);
+  }
+
+ private:
+  // Keeps u at z where it governs over U at Z; true when it does.
+  static bool Nimmt(double& U, double& Z, double u, double z) {
+    if (Kellerwand_Ausnutzung_Ungueltig(U)) return false;
+    if (!Kellerwand_Ausnutzung_Ungueltig(u) && u <= U) return false;
+    U = u;
+    Z = z;
+    return true;
   }
 };

@@ -2,12 +2,13 @@
 // planned eccentricities with the restraint recommendation, the stability checks (compression,
 // bending tension, plate shear) at every point with the buckling checks at the special points,
 // then the simplified limit load (limit_load_points.h); each check offers its utilisation to
-// the governing check of the summary.
+// the governing check of the summary, the serviceability check to its own.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "bemop/mw_bemop.h"
+#include "bemop/mw_bemop_report.h"
 #include "masonry/masonry_checks.h"
 #include "standards/masonry_material.h"
 #include "text/cp850.h"
@@ -79,6 +80,7 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
   MauerwerkEingabe& in = lauf.MwEingabe;
   const int n = r.n_punkte;
   MwZusammenfassung& sum = r.mw;
+  const bool gilt = Mw_Planned_Eccentricity_Applies(w->Parameter.Norm == KW_NORM_EUROCODE);
   for (int p = 0; p < n; ++p) {
     MwSchnittgroessen s[8];
     Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
@@ -93,15 +95,18 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
     rec.e_k = e.e;
     rec.N_Ek = e.n;
     rec.M_Ek = e.m;
+    // A serviceability check: its failure is not one of the stability. (Under the recommended
+    // values of EN 1996 no such rule applies: the summary keeps nothing of it.)
+    const int fehler = gilt ? KW_MW_FEHLER_GZG : 0;
     if (Kellerwand_Ausnutzung_Ungueltig(rec.U_k)) {
       rec.flags |= MW_PUNKT_FEHLER;
-      sum.flags |= KW_MW_FEHLER;
+      sum.flags |= fehler;
     }
-    massgebend(rec.U_k, r.punkt_z[p], "Nachweis der planmäßigen Exzentrizitäten"_cp);
+    if (gilt) massgebend.Gebrauchstauglichkeit(rec.U_k, r.punkt_z[p]);
     sum.max_e_k = std::max(sum.max_e_k, rec.e_k);
     if (e.status & MW_ERG_UEBERSCHRITTEN) {
       rec.flags |= MW_PUNKT_EK_UEBER_D3;
-      sum.flags |= KW_MW_EK_UEBER_D3 | KW_MW_FEHLER;
+      sum.flags |= KW_MW_EK_UEBER_D3 | fehler;
     }
   }
 }
@@ -237,5 +242,7 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
   if (lauf.Nachweisarten[0] && !Standsicherheit(w, lauf, f, massgebend)) return 0;
   if (lauf.Nachweisarten[1] && o->nw_grenzlast && !Calc_Kellerwand_Mw_Grenzlast(w, lauf, f, massgebend)) return 0;
   if (Kellerwand_Ausnutzung_Ungueltig(sum.U_max)) sum.flags |= KW_MW_FEHLER;
+  if ((sum.flags & KW_MW_GZG) && (Kellerwand_Ausnutzung_Ungueltig(sum.U_gzg) || sum.U_gzg > 1.0))
+    sum.flags |= KW_MW_FEHLER_GZG;
   return 1;
 }

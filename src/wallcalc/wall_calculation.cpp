@@ -12,9 +12,9 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "bemop/stb_bemop_kriechen.h"
+#include "earth/compaction_depth.h"
 #include "earth/compaction_pressure.h"
 #include "earth/component_method.h"
-#include "earth/layered_pressure.h"
 #include "earth/pressure_merge.h"
 #include "earth/pressure_rows.h"
 #include "earth/surcharge_pressure.h"
@@ -153,13 +153,6 @@ bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* w, int k) {
   return w->Lasten.AuflastTiefe[k] < 0.005 && w->Lasten.AuflastWert[k] != 0.0;
 }
 
-bool Kellerwand_Boden_Gleitkeil(const Kellerwand* w) {
-  if (w == nullptr || w->Boeschung != 1 || w->Schichtanzahl <= 0) return false;
-  const Bodenprofil& b = w->Bodenprofil;
-  if (b.n_boeschungen < 1 || b.boeschungen == nullptr || b.n_schichten < 1) return false;
-  return Is_Erddruck_Fallende_Boeschung_Gleitkeil(&b, &w->ErddruckParam);
-}
-
 namespace {
 
 // The profile of the wall's surcharge computations: a working copy without the limit of the
@@ -294,9 +287,14 @@ void Erddruck(Kellerwand& w, KellerwandLauf& lauf) {
   const bool verdichtung = p->verdichtungserddruck > 0.01;
   // Compaction: the active share μ against the active pressure, 1 − μ against the at-rest
   // pressure, each with the compaction minimum from z_1 down to the foot (-1).
-  if (verdichtung)
+  if (verdichtung) {
     r.n_verdichtung = Calc_Verdichtungserddruck(p, par, p->aktivanteil, p->verdichtungserddruck, -1.0,
                                                 p->verdichtungserddruck, 1, n_alle, alle, &r.verdichtung);
+    // The depth z_1 from which the minimum holds (the passive pressure of the soil weight reaches
+    // e_vh, by the rule the rows take), as the report states it.
+    r.herleitung.verdichtung_gesetzt = 1;
+    r.herleitung.verdichtung_z1 = Calc_Verdichtung_Grenztiefe(p, 1, p->verdichtungserddruck);
+  }
   Free_ErddruckBaender(n_alle, &alle);
   // Permanent total: soil and the permanent surcharges (+ compaction), layer averaging, water.
   const double start = -w.Freihoehe < 0.0 ? 0.0 : -w.Freihoehe;
@@ -343,7 +341,14 @@ int Mauerwerk_Material(Kellerwand& w) {
   m.gamma_m0 = Get_Mw_Gamma_M(0, o->gamma_m);
   m.eta = Get_Mw_Eta(0, o->eta);
   m.k0 = o->k0;
-  return Set_MauerwerkDaten_Texte(&m) != 0 ? 1 : 0;
+  if (Set_MauerwerkDaten_Texte(&m) != 0) return 1;
+  // Under EN 1996-1-1, units of a class whose f_k the standard's rules do not give take it from
+  // DIN 1053-100, Tables 4 and 5: the report's list of standards names that standard then.
+  int din = 0;
+  if (!m.frei && Get_Mw_Nad() != nullptr)
+    Calc_Mw_Druckfestigkeit(m.sfk, m.mg, m.steinsorte, m.steinart, m.stein_code, 0, m.verband, nullptr, &din);
+  w.Ergebnisse.herleitung.mw_fk_din1053 = din;
+  return 0;
 }
 
 // Why the masonry record cannot be described: the line after the refusal of the run.
@@ -550,6 +555,11 @@ void Balken(Kellerwand& w, KellerwandLauf& lauf, double d) {
                       : 0;
   WandBalkenAbleitung aus{};
   Fill_Wall_Beam_Parameters(&w, &in, &lauf.Wand_Balken, &aus);
+  // The rotational springs the beam takes (from restraint degrees, or as given), as the report
+  // prints them.
+  r.herleitung.federn_gesetzt = 1;
+  r.herleitung.feder_kopf = aus.feder_kopf;
+  r.herleitung.feder_fuss = aus.feder_fuss;
   for (int i = 0; i < KW_EINFUEGEKOTEN && i < WAND_SONDERTIEFEN; ++i) r.einfuegekoten[i] = aus.tiefen[i];
 }
 

@@ -40,11 +40,6 @@ double Kellerwand_Rechen_E_Modul(const Kellerwand* wall);
 // level behind it).
 bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* wall, int k);
 
-// Whether the wall's earth pressure of the soil weight is raised by the trial wedge under a
-// falling slope of limited length (the real ground's wedge above the unbounded slope's,
-// earth/falling_slope.h). Read from the run's record, as the report takes it.
-bool Kellerwand_Boden_Gleitkeil(const Kellerwand* wall);
-
 // What the calculation normalises in the record for its run and the report describes: the soil
 // layers in use and their records (the first layer cut to the backfill height, coefficients
 // limited), the masonry buckling switch, the profile's

@@ -70,6 +70,16 @@ const char* Senkrecht(const Kellerwand&, double v, double*) {
   return std::fabs(v) >= KW_WANDNEIGUNG_NULL ? "muss 0 sein (senkrechte Wandrückseite)"_cp : nullptr;
 }
 
+// The slope behind the wall rises or is none: the earth pressure takes level ground or a rising
+// slope. A falling one is refused rather than taken as level ground unseen; level ground is on
+// the safe side of it (less soil behind the wall, a surcharge on the slope raised to the wall's
+// ground).
+const char* Steigend(const Kellerwand&, double h, double*) {
+  return h < -KW_BOESCHUNG_HOEHE_NULL
+             ? "fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)"_cp
+             : nullptr;
+}
+
 const char* Wandhoehe_Regel(const Kellerwand& w, double h, double* g) {
   if (h <= 0.0) return "muss größer als 0 sein"_cp;
   *g = KW_MINDESTHOEHE;
@@ -169,6 +179,8 @@ constexpr Feldregel REGELN[] = {
      Nicht_Negativ},
     {KW_BLATT_HAUPT, "Böschungslänge lβ"_cp, "m",
      [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].breite; }, Mit_Boeschung, Positiv},
+    {KW_BLATT_HAUPT, "Böschungshöhe hβ"_cp, "m",
+     [](const Kellerwand& w) { return w.Bodenprofil.boeschungen[0].hoehe; }, Mit_Boeschung, Steigend},
     {KW_BLATT_BODEN, WANDNEIGUNG_OBEN, "°"_cp,
      [](const Kellerwand& w) { return w.Bodenprofil.alpha_oben; }, Mit_Schichten, Senkrecht},
     {KW_BLATT_BODEN, "Wasserspiegelkote z_w"_cp, "m", [](const Kellerwand& w) { return w.Wasserspiegel; }, Mit_Grundwasser,
@@ -388,15 +400,15 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
   return 0;
 }
 
-// The names of the positions a list admits, consecutive ones joined: "6 bis 20 C12/15 bis
-// C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei".
+// The names of the positions a list admits, consecutive ones joined: "0 bis 4 B15 bis B55, 6 bis
+// 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei". The list's last entry (" frei",
+// "wie Längsbew.") and the lightweight grades stand apart.
 std::string Zugelassene_Positionen(int letzte, bool (*zugelassen)(int position), std::string (*name)(int position)) {
   std::string text;
   for (int a = 0; a <= letzte; ++a) {
     if (!zugelassen(a)) continue;
     int b = a;
-    while (b + 1 <= letzte && zugelassen(b + 1) && (name(b + 1) == "frei") == (name(a) == "frei") &&
-           (name(b + 1).rfind("LC", 0) == 0) == (name(a).rfind("LC", 0) == 0))
+    while (b + 1 < letzte && zugelassen(b + 1) && (name(b + 1).rfind("LC", 0) == 0) == (name(a).rfind("LC", 0) == 0))
       ++b;
     if (!text.empty()) text += ", ";
     text += b == a ? std::to_string(a) + " " + name(a)
@@ -414,17 +426,18 @@ std::string Ohne_Leerzeichen(const char* name) {
   return t;
 }
 
-// The wall's lists of concrete and steel (list kind 2, as the calculation takes the grades).
+// The wall's lists of concrete and steel (list kind 2, as the calculation takes the grades; the
+// wall's lists hold no lattice girder).
 constexpr int KW_GUETE_LISTENART = 2;
+constexpr int KW_GITTERTRAEGER = 0;
 
-// A concrete of DIN 1045-1 and EN 1992-1-1: a C or LC grade of the list, or " frei" (the
-// options' own values). The grades B15 ... B55 of DIN 1045 (7.88), a separator line and any
-// position beyond the list name none.
+// A concrete of the wall's list: B15 ... B55 (designed under DIN 1045-1 and EN 1992-1-1 with
+// the conversion of the old grades), a C or LC grade, or " frei" (the options' own values). A
+// negative position, a separator line and any position beyond " frei" name none.
 bool Beton_Zugelassen(int position) {
-  if (position == Get_Beton_Frei_Pos(KW_GUETE_LISTENART)) return true;
-  if (position < 0 || position > Get_Beton_Frei_Pos(KW_GUETE_LISTENART)) return false;
-  const int g = Get_Beton_Guete_Index(position, KW_GUETE_LISTENART, nullptr);
-  return g >= BETON_GUETE_ERSTE_NEU && g < BETON_GUETE_ERSTE_OE;
+  const int frei = Get_Beton_Frei_Pos(KW_GUETE_LISTENART);
+  if (position < 0 || position > frei) return false;
+  return position == frei || Get_Beton_Guete_Index(position, KW_GUETE_LISTENART, nullptr) >= 0;
 }
 
 std::string Beton_Name(int position) {
@@ -435,22 +448,36 @@ std::string Beton_Name(int position) {
 
 // A steel of the list (up to " frei"); a separator line and any position beyond name none.
 bool Stahl_Zugelassen(int position) {
-  const int frei = Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0);
+  const int frei = Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, KW_GITTERTRAEGER);
   if (position < 0 || position > frei) return false;
   return position == frei || Get_Stahl_Guete_Index(position, KW_GUETE_LISTENART) >= 0;
 }
 
 std::string Stahl_Name(int position) {
-  if (position == Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0)) return "frei";
+  if (position == Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, KW_GITTERTRAEGER)) return "frei";
   const int index = Get_Stahl_Guete_Index(position, KW_GUETE_LISTENART);
   const StahlGuete* g = index >= 0 ? Get_Stahl_Guete(index) : nullptr;
   return g != nullptr ? Ohne_Leerzeichen(g->name) : std::string();
 }
 
-// The concrete and steel grade of a concrete wall's options, each a grade of the wall's
-// standard (DIN 1045-1 or EN 1992-1-1): a position outside them would be designed with another
-// material (a negative position or a separator line as B15, a position beyond the list with the
-// options' free values).
+// A link steel of the stirrup list: the steels of the steel list up to its last one, then "wie
+// Längsbew." (the longitudinal steel); a separator line and any position beyond name none. The
+// design takes a position's steel as the steel list's map gives it (the two lists hold the same
+// entries before their last).
+bool Buegelstahl_Zugelassen(int position) {
+  const int letzte = Get_Buegelstahl_Frei_Pos(KW_GUETE_LISTENART, KW_GITTERTRAEGER);
+  if (position < 0 || position > letzte) return false;
+  return position == letzte || Get_Stahl_Guete_Index(position, KW_GUETE_LISTENART) >= 0;
+}
+
+std::string Buegelstahl_Name(int position) {
+  return Ohne_Leerzeichen(Get_Buegelstahl_Listentext(position, KW_GUETE_LISTENART, KW_GITTERTRAEGER));
+}
+
+// The concrete, steel and link steel of a concrete wall's options, each an entry of its list that
+// names a material: a position outside them would be designed with another material (a negative
+// position or a separator line as B15 or as the links' default steel, a position beyond the list
+// with the options' free values). The link steel counts only where the shear design runs.
 int Check_Gueten(const Kellerwand& w, std::string* grund) {
   const StbBemop* o = w.Parameter.Stb;
   if (w.Material != KW_STAHLBETON || o == nullptr) return 0;
@@ -460,24 +487,24 @@ int Check_Gueten(const Kellerwand& w, std::string* grund) {
   const struct {
     const char* name;
     int position;
+    bool gilt;
     bool (*zugelassen)(int);
     std::string (*bezeichnung)(int);
     int letzte;
   } felder[] = {
-      {"beton_pos", ec ? o->ec_beton_pos : o->din_beton_pos, Beton_Zugelassen, Beton_Name,
+      {"beton_pos", ec ? o->ec_beton_pos : o->din_beton_pos, true, Beton_Zugelassen, Beton_Name,
        Get_Beton_Frei_Pos(KW_GUETE_LISTENART)},
-      {"stahl_pos", ec ? o->ec_stahl_pos : o->din_stahl_pos, Stahl_Zugelassen, Stahl_Name,
-       Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, 0)},
+      {"stahl_pos", ec ? o->ec_stahl_pos : o->din_stahl_pos, true, Stahl_Zugelassen, Stahl_Name,
+       Get_Stahl_Frei_Pos(KW_GUETE_LISTENART, KW_GITTERTRAEGER)},
+      {"buegel_pos", ec ? o->ec_buegel_pos : o->din_buegel_pos, (ec ? o->ec_schubbemessung : o->din_schubbemessung) != 0,
+       Buegelstahl_Zugelassen, Buegelstahl_Name, Get_Buegelstahl_Frei_Pos(KW_GUETE_LISTENART, KW_GITTERTRAEGER)},
   };
   for (const auto& f : felder) {
-    if (f.zugelassen(f.position)) continue;
+    if (!f.gilt || f.zugelassen(f.position)) continue;
     if (grund) {
-      // A position of the list that names a grade of another standard says which one.
-      const std::string andere = f.position >= 0 && f.position <= f.letzte ? f.bezeichnung(f.position) : "";
       char text[400];
-      std::snprintf(text, sizeof text, " %s = %d%s%s%s: nicht in der Liste der %s (%s)",
-                    Get_StbBemop_Feldwort(pre + f.name).c_str(), f.position, andere.empty() ? "" : " (",
-                    andere.c_str(), andere.empty() ? "" : ")", norm,
+      std::snprintf(text, sizeof text, " %s = %d: nicht in der Liste der %s (%s)",
+                    Get_StbBemop_Feldwort(pre + f.name).c_str(), f.position, norm,
                     Zugelassene_Positionen(f.letzte, f.zugelassen, f.bezeichnung).c_str());
       *grund = text;
     }

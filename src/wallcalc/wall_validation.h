@@ -1,8 +1,8 @@
 // Admissibility of the wall's input before a calculation: values the sheets and the input file
 // accept but the analysis cannot work with (a wall of no height, a restraint degree above
 // 100 %, a friction angle of 95°, a soil of negative unit weight, a wall friction angle beyond
-// the friction angle, a material, standard or support code outside its list, a concrete grade
-// that is none of the wall's standard, ...). The check reads the wall record only; it never
+// the friction angle, a material, standard or support code outside its list, a grade position
+// that names no grade of its list, a falling slope, ...). The check reads the wall record only; it never
 // corrects a value, so a refused wall keeps exactly what the user entered. Each refusal names
 // the field and the value in one line of text (CP850).
 //
@@ -26,6 +26,12 @@ inline constexpr double KW_MINDESTHOEHE = 0.02;
 // sections), which a basement wall of more than 2 m thickness no longer is; a larger value is a
 // typing error (a thickness in mm).
 inline constexpr double KW_HOECHSTDICKE = 200.0;
+
+// Height of the slope below which the main sheet keeps no slope, m: a slope is stored with its
+// box ticked and a height above it; a height below its negative, a falling slope, is stored as
+// typed and refused (the earth pressure is computed under level or rising ground only; level
+// ground lies on the safe side of a falling one).
+inline constexpr double KW_BOESCHUNG_HOEHE_NULL = 0.001;
 
 // Bounds of values no real wall reaches: a larger value is a typing or file error, which the
 // calculation would take as it stands (a cohesion of 1e10 kN/m² removes the layer's earth

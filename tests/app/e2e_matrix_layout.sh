@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The printed reports of walls beyond the samples on their pages: the wall matrix's walls
-# (tests/report/wall_matrix_test.cpp) are written with KW_MATRIX_DUMP, the reports of the walls
-# named here rendered by zev2pdf and checked by tests/app/layout_lines.py with the rules of
+# The printed reports of walls beyond the samples on their pages: the wall matrix's walls named
+# here (tests/report/wall_matrix_test.cpp, only those: KW_MATRIX_WALLS) are written with
+# KW_MATRIX_DUMP, their reports rendered by zev2pdf and checked by tests/app/layout_lines.py with the rules of
 # e2e_page_layout.sh (no word struck through or cut, no heading or caption alone at a page's foot,
 # every check point's line at the body size, every drawing in its frame).
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR WALL...
@@ -17,7 +17,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_matrix_layout_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missing"; exit 1; }
 mkdir -p "$tmp/dump" "$tmp/work"
-(cd "$tmp/work" && KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
+(cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
   >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
 check() {
   local wall=$1 tmp=$2 src=$3 tools=$4

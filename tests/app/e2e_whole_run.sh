@@ -38,12 +38,16 @@
 #   nonsense_values readable but impossible values (a thickness of 1e11 cm, a negative unit
 #                   weight, codes outside their lists (ground water, slope, load kinds and
 #                   categories), a negative cohesion, a wall friction angle beyond φ', a slope
-#                   steeper than φ' by its length and rise, ...):
+#                   steeper than φ' by its length and rise, a falling slope, a concrete, steel
+#                   or link position that names no material of its list, ...):
 #                   "Datenfehler !!!" and the field with its value in the report, no results,
 #                   the file untouched; fields no sheet enters in these values (the kinds of
 #                   own weight and earth pressure, a wall inclination, a bounded surcharge
 #                   ending before its start, a slope of negative length, a negative f_vk0),
 #                   damaged in a saved file: the run's save writes the file back byte for byte
+#   old_materials   W1 and W2 with the old grades B25, B45, B15 and the link steels BSt 220/340,
+#                   BSt 420 and "wie Längsbew.": designed by the conversion of the old grades,
+#                   material lines and restraint minimum by hand, the saved file with the grade
 #   slope_off       W2 with its slope off but a rising slope segment left in the file: the report
 #                   of level ground, the saved file with the segment as the main sheet leaves it;
 #                   switched on, the segment designed with
@@ -790,12 +794,15 @@ CASES
     # (DIN 4085 6.2.1, Gl. (7), α = β = 0): K_agh = cos²φ / (1 + √(sin(φ+δ) sin φ / cos δ))²
     # = 0.58682 / (1 + √(0.91822 · 0.64279 / 0.89363))² = 0.58682 / 1.8127² = 0.17859, which the
     # field shows as 0.179 at the least. A given K_gh or K_0h below it is refused, also 0.
-    # The concrete and steel positions of the options (W1's line "1 0 8 2 2 1 3 ..." holds the
-    # DIN 1045-1 set's: 8 C20/25, 2 BSt 500; W2's "8 2 2 1 3 ..." the Eurocode set's): the wall's
-    # list holds B15 ... B55 (0 to 4, DIN 1045 (7.88)), a separator (5), C12/15 ... C100/115
-    # (6 to 20), a separator (21), LC12/13 ... LC60/66 (22 to 32), a separator (33) and " frei"
-    # (34); DIN 1045-1 (Tables 9 and 10) and EN 1992-1-1 (Table 3.1, 11.3.1) know the C and LC
-    # grades only. Steel: BSt 220/340, BSt 420, BSt 500, a separator (3), B500A, B500B, ...
+    # The concrete, steel and link positions of the options (W1's line "1 0 8 2 2 1 3 ..." holds
+    # the DIN 1045-1 set's: 8 C20/25, 2 BSt 500, links 2 BSt 500; W2's "8 2 2 1 3 ..." the
+    # Eurocode set's): the wall's concrete list holds B15 ... B55 (0 to 4), a separator (5),
+    # C12/15 ... C100/115 (6 to 20), a separator (21), LC12/13 ... LC60/66 (22 to 32), a separator
+    # (33) and " frei" (34); steel and links BSt 220/340, BSt 420, BSt 500, a separator (3), B500A,
+    # B500B, a separator (6), B550A ... B600B, a separator (11), and " frei" or "wie Längsbew."
+    # (12). A negative position, a separator and one beyond the last entry name no material.
+    # A falling slope (W1's slope switched on, l = 0.30 m, h = -0.11 m) is refused on the main
+    # sheet: level ground and rising slopes only are computed.
     for wall in W1 W2 W3; do
       sample "saved_$wall" "$wall"
       run "saved_$wall" "$wall" "$COMPUTE_PRINT_SAVE"
@@ -853,13 +860,19 @@ bardiameterhalf|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 
 bardiameter3|W2|/^2200\.000000 175\.000000 -12\.000000 400\.000000 0\.300000 16\.000000 / && ++n == 2 { $9 = "3.900000" } { print }|Längsbewehrung: innen horizontal = 3.90 mm: kleiner als 4 mm|calc
 selfweightkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 9 2" } { print }|Wichte Kellerwand wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|main
 slopelength|W2|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " -4.000000e+00  2.000000e+00  2.500000e+01 ") } { print }|Böschungslänge lβ = -4.00 m: muss größer als 0 sein|main
-grade1|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "1" } { print }|Betongüte = 1 (B25): nicht in der Liste der DIN 1045-1 (6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)|calc
-grade3|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "3" } { print }|Betongüte = 3 (B45): nicht in der Liste der DIN 1045-1|calc
+grade5|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "5" } { print }|Betongüte = 5: nicht in der Liste der DIN 1045-1 (0 bis 4 B15 bis B55, 6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)|calc
 grademinus30|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "-30" } { print }|Betongüte = -30: nicht in der Liste der DIN 1045-1|calc
-grade0|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "0" } { print }|Betongüte = 0 (B15): nicht in der Liste der DIN 1045-1|calc
 grade21|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "21" } { print }|Betongüte = 21: nicht in der Liste der DIN 1045-1|calc
-gradeec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $1 = "2" } { print }|Betongüte = 2 (B35): nicht in der Liste der EN 1992-1-1|calc
+grade35|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "35" } { print }|Betongüte = 35: nicht in der Liste der DIN 1045-1|calc
+gradeec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $1 = "33" } { print }|Betongüte = 33: nicht in der Liste der EN 1992-1-1 (0 bis 4 B15 bis B55,|calc
 steel3|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $4 = "3" } { print }|Längsbewehrung = 3: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B|calc
+linksminus1|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "-1" } { print }|Schubbemessung: Schubbewehrung = -1: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 wie Längsbew.)|calc
+links3|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "3" } { print }|Schubbemessung: Schubbewehrung = 3: nicht in der Liste der DIN 1045-1|calc
+links11|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "11" } { print }|Schubbemessung: Schubbewehrung = 11: nicht in der Liste der DIN 1045-1|calc
+links13|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "13" } { print }|Schubbemessung: Schubbewehrung = 13: nicht in der Liste der DIN 1045-1|calc
+links99|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 wie Längsbew.)|calc
+linksec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $3 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der EN 1992-1-1|calc
+fallingslope|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-01  -2.013630e+01 ") } { print }|Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)|main
 CASES
     ;;
   stress_limits)
@@ -923,11 +936,56 @@ CASES
     #         = 0.7113 / (1 + sqrt(0.8107·0.2430 / (0.9293·0.9487)))² = 0.328 (level: 0.251);
     # the at-rest share in the same ratio: K_0ph = (1 − sin 32.5°)·0.328/0.251 = 0.4627·1.307
     # = 0.605; at the head e_h = 10.00·(0.5·0.328 + 0.5·0.605) = 10.00·0.4665 = 4.66…4.67 kN/m²
-    # (the rows' fit lies at most 0.5 % above the wedge; printed 0.467 and 4.67).
+    # (the rows' fit lies at most 0.5 % above the wedge). The trial wedge's table states its
+    # coefficients at each depth against q = 10.00 kN/m², e_h = K_ph,cal·q: each within 0.5 %.
     expect_not_in "$tmp/on.txt" "Lasten auf Böschungen werden nicht angesetzt!"
-    expect_in "$tmp/on.txt" "    0.00   0.328   0.605    0.467      4.67 "
+    check_row "$tmp/on.txt" "slope on: K_ph at the head" "Erddruck aus Auflast 1" "0.00" 2 0.328
+    check_row "$tmp/on.txt" "slope on: K_0ph at the head" "Erddruck aus Auflast 1" "0.00" 3 0.605
+    check_row "$tmp/on.txt" "slope on: K_ph,cal at the head" "Erddruck aus Auflast 1" "0.00" 4 0.4665
+    check_row "$tmp/on.txt" "slope on: e_h at the head" "Erddruck aus Auflast 1" "0.00" 5 4.665
+    expect_in "$tmp/on.txt" "Auflast 10.00 kN/m², Bezug der Beiwerte bei z"
     expect_in "$tmp/on.txt" "Gleitkeilverfahren (Culmann, DIN 4085)"
     cmp -s "$tmp/level.txt" "$tmp/on.txt" && fail "the slope that is on was not designed with"
+    ;;
+  old_materials)
+    # Every entry of the wall's lists designs with the material it names. W1 (DIN 1045-1) with
+    # its concrete position 1, 3 and 0: B25, B45 and B15 of DIN 1045 (7.88) by the conversion of
+    # the old grades (f_ck 20, 33, 12 MN/m²; E_cm = E_b of DIN 1045 (7.88) Table 11: 30000, 37000,
+    # 26000; f_ctm = 0.30 f_ck^(2/3), DIN 1045-1 Table 9: 0.30 · 20^(2/3) = 2.210, 0.30 · 33^(2/3)
+    # = 3.086, 0.30 · 12^(2/3) = 1.572). The restraint minimum governs W1 (DIN 1045-1 11.2.2 (127):
+    # A_s = k_c k f_ct,eff A_ct / σ_s, k_c 1.0 centric, k 0.8, A_ct = 1500 cm², f_ct,eff = 0.65
+    # f_ctm, σ_s from Table 20 (w_k 0.3 mm) for d_s* = 16 · 3.0 / f_ct,eff, as √(3.6·10⁶ · 0.3 /
+    # d_s*)): B25 1.4368, d_s* 33.41 mm, σ_s 179.80, A_s 9.59 cm²/m; B45 2.0058, 23.93, 212.44,
+    # 11.33; B15 1.0221, 46.96, 151.65, 8.09. Saved, the file keeps the position and takes the
+    # grade's values (E_cm 30000 of B25). W2 (EN 1992-1-1) with B25 likewise. The link steel:
+    # BSt 220/340 (0), BSt 420 (1) and "wie Längsbew." (12) design and are named.
+    while IFS='|' read -r name wall program kopf tabelle minimum; do
+      mkdir -p "$tmp/$name"
+      cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
+      awk "$program" "$src/examples/$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
+      cmp -s "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" && fail "$name: the input was not changed"
+      run "$name" "$wall" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$name: computed and saved" "$name"
+      expect_not_in "$tmp/$name.log" "Datenfehler"
+      report_text "$name" "$wall"
+      expect_not_in "$tmp/$name.txt" "Datenfehler"
+      expect_in "$tmp/$name.txt" "$kopf"
+      expect_in "$tmp/$name.txt" "$tabelle"
+      [ -z "$minimum" ] || expect_in "$tmp/$name.txt" "$minimum"
+      expect_in "$tmp/$name.txt" "Biegebemessung"
+    done <<'CASES'
+b25|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "1" } { print }|Beton  B25, αc = 0.85|B25      20.0 0.850 -2.00 -3.50  2.00  30000.0 2.210|Mindestbewehrung min Asi = 9.59 cm2/m   min Asa = 9.59 cm2/m   k = 0.80
+b45|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "3" } { print }|Beton  B45, αc = 0.85|B45      33.0 0.850 -2.00 -3.50  2.00  37000.0 3.086|Mindestbewehrung min Asi = 11.33 cm2/m   min Asa = 11.33 cm2/m   k = 0.80
+b15|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "0" } { print }|Beton  B15, αc = 0.85|B15      12.0 0.850 -2.00 -3.50  2.00  26000.0 1.572|Mindestbewehrung min Asi = 8.09 cm2/m   min Asa = 8.09 cm2/m   k = 0.80
+b25ec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $1 = "1" } { print }|Beton  B25, αc = 0.85|B25      20.0 0.850 -2.00 -3.50  2.00  30000.0 2.210|
+links0|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "0" } { print }|Schubbewehrung BSt 220/340|C20/25|Mindestbewehrung min Asi = 9.59 cm2/m
+links1|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "1" } { print }|Schubbewehrung BSt 420|C20/25|
+links12|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "12" } { print }|Schubbewehrung wie Längsbew.|C20/25|
+CASES
+    expect_in "$tmp/b25/W1_01.INP" "1 0 1 2 2 1 3 1 1 1 1 -1 0"
+    grep -q '^1\.000000 0\.650000 0\.000000 8\.000000 30000\.000000 90\.000000$' "$tmp/b25/W1_01.INP" ||
+      fail "b25: the saved file does not hold E_cm = 30000 of B25"
+    expect_in "$tmp/links0/W1_01.INP" "1 0 8 2 0 1 3 1 1 1 1 -1 0"
     ;;
   negative_kgh)
     # A given K_gh between -0.1 and 0 (here -0.05, K_0h 0.4): any negative K_gh means "computed",

@@ -41,7 +41,9 @@
     table set below the body size for an empty rightmost column; a line of the list of
     standards set in another size than the body.
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
+import glob
 import html
+import os
 import re
 import subprocess
 import sys
@@ -60,20 +62,44 @@ def pages():
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
 
 
+_pixels = {}
+
+
 def page_pixels(n):
-    """Page n rendered in grey by pdftoppm: (width, height, pixels), a byte a pixel."""
-    stem = f"{work}/rules"
-    run("pdftoppm", "-gray", "-r", str(DPI), "-f", str(n), "-l", str(n), "-singlefile", pdf, stem)
-    data = open(stem + ".pgm", "rb").read()
-    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    return int(m.group(1)), int(m.group(2)), data[m.end():]
+    """Page n rendered in grey by pdftoppm: (width, height, pixels), a byte a pixel. The document
+    is rendered once, every page by one call, and each page's pixels serve every rule."""
+    if not _pixels:
+        stem = f"{work}/rules"
+        run("pdftoppm", "-gray", "-r", str(DPI), pdf, stem)
+        for name in glob.glob(glob.escape(stem) + "-*.pgm"):
+            data = open(name, "rb").read()
+            m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+            _pixels[int(re.search(r"-(\d+)\.pgm$", name).group(1))] = (
+                int(m.group(1)), int(m.group(2)), data[m.end():])
+            os.remove(name)
+    return _pixels[n]
 
 
-def thin_runs(lines, length, dark, min_cm):
+def thin_runs(lines, length, dark, min_cm, marks=None):
     """Thin dark lines: runs along each of `lines` (j from 0 to `length`) of pixels dark(i, j), at
-    least min_cm long, light two pixels to either side along most of the run: (i, j0, j1)."""
+    least min_cm long, light two pixels to either side along most of the run: (i, j0, j1).
+    marks: where given, the lines as bytes, 1 where dark(i, j) holds and 0 elsewhere (the same
+    runs, read at the speed of bytes)."""
     out = []
     min_run = int(min_cm / 2.54 * DPI)
+    if marks is not None:
+        light = bytes(length)
+        for i in range(lines):
+            for m in re.finditer(rb"\x01+", marks[i]):
+                j0, j = m.span()
+                if j - j0 < min_run:
+                    continue
+                above = marks[i - 2][j0:j] if i >= 2 else light[j0:j]
+                below = marks[i + 2][j0:j] if i + 2 < lines else light[j0:j]
+                either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
+                if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
+                    out.append((i, j0, j))
+        return out
     for i in range(lines):
         j = 0
         while j < length:
@@ -95,18 +121,26 @@ def rules_of_page(n):
     """Horizontal thin lines of page n at least 0.8 cm long: (y, x0, x1) in points; and the
     vertical ones at least 0.4 cm long: (x, y0, y1) in points."""
     w, h, px = page_pixels(n)
-    across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8)
-    down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4)
+    dark = px.translate(bytes(1 if v < 110 else 0 for v in range(256)))
+    rows = [dark[y * w:(y + 1) * w] for y in range(h)]
+    cols = [dark[x::w] for x in range(w)]
+    across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, rows)
+    down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4, cols)
     return ([((y + 0.5) * PT, x0 * PT, x1 * PT) for (y, x0, x1) in across],
             [((x + 0.5) * PT, y0 * PT, y1 * PT) for (x, y0, y1) in down])
 
 
+_words = {}
+
+
 def words_of_page(n):
-    html = run("pdftotext", "-bbox", "-f", str(n), "-l", str(n), pdf, "-").decode("utf-8", "replace")
-    out = []
-    for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', html):
-        out.append((float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)), m.group(5)))
-    return out
+    """The words of page n with their boxes (pdftotext -bbox, one call for the document)."""
+    if not _words:
+        html = run("pdftotext", "-bbox", pdf, "-").decode("utf-8", "replace")
+        for k, page in enumerate(re.findall(r"<page .*?</page>", html, re.S), 1):
+            _words[k] = [(float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)), m.group(5))
+                         for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', page)]
+    return list(_words.get(n, []))
 
 
 def bold_tags():

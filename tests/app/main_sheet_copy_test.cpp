@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "app_wall_fixture.h"
+#include "text/cp850.h"
+#include "wallcalc/wall_validation.h"
 
 namespace {
 
@@ -85,6 +88,45 @@ TEST_F(MainSheetCopyStore, SlopeCodeStaysAndTheAngleFollowsLengthAndRise) {
   EXPECT_DOUBLE_EQ(w->Bodenprofil.boeschungen[0].breite, 4.0);
   EXPECT_DOUBLE_EQ(w->Bodenprofil.boeschungen[0].hoehe, 3.36);
   EXPECT_NEAR(w->Bodenprofil.boeschungen[0].winkel, 40.0303, 1e-4);
+}
+
+// A ticked slope is stored with the length and height typed unless its height lies within
+// ±0.001 m of level ground: a falling slope (h -0.11 m over l 0.30 m, β = arctan(-0.11/0.30) =
+// -20.14°) stays on, as typed, so that the data check refuses it by name and no value typed is
+// lost; a height of ±0.001 m keeps no slope (box off, l 100 m, h 0), and the sheet shows that.
+TEST_F(MainSheetCopyStore, AFallingSlopeIsStoredAsTypedAndRefused) {
+  const struct {
+    double h;
+    int boeschung;
+    double l_gespeichert, h_gespeichert;
+  } faelle[] = {{-0.11, 1, 0.30, -0.11}, {-0.0011, 1, 0.30, -0.0011}, {-0.001, 0, 100.0, 0.0},
+                {0.001, 0, 100.0, 0.0},   {0.0011, 1, 0.30, 0.0011}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.h);
+    Reset_Main_Sheet();
+    Kellerwand* w = Default_Wall();
+    w->Boeschung = 0;
+    MainSheetCopy c;
+    Load_Main_Sheet_Copy(*w, c);
+    c.boeschung = 1;
+    c.boeschung_y = 0.0;
+    c.boeschung_l = 0.30;
+    c.boeschung_h = f.h;
+    Store_Main_Sheet_Copy(c, *w);
+    Reflect_Stored_Main_Sheet_Values(*w, c, true);
+    const Boeschungsabschnitt& b = w->Bodenprofil.boeschungen[0];
+    EXPECT_EQ(w->Boeschung, f.boeschung);
+    EXPECT_DOUBLE_EQ(b.breite, f.l_gespeichert);
+    EXPECT_DOUBLE_EQ(b.hoehe, f.h_gespeichert);
+    EXPECT_EQ(c.boeschung, f.boeschung);
+    EXPECT_DOUBLE_EQ(c.boeschung_h, f.h_gespeichert);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_HAUPT, &grund), f.h_gespeichert < 0.0 ? 1 : 0) << grund;
+    if (f.h == -0.11) {
+      EXPECT_NEAR(b.winkel, -20.136, 1e-3);
+      EXPECT_NE(grund.find("Böschungshöhe hβ = -0.11 m: fallende Böschung"_cp), std::string::npos) << grund;
+    }
+  }
 }
 
 }  // namespace

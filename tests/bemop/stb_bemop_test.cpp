@@ -177,7 +177,13 @@ TEST_F(StbBemopTest, CheckOfTheWallProduct) {
   r->din_wk = 0.4;
   r->din_wk_2 = 0.25;
   r->din_kriechen = 1;
+  // A link position beyond the wall's stirrup list stays as read (the wall's data check refuses
+  // it by name), as does a negative one.
+  r->din_buegel_pos = 50;
+  r->ec_buegel_pos = -1;
   Check_StbBemop(r, 3);
+  EXPECT_EQ(r->din_buegel_pos, 50);
+  EXPECT_EQ(r->ec_buegel_pos, -1);
   EXPECT_EQ(r->din_mindestbew, 3);
   EXPECT_EQ(r->ec_mindestbew, 0);  // only a positive value becomes 3
   EXPECT_EQ(r->din_plattenstreifen, 1);
@@ -263,6 +269,24 @@ TEST_F(StbBemopTest, FreeConcreteKeepsTheUsersStrength) {
   Check_StbBemop(r, -1);
   EXPECT_DOUBLE_EQ(r->din_fck, 109.0);
   Free_StbBemop(r);
+}
+
+// The wall's concrete list (kind 2) holds B15 ... B55 at 0 to 4: their values come from the
+// material set (grade indices 0 to 4; the newer standards' conversion of the old grades) as a C
+// grade's do. A negative position and a separator (5) name no grade: the values stay as read.
+TEST_F(StbBemopTest, TheWallsOldGradesTakeTheirValues) {
+  Use_Product(56);
+  Set_StbBemop_Material_Refresh(Test_Refresh);
+  for (const auto& [position, fck] : {std::pair{0, 100.0}, std::pair{1, 101.0}, std::pair{4, 104.0},
+                                      std::pair{5, 27.5}, std::pair{-1, 27.5}}) {
+    StbBemop* r = Create_StbBemop();
+    r->din_beton_pos = r->ec_beton_pos = position;
+    r->din_fck = r->ec_fck = 27.5;
+    Check_StbBemop(r, -1);
+    EXPECT_DOUBLE_EQ(r->din_fck, fck) << position;
+    EXPECT_DOUBLE_EQ(r->ec_fck, fck) << position;
+    Free_StbBemop(r);
+  }
 }
 
 TEST_F(StbBemopTest, WithoutMaterialSetTheValuesStay) {

@@ -50,9 +50,9 @@ constexpr Referenz Tabelle[] = {
     // action with ψ = 0.9; the leading one at its full value.
     {NFZ_DIN18800_PSI_H, {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9}, "DIN 18800-1 El. 710"},
     {NFZ_DIN18800_PSI_N, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "DIN 18800-1 El. 710, leading"},
-    // The family's fatigue row: the frequent part of the variable actions, no snow, wind or
+    // The program's own fatigue row: the frequent part of the variable actions, no snow, wind or
     // accidental action (no table of a standard).
-    {NFZ_DIN1045_PSI_MUED, {1, 1, 1, 1, 1, 0, 0, 0, 0.5, 1, 0}, "fatigue (family)"},
+    {NFZ_DIN1045_PSI_MUED, {1, 1, 1, 1, 1, 0, 0, 0, 0.5, 1, 0}, "fatigue (own rows)"},
 
     // DIN 1055-100, Table A.3 (STR): γG 1.35 / 1.00, γQ 1.50 / 0; prestress γP 1.0 and
     // restraint 1.0 with linear-elastic internal forces, 1.5 with nonlinear ones (DIN 1045-1,
@@ -75,9 +75,9 @@ constexpr Referenz Tabelle[] = {
     {NFZ_DIN1045_GAMMA_INF1_LINEAR_SPE1, {1, 0, 1, 0, 1, 1}, "A.3 accidental inf, variant 1"},
     {NFZ_DIN1045_GAMMA_SUP1_LINEAR_SPE2, {1, 1, 1, 1, 1, 1}, "A.3 accidental sup, variant 2"},
     {NFZ_DIN1045_GAMMA_INF1_LINEAR_SPE2, {1, 0, 0, 0, 1, 1}, "A.3 accidental inf, variant 2"},
-    // Fatigue: the family's rows (no table of a standard).
-    {NFZ_DIN1045_GAMMA_SUP1_LINEAR_MUED, {1, 1, 0, 1, 1, 0}, "fatigue sup (family)"},
-    {NFZ_DIN1045_GAMMA_INF1_LINEAR_MUED, {1, 0, 0, 1, 1, 0}, "fatigue inf (family)"},
+    // Fatigue: the program's own rows (no table of a standard).
+    {NFZ_DIN1045_GAMMA_SUP1_LINEAR_MUED, {1, 1, 0, 1, 1, 0}, "fatigue sup (own rows)"},
+    {NFZ_DIN1045_GAMMA_INF1_LINEAR_MUED, {1, 0, 0, 1, 1, 0}, "fatigue inf (own rows)"},
     // Serviceability, DIN 1055-100 and EN 1990 Table A1.4: γ = 1.0, favourable variable 0.
     {NFZ_GAMMA_SUP_GEBRAUCH_ALLWAYS, {1, 1, 1, 1, 1, 0}, "DIN serviceability sup"},
     {NFZ_GAMMA_INF_GEBRAUCH_ALLWAYS, {1, 0, 0, 0, 1, 0}, "DIN serviceability inf"},
@@ -93,7 +93,7 @@ constexpr Referenz Tabelle[] = {
     {NFZ_EUROCODE_GAMMA_SUP_ERDBEBEN, {1, 1, 1, 1, 1, 1}, "EN 1990 A1.3 seismic sup"},
     {NFZ_EUROCODE_GAMMA_INF_ERDBEBEN, {1, 0, 1, 0, 1, 1}, "EN 1990 A1.3 seismic inf"},
     // DIN 18800-1:2008, element 710 (γF,G 1.35, γF,Q 1.5) and 711 (accidental: γF = 1.0);
-    // prestress 1.2 and restraint 1.5 as the family keeps them.
+    // prestress 1.2 and restraint 1.5 as the factor file keeps them.
     {NFZ_DIN18800_GAMMA_SUP1_NORM, {1.35, 1.5, 1.5, 1.5, 1.2, 0}, "DIN 18800-1 El. 710 sup"},
     {NFZ_DIN18800_GAMMA_INF1_NORM, {1.0, 0, 0, 0, 1.0, 0}, "DIN 18800-1 El. 710 inf"},
     {NFZ_DIN18800_GAMMA_SUP1_SPEC, {1, 1, 1, 1, 1, 1}, "DIN 18800-1 El. 711 sup"},
@@ -101,7 +101,7 @@ constexpr Referenz Tabelle[] = {
     // The characteristic combination: all actions at 1.0; restraint of check type 1 with
     // 1/1.75 written as 0.5714 (the old DIN 1045's safety factor 1.75); check type 2 with 0.8.
     {NFZ_GAMMA_ALTENORM_NCHW001_SUP, {1, 1, 1, 0.5714, 1, 1}, "characteristic, type 1"},
-    {NFZ_GAMMA_ALTENORM_NCHW002_SUP, {1, 0.8, 0.8, 1, 1, 0.8}, "characteristic, type 2 (family)"},
+    {NFZ_GAMMA_ALTENORM_NCHW002_SUP, {1, 0.8, 0.8, 1, 1, 0.8}, "characteristic, type 2 (own rows)"},
     {NFZ_GAMMA_ALTENORM_ALLWAYS_SUP, {1, 1, 1, 1, 1, 1}, "characteristic sup"},
     {NFZ_GAMMA_ALTENORM_ALLWAYS_INF, {1, 0, 0, 0, 0, 0}, "characteristic inf"},
 };

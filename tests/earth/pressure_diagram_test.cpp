@@ -244,6 +244,47 @@ TEST_F(ErddruckGrafik, HorizontalScale) {
   }
 }
 
+// A value label wider than the label column (1 cm) widens it: right-aligned at the column's
+// outer edge, a wider label would begin on the axis of a figure that lies wholly on the other
+// side (a cantilever's moment), its minus sign under the axis line. Text 0.2 cm high is capitals
+// 0.2 cm, an em 0.2 / 0.73 = 0.27397 cm (DejaVu Sans); a label needs its width and 0.08 cm.
+//   "-4280.3": 0.361 + 5 · 0.636 + 0.318 = 3.859 em = 1.0573 cm, column 1.1373 cm;
+//     V = 16 − 1.1373 − 0.4 = 14.4627 cm for S = 4280.3;
+//   "4280.3" (the figure to the right): 3.498 em = 0.9583 cm, column 1.0383 cm, V = 14.5617 cm;
+//   "-240.3": 3.223 em = 0.8830 cm fits the column of 1 cm: V = 16 − 1 − 0.4 = 14.6 cm.
+// The label ends at the column's edge and begins 0.08 cm or more off the axis.
+TEST_F(ErddruckGrafik, LabelColumnHoldsTheWidestLabel) {
+  struct Fall {
+    double wert;
+    const char* text;
+    double verfuegbar;  // V, cm
+  };
+  const double em = 0.2 / 0.73;
+  const std::vector<Fall> faelle = {
+      {-4280.3, "-4280.3", 16 - (3.859 * em + 0.08) - 0.4},
+      {4280.3, "4280.3", 16 - (3.498 * em + 0.08) - 0.4},
+      {-240.3, "-240.3", 14.6},
+  };
+  for (const Fall& fall : faelle) {
+    SetUp();
+    Komponente k(3, {}, {{0, 3, 0, fall.wert, 0}});
+    auto a = Array({&k});
+    ZevGraficBlock g = Grafic(Written([&](FILE* f) { EXPECT_EQ(Print_Erddruck_Grafik(f, Wall_Options(), nullptr, 1, a.data()), 0); }));
+    const double massstab = fall.verfuegbar / std::fabs(fall.wert);
+    EXPECT_NEAR(Earth_State.Grafik_Massstab, massstab, 1e-9) << fall.text;
+    std::vector<double> axes = Axes(g);
+    ASSERT_EQ(axes.size(), 1u);
+    bool gefunden = false;
+    for (const ZevCommand& c : g.commands) {
+      if (c.code != 10 || c.text != fall.text) continue;
+      gefunden = true;
+      const double aussen = axes[0] + std::max(fall.wert, 0.0) * massstab;  // the figure's outer edge
+      EXPECT_GE(c.numbers[0] - Drawing_Text_Width(c.text.c_str(), 0.2) - aussen, 0.08 - 1e-5) << fall.text;
+    }
+    EXPECT_TRUE(gefunden) << fall.text;
+  }
+}
+
 // A fixed horizontal scale: the first component whose active halves so far need more than the
 // width left (breite − label columns − margins − gaps) is noted, and nothing is written.
 //   0.2 cm per unit; widths 10 and 20: after the first 2 cm ≤ 5 − 1 − 0.5 = 3.5; after the

@@ -185,10 +185,14 @@ TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
   EXPECT_EQ(Mindesterddruck_Markiert, 0);
 }
 
-// The sign circles of a signed figure (radius 0.2 cm = 0.2 m) against the horizontal lines drawn
-// across them: a value line through a circle strikes its sign. Per case the depths of the
-// circles, hand-placed: the segment's middle where no value line comes within 1.25 · 0.2 m,
-// else the middle of the longest part between the lines (where the figure is wider than 1).
+// The sign circles of a signed figure (radius 0.2 cm = 0.2 m = 1 unit) against the lines drawn
+// across them: a value line through a circle strikes its sign, and so does the axis (or the
+// figure's edge) where the figure is narrower than the circle. A circle stands halfway between
+// axis and edge, so the figure must be 2 · 1 + 2 · 0.05 cm (5 units per cm) = 2.5 units wide
+// there. Per case the depths of the circles, hand-placed: the segment's middle where no value
+// line comes within 1.25 · 0.2 m and the figure is wide enough, else the middle of the longest
+// part between the lines that is, else the place nearest the middle that is (beside a line, or
+// one of the places 1/64 of the segment apart).
 //   extreme just off the middle: 0–1.9 m 0 → 10, 1.9–4 m 10 → 0; lines at 0, 1.9 (extreme, 10.0),
 //     4; middle 2.0 is 0.1 m from 1.9: parts 1.9 and 2.1 long, the second's middle 2.95 m
 //     (e = 10 · 1.05 / 2.1 = 5);
@@ -201,8 +205,11 @@ TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
 //     −5 → −5; lines at 0, 1.0 (the first extreme), 1.2 (3.0) and 2; the "+" segment 1.125 to
 //     1.275 m has no place 0.2 m from the line at 1.2: no circle; "-" at 0.5625 and 1.6375;
 //   three segments: 0–2 m 4 → −4 (sign change at 1 m, which draws no line), 2–3 m −4 → −4, a jump
-//     to 6 at 3 m, 3–4 m 6 → 6; lines at 0, 3 (jump) and 4: the middles 0.5, 2.0 and 3.5 m are
-//     clear of them.
+//     to 6 at 3 m, 3–4 m 6 → 6; lines at 0, 3 (jump) and 4: the middles 2.0 and 3.5 m are clear
+//     of them; at the first one's middle 0.5 m the figure is 4 − 4 · 0.5 = 2 wide, too narrow:
+//     4 − 4 z ≥ 2.5 up to z = 0.375 m (24/64 of the segment), 0.375 m from the line at 0;
+//   narrow at the middle: 0–4 m 0 → 4; at 2.0 m 2 wide: the nearest place 2.5 wide is 2.5 m;
+//   nowhere wide enough: 0–4 m 0 → 2: no circle.
 TEST(ErddruckFigur, SignCirclesClearOfValueLines) {
   struct Fall {
     const char* name;
@@ -217,7 +224,9 @@ TEST(ErddruckFigur, SignCirclesClearOfValueLines) {
       {"a bump too short for its sign",
        {{0, 1, -5, -5, 0}, {1, 1.2, -5, 3, 0}, {1.2, 1.4, 3, -5, 0}, {1.4, 2, -5, -5, 0}},
        {0.5625, 1.6375}},
-      {"three segments", {{0, 2, 4, -4, 0}, {2, 3, -4, -4, 0}, {3, 4, 6, 6, 0}}, {0.5, 2.0, 3.5}},
+      {"three segments", {{0, 2, 4, -4, 0}, {2, 3, -4, -4, 0}, {3, 4, 6, 6, 0}}, {0.375, 2.0, 3.5}},
+      {"narrow at the middle", {{0, 4, 0, 4, 0}}, {2.5}},
+      {"nowhere wide enough", {{0, 4, 0, 2, 0}}, {}},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente k(0, 1, {}, fall.zeilen);
@@ -228,6 +237,14 @@ TEST(ErddruckFigur, SignCirclesClearOfValueLines) {
     ASSERT_EQ(kreise.size(), fall.kreise.size()) << fall.name;
     for (std::size_t i = 0; i < kreise.size(); ++i) {
       EXPECT_NEAR(kreise[i].second, fall.kreise[i], 1e-6) << fall.name;
+      // Clear of the axis (x0 = 1 cm) and of the edge of the figure by 0.05 cm.
+      double e = 0;
+      for (const FigurZeile& z : fall.zeilen)
+        if (z.z1 <= kreise[i].second && kreise[i].second <= z.z2)
+          e = z.e1 + (z.e2 - z.e1) * (kreise[i].second - z.z1) / (z.z2 - z.z1);
+      const double mitte = std::abs(kreise[i].first - C / U);
+      EXPECT_GE(mitte - T, 0.05 - 1e-9) << fall.name << ": the axis through the circle at " << kreise[i].second;
+      EXPECT_GE(std::abs(e) / U - mitte - T, 0.05 - 1e-9) << fall.name << ": the edge through the circle";
       for (const ZevCommand& c : cs) {
         if (c.code != 1 || c.numbers[1] != c.numbers[3]) continue;
         const double x1 = std::min(c.numbers[0], c.numbers[2]), x2 = std::max(c.numbers[0], c.numbers[2]);
@@ -255,6 +272,55 @@ TEST(ErddruckFigur, ExtremeLabelBesideAnotherLabel) {
       gefunden = true;
     }
   EXPECT_TRUE(gefunden);
+}
+
+// A value is written once where the figure does not jump: two labels of the same text at one
+// depth, or at both ends of a level stretch, read as a jump that is not there. Per case the
+// labels written, top down (the sides' own rules place them):
+//   earth figure at the ground water (W2's at-rest pressure): 0–1.4 m 0 → 12.31, 1.4–2.4 m
+//     12.31 → 17.40: "12.3" once at 1.4 m (the upper band's bottom label, the lower band's top
+//     one left out);
+//   the same with a jump 12.31 → 14.0 at 1.4 m: both values;
+//   earth figure, values that differ below the printed decimal: 6.66 and 6.71 both read "6.7";
+//   earth figure, a level band (1 cm high, labels at both ends) over a rising one: 0–1 m 2 → 2,
+//     1–2 m 2 → 6: "2.0" at the top only;
+//   earth figure, a band too short for labels (0.2 cm < 2 k + t = 0.333 cm) between two: 0–1.2 m
+//     0 → 1.1, 1.2–1.4 m 1.1 → 1.12, 1.4–3 m 1.12 → 6.8 (a vertical pressure between a layer
+//     boundary and the ground water): "1.1" once, at 1.2 m;
+//   signed figure, a jump that passes the jump test (0.08 > 0.05 · 1.1) but reads the same:
+//     0–1 m 0 → 0.96, 1–2 m 1.04 → 1.1: "1.0" once;
+//   signed figure, a level stretch at the top (a shear force over the wall's head): 0–1 m 6.4
+//     → 6.4, 1–2.75 m 6.4 → −19.1; the positive segment's extreme 6.4 is the level's lower end
+//     (the deeper of equal values), the value labelled at the top: not again (its label would
+//     stand from 1 − 1/15 − 0.2 = 0.733 m, apart from the top's 0.067 to 0.267 m); the negative
+//     segment's extreme −19.1 is the bottom's label.
+TEST(ErddruckFigur, ValueWrittenOnceWithoutJump) {
+  struct Fall {
+    const char* name;
+    int stil;
+    std::vector<FigurZeile> zeilen;
+    std::vector<std::string> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"earth figure at the water level", 1, {{0, 1.4, 0, 12.31, 0}, {1.4, 2.4, 12.31, 17.40, 0}},
+       {"0.0", "12.3", "17.4"}},
+      {"earth figure with a jump", 1, {{0, 1.4, 0, 12.31, 0}, {1.4, 2.4, 14.0, 17.40, 0}},
+       {"0.0", "12.3", "14.0", "17.4"}},
+      {"values alike when printed", 1, {{0, 1.4, 0, 6.66, 0}, {1.4, 2.4, 6.71, 9.42, 0}}, {"0.0", "6.7", "9.4"}},
+      {"a level band", 1, {{0, 1, 2, 2, 0}, {1, 2, 2, 6, 0}}, {"2.0", "6.0"}},
+      {"a short band between", 1, {{0, 1.2, 0, 1.1, 0}, {1.2, 1.4, 1.1, 1.12, 0}, {1.4, 3, 1.12, 6.8, 0}},
+       {"0.0", "1.1", "6.8"}},
+      {"a jump that reads the same", 0, {{0, 1, 0, 0.96, 0}, {1, 2, 1.04, 1.1, 0}}, {"0.0", "1.0", "1.1"}},
+      {"a level stretch at the top", 0, {{0, 1, 6.4, 6.4, 0}, {1, 2.75, 6.4, -19.1, 0}}, {"6.4", "-19.1"}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente k(fall.stil, 1, {}, fall.zeilen);
+    auto cs = Commands(Diagram(k, Optionen(), fall.zeilen.back().z2));
+    std::vector<std::string> texte;
+    for (const std::string& t : Figure_Texts(cs))
+      if (t != "+" && t != "-") texte.push_back(t);
+    EXPECT_EQ(texte, fall.texte) << fall.name;
+  }
 }
 
 // The depth window cuts a band 0–4 m, 0 → 8 to 1–3 m with 2 → 6; the factor 2 doubles the drawn

@@ -174,11 +174,13 @@ TEST_F(Auflast, StripLoadTrapezoidByHand) {
     EXPECT_NEAR(rows[i].Kph_cal, f / 3.0, 5e-5);
   }
   EXPECT_NEAR(Kraft(), E, 5e-4);
-  // The coefficient is the wedge's: the row cites the wedge factor of a vertical load; the
-  // at-rest coefficient keeps the citation of the soil's at-rest coefficient (not the surcharge
-  // rule of 8.2).
+  // The coefficient is the wedge's: the row cites the share of the trial wedge, which governs
+  // here over the wedge factor of a vertical load (36.54 > K_V·V = tan 30° · 60 = 34.64 kN/m),
+  // and states its coefficients against q; the at-rest coefficient keeps the citation of the
+  // soil's at-rest coefficient (not the surcharge rule of 8.2).
   ASSERT_NE(rows[0].zitat_gleichung[0], nullptr);
-  EXPECT_STREQ(rows[0].zitat_gleichung[0], zitat::Gl15_Keil_Vertikal);
+  EXPECT_STREQ(rows[0].zitat_gleichung[0], zitat::Gleitkeil_Anteil);
+  EXPECT_EQ(rows[0].q_bezug, 20.0);
   Reset_Zitate();
   Calc_K0gh(1, 0.0, 0.0, 0.0, 30.0, nullptr);
   ASSERT_NE(rows[0].zitat_gleichung[1], nullptr);

@@ -168,7 +168,7 @@ TEST_F(BlockFileTest, DamagedBlockFileIsRefusedAndNothingCopied) {
     std::fclose(source);
     std::fclose(out);
   }
-  // The family's own file names itself in the message.
+  // A block family's own file names itself in the message.
   QWT_Clear_Message_Log();
   FILE* file = Open_NWEP(nullptr);
   ASSERT_NE(file, nullptr);

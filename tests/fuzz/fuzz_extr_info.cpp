@@ -8,6 +8,7 @@ int Punkte = 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   if (size == 0) return 0;
   Punkte = data[0] % 4;
   fuzz::Round_Trip<ExtrInfoTable>(

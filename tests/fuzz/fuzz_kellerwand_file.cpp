@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   // (A national-annex name that is not in the list would open the warning sheet through the
   // application's hook; the reader alone has none and goes on.)
   QWT_Reset_Shell();

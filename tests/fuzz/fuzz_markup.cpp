@@ -34,6 +34,7 @@ struct Dropped_Pages : ZevPageTarget {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   ZevDocument doc;
   Parse_Zev_Text_Recovering(std::string_view(reinterpret_cast<const char*>(data), size), &doc);
   Dropped_Pages pages;

@@ -4,6 +4,7 @@
 #include "bemop/mw_bemop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   Set_MwBemop_Norm(size % 2 == 0 ? MW_NORM_DIN1053 : MW_NORM_EC6);
   fuzz::Round_Trip<MwBemop>(
       std::string(reinterpret_cast<const char*>(data), size),

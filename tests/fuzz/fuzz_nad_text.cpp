@@ -4,6 +4,7 @@
 #include "standards/nad_satz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   fuzz::Round_Trip<NadSatz>(
       std::string(reinterpret_cast<const char*>(data), size),
       [](FILE* f) -> NadSatz* {

@@ -8,6 +8,7 @@
 #include "fuzz_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::Round_Trip<LcModel>(
       input,

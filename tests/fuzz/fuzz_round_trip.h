@@ -9,7 +9,20 @@
 #include <functional>
 #include <string>
 
+#include "qwt/message_log.h"
+
 namespace fuzz {
+
+// Held for the whole of an input: what the input left in the platform's message log (a reader
+// logs why it refuses a file) goes again at its end. Every input then frees what it allocated
+// unless it leaks, and libFuzzer's leak check (a scan of the whole heap, run for each input that
+// allocates more than it frees) runs for a leak only, not for every refused file.
+struct Input_Scope {
+  Input_Scope() = default;
+  Input_Scope(const Input_Scope&) = delete;
+  Input_Scope& operator=(const Input_Scope&) = delete;
+  ~Input_Scope() { QWT_Clear_Message_Log(); }
+};
 
 // A stream holding the bytes, at its start (close with fclose); null only when out of memory.
 inline FILE* Stream(const std::string& bytes) {

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   fuzz::Round_Trip<StbBemop>(
       std::string(reinterpret_cast<const char*>(data), size),
       [](FILE* f) {

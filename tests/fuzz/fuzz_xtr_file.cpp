@@ -7,6 +7,7 @@
 #include "fuzz_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::Input_Scope scope;
   if (size == 0) return 0;
   Set_Xtr_Values_Per_Point((data[0] & 1) != 0 ? 9 : 1);
   std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);

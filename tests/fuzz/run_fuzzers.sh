@@ -4,7 +4,7 @@
 # installed: scripts/setup installs Debian's clang.
 #   run_fuzzers.sh [--build-only] SOURCE_DIR BUILD_DIR [RUNS]
 # The build runs $KELLERWAND_FUZZ_JOBS compilers (default: $KELLERWAND_JOBS, else the number of
-# processors). With --build-only (the project's build, tests/fuzz/clang_build.cmake) it only
+# processors), and as many targets run at once. With --build-only (the project's build, tests/fuzz/clang_build.cmake) it only
 # builds, writes the output to BUILD_DIR/build.log and ends with 0 either way: the test builds
 # again and shows what failed.
 # The libraries are compiled from the sources the targets take of them only
@@ -136,4 +136,5 @@ if [ $build_only = 1 ]; then
 fi
 configure_and_build
 cd "$build"
-ctest -R '^fuzz\.' --output-on-failure
+# The targets side by side, as many at once as the build's compilers.
+ctest -R '^fuzz\.' --output-on-failure -j "$jobs"

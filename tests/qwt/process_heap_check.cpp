@@ -1,4 +1,4 @@
-// A program of this family sets up its heap first in main: the blocks it allocates after that
+// The program sets up its heap first in main: the blocks it allocates after that
 // must lie in memory advised for huge pages (the flag "hg" of its mapping in /proc/self/smaps),
 // so that a megabyte faults in a handful of pages, not 256. The flag, not the count of faults,
 // decides: whether the system has a free huge page at hand is not the program's doing.

@@ -81,7 +81,7 @@ TEST_F(ShellServices, HelpShowsTheTopicsTextInASheet) {
   std::ofstream(dir / "DPL.hlp", std::ios::binary)
       << "#HELPFILE DPL\n#TOPIC WAND\n" << "Kelleraußenwand"_cp << "\nzweite Zeile\n#TOPIC ANDERE\nnicht diese\n#END\n";
   Init_Helpview(dir.c_str(), "RODID.HLP");
-  Append_Helpfile((dir.string() + "\\dpl.HLP").c_str());  // the name's case folded, as on the original
+  Append_Helpfile((dir.string() + "\\dpl.HLP").c_str());  // the name's case folded, as on Windows
   QWT_Snapshot("before");
   struct Case {
     const char* key;

@@ -126,4 +126,17 @@ TEST_F(FatigueChain, FatigueBlockAndTooFewStates) {
   satz.Lasten_Schwing.Anzahl = 0;
 }
 
+// The shear part of the check takes the record's link steel by its grade index, BSt 220/340
+// (index 0, f_yk 220 MN/m²) as well as the newer steels; only a record without one (a negative
+// index) takes BSt 500.
+TEST_F(FatigueChain, TheShearPartTakesTheRecordsLinkSteel) {
+  for (const auto& [index, buegelstahl] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{13, 13},
+                                           std::pair{-1, 2}}) {
+    satz.Schub_Index[0] = index;
+    SchwingEingabe e{};
+    Fill_SchwingEingabe(&satz, &e);
+    EXPECT_EQ(e.Buegelstahl, buegelstahl) << index;
+  }
+}
+
 }  // namespace

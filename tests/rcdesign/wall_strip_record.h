@@ -2,7 +2,7 @@
 // rectangle h = 30 cm, b = 100 cm, d1 = d2 = 5 cm, C25/30 (fcd = 0.85 · 25 / 1.5 = 14.167,
 // fctm = 0.3 · 25^(2/3) = 2.565 MN/m²), B500 with a horizontal branch (fyd = ftd = 434.78
 // MN/m², εsu = 25 ‰, the steel strain 2.1726 ‰ at ξ = 0.617), EN 1992-1-1 with the
-// recommended values, maximum ratio 8 %.
+// recommended values, maximum ratio 8 %, links of B500A (steel grade index 3, f_yk 500 MN/m²).
 #pragma once
 
 #include "rcdesign/design_record.h"
@@ -41,5 +41,6 @@ inline bool Fill_Wandstreifen_C25(StbBemessungsSatz* satz) {
   satz->Bruttoflaeche = 0.3;
   satz->Bemessungsart = 1;
   satz->Hoechstbewehrung = 8.0;
+  satz->Schub_Index[0] = 3;
   return true;
 }

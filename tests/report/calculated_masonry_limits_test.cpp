@@ -31,17 +31,32 @@ std::string Line_With(const std::vector<std::string>& lines, const std::string& 
   return "";
 }
 
+// The closing's verdict on the stability: "gewährleistet", "nicht gewährleistet" or "nicht
+// nachgewiesen" (in the report's code page), "" when the closing has none. (A stability that
+// holds beside a failed serviceability check gives its utilisation without a verdict: "".)
+std::string Stability_Verdict(const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) {
+    if (l.find("Standsicherheit ") == std::string::npos) continue;
+    const bool nicht = l.find("nicht") != std::string::npos;
+    if (l.find("gew\x84hrleistet") != std::string::npos) return nicht ? "nicht gew\x84hrleistet" : "gew\x84hrleistet";
+    if (l.find("nachgewiesen") != std::string::npos && nicht) return "nicht nachgewiesen";
+  }
+  return "";
+}
+
 // The closing verdict: true when the report declares the stability ensured, false when it says
-// it is not; the test fails when the report has no verdict.
+// it is not; the test fails when the report has no verdict that it is or is not ensured.
 bool Declared_Safe(const std::vector<std::string>& lines) {
-  bool verdict = false, safe = false;
-  for (const std::string& l : lines)
-    if (l.find("Standsicherheit ") != std::string::npos && l.find("gew\x84hrleistet") != std::string::npos) {
-      verdict = true;
-      safe = l.find("nicht") == std::string::npos;
-    }
-  EXPECT_TRUE(verdict) << Dump(lines);
-  return safe;
+  const std::string v = Stability_Verdict(lines);
+  EXPECT_TRUE(v == "gew\x84hrleistet" || v == "nicht gew\x84hrleistet") << v << Dump(lines);
+  return v == "gew\x84hrleistet";
+}
+
+// How often `text` stands in the report.
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.find(text) != std::string::npos;
+  return n;
 }
 
 // The German annex set of the sample, the recommended values, or DIN 1053-100.
@@ -69,6 +84,27 @@ class CalculatedMasonryLimits : public CalculatedReportTest {
   }
 };
 
+// A surcharge on the ground.
+struct Strip {
+  int kind;  // 0 design load, 2 permanent, 3 variable
+  double from, to;  // m from the wall; to < 0 unbounded
+  double q;  // kN/m²
+};
+// The wall's surcharges made these.
+void Set_Surcharges(Kellerwand* w, const std::vector<Strip>& strips) {
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = static_cast<int>(strips.size());
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const Strip& s = strips[k];
+    l.AuflastArt[k] = s.kind;
+    l.AuflastUnbegrenzt[k] = s.to < 0.0 ? 1 : 0;
+    l.AuflastTiefe[k] = 0.0;
+    l.AuflastAnfang[k] = s.from;
+    l.AuflastEnde[k] = s.to;
+    l.AuflastWert[k] = s.q;
+  }
+}
+
 // Slenderness (DIN 1053-100: λ = h_k/d ≤ 25; EN 1996-1-1, 5.5.1.4 (2): h_ef/t_ef ≤ 27, the German
 // annex alike). W3 thinned to d = 11.5 cm and raised, the buckling length the clear height, the
 // ground 0.10 m above the foot, head load 50 kN/m:
@@ -80,6 +116,11 @@ class CalculatedMasonryLimits : public CalculatedReportTest {
 // depth, and no utilisation stands in the closing. So also with the buckling blocks not printed
 // and with the buckling check switched off: the closing's governing block names the limit. With
 // h_k = 2.86 m under DIN 1053-100 (λ = 2.86/0.115 = 24.87 ≤ 25) the wall is designed as before.
+// The one failure is said where it governs and once in the closing: the refusal once (not again
+// at the point of the largest moment), one reason ("Knicksicherheitsnachweis bei z = 0.05 m nicht
+// erfüllt (Schlankheit λ = 26.09 > 25)"; "Begrenzung der Schlankheit" where no buckling block
+// stands there), never "(nicht zugelassen) … nicht erfüllt"; the limit-load method's unmet
+// conditions (h = 3.00 > 2.60 m, d = 11.5 < 24 cm) listed at its first point only.
 TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
   struct Case {
     const char* what;
@@ -124,118 +165,177 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
     EXPECT_TRUE(m.flags & KW_MW_FEHLER);
     // The point's block: the buckling check at the middle of the backfill, or the closing's
     // governing block where the buckling blocks are not there.
+    const bool buckling = c.print_buckling && c.buckling;
     const std::vector<std::string> point =
-        c.print_buckling && c.buckling
-            ? Section(lines, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 0.05 m)", "Grenzlastnachweis")
-            : Section(lines, "Ma\xE1gebender Nachweis bei z = 0.05 m (nicht erf\x81llt)", "Standsicherheit");
+        buckling ? Section(lines, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 0.05 m)", "Grenzlastnachweis")
+                 : Section(lines, "Ma\xE1gebender Nachweis bei z = 0.05 m (nicht erf\x81llt)", "Standsicherheit");
     const std::string line = Line_With(point, reason);
     EXPECT_NE(line, "") << Dump(lines);
     EXPECT_NE(line.find("Nachweis kann nicht erbracht werden"), std::string::npos) << line;
     EXPECT_FALSE(Contains(point, "Nachweis erbracht")) << Dump(point);
-    // The closing: not ensured, the reason with its depth, no utilisation.
+    if (!buckling) {
+      EXPECT_TRUE(Contains(point, "Begrenzung der Schlankheit")) << Dump(point);
+    }
+    // Said once at its point, no buckling block at the point of the largest moment.
+    EXPECT_EQ(Count(lines, reason), 1) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "(maximales Biegemoment)")) << Dump(lines);
+    EXPECT_EQ(Count(lines, "lichte H\x94he der Kellerwand h = "), 1) << Dump(lines);
+    // The closing: not ensured, one reason with its depth, no utilisation.
     EXPECT_FALSE(Declared_Safe(lines));
-    EXPECT_TRUE(Contains(lines, "Grund: " + reason + " bei z = 0.05 m nicht erf\x81llt")) << Dump(lines);
+    const std::string lambda = reason.substr(0, reason.find(" (nicht"));
+    EXPECT_TRUE(Contains(lines, std::string("Grund: ") + (buckling ? "Knicksicherheitsnachweis" : "Begrenzung der Schlankheit") +
+                                    " bei z = 0.05 m nicht erf\x81llt (" + lambda + ")"))
+        << Dump(lines);
+    EXPECT_EQ(Count(lines, "Grund: "), 1) << Dump(lines);
     EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
   }
 }
 
-// The simplified limit-load method of basement walls (DIN 1053-100, 10.3; DIN EN 1996-3/NA, NCI
-// zu Anhang C; EN 1996-3, Annex C) holds for soil pressure alone: its lower bound N_lim,d covers
-// the weight of the backfill only. W3 (h = 2.50 m, d = 30 cm, backfill 2.00 m) with the
-// compression, shear, buckling and eccentricity checks switched off, so that this method alone
-// would prove the wall. Within its conditions, in the middle of the backfill (German annex):
+// The simplified limit-load method of basement walls (DIN 1053-100, equations (39) to (42); DIN
+// EN 1996-3/NA, NCI zu Anhang C; EN 1996-3, Annex C) holds for soil pressure alone, under a
+// centric load from a ceiling acting as a plate: its lower bound N_lim,d covers the weight of the
+// backfill only. W3 (h = 2.50 m, d = 30 cm, backfill 2.00 m, head load V = 60 kN/m permanent)
+// with the compression, shear, buckling and eccentricity checks switched off, so that this method
+// alone would prove the wall. Within its conditions, in the middle of the backfill (German annex):
 //   N_Ed,inf = 1.0·(60 + 18·0.30·(2.50 − 1.00)) = 68.10 kN/m ≥ n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30)
 //   = 30.00 kN/m, N_Ed,sup = 1.35·68.10 = 91.94 kN/m ≤ n_1,Rd = 0.33·(0.85·5.0/1.5)·300 = 280.50
 //   kN/m, U = max(30.00/68.10, 91.94/280.50) = 0.441: "gewährleistet";
-// so also with 5 kN/m² variable on the ground (q_A = 5 ≤ 5), and with two strips of 4 kN/m² side
-// by side (0–1 m and 1–2 m from the wall: they do not overlap, q_A = 4). Outside them the point
-// says which condition fails and the method proves nothing, so the stability is not ensured:
+// so also with 5 kN/m² variable on the ground (q_A = 5 ≤ 5), with two strips of 4 kN/m² side
+// by side (0–1 m and 1–2 m from the wall: they do not overlap, q_A = 4), and with a head moment
+// within the bound: M = 5 kNm/m, e = 5/60 = 0.083 m ≤ d/3 = 0.100 m (the moment changes neither
+// N_Ed,inf nor N_Ed,sup: U = 0.441). Outside them the point says which condition fails and the
+// method proves nothing; no other check of the stability was chosen, so the stability is not
+// proven ("nicht nachgewiesen", with the point that refused the method):
 //   an unbounded permanent surcharge of 20 kN/m² (before: counted as nothing, U = 0.441,
 //   "gewährleistet"), the same as a design load, and under DIN 1053-100 (before: U = 0.500):
 //   q_A = 20 > 5 kN/m², every surcharge counts;
 //   two strips of 3 kN/m², permanent 0–2 m and variable 1–3 m: 3 + 3 = 6 > 5 kN/m² where they
-//   overlap;
+//   overlap; the same two from the same edge, 0–2 m both: 6 > 5 kN/m²;
 //   ground water 0.5 m below ground, in the backfill of 2.00 m (German annex, before: U = 0.441,
-//   "gewährleistet"; DIN 1053-100 alike): hydrostatic pressure on the wall.
+//   "gewährleistet"; DIN 1053-100 alike), and 1.80 m below ground, 0.20 m above the foot:
+//   hydrostatic pressure on the wall;
+//   a head moment M = 10 kNm/m with V = 60 kN/m (before: U = 0.441 "gewährleistet", DIN
+//   1053-100: 0.500): e = 10/60 = 0.167 m > d/3 = 0.100 m, no centric load; a variable head
+//   load of a moment alone, M = 7 kNm/m beside the permanent V = 60 kN/m: without it e = 0, with
+//   it e = 7/60 = 0.117 m > 0.100 m; a moment of 5 kNm/m without a load on the head: e has no
+//   bound. Neither standard bounds the eccentricity of the method's
+//   load; the arch holds while the joint gapes to at most half the thickness, 3·(d/2 − e) ≥ d/2,
+//   so e ≤ d/3, the limit of the eccentricity checks.
+// With the compression check chosen as well, the compression check at the head judges the
+// eccentric wall: e_d = 1.35·10/(1.35·60) = 0.167 m > d/3 there, not ensured.
 TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions) {
-  struct Strip {
-    int kind;  // 0 design load, 2 permanent, 3 variable
-    double from, to;  // m from the wall; to < 0 unbounded
-    double q;  // kN/m²
+  struct Head {
+    int kind;  // 2 permanent, 3 variable
+    double V, M;  // kN/m, kNm/m
   };
   struct Case {
     const char* what;
     Standard standard;
     std::vector<Strip> strips;
     double water;  // depth of the ground water below ground, m; < 0 none
+    std::vector<Head> head;  // the loads on the head; empty: W3's own (V = 60 kN/m permanent)
     const char* refusal;  // "" for none
+    bool compression;  // the compression check chosen as well
   };
   const std::string q_a = "charakteristische Verkehrslast auf Gel\x84" "ndeoberfl\x84" "che q\xCE\\A\xCEr = ";
   const std::string wasser = "hydrostatischer Druck: Grundwasser oberhalb des Wandfu\xE1" "es";
+  const std::string e_a = "Ausmitte der Wandkopflast e\xCE\\A\xCEr = |M|/V = ";
   const std::vector<Case> cases = {
-      {"W3", Standard::GermanAnnex, {}, -1.0, ""},
-      {"variable 5 kN/m2", Standard::GermanAnnex, {{3, 0.0, -1.0, 5.0}}, -1.0, ""},
-      {"strips side by side", Standard::GermanAnnex, {{2, 0.0, 1.0, 4.0}, {3, 1.0, 2.0, 4.0}}, -1.0, ""},
-      {"permanent 20 kN/m2", Standard::GermanAnnex, {{2, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
-      {"design load 20 kN/m2", Standard::GermanAnnex, {{0, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
-      {"DIN 1053-100, permanent 20 kN/m2", Standard::Din1053, {{2, 0.0, -1.0, 20.0}}, -1.0, "20.00"},
-      {"overlapping strips", Standard::GermanAnnex, {{2, 0.0, 2.0, 3.0}, {3, 1.0, 3.0, 3.0}}, -1.0, "6.00"},
-      {"ground water", Standard::GermanAnnex, {}, 0.5, "water"},
-      {"DIN 1053-100, ground water", Standard::Din1053, {}, 0.5, "water"},
+      {"W3", Standard::GermanAnnex, {}, -1.0, {}, "", false},
+      {"variable 5 kN/m2", Standard::GermanAnnex, {{3, 0.0, -1.0, 5.0}}, -1.0, {}, "", false},
+      {"strips side by side", Standard::GermanAnnex, {{2, 0.0, 1.0, 4.0}, {3, 1.0, 2.0, 4.0}}, -1.0, {}, "", false},
+      {"head moment within d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 5.0}}, "", false},
+      {"permanent 20 kN/m2", Standard::GermanAnnex, {{2, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
+      {"design load 20 kN/m2", Standard::GermanAnnex, {{0, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
+      {"DIN 1053-100, permanent 20 kN/m2", Standard::Din1053, {{2, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
+      {"overlapping strips", Standard::GermanAnnex, {{2, 0.0, 2.0, 3.0}, {3, 1.0, 3.0, 3.0}}, -1.0, {}, "6.00", false},
+      {"strips from the same edge", Standard::GermanAnnex, {{2, 0.0, 2.0, 3.0}, {3, 0.0, 2.0, 3.0}}, -1.0, {}, "6.00",
+       false},
+      {"ground water", Standard::GermanAnnex, {}, 0.5, {}, "water", false},
+      {"DIN 1053-100, ground water", Standard::Din1053, {}, 0.5, {}, "water", false},
+      {"ground water 0.20 m above the foot", Standard::GermanAnnex, {}, 1.80, {}, "water", false},
+      {"head moment beyond d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}}, "0.167 m > d/3 = 0.100 m", false},
+      {"DIN 1053-100, head moment beyond d/3", Standard::Din1053, {}, -1.0, {{2, 60.0, 10.0}},
+       "0.167 m > d/3 = 0.100 m", false},
+      {"variable head moment", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 0.0}, {3, 0.0, 7.0}},
+       "0.117 m > d/3 = 0.100 m", false},
+      {"head moment without a load", Standard::GermanAnnex, {}, -1.0, {{2, 0.0, 5.0}}, "no load", false},
+      {"head moment beyond d/3, compression checked", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}},
+       "0.167 m > d/3 = 0.100 m", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Kellerwand* w = W3(c.standard);
     ASSERT_NE(w, nullptr);
     MwBemop* o = w->Parameter.Mw;
-    o->nw_druck = o->nw_schub = o->nw_knicken = o->nw_biegezug = o->nw_exzentrizitaet = 0;
+    o->nw_druck = c.compression ? 1 : 0;
+    o->nw_schub = o->nw_knicken = o->nw_biegezug = o->nw_exzentrizitaet = 0;
     ASSERT_TRUE(o->nw_grenzlast);
-    w->Lasten.AuflastAnzahl = static_cast<int>(c.strips.size());
-    for (std::size_t k = 0; k < c.strips.size(); ++k) {
-      const Strip& s = c.strips[k];
-      w->Lasten.AuflastArt[k] = s.kind;
-      w->Lasten.AuflastUnbegrenzt[k] = s.to < 0.0 ? 1 : 0;
-      w->Lasten.AuflastTiefe[k] = 0.0;
-      w->Lasten.AuflastAnfang[k] = s.from;
-      w->Lasten.AuflastEnde[k] = s.to;
-      w->Lasten.AuflastWert[k] = s.q;
+    Set_Surcharges(w, c.strips);
+    if (!c.head.empty()) {
+      w->Lasten.WandlastAnzahl = static_cast<int>(c.head.size());
+      for (std::size_t k = 0; k < c.head.size(); ++k) {
+        w->Lasten.Wandlast[k] = w->Lasten.Wandlast[0];
+        w->Lasten.Wandlast[k].art = c.head[k].kind;
+        w->Lasten.Wandlast[k].V = c.head[k].V;
+        w->Lasten.Wandlast[k].M = c.head[k].M;
+      }
     }
     if (c.water >= 0.0) {
       w->Grundwasser = 1;
       w->Wasserspiegel = c.water;
     }
     const std::vector<std::string> lines = Report(w);
-    const std::vector<std::string> point = Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he", "Standsicherheit");
+    // The first point of the check: in the middle of the backfill (1.00 m below ground), under
+    // DIN 1053-100 below the ceiling (the head, 0.50 m above ground); a later point refers to
+    // the conditions the first lists.
+    const bool din = c.standard == Standard::Din1053;
+    const std::vector<std::string> point =
+        Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
+                din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
     ASSERT_FALSE(point.empty()) << Dump(lines);
     const std::string refusal = c.refusal;
     if (refusal.empty()) {
       EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1")) << Dump(point);
       EXPECT_TRUE(Declared_Safe(lines)) << Dump(lines);
+      EXPECT_FALSE(Contains(lines, "(keine zentrische Auflast)")) << Dump(lines);
       continue;
     }
     EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
         << Dump(point);
     if (refusal == "water")
       EXPECT_TRUE(Contains(point, wasser)) << Dump(point);
+    else if (refusal == "no load")
+      EXPECT_TRUE(Contains(point, "Moment am Wandkopf ohne dr\x81" "ckende Auflast (keine zentrische Auflast)")) << Dump(point);
+    else if (refusal.find("d/3") != std::string::npos)
+      EXPECT_TRUE(Contains(point, e_a + refusal)) << Dump(point);
     else
       EXPECT_TRUE(Contains(point, q_a + refusal + " kN/m")) << Dump(point);
     EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
-    EXPECT_FALSE(Declared_Safe(lines));
-    // The first point of the check: in the middle of the backfill (1.00 m below ground), under
-    // DIN 1053-100 below the ceiling (the head, 0.50 m above ground).
-    const std::string depth = c.standard == Standard::Din1053 ? "-0.50" : "1.00";
+    if (din) {
+      const std::vector<std::string> later = Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he", "Standsicherheit");
+      EXPECT_TRUE(Contains(later, "s. Grenzlastnachweis unterhalb der Kellerdecke")) << Dump(later);
+    }
+    EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+    if (c.compression) {
+      EXPECT_EQ(Stability_Verdict(lines), "nicht gew\x84hrleistet") << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung")) << Dump(lines);
+      continue;
+    }
+    EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+    const std::string depth = din ? "-0.50" : "1.00";
     EXPECT_TRUE(Contains(lines, "Grund: Voraussetzungen des Grenzlastnachweises bei z = " + depth + " m nicht erf\x81llt"))
         << Dump(lines);
-    EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
   }
 }
 
 // The conditions of the simplified limit-load method in the report's list of the checks, each
-// that the calculation judges (DIN 1053-100, 10.3; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu
+// that the calculation judges (DIN 1053-100, equations (39) to (42); EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu
 // Anhang C): h ≤ 2.60 m, d ≥ 24 cm (recommended values 20 cm), h_e ≤ h (German annex 1.15·h), a
-// ceiling acting as a plate, q_A ≤ 5 kN/m², no slope, no hydrostatic pressure (the recommended
-// values with the concentrated load); the choices on the safe side named with their reason:
-// every surcharge in q_A, and no ground water under DIN 1053-100 as well.
+// ceiling acting as a plate, a centric load on it (e_A ≤ d/3), q_A ≤ 5 kN/m², no slope, no
+// hydrostatic pressure (the recommended values with the concentrated load); the choices on the
+// safe side named with their reason: every surcharge in q_A, and no ground water under DIN
+// 1053-100 as well.
 TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
   struct Case {
     Standard standard;
@@ -253,6 +353,7 @@ TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
     ASSERT_FALSE(list.empty()) << Dump(lines);
     EXPECT_TRUE(Contains(list, std::string("Wanddicke d \xF2 ") + c.thickness + " cm")) << Dump(list);
     EXPECT_TRUE(Contains(list, "Kellerdecke wirkt als Scheibe")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "zentrische Auflast: Ausmitte der Wandkopflast e\xCE\\A\xCEr = |M|/V \xF3 d/3")) << Dump(list);
     EXPECT_TRUE(Contains(list, "q\xCE\\A\xCEr \xF3 5 kN/m")) << Dump(list);
     EXPECT_TRUE(Contains(list, "keine B\x94schung")) << Dump(list);
     EXPECT_TRUE(Contains(list, c.water)) << Dump(list);
@@ -275,7 +376,10 @@ TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
 // The calculation walks the points from the head down and keeps 1.92 m; the report prints the
 // foot before the point at 1.92 m, so its compression at 2.00 m is the first failure the reader
 // meets. With the compression checks not printed, the first printed failure is the foot's plate
-// shear at 2.00 m (the compression at 1.92 m stands nowhere in the report).
+// shear at 2.00 m (the compression at 1.92 m stands nowhere in the report). The planned
+// eccentricities (a serviceability check) fail as well, the first at the foot: e_k = M_Ek/N_Ek =
+// 9.35/75.33 = 0.124 m > d/3 = 0.100 m; the closing names that failure apart, as the
+// serviceability's.
 TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
   struct Case {
     const char* what;
@@ -316,9 +420,13 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
       ASSERT_NE(at + 1, lines.end()) << Dump(lines);
       EXPECT_NE((at + 1)->find(c.weiter), std::string::npos) << Dump(lines);
     }
-    int grund = 0;
-    for (const std::string& l : lines) grund += l.find("Grund: ") != std::string::npos;
-    EXPECT_EQ(grund, 1) << Dump(lines);
+    // One reason of the stability; the planned eccentricities, beyond d/3 at the foot
+    // (e_k = 9.35/75.33 = 0.124 m > 0.100 m), fail the serviceability, named apart.
+    EXPECT_EQ(Count(lines, "Grund: "), 2) << Dump(lines);
+    EXPECT_EQ(Count(lines, "Standsicherheit   \xCE_nicht"), 1) << Dump(lines);
+    EXPECT_TRUE(Contains(lines, "Gebrauchstauglichkeit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet")) << Dump(lines);
+    EXPECT_TRUE(Contains(lines, "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 2.00 m nicht erf\x81llt"))
+        << Dump(lines);
     // Printed at its point: no separate governing block.
     EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
   }
@@ -356,6 +464,114 @@ TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
     EXPECT_NE(u.find("U = 0.648"), std::string::npos) << u;
     EXPECT_TRUE(Contains(lines, "s. Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 1.00 m")) << Dump(lines);
   }
+}
+
+// The closing gives the stability its own verdict with its own largest utilisation and names the
+// serviceability check (the planned eccentricities, rare situation, e_k ≤ d/3) apart.
+//   W3 as given (German annex): the stability checks print compression, shear, buckling and the
+//   limit load; the largest of them is the limit load's U = max(30.00/68.10, 91.94/280.50) =
+//   0.441 at 1.00 m (hand working in LimitLoadMethodProvesNothingOutsideItsConditions), and the
+//   closing's stability utilisation is the largest "Ausnutzung U" its stability sections print;
+//   the planned eccentricities: e_k = 4.44/68.56 = 0.0648 m, U_k = 0.0648/(0.30/3) = 0.648 at
+//   1.00 m, named as the serviceability's. (Before: "U = 0.648 … Standsicherheit gewährleistet;
+//   s. Nachweis der planmäßigen Exzentrizitäten".)
+//   W3 with V = 30 kN/m, the limit load and the eccentricities chosen: the limit load holds,
+//   N_Ed,inf = 30 + 18·0.30·1.50 = 38.10 kN/m, U = 30.00/38.10 = 0.787; the eccentricity fails at
+//   0.92 m: e_k = M_Ek/N_Ek = 4.40/38.03 = 0.116 m > 0.100 m. The closing fails, named as the
+//   serviceability's, its verdict first; the stability gives its utilisation without a verdict.
+TEST_F(CalculatedMasonryLimits, ClosingStatesTheStabilityApartFromTheServiceability) {
+  struct Case {
+    const char* what;
+    double V;  // head load, kN/m (W3: 60)
+    bool stability_checks;  // W3's compression, shear and buckling checks kept
+    std::vector<std::string> closing;  // the closing's lines in their order
+  };
+  const Case cases[] = {
+      {"W3",
+       60.0,
+       true,
+       {"\xCEHmaximale Ausnutzung U = 0.441  <  1  \x88  Standsicherheit gew\x84hrleistet",
+        "s. Grenzlastnachweis bei z = 1.00 m", "Gebrauchstauglichkeit: maximale Ausnutzung U = 0.648  <  1",
+        "s. Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 1.00 m"}},
+      {"serviceability failed",
+       30.0,
+       false,
+       {"\xCEHGebrauchstauglichkeit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet",
+        "Grund: Nachweis der planm\x84\xE1igen Exzentrizit\x84ten bei z = 0.92 m nicht erf\x81llt",
+        "Standsicherheit: maximale Ausnutzung U = 0.787  <  1", "s. Grenzlastnachweis bei z = 1.00 m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    if (!c.stability_checks) o->nw_druck = o->nw_schub = o->nw_knicken = o->nw_biegezug = 0;
+    ASSERT_TRUE(o->nw_grenzlast && o->nw_exzentrizitaet);
+    w->Lasten.Wandlast[0].V = c.V;
+    const std::vector<std::string> lines = Report(w);
+    // The closing's lines, in the frame, in their order.
+    std::vector<std::string> closing;
+    for (const std::string& l : lines)
+      if (l.rfind("\xCE{\xCER1280} ", 0) == 0) {
+        std::string t = l.substr(l.find(' ') + 1);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        closing.push_back(t);
+      }
+    EXPECT_EQ(closing, c.closing) << Dump(lines);
+    if (c.stability_checks) {
+      // The stability's largest utilisation is the largest its checks print (the planned
+      // eccentricities print "Ausnutzung Uk").
+      double largest = 0.0;
+      for (const std::string& l : lines) {
+        const std::size_t k = l.find("Ausnutzung U = ");
+        if (k != std::string::npos && l.find("maximale") == std::string::npos)
+          largest = std::max(largest, Numbers(l.substr(k))[0]);
+      }
+      EXPECT_DOUBLE_EQ(largest, 0.441) << Dump(lines);
+    } else {
+      EXPECT_EQ(Stability_Verdict(lines), "") << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Ma\xE1gebender Nachweis bei z = 0.92 m (nicht erf\x81llt)")) << Dump(lines);
+    }
+  }
+}
+
+// The closing's largest utilisation where the shear at the head governs. W3 (German annex, d =
+// 0.30 m, γ_M = 1.5) with V = 90 kN/m on the head, an unbounded variable surcharge of 10 kN/m²,
+// 0.30 m free above the backfill (backfill 2.20 m), the head fully restrained and the foot
+// pinned, the planned eccentricities, the limit load and the buckling check off, no initial shear
+// strength. The head takes the beam's reaction (x from the head, L = 2.50 m; the foot's reaction
+// R_B = ∫ q(x)·x²·(3L − x)/(2L³) dx of a beam fixed at x = 0 and pinned at x = L):
+//   earth pressure (printed ordinates) 0 → 15.43 kN/m² over 0.30 … 2.50 m: total 16.97 kN/m,
+//   R_B = 10.08, head A_g = 6.89 kN/m; surcharge 3.90 kN/m² over the backfill: total 8.58 kN/m,
+//   R_B = 3.65, head A_p = 4.93 kN/m;
+//   V_Ed = 1.35·6.89 + 1.50·4.93 = 16.70 kN/m (printed 16.69);
+//   plate shear (DIN EN 1996-1-1/NA, NCI zu 6.2): f_vk = 0.6·σ_Dd without f_vk0, σ_Dd = N_Ed/A_c,
+//   V_Rd = f_vk·A_c/(γ_M·c) = 0.6·N_Ed/(γ_M·c) = 0.6·90/(1.5·1.5) = 24.00 kN/m (N_Ed = 1.0·90 at
+//   the head, c = 1.5); U = 16.70/24.00 = 0.696.
+// 0.08 m lower (z = −0.22 m) the shear is the same and N_Ed 90.43 kN/m (the wall's weight):
+// U = 16.70/(0.6·90.43/2.25) = 0.692; the foot: V_Ed = 1.35·10.08 + 1.50·3.65 = 19.08, U = 0.662.
+// The closing names the head's shear, printed at the head: no governing block of its own.
+TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
+  Kellerwand* w = W3(Standard::GermanAnnex);
+  ASSERT_NE(w, nullptr);
+  MwBemop* o = w->Parameter.Mw;
+  o->nw_exzentrizitaet = o->nw_grenzlast = o->nw_knicken = 0;
+  o->ohne_haftscherfestigkeit = 1;
+  w->Lasten.Wandlast[0].V = 90.0;
+  w->Freihoehe = 0.30;
+  w->Lagerungsart = 1;
+  w->EinspanngradKopf = 100.0;
+  w->EinspanngradFuss = 0.0;
+  Set_Surcharges(w, {{3, 0.0, -1.0, 10.0}});
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<std::string> head =
+      Section(lines, "Standsicherheitsnachweise am Wandkopf (z = -0.30 m)", "Standsicherheitsnachweise");
+  const std::vector<std::string> shear = Section(head, "Schubbeanspruchung", "\x01");
+  EXPECT_TRUE(Contains(shear, "aufnehmbare Kraft V\xCE\\Rd\xCEr = 24.00 kN/m  >  V\xCE\\Ed\xCEr = 16.69 kN/m")) << Dump(head);
+  EXPECT_TRUE(Contains(shear, "Ausnutzung U = 0.696 < 1")) << Dump(head);
+  EXPECT_TRUE(Contains(lines, "\xCEHmaximale Ausnutzung U = 0.696  <  1  \x88  Standsicherheit gew\x84hrleistet")) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "s. Nachweis f\x81r Schubbeanspruchung bei z = -0.30 m")) << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
 }
 
 }  // namespace

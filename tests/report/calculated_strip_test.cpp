@@ -100,6 +100,20 @@ class CalculatedStrip : public CalculatedReportTest {
     Strip_Load(w, a, b, t, q);
     return w;
   }
+  // W1's backfill made one dry layer: φ 30°, δ = ⅔φ = 20°, γ 19, c 0, no coefficients given.
+  static void One_Dry_Layer(Kellerwand* w) {
+    w->Grundwasser = 0;
+    w->Schichtanzahl = 1;
+    Bodenschicht& s = w->Bodenprofil.schichten[0];
+    s.phi = 30.0;
+    s.gamma = 19.0;
+    s.kohaesion = 0.0;
+    s.delta = -1.0;
+    s.delta_a_faktor = 2.0 / 3.0;
+    s.Kagh_vorgabe = -1.0;
+    s.K0h_vorgabe = -1.0;
+    s.Kch_vorgabe = -1.0;
+  }
   // The wall's only surcharge: a variable strip of q from a to b at depth t.
   static void Strip_Load(Kellerwand* w, double a, double b, double t, double q) {
     KellerwandLasten& l = w->Lasten;
@@ -116,17 +130,6 @@ class CalculatedStrip : public CalculatedReportTest {
     return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
   }
 };
-
-// The horizontal force of the variable total pressure (here the strip's alone), kN/m.
-double Printed_Eh_p(const std::vector<std::string>& lines) {
-  for (const std::string& l : Section(lines, "ver\x84nderlich wirkender resultierender Erddruck",
-                                      "Lagerreaktionen der charakteristischen Lasten"))
-    if (l.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos) {
-      const std::size_t eq = l.find("= ");
-      if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 2, nullptr);
-    }
-  return NAN;
-}
 
 // The design moment at the foot: the largest |M_B| of the extreme support reactions, kNm/m.
 double Printed_Foot_MEd(const std::vector<std::string>& lines) {
@@ -167,9 +170,9 @@ double Soil_Foot_Moment() {
 // edge (z = t + a·tan φ) rising to the sliding line of the near edge (t + a·tan ϑ), constant to
 // the friction line of the far edge (t + b·tan φ), falling to the sliding line of the far edge
 // (t + b·tan ϑ); where the lines cross (b·tan φ < a·tan ϑ) a triangle with its peak at
-// t + a·tan ϑ. ϑ is the soil's own sliding angle (the wedge without loads). Depths of the band
-// closer than 0.02 m are one depth at their mean. The band carries the force E, cut at the foot;
-// M_B,p of that load.
+// t + a·tan ϑ. ϑ is the soil's own sliding angle (the wedge without loads). The sliding line of
+// the near edge and the friction line of the far edge closer than 0.02 m are one depth, the
+// former. The band carries the force E, cut at the foot; M_B,p of that load.
 double Strip_Foot_Moment(double a, double b, double t, double E) {
   double theta = 0.0;
   Wedge_Active(L, 19.0, 30.0, 20.0, {}, &theta);
@@ -177,8 +180,8 @@ double Strip_Foot_Moment(double a, double b, double t, double E) {
   const double z0 = t + a * tp, z3 = t + b * tt;
   double z1 = t + a * tt;
   double z2 = std::max(t + b * tp, z1);
-  // Band depths closer than 0.02 m are one depth, at their mean.
-  if (z2 - z1 < 0.02) z1 = z2 = (z1 + z2) / 2.0;
+  // The two middle depths closer than 0.02 m are one depth, the near edge's sliding line.
+  if (z2 - z1 < 0.02) z2 = z1;
   const auto shape = [=](double x) {
     if (x < z0 || x > z3) return 0.0;
     if (x < z1) return (x - z0) / (z1 - z0);
@@ -198,10 +201,10 @@ double Foot_MEd(double M_g, double M_p) { return 1.35 * M_g + 1.5 * M_p; }
 // wedge of this file, M_Ed with that force on the strip's band (hand statics above),
 // M_B,g = 15.17 kNm/m:
 //   on the ground 0.5 – 1.3 m (V = 80 kN/m; the lines do not cross, band 0.289 – 0.741 –
-//     0.751 – 1.926 m, the two middle depths 0.01 m apart joined at 0.746): wedge with the strip
-//     69.6°, E_h,p = 45.89 kN/m (K_agh·q·b·(tan ϑ + tan φ)/2 gave 23.0, the wedge factor
-//     K_V·V = 0.414 · 80 = 33.1); M_B,p = 20.15 (20.14 on the band not joined), M_Ed =
-//     1.35 · 15.17 + 1.5 · 20.15 = 50.71 kNm/m;
+//     0.751 – 1.926 m, the two middle depths 0.01 m apart joined at the near edge's sliding
+//     line, 0.741): wedge with the strip 69.6°, E_h,p = 45.89 kN/m (K_agh·q·b·(tan ϑ + tan φ)/2
+//     gave 23.0, the wedge factor K_V·V = 0.414 · 80 = 33.1); M_B,p = 20.12 (20.14 on the band
+//     not joined), M_Ed = 1.35 · 15.17 + 1.5 · 20.12 = 50.67 kNm/m;
 //   on the ground 0.5 – 1.25 m (V = 75; the lines cross, triangle 0.29 – 0.74 – 1.85 m): wedge
 //     70.3°, E_h,p = 43.12; M_B,p = 18.58, M_Ed = 48.35;
 //   on a foundation base at 1.0 m from 0.5 to 1.5 m (V = 100; band 1.29 – 1.74 – 1.87 –
@@ -216,7 +219,7 @@ TEST_F(CalculatedStrip, StripCarriesTheForceOfItsTrialWedge) {
   const double Mg = Soil_Foot_Moment();
   EXPECT_NEAR(Mg, 15.17, 0.01);
   double E_125 = 0.0, M_125 = 0.0;
-  for (const Case c : {Case{0.5, 1.25, 0.0, 43.12, 48.35}, Case{0.5, 1.3, 0.0, 45.89, 50.71},
+  for (const Case c : {Case{0.5, 1.25, 0.0, 43.12, 48.35}, Case{0.5, 1.3, 0.0, 45.89, 50.67},
                        Case{0.5, 1.5, 1.0, 45.92, 63.71}}) {
     SCOPED_TRACE("strip " + std::to_string(c.a) + " - " + std::to_string(c.b) + " at " + std::to_string(c.t));
     const double E = Wedge_Share(L, 19.0, 30.0, 20.0, {{c.a, c.b, c.t, 100.0}});
@@ -271,6 +274,117 @@ TEST_F(CalculatedStrip, ForceGrowsWithWidthAndLoadAcrossTheCrossingPoint) {
       E_vor = E;
       M_vor = M;
     }
+  }
+}
+
+// A wider strip never loads less, whatever the share μ of active pressure. A strip beyond the
+// sliding wedge takes, while the friction line of its far edge reaches the wall above the sliding
+// line of its near edge (the lines cross), the strip rule: its load V = q·(b − a) on the
+// triangle 0 at z1 = t + a·tan φ, 2V/(z4 − z1) at z2 = t + a·tan ϑ, 0 at z4 = t + b·tan ϑ, with
+// the wedge factor K_V = sin(ϑ − φ) cos δ / cos(ϑ − φ − δ) (DIN 4085:2017, 6.2.6, Gl.(15)) as
+// its active coefficient and K_0·K_V/K_aph at rest (DIN 4085:2011, 6.4.3, Gl.(61)). A wider
+// strip takes the rule of a load unbounded from its near edge: q rising from z1 to z2, K_aph
+// (6.2.1, Gl.(7), (9)) and K_0 = 1 − sin φ (8.1, Gl.(55); 8.2). Where the two meet, at the far
+// edge b* = a·tan ϑ / tan φ (z3 = z2), the triangle's peak is 2q/(tan φ + tan ϑ), with
+// K_V/K_aph = tan ϑ the rule of the unbounded load lies 1 − (tan φ + tan ϑ)/(2 tan ϑ) = 31 %
+// below it (φ 30°). The wider strip is held to the strip of b*, the envelope of both.
+//   W1 made one layer φ 30°, δ 20°, γ 19, dry, backfill 2.45 m, head held 0.30 m above the
+//   ground (L = 2.75), foot clamped; q 100 kN/m² from 3.0 m: K_aph = 0.2794, ϑ = 55.98°
+//   (cot(ϑ − φ) = tan φ + √(sin(φ+δ)/(sin φ cos δ))/cos φ), tan ϑ = 1.4817, K_V = 0.4140,
+//   K_0 = 0.5; z1 = 1.7321, z2 = 4.4450 m, b* = 7.699 m, z4* = 11.407 m.
+//   K = μ·K_aph + (1 − μ)·K_0 (unbounded rule) and K·K_V/K_aph (strip rule):
+//     μ = 1: 0.2794 / 0.4140;  μ = 0.5: 0.3897 / 0.5774;  μ = 0: 0.5000 / 0.7408.
+//   3.0 – 5.0 m: z3 = 2.887 < z2, the triangle: peak 2·100·2/(7.408 − 1.732) = 70.47; at the
+//     foot q = 70.47·(2.45 − 1.732)/(4.445 − 1.732) = 18.65 kN/m²;
+//   3.0 – 8.0 m: z3 = 4.619 > z2: q = 100·0.7179/2.7129 = 26.46 at the foot by the unbounded
+//     rule, 97.13·0.2646 = 25.70 by the triangle of b* with the strip rule's coefficient.
+//   e at the foot, E = ½·(2.45 − 1.732)·e and the foot moment of the propped cantilever
+//   M_B = ∫ e(x)·x·(L² − x²)/(2L²) dx over x = z + 0.30 (the triangle from x1 = 2.032 m):
+//     μ = 1:   5 m: e  7.72, E 2.77, M_B 0.540;  8 m: max(0.2794·26.46, 0.4140·25.70) = 10.64,
+//              E 3.82, M_B 0.745 (3.82 by the unbounded rule before: 7.39 at the foot, 2.65);
+//     μ = 0.5: 5 m: 10.77, 3.87, 0.753;  8 m: max(10.31, 14.84) = 14.84, 5.33, 1.038 (3.70);
+//     μ = 0:   5 m: 13.82, 4.96, 0.967;  8 m: max(13.23, 19.04) = 19.04, 6.84, 1.332 (4.75).
+//   A load unbounded beyond 3.0 m holds the same envelope in the wall: 5.33 kN/m at μ = 0.5.
+//   W2 as it is (μ 0.5, φ 32.5°, δ 21.67°, backfill 2.40 m, L = 2.60 m; below the foot the file's
+//   second layer, φ 30°, δ 20°, through which the lines run on), q 300 kN/m² from 3.0 m:
+//   K_aph 0.2506, ϑ1 57.47° (tan 1.5677), K_V 0.3929, K_0 0.4627: K 0.3567 / 0.5591;
+//   z1 = 3·tan 32.5° = 1.9112, z2 = 2.40 + (3 − 2.40/1.5677)·1.4817 = 4.5766 m;
+//   5 m: z4 = 2.40 + (5 − 1.531)·1.4817 = 7.5399, peak 600·2/5.6287 = 213.19, at the foot
+//     213.19·0.4888/2.6654 = 39.10, e = 21.86, E = 5.34, M_B 0.752 (x1 = 2.111 m);
+//   8 m: by the unbounded rule 0.3567·300·0.1834 = 19.62 (E 4.80 before); b* = 2.40/tan 32.5°
+//     + 2.1766/tan 30° = 7.5372, z4* = 2.40 + 6.0062·1.4817 = 11.299, peak 600·4.5372/9.3879 =
+//     289.98, at the foot 53.18: e = 29.73, E = 7.27, M_B 1.023.
+//   A strip on a foundation base 2.0 m deep, 0.6 – 1.1 m and 0.6 – 2.6 m, in W1 made one layer
+//   at μ 0.5: z1 = 2.3464, z2 = 2.8890 m; 1.1 m: the triangle to z4 = 3.6298, peak 77.92, at
+//   the foot 14.88, e = 8.59, E = ½·0.1036·8.59 = 0.44; 2.6 m: 0.3897·19.09 = 7.44 (0.39
+//   before) against the triangle of b* = 1.5398 m (z4* = 4.2815, peak 97.13): 0.5774·18.55 =
+//   10.71, E = 0.55.
+// The foot's design moment grows by 1.5 (the variable strip's γ_Q) times the growth of M_B.
+// Across the meeting point and the widths where the far edge's friction line lies within 0.02 m
+// below the near edge's sliding line (the band joins the two at the latter), the force never
+// falls: a strip on a base 2.0 m deep from 0.2 m (b* = 0.2 · tan ϑ / tan φ = 0.513 m, the two
+// lines 0.02 m apart at b = 0.548 m), its far edge from 0.50 to 0.60 m; no row of it is less
+// than 0.02 m high. Nor of a load unbounded beyond 0.006 m, whose meeting strip (0.006 –
+// 0.0154 m) ends 0.014 m below the band's top: its triangle is held on a row of 0.02 m.
+TEST_F(CalculatedStrip, WiderStripNeverLoadsLessUnderEveryShareOfActivePressure) {
+  struct Case {
+    const char* wall;
+    double mu, t, a, q;
+    double b[2];   // the narrow and the wide strip's far edge (−1: unbounded)
+    double Eh[2];  // hand values (kN/m)
+    double MB[2];  // characteristic foot moments of the strip (kNm/m); 0: not compared
+  };
+  const Case cases[] = {
+      {"W1", 1.0, 0.0, 3.0, 100.0, {5.0, 8.0}, {2.77, 3.82}, {0.540, 0.745}},
+      {"W1", 0.5, 0.0, 3.0, 100.0, {5.0, 8.0}, {3.87, 5.33}, {0.753, 1.038}},
+      {"W1", 0.0, 0.0, 3.0, 100.0, {5.0, 8.0}, {4.96, 6.84}, {0.967, 1.332}},
+      {"W1", 0.5, 0.0, 3.0, 100.0, {8.0, -1.0}, {5.33, 5.33}, {1.038, 1.038}},
+      {"W2", 0.5, 0.0, 3.0, 300.0, {5.0, 8.0}, {5.34, 7.27}, {0.752, 1.023}},
+      {"W1", 0.5, 2.0, 0.6, 100.0, {1.1, 2.6}, {0.44, 0.55}, {0.0, 0.0}},
+  };
+  for (const Case& c : cases) {
+    double E[2], M[2];
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::string(c.wall) + ", mu " + std::to_string(c.mu) + ", strip " + std::to_string(c.a) +
+                   " - " + std::to_string(c.b[k]) + " at " + std::to_string(c.t));
+      Kellerwand* w = Sample(c.wall);
+      ASSERT_NE(w, nullptr);
+      if (std::string(c.wall) == "W1") One_Dry_Layer(w);
+      w->Bodenprofil.aktivanteil = c.mu;
+      Strip_Load(w, c.a, c.b[k], c.t, c.q);
+      if (c.b[k] < 0.0) w->Lasten.AuflastUnbegrenzt[0] = 1;
+      All_Print_Options(w);
+      const std::vector<std::string> lines = Report(w);
+      E[k] = Printed_Eh_p(lines);
+      M[k] = Printed_Foot_MEd(lines);
+      EXPECT_NEAR(E[k], c.Eh[k], 0.011) << Dump(Section(lines, "Erddruck aus Auflast 1", "Wasserdruck"));
+    }
+    EXPECT_GE(E[1], E[0]);
+    EXPECT_GE(M[1], M[0]);
+    if (c.MB[0] > 0.0) {
+      EXPECT_NEAR(M[1] - M[0], 1.5 * (c.MB[1] - c.MB[0]), 0.02);
+    }
+  }
+  double E_vor = 0.0;
+  for (int k = 0; k <= 11; ++k) {
+    const double a = k < 11 ? 0.2 : 0.006, b = k < 11 ? 0.50 + 0.01 * k : -1.0, t = k < 11 ? 2.0 : 0.0;
+    SCOPED_TRACE("strip " + std::to_string(a) + " - " + std::to_string(b) + " at " + std::to_string(t));
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    One_Dry_Layer(w);
+    w->Bodenprofil.aktivanteil = 0.5;
+    Strip_Load(w, a, b, t, 100.0);
+    if (b < 0.0) w->Lasten.AuflastUnbegrenzt[0] = 1;
+    const double E = Printed_Eh_p(Report(w));
+    if (k < 11) {
+      EXPECT_GE(E, E_vor);
+    }
+    E_vor = E;
+    // The rows of the envelope keep the band's least height.
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    ASSERT_GT(r.n_auflast[0], 0);
+    for (int i = 0; i < r.n_auflast[0]; ++i)
+      EXPECT_GE(r.auflast[0][i].z_unten - r.auflast[0][i].z_oben, 0.02 - 1e-9) << "row " << i;
   }
 }
 
@@ -331,20 +445,34 @@ TEST_F(CalculatedStrip, LayeredSoilUnderWaterTakesTheSafeStandIn) {
   EXPECT_GE(E, Wedge_Share(2.45, 18.0, 32.5, 2.0 / 3.0 * 32.5, strip));
 }
 
-// The at-rest share of a strip never carries less than the active wedge: the wall of the head of
-// the file with the strip 0.5 – 1.3 m at rest (μ = 0) and half active (μ = 0.5). At rest the
-// band takes K_0 = 1 − sin φ = 0.5 (DIN 4085 8.1, level ground): 0.5 · 100 · ((0.746 − 0.289) +
-// (1.926 − 0.746)) / 2 = 40.94 kN/m, less than the active wedge's 45.89 kN/m; the at-rest
-// coefficient is raised to the active one, so E_h,p = 45.89 kN/m for every share.
+// The at-rest share of a strip never carries less than the active wedge, nor than the strip from
+// the same edge whose lines just meet: the wall of the head of the file with the strip
+// 0.5 – 1.3 m at rest (μ = 0) and half active (μ = 0.5). The band: z1 = 0.2887, the sliding
+// line of the near edge z2 = 0.7408 and the friction line of the far edge 0.7506 m, 0.01 m
+// apart, joined at z2, z4 = 1.9262 m. At rest it takes K_0 = 1 − sin φ = 0.5 (DIN 4085 8.1,
+// level ground): 0.5 · 100 · (1.9262 − 0.2887) / 2 = 40.94 kN/m, less than the active wedge's
+// 45.89 kN/m; the at-rest coefficient is raised to the active one, K_a = K_0 = 0.2794 · 45.89 /
+// 22.87 = 0.5604 (p = 56.04 kN/m² at z2 for every share). The lines meet for the far edge
+// b* = 0.5 · tan ϑ / tan φ = 1.2832 m: that strip's triangle by the strip rule peaks at
+// 2 · 100 / (tan φ + tan ϑ) = 97.13 at z2 (0 at z1 and at b*·tan ϑ = 1.9012 m), with
+// K_0·K_V/K_aph = 0.7408 at rest (DIN 4085:2011, 6.4.3, Gl.(61)), K_V = 0.4140 active
+// (DIN 4085:2017, 6.2.6, Gl.(15)). Each share is held to the larger of both:
+//   at rest: the triangle 0 – 71.96 over 0.2887 – 0.7408 m, down to where it crosses the band at
+//     1.8211 m (4.97), the band to 1.9012 (1.18) and to 1.9262 (0): 16.27 + 41.55 + 0.25 + 0.01
+//     = 58.08 kN/m;
+//   half active: the active half is the band's everywhere (28.02 against 0.5 · 0.4140 · 97.13 =
+//     20.10 at z2), the at-rest half the envelope above: ½ · 45.89 + ½ · 58.08 = 51.98 kN/m;
+// both at least the wedge's 45.89.
 TEST_F(CalculatedStrip, AtRestShareIsNeverBelowTheActiveWedge) {
   const double E = Wedge_Share(L, 19.0, 30.0, 20.0, {{0.5, 1.3, 0.0, 100.0}});
-  for (double mu : {0.0, 0.5}) {
+  for (const auto& [mu, Eh] : {std::pair{0.0, 58.08}, std::pair{0.5, 51.98}}) {
     SCOPED_TRACE(mu);
     Kellerwand* w = Wall(0.5, 1.3, 0.0);
     ASSERT_NE(w, nullptr);
     w->Bodenprofil.aktivanteil = mu;
     const std::vector<std::string> lines = Report(w);
-    EXPECT_NEAR(Printed_Eh_p(lines), E, 0.011) << Dump(lines);
+    EXPECT_NEAR(Printed_Eh_p(lines), Eh, 0.011) << Dump(lines);
+    EXPECT_GE(Printed_Eh_p(lines), E - 0.005);
   }
 }
 

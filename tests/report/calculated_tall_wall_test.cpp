@@ -203,4 +203,27 @@ TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
   }
 }
 
+// The design-error box below the tables of the bending and shear design names the first depth
+// where that design fails, and says that this is its scope; the closing names the first failure
+// of every check, which may stand higher. W1 at 12 m: the table's first row marked "> nicht
+// bemessbar" is at 10.72 m ab GOK (the design fails there), the closing's first failure is the
+// stress check at 1.33 m. (Before: "Grund: nicht bemessbar zuerst bei z = 10.72 m", read beside
+// the closing's "zuerst bei z = 1.33 m" as two first depths of one failure.)
+TEST_F(CalculatedTallWall, DesignErrorBoxSaysItsScope) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  w->Wandhoehe = 12.0;
+  const std::vector<std::string> lines = Report(w);
+  std::string first_row;
+  for (const std::string& l : lines)
+    if (first_row.empty() && l.find("> nicht bemessbar") != std::string::npos) first_row = l.substr(0, l.find(' '));
+  ASSERT_EQ(first_row, "10.72") << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "Grund: Bemessung f\x81r Biegung und Querkraft (GZT) zuerst bei z = " + first_row +
+                                  " m ab GOK nicht m\x94glich:"))
+      << Dump(lines);
+  EXPECT_FALSE(Contains(lines, "nicht bemessbar zuerst")) << Dump(lines);
+  const std::string closing = Line_With(lines, "Die Bemessung ist an mindestens einer Stelle nicht m\x94glich, zuerst bei z = ");
+  EXPECT_NE(closing.find("z = 1.33 m ab GOK"), std::string::npos) << Dump(lines);
+}
+
 }  // namespace

@@ -1857,11 +1857,11 @@ namespace {
 
 using namespace report_test;
 
-// The closing summary of a masonry wall names its governing check ("maximale Ausnutzung U = x
-// ... s. <check> bei z = z m"): that check must stand in the report at that depth with that
-// utilisation. W3 as given (the planned eccentricities govern between the printed points),
-// without the eccentricity check (another check governs), and with no check point switched on
-// (whatever governs is printed on its own).
+// The closing summary of a masonry wall names its governing checks ("maximale Ausnutzung U = x
+// ... s. <check> bei z = z m"), the stability's and the serviceability check's apart: each must
+// stand in the report at that depth with that utilisation. W3 as given (the limit load governs
+// the stability, the planned eccentricities the serviceability), without the eccentricity check,
+// and with no check point switched on (whatever governs is printed on its own).
 TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
   struct Case {
     const char* what;
@@ -1883,47 +1883,56 @@ TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
     w->Druck.Druck_Fazit = 1;
     c.change(w);
     const std::vector<std::string> lines = Report(w);
-    // The summary: U and the named check with its depth.
-    double u = -1.0;
-    ASSERT_TRUE(First_Number_After(lines, "maximale Ausnutzung U =", &u)) << Dump(lines);
-    std::string name, depth;
-    std::size_t summary = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string& l = lines[i];
+    // The summary: each largest utilisation (the stability's, the serviceability check's) with
+    // the check it names in its next line and the depth.
+    struct Named {
+      double u;
+      std::string name, depth;
+      std::size_t line;
+    };
+    std::vector<Named> named;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      double u = -1.0;
+      if (!First_Number_After({lines[i]}, "maximale Ausnutzung U =", &u)) continue;
+      const std::string& l = lines[i + 1];
       const std::size_t s = l.find(" s. "), z = l.find(" bei z = ");
-      if (s == std::string::npos || z == std::string::npos || z < s) continue;
-      name = l.substr(s + 4, z - s - 4);
-      depth = "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m";
-      summary = i;
+      ASSERT_TRUE(s != std::string::npos && z != std::string::npos && z > s) << l << "\n" << Dump(lines);
+      named.push_back({u, l.substr(s + 4, z - s - 4),
+                       "z = " + l.substr(z + 9, l.find(" m", z + 9) - z - 9) + " m", i + 1});
     }
-    ASSERT_FALSE(name.empty()) << Dump(lines);
-    const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
-                          : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
-                          : name.find("Biegezug") != std::string::npos           ? "Biegezug"
-                          : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
-                                                                                 : name.c_str();
-    // The sections of the points (bold headings with a depth) before the summary: one at the
-    // named depth shows the named check and a utilisation equal to the summary's.
-    bool found = false;
-    std::string heading;
-    bool has_check = false, has_u = false;
-    for (std::size_t i = 0; i <= summary && !found; ++i) {
-      const std::string& l = i < summary ? lines[i] : std::string("\xCEH end z = ");
-      if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
-        found = heading.find(depth) != std::string::npos && has_check && has_u;
-        heading = l;
-        has_check = l.find(keyword) != std::string::npos;
-        has_u = false;
-        continue;
+    ASSERT_FALSE(named.empty()) << Dump(lines);
+    for (const Named& n : named) {
+      const std::string& name = n.name;
+      const std::string& depth = n.depth;
+      const double u = n.u;
+      const char* keyword = name.find("Exzentrizit") != std::string::npos          ? "Exzentri"
+                            : name.find("Druckbeanspruchung") != std::string::npos ? "Druckbeanspruchung"
+                            : name.find("Biegezug") != std::string::npos           ? "Biegezug"
+                            : name.find("Schub") != std::string::npos              ? "Schubbeanspruchung"
+                                                                                   : name.c_str();
+      // The sections of the points (bold headings with a depth) before the summary: one at the
+      // named depth shows the named check and a utilisation equal to the summary's.
+      bool found = false;
+      std::string heading;
+      bool has_check = false, has_u = false;
+      for (std::size_t i = 0; i <= n.line && !found; ++i) {
+        const std::string& l = i < n.line ? lines[i] : std::string("\xCEH end z = ");
+        if (l.find("\xCEH") != std::string::npos && l.find("z = ") != std::string::npos) {
+          found = heading.find(depth) != std::string::npos && has_check && has_u;
+          heading = l;
+          has_check = l.find(keyword) != std::string::npos;
+          has_u = false;
+          continue;
+        }
+        has_check = has_check || l.find(keyword) != std::string::npos;
+        const std::size_t k = l.find("Ausnutzung U");
+        if (k == std::string::npos) continue;
+        const std::vector<double> x = Numbers(l.substr(k));
+        has_u = has_u || (!x.empty() && x[0] == u);
       }
-      has_check = has_check || l.find(keyword) != std::string::npos;
-      const std::size_t k = l.find("Ausnutzung U");
-      if (k == std::string::npos) continue;
-      const std::vector<double> n = Numbers(l.substr(k));
-      has_u = has_u || (!n.empty() && n[0] == u);
+      EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
+                         << Dump(lines);
     }
-    EXPECT_TRUE(found) << "no section at " << depth << " shows \"" << name << "\" with U = " << u << "\n"
-                       << Dump(lines);
   }
 }
 
@@ -2578,27 +2587,38 @@ TEST_F(CalculatedWall, ShearBlockShowsTheCombinationThatGovernsItsVerdict) {
 // to more digits W1's σ_s = √(1 080 000/33.4146) = 179.781, which the 9.59 above rounds alike):
 //   W1 A_s = 1.0 · 1.0 · 1.4365 · 1500/179.781 = 11.985 → 11.99 cm²/m;
 //   W2 A_s = 1.0 · 1.4365 · 1250/179.78 = 9.988 → 9.99 cm²/m.
+// The choice is the page's of the wall's own standard (DIN 1045-1 or Eurocode 2): the other
+// page's choice, set alone, changes nothing (W2 with only the DIN page's "außerhalb" keeps
+// k = 0.8 and 7.99, W1 with only the Eurocode page's keeps 9.59).
 TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
+  // Where "außerhalb" is chosen: on no page, on the wall's own standard's page only, or on the
+  // other standard's page only.
+  enum Induziert { Innen, Eigene_Seite, Andere_Seite };
   struct Fall {
     const char* name;
     bool gelenkig;
     double hand;
-    bool aussen = false;
+    Induziert aussen = Innen;
   };
   for (const Fall& f : {Fall{"W1", false, 9.59}, Fall{"W1", true, 9.59}, Fall{"W2", false, 7.99},
-                        Fall{"W1", false, 11.99, true}, Fall{"W2", false, 9.99, true}}) {
+                        Fall{"W1", false, 11.99, Eigene_Seite}, Fall{"W2", false, 9.99, Eigene_Seite},
+                        Fall{"W1", false, 9.59, Andere_Seite}, Fall{"W2", false, 7.99, Andere_Seite}}) {
     SCOPED_TRACE(std::string(f.name) + (f.gelenkig ? " foot hinged" : " foot as given") +
-                 (f.aussen ? ", restraint from outside" : ""));
+                 (f.aussen == Eigene_Seite   ? ", restraint from outside on the own standard's page"
+                  : f.aussen == Andere_Seite ? ", restraint from outside on the other standard's page"
+                                             : ""));
     Kellerwand* w = Sample(f.name);
     ASSERT_NE(w, nullptr);
     if (f.gelenkig) {
       w->Lagerungsart = 0;
       w->FederFuss = 0.0;
     }
-    if (f.aussen) {
-      ASSERT_NE(w->Parameter.Stb, nullptr);
-      w->Parameter.Stb->din_induzierung = w->Parameter.Stb->ec_induzierung = 1;
-    }
+    ASSERT_NE(w->Parameter.Stb, nullptr);
+    const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+    ASSERT_EQ(ec, std::string(f.name) == "W2");
+    StbBemop& o = *w->Parameter.Stb;
+    o.din_induzierung = f.aussen == (ec ? Andere_Seite : Eigene_Seite) ? 1 : 0;
+    o.ec_induzierung = f.aussen == (ec ? Eigene_Seite : Andere_Seite) ? 1 : 0;
     const std::vector<std::string> lines = Report(w);
     const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
     ASSERT_GE(all.size(), 2u) << Dump(lines);
@@ -2613,7 +2633,7 @@ TEST_F(CalculatedWall, RestraintMinimumHoldsOverTheWholeHeight) {
       EXPECT_FALSE(Contains(s.lines, "halbiert")) << Dump(s.lines);
       double k = 0.0;
       ASSERT_TRUE(First_Number_After(s.lines, "   k = ", &k)) << Dump(s.lines);
-      EXPECT_DOUBLE_EQ(k, f.aussen ? 1.0 : 0.8);
+      EXPECT_DOUBLE_EQ(k, f.aussen == Eigene_Seite ? 1.0 : 0.8);
     }
     // The foot's summary takes it too.
     double asi = 0.0;
@@ -4427,6 +4447,115 @@ TEST_F(CalculatedBrokenGround, SurchargesOnTheSlopeAndTheUpperLevelCarryTheTrial
     } else {
       EXPECT_FALSE(Contains(lines, "Gleitkeilverfahren")) << Dump(lines);
     }
+  }
+}
+
+// Two surcharges behind the slope from the wall (2.0 m long, 1.0 m high, then level): a
+// permanent 20 kN/m² from the wall over the slope and the upper level, and a variable 50 kN/m²
+// on the upper level from 2.0 m. The permanent one is counted first, over the soil alone; the
+// variable one over the soil and the permanent one. By the reference wedge at the foot
+// (z = 2.45 m; the largest increase of every depth is the foot's):
+//   soil:       θ 51.26°, the plane meets the upper level at x = 3.45/tan θ = 2.768 m,
+//               G = 71.72 kN/m, E_h = 24.44 kN/m;
+//   soil + 20:  θ 52.95°, x = 2.604 m, G = 66.36, Q = 20 · 2.604 = 52.09, E_h = 43.46;
+//   soil + 20 + 50: θ 47.34°, x = 3.179 m, G = 85.20, Q = 63.58 + 50 · 1.179 = 122.54,
+//               E_h = 58.24;
+//   soil + 50:  θ 45.67°, x = 3.370 m, G = 91.46, Q = 68.51, E_h = 40.72.
+// The permanent surcharge adds 43.46 − 24.44 = 19.02 kN/m, the variable one 58.24 − 43.46 =
+// 14.78 kN/m (taken over the soil alone it would be 40.72 − 24.44 = 16.28). The report prints
+// the variable earth pressure's force, the second surcharge's alone.
+TEST_F(CalculatedBrokenGround, EachSurchargeAddsItsIncreaseOverTheSoilAndTheSurchargesBefore) {
+  Hand_Wedge soil, first, both;
+  soil.ground = first.ground = both.ground = {{0.0, 0.0}, {2.0, -1.0}};
+  first.loads = {{0.0, -1.0, 20.0}};
+  both.loads = {{0.0, -1.0, 20.0}, {2.0, -1.0, 50.0}};
+  const double E_soil = soil.E(2.45, false), E_first = first.E(2.45, true), E_both = both.E(2.45, true);
+  EXPECT_NEAR(E_first - E_soil, 19.02, 0.01);
+  EXPECT_NEAR(E_both - E_first, 14.78, 0.01);
+
+  Kellerwand* w = Broken_Wall(0.0, 2.0, 1.0, 20.0, 0.0, false);
+  ASSERT_NE(w, nullptr);
+  KellerwandLasten& L = w->Lasten;
+  L.AuflastAnzahl = 2;
+  L.AuflastArt[0] = 2;
+  L.AuflastArt[1] = 3;
+  L.AuflastWert[1] = 50.0;
+  L.AuflastAnfang[1] = 2.0;
+  L.AuflastUnbegrenzt[1] = 1;
+  L.AuflastTiefe[1] = 0.0;
+  const std::vector<std::string> lines = Report(w);
+  ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  ASSERT_GT(r.n_auflast[0], 0);
+  ASSERT_GT(r.n_auflast[1], 0);
+  // Each within the rows' fit of the wedge (at least it, at most 0.5 % + 0.02 above).
+  const double E_1 = Get_Erddruckkraft_Horizontal(r.n_auflast[0], r.auflast[0]);
+  EXPECT_GE(E_1, E_first - E_soil - 0.01);
+  EXPECT_LE(E_1, 1.005 * (E_first - E_soil) + 0.02);
+  const double E_2 = Printed_Eh_p(lines);
+  EXPECT_GE(E_2, E_both - E_first - 0.01) << Dump(lines);
+  EXPECT_LE(E_2, 1.005 * (E_both - E_first) + 0.02) << Dump(lines);
+}
+
+// Every surcharge coefficient printed is the one its line applies. Where a trial wedge or a wedge
+// factor made the rows, the table states at each depth K = e_h/q against the load q that its
+// legend names with the method: a reader gets each printed e_h from the K and q beside it
+// (K to 4 decimals: |e_h − K·q| ≤ 0.00005·q + 0.005), with the active share a: K_ph,cal =
+// a·K_ph + (1 − a)·K_0ph, and the legend's e_v = a·K_ph·q·tan δ_a (δ_a = 20°, the at-rest share
+// level on level ground).
+//   the slope from the wall, 2.0 m long and 1.0 m high, q 50 variable on the upper level from
+//     2.0 m (the trial wedge, e_h = dE_h/dz), active and half active;
+//   level ground, a strip 0.5 – 1.3 m of 100 kN/m² within the sliding wedge (raised to its
+//     share of the trial wedge through the foot), half active;
+//   level ground, a strip 3.0 – 8.0 m of 100 kN/m² beyond it (held to the triangle of the strip
+//     3.0 – 7.70 m whose lines just meet, by the wedge factor), half active.
+TEST_F(CalculatedBrokenGround, EverySurchargeCoefficientGivesItsLinesOrdinate) {
+  struct Fall {
+    const char* what;
+    double slope_h, a, b, q, mu;
+    const char* method;
+  };
+  const Fall faelle[] = {
+      {"slope, active", 1.0, 2.0, -1.0, 50.0, 1.0, "Gleitkeilverfahren (Culmann)"},
+      {"slope, half active", 1.0, 2.0, -1.0, 50.0, 0.5, "Gleitkeilverfahren (Culmann)"},
+      {"strip within the wedge", 0.0, 0.5, 1.3, 100.0, 0.5, "Gleitkeil (Culmann), mind. Abschn. 6.2.6"},
+      {"strip beyond the wedge", 0.0, 3.0, 8.0, 100.0, 0.5, "Abschn. 6.2.6, Gl.(15)"},
+  };
+  const double tan_d = std::tan(20.0 * M_PI / 180.0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.what);
+    Kellerwand* w = Broken_Wall(0.0, 2.0, f.slope_h, f.q, f.a, false);
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.aktivanteil = f.mu;
+    if (f.b > 0.0) {
+      w->Boeschung = 0;
+      w->Lasten.AuflastUnbegrenzt[0] = 0;
+      w->Lasten.AuflastEnde[0] = f.b;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> table = Section(lines, "Erddruck aus Auflast 1 (p)", "Zusammenstellung");
+    ASSERT_FALSE(table.empty()) << Dump(lines);
+    const bool drei = Contains(table, "ph,cal");
+    const std::size_t k = drei ? 3 : 1;  // coefficient columns after z
+    int geprueft = 0;
+    for (const std::string& l : table) {
+      const std::vector<double> n = Numbers(l);
+      if (n.size() != 1 + k + 3) continue;
+      const double K = n[k], e_h = n[k + 1], e_v = n[k + 2];
+      EXPECT_NEAR(K * f.q, e_h, 0.00005 * f.q + 0.005) << l;
+      if (drei) {
+        EXPECT_NEAR(f.mu * n[1] + (1.0 - f.mu) * n[2], K, 0.0002) << l;
+        EXPECT_NEAR(e_v, f.mu * n[1] * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      } else {
+        EXPECT_NEAR(e_v, K * f.q * tan_d, 0.00005 * f.q + 0.01) << l;
+      }
+      ++geprueft;
+    }
+    EXPECT_GE(geprueft, 2) << Dump(table);
+    EXPECT_TRUE(Contains(table, f.method)) << Dump(table);
+    char q[64];
+    std::snprintf(q, sizeof q, "Auflast %.2f kN/m", f.q);
+    EXPECT_TRUE(Contains(table, q)) << Dump(table);
   }
 }
 

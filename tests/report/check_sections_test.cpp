@@ -20,6 +20,7 @@
 #include "report/masonry_sections.h"
 #include "report/wall_results.h"
 #include "report_test_support.h"
+#include "wallcalc/check_points.h"
 #include "zev/string_length.h"
 #include "text/cp850.h"
 
@@ -514,8 +515,8 @@ TEST_F(CheckSections, MasonryEccentricityIndentIsUndoneWithoutNegativeMargin) {
 TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0};
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0, 0, 0.0};  // N_lim,d > N_Ed,inf
+  r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0.0};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0, 0, 0.0, 0.0};  // N_lim,d > N_Ed,inf
   std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
   EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
@@ -543,7 +544,7 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
 TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, 0.167};
   r.mw.U_max = 1.2;
   r.mw.flags = 0;
   r.mw.z_max = -10.0;
@@ -1022,11 +1023,13 @@ TEST_F(CheckSections, ClosingNamesTheCheckThatFailsFirst) {
         Fall{"links between the check points", links,
              "z = 1.10 m ab GOK: Querkraftbemessung (GZT), Querkraftbewehrung erforderlich, Wanddicke h = 14.0 cm "
              "< 20 cm (s. Ergebnisse).",
-             "Grund: nicht bemessbar zuerst bei z = 1.10 m ab GOK:\n  Querkraftbemessung (GZT), Querkraftbewehrung "
+             "Grund: Bemessung für Biegung und Querkraft (GZT) zuerst bei z = 1.10 m ab GOK nicht möglich:\n  "
+             "Querkraftbemessung (GZT), Querkraftbewehrung "
              "erforderlich, Wanddicke h = 14.0 cm < 20 cm"},
         Fall{"bending", bending,
              "z = 1.80 m ab GOK: Biegebemessung (GZT), Bewehrungsgrad überschreitet den Höchstwert (s. Ergebnisse).",
-             "Grund: nicht bemessbar zuerst bei z = 1.80 m ab GOK:\n  Biegebemessung (GZT), Bewehrungsgrad "
+             "Grund: Bemessung für Biegung und Querkraft (GZT) zuerst bei z = 1.80 m ab GOK nicht möglich:\n  "
+             "Biegebemessung (GZT), Bewehrungsgrad "
              "überschreitet den Höchstwert"}}) {
     SCOPED_TRACE(f.name);
     Kellerwand* w = Concrete_Wall();
@@ -1106,10 +1109,13 @@ TEST_F(CheckSections, ConcreteFailedCheckNamesItsOwnReason) {
   EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
 }
 
+// The class the run gives the largest utilisation (wallcalc's Set_Kellerwand_Feuerwiderstandsklasse,
+// worked by hand in its own test) stands in the closing summary with its table.
 TEST_F(CheckSections, ConcreteFireClassInTheClosingSummary) {
   Kellerwand* w = Concrete_Wall();
   w->Ergebnisse.stb.erster_punkt[0] = 0.5;
   w->Parameter.Stb->achsabstand_1 = 3.5;
+  Set_Kellerwand_Feuerwiderstandsklasse(*w, false, true, w->Ergebnisse.stb);
   WallPrintSwitches s = Concrete_Switches();
   s.Ausgabe_Brand = 1;
   const std::string text = All_Lines(Parse(Concrete_Text(w, s)));
@@ -1131,6 +1137,7 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
     w->Parameter.Stb->achsabstand_1 = w->Parameter.Stb->achsabstand_2 = 3.0;
     w->Ergebnisse.stb.erster_punkt[0] = 0.5;
     for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = 0.5;
+    Set_Kellerwand_Feuerwiderstandsklasse(*w, true, true, w->Ergebnisse.stb);
     WallPrintSwitches s = Concrete_Switches();
     s.Ausgabe_Brand = 1;
     s.Brand_Eurocode = 1;
@@ -1149,6 +1156,7 @@ TEST_F(CheckSections, ConcreteFireLinesOfEachCase) {
     Kellerwand* w = Concrete_Wall();
     w->Ergebnisse.stb.erster_punkt[0] = -1.0;
     for (int i = 0; i < N; ++i) w->Ergebnisse.stb_punkte[i].schub[0].alpha_1 = -1.0;
+    Set_Kellerwand_Feuerwiderstandsklasse(*w, eurocode != 0, true, w->Ergebnisse.stb);
     WallPrintSwitches s = Concrete_Switches();
     s.Ausgabe_Brand = 1;
     s.Brand_Eurocode = eurocode;
@@ -1477,8 +1485,8 @@ TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
       d.Druck_Mw_Exzentrizitaet = 1;
   MwBemop* o = w->Parameter.Mw;
   o->nw_druck = o->nw_schub = o->nw_biegezug = o->nw_knicken = o->nw_grenzlast = o->nw_exzentrizitaet = 1;
-  w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0};
-  w->Ergebnisse.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0};
+  w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0.0};
+  w->Ergebnisse.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0};
   const std::string text = All_Lines(Parse(Whole_Results(w, "mauerwerk")));
   std::size_t at = 0;
   for (const char* part : {"Bemessung mit dem genaueren Verfahren (GZT)", "Standsicherheitsnachweise",

@@ -292,4 +292,16 @@ inline double Permanent_Force(const std::vector<std::string>& lines, const std::
   return NAN;
 }
 
+// The horizontal force of the variable earth pressure as the report prints it below its table
+// (the variable surcharges' together), kN/m; NaN when it is not printed.
+inline double Printed_Eh_p(const std::vector<std::string>& lines) {
+  for (const std::string& l : Section(lines, "ver\x84nderlich wirkender resultierender Erddruck",
+                                      "Lagerreaktionen der charakteristischen Lasten"))
+    if (l.find("Horizontaler Anteil der Erddruckkraft") != std::string::npos) {
+      const std::size_t eq = l.find("= ");
+      if (eq != std::string::npos) return std::strtod(l.c_str() + eq + 2, nullptr);
+    }
+  return NAN;
+}
+
 }  // namespace report_test

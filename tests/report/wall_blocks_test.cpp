@@ -179,15 +179,22 @@ TEST_F(WallBlocks, SupportsOfTheStaticSystem) {
   std::vector<std::string> lines = Dimension_Lines(w);
   EXPECT_TRUE(Contains(lines, "oben  (Lager A): gelenkig gelagert (k╬\\D╬r = 0)"_cp));
   EXPECT_TRUE(Contains(lines, "unten (Lager B): starr eingespannt (k╬\\D╬r = ∞)"_cp));
-  // A degree prints the spring the beam takes for it, not the spring field of the other support
-  // kind: k = ε/(100 − ε) · 4 · E · I / h with the foot clamped; before a calculation E is the
-  // options' modulus: 50/50 · 4 · 30000 · 0.30³/12 / 2.75 = 98.18 MNm.
+  // A degree prints the spring the run's beam took for it, not the spring field of the other
+  // support kind (k = ε/(100 − ε) · 4 · E · I / h with the foot clamped, e.g. 50/50 · 4 · 30000
+  // · 0.30³/12 / 2.75 = 98.18 MNm); before a calculation, or for a wall refused before its
+  // beam, the degree alone.
   w->Lagerungsart = 1;
   w->EinspanngradKopf = 50.0;
   w->FederKopf = 123.4;
-  w->Parameter.Stb->din_ecm = 30000.0;
+  lines = Dimension_Lines(w);
+  EXPECT_TRUE(Contains(lines, "oben  (Lager A): Einspanngrad 50%"_cp)) << ::testing::PrintToString(lines);
+  EXPECT_FALSE(Contains(lines, "Einspanngrad 50% (k"_cp)) << ::testing::PrintToString(lines);
+  w->Ergebnisse.herleitung.federn_gesetzt = 1;
+  w->Ergebnisse.herleitung.feder_kopf = 98.18;
+  w->Ergebnisse.herleitung.feder_fuss = -1.0;
   lines = Dimension_Lines(w);
   EXPECT_TRUE(Contains(lines, "oben  (Lager A): Einspanngrad 50% (k╬\\D╬r = 98 MNm)"_cp));
+  EXPECT_FALSE(Contains(lines, "123"));
   w->Zweiseitig = 0;
   lines = Dimension_Lines(w);
   EXPECT_TRUE(Contains(lines, " \x88  Kragsystem"));
@@ -212,7 +219,10 @@ TEST_F(WallBlocks, SoftSpringsPrintTheirStiffness) {
   w->Lagerungsart = 1;
   w->EinspanngradKopf = 25.0;
   w->EinspanngradFuss = 100.0;
-  w->Parameter.Stb->din_ecm = 4749.0;
+  // The springs as the run derives them (wallcalc/beam_parameters.h).
+  w->Ergebnisse.herleitung.federn_gesetzt = 1;
+  w->Ergebnisse.herleitung.feder_kopf = 25.0 / 75.0 * 4.0 * 4749.0 * 0.14 * 0.14 * 0.14 / 12.0 / 2.75;
+  w->Ergebnisse.herleitung.feder_fuss = -1.0;
   std::vector<std::string> lines = Dimension_Lines(w);
   EXPECT_TRUE(Contains(lines, "oben  (Lager A): Einspanngrad 25% (k╬\\D╬r = 0.53 MNm)"_cp)) << ::testing::PrintToString(lines);
   w->Lagerungsart = 0;
@@ -269,6 +279,22 @@ TEST_F(WallBlocks, EarthPressureSettingsOfTheLoadBlock) {
   EXPECT_TRUE(Contains(lines, "Wandreibungswinkel  δ╬\\a╬r = 0.667╬/.╬rφ"_cp));
   EXPECT_TRUE(Contains(lines, "ohne Mindesterddruck (K╬\\gh,min╬r = 0)"_cp));
   EXPECT_TRUE(Contains(lines, "Erddruck wirkt als Designlast"));
+}
+
+// The compaction line names the depth z_1 from which the minimum holds as the run found it; a
+// wall without a run (refused before its earth pressure) names the pressure alone.
+TEST_F(WallBlocks, CompactionLineTakesTheDepthOfTheRun) {
+  Kellerwand* w = Small_Wall();
+  w->Bodenprofil.verdichtungserddruck = 25.0;
+  std::vector<std::string> lines = Table_Lines(Parse(Loads_Text(w)));
+  EXPECT_TRUE(Contains(lines, "Verdichtungserddruck e╬\\vh╬r = 25.00 kN/m²"_cp)) << ::testing::PrintToString(lines);
+  EXPECT_FALSE(Contains(lines, "Mindestwert ab"));
+  w->Ergebnisse.herleitung.verdichtung_gesetzt = 1;
+  w->Ergebnisse.herleitung.verdichtung_z1 = 0.418;
+  lines = Table_Lines(Parse(Loads_Text(w)));
+  EXPECT_TRUE(Contains(lines, "Verdichtungserddruck e╬\\vh╬r = 25.00 kN/m² (Mindestwert ab z╬\\1╬r = 0.42 m bis zum "
+                              "Wandfuß)"_cp))
+      << ::testing::PrintToString(lines);
 }
 
 // A special load at the head of a masonry wall: slot 2 says that it is not considered; an

@@ -21,7 +21,8 @@
 // walls at least. The wall record has no line load of its own:
 // a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
-// extraN.txt) with its mark-up (.zev) and prints each wall's time. Each wall runs in a child
+// extraN.txt) with its mark-up (.zev) and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
+// runs only the walls named (the page checks of their reports), without the tally. Each wall runs in a child
 // process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
 // the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
 #include <gtest/gtest.h>
@@ -243,7 +244,14 @@ struct Bekannt {
   int norm;  // the wall's standard, so that a changed selection cannot shift the list unseen
   const char* meldung = nullptr;  // the words of the one fault tolerated; nullptr: the wall's every fault
 };
-const std::vector<Bekannt> Known_Open_Faults = {};
+// (I) the table's statically required area of a wall under the recommended values of EN 1992-1-1
+// holds the section design's own cross-section minimum, ρ = 0.26 f_ctm / f_yd ≥ 0.0013 (f_yd where
+// EN 1992-1-1 (9.1N) has f_yk), where the forces need less: the lead decides.
+constexpr const char* Statisch_Mit_Querschnittsminimum = "holds the section design's cross-section minimum";
+const std::vector<Bekannt> Known_Open_Faults = {
+    {-1, "(I) statically required area with the section's minimum", N_EC2_EMPFEHLUNG,
+     Statisch_Mit_Querschnittsminimum},
+};
 
 // Known faults of walls beside the pairs: the wall's name and standard and the words of the one
 // fault it may show (its other faults fail the test). Emptied as the fixes come in.
@@ -253,7 +261,10 @@ struct Bekannt_Zusatz {
   const char* befund;
   const char* meldung;  // the words of the fault tolerated
 };
-const std::vector<Bekannt_Zusatz> Known_Open_Faults_Beside = {};
+const std::vector<Bekannt_Zusatz> Known_Open_Faults_Beside = {
+    {nullptr, N_EC2_EMPFEHLUNG, "(I) statically required area with the section's minimum",
+     Statisch_Mit_Querschnittsminimum},
+};
 
 // ---------------------------------------------------------------------------------------------
 // Walls beside the pairs: configurations that the pairs need not reach, each for an invariant
@@ -764,6 +775,69 @@ std::vector<Zusatzwand> Zusatzwaende() {
   };
   z.push_back({"W1 at 12.0 m", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_hoch(12.0), true});
   z.push_back({"W1 at 19.7 m", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, w1_hoch(19.7), true});
+
+  // ---- the trial wedge's results and the restraint's k ----
+  // Two surcharges on the rising slope of the matrix, active pressure (the table's force is the
+  // wedge's increase itself): a variable one of 20 kN/m² unbounded from 1.5 m behind the wall
+  // (on the slope) and a permanent strip of 10 kN/m² from 0.5 to 2.0 m, which the wedge takes
+  // first although it is listed second. The concrete wall dry, the masonry one with water above
+  // its foot.
+  const auto zwei_auf_boeschung = [](Kellerwand* w) {
+    w->Bodenprofil.aktivanteil = 1.0;
+    KellerwandLasten& l = w->Lasten;
+    l.AuflastAnzahl = 2;
+    Eine_Auflast(w, 3, 0.0, 1.5, -1.0, 20.0);
+    l.AuflastAnzahl = 2;
+    l.AuflastArt[1] = 2;
+    l.AuflastTiefe[1] = 0.0;
+    l.AuflastUnbegrenzt[1] = 0;
+    l.AuflastAnfang[1] = 0.5;
+    l.AuflastEnde[1] = 2.0;
+    l.AuflastWert[1] = 10.0;
+  };
+  z.push_back(
+      {"two surcharges on a rising slope", {N_DIN1045_2008, 1, 1, 1, 0, 2, 0, 0, 0, 1}, zwei_auf_boeschung});
+  z.push_back({"two surcharges on a rising slope",
+               {N_EC6_DEUTSCHLAND, 1, 1, 1, 1, 2, -1, -1, -1, 1},
+               zwei_auf_boeschung});
+  // The restraint induced outside the member, chosen on the wall's own page only (k = 1.0), and
+  // within at 40 cm (k by the thickness between its bounds).
+  const auto aussen = [](Kellerwand* w) {
+    if (StbBemop* o = w->Parameter.Stb) {
+      const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+      o->din_induzierung = ec ? 0 : 1;
+      o->ec_induzierung = ec ? 1 : 0;
+    }
+  };
+  const auto dick_40 = [](Kellerwand* w) { w->Wanddicke = 40.0; };
+  // The strip of 100 kN/m² from 0.5 to 1.3 m on two layers, sand (φ 30°, γ 19) of 1.5 m over a
+  // softer sand (φ 25°, γ 18, γ' 10), active: the wedge through the foot in the softer layer's
+  // values raises the strip's rows. Dry: θ = 69.62° (the plane through the strip's far edge),
+  // ½ 18 · 3.5² cot θ = 40.95, (40.95 + 80) tan 44.62° / (1 + tan 44.62° tan 16.68°) = 92.13 less
+  // the soil's 38.11 (θ = 53.0°): 54.03 kN/m; with water 2.0 m below the ground the stand-in
+  // takes γ' = 10 throughout: 78.27 − 21.17 = 57.10 kN/m.
+  const auto streifen_geschichtet = [](double wasser) {
+    return [=](Kellerwand* w) {
+      Streifen(0.5, 1.3, 100.0, 0.0)(w);
+      w->Schichtanzahl = 2;
+      w->Bodenprofil.schichten[0].dicke = 1.5;
+      Bodenschicht& s = w->Bodenprofil.schichten[1];
+      s.dicke = 100.0, s.phi = 25.0, s.gamma = 18.0, s.gamma_unter_wasser = 10.0, s.kohaesion = 0.0;
+      s.Kagh_vorgabe = s.K0h_vorgabe = -1.0;
+      w->Grundwasser = wasser > 0.0 ? 1 : 0;
+      w->Wasserspiegel = wasser;
+    };
+  };
+  z.push_back(
+      {"strip on two layers", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, streifen_geschichtet(0.0), true});
+  z.push_back({"strip on two layers",
+               {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               streifen_geschichtet(2.0),
+               true});
+  z.push_back({"restraint induced outside", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
+  z.push_back({"restraint induced outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
+  z.push_back({"restraint of a 40 cm wall", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
+  z.push_back({"restraint of a 40 cm wall", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
   return z;
 }
 
@@ -1023,6 +1097,13 @@ enum Invariante : int {
   I_SERVICE_SHEAR,           // the serviceability sections' V within the design V, 0 at a free head
   I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
   I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
+  I_STRIP_SHARE,            // a bounded strip's force at least its share of the sliding wedge (own wedge)
+  I_STRIP_LAYERED,          // the same in layered soil, by its least favourable layer
+  I_SLOPE_WEDGE,            // a surcharge on a slope: its force the wedge's increase (own wedge)
+  I_RESTRAINT_K,            // the restraint minimum's k by the options' choice and the thickness
+  I_STATIC_COLUMN,          // the statically required area from its row's N, M, d, x, z
+  I_CLOSING_FIRST_FAILURE,  // the concrete closing's first failure = the tables' first failing row
+  I_CLOSING_GOVERNING,      // the closing's governing line: its depth and source hold the largest area
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1147,7 +1228,14 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "DIN 1045-1: the limit diameter by Table 20 and (132)",
     "the serviceability sections' V within the design V, 0 at a free head",
     "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
-    "the masonry closing names the first failure without a ratio, else the largest U"};
+    "the masonry closing names the first failure without a ratio, else the largest U",
+    "a bounded strip's force at least its share of the sliding wedge through the foot",
+    "a strip in layered soil at least its share of the wedge in the least favourable layer",
+    "a surcharge on a slope: its force down to each depth the trial wedge's increase",
+    "the restraint minimum's k by the options' choice and the wall's thickness",
+    "the statically required area from its row's N_Ed, M_Ed, d, x, z",
+    "the concrete closing's first failure at the tables' first row \"nicht bemessbar\"",
+    "the closing's governing line: its depth and source hold the largest area"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -1166,6 +1254,9 @@ struct Bericht {
   std::vector<std::string> lines;
   bool mauerwerk;
   int norm;
+  // The wall's own options page: restraint induced outside the member (1) or within (0); -1
+  // unknown. (The Eurocode's options do not print it.)
+  int induziert = -1;
 };
 
 // The wall's thickness as the head prints it (cm); -1 where it does not.
@@ -1805,7 +1896,15 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
     const std::string& l = closing[i];
     if (Has(l, "nicht   nachgewiesen")) {
       verdict_unproven = true;
-      if (stability_chosen) faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
+      // The limit-load method standing for the stability proves nothing where its conditions are
+      // not met: the next line names the point that refused it.
+      static const std::regex refused("^\\s*Grund: (Voraussetzungen des Grenzlastnachweises) bei z = (-?[0-9.]+) m nicht erfüllt");
+      std::smatch m;
+      const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
+      const bool by_method = verweigert && std::regex_search(next, m, refused) &&
+                             Masonry_Check_Failed_At(points, m[1].str(), m[2].str());
+      if (stability_chosen && !by_method)
+        faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
       continue;
     }
     if (Has(l, "nicht   gewährleistet") || Has(l, "nicht gewährleistet")) {
@@ -2040,16 +2139,23 @@ void Check_Closing_Summary(const Bericht& b, std::vector<std::string>* faults) {
     }
     return;
   }
-  // Masonry: "maximale Ausnutzung U = .." is the largest utilisation printed at the points.
-  double point_max = -1.0, v = 0.0;
+  // Masonry: the stability's "maximale Ausnutzung U = .." is the largest utilisation of the
+  // stability checks printed at the points, the serviceability's ("Gebrauchstauglichkeit:") the
+  // largest of the planned eccentricities.
+  double stability_max = -1.0, serviceability_max = -1.0, v = 0.0;
   for (const Abschnitt& p : points)
-    for (const std::string& l : p.lines)
-      if (Number_After(l, "Ausnutzung U = ", &v) || Number_After(l, "Ausnutzung Uk = ek / (d/3) = ", &v))
-        point_max = std::max(point_max, v);
-  for (const std::string& l : closing)
-    if (Number_After(l, "maximale Ausnutzung U = ", &v) && (Geprueft(I_CLOSING_MASONRY), std::fabs(v - point_max) > 0.0005))
+    for (const std::string& l : p.lines) {
+      if (Number_After(l, "Ausnutzung U = ", &v)) stability_max = std::max(stability_max, v);
+      if (Number_After(l, "Ausnutzung Uk = ek / (d/3) = ", &v)) serviceability_max = std::max(serviceability_max, v);
+    }
+  for (const std::string& l : closing) {
+    if (!Number_After(l, "maximale Ausnutzung U = ", &v)) continue;
+    Geprueft(I_CLOSING_MASONRY);
+    const double point_max = Has(l, "Gebrauchstauglichkeit") ? serviceability_max : stability_max;
+    if (std::fabs(v - point_max) > 0.0005)
       faults->push_back("closing utilisation " + std::to_string(v) + ", the points' largest " +
                         std::to_string(point_max) + ": " + l);
+  }
 }
 
 // ---- the material values printed are the values the checks used -----------------------------
@@ -3858,6 +3964,7 @@ struct Kopf_Auflast {
   double anfang = 0.0;
   double laenge = -1.0;  // -1: unbounded
   double tiefe = 0.0;
+  bool veraenderlich = true;  // "veränderliche Einw."; a permanent or a design load: false
 };
 std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
   static const std::regex kopf("^[0-9]+( [^:]*)?:\\s+qA = (-?[0-9.]+) kN/m2");
@@ -3867,9 +3974,10 @@ std::vector<Kopf_Auflast> Head_Surcharges(const Bericht& b) {
     std::smatch m;
     if (l == "Bodenlasten")
       in = true;
-    else if (in && std::regex_search(l, m, kopf))
+    else if (in && std::regex_search(l, m, kopf)) {
       out.push_back({std::atof(m[2].str().c_str())});
-    else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
+      out.back().veraenderlich = Has(l, "veränderliche Einw");
+    } else if (in && !out.empty() && l.rfind("  ", 0) == 0) {
       double v = 0.0;
       if (Number_After(l, "Lastangriff ab Wand", &v) || Number_After(l, "     ab Wand", &v))
         out.back().anfang = v;
@@ -4310,10 +4418,19 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
   static const std::regex grund_bei("^\\s*Grund: (.+) bei z = (-?[0-9.]+) m nicht erfüllt");
   static const std::regex tiefe("z = (-?[0-9.]+) m");
   std::smatch m;
+  const std::vector<std::string> closing = Closing(b.lines);
+  for (const bool serviceability : {false, true}) {
   std::string name, z;
-  for (const std::string& l : Closing(b.lines))
-    if (std::regex_search(l, m, grund_bei)) name = m[1].str(), z = m[2].str();
-  if (name.empty()) return;
+  // The last reason after the verdict of its kind (beside a wall's slenderness limit the
+  // failure of another check).
+  bool in = false;
+  for (const std::string& l : closing) {
+    if (Has(l, "Gebrauchstauglichkeit   nicht") || Has(l, "Standsicherheit   nicht"))
+      in = Has(l, serviceability ? "Gebrauchstauglichkeit" : "Standsicherheit");
+    else if (in && std::regex_search(l, m, grund_bei))
+      name = m[1].str(), z = m[2].str();
+  }
+  if (name.empty()) continue;
   struct Versagen {
     std::string check, z;
     double u;  // HUGE_VAL: no ratio
@@ -4333,13 +4450,15 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
                check.rfind("Nachweis der planmäßigen", 0) != 0)
         check = l.substr(2);
       if (stand && l.rfind("  Nachweis ", 0) == 0) check = l.substr(2);
-      if (!Failed_Check(l) || check.empty()) continue;
+      if (!Failed_Check(l) || check.empty() ||
+          (check.rfind("Nachweis der planmäßigen Exzentrizitäten", 0) == 0) != serviceability)
+        continue;
       double u = HUGE_VAL;
       if (Number_After(l, "Ausnutzung U = ", &u) && Has(l, "> 10")) u = HUGE_VAL;
       liste.push_back({check, pz, u});
     }
   }
-  if (liste.empty()) return;
+  if (liste.empty()) continue;
   Geprueft(I_MASONRY_FIRST_FAILURE);
   const auto erste =
       std::find_if(liste.begin(), liste.end(), [](const Versagen& v) { return v.u == HUGE_VAL; });
@@ -4350,6 +4469,684 @@ void Check_Masonry_First_Failure(const Bericht& b, std::vector<std::string>* fau
     faults->push_back("the masonry closing names " + name + " at " + z + " m; the governing failure is " +
                       soll.check + " at " + soll.z + " m" +
                       (erste != liste.end() ? " (the first without a ratio)" : " (the largest U)"));
+  }
+}
+
+// ---- the sliding wedge of the surcharges, computed here on its own ---------------------------
+// Coulomb's trial wedge behind a vertical wall (DIN 4085 6.3.1 and its method for loads on a
+// ground of any shape): the soil above a plane through the depth H that rises into the soil at θ
+// against the horizontal, with every load on it, slides on the plane against the friction φ and
+// on the wall against δ, and the wall holds it with the horizontal force
+//   E_h(θ) = (G + Q) tan(θ − φ) / (1 + tan(θ − φ) tan δ),
+// the active force being the largest over θ. G is the weight of the polygon between the ground
+// and the plane (its area by the shoelace formula; γ' in the part below the water table, the
+// polygon cut there), Q the loads within it. Written apart from the program's search (a scan of θ
+// by 0.2° and a golden section about the best): the invariants below take it as their reference.
+// Level ground, φ 30°, δ 20°: the largest at θ = 55.95°, E_h = ½ γ H² · 0.2794 (DIN 4085 Gl. (7):
+// K_agh = cos² φ / (1 + √(sin(φ + δ) sin φ / cos δ))² = 0.75 / 1.63844² = 0.2794).
+struct Probe_Last {
+  double von = 0.0;    // near edge behind the wall, m
+  double bis = -1.0;   // far edge; < 0: unbounded
+  double q = 0.0;      // kN/m² of its horizontal projection
+  double tiefe = 0.0;  // its base below the ground at the wall (0: on the ground), level ground
+};
+struct Probe_Keil {
+  // The ground's points (x behind the wall, depth below the ground at the wall; a rise is a
+  // negative depth) from x = 0; level beyond the last one.
+  std::vector<std::pair<double, double>> gelaende{{0.0, 0.0}};
+  double phi = 30.0, delta = 20.0;      // degrees
+  double gamma = 18.0, gamma_w = 10.0;  // above and below the water table, kN/m³
+  double wasser = 1e9;                  // depth of the water table
+  std::vector<Probe_Last> lasten;
+};
+
+using Polygon = std::vector<std::pair<double, double>>;
+
+double Shoelace(const Polygon& p) {
+  double a = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& [x0, z0] = p[i];
+    const auto& [x1, z1] = p[(i + 1) % p.size()];
+    a += x0 * z1 - x1 * z0;
+  }
+  return std::fabs(a) / 2.0;
+}
+
+// The part of a polygon at or below the depth zw (Sutherland and Hodgman against one line).
+Polygon Below(const Polygon& p, double zw) {
+  Polygon out;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& c = p[(i + 1) % p.size()];
+    const bool ai = a.second >= zw, ci = c.second >= zw;
+    if (ai) out.push_back(a);
+    if (ai != ci)
+      out.push_back({a.first + (c.first - a.first) * (zw - a.second) / (c.second - a.second), zw});
+  }
+  return out;
+}
+
+// E_h of the plane through the depth H at θ (degrees).
+double Probe_Kraft(const Probe_Keil& k, double H, double theta) {
+  const double r = M_PI / 180.0, t = std::tan(theta * r);
+  const auto& g = k.gelaende;
+  if (H <= g.front().second) return 0.0;
+  // Where the plane meets the ground: the first point where it stands no more below it.
+  Polygon keil{{0.0, H}};
+  double X = -1.0;
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    const double f = H - g[i].first * t - g[i].second;  // depth of the plane below the ground
+    if (f <= 0.0) {
+      const double fa = H - g[i - 1].first * t - g[i - 1].second;
+      X = g[i - 1].first + (g[i].first - g[i - 1].first) * fa / (fa - f);
+      break;
+    }
+    keil.push_back(g[i]);
+  }
+  if (X < 0.0) X = (H - g.back().second) / t;
+  keil.push_back({X, H - X * t});
+  const double flaeche = Shoelace(keil), nass = k.wasser < H ? Shoelace(Below(keil, k.wasser)) : 0.0;
+  double Q = 0.0;
+  for (const Probe_Last& l : k.lasten) {
+    double bis = l.bis < 0.0 ? X : std::min(l.bis, X);
+    if (l.tiefe > 0.0) {
+      if (l.tiefe >= H) continue;
+      bis = std::min(bis, (H - l.tiefe) / t);
+    }
+    Q += l.q * std::max(0.0, bis - std::max(0.0, l.von));
+  }
+  const double G = k.gamma * (flaeche - nass) + k.gamma_w * nass;
+  const double w = std::tan((theta - k.phi) * r);
+  return (G + Q) * w / (1.0 + w * std::tan(k.delta * r));
+}
+
+// The active force at the depth H: the largest E_h over θ in (φ, 90°).
+double Probe_Maximum(const Probe_Keil& k, double H) {
+  double best = -1e300, bt = k.phi;
+  for (double th = k.phi + 0.2; th < 89.9; th += 0.2) {
+    const double f = Probe_Kraft(k, H, th);
+    if (f > best) best = f, bt = th;
+  }
+  double a = std::max(k.phi + 1e-6, bt - 0.2), c = std::min(89.99, bt + 0.2);
+  const double gr = 0.6180339887498949;
+  for (int i = 0; i < 40; ++i) {
+    const double u = c - gr * (c - a), v = a + gr * (c - a);
+    if (Probe_Kraft(k, H, u) > Probe_Kraft(k, H, v))
+      c = v;
+    else
+      a = u;
+  }
+  return std::max(best, Probe_Kraft(k, H, 0.5 * (a + c)));
+}
+
+// The increase of the active force at the depth H that the load `last` brings over the wedge's
+// own loads.
+double Probe_Anteil(Probe_Keil k, const Probe_Last& last, double H) {
+  const double ohne = Probe_Maximum(k, H);
+  k.lasten.push_back(last);
+  return Probe_Maximum(k, H) - ohne;
+}
+
+// The soil as the head prints it: the backfill, the water table, the slope of limited height,
+// the layers from the ground at the wall down (the last one without its thickness), the wall
+// friction δa = f φ, the active share μ; false where the head names a given coefficient (the
+// rows then take it, not the soil's φ) or no friction factor.
+struct Kopf_Boden {
+  double hc = -1.0, zw = 1e9;
+  double berme = 0.0, laenge = 0.0, hoehe = 0.0;  // the slope; hoehe 0: level ground
+  struct Schicht {
+    double dicke = -1.0, gamma = 0.0, gamma_w = -1.0, phi = 0.0, c = 0.0;
+  };
+  std::vector<Schicht> schichten;
+  double f_delta = -1.0, mu = -1.0;
+  bool gleitkeil = false;  // the surcharges on the slope by the trial wedge, as the head says
+};
+bool Head_Soil(const Bericht& b, Kopf_Boden* k) {
+  bool in = false;
+  double v = 0.0;
+  for (const std::string& l : b.lines) {
+    if (l == "Bodenkennwerte")
+      in = true;
+    else if (l == "Bodenlasten" || l == "Statisches System")
+      in = false;
+    if (Number_After(l, "Anschütthöhe hc = ", &v)) k->hc = v;
+    if (Number_After(l, "anstehendes Grundwasser bei zw = ", &v)) k->zw = v;
+    if (Has(l, "Gleitkeilverfahren (Culmann, DIN 4085)")) k->gleitkeil = true;
+    if (Number_After(l, "Wandreibungswinkel  δa = ", &v) && Has(l, ".φ")) k->f_delta = v;
+    if (!in) continue;
+    if (Has(l, "Kgh = ") || Has(l, "K0h = ")) return false;
+    if (Number_After(l, "Böschung ab Wand ", &v)) k->berme = v;
+    if (Number_After(l, "Länge der Böschung  lβ = ", &v)) k->laenge = v;
+    if (Number_After(l, "Höhe der Böschung  hβ = ", &v)) k->hoehe = v;
+    if (l.rfind("Schicht ", 0) == 0 || (k->schichten.empty() && Has(l, "Bodenwichte  γ = ")))
+      k->schichten.emplace_back();
+    if (k->schichten.empty()) continue;
+    Kopf_Boden::Schicht& s = k->schichten.back();
+    if (Number_After(l, "Dicke der Schicht  d = ", &v)) s.dicke = v;
+    if (Number_After(l, "Bodenwichte  γ = ", &v)) s.gamma = v;
+    if (Number_After(l, "Wichte unter Wasser  γ' = ", &v)) s.gamma_w = v;
+    if (Number_After(l, "Bodenreibungswinkel  φ = ", &v)) s.phi = v;
+    if (Number_After(l, "Kohäsion  c = ", &v)) s.c = v;
+  }
+  k->mu = Active_Share(b);
+  for (Kopf_Boden::Schicht& s : k->schichten)
+    if (s.gamma_w < 0.0) s.gamma_w = s.gamma;
+  return k->hc > 0.0 && k->f_delta > 0.0 && k->mu >= 0.0 && !k->schichten.empty();
+}
+
+// A surcharge's load for the wedge, from its head.
+Probe_Last Probe_Von(const Kopf_Auflast& a) {
+  Probe_Last l;
+  l.von = a.anfang;
+  l.bis = a.laenge > 0.0 ? a.anfang + a.laenge : -1.0;
+  l.q = a.q;
+  l.tiefe = a.tiefe;
+  return l;
+}
+
+// The horizontal force of a surcharge's table from its first row down to each row (the last row
+// of a depth printed twice), as (depth, force) pairs.
+std::vector<std::pair<double, double>> Running_Force(const Tabelle& t) {
+  std::vector<std::pair<double, double>> out;
+  double e = 0.0, z0 = 0.0, e0 = 0.0;
+  bool erste = true;
+  for (const Tabellenzeile& r : t.zeilen) {
+    double z = 0.0, v = 0.0;
+    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("eh"), &v)) continue;
+    if (!erste) e += (z - z0) * (e0 + v) / 2.0;
+    erste = false;
+    z0 = z, e0 = v;
+    if (!out.empty() && std::fabs(out.back().first - z) < 1e-9)
+      out.back().second = e;
+    else
+      out.push_back({z, e});
+  }
+  return out;
+}
+
+// A bounded strip on level ground carries at least its share of the sliding wedge through the
+// foot (DIN 4085 6.3.1; the wedge with the strip less the wedge without it, each at its own
+// largest θ): the surcharge table's force E_h = ∫ e_h dz is at least that share, the at-rest share
+// of the wall's approach (K_0 ≥ K_a) only adding to it. In layered soil the wedge is taken in the
+// least favourable of the layers between the ground and the foot (the least φ, δ and unit weight,
+// γ' of a layer reaching below the water table): each lowers the wedge's resistance or raises the
+// strip's share of its force. W1 at 3.5 m, φ 30°, δ 20°, γ 19, strip 100 kN/m² from 0.5 to 1.3 m
+// (see OwnTrialWedgeReproducesClosedForms): its share 45.89 kN/m, the table's E_h 45.95; the wedge
+// factor's bound K_V V = 0.4140 · 80 = 33.1 alone would leave it 28 % short.
+void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
+  Kopf_Boden k;
+  if (!Head_Soil(b, &k) || k.hoehe != 0.0 || k.gleitkeil) return;
+  for (const std::string& l : b.lines)
+    if (Has(l, "Böschung ab Wand")) return;
+  Probe_Keil keil;
+  keil.phi = keil.gamma = 1e9;
+  double oben = 0.0;
+  for (std::size_t i = 0; i < k.schichten.size() && oben < k.hc - 1e-9; ++i) {
+    const Kopf_Boden::Schicht& s = k.schichten[i];
+    const double unten = i + 1 < k.schichten.size() && s.dicke > 0.0 ? oben + s.dicke : 1e9;
+    keil.phi = std::min(keil.phi, s.phi);
+    if (oben < k.zw) keil.gamma = std::min(keil.gamma, s.gamma);
+    if (std::min(unten, k.hc) > k.zw) keil.gamma = std::min(keil.gamma, s.gamma_w);
+    oben = unten;
+  }
+  if (!(keil.phi > 0.0 && keil.phi < 90.0)) return;
+  keil.delta = k.f_delta * keil.phi;
+  keil.gamma_w = keil.gamma;
+  const bool geschichtet = k.schichten.size() > 1;
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  char t[600];
+  for (std::size_t i = 0; i < auflasten.size(); ++i) {
+    const Kopf_Auflast& a = auflasten[i];
+    if (a.laenge <= 0.0 || a.q <= 0.0 || a.tiefe >= k.hc) continue;
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
+    if (p == nullptr || !p->Hat("eh")) continue;
+    const double anteil = Probe_Anteil(keil, Probe_Von(a), k.hc), e_h = Force_Of(*p, "eh");
+    if (anteil <= 0.01) continue;
+    Geprueft(geschichtet ? I_STRIP_LAYERED : I_STRIP_SHARE);
+    if (e_h < anteil * 0.99 - 0.05) {
+      std::snprintf(
+          t, sizeof t,
+          "surcharge %zu (q = %.2f kN/m² from %.2f m, %.2f m long, depth %.2f m): E_h = %.2f kN/m from its "
+          "table, below its share of the sliding wedge through the foot %.2f kN/m (%s: φ %.2f°, δ %.2f°, "
+          "γ %.2f kN/m³, hc %.2f m)",
+          i + 1, a.q, a.anfang, a.laenge, a.tiefe, e_h, anteil,
+          geschichtet ? "the least favourable layer" : "the soil", keil.phi, keil.delta, keil.gamma, k.hc);
+      faults->push_back(t);
+    }
+  }
+}
+
+// The surcharges on a slope of limited height (the head names the trial wedge): each one's force
+// down to every printed depth z is the increase of the wedge's active force E(z) that it brings
+// over the soil and the surcharges counted before it (the permanent ones first, then the variable
+// ones, each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on
+// a ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
+// increase; with an at-rest share (K_0 ≥ K_a) at least that, and its active share (e_h K_ph /
+// K_ph,cal of the table's coefficients) that increase. The ground: level over the berm, the
+// slope rising h_β over l_β, level beyond. Sand (φ 30°, δ 20°, γ 18) behind a berm of 0.5 m and a
+// slope of 1.0 m over 3.0 m, hc 3.30 m, 20 kN/m² unbounded from the wall, at the foot:
+//   the soil alone: θ = 50.05° (tan 1.1936), the plane meets the level beyond the crest at x =
+//   (3.30 + 1.00) / 1.1936 = 3.60 m; the polygon (0, 3.30), (0, 0), (0.5, 0), (3.5, −1.0), (3.60,
+//   −1.0) holds 5.745 m², G = 103.4 kN/m, E = 103.4 tan 20.05° / (1 + tan 20.05° tan 20°) = 33.31;
+//   with the load: θ = 50.85°, the plane through the crest (3.5, −1.0), 5.525 m², G = 99.45, Q = 20 ·
+//   3.5 = 70, E = 169.45 tan 20.85° / (1 + tan 20.85° tan 20°) = 56.69; the share 23.39 kN/m. With
+//   μ = 0.5 the table's force is 32.62 = 23.39 (0.5 + 0.5 · 0.500 / 0.2794).
+void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                       std::vector<std::string>* faults) {
+  Kopf_Boden k;
+  if (!Head_Soil(b, &k) || k.hoehe <= 0.0 || !k.gleitkeil || k.schichten.size() != 1 ||
+      k.schichten[0].c > 0.0)
+    return;
+  Probe_Keil keil;
+  keil.gelaende = {{0.0, 0.0}};
+  if (k.berme > 0.0) keil.gelaende.push_back({k.berme, 0.0});
+  keil.gelaende.push_back({k.berme + std::max(k.laenge, 1e-6), -k.hoehe});
+  const Kopf_Boden::Schicht& s = k.schichten[0];
+  keil.phi = s.phi;
+  keil.delta = k.f_delta * s.phi;
+  keil.gamma = s.gamma;
+  keil.gamma_w = s.gamma_w;
+  keil.wasser = k.zw;
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  std::vector<std::size_t> reihe;
+  for (int durchgang = 0; durchgang < 2; ++durchgang)
+    for (std::size_t i = 0; i < auflasten.size(); ++i)
+      if (auflasten[i].tiefe < 0.005 && auflasten[i].q != 0.0 &&
+          auflasten[i].veraenderlich == (durchgang == 1))
+        reihe.push_back(i);
+  char t[600];
+  for (std::size_t i : reihe) {
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
+    const Probe_Last last = Probe_Von(auflasten[i]);
+    if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
+      const std::vector<std::pair<double, double>> kraft = Running_Force(*p);
+      // The increase on a grid of 5 cm and at the printed depths, its running largest.
+      std::vector<double> tiefen;
+      for (double z = 0.0; z < k.hc; z += 0.05) tiefen.push_back(z);
+      tiefen.push_back(k.hc);
+      for (const auto& r : kraft) tiefen.push_back(r.first);
+      std::sort(tiefen.begin(), tiefen.end());
+      std::map<double, double> lauf;
+      double groesste = 0.0;
+      for (double z : tiefen) {
+        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, z));
+        lauf[z] = groesste;
+      }
+      // With an at-rest share the table's own coefficients say how much of e_h is the active
+      // pressure: K_ph / K_ph,cal (the row of the largest K_ph, read to the most digits; the
+      // same in every row of the layer).
+      double aktiv = k.mu > 0.999 ? 1.0 : -1.0, k_ph = 0.0;
+      if (aktiv < 0.0 && p->Hat("Kph") && p->Hat("Kph,cal"))
+        for (const Tabellenzeile& r : p->zeilen) {
+          double ka = 0.0, kc = 0.0;
+          if (Cell_Number(r.zelle.at("Kph"), &ka) && Cell_Number(r.zelle.at("Kph,cal"), &kc) && ka > k_ph &&
+              kc > 0.0)
+            k_ph = ka, aktiv = ka / kc;
+        }
+      if (k_ph > 0.0 && k_ph < 0.05) aktiv = -1.0;
+      const double tol = 0.01 * groesste + 0.08;
+      for (const auto& [z, e] : kraft) {
+        Geprueft(I_SLOPE_WEDGE);
+        const double soll = lauf[z];
+        if (e < soll - tol || (aktiv > 0.0 && std::fabs(e * aktiv - soll) > tol + 0.005 * e)) {
+          std::snprintf(t, sizeof t,
+                        "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
+                        "to z = %.2f m "
+                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s "
+                        "%.2f kN/m (μ = "
+                        "%.3f; φ %.2f°, δ %.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
+                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e,
+                        aktiv > 0.0 ? e * aktiv : -1.0,
+                        keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi,
+                        keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
+          faults->push_back(t);
+          break;
+        }
+      }
+    }
+    keil.lasten.push_back(last);
+  }
+}
+
+// The restraint minimum's k by the options' choice where the restraint is induced (DIN 1045-1
+// 11.2.2 (5); EN 1992-1-1 7.3.2 (2) with its German annex): induced within the member, k by the
+// wall's thickness h, 0.8 up to 30 cm and 0.5 from 80 cm (DIN 1045-1, the German annex), 1.0 and
+// 0.65 (the recommended values), straight between; induced outside ("außerhalb"), k = 1.0 at any
+// thickness. DIN 1045-1 prints the choice with the options ("bei indirekter Belastung": outside,
+// "bei direkter Belastung": within); the Eurocode's options print none, the wall's own page holds
+// it. W1 at 40 cm within: k = 0.8 − 0.3 · 10 / 50 = 0.74; the recommended values at 40 cm:
+// 1.0 − 0.35 · 10 / 50 = 0.93.
+void Check_Restraint_K(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const double h = Wall_Thickness(b);
+  int aussen = -1;
+  for (const std::string& l : b.lines) {
+    if (!Has(l, "Mindestbewehrung: Erstrissbildung")) continue;
+    if (Has(l, "bei indirekter Belastung"))
+      aussen = 1;
+    else if (Has(l, "bei direkter Belastung"))
+      aussen = 0;
+  }
+  const bool din = b.norm == N_DIN1045_2001 || b.norm == N_DIN1045_2008;
+  if (din && aussen >= 0 && b.induziert >= 0 && aussen != b.induziert)
+    faults->push_back(std::string("the options print the restraint induced ") +
+                      (aussen ? "outside" : "within") + ", the wall's page chose it " +
+                      (b.induziert ? "outside" : "within"));
+  if (!din) aussen = b.induziert;
+  if (h <= 0.0 || aussen < 0) return;
+  const bool empfehlung = b.norm == N_EC2_EMPFEHLUNG;
+  const double oben = empfehlung ? 1.0 : 0.8, unten = empfehlung ? 0.65 : 0.5;
+  const double soll = aussen ? 1.0 : oben + (unten - oben) * std::clamp((h - 30.0) / 50.0, 0.0, 1.0);
+  char t[400];
+  for (const std::string& l : b.lines) {
+    double k = 0.0;
+    if (!Has(l, "Mindestbewehrung min Asi = ") || !Number_After(l, "   k = ", &k)) continue;
+    Geprueft(I_RESTRAINT_K);
+    if (std::fabs(k - soll) > 0.0051) {
+      std::snprintf(
+          t, sizeof t,
+          "the restraint minimum's k = %.2f, the options' choice (induced %s, h = %.1f cm) gives %.2f: %s", k,
+          aussen ? "outside" : "within", h, soll, l.c_str());
+      faults->push_back(t);
+    }
+  }
+}
+
+// The statically required area of the table by depth from its row's N_Ed, M_Ed, d, x and z
+// (DIN 1045-1 10.2, EN 1992-1-1 6.1, tension reinforcement only): the tension face's force
+// F_s = (|M_Ed| − N_Ed (d − h/2)) / z + N_Ed (N_Ed negative in compression) at the steel's
+// stress of its strain, ε_s = ε_c2u (d − x) / x, at most ε_su (the strain state of the design:
+// the concrete at its crushing strain or the steel at its limit), σ_s = E_s ε_s up to f_yd,
+// then rising to f_td at ε_su; A_s = F_s / σ_s on the face that M_Ed puts in tension (M_Ed
+// negative: the outer face, "a"), nothing on the other. W1's foot as a 3.6 m cantilever at 40 cm
+// (d = 35, x = 5.07, z = 32.89 cm, N_Ed = −63.19 kN/m, M_Ed = −143.59 kNm/m): F_s = (143.59 +
+// 63.19 · 0.15) / 0.3289 − 63.19 = 402.2 kN/m, ε_s = 3.5 · 29.93 / 5.07 = 20.66 ‰, σ_s = 434.8 +
+// 21.7 · (20.66 − 2.17) / (25 − 2.17) = 452.4 MN/m², A_sba = 402.2 / 45.24 = 8.89 cm²/m.
+void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                         std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  std::vector<std::string> head, row;
+  if (!Head_And_Row(b.lines, "Bewehrung", "fyk", 5, &head, &row)) return;
+  const auto spalte = [&](const std::vector<std::string>& k, const std::vector<std::string>& r,
+                          const char* name, double* v) {
+    const auto it = std::find(k.begin(), k.end(), name);
+    return it != k.end() && Cell_Number(r[it - k.begin()], v);
+  };
+  double eps_su = 0.0, e_s = 0.0, eps_cu = 0.0, f_yd = 0.0, f_td = 0.0;
+  if (!spalte(head, row, "εsu", &eps_su) || !spalte(head, row, "Es", &e_s)) return;
+  if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row) || !spalte(head, row, "εc2u", &eps_cu)) return;
+  for (const std::string& l : b.lines) {
+    Number_After(l, "fyd = fyk / γs = ", &f_yd);
+    Number_After(l, "ftd = ftk / γs = ", &f_td);
+  }
+  const double h = Wall_Thickness(b);
+  if (eps_su <= 0.0 || e_s <= 0.0 || f_yd <= 0.0 || f_td < f_yd || h <= 0.0) return;
+  eps_cu = std::fabs(eps_cu);
+  const double eps_yd = f_yd / e_s * 1000.0;
+  double fctm = 0.0;
+  spalte(head, row, "fctm", &fctm);
+  char t[600];
+  for (const Tabelle& tab : tabellen) {
+    if (tab.abschnitt != "Biege- und Schubbemessung (GZT)" || !tab.Hat("Asbi") || !tab.Hat("z (cm)"))
+      continue;
+    for (const Tabellenzeile& r : tab.zeilen) {
+      double z = 0.0, a_i = 0.0, a_a = 0.0, d = 0.0, x = 0.0, hebel = 0.0, n = 0.0, m = 0.0;
+      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("Asbi"), &a_i) ||
+          !Cell_Number(r.zelle.at("Asba"), &a_a) || !Cell_Number(r.zelle.at("d"), &d) ||
+          !Cell_Number(r.zelle.at("x"), &x) || !Cell_Number(r.zelle.at("z (cm)"), &hebel) ||
+          !Cell_Number(r.zelle.at("NEd"), &n) || !Cell_Number(r.zelle.at("MEd"), &m))
+        continue;
+      // The row's N_Ed, M_Ed and section are those of the face with the larger total area (the
+      // inner one where both are equal): that face's statically required area is checked where
+      // M_Ed puts it in tension.
+      double s_i = 0.0, s_a = 0.0;
+      if (!Cell_Number(r.zelle.at("Asi"), &s_i) || !Cell_Number(r.zelle.at("Asa"), &s_a)) continue;
+      const bool innen = s_i >= s_a;
+      if (x <= 0.005 || x >= d || hebel <= 0.0 || std::fabs(m) < 0.005 || innen != (m > 0.0) ||
+          (a_i > 0.005 && a_a > 0.005))
+        continue;
+      // (Only where the steel yields: with a compression zone reaching near d the force is a small
+      // difference of large ones, and the stress of a small strain magnifies its rounding.)
+      const double eps = std::min(eps_su, eps_cu * (d - x) / x);
+      if (eps < eps_yd) continue;
+      const double sigma = f_yd + (f_td - f_yd) * (eps - eps_yd) / (eps_su - eps_yd);
+      const double biegung = (std::fabs(m) - n * (d - h / 2.0) / 100.0) / (hebel / 100.0), f_s = biegung + n;
+      const double soll = std::max(0.0, f_s / sigma * 10.0);
+      const double zug = innen ? a_i : a_a;
+      // (each value to two decimals: d, x and z to 0.005 cm, N and M to 0.005)
+      const double tol = 0.02 + soll * (0.005 / hebel + 0.01 * 0.005 / x + 0.005);
+      // Where the normal force is large against the bending's (a quarter of its steel force or
+      // more), the design adds what the printed first-order moment leaves out (the
+      // imperfection's N e_i of a compressed member) and raises layers to the envelope of its
+      // combinations: there only the lower bound.
+      const bool beidseitig = std::fabs(n) <= 0.25 * biegung;
+      Geprueft(I_STATIC_COLUMN);
+      // The section design's own minimum of a Eurocode set, ρ = 0.26 f_ctm / f_yd ≥ 0.0013 (b = 1 m,
+      // d of the row), named apart where the column holds it instead of what the forces need.
+      const double kreuz = 100.0 * d * std::max(0.26 * fctm / f_yd, 0.0013);
+      if (zug - soll > tol && fctm > 0.0 && std::fabs(zug - kreuz) <= 0.0051 + 0.0001 * kreuz) {
+        std::snprintf(
+            t, sizeof t,
+            "the statically required area at z = %.2f m holds the section design's cross-section minimum "
+            "0.26 f_ctm / f_yd b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi "
+            "= %.2f, "
+            "Asba = %.2f cm²/m",
+            z, kreuz, soll, n, m, a_i, a_a);
+        faults->push_back(t);
+      } else if (zug < soll - tol || (beidseitig && zug > soll + tol)) {
+        std::snprintf(t, sizeof t,
+                      "the statically required area at z = %.2f m: Asbi = %.2f, Asba = %.2f cm²/m; N_Ed = "
+                      "%.2f, M_Ed = %.2f, "
+                      "d = %.2f, x = %.2f, z = %.2f cm give F_s = %.2f kN/m at σ_s = %.1f MN/m² (ε_s = %.2f "
+                      "‰): %.2f cm²/m on "
+                      "the face %s",
+                      z, a_i, a_a, n, m, d, x, hebel, f_s, sigma, eps, soll, innen ? "i" : "a");
+        faults->push_back(t);
+      }
+    }
+    break;
+  }
+}
+
+// The failed concrete closing names the first failure down the wall: "zuerst bei z = .." is the
+// least depth of a row "nicht bemessbar" in the tables by depth (the design, the crack and the
+// stress check mark their rows so), and the check it names is the one whose table fails there
+// (the bending or the shear design, "Rissnachweis", "Spannungsnachweis"), never one whose table
+// holds its values at that depth.
+void Check_Closing_First_Failure(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                                 std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const std::vector<std::string> closing = Closing(b.lines);
+  double z_closing = 0.0;
+  std::string grund;
+  for (std::size_t i = 0; i < closing.size(); ++i)
+    if (Has(closing[i], "Die Bemessung ist an mindestens einer Stelle nicht möglich, zuerst bei z = ") &&
+        Number_After(closing[i], "zuerst bei z = ", &z_closing))
+      grund = i + 1 < closing.size() ? closing[i + 1] : "";
+  if (grund.empty()) return;
+  double erste = 1e9;
+  std::set<std::string> dort;  // the sections whose tables fail at the first depth
+  const auto abschnitt_von = [](const Tabelle& t) {
+    if (t.abschnitt == "Biege- und Schubbemessung (GZT)")
+      return std::string(t.Hat("asb") ? "Querkraftbemessung (GZT)" : "Biegebemessung (GZT)");
+    return t.abschnitt == "Rissnachweis (GZG)" ? std::string("Rissnachweis (GZG)")
+                                               : std::string("Spannungsnachweis (GZG)");
+  };
+  for (const Tabelle& t : tabellen) {
+    if (t.abschnitt.empty()) continue;
+    for (const Tabellenzeile& r : t.zeilen) {
+      double z = 0.0;
+      if (!Has(r.marke, "nicht bemessbar") || !Cell_Number(r.zelle.at("z"), &z)) continue;
+      if (z < erste - 0.001) erste = z, dort.clear();
+      if (std::fabs(z - erste) <= 0.001) dort.insert(abschnitt_von(t));
+    }
+  }
+  Geprueft(I_CLOSING_FIRST_FAILURE);
+  char t[600];
+  if (erste > 1e8 || std::fabs(erste - z_closing) > 0.0051) {
+    if (erste > 1e8)
+      std::snprintf(t, sizeof t,
+                    "the closing's first failure at z = %.2f m; no table marks a row \"nicht bemessbar\"",
+                    z_closing);
+    else
+      std::snprintf(t, sizeof t,
+                    "the closing's first failure at z = %.2f m; the tables' first row \"nicht bemessbar\" at "
+                    "z = %.2f m",
+                    z_closing, erste);
+    faults->push_back(t);
+    return;
+  }
+  bool genannt = false;
+  for (const std::string& a : dort) genannt = genannt || grund.find(a) != std::string::npos;
+  // (Where the shear design fails, the bending table marks the row as well.)
+  if (!genannt) {
+    std::string liste;
+    for (const std::string& a : dort) liste += (liste.empty() ? "" : ", ") + a;
+    faults->push_back("the closing's first failure names another check than the tables that fail there (" +
+                      liste + "): " + grund);
+  }
+}
+
+// The closing's line of what governs the largest reinforcement ("maßgebend für Asi: ..; für Asa:
+// .."): a depth it names is the first row of the summary table by depth holding the face's
+// largest area, and the source it names holds that area there: the bending design beyond its
+// minimum (ΔA > 0 in its table), the crack or the stress check beyond the base (their tables), the
+// fire check (its column), the design's minimum (its column, nothing added), the restraint
+// minimum (the check points' "min Asi/Asa" of the restraint).
+void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                          std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const std::vector<std::string> closing = Closing(b.lines);
+  static const std::regex groesste("maximale Bewehrung\\s+Asi = (\\S+) cm2/m\\s+Asa = (\\S+) cm2/m");
+  double max_a[2] = {-1.0, -1.0};
+  std::string zeile;
+  for (std::size_t i = 0; i < closing.size(); ++i) {
+    std::smatch m;
+    if (std::regex_search(closing[i], m, groesste)) max_a[0] = std::stod(m[1]), max_a[1] = std::stod(m[2]);
+    if (Has(closing[i], "maßgebend") && Has(closing[i], "für Asi")) {
+      zeile = closing[i];
+      if (i + 1 < closing.size() && Has(closing[i + 1], "für Asa:") && !Has(zeile, "für Asa:"))
+        zeile += " " + closing[i + 1];
+    }
+  }
+  if (zeile.empty() || max_a[0] < 0.0) return;
+  // Each face's source and depth: "maßgebend [bei z = Y m ab GOK] für Asi[ und Asa]: Q [bei z = Y m ab GOK]; für Asa: Q ...".
+  std::string quelle[2];
+  double tiefe[2] = {-1e9, -1e9};
+  static const std::regex bei("bei z = (-?[0-9.]+) m ab GOK");
+  std::smatch m;
+  double gemeinsam = -1e9;
+  const std::size_t fuer = zeile.find("für Asi");
+  if (fuer == std::string::npos) return;
+  {
+    const std::string vor = zeile.substr(0, fuer);
+    if (std::regex_search(vor, m, bei)) gemeinsam = std::stod(m[1]);
+  }
+  const bool beide = Has(zeile, "für Asi und Asa:");
+  std::string rest = zeile.substr(zeile.find(':', fuer) + 1);
+  const std::size_t asa = rest.find("für Asa:");
+  quelle[0] = asa == std::string::npos ? rest : rest.substr(0, asa);
+  quelle[1] = beide ? quelle[0] : asa == std::string::npos ? "" : rest.substr(asa + 9);
+  for (int f = 0; f < 2; ++f) {
+    if (std::regex_search(quelle[f], m, bei))
+      tiefe[f] = std::stod(m[1]);
+    else
+      tiefe[f] = gemeinsam;
+  }
+  // The summary table by depth (z, Asi, Asa, asb) and the tables of the checks.
+  std::vector<std::vector<double>> summe;
+  for (std::size_t i = 0; i + 1 < b.lines.size(); ++i) {
+    if (b.lines[i] != "Zusammenfassung" || b.lines[i + 1].rfind("Bewehrung [cm2/m, cm2/m2]", 0) != 0)
+      continue;
+    for (std::size_t j = i + 4; j < b.lines.size(); ++j) {
+      const std::vector<double> n = Numbers(b.lines[j]);
+      if (n.size() != 4) break;
+      summe.push_back(n);
+    }
+  }
+  if (summe.empty()) return;
+  const char* seite[2] = {"i", "a"};
+  char t[600];
+  for (int f = 0; f < 2; ++f) {
+    if (quelle[f].empty() || max_a[f] <= 0.001) continue;
+    const std::string q = quelle[f];
+    Geprueft(I_CLOSING_GOVERNING);
+    const std::string As = std::string("As") + seite[f];
+    if (Has(q, "Mindestbewehrung (Zwang)")) {
+      double zw = -1.0;
+      for (const std::string& l : b.lines)
+        if (Has(l, "Mindestbewehrung min Asi = ") && Has(l, "   k = "))
+          Number_After(l, f == 0 ? "min Asi = " : "min Asa = ", &zw);
+      if (std::fabs(zw - max_a[f]) > 0.005)
+        faults->push_back("the closing names the restraint minimum for " + As + ", whose value " +
+                          std::to_string(zw) + " is not the largest " + std::to_string(max_a[f]) + ": " +
+                          zeile);
+      continue;
+    }
+    if (tiefe[f] < -1e8) {
+      faults->push_back("the closing names for " + As + " a source without its depth: " + zeile);
+      continue;
+    }
+    // The first row holding the largest. (Two printed values alike may differ by up to 0.01 and
+    // the closing takes the first within 0.005 of the largest: near a peak of the area the named
+    // row may stand a few centimetres below the first one printing it. A minimum that holds
+    // over the height holds it alike at every row: there the first row is named.)
+    double erste = -1e9;
+    bool dort = false;
+    for (const std::vector<double>& r : summe) {
+      if (erste < -1e8 && std::fabs(r[1 + f] - max_a[f]) < 0.0051) erste = r[0];
+      if (std::fabs(r[0] - tiefe[f]) < 0.0051 && r[1 + f] > max_a[f] - 0.0151) dort = true;
+    }
+    if (!dort || tiefe[f] < erste - 0.0051 || tiefe[f] > erste + 0.5) {
+      std::snprintf(t, sizeof t,
+                    "the closing names z = %.2f m for %s = %.2f cm²/m, the summary table holds it first at z "
+                    "= %.2f m: %s",
+                    tiefe[f], As.c_str(), max_a[f], erste, zeile.c_str());
+      faults->push_back(t);
+      continue;
+    }
+    // The source's own table at that depth.
+    const auto zelle = [&](const Tabelle& tab, const Tabellenzeile& r, const std::string& kopf, double* v) {
+      return tab.Hat(kopf.c_str()) && Cell_Number(r.zelle.at(kopf), v);
+    };
+    bool belegt = false, gesehen = false;
+    for (const Tabelle& tab : tabellen) {
+      const bool biegung = tab.abschnitt == "Biege- und Schubbemessung (GZT)" && tab.Hat("Asbi");
+      const bool riss = tab.abschnitt == "Rissnachweis (GZG)" && tab.Hat(As.c_str());
+      const bool spannung =
+          tab.abschnitt == "Spannungsnachweis (GZG)" && tab.Hat(As.c_str()) && tab.Hat("σc");
+      for (const Tabellenzeile& r : tab.zeilen) {
+        double z = 0.0, a = 0.0, da = 0.0, v = 0.0;
+        if (!Cell_Number(r.zelle.at("z"), &z) || std::fabs(z - tiefe[f]) > 0.0051) continue;
+        const bool voll = zelle(tab, r, As, &a) && std::fabs(a - max_a[f]) < 0.0051;
+        const bool mehr = zelle(tab, r, "Δ" + As, &da) && da > 0.0;
+        if (Has(q, "Biegebemessung (GZT)") && biegung)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Rissbreitenbegrenzung (GZG)") && riss)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Spannungsnachweis (GZG)") && spannung)
+          gesehen = true, belegt = belegt || (voll && mehr);
+        else if (Has(q, "Brandschutznachweis") && biegung &&
+                 tab.Hat(("Asfi" + std::string(seite[f])).c_str()))
+          gesehen = true, belegt = belegt || (zelle(tab, r, "Asfi" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051);
+        else if (Has(q, "Mindestbewehrung (") && biegung)
+          gesehen = true, belegt = belegt || (zelle(tab, r, "minAs" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051 && !mehr);
+        else if (Has(q, "Grundbewehrung") && biegung)
+          gesehen = true, belegt = belegt || (zelle(tab, r, "As0" + std::string(seite[f]), &v) &&
+                                              std::fabs(v - max_a[f]) < 0.0051);
+      }
+    }
+    if (gesehen && !belegt) {
+      std::snprintf(t, sizeof t,
+                    "the closing names for %s = %.2f cm²/m at z = %.2f m a source whose table does not hold "
+                    "it there: %s",
+                    As.c_str(), max_a[f], tiefe[f], zeile.c_str());
+      faults->push_back(t);
+    }
+  }
 }
 
 std::vector<std::string> Faults_Of(const Bericht& b) {
@@ -4381,6 +5178,12 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Service_Shear(b, tabellen, &faults);
   Check_Stress_Max_Ratio(b, &faults);
   Check_Masonry_First_Failure(b, &faults);
+  Check_Strip_Share(b, tabellen, &faults);
+  Check_Slope_Wedge(b, tabellen, &faults);
+  Check_Restraint_K(b, &faults);
+  Check_Static_Column(b, tabellen, &faults);
+  Check_Closing_First_Failure(b, tabellen, &faults);
+  Check_Governing_Line(b, tabellen, &faults);
   return faults;
 }
 
@@ -4594,6 +5397,32 @@ TEST(WallMatrixSelection, EveryPairOnce) {
   // 7 standards × 5 supports is the least; the full product would be 7 · 5 · 3 · 4 · 3 · 3 · 8 · 2.
   EXPECT_GE(faelle.size(), 35u);
   EXPECT_LE(faelle.size(), 50u);
+}
+
+// The matrix's own trial wedge (the reference of its wedge invariants) against closed forms:
+// level ground, φ 30°, δ 20°, γ 18, H = 3 m, DIN 4085 Gl. (7): K_agh = cos² φ / (1 + √(sin(φ + δ)
+// sin(φ − β) / (cos δ cos β)))² = 0.27938 (β = 0), 0.31952 (ground rising at β = 10° without end);
+//   the soil: ½ 18 · 3² · 0.27938 = 22.630 kN/m; with 10 kN/m² unbounded: 0.27938 (81 + 30) = 31.012;
+//   water at 1.0 m (γ' 10): 0.27938 (½ 18 · 1 + 18 · 1 · 2 + ½ 10 · 2²) = 0.27938 · 65 = 18.160;
+//   the rising ground: ½ 18 · 9 · 0.31952 = 25.881;
+// a strip at the surface (W1 at 3.5 m, γ 19, 100 kN/m² from 0.5 to 1.3 m): the wedge that just holds
+// the strip, θ = 69.62° (3.5 cot θ = 1.30 m), ½ 19 · 3.5² · cot θ = 43.22 kN/m, (43.22 + 80) tan 39.62° /
+// (1 + tan 39.62° tan 20°) = 78.40, less the soil's ½ 19 · 3.5² · 0.27938 = 32.51: the strip's share
+// 45.89 kN/m (the wedge factor's K_V V = 0.4140 · 80 = 33.1 is the lower bound below it).
+TEST(WallMatrixSelection, OwnTrialWedgeReproducesClosedForms) {
+  Probe_Keil eben;
+  eben.phi = 30.0, eben.delta = 20.0, eben.gamma = 18.0, eben.gamma_w = 10.0;
+  EXPECT_NEAR(Probe_Maximum(eben, 3.0), 22.630, 0.005);
+  EXPECT_NEAR(Probe_Anteil(eben, Probe_Last{0.0, -1.0, 10.0, 0.0}, 3.0), 31.012 - 22.630, 0.005);
+  Probe_Keil nass = eben;
+  nass.wasser = 1.0;
+  EXPECT_NEAR(Probe_Maximum(nass, 3.0), 18.160, 0.005);
+  Probe_Keil steigend = eben;
+  steigend.gelaende = {{0.0, 0.0}, {1000.0, -1000.0 * std::tan(10.0 * M_PI / 180.0)}};
+  EXPECT_NEAR(Probe_Maximum(steigend, 3.0), 25.881, 0.005);
+  Probe_Keil w1 = eben;
+  w1.gamma = 19.0;
+  EXPECT_NEAR(Probe_Anteil(w1, Probe_Last{0.5, 1.3, 100.0, 0.0}, 3.5), 45.89, 0.01);
 }
 
 // The lines of the limit-load section of a report, from its title to the closing summary.
@@ -4996,17 +5825,13 @@ TEST_F(WallMatrix, AnUpperLevelSurchargeNeverLoadsLessThanOnLevelGround) {
   }
 }
 
-// A surcharge on a falling slope: its part on the slope runs from the berm to the slope's end at
-// berm + length, so a strip on the slope's far end loads the wall. The homogeneous wall above
-// (2.45 m backfill, φ 30°, γ 19, c 0, active) below a slope falling from 0.5 m, 2.0 m long and
-// 0.5 m deep (the slope's end at 2.5 m); q = 20 kN/m² from 2.0 to 2.5 m (V = 10 kN/m), wholly on
-// the slope beyond its length. DIN 4085 6.3.1: a strip's pressure begins where the friction line
-// φ from its near edge meets the wall, z = 2.0·tan 30° = 1.15 m below the edge's level (the edge
-// lies 0.5·1.5/2.0 = 0.375 m below the wall's ground, so at most 1.53 m), and runs down to the
-// foot at 2.45 m (the sliding line ϑ from the far edge meets the wall below it: ϑ > 45°,
-// 2.5·tan 45° = 2.5 m): the table of the surcharge holds rows from 1.15..1.53 m to 2.45 m with a
-// horizontal force, and the variable pressure a force E_h > 0.
-TEST_F(WallMatrix, ASurchargeAtTheFarEndOfAFallingSlopeLoadsTheWall) {
+// A surcharge on a falling slope: the homogeneous wall above (2.45 m backfill, φ 30°, γ 19, c 0,
+// active) below a slope falling from 0.5 m, 2.0 m long and 0.5 m deep, q = 20 kN/m² from 2.0 to
+// 2.5 m on the slope's far end. The earth pressure is computed under level ground and rising
+// slopes only (level ground lies on the safe side of a falling one: more soil behind the wall, the
+// strip raised to the wall's ground): the wall is refused by the slope's height before anything
+// is computed, and its report holds no earth pressure and no design.
+TEST_F(WallMatrix, AWallBelowAFallingSlopeIsRefusedWithItsSurcharge) {
   Kellerwand* w = Wall_Of(
       {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       [](Kellerwand* w) {
@@ -5019,23 +5844,13 @@ TEST_F(WallMatrix, ASurchargeAtTheFarEndOfAFallingSlopeLoadsTheWall) {
       true);
   ASSERT_NE(w, nullptr);
   std::string grund;
-  ASSERT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << grund;
+  ASSERT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+  EXPECT_NE(grund.find("B\x94schungsh\x94he"), std::string::npos) << grund;
+  EXPECT_NE(grund.find("= -0.50 m: fallende B\x94schung"), std::string::npos) << grund;
   const std::vector<std::string> lines = Unfolded(Split_Lines(Report(w)));
-  std::vector<std::string> faults;
-  std::vector<double> z, e_h;
-  for (const Tabelle& t : Read_Tables(Bericht{lines, false, N_DIN1045_2008}, &faults)) {
-    if (t.titel.find("Erddruck aus Auflast 1") == std::string::npos || !t.Hat("z") || !t.Hat("eh")) continue;
-    for (const Tabellenzeile& r : t.zeilen) {
-      double a = 0.0, b = 0.0;
-      if (Cell_Number(r.zelle.at("z"), &a) && Cell_Number(r.zelle.at("eh"), &b)) z.push_back(a), e_h.push_back(b);
-    }
-  }
-  ASSERT_GE(z.size(), 2u) << "no pressure of the strip on the slope's far end";
-  EXPECT_GE(z.front(), 1.15 - 0.005);
-  EXPECT_LE(z.front(), 1.53 + 0.005);
-  EXPECT_NEAR(z.back(), 2.45, 0.005);
-  EXPECT_GT(e_h.back(), 0.0);
-  EXPECT_GT(Variable_Force_And_Foot_Moment(lines).first, 0.0);
+  EXPECT_TRUE(Contains(lines, "Datenfehler !!!"));
+  EXPECT_FALSE(Contains(lines, "Erddruck aus Auflast 1"));
+  EXPECT_FALSE(Contains(lines, "Biegebemessung"));
 }
 
 // Every wall of the pairs and every wall beside them holds every invariant, and every invariant
@@ -5062,6 +5877,20 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   Mauerwerk_Versagt.clear();
   std::vector<std::size_t> pairs_seen(Known_Open_Faults.size()), beside_seen(Known_Open_Faults_Beside.size());
   const char* dump = std::getenv("KW_MATRIX_DUMP");
+  // A wall's name in the dumps: caseN (the Nth wall of the pairs), extraN (the Nth beside them).
+  const auto datei = [&](std::size_t i) {
+    return waende[i].fall >= 0 ? "case" + std::to_string(waende[i].fall)
+                               : "extra" + std::to_string(i - faelle.size());
+  };
+  // KW_MATRIX_WALLS="case36 extra91": only the walls named (blanks or commas between), for the
+  // page checks of their reports; the tally over the matrix is then not asked for.
+  std::set<std::string> auswahl;
+  if (const char* w = std::getenv("KW_MATRIX_WALLS")) {
+    std::string namen(w);
+    std::replace(namen.begin(), namen.end(), ',', ' ');
+    std::istringstream in(namen);
+    for (std::string n; in >> n;) auswahl.insert(n);
+  }
   // Each wall in a child process of its own under a time limit: a wall that crashes or hangs is
   // one failure with its name, and the walls after it still run. The child hands back the tally.
   const auto ein_wand = [&](std::size_t i) {
@@ -5072,7 +5901,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     ASSERT_NE(w, nullptr);
     const std::string text = Report(w);
     if (dump) {
-      const std::string file = wand.fall >= 0 ? "case" + std::to_string(wand.fall) : "extra" + std::to_string(i - faelle.size());
+      const std::string file = datei(i);
       std::FILE* f = std::fopen((std::string(dump) + "/" + file + ".txt").c_str(), "w");
       if (f) {
         std::fprintf(f, "# %s\n", wand.name.c_str());
@@ -5084,7 +5913,9 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
         std::fclose(z);
       }
     }
-    const Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
+    Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
+    if (const StbBemop* o = w->Parameter.Stb)
+      bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);
@@ -5209,6 +6040,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   std::size_t naechste = 0;
   while (naechste < waende.size() || !laufend.empty()) {
     while (naechste < waende.size() && static_cast<int>(laufend.size()) < Wall_Jobs()) {
+      if (!auswahl.empty() && !auswahl.count(datei(naechste))) {
+        ++naechste;
+        continue;
+      }
       beginn[naechste] = std::chrono::steady_clock::now();
       kinder[naechste] = Starte(waende[naechste].name, wand_im_kind(naechste), schreiben);
       if (kinder[naechste].fd >= 0) laufend.push_back(&kinder[naechste]);
@@ -5231,6 +6066,14 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     std::printf("[ TIME ] %6.2f s the whole matrix of %zu walls\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - takt).count(),
                 waende.size());
+  if (!auswahl.empty()) {
+    for (const std::string& n : auswahl) {
+      bool da = false;
+      for (std::size_t i = 0; i < waende.size(); ++i) da = da || datei(i) == n;
+      EXPECT_TRUE(da) << "KW_MATRIX_WALLS names " << n << ", a wall the matrix does not hold";
+    }
+    return;
+  }
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)

@@ -19,6 +19,7 @@
 #include "standards/nachweis_faktortabellen.h"
 #include "calc_fixture.h"
 #include "wallcalc/check_model.h"
+#include "wallcalc/check_points.h"
 #include "wall/module_state.h"
 #include "wall/kellerwand_file.h"
 #include "wallcalc/wall_validation.h"
@@ -831,6 +832,47 @@ TEST_F(SampleW3, MasonryCantileverIsCheckedForBucklingAtItsFoot) {
   EXPECT_NEAR(k.Phi, 1.14 * (1.0 - 2.0 * (9.353 / 75.33) / 0.30) - 0.024 * 2.5 / 0.30, 0.001);
   EXPECT_TRUE(k.flags & MW_PUNKT_FEHLER);
   EXPECT_TRUE(r.mw.flags & KW_MW_FEHLER);
+}
+
+// The fire-resistance class the run gives a concrete wall from its largest utilisation of the
+// fire check, its thickness and the axis distance of the heated room face (the options' third
+// axis distance; the earth face's is not exposed), by the wall table of its standard:
+// - EN 1992-1-2 Table 5.4 (exposed on one side), μfi = 0.5, 300 mm, 60 mm: between μfi = 0.35
+//   and 0.7 with t = 0.15 / 0.35 = 0.4286, REI 240 needs 230 + 40 t = 247.1 → 247 mm and
+//   55 + 5 t = 57.1 → 57 mm, which 300 / 60 meet (REI 240 is the table's highest class);
+// - DIN 4102-4 Table 35, α1 = 0.3 halfway between the columns 0.1 and 0.5, 140 mm, 25 mm:
+//   F 120-A needs (120 + 150)/2 = 135 mm and (10 + 25)/2 = 17.5 → 18 mm, met; F 180-A needs
+//   (150 + 180)/2 = 165 mm and 40 mm, not met;
+// - no class where the fire check did not run or failed (utilisation -1).
+TEST_F(WallCalculation, FireClassOfTheLargestUtilisation) {
+  const struct {
+    const char* was;
+    bool eurocode, geprueft;
+    double dicke_cm, achse_cm, ausnutzung;
+    int klasse;
+    const char* text;
+    double b_erf, a_erf;
+  } faelle[] = {
+      {"EN, REI 240", true, true, 30.0, 6.0, 0.5, 5, "REI 240", 247.0, 57.0},
+      {"DIN, F 120-A", false, true, 14.0, 2.5, 0.3, 3, "F 120-A", 135.0, 18.0},
+      {"failed check", false, true, 14.0, 2.5, -1.0, -1, "", 0.0, 0.0},
+      {"no fire check", true, false, 30.0, 6.0, 0.5, -1, "", 0.0, 0.0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Default_Wall();
+    w->Wanddicke = f.dicke_cm;
+    w->Parameter.Stb->achsabstand_3 = f.achse_cm;
+    w->Parameter.Stb->achsabstand_1 = 3.0;
+    StbZusammenfassung sum{};
+    sum.erster_punkt[0] = f.ausnutzung;
+    Set_Kellerwand_Feuerwiderstandsklasse(*w, f.eurocode, f.geprueft, sum);
+    EXPECT_EQ(sum.brand_klasse, f.klasse);
+    if (f.klasse < 0) continue;
+    EXPECT_STREQ(sum.brand_klasse_text, f.text);
+    EXPECT_EQ(sum.brand_b_erf, f.b_erf);
+    EXPECT_EQ(sum.brand_a_erf, f.a_erf);
+  }
 }
 
 }  // namespace

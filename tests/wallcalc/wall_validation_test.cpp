@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "wall/kellerwand.h"
 #include "text/cp850.h"
@@ -251,6 +252,23 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Bodenprofil.boeschungen[0].hoehe = 2.0;
        },
        "Böschungslänge lβ"_cp, "-4.00 m"},
+      // A slope falling from the wall (W1's slope box ticked, y 0, l 0.30 m, h -0.11 m): only
+      // level ground and rising slopes are computed, and the refusal says so; the last value
+      // below the main sheet's "no slope" of |h| ≤ 0.001 m likewise.
+      {"falling slope h -0.11 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+       },
+       "Böschungshöhe hβ"_cp,
+       "-0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf "
+       "der sicheren Seite)"_cp},
+      {"falling slope h -0.0011 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{2.0, 100.0, -0.0011, 0.0, 19.0, 0};
+       },
+       "Böschungshöhe hβ"_cp, "-0.00 m: fallende Böschung"_cp},
       {"masonry f_vk0 -0.1 with free parameters", [](Kellerwand* w) { Freies_Mauerwerk(w, -0.1); },
        "Haftscherfestigkeit fvk0", "-0.10 MN/m²"_cp},
       // Values beyond any real wall, which the calculation took as they stood: a cohesion of
@@ -425,8 +443,12 @@ TEST_F(WallInputCheck, UnusedFieldsAreNotJudged) {
   w = Default_Wall();
   Grundwand(w);
   StbBemop& o = *w->Parameter.Stb;
-  o.ec_beton_pos = 1;
+  o.ec_beton_pos = 5;
   o.ec_stahl_pos = 3;
+  o.ec_buegel_pos = 99;
+  // The link steel while the shear design is off.
+  o.din_schubbemessung = 0;
+  o.din_buegel_pos = -1;
   o.ec_rissverfahren = 0;
   o.din_rissnachweis = 0;
   o.din_rissverfahren = 0;
@@ -520,6 +542,20 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
          w->Bodenprofil.boeschungen[0].breite = 0.0;
        },
        "", ""},
+      // A falling slope switched off, and a slope whose height lies within ±0.001 m of level
+      // ground (the main sheet keeps no slope there).
+      {"falling slope switched off",
+       [](Kellerwand* w) {
+         w->Boeschung = 0;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+       },
+       "", ""},
+      {"slope h -0.001 m",
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 100.0, -0.001, 0.0, 19.0, 0};
+       },
+       "", ""},
       {"wall inclination 0.004°", [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 0.004; }, "", ""},
       // The bounds themselves; a bar diameter of an unused standard's set; a masonry of the
       // tables, whose free values the material does not take.
@@ -593,79 +629,77 @@ TEST_F(WallInputCheck, LimitsAndSpecialValuesAreAccepted) {
 }
 
 // The check reads only: a refused wall keeps every value the user entered.
-// The concrete and steel grade of a concrete wall are positions of the wall's lists (B15 ... B55,
-// separator, C12/15 ... C100/115, separator, LC12/13 ... LC60/66, separator, " frei"; BSt 220/340,
-// BSt 420, BSt 500, separator, B500A, B500B, separator, " frei"). DIN 1045-1 designs with the
-// grades of its Table 9 (C12/15 ... C100/115) and Table 10 (LC12/13 ... LC60/66), EN 1992-1-1 with
-// those of Table 3.1 and 11.3.1 (up to C100/115 with DIN EN 1992-1-1/NA): the grades B15 ... B55
-// of DIN 1045 (7.88) (positions 0 to 4), the separators (5, 21, 33) and every position beyond the
-// list name no grade of either, and the calculation would take another concrete (a negative
-// position or a separator as B15, f_ck 12; a position beyond " frei" as free). Each is refused
-// with the field, the value and the positions admitted; the wall keeps its value.
-TEST_F(WallInputCheck, GradesOutsideTheStandardsListAreRefused) {
-  const std::string liste_beton = "(6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)";
+// The concrete, steel and link steel of a concrete wall are positions of the wall's lists:
+// concrete B15 ... B55 (0 to 4), separator (5), C12/15 ... C100/115 (6 to 20), separator (21),
+// LC12/13 ... LC60/66 (22 to 32), separator (33), " frei" (34); steel BSt 220/340, BSt 420,
+// BSt 500, separator (3), B500A, B500B, separator (6), B550A, B550B, B600A, B600B, separator
+// (11), " frei" (12); the links the same with "wie Längsbew." (12) as the last entry. Every entry
+// names a material the design takes under DIN 1045-1 and EN 1992-1-1 (B15 ... B55 by the
+// conversion of the old grades: f_ck 12, 20, 28, 33, 36 MN/m², E_cm = E_b). A negative position, a
+// separator line and any position beyond the last entry name none: the calculation would take
+// another material (a negative position or a separator as B15, f_ck 12, or as the links' default
+// steel; a position beyond as free values). Each is refused with the field, the value and the
+// positions admitted, in the set of the wall's standard; the wall keeps its value.
+TEST_F(WallInputCheck, GradePositionsThatNameNoGradeAreRefused) {
+  const std::string beton = "(0 bis 4 B15 bis B55, 6 bis 20 C12/15 bis C100/115, 22 bis 32 LC12/13 bis LC60/66, 34 frei)";
+  const std::string stahl = "(0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 ";
+  ASSERT_EQ(Get_Beton_Frei_Pos(2), 34);
+  ASSERT_EQ(Get_Stahl_Frei_Pos(2, 0), 12);
+  ASSERT_EQ(Get_Buegelstahl_Frei_Pos(2, 0), 12);
+  struct Feld {
+    const char* name;
+    int32_t StbBemop::*din;
+    int32_t StbBemop::*ec;
+    std::string text;   // the field's words (CP850)
+    std::string liste;  // the positions admitted
+    std::vector<int> abgelehnt, zugelassen;
+  };
+  const Feld felder[] = {
+      {"concrete", &StbBemop::din_beton_pos, &StbBemop::ec_beton_pos, "Betong\x81te", beton,
+       {-30, -1, 5, 21, 33, 35, 100}, {0, 1, 2, 3, 4, 6, 8, 20, 22, 32, 34}},
+      {"steel", &StbBemop::din_stahl_pos, &StbBemop::ec_stahl_pos, "L\x84ngsbewehrung", stahl + "frei)",
+       {-1, 3, 6, 11, 13, 100}, {0, 1, 2, 4, 5, 7, 10, 12}},
+      {"links", &StbBemop::din_buegel_pos, &StbBemop::ec_buegel_pos, "Schubbemessung: Schubbewehrung",
+       stahl + "wie L\x84ngsbew.)", {-1, 3, 6, 11, 13, 99}, {0, 1, 2, 4, 5, 7, 8, 9, 10, 12}},
+  };
   for (int norm : {0, 1, static_cast<int>(KW_NORM_EUROCODE)}) {
     const bool ec = norm == KW_NORM_EUROCODE;
     const std::string norm_text = ec ? "EN 1992-1-1" : "DIN 1045-1";
-    SCOPED_TRACE(norm_text + " " + std::to_string(norm));
-    const struct {
-      int position;
-      const char* grade;  // the grade of another standard the position names, or ""
-    } abgelehnt[] = {{-30, ""}, {-1, ""},  {0, " (B15)"}, {1, " (B25)"}, {3, " (B45)"}, {4, " (B55)"},
-                     {5, ""},   {21, ""}, {33, ""},      {35, ""},      {100, ""}};
-    for (const auto& a : abgelehnt) {
-      Kellerwand* w = Default_Wall();
-      Grundwand(w);
-      w->Parameter.Norm = norm;
-      (ec ? w->Parameter.Stb->ec_beton_pos : w->Parameter.Stb->din_beton_pos) = a.position;
-      const Kellerwand vorher = *w;
-      std::string grund;
-      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1) << a.position;
-      EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_PARAMETER, nullptr), 1) << a.position;
-      EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_HAUPT, nullptr), 0) << a.position;
-      const std::string erwartet = "Betong\x81te = " + std::to_string(a.position) + a.grade +
-                                   ": nicht in der Liste der " + norm_text + " " + liste_beton;
-      EXPECT_NE(grund.find(erwartet), std::string::npos) << grund << "\n" << erwartet;
-      EXPECT_EQ(std::memcmp(&vorher, w, sizeof vorher), 0);
-    }
-    for (int position : {6, 8, 20, 22, 32, 34}) {
-      Kellerwand* w = Default_Wall();
-      Grundwand(w);
-      w->Parameter.Norm = norm;
-      (ec ? w->Parameter.Stb->ec_beton_pos : w->Parameter.Stb->din_beton_pos) = position;
-      std::string grund;
-      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << position << grund;
-    }
-    // The steel: the separator (3), a negative position and those beyond " frei" (the last
-    // entry) name none; BSt 220/340 and BSt 420 keep their values of DIN 1045 (7.88), BSt 500
-    // is designed as B500A.
-    const int frei = Get_Stahl_Frei_Pos(2, 0);
-    for (int position : {-1, 3, frei + 1, 100}) {
-      Kellerwand* w = Default_Wall();
-      Grundwand(w);
-      w->Parameter.Norm = norm;
-      (ec ? w->Parameter.Stb->ec_stahl_pos : w->Parameter.Stb->din_stahl_pos) = position;
-      std::string grund;
-      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1) << position;
-      const std::string erwartet = "L\x84ngsbewehrung = " + std::to_string(position) + ": nicht in der Liste der " +
-                                   norm_text + " (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B";
-      EXPECT_NE(grund.find(erwartet), std::string::npos) << grund;
-      EXPECT_NE(grund.find(std::to_string(frei) + " frei)"), std::string::npos) << grund;
-    }
-    for (int position : {0, 1, 2, 4, 5, frei}) {
-      Kellerwand* w = Default_Wall();
-      Grundwand(w);
-      w->Parameter.Norm = norm;
-      (ec ? w->Parameter.Stb->ec_stahl_pos : w->Parameter.Stb->din_stahl_pos) = position;
-      std::string grund;
-      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << position << grund;
+    for (const Feld& f : felder) {
+      SCOPED_TRACE(norm_text + " " + std::to_string(norm) + " " + f.name);
+      for (int position : f.abgelehnt) {
+        Kellerwand* w = Default_Wall();
+        Grundwand(w);
+        w->Parameter.Norm = norm;
+        w->Parameter.Stb->*(ec ? f.ec : f.din) = position;
+        const Kellerwand vorher = *w;
+        const StbBemop optionen = *w->Parameter.Stb;
+        std::string grund;
+        EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1) << position;
+        EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_PARAMETER, nullptr), 1) << position;
+        EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_HAUPT, nullptr), 0) << position;
+        const std::string erwartet =
+            f.text + " = " + std::to_string(position) + ": nicht in der Liste der " + norm_text + " " + f.liste;
+        EXPECT_NE(grund.find(erwartet), std::string::npos) << cp850::To_Utf8(grund) << "\n" << cp850::To_Utf8(erwartet);
+        EXPECT_EQ(std::memcmp(&vorher, w, sizeof vorher), 0);
+        EXPECT_EQ(std::memcmp(&optionen, w->Parameter.Stb, sizeof optionen), 0);
+      }
+      for (int position : f.zugelassen) {
+        Kellerwand* w = Default_Wall();
+        Grundwand(w);
+        w->Parameter.Norm = norm;
+        w->Parameter.Stb->*(ec ? f.ec : f.din) = position;
+        std::string grund;
+        EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << position << cp850::To_Utf8(grund);
+      }
     }
   }
   // A masonry wall has no concrete: its concrete options are not judged.
   Kellerwand* w = Default_Wall();
   Grundwand(w);
   w->Material = KW_MAUERWERK;
-  w->Parameter.Stb->din_beton_pos = 1;
+  w->Parameter.Stb->din_beton_pos = -1;
+  w->Parameter.Stb->din_buegel_pos = 99;
   EXPECT_EQ(Check_Kellerwand_Eingabe(w, nullptr), 0);
 }
 
@@ -703,6 +737,12 @@ TEST_F(WallInputCheck, EachRuleRunsAtItsSheet) {
          w->Bodenprofil.boeschungen[0].breite = -4.0;
          w->Bodenprofil.boeschungen[0].hoehe = 2.0;
        }},
+      {"falling slope", KW_BLATT_HAUPT,
+       [](Kellerwand* w) {
+         w->Boeschung = 1;
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+       }},
+      {"link steel 99", KW_BLATT_PARAMETER, [](Kellerwand* w) { w->Parameter.Stb->din_buegel_pos = 99; }},
       {"earth-pressure kind 9", KW_BLATT_PARAMETER, [](Kellerwand* w) { w->Parameter.ErddruckArt = 9; }},
       {"wall inclination 80°", KW_BLATT_BODEN,
        [](Kellerwand* w) { w->Bodenprofil.schichten[0].alpha = 80.0; }},

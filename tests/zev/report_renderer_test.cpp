@@ -384,7 +384,7 @@ TEST(ReportRenderer, MoveUpStopsAtTheLastBlock) {
   EXPECT_NEAR(legende.y - letzte.y, 0.38 * Pt_Per_Cm, 0.5);
 }
 
-// A drawing of a picture of the family viewer's folder (command 27), which cannot be shown,
+// A drawing of a picture of the viewer's picture folder (command 27), which cannot be shown,
 // leaves no frame and no file name over the text and takes no room: the wall report's
 // reinforcement picture stood as an empty frame over the check lists.
 TEST(ReportRenderer, PictureThatCannotBeShownLeavesNoFrame) {

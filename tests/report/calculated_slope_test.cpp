@@ -1,0 +1,122 @@
+// The ground behind the wall end to end: the sample wall W1 made a homogeneous cantilever below a
+// slope, calculated and reported. A rising slope is computed (each soil row with its own
+// coefficient); a falling one is refused by name and never computed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report_test_support.h"
+#include "text/cp850.h"
+
+namespace {
+
+using namespace report_test;
+
+class CalculatedSlope : public CalculatedReportTest {
+ protected:
+  // W1 as a cantilever 3.0 m high, backfilled to the head, 30 cm, one layer φ 30°, δ = 2/3 φ,
+  // γ 19, c 0, no water, no surcharge, no head load, active pressure only; the ground falls at
+  // 20° from the wall over the horizontal length l and is level beyond (each test sets the slope
+  // it needs).
+  Kellerwand* Wall(double l) {
+    Kellerwand* w = Sample("W1");
+    if (!w) return nullptr;
+    w->Wandhoehe = 3.0;
+    w->Wanddicke = 30.0;
+    w->Freihoehe = 0.0;
+    w->Zweiseitig = 0;
+    w->Knicklaenge = 6.0;
+    w->Grundwasser = 0;
+    w->Lasten.AuflastAnzahl = 0;
+    w->Lasten.WandlastAnzahl = 0;
+    w->Schichtanzahl = 1;
+    Bodenprofil& p = w->Bodenprofil;
+    p.aktivanteil = 1.0;
+    p.verdichtungserddruck = 0.0;
+    Bodenschicht& s = p.schichten[0];
+    s.dicke = 100.0;
+    s.phi = 30.0;
+    s.gamma = 19.0;
+    s.gamma_unter_wasser = 11.0;
+    s.kohaesion = 0.0;
+    s.delta = -1.0;
+    s.delta_a_faktor = 2.0 / 3.0;
+    s.Kagh_vorgabe = s.K0h_vorgabe = s.Kch_vorgabe = -1.0;
+    s.k_gegeben = 0;
+    w->Boeschung = 1;
+    EXPECT_GE(p.n_boeschungen, 1);
+    if (p.n_boeschungen < 1) return nullptr;
+    p.boeschungen[0] = Boeschungsabschnitt{0.0, l, -l * std::tan(20.0 * 0.017453292519943295), -20.0, 19.0, 0};
+    return w;
+  }
+};
+
+// W1 with the slope box ticked, the ground falling 0.11 m over 0.30 m from the wall (β =
+// arctan(-0.11/0.30) = -20.14°), as a file or the record holds it: the earth pressure is
+// computed under level ground and rising slopes only (level ground lies on the safe side of a
+// falling slope: a trial wedge on the 3.0 m cantilever gives E_h = 23.89 kN/m under level ground,
+// 22.31 under the falling ground), so the wall is refused by field and value before anything is
+// computed, and the record keeps the slope as read. A height within 0.001 m of level ground is
+// no falling slope: the wall is computed.
+TEST_F(CalculatedSlope, AFallingSlopeIsRefusedAndNeverComputed) {
+  Kellerwand* w = Wall(0.3);
+  ASSERT_NE(w, nullptr);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.11, -20.14, 19.0, 0};
+  const std::vector<std::string> lines = Report_Lines(w);
+  EXPECT_TRUE(Contains(lines, "Datenfehler !!!")) << Dumped(lines);
+  EXPECT_TRUE(Contains(lines, "Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende "
+                              "Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)"_cp))
+      << Dumped(lines);
+  EXPECT_FALSE(Contains(lines, "Erddruckkraft")) << Dumped(lines);
+  EXPECT_FALSE(Contains(lines, "Erddruck aus Boden (g)")) << Dumped(lines);
+  EXPECT_FALSE(Contains(lines, "Biegebemessung")) << Dumped(lines);
+  EXPECT_EQ(w->Boeschung, 1);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.boeschungen[0].breite, 0.30);
+  EXPECT_DOUBLE_EQ(w->Bodenprofil.boeschungen[0].hoehe, -0.11);
+  EXPECT_EQ(w->Ergebnisse.n_boden, 0);
+  TearDown();
+  SetUp();
+  w = Wall(0.3);
+  ASSERT_NE(w, nullptr);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 0.30, -0.001, 0.0, 19.0, 0};
+  const std::vector<std::string> eben = Report_Lines(w);
+  EXPECT_FALSE(Contains(eben, "Datenfehler")) << Dumped(eben);
+  EXPECT_TRUE(Contains(eben, "Erddruck aus Boden (g)")) << Dumped(eben);
+}
+
+// The soil table of a rising slope (DIN 4085, broken ground: level-ground pressure under the
+// lower fill down to d2, the slope's line between d2 and d3, below it level ground with the slope
+// as surcharge) where the minimum earth pressure is compared: each printed line applies the
+// coefficient of its own row, e_ah = K_agh · Σ(γ·h)_cal (f_β = 1: tan 18.43° < tan 30°), the
+// level ground's K_agh = 0.2794 above d2 and the slope's below it:
+//   β = 18.43° (1.0 m over 3.0 m), φ 30°, δ 20°: √(sin 50° sin 11.57° / (cos 20° cos 18.43°))
+//   = √(0.76604 · 0.20056 / 0.89147) = 0.41514, K_a = 0.75 / (0.93969 · 1.41514²) = 0.39855,
+//   K_agh = K_a cos 20° = 0.3745.
+// A layer's rows of different coefficients once all printed the coefficient of the layer's
+// first row (0.279 beside ordinates of 0.375).
+TEST_F(CalculatedSlope, ARisingSlopesRowsPrintTheirOwnCoefficients) {
+  Kellerwand* w = Wall(0.3);
+  ASSERT_NE(w, nullptr);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.5, 3.0, 1.0, 18.43, 19.0, 0};
+  const std::vector<std::string> lines = Report_Lines(w);
+  const std::vector<std::string> table = Lines_Between(lines, "Erddruck aus Boden (g)", "Zusammenstellung");
+  std::set<std::string> K;
+  int n = 0;
+  for (const std::string& l : table) {
+    const std::vector<double> v = Numbers(l);
+    if (v.size() != 9) continue;  // z, Σ(γ·h), Σ(γ·h)_cal, K_agh, K_agh,min, e_ah, δ_a, e_av, e_ares
+    ++n;
+    EXPECT_NEAR(v[5], v[3] * v[2], 0.0005 * v[2] + 0.005) << l;
+    char k[16];
+    std::snprintf(k, sizeof k, "%.3f", v[3]);
+    K.insert(k);
+  }
+  EXPECT_GE(n, 3) << Dumped(table);
+  EXPECT_EQ(K, (std::set<std::string>{"0.279", "0.375"})) << Dumped(table);
+}
+
+}  // namespace
