@@ -219,21 +219,31 @@ def small_blocks(n, rules):
     return out
 
 
+fine_cache = []
+
+
+def fine_layout():
+    """pdftohtml's output at eight times its usual zoom, so that a block set a few per cent
+    smaller shows (a pixel is 1/12 point): (zoom, the output, the ids of the monospaced face,
+    the body's height in these pixels)."""
+    if not fine_cache:
+        zoom = 12.0
+        fine = run("pdftohtml", "-xml", "-i", "-zoom", str(zoom), "-stdout", "-q", pdf).decode("utf-8", "replace")
+        mono_fine = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine)}
+        sizes = {}
+        for m in re.finditer(TEXT, fine):
+            if m.group(5) in mono_fine:
+                sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
+        fine_cache.append((zoom, fine, mono_fine, max(sizes, key=sizes.get) if sizes else 0))
+    return fine_cache[0]
+
+
 def check_point_sizes(rules_of):
     """Faults: a line of a check point (from a heading "Nachweise am Wand..." or "Nachweise bei
     z = ..." to the next one, the last one up to a rule or the closing's first line) set
     in another size than the body: every block of a check point is set at body size, none shrunk
     a little to fit a long line. rules_of: the rules of each page."""
-    # At eight times the usual zoom, so that a block set a few per cent smaller shows (a pixel
-    # is 1/12 point).
-    zoom = 12.0
-    fine = run("pdftohtml", "-xml", "-i", "-zoom", str(zoom), "-stdout", "-q", pdf).decode("utf-8", "replace")
-    mono_fine = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine)}
-    sizes = {}
-    for m in re.finditer(TEXT, fine):
-        if m.group(5) in mono_fine:
-            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
-    body_fine = max(sizes, key=sizes.get) if sizes else 0
+    zoom, fine, mono_fine, body_fine = fine_layout()
     out = []
     inside = False
     for n in range(1, count + 1):
@@ -594,7 +604,11 @@ def parted_rows():
             continue
         mid = (row["top"] + row["bottom"]) / 2 / PX
         xs = [x for (x, y0, y1) in columns_of[n] if y0 <= mid <= y1]
-        if xs and row["pieces"][0][0] / PX > max(xs) + 1:
+        # (a piece of the monospaced face begins with the row's blanks: its text begins a cell
+        # for each of them further right)
+        left, right, text = row["pieces"][0][:3]
+        start = (left + (len(text) - len(text.lstrip())) * (right - left) / max(1, len(text))) / PX
+        if xs and start > max(xs) + 1:
             out.append(f'row "{line_text(row)[:60]}" of a table parted from its first line: it begins page {n}')
     return out
 
@@ -620,11 +634,12 @@ def rules_through_word_ends():
 
 
 def blocks_without_gap():
-    """Faults: two blocks set side by side with no gap between them: on one line a piece of text
-    that ends less than 8 pt (a character and a half) before the next begins, the two in another
-    face or size (a table of the left column against the table or caption of the right one).
-    Indices and exponents (below 0.85 of the line's height) and a bold piece beside a regular one
-    of the same face and size are no other block."""
+    """Faults: two blocks set side by side with no gap between them: on one line a piece of a
+    table (the monospaced face) that ends less than 8 pt (a character and a half) before the next
+    begins, or begins as little after the one before, the other in another size of that face or
+    in the captions' face (a table of the left column against the table or caption of the right
+    one). Indices and exponents (below 0.85 of the line's height), a bold piece beside a regular
+    one of the same face and size, and a drawing's labels (neither) are no other block."""
     out = []
     for n in range(1, count + 1):
         for line in page_lines(n):
@@ -632,8 +647,10 @@ def blocks_without_gap():
             for (p, q) in zip(full, full[1:]):
                 if min(p[5], q[5]) < 0.85 * line["height"]:
                     continue
+                if not (p[3] in mono or q[3] in mono) or not all(x[3] in mono or x[3] in captions for x in (p, q)):
+                    continue
                 same = (p[3] in mono) == (q[3] in mono) and abs(sizes_of[p[3]] - sizes_of[q[3]]) < 0.05 * sizes_of[p[3]]
-                gap = (q[0] - p[1]) * PX
+                gap = (q[0] - p[1]) / PX
                 if not same and -0.5 <= gap < 8.0:
                     out.append(f'"{p[2].strip()[-20:]}" and "{q[2].strip()[:20]}" set against each other without a gap, page {n}')
                     break
@@ -672,20 +689,13 @@ def empty_column_tables():
 def reference_list_sizes():
     """Faults: a line of the list of standards ("Vorschriften", up to the next heading) set in
     another size than the body (pdftohtml at eight times its zoom, as for the check points)."""
-    zoom = 12.0
-    fine = run("pdftohtml", "-xml", "-i", "-zoom", str(zoom), "-stdout", "-q", pdf).decode("utf-8", "replace")
-    mono_fine = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine)}
-    sizes = {}
-    for m in re.finditer(TEXT, fine):
-        if m.group(5) in mono_fine:
-            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
-    body_fine = max(sizes, key=sizes.get) if sizes else 0
+    zoom, fine, mono_fine, body_fine = fine_layout()
     out = []
     inside = False
     for n in range(1, count + 1):
         for line in page_lines(n, fine, zoom / PX):
             text = line_text(line)
-            if not is_mono_fine(line, mono_fine):
+            if line["font"] not in mono_fine:
                 if all_bold(line) and re.search(r"[A-Za-z]", text):
                     inside = text.strip() == "Vorschriften"
                 continue
@@ -693,10 +703,6 @@ def reference_list_sizes():
                 out.append(f'line of the list of standards set at {line["height"] / body_fine:.0%} of the body size '
                            f'("{text[:60]}"), page {n}')
     return out
-
-
-def is_mono_fine(line, mono_fine):
-    return line["font"] in mono_fine
 
 
 sizes_of = {m.group(1): float(m.group(2)) for m in re.finditer(r'<fontspec id="(\d+)" size="([\d.]+)"', xml)}
