@@ -13,6 +13,7 @@
 
 #include "bemop/mw_bemop.h"
 #include "report_test_support.h"
+#include "wall/kellerwand.h"
 
 namespace {
 
@@ -38,11 +39,33 @@ void Masonry_Without_Soil(Kellerwand* w) {
   if (MwBemop* m = w->Parameter.Mw) m->steinart = 2;
 }
 
+// The masonry wall without soil with the print options a new wall has (the sample's own show
+// more): its check points' captions fall at other places of the pages.
+void Masonry_Without_Soil_New_Options(Kellerwand* w) {
+  Masonry_Without_Soil(w);
+  Kellerwand fresh{};
+  ASSERT_EQ(Init_Kellerwand(&fresh), 0);
+  w->Druck = fresh.Druck;
+  Reset_Kellerwand(&fresh);
+}
+
 // A thin wall: the sample at 14 cm with every print option.
 std::function<void(Kellerwand*)> Thin(double dicke) {
   return [=](Kellerwand* w) {
     w->Wanddicke = dicke;
     All_Print_Options(w);
+  };
+}
+
+// W2 14 cm thick with every print option and another height (the stored one and the derived
+// values made anew): at 3.10 m its earth-pressure table ends a page and its legend would begin
+// the next; at 3.35 m its shear design fails at the foot, the rows of its shear table end in
+// their flag.
+std::function<void(Kellerwand*)> Thin_At(double hoehe) {
+  return [=](Kellerwand* w) {
+    Thin(14.0)(w);
+    w->Wandhoehe = hoehe;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
   };
 }
 
@@ -62,12 +85,16 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w3_all", "W3 with every print option", "W3", All_Print_Options},
       {"layout_masonry_no_soil", "W3 of solid units, 36.5 cm, 2.60 m, no soil, head load 25 kN/m", "W3",
        Masonry_Without_Soil},
+      {"layout_masonry_no_soil_new", "the masonry wall without soil with a new wall's print options", "W3",
+       Masonry_Without_Soil_New_Options},
       {"layout_masonry_no_soil_tables", "the masonry wall without soil, its results by depth as tables", "W3",
        Masonry_Without_Soil_By_Depth(false)},
       {"layout_masonry_no_soil_by_depth", "the masonry wall without soil, its results by depth as diagrams and tables",
        "W3", Masonry_Without_Soil_By_Depth(true)},
       {"layout_w1_thin", "W1 14 cm thick with every print option", "W1", Thin(14.0)},
       {"layout_w2_thin", "W2 14 cm thick with every print option", "W2", Thin(14.0)},
+      {"layout_w2_thin_310", "W2 14 cm thick, 3.10 m high, with every print option", "W2", Thin_At(3.10)},
+      {"layout_w2_thin_335", "W2 14 cm thick, 3.35 m high, with every print option", "W2", Thin_At(3.35)},
   };
   return walls;
 }
