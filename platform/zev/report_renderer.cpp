@@ -1024,7 +1024,8 @@ double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
     case ZEV_BLOCK_GRAFIC: {
       const double dy = std::fabs(b.grafic.extents[3] - b.grafic.extents[2]);
       if (!std::isfinite(dy)) return -1;
-      double h = std::min(dy * Cm, page / 2);
+      // (the room the drawing asks for where it is set: its captions, itself and the gap below it)
+      double h = std::min(dy * Cm, page / 2) + Grafic_Captions_Height(b.grafic) + Drawing_Gap;
       // Drawings that follow with nothing but layout lines between belong to the same heading
       // (the reinforcement and the stresses under one title): they are kept with it too, beside
       // the first when a stored y is restored between them, else below it.
@@ -1034,7 +1035,7 @@ double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
         if (doc.blocks[j].layout.call == "restoreYPosition") beside = true;
       if (j < doc.blocks.size() && doc.blocks[j].kind == ZEV_BLOCK_GRAFIC) {
         const double next = Keep_Height(doc, j, depth + 1);
-        h = beside ? std::max(h, next) : h + Drawing_Gap + next;
+        h = beside ? std::max(h, next) : h + next;
       }
       return std::min(h, page);
     }

@@ -609,6 +609,36 @@ TEST(ReportRenderer, HeadingKeepsEveryDrawingUnderIt) {
   EXPECT_GE(Word_Box(pdf, 1, "Zweite").y, 0);
 }
 
+// A heading keeps the room its drawing asks for where it is set: the drawing, its captions and
+// the gap below it. 60 lines take 60 · 0.38 + 0.5 = 23.3 cm of the 26.0 cm, 2.7 cm are left; the
+// heading (0.38 cm and its 0.5 cm gap) is followed by a move up of 0.6 cm that stops at the
+// heading's line, so the drawing begins 0.38 cm below the heading's top. A drawing of 1.77 cm:
+// heading and drawing alone (0.88 + 1.77 = 2.65 cm) would fit, with the drawing's gap of 0.6 cm
+// (0.38 + 1.77 + 0.6 = 2.75 cm) it does not: the heading goes to the next page with it (the
+// title of the vertical earth pressure's diagram stood alone at a page's foot). A drawing of
+// 1.0 cm (0.88 + 1.0 + 0.6 = 2.48 cm) stays on page 1 under its heading.
+TEST(ReportRenderer, HeadingKeepsTheRoomItsDrawingAsksFor) {
+  ScratchDir dir("keepgap");
+  auto report = [](double h) {
+    std::string r = Free_Text(Numbered("Zeile", 60));
+    r += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHUeberschrift\xCEr [kN/m]\n#END_OF_TEXT\n";
+    r += "#LAYOUT setYPositionCM 1 -0.6\n";
+    return r + Drawing("Bild", h);
+  };
+  std::string pdf = dir / "g.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report(1.77), dir / "g.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  EXPECT_LT(Word_Box(pdf, 1, "Ueberschrift").y, 0) << "heading left alone at the page's foot";
+  EXPECT_GE(Word_Box(pdf, 2, "Ueberschrift").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "Bild").y, 0);
+
+  ASSERT_EQ(Render(report(1.0), dir / "s.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_EQ(result.pages, 1);
+  EXPECT_GE(Word_Box(pdf, 1, "Ueberschrift").y, 0);
+  EXPECT_GE(Word_Box(pdf, 1, "Bild").y, 0);
+}
+
 // A legend moved up to a framed table (0.6 cm up after its 0.5 cm gap) stands 0.1 cm below the
 // table's bottom rule instead of on it: one line (0.38 cm) and 0.1 cm below the last row. After
 // a table without rules it follows the last row directly (see MoveUpStopsAtTheLastBlock).
