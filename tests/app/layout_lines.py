@@ -39,7 +39,9 @@
     page; a row's further line (text only right of the last column rule) beginning a page; a
     column rule through a word near its edge; two blocks side by side without a gap; a framed
     table set below the body size for an empty rightmost column; a line of the list of
-    standards set in another size than the body.
+    standards set in another size than the body;
+  - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram)
+    left at the foot of a page (see `unit_headings_at_foot`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import glob
 import html
@@ -705,6 +707,26 @@ def reference_list_sizes():
     return out
 
 
+def unit_headings_at_foot():
+    """Faults: a heading with its unit ("aktiver Erddruck [kN/m²]": its words bold, the unit in
+    brackets not; the title of a diagram or table) left at the foot of a page other than the last,
+    what it heads on the next page. A line set wholly in bold is the other rule's."""
+    out = []
+    for n in range(1, count):
+        lines = page_lines(n)
+        if not lines:
+            continue
+        last = lines[-1]
+        worded = [p for p in last["pieces"] if re.search(r"[A-Za-z]", p[2])]
+        text = line_text(last)
+        if not worded or not worded[0][4] or all_bold(last) or len(text) > 70:
+            continue
+        unit = "".join(p[2] for p in last["pieces"] if not p[4]).replace(" ", "")
+        if re.fullmatch(r"\[[^\[\]]*\]?", unit):
+            out.append(f'heading with its unit "{text}" alone at the foot of page {n}')
+    return out
+
+
 sizes_of = {m.group(1): float(m.group(2)) for m in re.finditer(r'<fontspec id="(\d+)" size="([\d.]+)"', xml)}
 
 
@@ -716,6 +738,7 @@ def table_faults():
 
 faults += heading_gaps()
 faults += table_faults()
+faults += unit_headings_at_foot()
 
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
