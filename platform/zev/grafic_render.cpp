@@ -283,19 +283,28 @@ void Caption(ZevFlow& f, const std::string& text, bool first) {
 
 }  // namespace
 
+void Grafic_Captions(const ZevGraficBlock& g, std::vector<std::string>* above, std::vector<std::string>* below) {
+  std::size_t next = 0;
+  for (int k = 0; k < 6; ++k) {
+    if (!g.caption_present[k] || next >= g.captions.size()) continue;
+    (k < 3 ? above : below)->push_back(g.captions[next++]);
+  }
+}
+
+double Grafic_Captions_Height(const ZevGraficBlock& g) {
+  std::vector<std::string> above, below;
+  Grafic_Captions(g, &above, &below);
+  return (above.empty() ? 0 : Title_Line + double(above.size() - 1) * Line) + double(below.size()) * Line;
+}
+
 void Render_Grafic_Block(ZevFlow& f, const ZevGraficBlock& g, int line, bool damaged) {
   // A drawing of pictures only, without captions: none can be shown (command 27), so the block
   // takes no room either.
   if (!damaged && !g.commands.empty() && g.captions.empty() &&
       std::all_of(g.commands.begin(), g.commands.end(), [](const ZevCommand& c) { return c.code == 27; }))
     return;
-  // Captions 1 to 3 above the drawing (the first as its title), 4 to 6 below it.
   std::vector<std::string> above, below;
-  std::size_t next = 0;
-  for (int k = 0; k < 6; ++k) {
-    if (!g.caption_present[k] || next >= g.captions.size()) continue;
-    (k < 3 ? above : below).push_back(g.captions[next++]);
-  }
+  Grafic_Captions(g, &above, &below);
   double above_h = 0, below_h = below.size() * Line;
   for (std::size_t k = 0; k < above.size(); ++k) above_h += k == 0 ? Title_Line : Line;
 

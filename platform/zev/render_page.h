@@ -145,4 +145,8 @@ double Zev_Draw_Text(cairo_t* cr, std::string_view cp850_text, double x0, double
 
 // Blocks of their own files.
 void Render_Grafic_Block(ZevFlow& flow, const ZevGraficBlock& g, int line, bool damaged);
+// A drawing's captions: 1 to 3 above it (the first as its title), 4 to 6 below it.
+void Grafic_Captions(const ZevGraficBlock& g, std::vector<std::string>* above, std::vector<std::string>* below);
+// The height of a drawing's captions above and below it together.
+double Grafic_Captions_Height(const ZevGraficBlock& g);
 void Render_Xyplot_Block(ZevFlow& flow, const std::vector<std::string>& raw, int line);

@@ -577,7 +577,20 @@ double Titles_Height(const ZevTableBlock& t, double width = Area_Right - Area_Le
   return h;
 }
 
-void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
+// The printed cell of a table line's first character other than a blank (-1: a blank line).
+int First_Printed_Cell(const TableLine& l) {
+  int cell = 0;
+  for (const ZevTextRun& r : l.runs) {
+    if (r.tab) return -1;  // a tab stop: no cell to count by
+    const std::size_t k = r.text.find_first_not_of(' ');
+    if (k != std::string::npos) return cell + int(k);
+    cell += r.chars;
+  }
+  return -1;
+}
+
+// `trailing`: what must follow the table's last row on its page (its legend, `Trailing_Height`).
+void Render_Table(ZevFlow& f, const ZevTableBlock& t, double trailing = 0) {
   std::vector<TableLine> head, rows;
   for (const std::string& s : t.head) head.push_back(Table_Line(s));
   for (const std::string& s : t.lines) rows.push_back(Table_Line(s));
@@ -611,11 +624,25 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
                                                                   first_kind ? Title_Size : Sans_Size, first_kind)));
   }
   f.y = f.Clear_Y(f.X0(), f.X0() + block_w, f.y, std::min(total - Table_Gap, std::max(Line, f.Room())));
-  // A table that fits a page is kept whole; a taller one starts a page, below the headings and
-  // captions kept with it there (they began that page), and is split.
-  if (!(f.heads_only && total > Area_Bottom - Area_Top)) f.Need(std::min(total, Area_Bottom - Area_Top));
+  // A table that fits a page is kept whole, with its legend where both fit; a taller one starts
+  // a page, below the headings and captions kept with it there (they began that page), and is
+  // split.
+  const double page = Area_Bottom - Area_Top;
+  const double whole = total - Table_Gap + trailing;
+  if (!(f.heads_only && total > page)) f.Need(whole <= page ? whole : std::min(total, page));
   // Titles and head stay with at least one row.
   f.Need(title_h + head_h + (rows.empty() ? 0 : Line));
+  // A row that holds text only right of the last column rule goes on with the row above it (the
+  // meaning of an annex value in a further line): no page breaks between them. The last row
+  // keeps the legend on its page.
+  int last_rule = -1;
+  for (const ZevRule& r : t.rules) last_rule = std::max(last_rule, Clamped_Int(std::floor(r.column)));
+  std::vector<double> keep(rows.size(), Line);
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    if (i + 1 == rows.size()) keep[i] += trailing;
+    const bool continued = i + 1 < rows.size() && last_rule >= 0 && First_Printed_Cell(rows[i + 1]) > last_rule;
+    if (continued) keep[i] += keep[i + 1];
+  }
 
   for (std::size_t k = 0; k < t.titles.size(); ++k) {
     bool first_kind = int(k) < t.title_counts[0];
@@ -687,15 +714,22 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t) {
   };
   f.Draw();
   begin_segment();
-  for (const TableLine& row : rows) {
-    if (f.y + Line > Area_Bottom + 0.01) {
+  int rows_on_page = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TableLine& row = rows[i];
+    // (what the row keeps with it moves it to the next page when that page holds it, and when
+    // the row is not the first of its page already)
+    const bool kept = rows_on_page > 0 && keep[i] + head_h <= page && f.y + keep[i] > Area_Bottom + 0.01;
+    if (f.y + Line > Area_Bottom + 0.01 || kept) {
       frame_reopen = frame_open;
       close_open_frame();
       batch.Flush(f.Draw());
       draw_rules(f.y);
       f.Break_Page();
       begin_segment();
+      rows_on_page = 0;
     }
+    ++rows_on_page;
     cairo_t* cr = f.Draw();
     Draw_Mono_Line(cr, batch, row, x0, f.y + 0.75 * Line, size);
     if (int edges = row.marks.frame; edges != 0) {
@@ -893,6 +927,80 @@ bool Keeps_With_Next(const ZevBlock& b) {
   return Is_Heading(b) || Is_Caption(b, false) || (b.kind == ZEV_BLOCK_TABLE && empty);
 }
 
+// The height of a block of running text (SHOWPARA) set in `width`: its lines as Render_Para
+// breaks them, with their spacing.
+double Para_Height(const std::vector<ZevParaSection>& sections, double width) {
+  double h = 0;
+  for (const ZevParaSection& s : sections) {
+    const ZevParaParams& p = s.params;
+    const double indent = (p.flags & 0x20) ? Unit_Length(p.left_unit, p.left) + Unit_Length(p.right_unit, p.right) : 0;
+    const double line_h = Line * ((p.flags & 0x400) ? std::clamp(p.factor, 0.5, 5.0) : 1.0);
+    std::vector<double> tabs;
+    for (const ZevParaTab& t : p.tabs) tabs.push_back(Unit_Length(t.unit, t.position));
+    std::sort(tabs.begin(), tabs.end());
+    if (p.flags & 0x10) h += std::max(0.0, Unit_Length(p.spacing_unit, p.spacing));
+    for (const std::string& text : s.lines)
+      h += line_h * double(Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), std::max(2 * Cm, width - indent), Sans_Size,
+                                         false, tabs)
+                               .size());
+  }
+  return h;
+}
+
+// The height the legend of the framed table at k needs below the table's last row (set in
+// `width`): the next block, through layout lines but no reservation (room reserved after a table starts
+// something new), when it is titles of the second or third kind with a few lines or none (a
+// caption after a table is its legend), running text (SHOWPARA) of a few lines, or a table of a
+// few lines of text that is no heading (a note on the table's values, the error frame of a
+// check); 0 when none follows or it is taller than a third of a page. A legend moved up to the
+// table stands right under its bottom rule.
+double Trailing_Height(const ZevDocument& doc, std::size_t k, double width) {
+  constexpr std::size_t Note_Lines = 10;
+  const ZevTableBlock& table = doc.blocks[k].table;
+  // (a framed table: running text is no table whose legend could part from it)
+  if (table.lines.empty() || (table.head.empty() && table.rules.empty())) return 0;
+  bool moved_up = false;
+  std::size_t j = k + 1;
+  for (; j < doc.blocks.size() && doc.blocks[j].kind == ZEV_BLOCK_LAYOUT; ++j) {
+    const ZevLayoutLine& l = doc.blocks[j].layout;
+    if (Is_Reservation(doc.blocks[j])) return 0;
+    if (l.call == "setYPositionCM" && l.numbers.size() >= 2 && Clamped_Int(l.numbers[0]) == 1 && l.numbers[1] < 0)
+      moved_up = true;
+  }
+  if (j >= doc.blocks.size() || doc.blocks[j].damaged) return 0;
+  const ZevBlock& b = doc.blocks[j];
+  double h = 0;
+  if (b.kind == ZEV_BLOCK_PARA) {
+    h = Para_Height(b.para, width);
+  } else if (b.kind == ZEV_BLOCK_TABLE) {
+    const ZevTableBlock& t = b.table;
+    const bool plain = t.head.empty() && t.rules.empty() && t.lines.size() <= Note_Lines;
+    if (plain && !t.titles.empty() && t.title_counts[0] == 0)
+      h = Titles_Height(t, width) + double(t.lines.size()) * Line;
+    else if (plain && t.titles.empty() && !t.lines.empty() && !Is_Heading(b))
+      h = double(t.lines.size()) * Line;
+  }
+  if (h <= 0 || h > (Area_Bottom - Area_Top) / 3) return 0;
+  return (moved_up ? Rule_Clearance : Table_Gap) + h;
+}
+
+// The title of a table written as a line of running text of its own (no heading's bold): a block
+// of one short line followed, through layout lines but no reservation, by a framed table (a head
+// or column rules) with rows. It stays on the page of its table.
+bool Is_Table_Title(const ZevDocument& doc, std::size_t k) {
+  const ZevBlock& b = doc.blocks[k];
+  if (b.kind != ZEV_BLOCK_TABLE || b.damaged) return false;
+  const ZevTableBlock& t = b.table;
+  if (!t.titles.empty() || !t.head.empty() || !t.rules.empty() || t.lines.size() != 1) return false;
+  if (Table_Line(t.lines[0]).cells > Heading_Cells || First_Printed_Cell(Table_Line(t.lines[0])) < 0) return false;
+  std::size_t j = k + 1;
+  for (; j < doc.blocks.size() && doc.blocks[j].kind == ZEV_BLOCK_LAYOUT; ++j)
+    if (Is_Reservation(doc.blocks[j])) return false;
+  if (j >= doc.blocks.size() || doc.blocks[j].kind != ZEV_BLOCK_TABLE) return false;
+  const ZevTableBlock& next = doc.blocks[j].table;
+  return (!next.head.empty() || !next.rules.empty()) && !next.lines.empty();
+}
+
 double Keep_Height(const ZevDocument& doc, std::size_t k, int depth);
 
 // The height block k itself needs on the page of the heading before it; negative: nothing to
@@ -904,7 +1012,10 @@ double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
     case ZEV_BLOCK_TABLE: {
       const ZevTableBlock& t = b.table;
       const double h = Table_Block_Height(t);
-      if (Keeps_With_Next(b)) return h + Keep_Height(doc, k + 1, depth + 1);
+      if (Keeps_With_Next(b) || Is_Table_Title(doc, k)) return h + Keep_Height(doc, k + 1, depth + 1);
+      // (with its legend where both fit a page, as the table is set)
+      const double whole = h - Table_Gap + Trailing_Height(doc, k, Area_Right - Area_Left);
+      if (whole <= page) return std::max(h, whole);
       if (h <= page) return h;
       return Titles_Height(t) + (t.head.size() + 1) * Line;  // taller than a page: titles, head, a first row
     }
@@ -913,7 +1024,8 @@ double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
     case ZEV_BLOCK_GRAFIC: {
       const double dy = std::fabs(b.grafic.extents[3] - b.grafic.extents[2]);
       if (!std::isfinite(dy)) return -1;
-      double h = std::min(dy * Cm, page / 2);
+      // (the room the drawing asks for where it is set: its captions, itself and the gap below it)
+      double h = std::min(dy * Cm, page / 2) + Grafic_Captions_Height(b.grafic) + Drawing_Gap;
       // Drawings that follow with nothing but layout lines between belong to the same heading
       // (the reinforcement and the stresses under one title): they are kept with it too, beside
       // the first when a stored y is restored between them, else below it.
@@ -923,7 +1035,7 @@ double Block_Keep_Height(const ZevDocument& doc, std::size_t k, int depth) {
         if (doc.blocks[j].layout.call == "restoreYPosition") beside = true;
       if (j < doc.blocks.size() && doc.blocks[j].kind == ZEV_BLOCK_GRAFIC) {
         const double next = Keep_Height(doc, j, depth + 1);
-        h = beside ? std::max(h, next) : h + Drawing_Gap + next;
+        h = beside ? std::max(h, next) : h + next;
       }
       return std::min(h, page);
     }
@@ -955,7 +1067,7 @@ bool Keeps_Table_Taller_Than_Page(const ZevDocument& doc, std::size_t k, int dep
   while (k < doc.blocks.size() && doc.blocks[k].kind == ZEV_BLOCK_LAYOUT) ++k;
   if (k >= doc.blocks.size() || depth > 3 || doc.blocks[k].kind != ZEV_BLOCK_TABLE) return false;
   const ZevBlock& b = doc.blocks[k];
-  if (Keeps_With_Next(b)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
+  if (Keeps_With_Next(b) || Is_Table_Title(doc, k)) return Keeps_Table_Taller_Than_Page(doc, k + 1, depth + 1);
   return Table_Block_Height(b.table) > Area_Bottom - Area_Top;
 }
 
@@ -994,7 +1106,7 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         if (!b.damaged) Render_Contents(f, b.contents);
         break;
       case ZEV_BLOCK_TABLE:
-        if (Is_Heading(b) || Is_Caption(b, after_content)) {
+        if (Is_Heading(b) || Is_Caption(b, after_content) || Is_Table_Title(doc, k)) {
           const double keep = Keep_Height(doc, k + 1, 0);
           if (Keeps_Table_Taller_Than_Page(doc, k + 1, 0)) {
             // The table starts a page: its headings and captions start it with it.
@@ -1006,7 +1118,7 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
           }
           if (keep > 0) f.Need(std::min(Table_Block_Height(b.table) + keep, Area_Bottom - Area_Top));
         }
-        Render_Table(f, b.table);
+        Render_Table(f, b.table, Trailing_Height(doc, k, f.Width()));
         break;
       case ZEV_BLOCK_PARA:
         Render_Para(f, b.para);
@@ -1025,7 +1137,8 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         break;
     }
     // The page holds only headings waiting for their tall table no more after anything else.
-    if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT && !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content))))
+    if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT &&
+        !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content) || Is_Table_Title(doc, k))))
       f.heads_only = false;
     // What a caption after this block would be: a legend of a table with lines or a drawing;
     // room reserved after these starts something new, whose caption heads what follows it (the

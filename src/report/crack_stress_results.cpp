@@ -2,6 +2,7 @@
 // the reinforcement to be placed, by depth: titles, the extreme design values of the
 // combinations, diagrams, tables with their legends and the error frames of failed checks.
 #include <algorithm>
+#include <string>
 
 #include "text/cp850.h"
 #include "bemop/stb_bemop.h"
@@ -69,9 +70,12 @@ StbNachweisErgebnis Crack_Total(const StbPunktErgebnis& p) {
   return x;
 }
 
+// A row whose bending design failed at its point.
+bool Not_Designable(const StbNachweisErgebnis& x) { return x.bewehrung[KW_INNEN] < -0.1 || x.bewehrung[KW_AUSSEN] < -0.1; }
+
 // The end of a row whose bending design failed at its point.
 void Write_Not_Designable_Flag(FILE* f, const StbNachweisErgebnis& x) {
-  if (x.bewehrung[KW_INNEN] < -0.1 || x.bewehrung[KW_AUSSEN] < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
+  if (Not_Designable(x)) std::fputs("  ╬H> nicht bemessbar"_zev, f);
 }
 
 void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw,
@@ -203,7 +207,15 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   }
   if ((d.Druck_Nachweise_Tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
     ZEV_setFlags(f, 640);
-    Write_Table_Columns(f, "6. 24. 42. 60. 78. 96. 114. 132.");
+    // Rules between the pairs of reinforcement columns and before σ_c; a row whose bending design
+    // failed ends in its flag, which a rule sets apart from the stresses (without one the table
+    // ends with its stresses and stands at the body size).
+    bool flagged = false;
+    for (int i : Rows(c)) flagged = flagged || Not_Designable(r.stb_punkte[i].spannung);
+    const int flag = 60 + (sw.Ausgabe_Spannung_Stahl ? 18 : 0) + (sw.Ausgabe_Spannung_Beton ? 9 : 0);
+    std::string columns = sw.Ausgabe_Spannung_Stahl ? "6. 24. 42. 60. 78." : "6. 24. 42. 60.";
+    if (flagged && flag > 60 && flag != 78) columns += " " + std::to_string(flag) + ".";
+    Write_Table_Columns(f, columns.c_str());
     std::fputs(Reinforcement_Head, f);
     if (sw.Ausgabe_Spannung_Stahl) std::fputs("    σ╬\\si╬r      σ╬\\sa╬r  "_zev, f);
     if (sw.Ausgabe_Spannung_Beton) std::fputs("    σ╬\\c╬r   "_zev, f);

@@ -1,6 +1,8 @@
 // The report driver of the wall (see wall_report.h).
 #include "report/wall_report.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -16,6 +18,8 @@
 #include "markup/literature_list.h"
 #include "markup/markup_format.h"
 #include "report/annex_used.h"
+#include "report/check_lines.h"
+#include "zev/string_length.h"
 #include "report/check_selection.h"
 #include "earth/citation_texts.h"
 #include "report/report_head_block.h"
@@ -113,20 +117,58 @@ std::string With_Annex(int code) {
 }
 
 // One entry of the numbered list of standards: "[n] " before its first line, its further
-// lines (given with a leading blank) set under the text.
+// lines (given with a leading blank) set under the text. A line longer than the list's width
+// (the text width less its margin, as a check point's) would set the whole list smaller: it is
+// broken after the last of its phrases (", ") that fits when that fills two thirds of the
+// width, else at the last blank that fits but never before a word with a figure (an edition's
+// year, a standard's number stay with the word before them) and never after "Ausgabe" (the
+// edition stays whole); what it breaks off goes on at the head of the entry's next line where
+// both fit, else on a line of its own, under the entry's text.
 struct NumberedList {
   FILE* f;
   int number = 0;
   int indent = 0;
+  std::string carry;  // the end of the entry's last line, broken off it
   void Entry_Line(const char* line) {
+    char mark[16] = "";
     if (line[0] != ' ') {
-      char mark[16];
+      End_Entry();
       indent = Report_Snprintf(mark, sizeof mark, "[%d] ", ++number);
-      Report_Printf(f, " %s%s\n", mark, line);
     } else {
       while (*line == ' ') ++line;
-      Report_Printf(f, " %*s%s\n", indent, "", line);
+      Report_Snprintf(mark, sizeof mark, "%*s", indent, "");
     }
+    std::string rest = std::string(mark) + (carry.empty() ? "" : carry + " ") + line;
+    carry.clear();
+    while (MT_String_Length(rest.c_str()) > Check_Point_Cells) {
+      std::size_t phrase = std::string::npos, blank = std::string::npos;
+      const std::size_t edition = rest.find("Ausgabe");
+      for (std::size_t k = std::size_t(indent) + 1; k + 1 < rest.size() && k <= edition; ++k) {
+        if (rest[k] != ' ' || MT_String_Length(rest.substr(0, k).c_str()) > Check_Point_Cells) continue;
+        if (rest[k - 1] == ',' && 3 * MT_String_Length(rest.substr(0, k).c_str()) >= 2 * Check_Point_Cells)
+          phrase = k;
+        const std::size_t word_end = std::min(rest.find(' ', k + 1), rest.size());
+        const bool figure = std::any_of(rest.begin() + long(k) + 1, rest.begin() + long(word_end),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (rest[k + 1] != ' ' && !figure) blank = k;
+      }
+      const std::size_t cut = phrase != std::string::npos ? phrase : blank;
+      if (cut == std::string::npos) break;
+      Report_Printf(f, " %s\n", rest.substr(0, cut).c_str());
+      carry = rest.substr(rest.find_first_not_of(' ', cut));
+      rest.clear();
+      break;
+    }
+    if (!rest.empty()) Report_Printf(f, " %s\n", rest.c_str());
+  }
+  // The entry's broken-off end on a line of its own (before the next entry, a gap or the list's
+  // end).
+  void End_Entry() {
+    if (carry.empty()) return;
+    const std::string rest = carry;
+    carry.clear();
+    Entry_Line((" " + rest).c_str());
+    End_Entry();
   }
 };
 
@@ -134,6 +176,7 @@ void Write_Literature_Group(NumberedList& list, int code) {
   const char* lines[NORM_LITERATUR_ZEILEN_MAX] = {};
   const int n = Get_Norm_Literatur(code, lines);
   for (int i = 0; i < n; ++i) list.Entry_Line(lines[i] ? lines[i] : "");
+  list.End_Entry();
   if (n > 0) std::fputs(" \n", list.f);
 }
 
@@ -148,7 +191,7 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
   ZEV_setYPositionCM(f, 1, -0.6f);
   ZEV_setMarginsCM(f, 1, 0.4f, 0.0f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  NumberedList list{f};
+  NumberedList list{f, 0, 0, {}};
   bool din4085_cited = false;
   const int cited = Count_Literature_References();
   for (int k = 1; k <= cited; ++k) {
@@ -161,6 +204,7 @@ void Write_Standards_List(FILE* f, const Kellerwand* wall) {
     }
     list.Entry_Line(markup::Make_Single_Line_Text(text).c_str());
   }
+  list.End_Entry();
   if (cited > 0) std::fputs(" \n", f);
   if (!din4085_cited) Write_Literature_Group(list, NORM_DIN4085);
   const int norm = wall->Parameter.Norm;

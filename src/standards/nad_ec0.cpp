@@ -231,7 +231,8 @@ void Hochbau_Haelfte(FILE* r, const NadEc0* p) {
   Print_If_Open(r, " Die Werte in der %s-Spalte sind die %s-Werte für die Erdbebenbemessungssituation\n"_cp,
                 "ψ╬\\2E╬r"_cp, "ψ╬\\2╬r"_cp);
   Print_If_Open(r, "1 0 -1 -1 4\n 30 41 47 53\n");
-  Print_If_Open(r, " %-30s%-10s   %s    %s    %s   %s\n", "Einwirkung", "Kategorie", "ψ╬\\0╬r"_cp,
+  // ("Kategorie" right of the column rule after the actions' names, as the categories below it)
+  Print_If_Open(r, " %-31s%-9s   %s    %s    %s   %s\n", "Einwirkung", "Kategorie", "ψ╬\\0╬r"_cp,
                 "ψ╬\\1╬r"_cp, "ψ╬\\2╬r"_cp, "ψ╬\\2E╬r"_cp);
   for (int k = 0; k < NAD_EC0_KATEGORIEN; ++k) {
     const double* s = p->psi_hochbau[k];
@@ -254,6 +255,21 @@ void Psi_Kopf(FILE* r, const char* titel, const char* spalten, int breite) {
   Print_If_Open(r, " %-*s   %s    %s    %s\n", breite, "Einwirkung", "ψ╬\\0╬r"_cp, "ψ╬\\1╬r"_cp, "ψ╬\\2╬r"_cp);
 }
 
+// The bridge half's pair of partial-factor tables side by side: their rows (the longest action
+// is 36 characters) are wider than half the text width, so each table stands in a column of
+// 8.5 cm (set a little smaller to fit it), the left one ending 9.0 cm from the right edge and the
+// right one beginning there: a gap of 0.5 cm between them.
+constexpr float Bruecke_Spalte = 8.5f;
+constexpr float Bruecke_Rechts = 9.0f;
+
+void Bruecke_Linke_Tabelle(FILE* r) { ZEV_setMarginsCM(r, 2, 0, Bruecke_Rechts); }
+
+void Bruecke_Rechte_Spalte(FILE* r) {
+  Print_If_Open(r, "#END_OF_TEXT\n");
+  ZEV_restoreYPosition(r, 4);
+  ZEV_setMarginsCM(r, 65539, Bruecke_Spalte, 0);  // a column of 8.5 cm at the right edge
+}
+
 void Bruecke_Haelfte(FILE* r, const NadEc0* p) {
   constexpr const char* spalten = "1 0 -1 -1 2\n 38 44\n";
   constexpr int k010[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -263,14 +279,16 @@ void Bruecke_Haelfte(FILE* r, const NadEc0* p) {
     Print_If_Open(r, "#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n"_cp);
   Print_If_Open(r, "#SHOWTABLE\n1 1 0\n Lastfaktoren (Brückenbau) des nationalen Anhangs\n"_cp);
   Titel_Ende(r);
+  Bruecke_Linke_Tabelle(r);
   Gamma_Tabelle(r, NAD_SIT_STAENDIG, spalten, 37, p->gamma_bruecke[0], Bruecke_Arten, k010, 11, 12);
-  Rechte_Spalte(r, 9.0f);
+  Bruecke_Rechte_Spalte(r);
   Gamma_Tabelle(r, NAD_SIT_AUSSERGEWOEHNLICH, spalten, 37, p->gamma_bruecke[1], Bruecke_Arten, k010, 11, 12);
   Linke_Spalte(r);
   ZEV_reserveSpaceCM(r, 5.0f);
   ZEV_storeYPosition(r, 4);
+  Bruecke_Linke_Tabelle(r);
   Gamma_Tabelle(r, NAD_SIT_ERDBEBEN, spalten, 37, p->gamma_bruecke[2], Bruecke_Arten, k010, 11, 12);
-  Rechte_Spalte(r, 9.0f);
+  Bruecke_Rechte_Spalte(r);
   Gamma_Tabelle(r, NAD_SIT_GEBRAUCH, spalten, 37, p->gamma_bruecke[3], Bruecke_Arten, k010, 11, 12);
   Linke_Spalte(r);
 

@@ -540,12 +540,11 @@ void Tabelle_EN1992_1_2(const Tabelle& t, const NadEc2* p) {
             "thermische Leitfähigkeit des Betons"_cp);
     t.Zeile("", "", "λ╬\\co╬r oberer Grenzwert, λ╬\\cu╬r unterer Grenzwert n. 3.3.3(2)"_cp);
   }
-  Print_If_Open(r, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
-                p->hochfest_klasse);
+  t.Zeile("6.1(5)", "Klasse " + std::to_string(p->hochfest_klasse) + " (Tabelle 6.1N)",
+          "hochfester Beton: Beton-Klasse zur Beschreibung der");
   t.Zeile("", "", "Festigkeitsreduktion");
   if (t.Zeigen({28}))
-    Print_If_Open(r, " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n"_cp,
-                  p->k_hochfest);
+    t.Zeile("6.4.2.1(3)", F("k = %-5.3lf", p->k_hochfest), "hochfester Beton: Beiwert für die Querschnittsreduktion"_cp);
   if (t.Zeigen({29})) {
     t.Zeile("6.4.2.2(2)", F("k╬\\m╬r = %-5.3lf"_cp, p->k_m), "hochfester Beton: Beiwert für die Momententragfähigkeit"_cp);
     t.Zeile("", "", "bei Brandbeanspruchung in der Zugzone");

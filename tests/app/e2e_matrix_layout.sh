@@ -6,7 +6,8 @@
 # every check point's line at the body size, every drawing in its frame).
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR WALL...
 # WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
-# names its dumps.
+# names its dumps. KW_MATRIX_FILTER names another test of report_tests that writes its walls'
+# dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>).
 set -uo pipefail
 bin=$1
 src=$2
@@ -16,7 +17,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_matrix_layout_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missing"; exit 1; }
 mkdir -p "$tmp/dump" "$tmp/work"
-(cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter='WallMatrix.EveryReportHoldsItsInvariants' \
+(cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
   >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
 check() {
   local wall=$1 tmp=$2 src=$3 tools=$4

@@ -46,6 +46,15 @@
     over two lines: a line that opens a parenthesis and does not close it ("(Culmann, DIN" ...
     "4085)"), that ends or begins with "=" (a formula), or that begins with "Einw." (a load's
     kind parted from its adjective).
+  - a table parted from what belongs to it (see `table_faults`): its legend or note beginning a
+    page while the table ends the page before (the legend names first a symbol the table
+    holds); its title (a line of its own) left at a page's foot while the table begins the next
+    page; a row's further line (text only right of the last column rule) beginning a page; a
+    column rule through a word near its edge; two blocks side by side without a gap; a framed
+    table set below the body size for an empty rightmost column; a line of the list of
+    standards set in another size than the body;
+  - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram)
+    left at the foot of a page (see `unit_headings_at_foot`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import glob
 import html
@@ -225,21 +234,31 @@ def small_blocks(n, rules):
     return out
 
 
+fine_cache = []
+
+
+def fine_layout():
+    """pdftohtml's output at eight times its usual zoom, so that a block set a few per cent
+    smaller shows (a pixel is 1/12 point): (zoom, the output, the ids of the monospaced face,
+    the body's height in these pixels)."""
+    if not fine_cache:
+        zoom = 12.0
+        fine = run("pdftohtml", "-xml", "-i", "-zoom", str(zoom), "-stdout", "-q", pdf).decode("utf-8", "replace")
+        mono_fine = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine)}
+        sizes = {}
+        for m in re.finditer(TEXT, fine):
+            if m.group(5) in mono_fine:
+                sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
+        fine_cache.append((zoom, fine, mono_fine, max(sizes, key=sizes.get) if sizes else 0))
+    return fine_cache[0]
+
+
 def check_point_sizes(rules_of):
     """Faults: a line of a check point (from a heading "Nachweise am Wand..." or "Nachweise bei
     z = ..." to the next one, the last one up to a rule or the closing's first line) set
     in another size than the body: every block of a check point is set at body size, none shrunk
     a little to fit a long line. rules_of: the rules of each page."""
-    # At eight times the usual zoom, so that a block set a few per cent smaller shows (a pixel
-    # is 1/12 point).
-    zoom = 12.0
-    fine = run("pdftohtml", "-xml", "-i", "-zoom", str(zoom), "-stdout", "-q", pdf).decode("utf-8", "replace")
-    mono_fine = {m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine)}
-    sizes = {}
-    for m in re.finditer(TEXT, fine):
-        if m.group(5) in mono_fine:
-            sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
-    body_fine = max(sizes, key=sizes.get) if sizes else 0
+    zoom, fine, mono_fine, body_fine = fine_layout()
     out = []
     inside = False
     for n in range(1, count + 1):
@@ -298,9 +317,11 @@ def crossed_row(grey, a, b, c, d):
 
 
 rules_of = {}
+columns_of = {}
 for n in range(1, count + 1):
     rules, columns = rules_of_page(n)
     rules_of[n] = rules
+    columns_of[n] = columns
     grey = page_pixels(n)
     faults += small_blocks(n, rules)
     words = words_of_page(n)
@@ -436,7 +457,301 @@ def heading_gaps():
     return out
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Tables with their captions, legends and rows, side by side with a gap, and at the body size.
+
+PX = 1.5  # pdftohtml's pixels are 1.5 points
+HEAD_PX = 70  # the page head above the text area (pdftohtml's pixels from the top)
+
+
+def page_lines(n, source=None, scale=1.0):
+    """The content lines of page n (below the page head) as pdftohtml sets them, top to bottom:
+    dicts with top, bottom (pixels), height (of the tallest piece), font (its font id), pieces
+    [(left, right, text, font, bold, height)] left to right. Pieces whose heights overlap by more
+    than half the smaller one form a line (indices and exponents stand beside their base).
+    `source`, `scale`: pdftohtml's output at `scale` times the usual zoom."""
+    page = re.search(rf'<page number="{n}".*?</page>', source or xml, re.S)
+    lines = []
+    for m in sorted(re.finditer(TEXT, page.group(0)), key=lambda m: -int(m.group(4))):
+        text = plain(m.group(6))
+        top, hgt, left = int(m.group(1)), int(m.group(4)), int(m.group(2))
+        if not text.strip() or top < HEAD_PX * scale:
+            continue
+        piece = (left, left + int(m.group(3)), text, m.group(5), "<b>" in m.group(6), hgt)
+        for line in lines:
+            if min(line["bottom"], top + hgt) - max(line["top"], top) > 0.5 * min(hgt, line["bottom"] - line["top"]):
+                line["pieces"].append(piece)
+                break
+        else:
+            lines.append({"top": top, "bottom": top + hgt, "height": hgt, "font": m.group(5), "pieces": [piece]})
+    for line in lines:
+        line["pieces"].sort()
+    return sorted(lines, key=lambda l: l["top"])
+
+
+def line_text(line):
+    """The text of a line, a blank between pieces apart by more than two pixels (an index or
+    exponent joins its base: "e" "ah" is "eah")."""
+    out, end = "", None
+    for (left, right, text, _, _, _) in line["pieces"]:
+        if end is not None and left - end > 2 and not out.endswith(" ") and not text.startswith(" "):
+            out += " "
+        out += text
+        end = right
+    return out.strip()
+
+
+def is_mono(line):
+    return line["font"] in mono
+
+
+def all_bold(line):
+    """A line whose pieces with letters are all bold (a heading; a line of figures is none)."""
+    worded = [p for p in line["pieces"] if re.search(r"[A-Za-z]", p[2])]
+    return bool(worded) and all(p[4] for p in worded)
+
+
+def symbols(line):
+    """The symbols a legend line names first: its first word before a colon or an equals sign,
+    split at "/" and ",": "eah/eav ..." gives eah and eav, "U = NEd / NRd: ..." gives U."""
+    words = line_text(line).split()
+    if not words:
+        return []
+    return [w for w in re.split(r"[/,]", words[0].rstrip(":")) if w]
+
+
+def table_at_foot(n, lines):
+    """The table that ends page n (of its `lines`, the lowest first): the monospaced lines up from
+    the lowest one, each set right under the one above (a line's leading apart), none of them
+    wholly bold, with a rule among them or right above them (a table's frame); [] when the
+    lowest line is no table's."""
+    block = []
+    for line in reversed(lines):
+        if not is_mono(line) or all_bold(line):
+            break
+        if block and block[-1]["top"] - line["bottom"] > 0.5 * line["height"]:
+            break
+        block.append(line)
+    if not block:
+        return []
+    top, bottom = block[-1]["top"] / PX, block[0]["bottom"] / PX
+    if not any(top - 1.5 * block[-1]["height"] / PX <= y <= bottom + 1 for (y, _, _) in rules_of[n]):
+        return []
+    return list(reversed(block))
+
+
+def table_words(block):
+    return {w for line in block for w in re.split(r"[\s/,]+", line_text(line)) if w}
+
+
+def framed_start(n, lines):
+    """Whether page n begins with a framed table: its first content line is monospaced and a
+    rule runs right above it."""
+    if not lines or not is_mono(lines[0]):
+        return False
+    top = lines[0]["top"] / PX
+    return any(top - 1.5 * lines[0]["height"] / PX <= y <= top + 1 for (y, _, _) in rules_of[n])
+
+
+def parted_legends():
+    """Faults: a legend (or a table's note) that begins a page while its table ends the page
+    before: the first line of the page, set apart from any rule, names first a symbol that the
+    table at the foot of the page before holds ("SFK: Steinfestigkeitsklasse" below the head
+    "SFK MG fk ..."; the note "a 0.80 wenn ..." below the cells "a")."""
+    out = []
+    for n in range(2, count + 1):
+        before, lines = page_lines(n - 1), page_lines(n)
+        table = table_at_foot(n - 1, before)
+        if not lines or len(table) < 2 or all_bold(lines[0]) or framed_start(n, lines):
+            continue
+        first = lines[0]
+        if not (is_mono(first) or first["font"] in captions):
+            continue
+        named = symbols(first)
+        if named and named[0] in table_words(table):
+            out.append(f'legend "{line_text(first)[:60]}" parted from its table: it begins page {n}, '
+                       f'the table ends page {n - 1}')
+    return out
+
+
+def captions_at_foot():
+    """Faults: the title of a table (a line of its own, set apart from the text above it) left at
+    the foot of a page while its table begins the next page. A line that names first a symbol of
+    the table right above it is that table's legend and ends a page rightly."""
+    out = []
+    for n in range(1, count):
+        lines, after = page_lines(n), page_lines(n + 1)
+        if len(lines) < 2 or not framed_start(n + 1, after):
+            continue
+        last, above = lines[-1], lines[-2]
+        text = line_text(last)
+        if all_bold(last) or not re.search(r"[A-Za-z]{3}", text) or len(text) > 90:
+            continue
+        if not (is_mono(last) or last["font"] in captions):
+            continue
+        if last["top"] - above["bottom"] <= 4:
+            continue  # the last line of a block of text, not a title of its own
+        table = table_at_foot(n, lines[:-1])
+        named = symbols(last)
+        if table and named and named[0] in table_words(table):
+            continue  # the legend of the table above
+        out.append(f'caption "{text[:60]}" alone at the foot of page {n}, its table begins page {n + 1}')
+    return out
+
+
+def parted_rows():
+    """Faults: a table's row parted from its further line at a page break: the first row under
+    the head of a table that begins a page holds text only right of the table's last column rule
+    (the meaning of an annex value that goes on from the page before)."""
+    out = []
+    for n in range(2, count + 1):
+        lines = page_lines(n)
+        if not framed_start(n, lines):
+            continue
+        top = lines[0]["top"] / PX
+        rules = sorted(y for (y, _, _) in rules_of[n] if y >= top - 12)
+        if len(rules) < 2:
+            continue
+        head_rule = rules[1]
+        row = next((l for l in lines if l["top"] / PX >= head_rule - 1), None)
+        if row is None or row["top"] / PX - head_rule > row["height"] / PX:
+            continue
+        mid = (row["top"] + row["bottom"]) / 2 / PX
+        xs = [x for (x, y0, y1) in columns_of[n] if y0 <= mid <= y1]
+        # (a piece of the monospaced face begins with the row's blanks: its text begins a cell
+        # for each of them further right)
+        left, right, text = row["pieces"][0][:3]
+        start = (left + (len(text) - len(text.lstrip())) * (right - left) / max(1, len(text))) / PX
+        if xs and start > max(xs) + 1:
+            out.append(f'row "{line_text(row)[:60]}" of a table parted from its first line: it begins page {n}')
+    return out
+
+
+def rules_through_word_ends():
+    """Faults: a column rule through a letter near a word's edge (the rule at a word's first or
+    last letters; the check of the page's words sees one through its middle): a word of a table
+    set one cell too far into the next column ("hochfester" right of the meaning's rule)."""
+    out = []
+    for n in range(1, count + 1):
+        for (a, b, c, d, t) in words_of_page(n):
+            if len(re.findall(r"[A-Za-zÄÖÜäöüß]", t)) < 3:
+                continue
+            mid = (b + d) / 2
+            for (x, y0, y1) in columns_of[n]:
+                inside = a + 1.0 < x < c - 1.0
+                middle = a + 0.2 * (c - a) < x < c - 0.2 * (c - a)
+                if inside and not middle and y0 < mid < y1:
+                    out.append(f'"{t}" cut by a column rule near its edge, page {n} at '
+                               f'({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+                    break
+    return out
+
+
+def blocks_without_gap():
+    """Faults: two blocks set side by side with no gap between them: on one line a piece of a
+    table (the monospaced face) that ends less than 8 pt (a character and a half) before the next
+    begins, or begins as little after the one before, the other in another size of that face or
+    in the captions' face (a table of the left column against the table or caption of the right
+    one). Indices and exponents (below 0.85 of the line's height), a bold piece beside a regular
+    one of the same face and size, and a drawing's labels (neither) are no other block."""
+    out = []
+    for n in range(1, count + 1):
+        for line in page_lines(n):
+            full = [p for p in line["pieces"] if p[2].strip()]
+            for (p, q) in zip(full, full[1:]):
+                if min(p[5], q[5]) < 0.85 * line["height"]:
+                    continue
+                if not (p[3] in mono or q[3] in mono) or not all(x[3] in mono or x[3] in captions for x in (p, q)):
+                    continue
+                same = (p[3] in mono) == (q[3] in mono) and abs(sizes_of[p[3]] - sizes_of[q[3]]) < 0.05 * sizes_of[p[3]]
+                gap = (q[0] - p[1]) / PX
+                if not same and -0.5 <= gap < 8.0:
+                    out.append(f'"{p[2].strip()[-20:]}" and "{q[2].strip()[:20]}" set against each other without a gap, page {n}')
+                    break
+    return out
+
+
+def empty_column_tables():
+    """Faults: a framed table set below the body size for columns that hold nothing: its rightmost
+    column (from its last column rule to the table's right end) is empty in every row."""
+    out = []
+    for n in range(1, count + 1):
+        lines = [l for l in page_lines(n) if is_mono(l) and l["height"] < 0.8 * body]
+        blocks = []
+        for l in lines:
+            if blocks and l["top"] - blocks[-1][-1]["bottom"] <= 2 * body:
+                blocks[-1].append(l)
+            else:
+                blocks.append([l])
+        for b in blocks:
+            top, bottom = b[0]["top"] / PX, b[-1]["bottom"] / PX
+            spans = [(x0, x1) for (y, x0, x1) in rules_of[n] if top - 1.5 * body / PX <= y <= bottom + 1.5 * body / PX]
+            if not spans:
+                continue
+            right = max(x1 for (_, x1) in spans)
+            xs = sorted({round(x, 1) for (x, y0, y1) in columns_of[n] if y0 <= bottom and y1 >= top})
+            if not xs:
+                continue
+            last = xs[-1]
+            rows = [l for l in b if l["top"] / PX > top + 2 * body / PX]  # below the head
+            if rows and not any(p[1] / PX > last + 1 for l in rows for p in l["pieces"] if p[2].strip()):
+                out.append(f'table set at {b[0]["height"] / body:.0%} of the body size for an empty column right of '
+                           f'{last / 72 * 2.54:.1f} cm (to {right / 72 * 2.54:.1f} cm), page {n}')
+    return out
+
+
+def reference_list_sizes():
+    """Faults: a line of the list of standards ("Vorschriften", up to the next heading) set in
+    another size than the body (pdftohtml at eight times its zoom, as for the check points)."""
+    zoom, fine, mono_fine, body_fine = fine_layout()
+    out = []
+    inside = False
+    for n in range(1, count + 1):
+        for line in page_lines(n, fine, zoom / PX):
+            text = line_text(line)
+            if line["font"] not in mono_fine:
+                if all_bold(line) and re.search(r"[A-Za-z]", text):
+                    inside = text.strip() == "Vorschriften"
+                continue
+            if inside and re.search(r"[A-Za-z]", text) and line["height"] != body_fine:
+                out.append(f'line of the list of standards set at {line["height"] / body_fine:.0%} of the body size '
+                           f'("{text[:60]}"), page {n}')
+    return out
+
+
+def unit_headings_at_foot():
+    """Faults: a heading with its unit ("aktiver Erddruck [kN/m²]": its words bold, the unit in
+    brackets not; the title of a diagram or table) left at the foot of a page other than the last,
+    what it heads on the next page. A line set wholly in bold is the other rule's."""
+    out = []
+    for n in range(1, count):
+        lines = page_lines(n)
+        if not lines:
+            continue
+        last = lines[-1]
+        worded = [p for p in last["pieces"] if re.search(r"[A-Za-z]", p[2])]
+        text = line_text(last)
+        if not worded or not worded[0][4] or all_bold(last) or len(text) > 70:
+            continue
+        unit = "".join(p[2] for p in last["pieces"] if not p[4]).replace(" ", "")
+        if re.fullmatch(r"\[[^\[\]]*\]?", unit):
+            out.append(f'heading with its unit "{text}" alone at the foot of page {n}')
+    return out
+
+
+sizes_of = {m.group(1): float(m.group(2)) for m in re.finditer(r'<fontspec id="(\d+)" size="([\d.]+)"', xml)}
+
+
+def table_faults():
+    """Faults of tables with their captions, legends and rows, side by side, and at the body
+    size (the functions above)."""
+    return (parted_legends() + captions_at_foot() + parted_rows() + rules_through_word_ends() +
+            blocks_without_gap() + empty_column_tables() + reference_list_sizes())
+
 faults += heading_gaps()
+faults += table_faults()
+faults += unit_headings_at_foot()
 
 FINE_DPI = 200
 fine_cache = {}

@@ -609,6 +609,36 @@ TEST(ReportRenderer, HeadingKeepsEveryDrawingUnderIt) {
   EXPECT_GE(Word_Box(pdf, 1, "Zweite").y, 0);
 }
 
+// A heading keeps the room its drawing asks for where it is set: the drawing, its captions and
+// the gap below it. 60 lines take 60 · 0.38 + 0.5 = 23.3 cm of the 26.0 cm, 2.7 cm are left; the
+// heading (0.38 cm and its 0.5 cm gap) is followed by a move up of 0.6 cm that stops at the
+// heading's line, so the drawing begins 0.38 cm below the heading's top. A drawing of 1.77 cm:
+// heading and drawing alone (0.88 + 1.77 = 2.65 cm) would fit, with the drawing's gap of 0.6 cm
+// (0.38 + 1.77 + 0.6 = 2.75 cm) it does not: the heading goes to the next page with it (the
+// title of the vertical earth pressure's diagram stood alone at a page's foot). A drawing of
+// 1.0 cm (0.88 + 1.0 + 0.6 = 2.48 cm) stays on page 1 under its heading.
+TEST(ReportRenderer, HeadingKeepsTheRoomItsDrawingAsksFor) {
+  ScratchDir dir("keepgap");
+  auto report = [](double h) {
+    std::string r = Free_Text(Numbered("Zeile", 60));
+    r += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHUeberschrift\xCEr [kN/m]\n#END_OF_TEXT\n";
+    r += "#LAYOUT setYPositionCM 1 -0.6\n";
+    return r + Drawing("Bild", h);
+  };
+  std::string pdf = dir / "g.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(report(1.77), dir / "g.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  EXPECT_LT(Word_Box(pdf, 1, "Ueberschrift").y, 0) << "heading left alone at the page's foot";
+  EXPECT_GE(Word_Box(pdf, 2, "Ueberschrift").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "Bild").y, 0);
+
+  ASSERT_EQ(Render(report(1.0), dir / "s.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_EQ(result.pages, 1);
+  EXPECT_GE(Word_Box(pdf, 1, "Ueberschrift").y, 0);
+  EXPECT_GE(Word_Box(pdf, 1, "Bild").y, 0);
+}
+
 // A legend moved up to a framed table (0.6 cm up after its 0.5 cm gap) stands 0.1 cm below the
 // table's bottom rule instead of on it: one line (0.38 cm) and 0.1 cm below the last row. After
 // a table without rules it follows the last row directly (see MoveUpStopsAtTheLastBlock).
@@ -625,6 +655,52 @@ TEST(ReportRenderer, LegendStandsClearOfTheTablesBottomRule) {
   ASSERT_GE(letzte.y, 0);
   ASSERT_GE(legende.y, 0);
   EXPECT_NEAR(legende.y - letzte.y, 0.48 * Pt_Per_Cm, 0.5);
+}
+
+// A framed table keeps on one page what belongs to it: the legend written after it (moved up to
+// it), the line of running text that titles it, and a row's further line that holds text only
+// right of the last column rule. After 60 lines of running text (60 · 0.38 + 0.5 = 23.3 cm of
+// the 26.0 cm) 2.7 cm are left: a table of a head and 3 rows (4 · 0.38 + 0.5 = 2.0 cm) fits
+// there, with its legend of 3 lines (1.14 cm more) it does not, so both go to the next page; a
+// title (0.38 + 0.5 cm) would fit, it goes with its table of 6 rows (2.8 cm). A table of 81 rows,
+// 80 of them with a further line, taller than a page: no page begins with a further line.
+TEST(ReportRenderer, TableKeepsItsLegendTitleAndFurtherLinesOnItsPage) {
+  ScratchDir dir("tablekeep");
+  // (a head line and a units line)
+  const std::string head = "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n 8.000000\n Kopf    Wert\n Einheit mm\n";
+  std::string legend = Free_Text(Numbered("Zeile", 60)) + head + " Zeile   1.00\n Zeile   2.00\n Letzte  3.00\n#END_OF_TEXT\n";
+  legend += "#LAYOUT setYPositionCM 1 -0.6\n";
+  legend += "#SHOWTABLE\n0 0 3\n Legende erste\n Legende zweite\n Legende dritte\n0 0 -1 -1\n#END_OF_TEXT\n";
+  std::string pdf = dir / "k.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(legend, dir / "l.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_EQ(result.pages, 2);
+  EXPECT_GE(Word_Box(pdf, 2, "Letzte").y, 0) << "the table's last row apart from its legend";
+  EXPECT_GE(Word_Box(pdf, 2, "Legende").y, 0);
+
+  std::string title = Free_Text(Numbered("Zeile", 60));
+  title += "#LAYOUT reserveSpaceCM 1\n" + Free_Text({"Tabellentitel"}) + "#LAYOUT setYPositionCM 1 -0.6\n";
+  title += head;
+  for (const std::string& z : Numbered("Reihe", 6)) title += " " + z + "\n";
+  title += "#END_OF_TEXT\n";
+  ASSERT_EQ(Render(title, dir / "t.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_LT(Word_Box(pdf, 1, "Tabellentitel").y, 0) << "the table's title left alone at the page's foot";
+  EXPECT_GE(Word_Box(pdf, 2, "Tabellentitel").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "Kopf").y, 0);
+
+  // (the rule at cell 8: a further line's text begins at cell 10; a first row of one line, so
+  // that a page of an even number of lines would end after a row's first line)
+  std::string rows = head + " Z0      0.00\n";
+  for (int k = 1; k <= 80; ++k) rows += " Z" + std::to_string(k) + "      " + std::to_string(k) + ".00\n           weiter\n";
+  rows += "#END_OF_TEXT\n";
+  ASSERT_EQ(Render(rows, dir / "r.zev", pdf, &result), ZEV_RENDER_OK);
+  ASSERT_GE(result.pages, 3);
+  for (int page = 2; page <= result.pages; ++page) {
+    const std::string text = Pdf_Text(pdf, page, page, "-layout");
+    const std::size_t first = text.find_first_not_of(" \n", text.find(" mm") + 3);
+    EXPECT_EQ(text.compare(first, 1, "Z"), 0) << "page " << page << " begins with a row's further line:\n"
+                                                << text.substr(0, 200);
+  }
 }
 
 // Two columns side by side (the material tables: concrete on the left, steel beside it from

@@ -1,0 +1,128 @@
+// Walls whose printed reports tests/app/e2e_matrix_layout.sh lays out on pages and checks with
+// tests/app/layout_lines.py (tables with their captions and legends, tables at the body size):
+// the samples with every print option, and walls beside them whose tables fall at a page's foot.
+// Each report is calculated and written here; KW_MATRIX_DUMP=<folder> writes it there as
+// <name>.zev with its text as <name>.txt (the first line names the wall), as the wall matrix does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bemop/mw_bemop.h"
+#include "report_test_support.h"
+#include "wall/kellerwand.h"
+
+namespace {
+
+using namespace report_test;
+
+struct LayoutWall {
+  const char* name;     // the name of its dump
+  const char* about;    // what it is
+  const char* sample;   // the sample it starts from
+  std::function<void(Kellerwand*)> aendern;
+};
+
+// The masonry sample W3 (EN 1996-1-1, German annex) as a wall of solid units 36.5 cm thick and
+// 2.60 m high without soil, under a head load of 25 kN/m, the sample's print options.
+void Masonry_Without_Soil(Kellerwand* w) {
+  w->Wanddicke = 36.5;
+  w->Wandhoehe = 2.60;
+  w->Knicklaenge = 2.60;
+  w->Freihoehe = 2.60;
+  w->Schichtanzahl = 0;
+  w->Lasten.AuflastAnzahl = 0;
+  w->Lasten.Wandlast[0].V = 25.0;
+  if (MwBemop* m = w->Parameter.Mw) m->steinart = 2;
+}
+
+// The masonry wall without soil with the print options a new wall has (the sample's own show
+// more): its check points' captions fall at other places of the pages.
+void Masonry_Without_Soil_New_Options(Kellerwand* w) {
+  Masonry_Without_Soil(w);
+  Kellerwand fresh{};
+  ASSERT_EQ(Init_Kellerwand(&fresh), 0);
+  w->Druck = fresh.Druck;
+  Reset_Kellerwand(&fresh);
+}
+
+// A thin wall: the sample at 14 cm with every print option.
+std::function<void(Kellerwand*)> Thin(double dicke) {
+  return [=](Kellerwand* w) {
+    w->Wanddicke = dicke;
+    All_Print_Options(w);
+  };
+}
+
+// W2 14 cm thick with every print option and another height (the stored one and the derived
+// values made anew): at 3.10 m its earth-pressure table ends a page and its legend would begin
+// the next; at 3.35 m its shear design fails at the foot, the rows of its shear table end in
+// their flag.
+std::function<void(Kellerwand*)> Thin_At(double hoehe) {
+  return [=](Kellerwand* w) {
+    Thin(14.0)(w);
+    w->Wandhoehe = hoehe;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
+// The masonry wall without soil with its results by depth as diagrams and tables (the tables of
+// its checks follow its utilisation diagram), or as tables alone.
+std::function<void(Kellerwand*)> Masonry_Without_Soil_By_Depth(bool diagrams) {
+  return [=](Kellerwand* w) {
+    Masonry_Without_Soil(w);
+    w->Druck.Druck_Nachweise_Tabelle = 1;
+    w->Druck.Druck_Nachweise_Grafik = diagrams ? 1 : 0;
+  };
+}
+
+const std::vector<LayoutWall>& Layout_Walls() {
+  static const std::vector<LayoutWall> walls = {
+      {"layout_w2_all", "W2 with every print option", "W2", All_Print_Options},
+      {"layout_w3_all", "W3 with every print option", "W3", All_Print_Options},
+      {"layout_masonry_no_soil", "W3 of solid units, 36.5 cm, 2.60 m, no soil, head load 25 kN/m", "W3",
+       Masonry_Without_Soil},
+      {"layout_masonry_no_soil_new", "the masonry wall without soil with a new wall's print options", "W3",
+       Masonry_Without_Soil_New_Options},
+      {"layout_masonry_no_soil_tables", "the masonry wall without soil, its results by depth as tables", "W3",
+       Masonry_Without_Soil_By_Depth(false)},
+      {"layout_masonry_no_soil_by_depth", "the masonry wall without soil, its results by depth as diagrams and tables",
+       "W3", Masonry_Without_Soil_By_Depth(true)},
+      {"layout_w1_thin", "W1 14 cm thick with every print option", "W1", Thin(14.0)},
+      {"layout_w2_thin", "W2 14 cm thick with every print option", "W2", Thin(14.0)},
+      {"layout_w2_thin_310", "W2 14 cm thick, 3.10 m high, with every print option", "W2", Thin_At(3.10)},
+      {"layout_w2_thin_335", "W2 14 cm thick, 3.35 m high, with every print option", "W2", Thin_At(3.35)},
+  };
+  return walls;
+}
+
+class LayoutWalls : public CalculatedReportTest {};
+
+TEST_F(LayoutWalls, ReportsAreWritten) {
+  const char* dump = std::getenv("KW_MATRIX_DUMP");
+  for (const LayoutWall& l : Layout_Walls()) {
+    SCOPED_TRACE(l.name);
+    Kellerwand* w = Sample(l.sample);
+    ASSERT_NE(w, nullptr);
+    l.aendern(w);
+    ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+    const std::string markup = Read_File(dir / "W1_01.ZEV");
+    const std::vector<std::string> lines = All_Lines(Parse(markup));
+    EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+    if (!dump) continue;
+    if (std::FILE* f = std::fopen((std::string(dump) + "/" + l.name + ".txt").c_str(), "w")) {
+      std::fprintf(f, "# %s\n", l.about);
+      for (const std::string& s : lines) std::fprintf(f, "%s\n", s.c_str());
+      std::fclose(f);
+    }
+    if (std::FILE* z = std::fopen((std::string(dump) + "/" + l.name + ".zev").c_str(), "wb")) {
+      std::fputs(markup.c_str(), z);
+      std::fclose(z);
+    }
+  }
+}
+
+}  // namespace
