@@ -151,8 +151,12 @@ void Draw_Dimension_Line(double x1, double y1, double x2, double y2, double size
       xt = x2 - s * k0 + c * out / sx;
       yt = y2 + c * k0 + s * out / sy;
     } else {
-      xt = xm - s * k0;
-      yt = ym + c * k0;
+      // Between the ends the value with its raised half unit stands centred on the line: the
+      // value moves back by half the raised text's width, which follows it.
+      const double zurueck =
+          raised_text && raised_text[0] ? g.handedness * 0.5 * std::strlen(raised_text) * 0.9 * 0.75 * h / sx : 0.0;
+      xt = xm - s * k0 - c * zurueck;
+      yt = ym + c * k0 - s * zurueck;
     }
   }
   Draw_Text_Rotated(xt, yt, value_text ? value_text : "");

@@ -268,12 +268,14 @@ std::vector<ZevBlock> Expected_Drawing() {
       // Dimension 0.245 m at unit 0.01: "24" and raised "5". Size 0.1 cm, scale 2: the line runs
       // 0.05 m beyond both ends (paper -0.1 .. 0.59 at y -1.0); extension lines 0.2 m above and
       // 0.1 m below; ticks +-0.03 m (0.1 * 0.5657 * 1.5 * cos 45 deg / 2); text height 0.21,
-      // 0.16 cm above the middle; raised text 0.084 m behind and 0.02625 m above it.
+      // 0.16 cm above the middle, moved back by half the raised text's width (0.5 * 0.9 * 0.75 *
+      // 0.21 = 0.070875) so that the two stand centred; raised text 0.4 * 2 * 0.21 = 0.168
+      // behind the value and 0.02625 above it.
       Cmd(30, {}), Cmd(52, {}), Cmd(4, {1}), Cmd(38, {0, 0}),
       Cmd(1, {-0.1, -1, 0.59, -1}), Cmd(1, {0, -0.6, 0, -1.2}), Cmd(1, {0.49, -0.6, 0.49, -1.2}),
       Cmd(1, {-0.06, -1.06, 0.06, -0.94}), Cmd(1, {0.43, -1.06, 0.55, -0.94}),
-      Cmd(13, {0.21}), Cmd(8, {6}), Cmd(14, {0, 0}), Cmd(10, {0.245, -0.84, 0.245, -0.84, 210}, "24"),
-      Cmd(13, {0.1575}), Cmd(14, {0, 0}), Cmd(3, {0.413, -0.7875}, "5"), Cmd(31, {}), Cmd(53, {}),
+      Cmd(13, {0.21}), Cmd(8, {6}), Cmd(14, {0, 0}), Cmd(10, {0.174125, -0.84, 0.174125, -0.84, 210}, "24"),
+      Cmd(13, {0.1575}), Cmd(14, {0, 0}), Cmd(3, {0.342125, -0.7875}, "5"), Cmd(31, {}), Cmd(53, {}),
       // Arrow up to (2, 2): shaft from the head base (2, 1.9) to the tail (2, 1.5), head corners
       // (2 +- 0.03, 1.9), label 0.06 below the tail, centred below its point (code 226).
       Cmd(30, {}), Cmd(52, {}), Cmd(20, {55}), Cmd(1, {4, 3.8, 4, 3}), Cmd(18, {3, 4, 4, 4.06, 3.8, 3.94, 3.8}),

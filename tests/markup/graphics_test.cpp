@@ -176,6 +176,26 @@ TEST_F(Graphics, TinyAndUnitlessDimensions) {
   EXPECT_TRUE(Commands([] { Draw_Dimension(0, 0, 1, 0, 0.1, 5e-6, 0); }).empty());
 }
 
+TEST_F(Graphics, DimensionValueWithItsRaisedHalfUnitStandsCentred) {
+  // 0.49 m at unit 0.01 reads "49" with no raised text, 0.495 "49" with "5". At scale 1 the value's
+  // width 2 * 2 * 0.1 / 0.01 = 40 units fits 49: the text stands between the ends, h = 2.1 * 0.1.
+  // Without a raised text at the middle 0.245 (0.2475); with one the value moves back by half the
+  // raised "5" (0.9 of its height 0.75 h wide): 0.2475 - 0.5 * 0.9 * 0.75 * 0.21 = 0.176625, the
+  // "5" after it at + 0.4 * 2 * 0.21 = 0.344625, so that the group is centred, clear of the ends.
+  const auto texts = [](double length) {
+    std::vector<double> x;
+    for (auto& c : Commands([&] { Draw_Dimension(0, 0, length, 0, 0.1, 0.01, 0); }))
+      if (c.code == 10 || c.code == 3) x.push_back(c.numbers[0]);
+    return x;
+  };
+  const std::vector<double> ohne = texts(0.49), mit = texts(0.495);
+  ASSERT_EQ(ohne.size(), 1u);
+  EXPECT_NEAR(ohne[0], 0.245, 1e-9);
+  ASSERT_EQ(mit.size(), 2u);
+  EXPECT_NEAR(mit[0], 0.176625, 1e-9);
+  EXPECT_NEAR(mit[1], 0.344625, 1e-9);
+}
+
 TEST_F(Graphics, DimensionTextsThatDoNotFit) {
   // 0.05 m at unit 0.01 reads "5"; at scale 1 its width is 1 * 2 * 0.1 / 0.01 = 20 units > 5:
   // placement 2 puts it beyond the second end, at x2 + n * size = 0.05 + 0.1.
