@@ -15,8 +15,10 @@ shift 3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_matrix_layout_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missing"; exit 1; }
-# The interpreter itself, found once (a launcher in front of it can take seconds a start).
-python=$(python3 -c 'import sys; print(sys.executable)') || { echo "FAIL: python3 missing"; exit 1; }
+# The interpreter itself ($KELLERWAND_PYTHON, else found once): a launcher in front of it can
+# take seconds a start.
+python=${KELLERWAND_PYTHON:-$(python3 -c 'import sys; print(sys.executable)')} ||
+  { echo "FAIL: python3 missing"; exit 1; }
 mkdir -p "$tmp/dump" "$tmp/work"
 (cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter='WallMatrix.EveryReportHoldsItsInvariants' \
   >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }

@@ -123,7 +123,7 @@ layout() {
   [ "${2:-}" = words ] && return
   mkdir -p "$tmp/$1.lines"
   [ -s "$tmp/$1.drawings" ] || fail "$1: the renderer logged no drawing (the sketch of page 1 at least)"
-  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
+  "${KELLERWAND_PYTHON:-python3}" "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
     fail "$1: layout_lines.py failed"
   if [ -s "$tmp/$1.line_faults" ]; then
     fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, blocks set smaller, or drawings out of their room:"
