@@ -38,7 +38,7 @@ check() {
 }
 export -f check
 # The walls side by side, half as many as the processors (each renders its pages in parallel
-# too; CTest reserves as many for the test).
+# too; CTest reserves two processors for the test).
 jobs=$(($(nproc) / 2))
 ((jobs >= 1)) || jobs=1
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'check "$@"' _ {} "$tmp" "$src" "$tools" "$python" >"$tmp/faults"

@@ -78,7 +78,7 @@ failed=0
 fail() { echo "FAIL [$case_name]: $*"; failed=1; }
 # Cases of a table run side by side, each in a subshell of its own (its files apart from the
 # others' by its name): side_by_side FUNCTION ARGS... starts one, at most $jobs at once (half
-# the processors, 4 at most; CTest reserves as many for the test), and all_done waits for them
+# the processors, 4 at most; CTest reserves two for the test), and all_done waits for them
 # and shows their output in the order they were started.
 jobs=$(($(nproc) / 2))
 ((jobs >= 1)) || jobs=1
