@@ -1135,13 +1135,16 @@ CASES
     # CRd,c = 0.15/1.5 = 0.10: 0.10 · 2.0 · (100 · 0.00094 · 20)^1/3 = 0.2468 MN/m² below
     # vmin = (0.0525/1.5) · 2.0^3/2 · 20^1/2 = 0.4427 MN/m² (NA: d ≤ 600 mm), k1 = 0.12:
     # VRd,c = (0.4427 + 0.12 · 0.18) · 1.0 · 0.20 · 1000 = 92.86 kN/m.
-    sample shipped W2
-    run shipped W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "W2 with the shipped sets, not saved" shipped
-    report_text shipped W2
-    expect_in "$tmp/shipped.txt" "/ NA: Deutschland"
-    expect_not_in "$tmp/shipped.txt" "Programmwerte"
-    check "$tmp/shipped.txt" "W2 VRd,c at the head, German annex" "Nachweise am Wandkopf" "ohne Querkraftbewehrung VRd,c" 92.86 2
+    shipped_sets() {
+      sample shipped W2
+      run shipped W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "W2 with the shipped sets, not saved" shipped
+      report_text shipped W2
+      expect_in "$tmp/shipped.txt" "/ NA: Deutschland"
+      expect_not_in "$tmp/shipped.txt" "Programmwerte"
+      check "$tmp/shipped.txt" "W2 VRd,c at the head, German annex" "Nachweise am Wandkopf" "ohne Querkraftbewehrung VRd,c" 92.86 2
+    }
+    side_by_side shipped_sets
     # W2 at 20 cm with a surcharge of 100 kN/m² (the shear design at the foot needs links under
     # the German annex). The surcharge at the wall's shares μ = 0.5 (DIN 4085 Gl.(7), Gl.(55)):
     # q = 100·½(0.2506 + 0.4627) = 35.67 kN/m² over b = 2.40 m next to the fixed foot of the
@@ -1169,11 +1172,14 @@ CASES
       check "$tmp/$1.txt" "$1: W2 (20 cm, 100 kN/m²) VRd,c at the foot, the annex's values" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 74.73 2
       check "$tmp/$1.txt" "$1: W2 (20 cm, 100 kN/m²) links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 15.13 2
     }
-    w2_20 shipped20
-    run shipped20 W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "W2 (20 cm, 100 kN/m²) with the shipped sets, not saved" shipped20
-    report_text shipped20 W2
-    foot_needs_links shipped20
+    shipped_20cm() {
+      w2_20 shipped20
+      run shipped20 W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "W2 (20 cm, 100 kN/m²) with the shipped sets, not saved" shipped20
+      report_text shipped20 W2
+      foot_needs_links shipped20
+    }
+    side_by_side shipped_20cm
     # CRd,c of "#EC2" (line 3, value 4; 0.15 shipped) damaged, in range or not (15, doubled,
     # digits swapped): refused by section, place, value and the annex's value; the annex's own
     # values design the wall, as above. Unrefused, 0.30 gives 142.32 kN/m at the foot (below)
@@ -1228,38 +1234,45 @@ CASES
     # The user's copy of "Deutschland" (its own file, DRAM\NADS\1.NAD, which wins over the
     # program's set of that name) with CRd,c = 0.30 bears the annex's name: refused the same way.
     awk '/^#EC2/ { ec2 = 1; n = 0 } ec2 { n++ } ec2 && n == 4 && $4 == "0.150000" { $4 = "0.300000" } { print }' "$full" >"$tmp/crdc30.NAD"
-    w2_20 userde
-    mkdir -p "$tmp/userde/DRAM/NADS"
-    cp "$tmp/crdc30.NAD" "$tmp/userde/DRAM/NADS/1.NAD"
-    run userde W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "user's Deutschland with CRd,c = 0.30, not saved" userde
-    expect_in "$tmp/userde.log" "\"Deutschland\" wird nicht verwendet: im Abschnitt #EC2 weicht 6.2.2(1) (Zeile 3, Wert 4) = 0.3 vom Wert 0.15"
-    report_text userde W2
-    expect_in "$tmp/userde.txt" "/ $head_name"
-    foot_needs_links userde
+    user_deutschland() {
+      w2_20 userde
+      mkdir -p "$tmp/userde/DRAM/NADS"
+      cp "$tmp/crdc30.NAD" "$tmp/userde/DRAM/NADS/1.NAD"
+      run userde W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "user's Deutschland with CRd,c = 0.30, not saved" userde
+      expect_in "$tmp/userde.log" "\"Deutschland\" wird nicht verwendet: im Abschnitt #EC2 weicht 6.2.2(1) (Zeile 3, Wert 4) = 0.3 vom Wert 0.15"
+      report_text userde W2
+      expect_in "$tmp/userde.txt" "/ $head_name"
+      foot_needs_links userde
+    }
+    side_by_side user_deutschland
     # A set of another name, the user's "Meins" (base code 18: it follows the German annex), with
     # the same CRd,c = 0.30 is used as it stands: the head names it, a block after the head names
     # the one value in which it differs from "Deutschland", and the foot of W2 (20 cm, 100 kN/m²)
     # needs no links: CRd,c = 0.30/1.5 = 0.20, ρl = 8.58/(100 · 15) = 0.572 %, the governing
     # NEd = -79.33 kN/m (σcp = 0.3967 MN/m²): VRd,c = (0.20 · 2.0 · (0.572 · 20)^1/3
     # + 0.12 · 0.3967) · 0.15 · 1000 = (0.9013 + 0.0476) · 150 = 142.33 kN/m ≥ VEd = 112.76.
-    w2_20 own
-    mkdir -p "$tmp/own/DRAM/NADS"
-    sed 's/ 18 \xaeDeutschland\xaf 18/ 40 \xaeMeins\xaf 18/' "$tmp/crdc30.NAD" >"$tmp/own/DRAM/NADS/1.NAD"
-    grep -q 'Meins' "$tmp/own/DRAM/NADS/1.NAD" || fail "the user's set was not renamed"
-    sed -i 's/^\xaeDeutschland\xaf$/\xaeMeins\xaf/' "$tmp/own/W2_01.INP"
-    grep -q 'Meins' "$tmp/own/W2_01.INP" || fail "the wall does not name the user's set"
-    run own W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "user's set Meins, not saved" own
-    expect_not_in "$tmp/own.log" "wird nicht verwendet"
-    report_text own W2
-    expect_in "$tmp/own.txt" "/ NA: Meins"
-    expect_not_in "$tmp/own.txt" "NA: Deutschland"
-    expect_in "$tmp/own.txt" "Eigener Satz \"Meins\": Abweichungen von \"Deutschland\""
-    expect_in "$tmp/own.txt" "#EC2 6.2.2(1) (Zeile 3, Wert 4) = 0.3 statt 0.15"
-    expect_count "$tmp/own.txt" " statt " 1
-    check "$tmp/own.txt" "user's set: W2 (20 cm, 100 kN/m²) VRd,c at the foot, CRd,c = 0.30" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 142.32 2
-    check "$tmp/own.txt" "user's set: no links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 0.00 2
+    own_set() {
+      w2_20 own
+      mkdir -p "$tmp/own/DRAM/NADS"
+      sed 's/ 18 \xaeDeutschland\xaf 18/ 40 \xaeMeins\xaf 18/' "$tmp/crdc30.NAD" >"$tmp/own/DRAM/NADS/1.NAD"
+      grep -q 'Meins' "$tmp/own/DRAM/NADS/1.NAD" || fail "the user's set was not renamed"
+      sed -i 's/^\xaeDeutschland\xaf$/\xaeMeins\xaf/' "$tmp/own/W2_01.INP"
+      grep -q 'Meins' "$tmp/own/W2_01.INP" || fail "the wall does not name the user's set"
+      run own W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "user's set Meins, not saved" own
+      expect_not_in "$tmp/own.log" "wird nicht verwendet"
+      report_text own W2
+      expect_in "$tmp/own.txt" "/ NA: Meins"
+      expect_not_in "$tmp/own.txt" "NA: Deutschland"
+      expect_in "$tmp/own.txt" "Eigener Satz \"Meins\": Abweichungen von \"Deutschland\""
+      expect_in "$tmp/own.txt" "#EC2 6.2.2(1) (Zeile 3, Wert 4) = 0.3 statt 0.15"
+      expect_count "$tmp/own.txt" " statt " 1
+      check "$tmp/own.txt" "user's set: W2 (20 cm, 100 kN/m²) VRd,c at the foot, CRd,c = 0.30" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 142.32 2
+      check "$tmp/own.txt" "user's set: no links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 0.00 2
+    }
+    side_by_side own_set
+    all_done
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an
