@@ -16,17 +16,21 @@ shift 3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_matrix_layout_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missing"; exit 1; }
+# The interpreter itself ($KELLERWAND_PYTHON, else found once): a launcher in front of it can
+# take seconds a start.
+python=${KELLERWAND_PYTHON:-$(python3 -c 'import sys; print(sys.executable)')} ||
+  { echo "FAIL: python3 missing"; exit 1; }
 mkdir -p "$tmp/dump" "$tmp/work"
 (cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
   >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
 check() {
-  local wall=$1 tmp=$2 src=$3 tools=$4
+  local wall=$1 tmp=$2 src=$3 tools=$4 python=$5
   local zev=$tmp/dump/$wall.zev out=$tmp/$wall
   [ -s "$zev" ] || { echo "FAIL [$wall]: the matrix wrote no report"; return; }
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
   mkdir -p "$out.lines"
-  python3 "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" >"$out.faults" 2>&1 ||
+  "$python" "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" >"$out.faults" 2>&1 ||
     echo "FAIL [$wall]: layout_lines.py failed"
   if [ -s "$out.faults" ]; then
     echo "FAIL [$wall]: $(head -1 "$tmp/dump/$wall.txt" | cut -c3-)"
@@ -34,6 +38,10 @@ check() {
   fi
 }
 export -f check
-printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} bash -c 'check "$@"' _ {} "$tmp" "$src" "$tools" >"$tmp/faults"
+# The walls side by side, half as many as the processors (each renders its pages in parallel
+# too; CTest reserves two processors for the test).
+jobs=$(($(nproc) / 2))
+((jobs >= 1)) || jobs=1
+printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'check "$@"' _ {} "$tmp" "$src" "$tools" "$python" >"$tmp/faults"
 cat "$tmp/faults"
 [ ! -s "$tmp/faults" ]

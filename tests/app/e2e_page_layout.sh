@@ -130,7 +130,7 @@ layout() {
   [ "${2:-}" = words ] && return
   mkdir -p "$tmp/$1.lines"
   [ -s "$tmp/$1.drawings" ] || fail "$1: the renderer logged no drawing (the sketch of page 1 at least)"
-  python3 "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
+  "${KELLERWAND_PYTHON:-python3}" "$src/tests/app/layout_lines.py" "$tmp/$1.pdf" "$tmp/$1.lines" "$tmp/$1.drawings" >"$tmp/$1.line_faults" ||
     fail "$1: layout_lines.py failed"
   if [ -s "$tmp/$1.line_faults" ]; then
     fail "$1: $(wc -l <"$tmp/$1.line_faults") words struck through, headings or captions left at a page's foot, blocks set smaller, or drawings out of their room:"
@@ -152,17 +152,17 @@ sketch_text() {
 # same_page NAME HEADING WORD COUNT: the page that holds HEADING holds COUNT words WORD too (a
 # heading on the page of what it heads).
 same_page() {
-  local pages page
-  pages=$(pdfinfo "$tmp/$1.pdf" | sed -n 's/^Pages: *//p')
-  for ((page = 1; page <= pages; page++)); do
-    local text
-    text=$(pdftotext -f $page -l $page "$tmp/$1.pdf" -)
-    if grep -qF "$2" <<<"$text"; then
+  local page=0 text
+  # (the document's text read once, its pages apart by form feeds)
+  pdftotext "$tmp/$1.pdf" "$tmp/$1.pages" || { fail "$1: pdftotext failed"; return; }
+  while IFS= read -r -d $'\f' text; do
+    page=$((page + 1))
+    if [[ $text == *"$2"* ]]; then
       [ "$(grep -oF "$3" <<<"$text" | wc -l)" -ge "$4" ] ||
         fail "$1: \"$2\" on page $page without the $3 of what it heads"
       return
     fi
-  done
+  done <"$tmp/$1.pages"
   fail "$1: no page holds \"$2\""
 }
 

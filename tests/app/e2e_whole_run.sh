@@ -76,6 +76,44 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/kw_whole_${case_name}_XXXXXX")
 trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 failed=0
 fail() { echo "FAIL [$case_name]: $*"; failed=1; }
+# Cases of a table run side by side, each in a subshell of its own (its files apart from the
+# others' by its name): side_by_side FUNCTION ARGS... starts one, at most $jobs at once (half
+# the processors, 4 at most; CTest reserves two for the test), and all_done waits for them
+# and shows their output in the order they were started.
+jobs=$(($(nproc) / 2))
+((jobs >= 1)) || jobs=1
+((jobs <= 4)) || jobs=4
+started=()
+running=0
+cases_started=0
+side_by_side() {
+  if ((running >= jobs)); then
+    wait -n
+    running=$((running - 1))
+  fi
+  local out=$tmp/side_by_side.$((++cases_started))
+  started+=("$out")
+  (
+    failed=0
+    "$@"
+    echo "$failed" >"$out.failed"
+  ) >"$out" 2>&1 </dev/null &
+  running=$((running + 1))
+}
+all_done() {
+  wait
+  running=0
+  local out
+  for out in "${started[@]}"; do
+    cat "$out"
+    if [ ! -e "$out.failed" ]; then
+      fail "a case ended before its checks were done: $(tail -3 "$out")"
+    elif [ "$(cat "$out.failed")" != 0 ]; then
+      failed=1
+    fi
+  done
+  started=()
+}
 unset DATA EXEC TEMP DRAM QWT_PRIVAT QWT_SCRIPT QWT_LOG QWT_SNAPSHOT_DIR QWT_SCREEN QWT_DISPLAY
 
 DISCARD="click 440 400"  # radio "beenden ohne zu speichern" of the finish dialog
@@ -734,7 +772,8 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
     # A field of the main sheet is refused on the main sheet itself: "Bemessung durchführen" and
     # "Ergebnisse drucken" each say so and compute nothing, and no report is written. A field of
     # another sheet reaches the calculation, which refuses it: the report names it.
-    while IFS='|' read -r name program expected where; do
+    refused_by_sheet() {
+      local name=$1 program=$2 expected=$3 where=$4
       mkdir -p "$tmp/$name"
       cp "$src/examples/W2/W2_01.TXT" "$tmp/$name/"
       awk -v layer="$layer" "$program" "$src/examples/W2/W2_01.INP" >"$tmp/$name/W2_01.INP"
@@ -754,6 +793,9 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
         expect_not_in "$tmp/$name.txt" "Biegebemessung"
       fi
       same_bytes "$tmp/$name.before" "$tmp/$name/W2_01.INP" "$name"
+    }
+    while IFS='|' read -r name program expected where; do
+      side_by_side refused_by_sheet "$name" "$program" "$expected" "$where"
     done <<'CASES'
 thick|NR == 2 { $2 = "100000000000.000000" } { print }|Wanddicke d = 1e+11 cm|main
 weight|NR == 2 { $6 = "-25.000000" } { print }|Wichte Kellerwand γ = -25.00 kN/m³|main
@@ -803,12 +845,18 @@ CASES
     # (12). A negative position, a separator and one beyond the last entry name no material.
     # A falling slope (W1's slope switched on, l = 0.30 m, h = -0.11 m) is refused on the main
     # sheet: level ground and rising slopes only are computed.
+    # (saved beside the cases above)
+    saved_wall() {
+      sample "saved_$1" "$1"
+      run "saved_$1" "$1" "$COMPUTE_PRINT_SAVE"
+      expect_code 1 "$1 computed and saved" "saved_$1"
+    }
     for wall in W1 W2 W3; do
-      sample "saved_$wall" "$wall"
-      run "saved_$wall" "$wall" "$COMPUTE_PRINT_SAVE"
-      expect_code 1 "$wall computed and saved" "saved_$wall"
+      side_by_side saved_wall "$wall"
     done
-    while IFS='|' read -r name wall program expected where; do
+    all_done
+    refused_in_saved_file() {
+      local name=$1 wall=$2 program=$3 expected=$4 where=$5
       mkdir -p "$tmp/$name"
       cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
       awk -v layer="$layer" "$program" "$tmp/saved_$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
@@ -834,6 +882,9 @@ CASES
       # The headless log writes the box's bytes as CP850: α, the sheet texts' byte 0xE0, as Ó.
       expect_in "$tmp/$name.log" "${expected//α/Ó}"
       same_bytes "$tmp/$name.before" "$tmp/$name/${wall}_01.INP" "$name"
+    }
+    while IFS='|' read -r name wall program expected where; do
+      side_by_side refused_in_saved_file "$name" "$wall" "$program" "$expected" "$where"
     done <<'CASES'
 earthkind|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 9" } { print }|Erddruck wirkt als = 9: nicht in der Liste (0 Designlast, 2 ständige Last)|calc
 earthkindneg|W2|$0 == " 2.600000 1 0 2 2" { $0 = " 2.600000 1 0 2 -1" } { print }|Erddruck wirkt als = -1: nicht in der Liste|calc
@@ -874,6 +925,7 @@ links99|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "99" } { print }|Schubbemes
 linksec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $3 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der EN 1992-1-1|calc
 fallingslope|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-01  -2.013630e+01 ") } { print }|Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)|main
 CASES
+    all_done
     ;;
   stress_limits)
     # W1 gives its permissible stresses as factors (0.60 and 0.80, C20/25, B500A): a stress the
@@ -959,7 +1011,8 @@ CASES
     # 11.33; B15 1.0221, 46.96, 151.65, 8.09. Saved, the file keeps the position and takes the
     # grade's values (E_cm 30000 of B25). W2 (EN 1992-1-1) with B25 likewise. The link steel:
     # BSt 220/340 (0), BSt 420 (1) and "wie Längsbew." (12) design and are named.
-    while IFS='|' read -r name wall program kopf tabelle minimum; do
+    old_material() {
+      local name=$1 wall=$2 program=$3 kopf=$4 tabelle=$5 minimum=$6
       mkdir -p "$tmp/$name"
       cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
       awk "$program" "$src/examples/$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
@@ -973,6 +1026,9 @@ CASES
       expect_in "$tmp/$name.txt" "$tabelle"
       [ -z "$minimum" ] || expect_in "$tmp/$name.txt" "$minimum"
       expect_in "$tmp/$name.txt" "Biegebemessung"
+    }
+    while IFS='|' read -r name wall program kopf tabelle minimum; do
+      side_by_side old_material "$name" "$wall" "$program" "$kopf" "$tabelle" "$minimum"
     done <<'CASES'
 b25|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "1" } { print }|Beton  B25, αc = 0.85|B25      20.0 0.850 -2.00 -3.50  2.00  30000.0 2.210|Mindestbewehrung min Asi = 9.59 cm2/m   min Asa = 9.59 cm2/m   k = 0.80
 b45|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $3 = "3" } { print }|Beton  B45, αc = 0.85|B45      33.0 0.850 -2.00 -3.50  2.00  37000.0 3.086|Mindestbewehrung min Asi = 11.33 cm2/m   min Asa = 11.33 cm2/m   k = 0.80
@@ -982,6 +1038,7 @@ links0|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "0" } { print }|Schubbewehru
 links1|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "1" } { print }|Schubbewehrung BSt 420|C20/25|
 links12|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "12" } { print }|Schubbewehrung wie Längsbew.|C20/25|
 CASES
+    all_done
     expect_in "$tmp/b25/W1_01.INP" "1 0 1 2 2 1 3 1 1 1 1 -1 0"
     grep -q '^1\.000000 0\.650000 0\.000000 8\.000000 30000\.000000 90\.000000$' "$tmp/b25/W1_01.INP" ||
       fail "b25: the saved file does not hold E_cm = 30000 of B25"
@@ -1078,13 +1135,16 @@ CASES
     # CRd,c = 0.15/1.5 = 0.10: 0.10 · 2.0 · (100 · 0.00094 · 20)^1/3 = 0.2468 MN/m² below
     # vmin = (0.0525/1.5) · 2.0^3/2 · 20^1/2 = 0.4427 MN/m² (NA: d ≤ 600 mm), k1 = 0.12:
     # VRd,c = (0.4427 + 0.12 · 0.18) · 1.0 · 0.20 · 1000 = 92.86 kN/m.
-    sample shipped W2
-    run shipped W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "W2 with the shipped sets, not saved" shipped
-    report_text shipped W2
-    expect_in "$tmp/shipped.txt" "/ NA: Deutschland"
-    expect_not_in "$tmp/shipped.txt" "Programmwerte"
-    check "$tmp/shipped.txt" "W2 VRd,c at the head, German annex" "Nachweise am Wandkopf" "ohne Querkraftbewehrung VRd,c" 92.86 2
+    shipped_sets() {
+      sample shipped W2
+      run shipped W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "W2 with the shipped sets, not saved" shipped
+      report_text shipped W2
+      expect_in "$tmp/shipped.txt" "/ NA: Deutschland"
+      expect_not_in "$tmp/shipped.txt" "Programmwerte"
+      check "$tmp/shipped.txt" "W2 VRd,c at the head, German annex" "Nachweise am Wandkopf" "ohne Querkraftbewehrung VRd,c" 92.86 2
+    }
+    side_by_side shipped_sets
     # W2 at 20 cm with a surcharge of 100 kN/m² (the shear design at the foot needs links under
     # the German annex). The surcharge at the wall's shares μ = 0.5 (DIN 4085 Gl.(7), Gl.(55)):
     # q = 100·½(0.2506 + 0.4627) = 35.67 kN/m² over b = 2.40 m next to the fixed foot of the
@@ -1112,11 +1172,14 @@ CASES
       check "$tmp/$1.txt" "$1: W2 (20 cm, 100 kN/m²) VRd,c at the foot, the annex's values" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 74.73 2
       check "$tmp/$1.txt" "$1: W2 (20 cm, 100 kN/m²) links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 15.13 2
     }
-    w2_20 shipped20
-    run shipped20 W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "W2 (20 cm, 100 kN/m²) with the shipped sets, not saved" shipped20
-    report_text shipped20 W2
-    foot_needs_links shipped20
+    shipped_20cm() {
+      w2_20 shipped20
+      run shipped20 W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "W2 (20 cm, 100 kN/m²) with the shipped sets, not saved" shipped20
+      report_text shipped20 W2
+      foot_needs_links shipped20
+    }
+    side_by_side shipped_20cm
     # CRd,c of "#EC2" (line 3, value 4; 0.15 shipped) damaged, in range or not (15, doubled,
     # digits swapped): refused by section, place, value and the annex's value; the annex's own
     # values design the wall, as above. Unrefused, 0.30 gives 142.32 kN/m at the foot (below)
@@ -1171,38 +1234,45 @@ CASES
     # The user's copy of "Deutschland" (its own file, DRAM\NADS\1.NAD, which wins over the
     # program's set of that name) with CRd,c = 0.30 bears the annex's name: refused the same way.
     awk '/^#EC2/ { ec2 = 1; n = 0 } ec2 { n++ } ec2 && n == 4 && $4 == "0.150000" { $4 = "0.300000" } { print }' "$full" >"$tmp/crdc30.NAD"
-    w2_20 userde
-    mkdir -p "$tmp/userde/DRAM/NADS"
-    cp "$tmp/crdc30.NAD" "$tmp/userde/DRAM/NADS/1.NAD"
-    run userde W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "user's Deutschland with CRd,c = 0.30, not saved" userde
-    expect_in "$tmp/userde.log" "\"Deutschland\" wird nicht verwendet: im Abschnitt #EC2 weicht 6.2.2(1) (Zeile 3, Wert 4) = 0.3 vom Wert 0.15"
-    report_text userde W2
-    expect_in "$tmp/userde.txt" "/ $head_name"
-    foot_needs_links userde
+    user_deutschland() {
+      w2_20 userde
+      mkdir -p "$tmp/userde/DRAM/NADS"
+      cp "$tmp/crdc30.NAD" "$tmp/userde/DRAM/NADS/1.NAD"
+      run userde W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "user's Deutschland with CRd,c = 0.30, not saved" userde
+      expect_in "$tmp/userde.log" "\"Deutschland\" wird nicht verwendet: im Abschnitt #EC2 weicht 6.2.2(1) (Zeile 3, Wert 4) = 0.3 vom Wert 0.15"
+      report_text userde W2
+      expect_in "$tmp/userde.txt" "/ $head_name"
+      foot_needs_links userde
+    }
+    side_by_side user_deutschland
     # A set of another name, the user's "Meins" (base code 18: it follows the German annex), with
     # the same CRd,c = 0.30 is used as it stands: the head names it, a block after the head names
     # the one value in which it differs from "Deutschland", and the foot of W2 (20 cm, 100 kN/m²)
     # needs no links: CRd,c = 0.30/1.5 = 0.20, ρl = 8.58/(100 · 15) = 0.572 %, the governing
     # NEd = -79.33 kN/m (σcp = 0.3967 MN/m²): VRd,c = (0.20 · 2.0 · (0.572 · 20)^1/3
     # + 0.12 · 0.3967) · 0.15 · 1000 = (0.9013 + 0.0476) · 150 = 142.33 kN/m ≥ VEd = 112.76.
-    w2_20 own
-    mkdir -p "$tmp/own/DRAM/NADS"
-    sed 's/ 18 \xaeDeutschland\xaf 18/ 40 \xaeMeins\xaf 18/' "$tmp/crdc30.NAD" >"$tmp/own/DRAM/NADS/1.NAD"
-    grep -q 'Meins' "$tmp/own/DRAM/NADS/1.NAD" || fail "the user's set was not renamed"
-    sed -i 's/^\xaeDeutschland\xaf$/\xaeMeins\xaf/' "$tmp/own/W2_01.INP"
-    grep -q 'Meins' "$tmp/own/W2_01.INP" || fail "the wall does not name the user's set"
-    run own W2 "$COMPUTE_PRINT_DISCARD"
-    expect_code 0 "user's set Meins, not saved" own
-    expect_not_in "$tmp/own.log" "wird nicht verwendet"
-    report_text own W2
-    expect_in "$tmp/own.txt" "/ NA: Meins"
-    expect_not_in "$tmp/own.txt" "NA: Deutschland"
-    expect_in "$tmp/own.txt" "Eigener Satz \"Meins\": Abweichungen von \"Deutschland\""
-    expect_in "$tmp/own.txt" "#EC2 6.2.2(1) (Zeile 3, Wert 4) = 0.3 statt 0.15"
-    expect_count "$tmp/own.txt" " statt " 1
-    check "$tmp/own.txt" "user's set: W2 (20 cm, 100 kN/m²) VRd,c at the foot, CRd,c = 0.30" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 142.32 2
-    check "$tmp/own.txt" "user's set: no links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 0.00 2
+    own_set() {
+      w2_20 own
+      mkdir -p "$tmp/own/DRAM/NADS"
+      sed 's/ 18 \xaeDeutschland\xaf 18/ 40 \xaeMeins\xaf 18/' "$tmp/crdc30.NAD" >"$tmp/own/DRAM/NADS/1.NAD"
+      grep -q 'Meins' "$tmp/own/DRAM/NADS/1.NAD" || fail "the user's set was not renamed"
+      sed -i 's/^\xaeDeutschland\xaf$/\xaeMeins\xaf/' "$tmp/own/W2_01.INP"
+      grep -q 'Meins' "$tmp/own/W2_01.INP" || fail "the wall does not name the user's set"
+      run own W2 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "user's set Meins, not saved" own
+      expect_not_in "$tmp/own.log" "wird nicht verwendet"
+      report_text own W2
+      expect_in "$tmp/own.txt" "/ NA: Meins"
+      expect_not_in "$tmp/own.txt" "NA: Deutschland"
+      expect_in "$tmp/own.txt" "Eigener Satz \"Meins\": Abweichungen von \"Deutschland\""
+      expect_in "$tmp/own.txt" "#EC2 6.2.2(1) (Zeile 3, Wert 4) = 0.3 statt 0.15"
+      expect_count "$tmp/own.txt" " statt " 1
+      check "$tmp/own.txt" "user's set: W2 (20 cm, 100 kN/m²) VRd,c at the foot, CRd,c = 0.30" "Nachweise am Wandfuß" "ohne Querkraftbewehrung VRd,c" 142.32 2
+      check "$tmp/own.txt" "user's set: no links at the foot" "Nachweise am Wandfuß" "Schubbewehrung asb" 0.00 2
+    }
+    side_by_side own_set
+    all_done
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an

@@ -56,6 +56,8 @@
   - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram)
     left at the foot of a page (see `unit_headings_at_foot`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
+import bisect
+import functools
 import glob
 import html
 import os
@@ -68,10 +70,26 @@ DPI = 100
 PT = 72.0 / DPI  # points per pixel
 
 
+_started = {}
+
+
+def start(*args):
+    """Starts a tool whose output a rule reads later: the tools run side by side."""
+    if args not in _started:
+        _started[args] = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+
 def run(*args):
-    return subprocess.run(args, check=True, capture_output=True).stdout
+    """The output of a tool (started by start() or now); a failure stops the check."""
+    start(*args)
+    p = _started.pop(args)
+    out, err = p.communicate()
+    if p.returncode != 0:
+        raise subprocess.CalledProcessError(p.returncode, args, out, err)
+    return out
 
 
+@functools.lru_cache(maxsize=None)
 def pages():
     info = run("pdfinfo", pdf).decode()
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
@@ -80,12 +98,22 @@ def pages():
 _pixels = {}
 
 
+def rendering():
+    """The calls of pdftoppm that render the document: its pages in up to four runs of pages
+    side by side."""
+    count = pages()
+    parts = max(1, min(4, (os.cpu_count() or 1) // 2, count))
+    return [("pdftoppm", "-gray", "-r", str(DPI), "-f", str(1 + k * count // parts),
+             "-l", str((k + 1) * count // parts), pdf, f"{work}/rules") for k in range(parts)]
+
+
 def page_pixels(n):
     """Page n rendered in grey by pdftoppm: (width, height, pixels), a byte a pixel. The document
-    is rendered once, every page by one call, and each page's pixels serve every rule."""
+    is rendered once, and each page's pixels serve every rule."""
     if not _pixels:
         stem = f"{work}/rules"
-        run("pdftoppm", "-gray", "-r", str(DPI), pdf, stem)
+        for args in rendering():
+            run(*args)
         for name in glob.glob(glob.escape(stem) + "-*.pgm"):
             data = open(name, "rb").read()
             m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
@@ -167,6 +195,10 @@ def bold_tags():
     return tags
 
 
+# Every tool the rules read, started at once (the page rendering takes longest).
+for args in rendering() + [("pdftotext", "-bbox", pdf, "-"), ("pdftohtml", "-xml", "-i", "-zoom", "12.0", "-stdout", "-q", pdf),
+                           ("pdftohtml", "-xml", "-i", "-stdout", "-q", pdf), ("pdffonts", pdf)]:
+    start(*args)
 faults = []
 count = pages()
 bold = bold_tags()
@@ -328,8 +360,12 @@ for n in range(1, count + 1):
     # A column rule between two pieces of one formula: the characters of an index or exponent,
     # set as words of their own, follow each other closer than 2 pt (words apart by a blank
     # stand a character's width apart); a rule between their middles cuts the formula.
+    # (the words that begin within 2 pt after a word's end, by their left edges)
+    by_left = sorted(range(len(words)), key=lambda k: words[k][0])
+    lefts = [words[k][0] for k in by_left]
     for (a, b, c, d, t) in words:
-        for (a2, b2, c2, d2, t2) in words:
+        near = sorted(by_left[bisect.bisect_left(lefts, c - 0.01):bisect.bisect_right(lefts, c + 2.01)])
+        for (a2, b2, c2, d2, t2) in (words[k] for k in near):
             if not 0 <= a2 - c < 2.0 or min(d, d2) - max(b, b2) <= 0:
                 continue
             mid = (max(b, b2) + min(d, d2)) / 2

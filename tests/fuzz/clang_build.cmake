@@ -1,7 +1,7 @@
 # The fuzz targets' clang build (run_fuzzers.sh) is the longest single step of a test run. With
 # another compiler than clang it is made here as part of the project's build, as its first target
 # and beside the rest (its own compilers, its output in fuzz-clang/build.log), so that the test
-# "fuzz.readers" finds it built and only runs the targets. A failed clang build does not stop the
+# "fuzz.build" finds it built and the targets only run. A failed clang build does not stop the
 # project's build: the test builds again and reports it. Included before the project's folders,
 # so that make starts it first.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -2,11 +2,12 @@
 # Builds the fuzz targets of the readers in a separate clang build and runs each for a fixed
 # number of inputs (tests "fuzz.<reader>" of that build). Exit 77 (skipped) when no clang is
 # installed: scripts/setup installs Debian's clang.
-#   run_fuzzers.sh [--build-only] SOURCE_DIR BUILD_DIR [RUNS]
+#   run_fuzzers.sh [--build-only | --build] SOURCE_DIR BUILD_DIR [RUNS]
 # The build runs $KELLERWAND_FUZZ_JOBS compilers (default: $KELLERWAND_JOBS, else the number of
 # processors), and as many targets run at once. With --build-only (the project's build, tests/fuzz/clang_build.cmake) it only
 # builds, writes the output to BUILD_DIR/build.log and ends with 0 either way: the test builds
-# again and shows what failed.
+# again and shows what failed. With --build (the test "fuzz.build" of the project, which the
+# tests "fuzz.<reader>" run after) it builds and ends, failing when the build fails.
 # The libraries are compiled from the sources the targets take of them only
 # (tests/fuzz/reader_sources.txt). When the targets need a source the list does not name (the
 # link misses a symbol), the whole libraries are built instead until the list changes; either
@@ -14,8 +15,12 @@
 # differs from the one in the source tree.
 set -euo pipefail
 build_only=0
+run=1
 if [ "${1:-}" = --build-only ]; then
   build_only=1
+  shift
+elif [ "${1:-}" = --build ]; then
+  run=0
   shift
 fi
 src=$1
@@ -81,25 +86,36 @@ configure() {
 # that is a batch of sources (the libraries are compiled in batches, cmake/library_unity.cmake)
 # stands for every source the batch includes.
 linked_sources() {
-  local m a o d lib s from
-  cat "$build"/tests/fuzz/fuzz_*.map 2>/dev/null |
-    { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.(cpp|cxx)\.o\)' || true; } | sort -u |
-    while IFS= read -r m; do
-      a=${m%%(*}
-      o=${m#*(}
-      o=${o%.o)}
-      # (make links in the target's folder, Ninja in the build folder)
+  local m a o dir lib from
+  local -A rel=()
+  local plain=() unity=()
+  while IFS= read -r m; do
+    a=${m%%(*}
+    o=${m#*(}
+    o=${o%.o)}
+    dir=${a%/*}
+    [ "$dir" != "$a" ] || dir=.
+    # (make links in the target's folder, Ninja in the build folder)
+    if [ -z "${rel[$dir]+set}" ]; then
       from=$build
-      [ -d "$build/tests/fuzz/$(dirname "$a")" ] && from=$build/tests/fuzz
-      d=$(cd "$from" && realpath --relative-to="$build" "$(dirname "$a")")
-      case $o in
-        unity_*.cxx)
-          lib=$(basename "$a" .a)
-          sed -n 's/^#include "\(.*\)"$/\1/p' "$build/$d/CMakeFiles/${lib#lib}.dir/Unity/$o" |
-            while IFS= read -r s; do realpath -s --relative-to="$src" "$s"; done ;;
-        *) echo "$d/$o" ;;
-      esac
-    done | sort -u
+      [ -d "$build/tests/fuzz/$dir" ] && from=$build/tests/fuzz
+      rel[$dir]=$(cd "$from" && realpath --relative-to="$build" "$dir")
+    fi
+    case $o in
+      unity_*.cxx)
+        lib=${a##*/}
+        lib=${lib%.a}
+        unity+=("$build/${rel[$dir]}/CMakeFiles/${lib#lib}.dir/Unity/$o") ;;
+      *) plain+=("${rel[$dir]}/$o") ;;
+    esac
+  done < <(cat "$build"/tests/fuzz/fuzz_*.map 2>/dev/null |
+    { grep -oE '[^ ]*/lib[A-Za-z0-9_]+\.a\([A-Za-z0-9_]+\.(cpp|cxx)\.o\)' || true; } | sort -u)
+  # (one realpath for all the sources of the batches: a process each costs seconds in all)
+  {
+    ((${#plain[@]} == 0)) || printf '%s\n' "${plain[@]}"
+    ((${#unity[@]} == 0)) ||
+      sed -n 's/^#include "\(.*\)"$/\1/p' "${unity[@]}" | xargs -r -d '\n' realpath -s --relative-to="$src"
+  } | sort -u
 }
 compare_list() {
   linked_sources >"$build/reader_sources.txt"
@@ -130,11 +146,12 @@ if [ $build_only = 1 ]; then
   if configure_and_build >"$build/build.log" 2>&1; then
     echo "run_fuzzers: fuzz targets built"
   else
-    echo "run_fuzzers: the clang build of the fuzz targets failed (log $build/build.log); the test fuzz.readers shows it"
+    echo "run_fuzzers: the clang build of the fuzz targets failed (log $build/build.log); the test fuzz.build shows it"
   fi
   exit 0
 fi
 configure_and_build
+[ $run = 1 ] || exit 0
 cd "$build"
 # The targets side by side, as many at once as the build's compilers.
 ctest -R '^fuzz\.' --output-on-failure -j "$jobs"
