@@ -156,14 +156,16 @@ class Figur {
   // too short for the labels of both its ends) stands on the other side of its line if that is
   // free, hanging past the window's end at most by its height; with no such place it is left
   // out (the tables hold every value) rather than written struck or beyond a neighbour's line.
-  void Beschriftung(double z, int typ, double wert, double linie = std::nan("")) const;
+  // Returns whether the value stands there (written now or before).
+  bool Beschriftung(double z, int typ, double wert, double linie = std::nan("")) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
     Draw_Line(Innen(v), z, xl_, z);
   }
   // Whether a value line drawn (or still to be drawn, see Linien_Vormerken) runs through a
-  // label's text starting at depth `oben`.
-  bool Gekreuzt(double oben) const;
+  // label's text starting at depth `oben`, or parts it from its own line at depth `linie` (a
+  // label beyond a neighbour's line reads as that one's value).
+  bool Gekreuzt(double oben, double linie) const;
   // Signed styles: the depths of the value lines the walk down the bands draws after writing
   // labels beside them (a jump's line, the bottom's), known before the first label.
   void Linien_Vormerken(const std::vector<Band>& bs) const;
@@ -250,10 +252,13 @@ double Figur::Oben(double z, int typ) const {
 
 std::string Figur::Text(double wert) const { return Wert_Text(dezimalen_, wert / faktor_); }
 
-bool Figur::Gekreuzt(double oben) const {
+bool Figur::Gekreuzt(double oben, double linie) const {
   const double th = std::fabs(t_), rand = 1e-6 * (th + 1.0);
-  for (double z : linien_)
+  const double von = std::min(oben, linie), bis = std::max(oben + th, linie);
+  for (double z : linien_) {
     if (z > oben + rand && z < oben + th - rand) return true;
+    if (std::fabs(z - linie) > rand && z > von + rand && z < bis - rand) return true;
+  }
   return false;
 }
 
@@ -270,13 +275,13 @@ void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
   if (!erstes) linien_.push_back(z_p);
 }
 
-void Figur::Beschriftung(double z, int typ, double wert, double linie) const {
+bool Figur::Beschriftung(double z, int typ, double wert, double linie) const {
   const std::string text = Text(wert);
   const double th = std::fabs(t_), abstand = th / 2;
   double oben = Oben(z, typ);
   const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
   const Marke* erste = Trifft(oben);
-  if (erste && !erste->text.empty() && erste->text == text) return;
+  if (erste && !erste->text.empty() && erste->text == text) return true;
   if (erste) {
     // Clear of the labels in the direction away from the first one met, else the other way.
     const double start = oben;
@@ -288,15 +293,16 @@ void Figur::Beschriftung(double z, int typ, double wert, double linie) const {
       if (oben >= fenster_oben - th && oben + th <= fenster_unten + th) break;
     }
   }
-  if (!std::isnan(linie) && Gekreuzt(oben)) {
+  if (!std::isnan(linie) && Gekreuzt(oben, linie)) {
     typ = 2 - typ;
     oben = Oben(2 * linie - z, typ);
     const double ueber = th + k_ + 1e-6 * (th + 1.0);
-    if (Trifft(oben) || Gekreuzt(oben) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) return;
+    if (Trifft(oben) || Gekreuzt(oben, linie) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) return false;
   }
   const bool tiefer = (typ == 0) == (t_ >= 0);
   marken_.push_back({oben, oben + th, text});
   Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text.c_str());
+  return true;
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -504,12 +510,12 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
   // last printed decimal), once.
   auto sprung = [&](double z_vor, double e_vor, double z_nach, double e_nach) {
     Beschriftung(z_vor, 2, e_vor);
-    if (Text(e_nach) != Text(e_vor)) Beschriftung(z_nach, 0, e_nach, b.z1);
+    const bool nach = Text(e_nach) == Text(e_vor) || Beschriftung(z_nach, 0, e_nach, b.z1);
     Linie_Zur_Spalte(b.e1, b.z1);
     v.spruenge.push_back(b.z1);
     v.beschriftet.push_back(b.z1);
     v.werte.push_back({b.z1, Text(e_vor)});
-    v.werte.push_back({b.z1, Text(e_nach)});
+    if (nach) v.werte.push_back({b.z1, Text(e_nach)});
   };
   if (Sprungtest(b.e1 - v.e_last)) {
     sprung(v.z_last - k_, v.e_last, b.z1 + k_, b.e1);
@@ -778,9 +784,8 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
         v.unten_text = oben_text;
       }
     } else if (erstes) {
-      Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1);
       v.beschriftet.push_back(b.z1);
-      v.werte.push_back({b.z1, Text(b.e1)});
+      if (Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1)) v.werte.push_back({b.z1, Text(b.e1)});
     } else {
       Sprung_Oder_Knick(v, bs, i);
     }
@@ -789,9 +794,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     // The bottom's value, unless written already where the figure runs level to it (or at the
     // same depth: a single band of no height).
     if (vorzeichen_stil_ && letztes) {
-      if (!Geschrieben(v, b.z2, Text(b.e2))) Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2);
+      if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2))
+        v.werte.push_back({b.z2, Text(b.e2)});
       v.beschriftet.push_back(b.z2);
-      v.werte.push_back({b.z2, Text(b.e2)});
     }
 
     if (!erstes) Stufenlinien(b, e_p, s_p, z_p);
