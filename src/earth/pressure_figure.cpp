@@ -766,19 +766,13 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
       if (dz > h2_) {
         const bool hoch = dz > 2 * (k_ + t_);
         if (hoch || b.e2 < b.e1) {
-          if (oben_text.empty()) {
-            Beschriftung(b.z1 + k_, 0, b.e1, b.z1);
-            oben_text = Text(b.e1);
-          }
+          if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1)) oben_text = Text(b.e1);
           unten = hoch || b.e1 < b.e2;
         } else if (b.e1 < b.e2) {
           unten = true;
         }
       }
-      if (unten && Text(b.e2) != oben_text) {
-        Beschriftung(b.z2 - k_, 2, b.e2, b.z2);
-        oben_text = Text(b.e2);
-      }
+      if (unten && Text(b.e2) != oben_text && Beschriftung(b.z2 - k_, 2, b.e2, b.z2)) oben_text = Text(b.e2);
       if (!oben_text.empty() && Text(b.e2) == oben_text) {
         v.unten_z = b.z2;
         v.unten_text = oben_text;
