@@ -151,9 +151,24 @@ class Figur {
   void Schwarz() const { Set_Plot_Colour_Packed(Black_Plot_Colour()); }
   // A value label in the label column at depth z (typ 0: the text on the deeper side of z, 2:
   // on the shallower side). A label never covers another: the same number already written
-  // there is not written twice, another one moves clear of it, within the depth window.
-  void Beschriftung(double z, int typ, double wert) const;
-  void Linie_Zur_Spalte(double v, double z) const { Draw_Line(Innen(v), z, xl_, z); }
+  // there is not written twice, another one moves clear of it, within the depth window. Given
+  // the depth of its own value line, a label that a value line would run through there (a band
+  // too short for the labels of both its ends) stands on the other side of its line if that is
+  // free, hanging past the window's end at most by its height; with no such place it is left
+  // out (the tables hold every value) rather than written struck or beyond a neighbour's line.
+  // Returns whether the value stands there (written now or before).
+  bool Beschriftung(double z, int typ, double wert, double linie = std::nan("")) const;
+  void Linie_Zur_Spalte(double v, double z) const {
+    linien_.push_back(z);
+    Draw_Line(Innen(v), z, xl_, z);
+  }
+  // Whether a value line drawn (or still to be drawn, see Linien_Vormerken) runs through a
+  // label's text starting at depth `oben`, or parts it from its own line at depth `linie` (a
+  // label beyond a neighbour's line reads as that one's value).
+  bool Gekreuzt(double oben, double linie) const;
+  // Signed styles: the depths of the value lines the walk down the bands draws after writing
+  // labels beside them (a jump's line, the bottom's), known before the first label.
+  void Linien_Vormerken(const std::vector<Band>& bs) const;
   bool Unten() const { return o_.z_nach_unten == 2; }
 
   std::vector<Band> Baender_Sammeln(int n, const ErddruckBand* baender) const;
@@ -169,6 +184,12 @@ class Figur {
   void Stufenlinien(const Band& b, double e_p, double s_p, double z_p) const;
   bool Sprungtest(double aenderung) const {
     return Round_To_Decimals(std::fabs(aenderung), 2) != 0 && std::fabs(aenderung) > 0.05 * std::fabs(ausdehnung_);
+  }
+  static bool Flach(const Band& b) { return Round_To_Decimals(b.z2 - b.z1, 2) == 0; }
+  // Signed styles: a jump at a band's top from the last value above it, or within a band of no
+  // height.
+  bool Springt(const Band& b, double e_last) const {
+    return Sprungtest(b.e1 - e_last) || (Flach(b) && Sprungtest(b.e1 - b.e2));
   }
   double Eh_Bei(int n, const ErddruckBand* baender, double z) const;
   // The band in the sign segments of the walk.
@@ -205,6 +226,7 @@ class Figur {
     std::string text;
   };
   mutable std::vector<Marke> marken_;
+  mutable std::vector<double> linien_;  // depths of the value lines to the label column
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -230,14 +252,36 @@ double Figur::Oben(double z, int typ) const {
 
 std::string Figur::Text(double wert) const { return Wert_Text(dezimalen_, wert / faktor_); }
 
-void Figur::Beschriftung(double z, int typ, double wert) const {
+bool Figur::Gekreuzt(double oben, double linie) const {
+  const double th = std::fabs(t_), rand = 1e-6 * (th + 1.0);
+  const double von = std::min(oben, linie), bis = std::max(oben + th, linie);
+  for (double z : linien_) {
+    if (z > oben + rand && z < oben + th - rand) return true;
+    if (std::fabs(z - linie) > rand && z > von + rand && z < bis - rand) return true;
+  }
+  return false;
+}
+
+void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
+  bool erstes = true;
+  double e_last = 0, z_p = 0;
+  for (const Band& b : bs) {
+    if (!b.gegeben) continue;
+    if (!erstes && (!vorzeichen_stil_ || Springt(b, e_last))) linien_.push_back(b.z1);
+    if (erstes || R4(b.z2 - b.z1) != 0) z_p = b.z2;
+    e_last = b.e2;
+    erstes = false;
+  }
+  if (!erstes) linien_.push_back(z_p);
+}
+
+bool Figur::Beschriftung(double z, int typ, double wert, double linie) const {
   const std::string text = Text(wert);
   const double th = std::fabs(t_), abstand = th / 2;
-  const bool tiefer = (typ == 0) == (t_ >= 0);
   double oben = Oben(z, typ);
   const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
   const Marke* erste = Trifft(oben);
-  if (erste && !erste->text.empty() && erste->text == text) return;
+  if (erste && !erste->text.empty() && erste->text == text) return true;
   if (erste) {
     // Clear of the labels in the direction away from the first one met, else the other way.
     const double start = oben;
@@ -249,8 +293,16 @@ void Figur::Beschriftung(double z, int typ, double wert) const {
       if (oben >= fenster_oben - th && oben + th <= fenster_unten + th) break;
     }
   }
+  if (!std::isnan(linie) && Gekreuzt(oben, linie)) {
+    typ = 2 - typ;
+    oben = Oben(2 * linie - z, typ);
+    const double ueber = th + k_ + 1e-6 * (th + 1.0);
+    if (Trifft(oben) || Gekreuzt(oben, linie) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) return false;
+  }
+  const bool tiefer = (typ == 0) == (t_ >= 0);
   marken_.push_back({oben, oben + th, text});
   Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text.c_str());
+  return true;
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -453,17 +505,17 @@ void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b) {
 
 void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const {
   const Band& b = bs[i];
-  const bool flach = Round_To_Decimals(b.z2 - b.z1, 2) == 0;
+  const bool flach = Flach(b);
   // A jump's two values around its line; where both read the same (a step smaller than the
   // last printed decimal), once.
   auto sprung = [&](double z_vor, double e_vor, double z_nach, double e_nach) {
     Beschriftung(z_vor, 2, e_vor);
-    if (Text(e_nach) != Text(e_vor)) Beschriftung(z_nach, 0, e_nach);
+    const bool nach = Text(e_nach) == Text(e_vor) || Beschriftung(z_nach, 0, e_nach, b.z1);
     Linie_Zur_Spalte(b.e1, b.z1);
     v.spruenge.push_back(b.z1);
     v.beschriftet.push_back(b.z1);
     v.werte.push_back({b.z1, Text(e_vor)});
-    v.werte.push_back({b.z1, Text(e_nach)});
+    if (nach) v.werte.push_back({b.z1, Text(e_nach)});
   };
   if (Sprungtest(b.e1 - v.e_last)) {
     sprung(v.z_last - k_, v.e_last, b.z1 + k_, b.e1);
@@ -671,6 +723,7 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
 
 void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
+  Linien_Vormerken(bs);
   int letzter = -1;  // the last band with ordinates
   for (int i = 0; i < static_cast<int>(bs.size()); ++i)
     if (bs[i].gegeben) letzter = i;
@@ -713,27 +766,20 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
       if (dz > h2_) {
         const bool hoch = dz > 2 * (k_ + t_);
         if (hoch || b.e2 < b.e1) {
-          if (oben_text.empty()) {
-            Beschriftung(b.z1 + k_, 0, b.e1);
-            oben_text = Text(b.e1);
-          }
+          if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1)) oben_text = Text(b.e1);
           unten = hoch || b.e1 < b.e2;
         } else if (b.e1 < b.e2) {
           unten = true;
         }
       }
-      if (unten && Text(b.e2) != oben_text) {
-        Beschriftung(b.z2 - k_, 2, b.e2);
-        oben_text = Text(b.e2);
-      }
+      if (unten && Text(b.e2) != oben_text && Beschriftung(b.z2 - k_, 2, b.e2, b.z2)) oben_text = Text(b.e2);
       if (!oben_text.empty() && Text(b.e2) == oben_text) {
         v.unten_z = b.z2;
         v.unten_text = oben_text;
       }
     } else if (erstes) {
-      Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1);
       v.beschriftet.push_back(b.z1);
-      v.werte.push_back({b.z1, Text(b.e1)});
+      if (Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1)) v.werte.push_back({b.z1, Text(b.e1)});
     } else {
       Sprung_Oder_Knick(v, bs, i);
     }
@@ -742,9 +788,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     // The bottom's value, unless written already where the figure runs level to it (or at the
     // same depth: a single band of no height).
     if (vorzeichen_stil_ && letztes) {
-      if (!Geschrieben(v, b.z2, Text(b.e2))) Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2);
+      if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2))
+        v.werte.push_back({b.z2, Text(b.e2)});
       v.beschriftet.push_back(b.z2);
-      v.werte.push_back({b.z2, Text(b.e2)});
     }
 
     if (!erstes) Stufenlinien(b, e_p, s_p, z_p);

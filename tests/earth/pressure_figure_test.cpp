@@ -412,4 +412,57 @@ TEST(ErddruckFigur, VerticalStyleArrow) {
   EXPECT_TRUE(hat_linie(-0.05, 1.15, -0.1, 1.25));
 }
 
+// A short band at the head or foot of a utilisation diagram (style 3; bands without a ratio are
+// drawn without ordinates): no value line runs through a label, and the labels read top down in
+// the order of their lines. Window 0–2 m, k = m/15 = 0.067 m, text 0.2 m, labels 0.1 m apart; the
+// head's symbol holds −0.2 to 0.1 m. Per case the labels top down, from the top of their text:
+//   a short band at the foot after bands without a ratio: 0–1 m 0.2 → 1.4, 1–1.85 m none,
+//     1.85–2 m 9.3 → 0.1; lines at 0, 1.85 (the jump) and 2 (the bottom). "0.2" from k meets the
+//     symbol's room: from 0.1 + 0.1 = 0.2; "1.4" above 1 m: from 1 − k − 0.2 = 0.733; "9.3" below
+//     its line, 1.917 to 2.117, would be struck by the bottom's line: above it, from
+//     1.85 − k − 0.2 = 1.583; "0.1" above the bottom's line (1.733) meets "9.3" and moved below it
+//     (1.883) is struck by both lines: below the bottom's line, from 2 + k = 2.067 (th + k past
+//     the window);
+//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "0.4" moved clear of the symbol
+//     (from 0.2) would stand beyond the band's bottom line at 0.07 m and read as its value, above
+//     its own line is the symbol: left out; "1.2" below its line from 0.07 + k meets the symbol's
+//     room: from 0.2;
+//   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the bottom's "0.2" above
+//     its line from 2 − k − 0.2 = 1.733; the extreme 1.8 at 1.7 m below its line (1.767) would meet
+//     it: above its line, from 1.7 − k − 0.2 = 1.433.
+TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
+  constexpr double Leer = 1e100;
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<std::pair<std::string, double>> texte;  // text, top of its text (m)
+  };
+  const std::vector<Fall> faelle = {
+      {"a short band at the foot after bands without a ratio",
+       {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
+       {{"0.2", 0.2}, {"1.4", 1 - M / 15 - T}, {"9.3", 1.85 - M / 15 - T}, {"0.1", 2 + M / 15}}},
+      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}}, {{"1.2", 0.2}}},
+      {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
+       {{"0.2", 0.2}, {"1.8", 1.7 - M / 15 - T}, {"0.2", 2 - M / 15 - T}}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente k(3, 0, {}, fall.zeilen);
+    auto cs = Commands(Diagram(k, Optionen(0, 2), 2));
+    std::vector<std::pair<std::string, double>> texte;
+    for (const ZevCommand& c : cs)
+      if (c.code == 10)  // anchored at the text's foot (228) or its top (204)
+        texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
+    std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+    ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
+      EXPECT_NEAR(texte[i].second, fall.texte[i].second, 1e-6) << fall.name << ": " << texte[i].first;
+      for (const ZevCommand& c : cs)
+        if (c.code == 1 && c.numbers[1] == c.numbers[3] && c.numbers[1] > texte[i].second + 1e-6 &&
+            c.numbers[1] < texte[i].second + T - 1e-6)
+          ADD_FAILURE() << fall.name << ": a line at " << c.numbers[1] << " through " << texte[i].first;
+    }
+  }
+}
+
 }  // namespace
