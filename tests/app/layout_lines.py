@@ -554,7 +554,9 @@ def symbols(line):
     words = line_text(line).split()
     if not words:
         return []
-    return [w for w in re.split(r"[/,]", words[0].rstrip(":")) if w]
+    # (a word of the text, a capitalised noun such as "Nachweis" that opens a check's heading, is
+    # no symbol)
+    return [w for w in re.split(r"[/,]", words[0].rstrip(":")) if w and not re.fullmatch(r"[A-ZÄÖÜ][a-zäöüß]{4,}", w)]
 
 
 def table_at_foot(n, lines):
