@@ -761,22 +761,37 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t, double trailing = 0) {
 // ---------------------------------------------------------------------------------------------
 // Running text
 
+// A section of running text as it is set in `width`: the room before it, its left indent, its
+// line height and its lines broken to the width less its indents.
+struct ParaLines {
+  double spacing = 0, indent = 0, line_h = Line;
+  std::vector<ZevVisualLine> lines;
+};
+
+ParaLines Wrap_Para(const ZevParaSection& s, double width) {
+  const ZevParaParams& p = s.params;
+  ParaLines r;
+  if (p.flags & 0x10) r.spacing = std::max(0.0, Unit_Length(p.spacing_unit, p.spacing));
+  r.indent = (p.flags & 0x20) ? Unit_Length(p.left_unit, p.left) : 0;
+  const double indent_right = (p.flags & 0x20) ? Unit_Length(p.right_unit, p.right) : 0;
+  r.line_h = Line * ((p.flags & 0x400) ? std::clamp(p.factor, 0.5, 5.0) : 1.0);
+  std::vector<double> tabs;
+  for (const ZevParaTab& t : p.tabs) tabs.push_back(Unit_Length(t.unit, t.position));
+  std::sort(tabs.begin(), tabs.end());
+  const double set_width = std::max(2 * Cm, width - r.indent - indent_right);
+  for (const std::string& text : s.lines) {
+    std::vector<ZevVisualLine> v = Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), set_width, Sans_Size, false, tabs);
+    r.lines.insert(r.lines.end(), v.begin(), v.end());
+  }
+  return r;
+}
+
 void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
   for (const ZevParaSection& s : sections) {
-    const ZevParaParams& p = s.params;
-    if (p.flags & 0x10) f.y += std::max(0.0, Unit_Length(p.spacing_unit, p.spacing));
-    double indent = (p.flags & 0x20) ? Unit_Length(p.left_unit, p.left) : 0;
-    double indent_right = (p.flags & 0x20) ? Unit_Length(p.right_unit, p.right) : 0;
-    double line_h = Line * ((p.flags & 0x400) ? std::clamp(p.factor, 0.5, 5.0) : 1.0);
-    std::vector<double> tabs;
-    for (const ZevParaTab& t : p.tabs) tabs.push_back(Unit_Length(t.unit, t.position));
-    std::sort(tabs.begin(), tabs.end());
-    double width = std::max(2 * Cm, f.Width() - indent - indent_right);
-    std::vector<ZevVisualLine> lines;
-    for (const std::string& text : s.lines) {
-      std::vector<ZevVisualLine> v = Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), width, Sans_Size, false, tabs);
-      lines.insert(lines.end(), v.begin(), v.end());
-    }
+    ParaLines para = Wrap_Para(s, f.Width());
+    f.y += para.spacing;
+    const double indent = para.indent, line_h = para.line_h;
+    const std::vector<ZevVisualLine>& lines = para.lines;
     // The right end of each line, measured once.
     cairo_t* m = Zev_Measure_Context();
     std::vector<double> ends;
@@ -800,7 +815,7 @@ void Render_Para(ZevFlow& f, const std::vector<ZevParaSection>& sections) {
       }
       f.Advance(line_h);
     }
-    if (p.flags & 0x800) f.Advance(std::max(0.0, Unit_Length(p.trailing_unit, p.trailing)));
+    if (s.params.flags & 0x800) f.Advance(std::max(0.0, Unit_Length(s.params.trailing_unit, s.params.trailing)));
     if (s.end.flags & 0x1000) f.Advance(std::max(0.0, Unit_Length(s.end.unit, s.end.spacing)));
   }
 }
@@ -932,17 +947,8 @@ bool Keeps_With_Next(const ZevBlock& b) {
 double Para_Height(const std::vector<ZevParaSection>& sections, double width) {
   double h = 0;
   for (const ZevParaSection& s : sections) {
-    const ZevParaParams& p = s.params;
-    const double indent = (p.flags & 0x20) ? Unit_Length(p.left_unit, p.left) + Unit_Length(p.right_unit, p.right) : 0;
-    const double line_h = Line * ((p.flags & 0x400) ? std::clamp(p.factor, 0.5, 5.0) : 1.0);
-    std::vector<double> tabs;
-    for (const ZevParaTab& t : p.tabs) tabs.push_back(Unit_Length(t.unit, t.position));
-    std::sort(tabs.begin(), tabs.end());
-    if (p.flags & 0x10) h += std::max(0.0, Unit_Length(p.spacing_unit, p.spacing));
-    for (const std::string& text : s.lines)
-      h += line_h * double(Zev_Wrap_Runs(Split_Zev_Text(text, nullptr), std::max(2 * Cm, width - indent), Sans_Size,
-                                         false, tabs)
-                               .size());
+    const ParaLines para = Wrap_Para(s, width);
+    h += para.spacing + para.line_h * double(para.lines.size());
   }
   return h;
 }

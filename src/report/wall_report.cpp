@@ -140,7 +140,7 @@ struct NumberedList {
     }
     std::string rest = std::string(mark) + (carry.empty() ? "" : carry + " ") + line;
     carry.clear();
-    while (MT_String_Length(rest.c_str()) > Check_Point_Cells) {
+    if (MT_String_Length(rest.c_str()) > Check_Point_Cells) {
       std::size_t phrase = std::string::npos, blank = std::string::npos;
       const std::size_t edition = rest.find("Ausgabe");
       for (std::size_t k = std::size_t(indent) + 1; k + 1 < rest.size() && k <= edition; ++k) {
@@ -153,11 +153,11 @@ struct NumberedList {
         if (rest[k + 1] != ' ' && !figure) blank = k;
       }
       const std::size_t cut = phrase != std::string::npos ? phrase : blank;
-      if (cut == std::string::npos) break;
-      Report_Printf(f, " %s\n", rest.substr(0, cut).c_str());
-      carry = rest.substr(rest.find_first_not_of(' ', cut));
-      rest.clear();
-      break;
+      if (cut != std::string::npos) {
+        Report_Printf(f, " %s\n", rest.substr(0, cut).c_str());
+        carry = rest.substr(rest.find_first_not_of(' ', cut));
+        rest.clear();
+      }
     }
     if (!rest.empty()) Report_Printf(f, " %s\n", rest.c_str());
   }

@@ -165,10 +165,9 @@ std::string Short_Value(double v) {
   char text[32];
   Report_Snprintf(text, sizeof text, "%.2lf", v);
   std::string t = text;
-  while (t.find('.') != std::string::npos && (t.back() == '0' || t.back() == '.')) {
-    const bool point = t.back() == '.';
-    t.pop_back();
-    if (point) break;
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
   }
   return t;
 }
@@ -308,9 +307,7 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
 bool In_Mark_Room(const Frame& g, double x, double tip) {
   const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
-  for (const Room& r : g.mark_rooms)
-    if (x > r.x0 && x < r.x1 && arrow.y0 < r.y1 && r.y0 < arrow.y1) return true;
-  return false;
+  return std::any_of(g.mark_rooms.begin(), g.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
 }
 
 // A break line across the ground where the frame cuts the slope: upright through the point,

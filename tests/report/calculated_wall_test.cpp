@@ -4486,14 +4486,8 @@ TEST_F(CalculatedBrokenGround, EachSurchargeAddsItsIncreaseOverTheSoilAndTheSurc
 
   Kellerwand* w = Broken_Wall(0.0, 2.0, 1.0, 20.0, 0.0, false);
   ASSERT_NE(w, nullptr);
-  KellerwandLasten& L = w->Lasten;
-  L.AuflastAnzahl = 2;
-  L.AuflastArt[0] = 2;
-  L.AuflastArt[1] = 3;
-  L.AuflastWert[1] = 50.0;
-  L.AuflastAnfang[1] = 2.0;
-  L.AuflastUnbegrenzt[1] = 1;
-  L.AuflastTiefe[1] = 0.0;
+  w->Lasten.AuflastArt[0] = 2;
+  Set_Surcharge(w, 1, 3, 0.0, 2.0, -1.0, 50.0);
   const std::vector<std::string> lines = Report(w);
   ASSERT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
   const KellerwandErgebnisse& r = w->Ergebnisse;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -89,6 +90,20 @@ class CalculatedReportTest : public ReportTest {
   // Calculates and reports a wall read by Sample; the report's lines.
   std::vector<std::string> Report_Lines(Kellerwand* w);
 };
+
+// Surcharge i of the load sheet (the count raised to hold it): its kind (2 permanent, 3
+// variable), the depth it acts at, from `anfang` to `ende` from the wall (ende < 0: unbounded),
+// q in kN/m².
+inline void Set_Surcharge(Kellerwand* w, int i, int art, double tiefe, double anfang, double ende, double q) {
+  KellerwandLasten& l = w->Lasten;
+  l.AuflastAnzahl = std::max(l.AuflastAnzahl, i + 1);
+  l.AuflastArt[i] = art;
+  l.AuflastTiefe[i] = tiefe;
+  l.AuflastUnbegrenzt[i] = ende < 0.0 ? 1 : 0;
+  l.AuflastAnfang[i] = anfang;
+  l.AuflastEnde[i] = ende;
+  l.AuflastWert[i] = q;
+}
 
 // Every print option of the print-control sheet switched on.
 inline void All_Print_Options(Kellerwand* w) {

@@ -753,12 +753,8 @@ TEST_F(WallBlocks, SketchLevelMarksKeepTheirRoomFromArrows) {
   w->Lasten.WandlastAnzahl = 0;
   w->Boeschung = 0;
   KellerwandLasten& l = w->Lasten;
-  l.AuflastAnzahl = 1;
-  l.AuflastUnbegrenzt[0] = 0;
-  l.AuflastAnfang[0] = 0.4;
-  l.AuflastEnde[0] = 1.5;
-  l.AuflastTiefe[0] = 0.0;
-  l.AuflastWert[0] = 5.0;
+  l.AuflastAnzahl = 0;
+  Set_Surcharge(w, 0, l.AuflastArt[0], 0.0, 0.4, 1.5, 5.0);
   const double s = Get_Wall_Sketch_Scale(w).scale;
   std::vector<SketchCommand> cs = Sketch_Commands(w);
   std::vector<const ZevCommand*> mark;

@@ -306,14 +306,8 @@ void Ohne_Bodenwichte(Kellerwand* w) {
 // The wall's one surcharge: its kind (3 "veränderlich", 2 "ständig", 0 a design load), the depth
 // of its level, its extent from the wall (`ende` −1: unbounded) and q.
 void Eine_Auflast(Kellerwand* w, int art, double tiefe, double anfang, double ende, double q) {
-  KellerwandLasten& l = w->Lasten;
-  l.AuflastAnzahl = 1;
-  l.AuflastArt[0] = art;
-  l.AuflastTiefe[0] = tiefe;
-  l.AuflastUnbegrenzt[0] = ende < 0.0 ? 1 : 0;
-  l.AuflastAnfang[0] = anfang;
-  l.AuflastEnde[0] = ende;
-  l.AuflastWert[0] = q;
+  w->Lasten.AuflastAnzahl = 0;
+  Set_Surcharge(w, 0, art, tiefe, anfang, ende, q);
 }
 
 // W1 at 3.5 m and 25 cm, fully backfilled, one layer φ, γ 19, c (δa = ⅔φ), no water, propped at
@@ -774,16 +768,8 @@ std::vector<Zusatzwand> Zusatzwaende() {
   // its foot.
   const auto zwei_auf_boeschung = [](Kellerwand* w) {
     w->Bodenprofil.aktivanteil = 1.0;
-    KellerwandLasten& l = w->Lasten;
-    l.AuflastAnzahl = 2;
     Eine_Auflast(w, 3, 0.0, 1.5, -1.0, 20.0);
-    l.AuflastAnzahl = 2;
-    l.AuflastArt[1] = 2;
-    l.AuflastTiefe[1] = 0.0;
-    l.AuflastUnbegrenzt[1] = 0;
-    l.AuflastAnfang[1] = 0.5;
-    l.AuflastEnde[1] = 2.0;
-    l.AuflastWert[1] = 10.0;
+    Set_Surcharge(w, 1, 2, 0.0, 0.5, 2.0, 10.0);
   };
   z.push_back(
       {"two surcharges on a rising slope", {N_DIN1045_2008, 1, 1, 1, 0, 2, 0, 0, 0, 1}, zwei_auf_boeschung});
