@@ -267,7 +267,7 @@ int Calc_Erddruck_Anteile(int seite, int mindest, const Bodenprofil* profil,
   Arbeitskopie w(profil, parameter);
   // The share of active pressure lies within 0..1 (as the layered computation takes it);
   // outside it the shares α and 1 − α would scale the pressures beyond their sum.
-  const double alpha = std::clamp(profil->aktivanteil, 0.0, 1.0);
+  const double alpha = Aktivanteil(profil);
   w.profil.aktivanteil = alpha;
 
   const int n = seite == 0 ? Calc_Passivseite(profil, w, umlagerung, a)

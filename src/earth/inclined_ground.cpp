@@ -16,8 +16,6 @@ namespace {
 
 using earth::R;
 
-double Aktivanteil(const Bodenprofil* p) { return std::clamp(p->aktivanteil, 0.0, 1.0); }
-
 // Vertical stress of the layers' effective unit weights from the profile top down to z; above
 // the top 0, below the last layer continued with its unit weight.
 double Sigma_Schichten(const Bodenprofil* p, double z) {

@@ -249,7 +249,7 @@ int Calc_Erddruck_Schichten(int seite, const Bodenprofil* profil, const Erddruck
   const double P1 = par->lastwert, P2 = par->lastwert2;
   const bool lastwert = P1 > 0.0;
   if (lastwert) Split_Bodenschichten_Unterteilung();
-  p->aktivanteil = std::clamp(p->aktivanteil, 0.0, 1.0);
+  p->aktivanteil = Aktivanteil(p);
   const double a = p->aktivanteil;
 
   Schichten_Am_Fuss_Schneiden(p, par->fuss);

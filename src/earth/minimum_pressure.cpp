@@ -100,7 +100,7 @@ int Calc_Mindesterddruck_Vergleich(const Bodenprofil* P, const ErddruckParameter
   buchfuehrung.vergleich = vergleich;
   buchfuehrung.auslassen = auslassen;
   ErddruckParameter e = Ohne_Bezugslaenge(P, E);
-  const double a = std::clamp(P->aktivanteil, 0.0, 1.0);
+  const double a = Aktivanteil(P);
 
   // Candidate 1: the minimum earth pressure, active share a, at-rest share 1 − a.
   Zeilen k1, k2, k3;

@@ -150,7 +150,7 @@ bool Mindestzeile(const Bodenprofil* p, const ErddruckBand& band, const double* 
   zeile->delta0 = band.delta0;
   // Each share inclined as its soil rows: the active share by the wall friction δ_a, the at-rest
   // share by the at-rest pressure's own inclination δ_0 (0 on level ground, DIN 4085:2017 8.1).
-  const double a = std::clamp(p->aktivanteil, 0.0, 1.0);
+  const double a = Aktivanteil(p);
   const double neigung = a * Tan(alpha - delta) + (1.0 - a) * Tan(alpha - std::fabs(band.delta0));
   for (int e = 0; e < 2; ++e) {
     zeile->e_h[e] = ex[e];
@@ -306,7 +306,7 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
       aus.push_back(band);
   }
 
-  const double a = std::clamp(p->aktivanteil, 0.0, 1.0);
+  const double a = Aktivanteil(p);
   for (ErddruckBand& b : aus) {
     b.Kgh_cal = b.K0gh * (1.0 - a) + b.Kagh * a;
     // Parts that the minimum check must not touch.

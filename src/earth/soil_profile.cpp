@@ -6,6 +6,7 @@
 #include "base/rounding.h"
 #include "base/string_tools.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -148,6 +149,8 @@ void Clear_Bodenprofil(Bodenprofil* p, int n_schichten) {
 void Free_Bodenprofil(Bodenprofil* p) {
   if (p) Clear_Bodenprofil(p, p->n_schichten);
 }
+
+double Aktivanteil(const Bodenprofil* p) { return std::clamp(p->aktivanteil, 0.0, 1.0); }
 
 void Copy_Bodenprofil(Bodenprofil* ziel, const Bodenprofil* quelle) {
   if (ziel == quelle) return;

@@ -169,6 +169,9 @@ void Copy_Bodenprofil(Bodenprofil* ziel, const Bodenprofil* quelle);
 void Clear_Bodenprofil(Bodenprofil* profil, int n_schichten);
 void Free_Bodenprofil(Bodenprofil* profil);
 
+// The share of active pressure as the pressure rows take it: `aktivanteil` bounded to 0 .. 1.
+double Aktivanteil(const Bodenprofil* profil);
+
 // Foot of the slope of segment i (DIN 4085 ground surface behind the wall): x = the berm and
 // slope widths of all segments before i plus the berm width of i, m; z = minus the slope heights
 // before i, m (the ground rises, depths grow downwards). 0 ok; 1 (x = z = 0) for a null

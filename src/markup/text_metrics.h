@@ -1,7 +1,7 @@
 // Pixel width of report text in the screen font 4096, the one measure the report writers use
-// to wrap text by pixels (the user comment). Until the GUI stand-in's font metrics are wired
+// to wrap text by pixels (the user comment). Until the GUI library's font metrics are wired
 // in, the width is a fixed advance per printed character; `Set_Text_Width_Function` points the
-// measure elsewhere (the stand-in's `pxQTxX`, or fixed metrics in a test).
+// measure elsewhere (the GUI library's `pxQTxX`, or fixed metrics in a test).
 #pragma once
 
 #include <string_view>

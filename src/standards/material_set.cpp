@@ -120,6 +120,17 @@ void Stahl_Normalisieren(StbMaterialSatz* s, int modus, StahlDaten* st) {
   }
 }
 
+// The parabola-rectangle law of normal-weight concrete up to C50/60 that the old grades take
+// (DIN 1045-1, 9.1.6, Table 9: εc2 = -2.0 ‰, εc2u = -3.5 ‰, n = 2; EN 1992-1-1, Table 3.1).
+void Normalbeton_Parabel(BetonDaten* b) {
+  b->eps_c2 = -2.0;
+  b->eps_c2u = -3.5;
+  b->n = 2.0;
+  b->rohdichte = Dichte_Normal;
+  b->eta1 = 1.0;
+  b->leicht = 0;
+}
+
 void Beton_Auffrischen(const StbMaterialSatz* s, int modus, BetonDaten* b) {
   const int i = b->guete;
   if (modus == 0) {
@@ -127,12 +138,7 @@ void Beton_Auffrischen(const StbMaterialSatz* s, int modus, BetonDaten* b) {
     Name_Setzen(b->name, g.name);
     b->fck = g.beta_WN;
     b->fcd = g.beta_R;
-    b->eps_c2 = -2.0;
-    b->eps_c2u = -3.5;
-    b->n = 2.0;
-    b->rohdichte = Dichte_Normal;
-    b->eta1 = 1.0;
-    b->leicht = 0;
+    Normalbeton_Parabel(b);
     b->Ecm = g.Eb;
     b->fcm = g.beta_WN < 12.0 ? g.beta_WN : g.beta_WN + 5.0;
     // βbZ = 0.25 βWN^(2/3) (DIN 1045 (7.88), 17.2.2)
@@ -145,12 +151,7 @@ void Beton_Auffrischen(const StbMaterialSatz* s, int modus, BetonDaten* b) {
     Name_Setzen(b->name, g.name);
     b->fck = g.fck_neu;
     b->fcd = b->alpha * b->fck / s->gamma_c;
-    b->eps_c2 = -2.0;
-    b->eps_c2u = -3.5;
-    b->n = 2.0;
-    b->rohdichte = Dichte_Normal;
-    b->eta1 = 1.0;
-    b->leicht = 0;
+    Normalbeton_Parabel(b);
     b->Ecm = g.Eb;
     b->fcm = b->fck < 12.0 ? b->fck : b->fck + 8.0;
   } else if (i < BETON_GUETE_FREI) {

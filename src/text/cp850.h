@@ -5,7 +5,7 @@
 // their CP850 characters (0xF3 as ≤, 0xC0 as γ, ...). One table below says which; the literal
 // operator `_cp` and the screen's symbol font both read it, in opposite directions.
 //
-// Header-only: the platform stand-ins draw and log texts with the same table.
+// Header-only: the platform layer draws and logs texts with the same table.
 //
 // Invariant: on a symbol's byte the symbol wins both ways. The literal refuses the CP850
 // character that the symbol displaces (¾ on 0xF3, ë on 0x89, ...), so no source text can mean

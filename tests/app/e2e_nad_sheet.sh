@@ -88,7 +88,7 @@ press 2"
     all_used cancel
     ;;
   editor)
-    # The editor button starts the stand-in "NAD-Edit" with the active set's name; the sheet
+    # The editor button starts the program's own "NAD-Edit" with the active set's name; the sheet
     # goes on, and the choice after it is written.
     eurocode_wall editor Deutschland
     run editor "$FLAG

@@ -519,7 +519,7 @@ TEST_F(NachweisparameterLayout, EarthPressureFieldsRefuseValuesOutOfRange) {
   }
 }
 
-// Faults the check finds in option pages of the other tabs under the stand-in's fonts, each
+// Faults the check finds in option pages of the other tabs under the GUI library's fonts, each
 // with its cause; they are listed so that a new fault, or the mending of one of these, makes the
 // test fail and the list is kept true.
 const std::set<std::string> BEKANNTE_FEHLER = {};

@@ -202,7 +202,7 @@ TEST_F(NadSheets, EditorThatCannotBeStartedLeavesTheSheetWorking) {
 }
 
 TEST_F(NadSheets, TheStandInEditorSaysItWasStartedAndReturns) {
-  // The repository's stand-in, started as the sheet starts it.
+  // The repository's NAD-Edit, started as the sheet starts it.
   const std::string stand_in = std::string(KELLERWAND_SOURCE_DIR) + "/data/EXEC/NAD-Edit";
   const char* argv[] = {stand_in.c_str(), "Deutschland", nullptr};
   const fs::path log = dir / "run.log";

@@ -1,4 +1,4 @@
-// Test support of the beam analysis: a fixture that starts each test with the GUI stand-in
+// Test support of the beam analysis: a fixture that starts each test with the GUI library
 // reset and the calculation's hooks at their message-log versions (a table shown to the person is
 // the log line "table \"<title>\": <file>"), the run's files under a fresh folder, and the message
 // list and protocol reset.
@@ -23,7 +23,7 @@ namespace beam_test {
 class BeamRunTest : public qwt_test::QwtShellTest {
  protected:
   // Every library's process state of a fresh start (beam_test::Reset_All_State) before the
-  // stand-in of QwtShellTest is set up.
+  // GUI library of QwtShellTest is set up.
   void SetUp() override {
     beam_test::Reset_All_State();
     qwt_test::QwtShellTest::SetUp();

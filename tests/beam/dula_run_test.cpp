@@ -1,4 +1,4 @@
-// The run driver of a beam calculation with a stand-in analysis that "solves" the four load
+// The run driver of a beam calculation with a scripted analysis that "solves" the four load
 // cases of the wall host (tests/checks/wall_host.h) by handing out their results: the road
 // from the application's hooks to "NWIN.TMP", "sys2.xtr", "sys4.xtr" and the host's
 // extreme-value runs, the files of a run, a fatal message in the middle of a run, a failing
@@ -23,7 +23,7 @@ namespace {
 
 using namespace wall_host;
 
-// ---- stand-in analysis ----------------------------------------------------------------------
+// ---- scripted analysis ----------------------------------------------------------------------
 
 struct StandIn {
   int defined = 0;

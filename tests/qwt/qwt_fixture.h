@@ -1,4 +1,4 @@
-// Test support for the GUI stand-in: a fixture that starts every test from a reset stand-in
+// Test support for the GUI library: a fixture that starts every test from a reset GUI library
 // with a fresh snapshot folder and no script (shell_fixture.h), and helpers to read snapshots back.
 #pragma once
 

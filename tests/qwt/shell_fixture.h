@@ -1,5 +1,5 @@
-// Test support for the GUI stand-in without its screen: a fixture that starts every test from a
-// reset stand-in with a fresh snapshot folder and no script (the tests of the calculation, which
+// Test support for the GUI library without its screen: a fixture that starts every test from a
+// reset GUI library with a fresh snapshot folder and no script (the tests of the calculation, which
 // link the shell part only). qwt_fixture.h has the same with the screen.
 #pragma once
 
@@ -20,7 +20,7 @@ namespace qwt_test {
 
 namespace fs = std::filesystem;
 
-// The fixture with the stand-in's reset `ResetFn` (QWT_Reset, or QWT_Reset_Shell for the tests
+// The fixture with the GUI library's reset `ResetFn` (QWT_Reset, or QWT_Reset_Shell for the tests
 // that do not link the screen).
 template <void (*ResetFn)()>
 class StandInTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // Window mode in the test process on SDL's dummy video driver (no X server needed): the fixture
-// opens the stand-in's window and queues SDL events as the window would deliver them, for the
-// stand-in's waits to take.
+// opens the GUI library's window and queues SDL events as the window would deliver them, for the
+// GUI library's waits to take.
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-// The sheet "SIGNAL EMPFANGEN" on the headless stand-in: a signal during a sheet shows its type
+// The sheet "SIGNAL EMPFANGEN" on the headless GUI library: a signal during a sheet shows its type
 // (log and screen), OK or any key goes back to the sheet unchanged, ESC, the abort picture and
 // the end of the script end the run through the exit routine with the current exit code.
 #include <csignal>

@@ -1,5 +1,5 @@
 // Test support for the sheet-side tool library: a fixture that starts every test from a reset
-// GUI stand-in with a screen, fonts and property sheets, and a small BMP writer for pictures.
+// GUI library with a screen, fonts and property sheets, and a small BMP writer for pictures.
 #pragma once
 
 #include <cstdint>

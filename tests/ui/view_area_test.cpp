@@ -175,7 +175,7 @@ TEST_F(Areas, ScrollFractionClearRefillAndActivity) {
   int ox = 0, oy = 0;
   Get_View_Area_Geometry(area, &ox, &oy);
   EXPECT_EQ(ox, 200);
-  EXPECT_EQ(oy, 399);  // the stand-in keeps 101 visible rows: 500 - 101
+  EXPECT_EQ(oy, 399);  // the GUI library keeps 101 visible rows: 500 - 101
   // The user scrolls; clearing and refilling keeps that position.
   Set_Scrollable_Area_PS(a->handle, 150, 120);
   Clear_View_Area(area);

@@ -1,4 +1,4 @@
-// A small program on the GUI stand-in for the window tests (run with QWT_DISPLAY=window under
+// A small program on the GUI library for the window tests (run with QWT_DISPLAY=window under
 // Xvfb): it says what it does on standard output, one line at a time, so the test can follow.
 //   window_demo sheet          a sheet with two number fields (wall thickness and a length,
 //                              bound to doubles) in a view area and an OK button; prints

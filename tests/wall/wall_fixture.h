@@ -1,5 +1,5 @@
 // Test support of the wall record and its input file: each test starts from a fresh process
-// state (GUI stand-in, design-option settings and templates as the module driver sets them,
+// state (GUI library, design-option settings and templates as the module driver sets them,
 // national annex from the program data folder of the repository, the wall record at zero),
 // with its own working folder; helpers read and write whole files. The fixture stands on the
 // reset base of the folder that uses it (`WallRecordTest<Base>`: the resets of the libraries

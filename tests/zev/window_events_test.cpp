@@ -1,5 +1,5 @@
 // Window mode in the test process, on SDL's dummy video driver (no X server needed): SDL events
-// are queued as the window would deliver them, then the stand-in's waits take them. Checks the
+// are queued as the window would deliver them, then the GUI library's waits take them. Checks the
 // close button, keys, typed text and the wheel, sheet polls that never block, the in-place
 // editors, the question box and the report view's keys.
 #include <SDL.h>
