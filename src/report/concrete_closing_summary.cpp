@@ -235,7 +235,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     const int p = Fire_Governing_Point(r, alpha);
     if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m ab GOK)", r.punkt_z[p] - c.t);
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
-    const double dicke_mm = 10.0 * w->Wanddicke;
+    const double dicke_mm = Kellerwand_Dicke_mm(w);
     const double b_erf = z.brand_b_erf, a_erf = z.brand_a_erf;
     if (z.brand_klasse < 0) {
       Write_Closing_Line(f, zeile);

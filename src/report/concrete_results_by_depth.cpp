@@ -64,7 +64,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
-  const double h_m = w->Wanddicke / 100.0;
+  const double h_m = Kellerwand_Dicke_m(w);
   Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", plain ? 3 : 9);
   Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
   if (plain) {

@@ -29,8 +29,8 @@ struct OwnWeight {
 OwnWeight Get_Own_Weight(const WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   OwnWeight o{};
-  o.present = w->Wanddicke * w->Wichte > 1.0;
-  o.g = w->Wanddicke * w->Wichte / 100.0;
+  o.g = Kellerwand_Dicke_m(w) * w->Wichte;
+  o.present = o.g > 0.01;
   o.upper = w->Material == KW_MAUERWERK && w->VerblenderDicke > 0.0 && w->VerblenderHoehe > 0.0;
   o.g_v = o.upper ? w->Wichte * w->VerblenderDicke / 100.0 : 0.0;
   o.step = -c.t + w->Wandhoehe - w->VerblenderHoehe;

@@ -356,10 +356,14 @@ double Kellerwand_Knicklaenge_Der_Lagerung(int material, double hoehe, int zweis
   return std::round(beta * hoehe * 1000.0) / 1000.0;
 }
 
-// I = d³ / 12 per metre of wall; d in cm: d³ · 1e-6 / 12 = d³ · 8.333…e-8 m⁴/m.
+double Kellerwand_Dicke_m(const Kellerwand* w) { return w->Wanddicke / 100.0; }
+
+double Kellerwand_Dicke_mm(const Kellerwand* w) { return 10.0 * w->Wanddicke; }
+
+// I = d³ / 12 per metre of wall, d in m.
 double Kellerwand_Traegheitsmoment(const Kellerwand* w) {
-  const double d = w->Wanddicke;
-  return d * d * d * 8.333333333333333e-8;
+  const double d = Kellerwand_Dicke_m(w);
+  return d * d * d / 12.0;
 }
 
 double Kellerwand_E_Modul(const Kellerwand* w) {

@@ -195,7 +195,11 @@ double Kellerwand_Knicklaenge_Der_Lagerung(int material, double hoehe, int zweis
 // first slope segment (rise h over the horizontal length l; 90° for l = 0 and a rise); 0 when
 // the wall has no slope.
 double Kellerwand_Boeschungswinkel(const Kellerwand* wall);
-// I = d³/12 of one metre of wall, d in cm → m⁴/m.
+// The wall thickness d, typed in cm, as the calculation and the report take it: in m, and in mm
+// for the fire tables.
+double Kellerwand_Dicke_m(const Kellerwand* wall);
+double Kellerwand_Dicke_mm(const Kellerwand* wall);
+// I = d³/12 of one metre of wall, m⁴/m.
 double Kellerwand_Traegheitsmoment(const Kellerwand* wall);
 // Modulus of the wall material from the design options, MN/m²: concrete the EN 1992-1-1 value
 // under Eurocode, else the DIN 1045-1 value; masonry the masonry value. 0 without options.

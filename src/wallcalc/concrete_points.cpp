@@ -467,7 +467,7 @@ void Set_Kellerwand_Feuerwiderstandsklasse(const Kellerwand& w, bool eurocode, b
   // The wall tables read neither the reinforcement nor the gross area: 0 for both.
   const double achse_mm = 10.0 * Wand_Brandschutz_Achsabstand(*w.Parameter.Stb);
   sum.brand_klasse = Get_Feuerwiderstandsklasse(1, Wand_Brandschutz_Tabelle(!eurocode), sum.erster_punkt[0], 0,
-                                                w.Wandhoehe, 0.0, 0.0, 12, 10.0 * w.Wanddicke, achse_mm,
+                                                w.Wandhoehe, 0.0, 0.0, 12, Kellerwand_Dicke_mm(&w), achse_mm,
                                                 &sum.brand_b_erf, &sum.brand_a_erf, sum.brand_klasse_text);
 }
 

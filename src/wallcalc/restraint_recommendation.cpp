@@ -120,7 +120,7 @@ int Calc_Kellerwand_Einspannung(Kellerwand* w, KellerwandLauf& lauf) {
     ueber[i] = r.mw_punkte[i].flags & MW_PUNKT_EK_UEBER_D3;
     e_k[i] = r.mw_punkte[i].e_k;
   }
-  const EinspannungEingabe e{n, ueber.data(), e_k.data(), w->Wanddicke * 0.0033333333333333335};
+  const EinspannungEingabe e{n, ueber.data(), e_k.data(), Kellerwand_Dicke_m(w) / 3.0};
   std::string text;
   if (A != 0.0 && B != 0.0) {
     text = Kellerwand_Einspann_Empfehlung(e);

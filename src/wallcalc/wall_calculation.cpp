@@ -504,7 +504,7 @@ void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, doub
   in.laenge = w.Mauerwerksfaktor;
   in.knicklaenge = w.Knicklaenge;
   in.hoehe = h;
-  in.e_init = w.Knicklaenge * 0.0022222222222222222;  // l_k / 450
+  in.e_init = w.Knicklaenge / 450.0;
   // The unit weight γ_e of the backfill in the lower limit of the arch model (DIN 1053-100,
   // (39); DIN EN 1996-3/NA, NCI zu Anhang C; EN 1996-3, (C.2)): the heaviest layer in use, so
   // that a light upper layer never hides the earth load of the one below it.
@@ -535,14 +535,14 @@ int Material(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
 }
 
 // Step 9: the beam block of the run (springs and degrees derived without changing the record).
-void Balken(Kellerwand& w, KellerwandLauf& lauf, double d) {
+void Balken(Kellerwand& w, KellerwandLauf& lauf) {
   KellerwandErgebnisse& r = w.Ergebnisse;
   r.schlankheit = KellerwandSchlankheit{};
   const StbBemop* o = w.Parameter.Stb;
   const bool ec = lauf.ec;
   WandBalkenEingabe in{};
   in.E = lauf.E;
-  in.I = d * d * d * 8.333333333333333e-8;  // m⁴ per m, d in cm
+  in.I = Kellerwand_Traegheitsmoment(&w);
   in.oberwand = lauf.reduziert ? 1 : 0;
   in.ringbalken = lauf.punkte.ring ? 1 : 0;
   in.knick_tiefe = lauf.punkte.z_knick;
@@ -612,7 +612,7 @@ void Nachweis_Einrichtung(const Kellerwand& w, KellerwandLauf& lauf, double h, d
   pos.Breite = 100.0;
   pos.l0 = w.Knicklaenge;
   pos.Hoehe = h;
-  pos.ea = w.Knicklaenge * 0.0025;  // l0 / 400
+  pos.ea = w.Knicklaenge / 400.0;
   pos.Optionen = w.Parameter.Stb;
 }
 
@@ -692,7 +692,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   Mauerwerk_Eingabe(w, lauf, h, a);
   if (w.Schichtanzahl > 0) Erddruck(w, lauf);  // 7
   if (const int rc = Material(w, lauf, f); rc != CALC_OK) return rc;  // 8
-  Balken(w, lauf, d);  // 9
+  Balken(w, lauf);  // 9
   if (!Lastbilder_Bauen(w, lauf, f)) return CALC_RUN_FAILED;  // 10
   Nachweis_Einrichtung(w, lauf, h, d);  // 11
   return Analyse_Und_Nachweise(w, lauf, f);  // 12 - 16
