@@ -844,7 +844,12 @@ CASES
     # B500B, a separator (6), B550A ... B600B, a separator (11), and " frei" or "wie Längsbew."
     # (12). A negative position, a separator and one beyond the last entry name no material.
     # A falling slope (W1's slope switched on, l = 0.30 m, h = -0.11 m) is refused on the main
-    # sheet: level ground and rising slopes only are computed.
+    # sheet: level ground and rising slopes only are computed. Just beyond its limit (h =
+    # -0.0011 m; -0.001 m is computed as level ground) it is named as it is, not as -0.00 m.
+    # W1 with one cohesive layer of φ' = 20° (c = 5 kN/m²) under a slope 4.0 m long and 1.456 m
+    # high: β = arctan(1.456 / 4.0) = 20.0015° > φ' + 0.001° (DIN 4085: β ≤ φ'), named as
+    # 20.002°, not as 20.00°. A surcharge's box "unbegrenzt" of -1 (neither 0 nor 1) is refused,
+    # not taken as unbounded.
     # (saved beside the cases above)
     saved_wall() {
       sample "saved_$1" "$1"
@@ -924,6 +929,9 @@ links13|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "13" } { print }|Schubbemes
 links99|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 wie Längsbew.)|calc
 linksec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $3 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der EN 1992-1-1|calc
 fallingslope|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-01  -2.013630e+01 ") } { print }|Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)|main
+fallingslope0011|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-03  -2.100842e-01 ") } { print }|Böschungshöhe hβ = -0.0011 m: fallende Böschung: berechnet werden nur steigende Böschungen|main
+slopephi20|W1|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 4.000000e+00  1.456000e+00  2.000151e+01 ") } /^ 2  1\.200000e\+00  3\.250000e\+01 / { sub(/  3\.250000e\+01  1\.800000e\+01  1\.000000e\+01  0\.000000e\+00 /, "  2.000000e+01  1.800000e+01  1.000000e+01  5.000000e+00 ") } { print }|Böschungswinkel β = arctan(h/l) = 20.002 °: größer als der Reibungswinkel φ' = 20.00°|calc
+unboundedneg|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 -1 0.000000" } { print }|Lastlänge unbegrenzt (1. Auflast) = -1: nicht in der Liste (0 begrenzt, 1 unbegrenzt)|calc
 CASES
     all_done
     ;;
