@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/file_owner.h"
 
@@ -47,31 +48,38 @@ bool Temp_File_Reads(const std::string& temp, std::string* feld) {
   return r == 0;
 }
 
-// "beenden ohne zu speichern" after "Bemessung durchführen" or "Ergebnisse drucken": the report
-// (and its PDF) of this session stay beside the input file, which keeps what was saved before;
-// when the values were changed, the report belongs to values that are stored nowhere. A wall
-// that was never saved has no input file at all: its report belongs to none, and its values are
-// lost. The box says so before the program ends.
-void Say_Report_Of_Unsaved_Values() {
+// The lines that say what the report of this session (written by "Bemessung durchführen" or
+// "Ergebnisse drucken") shows when its values are not saved: the input file, when there is
+// one, keeps what was saved before; a wall that was never saved has no input file at all, its
+// report belongs to none, and its values are lost.
+std::vector<std::string> Report_Of_Unsaved_Values() {
   const char* report = Get_Prefixed_Name(Report_File_Suffix);
   const std::string name = report != nullptr ? report : Report_File_Suffix;
   const char* input = Get_Prefixed_Name(Input_File_Suffix);
   const std::string path = Host_Path(Input_File_Suffix);
   struct stat st;
   const bool saved_before = !path.empty() && ::stat(path.c_str(), &st) == 0;
+  std::vector<std::string> lines{"Der Bericht " + name + " (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben"};
+  if (saved_before) {
+    lines.push_back("dieser Sitzung. Wurden sie geändert, gehört er nicht zur Eingabedatei"_cp);
+    lines.push_back(std::string(input != nullptr ? input : Input_File_Suffix) + ", die unverändert bleibt."_cp);
+    lines.push_back("Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."_cp);
+  } else {
+    lines.push_back("dieser Sitzung. Die Wand wurde nie gespeichert: zu ihm gehört keine"_cp);
+    lines.push_back("Eingabedatei, und diese Eingaben sind nirgends abgelegt.");
+    lines.push_back("Vor dem Weitergeben die Wand eingeben, berechnen und speichern.");
+  }
+  return lines;
+}
+
+// "beenden ohne zu speichern" after "Bemessung durchführen" or "Ergebnisse drucken": the report
+// (and its PDF) of this session stay beside the input file. The box says what they show before
+// the program ends.
+void Say_Report_Of_Unsaved_Values() {
   Init_Message();
   Set_Message_Title("Hinweis");
   Fill_Message("Beendet ohne zu speichern.");
-  Fill_Message(("Der Bericht " + name + " (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben").c_str());
-  if (saved_before) {
-    Fill_Message("dieser Sitzung. Wurden sie geändert, gehört er nicht zur Eingabedatei"_cp);
-    Fill_Message((std::string(input != nullptr ? input : Input_File_Suffix) + ", die unverändert bleibt."_cp).c_str());
-    Fill_Message("Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."_cp);
-  } else {
-    Fill_Message("dieser Sitzung. Die Wand wurde nie gespeichert: zu ihm gehört keine"_cp);
-    Fill_Message("Eingabedatei, und diese Eingaben sind nirgends abgelegt.");
-    Fill_Message("Vor dem Weitergeben die Wand eingeben, berechnen und speichern.");
-  }
+  for (const std::string& line : Report_Of_Unsaved_Values()) Fill_Message(line.c_str());
   Draw_Message();
 }
 
@@ -115,13 +123,16 @@ int Load_Wall_Input() {
   return 1;
 }
 
-int Save_Wall_Input() {
+int Save_Wall_Input(const std::vector<std::string>& danach) {
   const std::string target = Host_Path(Input_File_Suffix);
-  // "Schreibfehler !!!" with the reason (when known), the file and what became of the input.
-  const auto nicht_gespeichert = [&target](const std::string& grund, int fehler) {
+  // "Schreibfehler !!!" with the reason (when known), the file, what became of the input and
+  // the caller's lines.
+  const auto nicht_gespeichert = [&target, &danach](const std::string& grund, int fehler) {
     const std::string datei = "Datei " + cp850::From_Utf8(target.empty() ? Input_File_Suffix : target) +
                               (fehler != 0 ? ": " + cp850::From_Utf8(std::strerror(fehler)) : std::string());
-    Show_Schreibfehler_Zeilen({grund, datei, "Die Eingabe ist nicht gespeichert; die Datei bleibt unverändert."_cp});
+    std::vector<std::string> zeilen{grund, datei, "Die Eingabe ist nicht gespeichert; die Datei bleibt unverändert."_cp};
+    zeilen.insert(zeilen.end(), danach.begin(), danach.end());
+    Show_Schreibfehler_Zeilen(zeilen);
   };
   QwtReplacement file;
   const int begun = target.empty() ? QWT_REPLACE_FAILED : QWT_Begin_Replacement(&file, target.c_str(), SAVE_TEMP_SUFFIX);
@@ -176,13 +187,16 @@ int Run_Wall_Input() {
   }
 
   // The report and its PDF both follow the saved input: a PDF printed before is written anew
-  // from the new report.
+  // from the new report. Nothing of them goes before the input is saved: a save that fails (or
+  // a run ended during it) leaves report and PDF as they were, and when they show this
+  // session's values, which are now stored nowhere, the box of the failed save says so.
   const std::string report = Host_Path(Report_File_Suffix);
   const std::string pdf = report.empty() ? std::string() : Zev_Pdf_Path(report);
   struct stat st;
   const bool mit_pdf = !report.empty() && ::stat(pdf.c_str(), &st) == 0;
+  if (!Save_Wall_Input(Main_Sheet_Wrote_Report() ? Report_Of_Unsaved_Values() : std::vector<std::string>{})) return 0;
+  // A report that cannot be written now leaves none rather than one of the values before.
   Remove_Wall_Report();
-  if (!Save_Wall_Input()) return 0;
   if (Create_Wall_Report(&Kellerwand_Data, 0) != 0) {
     // The input is saved; only the report is missing (its own message said why).
     Show_Schreibfehler_Zeilen({"Bericht " + cp850::From_Utf8(report) + " nicht geschrieben.",

@@ -7,8 +7,12 @@
 // the same folder ("_%02d.INP.tmp" with the component prefix), which is renamed over the input
 // file only when it was written, flushed to the disk and closed without error. A second run of
 // the same wall saving at the same moment finds the temporary file in use and gives way with
-// "Schreibfehler !!!" and the reason; the first run's save stands.
+// "Schreibfehler !!!" and the reason; the first run's save stands. The report and its PDF are
+// replaced only after the input is saved: a failed or interrupted save leaves both as they were.
 #pragma once
+
+#include <string>
+#include <vector>
 
 // Suffix appended to the input file's suffix for the temporary file of a save.
 inline constexpr const char* SAVE_TEMP_SUFFIX = ".tmp";
@@ -25,5 +29,5 @@ int Load_Wall_Input();
 // file only when it reads back with Check_Kellerwand_Lesbar. 1 saved; 0 after
 // "Schreibfehler !!!" (shown once: the reason when known (another run saving the same wall, the
 // value that would not read back), the file with the system's reason, and that the input is
-// not saved), the old file untouched and the temporary one removed.
-int Save_Wall_Input();
+// not saved, then the lines `danach`), the old file untouched and the temporary one removed.
+int Save_Wall_Input(const std::vector<std::string>& danach = {});

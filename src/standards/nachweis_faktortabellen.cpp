@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/file_owner.h"
+#include "base/refused_value.h"
 #include "base/message_output.h"
 #include "text/cp850.h"
 #include "qwt/shell.h"
@@ -210,11 +211,16 @@ void Pruefe_Paare(int* zeile_von, Ablehnungen& abgelehnt) {
     for (int k; (k = Inf_Ueber_Sup(sup, inf)) >= 0 && (zeile_von[inf] > 0 || zeile_von[sup] > 0);) {
       const bool inf_weg = zeile_von[inf] > 0;
       const int z = inf_weg ? inf : sup, twin = inf_weg ? sup : inf;
+      // The value refused with as many digits as it takes to lie beyond its twin as printed.
+      const double gegen = T().werte[twin][k];
+      const std::string wert = Refused_Value_Text(T().werte[z][k], 'g', 6, [inf_weg, gegen](double x) {
+        return inf_weg ? x > gegen : x < gegen;
+      });
       char text[300];
       std::snprintf(text, sizeof text,
-                    "Zeile %d, Steuerwort %s Wert %d = %g %s Wert %d = %g von %s (γinf höchstens γsup)",
-                    zeile_von[z], Zeilen[z].schluessel, k + 1, T().werte[z][k], inf_weg ? "über" : "unter",
-                    k + 1, T().werte[twin][k], Zeilen[twin].schluessel);
+                    "Zeile %d, Steuerwort %s Wert %d = %s %s Wert %d = %g von %s (γinf höchstens γsup)",
+                    zeile_von[z], Zeilen[z].schluessel, k + 1, wert.c_str(), inf_weg ? "über" : "unter", k + 1,
+                    gegen, Zeilen[twin].schluessel);
       abgelehnt.Ablehnen(text, z);
       zeile_von[z] = 0;
     }
@@ -277,9 +283,11 @@ void Read_Nachweis_Val() {
         break;
       }
       const Zellen_Grenzen b = Zellen_Bereich(z, falsch);
+      const std::string wert =
+          Refused_Value_Text(w[falsch], 'g', 6, [z, falsch](double x) { return !Zelle_Im_Bereich(z, falsch, x); });
       char text[200];
-      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %g außerhalb %g bis %g", nummer,
-                    key, falsch + 1, w[falsch], b.unten, b.oben);
+      std::snprintf(text, sizeof text, "Zeile %d, Steuerwort %s Wert %d = %s außerhalb %g bis %g", nummer,
+                    key, falsch + 1, wert.c_str(), b.unten, b.oben);
       abgelehnt.Ablehnen(text, z);
       zeile_von[z] = 0;
       break;

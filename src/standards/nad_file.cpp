@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "base/file_owner.h"
+#include "base/refused_value.h"
 #include "base/text_scanner.h"
 #include "qwt/shell.h"
 #include "standards/nad_ec2_felder.h"
@@ -124,11 +125,21 @@ std::string Bereich_Zahl(double v) {
   return text;
 }
 
+// A value refused for lying above `gegen`, with as many digits as it takes to read so.
+std::string Ueber_Zahl(double v, double gegen) {
+  return Refused_Value_Text(v, 'g', 6, [gegen](double x) { return x > gegen; });
+}
+
 // False with the reason when `v` lies outside `b`: the section, the place of the value and
 // the value.
 bool Im_Bereich(double v, const Bereich& b, const char* abschnitt, const std::string& wo, std::string* grund) {
-  if (std::isfinite(v) && ((v >= b.unten - 1e-9 && v <= b.oben + 1e-9) || (b.null_erlaubt && v == 0.0))) return true;
-  Setze_Grund(grund, cp850::From_Utf8(std::string("im Abschnitt ") + abschnitt + " liegt " + wo + " = " + Bereich_Zahl(v) +
+  const auto gilt = [&b](double x) {
+    return std::isfinite(x) && ((x >= b.unten - 1e-9 && x <= b.oben + 1e-9) || (b.null_erlaubt && x == 0.0));
+  };
+  if (gilt(v)) return true;
+  // The value with as many digits as it takes to lie outside the range as printed.
+  const std::string zahl = Refused_Value_Text(v, 'g', 6, [&gilt](double x) { return !gilt(x); });
+  Setze_Grund(grund, cp850::From_Utf8(std::string("im Abschnitt ") + abschnitt + " liegt " + wo + " = " + zahl +
                                       " außerhalb " + (b.null_erlaubt ? "0 oder " : "") + Bereich_Zahl(b.unten) + " bis " +
                                       Bereich_Zahl(b.oben)));
   return false;
@@ -154,7 +165,7 @@ bool Pruefe_Bereiche_Ec0(const NadEc0& p, std::string* grund) {
       if (geordnet && tabelle[k][1] > tabelle[k][0]) {
         Setze_Grund(grund,
                     cp850::From_Utf8(std::string("im Abschnitt ") + a + " liegt " +
-                                     Bereich_Stelle(inf, zeile, 2) + " = " + Bereich_Zahl(tabelle[k][1]) +
+                                     Bereich_Stelle(inf, zeile, 2) + " = " + Ueber_Zahl(tabelle[k][1], tabelle[k][0]) +
                                      " über " + sup + " = " + Bereich_Zahl(tabelle[k][0])));
         return false;
       }
@@ -294,7 +305,7 @@ bool Pruefe_Bereiche_Ec2(const NadEc2& teil, std::string* grund) {
     if (Codes_Ec2(p, feld, &codes) && !Im_Bereich(*feld, codes, "#EC2", wo, grund)) return false;
   }
   if (p.cot_theta_min > p.cot_theta_max) {
-    Setze_Grund(grund, cp850::From_Utf8("im Abschnitt #EC2 liegt 6.2.3(2) cot θ min = " + Bereich_Zahl(p.cot_theta_min) +
+    Setze_Grund(grund, cp850::From_Utf8("im Abschnitt #EC2 liegt 6.2.3(2) cot θ min = " + Ueber_Zahl(p.cot_theta_min, p.cot_theta_max) +
                                         " über cot θ max = " + Bereich_Zahl(p.cot_theta_max)));
     return false;
   }

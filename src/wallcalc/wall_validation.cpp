@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 
+#include "base/refused_value.h"
 #include "base/rounding.h"
 #include "bemop/bemop_feldwort.h"
 #include "bemop/grade_lists.h"
@@ -238,15 +240,26 @@ int Check_Codes(const Kellerwand& w, KwBlatt blatt, std::string* grund) {
   return 0;
 }
 
-std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze) {
+// Whether the rule refuses a value as printed (for the reason its message gives).
+using Verweigert = std::function<bool(double)>;
+
+// " feld = wert einheit: grund", the value with two decimals, or with as many more as it takes
+// to read as refused itself (`verweigert`): never as its limit or as admissible.
+std::string Zeile(const char* feld, double wert, const char* einheit, const char* grund, double grenze,
+                  const Verweigert& verweigert) {
   char begruendung[160];
   std::snprintf(begruendung, sizeof begruendung, grund, grenze);
-  char text[400];
   // A value too large for a plain number (a typing error) is shown in powers of ten.
-  const char* form = std::fabs(wert) < 1e9 ? " %s = %.2f%s%s: %s" : " %s = %.3g%s%s: %s";
-  std::snprintf(text, sizeof text, form, feld, wert, einheit[0] ? " " : "", einheit, begruendung);
+  const std::string zahl = std::fabs(wert) < 1e9 ? Refused_Value_Text(wert, 'f', 2, verweigert)
+                                                 : Refused_Value_Text(wert, 'g', 3, verweigert);
+  char text[600];
+  std::snprintf(text, sizeof text, " %s = %s%s%s: %s", feld, zahl.c_str(), einheit[0] ? " " : "", einheit,
+                begruendung);
   return text;
 }
+
+// A value below 0 refused as negative.
+bool Negativ(double v) { return v < 0.0; }
 
 // A file may hold "nan" or "inf" where a number belongs: no rule would judge it.
 constexpr const char* KEINE_ZAHL = "ist keine endliche Zahl";
@@ -257,7 +270,13 @@ int Pruefe(const Feldregel& r, const Kellerwand& w, std::string* grund) {
   double grenze = 0.0;
   const char* fehler = std::isfinite(wert) ? r.pruefung(w, wert, &grenze) : KEINE_ZAHL;
   if (fehler == nullptr) return 0;
-  if (grund) *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze);
+  if (grund) {
+    const auto verweigert = [&](double v) {
+      double g = 0.0;
+      return r.pruefung(w, v, &g) == fehler;
+    };
+    *grund = Zeile(r.feld, wert, r.einheit, fehler, grenze, verweigert);
+  }
   return 1;
 }
 
@@ -292,7 +311,7 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
     if (!(q >= 0.0 && std::isfinite(q))) {
       if (grund) {
         std::snprintf(feld, sizeof feld, "Auflast q_A (%d. Auflast)", i + 1);
-        *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0);
+        *grund = Zeile(feld, q, "kN/m²"_cp, std::isfinite(q) ? "darf nicht negativ sein"_cp : KEINE_ZAHL, 0.0, Negativ);
       }
       return 1;
     }
@@ -305,7 +324,7 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
         const double a = l.AuflastAnfang[i];
         *grund = Zeile(feld, a, "m",
                        std::isfinite(a) ? "darf nicht negativ sein (Lastbeginn vor der Wand)"_cp : KEINE_ZAHL,
-                       0.0);
+                       0.0, Negativ);
       }
       return 1;
     }
@@ -315,7 +334,7 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
     if (l.AuflastUnbegrenzt[i] == 0 && laenge < 0.0) {
       if (grund) {
         std::snprintf(feld, sizeof feld, "Lastlänge l (%d. Auflast)"_cp, i + 1);
-        *grund = Zeile(feld, laenge, "m", "darf nicht negativ sein"_cp, 0.0);
+        *grund = Zeile(feld, laenge, "m", "darf nicht negativ sein"_cp, 0.0, Negativ);
       }
       return 1;
     }
@@ -383,18 +402,17 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
                {"fbz", o->fbz, true, KW_MW_HOECHSTE_FBZ},
                {"fvk0", o->fvk0, true, KW_MW_HOECHSTE_FVK0}};
   for (const auto& v : werte) {
-    const char* fehler = nullptr;
-    double grenze = 0.0;
-    if (!std::isfinite(v.wert)) {
-      fehler = KEINE_ZAHL;
-    } else if (v.null_zulaessig ? v.wert < 0.0 : v.wert < 0.001) {
-      fehler = v.null_zulaessig ? "darf nicht negativ sein"_cp : "muss größer als 0 sein"_cp;
-    } else if (v.wert > v.groesster) {
-      fehler = "größer als %.0f MN/m²"_cp;
-      grenze = v.groesster;
-    }
+    const auto fehler_bei = [&v](double x) -> const char* {
+      if (!std::isfinite(x)) return KEINE_ZAHL;
+      if (v.null_zulaessig ? x < 0.0 : x < 0.001)
+        return v.null_zulaessig ? "darf nicht negativ sein"_cp : "muss größer als 0 sein"_cp;
+      return x > v.groesster ? "größer als %.0f MN/m²"_cp : nullptr;
+    };
+    const char* fehler = fehler_bei(v.wert);
     if (fehler == nullptr) continue;
-    if (grund) *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp, fehler, grenze);
+    if (grund)
+      *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp, fehler, v.groesster,
+                     [&](double x) { return fehler_bei(x) == fehler; });
     return 1;
   }
   return 0;
@@ -567,7 +585,7 @@ int Check_Stahlbeton(const Kellerwand& w, std::string* grund) {
                 !std::isfinite(theta) ? KEINE_ZAHL
                 : theta < 0.0         ? "darf nicht negativ sein (0: nicht vorgegeben)"
                                       : "nicht kleiner als 90°"_cp,
-                0.0);
+                0.0, [theta](double t) { return theta < 0.0 ? t < 0.0 : t >= 90.0; });
     return 1;
   }
   const struct {
@@ -589,7 +607,9 @@ int Check_Stahlbeton(const Kellerwand& w, std::string* grund) {
                      !std::isfinite(d.wert) ? KEINE_ZAHL
                      : klein                ? "kleiner als %.0f mm"_cp
                                             : "größer als %.0f mm"_cp,
-                     klein ? KW_KLEINSTER_STABDURCHMESSER : KW_HOECHSTER_STABDURCHMESSER);
+                     klein ? KW_KLEINSTER_STABDURCHMESSER : KW_HOECHSTER_STABDURCHMESSER, [klein](double x) {
+                       return klein ? x < KW_KLEINSTER_STABDURCHMESSER : x > KW_HOECHSTER_STABDURCHMESSER;
+                     });
     return 1;
   }
   return 0;
@@ -612,15 +632,16 @@ int Check_Kgh_Vorgabe(const Kellerwand& w, int i, std::string* grund) {
                {"horiz. Erdruhedruckbeiwert K_0h", s.K0h_vorgabe}};
   for (const auto& k : werte) {
     if (k.wert < 0.0) continue;  // K_0h computed beside a given K_gh
+    const auto zu_klein = [kleinster](double x) { return x <= 0.0 || x < kleinster - 0.0005; };
     char text[240];
     if (k.wert <= 0.0 && kleinster <= 0.0) {
-      std::snprintf(text, sizeof text, " %s (Schicht %d) = %.3f: muss größer als 0 sein"_cp, k.name, i + 1,
-                    k.wert);
-    } else if (k.wert <= 0.0 || k.wert < kleinster - 0.0005) {
+      std::snprintf(text, sizeof text, " %s (Schicht %d) = %s: muss größer als 0 sein"_cp, k.name, i + 1,
+                    Refused_Value_Text(k.wert, 'f', 3, [](double x) { return x <= 0.0; }).c_str());
+    } else if (zu_klein(k.wert)) {
       std::snprintf(text, sizeof text,
-                    " %s (Schicht %d) = %.3f: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), "
+                    " %s (Schicht %d) = %s: kleiner als der Beiwert des Mindesterddrucks (φ = 40°), "
                     "kleinster zulässiger Wert %.3f"_cp,
-                    k.name, i + 1, k.wert, kleinster);
+                    k.name, i + 1, Refused_Value_Text(k.wert, 'f', 3, zu_klein).c_str(), kleinster);
     } else {
       continue;
     }
@@ -668,7 +689,7 @@ int Check_Spannungsgrenzen(const Kellerwand& w, std::string* grund) {
       if (grund)
         *grund = Zeile(Get_StbBemop_Feldwort(pre + g.faktor_name).c_str(), g.faktor, "",
                        !std::isfinite(g.faktor) ? KEINE_ZAHL : "außerhalb von 0 (ausschließlich) bis %.2f"_cp,
-                       g.k_max);
+                       g.k_max, [&g](double k) { return !(k > 0.0 && k <= g.k_max + 1e-9); });
       return 1;
     }
     const double hoechste = g.k_max * std::fabs(g.festigkeit);
@@ -678,7 +699,8 @@ int Check_Spannungsgrenzen(const Kellerwand& w, std::string* grund) {
                   g.festigkeit < 0.0 ? -hoechste : hoechste, g.k_max, g.f);
     if (grund)
       *grund = Zeile(Get_StbBemop_Feldwort(pre + g.zul_name).c_str(), g.zul, "MN/m²"_cp,
-                     std::isfinite(g.zul) ? text : KEINE_ZAHL, 0.0);  // `text` holds no '%'
+                     std::isfinite(g.zul) ? text : KEINE_ZAHL, 0.0,  // `text` holds no '%'
+                     [&g, hoechste](double z) { return !(z * g.festigkeit > 0.0 && std::fabs(z) <= hoechste + 0.05); });
     return 1;
   }
   return 0;
@@ -698,6 +720,7 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     const char* fehler = nullptr;
     double wert = 0.0, grenze = 0.0;
     const char* einheit = "";
+    Verweigert verweigert = Negativ;  // the rule of the branch that refuses, for the printed value
     const double werte[] = {s.phi,   s.delta,     s.delta_a_faktor, s.gamma, s.gamma_unter_wasser,
                             s.dicke, s.kohaesion, s.alpha};
     if (!std::all_of(std::begin(werte), std::end(werte), [](double v) { return std::isfinite(v); })) {
@@ -707,6 +730,7 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     } else if (s.phi < 1.0 || s.phi > 89.0) {
       std::snprintf(feld, sizeof feld, "Bodenreibungswinkel φ' (Schicht %d)"_cp, i + 1);
       fehler = s.phi < 1.0 ? "kleiner als 1°"_cp : "größer als 89°"_cp;
+      verweigert = [&s](double x) { return s.phi < 1.0 ? x < 1.0 : x > 89.0; };
       wert = s.phi;
       einheit = "°"_cp;
     } else if (std::fabs(s.delta) > s.phi + 0.001) {
@@ -717,11 +741,13 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
                              : "kleiner als minus den Reibungswinkel φ' = %.2f°"_cp;
       wert = s.delta;
       grenze = s.phi;
+      verweigert = [&s](double x) { return (x > 0.0) == (s.delta > 0.0) && std::fabs(x) > s.phi + 0.001; };
       einheit = "°"_cp;
     } else if (Round_To_Decimals(s.delta, 2) < 0.0 && std::fabs(s.delta_a_faktor) > 1.0) {
       // With the angle computed, δa = (δa/φ') φ' within -φ' ... +φ'.
       std::snprintf(feld, sizeof feld, "Wandreibung δa/φ' (Schicht %d)"_cp, i + 1);
       fehler = "außerhalb von -1 bis 1"_cp;
+      verweigert = [](double x) { return std::fabs(x) > 1.0; };
       wert = s.delta_a_faktor;
       einheit = "";
     } else if (s.gamma < 0.0) {
@@ -737,6 +763,7 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
     } else if (w.Grundwasser != 0 && s.gamma_unter_wasser > s.gamma + 0.001) {
       std::snprintf(feld, sizeof feld, "Wichte unter Wasser γ' (Schicht %d)"_cp, i + 1);
       fehler = "größer als die Bodenwichte γ = %.2f kN/m³"_cp;
+      verweigert = [&s](double x) { return x > s.gamma + 0.001; };
       wert = s.gamma_unter_wasser;
       grenze = s.gamma;
       einheit = "kN/m³"_cp;
@@ -745,12 +772,14 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       // slope the earth pressure takes, arctan of the slope's rise over its length.
       std::snprintf(feld, sizeof feld, "Böschungswinkel β = arctan(h/l)"_cp);
       fehler = "größer als der Reibungswinkel φ' = %.2f°"_cp;
+      verweigert = [&s](double x) { return x > s.phi + 0.001; };
       wert = beta;
       grenze = s.phi;
       einheit = "°"_cp;
     } else if (s.kohaesion < 0.0 || s.kohaesion > KW_HOECHSTE_KOHAESION) {
       std::snprintf(feld, sizeof feld, "Kohäsion c (Schicht %d)"_cp, i + 1);
       fehler = s.kohaesion < 0.0 ? "darf nicht negativ sein"_cp : "größer als %.0f kN/m² (kein Boden)"_cp;
+      if (s.kohaesion >= 0.0) verweigert = [](double x) { return x > KW_HOECHSTE_KOHAESION; };
       wert = s.kohaesion;
       grenze = KW_HOECHSTE_KOHAESION;
       einheit = "kN/m²"_cp;
@@ -761,11 +790,15 @@ int Check_Schichten(const Kellerwand& w, std::string* grund) {
       einheit = "m";
     } else if ((fehler = Senkrecht(w, s.alpha, &grenze)) != nullptr) {
       std::snprintf(feld, sizeof feld, WANDNEIGUNG_SCHICHT, i + 1);
+      verweigert = [&w](double x) {
+        double g = 0.0;
+        return Senkrecht(w, x, &g) != nullptr;
+      };
       wert = s.alpha;
       einheit = "°"_cp;
     }
     if (fehler != nullptr) {
-      if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze);
+      if (grund) *grund = Zeile(feld, wert, einheit, fehler, grenze, verweigert);
       return 1;
     }
     if (i < 2 && Check_Kgh_Vorgabe(w, i, grund) != 0) return 1;
@@ -807,7 +840,7 @@ int Check_Kellerwand_E_Modul(const Kellerwand* wall, double E, std::string* grun
     *grund = Zeile(mw ? "E-Modul des Mauerwerks" : "E-Modul des Betons", E, "MN/m²"_cp,
                    mw ? "muss größer als 0 sein (Steinsorte, Festigkeit und Norm prüfen)"_cp
                       : "muss größer als 0 sein (Betonfestigkeitsklasse prüfen)"_cp,
-                   0.0);
+                   0.0, [](double x) { return x <= 0.0; });
   }
   return 1;
 }

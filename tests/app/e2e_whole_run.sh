@@ -67,6 +67,13 @@
 #   full_disk       a disk that fills while the report and the PDF are written (files limited
 #                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
 #                   failure said, the input file saved and "Schreibfehler !!!" for the report
+#   failed_save     a save of the input that fails (a folder where its temporary file goes,
+#                   a full disk) or is ended by a kill: the report and PDF there before stay
+#                   byte for byte, the input file keeps its bytes, and where the kept report
+#                   shows the session's values the box of the failed save says so in the words
+#                   of a report of unsaved values. The full disk and the kill come from the
+#                   write fault loaded into the program (fifth argument, write_fault_shim.cpp);
+#                   without it the case is skipped (exit code 77), never passed.
 set -uo pipefail
 case_name=$1
 bin=$2
@@ -844,7 +851,12 @@ CASES
     # B500B, a separator (6), B550A ... B600B, a separator (11), and " frei" or "wie Längsbew."
     # (12). A negative position, a separator and one beyond the last entry name no material.
     # A falling slope (W1's slope switched on, l = 0.30 m, h = -0.11 m) is refused on the main
-    # sheet: level ground and rising slopes only are computed.
+    # sheet: level ground and rising slopes only are computed. Just beyond its limit (h =
+    # -0.0011 m; -0.001 m is computed as level ground) it is named as it is, not as -0.00 m.
+    # W1 with one cohesive layer of φ' = 20° (c = 5 kN/m²) under a slope 4.0 m long and 1.456 m
+    # high: β = arctan(1.456 / 4.0) = 20.0015° > φ' + 0.001° (DIN 4085: β ≤ φ'), named as
+    # 20.002°, not as 20.00°. A surcharge's box "unbegrenzt" of -1 (neither 0 nor 1) is refused,
+    # not taken as unbounded.
     # (saved beside the cases above)
     saved_wall() {
       sample "saved_$1" "$1"
@@ -924,6 +936,9 @@ links13|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "13" } { print }|Schubbemes
 links99|W1|$0 == "1 0 8 2 2 1 3 1 1 1 1 -1 0" { $5 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der DIN 1045-1 (0 bis 2 BSt 220/340 bis BSt 500, 4 bis 5 B500A bis B500B, 7 bis 10 B550A bis B600B, 12 wie Längsbew.)|calc
 linksec|W2|$0 == "8 2 2 1 3 1 1 1 1 0" { $3 = "99" } { print }|Schubbemessung: Schubbewehrung = 99: nicht in der Liste der EN 1992-1-1|calc
 fallingslope|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-01  -2.013630e+01 ") } { print }|Böschungshöhe hβ = -0.11 m: fallende Böschung: berechnet werden nur steigende Böschungen (ebenes Gelände, h = 0, liegt auf der sicheren Seite)|main
+fallingslope0011|W1|NR == 4 { $0 = " 2 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 3.000000e-01  -1.100000e-03  -2.100842e-01 ") } { print }|Böschungshöhe hβ = -0.0011 m: fallende Böschung: berechnet werden nur steigende Böschungen|main
+slopephi20|W1|NR == 4 { $0 = " 1 1" } /^ 0  0\.000000e\+00  1\.900000e\+01  1 / { sub(/ 1\.000000e\+02  0\.000000e\+00  2\.500000e\+01 /, " 4.000000e+00  1.456000e+00  2.000151e+01 ") } /^ 2  1\.200000e\+00  3\.250000e\+01 / { sub(/  3\.250000e\+01  1\.800000e\+01  1\.000000e\+01  0\.000000e\+00 /, "  2.000000e+01  1.800000e+01  1.000000e+01  5.000000e+00 ") } { print }|Böschungswinkel β = arctan(h/l) = 20.002 °: größer als der Reibungswinkel φ' = 20.00°|calc
+unboundedneg|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 -1 0.000000" } { print }|Lastlänge unbegrenzt (1. Auflast) = -1: nicht in der Liste (0 begrenzt, 1 unbegrenzt)|calc
 CASES
     all_done
     ;;
@@ -1273,6 +1288,98 @@ CASES
     }
     side_by_side own_set
     all_done
+    ;;
+  failed_save)
+    shim=${5:-}
+    if [ -z "$shim" ] || [ ! -f "$shim" ]; then
+      echo "SKIP [$case_name]: no write fault library given"
+      exit 77
+    fi
+    # with_fault NAME WALL SCRIPT_TEXT FAULT: as run, every write to the wall's temporary input
+    # file failing with ENOSPC or ending the process (FAULT KILL); the fault's marks in
+    # $tmp/NAME.mark. Skips the case when the fault is not in the program.
+    with_fault() {
+      local name=$1 wall=$2
+      printf '%s\n' "$3" >"$tmp/$name.qwt"
+      : >"$tmp/$name.mark"
+      (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log LD_PRELOAD=$shim KW_WRITE_FAULT=$4 \
+        KW_WRITE_FAULT_FILE=${wall}_01.INP.tmp KW_WRITE_FAULT_MARK=$tmp/$name.mark \
+        "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
+      code=$?
+      touch "$tmp/$name.log"
+      if ! grep -qx "loaded kellerwand" "$tmp/$name.mark"; then
+        echo "SKIP [$case_name]: the write fault was not loaded into the program: $(head -3 "$tmp/$name.out")"
+        [ "$failed" -eq 0 ] && exit 77  # a check failed before: the case fails
+        exit 1
+      fi
+      grep -qx "fault" "$tmp/$name.mark" || fail "$name: the save never wrote its temporary file (no fault struck)"
+    }
+    # earlier NAME: W1 computed and printed, not saved: its report and PDF show the saved values;
+    # their copies in $tmp/NAME.zev and $tmp/NAME.pdf.
+    earlier() {
+      sample "$1" W1
+      run "$1" W1 "$COMPUTE_PRINT_DISCARD"
+      expect_code 0 "$1: computed and printed" "$1"
+      cp "$tmp/$1/W1_01.ZEV" "$tmp/$1.zev" && cp "$tmp/$1/W1_01.pdf" "$tmp/$1.pdf" || fail "$1: no report or PDF"
+      mv "$tmp/$1.log" "$tmp/$1.earlier.log"  # the log of the save alone follows
+    }
+    # kept NAME: the report and PDF of `earlier` byte for byte, the input file the sample's.
+    kept() {
+      cmp -s "$tmp/$1.zev" "$tmp/$1/W1_01.ZEV" || fail "$1: the report is lost or changed"
+      cmp -s "$tmp/$1.pdf" "$tmp/$1/W1_01.pdf" || fail "$1: the PDF is lost or changed"
+      same_bytes "$src/examples/W1/W1_01.INP" "$tmp/$1/W1_01.INP" "$1"
+    }
+    NOT_SAVED="Die Eingabe ist nicht gespeichert; die Datei bleibt unver"
+    UNSAVED_REPORT="Der Bericht W1_01.ZEV (und sein PDF, wenn gedruckt wurde) zeigt die Eingaben"
+    SAVE="press 8
+press 2"
+    # A folder where the temporary file goes, saved without a calculation: the report and PDF
+    # of the saved values stay, and the box says nothing of them.
+    earlier folder
+    mkdir "$tmp/folder/W1_01.INP.tmp"
+    run folder W1 "$SAVE"
+    expect_code 0 "folder: failed save" folder
+    expect_count "$tmp/folder.log" "Schreibfehler !!!" 1
+    expect_in "$tmp/folder.log" "Datei W1_01.INP: Is a directory"
+    expect_in "$tmp/folder.log" "$NOT_SAVED"
+    expect_not_in "$tmp/folder.log" "$UNSAVED_REPORT"
+    kept folder
+    # The same after the wall was switched to Eurocode 2, computed and printed in this run: the
+    # report and PDF of this run stay (EN 1992-1-1), the input file keeps DIN 1045-1, and the box
+    # says that the report shows the session's values, which the input file does not hold.
+    sample edited W1
+    mkdir "$tmp/edited/W1_01.INP.tmp"
+    run edited W1 "click 470 92
+$COMPUTE_PRINT_SAVE"
+    expect_code 0 "edited: failed save" edited
+    expect_count "$tmp/edited.log" "Schreibfehler !!!" 1
+    expect_in "$tmp/edited.log" "$NOT_SAVED"
+    expect_in "$tmp/edited.log" "$UNSAVED_REPORT"
+    expect_in "$tmp/edited.log" "W1_01.INP, die unver"
+    expect_in "$tmp/edited.log" "Vor dem Weitergeben die Wand neu berechnen oder die Eingaben speichern."
+    same_bytes "$src/examples/W1/W1_01.INP" "$tmp/edited/W1_01.INP" "edited"
+    [ -s "$tmp/edited/W1_01.pdf" ] || fail "edited: the PDF of this run is lost"
+    report_text edited W1
+    expect_in "$tmp/edited.txt" "Bemessung nach EN 1992-1-1"
+    # A full disk while the input is written: the report and PDF stay, the reason is said.
+    earlier full
+    with_fault full W1 "$SAVE" ENOSPC
+    expect_code 0 "full: failed save" full
+    expect_count "$tmp/full.log" "Schreibfehler !!!" 1
+    expect_in "$tmp/full.log" "Datei W1_01.INP: No space left on device"
+    expect_in "$tmp/full.log" "$NOT_SAVED"
+    kept full
+    [ ! -e "$tmp/full/W1_01.INP.tmp" ] || fail "full: temporary input file left"
+    # Killed while the input is written: the report and PDF stay, the input file keeps its
+    # bytes; the next save takes over the temporary file left behind and writes all anew.
+    earlier killed
+    with_fault killed W1 "$SAVE" KILL
+    [ "$code" -ne 0 ] && [ "$code" -ne 1 ] || fail "killed: exit code $code, the run was not ended"
+    kept killed
+    run killed W1 "$SAVE"
+    expect_code 1 "killed: saved afterwards" killed
+    [ ! -e "$tmp/killed/W1_01.INP.tmp" ] || fail "killed: temporary input file left after the next save"
+    [ -s "$tmp/killed/W1_01.ZEV" ] && [ -s "$tmp/killed/W1_01.pdf" ] || fail "killed: no report and PDF after the next save"
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an

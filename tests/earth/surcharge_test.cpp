@@ -275,6 +275,44 @@ TEST_F(Auflast, ItemsWithoutEffectGiveNoRows) {
   EXPECT_EQ(rows, nullptr);
 }
 
+// Band depths closer than 0.02 m are one depth: no row of the surcharge is shorter than that,
+// whichever pair of the four depths lies so close (φ = 30°, δ = 0, ϑ = 60°; a strip from a to b
+// reaches the wall at z1 = a tan 30°, z2 = a tan 60°, z3 = b tan 30°, z4 = b tan 60°):
+//  - the last pair: a = 1, b = 1.01 (narrow: z3 = 0.58312 < z2 = 1.73205), z4 = 1.74937 lies
+//    0.0173 m below z2;
+//  - the middle pair: a = 1, b = 3.01, z3 = 1.73782 lies 0.0058 m below z2;
+//  - the first pair: a = 0.01, b = 3, z2 = 0.01732 lies 0.0115 m below z1 = 0.00577, both
+//    within 0.02 m of the ground (the wall top at 0), where the rows begin.
+// Each merged depth lies within its pair, and the force stays the strip's share of the trial
+// wedge through the foot (10 m, γ = 20) within the part of the band the merge moves.
+TEST_F(Auflast, BandDepthsCloserThanTheToleranceAreOneDepth) {
+  struct Fall {
+    const char* was;
+    double a, b;
+    double oben, unten;  // the close pair, m
+  } faelle[] = {
+      {"last pair", 1.0, 1.01, Tand(60), 1.01 * Tand(60)},
+      {"middle pair", 1.0, 3.01, Tand(60), 3.01 * Tand(30)},
+      {"first pair", 0.01, 3.0, 0.0, 0.01 * Tand(60)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Streifen(Profil({{10.0, 30.0}}, 10.0), f.a, f.b, 20.0);
+    Rechne(1);
+    ASSERT_GE(n, 1);
+    bool gefunden = false;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_GE(rows[i].z_unten - rows[i].z_oben, 0.02 - 1e-9) << "row " << i << " " << rows[i].z_oben << " to "
+                                                                 << rows[i].z_unten;
+      for (double z : {rows[i].z_oben, rows[i].z_unten})
+        gefunden = gefunden || (z >= f.oben - 1e-9 && z <= f.unten + 1e-9);
+    }
+    EXPECT_TRUE(gefunden) << "no row depth within the close pair";
+    const double E = Keil_Anteil(10.0, 20.0, 30.0, 0.0, f.a, f.b, 20.0);
+    EXPECT_NEAR(Kraft(), E, 0.02 * E);
+  }
+}
+
 // The deepest layer is deepened by 3 × foot (foot >= 333.33 m), else by 1000 m, so that the
 // sliding line from a far edge still finds layers. φ = 20°, δ = 0: ϑ = 55°. With a such that
 // the friction line reaches the wall at 300 m, the sliding line reaches it at

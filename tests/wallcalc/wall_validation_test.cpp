@@ -268,7 +268,7 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Boeschung = 1;
          w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{2.0, 100.0, -0.0011, 0.0, 19.0, 0};
        },
-       "Böschungshöhe hβ"_cp, "-0.00 m: fallende Böschung"_cp},
+       "Böschungshöhe hβ"_cp, "-0.0011 m: fallende Böschung"_cp},
       {"masonry f_vk0 -0.1 with free parameters", [](Kellerwand* w) { Freies_Mauerwerk(w, -0.1); },
        "Haftscherfestigkeit fvk0", "-0.10 MN/m²"_cp},
       // Values beyond any real wall, which the calculation took as they stood: a cohesion of
@@ -373,6 +373,14 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
          w->Lasten.AuflastUnbegrenzt[0] = 2;
        },
        "Lastlänge unbegrenzt (1. Auflast)"_cp, "2: nicht in der Liste (0 begrenzt, 1 unbegrenzt)"},
+      // A negative box from a hand-edited file: refused, never taken as unbounded (as any value
+      // other than 0 would be by the calculation).
+      {"surcharge unbounded -1",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 2;
+         w->Lasten.AuflastUnbegrenzt[1] = -1;
+       },
+       "Lastlänge unbegrenzt (2. Auflast)"_cp, "-1: nicht in der Liste (0 begrenzt, 1 unbegrenzt)"},
       {"crack check 2", [](Kellerwand* w) { w->Parameter.Stb->din_rissnachweis = 2; }, "Rissnachweis",
        "2: nicht in der Liste (0 aus, 1 ein)"},
       {"crack method 0",
@@ -410,6 +418,84 @@ TEST_F(WallInputCheck, InadmissibleValuesAreRefusedByName) {
     EXPECT_NE(grund.find(f.feld), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_NE(grund.find(std::string(" = ") + f.wert), std::string::npos) << cp850::To_Utf8(grund);
     EXPECT_EQ(grund.find('\n'), std::string::npos);
+  }
+}
+
+// A value just beyond its limit reads as refused: with the message's two decimals (three for
+// the earth-pressure coefficients) where they show it beyond, else with as many more as that
+// takes. Rounded to two decimals each of these read as the limit or as admissible (the falling
+// slope of -0.0011 m among the values above).
+TEST_F(WallInputCheck, ValuesJustBeyondTheirLimitsReadAsRefused) {
+  const auto boeschung = [](double l, double h) {
+    return [l, h](Kellerwand* w) {
+      w->Boeschung = 1;
+      w->Bodenprofil.boeschungen[0].breite = l;
+      w->Bodenprofil.boeschungen[0].hoehe = h;
+    };
+  };
+  const Fall faelle[] = {
+      // A cohesive layer of φ' = 20° under a slope 4.0 m long and 1.456 m high:
+      // β = arctan(1.456 / 4.0) = arctan(0.364) = 20.0015° > φ' + 0.001° (DIN 4085: β ≤ φ').
+      {"slope steeper than φ' by 0.0015°",
+       [&boeschung](Kellerwand* w) {
+         w->Schichtanzahl = 1;
+         w->Bodenprofil.schichten[0].phi = 20.0;
+         w->Bodenprofil.schichten[0].kohaesion = 5.0;
+         boeschung(4.0, 1.456)(w);
+       },
+       "Böschungswinkel β = arctan(h/l)"_cp, "20.002 °: größer als der Reibungswinkel φ' = 20.00°"_cp},
+      {"height 20.001 m", [](Kellerwand* w) { w->Wandhoehe = 20.001; }, "Wandhöhe h"_cp, "20.001 m: größer als 20.00 m"_cp},
+      {"concrete 9.999 cm", [](Kellerwand* w) { w->Wanddicke = 9.999; }, "Wanddicke d",
+       "9.999 cm: kleiner als die Mindestdicke 10.0 cm"},
+      {"unit weight -0.001", [](Kellerwand* w) { w->Wichte = -0.001; }, "Wichte Kellerwand γ"_cp, "-0.001 kN/m³"_cp},
+      {"active share 1.0001", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = 1.0001; },
+       "Anteil des aktiven Erddrucks μ"_cp, "1.0001: größer als 1"_cp},
+      // The head 0.4 m above the ground: water above -0.4005 m lies above the head.
+      {"water level 0.0006 m above the head", [](Kellerwand* w) { w->Wasserspiegel = -0.4006; },
+       "Wasserspiegelkote z_w", "-0.401 m: Wasserspiegel über dem Wandkopf"_cp},
+      {"surcharge -0.004 kN/m²",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastWert[0] = -0.004;
+       },
+       "Auflast q_A (1. Auflast)", "-0.004 kN/m²: darf nicht negativ sein"_cp},
+      {"wall friction 0.0016° beyond φ'",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[0].phi = 30.0;
+         w->Bodenprofil.schichten[0].delta = 30.0016;
+       },
+       "Wandreibungswinkel δa (Schicht 1)"_cp, "30.002 °: größer als der Reibungswinkel φ' = 30.00°"_cp},
+      {"γ' 0.004 above γ",
+       [](Kellerwand* w) {
+         w->Bodenprofil.schichten[0].gamma = 19.0;
+         w->Bodenprofil.schichten[0].gamma_unter_wasser = 19.004;
+       },
+       "Wichte unter Wasser γ' (Schicht 1)"_cp, "19.004 kN/m³: größer als die Bodenwichte γ = 19.00 kN/m³"_cp},
+      {"cohesion -0.002", [](Kellerwand* w) { w->Bodenprofil.schichten[1].kohaesion = -0.002; },
+       "Kohäsion c (Schicht 2)"_cp, "-0.002 kN/m²"_cp},
+      {"masonry f_k 100.004 MN/m²",
+       [](Kellerwand* w) {
+         Freies_Mauerwerk(w, 0.2);
+         w->Parameter.Mw->fk = 100.004;
+       },
+       "fk", "100.004 MN/m²: größer als 100 MN/m²"_cp},
+      {"strut angle -0.001°", [](Kellerwand* w) { w->Parameter.Stb->din_strebenwinkel = -0.001; },
+       "Druckstrebenwinkel", "-0.001 °: darf nicht negativ sein"_cp},
+      {"bar 3.9996 mm", [](Kellerwand* w) { w->Parameter.Stb->din_ds_1 = 3.9996; }, "außen vertikal"_cp,
+       "3.9996 mm: kleiner als 4 mm"},
+      {"stress factor 1.0001",
+       [](Kellerwand* w) {
+         w->Parameter.Stb->din_spannungsnachweis = 1;
+         w->Parameter.Stb->din_spannung_vorgabe = 1;
+         w->Parameter.Stb->din_faktor_sigma_s = 1.0001;
+       },
+       "zul σs = Faktor * fyk"_cp, "1.0001: außerhalb von 0 (ausschließlich) bis 1.00"_cp},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::string grund;
+    EXPECT_EQ(Pruefe(f, &grund), 1);
+    EXPECT_NE(grund.find(std::string(f.feld) + " = " + f.wert), std::string::npos) << cp850::To_Utf8(grund);
   }
 }
 

@@ -1,0 +1,34 @@
+// A value that a rule refuses, as its message prints it (see refused_value.h).
+#include "base/refused_value.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A double's shortest exact text needs at most 17 significant digits; a value below 1 shows
+// them after its leading zeros (the smallest normal magnitude 2.2e-308 among them).
+constexpr int Most_Significant_Digits = 17;
+constexpr int Most_Decimals = 330;
+
+std::string Printed(double value, char conversion, int precision) {
+  char text[400];
+  std::snprintf(text, sizeof text, conversion == 'g' ? "%.*g" : "%.*f", precision, value);
+  return text;
+}
+
+}  // namespace
+
+std::string Refused_Value_Text(double value, char conversion, int precision,
+                               const std::function<bool(double)>& refused) {
+  std::string text = Printed(value, conversion, precision);
+  if (!std::isfinite(value)) return text;
+  const int most = conversion == 'g' ? Most_Significant_Digits : Most_Decimals;
+  for (int p = precision; p < most; ++p) {
+    text = Printed(value, conversion, p);
+    const double read = std::strtod(text.c_str(), nullptr);
+    if (read == value || refused(read)) break;
+  }
+  return text;
+}

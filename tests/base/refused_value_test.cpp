@@ -1,0 +1,47 @@
+// A refused value printed so that it reads as refused: rounded to the message's decimals it
+// could read as its limit or as admissible; it gets as many more digits as that takes, and
+// never more than the value holds.
+#include "base/refused_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+TEST(RefusedValue, PrintedWithTheDigitsItTakesToReadAsRefused) {
+  struct Fall {
+    const char* was;
+    double wert;
+    char art;
+    int stellen;
+    std::function<bool(double)> verweigert;
+    const char* text;
+  };
+  const double beta = std::atan(1.456 / 4.0) * 180.0 / M_PI;  // 20.0015 degrees
+  const Fall faelle[] = {
+      // A falling slope is refused below -0.001 m; -0.00 and -0.001 read as level ground.
+      {"slope -0.0011 m", -0.0011, 'f', 2, [](double h) { return h < -0.001; }, "-0.0011"},
+      {"slope -0.11 m: two decimals suffice", -0.11, 'f', 2, [](double h) { return h < -0.001; }, "-0.11"},
+      // arctan(1.456 / 4.0) = 20.0015° against φ' = 20° (refused above 20.001°).
+      {"slope angle 20.0015 degrees", beta, 'f', 2, [](double b) { return b > 20.001; }, "20.002"},
+      {"negative zero is not negative", -0.0004, 'f', 2, [](double v) { return v < 0.0; }, "-0.0004"},
+      {"factor 1.0001 above 1", 1.0001, 'f', 2, [](double k) { return k > 1.0 + 1e-9; }, "1.0001"},
+      {"bar 3.9996 mm below 4 mm", 3.9996, 'f', 2, [](double d) { return d < 4.0; }, "3.9996"},
+      {"three decimals kept", 0.1784, 'f', 3, [](double k) { return k < 0.1785; }, "0.178"},
+      // 6 significant digits as "%g" prints them: 5.0000001 reads as 5.
+      {"partial factor 5.0000001 above 5", 5.0000001, 'g', 6, [](double g) { return g > 5.0 + 1e-9; }, "5.0000001"},
+      {"a huge value in powers of ten", 1e11, 'g', 3, [](double d) { return d > 200.0; }, "1e+11"},
+      // A rule that refuses no printed number: the value as it was read, no further digits.
+      {"never more than the value holds", -0.0011, 'f', 2, [](double) { return false; }, "-0.0011"},
+      {"a value that is no number", std::nan(""), 'f', 2, [](double) { return true; }, "nan"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    EXPECT_EQ(Refused_Value_Text(f.wert, f.art, f.stellen, f.verweigert), f.text);
+  }
+}
+
+}  // namespace
