@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/report_format.h"
 #include "base/rounding.h"
@@ -249,17 +250,70 @@ void Write_Fire_Check(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw,
     Report_Printf(f, "     erreichter Ausnutzungsfaktor α╬\\1╬r = %.3lf\n"_zev, x.alpha_1);
 }
 
+// The combinations printed beside the statically required areas: each face that needs steel
+// (printed as 0.01 cm²/m or more) with the combination that needs its area, and the section that
+// combination was designed with; one line for both faces where they need the same combination,
+// the point's governing one where no face needs steel. The face's name where each has its own.
+struct BendingCombination {
+  const char* face;  // "" or "i", "a"
+  StbBiegeKombination k;
+};
+
+std::vector<BendingCombination> Bending_Combinations(const StbSchubErgebnis& x) {
+  const StbBiegeKombination governing{x.N_Ed, x.M_Ed, x.d, x.x, x.z};
+  const bool needs[2] = {x.A_sbi >= 0.005, x.A_sba >= 0.005};
+  if (!needs[KW_INNEN] || !needs[KW_AUSSEN]) return {{"", governing}};
+  const StbBiegeKombination& i = x.kombination[KW_INNEN];
+  const StbBiegeKombination& a = x.kombination[KW_AUSSEN];
+  const auto same = [](double u, double v) { return std::fabs(u - v) < 0.005; };
+  if (same(i.N_Ed, a.N_Ed) && same(i.M_Ed, a.M_Ed) && same(i.d, a.d) && same(i.x, a.x) && same(i.z, a.z))
+    return {{"", governing}};
+  return {{"i", i}, {"a", a}};
+}
+
+// d, x and z of the combinations, when the design determined them (a plain wall has none): a
+// value the calculation did not determine is not printed as if it were one. A section compressed
+// throughout has d, but no compression zone within it and no lever arm of inner forces. Where
+// each face has its own combination, a line per face under the names.
+void Write_Section_Values(FILE* f, const std::vector<BendingCombination>& combinations) {
+  if (combinations.size() == 1) {
+    const StbBiegeKombination& k = combinations[0].k;
+    if (k.d >= -0.1 && k.x >= -0.1 && k.z >= -0.1)
+      Report_Printf(
+          f,
+          "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
+          k.d, k.x, k.z);
+    else if (k.d >= -0.1)
+      Report_Printf(f, "   statische Höhe d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, k.d);
+    return;
+  }
+  if (std::none_of(combinations.begin(), combinations.end(),
+                   [](const BendingCombination& c) { return c.k.d >= -0.1; }))
+    return;
+  std::fputs("   statische Höhe d,  Druckzonendicke x,  innerer Hebelarm z:\n"_zev, f);
+  for (const BendingCombination& c : combinations) {
+    const StbBiegeKombination& k = c.k;
+    if (k.d >= -0.1 && k.x >= -0.1 && k.z >= -0.1)
+      Report_Printf(f, "     zu A╬\\sb%s╬r: d = %.2lf cm,  x = %.2lf cm,  z = %.2lf cm\n"_zev, c.face, k.d, k.x, k.z);
+    else if (k.d >= -0.1)
+      Report_Printf(f, "     zu A╬\\sb%s╬r: d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, c.face, k.d);
+  }
+}
+
 // The bending design of situation s; false when the situation's text ends there.
 bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, const StbPunktErgebnis& p,
                    int s) {
   const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
   const StbSituationErgebnis& g = p.situation[s];
   const StbSchubErgebnis& x = p.schub[s];
+  const std::vector<BendingCombination> combinations =
+      plain ? std::vector<BendingCombination>{{"", {x.N_Ed, x.M_Ed, x.d, x.x, x.z}}} : Bending_Combinations(x);
   std::fputs(" Biegebemessung (GZT)\n", f);
-  if (std::fabs(x.N_Ed) > 0.001 || std::fabs(x.M_Ed) > 0.001)
-    Report_Printf(
-        f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
-        plain ? "" : "(max A╬\\sb╬r)"_zev, x.N_Ed, x.M_Ed);
+  for (const BendingCombination& c : combinations)
+    if (std::fabs(c.k.N_Ed) > 0.001 || std::fabs(c.k.M_Ed) > 0.001)
+      Report_Printf(
+          f, "   maßgebende Schnittgrößenkombination %s N╬\\Ed╬r = %.2lf kN/m  M╬\\Ed╬r = %.2lf kNm/m\n"_zev,
+          plain ? "" : Format_Check_Line("(max A╬\\sb%s╬r)"_zev, c.face).c_str(), c.k.N_Ed, c.k.M_Ed);
   if (!plain) {
     if (g.bewehrung[KW_INNEN] < -0.1 || g.bewehrung[KW_AUSSEN] < -0.1) {
       std::fputs(Not_Determined, f);
@@ -288,16 +342,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
     }
     Report_Printf(f, "  %s  Bewehrung nicht erforderlich !\n", REPORT_ARROW);
   }
-  // The section values, when the design determined them (a plain wall has none): a value the
-  // calculation did not determine is not printed as if it were one. A section compressed
-  // throughout has d, but no compression zone within it and no lever arm of inner forces.
-  if (x.d >= -0.1 && x.x >= -0.1 && x.z >= -0.1)
-    Report_Printf(
-        f,
-        "   statische Höhe d = %.2lf cm,  Druckzonendicke x = %.2lf cm,  innerer Hebelarm z = %.2lf cm\n"_zev,
-        x.d, x.x, x.z);
-  else if (x.d >= -0.1)
-    Report_Printf(f, "   statische Höhe d = %.2lf cm,  Querschnitt vollständig überdrückt\n"_zev, x.d);
+  Write_Section_Values(f, combinations);
   // The simplified fire check belongs to the persistent situation (its forces are those of the
   // persistent design, reduced).
   if (sw.Ausgabe_Brand && s == 0) Write_Fire_Check(f, w, sw, x);

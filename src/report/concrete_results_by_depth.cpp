@@ -131,7 +131,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   if (zu_viel) Write_Max_Reinforcement_Note(f, w);
   if (!w->Druck.Druck_Allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", 3);
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 3 : 4);
   std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
   if (!plain)
     std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
@@ -149,6 +149,12 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   std::fputs("  d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm"_zev, f);
   if (!plain) std::fputs(",  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige Bemessungsgrößen"_zev, f);
   std::fputs("\n", f);
+  // A row has one combination: that of the face whose statically required area is the larger,
+  // so that this area follows from it (the other face's from its own, at the check points).
+  if (!plain)
+    std::fputs(
+        "  d, x, z, N╬\\Ed╬r, M╬\\Ed╬r: Werte zur größeren statisch erforderlichen Bewehrung (A╬\\sbi╬r oder A╬\\sba╬r)\n"_zev,
+        f);
   std::fputs("0 0 -1 -1\n", f);
   std::fputs("#END_OF_TEXT\n", f);
 }

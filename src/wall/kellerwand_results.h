@@ -83,8 +83,6 @@ inline constexpr int KW_NACHWEIS_MINDEST = -3;         // the minimum reinforcem
 inline constexpr int KW_NACHWEIS_HOECHSTBEWEHRUNG = -4;  // stress check: raised beyond the maximum ratio
 inline constexpr int KW_NACHWEIS_TABELLE = -6;         // outside the tables (crack), limit in state I (stress)
 
-// The shear and design values of one design situation as the design result gives them
-// (twenty-two values), then the shear utilisation.
 // The rule that gives a face's minimum reinforcement of the bending design.
 inline constexpr int KW_MINDEST_GRUNDBEWEHRUNG = 0;  // the options' base reinforcement
 inline constexpr int KW_MINDEST_WAND = 1;            // half the vertical wall reinforcement
@@ -92,6 +90,16 @@ inline constexpr int KW_MINDEST_ROBUSTHEIT = 2;      // robustness reinforcement
 inline constexpr int KW_MINDEST_ZUGZONE = 3;         // EN 1992-1-1 9.2.1.1 (1), recommended values
 inline constexpr int KW_MINDEST_DRUCKGLIED = 4;      // compression member (DIN 1045-1 13.5.2, EN 1992-1-1 9.5.2 (2))
 
+// The combination that needs a face's statically required area: its N_Ed (kN/m) and M_Ed (kNm/m,
+// the beam's sign), and the section it was designed with: effective depth d, depth of the
+// compression zone x and lever arm z (cm; −1 where not determined).
+struct StbBiegeKombination {
+  double N_Ed, M_Ed;
+  double d, x, z;
+};
+
+// The shear and design values of one design situation as the design result gives them
+// (twenty-two values), then the shear utilisation.
 struct StbSchubErgebnis {
   double A_sbi, A_sba;          // statically required reinforcement, cm²/m
   double min_A_si, min_A_sa;    // minimum reinforcement, cm²/m
@@ -99,8 +107,12 @@ struct StbSchubErgebnis {
   double A_sfii, A_sfia;        // fire reinforcement of the simplified fire check, cm²/m
   double alpha_1;               // utilisation factor α_1 of the fire check
   int brand_hoechst;            // the fire check failed: its raise reached the maximum ratio
-  double N_Ed, M_Ed;            // governing design forces, kN/m and kNm/m
-  double d, x, z;               // effective depth, depth of the compression zone, lever arm, cm
+  // The governing design forces (kN/m, kNm/m) with their effective depth, depth of the
+  // compression zone and lever arm (cm): of a plain wall its worst combination; of a reinforced
+  // one the combination of `kombination` whose face needs the larger statically required area.
+  double N_Ed, M_Ed;
+  double d, x, z;
+  StbBiegeKombination kombination[2];  // per face (KW_INNEN, KW_AUSSEN): what needs A_sbi, A_sba
   double N_Rd;                  // resistance of an unreinforced wall, kN/m
   double e_tot;                 // total eccentricity of an unreinforced wall, mm
   double a_sbb, min_a_sb;       // statically required and minimum shear reinforcement, cm²/m²

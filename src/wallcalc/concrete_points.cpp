@@ -3,6 +3,7 @@
 // required reinforcement, the minimum reinforcement under restraint, and the largest values per
 // point and over the wall.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "bemop/stb_bemop.h"
@@ -72,25 +73,42 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sfia = brand ? e.Brand_As[1] : -1.0;
   s.alpha_1 = brand ? e.Brand_Ausnutzung : -1.0;
   s.brand_hoechst = brand && (e.Flags & STB_ERG_BRAND_HOECHSTBEWEHRUNG) ? 1 : 0;
-  // The governing combination: of the plain section, else of the face with more reinforcement;
-  // its moment back in the beam's sign.
-  const int seite = e.As_oben >= e.As_unten ? 0 : 1;
-  const double* begleit = seite == 0 ? e.Begleit_oben : e.Begleit_unten;
+  // Each face's combination: the one that needs the face's statically required area, with the
+  // section it was designed with (DIN 1045-1 10.2, EN 1992-1-1 6.1): its N_Ed and M_Ed, x and z
+  // give that area, and no other face's. The moment back in the beam's sign. d, and x and z from
+  // their ratios to d (cm); a section compressed throughout (no lever arm) has d, but neither a
+  // compression zone within the section nor a lever arm: x and z not determined.
   const bool unbewehrt = (e.Flags & STB_ERG_UNBEWEHRT) != 0;
-  s.N_Ed = unbewehrt ? e.N_massgebend : begleit[0];
-  s.M_Ed = -(unbewehrt ? e.M_massgebend : begleit[1]);
-  // The section of that combination: d, and x and z from their ratios to d (cm). A plain wall
-  // has no effective depth and no lever arm of a reinforcement: not determined. A section
-  // compressed throughout (no lever arm) has d, but neither a compression zone within the
-  // section nor a lever arm: x and z not determined.
-  s.d = s.x = s.z = -1.0;
-  const double d = e.Bemessung_d[seite];
-  if (!unbewehrt && d > 0.0 && e.Bemessung_xd[seite] >= 0.0) {
-    s.d = d;
-    if (e.Bemessung_zd[seite] > 0.0) {
-      s.x = e.Bemessung_xd[seite] * d;
-      s.z = e.Bemessung_zd[seite] * d;
+  for (int f = 0; f < 2; ++f) {
+    const double* begleit = f == 0 ? e.Begleit_oben : e.Begleit_unten;
+    StbBiegeKombination& k = s.kombination[f];
+    k = StbBiegeKombination{begleit[0], -begleit[1], -1.0, -1.0, -1.0};
+    const double d = e.Bemessung_d[f];
+    if (unbewehrt || !(d > 0.0) || e.Bemessung_xd[f] < 0.0) continue;
+    k.d = d;
+    if (e.Bemessung_zd[f] > 0.0) {
+      k.x = e.Bemessung_xd[f] * d;
+      k.z = e.Bemessung_zd[f] * d;
     }
+  }
+  // The governing combination: of the plain section its worst (a plain wall has no effective
+  // depth and no lever arm of a reinforcement: not determined); else that of the face whose
+  // statically required area is the larger, so that the area beside it follows from it. Where
+  // both are alike (none needs steel) or the design failed, the face with more reinforcement,
+  // the inner one on a tie.
+  if (unbewehrt) {
+    s.N_Ed = e.N_massgebend;
+    s.M_Ed = -e.M_massgebend;
+    s.d = s.x = s.z = -1.0;
+  } else {
+    const bool bestimmt = s.A_sbi > -0.1 && s.A_sba > -0.1 && std::fabs(s.A_sbi - s.A_sba) > 0.001;
+    const int seite = bestimmt ? (s.A_sbi > s.A_sba ? 0 : 1) : (e.As_oben >= e.As_unten ? 0 : 1);
+    const StbBiegeKombination& k = s.kombination[seite];
+    s.N_Ed = k.N_Ed;
+    s.M_Ed = k.M_Ed;
+    s.d = k.d;
+    s.x = k.x;
+    s.z = k.z;
   }
   s.N_Rd = e.N_Rd;
   s.e_tot = e.Ausmitte;

@@ -3467,6 +3467,149 @@ TEST_F(RecommendedValuesW2, MissingGermanSetFileDesignsWithTheGermanValues) {
   EXPECT_TRUE(gefunden) << Dump(ersatz);
 }
 
+// The bending design of the 1 m strip by hand, tension reinforcement on one face (EN 1992-1-1
+// 6.1; DIN 1045-1 10.2): the steel at the end of its rising branch, ε_s = ε_su = 25 ‰, σ_s = f_td
+// = k f_yk / γ_s = 525 / 1.15 = 456.5 MN/m² (EN 1992-1-1 3.2.7 (2) a), Fig. 3.8: the inclined top
+// branch up to the strain limit; B500A), the concrete by the parabola-rectangle diagram (3.1.7
+// (1), Fig. 3.3: ε_c2 = 2 ‰, ε_cu2 = 3.5 ‰, n = 2) at the strain ε_c that carries the moment
+// about the steel, M_Eds = |M_Ed| − N_Ed (d − h/2): x = ε_c / (ε_c + ε_s) d; α_R = ε_c/2 − ε_c²/12,
+// k_a = (8 − ε_c) / (4 (6 − ε_c)) up to 2 ‰, α_R = 1 − 2 / (3 ε_c), k_a = (ε_c (3 ε_c − 4) + 2)
+// / (2 ε_c (3 ε_c − 2)) beyond; F_c = α_R x f_cd, z = d − k_a x, F_c z = M_Eds; A_s = (F_c + N_Ed)
+// / σ_s. N_Ed in kN/m (negative: compression), M_Ed in kNm/m, d and h in cm, f_cd in MN/m²; x, z
+// in cm, A_s in cm²/m (negative: the forces need no steel).
+struct Bending_Hand {
+  double x, z, A_s;
+};
+Bending_Hand Bending_By_Hand(double N, double M, double d, double h, double f_cd) {
+  const double m_eds = std::fabs(M) - N * (d - h / 2.0) / 100.0;
+  double lo = 0.0, hi = 3.5, x = 0.0, z = 0.0, f_c = 0.0;
+  for (int i = 0; i < 100; ++i) {
+    const double e = 0.5 * (lo + hi);
+    const double a_r = e <= 2.0 ? e / 2.0 - e * e / 12.0 : 1.0 - 2.0 / (3.0 * e);
+    const double k_a = e <= 2.0 ? (8.0 - e) / (4.0 * (6.0 - e)) : (e * (3.0 * e - 4.0) + 2.0) / (2.0 * e * (3.0 * e - 2.0));
+    x = e / (e + 25.0) * d;
+    z = d - k_a * x;
+    f_c = a_r * x / 100.0 * f_cd * 1000.0;
+    (f_c * z / 100.0 > m_eds ? hi : lo) = e;
+  }
+  return {x, z, (f_c + N) / (525.0 / 1.15 / 10.0)};
+}
+
+// Each statically required area stands beside the forces that need it: at the foot of W2 (EN
+// 1992-1-1; h = 25 cm, d = 20 cm, C20/25) the outer face's area, the N_Ed and M_Ed printed above
+// it, and x and z below it all belong to one combination, and every row of the table by depth
+// prints the combination of its face with the larger statically required area. The foot by hand
+// (the loads as tests/app/e2e_whole_run.sh derives them: G = 45 + 25 · 0.25 · 2.60 = 61.25 kN/m,
+// E_v = 2.53 (soil), 1.19 kN/m (surcharge, 10 kN/m²), M_Ed = 1.35 (6.451 + 1.223) + 1.5 · 2.978 =
+// 14.83 kNm/m): the least compression needs the most steel, the vertical permanent loads
+// favourable (EN 1990 Table A1.2(B): γ_G,inf = 1.0), E_v unfavourable with the earth pressure it
+// belongs to (1.35), the surcharge's 1.5: N_Ed = −(61.25 + 1.35 · 2.53 + 1.5 · 1.19) = −66.45
+// kN/m. With f_cd = α_cc f_ck / γ_c:
+//   recommended values (α_cc = 1.0, f_cd = 13.33 MN/m²): M_Eds = 14.83 + 66.45 · 0.075 = 19.81
+//     kNm/m, ε_c = 1.678 ‰, x = 1.26 cm, z = 19.54 cm, F_c = 101.40 kN/m, A_sba = (101.40 −
+//     66.45) / 45.65 = 0.77 cm²/m. (The combination with γ_G,sup = 1.35, N_Ed = −87.89, needs
+//     (109.78 − 87.89) / 45.65 = 0.48 at x = 1.32, z = 19.51: it is not the one of 0.77.)
+//   German annex and DIN 1045-1 (α = 0.85, f_cd = 11.33 MN/m²): ε_c = 1.872 ‰, x = 1.39 cm,
+//     z = 19.48 cm, F_c = 101.70 kN/m, A_sba = 0.77 cm²/m.
+//   recommended values, head load 0: G = 16.25 kN/m, N_Ed = −(16.25 + 1.35 · 2.53 + 1.5 · 1.19)
+//     = −21.45 kN/m: M_Eds = 16.44 kNm/m, x = 1.12 cm, z = 19.59 cm, A_sba = (83.90 − 21.45) /
+//     45.65 = 1.37 cm²/m.
+//   recommended values, surcharge 60 kN/m² (E_v,p = 6 · 1.19 = 7.16 kN/m, M_p = 6 · 2.978 = 17.87
+//     kNm/m): N_Ed = −(61.25 + 1.35 · 2.53 + 1.5 · 7.16) = −75.41 kN/m, M_Ed = 1.35 · 7.674 + 1.5
+//     · 17.87 = 37.16 kNm/m, M_Eds = 42.82 kNm/m, ε_c = 3.019 ‰ (beyond 2 ‰: α_R = 0.7792, k_a =
+//     0.4052), x = 2.15 cm, z = 19.13 cm, F_c = 223.85 kN/m, A_sba = (223.85 − 75.41) / 45.65 =
+//     3.25 cm²/m (the control: this foot printed a consistent pair before).
+//   The table's row at 2.32 m (recommended values) by the same rule: N_Ed = −65.66, M_Ed = −12.03:
+//     M_Eds = 16.95 kNm/m, x = 1.15 cm, z = 19.59 cm, A_sba = (86.56 − 65.66) / 45.65 = 0.46 cm²/m
+//     (beside the combination with γ_G,sup, −86.92 / −12.03, it stood before: that one needs 0.17).
+TEST_F(RecommendedValuesW2, EachStaticallyRequiredAreaStandsBesideTheForcesThatNeedIt) {
+  struct Fall {
+    const char* name;
+    const char* set;   // annex set, null: the Eurocode as shipped; "DIN": DIN 1045-1
+    double head_load;  // kN/m
+    double surcharge;  // kN/m²
+    double f_cd;       // MN/m²
+    double N_Ed, M_Ed, x, z, A_sba;  // the foot by hand
+    bool row_2_32;                   // the row at 2.32 m by hand
+  };
+  const Fall faelle[] = {
+      {"recommended values", NAD_NAME_EC, 45.0, 10.0, 20.0 / 1.5, -66.45, -14.83, 1.26, 19.54, 0.77, true},
+      {"German annex", nullptr, 45.0, 10.0, 0.85 * 20.0 / 1.5, -66.45, -14.83, 1.39, 19.48, 0.77, false},
+      {"DIN 1045-1", "DIN", 45.0, 10.0, 0.85 * 20.0 / 1.5, -66.45, -14.83, 1.39, 19.48, 0.77, false},
+      {"recommended values, head load 0", NAD_NAME_EC, 0.0, 10.0, 20.0 / 1.5, -21.45, -14.83, 1.12, 19.59, 1.37,
+       false},
+      {"recommended values, surcharge 60", NAD_NAME_EC, 45.0, 60.0, 20.0 / 1.5, -75.41, -37.16, 2.15, 19.13, 3.25,
+       false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const bool din = f.set != nullptr && std::string(f.set) == "DIN";
+    Kellerwand* w = f.set != nullptr && !din ? W2_With_Set(f.set) : Sample("W2");
+    ASSERT_NE(w, nullptr);
+    if (din) w->Parameter.Norm = KW_NORM_DIN_2008;
+    All_Print_Options(w);
+    ASSERT_GE(w->Lasten.WandlastAnzahl, 1);
+    w->Lasten.Wandlast[0].V = f.head_load;
+    w->Lasten.AuflastWert[0] = f.surcharge;
+    const std::vector<std::string> lines = Report(w);
+    const auto hand = [&](double N, double M) { return Bending_By_Hand(N, M, 20.0, 25.0, f.f_cd); };
+    // The foot: its pair, the area of the outer face, x and z.
+    const std::vector<PointSection> punkte = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+    const auto fuss = std::find_if(punkte.begin(), punkte.end(),
+                                   [](const PointSection& p) { return p.heading.find("am Wandfu") != std::string::npos; });
+    ASSERT_NE(fuss, punkte.end()) << Dump(lines);
+    const std::vector<std::string> biegung = Section(fuss->lines, "Biegebemessung", "Querkraftbemessung");
+    double n = 0.0, m = 0.0, a_i = -1.0, a_a = -1.0, x = 0.0, z = 0.0;
+    ASSERT_TRUE(First_Number_After(biegung, "(max A\xCE\\sb\xCEr) N\xCE\\" "Ed\xCEr =", &n)) << Dump(biegung);
+    ASSERT_TRUE(First_Number_After(biegung, "M\xCE\\" "Ed\xCEr =", &m));
+    ASSERT_TRUE(First_Number_After(biegung, "A\xCE\\sbi\xCEr =", &a_i));
+    ASSERT_TRUE(First_Number_After(biegung, "A\xCE\\sba\xCEr =", &a_a));
+    ASSERT_TRUE(First_Number_After(biegung, "Druckzonendicke x =", &x));
+    ASSERT_TRUE(First_Number_After(biegung, "innerer Hebelarm z =", &z));
+    EXPECT_NEAR(n, f.N_Ed, 0.0051) << Dump(biegung);
+    EXPECT_NEAR(m, f.M_Ed, 0.0051);
+    EXPECT_EQ(a_i, 0.0);
+    EXPECT_NEAR(a_a, f.A_sba, 0.0051);
+    const Bending_Hand fh = hand(n, m);
+    EXPECT_NEAR(a_a, fh.A_s, 0.01) << "N_Ed " << n << ", M_Ed " << m;
+    EXPECT_NEAR(x, fh.x, 0.01);
+    EXPECT_NEAR(z, fh.z, 0.01);
+    EXPECT_NEAR(x, f.x, 0.0051);
+    EXPECT_NEAR(z, f.z, 0.0051);
+    // The table by depth (reinforced, with fire columns or without): z, A_si, A_sa, ρ, A_s0i,
+    // A_s0a, ΔA_si, ΔA_sa, A_sbi, A_sba, min A_si, min A_sa, [A_sfii, A_sfia,] d, x, z, N_Ed,
+    // M_Ed. A row whose one face needs steel prints that face's combination: its area, x and z
+    // follow from the row's N_Ed and M_Ed; a row where no face needs steel has a combination that
+    // needs none.
+    int zeilen = 0;
+    bool zeile_2_32 = !f.row_2_32;
+    for (const std::string& l : Lines_Between(lines, "Biege- und Schubbemessung", "statisch erforderliche Bewehrung,")) {
+      const std::vector<double> v = Numbers(l);
+      if (v.size() != 17 && v.size() != 19) continue;
+      const std::size_t k = v.size() - 5;
+      const double r_i = v[8], r_a = v[9], r_x = v[k + 1], r_z = v[k + 2], r_n = v[k + 3], r_m = v[k + 4];
+      if (r_i > 0.005 && r_a > 0.005) continue;
+      ++zeilen;
+      if (f.row_2_32 && v[0] == 2.32) {
+        zeile_2_32 = true;
+        EXPECT_EQ(std::vector<double>({r_a, r_x, r_z, r_n, r_m}), std::vector<double>({0.46, 1.15, 19.59, -65.66, -12.03}))
+            << l;
+      }
+      const Bending_Hand h = hand(r_n, r_m);
+      const double flaeche = r_m > 0.0 ? r_i : r_a;
+      EXPECT_EQ(r_m > 0.0 ? r_a : r_i, 0.0) << l;
+      EXPECT_NEAR(flaeche, std::max(h.A_s, 0.0), 0.01) << "the row's area from its N_Ed " << r_n << ", M_Ed " << r_m
+                                                       << ":\n" << l;
+      if (h.A_s > 0.005) {
+        EXPECT_NEAR(r_x, h.x, 0.01) << l;
+        EXPECT_NEAR(r_z, h.z, 0.01) << l;
+      }
+    }
+    EXPECT_GT(zeilen, 10) << Dump(lines);
+    EXPECT_TRUE(zeile_2_32);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -643,6 +643,54 @@ TEST_F(CheckSections, ConcreteCheckPointsShowRequiredReinforcementAndShear) {
             std::string::npos);
 }
 
+// Each statically required area stands beside the combination that needs it. Where both faces
+// need steel from combinations of their own, the bending design prints each face's combination
+// and each one's d, x and z, named by the face; where only one face needs steel, or both need the
+// same combination, one line of the point's governing combination (the one of the larger area).
+// The table by depth has one combination per row and says whose it is.
+TEST_F(CheckSections, EachFaceThatNeedsSteelShowsItsOwnCombination) {
+  Kellerwand* w = Concrete_Wall();
+  StbSchubErgebnis& x = w->Ergebnisse.stb_punkte[0].schub[0];
+  x.kombination[KW_INNEN] = {-31.0, 6.0, 26.0, 2.0, 25.2};
+  x.kombination[KW_AUSSEN] = {-29.5, -8.25, 25.5, 2.5, 24.45};
+  const auto head = [&] {
+    const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+    return Between(Between(text, "Nachweise am Wandkopf (z = -0.30 m ab GOK)", "Nachweise "), "Biegebemessung",
+                   "Grundbewehrung");
+  };
+  // A_sbi = 0.10, A_sba = 0.20: both faces, each with its own combination.
+  EXPECT_EQ(head(),
+            "Biegebemessung (GZT)\n"
+            "  maßgebende Schnittgrößenkombination (max A╬\\sbi╬r) N╬\\Ed╬r = -31.00 kN/m  M╬\\Ed╬r = 6.00 kNm/m\n"
+            "  maßgebende Schnittgrößenkombination (max A╬\\sba╬r) N╬\\Ed╬r = -29.50 kN/m  M╬\\Ed╬r = -8.25 kNm/m\n"
+            "  statisch erforderliche Bewehrung A╬\\sbi╬r = 0.10 cm╬/2╬r/m   A╬\\sba╬r = 0.20 cm╬/2╬r/m\n"
+            "  Mindestbewehrung min A╬\\sbi╬r = 1.88 cm╬/2╬r/m   min A╬\\sba╬r = 1.88 cm╬/2╬r/m\n"
+            "  statische Höhe d,  Druckzonendicke x,  innerer Hebelarm z:\n"
+            "    zu A╬\\sbi╬r: d = 26.00 cm,  x = 2.00 cm,  z = 25.20 cm\n"
+            "    zu A╬\\sba╬r: d = 25.50 cm,  x = 2.50 cm,  z = 24.45 cm\n  "_zev);
+  // Only the outer face needs steel: the point's combination, as one line.
+  x.A_sbi = 0.004;
+  std::string h = head();
+  EXPECT_NE(h.find("(max A╬\\sb╬r) N╬\\Ed╬r = -30.00 kN/m  M╬\\Ed╬r = 0.00 kNm/m\n"_zev), std::string::npos) << h;
+  EXPECT_NE(h.find("  statische Höhe d = 26.00 cm,  Druckzonendicke x = 3.10 cm,  innerer Hebelarm z = 24.90 cm\n"_zev),
+            std::string::npos)
+      << h;
+  EXPECT_EQ(h.find("zu A╬\\sb"_zev), std::string::npos) << h;
+  // Both faces, one combination: one line.
+  x.A_sbi = 0.10;
+  x.kombination[KW_AUSSEN] = x.kombination[KW_INNEN];
+  h = head();
+  EXPECT_EQ(h.find("(max A╬\\sbi╬r)"_zev), std::string::npos) << h;
+  EXPECT_NE(h.find("(max A╬\\sb╬r)"_zev), std::string::npos) << h;
+  // The legend of the table by depth names the row's combination.
+  const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
+  EXPECT_NE(text.find(" d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm,  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige "
+                      "Bemessungsgrößen\n d, x, z, N╬\\Ed╬r, M╬\\Ed╬r: Werte zur größeren statisch erforderlichen "
+                      "Bewehrung (A╬\\sbi╬r oder A╬\\sba╬r)\n"_zev),
+            std::string::npos)
+      << text;
+}
+
 // The shear block prints the truss's lever arm z of its combination between θ and V_Rd,max. The
 // block's values are those of the combination that governs the point's verdict: a block with
 // links (a_sb = 1.50 cm²/m² at the head) never reads "V_Ed ≤ V_Rd,ct"; where its combination

@@ -4867,7 +4867,39 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
   const double eps_yd = f_yd / e_s * 1000.0;
   double fctm = 0.0;
   spalte(head, row, "fctm", &fctm);
+  // The area that the pair N_Ed, M_Ed needs on the face it puts in tension with the section d, x,
+  // z (cm); false where the rule does not reach: no compression zone within d, no moment, the
+  // other face in tension, or a steel that does not yield (with a compression zone reaching near
+  // d the force is a small difference of large ones, and the stress of a small strain magnifies
+  // its rounding). Each value printed to two decimals: d, x and z to 0.005 cm, N and M to 0.005.
+  struct Hand {
+    double eps, sigma, f_s, soll, tol;
+  };
+  const auto von_hand = [&](double n, double m, double d, double x, double hebel, bool innen, Hand* r) {
+    if (x <= 0.005 || x >= d || hebel <= 0.0 || std::fabs(m) < 0.005 || innen != (m > 0.0)) return false;
+    r->eps = std::min(eps_su, eps_cu * (d - x) / x);
+    if (r->eps < eps_yd) return false;
+    r->sigma = f_yd + (f_td - f_yd) * (r->eps - eps_yd) / (eps_su - eps_yd);
+    const double biegung = (std::fabs(m) - n * (d - h / 2.0) / 100.0) / (hebel / 100.0);
+    r->f_s = biegung + n;
+    r->soll = std::max(0.0, r->f_s / r->sigma * 10.0);
+    r->tol = 0.02 + r->soll * (0.005 / hebel + 0.01 * 0.005 / x + 0.005);
+    return true;
+  };
   char t[600];
+  // The area is bounded from both sides: the pair printed beside it is the one that needs it (a
+  // slender wall's moment printed with its second-order share).
+  const auto falsch = [&](const char* wo, double a_i, double a_a, double n, double m, double d, double x, double hebel,
+                          bool innen, const Hand& r) {
+    const double zug = innen ? a_i : a_a;
+    if (zug >= r.soll - r.tol && zug <= r.soll + r.tol) return;
+    std::snprintf(t, sizeof t,
+                  "the statically required area %s: Asbi = %.2f, Asba = %.2f cm²/m; N_Ed = %.2f, M_Ed = %.2f, "
+                  "d = %.2f, x = %.2f, z = %.2f cm give F_s = %.2f kN/m at σ_s = %.1f MN/m² (ε_s = %.2f ‰): %.2f "
+                  "cm²/m on the face %s",
+                  wo, a_i, a_a, n, m, d, x, hebel, r.f_s, r.sigma, r.eps, r.soll, innen ? "i" : "a");
+    faults->push_back(t);
+  };
   for (const Tabelle& tab : tabellen) {
     if (tab.abschnitt != "Biege- und Schubbemessung (GZT)" || !tab.Hat("Asbi") || !tab.Hat("z (cm)"))
       continue;
@@ -4878,30 +4910,16 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
           !Cell_Number(r.zelle.at("x"), &x) || !Cell_Number(r.zelle.at("z (cm)"), &hebel) ||
           !Cell_Number(r.zelle.at("NEd"), &n) || !Cell_Number(r.zelle.at("MEd"), &m))
         continue;
-      // The row's N_Ed, M_Ed and section are those of the face with the larger total area (the
-      // inner one where both are equal): that face's statically required area is checked where
-      // M_Ed puts it in tension.
+      // The row's N_Ed, M_Ed and section are those of the face with the larger statically
+      // required area (where both are alike, of the face with the larger total area, the inner
+      // one where those are equal too): that face's area is checked where M_Ed puts it in
+      // tension.
       double s_i = 0.0, s_a = 0.0;
       if (!Cell_Number(r.zelle.at("Asi"), &s_i) || !Cell_Number(r.zelle.at("Asa"), &s_a)) continue;
-      const bool innen = s_i >= s_a;
-      if (x <= 0.005 || x >= d || hebel <= 0.0 || std::fabs(m) < 0.005 || innen != (m > 0.0) ||
-          (a_i > 0.005 && a_a > 0.005))
-        continue;
-      // (Only where the steel yields: with a compression zone reaching near d the force is a small
-      // difference of large ones, and the stress of a small strain magnifies its rounding.)
-      const double eps = std::min(eps_su, eps_cu * (d - x) / x);
-      if (eps < eps_yd) continue;
-      const double sigma = f_yd + (f_td - f_yd) * (eps - eps_yd) / (eps_su - eps_yd);
-      const double biegung = (std::fabs(m) - n * (d - h / 2.0) / 100.0) / (hebel / 100.0), f_s = biegung + n;
-      const double soll = std::max(0.0, f_s / sigma * 10.0);
+      const bool innen = std::fabs(a_i - a_a) > 0.005 ? a_i > a_a : s_i >= s_a;
+      Hand hand{};
+      if ((a_i > 0.005 && a_a > 0.005) || !von_hand(n, m, d, x, hebel, innen, &hand)) continue;
       const double zug = innen ? a_i : a_a;
-      // (each value to two decimals: d, x and z to 0.005 cm, N and M to 0.005)
-      const double tol = 0.02 + soll * (0.005 / hebel + 0.01 * 0.005 / x + 0.005);
-      // Where the normal force is large against the bending's (a quarter of its steel force or
-      // more), the design adds what the printed first-order moment leaves out (the
-      // imperfection's N e_i of a compressed member) and raises layers to the envelope of its
-      // combinations: there only the lower bound.
-      const bool beidseitig = std::fabs(n) <= 0.25 * biegung;
       Geprueft(I_STATIC_COLUMN);
       // The minimum of a stretched cross-section under a Eurocode set (EN 1992-1-1, 9.2.1.1 (1):
       // ρ = 0.26 f_ctm / f_yk ≥ 0.0013, b = 1 m, d of the row; with f_yd = f_yk / 1.15 as well,
@@ -4913,27 +4931,80 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
         kreuz = 100.0 * d * std::max(0.26 * fctm / f_y, 0.0013);
         if ((kreuz_gleich = std::fabs(zug - kreuz) <= 0.0051 + 0.0001 * kreuz)) break;
       }
-      if (zug - soll > tol && fctm > 0.0 && kreuz_gleich) {
+      if (zug - hand.soll > hand.tol && fctm > 0.0 && kreuz_gleich) {
         std::snprintf(
             t, sizeof t,
             "the statically required area at z = %.2f m holds the cross-section minimum "
             "0.26 f_ctm / f_y b d = %.2f cm²/m where the forces need %.2f (N_Ed = %.2f, M_Ed = %.2f): Asbi "
             "= %.2f, "
             "Asba = %.2f cm²/m",
-            z, kreuz, soll, n, m, a_i, a_a);
+            z, kreuz, hand.soll, n, m, a_i, a_a);
         faults->push_back(t);
-      } else if (zug < soll - tol || (beidseitig && zug > soll + tol)) {
-        std::snprintf(t, sizeof t,
-                      "the statically required area at z = %.2f m: Asbi = %.2f, Asba = %.2f cm²/m; N_Ed = "
-                      "%.2f, M_Ed = %.2f, "
-                      "d = %.2f, x = %.2f, z = %.2f cm give F_s = %.2f kN/m at σ_s = %.1f MN/m² (ε_s = %.2f "
-                      "‰): %.2f cm²/m on "
-                      "the face %s",
-                      z, a_i, a_a, n, m, d, x, hebel, f_s, sigma, eps, soll, innen ? "i" : "a");
-        faults->push_back(t);
+      } else {
+        char wo[40];
+        std::snprintf(wo, sizeof wo, "at z = %.2f m", z);
+        falsch(wo, a_i, a_a, n, m, d, x, hebel, innen, hand);
       }
     }
     break;
+  }
+  // The check points' bending design: each face that needs steel with the combination printed
+  // for it, "(max Asbi)" or "(max Asba)" and its section "zu Asbi: d = …, x = …, z = …" where the
+  // faces have their own, else the one "(max Asb)" and its section.
+  struct Paar {
+    bool kraefte = false, schnitt = false;
+    double n = 0.0, m = 0.0, d = 0.0, x = 0.0, hebel = 0.0;
+  };
+  Paar paare[3];  // the point's ("(max Asb)"), the inner face's, the outer face's
+  double a_i = -1.0, a_a = -1.0;
+  bool im_block = false;
+  std::string ort;
+  const auto seite = [](const std::string& l, const char* i, const char* a) { return Has(l, i) ? 1 : Has(l, a) ? 2 : 0; };
+  for (const std::string& l : b.lines) {
+    if (Has(l, "Nachweise am Wand") || Has(l, "Nachweise bei z = ")) ort = l;
+    if (Has(l, "Biegebemessung (GZT)")) {
+      im_block = true;
+      for (Paar& p : paare) p = Paar{};
+      a_i = a_a = -1.0;
+      continue;
+    }
+    if (!im_block) continue;
+    double v = 0.0;
+    if (Has(l, "maßgebende Schnittgrößenkombination (max Asb")) {
+      Paar& p = paare[seite(l, "(max Asbi)", "(max Asba)")];
+      p.kraefte = Number_After(l, "NEd = ", &p.n) && Number_After(l, "MEd = ", &p.m);
+    } else if (Number_After(l, "statisch erforderliche Bewehrung Asbi = ", &v)) {
+      a_i = v;
+      if (!Number_After(l, "Asba = ", &a_a)) a_a = -1.0;
+    } else if (Has(l, "Druckzonendicke x = ")) {
+      Paar& p = paare[0];
+      p.schnitt = Number_After(l, "statische Höhe d = ", &p.d) && Number_After(l, "Druckzonendicke x = ", &p.x) &&
+                  Number_After(l, "innerer Hebelarm z = ", &p.hebel);
+    } else if (const int f = seite(l, "zu Asbi: d = ", "zu Asba: d = "); f > 0) {
+      Paar& p = paare[f];
+      p.schnitt = Number_After(l, ": d = ", &p.d) && Number_After(l, "  x = ", &p.x) && Number_After(l, "  z = ", &p.hebel);
+    } else if (Has(l, "Grundbewehrung") || Has(l, "Querkraftbemessung (GZT)")) {
+      im_block = false;
+      const double flaeche[2] = {a_i, a_a};
+      for (int f = 0; f < 2; ++f) {
+        if (flaeche[f] < 0.005) continue;
+        const bool eigene = paare[1 + f].kraefte || paare[1 + f].schnitt;
+        const Paar& p = eigene ? paare[1 + f] : paare[0];
+        // (Where both faces need steel, one of them may be the compression reinforcement of a
+        // combination: a face is checked by the single-face rule only where the other needs no
+        // steel, or where each face's own combination stretches it.)
+        Hand hand{};
+        if (flaeche[1 - f] >= 0.005 && !(eigene && paare[1].m > 0.0 && paare[2].m < 0.0)) continue;
+        if (!p.kraefte || !p.schnitt) {
+          faults->push_back("the statically required area " + std::string(f == 0 ? "Asbi" : "Asba") +
+                            " without the forces and section of its combination: " + ort);
+          continue;
+        }
+        if (!von_hand(p.n, p.m, p.d, p.x, p.hebel, f == 0, &hand)) continue;
+        Geprueft(I_STATIC_COLUMN);
+        falsch(("at the check point \"" + ort + "\"").c_str(), a_i, a_a, p.n, p.m, p.d, p.x, p.hebel, f == 0, hand);
+      }
+    }
   }
 }
 
