@@ -29,6 +29,8 @@ constexpr double Fehlt = -2e100;  // a value the row does not have: a dash cell
 
 constexpr const char* Mindest_Fussnote = "Mindesterddruck maßgebend"_cp;
 constexpr const char* Din4085_2017 = "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017";
+// The longest table (head, rows, legend and forces, in report lines) kept whole on one page.
+constexpr int Kept_Table_Lines = 40;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
@@ -364,6 +366,13 @@ Zeilen Zeilen_Sammeln(const Spaltenwahl& s, int n, const ErddruckBand* baender, 
 
 double Paar(const double* p, int seite) { return p[seite]; }
 
+// The head of the soil weight's coefficient column that gives the ordinates (see 5b).
+std::string Beiwert_Kopf_Boden(const Einheiten& e, const Befund& f) {
+  if (f.ueber_aktiv[0] && f.ruhe_anders[0]) return "K╬\\gh,cal╬r"_cp;
+  if (f.ueber_aktiv[0]) return "K╬\\0gh╬r"_cp;
+  return Format("K╬\\%sgh╬r"_cp, e.index);
+}
+
 // 5a. Depth, the soil-weight (or surcharge) ordinates, the horizontal load and the sliding
 // surface. Returns whether the horizontal-load columns are shown.
 bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, const Befund& f, double z_versatz) {
@@ -385,7 +394,11 @@ bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e
     if (f.sigma_cal) {
       std::string kopf = Format("%s╬\\cal╬r"_cp, sigma_kopf.c_str());
       t.Spalte(kopf, e.ordinate, 6, 2, [&](const ErddruckBand& r, int j, const Zeile&) { return Paar(r.sigma, j); });
-      t.Legende(true, kopf, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluß"_cp);
+      // The value the soil weight's coefficient multiplies to give the row's ordinate (the
+      // slope's wedge taken in), not the weight of the soil above the depth.
+      t.Legende(true, kopf,
+                Format("rechnerische Bezugsspannung (%se╬\\%sh╬r = %s ╬/.╬r %s)"_cp, e.praefix, e.index,
+                       Beiwert_Kopf_Boden(e, f).c_str(), kopf.c_str()));
     }
   }
   const bool horizontal = auflast_art && f.horizontal;
@@ -569,8 +582,14 @@ void Spalten_Ordinaten(Tabelle& t, const Spaltenwahl& s, const Einheiten& e, con
 // 6. Legend before the table, the table, legend after it.
 void Tabelle_Schreiben(FILE* stream, std::vector<ZevColumn>& spalten, int zeilen, bool legende, bool legende_danach,
                        bool kraefte) {
+  // The forces below a table belong to it: a table with its legend and forces that fits a page
+  // begins a new one where the rest of the page cannot hold them all (its head, rows, legend and
+  // the four lines of the forces); else a legend before the table keeps the table's head with it.
+  const int ganz = (legende ? Count_Symbol_Legend() : 0) + 2 + zeilen + 5;
+  const bool zusammen = kraefte && !spalten.empty() && ganz <= Kept_Table_Lines;
+  if (zusammen) Reserve_Report_Lines(stream, ganz);
   if (legende && !legende_danach) {
-    Reserve_Report_Lines(stream, Count_Symbol_Legend() + 5);
+    if (!zusammen) Reserve_Report_Lines(stream, Count_Symbol_Legend() + 5);
     Print_Symbol_Legend(stream);
     Advance_Report_Lines(stream, 0.3);
   }

@@ -121,6 +121,7 @@ void Schlankheit(const StbBemessungsSatz* satz, const KellerwandStbPosition* pos
   erg->Schlankheit = lambda;
   erg->Schlankheit_Druck = druck;
   const double n = druck / (satz->Bruttoflaeche * m.beton[0].fcd * 1000.0);
+  erg->Schlankheit_fcd = m.beton[0].fcd;
   if (!(n > 0.0)) return;
   const bool eurocode = m.en1992_1 != 0 || m.en1992_2 != 0;
   double grenze;

@@ -113,6 +113,7 @@ struct KellerwandStbErgebnis {
   // λlim = 20 A B C / √n under the recommended values, 0 where λlim = max(25, 16 / √n).
   double Schlankheit_n;
   double Schlankheit_Faktor;
+  double Schlankheit_fcd;  // the f_cd of that n (MN/m²)
   double e2;        // additional eccentricity of the second-order design (m)
   // Plain concrete: the eccentricity (mm) and the resistance N_Rd (kN/m) of the governing
   // combination, and its N and M.

@@ -81,3 +81,33 @@ std::string Format_Check_Line(const char* format, ...) {
   va_end(args);
   return s;
 }
+
+void Write_Legend(FILE* f, const std::vector<std::string>& lines) {
+  std::vector<std::string> set;
+  for (const std::string& line : lines) {
+    std::size_t indent = 0;
+    while (indent < line.size() && line[indent] == ' ') ++indent;
+    std::string current;
+    for (std::size_t k = indent; k < line.size();) {
+      const std::size_t gap = line.find(",  ", k);
+      const std::string item = line.substr(k, gap == std::string::npos ? std::string::npos : gap - k);
+      k = gap == std::string::npos ? line.size() : gap + 3;
+      if (current.empty())
+        current = line.substr(0, indent) + item;
+      else if (Cells(current + ",  " + item) <= Legend_Cells)
+        current += ",  " + item;
+      else {
+        set.push_back(current + ",");
+        current = line.substr(0, indent) + item;
+      }
+    }
+    set.push_back(current);
+  }
+  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", static_cast<int>(set.size()));
+  for (const std::string& l : set) {
+    std::fputs(l.c_str(), f);
+    std::fputs("\n", f);
+  }
+  std::fputs("0 0 -1 -1\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+}

@@ -31,3 +31,11 @@ inline constexpr int Closing_Cells = Check_Point_Cells - 1;
 // as the check points' lines are: a line longer than the box would make the renderer set the
 // whole box smaller.
 void Write_Closing_Line(FILE* stream, const std::string& text);
+
+// Printed cells of a line of a table's legend, as far as a legend line is set without the
+// renderer breaking it (the check points' width less a margin for the wider face of the legends).
+inline constexpr int Legend_Cells = 86;
+// A table's legend block: each of `lines` (items "symbols: explanation" apart by ",  ") broken
+// between its items where it would pass `Legend_Cells`, never within an item, so that a symbol
+// stays on the line of its explanation; the block's head counts the lines set.
+void Write_Legend(FILE* stream, const std::vector<std::string>& lines);

@@ -9,6 +9,7 @@
 #include "bemop/mw_bemop_report.h"
 #include "bemop/stb_bemop.h"
 #include "report/wall_dimensions.h"
+#include "report/wall_results.h"
 #include "standards/creep_shrinkage.h"
 #include "standards/material_set.h"
 #include "standards/nad_satz.h"
@@ -275,8 +276,17 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
       Report_Printf(f, " λ╬\\lim╬r = %.2lf / n╬/1/2╬r = %.1lf"_cp, k.faktor, k.grenze);
     else
       Report_Printf(f, " λ╬\\lim╬r = max(25; 16 / n╬/1/2╬r) = %.1lf"_cp, k.grenze);
-    Report_Printf(f, "  mit n = |N╬\\Ed╬r| / (A╬\\c╬r f╬\\cd╬r) = %.2lf / (%.3lf * %.0lf) = %.4lf\n"_cp, k.druck,
-                  w->Wanddicke / 100.0, k.druck / (w->Wanddicke / 100.0) / k.n, k.n);
+    // n with its terms in MN and m (79.00 kN/m: 0.0790 / (0.300 · 11.33) = 0.0232), and the
+    // compression it was judged with, where it acts.
+    Report_Printf(f, "  mit n = |N╬\\Ed╬r| / (A╬\\c╬r ╬/.╬r f╬\\cd╬r)\n"_cp);
+    Report_Printf(f, "   = %.4lf MN/m / (%.3lf m ╬/.╬r %.2lf MN/m╬/2╬r) = %.4lf\n"_cp, k.druck / 1000.0,
+                  w->Wanddicke / 100.0, k.f_cd, k.n);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    if (r.punkt_z && k.punkt >= 0 && k.punkt < r.n_punkte)
+      Report_Printf(f,
+                    "   |N╬\\Ed╬r| = %.2lf kN/m: größte Druckkraft bei z = %.2lf m ab GOK\n"
+                    "   (ständige und vorübergehende Bemessungssituation)\n"_cp,
+                    k.druck, r.punkt_z[k.punkt] - Make_Wall_Results_Context(w).t);
   }
   std::fputs("#END_OF_TEXT\n", f);
   // The block stands apart from what follows (the check points' heading, where the results by

@@ -131,32 +131,25 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
   if (zu_viel) Write_Max_Reinforcement_Note(f, w);
   if (!w->Druck.Druck_Allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 3 : 4);
-  std::fputs("  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  ρ╬\\s╬r: Bewehrungsgrad"_zev, f);
-  if (!plain)
-    std::fputs(",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev, f);
-  std::fputs("\n", f);
+  // (the reinforcement of this table is the bending design's: the crack and the stress check, and
+  // the wall's total, have their own)
+  std::vector<std::string> legend{"  A╬\\si╬r,A╬\\sa╬r: Bewehrung der Biegebemessung,  ρ╬\\s╬r: Bewehrungsgrad"_zev};
   if (!plain) {
-    std::fputs(
-        "  A╬\\sbi╬r,A╬\\sba╬r: statisch erforderliche Bewehrung,  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung"_zev,
-        f);
-    if (sw.Ausgabe_Brand) std::fputs(",  A╬\\sfii╬r,A╬\\sfia╬r: Brandschutzbewehrung"_zev, f);
-    std::fputs("\n", f);
+    legend[0] += ",  A╬\\s0i╬r,A╬\\s0a╬r: Grundbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Zulagebewehrung"_zev;
+    legend.push_back(
+        "  A╬\\sbi╬r,A╬\\sba╬r: statisch erforderliche Bewehrung,  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung"_zev);
+    if (sw.Ausgabe_Brand) legend.back() += ",  A╬\\sfii╬r,A╬\\sfia╬r: Brandschutzbewehrung"_zev;
   } else {
-    std::fputs(
-        "  N╬\\Ed╬r,M╬\\Ed╬r: maßgebende Bemessungsgrößen,  zul N╬\\Rd╬r: aufnehmbare Normalkraft\n"_zev, f);
+    legend.push_back("  N╬\\Ed╬r,M╬\\Ed╬r: maßgebende Bemessungsgrößen,  zul N╬\\Rd╬r: aufnehmbare Normalkraft"_zev);
   }
-  std::fputs("  d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm"_zev, f);
-  if (!plain) std::fputs(",  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige Bemessungsgrößen"_zev, f);
-  std::fputs("\n", f);
+  legend.push_back("  d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm"_zev);
+  if (!plain) legend.back() += ",  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige Bemessungsgrößen"_zev;
   // A row has one combination: that of the face whose statically required area is the larger,
   // so that this area follows from it (the other face's from its own, at the check points).
   if (!plain)
-    std::fputs(
-        "  d, x, z, N╬\\Ed╬r, M╬\\Ed╬r: Werte zur größeren statisch erforderlichen Bewehrung (A╬\\sbi╬r oder A╬\\sba╬r)\n"_zev,
-        f);
-  std::fputs("0 0 -1 -1\n", f);
-  std::fputs("#END_OF_TEXT\n", f);
+    legend.push_back(
+        "  d, x, z, N╬\\Ed╬r, M╬\\Ed╬r: Werte zur größeren statisch erforderlichen Bewehrung (A╬\\sbi╬r oder A╬\\sba╬r)"_zev);
+  Write_Legend(f, legend);
 }
 
 void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::vector<int>& rows) {
@@ -196,20 +189,17 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   std::fputs("#END_OF_TEXT\n", f);
   if (!w->Druck.Druck_Allgemein) return;
   ZEV_setYPositionCM(f, 1, -0.6f);
-  Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", plain ? 1 : 2);
-  std::fputs("  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev, f);
+  std::vector<std::string> legend{"  a╬\\sb╬r: Gesamtquerkraftbewehrung"_zev};
   if (!plain)
-    std::fputs(
-        ",  a╬\\sbb╬r: statisch erforderliche Querkraftbewehrung,  min a╬\\sb╬r: Mindestquerkraftbewehrung\n"_zev,
-        f);
+    legend[0] += ",  a╬\\sbb╬r: statisch erforderliche Querkraftbewehrung,  min a╬\\sb╬r: Mindestquerkraftbewehrung"_zev;
+  const std::string shear =
+      Format_Check_Line("  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\%s╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev,
+                        Shear_Resistance_Index(w, true));
+  if (plain)
+    legend[0] += "," + shear;
   else
-    std::fputs(",", f);
-  Report_Printf(f, "  V╬\\Ed╬r: Bemessungsquerkraft,  V╬\\%s╬r: aufnehmbare Querkraft ohne Querkraftbewehrung"_zev,
-                Shear_Resistance_Index(w, true));
-  if (!plain) std::fputs(",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev, f);
-  std::fputs("\n", f);
-  std::fputs("0 0 -1 -1\n", f);
-  std::fputs("#END_OF_TEXT\n", f);
+    legend.push_back(shear + ",  θ: Druckstrebenwinkel,  V╬\\Rdmx╬r: maximal aufnehmbare Querkraft"_zev);
+  Write_Legend(f, legend);
 }
 
 // The fire check's largest utilisation where it is found (a depth between the check points as a

@@ -6,6 +6,7 @@
 
 #include "text/cp850.h"
 #include "bemop/stb_bemop.h"
+#include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
 #include "zev/layout_calls.h"
@@ -35,8 +36,13 @@ const char* Reinforcement_Head =
     "   z       A╬\\si╬r      A╬\\sa╬r      A╬\\s0i╬r     A╬\\s0a╬r     ΔA╬\\si╬r     ΔA╬\\sa╬r "_zev;
 const char* Reinforcement_Units =
     "   m      cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m    cm╬/2╬r/m "_zev;
-const char* Reinforcement_Legend =
-    "  A╬\\si╬r,A╬\\sa╬r: Gesamtbewehrung,  A╬\\s0i╬r,A╬\\s0a╬r: Anfangsbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Bewehrungserhöhung"_zev;
+// The legend's line of the reinforcement columns, each named for the check whose values it holds
+// (`check` in the genitive, `in` with its preposition): the crack and the stress check raise the
+// same initial reinforcement to their own totals.
+std::string Reinforcement_Legend(const char* check, const char* in) {
+  return "  A╬\\si╬r,A╬\\sa╬r: Bewehrung des "_zev + std::string(check) +
+         ",  A╬\\s0i╬r,A╬\\s0a╬r: Anfangsbewehrung,  ΔA╬\\si╬r,ΔA╬\\sa╬r: Erhöhung "_zev + in;
+}
 
 // The heading of a section's results (written with the diagrams only).
 void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* heading) {
@@ -54,20 +60,6 @@ void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const 
                 Determined_Cell(x.mindestbewehrung[KW_INNEN], 8, 2).c_str(),
                 Determined_Cell(x.mindestbewehrung[KW_AUSSEN], 8, 2).c_str(), x.mehrbewehrung[KW_INNEN],
                 x.mehrbewehrung[KW_AUSSEN]);
-}
-
-// The crack check at a point as the wall gets it: the check under load (A_s0 + ΔA_s) raised to
-// the minimum reinforcement for restraint, which the same check asks at every depth, so that
-// A_s = A_s0 + ΔA_s is the total of both (a value not determined stays so).
-StbNachweisErgebnis Crack_Total(const StbPunktErgebnis& p) {
-  StbNachweisErgebnis x = p.riss;
-  for (int i : {KW_INNEN, KW_AUSSEN}) {
-    double& total = x.bewehrung[i];
-    if (total < -0.1) continue;
-    total = p.zwang[i] < -0.1 ? p.zwang[i] : std::max(total, p.zwang[i]);
-    if (total > -0.1 && x.mindestbewehrung[i] > -0.1) x.mehrbewehrung[i] = total - x.mindestbewehrung[i];
-  }
-  return x;
 }
 
 // A row whose bending design failed at its point.
@@ -88,8 +80,8 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
   if (d.Druck_Nachweise_Grafik && !failed) {
     std::vector<DepthComponent> k;
     k.push_back(Black_Red_Component(
-        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return Crack_Total(p).bewehrung[KW_INNEN]; })},
-        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return Crack_Total(p).bewehrung[KW_AUSSEN]; })}));
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_gesamt.bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_gesamt.bewehrung[KW_AUSSEN]; })}));
     if (sw.Ausgabe_Riss_Zwang)
       k.push_back(Black_Red_Component(
           {"min A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.zwang[0]; })},
@@ -118,7 +110,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     std::fputs("\n", f);
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
-      Write_Reinforcement_Row(f, c, i, Crack_Total(p));
+      Write_Reinforcement_Row(f, c, i, p.riss_gesamt);
       // A failed restraint pass or check under load has codes, not values: "--".
       if (sw.Ausgabe_Riss_Zwang)
         Report_Printf(f, " %s %s", Determined_Cell(p.zwang[0], 6, 2).c_str(), Determined_Cell(p.zwang[1], 6, 2).c_str());
@@ -151,16 +143,12 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
     m.Take_Area_Maxima(r.stb);
     if (d.Druck_Allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);
-      Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", sw.Ausgabe_Riss_Last ? 2 : 1);
-      std::fputs(Reinforcement_Legend, f);
-      if (sw.Ausgabe_Riss_Zwang) std::fputs(",  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung aus Zwang"_zev, f);
-      std::fputs("\n", f);
+      std::vector<std::string> legend{Reinforcement_Legend("Rissnachweises", "im Rissnachweis")};
+      if (sw.Ausgabe_Riss_Zwang) legend[0] += ",  minA╬\\si╬r,minA╬\\sa╬r: Mindestbewehrung aus Zwang"_zev;
       if (sw.Ausgabe_Riss_Last)
-        std::fputs(
-            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: zulässiger Grenzdurchmesser\n"_zev,
-            f);
-      std::fputs("0 0 -1 -1\n", f);
-      std::fputs("#END_OF_TEXT\n", f);
+        legend.push_back(
+            "  steA╬\\si╬r,steA╬\\sa╬r: Rissbewehrung aus Lastbeanspruchung,  w╬\\ki╬r,w╬\\ka╬r: Rissbreite,  σ╬\\si╬r,σ╬\\sa╬r: Rissspannung,  d╬\\si╬r,d╬\\sa╬r: zulässiger Grenzdurchmesser"_zev);
+      Write_Legend(f, legend);
     }
     ZEV_setFlags(f, 896);
   }
@@ -243,19 +231,14 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
     std::fputs("#END_OF_TEXT\n", f);
     m.Take_Area_Maxima(r.stb);
     if (d.Druck_Allgemein) {
-      const bool any = sw.Ausgabe_Spannung_Stahl || sw.Ausgabe_Spannung_Beton;
       ZEV_setYPositionCM(f, 1, -0.6f);
-      Report_Printf(f, "#SHOWTABLE\n0 0 %d\n", any ? 2 : 1);
-      std::fputs(Reinforcement_Legend, f);
-      std::fputs("\n", f);
-      if (sw.Ausgabe_Spannung_Stahl) {
-        std::fputs("  σ╬\\si╬r,σ╬\\sa╬r: Stahlspannung"_zev, f);
-        if (sw.Ausgabe_Spannung_Beton) std::fputs(",", f);
-      }
-      if (sw.Ausgabe_Spannung_Beton) std::fputs("  σ╬\\c╬r: Betonspannung"_zev, f);
-      if (any) std::fputs("\n", f);
-      std::fputs("0 0 -1 -1\n", f);
-      std::fputs("#END_OF_TEXT\n", f);
+      std::vector<std::string> legend{Reinforcement_Legend("Spannungsnachweises", "im Spannungsnachweis")};
+      std::string stresses;
+      if (sw.Ausgabe_Spannung_Stahl) stresses = "  σ╬\\si╬r,σ╬\\sa╬r: Stahlspannung"_zev;
+      if (sw.Ausgabe_Spannung_Stahl && sw.Ausgabe_Spannung_Beton) stresses += ",";
+      if (sw.Ausgabe_Spannung_Beton) stresses += "  σ╬\\c╬r: Betonspannung"_zev;
+      if (!stresses.empty()) legend.push_back(stresses);
+      Write_Legend(f, legend);
     }
     ZEV_setFlags(f, 896);
   }

@@ -237,8 +237,8 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
   }
 }
 
-// The serviceability check (planned eccentricities): failed, its reason; else its largest
-// utilisation (beside a stability that is not failed).
+// The serviceability check (planned eccentricities), whenever it was checked: failed, its reason;
+// else its largest utilisation, whatever the stability's verdict.
 void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const MwZusammenfassung& m = c.wall->Ergebnisse.mw;
   const char* check = Masonry_Eccentricity_Check;
@@ -371,7 +371,6 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   Write_Summary(f, c, printed);
 }
 
-bool Masonry_Closing_Names_Serviceability(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed) {
-  const MwZusammenfassung& m = w->Ergebnisse.mw;
-  return (m.flags & KW_MW_GZG) && ((m.flags & KW_MW_FEHLER_GZG) || Stability_Verdict(w, printed).Is() != Stability::Failed);
+bool Masonry_Closing_Names_Serviceability(const Kellerwand* w, const std::vector<MasonryPrintedPoint>&) {
+  return (w->Ergebnisse.mw.flags & KW_MW_GZG) != 0;
 }

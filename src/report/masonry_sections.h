@@ -77,8 +77,8 @@ bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<Mas
 // off): the stability's, then the serviceability check's.
 void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                    const std::vector<MasonryPrintedPoint>& printed);
-// Whether the closing names the serviceability check (the planned eccentricities): where it
-// failed, or with its largest utilisation beside a stability that did not fail.
+// Whether the closing names the serviceability check (the planned eccentricities): whenever it
+// was checked, failed or with its largest utilisation, whatever the stability's verdict.
 bool Masonry_Closing_Names_Serviceability(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed);
 // The limit-load section (with `Ausgabe_Mw_Grenzlast`) and the closing of the masonry results
 // with the summary ("Standsicherheit gewährleistet" or not).

@@ -14,7 +14,6 @@
 #include "base/report_format.h"
 #include "base/rounding.h"
 #include "wallcalc/wall_beam.h"
-#include "wallcalc/wall_calculation.h"
 #include "zev/string_length.h"
 
 namespace {
@@ -126,6 +125,8 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
   const int n = l.AuflastAnzahl < KW_AUFLAST_MAX ? l.AuflastAnzahl : KW_AUFLAST_MAX;
   if (n < 1) return;
   const bool kinds = w->Parameter.ErddruckArt != 0;
+  // (how the run took each surcharge's pressure)
+  const int* gleitkeil = w->Ergebnisse.herleitung.auflast_gleitkeil;
   std::fputs(" ╬HBodenlasten\n"_cp, f);
   for (int i = 0; i < n; ++i) {
     char text[96];
@@ -153,11 +154,11 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
     if (l.AuflastUnbegrenzt[i]) std::fputs("   Lastlänge  unendlich\n"_cp, f);
     else Report_Printf(f, "   Lastlänge  %.2lf m\n"_cp, l.AuflastEnde[i] - l.AuflastAnfang[i]);
     // A surcharge that no wedge down to the wall foot reaches gives no pressure: said so.
-    if (Kellerwand_Auflast_Gleitkeil(w, i) && w->Ergebnisse.n_auflast[i] < 1)
+    if (gleitkeil[i] && w->Ergebnisse.n_auflast[i] < 1)
       std::fputs("   kein Erddruck: außerhalb der Gleitkeile bis zum Wandfuß\n"_cp, f);
   }
   bool keil = false;
-  for (int i = 0; i < n; ++i) keil = keil || Kellerwand_Auflast_Gleitkeil(w, i);
+  for (int i = 0; i < n; ++i) keil = keil || gleitkeil[i];
   if (keil)
     Column_Line(f)
         .Words(" Erddruck der Bodenlasten auf dem Gelände mit Böschung:"_cp)

@@ -206,6 +206,9 @@ struct StbPunktErgebnis {
   double erforderlich[3];                          // required over the situations
   StbNachweisErgebnis riss;                        // crack width (quasi-permanent combination)
   StbNachweisErgebnis spannung;                    // stresses (rare combination)
+  // The crack check as the wall gets it: `riss` raised to the restraint minimum `zwang` of its
+  // face (A_s = A_s0 + ΔA_s the total of both; a value not determined stays so).
+  StbNachweisErgebnis riss_gesamt;
   StbSchubErgebnis schub[KW_SITUATIONEN];
   double zwang[2];                                 // min A_si, min A_sa of the restraint pass
   double zwang_sigma_s[2];                         // its permissible steel stress σs,i, σs,a (MN/m²)
@@ -382,6 +385,10 @@ struct KellerwandSchlankheit {
   double druck = 0.0;
   double n = 0.0;
   double faktor = 0.0;
+  // The f_cd of n (MN/m²) and the point of that compression (of the persistent and transient
+  // design situation; -1 none).
+  double f_cd = 0.0;
+  int punkt = -1;
 };
 
 // Values the run derived from the input for the beam, the loads and the material, as the report
@@ -393,6 +400,7 @@ struct KellerwandHerleitung {
   int verdichtung_gesetzt = 0;
   double verdichtung_z1 = -1.0;  // depth from which the compaction minimum holds, m below the profile top
   int mw_fk_din1053 = 0;         // masonry f_k taken from DIN 1053-100 although EN 1996-1-1 was asked
+  int auflast_gleitkeil[5] = {};  // surcharge k's pressure taken by the trial wedge (ground with a slope)
 };
 
 struct KellerwandErgebnisse {

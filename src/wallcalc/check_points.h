@@ -38,6 +38,10 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* wall, const KellerwandLauf& lauf);
 // The concrete design at every point (bending and shear, crack width, stresses, restraint):
 // 1 the run goes on (routine errors are flags of the records), 0 the run ends.
 int Calc_Kellerwand_Stb_Nachweise(Kellerwand* wall, KellerwandLauf& lauf, FILE* fehlerliste);
+// The point's crack check as the wall gets it (`riss_gesamt`): the check under load (A_s0 + ΔA_s)
+// raised to the minimum reinforcement for restraint, which the same check asks at every depth.
+struct StbPunktErgebnis;
+void Set_Kellerwand_Riss_Gesamt(StbPunktErgebnis& point);
 // The fire-resistance class the concrete wall's largest utilisation of the fire check
 // (`erster_punkt`[0] of the summary) reaches with its thickness and the axis distance of the
 // heated inner face, by the wall table of its standard (DIN 4102-4 Table 35; EN 1992-1-2 Table

@@ -327,6 +327,8 @@ void Bemessung(Kellerwand* w, KellerwandLauf& lauf) {
         r.schlankheit.druck = e.Schlankheit_Druck;
         r.schlankheit.n = e.Schlankheit_n;
         r.schlankheit.faktor = e.Schlankheit_Faktor;
+        r.schlankheit.f_cd = e.Schlankheit_fcd;
+        r.schlankheit.punkt = p;
         // A plain wall gives its slenderness as l_col/h (DIN 1045-1, 10.2 / EN 1992-1-1, 12.6.5).
         if (e.Flags & STB_ERG_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_LCOL_H;
         if (e.Flags & STB_ERG_SCHLANK_UNBEWEHRT) r.schlankheit.status |= KW_SCHLANKHEIT_UEBERSCHRITTEN;
@@ -467,6 +469,7 @@ void Groesste_Werte(Kellerwand* w, const KellerwandLauf& lauf) {
       rec.anteil[i] = anteil > 0.001 && m > 0.0 ? anteil * m : 0.0;
     }
     rec.max_schub = rec.erforderlich[KW_SCHUB];
+    Set_Kellerwand_Riss_Gesamt(rec);
     sum.max_A_si = p == 0 ? rec.max_bewehrung[0] : Max_Fehler(sum.max_A_si, rec.max_bewehrung[0]);
     sum.max_A_sa = p == 0 ? rec.max_bewehrung[1] : Max_Fehler(sum.max_A_sa, rec.max_bewehrung[1]);
     sum.max_a_sb = p == 0 ? rec.max_schub : Max_Fehler(sum.max_a_sb, rec.max_schub);
@@ -476,6 +479,17 @@ void Groesste_Werte(Kellerwand* w, const KellerwandLauf& lauf) {
 }
 
 }  // namespace
+
+void Set_Kellerwand_Riss_Gesamt(StbPunktErgebnis& p) {
+  StbNachweisErgebnis& x = p.riss_gesamt;
+  x = p.riss;
+  for (int i : {KW_INNEN, KW_AUSSEN}) {
+    double& total = x.bewehrung[i];
+    if (total < -0.1) continue;
+    total = p.zwang[i] < -0.1 ? p.zwang[i] : std::max(total, p.zwang[i]);
+    if (total > -0.1 && x.mindestbewehrung[i] > -0.1) x.mehrbewehrung[i] = total - x.mindestbewehrung[i];
+  }
+}
 
 void Set_Kellerwand_Feuerwiderstandsklasse(const Kellerwand& w, bool eurocode, bool geprueft, StbZusammenfassung& sum) {
   sum.brand_klasse = -1;

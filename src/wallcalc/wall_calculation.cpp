@@ -179,6 +179,7 @@ void Gleitkeil_Auflasten(Kellerwand& w, const Bodenprofil& profil, const Erddruc
   KellerwandErgebnisse& r = w.Ergebnisse;
   const KellerwandLasten& L = w.Lasten;
   const int n_last = std::min(L.AuflastAnzahl, KW_AUFLAST_MAX);
+  for (int k = 0; k < n_last; ++k) r.herleitung.auflast_gleitkeil[k] = Kellerwand_Auflast_Gleitkeil(&w, k) ? 1 : 0;
   std::vector<KeilLast> vorher;
   for (int durchgang = 0; durchgang < 2; ++durchgang)
     for (int k = 0; k < n_last; ++k) {

@@ -55,6 +55,10 @@
     standards set in another size than the body;
   - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram)
     left at the foot of a page (see `unit_headings_at_foot`).
+  - the forces of an earth-pressure table ("Horizontaler Anteil der Erddruckkraft E_h = ...")
+    beginning a page, parted from the table they follow (see `parted_forces`);
+  - a legend's symbol on another line than its explanation: a line beginning with an item's colon
+    or ending with an item's symbols and colon (see `parted_legend_symbols`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
 import bisect
 import functools
@@ -787,7 +791,42 @@ def table_faults():
     return (parted_legends() + captions_at_foot() + parted_rows() + rules_through_word_ends() +
             blocks_without_gap() + empty_column_tables() + reference_list_sizes())
 
+
+
+FORCE_BLOCKS = ("Horizontaler Anteil der Erddruckkraft", "Horizontale Erddruckkraft", "Horizontale Wasserdruckkraft")
+
+
+def parted_forces():
+    """Faults: the forces below an earth-pressure or water-pressure table (E_h, E_v, E, z_E) that
+    begin a page: they follow their table (and its legend) directly, so a page they begin has
+    parted them from it."""
+    out = []
+    for n in range(2, count + 1):
+        lines = page_lines(n)
+        if lines and line_text(lines[0]).startswith(FORCE_BLOCKS):
+            out.append(f'forces "{line_text(lines[0])[:60]}" parted from their table: they begin page {n}, '
+                       f'the table ends page {n - 1}')
+    return out
+
+
+def parted_legend_symbols():
+    """Faults: a legend's symbol set on another line than its explanation: a line that begins
+    with the colon of an item (": Mindestbewehrung aus Zwang") or ends with an item's symbols and
+    colon after the items before it ("..., dsi,dsa:" above "zulässiger Grenzdurchmesser")."""
+    out = []
+    for n in range(1, count + 1):
+        for line in page_lines(n):
+            text = line_text(line)
+            items = re.split(r",\s+", text)
+            last = re.fullmatch(r"(min )?[^\s:()]+(,[^\s:()]+)*:", items[-1])
+            if re.match(r":\s", text) or (len(items) > 1 and last):
+                out.append(f'legend symbol parted from its explanation: "{text[-60:]}", page {n}')
+    return out
+
+
 faults += heading_gaps()
+faults += parted_forces()
+faults += parted_legend_symbols()
 faults += table_faults()
 faults += unit_headings_at_foot()
 

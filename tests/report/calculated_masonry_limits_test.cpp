@@ -166,9 +166,15 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
     // The point's block: the buckling check at the middle of the backfill, or the closing's
     // governing block where the buckling blocks are not there.
     const bool buckling = c.print_buckling && c.buckling;
-    const std::vector<std::string> point =
+    std::vector<std::string> point =
         buckling ? Section(lines, "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 0.05 m)", "Grenzlastnachweis")
                  : Section(lines, "Ma\xE1gebender Nachweis bei z = 0.05 m (nicht erf\x81llt)", "Standsicherheit");
+    // (the serviceability check's governing block, where it follows, is not the point's)
+    for (std::size_t k = 0; k < point.size(); ++k)
+      if (point[k].find("(gr\x94\xE1te Ausnutzung)") != std::string::npos) {
+        point.resize(k);
+        break;
+      }
     const std::string line = Line_With(point, reason);
     EXPECT_NE(line, "") << Dump(lines);
     EXPECT_NE(line.find("Nachweis kann nicht erbracht werden"), std::string::npos) << line;
@@ -187,7 +193,11 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
                                     " bei z = 0.05 m nicht erf\x81llt (" + lambda + ")"))
         << Dump(lines);
     EXPECT_EQ(Count(lines, "Grund: "), 1) << Dump(lines);
-    EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+    // The stability's verdict gives no utilisation; the serviceability check, made and holding,
+    // keeps its own line beside it.
+    const int serviceability = Count(lines, "Gebrauchstauglichkeit: maximale Ausnutzung U =");
+    EXPECT_EQ(Count(lines, "maximale Ausnutzung U ="), serviceability) << Dump(lines);
+    EXPECT_EQ(serviceability, (m.flags & KW_MW_GZG) && !(m.flags & KW_MW_FEHLER_GZG) ? 1 : 0) << Dump(lines);
   }
 }
 

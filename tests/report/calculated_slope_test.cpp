@@ -117,6 +117,10 @@ TEST_F(CalculatedSlope, ARisingSlopesRowsPrintTheirOwnCoefficients) {
   }
   EXPECT_GE(n, 3) << Dumped(table);
   EXPECT_EQ(K, (std::set<std::string>{"0.279", "0.375"})) << Dumped(table);
+  // Its legend says so: Σ(γ·h)_cal is the value the coefficient multiplies, not the soil's weight
+  // above the depth with something added (below d2 it is less than Σ(γ·h)).
+  EXPECT_TRUE(Contains(table, "rechnerische Bezugsspannung (e╬\\ah╬r = K╬\\agh╬r ╬/.╬r Σ(γ╬/.╬rh)╬\\cal╬r)"_cp))
+      << Dumped(table);
 }
 
 }  // namespace

@@ -2898,9 +2898,17 @@ TEST_F(CalculatedWall, SlendernessLimitNamesItsFormula) {
     const std::string formel = eurocode ? "\xCE\\lim\xCEr = 10.78 / n\xCE/1/2\xCEr = 76.7"
                                         : "\xCE\\lim\xCEr = max(25; 16 / n\xCE/1/2\xCEr) = 105.0";
     EXPECT_NE(l->find(formel), std::string::npos) << *l;
-    EXPECT_NE(l->find(eurocode ? "= 79.00 / (0.300 * 13333) = 0.0197" : "= 79.00 / (0.300 * 11333) = 0.0232"),
+    // n's terms in MN and m with f_cd as the method block gives it (· between them), and where the
+    // compression acts: the foot's min N = −79.00 kN/m of the persistent and transient situation.
+    EXPECT_NE(l->find("mit n = |N\xCE\\Ed\xCEr| / (A\xCE\\c\xCEr \xCE/.\xCEr f\xCE\\cd\xCEr)"), std::string::npos) << *l;
+    ASSERT_LT(l + 3, lines.end());
+    EXPECT_NE(l[1].find(eurocode ? "= 0.0790 MN/m / (0.300 m \xCE/.\xCEr 13.33 MN/m\xCE/2\xCEr) = 0.0197"
+                                 : "= 0.0790 MN/m / (0.300 m \xCE/.\xCEr 11.33 MN/m\xCE/2\xCEr) = 0.0232"),
               std::string::npos)
-        << *l;
+        << l[1];
+    EXPECT_NE(l[2].find("|N\xCE\\Ed\xCEr| = 79.00 kN/m: gr\x94\xE1te Druckkraft bei z = 2.45 m ab GOK"), std::string::npos)
+        << l[2];
+    EXPECT_NE(l[3].find("(ständige und vorübergehende Bemessungssituation)"_cp), std::string::npos) << l[3];
   }
 }
 

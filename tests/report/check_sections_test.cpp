@@ -154,6 +154,8 @@ class CheckSections : public ReportTest {
   }
 
   std::string Concrete_Text(Kellerwand* w, const WallPrintSwitches& s) {
+    // The crack check's total of each point as the run hands it over, from the records as set.
+    for (int i = 0; i < w->Ergebnisse.n_punkte; ++i) Set_Kellerwand_Riss_Gesamt(w->Ergebnisse.stb_punkte[i]);
     return Written([&](FILE* f) {
       WallResultsContext c = Make_Wall_Results_Context(w);
       ReinforcementMaxima m;

@@ -196,6 +196,8 @@ TEST_F(WallBlocks, HeadColumnBreaksBetweenWords) {
   l.AuflastWert[0] = 5.0;
   l.AuflastTiefe[0] = 0.0;
   l.AuflastUnbegrenzt[0] = 1;
+  // (as the run takes it: on the slope by the trial wedge)
+  w->Ergebnisse.herleitung.auflast_gleitkeil[0] = 1;
   const std::vector<std::string> lines = Dimension_Lines(w);
   const int first = Index_Of(lines, "\xCEH" "1 \xCErAuflast 1\xCEH:\xCEr  q\xCE\\A\xCEr = 5.00 kN/m\xCE/2\xCEr");
   ASSERT_GE(first, 0) << Block_Text(lines);
