@@ -814,6 +814,19 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"restraint induced outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint of a 40 cm wall", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
   z.push_back({"restraint of a 40 cm wall", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
+
+  // ---- the increase of the trial wedge that falls and rises again ----
+  // A strip of 20 kN/m² from the wall to 0.5 m on a slope rising from the wall 1.0 m over 2.0 m,
+  // active pressure: its increase rises to 4.65 kN/m at 0.8 m, falls to 3.20 kN/m at 1.5 m (the
+  // soil's own plane reaches past the crest and its wedge grows faster than the loaded one) and
+  // rises again to 3.6 kN/m at the foot (hc 2.45 m): the table's force stays at 4.65 below 0.8 m.
+  const auto senke = [](Kellerwand* w) {
+    w->Bodenprofil.aktivanteil = 1.0;
+    w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 18.0, 0};
+    Eine_Auflast(w, 3, 0.0, 0.0, 0.5, 20.0);
+  };
+  z.push_back({"an increase that falls and rises again", {N_DIN1045_2008, 1, 1, 2, 0, 2, 0, 0, 0, 1}, senke});
+  z.push_back({"an increase that falls and rises again", {N_EC6_DEUTSCHLAND, 1, 1, 2, 0, 2, -1, -1, -1, 1}, senke});
   return z;
 }
 
@@ -4625,26 +4638,6 @@ Probe_Last Probe_Von(const Kopf_Auflast& a) {
   return l;
 }
 
-// The horizontal force of a surcharge's table from its first row down to each row (the last row
-// of a depth printed twice), as (depth, force) pairs.
-std::vector<std::pair<double, double>> Running_Force(const Tabelle& t) {
-  std::vector<std::pair<double, double>> out;
-  double e = 0.0, z0 = 0.0, e0 = 0.0;
-  bool erste = true;
-  for (const Tabellenzeile& r : t.zeilen) {
-    double z = 0.0, v = 0.0;
-    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("eh"), &v)) continue;
-    if (!erste) e += (z - z0) * (e0 + v) / 2.0;
-    erste = false;
-    z0 = z, e0 = v;
-    if (!out.empty() && std::fabs(out.back().first - z) < 1e-9)
-      out.back().second = e;
-    else
-      out.push_back({z, e});
-  }
-  return out;
-}
-
 // A bounded strip on level ground carries at least its share of the sliding wedge through the
 // foot (DIN 4085 6.3.1; the wedge with the strip less the wedge without it, each at its own
 // largest θ): the surcharge table's force E_h = ∫ e_h dz is at least that share, the at-rest share
@@ -4699,10 +4692,10 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
 }
 
 // The surcharges on a slope of limited height (the head names the trial wedge): each one's force
-// down to every printed depth z is the increase of the wedge's active force E(z) that it brings
-// over the soil and the surcharges counted before it (the permanent ones first, then the variable
-// ones, each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on
-// a ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
+// down to every depth z is the increase of the wedge's active force E(z) that it brings over the
+// soil and the surcharges counted before it (the permanent ones first, then the variable ones,
+// each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on a
+// ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
 // increase; with an at-rest share (K_0 ≥ K_a) at least that, and its active share (e_h K_ph /
 // K_ph,cal of the table's coefficients) that increase. The ground: level over the berm, the
 // slope rising h_β over l_β, level beyond. Sand (φ 30°, δ 20°, γ 18) behind a berm of 0.5 m and a
@@ -4713,6 +4706,15 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
 //   with the load: θ = 50.85°, the plane through the crest (3.5, −1.0), 5.525 m², G = 99.45, Q = 20 ·
 //   3.5 = 70, E = 169.45 tan 20.85° / (1 + tan 20.85° tan 20°) = 56.69; the share 23.39 kN/m. With
 //   μ = 0.5 the table's force is 32.62 = 23.39 (0.5 + 0.5 · 0.500 / 0.2794).
+// The table's force is read at every printed depth and every centimetre between (the rows'
+// ordinates straight between their depths), so that a row whose top and bottom ordinates were
+// exchanged (the same force over the row, another distribution within it: its first moment moves
+// by (e_u − e_o) h² / 12) shows at its inside, and a dip of the increase that was let pass shows
+// where the increase rises again. Within what the print leaves open: each depth ± 5 mm (the
+// reference taken between the running largest at z − 5 mm and at z + 5 mm, and the rows' heights
+// shifted: 5 mm times the changes of their mean ordinates), each ordinate ± 0.005 kN/m²
+// (0.005 z), and above the increase the pieces' own margin (the larger of 0.01 kN/m and 0.5 % of
+// the increase at the foot).
 void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
                        std::vector<std::string>* faults) {
   Kopf_Boden k;
@@ -4736,24 +4738,30 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
       if (auflasten[i].tiefe < 0.005 && auflasten[i].q != 0.0 &&
           auflasten[i].veraenderlich == (durchgang == 1))
         reihe.push_back(i);
-  char t[600];
+  char t[700];
   for (std::size_t i : reihe) {
     const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
     const Probe_Last last = Probe_Von(auflasten[i]);
     if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
-      const std::vector<std::pair<double, double>> kraft = Running_Force(*p);
-      // The increase on a grid of 5 cm and at the printed depths, its running largest.
-      std::vector<double> tiefen;
-      for (double z = 0.0; z < k.hc; z += 0.05) tiefen.push_back(z);
-      tiefen.push_back(k.hc);
-      for (const auto& r : kraft) tiefen.push_back(r.first);
-      std::sort(tiefen.begin(), tiefen.end());
-      std::map<double, double> lauf;
-      double groesste = 0.0;
-      for (double z : tiefen) {
-        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, z));
-        lauf[z] = groesste;
+      // The printed ordinates in order (a depth printed twice: a jump).
+      std::vector<std::pair<double, double>> ord;
+      for (const Tabellenzeile& r : p->zeilen) {
+        double z = 0.0, v = 0.0;
+        if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("eh"), &v)) ord.push_back({z, v});
       }
+      // The increase on a grid of 5 mm, its running largest; between grid depths straight.
+      constexpr double raster = 0.005;
+      std::vector<double> lauf;
+      double groesste = 0.0;
+      for (double z = 0.0; z < k.hc + 2.0 * raster; z += raster) {
+        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, std::min(z, k.hc)));
+        lauf.push_back(groesste);
+      }
+      const auto lauf_bei = [&](double z) {
+        const double x = std::clamp(z, 0.0, k.hc) / raster;
+        const std::size_t j = std::min(static_cast<std::size_t>(x), lauf.size() - 2);
+        return lauf[j] + (lauf[j + 1] - lauf[j]) * (x - static_cast<double>(j));
+      };
       // With an at-rest share the table's own coefficients say how much of e_h is the active
       // pressure: K_ph / K_ph,cal (the row of the largest K_ph, read to the most digits; the
       // same in every row of the layer).
@@ -4766,21 +4774,46 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
             k_ph = ka, aktiv = ka / kc;
         }
       if (k_ph > 0.0 && k_ph < 0.05) aktiv = -1.0;
-      const double tol = 0.01 * groesste + 0.08;
-      for (const auto& [z, e] : kraft) {
+      const double rand = std::max(0.01, 0.005 * groesste);
+      // The depths read: every printed one and every centimetre between.
+      struct Stelle {
+        double z, kraft, schwankung;  // the force down to z, the depths' share of its tolerance
+      };
+      std::vector<Stelle> stellen;
+      double kraft = 0.0, schwankung = 0.0, mittel_vorher = 0.0;
+      for (std::size_t j = 0; j < ord.size(); ++j) {
+        if (j == 0 || ord[j].first - ord[j - 1].first < 1e-9) {
+          stellen.push_back({ord[j].first, kraft, schwankung});
+          continue;
+        }
+        const auto [z0, e0] = ord[j - 1];
+        const auto [z1, e1] = ord[j];
+        const double mittel = (e0 + e1) / 2.0;
+        schwankung += 0.005 * std::fabs(mittel - mittel_vorher);
+        mittel_vorher = mittel;
+        for (double z = z0 + 0.01; z < z1 - 0.004; z += 0.01) {
+          const double ez = e0 + (e1 - e0) * (z - z0) / (z1 - z0);
+          stellen.push_back({z, kraft + (z - z0) * (e0 + ez) / 2.0, schwankung + 0.005 * mittel});
+        }
+        kraft += (z1 - z0) * mittel;
+        stellen.push_back({z1, kraft, schwankung + 0.005 * mittel});
+      }
+      for (const Stelle& st : stellen) {
         Geprueft(I_SLOPE_WEDGE);
-        const double soll = lauf[z];
-        if (e < soll - tol || (aktiv > 0.0 && std::fabs(e * aktiv - soll) > tol + 0.005 * e)) {
+        const double unten = lauf_bei(st.z - 0.005), oben = lauf_bei(st.z + 0.005);
+        const double tol = st.schwankung + 0.005 * st.z + 0.002 * oben + 0.01;
+        const double a = aktiv > 0.0 ? st.kraft * aktiv : -1.0;
+        const bool zu_wenig = st.kraft < unten - tol || (aktiv > 0.0 && a < unten - tol);
+        const bool zu_viel = aktiv > 0.0 && a > oben + rand + tol;
+        if (zu_wenig || zu_viel) {
           std::snprintf(t, sizeof t,
                         "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
-                        "to z = %.2f m "
-                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s "
-                        "%.2f kN/m (μ = "
-                        "%.3f; φ %.2f°, δ %.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
-                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e,
-                        aktiv > 0.0 ? e * aktiv : -1.0,
-                        keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi,
-                        keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
+                        "to z = %.2f m is %.3f kN/m (its active share %.3f), the trial wedge's increase over the "
+                        "soil%s %.3f ... %.3f kN/m at z ∓ 5 mm (± %.3f; μ = %.3f; φ %.2f°, δ %.2f°, γ %.2f, "
+                        "berm %.2f m, slope %.2f m over %.2f m)",
+                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", st.z, st.kraft, a,
+                        keil.lasten.empty() ? "" : " and the surcharges before it", unten, oben, tol, k.mu,
+                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
           faults->push_back(t);
           break;
         }
