@@ -827,6 +827,40 @@ std::vector<Zusatzwand> Zusatzwaende() {
   };
   z.push_back({"an increase that falls and rises again", {N_DIN1045_2008, 1, 1, 2, 0, 2, 0, 0, 0, 1}, senke});
   z.push_back({"an increase that falls and rises again", {N_EC6_DEUTSCHLAND, 1, 1, 2, 0, 2, -1, -1, -1, 1}, senke});
+
+  // ---- the restraint minimum of faces with other bars, of a bending restraint ----
+  // The bars of the crack check: inside (d_si, the list's third diameter) and outside (d_sa, the
+  // first); a bending restraint (the options' second choice) besides the centric one.
+  const auto staebe = [](double innen, double aussen, int zwang) {
+    return [=](Kellerwand* w) {
+      if (StbBemop* o = w->Parameter.Stb) {
+        o->din_ds_3 = o->ec_ds_3 = innen;
+        o->din_ds_1 = o->ec_ds_1 = aussen;
+        o->din_erstriss_zwang = o->ec_erstriss_zwang = zwang;
+      }
+    };
+  };
+  z.push_back({"bars 16 inside, 10 outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 10.0, 1), true});
+  z.push_back({"bars 10 inside, 20 outside", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(10.0, 20.0, 1), true});
+  z.push_back({"bars 16 inside, 10 outside", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 10.0, 1), true});
+  z.push_back({"bending restraint, bars 16 and 12", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 12.0, 2), true});
+  z.push_back({"bending restraint, bars 12 and 16", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(12.0, 16.0, 2), true});
+  z.push_back({"bending restraint", {N_DIN1045_2008, 1, 1, 1, 0, 0, 1, 1, 0, 1}, staebe(16.0, 16.0, 2)});
+
+  // ---- the old grades of DIN 1045 (7.88) and links of BSt 220/340 ----
+  // The samples in B25, B45 and B15 (designed by the conversion to the newer standards), and W1
+  // under 91 kN/m² whose foot needs links, of BSt 220/340 (the list's first position).
+  z.push_back({"B25", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Beton(1), true});
+  z.push_back({"B45", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Beton(3), true});
+  z.push_back({"B15", {N_DIN1045_2001, 1, 1, 1, 0, 0, 1, 1, 0, 1}, Beton(0)});
+  const auto bst_220 = [](Kellerwand* w) {
+    if (StbBemop* o = w->Parameter.Stb) o->din_buegel_pos = o->ec_buegel_pos = 0;
+    if (w->Lasten.AuflastAnzahl < 1) w->Lasten.AuflastAnzahl = 1;
+    w->Lasten.AuflastWert[0] = 91.0;
+  };
+  z.push_back({"links of BSt 220/340", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
+  z.push_back({"links of BSt 220/340", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
+  z.push_back({"links of BSt 220/340", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
   return z;
 }
 
@@ -1093,6 +1127,11 @@ enum Invariante : int {
   I_STATIC_COLUMN,          // the statically required area from its row's N, M, d, x, z
   I_CLOSING_FIRST_FAILURE,  // the concrete closing's first failure = the tables' first failing row
   I_CLOSING_GOVERNING,      // the closing's governing line: its depth and source hold the largest area
+  I_SHEAR_MINIMUM_LINK_STEEL,  // the links' minimum by the links' own steel, not the longitudinal one
+  I_RESTRAINT_TERMS,           // each face's restraint minimum from its printed terms
+  I_RESTRAINT_TERMS_BENDING,   // the same where a face's k_c is a bending restraint's (below 1)
+  I_RESTRAINT_SIGMA,           // each face's σ_s from the limit diameter of its own bars
+  I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1224,7 +1263,12 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "the restraint minimum's k by the options' choice and the wall's thickness",
     "the statically required area from its row's N_Ed, M_Ed, d, x, z",
     "the concrete closing's first failure at the tables' first row \"nicht bemessbar\"",
-    "the closing's governing line: its depth and source hold the largest area"};
+    "the closing's governing line: its depth and source hold the largest area",
+    "the links' minimum by the links' own steel",
+    "each face's restraint minimum from its printed k_c k f_ct,eff A_ct / sigma_s",
+    "the restraint minimum of a bending restraint from its printed terms",
+    "each face's restraint sigma_s from the limit diameter of its own bars",
+    "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -2389,6 +2433,22 @@ void Check_Strut_Angle(const Bericht& b, const std::vector<Tabelle>& tabellen, s
 //   a_sb,min = ρ · 1 m · 1 m per m² = ρ · 10⁴ cm²/m², and the links a_sb at least it.
 // C20/25, BSt 500: 0.6 · 0.16 · 2.210 / 500 · 10⁴ = 4.24 cm²/m²; recommended 0.08 · √20 / 500 ·
 // 10⁴ = 7.16 cm²/m²; LC20/22 of 1600 kg/m³ (f_lctm = 1.849): 0.6 · 0.16 · 1.849 / 500 · 10⁴ = 3.55.
+// f_yk is the links' steel the options name ("Schubbewehrung ..."), the material table's where
+// they are of the longitudinal steel: BSt 220/340, 420 and 500 by DIN 1045 (7.88) Table 6 (β_S
+// 220, 420, 500 MN/m²), B500 and B550 by their names. C20/25 with BSt 220/340 links: 0.6 · 0.16
+// · 2.210 / 220 · 10⁴ = 9.65 cm²/m².
+double Link_Steel_Fyk(const Bericht& b, double laengs) {
+  static const std::regex stahl("^ ?Schubbewehrung (BSt 220/340|BSt 420|BSt 500|B500A|B500B|B500|B550A|B550B|B550)\\s*$");
+  for (const std::string& l : b.lines) {
+    std::smatch m;
+    if (!std::regex_search(l, m, stahl)) continue;
+    const std::string name = m[1];
+    if (name == "BSt 220/340") return 220.0;
+    if (name == "BSt 420") return 420.0;
+    return name.find("550") != std::string::npos ? 550.0 : 500.0;
+  }
+  return laengs;
+}
 void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
   std::vector<std::string> head, row;
   if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
@@ -2398,6 +2458,8 @@ void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
   if (it == head.end() || stahl.size() < 2 || !Cell_Number(row[1], &fck) || !Cell_Number(row[it - head.begin()], &fctm) ||
       !Cell_Number(stahl[1], &fyk) || fyk <= 0.0)
     return;
+  const double fyk_laengs = fyk;
+  fyk = Link_Steel_Fyk(b, fyk);
   const double soll = b.norm == N_EC2_EMPFEHLUNG ? 0.08 * std::sqrt(fck) / fyk * 1.0e4 : 0.6 * 0.16 * fctm / fyk * 1.0e4;
   char t[400];
   for (const Tabelle& tab : tabellen) {
@@ -2408,6 +2470,7 @@ void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
           !Cell_Number(z.zelle.at("min asb"), &minimum) || asbb <= 0.005)
         continue;
       Geprueft(I_SHEAR_MINIMUM);
+      if (std::fabs(fyk - fyk_laengs) > 0.05) Geprueft(I_SHEAR_MINIMUM_LINK_STEEL);
       if (std::fabs(minimum - soll) > 0.0051 + soll * 0.0005 / fctm || asb < std::max(asbb, minimum) - 0.005) {
         std::snprintf(t, sizeof t, "links needed: min asb = %.2f (the standard's %.2f cm2/m2), asb = %.2f, asbb = %.2f: %s",
                       minimum, soll, asb, asbb, z.text.c_str());
@@ -2725,15 +2788,16 @@ void Check_Shear_Combinations(const Bericht& b, const std::vector<Tabelle>& tabe
     return din ? s : std::min(s, 0.2 * fcd);
   };
   // The cover limit where the report gives the bars (the crack check's diameters) and their axis
-  // distances, one of each on both faces.
+  // distances: the cover c_v,l = r − d_s / 2 of the compressed face's bars, so that faces of other
+  // bars or axis distances have a limit each (which face is compressed the block does not say).
   double r_i = -1.0, r_a = -1.0, ds_i = -1.0, ds_a = -1.0;
   for (const std::string& l : b.lines) {
     if (Has(l, "Achsabstände: ri = ")) Number_After(l, "ri = ", &r_i), Number_After(l, "ra = ", &r_a);
     if (Has(l, "Längsbewehrung: dsi = ")) Number_After(l, "dsi = ", &ds_i), Number_After(l, "dsa = ", &ds_a);
   }
-  const bool grenze_bekannt =
-      !rec && r_i > 0.0 && ds_i > 0.0 && std::fabs(r_i - r_a) < 0.001 && std::fabs(ds_i - ds_a) < 0.001;
-  const double c_vl = r_i - ds_i / 20.0;
+  const bool grenze_bekannt = !rec && r_i > 0.0 && ds_i > 0.0 && r_a > 0.0 && ds_a > 0.0;
+  const double c_vl_i = r_i - ds_i / 20.0, c_vl_a = r_a - ds_a / 20.0;
+  const bool eine_deckung = std::fabs(c_vl_i - c_vl_a) < 0.001;
   // The options' simplified lever arm ("innerer Hebelarm z = 0.9·d", under DIN 1045-1 and the
   // German annex "≤ d - 2·cv,D"): every truss of the wall takes z = 0.9 d (DIN 1045-1 10.3.4 (2);
   // EN 1992-1-1 6.2.3 (1)), a section compressed or in tension throughout too, and only a z
@@ -2850,16 +2914,19 @@ void Check_Shear_Combinations(const Bericht& b, const std::vector<Tabelle>& tabe
     if (q.z > 0.0 && d > 0.0 && !q.z_cvd) {
       char dk[32];
       std::snprintf(dk, sizeof dk, "%.2f", d);
-      const double grenze = std::max(d - 2.0 * c_vl, d - c_vl - 3.0);
+      const auto grenze_von = [&](double c_vl) { return std::max(d - 2.0 * c_vl, d - c_vl - 3.0); };
+      const double grenze_i = grenze_von(c_vl_i), grenze_a = grenze_von(c_vl_a);
+      const double grenze = std::max(grenze_i, grenze_a);
       if (q.z_begrenzt) {
         Geprueft(I_SHEAR_LEVER_ARM);
         const auto it = begrenzt_bei_d.find(dk);
         if (it == begrenzt_bei_d.end()) begrenzt_bei_d[dk] = q.z;
-        else if (std::fabs(it->second - q.z) > 0.006)
+        else if (std::fabs(it->second - q.z) > 0.006 && (!grenze_bekannt || eine_deckung))
           faults->push_back(p.titel + ": z marked \"begrenzt\" at d = " + dk + " cm with two values: " + q.text);
-        if (grenze_bekannt && std::fabs(q.z - grenze) > 0.006) {
+        if (grenze_bekannt && std::fabs(q.z - grenze_i) > 0.006 && std::fabs(q.z - grenze_a) > 0.006) {
           std::snprintf(t, sizeof t, "%s: z = %.2f cm marked \"begrenzt\", the limit max(d - 2 cv,l; d - cv,l - 30 mm) "
-                        "= max(%.2f - 2 · %.2f; %.2f - %.2f - 3.0) = %.2f cm: ", p.titel.c_str(), q.z, d, c_vl, d, c_vl, grenze);
+                        "= max(%.2f - 2 · %.2f; %.2f - %.2f - 3.0) = %.2f cm (cv,l = %.2f: %.2f cm): ", p.titel.c_str(),
+                        q.z, d, c_vl_i, d, c_vl_i, grenze_i, c_vl_a, grenze_a);
           faults->push_back(t + q.text);
         }
       } else if (grenze_bekannt) {
@@ -5170,6 +5237,138 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
   }
 }
 
+// ---- the restraint minimum of each face by its printed terms, old grades ---------------------
+// The values of both faces as the restraint block prints them: "name = v" where both faces
+// print the same, else "name,i = v   name,a = w" (`mark` after the face: "φs,i* = ").
+bool Both_Faces(const std::string& l, const std::string& name, const std::string& mark, double v[2]) {
+  if (Number_After(l, name + ",i" + mark + " = ", &v[0]) && Number_After(l, name + ",a" + mark + " = ", &v[1]))
+    return true;
+  if (!Number_After(l, name + mark + " = ", &v[0])) return false;
+  v[1] = v[0];
+  return true;
+}
+
+// The minimum reinforcement for restraint of each face is given again by the terms printed
+// beside it (DIN 1045-1 11.2.2 (5), (127); EN 1992-1-1 7.3.2 (2), (7.1)): min A_s = k_c k
+// f_ct,eff A_ct / σ_s, a thick member's f_ct,eff A_c,eff / σ_s (DIN 1045-1 (127a), DIN EN
+// 1992-1-1/NA (NA.7.5.1)) or the lower bound k f_ct,eff A_ct / f_yk, whichever the block names
+// as governing, × 0.85 for slowly hardening concrete; each face with its own k_c, A_ct and σ_s.
+// And each face's σ_s is the stress of its own bars' limit diameter (DIN 1045-1 11.2.2 (6) with
+// Table 20; DIN EN 1992-1-1/NA (7.6DE) with Table 7.2DE, both as their formula): d_s* = d_s f_ct0
+// / f_ct,eff (f_ct0 = 3.0 and 2.9 MN/m²), σ_s = √(6 f_ct0 E_s w_k / d_s*), d_s the face's bar of
+// the options ("dsi", "dsa"), w_k its crack width. W2 (German annex, 25 cm, f_ct,eff = 0.65 ·
+// 2.2104 = 1.4368, k = 0.8, k_c = 1.0, A_ct = 1250 cm²/m) with bars of 16 mm inside and 10 mm
+// outside: φ_s,i* = 16 · 2.9 / 1.4368 = 32.29 mm, σ_si = √(3.48·10⁶ · 0.3 / 32.29) = 179.80;
+// φ_s,a* = 20.18 mm, σ_sa = 227.43; min A_si = 1.00 · 0.80 · 1.4368 · 1250 / 179.80 = 7.99,
+// min A_sa = 1.00 · 0.80 · 1.4368 · 1250 / 227.43 = 6.32 cm²/m. A bending restraint prints its
+// k_c (0.4 for a rectangle without normal force, DIN 1045-1 (128), EN 1992-1-1 (7.2)).
+void Check_Restraint_Terms(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  double ds[2] = {-1.0, -1.0}, wk[2] = {-1.0, -1.0};
+  for (const std::string& l : b.lines) {
+    if (Has(l, "Längsbewehrung: dsi = ")) Number_After(l, "dsi = ", &ds[0]), Number_After(l, "dsa = ", &ds[1]);
+    if (Has(l, "Längsbewehrung: dsiv = ")) Number_After(l, "dsiv = ", &ds[0]), Number_After(l, "dsav = ", &ds[1]);
+    if (Has(l, "rechnerische Rissbreite: wki = ")) Number_After(l, "wki = ", &wk[0]), Number_After(l, "wka = ", &wk[1]);
+  }
+  const std::vector<std::string> stahl = Material_Row(b.lines, {"Bewehrung", "fyk", "ftk"});
+  double f_yk = -1.0, e_s = 200000.0;
+  if (stahl.size() >= 5) Cell_Number(stahl[1], &f_yk), Cell_Number(stahl[4], &e_s);
+  const double f_ct0 = b.norm == N_EC2_DEUTSCHLAND ? 2.9 : 3.0;
+  const char* const seite[2] = {"i", "a"};
+  char t[600];
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    const std::vector<std::string> riss = Block_Lines(p, "Rissnachweis (GZG");
+    double a[2] = {-1.0, -1.0}, k = -1.0, k_c[2] = {-1.0, -1.0}, a_ct[2] = {-1.0, -1.0}, a_eff[2] = {-1.0, -1.0},
+           a_fyk[2] = {-1.0, -1.0}, f_ct = -1.0, sigma[2] = {-1.0, -1.0}, stern[2] = {-1.0, -1.0}, langsam = 1.0;
+    bool in = false, formel = false;
+    std::string zeile;
+    for (const std::string& l : riss) {
+      if (Has(l, "Risse aus unbeabsichtigter Zwangsbeanspruchung")) in = true;
+      else if (Has(l, "Risse aus Lastbeanspruchung")) in = false;
+      if (!in) continue;
+      if (Has(l, "Mindestbewehrung min Asi = ")) {
+        Number_After(l, "min Asi = ", &a[0]), Number_After(l, "min Asa = ", &a[1]), Number_After(l, "   k = ", &k);
+        zeile = l;
+      }
+      if (Has(l, "aus min As = kc k fct,eff Act / σs:")) Both_Faces(l, "kc", "", k_c), Both_Faces(l, "Act", "", a_ct);
+      if (Has(l, "(dickes Bauteil)")) Both_Faces(l, "Ac,eff", "", a_eff);
+      if (Has(l, "(Untergrenze)")) Both_Faces(l, "Act", "", a_fyk);
+      if (Has(l, "langsam erhärtender Beton")) langsam = 0.85;
+      Number_After(l, "wirksame Betonzugfestigkeit fct,eff = ", &f_ct);
+      if (Has(l, "zulässige Stahlspannung σsi = ")) Number_After(l, "σsi = ", &sigma[0]), Number_After(l, "σsa = ", &sigma[1]);
+      if (Has(l, "aus Grenzdurchmesser") && (Has(l, "(Tab. 20)") || Has(l, "(Tab. 7.2DE)"))) {
+        formel = Both_Faces(l, "ds", "*", stern) || Both_Faces(l, "φs", "*", stern);
+      }
+    }
+    if (zeile.empty() || f_ct <= 0.0) continue;
+    for (int f = 0; f < 2; ++f) {
+      if (a[f] < 0.0) continue;
+      // The value of each rule the block prints; the face's minimum is the one it names.
+      std::vector<double> werte;
+      if (k_c[f] >= 0.0 && a_ct[f] > 0.0 && sigma[f] > 0.0 && k > 0.0)
+        werte.push_back(k_c[f] * k * f_ct * a_ct[f] / sigma[f] * langsam);
+      if (a_eff[f] > 0.0 && sigma[f] > 0.0) werte.push_back(f_ct * a_eff[f] / sigma[f] * langsam);
+      if (a_fyk[f] > 0.0 && f_yk > 0.0 && k > 0.0) werte.push_back(k * f_ct * a_fyk[f] / f_yk * langsam);
+      if (werte.empty()) continue;
+      Geprueft(I_RESTRAINT_TERMS);
+      if (k_c[f] >= 0.0 && k_c[f] < 0.999) Geprueft(I_RESTRAINT_TERMS_BENDING);
+      bool gleich = false;
+      for (double w : werte) gleich = gleich || std::fabs(w - a[f]) <= 0.006 + 0.004 * a[f];
+      if (!gleich) {
+        std::snprintf(t, sizeof t,
+                      "%s: min As%s = %.2f cm²/m, its printed terms give %.2f (kc = %.3f, k = %.3f, fct,eff = %.3f, Act "
+                      "= %.1f, σs = %.2f%s): ",
+                      p.titel.c_str(), seite[f], a[f], werte.front(), k_c[f], k, f_ct, a_ct[f], sigma[f],
+                      langsam < 1.0 ? ", × 0.85" : "");
+        faults->push_back(t + zeile);
+      }
+    }
+    if (!formel || b.norm == N_EC2_EMPFEHLUNG) continue;
+    for (int f = 0; f < 2; ++f) {
+      if (ds[f] <= 0.0 || wk[f] <= 0.0 || stern[f] <= 0.0 || sigma[f] <= 0.0) continue;
+      Geprueft(I_RESTRAINT_SIGMA);
+      const double stern_soll = ds[f] * f_ct0 / f_ct;
+      const double sigma_soll = std::sqrt(6.0 * f_ct0 * e_s * wk[f] / stern[f]);
+      if (std::fabs(stern[f] - stern_soll) > 0.006 + 0.0006 * stern_soll ||
+          std::fabs(sigma[f] - sigma_soll) > 0.006 + 0.0003 * sigma_soll) {
+        std::snprintf(t, sizeof t,
+                      "%s: face %s with bars of %.0f mm, wk = %.2f mm: ds* = %.2f mm, σs = %.2f MN/m² printed, ds "
+                      "%.1f / fct,eff = %.2f mm and √(6 · %.1f · %.0f · wk / ds*) = %.2f MN/m²",
+                      p.titel.c_str(), seite[f], ds[f], wk[f], stern[f], sigma[f], f_ct0, stern_soll, f_ct0, e_s,
+                      sigma_soll);
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// An old grade of DIN 1045 (7.88), designed by its conversion to the newer standards, keeps
+// its own modulus E_b of DIN 1045 (7.88) Table 11 (B15 26000, B25 30000, B35 34000, B45 37000,
+// B55 39000 MN/m²), not the newer grade's of the same f_ck; its f_ctm is 0.30 f_ck^(2/3) of
+// the f_ck printed (DIN 1045-1 Table 9; EN 1992-1-1 Table 3.1). B25 (f_ck 20): 30000 and 2.210.
+void Check_Old_Grade(const Bericht& b, std::vector<std::string>* faults) {
+  static const std::map<std::string, double> e_b = {
+      {"B15", 26000.0}, {"B25", 30000.0}, {"B35", 34000.0}, {"B45", 37000.0}, {"B55", 39000.0}};
+  std::vector<std::string> head, row;
+  if (b.mauerwerk || !Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
+  const auto it = e_b.find(row[0]);
+  if (it == e_b.end()) return;
+  const auto value = [&](const char* key) {
+    const auto k = std::find(head.begin(), head.end(), key);
+    double v = -1.0;
+    return k != head.end() && Cell_Number(row[k - head.begin()], &v) ? v : -1.0;
+  };
+  const double fck = value("fck"), ecm = value("Ecm"), fctm = value("fctm");
+  Geprueft(I_ECM_OLD_GRADE);
+  const double fctm_soll = 0.30 * std::pow(fck, 2.0 / 3.0);
+  if (std::fabs(ecm - it->second) > 0.051 || std::fabs(fctm - fctm_soll) > 0.0006) {
+    char t[300];
+    std::snprintf(t, sizeof t, "%s: Ecm = %.1f, fctm = %.3f printed, Eb of DIN 1045 (7.88) Table 11 = %.0f, 0.30 fck^(2/3) = %.4f",
+                  row[0].c_str(), ecm, fctm, it->second, fctm_soll);
+    faults->push_back(t);
+  }
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -5205,6 +5404,8 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Static_Column(b, tabellen, &faults);
   Check_Closing_First_Failure(b, tabellen, &faults);
   Check_Governing_Line(b, tabellen, &faults);
+  Check_Restraint_Terms(b, &faults);
+  Check_Old_Grade(b, &faults);
   return faults;
 }
 
