@@ -44,6 +44,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -1132,6 +1133,8 @@ enum Invariante : int {
   I_RESTRAINT_TERMS_BENDING,   // the same where a face's k_c is a bending restraint's (below 1)
   I_RESTRAINT_SIGMA,           // each face's σ_s from the limit diameter of its own bars
   I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
+  I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
+  I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1268,7 +1271,9 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "each face's restraint minimum from its printed k_c k f_ct,eff A_ct / sigma_s",
     "the restraint minimum of a bending restraint from its printed terms",
     "each face's restraint sigma_s from the limit diameter of its own bars",
-    "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11"};
+    "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11",
+    "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
+    "a load from its near edge at least the strip whose lines just meet, active and at-rest share"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -5369,6 +5374,141 @@ void Check_Old_Grade(const Bericht& b, std::vector<std::string>* faults) {
   }
 }
 
+// ---- the surcharge coefficients by depth and the strip whose lines just meet -----------------
+// The load q a surcharge table states its coefficients against at each depth (its legend "q
+// Auflast 20.00 kN/m², Bezug der Beiwerte bei z"); -1 where it states them against p(z).
+double Table_Reference_Load(const Bericht& b, const Tabelle& t) {
+  bool in = false;
+  double q = -1.0;
+  for (const std::string& l : b.lines) {
+    if (l == t.titel) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (l.rfind("Erddruck aus ", 0) == 0 || l.rfind("Wasserdruck", 0) == 0 || l.rfind("Zusammenstellung", 0) == 0)
+      break;
+    if (Has(l, "Bezug der Beiwerte bei z") && Number_After(l, "Auflast ", &q)) break;
+  }
+  return q;
+}
+
+// A surcharge table that states its coefficients at each depth against q: e_h = K_ph,cal q, the
+// applied coefficient mixed from the active and the at-rest one by the wall's approach (DIN 4085
+// 6.3: E = μ E_a + (1 − μ) E_0), K_ph,cal = μ K_ph + (1 − μ) K_0ph, at every printed depth. Each
+// to four decimals, e_h to two. W1 with the default mix under the strip of 20 kN/m² from 0.5 m
+// at 0.74 m: 0.5 · 0.4021 + 0.5 · 0.7196 = 0.5608, 0.5608 · 20 = 11.22 kN/m².
+void Check_Surcharge_Coefficients_By_Depth(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                                           std::vector<std::string>* faults) {
+  const double mu = Active_Share(b);
+  if (mu < 0.0) return;
+  char t[500];
+  for (const Tabelle& tab : tabellen) {
+    if (tab.titel.rfind("Erddruck aus Auflast", 0) != 0 || !tab.Hat("eh")) continue;
+    const double q = Table_Reference_Load(b, tab);
+    if (q <= 0.0) continue;
+    const bool alle = tab.Hat("Kph") && tab.Hat("K0ph") && tab.Hat("Kph,cal");
+    const char* allein = tab.Hat("Kph") ? "Kph" : tab.Hat("K0ph") ? "K0ph" : nullptr;
+    for (const Tabellenzeile& r : tab.zeilen) {
+      double e = 0.0, ka = 0.0, k0 = 0.0, kc = 0.0;
+      if (!Cell_Number(r.zelle.at("eh"), &e)) continue;
+      if (alle) {
+        if (!Cell_Number(r.zelle.at("Kph"), &ka) || !Cell_Number(r.zelle.at("K0ph"), &k0) ||
+            !Cell_Number(r.zelle.at("Kph,cal"), &kc))
+          continue;
+      } else if (allein == nullptr || !Cell_Number(r.zelle.at(allein), &kc)) {
+        continue;
+      }
+      Geprueft(I_SURCHARGE_K_BY_DEPTH);
+      const bool mix = alle && std::fabs(kc - (mu * ka + (1.0 - mu) * k0)) > 0.00011;
+      if (mix || std::fabs(e - kc * q) > 0.0051 + 0.00005 * q) {
+        std::snprintf(t, sizeof t,
+                      "%s: e_h = %.2f, K = %.4f against q = %.2f gives %.3f; μ K_ph + (1 − μ) K_0ph = %.3f · %.4f + "
+                      "%.3f · %.4f = %.4f: %s",
+                      tab.titel.c_str(), e, kc, q, kc * q, mu, ka, 1.0 - mu, k0, mu * ka + (1.0 - mu) * k0,
+                      r.text.c_str());
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// A load from its near edge a on level ground, wider than the strip whose lines just meet (a
+// strip whose lines do not cross, or one unbounded beyond a), never gives less at any depth than
+// that strip from the same edge, the widest one the strip rule takes (DIN 4085 6.3.2): its
+// friction line from a reaches the wall at z1 = a tan φ, its sliding line at z2 = a tan ϑa, and
+// the friction line from its far edge b* meets that at z2: b* = a tan ϑa / tan φ; its load p (b*
+// − a) spreads as the triangle 0 at z1, 2 p (b* − a) / (z4 − z1) at z2, 0 at z4 = b* tan ϑa. Its
+// active share is K_V times the triangle (the wedge factor K_V = sin(ϑa − φ) cos δ / cos(ϑa − φ −
+// δ), DIN 4085 6.2.6 Gl. (15)), its at-rest share K_0 K_V / K_agh times it (DIN 4085:2011 6.4.3
+// Gl. (61), K_0 = 1 − sin φ, Gl. (55), at least K_V): the table's active ordinate μ K_ph q and
+// at-rest ordinate (1 − μ) K_0ph q are at least μ and (1 − μ) times these at every depth (each
+// printed depth read ± 5 mm). φ 30°, δ 20°, a = 0.5 m: ϑa = 55.95°, z1 = 0.289, z2 = 0.739, b* =
+// 1.281, z4 = 1.894 m; q = 20: the peak 2 · 20 · 0.781 / 1.605 = 19.46 kN/m², K_V = 0.4134, K_0 K_V
+// / K_agh = 0.5 · 0.4134 / 0.2794 = 0.7398: K_ph ≥ 0.4022 and K_0ph ≥ 0.7198 at 0.74 m.
+void Check_Meeting_Strip(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+  Kopf_Boden k;
+  if (!Head_Soil(b, &k) || k.hoehe != 0.0 || k.gleitkeil || k.schichten.size() != 1) return;
+  for (const std::string& l : b.lines)
+    if (Has(l, "Böschung ab Wand")) return;
+  const double phi = k.schichten[0].phi, delta = k.f_delta * phi, r = M_PI / 180.0;
+  if (!(phi > 0.0 && phi < 90.0)) return;
+  const double theta = Slip_Angle(phi, delta), k_v = Wedge_Factor(phi, delta, theta);
+  const double wurzel = 1.0 + std::sqrt(std::sin((phi + delta) * r) * std::sin(phi * r) / std::cos(delta * r));
+  const double k_agh = std::cos(phi * r) * std::cos(phi * r) / (wurzel * wurzel);
+  const double k_0 = std::max((1.0 - std::sin(phi * r)) * k_v / k_agh, k_v);
+  const double tan_t = std::tan(theta * r), tan_p = std::tan(phi * r);
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  char t[700];
+  for (std::size_t i = 0; i < auflasten.size(); ++i) {
+    const Kopf_Auflast& a = auflasten[i];
+    if (a.tiefe > 0.005 || a.q <= 0.0 || a.anfang <= 0.005) continue;
+    const double z1 = a.anfang * tan_p, z2 = a.anfang * tan_t, b_stern = z2 / tan_p, z4 = b_stern * tan_t;
+    if (a.laenge > 0.0 && a.anfang + a.laenge <= b_stern + 0.005) continue;
+    const double spitze = 2.0 * a.q * (b_stern - a.anfang) / (z4 - z1);
+    const auto dreieck = [&](double z) {
+      if (z <= z1 || z >= z4) return 0.0;
+      return z <= z2 ? spitze * (z - z1) / (z2 - z1) : spitze * (z4 - z) / (z4 - z2);
+    };
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
+    if (p == nullptr) continue;
+    const double q = Table_Reference_Load(b, *p);
+    if (q <= 0.0) continue;
+    std::vector<std::pair<double, double>> aktiv, ruhe;
+    for (const Tabellenzeile& zeile : p->zeilen) {
+      double z = 0.0, v = 0.0;
+      if (!Cell_Number(zeile.zelle.at("z"), &z)) continue;
+      if (p->Hat("Kph") && Cell_Number(zeile.zelle.at("Kph"), &v)) aktiv.push_back({z, v * q});
+      if (p->Hat("K0ph") && Cell_Number(zeile.zelle.at("K0ph"), &v)) ruhe.push_back({z, v * q});
+    }
+    // The printed depths and the triangle's corners within the table.
+    std::vector<double> tiefen{z1, z2, z4};
+    for (const auto& [z, v] : aktiv.empty() ? ruhe : aktiv) tiefen.push_back(z);
+    for (const auto& [spalte, faktor, name] :
+         {std::tuple{&aktiv, k_v, "active"}, std::tuple{&ruhe, k_0, "at-rest"}}) {
+      if (spalte->empty()) continue;
+      for (double z : tiefen) {
+        const std::vector<double> werte = Values_At(*spalte, z);
+        if (werte.empty()) continue;
+        const double unten = faktor * std::min({dreieck(z - 0.005), dreieck(z), dreieck(z + 0.005)});
+        if (unten <= 0.0) continue;
+        Geprueft(I_MEETING_STRIP);
+        const double ist = *std::max_element(werte.begin(), werte.end());
+        if (ist < unten - 0.02 - 0.005 * unten) {
+          std::snprintf(t, sizeof t,
+                        "surcharge %zu (q = %.2f kN/m² from %.2f m): its %s ordinate per unit share at z = %.2f m is "
+                        "%.2f kN/m², below the strip whose lines just meet (to b* = %.3f m, the triangle %.3f / "
+                        "%.3f / %.3f m, peak %.2f kN/m²) times %.4f = %.2f (φ %.2f°, δ %.2f°, ϑa %.2f°)",
+                        i + 1, a.q, a.anfang, name, z, ist, b_stern, z1, z2, z4, spitze, faktor, unten, phi,
+                        delta, theta);
+          faults->push_back(t);
+          break;
+        }
+      }
+    }
+  }
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -5406,6 +5546,8 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Governing_Line(b, tabellen, &faults);
   Check_Restraint_Terms(b, &faults);
   Check_Old_Grade(b, &faults);
+  Check_Surcharge_Coefficients_By_Depth(b, tabellen, &faults);
+  Check_Meeting_Strip(b, tabellen, &faults);
   return faults;
 }
 
