@@ -75,6 +75,10 @@ void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
 
 namespace {
 
+// The options' first cracking (1 under centric restraint, 2 under bending restraint, 3 no
+// minimum reinforcement) as the crack check's restraint kind (0 bending, 1 centric, 2 none).
+int Zwangart(int erstriss) { return erstriss == 1 ? 1 : erstriss == 2 ? 0 : 2; }
+
 // What the steps of the record filling share: the options, the decoded check code, the
 // check selection and the section kind.
 struct Fuellung {
@@ -432,7 +436,7 @@ std::int64_t Gebrauchsnachweis(const Fuellung& f, StbBemessungsSatz* satz) {
     satz->Riss_Verfahren = f.sw[0];
     satz->Riss_Expositionsklasse = o.Int(BEMOPT_EXPOSITIONSKLASSE);
     satz->Riss_Parameter[0] = o.Int(BEMOPT_RISS_OPTION);
-    satz->Riss_Parameter[1] = o.Int(BEMOPT_ERSTRISS_ZWANG);
+    satz->Riss_Parameter[1] = Zwangart(o.Int(BEMOPT_ERSTRISS_ZWANG));
     satz->Riss_Parameter[2] = o.Int(BEMOPT_RISSBREITE_LAST);
     // Bar diameters of the faces (mm), upper face first: options 62 (upper) and 60 (lower).
     satz->Riss_Lagenwerte[0][0] = o.Wert(f.wahl == 4 ? BEMOPT_DS_1 : BEMOPT_DS_3);

@@ -363,7 +363,7 @@ TEST_F(PositionChecks, CrackCheckOfTheSecondDirection) {
   // given; the wall's are its service combinations, also taken as given, so the reference is
   // the wall's increment of M = 40 on 4 cm²/m. The first direction carries nothing.
   op.ec_rissnachweis = 1;
-  op.ec_erstriss_zwang = 2;
+  op.ec_erstriss_zwang = 3;
   op.ec_wk = 0.3;
   op.ec_ds_1 = op.ec_ds_2 = op.ec_ds_3 = op.ec_ds_4 = 12.0;
   const Schnittgroessensatz s[1] = {{0.0, 40.0, 0.0, {}}};

@@ -44,6 +44,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -814,6 +815,53 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"restraint induced outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, aussen, true});
   z.push_back({"restraint of a 40 cm wall", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
   z.push_back({"restraint of a 40 cm wall", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, dick_40, true});
+
+  // ---- the increase of the trial wedge that falls and rises again ----
+  // A strip of 20 kN/m² from the wall to 0.5 m on a slope rising from the wall 1.0 m over 2.0 m,
+  // active pressure: its increase rises to 4.65 kN/m at 0.8 m, falls to 3.20 kN/m at 1.5 m (the
+  // soil's own plane reaches past the crest and its wedge grows faster than the loaded one) and
+  // rises again to 3.6 kN/m at the foot (hc 2.45 m): the table's force stays at 4.65 below 0.8 m.
+  const auto senke = [](Kellerwand* w) {
+    w->Bodenprofil.aktivanteil = 1.0;
+    w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 18.0, 0};
+    Eine_Auflast(w, 3, 0.0, 0.0, 0.5, 20.0);
+  };
+  z.push_back({"an increase that falls and rises again", {N_DIN1045_2008, 1, 1, 2, 0, 2, 0, 0, 0, 1}, senke});
+  z.push_back({"an increase that falls and rises again", {N_EC6_DEUTSCHLAND, 1, 1, 2, 0, 2, -1, -1, -1, 1}, senke});
+
+  // ---- the restraint minimum of faces with other bars, of a bending restraint ----
+  // The bars of the crack check: inside (d_si, the list's third diameter) and outside (d_sa, the
+  // first); a bending restraint (the options' second choice) besides the centric one.
+  const auto staebe = [](double innen, double aussen, int zwang) {
+    return [=](Kellerwand* w) {
+      if (StbBemop* o = w->Parameter.Stb) {
+        o->din_ds_3 = o->ec_ds_3 = innen;
+        o->din_ds_1 = o->ec_ds_1 = aussen;
+        o->din_erstriss_zwang = o->ec_erstriss_zwang = zwang;
+      }
+    };
+  };
+  z.push_back({"bars 16 inside, 10 outside", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 10.0, 1), true});
+  z.push_back({"bars 10 inside, 20 outside", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(10.0, 20.0, 1), true});
+  z.push_back({"bars 16 inside, 10 outside", {N_EC2_EMPFEHLUNG, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 10.0, 1), true});
+  z.push_back({"bending restraint, bars 16 and 12", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(16.0, 12.0, 2), true});
+  z.push_back({"bending restraint, bars 12 and 16", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, staebe(12.0, 16.0, 2), true});
+  z.push_back({"bending restraint", {N_DIN1045_2008, 1, 1, 1, 0, 0, 1, 1, 0, 1}, staebe(16.0, 16.0, 2)});
+
+  // ---- the old grades of DIN 1045 (7.88) and links of BSt 220/340 ----
+  // The samples in B25, B45 and B15 (designed by the conversion to the newer standards), and W1
+  // under 91 kN/m² whose foot needs links, of BSt 220/340 (the list's first position).
+  z.push_back({"B25", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Beton(1), true});
+  z.push_back({"B45", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Beton(3), true});
+  z.push_back({"B15", {N_DIN1045_2001, 1, 1, 1, 0, 0, 1, 1, 0, 1}, Beton(0)});
+  const auto bst_220 = [](Kellerwand* w) {
+    if (StbBemop* o = w->Parameter.Stb) o->din_buegel_pos = o->ec_buegel_pos = 0;
+    if (w->Lasten.AuflastAnzahl < 1) w->Lasten.AuflastAnzahl = 1;
+    w->Lasten.AuflastWert[0] = 91.0;
+  };
+  z.push_back({"links of BSt 220/340", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
+  z.push_back({"links of BSt 220/340", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
+  z.push_back({"links of BSt 220/340", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
   return z;
 }
 
@@ -1080,6 +1128,13 @@ enum Invariante : int {
   I_STATIC_COLUMN,          // the statically required area from its row's N, M, d, x, z
   I_CLOSING_FIRST_FAILURE,  // the concrete closing's first failure = the tables' first failing row
   I_CLOSING_GOVERNING,      // the closing's governing line: its depth and source hold the largest area
+  I_SHEAR_MINIMUM_LINK_STEEL,  // the links' minimum by the links' own steel, not the longitudinal one
+  I_RESTRAINT_TERMS,           // each face's restraint minimum from its printed terms
+  I_RESTRAINT_TERMS_BENDING,   // the same where a face's k_c is a bending restraint's (below 1)
+  I_RESTRAINT_SIGMA,           // each face's σ_s from the limit diameter of its own bars
+  I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
+  I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
+  I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1211,7 +1266,14 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "the restraint minimum's k by the options' choice and the wall's thickness",
     "the statically required area from its row's N_Ed, M_Ed, d, x, z",
     "the concrete closing's first failure at the tables' first row \"nicht bemessbar\"",
-    "the closing's governing line: its depth and source hold the largest area"};
+    "the closing's governing line: its depth and source hold the largest area",
+    "the links' minimum by the links' own steel",
+    "each face's restraint minimum from its printed k_c k f_ct,eff A_ct / sigma_s",
+    "the restraint minimum of a bending restraint from its printed terms",
+    "each face's restraint sigma_s from the limit diameter of its own bars",
+    "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11",
+    "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
+    "a load from its near edge at least the strip whose lines just meet, active and at-rest share"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -2376,6 +2438,22 @@ void Check_Strut_Angle(const Bericht& b, const std::vector<Tabelle>& tabellen, s
 //   a_sb,min = ρ · 1 m · 1 m per m² = ρ · 10⁴ cm²/m², and the links a_sb at least it.
 // C20/25, BSt 500: 0.6 · 0.16 · 2.210 / 500 · 10⁴ = 4.24 cm²/m²; recommended 0.08 · √20 / 500 ·
 // 10⁴ = 7.16 cm²/m²; LC20/22 of 1600 kg/m³ (f_lctm = 1.849): 0.6 · 0.16 · 1.849 / 500 · 10⁴ = 3.55.
+// f_yk is the links' steel the options name ("Schubbewehrung ..."), the material table's where
+// they are of the longitudinal steel: BSt 220/340, 420 and 500 by DIN 1045 (7.88) Table 6 (β_S
+// 220, 420, 500 MN/m²), B500 and B550 by their names. C20/25 with BSt 220/340 links: 0.6 · 0.16
+// · 2.210 / 220 · 10⁴ = 9.65 cm²/m².
+double Link_Steel_Fyk(const Bericht& b, double laengs) {
+  static const std::regex stahl("^ ?Schubbewehrung (BSt 220/340|BSt 420|BSt 500|B500A|B500B|B500|B550A|B550B|B550)\\s*$");
+  for (const std::string& l : b.lines) {
+    std::smatch m;
+    if (!std::regex_search(l, m, stahl)) continue;
+    const std::string name = m[1];
+    if (name == "BSt 220/340") return 220.0;
+    if (name == "BSt 420") return 420.0;
+    return name.find("550") != std::string::npos ? 550.0 : 500.0;
+  }
+  return laengs;
+}
 void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
   std::vector<std::string> head, row;
   if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
@@ -2385,6 +2463,8 @@ void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
   if (it == head.end() || stahl.size() < 2 || !Cell_Number(row[1], &fck) || !Cell_Number(row[it - head.begin()], &fctm) ||
       !Cell_Number(stahl[1], &fyk) || fyk <= 0.0)
     return;
+  const double fyk_laengs = fyk;
+  fyk = Link_Steel_Fyk(b, fyk);
   const double soll = b.norm == N_EC2_EMPFEHLUNG ? 0.08 * std::sqrt(fck) / fyk * 1.0e4 : 0.6 * 0.16 * fctm / fyk * 1.0e4;
   char t[400];
   for (const Tabelle& tab : tabellen) {
@@ -2395,6 +2475,7 @@ void Check_Shear_Minimum(const Bericht& b, const std::vector<Tabelle>& tabellen,
           !Cell_Number(z.zelle.at("min asb"), &minimum) || asbb <= 0.005)
         continue;
       Geprueft(I_SHEAR_MINIMUM);
+      if (std::fabs(fyk - fyk_laengs) > 0.05) Geprueft(I_SHEAR_MINIMUM_LINK_STEEL);
       if (std::fabs(minimum - soll) > 0.0051 + soll * 0.0005 / fctm || asb < std::max(asbb, minimum) - 0.005) {
         std::snprintf(t, sizeof t, "links needed: min asb = %.2f (the standard's %.2f cm2/m2), asb = %.2f, asbb = %.2f: %s",
                       minimum, soll, asb, asbb, z.text.c_str());
@@ -2712,15 +2793,16 @@ void Check_Shear_Combinations(const Bericht& b, const std::vector<Tabelle>& tabe
     return din ? s : std::min(s, 0.2 * fcd);
   };
   // The cover limit where the report gives the bars (the crack check's diameters) and their axis
-  // distances, one of each on both faces.
+  // distances: the cover c_v,l = r − d_s / 2 of the compressed face's bars, so that faces of other
+  // bars or axis distances have a limit each (which face is compressed the block does not say).
   double r_i = -1.0, r_a = -1.0, ds_i = -1.0, ds_a = -1.0;
   for (const std::string& l : b.lines) {
     if (Has(l, "Achsabstände: ri = ")) Number_After(l, "ri = ", &r_i), Number_After(l, "ra = ", &r_a);
     if (Has(l, "Längsbewehrung: dsi = ")) Number_After(l, "dsi = ", &ds_i), Number_After(l, "dsa = ", &ds_a);
   }
-  const bool grenze_bekannt =
-      !rec && r_i > 0.0 && ds_i > 0.0 && std::fabs(r_i - r_a) < 0.001 && std::fabs(ds_i - ds_a) < 0.001;
-  const double c_vl = r_i - ds_i / 20.0;
+  const bool grenze_bekannt = !rec && r_i > 0.0 && ds_i > 0.0 && r_a > 0.0 && ds_a > 0.0;
+  const double c_vl_i = r_i - ds_i / 20.0, c_vl_a = r_a - ds_a / 20.0;
+  const bool eine_deckung = std::fabs(c_vl_i - c_vl_a) < 0.001;
   // The options' simplified lever arm ("innerer Hebelarm z = 0.9·d", under DIN 1045-1 and the
   // German annex "≤ d - 2·cv,D"): every truss of the wall takes z = 0.9 d (DIN 1045-1 10.3.4 (2);
   // EN 1992-1-1 6.2.3 (1)), a section compressed or in tension throughout too, and only a z
@@ -2837,16 +2919,19 @@ void Check_Shear_Combinations(const Bericht& b, const std::vector<Tabelle>& tabe
     if (q.z > 0.0 && d > 0.0 && !q.z_cvd) {
       char dk[32];
       std::snprintf(dk, sizeof dk, "%.2f", d);
-      const double grenze = std::max(d - 2.0 * c_vl, d - c_vl - 3.0);
+      const auto grenze_von = [&](double c_vl) { return std::max(d - 2.0 * c_vl, d - c_vl - 3.0); };
+      const double grenze_i = grenze_von(c_vl_i), grenze_a = grenze_von(c_vl_a);
+      const double grenze = std::max(grenze_i, grenze_a);
       if (q.z_begrenzt) {
         Geprueft(I_SHEAR_LEVER_ARM);
         const auto it = begrenzt_bei_d.find(dk);
         if (it == begrenzt_bei_d.end()) begrenzt_bei_d[dk] = q.z;
-        else if (std::fabs(it->second - q.z) > 0.006)
+        else if (std::fabs(it->second - q.z) > 0.006 && (!grenze_bekannt || eine_deckung))
           faults->push_back(p.titel + ": z marked \"begrenzt\" at d = " + dk + " cm with two values: " + q.text);
-        if (grenze_bekannt && std::fabs(q.z - grenze) > 0.006) {
+        if (grenze_bekannt && std::fabs(q.z - grenze_i) > 0.006 && std::fabs(q.z - grenze_a) > 0.006) {
           std::snprintf(t, sizeof t, "%s: z = %.2f cm marked \"begrenzt\", the limit max(d - 2 cv,l; d - cv,l - 30 mm) "
-                        "= max(%.2f - 2 · %.2f; %.2f - %.2f - 3.0) = %.2f cm: ", p.titel.c_str(), q.z, d, c_vl, d, c_vl, grenze);
+                        "= max(%.2f - 2 · %.2f; %.2f - %.2f - 3.0) = %.2f cm (cv,l = %.2f: %.2f cm): ", p.titel.c_str(),
+                        q.z, d, c_vl_i, d, c_vl_i, grenze_i, c_vl_a, grenze_a);
           faults->push_back(t + q.text);
         }
       } else if (grenze_bekannt) {
@@ -4625,26 +4710,6 @@ Probe_Last Probe_Von(const Kopf_Auflast& a) {
   return l;
 }
 
-// The horizontal force of a surcharge's table from its first row down to each row (the last row
-// of a depth printed twice), as (depth, force) pairs.
-std::vector<std::pair<double, double>> Running_Force(const Tabelle& t) {
-  std::vector<std::pair<double, double>> out;
-  double e = 0.0, z0 = 0.0, e0 = 0.0;
-  bool erste = true;
-  for (const Tabellenzeile& r : t.zeilen) {
-    double z = 0.0, v = 0.0;
-    if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("eh"), &v)) continue;
-    if (!erste) e += (z - z0) * (e0 + v) / 2.0;
-    erste = false;
-    z0 = z, e0 = v;
-    if (!out.empty() && std::fabs(out.back().first - z) < 1e-9)
-      out.back().second = e;
-    else
-      out.push_back({z, e});
-  }
-  return out;
-}
-
 // A bounded strip on level ground carries at least its share of the sliding wedge through the
 // foot (DIN 4085 6.3.1; the wedge with the strip less the wedge without it, each at its own
 // largest θ): the surcharge table's force E_h = ∫ e_h dz is at least that share, the at-rest share
@@ -4699,10 +4764,10 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
 }
 
 // The surcharges on a slope of limited height (the head names the trial wedge): each one's force
-// down to every printed depth z is the increase of the wedge's active force E(z) that it brings
-// over the soil and the surcharges counted before it (the permanent ones first, then the variable
-// ones, each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on
-// a ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
+// down to every depth z is the increase of the wedge's active force E(z) that it brings over the
+// soil and the surcharges counted before it (the permanent ones first, then the variable ones,
+// each in its order), taken as its running largest down the wall (DIN 4085 6.3.1, a load on a
+// ground of any shape by the trial wedge). Active pressure (μ = 1): the table's force is that
 // increase; with an at-rest share (K_0 ≥ K_a) at least that, and its active share (e_h K_ph /
 // K_ph,cal of the table's coefficients) that increase. The ground: level over the berm, the
 // slope rising h_β over l_β, level beyond. Sand (φ 30°, δ 20°, γ 18) behind a berm of 0.5 m and a
@@ -4713,6 +4778,15 @@ void Check_Strip_Share(const Bericht& b, const std::vector<Tabelle>& tabellen,
 //   with the load: θ = 50.85°, the plane through the crest (3.5, −1.0), 5.525 m², G = 99.45, Q = 20 ·
 //   3.5 = 70, E = 169.45 tan 20.85° / (1 + tan 20.85° tan 20°) = 56.69; the share 23.39 kN/m. With
 //   μ = 0.5 the table's force is 32.62 = 23.39 (0.5 + 0.5 · 0.500 / 0.2794).
+// The table's force is read at every printed depth and every centimetre between (the rows'
+// ordinates straight between their depths), so that a row whose top and bottom ordinates were
+// exchanged (the same force over the row, another distribution within it: its first moment moves
+// by (e_u − e_o) h² / 12) shows at its inside, and a dip of the increase that was let pass shows
+// where the increase rises again. Within what the print leaves open: each depth ± 5 mm (the
+// reference taken between the running largest at z − 5 mm and at z + 5 mm, and the rows' heights
+// shifted: 5 mm times the changes of their mean ordinates), each ordinate ± 0.005 kN/m²
+// (0.005 z), and above the increase the pieces' own margin (the larger of 0.01 kN/m and 0.5 % of
+// the increase at the foot).
 void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
                        std::vector<std::string>* faults) {
   Kopf_Boden k;
@@ -4736,24 +4810,30 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
       if (auflasten[i].tiefe < 0.005 && auflasten[i].q != 0.0 &&
           auflasten[i].veraenderlich == (durchgang == 1))
         reihe.push_back(i);
-  char t[600];
+  char t[700];
   for (std::size_t i : reihe) {
     const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
     const Probe_Last last = Probe_Von(auflasten[i]);
     if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
-      const std::vector<std::pair<double, double>> kraft = Running_Force(*p);
-      // The increase on a grid of 5 cm and at the printed depths, its running largest.
-      std::vector<double> tiefen;
-      for (double z = 0.0; z < k.hc; z += 0.05) tiefen.push_back(z);
-      tiefen.push_back(k.hc);
-      for (const auto& r : kraft) tiefen.push_back(r.first);
-      std::sort(tiefen.begin(), tiefen.end());
-      std::map<double, double> lauf;
-      double groesste = 0.0;
-      for (double z : tiefen) {
-        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, z));
-        lauf[z] = groesste;
+      // The printed ordinates in order (a depth printed twice: a jump).
+      std::vector<std::pair<double, double>> ord;
+      for (const Tabellenzeile& r : p->zeilen) {
+        double z = 0.0, v = 0.0;
+        if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("eh"), &v)) ord.push_back({z, v});
       }
+      // The increase on a grid of 5 mm, its running largest; between grid depths straight.
+      constexpr double raster = 0.005;
+      std::vector<double> lauf;
+      double groesste = 0.0;
+      for (double z = 0.0; z < k.hc + 2.0 * raster; z += raster) {
+        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, std::min(z, k.hc)));
+        lauf.push_back(groesste);
+      }
+      const auto lauf_bei = [&](double z) {
+        const double x = std::clamp(z, 0.0, k.hc) / raster;
+        const std::size_t j = std::min(static_cast<std::size_t>(x), lauf.size() - 2);
+        return lauf[j] + (lauf[j + 1] - lauf[j]) * (x - static_cast<double>(j));
+      };
       // With an at-rest share the table's own coefficients say how much of e_h is the active
       // pressure: K_ph / K_ph,cal (the row of the largest K_ph, read to the most digits; the
       // same in every row of the layer).
@@ -4766,21 +4846,46 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
             k_ph = ka, aktiv = ka / kc;
         }
       if (k_ph > 0.0 && k_ph < 0.05) aktiv = -1.0;
-      const double tol = 0.01 * groesste + 0.08;
-      for (const auto& [z, e] : kraft) {
+      const double rand = std::max(0.01, 0.005 * groesste);
+      // The depths read: every printed one and every centimetre between.
+      struct Stelle {
+        double z, kraft, schwankung;  // the force down to z, the depths' share of its tolerance
+      };
+      std::vector<Stelle> stellen;
+      double kraft = 0.0, schwankung = 0.0, mittel_vorher = 0.0;
+      for (std::size_t j = 0; j < ord.size(); ++j) {
+        if (j == 0 || ord[j].first - ord[j - 1].first < 1e-9) {
+          stellen.push_back({ord[j].first, kraft, schwankung});
+          continue;
+        }
+        const auto [z0, e0] = ord[j - 1];
+        const auto [z1, e1] = ord[j];
+        const double mittel = (e0 + e1) / 2.0;
+        schwankung += 0.005 * std::fabs(mittel - mittel_vorher);
+        mittel_vorher = mittel;
+        for (double z = z0 + 0.01; z < z1 - 0.004; z += 0.01) {
+          const double ez = e0 + (e1 - e0) * (z - z0) / (z1 - z0);
+          stellen.push_back({z, kraft + (z - z0) * (e0 + ez) / 2.0, schwankung + 0.005 * mittel});
+        }
+        kraft += (z1 - z0) * mittel;
+        stellen.push_back({z1, kraft, schwankung + 0.005 * mittel});
+      }
+      for (const Stelle& st : stellen) {
         Geprueft(I_SLOPE_WEDGE);
-        const double soll = lauf[z];
-        if (e < soll - tol || (aktiv > 0.0 && std::fabs(e * aktiv - soll) > tol + 0.005 * e)) {
+        const double unten = lauf_bei(st.z - 0.005), oben = lauf_bei(st.z + 0.005);
+        const double tol = st.schwankung + 0.005 * st.z + 0.002 * oben + 0.01;
+        const double a = aktiv > 0.0 ? st.kraft * aktiv : -1.0;
+        const bool zu_wenig = st.kraft < unten - tol || (aktiv > 0.0 && a < unten - tol);
+        const bool zu_viel = aktiv > 0.0 && a > oben + rand + tol;
+        if (zu_wenig || zu_viel) {
           std::snprintf(t, sizeof t,
                         "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
-                        "to z = %.2f m "
-                        "is %.2f kN/m (its active share %.2f), the trial wedge's increase over the soil%s "
-                        "%.2f kN/m (μ = "
-                        "%.3f; φ %.2f°, δ %.2f°, γ %.2f, berm %.2f m, slope %.2f m over %.2f m)",
-                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", z, e,
-                        aktiv > 0.0 ? e * aktiv : -1.0,
-                        keil.lasten.empty() ? "" : " and the surcharges before it", soll, k.mu, keil.phi,
-                        keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
+                        "to z = %.2f m is %.3f kN/m (its active share %.3f), the trial wedge's increase over the "
+                        "soil%s %.3f ... %.3f kN/m at z ∓ 5 mm (± %.3f; μ = %.3f; φ %.2f°, δ %.2f°, γ %.2f, "
+                        "berm %.2f m, slope %.2f m over %.2f m)",
+                        i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", st.z, st.kraft, a,
+                        keil.lasten.empty() ? "" : " and the surcharges before it", unten, oben, tol, k.mu,
+                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
           faults->push_back(t);
           break;
         }
@@ -5208,6 +5313,273 @@ void Check_Governing_Line(const Bericht& b, const std::vector<Tabelle>& tabellen
   }
 }
 
+// ---- the restraint minimum of each face by its printed terms, old grades ---------------------
+// The values of both faces as the restraint block prints them: "name = v" where both faces
+// print the same, else "name,i = v   name,a = w" (`mark` after the face: "φs,i* = ").
+bool Both_Faces(const std::string& l, const std::string& name, const std::string& mark, double v[2]) {
+  if (Number_After(l, name + ",i" + mark + " = ", &v[0]) && Number_After(l, name + ",a" + mark + " = ", &v[1]))
+    return true;
+  if (!Number_After(l, name + mark + " = ", &v[0])) return false;
+  v[1] = v[0];
+  return true;
+}
+
+// The minimum reinforcement for restraint of each face is given again by the terms printed
+// beside it (DIN 1045-1 11.2.2 (5), (127); EN 1992-1-1 7.3.2 (2), (7.1)): min A_s = k_c k
+// f_ct,eff A_ct / σ_s, a thick member's f_ct,eff A_c,eff / σ_s (DIN 1045-1 (127a), DIN EN
+// 1992-1-1/NA (NA.7.5.1)) or the lower bound k f_ct,eff A_ct / f_yk, whichever the block names
+// as governing, × 0.85 for slowly hardening concrete; each face with its own k_c, A_ct and σ_s.
+// And each face's σ_s is the stress of its own bars' limit diameter (DIN 1045-1 11.2.2 (6) with
+// Table 20; DIN EN 1992-1-1/NA (7.6DE) with Table 7.2DE, both as their formula): d_s* = d_s f_ct0
+// / f_ct,eff (f_ct0 = 3.0 and 2.9 MN/m²), σ_s = √(6 f_ct0 E_s w_k / d_s*), d_s the face's bar of
+// the options ("dsi", "dsa"), w_k its crack width. W2 (German annex, 25 cm, f_ct,eff = 0.65 ·
+// 2.2104 = 1.4368, k = 0.8, k_c = 1.0, A_ct = 1250 cm²/m) with bars of 16 mm inside and 10 mm
+// outside: φ_s,i* = 16 · 2.9 / 1.4368 = 32.29 mm, σ_si = √(3.48·10⁶ · 0.3 / 32.29) = 179.80;
+// φ_s,a* = 20.18 mm, σ_sa = 227.43; min A_si = 1.00 · 0.80 · 1.4368 · 1250 / 179.80 = 7.99,
+// min A_sa = 1.00 · 0.80 · 1.4368 · 1250 / 227.43 = 6.32 cm²/m. A bending restraint prints its
+// k_c (0.4 for a rectangle without normal force, DIN 1045-1 (128), EN 1992-1-1 (7.2)).
+void Check_Restraint_Terms(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  double ds[2] = {-1.0, -1.0}, wk[2] = {-1.0, -1.0};
+  for (const std::string& l : b.lines) {
+    if (Has(l, "Längsbewehrung: dsi = ")) Number_After(l, "dsi = ", &ds[0]), Number_After(l, "dsa = ", &ds[1]);
+    if (Has(l, "Längsbewehrung: dsiv = ")) Number_After(l, "dsiv = ", &ds[0]), Number_After(l, "dsav = ", &ds[1]);
+    if (Has(l, "rechnerische Rissbreite: wki = ")) Number_After(l, "wki = ", &wk[0]), Number_After(l, "wka = ", &wk[1]);
+  }
+  const std::vector<std::string> stahl = Material_Row(b.lines, {"Bewehrung", "fyk", "ftk"});
+  double f_yk = -1.0, e_s = 200000.0;
+  if (stahl.size() >= 5) Cell_Number(stahl[1], &f_yk), Cell_Number(stahl[4], &e_s);
+  const double f_ct0 = b.norm == N_EC2_DEUTSCHLAND ? 2.9 : 3.0;
+  const char* const seite[2] = {"i", "a"};
+  char t[600];
+  for (const Abschnitt& p : Point_Sections(b.lines)) {
+    const std::vector<std::string> riss = Block_Lines(p, "Rissnachweis (GZG");
+    double a[2] = {-1.0, -1.0}, k = -1.0, k_c[2] = {-1.0, -1.0}, a_ct[2] = {-1.0, -1.0}, a_eff[2] = {-1.0, -1.0},
+           a_fyk[2] = {-1.0, -1.0}, f_ct = -1.0, sigma[2] = {-1.0, -1.0}, stern[2] = {-1.0, -1.0}, langsam = 1.0;
+    bool in = false, formel = false;
+    std::string zeile;
+    for (const std::string& l : riss) {
+      if (Has(l, "Risse aus unbeabsichtigter Zwangsbeanspruchung")) in = true;
+      else if (Has(l, "Risse aus Lastbeanspruchung")) in = false;
+      if (!in) continue;
+      if (Has(l, "Mindestbewehrung min Asi = ")) {
+        Number_After(l, "min Asi = ", &a[0]), Number_After(l, "min Asa = ", &a[1]), Number_After(l, "   k = ", &k);
+        zeile = l;
+      }
+      if (Has(l, "aus min As = kc k fct,eff Act / σs:")) Both_Faces(l, "kc", "", k_c), Both_Faces(l, "Act", "", a_ct);
+      if (Has(l, "(dickes Bauteil)")) Both_Faces(l, "Ac,eff", "", a_eff);
+      if (Has(l, "(Untergrenze)")) Both_Faces(l, "Act", "", a_fyk);
+      if (Has(l, "langsam erhärtender Beton")) langsam = 0.85;
+      Number_After(l, "wirksame Betonzugfestigkeit fct,eff = ", &f_ct);
+      if (Has(l, "zulässige Stahlspannung σsi = ")) Number_After(l, "σsi = ", &sigma[0]), Number_After(l, "σsa = ", &sigma[1]);
+      if (Has(l, "aus Grenzdurchmesser") && (Has(l, "(Tab. 20)") || Has(l, "(Tab. 7.2DE)"))) {
+        formel = Both_Faces(l, "ds", "*", stern) || Both_Faces(l, "φs", "*", stern);
+      }
+    }
+    if (zeile.empty() || f_ct <= 0.0) continue;
+    for (int f = 0; f < 2; ++f) {
+      if (a[f] < 0.0) continue;
+      // The value of each rule the block prints; the face's minimum is the one it names.
+      std::vector<double> werte;
+      if (k_c[f] >= 0.0 && a_ct[f] > 0.0 && sigma[f] > 0.0 && k > 0.0)
+        werte.push_back(k_c[f] * k * f_ct * a_ct[f] / sigma[f] * langsam);
+      if (a_eff[f] > 0.0 && sigma[f] > 0.0) werte.push_back(f_ct * a_eff[f] / sigma[f] * langsam);
+      if (a_fyk[f] > 0.0 && f_yk > 0.0 && k > 0.0) werte.push_back(k * f_ct * a_fyk[f] / f_yk * langsam);
+      if (werte.empty()) continue;
+      Geprueft(I_RESTRAINT_TERMS);
+      if (k_c[f] >= 0.0 && k_c[f] < 0.999) Geprueft(I_RESTRAINT_TERMS_BENDING);
+      bool gleich = false;
+      for (double w : werte) gleich = gleich || std::fabs(w - a[f]) <= 0.006 + 0.004 * a[f];
+      if (!gleich) {
+        std::snprintf(t, sizeof t,
+                      "%s: min As%s = %.2f cm²/m, its printed terms give %.2f (kc = %.3f, k = %.3f, fct,eff = %.3f, Act "
+                      "= %.1f, σs = %.2f%s): ",
+                      p.titel.c_str(), seite[f], a[f], werte.front(), k_c[f], k, f_ct, a_ct[f], sigma[f],
+                      langsam < 1.0 ? ", × 0.85" : "");
+        faults->push_back(t + zeile);
+      }
+    }
+    if (!formel || b.norm == N_EC2_EMPFEHLUNG) continue;
+    for (int f = 0; f < 2; ++f) {
+      if (ds[f] <= 0.0 || wk[f] <= 0.0 || stern[f] <= 0.0 || sigma[f] <= 0.0) continue;
+      Geprueft(I_RESTRAINT_SIGMA);
+      const double stern_soll = ds[f] * f_ct0 / f_ct;
+      const double sigma_soll = std::sqrt(6.0 * f_ct0 * e_s * wk[f] / stern[f]);
+      if (std::fabs(stern[f] - stern_soll) > 0.006 + 0.0006 * stern_soll ||
+          std::fabs(sigma[f] - sigma_soll) > 0.006 + 0.0003 * sigma_soll) {
+        std::snprintf(t, sizeof t,
+                      "%s: face %s with bars of %.0f mm, wk = %.2f mm: ds* = %.2f mm, σs = %.2f MN/m² printed, ds "
+                      "%.1f / fct,eff = %.2f mm and √(6 · %.1f · %.0f · wk / ds*) = %.2f MN/m²",
+                      p.titel.c_str(), seite[f], ds[f], wk[f], stern[f], sigma[f], f_ct0, stern_soll, f_ct0, e_s,
+                      sigma_soll);
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// An old grade of DIN 1045 (7.88), designed by its conversion to the newer standards, keeps
+// its own modulus E_b of DIN 1045 (7.88) Table 11 (B15 26000, B25 30000, B35 34000, B45 37000,
+// B55 39000 MN/m²), not the newer grade's of the same f_ck; its f_ctm is 0.30 f_ck^(2/3) of
+// the f_ck printed (DIN 1045-1 Table 9; EN 1992-1-1 Table 3.1). B25 (f_ck 20): 30000 and 2.210.
+void Check_Old_Grade(const Bericht& b, std::vector<std::string>* faults) {
+  static const std::map<std::string, double> e_b = {
+      {"B15", 26000.0}, {"B25", 30000.0}, {"B35", 34000.0}, {"B45", 37000.0}, {"B55", 39000.0}};
+  std::vector<std::string> head, row;
+  if (b.mauerwerk || !Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
+  const auto it = e_b.find(row[0]);
+  if (it == e_b.end()) return;
+  const auto value = [&](const char* key) {
+    const auto k = std::find(head.begin(), head.end(), key);
+    double v = -1.0;
+    return k != head.end() && Cell_Number(row[k - head.begin()], &v) ? v : -1.0;
+  };
+  const double fck = value("fck"), ecm = value("Ecm"), fctm = value("fctm");
+  Geprueft(I_ECM_OLD_GRADE);
+  const double fctm_soll = 0.30 * std::pow(fck, 2.0 / 3.0);
+  if (std::fabs(ecm - it->second) > 0.051 || std::fabs(fctm - fctm_soll) > 0.0006) {
+    char t[300];
+    std::snprintf(t, sizeof t, "%s: Ecm = %.1f, fctm = %.3f printed, Eb of DIN 1045 (7.88) Table 11 = %.0f, 0.30 fck^(2/3) = %.4f",
+                  row[0].c_str(), ecm, fctm, it->second, fctm_soll);
+    faults->push_back(t);
+  }
+}
+
+// ---- the surcharge coefficients by depth and the strip whose lines just meet -----------------
+// The load q a surcharge table states its coefficients against at each depth (its legend "q
+// Auflast 20.00 kN/m², Bezug der Beiwerte bei z"); -1 where it states them against p(z).
+double Table_Reference_Load(const Bericht& b, const Tabelle& t) {
+  bool in = false;
+  double q = -1.0;
+  for (const std::string& l : b.lines) {
+    if (l == t.titel) {
+      in = true;
+      continue;
+    }
+    if (!in) continue;
+    if (l.rfind("Erddruck aus ", 0) == 0 || l.rfind("Wasserdruck", 0) == 0 || l.rfind("Zusammenstellung", 0) == 0)
+      break;
+    if (Has(l, "Bezug der Beiwerte bei z") && Number_After(l, "Auflast ", &q)) break;
+  }
+  return q;
+}
+
+// A surcharge table that states its coefficients at each depth against q: e_h = K_ph,cal q, the
+// applied coefficient mixed from the active and the at-rest one by the wall's approach (DIN 4085
+// 6.3: E = μ E_a + (1 − μ) E_0), K_ph,cal = μ K_ph + (1 − μ) K_0ph, at every printed depth. Each
+// to four decimals, e_h to two. W1 with the default mix under the strip of 20 kN/m² from 0.5 m
+// at 0.74 m: 0.5 · 0.4021 + 0.5 · 0.7196 = 0.5608, 0.5608 · 20 = 11.22 kN/m².
+void Check_Surcharge_Coefficients_By_Depth(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                                           std::vector<std::string>* faults) {
+  const double mu = Active_Share(b);
+  if (mu < 0.0) return;
+  char t[500];
+  for (const Tabelle& tab : tabellen) {
+    if (tab.titel.rfind("Erddruck aus Auflast", 0) != 0 || !tab.Hat("eh")) continue;
+    const double q = Table_Reference_Load(b, tab);
+    if (q <= 0.0) continue;
+    const bool alle = tab.Hat("Kph") && tab.Hat("K0ph") && tab.Hat("Kph,cal");
+    const char* allein = tab.Hat("Kph") ? "Kph" : tab.Hat("K0ph") ? "K0ph" : nullptr;
+    for (const Tabellenzeile& r : tab.zeilen) {
+      double e = 0.0, ka = 0.0, k0 = 0.0, kc = 0.0;
+      if (!Cell_Number(r.zelle.at("eh"), &e)) continue;
+      if (alle) {
+        if (!Cell_Number(r.zelle.at("Kph"), &ka) || !Cell_Number(r.zelle.at("K0ph"), &k0) ||
+            !Cell_Number(r.zelle.at("Kph,cal"), &kc))
+          continue;
+      } else if (allein == nullptr || !Cell_Number(r.zelle.at(allein), &kc)) {
+        continue;
+      }
+      Geprueft(I_SURCHARGE_K_BY_DEPTH);
+      const bool mix = alle && std::fabs(kc - (mu * ka + (1.0 - mu) * k0)) > 0.00011;
+      if (mix || std::fabs(e - kc * q) > 0.0051 + 0.00005 * q) {
+        std::snprintf(t, sizeof t,
+                      "%s: e_h = %.2f, K = %.4f against q = %.2f gives %.3f; μ K_ph + (1 − μ) K_0ph = %.3f · %.4f + "
+                      "%.3f · %.4f = %.4f: %s",
+                      tab.titel.c_str(), e, kc, q, kc * q, mu, ka, 1.0 - mu, k0, mu * ka + (1.0 - mu) * k0,
+                      r.text.c_str());
+        faults->push_back(t);
+      }
+    }
+  }
+}
+
+// A load from its near edge a on level ground, wider than the strip whose lines just meet (a
+// strip whose lines do not cross, or one unbounded beyond a), never gives less at any depth than
+// that strip from the same edge, the widest one the strip rule takes (DIN 4085 6.3.2): its
+// friction line from a reaches the wall at z1 = a tan φ, its sliding line at z2 = a tan ϑa, and
+// the friction line from its far edge b* meets that at z2: b* = a tan ϑa / tan φ; its load p (b*
+// − a) spreads as the triangle 0 at z1, 2 p (b* − a) / (z4 − z1) at z2, 0 at z4 = b* tan ϑa. Its
+// active share is K_V times the triangle (the wedge factor K_V = sin(ϑa − φ) cos δ / cos(ϑa − φ −
+// δ), DIN 4085 6.2.6 Gl. (15)), its at-rest share K_0 K_V / K_agh times it (DIN 4085:2011 6.4.3
+// Gl. (61), K_0 = 1 − sin φ, Gl. (55), at least K_V): the table's active ordinate μ K_ph q and
+// at-rest ordinate (1 − μ) K_0ph q are at least μ and (1 − μ) times these at every depth (each
+// printed depth read ± 5 mm). φ 30°, δ 20°, a = 0.5 m: ϑa = 55.95°, z1 = 0.289, z2 = 0.739, b* =
+// 1.281, z4 = 1.894 m; q = 20: the peak 2 · 20 · 0.781 / 1.605 = 19.46 kN/m², K_V = 0.4134, K_0 K_V
+// / K_agh = 0.5 · 0.4134 / 0.2794 = 0.7398: K_ph ≥ 0.4022 and K_0ph ≥ 0.7198 at 0.74 m.
+void Check_Meeting_Strip(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+  Kopf_Boden k;
+  if (!Head_Soil(b, &k) || k.hoehe != 0.0 || k.gleitkeil || k.schichten.size() != 1) return;
+  for (const std::string& l : b.lines)
+    if (Has(l, "Böschung ab Wand")) return;
+  const double phi = k.schichten[0].phi, delta = k.f_delta * phi, r = M_PI / 180.0;
+  if (!(phi > 0.0 && phi < 90.0)) return;
+  const double theta = Slip_Angle(phi, delta), k_v = Wedge_Factor(phi, delta, theta);
+  const double wurzel = 1.0 + std::sqrt(std::sin((phi + delta) * r) * std::sin(phi * r) / std::cos(delta * r));
+  const double k_agh = std::cos(phi * r) * std::cos(phi * r) / (wurzel * wurzel);
+  const double k_0 = std::max((1.0 - std::sin(phi * r)) * k_v / k_agh, k_v);
+  const double tan_t = std::tan(theta * r), tan_p = std::tan(phi * r);
+  const std::vector<Kopf_Auflast> auflasten = Head_Surcharges(b);
+  char t[700];
+  for (std::size_t i = 0; i < auflasten.size(); ++i) {
+    const Kopf_Auflast& a = auflasten[i];
+    if (a.tiefe > 0.005 || a.q <= 0.0 || a.anfang <= 0.005) continue;
+    const double z1 = a.anfang * tan_p, z2 = a.anfang * tan_t, b_stern = z2 / tan_p, z4 = b_stern * tan_t;
+    if (a.laenge > 0.0 && a.anfang + a.laenge <= b_stern + 0.005) continue;
+    const double spitze = 2.0 * a.q * (b_stern - a.anfang) / (z4 - z1);
+    const auto dreieck = [&](double z) {
+      if (z <= z1 || z >= z4) return 0.0;
+      return z <= z2 ? spitze * (z - z1) / (z2 - z1) : spitze * (z4 - z) / (z4 - z2);
+    };
+    const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
+    if (p == nullptr) continue;
+    const double q = Table_Reference_Load(b, *p);
+    if (q <= 0.0) continue;
+    std::vector<std::pair<double, double>> aktiv, ruhe;
+    for (const Tabellenzeile& zeile : p->zeilen) {
+      double z = 0.0, v = 0.0;
+      if (!Cell_Number(zeile.zelle.at("z"), &z)) continue;
+      if (p->Hat("Kph") && Cell_Number(zeile.zelle.at("Kph"), &v)) aktiv.push_back({z, v * q});
+      if (p->Hat("K0ph") && Cell_Number(zeile.zelle.at("K0ph"), &v)) ruhe.push_back({z, v * q});
+    }
+    // The printed depths and the triangle's corners within the table.
+    std::vector<double> tiefen{z1, z2, z4};
+    for (const auto& [z, v] : aktiv.empty() ? ruhe : aktiv) tiefen.push_back(z);
+    for (const auto& [spalte, faktor, name] :
+         {std::tuple{&aktiv, k_v, "active"}, std::tuple{&ruhe, k_0, "at-rest"}}) {
+      if (spalte->empty()) continue;
+      for (double z : tiefen) {
+        const std::vector<double> werte = Values_At(*spalte, z);
+        if (werte.empty()) continue;
+        const double unten = faktor * std::min({dreieck(z - 0.005), dreieck(z), dreieck(z + 0.005)});
+        if (unten <= 0.0) continue;
+        Geprueft(I_MEETING_STRIP);
+        const double ist = *std::max_element(werte.begin(), werte.end());
+        if (ist < unten - 0.02 - 0.005 * unten) {
+          std::snprintf(t, sizeof t,
+                        "surcharge %zu (q = %.2f kN/m² from %.2f m): its %s ordinate per unit share at z = %.2f m is "
+                        "%.2f kN/m², below the strip whose lines just meet (to b* = %.3f m, the triangle %.3f / "
+                        "%.3f / %.3f m, peak %.2f kN/m²) times %.4f = %.2f (φ %.2f°, δ %.2f°, ϑa %.2f°)",
+                        i + 1, a.q, a.anfang, name, z, ist, b_stern, z1, z2, z4, spitze, faktor, unten, phi,
+                        delta, theta);
+          faults->push_back(t);
+          break;
+        }
+      }
+    }
+  }
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -5243,6 +5615,10 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Static_Column(b, tabellen, &faults);
   Check_Closing_First_Failure(b, tabellen, &faults);
   Check_Governing_Line(b, tabellen, &faults);
+  Check_Restraint_Terms(b, &faults);
+  Check_Old_Grade(b, &faults);
+  Check_Surcharge_Coefficients_By_Depth(b, tabellen, &faults);
+  Check_Meeting_Strip(b, tabellen, &faults);
   return faults;
 }
 

@@ -7,8 +7,10 @@
 // (span positive, clamp negative).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "base/memory_run_files.h"
 #include "earth/component_method.h"
@@ -17,6 +19,7 @@
 #include "earth/working_profile.h"
 #include "wall_run_fixture.h"
 #include "extremes/app_result_block.h"
+#include "wallcalc/extreme_packing.h"
 #include "wallcalc/wall_run.h"
 
 namespace {
@@ -209,6 +212,81 @@ TEST_F(WallBeam, TooManyPointsLengthenTheElementsUntilThePointsFit) {
   EXPECT_NEAR(b.lager[3], Q * H / 3, 0.01);
   double where = 0.0;
   EXPECT_NEAR(Largest(5, &where), Q * H * H / (9 * std::sqrt(3.0)), 0.05);
+}
+
+// The extreme superposition of a run writes its states into the beam block point by point: a
+// check kind without shear extremes (the crack and the stress check) writes moment triples and
+// their second and third superpositions, no shear triples. This one writes, for every result
+// point of its beam run, the point's (N, V, M) of the load case as the largest moment and as its
+// accompanying states (`extrem_begleit`), nothing for the shear; the first try of a retried run
+// writes more points than the last.
+int Schreibe_Momente_Ohne_Querkraft() {
+  const double* xs = nullptr;
+  const double* v = nullptr;
+  int P = 0, R = 0, W = 0;
+  ClcDula_GetSchnittResults(&xs, &v, &P, &R, &W);
+  WandBalken& b = Kellerwand_Lauf().Wand_Balken;
+  const int kapazitaet = Extrem_Kapazitaet(b.punkte);
+  ExtremTripelCursor extrem, begleit[4];
+  for (int p = 0; p < P; ++p) {
+    const double* wert = v + static_cast<std::size_t>(p) * W;
+    const double nvm[3] = {Wall_Schnitt_Value(wert, 3), Wall_Schnitt_Value(wert, 4), Wall_Schnitt_Value(wert, 5)};
+    Extrem_Anhaengen(extrem, WB_MAX_M, b.extrem[WB_MAX_M], kapazitaet, nvm);
+    for (int j = 0; j < 4; ++j)
+      Extrem_Anhaengen(begleit[j], j % 2 == 0 ? WB_MAX_M : WB_MIN_M, b.extrem_begleit[j], kapazitaet, nvm);
+  }
+  return 0;
+}
+int Keine_Lager() { return 0; }
+
+// A run repeated with fewer, longer elements leaves in the beam block exactly what one run with
+// its final element length leaves on fresh arrays: every extreme array and every accompanying one
+// (N and V with the moment) holds the last try's triples and nothing of the first try's (31 points
+// of 0.1 m against the last try's fewer: the first try's later triples would otherwise stand
+// behind the last try's and be read as states of another check kind or point).
+TEST_F(WallBeam, ARetriedRunLeavesTheTriplesOfOneRunWithItsFinalElements) {
+  Earth();
+  Build_Model();
+  Beam(0.0, 0.0);
+  const WallExtremierungRuns runs{Schreibe_Momente_Ohne_Querkraft, Keine_Lager};
+  Set_Wall_Extremierung_Runs(&runs);
+  WandBalken& b = Kellerwand_Lauf().Wand_Balken;
+  const auto arrays = [&] {
+    std::vector<std::vector<double>> a;
+    const int n = Extrem_Kapazitaet(20);
+    for (const double* e : b.extrem) a.emplace_back(e, e + n);
+    for (const double* e : b.extrem_begleit) a.emplace_back(e, e + n);
+    return a;
+  };
+  Free_Beam_Arrays(&b);
+  ASSERT_EQ(Alloc_Beam_Arrays(20, &b), 1);
+  ASSERT_EQ(Run_Wall_Beam(b), 0);
+  ASSERT_EQ(b.element_verlaengert, 1);
+  const double laenge = b.element_laenge;
+  const int punkte = b.punkte;
+  const std::vector<std::vector<double>> wiederholt = arrays();
+  // The same wall once with the final element length, on fresh arrays.
+  Free_Beam_Arrays(&b);
+  ASSERT_EQ(Alloc_Beam_Arrays(20, &b), 1);
+  b.element_laenge = laenge;
+  ASSERT_EQ(Run_Wall_Beam(b), 0);
+  EXPECT_EQ(b.element_verlaengert, 0);
+  ASSERT_EQ(b.punkte, punkte);
+  const std::vector<std::vector<double>> einmal = arrays();
+  ASSERT_EQ(wiederholt.size(), einmal.size());
+  const char* const namen[] = {"max N", "min N", "max V", "min V", "max M", "min M",
+                               "max M, most compression", "min M, most compression",
+                               "max M, design quantity", "min M, design quantity"};
+  for (std::size_t a = 0; a < einmal.size(); ++a)
+    for (std::size_t i = 0; i < einmal[a].size(); ++i)
+      ASSERT_EQ(wiederholt[a][i], einmal[a][i]) << namen[a] << ", value " << i << " (triple " << i / 3 << ")";
+  // The triples are the beam's: the moment 0 at the hinged head, qL²/(9√3) = 8.711 kNm/m the
+  // largest, one triple per result point and no more.
+  EXPECT_NEAR(einmal[WB_MAX_M][2], 0.0, 1e-9);
+  double groesste = 0.0;
+  for (int p = 0; p < punkte; ++p) groesste = std::max(groesste, einmal[WB_MAX_M][3 * p + 2]);
+  EXPECT_NEAR(groesste, Q * H * H / (9 * std::sqrt(3.0)), 0.05);
+  EXPECT_EQ(einmal[WB_MAX_M][3 * punkte + 2], 0.0);
 }
 
 // The element count of the next try: the points besides one per element are kept as counted,
