@@ -75,9 +75,10 @@ void Free_StbNachweisLasten(StbBemessungsSatz* satz) {
 
 namespace {
 
-// The options' first cracking (1 under centric restraint, 2 under bending restraint, 3 no
-// minimum reinforcement) as the crack check's restraint kind (0 bending, 1 centric, 2 none).
-int Zwangart(int erstriss) { return erstriss == 1 ? 1 : erstriss == 2 ? 0 : 2; }
+// The options' first cracking (1 under centric restraint, 2 under bending restraint, 3 or more
+// no minimum reinforcement) as the crack check's restraint kind (0 bending, 1 centric, 2 none).
+// The options count every value below 3 as a restraint (a stored 0 as before: bending).
+int Zwangart(int erstriss) { return erstriss == 1 ? 1 : erstriss >= 3 ? 2 : 0; }
 
 // What the steps of the record filling share: the options, the decoded check code, the
 // check selection and the section kind.
