@@ -544,7 +544,7 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
 TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, 0.167};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, -123.45};
   r.mw.U_max = 1.2;
   r.mw.flags = 0;
   r.mw.z_max = -10.0;
