@@ -512,6 +512,45 @@ TEST_F(CheckSections, MasonryEccentricityIndentIsUndoneWithoutNegativeMargin) {
   EXPECT_GE(indents, 4);  // head, foot, maximum, given depth
 }
 
+// A check the points print as refused ("Nachweis kann nicht erbracht werden") fails the wall's
+// stability whatever ratio its record holds and whatever the calculation's summary keeps: each
+// record below holds a refusal beside a ratio within 1, the summary its largest utilisation 0.955
+// without a failure. The closing is not ensured and names the refused check where it stands.
+TEST_F(CheckSections, MasonryPrintedRefusalFailsWhateverItsRatio) {
+  struct Case {
+    const char* what;
+    std::function<void(KellerwandErgebnisse&)> refuse;
+    const char* grund;  // the reason, then its depth (from the ground, t = 0.30 m)
+    const char* z;
+  };
+  const Case cases[] = {
+      {"compression e_d > d/3 at the given depth",
+       [](KellerwandErgebnisse& r) { r.mw_punkte[3].druck[0].flags |= MW_PUNKT_ED_UEBER_D3; },
+       "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung", "bei z = 1.80 m nicht erfüllt"},
+      {"buckling Φ ≤ 0 in the middle of the backfill",
+       [](KellerwandErgebnisse& r) { r.mw_knicken[0].situation[0].flags |= MW_PUNKT_PHI_NULL; },
+       "Grund: Knicksicherheitsnachweis", "bei z = 1.10 m nicht erfüllt"},
+      {"shear of a tensile force at the foot",
+       [](KellerwandErgebnisse& r) { r.mw_punkte[4].schub[0].flags |= MW_PUNKT_ZUG; },
+       "Grund: Nachweis für Schubbeanspruchung", "bei z = 2.45 m nicht erfüllt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Masonry_Wall();
+    c.refuse(w->Ergebnisse);
+    ASSERT_TRUE(Masonry_Summary_Names_Governing(w->Ergebnisse.mw));
+    const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+    EXPECT_NE(text.find("Nachweis kann nicht erbracht werden"), std::string::npos) << text;
+    const std::size_t frame = text.find("╬{╬R3328}"_zev);
+    ASSERT_NE(frame, std::string::npos) << text;
+    const std::string closing = text.substr(frame);
+    EXPECT_NE(closing.find("Standsicherheit   ╬_nicht╬r╬H   gewährleistet"_zev), std::string::npos) << closing;
+    EXPECT_NE(closing.find(cp850::From_Utf8(c.grund)), std::string::npos) << closing;
+    EXPECT_NE(closing.find(cp850::From_Utf8(c.z)), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("maximale Ausnutzung U = 0.955"), std::string::npos) << closing;
+  }
+}
+
 TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
