@@ -605,15 +605,7 @@ TEST_F(CalculatedMasonryLimits, ClosingStatesTheStabilityApartFromTheServiceabil
     ASSERT_TRUE(o->nw_grenzlast && o->nw_exzentrizitaet);
     w->Lasten.Wandlast[0].V = c.V;
     const std::vector<std::string> lines = Report(w);
-    // The closing's lines, in the frame, in their order.
-    std::vector<std::string> closing;
-    for (const std::string& l : lines)
-      if (l.rfind("\xCE{\xCER1280} ", 0) == 0) {
-        std::string t = l.substr(l.find(' ') + 1);
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        closing.push_back(t);
-      }
-    EXPECT_EQ(closing, c.closing) << Dump(lines);
+    EXPECT_EQ(Closing_Lines(lines), c.closing) << Dump(lines);
     if (c.stability_checks) {
       // The stability's largest utilisation is the largest its checks print (the planned
       // eccentricities print "Ausnutzung Uk").

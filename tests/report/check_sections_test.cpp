@@ -1054,8 +1054,25 @@ TEST_F(CheckSections, ClosingNamesTheCheckThatFailsFirst) {
     p.situation[0].versagen = KW_STB_VERSAGEN_HOECHSTBEWEHRUNG;
     p.max_bewehrung[0] = p.max_bewehrung[1] = -1.0;
   };
+  // The restraint pass gave no minimum (it is the same at every point: the head fails first),
+  // and the stress check fails further down; the walk names the restraint at the head.
+  const auto restraint = [](KellerwandErgebnisse& r) {
+    r.stb.flags = KW_STB_FEHLER_RISS | KW_STB_FEHLER_SPANNUNG | KW_STB_FEHLER;
+    for (int i = 0; i < N; ++i) {
+      StbPunktErgebnis& p = r.stb_punkte[i];
+      p.zwang[0] = p.zwang[1] = -1.0;
+      p.zwang_code = KW_NACHWEIS_MINDEST;
+    }
+    StbPunktErgebnis& p = r.stb_punkte[2];
+    p.spannung.bewehrung[KW_INNEN] = p.spannung.bewehrung[KW_AUSSEN] = -1.0;
+    p.spannung.code = KW_NACHWEIS_HOECHSTBEWEHRUNG;
+  };
   for (const Fall& f :
-       {Fall{"stress check", stress,
+       {Fall{"restraint minimum", restraint,
+             "z = -0.30 m ab GOK: Mindestbewehrung (Zwang), die Mindestbewehrung (Zwang) ist nicht ermittelbar "
+             "(s. Ergebnisse).",
+             nullptr},
+        Fall{"stress check", stress,
              "z = 1.10 m ab GOK: Spannungsnachweis (GZG), der erforderliche Bewehrungsgrad überschreitet den "
              "Höchstwert; eine größere Wanddicke ist zu empfehlen (s. Ergebnisse).",
              nullptr},
