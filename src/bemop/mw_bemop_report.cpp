@@ -85,9 +85,10 @@ void Print_Grenzlast(FILE* f, const MwBemop& r, int code) {
                  "Anschütthöhe h╬\\c╬r ≤ %s\n"_cp,
                  ec && !deutsch ? "20" : "24", anschuett);
     std::fputs("                  Kellerdecke wirkt als Scheibe und kann die Erddruckkräfte aufnehmen\n"_cp, f);
-    // The method assumes a centric load from the ceiling; neither standard bounds an eccentric
-    // one: the arch holds while the joint gapes to at most half the thickness (e ≤ d/3).
-    std::fputs("                  zentrische Auflast: Ausmitte der Wandkopflast e╬\\A╬r = |M|/V ≤ d/3\n"_cp, f);
+    // The method assumes a centric load from the ceiling, and neither standard bounds an
+    // eccentric one: a wall with a moment on its head is judged by its buckling check.
+    std::fputs("                  zentrische Auflast: kein Moment am Wandkopf; über eine Wand mit Moment am\n"_cp, f);
+    std::fputs("                  Wandkopf entscheidet der Knicksicherheitsnachweis\n", f);
     std::fputs("                  charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r ≤ 5 kN/m╬/2╬r, "
                "keine Böschung\n"_cp,
                f);

@@ -280,11 +280,8 @@ int Buckling_Record(const KellerwandErgebnisse& r, int point) {
 bool Printed_Without_Ratio(MasonryCheckKind g, const CheckRecord& x) {
   if (g == MasonryCheckKind::Eccentricity)
     return (x.flags & MW_PUNKT_EK_UEBER_D3) || Kellerwand_Ausnutzung_Ungueltig(x.U);
-  const bool bending = g == MasonryCheckKind::BendingTension;
-  if (!(x.flags & MW_PUNKT_GEFUEHRT)) return !bending && (x.flags & MW_PUNKT_ABBRUCH);
-  const int refused =
-      MW_PUNKT_ED_UEBER_D3 | (bending ? 0 : MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_PHI_NULL | MW_PUNKT_SCHLANKHEIT);
-  return (x.flags & refused) || Kellerwand_Ausnutzung_Ungueltig(x.U);
+  if (Mw_Punkt_Verweigert(x.flags, g == MasonryCheckKind::BendingTension)) return true;
+  return (x.flags & MW_PUNKT_GEFUEHRT) && Kellerwand_Ausnutzung_Ungueltig(x.U);
 }
 
 // Equal as the report prints utilisations (three decimals).
@@ -431,7 +428,9 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
 bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<MasonryPrintedPoint>& printed,
                                    MwZusammenfassung* named, bool serviceability) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  const bool fails = serviceability ? (r.mw.flags & KW_MW_FEHLER_GZG) != 0 : !Masonry_Summary_Names_Governing(r.mw);
+  // A printed refusal fails the stability whatever ratio its record holds and whatever the
+  // summary keeps: the walk looks at every printed check of the stability.
+  const bool fails = !serviceability || (r.mw.flags & KW_MW_FEHLER_GZG) != 0;
   if (!fails || !r.mw_punkte || !r.punkt_z) return false;
   for (const MasonryPrintedPoint& q : printed) {
     if (q.index < 0 || q.index >= r.n_punkte || (q.kind == MasonryCheckKind::Eccentricity) != serviceability) continue;

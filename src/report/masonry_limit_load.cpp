@@ -23,6 +23,14 @@ namespace {
 constexpr const char* Limit_Load_Check = "Grenzlastnachweis";
 
 
+// "Moment am Wandkopf M = 5.90 kNm/m": the moment with as many decimals as it takes not to read
+// as none (it is a moment from 0.001 kNm/m on).
+std::string Head_Moment_Words(double M) {
+  int decimals = 2;
+  while (decimals < 6 && std::lround(std::fabs(M) * std::pow(10.0, decimals)) == 0) ++decimals;
+  return Format_Check_Line("Moment am Wandkopf M = %.*lf kNm/m", decimals, M);
+}
+
 // The preconditions of the simplified check that the wall does not meet, each with its value and
 // limit (DIN 1053-100; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C).
 void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w) {
@@ -46,12 +54,8 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
   if (v & MW_GRENZLAST_KEIN_BODEN) std::fputs("   keine Anschüttung (kein Boden angegeben)\n"_zev, f);
   if (v & MW_GRENZLAST_WASSER) std::fputs("   hydrostatischer Druck: Grundwasser oberhalb des Wandfußes\n"_zev, f);
-  if ((v & MW_GRENZLAST_AUSMITTE) && g.e_A < 1.0e6)
-    Write_Check_Line(f, Format_Check_Line("   Ausmitte der Wandkopflast e╬\\A╬r = |M|/V = %.3lf m > d/3 = %.3lf m "
-                                          "(keine zentrische Auflast)"_zev,
-                                          g.e_A, d / 300.0));
-  else if (v & MW_GRENZLAST_AUSMITTE)
-    std::fputs("   Moment am Wandkopf ohne drückende Auflast (keine zentrische Auflast)\n"_zev, f);
+  if (v & MW_GRENZLAST_KOPFMOMENT)
+    Write_Check_Line(f, "   " + Head_Moment_Words(g.M_A) + " (keine zentrische Auflast)");
 }
 
 // The text of a limit-load point. The conditions are the wall's, the same at every point: listed
@@ -143,6 +147,14 @@ void Write_Largest(FILE* f, const char* lead, double U, const char* tail, const 
   Report_Printf(f, " ╬{╬R%d} s. %s bei z = %.2lf m \n"_zev, Closing_Frame_Inner, check, z);
 }
 
+// The first limit-load record that refuses the method (its conditions are the wall's, alike at
+// every point), or null.
+const MwGrenzlastErgebnis* Refusing_Limit_Load(const KellerwandErgebnisse& r) {
+  for (const MwGrenzlastErgebnis& g : r.mw_grenzlast)
+    if ((g.flags & MW_PUNKT_GEFUEHRT) && (g.flags & MW_PUNKT_NICHT_ANWENDBAR)) return &g;
+  return nullptr;
+}
+
 // What the closing says of the stability, and why.
 enum class Stability { Proven, NotProven, Failed };
 enum class StabilityCase { Slender, Failure, NoCheckChosen, MethodRefused, NoUtilisation, Proven };
@@ -216,12 +228,20 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       Write_Not(f, "Standsicherheit", "nachgewiesen");
       Write_Closing_Line(f, " Grund: kein Nachweis der Standsicherheit gewählt (Bemessungsparameter)"_zev);
       return;
-    case StabilityCase::MethodRefused:
-      // The limit-load method stood for the stability, and its conditions are not met.
+    case StabilityCase::MethodRefused: {
+      // The limit-load method stood for the stability, and its conditions are not met. A moment
+      // on the head: only the buckling check judges such a wall, and it was not chosen.
       Write_Not(f, "Standsicherheit", "nachgewiesen");
-      Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0,
-                           " (kein Nachweis für Druckbeanspruchung oder Knicksicherheit gewählt)"_zev);
+      const MwGrenzlastErgebnis* g = Refusing_Limit_Load(r);
+      if (g != nullptr && (g->voraussetzungen & MW_GRENZLAST_KOPFMOMENT))
+        Write_Closing_Line(f, " Grund: " + Head_Moment_Words(g->M_A) +
+                                  ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus; über eine "
+                                  "solche Wand entscheidet der Knicksicherheitsnachweis (nicht gewählt)"_zev);
+      else
+        Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0,
+                             " (kein Nachweis für Druckbeanspruchung oder Knicksicherheit gewählt)"_zev);
       return;
+    }
     case StabilityCase::NoUtilisation:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
       Write_Closing_Line(f, " Grund: keine Ausnutzung ermittelt (kein Nachweis geführt)"_zev);

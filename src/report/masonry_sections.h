@@ -66,8 +66,9 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* stream, const 
 // The first failure without a ratio (refused, or a utilisation of 10 and more or none) in the
 // order the check points printed them (points, then their checks), as the report is read: the
 // calculation's summary with that check's name, depth and utilisation (−1 for a refusal beside a
-// ratio up to 1) in `named`; false when the wall does not fail or no printed check failed so.
-// Among the checks of the stability, or with `serviceability` among the planned eccentricities.
+// ratio up to 1) in `named`; false when no printed check failed so. Among the checks of the
+// stability (a printed refusal counts whatever ratio its record holds and whatever the summary
+// keeps), or with `serviceability` among the planned eccentricities of a failed serviceability.
 // (The buckling checks of a wall beyond the slenderness limit refuse for that limit, which the
 // closing names by itself: they are passed over.)
 bool Masonry_First_Printed_Failure(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed,

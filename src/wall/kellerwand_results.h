@@ -259,6 +259,18 @@ inline constexpr int MW_PUNKT_ZUG = 0x1000;         // a tensile normal force: m
 inline constexpr int MW_PUNKT_ABBRUCH = 0x2000;     // the checks could not run at this point
 inline constexpr int MW_PUNKT_SCHLANKHEIT = 0x10000; // buckling: the slenderness is beyond its limit
 
+// Whether a compression, buckling or shear record (`biegezug` true: a bending-tension record)
+// refuses its check ("Nachweis kann nicht erbracht werden"): e_d > d/3, Φ ≤ 0 or A_c ≤ 0, a
+// tensile force, no calculation possible, the slenderness beyond its limit (bending tension:
+// e_d > d/3 only). A refused check has failed, whatever ratio stands beside it.
+inline bool Mw_Punkt_Verweigert(int flags, bool biegezug = false) {
+  if (!(flags & MW_PUNKT_GEFUEHRT)) return !biegezug && (flags & MW_PUNKT_ABBRUCH);
+  const int verweigert = MW_PUNKT_ED_UEBER_D3 | (biegezug ? 0
+                                                         : MW_PUNKT_ZUG | MW_PUNKT_ABBRUCH | MW_PUNKT_PHI_NULL |
+                                                               MW_PUNKT_SCHLANKHEIT);
+  return (flags & verweigert) != 0;
+}
+
 // The result record of one result point of a masonry wall.
 struct MwPunktErgebnis {
   int flags;      // eccentricity check of the rare combination
@@ -281,14 +293,14 @@ struct MwKnickErgebnis {
 // minimum and maximum design normal forces N_Ed,inf and N_Ed,sup, the normal force N_lim,d the
 // arch model requires and the resistance N_Rd (kN/m, compression positive); with
 // MW_PUNKT_NICHT_ANWENDBAR the preconditions not met (MW_GRENZLAST_* bits), the
-// characteristic load on the ground surface q_A (kN/m², every surcharge) and the largest
-// eccentricity e_A = |ΣM|/ΣV of the loads on the wall head (m) they were judged with.
+// characteristic load on the ground surface q_A (kN/m², every surcharge) and the moment on the
+// wall head M_A (kNm/m, the combination's ΣM of the largest magnitude) they were judged with.
 struct MwGrenzlastErgebnis {
   int flags;
   double U, N_Ed_inf, N_Ed_sup, N_lim_d, N_Rd;
   int voraussetzungen;
   double q_A;
-  double e_A;
+  double M_A;
 };
 
 // Preconditions of the simplified limit-load check not met (DIN 1053-100, with equations (39) to
@@ -304,7 +316,7 @@ inline constexpr int MW_GRENZLAST_BOESCHUNG = 0x80;     // a slope: the ground r
 inline constexpr int MW_GRENZLAST_KRAGWAND = 0x100;     // not held by a ceiling acting as a plate
 inline constexpr int MW_GRENZLAST_VERKEHRSLAST = 0x200; // load on the ground q_A > 5 kN/m² (every surcharge)
 inline constexpr int MW_GRENZLAST_WASSER = 0x400;       // hydrostatic pressure: ground water in the backfill
-inline constexpr int MW_GRENZLAST_AUSMITTE = 0x800;     // the head load's eccentricity e_A > d/3: no centric load
+inline constexpr int MW_GRENZLAST_KOPFMOMENT = 0x800;   // a moment on the wall head: no centric load
 
 // A special check point: index into the result points (−1 when there is none) and depth (m).
 struct KellerwandPunkt {
@@ -349,8 +361,9 @@ inline constexpr int KW_MW_FEHLER_ROUTINE = 0x40;  // a check routine reported a
 inline constexpr int KW_MW_FEHLER = 0x200;         // a check of the stability failed, or a routine
 inline constexpr int KW_MW_GZG = 0x400;            // the serviceability check (planned eccentricities) ran
 inline constexpr int KW_MW_FEHLER_GZG = 0x800;     // the serviceability check failed
-// The limit-load method stands for the stability (no compression or buckling check chosen) and
-// its conditions are not met: it proves nothing, and no check proves the stability.
+// The limit-load method stands for the stability and its conditions are not met: it proves
+// nothing, and no chosen check stands in for it (the compression or the buckling check; for a
+// wall with a moment on its head the buckling check alone).
 inline constexpr int KW_MW_NICHT_NACHGEWIESEN = 0x1000;
 
 // Masonry summary of the wall: flag word; three values of the compression result at the wall

@@ -34,50 +34,48 @@ double Auflast_q_A(const KellerwandLasten& l) {
   return q;
 }
 
-// The largest eccentricity e_A = |ΣM| / ΣV of the loads on the wall head in the persistent
-// situation (characteristic values): the permanent and the design loads always, each variable
-// load with or without. A moment without a load pressing on the head has no bound (HUGE_VAL);
-// without a moment e_A = 0.
-double Auflast_Ausmitte(const KellerwandLasten& l) {
-  double V = 0.0, M = 0.0;
-  std::vector<const Wandlast*> veraenderlich;
+// The moment on the wall head in the persistent situation (characteristic values): ΣM of the
+// permanent and the design loads with every subset of the variable ones, the sum of the largest
+// magnitude (so a variable moment counts by itself); 0 where no sum exceeds 0.001 kNm/m.
+double Kopfmoment(const KellerwandLasten& l) {
+  double M = 0.0;
+  std::vector<double> veraenderlich;
   for (int k = 0; k < std::min(l.WandlastAnzahl, KW_WANDLAST_MAX); ++k) {
     const Wandlast& x = l.Wandlast[k];
-    if (x.art == 0 || x.art == 2) V += x.V, M += x.M;
-    if (x.art == 3) veraenderlich.push_back(&x);
+    if (x.art == 0 || x.art == 2) M += x.M;
+    if (x.art == 3) veraenderlich.push_back(x.M);
   }
-  double e = 0.0;
+  double groesstes = 0.0;
   for (unsigned mit = 0; mit < (1u << veraenderlich.size()); ++mit) {
-    double v = V, m = M;
+    double m = M;
     for (std::size_t k = 0; k < veraenderlich.size(); ++k)
-      if (mit & (1u << k)) v += veraenderlich[k]->V, m += veraenderlich[k]->M;
-    if (std::fabs(m) <= 0.001) continue;
-    e = std::max(e, v > 0.001 ? std::fabs(m) / v : HUGE_VAL);
+      if (mit & (1u << k)) m += veraenderlich[k];
+    if (std::fabs(m) > 0.001 && std::fabs(m) > std::fabs(groesstes)) groesstes = m;
   }
-  return e;
+  return groesstes;
 }
 
 }  // namespace
 
 int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A,
-                                         double* e_A) {
+                                         double* M_A) {
   const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
   const bool mit_nad = pk.nad_ec6 != nullptr;
   const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
   const double q = Auflast_q_A(w->Lasten);
   *q_A = q;
-  const double e = Auflast_Ausmitte(w->Lasten);
-  *e_A = e;
+  const double M = Kopfmoment(w->Lasten);
+  *M_A = M;
   // Each precondition not met, for the report to name: DIN 1053-100 d ≥ 24 cm, h_e ≤ h; the
   // German annex d ≥ 24 cm, h_e ≤ 1.15 h (DIN EN 1996-3/NA, NCI zu Anhang C); EN 1996-3,
   // Annex C d ≥ 20 cm, h_e ≤ h; all of them h ≤ 2.60 m, a ceiling acting as a plate, q_A ≤ 5
   // kN/m², a ground surface that does not rise and no hydrostatic pressure on the wall (EN 1996-3,
   // Annex C and the German annex state it; under DIN 1053-100 it is taken on the safe side, as
   // N_lim,d covers the soil's weight alone). The method carries the earth pressure by a vertical
-  // arch between the ceiling, which acts as a plate, and the foot: it assumes a centric load from
-  // the ceiling, and neither standard bounds an eccentric one. The arch holds while the bed
-  // joint gapes to no more than half the wall's thickness (3·(d/2 − e) ≥ d/2, so e ≤ d/3, the
-  // limit of the program's eccentricity checks); a head load beyond it is refused.
+  // arch between the ceiling, which acts as a plate, and the foot, under a centric load from the
+  // ceiling: its N_lim,d does not see an eccentric head load, which shifts the arch's upper end
+  // and shortens its rise, and neither standard bounds one. So any moment on the head refuses the
+  // method; such a wall is judged by its buckling check.
   int nicht = 0;
   if (pk.z_voll > 0.0) nicht |= MW_GRENZLAST_OBERWAND;
   if (h > 2.601) nicht |= MW_GRENZLAST_HOEHE;
@@ -93,7 +91,7 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
   if (!w->Zweiseitig) nicht |= MW_GRENZLAST_KRAGWAND;
   if (boden && q > 5.001) nicht |= MW_GRENZLAST_VERKEHRSLAST;
   if (boden && w->Grundwasser && w->Wasserspiegel < hA - 0.001) nicht |= MW_GRENZLAST_WASSER;
-  if (e > d / 300.0 + 1.0e-6) nicht |= MW_GRENZLAST_AUSMITTE;
+  if (M != 0.0) nicht |= MW_GRENZLAST_KOPFMOMENT;
   return nicht;
 }
 
@@ -105,13 +103,17 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   const int n = r.n_punkte;
   MwZusammenfassung& sum = r.mw;
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
-  double q = 0.0, e = 0.0;
-  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &e);
-  // Outside its conditions the method proves nothing: unless the stability checks (compression
-  // or buckling) run, the wall's stability is not shown (not proven, no failure of a check), the
-  // first point that says so kept for the summary.
+  double q = 0.0, M = 0.0;
+  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &M);
+  // Outside its conditions the method proves nothing: unless a chosen check stands in for it, the
+  // wall's stability is not shown (not proven, no failure of a check), the first point that says
+  // so kept for the summary. The compression or the buckling check stands in; for a moment on the
+  // head only the buckling check, which takes the eccentricity over the wall's height (the
+  // compression check at a point does not see the wall buckle).
   const MwBemop* o = w->Parameter.Mw;
-  const bool standsicherheit = lauf.Nachweisarten[0] && (o->nw_druck || o->nw_knicken);
+  const bool knicken = lauf.Nachweisarten[0] && o->nw_knicken;
+  const bool standsicherheit =
+      (nicht & MW_GRENZLAST_KOPFMOMENT) ? knicken : lauf.Nachweisarten[0] && (o->nw_druck || o->nw_knicken);
   // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
   // check stands at the backfill height's middle, and a check not reported judges nothing.
   const int punkte[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
@@ -123,7 +125,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
       g.voraussetzungen = nicht;
       g.q_A = q;
-      g.e_A = e;
+      g.M_A = M;
       if (!standsicherheit && !(sum.flags & KW_MW_NICHT_NACHGEWIESEN)) {
         sum.flags |= KW_MW_NICHT_NACHGEWIESEN;
         sum.z_grenzlast = r.punkt_z[p];

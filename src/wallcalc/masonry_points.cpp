@@ -16,29 +16,11 @@
 #include "wallcalc/check_points.h"
 #include "wallcalc/limit_load_points.h"
 #include "wallcalc/masonry_governing.h"
+#include "wallcalc/masonry_records.h"
 #include "wallcalc/restraint_recommendation.h"
 #include "wallcalc/wall_run.h"
 
 namespace {
-
-void Druck(MwDruckErgebnis& d, const MauerwerkErgebnis& e) {
-  d.flags = 0;
-  if (e.status & (MW_ERG_DRUCK | MW_ERG_KNICKEN)) d.flags |= MW_PUNKT_GEFUEHRT;
-  if (e.status & MW_ERG_RANDDEHNUNG) d.flags |= MW_PUNKT_ED_UEBER_D3;
-  if (e.status & MW_ERG_PHI) d.flags |= MW_PUNKT_PHI_NULL;
-  if (e.status & MW_ERG_ZUG) d.flags |= MW_PUNKT_ZUG;
-  if (e.status & MW_ERG_ABBRUCH) d.flags |= MW_PUNKT_ABBRUCH;
-  d.U = Kellerwand_Ausnutzung(e.u);
-  if (d.U < 0.0 || d.U > 1.0) d.flags |= MW_PUNKT_FEHLER;
-  d.e_d = e.e;
-  d.N_Ed = e.n;
-  d.M_Ed = e.m;
-  d.Phi = e.phi;
-  // The checks count a Φ below 0.001 as Φ ≤ 0 (no resistance, DIN 1053-100 9.9.1 and EN 1996-1-1
-  // 6.1.2.1 ask Φ > 0): the point shows the 0 the check took, not a 0.001 beside its "φ ≤ 0".
-  if ((d.flags & MW_PUNKT_PHI_NULL) && d.Phi > 0.0 && d.Phi < 0.001) d.Phi = 0.0;
-  d.N_Rd = e.n_rd;
-}
 
 // The moment extremes with their other concurrent normal force, appended from s[n] on where
 // they differ from the sets' triples, then the states of the largest design quantity (`b` 2, 3)
@@ -130,15 +112,8 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
     sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
     return 0;
   }
-  Druck(r.mw_knicken[b].situation[s], k);
-  // A wall beyond the slenderness limit has no buckling resistance to compare with.
-  if (sum.flags & KW_MW_SCHLANKHEIT) {
-    MwDruckErgebnis& x = r.mw_knicken[b].situation[s];
-    x.flags |= MW_PUNKT_GEFUEHRT | MW_PUNKT_SCHLANKHEIT | MW_PUNKT_FEHLER;
-    x.U = -1.0;
-  }
-  massgebend(r.mw_knicken[b].situation[s].U, r.punkt_z[p], "Knicksicherheitsnachweis");
-  if (r.mw_knicken[b].situation[s].flags & MW_PUNKT_FEHLER) sum.flags |= KW_MW_FEHLER;
+  Kellerwand_Mw_Knicken_Nehmen(r.mw_knicken[b].situation[s], k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p],
+                               massgebend);
   return 1;
 }
 
@@ -177,24 +152,9 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
       o->nw_knicken = knick_vorher;
       in.anschuetthoehe = hA;
-      Druck(rec.druck[s], e);
-      MwBiegezugErgebnis& bz = rec.biegezug[s];
-      bz = MwBiegezugErgebnis{(e.status & MW_ERG_BIEGEZUG) ? MW_PUNKT_GEFUEHRT : 0, e.e, e.n, e.m,
-                              Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
-      MwSchubErgebnis& sb = rec.schub[s];
-      sb = MwSchubErgebnis{(e.status & MW_ERG_SCHUB) ? MW_PUNKT_GEFUEHRT : 0, Kellerwand_Ausnutzung(e.u_schub),
-                           e.e_schub, e.n_schub, e.m_schub, e.v_schub, e.vrd, e.fvd_gamma, e.ac * 1.0e4};
-      if (e.status & MW_ERG_SCHUB_PHI) sb.flags |= MW_PUNKT_PHI_NULL;
-      if (e.status & MW_ERG_SCHUB_ZUG) sb.flags |= MW_PUNKT_ZUG;
-      if (e.status & MW_ERG_ABBRUCH) sb.flags |= MW_PUNKT_ABBRUCH;
-      if ((sb.flags & MW_PUNKT_GEFUEHRT) && (sb.U_s < 0.0 || sb.U_s > 1.0)) sb.flags |= MW_PUNKT_FEHLER;
-      if (e.status & MW_ERG_DRUCK) massgebend(rec.druck[s].U, r.punkt_z[p], "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
-      if (e.status & MW_ERG_BIEGEZUG) massgebend(bz.U_z, r.punkt_z[p], "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
-      if (e.status & MW_ERG_SCHUB) massgebend(sb.U_s, r.punkt_z[p], "Nachweis für Schubbeanspruchung"_cp);
-      for (const double u : {rec.druck[s].U, bz.U_z, sb.U_s})
-        if (u < 0.0 || u > 1.0) sum.flags |= KW_MW_FEHLER;
+      Kellerwand_Mw_Standsicherheit_Nehmen(rec, s, e, r.punkt_z[p], massgebend);
       // The worst compression point; the first failure without a ratio (−1, 10 and more) stays.
-      const double u = rec.druck[s].U;
+      const double u = Kellerwand_Mw_Angebot(rec.druck[s].U, rec.druck[s].flags);
       if ((e.status & MW_ERG_DRUCK) && !Kellerwand_Ausnutzung_Ungueltig(worst) &&
           (Kellerwand_Ausnutzung_Ungueltig(u) || u > worst)) {
         worst = u;

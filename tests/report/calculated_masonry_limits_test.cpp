@@ -210,12 +210,11 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
 //   N_Ed,inf = 1.0·(60 + 18·0.30·(2.50 − 1.00)) = 68.10 kN/m ≥ n_1,lim,d = 0.39·18·2.5·2.0²/(7.8·0.30)
 //   = 30.00 kN/m, N_Ed,sup = 1.35·68.10 = 91.94 kN/m ≤ n_1,Rd = 0.33·(0.85·5.0/1.5)·300 = 280.50
 //   kN/m, U = max(30.00/68.10, 91.94/280.50) = 0.441: "gewährleistet";
-// so also with 5 kN/m² variable on the ground (q_A = 5 ≤ 5), with two strips of 4 kN/m² side
-// by side (0–1 m and 1–2 m from the wall: they do not overlap, q_A = 4), and with a head moment
-// within the bound: M = 5 kNm/m, e = 5/60 = 0.083 m ≤ d/3 = 0.100 m (the moment changes neither
-// N_Ed,inf nor N_Ed,sup: U = 0.441). Outside them the point says which condition fails and the
-// method proves nothing; no other check of the stability was chosen, so the stability is not
-// proven ("nicht nachgewiesen", with the point that refused the method):
+// so also with 5 kN/m² variable on the ground (q_A = 5 ≤ 5) and with two strips of 4 kN/m² side
+// by side (0–1 m and 1–2 m from the wall: they do not overlap, q_A = 4). Outside them the point
+// says which condition fails and the method proves nothing; no other check of the stability was
+// chosen, so the stability is not proven ("nicht nachgewiesen", with the point that refused the
+// method):
 //   an unbounded permanent surcharge of 20 kN/m² (before: counted as nothing, U = 0.441,
 //   "gewährleistet"), the same as a design load, and under DIN 1053-100 (before: U = 0.500):
 //   q_A = 20 > 5 kN/m², every surcharge counts;
@@ -224,15 +223,16 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
 //   ground water 0.5 m below ground, in the backfill of 2.00 m (German annex, before: U = 0.441,
 //   "gewährleistet"; DIN 1053-100 alike), and 1.80 m below ground, 0.20 m above the foot:
 //   hydrostatic pressure on the wall;
-//   a head moment M = 10 kNm/m with V = 60 kN/m (before: U = 0.441 "gewährleistet", DIN
-//   1053-100: 0.500): e = 10/60 = 0.167 m > d/3 = 0.100 m, no centric load; a variable head
-//   load of a moment alone, M = 7 kNm/m beside the permanent V = 60 kN/m: without it e = 0, with
-//   it e = 7/60 = 0.117 m > 0.100 m; a moment of 5 kNm/m without a load on the head: e has no
-//   bound. Neither standard bounds the eccentricity of the method's
-//   load; the arch holds while the joint gapes to at most half the thickness, 3·(d/2 − e) ≥ d/2,
-//   so e ≤ d/3, the limit of the eccentricity checks.
+//   any moment on the head: the method assumes a centric load from the ceiling and its N_lim,d
+//   does not see an eccentric one (which neither standard bounds), so only the buckling check
+//   judges such a wall, and the reason says so: M = 5 kNm/m with V = 60 kN/m (e = 5/60 = 0.083 m,
+//   within d/3 = 0.100 m; before: U = 0.441, "gewährleistet"), M = 10 kNm/m (e = 0.167 m > d/3;
+//   DIN 1053-100 alike, there refused below the ceiling first); a variable head load of a moment
+//   alone, M = 7 kNm/m beside the permanent V = 60 kN/m (the permanent loads alone have none, with
+//   it ΣM = 7); a moment of 5 kNm/m without a load on the head.
 // With the compression check chosen as well, the compression check at the head judges the
-// eccentric wall: e_d = 1.35·10/(1.35·60) = 0.167 m > d/3 there, not ensured.
+// eccentric wall at M = 10: e_d = 1.35·10/(1.35·60) = 0.167 m > d/3 there, not ensured (a failure
+// of a chosen check, not a stability left unproven).
 TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions) {
   struct Head {
     int kind;  // 2 permanent, 3 variable
@@ -249,12 +249,12 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
   };
   const std::string q_a = "charakteristische Verkehrslast auf Gel\x84" "ndeoberfl\x84" "che q\xCE\\A\xCEr = ";
   const std::string wasser = "hydrostatischer Druck: Grundwasser oberhalb des Wandfu\xE1" "es";
-  const std::string e_a = "Ausmitte der Wandkopflast e\xCE\\A\xCEr = |M|/V = ";
+  const std::string moment = "Moment am Wandkopf M = ";
   const std::vector<Case> cases = {
       {"W3", Standard::GermanAnnex, {}, -1.0, {}, "", false},
       {"variable 5 kN/m2", Standard::GermanAnnex, {{3, 0.0, -1.0, 5.0}}, -1.0, {}, "", false},
       {"strips side by side", Standard::GermanAnnex, {{2, 0.0, 1.0, 4.0}, {3, 1.0, 2.0, 4.0}}, -1.0, {}, "", false},
-      {"head moment within d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 5.0}}, "", false},
+      {"head moment within d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 5.0}}, "5.00 kNm/m", false},
       {"permanent 20 kN/m2", Standard::GermanAnnex, {{2, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
       {"design load 20 kN/m2", Standard::GermanAnnex, {{0, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
       {"DIN 1053-100, permanent 20 kN/m2", Standard::Din1053, {{2, 0.0, -1.0, 20.0}}, -1.0, {}, "20.00", false},
@@ -264,14 +264,14 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
       {"ground water", Standard::GermanAnnex, {}, 0.5, {}, "water", false},
       {"DIN 1053-100, ground water", Standard::Din1053, {}, 0.5, {}, "water", false},
       {"ground water 0.20 m above the foot", Standard::GermanAnnex, {}, 1.80, {}, "water", false},
-      {"head moment beyond d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}}, "0.167 m > d/3 = 0.100 m", false},
-      {"DIN 1053-100, head moment beyond d/3", Standard::Din1053, {}, -1.0, {{2, 60.0, 10.0}},
-       "0.167 m > d/3 = 0.100 m", false},
-      {"variable head moment", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 0.0}, {3, 0.0, 7.0}},
-       "0.117 m > d/3 = 0.100 m", false},
-      {"head moment without a load", Standard::GermanAnnex, {}, -1.0, {{2, 0.0, 5.0}}, "no load", false},
+      {"head moment beyond d/3", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}}, "10.00 kNm/m", false},
+      {"DIN 1053-100, head moment beyond d/3", Standard::Din1053, {}, -1.0, {{2, 60.0, 10.0}}, "10.00 kNm/m",
+       false},
+      {"variable head moment", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 0.0}, {3, 0.0, 7.0}}, "7.00 kNm/m",
+       false},
+      {"head moment without a load", Standard::GermanAnnex, {}, -1.0, {{2, 0.0, 5.0}}, "5.00 kNm/m", false},
       {"head moment beyond d/3, compression checked", Standard::GermanAnnex, {}, -1.0, {{2, 60.0, 10.0}},
-       "0.167 m > d/3 = 0.100 m", true},
+       "10.00 kNm/m", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -315,10 +315,8 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
         << Dump(point);
     if (refusal == "water")
       EXPECT_TRUE(Contains(point, wasser)) << Dump(point);
-    else if (refusal == "no load")
-      EXPECT_TRUE(Contains(point, "Moment am Wandkopf ohne dr\x81" "ckende Auflast (keine zentrische Auflast)")) << Dump(point);
-    else if (refusal.find("d/3") != std::string::npos)
-      EXPECT_TRUE(Contains(point, e_a + refusal)) << Dump(point);
+    else if (refusal.find("kNm/m") != std::string::npos)
+      EXPECT_TRUE(Contains(point, moment + refusal + " (keine zentrische Auflast)")) << Dump(point);
     else
       EXPECT_TRUE(Contains(point, q_a + refusal + " kN/m")) << Dump(point);
     EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
@@ -333,16 +331,112 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
       continue;
     }
     EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+    if (refusal.find("kNm/m") != std::string::npos) {
+      EXPECT_TRUE(Contains(lines, "Grund: " + moment + refusal + ":")) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;")) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)")) << Dump(lines);
+      continue;
+    }
     const std::string depth = din ? "-0.50" : "1.00";
     EXPECT_TRUE(Contains(lines, "Grund: Voraussetzungen des Grenzlastnachweises bei z = " + depth + " m nicht erf\x81llt"))
         << Dump(lines);
   }
 }
 
+// A moment on the head leaves the wall to the buckling check. W3 (h = 2.50 m, d = 30 cm, held at
+// head and foot, backfill 2.00 m, f_k = 5.0 N/mm², head load V = 60 kN/m permanent) with a head
+// moment M. The limit-load method assumes a centric head load (its N_lim,d does not see an
+// eccentric one): its points refuse it and its U = 0.441 leaves the largest utilisation.
+//   The method alone, or with the compression check: the stability is not proven, the reason
+//   names the moment and the buckling check (before: U = 0.441 "gewährleistet", DIN 1053-100
+//   0.500; with the compression check U = 0.553, though the wall fails buckling at M = 5.9).
+//   Every check chosen: the buckling check decides (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2 and
+//   Anhang G; DIN 1053-100, 9.9.2, the same rule): e_m = |M_Ed/N_Ed| + e_init with
+//   e_init = h_ef/450 = 2.50/450 = 0.0056 m, λ = h_ef/d = 2.50/0.30 = 8.33 ≤ 10 (no creep),
+//   Φ = 1.14·(1 − 2e_m/d) − 0.024·λ ≤ 1 − 2e_m/d, N_Rd = Φ·f_d·d with f_d = 0.85·5.0/1.5 =
+//   2.833 N/mm² (f_d·d = 850 kN/m), U = N_Ed/N_Rd. In the middle of the backfill (z = 1.00 m,
+//   1.50 m below the hinged head) the head moment adds (1 − 1.50/2.50)·M = 0.4·M with γ = 1.0 to
+//   the earth pressure's 6.00 kNm/m: M_Ed = 6.00 + 0.4·M beside N_Ed = −68.72 kN/m.
+//     M = 1.0: M_Ed = 6.40, e_m = 6.40/68.72 + 0.0056 = 0.0987 m, Φ = 1.14·0.3421 − 0.200 =
+//     0.190, N_Rd = 161.5 kN/m, U = 0.425 (0.424…0.427 over the printed rounding of M_Ed);
+//     the closing names it (before: the limit load's 0.441).
+//     M = 3.0: at z = 0.83 m (largest moment) N_Ed = −67.63, M_Ed = 7.22: e_m = 0.1068 +
+//     0.0056 = 0.1123 m, Φ = 1.14·0.2513 − 0.200 = 0.086, N_Rd = 73.5 kN/m, U = 0.92 (0.915…
+//     0.927) ≤ 1: ensured, U = 0.922.
+//     M = 4.0: z = 1.00 m: M_Ed = 7.60, e_m = 0.1162 m, Φ = 1.14·0.2257 − 0.200 = 0.057,
+//     U = 68.72/(0.057·850) = 1.41 > 1: not ensured.
+//     M = 5.9: z = 1.00 m: M_Ed = 8.36, e_m = 0.1272 m, Φ = 1.14·0.1519 − 0.200 = −0.027 ≤ 0:
+//     refused, not ensured.
+//     M = −5.9: at the head (z = −0.50 m) N_Ed = −81.00, M_Ed = −7.96: e_m = 0.0983 + 0.0056 =
+//     0.1038 m, Φ = 1.14·0.3078 − 0.200 = 0.151, N_Rd = 128.3 kN/m, U = 0.63: ensured, U = 0.633.
+// The same under DIN 1053-100, whose check below the ceiling refuses the method as well (the
+// conditions listed there once). W3 as shipped (no moment) keeps its U = 0.441
+// (ClosingStatesTheStabilityApartFromTheServiceability).
+TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
+  enum class Checks { MethodAlone, WithCompression, Every };
+  struct Case {
+    double M;
+    const char* closing;  // with every check: the closing's first line, then its second
+    const char* where;
+  };
+  const Case cases[] = {
+      {1.0, "maximale Ausnutzung U = 0.425  <  1", "s. Knicksicherheitsnachweis bei z = 1.00 m"},
+      {3.0, "maximale Ausnutzung U = 0.922  <  1", "s. Knicksicherheitsnachweis bei z = 0.83 m"},
+      {4.0, "Standsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet", "Grund: Knicksicherheitsnachweis bei z = "},
+      {5.9, "Standsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet",
+       "Grund: Knicksicherheitsnachweis bei z = 1.00 m nicht erf\x81llt"},
+      {-5.9, "maximale Ausnutzung U = 0.633  <  1", "s. Knicksicherheitsnachweis bei z = -0.50 m"},
+  };
+  for (const Standard standard : {Standard::GermanAnnex, Standard::Din1053})
+    for (const Checks checks : {Checks::MethodAlone, Checks::WithCompression, Checks::Every})
+      for (const Case& c : cases) {
+        const bool din = standard == Standard::Din1053;
+        SCOPED_TRACE(std::string(din ? "DIN 1053-100" : "German annex") + ", checks " +
+                     std::to_string(static_cast<int>(checks)) + ", M = " + std::to_string(c.M));
+        Kellerwand* w = W3(standard);
+        ASSERT_NE(w, nullptr);
+        MwBemop* o = w->Parameter.Mw;
+        ASSERT_TRUE(o->nw_grenzlast && o->nw_knicken && o->nw_druck);
+        if (checks != Checks::Every) {
+          o->nw_druck = checks == Checks::WithCompression ? 1 : 0;
+          o->nw_schub = o->nw_knicken = o->nw_biegezug = o->nw_exzentrizitaet = 0;
+        }
+        ASSERT_EQ(w->Lasten.WandlastAnzahl, 1);
+        ASSERT_EQ(w->Lasten.Wandlast[0].V, 60.0);
+        w->Lasten.Wandlast[0].M = c.M;
+        const std::vector<std::string> lines = Report(w);
+        // The method's first point refuses it for the moment, and gives no utilisation.
+        const std::vector<std::string> point =
+            Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
+                    din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+        char moment[64];
+        std::snprintf(moment, sizeof moment, "Moment am Wandkopf M = %.2f kNm/m", c.M);
+        EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
+            << Dump(point);
+        EXPECT_TRUE(Contains(point, std::string(moment) + " (keine zentrische Auflast)")) << Dump(point);
+        EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
+        EXPECT_FALSE(Contains(lines, "s. Grenzlastnachweis bei z")) << Dump(lines);
+        if (checks != Checks::Every) {
+          EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+          EXPECT_TRUE(Contains(lines, std::string("Grund: ") + moment + ":")) << Dump(lines);
+          EXPECT_TRUE(Contains(lines, "der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;")) << Dump(lines);
+          EXPECT_TRUE(Contains(lines, "\x81" "ber eine solche Wand entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)"))
+              << Dump(lines);
+          EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+          continue;
+        }
+        EXPECT_TRUE(Contains(lines, c.closing)) << Dump(lines);
+        EXPECT_TRUE(Contains(lines, c.where)) << Dump(lines);
+        EXPECT_FALSE(Contains(lines, "nachgewiesen")) << Dump(lines);
+        EXPECT_FALSE(Contains(lines, "Grenzlastnachweises")) << Dump(lines);
+      }
+}
+
 // The conditions of the simplified limit-load method in the report's list of the checks, each
 // that the calculation judges (DIN 1053-100, equations (39) to (42); EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu
 // Anhang C): h ≤ 2.60 m, d ≥ 24 cm (recommended values 20 cm), h_e ≤ h (German annex 1.15·h), a
-// ceiling acting as a plate, a centric load on it (e_A ≤ d/3), q_A ≤ 5 kN/m², no slope, no
+// ceiling acting as a plate, a centric load on it (no moment on the head: the buckling check
+// judges a wall with one), q_A ≤ 5 kN/m², no slope, no
 // hydrostatic pressure (the recommended values with the concentrated load); the choices on the
 // safe side named with their reason: every surcharge in q_A, and no ground water under DIN
 // 1053-100 as well.
@@ -363,7 +457,9 @@ TEST_F(CalculatedMasonryLimits, ConditionListNamesEveryConditionJudged) {
     ASSERT_FALSE(list.empty()) << Dump(lines);
     EXPECT_TRUE(Contains(list, std::string("Wanddicke d \xF2 ") + c.thickness + " cm")) << Dump(list);
     EXPECT_TRUE(Contains(list, "Kellerdecke wirkt als Scheibe")) << Dump(list);
-    EXPECT_TRUE(Contains(list, "zentrische Auflast: Ausmitte der Wandkopflast e\xCE\\A\xCEr = |M|/V \xF3 d/3")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "zentrische Auflast: kein Moment am Wandkopf; \x81" "ber eine Wand mit Moment am")) << Dump(list);
+    EXPECT_TRUE(Contains(list, "Wandkopf entscheidet der Knicksicherheitsnachweis")) << Dump(list);
+    EXPECT_FALSE(Contains(list, "d/3")) << Dump(list);
     EXPECT_TRUE(Contains(list, "q\xCE\\A\xCEr \xF3 5 kN/m")) << Dump(list);
     EXPECT_TRUE(Contains(list, "keine B\x94schung")) << Dump(list);
     EXPECT_TRUE(Contains(list, c.water)) << Dump(list);
@@ -519,15 +615,7 @@ TEST_F(CalculatedMasonryLimits, ClosingStatesTheStabilityApartFromTheServiceabil
     ASSERT_TRUE(o->nw_grenzlast && o->nw_exzentrizitaet);
     w->Lasten.Wandlast[0].V = c.V;
     const std::vector<std::string> lines = Report(w);
-    // The closing's lines, in the frame, in their order.
-    std::vector<std::string> closing;
-    for (const std::string& l : lines)
-      if (l.rfind("\xCE{\xCER1280} ", 0) == 0) {
-        std::string t = l.substr(l.find(' ') + 1);
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        closing.push_back(t);
-      }
-    EXPECT_EQ(closing, c.closing) << Dump(lines);
+    EXPECT_EQ(Closing_Lines(lines), c.closing) << Dump(lines);
     if (c.stability_checks) {
       // The stability's largest utilisation is the largest its checks print (the planned
       // eccentricities print "Ausnutzung Uk").

@@ -514,6 +514,45 @@ TEST_F(CheckSections, MasonryEccentricityIndentIsUndoneWithoutNegativeMargin) {
   EXPECT_GE(indents, 4);  // head, foot, maximum, given depth
 }
 
+// A check the points print as refused ("Nachweis kann nicht erbracht werden") fails the wall's
+// stability whatever ratio its record holds and whatever the calculation's summary keeps: each
+// record below holds a refusal beside a ratio within 1, the summary its largest utilisation 0.955
+// without a failure. The closing is not ensured and names the refused check where it stands.
+TEST_F(CheckSections, MasonryPrintedRefusalFailsWhateverItsRatio) {
+  struct Case {
+    const char* what;
+    std::function<void(KellerwandErgebnisse&)> refuse;
+    const char* grund;  // the reason, then its depth (from the ground, t = 0.30 m)
+    const char* z;
+  };
+  const Case cases[] = {
+      {"compression e_d > d/3 at the given depth",
+       [](KellerwandErgebnisse& r) { r.mw_punkte[3].druck[0].flags |= MW_PUNKT_ED_UEBER_D3; },
+       "Grund: Nachweis für zentrische und exzentrische Druckbeanspruchung", "bei z = 1.80 m nicht erfüllt"},
+      {"buckling Φ ≤ 0 in the middle of the backfill",
+       [](KellerwandErgebnisse& r) { r.mw_knicken[0].situation[0].flags |= MW_PUNKT_PHI_NULL; },
+       "Grund: Knicksicherheitsnachweis", "bei z = 1.10 m nicht erfüllt"},
+      {"shear of a tensile force at the foot",
+       [](KellerwandErgebnisse& r) { r.mw_punkte[4].schub[0].flags |= MW_PUNKT_ZUG; },
+       "Grund: Nachweis für Schubbeanspruchung", "bei z = 2.45 m nicht erfüllt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = Masonry_Wall();
+    c.refuse(w->Ergebnisse);
+    ASSERT_TRUE(Masonry_Summary_Names_Governing(w->Ergebnisse.mw));
+    const std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
+    EXPECT_NE(text.find("Nachweis kann nicht erbracht werden"), std::string::npos) << text;
+    const std::size_t frame = text.find("╬{╬R3328}"_zev);
+    ASSERT_NE(frame, std::string::npos) << text;
+    const std::string closing = text.substr(frame);
+    EXPECT_NE(closing.find("Standsicherheit   ╬_nicht╬r╬H   gewährleistet"_zev), std::string::npos) << closing;
+    EXPECT_NE(closing.find(cp850::From_Utf8(c.grund)), std::string::npos) << closing;
+    EXPECT_NE(closing.find(cp850::From_Utf8(c.z)), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("maximale Ausnutzung U = 0.955"), std::string::npos) << closing;
+  }
+}
+
 TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
@@ -546,7 +585,7 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
 TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, 0.167};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, -123.45};
   r.mw.U_max = 1.2;
   r.mw.flags = 0;
   r.mw.z_max = -10.0;
@@ -1065,8 +1104,25 @@ TEST_F(CheckSections, ClosingNamesTheCheckThatFailsFirst) {
     p.situation[0].versagen = KW_STB_VERSAGEN_HOECHSTBEWEHRUNG;
     p.max_bewehrung[0] = p.max_bewehrung[1] = -1.0;
   };
+  // The restraint pass gave no minimum (it is the same at every point: the head fails first),
+  // and the stress check fails further down; the walk names the restraint at the head.
+  const auto restraint = [](KellerwandErgebnisse& r) {
+    r.stb.flags = KW_STB_FEHLER_RISS | KW_STB_FEHLER_SPANNUNG | KW_STB_FEHLER;
+    for (int i = 0; i < N; ++i) {
+      StbPunktErgebnis& p = r.stb_punkte[i];
+      p.zwang[0] = p.zwang[1] = -1.0;
+      p.zwang_code = KW_NACHWEIS_MINDEST;
+    }
+    StbPunktErgebnis& p = r.stb_punkte[2];
+    p.spannung.bewehrung[KW_INNEN] = p.spannung.bewehrung[KW_AUSSEN] = -1.0;
+    p.spannung.code = KW_NACHWEIS_HOECHSTBEWEHRUNG;
+  };
   for (const Fall& f :
-       {Fall{"stress check", stress,
+       {Fall{"restraint minimum", restraint,
+             "z = -0.30 m ab GOK: Mindestbewehrung (Zwang), die Mindestbewehrung (Zwang) ist nicht ermittelbar "
+             "(s. Ergebnisse).",
+             nullptr},
+        Fall{"stress check", stress,
              "z = 1.10 m ab GOK: Spannungsnachweis (GZG), der erforderliche Bewehrungsgrad überschreitet den "
              "Höchstwert; eine größere Wanddicke ist zu empfehlen (s. Ergebnisse).",
              nullptr},

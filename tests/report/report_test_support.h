@@ -249,6 +249,19 @@ inline std::vector<std::string> Section(const std::vector<std::string>& lines, c
   return out;
 }
 
+// The lines of the report's framed closing in their order, without the frame's code and the
+// trailing blanks.
+inline std::vector<std::string> Closing_Lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.rfind("\xCE{\xCER1280} ", 0) == 0) {
+      std::string t = l.substr(l.find(' ') + 1);
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      out.push_back(t);
+    }
+  return out;
+}
+
 // The lines as one text, each marked at its start (a failure's listing).
 inline std::string Dump(const std::vector<std::string>& lines) {
   std::string s;

@@ -1939,8 +1939,17 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
       static const std::regex refused("^\\s*Grund: (Voraussetzungen des Grenzlastnachweises) bei z = (-?[0-9.]+) m nicht erfüllt");
       std::smatch m;
       const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
-      const bool by_method = verweigert && std::regex_search(next, m, refused) &&
-                             Masonry_Check_Failed_At(points, m[1].str(), m[2].str());
+      // A moment on the head refuses the method whatever else is chosen, but the buckling check:
+      // the reason names the moment that a refusing point printed.
+      static const std::regex moment("^\\s*Grund: (Moment am Wandkopf M = -?[0-9.]+ kNm/m):");
+      bool printed_moment = false;
+      if (std::regex_search(next, m, moment))
+        for (const Abschnitt& p : points)
+          for (const std::string& pl : p.lines)
+            printed_moment = printed_moment || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 &&
+                                                Has(pl, (m[1].str() + " (keine zentrische Auflast)").c_str()));
+      const bool by_method = verweigert && (printed_moment || (std::regex_search(next, m, refused) &&
+                                                               Masonry_Check_Failed_At(points, m[1].str(), m[2].str())));
       if (stability_chosen && !by_method)
         faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
       continue;

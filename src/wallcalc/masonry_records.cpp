@@ -1,0 +1,77 @@
+// A masonry check's result into the wall's records (see masonry_records.h).
+#include "wallcalc/masonry_records.h"
+
+#include "masonry/masonry_checks.h"
+#include "text/cp850.h"
+#include "wallcalc/check_points.h"
+#include "wallcalc/masonry_governing.h"
+
+namespace {
+
+bool Ausserhalb(double U) { return U < 0.0 || U > 1.0; }
+
+MwDruckErgebnis Druck(const MauerwerkErgebnis& e) {
+  MwDruckErgebnis d{};
+  if (e.status & (MW_ERG_DRUCK | MW_ERG_KNICKEN)) d.flags |= MW_PUNKT_GEFUEHRT;
+  if (e.status & MW_ERG_RANDDEHNUNG) d.flags |= MW_PUNKT_ED_UEBER_D3;
+  if (e.status & MW_ERG_PHI) d.flags |= MW_PUNKT_PHI_NULL;
+  if (e.status & MW_ERG_ZUG) d.flags |= MW_PUNKT_ZUG;
+  if (e.status & MW_ERG_ABBRUCH) d.flags |= MW_PUNKT_ABBRUCH;
+  d.U = Kellerwand_Ausnutzung(e.u);
+  if (Mw_Punkt_Verweigert(d.flags) || Ausserhalb(d.U)) d.flags |= MW_PUNKT_FEHLER;
+  d.e_d = e.e;
+  d.N_Ed = e.n;
+  d.M_Ed = e.m;
+  d.Phi = e.phi;
+  // The checks count a Φ below 0.001 as Φ ≤ 0 (no resistance, DIN 1053-100 9.9.1 and EN 1996-1-1
+  // 6.1.2.1 ask Φ > 0): the point shows the 0 the check took, not a 0.001 beside its "φ ≤ 0".
+  if ((d.flags & MW_PUNKT_PHI_NULL) && d.Phi > 0.0 && d.Phi < 0.001) d.Phi = 0.0;
+  d.N_Rd = e.n_rd;
+  return d;
+}
+
+MwSchubErgebnis Schub(const MauerwerkErgebnis& e) {
+  MwSchubErgebnis sb{(e.status & MW_ERG_SCHUB) ? MW_PUNKT_GEFUEHRT : 0, Kellerwand_Ausnutzung(e.u_schub),
+                     e.e_schub, e.n_schub, e.m_schub, e.v_schub, e.vrd, e.fvd_gamma, e.ac * 1.0e4};
+  if (e.status & MW_ERG_SCHUB_PHI) sb.flags |= MW_PUNKT_PHI_NULL;
+  if (e.status & MW_ERG_SCHUB_ZUG) sb.flags |= MW_PUNKT_ZUG;
+  if (e.status & MW_ERG_ABBRUCH) sb.flags |= MW_PUNKT_ABBRUCH;
+  if (Mw_Punkt_Verweigert(sb.flags) || ((sb.flags & MW_PUNKT_GEFUEHRT) && Ausserhalb(sb.U_s)))
+    sb.flags |= MW_PUNKT_FEHLER;
+  return sb;
+}
+
+}  // namespace
+
+double Kellerwand_Mw_Angebot(double U, int flags) {
+  return Mw_Punkt_Verweigert(flags) && !Ausserhalb(U) ? -1.0 : U;
+}
+
+void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int s, const MauerwerkErgebnis& e, double z,
+                                          MwMassgebend& massgebend) {
+  MwZusammenfassung& sum = massgebend.s;
+  const MwDruckErgebnis& d = rec.druck[s] = Druck(e);
+  const MwBiegezugErgebnis& bz = rec.biegezug[s] =
+      MwBiegezugErgebnis{(e.status & MW_ERG_BIEGEZUG) ? MW_PUNKT_GEFUEHRT : 0, e.e, e.n, e.m,
+                         Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
+  const MwSchubErgebnis& sb = rec.schub[s] = Schub(e);
+  if (e.status & MW_ERG_DRUCK)
+    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+  if (e.status & MW_ERG_BIEGEZUG)
+    massgebend(bz.U_z, z, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
+  if (e.status & MW_ERG_SCHUB) massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, "Nachweis für Schubbeanspruchung"_cp);
+  if ((d.flags & MW_PUNKT_FEHLER) || (sb.flags & MW_PUNKT_FEHLER) || Ausserhalb(bz.U_z) || Ausserhalb(sb.U_s))
+    sum.flags |= KW_MW_FEHLER;
+}
+
+void Kellerwand_Mw_Knicken_Nehmen(MwDruckErgebnis& x, const MauerwerkErgebnis& k, bool schlank, double z,
+                                  MwMassgebend& massgebend) {
+  x = Druck(k);
+  // A wall beyond the slenderness limit has no buckling resistance to compare with.
+  if (schlank) {
+    x.flags |= MW_PUNKT_GEFUEHRT | MW_PUNKT_SCHLANKHEIT | MW_PUNKT_FEHLER;
+    x.U = -1.0;
+  }
+  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, "Knicksicherheitsnachweis");
+  if (x.flags & MW_PUNKT_FEHLER) massgebend.s.flags |= KW_MW_FEHLER;
+}
