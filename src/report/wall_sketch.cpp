@@ -78,6 +78,13 @@ struct SlopeCut {
   double x = 0.0, y = 0.0;
 };
 
+// A text on the rows above the wall, each of its lines on a row of its own (y of the row).
+struct RowText {
+  std::vector<std::string> lines;
+  std::vector<double> rows;
+  double x = 0.0;
+};
+
 struct Frame {
   double d, H, t, yb, xl, xr, ytop, s;
   bool soil, slope;
@@ -95,10 +102,19 @@ struct Frame {
   SlopeCut cut;
   // The cut slope's length and height: x where the text begins, y of its row.
   double slope_text_x, slope_text_row;
-  // The row of the pointer to a surcharge that lies beyond the frame (or beyond a cut slope),
-  // 0 without one.
-  double pointer_row[KW_AUFLAST_MAX];
+  // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
+  // ending at the arrow's tail; none without one.
+  RowText pointer[KW_AUFLAST_MAX];
+  // The value and end of a strip that the frame cuts (none for another surcharge), its lines
+  // beginning at x.
+  RowText strip_end[KW_AUFLAST_MAX];
   double ground_mark;  // x of the ground's level mark
+  // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
+  // mark stands at the foot of the rise, its text moved up clear of the ground line (by
+  // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.
+  bool ground_mark_moved = false;
+  double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
+  Room ground_mark_room{};
   bool water, intermediate;  // ground water and the intermediate layer drawn
   // The label of the head's moment: where it begins (x) and its middle (y); none without one.
   bool moment;
@@ -111,15 +127,17 @@ struct Frame {
   std::vector<SketchArea>* areas = nullptr;
 };
 
-// Records the area a piece of `element` occupies: the box from (x0, y0) to (x1, y1).
-void Record(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1, int index = -1) {
+// Records the area a piece of `element` occupies: the box from (x0, y0) to (x1, y1) (a
+// triangle's: its point at the middle of its foot).
+void Record(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1, int index = -1,
+            SketchShape shape = SketchShape::Box) {
   if (g.areas)
-    g.areas->push_back({element, index, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), false});
+    g.areas->push_back({element, index, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), shape});
 }
 
 // Records a line of `element` from (x0, y0) to (x1, y1).
 void Record_Line(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1) {
-  if (g.areas) g.areas->push_back({element, -1, x0, y0, x1, y1, true});
+  if (g.areas) g.areas->push_back({element, -1, x0, y0, x1, y1, SketchShape::Line});
 }
 
 // A dimension: its line, its ticks (0.4 cm to the one side, 0.2 cm to the other) and its text.
@@ -141,17 +159,24 @@ void Dimension_Across(const Frame& g, double xa, double xb, double y, int contin
 
 // The room of a level mark at (x, y) with its text: the triangle 0.16 of its size either side
 // of its point, the text from Level_Mark_Text_Before of its size before it, both up to
-// Mark_Text_Top over its line; the ground water's bars hang under the line.
-Room Level_Mark_Room(const Frame& g, double x, double y, const char* text, bool bars) {
+// Mark_Text_Top over its line.
+Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
   const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
   const double text_end = (Level_Mark_Text_Width(text, 0.6) - Level_Mark_Text_Before * 0.6) * k;
-  return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k,
-          y + (bars ? Level_Mark_Bars_Below * 0.6 * k : 0.0)};
+  return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k, y};
 }
 
-void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars) {
-  const Room r = Level_Mark_Room(g, x, y, text, bars);
-  Record(g, SketchElement::LevelMarks, r.x0, r.y0, r.x1, r.y1);
+// Records a level mark at (x, y): its triangle, its text (moved by dx, dy cm up the page and to
+// the right), the ground water's bars under its line.
+void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars, double dx = 0.0,
+                       double dy = 0.0) {
+  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
+  const double text_x = x + (dx - Level_Mark_Text_Before * 0.6) * k, baseline = y - (dy + Level_Mark_Text_Baseline * 0.6) * k;
+  Record(g, SketchElement::LevelMarks, x - triangle, y - Level_Mark_Triangle_Top * 0.6 * k, x + triangle, y, -1,
+         SketchShape::Triangle);
+  Record(g, SketchElement::LevelMarks, text_x, baseline - Level_Mark_Text_Height * 0.6 * k,
+         text_x + Level_Mark_Text_Width(text, 0.6) * k, baseline);
+  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Level_Mark_Bars_Below * 0.6 * k);
 }
 
 void Level_Mark(const Frame& g, double x, double y, double value) {
@@ -209,18 +234,37 @@ std::string Short_Value(double v) {
   return t;
 }
 
-// The pointer to a surcharge beyond the frame: "q = 20 kN/m² ab 5.00 m" (a strip " bis ..." too).
-std::string Pointer_Text(const KellerwandLasten& l, int i) {
+// The parts of the text that names a surcharge the sketch cannot show whole: its value "q = 20
+// kN/m²", its start "ab 5.00 m" and a strip's end "bis 7.00 m".
+std::vector<std::string> Load_Text_Parts(const KellerwandLasten& l, int i) {
   char text[96];
   const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-  Report_Snprintf(text, sizeof text, "q = %s kN/m² ab %.2lf m"_cp, Short_Value(l.AuflastWert[i]).c_str(),
-                  l.AuflastAnfang[i]);
-  std::string t = text;
+  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Value(l.AuflastWert[i]).c_str());
+  std::vector<std::string> parts{text};
+  Report_Snprintf(text, sizeof text, "ab %.2lf m", l.AuflastAnfang[i]);
+  parts.push_back(text);
   if (limited) {
-    Report_Snprintf(text, sizeof text, " bis %.2lf m", l.AuflastEnde[i]);
-    t += text;
+    Report_Snprintf(text, sizeof text, "bis %.2lf m", l.AuflastEnde[i]);
+    parts.push_back(text);
   }
-  return t;
+  return parts;
+}
+
+// That text in lines no wider than `room` (cm): whole on one line ("q = 20 kN/m² ab 5.00 m bis
+// 7.00 m"), else the value on a line and its bounds on the next, else each part on a line of its
+// own.
+std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, double room) {
+  const std::vector<std::string> parts = Load_Text_Parts(l, i);
+  auto fits = [&](const std::vector<std::string>& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& t) { return Drawing_Text_Width(t.c_str(), Row_Text_Height) <= room; });
+  };
+  std::string bounds = parts[1];
+  for (std::size_t k = 2; k < parts.size(); ++k) bounds += " " + parts[k];
+  const std::vector<std::string> whole{parts[0] + " " + bounds}, two{parts[0], bounds};
+  if (fits(whole)) return whole;
+  if (fits(two) || parts.size() < 3) return two;
+  return parts;
 }
 
 // The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
@@ -277,6 +321,22 @@ bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
   return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
 }
 
+// The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
+// slope it stands on).
+double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
+  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
+  return on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+}
+
+// A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
+// marked there, its value and end written.
+bool Strip_Cut(const Frame& g, const KellerwandLasten& l, int i) {
+  if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) return false;
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x2 = Drawn_End(g, l, i, sd);
+  return sd.limited && x2 - sd.x1 > 0.01 && g.d / 2 + l.AuflastEnde[i] > x2 + 0.01;
+}
+
 // The slope's top level where the frame shows it: a level mark at the right edge.
 bool Top_Mark_Shown(const Frame& g) {
   const double top_at = g.d / 2 + std::max(g.slope_a, 0.0) + g.slope_l;
@@ -296,7 +356,10 @@ std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
   auto room = [&](double x, double y) {
     rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
   };
-  room(g.ground_mark, g.t);
+  if (g.ground_mark_moved)
+    rooms.push_back(g.ground_mark_room);
+  else
+    room(g.ground_mark, g.t);
   if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
   if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
   if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
@@ -341,25 +404,50 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
   return best;
 }
 
+// The ground's level mark where the ground rises within its room (a slope from the wall or
+// behind a berm too short for the mark): its point at the foot of the rise (on the earth face at
+// the least), its triangle beside the rising ground (which stays under the triangle's side up to
+// 54°), its text moved right of the face and up, 0.05 cm clear of the ground line over its width.
+void Place_Ground_Mark(Frame& g) {
+  const double k = 1 / g.s, face = g.d / 2;
+  const Room room = Level_Mark_Room(g, g.ground_mark, g.t, "0.00");
+  const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
+                                Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
+  if (!g.slope || rise >= g.t - 1e-9) return;
+  const double from = face + std::max(g.slope_a, 0.0), triangle = 0.16 * 0.6 * k;
+  const double width = Level_Mark_Text_Width("0.00", 0.6) * k, height = Level_Mark_Text_Height * 0.6 * k;
+  g.ground_mark_moved = true;
+  g.ground_mark = std::max(face, std::min(g.ground_mark, from - triangle));
+  const double standard_x = g.ground_mark - Level_Mark_Text_Before * 0.6 * k;
+  const double text_x = std::max(standard_x, face + 0.05 * k);
+  const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
+  const double baseline = std::min(g.t - Level_Mark_Text_Baseline * 0.6 * k, ground - 0.05 * k);
+  g.ground_mark_dx = (text_x - standard_x) * g.s;
+  g.ground_mark_dy = (g.t - Level_Mark_Text_Baseline * 0.6 * k - baseline) * g.s;
+  g.ground_mark_room = {std::min(g.ground_mark - triangle, text_x), std::max(g.ground_mark + triangle, text_x + width),
+                        baseline - height, g.t};
+}
+
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
 bool In_Mark_Room(const Frame& g, double x, double tip) {
   const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
   return std::any_of(g.mark_rooms.begin(), g.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
 }
 
-// A break line across the ground where the frame cuts the slope: upright through the point,
-// with a zigzag at it (cm: 0.3 above and below, the zigzag 0.08 to either side).
-void Draw_Break_Line(const Frame& g) {
+// A break line where the frame cuts the slope (across the ground) or a strip (across its
+// arrows): upright through (x, y), with a zigzag at it (cm: 0.3 above and below, the zigzag 0.08
+// to either side).
+void Draw_Break_Line(const Frame& g, double x, double y, SketchElement element, int index = -1) {
   const double k = 1 / g.s;
   const double xs[6] = {0, 0, 0.08, -0.08, 0, 0}, ys[6] = {-0.3, -0.1, -0.05, 0.05, 0.1, 0.3};
   double px[6], py[6];
   for (int i = 0; i < 6; ++i) {
-    px[i] = g.cut.x + xs[i] * k;
-    py[i] = g.cut.y + ys[i] * k;
+    px[i] = x + xs[i] * k;
+    py[i] = y + ys[i] * k;
   }
   Get_Farbpalette(SCHWARZ);
   Draw_Polyline(-6, px, py);
-  Record(g, SketchElement::Slope, g.cut.x - 0.08 * k, g.cut.y - 0.3 * k, g.cut.x + 0.08 * k, g.cut.y + 0.3 * k);
+  Record(g, element, x - 0.08 * k, y - 0.3 * k, x + 0.08 * k, y + 0.3 * k, index);
 }
 
 // Where the drawn ground bends between the earth face and the right edge: the slope's ends and
@@ -455,7 +543,7 @@ void Draw_Slope(const Frame& g) {
     if (sd.beyond) Dimension_Across(g, sd.end, g.xr, g.dim_row, 1);
   }
   if (g.cut.cut) {
-    Draw_Break_Line(g);
+    Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
     Report_Printf(Plot_Stream, " 8 %d\n", 6);
@@ -470,7 +558,12 @@ void Draw_Slope(const Frame& g) {
 // The level marks of the ground: its level (the surcharge arrows leave its place free) and the
 // slope's top where the frame shows it.
 void Draw_Ground_Marks(const Frame& g) {
-  Level_Mark(g, g.ground_mark, g.t, 0.0);
+  if (g.ground_mark_moved) {
+    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, 0.6, g.ground_mark_dx, g.ground_mark_dy);
+    Record_Level_Mark(g, g.ground_mark, g.t, "0.00", false, g.ground_mark_dx, g.ground_mark_dy);
+  } else {
+    Level_Mark(g, g.ground_mark, g.t, 0.0);
+  }
   if (Top_Mark_Shown(g)) Level_Mark(g, g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
 }
 
@@ -541,20 +634,40 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
   }
 }
 
-// The pointer to a surcharge beyond the frame on its row: its text and an arrow to the right
-// ending at the frame's edge.
-void Draw_Pointer(const Frame& g, const KellerwandLasten& l, int i) {
-  const double k = 1 / g.s, row = g.pointer_row[i] - Row_Text_Lift * k;
+// The pointer to a surcharge beyond the frame on its rows: its text and on its first line an
+// arrow to the right ending at the frame's edge.
+void Draw_Pointer(const Frame& g, int i) {
+  const RowText& r = g.pointer[i];
+  const double k = 1 / g.s;
   const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
   Get_Farbpalette(BLAU);
   Pen(1);
-  Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k, 2);
+  for (std::size_t j = 0; j < r.lines.size(); ++j) {
+    const double row = r.rows[j] - Row_Text_Lift * k;
+    if (j == 0) {
+      Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
+                 2);
+      Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
+      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    }
+    Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", r.lines[j].c_str());
+    const double width = Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k;
+    Record(g, SketchElement::Surcharge, tail - 0.05 * k - width, row - Row_Text_Height * k, j == 0 ? tip : tail, row, i);
+  }
+}
+
+// The value and end of a strip the frame cuts, on its rows from its start on.
+void Draw_Strip_End(const Frame& g, int i) {
+  const RowText& r = g.strip_end[i];
+  const double k = 1 / g.s;
   Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
   Report_Printf(Plot_Stream, " 8 %d\n", 6);
-  const std::string text = Pointer_Text(l, i);
-  Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", text.c_str());
-  const double width = Drawing_Text_Width(text.c_str(), Row_Text_Height) * k;
-  Record(g, SketchElement::Surcharge, tail - 0.05 * k - width, row - Row_Text_Height * k, tip, row, i);
+  for (std::size_t j = 0; j < r.lines.size(); ++j) {
+    const double row = r.rows[j] - Row_Text_Lift * k;
+    Draw_Text_Aligned_Fmt(r.x, row, 2, 3, "%s", r.lines[j].c_str());
+    Record(g, SketchElement::Surcharge, r.x, row - Row_Text_Height * k,
+           r.x + Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k, row, i);
+  }
 }
 
 // A surcharge's arrow: 0.4 cm long, its head a third of that long and a sixth wide.
@@ -571,22 +684,33 @@ void Surcharge_Label(const Frame& g, double x, double y, int i) {
 
 // A strip from x1 to x2: its arrows stand from its start to its end, evenly spaced, joined at
 // their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
-// and start wherever the step falls).
+// and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
+// a break line there (on a cut slope the slope's own), its value and end written above.
 void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool on_slope,
                 const std::function<double(double)>& tip_at) {
+  const double k = 1 / g.s;
+  const bool cut = !g.strip_end[i].lines.empty();
+  const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
+  const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
   const double spacing = 0.4 / (3 * g.s);
-  const int gaps = std::max(1, static_cast<int>(std::ceil((x2 - x1) / spacing - 1e-9)));
-  const double step = (x2 - x1) / gaps;
+  const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
+  const double step = (end - x1) / gaps;
   const double shaft = Arrow_Length / g.s;
-  for (int k = 0; k <= gaps; ++k) {
-    const double x = x1 + k * step;
+  for (int n = 0; n <= gaps; ++n) {
+    const double x = x1 + n * step;
     // (the level marks keep their rooms from the arrows between the bounds)
-    if (k > 0 && k < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
+    if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
     Surcharge_Arrow(g, x, tip_at(x));
   }
-  Draw_Line(x1, tip_at(x1) - shaft, x2, tip_at(x2) - shaft);
-  Record(g, SketchElement::Surcharge, x1, std::min(tip_at(x1), tip_at(x2)) - shaft, x2, std::max(tip_at(x1), tip_at(x2)), i);
-  if (labelled && !on_slope) Surcharge_Label(g, (x1 + x2) / 2, (tip_at(x1) + tip_at(x2)) / 2 - shaft - 0.25 / g.s, i);
+  Draw_Line(x1, tip_at(x1) - shaft, tail_end, tip_at(tail_end) - shaft);
+  Record(g, SketchElement::Surcharge, x1, std::min(tip_at(x1), tip_at(end)) - shaft, end,
+         std::max(tip_at(x1), tip_at(end)), i);
+  if (labelled && !on_slope) Surcharge_Label(g, (x1 + end) / 2, (tip_at(x1) + tip_at(end)) / 2 - shaft - 0.25 / g.s, i);
+  if (own_break) Draw_Break_Line(g, tail_end, tip_at(tail_end) - shaft / 2, SketchElement::Surcharge, i);
+  if (cut) {
+    Get_Farbpalette(BLAU);
+    Draw_Strip_End(g, i);
+  }
 }
 
 // A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
@@ -625,14 +749,14 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool label
   if (sd.start) Dimension_Across(g, face, x1, row, 0);
   if (sd.strip) Dimension_Across(g, x1, sd.x2, row, 1);
   if (Beyond_Frame(g, l, i)) {
-    Draw_Pointer(g, l, i);
+    Draw_Pointer(g, i);
     return;
   }
   Get_Farbpalette(BLAU);
   // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
   // drawn, on the berm and the slope, up to where the frame cuts it.
   const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-  const double x2 = on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+  const double x2 = Drawn_End(g, l, i, sd);
   const std::function<double(double)> tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
   if (l.AuflastTiefe[i] > 0.005) {
     Draw_Line(x1, y, x2, y);
@@ -665,7 +789,7 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
 // frame on the first row free at the frame's right edge; these texts keep clear of the axis
 // symbol, which stands at the right end of the dimension row.
 void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
-  const double frame_right = g.frame_right;
+  const double frame_right = g.frame_right, k = 1 / g.s, face = g.d / 2;
   struct Span {
     double lo, hi;
     int row;
@@ -673,13 +797,28 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
   std::vector<Span> taken;
   const double gap = 0.3 / g.s;
   const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
-  auto free_row = [&](double lo, double hi, bool clear_of_axis) {
-    int row = 0;
-    auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
-    while (std::any_of(taken.begin(), taken.end(), meets) || (clear_of_axis && meets(axis))) ++row;
-    taken.push_back({lo, hi, row});
-    return row;
+  // The rows of a block of lines, its first line on top: from the lowest row on where the span
+  // [lo, hi] of each line is free on its row.
+  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool clear_of_axis) {
+    const int n = static_cast<int>(spans.size());
+    for (int first = 0;; ++first) {
+      bool free = true;
+      for (int j = 0; j < n && free; ++j) {
+        const int row = first + n - 1 - j;
+        const double lo = spans[j].first, hi = spans[j].second;
+        auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
+        free = !std::any_of(taken.begin(), taken.end(), meets) && !(clear_of_axis && meets(axis));
+      }
+      if (!free) continue;
+      std::vector<int> rows;
+      for (int j = 0; j < n; ++j) {
+        rows.push_back(first + n - 1 - j);
+        taken.push_back({spans[j].first, spans[j].second, rows.back()});
+      }
+      return rows;
+    }
   };
+  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
   if (g.soil) {
     const SlopeDimensions slope = Get_Slope_Dimensions(g);
     if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
@@ -689,28 +828,49 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
     const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
     const double from = g.d / 2 + std::max(g.slope_a, 0.0);
     g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
-    const int row = free_row(g.slope_text_x, g.slope_text_x + width, true);
+    const int row = free_rows({{g.slope_text_x, g.slope_text_x + width}}, true)[0];
     top_row = std::max(top_row, row);
-    g.slope_text_row = g.dim_row - row * Dimension_Row_Step / g.s;
+    g.slope_text_row = row_y(row);
   }
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
     g.surcharge_row[i] = g.dim_row;
-    g.pointer_row[i] = 0.0;
     if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     if (sd.lo > sd.hi) continue;
-    const int row = free_row(sd.lo, sd.hi, false);
+    const int row = free_rows({{sd.lo, sd.hi}}, false)[0];
     top_row = std::max(top_row, row);
-    g.surcharge_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
+    g.surcharge_row[i] = row_y(row);
+  }
+  // The texts of loads the sketch cannot show whole keep clear of the wall: their lines no wider
+  // than the room from the earth face on (a pointer's with its arrow).
+  auto place = [&](RowText& r, const std::vector<std::pair<double, double>>& spans) {
+    const std::vector<int> rows = free_rows(spans, true);
+    for (int row : rows) r.rows.push_back(row_y(row));
+    top_row = std::max(top_row, rows[0]);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (!g.soil || !Strip_Cut(g, l, i)) continue;
+    RowText& r = g.strip_end[i];
+    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.2);
+    double width = 0.0;
+    for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
+    r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, frame_right - 0.1 * k - width), face + 0.1 * k);
+    std::vector<std::pair<double, double>> spans;
+    for (const std::string& t : r.lines) spans.push_back({r.x, r.x + Drawing_Text_Width(t.c_str(), Row_Text_Height) * k});
+    place(r, spans);
   }
   for (int i = 0; i < n; ++i) {
     if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
-    const double width = (Drawing_Text_Width(Pointer_Text(l, i).c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
-    const int row = free_row(frame_right - 0.05 / g.s - width, frame_right, true);
-    top_row = std::max(top_row, row);
-    g.pointer_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
+    RowText& r = g.pointer[i];
+    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.15 - Arrow_Length - 0.1);
+    std::vector<std::pair<double, double>> spans;
+    for (const std::string& t : r.lines) {
+      const double width = (Drawing_Text_Width(t.c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
+      spans.push_back({frame_right - 0.05 / g.s - width, frame_right});
+    }
+    place(r, spans);
   }
   g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
 }
@@ -892,6 +1052,7 @@ Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
     g.ground_mark = Ground_Mark_X(w, g);
+    Place_Ground_Mark(g);
     g.mark_rooms = Mark_Rooms(w, g);
   }
   Place_Moment_Label(w, g);
