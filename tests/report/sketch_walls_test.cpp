@@ -1,8 +1,8 @@
 // Walls whose page 1 sketches tests/app/e2e_matrix_layout.sh lays out on pages and checks with
 // tests/app/layout_lines.py: loads and slopes that the sketch's frame cuts or that meet its
 // marks. Each report is calculated and written here; KW_MATRIX_DUMP=<folder> writes it there as
-// <name>.zev with its text as <name>.txt (the first line names the wall), as the wall matrix
-// does, and the areas the sketch's pieces occupy as <name>.sketch (see Write_Sketch_Areas).
+// <name>.zev with its text as <name>.txt (the first line names the wall) and the areas the
+// sketch's pieces occupy as <name>.sketch (Write_Sketch_Areas), as the wall matrix does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "report/wall_sketch.h"
 #include "report_test_support.h"
 #include "wall/kellerwand.h"
 
@@ -65,34 +64,6 @@ const std::vector<SketchWall>& Sketch_Walls() {
       {"sketch_slope_20", "W1 under a 20 degree slope over 100 m", Slope_20},
   };
   return walls;
-}
-
-// The areas of the wall's sketch: a line "window XL XR YTOP YB", a line "area INDEX KIND X0 Y0 X1
-// Y1 ELEMENT" for each piece (KIND box, line or triangle, m; INDEX the surcharge's number or -1) and a
-// line "surcharge I Q START END" for each surcharge of the wall (END "-" unbounded), what a
-// check of the sketch reads the drawing against.
-void Write_Sketch_Areas(const std::string& path, const Kellerwand* w) {
-  std::FILE* scratch = std::tmpfile();
-  ASSERT_NE(scratch, nullptr);
-  WallSketchAreas a{};
-  Draw_Wall_Sketch(scratch, w, &a);
-  std::fclose(scratch);
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr) << path;
-  std::fprintf(f, "window %.4f %.4f %.4f %.4f\n", a.xl, a.xr, a.ytop, a.yb);
-  for (const SketchArea& r : a.areas)
-    std::fprintf(f, "area %d %s %.4f %.4f %.4f %.4f %s\n", r.index,
-                 r.shape == SketchShape::Line ? "line" : r.shape == SketchShape::Triangle ? "triangle" : "box", r.x0, r.y0,
-                 r.x1, r.y1, Sketch_Element_Name(r.element));
-  const KellerwandLasten& l = w->Lasten;
-  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
-    std::fprintf(f, "surcharge %d %.2f %.2f ", i, l.AuflastWert[i], l.AuflastAnfang[i]);
-    if (l.AuflastUnbegrenzt[i])
-      std::fprintf(f, "-\n");
-    else
-      std::fprintf(f, "%.2f\n", l.AuflastEnde[i]);
-  }
-  std::fclose(f);
 }
 
 class SketchWalls : public CalculatedReportTest {};
