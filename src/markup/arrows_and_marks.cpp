@@ -63,6 +63,11 @@ std::string Format_Label(const char* format, va_list args) {
 }  // namespace
 
 void Draw_Level_Mark(double x, double y, const char* text, int filled, double size) {
+  Draw_Level_Mark_Text_Moved(x, y, text, filled, size, 0.0, 0.0);
+}
+
+void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled, double size, double text_dx,
+                                double text_dy) {
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double sxp = g.x_direction == 1 ? size : -size;
@@ -78,7 +83,9 @@ void Draw_Level_Mark(double x, double y, const char* text, int filled, double si
   Draw_Polyline(3, xs, ys);
   Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
   g.text_rotation = 0;
-  Draw_Text_At_Angle(x - Level_Mark_Text_Before * sxp / g.x_scale, y + Level_Mark_Text_Baseline * syp / g.y_scale, text);
+  const double dx = text_dx * (g.x_direction == 1 ? 1 : -1), dy = text_dy * (g.y_mirror == 0 ? 1 : -1);
+  Draw_Text_At_Angle(x + (dx - Level_Mark_Text_Before * sxp) / g.x_scale,
+                     y + (dy + Level_Mark_Text_Baseline * syp) / g.y_scale, text);
   Draw_Group_End();
 }
 

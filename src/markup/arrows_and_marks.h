@@ -4,6 +4,10 @@
 #pragma once
 
 void Draw_Level_Mark(double x, double y, const char* text, int filled, double size);
+// A level mark whose text is moved from its place beside the triangle by (text_dx, text_dy) cm on
+// paper, up the page and to the right (a mark whose own place for the text a line runs through).
+void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled, double size, double text_dx,
+                                double text_dy);
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size);
 
 // Where a level mark of `size` puts its parts, in cm on paper from the mark's point (its line),

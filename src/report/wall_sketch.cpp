@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -53,23 +54,6 @@ constexpr double Dimension_Size = 0.1;
 // and 0.2 cm below, its texts 0.06 to 0.27 cm above it.
 constexpr double Dimension_Row_Step = 0.5;
 
-void Dimension(double x1, double y1, double x2, double y2, int continues) {
-  Draw_Dimension(x1, y1, x2, y2, Dimension_Size, 0.01, continues ? -2 : 2);
-}
-
-// A horizontal dimension between xa and xb on row y. The value text turns with the direction of
-// the line, and y runs down the sketch: drawn from right to left, it stands upright above the
-// line (drawn from left to right it would stand upside down below it).
-void Dimension_Across(double xa, double xb, double y, int continues) {
-  Dimension(std::max(xa, xb), y, std::min(xa, xb), y, continues);
-}
-
-void Level_Mark(double x, double y, double value) {
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", value);
-  Draw_Level_Mark(x, y, text, 1, 0.6);
-}
-
 // A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
 // point to Mark_After after it, the text up to Mark_Text_Top over its line.
 constexpr double Mark_Before = 0.15, Mark_After = 0.55;
@@ -94,6 +78,13 @@ struct SlopeCut {
   double x = 0.0, y = 0.0;
 };
 
+// A text on the rows above the wall, each of its lines on a row of its own (y of the row).
+struct RowText {
+  std::vector<std::string> lines;
+  std::vector<double> rows;
+  double x = 0.0;
+};
+
 struct Frame {
   double d, H, t, yb, xl, xr, ytop, s;
   bool soil, slope;
@@ -107,13 +98,23 @@ struct Frame {
   // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
   double ground_top;
   double frame_right;  // the frame's right edge (xr lies a dimension's size inside it)
+  double axis_y;       // the axis symbol's corner
   SlopeCut cut;
   // The cut slope's length and height: x where the text begins, y of its row.
   double slope_text_x, slope_text_row;
-  // The row of the pointer to a surcharge that lies beyond the frame (or beyond a cut slope),
-  // 0 without one.
-  double pointer_row[KW_AUFLAST_MAX];
+  // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
+  // ending at the arrow's tail; none without one.
+  RowText pointer[KW_AUFLAST_MAX];
+  // The value and end of a strip that the frame cuts (none for another surcharge), its lines
+  // beginning at x.
+  RowText strip_end[KW_AUFLAST_MAX];
   double ground_mark;  // x of the ground's level mark
+  // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
+  // mark stands at the foot of the rise, its text moved up clear of the ground line (by
+  // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.
+  bool ground_mark_moved = false;
+  double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
+  Room ground_mark_room{};
   bool water, intermediate;  // ground water and the intermediate layer drawn
   // The label of the head's moment: where it begins (x) and its middle (y); none without one.
   bool moment;
@@ -122,7 +123,68 @@ struct Frame {
   // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
   // them).
   std::vector<Room> mark_rooms;
+  // Where the pieces drawn record the areas they occupy (none: not recorded).
+  std::vector<SketchArea>* areas = nullptr;
 };
+
+// Records the area a piece of `element` occupies: the box from (x0, y0) to (x1, y1) (a
+// triangle's: its point at the middle of its foot).
+void Record(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1, int index = -1,
+            SketchShape shape = SketchShape::Box) {
+  if (g.areas)
+    g.areas->push_back({element, index, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), shape});
+}
+
+// Records a line of `element` from (x0, y0) to (x1, y1).
+void Record_Line(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1) {
+  if (g.areas) g.areas->push_back({element, -1, x0, y0, x1, y1, SketchShape::Line});
+}
+
+// A dimension: its line, its ticks (0.4 cm to the one side, 0.2 cm to the other) and its text.
+void Dimension(const Frame& g, double x1, double y1, double x2, double y2, int continues) {
+  Draw_Dimension(x1, y1, x2, y2, Dimension_Size, 0.01, continues ? -2 : 2);
+  const double k = 1 / g.s, past = Dimension_Size * k;
+  if (y1 == y2)
+    Record(g, SketchElement::Dimensions, std::min(x1, x2) - past, y1 - 0.4 * k, std::max(x1, x2) + past, y1 + 0.2 * k);
+  else
+    Record(g, SketchElement::Dimensions, x1 - 0.4 * k, std::min(y1, y2) - past, x1 + 0.4 * k, std::max(y1, y2) + past);
+}
+
+// A horizontal dimension between xa and xb on row y. The value text turns with the direction of
+// the line, and y runs down the sketch: drawn from right to left, it stands upright above the
+// line (drawn from left to right it would stand upside down below it).
+void Dimension_Across(const Frame& g, double xa, double xb, double y, int continues) {
+  Dimension(g, std::max(xa, xb), y, std::min(xa, xb), y, continues);
+}
+
+// The room of a level mark at (x, y) with its text: the triangle 0.16 of its size either side
+// of its point, the text from Level_Mark_Text_Before of its size before it, both up to
+// Mark_Text_Top over its line.
+Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
+  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
+  const double text_end = (Level_Mark_Text_Width(text, 0.6) - Level_Mark_Text_Before * 0.6) * k;
+  return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k, y};
+}
+
+// Records a level mark at (x, y): its triangle, its text (moved by dx, dy cm up the page and to
+// the right), the ground water's bars under its line.
+void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars, double dx = 0.0,
+                       double dy = 0.0) {
+  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
+  const double text_x = x + (dx - Level_Mark_Text_Before * 0.6) * k, baseline = y - (dy + Level_Mark_Text_Baseline * 0.6) * k;
+  Record(g, SketchElement::LevelMarks, x - triangle, y - Level_Mark_Triangle_Top * 0.6 * k, x + triangle, y, -1,
+         SketchShape::Triangle);
+  Record(g, SketchElement::LevelMarks, text_x, baseline - Level_Mark_Text_Height * 0.6 * k,
+         text_x + Level_Mark_Text_Width(text, 0.6) * k, baseline);
+  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Level_Mark_Bars_Below * 0.6 * k);
+}
+
+void Level_Mark(const Frame& g, double x, double y, double value) {
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", value);
+  Draw_Level_Mark(x, y, text, 1, 0.6);
+  Record_Level_Mark(g, x, y, text, false);
+}
 
 // The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
 // slope's length by its height, level beyond.
@@ -172,18 +234,37 @@ std::string Short_Value(double v) {
   return t;
 }
 
-// The pointer to a surcharge beyond the frame: "q = 20 kN/m² ab 5.00 m" (a strip " bis ..." too).
-std::string Pointer_Text(const KellerwandLasten& l, int i) {
+// The parts of the text that names a surcharge the sketch cannot show whole: its value "q = 20
+// kN/m²", its start "ab 5.00 m" and a strip's end "bis 7.00 m".
+std::vector<std::string> Load_Text_Parts(const KellerwandLasten& l, int i) {
   char text[96];
   const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-  Report_Snprintf(text, sizeof text, "q = %s kN/m² ab %.2lf m"_cp, Short_Value(l.AuflastWert[i]).c_str(),
-                  l.AuflastAnfang[i]);
-  std::string t = text;
+  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Value(l.AuflastWert[i]).c_str());
+  std::vector<std::string> parts{text};
+  Report_Snprintf(text, sizeof text, "ab %.2lf m", l.AuflastAnfang[i]);
+  parts.push_back(text);
   if (limited) {
-    Report_Snprintf(text, sizeof text, " bis %.2lf m", l.AuflastEnde[i]);
-    t += text;
+    Report_Snprintf(text, sizeof text, "bis %.2lf m", l.AuflastEnde[i]);
+    parts.push_back(text);
   }
-  return t;
+  return parts;
+}
+
+// That text in lines no wider than `room` (cm): whole on one line ("q = 20 kN/m² ab 5.00 m bis
+// 7.00 m"), else the value on a line and its bounds on the next, else each part on a line of its
+// own.
+std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, double room) {
+  const std::vector<std::string> parts = Load_Text_Parts(l, i);
+  auto fits = [&](const std::vector<std::string>& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& t) { return Drawing_Text_Width(t.c_str(), Row_Text_Height) <= room; });
+  };
+  std::string bounds = parts[1];
+  for (std::size_t k = 2; k < parts.size(); ++k) bounds += " " + parts[k];
+  const std::vector<std::string> whole{parts[0] + " " + bounds}, two{parts[0], bounds};
+  if (fits(whole)) return whole;
+  if (fits(two) || parts.size() < 3) return two;
+  return parts;
 }
 
 // The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
@@ -240,6 +321,22 @@ bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
   return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
 }
 
+// The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
+// slope it stands on).
+double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
+  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
+  return on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+}
+
+// A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
+// marked there, its value and end written.
+bool Strip_Cut(const Frame& g, const KellerwandLasten& l, int i) {
+  if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) return false;
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x2 = Drawn_End(g, l, i, sd);
+  return sd.limited && x2 - sd.x1 > 0.01 && g.d / 2 + l.AuflastEnde[i] > x2 + 0.01;
+}
+
 // The slope's top level where the frame shows it: a level mark at the right edge.
 bool Top_Mark_Shown(const Frame& g) {
   const double top_at = g.d / 2 + std::max(g.slope_a, 0.0) + g.slope_l;
@@ -259,7 +356,10 @@ std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
   auto room = [&](double x, double y) {
     rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
   };
-  room(g.ground_mark, g.t);
+  if (g.ground_mark_moved)
+    rooms.push_back(g.ground_mark_room);
+  else
+    room(g.ground_mark, g.t);
   if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
   if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
   if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
@@ -304,24 +404,50 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
   return best;
 }
 
+// The ground's level mark where the ground rises within its room (a slope from the wall or
+// behind a berm too short for the mark): its point at the foot of the rise (on the earth face at
+// the least), its triangle beside the rising ground (which stays under the triangle's side up to
+// 54°), its text moved right of the face and up, 0.05 cm clear of the ground line over its width.
+void Place_Ground_Mark(Frame& g) {
+  const double k = 1 / g.s, face = g.d / 2;
+  const Room room = Level_Mark_Room(g, g.ground_mark, g.t, "0.00");
+  const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
+                                Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
+  if (!g.slope || rise >= g.t - 1e-9) return;
+  const double from = face + std::max(g.slope_a, 0.0), triangle = 0.16 * 0.6 * k;
+  const double width = Level_Mark_Text_Width("0.00", 0.6) * k, height = Level_Mark_Text_Height * 0.6 * k;
+  g.ground_mark_moved = true;
+  g.ground_mark = std::max(face, std::min(g.ground_mark, from - triangle));
+  const double standard_x = g.ground_mark - Level_Mark_Text_Before * 0.6 * k;
+  const double text_x = std::max(standard_x, face + 0.05 * k);
+  const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
+  const double baseline = std::min(g.t - Level_Mark_Text_Baseline * 0.6 * k, ground - 0.05 * k);
+  g.ground_mark_dx = (text_x - standard_x) * g.s;
+  g.ground_mark_dy = (g.t - Level_Mark_Text_Baseline * 0.6 * k - baseline) * g.s;
+  g.ground_mark_room = {std::min(g.ground_mark - triangle, text_x), std::max(g.ground_mark + triangle, text_x + width),
+                        baseline - height, g.t};
+}
+
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
 bool In_Mark_Room(const Frame& g, double x, double tip) {
   const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
   return std::any_of(g.mark_rooms.begin(), g.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
 }
 
-// A break line across the ground where the frame cuts the slope: upright through the point,
-// with a zigzag at it (cm: 0.3 above and below, the zigzag 0.08 to either side).
-void Draw_Break_Line(const Frame& g) {
+// A break line where the frame cuts the slope (across the ground) or a strip (across its
+// arrows): upright through (x, y), with a zigzag at it (cm: 0.3 above and below, the zigzag 0.08
+// to either side).
+void Draw_Break_Line(const Frame& g, double x, double y, SketchElement element, int index = -1) {
   const double k = 1 / g.s;
   const double xs[6] = {0, 0, 0.08, -0.08, 0, 0}, ys[6] = {-0.3, -0.1, -0.05, 0.05, 0.1, 0.3};
   double px[6], py[6];
   for (int i = 0; i < 6; ++i) {
-    px[i] = g.cut.x + xs[i] * k;
-    py[i] = g.cut.y + ys[i] * k;
+    px[i] = x + xs[i] * k;
+    py[i] = y + ys[i] * k;
   }
   Get_Farbpalette(SCHWARZ);
   Draw_Polyline(-6, px, py);
+  Record(g, element, x - 0.08 * k, y - 0.3 * k, x + 0.08 * k, y + 0.3 * k, index);
 }
 
 // Where the drawn ground bends between the earth face and the right edge: the slope's ends and
@@ -366,7 +492,11 @@ double Layer_Name_Depth(const Frame& g, double preferred, double top, double bot
   return best;
 }
 
-void Draw_Soil(const Kellerwand* w, const Frame& g) {
+// The soil of layer 1 and the ground: without a slope a rectangle under a level ground line;
+// with one, the ground within the frame: berm, slope and the level beyond as far as the right
+// edge; where the slope rises above the drawing's top for the ground (or falls to its foot) it
+// goes on along that level as a cut edge, dashed.
+void Draw_Ground(const Kellerwand* w, const Frame& g) {
   const SketchColours& c = Get_Sketch_Colours();
   const Bodenprofil& p = w->Bodenprofil;
   const double face = g.d / 2;
@@ -378,52 +508,88 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Draw_Filled_Rectangle(face, g.t, g.xr, g.yb);
     Get_Farbpalette(SCHWARZ);
     Draw_Line(face, g.t, g.xr, g.t);
-  } else {
-    // The ground within the frame: berm, slope and the level beyond as far as the right edge;
-    // where the slope rises above the drawing's top for the ground (or falls to its foot) it
-    // goes on along that level as a cut edge.
-    const std::vector<double> bends = Ground_Bends(g);
-    std::vector<double> xs(bends), ys;
-    for (double x : bends) ys.push_back(Ground_Drawn(g, x));
-    xs.insert(xs.end(), {g.xr, face});
-    ys.insert(ys.end(), {g.yb, g.yb});
-    Get_Farbpalette(colour1);
-    Write_Filled_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data());
-    for (std::size_t k = 0; k + 1 < bends.size(); ++k) {
-      const double mid = Ground_At(g, (bends[k] + bends[k + 1]) / 2);
-      const bool cut = mid < g.ground_top - 1e-9 || mid > g.yb + 1e-9;
-      Get_Farbpalette(cut ? BRAUN : SCHWARZ);
-      if (cut) Dashed_Lines();
-      Draw_Line(bends[k], ys[k], bends[k + 1], ys[k + 1]);
-      if (cut) Solid_Lines();
-    }
-    Get_Farbpalette(SCHWARZ);
+    Record(g, SketchElement::Soil, face, g.t, g.xr, g.yb);
+    Record_Line(g, SketchElement::Soil, face, g.t, g.xr, g.t);
+    return;
+  }
+  const std::vector<double> bends = Ground_Bends(g);
+  std::vector<double> xs(bends), ys;
+  for (double x : bends) ys.push_back(Ground_Drawn(g, x));
+  xs.insert(xs.end(), {g.xr, face});
+  ys.insert(ys.end(), {g.yb, g.yb});
+  Get_Farbpalette(colour1);
+  Write_Filled_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data());
+  Record(g, SketchElement::Soil, face, *std::min_element(ys.begin(), ys.end()), g.xr, g.yb);
+  for (std::size_t k = 0; k + 1 < bends.size(); ++k) {
+    const double mid = Ground_At(g, (bends[k] + bends[k + 1]) / 2);
+    const bool cut = mid < g.ground_top - 1e-9 || mid > g.yb + 1e-9;
+    Get_Farbpalette(cut ? BRAUN : SCHWARZ);
+    if (cut) Dashed_Lines();
+    Draw_Line(bends[k], ys[k], bends[k + 1], ys[k + 1]);
+    Record_Line(g, SketchElement::Soil, bends[k], ys[k], bends[k + 1], ys[k + 1]);
+    if (cut) Solid_Lines();
+  }
+  Get_Farbpalette(SCHWARZ);
+}
+
+// The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
+// length and height written above.
+void Draw_Slope(const Frame& g) {
+  if (g.slope) {
+    const double face = g.d / 2;
     const SlopeDimensions sd = Get_Slope_Dimensions(g);
-    if (sd.berm) Dimension_Across(face, face + g.slope_a, g.dim_row, 0);
-    if (sd.length) Dimension_Across(sd.from, sd.end, g.dim_row, 1);
-    if (sd.beyond) Dimension_Across(sd.end, g.xr, g.dim_row, 1);
+    if (sd.berm) Dimension_Across(g, face, face + g.slope_a, g.dim_row, 0);
+    if (sd.length) Dimension_Across(g, sd.from, sd.end, g.dim_row, 1);
+    if (sd.beyond) Dimension_Across(g, sd.end, g.xr, g.dim_row, 1);
   }
   if (g.cut.cut) {
-    // The slope goes on beyond the frame: a break line where it is cut, its length and height.
-    Draw_Break_Line(g);
+    Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
     Report_Printf(Plot_Stream, " 8 %d\n", 6);
-    Draw_Text_Aligned_Fmt(g.slope_text_x, g.slope_text_row - Row_Text_Lift / g.s, 2, 3, "%s", Slope_Text(g).c_str());
+    const std::string text = Slope_Text(g);
+    const double y = g.slope_text_row - Row_Text_Lift / g.s;
+    Draw_Text_Aligned_Fmt(g.slope_text_x, y, 2, 3, "%s", text.c_str());
+    Record(g, SketchElement::Slope, g.slope_text_x, y - Row_Text_Height / g.s,
+           g.slope_text_x + Drawing_Text_Width(text.c_str(), Row_Text_Height) / g.s, y);
   }
-  Level_Mark(g.ground_mark, g.t, 0.0);  // (the surcharge arrows leave its place free)
-  if (Top_Mark_Shown(g)) Level_Mark(g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
+}
+
+// The level marks of the ground: its level (the surcharge arrows leave its place free) and the
+// slope's top where the frame shows it.
+void Draw_Ground_Marks(const Frame& g) {
+  if (g.ground_mark_moved) {
+    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, 0.6, g.ground_mark_dx, g.ground_mark_dy);
+    Record_Level_Mark(g, g.ground_mark, g.t, "0.00", false, g.ground_mark_dx, g.ground_mark_dy);
+  } else {
+    Level_Mark(g, g.ground_mark, g.t, 0.0);
+  }
+  if (Top_Mark_Shown(g)) Level_Mark(g, g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
+}
+
+// A layer's name at (x, y), its baseline at y, in the level marks' text height.
+void Layer_Name(const Frame& g, double x, double y, const char* name) {
+  Draw_Text(x, y, name);
+  Record(g, SketchElement::Soil, x, y - Level_Mark_Text_Height * 0.6 / g.s,
+         x + Drawing_Text_Width(name, Level_Mark_Text_Height * 0.6) / g.s, y);
+}
+
+// The layers' names, the second layer with its boundary (its top marked where it is coloured),
+// the cut edges of the soil.
+void Draw_Layers(const Kellerwand* w, const Frame& g) {
+  const SketchColours& c = Get_Sketch_Colours();
+  const Bodenprofil& p = w->Bodenprofil;
+  const double face = g.d / 2;
   const double h1 = p.schichten[0].dicke;
   const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
-  const bool water = g.water, intermediate = g.intermediate;
   std::vector<double> lines{g.t, g.yb};
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) lines.push_back(g.t + h1);
-  if (water) lines.push_back(g.t + w->Wasserspiegel);
-  if (intermediate) lines.push_back(g.t + w->Zwischenschicht);
+  if (g.water) lines.push_back(g.t + w->Wasserspiegel);
+  if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
   for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
     if (w->Lasten.AuflastTiefe[i] > 0.005) lines.push_back(g.t + w->Lasten.AuflastTiefe[i]);
   const double name1 = std::min((g.t + layer1_bottom) / 2, g.yb);
-  Draw_Text(face + 2 / g.s, Layer_Name_Depth(g, name1, g.t, layer1_bottom, lines), "Schicht 1");
+  Layer_Name(g, face + 2 / g.s, Layer_Name_Depth(g, name1, g.t, layer1_bottom, lines), "Schicht 1");
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) {
     const double y2 = g.t + h1;
     const bool coloured = Layer2_Coloured(w);
@@ -431,116 +597,282 @@ void Draw_Soil(const Kellerwand* w, const Frame& g) {
     Draw_Filled_Rectangle(face, y2, g.xr, g.yb);
     Get_Farbpalette(SCHWARZ);
     Draw_Line(face, y2, g.xr, y2);
-    if (coloured) Level_Mark(face + 0.5 / g.s, y2, h1);
+    Record_Line(g, SketchElement::Soil, face, y2, g.xr, y2);
+    if (coloured) Level_Mark(g, face + 0.5 / g.s, y2, h1);
     const double name2 = std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s);
-    Draw_Text(face + 2 / g.s, Layer_Name_Depth(g, name2, y2, g.yb, lines), "Schicht 2");
+    Layer_Name(g, face + 2 / g.s, Layer_Name_Depth(g, name2, y2, g.yb, lines), "Schicht 2");
   }
-  // Cut edges of the soil.
   Get_Farbpalette(BRAUN);
   Dashed_Lines();
   Draw_Line(face, g.yb, g.xr, g.yb);
   Draw_Line(g.xr, Ground_Drawn(g, g.xr), g.xr, g.yb);
   Solid_Lines();
-  if (water) {
+}
+
+// The ground water and the bearing intermediate layer: a line across the soil with its level
+// mark.
+void Draw_Water(const Kellerwand* w, const Frame& g) {
+  const double face = g.d / 2;
+  if (g.water) {
     const double y = g.t + w->Wasserspiegel;
     Get_Farbpalette(DUNKELBLAU);
     Pen(1);
     Draw_Line(face, y, g.xr, y);
+    Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
     Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
+    Record_Level_Mark(g, g.xr - 1 / g.s, y, text, true);
   }
-  if (intermediate) {
+  if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;
     Get_Farbpalette(GRAU);
     Pen(2);
     Draw_Line(face, y, g.xr, y);
-    Level_Mark(g.xr - 0.5 / g.s, y, w->Zwischenschicht);
+    Record_Line(g, SketchElement::Soil, face, y, g.xr, y);
+    Level_Mark(g, g.xr - 0.5 / g.s, y, w->Zwischenschicht);
   }
 }
 
-// The pointer to a surcharge beyond the frame on its row: its text and an arrow to the right
-// ending at the frame's edge.
-void Draw_Pointer(const Frame& g, const KellerwandLasten& l, int i) {
-  const double k = 1 / g.s, row = g.pointer_row[i] - Row_Text_Lift * k;
+// The pointer to a surcharge beyond the frame on its rows: its text and on its first line an
+// arrow to the right ending at the frame's edge.
+void Draw_Pointer(const Frame& g, int i) {
+  const RowText& r = g.pointer[i];
+  const double k = 1 / g.s;
   const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
   Get_Farbpalette(BLAU);
   Pen(1);
-  Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k, 2);
-  Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-  Report_Printf(Plot_Stream, " 8 %d\n", 6);
-  Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", Pointer_Text(l, i).c_str());
+  for (std::size_t j = 0; j < r.lines.size(); ++j) {
+    const double row = r.rows[j] - Row_Text_Lift * k;
+    if (j == 0) {
+      Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
+                 2);
+      Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
+      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    }
+    Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", r.lines[j].c_str());
+    const double width = Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k;
+    Record(g, SketchElement::Surcharge, tail - 0.05 * k - width, row - Row_Text_Height * k, j == 0 ? tip : tail, row, i);
+  }
 }
 
+// The value and end of a strip the frame cuts, on its rows from its start on.
+void Draw_Strip_End(const Frame& g, int i) {
+  const RowText& r = g.strip_end[i];
+  const double k = 1 / g.s;
+  Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
+  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+  for (std::size_t j = 0; j < r.lines.size(); ++j) {
+    const double row = r.rows[j] - Row_Text_Lift * k;
+    Draw_Text_Aligned_Fmt(r.x, row, 2, 3, "%s", r.lines[j].c_str());
+    Record(g, SketchElement::Surcharge, r.x, row - Row_Text_Height * k,
+           r.x + Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k, row, i);
+  }
+}
+
+// A surcharge's arrow: 0.4 cm long, its head a third of that long and a sixth wide.
+void Surcharge_Arrow(const Frame& g, double x, double tip) {
+  Draw_Arrow(x, tip, std::numbers::pi / 2, Arrow_Length / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
+}
+
+// The label "qA" centred over (x, y).
+void Surcharge_Label(const Frame& g, double x, double y, int i) {
+  Draw_Text_Aligned_Fmt(x, y, 2, 4, "qA");
+  const double k = 1 / g.s;
+  Record(g, SketchElement::Surcharge, x - 0.2 * k, y - 0.3 * k, x + 0.2 * k, y, i);
+}
+
+// A strip from x1 to x2: its arrows stand from its start to its end, evenly spaced, joined at
+// their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
+// and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
+// a break line there (on a cut slope the slope's own), its value and end written above.
+void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool on_slope,
+                const std::function<double(double)>& tip_at) {
+  const double k = 1 / g.s;
+  const bool cut = !g.strip_end[i].lines.empty();
+  const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
+  const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
+  const double spacing = 0.4 / (3 * g.s);
+  const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
+  const double step = (end - x1) / gaps;
+  const double shaft = Arrow_Length / g.s;
+  for (int n = 0; n <= gaps; ++n) {
+    const double x = x1 + n * step;
+    // (the level marks keep their rooms from the arrows between the bounds)
+    if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
+    Surcharge_Arrow(g, x, tip_at(x));
+  }
+  Draw_Line(x1, tip_at(x1) - shaft, tail_end, tip_at(tail_end) - shaft);
+  Record(g, SketchElement::Surcharge, x1, std::min(tip_at(x1), tip_at(end)) - shaft, end,
+         std::max(tip_at(x1), tip_at(end)), i);
+  if (labelled && !on_slope) Surcharge_Label(g, (x1 + end) / 2, (tip_at(x1) + tip_at(end)) / 2 - shaft - 0.25 / g.s, i);
+  if (own_break) Draw_Break_Line(g, tail_end, tip_at(tail_end) - shaft / 2, SketchElement::Surcharge, i);
+  if (cut) {
+    Get_Farbpalette(BLAU);
+    Draw_Strip_End(g, i);
+  }
+}
+
+// A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
+// marks keep their rooms (arrows there are left out).
+void Draw_Spread_Load(const Frame& g, int i, double x1, double x2, double y, bool labelled, bool on_slope,
+                      const std::function<double(double)>& tip_at) {
+  const double spacing = 0.4 / (3 * g.s);
+  double first_tip = y, last_tip = y, top = y, bottom = y;
+  bool any = false;
+  for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
+    if (x < x1 - 1e-9) continue;
+    const double tip = tip_at(x);
+    if (In_Mark_Room(g, x, tip)) continue;
+    Surcharge_Arrow(g, x, tip);
+    if (!any) first_tip = top = bottom = tip;
+    last_tip = tip;
+    top = std::min(top, tip);
+    bottom = std::max(bottom, tip);
+    any = true;
+  }
+  if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
+  if (labelled && !on_slope && any) Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+}
+
+// Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
+// under the ground a line at its depth with its level mark, arrows standing on that line (or on
+// the ground), labelled "qA" when `labelled`.
+void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool labelled) {
+  const double face = g.d / 2;
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x1 = sd.x1;
+  const double y = g.t + l.AuflastTiefe[i];
+  const double row = g.surcharge_row[i];
+  Get_Farbpalette(SCHWARZ);
+  // (a dimension measures what it spans: a start beyond the frame gets none)
+  if (sd.start) Dimension_Across(g, face, x1, row, 0);
+  if (sd.strip) Dimension_Across(g, x1, sd.x2, row, 1);
+  if (Beyond_Frame(g, l, i)) {
+    Draw_Pointer(g, i);
+    return;
+  }
+  Get_Farbpalette(BLAU);
+  // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
+  // drawn, on the berm and the slope, up to where the frame cuts it.
+  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
+  const double x2 = Drawn_End(g, l, i, sd);
+  const std::function<double(double)> tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
+  if (l.AuflastTiefe[i] > 0.005) {
+    Draw_Line(x1, y, x2, y);
+    Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
+    Level_Mark(g, x2, y, l.AuflastTiefe[i]);
+  }
+  if (sd.limited && x2 - x1 > 0.01)
+    Draw_Strip(g, i, x1, x2, labelled, on_slope, tip_at);
+  else
+    Draw_Spread_Load(g, i, x1, x2, y, labelled, on_slope, tip_at);
+}
+
+// The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
+// load of no force), and the label "qA" goes to the first one drawn where it stands.
 void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-  const double face = g.d / 2;
-  const double spacing = 0.4 / (3 * g.s);
-  // A surcharge of no intensity is no load: it is not drawn (as a wall-head load of no force),
-  // and the label "qA" goes to the first one drawn. One beyond the frame is pointed to.
   const auto drawn = [&](int i) { return std::fabs(l.AuflastWert[i]) > 0.001; };
   int labelled = -1;
   for (int i = 0; i < n && labelled < 0; ++i)
     if (drawn(i) && !Beyond_Frame(g, l, i)) labelled = i;
-  for (int i = 0; i < n; ++i) {
-    if (!drawn(i)) continue;
-    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-    const bool limited = sd.limited;
-    const double x1 = sd.x1;
-    const double y = g.t + l.AuflastTiefe[i];
-    const double row = g.surcharge_row[i];
-    Get_Farbpalette(SCHWARZ);
-    // (a dimension measures what it spans: a start beyond the frame gets none)
-    if (sd.start) Dimension_Across(face, x1, row, 0);
-    if (sd.strip) Dimension_Across(x1, sd.x2, row, 1);
-    if (Beyond_Frame(g, l, i)) {
-      Draw_Pointer(g, l, i);
-      continue;
-    }
-    Get_Farbpalette(BLAU);
-    // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
-    // drawn, on the berm and the slope, up to where the frame cuts it.
-    const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-    const double x2 = on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
-    auto tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
-    if (l.AuflastTiefe[i] > 0.005) {
-      Draw_Line(x1, y, x2, y);
-      Level_Mark(x2, y, l.AuflastTiefe[i]);
-    }
-    if (limited && x2 - x1 > 0.01) {
-      // A strip: its arrows stand from its start to its end, evenly spaced, joined at their
-      // tails, so that both bounds show (arrows stepped from the wall would stop short of the
-      // end and start wherever the step falls).
-      const int gaps = std::max(1, static_cast<int>(std::ceil((x2 - x1) / spacing - 1e-9)));
-      const double step = (x2 - x1) / gaps;
-      const double shaft = Arrow_Length / g.s;
-      for (int k = 0; k <= gaps; ++k) {
-        const double x = x1 + k * step;
-        // (the level marks keep their rooms from the arrows between the bounds)
-        if (k > 0 && k < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
-        Draw_Arrow(x, tip_at(x), std::numbers::pi / 2, shaft, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
+  for (int i = 0; i < n; ++i)
+    if (drawn(i)) Draw_Surcharge(g, l, i, i == labelled);
+}
+
+// The surcharges' dimensions: each on the first row that the slope's dimensions and those of
+// the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
+// one); the frame grows upwards by the rows above the dimension row. A cut slope's length and
+// height are written on the first row free over its foot, a pointer to a surcharge beyond the
+// frame on the first row free at the frame's right edge; these texts keep clear of the axis
+// symbol, which stands at the right end of the dimension row.
+void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
+  const double frame_right = g.frame_right, k = 1 / g.s, face = g.d / 2;
+  struct Span {
+    double lo, hi;
+    int row;
+  };
+  std::vector<Span> taken;
+  const double gap = 0.3 / g.s;
+  const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
+  // The rows of a block of lines, its first line on top: from the lowest row on where the span
+  // [lo, hi] of each line is free on its row.
+  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool clear_of_axis) {
+    const int n = static_cast<int>(spans.size());
+    for (int first = 0;; ++first) {
+      bool free = true;
+      for (int j = 0; j < n && free; ++j) {
+        const int row = first + n - 1 - j;
+        const double lo = spans[j].first, hi = spans[j].second;
+        auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
+        free = !std::any_of(taken.begin(), taken.end(), meets) && !(clear_of_axis && meets(axis));
       }
-      Draw_Line(x1, tip_at(x1) - shaft, x2, tip_at(x2) - shaft);
-      if (i == labelled && !on_slope)
-        Draw_Text_Aligned_Fmt((x1 + x2) / 2, (tip_at(x1) + tip_at(x2)) / 2 - shaft - 0.25 / g.s, 2, 4, "qA");
-      continue;
+      if (!free) continue;
+      std::vector<int> rows;
+      for (int j = 0; j < n; ++j) {
+        rows.push_back(first + n - 1 - j);
+        taken.push_back({spans[j].first, spans[j].second, rows.back()});
+      }
+      return rows;
     }
-    double first_tip = y, last_tip = y;
-    bool any = false;
-    // The level marks keep their rooms: arrows there are left out.
-    for (double x = face; x <= x2 + 1e-9; x += spacing) {
-      if (x < x1 - 1e-9) continue;
-      const double tip = tip_at(x);
-      if (In_Mark_Room(g, x, tip)) continue;
-      Draw_Arrow(x, tip, std::numbers::pi / 2, Arrow_Length / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
-      if (!any) first_tip = tip;
-      last_tip = tip;
-      any = true;
-    }
-    if (i == labelled && !on_slope && any)
-      Draw_Text_Aligned_Fmt((x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, 2, 4, "qA");
+  };
+  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
+  if (g.soil) {
+    const SlopeDimensions slope = Get_Slope_Dimensions(g);
+    if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
   }
+  int top_row = 0;
+  if (g.cut.cut) {
+    const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
+    const double from = g.d / 2 + std::max(g.slope_a, 0.0);
+    g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
+    const int row = free_rows({{g.slope_text_x, g.slope_text_x + width}}, true)[0];
+    top_row = std::max(top_row, row);
+    g.slope_text_row = row_y(row);
+  }
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
+    g.surcharge_row[i] = g.dim_row;
+    if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (sd.lo > sd.hi) continue;
+    const int row = free_rows({{sd.lo, sd.hi}}, false)[0];
+    top_row = std::max(top_row, row);
+    g.surcharge_row[i] = row_y(row);
+  }
+  // The texts of loads the sketch cannot show whole keep clear of the wall: their lines no wider
+  // than the room from the earth face on (a pointer's with its arrow).
+  auto place = [&](RowText& r, const std::vector<std::pair<double, double>>& spans) {
+    const std::vector<int> rows = free_rows(spans, true);
+    for (int row : rows) r.rows.push_back(row_y(row));
+    top_row = std::max(top_row, rows[0]);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (!g.soil || !Strip_Cut(g, l, i)) continue;
+    RowText& r = g.strip_end[i];
+    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.2);
+    double width = 0.0;
+    for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
+    r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, frame_right - 0.1 * k - width), face + 0.1 * k);
+    std::vector<std::pair<double, double>> spans;
+    for (const std::string& t : r.lines) spans.push_back({r.x, r.x + Drawing_Text_Width(t.c_str(), Row_Text_Height) * k});
+    place(r, spans);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
+    RowText& r = g.pointer[i];
+    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.15 - Arrow_Length - 0.1);
+    std::vector<std::pair<double, double>> spans;
+    for (const std::string& t : r.lines) {
+      const double width = (Drawing_Text_Width(t.c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
+      spans.push_back({frame_right - 0.05 / g.s - width, frame_right});
+    }
+    place(r, spans);
+  }
+  g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
 }
 
 // The wall's head: a masonry wall's thinner upper part (thickness d_v, flush with the inner face)
@@ -557,6 +889,16 @@ Head Get_Head(const Kellerwand* w, double d) {
   h.axis = h.facing && h.dv < d ? -(d - h.dv) / 2 : 0.0;
   h.face = h.axis + h.dv / 2;
   return h;
+}
+
+// The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
+double Step_Depth(const Kellerwand* w, const Frame& g) {
+  return Get_Head(w, g.d).facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
+}
+
+// A masonry wall's ring beam, drawn with its depth.
+bool Ring_Beam(const Kellerwand* w) {
+  return w->Material == KW_MAUERWERK && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0;
 }
 
 // The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
@@ -660,10 +1002,11 @@ WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
   return r;
 }
 
-void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
-  if (!f || !w) return;
-  const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
-  const SketchColours& colours = Get_Sketch_Colours();
+namespace {
+
+// The frame of the sketch: its window, its rows above the wall and where its marks and labels
+// stand.
+Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
   const bool masonry = w->Material == KW_MAUERWERK;
   Frame g{};
   g.s = sc.scale > 0 ? sc.scale : 1.0;
@@ -702,91 +1045,25 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   g.ground_top = std::min(std::max(g.dim_row, g.ytop + 1.0 / g.s) + 0.55 / g.s, g.t);
   g.ground_top = std::min(g.ground_top, g.yb);
   // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
-  const double axis_y = g.ytop + 0.5 / g.s;
+  g.axis_y = g.ytop + 0.5 / g.s;
   g.cut = Get_Slope_Cut(g);
-  // The surcharges' dimensions: each on the first row that the slope's dimensions and those of
-  // the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
-  // one); the frame grows upwards by the rows above the dimension row. A cut slope's length and
-  // height are written on the first row free over its foot, a pointer to a surcharge beyond the
-  // frame on the first row free at the frame's right edge; these texts keep clear of the axis
-  // symbol, which stands at the right end of the dimension row.
-  {
-    struct Span {
-      double lo, hi;
-      int row;
-    };
-    std::vector<Span> taken;
-    const double gap = 0.3 / g.s;
-    const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
-    auto free_row = [&](double lo, double hi, bool clear_of_axis) {
-      int row = 0;
-      auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
-      while (std::any_of(taken.begin(), taken.end(), meets) || (clear_of_axis && meets(axis))) ++row;
-      taken.push_back({lo, hi, row});
-      return row;
-    };
-    if (g.soil) {
-      const SlopeDimensions slope = Get_Slope_Dimensions(g);
-      if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
-    }
-    int top_row = 0;
-    if (g.cut.cut) {
-      const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
-      const double from = g.d / 2 + std::max(g.slope_a, 0.0);
-      g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
-      const int row = free_row(g.slope_text_x, g.slope_text_x + width, true);
-      top_row = std::max(top_row, row);
-      g.slope_text_row = g.dim_row - row * Dimension_Row_Step / g.s;
-    }
-    const KellerwandLasten& l = w->Lasten;
-    const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-    for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
-      g.surcharge_row[i] = g.dim_row;
-      g.pointer_row[i] = 0.0;
-      if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
-      const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-      if (sd.lo > sd.hi) continue;
-      const int row = free_row(sd.lo, sd.hi, false);
-      top_row = std::max(top_row, row);
-      g.surcharge_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
-    }
-    for (int i = 0; i < n; ++i) {
-      if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
-      const double width = (Drawing_Text_Width(Pointer_Text(l, i).c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
-      const int row = free_row(frame_right - 0.05 / g.s - width, frame_right, true);
-      top_row = std::max(top_row, row);
-      g.pointer_row[i] = g.dim_row - row * Dimension_Row_Step / g.s;
-    }
-    g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
-  }
+  Lay_Out_Rows(w, g);
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
     g.ground_mark = Ground_Mark_X(w, g);
+    Place_Ground_Mark(g);
     g.mark_rooms = Mark_Rooms(w, g);
   }
   Place_Moment_Label(w, g);
+  return g;
+}
 
-  Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
-  std::fputs("#END_OF_TEXT\n", f);
-  ZEV_setYPositionCM(f, 1, -0.6f);
-
-  Write_Grafic_Header(f, g.xl, g.yb, frame_right, g.ytop, g.s, g.s, 0.0, nullptr);
-  Set_Colour_Mode(1);
-  Draw_Group_Begin();
-  Report_Printf(f, " 8 %d\n", 6);
-  Report_Printf(f, " 7 %d\n", 7);
-  Pen(1);
-  Solid_Lines();
-  Set_Dimension_Mode(DIM_DOT_ENDS);
-  Get_Farbpalette(SCHWARZ);
-
-  if (g.soil) {
-    Draw_Soil(w, g);
-    Draw_Surcharges(w, g);
-  }
-
-  // Wall top: facing shell, slab and the wall of the storey above.
+// The wall at its head (a wall held at the top: the slab and the wall of the storey above, a
+// masonry wall's facing shell and thinner upper part), its body and a masonry wall's ring beam.
+void Draw_Wall(const Kellerwand* w, const Frame& g) {
+  const SketchColours& colours = Get_Sketch_Colours();
+  const bool masonry = w->Material == KW_MAUERWERK;
   Pen(1);
   const int wall_pattern = masonry ? MUSTER_MAUERWERK : MUSTER_BETON;
   const int wall_colour = masonry ? colours.mauerwerk : colours.beton;
@@ -794,63 +1071,76 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
   const bool facing = head.facing;
   const double dv = head.dv, axis_top = head.axis, upper_face = head.face;
   const double inner = -g.d / 2;
-  const double hv = facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
+  const double hv = Step_Depth(w, g);
   double lower_top = 0.0;
+  auto wall = [&](double x1, double y1, double x2, double y2, int pattern, int colour, SketchElement e) {
+    Fill_Rectangle(x1, y1, x2, y2, pattern, colour);
+    Record(g, e, x1, y1, x2, y2);
+  };
   if (facing) {
     const double from = w->Zweiseitig ? g.ytop : 0.0;
-    Fill_Rectangle(upper_face, from, g.d / 2, hv, MUSTER_VERBLENDER, OLIV);
+    wall(upper_face, from, g.d / 2, hv, MUSTER_VERBLENDER, OLIV, SketchElement::Wall);
     lower_top = hv;
   }
   const double slab_top = masonry ? -0.16 : -0.08, slab_bottom = masonry ? 0.0 : 0.08;
   if (w->Zweiseitig) {
-    Fill_Rectangle(axis_top - 3 * dv, slab_top, upper_face, slab_bottom, MUSTER_BETON, colours.beton);
-    Fill_Rectangle(axis_top - dv / 2, g.ytop, upper_face, slab_top, wall_pattern, wall_colour);
+    wall(axis_top - 3 * dv, slab_top, upper_face, slab_bottom, MUSTER_BETON, colours.beton, SketchElement::Supports);
+    wall(axis_top - dv / 2, g.ytop, upper_face, slab_top, wall_pattern, wall_colour, SketchElement::Wall);
     if (masonry) {
       Draw_Line(axis_top - dv / 2, slab_top, upper_face, slab_top);
       Draw_Line(axis_top - dv / 2, slab_bottom, upper_face, slab_bottom);
     }
     if (!facing) lower_top = slab_bottom;
   }
-  if (facing) Fill_Rectangle(axis_top - dv / 2, w->Zweiseitig ? 0.0 : 0.0, upper_face, hv, wall_pattern, wall_colour);
-  Fill_Rectangle(g.d / 2, lower_top, inner, g.H, wall_pattern, wall_colour);
-
+  if (facing)
+    wall(axis_top - dv / 2, w->Zweiseitig ? 0.0 : 0.0, upper_face, hv, wall_pattern, wall_colour, SketchElement::Wall);
+  wall(g.d / 2, lower_top, inner, g.H, wall_pattern, wall_colour, SketchElement::Wall);
   // Ring beam across the wall, centred at the depth H − level.
   const double ring_height = w->RingbalkenWert * 0.01;
-  if (masonry && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0) {
+  if (Ring_Beam(w)) {
     const double yc = g.H - w->RingbalkenKote;
-    Fill_Rectangle(inner, yc - ring_height / 2, g.d / 2, yc + ring_height / 2, MUSTER_BETON, colours.beton);
+    wall(inner, yc - ring_height / 2, g.d / 2, yc + ring_height / 2, MUSTER_BETON, colours.beton, SketchElement::Wall);
   }
+}
 
-  // Footing.
-  {
-    const double top = masonry ? g.H : g.H - 0.15;
-    const double xs[6] = {-3 * g.d, inner, g.d / 2, 0.75 * g.d, 0.75 * g.d, -3 * g.d};
-    const double ys[6] = {top, top, top, top, g.yb, g.yb};
-    Fill_Outlined(6, xs, ys, MUSTER_BETON, colours.beton);
-  }
+// The footing under the wall.
+void Draw_Footing(const Kellerwand* w, const Frame& g) {
+  const double top = w->Material == KW_MAUERWERK ? g.H : g.H - 0.15;
+  const double xs[6] = {-3 * g.d, -g.d / 2, g.d / 2, 0.75 * g.d, 0.75 * g.d, -3 * g.d};
+  const double ys[6] = {top, top, top, top, g.yb, g.yb};
+  Fill_Outlined(6, xs, ys, MUSTER_BETON, Get_Sketch_Colours().beton);
+  Record(g, SketchElement::Supports, -3 * g.d, top, 0.75 * g.d, g.yb);
+}
 
-  // Dimension chains on the inner side and above the wall.
+// The dimension chains on the inner side (the wall's height, split at the ground; a masonry
+// wall's step and ring beam) and above the wall (its thickness, a thinner upper part's).
+void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, double left_margin) {
+  const Head head = Get_Head(w, g.d);
+  const double hv = Step_Depth(w, g);
   Pen(1);
   Get_Farbpalette(SCHWARZ);
-  double x = -3 * g.d + (sc.left_margin > 1.25 ? -1.0 : -0.5) / g.s;
-  Dimension(x, 0.0, x, g.H, 0);
+  double x = -3 * g.d + (left_margin > 1.25 ? -1.0 : -0.5) / g.s;
+  Dimension(g, x, 0.0, x, g.H, 0);
   if (g.soil && std::fabs(g.t) > 0.01) {
     x += 0.5 / g.s;
-    Dimension(x, 0.0, x, g.t, 0);
-    Dimension(x, g.t, x, g.H, 1);
+    Dimension(g, x, 0.0, x, g.t, 0);
+    Dimension(g, x, g.t, x, g.H, 1);
   }
-  if (facing) {
+  if (head.facing) {
     x += 0.5 / g.s;
-    Dimension(x, hv, x, g.H, 0);
+    Dimension(g, x, hv, x, g.H, 0);
   }
-  if (masonry && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0) {
+  if (Ring_Beam(w)) {
     x += 0.5 / g.s;
-    Dimension(x, g.H - w->RingbalkenKote, x, g.H, 0);
+    Dimension(g, x, g.H - w->RingbalkenKote, x, g.H, 0);
   }
-  Dimension_Across(g.d / 2, inner, g.dim_row, 0);
-  if (facing) Dimension_Across(upper_face, axis_top - dv / 2, g.dim_row - 0.5 / g.s, 0);
+  Dimension_Across(g, g.d / 2, -g.d / 2, g.dim_row, 0);
+  if (head.facing) Dimension_Across(g, head.face, head.axis - head.dv / 2, g.dim_row - 0.5 / g.s, 0);
+}
 
-  // Wall-head loads at the head of the (upper) wall axis.
+// The wall-head loads at the head of the (upper) wall axis: arrows of the vertical and the
+// horizontal force and the moment's arc, each labelled.
+void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
   const int nl = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
   bool has_v = false, has_h = false, has_m = false;
   for (int i = 0; i < nl; ++i) {
@@ -858,55 +1148,68 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     has_h = has_h || std::fabs(w->Lasten.Wandlast[i].H) > 0.001;
     has_m = has_m || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
   }
-  if (nl > 0) {
-    const double L = Head_Arrow / g.s;
-    Pen(3);
-    Get_Farbpalette(BLAU);
-    // The label stands over the arrow's tail; on the wall of the storey above, where that is
-    // narrower than the label with some room (0.4 cm), beside it on the room's side, clear of
-    // the wall's faces.
-    if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
-      Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
-      Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-      Report_Printf(Plot_Stream, " 8 %d\n", 6);
-      Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
-    } else if (has_v) {
-      Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
-    }
-    if (has_h && w->Zweiseitig) {
-      // The slab at the head runs through the label's height beside the arrow: the label stands
-      // on the slab, where the labelled arrow would put its end.
-      Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
-      Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-      Report_Printf(Plot_Stream, " 8 %d\n", 6);
-      Grafic_State().text_rotation = 0;
-      Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
-    } else if (has_h) {
-      Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
-    }
-    if (has_m) {
-      Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
-                        Head_Label, nullptr);
-      Report_Printf(Plot_Stream, " 13 %lf\n", Head_Label);
-      Report_Printf(Plot_Stream, " 8 %d\n", 6);
-      Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
-    }
+  if (nl <= 0) return;
+  const Head head = Get_Head(w, g.d);
+  const double axis_top = head.axis, dv = head.dv;
+  const double slab_top = w->Material == KW_MAUERWERK ? -0.16 : -0.08;
+  const double k = 1 / g.s, L = Head_Arrow / g.s;
+  Pen(3);
+  Get_Farbpalette(BLAU);
+  // The label stands over the arrow's tail; on the wall of the storey above, where that is
+  // narrower than the label with some room (0.4 cm), beside it on the room's side, clear of
+  // the wall's faces.
+  if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
+    Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
+    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
+    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
+    Record(g, SketchElement::HeadLoads, axis_top - dv / 2 - 0.1 * k - Drawing_Text_Width("V", Head_Label) * k,
+           -L - L / 6 - Head_Label / 2 * k, axis_top + L / 6, 0.0);
+  } else if (has_v) {
+    Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
+    Record(g, SketchElement::HeadLoads, axis_top - Head_Label * k, -L - L / 6 - Head_Label * k, axis_top + Head_Label * k, 0.0);
   }
+  if (has_h && w->Zweiseitig) {
+    // The slab at the head runs through the label's height beside the arrow: the label stands
+    // on the slab, where the labelled arrow would put its end.
+    Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
+    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
+    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Grafic_State().text_rotation = 0;
+    Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
+    Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Drawing_Text_Width("H", Head_Label) * k,
+           slab_top - 0.05 * k - Head_Label * k, axis_top, L / 6);
+  } else if (has_h) {
+    Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
+    Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Head_Label * k, -Head_Label * k, axis_top, L / 6);
+  }
+  if (has_m) {
+    Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
+                      Head_Label, nullptr);
+    Report_Printf(Plot_Stream, " 13 %lf\n", Head_Label);
+    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
+    Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
+    Record(g, SketchElement::HeadLoads, g.moment_x, g.moment_y - Head_Label / 2 * k,
+           g.moment_x + Drawing_Text_Width("M", Head_Label) * k, g.moment_y + Head_Label / 2 * k);
+  }
+}
 
-  // Axis symbol.
+// The axis symbol at the frame's right edge: z downwards, y to the right.
+void Draw_Axis_Symbol(const Frame& g) {
   Get_Farbpalette(GRUEN);
   Pen(1);
-  const double ax = frame_right - 1 / g.s, ay = axis_y, len = 0.4 / g.s;
+  const double ax = g.frame_right - 1 / g.s, ay = g.axis_y, len = 0.4 / g.s;
   Draw_Arrow(ax, ay + len, std::numbers::pi / 2, len, len / 3, len / 6, 2);
   Draw_Text(ax + 0.1 / g.s, ay + len + 0.1 / g.s, "z");
   Draw_Arrow(ax + len, ay, 0.0, len, len / 3, len / 6, 2);
   Draw_Text(ax + len + 0.1 / g.s, ay, "y");
+  Record(g, SketchElement::Axis, ax - len / 6, ay - 0.3 / g.s, ax + len + 0.4 / g.s, ay + len + 0.1 / g.s);
+}
 
-  Draw_Group_End();
-  std::fputs(" -1\n", f);
-
-  // Material lines under the drawing.
-  if (!masonry) {
+// The material lines under the drawing: the concrete and the steel, or the masonry's.
+void Write_Material_Lines(FILE* f, const Kellerwand* w) {
+  if (w->Material != KW_MAUERWERK) {
     const StbMaterialSatz& m = w->Ergebnisse.material;
     const std::vector<std::string> beton = Get_Concrete_Lines(m);
     std::string stahl = m.stahl && m.anzahl_stahl > 0 ? m.stahl[0].name : "";
@@ -927,4 +1230,66 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) {
     Print_MwBemop_Material(f, w->Parameter.Mw,
                            w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996_1_1 : NORM_DIN1053_100);
   }
+}
+
+}  // namespace
+
+const char* Sketch_Element_Name(SketchElement e) {
+  switch (e) {
+    case SketchElement::Soil: return "soil";
+    case SketchElement::Water: return "ground water";
+    case SketchElement::Slope: return "slope";
+    case SketchElement::Surcharge: return "surcharge";
+    case SketchElement::HeadLoads: return "head loads";
+    case SketchElement::Wall: return "wall";
+    case SketchElement::Supports: return "supports";
+    case SketchElement::Dimensions: return "dimensions";
+    case SketchElement::LevelMarks: return "level marks";
+    case SketchElement::Axis: return "axis symbol";
+  }
+  return "";
+}
+
+void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) { Draw_Wall_Sketch(f, w, nullptr); }
+
+void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
+  if (!f || !w) return;
+  const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
+  Frame g = Lay_Out_Frame(w, sc);
+  if (areas) {
+    *areas = {g.xl, g.frame_right, g.ytop, g.yb, {}};
+    g.areas = &areas->areas;
+  }
+
+  Report_Printf(f, " \xCESMa\xE1stab 1:%.0lf\n", 100.0 / g.s);
+  std::fputs("#END_OF_TEXT\n", f);
+  ZEV_setYPositionCM(f, 1, -0.6f);
+
+  Write_Grafic_Header(f, g.xl, g.yb, g.frame_right, g.ytop, g.s, g.s, 0.0, nullptr);
+  Set_Colour_Mode(1);
+  Draw_Group_Begin();
+  Report_Printf(f, " 8 %d\n", 6);
+  Report_Printf(f, " 7 %d\n", 7);
+  Pen(1);
+  Solid_Lines();
+  Set_Dimension_Mode(DIM_DOT_ENDS);
+  Get_Farbpalette(SCHWARZ);
+
+  if (g.soil) {
+    Draw_Ground(w, g);
+    Draw_Slope(g);
+    Draw_Ground_Marks(g);
+    Draw_Layers(w, g);
+    Draw_Water(w, g);
+    Draw_Surcharges(w, g);
+  }
+  Draw_Wall(w, g);
+  Draw_Footing(w, g);
+  Draw_Dimension_Chains(w, g, sc.left_margin);
+  Draw_Head_Loads(w, g);
+  Draw_Axis_Symbol(g);
+
+  Draw_Group_End();
+  std::fputs(" -1\n", f);
+  Write_Material_Lines(f, w);
 }

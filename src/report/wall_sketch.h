@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "wall/kellerwand.h"
 
@@ -19,6 +20,34 @@ struct WallSketchScale {
 };
 WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* wall);
 
+// The elements the sketch draws, each by a function of its own on one frame.
+enum class SketchElement { Soil, Water, Slope, Surcharge, HeadLoads, Wall, Supports, Dimensions, LevelMarks, Axis };
+// The element's name as a check of the sketch writes it ("level marks", "surcharge", ...).
+const char* Sketch_Element_Name(SketchElement e);
+
+// The shape of a piece: a box, a line (the ground, the ground water, a layer's boundary) or a
+// triangle (a level mark's, its point at the middle of its box's foot).
+enum class SketchShape { Box, Line, Triangle };
+
+// What a piece of the sketch occupies, in the sketch's coordinates (m: x across the wall, 0 on
+// its axis, soil on the positive side; y the depth below the wall top): the box from (x0, y0) to
+// (x1, y1), the segment between them, or the triangle in that box.
+struct SketchArea {
+  SketchElement element;
+  int index;  // the surcharge's number (from 0) for a surcharge's pieces, else -1
+  double x0, y0, x1, y1;
+  SketchShape shape;
+};
+
+// The sketch's window (m: from xl to xr across, from ytop down to yb) and the areas of its
+// pieces in the order drawn.
+struct WallSketchAreas {
+  double xl, xr, ytop, yb;
+  std::vector<SketchArea> areas;
+};
+
 // The sketch callback of the head block: closes the text table around it with the scale line,
 // draws, and opens the table of the material lines (the head writer closes it).
 void Draw_Wall_Sketch(FILE* stream, const Kellerwand* wall);
+// The same, recording in `areas` what each piece drawn occupies.
+void Draw_Wall_Sketch(FILE* stream, const Kellerwand* wall, WallSketchAreas* areas);

@@ -7,7 +7,8 @@
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR WALL...
 # WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
 # names its dumps. KW_MATRIX_FILTER names another test of report_tests that writes its walls'
-# dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>).
+# dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>; SketchWalls.ReportsAreWritten:
+# sketch_<name>, with the areas of its sketch's pieces, <name>.sketch).
 set -uo pipefail
 bin=$1
 src=$2
@@ -30,7 +31,10 @@ check() {
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
   mkdir -p "$out.lines"
-  "$python" "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" >"$out.faults" 2>&1 ||
+  # (a wall whose dump holds the areas of its sketch's pieces has its sketch read against them)
+  local areas=()
+  [ -s "$tmp/dump/$wall.sketch" ] && areas=("$tmp/dump/$wall.sketch")
+  "$python" "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" "${areas[@]}" >"$out.faults" 2>&1 ||
     echo "FAIL [$wall]: layout_lines.py failed"
   if [ -s "$out.faults" ]; then
     echo "FAIL [$wall]: $(head -1 "$tmp/dump/$wall.txt" | cut -c3-)"

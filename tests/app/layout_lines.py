@@ -59,7 +59,10 @@
     beginning a page, parted from the table they follow (see `parted_forces`);
   - a legend's symbol on another line than its explanation: a line beginning with an item's colon
     or ending with an item's symbols and colon (see `parted_legend_symbols`).
-Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG]"""
+  - page 1's sketch read against the areas of its pieces (AREAS, see `sketch_faults`): a text of
+    the earth side over the wall, a strip cut by the frame without its value and end written, a
+    line of the soil through a level mark.
+Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG [AREAS]]"""
 import bisect
 import functools
 import glob
@@ -962,11 +965,224 @@ def head_column_terms(log):
     return out
 
 
+# ---------------------------------------------------------------------------------------------
+# Page 1's sketch read against the areas its pieces occupy (the report tests' dumps write them:
+# tests/report/sketch_walls_test.cpp, Write_Sketch_Areas), so that a fault names the element.
+
+def sketch_areas(path, log):
+    """The sketch's pieces on page 1 (in page points: the window of the areas file mapped onto the
+    frame of page 1's first drawing): (areas, surcharges, points per m, frame, words) with areas
+    [{element, index, shape (box, line or triangle), m (x0, y0, x1, y1 in m), box (the same in
+    points)}], surcharges [(i, q, start, end or None)] and the words of page 1 inside the frame;
+    None without a drawing on page 1."""
+    frame = None
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing" and int(f[1]) == 1:
+            frame = [float(v) for v in f[2:6]]
+            break
+    if frame is None:
+        return None
+    window, areas, loads = None, [], []
+    for line in open(path):
+        f = line.split()
+        if not f:
+            continue
+        if f[0] == "window":
+            window = [float(v) for v in f[1:5]]
+        elif f[0] == "area":
+            areas.append({"index": int(f[1]), "shape": f[2], "m": [float(v) for v in f[3:7]],
+                          "element": " ".join(f[7:])})
+        elif f[0] == "surcharge":
+            loads.append((int(f[1]), float(f[2]), float(f[3]), None if f[4] == "-" else float(f[4])))
+    xl, xr, ytop, yb = window
+    fx0, fy0, fx1, fy1 = frame
+    X = lambda x: fx0 + (x - xl) / (xr - xl) * (fx1 - fx0)
+    Y = lambda y: fy0 + (y - ytop) / (yb - ytop) * (fy1 - fy0)
+    for a in areas:
+        x0, y0, x1, y1 = a["m"]
+        a["box"] = (X(x0), Y(y0), X(x1), Y(y1))
+    words = [w for w in words_of_page(1)
+             if w[0] >= fx0 - 1 and w[2] <= fx1 + 1 and w[1] >= fy0 - 1 and w[3] <= fy1 + 1]
+    return areas, loads, (fx1 - fx0) / (xr - xl), frame, words
+
+
+def word_owner(word, areas):
+    """The element a word of the sketch belongs to: the smallest box of a piece (not the wall or
+    its supports) that holds the word's middle."""
+    a, b, c, d, _ = word
+    mx, my = (a + c) / 2, (b + d) / 2
+    best = None
+    for r in areas:
+        if r["shape"] != "box" or r["element"] in ("wall", "supports"):
+            continue
+        x0, y0, x1, y1 = r["box"]
+        if x0 - 1 <= mx <= x1 + 1 and y0 - 1 <= my <= y1 + 1:
+            size = (x1 - x0) * (y1 - y0)
+            if best is None or size < best[0]:
+                best = (size, r)
+    return best[1] if best else None
+
+
+def segment_meets_box(p, q, box):
+    """Whether the segment from p to q passes through the inside of box (x0, y0, x1, y1)."""
+    (x0, y0, x1, y1) = box
+    if x1 <= x0 or y1 <= y0:
+        return False
+    # (clipped against the box, Liang-Barsky)
+    t0, t1 = 0.0, 1.0
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    for pk, qk in ((-dx, p[0] - x0), (dx, x1 - p[0]), (-dy, p[1] - y0), (dy, y1 - p[1])):
+        if pk == 0:
+            if qk <= 0:
+                return False
+        else:
+            t = qk / pk
+            if pk < 0:
+                t0 = max(t0, t)
+            else:
+                t1 = min(t1, t)
+    return t1 - t0 > 1e-6
+
+
+def sketch_texts_over_wall(sketch):
+    """Faults: a word of the sketch's loads, slope, soil or level marks (the texts that stand on
+    the earth side) lying over the wall or its supports (the wall's hatching and edges through
+    it: a pointer grown leftward from the frame's edge)."""
+    areas, _, _, _, words = sketch
+    out = []
+    solid = [r for r in areas if r["shape"] == "box" and r["element"] in ("wall", "supports")]
+    for w in words:
+        owner = word_owner(w, areas)
+        if owner is None or owner["element"] not in ("surcharge", "slope", "soil", "level marks"):
+            continue
+        a, b, c, d, t = w
+        for r in solid:
+            x0, y0, x1, y1 = r["box"]
+            if min(c, x1) - max(a, x0) > 0.5 and min(d, y1) - max(b, y0) > 0.5:
+                out.append(f'"{t}" of the {owner["element"]} over the {r["element"]} in the sketch of page 1 at '
+                           f'({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+                break
+    return out
+
+
+def strips_cut_unmarked(sketch):
+    """Faults: a strip that begins inside the sketch and ends beyond its frame (its end beyond the
+    window's right edge) whose value and end the sketch does not write ("q = 30 kN/m² ... bis
+    8.00 m"): drawn to the edge with no more than "qA" it reads as an unbounded load."""
+    areas, loads, _, _, words = sketch
+    out = []
+    text = " ".join(w[4] for w in sorted(words, key=lambda w: (round(w[3]), w[0])))
+    face = None
+    for r in areas:
+        if r["element"] == "wall" and r["shape"] == "box":
+            face = r["m"][2] if face is None else max(face, r["m"][2])
+    for (i, q, start, end) in loads:
+        if end is None or face is None or abs(q) <= 0.001:
+            continue
+        drawn = [r for r in areas if r["element"] == "surcharge" and r["index"] == i]
+        if not drawn:
+            continue
+        # (the strip begins inside the frame: some piece of it drawn there; it ends beyond it)
+        right = max(r["m"][2] for r in drawn)
+        if face + end <= right + 0.01:
+            continue
+        value = f"q = {q:g} kN/m²"
+        until = f"bis {end:.2f} m"
+        if value not in text or until not in text:
+            out.append(f'the strip of {q:g} kN/m² from {start:.2f} to {end:.2f} m is cut by the frame of page 1\'s '
+                       f'sketch at {right:.2f} m without its value and end written ("{value}", "{until}")')
+    return out
+
+
+def segment_meets_triangle(p, q, tri, margin):
+    """Whether the segment from p to q passes through the triangle `tri` (three points) more than
+    `margin` points inside its sides (sampled every quarter point)."""
+    (ax, ay), (bx, by), (cx, cy) = tri
+    sides = []
+    for (x0, y0), (x1, y1), (ox, oy) in (((ax, ay), (bx, by), (cx, cy)), ((bx, by), (cx, cy), (ax, ay)),
+                                         ((cx, cy), (ax, ay), (bx, by))):
+        nx, ny = y1 - y0, x0 - x1
+        length = (nx * nx + ny * ny) ** 0.5
+        if length == 0:
+            return False
+        nx, ny = nx / length, ny / length
+        if nx * (ox - x0) + ny * (oy - y0) < 0:
+            nx, ny = -nx, -ny
+        sides.append((x0, y0, nx, ny))
+    steps = max(1, int(((q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2) ** 0.5 * 4))
+    for k in range(steps + 1):
+        x, y = p[0] + (q[0] - p[0]) * k / steps, p[1] + (q[1] - p[1]) * k / steps
+        if all(nx * (x - x0) + ny * (y - y0) > margin for (x0, y0, nx, ny) in sides):
+            return True
+    return False
+
+
+def marks_in_soil(sketch):
+    """Faults: a line of the soil (the ground, a layer's boundary) that runs through a level mark of
+    the sketch, its triangle (more than half a point inside its sides: the mark's own line
+    touches its point) or its text (more than 0.03 cm inside its box); a mark whose point lies on
+    no line of its own and more than half a point under the ground (the highest line there): on
+    a rising slope the ground through the "0.00" and its triangle standing in the soil."""
+    areas, _, _, _, words = sketch
+    cm = 72 / 2.54
+    out = []
+    lines = [r for r in areas if r["shape"] == "line" and r["element"] == "soil"]
+    for r in areas:
+        if r["shape"] == "line" or r["element"] != "level marks":
+            continue
+        x0, y0, x1, y1 = r["box"]
+        if r["shape"] == "triangle":
+            tri = (((x0 + x1) / 2, y1), (x0, y0), (x1, y0))
+            meets = lambda ln: segment_meets_triangle(ln["box"][:2], ln["box"][2:], tri, 0.5)
+            what = "triangle"
+        else:
+            inner = (x0 + 0.03 * cm, y0 + 0.03 * cm, x1 - 0.03 * cm, y1 - 0.03 * cm)
+            meets = lambda ln: segment_meets_box(ln["box"][:2], ln["box"][2:], inner)
+            what = "text"
+        near = lambda: " ".join(w[4] for w in words if x0 - 3 <= (w[0] + w[2]) / 2 <= x1 + 40 and
+                                y0 - 12 <= (w[1] + w[3]) / 2 <= y1 + 3)
+        for ln in lines:
+            if meets(ln):
+                out.append(f'the soil\'s line runs through the {what} of a level mark ("{near()}") in the '
+                           f'sketch of page 1 at ({x0 / cm:.1f}, {y0 / cm:.1f}) cm')
+                break
+        if what != "triangle":
+            continue
+        # The triangle's point on a line of its own (a layer's boundary, the ground water) marks
+        # that line; else it marks the ground and stands on it, not under it in the soil.
+        tip = ((x0 + x1) / 2, y1)
+        at = [line_y(ln, tip[0]) for ln in areas if ln["shape"] == "line" and ln["element"] in ("soil", "ground water")]
+        at = [y for y in at if y is not None]
+        if at and not any(abs(y - tip[1]) <= 0.5 for y in at) and min(at) < tip[1] - 0.5:
+            out.append(f'a level mark ("{near()}") stands in the soil, its point {(tip[1] - min(at)) / cm:.2f} cm under '
+                       f'the ground in the sketch of page 1 at ({x0 / cm:.1f}, {y0 / cm:.1f}) cm')
+    return out
+
+
+def line_y(ln, x):
+    """The height (points) of a recorded line at x, None where it does not span x."""
+    (ax, ay, bx, by) = ln["box"]
+    if not min(ax, bx) - 0.01 <= x <= max(ax, bx) + 0.01:
+        return None
+    return ay if bx == ax else ay + (by - ay) * (x - ax) / (bx - ax)
+
+
+def sketch_faults(log, path):
+    """The faults of page 1's sketch read against the areas of its pieces (see above)."""
+    sketch = sketch_areas(path, log)
+    if sketch is None:
+        return ["page 1 holds no drawing to read the sketch's areas against"]
+    return sketch_texts_over_wall(sketch) + strips_cut_unmarked(sketch) + marks_in_soil(sketch)
+
+
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
     faults += struck_drawing_words(labels)
     faults += values_twice(labels)
     faults += head_column_terms(sys.argv[3])
+if len(sys.argv) > 4:
+    faults += sketch_faults(sys.argv[3], sys.argv[4])
 for f in faults:
     print(f)

@@ -122,6 +122,7 @@ TEST_F(LayoutWalls, ReportsAreWritten) {
       std::fputs(markup.c_str(), z);
       std::fclose(z);
     }
+    Write_Sketch_Areas(std::string(dump) + "/" + l.name + ".sketch", w);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "markup/column_table.h"
 #include "markup/graphics_writer.h"
 #include "report/wall_report.h"
+#include "report/wall_sketch.h"
 #include "reset_fixture.h"
 #include "standards/nad_satz.h"
 #include "wall/kellerwand_file.h"
@@ -103,6 +104,34 @@ inline void Set_Surcharge(Kellerwand* w, int i, int art, double tiefe, double an
   l.AuflastAnfang[i] = anfang;
   l.AuflastEnde[i] = ende;
   l.AuflastWert[i] = q;
+}
+
+// The areas of the wall's sketch: a line "window XL XR YTOP YB", a line "area INDEX KIND X0 Y0 X1
+// Y1 ELEMENT" for each piece (KIND box, line or triangle, m; INDEX the surcharge's number or -1) and a
+// line "surcharge I Q START END" for each surcharge of the wall (END "-" unbounded), what a
+// check of the sketch reads the drawing against.
+inline void Write_Sketch_Areas(const std::string& path, const Kellerwand* w) {
+  std::FILE* scratch = std::tmpfile();
+  ASSERT_NE(scratch, nullptr);
+  WallSketchAreas a{};
+  Draw_Wall_Sketch(scratch, w, &a);
+  std::fclose(scratch);
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr) << path;
+  std::fprintf(f, "window %.4f %.4f %.4f %.4f\n", a.xl, a.xr, a.ytop, a.yb);
+  for (const SketchArea& r : a.areas)
+    std::fprintf(f, "area %d %s %.4f %.4f %.4f %.4f %s\n", r.index,
+                 r.shape == SketchShape::Line ? "line" : r.shape == SketchShape::Triangle ? "triangle" : "box", r.x0, r.y0,
+                 r.x1, r.y1, Sketch_Element_Name(r.element));
+  const KellerwandLasten& l = w->Lasten;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    std::fprintf(f, "surcharge %d %.2f %.2f ", i, l.AuflastWert[i], l.AuflastAnfang[i]);
+    if (l.AuflastUnbegrenzt[i])
+      std::fprintf(f, "-\n");
+    else
+      std::fprintf(f, "%.2f\n", l.AuflastEnde[i]);
+  }
+  std::fclose(f);
 }
 
 // Every print option of the print-control sheet switched on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "text/cp850.h"
 #include "markup/graphics_writer.h"
@@ -660,6 +661,16 @@ bool Has_Line(const std::vector<SketchCommand>& cs, double x1, double y1, double
   return false;
 }
 
+// The wall w without loads under the slope b (null where its profile holds no slope).
+Kellerwand* With_Slope(Kellerwand* w, const Boeschungsabschnitt& b) {
+  w->Lasten.WandlastAnzahl = 0;
+  w->Lasten.AuflastAnzahl = 0;
+  w->Boeschung = 1;
+  if (w->Bodenprofil.n_boeschungen < 1) return nullptr;
+  w->Bodenprofil.boeschungen[0] = b;
+  return w;
+}
+
 // A slope the frame cuts is marked as cut: the small wall (30 cm, ground 0.30 m below the top,
 // 1:60, s = 100/60 cm per m; no head load) with W1's 20° slope of 100 m (rise 36.40 m). The
 // frame's top is y = −(0.6 + 1.0/s) = −1.2 m, the dimension row −0.6 − 0.5/s = −0.9 m; the ground
@@ -669,12 +680,8 @@ bool Has_Line(const std::vector<SketchCommand>& cs, double x1, double y1, double
 // it, and the slope's length and height written. A slope the frame shows whole (2.0 m long, 0.5 m
 // high: its crest at −0.2 m) has neither.
 TEST_F(WallBlocks, SketchMarksACutSlope) {
-  Kellerwand* w = Small_Wall();
-  w->Lasten.WandlastAnzahl = 0;
-  w->Lasten.AuflastAnzahl = 0;
-  w->Boeschung = 1;
-  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
-  w->Bodenprofil.boeschungen[0] = {0.0, 100.0, 36.397, 20.0, 19.0, 0};
+  Kellerwand* w = With_Slope(Small_Wall(), {0.0, 100.0, 36.397, 20.0, 19.0, 0});
+  ASSERT_NE(w, nullptr);
   const double s = Get_Wall_Sketch_Scale(w).scale;
   ASSERT_NEAR(s, 100.0 / 60.0, 1e-12);
   std::vector<SketchCommand> cs = Sketch_Commands(w);
@@ -696,19 +703,20 @@ TEST_F(WallBlocks, SketchMarksACutSlope) {
 // A surcharge beyond the frame (its start past the right edge at 3.24 m from the axis, 3.09 m
 // from the wall) is pointed to: its value and start written, an arrow to the right ending 0.05 cm
 // inside the frame's edge (8.5 cm from its left at −0.9 m − 1.5 cm: 7.0 − 0.9 s cm, 5.45 cm at
-// 1:60), and no arrow on the ground; a strip, its end too. On a slope 4.0 m long and 2.30 m high
-// from 0.50 m, q 20 from 5.00 m lies beyond the cut.
+// 1:60), and no arrow on the ground; a strip, its end too (its text wider than the room from the
+// wall's face, 4.65 cm: the value on a line over its bounds). On a slope 4.0 m long and 2.30 m
+// high from 0.50 m, q 20 from 5.00 m lies beyond the cut.
 TEST_F(WallBlocks, SketchPointsToASurchargeBeyondTheFrame) {
   struct Fall {
     const char* name;
     bool slope, limited;
     double from, to;
-    const char* text;
+    std::vector<const char*> lines;
   };
   const std::vector<Fall> faelle = {
-      {"unbounded from 5.00 m", false, false, 5.0, -1.0, "q = 20 kN/m² ab 5.00 m"},
-      {"a strip from 4.00 to 6.00 m", false, true, 4.0, 6.0, "q = 20 kN/m² ab 4.00 m bis 6.00 m"},
-      {"beyond the cut slope", true, false, 5.0, -1.0, "q = 20 kN/m² ab 5.00 m"},
+      {"unbounded from 5.00 m", false, false, 5.0, -1.0, {"q = 20 kN/m² ab 5.00 m"}},
+      {"a strip from 4.00 to 6.00 m", false, true, 4.0, 6.0, {"q = 20 kN/m²", "ab 4.00 m bis 6.00 m"}},
+      {"beyond the cut slope", true, false, 5.0, -1.0, {"q = 20 kN/m² ab 5.00 m"}},
   };
   for (const Fall& f : faelle) {
     Kellerwand* w = Small_Wall();
@@ -724,7 +732,7 @@ TEST_F(WallBlocks, SketchPointsToASurchargeBeyondTheFrame) {
     l.AuflastWert[0] = 20.0;
     const double s = Get_Wall_Sketch_Scale(w).scale;
     const std::vector<SketchCommand> cs = Sketch_Commands(w);
-    EXPECT_EQ(Sketch_Texts(cs, cp850::From_Utf8(f.text)).size(), 1u) << f.name;
+    for (const char* line : f.lines) EXPECT_EQ(Sketch_Texts(cs, cp850::From_Utf8(line)).size(), 1u) << f.name << ": " << line;
     EXPECT_TRUE(Arrow_Tips_At(cs, 0.3 * s).empty()) << f.name;
     bool pointer = false;
     for (const SketchCommand& c : cs) {
@@ -797,6 +805,98 @@ TEST_F(WallBlocks, SketchMomentLabelClearOfTheWall) {
     ASSERT_EQ(m.size(), 1u) << d;
     EXPECT_NEAR(m[0]->numbers.at(0), x, 1e-3) << d << " cm, 1:" << 100 / s;
     EXPECT_NEAR(m[0]->numbers.at(1), std::min(-0.24, 0.3 * s - 0.6), 1e-3) << d;
+  }
+}
+
+// The wall w without head loads or slope, its one surcharge a variable strip of 30 kN/m² from
+// `anfang` to `ende` from the wall.
+Kellerwand* With_Strip(Kellerwand* w, double anfang, double ende) {
+  w->Lasten.WandlastAnzahl = 0;
+  w->Boeschung = 0;
+  w->Lasten.AuflastAnzahl = 0;
+  Set_Surcharge(w, 0, 3, 0.0, anfang, ende, 30.0);
+  return w;
+}
+
+// The sketch's texts, each followed by "|".
+std::string All_Texts(const std::vector<SketchCommand>& cs) {
+  std::string out;
+  for (const SketchCommand& c : cs)
+    if (c.c.code == 3 || c.c.code == 9 || c.c.code == 10) out += c.c.text + "|";
+  return out;
+}
+
+// The texts of loads the sketch cannot show whole keep clear of the wall: on the small wall
+// (1:60, s = 5/3 cm per m) the earth face stands at 0.15 · s = 0.25 cm, the frame's edge at
+// 7.0 − 0.9 s = 5.5 cm; a pointer's line ends 0.05 cm before the arrow's tail (5.5 − 0.05 − 0.4 −
+// 0.05 = 5.0 cm) and begins no nearer the face than 0.1 cm (0.35 cm): 4.65 cm for a line. A
+// strip of 30 kN/m² from 6.00 m to 8.00 m, "q = 30 kN/m² ab 6.00 m bis 8.00 m" (about 5 cm at
+// 0.21 cm), is written on two lines, the value over its bounds, each ending at 5.0 cm.
+TEST_F(WallBlocks, SketchLoadTextsKeepClearOfTheWall) {
+  Kellerwand* w = With_Strip(Small_Wall(), 6.0, 8.0);
+  ASSERT_NEAR(Get_Wall_Sketch_Scale(w).scale, 100.0 / 60.0, 1e-12);
+  const std::string whole = cp850::From_Utf8("q = 30 kN/m² ab 6.00 m bis 8.00 m");
+  ASSERT_GT(Drawing_Text_Width(whole.c_str(), 0.21), 4.65);
+  const std::vector<SketchCommand> cs = Sketch_Commands(w);
+  const std::vector<const ZevCommand*> value = Sketch_Texts(cs, cp850::From_Utf8("q = 30 kN/m²"));
+  const std::vector<const ZevCommand*> bounds = Sketch_Texts(cs, "ab 6.00 m bis 8.00 m");
+  ASSERT_EQ(value.size(), 1u);
+  ASSERT_EQ(bounds.size(), 1u);
+  EXPECT_TRUE(Sketch_Texts(cs, whole).empty());
+  for (const ZevCommand* c : {value[0], bounds[0]}) {
+    EXPECT_NEAR(c->numbers.at(0), 5.0, 1e-3) << c->text;
+    EXPECT_GE(c->numbers.at(0) - Drawing_Text_Width(c->text.c_str(), 0.21), 0.35 - 1e-6) << c->text;
+  }
+  // (the rows lie 0.5 cm apart, y down the page: the value over its bounds)
+  EXPECT_NEAR(bounds[0]->numbers.at(1) - value[0]->numbers.at(1), 0.5, 1e-3);
+}
+
+// A strip the frame cuts is marked as cut: on the small wall (1:60, the drawing's right edge x_r
+// at 5.5 − 0.1 = 5.4 cm, the ground at 0.30 m = 0.5 cm) a strip of 30 kN/m² from 2.00 m to 8.00 m
+// (8.15 m from the axis, beyond x_r = 3.24 m) ends 0.2 cm before the edge, its last arrow at
+// 5.2 cm, a break line across its arrows at 5.3 cm (their middle 0.5 − 0.2 = 0.3 cm: the zigzag
+// from (5.38, 0.25) to (5.22, 0.35) cm), and its value and end written ("q = 30 kN/m² ab 2.00 m
+// bis 8.00 m", on two lines where the room from the face does not hold it). One that ends within
+// the frame (2.00 to 3.00 m) gets none of these.
+TEST_F(WallBlocks, SketchMarksAStripTheFrameCuts) {
+  Kellerwand* w = With_Strip(Small_Wall(), 2.0, 8.0);
+  const double s = Get_Wall_Sketch_Scale(w).scale;
+  ASSERT_NEAR(s, 100.0 / 60.0, 1e-12);
+  std::vector<SketchCommand> cs = Sketch_Commands(w);
+  EXPECT_TRUE(Has_Line(cs, 5.38, 0.25, 5.22, 0.35)) << "no break line at (5.3, 0.3)";
+  const std::vector<double> tips = Arrow_Tips_At(cs, 0.3 * s);
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NEAR(tips.back(), 5.2, 1e-3);
+  std::string written = All_Texts(cs);
+  EXPECT_NE(written.find(cp850::From_Utf8("q = 30 kN/m²")), std::string::npos) << written;
+  EXPECT_NE(written.find("bis 8.00 m"), std::string::npos) << written;
+
+  w->Lasten.AuflastEnde[0] = 3.0;
+  cs = Sketch_Commands(w);
+  EXPECT_FALSE(Has_Line(cs, 5.38, 0.25, 5.22, 0.35));
+  written = All_Texts(cs);
+  EXPECT_EQ(written.find("bis 3.00 m"), std::string::npos) << written;
+}
+
+// The ground's level mark keeps clear of a slope rising from the wall: on the small wall (1:60,
+// the earth face at 0.25 cm, the ground at 0.5 cm) under a slope from the wall 2.0 m long and
+// 1.0 m high (rising 0.5 cm a cm), the mark stands with its point at the foot of the slope on
+// the face (0.25, 0.5); its text "0.00" (0.4391 cm wide) begins 0.05 cm right of the face,
+// 0.30 cm, and ends at 0.7391 cm, where the ground stands 0.5 · (0.7391 − 0.25) = 0.2446 cm higher,
+// at 0.2554 cm: the text stands on 0.2554 − 0.05 = 0.2054 cm (its own place on 0.5 − 0.198 =
+// 0.302 cm the ground would run through). On level ground the mark keeps its place 0.5 cm from
+// the face, its text from 0.75 − 0.084 = 0.666 cm on 0.302 cm.
+TEST_F(WallBlocks, SketchGroundMarkClearOfARisingSlope) {
+  Kellerwand* w = With_Slope(Small_Wall(), {0.0, 2.0, 1.0, 26.57, 19.0, 0});
+  ASSERT_NE(w, nullptr);
+  ASSERT_NEAR(Get_Wall_Sketch_Scale(w).scale, 100.0 / 60.0, 1e-12);
+  for (const auto& [slope, x, y] : std::vector<std::tuple<bool, double, double>>{{true, 0.30, 0.2054}, {false, 0.666, 0.302}}) {
+    w->Boeschung = slope ? 1 : 0;
+    const std::vector<SketchCommand> cs = Sketch_Commands(w);
+    const std::vector<const ZevCommand*> mark = Sketch_Texts(cs, "0.00");
+    ASSERT_EQ(mark.size(), 1u) << slope;
+    EXPECT_NEAR(mark[0]->numbers.at(0), x, 1e-3) << slope;
+    EXPECT_NEAR(mark[0]->numbers.at(1), y, 1e-3) << slope;
   }
 }
 

@@ -21,7 +21,8 @@
 // walls at least. The wall record has no line load of its own:
 // a line load of 10 kN/m is a strip of 0.1 m. Walls that fail only for faults mended elsewhere
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
-// extraN.txt) with its mark-up (.zev) and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
+// extraN.txt) with its mark-up (.zev) and the areas of its sketch (.sketch, see Write_Sketch_Areas)
+// and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
 // runs only the walls named (the page checks of their reports), without the tally. Each wall runs in a child
 // process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
 // the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
@@ -6356,6 +6357,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
         std::fputs(markup.c_str(), z);
         std::fclose(z);
       }
+      Write_Sketch_Areas(std::string(dump) + "/" + file + ".sketch", w);
     }
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (const StbBemop* o = w->Parameter.Stb)

@@ -1,0 +1,97 @@
+// Walls whose page 1 sketches tests/app/e2e_matrix_layout.sh lays out on pages and checks with
+// tests/app/layout_lines.py: loads and slopes that the sketch's frame cuts or that meet its
+// marks. Each report is calculated and written here; KW_MATRIX_DUMP=<folder> writes it there as
+// <name>.zev with its text as <name>.txt (the first line names the wall) and the areas the
+// sketch's pieces occupy as <name>.sketch (Write_Sketch_Areas), as the wall matrix does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report_test_support.h"
+#include "wall/kellerwand.h"
+
+namespace {
+
+using namespace report_test;
+
+struct SketchWall {
+  const char* name;   // the name of its dump
+  const char* about;  // what it is
+  std::function<void(Kellerwand*)> aendern;
+};
+
+// W1's surcharge replaced by a variable strip of 30 kN/m² from `anfang`, `laenge` long.
+std::function<void(Kellerwand*)> Strip(double anfang, double laenge) {
+  return [=](Kellerwand* w) { Set_Surcharge(w, 0, 3, 0.0, anfang, anfang + laenge, 30.0); };
+}
+
+// W1 as a cantilever with active pressure, both layers γ 19, φ 30° (the boundary kept at
+// 1.20 m), no water, no cohesion, under a slope from the wall 2.00 m long and 1.00 m high, its
+// surcharge q 50 kN/m² (variable, unbounded) from 2.00 m.
+void Slope_Wall(Kellerwand* w) {
+  w->Zweiseitig = 0;
+  w->Knicklaenge = 2.0 * w->Wandhoehe;
+  for (int k = 0; k < 2; ++k) {
+    Bodenschicht& s = w->Bodenprofil.schichten[k];
+    s.phi = 30.0, s.gamma = 19.0, s.kohaesion = 0.0;
+  }
+  w->Bodenprofil.aktivanteil = 1.0;
+  w->Grundwasser = 0;
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 2.0, 1.0, 26.57, 19.0, 0};
+  Set_Surcharge(w, 0, 3, 0.0, 2.0, -1.0, 50.0);
+}
+
+// W1 under a slope rising from the wall at 20° over 100 m (100 · tan 20° = 36.40 m), its
+// surcharge standing on it.
+void Slope_20(Kellerwand* w) {
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 100.0, 36.40, 20.0, 19.0, 0};
+}
+
+const std::vector<SketchWall>& Sketch_Walls() {
+  static const std::vector<SketchWall> walls = {
+      {"sketch_strip_beyond", "W1 with a variable strip of 30 kN/m2 from 6.00 m, 2.00 m long", Strip(6.0, 2.0)},
+      {"sketch_strip_cut", "W1 with a variable strip of 30 kN/m2 from 2.00 m, 6.00 m long", Strip(2.0, 6.0)},
+      {"sketch_slope_q50", "W1 cantilever, active, gamma 19 phi 30, slope 2.00 x 1.00 m from the wall, q 50 from 2.00 m",
+       Slope_Wall},
+      {"sketch_slope_20", "W1 under a 20 degree slope over 100 m", Slope_20},
+  };
+  return walls;
+}
+
+class SketchWalls : public CalculatedReportTest {};
+
+TEST_F(SketchWalls, ReportsAreWritten) {
+  const char* dump = std::getenv("KW_MATRIX_DUMP");
+  for (const SketchWall& s : Sketch_Walls()) {
+    SCOPED_TRACE(s.name);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    s.aendern(w);
+    ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+    const std::string markup = Read_File(dir / "W1_01.ZEV");
+    const std::vector<std::string> lines = All_Lines(Parse(markup));
+    EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
+    if (!dump) continue;
+    const std::string stem = std::string(dump) + "/" + s.name;
+    if (std::FILE* f = std::fopen((stem + ".txt").c_str(), "w")) {
+      std::fprintf(f, "# %s\n", s.about);
+      for (const std::string& t : lines) std::fprintf(f, "%s\n", t.c_str());
+      std::fclose(f);
+    }
+    if (std::FILE* z = std::fopen((stem + ".zev").c_str(), "wb")) {
+      std::fputs(markup.c_str(), z);
+      std::fclose(z);
+    }
+    Write_Sketch_Areas(stem + ".sketch", w);
+  }
+}
+
+}  // namespace
