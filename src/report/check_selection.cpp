@@ -280,7 +280,7 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
     // compression it was judged with, where it acts.
     Report_Printf(f, "  mit n = |N╬\\Ed╬r| / (A╬\\c╬r ╬/.╬r f╬\\cd╬r)\n"_cp);
     Report_Printf(f, "   = %.4lf MN/m / (%.3lf m ╬/.╬r %.2lf MN/m╬/2╬r) = %.4lf\n"_cp, k.druck / 1000.0,
-                  w->Wanddicke / 100.0, k.f_cd, k.n);
+                  Kellerwand_Dicke_m(w), k.f_cd, k.n);
     const KellerwandErgebnisse& r = w->Ergebnisse;
     if (r.punkt_z && k.punkt >= 0 && k.punkt < r.n_punkte)
       Report_Printf(f,

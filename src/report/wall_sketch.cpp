@@ -984,7 +984,7 @@ std::vector<std::string> Get_Concrete_Lines(const StbMaterialSatz& m) {
 
 WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
   WallSketchScale r{};
-  const double d = w->Wanddicke * 0.01;
+  const double d = Kellerwand_Dicke_m(w);
   const bool soil = w->Schichtanzahl > 0;
   const double t = soil ? w->Freihoehe : 0.0;
   const double yb = w->Wandhoehe + (w->Material == KW_MAUERWERK ? 0.3 : 0.15);
@@ -1010,7 +1010,7 @@ Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
   const bool masonry = w->Material == KW_MAUERWERK;
   Frame g{};
   g.s = sc.scale > 0 ? sc.scale : 1.0;
-  g.d = w->Wanddicke * 0.01;
+  g.d = Kellerwand_Dicke_m(w);
   g.H = w->Wandhoehe;
   g.soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
   g.t = g.soil ? w->Freihoehe : 0.0;
