@@ -63,6 +63,10 @@ std::string Format_Label(const char* format, va_list args) {
 }  // namespace
 
 void Draw_Level_Mark(double x, double y, const char* text, int filled, double size) {
+  Draw_Level_Mark_Text_At(x, y, text, filled, size, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline) {
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double sxp = g.x_direction == 1 ? size : -size;
@@ -78,7 +82,7 @@ void Draw_Level_Mark(double x, double y, const char* text, int filled, double si
   Draw_Polyline(3, xs, ys);
   Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
   g.text_rotation = 0;
-  Draw_Text_At_Angle(x - Level_Mark_Text_Before * sxp / g.x_scale, y + Level_Mark_Text_Baseline * syp / g.y_scale, text);
+  Draw_Text_At_Angle(x - Level_Mark_Text_Before * sxp / g.x_scale, y + (syp < 0 ? -baseline : baseline) / g.y_scale, text);
   Draw_Group_End();
 }
 
@@ -87,12 +91,16 @@ double Level_Mark_Text_Width(const char* text, double size) {
 }
 
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size) {
+  Draw_Level_Mark_Group_Text_At(x, y, text, size, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Group_Text_At(double x, double y, const char* text, double size, double baseline) {
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double sxp = g.x_direction == 1 ? size : -size;
   double syp = g.y_mirror == 0 ? size : -size;
   double saved_text = g.saved_text_rotation, saved_picture = g.saved_picture_rotation;
-  Draw_Level_Mark(x, y, text, 1, size);
+  Draw_Level_Mark_Text_At(x, y, text, 1, size, baseline);
   g.saved_text_rotation = saved_text;
   g.saved_picture_rotation = saved_picture;
   Draw_Line(x - 0.16 * sxp / g.x_scale, y - 0.08 * syp / g.y_scale, x + 0.16 * sxp / g.x_scale,

@@ -423,10 +423,12 @@ TEST(ErddruckFigur, VerticalStyleArrow) {
 //     1.85 − k − 0.2 = 1.583; "0.1" above the bottom's line (1.733) meets "9.3" and moved below it
 //     (1.883) is struck by both lines: below the bottom's line, from 2 + k = 2.067 (th + k past
 //     the window);
-//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "0.4" moved clear of the symbol
-//     (from 0.2) would stand beyond the band's bottom line at 0.07 m and read as its value, above
-//     its own line is the symbol: left out; "1.2" below its line from 0.07 + k meets the symbol's
-//     room: from 0.2;
+//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "1.2" below its line from 0.07 + k
+//     meets the symbol's room: from 0.2; the head's "0.4" must be written: below its line (from
+//     k) the line at 0.07 m runs through it, above it is the symbol; it stands at the nearest
+//     free place below, a quarter of the text height under "1.2" (0.4 + 0.05 = 0.45, the first of
+//     k + i · 0.02 there: k + 0.4 = 0.467), a leader leading to its line; "1.2", written after
+//     it, then keeps half a text height under it: from 0.467 + 0.2 + 0.1 = 0.767;
 //   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the bottom's "0.2" above
 //     its line from 2 − k − 0.2 = 1.733; the extreme 1.8 at 1.7 m below its line (1.767) would meet
 //     it: above its line, from 1.7 − k − 0.2 = 1.433.
@@ -441,7 +443,8 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
        {{"0.2", 0.2}, {"1.4", 1 - M / 15 - T}, {"9.3", 1.85 - M / 15 - T}, {"0.1", 2 + M / 15}}},
-      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}}, {{"1.2", 0.2}}},
+      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
+       {{"0.4", M / 15 + 0.4}, {"1.2", M / 15 + 0.4 + T + T / 2}}},
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
        {{"0.2", 0.2}, {"1.8", 1.7 - M / 15 - T}, {"0.2", 2 - M / 15 - T}}},
   };
