@@ -1100,7 +1100,8 @@ def diagram_value_faults(log):
     """Faults: a diagram's figure that does not write a value its table holds: the head's and the
     foot's, the largest and the smallest (where it is not 0), and both values of every jump (two
     rows of one depth whose values differ by more than a twentieth of the column's largest
-    magnitude), each within 0.6 cm of its depth (the depth read from the level marks), or where
+    magnitude), each within 0.8 cm of its depth (the depth read from the level marks; a label led
+    to its line by a leader may stand that far), or where
     the column runs level to it from a written value. The table is the one whose column matches
     most of the figure's labels at their depths (below it on its page and on the pages after it,
     page, before the diagram after the next); a figure matching none is not compared."""
@@ -1116,7 +1117,7 @@ def diagram_value_faults(log):
         for labels in figure_labels(page, frame, texts):
             decimals = len(labels[0][4].split(".")[1])
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
-            tol = abs(depth_of(0.6 * CM) - depth_of(0.0))
+            tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
             # (the column with most labels found at their depths, the nearest on a tie)
             best, score = None, (0, 0, 0.0)
             for block in blocks:
