@@ -325,33 +325,43 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 }
 
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
-// and the ground-water table for the styles of soil, e_v and water. The ground level is written
-// first; a mark whose room (its line or the water mark's bars up to the top of its text) would
-// meet the room of a mark already written keeps its line only, and such a line, where it would
-// run through a written text, begins after the text's end (a water mark without its text stands
-// there too), so that no level line runs through a level text.
+// and the ground-water table for the figures of earth and water pressure (not for the signed
+// figures of the design values). Every mark writes its depth, clear of the other marks' lines,
+// triangles and texts: over its triangle where that place is free, else under its line, else at
+// the nearest free place in the column with a leader to its line. The ground level is placed
+// first.
 void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, double u, double m,
                            int stil) {
   Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
   constexpr double groesse = 0.6;
-  // cm on paper: the top of the text up the page from its line, and the least gap between rooms.
-  constexpr double text_oben = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * groesse;
-  constexpr double luft = 0.05 * groesse;
+  // cm on paper, up the page from a mark's line: its triangle's top, its text's capitals, the
+  // water mark's bars below the line, the least gap between two parts, a line's half width.
+  constexpr double dreieck = Level_Mark_Triangle_Top * groesse;
+  constexpr double versalien = Level_Mark_Text_Height * groesse;
+  constexpr double balken = Level_Mark_Bars_Below * groesse;
+  constexpr double luft = 0.05 * groesse, strich = 0.02;
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
   struct Marke {
     double z;
-    bool wasser, geschrieben;
+    bool wasser;
     char text[50];
+    double grundlinie = Level_Mark_Text_Baseline * groesse;  // of its text, from its line
+    bool gesetzt = false, fuehrung = false;
+    bool ohne_text = false;  // a water mark at a level whose mark writes the same depth
   };
   std::vector<Marke> marken;
+  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   auto neu = [&](double z, bool wasser) {
-    Marke k{z, wasser, false, {}};
+    for (const Marke& k : marken)
+      if (!wasser && !k.wasser && r5(k.z - z) == 0) return;  // one mark a level
+    Marke k;
+    k.z = z;
+    k.wasser = wasser;
     Format_Text_N(k.text, sizeof k.text, format, z - o.bezugsniveau, o.einheit);
     marken.push_back(k);
   };
-  auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };
   if (r5(profil.z_oben - o.z_oben) >= 0) neu(profil.z_oben, false);
   neu(o.z_oben, false);
@@ -363,44 +373,90 @@ void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& p
   neu(o.z_unten, false);
   // In the column of the level marks, outside the figures (inside the first one its text
   // would meet the figure's value labels).
-  if ((stil == 1 || stil == 2 || stil == 4) && innen(profil.wasserstand)) neu(profil.wasserstand, true);
+  const bool vorzeichen = stil == 0 || stil == 3 || stil == 5;
+  if (!vorzeichen && innen(profil.wasserstand)) neu(profil.wasserstand, true);
 
   // Up the page in cm (the depth axis points down, or up).
   auto hoch = [&](double zz) { return (o.z_nach_unten == 2 ? -zz : zz) / m; };
-  // A mark's room up the page: from its line (the water mark's bars below it) to its text's top.
-  auto unten = [&](const Marke& k) { return hoch(k.z) - (k.wasser ? Level_Mark_Bars_Below * groesse : 0.0); };
-  auto oben = [&](const Marke& k) { return hoch(k.z) + text_oben; };
+  // What a mark's text must keep clear of, up the page: the other marks' lines, triangles and
+  // bars, and the texts placed before it.
+  struct Spanne {
+    double von, bis;
+  };
+  auto belegt = [&](const Marke& k, Spanne t) {
+    for (const Marke& g : marken) {
+      const double y = hoch(g.z);
+      if (&g != &k) {
+        if (t.von < y + strich + luft && t.bis > y - strich - luft) return true;
+        if (t.von < y + dreieck + luft && t.bis > y - (g.wasser ? balken : 0.0) - luft) return true;
+      }
+      if (g.gesetzt && !g.ohne_text && t.von < y + g.grundlinie + versalien + luft && t.bis > y + g.grundlinie - luft)
+        return true;
+    }
+    return false;
+  };
+  // The frame's room up the page, from below the foot to above the head.
+  const double rand_unten = std::min(hoch(o.z_oben), hoch(o.z_unten)) - (o.rand_unten + 0.5);
+  const double rand_oben = std::max(hoch(o.z_oben), hoch(o.z_unten)) + o.rand_oben;
   for (Marke& k : marken) {
-    k.geschrieben = true;
-    for (const Marke& g : marken)
-      if (&g != &k && g.geschrieben && unten(k) < oben(g) + luft && unten(g) < oben(k) + luft) k.geschrieben = false;
+    if (k.wasser)
+      for (const Marke& g : marken)
+        if (!g.wasser && r5(g.z - k.z) == 0) k.ohne_text = true;
+    const double y = hoch(k.z);
+    auto text_bei = [&](double grundlinie) { return Spanne{y + grundlinie, y + grundlinie + versalien}; };
+    const double ueber = Level_Mark_Text_Baseline * groesse;
+    const double unter = -(k.wasser ? balken : 0.0) - luft - versalien;
+    if (k.ohne_text || !belegt(k, text_bei(ueber))) {
+      k.grundlinie = ueber;
+    } else if (!belegt(k, text_bei(unter))) {
+      k.grundlinie = unter;
+    } else {
+      // The nearest free place in the frame, a leader to the line.
+      constexpr double schritt = 0.01;
+      for (int i = 1; i < 200; ++i) {
+        bool gefunden = false;
+        for (double b : {ueber + i * schritt, unter - i * schritt}) {
+          const Spanne t = text_bei(b);
+          if (t.von < rand_unten || t.bis > rand_oben || belegt(k, t)) continue;
+          k.grundlinie = b;
+          gefunden = true;
+          break;
+        }
+        if (gefunden) break;
+      }
+      k.fuehrung = true;
+    }
+    k.gesetzt = true;
   }
-  // The end (x) of the written texts whose triangle or text the span [y0, y1] up the page meets
-  // (their own level apart), or -c for none.
-  auto nach_texten = [&](double y0, double y1) {
-    double x = -c;
-    for (const Marke& g : marken)
-      if (g.geschrieben && y0 < hoch(g.z) + text_oben + luft && y1 > hoch(g.z) + luft)
-        x = std::max(x, -c + (Level_Mark_Text_Width(g.text, groesse) - Level_Mark_Text_Before * groesse + 0.1) * u);
-    return x;
+  const double fuehrung_x = -c - 0.12 * u;
+  auto z_von_hoch = [&](double h) { return (o.z_nach_unten == 2 ? -h : h) * m; };
+  // A text away from its line: a leader left of the texts from the line to the text's middle.
+  auto Fuehrung = [&](const Marke& k) {
+    if (!k.fuehrung) return;
+    const double zt = z_von_hoch(hoch(k.z) + k.grundlinie + versalien / 2);
+    Draw_Line(-c, k.z, fuehrung_x, k.z);
+    Draw_Line(fuehrung_x, k.z, fuehrung_x, zt);
+    Draw_Line(fuehrung_x, zt, -c - 0.1 * u, zt);
   };
   for (const Marke& k : marken) {
     if (k.wasser) continue;
-    if (k.geschrieben) Draw_Level_Mark(-c, k.z, k.text, 0, 0.6);
-    const double x = k.geschrieben ? -c : nach_texten(hoch(k.z), hoch(k.z));
-    if (x < 0) Draw_Line(x, k.z, 0, k.z);
+    Draw_Level_Mark_Text_At(-c, k.z, k.text, 0, groesse, k.grundlinie);
+    Draw_Line(-c, k.z, 0, k.z);
+    Fuehrung(k);
   }
   for (const Marke& k : marken) {
     if (!k.wasser) continue;
-    // Without its text the symbol keeps the level; beside a written text it stands after it.
+    // At the level of another mark the symbol stands after that mark's text.
     const double breite = 0.16 * groesse * u;
     double x = -c;
-    if (!k.geschrieben) {
-      const double y = hoch(k.z);
-      const double x_text = nach_texten(y - Level_Mark_Bars_Below * groesse, y + Level_Mark_Triangle_Top * groesse);
-      if (x_text > -c && x_text + breite <= -breite) x = x_text + breite;
-    }
-    Draw_Level_Mark_Group(x, k.z, k.geschrieben ? k.text : "", 0.6);
+    if (k.ohne_text)
+      for (const Marke& g : marken)
+        if (!g.wasser && r5(g.z - k.z) == 0) {
+          const double x_text = -c + (Level_Mark_Text_Width(g.text, groesse) - Level_Mark_Text_Before * groesse + 0.1) * u;
+          if (x_text + breite <= -breite) x = x_text + breite;
+        }
+    Draw_Level_Mark_Group_Text_At(x, k.z, k.ohne_text ? "" : k.text, groesse, k.grundlinie);
+    Fuehrung(k);
   }
 }
 

@@ -133,14 +133,50 @@ class Figur {
   }
 
   void Zeichnen(int n, const ErddruckBand* baender);
+
+  // A value that must be written (the head's, the foot's, an extreme, either value of a jump)
+  // and found no room beside its line on the first try: its line's depth, and where it asked.
+  struct Fehlend {
+    double anker, z;
+    int typ;
+    std::string text;
+  };
+  // The room kept for such a value before the labels are written (its text's top, and whether
+  // it stands away from its line, a leader leading to it).
+  struct Vorbehalt {
+    double anker;
+    std::string text;
+    double oben;
+    bool fuehrung;
+  };
+  // The rooms kept, and the value lines drawn on a try before (the labels keep clear of them).
+  void Vorgeben(const std::vector<Vorbehalt>& vorbehalte, const std::vector<double>& linien) {
+    vorbehalte_ = vorgaben_ = vorbehalte;
+    for (const Vorbehalt& r : vorbehalte_) marken_.push_back({r.oben, r.oben + std::fabs(t_), r.text, true});
+    linien_.insert(linien_.end(), linien.begin(), linien.end());
+  }
+  // Whether every value that must be written found its room, and no value line drawn later (an
+  // extreme's) runs through a label written before it.
+  bool Vollstaendig() const {
+    const double rand = 1e-6 * (std::fabs(t_) + 1.0);
+    for (const Marke& m : marken_)
+      for (double z : linien_)
+        if (!m.text.empty() && z > m.oben + rand && z < m.unten - rand) return false;
+    return fehlend_.empty();
+  }
+  const std::vector<double>& Linien() const { return linien_; }
+  // The rooms kept before, and one for each value that found none on this try: beside its line
+  // where that is free of lines and of the values that must be written, else at the nearest
+  // free place within the window and the room past its ends, led to by a leader.
+  std::vector<Vorbehalt> Planen() const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
     const double h = Unten() ? o_.z_oben : o_.z_unten, th = std::fabs(t_);
     if (t_ >= 0)
-      marken_.push_back({h - th, h + th / 2, std::string()});
+      marken_.push_back({h - th, h + th / 2, std::string(), true});
     else
-      marken_.push_back({h - th / 2, h + th, std::string()});
+      marken_.push_back({h - th / 2, h + th, std::string(), true});
   }
 
  private:
@@ -157,7 +193,9 @@ class Figur {
   // free, hanging past the window's end at most by its height; with no such place it is left
   // out (the tables hold every value) rather than written struck or beyond a neighbour's line.
   // Returns whether the value stands there (written now or before).
-  bool Beschriftung(double z, int typ, double wert, double linie = std::nan("")) const;
+  // A value that must be written gives its line's depth as `anker`: where it finds no room, it
+  // is noted as missing (written at the room kept for it on the next try).
+  bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan("")) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
     Draw_Line(Innen(v), z, xl_, z);
@@ -224,7 +262,11 @@ class Figur {
   struct Marke {
     double oben, unten;  // depth range of the label's text
     std::string text;
+    bool fest = false;   // a value that must be written, or the component's symbol
   };
+  mutable std::vector<Fehlend> fehlend_;
+  mutable std::vector<Vorbehalt> vorbehalte_;  // the rooms kept not yet written
+  std::vector<Vorbehalt> vorgaben_;             // the rooms kept, as given
   mutable std::vector<Marke> marken_;
   mutable std::vector<double> linien_;  // depths of the value lines to the label column
   // The label whose room a text starting at depth `oben` would meet, if any.
@@ -275,9 +317,24 @@ void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
   if (!erstes) linien_.push_back(z_p);
 }
 
-bool Figur::Beschriftung(double z, int typ, double wert, double linie) const {
+bool Figur::Beschriftung(double z, int typ, double wert, double linie, double anker) const {
   const std::string text = Text(wert);
   const double th = std::fabs(t_), abstand = th / 2;
+  const bool pflicht = !std::isnan(anker);
+  if (pflicht)
+    for (auto r = vorbehalte_.begin(); r != vorbehalte_.end(); ++r)
+      if (r->text == text && std::fabs(r->anker - anker) < 1e-9) {
+        Draw_Text_Rotated_Fmt(xl_, t_ >= 0 ? r->oben : r->oben + th, t_ >= 0 ? 0 : 2, seite_ == 0 ? 3 : 1, "%s", text.c_str());
+        if (r->fuehrung) {
+          // Beside the label column, from the value's line to the near edge of its text.
+          const double x = xl_ + 0.08 * u_ * d_, kante = r->oben > anker ? r->oben : r->oben + th;
+          Draw_Line(xl_, anker, x, anker);
+          Draw_Line(x, anker, x, kante);
+          Draw_Line(x, kante, xl_ + 0.02 * u_ * d_, kante);
+        }
+        vorbehalte_.erase(r);
+        return true;
+      }
   double oben = Oben(z, typ);
   const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
   const Marke* erste = Trifft(oben);
@@ -297,12 +354,66 @@ bool Figur::Beschriftung(double z, int typ, double wert, double linie) const {
     typ = 2 - typ;
     oben = Oben(2 * linie - z, typ);
     const double ueber = th + k_ + 1e-6 * (th + 1.0);
-    if (Trifft(oben) || Gekreuzt(oben, linie) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) return false;
+    if (Trifft(oben) || Gekreuzt(oben, linie) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) {
+      if (pflicht) fehlend_.push_back({anker, z, 2 - typ, text});
+      return false;
+    }
   }
   const bool tiefer = (typ == 0) == (t_ >= 0);
-  marken_.push_back({oben, oben + th, text});
+  marken_.push_back({oben, oben + th, text, pflicht});
   Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text.c_str());
   return true;
+}
+
+std::vector<Figur::Vorbehalt> Figur::Planen() const {
+  std::vector<Vorbehalt> aus = vorgaben_;
+  // (a kept room may come nearer to its neighbours than a label moved by Beschriftung: a quarter
+  // of the text height apart, the glyphs' room beyond the nominal height)
+  const double th = std::fabs(t_), abstand = th / 4, rand = 1e-6 * (th + 1.0);
+  const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
+  const double ueber = th + k_;
+  auto frei = [&](double oben) {
+    if (oben < fenster_oben - ueber - rand || oben + th > fenster_unten + ueber + rand) return false;
+    for (double z : linien_)
+      if (z > oben - rand && z < oben + th + rand) return false;
+    for (const Marke& m : marken_)
+      if (m.fest && oben < m.unten + abstand - rand && oben + th > m.oben - abstand + rand) return false;
+    for (const Vorbehalt& r : aus)
+      if (oben < r.oben + th + abstand - rand && oben + th > r.oben - abstand + rand) return false;
+    return true;
+  };
+  for (const Fehlend& f : fehlend_) {
+    bool da = false;
+    for (const Vorbehalt& r : aus) da = da || (r.text == f.text && std::fabs(r.anker - f.anker) < 1e-9);
+    if (da) continue;
+    // Beside its line, then the nearest free place away from it. One of two values at a line
+    // (a jump's) keeps its side; another may stand on the other side of its line too.
+    const double natuerlich = Oben(f.z, f.typ);
+    const bool drueber = natuerlich + th <= f.anker + rand;
+    bool paar = false;
+    for (const Fehlend& g : fehlend_) paar = paar || (&g != &f && std::fabs(g.anker - f.anker) < 1e-9);
+    for (const Marke& m : marken_)
+      paar = paar || (m.fest && !m.text.empty() && m.text != f.text &&
+                      std::min(std::fabs(m.oben - f.anker), std::fabs(m.unten - f.anker)) <= 1.5 * k_ + rand);
+    std::vector<double> orte{natuerlich};
+    if (!paar) orte.push_back(Oben(2 * f.anker - f.z, 2 - f.typ));
+    for (int i = 1; i <= 400; ++i) {
+      orte.push_back(drueber ? natuerlich - i * th / 10 : natuerlich + i * th / 10);
+      if (!paar) orte.push_back(drueber ? natuerlich + th + 2 * k_ + i * th / 10 : natuerlich - th - 2 * k_ - i * th / 10);
+    }
+    double oben = natuerlich;
+    for (double o : orte)
+      if (frei(o)) {
+        oben = o;
+        break;
+      }
+    // Beside its line: the text's near edge within 1.5 k of it, no other line between.
+    bool beiseite = std::min(std::fabs(oben - f.anker), std::fabs(oben + th - f.anker)) <= 1.5 * k_ + rand;
+    for (double z : linien_)
+      if (std::fabs(z - f.anker) > rand && z > std::min(oben, f.anker) && z < std::max(oben + th, f.anker)) beiseite = false;
+    aus.push_back({f.anker, f.text, oben, !beiseite});
+  }
+  return aus;
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -509,8 +620,8 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
   // A jump's two values around its line; where both read the same (a step smaller than the
   // last printed decimal), once.
   auto sprung = [&](double z_vor, double e_vor, double z_nach, double e_nach) {
-    Beschriftung(z_vor, 2, e_vor);
-    const bool nach = Text(e_nach) == Text(e_vor) || Beschriftung(z_nach, 0, e_nach, b.z1);
+    Beschriftung(z_vor, 2, e_vor, std::nan(""), b.z1);
+    const bool nach = Text(e_nach) == Text(e_vor) || Beschriftung(z_nach, 0, e_nach, b.z1, b.z1);
     Linie_Zur_Spalte(b.e1, b.z1);
     v.spruenge.push_back(b.z1);
     v.beschriftet.push_back(b.z1);
@@ -587,7 +698,16 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
   };
   for (const Abschnitt& a : v.abschnitte) {
     const double z = v.z_erste + a.versatz;
-    if (!nah(z) && !Geschrieben(v, z, Text(a.extrem))) {
+    if (Geschrieben(v, z, Text(a.extrem))) continue;
+    if (nah(z)) {
+      // Near another labelled depth the extreme's line runs by that label: the label then stands
+      // clear of it (on the next try), the extreme's own label beside its line or led to it.
+      Linie_Zur_Spalte(a.extrem, z);
+      Beschriftung(a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_), a.versatz == 0 ? 0 : 2,
+                   a.extrem, z, z);
+      v.beschriftet.push_back(z);
+      v.werte.push_back({z, Text(a.extrem)});
+    } else {
       Linie_Zur_Spalte(a.extrem, z);
       // The label on its side of the line; where another label holds that place (it would move
       // off its line, which would then run through it), on the other side if that is free.
@@ -598,7 +718,7 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
         zt = 2 * z - zt;
         typ = 2 - typ;
       }
-      Beschriftung(zt, typ, a.extrem);
+      Beschriftung(zt, typ, a.extrem, z, z);
       v.beschriftet.push_back(z);
       v.werte.push_back({z, Text(a.extrem)});
     }
@@ -728,6 +848,19 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   for (int i = 0; i < static_cast<int>(bs.size()); ++i)
     if (bs[i].gegeben) letzter = i;
 
+  // The largest and the smallest value of the figure as written (the smallest where negative).
+  std::string groesster_text, kleinster_text;
+  bool groesster_gesehen = false, kleinster_gesehen = false;
+  {
+    double gross = -1e300, klein = 1e300;
+    for (const Band& b : bs)
+      if (b.gegeben) {
+        gross = std::max({gross, b.e1, b.e2});
+        klein = std::min({klein, b.e1, b.e2});
+      }
+    if (gross > -1e300) groesster_text = Text(gross);
+    if (klein < 0) kleinster_text = Text(klein);
+  }
   Verlauf v;
   int gezeichnet = 0;
   double e_p = 0, s_p = 0, z_p = 0;  // step-line reference: last band of nonzero height
@@ -762,24 +895,45 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
       if (!std::isnan(v.unten_z) && Round_To_Decimals(b.z1 - v.unten_z, 2) == 0 && Text(b.e1) == v.unten_text)
         oben_text = v.unten_text;
       v.unten_z = std::nan("");
-      bool unten = false;
+      // The head's and the foot's values, both of a jump and the extremes (where first reached)
+      // must be written; where a band is too short for them they stand beyond its lines.
+      const Band* naechstes = nullptr;
+      for (int j = i + 1; j < static_cast<int>(bs.size()) && !naechstes; ++j)
+        if (bs[j].gegeben) naechstes = &bs[j];
+      auto extrem = [&](double e) {
+        const std::string t = Text(e);
+        bool ja = false;
+        if (t == groesster_text && !groesster_gesehen) ja = groesster_gesehen = true;
+        if (t == kleinster_text && !kleinster_gesehen) ja = kleinster_gesehen = true;
+        return ja;
+      };
+      auto springt = [&](double vor, double nach) { return Text(vor) != Text(nach) && Sprungtest(nach - vor); };
+      const bool pflicht_oben = extrem(b.e1) || erstes || springt(v.e_last, b.e1);
+      const bool pflicht_unten = extrem(b.e2) || letztes || (naechstes && springt(b.e2, naechstes->e1));
+      auto anker = [](bool pflicht, double z) { return pflicht ? z : std::nan(""); };
+      bool unten = false, oben_versucht = false;
       if (dz > h2_) {
         const bool hoch = dz > 2 * (k_ + t_);
         if (hoch || b.e2 < b.e1) {
-          if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1)) oben_text = Text(b.e1);
+          if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1, anker(pflicht_oben, b.z1))) oben_text = Text(b.e1);
+          oben_versucht = true;
           unten = hoch || b.e1 < b.e2;
         } else if (b.e1 < b.e2) {
           unten = true;
         }
       }
-      if (unten && Text(b.e2) != oben_text && Beschriftung(b.z2 - k_, 2, b.e2, b.z2)) oben_text = Text(b.e2);
+      if (!oben_versucht && oben_text.empty() && pflicht_oben && Beschriftung(b.z1 + k_, 0, b.e1, b.z1, b.z1))
+        oben_text = Text(b.e1);
+      if ((unten || pflicht_unten) && Text(b.e2) != oben_text &&
+          Beschriftung(b.z2 - k_, 2, b.e2, b.z2, anker(pflicht_unten, b.z2)))
+        oben_text = Text(b.e2);
       if (!oben_text.empty() && Text(b.e2) == oben_text) {
         v.unten_z = b.z2;
         v.unten_text = oben_text;
       }
     } else if (erstes) {
       v.beschriftet.push_back(b.z1);
-      if (Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1)) v.werte.push_back({b.z1, Text(b.e1)});
+      if (Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1, b.z1)) v.werte.push_back({b.z1, Text(b.e1)});
     } else {
       Sprung_Oder_Knick(v, bs, i);
     }
@@ -788,7 +942,7 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     // The bottom's value, unless written already where the figure runs level to it (or at the
     // same depth: a single band of no height).
     if (vorzeichen_stil_ && letztes) {
-      if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2))
+      if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2, b.z2))
         v.werte.push_back({b.z2, Text(b.e2)});
       v.beschriftet.push_back(b.z2);
     }
@@ -837,8 +991,25 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen) {
   if (!anteil || n < 1 || !baender) return;
   if (Round_To_Decimals(faktor, 3) <= 0) return;
+  // Tries without output until every value that must be written has its room (a room kept for
+  // each that found none, the other labels then giving way), then the figure.
+  std::vector<Figur::Vorbehalt> vorbehalte;
+  std::vector<double> linien;
+  FILE* const strom = Plot_Stream;
+  for (int versuch = 0; versuch < 4; ++versuch) {
+    Figur probe(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
+    probe.Kopf_Freihalten();
+    probe.Vorgeben(vorbehalte, linien);
+    Plot_Stream = nullptr;
+    probe.Zeichnen(n, baender);
+    Plot_Stream = strom;
+    if (probe.Vollstaendig()) break;
+    vorbehalte = probe.Planen();
+    linien = probe.Linien();
+  }
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
   f.Kopf_Freihalten();
+  f.Vorgeben(vorbehalte, linien);
   f.Zeichnen(n, baender);
 }
 

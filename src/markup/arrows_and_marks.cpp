@@ -63,11 +63,22 @@ std::string Format_Label(const char* format, va_list args) {
 }  // namespace
 
 void Draw_Level_Mark(double x, double y, const char* text, int filled, double size) {
-  Draw_Level_Mark_Text_Moved(x, y, text, filled, size, 0.0, 0.0);
+  Draw_Level_Mark_Text_At(x, y, text, filled, size, Level_Mark_Text_Baseline * size);
 }
 
 void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled, double size, double text_dx,
                                 double text_dy) {
+  Draw_Level_Mark_Placed(x, y, text, filled, size, text_dx, text_dy, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline) {
+  Draw_Level_Mark_Placed(x, y, text, filled, size, 0.0, 0.0, baseline);
+}
+
+// The mark with its text moved by (text_dx, text_dy) cm and standing on `baseline` cm above the
+// point (on the page, mirrored with the drawing's directions).
+void Draw_Level_Mark_Placed(double x, double y, const char* text, int filled, double size, double text_dx,
+                            double text_dy, double baseline) {
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double sxp = g.x_direction == 1 ? size : -size;
@@ -85,7 +96,7 @@ void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled
   g.text_rotation = 0;
   const double dx = text_dx * (g.x_direction == 1 ? 1 : -1), dy = text_dy * (g.y_mirror == 0 ? 1 : -1);
   Draw_Text_At_Angle(x + (dx - Level_Mark_Text_Before * sxp) / g.x_scale,
-                     y + (dy + Level_Mark_Text_Baseline * syp) / g.y_scale, text);
+                     y + (dy + (syp < 0 ? -baseline : baseline)) / g.y_scale, text);
   Draw_Group_End();
 }
 
@@ -94,12 +105,16 @@ double Level_Mark_Text_Width(const char* text, double size) {
 }
 
 void Draw_Level_Mark_Group(double x, double y, const char* text, double size) {
+  Draw_Level_Mark_Group_Text_At(x, y, text, size, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Group_Text_At(double x, double y, const char* text, double size, double baseline) {
   Draw_Group_Begin();
   GraficState& g = Grafic_State();
   double sxp = g.x_direction == 1 ? size : -size;
   double syp = g.y_mirror == 0 ? size : -size;
   double saved_text = g.saved_text_rotation, saved_picture = g.saved_picture_rotation;
-  Draw_Level_Mark(x, y, text, 1, size);
+  Draw_Level_Mark_Text_At(x, y, text, 1, size, baseline);
   g.saved_text_rotation = saved_text;
   g.saved_picture_rotation = saved_picture;
   Draw_Line(x - 0.16 * sxp / g.x_scale, y - 0.08 * syp / g.y_scale, x + 0.16 * sxp / g.x_scale,

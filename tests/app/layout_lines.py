@@ -62,6 +62,12 @@
   - page 1's sketch read against the areas of its pieces (AREAS, see `sketch_faults`): a text of
     the earth side over the wall, a strip cut by the frame without its value and end written, a
     line of the soil through a level mark.
+  - a diagram's level mark without its depth, or a mark's depth touched by a mark's line; a
+    diagram of earth pressure that leaves out a level another one of the same depths marks (see
+    `level_mark_faults`, `earth_mark_faults`);
+  - a diagram's figure that does not write a value a reader looks for in its table: the head's,
+    the foot's, the extremes, both values of a jump, each at its depth (see
+    `diagram_value_faults`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG [AREAS]]"""
 import bisect
 import functools
@@ -1176,12 +1182,259 @@ def sketch_faults(log, path):
     return sketch_texts_over_wall(sketch) + strips_cut_unmarked(sketch) + marks_in_soil(sketch)
 
 
+CM = 72 / 2.54  # points per cm
+NUMBER = re.compile(r"^-?\d+\.\d+$")
+
+
+def diagram_frames(log):
+    """The frames of the diagrams named in the renderer's log (page 1's first drawing, the wall's
+    sketch, apart): [(page, (x0, y0, x1, y1))] in points."""
+    out = []
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing":
+            out.append((int(f[1]), tuple(float(v) for v in f[2:6])))
+    return [d for (k, d) in enumerate(out) if not (k == 0 and d[0] == 1)]
+
+
+def level_marks(page, frame):
+    """The level marks of a diagram: their lines (thin horizontal lines that begin in the column
+    of the marks, within 0.45 cm of the frame's left edge), the depths written in that column (a
+    number and "m"), and the depth scale read from them: the highest line is the smallest depth
+    written, the lowest the largest. Returns (lines, texts, depth_of) with depth_of(y) the depth
+    at y (points), None for fewer than two of either."""
+    x0, y0, x1, y1 = frame
+    lines = sorted({round(y, 1) for (y, a, b) in rules_of[page]
+                    if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
+    ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1]
+    texts = []
+    for w in ws:
+        if NUMBER.match(w[4]) and -0.1 * CM <= w[0] - x0 <= 0.4 * CM and any(
+                u[4] == "m" and 0 <= u[0] - w[2] <= 4 and abs(u[1] - w[1]) < 1 for u in ws):
+            texts.append(w)
+    values = sorted({float(w[4]) for w in texts})
+    if len(lines) < 2 or len(values) < 2:
+        return lines, texts, None
+    # The scale that gives most lines a depth written (two lines and two depths set it; a line
+    # hidden by a text or a figure beside it leaves the others to set it).
+    best, found = None, 0
+    for i, ya in enumerate(lines):
+        for yb in lines[i + 1:]:
+            for j, za in enumerate(values):
+                for zb in values[j + 1:]:
+                    scale = (yb - ya) / (zb - za)
+                    tol = 0.04 * CM / scale + 0.006
+                    hits = sum(1 for y in lines if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
+                    if hits > found:
+                        best, found = (ya, za, scale), hits
+    ya, za, scale = best
+    return lines, texts, lambda y: za + (y - ya) / scale
+
+
+def level_mark_faults(log):
+    """Faults: a level mark of a diagram without its depth (a line of the marks whose depth, read
+    from the scale of the highest and the lowest mark, no text of the column writes), or a mark's
+    depth touched by a mark's line (the line through its box away from its top and bottom
+    fifth)."""
+    out = []
+    for (page, frame) in diagram_frames(log):
+        lines, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        # (half a pixel of the line's place, and the depth's last decimal)
+        tol = abs(depth_of(lines[0] + 0.04 * CM) - depth_of(lines[0])) + 0.006
+        for y in lines:
+            if not any(abs(float(w[4]) - depth_of(y)) <= tol for w in texts):
+                out.append(f"level mark without its depth ({depth_of(y):.2f} m) at ({frame[0] / CM:.1f}, {y / CM:.1f}) cm, "
+                           f"page {page}")
+        for w in texts:
+            h = w[3] - w[1]
+            if any(w[1] + 0.2 * h < y < w[3] - 0.2 * h for y in lines):
+                out.append(f'level mark "{w[4]} m" touches the line of a mark, page {page} at '
+                           f"({w[0] / CM:.1f}, {w[1] / CM:.1f}) cm")
+    return out
+
+
+def earth_mark_faults(log):
+    """Faults: a diagram of earth or water pressure (its title right above it names "Erddruck" or
+    "Wasserdruck") that leaves out a level another one of the same depths (the same first and
+    last mark) marks: the ground-water table marked beside one figure and not beside another."""
+    out = []
+    marked = []
+    for (page, frame) in diagram_frames(log):
+        x0, y0, x1, _ = frame
+        title = " ".join(w[4] for w in sorted(words_of_page(page), key=lambda w: (round(w[1]), w[0]))
+                         if y0 - 1.2 * CM <= w[3] <= y0 + 0.1 * CM and w[0] >= x0 - 1 and w[2] <= x1 + 1)
+        if not re.search(r"Erddruck|Wasserdruck", title):
+            continue
+        depths = {float(w[4]) for w in level_marks(page, frame)[1]}
+        if len(depths) >= 2:
+            marked.append((page, frame, depths))
+    for (page, frame, depths) in marked:
+        for (_, _, others) in marked:
+            if min(others) == min(depths) and max(others) == max(depths):
+                for z in sorted(others - depths):
+                    out.append(f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm marks no level "
+                               f"{z:.2f} m (another diagram of the earth pressure marks it)")
+                    depths = depths | {z}
+    return out
+
+
+def value_texts(value, decimals):
+    """The texts a diagram may write for a table's value (printed to two decimals, so rounded
+    either way at a half)."""
+    out = set()
+    for v in (value - 0.005, value, value + 0.005):
+        t = f"{v:.{decimals}f}"
+        out.add("0." + "0" * decimals if re.fullmatch(r"-0\.0*", t) else t)
+    return out
+
+
+def table_blocks(page, below, until):
+    """The rows of figures of page `page` below `below` (points) and of the pages after it (up to
+    eight), before `until` (page, points): blocks of rows that begin with a depth, then numbers ("---" for none):
+    [[(depth, [value or None])]]. A table that goes on at the top of the next page (its head
+    repeated) is one block."""
+    blocks, last = [], None
+    for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
+        if n > count:
+            continue
+        rows = {}
+        for w in words_of_page(n):
+            if w[1] > top and (n, w[1]) < until:
+                rows.setdefault(round(w[1]), []).append(w)
+        found = []
+        block, width = [], None
+        for key in sorted(rows):
+            ws = sorted(rows[key])
+            fields = [w[4] for w in ws]
+            ok = len(fields) >= 2 and NUMBER.match(fields[0]) and all(NUMBER.match(f) or re.fullmatch(r"-+", f) for f in fields)
+            row = (float(fields[0]), [float(f) if NUMBER.match(f) else None for f in fields[1:]]) if ok else None
+            if ok and (width is None or len(fields) == width):
+                block.append(row)
+                width = len(fields)
+                continue
+            if len(block) >= 2:
+                found.append(block)
+            block, width = ([row], len(fields)) if ok else ([], None)
+        if len(block) >= 2:
+            found.append(block)
+        merged = bool(found and last is not None and len(found[0][0][1]) == len(last[1]) and found[0][0][0] >= last[0])
+        if merged:
+            blocks[-1] += found.pop(0)
+        blocks += found
+        last = blocks[-1][-1] if found or merged else None
+    return blocks
+
+
+def figure_labels(page, frame, level_texts):
+    """The value labels of a diagram's figures: numbers in its frame, apart from the level marks'
+    depths, grouped by the edge they are set to (an active figure's right-aligned labels end at
+    one x, a passive figure's begin at one x): [[word]] with two labels or more."""
+    x0, y0, x1, y1 = frame
+    ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1
+          and NUMBER.match(w[4]) and w not in level_texts]
+    groups, left = [], list(ws)
+    for edge in (2, 0):
+        by = {}
+        for w in left:
+            by.setdefault(round(w[edge]), []).append(w)
+        taken = []
+        for key in sorted(by):
+            near = [w for k in (key - 1, key, key + 1) for w in by.get(k, []) if w not in taken]
+            if len(near) >= 2:
+                groups.append(near)
+                taken += near
+        left = [w for w in left if w not in taken]
+    return groups
+
+
+def diagram_value_faults(log):
+    """Faults: a diagram's figure that does not write a value its table holds: the head's and the
+    foot's, the largest and the smallest (where it is not 0), and both values of every jump (two
+    rows of one depth whose values differ by more than a twentieth of the column's largest
+    magnitude), each within 0.8 cm of its depth (the depth read from the level marks; a label led
+    to its line by a leader may stand that far), or where
+    the column runs level to it from a written value. The table is the one whose column matches
+    most of the figure's labels at their depths (below it on its page and on the pages after it,
+    page, before the diagram after the next); a figure matching none is not compared."""
+    out = []
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for k, (page, frame) in enumerate(frames):
+        until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (count + 1, 0.0)
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        zs = sorted(float(w[4]) for w in texts)
+        blocks = table_blocks(page, frame[3], until)
+        for labels in figure_labels(page, frame, texts):
+            decimals = len(labels[0][4].split(".")[1])
+            at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
+            tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
+            # (the column with most labels found at their depths, the nearest on a tie)
+            best, score = None, (0, 0, 0.0)
+            for block in blocks:
+                for j in range(len(block[0][1])):
+                    column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
+                    # (a table of this wall's depths, within the marks of the diagram)
+                    if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
+                        continue
+                    hits, off = 0, 0.0
+                    for (w, zl) in zip(labels, at):
+                        near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
+                        if near:
+                            hits, off = hits + 1, off - min(near)
+                    # the head's and foot's values among the labels
+                    ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
+                    if (hits, ends, off) > score:
+                        best, score = column, (hits, ends, off)
+            if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
+                continue
+            # Rows that must be written, by their index in the column.
+            # (the head and the foot where the table's first and last rows stand at a mark: a table
+            # whose rows stop where the wall is not designable ends above the foot)
+            wanted = [i for i in (0, len(best) - 1) if any(abs(best[i][0] - z) <= 0.015 for z in zs)]
+            biggest = max(abs(v) for (_, v) in best)
+            top = max(range(len(best)), key=lambda i: best[i][1])
+            low = min(range(len(best)), key=lambda i: best[i][1])
+            # (the extremes of a column that spans the diagram's depths)
+            if best[top][1] > 0.005 and len(wanted) == 2:
+                wanted.append(top)
+            if best[low][1] < -0.005 and len(wanted) >= 2:
+                wanted.append(low)
+            for i in range(len(best) - 1):
+                (z1, v1), (z2, v2) = best[i], best[i + 1]
+                if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
+                        not value_texts(v1, decimals) & value_texts(v2, decimals):
+                    wanted += [i, i + 1]
+            for i in sorted(set(wanted)):
+                z, v = best[i]
+                texts_v = value_texts(v, decimals)
+                # The stretch of rows next to it that read the same (a level run): its value may
+                # be written anywhere along it.
+                j0 = j1 = i
+                while j0 > 0 and value_texts(best[j0 - 1][1], decimals) & texts_v:
+                    j0 -= 1
+                while j1 + 1 < len(best) and value_texts(best[j1 + 1][1], decimals) & texts_v:
+                    j1 += 1
+                lo, hi = best[j0][0] - tol, best[j1][0] + tol
+                if any(w[4] in texts_v and lo <= zl <= hi for (w, zl) in zip(labels, at)):
+                    continue
+                out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm does not write '
+                           f'{v:.2f} at {z:.2f} m (its table\'s value; the figure writes '
+                           f'{", ".join(w[4] for w in sorted(labels, key=lambda w: w[1]))})')
+    return out
+
+
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
     faults += struck_drawing_words(labels)
     faults += values_twice(labels)
     faults += head_column_terms(sys.argv[3])
+    faults += level_mark_faults(sys.argv[3])
+    faults += earth_mark_faults(sys.argv[3])
+    faults += diagram_value_faults(sys.argv[3])
 if len(sys.argv) > 4:
     faults += sketch_faults(sys.argv[3], sys.argv[4])
 for f in faults:

@@ -386,22 +386,25 @@ TEST_F(ErddruckGrafik, LevelMarkLabels) {
   o.nachkommastellen = 1;
   std::strcpy(o.einheit, "mNN");
   ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); }));
-  // No water mark: the first component is style 0. The window's top at the profile's top
-  // keeps its line only.
+  // No water mark: the first component is style 0. The window's top at the profile's top is
+  // one mark.
   EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"-1.0 mNN", "0.5 mNN", "2.0 mNN"}));
 }
 
 // Level marks whose lines would run through the text of another: at the wall's options (4/3 cm
 // per m, label column 1 cm) a level mark's text stands 0.33 · 0.6 = 0.198 cm to 0.57 · 0.6 =
 // 0.342 cm over its line (0.149 to 0.257 m of depth), beginning 0.084 cm before the mark;
-// "0.00 m" is 3 · 0.636 + 2 · 0.318 + 0.974 = 3.518 em of 0.144 / 0.73 cm = 0.69 cm wide. A mark
-// is written only 0.342 + 0.03 cm = 0.279 m or more from a written one (the ground first); the
-// line of a mark without room begins after a written text it would cross, and a water mark
-// without its text beside a written text stands after it.
-//   window top 0.20 m over the ground (0.267 cm): the −0.20 line would cross "0.00 m";
-//   a layer boundary 0.22 m under the ground (0.293 cm): the ground's line would cross "0.22 m";
-//   ground water 0.2 m over the foot: its symbol (0.096 cm under to 0.132 cm over its level)
-//     would stand in "3.00 m".
+// "0.00 m" is 3 · 0.636 + 2 · 0.318 + 0.974 = 3.518 em of 0.144 / 0.73 cm = 0.69 cm wide. Every
+// mark writes its depth (the ground first): over its line where the other marks' lines and
+// triangles keep 0.03 cm clear of the text, else under it (capitals from 0.03 cm under the line,
+// under the water mark's bars):
+//   window top 0.20 m over the ground (0.267 cm): over the ground's line "0.00 m" would meet the
+//     −0.20 line: under its line; "-0.20 m" over its own;
+//   a layer boundary 0.22 m under the ground (0.293 cm): "0.22 m" over its line would meet the
+//     ground's line: under it;
+//   ground water 0.2 m over the foot: "3.00 m" over the foot's line would meet the water mark's
+//     triangle (0.132 cm over its level at 0.267 cm): under the foot's line; "2.80 m" over its
+//     line.
 // No line of the drawing meets the box of a level text (shrunk by 0.01 cm: glyphs touch it).
 TEST_F(ErddruckGrafik, LevelMarkLinesClearOfTexts) {
   struct Fall {
@@ -410,9 +413,9 @@ TEST_F(ErddruckGrafik, LevelMarkLinesClearOfTexts) {
     std::vector<std::string> texte;
   };
   const std::vector<Fall> faelle = {
-      {"window top over the ground", -0.2, 1.5, 1.0, {"0.00 m", "1.50 m", "3.00 m", "1.00 m"}},
-      {"layer boundary under the ground", 0.0, 0.22, 1.0, {"0.00 m", "3.00 m", "1.00 m"}},
-      {"ground water over the foot", 0.0, 1.5, 2.8, {"0.00 m", "1.50 m", "3.00 m", ""}},
+      {"window top over the ground", -0.2, 1.5, 1.0, {"0.00 m", "-0.20 m", "1.50 m", "3.00 m", "1.00 m"}},
+      {"layer boundary under the ground", 0.0, 0.22, 1.0, {"0.00 m", "0.22 m", "3.00 m", "1.00 m"}},
+      {"ground water over the foot", 0.0, 1.5, 2.8, {"0.00 m", "1.50 m", "3.00 m", "2.80 m"}},
   };
   for (const Fall& fall : faelle) {
     SetUp();

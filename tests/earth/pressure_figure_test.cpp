@@ -423,10 +423,12 @@ TEST(ErddruckFigur, VerticalStyleArrow) {
 //     1.85 − k − 0.2 = 1.583; "0.1" above the bottom's line (1.733) meets "9.3" and moved below it
 //     (1.883) is struck by both lines: below the bottom's line, from 2 + k = 2.067 (th + k past
 //     the window);
-//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "0.4" moved clear of the symbol
-//     (from 0.2) would stand beyond the band's bottom line at 0.07 m and read as its value, above
-//     its own line is the symbol: left out; "1.2" below its line from 0.07 + k meets the symbol's
-//     room: from 0.2;
+//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "1.2" below its line from 0.07 + k
+//     meets the symbol's room: from 0.2; the head's "0.4" must be written: below its line (from
+//     k) the line at 0.07 m runs through it, above it is the symbol; it stands at the nearest
+//     free place below, a quarter of the text height under "1.2" (0.4 + 0.05 = 0.45, the first of
+//     k + i · 0.02 there: k + 0.4 = 0.467), a leader leading to its line; "1.2", written after
+//     it, then keeps half a text height under it: from 0.467 + 0.2 + 0.1 = 0.767;
 //   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the bottom's "0.2" above
 //     its line from 2 − k − 0.2 = 1.733; the extreme 1.8 at 1.7 m below its line (1.767) would meet
 //     it: above its line, from 1.7 − k − 0.2 = 1.433.
@@ -441,7 +443,8 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
        {{"0.2", 0.2}, {"1.4", 1 - M / 15 - T}, {"9.3", 1.85 - M / 15 - T}, {"0.1", 2 + M / 15}}},
-      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}}, {{"1.2", 0.2}}},
+      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
+       {{"0.4", M / 15 + 0.4}, {"1.2", M / 15 + 0.4 + T + T / 2}}},
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
        {{"0.2", 0.2}, {"1.8", 1.7 - M / 15 - T}, {"0.2", 2 - M / 15 - T}}},
   };
@@ -461,6 +464,50 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
         if (c.code == 1 && c.numbers[1] == c.numbers[3] && c.numbers[1] > texte[i].second + 1e-6 &&
             c.numbers[1] < texte[i].second + T - 1e-6)
           ADD_FAILURE() << fall.name << ": a line at " << c.numbers[1] << " through " << texte[i].first;
+    }
+  }
+}
+
+// The values a reader looks for are written in every figure, however short its bands (an earth
+// figure, style 1; window 0–2 m, k = m/15 = 0.067 m, text 0.2 m, the head's symbol from −0.2 to
+// 0.1 m; a band shorter than 2k + t = 0.333 m gets no labels of its own otherwise). Per case the
+// labels top down, from the top of their text:
+//   a row 0.1 m above the foot: 0–1.9 m 0 → 17.7, 1.9–2 m 17.7 → 18.3; "0.0" from k meets the
+//     symbol's room: from 0.1 + 0.1 = 0.2 (in both cases); "17.7"
+//     above 1.9 m from 1.9 − k − 0.2 = 1.633; the foot's "18.3" above its line would meet
+//     "17.7", moved under it the foot's line runs through it: under the foot's line, from
+//     2 + k = 2.067 (within th + k past the window);
+//   a jump at 1 m over a band 0.1 m high: 0–1 m 0 → 7.33, 1–1.1 m 6.37 → 6.45, 1.1–2 m 6.45 →
+//     9.0 (the jump 0.96 is more than 0.05 · 9.0); "7.3" above 1 m from 0.733; "6.4" under its
+//     line from 1 + k = 1.067 meets the line at 1.1 m, above its line "7.3": a room kept under it
+//     at the first of 1.067 + i · 0.02 past the line at 1.1 m, 1.107, with a leader; "6.5" (the
+//     band's top at 1.1 m) then moves clear of it: 1.107 + 0.2 + 0.1 = 1.407; the foot's "9.0"
+//     from 2 − k − 0.2 = 1.733.
+TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<std::pair<std::string, double>> texte;  // text, top of its text (m)
+  };
+  const double k = M / 15;
+  const std::vector<Fall> faelle = {
+      {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
+       {{"0.0", 0.2}, {"17.7", 1.9 - k - T}, {"18.3", 2 + k}}},
+      {"a jump over a short band", {{0, 1, 0, 7.33, 0}, {1, 1.1, 6.37, 6.45, 0}, {1.1, 2, 6.45, 9.0, 0}},
+       {{"0.0", 0.2}, {"7.3", 1 - k - T}, {"6.4", 1 + k + 0.04}, {"6.5", 1 + k + 0.04 + T + T / 2}, {"9.0", 2 - k - T}}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente komponente(1, 0, {}, fall.zeilen);
+    auto cs = Commands(Diagram(komponente, Optionen(0, 2), 2));
+    std::vector<std::pair<std::string, double>> texte;
+    for (const ZevCommand& c : cs)
+      if (c.code == 10)  // anchored at the text's foot (228) or its top (204)
+        texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
+    std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+    ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
+      EXPECT_NEAR(texte[i].second, fall.texte[i].second, 1e-6) << fall.name << ": " << texte[i].first;
     }
   }
 }

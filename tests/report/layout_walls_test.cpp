@@ -5,6 +5,7 @@
 // <name>.zev with its text as <name>.txt (the first line names the wall), as the wall matrix does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -79,6 +80,68 @@ std::function<void(Kellerwand*)> Masonry_Without_Soil_By_Depth(bool diagrams) {
   };
 }
 
+// W1's soil: both layers γ 19 kN/m³, φ 30°, without cohesion (their boundary kept at 1.20 m).
+void Both_Layers_Alike(Kellerwand* w) {
+  for (int i = 0; i < 2; ++i) {
+    Bodenschicht& s = w->Bodenprofil.schichten[i];
+    s.gamma = 19.0;
+    s.phi = 30.0;
+    s.kohaesion = 0.0;
+  }
+}
+
+// A rising slope from `berme` m off the wall, `breite` m long and `hoehe` m high.
+void Slope(Kellerwand* w, double berme, double breite, double hoehe) {
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] =
+      Boeschungsabschnitt{berme, breite, hoehe, std::atan2(hoehe, breite) * 180.0 / M_PI, 19.0, 0};
+}
+
+// Walls whose diagrams have short bands at the foot or at a jump, and crowded level marks.
+// W1 as a cantilever under active pressure, both layers alike, no water, a slope 2.00 m long and
+// 1.00 m high from the wall and 50 kN/m² (variable, unbounded) from 2.00 m: a row of its
+// tables 0.12 m above the foot.
+void Cantilever_Slope_Q50(Kellerwand* w) {
+  All_Print_Options(w);
+  w->Zweiseitig = 0;
+  w->Grundwasser = 0;
+  w->Bodenprofil.aktivanteil = 1.0;
+  Both_Layers_Alike(w);
+  Slope(w, 0.0, 2.0, 1.0);
+  Set_Surcharge(w, 0, 3, 0.0, 2.0, -1.0, 50.0);
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
+// W1 as a cantilever `hoehe` m high and `dicke` cm thick (backfill 0.30 m below its head),
+// with every print option.
+std::function<void(Kellerwand*)> Cantilever(double hoehe, double dicke) {
+  return [=](Kellerwand* w) {
+    All_Print_Options(w);
+    w->Zweiseitig = 0;
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    w->Wanddicke = dicke;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
+// W1 as a 3.60 m cantilever under a 20° slope over 100 m with its surcharge made 20 kN/m².
+void Cantilever_Under_Slope(Kellerwand* w) {
+  Cantilever(3.60, 30.0)(w);
+  Slope(w, 0.0, 100.0, 100.0 * std::tan(20.0 * M_PI / 180.0));
+  w->Lasten.AuflastWert[0] = 20.0;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
+// W1 19.70 m high with every print option.
+void Tall_1970(Kellerwand* w) {
+  All_Print_Options(w);
+  w->Wandhoehe = 19.70;
+  w->Knicklaenge = 19.70;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 const std::vector<LayoutWall>& Layout_Walls() {
   static const std::vector<LayoutWall> walls = {
       {"layout_w2_all", "W2 with every print option", "W2", All_Print_Options},
@@ -95,6 +158,12 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w2_thin", "W2 14 cm thick with every print option", "W2", Thin(14.0)},
       {"layout_w2_thin_310", "W2 14 cm thick, 3.10 m high, with every print option", "W2", Thin_At(3.10)},
       {"layout_w2_thin_335", "W2 14 cm thick, 3.35 m high, with every print option", "W2", Thin_At(3.35)},
+      {"layout_w1_slope_q50", "W1 cantilever, active pressure, slope 2.00 x 1.00 m, q 50 from 2.00 m", "W1",
+       Cantilever_Slope_Q50},
+      {"layout_w1_cantilever_360", "W1 as a 3.60 m cantilever 22 cm thick", "W1", Cantilever(3.60, 22.0)},
+      {"layout_w1_cantilever_slope", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20", "W1",
+       Cantilever_Under_Slope},
+      {"layout_w1_1970", "W1 19.70 m high", "W1", Tall_1970},
   };
   return walls;
 }
