@@ -9,6 +9,7 @@
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "markup/graphics_writer.h"
+#include "report/whole_diagram.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -130,7 +131,7 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
   }
   Set_Fill_Pattern_Mode(1);
   c.grafik.breite = width;
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
+  Print_Whole_Diagram(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
   for (ErddruckAnteil& a : components) Free_ErddruckAnteil(&a);
 }
 
