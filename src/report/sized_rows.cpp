@@ -78,6 +78,7 @@ void SizedRows::Write(std::FILE* stream) const {
       const int length = MT_String_Length(cells_[i][j].c_str());
       row += " " + std::string(std::size_t(std::max(0, width - length)), ' ') + cells_[i][j];
     }
-    std::fputs((row + " " + remarks_[i] + "\n").c_str(), stream);
+    if (!remarks_[i].empty()) row += " " + remarks_[i];
+    std::fputs((row + "\n").c_str(), stream);
   }
 }

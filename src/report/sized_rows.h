@@ -14,7 +14,8 @@ class SizedRows {
   // widths: the least width of each column (its format's); rules_after: the columns after which
   // a rule stands (in the blank between them and the next).
   SizedRows(std::vector<int> widths, std::vector<int> rules_after);
-  // A row: its cells (right-aligned in their columns) and the remark after the last column.
+  // A row: its cells (right-aligned in their columns) and the remark after the last column (a
+  // blank before it).
   void Add(std::vector<std::string> cells, std::string remark = "");
   // The rule positions as the table block's line "\n6. 13. 38.\n", for the sized columns.
   std::string Rule_Line() const;

@@ -942,18 +942,28 @@ def drawing_frames(log):
     return frames
 
 
+SOURCE_HEADING = re.compile(r"^(horizontaler|vertikaler) Erddruck aus")
+
+
 def diagrams_left_out(log):
     """Faults: a diagram of the earth-pressure section (its heading "aktiver Erddruck [kN/m²]",
     "horizontaler Erddruck aus ... [kN/m²]" ...) that is not drawn: below its heading, before the
     next drawing of its page, a table's rule (the table that follows the diagram) or the next such
-    heading. A heading at the foot of a page is the rule of unit_headings_at_foot."""
+    heading. The headings of the components ("aktiver Erddruck", "Erdruhedruck", "erhöhter aktiver
+    Erddruck") head their table alone where the report prints no diagrams of the earth pressure:
+    they are diagrams' headings where the report holds the diagrams of the sources ("horizontaler
+    Erddruck aus ..."), which it prints with its diagrams only. A heading at the foot of a page is
+    the rule of unit_headings_at_foot."""
     frames = drawing_frames(log)
     out = []
+    diagrams = any(SOURCE_HEADING.search(line_text(l)) for n in range(1, count + 1) for l in page_lines(n))
     for n in range(1, count + 1):
         lines = page_lines(n)
         for k, line in enumerate(lines):
             text = line_text(line)
             if not DIAGRAM_HEADING.search(text) or all_bold(line):
+                continue
+            if not diagrams and not SOURCE_HEADING.search(text):
                 continue
             bottom = line["bottom"] / PX
             drawn = min((y0 for (_, y0, _, _) in frames.get(n, []) if y0 >= bottom - 2), default=None)

@@ -102,7 +102,7 @@ TEST(SizedRows, ColumnsWidenToTheirWidestValue) {
   std::string s;
   for (int ch; (ch = std::fgetc(f)) != EOF;) s += char(ch);
   std::fclose(f);
-  EXPECT_EQ(s, "   1.00    0.500    12.00 \n   2.00 -123.456    -1.00  note\n");
+  EXPECT_EQ(s, "   1.00    0.500    12.00\n   2.00 -123.456    -1.00  note\n");
 }
 
 }  // namespace
