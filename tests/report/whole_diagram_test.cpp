@@ -87,9 +87,10 @@ TEST(WholeDiagram, TooManyForOneRowAreDrawnInRows) {
   for (double x : w) EXPECT_LE(x, 8.0 + 1e-6);
 }
 
-// The rows of a table by depth sized by their widest cell: a value of 9 characters with its sign
-// in a column of 6 widens it by 3, the rules after it and its head move with it; each row begins
-// with the blank of a content line, so the rules stand in the blanks between the columns.
+// The rows of a table by depth sized by their widest cell: "-123.456", 8 characters with its
+// sign, in a column of 6 widens it by 2 (its rule from 13 to 15), and its head moves with it;
+// each row begins with the blank of a content line, so the rules stand in the blanks between the
+// columns.
 TEST(SizedRows, ColumnsWidenToTheirWidestValue) {
   SizedRows rows({6, 6, 8}, {0, 1});
   rows.Add({"  1.00", " 0.500", "   12.00"});
