@@ -34,6 +34,8 @@ void Reset_Erddruck_Grafik() {
   Mindesterddruck_Markiert = 0;
 }
 
+double Erddruck_Grafik_Massstab() { return Grafik_Massstab; }
+
 int Format_Text_N(char* ziel, std::size_t groesse, const char* format, ...) {
   if (!ziel || groesse == 0) return 0;
   va_list args;

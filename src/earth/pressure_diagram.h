@@ -22,6 +22,9 @@
 // per ordinate unit) it needed.
 // Test support: the module state of a fresh process.
 void Reset_Erddruck_Grafik();
+// The horizontal scale (cm per ordinate unit) the last layout needed (`Grafik_Massstab`): with
+// a null stream, the scale a diagram would be drawn at.
+double Erddruck_Grafik_Massstab();
 
 // Writes one diagram of the n components. optionen is a copy (the caller's record never
 // changes); profil may be null (no level marks, no extra left column). Returns 0 when drawn at

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,9 +52,36 @@ struct Band {
   double e1, e2, s1, s2;
   bool gegeben;
   int mindest;
+  std::string leer_text;  // without ordinates: why (see ErddruckBand), or empty
 };
 
 double R4(double v) { return Round_To_Decimals(v, 4); }
+
+// A stretch of consecutive bands without ordinates that says why: its depths and its bands'
+// texts, each once, in their order.
+struct Luecke {
+  double z1, z2;
+  std::string text;
+};
+
+std::vector<Luecke> Luecken(const std::vector<Band>& bs) {
+  std::vector<Luecke> aus;
+  for (std::size_t i = 0; i < bs.size();) {
+    if (bs[i].gegeben) {
+      ++i;
+      continue;
+    }
+    Luecke l{bs[i].z1, bs[i].z2, {}};
+    for (; i < bs.size() && !bs[i].gegeben; ++i) {
+      l.z2 = bs[i].z2;
+      const std::string& t = bs[i].leer_text;
+      if (!t.empty() && (", " + l.text + ", ").find(", " + t + ", ") == std::string::npos)
+        l.text += (l.text.empty() ? "" : ", ") + t;
+    }
+    if (!l.text.empty()) aus.push_back(l);
+  }
+  return aus;
+}
 
 // The ordinate pair the style draws (style 7: the soil-weight share, e_h without the cohesion
 // share).
@@ -75,9 +103,10 @@ std::string Wert_Text(int dezimalen, double wert) {
   return text;
 }
 
-struct Abschnitt {  // a run of bands of one sign
+struct Abschnitt {  // a run of bands of one sign, drawn without a break
   double laenge, extrem, versatz;
   int vorzeichen;
+  double anfang;  // depth of its top
 };
 
 struct Knick {
@@ -90,7 +119,8 @@ struct Verlauf {
   std::vector<double> beschriftet, spruenge;
   std::vector<Knick> knicke;
   std::vector<std::pair<double, double>> grenzen;  // boundary points (z, e) of the drawn bands
-  double versatz = 0;                              // drawn length above the band
+  std::vector<std::pair<double, double>> luecken;  // stretches (z1, z2) of bands without ordinates
+  double versatz = 0;                              // length from the first drawn band's top
   double e_last = 0, z_last = 0;                   // jump reference: the last band
   double z_erste = 0;
   double knick_z = -1e100;
@@ -195,7 +225,11 @@ class Figur {
   // Returns whether the value stands there (written now or before).
   // A value that must be written gives its line's depth as `anker`: where it finds no room, it
   // is noted as missing (written at the room kept for it on the next try).
-  bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan("")) const;
+  bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan("")) const {
+    return Beschriftung(z, typ, Text(wert), linie, anker);
+  }
+  bool Beschriftung(double z, int typ, const std::string& text, double linie = std::nan(""),
+                    double anker = std::nan("")) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
     Draw_Line(Innen(v), z, xl_, z);
@@ -205,8 +239,20 @@ class Figur {
   // label beyond a neighbour's line reads as that one's value).
   bool Gekreuzt(double oben, double linie) const;
   // Signed styles: the depths of the value lines the walk down the bands draws after writing
-  // labels beside them (a jump's line, the bottom's), known before the first label.
+  // labels beside them (a jump's line, the bottom's, those at the ends of a stretch without
+  // ordinates), known before the first label.
   void Linien_Vormerken(const std::vector<Band>& bs) const;
+  // Whether drawn band i follows, or precedes, a stretch of bands without ordinates between
+  // drawn bands: the figure breaks there.
+  static bool Nach_Luecke(const std::vector<Band>& bs, int i, int erster) {
+    return i > erster && !bs[std::size_t(i) - 1].gegeben;
+  }
+  static bool Vor_Luecke(const std::vector<Band>& bs, int i, int letzter) {
+    return i < letzter && !bs[std::size_t(i) + 1].gegeben;
+  }
+  // The stretches of bands without ordinates that say why they have none: that text beside
+  // each, in the label column at its middle.
+  void Luecken_Beschriften(const std::vector<Band>& bs) const;
   bool Unten() const { return o_.z_nach_unten == 2; }
 
   std::vector<Band> Baender_Sammeln(int n, const ErddruckBand* baender) const;
@@ -231,7 +277,8 @@ class Figur {
   }
   double Eh_Bei(int n, const ErddruckBand* baender, double z) const;
   // The band in the sign segments of the walk.
-  static void Abschnitte_Fortschreiben(Verlauf& v, const Band& b);
+  // (neu: the band begins a new piece of the figure, after a stretch without ordinates)
+  static void Abschnitte_Fortschreiben(Verlauf& v, const Band& b, bool neu);
   // Signed styles, a band after the first: a jump at its top, a jump within a band of no
   // height, or a kink of the drawn figure at its top (kept for later).
   void Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) const;
@@ -307,9 +354,17 @@ bool Figur::Gekreuzt(double oben, double linie) const {
 void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
   bool erstes = true;
   double e_last = 0, z_p = 0;
-  for (const Band& b : bs) {
+  int erster = -1, letzter = -1;
+  for (int i = 0; i < static_cast<int>(bs.size()); ++i)
+    if (bs[std::size_t(i)].gegeben) {
+      if (erster < 0) erster = i;
+      letzter = i;
+    }
+  for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
+    const Band& b = bs[std::size_t(i)];
     if (!b.gegeben) continue;
-    if (!erstes && (!vorzeichen_stil_ || Springt(b, e_last))) linien_.push_back(b.z1);
+    if (!erstes && (!vorzeichen_stil_ || Nach_Luecke(bs, i, erster) || Springt(b, e_last))) linien_.push_back(b.z1);
+    if (Vor_Luecke(bs, i, letzter)) linien_.push_back(b.z2);
     if (erstes || R4(b.z2 - b.z1) != 0) z_p = b.z2;
     e_last = b.e2;
     erstes = false;
@@ -317,8 +372,7 @@ void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
   if (!erstes) linien_.push_back(z_p);
 }
 
-bool Figur::Beschriftung(double z, int typ, double wert, double linie, double anker) const {
-  const std::string text = Text(wert);
+bool Figur::Beschriftung(double z, int typ, const std::string& text, double linie, double anker) const {
   const double th = std::fabs(t_), abstand = th / 2;
   const bool pflicht = !std::isnan(anker);
   if (pflicht)
@@ -433,6 +487,7 @@ std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) con
     b.z2 = r.z_unten;
     b.mindest = r.mindest;
     b.gegeben = e_paar[0] != leer && e_paar[1] != leer;
+    if (!b.gegeben) b.leer_text.assign(r.leer_text, strnlen(r.leer_text, sizeof r.leer_text));
     auto skaliert = [&](double v) { return v == leer ? v : v * faktor_; };
     b.e1 = skaliert(e_paar[0]);
     b.e2 = skaliert(e_paar[1]);
@@ -590,7 +645,7 @@ double Figur::Eh_Bei(int n, const ErddruckBand* baender, double z) const {
   return 0.0;
 }
 
-void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b) {
+void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b, bool neu) {
   auto extrem_pruefen = [](Abschnitt& a, double w, double off) {
     if ((a.vorzeichen > 0 && w >= a.extrem) || (a.vorzeichen < 0 && w <= a.extrem)) {
       a.extrem = w;
@@ -602,12 +657,13 @@ void Figur::Abschnitte_Fortschreiben(Verlauf& v, const Band& b) {
   std::vector<Abschnitt>& abschnitte = v.abschnitte;
   // A band starting at 0 belongs to the sign it runs into.
   const int vz1 = R4(b.e1) != 0 ? vz(b.e1) : vz(b.e2);
-  if (abschnitte.empty() || abschnitte.back().vorzeichen != vz1) abschnitte.push_back({0.0, b.e1, v.versatz, vz1});
+  if (neu || abschnitte.empty() || abschnitte.back().vorzeichen != vz1)
+    abschnitte.push_back({0.0, b.e1, v.versatz, vz1, b.z1});
   extrem_pruefen(abschnitte.back(), b.e1, v.versatz);
   if (R4(b.e1) * R4(b.e2) < 0) {
     const double zc = b.z1 - dz * b.e1 / (b.e2 - b.e1);
     abschnitte.back().laenge += zc - b.z1;
-    abschnitte.push_back({b.z2 - zc, b.e2, v.versatz + dz, vz(b.e2)});
+    abschnitte.push_back({b.z2 - zc, b.e2, v.versatz + dz, vz(b.e2), zc});
   } else {
     abschnitte.back().laenge += dz;
     extrem_pruefen(abschnitte.back(), b.e2, v.versatz + dz);
@@ -672,7 +728,9 @@ bool Figur::Geschrieben(const Verlauf& v, double z, const std::string& text) con
   for (const auto& [zl, wert] : v.werte) {
     if (wert != text) continue;
     const double lo = std::min(z, zl), hi = std::max(z, zl);
-    bool eben = true;
+    // (across a stretch without ordinates the figure does not run at all)
+    bool eben = std::none_of(v.luecken.begin(), v.luecken.end(),
+                             [&](const std::pair<double, double>& l) { return l.first < hi && l.second > lo; });
     for (std::size_t i = 0; i + 1 < v.grenzen.size() && eben; i += 2) {
       const auto [z1, e1] = v.grenzen[i];
       const auto [z2, e2] = v.grenzen[i + 1];
@@ -732,9 +790,8 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
   // with room on either side: the axis (a thick line) and the edge keep clear of it.
   const double r = u_ * t_ / m_, raum = 1.25 * std::fabs(t_);
   const double breite = 2 * std::fabs(r) + 2 * Kreis_Luft * u_;
-  double z_abschnitt = v.z_erste;
   for (const Abschnitt& a : v.abschnitte) {
-    const double z_ende = z_abschnitt + a.laenge;
+    const double z_abschnitt = a.anfang, z_ende = z_abschnitt + a.laenge;
     // The sign stands in the middle of the section; where a value line (of an extreme, a jump,
     // a kink, the ends) runs through its circle there or the figure is too narrow for it, in the
     // middle of the longest part of the section between those lines that holds the circle clear
@@ -810,7 +867,6 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
       Draw_Group_End();
     }
     if (a_->farbmodus != 2) Draw_Colour_Command_60();
-    z_abschnitt = z_ende;
   }
 }
 
@@ -844,9 +900,12 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
 void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
   Linien_Vormerken(bs);
-  int letzter = -1;  // the last band with ordinates
+  int erster = -1, letzter = -1;  // the first and the last band with ordinates
   for (int i = 0; i < static_cast<int>(bs.size()); ++i)
-    if (bs[i].gegeben) letzter = i;
+    if (bs[i].gegeben) {
+      if (erster < 0) erster = i;
+      letzter = i;
+    }
 
   // The largest and the smallest value of the figure as written (the smallest where negative).
   std::string groesster_text, kleinster_text;
@@ -869,19 +928,25 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     const Band& b = bs[i];
     if (!b.gegeben) {
       Symbolspalte(b);
+      v.luecken.push_back({b.z1, b.z2});
+      // (the depths of the marks below stay those of the bands)
+      if (gezeichnet > 0) v.versatz += b.z2 - b.z1;
       continue;
     }
     const double dz = b.z2 - b.z1;
     const bool erstes = gezeichnet == 0;
     const bool letztes = i == letzter;
+    // Where bands without ordinates part the figure, it breaks: no line runs across them, the
+    // piece above ends and the one below begins as the figure's foot and head do.
+    const bool nach_luecke = Nach_Luecke(bs, i, erster), vor_luecke = Vor_Luecke(bs, i, letzter);
     if (erstes) v.z_erste = b.z1;
 
-    Abschnitte_Fortschreiben(v, b);
+    Abschnitte_Fortschreiben(v, b, nach_luecke);
     const int band_vz = b.e2 >= 0 ? 1 : -1;
 
     Flaechen(b);
 
-    if (erstes || !vorzeichen_stil_) {
+    if (erstes || nach_luecke || !vorzeichen_stil_) {
       Linie_Zur_Spalte(b.e1, b.z1);
       Richtungszeichen(b, band_vz);
     }
@@ -931,7 +996,7 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
         v.unten_z = b.z2;
         v.unten_text = oben_text;
       }
-    } else if (erstes) {
+    } else if (erstes || nach_luecke) {
       v.beschriftet.push_back(b.z1);
       if (Beschriftung(b.z1 + k_, Unten() ? 0 : 2, b.e1, b.z1, b.z1)) v.werte.push_back({b.z1, Text(b.e1)});
     } else {
@@ -941,14 +1006,15 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     v.grenzen.push_back({b.z2, b.e2});
     // The bottom's value, unless written already where the figure runs level to it (or at the
     // same depth: a single band of no height).
-    if (vorzeichen_stil_ && letztes) {
+    if (vorzeichen_stil_ && (letztes || vor_luecke)) {
       if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2, b.z2))
         v.werte.push_back({b.z2, Text(b.e2)});
       v.beschriftet.push_back(b.z2);
     }
+    if (vor_luecke) Linie_Zur_Spalte(b.e2, b.z2);
 
-    if (!erstes) Stufenlinien(b, e_p, s_p, z_p);
-    if (erstes || R4(dz) != 0) {
+    if (!erstes && !nach_luecke) Stufenlinien(b, e_p, s_p, z_p);
+    if (erstes || nach_luecke || R4(dz) != 0) {
       e_p = b.e2;
       s_p = b.s2;
       z_p = b.z2;
@@ -958,15 +1024,21 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     v.versatz += dz;
     ++gezeichnet;
   }
-  if (gezeichnet == 0) return;
+  if (gezeichnet > 0) {
+    Linie_Zur_Spalte(e_p, z_p);
+    if (stil_ == 1 || stil_ == 7) Pfeilkopf(z_p);
+    if (vorzeichen_stil_) {
+      Abschnitt_Extreme(v);
+      Knicke_Beschriften(v);
+      Vorzeichen_Kreise(v, n, baender);
+    }
+  }
+  Luecken_Beschriften(bs);
+}
 
-  Linie_Zur_Spalte(e_p, z_p);
-  if (stil_ == 1 || stil_ == 7) Pfeilkopf(z_p);
-  if (!vorzeichen_stil_) return;
-
-  Abschnitt_Extreme(v);
-  Knicke_Beschriften(v);
-  Vorzeichen_Kreise(v, n, baender);
+void Figur::Luecken_Beschriften(const std::vector<Band>& bs) const {
+  const double th = std::fabs(t_);
+  for (const Luecke& l : Luecken(bs)) Beschriftung((l.z1 + l.z2) / 2 - th / 2, t_ >= 0 ? 0 : 2, l.text);
 }
 
 }  // namespace
@@ -1017,10 +1089,18 @@ double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, c
                                           int dezimalen, double texthoehe) {
   double breite = 0;
   if (!anteil || !baender) return breite;
+  std::vector<Band> bs;  // (whether each band has ordinates, for the texts of those without)
   for (int i = 0; i < n; ++i) {
     const std::pair<double, double> e = Hauptpaar(baender[i], anteil->stil);
     for (double w : {e.first, e.second})
       if (w != anteil->leer_marke) breite = std::max(breite, Drawing_Text_Width(Wert_Text(dezimalen, w).c_str(), texthoehe));
+    Band b{};
+    b.z1 = baender[i].z_oben;
+    b.z2 = baender[i].z_unten;
+    b.gegeben = e.first != anteil->leer_marke && e.second != anteil->leer_marke;
+    if (!b.gegeben) b.leer_text.assign(baender[i].leer_text, strnlen(baender[i].leer_text, sizeof baender[i].leer_text));
+    bs.push_back(b);
   }
+  for (const Luecke& l : Luecken(bs)) breite = std::max(breite, Drawing_Text_Width(l.text.c_str(), texthoehe));
   return breite;
 }

@@ -20,8 +20,9 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen);
 
 // The width in cm of the widest value label the figure of one side may write (every ordinate
-// of the style's pair with the side's decimals, as the labels show it), its text `texthoehe`
-// cm high: the label column beside the figure holds it clear of the figure and the axis.
+// of the style's pair with the side's decimals, as the labels show it, and the text of each
+// stretch of bands without ordinates), its text `texthoehe` cm high: the label column beside the
+// figure holds it clear of the figure and the axis.
 double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                                           int dezimalen, double texthoehe);
 

@@ -48,6 +48,9 @@ struct ErddruckBand {
   double wert56, wert57;        // load-value terms of the producers
   double q_bezug;               // surcharge q whose ordinates a trial wedge or a wedge factor made:
                                 // the table prints K = e/q at each depth; 0 none
+  // A band whose ordinates are not given (a component's empty marker): why it has none, written
+  // beside it in a diagram (the report font's bytes, at most 23), or empty.
+  char leer_text[24];
   char* zitat_gleichung[5];     // owned equation texts (null = none)
   char* zitat_quelle[5];        // owned source texts, same order
 };

@@ -292,17 +292,14 @@ int ZevTabelle(FILE* stream, int n, int m, const ZevColumn* columns, const int* 
     w = std::max(w, Head_Width(Title_Text(c)) + (j > 0 ? 1 : 0));
     std::string unit = Unit_Text(c);
     w = std::max(w, unit.empty() ? 1 : Head_Width(unit) + 1);
+    // The widest value as printed, with its sign (a negative value of a smaller magnitude than
+    // the largest may print wider), and a blank before it: no character stands on a rule.
     if ((options & ZEV_TAB_FIT_VALUES) && Is_Numeric_Column(&c) && c.data) {
-      std::vector<double> values(static_cast<std::size_t>(m));
-      std::vector<int> mask(static_cast<std::size_t>(m), 1);
       for (int i = 0; i < m; ++i) {
-        values[std::size_t(i)] = Numeric_Value(c, c.data, i);
+        const double v = Numeric_Value(c, c.data, i);
         // ±1e100 prints as the infinity marker, not as a number of a hundred digits.
-        if (markup::Is_Cell_Marker(values[std::size_t(i)])) mask[std::size_t(i)] = 0;
-      }
-      int k = Find_Extreme_Index(2, m, values.data(), mask.data());
-      if (k >= 0) {
-        const char* s = formatNumber(values[std::size_t(k)] * c.factor, c.decimals == 0 ? 16 : 0, c.width, 0, c.decimals);
+        if (markup::Is_Cell_Marker(v)) continue;
+        const char* s = formatNumber(v * c.factor, c.decimals == 0 ? 16 : 0, c.width, 0, c.decimals);
         w = std::max(w, MT_String_Length(s) + 1);
       }
     }

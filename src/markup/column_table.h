@@ -48,7 +48,7 @@ enum ZevTabelleOption {
   ZEV_TAB_NO_UNITS = 0x1,        // no units line (" %d 0 -1 -1 %d")
   ZEV_TAB_NO_Y_MOVE = 0x4,       // no ZEV_setYPositionCM before and after the block
   ZEV_TAB_COLUMN_TAIL = 0x8,     // " 0 0 0 0 0 0 0 2" after the column line
-  ZEV_TAB_FIT_VALUES = 0x20,     // widen numeric columns to their largest value
+  ZEV_TAB_FIT_VALUES = 0x20,     // widen numeric columns to their widest printed value
 };
 
 // Writes the table; returns 0. Nothing for a null stream, n < 1 or m < 1. More columns than

@@ -11,6 +11,7 @@
 #include "markup/graphics_writer.h"
 #include "markup/relation_signs.h"
 #include "qwt/palette.h"
+#include "report/whole_diagram.h"
 #include "base/report_format.h"
 
 namespace {
@@ -108,7 +109,7 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
   const int bands = r.punkt_z && r.n_punkte > 1 ? r.n_punkte - 1 : 0;
   std::vector<ErddruckAnteil> a(components.size());
   auto fill = [&](const DepthHalf& h, char* symbol, std::size_t ns, char* index, std::size_t ni,
-                  ErddruckBand* b) {
+                  ErddruckBand* b, double leer_marke) {
     Report_Snprintf(symbol, ns, "%s", h.symbol);
     Report_Snprintf(index, ni, "%s", h.index);
     for (int i = 0; i < bands; ++i) {
@@ -117,6 +118,12 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
       const bool known = static_cast<std::size_t>(i + 1) < h.values.size();
       b[i].e_h[0] = known ? h.values[i] : 0.0;
       b[i].e_h[1] = known ? h.values[i + 1] : 0.0;
+      // A band without a value at an end: the reason of that end (the lower one first).
+      for (std::size_t end : {std::size_t(i) + 1, std::size_t(i)})
+        if (known && h.values[end] == leer_marke && end < h.reasons.size() && !h.reasons[end].empty()) {
+          Report_Snprintf(b[i].leer_text, sizeof b[i].leer_text, "%s", h.reasons[end].c_str());
+          break;
+        }
     }
   };
   for (std::size_t k = 0; k < components.size(); ++k) {
@@ -131,21 +138,27 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
     if (d.farben[0] >= 0) x.farben[0] = d.farben[0];
     if (d.farben[1] >= 0) x.farben[1] = d.farben[1];
     if (d.first.symbol)
-      fill(d.first, x.passiv_symbol, sizeof x.passiv_symbol, x.passiv_index, sizeof x.passiv_index, x.passiv);
+      fill(d.first, x.passiv_symbol, sizeof x.passiv_symbol, x.passiv_index, sizeof x.passiv_index, x.passiv,
+           d.leer_marke);
     if (d.second.symbol)
-      fill(d.second, x.aktiv_symbol, sizeof x.aktiv_symbol, x.aktiv_index, sizeof x.aktiv_index, x.aktiv);
+      fill(d.second, x.aktiv_symbol, sizeof x.aktiv_symbol, x.aktiv_index, sizeof x.aktiv_index, x.aktiv,
+           d.leer_marke);
   }
   Set_Fill_Pattern_Mode(1);
   // The diagram writer draws nothing when the figures do not fit the width (result 1, more
-  // rows needed): the diagram then takes the next wider width, up to `max_width`.
+  // rows needed): the diagram then takes the next wider width, up to `max_width`, where it is
+  // drawn whole.
   double used = 0.0;
   for (double w = width;; w += 4.0) {
     c.grafik.breite = std::min(w, max_width);
-    if (Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(a.size()), a.data()) != 1) {
+    const bool widest = c.grafik.breite >= max_width;
+    const int n = static_cast<int>(a.size());
+    if ((widest ? Print_Whole_Diagram(f, c.grafik, c.profil, n, a.data())
+                : Print_Erddruck_Grafik(f, c.grafik, c.profil, n, a.data())) != 1) {
       used = c.grafik.breite;
       break;
     }
-    if (c.grafik.breite >= max_width) break;
+    if (widest) break;
   }
   c.grafik.breite = Diagram_Width_Default;
   for (ErddruckAnteil& x : a) Free_ErddruckAnteil(&x);

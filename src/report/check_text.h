@@ -65,6 +65,9 @@ struct DepthHalf {
   const char* symbol = nullptr;
   const char* index = "";
   std::vector<double> values;
+  // Per point whose value is no value (the component's `leer_marke`): why, written beside the
+  // stretch of the diagram it leaves without a figure (as a table's remark says it); else empty.
+  std::vector<std::string> reasons = {};
 };
 // A component of a diagram over the depth: first and second half and the style numbers after
 // the diagram style 3 (fill patterns, colour mode and the two colours; -1 keeps the default).
@@ -75,13 +78,15 @@ struct DepthComponent {
   int farbmodus = -1;
   int farben[2] = {-1, -1};
   // An ordinate equal to it is no value: its bands are drawn as bands without ordinates (the
-  // band symbol at the axis), without figure or label. By default no ordinate is.
+  // band symbol at the axis, the figure broken there), with the reason of their points beside
+  // them. By default no ordinate is.
   double leer_marke = -1e100;
 };
 // Curve bands between consecutive result points (depths + d0) for every half; fill pattern
-// mode 1, the options' total width set to `width` (wider, up to 16.0, when the figures do not
-// fit) and back to 16.0 after the diagram.
-// Returns the width the diagram took (cm), 0 when it could not be drawn within `max_width`.
+// mode 1, the options' total width set to `width` (wider, up to `max_width`, when the figures do
+// not fit; at `max_width` the diagram is drawn whole, see whole_diagram.h) and back to 16.0 after
+// the diagram.
+// Returns the width the diagram took (cm), 0 when nothing was drawn.
 double Write_Depth_Diagram(FILE* stream, WallResultsContext& c, const std::vector<DepthComponent>& components,
                            double width, double max_width = 16.0);
 // A component drawn black with its limit line red (style numbers 2, 2, default, black, red).

@@ -102,7 +102,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
     // A point whose design failed carries no area (its marker is no number to print).
-    Report_Printf(f, "%6.2lf %s %s %s", r.punkt_z[i] + c.d0, Determined_Cell(A_si, 6, 2).c_str(),
+    Report_Printf(f, " %6.2lf %s %s %s", r.punkt_z[i] + c.d0, Determined_Cell(A_si, 6, 2).c_str(),
                   Determined_Cell(A_sa, 6, 2).c_str(), Determined_Cell(Reinforcement_Ratio(A_si, A_sa, h_m), 6, 2).c_str());
     if (plain) {
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
@@ -174,7 +174,7 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
-    Report_Printf(f, "%6.2lf %s", r.punkt_z[i] + c.d0, Determined_Cell(g.bewehrung[KW_SCHUB], 8, 2).c_str());
+    Report_Printf(f, " %6.2lf %s", r.punkt_z[i] + c.d0, Determined_Cell(g.bewehrung[KW_SCHUB], 8, 2).c_str());
     if (!plain)
       Report_Printf(f, " %s %s", Determined_Cell(x.a_sbb, 8, 2).c_str(), Determined_Cell(x.min_a_sb, 8, 2).c_str());
     Report_Printf(f, " %s %s", Determined_Cell(x.V_Ed, 8, 2).c_str(),

@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "text/cp850.h"
 #include "earth/pressure_components.h"
 #include "earth/pressure_diagram.h"
 #include "markup/graphics_writer.h"
+#include "report/sized_rows.h"
+#include "report/whole_diagram.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -92,19 +95,29 @@ void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, 
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   if (r.n_punkte < 1 || !r.punkt_z) return;
   ZEV_setFlags(f, 640);
-  // One rule after each column (the depth's 6 characters, then 9 per curve), the last one the
-  // table's right edge: a table of 3 or 5 columns is drawn with its own columns.
+  // One rule after each column (the depth's 6 characters, then 9 per curve, wider where a value
+  // with its sign needs it), the last one the table's right edge: a table of 3 or 5 columns is
+  // drawn with its own columns.
   const int columns = static_cast<int>(curves.size()) + 1;
-  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", columns);
-  Report_Printf(f, " 0 0 0 0 0 0 0 %d\n", 2);
-  for (int k = 0; k < columns; ++k) Report_Printf(f, "%s%d.", k > 0 ? " " : "", 6 + 9 * k);
-  std::fputs("\n", f);
-  Report_Printf(f, "%s\n%s\n", head, units);
+  std::vector<int> widths(std::size_t(columns), 8), rules;
+  widths[0] = 6;
+  for (int k = 0; k < columns; ++k) rules.push_back(k);
+  SizedRows rows(widths, rules);
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
-    Report_Printf(f, "%6.2lf", r.punkt_z[i] + c.d0);
-    for (const DesignCurve& curve : curves) Report_Printf(f, " %8.2lf", curve.values[i]);
-    std::fputs("\n", f);
+    char cell[64];
+    Report_Snprintf(cell, sizeof cell, "%6.2lf", r.punkt_z[i] + c.d0);
+    std::vector<std::string> cells{cell};
+    for (const DesignCurve& curve : curves) {
+      Report_Snprintf(cell, sizeof cell, "%8.2lf", curve.values[i]);
+      cells.emplace_back(cell);
+    }
+    rows.Add(std::move(cells));
   }
+  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", columns);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs(rows.Rule_Line().c_str(), f);
+  Report_Printf(f, "%s\n%s\n", rows.Widened(head).c_str(), rows.Widened(units).c_str());
+  rows.Write(f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setFlags(f, 896);
 }
@@ -130,7 +143,7 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
   }
   Set_Fill_Pattern_Mode(1);
   c.grafik.breite = width;
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
+  Print_Whole_Diagram(f, c.grafik, c.profil, static_cast<int>(components.size()), components.data());
   for (ErddruckAnteil& a : components) Free_ErddruckAnteil(&a);
 }
 

@@ -15,6 +15,7 @@
 #include "markup/graphics_writer.h"
 #include "markup/report_lines.h"
 #include "report/wall_results.h"
+#include "report/whole_diagram.h"
 #include "report/work_components.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
@@ -37,7 +38,7 @@ void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents
       Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
-    Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+    Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
   if (w->Druck.Druck_Erddruck_Tabelle) {
     const ErddruckAnteil& t = cs.a[table_component];
@@ -81,7 +82,7 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, con
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
   Set_Fill_Pattern_Mode(1);
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, cs.Count(), cs.a.data());
+  Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
 }
 
 void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {

@@ -11,6 +11,7 @@
 #include "markup/column_table.h"
 #include "markup/graphics_writer.h"
 #include "report/wall_results.h"
+#include "report/whole_diagram.h"
 #include "report/work_components.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
@@ -47,7 +48,7 @@ void Draw(FILE* f, WallResultsContext& c, WorkComponents& d) {
   if (d.Count() < 1) return;
   Set_Fill_Pattern_Mode(1);
   c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
-  Print_Erddruck_Grafik(f, c.grafik, c.profil, d.Count(), d.a.data());
+  Print_Whole_Diagram(f, c.grafik, c.profil, d.Count(), d.a.data());
   c.grafik.massstab_e = -1.0;
 }
 

@@ -10,6 +10,7 @@
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
+#include "report/sized_rows.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
@@ -22,7 +23,6 @@ enum MwCheck { MW_DRUCK, MW_SCHUB, MW_BIEGEZUG };
 
 struct MwTableText {
   const char* title;
-  const char* rules;
   const char* head;
   const char* units;
   const char* legend1;
@@ -31,23 +31,30 @@ struct MwTableText {
 
 const MwTableText& Table_Text(MwCheck k) {
   static const MwTableText texts[3] = {
-      {" Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev, "\n6. 13. 38. 45. 56.\n",
+      {" Nachweis für zentrische und exzentrische Druckbeanspruchung\n"_zev,
        "   z      U       N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r     φ         N╬\\Rd╬r  "_zev,
        "   m      -      kN/m     kNm/m    cm     -        kN/m   ",
        "  U = N╬\\Ed╬r / N╬\\Rd╬r: Druckausnutzungsgrad,  N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r: maßgebende Bemessungsgrößen und Ausmitte,\n"_zev,
        "  φ: Abminderungsfaktor zur Ermittlung von N╬\\Rd╬r: Normalkraftwiderstand\n"_zev},
-      {" Nachweis für Schubbeanspruchung\n"_zev, "\n6. 13. 38. 47. 65.\n",
+      {" Nachweis für Schubbeanspruchung\n"_zev,
        "   z      U╬\\s╬r      N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r      V╬\\Ed╬r     f╬\\vk╬r       V╬\\Rd╬r  "_zev,
        "   m      -      kN/m     kNm/m    cm     kN/m     MN/m╬/2╬r    kN/m   "_zev,
        "  U╬\\s╬r = V╬\\Ed╬r / V╬\\Rd╬r: Schubausnutzungsgrad,  V╬\\Ed,N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r╬r: maßgebende Bemessungsgrößen und Ausmitte\n"_zev,
        "  f╬\\vk╬r: charakteristische Schubfestigkeit,  V╬\\Rd╬r: Querkraftwiderstand\n"_zev},
-      {" Nachweis für Biegezugbeanspruchung\n"_zev, "\n6. 13. 38. 56. 63.\n",
+      {" Nachweis für Biegezugbeanspruchung\n"_zev,
        "   z      U╬\\z╬r      N╬\\Ed╬r      M╬\\Ed╬r     e╬\\d╬r      M╬\\zEd╬r     M╬\\zRd╬r    f╬\\x1╬r  "_zev,
        "   m      -      kN/m     kNm/m    cm     kNm/m    kNm/m   MN/m² "_zev,
        "  U╬\\z╬r = M╬\\zEd╬r / M╬\\zRd╬r: Ausnutzungsgrad,  N╬\\Ed╬r,M╬\\Ed╬r,e╬\\d╬r: Bemessungsgrößen und Ausmitte,\n"_zev,
        "  M╬\\zEd╬r,M╬\\zRd╬r: maßgebende Bemessungsgrößen aus Querlast,  f╬\\x1╬r: Biegezugfestigkeit (Bruchfuge parallel zur Lagerfuge)\n"_zev},
   };
   return texts[k];
+}
+
+// A number with its decimals, right-aligned in `width` characters (wider when it needs more).
+std::string Number(double v, int width, int decimals) {
+  char text[64];
+  Report_Snprintf(text, sizeof text, "%*.*lf", width, decimals, v);
+  return text;
 }
 
 // The utilisation cell ("%6.3lf"): a stored failure without a ratio to print is not a number:
@@ -62,17 +69,57 @@ std::string Utilisation_Cell(double U) {
   return std::string(text).insert(0, 6 - std::min<std::size_t>(6, std::string(text).size()), ' ');
 }
 
-// The remark of a table row: the first rule that applies.
+// What the remark of a table row says: the first rule that applies.
+enum class Remark { None, NotComputed, NotCarriedOut, Tension, PhiNotPositive, AreaNotPositive, BeyondThird, AboveOne,
+                    BelowZero };
+
+Remark Row_Remark_Kind(MwCheck k, int flags, double U) {
+  if (flags & MW_PUNKT_ABBRUCH) return Remark::NotComputed;
+  if (!(flags & MW_PUNKT_GEFUEHRT)) return Remark::NotCarriedOut;
+  if (flags & MW_PUNKT_ZUG) return Remark::Tension;
+  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_DRUCK) return Remark::PhiNotPositive;
+  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_SCHUB) return Remark::AreaNotPositive;
+  if (flags & MW_PUNKT_ED_UEBER_D3) return Remark::BeyondThird;
+  if (U > 1.0) return Remark::AboveOne;
+  if (U < 0.0) return Remark::BelowZero;
+  return Remark::None;
+}
+
+// The remark of a table row.
 std::string Row_Remark(MwCheck k, int flags, double U) {
-  if (flags & MW_PUNKT_ABBRUCH) return " nicht berechnet !"_zev;
-  if (!(flags & MW_PUNKT_GEFUEHRT)) return " nicht geführt !"_zev;
-  if (flags & MW_PUNKT_ZUG) return std::string(" ") + "╬HN╬\\Ed╬r╬H > 0 (Zug)╬r"_zev;
-  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_DRUCK) return std::string(" ") + "╬Hφ ≤ 0╬r"_zev;
-  if ((flags & MW_PUNKT_PHI_NULL) && k == MW_SCHUB) return std::string(" ") + "╬HA╬\\c╬r ≤ 0╬r"_zev;
-  if (flags & MW_PUNKT_ED_UEBER_D3) return std::string(" ") + "e╬\\d╬r > d/3"_zev;
-  if (U > 1.0) return std::string(" ") + "╬HU > 1╬r"_zev;
-  if (U < 0.0) return std::string(" ") + "╬HU < 0"_zev;
+  switch (Row_Remark_Kind(k, flags, U)) {
+    case Remark::NotComputed: return " nicht berechnet !"_zev;
+    case Remark::NotCarriedOut: return " nicht geführt !"_zev;
+    case Remark::Tension: return std::string(" ") + "╬HN╬\\Ed╬r╬H > 0 (Zug)╬r"_zev;
+    case Remark::PhiNotPositive: return std::string(" ") + "╬Hφ ≤ 0╬r"_zev;
+    case Remark::AreaNotPositive: return std::string(" ") + "╬HA╬\\c╬r ≤ 0╬r"_zev;
+    case Remark::BeyondThird: return std::string(" ") + "e╬\\d╬r > d/3"_zev;
+    case Remark::AboveOne: return std::string(" ") + "╬HU > 1╬r"_zev;
+    case Remark::BelowZero: return std::string(" ") + "╬HU < 0"_zev;
+    case Remark::None: break;
+  }
   return "";
+}
+
+// Why a utilisation is not drawn where no flag says why: 10 and more, or below 0.
+std::string Ratio_Reason(double U) {
+  return U >= 10.0 ? std::string("U ") + Get_Relation_Sign_GE(static_cast<float>(U), 10.0f) + " 10" : "U < 0";
+}
+
+// Why a point of check k has no utilisation the diagram draws (stored below 0, or 10 and more),
+// in the words of its row's remark (the reason, not the verdict); empty where it has one.
+std::string No_Ratio_Reason(MwCheck k, int flags, double U) {
+  if (U >= 0.0 && U < 10.0) return "";
+  switch (Row_Remark_Kind(k, flags, U)) {
+    case Remark::NotComputed: return "nicht berechnet";
+    case Remark::NotCarriedOut: return "nicht geführt"_zev;
+    case Remark::Tension: return "N╬\\Ed╬r > 0 (Zug)"_zev;
+    case Remark::PhiNotPositive: return "φ ≤ 0"_zev;
+    case Remark::AreaNotPositive: return "A╬\\c╬r ≤ 0"_zev;
+    case Remark::BeyondThird: return "e╬\\d╬r > d/3"_zev;
+    default: break;
+  }
+  return Ratio_Reason(U);
 }
 
 void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
@@ -84,38 +131,42 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   std::fputs(t.title, f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
-  std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", f);
-  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-  std::fputs(t.rules, f);
-  std::fputs(t.head, f);
-  std::fputs("\n", f);
-  std::fputs(t.units, f);
-  std::fputs("\n", f);
+  // The columns of z, U, N_Ed, M_Ed, e_d and the check's own, sized by their widest values.
+  SizedRows rows = k == MW_DRUCK  ? SizedRows({6, 6, 8, 8, 6, 6, 10}, {0, 1, 4, 5, 6})
+                   : k == MW_SCHUB ? SizedRows({6, 6, 8, 8, 6, 8, 8, 8}, {0, 1, 4, 5, 7})
+                                   : SizedRows({6, 6, 8, 8, 6, 8, 8, 6}, {0, 1, 4, 6, 7});
   const double e1 = k == MW_SCHUB ? 0.0 : c.verblender_z;
   const double e2 = k == MW_SCHUB ? c.ringanker_z : 0.0;
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, e1, e2)) {
     const MwPunktErgebnis& p = r.mw_punkte[i];
-    const double z = r.punkt_z[i] + c.d0;
+    const std::string z = Number(r.punkt_z[i] + c.d0, 6, 2);
     if (k == MW_DRUCK) {
       const MwDruckErgebnis& x = p.druck[s];
-      Report_Printf(f, "%6.2lf %s %8.2lf %8.2lf %6.1lf %6.3lf %10.2lf %s", z, Utilisation_Cell(x.U).c_str(), x.N_Ed, x.M_Ed,
-                   x.e_d * 100.0, x.Phi, x.N_Rd, Row_Remark(k, x.flags, x.U).c_str());
+      rows.Add({z, Utilisation_Cell(x.U), Number(x.N_Ed, 8, 2), Number(x.M_Ed, 8, 2), Number(x.e_d * 100.0, 6, 1),
+                Number(x.Phi, 6, 3), Number(x.N_Rd, 10, 2)},
+               Row_Remark(k, x.flags, x.U));
     } else if (k == MW_SCHUB) {
       const MwSchubErgebnis& x = p.schub[s];
-      char e_d[16];
-      if (Shear_Joint_Open(x))
-        Report_Snprintf(e_d, sizeof e_d, "%6s", "---");  // no normal force: e_d has no value
-      else
-        Report_Snprintf(e_d, sizeof e_d, "%6.1lf", x.e_d * 100.0);
-      Report_Printf(f, "%6.2lf %s %8.2lf %8.2lf %s %8.2lf %8.3lf %8.2lf %s", z, Utilisation_Cell(x.U_s).c_str(), x.N_Ed, x.M_Ed,
-                   e_d, x.V_Ed, x.f_vk, x.V_Rd, Row_Remark(k, x.flags, x.U_s).c_str());
+      // (no normal force: e_d has no value)
+      const std::string e_d = Shear_Joint_Open(x) ? "---" : Number(x.e_d * 100.0, 6, 1);
+      rows.Add({z, Utilisation_Cell(x.U_s), Number(x.N_Ed, 8, 2), Number(x.M_Ed, 8, 2), e_d, Number(x.V_Ed, 8, 2),
+                Number(x.f_vk, 8, 3), Number(x.V_Rd, 8, 2)},
+               Row_Remark(k, x.flags, x.U_s));
     } else {
       const MwBiegezugErgebnis& x = p.biegezug[s];
-      Report_Printf(f, "%6.2lf %s %8.2lf %8.2lf %6.1lf %8.2lf %8.2lf %6.2lf %s", z, Utilisation_Cell(x.U_z).c_str(), x.N_Ed, x.M_Ed,
-                   x.e_d * 100.0, x.M_zEd, x.M_zRd, x.f_x1, Row_Remark(k, x.flags, x.U_z).c_str());
+      rows.Add({z, Utilisation_Cell(x.U_z), Number(x.N_Ed, 8, 2), Number(x.M_Ed, 8, 2), Number(x.e_d * 100.0, 6, 1),
+                Number(x.M_zEd, 8, 2), Number(x.M_zRd, 8, 2), Number(x.f_x1, 6, 2)},
+               Row_Remark(k, x.flags, x.U_z));
     }
-    std::fputs("\n", f);
   }
+  std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", f);
+  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs(rows.Rule_Line().c_str(), f);
+  std::fputs(rows.Widened(t.head).c_str(), f);
+  std::fputs("\n", f);
+  std::fputs(rows.Widened(t.units).c_str(), f);
+  std::fputs("\n", f);
+  rows.Write(f);
   std::fputs("#END_OF_TEXT\n", f);
   if (w->Druck.Druck_Allgemein) {
     ZEV_setYPositionCM(f, 1, -0.6f);
@@ -140,24 +191,58 @@ constexpr double No_Ratio = -1.0;
 // A utilisation component of a diagram: a stored failure without a ratio (−1) or a ratio of 10
 // and more is no value to draw to scale (a bar of −1 would read as a negative utilisation, one
 // of 20 would squash every other bar): its bands are drawn as bands without ordinates, marked at
-// the axis, while the tables print "--" and "> 10".
-DepthComponent Utilisation_Component(const char* index, std::vector<double> values) {
+// the axis, the figure broken there and the reasons (`reasons`, one per point) beside them,
+// while the tables print "--" and "> 10" with their remarks.
+DepthComponent Utilisation_Component(const char* index, std::vector<double> values, std::vector<std::string> reasons) {
   for (double& u : values)
     if (u < 0.0 || u >= 10.0) u = No_Ratio;
-  DepthComponent k = Black_Red_Component({}, {"U", index, std::move(values)});
+  DepthComponent k = Black_Red_Component({}, {"U", index, std::move(values), std::move(reasons)});
   k.leer_marke = No_Ratio;
   return k;
+}
+
+// A check's utilisation and flags at a point in situation s.
+struct PointCheck {
+  double U;
+  int flags;
+};
+
+// Why a point has no U_k the diagram draws: e_k beyond d/3 (the table's remark), or a ratio of
+// 10 and more or none.
+std::vector<std::string> Eccentricity_Reasons(const KellerwandErgebnisse& r) {
+  std::vector<std::string> reasons;
+  for (int i = 0; i < r.n_punkte && r.mw_punkte; ++i) {
+    const MwPunktErgebnis& p = r.mw_punkte[i];
+    if (p.U_k >= 0.0 && p.U_k < 10.0)
+      reasons.emplace_back();
+    else if (p.flags & MW_PUNKT_EK_UEBER_D3)
+      reasons.emplace_back("e╬\\k╬r > d/3"_zev);
+    else
+      reasons.push_back(Ratio_Reason(p.U_k));
+  }
+  return reasons;
 }
 
 void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   std::vector<DepthComponent> k;
-  auto add = [&](const char* index, double (*value)(const MwPunktErgebnis&, int)) {
-    k.push_back(Utilisation_Component(index, Point_Values(r, value, s)));
+  auto add = [&](const char* index, MwCheck check, PointCheck (*at)(const MwPunktErgebnis&, int)) {
+    std::vector<double> values;
+    std::vector<std::string> reasons;
+    for (int i = 0; i < r.n_punkte && r.mw_punkte; ++i) {
+      const PointCheck p = at(r.mw_punkte[i], s);
+      values.push_back(p.U);
+      reasons.push_back(No_Ratio_Reason(check, p.flags, p.U));
+    }
+    k.push_back(Utilisation_Component(index, std::move(values), std::move(reasons)));
   };
-  if (sw.Ausgabe_Mw_Druck) add("d", [](const MwPunktErgebnis& p, int s) { return p.druck[s].U; });
-  if (sw.Ausgabe_Mw_Biegezug) add("z", [](const MwPunktErgebnis& p, int s) { return p.biegezug[s].U_z; });
-  if (sw.Ausgabe_Mw_Schub) add("s", [](const MwPunktErgebnis& p, int s) { return p.schub[s].U_s; });
+  if (sw.Ausgabe_Mw_Druck)
+    add("d", MW_DRUCK, [](const MwPunktErgebnis& p, int s) { return PointCheck{p.druck[s].U, p.druck[s].flags}; });
+  if (sw.Ausgabe_Mw_Biegezug)
+    add("z", MW_BIEGEZUG,
+        [](const MwPunktErgebnis& p, int s) { return PointCheck{p.biegezug[s].U_z, p.biegezug[s].flags}; });
+  if (sw.Ausgabe_Mw_Schub)
+    add("s", MW_SCHUB, [](const MwPunktErgebnis& p, int s) { return PointCheck{p.schub[s].U_s, p.schub[s].flags}; });
   ZEV_reserveSpaceCM(f, 6.0f);
   Begin_Free_Text(f);
   std::fputs(" Ausnutzungen aus ", f);
@@ -225,7 +310,8 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
     DepthComponent u =
-        Utilisation_Component("k", Point_Values(r, [](const MwPunktErgebnis& p, int) { return p.U_k; }, 0));
+        Utilisation_Component("k", Point_Values(r, [](const MwPunktErgebnis& p, int) { return p.U_k; }, 0),
+                              Eccentricity_Reasons(r));
     DepthComponent e =
         Black_Red_Component({}, {"e", "k",
                                  Point_Values(
@@ -241,27 +327,27 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     std::fputs(" Nachweis der planmäßigen Exzentrizitäten\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
     ZEV_setYPositionCM(f, 1, -0.6f);
-    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
-    Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-    std::fputs("\n6. 13. 38.\n", f);  // (the last rule after M_Ek: the remark stands clear of it)
-    std::fputs("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev, f);
-    std::fputs("\n", f);
-    std::fputs("   m      -       cm     kN/m     kNm/m    ", f);
-    std::fputs("\n", f);
+    // (the last rule after M_Ek: the remark stands clear of it)
+    SizedRows rows({6, 6, 6, 8, 8}, {0, 1, 4});
     for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
                                        c.verblender_z, 0.0)) {
       const MwPunktErgebnis& p = r.mw_punkte[i];
       const std::string remark =
           (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();
-      char e_k[16];
-      if (Eccentricity_Joint_Open(p))
-        Report_Snprintf(e_k, sizeof e_k, "%6s", "---");  // no normal force: e_k has no value
-      else
-        Report_Snprintf(e_k, sizeof e_k, "%6.2lf", p.e_k * 100.0);
-      Report_Printf(f, "%6.2lf %s %s %8.2lf %8.2lf %s", r.punkt_z[i] + c.d0, Utilisation_Cell(p.U_k).c_str(), e_k, p.N_Ek,
-                   p.M_Ek, remark.c_str());
-      std::fputs("\n", f);
+      // (no normal force: e_k has no value)
+      const std::string e_k = Eccentricity_Joint_Open(p) ? "---" : Number(p.e_k * 100.0, 6, 2);
+      rows.Add({Number(r.punkt_z[i] + c.d0, 6, 2), Utilisation_Cell(p.U_k), e_k, Number(p.N_Ek, 8, 2),
+                Number(p.M_Ek, 8, 2)},
+               remark);
     }
+    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
+    Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
+    std::fputs(rows.Rule_Line().c_str(), f);
+    std::fputs(rows.Widened("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev).c_str(), f);
+    std::fputs("\n", f);
+    std::fputs(rows.Widened("   m      -       cm     kN/m     kNm/m    ").c_str(), f);
+    std::fputs("\n", f);
+    rows.Write(f);
     std::fputs("#END_OF_TEXT\n", f);
     if (d.Druck_Allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);

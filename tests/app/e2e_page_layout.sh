@@ -23,10 +23,13 @@
 #                   terms of the load's kind and of the trial wedge's method line on one line
 #   w1_slope_cut    W1 with a slope 4.0 m long and 2.30 m high from 0.50 m, its surcharge 20 kN/m²
 #                   from 5.00 m (beyond the crest and the frame): the sketch writes the cut slope's
-#                   length and height and points to the load with its value and start
+#                   length and height and points to the load with its value and start; its
+#                   "erhöhter aktiver Erddruck" drawn though too wide at its usual scale
 #   w1_tall         W1 12.0 m high (all else as W1): every rule on its pages (long tables, the
 #                   level marks of its earth-pressure figures drawn small, the diagrams of its
 #                   crack and stress checks) and its element line with number and unit on one line
+#   w1_cantilever_8m W1 made a cantilever 8.00 m high: every diagram of its earth pressure drawn
+#                   (its components too wide at their usual scale)
 #   thin_cantilever W1 made a 12 cm cantilever 4.0 m high, backfilled to 3.9 m, that the design
 #                   cannot reinforce (its report flags and explains)
 # The rules, on every page:
@@ -41,7 +44,9 @@
 #     point's heading follows the line above it without a gap, and
 #     no page but the last ends with a line set wholly in bold (a heading apart from what it
 #     heads) or with a caption (a table's title in the 9 pt text face, apart from what it
-#     captions), no block of the text is set below the body size (a long line does not
+#     captions), no earth-pressure diagram is left out under its heading, a masonry utilisation
+#     diagram names the reason of the rows without a ratio beside them, no column rule strikes a
+#     character of a number, no block of the text is set below the body size (a long line does not
 #     shrink its block), and every line of a check point is set at the body size (none of its
 #     blocks a few per cent smaller than the others): tests/app/layout_lines.py, on the pages
 #     rendered by pdftoppm;
@@ -267,6 +272,18 @@ case $case_name in
     element=$(grep -A1 "Stabberechnung mit" "$tmp/tall.txt" | tr '\n' '|')
     [ -n "$element" ] || fail "the 12 m wall names no element length"
     grep -qE '[0-9]\|m ' <<<"$element" && fail "the 12 m wall's element line parts number and unit: $element"
+    ;;
+  w1_cantilever_8m)
+    # W1 made a cantilever 8.00 m high (its buckling length 16.00 m), its earth pressure printed
+    # in detail (the print lines' "1 0 1 1"): its component diagrams ("aktiver Erddruck",
+    # "erhöhter aktiver Erddruck") too wide for the page at their usual scale, drawn at a
+    # narrower one.
+    wall cant W1
+    first=$(($(wc -l <"$tmp/cant/W1_01.INP") - 10))
+    edit cant W1 -e "$first,\$ s/^ 1 0 1 1$/ 1 1 1 1/"
+    edit cant W1 -e '2s/^ 2\.750000 30\.000000 3\.000000 0\.300000 1\.600000 25\.000000 1 0 1$/ 8.000000 30.000000 3.000000 0.300000 1.600000 25.000000 0 0 1/' \
+      -e 's/^ 2\.750000 1 0 2 2$/ 16.000000 1 0 2 2/'
+    run cant W1 && layout cant
     ;;
   thin_cantilever)
     wall thin W1

@@ -1426,6 +1426,115 @@ def diagram_value_faults(log):
     return out
 
 
+# ---------------------------------------------------------------------------------------------
+# Diagrams drawn whole, a utilisation diagram broken where the checks give no ratio, and values
+# clear of their tables' rules.
+
+DIAGRAM_HEADING = re.compile(r"(aktiver Erddruck|Erdruhedruck|erhöhter aktiver Erddruck|"
+                             r"(horizontaler|vertikaler) Erddruck aus.*) \[kN/m\s*[²2]\s*\]$")
+
+
+def drawing_frames(log):
+    """The drawings' frames of each page (points): {page: [(x0, y0, x1, y1)]}."""
+    frames = {}
+    for line in open(log):
+        f = line.split()
+        if f and f[0] == "drawing":
+            frames.setdefault(int(f[1]), []).append(tuple(float(v) for v in f[2:6]))
+    return frames
+
+
+SOURCE_HEADING = re.compile(r"^(horizontaler|vertikaler) Erddruck aus")
+
+
+def diagrams_left_out(log):
+    """Faults: a diagram of the earth-pressure section (its heading "aktiver Erddruck [kN/m²]",
+    "horizontaler Erddruck aus ... [kN/m²]" ...) that is not drawn: below its heading, before the
+    next drawing of its page, a table's rule (the table that follows the diagram) or the next such
+    heading. The headings of the components ("aktiver Erddruck", "Erdruhedruck", "erhöhter aktiver
+    Erddruck") head their table alone where the report prints no diagrams of the earth pressure:
+    they are diagrams' headings where the report holds the diagrams of the sources ("horizontaler
+    Erddruck aus ..."), which it prints with its diagrams only. A heading at the foot of a page is
+    the rule of unit_headings_at_foot."""
+    frames = drawing_frames(log)
+    out = []
+    diagrams = any(SOURCE_HEADING.search(line_text(l)) for n in range(1, count + 1) for l in page_lines(n))
+    for n in range(1, count + 1):
+        lines = page_lines(n)
+        for k, line in enumerate(lines):
+            text = line_text(line)
+            if not DIAGRAM_HEADING.search(text) or all_bold(line):
+                continue
+            if not diagrams and not SOURCE_HEADING.search(text):
+                continue
+            bottom = line["bottom"] / PX
+            drawn = min((y0 for (_, y0, _, _) in frames.get(n, []) if y0 >= bottom - 2), default=None)
+            rule = min((y for (y, _, _) in rules_of[n] if y > bottom + 1), default=None)
+            heading = next((l["top"] / PX for l in lines[k + 1:] if DIAGRAM_HEADING.search(line_text(l))), None)
+            stops = [y for y in (rule, heading) if y is not None]
+            if not stops:
+                continue
+            if drawn is None or drawn > min(stops):
+                out.append(f'diagram "{text}" left out: no drawing under its heading, page {n}')
+    return out
+
+
+def utilisation_breaks(log):
+    """Faults: a masonry utilisation diagram ("Ausnutzungen aus ...") whose checks give no ratio at
+    some depths (the tables after it print "--" for U there, with a remark such as "φ ≤ 0") that
+    does not say so beside the stretch: the drawing under the heading holds the reason of every
+    such row (its remark; a figure drawn across those rows, from the last ratio above to the next
+    below, would read as ratios there)."""
+    frames = drawing_frames(log)
+    words = drawing_words(log)
+    out = []
+    heading = None  # (page, its drawing's words) of the last utilisation diagram
+    for n in range(1, count + 1):
+        lines = page_lines(n)
+        for line in lines:
+            text = line_text(line)
+            if text.startswith("Ausnutzungen aus"):
+                bottom = line["bottom"] / PX
+                below = [f for f in frames.get(n, []) if f[1] >= bottom - 2]
+                frame = min(below, key=lambda f: f[1]) if below else None
+                inside = [w[4] for w in words.get(n, []) if frame and frame[0] - 1 <= w[0] and w[2] <= frame[2] + 1
+                          and frame[1] - 1 <= w[1] and w[3] <= frame[3] + 1]
+                heading = (n, "".join(inside))
+                continue
+            if text.startswith(("Nachweis der planmäßigen", "Standsicherheitsnachweise bei", "Knicksicherheitsnachweis")):
+                heading = None
+            tokens = text.split()
+            if heading is None or len(tokens) < 3 or not re.fullmatch(r"-?\d+\.\d\d", tokens[0]) or tokens[1] != "--":
+                continue
+            # (the remark: from the first word that is no number)
+            words_of_remark = next((tokens[i:] for i in range(2, len(tokens)) if re.search(r"[^\d.\-−]", tokens[i])), [])
+            remark = " ".join(words_of_remark).rstrip("! ")
+            reason = remark.replace(" ", "")
+            if reason and reason not in heading[1].replace(" ", ""):
+                out.append(f'utilisation diagram on page {heading[0]} does not mark the rows without a ratio '
+                           f'("{text[:50]}", page {n}): no "{remark}" beside its stretch')
+                heading = (heading[0], heading[1] + reason)  # (once per reason)
+    return out
+
+
+def characters_on_column_rules():
+    """Faults: a column rule through a character of a number (a minus, a digit, a point) or of a
+    short word of a table: anywhere inside its box, not within 0.5 pt of its edges (the check of
+    the page's words sees a rule through a word's middle three fifths, the one of word ends one
+    near the edge of a word of three letters and more)."""
+    out = []
+    for n in range(1, count + 1):
+        for (a, b, c, d, t) in words_of_page(n):
+            if not re.search(r"[0-9\-−]", t):
+                continue
+            mid = (b + d) / 2
+            for (x, y0, y1) in columns_of[n]:
+                if a + 0.5 < x < c - 0.5 and y0 < mid < y1:
+                    out.append(f'"{t}" struck by a column rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
+                    break
+    return out
+
+
 if len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
@@ -1435,7 +1544,10 @@ if len(sys.argv) > 3:
     faults += level_mark_faults(sys.argv[3])
     faults += earth_mark_faults(sys.argv[3])
     faults += diagram_value_faults(sys.argv[3])
+    faults += diagrams_left_out(sys.argv[3])
+    faults += utilisation_breaks(sys.argv[3])
 if len(sys.argv) > 4:
     faults += sketch_faults(sys.argv[3], sys.argv[4])
+faults += characters_on_column_rules()
 for f in faults:
     print(f)

@@ -185,6 +185,43 @@ TEST(ErddruckFigur, EarthFigureWithAnEmptyBandGolden) {
   EXPECT_EQ(Mindesterddruck_Markiert, 0);
 }
 
+// A signed figure (style 3, as the utilisation diagrams draw it) broken by bands without
+// ordinates that say why: 0–1 m 1 → 2; 1–2 m none ("phi <= 0"); 2–2.5 m 5 → 9, 2.5–4 m 9 → 6.
+// Nothing is drawn across 1–2 m (a line from 2.0 at 1 m to 5.0 at 2 m would read as values there);
+// the piece above ends as a foot does (its line to the label column at 1 m, "2.0"), the piece
+// below begins as a head does (its line at 2 m, "5.0"), and the reason stands beside the stretch,
+// at its middle 1.5 m (the text 0.2 m high from 1.4 m). The lower piece's extreme 9.0 stands at
+// its own depth 2.5 m (its line there), not at the drawn length above it (0.5 + 1.0 = 1.5 m from
+// the top).
+TEST(ErddruckFigur, BrokenWhereNoOrdinates) {
+  FigurKomponente k(3, 0, {}, {{0, 1, 1, 2, 0}, {1, 2, 1e100, 1e100, 0}, {2, 2.5, 5, 9, 0}, {2.5, 4, 9, 6, 0}});
+  std::snprintf(k.a.aktiv[1].leer_text, sizeof k.a.aktiv[1].leer_text, "%s", "phi <= 0");
+  const auto cs = Commands(Diagram(k, Optionen(), 4));
+  // (written in cm: the axis at x = 1 cm, the band symbols beside it up to 1.4 cm)
+  for (const ZevCommand& c : cs) {
+    if (c.code != 1 || std::max(c.numbers[0], c.numbers[2]) < 1.5) continue;
+    const double z1 = std::min(c.numbers[1], c.numbers[3]), z2 = std::max(c.numbers[1], c.numbers[3]);
+    EXPECT_FALSE(z1 < 1.5 && z2 > 1.5) << "a line across the stretch without ordinates, from z = " << z1 << " to " << z2;
+  }
+  // Value lines to the label column (level lines from the figure to beyond the band symbols) at
+  // the ends of the stretch and at the extreme.
+  std::vector<double> zeilen;
+  for (const ZevCommand& c : cs)
+    if (c.code == 1 && c.numbers[1] == c.numbers[3] && std::max(c.numbers[0], c.numbers[2]) > 1.5)
+      zeilen.push_back(c.numbers[1]);
+  for (double z : {1.0, 2.0, 2.5})
+    EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(), [&](double y) { return std::abs(y - z) < 1e-9; }), zeilen.end())
+        << "no value line at z = " << z;
+  auto bei = [&](const std::string& text) {
+    for (const ZevCommand& c : cs)
+      if (c.code == 10 && c.text == text) return c.numbers[1];
+    return -1.0;
+  };
+  for (const char* wert : {"1.0", "2.0", "5.0", "9.0", "6.0", "phi <= 0"}) EXPECT_GE(bei(wert), 0.0) << wert;
+  EXPECT_NEAR(bei("phi <= 0"), 1.4, 1e-9);
+  EXPECT_NEAR(bei("9.0"), 2.5, 0.2);
+}
+
 // The sign circles of a signed figure (radius 0.2 cm = 0.2 m = 1 unit) against the lines drawn
 // across them: a value line through a circle strikes its sign, and so does the axis (or the
 // figure's edge) where the figure is narrower than the circle. A circle stands halfway between

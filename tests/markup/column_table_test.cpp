@@ -142,6 +142,24 @@ TEST_F(ColumnTable, FitOptionWidensToTheLargestValue) {
   EXPECT_EQ(Find_Extreme_Index(3, 4, w, nullptr), 3);
 }
 
+// A column is as wide as its widest value with its sign, not as its value of the largest
+// magnitude: 9.99 prints "9.99" (4 characters) but -1.5 prints "-1.50" (5): the column becomes
+// 6 wide (the blank before the value), so the minus stands clear of the rule before it.
+TEST_F(ColumnTable, FitOptionWidensToTheWidestValueWithItsSign) {
+  static const double v[] = {9.99, -1.5};
+  Alloc_ZevTabelle_Columns(2, &columns);
+  std::snprintf(columns[1].title, sizeof columns[1].title, "N");
+  std::snprintf(columns[1].type, sizeof columns[1].type, "kN");
+  columns[1].width = 3;
+  columns[1].decimals = 2;
+  columns[1].data = v;
+  std::string s = Written([&](FILE* f) { ZevTabelle(f, 2, 2, columns, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES | ZEV_TAB_NO_Y_MOVE, nullptr, nullptr, 0, nullptr); });
+  ZevDocument doc;
+  ASSERT_EQ(Parse_Zev_Text(s, &doc), 0) << doc.error;
+  EXPECT_EQ(doc.blocks[0].table.lines[0], "   1   9.99");
+  EXPECT_EQ(doc.blocks[0].table.lines[1], "   2  -1.50");
+}
+
 TEST_F(ColumnTable, FootnotesWidenTheColumnAndArePrintedUnderTheTable) {
   static const double e[] = {5.0, 6.25};
   static const int keys[] = {0, 1};

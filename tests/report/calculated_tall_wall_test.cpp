@@ -216,7 +216,10 @@ TEST_F(CalculatedTallWall, DesignErrorBoxSaysItsScope) {
   const std::vector<std::string> lines = Report(w);
   std::string first_row;
   for (const std::string& l : lines)
-    if (first_row.empty() && l.find("> nicht bemessbar") != std::string::npos) first_row = l.substr(0, l.find(' '));
+    if (first_row.empty() && l.find("> nicht bemessbar") != std::string::npos) {
+      const std::size_t z = l.find_first_not_of(' ');
+      first_row = l.substr(z, l.find(' ', z) - z);
+    }
   ASSERT_EQ(first_row, "10.72") << Dump(lines);
   EXPECT_TRUE(Contains(lines, "Grund: Bemessung f\x81r Biegung und Querkraft (GZT) zuerst bei z = " + first_row +
                                   " m ab GOK nicht m\x94glich:"))

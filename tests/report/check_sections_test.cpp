@@ -988,9 +988,9 @@ TEST_F(CheckSections, DesignValueTablesHaveTheirOwnColumns) {
     EXPECT_EQ(t.rule_count, f.curves + 1);
     EXPECT_EQ(t.rule_positions, f.rules);
     ASSERT_FALSE(t.lines.empty());
-    // The last rule stands right after the rows' last character (the rows' width without the
-    // blank that begins each content line, plus one), as in the table of seven.
-    EXPECT_EQ(static_cast<double>(t.lines[0].size() + 1), f.rules.back()) << t.lines[0];
+    // The last rule stands in the blank after the rows' last character: each row begins with the
+    // blank of a content line (the reader drops it), so its width is the last rule's column.
+    EXPECT_EQ(static_cast<double>(t.lines[0].size()), f.rules.back()) << t.lines[0];
   }
 }
 
@@ -1367,7 +1367,9 @@ TEST_F(CheckSections, ClosingFireUtilisationNamesItsDepth) {
     const std::string symbol = eurocode ? "Ausnutzungsgrad μ╬\\fi╬r╬H"_zev : "Ausnutzungsfaktor α╬\\1╬r╬H"_zev;
     EXPECT_NE(closing.find("maximaler " + symbol + " = 0.900 (bei z = 1.10 m ab GOK)"), std::string::npos) << closing;
     // That depth has its row in the tables by depth, and the value stands printed there.
-    EXPECT_NE(text.find("\n 1.10 "), std::string::npos) << text;
+    // (each row a blank and its text, the depth right-aligned in 6 characters; the reader drops
+    // the blank)
+    EXPECT_NE(text.find("\n  1.10 "), std::string::npos) << text;
     const std::string wert = eurocode ? "μ╬\\fi╬r = 0.900"_zev : "α╬\\1╬r = 0.900"_zev;
     EXPECT_NE(text.find("gr\x94\xE1te Ausnutzung bei z = 1.10 m ab GOK: " + wert), std::string::npos) << text;
     // Where a check point holds the largest value, the closing names its depth all the same.

@@ -1,0 +1,84 @@
+// The rows of a table by depth with their columns sized by their widest cell (see sized_rows.h).
+#include "report/sized_rows.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "zev/string_length.h"
+
+SizedRows::SizedRows(std::vector<int> widths, std::vector<int> rules_after)
+    : least_(std::move(widths)), rules_after_(std::move(rules_after)) {}
+
+void SizedRows::Add(std::vector<std::string> cells, std::string remark) {
+  cells_.push_back(std::move(cells));
+  remarks_.push_back(std::move(remark));
+}
+
+std::vector<int> SizedRows::Sized_Widths() const {
+  std::vector<int> w = least_;
+  for (const std::vector<std::string>& row : cells_)
+    for (std::size_t j = 0; j < row.size() && j < w.size(); ++j) w[j] = std::max(w[j], MT_String_Length(row[j].c_str()));
+  return w;
+}
+
+std::string SizedRows::Rule_Line() const {
+  const std::vector<int> w = Sized_Widths();
+  std::string line = "\n";
+  int end = -1;  // the blank after the column
+  for (std::size_t j = 0; j < w.size(); ++j) {
+    end += w[j] + 1;
+    if (std::find(rules_after_.begin(), rules_after_.end(), int(j)) == rules_after_.end()) continue;
+    line += (line.size() > 1 ? " " : "") + std::to_string(end) + ".";
+  }
+  return line + "\n";
+}
+
+namespace {
+
+// The line with `count` blanks inserted before its printed character `at` (the first after its
+// leading blank is 0); switches and parameter groups count nothing and are never parted.
+std::string Insert_Blanks(const std::string& line, int at, int count) {
+  int printed = -1;  // the leading blank
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '\xCE') {
+      std::size_t j = i + 1;
+      if (j < line.size() && line[j] == '{')
+        while (j < line.size() && line[j] != '}') ++j;
+      i = std::min(line.size(), j + 1);
+      continue;
+    }
+    if (printed == at) break;
+    ++printed;
+    ++i;
+  }
+  std::string out = line.substr(0, i);
+  if (printed < at) out.append(std::size_t(at - printed), ' ');
+  return out + std::string(std::size_t(count), ' ') + line.substr(i);
+}
+
+}  // namespace
+
+std::string SizedRows::Widened(const std::string& line) const {
+  const std::vector<int> w = Sized_Widths();
+  std::vector<int> start(least_.size(), 0);
+  for (std::size_t j = 1; j < least_.size(); ++j) start[j] = start[j - 1] + least_[j - 1] + 1;
+  std::string out = line;
+  for (std::size_t j = least_.size(); j-- > 0;)
+    if (w[j] > least_[j]) out = Insert_Blanks(out, start[j], w[j] - least_[j]);
+  return out;
+}
+
+void SizedRows::Write(std::FILE* stream) const {
+  const std::vector<int> w = Sized_Widths();
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    std::string row;
+    for (std::size_t j = 0; j < cells_[i].size(); ++j) {
+      const int width = j < w.size() ? w[j] : 0;
+      const int length = MT_String_Length(cells_[i][j].c_str());
+      row += " " + std::string(std::size_t(std::max(0, width - length)), ' ') + cells_[i][j];
+    }
+    if (!remarks_[i].empty()) row += " " + remarks_[i];
+    std::fputs((row + "\n").c_str(), stream);
+  }
+}

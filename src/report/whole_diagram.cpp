@@ -1,0 +1,68 @@
+// A diagram of the results text drawn whole (see whole_diagram.h).
+#include "report/whole_diagram.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "earth/pressure_diagram.h"
+
+namespace {
+
+// The horizontal scale (cm per ordinate unit) at which the components [from, to) fit the width
+// in one row without shrinking text or gaps, or 0 when they do not; `shown` is set when any of
+// them is drawn at all.
+double Fitting_Scale(ErddruckGrafikOptionen o, const Bodenprofil* profile, const ErddruckAnteil* components,
+                     int from, int to, bool* shown) {
+  *shown = std::any_of(components + from, components + to, [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
+  if (!*shown) return 0.0;
+  o.massstab_e = -1.0;
+  o.keine_verkleinerung = 1;
+  if (Print_Erddruck_Grafik(nullptr, o, profile, to - from, components + from) != 0) return 0.0;
+  return Erddruck_Grafik_Massstab();
+}
+
+}  // namespace
+
+int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, const Bodenprofil* profile, int n,
+                        const ErddruckAnteil* components) {
+  int result = Print_Erddruck_Grafik(stream, options, profile, n, components);
+  if (result != 1 || n < 1 || !components) return result;
+  ErddruckGrafikOptionen o = options;
+  o.keine_verkleinerung = 1;
+  // At a fixed scale too wide: the automatic scale fills the width (it is the narrower one).
+  if (o.massstab_e > 0) {
+    o.massstab_e = -1.0;
+    result = Print_Erddruck_Grafik(stream, o, profile, n, components);
+    if (result != 1) return result;
+  }
+  // Too many beside each other: rows of `per_row` components, the most that fit each row, all
+  // rows at the scale of the narrowest.
+  for (int per_row = n - 1; per_row >= 1; --per_row) {
+    double scale = 1e300;
+    bool fits = true, any = false;
+    for (int from = 0; from < n && fits; from += per_row) {
+      bool shown = false;
+      const double s = Fitting_Scale(o, profile, components, from, std::min(n, from + per_row), &shown);
+      if (!shown) continue;
+      any = true;
+      fits = s > 0.0;
+      scale = std::min(scale, s);
+    }
+    if (!fits || !any) continue;
+    o.massstab_e = scale;
+    for (int from = 0; from < n; from += per_row) {
+      const int to = std::min(n, from + per_row);
+      if (std::any_of(components + from, components + to, [](const ErddruckAnteil& a) { return a.gezeigt != 0; }))
+        result = Print_Erddruck_Grafik(stream, o, profile, to - from, components + from);
+    }
+    return result;
+  }
+  // Not even one component fits without shrinking: each drawn on its own at the automatic
+  // scale, shrinking allowed.
+  o = options;
+  o.massstab_e = -1.0;
+  result = 1;
+  for (int k = 0; k < n; ++k)
+    if (components[k].gezeigt) result = Print_Erddruck_Grafik(stream, o, profile, 1, components + k);
+  return result;
+}
