@@ -725,7 +725,7 @@ TEST_F(CheckSections, EachFaceThatNeedsSteelShowsItsOwnCombination) {
   EXPECT_NE(h.find("(max A╬\\sb╬r)"_zev), std::string::npos) << h;
   // The legend of the table by depth names the row's combination.
   const std::string text = All_Lines(Parse(Concrete_Text(w, Concrete_Switches())));
-  EXPECT_NE(text.find(" d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm,  N╬\\Ed╬r,M╬\\Ed╬r: zugehörige "
+  EXPECT_NE(text.find(" d: statische Höhe,  x: Druckzonendicke,  z: innerer Hebelarm,\n N╬\\Ed╬r,M╬\\Ed╬r: zugehörige "
                       "Bemessungsgrößen\n d, x, z, N╬\\Ed╬r, M╬\\Ed╬r: Werte zur größeren statisch erforderlichen "
                       "Bewehrung (A╬\\sbi╬r oder A╬\\sba╬r)\n"_zev),
             std::string::npos)
