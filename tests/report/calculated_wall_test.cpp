@@ -1416,6 +1416,11 @@ TEST_F(CalculatedWall, FireLargestUtilisationOfW4ShowsItsInputs) {
   // λ is the factor on (N_fi, M_fi) at which the section (DIN 1045-1, 10.2: parabola-rectangle
   // concrete, ε_c2u = −3.5 ‰, steel to ε_su = 25 ‰) fails, here λ = 3.911:
   //   N_R = λ N_fi = 3.911 · (−40.62) = −158.87 kN/m,  M_R = λ M_fi = 3.911 · 6.20 = 24.25 kNm/m.
+  // (A bound by hand on that failure: 300 mm of C20/25, f_cd = 11.33 MN/m², under N = −158.87 kN/m
+  // carry alone M = 22.6 kNm/m about the centre, ε = −2.19 ‰ at the compressed face and 25 ‰ at
+  // the other face's layer; 0.20 cm²/m of B500A in each face, 50 mm from it, raise that to
+  // 25.0 kNm/m. M_R = 24.25 kNm/m lies between: the section the check reads there holds little
+  // reinforcement, about 0.14 cm²/m in each face by linear interpolation.)
   // DIN 4102-4 reads Table 35 at the load level α1 = α* N_fi / N_R:
   //   α1 = 2.00 · 40.62 / 158.87 = 0.5114 → 0.511 (= α* / λ = 2.00 / 3.911),
   // the value of the closing. A neighbouring depth's inputs give another α1 (2.675 m below the
