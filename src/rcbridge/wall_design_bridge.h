@@ -102,6 +102,10 @@ struct KellerwandStbErgebnis {
   // (cm²/m; both 0 when the design's reinforcement suffices). -1.0 when not determined.
   double Brand_Ausnutzung;
   double Brand_As[2];
+  // The forces in fire of the combination of `Brand_Ausnutzung` (kN/m, kNm/m, in the design
+  // record's signs) and the factor λ on them at which the section fails: the utilisation is
+  // α*·N_fi/N_R (DIN 4102-4; μfi = N_fi/N_R) with N_R = λ·N_fi, M_R = λ·M_fi.
+  double Brand_N, Brand_M, Brand_Lambda;
   // Slenderness: λ (or l/h of a plain wall), its limit, and a second value of the plain wall.
   // A reinforced wall without compression has no limit (0 here, and never slender); its
   // largest compression of the combinations (kN/m, ≥ 0) is the one λ was judged with.

@@ -70,6 +70,9 @@ void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis*
     return;
   }
   erg->Brand_Ausnutzung = satz->Sicherheit_Min;
+  erg->Brand_N = satz->Brand_Schnittgroessen[0];
+  erg->Brand_M = satz->Brand_Schnittgroessen[1];
+  erg->Brand_Lambda = satz->Brand_Schnittgroessen[2];
   bool erhoeht = false;
   for (int i = 0; i < satz->Anzahl_Lastkombinationen; ++i)
     erhoeht = erhoeht || (satz->Kombinationsergebnisse[i].Flags_2 & 0x1) != 0;

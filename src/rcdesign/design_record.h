@@ -412,6 +412,10 @@ struct StbBemessungsErgebnisse {
   double Druckzone_Min;      // watertightness without increment: compression zone (mm)
   double Druckzone_Max;
   double Brand_Lastniveau;   // tabulated fire design: allowed load level
+  // Tabulated fire design: the forces in fire N_fi, M_fi (kN, kNm) of the combination whose
+  // utilisation is `Sicherheit_Min`, and λ, the factor on them at which the section fails
+  // (its resistance N_R = λ·N_fi, M_R = λ·M_fi).
+  double Brand_Schnittgroessen[3];
   double Schub_Max;          // largest required shear reinforcement
   double Schub_Torsion[2];   // the two torsion longitudinal values
   double Schub_Weitere[4];   // further maxima of the shear results

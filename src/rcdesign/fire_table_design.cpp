@@ -103,6 +103,7 @@ int Calc_Brand_Tabelle(StbQuerschnittsLauf* lauf) {
   for (int durchgang = 0; durchgang < STB_BRAND_MAX_DURCHGAENGE; ++durchgang) {
     satz->Sicherheit_Min = 0.0;
     satz->Brand_Lastniveau = 0.0;
+    for (double& x : satz->Brand_Schnittgroessen) x = 0.0;
     bool zugelegt = false;
     for (int i = 0; i < n; ++i) {
       const StbLastkombination& L = satz->Lastkombinationen[i];
@@ -143,6 +144,9 @@ int Calc_Brand_Tabelle(StbQuerschnittsLauf* lauf) {
         if (ausnutzung > satz->Sicherheit_Min) {
           satz->Sicherheit_Min = ausnutzung;
           satz->Brand_Lastniveau = mu;
+          satz->Brand_Schnittgroessen[0] = N;
+          satz->Brand_Schnittgroessen[1] = M;
+          satz->Brand_Schnittgroessen[2] = lambda;
         }
         if (ausnutzung <= mu + 0.001) break;
         // The raise ends at the section's maximum reinforcement ratio, as the bending design's

@@ -118,6 +118,13 @@ int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest) {
   return -1;
 }
 
+const StbSchubErgebnis* Fire_Governing_Result(const KellerwandErgebnisse& r, int p, double largest) {
+  if (p < 0 || p >= r.n_punkte || !r.stb_punkte) return nullptr;
+  for (const StbSchubErgebnis& x : r.stb_punkte[p].schub)
+    if (std::fabs(x.alpha_1 - largest) < 0.0005) return &x;
+  return nullptr;
+}
+
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
                                     const ReinforcementMaxima& m) {
   const Kellerwand* w = c.wall;

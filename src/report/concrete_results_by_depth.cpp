@@ -2,6 +2,9 @@
 // reinforcement (or, unreinforced, of N_Ed, N_Rd, V_Ed and V_Rd,ct / V_Rd,c), the reinforcement table and
 // the shear table with their legends, and the error frame of a design that failed at a point.
 // ρ (%) = (A_si + A_sa) · 0.01 / h with A in cm²/m and h in m.
+#include <cmath>
+#include <string>
+
 #include "text/cp850.h"
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
@@ -9,6 +12,7 @@
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
+#include "rcbridge/wall_fire_protection.h"
 
 namespace {
 
@@ -202,6 +206,37 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   Write_Legend(f, legend);
 }
 
+// The fire check's utilisation with its inputs: α1 = α* N_fi / N_R (DIN 4102-4 with the options'
+// adaptation factor α*) or μfi = N_Ed,fi/N_Rd,fi (EN 1992-1-2, 5.4.2), the section's resistance
+// in fire N_R = λ·N_fi, M_R = λ·M_fi being the forces in fire raised by the factor λ at which it
+// fails. Without a normal force the quotient of the moments gives the same value. The quotient
+// stands on the line of the utilisation, the forces and λ on a line of their own below it.
+std::string Fire_Utilisation_Terms(const WallResultsContext& c, const WallPrintSwitches& sw,
+                                   const StbSchubErgebnis* x, double value) {
+  const bool ec = sw.Brand_Eurocode;
+  const std::string name = ec ? "μ╬\\fi╬r"_zev : "α╬\\1╬r"_zev;
+  if (x == nullptr || !(x->alpha_1_lambda > 0.001)) return Format_Check_Line("%s = %.3lf", name.c_str(), value);
+  const std::string fi = ec ? "╬\\Ed,fi╬r"_zev : "╬\\fi╬r"_zev;
+  const std::string rd = ec ? "╬\\Rd,fi╬r"_zev : "╬\\R╬r"_zev;
+  const double l = x->alpha_1_lambda;
+  const bool normal_force = std::fabs(x->alpha_1_N) >= 0.005;
+  const char* what = normal_force ? "N" : "M";
+  const double e = normal_force ? x->alpha_1_N : x->alpha_1_M;
+  std::string line;
+  if (ec) {
+    line = Format_Check_Line("%s = %s%s / %s%s = %.2lf / %.2lf", name.c_str(), what, fi.c_str(), what, rd.c_str(), e, l * e);
+  } else {
+    const StbBemop* o = c.wall->Parameter.Stb;
+    const double alpha_stern = o ? Wand_Brandschutz_Alpha_Stern(*o) : value * l;
+    line = Format_Check_Line("%s = α* %s%s / %s%s = %.2lf * %.2lf / %.2lf"_zev, name.c_str(), what, fi.c_str(), what,
+                             rd.c_str(), alpha_stern, e, l * e);
+  }
+  return line + Format_Check_Line(" = %.3lf\n     mit N%s = %.2lf kN/m, M%s = %.2lf kNm/m, λ = %.3lf:  N%s = λ N%s,  "
+                                  "M%s = λ M%s = %.2lf kNm/m"_zev,
+                                  value, fi.c_str(), x->alpha_1_N, fi.c_str(), x->alpha_1_M, l, rd.c_str(), fi.c_str(),
+                                  rd.c_str(), fi.c_str(), l * x->alpha_1_M);
+}
+
 // The fire check's largest utilisation where it is found (a depth between the check points as a
 // rule), in the words of a check point's fire block, so that the closing's value stands printed
 // at its depth.
@@ -212,10 +247,8 @@ void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwi
   if (p < 0) return;
   Begin_Free_Text(f);
   Report_Printf(f, " vereinfachter Brandschutznachweis (%s):\n", Fire_Table_Citation(sw));
-  if (sw.Brand_Eurocode)
-    Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: μ╬\\fi╬r = %.3lf\n"_zev, r.punkt_z[p] - c.t, largest);
-  else
-    Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: α╬\\1╬r = %.3lf\n"_zev, r.punkt_z[p] - c.t, largest);
+  Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: %s\n"_zev, r.punkt_z[p] - c.t,
+                Fire_Utilisation_Terms(c, sw, Fire_Governing_Result(r, p, largest), largest).c_str());
   std::fputs("#END_OF_TEXT\n", f);
 }
 

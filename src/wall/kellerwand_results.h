@@ -106,6 +106,9 @@ struct StbSchubErgebnis {
   int min_regel[2];             // the rule of min_A_si, min_A_sa (KW_MINDEST_...)
   double A_sfii, A_sfia;        // fire reinforcement of the simplified fire check, cm²/m
   double alpha_1;               // utilisation factor α_1 of the fire check
+  // Its inputs: the forces in fire N_fi (kN/m), M_fi (kNm/m) of the combination of alpha_1 and
+  // the factor λ on them at which the section fails (N_R = λ·N_fi, M_R = λ·M_fi); 0 without.
+  double alpha_1_N, alpha_1_M, alpha_1_lambda;
   int brand_hoechst;            // the fire check failed: its raise reached the maximum ratio
   // The governing design forces (kN/m, kNm/m) with their effective depth, depth of the
   // compression zone and lever arm (cm): of a plain wall its worst combination; of a reinforced

@@ -72,6 +72,11 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sfii = brand ? e.Brand_As[0] : -1.0;
   s.A_sfia = brand ? e.Brand_As[1] : -1.0;
   s.alpha_1 = brand ? e.Brand_Ausnutzung : -1.0;
+  if (brand && e.Brand_Ausnutzung > -0.1) {
+    s.alpha_1_N = e.Brand_N;
+    s.alpha_1_M = e.Brand_M;
+    s.alpha_1_lambda = e.Brand_Lambda;
+  }
   s.brand_hoechst = brand && (e.Flags & STB_ERG_BRAND_HOECHSTBEWEHRUNG) ? 1 : 0;
   // Each face's combination: the one that needs the face's statically required area, with the
   // section it was designed with (DIN 1045-1 10.2, EN 1992-1-1 6.1): its N_Ed and M_Ed, x and z

@@ -1388,6 +1388,66 @@ std::vector<double> Fire_Limits(const std::vector<std::string>& lines) {
   return {};
 }
 
+// The numbers of the lines of the largest fire utilisation, each after "= ", "* " or "/ ": z,
+// then α*, N_fi, N_R of the quotient and α1, then (the next line) N_fi, M_fi, λ and M_R.
+std::string Fire_Largest_Lines(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].find("Ausnutzung bei z = ") != std::string::npos) return lines[i] + lines[i + 1];
+  return "";
+}
+
+std::vector<double> Fire_Terms(const std::string& line) {
+  std::vector<double> v;
+  for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+    if ((line[i] != '=' && line[i] != '*' && line[i] != '/') || line[i + 1] != ' ') continue;
+    char* end = nullptr;
+    const double x = std::strtod(line.c_str() + i + 2, &end);
+    if (end != line.c_str() + i + 2) v.push_back(x);
+  }
+  return v;
+}
+
+TEST_F(CalculatedWall, FireLargestUtilisationOfW4ShowsItsInputs) {
+  // W4 (W1 with the tabulated fire check of DIN 4102-4, Table 35; options α* = 2.00, η_fi = 0.700)
+  // finds its largest α1 at z = 2.30 m below ground (2.60 m below the head), and the line names
+  // what gives it. By hand: the forces in fire are η_fi times the design forces of the outer
+  // face's combination there, N_Ed = −58.03 kN/m, M_Ed = 8.86 kNm/m:
+  //   N_fi = 0.7 · (−58.03) = −40.62 kN/m,  M_fi = 0.7 · 8.86 = 6.20 kNm/m.
+  // λ is the factor on (N_fi, M_fi) at which the section (DIN 1045-1, 10.2: parabola-rectangle
+  // concrete, ε_c2u = −3.5 ‰, steel to ε_su = 25 ‰) fails, here λ = 3.911:
+  //   N_R = λ N_fi = 3.911 · (−40.62) = −158.87 kN/m,  M_R = λ M_fi = 3.911 · 6.20 = 24.25 kNm/m.
+  // (A bound by hand on that failure: 300 mm of C20/25, f_cd = 11.33 MN/m², under N = −158.87 kN/m
+  // carry alone M = 22.6 kNm/m about the centre, ε = −2.19 ‰ at the compressed face and 25 ‰ at
+  // the other face's layer; 0.20 cm²/m of B500A in each face, 50 mm from it, raise that to
+  // 25.0 kNm/m. M_R = 24.25 kNm/m lies between: the section the check reads there holds little
+  // reinforcement, about 0.14 cm²/m in each face by linear interpolation.)
+  // DIN 4102-4 reads Table 35 at the load level α1 = α* N_fi / N_R:
+  //   α1 = 2.00 · 40.62 / 158.87 = 0.5114 → 0.511 (= α* / λ = 2.00 / 3.911),
+  // the value of the closing. A neighbouring depth's inputs give another α1 (2.675 m below the
+  // head: λ = 6.376, α1 = 0.314), so the line holds together only with its own depth's.
+  Kellerwand* w = Sample("W4");
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const std::string line = Fire_Largest_Lines(lines);
+  const std::vector<double> v = Fire_Terms(line);
+  ASSERT_EQ(v.size(), 9u) << line;
+  const double z = v[0], alpha_stern = v[1], N_fi = v[2], N_R = v[3], alpha = v[4];
+  EXPECT_EQ(z, 2.30) << line;
+  EXPECT_EQ(alpha_stern, 2.00) << line;
+  EXPECT_EQ(N_fi, -40.62) << line;
+  EXPECT_EQ(N_R, -158.87) << line;
+  EXPECT_EQ(alpha, 0.511) << line;
+  // The quotient written gives the value written, and the inputs are those of the quotient.
+  EXPECT_NEAR(alpha_stern * N_fi / N_R, alpha, 0.0006) << line;
+  EXPECT_EQ(v[5], N_fi) << line;
+  EXPECT_EQ(v[6], 6.20) << line;
+  EXPECT_EQ(v[7], 3.911) << line;
+  EXPECT_EQ(v[8], 24.25) << line;
+  EXPECT_NEAR(v[7] * N_fi, N_R, 0.01) << line;
+  EXPECT_NEAR(v[7] * v[6], v[8], 0.01) << line;
+  EXPECT_EQ(alpha, Fire_Value(lines, "maximaler Ausnutzungsfaktor")) << Dump(lines);
+}
+
 TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   // W1 (DIN 1045-1) without its surcharge: 300 mm thick, axis distance 50 mm. The largest
   // utilisation α1 of the points lies between the columns α1 = 0.1 and 0.5 of DIN 4102-4 Table 35
@@ -1417,9 +1477,9 @@ TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
       << Dump(lines);
   // The largest α1 stands printed at its depth in the results by depth, with the value the
   // closing names.
-  const std::vector<double> groesste = Numbers(Fire_Line(lines, "Ausnutzung bei z = "));
-  ASSERT_FALSE(groesste.empty()) << Dump(lines);
-  EXPECT_EQ(groesste.back(), alpha) << Dump(lines);
+  const std::vector<double> groesste = Fire_Terms(Fire_Largest_Lines(lines));
+  ASSERT_EQ(groesste.size(), 9u) << Dump(lines);
+  EXPECT_EQ(groesste[4], alpha) << Dump(lines);
   // Where the check raised a face, the forces in fire are the point's governing design forces
   // (the last "maßgebende Schnittgrößenkombination" above) times η_fi = 0.7 (the options' value).
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {

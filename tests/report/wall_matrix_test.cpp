@@ -1330,8 +1330,10 @@ void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
   // A utilisation in running text ("Ausnutzung U = ", "Ausnutzung Uk = ek / (d/3) = ",
   // "Querkraftausnutzung VEd / VRd,max = ", "Ausnutzungsgrad μfi = "): a ratio, or for 10 and
   // more "U > 10", or no ratio with the reason; never a stored failure (−1) as a number.
+  // (A number followed by " / " or " * " is a term of the quotient that gives the utilisation,
+  // "μfi = NEd,fi / NRd,fi = -35.67 / -58.85 = 0.606", a force and no utilisation.)
   static const std::regex utilisation_value("= -?[0-9]");
-  static const std::regex negative_value("= -[0-9]");
+  static const std::regex negative_value("= -[0-9.]+(?![0-9.]| [*/])");
   static const std::regex ten("U[a-z]* (>|≥) 10");
   for (const std::string& l : b.lines) {
     if (std::regex_search(l, nan_inf)) faults->push_back("nan or inf printed: " + l);
@@ -1347,7 +1349,7 @@ void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
     // A utilisation of 10 or more is "U > 10" (the calculation keeps it as a failure without its
     // ratio; 10 itself also stands for a resistance of 0), never a number: the planned
     // eccentricity's "Uk = ek / (d/3) > 10" as the other masonry checks.
-    static const std::regex ten_or_more("= [1-9][0-9]+\\.");
+    static const std::regex ten_or_more("= [1-9][0-9]+\\.[0-9]*(?![0-9]| [*/])");
     static const std::regex eccentricity_ten("Uk = ek / \\(d/3\\) (>|≥) 10");
     if (utilisation && std::regex_search(l, eccentricity_ten)) Geprueft(I_ECCENTRICITY_10);
     if (utilisation && std::regex_search(ohne_z, ten_or_more))
