@@ -732,8 +732,8 @@ bool Figur::Geschrieben(const Verlauf& v, double z, const std::string& text) con
     bool eben = std::none_of(v.luecken.begin(), v.luecken.end(),
                              [&](const std::pair<double, double>& l) { return l.first < hi && l.second > lo; });
     for (std::size_t i = 0; i + 1 < v.grenzen.size() && eben; i += 2) {
-      const auto [z1, e1] = v.grenzen[i];
-      const auto [z2, e2] = v.grenzen[i + 1];
+      const double z1 = v.grenzen[i].first, e1 = v.grenzen[i].second;
+      const double z2 = v.grenzen[i + 1].first, e2 = v.grenzen[i + 1].second;
       if (z2 - z1 <= 1e-9 || z1 >= hi - 1e-9 || z2 <= lo + 1e-9) continue;
       auto bei = [&](double zz) { return e1 + (e2 - e1) * (zz - z1) / (z2 - z1); };
       eben = Text(bei(std::max(z1, lo))) == text && Text(bei(std::min(z2, hi))) == text;
