@@ -1373,13 +1373,6 @@ double Fire_Value(const std::vector<std::string>& lines, const std::string& key)
 
 double Fire_Rounded(double v) { return std::floor(v + 0.5); }
 
-// The first line holding `key`, or "".
-std::string Fire_Line(const std::vector<std::string>& lines, const std::string& key) {
-  for (const std::string& l : lines)
-    if (l.find(key) != std::string::npos) return l;
-  return "";
-}
-
 // The closing's "Wanddicke d = 300 mm ≥ 174 mm,  Achsabstand u = 50 mm ≥ 43 mm": the wall's
 // thickness, the table's least, the wall's axis distance, the table's least.
 std::vector<double> Fire_Limits(const std::vector<std::string>& lines) {
