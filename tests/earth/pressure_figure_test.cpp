@@ -449,6 +449,16 @@ TEST(ErddruckFigur, VerticalStyleArrow) {
   EXPECT_TRUE(hat_linie(-0.05, 1.15, -0.1, 1.25));
 }
 
+// The figure's value labels with the top of their text (m), top down: a label is anchored at its
+// text's foot (228) or its top (204).
+std::vector<std::pair<std::string, double>> Label_Tops(const std::vector<ZevCommand>& cs) {
+  std::vector<std::pair<std::string, double>> texte;
+  for (const ZevCommand& c : cs)
+    if (c.code == 10) texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
+  std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+  return texte;
+}
+
 // A short band at the head or foot of a utilisation diagram (style 3; bands without a ratio are
 // drawn without ordinates): no value line runs through a label, and the labels read top down in
 // the order of their lines. Window 0–2 m, k = m/15 = 0.067 m, text 0.2 m, labels 0.1 m apart; the
@@ -488,11 +498,7 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   for (const Fall& fall : faelle) {
     FigurKomponente k(3, 0, {}, fall.zeilen);
     auto cs = Commands(Diagram(k, Optionen(0, 2), 2));
-    std::vector<std::pair<std::string, double>> texte;
-    for (const ZevCommand& c : cs)
-      if (c.code == 10)  // anchored at the text's foot (228) or its top (204)
-        texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
-    std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+    const std::vector<std::pair<std::string, double>> texte = Label_Tops(cs);
     ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
     for (std::size_t i = 0; i < texte.size(); ++i) {
       EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
@@ -536,11 +542,7 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   for (const Fall& fall : faelle) {
     FigurKomponente komponente(1, 0, {}, fall.zeilen);
     auto cs = Commands(Diagram(komponente, Optionen(0, 2), 2));
-    std::vector<std::pair<std::string, double>> texte;
-    for (const ZevCommand& c : cs)
-      if (c.code == 10)  // anchored at the text's foot (228) or its top (204)
-        texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
-    std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+    const std::vector<std::pair<std::string, double>> texte = Label_Tops(cs);
     ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
     for (std::size_t i = 0; i < texte.size(); ++i) {
       EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
