@@ -12,6 +12,9 @@
 #include "zev/string_length.h"
 #include "zev/markup_reader.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using markup_test::Written;
@@ -21,6 +24,20 @@ class ColumnTable : public markup_test::MarkupResetTest {
   void SetUp() override { MarkupResetTest::SetUp(); markup_test::Reset_All_Writers(); }
   void TearDown() override { Free_And_Null(&columns); MarkupResetTest::TearDown(); }
   ZevColumn* columns = nullptr;
+  // The lines of a table of one column "N [kN]", `width` wide with two decimals, holding the n
+  // values v, written with its columns fitted to their values.
+  std::vector<std::string> Fitted_Lines(const double* v, int n, int width) {
+    Alloc_ZevTabelle_Columns(2, &columns);
+    std::snprintf(columns[1].title, sizeof columns[1].title, "N");
+    std::snprintf(columns[1].type, sizeof columns[1].type, "kN");
+    columns[1].width = width;
+    columns[1].decimals = 2;
+    columns[1].data = v;
+    std::string s = Written([&](FILE* f) { ZevTabelle(f, 2, n, columns, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES | ZEV_TAB_NO_Y_MOVE, nullptr, nullptr, 0, nullptr); });
+    ZevDocument doc;
+    EXPECT_EQ(Parse_Zev_Text(s, &doc), 0) << doc.error;
+    return doc.blocks.empty() ? std::vector<std::string>{} : doc.blocks[0].table.lines;
+  }
 };
 
 TEST_F(ColumnTable, NumberColumnAndNumericColumnWithUnit) {
@@ -119,18 +136,11 @@ TEST_F(ColumnTable, CellFormatsByType) {
 
 TEST_F(ColumnTable, FitOptionWidensToTheLargestValue) {
   static const double v[] = {1.0, -1234.5678, 2e100, 1e100};
-  Alloc_ZevTabelle_Columns(2, &columns);
-  std::snprintf(columns[1].title, sizeof columns[1].title, "N");
-  std::snprintf(columns[1].type, sizeof columns[1].type, "kN");
-  columns[1].width = 4;
-  columns[1].decimals = 2;
-  columns[1].data = v;
-  std::string s = Written([&](FILE* f) { ZevTabelle(f, 2, 4, columns, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES | ZEV_TAB_NO_Y_MOVE, nullptr, nullptr, 0, nullptr); });
-  ZevDocument doc;
-  ASSERT_EQ(Parse_Zev_Text(s, &doc), 0) << doc.error;
+  const std::vector<std::string> lines = Fitted_Lines(v, 4, 4);
+  ASSERT_EQ(lines.size(), 4U);
   // "-1234.57" is 8 characters: the column becomes 9 wide (1e100 is the infinity marker).
-  EXPECT_EQ(doc.blocks[0].table.lines[1], "   2  -1234.57");
-  EXPECT_EQ(doc.blocks[0].table.lines[3], "   4       \xEC  ");
+  EXPECT_EQ(lines[1], "   2  -1234.57");
+  EXPECT_EQ(lines[3], "   4       \xEC  ");
   EXPECT_EQ(Find_Extreme_Index(2, 4, v, nullptr), 3);  // the design's list skips only 2e100, 3e100
   const double all_markers[] = {2e100, -3e100};
   EXPECT_EQ(Find_Extreme_Index(0, 2, all_markers, nullptr), -1);
@@ -147,17 +157,10 @@ TEST_F(ColumnTable, FitOptionWidensToTheLargestValue) {
 // 6 wide (the blank before the value), so the minus stands clear of the rule before it.
 TEST_F(ColumnTable, FitOptionWidensToTheWidestValueWithItsSign) {
   static const double v[] = {9.99, -1.5};
-  Alloc_ZevTabelle_Columns(2, &columns);
-  std::snprintf(columns[1].title, sizeof columns[1].title, "N");
-  std::snprintf(columns[1].type, sizeof columns[1].type, "kN");
-  columns[1].width = 3;
-  columns[1].decimals = 2;
-  columns[1].data = v;
-  std::string s = Written([&](FILE* f) { ZevTabelle(f, 2, 2, columns, nullptr, nullptr, 0, ZEV_TAB_FIT_VALUES | ZEV_TAB_NO_Y_MOVE, nullptr, nullptr, 0, nullptr); });
-  ZevDocument doc;
-  ASSERT_EQ(Parse_Zev_Text(s, &doc), 0) << doc.error;
-  EXPECT_EQ(doc.blocks[0].table.lines[0], "   1   9.99");
-  EXPECT_EQ(doc.blocks[0].table.lines[1], "   2  -1.50");
+  const std::vector<std::string> lines = Fitted_Lines(v, 2, 3);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0], "   1   9.99");
+  EXPECT_EQ(lines[1], "   2  -1.50");
 }
 
 TEST_F(ColumnTable, FootnotesWidenTheColumnAndArePrintedUnderTheTable) {
