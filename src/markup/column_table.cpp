@@ -36,25 +36,6 @@ int Printed(const std::string& s) { return MT_String_Length(s.c_str()); }
 // start on the rule before it.
 int Head_Width(const std::string& s) { return Printed(s); }
 
-// The longest prefix of s that prints at most `limit` characters without splitting a switch.
-std::string Cut_Printed(const std::string& s, int limit) {
-  std::size_t i = 0;
-  int printed = 0;
-  while (i < s.size()) {
-    if (s[i] == markup::Switch) {
-      std::size_t j = i + 1;
-      if (j < s.size() && s[j] == '{') {
-        while (j < s.size() && s[j] != '}') ++j;
-      }
-      i = std::min(s.size(), j + 1);
-      continue;
-    }
-    if (printed == limit) break;
-    ++printed;
-    ++i;
-  }
-  return s.substr(0, i);
-}
 
 std::string Pad_Printed(std::string s, int width) {
   int p = Printed(s);
@@ -113,7 +94,7 @@ struct HeadLine {
   }
   void Text(const std::string& t) {
     if (pos >= Head_Line_Max) return;
-    std::string cut = Cut_Printed(t, Head_Line_Max - pos);
+    std::string cut = markup::Cut_Printed(t, Head_Line_Max - pos);
     bytes += "\xCE" "r" + cut;
     pos += Printed(cut);
   }
@@ -205,7 +186,7 @@ const char* Format_Table_Cell(const ZevColumn* column, const void* data, int row
     std::string text(p, strnlen(p, std::size_t(row_length)));
     if (text.size() > 999) text = "?????";
     text = markup::Make_Single_Line_Text(text);
-    body = " " + Pad_Printed(Cut_Printed(text, std::max(0, w - 1)), std::max(0, w - 1));
+    body = " " + Pad_Printed(markup::Cut_Printed(text, std::max(0, w - 1)), std::max(0, w - 1));
   } else if (type == "CHAR") {
     char ch = static_cast<const char*>(data)[row];
     if (ch == 0 || ch == '\n' || ch == '\r') ch = ' ';

@@ -3,6 +3,8 @@
 
 #include "base/rounding.h"
 
+#include <algorithm>
+
 namespace markup {
 
 namespace {
@@ -40,6 +42,25 @@ std::string Make_Drawing_Text(std::string_view text) {
   for (char& c : s)
     if (Steuerbyte(c) || c == Text_Close) c = ' ';
   return s;
+}
+
+std::string Cut_Printed(const std::string& s, int limit) {
+  std::size_t i = 0;
+  int printed = 0;
+  while (i < s.size()) {
+    if (s[i] == Switch) {
+      std::size_t j = i + 1;
+      if (j < s.size() && s[j] == '{') {
+        while (j < s.size() && s[j] != '}') ++j;
+      }
+      i = std::min(s.size(), j + 1);
+      continue;
+    }
+    if (printed == limit) break;
+    ++printed;
+    ++i;
+  }
+  return s.substr(0, i);
 }
 
 }  // namespace markup

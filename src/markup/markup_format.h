@@ -42,6 +42,9 @@ const char* Cell_Marker_Text(double v);
 inline bool Is_Cell_Marker(double v) { return Cell_Marker_Text(v) != nullptr; }
 
 std::string Make_Single_Line_Text(std::string_view text);
+// The longest prefix of s that prints at most `limit` characters without splitting a switch
+// (a switch right after the last printed character stays with it).
+std::string Cut_Printed(const std::string& s, int limit);
 std::string Make_Drawing_Text(std::string_view text);
 
 }  // namespace markup

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "markup/markup_format.h"
 #include "zev/string_length.h"
 
 SizedRows::SizedRows(std::vector<int> widths, std::vector<int> rules_after)
@@ -38,21 +39,9 @@ namespace {
 // The line with `count` blanks inserted before its printed character `at` (the first after its
 // leading blank is 0); switches and parameter groups count nothing and are never parted.
 std::string Insert_Blanks(const std::string& line, int at, int count) {
-  int printed = -1;  // the leading blank
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == '\xCE') {
-      std::size_t j = i + 1;
-      if (j < line.size() && line[j] == '{')
-        while (j < line.size() && line[j] != '}') ++j;
-      i = std::min(line.size(), j + 1);
-      continue;
-    }
-    if (printed == at) break;
-    ++printed;
-    ++i;
-  }
-  std::string out = line.substr(0, i);
+  std::string out = markup::Cut_Printed(line, at + 1);  // the leading blank and `at` characters
+  const std::size_t i = out.size();
+  const int printed = MT_String_Length(out.c_str()) - 1;
   if (printed < at) out.append(std::size_t(at - printed), ' ');
   return out + std::string(std::size_t(count), ' ') + line.substr(i);
 }
