@@ -666,7 +666,16 @@ bool Streifen_Im_Keil(int seite, int verfahren, const Bodenlast& last, const Bod
 
 int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
                           const ErddruckParameter* parameter, ErddruckBand** baender) {
-  if (!profil || !parameter || !baender || index < 0 || index >= profil->n_lasten) {
+  if (!profil || index < 0 || index >= profil->n_lasten) {
+    if (baender) Keine_Zeilen(baender);
+    return 0;
+  }
+  return Calc_Erddruck_Auflast(seite, profil->lasten[index], profil, parameter, baender);
+}
+
+int Calc_Erddruck_Auflast(int seite, const Bodenlast& posten, const Bodenprofil* profil,
+                          const ErddruckParameter* parameter, ErddruckBand** baender) {
+  if (!profil || !parameter || !baender) {
     if (baender) Keine_Zeilen(baender);
     return 0;
   }
@@ -687,8 +696,8 @@ int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
     return n;
   };
 
-  // 3. The item, in the working copy.
-  Bodenlast& last = p->lasten[index];
+  // 3. The item: a copy of its own, which the steps below adjust.
+  Bodenlast last = posten;
   const bool a_da = R(last.anfang, 3) >= 0.0, b_da = R(last.ende, 3) >= 0.0;
   if (a_da && b_da && R(last.ende - last.anfang, 3) <= 0.0) return ende(0);
   const double H = std::max(last.horizontalkraft, 0.0);

@@ -19,9 +19,13 @@
 #include "earth/pressure_rows.h"
 #include "earth/soil_profile.h"
 
-// Rows of item `index` of the profile on the side (1 loading, 0 passive) within the wall's
-// depth range (parameter top to foot). Profile and parameter block are only read. The caller's
-// row array (or null) is reallocated to exactly the returned count, or freed and null when
-// the item does not act on the wall; each row owns its citation texts.
+// Rows of the surcharge item `posten` over the profile's soil on the side (1 loading, 0
+// passive) within the wall's depth range (parameter top to foot); the profile's own items are
+// not read. Item, profile and parameter block are only read. The caller's row array (or null)
+// is reallocated to exactly the returned count, or freed and null when the item does not act on
+// the wall; each row owns its citation texts.
+int Calc_Erddruck_Auflast(int seite, const Bodenlast& posten, const Bodenprofil* profil,
+                          const ErddruckParameter* parameter, ErddruckBand** baender);
+// The same for item `index` of the profile itself.
 int Calc_Erddruck_Auflast(int seite, int index, const Bodenprofil* profil,
                           const ErddruckParameter* parameter, ErddruckBand** baender);

@@ -114,14 +114,13 @@ void Paare_Skalieren(ErddruckBand& r, double a, double b) {
 // inclinations and citations that the wall's surcharges take.
 int Einheitszeilen(const Bodenprofil* profil, const ErddruckParameter* par, const Bodenlast* vorlage,
                    ErddruckBand** rows) {
-  if (profil->n_lasten < 1) return 0;
-  Bodenprofil q;
-  Init_Bodenprofil(&q, 0, 0, 0, nullptr);
-  Copy_Bodenprofil(&q, profil);
-  const int n_b = q.n_boeschungen;
-  q.n_boeschungen = 0;
-  Bodenlast& l = q.lasten[0];
+  // The profile's soil on level ground (the rows only read it).
+  Bodenprofil eben = *profil;
+  eben.n_boeschungen = 0;
+  eben.boeschungen = nullptr;
+  Bodenlast l;
   if (vorlage) l = *vorlage;
+  else Init_Bodenlast(&l, nullptr);
   l.art = 0;
   l.anfang = 0.0;
   l.ende = -1.0;
@@ -130,10 +129,7 @@ int Einheitszeilen(const Bodenprofil* profil, const ErddruckParameter* par, cons
   l.neigung = 0.0;
   l.intensitaet = 1.0;
   l.horizontalkraft = 0.0;
-  const int n = Calc_Erddruck_Auflast(1, 0, &q, par, rows);
-  q.n_boeschungen = n_b;
-  Free_Bodenprofil(&q);
-  return n;
+  return Calc_Erddruck_Auflast(1, l, &eben, par, rows);
 }
 
 }  // namespace

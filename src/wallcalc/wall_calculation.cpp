@@ -40,6 +40,7 @@
 #include "wallcalc/load_images.h"
 #include "wallcalc/load_model.h"
 #include "wallcalc/reset_state.h"
+#include "wallcalc/surcharge_items.h"
 #include "wallcalc/wall_beam.h"
 #include "wallcalc/wall_run.h"
 #include "wallcalc/wall_validation.h"
@@ -86,90 +87,7 @@ void Bodenprofil_Uebergabe(Kellerwand& w) {
     b.schichten[0].dicke = hA;
     w.Schichtanzahl = 1;
   }
-  // Surcharge items: two per surcharge (items 2k and 2k + 1).
-  const KellerwandLasten& L = w.Lasten;
-  const bool boeschung = w.Boeschung && b.n_boeschungen > 0 && b.boeschungen != nullptr;
-  const double y = boeschung ? b.boeschungen[0].berme : 0.0;
-  const double l = boeschung ? b.boeschungen[0].breite : 0.0;
-  for (int k = 0; k < KW_AUFLAST_MAX && 2 * k + 1 < b.n_lasten && b.lasten != nullptr; ++k) {
-    for (int j = 0; j < 2; ++j) {
-      Bodenlast& s = b.lasten[2 * k + j];
-      s.anfang = L.AuflastAnfang[k];
-      s.ende = L.AuflastUnbegrenzt[k] ? 1000.0 : L.AuflastEnde[k];
-      s.intensitaet = 0.0;
-      if (k >= L.AuflastAnzahl) continue;
-      if (L.AuflastTiefe[k] >= 0.005) {
-        s.art = -1;
-        s.tiefe = L.AuflastTiefe[k];
-        if (j == 0) s.intensitaet = L.AuflastWert[k];
-      } else {
-        s.art = 0;
-        s.tiefe = 0.0;
-        if (!boeschung) {
-          if (j == 0) s.intensitaet = L.AuflastWert[k];
-        } else {
-          if (j == 0 && s.ende > y) s.ende = y;
-          if (j == 1 && s.anfang < y + l) s.anfang = y + l;
-          if (s.ende > s.anfang) s.intensitaet = L.AuflastWert[k];
-        }
-      }
-      if (L.AuflastUnbegrenzt[k]) s.ende = -1.0;
-    }
-  }
 }
-
-// The part of surcharge k that stands on the slope, between the slope's toe y and its top
-// y + l: an item on the slope segment, with the slope's inclination as the inclination of its
-// surface, so that its coefficients take the ground slope β (DIN 4085, e_aph = p·K_agh for a
-// vertical wall under an unbounded load on inclined ground). False when no part lies there.
-bool Boeschungsteil(const Kellerwand& w, int k, Bodenlast* teil) {
-  const Bodenprofil& b = w.Bodenprofil;
-  const KellerwandLasten& L = w.Lasten;
-  if (!w.Boeschung || b.n_boeschungen < 1 || b.boeschungen == nullptr || b.lasten == nullptr) return false;
-  if (k >= L.AuflastAnzahl || 2 * k + 1 >= b.n_lasten || L.AuflastTiefe[k] >= 0.005) return false;
-  const Boeschungsabschnitt& s = b.boeschungen[0];
-  const double y = s.berme, l = s.breite;
-  const double anfang = std::max(L.AuflastAnfang[k], y);
-  const double ende = L.AuflastUnbegrenzt[k] ? y + l : std::min(L.AuflastEnde[k], y + l);
-  if (!(ende - anfang > 0.001) || !(L.AuflastWert[k] != 0.0)) return false;
-  *teil = b.lasten[2 * k];
-  teil->anfang = anfang;
-  teil->ende = ende;
-  teil->art = 1;  // on slope segment 0
-  teil->tiefe = teil->tiefe_nah = teil->tiefe_fern = 0.0;
-  teil->neigung = Get_Boeschungsabschnitt_Winkel(s);
-  teil->intensitaet = L.AuflastWert[k];
-  return true;
-}
-
-}  // namespace
-
-bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* w, int k) {
-  if (w == nullptr || w->Boeschung != 1 || k < 0 || k >= std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX))
-    return false;
-  const Bodenprofil& b = w->Bodenprofil;
-  if (b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001)) return false;
-  if (w->Schichtanzahl <= 0 || b.n_schichten < 1) return false;
-  return w->Lasten.AuflastTiefe[k] < 0.005 && w->Lasten.AuflastWert[k] != 0.0;
-}
-
-namespace {
-
-// The profile of the wall's surcharge computations: a working copy without the limit of the
-// surcharges' at-rest coefficients to the active ones. A surcharge takes the soil's shares of
-// active and at-rest pressure, e_h = μ·K_a·p + (1 − μ)·K_0·p, with the raised at-rest
-// coefficient of DIN 4085 for bounded loads.
-struct Auflastprofil {
-  Bodenprofil p;
-  explicit Auflastprofil(const Bodenprofil& quelle) {
-    Init_Bodenprofil(&p, 0, 0, 0, nullptr);
-    Copy_Bodenprofil(&p, &quelle);
-    p.ruhedruck_begrenzung = 0;
-  }
-  ~Auflastprofil() { Free_Bodenprofil(&p); }
-  Auflastprofil(const Auflastprofil&) = delete;
-  Auflastprofil& operator=(const Auflastprofil&) = delete;
-};
 
 // The surcharges on a broken ground surface (slope on and rising) by the trial wedge: each one's
 // rows are the increase of the wedge's force that it brings over the soil and the surcharges
@@ -183,18 +101,14 @@ void Gleitkeil_Auflasten(Kellerwand& w, const Bodenprofil& profil, const Erddruc
   std::vector<KeilLast> vorher;
   for (int durchgang = 0; durchgang < 2; ++durchgang)
     for (int k = 0; k < n_last; ++k) {
-      if (!Kellerwand_Auflast_Gleitkeil(&w, k) || (L.AuflastArt[k] == 3) != (durchgang == 1)) continue;
-      KeilLast last;
-      last.anfang = std::max(0.0, L.AuflastAnfang[k]);
-      last.ende = L.AuflastUnbegrenzt[k] ? -1.0 : L.AuflastEnde[k];
-      last.q = L.AuflastWert[k];
+      const KellerwandAuflast a = Kellerwand_Auflast(w, k);
+      if (!a.gleitkeil || (L.AuflastArt[k] == 3) != (durchgang == 1)) continue;
       ErddruckBand* rows = nullptr;
-      const Bodenlast* vorlage = 2 * k < profil.n_lasten ? &profil.lasten[2 * k] : nullptr;
-      const int n = Calc_Erddruck_Auflast_Gleitkeil(&profil, &par, vorher, last, vorlage, &rows);
+      const int n = Calc_Erddruck_Auflast_Gleitkeil(&profil, &par, vorher, a.keil, a.vorlage, &rows);
       r.n_auflast[k] = n > 0 ? Merge_ErddruckBaender(0, &profil, &par, n, &rows) : 0;
       r.auflast[k] = r.n_auflast[k] > 0 ? rows : nullptr;
       if (r.n_auflast[k] <= 0) Free_ErddruckBaender(n, &rows);
-      vorher.push_back(last);
+      vorher.push_back(a.keil);
     }
 }
 
@@ -253,28 +167,24 @@ void Erddruck(Kellerwand& w, KellerwandLauf& lauf) {
   r.n_wasser = nw;
   r.wasser = wasser;
   // Each surcharge: the parts in front of the slope and beyond it, and the part on the slope;
-  // on a broken ground surface by the trial wedge (Gleitkeil_Auflasten).
+  // on a broken ground surface by the trial wedge (Gleitkeil_Auflasten). The surcharges'
+  // profile has no limit of their at-rest coefficients to the active ones: a surcharge takes the
+  // soil's shares of active and at-rest pressure, e_h = μ·K_a·p + (1 − μ)·K_0·p, with the raised
+  // at-rest coefficient of DIN 4085 for bounded loads.
   const int n_last = std::min(w.Lasten.AuflastAnzahl, KW_AUFLAST_MAX);
-  Auflastprofil ap(*p);
-  Gleitkeil_Auflasten(w, ap.p, *par);
+  Bodenprofil auflastprofil = profil;
+  auflastprofil.ruhedruck_begrenzung = 0;
+  Gleitkeil_Auflasten(w, auflastprofil, *par);
   for (int k = 0; k < n_last; ++k) {
-    if (Kellerwand_Auflast_Gleitkeil(&w, k)) continue;
+    const KellerwandAuflast last = Kellerwand_Auflast(w, k);
+    if (last.gleitkeil) continue;
     ErddruckBand* a = nullptr;
-    ErddruckBand* b = nullptr;
-    int na = 2 * k < ap.p.n_lasten ? Calc_Erddruck_Auflast(1, 2 * k, &ap.p, par, &a) : 0;
-    const int nb = 2 * k + 1 < ap.p.n_lasten ? Calc_Erddruck_Auflast(1, 2 * k + 1, &ap.p, par, &b) : 0;
-    if (nb > 0) na = Append_ErddruckBaender(na, &a, nb, b);
-    Free_ErddruckBaender(nb, &b);
-    Bodenlast teil{};
-    if (Boeschungsteil(w, k, &teil)) {
-      // Computed in the place of item 2k + 1 of the working copy, which is put back.
-      const Bodenlast jenseits = ap.p.lasten[2 * k + 1];
-      ap.p.lasten[2 * k + 1] = teil;
-      ErddruckBand* c = nullptr;
-      const int nc = Calc_Erddruck_Auflast(1, 2 * k + 1, &ap.p, par, &c);
-      ap.p.lasten[2 * k + 1] = jenseits;
-      if (nc > 0) na = Append_ErddruckBaender(na, &a, nc, c);
-      Free_ErddruckBaender(nc, &c);
+    int na = 0;
+    for (const Bodenlast& posten : last.posten) {
+      ErddruckBand* b = nullptr;
+      const int nb = Calc_Erddruck_Auflast(1, posten, &auflastprofil, par, &b);
+      if (nb > 0) na = Append_ErddruckBaender(na, &a, nb, b);
+      Free_ErddruckBaender(nb, &b);
     }
     r.n_auflast[k] = Merge_ErddruckBaender(0, p, par, na, &a);
     r.auflast[k] = a;
@@ -706,7 +616,6 @@ KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
   s.schichtanzahl = w->Schichtanzahl;
   if (p.schichten != nullptr) s.schichten.assign(p.schichten, p.schichten + p.n_schichten);
   s.knicken = w->Parameter.Mw != nullptr ? w->Parameter.Mw->nw_knicken : 0;
-  if (p.lasten != nullptr) s.lasten.assign(p.lasten, p.lasten + p.n_lasten);
   if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
   s.wasserstand = p.wasserstand;
   s.parameter = w->ErddruckParam;
@@ -720,8 +629,6 @@ void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) 
   if (p.schichten != nullptr && static_cast<int>(s.schichten.size()) == p.n_schichten)
     std::copy(s.schichten.begin(), s.schichten.end(), p.schichten);
   if (w->Parameter.Mw != nullptr) w->Parameter.Mw->nw_knicken = s.knicken;
-  if (p.lasten != nullptr && static_cast<int>(s.lasten.size()) == p.n_lasten)
-    std::copy(s.lasten.begin(), s.lasten.end(), p.lasten);
   if (p.boeschungen != nullptr && static_cast<int>(s.boeschungen.size()) == p.n_boeschungen)
     std::copy(s.boeschungen.begin(), s.boeschungen.end(), p.boeschungen);
   p.wasserstand = s.wasserstand;

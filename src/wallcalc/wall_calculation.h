@@ -35,23 +35,18 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* error_list, bool interactive = false
 // options' value (`Kellerwand_E_Modul`).
 double Kellerwand_Rechen_E_Modul(const Kellerwand* wall);
 
-// Whether surcharge k (0-based) of the wall is computed by the trial wedge: a surcharge on the
-// ground surface while the slope is on and rises (a broken ground surface: berm, slope, raised
-// level behind it).
-bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* wall, int k);
-
 // What the calculation normalises in the record for its run and the report describes: the soil
 // layers in use and their records (the first layer cut to the backfill height, coefficients
-// limited), the masonry buckling switch, the profile's
-// surcharge items, slope record and water level (derived from the load block and the first
-// layer) and the earth-pressure parameter block (wall head and foot levels). The report driver
-// keeps them before the calculation and puts them back after the report, so that a save after a
-// calculation stores what the user entered.
+// limited), the masonry buckling switch, the slope record (the unit weight of the first layer),
+// the water level and the earth-pressure parameter block (wall head and foot levels). The
+// surcharges are not among them: the calculation hands them to the earth pressure as items of
+// its own (surcharge_items.h) and leaves the profile's items as they are. The report driver
+// keeps these before the calculation and puts them back after the report, so that a save after
+// a calculation stores what the user entered.
 struct KellerwandEingabeStand {
   int schichtanzahl = 0;
   std::vector<Bodenschicht> schichten;
   int knicken = 0;  // the masonry buckling switch (a wall without buckling length turns it off)
-  std::vector<Bodenlast> lasten;
   std::vector<Boeschungsabschnitt> boeschungen;
   double wasserstand = 0.0;
   ErddruckParameter parameter{};

@@ -1,0 +1,33 @@
+// How the calculation takes each surcharge of the wall's load block (`KellerwandLasten`) to the
+// earth pressure: built once from the load block and the profile's slope and handed to the
+// earth-pressure step, which neither rewrites the record nor reads the profile's own items.
+#pragma once
+
+#include <vector>
+
+#include "earth/soil_profile.h"
+#include "earth/trial_wedge.h"
+#include "wall/kellerwand.h"
+
+// Whether surcharge k (0-based) of the wall is computed by the trial wedge: a surcharge on the
+// ground surface while the slope is on and rises (a broken ground surface: berm, slope, raised
+// level behind it).
+bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* wall, int k);
+
+// Surcharge k as the earth-pressure step takes it.
+struct KellerwandAuflast {
+  // By the trial wedge (`Kellerwand_Auflast_Gleitkeil`): its load on the wedge, and the
+  // profile's item whose coefficient settings the rows take (null: the item's defaults).
+  bool gleitkeil = false;
+  KeilLast keil;
+  const Bodenlast* vorlage = nullptr;
+  // Otherwise the items whose rows together are the surcharge, in this order: the part in front
+  // of the slope (the whole load without a slope, or a load in the ground), the part beyond the
+  // slope, and, with a slope, the part on it.
+  std::vector<Bodenlast> posten;
+};
+
+// Surcharge k of the wall (0 <= k < the load block's count). The profile's items 2k and 2k + 1
+// lend the settings that the load block does not hold (coefficient method, distribution shape,
+// horizontal force); the items refer to the wall's record and stay valid while it does.
+KellerwandAuflast Kellerwand_Auflast(const Kellerwand& wall, int k);
