@@ -259,22 +259,27 @@ near() {
       d = g - r; d = d < 0 ? -d : d
       exit !(d <= tol + 1e-12) }'
 }
-# check_design TEXT_FILE WALL NEd_1.0 As_1.0 NEd_1.35 As_1.35: the normal force of the governing
-# combination at the foot is one of the two hand values (the permanent loads that give N favour
-# neither MEd nor each other, so either combination may be the one kept), and the reinforcement
-# is the hand value that belongs to it.
+# check_design TEXT_FILE WALL NEd_1.0 As_1.0 NEd_1.35 As_1.35: the statically required area at
+# the foot is the larger of the two combinations' (the permanent loads that give N either at
+# γ_G,inf = 1.0 or at γ_G,sup = 1.35; the less compressed section needs more steel), and the
+# normal force printed beside it is that combination's, not the other one's.
 check_design() {
-  local n as
+  local n as want_n want_as other_n
   n=$(bending_value "$1" "NEd")
   as=$(bending_value "$1" "Asba")
+  if awk -v a="$4" -v b="$6" 'BEGIN { exit !(a >= b) }'; then
+    want_n=$3 want_as=$4 other_n=$5
+  else
+    want_n=$5 want_as=$6 other_n=$3
+  fi
   if [ -z "$n" ] || [ -z "$as" ]; then
     fail "$2: no \"NEd = ...\" or \"Asba = ...\" in the bending design at the wall foot"
-  elif near "$n" "$3" 2; then
-    near "$as" "$4" 2 || fail "$2: Asba $as with NEd $n, hand calculation $4"
-  elif near "$n" "$5" 2; then
-    near "$as" "$6" 2 || fail "$2: Asba $as with NEd $n, hand calculation $6"
+  elif near "$n" "$want_n" 2; then
+    near "$as" "$want_as" 2 || fail "$2: Asba $as with NEd $n, hand calculation $want_as"
+  elif near "$n" "$other_n" 2; then
+    fail "$2: NEd $n printed beside Asba $as: the pair of the combination that needs less steel; hand calculation NEd $want_n with Asba $want_as"
   else
-    fail "$2: NEd $n at the foot, hand calculation $3 or $5"
+    fail "$2: NEd $n at the foot, hand calculation $want_n"
   fi
 }
 
