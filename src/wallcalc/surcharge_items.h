@@ -1,6 +1,8 @@
 // How the calculation takes each surcharge of the wall's load block (`KellerwandLasten`) to the
 // earth pressure: built once from the load block and the profile's slope and handed to the
-// earth-pressure step, which neither rewrites the record nor reads the profile's own items.
+// earth-pressure step, which neither rewrites the record nor reads the profile's items for their
+// loads. A surcharge on the ground behind a rising slope goes to the trial wedge; every other
+// one is taken as it stands (a slope that does not rise is level ground).
 #pragma once
 
 #include <vector>
@@ -21,9 +23,8 @@ struct KellerwandAuflast {
   bool gleitkeil = false;
   KeilLast keil;
   const Bodenlast* vorlage = nullptr;
-  // Otherwise the items whose rows together are the surcharge, in this order: the part in front
-  // of the slope (the whole load without a slope, or a load in the ground), the part beyond the
-  // slope, and, with a slope, the part on it.
+  // Otherwise the items whose rows together are the surcharge: the load on level ground or in
+  // the ground, and the profile's second item of the surcharge without vertical load.
   std::vector<Bodenlast> posten;
 };
 

@@ -1,7 +1,7 @@
 // The ground behind the wall end to end: the sample wall W1 made a homogeneous cantilever below a
 // slope, calculated and reported. A rising slope is computed (each soil row with its own
-// coefficient); a falling one is refused by name and never computed; one that does not rise
-// takes a surcharge in its parts in front of it, on it and beyond it.
+// coefficient); a falling one is refused by name and never computed; one that does not rise is
+// level ground.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,62 +126,56 @@ TEST_F(CalculatedSlope, ARisingSlopesRowsPrintTheirOwnCoefficients) {
       << Dumped(table);
 }
 
-// Ground that rises by nothing (the slope box ticked, height 0: berm 1.0 m, slope 2.0 m) takes a
-// surcharge on the surface in its parts: in front of the slope's toe (0 .. 1 m), on the slope
-// (1 .. 3 m) and beyond its top (3 m ..), each once, so it carries what the three parts entered
-// as surcharges of their own carry. An unbounded surcharge of 10 kN/m²
-// from the wall carries what the same surcharge ending 200 m behind the wall carries: the 3 m
-// wall's sliding surfaces (ϑ_a = 55° to 60°, x = 3.0 / tan ϑ_a ≤ 2.1 m) end long before. The part
-// in front of the toe once kept the whole load unbounded beyond its toe, so that everything
-// beyond 3 m was counted twice (E = 14.25 against 10.30 kN/m). On level ground both are the
-// unbounded load, e_ah = q·K_agh (DIN 4085, Coulomb, φ 30°, δ 20°:
-// K_a = cos²φ / (cos δ·(1 + √(sin(φ + δ)·sin φ / cos δ))²) = 0.75 / (0.93969·1.63844²) = 0.29731,
-// K_agh = K_a·cos δ = 0.2794), E = 10·0.2794·3.0 = 8.38 kN/m; the parts, each a strip with
-// its own minimum, never carry less. The calculation takes the parts as items of its own: the
-// profile's surcharge items are left as they were.
-TEST_F(CalculatedSlope, ASurchargeOnLevelSlopeGroundCountsEachPartOnce) {
+// Ground that rises by nothing (the slope box ticked, height 0, as a file may hold it: berm
+// 1.0 m, slope 2.0 m) is level ground, as the main sheet keeps it: every surcharge carries on it
+// what it carries with the box unticked. It was once taken in parts, in front of the slope's
+// toe, on the slope and beyond its top, each a strip of its own: a strip over the slope (1 .. 3
+// m) lost the trial wedge's minimum of a strip on level ground (E = 4.68 against 5.93 kN/m), and
+// an unbounded one from the wall was counted twice beyond the slope (14.25 against 8.38 kN/m).
+// On level ground an unbounded surcharge of 10 kN/m² gives e_ah = q·K_agh (DIN 4085, Coulomb,
+// φ 30°, δ 20°: K_a = cos²φ / (cos δ·(1 + √(sin(φ + δ)·sin φ / cos δ))²) = 0.75 / (0.93969 ·
+// 1.63844²) = 0.29731, K_agh = K_a·cos δ = 0.2794), E = 10·0.2794·3.0 = 8.38 kN/m, also when it
+// ends 200 m behind the wall, far beyond the 3 m wall's sliding surfaces (x = 3.0 / tan ϑ_a ≤
+// 2.1 m). The calculation takes the surcharges as items of its own: the profile's surcharge
+// items are left as they were.
+TEST_F(CalculatedSlope, ASlopeThatDoesNotRiseIsLevelGroundForTheSurcharges) {
   struct Last {
     double anfang, ende;  // m behind the wall; ende negative: unbounded
   };
-  // The force of all surcharges (kN/m) with the slope box as given.
-  const auto kraft = [&](int boeschung, const std::vector<Last>& lasten) {
+  // The force of the surcharge (kN/m) with the slope box as given.
+  const auto kraft = [&](int boeschung, Last last) {
     Kellerwand* w = Wall(2.0);
     EXPECT_NE(w, nullptr);
     if (w == nullptr) return 0.0;
     w->Boeschung = boeschung;
     w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{1.0, 2.0, 0.0, 0.0, 19.0, 0};
     KellerwandLasten& L = w->Lasten;
-    L.AuflastAnzahl = static_cast<int>(lasten.size());
-    for (std::size_t k = 0; k < lasten.size(); ++k) {
-      L.AuflastArt[k] = 3;
-      L.AuflastWert[k] = 10.0;
-      L.AuflastAnfang[k] = lasten[k].anfang;
-      L.AuflastEnde[k] = lasten[k].ende < 0.0 ? lasten[k].anfang + 5.0 : lasten[k].ende;
-      L.AuflastUnbegrenzt[k] = lasten[k].ende < 0.0 ? 1 : 0;
-      L.AuflastTiefe[k] = 0.0;
-    }
+    L.AuflastAnzahl = 1;
+    L.AuflastArt[0] = 3;
+    L.AuflastWert[0] = 10.0;
+    L.AuflastAnfang[0] = last.anfang;
+    L.AuflastEnde[0] = last.ende < 0.0 ? last.anfang + 5.0 : last.ende;
+    L.AuflastUnbegrenzt[0] = last.ende < 0.0 ? 1 : 0;
+    L.AuflastTiefe[0] = 0.0;
     const Bodenprofil& p = w->Bodenprofil;
     const std::vector<Bodenlast> vorher(p.lasten, p.lasten + p.n_lasten);
     EXPECT_EQ(Calc_Kellerwand(w, nullptr), CALC_OK);
     for (std::size_t i = 0; i < vorher.size(); ++i)
       EXPECT_EQ(std::memcmp(&vorher[i], &p.lasten[i], sizeof(Bodenlast)), 0) << "item " << i;
     double E = 0.0;
-    for (std::size_t k = 0; k < lasten.size(); ++k)
-      for (int i = 0; i < w->Ergebnisse.n_auflast[k]; ++i) {
-        const ErddruckBand& r = w->Ergebnisse.auflast[k][i];
-        E += 0.5 * (r.e_h[0] + r.e_h[1]) * (r.z_unten - r.z_oben);
-      }
+    for (int i = 0; i < w->Ergebnisse.n_auflast[0]; ++i) {
+      const ErddruckBand& r = w->Ergebnisse.auflast[0][i];
+      E += 0.5 * (r.e_h[0] + r.e_h[1]) * (r.z_unten - r.z_oben);
+    }
     return E;
   };
-  const double eben = kraft(0, {{0.0, -1.0}});
-  EXPECT_NEAR(eben, 8.38, 0.01);
-  EXPECT_NEAR(kraft(0, {{0.0, 200.0}}), 8.38, 0.01);
-  const double teile = kraft(1, {{0.0, -1.0}});
-  EXPECT_NEAR(teile, kraft(1, {{0.0, 200.0}}), 0.01);
-  EXPECT_NEAR(teile, kraft(1, {{0.0, 1.0}, {1.0, 3.0}, {3.0, -1.0}}), 0.01);
-  EXPECT_NEAR(kraft(1, {{0.0, 5.0}}), kraft(1, {{0.0, 1.0}, {1.0, 3.0}, {3.0, 5.0}}), 0.01);
-  EXPECT_NEAR(kraft(1, {{2.0, -1.0}}), kraft(1, {{2.0, 3.0}, {3.0, -1.0}}), 0.01);
-  EXPECT_GE(teile, eben - 0.01);
+  EXPECT_NEAR(kraft(0, {0.0, -1.0}), 8.38, 0.01);
+  EXPECT_NEAR(kraft(0, {0.0, 200.0}), 8.38, 0.01);
+  for (const Last l : {Last{0.0, -1.0}, Last{0.0, 200.0}, Last{1.0, 3.0}, Last{1.0, -1.0}, Last{0.0, 1.0},
+                       Last{0.5, 2.0}, Last{3.0, 5.0}}) {
+    SCOPED_TRACE(std::to_string(l.anfang) + " .. " + std::to_string(l.ende));
+    EXPECT_NEAR(kraft(1, l), kraft(0, l), 0.005);
+  }
 }
 
 }  // namespace
