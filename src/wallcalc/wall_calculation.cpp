@@ -166,8 +166,8 @@ void Erddruck(Kellerwand& w, KellerwandLauf& lauf) {
   }
   r.n_wasser = nw;
   r.wasser = wasser;
-  // Each surcharge: the parts in front of the slope and beyond it, and the part on the slope;
-  // on a broken ground surface by the trial wedge (Gleitkeil_Auflasten). The surcharges'
+  // Each surcharge: the rows of its items (surcharge_items.h); on a broken ground surface by the
+  // trial wedge (Gleitkeil_Auflasten). The surcharges'
   // profile has no limit of their at-rest coefficients to the active ones: a surcharge takes the
   // soil's shares of active and at-rest pressure, e_h = μ·K_a·p + (1 − μ)·K_0·p, with the raised
   // at-rest coefficient of DIN 4085 for bounded loads.
