@@ -8,16 +8,16 @@ namespace {
 // A surcharge at least this deep (m) is a load in the ground, not on the surface.
 constexpr double Tiefe_Im_Boden = 0.005;
 
-}  // namespace
-
-bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* w, int k) {
-  if (w == nullptr || w->Boeschung != 1 || k < 0 || k >= std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX))
+// Whether surcharge k (one of the load block's) goes to the trial wedge (see KellerwandAuflast).
+bool Gleitkeil(const Kellerwand& w, int k) {
+  const Bodenprofil& b = w.Bodenprofil;
+  if (w.Boeschung != 1 || b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001))
     return false;
-  const Bodenprofil& b = w->Bodenprofil;
-  if (b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001)) return false;
-  if (w->Schichtanzahl <= 0 || b.n_schichten < 1) return false;
-  return w->Lasten.AuflastTiefe[k] < Tiefe_Im_Boden && w->Lasten.AuflastWert[k] != 0.0;
+  if (w.Schichtanzahl <= 0 || b.n_schichten < 1) return false;
+  return w.Lasten.AuflastTiefe[k] < Tiefe_Im_Boden && w.Lasten.AuflastWert[k] != 0.0;
 }
+
+}  // namespace
 
 KellerwandAuflast Kellerwand_Auflast(const Kellerwand& w, int k) {
   KellerwandAuflast a;
@@ -26,7 +26,7 @@ KellerwandAuflast Kellerwand_Auflast(const Kellerwand& w, int k) {
   if (k < 0 || k >= std::min(L.AuflastAnzahl, KW_AUFLAST_MAX)) return a;
   // The profile's two items of the surcharge: without them it has no settings to lend.
   const bool vorlagen = b.lasten != nullptr && 2 * k + 1 < b.n_lasten;
-  if (Kellerwand_Auflast_Gleitkeil(&w, k)) {
+  if (Gleitkeil(w, k)) {
     a.gleitkeil = true;
     a.keil.anfang = std::max(0.0, L.AuflastAnfang[k]);
     a.keil.ende = L.AuflastUnbegrenzt[k] ? -1.0 : L.AuflastEnde[k];

@@ -11,14 +11,10 @@
 #include "earth/trial_wedge.h"
 #include "wall/kellerwand.h"
 
-// Whether surcharge k (0-based) of the wall is computed by the trial wedge: a surcharge on the
-// ground surface while the slope is on and rises (a broken ground surface: berm, slope, raised
-// level behind it).
-bool Kellerwand_Auflast_Gleitkeil(const Kellerwand* wall, int k);
-
 // Surcharge k as the earth-pressure step takes it.
 struct KellerwandAuflast {
-  // By the trial wedge (`Kellerwand_Auflast_Gleitkeil`): its load on the wedge, and the
+  // By the trial wedge (a surcharge on the ground surface while the slope is on and rises: a
+  // broken ground surface, berm, slope, raised level behind it): its load on the wedge, and the
   // profile's item whose coefficient settings the rows take (null: the item's defaults).
   bool gleitkeil = false;
   KeilLast keil;

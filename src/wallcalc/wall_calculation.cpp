@@ -93,16 +93,16 @@ void Bodenprofil_Uebergabe(Kellerwand& w) {
 // rows are the increase of the wedge's force that it brings over the soil and the surcharges
 // counted before it, the permanent ones first, then the variable ones (so that the permanent
 // rows are exact without the variable ones, and all together give the wedge of all).
-void Gleitkeil_Auflasten(Kellerwand& w, const Bodenprofil& profil, const ErddruckParameter& par) {
+void Gleitkeil_Auflasten(Kellerwand& w, const std::vector<KellerwandAuflast>& auflasten, const Bodenprofil& profil,
+                         const ErddruckParameter& par) {
   KellerwandErgebnisse& r = w.Ergebnisse;
-  const KellerwandLasten& L = w.Lasten;
-  const int n_last = std::min(L.AuflastAnzahl, KW_AUFLAST_MAX);
-  for (int k = 0; k < n_last; ++k) r.herleitung.auflast_gleitkeil[k] = Kellerwand_Auflast_Gleitkeil(&w, k) ? 1 : 0;
+  const int n_last = static_cast<int>(auflasten.size());
+  for (int k = 0; k < n_last; ++k) r.herleitung.auflast_gleitkeil[k] = auflasten[k].gleitkeil ? 1 : 0;
   std::vector<KeilLast> vorher;
   for (int durchgang = 0; durchgang < 2; ++durchgang)
     for (int k = 0; k < n_last; ++k) {
-      const KellerwandAuflast a = Kellerwand_Auflast(w, k);
-      if (!a.gleitkeil || (L.AuflastArt[k] == 3) != (durchgang == 1)) continue;
+      const KellerwandAuflast& a = auflasten[k];
+      if (!a.gleitkeil || (w.Lasten.AuflastArt[k] == 3) != (durchgang == 1)) continue;
       ErddruckBand* rows = nullptr;
       const int n = Calc_Erddruck_Auflast_Gleitkeil(&profil, &par, vorher, a.keil, a.vorlage, &rows);
       r.n_auflast[k] = n > 0 ? Merge_ErddruckBaender(0, &profil, &par, n, &rows) : 0;
@@ -172,15 +172,16 @@ void Erddruck(Kellerwand& w, KellerwandLauf& lauf) {
   // soil's shares of active and at-rest pressure, e_h = μ·K_a·p + (1 − μ)·K_0·p, with the raised
   // at-rest coefficient of DIN 4085 for bounded loads.
   const int n_last = std::min(w.Lasten.AuflastAnzahl, KW_AUFLAST_MAX);
+  std::vector<KellerwandAuflast> auflasten;
+  for (int k = 0; k < n_last; ++k) auflasten.push_back(Kellerwand_Auflast(w, k));
   Bodenprofil auflastprofil = profil;
   auflastprofil.ruhedruck_begrenzung = 0;
-  Gleitkeil_Auflasten(w, auflastprofil, *par);
+  Gleitkeil_Auflasten(w, auflasten, auflastprofil, *par);
   for (int k = 0; k < n_last; ++k) {
-    const KellerwandAuflast last = Kellerwand_Auflast(w, k);
-    if (last.gleitkeil) continue;
+    if (auflasten[k].gleitkeil) continue;
     ErddruckBand* a = nullptr;
     int na = 0;
-    for (const Bodenlast& posten : last.posten) {
+    for (const Bodenlast& posten : auflasten[k].posten) {
       ErddruckBand* b = nullptr;
       const int nb = Calc_Erddruck_Auflast(1, posten, &auflastprofil, par, &b);
       if (nb > 0) na = Append_ErddruckBaender(na, &a, nb, b);
