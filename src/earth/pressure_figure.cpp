@@ -83,6 +83,17 @@ std::vector<Luecke> Luecken(const std::vector<Band>& bs) {
   return aus;
 }
 
+// The first and the last band with ordinates (-1, -1 without any).
+std::pair<int, int> Gegebene_Grenzen(const std::vector<Band>& bs) {
+  int erster = -1, letzter = -1;
+  for (int i = 0; i < static_cast<int>(bs.size()); ++i)
+    if (bs[std::size_t(i)].gegeben) {
+      if (erster < 0) erster = i;
+      letzter = i;
+    }
+  return {erster, letzter};
+}
+
 // The ordinate pair the style draws (style 7: the soil-weight share, e_h without the cohesion
 // share).
 std::pair<double, double> Hauptpaar(const ErddruckBand& b, int stil) {
@@ -354,12 +365,7 @@ bool Figur::Gekreuzt(double oben, double linie) const {
 void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
   bool erstes = true;
   double e_last = 0, z_p = 0;
-  int erster = -1, letzter = -1;
-  for (int i = 0; i < static_cast<int>(bs.size()); ++i)
-    if (bs[std::size_t(i)].gegeben) {
-      if (erster < 0) erster = i;
-      letzter = i;
-    }
+  const auto [erster, letzter] = Gegebene_Grenzen(bs);
   for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
     const Band& b = bs[std::size_t(i)];
     if (!b.gegeben) continue;
@@ -757,29 +763,25 @@ void Figur::Abschnitt_Extreme(Verlauf& v) const {
   for (const Abschnitt& a : v.abschnitte) {
     const double z = v.z_erste + a.versatz;
     if (Geschrieben(v, z, Text(a.extrem))) continue;
-    if (nah(z)) {
-      // Near another labelled depth the extreme's line runs by that label: the label then stands
-      // clear of it (on the next try), the extreme's own label beside its line or led to it.
-      Linie_Zur_Spalte(a.extrem, z);
-      Beschriftung(a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_), a.versatz == 0 ? 0 : 2,
-                   a.extrem, z, z);
-      v.beschriftet.push_back(z);
-      v.werte.push_back({z, Text(a.extrem)});
-    } else {
-      Linie_Zur_Spalte(a.extrem, z);
-      // The label on its side of the line; where another label holds that place (it would move
-      // off its line, which would then run through it), on the other side if that is free.
-      double zt = a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_);
-      int typ = a.versatz == 0 ? 0 : 2;
+    const bool bei_anderer = nah(z);
+    Linie_Zur_Spalte(a.extrem, z);
+    double zt = a.versatz == 0 ? (Unten() ? z + k_ : z - k_) : (Unten() ? z - k_ : z + k_);
+    int typ = a.versatz == 0 ? 0 : 2;
+    // Near another labelled depth the extreme's line runs by that label: the label then stands
+    // clear of it (on the next try), the extreme's own label beside its line or led to it.
+    // Elsewhere the label stands on its side of the line; where another label holds that place
+    // (it would move off its line, which would then run through it), on the other side if that
+    // is free.
+    if (!bei_anderer) {
       const Marke* dort = Trifft(Oben(zt, typ));
       if (dort && dort->text != Text(a.extrem) && !Trifft(Oben(2 * z - zt, 2 - typ))) {
         zt = 2 * z - zt;
         typ = 2 - typ;
       }
-      Beschriftung(zt, typ, a.extrem, z, z);
-      v.beschriftet.push_back(z);
-      v.werte.push_back({z, Text(a.extrem)});
     }
+    Beschriftung(zt, typ, a.extrem, z, z);
+    v.beschriftet.push_back(z);
+    v.werte.push_back({z, Text(a.extrem)});
   }
 }
 
@@ -900,12 +902,7 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
 void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
   Linien_Vormerken(bs);
-  int erster = -1, letzter = -1;  // the first and the last band with ordinates
-  for (int i = 0; i < static_cast<int>(bs.size()); ++i)
-    if (bs[i].gegeben) {
-      if (erster < 0) erster = i;
-      letzter = i;
-    }
+  const auto [erster, letzter] = Gegebene_Grenzen(bs);
 
   // The largest and the smallest value of the figure as written (the smallest where negative).
   std::string groesster_text, kleinster_text;
