@@ -22,13 +22,11 @@ std::string Printed(double value, char conversion, int precision) {
 
 std::string Refused_Value_Text(double value, char conversion, int precision,
                                const std::function<bool(double)>& refused) {
-  std::string text = Printed(value, conversion, precision);
-  if (!std::isfinite(value)) return text;
   const int most = conversion == 'g' ? Most_Significant_Digits : Most_Decimals;
-  for (int p = precision; p < most; ++p) {
-    text = Printed(value, conversion, p);
+  for (int p = precision;; ++p) {
+    std::string text = Printed(value, conversion, p);
+    if (!std::isfinite(value) || p + 1 >= most) return text;
     const double read = std::strtod(text.c_str(), nullptr);
-    if (read == value || refused(read)) break;
+    if (read == value || refused(read)) return text;
   }
-  return text;
 }

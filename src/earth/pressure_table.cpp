@@ -366,11 +366,22 @@ Zeilen Zeilen_Sammeln(const Spaltenwahl& s, int n, const ErddruckBand* baender, 
 
 double Paar(const double* p, int seite) { return p[seite]; }
 
-// The head of the soil weight's coefficient column that gives the ordinates (see 5b).
-std::string Beiwert_Kopf_Boden(const Einheiten& e, const Befund& f) {
-  if (f.ueber_aktiv[0] && f.ruhe_anders[0]) return "K╬\\gh,cal╬r"_cp;
-  if (f.ueber_aktiv[0]) return "K╬\\0gh╬r"_cp;
-  return Format("K╬\\%sgh╬r"_cp, e.index);
+// The heads of load k's coefficient columns: the side's, the at-rest and the applied one.
+struct Beiwert_Koepfe {
+  std::string seite, ruhe, cal;
+};
+Beiwert_Koepfe Koepfe(const Einheiten& e, int k) {
+  const char last = Lasten[k]->last;
+  return {Format("K╬\\%s%ch╬r"_cp, e.index, last), Format("K╬\\0%ch╬r"_cp, last), Format("K╬\\%ch,cal╬r"_cp, last)};
+}
+
+// The head of load k's coefficient column that gives the ordinates (see 5b): the applied one
+// where all three are shown, the at-rest one where it alone is, else the side's.
+std::string Beiwert_Kopf(const Einheiten& e, const Befund& f, int k) {
+  const Beiwert_Koepfe h = Koepfe(e, k);
+  if (f.ueber_aktiv[k] && f.ruhe_anders[k]) return h.cal;
+  if (f.ueber_aktiv[k]) return h.ruhe;
+  return h.seite;
 }
 
 // 5a. Depth, the soil-weight (or surcharge) ordinates, the horizontal load and the sliding
@@ -398,7 +409,7 @@ bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e
       // slope's wedge taken in), not the weight of the soil above the depth.
       t.Legende(true, kopf,
                 Format("rechnerische Bezugsspannung (%se╬\\%sh╬r = %s ╬/.╬r %s)"_cp, e.praefix, e.index,
-                       Beiwert_Kopf_Boden(e, f).c_str(), kopf.c_str()));
+                       Beiwert_Kopf(e, f, 0).c_str(), kopf.c_str()));
     }
   }
   const bool horizontal = auflast_art && f.horizontal;
@@ -425,9 +436,7 @@ void Spalten_Beiwerte(Tabelle& t, const Einheiten& e, const Befund& f, int k) {
   }
   const Beiwerte& w = *Lasten[k];
   const bool zusatz_beschreibend = k > 0;
-  std::string kopf_seite = Format("K╬\\%s%ch╬r"_cp, e.index, w.last);
-  std::string kopf_ruhe = Format("K╬\\0%ch╬r"_cp, w.last);
-  std::string kopf_cal = Format("K╬\\%ch,cal╬r"_cp, w.last);
+  const auto [kopf_seite, kopf_ruhe, kopf_cal] = Koepfe(e, k);
   const char* text_seite = "Erddruckbeiwert entspr. [%d] %s";
   const char* text_ruhe = "Erdruhedruckbeiwert entspr. [%d] %s";
   if (f.ueber_aktiv[k] && f.ruhe_anders[k]) {

@@ -60,21 +60,6 @@ std::string Format_Label(const char* format, va_list args) {
   return text;
 }
 
-}  // namespace
-
-void Draw_Level_Mark(double x, double y, const char* text, int filled, double size) {
-  Draw_Level_Mark_Text_At(x, y, text, filled, size, Level_Mark_Text_Baseline * size);
-}
-
-void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled, double size, double text_dx,
-                                double text_dy) {
-  Draw_Level_Mark_Placed(x, y, text, filled, size, text_dx, text_dy, Level_Mark_Text_Baseline * size);
-}
-
-void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline) {
-  Draw_Level_Mark_Placed(x, y, text, filled, size, 0.0, 0.0, baseline);
-}
-
 // The mark with its text moved by (text_dx, text_dy) cm and standing on `baseline` cm above the
 // point (on the page, mirrored with the drawing's directions).
 void Draw_Level_Mark_Placed(double x, double y, const char* text, int filled, double size, double text_dx,
@@ -98,6 +83,21 @@ void Draw_Level_Mark_Placed(double x, double y, const char* text, int filled, do
   Draw_Text_At_Angle(x + (dx - Level_Mark_Text_Before * sxp) / g.x_scale,
                      y + (dy + (syp < 0 ? -baseline : baseline)) / g.y_scale, text);
   Draw_Group_End();
+}
+
+}  // namespace
+
+void Draw_Level_Mark(double x, double y, const char* text, int filled, double size) {
+  Draw_Level_Mark_Text_At(x, y, text, filled, size, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled, double size, double text_dx,
+                                double text_dy) {
+  Draw_Level_Mark_Placed(x, y, text, filled, size, text_dx, text_dy, Level_Mark_Text_Baseline * size);
+}
+
+void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline) {
+  Draw_Level_Mark_Placed(x, y, text, filled, size, 0.0, 0.0, baseline);
 }
 
 double Level_Mark_Text_Width(const char* text, double size) {

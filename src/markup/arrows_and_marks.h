@@ -12,8 +12,6 @@ void Draw_Level_Mark_Group(double x, double y, const char* text, double size);
 // The same marks with their text's baseline `baseline` cm up the page from the mark's line
 // (below it where negative), where the text's place over the triangle is taken.
 void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline);
-void Draw_Level_Mark_Placed(double x, double y, const char* text, int filled, double size, double text_dx,
-                            double text_dy, double baseline);
 void Draw_Level_Mark_Group_Text_At(double x, double y, const char* text, double size, double baseline);
 
 // Where a level mark of `size` puts its parts, in cm on paper from the mark's point (its line),
