@@ -6343,20 +6343,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Kellerwand* w = Wall_Of(c, wand.aendern, wand.nur_probe, wand.neu);
     ASSERT_NE(w, nullptr);
     const std::string text = Report(w);
-    if (dump) {
-      const std::string file = datei(i);
-      std::FILE* f = std::fopen((std::string(dump) + "/" + file + ".txt").c_str(), "w");
-      if (f) {
-        std::fprintf(f, "# %s\n", wand.name.c_str());
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-      }
-      if (std::FILE* z = std::fopen((std::string(dump) + "/" + file + ".zev").c_str(), "wb")) {
-        std::fputs(markup.c_str(), z);
-        std::fclose(z);
-      }
-      Write_Sketch_Areas(std::string(dump) + "/" + file + ".sketch", w);
-    }
+    if (dump) Write_Report_Dump(dump, datei(i), wand.name, text, markup, w);
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
