@@ -5091,60 +5091,53 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
   }
   // The check points' bending design: each face that needs steel with the combination printed
   // for it, "(max Asbi)" or "(max Asba)" and its section "zu Asbi: d = …, x = …, z = …" where the
-  // faces have their own, else the one "(max Asb)" and its section.
+  // faces have their own, else the one "(max Asb)" and its section; read in the point's block
+  // "Biegebemessung (GZT)" up to its line of the basic reinforcement (or of the shear design).
   struct Paar {
     bool kraefte = false, schnitt = false;
     double n = 0.0, m = 0.0, d = 0.0, x = 0.0, hebel = 0.0;
   };
-  Paar paare[3];  // the point's ("(max Asb)"), the inner face's, the outer face's
-  double a_i = -1.0, a_a = -1.0;
-  bool im_block = false;
-  std::string ort;
   const auto seite = [](const std::string& l, const char* i, const char* a) { return Has(l, i) ? 1 : Has(l, a) ? 2 : 0; };
-  for (const std::string& l : b.lines) {
-    if (Has(l, "Nachweise am Wand") || Has(l, "Nachweise bei z = ")) ort = l;
-    if (Has(l, "Biegebemessung (GZT)")) {
-      im_block = true;
-      for (Paar& p : paare) p = Paar{};
-      a_i = a_a = -1.0;
-      continue;
-    }
-    if (!im_block) continue;
-    double v = 0.0;
-    if (Has(l, "maßgebende Schnittgrößenkombination (max Asb")) {
-      Paar& p = paare[seite(l, "(max Asbi)", "(max Asba)")];
-      p.kraefte = Number_After(l, "NEd = ", &p.n) && Number_After(l, "MEd = ", &p.m);
-    } else if (Number_After(l, "statisch erforderliche Bewehrung Asbi = ", &v)) {
-      a_i = v;
-      if (!Number_After(l, "Asba = ", &a_a)) a_a = -1.0;
-    } else if (Has(l, "Druckzonendicke x = ")) {
-      Paar& p = paare[0];
-      p.schnitt = Number_After(l, "statische Höhe d = ", &p.d) && Number_After(l, "Druckzonendicke x = ", &p.x) &&
-                  Number_After(l, "innerer Hebelarm z = ", &p.hebel);
-    } else if (const int f = seite(l, "zu Asbi: d = ", "zu Asba: d = "); f > 0) {
-      Paar& p = paare[f];
-      p.schnitt = Number_After(l, ": d = ", &p.d) && Number_After(l, "  x = ", &p.x) && Number_After(l, "  z = ", &p.hebel);
-    } else if (Has(l, "Grundbewehrung") || Has(l, "Querkraftbemessung (GZT)")) {
-      im_block = false;
-      const double flaeche[2] = {a_i, a_a};
-      for (int f = 0; f < 2; ++f) {
-        if (flaeche[f] < 0.005) continue;
-        const bool eigene = paare[1 + f].kraefte || paare[1 + f].schnitt;
-        const Paar& p = eigene ? paare[1 + f] : paare[0];
-        // (Where both faces need steel, one of them may be the compression reinforcement of a
-        // combination: a face is checked by the single-face rule only where the other needs no
-        // steel, or where each face's own combination stretches it.)
-        Hand hand{};
-        if (flaeche[1 - f] >= 0.005 && !(eigene && paare[1].m > 0.0 && paare[2].m < 0.0)) continue;
-        if (!p.kraefte || !p.schnitt) {
-          faults->push_back("the statically required area " + std::string(f == 0 ? "Asbi" : "Asba") +
-                            " without the forces and section of its combination: " + ort);
-          continue;
-        }
-        if (!von_hand(p.n, p.m, p.d, p.x, p.hebel, f == 0, &hand)) continue;
-        Geprueft(I_STATIC_COLUMN);
-        falsch(("at the check point \"" + ort + "\"").c_str(), a_i, a_a, p.n, p.m, p.d, p.x, p.hebel, f == 0, hand);
+  for (const Abschnitt& punkt : Point_Sections(b.lines)) {
+    const std::string& ort = punkt.titel;
+    Paar paare[3];  // the point's ("(max Asb)"), the inner face's, the outer face's
+    double a_i = -1.0, a_a = -1.0;
+    for (const std::string& l : Block_Lines(punkt, "Biegebemessung (GZT)")) {
+      double v = 0.0;
+      if (Has(l, "Grundbewehrung") || Has(l, "Querkraftbemessung (GZT)")) break;
+      if (Has(l, "maßgebende Schnittgrößenkombination (max Asb")) {
+        Paar& p = paare[seite(l, "(max Asbi)", "(max Asba)")];
+        p.kraefte = Number_After(l, "NEd = ", &p.n) && Number_After(l, "MEd = ", &p.m);
+      } else if (Number_After(l, "statisch erforderliche Bewehrung Asbi = ", &v)) {
+        a_i = v;
+        if (!Number_After(l, "Asba = ", &a_a)) a_a = -1.0;
+      } else if (Has(l, "Druckzonendicke x = ")) {
+        Paar& p = paare[0];
+        p.schnitt = Number_After(l, "statische Höhe d = ", &p.d) && Number_After(l, "Druckzonendicke x = ", &p.x) &&
+                    Number_After(l, "innerer Hebelarm z = ", &p.hebel);
+      } else if (const int f = seite(l, "zu Asbi: d = ", "zu Asba: d = "); f > 0) {
+        Paar& p = paare[f];
+        p.schnitt = Number_After(l, ": d = ", &p.d) && Number_After(l, "  x = ", &p.x) && Number_After(l, "  z = ", &p.hebel);
       }
+    }
+    const double flaeche[2] = {a_i, a_a};
+    for (int f = 0; f < 2; ++f) {
+      if (flaeche[f] < 0.005) continue;
+      const bool eigene = paare[1 + f].kraefte || paare[1 + f].schnitt;
+      const Paar& p = eigene ? paare[1 + f] : paare[0];
+      // (Where both faces need steel, one of them may be the compression reinforcement of a
+      // combination: a face is checked by the single-face rule only where the other needs no
+      // steel, or where each face's own combination stretches it.)
+      Hand hand{};
+      if (flaeche[1 - f] >= 0.005 && !(eigene && paare[1].m > 0.0 && paare[2].m < 0.0)) continue;
+      if (!p.kraefte || !p.schnitt) {
+        faults->push_back("the statically required area " + std::string(f == 0 ? "Asbi" : "Asba") +
+                          " without the forces and section of its combination: " + ort);
+        continue;
+      }
+      if (!von_hand(p.n, p.m, p.d, p.x, p.hebel, f == 0, &hand)) continue;
+      Geprueft(I_STATIC_COLUMN);
+      falsch(("at the check point \"" + ort + "\"").c_str(), a_i, a_a, p.n, p.m, p.d, p.x, p.hebel, f == 0, hand);
     }
   }
 }
