@@ -1305,13 +1305,9 @@ CASES
     # $tmp/NAME.mark. Skips the case when the fault is not in the program.
     with_fault() {
       local name=$1 wall=$2
-      printf '%s\n' "$3" >"$tmp/$name.qwt"
       : >"$tmp/$name.mark"
-      (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log LD_PRELOAD=$shim KW_WRITE_FAULT=$4 \
-        KW_WRITE_FAULT_FILE=${wall}_01.INP.tmp KW_WRITE_FAULT_MARK=$tmp/$name.mark \
-        "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
-      code=$?
-      touch "$tmp/$name.log"
+      LD_PRELOAD=$shim KW_WRITE_FAULT=$4 KW_WRITE_FAULT_FILE=${wall}_01.INP.tmp KW_WRITE_FAULT_MARK=$tmp/$name.mark \
+        run "$name" "$wall" "$3"
       if ! grep -qx "loaded kellerwand" "$tmp/$name.mark"; then
         echo "SKIP [$case_name]: the write fault was not loaded into the program: $(head -3 "$tmp/$name.out")"
         [ "$failed" -eq 0 ] && exit 77  # a check failed before: the case fails

@@ -981,12 +981,7 @@ def sketch_areas(path, log):
     [{element, index, shape (box, line or triangle), m (x0, y0, x1, y1 in m), box (the same in
     points)}], surcharges [(i, q, start, end or None)] and the words of page 1 inside the frame;
     None without a drawing on page 1."""
-    frame = None
-    for line in open(log):
-        f = line.split()
-        if f and f[0] == "drawing" and int(f[1]) == 1:
-            frame = [float(v) for v in f[2:6]]
-            break
+    frame = next((list(d) for (page, d) in drawings(log) if page == 1), None)
     if frame is None:
         return None
     window, areas, loads = None, [], []
@@ -1186,23 +1181,32 @@ CM = 72 / 2.54  # points per cm
 NUMBER = re.compile(r"^-?\d+\.\d+$")
 
 
-def diagram_frames(log):
-    """The frames of the diagrams named in the renderer's log (page 1's first drawing, the wall's
-    sketch, apart): [(page, (x0, y0, x1, y1))] in points."""
+@functools.lru_cache(maxsize=None)
+def drawings(log):
+    """The drawings named in the renderer's log, in its order: ((page, (x0, y0, x1, y1)), ...) in
+    points (read once)."""
     out = []
     for line in open(log):
         f = line.split()
         if f and f[0] == "drawing":
             out.append((int(f[1]), tuple(float(v) for v in f[2:6])))
-    return [d for (k, d) in enumerate(out) if not (k == 0 and d[0] == 1)]
+    return tuple(out)
 
 
+def diagram_frames(log):
+    """The frames of the diagrams named in the renderer's log (page 1's first drawing, the wall's
+    sketch, apart): [(page, (x0, y0, x1, y1))] in points."""
+    return [d for (k, d) in enumerate(drawings(log)) if not (k == 0 and d[0] == 1)]
+
+
+@functools.lru_cache(maxsize=None)
 def level_marks(page, frame):
     """The level marks of a diagram: their lines (thin horizontal lines that begin in the column
     of the marks, within 0.45 cm of the frame's left edge), the depths written in that column (a
     number and "m"), and the depth scale read from them: the highest line is the smallest depth
     written, the lowest the largest. Returns (lines, texts, depth_of) with depth_of(y) the depth
-    at y (points), None for fewer than two of either."""
+    at y (points), None for fewer than two of either. Found once for each diagram (frame a tuple,
+    the pages' rules and words read before): the callers only read what it returns."""
     x0, y0, x1, y1 = frame
     lines = sorted({round(y, 1) for (y, a, b) in rules_of[page]
                     if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
@@ -1437,10 +1441,8 @@ DIAGRAM_HEADING = re.compile(r"(aktiver Erddruck|Erdruhedruck|erhöhter aktiver 
 def drawing_frames(log):
     """The drawings' frames of each page (points): {page: [(x0, y0, x1, y1)]}."""
     frames = {}
-    for line in open(log):
-        f = line.split()
-        if f and f[0] == "drawing":
-            frames.setdefault(int(f[1]), []).append(tuple(float(v) for v in f[2:6]))
+    for (page, frame) in drawings(log):
+        frames.setdefault(page, []).append(frame)
     return frames
 
 

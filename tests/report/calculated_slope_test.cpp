@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "earth/pressure_rows.h"
 #include "report_test_support.h"
 #include "wallcalc/wall_calculation.h"
 #include "text/cp850.h"
@@ -149,25 +150,13 @@ TEST_F(CalculatedSlope, ASlopeThatDoesNotRiseIsLevelGroundForTheSurcharges) {
     if (w == nullptr) return 0.0;
     w->Boeschung = boeschung;
     w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{1.0, 2.0, 0.0, 0.0, 19.0, 0};
-    KellerwandLasten& L = w->Lasten;
-    L.AuflastAnzahl = 1;
-    L.AuflastArt[0] = 3;
-    L.AuflastWert[0] = 10.0;
-    L.AuflastAnfang[0] = last.anfang;
-    L.AuflastEnde[0] = last.ende < 0.0 ? last.anfang + 5.0 : last.ende;
-    L.AuflastUnbegrenzt[0] = last.ende < 0.0 ? 1 : 0;
-    L.AuflastTiefe[0] = 0.0;
+    Set_Surcharge(w, 0, 3, 0.0, last.anfang, last.ende, 10.0);
     const Bodenprofil& p = w->Bodenprofil;
     const std::vector<Bodenlast> vorher(p.lasten, p.lasten + p.n_lasten);
     EXPECT_EQ(Calc_Kellerwand(w, nullptr), CALC_OK);
     for (std::size_t i = 0; i < vorher.size(); ++i)
       EXPECT_EQ(std::memcmp(&vorher[i], &p.lasten[i], sizeof(Bodenlast)), 0) << "item " << i;
-    double E = 0.0;
-    for (int i = 0; i < w->Ergebnisse.n_auflast[0]; ++i) {
-      const ErddruckBand& r = w->Ergebnisse.auflast[0][i];
-      E += 0.5 * (r.e_h[0] + r.e_h[1]) * (r.z_unten - r.z_oben);
-    }
-    return E;
+    return Get_Erddruckkraft_Horizontal(w->Ergebnisse.n_auflast[0], w->Ergebnisse.auflast[0]);
   };
   EXPECT_NEAR(kraft(0, {0.0, -1.0}), 8.38, 0.01);
   EXPECT_NEAR(kraft(0, {0.0, 200.0}), 8.38, 0.01);

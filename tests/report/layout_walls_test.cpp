@@ -182,16 +182,7 @@ TEST_F(LayoutWalls, ReportsAreWritten) {
     const std::vector<std::string> lines = All_Lines(Parse(markup));
     EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
     if (!dump) continue;
-    if (std::FILE* f = std::fopen((std::string(dump) + "/" + l.name + ".txt").c_str(), "w")) {
-      std::fprintf(f, "# %s\n", l.about);
-      for (const std::string& s : lines) std::fprintf(f, "%s\n", s.c_str());
-      std::fclose(f);
-    }
-    if (std::FILE* z = std::fopen((std::string(dump) + "/" + l.name + ".zev").c_str(), "wb")) {
-      std::fputs(markup.c_str(), z);
-      std::fclose(z);
-    }
-    Write_Sketch_Areas(std::string(dump) + "/" + l.name + ".sketch", w);
+    Write_Report_Dump(dump, l.name, l.about, lines, markup, w);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -296,6 +297,31 @@ inline std::string Dump(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += "  | " + l + "\n";
   return s;
+}
+
+// A report written for the page checks (KW_MATRIX_DUMP): in the folder `dir` as NAME.txt, its
+// text after a first line "# ABOUT" naming the wall, its mark-up as NAME.zev and the areas of its
+// sketch as NAME.sketch (Write_Sketch_Areas).
+inline void Write_Report_Dump(const std::string& dir, const std::string& name, const std::string& about,
+                              const std::string& text, const std::string& markup, const Kellerwand* w) {
+  const std::string stem = dir + "/" + name;
+  if (std::FILE* f = std::fopen((stem + ".txt").c_str(), "w")) {
+    std::fprintf(f, "# %s\n", about.c_str());
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  if (std::FILE* z = std::fopen((stem + ".zev").c_str(), "wb")) {
+    std::fputs(markup.c_str(), z);
+    std::fclose(z);
+  }
+  Write_Sketch_Areas(stem + ".sketch", w);
+}
+// The same with the text given as its lines.
+inline void Write_Report_Dump(const std::string& dir, const std::string& name, const std::string& about,
+                              const std::vector<std::string>& lines, const std::string& markup, const Kellerwand* w) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  Write_Report_Dump(dir, name, about, text, markup, w);
 }
 
 // The lines of a text.

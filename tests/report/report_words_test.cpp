@@ -17,13 +17,6 @@ using namespace report_test;
 
 class ReportWords : public CalculatedReportTest {};
 
-std::vector<std::string> Tokens(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string t; in >> t;) out.push_back(t);
-  return out;
-}
-
 // The values of one column of a table: its head's symbol and its cells, row by row.
 struct Column {
   std::string table;  // the table's head line
@@ -38,15 +31,15 @@ std::map<std::string, std::vector<Column>> Named_Columns(const std::vector<std::
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     // (a head's "min a_sb" is one column's symbol)
     std::vector<std::string> head;
-    for (const std::string& t : Tokens(lines[i]))
+    for (const std::string& t : Words(lines[i]))
       if (!head.empty() && head.back() == "min")
         head.back() += " " + t;
       else
         head.push_back(t);
-    if (head.size() < 3 || head[0] != "z" || Tokens(lines[i + 1]).empty() || Tokens(lines[i + 1])[0] != "m") continue;
+    if (head.size() < 3 || head[0] != "z" || Words(lines[i + 1]).empty() || Words(lines[i + 1])[0] != "m") continue;
     std::vector<std::vector<std::string>> rows;
     std::size_t k = i + 2;
-    for (; k < lines.size() && Numbers(lines[k]).size() >= head.size() / 2; ++k) rows.push_back(Tokens(lines[k]));
+    for (; k < lines.size() && Numbers(lines[k]).size() >= head.size() / 2; ++k) rows.push_back(Words(lines[k]));
     for (; k < lines.size() && lines[k].find(": ") != std::string::npos; ++k) {
       std::string line = lines[k];
       for (std::size_t at = 0; at < line.size();) {

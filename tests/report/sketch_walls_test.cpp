@@ -80,17 +80,7 @@ TEST_F(SketchWalls, ReportsAreWritten) {
     const std::vector<std::string> lines = All_Lines(Parse(markup));
     EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
     if (!dump) continue;
-    const std::string stem = std::string(dump) + "/" + s.name;
-    if (std::FILE* f = std::fopen((stem + ".txt").c_str(), "w")) {
-      std::fprintf(f, "# %s\n", s.about);
-      for (const std::string& t : lines) std::fprintf(f, "%s\n", t.c_str());
-      std::fclose(f);
-    }
-    if (std::FILE* z = std::fopen((stem + ".zev").c_str(), "wb")) {
-      std::fputs(markup.c_str(), z);
-      std::fclose(z);
-    }
-    Write_Sketch_Areas(stem + ".sketch", w);
+    Write_Report_Dump(dump, s.name, s.about, lines, markup, w);
   }
 }
 

@@ -2247,6 +2247,10 @@ bool Head_And_Row(const std::vector<std::string>& lines, const char* first, cons
 //   lightweight (DIN 1045-1 9.1.3 (2), EN 1992-1-1 11.3.2): E_lcm = η_E E_cm, η_E = (ρ/2200)².
 // C20/25: f_ctm = 0.30 · 20^(2/3) = 2.210; E_cm = 0.8636 · 9500 · 28^(1/3) = 24913.8 (DIN),
 // 22000 · 2.8^0.3 = 29962.0 (EN). The row is read by its head: Beton fck α εc2 εc2u nc [ρc] Ecm fctm.
+// An old grade of DIN 1045 (7.88), designed by its conversion to the newer standards, keeps
+// its own modulus E_b of DIN 1045 (7.88) Table 11 (B15 26000, B25 30000, B35 34000, B45 37000,
+// B55 39000 MN/m²), not the newer grade's of the same f_ck; its f_ctm is 0.30 f_ck^(2/3) of
+// the f_ck printed (DIN 1045-1 Table 9; EN 1992-1-1 Table 3.1). B25 (f_ck 20): 30000 and 2.210.
 void Check_Concrete_Grade(const Bericht& b, std::vector<std::string>* faults) {
   std::vector<std::string> head, row;
   if (!Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) {
@@ -2254,6 +2258,27 @@ void Check_Concrete_Grade(const Bericht& b, std::vector<std::string>* faults) {
     return;
   }
   const std::string& name = row[0];
+  char t[300];
+  static const std::map<std::string, double> e_b = {
+      {"B15", 26000.0}, {"B25", 30000.0}, {"B35", 34000.0}, {"B45", 37000.0}, {"B55", 39000.0}};
+  if (const auto alt = e_b.find(name); alt != e_b.end()) {
+    // (each cell read as a number, -1 where it is none)
+    const auto number = [&](const char* key) {
+      const auto k = std::find(head.begin(), head.end(), key);
+      double v = -1.0;
+      return k != head.end() && Cell_Number(row[k - head.begin()], &v) ? v : -1.0;
+    };
+    const double fck = number("fck"), ecm = number("Ecm"), fctm = number("fctm");
+    Geprueft(I_ECM_OLD_GRADE);
+    const double fctm_soll = 0.30 * std::pow(fck, 2.0 / 3.0);
+    if (std::fabs(ecm - alt->second) > 0.051 || std::fabs(fctm - fctm_soll) > 0.0006) {
+      std::snprintf(t, sizeof t,
+                    "%s: Ecm = %.1f, fctm = %.3f printed, Eb of DIN 1045 (7.88) Table 11 = %.0f, 0.30 fck^(2/3) = %.4f",
+                    name.c_str(), ecm, fctm, alt->second, fctm_soll);
+      faults->push_back(t);
+    }
+    return;
+  }
   const bool leicht = name.rfind("LC", 0) == 0;
   if (!leicht && name.rfind("C", 0) != 0) return;  // a free concrete: the user's values
   const auto value = [&](const char* key) {
@@ -2262,7 +2287,6 @@ void Check_Concrete_Grade(const Bericht& b, std::vector<std::string>* faults) {
   };
   const double fck = value("fck"), ecm = value("Ecm"), fctm = value("fctm");
   const double rho = leicht ? value("ρc") : 2200.0;
-  char t[300];
   if (rho <= 0.0) {
     faults->push_back("lightweight concrete without its density in the material table");
     return;
@@ -5067,60 +5091,53 @@ void Check_Static_Column(const Bericht& b, const std::vector<Tabelle>& tabellen,
   }
   // The check points' bending design: each face that needs steel with the combination printed
   // for it, "(max Asbi)" or "(max Asba)" and its section "zu Asbi: d = …, x = …, z = …" where the
-  // faces have their own, else the one "(max Asb)" and its section.
+  // faces have their own, else the one "(max Asb)" and its section; read in the point's block
+  // "Biegebemessung (GZT)" up to its line of the basic reinforcement (or of the shear design).
   struct Paar {
     bool kraefte = false, schnitt = false;
     double n = 0.0, m = 0.0, d = 0.0, x = 0.0, hebel = 0.0;
   };
-  Paar paare[3];  // the point's ("(max Asb)"), the inner face's, the outer face's
-  double a_i = -1.0, a_a = -1.0;
-  bool im_block = false;
-  std::string ort;
   const auto seite = [](const std::string& l, const char* i, const char* a) { return Has(l, i) ? 1 : Has(l, a) ? 2 : 0; };
-  for (const std::string& l : b.lines) {
-    if (Has(l, "Nachweise am Wand") || Has(l, "Nachweise bei z = ")) ort = l;
-    if (Has(l, "Biegebemessung (GZT)")) {
-      im_block = true;
-      for (Paar& p : paare) p = Paar{};
-      a_i = a_a = -1.0;
-      continue;
-    }
-    if (!im_block) continue;
-    double v = 0.0;
-    if (Has(l, "maßgebende Schnittgrößenkombination (max Asb")) {
-      Paar& p = paare[seite(l, "(max Asbi)", "(max Asba)")];
-      p.kraefte = Number_After(l, "NEd = ", &p.n) && Number_After(l, "MEd = ", &p.m);
-    } else if (Number_After(l, "statisch erforderliche Bewehrung Asbi = ", &v)) {
-      a_i = v;
-      if (!Number_After(l, "Asba = ", &a_a)) a_a = -1.0;
-    } else if (Has(l, "Druckzonendicke x = ")) {
-      Paar& p = paare[0];
-      p.schnitt = Number_After(l, "statische Höhe d = ", &p.d) && Number_After(l, "Druckzonendicke x = ", &p.x) &&
-                  Number_After(l, "innerer Hebelarm z = ", &p.hebel);
-    } else if (const int f = seite(l, "zu Asbi: d = ", "zu Asba: d = "); f > 0) {
-      Paar& p = paare[f];
-      p.schnitt = Number_After(l, ": d = ", &p.d) && Number_After(l, "  x = ", &p.x) && Number_After(l, "  z = ", &p.hebel);
-    } else if (Has(l, "Grundbewehrung") || Has(l, "Querkraftbemessung (GZT)")) {
-      im_block = false;
-      const double flaeche[2] = {a_i, a_a};
-      for (int f = 0; f < 2; ++f) {
-        if (flaeche[f] < 0.005) continue;
-        const bool eigene = paare[1 + f].kraefte || paare[1 + f].schnitt;
-        const Paar& p = eigene ? paare[1 + f] : paare[0];
-        // (Where both faces need steel, one of them may be the compression reinforcement of a
-        // combination: a face is checked by the single-face rule only where the other needs no
-        // steel, or where each face's own combination stretches it.)
-        Hand hand{};
-        if (flaeche[1 - f] >= 0.005 && !(eigene && paare[1].m > 0.0 && paare[2].m < 0.0)) continue;
-        if (!p.kraefte || !p.schnitt) {
-          faults->push_back("the statically required area " + std::string(f == 0 ? "Asbi" : "Asba") +
-                            " without the forces and section of its combination: " + ort);
-          continue;
-        }
-        if (!von_hand(p.n, p.m, p.d, p.x, p.hebel, f == 0, &hand)) continue;
-        Geprueft(I_STATIC_COLUMN);
-        falsch(("at the check point \"" + ort + "\"").c_str(), a_i, a_a, p.n, p.m, p.d, p.x, p.hebel, f == 0, hand);
+  for (const Abschnitt& punkt : Point_Sections(b.lines)) {
+    const std::string& ort = punkt.titel;
+    Paar paare[3];  // the point's ("(max Asb)"), the inner face's, the outer face's
+    double a_i = -1.0, a_a = -1.0;
+    for (const std::string& l : Block_Lines(punkt, "Biegebemessung (GZT)")) {
+      double v = 0.0;
+      if (Has(l, "Grundbewehrung") || Has(l, "Querkraftbemessung (GZT)")) break;
+      if (Has(l, "maßgebende Schnittgrößenkombination (max Asb")) {
+        Paar& p = paare[seite(l, "(max Asbi)", "(max Asba)")];
+        p.kraefte = Number_After(l, "NEd = ", &p.n) && Number_After(l, "MEd = ", &p.m);
+      } else if (Number_After(l, "statisch erforderliche Bewehrung Asbi = ", &v)) {
+        a_i = v;
+        if (!Number_After(l, "Asba = ", &a_a)) a_a = -1.0;
+      } else if (Has(l, "Druckzonendicke x = ")) {
+        Paar& p = paare[0];
+        p.schnitt = Number_After(l, "statische Höhe d = ", &p.d) && Number_After(l, "Druckzonendicke x = ", &p.x) &&
+                    Number_After(l, "innerer Hebelarm z = ", &p.hebel);
+      } else if (const int f = seite(l, "zu Asbi: d = ", "zu Asba: d = "); f > 0) {
+        Paar& p = paare[f];
+        p.schnitt = Number_After(l, ": d = ", &p.d) && Number_After(l, "  x = ", &p.x) && Number_After(l, "  z = ", &p.hebel);
       }
+    }
+    const double flaeche[2] = {a_i, a_a};
+    for (int f = 0; f < 2; ++f) {
+      if (flaeche[f] < 0.005) continue;
+      const bool eigene = paare[1 + f].kraefte || paare[1 + f].schnitt;
+      const Paar& p = eigene ? paare[1 + f] : paare[0];
+      // (Where both faces need steel, one of them may be the compression reinforcement of a
+      // combination: a face is checked by the single-face rule only where the other needs no
+      // steel, or where each face's own combination stretches it.)
+      Hand hand{};
+      if (flaeche[1 - f] >= 0.005 && !(eigene && paare[1].m > 0.0 && paare[2].m < 0.0)) continue;
+      if (!p.kraefte || !p.schnitt) {
+        faults->push_back("the statically required area " + std::string(f == 0 ? "Asbi" : "Asba") +
+                          " without the forces and section of its combination: " + ort);
+        continue;
+      }
+      if (!von_hand(p.n, p.m, p.d, p.x, p.hebel, f == 0, &hand)) continue;
+      Geprueft(I_STATIC_COLUMN);
+      falsch(("at the check point \"" + ort + "\"").c_str(), a_i, a_a, p.n, p.m, p.d, p.x, p.hebel, f == 0, hand);
     }
   }
 }
@@ -5430,33 +5447,6 @@ void Check_Restraint_Terms(const Bericht& b, std::vector<std::string>* faults) {
   }
 }
 
-// An old grade of DIN 1045 (7.88), designed by its conversion to the newer standards, keeps
-// its own modulus E_b of DIN 1045 (7.88) Table 11 (B15 26000, B25 30000, B35 34000, B45 37000,
-// B55 39000 MN/m²), not the newer grade's of the same f_ck; its f_ctm is 0.30 f_ck^(2/3) of
-// the f_ck printed (DIN 1045-1 Table 9; EN 1992-1-1 Table 3.1). B25 (f_ck 20): 30000 and 2.210.
-void Check_Old_Grade(const Bericht& b, std::vector<std::string>* faults) {
-  static const std::map<std::string, double> e_b = {
-      {"B15", 26000.0}, {"B25", 30000.0}, {"B35", 34000.0}, {"B45", 37000.0}, {"B55", 39000.0}};
-  std::vector<std::string> head, row;
-  if (b.mauerwerk || !Head_And_Row(b.lines, "Beton", "fck", 8, &head, &row)) return;
-  const auto it = e_b.find(row[0]);
-  if (it == e_b.end()) return;
-  const auto value = [&](const char* key) {
-    const auto k = std::find(head.begin(), head.end(), key);
-    double v = -1.0;
-    return k != head.end() && Cell_Number(row[k - head.begin()], &v) ? v : -1.0;
-  };
-  const double fck = value("fck"), ecm = value("Ecm"), fctm = value("fctm");
-  Geprueft(I_ECM_OLD_GRADE);
-  const double fctm_soll = 0.30 * std::pow(fck, 2.0 / 3.0);
-  if (std::fabs(ecm - it->second) > 0.051 || std::fabs(fctm - fctm_soll) > 0.0006) {
-    char t[300];
-    std::snprintf(t, sizeof t, "%s: Ecm = %.1f, fctm = %.3f printed, Eb of DIN 1045 (7.88) Table 11 = %.0f, 0.30 fck^(2/3) = %.4f",
-                  row[0].c_str(), ecm, fctm, it->second, fctm_soll);
-    faults->push_back(t);
-  }
-}
-
 // ---- the surcharge coefficients by depth and the strip whose lines just meet -----------------
 // The load q a surcharge table states its coefficients against at each depth (its legend "q
 // Auflast 20.00 kN/m², Bezug der Beiwerte bei z"); -1 where it states them against p(z).
@@ -5628,7 +5618,6 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Closing_First_Failure(b, tabellen, &faults);
   Check_Governing_Line(b, tabellen, &faults);
   Check_Restraint_Terms(b, &faults);
-  Check_Old_Grade(b, &faults);
   Check_Surcharge_Coefficients_By_Depth(b, tabellen, &faults);
   Check_Meeting_Strip(b, tabellen, &faults);
   return faults;
@@ -6347,20 +6336,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Kellerwand* w = Wall_Of(c, wand.aendern, wand.nur_probe, wand.neu);
     ASSERT_NE(w, nullptr);
     const std::string text = Report(w);
-    if (dump) {
-      const std::string file = datei(i);
-      std::FILE* f = std::fopen((std::string(dump) + "/" + file + ".txt").c_str(), "w");
-      if (f) {
-        std::fprintf(f, "# %s\n", wand.name.c_str());
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-      }
-      if (std::FILE* z = std::fopen((std::string(dump) + "/" + file + ".zev").c_str(), "wb")) {
-        std::fputs(markup.c_str(), z);
-        std::fclose(z);
-      }
-      Write_Sketch_Areas(std::string(dump) + "/" + file + ".sketch", w);
-    }
+    if (dump) Write_Report_Dump(dump, datei(i), wand.name, text, markup, w);
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
