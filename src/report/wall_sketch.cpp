@@ -31,6 +31,11 @@ constexpr int STAHL_FREI = 13;
 constexpr int SCHWARZ = 0, WEISS = 1, GRAU = 2, BLAU = 6, DUNKELBLAU = 7, GRUEN = 10, BRAUN = 18, OLIV = 19;
 
 void Pen(int n) { Report_Printf(Plot_Stream, " 4 %d\n", n); }
+// The height (cm) of the texts drawn next.
+void Text_Height(double height) {
+  Report_Printf(Plot_Stream, " 13 %lf\n", height);
+  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+}
 void Solid_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0); }
 void Dashed_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
 
@@ -532,6 +537,17 @@ void Draw_Ground(const Kellerwand* w, const Frame& g) {
   Get_Farbpalette(SCHWARZ);
 }
 
+// A line of text on the rows above the wall, in their text height (set before), its baseline at
+// y, beginning at x (`align` 3) or ending there (`align` 1); recorded as a piece of `element`
+// from its start to its end, or on to `reach` where that lies farther right.
+void Row_Text(const Frame& g, SketchElement element, int index, double x, double y, int align, const std::string& text,
+              double reach = -1e300) {
+  const double k = 1 / g.s, width = Drawing_Text_Width(text.c_str(), Row_Text_Height) * k;
+  Draw_Text_Aligned_Fmt(x, y, 2, align, "%s", text.c_str());
+  const double left = align == 1 ? x - width : x, right = align == 1 ? x : x + width;
+  Record(g, element, left, y - Row_Text_Height * k, std::max(right, reach), y, index);
+}
+
 // The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
 // length and height written above.
 void Draw_Slope(const Frame& g) {
@@ -545,13 +561,8 @@ void Draw_Slope(const Frame& g) {
   if (g.cut.cut) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
-    Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
-    const std::string text = Slope_Text(g);
-    const double y = g.slope_text_row - Row_Text_Lift / g.s;
-    Draw_Text_Aligned_Fmt(g.slope_text_x, y, 2, 3, "%s", text.c_str());
-    Record(g, SketchElement::Slope, g.slope_text_x, y - Row_Text_Height / g.s,
-           g.slope_text_x + Drawing_Text_Width(text.c_str(), Row_Text_Height) / g.s, y);
+    Text_Height(Row_Text_Height);
+    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, g.slope_text_row - Row_Text_Lift / g.s, 3, Slope_Text(g));
   }
 }
 
@@ -647,12 +658,9 @@ void Draw_Pointer(const Frame& g, int i) {
     if (j == 0) {
       Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
                  2);
-      Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+      Text_Height(Row_Text_Height);
     }
-    Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", r.lines[j].c_str());
-    const double width = Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k;
-    Record(g, SketchElement::Surcharge, tail - 0.05 * k - width, row - Row_Text_Height * k, j == 0 ? tip : tail, row, i);
+    Row_Text(g, SketchElement::Surcharge, i, tail - 0.05 * k, row, 1, r.lines[j], j == 0 ? tip : tail);
   }
 }
 
@@ -660,13 +668,10 @@ void Draw_Pointer(const Frame& g, int i) {
 void Draw_Strip_End(const Frame& g, int i) {
   const RowText& r = g.strip_end[i];
   const double k = 1 / g.s;
-  Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+  Text_Height(Row_Text_Height);
   for (std::size_t j = 0; j < r.lines.size(); ++j) {
     const double row = r.rows[j] - Row_Text_Lift * k;
-    Draw_Text_Aligned_Fmt(r.x, row, 2, 3, "%s", r.lines[j].c_str());
-    Record(g, SketchElement::Surcharge, r.x, row - Row_Text_Height * k,
-           r.x + Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k, row, i);
+    Row_Text(g, SketchElement::Surcharge, i, r.x, row, 3, r.lines[j]);
   }
 }
 
@@ -1160,8 +1165,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
   // the wall's faces.
   if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
     Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
-    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(0.3);
     Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
     Record(g, SketchElement::HeadLoads, axis_top - dv / 2 - 0.1 * k - Drawing_Text_Width("V", Head_Label) * k,
            -L - L / 6 - Head_Label / 2 * k, axis_top + L / 6, 0.0);
@@ -1173,8 +1177,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
     // The slab at the head runs through the label's height beside the arrow: the label stands
     // on the slab, where the labelled arrow would put its end.
     Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
-    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(0.3);
     Grafic_State().text_rotation = 0;
     Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
     Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Drawing_Text_Width("H", Head_Label) * k,
@@ -1186,8 +1189,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
   if (has_m) {
     Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
                       Head_Label, nullptr);
-    Report_Printf(Plot_Stream, " 13 %lf\n", Head_Label);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(Head_Label);
     Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
     Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
     Record(g, SketchElement::HeadLoads, g.moment_x, g.moment_y - Head_Label / 2 * k,
