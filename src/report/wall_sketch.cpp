@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -326,11 +325,20 @@ bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
   return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
 }
 
+// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
+// slope, up to where the frame cuts it.
+bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) { return g.slope && l.AuflastTiefe[i] < 0.005; }
+
+// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
+// else at its depth.
+double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x) {
+  return On_Slope(g, l, i) ? Ground_Drawn(g, x) : g.t + l.AuflastTiefe[i];
+}
+
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
 // slope it stands on).
 double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
-  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-  return on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+  return On_Slope(g, l, i) && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
 }
 
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
@@ -691,9 +699,10 @@ void Surcharge_Label(const Frame& g, double x, double y, int i) {
 // their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
 // and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
 // a break line there (on a cut slope the slope's own), its value and end written above.
-void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool on_slope,
-                const std::function<double(double)>& tip_at) {
+void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
   const double k = 1 / g.s;
+  const bool on_slope = On_Slope(g, l, i);
+  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
   const bool cut = !g.strip_end[i].lines.empty();
   const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
   const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
@@ -720,14 +729,13 @@ void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool
 
 // A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
 // marks keep their rooms (arrows there are left out).
-void Draw_Spread_Load(const Frame& g, int i, double x1, double x2, double y, bool labelled, bool on_slope,
-                      const std::function<double(double)>& tip_at) {
+void Draw_Spread_Load(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
   const double spacing = 0.4 / (3 * g.s);
-  double first_tip = y, last_tip = y, top = y, bottom = y;
+  double first_tip = 0.0, last_tip = 0.0, top = 0.0, bottom = 0.0;  // (set by the first arrow)
   bool any = false;
   for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
     if (x < x1 - 1e-9) continue;
-    const double tip = tip_at(x);
+    const double tip = Arrow_Tip(g, l, i, x);
     if (In_Mark_Room(g, x, tip)) continue;
     Surcharge_Arrow(g, x, tip);
     if (!any) first_tip = top = bottom = tip;
@@ -737,7 +745,7 @@ void Draw_Spread_Load(const Frame& g, int i, double x1, double x2, double y, boo
     any = true;
   }
   if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
-  if (labelled && !on_slope && any) Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+  if (labelled && !On_Slope(g, l, i) && any) Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
@@ -758,20 +766,16 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool label
     return;
   }
   Get_Farbpalette(BLAU);
-  // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
-  // drawn, on the berm and the slope, up to where the frame cuts it.
-  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
   const double x2 = Drawn_End(g, l, i, sd);
-  const std::function<double(double)> tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
   if (l.AuflastTiefe[i] > 0.005) {
     Draw_Line(x1, y, x2, y);
     Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
     Level_Mark(g, x2, y, l.AuflastTiefe[i]);
   }
   if (sd.limited && x2 - x1 > 0.01)
-    Draw_Strip(g, i, x1, x2, labelled, on_slope, tip_at);
+    Draw_Strip(g, l, i, x1, x2, labelled);
   else
-    Draw_Spread_Load(g, i, x1, x2, y, labelled, on_slope, tip_at);
+    Draw_Spread_Load(g, l, i, x1, x2, labelled);
 }
 
 // The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
