@@ -396,7 +396,7 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
     ends.push_back(sd.x1);
-    ends.push_back(g.slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2);
+    ends.push_back(Drawn_End(g, l, i, sd));
   }
   auto free = [&](double x) {
     for (double e : ends)
