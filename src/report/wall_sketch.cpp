@@ -327,7 +327,9 @@ bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
 
 // A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
 // slope, up to where the frame cuts it.
-bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) { return g.slope && l.AuflastTiefe[i] < 0.005; }
+bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) {
+  return g.slope && l.AuflastTiefe[i] < 0.005;
+}
 
 // Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
 // else at its depth.
@@ -548,8 +550,8 @@ void Draw_Ground(const Kellerwand* w, const Frame& g) {
 // A line of text on the rows above the wall, in their text height (set before), its baseline at
 // y, beginning at x (`align` 3) or ending there (`align` 1); recorded as a piece of `element`
 // from its start to its end, or on to `reach` where that lies farther right.
-void Row_Text(const Frame& g, SketchElement element, int index, double x, double y, int align, const std::string& text,
-              double reach = -1e300) {
+void Row_Text(const Frame& g, SketchElement element, int index, double x, double y, int align,
+              const std::string& text, double reach = -1e300) {
   const double k = 1 / g.s, width = Drawing_Text_Width(text.c_str(), Row_Text_Height) * k;
   Draw_Text_Aligned_Fmt(x, y, 2, align, "%s", text.c_str());
   const double left = align == 1 ? x - width : x, right = align == 1 ? x : x + width;
@@ -570,7 +572,8 @@ void Draw_Slope(const Frame& g) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Text_Height(Row_Text_Height);
-    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, g.slope_text_row - Row_Text_Lift / g.s, 3, Slope_Text(g));
+    const double y = g.slope_text_row - Row_Text_Lift / g.s;
+    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, y, 3, Slope_Text(g));
   }
 }
 
@@ -745,7 +748,8 @@ void Draw_Spread_Load(const Frame& g, const KellerwandLasten& l, int i, double x
     any = true;
   }
   if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
-  if (labelled && !On_Slope(g, l, i) && any) Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+  if (labelled && !On_Slope(g, l, i) && any)
+    Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
