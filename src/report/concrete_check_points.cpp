@@ -253,16 +253,17 @@ void Write_Fire_Check(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw,
 // The combinations printed beside the statically required areas: each face that needs steel
 // (printed as 0.01 cm²/m or more) with the combination that needs its area, and the section that
 // combination was designed with; one line for both faces where they need the same combination,
-// the point's governing one where no face needs steel. The face's name where each has its own.
+// the point's governing one where no face needs steel (and for a plain wall, which has none).
+// The face's name where each has its own.
 struct BendingCombination {
   const char* face;  // "" or "i", "a"
   StbBiegeKombination k;
 };
 
-std::vector<BendingCombination> Bending_Combinations(const StbSchubErgebnis& x) {
+std::vector<BendingCombination> Bending_Combinations(const StbSchubErgebnis& x, bool plain) {
   const StbBiegeKombination governing{x.N_Ed, x.M_Ed, x.d, x.x, x.z};
   const bool needs[2] = {x.A_sbi >= 0.005, x.A_sba >= 0.005};
-  if (!needs[KW_INNEN] || !needs[KW_AUSSEN]) return {{"", governing}};
+  if (plain || !needs[KW_INNEN] || !needs[KW_AUSSEN]) return {{"", governing}};
   const StbBiegeKombination& i = x.kombination[KW_INNEN];
   const StbBiegeKombination& a = x.kombination[KW_AUSSEN];
   const auto same = [](double u, double v) { return std::fabs(u - v) < 0.005; };
@@ -306,8 +307,7 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
   const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
   const StbSituationErgebnis& g = p.situation[s];
   const StbSchubErgebnis& x = p.schub[s];
-  const std::vector<BendingCombination> combinations =
-      plain ? std::vector<BendingCombination>{{"", {x.N_Ed, x.M_Ed, x.d, x.x, x.z}}} : Bending_Combinations(x);
+  const std::vector<BendingCombination> combinations = Bending_Combinations(x, plain);
   std::fputs(" Biegebemessung (GZT)\n", f);
   for (const BendingCombination& c : combinations)
     if (std::fabs(c.k.N_Ed) > 0.001 || std::fabs(c.k.M_Ed) > 0.001)

@@ -111,18 +111,11 @@ void Write_Governing_Sources(FILE* f, const WallResultsContext& c, const Reinfor
 
 }  // namespace
 
-int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest) {
+FireGoverning Fire_Governing(const KellerwandErgebnisse& r, double largest) {
   for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z; ++p)
     for (const StbSchubErgebnis& x : r.stb_punkte[p].schub)
-      if (std::fabs(x.alpha_1 - largest) < 0.0005) return p;
-  return -1;
-}
-
-const StbSchubErgebnis* Fire_Governing_Result(const KellerwandErgebnisse& r, int p, double largest) {
-  if (p < 0 || p >= r.n_punkte || !r.stb_punkte) return nullptr;
-  for (const StbSchubErgebnis& x : r.stb_punkte[p].schub)
-    if (std::fabs(x.alpha_1 - largest) < 0.0005) return &x;
-  return nullptr;
+      if (std::fabs(x.alpha_1 - largest) < 0.0005) return {p, &x};
+  return {};
 }
 
 void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw,
@@ -239,7 +232,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
                                           : Format_Check_Line(" ╬Hmaximaler Ausnutzungsfaktor α╬\\1╬r╬H = %.3lf"_zev, alpha);
     // The largest utilisation is the wall's over every result depth, which need not be a check
     // point: the depth where it governs is named (the table by depth prints it there).
-    const int p = Fire_Governing_Point(r, alpha);
+    const int p = Fire_Governing(r, alpha).point;
     if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m ab GOK)", r.punkt_z[p] - c.t);
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
     const double dicke_mm = Kellerwand_Dicke_mm(w);

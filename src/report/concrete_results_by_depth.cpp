@@ -243,12 +243,12 @@ std::string Fire_Utilisation_Terms(const WallResultsContext& c, const WallPrintS
 void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwitches& sw) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const double largest = r.stb.erster_punkt[0];
-  const int p = largest > -0.1 ? Fire_Governing_Point(r, largest) : -1;
-  if (p < 0) return;
+  const FireGoverning g = largest > -0.1 ? Fire_Governing(r, largest) : FireGoverning{};
+  if (g.point < 0) return;
   Begin_Free_Text(f);
   Report_Printf(f, " vereinfachter Brandschutznachweis (%s):\n", Fire_Table_Citation(sw));
-  Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: %s\n"_zev, r.punkt_z[p] - c.t,
-                Fire_Utilisation_Terms(c, sw, Fire_Governing_Result(r, p, largest), largest).c_str());
+  Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: %s\n"_zev, r.punkt_z[g.point] - c.t,
+                Fire_Utilisation_Terms(c, sw, g.result, largest).c_str());
   std::fputs("#END_OF_TEXT\n", f);
 }
 

@@ -61,11 +61,13 @@ std::string Design_Failure_Reason(const DesignFailure& d);
 // (KW_NACHWEIS_...); `crack` for the crack check's own words.
 const char* Check_Code_Reason(int code, bool crack);
 
-// The first result point whose fire utilisation (any design situation) is the wall's largest,
-// −1 when none holds it.
-int Fire_Governing_Point(const KellerwandErgebnisse& r, double largest);
-// The design situation's result of point p that holds that utilisation (null when none does).
-const StbSchubErgebnis* Fire_Governing_Result(const KellerwandErgebnisse& r, int p, double largest);
+// The first result point whose fire utilisation (any design situation) is the wall's largest
+// (point −1 when none holds it), and its design situation's result that holds it (null then).
+struct FireGoverning {
+  int point = -1;
+  const StbSchubErgebnis* result = nullptr;
+};
+FireGoverning Fire_Governing(const KellerwandErgebnisse& r, double largest);
 
 // The framed closing summary (with `Druck_Fazit`).
 void Write_Concrete_Closing_Summary(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,

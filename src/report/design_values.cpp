@@ -104,20 +104,11 @@ void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, 
   for (int k = 0; k < columns; ++k) rules.push_back(k);
   SizedRows rows(widths, rules);
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
-    char cell[64];
-    Report_Snprintf(cell, sizeof cell, "%6.2lf", r.punkt_z[i] + c.d0);
-    std::vector<std::string> cells{cell};
-    for (const DesignCurve& curve : curves) {
-      Report_Snprintf(cell, sizeof cell, "%8.2lf", curve.values[i]);
-      cells.emplace_back(cell);
-    }
+    std::vector<std::string> cells{Number(r.punkt_z[i] + c.d0, 6, 2)};
+    for (const DesignCurve& curve : curves) cells.push_back(Number(curve.values[i], 8, 2));
     rows.Add(std::move(cells));
   }
-  Report_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", columns);
-  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-  std::fputs(rows.Rule_Line().c_str(), f);
-  Report_Printf(f, "%s\n%s\n", rows.Widened(head).c_str(), rows.Widened(units).c_str());
-  rows.Write(f);
+  rows.Write_Table(f, head, units);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setFlags(f, 896);
 }

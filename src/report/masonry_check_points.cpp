@@ -534,7 +534,7 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
     if (Masonry_Summary_Names_Governing(m) || failed)
       Write_Governing_Block(f, c, printed, Governing_Kind(m.nachweis), m.U_max, m.z_max, failed);
   }
-  if (Masonry_Closing_Names_Serviceability(w, printed) && !Masonry_First_Printed_Failure(w, printed, &first, true))
+  if (Masonry_Closing_Names_Serviceability(w) && !Masonry_First_Printed_Failure(w, printed, &first, true))
     Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.U_gzg, m.z_gzg,
                           (m.flags & KW_MW_FEHLER_GZG) != 0);
 }

@@ -262,7 +262,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
 void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed) {
   const MwZusammenfassung& m = c.wall->Ergebnisse.mw;
   const char* check = Masonry_Eccentricity_Check;
-  if (!Masonry_Closing_Names_Serviceability(c.wall, printed)) return;
+  if (!Masonry_Closing_Names_Serviceability(c.wall)) return;
   if (m.flags & KW_MW_FEHLER_GZG) {
     Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
     MwZusammenfassung first;
@@ -391,6 +391,6 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
   Write_Summary(f, c, printed);
 }
 
-bool Masonry_Closing_Names_Serviceability(const Kellerwand* w, const std::vector<MasonryPrintedPoint>&) {
+bool Masonry_Closing_Names_Serviceability(const Kellerwand* w) {
   return (w->Ergebnisse.mw.flags & KW_MW_GZG) != 0;
 }

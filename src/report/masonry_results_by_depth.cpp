@@ -50,13 +50,6 @@ const MwTableText& Table_Text(MwCheck k) {
   return texts[k];
 }
 
-// A number with its decimals, right-aligned in `width` characters (wider when it needs more).
-std::string Number(double v, int width, int decimals) {
-  char text[64];
-  Report_Snprintf(text, sizeof text, "%*.*lf", width, decimals, v);
-  return text;
-}
-
 // The utilisation cell ("%6.3lf"): a stored failure without a ratio to print is not a number:
 // "--" below 0, "> 10" from 10 on ("≥ 10" at exactly 10).
 std::string Utilisation_Cell(double U) {
@@ -159,14 +152,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
                Row_Remark(k, x.flags, x.U_z));
     }
   }
-  std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", f);
-  Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-  std::fputs(rows.Rule_Line().c_str(), f);
-  std::fputs(rows.Widened(t.head).c_str(), f);
-  std::fputs("\n", f);
-  std::fputs(rows.Widened(t.units).c_str(), f);
-  std::fputs("\n", f);
-  rows.Write(f);
+  rows.Write_Table(f, t.head, t.units);
   std::fputs("#END_OF_TEXT\n", f);
   if (w->Druck.Druck_Allgemein) {
     ZEV_setYPositionCM(f, 1, -0.6f);
@@ -340,14 +326,8 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
                 Number(p.M_Ek, 8, 2)},
                remark);
     }
-    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3", f);
-    Report_Printf(f, " 0 0 0 0 0 0 0 %d", 2);
-    std::fputs(rows.Rule_Line().c_str(), f);
-    std::fputs(rows.Widened("   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev).c_str(), f);
-    std::fputs("\n", f);
-    std::fputs(rows.Widened("   m      -       cm     kN/m     kNm/m    ").c_str(), f);
-    std::fputs("\n", f);
-    rows.Write(f);
+    rows.Write_Table(f, "   z      U╬\\k╬r      e╬\\k╬r      N╬\\Ek╬r      M╬\\Ek╬r"_zev,
+                     "   m      -       cm     kN/m     kNm/m    ");
     std::fputs("#END_OF_TEXT\n", f);
     if (d.Druck_Allgemein) {
       ZEV_setYPositionCM(f, 1, -0.6f);

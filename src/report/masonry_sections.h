@@ -80,7 +80,7 @@ void Write_Masonry_Governing_Check(FILE* stream, const WallResultsContext& c, co
                                    const std::vector<MasonryPrintedPoint>& printed);
 // Whether the closing names the serviceability check (the planned eccentricities): whenever it
 // was checked, failed or with its largest utilisation, whatever the stability's verdict.
-bool Masonry_Closing_Names_Serviceability(const Kellerwand* wall, const std::vector<MasonryPrintedPoint>& printed);
+bool Masonry_Closing_Names_Serviceability(const Kellerwand* wall);
 // The limit-load section (with `Ausgabe_Mw_Grenzlast`) and the closing of the masonry results
 // with the summary ("Standsicherheit gewährleistet" or not).
 // `printed` the checks the check points printed: the summary names the first failure among them

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/report_format.h"
 #include "markup/markup_format.h"
 #include "zev/string_length.h"
 
@@ -70,4 +71,19 @@ void SizedRows::Write(std::FILE* stream) const {
     if (!remarks_[i].empty()) row += " " + remarks_[i];
     std::fputs((row + "\n").c_str(), stream);
   }
+}
+
+void SizedRows::Write_Table(std::FILE* stream, const std::string& head, const std::string& units) const {
+  Report_Printf(stream, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", static_cast<int>(rules_after_.size()));
+  Report_Printf(stream, " 0 0 0 0 0 0 0 %d", 2);
+  std::fputs(Rule_Line().c_str(), stream);
+  std::fputs((Widened(head) + "\n").c_str(), stream);
+  std::fputs((Widened(units) + "\n").c_str(), stream);
+  Write(stream);
+}
+
+std::string Number(double v, int width, int decimals) {
+  char text[64];
+  Report_Snprintf(text, sizeof text, "%*.*lf", width, decimals, v);
+  return text;
 }

@@ -24,6 +24,10 @@ class SizedRows {
   std::string Widened(const std::string& line) const;
   // Writes the rows, each followed by a line feed.
   void Write(std::FILE* stream) const;
+  // Writes the rows as a table block: its opening (with the count of rules), the rule positions,
+  // the head and units lines (laid out for the least widths, see Widened) and the rows; the
+  // caller ends the block.
+  void Write_Table(std::FILE* stream, const std::string& head, const std::string& units) const;
 
  private:
   std::vector<int> Sized_Widths() const;
@@ -31,3 +35,6 @@ class SizedRows {
   std::vector<std::vector<std::string>> cells_;
   std::vector<std::string> remarks_;
 };
+
+// A number with its decimals, right-aligned in `width` characters (wider when it needs more).
+std::string Number(double v, int width, int decimals);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -31,6 +30,11 @@ constexpr int STAHL_FREI = 13;
 constexpr int SCHWARZ = 0, WEISS = 1, GRAU = 2, BLAU = 6, DUNKELBLAU = 7, GRUEN = 10, BRAUN = 18, OLIV = 19;
 
 void Pen(int n) { Report_Printf(Plot_Stream, " 4 %d\n", n); }
+// The height (cm) of the texts drawn next.
+void Text_Height(double height) {
+  Report_Printf(Plot_Stream, " 13 %lf\n", height);
+  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+}
 void Solid_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 0, " ", 0); }
 void Dashed_Lines() { Report_Printf(Plot_Stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
 
@@ -321,11 +325,22 @@ bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
   return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
 }
 
+// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
+// slope, up to where the frame cuts it.
+bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) {
+  return g.slope && l.AuflastTiefe[i] < 0.005;
+}
+
+// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
+// else at its depth.
+double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x) {
+  return On_Slope(g, l, i) ? Ground_Drawn(g, x) : g.t + l.AuflastTiefe[i];
+}
+
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
 // slope it stands on).
 double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
-  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
-  return on_slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
+  return On_Slope(g, l, i) && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
 }
 
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
@@ -383,7 +398,7 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
     ends.push_back(sd.x1);
-    ends.push_back(g.slope && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2);
+    ends.push_back(Drawn_End(g, l, i, sd));
   }
   auto free = [&](double x) {
     for (double e : ends)
@@ -532,6 +547,17 @@ void Draw_Ground(const Kellerwand* w, const Frame& g) {
   Get_Farbpalette(SCHWARZ);
 }
 
+// A line of text on the rows above the wall, in their text height (set before), its baseline at
+// y, beginning at x (`align` 3) or ending there (`align` 1); recorded as a piece of `element`
+// from its start to its end, or on to `reach` where that lies farther right.
+void Row_Text(const Frame& g, SketchElement element, int index, double x, double y, int align,
+              const std::string& text, double reach = -1e300) {
+  const double k = 1 / g.s, width = Drawing_Text_Width(text.c_str(), Row_Text_Height) * k;
+  Draw_Text_Aligned_Fmt(x, y, 2, align, "%s", text.c_str());
+  const double left = align == 1 ? x - width : x, right = align == 1 ? x : x + width;
+  Record(g, element, left, y - Row_Text_Height * k, std::max(right, reach), y, index);
+}
+
 // The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
 // length and height written above.
 void Draw_Slope(const Frame& g) {
@@ -545,13 +571,9 @@ void Draw_Slope(const Frame& g) {
   if (g.cut.cut) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
-    Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
-    const std::string text = Slope_Text(g);
+    Text_Height(Row_Text_Height);
     const double y = g.slope_text_row - Row_Text_Lift / g.s;
-    Draw_Text_Aligned_Fmt(g.slope_text_x, y, 2, 3, "%s", text.c_str());
-    Record(g, SketchElement::Slope, g.slope_text_x, y - Row_Text_Height / g.s,
-           g.slope_text_x + Drawing_Text_Width(text.c_str(), Row_Text_Height) / g.s, y);
+    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, y, 3, Slope_Text(g));
   }
 }
 
@@ -647,12 +669,9 @@ void Draw_Pointer(const Frame& g, int i) {
     if (j == 0) {
       Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
                  2);
-      Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-      Report_Printf(Plot_Stream, " 8 %d\n", 6);
+      Text_Height(Row_Text_Height);
     }
-    Draw_Text_Aligned_Fmt(tail - 0.05 * k, row, 2, 1, "%s", r.lines[j].c_str());
-    const double width = Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k;
-    Record(g, SketchElement::Surcharge, tail - 0.05 * k - width, row - Row_Text_Height * k, j == 0 ? tip : tail, row, i);
+    Row_Text(g, SketchElement::Surcharge, i, tail - 0.05 * k, row, 1, r.lines[j], j == 0 ? tip : tail);
   }
 }
 
@@ -660,13 +679,10 @@ void Draw_Pointer(const Frame& g, int i) {
 void Draw_Strip_End(const Frame& g, int i) {
   const RowText& r = g.strip_end[i];
   const double k = 1 / g.s;
-  Report_Printf(Plot_Stream, " 13 %lf\n", Row_Text_Height);
-  Report_Printf(Plot_Stream, " 8 %d\n", 6);
+  Text_Height(Row_Text_Height);
   for (std::size_t j = 0; j < r.lines.size(); ++j) {
     const double row = r.rows[j] - Row_Text_Lift * k;
-    Draw_Text_Aligned_Fmt(r.x, row, 2, 3, "%s", r.lines[j].c_str());
-    Record(g, SketchElement::Surcharge, r.x, row - Row_Text_Height * k,
-           r.x + Drawing_Text_Width(r.lines[j].c_str(), Row_Text_Height) * k, row, i);
+    Row_Text(g, SketchElement::Surcharge, i, r.x, row, 3, r.lines[j]);
   }
 }
 
@@ -686,9 +702,10 @@ void Surcharge_Label(const Frame& g, double x, double y, int i) {
 // their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
 // and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
 // a break line there (on a cut slope the slope's own), its value and end written above.
-void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool on_slope,
-                const std::function<double(double)>& tip_at) {
+void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
   const double k = 1 / g.s;
+  const bool on_slope = On_Slope(g, l, i);
+  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
   const bool cut = !g.strip_end[i].lines.empty();
   const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
   const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
@@ -715,14 +732,13 @@ void Draw_Strip(const Frame& g, int i, double x1, double x2, bool labelled, bool
 
 // A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
 // marks keep their rooms (arrows there are left out).
-void Draw_Spread_Load(const Frame& g, int i, double x1, double x2, double y, bool labelled, bool on_slope,
-                      const std::function<double(double)>& tip_at) {
+void Draw_Spread_Load(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
   const double spacing = 0.4 / (3 * g.s);
-  double first_tip = y, last_tip = y, top = y, bottom = y;
+  double first_tip = 0.0, last_tip = 0.0, top = 0.0, bottom = 0.0;  // (set by the first arrow)
   bool any = false;
   for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
     if (x < x1 - 1e-9) continue;
-    const double tip = tip_at(x);
+    const double tip = Arrow_Tip(g, l, i, x);
     if (In_Mark_Room(g, x, tip)) continue;
     Surcharge_Arrow(g, x, tip);
     if (!any) first_tip = top = bottom = tip;
@@ -732,7 +748,8 @@ void Draw_Spread_Load(const Frame& g, int i, double x1, double x2, double y, boo
     any = true;
   }
   if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
-  if (labelled && !on_slope && any) Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+  if (labelled && !On_Slope(g, l, i) && any)
+    Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
@@ -753,20 +770,16 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool label
     return;
   }
   Get_Farbpalette(BLAU);
-  // Arrows stand on the ground: on a slope, surcharges at ground level stand on the ground as
-  // drawn, on the berm and the slope, up to where the frame cuts it.
-  const bool on_slope = g.slope && l.AuflastTiefe[i] < 0.005;
   const double x2 = Drawn_End(g, l, i, sd);
-  const std::function<double(double)> tip_at = [&](double x) { return on_slope ? Ground_Drawn(g, x) : y; };
   if (l.AuflastTiefe[i] > 0.005) {
     Draw_Line(x1, y, x2, y);
     Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
     Level_Mark(g, x2, y, l.AuflastTiefe[i]);
   }
   if (sd.limited && x2 - x1 > 0.01)
-    Draw_Strip(g, i, x1, x2, labelled, on_slope, tip_at);
+    Draw_Strip(g, l, i, x1, x2, labelled);
   else
-    Draw_Spread_Load(g, i, x1, x2, y, labelled, on_slope, tip_at);
+    Draw_Spread_Load(g, l, i, x1, x2, labelled);
 }
 
 // The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
@@ -1160,8 +1173,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
   // the wall's faces.
   if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
     Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
-    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(0.3);
     Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
     Record(g, SketchElement::HeadLoads, axis_top - dv / 2 - 0.1 * k - Drawing_Text_Width("V", Head_Label) * k,
            -L - L / 6 - Head_Label / 2 * k, axis_top + L / 6, 0.0);
@@ -1173,8 +1185,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
     // The slab at the head runs through the label's height beside the arrow: the label stands
     // on the slab, where the labelled arrow would put its end.
     Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
-    Report_Printf(Plot_Stream, " 13 %lf\n", 0.3);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(0.3);
     Grafic_State().text_rotation = 0;
     Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
     Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Drawing_Text_Width("H", Head_Label) * k,
@@ -1186,8 +1197,7 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
   if (has_m) {
     Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
                       Head_Label, nullptr);
-    Report_Printf(Plot_Stream, " 13 %lf\n", Head_Label);
-    Report_Printf(Plot_Stream, " 8 %d\n", 6);
+    Text_Height(Head_Label);
     Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
     Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
     Record(g, SketchElement::HeadLoads, g.moment_x, g.moment_y - Head_Label / 2 * k,

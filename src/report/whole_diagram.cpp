@@ -8,13 +8,16 @@
 
 namespace {
 
-// The horizontal scale (cm per ordinate unit) at which the components [from, to) fit the width
-// in one row without shrinking text or gaps, or 0 when they do not; `shown` is set when any of
-// them is drawn at all.
+// Whether any of the components [from, to) is drawn at all.
+bool Any_Shown(const ErddruckAnteil* components, int from, int to) {
+  return std::any_of(components + from, components + to,
+                     [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
+}
+
+// The horizontal scale (cm per ordinate unit) at which the components [from, to), some of them
+// shown, fit the width in one row without shrinking text or gaps, or 0 when they do not.
 double Fitting_Scale(ErddruckGrafikOptionen o, const Bodenprofil* profile, const ErddruckAnteil* components,
-                     int from, int to, bool* shown) {
-  *shown = std::any_of(components + from, components + to, [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
-  if (!*shown) return 0.0;
+                     int from, int to) {
   o.massstab_e = -1.0;
   o.keine_verkleinerung = 1;
   if (Print_Erddruck_Grafik(nullptr, o, profile, to - from, components + from) != 0) return 0.0;
@@ -41,9 +44,9 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
     double scale = 1e300;
     bool fits = true, any = false;
     for (int from = 0; from < n && fits; from += per_row) {
-      bool shown = false;
-      const double s = Fitting_Scale(o, profile, components, from, std::min(n, from + per_row), &shown);
-      if (!shown) continue;
+      const int to = std::min(n, from + per_row);
+      if (!Any_Shown(components, from, to)) continue;
+      const double s = Fitting_Scale(o, profile, components, from, to);
       any = true;
       fits = s > 0.0;
       scale = std::min(scale, s);
@@ -52,7 +55,7 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
     o.massstab_e = scale;
     for (int from = 0; from < n; from += per_row) {
       const int to = std::min(n, from + per_row);
-      if (std::any_of(components + from, components + to, [](const ErddruckAnteil& a) { return a.gezeigt != 0; }))
+      if (Any_Shown(components, from, to))
         result = Print_Erddruck_Grafik(stream, o, profile, to - from, components + from);
     }
     return result;
