@@ -33,8 +33,9 @@ bool Log_Question(std::span<const char* const> lines, bool default_yes) {
 }
 // The line the headless help logs for a help file added.
 void Log_Help_File(const char* path) { QWT_Log_Line(std::string("help file: ") + (path != nullptr ? path : "")); }
-void Log_Table_File(const char* file, const char* title) {
+bool Log_Table_File(const char* file, const char* title) {
   QWT_Log_Line(std::string("table \"") + (title != nullptr ? title : "") + "\": " + (file != nullptr ? file : ""));
+  return true;
 }
 
 CalcUiHooks& Table() {
@@ -80,4 +81,4 @@ bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes) {
   return Table().question(std::span<const char* const>(lines.begin(), lines.size()), default_yes);
 }
 void Calc_Help_File(const char* path) { Table().help_file(path); }
-void Calc_Table_File(const char* file, const char* title) { Table().table_file(file, title); }
+bool Calc_Table_File(const char* file, const char* title) { return Table().table_file(file, title); }

@@ -30,9 +30,10 @@ struct CalcUiHooks {
   // added to the help the person can call up.
   void (*help_file)(const char* path);
   // A report-table file of the calculation ("#SHOWTABLE" blocks: the beam run's message list or
-  // protocol) shown under its title until the person closes it. Headless the log names it with
-  // the line "table \"<title>\": <file>".
-  void (*table_file)(const char* file, const char* title);
+  // protocol) shown under its title until the person closes it: true when closed with "OK",
+  // false with "Abbruch" (the person ends the calculation). Headless the log names it with the
+  // line "table \"<title>\": <file>" and answers true.
+  bool (*table_file)(const char* file, const char* title);
 };
 
 // The message-log versions (the table's start).
@@ -51,4 +52,4 @@ void Calc_Message(const char* title, std::initializer_list<const char*> lines);
 void Calc_Busy(bool on);
 bool Calc_Question(std::initializer_list<const char*> lines, bool default_yes);
 void Calc_Help_File(const char* path);
-void Calc_Table_File(const char* file, const char* title);
+bool Calc_Table_File(const char* file, const char* title);

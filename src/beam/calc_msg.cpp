@@ -118,6 +118,14 @@ void CalcMsg_Print(int number, int severity, const char* format, ...) {
     }
   }
   if (severity != CALCMSG_SEVERITY_FATAL) return;
+  {
+    char text[1000];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format != nullptr ? format : "", args);
+    va_end(args);
+    l.fatal = text;
+  }
   if (CalcMsg_Recovery_Armed()) CalcMsg_Jump_To_Recovery(CALCMSG_FATAL_VALUE);
   PrintMessage("%s", "Kein Rücksprung nach fatalem Fehler möglich !!!"_cp);
   std::exit(CALCMSG_EXIT_FATAL);
@@ -129,6 +137,7 @@ void CalcMsg_Reset() {
   Remove_Prefixed_File(l.name);
   l.kinds = 0;
   l.state = CALCMSG_NOT_OPENED;
+  l.fatal.clear();
 }
 
 void CalcMsg_Close() {
@@ -154,6 +163,7 @@ void CalcMsg_OutOfMemory() {
 int CalcMsg_State() { return List().state; }
 
 int CalcMsg_Written_Kinds() { return List().kinds; }
+const char* CalcMsg_Fatal_Text() { return List().fatal.c_str(); }
 
 void Free_CalcMsgList(CalcMsgList* list) {
   if (list->stream != nullptr && Owned_File_Serial(list->stream) == list->serial) Close_Owned_File(list->stream);

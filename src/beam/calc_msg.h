@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // States of the list.
 inline constexpr int CALCMSG_NOT_OPENED = 0;
@@ -66,6 +67,8 @@ void CalcMsg_Close();
 // State and written kinds of the list (for the run driver and tests).
 int CalcMsg_State();
 int CalcMsg_Written_Kinds();
+// The text of the last fatal message since the reset ("" when none): what ended the run.
+const char* CalcMsg_Fatal_Text();
 
 // The list of the run (held in the library's state block, beam/state_block.h): its name, its
 // stream with the stream's serial in the run's file register, its state and the kinds written.
@@ -76,6 +79,7 @@ struct CalcMsgList {
   long serial = 0;
   int state = CALCMSG_NOT_OPENED;
   int kinds = 0;
+  std::string fatal;  // the text of the last fatal message
 };
 // Closes the list's stream when it is still open (the file stays, without its end line).
 void Free_CalcMsgList(CalcMsgList* list);

@@ -242,8 +242,17 @@ void CalcMsg_CloseProtocol() {
 
 int CalcMsg_ShowProtocol(int mask, const char* path, const char* title) {
   if (path == nullptr) return 0;
-  if ((State().written & mask) != 0) Calc_Table_File(path, title);
+  if ((State().written & mask) != 0 && !Calc_Table_File(path, title)) return CALCPROT_CANCELLED;
   return 1;
+}
+
+std::string CalcMsg_ProtocolText(int code, ...) {
+  char text[LINE_LIMIT];
+  va_list args;
+  va_start(args, code);
+  Format_Code(text, LINE_LIMIT, code, args);
+  va_end(args);
+  return text;
 }
 
 int CalcMsg_Protocol_Written_Classes() { return State().written; }

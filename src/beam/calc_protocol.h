@@ -66,8 +66,14 @@ int CalcMsg_ProtocolLineV(int protocol_class, int code, va_list arguments);
 void CalcMsg_CloseProtocol();
 
 // Shows the protocol file under the title when a line of a class in the mask was written since
-// the protocol was opened: 1; 0 without a path.
+// the protocol was opened: 1 (also when nothing was shown); 0 without a path;
+// CALCPROT_CANCELLED when the person closed the table with "Abbruch", which ends the run.
+inline constexpr int CALCPROT_CANCELLED = -1;
 int CalcMsg_ShowProtocol(int mask, const char* path, const char* title);
+
+// The text of a protocol code (arguments by code, see above) without the leading blank, as the
+// protocol writes it: the run's words when a status of the solution ends it.
+std::string CalcMsg_ProtocolText(int code, ...);
 
 // Classes written since the protocol was opened (tests and the run driver).
 int CalcMsg_Protocol_Written_Classes();

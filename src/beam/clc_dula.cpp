@@ -121,6 +121,7 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
   State.scale = 100000.0 / f;
   ClcDulaTolerance = 1e-5 * f;
   State.int_tolerance = std::max(1, static_cast<int>(std::trunc(State.scale * ClcDulaTolerance + 0.5)));
+  State.int_merge = 0;
   State.load_case_count = 0;
   for (int k = 0; k < CLCDULA_MAX_LOAD_CASES; ++k) State.load_cases[k] = nullptr;
 
@@ -157,10 +158,15 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
   return &first->data;
 }
 
+void ClcDula_SetMergeDistance(double distance) {
+  State.int_merge = distance > 0.0 ? static_cast<int>(std::trunc(State.scale * distance + 0.5)) : 0;
+}
+
 ClcDulaSectionData* ClcDula_SplitAt(double x) {
   if (State.first == nullptr) return nullptr;
   const int p = ClcDula_IntPosition(x);
-  const int t = State.int_tolerance;
+  // Closer than the merge distance is the same boundary (a distance of exactly it is not).
+  const int t = std::max(State.int_tolerance, State.int_merge - 1);
   if (p < -t) return nullptr;
   if (p <= t) return &State.first->data;
   ClcDulaSection* s = State.first;
@@ -185,12 +191,32 @@ ClcDulaSectionData* ClcDula_SplitAt(double x) {
   Call_Section_Changed(s);
   Call_Section_Changed(n);
 
-  // Loads: those at the end move to n; line loads are shared between s and n.
+  // Loads: those at the end move to n; line loads are shared between s and n, one that covers
+  // s only in part goes to the side that holds its covered part (or is shared).
   ClcDulaLoad** keep = &s->loads;
   ClcDulaLoad** moved_tail = &n->loads;
   for (ClcDulaLoad* l = s->loads; l != nullptr;) {
     ClcDulaLoad* next = l->next;
-    if (l->data.side == CLCDULA_SIDE_END) {
+    const bool partial = l->data.kind == CLCDULA_LINE_LOAD && (l->data.free_start > 0.0 || l->data.free_end > 0.0);
+    const double covered_from = l->data.free_start, covered_to = 1.0 - l->data.free_end;
+    // Entirely before the split: it stays in s, its free parts measured in s.
+    if (partial && covered_to <= w + 1e-12) {
+      l->data.free_start = w > 0.0 ? covered_from / w : 0.0;
+      l->data.free_end = w > 0.0 ? (w - covered_to) / w : 0.0;
+      if (l->data.free_end < 1e-12) l->data.free_end = 0.0;
+      if (State.callbacks.load_changed != nullptr) State.callbacks.load_changed(&l->data);
+      keep = &l->next;
+      l = next;
+      continue;
+    }
+    // Entirely after it: it moves to n.
+    const bool after = partial && covered_from >= w - 1e-12;
+    if (after) {
+      l->data.free_start = w < 1.0 ? std::max(0.0, covered_from - w) / (1.0 - w) : 0.0;
+      l->data.free_end = w < 1.0 ? l->data.free_end / (1.0 - w) : 0.0;
+      if (l->data.free_start < 1e-12) l->data.free_start = 0.0;
+    }
+    if (l->data.side == CLCDULA_SIDE_END || after) {
       *keep = next;
       l->next = nullptr;
       *moved_tail = l;
@@ -202,7 +228,15 @@ ClcDulaSectionData* ClcDula_SplitAt(double x) {
     }
     if (l->data.kind == CLCDULA_LINE_LOAD) {
       ClcDulaLoad* c = static_cast<ClcDulaLoad*>(ClcDula_Alloc(__FILE__, __LINE__, sizeof(ClcDulaLoad)));
-      const double rl = l->data.re * w + (1.0 - w) * l->data.ra;
+      // The load's relative place at the split: linear over the covered part.
+      const double v = partial ? (w - covered_from) / (covered_to - covered_from) : w;
+      const double rl = l->data.re * v + (1.0 - v) * l->data.ra;
+      if (partial) {
+        c->data.free_start = 0.0;
+        c->data.free_end = w < 1.0 ? l->data.free_end / (1.0 - w) : 0.0;
+        l->data.free_start = w > 0.0 ? covered_from / w : 0.0;
+        l->data.free_end = 0.0;
+      }
       c->load_case = l->load_case;
       c->data.kind = l->data.kind;
       c->data.side = l->data.side;

@@ -122,8 +122,16 @@ extern double& ClcDulaTolerance;
 ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const ClcDulaCallbacks* callbacks);
 
 // The section that begins at x, splitting the section that contains x when no boundary lies
-// within the tolerance; null before the beam start or after its end.
+// within the tolerance (or within the merge distance, when that is larger); null before the beam
+// start or after its end.
 ClcDulaSectionData* ClcDula_SplitAt(double x);
+
+// Boundaries (nodes of the beam) closer than this distance (m) are one: a position within it of
+// a boundary is that boundary, so no element shorter than it arises from the positions of
+// loads, supports and split points (whose boundaries come first: the first boundary defined
+// stays where it was defined). 0 (the default of every new problem): only the tolerance. Set it
+// after `ClcDula_DefineProblem`.
+void ClcDula_SetMergeDistance(double distance);
 
 // The section that begins at the boundary nearest to x, without splitting.
 ClcDulaSectionData* ClcDula_FindSection(double x);

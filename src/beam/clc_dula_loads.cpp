@@ -50,7 +50,8 @@ ClcDulaSection* Lookup(bool internal, double x) {
   return ClcDula_SectionOf(internal ? ClcDula_FindSection(x) : ClcDula_SplitAt(x));
 }
 
-void Append_Load(ClcDulaSection* s, LcLastfall* load_case, int kind, int side, int index, void* values, double ra, double re) {
+ClcDulaLoad* Append_Load(ClcDulaSection* s, LcLastfall* load_case, int kind, int side, int index, void* values, double ra,
+                         double re, double free_start = 0.0, double free_end = 0.0) {
   ClcDulaLoad* l = static_cast<ClcDulaLoad*>(ClcDula_Alloc(__FILE__, __LINE__, sizeof(ClcDulaLoad)));
   l->load_case = load_case;
   l->data.kind = kind;
@@ -60,11 +61,30 @@ void Append_Load(ClcDulaSection* s, LcLastfall* load_case, int kind, int side, i
   l->data.values = values;
   l->data.ra = ra;
   l->data.re = re;
+  l->data.free_start = free_start;
+  l->data.free_end = free_end;
   ClcDulaLoad** tail = &s->loads;
   while (*tail != nullptr) tail = &(*tail)->next;
   *tail = l;
   const ClcDulaState& st = ClcDula_State();
   if (st.callbacks.load_changed != nullptr) st.callbacks.load_changed(&l->data);
+  return l;
+}
+
+// A line load over [xa, xe] onto every section it overlaps. Its edges are boundaries, or lie
+// closer than the merge distance to one: there it covers its section in part. An edge within
+// twice the tolerance of a boundary is that boundary, as it always was (the integer positions
+// take a boundary within 1.5 tolerances).
+void Append_Line_Load(LcLastfall* load_case, int kind, int side, int index, void* values, double xa, double xe) {
+  const double t = 2.0 * ClcDulaTolerance;
+  for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && s != ClcDula_State().end; s = s->next) {
+    const double a = s->data.xa, e = s->data.xe, L = e - a;
+    if (!(L > 0.0) || e <= xa + t || a >= xe - t) continue;
+    const bool free_a = xa > a + t, free_e = xe < e - t;
+    const double from = free_a ? xa : a, to = free_e ? xe : e;
+    Append_Load(s, load_case, kind, side, index, values, (from - xa) / (xe - xa), (to - xa) / (xe - xa),
+                free_a ? (xa - a) / L : 0.0, free_e ? (e - xe) / L : 0.0);
+  }
 }
 
 void Append_Condition(ClcDulaSection* s, int kind, void* values, double ra, double re) {
@@ -116,7 +136,9 @@ void ClcDula_DefineLoad(LcLastfall* load_case, int kind, int side, double xa, do
       std::fputs("ClcDula_DefineLoad: xe out of Range\n", stdout);
       return;
     }
-    if (a == b) {
+    // Both edges at one boundary: a load shorter than the merge distance lies inside the
+    // section beside it (internal load cases are not merged).
+    if (a == b && (internal || !(std::fabs(xe - xa) > ClcDulaTolerance) || kind != CLCDULA_LINE_LOAD)) {
       std::fputs("ClcDula_DefineLoad: xa == xe\n", stdout);
       return;
     }
@@ -127,6 +149,10 @@ void ClcDula_DefineLoad(LcLastfall* load_case, int kind, int side, double xa, do
   }
   if (target != nullptr) {
     Append_Load(target, load_case, kind, side, index, values, 0.0, 0.0);
+    return;
+  }
+  if (!internal && kind == CLCDULA_LINE_LOAD && xe > xa) {
+    Append_Line_Load(load_case, kind, side, index, values, xa, xe);
     return;
   }
   for (ClcDulaSection* s = a; s != nullptr && s != b; s = s->next)

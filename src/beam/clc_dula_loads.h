@@ -5,8 +5,12 @@
 //
 // Positions are metres along the axis; every defining operation first makes its positions
 // section boundaries (`ClcDula_SplitAt`), except for the three internal load cases, which are
-// looked up without splitting. Faults are reported on standard output (Windows-1252) and the
-// operation then defines nothing.
+// looked up without splitting. A position closer than the merge distance to a boundary
+// (`ClcDula_SetMergeDistance`) makes no boundary of its own: a line load keeps its range and
+// covers the section there only in part (its free part, `free_start` and `free_end`), which the
+// element library integrates exactly; a point load, a point deformation and a point condition
+// go to that boundary. Faults are reported on standard output (Windows-1252) and the operation
+// then defines nothing.
 #pragma once
 
 #include "beam/clc_dula.h"
@@ -39,6 +43,11 @@ struct ClcDulaLoadData {
   double ra, re;  // part of the load's range [xa, xe] this section covers; 0, 0 for point loads
   intptr_t zero;  // set to 0
   void* unused_2;
+  // A line load that begins or ends inside its section (an edge closer than the merge distance
+  // to a boundary, `ClcDula_SetMergeDistance`): the parts of the section before and after it
+  // that it leaves free, as fractions of the section's length; 0, 0 when it covers the whole
+  // section. ra and re then belong to the covered part's ends.
+  double free_start, free_end;
 };
 
 struct ClcDulaLoad {

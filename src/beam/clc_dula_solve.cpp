@@ -486,6 +486,16 @@ int ClcDula_SolveLastkollektiv(const NwLastkollektiv* collective, const ClcDulaK
 // ---- accessors --------------------------------------------------------------------------
 
 const ClcDulaStatus* ClcDula_GetStatus() { return &Status; }
+
+int ClcDula_SingularText(char* text, int size) {
+  if (!(Status.flags & CLCDULA_STATUS_SINGULAR)) return 0;
+  const char* name = Unknown_Name;
+  ClcDula_GetDofName(Status.singular, &name);
+  if (text != nullptr && size > 0)
+    std::snprintf(text, static_cast<size_t>(size), "%s",
+                  CalcMsg_ProtocolText(4, ClcDula_EquationX(Status.singular), name, Status.singular_limit).c_str());
+  return 1;
+}
 int ClcDula_GetEquationCount() { return Have_System ? Sys.N : 0; }
 int ClcDula_GetRhsCount() { return Have_System ? Sys.r : 0; }
 double* ClcDula_GetSolution() { return Have_System ? Sys.rhs.data() : nullptr; }

@@ -95,6 +95,10 @@ int ClcDula_SolveLastkollektiv(const NwLastkollektiv* collective, const ClcDulaK
 
 // The status of the last solution (kept until the next one).
 const ClcDulaStatus* ClcDula_GetStatus();
+// Whether the last solution met a singular equation (an unknown the system does not hold: its
+// results would not be in equilibrium): 1 with the protocol's words for it, "Gleichungssystem
+// singulär bei x = ... [uZ]: Diagonalelement < ...", in text (size characters); else 0.
+int ClcDula_SingularText(char* text, int size);
 
 // The allocated system, for the results and tests: number of equations, right-hand sides,
 // solution (N × r, equation-major), node forces and displacements with imposed deformations

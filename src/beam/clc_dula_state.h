@@ -18,6 +18,7 @@ struct ClcDulaState {
   int present[CLCDULA_MAX_COMPONENTS]{};
   double scale = 100000.0;  // integer units per metre
   int int_tolerance = 1;
+  int int_merge = 0;  // merge distance in integer units (ClcDula_SetMergeDistance)
   // Load-case table; the internal load cases are entered by the first problem of the process.
   LcLastfall* load_cases[CLCDULA_LOAD_CASE_TABLE_SIZE]{};
   int load_case_count = 0;

@@ -131,6 +131,17 @@ int DulaRun_CalcKollektive() {
   return Write_Lastkollektiv_Results(names, &host, NwGruppe_Current, h.check_filter);
 }
 
+// A solution that met a singular equation ends the run: an unknown the system does not hold is
+// fixed at zero, and its results would not be in equilibrium. 1 when it did (the run's failure
+// then holds the protocol's words for it).
+bool Stopped_Singular() {
+  const DulaRunAnalysis& a = State().analysis;
+  char text[1000];
+  if (a.singular == nullptr || a.singular(text, sizeof text) == 0) return false;
+  State().failure = text;
+  return true;
+}
+
 int Solve(int elements, double spacing) {
   const DulaRunAnalysis& a = State().analysis;
   const BeamRunSettings& s = State().settings;
@@ -143,6 +154,7 @@ int Solve(int elements, double spacing) {
     if (!DulaRun_CalcKollektive()) return 0;
   }
   if (!Need(a.solve, "solve")(spacing)) return 0;
+  if (Stopped_Singular()) return 0;
   DulaRun_StoreResults();
   Need(a.calc_extremes, "calc_extremes")();
   return 1;
@@ -225,6 +237,7 @@ int DulaRun_Setup(double length) {
   const BeamRunSettings& s = State().settings;
   Free_Run_Blocks();
   if (!Need(a.define_system, "define_system")(s.beam_flags, length, DulaRun_SupportCallback)) return 0;
+  if (a.set_merge_distance != nullptr) a.set_merge_distance(s.merge_distance);
   if (a.set_iteration_settings != nullptr) a.set_iteration_settings(&s.iteration);
   if (a.set_run_values != nullptr) a.set_run_values(s.run_values);
   return 1;
@@ -254,7 +267,11 @@ int Run(double length, int elements, double spacing, int flags) {
     a.free_extremes();
   }
   CalcMsg_CloseProtocol();
-  CalcMsg_ShowProtocol(s.protocol_mask, protocol.c_str(), "Berechnung");
+  // "Abbruch" on the protocol's table ends the run as the person asked.
+  if (CalcMsg_ShowProtocol(s.protocol_mask, protocol.c_str(), "Berechnung") == CALCPROT_CANCELLED) {
+    if (result) st.failure = "Abbruch im Rechenprotokoll";
+    result = 0;
+  }
   // Design inputs only from a solution: a failed run hands no extremes to the application.
   if (result) result = DulaRun_WriteDesignInputs(flags);
   End_Appextr_Progress();
@@ -284,6 +301,7 @@ void Reset_Beam_Run_Settings() {
   s.beam_flags = 9;
   s.protocol_mask = 6;
   s.app_values = 21;
+  s.merge_distance = 0.001;
   // Iteration of a load-collective solution: 50 steps; tolerances of displacements 1e-7 and of
   // forces 1e-4 for components 0 to 6.
   s.iteration.max_steps = 50;
@@ -306,6 +324,7 @@ int DulaRun_Protected(double length, int elements, double spacing, int flags) {
   const char* const listings[] = {"*.PVW", "_PVW.ZEV", s.result_listing, s.extreme_listing};
   Remove_Xtr_Files(listings);
   CalcMsg_Reset();
+  State().failure.clear();
   Set_Nachweis_Input_Melder(Report_Input_Failure);
 
   int result = 0;
@@ -328,6 +347,7 @@ int DulaRun_Protected(double length, int elements, double spacing, int flags) {
     Set_Appextr_Hook(APPEXTR_POSTVIEW, static_cast<Appextr_Postview_Hook>(nullptr));
     Free_Xtr_Arrays();
     Restore_Nachweis_Models(s.design_input);
+    State().failure = CalcMsg_Fatal_Text();
     result = 0;
   }
   Set_Nachweis_Input_Melder(nullptr);
@@ -338,6 +358,8 @@ int DulaRun_Protected(double length, int elements, double spacing, int flags) {
 int DulaRun_Calculate(double length, int elements, double spacing) {
   return DulaRun_Protected(length, elements, spacing, 0);
 }
+
+const char* DulaRun_Failure() { return State().failure.c_str(); }
 
 namespace {
 int Read_Design_Information(const char* name, int (*key)(XtrKeyDescriptor*)) {
@@ -371,7 +393,7 @@ int DulaRun_CalcLastkollektiv(NwLastkollektiv* load_collective, void* host) {
   const auto* h = static_cast<const LkResultHost*>(host);
   const DulaRunHooks& hooks = Hooks();
   if (load_collective == nullptr || h == nullptr) return 0;
-  if (!Need(State().analysis.calc_kollektiv, "calc_kollektiv")(load_collective)) {
+  if (!Need(State().analysis.calc_kollektiv, "calc_kollektiv")(load_collective) || Stopped_Singular()) {
     if (hooks.set_result_value_maps != nullptr) hooks.set_result_value_maps(nullptr);
     return 0;
   }
@@ -423,5 +445,6 @@ void Reset_DulaRun() {
   RunState& s = State();
   s.analysis = Default_DulaRun_Analysis();
   s.hooks = nullptr;
+  s.failure.clear();
   Reset_Beam_Run_Settings();
 }

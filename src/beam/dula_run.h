@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "beam/dula_run_analysis.h"
 #include "extremes/nachweis_daten.h"
@@ -38,6 +39,8 @@ struct BeamRunSettings {
   int protocol_mask;       // classes of the protocol shown (6)
   int app_values;          // application values per internal-force point (21)
   DulaIterationSettings iteration;
+  // Nodes of the beam closer than this (m) are one node (ClcDula_SetMergeDistance): 0.001.
+  double merge_distance;
 };
 BeamRunSettings& Beam_Run_Settings();
 // The built-in settings: the wall's names, counts and iteration settings, run values 0.
@@ -86,6 +89,7 @@ struct DulaRunState {
   const DulaRunHooks* hooks = nullptr;
   BeamRunSettings settings{};
   AppResultBlock* blocks[2][3] = {};
+  std::string failure;  // why the last run stopped (DulaRun_Failure)
 };
 
 // Flag of `DulaRun_Protected`: no design inputs (no "NWIN.TMP", no design information files, no
@@ -95,6 +99,11 @@ inline constexpr int DULARUN_NO_DESIGN_INPUTS = 1;
 // Nonzero when the run succeeded.
 int DulaRun_Calculate(double length, int elements, double spacing);
 int DulaRun_Protected(double length, int elements, double spacing, int flags);
+// Why the last run stopped, in the run's words, for the application's report; "" when it went
+// through or failed without words of its own. A solution that meets a singular equation ends the
+// run there (its results would not be in equilibrium): the protocol's line for it. "Abbruch" on
+// the protocol's table ends the run: "Abbruch im Rechenprotokoll". A fatal message: its text.
+const char* DulaRun_Failure();
 
 // The design information files, read back by the application's extreme-value runs: 1, or a fatal
 // "Fehler beim Lesen der Nachweisinformationen !!!".

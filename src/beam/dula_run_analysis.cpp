@@ -93,6 +93,7 @@ DulaRunAnalysis Default_DulaRun_Analysis() {
   a.define_system = Define_System;
   a.set_iteration_settings = Set_Iteration_Settings;
   a.set_run_values = Set_Run_Values;
+  a.set_merge_distance = ClcDula_SetMergeDistance;
   a.split_at = ClcDula_SplitAt;
   a.define_line_load = Define_Line_Load;
   a.define_point_load = Define_Point_Load;
@@ -100,6 +101,7 @@ DulaRunAnalysis Default_DulaRun_Analysis() {
   a.prepare_kollektive = ClcDula_PrepareKollektive;
   a.calc_kollektiv = Calc_Kollektiv;
   a.solve = ClcDula_Solve;
+  a.singular = ClcDula_SingularText;
   a.calc_extremes = Calc_Extremes;
   a.free_extremes = ClcDula_FreeExtremes;
   a.rhs_count = ClcDula_GetRhsCount;

@@ -50,6 +50,8 @@ struct DulaRunAnalysis {
   int (*define_system)(int flags, double length, DulaRun_Bound_Support bound_support);
   void (*set_iteration_settings)(const DulaIterationSettings* settings);
   void (*set_run_values)(const double* five);
+  // Nodes closer than this distance (m) are one (after the problem is defined).
+  void (*set_merge_distance)(double distance);
   ClcDulaSectionData* (*split_at)(double x);
   void (*define_line_load)(LcLastfall* load_case, const DulaLineLoad* load);
   void (*define_point_load)(LcLastfall* load_case, const DulaPointLoad* load);
@@ -57,6 +59,9 @@ struct DulaRunAnalysis {
   int (*prepare_kollektive)(double spacing);
   int (*calc_kollektiv)(NwLastkollektiv* load_collective);
   int (*solve)(double spacing);
+  // Whether the last solution (of the load cases or of a load collective) met a singular
+  // equation: 1 with its words (the protocol's line) in text, else 0.
+  int (*singular)(char* text, int size);
   void (*calc_extremes)();
   // The extremes and the whole analysis problem.
   void (*free_extremes)();

@@ -67,6 +67,10 @@ struct GrbLastfall {
   double stuev[2][GRB_MAX_DOF];   // imposed deformations at the start and end node
   double geometry[2][GRB_MAX_DOF];  // initial deformation at the start and end node
   double load2[2][GRB_MAX_DOF];   // imposed strains at start and end
+  // Distributed loads that cover the element in part: their equivalent nodal loads, integrated
+  // exactly over the covered part, and their ordinates at the two nodes (0 where uncovered).
+  double partial[2 * GRB_MAX_DOF];
+  double partial_q[2][GRB_MAX_DOF];
   double u_prev[2 * GRB_MAX_DOF];  // u and F of the previous step (iteration modes)
   double F_prev[2 * GRB_MAX_DOF];
 };
@@ -75,6 +79,7 @@ inline constexpr int GRB_LF_NODAL = 0x4;
 inline constexpr int GRB_LF_STUEV = 0x8;
 inline constexpr int GRB_LF_LOAD2 = 0x10;
 inline constexpr int GRB_LF_GEOMETRY = 0x20;
+inline constexpr int GRB_LF_PARTIAL = 0x40;
 inline constexpr int GRB_LF_LOADS = 0xFE;
 inline constexpr int GRB_LF_CHORD = 0x10000;             // chord transformation formed
 inline constexpr int GRB_LF_LOAD_STIFFNESS = 0x100000;  // load-stiffness matrices present
@@ -221,6 +226,16 @@ void Grb_SetLoadOrdinates(GrbLast* item, const double* start, const double* star
 void Grb_ShiftLoadVector(const double* node, const double* point, double* out, double omega, double factor,
                          double* K, int stride, int kind);
 void Grb_ShiftAxialForce(const double* node, const double* point, double* out, double factor);
+
+// The equivalent nodal loads (2n, added to out, element axes) of a distributed load that covers
+// only the part [c0, c1] (0 <= c0 < c1 <= 1, fractions of the element of length L) with the
+// ordinates qa at c0 and qb at c1 (n DOF ordinates, linear between), integrated exactly with
+// the element's shape functions: Hermite polynomials for the deflections u_z and u_y with their
+// rotations, linear for the axial force; 3-point Gauss-Legendre on the covered part, exact for
+// these quartic integrands. The rotations' signs are the element's (φ_y = −u_z', φ_z = u_y').
+// 0, adding nothing, when the load has ordinates of a component this integration does not serve
+// (twist, distributed moments, warping) or the problem has one of those fields.
+int Grb_PartialLoadVector(const double* qa, const double* qb, double c0, double c1, double L, double* out);
 
 // Warping ordinate (m²) of the point (y, z) (m) of the section at relative position t of the
 // element, from its section values sv (m-based; centroid y_S, z_S = sv 2, 3, shear centre

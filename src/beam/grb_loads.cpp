@@ -148,6 +148,24 @@ int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f) {
     return K;
   };
   const int n = N();
+  // A distributed load that covers the element in part: its own exact equivalent nodal loads
+  // (forces on the axis; the lever of a load off the axis takes no second-order stiffness here).
+  if (p->load_class == 2 && (l->free_start > 0.0 || l->free_end > 0.0)) {
+    double qa[GRB_MAX_DOF] = {}, qb[GRB_MAX_DOF] = {}, v[2 * GRB_MAX_DOF] = {};
+    Grb_ShiftLoadVector(p->start, p->start_point, qa, p->start_omega, f, nullptr, n, 0);
+    Grb_ShiftLoadVector(p->end, p->end_point, qb, p->end_omega, f, nullptr, n, 0);
+    if (Grb_PartialLoadVector(qa, qb, l->free_start, 1.0 - l->free_end, e->L_true, v) != 0) {
+      if (!(r.flags & GRB_LF_PARTIAL)) {
+        std::memset(r.partial, 0, sizeof r.partial);
+        std::memset(r.partial_q, 0, sizeof r.partial_q);
+      }
+      r.flags |= GRB_LF_PARTIAL;
+      Vec_Add(v, r.partial, 2 * n);
+      if (l->free_start == 0.0) Vec_Add(qa, r.partial_q[0], n);
+      if (l->free_end == 0.0) Vec_Add(qb, r.partial_q[1], n);
+      return 1;
+    }
+  }
   switch (p->load_class) {
     case 1:
       if (side != CLCDULA_SIDE_START && side != CLCDULA_SIDE_END) return 0;
@@ -240,6 +258,7 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
       Grb_ElementVector(s, e, r.load2[0], r.load2[1], Grb_StrainLoadIntegrand, v);
       Vec_Add(v, r.P, E);
     }
+    if (r.flags & GRB_LF_PARTIAL) Vec_Add(r.partial, r.P, E);
     Vec_Copy(r.P, w, E);
     if (r.flags & GRB_LF_STUEV) {
       double d[2 * GRB_MAX_DOF];
@@ -258,6 +277,54 @@ int Grb_ElementLoadVector(ClcDulaSectionData* s, int i, double* out) {
   if (const GrbSehne* c = Chord_Of(e, i)) Multiply(c->C, w, E);
   if (Uses_Transformation(e)) Multiply(e->T, w, E);
   std::copy(w, w + E, out);
+  return 1;
+}
+
+int Grb_PartialLoadVector(const double* qa, const double* qb, double c0, double c1, double L, double* out) {
+  using namespace grb;
+  const GrbModel& m = M();
+  const int n = m.n;
+  if (m.flags & (GRB_TORSION | GRB_WARPING)) return 0;
+  for (int c : {3, 4, 5, 6})
+    if (m.selected[c] && (qa[m.index_of[c]] != 0.0 || qb[m.index_of[c]] != 0.0)) return 0;
+  if (!(c1 > c0) || !(L > 0.0)) return 1;
+  // Gauss-Legendre, 3 points on [-1, 1].
+  constexpr double Point[3] = {-0.77459666924148338, 0.0, 0.77459666924148338};
+  constexpr double Weight[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+  const double half = 0.5 * (c1 - c0);
+  for (int g = 0; g < 3; ++g) {
+    const double xi = c0 + half * (1.0 + Point[g]);
+    const double t = (xi - c0) / (c1 - c0);
+    const double w = Weight[g] * half * L;  // dx = L dξ
+    const double x2 = xi * xi, x3 = x2 * xi;
+    const double H1 = 1 - 3 * x2 + 2 * x3, H2 = L * (xi - 2 * x2 + x3), H3 = 3 * x2 - 2 * x3, H4 = L * (x3 - x2);
+    auto q = [&](int c) { return m.selected[c] ? qa[m.index_of[c]] * (1.0 - t) + qb[m.index_of[c]] * t : 0.0; };
+    if (m.selected[0]) {
+      const int i = m.index_of[0];
+      out[i] += w * (1.0 - xi) * q(0);
+      out[n + i] += w * xi * q(0);
+    }
+    // u_z with φ_y = −u_z': the rotation's shape functions are −H2, −H4.
+    if (m.selected[2]) {
+      const int i = m.index_of[2];
+      out[i] += w * H1 * q(2);
+      out[n + i] += w * H3 * q(2);
+      if (m.selected[4]) {
+        out[m.index_of[4]] -= w * H2 * q(2);
+        out[n + m.index_of[4]] -= w * H4 * q(2);
+      }
+    }
+    // u_y with φ_z = u_y'.
+    if (m.selected[1]) {
+      const int i = m.index_of[1];
+      out[i] += w * H1 * q(1);
+      out[n + i] += w * H3 * q(1);
+      if (m.selected[5]) {
+        out[m.index_of[5]] += w * H2 * q(1);
+        out[n + m.index_of[5]] += w * H4 * q(1);
+      }
+    }
+  }
   return 1;
 }
 

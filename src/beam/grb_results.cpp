@@ -112,6 +112,8 @@ int Grb_StoreSolution(ClcDulaSectionData* s, int R, const double* a, const doubl
         Subtract_Transposed(ks->load1[1], r.u + n, q[1]);
       }
     }
+    if (r.flags & GRB_LF_PARTIAL)
+      for (int j = 0; j < n; ++j) q[0][j] += r.partial_q[0][j], q[1][j] += r.partial_q[1][j];
     if (e->springs != nullptr && (e->springs->flags & 4)) {
       const GrbFederMatrizen& sp = *e->springs;
       double v[2 * GRB_MAX_DOF];

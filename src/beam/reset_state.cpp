@@ -15,6 +15,9 @@
 BeamState Beam_State;
 
 void Reset_Beam_Block() {
+  // The analysis table installed (a test's stand-in, Set_DulaRun_Analysis) is carried over, as
+  // the application's hooks are: a calculation starts from it; the full reset forgets it.
+  const DulaRunAnalysis installed = Get_DulaRun_Analysis();
   // What the block owns: the run's result blocks, the problem with its sections, results and
   // equation system, the streams of the message list and the protocol left open, the
   // protocol's provenance table. Then a fresh block, made in place (it is large); the
@@ -27,10 +30,12 @@ void Reset_Beam_Block() {
   std::construct_at(&Beam_State);
   // The run's built-in settings (every run starts from them as well).
   Reset_Beam_Run_Settings();
+  Set_DulaRun_Analysis(&installed);
 }
 
 void Reset_Beam_State() {
   Reset_Beam_Block();
+  Set_DulaRun_Analysis(nullptr);
 
   // The libraries it links, upper ones first.
   Reset_Checks_State();

@@ -8,5 +8,6 @@
 
 void Reset_Beam_State();
 // The library's state block alone (state_block.h), the libraries below untouched: part of the
-// wall calculation's `Reset_Calculation_State`.
+// wall calculation's `Reset_Calculation_State`. The analysis table installed with
+// `Set_DulaRun_Analysis` stays (the full reset takes the default again).
 void Reset_Beam_Block();

@@ -74,7 +74,7 @@ bool Screen_Question(std::span<const char* const> lines, bool default_yes) {
 void Screen_Busy(bool on) { setMouseCursor(on ? 6 : 0); }
 
 void Screen_Help_File(const char* path) { Append_Helpfile(path); }
-void Screen_Table_File(const char* file, const char* title) { Show_ZEV_Table_File(file, title); }
+bool Screen_Table_File(const char* file, const char* title) { return Show_ZEV_Table_File(file, title); }
 
 }  // namespace
 

@@ -45,7 +45,7 @@ void Reset_Button(int button, int recolour, const char* tooltip) {
 
 int Get_Text_Width(const char* text) { return text == nullptr ? 0 : pxQTxX(text); }
 
-void Show_ZEV_Table_File(const char* file, const char* title) {
+bool Show_ZEV_Table_File(const char* file, const char* title) {
   TableViewState& t = Table_View();
   if (!t.set) {  // first use: nearly the whole screen, centred
     t.set = true;
@@ -59,9 +59,9 @@ void Show_ZEV_Table_File(const char* file, const char* title) {
   std::unique_ptr<ZEVTable, void (*)(ZEVTable*)> table(readZEVTableFromFILE(file), deleteZEVTable);
   if (table == nullptr) {
     PrintMessage("Fehler beim Anzeigen der Tabelle \"%s\"", title ? title : "");
-    return;
+    return true;
   }
-  ZEVTablePropSheet(title, 0, table.get(), &t.geometry);
+  return ZEVTablePropSheet(title, 0, table.get(), &t.geometry) != ZEV_TABLE_SHEET_BREAK;
 }
 
 const ZEVTableGeometry* ZEV_Table_View_Geometry() { return Table_View().set ? &Table_View().geometry : nullptr; }

@@ -13,9 +13,10 @@ int Get_Text_Width(const char* text);
 
 // Reads a report-table file ("#SHOWTABLE" blocks: the beam run's message list or protocol) and
 // shows it under the title in the report-layout library's table sheet until break or OK, then
-// frees it. A missing file or a file without a table gives the message
-// "Fehler beim Anzeigen der Tabelle \"<title>\"".
-void Show_ZEV_Table_File(const char* file, const char* title);
+// frees it; true when it was closed with OK, false with break ("Abbruch"). A missing file or a
+// file without a table gives the message "Fehler beim Anzeigen der Tabelle \"<title>\"" (true:
+// nothing was refused).
+bool Show_ZEV_Table_File(const char* file, const char* title);
 // The table sheet's geometry record, filled on the first Show_ZEV_Table_File from the screen
 // size (for tests), and its reset.
 struct ZEVTableGeometry;

@@ -32,6 +32,7 @@
 #include "standards/norm_codes.h"
 #include "standards/standard_codes.h"
 #include "text/cp850.h"
+#include "beam/dula_run.h"
 #include "wall/error_boxes.h"
 #include "wall/layer_averaging.h"
 #include "wallcalc/beam_parameters.h"
@@ -538,13 +539,21 @@ int Analyse_Und_Nachweise(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
   Init_Beam_Block(&balken);
   bool ok = Alloc_Beam_Arrays(WANDBALKEN_PUNKTE, &balken) != 0;
   if (!ok && f != nullptr) std::fputs(" !!! Balkenberechnung: kein Speicher !!!\n", f);
+  // A beam run that stopped in its own words (a singular system, "Abbruch" on its protocol, a
+  // fatal message) is the one line of the report: the run has no results at all.
+  bool grund_gesagt = false;
   if (ok) {
     const int rc = Calc_Nachweise_Kellerwand(lauf, f);
     ok = rc == 0;
-    if (!ok && f != nullptr && rc == 2)
+    const char* grund = DulaRun_Failure();
+    if (!ok && f != nullptr && rc == 2) {
       std::fputs(" !!! Balkenberechnung: mehr als 100 Ergebnispunkte, keine Nachweise !!!\n", f);
-    else if (!ok && f != nullptr && rc == 1)
+    } else if (!ok && f != nullptr && rc == 1 && grund[0] != '\0') {
+      std::fprintf(f, " !!! Balkenberechnung abgebrochen: %s; keine Schnittgrößen, keine Nachweise !!!\n"_cp, grund);
+      grund_gesagt = true;
+    } else if (!ok && f != nullptr && rc == 1) {
       std::fputs(" !!! Balkenberechnung fehlgeschlagen: keine Schnittgrößen, keine Nachweise !!!\n"_cp, f);
+    }
   }
   // 13 - 15: results, checks at the check points, restraint recommendation.
   if (ok) {
@@ -561,7 +570,7 @@ int Analyse_Und_Nachweise(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
   Free_Beam_Arrays(&balken);
   if (mw != nullptr) mw->nw_exzentrizitaet = exzentrizitaet_vorher;
   if (ok) return CALC_OK;
-  if (f != nullptr) std::fputs(" Die Berechnung wurde abgebrochen: die Ergebnisse sind unvollständig !!!\n"_cp, f);
+  if (f != nullptr && !grund_gesagt) std::fputs(" Die Berechnung wurde abgebrochen: die Ergebnisse sind unvollständig !!!\n"_cp, f);
   return CALC_RUN_FAILED;
 }
 

@@ -317,6 +317,86 @@ TEST_F(WallTest, PointLoadOnASimpleBeam) {
   EXPECT_NEAR(At(2.0, W, 1), -2.5, 1e-8);
 }
 
+// ---- nodes closer than the merge distance ----------------------------------------------------
+
+// The equivalent nodal loads of a load over part of an element, at full coverage, are the
+// element's own consistent vectors (uniform: qL/2, ∓qL²/12; triangular 0 → q: 3qL/20, 7qL/20,
+// −qL²/30, +qL²/20 with φ = −w'); over a part they are the integrals of the Hermite functions:
+// q over [0, L/2] gives 13qL/32, 3qL/32, −11qL²/192, +5qL²/192 (textbook fixed-end forces of a
+// half-span load, Roark table 8.1 case 2c).
+TEST_F(ElementTest, PartialLoadVectorIsTheHermiteIntegralOfTheCoveredPart) {
+  const double L = 2.0, q = 6.0;
+  Define(L);
+  const int n = 3;
+  auto vector = [&](double qa, double qb, double c0, double c1) {
+    std::vector<double> a(n, 0.0), b(n, 0.0), f(2 * n, 0.0);
+    a[1] = qa;
+    b[1] = qb;
+    EXPECT_EQ(Grb_PartialLoadVector(a.data(), b.data(), c0, c1, L, f.data()), 1);
+    return f;
+  };
+  struct Case {
+    double qa, qb, c0, c1, w1, m1, w2, m2;
+  };
+  for (const Case& c : {Case{q, q, 0.0, 1.0, q * L / 2, -q * L * L / 12, q * L / 2, q * L * L / 12},
+                        Case{0.0, q, 0.0, 1.0, 3 * q * L / 20, -q * L * L / 30, 7 * q * L / 20, q * L * L / 20},
+                        Case{q, q, 0.0, 0.5, 13 * q * L / 32, -11 * q * L * L / 192, 3 * q * L / 32, 5 * q * L * L / 192},
+                        Case{q, q, 0.5, 1.0, 3 * q * L / 32, -5 * q * L * L / 192, 13 * q * L / 32, 11 * q * L * L / 192}}) {
+    SCOPED_TRACE(testing::Message() << c.qa << " → " << c.qb << " over [" << c.c0 << ", " << c.c1 << "]");
+    const std::vector<double> f = vector(c.qa, c.qb, c.c0, c.c1);
+    EXPECT_NEAR(f[1], c.w1, 1e-12);
+    EXPECT_NEAR(f[2], c.m1, 1e-12);
+    EXPECT_NEAR(f[4], c.w2, 1e-12);
+    EXPECT_NEAR(f[5], c.m2, 1e-12);
+    EXPECT_DOUBLE_EQ(f[0], 0.0);
+    EXPECT_DOUBLE_EQ(f[3], 0.0);
+  }
+  // A distributed moment is not served: nothing is added, and the caller takes another way.
+  std::vector<double> a(n, 0.0), b(n, 0.0), f(2 * n, 0.0);
+  a[2] = b[2] = 1.0;
+  EXPECT_EQ(Grb_PartialLoadVector(a.data(), b.data(), 0.0, 0.5, L, f.data()), 0);
+  EXPECT_EQ(f, std::vector<double>(2 * n, 0.0));
+}
+
+// A simple beam (L = 4, EI = 1e4 kNm²) whose loads begin a fraction of a millimetre from its
+// head: with the merge distance of 1 mm the load's edge makes no element of its own, and the
+// beam's statics are those of the load where it is. Uniform q over [c, L]:
+//   R_A = q (L − c)² / (2L),  R_B = q (L − c) − R_A,  M(2) = 2 R_A − q (2 − c)² / 2;
+// a jump at c (q1 over [0, c], q2 over [c, L]):
+//   R_A = (q1 c (L − c/2) + q2 (L − c)² / 2) / L,  M(2) = 2 R_A − q1 c (2 − c/2) − q2 (2 − c)² / 2.
+TEST_F(WallTest, LoadEdgesCloserThanTheMergeDistanceKeepTheirPlace) {
+  const double L = 4.0, q = 10.0, q1 = 3.0;
+  struct Case {
+    double c;
+    bool jump;
+  };
+  for (const Case k : {Case{0.0004, false}, Case{0.0003, true}, Case{0.0009, true}, Case{0.0009, false}}) {
+    SCOPED_TRACE(testing::Message() << "c = " << k.c << (k.jump ? ", jump" : ""));
+    ClcDula_Reset();
+    Recreate(&beam_test::Test_Type);
+    Condition(3, 0.0);
+    Condition(3, 1.0);
+    Condition(1, 1.0);
+    Define(L);
+    ClcDula_SetMergeDistance(0.001);
+    if (k.jump) Line(0, W, 0.0, q1, k.c, q1);
+    Line(0, W, k.c, q, L, q);
+    ASSERT_EQ(Solve({2.0}), 1);
+    // No boundary within a millimetre of the head.
+    for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && s->next != nullptr; s = s->next)
+      EXPECT_TRUE(s->data.xe - s->data.xa >= 0.001 - 1e-12) << s->data.xa << " .. " << s->data.xe;
+    const double c = k.c;
+    const double RA = k.jump ? (q1 * c * (L - c / 2) + q * (L - c) * (L - c) / 2) / L : q * (L - c) * (L - c) / (2 * L);
+    const double total = q * (L - c) + (k.jump ? q1 * c : 0.0);
+    const double M2 = 2 * RA - (k.jump ? q1 * c * (2 - c / 2) : 0.0) - q * (2 - c) * (2 - c) / 2;
+    EXPECT_NEAR(Support(0.0, W, 1), -RA, 1e-8);
+    EXPECT_NEAR(Support(L, W, 1), -(total - RA), 1e-8);
+    EXPECT_NEAR(At(2.0, PHI, 1), M2, 1e-8);
+    EXPECT_NEAR(At(0.0, W, 1), RA, 1e-8);
+    EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+  }
+}
+
 TEST_F(WallTest, WithoutAxialSupportTheSingularEquationIsReportedAndBendingIsUnchanged) {
   const double L = 4.0, q = 10.0;
   Condition(3, 0.0);
