@@ -105,21 +105,27 @@ TEST_F(CalcScreenHooks, HelpFileAddedOnTheScreenAndLoggedAloneWithoutIt) {
   EXPECT_EQ(QWT_Message_Log().back(), zeile);
 }
 
-// A report-table file of the calculation: on the screen in the table sheet until OK; the log's
-// version names the file under its title and waits for nothing.
+// A report-table file of the calculation: on the screen in the table sheet until OK (true) or
+// "Abbruch" (false); the log's version names the file under its title, waits for nothing and
+// answers true.
 TEST_F(CalcScreenHooks, TableFileInTheSheetAndItsLogLine) {
   const std::string file = (dir / "NMSG.ZEV").string();
   std::ofstream(file, std::ios::binary) << "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Warnung 12: Bewehrung\n#END_OF_TEXT\n";
   Script("press 2\n");
-  Calc_Table_File(file.c_str(), "Fehlermeldungen und Warnungen");
+  EXPECT_TRUE(Calc_Table_File(file.c_str(), "Fehlermeldungen und Warnungen"));  // OK: the run goes on
   EXPECT_TRUE(QWT_Script_Used_Up());
   EXPECT_TRUE(Logged("sheet \"Fehlermeldungen und Warnungen\" shown"));
   EXPECT_TRUE(Logged("table \"Fehlermeldungen und Warnungen\": Warnung 12: Bewehrung"));
   EXPECT_EQ(Log_Count("table \"Fehlermeldungen und Warnungen\": " + file), 0);
 
+  // "Abbruch" (the sheet's break button) ends the run that showed the table.
+  Script("press 1\n");
+  EXPECT_FALSE(Calc_Table_File(file.c_str(), "Berechnung"));
+  EXPECT_TRUE(QWT_Script_Used_Up());
+
   Set_Calc_Ui_Hooks(Log_Calc_Ui_Hooks());
   QWT_Clear_Message_Log();
-  Calc_Table_File(file.c_str(), "Berechnung");
+  EXPECT_TRUE(Calc_Table_File(file.c_str(), "Berechnung"));
   EXPECT_EQ(QWT_Message_Log().size(), 1u);
   EXPECT_TRUE(Logged("table \"Berechnung\": " + file));
   EXPECT_FALSE(Logged("sheet"));
