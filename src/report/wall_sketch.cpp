@@ -16,6 +16,7 @@
 #include "markup/graphics_writer.h"
 #include "bemop/mw_bemop.h"
 #include "bemop/mw_bemop_report.h"
+#include "report/sketch_room.h"
 #include "report/wall_palette.h"
 #include "standards/material_set.h"
 #include "standards/norm_codes.h"
@@ -58,15 +59,30 @@ constexpr double Dimension_Size = 0.1;
 // and 0.2 cm below, its texts 0.06 to 0.27 cm above it.
 constexpr double Dimension_Row_Step = 0.5;
 
+// The sketch's level marks are drawn at 0.6 of a mark's size; their parts in cm on paper from the
+// mark's point, up the page (see arrows_and_marks.h): the triangle's half base and top, the
+// text's baseline, height (also that of the layers' names and of the label "qA") and start
+// before the point, the ground water's bars under the line.
+constexpr double Mark_Size = 0.6;
+constexpr double Mark_Half_Base = 0.16 * Mark_Size, Mark_Triangle_Top = Level_Mark_Triangle_Top * Mark_Size;
+constexpr double Mark_Text_Baseline = Level_Mark_Text_Baseline * Mark_Size;
+constexpr double Mark_Text_Height = Level_Mark_Text_Height * Mark_Size;
+constexpr double Mark_Text_Before = Level_Mark_Text_Before * Mark_Size;
+constexpr double Mark_Bars_Below = Level_Mark_Bars_Below * Mark_Size;
+// The width (cm) of a level mark's text.
+double Mark_Text_Width(const char* text) { return Level_Mark_Text_Width(text, Mark_Size); }
+
 // A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
 // point to Mark_After after it, the text up to Mark_Text_Top over its line.
 constexpr double Mark_Before = 0.15, Mark_After = 0.55;
-constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * 0.6;
+constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * Mark_Size;
 // A surcharge's arrow: its shaft and head reach this far (cm) over its tip.
 constexpr double Arrow_Length = 0.4;
 // Texts written on the rows above the wall (a cut slope's length and height, the pointer to a
 // load beyond the frame): the dimensions' text height (cm), standing this far over their row.
 constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06;
+// The label "qA" of a surcharge: in the level marks' text height (cm).
+constexpr double Surcharge_Label_Height = Mark_Text_Height;
 
 // A room of the drawing (m): from x0 to x1, from y0 down to y1.
 struct Room {
@@ -82,11 +98,24 @@ struct SlopeCut {
   double x = 0.0, y = 0.0;
 };
 
-// A text on the rows above the wall, each of its lines on a row of its own (y of the row).
+// A text of several lines in the rows' text height: the baseline of each line (y), where the
+// lines begin or end (x).
 struct RowText {
   std::vector<std::string> lines;
   std::vector<double> rows;
   double x = 0.0;
+};
+
+// A surcharge's arrows as laid out: where each stands and its tip, in the order drawn; a strip
+// drawn between its bounds (its arrows joined at their tails up to `tail_end`, a break line there
+// where the frame cuts it), and the label "qA" over it.
+struct SurchargeArrows {
+  std::vector<double> xs, tips;
+  bool strip = false, own_break = false;
+  double end = 0.0, tail_end = 0.0;  // a strip's last arrow and the end of its tails' line
+  bool label = false;
+  double label_x = 0.0, label_y = 0.0;  // the middle of the label's baseline
+  SketchBox label_box{};                // what the label takes
 };
 
 struct Frame {
@@ -112,6 +141,8 @@ struct Frame {
   // The value and end of a strip that the frame cuts (none for another surcharge), its lines
   // beginning at x.
   RowText strip_end[KW_AUFLAST_MAX];
+  // The arrows of each surcharge drawn where it stands, with the label "qA" of the first one.
+  SurchargeArrows arrows[KW_AUFLAST_MAX];
   double ground_mark;  // x of the ground's level mark
   // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
   // mark stands at the foot of the rise, its text moved up clear of the ground line (by
@@ -165,8 +196,8 @@ void Dimension_Across(const Frame& g, double xa, double xb, double y, int contin
 // of its point, the text from Level_Mark_Text_Before of its size before it, both up to
 // Mark_Text_Top over its line.
 Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
-  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
-  const double text_end = (Level_Mark_Text_Width(text, 0.6) - Level_Mark_Text_Before * 0.6) * k;
+  const double k = 1 / g.s, triangle = Mark_Half_Base * k;
+  const double text_end = (Mark_Text_Width(text) - Mark_Text_Before) * k;
   return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k, y};
 }
 
@@ -174,19 +205,19 @@ Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
 // the right), the ground water's bars under its line.
 void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars, double dx = 0.0,
                        double dy = 0.0) {
-  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
-  const double text_x = x + (dx - Level_Mark_Text_Before * 0.6) * k, baseline = y - (dy + Level_Mark_Text_Baseline * 0.6) * k;
-  Record(g, SketchElement::LevelMarks, x - triangle, y - Level_Mark_Triangle_Top * 0.6 * k, x + triangle, y, -1,
+  const double k = 1 / g.s, triangle = Mark_Half_Base * k;
+  const double text_x = x + (dx - Mark_Text_Before) * k, baseline = y - (dy + Mark_Text_Baseline) * k;
+  Record(g, SketchElement::LevelMarks, x - triangle, y - Mark_Triangle_Top * k, x + triangle, y, -1,
          SketchShape::Triangle);
-  Record(g, SketchElement::LevelMarks, text_x, baseline - Level_Mark_Text_Height * 0.6 * k,
-         text_x + Level_Mark_Text_Width(text, 0.6) * k, baseline);
-  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Level_Mark_Bars_Below * 0.6 * k);
+  Record(g, SketchElement::LevelMarks, text_x, baseline - Mark_Text_Height * k,
+         text_x + Mark_Text_Width(text) * k, baseline);
+  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Mark_Bars_Below * k);
 }
 
 void Level_Mark(const Frame& g, double x, double y, double value) {
   char text[32];
   Report_Snprintf(text, sizeof text, "%.2lf", value);
-  Draw_Level_Mark(x, y, text, 1, 0.6);
+  Draw_Level_Mark(x, y, text, 1, Mark_Size);
   Record_Level_Mark(g, x, y, text, false);
 }
 
@@ -390,7 +421,7 @@ std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
 double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
   const KellerwandLasten& l = w->Lasten;
   const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
-  const double before = 0.096 * k, after = (Level_Mark_Text_Width("0.00", 0.6) - 0.084) * k;
+  const double before = Mark_Half_Base * k, after = (Mark_Text_Width("0.00") - Mark_Text_Before) * k;
   const double arrow = (0.033 + 0.05) * k;
   std::vector<double> ends;
   for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
@@ -429,16 +460,16 @@ void Place_Ground_Mark(Frame& g) {
   const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
                                 Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
   if (!g.slope || rise >= g.t - 1e-9) return;
-  const double from = face + std::max(g.slope_a, 0.0), triangle = 0.16 * 0.6 * k;
-  const double width = Level_Mark_Text_Width("0.00", 0.6) * k, height = Level_Mark_Text_Height * 0.6 * k;
+  const double from = face + std::max(g.slope_a, 0.0), triangle = Mark_Half_Base * k;
+  const double width = Mark_Text_Width("0.00") * k, height = Mark_Text_Height * k;
   g.ground_mark_moved = true;
   g.ground_mark = std::max(face, std::min(g.ground_mark, from - triangle));
-  const double standard_x = g.ground_mark - Level_Mark_Text_Before * 0.6 * k;
+  const double standard_x = g.ground_mark - Mark_Text_Before * k;
   const double text_x = std::max(standard_x, face + 0.05 * k);
   const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
-  const double baseline = std::min(g.t - Level_Mark_Text_Baseline * 0.6 * k, ground - 0.05 * k);
+  const double baseline = std::min(g.t - Mark_Text_Baseline * k, ground - 0.05 * k);
   g.ground_mark_dx = (text_x - standard_x) * g.s;
-  g.ground_mark_dy = (g.t - Level_Mark_Text_Baseline * 0.6 * k - baseline) * g.s;
+  g.ground_mark_dy = (g.t - Mark_Text_Baseline * k - baseline) * g.s;
   g.ground_mark_room = {std::min(g.ground_mark - triangle, text_x), std::max(g.ground_mark + triangle, text_x + width),
                         baseline - height, g.t};
 }
@@ -489,7 +520,7 @@ std::vector<double> Ground_Bends(const Frame& g) {
 // lines drawn across the soil (`lines`: ground, layer boundary, ground water, intermediate
 // layer, surcharges under the ground, foot) runs through the text or touches it.
 double Layer_Name_Depth(const Frame& g, double preferred, double top, double bottom, const std::vector<double>& lines) {
-  const double h = Level_Mark_Text_Height * 0.6 / g.s, gap = 0.05 / g.s;
+  const double h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
   auto clear = [&](double y) {
     if (y - h < top - 1e-9 || y > bottom + 1e-9) return false;
     for (double l : lines)
@@ -581,7 +612,7 @@ void Draw_Slope(const Frame& g) {
 // slope's top where the frame shows it.
 void Draw_Ground_Marks(const Frame& g) {
   if (g.ground_mark_moved) {
-    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, 0.6, g.ground_mark_dx, g.ground_mark_dy);
+    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, Mark_Size, g.ground_mark_dx, g.ground_mark_dy);
     Record_Level_Mark(g, g.ground_mark, g.t, "0.00", false, g.ground_mark_dx, g.ground_mark_dy);
   } else {
     Level_Mark(g, g.ground_mark, g.t, 0.0);
@@ -592,8 +623,8 @@ void Draw_Ground_Marks(const Frame& g) {
 // A layer's name at (x, y), its baseline at y, in the level marks' text height.
 void Layer_Name(const Frame& g, double x, double y, const char* name) {
   Draw_Text(x, y, name);
-  Record(g, SketchElement::Soil, x, y - Level_Mark_Text_Height * 0.6 / g.s,
-         x + Drawing_Text_Width(name, Level_Mark_Text_Height * 0.6) / g.s, y);
+  Record(g, SketchElement::Soil, x, y - Mark_Text_Height / g.s,
+         x + Drawing_Text_Width(name, Mark_Text_Height) / g.s, y);
 }
 
 // The layers' names, the second layer with its boundary (its top marked where it is coloured),
@@ -643,7 +674,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
     Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
-    Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
+    Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, Mark_Size);
     Record_Level_Mark(g, g.xr - 1 / g.s, y, text, true);
   }
   if (g.intermediate) {
@@ -665,7 +696,7 @@ void Draw_Pointer(const Frame& g, int i) {
   Get_Farbpalette(BLAU);
   Pen(1);
   for (std::size_t j = 0; j < r.lines.size(); ++j) {
-    const double row = r.rows[j] - Row_Text_Lift * k;
+    const double row = r.rows[j];
     if (j == 0) {
       Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
                  2);
@@ -675,15 +706,11 @@ void Draw_Pointer(const Frame& g, int i) {
   }
 }
 
-// The value and end of a strip the frame cuts, on its rows from its start on.
+// The value and end of a strip the frame cuts, over its arrows.
 void Draw_Strip_End(const Frame& g, int i) {
   const RowText& r = g.strip_end[i];
-  const double k = 1 / g.s;
   Text_Height(Row_Text_Height);
-  for (std::size_t j = 0; j < r.lines.size(); ++j) {
-    const double row = r.rows[j] - Row_Text_Lift * k;
-    Row_Text(g, SketchElement::Surcharge, i, r.x, row, 3, r.lines[j]);
-  }
+  for (std::size_t j = 0; j < r.lines.size(); ++j) Row_Text(g, SketchElement::Surcharge, i, r.x, r.rows[j], 3, r.lines[j]);
 }
 
 // A surcharge's arrow: 0.4 cm long, its head a third of that long and a sixth wide.
@@ -691,71 +718,103 @@ void Surcharge_Arrow(const Frame& g, double x, double tip) {
   Draw_Arrow(x, tip, std::numbers::pi / 2, Arrow_Length / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
 }
 
-// The label "qA" centred over (x, y).
-void Surcharge_Label(const Frame& g, double x, double y, int i) {
-  Draw_Text_Aligned_Fmt(x, y, 2, 4, "qA");
-  const double k = 1 / g.s;
-  Record(g, SketchElement::Surcharge, x - 0.2 * k, y - 0.3 * k, x + 0.2 * k, y, i);
+// The label "qA" in the level marks' text height, centred over the middle of its baseline.
+void Surcharge_Label(const Frame& g, const SurchargeArrows& a, int i) {
+  Text_Height(Surcharge_Label_Height);
+  Draw_Text_Aligned_Fmt(a.label_x, a.label_y, 2, 4, "qA");
+  Record(g, SketchElement::Surcharge, a.label_box.x0, a.label_box.y0, a.label_box.x1, a.label_box.y1, i);
 }
 
-// A strip from x1 to x2: its arrows stand from its start to its end, evenly spaced, joined at
-// their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
-// and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
-// a break line there (on a cut slope the slope's own), its value and end written above.
-void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
-  const double k = 1 / g.s;
+// Surcharge i's arrows where it stands. A strip from x1 to x2: its arrows stand from its start to
+// its end, evenly spaced, joined at their tails, so that both bounds show (arrows stepped from
+// the wall would stop short of the end and start wherever the step falls); one that the frame
+// cuts at x2 ends 0.2 cm before the cut, a break line there (on a cut slope the slope's own), its
+// value and end written over it. A load spread from x1 to x2: arrows every spacing from the wall
+// on, from x1 on. The level marks keep their rooms: arrows there are left out (a strip's end
+// arrows excepted). The label "qA" of the first surcharge drawn (not on a slope) stands over the
+// middle of its arrows, 0.25 cm over their tails.
+SurchargeArrows Lay_Out_Arrows(const Frame& g, const KellerwandLasten& l, int i, bool labelled) {
+  SurchargeArrows a;
+  const double k = 1 / g.s, spacing = 0.4 / (3 * g.s), shaft = Arrow_Length / g.s;
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x1 = sd.x1, x2 = Drawn_End(g, l, i, sd);
   const bool on_slope = On_Slope(g, l, i);
   const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
-  const bool cut = !g.strip_end[i].lines.empty();
-  const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
-  const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
-  const double spacing = 0.4 / (3 * g.s);
-  const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
-  const double step = (end - x1) / gaps;
-  const double shaft = Arrow_Length / g.s;
-  for (int n = 0; n <= gaps; ++n) {
-    const double x = x1 + n * step;
-    // (the level marks keep their rooms from the arrows between the bounds)
-    if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
-    Surcharge_Arrow(g, x, tip_at(x));
+  double label_x = (x1 + x2) / 2;
+  if (sd.limited && x2 - x1 > 0.01) {
+    a.strip = true;
+    const bool cut = Strip_Cut(g, l, i);
+    a.own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
+    const double end = a.own_break ? std::max(x2 - 0.2 * k, x1) : x2;
+    a.end = end;
+    a.tail_end = a.own_break ? x2 - 0.1 * k : x2;
+    const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
+    const double step = (end - x1) / gaps;
+    for (int n = 0; n <= gaps; ++n) {
+      const double x = x1 + n * step;
+      if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
+      a.xs.push_back(x);
+      a.tips.push_back(tip_at(x));
+    }
+    label_x = (x1 + end) / 2;
+  } else {
+    for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
+      if (x < x1 - 1e-9 || In_Mark_Room(g, x, tip_at(x))) continue;
+      a.xs.push_back(x);
+      a.tips.push_back(tip_at(x));
+    }
   }
-  Draw_Line(x1, tip_at(x1) - shaft, tail_end, tip_at(tail_end) - shaft);
+  a.label = labelled && !on_slope && !a.xs.empty();
+  if (a.label) {
+    // (the box down to the descender of its "q", a third of the capitals' height)
+    const double width = Drawing_Text_Width("qA", Surcharge_Label_Height) * k;
+    a.label_x = label_x;
+    a.label_y = (a.tips.front() + a.tips.back()) / 2 - shaft - 0.25 * k;
+    a.label_box = {label_x - width / 2, a.label_y - Surcharge_Label_Height * k, label_x + width / 2,
+                   a.label_y + Surcharge_Label_Height / 3 * k};
+  }
+  return a;
+}
+
+// The box the arrows of a surcharge take: from the first to the last, from the highest tail to
+// the lowest tip.
+SketchBox Arrows_Box(const Frame& g, const SurchargeArrows& a) {
+  const auto [lo, hi] = std::minmax_element(a.tips.begin(), a.tips.end());
+  return {a.xs.front(), *lo - Arrow_Length / g.s, a.xs.back(), *hi};
+}
+
+// A strip's arrows: drawn, joined at their tails, with the label and the break line.
+void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i) {
+  const SurchargeArrows& a = g.arrows[i];
+  const double shaft = Arrow_Length / g.s;
+  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
+  for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
+  const double x1 = a.xs.front(), end = a.end;
+  Draw_Line(x1, tip_at(x1) - shaft, a.tail_end, tip_at(a.tail_end) - shaft);
   Record(g, SketchElement::Surcharge, x1, std::min(tip_at(x1), tip_at(end)) - shaft, end,
          std::max(tip_at(x1), tip_at(end)), i);
-  if (labelled && !on_slope) Surcharge_Label(g, (x1 + end) / 2, (tip_at(x1) + tip_at(end)) / 2 - shaft - 0.25 / g.s, i);
-  if (own_break) Draw_Break_Line(g, tail_end, tip_at(tail_end) - shaft / 2, SketchElement::Surcharge, i);
-  if (cut) {
+  if (a.label) Surcharge_Label(g, a, i);
+  if (a.own_break) Draw_Break_Line(g, a.tail_end, tip_at(a.tail_end) - shaft / 2, SketchElement::Surcharge, i);
+  if (!g.strip_end[i].lines.empty()) {
     Get_Farbpalette(BLAU);
     Draw_Strip_End(g, i);
   }
 }
 
-// A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
-// marks keep their rooms (arrows there are left out).
-void Draw_Spread_Load(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
-  const double spacing = 0.4 / (3 * g.s);
-  double first_tip = 0.0, last_tip = 0.0, top = 0.0, bottom = 0.0;  // (set by the first arrow)
-  bool any = false;
-  for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
-    if (x < x1 - 1e-9) continue;
-    const double tip = Arrow_Tip(g, l, i, x);
-    if (In_Mark_Room(g, x, tip)) continue;
-    Surcharge_Arrow(g, x, tip);
-    if (!any) first_tip = top = bottom = tip;
-    last_tip = tip;
-    top = std::min(top, tip);
-    bottom = std::max(bottom, tip);
-    any = true;
-  }
-  if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
-  if (labelled && !On_Slope(g, l, i) && any)
-    Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+// A spread load's arrows, with the label.
+void Draw_Spread_Load(const Frame& g, int i, double x1, double x2) {
+  const SurchargeArrows& a = g.arrows[i];
+  if (a.xs.empty()) return;
+  for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
+  const SketchBox b = Arrows_Box(g, a);
+  Record(g, SketchElement::Surcharge, x1, b.y0, x2, b.y1, i);
+  if (a.label) Surcharge_Label(g, a, i);
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
 // under the ground a line at its depth with its level mark, arrows standing on that line (or on
-// the ground), labelled "qA" when `labelled`.
-void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool labelled) {
+// the ground).
+void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i) {
   const double face = g.d / 2;
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
   const double x1 = sd.x1;
@@ -776,23 +835,19 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool label
     Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
     Level_Mark(g, x2, y, l.AuflastTiefe[i]);
   }
-  if (sd.limited && x2 - x1 > 0.01)
-    Draw_Strip(g, l, i, x1, x2, labelled);
+  if (g.arrows[i].strip)
+    Draw_Strip(g, l, i);
   else
-    Draw_Spread_Load(g, l, i, x1, x2, labelled);
+    Draw_Spread_Load(g, i, x1, x2);
 }
 
 // The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
-// load of no force), and the label "qA" goes to the first one drawn where it stands.
+// load of no force).
 void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-  const auto drawn = [&](int i) { return std::fabs(l.AuflastWert[i]) > 0.001; };
-  int labelled = -1;
-  for (int i = 0; i < n && labelled < 0; ++i)
-    if (drawn(i) && !Beyond_Frame(g, l, i)) labelled = i;
   for (int i = 0; i < n; ++i)
-    if (drawn(i)) Draw_Surcharge(g, l, i, i == labelled);
+    if (std::fabs(l.AuflastWert[i]) > 0.001) Draw_Surcharge(g, l, i);
 }
 
 // The surcharges' dimensions: each on the first row that the slope's dimensions and those of
@@ -860,20 +915,9 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
   // than the room from the earth face on (a pointer's with its arrow).
   auto place = [&](RowText& r, const std::vector<std::pair<double, double>>& spans) {
     const std::vector<int> rows = free_rows(spans, true);
-    for (int row : rows) r.rows.push_back(row_y(row));
+    for (int row : rows) r.rows.push_back(row_y(row) - Row_Text_Lift * k);
     top_row = std::max(top_row, rows[0]);
   };
-  for (int i = 0; i < n; ++i) {
-    if (!g.soil || !Strip_Cut(g, l, i)) continue;
-    RowText& r = g.strip_end[i];
-    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.2);
-    double width = 0.0;
-    for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
-    r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, frame_right - 0.1 * k - width), face + 0.1 * k);
-    std::vector<std::pair<double, double>> spans;
-    for (const std::string& t : r.lines) spans.push_back({r.x, r.x + Drawing_Text_Width(t.c_str(), Row_Text_Height) * k});
-    place(r, spans);
-  }
   for (int i = 0; i < n; ++i) {
     if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
     RowText& r = g.pointer[i];
@@ -940,6 +984,121 @@ void Place_Moment_Label(const Kellerwand* w, Frame& g) {
                                    Ground_Drawn(g, std::max(g.moment_x + width, g.d / 2)));
     g.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
   }
+}
+
+// The arrows of the surcharges drawn where they stand; the label "qA" goes to the first one drawn
+// there.
+void Lay_Out_Surcharges(const Kellerwand* w, Frame& g) {
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  bool labelled = false;
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) continue;
+    g.arrows[i] = Lay_Out_Arrows(g, l, i, !labelled);
+    labelled = true;
+  }
+}
+
+// The box of a dimension on a row above the wall from lo to hi: its line a dimension's size past
+// its ends, its ticks 0.4 cm above the row and 0.2 cm below, its text within that.
+SketchBox Row_Dimension_Box(const Frame& g, double lo, double hi, double row) {
+  const double k = 1 / g.s;
+  return {lo - Dimension_Size * k, row - 0.4 * k, hi + Dimension_Size * k, row + 0.2 * k};
+}
+
+// The box of a line of text in the rows' text height, its baseline at y, beginning at x.
+SketchBox Row_Text_Box(const Frame& g, double x, double y, const std::string& text) {
+  const double k = 1 / g.s;
+  return {x, y - Row_Text_Height * k, x + Drawing_Text_Width(text.c_str(), Row_Text_Height) * k, y};
+}
+
+// What the pieces laid out so far take of the sketch, for the texts placed in it after them:
+// the dimensions on the rows above the wall, the texts on those rows (a cut slope's, a pointer's),
+// the axis symbol, the level marks' rooms, the wall-head loads' arrows and labels, the
+// surcharges' arrows and their label.
+SketchRoom Room_Taken(const Kellerwand* w, const Frame& g) {
+  SketchRoom room;
+  const double k = 1 / g.s, face = g.d / 2;
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  const Head head = Get_Head(w, g.d);
+  room.Take(Row_Dimension_Box(g, -g.d / 2, g.d / 2, g.dim_row));
+  if (head.facing) room.Take(Row_Dimension_Box(g, head.axis - head.dv / 2, head.face, g.dim_row - 0.5 * k));
+  const SlopeDimensions slope = Get_Slope_Dimensions(g);
+  if (slope.berm || slope.length || slope.beyond) room.Take(Row_Dimension_Box(g, face, slope.right, g.dim_row));
+  if (g.cut.cut) room.Take(Row_Text_Box(g, g.slope_text_x, g.slope_text_row - Row_Text_Lift * k, Slope_Text(g)));
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (sd.lo <= sd.hi) room.Take(Row_Dimension_Box(g, sd.lo, sd.hi, g.surcharge_row[i]));
+    const RowText& p = g.pointer[i];
+    for (std::size_t j = 0; j < p.lines.size(); ++j) {
+      const SketchBox b = Row_Text_Box(g, 0.0, p.rows[j], p.lines[j]);
+      const double right = g.frame_right - (0.05 + Arrow_Length + 0.05) * k;
+      room.Take({right - (b.x1 - b.x0), b.y0, g.frame_right, b.y1});
+    }
+    const SurchargeArrows& a = g.arrows[i];
+    if (!a.xs.empty()) {
+      const SketchBox b = Arrows_Box(g, a);
+      room.Take({b.x0 - Arrow_Length / 12 * k, b.y0, std::max(b.x1, a.tail_end) + Arrow_Length / 12 * k, b.y1});
+    }
+    if (a.label) room.Take(a.label_box);
+    if (l.AuflastTiefe[i] > 0.005 && !Beyond_Frame(g, l, i)) {
+      const Room r = Level_Mark_Room(g, Drawn_End(g, l, i, sd), g.t + l.AuflastTiefe[i], "0.00");
+      room.Take({r.x0, r.y0, r.x1, r.y1});
+    }
+  }
+  for (const Room& r : g.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
+  const double ax = g.frame_right - 1 * k, ay = g.axis_y, len = 0.4 * k;
+  room.Take({ax - len / 6, ay - 0.3 * k, ax + len + 0.4 * k, ay + len + 0.1 * k});
+  if (w->Lasten.WandlastAnzahl > 0) {
+    const double L = Head_Arrow * k;
+    room.Take({head.axis - L, -L - L / 6 - Head_Label * k, head.axis + 0.4 * L, 0.4 * L});
+    if (g.moment)
+      room.Take({g.moment_x, g.moment_y - Head_Label / 2 * k, g.moment_x + Drawing_Text_Width("M", Head_Label) * k,
+                 g.moment_y + Head_Label / 2 * k});
+  }
+  return room;
+}
+
+// The value and end of a strip the frame cuts, written over its arrows: its lines 0.3 cm apart,
+// beginning at its start (or as far left of it as the frame's right edge needs, not over the
+// wall), the lowest 0.05 cm over what the strip takes there (its arrows, its label), or higher
+// where that is taken, clear of the ground and of what else is taken (0.05 cm).
+void Place_Strip_Text(Frame& g, const KellerwandLasten& l, int i, SketchRoom& room) {
+  RowText& r = g.strip_end[i];
+  const double k = 1 / g.s, face = g.d / 2;
+  r.lines = Load_Text_Lines(l, i, (g.frame_right - face) * g.s - 0.2);
+  double width = 0.0;
+  for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
+  r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, g.frame_right - 0.1 * k - width), face + 0.1 * k);
+  const int n = static_cast<int>(r.lines.size());
+  const SurchargeArrows& a = g.arrows[i];
+  const double tails = a.xs.empty() ? g.t : Arrows_Box(g, a).y0, descent = 0.05 * k, step = 0.3 * k;
+  auto blocks = [&](double lowest) {
+    std::vector<SketchBox> b;
+    for (int j = 0; j < n; ++j) {
+      SketchBox line = Row_Text_Box(g, r.x, lowest - (n - 1 - j) * step, r.lines[j]);
+      line.y1 += descent;
+      b.push_back(line);
+    }
+    return b;
+  };
+  auto over_ground = [&](const std::vector<SketchBox>& b) {
+    for (const SketchBox& line : b)
+      for (double x = line.x0; x <= line.x1 + 1e-9; x += 0.05 * k)
+        if (Ground_Drawn(g, x) < line.y1 + 0.05 * k) return false;
+    return true;
+  };
+  double lowest = tails - 0.05 * k - descent;
+  for (; lowest - (n - 1) * step - Row_Text_Height * k > g.ytop + 0.05 * k; lowest -= 0.05 * k) {
+    const std::vector<SketchBox> b = blocks(lowest);
+    if (room.Free(b, RoomFor::Texts, 0.05 * k, 0.05 * k) && over_ground(b)) break;
+  }
+  const std::vector<SketchBox> b = blocks(lowest);
+  room.Take(b);
+  r.rows.clear();
+  for (int j = 0; j < n; ++j) r.rows.push_back(lowest - (n - 1 - j) * step);
 }
 
 // A given reduction factor as entered: two decimals, three where the third is not 0.
@@ -1069,6 +1228,12 @@ Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
     g.mark_rooms = Mark_Rooms(w, g);
   }
   Place_Moment_Label(w, g);
+  if (g.soil) {
+    Lay_Out_Surcharges(w, g);
+    SketchRoom room = Room_Taken(w, g);
+    for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
+      if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, w->Lasten, i, room);
+  }
   return g;
 }
 
