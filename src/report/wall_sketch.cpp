@@ -118,14 +118,14 @@ struct SurchargeArrows {
   SketchBox label_box{};                // what the label takes
 };
 
+// What every element of the sketch shares: the wall's measures, the window and its scale, the
+// rows above the wall, where the ground is drawn and where the frame cuts a slope, and where the
+// pieces drawn record the areas they occupy.
 struct Frame {
   double d, H, t, yb, xl, xr, ytop, s;
   bool soil, slope;
   double slope_a, slope_l, slope_h;
   double dim_row;  // y of the dimension row above the wall
-  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
-  // dimension already there (the slope's, an earlier surcharge's).
-  double surcharge_row[KW_AUFLAST_MAX];
   // The highest the ground is drawn (least y): below the dimension row and the axis symbol,
   // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
   // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
@@ -133,8 +133,18 @@ struct Frame {
   double frame_right;  // the frame's right edge (xr lies a dimension's size inside it)
   double axis_y;       // the axis symbol's corner
   SlopeCut cut;
+  bool water, intermediate;  // ground water and the intermediate layer drawn
+  // Where the pieces drawn record the areas they occupy (none: not recorded).
+  std::vector<SketchArea>* areas = nullptr;
+};
+
+// Where the pieces that find room of their own stand, laid out before anything is drawn.
+struct SketchLayout {
+  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
+  // dimension already there (the slope's, an earlier surcharge's).
+  double surcharge_row[KW_AUFLAST_MAX];
   // The cut slope's length and height: x where the text begins, y of its row.
-  double slope_text_x, slope_text_row;
+  double slope_text_x = 0.0, slope_text_row = 0.0;
   // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
   // ending at the arrow's tail; none without one.
   RowText pointer[KW_AUFLAST_MAX];
@@ -143,23 +153,20 @@ struct Frame {
   RowText strip_end[KW_AUFLAST_MAX];
   // The arrows of each surcharge drawn where it stands, with the label "qA" of the first one.
   SurchargeArrows arrows[KW_AUFLAST_MAX];
-  double ground_mark;  // x of the ground's level mark
+  double ground_mark = 0.0;  // x of the ground's level mark
   // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
   // mark stands at the foot of the rise, its text moved up clear of the ground line (by
   // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.
   bool ground_mark_moved = false;
   double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
   Room ground_mark_room{};
-  bool water, intermediate;  // ground water and the intermediate layer drawn
   // The label of the head's moment: where it begins (x) and its middle (y); none without one.
-  bool moment;
-  double moment_x, moment_y;
+  bool moment = false;
+  double moment_x = 0.0, moment_y = 0.0;
   // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
   // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
   // them).
   std::vector<Room> mark_rooms;
-  // Where the pieces drawn record the areas they occupy (none: not recorded).
-  std::vector<SketchArea>* areas = nullptr;
 };
 
 // Records the area a piece of `element` occupies: the box from (x0, y0) to (x1, y1) (a
@@ -192,8 +199,22 @@ void Dimension_Across(const Frame& g, double xa, double xb, double y, int contin
   Dimension(g, std::max(xa, xb), y, std::min(xa, xb), y, continues);
 }
 
-// The room of a level mark at (x, y) with its text: the triangle 0.16 of its size either side
-// of its point, the text from Level_Mark_Text_Before of its size before it, both up to
+// Where a level mark at (x, y) puts its parts (m): its triangle (0.16 of its size either side of
+// its point), its text from Mark_Text_Before before the point on its baseline (moved by dx, dy cm
+// on paper, to the right and up the page) and the ground water's bars under its line.
+struct MarkParts {
+  SketchBox triangle, text, bars;
+};
+
+MarkParts Level_Mark_Parts(const Frame& g, double x, double y, const char* text, double dx = 0.0, double dy = 0.0) {
+  const double k = 1 / g.s, triangle = Mark_Half_Base * k;
+  const double text_x = x + (dx - Mark_Text_Before) * k, baseline = y - (dy + Mark_Text_Baseline) * k;
+  return {{x - triangle, y - Mark_Triangle_Top * k, x + triangle, y},
+          {text_x, baseline - Mark_Text_Height * k, text_x + Mark_Text_Width(text) * k, baseline},
+          {x - triangle, y, x + triangle, y + Mark_Bars_Below * k}};
+}
+
+// The room of a level mark at (x, y) with its text: its triangle and its text, both up to
 // Mark_Text_Top over its line.
 Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
   const double k = 1 / g.s, triangle = Mark_Half_Base * k;
@@ -201,24 +222,31 @@ Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
   return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k, y};
 }
 
-// Records a level mark at (x, y): its triangle, its text (moved by dx, dy cm up the page and to
-// the right), the ground water's bars under its line.
-void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars, double dx = 0.0,
-                       double dy = 0.0) {
-  const double k = 1 / g.s, triangle = Mark_Half_Base * k;
-  const double text_x = x + (dx - Mark_Text_Before) * k, baseline = y - (dy + Mark_Text_Baseline) * k;
-  Record(g, SketchElement::LevelMarks, x - triangle, y - Mark_Triangle_Top * k, x + triangle, y, -1,
+// The kinds of level marks the sketch draws: filled, its text moved (the ground's on a rise), the
+// ground water's with its bars.
+enum class MarkKind { Filled, Moved, Water };
+
+// A level mark at (x, y) with its text, drawn and recorded by its parts.
+void Mark(const Frame& g, double x, double y, const char* text, MarkKind kind = MarkKind::Filled, double dx = 0.0,
+          double dy = 0.0) {
+  if (kind == MarkKind::Water)
+    Draw_Level_Mark_Group(x, y, text, Mark_Size);
+  else if (kind == MarkKind::Moved)
+    Draw_Level_Mark_Text_Moved(x, y, text, 1, Mark_Size, dx, dy);
+  else
+    Draw_Level_Mark(x, y, text, 1, Mark_Size);
+  const MarkParts m = Level_Mark_Parts(g, x, y, text, dx, dy);
+  Record(g, SketchElement::LevelMarks, m.triangle.x0, m.triangle.y0, m.triangle.x1, m.triangle.y1, -1,
          SketchShape::Triangle);
-  Record(g, SketchElement::LevelMarks, text_x, baseline - Mark_Text_Height * k,
-         text_x + Mark_Text_Width(text) * k, baseline);
-  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Mark_Bars_Below * k);
+  Record(g, SketchElement::LevelMarks, m.text.x0, m.text.y0, m.text.x1, m.text.y1);
+  if (kind == MarkKind::Water) Record(g, SketchElement::LevelMarks, m.bars.x0, m.bars.y0, m.bars.x1, m.bars.y1);
 }
 
+// A level mark of a depth below the ground (m), written to two decimals.
 void Level_Mark(const Frame& g, double x, double y, double value) {
   char text[32];
   Report_Snprintf(text, sizeof text, "%.2lf", value);
-  Draw_Level_Mark(x, y, text, 1, Mark_Size);
-  Record_Level_Mark(g, x, y, text, false);
+  Mark(g, x, y, text);
 }
 
 // The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
@@ -397,15 +425,15 @@ bool Layer2_Coloured(const Kellerwand* w) {
 
 // The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
 // top, the ground water and the intermediate layer, where the sketch draws them.
-std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
+std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   std::vector<Room> rooms;
   auto room = [&](double x, double y) {
     rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
   };
-  if (g.ground_mark_moved)
-    rooms.push_back(g.ground_mark_room);
+  if (p.ground_mark_moved)
+    rooms.push_back(p.ground_mark_room);
   else
-    room(g.ground_mark, g.t);
+    room(p.ground_mark, g.t);
   if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
   if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
   if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
@@ -454,30 +482,30 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
 // behind a berm too short for the mark): its point at the foot of the rise (on the earth face at
 // the least), its triangle beside the rising ground (which stays under the triangle's side up to
 // 54°), its text moved right of the face and up, 0.05 cm clear of the ground line over its width.
-void Place_Ground_Mark(Frame& g) {
+void Place_Ground_Mark(const Frame& g, SketchLayout& p) {
   const double k = 1 / g.s, face = g.d / 2;
-  const Room room = Level_Mark_Room(g, g.ground_mark, g.t, "0.00");
+  const Room room = Level_Mark_Room(g, p.ground_mark, g.t, "0.00");
   const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
                                 Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
   if (!g.slope || rise >= g.t - 1e-9) return;
   const double from = face + std::max(g.slope_a, 0.0), triangle = Mark_Half_Base * k;
   const double width = Mark_Text_Width("0.00") * k, height = Mark_Text_Height * k;
-  g.ground_mark_moved = true;
-  g.ground_mark = std::max(face, std::min(g.ground_mark, from - triangle));
-  const double standard_x = g.ground_mark - Mark_Text_Before * k;
+  p.ground_mark_moved = true;
+  p.ground_mark = std::max(face, std::min(p.ground_mark, from - triangle));
+  const double standard_x = p.ground_mark - Mark_Text_Before * k;
   const double text_x = std::max(standard_x, face + 0.05 * k);
   const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
   const double baseline = std::min(g.t - Mark_Text_Baseline * k, ground - 0.05 * k);
-  g.ground_mark_dx = (text_x - standard_x) * g.s;
-  g.ground_mark_dy = (g.t - Mark_Text_Baseline * k - baseline) * g.s;
-  g.ground_mark_room = {std::min(g.ground_mark - triangle, text_x), std::max(g.ground_mark + triangle, text_x + width),
+  p.ground_mark_dx = (text_x - standard_x) * g.s;
+  p.ground_mark_dy = (g.t - Mark_Text_Baseline * k - baseline) * g.s;
+  p.ground_mark_room = {std::min(p.ground_mark - triangle, text_x), std::max(p.ground_mark + triangle, text_x + width),
                         baseline - height, g.t};
 }
 
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
-bool In_Mark_Room(const Frame& g, double x, double tip) {
+bool In_Mark_Room(const Frame& g, const SketchLayout& p, double x, double tip) {
   const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
-  return std::any_of(g.mark_rooms.begin(), g.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
+  return std::any_of(p.mark_rooms.begin(), p.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
 }
 
 // A break line where the frame cuts the slope (across the ground) or a strip (across its
@@ -591,7 +619,7 @@ void Row_Text(const Frame& g, SketchElement element, int index, double x, double
 
 // The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
 // length and height written above.
-void Draw_Slope(const Frame& g) {
+void Draw_Slope(const Frame& g, const SketchLayout& p) {
   if (g.slope) {
     const double face = g.d / 2;
     const SlopeDimensions sd = Get_Slope_Dimensions(g);
@@ -603,19 +631,18 @@ void Draw_Slope(const Frame& g) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Text_Height(Row_Text_Height);
-    const double y = g.slope_text_row - Row_Text_Lift / g.s;
-    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, y, 3, Slope_Text(g));
+    const double y = p.slope_text_row - Row_Text_Lift / g.s;
+    Row_Text(g, SketchElement::Slope, -1, p.slope_text_x, y, 3, Slope_Text(g));
   }
 }
 
 // The level marks of the ground: its level (the surcharge arrows leave its place free) and the
 // slope's top where the frame shows it.
-void Draw_Ground_Marks(const Frame& g) {
-  if (g.ground_mark_moved) {
-    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, Mark_Size, g.ground_mark_dx, g.ground_mark_dy);
-    Record_Level_Mark(g, g.ground_mark, g.t, "0.00", false, g.ground_mark_dx, g.ground_mark_dy);
+void Draw_Ground_Marks(const Frame& g, const SketchLayout& p) {
+  if (p.ground_mark_moved) {
+    Mark(g, p.ground_mark, g.t, "0.00", MarkKind::Moved, p.ground_mark_dx, p.ground_mark_dy);
   } else {
-    Level_Mark(g, g.ground_mark, g.t, 0.0);
+    Level_Mark(g, p.ground_mark, g.t, 0.0);
   }
   if (Top_Mark_Shown(g)) Level_Mark(g, g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
 }
@@ -674,8 +701,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
     Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
-    Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, Mark_Size);
-    Record_Level_Mark(g, g.xr - 1 / g.s, y, text, true);
+    Mark(g, g.xr - 1 / g.s, y, text, MarkKind::Water);
   }
   if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;
@@ -689,8 +715,8 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
 
 // The pointer to a surcharge beyond the frame on its rows: its text and on its first line an
 // arrow to the right ending at the frame's edge.
-void Draw_Pointer(const Frame& g, int i) {
-  const RowText& r = g.pointer[i];
+void Draw_Pointer(const Frame& g, const SketchLayout& p, int i) {
+  const RowText& r = p.pointer[i];
   const double k = 1 / g.s;
   const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
   Get_Farbpalette(BLAU);
@@ -707,8 +733,8 @@ void Draw_Pointer(const Frame& g, int i) {
 }
 
 // The value and end of a strip the frame cuts, over its arrows.
-void Draw_Strip_End(const Frame& g, int i) {
-  const RowText& r = g.strip_end[i];
+void Draw_Strip_End(const Frame& g, const SketchLayout& p, int i) {
+  const RowText& r = p.strip_end[i];
   Text_Height(Row_Text_Height);
   for (std::size_t j = 0; j < r.lines.size(); ++j) Row_Text(g, SketchElement::Surcharge, i, r.x, r.rows[j], 3, r.lines[j]);
 }
@@ -733,7 +759,7 @@ void Surcharge_Label(const Frame& g, const SurchargeArrows& a, int i) {
 // on, from x1 on. The level marks keep their rooms: arrows there are left out (a strip's end
 // arrows excepted). The label "qA" of the first surcharge drawn (not on a slope) stands over the
 // middle of its arrows, 0.25 cm over their tails.
-SurchargeArrows Lay_Out_Arrows(const Frame& g, const KellerwandLasten& l, int i, bool labelled) {
+SurchargeArrows Lay_Out_Arrows(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i, bool labelled) {
   SurchargeArrows a;
   const double k = 1 / g.s, spacing = 0.4 / (3 * g.s), shaft = Arrow_Length / g.s;
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
@@ -752,14 +778,14 @@ SurchargeArrows Lay_Out_Arrows(const Frame& g, const KellerwandLasten& l, int i,
     const double step = (end - x1) / gaps;
     for (int n = 0; n <= gaps; ++n) {
       const double x = x1 + n * step;
-      if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
+      if (n > 0 && n < gaps && In_Mark_Room(g, p, x, tip_at(x))) continue;
       a.xs.push_back(x);
       a.tips.push_back(tip_at(x));
     }
     label_x = (x1 + end) / 2;
   } else {
     for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
-      if (x < x1 - 1e-9 || In_Mark_Room(g, x, tip_at(x))) continue;
+      if (x < x1 - 1e-9 || In_Mark_Room(g, p, x, tip_at(x))) continue;
       a.xs.push_back(x);
       a.tips.push_back(tip_at(x));
     }
@@ -784,8 +810,8 @@ SketchBox Arrows_Box(const Frame& g, const SurchargeArrows& a) {
 }
 
 // A strip's arrows: drawn, joined at their tails, with the label and the break line.
-void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i) {
-  const SurchargeArrows& a = g.arrows[i];
+void Draw_Strip(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
+  const SurchargeArrows& a = p.arrows[i];
   const double shaft = Arrow_Length / g.s;
   const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
   for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
@@ -795,15 +821,15 @@ void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i) {
          std::max(tip_at(x1), tip_at(end)), i);
   if (a.label) Surcharge_Label(g, a, i);
   if (a.own_break) Draw_Break_Line(g, a.tail_end, tip_at(a.tail_end) - shaft / 2, SketchElement::Surcharge, i);
-  if (!g.strip_end[i].lines.empty()) {
+  if (!p.strip_end[i].lines.empty()) {
     Get_Farbpalette(BLAU);
-    Draw_Strip_End(g, i);
+    Draw_Strip_End(g, p, i);
   }
 }
 
 // A spread load's arrows, with the label.
-void Draw_Spread_Load(const Frame& g, int i, double x1, double x2) {
-  const SurchargeArrows& a = g.arrows[i];
+void Draw_Spread_Load(const Frame& g, const SketchLayout& p, int i, double x1, double x2) {
+  const SurchargeArrows& a = p.arrows[i];
   if (a.xs.empty()) return;
   for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
   const SketchBox b = Arrows_Box(g, a);
@@ -814,18 +840,18 @@ void Draw_Spread_Load(const Frame& g, int i, double x1, double x2) {
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
 // under the ground a line at its depth with its level mark, arrows standing on that line (or on
 // the ground).
-void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i) {
+void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
   const double face = g.d / 2;
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
   const double x1 = sd.x1;
   const double y = g.t + l.AuflastTiefe[i];
-  const double row = g.surcharge_row[i];
+  const double row = p.surcharge_row[i];
   Get_Farbpalette(SCHWARZ);
   // (a dimension measures what it spans: a start beyond the frame gets none)
   if (sd.start) Dimension_Across(g, face, x1, row, 0);
   if (sd.strip) Dimension_Across(g, x1, sd.x2, row, 1);
   if (Beyond_Frame(g, l, i)) {
-    Draw_Pointer(g, i);
+    Draw_Pointer(g, p, i);
     return;
   }
   Get_Farbpalette(BLAU);
@@ -835,19 +861,19 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i) {
     Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
     Level_Mark(g, x2, y, l.AuflastTiefe[i]);
   }
-  if (g.arrows[i].strip)
-    Draw_Strip(g, l, i);
+  if (p.arrows[i].strip)
+    Draw_Strip(g, p, l, i);
   else
-    Draw_Spread_Load(g, i, x1, x2);
+    Draw_Spread_Load(g, p, i, x1, x2);
 }
 
 // The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
 // load of no force).
-void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
+void Draw_Surcharges(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   for (int i = 0; i < n; ++i)
-    if (std::fabs(l.AuflastWert[i]) > 0.001) Draw_Surcharge(g, l, i);
+    if (std::fabs(l.AuflastWert[i]) > 0.001) Draw_Surcharge(g, p, l, i);
 }
 
 // The surcharges' dimensions: each on the first row that the slope's dimensions and those of
@@ -856,60 +882,53 @@ void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
 // height are written on the first row free over its foot, a pointer to a surcharge beyond the
 // frame on the first row free at the frame's right edge; these texts keep clear of the axis
 // symbol, which stands at the right end of the dimension row.
-void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
+void Lay_Out_Rows(const Kellerwand* w, Frame& g, SketchLayout& p, SketchRoom& room) {
   const double frame_right = g.frame_right, k = 1 / g.s, face = g.d / 2;
-  struct Span {
-    double lo, hi;
-    int row;
-  };
-  std::vector<Span> taken;
   const double gap = 0.3 / g.s;
-  const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
+  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
+  // A row's cell from lo to hi: less high than the rows' step, so that cells of two rows never
+  // meet and two cells of one row meet where they come nearer than the gap across.
+  auto cell = [&](double lo, double hi, int row) { return SketchBox{lo, row_y(row) - 0.2 * k, hi, row_y(row) + 0.1 * k}; };
   // The rows of a block of lines, its first line on top: from the lowest row on where the span
-  // [lo, hi] of each line is free on its row.
-  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool clear_of_axis) {
+  // [lo, hi] of each line is free on its row (a text's clear of the axis symbol too).
+  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool text) {
     const int n = static_cast<int>(spans.size());
     for (int first = 0;; ++first) {
-      bool free = true;
-      for (int j = 0; j < n && free; ++j) {
-        const int row = first + n - 1 - j;
-        const double lo = spans[j].first, hi = spans[j].second;
-        auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
-        free = !std::any_of(taken.begin(), taken.end(), meets) && !(clear_of_axis && meets(axis));
-      }
-      if (!free) continue;
+      std::vector<SketchBox> cells;
       std::vector<int> rows;
       for (int j = 0; j < n; ++j) {
         rows.push_back(first + n - 1 - j);
-        taken.push_back({spans[j].first, spans[j].second, rows.back()});
+        cells.push_back(cell(spans[j].first, spans[j].second, rows.back()));
       }
+      if (!room.Free(cells, text ? RoomFor::Texts : RoomFor::All, gap)) continue;
+      room.Take(cells);
       return rows;
     }
   };
-  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
+  room.Take(cell(frame_right - 1.1 / g.s, frame_right, 0), RoomFor::Texts);
   if (g.soil) {
     const SlopeDimensions slope = Get_Slope_Dimensions(g);
-    if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
+    if (slope.berm || slope.length || slope.beyond) room.Take(cell(g.d / 2, slope.right, 0));
   }
   int top_row = 0;
   if (g.cut.cut) {
     const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
     const double from = g.d / 2 + std::max(g.slope_a, 0.0);
-    g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
-    const int row = free_rows({{g.slope_text_x, g.slope_text_x + width}}, true)[0];
+    p.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
+    const int row = free_rows({{p.slope_text_x, p.slope_text_x + width}}, true)[0];
     top_row = std::max(top_row, row);
-    g.slope_text_row = row_y(row);
+    p.slope_text_row = row_y(row);
   }
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
-    g.surcharge_row[i] = g.dim_row;
+    p.surcharge_row[i] = g.dim_row;
     if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
     if (sd.lo > sd.hi) continue;
     const int row = free_rows({{sd.lo, sd.hi}}, false)[0];
     top_row = std::max(top_row, row);
-    g.surcharge_row[i] = row_y(row);
+    p.surcharge_row[i] = row_y(row);
   }
   // The texts of loads the sketch cannot show whole keep clear of the wall: their lines no wider
   // than the room from the earth face on (a pointer's with its arrow).
@@ -920,7 +939,7 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
   };
   for (int i = 0; i < n; ++i) {
     if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
-    RowText& r = g.pointer[i];
+    RowText& r = p.pointer[i];
     r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.15 - Arrow_Length - 0.1);
     std::vector<std::pair<double, double>> spans;
     for (const std::string& t : r.lines) {
@@ -966,35 +985,35 @@ constexpr double Head_Arrow = 0.8, Head_Label = 0.3;
 // and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level mark),
 // 0.05 cm clear of the arc and 0.08 cm right of the earth face of the part at the head (on the
 // face, or on the arc, the label is struck by it).
-void Place_Moment_Label(const Kellerwand* w, Frame& g) {
+void Place_Moment_Label(const Kellerwand* w, const Frame& g, SketchLayout& p) {
   const int n = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
-  g.moment = false;
-  for (int i = 0; i < n; ++i) g.moment = g.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
-  if (!g.moment) return;
+  p.moment = false;
+  for (int i = 0; i < n; ++i) p.moment = p.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
+  if (!p.moment) return;
   const Head h = Get_Head(w, g.d);
   const double k = 1 / g.s, L = Head_Arrow * k, width = Drawing_Text_Width("M", Head_Label) * k;
-  g.moment_y = -0.3 * L;
+  p.moment_y = -0.3 * L;
   for (int pass = 0; pass < 2; ++pass) {
-    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(g.moment_y - Head_Label / 2 * k),
-                                                              std::fabs(g.moment_y + Head_Label / 2 * k));
+    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(p.moment_y - Head_Label / 2 * k),
+                                                              std::fabs(p.moment_y + Head_Label / 2 * k));
     const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
-    g.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
+    p.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
     if (!g.soil) break;
-    const double ground = std::min(Ground_Drawn(g, std::max(g.moment_x, g.d / 2)),
-                                   Ground_Drawn(g, std::max(g.moment_x + width, g.d / 2)));
-    g.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
+    const double ground = std::min(Ground_Drawn(g, std::max(p.moment_x, g.d / 2)),
+                                   Ground_Drawn(g, std::max(p.moment_x + width, g.d / 2)));
+    p.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
   }
 }
 
 // The arrows of the surcharges drawn where they stand; the label "qA" goes to the first one drawn
 // there.
-void Lay_Out_Surcharges(const Kellerwand* w, Frame& g) {
+void Lay_Out_Surcharges(const Kellerwand* w, const Frame& g, SketchLayout& p) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
   bool labelled = false;
   for (int i = 0; i < n; ++i) {
     if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) continue;
-    g.arrows[i] = Lay_Out_Arrows(g, l, i, !labelled);
+    p.arrows[i] = Lay_Out_Arrows(g, p, l, i, !labelled);
     labelled = true;
   }
 }
@@ -1012,12 +1031,11 @@ SketchBox Row_Text_Box(const Frame& g, double x, double y, const std::string& te
   return {x, y - Row_Text_Height * k, x + Drawing_Text_Width(text.c_str(), Row_Text_Height) * k, y};
 }
 
-// What the pieces laid out so far take of the sketch, for the texts placed in it after them:
+// Gives the room what the pieces laid out so far take, for the texts placed in it after them:
 // the dimensions on the rows above the wall, the texts on those rows (a cut slope's, a pointer's),
 // the axis symbol, the level marks' rooms, the wall-head loads' arrows and labels, the
 // surcharges' arrows and their label.
-SketchRoom Room_Taken(const Kellerwand* w, const Frame& g) {
-  SketchRoom room;
+void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, SketchRoom& room) {
   const double k = 1 / g.s, face = g.d / 2;
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
@@ -1026,18 +1044,18 @@ SketchRoom Room_Taken(const Kellerwand* w, const Frame& g) {
   if (head.facing) room.Take(Row_Dimension_Box(g, head.axis - head.dv / 2, head.face, g.dim_row - 0.5 * k));
   const SlopeDimensions slope = Get_Slope_Dimensions(g);
   if (slope.berm || slope.length || slope.beyond) room.Take(Row_Dimension_Box(g, face, slope.right, g.dim_row));
-  if (g.cut.cut) room.Take(Row_Text_Box(g, g.slope_text_x, g.slope_text_row - Row_Text_Lift * k, Slope_Text(g)));
+  if (g.cut.cut) room.Take(Row_Text_Box(g, p.slope_text_x, p.slope_text_row - Row_Text_Lift * k, Slope_Text(g)));
   for (int i = 0; i < n; ++i) {
     if (std::fabs(l.AuflastWert[i]) <= 0.001) continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-    if (sd.lo <= sd.hi) room.Take(Row_Dimension_Box(g, sd.lo, sd.hi, g.surcharge_row[i]));
-    const RowText& p = g.pointer[i];
-    for (std::size_t j = 0; j < p.lines.size(); ++j) {
-      const SketchBox b = Row_Text_Box(g, 0.0, p.rows[j], p.lines[j]);
+    if (sd.lo <= sd.hi) room.Take(Row_Dimension_Box(g, sd.lo, sd.hi, p.surcharge_row[i]));
+    const RowText& pointer = p.pointer[i];
+    for (std::size_t j = 0; j < pointer.lines.size(); ++j) {
+      const SketchBox b = Row_Text_Box(g, 0.0, pointer.rows[j], pointer.lines[j]);
       const double right = g.frame_right - (0.05 + Arrow_Length + 0.05) * k;
       room.Take({right - (b.x1 - b.x0), b.y0, g.frame_right, b.y1});
     }
-    const SurchargeArrows& a = g.arrows[i];
+    const SurchargeArrows& a = p.arrows[i];
     if (!a.xs.empty()) {
       const SketchBox b = Arrows_Box(g, a);
       room.Take({b.x0 - Arrow_Length / 12 * k, b.y0, std::max(b.x1, a.tail_end) + Arrow_Length / 12 * k, b.y1});
@@ -1048,32 +1066,31 @@ SketchRoom Room_Taken(const Kellerwand* w, const Frame& g) {
       room.Take({r.x0, r.y0, r.x1, r.y1});
     }
   }
-  for (const Room& r : g.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
+  for (const Room& r : p.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
   const double ax = g.frame_right - 1 * k, ay = g.axis_y, len = 0.4 * k;
   room.Take({ax - len / 6, ay - 0.3 * k, ax + len + 0.4 * k, ay + len + 0.1 * k});
   if (w->Lasten.WandlastAnzahl > 0) {
     const double L = Head_Arrow * k;
     room.Take({head.axis - L, -L - L / 6 - Head_Label * k, head.axis + 0.4 * L, 0.4 * L});
-    if (g.moment)
-      room.Take({g.moment_x, g.moment_y - Head_Label / 2 * k, g.moment_x + Drawing_Text_Width("M", Head_Label) * k,
-                 g.moment_y + Head_Label / 2 * k});
+    if (p.moment)
+      room.Take({p.moment_x, p.moment_y - Head_Label / 2 * k, p.moment_x + Drawing_Text_Width("M", Head_Label) * k,
+                 p.moment_y + Head_Label / 2 * k});
   }
-  return room;
 }
 
 // The value and end of a strip the frame cuts, written over its arrows: its lines 0.3 cm apart,
 // beginning at its start (or as far left of it as the frame's right edge needs, not over the
 // wall), the lowest 0.05 cm over what the strip takes there (its arrows, its label), or higher
 // where that is taken, clear of the ground and of what else is taken (0.05 cm).
-void Place_Strip_Text(Frame& g, const KellerwandLasten& l, int i, SketchRoom& room) {
-  RowText& r = g.strip_end[i];
+void Place_Strip_Text(const Frame& g, SketchLayout& p, const KellerwandLasten& l, int i, SketchRoom& room) {
+  RowText& r = p.strip_end[i];
   const double k = 1 / g.s, face = g.d / 2;
   r.lines = Load_Text_Lines(l, i, (g.frame_right - face) * g.s - 0.2);
   double width = 0.0;
   for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
   r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, g.frame_right - 0.1 * k - width), face + 0.1 * k);
   const int n = static_cast<int>(r.lines.size());
-  const SurchargeArrows& a = g.arrows[i];
+  const SurchargeArrows& a = p.arrows[i];
   const double tails = a.xs.empty() ? g.t : Arrows_Box(g, a).y0, descent = 0.05 * k, step = 0.3 * k;
   auto blocks = [&](double lowest) {
     std::vector<SketchBox> b;
@@ -1176,11 +1193,18 @@ WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
 
 namespace {
 
-// The frame of the sketch: its window, its rows above the wall and where its marks and labels
-// stand.
-Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
+// The frame of the sketch (its window, its rows above the wall) and where its pieces that find
+// room of their own stand.
+struct LaidOut {
+  Frame g;
+  SketchLayout p;
+};
+
+LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   const bool masonry = w->Material == KW_MAUERWERK;
-  Frame g{};
+  LaidOut out{};
+  Frame& g = out.g;
+  SketchLayout& p = out.p;
   g.s = sc.scale > 0 ? sc.scale : 1.0;
   g.d = Kellerwand_Dicke_m(w);
   g.H = w->Wandhoehe;
@@ -1219,22 +1243,23 @@ Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
   // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
   g.axis_y = g.ytop + 0.5 / g.s;
   g.cut = Get_Slope_Cut(g);
-  Lay_Out_Rows(w, g);
+  SketchRoom room;
+  Lay_Out_Rows(w, g, p, room);
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
-    g.ground_mark = Ground_Mark_X(w, g);
-    Place_Ground_Mark(g);
-    g.mark_rooms = Mark_Rooms(w, g);
+    p.ground_mark = Ground_Mark_X(w, g);
+    Place_Ground_Mark(g, p);
+    p.mark_rooms = Mark_Rooms(w, g, p);
   }
-  Place_Moment_Label(w, g);
+  Place_Moment_Label(w, g, p);
   if (g.soil) {
-    Lay_Out_Surcharges(w, g);
-    SketchRoom room = Room_Taken(w, g);
+    Lay_Out_Surcharges(w, g, p);
+    Take_Laid_Out(w, g, p, room);
     for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
-      if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, w->Lasten, i, room);
+      if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, p, w->Lasten, i, room);
   }
-  return g;
+  return out;
 }
 
 // The wall at its head (a wall held at the top: the slab and the wall of the storey above, a
@@ -1318,7 +1343,7 @@ void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, double left_marg
 
 // The wall-head loads at the head of the (upper) wall axis: arrows of the vertical and the
 // horizontal force and the moment's arc, each labelled.
-void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
+void Draw_Head_Loads(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   const int nl = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
   bool has_v = false, has_h = false, has_m = false;
   for (int i = 0; i < nl; ++i) {
@@ -1363,10 +1388,10 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
     Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
                       Head_Label, nullptr);
     Text_Height(Head_Label);
-    Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
+    Draw_Text_Aligned_Fmt(p.moment_x, p.moment_y, 4, 3, "M");
     Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
-    Record(g, SketchElement::HeadLoads, g.moment_x, g.moment_y - Head_Label / 2 * k,
-           g.moment_x + Drawing_Text_Width("M", Head_Label) * k, g.moment_y + Head_Label / 2 * k);
+    Record(g, SketchElement::HeadLoads, p.moment_x, p.moment_y - Head_Label / 2 * k,
+           p.moment_x + Drawing_Text_Width("M", Head_Label) * k, p.moment_y + Head_Label / 2 * k);
   }
 }
 
@@ -1430,7 +1455,9 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) { Draw_Wall_Sketch(f, w, nul
 void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
   if (!f || !w) return;
   const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
-  Frame g = Lay_Out_Frame(w, sc);
+  LaidOut laid_out = Lay_Out_Sketch(w, sc);
+  Frame& g = laid_out.g;
+  const SketchLayout& p = laid_out.p;
   if (areas) {
     *areas = {g.xl, g.frame_right, g.ytop, g.yb, {}};
     g.areas = &areas->areas;
@@ -1452,16 +1479,16 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
 
   if (g.soil) {
     Draw_Ground(w, g);
-    Draw_Slope(g);
-    Draw_Ground_Marks(g);
+    Draw_Slope(g, p);
+    Draw_Ground_Marks(g, p);
     Draw_Layers(w, g);
     Draw_Water(w, g);
-    Draw_Surcharges(w, g);
+    Draw_Surcharges(w, g, p);
   }
   Draw_Wall(w, g);
   Draw_Footing(w, g);
   Draw_Dimension_Chains(w, g, sc.left_margin);
-  Draw_Head_Loads(w, g);
+  Draw_Head_Loads(w, g, p);
   Draw_Axis_Symbol(g);
 
   Draw_Group_End();
