@@ -187,6 +187,20 @@ DepthComponent Utilisation_Component(const char* index, std::vector<double> valu
   return k;
 }
 
+// Under a diagram of utilisations that has bands without a ratio: the line that says what the
+// figure draws along its axis there (the column of zig-zag symbols of a band without ordinates),
+// the reason standing beside the stretch.
+void Write_Band_Symbol_Legend(FILE* f, const std::vector<DepthComponent>& k) {
+  bool any = false;
+  for (const DepthComponent& c : k)
+    any = any || (c.second.values.size() > 1 &&
+                  std::find(c.second.values.begin(), c.second.values.end(), c.leer_marke) != c.second.values.end());
+  if (!any) return;
+  Begin_Free_Text(f);
+  std::fputs(" Zackenband an der Achse: kein Ausnutzungsgrad (Grund daneben)\n", f);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
 // A check's utilisation and flags at a point in situation s.
 struct PointCheck {
   double U;
@@ -256,6 +270,7 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
   Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
+  Write_Band_Symbol_Legend(f, k);
 }
 
 void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
@@ -305,6 +320,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
+    Write_Band_Symbol_Legend(f, {u, e});
   }
   if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.mw_punkte) {
     ZEV_setFlags(f, 640);

@@ -14,18 +14,14 @@
 #include "markup/arrows_and_marks.h"
 #include "markup/dimension_lines.h"
 #include "markup/graphics_writer.h"
-#include "bemop/mw_bemop.h"
-#include "bemop/mw_bemop_report.h"
+#include "report/sketch_frame.h"
+#include "report/sketch_material_lines.h"
 #include "report/wall_palette.h"
-#include "standards/material_set.h"
-#include "standards/norm_codes.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
+namespace sketch {
 namespace {
-
-constexpr int BETON_FREI = 30;
-constexpr int STAHL_FREI = 13;
 
 constexpr int SCHWARZ = 0, WEISS = 1, GRAU = 2, BLAU = 6, DUNKELBLAU = 7, GRUEN = 10, BRAUN = 18, OLIV = 19;
 
@@ -51,85 +47,6 @@ void Fill_Rectangle(double x1, double y1, double x2, double y2, int pattern, int
   const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
   Fill_Outlined(4, xs, ys, pattern, colour);
 }
-
-// The size of a dimension (cm): its line runs that far past its ends.
-constexpr double Dimension_Size = 0.1;
-// Rows of dimensions above the wall lie this far (cm) apart: a row's ticks reach 0.4 cm above it
-// and 0.2 cm below, its texts 0.06 to 0.27 cm above it.
-constexpr double Dimension_Row_Step = 0.5;
-
-// A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
-// point to Mark_After after it, the text up to Mark_Text_Top over its line.
-constexpr double Mark_Before = 0.15, Mark_After = 0.55;
-constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * 0.6;
-// A surcharge's arrow: its shaft and head reach this far (cm) over its tip.
-constexpr double Arrow_Length = 0.4;
-// Texts written on the rows above the wall (a cut slope's length and height, the pointer to a
-// load beyond the frame): the dimensions' text height (cm), standing this far over their row.
-constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06;
-
-// A room of the drawing (m): from x0 to x1, from y0 down to y1.
-struct Room {
-  double x0, x1, y0, y1;
-  bool Meets(const Room& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// Where the drawn slope leaves the frame: its crest beyond the right edge or over the drawing's
-// top for the ground (a falling one under its foot). The ground goes on beyond the point as the
-// frame's cut edge; a break line marks the point.
-struct SlopeCut {
-  bool cut = false;
-  double x = 0.0, y = 0.0;
-};
-
-// A text on the rows above the wall, each of its lines on a row of its own (y of the row).
-struct RowText {
-  std::vector<std::string> lines;
-  std::vector<double> rows;
-  double x = 0.0;
-};
-
-struct Frame {
-  double d, H, t, yb, xl, xr, ytop, s;
-  bool soil, slope;
-  double slope_a, slope_l, slope_h;
-  double dim_row;  // y of the dimension row above the wall
-  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
-  // dimension already there (the slope's, an earlier surcharge's).
-  double surcharge_row[KW_AUFLAST_MAX];
-  // The highest the ground is drawn (least y): below the dimension row and the axis symbol,
-  // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
-  // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
-  double ground_top;
-  double frame_right;  // the frame's right edge (xr lies a dimension's size inside it)
-  double axis_y;       // the axis symbol's corner
-  SlopeCut cut;
-  // The cut slope's length and height: x where the text begins, y of its row.
-  double slope_text_x, slope_text_row;
-  // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
-  // ending at the arrow's tail; none without one.
-  RowText pointer[KW_AUFLAST_MAX];
-  // The value and end of a strip that the frame cuts (none for another surcharge), its lines
-  // beginning at x.
-  RowText strip_end[KW_AUFLAST_MAX];
-  double ground_mark;  // x of the ground's level mark
-  // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
-  // mark stands at the foot of the rise, its text moved up clear of the ground line (by
-  // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.
-  bool ground_mark_moved = false;
-  double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
-  Room ground_mark_room{};
-  bool water, intermediate;  // ground water and the intermediate layer drawn
-  // The label of the head's moment: where it begins (x) and its middle (y); none without one.
-  bool moment;
-  double moment_x, moment_y;
-  // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
-  // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
-  // them).
-  std::vector<Room> mark_rooms;
-  // Where the pieces drawn record the areas they occupy (none: not recorded).
-  std::vector<SketchArea>* areas = nullptr;
-};
 
 // Records the area a piece of `element` occupies: the box from (x0, y0) to (x1, y1) (a
 // triangle's: its point at the middle of its foot).
@@ -161,292 +78,31 @@ void Dimension_Across(const Frame& g, double xa, double xb, double y, int contin
   Dimension(g, std::max(xa, xb), y, std::min(xa, xb), y, continues);
 }
 
-// The room of a level mark at (x, y) with its text: the triangle 0.16 of its size either side
-// of its point, the text from Level_Mark_Text_Before of its size before it, both up to
-// Mark_Text_Top over its line.
-Room Level_Mark_Room(const Frame& g, double x, double y, const char* text) {
-  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
-  const double text_end = (Level_Mark_Text_Width(text, 0.6) - Level_Mark_Text_Before * 0.6) * k;
-  return {x - triangle, x + std::max(triangle, text_end), y - Mark_Text_Top * k, y};
-}
+// The kinds of level marks the sketch draws: filled, its text moved (the ground's on a rise), the
+// ground water's with its bars.
+enum class MarkKind { Filled, Moved, Water };
 
-// Records a level mark at (x, y): its triangle, its text (moved by dx, dy cm up the page and to
-// the right), the ground water's bars under its line.
-void Record_Level_Mark(const Frame& g, double x, double y, const char* text, bool bars, double dx = 0.0,
-                       double dy = 0.0) {
-  const double k = 1 / g.s, triangle = 0.16 * 0.6 * k;
-  const double text_x = x + (dx - Level_Mark_Text_Before * 0.6) * k, baseline = y - (dy + Level_Mark_Text_Baseline * 0.6) * k;
-  Record(g, SketchElement::LevelMarks, x - triangle, y - Level_Mark_Triangle_Top * 0.6 * k, x + triangle, y, -1,
+// A level mark at (x, y) with its text, drawn and recorded by its parts.
+void Mark(const Frame& g, double x, double y, const char* text, MarkKind kind = MarkKind::Filled, double dx = 0.0,
+          double dy = 0.0) {
+  if (kind == MarkKind::Water)
+    Draw_Level_Mark_Group(x, y, text, Mark_Size);
+  else if (kind == MarkKind::Moved)
+    Draw_Level_Mark_Text_Moved(x, y, text, 1, Mark_Size, dx, dy);
+  else
+    Draw_Level_Mark(x, y, text, 1, Mark_Size);
+  const MarkParts m = Level_Mark_Parts(g, x, y, text, dx, dy);
+  Record(g, SketchElement::LevelMarks, m.triangle.x0, m.triangle.y0, m.triangle.x1, m.triangle.y1, -1,
          SketchShape::Triangle);
-  Record(g, SketchElement::LevelMarks, text_x, baseline - Level_Mark_Text_Height * 0.6 * k,
-         text_x + Level_Mark_Text_Width(text, 0.6) * k, baseline);
-  if (bars) Record(g, SketchElement::LevelMarks, x - triangle, y, x + triangle, y + Level_Mark_Bars_Below * 0.6 * k);
+  Record(g, SketchElement::LevelMarks, m.text.x0, m.text.y0, m.text.x1, m.text.y1);
+  if (kind == MarkKind::Water) Record(g, SketchElement::LevelMarks, m.bars.x0, m.bars.y0, m.bars.x1, m.bars.y1);
 }
 
+// A level mark of a depth below the ground (m), written to two decimals.
 void Level_Mark(const Frame& g, double x, double y, double value) {
   char text[32];
   Report_Snprintf(text, sizeof text, "%.2lf", value);
-  Draw_Level_Mark(x, y, text, 1, 0.6);
-  Record_Level_Mark(g, x, y, text, false);
-}
-
-// The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
-// slope's length by its height, level beyond.
-double Ground_At(const Frame& g, double x) {
-  if (!g.slope) return g.t;
-  const double from = g.d / 2 + std::max(g.slope_a, 0.0);
-  if (x <= from) return g.t;
-  if (g.slope_l <= 0.0 || x >= from + g.slope_l) return g.t - g.slope_h;
-  return g.t - g.slope_h * (x - from) / g.slope_l;
-}
-
-// The ground as drawn: within the frame, between ground_top and the sketch's foot.
-double Ground_Drawn(const Frame& g, double x) { return std::clamp(Ground_At(g, x), g.ground_top, g.yb); }
-
-SlopeCut Get_Slope_Cut(const Frame& g) {
-  SlopeCut c;
-  if (!g.slope || g.slope_l <= 0.0 || std::fabs(g.slope_h) <= 0.01) return c;
-  const double from = g.d / 2 + std::max(g.slope_a, 0.0), end = from + g.slope_l, crest = g.t - g.slope_h;
-  if (end <= g.xr + 1e-9 && crest >= g.ground_top - 1e-9 && crest <= g.yb + 1e-9) return c;
-  // Along the slope from its foot, the first of the right edge and the level it leaves by.
-  double x = std::min(end, g.xr);
-  const double level = g.slope_h > 0 ? g.ground_top : g.yb;
-  if ((g.slope_h > 0 && crest < level) || (g.slope_h < 0 && crest > level))
-    x = std::min(x, from + (g.t - level) / g.slope_h * g.slope_l);
-  c.cut = true;
-  c.x = std::max(x, g.d / 2);
-  c.y = Ground_Drawn(g, c.x);
-  return c;
-}
-
-// The text of a cut slope: its length and height as the dimension block names them.
-std::string Slope_Text(const Frame& g) {
-  char text[96];
-  Report_Snprintf(text, sizeof text, "l╬\\β╬r = %.2lf m, h╬\\β╬r = %.2lf m"_cp, g.slope_l, g.slope_h);
-  return text;
-}
-
-// A surcharge's intensity as a pointer writes it: to two decimals, without trailing zeros.
-std::string Short_Value(double v) {
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", v);
-  std::string t = text;
-  if (t.find('.') != std::string::npos) {
-    while (t.back() == '0') t.pop_back();
-    if (t.back() == '.') t.pop_back();
-  }
-  return t;
-}
-
-// The parts of the text that names a surcharge the sketch cannot show whole: its value "q = 20
-// kN/m²", its start "ab 5.00 m" and a strip's end "bis 7.00 m".
-std::vector<std::string> Load_Text_Parts(const KellerwandLasten& l, int i) {
-  char text[96];
-  const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Value(l.AuflastWert[i]).c_str());
-  std::vector<std::string> parts{text};
-  Report_Snprintf(text, sizeof text, "ab %.2lf m", l.AuflastAnfang[i]);
-  parts.push_back(text);
-  if (limited) {
-    Report_Snprintf(text, sizeof text, "bis %.2lf m", l.AuflastEnde[i]);
-    parts.push_back(text);
-  }
-  return parts;
-}
-
-// That text in lines no wider than `room` (cm): whole on one line ("q = 20 kN/m² ab 5.00 m bis
-// 7.00 m"), else the value on a line and its bounds on the next, else each part on a line of its
-// own.
-std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, double room) {
-  const std::vector<std::string> parts = Load_Text_Parts(l, i);
-  auto fits = [&](const std::vector<std::string>& lines) {
-    return std::all_of(lines.begin(), lines.end(),
-                       [&](const std::string& t) { return Drawing_Text_Width(t.c_str(), Row_Text_Height) <= room; });
-  };
-  std::string bounds = parts[1];
-  for (std::size_t k = 2; k < parts.size(); ++k) bounds += " " + parts[k];
-  const std::vector<std::string> whole{parts[0] + " " + bounds}, two{parts[0], bounds};
-  if (fits(whole)) return whole;
-  if (fits(two) || parts.size() < 3) return two;
-  return parts;
-}
-
-// The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
-// slope's length, the level beyond (to the drawing's edge).
-struct SlopeDimensions {
-  bool berm = false, length = false, beyond = false;
-  double from = 0.0, end = 0.0;  // the slope's foot and top
-  double right = 0.0;            // where the rightmost of them ends
-};
-
-SlopeDimensions Get_Slope_Dimensions(const Frame& g) {
-  SlopeDimensions r;
-  if (!g.slope) return r;
-  const double face = g.d / 2;
-  r.from = face + std::max(g.slope_a, 0.0);
-  r.end = r.from + g.slope_l;
-  const bool whole = r.end <= g.xr && Ground_At(g, r.end) >= g.ground_top - 1e-9;
-  r.berm = g.slope_a > 0.7 / g.s && face + g.slope_a <= g.xr;
-  r.length = whole && g.slope_l > 0.7 / g.s;
-  r.beyond = whole && g.xr - r.end > 0.5 / g.s;
-  r.right = r.beyond ? g.xr : r.length ? r.end : r.berm ? face + g.slope_a : face;
-  return r;
-}
-
-// A surcharge's dimensions: its start from the wall (one beyond the frame gets none) and a
-// strip's length; [lo, hi] is what they span (lo > hi: none).
-struct SurchargeDimensions {
-  bool start = false, strip = false, limited = false;
-  double x1 = 0.0, x2 = 0.0, lo = 1.0, hi = 0.0;
-};
-
-SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, const Frame& g) {
-  SurchargeDimensions r;
-  const double face = g.d / 2;
-  // A surcharge of limited length ends at its end distance; one of unlimited length (the sheet
-  // keeps the length typed before, unused) runs to the edge of the drawing.
-  r.limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
-  r.x1 = std::min(l.AuflastAnfang[i] > 0.01 ? face + l.AuflastAnfang[i] : face, g.xr);
-  r.x2 = std::min(r.limited ? face + l.AuflastEnde[i] : g.xr, g.xr);
-  r.start = l.AuflastAnfang[i] > 0.01 && face + l.AuflastAnfang[i] <= g.xr;
-  r.strip = r.limited && r.x2 < g.xr - 0.01;
-  if (r.start || r.strip) {
-    r.lo = r.start ? face : r.x1;
-    r.hi = r.strip ? r.x2 : r.x1;
-  }
-  return r;
-}
-
-// A surcharge the sketch cannot show where it stands: it begins beyond the frame's right edge, or
-// at the ground beyond the point where the frame cuts the slope. The sketch points to it.
-bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i) {
-  const double x1 = g.d / 2 + std::max(l.AuflastAnfang[i], 0.0);
-  if (x1 > g.xr + 1e-9) return true;
-  return g.cut.cut && l.AuflastTiefe[i] < 0.005 && x1 >= g.cut.x - 1e-9;
-}
-
-// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
-// slope, up to where the frame cuts it.
-bool On_Slope(const Frame& g, const KellerwandLasten& l, int i) {
-  return g.slope && l.AuflastTiefe[i] < 0.005;
-}
-
-// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
-// else at its depth.
-double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x) {
-  return On_Slope(g, l, i) ? Ground_Drawn(g, x) : g.t + l.AuflastTiefe[i];
-}
-
-// The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
-// slope it stands on).
-double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
-  return On_Slope(g, l, i) && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
-}
-
-// A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
-// marked there, its value and end written.
-bool Strip_Cut(const Frame& g, const KellerwandLasten& l, int i) {
-  if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) return false;
-  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-  const double x2 = Drawn_End(g, l, i, sd);
-  return sd.limited && x2 - sd.x1 > 0.01 && g.d / 2 + l.AuflastEnde[i] > x2 + 0.01;
-}
-
-// The slope's top level where the frame shows it: a level mark at the right edge.
-bool Top_Mark_Shown(const Frame& g) {
-  const double top_at = g.d / 2 + std::max(g.slope_a, 0.0) + g.slope_l;
-  return g.slope && g.slope_h > 0.01 && top_at <= g.xr - 0.5 / g.s && g.t - g.slope_h >= g.ground_top - 1e-9;
-}
-
-// A second layer of weight: drawn in its colour, its top with a level mark.
-bool Layer2_Coloured(const Kellerwand* w) {
-  const Bodenprofil& p = w->Bodenprofil;
-  return w->Schichtanzahl > 1 && p.n_schichten > 1 && p.schichten[1].gamma > 0.001;
-}
-
-// The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
-// top, the ground water and the intermediate layer, where the sketch draws them.
-std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g) {
-  std::vector<Room> rooms;
-  auto room = [&](double x, double y) {
-    rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
-  };
-  if (g.ground_mark_moved)
-    rooms.push_back(g.ground_mark_room);
-  else
-    room(g.ground_mark, g.t);
-  if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
-  if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
-  if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
-  if (g.intermediate) room(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht);
-  return rooms;
-}
-
-// The ground's level mark, 0.5 cm from the earth face; where the end arrow of a strip at the
-// ground (always drawn) would stand on the mark (its triangle 0.096 cm either side of its point,
-// its text "0.00" from 0.084 cm before it), the place nearest to that beside such arrows (their
-// heads 0.033 cm either side, 0.05 cm apart), clear of the face, on the level ground before a
-// slope, within the frame.
-double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
-  const KellerwandLasten& l = w->Lasten;
-  const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
-  const double before = 0.096 * k, after = (Level_Mark_Text_Width("0.00", 0.6) - 0.084) * k;
-  const double arrow = (0.033 + 0.05) * k;
-  std::vector<double> ends;
-  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
-    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] >= 0.005 || Beyond_Frame(g, l, i)) continue;
-    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-    if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
-    ends.push_back(sd.x1);
-    ends.push_back(Drawn_End(g, l, i, sd));
-  }
-  auto free = [&](double x) {
-    for (double e : ends)
-      if (e + arrow > x - before + 1e-9 && e - arrow < x + after - 1e-9) return false;
-    return true;
-  };
-  if (free(preferred)) return preferred;
-  const double slope_from = g.slope && std::fabs(g.slope_h) > 0.01 ? face + std::max(g.slope_a, 0.0) : g.xr;
-  double best = preferred, distance = 1e300;
-  for (double e : ends)
-    for (double x : {e - arrow - after, e + arrow + before}) {
-      const bool inside = x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr);
-      if (inside && free(x) && std::fabs(x - preferred) < distance) {
-        best = x;
-        distance = std::fabs(x - preferred);
-      }
-    }
-  return best;
-}
-
-// The ground's level mark where the ground rises within its room (a slope from the wall or
-// behind a berm too short for the mark): its point at the foot of the rise (on the earth face at
-// the least), its triangle beside the rising ground (which stays under the triangle's side up to
-// 54°), its text moved right of the face and up, 0.05 cm clear of the ground line over its width.
-void Place_Ground_Mark(Frame& g) {
-  const double k = 1 / g.s, face = g.d / 2;
-  const Room room = Level_Mark_Room(g, g.ground_mark, g.t, "0.00");
-  const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
-                                Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
-  if (!g.slope || rise >= g.t - 1e-9) return;
-  const double from = face + std::max(g.slope_a, 0.0), triangle = 0.16 * 0.6 * k;
-  const double width = Level_Mark_Text_Width("0.00", 0.6) * k, height = Level_Mark_Text_Height * 0.6 * k;
-  g.ground_mark_moved = true;
-  g.ground_mark = std::max(face, std::min(g.ground_mark, from - triangle));
-  const double standard_x = g.ground_mark - Level_Mark_Text_Before * 0.6 * k;
-  const double text_x = std::max(standard_x, face + 0.05 * k);
-  const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
-  const double baseline = std::min(g.t - Level_Mark_Text_Baseline * 0.6 * k, ground - 0.05 * k);
-  g.ground_mark_dx = (text_x - standard_x) * g.s;
-  g.ground_mark_dy = (g.t - Level_Mark_Text_Baseline * 0.6 * k - baseline) * g.s;
-  g.ground_mark_room = {std::min(g.ground_mark - triangle, text_x), std::max(g.ground_mark + triangle, text_x + width),
-                        baseline - height, g.t};
-}
-
-// Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
-bool In_Mark_Room(const Frame& g, double x, double tip) {
-  const Room arrow{x, x, tip - Arrow_Length / g.s, tip};
-  return std::any_of(g.mark_rooms.begin(), g.mark_rooms.end(), [&](const Room& r) { return r.Meets(arrow); });
+  Mark(g, x, y, text);
 }
 
 // A break line where the frame cuts the slope (across the ground) or a strip (across its
@@ -489,7 +145,7 @@ std::vector<double> Ground_Bends(const Frame& g) {
 // lines drawn across the soil (`lines`: ground, layer boundary, ground water, intermediate
 // layer, surcharges under the ground, foot) runs through the text or touches it.
 double Layer_Name_Depth(const Frame& g, double preferred, double top, double bottom, const std::vector<double>& lines) {
-  const double h = Level_Mark_Text_Height * 0.6 / g.s, gap = 0.05 / g.s;
+  const double h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
   auto clear = [&](double y) {
     if (y - h < top - 1e-9 || y > bottom + 1e-9) return false;
     for (double l : lines)
@@ -560,7 +216,7 @@ void Row_Text(const Frame& g, SketchElement element, int index, double x, double
 
 // The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
 // length and height written above.
-void Draw_Slope(const Frame& g) {
+void Draw_Slope(const Frame& g, const SketchLayout& p) {
   if (g.slope) {
     const double face = g.d / 2;
     const SlopeDimensions sd = Get_Slope_Dimensions(g);
@@ -572,19 +228,18 @@ void Draw_Slope(const Frame& g) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Text_Height(Row_Text_Height);
-    const double y = g.slope_text_row - Row_Text_Lift / g.s;
-    Row_Text(g, SketchElement::Slope, -1, g.slope_text_x, y, 3, Slope_Text(g));
+    const double y = p.slope_text_row - Row_Text_Lift / g.s;
+    Row_Text(g, SketchElement::Slope, -1, p.slope_text_x, y, 3, Slope_Text(g));
   }
 }
 
 // The level marks of the ground: its level (the surcharge arrows leave its place free) and the
 // slope's top where the frame shows it.
-void Draw_Ground_Marks(const Frame& g) {
-  if (g.ground_mark_moved) {
-    Draw_Level_Mark_Text_Moved(g.ground_mark, g.t, "0.00", 1, 0.6, g.ground_mark_dx, g.ground_mark_dy);
-    Record_Level_Mark(g, g.ground_mark, g.t, "0.00", false, g.ground_mark_dx, g.ground_mark_dy);
+void Draw_Ground_Marks(const Frame& g, const SketchLayout& p) {
+  if (p.ground_mark_moved) {
+    Mark(g, p.ground_mark, g.t, "0.00", MarkKind::Moved, p.ground_mark_dx, p.ground_mark_dy);
   } else {
-    Level_Mark(g, g.ground_mark, g.t, 0.0);
+    Level_Mark(g, p.ground_mark, g.t, 0.0);
   }
   if (Top_Mark_Shown(g)) Level_Mark(g, g.xr - 0.5 / g.s, g.t - g.slope_h, -g.slope_h);
 }
@@ -592,8 +247,8 @@ void Draw_Ground_Marks(const Frame& g) {
 // A layer's name at (x, y), its baseline at y, in the level marks' text height.
 void Layer_Name(const Frame& g, double x, double y, const char* name) {
   Draw_Text(x, y, name);
-  Record(g, SketchElement::Soil, x, y - Level_Mark_Text_Height * 0.6 / g.s,
-         x + Drawing_Text_Width(name, Level_Mark_Text_Height * 0.6) / g.s, y);
+  Record(g, SketchElement::Soil, x, y - Mark_Text_Height / g.s,
+         x + Drawing_Text_Width(name, Mark_Text_Height) / g.s, y);
 }
 
 // The layers' names, the second layer with its boundary (its top marked where it is coloured),
@@ -643,8 +298,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
     Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
-    Draw_Level_Mark_Group(g.xr - 1 / g.s, y, text, 0.6);
-    Record_Level_Mark(g, g.xr - 1 / g.s, y, text, true);
+    Mark(g, g.xr - 1 / g.s, y, text, MarkKind::Water);
   }
   if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;
@@ -658,14 +312,14 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
 
 // The pointer to a surcharge beyond the frame on its rows: its text and on its first line an
 // arrow to the right ending at the frame's edge.
-void Draw_Pointer(const Frame& g, int i) {
-  const RowText& r = g.pointer[i];
+void Draw_Pointer(const Frame& g, const SketchLayout& p, int i) {
+  const RowText& r = p.pointer[i];
   const double k = 1 / g.s;
   const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
   Get_Farbpalette(BLAU);
   Pen(1);
   for (std::size_t j = 0; j < r.lines.size(); ++j) {
-    const double row = r.rows[j] - Row_Text_Lift * k;
+    const double row = r.rows[j];
     if (j == 0) {
       Draw_Arrow(tip, row - Row_Text_Height / 2 * k, 0.0, Arrow_Length * k, Arrow_Length / 3 * k, Arrow_Length / 6 * k,
                  2);
@@ -675,15 +329,11 @@ void Draw_Pointer(const Frame& g, int i) {
   }
 }
 
-// The value and end of a strip the frame cuts, on its rows from its start on.
-void Draw_Strip_End(const Frame& g, int i) {
-  const RowText& r = g.strip_end[i];
-  const double k = 1 / g.s;
+// The value and end of a strip the frame cuts, over its arrows.
+void Draw_Strip_End(const Frame& g, const SketchLayout& p, int i) {
+  const RowText& r = p.strip_end[i];
   Text_Height(Row_Text_Height);
-  for (std::size_t j = 0; j < r.lines.size(); ++j) {
-    const double row = r.rows[j] - Row_Text_Lift * k;
-    Row_Text(g, SketchElement::Surcharge, i, r.x, row, 3, r.lines[j]);
-  }
+  for (std::size_t j = 0; j < r.lines.size(); ++j) Row_Text(g, SketchElement::Surcharge, i, r.x, r.rows[j], 3, r.lines[j]);
 }
 
 // A surcharge's arrow: 0.4 cm long, its head a third of that long and a sixth wide.
@@ -691,82 +341,56 @@ void Surcharge_Arrow(const Frame& g, double x, double tip) {
   Draw_Arrow(x, tip, std::numbers::pi / 2, Arrow_Length / g.s, 0.4 / (3 * g.s), 0.4 / (6 * g.s), 2);
 }
 
-// The label "qA" centred over (x, y).
-void Surcharge_Label(const Frame& g, double x, double y, int i) {
-  Draw_Text_Aligned_Fmt(x, y, 2, 4, "qA");
-  const double k = 1 / g.s;
-  Record(g, SketchElement::Surcharge, x - 0.2 * k, y - 0.3 * k, x + 0.2 * k, y, i);
+// The label "qA" in the level marks' text height, centred over the middle of its baseline.
+void Surcharge_Label(const Frame& g, const SurchargeArrows& a, int i) {
+  Text_Height(Surcharge_Label_Height);
+  Draw_Text_Aligned_Fmt(a.label_x, a.label_y, 2, 4, "qA");
+  Record(g, SketchElement::Surcharge, a.label_box.x0, a.label_box.y0, a.label_box.x1, a.label_box.y1, i);
 }
 
-// A strip from x1 to x2: its arrows stand from its start to its end, evenly spaced, joined at
-// their tails, so that both bounds show (arrows stepped from the wall would stop short of the end
-// and start wherever the step falls). One that the frame cuts at x2 ends 0.2 cm before the cut,
-// a break line there (on a cut slope the slope's own), its value and end written above.
-void Draw_Strip(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
-  const double k = 1 / g.s;
-  const bool on_slope = On_Slope(g, l, i);
-  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
-  const bool cut = !g.strip_end[i].lines.empty();
-  const bool own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
-  const double end = own_break ? std::max(x2 - 0.2 * k, x1) : x2, tail_end = own_break ? x2 - 0.1 * k : x2;
-  const double spacing = 0.4 / (3 * g.s);
-  const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
-  const double step = (end - x1) / gaps;
+// A strip's arrows: drawn, joined at their tails, with the label and the break line.
+void Draw_Strip(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
+  const SurchargeArrows& a = p.arrows[i];
   const double shaft = Arrow_Length / g.s;
-  for (int n = 0; n <= gaps; ++n) {
-    const double x = x1 + n * step;
-    // (the level marks keep their rooms from the arrows between the bounds)
-    if (n > 0 && n < gaps && In_Mark_Room(g, x, tip_at(x))) continue;
-    Surcharge_Arrow(g, x, tip_at(x));
-  }
-  Draw_Line(x1, tip_at(x1) - shaft, tail_end, tip_at(tail_end) - shaft);
+  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
+  for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
+  const double x1 = a.xs.front(), end = a.end;
+  Draw_Line(x1, tip_at(x1) - shaft, a.tail_end, tip_at(a.tail_end) - shaft);
   Record(g, SketchElement::Surcharge, x1, std::min(tip_at(x1), tip_at(end)) - shaft, end,
          std::max(tip_at(x1), tip_at(end)), i);
-  if (labelled && !on_slope) Surcharge_Label(g, (x1 + end) / 2, (tip_at(x1) + tip_at(end)) / 2 - shaft - 0.25 / g.s, i);
-  if (own_break) Draw_Break_Line(g, tail_end, tip_at(tail_end) - shaft / 2, SketchElement::Surcharge, i);
-  if (cut) {
+  if (a.label) Surcharge_Label(g, a, i);
+  if (a.own_break) Draw_Break_Line(g, a.tail_end, tip_at(a.tail_end) - shaft / 2, SketchElement::Surcharge, i);
+  if (!p.strip_end[i].lines.empty()) {
     Get_Farbpalette(BLAU);
-    Draw_Strip_End(g, i);
+    Draw_Strip_End(g, p, i);
   }
 }
 
-// A load spread from x1 to x2: arrows every spacing from the wall on, from x1 on; the level
-// marks keep their rooms (arrows there are left out).
-void Draw_Spread_Load(const Frame& g, const KellerwandLasten& l, int i, double x1, double x2, bool labelled) {
-  const double spacing = 0.4 / (3 * g.s);
-  double first_tip = 0.0, last_tip = 0.0, top = 0.0, bottom = 0.0;  // (set by the first arrow)
-  bool any = false;
-  for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
-    if (x < x1 - 1e-9) continue;
-    const double tip = Arrow_Tip(g, l, i, x);
-    if (In_Mark_Room(g, x, tip)) continue;
-    Surcharge_Arrow(g, x, tip);
-    if (!any) first_tip = top = bottom = tip;
-    last_tip = tip;
-    top = std::min(top, tip);
-    bottom = std::max(bottom, tip);
-    any = true;
-  }
-  if (any) Record(g, SketchElement::Surcharge, x1, top - Arrow_Length / g.s, x2, bottom, i);
-  if (labelled && !On_Slope(g, l, i) && any)
-    Surcharge_Label(g, (x1 + x2) / 2, (first_tip + last_tip) / 2 - 0.4 / g.s, i);
+// A spread load's arrows, with the label.
+void Draw_Spread_Load(const Frame& g, const SketchLayout& p, int i, double x1, double x2) {
+  const SurchargeArrows& a = p.arrows[i];
+  if (a.xs.empty()) return;
+  for (std::size_t n = 0; n < a.xs.size(); ++n) Surcharge_Arrow(g, a.xs[n], a.tips[n]);
+  const SketchBox b = Arrows_Box(g, a);
+  Record(g, SketchElement::Surcharge, x1, b.y0, x2, b.y1, i);
+  if (a.label) Surcharge_Label(g, a, i);
 }
 
 // Surcharge i: its dimensions, then the load where it stands (a pointer to one beyond the frame):
 // under the ground a line at its depth with its level mark, arrows standing on that line (or on
-// the ground), labelled "qA" when `labelled`.
-void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool labelled) {
+// the ground).
+void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
   const double face = g.d / 2;
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
   const double x1 = sd.x1;
   const double y = g.t + l.AuflastTiefe[i];
-  const double row = g.surcharge_row[i];
+  const double row = p.surcharge_row[i];
   Get_Farbpalette(SCHWARZ);
   // (a dimension measures what it spans: a start beyond the frame gets none)
   if (sd.start) Dimension_Across(g, face, x1, row, 0);
   if (sd.strip) Dimension_Across(g, x1, sd.x2, row, 1);
   if (Beyond_Frame(g, l, i)) {
-    Draw_Pointer(g, i);
+    Draw_Pointer(g, p, i);
     return;
   }
   Get_Farbpalette(BLAU);
@@ -776,300 +400,19 @@ void Draw_Surcharge(const Frame& g, const KellerwandLasten& l, int i, bool label
     Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
     Level_Mark(g, x2, y, l.AuflastTiefe[i]);
   }
-  if (sd.limited && x2 - x1 > 0.01)
-    Draw_Strip(g, l, i, x1, x2, labelled);
+  if (p.arrows[i].strip)
+    Draw_Strip(g, p, l, i);
   else
-    Draw_Spread_Load(g, l, i, x1, x2, labelled);
+    Draw_Spread_Load(g, p, i, x1, x2);
 }
 
 // The surcharges in their order. One of no intensity is no load: it is not drawn (as a wall-head
-// load of no force), and the label "qA" goes to the first one drawn where it stands.
-void Draw_Surcharges(const Kellerwand* w, const Frame& g) {
+// load of no force).
+void Draw_Surcharges(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   const KellerwandLasten& l = w->Lasten;
   const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-  const auto drawn = [&](int i) { return std::fabs(l.AuflastWert[i]) > 0.001; };
-  int labelled = -1;
-  for (int i = 0; i < n && labelled < 0; ++i)
-    if (drawn(i) && !Beyond_Frame(g, l, i)) labelled = i;
   for (int i = 0; i < n; ++i)
-    if (drawn(i)) Draw_Surcharge(g, l, i, i == labelled);
-}
-
-// The surcharges' dimensions: each on the first row that the slope's dimensions and those of
-// the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
-// one); the frame grows upwards by the rows above the dimension row. A cut slope's length and
-// height are written on the first row free over its foot, a pointer to a surcharge beyond the
-// frame on the first row free at the frame's right edge; these texts keep clear of the axis
-// symbol, which stands at the right end of the dimension row.
-void Lay_Out_Rows(const Kellerwand* w, Frame& g) {
-  const double frame_right = g.frame_right, k = 1 / g.s, face = g.d / 2;
-  struct Span {
-    double lo, hi;
-    int row;
-  };
-  std::vector<Span> taken;
-  const double gap = 0.3 / g.s;
-  const Span axis{frame_right - 1.1 / g.s, frame_right, 0};
-  // The rows of a block of lines, its first line on top: from the lowest row on where the span
-  // [lo, hi] of each line is free on its row.
-  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool clear_of_axis) {
-    const int n = static_cast<int>(spans.size());
-    for (int first = 0;; ++first) {
-      bool free = true;
-      for (int j = 0; j < n && free; ++j) {
-        const int row = first + n - 1 - j;
-        const double lo = spans[j].first, hi = spans[j].second;
-        auto meets = [&](const Span& t) { return t.row == row && lo < t.hi + gap && t.lo < hi + gap; };
-        free = !std::any_of(taken.begin(), taken.end(), meets) && !(clear_of_axis && meets(axis));
-      }
-      if (!free) continue;
-      std::vector<int> rows;
-      for (int j = 0; j < n; ++j) {
-        rows.push_back(first + n - 1 - j);
-        taken.push_back({spans[j].first, spans[j].second, rows.back()});
-      }
-      return rows;
-    }
-  };
-  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
-  if (g.soil) {
-    const SlopeDimensions slope = Get_Slope_Dimensions(g);
-    if (slope.berm || slope.length || slope.beyond) taken.push_back({g.d / 2, slope.right, 0});
-  }
-  int top_row = 0;
-  if (g.cut.cut) {
-    const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
-    const double from = g.d / 2 + std::max(g.slope_a, 0.0);
-    g.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
-    const int row = free_rows({{g.slope_text_x, g.slope_text_x + width}}, true)[0];
-    top_row = std::max(top_row, row);
-    g.slope_text_row = row_y(row);
-  }
-  const KellerwandLasten& l = w->Lasten;
-  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
-  for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
-    g.surcharge_row[i] = g.dim_row;
-    if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
-    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-    if (sd.lo > sd.hi) continue;
-    const int row = free_rows({{sd.lo, sd.hi}}, false)[0];
-    top_row = std::max(top_row, row);
-    g.surcharge_row[i] = row_y(row);
-  }
-  // The texts of loads the sketch cannot show whole keep clear of the wall: their lines no wider
-  // than the room from the earth face on (a pointer's with its arrow).
-  auto place = [&](RowText& r, const std::vector<std::pair<double, double>>& spans) {
-    const std::vector<int> rows = free_rows(spans, true);
-    for (int row : rows) r.rows.push_back(row_y(row));
-    top_row = std::max(top_row, rows[0]);
-  };
-  for (int i = 0; i < n; ++i) {
-    if (!g.soil || !Strip_Cut(g, l, i)) continue;
-    RowText& r = g.strip_end[i];
-    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.2);
-    double width = 0.0;
-    for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
-    r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, frame_right - 0.1 * k - width), face + 0.1 * k);
-    std::vector<std::pair<double, double>> spans;
-    for (const std::string& t : r.lines) spans.push_back({r.x, r.x + Drawing_Text_Width(t.c_str(), Row_Text_Height) * k});
-    place(r, spans);
-  }
-  for (int i = 0; i < n; ++i) {
-    if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
-    RowText& r = g.pointer[i];
-    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.15 - Arrow_Length - 0.1);
-    std::vector<std::pair<double, double>> spans;
-    for (const std::string& t : r.lines) {
-      const double width = (Drawing_Text_Width(t.c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
-      spans.push_back({frame_right - 0.05 / g.s - width, frame_right});
-    }
-    place(r, spans);
-  }
-  g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
-}
-
-// The wall's head: a masonry wall's thinner upper part (thickness d_v, flush with the inner face)
-// or the wall itself; the axis and the earth face of the part at the head.
-struct Head {
-  bool facing;
-  double dv, axis, face;
-};
-
-Head Get_Head(const Kellerwand* w, double d) {
-  Head h{};
-  h.facing = w->Material == KW_MAUERWERK && w->VerblenderDicke > 0.1 && w->VerblenderHoehe > 0.001;
-  h.dv = h.facing ? w->VerblenderDicke * 0.01 : d;
-  h.axis = h.facing && h.dv < d ? -(d - h.dv) / 2 : 0.0;
-  h.face = h.axis + h.dv / 2;
-  return h;
-}
-
-// The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
-double Step_Depth(const Kellerwand* w, const Frame& g) {
-  return Get_Head(w, g.d).facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
-}
-
-// A masonry wall's ring beam, drawn with its depth.
-bool Ring_Beam(const Kellerwand* w) {
-  return w->Material == KW_MAUERWERK && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0;
-}
-
-// The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
-constexpr double Head_Arrow = 0.8, Head_Label = 0.3;
-
-// The label of the head's moment (when a wall-head load has one), 0.3 cm high, beside the end of
-// its arc (radius 0.4 L about the axis at the head, L = 0.8 cm): its middle 0.3 L over the head
-// and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level mark),
-// 0.05 cm clear of the arc and 0.08 cm right of the earth face of the part at the head (on the
-// face, or on the arc, the label is struck by it).
-void Place_Moment_Label(const Kellerwand* w, Frame& g) {
-  const int n = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
-  g.moment = false;
-  for (int i = 0; i < n; ++i) g.moment = g.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
-  if (!g.moment) return;
-  const Head h = Get_Head(w, g.d);
-  const double k = 1 / g.s, L = Head_Arrow * k, width = Drawing_Text_Width("M", Head_Label) * k;
-  g.moment_y = -0.3 * L;
-  for (int pass = 0; pass < 2; ++pass) {
-    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(g.moment_y - Head_Label / 2 * k),
-                                                              std::fabs(g.moment_y + Head_Label / 2 * k));
-    const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
-    g.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
-    if (!g.soil) break;
-    const double ground = std::min(Ground_Drawn(g, std::max(g.moment_x, g.d / 2)),
-                                   Ground_Drawn(g, std::max(g.moment_x + width, g.d / 2)));
-    g.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
-  }
-}
-
-// A given reduction factor as entered: two decimals, three where the third is not 0.
-std::string Alpha_Text(double alpha) {
-  char buffer[32];
-  const double tausendstel = std::round(alpha * 1000.0);
-  Report_Snprintf(buffer, sizeof buffer, std::fmod(tausendstel, 10.0) != 0.0 ? "%.3lf" : "%.2lf", alpha);
-  return buffer;
-}
-
-// The concrete lines under the sketch: the grade name, " (Materialdaten s.u.)" for a free grade;
-// a lightweight grade of the newer standards by its LC name with its density; under the newer
-// standards except ÖNORM followed by the reduction factor α_c, and, where the refresh reduced a
-// larger α of lightweight concrete, that one with where it came from. The lines stay within the sketch's
-// column: a lightweight grade's α_c (with its note) goes on a line of its own.
-std::vector<std::string> Get_Concrete_Lines(const StbMaterialSatz& m) {
-  static constexpr const char* Leichtbeton[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33",
-                                                "LC35/38", "LC40/44", "LC45/50", "LC50/55", "LC55/60",
-                                                "LC60/66", "LC70/77", "LC80/88"};
-  if (!m.beton || m.anzahl_beton < 1) return {""};
-  const BetonDaten& b = m.beton[0];
-  std::string text = b.name;
-  bool own_line = false;
-  if (b.guete == BETON_FREI) {
-    text += " (Materialdaten s.u.)";
-  } else if (m.neu && b.leicht && b.guete >= 5 && b.guete <= 17) {
-    char buffer[96];
-    Report_Snprintf(buffer, sizeof buffer, "%s (\xCB\xCE\\c\xCEr = %.0lf kg/m\xCE/3\xCEr)", Leichtbeton[b.guete - 5], b.rohdichte);
-    text = buffer;
-    own_line = true;
-  }
-  std::vector<std::string> lines;
-  if (m.neu && !(m.oenorm && !m.en1992_1)) {
-    char buffer[48];
-    if (own_line) {
-      lines.push_back(text);
-      text.clear();
-    }
-    Report_Snprintf(buffer, sizeof buffer,
-                    own_line ? "\xBA\xCE\\c\xCEr = %.2lf" : ", \xBA\xCE\\c\xCEr = %.2lf", b.alpha);
-    text += buffer;
-    // A larger α for lightweight concrete, reduced by the refresh (DIN 1045-1, 9.1.6 (2)):
-    // "eingegeben" beside one the user or the file gave, "Vorgabe" beside the program's own.
-    if (b.alpha_eingabe > 0.0) {
-      Report_Snprintf(buffer, sizeof buffer, " (Leichtbeton; %s %s)",
-                      b.alpha_vorgabe ? "Vorgabe" : "eingegeben", Alpha_Text(b.alpha_eingabe).c_str());
-      text += buffer;
-    }
-  }
-  lines.push_back(text);
-  return lines;
-}
-
-}  // namespace
-
-WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
-  WallSketchScale r{};
-  const double d = Kellerwand_Dicke_m(w);
-  const bool soil = w->Schichtanzahl > 0;
-  const double t = soil ? w->Freihoehe : 0.0;
-  const double yb = w->Wandhoehe + (w->Material == KW_MAUERWERK ? 0.3 : 0.15);
-  r.width = 3.5 * d;
-  r.height = yb + d + std::max(d, -t);
-  const bool wide = std::fabs(w->Freihoehe) > 0.01;
-  r.available_width = wide ? 7.0 : 7.5;
-  r.left_margin = wide ? 1.5 : 1.0;
-  bool tall = false;
-  if (w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen)
-    tall = w->Bodenprofil.boeschungen[0].breite > 0.01 && w->Bodenprofil.boeschungen[0].berme > 0.01;
-  r.available_height = tall ? 5.5 : 6.0;
-  r.top_margin = tall ? 1.5 : 1.0;
-  r.scale = Get_Sketch_Scale(r.width, r.height, r.available_width, r.available_height, 0);
-  return r;
-}
-
-namespace {
-
-// The frame of the sketch: its window, its rows above the wall and where its marks and labels
-// stand.
-Frame Lay_Out_Frame(const Kellerwand* w, const WallSketchScale& sc) {
-  const bool masonry = w->Material == KW_MAUERWERK;
-  Frame g{};
-  g.s = sc.scale > 0 ? sc.scale : 1.0;
-  g.d = Kellerwand_Dicke_m(w);
-  g.H = w->Wandhoehe;
-  g.soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
-  g.t = g.soil ? w->Freihoehe : 0.0;
-  g.yb = g.H + (masonry ? 0.3 : 0.15);
-  g.xl = -3 * g.d - sc.left_margin / g.s;
-  // The frame is 8.5 cm wide; the drawing keeps a dimension's size clear of its right edge, for a
-  // dimension line that ends at the cut edge of the soil runs that far past it.
-  const double frame_right = g.xl + 8.5 / g.s;
-  g.frame_right = frame_right;
-  g.xr = frame_right - Dimension_Size / g.s;
-  const double above = g.d + std::max(g.d, -g.t);
-  g.ytop = -(above + sc.top_margin / g.s);
-  g.slope = g.soil && w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen;
-  if (g.slope) {
-    g.slope_a = w->Bodenprofil.boeschungen[0].berme;
-    g.slope_l = w->Bodenprofil.boeschungen[0].breite;
-    g.slope_h = w->Bodenprofil.boeschungen[0].hoehe;
-  }
-  g.dim_row = -above + (sc.top_margin > 1.25 ? -1.0 : -0.5) / g.s;
-  // The label "V" of a vertical wall-head load stands over the wall axis up to about 1.25 cm
-  // above the wall top (arrow 0.8 cm, head width 0.13 cm, text 0.3 cm): on a thin wall the
-  // dimension row would run through it, so the row goes above it and the window with it.
-  const int n_loads = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
-  bool head_v = false;
-  for (int i = 0; i < n_loads; ++i) head_v = head_v || std::fabs(w->Lasten.Wandlast[i].V) > 0.001;
-  if (head_v && g.dim_row > -1.4 / g.s) {
-    g.dim_row = -1.4 / g.s;
-    g.ytop = std::min(g.ytop, g.dim_row - 0.5 / g.s);
-  }
-  // The ground keeps below the dimension row and the axis symbol (0.5 to 0.9 cm below the top,
-  // its label under it) by the length of a surcharge's arrow and a little: 0.55 cm.
-  g.ground_top = std::min(std::max(g.dim_row, g.ytop + 1.0 / g.s) + 0.55 / g.s, g.t);
-  g.ground_top = std::min(g.ground_top, g.yb);
-  // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
-  g.axis_y = g.ytop + 0.5 / g.s;
-  g.cut = Get_Slope_Cut(g);
-  Lay_Out_Rows(w, g);
-  g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
-  g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
-  if (g.soil) {
-    g.ground_mark = Ground_Mark_X(w, g);
-    Place_Ground_Mark(g);
-    g.mark_rooms = Mark_Rooms(w, g);
-  }
-  Place_Moment_Label(w, g);
-  return g;
+    if (std::fabs(l.AuflastWert[i]) > 0.001) Draw_Surcharge(g, p, l, i);
 }
 
 // The wall at its head (a wall held at the top: the slab and the wall of the storey above, a
@@ -1153,7 +496,7 @@ void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, double left_marg
 
 // The wall-head loads at the head of the (upper) wall axis: arrows of the vertical and the
 // horizontal force and the moment's arc, each labelled.
-void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
+void Draw_Head_Loads(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   const int nl = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
   bool has_v = false, has_h = false, has_m = false;
   for (int i = 0; i < nl; ++i) {
@@ -1198,10 +541,10 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g) {
     Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
                       Head_Label, nullptr);
     Text_Height(Head_Label);
-    Draw_Text_Aligned_Fmt(g.moment_x, g.moment_y, 4, 3, "M");
+    Draw_Text_Aligned_Fmt(p.moment_x, p.moment_y, 4, 3, "M");
     Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
-    Record(g, SketchElement::HeadLoads, g.moment_x, g.moment_y - Head_Label / 2 * k,
-           g.moment_x + Drawing_Text_Width("M", Head_Label) * k, g.moment_y + Head_Label / 2 * k);
+    Record(g, SketchElement::HeadLoads, p.moment_x, p.moment_y - Head_Label / 2 * k,
+           p.moment_x + Drawing_Text_Width("M", Head_Label) * k, p.moment_y + Head_Label / 2 * k);
   }
 }
 
@@ -1217,55 +560,13 @@ void Draw_Axis_Symbol(const Frame& g) {
   Record(g, SketchElement::Axis, ax - len / 6, ay - 0.3 / g.s, ax + len + 0.4 / g.s, ay + len + 0.1 / g.s);
 }
 
-// The material lines under the drawing: the concrete and the steel, or the masonry's.
-void Write_Material_Lines(FILE* f, const Kellerwand* w) {
-  if (w->Material != KW_MAUERWERK) {
-    const StbMaterialSatz& m = w->Ergebnisse.material;
-    const std::vector<std::string> beton = Get_Concrete_Lines(m);
-    std::string stahl = m.stahl && m.anzahl_stahl > 0 ? m.stahl[0].name : "";
-    if (m.stahl && m.anzahl_stahl > 0 && m.stahl[0].guete == STAHL_FREI) stahl += " (Materialdaten s.u.)";
-    // A calculation that did not run (refused data) has no materials: no empty lines for them
-    // (an empty block, which the frame of the sketch closes).
-    if (beton.size() == 1 && beton[0].empty() && stahl.empty()) {
-      std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-      return;
-    }
-    Report_Printf(f, "#SHOWTABLE\n0 %d 0\n", static_cast<int>(beton.size()) + 1);
-    for (std::size_t k = 0; k < beton.size(); ++k)
-      Report_Printf(f, k == 0 ? "  Beton %s\n" : "        %s\n", beton[k].c_str());
-    Report_Printf(f, "  Bewehrung %s\n", stahl.c_str());
-    std::fputs("0 0 -1 -1\n", f);
-  } else {
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-    Print_MwBemop_Material(f, w->Parameter.Mw,
-                           w->Parameter.Norm == KW_NORM_EUROCODE ? NORM_EN1996_1_1 : NORM_DIN1053_100);
-  }
-}
-
 }  // namespace
 
-const char* Sketch_Element_Name(SketchElement e) {
-  switch (e) {
-    case SketchElement::Soil: return "soil";
-    case SketchElement::Water: return "ground water";
-    case SketchElement::Slope: return "slope";
-    case SketchElement::Surcharge: return "surcharge";
-    case SketchElement::HeadLoads: return "head loads";
-    case SketchElement::Wall: return "wall";
-    case SketchElement::Supports: return "supports";
-    case SketchElement::Dimensions: return "dimensions";
-    case SketchElement::LevelMarks: return "level marks";
-    case SketchElement::Axis: return "axis symbol";
-  }
-  return "";
-}
-
-void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) { Draw_Wall_Sketch(f, w, nullptr); }
-
-void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
-  if (!f || !w) return;
-  const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
-  Frame g = Lay_Out_Frame(w, sc);
+// The sketch laid out, then drawn element by element.
+void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSketchAreas* areas) {
+  LaidOut laid_out = Lay_Out_Sketch(w, sc);
+  Frame& g = laid_out.g;
+  const SketchLayout& p = laid_out.p;
   if (areas) {
     *areas = {g.xl, g.frame_right, g.ytop, g.yb, {}};
     g.areas = &areas->areas;
@@ -1287,19 +588,64 @@ void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
 
   if (g.soil) {
     Draw_Ground(w, g);
-    Draw_Slope(g);
-    Draw_Ground_Marks(g);
+    Draw_Slope(g, p);
+    Draw_Ground_Marks(g, p);
     Draw_Layers(w, g);
     Draw_Water(w, g);
-    Draw_Surcharges(w, g);
+    Draw_Surcharges(w, g, p);
   }
   Draw_Wall(w, g);
   Draw_Footing(w, g);
   Draw_Dimension_Chains(w, g, sc.left_margin);
-  Draw_Head_Loads(w, g);
+  Draw_Head_Loads(w, g, p);
   Draw_Axis_Symbol(g);
 
   Draw_Group_End();
   std::fputs(" -1\n", f);
-  Write_Material_Lines(f, w);
+  Write_Sketch_Material_Lines(f, w);
+}
+
+}  // namespace sketch
+
+WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
+  WallSketchScale r{};
+  const double d = Kellerwand_Dicke_m(w);
+  const bool soil = w->Schichtanzahl > 0;
+  const double t = soil ? w->Freihoehe : 0.0;
+  const double yb = w->Wandhoehe + (w->Material == KW_MAUERWERK ? 0.3 : 0.15);
+  r.width = 3.5 * d;
+  r.height = yb + d + std::max(d, -t);
+  const bool wide = std::fabs(w->Freihoehe) > 0.01;
+  r.available_width = wide ? 7.0 : 7.5;
+  r.left_margin = wide ? 1.5 : 1.0;
+  bool tall = false;
+  if (w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen)
+    tall = w->Bodenprofil.boeschungen[0].breite > 0.01 && w->Bodenprofil.boeschungen[0].berme > 0.01;
+  r.available_height = tall ? 5.5 : 6.0;
+  r.top_margin = tall ? 1.5 : 1.0;
+  r.scale = Get_Sketch_Scale(r.width, r.height, r.available_width, r.available_height, 0);
+  return r;
+}
+
+const char* Sketch_Element_Name(SketchElement e) {
+  switch (e) {
+    case SketchElement::Soil: return "soil";
+    case SketchElement::Water: return "ground water";
+    case SketchElement::Slope: return "slope";
+    case SketchElement::Surcharge: return "surcharge";
+    case SketchElement::HeadLoads: return "head loads";
+    case SketchElement::Wall: return "wall";
+    case SketchElement::Supports: return "supports";
+    case SketchElement::Dimensions: return "dimensions";
+    case SketchElement::LevelMarks: return "level marks";
+    case SketchElement::Axis: return "axis symbol";
+  }
+  return "";
+}
+
+void Draw_Wall_Sketch(FILE* f, const Kellerwand* w) { Draw_Wall_Sketch(f, w, nullptr); }
+
+void Draw_Wall_Sketch(FILE* f, const Kellerwand* w, WallSketchAreas* areas) {
+  if (!f || !w) return;
+  sketch::Draw_Sketch(f, w, Get_Wall_Sketch_Scale(w), areas);
 }

@@ -60,8 +60,11 @@
   - a legend's symbol on another line than its explanation: a line beginning with an item's colon
     or ending with an item's symbols and colon (see `parted_legend_symbols`).
   - page 1's sketch read against the areas of its pieces (AREAS, see `sketch_faults`): a text of
-    the earth side over the wall, a strip cut by the frame without its value and end written, a
-    line of the soil through a level mark.
+    the earth side over the wall, a strip cut by the frame without its value and end written, or
+    written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
+    (`labels_struck_by_arrows`), a line of the soil through a level mark.
+  - a masonry utilisation diagram with rows without a ratio that does not say what it draws
+    along its axis there (`band_symbols_unexplained`).
   - a diagram's level mark without its depth, or a mark's depth touched by a mark's line; a
     diagram of earth pressure that leaves out a level another one of the same depths marks (see
     `level_mark_faults`, `earth_mark_faults`);
@@ -1161,6 +1164,96 @@ def marks_in_soil(sketch):
     return out
 
 
+def sketch_text_lines(words):
+    """The sketch's words in lines (by their baseline, within 1 pt), each line's words left to
+    right: [(x0, y0, x1, y1, text)] with the line's box and its words joined by blanks."""
+    lines = []
+    for w in sorted(words, key=lambda w: (w[3], w[0])):
+        for ln in lines:
+            if abs(ln[-1][3] - w[3]) <= 1.0:
+                ln.append(w)
+                break
+        else:
+            lines.append([w])
+    out = []
+    for ln in lines:
+        ln.sort(key=lambda w: w[0])
+        out.append((min(w[0] for w in ln), min(w[1] for w in ln), max(w[2] for w in ln), max(w[3] for w in ln),
+                    " ".join(w[4] for w in ln)))
+    return out
+
+
+def ground_under(areas, x):
+    """The ground's height (points) at x: the highest line of the soil there, None without one."""
+    at = [line_y(ln, x) for ln in areas if ln["shape"] == "line" and ln["element"] == "soil"]
+    at = [y for y in at if y is not None]
+    return min(at) if at else None
+
+
+def strip_texts_away(sketch):
+    """Faults: the value and end written for a strip at the ground that the frame cuts ("q = 30
+    kN/m² ... bis 8.00 m") standing away from its strip: the lowest of its lines more than 0.6 cm
+    over the arrows' tails (0.4 cm over the ground under the text) or struck by the arrows, or
+    beside the strip's stretch. Set among the rows at the top it reads as a second load of the
+    pointer there."""
+    areas, loads, ppm, frame, words = sketch
+    cm = 72 / 2.54
+    out = []
+    lines = sketch_text_lines(words)
+    face = None
+    for r in areas:
+        if r["element"] == "wall" and r["shape"] == "box":
+            face = r["box"][2] if face is None else max(face, r["box"][2])
+    for (i, q, start, end) in loads:
+        if end is None or face is None or abs(q) <= 0.001:
+            continue
+        # (a strip that begins inside the frame and ends beyond it; one beyond it is pointed to)
+        drawn = [r for r in areas if r["element"] == "surcharge" and r["index"] == i]
+        left = face + start * ppm
+        if not drawn or left >= frame[2] or face + end * ppm <= max(r["box"][2] for r in drawn) + 0.01 * ppm:
+            continue
+        right = max(r["box"][2] for r in drawn)
+        value, until = f"q = {q:g} kN/m²", f"bis {end:.2f} m"
+        own = [ln for ln in lines if value in ln[4] or until in ln[4]]
+        if not own:
+            continue
+        x0, x1 = min(ln[0] for ln in own), max(ln[2] for ln in own)
+        bottom = max(ln[3] for ln in own)
+        ground = ground_under(areas, (x0 + x1) / 2)
+        if ground is None:
+            continue
+        tails = ground - 0.4 * cm
+        if bottom < tails - 0.6 * cm or bottom > tails + 1.0 or x1 < left or x0 > right:
+            out.append(f'the value and end of the strip of {q:g} kN/m² ("{own[0][4]}") stand '
+                       f'{(tails - bottom) / cm:.2f} cm over its arrows\' tails (from {x0 / cm:.1f} to {x1 / cm:.1f} cm '
+                       f'across, the strip from {left / cm:.1f} to {right / cm:.1f} cm), not at its strip in the sketch '
+                       f'of page 1')
+    return out
+
+
+def labels_struck_by_arrows(sketch):
+    """Faults: the surcharge's label "qA" in the sketch of page 1 reaching into the arrows of a
+    surcharge (a surcharge's piece at least 0.35 cm high and 0.3 cm wide, the arrows' box, under
+    the label's middle and more than 1 pt of the label's height inside it): the shafts run
+    through the label."""
+    areas, _, _, _, words = sketch
+    cm = 72 / 2.54
+    out = []
+    arrows = [r for r in areas if r["element"] == "surcharge" and r["shape"] == "box"
+              and r["box"][3] - r["box"][1] >= 0.35 * cm and r["box"][2] - r["box"][0] >= 0.3 * cm]
+    for (a, b, c, d, t) in words:
+        if t != "qA":
+            continue
+        mx = (a + c) / 2
+        for r in arrows:
+            x0, y0, x1, y1 = r["box"]
+            if x0 <= mx <= x1 and min(d, y1) - max(b, y0) > 1.0:
+                out.append(f'"qA" struck by the arrows of surcharge {r["index"] + 1} in the sketch of page 1 at '
+                           f'({a / cm:.1f}, {b / cm:.1f}) cm')
+                break
+    return out
+
+
 def line_y(ln, x):
     """The height (points) of a recorded line at x, None where it does not span x."""
     (ax, ay, bx, by) = ln["box"]
@@ -1174,7 +1267,8 @@ def sketch_faults(log, path):
     sketch = sketch_areas(path, log)
     if sketch is None:
         return ["page 1 holds no drawing to read the sketch's areas against"]
-    return sketch_texts_over_wall(sketch) + strips_cut_unmarked(sketch) + marks_in_soil(sketch)
+    return (sketch_texts_over_wall(sketch) + strips_cut_unmarked(sketch) + marks_in_soil(sketch) +
+            strip_texts_away(sketch) + labels_struck_by_arrows(sketch))
 
 
 CM = 72 / 2.54  # points per cm
@@ -1519,6 +1613,40 @@ def utilisation_breaks(log):
     return out
 
 
+BAND_SYMBOL_LEGEND = "Zackenband an der Achse"
+
+
+def band_symbols_unexplained():
+    """Faults: a masonry utilisation diagram ("Ausnutzungen aus ...", "Ausnutzung U_k, ...") whose
+    tables give no ratio at some depths (a row printing "--" for U) without the line that says
+    what the diagram draws along its axis there (the column of zig-zag symbols of a band without
+    ordinates) between the diagram's heading and its first table: "Zackenband an der Achse: ..."."""
+    out = []
+    heading, explained = None, False
+    for n in range(1, count + 1):
+        for line in page_lines(n):
+            text = line_text(line)
+            if text.startswith(("Ausnutzungen aus", "Ausnutzung U")):
+                heading, explained, tables = (n, text[:40]), False, False
+                continue
+            if heading is None:
+                continue
+            if text.startswith(BAND_SYMBOL_LEGEND) and not tables:
+                explained = True
+            if text.startswith(("Nachweis für", "Nachweis der planmäßigen Exzentrizitäten")) or text.startswith("z "):
+                tables = True
+            if text.startswith(("Nachweis der planmäßigen Exzentrizitäten (GZG)", "Standsicherheitsnachweise bei",
+                                "Knicksicherheitsnachweis")):
+                heading = None
+                continue
+            tokens = text.split()
+            if len(tokens) >= 3 and re.fullmatch(r"-?\d+\.\d\d", tokens[0]) and tokens[1] == "--" and not explained:
+                out.append(f'utilisation diagram "{heading[1]}" on page {heading[0]} draws rows without a ratio '
+                           f'("{text[:40]}", page {n}) without saying what it draws there ("{BAND_SYMBOL_LEGEND}: ...")')
+                heading = None
+    return out
+
+
 def characters_on_column_rules():
     """Faults: a column rule through a character of a number (a minus, a digit, a point) or of a
     short word of a table: anywhere inside its box, not within 0.5 pt of its edges (the check of
@@ -1548,6 +1676,7 @@ if len(sys.argv) > 3:
     faults += diagram_value_faults(sys.argv[3])
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
+    faults += band_symbols_unexplained()
 if len(sys.argv) > 4:
     faults += sketch_faults(sys.argv[3], sys.argv[4])
 faults += characters_on_column_rules()

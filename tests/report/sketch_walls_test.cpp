@@ -57,6 +57,7 @@ void Slope_20(Kellerwand* w) {
 
 const std::vector<SketchWall>& Sketch_Walls() {
   static const std::vector<SketchWall> walls = {
+      {"sketch_w1", "W1 as it is", [](Kellerwand*) {}},
       {"sketch_strip_beyond", "W1 with a variable strip of 30 kN/m2 from 6.00 m, 2.00 m long", Strip(6.0, 2.0)},
       {"sketch_strip_cut", "W1 with a variable strip of 30 kN/m2 from 2.00 m, 6.00 m long", Strip(2.0, 6.0)},
       {"sketch_slope_q50", "W1 cantilever, active, gamma 19 phi 30, slope 2.00 x 1.00 m from the wall, q 50 from 2.00 m",

@@ -1,0 +1,244 @@
+// The wall sketch's frame and layout (see wall_sketch.h): what every element of the sketch shares
+// (the wall's measures, the window, its scale and rows, the ground as drawn), where the pieces
+// that find room of their own stand, and the geometry the layout and the drawing both read.
+// Coordinates in m: x across the wall, 0 on the wall axis, soil on the positive side (earth face
+// at x = d/2); y the depth below the wall top, positive downwards. Sizes on paper in cm.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "markup/arrows_and_marks.h"
+#include "report/sketch_room.h"
+#include "report/wall_sketch.h"
+#include "wall/kellerwand.h"
+
+namespace sketch {
+
+// The size of a dimension (cm): its line runs that far past its ends.
+constexpr double Dimension_Size = 0.1;
+// Rows of dimensions above the wall lie this far (cm) apart: a row's ticks reach 0.4 cm above it
+// and 0.2 cm below, its texts 0.06 to 0.27 cm above it.
+constexpr double Dimension_Row_Step = 0.5;
+
+// The sketch's level marks are drawn at 0.6 of a mark's size; their parts in cm on paper from the
+// mark's point, up the page (see arrows_and_marks.h): the triangle's half base and top, the
+// text's baseline, height (also that of the layers' names and of the label "qA") and start
+// before the point, the ground water's bars under the line.
+constexpr double Mark_Size = 0.6;
+constexpr double Mark_Half_Base = 0.16 * Mark_Size, Mark_Triangle_Top = Level_Mark_Triangle_Top * Mark_Size;
+constexpr double Mark_Text_Baseline = Level_Mark_Text_Baseline * Mark_Size;
+constexpr double Mark_Text_Height = Level_Mark_Text_Height * Mark_Size;
+constexpr double Mark_Text_Before = Level_Mark_Text_Before * Mark_Size;
+constexpr double Mark_Bars_Below = Level_Mark_Bars_Below * Mark_Size;
+// The width (cm) of a level mark's text.
+inline double Mark_Text_Width(const char* text) { return Level_Mark_Text_Width(text, Mark_Size); }
+
+// A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
+// point to Mark_After after it, the text up to Mark_Text_Top over its line.
+constexpr double Mark_Before = 0.15, Mark_After = 0.55;
+constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Height) * Mark_Size;
+// A surcharge's arrow: its shaft and head reach this far (cm) over its tip.
+constexpr double Arrow_Length = 0.4;
+// Texts written on the rows above the wall (a cut slope's length and height, the pointer to a
+// load beyond the frame): the dimensions' text height (cm), standing this far over their row.
+constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06;
+// The label "qA" of a surcharge: in the level marks' text height (cm).
+constexpr double Surcharge_Label_Height = Mark_Text_Height;
+
+// A room of the drawing (m): from x0 to x1, from y0 down to y1.
+struct Room {
+  double x0, x1, y0, y1;
+  bool Meets(const Room& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Where the drawn slope leaves the frame: its crest beyond the right edge or over the drawing's
+// top for the ground (a falling one under its foot). The ground goes on beyond the point as the
+// frame's cut edge; a break line marks the point.
+struct SlopeCut {
+  bool cut = false;
+  double x = 0.0, y = 0.0;
+};
+
+// A text of several lines in the rows' text height: the baseline of each line (y), where the
+// lines begin or end (x).
+struct RowText {
+  std::vector<std::string> lines;
+  std::vector<double> rows;
+  double x = 0.0;
+};
+
+// A surcharge's arrows as laid out: where each stands and its tip, in the order drawn; a strip
+// drawn between its bounds (its arrows joined at their tails up to `tail_end`, a break line there
+// where the frame cuts it), and the label "qA" over it.
+struct SurchargeArrows {
+  std::vector<double> xs, tips;
+  bool strip = false, own_break = false;
+  double end = 0.0, tail_end = 0.0;  // a strip's last arrow and the end of its tails' line
+  bool label = false;
+  double label_x = 0.0, label_y = 0.0;  // the middle of the label's baseline
+  SketchBox label_box{};                // what the label takes
+};
+
+// What every element of the sketch shares: the wall's measures, the window and its scale, the
+// rows above the wall, where the ground is drawn and where the frame cuts a slope, and where the
+// pieces drawn record the areas they occupy.
+struct Frame {
+  double d, H, t, yb, xl, xr, ytop, s;
+  bool soil, slope;
+  double slope_a, slope_l, slope_h;
+  double dim_row;  // y of the dimension row above the wall
+  // The highest the ground is drawn (least y): below the dimension row and the axis symbol,
+  // with room for a surcharge's arrows on it. A slope rising above it ends there as level ground
+  // cut off by the frame, so that the sketch keeps to its frame whatever the slope's height.
+  double ground_top;
+  double frame_right;  // the frame's right edge (xr lies a dimension's size inside it)
+  double axis_y;       // the axis symbol's corner
+  SlopeCut cut;
+  bool water, intermediate;  // ground water and the intermediate layer drawn
+  // Where the pieces drawn record the areas they occupy (none: not recorded).
+  std::vector<SketchArea>* areas = nullptr;
+};
+
+// Where the pieces that find room of their own stand, laid out before anything is drawn.
+struct SketchLayout {
+  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
+  // dimension already there (the slope's, an earlier surcharge's).
+  double surcharge_row[KW_AUFLAST_MAX];
+  // The cut slope's length and height: x where the text begins, y of its row.
+  double slope_text_x = 0.0, slope_text_row = 0.0;
+  // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
+  // ending at the arrow's tail; none without one.
+  RowText pointer[KW_AUFLAST_MAX];
+  // The value and end of a strip that the frame cuts (none for another surcharge), its lines
+  // beginning at x.
+  RowText strip_end[KW_AUFLAST_MAX];
+  // The arrows of each surcharge drawn where it stands, with the label "qA" of the first one.
+  SurchargeArrows arrows[KW_AUFLAST_MAX];
+  double ground_mark = 0.0;  // x of the ground's level mark
+  // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
+  // mark stands at the foot of the rise, its text moved up clear of the ground line (by
+  // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.
+  bool ground_mark_moved = false;
+  double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
+  Room ground_mark_room{};
+  // The label of the head's moment: where it begins (x) and its middle (y); none without one.
+  bool moment = false;
+  double moment_x = 0.0, moment_y = 0.0;
+  // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
+  // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
+  // them).
+  std::vector<Room> mark_rooms;
+};
+
+// Where a level mark at (x, y) puts its parts (m): its triangle (0.16 of its size either side of
+// its point), its text from Mark_Text_Before before the point on its baseline (moved by dx, dy cm
+// on paper, to the right and up the page) and the ground water's bars under its line.
+struct MarkParts {
+  SketchBox triangle, text, bars;
+};
+
+// The slope's dimensions on the dimension row, of what the frame shows whole: the berm, the
+// slope's length, the level beyond (to the drawing's edge).
+struct SlopeDimensions {
+  bool berm = false, length = false, beyond = false;
+  double from = 0.0, end = 0.0;  // the slope's foot and top
+  double right = 0.0;            // where the rightmost of them ends
+};
+
+// A surcharge's dimensions: its start from the wall (one beyond the frame gets none) and a
+// strip's length; [lo, hi] is what they span (lo > hi: none).
+struct SurchargeDimensions {
+  bool start = false, strip = false, limited = false;
+  double x1 = 0.0, x2 = 0.0, lo = 1.0, hi = 0.0;
+};
+
+// The wall's head: a masonry wall's thinner upper part (thickness d_v, flush with the inner face)
+// or the wall itself; the axis and the earth face of the part at the head.
+struct Head {
+  bool facing;
+  double dv, axis, face;
+};
+
+// The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
+constexpr double Head_Arrow = 0.8, Head_Label = 0.3;
+
+// The parts of a level mark at (x, y), its text moved by dx, dy cm.
+MarkParts Level_Mark_Parts(const Frame& g, double x, double y, const char* text, double dx = 0.0, double dy = 0.0);
+
+// The room of a level mark at (x, y) with its text: its triangle and its text, both up to
+// Mark_Text_Top over its line.
+Room Level_Mark_Room(const Frame& g, double x, double y, const char* text);
+
+// The ground's depth at x (x at or beyond the earth face): level over the berm, rising over the
+// slope's length by its height, level beyond.
+double Ground_At(const Frame& g, double x);
+
+// The ground as drawn: within the frame, between ground_top and the sketch's foot.
+double Ground_Drawn(const Frame& g, double x);
+
+// Where the frame cuts the drawn slope (none where it shows it whole).
+SlopeCut Get_Slope_Cut(const Frame& g);
+
+// The text of a cut slope: its length and height as the dimension block names them.
+std::string Slope_Text(const Frame& g);
+
+// The slope's dimensions on the dimension row.
+SlopeDimensions Get_Slope_Dimensions(const Frame& g);
+
+// Surcharge i's dimensions and where it is drawn.
+SurchargeDimensions Get_Surcharge_Dimensions(const KellerwandLasten& l, int i, const Frame& g);
+
+// A surcharge the sketch cannot show where it stands: it begins beyond the frame's right edge, or
+// at the ground beyond the point where the frame cuts the slope. The sketch points to it.
+bool Beyond_Frame(const Frame& g, const KellerwandLasten& l, int i);
+
+// A surcharge at ground level on a slope: it stands on the ground as drawn, on the berm and the
+// slope, up to where the frame cuts it.
+bool On_Slope(const Frame& g, const KellerwandLasten& l, int i);
+
+// Where the arrow at x of surcharge i has its tip: on the ground as drawn for one on a slope,
+// else at its depth.
+double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x);
+
+// The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
+// slope it stands on).
+double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd);
+
+// A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
+// marked there, its value and end written.
+bool Strip_Cut(const Frame& g, const KellerwandLasten& l, int i);
+
+// The slope's top level where the frame shows it: a level mark at the right edge.
+bool Top_Mark_Shown(const Frame& g);
+
+// A second layer of weight: drawn in its colour, its top with a level mark.
+bool Layer2_Coloured(const Kellerwand* w);
+
+// Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
+bool In_Mark_Room(const Frame& g, const SketchLayout& p, double x, double tip);
+
+// The box the arrows of a surcharge take: from the first to the last, from the highest tail to
+// the lowest tip.
+SketchBox Arrows_Box(const Frame& g, const SurchargeArrows& a);
+
+// The wall's head (d: the wall's thickness, m).
+Head Get_Head(const Kellerwand* w, double d);
+
+// The depth of a masonry wall's step to its thicker lower part (0 without a facing shell).
+double Step_Depth(const Kellerwand* w, const Frame& g);
+
+// A masonry wall's ring beam, drawn with its depth.
+bool Ring_Beam(const Kellerwand* w);
+
+// The frame of the sketch (its window, its rows above the wall) and where its pieces that find
+// room of their own stand.
+struct LaidOut {
+  Frame g;
+  SketchLayout p;
+};
+
+// Lays the sketch out at its scale before anything is drawn (sketch_layout.cpp).
+LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc);
+
+}  // namespace sketch

@@ -1,0 +1,472 @@
+// The layout of the wall sketch (see sketch_frame.h): the window and its rows above the wall,
+// then the pieces that find room of their own, each in the order it takes its room from the
+// sketch's free room (sketch_room.h): the dimensions and texts on the rows, the ground's level
+// mark, the level marks' rooms, the moment's label, the surcharges' arrows with their label,
+// the value and end of a strip the frame cuts over its arrows. Nothing is drawn here.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/report_format.h"
+#include "markup/graphics_writer.h"
+#include "report/sketch_frame.h"
+#include "text/cp850.h"
+
+namespace sketch {
+
+namespace {
+
+// A surcharge's intensity as a pointer writes it: to two decimals, without trailing zeros.
+std::string Short_Value(double v) {
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", v);
+  std::string t = text;
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  return t;
+}
+
+// The parts of the text that names a surcharge the sketch cannot show whole: its value "q = 20
+// kN/m²", its start "ab 5.00 m" and a strip's end "bis 7.00 m".
+std::vector<std::string> Load_Text_Parts(const KellerwandLasten& l, int i) {
+  char text[96];
+  const bool limited = !l.AuflastUnbegrenzt[i] && l.AuflastEnde[i] > l.AuflastAnfang[i] + 0.01;
+  Report_Snprintf(text, sizeof text, "q = %s kN/m²"_cp, Short_Value(l.AuflastWert[i]).c_str());
+  std::vector<std::string> parts{text};
+  Report_Snprintf(text, sizeof text, "ab %.2lf m", l.AuflastAnfang[i]);
+  parts.push_back(text);
+  if (limited) {
+    Report_Snprintf(text, sizeof text, "bis %.2lf m", l.AuflastEnde[i]);
+    parts.push_back(text);
+  }
+  return parts;
+}
+
+// That text in lines no wider than `room` (cm): whole on one line ("q = 20 kN/m² ab 5.00 m bis
+// 7.00 m"), else the value on a line and its bounds on the next, else each part on a line of its
+// own.
+std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, double room) {
+  const std::vector<std::string> parts = Load_Text_Parts(l, i);
+  auto fits = [&](const std::vector<std::string>& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& t) { return Drawing_Text_Width(t.c_str(), Row_Text_Height) <= room; });
+  };
+  std::string bounds = parts[1];
+  for (std::size_t k = 2; k < parts.size(); ++k) bounds += " " + parts[k];
+  const std::vector<std::string> whole{parts[0] + " " + bounds}, two{parts[0], bounds};
+  if (fits(whole)) return whole;
+  if (fits(two) || parts.size() < 3) return two;
+  return parts;
+}
+
+// The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
+// top, the ground water and the intermediate layer, where the sketch draws them.
+std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
+  std::vector<Room> rooms;
+  auto room = [&](double x, double y) {
+    rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
+  };
+  if (p.ground_mark_moved)
+    rooms.push_back(p.ground_mark_room);
+  else
+    room(p.ground_mark, g.t);
+  if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
+  if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
+  if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
+  if (g.intermediate) room(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht);
+  return rooms;
+}
+
+// The ground's level mark, 0.5 cm from the earth face; where the end arrow of a strip at the
+// ground (always drawn) would stand on the mark (its triangle 0.096 cm either side of its point,
+// its text "0.00" from 0.084 cm before it), the place nearest to that beside such arrows (their
+// heads 0.033 cm either side, 0.05 cm apart), clear of the face, on the level ground before a
+// slope, within the frame.
+double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
+  const KellerwandLasten& l = w->Lasten;
+  const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
+  const double before = Mark_Half_Base * k, after = (Mark_Text_Width("0.00") - Mark_Text_Before) * k;
+  const double arrow = (0.033 + 0.05) * k;
+  std::vector<double> ends;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] >= 0.005 || Beyond_Frame(g, l, i)) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
+    ends.push_back(sd.x1);
+    ends.push_back(Drawn_End(g, l, i, sd));
+  }
+  auto free = [&](double x) {
+    for (double e : ends)
+      if (e + arrow > x - before + 1e-9 && e - arrow < x + after - 1e-9) return false;
+    return true;
+  };
+  if (free(preferred)) return preferred;
+  const double slope_from = g.slope && std::fabs(g.slope_h) > 0.01 ? face + std::max(g.slope_a, 0.0) : g.xr;
+  double best = preferred, distance = 1e300;
+  for (double e : ends)
+    for (double x : {e - arrow - after, e + arrow + before}) {
+      const bool inside = x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr);
+      if (inside && free(x) && std::fabs(x - preferred) < distance) {
+        best = x;
+        distance = std::fabs(x - preferred);
+      }
+    }
+  return best;
+}
+
+// The ground's level mark where the ground rises within its room (a slope from the wall or
+// behind a berm too short for the mark): its point at the foot of the rise (on the earth face at
+// the least), its triangle beside the rising ground (which stays under the triangle's side up to
+// 54°), its text moved right of the face and up, 0.05 cm clear of the ground line over its width.
+void Place_Ground_Mark(const Frame& g, SketchLayout& p) {
+  const double k = 1 / g.s, face = g.d / 2;
+  const Room room = Level_Mark_Room(g, p.ground_mark, g.t, "0.00");
+  const double rise = std::min({Ground_Drawn(g, room.x0), Ground_Drawn(g, room.x1),
+                                Ground_Drawn(g, std::clamp(face + std::max(g.slope_a, 0.0), room.x0, room.x1))});
+  if (!g.slope || rise >= g.t - 1e-9) return;
+  const double from = face + std::max(g.slope_a, 0.0), triangle = Mark_Half_Base * k;
+  const double width = Mark_Text_Width("0.00") * k, height = Mark_Text_Height * k;
+  p.ground_mark_moved = true;
+  p.ground_mark = std::max(face, std::min(p.ground_mark, from - triangle));
+  const double standard_x = p.ground_mark - Mark_Text_Before * k;
+  const double text_x = std::max(standard_x, face + 0.05 * k);
+  const double ground = std::min(Ground_Drawn(g, text_x), Ground_Drawn(g, text_x + width));
+  const double baseline = std::min(g.t - Mark_Text_Baseline * k, ground - 0.05 * k);
+  p.ground_mark_dx = (text_x - standard_x) * g.s;
+  p.ground_mark_dy = (g.t - Mark_Text_Baseline * k - baseline) * g.s;
+  p.ground_mark_room = {std::min(p.ground_mark - triangle, text_x), std::max(p.ground_mark + triangle, text_x + width),
+                        baseline - height, g.t};
+}
+
+// Surcharge i's arrows where it stands. A strip from x1 to x2: its arrows stand from its start to
+// its end, evenly spaced, joined at their tails, so that both bounds show (arrows stepped from
+// the wall would stop short of the end and start wherever the step falls); one that the frame
+// cuts at x2 ends 0.2 cm before the cut, a break line there (on a cut slope the slope's own), its
+// value and end written over it. A load spread from x1 to x2: arrows every spacing from the wall
+// on, from x1 on. The level marks keep their rooms: arrows there are left out (a strip's end
+// arrows excepted). The label "qA" of the first surcharge drawn (not on a slope) stands over the
+// middle of its arrows, 0.25 cm over their tails.
+SurchargeArrows Lay_Out_Arrows(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i, bool labelled) {
+  SurchargeArrows a;
+  const double k = 1 / g.s, spacing = 0.4 / (3 * g.s), shaft = Arrow_Length / g.s;
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x1 = sd.x1, x2 = Drawn_End(g, l, i, sd);
+  const bool on_slope = On_Slope(g, l, i);
+  const auto tip_at = [&](double x) { return Arrow_Tip(g, l, i, x); };
+  double label_x = (x1 + x2) / 2;
+  if (sd.limited && x2 - x1 > 0.01) {
+    a.strip = true;
+    const bool cut = Strip_Cut(g, l, i);
+    a.own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
+    const double end = a.own_break ? std::max(x2 - 0.2 * k, x1) : x2;
+    a.end = end;
+    a.tail_end = a.own_break ? x2 - 0.1 * k : x2;
+    const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
+    const double step = (end - x1) / gaps;
+    for (int n = 0; n <= gaps; ++n) {
+      const double x = x1 + n * step;
+      if (n > 0 && n < gaps && In_Mark_Room(g, p, x, tip_at(x))) continue;
+      a.xs.push_back(x);
+      a.tips.push_back(tip_at(x));
+    }
+    label_x = (x1 + end) / 2;
+  } else {
+    for (double x = g.d / 2; x <= x2 + 1e-9; x += spacing) {
+      if (x < x1 - 1e-9 || In_Mark_Room(g, p, x, tip_at(x))) continue;
+      a.xs.push_back(x);
+      a.tips.push_back(tip_at(x));
+    }
+  }
+  a.label = labelled && !on_slope && !a.xs.empty();
+  if (a.label) {
+    // (the box down to the descender of its "q", a third of the capitals' height)
+    const double width = Drawing_Text_Width("qA", Surcharge_Label_Height) * k;
+    a.label_x = label_x;
+    a.label_y = (a.tips.front() + a.tips.back()) / 2 - shaft - 0.25 * k;
+    a.label_box = {label_x - width / 2, a.label_y - Surcharge_Label_Height * k, label_x + width / 2,
+                   a.label_y + Surcharge_Label_Height / 3 * k};
+  }
+  return a;
+}
+
+// The surcharges' dimensions: each on the first row that the slope's dimensions and those of
+// the surcharges before it leave free where it spans (with 0.3 cm for texts beside a short
+// one); the frame grows upwards by the rows above the dimension row. A cut slope's length and
+// height are written on the first row free over its foot, a pointer to a surcharge beyond the
+// frame on the first row free at the frame's right edge; these texts keep clear of the axis
+// symbol, which stands at the right end of the dimension row.
+void Lay_Out_Rows(const Kellerwand* w, Frame& g, SketchLayout& p, SketchRoom& room) {
+  const double frame_right = g.frame_right, k = 1 / g.s, face = g.d / 2;
+  const double gap = 0.3 / g.s;
+  auto row_y = [&](int row) { return g.dim_row - row * Dimension_Row_Step / g.s; };
+  // A row's cell from lo to hi: less high than the rows' step, so that cells of two rows never
+  // meet and two cells of one row meet where they come nearer than the gap across.
+  auto cell = [&](double lo, double hi, int row) { return SketchBox{lo, row_y(row) - 0.2 * k, hi, row_y(row) + 0.1 * k}; };
+  // The rows of a block of lines, its first line on top: from the lowest row on where the span
+  // [lo, hi] of each line is free on its row (a text's clear of the axis symbol too).
+  auto free_rows = [&](const std::vector<std::pair<double, double>>& spans, bool text) {
+    const int n = static_cast<int>(spans.size());
+    for (int first = 0;; ++first) {
+      std::vector<SketchBox> cells;
+      std::vector<int> rows;
+      for (int j = 0; j < n; ++j) {
+        rows.push_back(first + n - 1 - j);
+        cells.push_back(cell(spans[j].first, spans[j].second, rows.back()));
+      }
+      if (!room.Free(cells, text ? RoomFor::Texts : RoomFor::All, gap)) continue;
+      room.Take(cells);
+      return rows;
+    }
+  };
+  room.Take(cell(frame_right - 1.1 / g.s, frame_right, 0), RoomFor::Texts);
+  if (g.soil) {
+    const SlopeDimensions slope = Get_Slope_Dimensions(g);
+    if (slope.berm || slope.length || slope.beyond) room.Take(cell(g.d / 2, slope.right, 0));
+  }
+  int top_row = 0;
+  if (g.cut.cut) {
+    const double width = Drawing_Text_Width(Slope_Text(g).c_str(), Row_Text_Height) / g.s;
+    const double from = g.d / 2 + std::max(g.slope_a, 0.0);
+    p.slope_text_x = std::max(std::min(from, frame_right - 0.1 / g.s - width), g.d / 2 + 0.1 / g.s);
+    const int row = free_rows({{p.slope_text_x, p.slope_text_x + width}}, true)[0];
+    top_row = std::max(top_row, row);
+    p.slope_text_row = row_y(row);
+  }
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  for (int i = 0; i < KW_AUFLAST_MAX; ++i) {
+    p.surcharge_row[i] = g.dim_row;
+    if (!g.soil || i >= n || std::fabs(l.AuflastWert[i]) <= 0.001) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (sd.lo > sd.hi) continue;
+    const int row = free_rows({{sd.lo, sd.hi}}, false)[0];
+    top_row = std::max(top_row, row);
+    p.surcharge_row[i] = row_y(row);
+  }
+  // The texts of loads the sketch cannot show whole keep clear of the wall: their lines no wider
+  // than the room from the earth face on (a pointer's with its arrow).
+  auto place = [&](RowText& r, const std::vector<std::pair<double, double>>& spans) {
+    const std::vector<int> rows = free_rows(spans, true);
+    for (int row : rows) r.rows.push_back(row_y(row) - Row_Text_Lift * k);
+    top_row = std::max(top_row, rows[0]);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (!g.soil || std::fabs(l.AuflastWert[i]) <= 0.001 || !Beyond_Frame(g, l, i)) continue;
+    RowText& r = p.pointer[i];
+    r.lines = Load_Text_Lines(l, i, (frame_right - face) * g.s - 0.15 - Arrow_Length - 0.1);
+    std::vector<std::pair<double, double>> spans;
+    for (const std::string& t : r.lines) {
+      const double width = (Drawing_Text_Width(t.c_str(), Row_Text_Height) + 0.1 + Arrow_Length) / g.s;
+      spans.push_back({frame_right - 0.05 / g.s - width, frame_right});
+    }
+    place(r, spans);
+  }
+  g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
+}
+
+// The label of the head's moment (when a wall-head load has one), 0.3 cm high, beside the end of
+// its arc (radius 0.4 L about the axis at the head, L = 0.8 cm): its middle 0.3 L over the head
+// and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level mark),
+// 0.05 cm clear of the arc and 0.08 cm right of the earth face of the part at the head (on the
+// face, or on the arc, the label is struck by it).
+void Place_Moment_Label(const Kellerwand* w, const Frame& g, SketchLayout& p) {
+  const int n = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
+  p.moment = false;
+  for (int i = 0; i < n; ++i) p.moment = p.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
+  if (!p.moment) return;
+  const Head h = Get_Head(w, g.d);
+  const double k = 1 / g.s, L = Head_Arrow * k, width = Drawing_Text_Width("M", Head_Label) * k;
+  p.moment_y = -0.3 * L;
+  for (int pass = 0; pass < 2; ++pass) {
+    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(p.moment_y - Head_Label / 2 * k),
+                                                              std::fabs(p.moment_y + Head_Label / 2 * k));
+    const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
+    p.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
+    if (!g.soil) break;
+    const double ground = std::min(Ground_Drawn(g, std::max(p.moment_x, g.d / 2)),
+                                   Ground_Drawn(g, std::max(p.moment_x + width, g.d / 2)));
+    p.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
+  }
+}
+
+// The arrows of the surcharges drawn where they stand; the label "qA" goes to the first one drawn
+// there.
+void Lay_Out_Surcharges(const Kellerwand* w, const Frame& g, SketchLayout& p) {
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  bool labelled = false;
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || Beyond_Frame(g, l, i)) continue;
+    p.arrows[i] = Lay_Out_Arrows(g, p, l, i, !labelled);
+    labelled = true;
+  }
+}
+
+// The box of a dimension on a row above the wall from lo to hi: its line a dimension's size past
+// its ends, its ticks 0.4 cm above the row and 0.2 cm below, its text within that.
+SketchBox Row_Dimension_Box(const Frame& g, double lo, double hi, double row) {
+  const double k = 1 / g.s;
+  return {lo - Dimension_Size * k, row - 0.4 * k, hi + Dimension_Size * k, row + 0.2 * k};
+}
+
+// The box of a line of text in the rows' text height, its baseline at y, beginning at x.
+SketchBox Row_Text_Box(const Frame& g, double x, double y, const std::string& text) {
+  const double k = 1 / g.s;
+  return {x, y - Row_Text_Height * k, x + Drawing_Text_Width(text.c_str(), Row_Text_Height) * k, y};
+}
+
+// Gives the room what the pieces laid out so far take, for the texts placed in it after them:
+// the dimensions on the rows above the wall, the texts on those rows (a cut slope's, a pointer's),
+// the axis symbol, the level marks' rooms, the wall-head loads' arrows and labels, the
+// surcharges' arrows and their label.
+void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, SketchRoom& room) {
+  const double k = 1 / g.s, face = g.d / 2;
+  const KellerwandLasten& l = w->Lasten;
+  const int n = std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX);
+  const Head head = Get_Head(w, g.d);
+  room.Take(Row_Dimension_Box(g, -g.d / 2, g.d / 2, g.dim_row));
+  if (head.facing) room.Take(Row_Dimension_Box(g, head.axis - head.dv / 2, head.face, g.dim_row - 0.5 * k));
+  const SlopeDimensions slope = Get_Slope_Dimensions(g);
+  if (slope.berm || slope.length || slope.beyond) room.Take(Row_Dimension_Box(g, face, slope.right, g.dim_row));
+  if (g.cut.cut) room.Take(Row_Text_Box(g, p.slope_text_x, p.slope_text_row - Row_Text_Lift * k, Slope_Text(g)));
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (sd.lo <= sd.hi) room.Take(Row_Dimension_Box(g, sd.lo, sd.hi, p.surcharge_row[i]));
+    const RowText& pointer = p.pointer[i];
+    for (std::size_t j = 0; j < pointer.lines.size(); ++j) {
+      const SketchBox b = Row_Text_Box(g, 0.0, pointer.rows[j], pointer.lines[j]);
+      const double right = g.frame_right - (0.05 + Arrow_Length + 0.05) * k;
+      room.Take({right - (b.x1 - b.x0), b.y0, g.frame_right, b.y1});
+    }
+    const SurchargeArrows& a = p.arrows[i];
+    if (!a.xs.empty()) {
+      const SketchBox b = Arrows_Box(g, a);
+      room.Take({b.x0 - Arrow_Length / 12 * k, b.y0, std::max(b.x1, a.tail_end) + Arrow_Length / 12 * k, b.y1});
+    }
+    if (a.label) room.Take(a.label_box);
+    if (l.AuflastTiefe[i] > 0.005 && !Beyond_Frame(g, l, i)) {
+      const Room r = Level_Mark_Room(g, Drawn_End(g, l, i, sd), g.t + l.AuflastTiefe[i], "0.00");
+      room.Take({r.x0, r.y0, r.x1, r.y1});
+    }
+  }
+  for (const Room& r : p.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
+  const double ax = g.frame_right - 1 * k, ay = g.axis_y, len = 0.4 * k;
+  room.Take({ax - len / 6, ay - 0.3 * k, ax + len + 0.4 * k, ay + len + 0.1 * k});
+  if (w->Lasten.WandlastAnzahl > 0) {
+    const double L = Head_Arrow * k;
+    room.Take({head.axis - L, -L - L / 6 - Head_Label * k, head.axis + 0.4 * L, 0.4 * L});
+    if (p.moment)
+      room.Take({p.moment_x, p.moment_y - Head_Label / 2 * k, p.moment_x + Drawing_Text_Width("M", Head_Label) * k,
+                 p.moment_y + Head_Label / 2 * k});
+  }
+}
+
+// The value and end of a strip the frame cuts, written over its arrows: its lines 0.3 cm apart,
+// beginning at its start (or as far left of it as the frame's right edge needs, not over the
+// wall), the lowest 0.05 cm over what the strip takes there (its arrows, its label), or higher
+// where that is taken, clear of the ground and of what else is taken (0.05 cm).
+void Place_Strip_Text(const Frame& g, SketchLayout& p, const KellerwandLasten& l, int i, SketchRoom& room) {
+  RowText& r = p.strip_end[i];
+  const double k = 1 / g.s, face = g.d / 2;
+  r.lines = Load_Text_Lines(l, i, (g.frame_right - face) * g.s - 0.2);
+  double width = 0.0;
+  for (const std::string& t : r.lines) width = std::max(width, Drawing_Text_Width(t.c_str(), Row_Text_Height) * k);
+  r.x = std::max(std::min(Get_Surcharge_Dimensions(l, i, g).x1, g.frame_right - 0.1 * k - width), face + 0.1 * k);
+  const int n = static_cast<int>(r.lines.size());
+  const SurchargeArrows& a = p.arrows[i];
+  const double tails = a.xs.empty() ? g.t : Arrows_Box(g, a).y0, descent = 0.05 * k, step = 0.3 * k;
+  auto blocks = [&](double lowest) {
+    std::vector<SketchBox> b;
+    for (int j = 0; j < n; ++j) {
+      SketchBox line = Row_Text_Box(g, r.x, lowest - (n - 1 - j) * step, r.lines[j]);
+      line.y1 += descent;
+      b.push_back(line);
+    }
+    return b;
+  };
+  auto over_ground = [&](const std::vector<SketchBox>& b) {
+    for (const SketchBox& line : b)
+      for (double x = line.x0; x <= line.x1 + 1e-9; x += 0.05 * k)
+        if (Ground_Drawn(g, x) < line.y1 + 0.05 * k) return false;
+    return true;
+  };
+  double lowest = tails - 0.05 * k - descent;
+  for (; lowest - (n - 1) * step - Row_Text_Height * k > g.ytop + 0.05 * k; lowest -= 0.05 * k) {
+    const std::vector<SketchBox> b = blocks(lowest);
+    if (room.Free(b, RoomFor::Texts, 0.05 * k, 0.05 * k) && over_ground(b)) break;
+  }
+  const std::vector<SketchBox> b = blocks(lowest);
+  room.Take(b);
+  r.rows.clear();
+  for (int j = 0; j < n; ++j) r.rows.push_back(lowest - (n - 1 - j) * step);
+}
+
+}  // namespace
+
+LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
+  const bool masonry = w->Material == KW_MAUERWERK;
+  LaidOut out{};
+  Frame& g = out.g;
+  SketchLayout& p = out.p;
+  g.s = sc.scale > 0 ? sc.scale : 1.0;
+  g.d = Kellerwand_Dicke_m(w);
+  g.H = w->Wandhoehe;
+  g.soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  g.t = g.soil ? w->Freihoehe : 0.0;
+  g.yb = g.H + (masonry ? 0.3 : 0.15);
+  g.xl = -3 * g.d - sc.left_margin / g.s;
+  // The frame is 8.5 cm wide; the drawing keeps a dimension's size clear of its right edge, for a
+  // dimension line that ends at the cut edge of the soil runs that far past it.
+  const double frame_right = g.xl + 8.5 / g.s;
+  g.frame_right = frame_right;
+  g.xr = frame_right - Dimension_Size / g.s;
+  const double above = g.d + std::max(g.d, -g.t);
+  g.ytop = -(above + sc.top_margin / g.s);
+  g.slope = g.soil && w->Boeschung && w->Bodenprofil.n_boeschungen > 0 && w->Bodenprofil.boeschungen;
+  if (g.slope) {
+    g.slope_a = w->Bodenprofil.boeschungen[0].berme;
+    g.slope_l = w->Bodenprofil.boeschungen[0].breite;
+    g.slope_h = w->Bodenprofil.boeschungen[0].hoehe;
+  }
+  g.dim_row = -above + (sc.top_margin > 1.25 ? -1.0 : -0.5) / g.s;
+  // The label "V" of a vertical wall-head load stands over the wall axis up to about 1.25 cm
+  // above the wall top (arrow 0.8 cm, head width 0.13 cm, text 0.3 cm): on a thin wall the
+  // dimension row would run through it, so the row goes above it and the window with it.
+  const int n_loads = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
+  bool head_v = false;
+  for (int i = 0; i < n_loads; ++i) head_v = head_v || std::fabs(w->Lasten.Wandlast[i].V) > 0.001;
+  if (head_v && g.dim_row > -1.4 / g.s) {
+    g.dim_row = -1.4 / g.s;
+    g.ytop = std::min(g.ytop, g.dim_row - 0.5 / g.s);
+  }
+  // The ground keeps below the dimension row and the axis symbol (0.5 to 0.9 cm below the top,
+  // its label under it) by the length of a surcharge's arrow and a little: 0.55 cm.
+  g.ground_top = std::min(std::max(g.dim_row, g.ytop + 1.0 / g.s) + 0.55 / g.s, g.t);
+  g.ground_top = std::min(g.ground_top, g.yb);
+  // The axis symbol keeps its place at the frame's right edge, below its top as set so far.
+  g.axis_y = g.ytop + 0.5 / g.s;
+  g.cut = Get_Slope_Cut(g);
+  SketchRoom room;
+  Lay_Out_Rows(w, g, p, room);
+  g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
+  g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
+  if (g.soil) {
+    p.ground_mark = Ground_Mark_X(w, g);
+    Place_Ground_Mark(g, p);
+    p.mark_rooms = Mark_Rooms(w, g, p);
+  }
+  Place_Moment_Label(w, g, p);
+  if (g.soil) {
+    Lay_Out_Surcharges(w, g, p);
+    Take_Laid_Out(w, g, p, room);
+    for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
+      if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, p, w->Lasten, i, room);
+  }
+  return out;
+}
+
+}  // namespace sketch
