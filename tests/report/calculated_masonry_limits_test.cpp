@@ -349,7 +349,9 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
 // eccentric one): its points refuse it and its U = 0.441 leaves the largest utilisation.
 //   The method alone, or with the compression check: the stability is not proven, the reason
 //   names the moment and the buckling check (before: U = 0.441 "gewährleistet", DIN 1053-100
-//   0.500; with the compression check U = 0.553, though the wall fails buckling at M = 5.9).
+//   0.500; with the compression check U = 0.553, though the wall fails buckling at M = 5.9); with
+//   the compression check its largest utilisation stands beside the verdict, as that of the
+//   checks that ran.
 //   Every check chosen: the buckling check decides (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2 and
 //   Anhang G; DIN 1053-100, 9.9.2, the same rule): e_m = |M_Ed/N_Ed| + e_init with
 //   e_init = h_ef/450 = 2.50/450 = 0.0056 m, λ = h_ef/d = 2.50/0.30 = 8.33 ≤ 10 (no creep),
@@ -422,7 +424,14 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
           EXPECT_TRUE(Contains(lines, "der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;")) << Dump(lines);
           EXPECT_TRUE(Contains(lines, "\x81" "ber eine solche Wand entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)"))
               << Dump(lines);
-          EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+          // The compression check ran: it does not take the slenderness, and its largest
+          // utilisation stands beside the verdict (the method alone gives none).
+          const bool compression = checks == Checks::WithCompression;
+          EXPECT_EQ(Contains(lines, "der Nachweis f\x81r Druckbeanspruchung erfasst die Schlankheit der Wand nicht"),
+                    compression)
+              << Dump(lines);
+          EXPECT_EQ(Contains(lines, "gef\x81hrte Nachweise: maximale Ausnutzung U = "), compression) << Dump(lines);
+          EXPECT_EQ(Count(lines, "maximale Ausnutzung U ="), compression ? 1 : 0) << Dump(lines);
           continue;
         }
         EXPECT_TRUE(Contains(lines, c.closing)) << Dump(lines);
@@ -542,8 +551,9 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
 // check, the rare situation: e_k = |M_Ek/N_Ek| ≤ d/3, DIN EN 1996-1-1/NA NCI to 6.1.2.1) is not
 // called stable: no check of its stability ran. W3 (d = 30 cm) at 1.00 m, N_Ek = -68.56 kN/m,
 // M_Ek = 4.44 kNm/m: e_k = 4.44/68.56 = 0.0648 m, U = 0.0648/(0.30/3) = 0.648 < 1. The closing
-// says the stability is not proven, why, and the serviceability's utilisation with its check;
-// with the compression check chosen as well the wall is stable as before.
+// says the stability is not proven, why, and the serviceability's utilisation with its check.
+// With the compression check chosen as well the stability is still not proven: the compression
+// check does not take the wall's slenderness (before: "gewährleistet").
 TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
   for (const bool compression : {false, true}) {
     SCOPED_TRACE(compression ? "compression checked too" : "only the eccentricities");
@@ -558,7 +568,8 @@ TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
     const std::string closing = Line_With(lines, "Standsicherheit ");
     ASSERT_FALSE(closing.empty()) << Dump(lines);
     if (compression) {
-      EXPECT_NE(closing.find("Standsicherheit gew\x84hrleistet"), std::string::npos) << closing;
+      EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Grund: kein Knicksicherheitsnachweis gew\x84hlt;")) << Dump(lines);
       continue;
     }
     EXPECT_EQ(closing.find("gew\x84hrleistet"), std::string::npos) << closing;
@@ -648,7 +659,9 @@ TEST_F(CalculatedMasonryLimits, ClosingStatesTheStabilityApartFromTheServiceabil
 //   the head, c = 1.5); U = 16.70/24.00 = 0.696.
 // 0.08 m lower (z = −0.22 m) the shear is the same and N_Ed 90.43 kN/m (the wall's weight):
 // U = 16.70/(0.6·90.43/2.25) = 0.692; the foot: V_Ed = 1.35·10.08 + 1.50·3.65 = 19.08, U = 0.662.
-// The closing names the head's shear, printed at the head: no governing block of its own.
+// The closing names the head's shear as the largest utilisation of the checks that ran, printed
+// at the head: no governing block of its own. Without the buckling check and the limit-load
+// method no check takes the wall's slenderness: "nicht nachgewiesen" (before: "gewährleistet").
 TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
   Kellerwand* w = W3(Standard::GermanAnnex);
   ASSERT_NE(w, nullptr);
@@ -667,7 +680,8 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
   const std::vector<std::string> shear = Section(head, "Schubbeanspruchung", "\x01");
   EXPECT_TRUE(Contains(shear, "aufnehmbare Kraft V\xCE\\Rd\xCEr = 24.00 kN/m  >  V\xCE\\Ed\xCEr = 16.69 kN/m")) << Dump(head);
   EXPECT_TRUE(Contains(shear, "Ausnutzung U = 0.696 < 1")) << Dump(head);
-  EXPECT_TRUE(Contains(lines, "\xCEHmaximale Ausnutzung U = 0.696  <  1  \x88  Standsicherheit gew\x84hrleistet")) << Dump(lines);
+  EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "gef\x81hrte Nachweise: maximale Ausnutzung U = 0.696  <  1")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, "s. Nachweis f\x81r Schubbeanspruchung bei z = -0.30 m")) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
 }
