@@ -3,6 +3,8 @@
 // of the masonry results.
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "text/cp850.h"
 #include "markup/free_text.h"
@@ -155,9 +157,49 @@ const MwGrenzlastErgebnis* Refusing_Limit_Load(const KellerwandErgebnisse& r) {
   return nullptr;
 }
 
+// The reason the stability is not proven: the buckling check not chosen (or not carried out),
+// the limit-load method refused where it was chosen (its conditions, or the moment on the head),
+// and that the compression, bending-tension and shear checks that ran do not take the wall's
+// slenderness.
+void Write_Slenderness_Not_Covered(FILE* f, const WallResultsContext& c, const MwZusammenfassung& m) {
+  const Kellerwand* w = c.wall;
+  const MwBemop* o = w->Parameter.Mw;
+  const bool buckling = o != nullptr && o->nw_knicken;
+  std::vector<std::string> names;
+  if (o != nullptr && o->nw_druck) names.push_back("Druck");
+  if (o != nullptr && o->nw_biegezug) names.push_back("Biegezug");
+  if (o != nullptr && o->nw_schub) names.push_back("Schub");
+  // "der Nachweis für Druckbeanspruchung erfasst ...", "die Nachweise für Druck- und
+  // Schubbeanspruchung erfassen ..."
+  std::string checks;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    checks += (k == 0 ? "" : k + 1 == names.size() ? "- und " : "-, ") + names[k];
+  if (!checks.empty())
+    checks = std::string(names.size() == 1 ? "der Nachweis für "_cp : "die Nachweise für "_cp) + checks +
+             "beanspruchung" + (names.size() == 1 ? " erfasst" : " erfassen") + " die Schlankheit der Wand nicht";
+  const std::string missing = buckling ? "kein Knicksicherheitsnachweis geführt"_cp : "kein Knicksicherheitsnachweis gewählt"_cp;
+  const MwGrenzlastErgebnis* g = (m.flags & KW_MW_GRENZLAST_VERWEIGERT) ? Refusing_Limit_Load(w->Ergebnisse) : nullptr;
+  if (g != nullptr && (g->voraussetzungen & MW_GRENZLAST_KOPFMOMENT)) {
+    // A moment on the head: only the buckling check judges such a wall.
+    Write_Closing_Line(f, " Grund: " + Head_Moment_Words(g->M_A) +
+                              ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus; über eine "
+                              "solche Wand entscheidet der Knicksicherheitsnachweis"_zev +
+                              (buckling ? " (nicht geführt)"_cp : " (nicht gewählt)"_cp));
+    if (!checks.empty()) Write_Closing_Line(f, "   " + checks);
+  } else if (g != nullptr) {
+    if (m.z_grenzlast >= 0.0)
+      Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0);
+    else
+      Write_Closing_Line(f, " Grund: Voraussetzungen des Grenzlastnachweises nicht erfüllt"_cp);
+    Write_Closing_Line(f, "   und " + missing + (checks.empty() ? "" : "; " + checks));
+  } else {
+    Write_Closing_Line(f, " Grund: " + missing + (checks.empty() ? "" : "; " + checks));
+  }
+}
+
 // What the closing says of the stability, and why.
 enum class Stability { Proven, NotProven, Failed };
-enum class StabilityCase { Slender, Failure, NoCheckChosen, MethodRefused, NoUtilisation, Proven };
+enum class StabilityCase { Slender, Failure, NoCheckChosen, SlendernessNotCovered, NoUtilisation, Proven };
 
 struct StabilityVerdict {
   StabilityCase why;
@@ -165,7 +207,7 @@ struct StabilityVerdict {
   bool named_first;
   Stability Is() const {
     return why == StabilityCase::Proven                                                      ? Stability::Proven
-           : why == StabilityCase::NoCheckChosen || why == StabilityCase::MethodRefused ? Stability::NotProven
+           : why == StabilityCase::NoCheckChosen || why == StabilityCase::SlendernessNotCovered ? Stability::NotProven
                                                                                           : Stability::Failed;
   }
 };
@@ -184,7 +226,7 @@ StabilityVerdict Stability_Verdict(const Kellerwand* w, const std::vector<Masonr
   else if (!Masonry_Stability_Checked(w))
     v.why = StabilityCase::NoCheckChosen;
   else if (m.flags & KW_MW_NICHT_NACHGEWIESEN)
-    v.why = StabilityCase::MethodRefused;
+    v.why = StabilityCase::SlendernessNotCovered;
   else if (!Masonry_Summary_Names_Governing(m))
     v.why = StabilityCase::NoUtilisation;
   return v;
@@ -228,20 +270,13 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       Write_Not(f, "Standsicherheit", "nachgewiesen");
       Write_Closing_Line(f, " Grund: kein Nachweis der Standsicherheit gewählt (Bemessungsparameter)"_zev);
       return;
-    case StabilityCase::MethodRefused: {
-      // The limit-load method stood for the stability, and its conditions are not met. A moment
-      // on the head: only the buckling check judges such a wall, and it was not chosen.
+    case StabilityCase::SlendernessNotCovered:
+      // No chosen check failed, but none that takes the wall's slenderness was carried out: what
+      // is missing, then the largest utilisation of the checks that ran.
       Write_Not(f, "Standsicherheit", "nachgewiesen");
-      const MwGrenzlastErgebnis* g = Refusing_Limit_Load(r);
-      if (g != nullptr && (g->voraussetzungen & MW_GRENZLAST_KOPFMOMENT))
-        Write_Closing_Line(f, " Grund: " + Head_Moment_Words(g->M_A) +
-                                  ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus; über eine "
-                                  "solche Wand entscheidet der Knicksicherheitsnachweis (nicht gewählt)"_zev);
-      else
-        Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0,
-                             " (kein Nachweis für Druckbeanspruchung oder Knicksicherheit gewählt)"_zev);
+      Write_Slenderness_Not_Covered(f, c, m);
+      if (Masonry_Summary_Names_Governing(m)) Write_Largest(f, "geführte Nachweise: "_cp, m.U_max, "", m.nachweis, m.z_max + c.d0);
       return;
-    }
     case StabilityCase::NoUtilisation:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
       Write_Closing_Line(f, " Grund: keine Ausnutzung ermittelt (kein Nachweis geführt)"_zev);
@@ -383,6 +418,14 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
       point(1, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev, depth(r.knickpunkt.index));
     if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n)
       point(2, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
+    // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
+    // not backfilled up to its head) is refused by its conditions all the same: they stand here.
+    if (!shown[1] && (r.mw_grenzlast[1].flags & MW_PUNKT_NICHT_ANWENDBAR) &&
+        !(r.knickpunkt.index >= 0 && r.knickpunkt.index < n)) {
+      Write_Limit_Load_Text(f, r.mw_grenzlast[1], w, Write_Point_Heading(f, " ╬HGrenzlastnachweis der Wand\n"_zev, 0.0).c_str(),
+                            &listed);
+      shown[1] = true;
+    }
   }
   ZEV_setYPositionCM(f, 4, 0.0f);
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);

@@ -364,18 +364,22 @@ inline constexpr int KW_MW_FEHLER_ROUTINE = 0x40;  // a check routine reported a
 inline constexpr int KW_MW_FEHLER = 0x200;         // a check of the stability failed, or a routine
 inline constexpr int KW_MW_GZG = 0x400;            // the serviceability check (planned eccentricities) ran
 inline constexpr int KW_MW_FEHLER_GZG = 0x800;     // the serviceability check failed
-// The limit-load method stands for the stability and its conditions are not met: it proves
-// nothing, and no chosen check stands in for it (the compression or the buckling check; for a
-// wall with a moment on its head the buckling check alone).
+// A check of the stability was chosen, but none that takes the wall's slenderness: neither the
+// buckling check was carried out nor the limit-load method within its conditions. The compression
+// check (Φ = 1 − 2e/d at a section, without e_init and the buckling term) and the shear check do
+// not: the stability is not proven, whatever their utilisations (a failure of a chosen check
+// still fails it).
 inline constexpr int KW_MW_NICHT_NACHGEWIESEN = 0x1000;
+// The limit-load method was chosen and its conditions are not met: it proves nothing.
+inline constexpr int KW_MW_GRENZLAST_VERWEIGERT = 0x2000;
 
 // Masonry summary of the wall: flag word; three values of the compression result at the wall
 // head (slenderness h_k/d, area A in cm², reduction factor Φ); the governing utilisation of the
 // stability checks; the largest e_k (m); the depth of the governing point (m); the name of the
 // governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
 // largest utilisation U_k (below 0 or 10 and more: failed without a ratio) and the depth of its
-// point. With KW_MW_NICHT_NACHGEWIESEN the depth of the first limit-load point that refused the
-// method.
+// point. With KW_MW_GRENZLAST_VERWEIGERT the depth of the first limit-load point that refused the
+// method (−1: the wall has no point of the method).
 struct MwZusammenfassung {
   int flags;
   double schlankheit, flaeche, phi_kopf;

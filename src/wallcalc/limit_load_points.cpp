@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "bemop/mw_bemop.h"
 #include "masonry/masonry_checks.h"
 #include "standards/nad_ec6.h"
 #include "wall/kellerwand.h"
@@ -105,31 +104,30 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
   double q = 0.0, M = 0.0;
   const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &M);
-  // Outside its conditions the method proves nothing: unless a chosen check stands in for it, the
-  // wall's stability is not shown (not proven, no failure of a check), the first point that says
-  // so kept for the summary. The compression or the buckling check stands in; for a moment on the
-  // head only the buckling check, which takes the eccentricity over the wall's height (the
-  // compression check at a point does not see the wall buckle).
-  const MwBemop* o = w->Parameter.Mw;
-  const bool knicken = lauf.Nachweisarten[0] && o->nw_knicken;
-  const bool standsicherheit =
-      (nicht & MW_GRENZLAST_KOPFMOMENT) ? knicken : lauf.Nachweisarten[0] && (o->nw_druck || o->nw_knicken);
+  // Outside its conditions the method proves nothing (whether another check takes the wall's
+  // slenderness instead is judged once every check has run); the first point that refuses it is
+  // kept for the summary.
   // Below the ceiling only under DIN 1053-100 (its minimum load of Table 10): the Eurocode's
   // check stands at the backfill height's middle, and a check not reported judges nothing.
   const int punkte[3] = {ec ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
+  const auto verweigert = [&](MwGrenzlastErgebnis& g, double z) {
+    g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
+    g.voraussetzungen = nicht;
+    g.q_A = q;
+    g.M_A = M;
+    if (!(sum.flags & KW_MW_GRENZLAST_VERWEIGERT)) {
+      sum.flags |= KW_MW_GRENZLAST_VERWEIGERT;
+      sum.z_grenzlast = z;
+    }
+  };
+  bool ein_punkt = false;
   for (int b = 0; b < 3; ++b) {
     const int p = punkte[b];
     if (p < 0 || p >= n) continue;
+    ein_punkt = true;
     MwGrenzlastErgebnis& g = r.mw_grenzlast[b];
     if (nicht) {
-      g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
-      g.voraussetzungen = nicht;
-      g.q_A = q;
-      g.M_A = M;
-      if (!standsicherheit && !(sum.flags & KW_MW_NICHT_NACHGEWIESEN)) {
-        sum.flags |= KW_MW_NICHT_NACHGEWIESEN;
-        sum.z_grenzlast = r.punkt_z[p];
-      }
+      verweigert(g, r.punkt_z[p]);
       continue;
     }
     MwSchnittgroessen s[4];
@@ -157,5 +155,9 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
     // The arch model failing is a failure of this check whatever its U: the summary names it.
     massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], "Grenzlastnachweis");
   }
+  // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
+  // not backfilled up to its head) is refused by its conditions all the same, in the record of the
+  // buckling point, without a depth.
+  if (nicht && !ein_punkt) verweigert(r.mw_grenzlast[1], -1.0);
   return 1;
 }

@@ -181,6 +181,17 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
   return 1;
 }
 
+// Whether a check that takes the wall's slenderness was carried out: the buckling check at a
+// point, or the limit-load method with its conditions met.
+bool Schlankheit_Erfasst(const KellerwandErgebnisse& r) {
+  for (const MwKnickErgebnis& k : r.mw_knicken)
+    for (const MwDruckErgebnis& s : k.situation)
+      if (s.flags & MW_PUNKT_GEFUEHRT) return true;
+  for (const MwGrenzlastErgebnis& g : r.mw_grenzlast)
+    if ((g.flags & MW_PUNKT_GEFUEHRT) && !(g.flags & MW_PUNKT_NICHT_ANWENDBAR)) return true;
+  return false;
+}
+
 }  // namespace
 
 int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
@@ -201,6 +212,12 @@ int Calc_Kellerwand_Mw_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) {
   }
   if (lauf.Nachweisarten[0] && !Standsicherheit(w, lauf, f, massgebend)) return 0;
   if (lauf.Nachweisarten[1] && o->nw_grenzlast && !Calc_Kellerwand_Mw_Grenzlast(w, lauf, f, massgebend)) return 0;
+  // Only a check that takes the wall's slenderness shows its stability: the buckling check with
+  // Φ_m at mid-height (e_m with e_init = h_ef/450; EN 1996-1-1, 6.1.2.2 and Annex G, the German
+  // annex alike; DIN 1053-100, 9.9.2), or the limit-load method within its conditions. The
+  // compression check at a section (Φ = 1 − 2e/d) and the shear check do not.
+  const bool gewaehlt = lauf.Nachweisarten[0] || (lauf.Nachweisarten[1] && o->nw_grenzlast);
+  if (gewaehlt && !Schlankheit_Erfasst(r)) sum.flags |= KW_MW_NICHT_NACHGEWIESEN;
   if (Kellerwand_Ausnutzung_Ungueltig(sum.U_max)) sum.flags |= KW_MW_FEHLER;
   if ((sum.flags & KW_MW_GZG) && (Kellerwand_Ausnutzung_Ungueltig(sum.U_gzg) || sum.U_gzg > 1.0))
     sum.flags |= KW_MW_FEHLER_GZG;

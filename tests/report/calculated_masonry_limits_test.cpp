@@ -349,7 +349,9 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
 // eccentric one): its points refuse it and its U = 0.441 leaves the largest utilisation.
 //   The method alone, or with the compression check: the stability is not proven, the reason
 //   names the moment and the buckling check (before: U = 0.441 "gewährleistet", DIN 1053-100
-//   0.500; with the compression check U = 0.553, though the wall fails buckling at M = 5.9).
+//   0.500; with the compression check U = 0.553, though the wall fails buckling at M = 5.9); with
+//   the compression check its largest utilisation stands beside the verdict, as that of the
+//   checks that ran.
 //   Every check chosen: the buckling check decides (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2 and
 //   Anhang G; DIN 1053-100, 9.9.2, the same rule): e_m = |M_Ed/N_Ed| + e_init with
 //   e_init = h_ef/450 = 2.50/450 = 0.0056 m, λ = h_ef/d = 2.50/0.30 = 8.33 ≤ 10 (no creep),
@@ -422,7 +424,14 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
           EXPECT_TRUE(Contains(lines, "der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;")) << Dump(lines);
           EXPECT_TRUE(Contains(lines, "\x81" "ber eine solche Wand entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)"))
               << Dump(lines);
-          EXPECT_FALSE(Contains(lines, "maximale Ausnutzung U =")) << Dump(lines);
+          // The compression check ran: it does not take the slenderness, and its largest
+          // utilisation stands beside the verdict (the method alone gives none).
+          const bool compression = checks == Checks::WithCompression;
+          EXPECT_EQ(Contains(lines, "der Nachweis f\x81r Druckbeanspruchung erfasst die Schlankheit der Wand nicht"),
+                    compression)
+              << Dump(lines);
+          EXPECT_EQ(Contains(lines, "gef\x81hrte Nachweise: maximale Ausnutzung U = "), compression) << Dump(lines);
+          EXPECT_EQ(Count(lines, "maximale Ausnutzung U ="), compression ? 1 : 0) << Dump(lines);
           continue;
         }
         EXPECT_TRUE(Contains(lines, c.closing)) << Dump(lines);
@@ -542,8 +551,9 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheFirstFailureTheReportPrints) {
 // check, the rare situation: e_k = |M_Ek/N_Ek| ≤ d/3, DIN EN 1996-1-1/NA NCI to 6.1.2.1) is not
 // called stable: no check of its stability ran. W3 (d = 30 cm) at 1.00 m, N_Ek = -68.56 kN/m,
 // M_Ek = 4.44 kNm/m: e_k = 4.44/68.56 = 0.0648 m, U = 0.0648/(0.30/3) = 0.648 < 1. The closing
-// says the stability is not proven, why, and the serviceability's utilisation with its check;
-// with the compression check chosen as well the wall is stable as before.
+// says the stability is not proven, why, and the serviceability's utilisation with its check.
+// With the compression check chosen as well the stability is still not proven: the compression
+// check does not take the wall's slenderness (before: "gewährleistet").
 TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
   for (const bool compression : {false, true}) {
     SCOPED_TRACE(compression ? "compression checked too" : "only the eccentricities");
@@ -558,7 +568,8 @@ TEST_F(CalculatedMasonryLimits, OnlyTheEccentricityCheckProvesNoStability) {
     const std::string closing = Line_With(lines, "Standsicherheit ");
     ASSERT_FALSE(closing.empty()) << Dump(lines);
     if (compression) {
-      EXPECT_NE(closing.find("Standsicherheit gew\x84hrleistet"), std::string::npos) << closing;
+      EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Grund: kein Knicksicherheitsnachweis gew\x84hlt;")) << Dump(lines);
       continue;
     }
     EXPECT_EQ(closing.find("gew\x84hrleistet"), std::string::npos) << closing;
@@ -648,7 +659,9 @@ TEST_F(CalculatedMasonryLimits, ClosingStatesTheStabilityApartFromTheServiceabil
 //   the head, c = 1.5); U = 16.70/24.00 = 0.696.
 // 0.08 m lower (z = −0.22 m) the shear is the same and N_Ed 90.43 kN/m (the wall's weight):
 // U = 16.70/(0.6·90.43/2.25) = 0.692; the foot: V_Ed = 1.35·10.08 + 1.50·3.65 = 19.08, U = 0.662.
-// The closing names the head's shear, printed at the head: no governing block of its own.
+// The closing names the head's shear as the largest utilisation of the checks that ran, printed
+// at the head: no governing block of its own. Without the buckling check and the limit-load
+// method no check takes the wall's slenderness: "nicht nachgewiesen" (before: "gewährleistet").
 TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
   Kellerwand* w = W3(Standard::GermanAnnex);
   ASSERT_NE(w, nullptr);
@@ -667,9 +680,163 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
   const std::vector<std::string> shear = Section(head, "Schubbeanspruchung", "\x01");
   EXPECT_TRUE(Contains(shear, "aufnehmbare Kraft V\xCE\\Rd\xCEr = 24.00 kN/m  >  V\xCE\\Ed\xCEr = 16.69 kN/m")) << Dump(head);
   EXPECT_TRUE(Contains(shear, "Ausnutzung U = 0.696 < 1")) << Dump(head);
-  EXPECT_TRUE(Contains(lines, "\xCEHmaximale Ausnutzung U = 0.696  <  1  \x88  Standsicherheit gew\x84hrleistet")) << Dump(lines);
+  EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "gef\x81hrte Nachweise: maximale Ausnutzung U = 0.696  <  1")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, "s. Nachweis f\x81r Schubbeanspruchung bei z = -0.30 m")) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "Ma\xE1gebender Nachweis")) << Dump(lines);
+}
+
+// Only a check that takes the wall's slenderness shows a masonry wall stable: the buckling check
+// with Φ_m at mid-height (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2 and Anhang G; DIN 1053-100, 9.9.2:
+// e_m = |M_Ed/N_Ed| + e_init, e_init = h_ef/450, Φ_m = 1.14·(1 − 2e_m/d) − 0.024·h_ef/d ≤
+// 1 − 2e_m/d), or the limit-load method within its conditions. The compression check at a section
+// (Φ = 1 − 2e/d, no e_init, no slenderness term; EN 1996-1-1, 6.1.2.1) and the plate shear check
+// do not. In this order: a chosen check that fails makes the wall "nicht gewährleistet"; else, where
+// neither ran, "nicht nachgewiesen" with what is missing and the largest utilisation of the checks
+// that ran; else "gewährleistet". W3 (d = 0.30 m, f_d = 0.85·5.0/1.5 = 2.833 N/mm², f_d·d =
+// 850 kN/m, held at head and foot, 0.50 m free above the backfill), the bending-tension and
+// eccentricity checks off:
+//   h = 2.70 m (backfill 2.20 m), V = 60 kN/m, compression and the method chosen: the method is
+//   refused (h = 2.70 m > 2.60 m). At z = 1.10 m N_Ed = −69.39, M_Ed = 7.86: compression e =
+//   7.86/69.39 = 0.1133 m, Φ = 1 − 2·0.1133/0.30 = 0.245, N_Rd = 0.245·850 = 208.2, U = 0.333
+//   (before: "U = 0.333 … gewährleistet"). With the buckling check as well: e_m = 0.1133 + 2.70/450
+//   = 0.1193 m, Φ_m = 1.14·(1 − 2·0.1193/0.30) − 0.024·2.70/0.30 = 0.233 − 0.216 = 0.018, N_Rd ≈
+//   15 kN/m, U ≈ 4.6 > 1: "nicht gewährleistet" (printed 4.607 from the unrounded values).
+//   h = 2.50 m, V = 60, M = 5.9 kNm/m, compression only: at 0.66 m N_Ed = −66.51, M_Ed = 8.56:
+//   e = 0.1287 m, Φ = 1 − 2·0.1287/0.30 = 0.142, N_Rd = 120.3, U = 0.553 (before: "gewährleistet";
+//   its buckling check at 1.00 m gives Φ = −0.027, HeadMomentLeavesTheWallToTheBucklingCheck).
+//   V = 40, compression only: at 1.00 m N_Ed = −48.72, M_Ed = 6.00: e = 0.1232 m, Φ = 1 −
+//   2·0.1232/0.30 = 0.179, N_Rd = 152.2, U = 0.320 (before: "gewährleistet"); its buckling check:
+//   e_m = 0.1232 + 2.50/450 = 0.1287 m, Φ_m = 1.14·(1 − 0.858) − 0.024·8.33 = 0.162 − 0.200 =
+//   −0.038 ≤ 0 (the same wall with the buckling check fails so, both standards).
+//   V = 40, shear only (German annex and DIN 1053-100 alike): at the foot V_Ed = 13.89, N_Ed =
+//   −55.97, e = 0, A_c = 0.30 m²/m, σ_Dd = 55.97/300 = 0.187 MN/m², f_vk = f_vk0 + 0.6·σ_Dd = 0.22
+//   + 0.112 = 0.332 MN/m² (DIN 1053-100, 9.9.5; DIN EN 1996-1-1/NA, NCI zu 6.2), V_Rd =
+//   f_vk·A_c/(γ_M·c) = 0.332·300/(1.5·1.5) = 44.3 kN/m, U = 0.314 (before: "gewährleistet").
+//   V = 60, compression and buckling, no method: at 1.00 m N_Ed = −68.72, M_Ed = 6.00: e_m =
+//   0.0873 + 2.50/450 = 0.0929 m, Φ_m = 1.14·(1 − 0.619) − 0.200 = 0.234, N_Rd = 199 kN/m, U =
+//   0.345: the buckling check ran and governs, "gewährleistet" (German annex and DIN 1053-100).
+//   V = 60, M = 10, compression only: at the head e_d = 10/60 = 0.167 m > d/3, Φ = 1 − 2·0.167/0.30
+//   = −0.111 ≤ 0: a chosen check fails, "nicht gewährleistet" without a buckling check.
+//   A cantilever with only the method: not held at its head, the method's condition of a ceiling
+//   acting as a plate is not met. Under the German annex the wall has no point of the method (its
+//   buckling point, the foot, exists only for a cantilever backfilled up to its head): the
+//   conditions stand under a heading of their own; under DIN 1053-100 below the ceiling (z =
+//   −0.50 m). "nicht nachgewiesen" (before: "nicht gewährleistet / keine Ausnutzung ermittelt",
+//   a failure no check found; and the German annex's report named no unmet condition).
+TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
+  struct Case {
+    const char* what;
+    Standard standard;
+    double h, V, M;
+    int compression, shear, buckling, method;
+    bool cantilever;
+    std::string point;  // a heading of the report
+    std::vector<std::string> point_lines;  // lines that stand below it, before the next heading
+    std::vector<std::string> closing;  // the closing's lines
+  };
+  const std::string not_proven = "\xCEHStandsicherheit   \xCE_nicht\xCEr\xCEH   nachgewiesen";
+  const std::string not_ensured = "\xCEHStandsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet";
+  const std::string no_buckling = "kein Knicksicherheitsnachweis gew\x84hlt";
+  const std::string compression_not = "der Nachweis f\x81r Druckbeanspruchung erfasst die Schlankheit der Wand nicht";
+  const std::string shear_not = "der Nachweis f\x81r Schubbeanspruchung erfasst die Schlankheit der Wand nicht";
+  const std::string compression_at = "s. Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = ";
+  const std::string largest = "gef\x81hrte Nachweise: maximale Ausnutzung U = ";
+  const std::string conditions = "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !";
+  const std::string cantilever = "  Kragwand: keine Kellerdecke, die als Scheibe die Erddruckkr\x84" "fte aufnimmt";
+  const std::vector<Case> cases = {
+      {"2.70 m, compression and method", Standard::GermanAnnex, 2.70, 60.0, 0.0, 1, 0, 0, 1, false,
+       "Standsicherheitsnachweise bei z = 1.10 m",
+       {"    Lastausmitte e\xCE\\d\xCEr = 0.113 m", "    Abminderungsfaktor \xDA = 0.245",
+        "    Ausnutzung U = 0.333 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: Voraussetzungen des Grenzlastnachweises bei z = 1.10 m nicht erf\x81llt",
+        "  und " + no_buckling + ";", "    " + compression_not, largest + "0.333  <  1", compression_at + "1.10 m"}},
+      {"2.70 m, compression, method and buckling", Standard::GermanAnnex, 2.70, 60.0, 0.0, 1, 0, 1, 1, false,
+       "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.10 m)",
+       {"  Gesamtausmitte e\xCE\\m\xCEr = 0.119 m", "  Abminderungsfaktor \xDA = 0.018",
+        "  Ausnutzung U = 4.607 > 1  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!"},
+       {not_ensured, "Grund: Knicksicherheitsnachweis bei z = 1.10 m nicht erf\x81llt"}},
+      {"M = 5.9, compression only", Standard::GermanAnnex, 2.50, 60.0, 5.9, 1, 0, 0, 0, false,
+       "Standsicherheitsnachweise bei z = 0.66 m",
+       {"    Abminderungsfaktor \xDA = 0.141", "    Ausnutzung U = 0.553 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: " + no_buckling + ";", "  " + compression_not, largest + "0.553  <  1",
+        compression_at + "0.66 m"}},
+      {"V = 40, compression only", Standard::GermanAnnex, 2.50, 40.0, 0.0, 1, 0, 0, 0, false,
+       "Standsicherheitsnachweise bei z = 1.00 m",
+       {"    Abminderungsfaktor \xDA = 0.179", "    Ausnutzung U = 0.320 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: " + no_buckling + ";", "  " + compression_not, largest + "0.320  <  1",
+        compression_at + "1.00 m"}},
+      {"V = 40, compression and buckling", Standard::GermanAnnex, 2.50, 40.0, 0.0, 1, 0, 1, 0, false,
+       "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)",
+       {"  Abminderungsfaktor \xDA = -0.038 (\xCEH\xDA \xF3 0\xCEr)  \x88  \xCE_Nachweis kann nicht erbracht werden\xCEr !"},
+       {not_ensured, "Grund: Knicksicherheitsnachweis bei z = 1.00 m nicht erf\x81llt"}},
+      {"V = 40, shear only", Standard::GermanAnnex, 2.50, 40.0, 0.0, 0, 1, 0, 0, false,
+       "Standsicherheitsnachweise am Wandfu\xE1 (z = 2.00 m)",
+       {"    charakteristische Schubfestigkeit f\xCE\\vk\xCEr = 0.332 MN/m\xCE/2\xCEr",
+        "    Ausnutzung U = 0.314 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: " + no_buckling + ";", "  " + shear_not, largest + "0.314  <  1",
+        "s. Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m"}},
+      {"DIN 1053-100, V = 40, shear only", Standard::Din1053, 2.50, 40.0, 0.0, 0, 1, 0, 0, false,
+       "Standsicherheitsnachweise am Wandfu\xE1 (z = 2.00 m)",
+       {"    charakteristische Schubfestigkeit f\xCE\\vk\xCEr = 0.332 MN/m\xCE/2\xCEr",
+        "    Ausnutzung U = 0.314 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: " + no_buckling + ";", "  " + shear_not, largest + "0.314  <  1",
+        "s. Nachweis f\x81r Schubbeanspruchung bei z = 2.00 m"}},
+      {"compression and buckling", Standard::GermanAnnex, 2.50, 60.0, 0.0, 1, 0, 1, 0, false,
+       "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)",
+       {"  Abminderungsfaktor \xDA = 0.235", "  Ausnutzung U = 0.345 < 1  \x88  Nachweis erbracht"},
+       {"\xCEHmaximale Ausnutzung U = 0.345  <  1  \x88  Standsicherheit gew\x84hrleistet",
+        "s. Knicksicherheitsnachweis bei z = 1.00 m"}},
+      {"DIN 1053-100, compression and buckling", Standard::Din1053, 2.50, 60.0, 0.0, 1, 0, 1, 0, false,
+       "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)",
+       {"  Abminderungsfaktor \xDA = 0.235", "  Ausnutzung U = 0.345 < 1  \x88  Nachweis erbracht"},
+       {"\xCEHmaximale Ausnutzung U = 0.345  <  1  \x88  Standsicherheit gew\x84hrleistet",
+        "s. Knicksicherheitsnachweis bei z = 1.00 m"}},
+      {"M = 10, compression only", Standard::GermanAnnex, 2.50, 60.0, 10.0, 1, 0, 0, 0, false,
+       "Standsicherheitsnachweise am Wandkopf (z = -0.50 m)",
+       {"    Lastausmitte e\xCE\\d\xCEr = 0.167 m"},
+       {not_ensured, "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung",
+        "  bei z = -0.50 m nicht erf\x81llt"}},
+      {"cantilever, only the method", Standard::GermanAnnex, 2.50, 60.0, 0.0, 0, 0, 0, 1, true,
+       "Grenzlastnachweis der Wand",
+       {conditions, cantilever},
+       {not_proven, "Grund: Voraussetzungen des Grenzlastnachweises nicht erf\x81llt", "  und " + no_buckling}},
+      {"DIN 1053-100, cantilever, only the method", Standard::Din1053, 2.50, 60.0, 0.0, 0, 0, 0, 1, true,
+       "Grenzlastnachweis unterhalb der Kellerdecke",
+       {conditions, cantilever},
+       {not_proven, "Grund: Voraussetzungen des Grenzlastnachweises bei z = -0.50 m nicht erf\x81llt",
+        "  und " + no_buckling}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = c.compression;
+    o->nw_schub = c.shear;
+    o->nw_knicken = c.buckling;
+    o->nw_grenzlast = c.method;
+    o->nw_biegezug = o->nw_exzentrizitaet = 0;
+    ASSERT_EQ(w->Lasten.WandlastAnzahl, 1);
+    w->Wandhoehe = c.h;
+    w->Knicklaenge = c.h;
+    w->Lasten.Wandlast[0].V = c.V;
+    w->Lasten.Wandlast[0].M = c.M;
+    if (c.cantilever) w->Zweiseitig = 0;
+    const std::vector<std::string> lines = Report(w);
+    // The point's lines: from its heading to the next heading (a line that begins bold).
+    std::vector<std::string> point = Section(lines, c.point, "");
+    ASSERT_FALSE(point.empty()) << Dump(lines);
+    for (std::size_t k = 0; k < point.size(); ++k)
+      if (point[k].rfind("\xCEH", 0) == 0) {
+        point.resize(k);
+        break;
+      }
+    for (const std::string& l : c.point_lines) EXPECT_TRUE(Contains(point, l)) << l << Dump(point);
+    EXPECT_EQ(Closing_Lines(lines), c.closing) << Dump(lines);
+    // A stability that no check found failing is never called failed for want of a check.
+    EXPECT_FALSE(Contains(lines, "keine Ausnutzung ermittelt")) << Dump(lines);
+  }
 }
 
 }  // namespace

@@ -863,6 +863,25 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"links of BSt 220/340", {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
   z.push_back({"links of BSt 220/340", {N_DIN1045_2001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
   z.push_back({"links of BSt 220/340", {N_EC2_DEUTSCHLAND, 0, 0, 0, 0, 0, 0, 0, 0, 0}, bst_220, true});
+  // Checks of the stability chosen, but none that takes the wall's slenderness (no buckling check,
+  // no limit-load method): the compression check alone, the shear check alone; and the
+  // limit-load method alone on a cantilever, whose conditions it never meets.
+  const auto nur = [](int druck, int schub, int grenzlast, bool kragwand) {
+    return [=](Kellerwand* w) {
+      if (MwBemop* m = w->Parameter.Mw) {
+        m->nw_biegezug = m->nw_knicken = m->nw_exzentrizitaet = 0;
+        m->nw_druck = druck;
+        m->nw_schub = schub;
+        m->nw_grenzlast = grenzlast;
+      }
+      if (kragwand) w->Zweiseitig = 0;
+    };
+  };
+  z.push_back({"only the compression check", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0}, nur(1, 0, 0, false),
+               true});
+  z.push_back({"only the shear check", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, nur(0, 1, 0, false), true});
+  z.push_back({"cantilever, only the limit load", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
+               nur(0, 0, 1, true), true});
   return z;
 }
 
@@ -1136,6 +1155,7 @@ enum Invariante : int {
   I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
   I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
   I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
+  I_SLENDERNESS_COVERED,       // masonry "gewährleistet" only on a buckling check or a limit load that holds
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1274,7 +1294,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "each face's restraint sigma_s from the limit diameter of its own bars",
     "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11",
     "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
-    "a load from its near edge at least the strip whose lines just meet, active and at-rest share"};
+    "a load from its near edge at least the strip whose lines just meet, active and at-rest share",
+    "masonry stable only by a check that takes its slenderness, else \"nicht nachgewiesen\" naming it"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -1926,13 +1947,30 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
   // Masonry: the checks the options chose, listed under "Mauerwerksnachweise:"; the compression,
   // bending, shear and buckling checks ("Standsicherheitsnachweise") and the limit load check
   // the wall's stability, the planned eccentricities only its serviceability.
-  bool stability_chosen = !b.mauerwerk;
+  bool stability_chosen = !b.mauerwerk, buckling_chosen = false;
   for (std::size_t i = 0, in = 0; b.mauerwerk && i < b.lines.size(); ++i) {
     const std::string& l = b.lines[i];
     if (l.rfind("Mauerwerksnachweise:", 0) == 0) in = 1;
     else if (in && l.rfind("Materialdaten", 0) == 0) break;
     else if (in && (Has(l, "Standsicherheitsnachweise") || Has(l, "Grenzlastnachweis"))) stability_chosen = true;
+    else if (in && Has(l, "Nachweis der Knicksicherheit")) buckling_chosen = true;
   }
+  // Only a check that takes the wall's slenderness shows a masonry wall stable (EN 1996-1-1,
+  // 6.1.2.2 with Annex G; DIN 1053-100, 9.9.2): a buckling block printed, or a limit-load point
+  // that printed its utilisation (the method within its conditions).
+  bool buckling_printed = false, limit_load_holds = false;
+  for (const Abschnitt& p : points) {
+    buckling_printed = buckling_printed || p.titel.rfind("Knicksicherheitsnachweis ", 0) == 0;
+    for (const std::string& pl : p.lines)
+      limit_load_holds = limit_load_holds || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 && Has(pl, "Ausnutzung U ="));
+  }
+  if (b.mauerwerk)
+    for (const std::string& l : closing)
+      if (Has(l, "Standsicherheit gewährleistet") || Has(l, "Standsicherheit: maximale Ausnutzung")) {
+        Geprueft(I_SLENDERNESS_COVERED);
+        if (!buckling_printed && !limit_load_holds)
+          faults->push_back("masonry called stable without a buckling check or a limit load that holds: " + l);
+      }
   for (std::size_t i = 0; i < closing.size(); ++i) {
     const std::string& l = closing[i];
     if (Has(l, "nicht   nachgewiesen")) {
@@ -1951,10 +1989,30 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
           for (const std::string& pl : p.lines)
             printed_moment = printed_moment || (p.titel.rfind("Grenzlastnachweis ", 0) == 0 &&
                                                 Has(pl, (m[1].str() + " (keine zentrische Auflast)").c_str()));
-      const bool by_method = verweigert && (printed_moment || (std::regex_search(next, m, refused) &&
-                                                               Masonry_Check_Failed_At(points, m[1].str(), m[2].str())));
-      if (stability_chosen && !by_method)
-        faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l);
+      // (A wall without a point of the method: its refusal printed under a heading without a depth.)
+      static const std::regex refused_wall("^\\s*Grund: Voraussetzungen des Grenzlastnachweises nicht erfüllt");
+      const bool names_method = std::regex_search(next, refused) || std::regex_search(next, moment) ||
+                                std::regex_search(next, refused_wall);
+      const bool by_method =
+          verweigert && (printed_moment ||
+                         (std::regex_search(next, m, refused) && Masonry_Check_Failed_At(points, m[1].str(), m[2].str())) ||
+                         (std::regex_search(next, refused_wall) &&
+                          Masonry_Check_Failed_At(points, "Voraussetzungen des Grenzlastnachweises", "")));
+      // No check that takes the slenderness ran: the reason names the buckling check as not chosen
+      // (the options list none) or not carried out (no buckling block), and no limit-load point
+      // holds.
+      std::string reason;
+      for (std::size_t k = i + 1; k < closing.size() && !Has(closing[k], "maximale Ausnutzung U"); ++k)
+        reason += closing[k] + " ";
+      const bool names_not_chosen = Has(reason, "kein Knicksicherheitsnachweis gewählt") ||
+                                    Has(reason, "Knicksicherheitsnachweis (nicht gewählt)");
+      const bool names_not_made = Has(reason, "kein Knicksicherheitsnachweis geführt") ||
+                                  Has(reason, "Knicksicherheitsnachweis (nicht geführt)");
+      const bool by_slenderness = !buckling_printed && !limit_load_holds &&
+                                  (buckling_chosen ? names_not_made : names_not_chosen);
+      if (stability_chosen) Geprueft(I_SLENDERNESS_COVERED);
+      if (stability_chosen && (!by_slenderness || (names_method && !by_method)))
+        faults->push_back("stability \"nicht nachgewiesen\" though a check of it was chosen: " + l + " / " + reason);
       continue;
     }
     if (Has(l, "nicht   gewährleistet") || Has(l, "nicht gewährleistet")) {
