@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -1136,6 +1137,7 @@ enum Invariante : int {
   I_ECM_OLD_GRADE,             // an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11
   I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
   I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
+  I_TABLE_HEAD_OVER_COLUMN,    // each head and unit of a table stands over its own column
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1274,7 +1276,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "each face's restraint sigma_s from the limit diameter of its own bars",
     "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11",
     "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
-    "a load from its near edge at least the strip whose lines just meet, active and at-rest share"};
+    "a load from its near edge at least the strip whose lines just meet, active and at-rest share",
+    "each head and unit of a table over its own column"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -1536,12 +1539,104 @@ std::vector<std::string> Heads(const std::string& line) {
   return out;
 }
 
+// The words of a line where they stand: the first character and the one after the last,
+// counted in characters (a symbol of two bytes is one), two-word heads ("min N") and a cell
+// "> 10" joined as Heads and Cells join them.
+struct Wortstelle {
+  std::string wort;
+  int von, bis;
+};
+std::vector<Wortstelle> Wortstellen(const std::string& line, bool koepfe) {
+  std::vector<Wortstelle> w;
+  int spalte = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i;
+      ++spalte;
+      continue;
+    }
+    Wortstelle x{"", spalte, spalte};
+    while (i < line.size() && line[i] != ' ') {
+      x.wort += line[i];
+      if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++x.bis;
+      ++i;
+    }
+    spalte = x.bis;
+    w.push_back(x);
+  }
+  std::vector<Wortstelle> out;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const bool paar = koepfe ? (w[i].wort == "min" || w[i].wort == "max" || w[i].wort == "zul")
+                             : (w[i].wort == ">" || w[i].wort == "≥") && !Numbers(w[i + 1 < w.size() ? i + 1 : i].wort).empty();
+    if (paar && i + 1 < w.size()) {
+      out.push_back({w[i].wort + (koepfe ? " " : "") + w[i + 1].wort, w[i].von, w[i + 1].bis});
+      ++i;
+    } else {
+      out.push_back(w[i]);
+    }
+  }
+  return out;
+}
+
+// A head stands over its column: it shares no character with another column's cells (from the
+// first character of any row's cell to the last), and where it shares none with its own either,
+// no other column's cells stand nearer to it. `koepfe`, `einheiten`: the head row and the unit
+// row; `mit_einheit`: the columns that have a unit; `zeilen`: the rows.
+void Check_Heads_Over_Columns(const std::string& koepfe, const std::string& einheiten,
+                              const std::vector<bool>& mit_einheit, const std::vector<std::string>& zeilen,
+                              std::vector<std::string>* faults) {
+  const std::size_t n = mit_einheit.size();
+  std::vector<int> von(n, INT_MAX), bis(n, INT_MIN);
+  for (const std::string& z : zeilen) {
+    const std::vector<Wortstelle> c = Wortstellen(z, false);
+    for (std::size_t k = 0; k < n && k < c.size(); ++k) {
+      von[k] = std::min(von[k], c[k].von);
+      bis[k] = std::max(bis[k], c[k].bis);
+    }
+  }
+  if (zeilen.empty() || von.back() == INT_MAX) return;
+  const auto gemeinsam = [&](const Wortstelle& w, std::size_t k) {
+    return std::max(0, std::min(w.bis, bis[k]) - std::max(w.von, von[k]));
+  };
+  const auto abstand = [&](const Wortstelle& w, std::size_t k) {
+    return std::max({0, von[k] - w.bis, w.von - bis[k]});
+  };
+  const auto pruefen = [&](const Wortstelle& w, std::size_t k, const std::string& zeile) {
+    Geprueft(I_TABLE_HEAD_OVER_COLUMN);
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == k) continue;
+      if (gemeinsam(w, j) > 0 || (gemeinsam(w, k) == 0 && abstand(w, j) < abstand(w, k))) {
+        faults->push_back("a table's \"" + w.wort + "\" (characters " + std::to_string(w.von) + " to " +
+                          std::to_string(w.bis) + ") not over its column (characters " + std::to_string(von[k]) +
+                          " to " + std::to_string(bis[k]) + ") but nearer another's (" + std::to_string(von[j]) +
+                          " to " + std::to_string(bis[j]) + "): " + zeile + " / " + zeilen.front());
+        return;
+      }
+    }
+  };
+  const std::vector<Wortstelle> h = Wortstellen(koepfe, true), u = Wortstellen(einheiten, false);
+  std::size_t e = 0;
+  for (std::size_t k = 0; k < n && k < h.size(); ++k) {
+    pruefen(h[k], k, koepfe);
+    if (mit_einheit[k] && e < u.size()) pruefen(u[e++], k, einheiten);
+  }
+}
+
 // Every table by depth of the report, each cell checked by its column's meaning.
 std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* faults) {
   std::vector<Tabelle> out;
   bool in = false;
   std::vector<const Spalte*> spalten;
   std::string abschnitt;
+  // The table in hand: its head and unit rows and its rows, its heads read against them at its end.
+  std::string kopf_zeile, einheit_zeile;
+  std::vector<std::string> zeilen;
+  const auto abschliessen = [&] {
+    std::vector<bool> mit;
+    for (const Spalte* c : spalten) mit.push_back(c->einheit[0] != '\0');
+    if (!zeilen.empty()) Check_Heads_Over_Columns(kopf_zeile, einheit_zeile, mit, zeilen, faults);
+    zeilen.clear();
+  };
   for (std::size_t i = 0; i < b.lines.size(); ++i) {
     const std::string& l = b.lines[i];
     if (l == "Biege- und Schubbemessung (GZT)" || l == "Rissnachweis (GZG)" || l == "Spannungsnachweis (GZG)")
@@ -1550,6 +1645,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
     if (!w.empty() && w[0] == "m" && i > 0) {
       // The head row above: each head with its unit, a head without a unit where its column has none.
       const std::vector<std::string> heads = Heads(b.lines[i - 1]);
+      abschliessen();
       spalten.clear();
       in = false;
       std::size_t u = 0;
@@ -1591,10 +1687,13 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
       }
       out.push_back(t);
       in = true;
+      kopf_zeile = b.lines[i - 1];
+      einheit_zeile = l;
       continue;
     }
     double v = 0.0;
     if (!in || w.empty() || !Cell_Number(w[0], &v)) {
+      if (in) abschliessen();
       in = false;
       continue;
     }
@@ -1607,6 +1706,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
       faults->push_back("a table row with more cells than columns: " + l);
       continue;
     }
+    zeilen.push_back(l);
     Tabellenzeile z{l, {}, {}};
     for (std::size_t k = spalten.size(); k < w.size(); ++k) z.marke += (k > spalten.size() ? " " : "") + w[k];
     for (std::size_t k = 0; k < spalten.size(); ++k) {
@@ -1649,6 +1749,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
     }
     t.zeilen.push_back(z);
   }
+  if (in) abschliessen();
   return out;
 }
 
