@@ -165,7 +165,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     }
     if (zu_viel >= 0) {
       const MaxReinforcement x = Get_Max_Reinforcement(w);
-      Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf "
+      Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = %.2lf "
                                               "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m ab GOK"_zev,
                                               x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t));
     }

@@ -21,7 +21,7 @@ void Write_Max_Reinforcement_Flag(FILE* f, const char* indent, const Kellerwand*
   const MaxReinforcement m = Get_Max_Reinforcement(w);
   Write_Check_Line(
       f, Format_Check_Line("%s╬H>>> Höchstwert überschritten:╬r A╬\\si╬r + A╬\\sa╬r = %.2lf cm╬/2╬r/m > max "
-                           "A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s)"_zev,
+                           "A╬\\s╬r = %g A╬\\c╬r = %.2lf cm╬/2╬r/m (%s)"_zev,
                            indent, A_si + A_sa, m.ratio, m.area, m.clause));
 }
 
@@ -29,7 +29,7 @@ void Write_Max_Reinforcement_Note(FILE* f, const Kellerwand* w) {
   const MaxReinforcement m = Get_Max_Reinforcement(w);
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  Report_Printf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = "
+  Report_Printf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = "
                   "%.2lf cm╬/2╬r/m (%s)\n"_zev,
                m.ratio, m.area, m.clause);
   std::fputs("#END_OF_TEXT\n", f);
