@@ -909,6 +909,12 @@ class WallMatrix : public CalculatedReportTest {
     if (aendern) aendern(w);
     All_Print_Options(w);
     w->Druck.Druck_Z = 1.0;
+    // Each surcharge's items with settings of their own, as a file can give them: on a rising
+    // slope the first surcharge's as the sample has them, the others' by the textbook's wedge
+    // factor (method 4); each surcharge's table is read against its own items.
+    Bodenprofil& p = w->Bodenprofil;
+    if (w->Boeschung == 1 && p.n_boeschungen > 0 && p.boeschungen[0].hoehe > 0.001)
+      for (int j = 2; p.lasten && j < p.n_lasten; ++j) p.lasten[j].beiwert_verfahren = 4;
     if (neu) return w;
     // As saved and opened again.
     return Read_Text(Write_Text(w));
@@ -1299,6 +1305,9 @@ struct Bericht {
   // The wall's own options page: restraint induced outside the member (1) or within (0); -1
   // unknown. (The Eurocode's options do not print it.)
   int induziert = -1;
+  // The method of the coefficients each surcharge's items carry (`beiwert_verfahren` of its
+  // first item), by the surcharge's number from 0; empty where unknown.
+  std::vector<int> verfahren{};
 };
 
 // The wall's thickness as the head prints it (cm); -1 where it does not.
@@ -4951,7 +4960,15 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
   for (std::size_t i : reihe) {
     const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
     const Probe_Last last = Probe_Von(auflasten[i]);
-    if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
+    // The surcharge's own items say how its coefficient of a vertical load stands to the soil's
+    // active one, by which the wall scales the wedge's increase: as it is (method 0), or by the
+    // textbook's wedge factor K_V / cos δ over K_agh = K_V(ϑ_a) cot ϑ_a (method 4): tan ϑ_a / cos δ
+    // (φ 30°, δ 20°: 1.4818 / 0.9397 = 1.5769). Another method is not read here.
+    const int verfahren = i < b.verfahren.size() ? b.verfahren[i] : 0;
+    const double faktor = verfahren == 4 ? std::tan(Slip_Angle(keil.phi, keil.delta) * M_PI / 180.0) /
+                                               std::cos(keil.delta * M_PI / 180.0)
+                                         : 1.0;
+    if (p != nullptr && p->Hat("eh") && last.q > 0.0 && (verfahren == 0 || verfahren == 4)) {
       // The printed ordinates in order (a depth printed twice: a jump).
       std::vector<std::pair<double, double>> ord;
       for (const Tabellenzeile& r : p->zeilen) {
@@ -4963,7 +4980,7 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
       std::vector<double> lauf;
       double groesste = 0.0;
       for (double z = 0.0; z < k.hc + 2.0 * raster; z += raster) {
-        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, std::min(z, k.hc)));
+        if (z > 0.0) groesste = std::max(groesste, faktor * Probe_Anteil(keil, last, std::min(z, k.hc)));
         lauf.push_back(groesste);
       }
       const auto lauf_bei = [&](double z) {
@@ -5019,10 +5036,10 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
                         "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
                         "to z = %.2f m is %.3f kN/m (its active share %.3f), the trial wedge's increase over the "
                         "soil%s %.3f ... %.3f kN/m at z ∓ 5 mm (± %.3f; μ = %.3f; φ %.2f°, δ %.2f°, γ %.2f, "
-                        "berm %.2f m, slope %.2f m over %.2f m)",
+                        "berm %.2f m, slope %.2f m over %.2f m; its items' method %d, the increase times %.4f)",
                         i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", st.z, st.kraft, a,
                         keil.lasten.empty() ? "" : " and the surcharges before it", unten, oben, tol, k.mu,
-                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
+                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge, verfahren, faktor);
           faults->push_back(t);
           break;
         }
@@ -6441,6 +6458,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
+    for (int k = 0; k < std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX); ++k)
+      bericht.verfahren.push_back(2 * k < w->Bodenprofil.n_lasten && w->Bodenprofil.lasten
+                                      ? w->Bodenprofil.lasten[2 * k].beiwert_verfahren
+                                      : 0);
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);
