@@ -26,7 +26,7 @@ constexpr const char* Not_Determined = "   ╬H>>> Fehler:  Bewehrung nicht ermi
 // "Grundbewehrung ..." and, with an additional reinforcement, its lines and the totals; else
 // "   ok." on the same line.
 void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_words, const char* indent,
-                                 const double* base, const double* added, const double* total) {
+                                 const double* base, const double* added, const double* total, bool above) {
   Report_Printf(f, "%s%s A╬\\s0i╬r = %.2lf cm╬/2╬r/m   A╬\\s0a╬r = %.2lf cm╬/2╬r/m"_zev, indent, base_words,
                base[0], base[1]);
   if (added[0] > 0.001 || added[1] > 0.001) {
@@ -35,10 +35,10 @@ void Write_Base_Additional_Total(FILE* f, const Kellerwand* w, const char* base_
                  indent, added[0], added[1]);
     Report_Printf(f, "%sGesamtbewehrung A╬\\si╬r = %.2lf cm╬/2╬r/m   A╬\\sa╬r = %.2lf cm╬/2╬r/m\n"_zev, indent,
                  total[0], total[1]);
-    Write_Max_Reinforcement_Flag(f, indent, w, total[0], total[1]);
+    Write_Max_Reinforcement_Flag(f, indent, w, total[0], total[1], above);
   } else {
     std::fputs("   ok.\n", f);
-    Write_Max_Reinforcement_Flag(f, indent, w, base[0], base[1]);
+    Write_Max_Reinforcement_Flag(f, indent, w, base[0], base[1], above);
   }
 }
 
@@ -347,7 +347,8 @@ bool Write_Bending(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, co
   // persistent design, reduced).
   if (sw.Ausgabe_Brand && s == 0) Write_Fire_Check(f, w, sw, x);
   if (!plain)
-    Write_Base_Additional_Total(f, w, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung);
+    Write_Base_Additional_Total(f, w, "Grundbewehrung", "   ", g.mindestbewehrung, g.mehrbewehrung, g.bewehrung,
+                                (p.hoechst & (KW_HOECHST_SITUATION << s)) != 0);
   return true;
 }
 
@@ -531,7 +532,7 @@ void Write_Crack(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, cons
       Report_Printf(f, "     vorhandene Rissbreiten w╬\\ki╬r = %.3lf mm   w╬\\ka╬r = %.3lf mm\n"_zev, v.w_ki,
                     v.w_ka);
     Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "     ", x.mindestbewehrung, x.mehrbewehrung,
-                                x.bewehrung);
+                                x.bewehrung, (p.hoechst & KW_HOECHST_RISS) != 0);
   } else if (v.d_sa < -0.1 && v.d_si < -0.1) {
     // Limit diameters the calculation did not determine: the check under load was not made,
     // which is not the same as not being needed.
@@ -579,7 +580,7 @@ void Write_Stress(FILE* f, const Kellerwand* w, const WallPrintSwitches& sw, con
     if (!andere.empty()) Write_Check_Line(f, "   Extremwerte aus anderen Kombinationen: " + andere.substr(3));
   }
   Write_Base_Additional_Total(f, w, "Grundbewehrung (aus GZT)", "   ", x.mindestbewehrung, x.mehrbewehrung,
-                              x.bewehrung);
+                              x.bewehrung, (p.hoechst & KW_HOECHST_SPANNUNG) != 0);
   // (broken before its second clause: whole, the line is longer than a line at body size)
   if (p.spannung_beton)
     std::fputs(
@@ -612,7 +613,7 @@ void Write_Point_Summary(FILE* f, const Kellerwand* w, const WallPrintSwitches& 
   }
   if (sw.Ausgabe_Schub) line += Format_Check_Line(" a╬\\sb╬r = %.2lf cm╬/2╬r/m╬/2╬r"_zev, p.max_schub);
   Write_Check_Line(f, line);
-  Write_Max_Reinforcement_Flag(f, "   ", w, A_si, A_sa);
+  Write_Max_Reinforcement_Flag(f, "   ", w, A_si, A_sa, (p.hoechst & KW_HOECHST_GESAMT) != 0);
   std::fputs("#END_OF_TEXT\n", f);
   m.A_sa = std::max(m.A_sa, A_sa);
   m.A_si = std::max(m.A_si, A_si);

@@ -132,18 +132,11 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     Report_Printf(f, " ╬{╬R%d}\n"_zev, Frame_Last);
     std::fputs("#END_OF_TEXT\n", f);
   };
-  // The first point whose reinforcement exceeds the largest the standard allows: its largest,
-  // or a total of its design or of a check that it prints (where another check failed there,
-  // its largest is not determined, yet that total is placed and flagged).
+  // The first point whose reinforcement the run found above the largest (the standard's or the
+  // options'): its largest, or a total of its design or of a check that it prints (where another
+  // check failed there, its largest is not determined, yet that total is placed and flagged).
   const KellerwandErgebnisse& r = w->Ergebnisse;
-  const auto ueber = [&](const double* a) { return Exceeds_Max_Reinforcement(w, a[0], a[1]); };
-  int zu_viel = -1;
-  for (int p = 0; p < r.n_punkte && r.stb_punkte && r.punkt_z && zu_viel < 0; ++p) {
-    const StbPunktErgebnis& e = r.stb_punkte[p];
-    bool u = ueber(e.max_bewehrung) || ueber(e.riss.bewehrung) || ueber(e.spannung.bewehrung);
-    for (const StbSituationErgebnis& g : e.situation) u = u || ueber(g.bewehrung);
-    if (u) zu_viel = p;
-  }
+  const int zu_viel = r.stb_punkte && r.punkt_z && z.hoechst.punkt < r.n_punkte ? z.hoechst.punkt : -1;
   // A wall beyond the admissible slenderness (the slenderness block says so) is not designed,
   // whatever its sections carry (DIN 1045-1, 10.2; EN 1992-1-1, 12.6.5.1).
   const bool zu_schlank = Admissible_Slenderness_Exceeded(w);
@@ -172,7 +165,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     }
     if (zu_viel >= 0) {
       const MaxReinforcement x = Get_Max_Reinforcement(w);
-      Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf "
+      Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = %.2lf "
                                               "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m ab GOK"_zev,
                                               x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t));
     }

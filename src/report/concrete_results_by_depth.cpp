@@ -125,7 +125,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
     }
     if (A_si < -0.1 || A_sa < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
-    if (Exceeds_Max_Reinforcement(w, A_si, A_sa)) {
+    if (r.stb_punkte[i].hoechst & (KW_HOECHST_SITUATION << s)) {
       std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
       zu_viel = true;
     }

@@ -22,20 +22,19 @@ bool Write_Crack_Stress_Summary_By_Depth(FILE* stream, WallResultsContext& c, co
 // The checks at the wall head, the wall foot, the inner point and the given depth.
 void Write_Concrete_Check_Points(FILE* stream, const WallResultsContext& c, const WallPrintSwitches& s,
                                  ReinforcementMaxima& m);
-// The largest vertical reinforcement of the wall, both faces together (cm²/m): DIN 1045-1
-// 13.1.1(4) max A_s = 0.08 A_c; DIN EN 1992-1-1 9.6.2(1) with the German annex A_s,vmax =
-// 0.04 A_c.
+// The largest vertical reinforcement of the wall, both faces together (cm²/m), as the run
+// checked it (`StbZusammenfassung::hoechst`): its ratio of A_c, its area and what gives it (the
+// clause of the standard, or the options' max ρ).
 struct MaxReinforcement {
   double ratio;
   double area;
   const char* clause;
 };
 MaxReinforcement Get_Max_Reinforcement(const Kellerwand* wall);
-// A_si + A_sa above the largest (as printed); a failed value (below -0.1) is no area.
-bool Exceeds_Max_Reinforcement(const Kellerwand* wall, double A_si, double A_sa);
-// ">>> Höchstwert überschritten: A_si + A_sa = ... > max A_s = ..." on a line of its own when
-// the areas exceed it.
-void Write_Max_Reinforcement_Flag(FILE* stream, const char* indent, const Kellerwand* wall, double A_si, double A_sa);
+// ">>> Höchstwert überschritten: A_si + A_sa = ... > max A_s = ..." on a line of its own where
+// the run found the pair above it (`above`: a KW_HOECHST_... bit of the point).
+void Write_Max_Reinforcement_Flag(FILE* stream, const char* indent, const Kellerwand* wall, double A_si, double A_sa,
+                                  bool above);
 // The note below a table whose rows carry "> max A_s": the largest with its clause.
 void Write_Max_Reinforcement_Note(FILE* stream, const Kellerwand* wall);
 // One "Grund: ..." line per KW_STB_VERSAGEN_* bit of a failed design; `h` is the section depth

@@ -339,7 +339,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
       if (horizontal) Report_Printf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
       Report_Printf(f, "  %s", Determined_Cell(p.max_schub, 8, 2).c_str());
       if (p.max_bewehrung[0] < -0.1 || p.max_bewehrung[1] < -0.1) std::fputs("  ╬H> nicht bemessbar"_zev, f);
-      if (Exceeds_Max_Reinforcement(c.wall, p.max_bewehrung[0], p.max_bewehrung[1])) {
+      if (p.hoechst & KW_HOECHST_GESAMT) {
         std::fputs("  ╬H> max A╬\\s╬r"_zev, f);
         zu_viel = true;
       }

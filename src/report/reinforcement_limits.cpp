@@ -1,5 +1,6 @@
 // The limits of the concrete wall's reinforcement in the report: the largest vertical
-// reinforcement and the reasons of a design that failed (see concrete_sections.h).
+// reinforcement as the run checked it, and the reasons of a design that failed (see
+// concrete_sections.h).
 #include "base/report_format.h"
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
@@ -7,23 +8,20 @@
 #include "zev/layout_calls.h"
 
 MaxReinforcement Get_Max_Reinforcement(const Kellerwand* w) {
-  // A_c of one metre of wall: thickness (cm) × 100 cm.
-  const double A_c = w->Wanddicke * 100.0;
-  if (w->Parameter.Norm == KW_NORM_EUROCODE) return {0.04, 0.04 * A_c, "EN 1992-1-1/NA, 9.6.2(1)"};
-  return {0.08, 0.08 * A_c, "DIN 1045-1, 13.1.1(4)"};
+  const StbHoechstbewehrung& h = w->Ergebnisse.stb.hoechst;
+  const char* clause = h.quelle == KW_HOECHST_EC2       ? "EN 1992-1-1/NA, 9.6.2(1)"
+                       : h.quelle == KW_HOECHST_OPTIONEN ? "max ρ der Bemessungsoptionen"_cp
+                                                         : "DIN 1045-1, 13.1.1(4)";
+  return {h.grad, h.flaeche, clause};
 }
 
-bool Exceeds_Max_Reinforcement(const Kellerwand* w, double A_si, double A_sa) {
-  // Compared as printed (two decimals).
-  return A_si > -0.1 && A_sa > -0.1 && std::lround((A_si + A_sa) * 100.0) > std::lround(Get_Max_Reinforcement(w).area * 100.0);
-}
-
-void Write_Max_Reinforcement_Flag(FILE* f, const char* indent, const Kellerwand* w, double A_si, double A_sa) {
-  if (!Exceeds_Max_Reinforcement(w, A_si, A_sa)) return;
+void Write_Max_Reinforcement_Flag(FILE* f, const char* indent, const Kellerwand* w, double A_si, double A_sa,
+                                  bool above) {
+  if (!above) return;
   const MaxReinforcement m = Get_Max_Reinforcement(w);
   Write_Check_Line(
       f, Format_Check_Line("%s╬H>>> Höchstwert überschritten:╬r A╬\\si╬r + A╬\\sa╬r = %.2lf cm╬/2╬r/m > max "
-                           "A╬\\s╬r = %.2lf A╬\\c╬r = %.2lf cm╬/2╬r/m (%s)"_zev,
+                           "A╬\\s╬r = %g A╬\\c╬r = %.2lf cm╬/2╬r/m (%s)"_zev,
                            indent, A_si + A_sa, m.ratio, m.area, m.clause));
 }
 
@@ -31,7 +29,7 @@ void Write_Max_Reinforcement_Note(FILE* f, const Kellerwand* w) {
   const MaxReinforcement m = Get_Max_Reinforcement(w);
   ZEV_setYPositionCM(f, 1, -0.6f);
   std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
-  Report_Printf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %.2lf A╬\\c╬r = "
+  Report_Printf(f, "  ╬H> max A╬\\s╬r: A╬\\si╬r + A╬\\sa╬r über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = "
                   "%.2lf cm╬/2╬r/m (%s)\n"_zev,
                m.ratio, m.area, m.clause);
   std::fputs("#END_OF_TEXT\n", f);

@@ -228,6 +228,8 @@ struct StbPunktErgebnis {
   // reinforcement A_shi, A_sha (the fraction of the largest values), and a_sb.
   double max_bewehrung[2];
   double anteil[2];
+  // KW_HOECHST_... bits: the totals above the wall's largest reinforcement (set by the run).
+  int hoechst;
   double max_schub;
 };
 
@@ -340,6 +342,28 @@ inline constexpr int KW_STB_UNBEWEHRT = 0x2000;       // designed as unreinforce
 // horizontal reinforcement A_shi, A_sha), the largest a_sb, three values of the design result at
 // the first point (the first is the largest utilisation factor α_1 of the fire check over the
 // wall's points), and the largest shear utilisation.
+// The largest vertical reinforcement of the wall, both faces together, as the run checked it
+// (`StbZusammenfassung::hoechst`): the smaller of the standard's (DIN 1045-1, 13.1.1 (4): max A_s
+// = 0.08 A_c; DIN EN 1992-1-1, 9.6.2 (1) with the annex: A_s,vmax = 0.04 A_c) and the options'
+// largest ratio max ρ (`max_bewgrad`, % of A_c), to which the design works; `quelle` names the
+// one that governs (the standard's where both are equal), 0 where no concrete design ran.
+inline constexpr int KW_HOECHST_DIN1045 = 1;   // DIN 1045-1, 13.1.1 (4)
+inline constexpr int KW_HOECHST_EC2 = 2;       // DIN EN 1992-1-1, 9.6.2 (1), with the annex
+inline constexpr int KW_HOECHST_OPTIONEN = 3;  // the options' max ρ
+struct StbHoechstbewehrung {
+  int quelle = 0;
+  double grad = 0.0;     // max A_s / A_c
+  double flaeche = 0.0;  // max A_s, cm²/m
+  int punkt = -1;        // the first result point with a total above it (-1: none)
+};
+// Which totals of a point (A_si + A_sa, compared as printed to two decimals) lie above the
+// largest reinforcement (`StbPunktErgebnis::hoechst`): a design situation's (bit << s), the crack
+// check's, the stress check's, the largest of the point.
+inline constexpr int KW_HOECHST_SITUATION = 0x1;
+inline constexpr int KW_HOECHST_RISS = 0x8;
+inline constexpr int KW_HOECHST_SPANNUNG = 0x10;
+inline constexpr int KW_HOECHST_GESAMT = 0x20;
+
 struct StbZusammenfassung {
   int flags;
   double max_A_si, max_A_sa;
@@ -354,6 +378,7 @@ struct StbZusammenfassung {
   int brand_klasse = -1;
   char brand_klasse_text[64] = "";
   double brand_b_erf = 0.0, brand_a_erf = 0.0;
+  StbHoechstbewehrung hoechst;
 };
 
 // Flag bits of the masonry summary.

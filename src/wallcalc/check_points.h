@@ -42,6 +42,14 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* wall, KellerwandLauf& lauf, FILE* 
 // raised to the minimum reinforcement for restraint, which the same check asks at every depth.
 struct StbPunktErgebnis;
 void Set_Kellerwand_Riss_Gesamt(StbPunktErgebnis& point);
+// The largest reinforcement of the wall as the run checks it (see `StbHoechstbewehrung`): the
+// limit by the wall's standard and options; whether a pair A_si, A_sa (cm²/m) lies above it, as
+// printed; and the check of every point's totals against it, into the summary's `hoechst` and the
+// points' `hoechst` bits, for the report to read.
+struct StbHoechstbewehrung;
+StbHoechstbewehrung Kellerwand_Hoechstbewehrung(const Kellerwand& wall);
+bool Ueber_Hoechstbewehrung(const StbHoechstbewehrung& limit, const double* A_s);
+void Set_Kellerwand_Hoechstbewehrung(Kellerwand& wall);
 // The fire-resistance class the concrete wall's largest utilisation of the fire check
 // (`erster_punkt`[0] of the summary) reaches with its thickness and the axis distance of the
 // heated inner face, by the wall table of its standard (DIN 4102-4 Table 35; EN 1992-1-2 Table

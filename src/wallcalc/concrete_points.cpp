@@ -496,6 +496,47 @@ void Set_Kellerwand_Riss_Gesamt(StbPunktErgebnis& p) {
   }
 }
 
+StbHoechstbewehrung Kellerwand_Hoechstbewehrung(const Kellerwand& w) {
+  // A_c of one metre of wall: thickness (cm) × 100 cm. DIN 1045-1, 13.1.1 (4): 0.08 A_c; DIN EN
+  // 1992-1-1, 9.6.2 (1) with the annex: 0.04 A_c.
+  const double A_c = w.Wanddicke * 100.0;
+  const bool ec2 = w.Parameter.Norm == KW_NORM_EUROCODE;
+  StbHoechstbewehrung h;
+  h.quelle = ec2 ? KW_HOECHST_EC2 : KW_HOECHST_DIN1045;
+  h.grad = ec2 ? 0.04 : 0.08;
+  // The options' max ρ (%), as the design takes it (a value up to 0.1 % is none: the design then
+  // keeps its own); only a smaller one governs.
+  const double optionen = w.Parameter.Stb ? w.Parameter.Stb->max_bewgrad : 0.0;
+  if (optionen > 0.1 && optionen / 100.0 < h.grad) {
+    h.quelle = KW_HOECHST_OPTIONEN;
+    h.grad = optionen / 100.0;
+  }
+  h.flaeche = h.grad * A_c;
+  return h;
+}
+
+bool Ueber_Hoechstbewehrung(const StbHoechstbewehrung& h, const double* A_s) {
+  // Compared as printed (two decimals); a value not determined (below −0.1) is no area.
+  return h.quelle != 0 && A_s[0] > -0.1 && A_s[1] > -0.1 &&
+         std::lround((A_s[0] + A_s[1]) * 100.0) > std::lround(h.flaeche * 100.0);
+}
+
+void Set_Kellerwand_Hoechstbewehrung(Kellerwand& w) {
+  KellerwandErgebnisse& r = w.Ergebnisse;
+  StbHoechstbewehrung& h = r.stb.hoechst;
+  h = Kellerwand_Hoechstbewehrung(w);
+  for (int p = 0; p < r.n_punkte && r.stb_punkte; ++p) {
+    StbPunktErgebnis& e = r.stb_punkte[p];
+    e.hoechst = 0;
+    for (int s = 0; s < KW_SITUATIONEN; ++s)
+      if (Ueber_Hoechstbewehrung(h, e.situation[s].bewehrung)) e.hoechst |= KW_HOECHST_SITUATION << s;
+    if (Ueber_Hoechstbewehrung(h, e.riss.bewehrung)) e.hoechst |= KW_HOECHST_RISS;
+    if (Ueber_Hoechstbewehrung(h, e.spannung.bewehrung)) e.hoechst |= KW_HOECHST_SPANNUNG;
+    if (Ueber_Hoechstbewehrung(h, e.max_bewehrung)) e.hoechst |= KW_HOECHST_GESAMT;
+    if (e.hoechst != 0 && h.punkt < 0) h.punkt = p;
+  }
+}
+
 void Set_Kellerwand_Feuerwiderstandsklasse(const Kellerwand& w, bool eurocode, bool geprueft, StbZusammenfassung& sum) {
   sum.brand_klasse = -1;
   sum.brand_klasse_text[0] = '\0';
@@ -522,6 +563,7 @@ int Calc_Kellerwand_Stb_Nachweise(Kellerwand* w, KellerwandLauf& lauf, FILE* f) 
     if (k == 1) Zwang(w, lauf);
   }
   Groesste_Werte(w, lauf);
+  Set_Kellerwand_Hoechstbewehrung(*w);
   if ((r.stb.flags & KW_STB_FEHLER) && f != nullptr)
     std::fputs(" Bemessung: an mindestens einer Stelle nicht bemessbar (siehe Ergebnisse) !!!\n", f);
   return 1;

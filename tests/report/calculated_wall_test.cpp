@@ -4065,6 +4065,59 @@ TEST_F(CalculatedWall, StressCheckRaisedForTheConcreteAdvisesAThickerWallAndStop
   EXPECT_FALSE(Contains(lines, rat)) << Dump(lines);
 }
 
+// The largest vertical reinforcement, both faces together, is the smaller of the standard's
+// (DIN 1045-1, 13.1.1 (4): 0.08 A_c; DIN EN 1992-1-1, 9.6.2 (1) with the annex: 0.04 A_c) and the
+// options' max ρ, to which the design works; the closing names the one that governs. The 3.6 m
+// cantilevers of the samples (see above), A_c = h · 100 cm:
+// - W2 (EN), 22 cm, max ρ 3 %: 0.03 · 2200 = 66.00 cm²/m (the standard's 88.00 is larger); the
+//   foot's reinforcement to place, A_si 7.03 (restraint) + A_sa 59.14 (stress check) = 66.17,
+//   lies above it, though the stress check's own ratio (64.90 / 2200 = 2.95 %) keeps below it;
+// - W1 (DIN), 22 cm, max ρ 1.2 %: 0.012 · 2200 = 26.40 (the standard's 176.00), the foot's
+//   7.03 + 20.25 = 27.28 above it;
+// - W1 (DIN), 14 cm, max ρ 100 % (as older files have it): 0.08 · 1400 = 112.00, the standard's;
+// - W2 (EN), 16 cm, max ρ 8 % (the default): 0.04 · 1600 = 64.00, the standard's.
+// With the default max ρ the 22 cm walls lie below both: no verdict of failure for it.
+TEST_F(CalculatedWall, LargestReinforcementIsTheSmallerOfTheStandardsAndTheOptions) {
+  const struct {
+    const char* name;
+    double dicke, max_rho;
+    const char* closing;  // the closing's line, "" for none
+    const char* depth;    // the depth it names
+  } faelle[] = {
+      {"W2", 22.0, 3.0, "Bewehrung über dem Höchstwert max A╬\\s╬r = 0.03 A╬\\c╬r = 66.00 cm╬/2╬r/m"_zev, "3.40"},
+      {"W1", 22.0, 1.2, "Bewehrung über dem Höchstwert max A╬\\s╬r = 0.012 A╬\\c╬r = 26.40 cm╬/2╬r/m"_zev, "3.30"},
+      {"W1", 14.0, 100.0, "Bewehrung über dem Höchstwert max A╬\\s╬r = 0.08 A╬\\c╬r = 112.00 cm╬/2╬r/m"_zev, ""},
+      {"W2", 16.0, 8.0, "Bewehrung über dem Höchstwert max A╬\\s╬r = 0.04 A╬\\c╬r = 64.00 cm╬/2╬r/m"_zev, ""},
+      {"W2", 22.0, 8.0, "", ""},
+      {"W1", 22.0, 8.0, "", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.dicke) + " cm, max rho " + std::to_string(f.max_rho));
+    Kellerwand* w = As_Cantilever(Sample(f.name), f.dicke);
+    ASSERT_NE(w, nullptr);
+    w->Parameter.Stb->max_bewgrad = f.max_rho;
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> closing = Closing_Lines(lines);
+    std::string text;
+    for (const std::string& l : closing) text += l + "\n";
+    if (f.closing[0] == '\0') {
+      EXPECT_EQ(text.find("Höchstwert max"_cp), std::string::npos) << cp850::To_Utf8(text);
+      EXPECT_NE(text.find("maximale Bewehrung"), std::string::npos) << cp850::To_Utf8(text);
+      continue;
+    }
+    Expect_Verdict_Of_Failure(closing);
+    const std::string zeile = f.closing;
+    const std::size_t at = text.find(zeile);
+    ASSERT_NE(at, std::string::npos) << zeile << "\n" << cp850::To_Utf8(text);
+    const bool optionen = f.max_rho < (w->Parameter.Norm == KW_NORM_EUROCODE ? 4.0 : 8.0);
+    const std::string quelle = optionen ? "max ρ der Bemessungsoptionen"_cp
+                               : w->Parameter.Norm == KW_NORM_EUROCODE ? "EN 1992-1-1/NA, 9.6.2(1)"
+                                                                       : "DIN 1045-1, 13.1.1(4)";
+    EXPECT_NE(text.find("(" + quelle + "), z. B. bei z = " + f.depth, at), std::string::npos)
+        << cp850::To_Utf8(text);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -142,6 +142,23 @@ void Tall_1970(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// W1 with five surcharges of 200 kN/m² side by side (0 - 0.5, 0.5 - 1.0, 1.0 - 1.5, 1.5 - 2.0 m
+// and unbounded from 2.0 m): the diagram of the earth pressure by its sources is too wide at its
+// automatic scale, and is drawn in rows.
+void Five_Surcharges_200(Kellerwand* w) {
+  for (int i = 0; i < 4; ++i) Set_Surcharge(w, i, 3, 0.0, 0.5 * i, 0.5 * (i + 1), 200.0);
+  Set_Surcharge(w, 4, 3, 0.0, 2.0, -1.0, 200.0);
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
+// W1 with two surcharges, 10 kN/m² from 0 to 1.0 m and 20 kN/m² unbounded from 1.5 m: figures
+// whose foot value is no extreme and no jump (e_h 10.63 at the foot), written all the same.
+void Two_Surcharges(Kellerwand* w) {
+  Set_Surcharge(w, 0, 3, 0.0, 0.0, 1.0, 10.0);
+  Set_Surcharge(w, 1, 3, 0.0, 1.5, -1.0, 20.0);
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 const std::vector<LayoutWall>& Layout_Walls() {
   static const std::vector<LayoutWall> walls = {
       {"layout_w2_all", "W2 with every print option", "W2", All_Print_Options},
@@ -164,6 +181,8 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_slope", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20", "W1",
        Cantilever_Under_Slope},
       {"layout_w1_1970", "W1 19.70 m high", "W1", Tall_1970},
+      {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
+      {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
   };
   return walls;
 }

@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -927,6 +928,12 @@ class WallMatrix : public CalculatedReportTest {
     if (aendern) aendern(w);
     All_Print_Options(w);
     w->Druck.Druck_Z = 1.0;
+    // Each surcharge's items with settings of their own, as a file can give them: on a rising
+    // slope the first surcharge's as the sample has them, the others' by the textbook's wedge
+    // factor (method 4); each surcharge's table is read against its own items.
+    Bodenprofil& p = w->Bodenprofil;
+    if (w->Boeschung == 1 && p.n_boeschungen > 0 && p.boeschungen[0].hoehe > 0.001)
+      for (int j = 2; p.lasten && j < p.n_lasten; ++j) p.lasten[j].beiwert_verfahren = 4;
     if (neu) return w;
     // As saved and opened again.
     return Read_Text(Write_Text(w));
@@ -1156,6 +1163,7 @@ enum Invariante : int {
   I_SURCHARGE_K_BY_DEPTH,      // coefficients by depth: e_h = K_ph,cal q, K_ph,cal = μ K_ph + (1 − μ) K_0ph
   I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
   I_SLENDERNESS_COVERED,       // masonry "gewährleistet" only on a buckling check or a limit load that holds
+  I_TABLE_HEAD_OVER_COLUMN,    // each head and unit of a table stands over its own column
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1295,7 +1303,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "an old grade's E_cm = E_b of DIN 1045 (7.88) Table 11",
     "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
     "a load from its near edge at least the strip whose lines just meet, active and at-rest share",
-    "masonry stable only by a check that takes its slenderness, else \"nicht nachgewiesen\" naming it"};
+    "masonry stable only by a check that takes its slenderness, else \"nicht nachgewiesen\" naming it",
+    "each head and unit of a table over its own column"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -1317,6 +1326,9 @@ struct Bericht {
   // The wall's own options page: restraint induced outside the member (1) or within (0); -1
   // unknown. (The Eurocode's options do not print it.)
   int induziert = -1;
+  // The method of the coefficients each surcharge's items carry (`beiwert_verfahren` of its
+  // first item), by the surcharge's number from 0; empty where unknown.
+  std::vector<int> verfahren{};
 };
 
 // The wall's thickness as the head prints it (cm); -1 where it does not.
@@ -1557,12 +1569,104 @@ std::vector<std::string> Heads(const std::string& line) {
   return out;
 }
 
+// The words of a line where they stand: the first character and the one after the last,
+// counted in characters (a symbol of two bytes is one), two-word heads ("min N") and a cell
+// "> 10" joined as Heads and Cells join them.
+struct Wortstelle {
+  std::string wort;
+  int von, bis;
+};
+std::vector<Wortstelle> Wortstellen(const std::string& line, bool koepfe) {
+  std::vector<Wortstelle> w;
+  int spalte = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i;
+      ++spalte;
+      continue;
+    }
+    Wortstelle x{"", spalte, spalte};
+    while (i < line.size() && line[i] != ' ') {
+      x.wort += line[i];
+      if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++x.bis;
+      ++i;
+    }
+    spalte = x.bis;
+    w.push_back(x);
+  }
+  std::vector<Wortstelle> out;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const bool paar = koepfe ? (w[i].wort == "min" || w[i].wort == "max" || w[i].wort == "zul")
+                             : (w[i].wort == ">" || w[i].wort == "≥") && !Numbers(w[i + 1 < w.size() ? i + 1 : i].wort).empty();
+    if (paar && i + 1 < w.size()) {
+      out.push_back({w[i].wort + (koepfe ? " " : "") + w[i + 1].wort, w[i].von, w[i + 1].bis});
+      ++i;
+    } else {
+      out.push_back(w[i]);
+    }
+  }
+  return out;
+}
+
+// A head stands over its column: it shares no character with another column's cells (from the
+// first character of any row's cell to the last), and where it shares none with its own either,
+// no other column's cells stand nearer to it. `koepfe`, `einheiten`: the head row and the unit
+// row; `mit_einheit`: the columns that have a unit; `zeilen`: the rows.
+void Check_Heads_Over_Columns(const std::string& koepfe, const std::string& einheiten,
+                              const std::vector<bool>& mit_einheit, const std::vector<std::string>& zeilen,
+                              std::vector<std::string>* faults) {
+  const std::size_t n = mit_einheit.size();
+  std::vector<int> von(n, INT_MAX), bis(n, INT_MIN);
+  for (const std::string& z : zeilen) {
+    const std::vector<Wortstelle> c = Wortstellen(z, false);
+    for (std::size_t k = 0; k < n && k < c.size(); ++k) {
+      von[k] = std::min(von[k], c[k].von);
+      bis[k] = std::max(bis[k], c[k].bis);
+    }
+  }
+  if (zeilen.empty() || von.back() == INT_MAX) return;
+  const auto gemeinsam = [&](const Wortstelle& w, std::size_t k) {
+    return std::max(0, std::min(w.bis, bis[k]) - std::max(w.von, von[k]));
+  };
+  const auto abstand = [&](const Wortstelle& w, std::size_t k) {
+    return std::max({0, von[k] - w.bis, w.von - bis[k]});
+  };
+  const auto pruefen = [&](const Wortstelle& w, std::size_t k, const std::string& zeile) {
+    Geprueft(I_TABLE_HEAD_OVER_COLUMN);
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == k) continue;
+      if (gemeinsam(w, j) > 0 || (gemeinsam(w, k) == 0 && abstand(w, j) < abstand(w, k))) {
+        faults->push_back("a table's \"" + w.wort + "\" (characters " + std::to_string(w.von) + " to " +
+                          std::to_string(w.bis) + ") not over its column (characters " + std::to_string(von[k]) +
+                          " to " + std::to_string(bis[k]) + ") but nearer another's (" + std::to_string(von[j]) +
+                          " to " + std::to_string(bis[j]) + "): " + zeile + " / " + zeilen.front());
+        return;
+      }
+    }
+  };
+  const std::vector<Wortstelle> h = Wortstellen(koepfe, true), u = Wortstellen(einheiten, false);
+  std::size_t e = 0;
+  for (std::size_t k = 0; k < n && k < h.size(); ++k) {
+    pruefen(h[k], k, koepfe);
+    if (mit_einheit[k] && e < u.size()) pruefen(u[e++], k, einheiten);
+  }
+}
+
 // Every table by depth of the report, each cell checked by its column's meaning.
 std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* faults) {
   std::vector<Tabelle> out;
   bool in = false;
   std::vector<const Spalte*> spalten;
   std::string abschnitt;
+  // The table in hand: its head and unit rows and its rows, its heads read against them at its end.
+  std::string kopf_zeile, einheit_zeile;
+  std::vector<std::string> zeilen;
+  const auto abschliessen = [&] {
+    std::vector<bool> mit;
+    for (const Spalte* c : spalten) mit.push_back(c->einheit[0] != '\0');
+    if (!zeilen.empty()) Check_Heads_Over_Columns(kopf_zeile, einheit_zeile, mit, zeilen, faults);
+    zeilen.clear();
+  };
   for (std::size_t i = 0; i < b.lines.size(); ++i) {
     const std::string& l = b.lines[i];
     if (l == "Biege- und Schubbemessung (GZT)" || l == "Rissnachweis (GZG)" || l == "Spannungsnachweis (GZG)")
@@ -1571,6 +1675,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
     if (!w.empty() && w[0] == "m" && i > 0) {
       // The head row above: each head with its unit, a head without a unit where its column has none.
       const std::vector<std::string> heads = Heads(b.lines[i - 1]);
+      abschliessen();
       spalten.clear();
       in = false;
       std::size_t u = 0;
@@ -1612,10 +1717,13 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
       }
       out.push_back(t);
       in = true;
+      kopf_zeile = b.lines[i - 1];
+      einheit_zeile = l;
       continue;
     }
     double v = 0.0;
     if (!in || w.empty() || !Cell_Number(w[0], &v)) {
+      if (in) abschliessen();
       in = false;
       continue;
     }
@@ -1628,6 +1736,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
       faults->push_back("a table row with more cells than columns: " + l);
       continue;
     }
+    zeilen.push_back(l);
     Tabellenzeile z{l, {}, {}};
     for (std::size_t k = spalten.size(); k < w.size(); ++k) z.marke += (k > spalten.size() ? " " : "") + w[k];
     for (std::size_t k = 0; k < spalten.size(); ++k) {
@@ -1670,6 +1779,7 @@ std::vector<Tabelle> Read_Tables(const Bericht& b, std::vector<std::string>* fau
     }
     t.zeilen.push_back(z);
   }
+  if (in) abschliessen();
   return out;
 }
 
@@ -4908,7 +5018,15 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
   for (std::size_t i : reihe) {
     const Tabelle* p = Table_Titled(tabellen, "Erddruck aus Auflast " + std::to_string(i + 1) + " (p)");
     const Probe_Last last = Probe_Von(auflasten[i]);
-    if (p != nullptr && p->Hat("eh") && last.q > 0.0) {
+    // The surcharge's own items say how its coefficient of a vertical load stands to the soil's
+    // active one, by which the wall scales the wedge's increase: as it is (method 0), or by the
+    // textbook's wedge factor K_V / cos δ over K_agh = K_V(ϑ_a) cot ϑ_a (method 4): tan ϑ_a / cos δ
+    // (φ 30°, δ 20°: 1.4818 / 0.9397 = 1.5769). Another method is not read here.
+    const int verfahren = i < b.verfahren.size() ? b.verfahren[i] : 0;
+    const double faktor = verfahren == 4 ? std::tan(Slip_Angle(keil.phi, keil.delta) * M_PI / 180.0) /
+                                               std::cos(keil.delta * M_PI / 180.0)
+                                         : 1.0;
+    if (p != nullptr && p->Hat("eh") && last.q > 0.0 && (verfahren == 0 || verfahren == 4)) {
       // The printed ordinates in order (a depth printed twice: a jump).
       std::vector<std::pair<double, double>> ord;
       for (const Tabellenzeile& r : p->zeilen) {
@@ -4920,7 +5038,7 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
       std::vector<double> lauf;
       double groesste = 0.0;
       for (double z = 0.0; z < k.hc + 2.0 * raster; z += raster) {
-        if (z > 0.0) groesste = std::max(groesste, Probe_Anteil(keil, last, std::min(z, k.hc)));
+        if (z > 0.0) groesste = std::max(groesste, faktor * Probe_Anteil(keil, last, std::min(z, k.hc)));
         lauf.push_back(groesste);
       }
       const auto lauf_bei = [&](double z) {
@@ -4976,10 +5094,10 @@ void Check_Slope_Wedge(const Bericht& b, const std::vector<Tabelle>& tabellen,
                         "surcharge %zu on the slope (q = %.2f kN/m² from %.2f m%s): its table's force down "
                         "to z = %.2f m is %.3f kN/m (its active share %.3f), the trial wedge's increase over the "
                         "soil%s %.3f ... %.3f kN/m at z ∓ 5 mm (± %.3f; μ = %.3f; φ %.2f°, δ %.2f°, γ %.2f, "
-                        "berm %.2f m, slope %.2f m over %.2f m)",
+                        "berm %.2f m, slope %.2f m over %.2f m; its items' method %d, the increase times %.4f)",
                         i + 1, last.q, last.von, last.bis < 0.0 ? ", unbounded" : "", st.z, st.kraft, a,
                         keil.lasten.empty() ? "" : " and the surcharges before it", unten, oben, tol, k.mu,
-                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge);
+                        keil.phi, keil.delta, keil.gamma, k.berme, k.hoehe, k.laenge, verfahren, faktor);
           faults->push_back(t);
           break;
         }
@@ -6398,6 +6516,10 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Bericht bericht{Unfolded(Split_Lines(text)), Mauerwerk(c[F_NORM]), c[F_NORM]};
     if (const StbBemop* o = w->Parameter.Stb)
       bericht.induziert = w->Parameter.Norm == KW_NORM_EUROCODE ? o->ec_induzierung : o->din_induzierung;
+    for (int k = 0; k < std::min(w->Lasten.AuflastAnzahl, KW_AUFLAST_MAX); ++k)
+      bericht.verfahren.push_back(2 * k < w->Bodenprofil.n_lasten && w->Bodenprofil.lasten
+                                      ? w->Bodenprofil.lasten[2 * k].beiwert_verfahren
+                                      : 0);
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);

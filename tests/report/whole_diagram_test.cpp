@@ -106,4 +106,39 @@ TEST(SizedRows, ColumnsWidenToTheirWidestValue) {
   EXPECT_EQ(s, "   1.00    0.500    12.00\n   2.00 -123.456    -1.00  note\n");
 }
 
+// A head stands over its column when the columns widen: heads set right-aligned in their
+// columns for the least widths (" " + "     z" + " " + "    ed" + " " + "   NRd", each head filling
+// its column of 6 to its right edge) end where their column's values end after the widening, in
+// the head and in the units line. Here the second column widens by 2 ("-123.456") and the third by
+// 3 ("-12345.67"): after the blank that begins a row the values end at 7, 16 and 26, so do "z",
+// "ed" and "NRd", "m", "cm" and "kN/m".
+TEST(SizedRows, AHeadStandsOverItsColumn) {
+  SizedRows rows({6, 6, 6}, {0, 1});
+  rows.Add({"  1.00", "  0.50", "  0.00"});
+  rows.Add({"  2.00", "-123.456", "-12345.67"});
+  FILE* f = std::tmpfile();
+  rows.Write_Table(f, "      z     ed    NRd", "      m     cm   kN/m");
+  std::rewind(f);
+  std::string s;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) s += char(ch);
+  std::fclose(f);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0, j; (j = s.find('\n', i)) != std::string::npos; i = j + 1) lines.push_back(s.substr(i, j - i));
+  // (the block's opening, its rule line's blank line and positions, then head, units and rows)
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  // The end of each word of a line (the character after its last).
+  const auto ends = [](const std::string& l) {
+    std::vector<std::size_t> e;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i] != ' ' && (i + 1 == l.size() || l[i + 1] == ' ')) e.push_back(i + 1);
+    return e;
+  };
+  const std::vector<std::size_t> values = ends(tail[3]);
+  ASSERT_EQ(values, (std::vector<std::size_t>{7, 16, 26})) << s;
+  EXPECT_EQ(ends(tail[2]), values) << s;
+  EXPECT_EQ(ends(tail[0]), values) << "head: " << tail[0] << "\n" << s;
+  EXPECT_EQ(ends(tail[1]), values) << "units: " << tail[1] << "\n" << s;
+}
+
 }  // namespace

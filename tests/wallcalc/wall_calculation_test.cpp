@@ -875,4 +875,81 @@ TEST_F(WallCalculation, FireClassOfTheLargestUtilisation) {
   }
 }
 
+// The largest vertical reinforcement the run checks every total against, both faces together:
+// the smaller of the standard's (DIN 1045-1, 13.1.1 (4): max A_s = 0.08 A_c; DIN EN 1992-1-1,
+// 9.6.2 (1) with the annex: A_s,vmax = 0.04 A_c) and the options' max ρ, to which the design
+// works. A wall 20 cm thick: A_c = 20 · 100 = 2000 cm²/m, so
+// - DIN 1045-1, max ρ 8 % (the default): 0.08 · 2000 = 160.00 cm²/m, the standard's (8 % of
+//   the options equal to it: the standard is named);
+// - DIN 1045-1, max ρ 100 % (older files): 160.00, the standard's;
+// - EN 1992-1-1, max ρ 8 %: 0.04 · 2000 = 80.00, the standard's;
+// - EN 1992-1-1, max ρ 3 %: 0.03 · 2000 = 60.00, the options';
+// - DIN 1045-1, max ρ 5 %: 0.05 · 2000 = 100.00, the options'.
+// A total above it by the last printed digit (A_si + A_sa = limit + 0.01) is above, the limit
+// itself is not; a total not determined (−1) is no area. Point 0 holds the limit exactly in every
+// total; point 1 one total above it by 0.01 (its design situation 1, its crack check, its stress
+// check or its largest), and the summary names point 1 as the first.
+TEST_F(WallCalculation, LargestReinforcementIsTheSmallerOfTheStandardsAndTheOptions) {
+  const struct {
+    const char* was;
+    int norm;
+    double max_rho;
+    int quelle;
+    double grad, flaeche;
+  } faelle[] = {
+      {"DIN, 8 %", KW_NORM_DIN_2008, 8.0, KW_HOECHST_DIN1045, 0.08, 160.0},
+      {"DIN 2001, 100 %", KW_NORM_DIN_2001, 100.0, KW_HOECHST_DIN1045, 0.08, 160.0},
+      {"EN, 8 %", KW_NORM_EUROCODE, 8.0, KW_HOECHST_EC2, 0.04, 80.0},
+      {"EN, 3 %", KW_NORM_EUROCODE, 3.0, KW_HOECHST_OPTIONEN, 0.03, 60.0},
+      {"DIN, 5 %", KW_NORM_DIN_2008, 5.0, KW_HOECHST_OPTIONEN, 0.05, 100.0},
+  };
+  const struct {
+    const char* was;
+    int bit;
+  } summen[] = {{"situation 1", KW_HOECHST_SITUATION << 1},
+                {"crack check", KW_HOECHST_RISS},
+                {"stress check", KW_HOECHST_SPANNUNG},
+                {"largest", KW_HOECHST_GESAMT}};
+  for (const auto& f : faelle) {
+    for (const auto& u : summen) {
+      SCOPED_TRACE(std::string(f.was) + ", " + u.was);
+      Kellerwand* w = Default_Wall();
+      w->Wanddicke = 20.0;
+      w->Parameter.Norm = f.norm;
+      w->Parameter.Stb->max_bewgrad = f.max_rho;
+      StbPunktErgebnis punkte[3]{};
+      const double halb = f.flaeche / 2.0;
+      for (StbPunktErgebnis& p : punkte) {
+        for (StbSituationErgebnis& g : p.situation) g.bewehrung[0] = g.bewehrung[1] = halb;
+        p.riss.bewehrung[0] = p.riss.bewehrung[1] = halb;
+        p.spannung.bewehrung[0] = p.spannung.bewehrung[1] = halb;
+        p.max_bewehrung[0] = p.max_bewehrung[1] = halb;
+      }
+      double* ueber = u.bit == (KW_HOECHST_SITUATION << 1) ? punkte[1].situation[1].bewehrung
+                      : u.bit == KW_HOECHST_RISS           ? punkte[1].riss.bewehrung
+                      : u.bit == KW_HOECHST_SPANNUNG       ? punkte[1].spannung.bewehrung
+                                                           : punkte[1].max_bewehrung;
+      ueber[1] = halb + 0.01;
+      // Point 2: far above, but with a face not determined.
+      punkte[2].max_bewehrung[0] = -1.0;
+      punkte[2].max_bewehrung[1] = 2.0 * f.flaeche;
+      KellerwandErgebnisse& r = w->Ergebnisse;
+      r.stb_punkte = punkte;
+      r.n_punkte = 3;
+      Set_Kellerwand_Hoechstbewehrung(*w);
+      const StbHoechstbewehrung h = r.stb.hoechst;
+      const int bits[3] = {punkte[0].hoechst, punkte[1].hoechst, punkte[2].hoechst};
+      r.stb_punkte = nullptr;
+      r.n_punkte = 0;
+      EXPECT_EQ(h.quelle, f.quelle);
+      EXPECT_DOUBLE_EQ(h.grad, f.grad);
+      EXPECT_NEAR(h.flaeche, f.flaeche, 1e-9);
+      EXPECT_EQ(bits[0], 0);
+      EXPECT_EQ(bits[1], u.bit);
+      EXPECT_EQ(bits[2], 0);
+      EXPECT_EQ(h.punkt, 1);
+    }
+  }
+}
+
 }  // namespace
