@@ -71,7 +71,9 @@
 #                   a full disk) or is ended by a kill: the report and PDF there before stay
 #                   byte for byte, the input file keeps its bytes, and where the kept report
 #                   shows the session's values the box of the failed save says so in the words
-#                   of a report of unsaved values. The full disk and the kill come from the
+#                   of a report of unsaved values, and only then: a report of this session
+#                   that could not be written (a full disk) is never said to be on the disk.
+#                   The full disk and the kill come from the
 #                   write fault loaded into the program (fifth argument, write_fault_shim.cpp);
 #                   without it the case is skipped (exit code 77), never passed.
 set -uo pipefail
@@ -320,6 +322,38 @@ check_design() {
 #    x = εc/(εc + 25) d, Fc = αR x fcd, z = d − ka x (αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc))
 #    for εc ≤ 2 ‰); As = (Fc − NEd)/σs. Axis distance 5 cm on both faces (the options'
 #    default): d = h − 5 cm.
+# failed_save_unwritten_report (of the case failed_save, with its helpers): the wall switched to
+# Eurocode 2, computed and printed while no report can be written (every write to the report's
+# temporary file fails as on a full disk, the write fault of the case), then a save that fails
+# (a folder where the input's temporary file goes). The report and PDF on the disk are still
+# those of the saved values, written before: the box of the failed save says the input is not
+# saved and nothing of a report of this session's values, which was never written.
+failed_save_unwritten_report() {
+  earlier unwritten
+  mkdir "$tmp/unwritten/W1_01.INP.tmp"
+  : >"$tmp/unwritten.mark"
+  LD_PRELOAD=$shim KW_WRITE_FAULT=ENOSPC KW_WRITE_FAULT_FILE=W1_01.ZEV.tmp KW_WRITE_FAULT_MARK=$tmp/unwritten.mark \
+    run unwritten W1 "click 470 92
+$COMPUTE_PRINT_SAVE"
+  if ! grep -qx "loaded kellerwand" "$tmp/unwritten.mark"; then
+    fail "unwritten: the write fault was not loaded into the program: $(head -3 "$tmp/unwritten.out")"
+    return
+  fi
+  grep -qx "fault" "$tmp/unwritten.mark" || fail "unwritten: the report was never written (no fault struck)"
+  expect_code 0 "unwritten: failed save" unwritten
+  # "Bemessung durchführen" and "Ergebnisse drucken" each say that the report is not written and
+  # the earlier one stays; the save says that the input is not saved, and nothing more.
+  expect_count "$tmp/unwritten.log" "Der Bericht W1_01.ZEV kann nicht geschrieben werden !!!" 2
+  expect_count "$tmp/unwritten.log" "No space left on device" 2
+  expect_count "$tmp/unwritten.log" "Schreibfehler !!!" 1
+  expect_in "$tmp/unwritten.log" "Datei W1_01.INP: Is a directory"
+  expect_in "$tmp/unwritten.log" "$NOT_SAVED"
+  expect_not_in "$tmp/unwritten.log" "$UNSAVED_REPORT"
+  expect_not_in "$tmp/unwritten.log" "Vor dem Weitergeben"
+  kept unwritten
+  [ ! -e "$tmp/unwritten/W1_01.ZEV.tmp" ] || fail "unwritten: temporary report left"
+}
+
 case $case_name in
   w1_loads | w1_design)
     # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
@@ -1381,6 +1415,7 @@ $COMPUTE_PRINT_SAVE"
     expect_code 1 "killed: saved afterwards" killed
     [ ! -e "$tmp/killed/W1_01.INP.tmp" ] || fail "killed: temporary input file left after the next save"
     [ -s "$tmp/killed/W1_01.ZEV" ] && [ -s "$tmp/killed/W1_01.pdf" ] || fail "killed: no report and PDF after the next save"
+    failed_save_unwritten_report
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an
