@@ -67,6 +67,9 @@
 #   full_disk       a disk that fills while the report and the PDF are written (files limited
 #                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
 #                   failure said, the input file saved and "Schreibfehler !!!" for the report
+#   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
+#                   load of a category without action, a backfill of -0.0006 m): refused by the
+#                   box with the value as typed and the rule as it is checked
 #   failed_save     a save of the input that fails (a folder where its temporary file goes,
 #                   a full disk) or is ended by a kill: the report and PDF there before stay
 #                   byte for byte, the input file keeps its bytes, and where the kept report
@@ -352,6 +355,47 @@ $COMPUTE_PRINT_SAVE"
   expect_not_in "$tmp/unwritten.log" "Vor dem Weitergeben"
   kept unwritten
   [ ! -e "$tmp/unwritten/W1_01.ZEV.tmp" ] || fail "unwritten: temporary report left"
+}
+
+# refusal_texts: values just beyond their rules, each refused with the value as it was typed (not
+# rounded so that it reads as admissible, as its limit or as another value) and the rule as it is
+# checked, by the box "Datenfehler !!!" of each of the two calculations; a field of the main sheet
+# there (no report), another in the report's refusal too; the input file keeps its bytes.
+# W3 (masonry given by its values) with f_k = 0.0009 MN/m² (the material takes strengths from
+# 0.001 on); W2 with its wall-head load made a variable one of category 9 (roof loads of older
+# files, which the load model has no action for: refused by the data check, not by the
+# calculation after it, whose refusal had no box); W2 with the free height 2.6006 m of its 2.60 m
+# wall (backfill h - a = -0.0006 m, admitted from -0.0005 m on).
+refusal_texts_case() {
+  refused_value() {
+    local name=$1 wall=$2 program=$3 expected=$4 where=$5
+    mkdir -p "$tmp/$name"
+    cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
+    awk "$program" "$src/examples/$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
+    cmp -s "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" && fail "$name: the input was not changed"
+    cp "$tmp/$name/${wall}_01.INP" "$tmp/$name.before"
+    run "$name" "$wall" "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "$name: refused wall, not saved" "$name"
+    expect_count "$tmp/$name.log" "Datenfehler !!!" 2
+    expect_in "$tmp/$name.log" "$expected"
+    if [ "$where" = main ]; then
+      [ -e "$tmp/$name/${wall}_01.ZEV" ] && fail "$name: a report of a wall refused on the main sheet"
+    else
+      report_text "$name" "$wall"
+      expect_in "$tmp/$name.txt" "$expected"
+      expect_not_in "$tmp/$name.txt" "Erddruckkraft"
+      expect_not_in "$tmp/$name.txt" "Programmabbruch"
+    fi
+    same_bytes "$tmp/$name.before" "$tmp/$name/${wall}_01.INP" "$name"
+  }
+  while IFS='|' read -r name wall program expected where; do
+    side_by_side refused_value "$name" "$wall" "$program" "$expected" "$where"
+  done <<'CASES'
+fk|W3|/^ 0 27$/ { print; getline; print; getline; sub(/^ 0\.000000 5\.000000 /, " 0.000000 0.000900 ") } { print }|Mauerwerksdruckfestigkeit fk = 0.0009 MN/m²: kleiner als 0.001 MN/m²|calc
+category|W2|$1 == "Decke_EG" { $5 = "3"; $6 = "9" } { print }|Kategorie der veränderlichen Wandkopflast 1 = 9: nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8)|calc
+backfill|W2|NR == 2 { $4 = "2.600600" } { print }|Anschütthöhe = -0.0006 m: kleiner als -0.0005 m (Freihöhe größer als die Wandhöhe)|main
+CASES
+  all_done
 }
 
 case $case_name in
@@ -787,8 +831,8 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
     # Refused by the name of the field before anything is computed, not as a material error
     # that names none.
     expect_count "$tmp/nofk.log" "Datenfehler !!!" 2
-    expect_in "$tmp/nofk.log" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: muss größer als 0 sein"
-    expect_in "$tmp/nofk.txt" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: muss größer als 0 sein"
+    expect_in "$tmp/nofk.log" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: kleiner als 0.001 MN/m²"
+    expect_in "$tmp/nofk.txt" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: kleiner als 0.001 MN/m²"
     expect_not_in "$tmp/nofk.txt" "Programmabbruch"
     expect_not_in "$tmp/nofk.txt" "Mauerwerksnachweise"
     expect_not_in "$tmp/nofk.txt" "Standsicherheit"
@@ -803,8 +847,11 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
     run minusfk W3 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "masonry of negative strength, not saved" minusfk
     expect_count "$tmp/minusfk.log" "Datenfehler !!!" 2
-    expect_in "$tmp/minusfk.log" "Mauerwerksdruckfestigkeit fk = -12.00 MN/m²: muss größer als 0 sein"
+    expect_in "$tmp/minusfk.log" "Mauerwerksdruckfestigkeit fk = -12.00 MN/m²: kleiner als 0.001 MN/m²"
     same_bytes "$tmp/minusfk.before" "$tmp/minusfk/W3_01.INP" "masonry of negative strength"
+    ;;
+  refusal_texts)
+    refusal_texts_case
     ;;
   nonsense_values)
     # W2 with one readable but impossible value at a time. Each is refused before anything is
