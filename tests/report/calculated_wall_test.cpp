@@ -1446,8 +1446,9 @@ TEST_F(CalculatedWall, FireLargestUtilisationOfW4ShowsItsInputs) {
   // −2.31 ‰, N_R = −158.78 kN/m, M_R = −24.23 kNm/m, λ = 3.909 (the program 3.911, 0.05 % apart:
   // the steel area read as 0.1330):
   //   N_R = λ N_fi = 3.911 · (−40.62) = −158.87 kN/m,  M_R = λ M_fi = 3.911 · (−6.20) = −24.25 kNm/m.
-  // (0.13 and 0.14 cm²/m per face give λ = 3.856 and 4.014 by the same calculation; 0.00 fails
-  // below N_fi's ray.) DIN 4102-4 reads Table 35 at the load level α1 = α* N_fi / N_R:
+  // (0.13 and 0.14 cm²/m per face give λ = 3.856 and 4.026 by the same calculation: the λ
+  // printed belongs to 0.133 and to no other area.) DIN 4102-4 reads Table 35 at the load level
+  // α1 = α* N_fi / N_R:
   //   α1 = 2.00 · 40.62 / 158.87 = 0.5114 → 0.511 (= α* / λ = 2.00 / 3.911),
   // the value of the closing. A neighbouring depth's inputs give another α1 (2.675 m below the
   // head: λ = 6.376, α1 = 0.314), so the line holds together only with its own depth's.
