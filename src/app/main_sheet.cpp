@@ -64,7 +64,11 @@ std::string Gezeigte_Ablehnung;
 
 // The finish dialog's centre: the screen centre at first, then where the user left it.
 int Finish_Centre_X = -1, Finish_Centre_Y = -1;
-bool Report_Written = false;  // a report (and PDF) written by ids 5 and 6 of this run
+// A report written by ids 5 and 6 of this run and so on the disk (with its PDF when printed): set
+// only when the report was written whole, so that a report that could not be written (a
+// read-only folder, a full disk), which leaves the earlier one or none, is never said to show
+// this session's values.
+bool Report_Written = false;
 
 // Frame buttons re-labelled by the main sheet: id and tool-tip.
 struct Relabel {
@@ -272,9 +276,10 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
 }
 
 void Show_Report(int print) {
+  // Only "Bemessung durchführen" computes interactively (the restraint recommendation). A report
+  // that was not written has said why (its own box, or the calculation's).
+  if (Create_Wall_Report(&Kellerwand_Data, 0, !print) != 0) return;
   Report_Written = true;
-  // Only "Bemessung durchführen" computes interactively (the restraint recommendation).
-  if (Create_Wall_Report(&Kellerwand_Data, 0, !print) != 0) return;  // the calculation said why
   // What a calculation that went through reported (a point that cannot be designed, ...) is
   // shown after the computation the user started, before the report; a refused one has shown
   // its own box, and its report is the messages.

@@ -11,6 +11,10 @@ namespace {
 // them after its leading zeros (the smallest normal magnitude 2.2e-308 among them).
 constexpr int Most_Significant_Digits = 17;
 constexpr int Most_Decimals = 330;
+// The relative difference within which a printed number reads as the value typed: its leading
+// digits kept (a value that reads as 0, or rounded to a digit of its own, "-0.001" for -0.0006,
+// is another value).
+constexpr double As_Typed = 0.01;
 
 std::string Printed(double value, char conversion, int precision) {
   char text[400];
@@ -27,6 +31,9 @@ std::string Refused_Value_Text(double value, char conversion, int precision,
     std::string text = Printed(value, conversion, p);
     if (!std::isfinite(value) || p + 1 >= most) return text;
     const double read = std::strtod(text.c_str(), nullptr);
-    if (read == value || refused(read)) return text;
+    if (read == value) return text;
+    // As typed: the value within a hundredth of it.
+    const bool as_typed = std::fabs(read - value) <= As_Typed * std::fabs(value);
+    if (as_typed && refused(read)) return text;
   }
 }

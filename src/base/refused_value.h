@@ -1,8 +1,11 @@
-// A value that a rule refuses, as its message prints it. Rounded to the message's usual
-// decimals, a value just beyond its limit can read as the limit itself or as admissible
-// ("-0.00 m: fallende Böschung" for -0.0011 m): the value is printed with as many more digits
-// as it takes for the printed number to be refused by the same rule, and never with more than
-// the value holds (a value read from a file prints at most as it was read).
+// A value that a rule refuses, as its message prints it: what was typed, and never as its limit
+// or as admissible. Rounded to the message's usual decimals, a value just beyond its limit can
+// read as the limit itself or as admissible ("-0.00 m: fallende Böschung" for -0.0011 m, "fk =
+// 0.00 MN/m²" for 0.0009): the value is printed with as many more digits as it takes for the
+// printed number to be refused by the same rule and to read as the value typed (within a
+// hundredth of it: its leading digits, not the rounding noise of a value computed from typed
+// ones, a backfill height h − a), and never with more than the value holds (a value read from a
+// file prints at most as it was read).
 #pragma once
 
 #include <functional>
@@ -10,7 +13,8 @@
 
 // `value` printed as printf's "%.*f" (conversion 'f', `precision` decimals) or "%.*g" ('g',
 // `precision` significant digits), the precision raised until `refused` holds for the number
-// the text reads as, or the text reads as `value` exactly. `refused(p)` answers whether the
+// the text reads as and that number differs from `value` by at most a hundredth of it, or the
+// text reads as `value` exactly. `refused(p)` answers whether the
 // rule refuses p for the reason the message gives. A value that is no finite number is printed
 // as printf prints it ("nan", "inf").
 std::string Refused_Value_Text(double value, char conversion, int precision,

@@ -693,6 +693,10 @@ int Calc_Stahlbeton_Bemessung(int modus, int pruefcode, int situation,
       if (Biegung_Aggregieren(satz, erg) != STB_BRUECKE_OK) ergebnis = STB_BRUECKE_FEHLER;
       if (brandschutz == 1) {
         Take_Wand_Brandschutz(satz, erg);
+        double druckglied[2], querschnitt[2];
+        Kombinations_Mindest(satz, druckglied, querschnitt);
+        const double grund[2] = {pos->As_oben, pos->As_unten};
+        Take_Wand_Brandschutz_Lagen(satz, grund, druckglied, querschnitt, erg);
       } else if (brandschutz == -1) {
         erg->Flags |= STB_ERG_BRAND | STB_ERG_BRAND_TABELLE;
         erg->Brand_Ausnutzung = erg->Brand_As[0] = erg->Brand_As[1] = -1.0;

@@ -106,6 +106,12 @@ struct KellerwandStbErgebnis {
   // record's signs) and the factor λ on them at which the section fails: the utilisation is
   // α*·N_fi/N_R (DIN 4102-4; μfi = N_fi/N_R) with N_R = λ·N_fi, M_R = λ·M_fi.
   double Brand_N, Brand_M, Brand_Lambda;
+  // The reinforcement of the section that λ is the load factor of, upper (inner, [0]) and lower
+  // (outer, [1]) face (cm²/m): the fire design starts from the bending design's layers (each
+  // combination's area with its own minimum, the base reinforcement) and raises them where the
+  // check asks; where each face's area comes from (`STB_BRAND_AS_...`).
+  double Brand_Lagen[2];
+  int Brand_Lagen_Herkunft[2];
   // Slenderness: λ (or l/h of a plain wall), its limit, and a second value of the plain wall.
   // A reinforced wall without compression has no limit (0 here, and never slender); its
   // largest compression of the combinations (kN/m, ≥ 0) is the one λ was judged with.

@@ -81,3 +81,28 @@ void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis*
   erg->Brand_As[0] = satz->As_Brand[1];
   erg->Brand_As[1] = satz->As_Brand[0];
 }
+
+void Take_Wand_Brandschutz_Lagen(const StbBemessungsSatz* satz, const double grund[2], const double druckglied[2],
+                                 const double querschnitt[2], KellerwandStbErgebnis* erg) {
+  for (int f = 0; f < 2; ++f) {
+    erg->Brand_Lagen[f] = -1.0;
+    erg->Brand_Lagen_Herkunft[f] = STB_BRAND_AS_KEINE;
+  }
+  if (!(erg->Flags & STB_ERG_BRAND) || erg->Brand_Ausnutzung < -0.1) return;
+  // A cm² in the third decimal: what the report's two decimals cannot tell apart.
+  constexpr double GLEICH = 0.005;
+  for (int f = 0; f < 2; ++f) {
+    // The record's layers run lower (outer face), upper (inner face).
+    const double A = satz->As_Brand[f == 0 ? 1 : 0];
+    const double biegung = f == 0 ? erg->As_oben : erg->As_unten;
+    const double start = std::max({biegung, grund[f], 0.0});
+    erg->Brand_Lagen[f] = A;
+    int& herkunft = erg->Brand_Lagen_Herkunft[f];
+    if (A > start + GLEICH) herkunft = STB_BRAND_AS_ERHOEHT;
+    else if (A <= GLEICH) herkunft = STB_BRAND_AS_KEINE;
+    else if (erg->As_statisch[f] >= A - GLEICH) herkunft = STB_BRAND_AS_STATISCH;
+    else if (druckglied[f] >= A - GLEICH) herkunft = STB_BRAND_AS_DRUCKGLIED;
+    else if (querschnitt[f] >= A - GLEICH) herkunft = STB_BRAND_AS_ZUGZONE;
+    else herkunft = STB_BRAND_AS_GRUND;
+  }
+}

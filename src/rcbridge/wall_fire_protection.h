@@ -59,3 +59,25 @@ int Set_Wand_Brandschutz(StbBemessungsSatz* satz, const StbBemop& o, bool din);
 // STB_ERG_BRAND_NICHT_GEPRUEFT when the tables were not reached. The required reinforcement of
 // the faces stays the bending design's: the wall's totals take the fire's beside it.
 void Take_Wand_Brandschutz(const StbBemessungsSatz* satz, KellerwandStbErgebnis* erg);
+
+// Where a face's reinforcement in the fire design comes from (`Brand_Lagen_Herkunft`). The
+// tabulated fire design starts from the layers of the bending design: each combination's area
+// with the minimum its own design applied (a compression member's, DIN 1045-1 13.5.2 and
+// EN 1992-1-1 9.5.2 (2); a stretched cross-section's, EN 1992-1-1 9.2.1.1 (1)), the largest of
+// the combinations, at least the options' base reinforcement; not the wall's minimum of the
+// check points (DIN 1045-1 13.7, EN 1992-1-1 9.6), which the design applies afterwards.
+inline constexpr int STB_BRAND_AS_KEINE = 0;       // no reinforcement in the face
+inline constexpr int STB_BRAND_AS_STATISCH = 1;    // what the combinations' forces need
+inline constexpr int STB_BRAND_AS_DRUCKGLIED = 2;  // the minimum of a compression member
+inline constexpr int STB_BRAND_AS_ZUGZONE = 3;     // the minimum of a stretched cross-section
+inline constexpr int STB_BRAND_AS_GRUND = 4;       // the options' base reinforcement
+inline constexpr int STB_BRAND_AS_ERHOEHT = 5;     // raised by the fire design itself
+
+// After `Take_Wand_Brandschutz` with a utilisation determined: the areas of the two faces with
+// which the section's λ was found (`Brand_Lagen`, upper = inner face first, cm²/m) and where
+// each comes from, by the largest of the sources that gives it: the combinations' statically
+// required areas (`As_statisch`), the minimum of a compression member and of a stretched
+// cross-section that the combinations applied (`druckglied`, `querschnitt`) and the base
+// reinforcement (`grund`), each upper face first.
+void Take_Wand_Brandschutz_Lagen(const StbBemessungsSatz* satz, const double grund[2], const double druckglied[2],
+                                 const double querschnitt[2], KellerwandStbErgebnis* erg);

@@ -206,18 +206,40 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   Write_Legend(f, legend);
 }
 
-// The fire check's utilisation with its inputs: α1 = α* N_fi / N_R (DIN 4102-4 with the options'
-// adaptation factor α*) or μfi = N_Ed,fi/N_Rd,fi (EN 1992-1-2, 5.4.2), the section's resistance
-// in fire N_R = λ·N_fi, M_R = λ·M_fi being the forces in fire raised by the factor λ at which it
-// fails. Without a normal force the quotient of the moments gives the same value. The quotient
-// stands on the line of the utilisation, the forces and λ on a line of their own below it.
-std::string Fire_Utilisation_Terms(const WallResultsContext& c, const WallPrintSwitches& sw,
-                                   const StbSchubErgebnis* x, double value) {
+// Where a face's reinforcement of the fire check comes from (KW_BRAND_AS_...), as the line
+// names it: the fire design starts from the bending design's layers (each combination's area
+// with the minimum its design applied, a compression member's under DIN 1045-1 13.5.2 or
+// EN 1992-1-1 9.5.2 (2)), not from the wall's minimum of the check points.
+std::string Fire_Steel_Source(int herkunft, bool ec) {
+  switch (herkunft) {
+    case KW_BRAND_AS_STATISCH: return "statisch erforderlich";
+    case KW_BRAND_AS_DRUCKGLIED:
+      return ec ? "Mindestbewehrung für Druckglieder nach EN 1992-1-1, 9.5.2 (2)"_cp
+                : "Mindestbewehrung für Druckglieder nach DIN 1045-1, 13.5.2"_cp;
+    case KW_BRAND_AS_ZUGZONE: return "Mindestbewehrung der Zugzone nach EN 1992-1-1, 9.2.1.1 (1)"_cp;
+    case KW_BRAND_AS_GRUND: return "Grundbewehrung";
+    case KW_BRAND_AS_ERHOEHT: return "Brandbewehrung A╬\\sfi╬r"_zev;
+    default: return "keine Bewehrung";
+  }
+}
+
+// The fire check's utilisation with its inputs: α1 = α*·N_fi / N_R (DIN 4102-4 with the options'
+// adaptation factor α*) or μfi = N_Ed,fi / N_Rd (EN 1992-1-2, 5.3.2 (3): N_Rd the design
+// resistance at normal temperature), the section's resistance N_R = λ·N_fi, M_R = λ·M_fi being
+// the forces in fire raised by the factor λ at which the section at normal temperature fails.
+// Without a normal force the quotient of the moments gives the same value. The quotient stands
+// on the line of the utilisation; the forces (the moment in the tables' sign) and λ on a line of
+// their own below it, then the section's reinforcement that λ belongs to and where it comes from.
+std::vector<std::string> Fire_Utilisation_Terms(const WallResultsContext& c, const WallPrintSwitches& sw,
+                                                const StbSchubErgebnis* x, double value) {
   const bool ec = sw.Brand_Eurocode;
   const std::string name = ec ? "μ╬\\fi╬r"_zev : "α╬\\1╬r"_zev;
-  if (x == nullptr || !(x->alpha_1_lambda > 0.001)) return Format_Check_Line("%s = %.3lf", name.c_str(), value);
+  if (x == nullptr || !(x->alpha_1_lambda > 0.001)) return {Format_Check_Line("%s = %.3lf", name.c_str(), value)};
   const std::string fi = ec ? "╬\\Ed,fi╬r"_zev : "╬\\fi╬r"_zev;
-  const std::string rd = ec ? "╬\\Rd,fi╬r"_zev : "╬\\R╬r"_zev;
+  const std::string rd = ec ? "╬\\Rd╬r"_zev : "╬\\R╬r"_zev;
+  // The multiplication dot, as the slenderness limit writes it: between symbols alone, between
+  // numbers with a blank on either side.
+  const std::string mal = "╬/.╬r"_zev;
   const double l = x->alpha_1_lambda;
   const bool normal_force = std::fabs(x->alpha_1_N) >= 0.005;
   const char* what = normal_force ? "N" : "M";
@@ -228,13 +250,27 @@ std::string Fire_Utilisation_Terms(const WallResultsContext& c, const WallPrintS
   } else {
     const StbBemop* o = c.wall->Parameter.Stb;
     const double alpha_stern = o ? Wand_Brandschutz_Alpha_Stern(*o) : value * l;
-    line = Format_Check_Line("%s = α* %s%s / %s%s = %.2lf * %.2lf / %.2lf"_zev, name.c_str(), what, fi.c_str(), what,
-                             rd.c_str(), alpha_stern, e, l * e);
+    line = Format_Check_Line("%s = α*%s%s%s / %s%s = %.2lf %s %.2lf / %.2lf"_zev, name.c_str(), mal.c_str(), what,
+                             fi.c_str(), what, rd.c_str(), alpha_stern, mal.c_str(), e, l * e);
   }
-  return line + Format_Check_Line(" = %.3lf\n     mit N%s = %.2lf kN/m, M%s = %.2lf kNm/m, λ = %.3lf:  N%s = λ N%s,  "
-                                  "M%s = λ M%s = %.2lf kNm/m"_zev,
-                                  value, fi.c_str(), x->alpha_1_N, fi.c_str(), x->alpha_1_M, l, rd.c_str(), fi.c_str(),
-                                  rd.c_str(), fi.c_str(), l * x->alpha_1_M);
+  std::vector<std::string> lines;
+  lines.push_back(line + Format_Check_Line(" = %.3lf", value));
+  lines.push_back(Format_Check_Line("     mit N%s = %.2lf kN/m, M%s = %.2lf kNm/m:  N%s = λ%sN%s,  M%s = λ%sM%s = %.2lf kNm/m"_zev,
+                                    fi.c_str(), x->alpha_1_N, fi.c_str(), x->alpha_1_M, rd.c_str(), mal.c_str(),
+                                    fi.c_str(), rd.c_str(), mal.c_str(), fi.c_str(), l * x->alpha_1_M));
+  // λ with the section it is the factor of: the two faces' areas and where they come from.
+  const double Asi = x->alpha_1_A_s[KW_INNEN], Asa = x->alpha_1_A_s[KW_AUSSEN];
+  const int hi = x->alpha_1_A_s_herkunft[KW_INNEN], ha = x->alpha_1_A_s_herkunft[KW_AUSSEN];
+  if (!(Asi > -0.1 && Asa > -0.1))
+    lines.push_back(Format_Check_Line("     λ = %.3lf"_zev, l));
+  else if (hi == ha)
+    lines.push_back(Format_Check_Line("     λ = %.3lf mit A╬\\si╬r = %.2lf cm╬/2╬r/m, A╬\\sa╬r = %.2lf cm╬/2╬r/m (%s)"_zev, l,
+                                      Asi, Asa, Fire_Steel_Source(hi, ec).c_str()));
+  else
+    lines.push_back(Format_Check_Line(
+        "     λ = %.3lf mit A╬\\si╬r = %.2lf cm╬/2╬r/m (%s), A╬\\sa╬r = %.2lf cm╬/2╬r/m (%s)"_zev, l, Asi,
+        Fire_Steel_Source(hi, ec).c_str(), Asa, Fire_Steel_Source(ha, ec).c_str()));
+  return lines;
 }
 
 // The fire check's largest utilisation where it is found (a depth between the check points as a
@@ -247,8 +283,11 @@ void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwi
   if (g.point < 0) return;
   Begin_Free_Text(f);
   Report_Printf(f, " vereinfachter Brandschutznachweis (%s):\n", Fire_Table_Citation(sw));
-  Report_Printf(f, "   größte Ausnutzung bei z = %.2lf m ab GOK: %s\n"_zev, r.punkt_z[g.point] - c.t,
-                Fire_Utilisation_Terms(c, sw, g.result, largest).c_str());
+  const std::vector<std::string> terms = Fire_Utilisation_Terms(c, sw, g.result, largest);
+  for (std::size_t k = 0; k < terms.size(); ++k)
+    Write_Check_Line(f, k == 0 ? Format_Check_Line("   größte Ausnutzung bei z = %.2lf m ab GOK: "_zev,
+                                                   r.punkt_z[g.point] - c.t) + terms[0]
+                               : terms[k]);
   std::fputs("#END_OF_TEXT\n", f);
 }
 

@@ -90,6 +90,17 @@ inline constexpr int KW_MINDEST_ROBUSTHEIT = 2;      // robustness reinforcement
 inline constexpr int KW_MINDEST_ZUGZONE = 3;         // EN 1992-1-1 9.2.1.1 (1), recommended values
 inline constexpr int KW_MINDEST_DRUCKGLIED = 4;      // compression member (DIN 1045-1 13.5.2, EN 1992-1-1 9.5.2 (2))
 
+// Where a face's reinforcement of the simplified fire check comes from: the fire design starts
+// from the bending design's layers (each combination's area with its own minimum, at least the
+// base reinforcement), not from the wall's minimum of the check points, and raises them where
+// the check asks.
+inline constexpr int KW_BRAND_AS_KEINE = 0;       // no reinforcement in the face
+inline constexpr int KW_BRAND_AS_STATISCH = 1;    // statically required (the combinations' forces)
+inline constexpr int KW_BRAND_AS_DRUCKGLIED = 2;  // compression member (DIN 1045-1 13.5.2, EN 1992-1-1 9.5.2 (2))
+inline constexpr int KW_BRAND_AS_ZUGZONE = 3;     // stretched cross-section (EN 1992-1-1 9.2.1.1 (1))
+inline constexpr int KW_BRAND_AS_GRUND = 4;       // the options' base reinforcement
+inline constexpr int KW_BRAND_AS_ERHOEHT = 5;     // raised by the fire design
+
 // The combination that needs a face's statically required area: its N_Ed (kN/m) and M_Ed (kNm/m,
 // the beam's sign), and the section it was designed with: effective depth d, depth of the
 // compression zone x and lever arm z (cm; −1 where not determined).
@@ -106,9 +117,13 @@ struct StbSchubErgebnis {
   int min_regel[2];             // the rule of min_A_si, min_A_sa (KW_MINDEST_...)
   double A_sfii, A_sfia;        // fire reinforcement of the simplified fire check, cm²/m
   double alpha_1;               // utilisation factor α_1 of the fire check
-  // Its inputs: the forces in fire N_fi (kN/m), M_fi (kNm/m) of the combination of alpha_1 and
-  // the factor λ on them at which the section fails (N_R = λ·N_fi, M_R = λ·M_fi); 0 without.
+  // Its inputs: the forces in fire N_fi (kN/m), M_fi (kNm/m, the beam's sign as in the tables)
+  // of the combination of alpha_1 and the factor λ on them at which the section fails
+  // (N_R = λ·N_fi, M_R = λ·M_fi); 0 without. The section's reinforcement that λ belongs to,
+  // inner and outer face (cm²/m), and where each comes from (KW_BRAND_AS_...); −1 without.
   double alpha_1_N, alpha_1_M, alpha_1_lambda;
+  double alpha_1_A_s[2];
+  int alpha_1_A_s_herkunft[2];
   int brand_hoechst;            // the fire check failed: its raise reached the maximum ratio
   // The governing design forces (kN/m, kNm/m) with their effective depth, depth of the
   // compression zone and lever arm (cm): of a plain wall its worst combination; of a reinforced

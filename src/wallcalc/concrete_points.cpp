@@ -72,10 +72,23 @@ void Schub_Block(StbSchubErgebnis& s, const KellerwandStbErgebnis& e, const Kell
   s.A_sfii = brand ? e.Brand_As[0] : -1.0;
   s.A_sfia = brand ? e.Brand_As[1] : -1.0;
   s.alpha_1 = brand ? e.Brand_Ausnutzung : -1.0;
+  s.alpha_1_A_s[KW_INNEN] = s.alpha_1_A_s[KW_AUSSEN] = -1.0;
   if (brand && e.Brand_Ausnutzung > -0.1) {
+    // The moment back in the beam's sign, as the tables print it.
     s.alpha_1_N = e.Brand_N;
-    s.alpha_1_M = e.Brand_M;
+    s.alpha_1_M = -e.Brand_M;
     s.alpha_1_lambda = e.Brand_Lambda;
+    for (int f = 0; f < 2; ++f) {
+      const int h = e.Brand_Lagen_Herkunft[f];
+      s.alpha_1_A_s[f == 0 ? KW_INNEN : KW_AUSSEN] = e.Brand_Lagen[f];
+      s.alpha_1_A_s_herkunft[f == 0 ? KW_INNEN : KW_AUSSEN] =
+          h == STB_BRAND_AS_STATISCH     ? KW_BRAND_AS_STATISCH
+          : h == STB_BRAND_AS_DRUCKGLIED ? KW_BRAND_AS_DRUCKGLIED
+          : h == STB_BRAND_AS_ZUGZONE    ? KW_BRAND_AS_ZUGZONE
+          : h == STB_BRAND_AS_GRUND      ? KW_BRAND_AS_GRUND
+          : h == STB_BRAND_AS_ERHOEHT    ? KW_BRAND_AS_ERHOEHT
+                                         : KW_BRAND_AS_KEINE;
+    }
   }
   s.brand_hoechst = brand && (e.Flags & STB_ERG_BRAND_HOECHSTBEWEHRUNG) ? 1 : 0;
   // Each face's combination: the one that needs the face's statically required area, with the

@@ -136,6 +136,12 @@ void Band_Image(Lastbild& b, const ErddruckBand& band, double a) {
 int Wandlast_Typ(int art) { return art >= 0 && art < 6 ? TYP_VON_ART[art] : -1; }
 int Wandlast_Subtyp(int kategorie) { return kategorie >= 0 && kategorie < 15 ? SUBTYP_VON_KATEGORIE[kategorie] : -1; }
 
+bool Wandlast_Berechenbar(int art, int kategorie) {
+  const int typ = Wandlast_Typ(art);
+  if (typ < 0) return false;
+  return typ != LASTBILD_VERAENDERLICH || Has_Action(Wandlast_Subtyp(kategorie));
+}
+
 int Load_Images_Snow_Flag() { return Snow_Flag; }
 void Clear_Load_Images_Snow_Flag() { Snow_Flag = 0; }
 

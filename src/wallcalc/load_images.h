@@ -60,6 +60,11 @@ extern const char* const Lastbild_Subtyp_Text[12];
 int Wandlast_Typ(int art);
 // Sub-type of a wall-head load's category index (0..14), −1 outside.
 int Wandlast_Subtyp(int kategorie);
+// Whether the wall's load model has an action for a wall-head load of this action kind and
+// category: every kind of the list but a variable one (kind 3) whatever its category; a variable
+// one only of a category whose sub-type has an action of its own (0 "A/B", 1 "C/D", 2 "E", 4 "S"
+// of the sheet and 3, 5 to 8 of older files; not 9 to 14: roof, wind, temperature, settlement).
+bool Wandlast_Berechenbar(int art, int kategorie);
 
 // Builds the images of the wall from its computed earth pressure (the permanent and the variable
 // total) and its wall-head loads; `reduziert` is 1 when the wall has a reduced upper part above a

@@ -15,12 +15,14 @@
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
 #include "earth/pressure_merge.h"
+#include "masonry/masonry_checks.h"
 #include "qwt/shell.h"
 #include "standards/concrete_grades.h"
 #include "standards/masonry_material.h"
 #include "standards/steel_grades.h"
 #include "text/cp850.h"
 #include "wall/kellerwand.h"
+#include "wallcalc/load_images.h"
 
 namespace {
 
@@ -116,11 +118,15 @@ const char* Anteil_Regel(const Kellerwand&, double v, double* g) {
   return v > 1.0 ? "größer als %.0f"_cp : nullptr;
 }
 
-// Backfill height h − a: within 0..h.
+// Backfill height h − a: within 0..h, each within half a unit of the sheets' third decimal (a
+// free height typed equal to the wall's height reads as no backfill). The refusal states the
+// limit as it is checked.
+constexpr double KW_ANSCHUETT_TOLERANZ = 0.0005;
 const char* Anschuett_Regel(const Kellerwand& w, double hA, double* g) {
-  if (hA < -0.0005) return "darf nicht negativ sein"_cp;
+  *g = -KW_ANSCHUETT_TOLERANZ;
+  if (hA < -KW_ANSCHUETT_TOLERANZ) return "kleiner als %.4f m (Freihöhe größer als die Wandhöhe)"_cp;
   *g = w.Wandhoehe;
-  return hA > w.Wandhoehe + 0.0005 ? "größer als die Wandhöhe %.2f m"_cp : nullptr;
+  return hA > w.Wandhoehe + KW_ANSCHUETT_TOLERANZ ? "größer als die Wandhöhe %.2f m"_cp : nullptr;
 }
 
 const char* Knicklaenge_Regel(const Kellerwand& w, double v, double* g) { return Nicht_Negativ(w, v, g); }
@@ -354,8 +360,46 @@ int Check_Auflasten(const Kellerwand& w, std::string* grund) {
       if (grund) *grund = Nicht_In_Der_Liste(feld, wl.kategorie, "0 A/B, 1 C/D, 2 E, 4 S");
       return 1;
     }
+    // A variable load of a category that has no action of the load model (roof, wind,
+    // temperature, settlement of older files) cannot be combined: refused here, not by the
+    // calculation after the data check.
+    if (!Wandlast_Berechenbar(wl.art, wl.kategorie)) {
+      std::snprintf(feld, sizeof feld, "Kategorie der veränderlichen Wandkopflast %d"_cp, k + 1);
+      if (grund)
+        *grund = Nicht_In_Der_Liste(feld, wl.kategorie, "0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8"_cp);
+      return 1;
+    }
   }
   return 0;
+}
+
+// The compressive strength f_k of a unit of the tables with its mortar, as the calculation takes
+// it under the wall's standard (DIN 1053-100, Tables 4 and 5; EN 1996-1-1, 3.6.1.2 with the
+// rules of the wall's annex set): a unit and mortar for which neither gives f_k cannot be
+// designed. The rules in force for the masonry are the wall's while f_k is found, and as they
+// were afterwards.
+int Check_Mauerwerk_Fk(const Kellerwand& w, const MwBemop& o, std::string* grund) {
+  MauerwerkDaten m;
+  Set_Mw_Material_Beschreibung(&m, o);
+  const bool vorher_ec6 = Get_Mw_Nad() != nullptr;
+  const bool ec6 = w.Parameter.Norm == KW_NORM_EUROCODE;
+  Set_Mw_Nad(ec6 ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  const double fk = Calc_Mw_Druckfestigkeit(m.sfk, m.mg, m.steinsorte, m.steinart, m.stein_code, 0, m.verband,
+                                            nullptr, nullptr);
+  Set_Mw_Nad(vorher_ec6 ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  if (fk > 0.0) return 0;
+  if (grund) {
+    // The mortar group after the unit class, without the page's name again ("Mauerwerk: ").
+    std::string moertel = Get_MwBemop_Feldwort("moertelgruppe");
+    if (const std::size_t p = moertel.rfind(": "); p != std::string::npos) moertel.erase(0, p + 2);
+    char text[400];
+    std::snprintf(text, sizeof text, " %s = %s, %s = %s (%s, %s): keine Druckfestigkeit fk festgelegt (%s)",
+                  Get_MwBemop_Feldwort("sfk").c_str(), Get_Mw_Sfk_Text(m.sfk), moertel.c_str(), Get_Mw_Mg_Text(m.mg),
+                  Get_Mw_Steinsorte_Text(m.steinsorte), Get_Mw_Steinart_Text(m.steinart),
+                  ec6 ? "EN 1996-1-1" : "DIN 1053-100");
+    *grund = text;
+  }
+  return 1;
 }
 
 // The masonry as the options describe it: a unit from the tables (strength class, mortar
@@ -386,7 +430,7 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
       return 1;
     }
     // A unit of the table whose strengths the options carry (the masonry material takes them).
-    if (Get_Mauerstein_Wert(o->steinsorte, o->stein_zeile) == 0) return 0;
+    if (Get_Mauerstein_Wert(o->steinsorte, o->stein_zeile) == 0) return Check_Mauerwerk_Fk(w, *o, grund);
   }
   // The strengths and the modulus above 0; the initial shear strength f_vk0 may be 0 (a unit
   // without bond, DIN 1053-100, 9.9.5 and EN 1996-1-1, 3.6.2) and so may the unit tensile
@@ -401,18 +445,26 @@ int Check_Mauerwerk(const Kellerwand& w, std::string* grund) {
                {"fbk", o->fbk, false, KW_MW_HOECHSTE_FBK},
                {"fbz", o->fbz, true, KW_MW_HOECHSTE_FBZ},
                {"fvk0", o->fvk0, true, KW_MW_HOECHSTE_FVK0}};
+  // The smallest strength and modulus the material takes (MN/m²), as it checks them
+  // (`Set_MauerwerkDaten_Texte`): the refusal states this limit, not "above 0".
+  constexpr double KLEINSTER = 0.001;
   for (const auto& v : werte) {
-    const auto fehler_bei = [&v](double x) -> const char* {
+    const auto fehler_bei = [&v](double x, double* grenze) -> const char* {
       if (!std::isfinite(x)) return KEINE_ZAHL;
-      if (v.null_zulaessig ? x < 0.0 : x < 0.001)
-        return v.null_zulaessig ? "darf nicht negativ sein"_cp : "muss größer als 0 sein"_cp;
+      *grenze = KLEINSTER;
+      if (v.null_zulaessig ? x < 0.0 : x < KLEINSTER)
+        return v.null_zulaessig ? "darf nicht negativ sein"_cp : "kleiner als %.3f MN/m²"_cp;
+      *grenze = v.groesster;
       return x > v.groesster ? "größer als %.0f MN/m²"_cp : nullptr;
     };
-    const char* fehler = fehler_bei(v.wert);
+    double grenze = 0.0;
+    const char* fehler = fehler_bei(v.wert, &grenze);
     if (fehler == nullptr) continue;
     if (grund)
-      *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp, fehler, v.groesster,
-                     [&](double x) { return fehler_bei(x) == fehler; });
+      *grund = Zeile(Get_MwBemop_Feldwort(v.name).c_str(), v.wert, "MN/m²"_cp, fehler, grenze, [&](double x) {
+        double g = 0.0;
+        return fehler_bei(x, &g) == fehler;
+      });
     return 1;
   }
   return 0;

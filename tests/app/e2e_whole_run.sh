@@ -67,11 +67,16 @@
 #   full_disk       a disk that fills while the report and the PDF are written (files limited
 #                   to 16 kB): never a cut report or PDF, the earlier ones (or none) kept, each
 #                   failure said, the input file saved and "Schreibfehler !!!" for the report
+#   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
+#                   load of a category without action, a backfill of -0.0006 m): refused by the
+#                   box with the value as typed and the rule as it is checked
 #   failed_save     a save of the input that fails (a folder where its temporary file goes,
 #                   a full disk) or is ended by a kill: the report and PDF there before stay
 #                   byte for byte, the input file keeps its bytes, and where the kept report
 #                   shows the session's values the box of the failed save says so in the words
-#                   of a report of unsaved values. The full disk and the kill come from the
+#                   of a report of unsaved values, and only then: a report of this session
+#                   that could not be written (a full disk) is never said to be on the disk.
+#                   The full disk and the kill come from the
 #                   write fault loaded into the program (fifth argument, write_fault_shim.cpp);
 #                   without it the case is skipped (exit code 77), never passed.
 set -uo pipefail
@@ -320,6 +325,79 @@ check_design() {
 #    x = εc/(εc + 25) d, Fc = αR x fcd, z = d − ka x (αR = εc/2 − εc²/12, ka = (8 − εc)/(4 (6 − εc))
 #    for εc ≤ 2 ‰); As = (Fc − NEd)/σs. Axis distance 5 cm on both faces (the options'
 #    default): d = h − 5 cm.
+# failed_save_unwritten_report (of the case failed_save, with its helpers): the wall switched to
+# Eurocode 2, computed and printed while no report can be written (every write to the report's
+# temporary file fails as on a full disk, the write fault of the case), then a save that fails
+# (a folder where the input's temporary file goes). The report and PDF on the disk are still
+# those of the saved values, written before: the box of the failed save says the input is not
+# saved and nothing of a report of this session's values, which was never written.
+failed_save_unwritten_report() {
+  earlier unwritten
+  mkdir "$tmp/unwritten/W1_01.INP.tmp"
+  : >"$tmp/unwritten.mark"
+  LD_PRELOAD=$shim KW_WRITE_FAULT=ENOSPC KW_WRITE_FAULT_FILE=W1_01.ZEV.tmp KW_WRITE_FAULT_MARK=$tmp/unwritten.mark \
+    run unwritten W1 "click 470 92
+$COMPUTE_PRINT_SAVE"
+  if ! grep -qx "loaded kellerwand" "$tmp/unwritten.mark"; then
+    fail "unwritten: the write fault was not loaded into the program: $(head -3 "$tmp/unwritten.out")"
+    return
+  fi
+  grep -qx "fault" "$tmp/unwritten.mark" || fail "unwritten: the report was never written (no fault struck)"
+  expect_code 0 "unwritten: failed save" unwritten
+  # "Bemessung durchführen" and "Ergebnisse drucken" each say that the report is not written and
+  # the earlier one stays; the save says that the input is not saved, and nothing more.
+  expect_count "$tmp/unwritten.log" "Der Bericht W1_01.ZEV kann nicht geschrieben werden !!!" 2
+  expect_count "$tmp/unwritten.log" "No space left on device" 2
+  expect_count "$tmp/unwritten.log" "Schreibfehler !!!" 1
+  expect_in "$tmp/unwritten.log" "Datei W1_01.INP: Is a directory"
+  expect_in "$tmp/unwritten.log" "$NOT_SAVED"
+  expect_not_in "$tmp/unwritten.log" "$UNSAVED_REPORT"
+  expect_not_in "$tmp/unwritten.log" "Vor dem Weitergeben"
+  kept unwritten
+  [ ! -e "$tmp/unwritten/W1_01.ZEV.tmp" ] || fail "unwritten: temporary report left"
+}
+
+# refusal_texts: values just beyond their rules, each refused with the value as it was typed (not
+# rounded so that it reads as admissible, as its limit or as another value) and the rule as it is
+# checked, by the box "Datenfehler !!!" of each of the two calculations; a field of the main sheet
+# there (no report), another in the report's refusal too; the input file keeps its bytes.
+# W3 (masonry given by its values) with f_k = 0.0009 MN/m² (the material takes strengths from
+# 0.001 on); W2 with its wall-head load made a variable one of category 9 (roof loads of older
+# files, which the load model has no action for: refused by the data check, not by the
+# calculation after it, whose refusal had no box); W2 with the free height 2.6006 m of its 2.60 m
+# wall (backfill h - a = -0.0006 m, admitted from -0.0005 m on).
+refusal_texts_case() {
+  refused_value() {
+    local name=$1 wall=$2 program=$3 expected=$4 where=$5
+    mkdir -p "$tmp/$name"
+    cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name/"
+    awk "$program" "$src/examples/$wall/${wall}_01.INP" >"$tmp/$name/${wall}_01.INP"
+    cmp -s "$src/examples/$wall/${wall}_01.INP" "$tmp/$name/${wall}_01.INP" && fail "$name: the input was not changed"
+    cp "$tmp/$name/${wall}_01.INP" "$tmp/$name.before"
+    run "$name" "$wall" "$COMPUTE_PRINT_DISCARD"
+    expect_code 0 "$name: refused wall, not saved" "$name"
+    expect_count "$tmp/$name.log" "Datenfehler !!!" 2
+    expect_in "$tmp/$name.log" "$expected"
+    if [ "$where" = main ]; then
+      [ -e "$tmp/$name/${wall}_01.ZEV" ] && fail "$name: a report of a wall refused on the main sheet"
+    else
+      report_text "$name" "$wall"
+      expect_in "$tmp/$name.txt" "$expected"
+      expect_not_in "$tmp/$name.txt" "Erddruckkraft"
+      expect_not_in "$tmp/$name.txt" "Programmabbruch"
+    fi
+    same_bytes "$tmp/$name.before" "$tmp/$name/${wall}_01.INP" "$name"
+  }
+  while IFS='|' read -r name wall program expected where; do
+    side_by_side refused_value "$name" "$wall" "$program" "$expected" "$where"
+  done <<'CASES'
+fk|W3|/^ 0 27$/ { print; getline; print; getline; sub(/^ 0\.000000 5\.000000 /, " 0.000000 0.000900 ") } { print }|Mauerwerksdruckfestigkeit fk = 0.0009 MN/m²: kleiner als 0.001 MN/m²|calc
+category|W2|$1 == "Decke_EG" { $5 = "3"; $6 = "9" } { print }|Kategorie der veränderlichen Wandkopflast 1 = 9: nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8)|calc
+backfill|W2|NR == 2 { $4 = "2.600600" } { print }|Anschütthöhe = -0.0006 m: kleiner als -0.0005 m (Freihöhe größer als die Wandhöhe)|main
+CASES
+  all_done
+}
+
 case $case_name in
   w1_loads | w1_design)
     # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
@@ -753,8 +831,8 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
     # Refused by the name of the field before anything is computed, not as a material error
     # that names none.
     expect_count "$tmp/nofk.log" "Datenfehler !!!" 2
-    expect_in "$tmp/nofk.log" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: muss größer als 0 sein"
-    expect_in "$tmp/nofk.txt" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: muss größer als 0 sein"
+    expect_in "$tmp/nofk.log" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: kleiner als 0.001 MN/m²"
+    expect_in "$tmp/nofk.txt" "Mauerwerksdruckfestigkeit fk = 0.00 MN/m²: kleiner als 0.001 MN/m²"
     expect_not_in "$tmp/nofk.txt" "Programmabbruch"
     expect_not_in "$tmp/nofk.txt" "Mauerwerksnachweise"
     expect_not_in "$tmp/nofk.txt" "Standsicherheit"
@@ -769,8 +847,11 @@ Wichte unter Wasser γ' (Schicht 1) = 21.00 kN/m³: größer als die Bodenwichte
     run minusfk W3 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "masonry of negative strength, not saved" minusfk
     expect_count "$tmp/minusfk.log" "Datenfehler !!!" 2
-    expect_in "$tmp/minusfk.log" "Mauerwerksdruckfestigkeit fk = -12.00 MN/m²: muss größer als 0 sein"
+    expect_in "$tmp/minusfk.log" "Mauerwerksdruckfestigkeit fk = -12.00 MN/m²: kleiner als 0.001 MN/m²"
     same_bytes "$tmp/minusfk.before" "$tmp/minusfk/W3_01.INP" "masonry of negative strength"
+    ;;
+  refusal_texts)
+    refusal_texts_case
     ;;
   nonsense_values)
     # W2 with one readable but impossible value at a time. Each is refused before anything is
@@ -1381,6 +1462,7 @@ $COMPUTE_PRINT_SAVE"
     expect_code 1 "killed: saved afterwards" killed
     [ ! -e "$tmp/killed/W1_01.INP.tmp" ] || fail "killed: temporary input file left after the next save"
     [ -s "$tmp/killed/W1_01.ZEV" ] && [ -s "$tmp/killed/W1_01.pdf" ] || fail "killed: no report and PDF after the next save"
+    failed_save_unwritten_report
     ;;
   full_disk)
     # W1's input file (5 kB) fits, its report (48 kB) and PDF (80 kB) do not. Without an

@@ -1,5 +1,6 @@
-// A refused value printed so that it reads as refused: rounded to the message's decimals it
-// could read as its limit or as admissible; it gets as many more digits as that takes, and
+// A refused value printed so that it reads as refused and as typed: rounded to the message's
+// decimals it could read as its limit, as admissible or as another value than the one typed; it
+// gets as many more digits as that takes (the value within a hundredth of it at least), and
 // never more than the value holds.
 #include "base/refused_value.h"
 
@@ -31,6 +32,18 @@ TEST(RefusedValue, PrintedWithTheDigitsItTakesToReadAsRefused) {
       {"factor 1.0001 above 1", 1.0001, 'f', 2, [](double k) { return k > 1.0 + 1e-9; }, "1.0001"},
       {"bar 3.9996 mm below 4 mm", 3.9996, 'f', 2, [](double d) { return d < 4.0; }, "3.9996"},
       {"three decimals kept", 0.1784, 'f', 3, [](double k) { return k < 0.1785; }, "0.178"},
+      // Within a hundredth of the value, its leading digits: 25.12 reads as the 25.1234 typed,
+      // -0.001 not as the -0.0006 typed (below).
+      {"a value rounded within a hundredth", 25.1234, 'f', 2, [](double h) { return h > 20.0; }, "25.12"},
+      // A strength of 0.0009 MN/m² against the rule f ≥ 0.001: "0.00" is refused as well, but
+      // reads as a strength of nothing.
+      {"strength 0.0009 below 0.001", 0.0009, 'f', 2, [](double f) { return f < 0.001; }, "0.0009"},
+      // A slope length of -0.0001 m against l > 0: "-0.00" reads as 0.
+      {"length -0.0001 not above 0", -0.0001, 'f', 2, [](double l) { return l <= 0.0; }, "-0.0001"},
+      // A backfill height h - a = 2.75 - 2.7506 = -0.0006 m (with the rounding noise of the
+      // difference, -0.00059999999999993) against h - a ≥ -0.0005: "-0.001" is refused too but
+      // is not the height typed; the noise is no digit of it.
+      {"backfill height -0.0006 m", 2.75 - 2.7506, 'f', 2, [](double h) { return h < -0.0005; }, "-0.0006"},
       // 6 significant digits as "%g" prints them: 5.0000001 reads as 5.
       {"partial factor 5.0000001 above 5", 5.0000001, 'g', 6, [](double g) { return g > 5.0 + 1e-9; }, "5.0000001"},
       {"a huge value in powers of ten", 1e11, 'g', 3, [](double d) { return d > 200.0; }, "1e+11"},

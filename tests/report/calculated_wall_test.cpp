@@ -1381,15 +1381,26 @@ std::vector<double> Fire_Limits(const std::vector<std::string>& lines) {
   return {};
 }
 
-// The numbers of the lines of the largest fire utilisation, each after "= ", "* " or "/ ": z,
-// then α*, N_fi, N_R of the quotient and α1, then (the next line) N_fi, M_fi, λ and M_R.
+// The lines of the largest fire utilisation, joined: the quotient ("größte Ausnutzung bei z =
+// ..."), then the forces in fire and their resistance, then λ with the reinforcement it belongs
+// to (and its source, on a further line where the line is broken).
 std::string Fire_Largest_Lines(const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-    if (lines[i].find("Ausnutzung bei z = ") != std::string::npos) return lines[i] + lines[i + 1];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("Ausnutzung bei z = ") == std::string::npos) continue;
+    std::string joined = lines[i];
+    for (std::size_t k = i + 1; k < lines.size() && k < i + 5 && lines[k].rfind("    ", 0) == 0; ++k)
+      joined += " " + lines[k];
+    return joined;
+  }
   return "";
 }
 
-std::vector<double> Fire_Terms(const std::string& line) {
+// The numbers of those lines, each after "= ", "/ " or the multiplication dot (the mark-up's
+// raised point) and a blank: z, then α*, N_fi, N_R of the quotient and α1 (μfi: N_Ed,fi, N_Rd and
+// μfi), then N_fi, M_fi and M_R, then λ, A_si and A_sa.
+std::vector<double> Fire_Terms(std::string line) {
+  const std::string punkt = "╬/.╬r"_zev;
+  for (std::size_t p = line.find(punkt); p != std::string::npos; p = line.find(punkt, p + 1)) line.replace(p, punkt.size(), "*");
   std::vector<double> v;
   for (std::size_t i = 0; i + 2 < line.size(); ++i) {
     if ((line[i] != '=' && line[i] != '*' && line[i] != '/') || line[i + 1] != ' ') continue;
@@ -1400,30 +1411,54 @@ std::vector<double> Fire_Terms(const std::string& line) {
   return v;
 }
 
+// The design moment M_Ed of the reinforcement table by depth at `z` (m below ground), in the
+// tables' sign; NaN when no row stands at that depth. Its row (the first at that depth, the
+// tables of the crack and stress checks and the summary following it) has nineteen columns: z,
+// A_si, A_sa, ρ, A_s0i, A_s0a, ΔA_si, ΔA_sa, A_sbi, A_sba, min A_si, min A_sa, A_sfii, A_sfia, d,
+// x, z, N_Ed, M_Ed (the design forces last).
+double Table_M_Ed(const std::vector<std::string>& lines, double z) {
+  for (const std::string& l : lines) {
+    const std::vector<double> n = Numbers(l);
+    if (n.size() == 19 && std::fabs(n[0] - z) < 0.005) return n.back();
+  }
+  return std::nan("");
+}
+
 TEST_F(CalculatedWall, FireLargestUtilisationOfW4ShowsItsInputs) {
   // W4 (W1 with the tabulated fire check of DIN 4102-4, Table 35; options α* = 2.00, η_fi = 0.700)
-  // finds its largest α1 at z = 2.30 m below ground (2.60 m below the head), and the line names
+  // finds its largest α1 at z = 2.30 m below ground (2.60 m below the head), and the lines name
   // what gives it. By hand: the forces in fire are η_fi times the design forces of the outer
-  // face's combination there, N_Ed = −58.03 kN/m, M_Ed = 8.86 kNm/m:
-  //   N_fi = 0.7 · (−58.03) = −40.62 kN/m,  M_fi = 0.7 · 8.86 = 6.20 kNm/m.
-  // λ is the factor on (N_fi, M_fi) at which the section (DIN 1045-1, 10.2: parabola-rectangle
-  // concrete, ε_c2u = −3.5 ‰, steel to ε_su = 25 ‰) fails, here λ = 3.911:
-  //   N_R = λ N_fi = 3.911 · (−40.62) = −158.87 kN/m,  M_R = λ M_fi = 3.911 · 6.20 = 24.25 kNm/m.
-  // (A bound by hand on that failure: 300 mm of C20/25, f_cd = 11.33 MN/m², under N = −158.87 kN/m
-  // carry alone M = 22.6 kNm/m about the centre, ε = −2.19 ‰ at the compressed face and 25 ‰ at
-  // the other face's layer; 0.20 cm²/m of B500A in each face, 50 mm from it, raise that to
-  // 25.0 kNm/m. M_R = 24.25 kNm/m lies between: the section the check reads there holds little
-  // reinforcement, about 0.14 cm²/m in each face by linear interpolation.)
-  // DIN 4102-4 reads Table 35 at the load level α1 = α* N_fi / N_R:
+  // face's combination there, N_Ed = −58.03 kN/m, M_Ed = −8.86 kNm/m (the table's sign: tension
+  // at the outer face, as the clamped foot's):
+  //   N_fi = 0.7 · (−58.03) = −40.62 kN/m,  M_fi = 0.7 · (−8.86) = −6.20 kNm/m.
+  // The section that λ is the load factor of is that of the bending design, before the wall's
+  // own minimum (2.25 cm²/m per face, DIN 1045-1 13.7.1) is added: each combination's area with
+  // the minimum of a compression member, DIN 1045-1 13.5.2 (1): A_s,min = 0.15 |N_Ed| / f_yd over
+  // both faces, the largest |N_Ed| of the combinations at 2.60 m below the head being
+  //   1.35 · (35 + 25 · 0.30 · 2.60 + 1.97) + 1.5 · 0.25 · 2.30 = 77.10 kN/m
+  // (head load, own weight, the vertical earth pressure ∫ e_v dz of the permanent total 1.97 and of
+  // the variable one 0.25 · 2.30 kN/m): A_s,min = 0.15 · 0.07710 / 434.78 · 10⁴ = 0.266 cm²/m,
+  // 0.133 cm²/m per face → "0.13" on both faces, from the compression member's minimum.
+  // λ by the strain state of that section at normal temperature (DIN 1045-1, 9.1.6 and 9.2.4:
+  // parabola-rectangle f_cd = 0.85 · 20 / 1.5 = 11.33 MN/m², ε_c2u = −3.5 ‰; B500A bilinear to
+  // 525 / 1.15 = 456.5 MN/m² at ε_su = 25 ‰; h = 300 mm, 0.133 cm²/m in each face 50 mm from it):
+  // on the ray (λ N_fi, λ M_fi) it fails with the outer layer at 25 ‰ and the inner face at
+  // −2.31 ‰, N_R = −158.78 kN/m, M_R = −24.23 kNm/m, λ = 3.909 (the program 3.911, 0.05 % apart:
+  // the steel area read as 0.1330):
+  //   N_R = λ N_fi = 3.911 · (−40.62) = −158.87 kN/m,  M_R = λ M_fi = 3.911 · (−6.20) = −24.25 kNm/m.
+  // (0.13 and 0.14 cm²/m per face give λ = 3.856 and 4.026 by the same calculation: the λ
+  // printed belongs to 0.133 and to no other area.) DIN 4102-4 reads Table 35 at the load level
+  // α1 = α* N_fi / N_R:
   //   α1 = 2.00 · 40.62 / 158.87 = 0.5114 → 0.511 (= α* / λ = 2.00 / 3.911),
   // the value of the closing. A neighbouring depth's inputs give another α1 (2.675 m below the
   // head: λ = 6.376, α1 = 0.314), so the line holds together only with its own depth's.
   Kellerwand* w = Sample("W4");
   ASSERT_NE(w, nullptr);
+  w->Druck.Druck_Nachweise_Tabelle = 1;
   const std::vector<std::string> lines = Report(w);
   const std::string line = Fire_Largest_Lines(lines);
   const std::vector<double> v = Fire_Terms(line);
-  ASSERT_EQ(v.size(), 9u) << line;
+  ASSERT_EQ(v.size(), 11u) << line;
   const double z = v[0], alpha_stern = v[1], N_fi = v[2], N_R = v[3], alpha = v[4];
   EXPECT_EQ(z, 2.30) << line;
   EXPECT_EQ(alpha_stern, 2.00) << line;
@@ -1433,12 +1468,81 @@ TEST_F(CalculatedWall, FireLargestUtilisationOfW4ShowsItsInputs) {
   // The quotient written gives the value written, and the inputs are those of the quotient.
   EXPECT_NEAR(alpha_stern * N_fi / N_R, alpha, 0.0006) << line;
   EXPECT_EQ(v[5], N_fi) << line;
-  EXPECT_EQ(v[6], 6.20) << line;
-  EXPECT_EQ(v[7], 3.911) << line;
-  EXPECT_EQ(v[8], 24.25) << line;
-  EXPECT_NEAR(v[7] * N_fi, N_R, 0.01) << line;
-  EXPECT_NEAR(v[7] * v[6], v[8], 0.01) << line;
+  const double M_fi = v[6], M_R = v[7], lambda = v[8];
+  EXPECT_EQ(M_fi, -6.20) << line;
+  EXPECT_EQ(M_R, -24.25) << line;
+  EXPECT_EQ(lambda, 3.911) << line;
+  EXPECT_NEAR(lambda * N_fi, N_R, 0.01) << line;
+  EXPECT_NEAR(lambda * M_fi, M_R, 0.01) << line;
+  // The moment in the sign of the table by depth at that depth: 0.7 · (−8.86).
+  const double M_Ed = Table_M_Ed(lines, z);
+  EXPECT_EQ(M_Ed, -8.86) << Dump(lines);
+  EXPECT_EQ(M_fi, Printed(0.7 * M_Ed)) << line;
+  // The section's reinforcement and where it comes from.
+  EXPECT_EQ(v[9], 0.13) << line;
+  EXPECT_EQ(v[10], 0.13) << line;
+  EXPECT_NE(line.find("(Mindestbewehrung für Druckglieder nach DIN 1045-1, 13.5.2)"_cp), std::string::npos) << line;
+  // Multiplication written as the slenderness limit writes it (the raised point), never as "*".
+  EXPECT_EQ(line.find("* "), std::string::npos) << line;
+  EXPECT_NE(line.find("α╬\\1╬r = α*╬/.╬rN╬\\fi╬r / N╬\\R╬r = 2.00 ╬/.╬r -40.62"_zev), std::string::npos) << line;
+  EXPECT_NE(line.find("N╬\\R╬r = λ╬/.╬rN╬\\fi╬r,  M╬\\R╬r = λ╬/.╬rM╬\\fi╬r"_zev), std::string::npos) << line;
   EXPECT_EQ(alpha, Fire_Value(lines, "maximaler Ausnutzungsfaktor")) << Dump(lines);
+}
+
+// The same wall designed to EN 1992-1-1 with the German annex (EN 1992-1-2 Table 5.4) and W4 with
+// a strip load behind it: the moments of the fire line stand in the tables' sign, and the
+// Eurocode names the resistance at normal temperature N_Rd (EN 1992-1-2, 5.3.2 (3): μfi =
+// N_Ed,fi / N_Rd), not "N_Rd,fi".
+TEST_F(CalculatedWall, FireLineMomentsStandInTheTablesSign) {
+  struct Fall {
+    const char* was;
+    std::function<void(Kellerwand*)> setze;
+  };
+  const Fall faelle[] = {
+      {"W4 to EN 1992-1-1 with the German annex",
+       [](Kellerwand* w) {
+         w->Parameter.Norm = KW_NORM_EUROCODE;
+         w->Parameter.Stb->ec_querschnittsausnutzung = 1;
+       }},
+      // A strip of 20 kN/m² from 0.5 m to 1.5 m behind the wall at the ground: the earth pressure
+      // it adds near the head turns the largest fire utilisation to a depth of the other sign.
+      {"W4 with a strip load",
+       [](Kellerwand* w) {
+         KellerwandLasten& l = w->Lasten;
+         l.AuflastAnzahl = 1;
+         l.AuflastArt[0] = 3;
+         l.AuflastUnbegrenzt[0] = 0;
+         l.AuflastTiefe[0] = 0.0;
+         l.AuflastAnfang[0] = 0.5;
+         l.AuflastEnde[0] = 1.5;
+         l.AuflastWert[0] = 20.0;
+       }},
+      {"W4", [](Kellerwand*) {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Kellerwand* w = Sample("W4");
+    ASSERT_NE(w, nullptr);
+    f.setze(w);
+    w->Druck.Druck_Nachweise_Tabelle = 1;
+    const std::vector<std::string> lines = Report(w);
+    const std::string line = Fire_Largest_Lines(lines);
+    const std::vector<double> v = Fire_Terms(line);
+    const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
+    // μfi = N_Ed,fi / N_Rd = a / b = c carries no α*.
+    ASSERT_EQ(v.size(), ec ? 10u : 11u) << line;
+    const std::size_t m = ec ? 5 : 6;  // M_fi
+    const double M_Ed = Table_M_Ed(lines, v[0]);
+    ASSERT_FALSE(std::isnan(M_Ed)) << Dump(lines);
+    // η_fi = 0.7 of the options; the combination of the fire check is the row's where the two
+    // agree in size, and then in sign too.
+    EXPECT_EQ(v[m], Printed(0.7 * M_Ed)) << line << "\n table M_Ed " << M_Ed;
+    EXPECT_NEAR(v[m] * v[m + 2], v[m + 1], 0.01 * std::fabs(v[m + 1]) + 0.01) << line;
+    if (ec) {
+      EXPECT_NE(line.find("μ╬\\fi╬r = N╬\\Ed,fi╬r / N╬\\Rd╬r ="_zev), std::string::npos) << line;
+      EXPECT_EQ(line.find("Rd,fi"), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
@@ -1471,7 +1575,7 @@ TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   // The largest α1 stands printed at its depth in the results by depth, with the value the
   // closing names.
   const std::vector<double> groesste = Fire_Terms(Fire_Largest_Lines(lines));
-  ASSERT_EQ(groesste.size(), 9u) << Dump(lines);
+  ASSERT_EQ(groesste.size(), 11u) << Dump(lines);
   EXPECT_EQ(groesste[4], alpha) << Dump(lines);
   // Where the check raised a face, the forces in fire are the point's governing design forces
   // (the last "maßgebende Schnittgrößenkombination" above) times η_fi = 0.7 (the options' value).

@@ -1364,7 +1364,7 @@ void Check_Printed_Values(const Bericht& b, std::vector<std::string>* faults) {
   // "Querkraftausnutzung VEd / VRd,max = ", "Ausnutzungsgrad μfi = "): a ratio, or for 10 and
   // more "U > 10", or no ratio with the reason; never a stored failure (−1) as a number.
   // (A number followed by " / " or " * " is a term of the quotient that gives the utilisation,
-  // "μfi = NEd,fi / NRd,fi = -35.67 / -58.85 = 0.606", a force and no utilisation.)
+  // "μfi = NEd,fi / NRd = -35.67 / -58.85 = 0.606", a force and no utilisation.)
   static const std::regex utilisation_value("= -?[0-9]");
   static const std::regex negative_value("= -[0-9.]+(?![0-9.]| [*/])");
   static const std::regex ten("U[a-z]* (>|≥) 10");

@@ -174,7 +174,18 @@ TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
       {"backfill above the wall", [](Kellerwand* w) { w->Freihoehe = -0.5; },
        " Anschütthöhe = 3.50 m: größer als die Wandhöhe 3.00 m"_cp},
       {"backfill negative", [](Kellerwand* w) { w->Freihoehe = 4.0; },
-       " Anschütthöhe = -1.00 m: darf nicht negativ sein"_cp},
+       " Anschütthöhe = -1.00 m: kleiner als -0.0005 m (Freihöhe größer als die Wandhöhe)"_cp},
+      // A variable head load of a category the load model has no action for (9: roof loads of
+      // older files): refused by the data check with its box, not by the calculation after it.
+      {"variable head load of category 9",
+       [](Kellerwand* w) {
+         w->Lasten.WandlastAnzahl = 1;
+         w->Lasten.Wandlast[0].art = 3;
+         w->Lasten.Wandlast[0].kategorie = 9;
+         w->Lasten.Wandlast[0].V = 20.0;
+       },
+       " Kategorie der veränderlichen Wandkopflast 1 = 9: nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren "
+       "Dateien 3 und 5 bis 8)"_cp},
       {"5 m facing on a 2.75 m wall",
        [](Kellerwand* w) {
          w->Material = KW_MAUERWERK;
@@ -233,22 +244,31 @@ TEST_F(WallCalculation, MasonryWithoutModulusIsRefused) {
   const std::string liste = Fehlerliste(w, &rc);
   // The material description without a modulus is refused by name; the analysis never runs.
   EXPECT_EQ(rc, CALC_BAD_WALL_DATA);
-  EXPECT_EQ(liste, " Datenfehler !!!\n Mauerwerk: Elastizitätsmodul EM = 0.00 MN/m²: muss größer als 0 sein\n"_cp)
+  EXPECT_EQ(liste, " Datenfehler !!!\n Mauerwerk: Elastizitätsmodul EM = 0.00 MN/m²: kleiner als 0.001 MN/m²\n"_cp)
       << cp850::To_Utf8(liste);
   EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
   EXPECT_FALSE(liste.empty());
   // Units given by class and mortar group for which no fk is laid down (DIN 1053-100, Table 4
-  // has no value for SFK 2 in mortar group IIIa): the refusal names the combination.
+  // has no value for SFK 2 in mortar group IIIa): the data check refuses the combination by
+  // field and value, with the box, as every other refusal (not the material description after
+  // it, which said so without a box).
   w->Parameter.Mw->freie_parameter = 0;
   w->Parameter.Mw->sfk = 0;
   w->Parameter.Mw->moertelgruppe = 4;
   w->Parameter.Mw->steinsorte = 1;
   w->Parameter.Mw->steinart = 2;
   w->Parameter.Mw->stein_zeile = -1;
-  EXPECT_EQ(Fehlerliste(w, &rc), " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"
-                                 " Grund: für SFK 2 und Mörtelgruppe IIIa (Kalksandstein, Vollstein) ist keine "
-                                 "Druckfestigkeit fk festgelegt\n"_cp);
-  EXPECT_EQ(rc, CALC_MATERIAL_ERROR);
+  const auto boxes = [] {
+    const std::string log = wall_test::Messages();
+    int n = 0;
+    for (std::size_t p = log.find("Datenfehler !!!"); p != std::string::npos; p = log.find("Datenfehler !!!", p + 1)) ++n;
+    return n;
+  };
+  const int boxes_before = boxes();
+  EXPECT_EQ(Fehlerliste(w, &rc), " Datenfehler !!!\n Mauerwerk: Steinfestigkeitsklasse = 2, Mörtelgruppe = IIIa "
+                                 "(Kalksandstein, Vollstein): keine Druckfestigkeit fk festgelegt (DIN 1053-100)\n"_cp);
+  EXPECT_EQ(rc, CALC_BAD_WALL_DATA);
+  EXPECT_EQ(boxes(), boxes_before + 1);
 }
 
 // Without the design-check definition file the check model cannot be exchanged: the run stops

@@ -479,6 +479,22 @@ TEST_F(WallInputCheck, ValuesJustBeyondTheirLimitsReadAsRefused) {
          w->Parameter.Mw->fk = 100.004;
        },
        "fk", "100.004 MN/m²: größer als 100 MN/m²"_cp},
+      // The strengths are taken from 0.001 MN/m² on (the material's own rule): 0.0009 is refused
+      // and printed as typed, not as "0.00", with the rule as it is checked, not "above 0".
+      {"masonry f_k 0.0009 MN/m²",
+       [](Kellerwand* w) {
+         Freies_Mauerwerk(w, 0.2);
+         w->Parameter.Mw->fk = 0.0009;
+       },
+       "fk", "0.0009 MN/m²: kleiner als 0.001 MN/m²"_cp},
+      // A slope length l > 0: -0.0001 m printed as typed, not as "-0.00".
+      {"slope length -0.0001 m", boeschung(-0.0001, 0.5), "Böschungslänge lβ"_cp,
+       "-0.0001 m: muss größer als 0 sein"_cp},
+      // The backfill height h - a from -0.0005 m on (a free height typed equal to the height):
+      // a = h + 0.0006 gives h - a = -0.0006 m (-0.00059999... with the difference's rounding
+      // noise), printed as such, not as "-0.001", with the limit as it is checked.
+      {"backfill -0.0006 m", [](Kellerwand* w) { w->Freihoehe = w->Wandhoehe + 0.0006; }, "Anschütthöhe"_cp,
+       "-0.0006 m: kleiner als -0.0005 m (Freihöhe größer als die Wandhöhe)"_cp},
       {"strut angle -0.001°", [](Kellerwand* w) { w->Parameter.Stb->din_strebenwinkel = -0.001; },
        "Druckstrebenwinkel", "-0.001 °: darf nicht negativ sein"_cp},
       {"bar 3.9996 mm", [](Kellerwand* w) { w->Parameter.Stb->din_ds_1 = 3.9996; }, "außen vertikal"_cp,
@@ -497,6 +513,56 @@ TEST_F(WallInputCheck, ValuesJustBeyondTheirLimitsReadAsRefused) {
     EXPECT_EQ(Pruefe(f, &grund), 1);
     EXPECT_NE(grund.find(std::string(f.feld) + " = " + f.wert), std::string::npos) << cp850::To_Utf8(grund);
   }
+}
+
+// A variable wall-head load is combined by the action of its category in the load model: the
+// categories of the sheet (0 "A/B", 1 "C/D", 2 "E", 4 "S") and those of older files that have one
+// (3, 5 to 8) are admitted; 9 to 14 (roof, wind, temperature, settlement) have none and are
+// refused by field and value; a permanent load's category is never used and never judged.
+TEST_F(WallInputCheck, VariableHeadLoadsOfACategoryWithoutActionAreRefused) {
+  for (int kategorie = 0; kategorie <= 14; ++kategorie) {
+    for (int art : {2, 3}) {
+      SCOPED_TRACE("kind " + std::to_string(art) + ", category " + std::to_string(kategorie));
+      Kellerwand* w = Default_Wall();
+      Grundwand(w);
+      w->Lasten.WandlastAnzahl = 1;
+      w->Lasten.Wandlast[0].art = art;
+      w->Lasten.Wandlast[0].kategorie = kategorie;
+      std::string grund;
+      const bool refused = art == 3 && kategorie >= 9;
+      EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), refused ? 1 : 0) << cp850::To_Utf8(grund);
+      if (refused)
+        EXPECT_EQ(grund, " Kategorie der veränderlichen Wandkopflast 1 = "_cp + std::to_string(kategorie) +
+                             ": nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8)"_cp);
+    }
+  }
+}
+
+// Units of the tables with their mortar: f_k as the calculation takes it under the wall's
+// standard, refused by the unit's class, mortar group, kind and type where none is laid down
+// (DIN 1053-100, Table 4 has none for SFK 2 in mortar group IIIa), admitted where it is (SFK 12
+// in mortar group II: f_k = 4.0 MN/m² for calcium-silicate solid units, Table 4a).
+TEST_F(WallInputCheck, UnitAndMortarWithoutStrengthAreRefused) {
+  Kellerwand* w = Default_Wall();
+  Grundwand(w);
+  w->Material = KW_MAUERWERK;
+  w->Parameter.Norm = 0;
+  MwBemop& o = *w->Parameter.Mw;
+  o.freie_parameter = 0;
+  o.steinsorte = 1;
+  o.steinart = 2;
+  o.stein_zeile = -1;
+  o.sfk = 0;
+  o.moertelgruppe = 4;
+  std::string grund;
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 1);
+  EXPECT_EQ(grund, " Mauerwerk: Steinfestigkeitsklasse = 2, Mörtelgruppe = IIIa (Kalksandstein, Vollstein): keine "
+                   "Druckfestigkeit fk festgelegt (DIN 1053-100)"_cp);
+  EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_PARAMETER, nullptr), 1);
+  o.sfk = 5;
+  o.moertelgruppe = 2;
+  grund.clear();
+  EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), 0) << cp850::To_Utf8(grund);
 }
 
 TEST_F(WallInputCheck, ModulusZeroIsRefused) {
