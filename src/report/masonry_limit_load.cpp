@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "bemop/mw_bemop.h"
 #include "markup/free_text.h"
 #include "markup/relation_signs.h"
 #include "masonry/masonry_checks.h"
