@@ -531,9 +531,10 @@ TEST_F(WallInputCheck, VariableHeadLoadsOfACategoryWithoutActionAreRefused) {
       std::string grund;
       const bool refused = art == 3 && kategorie >= 9;
       EXPECT_EQ(Check_Kellerwand_Eingabe(w, &grund), refused ? 1 : 0) << cp850::To_Utf8(grund);
-      if (refused)
+      if (refused) {
         EXPECT_EQ(grund, " Kategorie der veränderlichen Wandkopflast 1 = "_cp + std::to_string(kategorie) +
                              ": nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8)"_cp);
+      }
     }
   }
 }
