@@ -9,6 +9,7 @@
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
+#include "report/whole_diagram.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
@@ -90,6 +91,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       k.push_back(Black_Red_Component(
           {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
           {"ste A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
@@ -162,6 +164,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
   if (d.Druck_Nachweise_Grafik && !failed) {
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
     ZEV_storeYPosition(f, 5);
     const double first = Write_Depth_Diagram(
         f, c,
@@ -183,6 +186,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
       k.second = {"\xCC", index, Stb_Values(r, value)};
       k.muster[0] = k.muster[1] = -1;
       k.farbmodus = 2;
+      k.printed_decimals = 3;  // the table's "%8.3lf"
       return k;
     };
     Write_Depth_Diagram(f, c,
@@ -318,6 +322,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     if (sw.Ausgabe_Schub)
       k.push_back(Black_Red_Component(
           {}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }

@@ -42,5 +42,6 @@ void Write_Rare_Combination_Values(FILE* stream, WallResultsContext& c);
 // The normal forces of the limit-load check: heading, diagram of "min N" and "max N", table.
 void Write_Limit_Load_Values(FILE* stream, WallResultsContext& c);
 // The design values of the crack (quasi-permanent) or the stress (rare) combination of a
-// concrete wall: heading, two diagrams of three components, table.
+// concrete wall: heading, diagrams of "min N", "min M" and "max N", "max M", table (the checks
+// use no shear force).
 void Write_Check_Combination_Values(FILE* stream, WallResultsContext& c, bool stress);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "earth/pressure_diagram.h"
+#include "markup/report_lines.h"
 
 namespace {
 
@@ -68,4 +69,10 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
   for (int k = 0; k < n; ++k)
     if (components[k].gezeigt) result = Print_Erddruck_Grafik(stream, o, profile, 1, components + k);
   return result;
+}
+
+void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int diagrams) {
+  // (the table's head of two lines, its first three rows and the gaps above and below them)
+  constexpr double Table_Start_Lines = 6.0;
+  Reserve_Report_Lines(f, diagrams * Erddruck_Grafik_Hoehe(o) / Report_Line_Cm + Table_Start_Lines);
 }

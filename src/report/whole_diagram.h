@@ -17,3 +17,9 @@
 // automatic scale asked for), 1 only when nothing could be drawn (no component to show).
 int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, const Bodenprofil* profile, int n,
                         const ErddruckAnteil* components);
+
+// Room kept for a diagram and the first lines of the table of its values that follows it (its
+// head and first rows): where the rest of the page cannot hold both, the diagram begins the next
+// page, so that the table begins under its diagram (as a table keeps its forces). Called right
+// before the diagram; `diagrams` of the same options drawn one under the other before the table.
+void Keep_Diagram_With_Table(FILE* stream, const ErddruckGrafikOptionen& options, int diagrams = 1);
