@@ -444,8 +444,9 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
   // in a block each name their combination.
   const bool andere = x.ausnutzung_V_Ed > -0.1 && x.ausnutzung_V_Rd_max > 0.0;
   if (x.V_Rd_max > 0.0)
-    Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m%s\n"_zev,
-                  x.V_Rd_max, andere ? Shear_Head_Combination(x, rd).c_str() : "");
+    Write_Check_Line(f, Format_Check_Line("   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m"_zev,
+                                          x.V_Rd_max) +
+                            (andere ? Shear_Head_Combination(x, rd) : std::string()));
   if (andere || x.V_Rd_max > 0.0)
     Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
   if (andere) {

@@ -91,7 +91,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       k.push_back(Black_Red_Component(
           {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
           {"ste A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
@@ -164,16 +164,15 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
   if (d.Druck_Nachweise_Grafik && !failed) {
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    const std::vector<DepthComponent> areas = {Black_Red_Component(
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})};
+    // (the stresses stand beside the reinforcement or below it, kept with the table either way)
+    if (d.Druck_Nachweise_Tabelle)
+      Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3,
+                              Write_Depth_Diagram(nullptr, c, areas, 4.0) <= 4.0 ? 1 : 2);
     ZEV_storeYPosition(f, 5);
-    const double first = Write_Depth_Diagram(
-        f, c,
-        {Black_Red_Component(
-            {"A", "si",
-             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
-            {"A", "sa",
-             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
-        4.0);
+    const double first = Write_Depth_Diagram(f, c, areas, 4.0);
     // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
     // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
     const bool beside = first <= 4.0;
@@ -322,7 +321,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     if (sw.Ausgabe_Schub)
       k.push_back(Black_Red_Component(
           {}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }

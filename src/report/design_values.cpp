@@ -47,7 +47,7 @@ void Write_Min_Max_Display(FILE* f, WallResultsContext& c, const std::vector<Des
   if (d.Druck_Bemessungsgroessen_Grafik) {
     Write_Design_Diagram(f, c, minima, width);
     // (the maxima's diagram kept with the table of both)
-    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, exception1, exception2));
     Write_Design_Diagram(f, c, maxima, width);
     c.grafik.breite = Diagram_Width_Default;
   }
@@ -92,6 +92,14 @@ std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* ins
     rows.push_back(j);
   }
   return rows;
+}
+
+int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  if (r.n_punkte < 1 || !r.punkt_z) return 0;
+  return 2 + static_cast<int>(
+                 Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)
+                     .size());
 }
 
 void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, const char* units,
@@ -228,7 +236,7 @@ void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
   const std::vector<DesignCurve> both = {{"min N", Check_Values(r, false, KW_MIN_N, 0)},
                                          {"max N", Check_Values(r, false, KW_MAX_N, 0)}};
   if (d.Druck_Bemessungsgroessen_Grafik) {
-    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0));
     Write_Design_Diagram(f, c, both, 8.0);
     c.grafik.breite = Diagram_Width_Default;
   }

@@ -21,6 +21,9 @@ struct DesignCurve {
 std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
                                        double exception1, double exception2);
 
+// The lines of a table by depth (head and unit line, the rows shown), 0 without points.
+int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2);
+
 // The table by depth: the common head ("#SHOWTABLE", the column line, the seven rule positions),
 // the head and unit lines and one row per shown point: depth + d0, then each curve's value.
 void Write_Design_Table(FILE* stream, const WallResultsContext& c, const char* head, const char* units,

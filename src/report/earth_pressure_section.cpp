@@ -38,7 +38,8 @@ void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents
       Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
-    if (w->Druck.Druck_Erddruck_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (w->Druck.Druck_Erddruck_Tabelle)  // (head, rows, legend)
+      Keep_Diagram_With_Table(f, c.grafik, 2 + cs.a[table_component].n_aktiv + 1 + 6);
     Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
   if (w->Druck.Druck_Erddruck_Tabelle) {
@@ -79,12 +80,13 @@ void Write_Components(FILE* f, WallResultsContext& c) {
 }
 
 // A diagram of the sources under its heading; `table_follows`: the tables of the sources follow it
-// (the last diagram), kept with it.
+// (the last diagram), kept with the first one (its heading, head, rows of the first component,
+// legend and forces).
 void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale,
                    bool table_follows) {
   if (cs.Count() < 1) return;
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
-  if (table_follows) Keep_Diagram_With_Table(f, c.grafik);
+  if (table_follows) Keep_Diagram_With_Table(f, c.grafik, 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5);
   Set_Fill_Pattern_Mode(1);
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());

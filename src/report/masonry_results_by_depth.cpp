@@ -257,7 +257,8 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   std::fputs("beanspruchung\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
-  if (c.wall->Druck.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+  if (c.wall->Druck.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4);
   Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
 }
 
@@ -307,7 +308,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
                                      r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik);
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4);
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
   }
   if (d.Druck_Nachweise_Tabelle && r.n_punkte > 0 && r.mw_punkte) {

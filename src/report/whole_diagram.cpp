@@ -71,8 +71,13 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
   return result;
 }
 
-void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int diagrams) {
+void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int table_lines, int diagrams) {
   // (the table's head of two lines, its first three rows and the gaps above and below them)
   constexpr double Table_Start_Lines = 6.0;
-  Reserve_Report_Lines(f, diagrams * Erddruck_Grafik_Hoehe(o) / Report_Line_Cm + Table_Start_Lines);
+  // The text area of a page below the page head, less the room of a heading above the diagram.
+  constexpr double Page_Cm = 25.0;
+  const double diagram = diagrams * Erddruck_Grafik_Hoehe(o) / Report_Line_Cm;
+  double lines = table_lines + 1.0;  // (and the gap between them)
+  if ((diagram + lines) * Report_Line_Cm > Page_Cm) lines = Table_Start_Lines;
+  Reserve_Report_Lines(f, diagram + lines);
 }

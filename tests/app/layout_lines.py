@@ -1221,7 +1221,7 @@ def level_marks(page, frame):
         return lines, texts, None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
-    best, found = None, 0
+    best, found = None, (0, 0)
     for i, ya in enumerate(lines):
         for yb in lines[i + 1:]:
             for j, za in enumerate(values):
@@ -1229,8 +1229,11 @@ def level_marks(page, frame):
                     scale = (yb - ya) / (zb - za)
                     tol = 0.04 * CM / scale + 0.006
                     hits = sum(1 for y in lines if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
-                    if hits > found:
-                        best, found = (ya, za, scale), hits
+                    # (on a tie, the scale that sets the written depths nearest their own lines:
+                    # two lines alone fit any two depths)
+                    near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
+                    if (hits, near) > found:
+                        best, found = (ya, za, scale), (hits, near)
     ya, za, scale = best
     return lines, texts, lambda y: za + (y - ya) / scale
 
@@ -1495,13 +1498,23 @@ def diagrams_parted_from_tables(log):
     """Faults: a diagram that ends a page while its table begins the next: nothing of page n
     stands below the diagram's frame, and the first line of page n + 1 is a table's head (its
     first word the depth column's "z"). A diagram and the table of its values are read together,
-    as a table and its forces are."""
+    as a table and its forces are; a diagram and a table taller together than a page (25 cm of
+    its 26) cannot be."""
     out = []
     for (page, frame) in diagram_frames(log):
         if page >= count or any(w[1] > frame[3] + 1 for w in words_of_page(page)):
             continue
         lines = page_lines(page + 1)
         if lines and re.match(r"z\s", line_text(lines[0]) + " "):
+            # (the table's lines, each right under the one before: a diagram and a table that do
+            # not fit one page together are parted whatever the layout)
+            bottom = lines[0]["bottom"]
+            for line in lines[1:]:
+                if line["top"] - bottom > 0.5 * line["height"]:
+                    break
+                bottom = line["bottom"]
+            if (frame[3] - frame[1]) + (bottom - lines[0]["top"]) * PX > 25.0 * CM:
+                continue
             out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm ends the page, '
                        f'its table "{line_text(lines[0])[:40]}" begins page {page + 1}')
     return out
