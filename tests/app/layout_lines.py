@@ -1497,7 +1497,7 @@ def labels_rounded_off_table(log):
 def diagrams_parted_from_tables(log):
     """Faults: a diagram that ends a page while its table begins the next: nothing of page n
     stands below the diagram's frame, and the first line of page n + 1 is a table's head (its
-    first word the depth column's "z"). A diagram and the table of its values are read together,
+    first word the depth column's "z"), or its title above it. A diagram and the table of its values are read together,
     as a table and its forces are; a diagram and a table taller together than a page (25 cm of
     its 26) cannot be."""
     out = []
@@ -1505,6 +1505,10 @@ def diagrams_parted_from_tables(log):
         if page >= count or any(w[1] > frame[3] + 1 for w in words_of_page(page)):
             continue
         lines = page_lines(page + 1)
+        # (a table's title of a line of its own may stand above its head)
+        if len(lines) > 1 and not re.match(r"z\s", line_text(lines[0]) + " ") and len(line_text(lines[0])) <= 70 and \
+                re.match(r"z\s", line_text(lines[1]) + " "):
+            lines = lines[1:]
         if lines and re.match(r"z\s", line_text(lines[0]) + " "):
             # (the table's lines, each right under the one before: a diagram and a table that do
             # not fit one page together are parted whatever the layout)
