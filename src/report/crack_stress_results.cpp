@@ -289,6 +289,10 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
+  // The title, the diagram and its table kept together (room kept before the title: the title
+  // is not left at a page's foot by room kept below it).
+  if (d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 5);
   if (d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -321,7 +325,6 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     if (sw.Ausgabe_Schub)
       k.push_back(Black_Red_Component(
           {}, {"a", "sb", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.max_schub; })}));
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }

@@ -1505,9 +1505,10 @@ def diagrams_parted_from_tables(log):
         if page >= count or any(w[1] > frame[3] + 1 for w in words_of_page(page)):
             continue
         lines = page_lines(page + 1)
-        # (a table's title of a line of its own may stand above its head)
+        # (a table's title of a line of its own, not bold, may stand above its head; a bold
+        # heading heads another display)
         if len(lines) > 1 and not re.match(r"z\s", line_text(lines[0]) + " ") and len(line_text(lines[0])) <= 70 and \
-                re.match(r"z\s", line_text(lines[1]) + " "):
+                not any(p[4] for p in lines[0]["pieces"]) and re.match(r"z\s", line_text(lines[1]) + " "):
             lines = lines[1:]
         if lines and re.match(r"z\s", line_text(lines[0]) + " "):
             # (the table's lines, each right under the one before: a diagram and a table that do
