@@ -179,3 +179,38 @@ int Report_Snprintf(char* buffer, std::size_t size, const char* format, ...) {
   va_end(args);
   return n;
 }
+
+std::string Label_From_Printed(double value, int printed_decimals, int label_decimals) {
+  if (label_decimals < 0) label_decimals = 0;
+  char text[400];
+  if (label_decimals >= printed_decimals || !std::isfinite(value)) {
+    Report_Snprintf(text, sizeof text, "%.*f", label_decimals, value);
+    return text;
+  }
+  Report_Snprintf(text, sizeof text, "%.*f", printed_decimals, value);
+  std::string printed = text;
+  const bool negative = !printed.empty() && printed[0] == '-';
+  std::string digits = negative ? printed.substr(1) : printed;  // "ddd.ddd"
+  const std::size_t point = digits.find('.');
+  const std::size_t keep = point + (label_decimals > 0 ? 1 + static_cast<std::size_t>(label_decimals) : 0);
+  const bool up = digits[keep + (label_decimals > 0 ? 0 : 1)] >= '5';
+  digits.resize(label_decimals > 0 ? keep : point);
+  if (up) {  // add one unit of the last kept digit, carrying to the left
+    std::size_t i = digits.size();
+    for (;;) {
+      if (i == 0) {
+        digits.insert(digits.begin(), '1');
+        break;
+      }
+      --i;
+      if (digits[i] == '.') continue;
+      if (digits[i] != '9') {
+        ++digits[i];
+        break;
+      }
+      digits[i] = '0';
+    }
+  }
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  return (negative && !zero ? "-" : "") + digits;
+}

@@ -28,3 +28,11 @@ int Report_Vprintf(FILE* stream, const char* format, va_list args);
 int Report_Snprintf(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 int Report_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list args);
+
+// A diagram's label of a value that a table beside it prints: the value as the table prints it
+// ("%.*f" with `printed_decimals`, under the rule above), then that text rounded to
+// `label_decimals` in decimal, halves away from zero ("22.75" gives "22.8", "-6.25" gives
+// "-6.3"). A label so never contradicts its table's line, where a double rounded by printf (31.25
+// is exact in binary, printf gives "31.2") would. A label that rounds to zero has no sign.
+// With `label_decimals` at or above `printed_decimals` the value is printed with the label's.
+std::string Label_From_Printed(double value, int printed_decimals, int label_decimals);

@@ -32,6 +32,7 @@ void Init_ErddruckAnteil(ErddruckAnteil* a, int n, int m) {
   a->muster[0] = a->muster[1] = -1;
   for (int& f : a->farben) f = -1;
   a->leer_marke = -1e100;
+  a->tabellen_dezimalen = 2;
   a->n_passiv = n > 0 ? n : 0;
   a->passiv = Neue_Baender(n);
   a->passiv_faktor = 1.0;

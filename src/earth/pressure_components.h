@@ -16,6 +16,7 @@ struct ErddruckAnteil {
   int32_t farbmodus;            // 0 black, 1 colours in colour-mode commands, 2 colours plain
   int32_t farben[4];            // colour overrides; -1 by style
   double leer_marke;            // an ordinate equal to it counts as not given
+  int32_t tabellen_dezimalen;   // decimals of the table beside the diagram: its labels read as it
   char passiv_symbol[21];
   char passiv_index[23];
   int32_t n_passiv;

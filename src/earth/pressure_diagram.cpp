@@ -518,6 +518,17 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   return ergebnis;
 }
 
+double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& o) {
+  const double tiefe = o.z_unten - o.z_oben;
+  double massstab_z = 10.0;  // as step 5 of the diagram
+  if (o.massstab_z > 0)
+    massstab_z = o.massstab_z;
+  else if (tiefe > 0.01)
+    massstab_z = (o.hoehe - (o.rand_oben + o.rand_unten)) / tiefe;
+  // (the frame of step 7: the window, the allowance below it with half a centimetre, above it)
+  return std::max(tiefe, 0.0) * massstab_z + o.rand_unten + 0.5 + o.rand_oben;
+}
+
 void Print_ErddruckAnteil_Liste(FILE* stream, int seite, int n, const ErddruckAnteil* anteile) {
   Clear_Symbol_Legend();
   for (int k = 0; k < n && anteile; ++k) {

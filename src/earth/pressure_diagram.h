@@ -33,6 +33,11 @@ double Erddruck_Grafik_Massstab();
 int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen optionen, const Bodenprofil* profil, int n,
                           const ErddruckAnteil* anteile);
 
+// The height (cm) of the frame a diagram drawn with these options takes on the page: its depth
+// window at its vertical scale (the fixed one, else the one of the options' height) with the
+// allowances above and below it.
+double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& optionen);
+
 // The legend of the components' halves (seite 1 loading, 0 passive): symbol with its index as
 // subscript and the half's title, for every shown component.
 void Print_ErddruckAnteil_Liste(FILE* stream, int seite, int n, const ErddruckAnteil* anteile);

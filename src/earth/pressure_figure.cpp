@@ -106,12 +106,10 @@ std::pair<double, double> Hauptpaar(const ErddruckBand& b, int stil) {
   }
 }
 
-// A value's label as the figure writes it: the ordinate with the side's decimals.
-std::string Wert_Text(int dezimalen, double wert) {
-  char format[16], text[32];
-  std::snprintf(format, sizeof format, "%%.%df", dezimalen < 0 ? 1 : dezimalen);
-  Report_Snprintf(text, sizeof text, format, wert);
-  return text;
+// A value's label as the figure writes it: the ordinate with the side's decimals, read off the
+// table's printed value.
+std::string Wert_Text(const ErddruckAnteil* a, int dezimalen, double wert) {
+  return Label_From_Printed(wert, a->tabellen_dezimalen, dezimalen < 0 ? 1 : dezimalen);
 }
 
 struct Abschnitt {  // a run of bands of one sign, drawn without a break
@@ -350,7 +348,7 @@ double Figur::Oben(double z, int typ) const {
   return (typ == 0) == (t_ >= 0) ? z : z - std::fabs(t_);
 }
 
-std::string Figur::Text(double wert) const { return Wert_Text(dezimalen_, wert / faktor_); }
+std::string Figur::Text(double wert) const { return Wert_Text(a_, dezimalen_, wert / faktor_); }
 
 bool Figur::Gekreuzt(double oben, double linie) const {
   const double th = std::fabs(t_), rand = 1e-6 * (th + 1.0);
@@ -1026,7 +1024,9 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     if (stil_ == 1 || stil_ == 7) Pfeilkopf(z_p);
     if (vorzeichen_stil_) {
       Abschnitt_Extreme(v);
-      Knicke_Beschriften(v);
+      // A result curve over the depth (style 3: forces, reinforcement, eccentricities) writes its
+      // head, foot, extremes and jumps; a kink of it is no value the page explains.
+      if (stil_ != 3) Knicke_Beschriften(v);
       Vorzeichen_Kreise(v, n, baender);
     }
   }
@@ -1090,7 +1090,7 @@ double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, c
   for (int i = 0; i < n; ++i) {
     const std::pair<double, double> e = Hauptpaar(baender[i], anteil->stil);
     for (double w : {e.first, e.second})
-      if (w != anteil->leer_marke) breite = std::max(breite, Drawing_Text_Width(Wert_Text(dezimalen, w).c_str(), texthoehe));
+      if (w != anteil->leer_marke) breite = std::max(breite, Drawing_Text_Width(Wert_Text(anteil, dezimalen, w).c_str(), texthoehe));
     Band b{};
     b.z1 = baender[i].z_oben;
     b.z2 = baender[i].z_unten;

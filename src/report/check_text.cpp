@@ -132,6 +132,7 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
     Init_ErddruckAnteil(&x, d.first.symbol ? bands : 0, d.second.symbol ? bands : 0);
     x.stil = 3;
     x.leer_marke = d.leer_marke;
+    x.tabellen_dezimalen = d.printed_decimals;
     x.muster[0] = d.muster[0];
     x.muster[1] = d.muster[1];
     if (d.farbmodus >= 0) x.farbmodus = d.farbmodus;

@@ -81,6 +81,8 @@ struct DepthComponent {
   // band symbol at the axis, the figure broken there), with the reason of their points beside
   // them. By default no ordinate is.
   double leer_marke = -1e100;
+  // Decimals of the table printed beside the diagram: the labels read as its values.
+  int printed_decimals = 2;
 };
 // Curve bands between consecutive result points (depths + d0) for every half; fill pattern
 // mode 1, the options' total width set to `width` (wider, up to `max_width`, when the figures do

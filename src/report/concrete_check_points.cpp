@@ -366,6 +366,13 @@ std::string Shear_Resistance_Term(const StbSchubErgebnis& x) {
   return "";
 }
 
+// The combination named at the shear block's head, as a V_Rd,max line names it where the
+// utilisation below comes from another one: by the criterion that chose it.
+std::string Shear_Head_Combination(const StbSchubErgebnis& x, const char* rd) {
+  if (x.schub_regel & KW_SCHUB_BUEGEL) return " (Kombination max a╬\\sb╬r)"_zev;
+  return Format_Check_Line(" (Kombination max V╬\\Ed╬r/V╬\\%s╬r)"_zev, rd);
+}
+
 void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s, ReinforcementMaxima& m) {
   const bool plain = w->Ergebnisse.stb.flags & KW_STB_UNBEWEHRT;
   const StbSchubErgebnis& x = p.schub[s];
@@ -432,12 +439,15 @@ void Write_Shear(FILE* f, const Kellerwand* w, const StbPunktErgebnis& p, int s,
       line += " (begrenzt: z ≤ max(d - 2 c╬\\v,l╬r; d - c╬\\v,l╬r - 30 mm))"_zev;
     Write_Check_Line(f, line);
   }
-  if (x.V_Rd_max > 0.0)
-    Report_Printf(f, "   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m\n"_zev,
-                  x.V_Rd_max);
   // The utilisation is the largest of the combinations; where another combination has it, the
-  // line below names that combination with its values.
+  // line below names that combination with its values, and this V_Rd,max (of the combination
+  // named at the block's head, with the θ and z above) says whose it is: two values of one symbol
+  // in a block each name their combination.
   const bool andere = x.ausnutzung_V_Ed > -0.1 && x.ausnutzung_V_Rd_max > 0.0;
+  if (x.V_Rd_max > 0.0)
+    Write_Check_Line(f, Format_Check_Line("   Bemessungswert der maximalen Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN/m"_zev,
+                                          x.V_Rd_max) +
+                            (andere ? Shear_Head_Combination(x, rd) : std::string()));
   if (andere || x.V_Rd_max > 0.0)
     Report_Printf(f, "   Querkraftausnutzung V╬\\Ed╬r / V╬\\Rd,max╬r = %.3lf\n"_zev, x.V_Ed_V_Rd_max);
   if (andere) {

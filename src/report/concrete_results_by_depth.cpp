@@ -9,6 +9,7 @@
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
+#include "report/whole_diagram.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
@@ -27,6 +28,8 @@ void Write_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, 
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   const bool plain = r.stb.flags & KW_STB_UNBEWEHRT;
   ZEV_setYPositionCM(f, 1, -0.6f);
+  if (c.wall->Druck.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4);  // (its legend)
   if (plain) {
     auto plain_component = [](DepthHalf first, DepthHalf second) {
       DepthComponent k;

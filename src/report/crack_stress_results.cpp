@@ -9,6 +9,7 @@
 #include "report/check_lines.h"
 #include "report/concrete_sections.h"
 #include "report/design_values.h"
+#include "report/whole_diagram.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
@@ -90,6 +91,7 @@ void Write_Crack_Results(FILE* f, WallResultsContext& c, const WallPrintSwitches
       k.push_back(Black_Red_Component(
           {"ste A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_si; })},
           {"ste A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.riss_werte.ste_A_sa; })}));
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3);
     Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
     m.Take_Area_Maxima(r.stb);
   }
@@ -162,15 +164,15 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
   const bool failed = r.stb.flags & KW_STB_FEHLER_SPANNUNG;
   Write_Results_Heading(f, d, " ╬HBewehrung╬r [cm╬/2╬r/m]╬H und Spannungen╬r [MN/m╬/2╬r]\n"_zev);
   if (d.Druck_Nachweise_Grafik && !failed) {
+    const std::vector<DepthComponent> areas = {Black_Red_Component(
+        {"A", "si", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
+        {"A", "sa", Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})};
+    // (the stresses stand beside the reinforcement or below it, kept with the table either way)
+    if (d.Druck_Nachweise_Tabelle)
+      Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 3,
+                              Write_Depth_Diagram(nullptr, c, areas, 4.0) <= 4.0 ? 1 : 2);
     ZEV_storeYPosition(f, 5);
-    const double first = Write_Depth_Diagram(
-        f, c,
-        {Black_Red_Component(
-            {"A", "si",
-             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_INNEN]; })},
-            {"A", "sa",
-             Stb_Values(r, [](const StbPunktErgebnis& p) { return p.spannung.bewehrung[KW_AUSSEN]; })})},
-        4.0);
+    const double first = Write_Depth_Diagram(f, c, areas, 4.0);
     // The stresses stand beside the reinforcement, 5 cm from the margin; when the reinforcement
     // needed more than 4 cm the stresses follow below it, so that neither overlaps the other.
     const bool beside = first <= 4.0;
@@ -183,6 +185,7 @@ void Write_Stress_Results(FILE* f, WallResultsContext& c, const WallPrintSwitche
       k.second = {"\xCC", index, Stb_Values(r, value)};
       k.muster[0] = k.muster[1] = -1;
       k.farbmodus = 2;
+      k.printed_decimals = 3;  // the table's "%8.3lf"
       return k;
     };
     Write_Depth_Diagram(f, c,
@@ -286,6 +289,10 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
   const bool horizontal = w->Parameter.Stb && w->Parameter.Stb->querbewehrung;
   ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
   ZEV_setYPositionCM(f, 4, 0.0f);
+  // The title, the diagram and its table kept together (room kept before the title: the title
+  // is not left at a page's foot by room kept below it).
+  if (d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 5);
   if (d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);

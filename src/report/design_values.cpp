@@ -20,6 +20,8 @@ namespace {
 constexpr double Diagram_Width_Default = 16.0;  // total width W of the results text, cm
 constexpr const char* Head_Nvm = "   z      min N    min V    min M    max N    max V    max M";
 constexpr const char* Units_Nvm = "   m       kN/m     kN/m    kNm/m     kN/m     kN/m    kNm/m";
+constexpr const char* Head_Nm = "   z      min N    min M    max N    max M";
+constexpr const char* Units_Nm = "   m       kN/m    kNm/m     kN/m    kNm/m";
 
 // Values of one extreme of a situation at every point: component k (0 N, 1 V, 2 M) of the
 // force triple of extreme e.
@@ -44,6 +46,8 @@ void Write_Min_Max_Display(FILE* f, WallResultsContext& c, const std::vector<Des
   const KellerwandDruck& d = c.wall->Druck;
   if (d.Druck_Bemessungsgroessen_Grafik) {
     Write_Design_Diagram(f, c, minima, width);
+    // (the maxima's diagram kept with the table of both)
+    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, exception1, exception2));
     Write_Design_Diagram(f, c, maxima, width);
     c.grafik.breite = Diagram_Width_Default;
   }
@@ -88,6 +92,14 @@ std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* ins
     rows.push_back(j);
   }
   return rows;
+}
+
+int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  if (r.n_punkte < 1 || !r.punkt_z) return 0;
+  return 2 + static_cast<int>(
+                 Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)
+                     .size());
 }
 
 void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, const char* units,
@@ -214,8 +226,7 @@ void Write_Rare_Combination_Values(FILE* f, WallResultsContext& c) {
                                            {"min M", Check_Values(r, true, KW_MIN_M, 2)}};
   const std::vector<DesignCurve> maxima = {{"max N", Check_Values(r, true, KW_MAX_N, 0)},
                                            {"max M", Check_Values(r, true, KW_MAX_M, 2)}};
-  Write_Min_Max_Display(f, c, minima, maxima, 8.0, "   z      min N    min M    max N    max M",
-                        "   m       kN/m    kNm/m     kN/m    kNm/m", c.verblender_z, 0.0);
+  Write_Min_Max_Display(f, c, minima, maxima, 8.0, Head_Nm, Units_Nm, c.verblender_z, 0.0);
 }
 
 void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
@@ -225,6 +236,7 @@ void Write_Limit_Load_Values(FILE* f, WallResultsContext& c) {
   const std::vector<DesignCurve> both = {{"min N", Check_Values(r, false, KW_MIN_N, 0)},
                                          {"max N", Check_Values(r, false, KW_MAX_N, 0)}};
   if (d.Druck_Bemessungsgroessen_Grafik) {
+    if (d.Druck_Bemessungsgroessen_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0));
     Write_Design_Diagram(f, c, both, 8.0);
     c.grafik.breite = Diagram_Width_Default;
   }
@@ -236,5 +248,11 @@ void Write_Check_Combination_Values(FILE* f, WallResultsContext& c, bool stress)
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   ZEV_reserveSpaceCM(f, 3.0f);
   Write_Display_Heading(f, " ╬Hextremale Bemessungsgrößen╬r [kN/m, kNm/m]\n"_zev);
-  Write_Six_Extremes(f, c, [&](int extreme, int k) { return Check_Values(r, stress, extreme, k); });
+  // The crack and the stress check design a section for N and M: the shear force of their
+  // combinations is neither computed nor used, and columns of V would read 0.00 at every depth.
+  const std::vector<DesignCurve> minima = {{"min N", Check_Values(r, stress, KW_MIN_N, 0)},
+                                           {"min M", Check_Values(r, stress, KW_MIN_M, 2)}};
+  const std::vector<DesignCurve> maxima = {{"max N", Check_Values(r, stress, KW_MAX_N, 0)},
+                                           {"max M", Check_Values(r, stress, KW_MAX_M, 2)}};
+  Write_Min_Max_Display(f, c, minima, maxima, 8.0, Head_Nm, Units_Nm, c.verblender_z, c.ringanker_z);
 }

@@ -21,6 +21,9 @@ struct DesignCurve {
 std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
                                        double exception1, double exception2);
 
+// The lines of a table by depth (head and unit line, the rows shown), 0 without points.
+int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2);
+
 // The table by depth: the common head ("#SHOWTABLE", the column line, the seven rule positions),
 // the head and unit lines and one row per shown point: depth + d0, then each curve's value.
 void Write_Design_Table(FILE* stream, const WallResultsContext& c, const char* head, const char* units,
@@ -42,5 +45,6 @@ void Write_Rare_Combination_Values(FILE* stream, WallResultsContext& c);
 // The normal forces of the limit-load check: heading, diagram of "min N" and "max N", table.
 void Write_Limit_Load_Values(FILE* stream, WallResultsContext& c);
 // The design values of the crack (quasi-permanent) or the stress (rare) combination of a
-// concrete wall: heading, two diagrams of three components, table.
+// concrete wall: heading, diagrams of "min N", "min M" and "max N", "max M", table (the checks
+// use no shear force).
 void Write_Check_Combination_Values(FILE* stream, WallResultsContext& c, bool stress);

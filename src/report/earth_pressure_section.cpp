@@ -38,6 +38,8 @@ void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents
       Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
+    if (w->Druck.Druck_Erddruck_Tabelle)  // (head, rows, legend)
+      Keep_Diagram_With_Table(f, c.grafik, 2 + cs.a[table_component].n_aktiv + 1 + 6);
     Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
   if (w->Druck.Druck_Erddruck_Tabelle) {
@@ -77,9 +79,14 @@ void Write_Components(FILE* f, WallResultsContext& c) {
   Write_Component_Output(f, c, increased, 'a', 4, 2);
 }
 
-void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale) {
+// A diagram of the sources under its heading; `table_follows`: the tables of the sources follow it
+// (the last diagram), kept with the first one (its heading, head, rows of the first component,
+// legend and forces).
+void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale,
+                   bool table_follows) {
   if (cs.Count() < 1) return;
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
+  if (table_follows) Keep_Diagram_With_Table(f, c.grafik, 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5);
   Set_Fill_Pattern_Mode(1);
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
@@ -95,6 +102,8 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
     return w->Druck.Druck_Erddruck_Auflast && r.n_auflast[i] > 0 && r.auflast[i];
   };
   char index[16];
+  bool any_surcharge_v = false;  // a surcharge of the vertical diagram
+  for (int i = 0; i < surcharges; ++i) any_surcharge_v = any_surcharge_v || surcharge_shown(i);
   if (w->Druck.Druck_Erddruck_Horizontal) {
     WorkComponents cs;
     std::string names;
@@ -115,7 +124,8 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
       cs.Add_From_Rows("h,w", r.n_wasser, r.wasser, WORK_ORDINATE_WATER);
       name(" Wasserdruck (w)");
     }
-    Write_Diagram(f, c, cs, "horizontaler Erddruck aus" + names, false);
+    Write_Diagram(f, c, cs, "horizontaler Erddruck aus" + names, false,
+                  w->Druck.Druck_Erddruck_Tabelle && !(w->Druck.Druck_Erddruck_Vertikal && (soil || any_surcharge_v)));
   }
   if (w->Druck.Druck_Erddruck_Vertikal) {
     WorkComponents cs;
@@ -132,7 +142,7 @@ void Write_Source_Diagrams(FILE* f, WallResultsContext& c) {
       any_surcharge = true;
     }
     if (any_surcharge) names += (names.empty() ? "" : ",") + std::string(" Auflast (p)");
-    Write_Diagram(f, c, cs, "vertikaler Erddruck aus" + names, true);
+    Write_Diagram(f, c, cs, "vertikaler Erddruck aus" + names, true, w->Druck.Druck_Erddruck_Tabelle);
   }
   c.grafik.massstab_e = -1.0;
 }

@@ -44,8 +44,11 @@ void Add_Resultant(WorkComponents& d, const Kellerwand* w, int n, const Erddruck
   if (w->Druck.Druck_Lasten_Vertikal) d.Add_From_Rows("v", n, rows, WORK_ORDINATE_V);
 }
 
-void Draw(FILE* f, WallResultsContext& c, WorkComponents& d) {
+// The diagram of the components, kept with the table of its `rows` that follows it (`table`): its
+// head, rows, legend and forces.
+void Draw(FILE* f, WallResultsContext& c, WorkComponents& d, bool table, int rows) {
   if (d.Count() < 1) return;
+  if (table) Keep_Diagram_With_Table(f, c.grafik, rows + 1 + 2 + 3 + 5);
   Set_Fill_Pattern_Mode(1);
   c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, d.Count(), d.a.data());
@@ -135,7 +138,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
         x.aktiv[0].e_v[0] = x.aktiv[0].e_v[1] = g.g;
       }
     }
-    Draw(f, c, d);
+    Draw(f, c, d, w->Druck.Druck_Lasten_Tabelle, r.n_staendig);
   }
   if (w->Druck.Druck_Lasten_Tabelle) Write_Permanent_Table(f, c, g, r.n_staendig, r.staendig);
 
@@ -150,7 +153,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
     if (w->Druck.Druck_Lasten_Grafik) {
       WorkComponents d;
       Add_Resultant(d, w, r.n_veraenderlich, r.veraenderlich);
-      Draw(f, c, d);
+      Draw(f, c, d, w->Druck.Druck_Lasten_Tabelle && c.profil, r.n_veraenderlich);
     }
     if (w->Druck.Druck_Lasten_Tabelle && c.profil) {
       Print_Erddruck_Tabelle(f, ' ', c.profil, nullptr, r.n_veraenderlich, r.veraenderlich, c.grafik.bezugsniveau, 0,

@@ -9,6 +9,7 @@
 #include "qwt/palette.h"
 #include "report/check_text.h"
 #include "report/design_values.h"
+#include "report/whole_diagram.h"
 #include "report/masonry_sections.h"
 #include "report/sized_rows.h"
 #include "zev/layout_calls.h"
@@ -184,6 +185,7 @@ DepthComponent Utilisation_Component(const char* index, std::vector<double> valu
     if (u < 0.0 || u >= 10.0) u = No_Ratio;
   DepthComponent k = Black_Red_Component({}, {"U", index, std::move(values), std::move(reasons)});
   k.leer_marke = No_Ratio;
+  k.printed_decimals = 3;  // the tables' "%6.3lf"
   return k;
 }
 
@@ -269,6 +271,8 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   std::fputs("beanspruchung\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
+  if (c.wall->Druck.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4);
   Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
   Write_Band_Symbol_Legend(f, k);
 }
@@ -319,6 +323,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
                                      r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4);
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
     Write_Band_Symbol_Legend(f, {u, e});
   }

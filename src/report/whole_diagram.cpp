@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "earth/pressure_diagram.h"
+#include "markup/report_lines.h"
 
 namespace {
 
@@ -68,4 +69,15 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
   for (int k = 0; k < n; ++k)
     if (components[k].gezeigt) result = Print_Erddruck_Grafik(stream, o, profile, 1, components + k);
   return result;
+}
+
+void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int table_lines, int diagrams) {
+  // (the table's head of two lines, its first three rows and the gaps above and below them)
+  constexpr double Table_Start_Lines = 6.0;
+  // The text area of a page below the page head, less the room of a heading above the diagram.
+  constexpr double Page_Cm = 25.0;
+  const double diagram = diagrams * Erddruck_Grafik_Hoehe(o) / Report_Line_Cm;
+  double lines = table_lines + 1.0;  // (and the gap between them)
+  if ((diagram + lines) * Report_Line_Cm > Page_Cm) lines = Table_Start_Lines;
+  Reserve_Report_Lines(f, diagram + lines);
 }

@@ -17,3 +17,11 @@
 // automatic scale asked for), 1 only when nothing could be drawn (no component to show).
 int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, const Bodenprofil* profile, int n,
                         const ErddruckAnteil* components);
+
+// Room kept for a diagram and the table of its values that follows it (`table_lines`: its head,
+// rows, legend and forces, in report lines): where the rest of the page cannot hold both, the
+// diagram begins the next page, so that the table is read under its diagram (as a table keeps its
+// forces). Where both do not fit one page, the room for the diagram and the table's head and first
+// rows. Called right before the diagram; `diagrams` of these options set one under the other
+// before the table.
+void Keep_Diagram_With_Table(FILE* stream, const ErddruckGrafikOptionen& options, int table_lines, int diagrams = 1);

@@ -1315,7 +1315,7 @@ def level_marks(page, frame):
         return lines, texts, None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
-    best, found = None, 0
+    best, found = None, (0, 0)
     for i, ya in enumerate(lines):
         for yb in lines[i + 1:]:
             for j, za in enumerate(values):
@@ -1323,8 +1323,11 @@ def level_marks(page, frame):
                     scale = (yb - ya) / (zb - za)
                     tol = 0.04 * CM / scale + 0.006
                     hits = sum(1 for y in lines if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
-                    if hits > found:
-                        best, found = (ya, za, scale), hits
+                    # (on a tie, the scale that sets the written depths nearest their own lines:
+                    # two lines alone fit any two depths)
+                    near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
+                    if (hits, near) > found:
+                        best, found = (ya, za, scale), (hits, near)
     ya, za, scale = best
     return lines, texts, lambda y: za + (y - ya) / scale
 
@@ -1524,6 +1527,98 @@ def diagram_value_faults(log):
     return out
 
 
+def half_away(value, decimals):
+    """A table's printed value (its text as the float that reads it back) rounded in decimal to
+    `decimals`, halves away from zero, as the diagram's label writes it: 22.75 gives "22.8"."""
+    import decimal
+    d = decimal.Decimal(repr(value)).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
+    t = f"{d:.{decimals}f}"
+    return "0." + "0" * decimals if re.fullmatch(r"-0\.0*", t) else t
+
+
+def label_columns(log):
+    """Each labelled figure of a diagram with the column of the table that it draws: the column
+    whose values at the labels' depths read as most of its labels (either rounding of a half),
+    among the tables below it and on the pages after it, up to the diagram after the next:
+    [(page, frame, [(label word, its depth)], [(depth, value)], decimals)]."""
+    out = []
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for k, (page, frame) in enumerate(frames):
+        until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (count + 1, 0.0)
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        zs = sorted(float(w[4]) for w in texts)
+        tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
+        blocks = table_blocks(page, frame[3], until)
+        for labels in figure_labels(page, frame, texts):
+            decimals = len(labels[0][4].split(".")[1])
+            at = [depth_of((w[1] + w[3]) / 2) for w in labels]
+            best, score = None, (0, 0.0)
+            for block in blocks:
+                for j in range(len(block[0][1])):
+                    column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
+                    if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
+                        continue
+                    hits, off = 0, 0.0
+                    for (w, zl) in zip(labels, at):
+                        near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
+                        if near:
+                            hits, off = hits + 1, off - min(near)
+                    if (hits, off) > score:
+                        best, score = column, (hits, off)
+            if best is None or score[0] < max(2, 0.8 * len(labels)):
+                continue
+            out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
+    return out
+
+
+def labels_rounded_off_table(log):
+    """Faults: a diagram's value label that reads its table's value rounded the other way: the
+    table prints 22.75, the label must read "22.8" (the printed text rounded half away from zero),
+    not "22.7". A label is taken for the rows near its depth whose value it reads either way; it
+    is wrong when none of them, rounded half away from zero, gives its text."""
+    out = []
+    for (page, frame, labels, column, decimals, tol) in label_columns(log):
+        for (w, zl) in labels:
+            near = [v for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
+            if near and all(half_away(v, decimals) != w[4] for v in near):
+                out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm writes "{w[4]}" '
+                           f'at {zl:.2f} m for its table\'s {near[0]:.2f}: read as the table, "{half_away(near[0], decimals)}"')
+    return out
+
+
+def diagrams_parted_from_tables(log):
+    """Faults: a diagram that ends a page while its table begins the next: nothing of page n
+    stands below the diagram's frame, and the first line of page n + 1 is a table's head (its
+    first word the depth column's "z"), or its title above it. A diagram and the table of its values are read together,
+    as a table and its forces are; a diagram and a table taller together than a page (25 cm of
+    its 26) cannot be."""
+    out = []
+    for (page, frame) in diagram_frames(log):
+        if page >= count or any(w[1] > frame[3] + 1 for w in words_of_page(page)):
+            continue
+        lines = page_lines(page + 1)
+        # (a table's title of a line of its own, not bold, may stand above its head; a bold
+        # heading heads another display)
+        if len(lines) > 1 and not re.match(r"z\s", line_text(lines[0]) + " ") and len(line_text(lines[0])) <= 70 and \
+                not any(p[4] for p in lines[0]["pieces"]) and re.match(r"z\s", line_text(lines[1]) + " "):
+            lines = lines[1:]
+        if lines and re.match(r"z\s", line_text(lines[0]) + " "):
+            # (the table's lines, each right under the one before: a diagram and a table that do
+            # not fit one page together are parted whatever the layout)
+            bottom = lines[0]["bottom"]
+            for line in lines[1:]:
+                if line["top"] - bottom > 0.5 * line["height"]:
+                    break
+                bottom = line["bottom"]
+            if (frame[3] - frame[1]) + (bottom - lines[0]["top"]) * PX > 25.0 * CM:
+                continue
+            out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm ends the page, '
+                       f'its table "{line_text(lines[0])[:40]}" begins page {page + 1}')
+    return out
+
+
 # ---------------------------------------------------------------------------------------------
 # Diagrams drawn whole, a utilisation diagram broken where the checks give no ratio, and values
 # clear of their tables' rules.
@@ -1674,6 +1769,8 @@ if len(sys.argv) > 3:
     faults += level_mark_faults(sys.argv[3])
     faults += earth_mark_faults(sys.argv[3])
     faults += diagram_value_faults(sys.argv[3])
+    faults += labels_rounded_off_table(sys.argv[3])
+    faults += diagrams_parted_from_tables(sys.argv[3])
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
     faults += band_symbols_unexplained()

@@ -44,6 +44,30 @@ TEST(ReportFormat, ValuesThatPrintAsZeroHaveNoSign) {
   for (const Case& c : cases) EXPECT_EQ(Text(c.format, c.value), c.text) << c.format << " of " << c.value;
 }
 
+// A diagram's label reads as its table's line: the table's printed text rounded in decimal,
+// halves away from zero. The halves are exact binary doubles (x.25, x.75) or decimal texts that
+// printf would round to even or down ("%.1f" of 31.25 and 6.25 gives "31.2" and "6.2").
+TEST(ReportFormat, LabelsRoundTheTablesPrintedValue) {
+  struct Case {
+    double value;
+    int printed, label;
+    const char* text;
+  };
+  const Case cases[] = {
+      {22.75, 2, 1, "22.8"},   {31.25, 2, 1, "31.3"},  {1.95, 2, 1, "2.0"},    {6.25, 2, 1, "6.3"},
+      {-6.25, 2, 1, "-6.3"},   {-1.95, 2, 1, "-2.0"},  {9.95, 2, 1, "10.0"},   {99.96, 2, 1, "100.0"},
+      {-99.95, 2, 1, "-100.0"}, {1.949, 2, 1, "2.0"},  // the table prints 1.95: the label follows it
+      {1.9449, 2, 1, "1.9"},   {0.04, 2, 1, "0.0"},    {-0.04, 2, 1, "0.0"},   // no sign on a zero
+      {-0.05, 2, 1, "-0.1"},   {-0.004, 2, 1, "0.0"},  {0.0, 2, 1, "0.0"},
+      {0.2451, 3, 1, "0.2"},   // the table's "0.245": its own digits decide, not "0.25"
+      {0.25, 3, 1, "0.3"},     {2.5, 2, 0, "3"},       {-2.5, 2, 0, "-3"},     {-0.4, 2, 0, "0"},
+      {3.14159, 2, 2, "3.14"}, {3.14159, 1, 2, "3.14"},  // no fewer digits printed: the label's own
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Label_From_Printed(c.value, c.printed, c.label), c.text)
+        << c.value << " printed with " << c.printed << " decimals, labelled with " << c.label;
+}
+
 TEST(ReportFormat, OtherConversionsPrintAsPrintfDoes) {
   char buffer[256];
   const int n = Report_Snprintf(buffer, sizeof buffer, "%d|%5ld|%-3s|%c|%x|%zu|%%|%*.*f|%lld|%5.1f%%", -3, 42L, "ab",

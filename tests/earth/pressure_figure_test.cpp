@@ -165,6 +165,27 @@ TEST(ErddruckFigur, SignedFigureGolden) {
   EXPECT_EQ(Count(cs, 60), 3);
 }
 
+// A kink is labelled in a signed earth figure (style 0) but not in a result curve over the depth
+// (style 3: forces, reinforcement, eccentricities), where nothing on the page would say what the
+// value at a bend of the curve is. The active rows of the signed golden figure: the kink at 1 m
+// (10.0) is the only label that differs; head 0.0, the jump's 12.0 and 18.0 and the foot -4.0
+// stand in both.
+TEST(ErddruckFigur, KinksLabelledInEarthFiguresOnly) {
+  const std::vector<FigurZeile> aktiv = {
+      {0, 1, 0, 10, 0}, {1, 2, 10, 12, 0}, {2, 3, 18, 8, 0}, {3, 4, 8, -4, 0}, {4, 4.5, -4, -4, 0}};
+  struct Fall {
+    int stil;
+    bool knick;
+  };
+  for (const Fall& f : {Fall{0, true}, Fall{3, false}}) {
+    FigurKomponente k(f.stil, 0, {}, aktiv);
+    const std::vector<std::string> texte = Figure_Texts(Commands(Diagram(k, Optionen(), 4.5)));
+    for (const char* immer : {"0.0", "12.0", "18.0", "-4.0"})
+      EXPECT_NE(std::find(texte.begin(), texte.end(), immer), texte.end()) << "style " << f.stil << ": " << immer;
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), "10.0") != texte.end(), f.knick) << "style " << f.stil;
+  }
+}
+
 // Earth figure (style 1): labels at both ends of every band higher than 2 (k + t), arrow heads
 // on the axis where the figure is wider than 0.1 cm, the bottom arrow; the band 1.5–2.5 m
 // without ordinates gets int(3 · 1 + 0.5) = 3 symbols plus one at its bottom.

@@ -125,9 +125,9 @@ TEST_F(CalculatedTallWall, EveryAcceptedHeightIsComputed) {
 
 // The serviceability sections of a tall wall show the wall's own values. The crack and the
 // stress check take no shear extremes (their forces are N and M of the quasi-permanent and the
-// rare combination; the shear is designed in the ultimate limit state alone), so their "min V"
-// and "max V" are 0.0 at every depth, in the extremes table and in the diagrams, as in a wall of
-// 9 m computed with 0.1 m elements. A wall whose 0.1 m elements give more result points than the
+// rare combination; the shear is designed in the ultimate limit state alone), so their design
+// values show N and M alone: no "min V" and "max V" column or diagram (these read 0.0 at every
+// depth before they were left out). A wall whose 0.1 m elements give more result points than the
 // beam holds is computed twice, the second time with fewer, longer elements (12 m: 86 elements of
 // 0.140 m for W1; 19.7 m: 86 of 0.229 m): the second run writes fewer triples than the first, and
 // what it does not write must not show the first run's values (those were shear forces up to
@@ -167,16 +167,13 @@ TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
       }
       if (section.empty()) continue;
       SCOPED_TRACE(section);
-      // The extremes table: z, min N, min V, min M, max N, max V, max M.
-      if (b.kind == ZEV_BLOCK_TABLE && Contains(b.table.head, "min N    min V    min M")) {
+      // The extremes table: z, min N, min M, max N, max M (a column of V would be a shear).
+      if (b.kind == ZEV_BLOCK_TABLE && Contains(b.table.head, "min N")) {
+        if (Contains(b.table.head, "min V")) falsch += section + " | a column of V\n";
+        if (!Contains(b.table.head, "min N    min M    max N    max M")) continue;
         ++tables;
         int rows = 0;
-        for (const std::string& l : b.table.lines) {
-          const std::vector<double> v = Numbers(l);
-          if (v.size() != 7) continue;
-          ++rows;
-          if (v[2] != 0.0 || v[5] != 0.0) falsch += section + " | " + l + "\n";
-        }
+        for (const std::string& l : b.table.lines) rows += Numbers(l).size() == 5;
         EXPECT_GT(rows, 10);
       }
       // The diagrams of min V and max V: every value label they print (the texts that follow
@@ -187,7 +184,8 @@ TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
           if (!k.has_text) continue;
           if (k.code == 9 || k.code == 3) {
             v_diagram = k.code == 9 && (k.text == "min V" || k.text == "max V");
-            diagrams += v_diagram;
+            diagrams += k.code == 9 && (k.text == "min M" || k.text == "max M");
+            if (v_diagram) falsch += section + ", a diagram of " + k.text + "\n";
             continue;
           }
           char* end = nullptr;
@@ -197,7 +195,7 @@ TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
       }
     }
     EXPECT_EQ(falsch, "");
-    // Both sections, each with its table and its two diagrams.
+    // Both sections, each with its table and the diagrams of min M and max M.
     EXPECT_EQ(tables, 2);
     EXPECT_EQ(diagrams, 4);
   }

@@ -423,6 +423,88 @@ TEST_F(CalculatedWall, ShearBlockValuesBelongToOneCombination) {
   }
 }
 
+// Two values of V_Rd,max in one shear block each say whose they are. W2 under the recommended
+// values (EN 1992-1-1, C20/25, α_cc = 1.0) at the foot: the block's combination (the largest
+// V_Ed/V_Rd,c, N_Ed = −66.45 kN/m) has θ and z above its V_Rd,max, which names that combination;
+// the largest utilisation belongs to another one (N_Ed = −87.89 kN/m), whose V_Rd,max and z stand
+// in the line "aus Schnittgrößenkombination". Both follow from 6.2.3 (3), Eq. (6.9):
+//   V_Rd,max = α_cw b_w z ν1 f_cd / (cot θ + tan θ), α_cw = 1, ν1 = 0.6 (1 − 20/250) = 0.552
+//   (Eq. (6.6N)), f_cd = 1.0 · 20 / 1.5 = 13.333 MN/m², b_w = 1 m, θ = 21.80° (cot θ = 2.5):
+//   per cm of z 0.01 · 0.552 · 13.333 · 1000 / (2.5 + 0.4) = 25.379 kN/m;
+//   z = 19.54 cm: 495.91 kN/m; z = 19.51 cm: 495.15 (the printed 495.25 with z = 19.514 before
+//   rounding; z printed to ±0.005 cm: ±0.13 kN/m).
+// A block whose utilisation is its own combination's prints one V_Rd,max and names nothing.
+TEST_F(CalculatedWall, TwoStrutResistancesOfABlockNameTheirCombinations) {
+  Kellerwand* w = Sample("W2");
+  ASSERT_NE(w, nullptr);
+  Activate_Nad_By_Name(NAD_NAME_EC);
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<PointSection> all = Point_Sections(lines, "\xCEHNachweise ", "maximale Bewehrung");
+  const double per_cm = 0.01 * 0.6 * (1.0 - 20.0 / 250.0) * (20.0 / 1.5) * 1000.0 / (2.5 + 0.4);
+  ASSERT_NEAR(per_cm, 25.379, 0.001);
+  const std::string head = "maximalen Querkrafttragf\x84higkeit V\xCE\\Rd,max\xCEr = ";
+  const std::string other = "aus Schnittgr\x94\xE1" "enkombination N\xCE\\Ed\xCEr = ";
+  int named = 0, single = 0;
+  for (const PointSection& p : all) {
+    SCOPED_TRACE(p.heading);
+    std::string block;
+    for (const std::string& l : p.lines) block += l + " ";
+    const std::size_t at = block.find(head);
+    if (at == std::string::npos) continue;
+    const std::string line = block.substr(at, block.find("Querkraftausnutzung", at) - at);
+    if (block.find(other) == std::string::npos) {
+      ++single;
+      EXPECT_EQ(line.find("Kombination"), std::string::npos) << line;
+      continue;
+    }
+    ++named;
+    // The first names the block's combination by the criterion that chose it.
+    EXPECT_NE(line.find("(Kombination max V\xCE\\Ed\xCEr/V\xCE\\Rd,c\xCEr)"), std::string::npos) << line;
+    PrintedShear s;
+    ASSERT_TRUE(Printed_Shear(p.lines, &s)) << Dump(p.lines);
+    EXPECT_NEAR(s.theta, 21.80, 0.005);
+    EXPECT_NEAR(s.V_Rd_max, per_cm * s.z, 0.005 * per_cm + 0.005);
+    // The other combination's, with its own z.
+    const std::string rest = block.substr(block.find(other));
+    double v = 0.0, z = 0.0;
+    ASSERT_TRUE(First_Number_After({rest}, "V\xCE\\Rd,max\xCEr = ", &v)) << rest;
+    ASSERT_TRUE(First_Number_After({rest}, "(z = ", &z)) << rest;
+    EXPECT_NEAR(v, per_cm * z, 0.005 * per_cm + 0.005);
+    if (p.heading.find("Wandfu\xE1") != std::string::npos) {
+      EXPECT_NEAR(s.V_Rd_max, 495.91, 0.005);
+      EXPECT_NEAR(s.z, 19.54, 1e-9);
+      EXPECT_NEAR(v, 495.25, 0.005);
+      EXPECT_NEAR(z, 19.51, 1e-9);
+    }
+  }
+  EXPECT_GE(named, 1) << Dump(lines);
+  EXPECT_GE(single, 1) << Dump(lines);
+}
+
+// The crack and the stress check design a section for N and M: their design values by depth show
+// those (no column of V, which their combinations leave at 0.00 at every depth), while the
+// ultimate limit state's show V too. W1 with every print option.
+TEST_F(CalculatedWall, CrackAndStressDesignValuesShowWhatTheChecksUse) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  All_Print_Options(w);
+  const std::vector<std::string> lines = Report(w);
+  auto head_after = [&](const std::string& title) {
+    const auto t = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(title) != std::string::npos; });
+    if (t == lines.end()) return std::string("(no ") + title + ")";
+    const auto h = std::find_if(t, lines.end(), [](const std::string& l) { return l.find("min N") != std::string::npos; });
+    return h == lines.end() ? std::string("(no table)") : *h;
+  };
+  EXPECT_NE(head_after("Biege- und Schubbemessung (GZT)").find("min V"), std::string::npos) << Dump(lines);
+  for (const char* check : {"Rissnachweis (GZG)", "Spannungsnachweis (GZG)"}) {
+    SCOPED_TRACE(check);
+    const std::string h = head_after(check);
+    EXPECT_NE(h.find("min M"), std::string::npos) << h;
+    EXPECT_EQ(h.find("min V"), std::string::npos) << h;
+    EXPECT_EQ(h.find("max V"), std::string::npos) << h;
+  }
+}
+
 // Numbers that follow from what stands beside them, W1 (DIN 1045-1, C20/25, h = 30 cm, axis
 // distances 5 cm, d = 25 cm):
 // - the largest shear utilisation of another combination names that combination's M beside its

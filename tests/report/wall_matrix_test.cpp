@@ -1145,7 +1145,7 @@ enum Invariante : int {
   I_MASONRY_SLENDERNESS,     // masonry beyond its slenderness limit never "gewährleistet"
   I_LIMIT_LOAD_CONDITIONS,   // no limit-load proof with a surcharge above 5 kN/m² or ground water
   I_CRACK_132,               // DIN 1045-1: the limit diameter by Table 20 and (132)
-  I_SERVICE_SHEAR,           // the serviceability sections' V within the design V, 0 at a free head
+  I_SERVICE_SHEAR,           // the serviceability sections' design values: N and M, no V
   I_STRESS_MAX_RATIO,  // a stress check's raise within the maximum ratio of both faces, or "nicht möglich"
   I_MASONRY_FIRST_FAILURE,  // the masonry closing names the first failure without a ratio, else the largest U
   I_STRIP_SHARE,            // a bounded strip's force at least its share of the sliding wedge (own wedge)
@@ -1286,7 +1286,7 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "masonry beyond its slenderness limit never \"gewaehrleistet\"",
     "no limit-load proof with a surcharge above 5 kN/m2 or ground water",
     "DIN 1045-1: the limit diameter by Table 20 and (132)",
-    "the serviceability sections' V within the design V, 0 at a free head",
+    "the serviceability sections' design values: N and M, no V",
     "a stress check's A_si + A_sa within the maximum ratio, or \"nicht moeglich\"",
     "the masonry closing names the first failure without a ratio, else the largest U",
     "a bounded strip's force at least its share of the sliding wedge through the foot",
@@ -4597,52 +4597,21 @@ void Check_Crack_132(const Bericht& b, std::vector<std::string>* faults) {
   }
 }
 
-// The serviceability sections' extremes (crack and stress checks) are values of the wall's own
-// beam run: at no depth beyond the design shear of the ultimate limit state (partial factors ≥ 1
-// on every load that makes shear), and at the free head of a cantilever without a horizontal head
-// load 0.
+// The serviceability sections' design values (crack and stress checks) are what their checks
+// use, N and M of their combinations: no column of V (the checks design for N and M; their
+// combinations' V was 0.00 at every depth), beside min N, min M, max N and max M. (Before, when
+// the V columns were printed, this rule bounded them by the ultimate limit state's design shear.)
 void Check_Service_Shear(const Bericht& b, const std::vector<Tabelle>& tabellen,
                          std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_SERVICE_SHEAR) || b.mauerwerk) return;
-  std::vector<std::pair<double, double>> gzt;
   for (const Tabelle& t : tabellen) {
-    if (t.abschnitt != "Biege- und Schubbemessung (GZT)" || !t.Hat("min V") || !t.Hat("max V")) continue;
-    for (const Tabellenzeile& r : t.zeilen) {
-      double z = 0.0, a = 0.0, c = 0.0;
-      if (Cell_Number(r.zelle.at("z"), &z) && Cell_Number(r.zelle.at("min V"), &a) &&
-          Cell_Number(r.zelle.at("max V"), &c))
-        gzt.push_back({z, std::max(std::fabs(a), std::fabs(c))});
-    }
-    break;
-  }
-  if (gzt.empty()) return;
-  bool krag = false, kopf_h = false;
-  for (const std::string& l : b.lines) {
-    krag = krag || Has(l, "Kragsystem");
-    double h = 0.0;
-    if (Has(l, "Decke") && Number_After(l, "H = ", &h) && std::fabs(h) > 0.001) kopf_h = true;
-  }
-  for (const Tabelle& t : tabellen) {
-    if ((t.abschnitt != "Rissnachweis (GZG)" && t.abschnitt != "Spannungsnachweis (GZG)") ||
-        !t.Hat("min V") || !t.Hat("max V"))
+    if ((t.abschnitt != "Rissnachweis (GZG)" && t.abschnitt != "Spannungsnachweis (GZG)") || !t.Hat("min N"))
       continue;
-    bool erste = true;
-    for (const Tabellenzeile& r : t.zeilen) {
-      double z = 0.0, a = 0.0, c = 0.0;
-      if (!Cell_Number(r.zelle.at("z"), &z) || !Cell_Number(r.zelle.at("min V"), &a) ||
-          !Cell_Number(r.zelle.at("max V"), &c))
-        continue;
-      const double v = std::max(std::fabs(a), std::fabs(c));
-      const std::vector<double> d = Values_At(gzt, z);
-      Geprueft(I_SERVICE_SHEAR);
-      if (erste && krag && !kopf_h && v > 0.011)
-        faults->push_back(t.abschnitt +
-                          ": V at the free head of a cantilever without a head load H: " + r.text);
-      erste = false;
-      if (!d.empty() && v > *std::max_element(d.begin(), d.end()) * 1.01 + 0.02)
-        faults->push_back(t.abschnitt + ": |V| beyond the design shear of the same depth (" +
-                          std::to_string(*std::max_element(d.begin(), d.end())) + " kN/m): " + r.text);
-    }
+    Geprueft(I_SERVICE_SHEAR);
+    if (t.Hat("min V") || t.Hat("max V"))
+      faults->push_back(t.abschnitt + ": the design values print V, which the check does not use");
+    if (!t.Hat("min M") || !t.Hat("max M") || !t.Hat("max N"))
+      faults->push_back(t.abschnitt + ": the design values lack N or M, which the check uses");
   }
 }
 
