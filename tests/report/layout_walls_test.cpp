@@ -134,12 +134,14 @@ void Cantilever_Under_Slope(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
-// W1 19.70 m high with every print option.
-void Tall_1970(Kellerwand* w) {
-  All_Print_Options(w);
-  w->Wandhoehe = 19.70;
-  w->Knicklaenge = 19.70;
-  ASSERT_EQ(Check_Kellerwand(w), 0);
+// W1 `hoehe` high with every print option.
+std::function<void(Kellerwand*)> Tall(double hoehe) {
+  return [hoehe](Kellerwand* w) {
+    All_Print_Options(w);
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
 }
 
 const std::vector<LayoutWall>& Layout_Walls() {
@@ -163,7 +165,8 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_360", "W1 as a 3.60 m cantilever 22 cm thick", "W1", Cantilever(3.60, 22.0)},
       {"layout_w1_cantilever_slope", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20", "W1",
        Cantilever_Under_Slope},
-      {"layout_w1_1970", "W1 19.70 m high", "W1", Tall_1970},
+      {"layout_w1_1970", "W1 19.70 m high", "W1", Tall(19.70)},
+      {"layout_w1_1170", "W1 11.70 m high", "W1", Tall(11.70)},
   };
   return walls;
 }
