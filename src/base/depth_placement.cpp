@@ -101,20 +101,38 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
     bisher = strecke[i];
   }
   std::vector<std::size_t> daneben;
+  std::vector<std::size_t> uebertrag;  // texts turned to the other side of their line
   for (std::size_t s = 0; s < strecken.size(); ++s) {
-    std::vector<std::size_t> hier;
+    std::vector<std::size_t> hier(uebertrag);
+    uebertrag.clear();
     for (std::size_t i : folge)
       if (strecke[i] == s) hier.push_back(i);
     if (hier.empty()) continue;
     const Strecke st = strecken[s];
-    // The texts that the stretch holds, from its top; the others go beside.
+    // The texts that the stretch holds, from its top; the others go beside. A text above the
+    // line that ends the stretch, whose line has no text below it, stands below its line
+    // instead where the stretch there holds it (the value of a line it reads on either side).
     std::size_t passt = 0;
     double bedarf = 0;
     while (passt < hier.size() && bedarf + texts[hier[passt]].height <= st.unten - st.oben + 1e-12) {
       bedarf += texts[hier[passt]].height + room.gap;
       ++passt;
     }
-    for (std::size_t j = passt; j < hier.size(); ++j) daneben.push_back(hier[j]);
+    for (std::size_t j = passt; j < hier.size(); ++j) {
+      DepthText& t = texts[hier[j]];
+      const bool unten_frei = s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
+                              t.line >= belegt[s].top && t.line <= belegt[s].bottom &&
+                              std::none_of(folge.begin(), folge.end(), [&](std::size_t i) {
+                                return strecke[i] == s + 1 && texts[i].line == t.line;
+                              });
+      if (unten_frei && j + 1 == hier.size() && uebertrag.empty()) {
+        t.wanted = belegt[s].bottom + room.clear;
+        uebertrag.push_back(hier[j]);
+      } else {
+        daneben.push_back(hier[j]);
+      }
+    }
+    // (the beside ones in their order: a text turned below goes after the texts beside before it)
     hier.resize(passt);
     std::vector<double> wunsch, hoehe;
     for (std::size_t i : hier) {

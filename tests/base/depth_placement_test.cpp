@@ -119,7 +119,9 @@ TEST(PlaceAlongDepth, StretchTooShortSendsTheDeeperTextsBesideInOrder) {
     EXPECT_LE(t[i].top + 1 + 0.5 - 1e-9, t[i + 1].top) << "beside, text " << i << " keeps its order and gap";
   }
   for (const DepthText& x : t) {
-    if (!x.beside) EXPECT_FALSE(Gekreuzt(x, linien));
+    if (!x.beside) {
+      EXPECT_FALSE(Gekreuzt(x, linien));
+    }
   }
 }
 
@@ -134,6 +136,22 @@ TEST(PlaceAlongDepth, DeeperLineOfOneSpanKeepsItsTextBelow) {
   EXPECT_NEAR(t[1].top, 2.2, 1e-12);
   EXPECT_FALSE(t[0].leader || t[0].beside || t[1].beside);
   EXPECT_TRUE(t[1].leader);
+}
+
+TEST(PlaceAlongDepth, ValueWithoutTextBelowItsLineTurnsBelowIt) {
+  // Lines at 0, 3 and 10, gap 0.5, clear 0.1: two texts of line 0 (wanting 0.25 and 0.3) and
+  // the upper one of line 3 (wanting 1.75) need 3 + 2 · 0.5 = 4 > 2.8 in the stretch 0.1 .. 2.9;
+  // line 3 has no text below it: its value stands below its line, from 3 + 0.1, without a
+  // leader. With a text below line 3 (a jump's lower value) it goes beside instead.
+  std::vector<DepthText> t = {Text(0.25, 0), Text(0.3, 0), Text(1.75, 3)};
+  Place_Along_Depth(t, {{0, 0}, {3, 3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_FALSE(t[2].beside);
+  EXPECT_NEAR(t[2].top, 3.1, 1e-12);
+  EXPECT_FALSE(t[2].leader);
+  std::vector<DepthText> u = {Text(0.25, 0), Text(0.3, 0), Text(1.75, 3), Text(3.25, 3)};
+  Place_Along_Depth(u, {{0, 0}, {3, 3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_TRUE(u[2].beside && u[2].leader);
+  EXPECT_DOUBLE_EQ(u[3].top, 3.25);
 }
 
 TEST(PlaceAlongDepth, TextWithoutLineAndDrawnPartKeptClear) {

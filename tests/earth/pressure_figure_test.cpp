@@ -514,16 +514,16 @@ void Expect_Placed(const std::vector<ZevCommand>& cs, const std::vector<Erwartet
 //     1.85–2 m 9.3 → 0.1; lines at 0, 1 (before the bands without ratio), 1.85 and 2. "0.2" below
 //     the symbol from 0.1 + 0.99 k = 0.166; "1.4" at its place above 1 m, from 1 − k − t = 0.733;
 //     the stretch 1.85–2 m holds no text (0.15 − 2 · 0.99 k < t): "9.3" (wanted from 1.85 + k =
-//     1.917) and "0.1" (wanted from 2 − k − t = 1.733) go beside, in their order, pooled:
-//     q = (1.917, 1.733 − (t + 2k)) = (1.917, 1.4), mean 1.658: from 1.658 and 1.992;
+//     1.917) goes beside at its own place, led to its line; the foot's "0.1" stands under the
+//     foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
 //   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; lines 0 and 0.07 and the symbol form
 //     one span; the head's "0.4" below it from 0.166; "1.2" (the upper value of 0.07 m) may not
 //     stand above it: below too, pooled and clipped: q = (0.067, −0.197 − 0.333) → 0.166, tops
 //     0.166 and 0.166 + 0.333 = 0.499, led to its line;
 //   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the extreme 1.8 at 1.7 m
 //     above its line from 1.7 − k − t = 1.433; the bottom's "0.2" has no room between the
-//     extreme's line and the foot's (0.3 − 2 · 0.99 k < t): beside, at its own place (from
-//     2 − k − t = 1.733), led to the foot's line.
+//     extreme's line and the foot's (0.3 − 2 · 0.99 k < t): under the foot's line (nothing
+//     stands below it), from 2 + 0.99 k = 2.066 (the room reaches t + k past the window).
 TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   constexpr double Leer = 1e100;
   const double k = M / 15, frei = 0.1 + 0.99 * k;
@@ -532,16 +532,15 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
     std::vector<FigurZeile> zeilen;
     std::vector<Erwartet> texte;
   };
-  const double mitte = (1.85 + k + 2 - k - T - (T + 2 * k)) / 2;
   const std::vector<Fall> faelle = {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
-       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", mitte, 1.85, true},
-        {"0.1", mitte + T + 2 * k, 2, true}}},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 + k, 1.85, true},
+        {"0.1", 2 + 0.99 * k, 2, false}}},
       {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
        {{"0.4", frei, 0, false}, {"1.2", frei + T + 2 * k, 0.07, false}}},
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
-       {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 - k - T, 2, true}}},
+       {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 + 0.99 * k, 2, false}}},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente komponente(3, 0, {}, fall.zeilen);
@@ -554,7 +553,7 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
 // above; a band shorter than 2k + t = 0.333 m gets no labels of its own otherwise):
 //   a row 0.1 m above the foot: 0–1.9 m 0 → 17.7, 1.9–2 m 17.7 → 18.3; "0.0" from 0.166;
 //     "17.7" above 1.9 m from 1.9 − k − t = 1.633; the foot's "18.3" has no room between 1.9
-//     and 2 m: beside, at its own place (from 2 − k − t = 1.733), led to the foot's line;
+//     and 2 m: under the foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
 //   a jump at 1 m over a band 0.1 m high: 0–1 m 0 → 7.33, 1–1.1 m 6.37 → 6.45, 1.1–2 m 6.45 →
 //     9.0 (the jump 0.96 is more than 0.05 · 9.0); "7.3" above 1 m from 0.733; "6.4" (under 1 m)
 //     has no room between 1 and 1.1 m: beside, from 1 + k = 1.067, led to 1 m; "6.5" (the top
@@ -568,7 +567,7 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   };
   const std::vector<Fall> faelle = {
       {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
-       {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 - k - T, 2, true}}},
+       {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 + 0.99 * k, 2, false}}},
       {"a jump over a short band", {{0, 1, 0, 7.33, 0}, {1, 1.1, 6.37, 6.45, 0}, {1.1, 2, 6.45, 9.0, 0}},
        {{"0.0", frei, 0, false}, {"7.3", 1 - k - T, 1, false}, {"6.4", 1 + k, 1, true}, {"6.5", 1.1 + k, 1.1, false},
         {"9.0", 2 - k - T, 2, false}}},
