@@ -30,6 +30,9 @@ TEST(LeastMoves, PoolsCollidingTextsOnTheMeanOfTheirPlaces) {
       {"clipped_bottom", {8, 9}, {1, 1}, 0.5, 0, 10, {7.5, 9}},
       // merged backwards: the third joins the pool of the first two once it collides with it
       {"merged_backwards", {0, 0, 0}, {1, 1, 1}, 0, -10, 10, {-1, 0, 1}},
+      // q = (0, 2 - 1, 2.8 - 2, 1 - 3) = (0, 1, 0.8, -2): 1 and 0.8 pool on 0.9; -2 joins them on
+      // -0.067, below the first pool's 0: all four pool on (0 + 1 + 0.8 - 2) / 4 = -0.05.
+      {"merged_back_twice", {0, 2, 2.8, 1}, {1, 1, 1, 1}, 0, -10, 10, {-0.05, 0.95, 1.95, 2.95}},
   };
   for (const Fall& f : faelle) {
     const std::vector<double> tops = Least_Moves(f.wanted, f.heights, f.gap, f.lo, f.hi);
