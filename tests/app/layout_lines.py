@@ -1509,14 +1509,19 @@ def dark_path(grey, p, q):
 
 def column_lines(grey, edge_x, right, top, bottom):
     """The lines that run across a figure's label column to its edge (in any colour: dark or
-    coloured pixels, 2 pixels high at most, at 0.02, 0.7 and 0.9 cm inside the edge, where a
-    label's glyphs do not reach all three), as the y of their middles (points)."""
+    coloured pixels, 2 pixels high at most, over nine tenths of the column's last 0.45 cm and at
+    its edge, where a label's glyphs, with the gaps between them, do not reach), as the y of
+    their middles (points)."""
     w, h, px = grey
     s = FINE_DPI / 72.0
     side = -1 if right else 1
-    xs = [int((edge_x + side * dx * CM) * s) for dx in (0.02, 0.7, 0.9)]
-    rows = [j for j in range(max(0, int(top * s)), min(h, int(bottom * s) + 1))
-            if all(0 <= i < w and px[j * w + i] < 200 for i in xs)]
+    a, b = sorted((int((edge_x + side * 0.02 * CM) * s), int((edge_x + side * 0.45 * CM) * s)))
+    a, b = max(a, 0), min(b, w - 1)
+
+    def line_row(j):
+        row = px[j * w + a:j * w + b + 1]
+        return sum(1 for v in row if v < 200) >= 0.9 * len(row)
+    rows = [j for j in range(max(0, int(top * s)), min(h, int(bottom * s) + 1)) if line_row(j)]
     out, run = [], []
     for j in rows + [None]:
         if run and (j is None or j != run[-1] + 1):
@@ -1536,7 +1541,7 @@ def tied_by_leader(grey, word, y, right, edge_x):
     a, b, c, d, _ = word
     near = b if (b + d) / 2 > y else d
     side = 1 if right else -1
-    beside = abs((a if right else c) - edge_x) > 0.1 * CM
+    beside = abs((c if right else a) - edge_x) > 0.1 * CM
     if not beside:
         for dx in [0.02 * CM * i for i in range(1, 10)]:
             x = edge_x + side * dx
