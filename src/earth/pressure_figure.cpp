@@ -197,8 +197,14 @@ class Figur {
   double X(double v) const { return x0_ + v * d_; }
   // The end of a horizontal line at the axis side of the value.
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
-  void Farbe(int rolle) const { Set_Plot_Colour_Packed(farbe_[rolle]); }
-  void Schwarz() const { Set_Plot_Colour_Packed(Black_Plot_Colour()); }
+  void Farbe(int rolle) const {
+    farbe_jetzt_ = farbe_[rolle];
+    Set_Plot_Colour_Packed(farbe_jetzt_);
+  }
+  void Schwarz() const {
+    farbe_jetzt_ = Black_Plot_Colour();
+    Set_Plot_Colour_Packed(farbe_jetzt_);
+  }
   // A value label in the label column at depth z (typ 0: the text on the deeper side of z, 2:
   // on the shallower side), asked for: Beschriftungen_Setzen writes it. The same number asked
   // for already there, for the same line, is written once. `linie` is the depth of its value
@@ -282,7 +288,11 @@ class Figur {
     double oben, unten;  // depth range of the label's text at its own place
     std::string text;    // (empty: the component's symbol)
     double linie = std::nan("");  // the depth of its own line
+    int farbe = 0;                // the colour in force where the walk asked for it
   };
+  // The colour last set by the figure (a label is written in the colour in force where the
+  // walk asks for it: that of the part drawn before it).
+  mutable int farbe_jetzt_ = Black_Plot_Colour();
   mutable std::vector<Marke> marken_;  // the labels asked for, and the symbol's room
   mutable std::vector<double> linien_;  // depths of the value lines to the label column
   // The label whose room a text starting at depth `oben` would meet, if any.
@@ -319,7 +329,7 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
     if (!m.text.empty() && m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
       return true;
   }
-  marken_.push_back({oben, oben + th, text, eigene});
+  marken_.push_back({oben, oben + th, text, eigene, farbe_jetzt_});
   return true;
 }
 
@@ -365,6 +375,7 @@ void Figur::Beschriftungen_Setzen() const {
   for (const Marke& m : marken_) {
     if (m.text.empty()) continue;
     const DepthText& d = texte[i++];
+    Set_Plot_Colour_Packed(m.farbe);
     const double y = t_ >= 0 ? d.top : d.top + th;
     const int typ = t_ >= 0 ? 0 : 2;
     if (!d.beside) {
