@@ -1588,6 +1588,7 @@ def diagram_placement_faults(log):
             lines = column_lines(grey, edge_x, right, frame[1], frame[3])
             where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
             placed = []  # (label's middle, row index) of each label placed at its own depth
+            written = set()  # the rows some label is placed at
             for w in labels:
                 a, b, c, d, t = w
                 h = d - b
@@ -1602,12 +1603,12 @@ def diagram_placement_faults(log):
                     gap = min(abs(b - y), abs(d - y))
                     own_side = (b + d) / 2 > y and b > y - 1.5 or (b + d) / 2 <= y and d < y + 1.5
                     nearer = [l for l in lines if abs(l - y) > 1.0 and min(abs(b - l), abs(d - l)) < gap - 0.5]
-                    if own_side and gap <= K_CM * CM + h / 2 + 1.0 and not nearer:
-                        ok = i
-                        break
-                    if tied_by_leader(grey, w, y, right, edge_x):
-                        ok = i
-                        break
+                    # (a label that reads as the value of several rows stands for each it is placed at;
+                    # its leader is looked for until it is placed once)
+                    if own_side and gap <= K_CM * CM + h / 2 + 1.0 and not nearer or \
+                            ok is None and tied_by_leader(grey, w, y, right, edge_x):
+                        written.add(i)
+                        ok = i if ok is None else ok
                 if ok is None:
                     out.append(f'{where}: "{t}" stands at {depth_of((b + d) / 2):.2f} m, away from the line of its depth '
                                f'({", ".join(f"{column[i][0]:.2f}" for i in rows)} m) without a leader')
@@ -1642,7 +1643,7 @@ def diagram_placement_faults(log):
                     j0 -= 1
                 while j1 + 1 < len(column) and value_texts(column[j1 + 1][1], decimals) & texts_v:
                     j1 += 1
-                if not any(t in texts_v and j0 <= j <= j1 for (_, j, t) in placed):
+                if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
                     out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
                                f'(beside its line or tied there by a leader)')
     return out
