@@ -120,7 +120,7 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
     }
     for (std::size_t j = passt; j < hier.size(); ++j) {
       DepthText& t = texts[hier[j]];
-      const bool unten_frei = s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
+      const bool unten_frei = room.turn && s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
                               t.line >= belegt[s].top && t.line <= belegt[s].bottom &&
                               std::none_of(folge.begin(), folge.end(), [&](std::size_t i) {
                                 return strecke[i] == s + 1 && texts[i].line == t.line;

@@ -40,6 +40,7 @@ struct DepthRoom {
   double gap = 0;              // between two texts
   double clear = 0;            // between a text and a line or drawn part
   double near = 0;             // a near edge farther than this from its line takes a leader
+  bool turn = true;            // a text may stand below its line where nothing else does
 };
 
 // Places the texts, given in their order down the axis (the order kept), clear of the spans.

@@ -479,6 +479,7 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   raum.gap = 2 * Marke_Luft;
   raum.clear = Marke_Luft;
   raum.near = Marke_Ueber + Marke_Versalien / 2;
+  raum.turn = false;  // (a depth over its triangle only)
   Place_Along_Depth(texte, belegt, raum);
   std::size_t i = 0;
   for (Hoehenmarke& k : marken) {
