@@ -393,6 +393,7 @@ void Figur::Beschriftungen_Setzen() const {
     // and on to the text's middle (leaders of texts in their order never cross).
     const double xs = xl_ + Seite_Abstand * u_ * d_, x = xl_ + Fuehrung_Aus * u_ * d_;
     Draw_Text_Rotated_Fmt(xs, y, typ, seite_ == 0 ? 1 : 3, "%s", m.text.c_str());
+    if (!d.leader) continue;  // (a text of no line: why a stretch has no ordinates)
     Draw_Line(xl_, d.line, x, d.line);
     Draw_Line(x, d.line, xs - 0.03 * u_ * d_, d.top + th / 2);
   }
