@@ -34,6 +34,7 @@ kellerwand_batch(base 0
   src/base/reset_state.cpp
   src/base/allocation.cpp
   src/base/calc_ui_hooks.cpp
+  src/base/depth_placement.cpp
   src/base/drawing_scale.cpp
   src/base/file_owner.cpp
   src/base/interpolation.cpp
@@ -70,6 +71,7 @@ kellerwand_batch(base_tool_tests 0
   tests/base/geometry_test.cpp
   tests/base/interpolation_test.cpp
   tests/base/message_output_test.cpp
+  tests/base/depth_placement_test.cpp
   tests/base/ptr_arr_test.cpp
   tests/base/report_format_test.cpp
   tests/base/rounding_test.cpp

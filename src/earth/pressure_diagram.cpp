@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "text/cp850.h"
+#include "base/depth_placement.h"
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "earth/pressure_figure.h"
@@ -133,6 +134,10 @@ struct Ausdehnung {
   std::vector<double> minimum, maximum;  // by half, as the factors
   // By half: the widest value label (cm) per cm of text height; 0 for a half without rows.
   std::vector<double> beschriftung;
+  // By half: the column (cm) beside its label column that its values take where the label
+  // column cannot hold them at their depths; 0 for none.
+  std::vector<double> seitenspalte;
+  double marken_seite = 0;               // cm left of the level marks for texts set beside them
   int P = 0, A = 0;                      // halves drawn, passive and active
   double S = 0;                          // sum of the widths of the halves
   int ergebnis = 0;                      // 1: a fixed scale does not fit
@@ -141,8 +146,13 @@ struct Ausdehnung {
 // The label column (cm) of half h: the options' width, or wider where a label of the half would
 // not keep clear of its figure and axis in it (a wide label would start on the axis, its minus
 // sign hidden by the axis line).
-double Beschriftungsspalte(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t h) {
+double Wertespalte(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t h) {
   return std::max(o.beschriftungsbreite, x.beschriftung[h] * o.texthoehe + Beschriftung_Luft);
+}
+
+// The room (cm) of half h beside its figure: the label column and the column beside it.
+double Beschriftungsspalte(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t h) {
+  return Wertespalte(o, x, h) + x.seitenspalte[h];
 }
 
 // The sum of the label columns (cm) of the halves drawn, of the components before `bis`.
@@ -153,6 +163,13 @@ double Beschriftungsspalten(const ErddruckGrafikOptionen& o, const Ausdehnung& x
   return summe;
 }
 
+// 5. The vertical scale (cm per m).
+double Vertikalmassstab(const ErddruckGrafikOptionen& o) {
+  if (o.massstab_z > 0) return o.massstab_z;
+  if (o.z_unten - o.z_oben <= 0.01) return 10.0;
+  return (o.hoehe - (o.rand_oben + o.rand_unten)) / (o.z_unten - o.z_oben);
+}
+
 Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
                              const std::vector<double>& faktor) {
   const std::size_t N = std::size_t(n);
@@ -160,7 +177,7 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
   x.minimum.assign(2 * N, 0.0);
   x.maximum.assign(2 * N, 0.0);
   x.beschriftung.assign(2 * N, 0.0);
-  double S_aktiv = 0;
+  x.seitenspalte.assign(2 * N, 0.0);
   for (std::size_t k = 0; k < N; ++k) {
     const ErddruckAnteil& a = anteile[k];
     if (!a.gezeigt) continue;
@@ -177,11 +194,44 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
           std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_aktiv, a.aktiv, a.aktiv_dezimalen, 1.0));
       ++x.A;
       x.S += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
+    }
+  }
+  // The columns beside the label columns: each figure's labels laid out at the text height and
+  // the scales the diagram takes without them (an automatic horizontal scale as if nothing
+  // shrinks).
+  const double m = 1 / Vertikalmassstab(o), t = o.texthoehe * m;
+  double massstab_e = o.massstab_e;
+  if (massstab_e <= 0) {
+    const double V = o.breite - Beschriftungsspalten(o, x, N) - (o.rand_links + o.rand_rechts) - (x.P + x.A - 1) * o.abstand;
+    massstab_e = x.S <= 0.01 || V <= 0 ? 10.0 : V / x.S;
+  }
+  const double u = 1 / massstab_e;
+  for (std::size_t k = 0; k < N; ++k) {
+    const ErddruckAnteil& a = anteile[k];
+    if (!a.gezeigt) continue;
+    for (int seite = 0; seite < 2; ++seite) {
+      const std::size_t h = 2 * k + std::size_t(seite);
+      const int zeilen = seite == 0 ? a.n_passiv : a.n_aktiv;
+      if (zeilen < 1) continue;
+      const double c = Beschriftungsspalte(o, x, h) * u;
+      x.seitenspalte[h] = Erddruck_Figur_Seitenspalte(
+          &a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h], seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen, seite,
+          x.maximum[h], c, t, u, m, o);
+    }
+  }
+  // The fit test at a fixed horizontal scale, component by component.
+  double S_aktiv = 0;
+  int P = 0, A = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    const ErddruckAnteil& a = anteile[k];
+    if (!a.gezeigt) continue;
+    if (a.n_passiv > 0) ++P;
+    if (a.n_aktiv > 0) {
+      ++A;
       S_aktiv += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
     }
     if (o.massstab_e > 0 && o.breite > 0) {
-      double frei = o.breite - Beschriftungsspalten(o, x, k + 1) - (o.rand_links + o.rand_rechts) -
-                    (x.P + x.A - 1) * o.abstand;
+      double frei = o.breite - Beschriftungsspalten(o, x, k + 1) - (o.rand_links + o.rand_rechts) - (P + A - 1) * o.abstand;
       if (o.massstab_e * S_aktiv > frei) {
         if (Grafik_Umbruch_Index < 0) Grafik_Umbruch_Index = int32_t(k);
         x.ergebnis = 1;
@@ -203,7 +253,7 @@ double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* e
   } else {
     const int P = x.P, A = x.A;
     auto verfuegbar = [&] {
-      return r * o.breite - Beschriftungsspalten(o, x, x.beschriftung.size() / 2) - (o.rand_links + o.rand_rechts) -
+      return r * o.breite - Beschriftungsspalten(o, x, x.beschriftung.size() / 2) - x.marken_seite - (o.rand_links + o.rand_rechts) -
              (P + A - 1) * o.abstand;
     };
     const double bedarf = P + A * o.mindestbreite;
@@ -244,10 +294,11 @@ double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* e
 }
 
 // 6. Lengths in world units: u per cm across, m per cm down; the label column c (of the level
-// marks), text height t, gap g and the left margin; the label column of each half.
+// marks), text height t, gap g and the left margin; the room beside each half's figure and its
+// label column alone.
 struct Weltmasse {
   double u, m, c, t, g, a_links;
-  std::vector<double> spalte;
+  std::vector<double> spalte, werte;
 };
 
 // 7. Frame: the graphics header, text height, pen and font.
@@ -291,6 +342,7 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
     if (!a.gezeigt) continue;
     const bool hat_p = a.n_passiv > 0, hat_a = a.n_aktiv > 0;
     const double c_p = w.spalte[2 * k], c_a = w.spalte[2 * k + 1];
+    const double l_p = w.werte[2 * k], l_a = w.werte[2 * k + 1];  // (the label columns alone)
     const double p_min = x_.minimum[2 * k], p_max = x_.maximum[2 * k];
     const double a_min = x_.minimum[2 * k + 1], a_max = x_.maximum[2 * k + 1];
     if (o.anordnung_proportional) {
@@ -304,15 +356,15 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
     // top line there (a figure that starts at the window's top draws its first row there).
     const double kopf = h + (o.z_nach_unten == 2 ? -0.4 : 0.4) * w.t;
     if (hat_p)
-      Draw_Text_Aligned_Fmt(x - (c_p + p_max), kopf, 2, 3, "%s", Symbol_Mit_Index(a.passiv_symbol, a.passiv_index).c_str());
+      Draw_Text_Aligned_Fmt(x - (l_p + p_max), kopf, 2, 3, "%s", Symbol_Mit_Index(a.passiv_symbol, a.passiv_index).c_str());
     if (hat_a)
-      Draw_Text_Aligned_Fmt(x + c_a + a_max, kopf, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
+      Draw_Text_Aligned_Fmt(x + l_a + a_max, kopf, 2, 1, "%s", Symbol_Mit_Index(a.aktiv_symbol, a.aktiv_index).c_str());
     Stiftklasse(1);
     Farbnummer(4);
     if (hat_p)
-      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, c_p, w.t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, l_p, w.t, u, m, o);
     if (hat_a)
-      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, c_a, w.t, u, m, o);
+      Draw_Erddruck_Figur(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, l_a, w.t, u, m, o);
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Stiftklasse(3);
     Draw_Line(x, o.z_oben, x, o.z_unten);
@@ -328,37 +380,47 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 
 // 9. Level marks of the profile: top and foot of the window, the layer boundaries within it,
 // and the ground-water table for the figures of earth and water pressure (not for the signed
-// figures of the design values). Every mark writes its depth, clear of the other marks' lines,
-// triangles and texts: over its triangle where that place is free, else under its line, else at
-// the nearest free place in the column with a leader to its line. The ground level is placed
-// first.
-void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double c, double u, double m,
-                           int stil) {
-  Set_Plot_Colour_Packed(Black_Plot_Colour());
-  Stiftklasse(1);
-  constexpr double groesse = 0.6;
-  // cm on paper, up the page from a mark's line: its triangle's top, its text's capitals, the
-  // water mark's bars below the line, the least gap between two parts, a line's half width.
-  constexpr double dreieck = Level_Mark_Triangle_Top * groesse;
-  constexpr double versalien = Level_Mark_Text_Height * groesse;
-  constexpr double balken = Level_Mark_Bars_Below * groesse;
-  constexpr double luft = 0.05 * groesse, strich = 0.02;
+// figures of the design values). Every mark writes its depth over its triangle, clear of the
+// other marks' lines, triangles and bars: placed along the depth axis as the figures' values
+// are (base/depth_placement.h), moved the least where marks crowd and then tied to its line by
+// a leader, or set in a column left of the marks (no line runs there) with its leader. A
+// triangle that would meet one drawn before (the ground level's first) is left out: its mark's
+// line and text stand for it; the water mark then stands to the right in the column.
+struct Hoehenmarke {
+  double z;
+  bool wasser;
+  char text[50];
+  bool ohne_text = false;  // a water mark at a level whose mark writes the same depth
+  bool dreieck = true;     // its triangle drawn (at -c, or at x_wasser for a water mark moved)
+  double x_versatz = 0;    // cm to the right of the column's edge (a water mark)
+  DepthText platz;         // its text's place, down the page in cm
+};
+
+struct Hoehenmarken {
+  std::vector<Hoehenmarke> marken;
+  double seitenspalte = 0;  // cm left of the marks' column for the texts set beside it
+};
+
+// Level marks' parts, in cm on paper up the page from a mark's line (size 0.6).
+constexpr double Marke_Groesse = 0.6;
+constexpr double Marke_Dreieck = Level_Mark_Triangle_Top * Marke_Groesse;
+constexpr double Marke_Versalien = Level_Mark_Text_Height * Marke_Groesse;
+constexpr double Marke_Balken = Level_Mark_Bars_Below * Marke_Groesse;
+constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
+constexpr double Marke_Luft = 0.05 * Marke_Groesse;
+// The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
+constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
+
+Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
+  Hoehenmarken h;
+  std::vector<Hoehenmarke>& marken = h.marken;
   char format[32];
   Format_Text_N(format, sizeof format, "%%.%df %%s", o.nachkommastellen);
-  struct Marke {
-    double z;
-    bool wasser;
-    char text[50];
-    double grundlinie = Level_Mark_Text_Baseline * groesse;  // of its text, from its line
-    bool gesetzt = false, fuehrung = false;
-    bool ohne_text = false;  // a water mark at a level whose mark writes the same depth
-  };
-  std::vector<Marke> marken;
   auto r5 = [](double v) { return Round_To_Decimals(v, 5); };
   auto neu = [&](double z, bool wasser) {
-    for (const Marke& k : marken)
+    for (const Hoehenmarke& k : marken)
       if (!wasser && !k.wasser && r5(k.z - z) == 0) return;  // one mark a level
-    Marke k;
+    Hoehenmarke k;
     k.z = z;
     k.wasser = wasser;
     Format_Text_N(k.text, sizeof k.text, format, z - o.bezugsniveau, o.einheit);
@@ -373,92 +435,95 @@ void Hoehenmarken_Zeichnen(const ErddruckGrafikOptionen& o, const Bodenprofil& p
     if (innen(z)) neu(z, false);
   }
   neu(o.z_unten, false);
-  // In the column of the level marks, outside the figures (inside the first one its text
-  // would meet the figure's value labels).
   const bool vorzeichen = stil == 0 || stil == 3 || stil == 5;
   if (!vorzeichen && innen(profil.wasserstand)) neu(profil.wasserstand, true);
-
-  // Up the page in cm (the depth axis points down, or up).
-  auto hoch = [&](double zz) { return (o.z_nach_unten == 2 ? -zz : zz) / m; };
-  // What a mark's text must keep clear of, up the page: the other marks' lines, triangles and
-  // bars, and the texts placed before it.
-  struct Spanne {
-    double von, bis;
-  };
-  auto belegt = [&](const Marke& k, Spanne t) {
-    for (const Marke& g : marken) {
-      const double y = hoch(g.z);
-      if (&g != &k) {
-        if (t.von < y + strich + luft && t.bis > y - strich - luft) return true;
-        if (t.von < y + dreieck + luft && t.bis > y - (g.wasser ? balken : 0.0) - luft) return true;
-      }
-      if (g.gesetzt && !g.ohne_text && t.von < y + g.grundlinie + versalien + luft && t.bis > y + g.grundlinie - luft)
-        return true;
-    }
-    return false;
-  };
-  // The frame's room up the page, from below the foot to above the head.
-  const double rand_unten = std::min(hoch(o.z_oben), hoch(o.z_unten)) - (o.rand_unten + 0.5);
-  const double rand_oben = std::max(hoch(o.z_oben), hoch(o.z_unten)) + o.rand_oben;
-  for (Marke& k : marken) {
+  for (Hoehenmarke& k : marken)
     if (k.wasser)
-      for (const Marke& g : marken)
+      for (const Hoehenmarke& g : marken)
         if (!g.wasser && r5(g.z - k.z) == 0) k.ohne_text = true;
-    const double y = hoch(k.z);
-    auto text_bei = [&](double grundlinie) { return Spanne{y + grundlinie, y + grundlinie + versalien}; };
-    const double ueber = Level_Mark_Text_Baseline * groesse;
-    const double unter = -(k.wasser ? balken : 0.0) - luft - versalien;
-    if (k.ohne_text || !belegt(k, text_bei(ueber))) {
-      k.grundlinie = ueber;
-    } else if (!belegt(k, text_bei(unter))) {
-      k.grundlinie = unter;
+
+  // Down the page in cm.
+  auto runter = [&](double zz) { return (o.z_nach_unten == 2 ? zz : -zz) / m; };
+  // The triangles, in the marks' order, each clear of those drawn before it; a water mark whose
+  // triangle and bars would meet one stands further right in the column (clear of the texts
+  // there, which keep clear of every mark's parts).
+  std::vector<DepthSpan> belegt;
+  std::vector<DepthSpan> dreiecke;
+  for (Hoehenmarke& k : marken) {
+    const double y = runter(k.z);
+    const DepthSpan teil{y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0)};
+    bool frei = true;
+    for (const DepthSpan& d : dreiecke)
+      if (teil.top < d.bottom + Marke_Luft && teil.bottom > d.top - Marke_Luft) frei = false;
+    if (frei)
+      dreiecke.push_back(teil);
+    else if (k.wasser)
+      k.x_versatz = 0.5;
+    else
+      k.dreieck = false;
+    belegt.push_back(k.dreieck ? teil : DepthSpan{y, y});
+    if (!k.wasser) belegt.push_back({y, y});
+  }
+  std::vector<DepthText> texte;
+  for (Hoehenmarke& k : marken) {
+    if (k.ohne_text) continue;
+    const double y = runter(k.z);
+    k.platz.wanted = y - Marke_Ueber - Marke_Versalien;
+    k.platz.height = Marke_Versalien;
+    k.platz.line = y;
+    texte.push_back(k.platz);
+  }
+  DepthRoom raum;
+  raum.top = std::min(runter(o.z_oben), runter(o.z_unten)) - o.rand_oben;
+  raum.bottom = std::max(runter(o.z_oben), runter(o.z_unten)) + o.rand_unten + 0.5;
+  raum.gap = 2 * Marke_Luft;
+  raum.clear = Marke_Luft;
+  raum.near = Marke_Ueber + Marke_Versalien / 2;
+  raum.turn = false;  // (a depth over its triangle only)
+  Place_Along_Depth(texte, belegt, raum);
+  std::size_t i = 0;
+  for (Hoehenmarke& k : marken) {
+    if (k.ohne_text) continue;
+    k.platz = texte[i++];
+    if (k.platz.beside)
+      h.seitenspalte = std::max(h.seitenspalte, Marke_Seite + Level_Mark_Text_Width(k.text, Marke_Groesse));
+    else if (k.platz.leader)  // (its lane left of the column)
+      h.seitenspalte = std::max(h.seitenspalte, Marke_Fuehrung_Ende + Marke_Luft);
+  }
+  return h;
+}
+
+void Hoehenmarken_Zeichnen(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double c, double u, double m) {
+  Set_Plot_Colour_Packed(Black_Plot_Colour());
+  Stiftklasse(1);
+  const double zm = o.z_nach_unten == 2 ? m : -m;  // depth per cm down the page
+  auto tiefe = [&](double runter) { return runter * zm; };
+  for (const Hoehenmarke& k : h.marken) {
+    const double y = k.platz.line;
+    if (!k.wasser) {
+      Draw_Line(-c, k.z, 0, k.z);
+      if (k.dreieck) Draw_Level_Mark_Text_At(-c, k.z, "", 0, Marke_Groesse, 0.0);
     } else {
-      // The nearest free place in the frame, a leader to the line.
-      constexpr double schritt = 0.01;
-      for (int i = 1; i < 200; ++i) {
-        bool gefunden = false;
-        for (double b : {ueber + i * schritt, unter - i * schritt}) {
-          const Spanne t = text_bei(b);
-          if (t.von < rand_unten || t.bis > rand_oben || belegt(k, t)) continue;
-          k.grundlinie = b;
-          gefunden = true;
-          break;
-        }
-        if (gefunden) break;
-      }
-      k.fuehrung = true;
+      Draw_Level_Mark_Group_Text_At(-c + k.x_versatz * u, k.z, "", Marke_Groesse, 0.0);
     }
-    k.gesetzt = true;
-  }
-  const double fuehrung_x = -c - 0.12 * u;
-  auto z_von_hoch = [&](double h) { return (o.z_nach_unten == 2 ? -h : h) * m; };
-  // A text away from its line: a leader left of the texts from the line to the text's middle.
-  auto Fuehrung = [&](const Marke& k) {
-    if (!k.fuehrung) return;
-    const double zt = z_von_hoch(hoch(k.z) + k.grundlinie + versalien / 2);
-    Draw_Line(-c, k.z, fuehrung_x, k.z);
-    Draw_Line(fuehrung_x, k.z, fuehrung_x, zt);
-    Draw_Line(fuehrung_x, zt, -c - 0.1 * u, zt);
-  };
-  for (const Marke& k : marken) {
-    if (k.wasser) continue;
-    Draw_Level_Mark_Text_At(-c, k.z, k.text, 0, groesse, k.grundlinie);
-    Draw_Line(-c, k.z, 0, k.z);
-    Fuehrung(k);
-  }
-  for (const Marke& k : marken) {
-    if (!k.wasser) continue;
-    // At the level of another mark the symbol stands after that mark's text.
-    const double breite = 0.16 * groesse * u;
-    double x = -c;
-    if (k.ohne_text)
-      for (const Marke& g : marken)
-        if (!g.wasser && r5(g.z - k.z) == 0) {
-          const double x_text = -c + (Level_Mark_Text_Width(g.text, groesse) - Level_Mark_Text_Before * groesse + 0.1) * u;
-          if (x_text + breite <= -breite) x = x_text + breite;
-        }
-    Draw_Level_Mark_Group_Text_At(x, k.z, k.ohne_text ? "" : k.text, groesse, k.grundlinie);
-    Fuehrung(k);
+    if (k.ohne_text) continue;
+    const DepthText& p = k.platz;
+    const double mitte = tiefe(p.top + p.height / 2);
+    if (!p.beside) {
+      // Over its line: its baseline up the page from the line.
+      Draw_Level_Mark_Text_Only(-c, k.z, k.text, Marke_Groesse, y - (p.top + p.height));
+      if (p.leader) {
+        Draw_Line(-c, k.z, -c - Marke_Fuehrung_Aus * u, k.z);
+        Draw_Line(-c - Marke_Fuehrung_Aus * u, k.z, -c - Marke_Fuehrung_Ende * u, mitte);
+      }
+      continue;
+    }
+    // Left of the column, set to end Marke_Seite before its edge.
+    const double rechts = -c - Marke_Seite * u;
+    const double x = rechts - (Level_Mark_Text_Width(k.text, Marke_Groesse) - Level_Mark_Text_Before * Marke_Groesse) * u;
+    Draw_Level_Mark_Text_Only(x, k.z, k.text, Marke_Groesse, y - (p.top + p.height));
+    Draw_Line(-c, k.z, -c - Marke_Fuehrung_Aus * u, k.z);
+    Draw_Line(-c - Marke_Fuehrung_Aus * u, k.z, rechts + 0.03 * u, mitte);
   }
 }
 
@@ -472,19 +537,17 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   Mindesterddruck_Markiert = 0;
 
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);  // 2.
-  const Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);        // 3.
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);              // 3.
+  // (the level marks laid out first: a column beside them takes room across)
+  const double massstab_z = Vertikalmassstab(o);  // 5.
+  Hoehenmarken marken;
+  if (profil) {
+    marken = Hoehenmarken_Setzen(o, *profil, 1 / massstab_z, anteile[0].stil);
+    x.marken_seite = marken.seitenspalte;
+  }
   int ergebnis = x.ergebnis;
   const double massstab_e = Horizontalmassstab(o, x, &ergebnis);        // 4.
   if (ergebnis == 1) return 1;
-
-  // 5. Vertical scale.
-  double massstab_z;
-  if (o.massstab_z > 0)
-    massstab_z = o.massstab_z;
-  else if (o.z_unten - o.z_oben <= 0.01)
-    massstab_z = 10.0;
-  else
-    massstab_z = (o.hoehe - (o.rand_oben + o.rand_unten)) / (o.z_unten - o.z_oben);
 
   // 6. Lengths in world units.
   Weltmasse w;
@@ -493,14 +556,17 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   w.c = o.beschriftungsbreite * w.u;
   w.t = o.texthoehe * w.m;
   w.g = o.abstand * w.u;
-  w.a_links = o.rand_links * w.u + (profil ? w.c : 0);
-  for (std::size_t h = 0; h < x.beschriftung.size(); ++h) w.spalte.push_back(Beschriftungsspalte(o, x, h) * w.u);
+  w.a_links = o.rand_links * w.u + (profil ? w.c + x.marken_seite * w.u : 0);
+  for (std::size_t h = 0; h < x.beschriftung.size(); ++h) {
+    w.spalte.push_back(Beschriftungsspalte(o, x, h) * w.u);
+    w.werte.push_back(Wertespalte(o, x, h) * w.u);
+  }
   if (!stream) return ergebnis;
 
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
   Anteile_Zeichnen(o, n, anteile, faktor, x, w, h);                // 8.
-  if (profil) Hoehenmarken_Zeichnen(o, *profil, w.c, w.u, w.m, anteile[0].stil);  // 9.
+  if (profil) Hoehenmarken_Zeichnen(marken, o, w.c, w.u, w.m);  // 9.
 
   // 10. Caption of the minimum-pressure mark.
   const bool unterschrift = Mindesterddruck_Markiert != 0;

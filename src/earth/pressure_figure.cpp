@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/depth_placement.h"
 #include "base/plane_geometry.h"
 #include "base/polygon_centroid.h"
 #include "base/report_format.h"
@@ -173,41 +174,13 @@ class Figur {
 
   void Zeichnen(int n, const ErddruckBand* baender);
 
-  // A value that must be written (the head's, the foot's, an extreme, either value of a jump)
-  // and found no room beside its line on the first try: its line's depth, and where it asked.
-  struct Fehlend {
-    double anker, z;
-    int typ;
-    std::string text;
-  };
-  // The room kept for such a value before the labels are written (its text's top, and whether
-  // it stands away from its line, a leader leading to it).
-  struct Vorbehalt {
-    double anker;
-    std::string text;
-    double oben;
-    bool fuehrung;
-  };
-  // The rooms kept, and the value lines drawn on a try before (the labels keep clear of them).
-  void Vorgeben(const std::vector<Vorbehalt>& vorbehalte, const std::vector<double>& linien) {
-    vorbehalte_ = vorgaben_ = vorbehalte;
-    for (const Vorbehalt& r : vorbehalte_) marken_.push_back({r.oben, r.oben + std::fabs(t_), r.text, true});
-    linien_.insert(linien_.end(), linien.begin(), linien.end());
-  }
-  // Whether every value that must be written found its room, and no value line drawn later (an
-  // extreme's) runs through a label written before it.
-  bool Vollstaendig() const {
-    const double rand = 1e-6 * (std::fabs(t_) + 1.0);
-    for (const Marke& m : marken_)
-      for (double z : linien_)
-        if (!m.text.empty() && z > m.oben + rand && z < m.unten - rand) return false;
-    return fehlend_.empty();
-  }
-  const std::vector<double>& Linien() const { return linien_; }
-  // The rooms kept before, and one for each value that found none on this try: beside its line
-  // where that is free of lines and of the values that must be written, else at the nearest
-  // free place within the window and the room past its ends, led to by a leader.
-  std::vector<Vorbehalt> Planen() const;
+  // The value labels asked for by the walk down the bands, laid out along the depth axis
+  // (depth_placement.h) and written, with their leaders: each beside its own line where there
+  // is room, else moved the least, or in the column beside the label column.
+  void Beschriftungen_Setzen() const;
+  std::vector<DepthText> Platzieren() const;
+  // The width (cm) of the column beside the label column that the labels take (0: none).
+  double Seitenspalte() const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
@@ -222,18 +195,20 @@ class Figur {
   double X(double v) const { return x0_ + v * d_; }
   // The end of a horizontal line at the axis side of the value.
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
-  void Farbe(int rolle) const { Set_Plot_Colour_Packed(farbe_[rolle]); }
-  void Schwarz() const { Set_Plot_Colour_Packed(Black_Plot_Colour()); }
+  void Farbe(int rolle) const {
+    farbe_jetzt_ = farbe_[rolle];
+    Set_Plot_Colour_Packed(farbe_jetzt_);
+  }
+  void Schwarz() const {
+    farbe_jetzt_ = Black_Plot_Colour();
+    Set_Plot_Colour_Packed(farbe_jetzt_);
+  }
   // A value label in the label column at depth z (typ 0: the text on the deeper side of z, 2:
-  // on the shallower side). A label never covers another: the same number already written
-  // there is not written twice, another one moves clear of it, within the depth window. Given
-  // the depth of its own value line, a label that a value line would run through there (a band
-  // too short for the labels of both its ends) stands on the other side of its line if that is
-  // free, hanging past the window's end at most by its height; with no such place it is left
-  // out (the tables hold every value) rather than written struck or beyond a neighbour's line.
-  // Returns whether the value stands there (written now or before).
-  // A value that must be written gives its line's depth as `anker`: where it finds no room, it
-  // is noted as missing (written at the room kept for it on the next try).
+  // on the shallower side), asked for: Beschriftungen_Setzen writes it. The same number asked
+  // for already there, for the same line, is written once. `linie` is the depth of its value
+  // line, `anker` that of a value that must be written (the head's, the foot's, an extreme,
+  // either value of a jump): its own line. Every label asked for is written (moved, or in the
+  // column beside); returns true.
   bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan("")) const {
     return Beschriftung(z, typ, Text(wert), linie, anker);
   }
@@ -243,14 +218,6 @@ class Figur {
     linien_.push_back(z);
     Draw_Line(Innen(v), z, xl_, z);
   }
-  // Whether a value line drawn (or still to be drawn, see Linien_Vormerken) runs through a
-  // label's text starting at depth `oben`, or parts it from its own line at depth `linie` (a
-  // label beyond a neighbour's line reads as that one's value).
-  bool Gekreuzt(double oben, double linie) const;
-  // Signed styles: the depths of the value lines the walk down the bands draws after writing
-  // labels beside them (a jump's line, the bottom's, those at the ends of a stretch without
-  // ordinates), known before the first label.
-  void Linien_Vormerken(const std::vector<Band>& bs) const;
   // Whether drawn band i follows, or precedes, a stretch of bands without ordinates between
   // drawn bands: the figure breaks there.
   static bool Nach_Luecke(const std::vector<Band>& bs, int i, int erster) {
@@ -316,14 +283,15 @@ class Figur {
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
   int letzte_flaeche_n_ = 0;
   struct Marke {
-    double oben, unten;  // depth range of the label's text
-    std::string text;
-    bool fest = false;   // a value that must be written, or the component's symbol
+    double oben, unten;  // depth range of the label's text at its own place
+    std::string text;    // (empty: the component's symbol)
+    double linie = std::nan("");  // the depth of its own line
+    int farbe = 0;                // the colour in force where the walk asked for it
   };
-  mutable std::vector<Fehlend> fehlend_;
-  mutable std::vector<Vorbehalt> vorbehalte_;  // the rooms kept not yet written
-  std::vector<Vorbehalt> vorgaben_;             // the rooms kept, as given
-  mutable std::vector<Marke> marken_;
+  // The colour last set by the figure (a label is written in the colour in force where the
+  // walk asks for it: that of the part drawn before it).
+  mutable int farbe_jetzt_ = Black_Plot_Colour();
+  mutable std::vector<Marke> marken_;  // the labels asked for, and the symbol's room
   mutable std::vector<double> linien_;  // depths of the value lines to the label column
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
@@ -350,128 +318,94 @@ double Figur::Oben(double z, int typ) const {
 
 std::string Figur::Text(double wert) const { return Wert_Text(a_, dezimalen_, wert / faktor_); }
 
-bool Figur::Gekreuzt(double oben, double linie) const {
-  const double th = std::fabs(t_), rand = 1e-6 * (th + 1.0);
-  const double von = std::min(oben, linie), bis = std::max(oben + th, linie);
-  for (double z : linien_) {
-    if (z > oben + rand && z < oben + th - rand) return true;
-    if (std::fabs(z - linie) > rand && z > von + rand && z < bis - rand) return true;
-  }
-  return false;
-}
-
-void Figur::Linien_Vormerken(const std::vector<Band>& bs) const {
-  bool erstes = true;
-  double e_last = 0, z_p = 0;
-  const auto [erster, letzter] = Gegebene_Grenzen(bs);
-  for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
-    const Band& b = bs[std::size_t(i)];
-    if (!b.gegeben) continue;
-    if (!erstes && (!vorzeichen_stil_ || Nach_Luecke(bs, i, erster) || Springt(b, e_last))) linien_.push_back(b.z1);
-    if (Vor_Luecke(bs, i, letzter)) linien_.push_back(b.z2);
-    if (erstes || R4(b.z2 - b.z1) != 0) z_p = b.z2;
-    e_last = b.e2;
-    erstes = false;
-  }
-  if (!erstes) linien_.push_back(z_p);
-}
-
 bool Figur::Beschriftung(double z, int typ, const std::string& text, double linie, double anker) const {
-  const double th = std::fabs(t_), abstand = th / 2;
-  const bool pflicht = !std::isnan(anker);
-  if (pflicht)
-    for (auto r = vorbehalte_.begin(); r != vorbehalte_.end(); ++r)
-      if (r->text == text && std::fabs(r->anker - anker) < 1e-9) {
-        Draw_Text_Rotated_Fmt(xl_, t_ >= 0 ? r->oben : r->oben + th, t_ >= 0 ? 0 : 2, seite_ == 0 ? 3 : 1, "%s", text.c_str());
-        if (r->fuehrung) {
-          // Beside the label column, from the value's line to the near edge of its text.
-          const double x = xl_ + 0.08 * u_ * d_, kante = r->oben > anker ? r->oben : r->oben + th;
-          Draw_Line(xl_, anker, x, anker);
-          Draw_Line(x, anker, x, kante);
-          Draw_Line(x, kante, xl_ + 0.02 * u_ * d_, kante);
-        }
-        vorbehalte_.erase(r);
-        return true;
-      }
-  double oben = Oben(z, typ);
-  const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
-  const Marke* erste = Trifft(oben);
-  if (erste && !erste->text.empty() && erste->text == text) return true;
-  if (erste) {
-    // Clear of the labels in the direction away from the first one met, else the other way.
-    const double start = oben;
-    const int weg = oben >= erste->oben ? 1 : -1;
-    for (int richtung : {weg, -weg}) {
-      oben = start;
-      for (const Marke* m = erste; m != nullptr; m = Trifft(oben))
-        oben = richtung > 0 ? m->unten + abstand : m->oben - abstand - th;
-      if (oben >= fenster_oben - th && oben + th <= fenster_unten + th) break;
-    }
+  const double th = std::fabs(t_), oben = Oben(z, typ);
+  const double eigene = std::isnan(anker) ? linie : anker;
+  for (const Marke& m : marken_) {
+    const bool selbe_linie = std::isnan(m.linie) == std::isnan(eigene) &&
+                             (std::isnan(eigene) || std::fabs(m.linie - eigene) <= th);
+    if (!m.text.empty() && m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
+      return true;
   }
-  if (!std::isnan(linie) && Gekreuzt(oben, linie)) {
-    typ = 2 - typ;
-    oben = Oben(2 * linie - z, typ);
-    const double ueber = th + k_ + 1e-6 * (th + 1.0);
-    if (Trifft(oben) || Gekreuzt(oben, linie) || oben < fenster_oben - ueber || oben + th > fenster_unten + ueber) {
-      if (pflicht) fehlend_.push_back({anker, z, 2 - typ, text});
-      return false;
-    }
-  }
-  const bool tiefer = (typ == 0) == (t_ >= 0);
-  marken_.push_back({oben, oben + th, text, pflicht});
-  Draw_Text_Rotated_Fmt(xl_, tiefer ? oben : oben + th, typ, seite_ == 0 ? 3 : 1, "%s", text.c_str());
+  marken_.push_back({oben, oben + th, text, eigene, farbe_jetzt_});
   return true;
 }
 
-std::vector<Figur::Vorbehalt> Figur::Planen() const {
-  std::vector<Vorbehalt> aus = vorgaben_;
-  // (a kept room may come nearer to its neighbours than a label moved by Beschriftung: a quarter
-  // of the text height apart, the glyphs' room beyond the nominal height)
-  const double th = std::fabs(t_), abstand = th / 4, rand = 1e-6 * (th + 1.0);
-  const double fenster_oben = std::min(o_.z_oben, o_.z_unten), fenster_unten = std::max(o_.z_oben, o_.z_unten);
-  const double ueber = th + k_;
-  auto frei = [&](double oben) {
-    if (oben < fenster_oben - ueber - rand || oben + th > fenster_unten + ueber + rand) return false;
-    for (double z : linien_)
-      if (z > oben - rand && z < oben + th + rand) return false;
-    for (const Marke& m : marken_)
-      if (m.fest && oben < m.unten + abstand - rand && oben + th > m.oben - abstand + rand) return false;
-    for (const Vorbehalt& r : aus)
-      if (oben < r.oben + th + abstand - rand && oben + th > r.oben - abstand + rand) return false;
-    return true;
-  };
-  for (const Fehlend& f : fehlend_) {
-    bool da = false;
-    for (const Vorbehalt& r : aus) da = da || (r.text == f.text && std::fabs(r.anker - f.anker) < 1e-9);
-    if (da) continue;
-    // Beside its line, then the nearest free place away from it. One of two values at a line
-    // (a jump's) keeps its side; another may stand on the other side of its line too.
-    const double natuerlich = Oben(f.z, f.typ);
-    const bool drueber = natuerlich + th <= f.anker + rand;
-    bool paar = false;
-    for (const Fehlend& g : fehlend_) paar = paar || (&g != &f && std::fabs(g.anker - f.anker) < 1e-9);
-    for (const Marke& m : marken_)
-      paar = paar || (m.fest && !m.text.empty() && m.text != f.text &&
-                      std::min(std::fabs(m.oben - f.anker), std::fabs(m.unten - f.anker)) <= 1.5 * k_ + rand);
-    std::vector<double> orte{natuerlich};
-    if (!paar) orte.push_back(Oben(2 * f.anker - f.z, 2 - f.typ));
-    for (int i = 1; i <= 400; ++i) {
-      orte.push_back(drueber ? natuerlich - i * th / 10 : natuerlich + i * th / 10);
-      if (!paar) orte.push_back(drueber ? natuerlich + th + 2 * k_ + i * th / 10 : natuerlich - th - 2 * k_ - i * th / 10);
+namespace {
+
+// Room (cm) from the label column's edge to a text in the column beside it; its leader runs
+// out along its line by Fuehrung_Aus and then slants to the text's middle.
+constexpr double Seite_Abstand = 0.25;
+constexpr double Fuehrung_Aus = 0.08;
+
+}  // namespace
+
+std::vector<DepthText> Figur::Platzieren() const {
+  const double th = std::fabs(t_);
+  std::vector<DepthSpan> belegt;
+  for (double z : linien_) belegt.push_back({z, z});
+  std::vector<DepthText> texte;
+  for (const Marke& m : marken_) {
+    if (m.text.empty()) {
+      belegt.push_back({m.oben, m.unten});
+      continue;
     }
-    double oben = natuerlich;
-    for (double o : orte)
-      if (frei(o)) {
-        oben = o;
-        break;
-      }
-    // Beside its line: the text's near edge within 1.5 k of it, no other line between.
-    bool beiseite = std::min(std::fabs(oben - f.anker), std::fabs(oben + th - f.anker)) <= 1.5 * k_ + rand;
-    for (double z : linien_)
-      if (std::fabs(z - f.anker) > rand && z > std::min(oben, f.anker) && z < std::max(oben + th, f.anker)) beiseite = false;
-    aus.push_back({f.anker, f.text, oben, !beiseite});
+    DepthText d;
+    d.wanted = m.oben;
+    d.height = th;
+    d.line = m.linie;
+    texte.push_back(d);
   }
-  return aus;
+  DepthRoom raum;
+  raum.top = std::min(o_.z_oben, o_.z_unten) - th - k_;
+  raum.bottom = std::max(o_.z_oben, o_.z_unten) + th + k_;
+  raum.gap = 2 * k_;
+  raum.clear = 0.99 * k_;
+  raum.near = k_ + th / 2;
+  Place_Along_Depth(texte, belegt, raum);
+  return texte;
+}
+
+void Figur::Beschriftungen_Setzen() const {
+  const std::vector<DepthText> texte = Platzieren();
+  const double th = std::fabs(t_);
+  std::size_t i = 0;
+  for (const Marke& m : marken_) {
+    if (m.text.empty()) continue;
+    const DepthText& d = texte[i++];
+    Set_Plot_Colour_Packed(m.farbe);
+    const double y = t_ >= 0 ? d.top : d.top + th;
+    const int typ = t_ >= 0 ? 0 : 2;
+    if (!d.beside) {
+      Draw_Text_Rotated_Fmt(xl_, y, typ, seite_ == 0 ? 3 : 1, "%s", m.text.c_str());
+      if (d.leader) {
+        // Beside the label column, from the value's line to the near edge of its text.
+        const double x = xl_ + Fuehrung_Aus * u_ * d_, kante = d.top >= d.line ? d.top : d.top + th;
+        Draw_Line(xl_, d.line, x, d.line);
+        Draw_Line(x, d.line, x, kante);
+        Draw_Line(x, kante, xl_ + 0.02 * u_ * d_, kante);
+      }
+      continue;
+    }
+    // In the column beside: the text set away from the figure, its leader out along its line
+    // and on to the text's middle (leaders of texts in their order never cross).
+    const double xs = xl_ + Seite_Abstand * u_ * d_, x = xl_ + Fuehrung_Aus * u_ * d_;
+    Draw_Text_Rotated_Fmt(xs, y, typ, seite_ == 0 ? 1 : 3, "%s", m.text.c_str());
+    if (!d.leader) continue;  // (a text of no line: why a stretch has no ordinates)
+    Draw_Line(xl_, d.line, x, d.line);
+    Draw_Line(x, d.line, xs - 0.03 * u_ * d_, d.top + th / 2);
+  }
+}
+
+double Figur::Seitenspalte() const {
+  const std::vector<DepthText> texte = Platzieren();
+  double breite = 0;
+  std::size_t i = 0;
+  for (const Marke& m : marken_) {
+    if (m.text.empty()) continue;
+    if (texte[i++].beside) breite = std::max(breite, Seite_Abstand + Drawing_Text_Width(m.text.c_str(), std::fabs(t_) / m_));
+  }
+  return breite;
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -693,7 +627,7 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
     return;
   }
   if (flach && Sprungtest(b.e1 - b.e2)) {
-    sprung(b.z1 - (t_ + k_ / 2), b.e1, b.z1 + (t_ + k_ / 2), b.e2);
+    sprung(b.z1 - k_, b.e1, b.z1 + k_, b.e2);
     return;
   }
   // Kink: slopes of the drawn figure before and after the point.
@@ -899,7 +833,6 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
 
 void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
-  Linien_Vormerken(bs);
   const auto [erster, letzter] = Gegebene_Grenzen(bs);
 
   // The largest and the smallest value of the figure as written (the smallest where negative).
@@ -1060,26 +993,27 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen) {
   if (!anteil || n < 1 || !baender) return;
   if (Round_To_Decimals(faktor, 3) <= 0) return;
-  // Tries without output until every value that must be written has its room (a room kept for
-  // each that found none, the other labels then giving way), then the figure.
-  std::vector<Figur::Vorbehalt> vorbehalte;
-  std::vector<double> linien;
-  FILE* const strom = Plot_Stream;
-  for (int versuch = 0; versuch < 4; ++versuch) {
-    Figur probe(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
-    probe.Kopf_Freihalten();
-    probe.Vorgeben(vorbehalte, linien);
-    Plot_Stream = nullptr;
-    probe.Zeichnen(n, baender);
-    Plot_Stream = strom;
-    if (probe.Vollstaendig()) break;
-    vorbehalte = probe.Planen();
-    linien = probe.Linien();
-  }
+  // The figure drawn once: its parts while its labels are asked for, then the labels laid out.
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
   f.Kopf_Freihalten();
-  f.Vorgeben(vorbehalte, linien);
   f.Zeichnen(n, baender);
+  f.Beschriftungen_Setzen();
+}
+
+double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
+                                   int dezimalen, int seite, double ausdehnung, double c, double t, double u, double m,
+                                   ErddruckGrafikOptionen optionen) {
+  if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return 0;
+  // The walk down the bands without output (it marks no minimum either).
+  FILE* const strom = Plot_Stream;
+  const int markiert = Mindesterddruck_Markiert;
+  Plot_Stream = nullptr;
+  Figur f(anteil, faktor, dezimalen, seite, 0.0, ausdehnung, c, t, u, m, optionen);
+  f.Kopf_Freihalten();
+  f.Zeichnen(n, baender);
+  Plot_Stream = strom;
+  Mindesterddruck_Markiert = markiert;
+  return f.Seitenspalte();
 }
 
 double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,

@@ -19,6 +19,13 @@ void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen);
 
+// The width in cm of the column beside the figure's label column that its value labels take
+// where the label column cannot hold them at their depths (0 where it holds them all): the
+// labels laid out as Draw_Erddruck_Figur lays them out (the same arguments), nothing drawn.
+double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
+                                   int dezimalen, int seite, double ausdehnung, double c, double t, double u, double m,
+                                   ErddruckGrafikOptionen optionen);
+
 // The width in cm of the widest value label the figure of one side may write (every ordinate
 // of the style's pair with the side's decimals, as the labels show it, and the text of each
 // stretch of bands without ordinates), its text `texthoehe` cm high: the label column beside the

@@ -77,11 +77,14 @@ void Draw_Level_Mark_Placed(double x, double y, const char* text, int filled, do
     Print_If_Open(Plot_Stream, " 20  %d\n", 0);
   }
   Draw_Polyline(3, xs, ys);
-  Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
-  g.text_rotation = 0;
-  const double dx = text_dx * (g.x_direction == 1 ? 1 : -1), dy = text_dy * (g.y_mirror == 0 ? 1 : -1);
-  Draw_Text_At_Angle(x + (dx - Level_Mark_Text_Before * sxp) / g.x_scale,
-                     y + (dy + (syp < 0 ? -baseline : baseline)) / g.y_scale, text);
+  // (a mark without a text: its triangle alone, its depth written apart)
+  if (*text) {
+    Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
+    g.text_rotation = 0;
+    const double dx = text_dx * (g.x_direction == 1 ? 1 : -1), dy = text_dy * (g.y_mirror == 0 ? 1 : -1);
+    Draw_Text_At_Angle(x + (dx - Level_Mark_Text_Before * sxp) / g.x_scale,
+                       y + (dy + (syp < 0 ? -baseline : baseline)) / g.y_scale, text);
+  }
   Draw_Group_End();
 }
 
@@ -98,6 +101,17 @@ void Draw_Level_Mark_Text_Moved(double x, double y, const char* text, int filled
 
 void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline) {
   Draw_Level_Mark_Placed(x, y, text, filled, size, 0.0, 0.0, baseline);
+}
+
+void Draw_Level_Mark_Text_Only(double x, double y, const char* text, double size, double baseline) {
+  Draw_Group_Begin();
+  GraficState& g = Grafic_State();
+  const double sxp = g.x_direction == 1 ? size : -size;
+  const double syp = g.y_mirror == 0 ? size : -size;
+  Print_If_Open(Plot_Stream, " 13 %lf\n", Level_Mark_Text_Height * size);
+  g.text_rotation = 0;
+  Draw_Text_At_Angle(x - Level_Mark_Text_Before * sxp / g.x_scale, y + (syp < 0 ? -baseline : baseline) / g.y_scale, text);
+  Draw_Group_End();
 }
 
 double Level_Mark_Text_Width(const char* text, double size) {

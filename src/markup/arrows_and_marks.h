@@ -13,6 +13,9 @@ void Draw_Level_Mark_Group(double x, double y, const char* text, double size);
 // (below it where negative), where the text's place over the triangle is taken.
 void Draw_Level_Mark_Text_At(double x, double y, const char* text, int filled, double size, double baseline);
 void Draw_Level_Mark_Group_Text_At(double x, double y, const char* text, double size, double baseline);
+// A level mark's text alone, where Draw_Level_Mark_Text_At writes it (the mark's triangle drawn
+// apart, or left out where it would meet another mark's).
+void Draw_Level_Mark_Text_Only(double x, double y, const char* text, double size, double baseline);
 
 // Where a level mark of `size` puts its parts, in cm on paper from the mark's point (its line),
 // up the page: the triangle reaches Level_Mark_Triangle_Top · size over the line, the text

@@ -1444,10 +1444,44 @@ def figure_labels(page, frame, level_texts):
         for key in sorted(by):
             near = [w for k in (key - 1, key, key + 1) for w in by.get(k, []) if w not in taken]
             if len(near) >= 2:
-                groups.append(near)
+                groups.append((edge == 2, near))
                 taken += near
         left = [w for w in left if w not in taken]
-    return groups
+    return beside_columns(groups + [(None, [w]) for w in left])
+
+
+BESIDE = (0.2, 0.3)  # cm from a label column's edge to the near edge of a text beside it
+
+
+class Labels(list):
+    """A figure's labels (words), with the edge of its label column: `right` (its texts set to
+    end there, an active figure's) and `edge` (x in points)."""
+    right, edge = True, 0.0
+
+
+def beside_columns(groups):
+    """The figures' label columns with the texts of the column beside each (set away from the
+    figure, 0.2 to 0.3 cm beyond the label column's edge: a right-aligned column's texts begin
+    there, a left-aligned one's end there) joined to them; a group that is such a column of
+    another one is no figure of its own, nor a text alone."""
+    out, used = [], set()
+    for i, (right, g) in enumerate(groups):
+        if right is None:
+            continue
+        x = max(w[2] for w in g) if right else min(w[0] for w in g)
+        extra = []
+        for j, (_, h) in enumerate(groups):
+            if j == i:
+                continue
+            far = [w for w in h if (BESIDE[0] * CM <= w[0] - x <= BESIDE[1] * CM if right
+                                   else BESIDE[0] * CM <= x - w[2] <= BESIDE[1] * CM)]
+            if len(far) == len(h):
+                extra += far
+                used.add(j)
+        labels = Labels(g + extra)
+        labels.right, labels.edge = right, x
+        out.append((i, labels))
+    return [g for (i, g) in out if i not in used]
 
 
 def diagram_value_faults(log):
@@ -1620,6 +1654,191 @@ def diagrams_parted_from_tables(log):
 
 
 # ---------------------------------------------------------------------------------------------
+# Each value of a diagram at its own depth: beside its line or tied there by its own leader, in
+# the order of the depths.
+
+K_CM = 1 / 15  # a label's room from its line (cm)
+
+
+def best_column(labels, at, blocks, zs, tol, decimals):
+    """The table column that most of a figure's labels read at their depths (as
+    diagram_value_faults finds it): [(depth, value)] or None."""
+    best, score = None, (0, 0, 0.0)
+    for block in blocks:
+        for j in range(len(block[0][1])):
+            column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
+            if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
+                continue
+            hits, off = 0, 0.0
+            for (w, zl) in zip(labels, at):
+                near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
+                if near:
+                    hits, off = hits + 1, off - min(near)
+            ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
+            if (hits, ends, off) > score:
+                best, score = column, (hits, ends, off)
+    if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
+        return None
+    return best
+
+
+def dark_path(grey, p, q):
+    """Whether a thin line runs from p to q (points): every one of 24 points along it has a dark
+    pixel within 1.5 pixels (at FINE_DPI)."""
+    w, h, px = grey
+    s = FINE_DPI / 72.0
+    for i in range(25):
+        x = (p[0] + (q[0] - p[0]) * i / 24) * s
+        y = (p[1] + (q[1] - p[1]) * i / 24) * s
+        if not any(0 <= int(x) + dx < w and 0 <= int(y) + dy < h and px[(int(y) + dy) * w + int(x) + dx] < 140
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return False
+    return True
+
+
+def column_lines(grey, edge_x, right, top, bottom):
+    """The lines that run across a figure's label column to its edge (in any colour: dark or
+    coloured pixels, 2 pixels high at most, over nine tenths of the column's last 0.45 cm and at
+    its edge, where a label's glyphs, with the gaps between them, do not reach), as the y of
+    their middles (points)."""
+    w, h, px = grey
+    s = FINE_DPI / 72.0
+    side = -1 if right else 1
+    a, b = sorted((int((edge_x + side * 0.02 * CM) * s), int((edge_x + side * 0.45 * CM) * s)))
+    a, b = max(a, 0), min(b, w - 1)
+
+    def line_row(j):
+        row = px[j * w + a:j * w + b + 1]
+        return sum(1 for v in row if v < 200) >= 0.9 * len(row)
+    rows = [j for j in range(max(0, int(top * s)), min(h, int(bottom * s) + 1)) if line_row(j)]
+    out, run = [], []
+    for j in rows + [None]:
+        if run and (j is None or j != run[-1] + 1):
+            if len(run) <= 3:
+                out.append((run[0] + run[-1] + 1) / 2 / s)
+            run = []
+        if j is not None:
+            run.append(j)
+    return out
+
+
+def tied_by_leader(grey, word, y, right, edge_x):
+    """Whether a leader ties a label (word) to the line at y (points): in the label column (its
+    text set to the column's edge `edge_x`, right-aligned for an active figure), a vertical line
+    just beyond the edge from y to the text's near edge; in the column beside it, a line from y
+    beyond the column's edge slanting to the text (ending short of it, beside its height)."""
+    a, b, c, d, _ = word
+    near = b if (b + d) / 2 > y else d
+    side = 1 if right else -1
+    beside = abs((c if right else a) - edge_x) > 0.1 * CM
+    if not beside:
+        for dx in [0.02 * CM * i for i in range(1, 10)]:
+            x = edge_x + side * dx
+            if dark_path(grey, (x, y), (x, near)):
+                return True
+        return False
+    start = a if right else c
+    # (the leader's start out along the line, its end short of the text's first glyph)
+    for back in [0.1 * CM + 0.02 * CM * i for i in range(0, 16)]:
+        for short in (0.04 * CM, 0.08 * CM, 0.12 * CM, 0.16 * CM):
+            for end in [b + (d - b) * k / 8 for k in range(1, 8)]:
+                if short < back and dark_path(grey, (start - side * back, y), (start - side * short, end)):
+                    return True
+    return False
+
+
+def diagram_placement_faults(log):
+    """Faults: a diagram's value label that stands away from its own depth's line without its own
+    leader there (its nearer edge more than k + half its height from the line, k = 1/15 cm, or a
+    line of the column nearer to it than its own), labels out of the order of their depths (a
+    jump's upper value below its lower one), a value that must be written (see
+    diagram_value_faults) not written at its depth so."""
+    out = []
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for n, (page, frame) in enumerate(frames):
+        until = (frames[n + 2][0], frames[n + 2][1][1]) if n + 2 < len(frames) else (count + 1, 0.0)
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        zs = sorted(float(w[4]) for w in texts)
+        blocks = table_blocks(page, frame[3], until)
+        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        grey = None
+        for labels in figure_labels(page, frame, texts):
+            decimals = len(labels[0][4].split(".")[1])
+            at = [depth_of((w[1] + w[3]) / 2) for w in labels]
+            tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
+            column = best_column(labels, at, blocks, zs, tol, decimals)
+            if column is None:
+                continue
+            if grey is None:
+                grey = fine_pixels(page)
+            right, edge_x = labels.right, labels.edge
+            lines = column_lines(grey, edge_x, right, frame[1], frame[3])
+            where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
+            placed = []  # (label's middle, row index) of each label placed at its own depth
+            written = set()  # the rows some label is placed at
+            for w in labels:
+                a, b, c, d, t = w
+                h = d - b
+                rows = [i for (i, (z, v)) in enumerate(column) if t in value_texts(v, decimals)]
+                if not rows:
+                    continue
+                ok = None
+                for i in sorted(rows, key=lambda i: abs(y_of(column[i][0]) - (b + d) / 2)):
+                    y = y_of(column[i][0])
+                    # (the line drawn there, where the scale read from the marks is off by a pixel)
+                    y = min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
+                    gap = min(abs(b - y), abs(d - y))
+                    own_side = (b + d) / 2 > y and b > y - 1.5 or (b + d) / 2 <= y and d < y + 1.5
+                    nearer = [l for l in lines if abs(l - y) > 1.0 and min(abs(b - l), abs(d - l)) < gap - 0.5]
+                    # (a label that reads as the value of several rows stands for each it is placed at;
+                    # its leader is looked for until it is placed once)
+                    if own_side and gap <= K_CM * CM + h / 2 + 1.0 and not nearer or \
+                            ok is None and tied_by_leader(grey, w, y, right, edge_x):
+                        written.add(i)
+                        ok = i if ok is None else ok
+                if ok is None:
+                    out.append(f'{where}: "{t}" stands at {depth_of((b + d) / 2):.2f} m, away from the line of its depth '
+                               f'({", ".join(f"{column[i][0]:.2f}" for i in rows)} m) without a leader')
+                    continue
+                placed.append(((b + d) / 2, ok, t))
+            # In the order of their depths (down the page; a jump's rows in the table's order).
+            placed.sort()
+            for (y1, i1, t1), (y2, i2, t2) in zip(placed, placed[1:]):
+                z1, z2 = column[i1][0], column[i2][0]
+                if z2 < z1 - 0.005 or abs(z2 - z1) <= 0.005 and i2 < i1:
+                    out.append(f'{where}: "{t2}" ({z2:.2f} m) stands below "{t1}" ({z1:.2f} m): the labels are out of '
+                               f'the order of their depths')
+            # The values that must be written, each at its own depth so (or on a level run of rows
+            # that read the same next to it).
+            wanted = [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
+            top = max(range(len(column)), key=lambda i: column[i][1])
+            low = min(range(len(column)), key=lambda i: column[i][1])
+            biggest = max(abs(v) for (_, v) in column)
+            if column[top][1] > 0.005 and len(wanted) == 2:
+                wanted.append(top)
+            if column[low][1] < -0.005 and len(wanted) >= 2:
+                wanted.append(low)
+            for i in range(len(column) - 1):
+                (z1, v1), (z2, v2) = column[i], column[i + 1]
+                if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
+                        not value_texts(v1, decimals) & value_texts(v2, decimals):
+                    wanted += [i, i + 1]
+            for i in sorted(set(wanted)):
+                texts_v = value_texts(column[i][1], decimals)
+                j0 = j1 = i
+                while j0 > 0 and value_texts(column[j0 - 1][1], decimals) & texts_v:
+                    j0 -= 1
+                while j1 + 1 < len(column) and value_texts(column[j1 + 1][1], decimals) & texts_v:
+                    j1 += 1
+                if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
+                    out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
+                               f'(beside its line or tied there by a leader)')
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
 # Diagrams drawn whole, a utilisation diagram broken where the checks give no ratio, and values
 # clear of their tables' rules.
 
@@ -1771,6 +1990,7 @@ if len(sys.argv) > 3:
     faults += diagram_value_faults(sys.argv[3])
     faults += labels_rounded_off_table(sys.argv[3])
     faults += diagrams_parted_from_tables(sys.argv[3])
+    faults += diagram_placement_faults(sys.argv[3])
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
     faults += band_symbols_unexplained()

@@ -146,8 +146,9 @@ TEST(ErddruckFigur, SignedFigureGolden) {
   std::string s = Diagram(k, Optionen(), 4.5);
   Expect_Golden("figure_signed.zev", s);
   auto cs = Commands(s);
-  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"0.0", "9.0", "+",                               // passive
-                                                         "0.0", "12.0", "18.0", "-4.0", "10.0", "+", "-"}));  // active
+  // (each figure's value labels written after its parts: laid out once they are all known)
+  EXPECT_EQ(Figure_Texts(cs), (std::vector<std::string>{"+", "0.0", "9.0",                               // passive
+                                                         "+", "-", "0.0", "12.0", "18.0", "-4.0", "10.0"}));  // active
   EXPECT_EQ(Figure_Texts(cs, 9), std::vector<std::string>{"M"});
   EXPECT_EQ(Mindesterddruck_Markiert, 1);
   // The negative part of 3–4 m: a triangle from the crossing at 3.667 m to (−4 at 4 m), in red
@@ -422,8 +423,9 @@ TEST(ErddruckFigur, WindowAndFactor) {
   Reset_Grafic_Writer();
 }
 
-// A zero-height band with a change (styles 0, 3, 5) gets both values around its depth, e1 above
-// at z − (t + k/2) and e2 below at z + (t + k/2); a change below 5 % of the extent is no jump.
+// A zero-height band with a change (styles 0, 3, 5) gets both values around its depth as a jump
+// between bands does: e1 above, its text ending k over the line (from z − k − t), e2 below from
+// z + k; a change below 5 % of the extent is no jump.
 TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   FigurKomponente k(3, 0, {}, {{0, 2, 0, 10, 0}, {2, 2, 10, 4, 0}, {2, 4, 4.3, 4.3, 0}});
   auto cs = Commands(Diagram(k, Optionen(), 4));
@@ -433,9 +435,9 @@ TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   ASSERT_GE(labels.size(), 4u);
   EXPECT_EQ(labels[0].first, "0.0");
   EXPECT_EQ(labels[1].first, "10.0");
-  EXPECT_NEAR(labels[1].second, 2 - (T + M / 30), 1e-6);
+  EXPECT_NEAR(labels[1].second, 2 - M / 15 - T, 1e-6);  // (the top of its text)
   EXPECT_EQ(labels[2].first, "4.0");
-  EXPECT_NEAR(labels[2].second, 2 + (T + M / 30), 1e-6);
+  EXPECT_NEAR(labels[2].second, 2 + M / 15, 1e-6);
   EXPECT_EQ(labels[3].first, "4.3");  // the last bottom; 4.0 → 4.3 is below 0.5 (5 % of 10)
   EXPECT_EQ(labels.size(), 4u);
 }
@@ -470,105 +472,130 @@ TEST(ErddruckFigur, VerticalStyleArrow) {
   EXPECT_TRUE(hat_linie(-0.05, 1.15, -0.1, 1.25));
 }
 
-// The figure's value labels with the top of their text (m), top down: a label is anchored at its
-// text's foot (228) or its top (204).
-std::vector<std::pair<std::string, double>> Label_Tops(const std::vector<ZevCommand>& cs) {
-  std::vector<std::pair<std::string, double>> texte;
+// The figure's value labels with the top of their text (m) and x, top down: a label is
+// anchored at its text's foot (228) or its top (204 in the label column, 201 beside it).
+struct Etikett {
+  std::string text;
+  double oben, x;
+};
+std::vector<Etikett> Label_Tops(const std::vector<ZevCommand>& cs) {
+  std::vector<Etikett> texte;
   for (const ZevCommand& c : cs)
-    if (c.code == 10) texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1]});
-  std::sort(texte.begin(), texte.end(), [](const auto& p, const auto& q) { return p.second < q.second; });
+    if (c.code == 10) texte.push_back({c.text, c.numbers[4] == 228 ? c.numbers[1] - T : c.numbers[1], c.numbers[0]});
+  std::sort(texte.begin(), texte.end(), [](const Etikett& p, const Etikett& q) { return p.oben < q.oben; });
   return texte;
 }
 
-// A short band at the head or foot of a utilisation diagram (style 3; bands without a ratio are
-// drawn without ordinates): no value line runs through a label, and the labels read top down in
-// the order of their lines. Window 0–2 m, k = m/15 = 0.067 m, text 0.2 m, labels 0.1 m apart; the
-// head's symbol holds −0.2 to 0.1 m. Per case the labels top down, from the top of their text:
-//   a short band at the foot after bands without a ratio: 0–1 m 0.2 → 1.4, 1–1.85 m none,
-//     1.85–2 m 9.3 → 0.1; lines at 0, 1.85 (the jump) and 2 (the bottom). "0.2" from k meets the
-//     symbol's room: from 0.1 + 0.1 = 0.2; "1.4" above 1 m: from 1 − k − 0.2 = 0.733; "9.3" below
-//     its line, 1.917 to 2.117, would be struck by the bottom's line: above it, from
-//     1.85 − k − 0.2 = 1.583; "0.1" above the bottom's line (1.733) meets "9.3" and moved below it
-//     (1.883) is struck by both lines: below the bottom's line, from 2 + k = 2.067 (th + k past
-//     the window);
-//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; "1.2" below its line from 0.07 + k
-//     meets the symbol's room: from 0.2; the head's "0.4" must be written: below its line (from
-//     k) the line at 0.07 m runs through it, above it is the symbol; it stands at the nearest
-//     free place below, a quarter of the text height under "1.2" (0.4 + 0.05 = 0.45, the first of
-//     k + i · 0.02 there: k + 0.4 = 0.467), a leader leading to its line; "1.2", written after
-//     it, then keeps half a text height under it: from 0.467 + 0.2 + 0.1 = 0.767;
-//   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the bottom's "0.2" above
-//     its line from 2 − k − 0.2 = 1.733; the extreme 1.8 at 1.7 m below its line (1.767) would meet
-//     it: above its line, from 1.7 − k − 0.2 = 1.433.
-TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
-  constexpr double Leer = 1e100;
-  struct Fall {
-    const char* name;
-    std::vector<FigurZeile> zeilen;
-    std::vector<std::pair<std::string, double>> texte;  // text, top of its text (m)
-  };
-  const std::vector<Fall> faelle = {
-      {"a short band at the foot after bands without a ratio",
-       {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
-       {{"0.2", 0.2}, {"1.4", 1 - M / 15 - T}, {"9.3", 1.85 - M / 15 - T}, {"0.1", 2 + M / 15}}},
-      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
-       {{"0.4", M / 15 + 0.4}, {"1.2", M / 15 + 0.4 + T + T / 2}}},
-      {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
-       {{"0.2", 0.2}, {"1.8", 1.7 - M / 15 - T}, {"0.2", 2 - M / 15 - T}}},
-  };
-  for (const Fall& fall : faelle) {
-    FigurKomponente k(3, 0, {}, fall.zeilen);
-    auto cs = Commands(Diagram(k, Optionen(0, 2), 2));
-    const std::vector<std::pair<std::string, double>> texte = Label_Tops(cs);
-    ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-      EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
-      EXPECT_NEAR(texte[i].second, fall.texte[i].second, 1e-6) << fall.name << ": " << texte[i].first;
-      for (const ZevCommand& c : cs)
-        if (c.code == 1 && c.numbers[1] == c.numbers[3] && c.numbers[1] > texte[i].second + 1e-6 &&
-            c.numbers[1] < texte[i].second + T - 1e-6)
-          ADD_FAILURE() << fall.name << ": a line at " << c.numbers[1] << " through " << texte[i].first;
+// One label as a case expects it: its text, the top of its text, the depth of its own line,
+// and whether it stands in the column beside the label column.
+struct Erwartet {
+  std::string text;
+  double oben, linie;
+  bool daneben;
+};
+
+// Checks the labels of a figure (active side, its label column ending at the labels' least x)
+// against the expected ones top down, and the placement's promises: no line of the figure
+// runs through a label in the label column; a label whose near edge lies farther than
+// k + t/2 from its line, or that stands beside, is tied to its line by its own leader (a line
+// from the label column's edge out along its line).
+void Expect_Placed(const std::vector<ZevCommand>& cs, const std::vector<Erwartet>& erwartet, const char* name) {
+  const std::vector<Etikett> texte = Label_Tops(cs);
+  ASSERT_EQ(texte.size(), erwartet.size()) << name;
+  double xl = 1e300;
+  for (const Etikett& e : texte) xl = std::min(xl, e.x);
+  const double k = M / 15;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const Etikett& e = texte[i];
+    const Erwartet& w = erwartet[i];
+    EXPECT_EQ(e.text, w.text) << name;
+    EXPECT_NEAR(e.oben, w.oben, 1e-6) << name << ": " << e.text;
+    EXPECT_EQ(e.x > xl + 1e-6, w.daneben) << name << ": " << e.text << " at x " << e.x << ", the column ending at " << xl;
+    bool gefuehrt = false;
+    for (const ZevCommand& c : cs) {
+      if (c.code != 1 || c.numbers[1] != c.numbers[3]) continue;
+      const double lo = std::min(c.numbers[0], c.numbers[2]), hi = std::max(c.numbers[0], c.numbers[2]);
+      if (!w.daneben && lo < xl - 1e-6 && c.numbers[1] > e.oben + 1e-6 && c.numbers[1] < e.oben + T - 1e-6)
+        ADD_FAILURE() << name << ": a line at " << c.numbers[1] << " through " << e.text;
+      if (std::abs(c.numbers[1] - w.linie) < 1e-6 && std::abs(lo - xl) < 1e-6 && hi > xl + 1e-6) gefuehrt = true;
+    }
+    const double rand = std::min(std::abs(e.oben - w.linie), std::abs(e.oben + T - w.linie));
+    if (w.daneben || rand > k + T / 2 + 1e-9) {
+      EXPECT_TRUE(gefuehrt) << name << ": " << e.text << " without its leader";
     }
   }
 }
 
-// The values a reader looks for are written in every figure, however short its bands (an earth
-// figure, style 1; window 0–2 m, k = m/15 = 0.067 m, text 0.2 m, the head's symbol from −0.2 to
-// 0.1 m; a band shorter than 2k + t = 0.333 m gets no labels of its own otherwise). Per case the
-// labels top down, from the top of their text:
-//   a row 0.1 m above the foot: 0–1.9 m 0 → 17.7, 1.9–2 m 17.7 → 18.3; "0.0" from k meets the
-//     symbol's room: from 0.1 + 0.1 = 0.2 (in both cases); "17.7"
-//     above 1.9 m from 1.9 − k − 0.2 = 1.633; the foot's "18.3" above its line would meet
-//     "17.7", moved under it the foot's line runs through it: under the foot's line, from
-//     2 + k = 2.067 (within th + k past the window);
-//   a jump at 1 m over a band 0.1 m high: 0–1 m 0 → 7.33, 1–1.1 m 6.37 → 6.45, 1.1–2 m 6.45 →
-//     9.0 (the jump 0.96 is more than 0.05 · 9.0); "7.3" above 1 m from 0.733; "6.4" under its
-//     line from 1 + k = 1.067 meets the line at 1.1 m, above its line "7.3": a room kept under it
-//     at the first of 1.067 + i · 0.02 past the line at 1.1 m, 1.107, with a leader; "6.5" (the
-//     band's top at 1.1 m) then moves clear of it: 1.107 + 0.2 + 0.1 = 1.407; the foot's "9.0"
-//     from 2 − k − 0.2 = 1.733.
-TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
+// A short band at the head or foot of a utilisation diagram (style 3; bands without a ratio are
+// drawn without ordinates): no value line runs through a label, each stands beside its own line
+// or is tied to it by its own leader, top down in the order of their lines. Window 0–2 m,
+// k = m/15 = 0.067 m, text t = 0.2 m, labels 2k = 0.133 m apart and 0.99 k clear of a line; the
+// head's symbol holds −0.2 to 0.1 m. Per case (the label column's stretches between lines):
+//   a short band at the foot after bands without a ratio: 0–1 m 0.2 → 1.4, 1–1.85 m none,
+//     1.85–2 m 9.3 → 0.1; lines at 0, 1 (before the bands without ratio), 1.85 and 2. "0.2" below
+//     the symbol from 0.1 + 0.99 k = 0.166; "1.4" at its place above 1 m, from 1 − k − t = 0.733;
+//     the stretch 1.85–2 m holds no text (0.15 − 2 · 0.99 k < t): "9.3" (wanted from 1.85 + k =
+//     1.917) goes beside at its own place, led to its line; the foot's "0.1" stands under the
+//     foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
+//   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; lines 0 and 0.07 and the symbol form
+//     one span; the head's "0.4" below it from 0.166; "1.2" (the upper value of 0.07 m) may not
+//     stand above it: below too, pooled and clipped: q = (0.067, −0.197 − 0.333) → 0.166, tops
+//     0.166 and 0.166 + 0.333 = 0.499, led to its line;
+//   a band at the foot 0.3 m high: 0–1.7 m 0.2 → 1.8, 1.7–2 m 1.8 → 0.2; the extreme 1.8 at 1.7 m
+//     above its line from 1.7 − k − t = 1.433; the bottom's "0.2" has no room between the
+//     extreme's line and the foot's (0.3 − 2 · 0.99 k < t): under the foot's line (nothing
+//     stands below it), from 2 + 0.99 k = 2.066 (the room reaches t + k past the window).
+TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
+  constexpr double Leer = 1e100;
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
   struct Fall {
     const char* name;
     std::vector<FigurZeile> zeilen;
-    std::vector<std::pair<std::string, double>> texte;  // text, top of its text (m)
+    std::vector<Erwartet> texte;
   };
-  const double k = M / 15;
+  const std::vector<Fall> faelle = {
+      {"a short band at the foot after bands without a ratio",
+       {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 + k, 1.85, true},
+        {"0.1", 2 + 0.99 * k, 2, false}}},
+      {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
+       {{"0.4", frei, 0, false}, {"1.2", frei + T + 2 * k, 0.07, false}}},
+      {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
+       {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 + 0.99 * k, 2, false}}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente komponente(3, 0, {}, fall.zeilen);
+    Expect_Placed(Commands(Diagram(komponente, Optionen(0, 2), 2)), fall.texte, fall.name);
+  }
+}
+
+// The values a reader looks for are written in every figure, however short its bands (an earth
+// figure, style 1, lines at every band's top and the foot; window 0–2 m, k, t and the symbol as
+// above; a band shorter than 2k + t = 0.333 m gets no labels of its own otherwise):
+//   a row 0.1 m above the foot: 0–1.9 m 0 → 17.7, 1.9–2 m 17.7 → 18.3; "0.0" from 0.166;
+//     "17.7" above 1.9 m from 1.9 − k − t = 1.633; the foot's "18.3" has no room between 1.9
+//     and 2 m: under the foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
+//   a jump at 1 m over a band 0.1 m high: 0–1 m 0 → 7.33, 1–1.1 m 6.37 → 6.45, 1.1–2 m 6.45 →
+//     9.0 (the jump 0.96 is more than 0.05 · 9.0); "7.3" above 1 m from 0.733; "6.4" (under 1 m)
+//     has no room between 1 and 1.1 m: beside, from 1 + k = 1.067, led to 1 m; "6.5" (the top
+//     of the band at 1.1 m) below its line from 1.167; the foot's "9.0" from 1.733.
+TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<Erwartet> texte;
+  };
   const std::vector<Fall> faelle = {
       {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
-       {{"0.0", 0.2}, {"17.7", 1.9 - k - T}, {"18.3", 2 + k}}},
+       {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 + 0.99 * k, 2, false}}},
       {"a jump over a short band", {{0, 1, 0, 7.33, 0}, {1, 1.1, 6.37, 6.45, 0}, {1.1, 2, 6.45, 9.0, 0}},
-       {{"0.0", 0.2}, {"7.3", 1 - k - T}, {"6.4", 1 + k + 0.04}, {"6.5", 1 + k + 0.04 + T + T / 2}, {"9.0", 2 - k - T}}},
+       {{"0.0", frei, 0, false}, {"7.3", 1 - k - T, 1, false}, {"6.4", 1 + k, 1, true}, {"6.5", 1.1 + k, 1.1, false},
+        {"9.0", 2 - k - T, 2, false}}},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente komponente(1, 0, {}, fall.zeilen);
-    auto cs = Commands(Diagram(komponente, Optionen(0, 2), 2));
-    const std::vector<std::pair<std::string, double>> texte = Label_Tops(cs);
-    ASSERT_EQ(texte.size(), fall.texte.size()) << fall.name;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-      EXPECT_EQ(texte[i].first, fall.texte[i].first) << fall.name;
-      EXPECT_NEAR(texte[i].second, fall.texte[i].second, 1e-6) << fall.name << ": " << texte[i].first;
-    }
+    Expect_Placed(Commands(Diagram(komponente, Optionen(0, 2), 2)), fall.texte, fall.name);
   }
 }
 

@@ -134,12 +134,14 @@ void Cantilever_Under_Slope(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
-// W1 19.70 m high with every print option.
-void Tall_1970(Kellerwand* w) {
-  All_Print_Options(w);
-  w->Wandhoehe = 19.70;
-  w->Knicklaenge = 19.70;
-  ASSERT_EQ(Check_Kellerwand(w), 0);
+// W1 `hoehe` high with every print option.
+std::function<void(Kellerwand*)> Tall(double hoehe) {
+  return [hoehe](Kellerwand* w) {
+    All_Print_Options(w);
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
 }
 
 // W1 with five surcharges of 200 kN/m² side by side (0 - 0.5, 0.5 - 1.0, 1.0 - 1.5, 1.5 - 2.0 m
@@ -180,7 +182,8 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_360", "W1 as a 3.60 m cantilever 22 cm thick", "W1", Cantilever(3.60, 22.0)},
       {"layout_w1_cantilever_slope", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20", "W1",
        Cantilever_Under_Slope},
-      {"layout_w1_1970", "W1 19.70 m high", "W1", Tall_1970},
+      {"layout_w1_1970", "W1 19.70 m high", "W1", Tall(19.70)},
+      {"layout_w1_1170", "W1 11.70 m high", "W1", Tall(11.70)},
       {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
       {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
   };

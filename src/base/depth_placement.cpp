@@ -1,0 +1,173 @@
+// Placement of texts along a depth axis (see depth_placement.h).
+#include "base/depth_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+std::vector<double> Least_Moves(const std::vector<double>& wanted, const std::vector<double>& heights, double gap,
+                                double lo, double hi) {
+  const std::size_t n = wanted.size();
+  std::vector<double> tops(n);
+  if (n == 0) return tops;
+  // In the measure q_i = top_i - (the heights and gaps of the texts above it) the texts keep
+  // their order and room exactly where q does not fall: the least-squares q that does not fall
+  // is the mean of the pooled wishes (pool adjacent violators).
+  std::vector<double> versatz(n), q(n);
+  double summe = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    versatz[i] = summe;
+    q[i] = wanted[i] - summe;
+    summe += heights[i] + gap;
+  }
+  struct Pool {
+    double summe;
+    std::size_t anzahl;
+    double Mitte() const { return summe / double(anzahl); }
+  };
+  std::vector<Pool> pools;
+  for (std::size_t i = 0; i < n; ++i) {
+    pools.push_back({q[i], 1});
+    while (pools.size() > 1 && pools[pools.size() - 2].Mitte() > pools.back().Mitte()) {
+      pools[pools.size() - 2].summe += pools.back().summe;
+      pools[pools.size() - 2].anzahl += pools.back().anzahl;
+      pools.pop_back();
+    }
+  }
+  // Inside the room: the first top not above lo, the last bottom not below hi (where the texts
+  // do not fit at all, they run on past hi).
+  const double q_hoch = std::max(lo, hi - versatz[n - 1] - heights[n - 1]);
+  std::size_t i = 0;
+  for (const Pool& p : pools)
+    for (std::size_t j = 0; j < p.anzahl; ++j, ++i) tops[i] = std::clamp(p.Mitte(), lo, q_hoch) + versatz[i];
+  return tops;
+}
+
+namespace {
+
+// A stretch between two spans (or the room's ends) where texts may stand.
+struct Strecke {
+  double oben, unten;
+};
+
+double Mitte(const DepthText& t) { return t.wanted + t.height / 2; }
+
+}  // namespace
+
+void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpan>& spans, const DepthRoom& room) {
+  // The spans down the axis, overlapping ones as one.
+  std::vector<DepthSpan> teile(spans);
+  std::sort(teile.begin(), teile.end(), [](const DepthSpan& a, const DepthSpan& b) { return a.top < b.top; });
+  std::vector<DepthSpan> belegt;
+  for (const DepthSpan& s : teile) {
+    if (!belegt.empty() && s.top <= belegt.back().bottom)
+      belegt.back().bottom = std::max(belegt.back().bottom, s.bottom);
+    else
+      belegt.push_back(s);
+  }
+  // Stretch i lies above span i (the last one below the last span).
+  std::vector<Strecke> strecken;
+  for (std::size_t i = 0; i <= belegt.size(); ++i) {
+    const double oben = i == 0 ? room.top : belegt[i - 1].bottom + room.clear;
+    const double unten = i == belegt.size() ? room.bottom : belegt[i].top - room.clear;
+    strecken.push_back({oben, unten});
+  }
+  // A text with a line stands in the stretch above its line's span or in the one below it (the
+  // side its own place gives); one without, in the stretch of its own place.
+  auto strecke_von = [&](const DepthText& t) {
+    const double z = std::isnan(t.line) ? Mitte(t) : t.line;
+    std::size_t i = 0;
+    while (i < belegt.size() && belegt[i].bottom < z) ++i;
+    if (i == belegt.size() || z < belegt[i].top) return i;  // between spans
+    // (on span i: above it or below it)
+    const bool unter = std::isnan(t.line) ? z > (belegt[i].top + belegt[i].bottom) / 2 : t.wanted >= t.line;
+    return unter ? i + 1 : i;
+  };
+  // The texts in the order of their lines (a line's upper text before its lower one).
+  std::vector<std::size_t> folge(texts.size());
+  std::iota(folge.begin(), folge.end(), std::size_t(0));
+  auto schluessel = [&](std::size_t i) { return std::isnan(texts[i].line) ? Mitte(texts[i]) : texts[i].line; };
+  std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+    if (schluessel(a) != schluessel(b)) return schluessel(a) < schluessel(b);
+    return texts[a].wanted < texts[b].wanted;
+  });
+  // The stretch of each text; never one above that of a text before it (of a span holding
+  // several lines, a deeper line's upper text goes below with the texts before it there).
+  std::vector<std::size_t> strecke(texts.size());
+  std::size_t bisher = 0;
+  for (std::size_t i : folge) {
+    strecke[i] = std::max(bisher, strecke_von(texts[i]));
+    bisher = strecke[i];
+  }
+  std::vector<std::size_t> daneben;
+  std::vector<std::size_t> uebertrag;  // texts turned to the other side of their line
+  for (std::size_t s = 0; s < strecken.size(); ++s) {
+    std::vector<std::size_t> hier(uebertrag);
+    uebertrag.clear();
+    for (std::size_t i : folge)
+      if (strecke[i] == s) hier.push_back(i);
+    if (hier.empty()) continue;
+    const Strecke st = strecken[s];
+    // The texts that the stretch holds, from its top; the others go beside. A text above the
+    // line that ends the stretch, whose line has no text below it, stands below its line
+    // instead where the stretch there holds it (the value of a line it reads on either side).
+    std::size_t passt = 0;
+    double bedarf = 0;
+    while (passt < hier.size() && bedarf + texts[hier[passt]].height <= st.unten - st.oben + 1e-12) {
+      bedarf += texts[hier[passt]].height + room.gap;
+      ++passt;
+    }
+    for (std::size_t j = passt; j < hier.size(); ++j) {
+      DepthText& t = texts[hier[j]];
+      const bool unten_frei = room.turn && s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
+                              t.line >= belegt[s].top && t.line <= belegt[s].bottom &&
+                              std::none_of(folge.begin(), folge.end(), [&](std::size_t i) {
+                                return strecke[i] == s + 1 && texts[i].line == t.line;
+                              });
+      if (unten_frei && j + 1 == hier.size() && uebertrag.empty()) {
+        t.wanted = belegt[s].bottom + room.clear;
+        uebertrag.push_back(hier[j]);
+      } else {
+        daneben.push_back(hier[j]);
+      }
+    }
+    // (the beside ones in their order: a text turned below goes after the texts beside before it)
+    hier.resize(passt);
+    std::vector<double> wunsch, hoehe;
+    for (std::size_t i : hier) {
+      wunsch.push_back(texts[i].wanted);
+      hoehe.push_back(texts[i].height);
+    }
+    const std::vector<double> tops = Least_Moves(wunsch, hoehe, room.gap, st.oben, st.unten);
+    for (std::size_t j = 0; j < hier.size(); ++j) {
+      DepthText& t = texts[hier[j]];
+      t.top = tops[j];
+      t.beside = false;
+      t.leader = false;
+      if (std::isnan(t.line)) continue;
+      // Its near edge from its own line, and from the other end of the stretch.
+      const bool unter = t.top >= t.line;
+      const double eigen = unter ? t.top - t.line : t.line - (t.top + t.height);
+      const double andere = unter ? st.unten + room.clear - (t.top + t.height) : t.top - (st.oben - room.clear);
+      const bool am_ende = unter ? s + 1 < strecken.size() : s > 0;
+      t.leader = eigen > room.near + 1e-12 || (am_ende && andere < eigen - 1e-12);
+    }
+  }
+  // The column beside: no lines run there, the texts in their order.
+  std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) {
+    return std::find(folge.begin(), folge.end(), a) < std::find(folge.begin(), folge.end(), b);
+  });
+  std::vector<double> wunsch, hoehe;
+  for (std::size_t i : daneben) {
+    wunsch.push_back(texts[i].wanted);
+    hoehe.push_back(texts[i].height);
+  }
+  const std::vector<double> tops = Least_Moves(wunsch, hoehe, room.gap, room.top, room.bottom);
+  for (std::size_t j = 0; j < daneben.size(); ++j) {
+    DepthText& t = texts[daneben[j]];
+    t.top = tops[j];
+    t.beside = true;
+    t.leader = !std::isnan(t.line);
+  }
+}

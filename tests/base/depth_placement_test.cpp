@@ -1,0 +1,172 @@
+// Placement of texts along a depth axis: least moves, order kept, no line through a text,
+// leaders where a text stands away from its line, the column beside for a stretch too short.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "base/depth_placement.h"
+
+namespace {
+
+const double Keine = std::nan("");
+
+TEST(LeastMoves, PoolsCollidingTextsOnTheMeanOfTheirPlaces) {
+  struct Fall {
+    const char* name;
+    std::vector<double> wanted, heights;
+    double gap, lo, hi;
+    std::vector<double> tops;
+  };
+  // By hand: two texts 1 high, gap 0.5, wanting 0 and 1: q = (0, 1 - 1.5) = (0, -0.5) falls,
+  // pooled on -0.25: tops -0.25 and 1.25 (each moved 0.25, the least sum of squares).
+  // Three wanting 0, 0.2, 10: the first two pool on (0 + 0.2 - 1.5) / 2 = -0.65; the third
+  // is free. Clipped at lo = 0: the pool at 0 (tops 0 and 1.5). Texts that do not collide stay.
+  const std::vector<Fall> faelle = {
+      {"apart", {0, 3}, {1, 1}, 0.5, -10, 10, {0, 3}},
+      {"pair", {0, 1}, {1, 1}, 0.5, -10, 10, {-0.25, 1.25}},
+      {"pair_free_third", {0, 0.2, 10}, {1, 1, 1}, 0.5, -10, 20, {-0.65, 0.85, 10}},
+      {"clipped_top", {0, 0.2, 10}, {1, 1, 1}, 0.5, 0, 20, {0, 1.5, 10}},
+      {"clipped_bottom", {8, 9}, {1, 1}, 0.5, 0, 10, {7.5, 9}},
+      // merged backwards: the third joins the pool of the first two once it collides with it
+      {"merged_backwards", {0, 0, 0}, {1, 1, 1}, 0, -10, 10, {-1, 0, 1}},
+      // q = (0, 2 - 1, 2.8 - 2, 1 - 3) = (0, 1, 0.8, -2): 1 and 0.8 pool on 0.9; -2 joins them on
+      // -0.067, below the first pool's 0: all four pool on (0 + 1 + 0.8 - 2) / 4 = -0.05.
+      {"merged_back_twice", {0, 2, 2.8, 1}, {1, 1, 1, 1}, 0, -10, 10, {-0.05, 0.95, 1.95, 2.95}},
+  };
+  for (const Fall& f : faelle) {
+    const std::vector<double> tops = Least_Moves(f.wanted, f.heights, f.gap, f.lo, f.hi);
+    ASSERT_EQ(tops.size(), f.tops.size()) << f.name;
+    for (std::size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], f.tops[i], 1e-12) << f.name << " text " << i;
+  }
+}
+
+DepthText Text(double wanted, double line, double height = 1) {
+  DepthText t;
+  t.wanted = wanted;
+  t.line = line;
+  t.height = height;
+  return t;
+}
+
+// Whether a line runs through a text's box (edges excluded).
+bool Gekreuzt(const DepthText& t, const std::vector<DepthSpan>& spans) {
+  for (const DepthSpan& s : spans)
+    if (s.bottom > t.top + 1e-9 && s.top < t.top + t.height - 1e-9) return true;
+  return false;
+}
+
+TEST(PlaceAlongDepth, TextsAtTheirLinesWhereThereIsRoom) {
+  // Lines at 0, 10 and 20; k = 0.25: each value 0.25 from its line, a jump's two about 10.
+  const std::vector<DepthSpan> linien = {{0, 0}, {10, 10}, {20, 20}};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(10 - 0.25 - 1, 10), Text(10.25, 10), Text(20 - 1.25, 20)};
+  Place_Along_Depth(t, linien, {-5, 25, 0.5, 0.1, 0.75});
+  for (const DepthText& x : t) {
+    EXPECT_DOUBLE_EQ(x.top, x.wanted);
+    EXPECT_FALSE(x.leader);
+    EXPECT_FALSE(x.beside);
+  }
+}
+
+TEST(PlaceAlongDepth, CrowdedStretchMovesLeastAndLeadsTheMovedText) {
+  // Lines at 0 and 3 (texts 1 high, gap 0.5, clear 0.1, near 0.75): the head's value below 0
+  // (wanted 0.25) and the value above 3 (wanted 1.75) collide (1.75 < 0.25 + 1.5): pooled, each
+  // moved (0.25 + 1.5 - 1.75) / 2 = 0: they touch at the gap exactly: no move. With the lower
+  // one wanting 1.45 the pool's q mean is (0.25 + (1.45 - 1.5)) / 2 = 0.1: tops 0.1 and 1.6,
+  // each moved 0.15, both still within 0.75 of their lines: no leader.
+  const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(1.45, 3)};
+  Place_Along_Depth(t, linien, {-5, 10, 0.5, 0.1, 0.75});
+  EXPECT_NEAR(t[0].top, 0.1, 1e-12);
+  EXPECT_NEAR(t[1].top, 1.6, 1e-12);
+  EXPECT_FALSE(t[0].leader || t[1].leader);
+  // Lines at 0 and 5, gap 0.25: two texts of line 0 (a value and an extreme near it, wanting
+  // 0.25 and 0.3) and one above 5 (wanting 3.75). q = (0.25, 0.3 - 1.25, 3.75 - 2.5) =
+  // (0.25, -0.95, 1.25): the first two pool on -0.35, clipped to the clear 0.1 under line 0:
+  // tops 0.1 and 1.35; the third stays. The second stands 1.35 from its line (more than
+  // 0.75): a leader ties it there.
+  const std::vector<DepthSpan> weiter = {{0, 0}, {5, 5}};
+  std::vector<DepthText> u = {Text(0.25, 0), Text(0.3, 0), Text(3.75, 5)};
+  Place_Along_Depth(u, weiter, {-5, 10, 0.25, 0.1, 0.75});
+  EXPECT_NEAR(u[0].top, 0.1, 1e-12);
+  EXPECT_NEAR(u[1].top, 1.35, 1e-12);
+  EXPECT_DOUBLE_EQ(u[2].top, 3.75);
+  EXPECT_FALSE(u[0].leader);
+  EXPECT_TRUE(u[1].leader);
+  EXPECT_FALSE(u[2].leader);
+  for (const DepthText& x : u) EXPECT_FALSE(Gekreuzt(x, weiter) || x.beside);
+  // Moved nearer the other line than its own: a leader though within 0.75 of its own. Lines
+  // at 0 and 2.2: texts wanting 0.25 and 0.3 (both of line 0) in a stretch [0.1, 2.1]:
+  // tops 0.1 and 1.1 (clipped); the second's near edge 1.1 from line 0, its bottom 0.1 + 0.1
+  // from line 2.2: nearer the other line.
+  std::vector<DepthText> w = {Text(0.25, 0), Text(0.3, 0)};
+  Place_Along_Depth(w, {{0, 0}, {2.2, 2.2}}, {-5, 10, 0, 0.1, 1.5});
+  EXPECT_NEAR(w[1].top, 1.1, 1e-12);
+  EXPECT_TRUE(w[1].leader);
+}
+
+TEST(PlaceAlongDepth, StretchTooShortSendsTheDeeperTextsBesideInOrder) {
+  // Lines at 0, 1.2 and 1.6 (texts 1 high): no stretch holds two texts, the one between 1.2
+  // and 1.6 none. The head's value stays below 0; the values of 1.2 (a jump: upper and lower)
+  // and of 1.6 go beside, in their order, each with a leader.
+  const std::vector<DepthSpan> linien = {{0, 0}, {1.2, 1.2}, {1.6, 1.6}, {10, 10}};
+  std::vector<DepthText> t = {Text(0.25, 0), Text(1.2 - 1.25, 1.2), Text(1.45, 1.2), Text(1.6 - 1.25, 1.6),
+                              Text(1.85, 1.6)};
+  Place_Along_Depth(t, linien, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_FALSE(t[0].beside);
+  EXPECT_TRUE(t[1].beside && t[2].beside && t[3].beside);
+  EXPECT_FALSE(t[4].beside);  // the stretch 1.6 .. 10 holds it at its place
+  EXPECT_DOUBLE_EQ(t[4].top, 1.85);
+  for (std::size_t i = 1; i + 1 < 4; ++i) {
+    EXPECT_TRUE(t[i].leader);
+    EXPECT_LE(t[i].top + 1 + 0.5 - 1e-9, t[i + 1].top) << "beside, text " << i << " keeps its order and gap";
+  }
+  for (const DepthText& x : t) {
+    if (!x.beside) {
+      EXPECT_FALSE(Gekreuzt(x, linien));
+    }
+  }
+}
+
+TEST(PlaceAlongDepth, DeeperLineOfOneSpanKeepsItsTextBelow) {
+  // The head's symbol (-1 to 0.6) and lines at 0 and 0.3 form one span. The head's value (line
+  // 0, wanted 0.25, below) and the upper value of line 0.3 (wanted 0.3 - 0.25 - 1 = -0.95):
+  // the second may not stand above the first; both go below the span: [0.7, 9.9], q = (0.25,
+  // -0.95 - 1.5) pooled on -1.1, clipped to 0.7: tops 0.7 and 2.2, the second led to 0.3.
+  std::vector<DepthText> t = {Text(0.25, 0), Text(-0.95, 0.3)};
+  Place_Along_Depth(t, {{-1, 0.6}, {0, 0}, {0.3, 0.3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_NEAR(t[0].top, 0.7, 1e-12);
+  EXPECT_NEAR(t[1].top, 2.2, 1e-12);
+  EXPECT_FALSE(t[0].leader || t[0].beside || t[1].beside);
+  EXPECT_TRUE(t[1].leader);
+}
+
+TEST(PlaceAlongDepth, ValueWithoutTextBelowItsLineTurnsBelowIt) {
+  // Lines at 0, 3 and 10, gap 0.5, clear 0.1: two texts of line 0 (wanting 0.25 and 0.3) and
+  // the upper one of line 3 (wanting 1.75) need 3 + 2 · 0.5 = 4 > 2.8 in the stretch 0.1 .. 2.9;
+  // line 3 has no text below it: its value stands below its line, from 3 + 0.1, without a
+  // leader. With a text below line 3 (a jump's lower value) it goes beside instead.
+  std::vector<DepthText> t = {Text(0.25, 0), Text(0.3, 0), Text(1.75, 3)};
+  Place_Along_Depth(t, {{0, 0}, {3, 3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_FALSE(t[2].beside);
+  EXPECT_NEAR(t[2].top, 3.1, 1e-12);
+  EXPECT_FALSE(t[2].leader);
+  std::vector<DepthText> u = {Text(0.25, 0), Text(0.3, 0), Text(1.75, 3), Text(3.25, 3)};
+  Place_Along_Depth(u, {{0, 0}, {3, 3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_TRUE(u[2].beside && u[2].leader);
+  EXPECT_DOUBLE_EQ(u[3].top, 3.25);
+}
+
+TEST(PlaceAlongDepth, TextWithoutLineAndDrawnPartKeptClear) {
+  // A symbol drawn from -1 to 0.6 (the component's head) and a line at 0: the head's value
+  // (wanted 0.25) moves below the symbol, 0.6 + clear 0.1; a text without a line (wanted 5)
+  // stays and takes no leader.
+  std::vector<DepthText> t = {Text(0.25, 0), Text(5, Keine)};
+  Place_Along_Depth(t, {{-1, 0.6}, {0, 0}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_NEAR(t[0].top, 0.7, 1e-12);
+  EXPECT_FALSE(t[0].leader);
+  EXPECT_DOUBLE_EQ(t[1].top, 5);
+  EXPECT_FALSE(t[1].leader || t[1].beside);
+}
+
+}  // namespace
