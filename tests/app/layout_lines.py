@@ -1507,23 +1507,8 @@ def diagram_value_faults(log):
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
             tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
             # (the column with most labels found at their depths, the nearest on a tie)
-            best, score = None, (0, 0, 0.0)
-            for block in blocks:
-                for j in range(len(block[0][1])):
-                    column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
-                    # (a table of this wall's depths, within the marks of the diagram)
-                    if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
-                        continue
-                    hits, off = 0, 0.0
-                    for (w, zl) in zip(labels, at):
-                        near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
-                        if near:
-                            hits, off = hits + 1, off - min(near)
-                    # the head's and foot's values among the labels
-                    ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
-                    if (hits, ends, off) > score:
-                        best, score = column, (hits, ends, off)
-            if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
+            best = best_column(labels, at, blocks, zs, tol, decimals)
+            if best is None:
                 continue
             # Rows that must be written, by their index in the column.
             # (the head and the foot where the table's first and last rows stand at a mark: a table
