@@ -67,7 +67,9 @@
     along its axis there (`band_symbols_unexplained`).
   - a diagram's level mark without its depth, or a mark's depth touched by a mark's line; a
     diagram of earth pressure that leaves out a level another one of the same depths marks (see
-    `level_mark_faults`, `earth_mark_faults`);
+    `level_mark_faults`, `earth_mark_faults`); a mark's triangle over another mark's, or a mark's
+    triangle or water bar through a depth or another word of its diagram (see
+    `mark_drawing_faults`);
   - a diagram's figure that does not write a value a reader looks for in its table: the head's,
     the foot's, the extremes, both values of a jump, each at its depth (see
     `diagram_value_faults`).
@@ -1356,6 +1358,90 @@ def level_mark_faults(log):
     return out
 
 
+def mark_drawing_faults(log):
+    """Faults: a level mark's triangle that overlaps another mark's triangle, or a mark's drawing
+    (a triangle, the water symbol's bars) through a word of its diagram (a mark's depth or any
+    other text). Read from the page rendered at 200 dpi in the column of the marks (from 0.1 cm
+    left of the frame to where the marks' lines end, at the figure, and 1 cm right of where
+    they begin at most; the lines begin where the
+    leftmost two thin lines within 2.5 cm of the frame's left edge begin alike): a bar or a triangle's base
+    is a dark row run 0.11 to 0.3 cm long (a figure's crossbar is
+    shorter), light at both ends; a triangle is such a run 0.14 to
+    0.26 cm long (its base, 0.19 cm at the marks' size) whose middle, up to 0.7 cm right of where
+    the lines begin, is dark again 0.13 cm below it (its point on the mark's line) and whose
+    sides are dark a quarter of its length either side of the middle halfway down, its box the run over that height; a mark's runs are
+    its triangle's and those centred alike up to 0.12 cm under its point (the water symbol's
+    bars; a figure's value lines in the column are none). A mark's run through a word's middle
+    three fifths (not within 0.5 pt of its ends) strikes it, and so does a triangle
+    whose box overlaps that part of the word by more than 0.5 pt either way."""
+    out = []
+    scale = FINE_DPI / 72.0
+    tri_h = 0.22 * 0.6 * CM  # a triangle's height, points
+    for (page, frame) in diagram_frames(log):
+        x0, y0, x1, y1 = frame
+        # (the marks' lines begin at the leftmost place two lines near the frame's left edge begin
+        # at: a column of texts beside the marks may stand left of them, the figures' lines right)
+        near = [(a, b) for (y, a, b) in rules_of[page] if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 2.5 * CM]
+        if not near:
+            continue
+        begins = [round(a / (0.05 * CM)) for (a, _) in near]
+        shared = [k for k in set(begins) if begins.count(k) >= 2]
+        if not shared:
+            continue
+        edge = min(shared) * 0.05 * CM
+        lines = [(a, b) for (a, b) in near if abs(a - edge) <= 0.05 * CM]
+        w, h, px = fine_pixels(page)
+        dark = lambda i, j: 0 <= i < w and 0 <= j < h and px[j * w + i] < 110
+        left, right = int((x0 - 0.1 * CM) * scale), int(min(min(b for (_, b) in lines), edge + 1.0 * CM) * scale)
+        runs = []  # (row, first, last) in points
+        for j in range(max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)):
+            i = left
+            while i <= right:
+                if not dark(i, j):
+                    i += 1
+                    continue
+                k = i
+                while dark(k + 1, j):
+                    k += 1
+                length = (k - i + 1) / scale
+                if 0.11 * CM <= length <= 0.3 * CM and not dark(i - 1, j) and not dark(k + 1, j):
+                    runs.append((j / scale, i / scale, (k + 1) / scale))
+                i = k + 1
+        triangles = []
+        for (y, a, b) in runs:
+            mid = (a + b) / 2
+            if not 0.14 * CM <= b - a <= 0.26 * CM or not edge - 0.1 * CM <= mid <= edge + 0.7 * CM:
+                continue
+            jp, ip = int((y + tri_h) * scale), int(mid * scale)
+            if not any(dark(ip + di, jp + dj) for di in (-1, 0, 1) for dj in (-2, -1, 0, 1, 2)):
+                continue
+            # (its sides: dark a quarter of the base either side of its middle at half its height)
+            jh, iq = int((y + tri_h / 2) * scale), int((b - a) / 4 * scale)
+            if not all(any(dark(ip + side * iq + di, jh + dj) for di in (-2, -1, 0, 1, 2) for dj in (-1, 0, 1))
+                       for side in (-1, 1)):
+                continue
+            if any(abs(t[1] - y) < 0.06 * CM and abs((t[0] + t[2]) / 2 - mid) < 0.05 * CM for t in triangles):
+                continue  # (a further row of a triangle found)
+            triangles.append((a, y, b, y + tri_h))
+        # (a mark's runs: its triangle's rows and the water symbol's bars under its point)
+        parts = [(y, a, b) for (y, a, b) in runs if any(
+            abs((a + b) / 2 - (t[0] + t[2]) / 2) < 0.05 * CM and t[1] - 0.5 <= y <= t[3] + 0.12 * CM for t in triangles)]
+        at = lambda x, y: f"page {page} at ({x / CM:.1f}, {y / CM:.1f}) cm"
+        for i, t in enumerate(triangles):
+            for u in triangles[i + 1:]:
+                if min(t[2], u[2]) - max(t[0], u[0]) > 0.5 and min(t[3], u[3]) - max(t[1], u[1]) > 0.5:
+                    out.append(f"level mark triangles overlap, {at(t[0], t[1])} and ({u[0] / CM:.1f}, {u[1] / CM:.1f}) cm")
+        for (a, b, c, d, text) in words_of_page(page):
+            if not (a >= x0 - 1 and c <= x1 + 1 and b >= y0 - 1 and d <= y1 + 1) or c < left / scale or a > right / scale:
+                continue
+            top, bottom = b + 0.2 * (d - b), d - 0.2 * (d - b)
+            if any(top < y < bottom and min(c, e) - max(a, s) > 0.5 for (y, s, e) in parts):
+                out.append(f'"{text}" struck by a level mark\'s bar or triangle, {at(a, b)}')
+            elif any(min(c, t[2]) - max(a, t[0]) > 0.5 and min(bottom, t[3]) - max(top, t[1]) > 0.5 for t in triangles):
+                out.append(f'"{text}" struck by a level mark\'s triangle, {at(a, b)}')
+    return out
+
+
 def earth_mark_faults(log):
     """Faults: a diagram of earth or water pressure (its title right above it names "Erddruck" or
     "Wasserdruck") that leaves out a level another one of the same depths (the same first and
@@ -1971,6 +2057,7 @@ if len(sys.argv) > 3:
     faults += values_twice(labels)
     faults += head_column_terms(sys.argv[3])
     faults += level_mark_faults(sys.argv[3])
+    faults += mark_drawing_faults(sys.argv[3])
     faults += earth_mark_faults(sys.argv[3])
     faults += diagram_value_faults(sys.argv[3])
     faults += labels_rounded_off_table(sys.argv[3])

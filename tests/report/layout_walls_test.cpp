@@ -144,6 +144,16 @@ std::function<void(Kellerwand*)> Tall(double hoehe) {
   };
 }
 
+// W1 made an 8.00 m cantilever with every print option (its thickness W1's): the level marks of
+// its tall diagrams crowd at the head (-0.30 m and 0.00 m) and at the water table.
+void Cantilever_800(Kellerwand* w) {
+  All_Print_Options(w);
+  w->Zweiseitig = 0;
+  w->Wandhoehe = 8.00;
+  w->Knicklaenge = 8.00;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 // W1 with five surcharges of 200 kN/m² side by side (0 - 0.5, 0.5 - 1.0, 1.0 - 1.5, 1.5 - 2.0 m
 // and unbounded from 2.0 m): the diagram of the earth pressure by its sources is too wide at its
 // automatic scale, and is drawn in rows.
@@ -184,6 +194,7 @@ const std::vector<LayoutWall>& Layout_Walls() {
        Cantilever_Under_Slope},
       {"layout_w1_1970", "W1 19.70 m high", "W1", Tall(19.70)},
       {"layout_w1_1170", "W1 11.70 m high", "W1", Tall(11.70)},
+      {"layout_w1_cantilever_800", "W1 as an 8.00 m cantilever", "W1", Cantilever_800},
       {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
       {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
   };
