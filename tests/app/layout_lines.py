@@ -1391,11 +1391,12 @@ def value_texts(value, decimals):
     return out
 
 
-def table_blocks(page, below, until):
+def table_blocks(page, below, until, remarks=False):
     """The rows of figures of page `page` below `below` (points) and of the pages after it (up to
     eight), before `until` (page, points): blocks of rows that begin with a depth, then numbers ("---" for none):
     [[(depth, [value or None])]]. A table that goes on at the top of the next page (its head
-    repeated) is one block."""
+    repeated) is one block. With `remarks`, a row that ends in a remark (words after its numbers,
+    such as "nicht geführt !") is read as its numbers."""
     blocks, last = [], None
     for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
         if n > count:
@@ -1409,6 +1410,11 @@ def table_blocks(page, below, until):
         for key in sorted(rows):
             ws = sorted(rows[key])
             fields = [w[4] for w in ws]
+            if remarks:
+                numeric = [bool(NUMBER.match(f) or re.fullmatch(r"-+", f)) for f in fields]
+                first = numeric.index(False) if False in numeric else len(fields)
+                if first >= 2 and re.search(r"[^\W\d_]", " ".join(fields[first:])):
+                    fields = fields[:first]
             ok = len(fields) >= 2 and NUMBER.match(fields[0]) and all(NUMBER.match(f) or re.fullmatch(r"-+", f) for f in fields)
             row = (float(fields[0]), [float(f) if NUMBER.match(f) else None for f in fields[1:]]) if ok else None
             if ok and (width is None or len(fields) == width):
@@ -1761,7 +1767,7 @@ def diagram_placement_faults(log):
         if depth_of is None:
             continue
         zs = sorted(float(w[4]) for w in texts)
-        blocks = table_blocks(page, frame[3], until)
+        blocks = table_blocks(page, frame[3], until, remarks=True)
         y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
         grey = None
         for labels in figure_labels(page, frame, texts):
