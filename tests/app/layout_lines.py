@@ -1442,17 +1442,24 @@ def figure_labels(page, frame, level_texts):
     ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1
           and NUMBER.match(w[4]) and w not in level_texts]
     groups, left = [], list(ws)
-    for edge in (2, 0):
+
+    def aligned(edge):
         by = {}
         for w in left:
             by.setdefault(round(w[edge]), []).append(w)
-        taken = []
-        for key in sorted(by):
-            near = [w for k in (key - 1, key, key + 1) for w in by.get(k, []) if w not in taken]
-            if len(near) >= 2:
-                groups.append((edge == 2, near))
-                taken += near
-        left = [w for w in left if w not in taken]
+        return [(len(near), edge == 2, -key, near) for key in sorted(by)
+                for near in [[w for k in (key - 1, key, key + 1) for w in by.get(k, [])]] if len(near) >= 2]
+
+    # The largest group first (a passive figure's labels of one width, "1.1" at its head and
+    # foot, also end at one x: its labels are those that begin at one x, the wider extreme too);
+    # of equal ones, the right-aligned one.
+    while True:
+        found = aligned(2) + aligned(0)
+        if not found:
+            break
+        _, right, _, near = max(found, key=lambda g: g[:3])
+        groups.append((right, near))
+        left = [w for w in left if w not in near]
     return beside_columns(groups + [(None, [w]) for w in left])
 
 
@@ -1513,8 +1520,8 @@ def diagram_value_faults(log):
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
             tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
             # (the column with most labels found at their depths, the nearest on a tie)
-            best, score = None, (0, 0, 0.0)
-            for block in blocks:
+            best, score = None, (0, 0, 0, 0.0)
+            for b, block in enumerate(blocks):
                 for j in range(len(block[0][1])):
                     column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
                     # (a table of this wall's depths, within the marks of the diagram)
@@ -1527,8 +1534,9 @@ def diagram_value_faults(log):
                             hits, off = hits + 1, off - min(near)
                     # the head's and foot's values among the labels
                     ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
-                    if (hits, ends, off) > score:
-                        best, score = column, (hits, ends, off)
+                    # (among equals, the table nearest after the diagram: see label_columns)
+                    if (hits, ends, -b, off) > score:
+                        best, score = column, (hits, ends, -b, off)
             if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
                 continue
             # Rows that must be written, by their index in the column.
@@ -1594,8 +1602,8 @@ def label_columns(log):
         for labels in figure_labels(page, frame, texts):
             decimals = len(labels[0][4].split(".")[1])
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            best, score = None, (0, 0.0)
-            for block in blocks:
+            best, score = None, (0, 0, 0.0)
+            for b, block in enumerate(blocks):
                 for j in range(len(block[0][1])):
                     column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
                     if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
@@ -1605,8 +1613,11 @@ def label_columns(log):
                         near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
                         if near:
                             hits, off = hits + 1, off - min(near)
-                    if (hits, off) > score:
-                        best, score = column, (hits, off)
+                    # (among columns read as many labels, the table nearest after the diagram:
+                    # the one it draws, not a later table whose rows near the labels' middles
+                    # happen to print the same values)
+                    if (hits, -b, off) > score:
+                        best, score = column, (hits, -b, off)
             if best is None or score[0] < max(2, 0.8 * len(labels)):
                 continue
             out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
@@ -1669,8 +1680,8 @@ K_CM = 1 / 15  # a label's room from its line (cm)
 def best_column(labels, at, blocks, zs, tol, decimals):
     """The table column that most of a figure's labels read at their depths (as
     diagram_value_faults finds it): [(depth, value)] or None."""
-    best, score = None, (0, 0, 0.0)
-    for block in blocks:
+    best, score = None, (0, 0, 0, 0.0)
+    for b, block in enumerate(blocks):
         for j in range(len(block[0][1])):
             column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
             if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
@@ -1681,8 +1692,9 @@ def best_column(labels, at, blocks, zs, tol, decimals):
                 if near:
                     hits, off = hits + 1, off - min(near)
             ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
-            if (hits, ends, off) > score:
-                best, score = column, (hits, ends, off)
+            # (among equals, the table nearest after the diagram: see label_columns)
+            if (hits, ends, -b, off) > score:
+                best, score = column, (hits, ends, -b, off)
     if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
         return None
     return best
