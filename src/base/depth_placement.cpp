@@ -118,6 +118,7 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
       bedarf += texts[hier[passt]].height + room.gap;
       ++passt;
     }
+    const std::size_t beiseite_ab = daneben.size();
     for (std::size_t j = passt; j < hier.size(); ++j) {
       DepthText& t = texts[hier[j]];
       const bool unten_frei = room.turn && s + 1 < strecken.size() && !std::isnan(t.line) && t.wanted < t.line &&
@@ -151,7 +152,22 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
       const double eigen = unter ? t.top - t.line : t.line - (t.top + t.height);
       const double andere = unter ? st.unten + room.clear - (t.top + t.height) : t.top - (st.oben - room.clear);
       const bool am_ende = unter ? s + 1 < strecken.size() : s > 0;
-      t.leader = eigen > room.near + 1e-12 || (am_ende && andere < eigen - 1e-12);
+      // (a line between the text and its own one: of a span holding several lines, the text
+      // stands nearer another line than its own)
+      const bool dazwischen = std::any_of(spans.begin(), spans.end(), [&](const DepthSpan& l) {
+        return l.top == l.bottom && (unter ? l.top > t.line + 1e-12 && l.top < t.top
+                                           : l.top < t.line - 1e-12 && l.top > t.top + t.height);
+      });
+      t.leader = eigen > room.near + 1e-12 || (am_ende && andere < eigen - 1e-12) || dazwischen;
+    }
+    // The texts sent beside follow those the stretch holds down the page (the order of the
+    // texts read across both columns).
+    if (!hier.empty()) {
+      const DepthText& letzter = texts[hier.back()];
+      for (std::size_t j = beiseite_ab; j < daneben.size(); ++j) {
+        DepthText& t = texts[daneben[j]];
+        t.wanted = std::max(t.wanted, letzter.top + letzter.height + room.gap);
+      }
     }
   }
   // The column beside: no lines run there, the texts in their order.

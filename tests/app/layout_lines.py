@@ -1477,11 +1477,12 @@ def value_texts(value, decimals):
     return out
 
 
-def table_blocks(page, below, until):
+def table_blocks(page, below, until, remarks=False):
     """The rows of figures of page `page` below `below` (points) and of the pages after it (up to
     eight), before `until` (page, points): blocks of rows that begin with a depth, then numbers ("---" for none):
     [[(depth, [value or None])]]. A table that goes on at the top of the next page (its head
-    repeated) is one block."""
+    repeated) is one block. With `remarks`, a row that ends in a remark (words after its numbers,
+    such as "nicht geführt !") is read as its numbers."""
     blocks, last = [], None
     for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
         if n > count:
@@ -1495,6 +1496,11 @@ def table_blocks(page, below, until):
         for key in sorted(rows):
             ws = sorted(rows[key])
             fields = [w[4] for w in ws]
+            if remarks:
+                numeric = [bool(NUMBER.match(f) or re.fullmatch(r"-+", f)) for f in fields]
+                first = numeric.index(False) if False in numeric else len(fields)
+                if first >= 2 and re.search(r"[^\W\d_]", " ".join(fields[first:])):
+                    fields = fields[:first]
             ok = len(fields) >= 2 and NUMBER.match(fields[0]) and all(NUMBER.match(f) or re.fullmatch(r"-+", f) for f in fields)
             row = (float(fields[0]), [float(f) if NUMBER.match(f) else None for f in fields[1:]]) if ok else None
             if ok and (width is None or len(fields) == width):
@@ -1522,17 +1528,24 @@ def figure_labels(page, frame, level_texts):
     ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1
           and NUMBER.match(w[4]) and w not in level_texts]
     groups, left = [], list(ws)
-    for edge in (2, 0):
+
+    def aligned(edge):
         by = {}
         for w in left:
             by.setdefault(round(w[edge]), []).append(w)
-        taken = []
-        for key in sorted(by):
-            near = [w for k in (key - 1, key, key + 1) for w in by.get(k, []) if w not in taken]
-            if len(near) >= 2:
-                groups.append((edge == 2, near))
-                taken += near
-        left = [w for w in left if w not in taken]
+        return [(len(near), edge == 2, -key, near) for key in sorted(by)
+                for near in [[w for k in (key - 1, key, key + 1) for w in by.get(k, [])]] if len(near) >= 2]
+
+    # The largest group first (a passive figure's labels of one width, "1.1" at its head and
+    # foot, also end at one x: its labels are those that begin at one x, the wider extreme too);
+    # of equal ones, the right-aligned one.
+    while True:
+        found = aligned(2) + aligned(0)
+        if not found:
+            break
+        _, right, _, near = max(found, key=lambda g: g[:3])
+        groups.append((right, near))
+        left = [w for w in left if w not in near]
     return beside_columns(groups + [(None, [w]) for w in left])
 
 
@@ -1659,8 +1672,8 @@ def label_columns(log):
         for labels in figure_labels(page, frame, texts):
             decimals = len(labels[0][4].split(".")[1])
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            best, score = None, (0, 0.0)
-            for block in blocks:
+            best, score = None, (0, 0, 0.0)
+            for b, block in enumerate(blocks):
                 for j in range(len(block[0][1])):
                     column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
                     if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
@@ -1670,8 +1683,11 @@ def label_columns(log):
                         near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
                         if near:
                             hits, off = hits + 1, off - min(near)
-                    if (hits, off) > score:
-                        best, score = column, (hits, off)
+                    # (among columns read as many labels, the table nearest after the diagram:
+                    # the one it draws, not a later table whose rows near the labels' middles
+                    # happen to print the same values)
+                    if (hits, -b, off) > score:
+                        best, score = column, (hits, -b, off)
             if best is None or score[0] < max(2, 0.8 * len(labels)):
                 continue
             out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
@@ -1734,8 +1750,8 @@ K_CM = 1 / 15  # a label's room from its line (cm)
 def best_column(labels, at, blocks, zs, tol, decimals):
     """The table column that most of a figure's labels read at their depths (as
     diagram_value_faults finds it): [(depth, value)] or None."""
-    best, score = None, (0, 0, 0.0)
-    for block in blocks:
+    best, score = None, (0, 0, 0, 0.0)
+    for b, block in enumerate(blocks):
         for j in range(len(block[0][1])):
             column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
             if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
@@ -1746,8 +1762,9 @@ def best_column(labels, at, blocks, zs, tol, decimals):
                 if near:
                     hits, off = hits + 1, off - min(near)
             ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
-            if (hits, ends, off) > score:
-                best, score = column, (hits, ends, off)
+            # (among equals, the table nearest after the diagram: see label_columns)
+            if (hits, ends, -b, off) > score:
+                best, score = column, (hits, ends, -b, off)
     if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
         return None
     return best
@@ -1832,7 +1849,7 @@ def diagram_placement_faults(log):
         if depth_of is None:
             continue
         zs = sorted(float(w[4]) for w in texts)
-        blocks = table_blocks(page, frame[3], until)
+        blocks = table_blocks(page, frame[3], until, remarks=True)
         y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
         grey = None
         for labels in figure_labels(page, frame, texts):

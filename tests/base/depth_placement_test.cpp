@@ -132,13 +132,24 @@ TEST(PlaceAlongDepth, DeeperLineOfOneSpanKeepsItsTextBelow) {
   // The head's symbol (-1 to 0.6) and lines at 0 and 0.3 form one span. The head's value (line
   // 0, wanted 0.25, below) and the upper value of line 0.3 (wanted 0.3 - 0.25 - 1 = -0.95):
   // the second may not stand above the first; both go below the span: [0.7, 9.9], q = (0.25,
-  // -0.95 - 1.5) pooled on -1.1, clipped to 0.7: tops 0.7 and 2.2, the second led to 0.3.
+  // -0.95 - 1.5) pooled on -1.1, clipped to 0.7: tops 0.7 and 2.2, the second led to 0.3; the
+  // first, 0.7 from its line 0 with the line 0.3 between, is led to its line as well.
   std::vector<DepthText> t = {Text(0.25, 0), Text(-0.95, 0.3)};
   Place_Along_Depth(t, {{-1, 0.6}, {0, 0}, {0.3, 0.3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
   EXPECT_NEAR(t[0].top, 0.7, 1e-12);
   EXPECT_NEAR(t[1].top, 2.2, 1e-12);
-  EXPECT_FALSE(t[0].leader || t[0].beside || t[1].beside);
+  EXPECT_FALSE(t[0].beside || t[1].beside);
+  EXPECT_TRUE(t[0].leader);
   EXPECT_TRUE(t[1].leader);
+  // With a line at 2.5 the stretch below the span, 0.7 .. 2.4, holds the head's value only
+  // (1 + 0.5 + 1 > 1.7): the value of line 0.3 goes beside, below the head's value down the
+  // page (from 0.7 + 1 + 0.5 = 2.2, not at its own place -0.95 above it), led to its line.
+  std::vector<DepthText> u = {Text(0.25, 0), Text(-0.95, 0.3)};
+  Place_Along_Depth(u, {{-1, 0.6}, {0, 0}, {0.3, 0.3}, {2.5, 2.5}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  EXPECT_NEAR(u[0].top, 0.7, 1e-12);
+  EXPECT_TRUE(u[0].leader && !u[0].beside);
+  EXPECT_TRUE(u[1].beside && u[1].leader);
+  EXPECT_NEAR(u[1].top, 2.2, 1e-12);
 }
 
 TEST(PlaceAlongDepth, ValueWithoutTextBelowItsLineTurnsBelowIt) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -597,6 +598,31 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
     FigurKomponente komponente(1, 0, {}, fall.zeilen);
     Expect_Placed(Commands(Diagram(komponente, Optionen(0, 2), 2)), fall.texte, fall.name);
   }
+}
+
+// A text of no line (why a stretch has no ordinates) in a stretch too short to hold it stands in
+// the column beside the figure without a leader: it has no line to be tied to. Utilisation
+// figure (style 3), window 0–2 m: 0–1 m 0.2 → 1.4, 1–1.1 m without a ratio ("phi <= 0"),
+// 1.1–2 m 1.4 → 0.6; the stretch between the lines at 1 and 1.1 m (0.1 − 2 · 0.99 k < t = 0.2 m)
+// holds no text. No drawn command holds a number that is not finite (a leader drawn to the
+// line of a text without one has no depths; the renderer refuses such a drawing).
+TEST(ErddruckFigur, TextOfNoLineBesideWithoutLeader) {
+  constexpr double Leer = 1e100;
+  FigurKomponente k(3, 0, {}, {{0, 1, 0.2, 1.4, 0}, {1, 1.1, Leer, Leer, 0}, {1.1, 2, 1.4, 0.6, 0}});
+  std::snprintf(k.a.aktiv[1].leer_text, sizeof k.a.aktiv[1].leer_text, "%s", "phi <= 0");
+  const std::string zeichnung = Diagram(k, Optionen(0, 2), 2);
+  EXPECT_EQ(zeichnung.find("nan"), std::string::npos) << zeichnung;
+  const auto cs = Commands(zeichnung);
+  double xl = 1e300, x_text = -1;
+  for (const ZevCommand& c : cs) {
+    for (double v : c.numbers) EXPECT_TRUE(std::isfinite(v)) << "command " << c.code << " with " << v;
+    if (c.code != 10) continue;
+    if (c.text == "phi <= 0")
+      x_text = c.numbers[0];
+    else
+      xl = std::min(xl, c.numbers[0]);
+  }
+  EXPECT_GT(x_text, xl + 1e-6) << "\"phi <= 0\" not in the column beside (x " << x_text << ", the column at " << xl << ")";
 }
 
 }  // namespace
