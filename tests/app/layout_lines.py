@@ -1672,23 +1672,10 @@ def label_columns(log):
         for labels in figure_labels(page, frame, texts):
             decimals = len(labels[0][4].split(".")[1])
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            best, score = None, (0, 0, 0.0)
-            for b, block in enumerate(blocks):
-                for j in range(len(block[0][1])):
-                    column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
-                    if len(column) < 2 or column[0][0] < zs[0] - tol or column[-1][0] > zs[-1] + tol:
-                        continue
-                    hits, off = 0, 0.0
-                    for (w, zl) in zip(labels, at):
-                        near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
-                        if near:
-                            hits, off = hits + 1, off - min(near)
-                    # (among columns read as many labels, the table nearest after the diagram:
-                    # the one it draws, not a later table whose rows near the labels' middles
-                    # happen to print the same values)
-                    if (hits, -b, off) > score:
-                        best, score = column, (hits, -b, off)
-            if best is None or score[0] < max(2, 0.8 * len(labels)):
+            # (among columns read as many labels, the table nearest after the diagram: the one it
+            # draws, not a later table whose rows near the labels' middles print the same values)
+            best = best_column(labels, at, blocks, zs, tol, decimals, by_ends=False, few_all=False)
+            if best is None:
                 continue
             out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
     return out
@@ -1747,9 +1734,11 @@ def diagrams_parted_from_tables(log):
 K_CM = 1 / 15  # a label's room from its line (cm)
 
 
-def best_column(labels, at, blocks, zs, tol, decimals):
-    """The table column that most of a figure's labels read at their depths (as
-    diagram_value_faults finds it): [(depth, value)] or None."""
+def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=True):
+    """The table column that most of a figure's labels read at their depths: [(depth, value)] or
+    None. Among equals the one whose head and foot values are labelled (by_ends), then the table
+    nearest after the diagram; at least two and 0.8 of the labels read, all of three or fewer
+    (few_all)."""
     best, score = None, (0, 0, 0, 0.0)
     for b, block in enumerate(blocks):
         for j in range(len(block[0][1])):
@@ -1761,11 +1750,10 @@ def best_column(labels, at, blocks, zs, tol, decimals):
                 near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
                 if near:
                     hits, off = hits + 1, off - min(near)
-            ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels))
-            # (among equals, the table nearest after the diagram: see label_columns)
+            ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels)) if by_ends else 0
             if (hits, ends, -b, off) > score:
                 best, score = column, (hits, ends, -b, off)
-    if best is None or score[0] < max(2, 0.8 * len(labels)) or len(labels) <= 3 and score[0] < len(labels):
+    if best is None or score[0] < max(2, 0.8 * len(labels)) or few_all and len(labels) <= 3 and score[0] < len(labels):
         return None
     return best
 
