@@ -56,6 +56,15 @@ double Mitte(const DepthText& t) { return t.wanted + t.height / 2; }
 }  // namespace
 
 void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpan>& spans, const DepthRoom& room) {
+  // The tops of the texts named, in their order, laid out least moved between top and bottom.
+  const auto Tops_Of = [&](const std::vector<std::size_t>& welche, double oben, double unten) {
+    std::vector<double> wunsch, hoehe;
+    for (std::size_t i : welche) {
+      wunsch.push_back(texts[i].wanted);
+      hoehe.push_back(texts[i].height);
+    }
+    return Least_Moves(wunsch, hoehe, room.gap, oben, unten);
+  };
   // The spans down the axis, overlapping ones as one.
   std::vector<DepthSpan> teile(spans);
   std::sort(teile.begin(), teile.end(), [](const DepthSpan& a, const DepthSpan& b) { return a.top < b.top; });
@@ -135,12 +144,7 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
     }
     // (the beside ones in their order: a text turned below goes after the texts beside before it)
     hier.resize(passt);
-    std::vector<double> wunsch, hoehe;
-    for (std::size_t i : hier) {
-      wunsch.push_back(texts[i].wanted);
-      hoehe.push_back(texts[i].height);
-    }
-    const std::vector<double> tops = Least_Moves(wunsch, hoehe, room.gap, st.oben, st.unten);
+    const std::vector<double> tops = Tops_Of(hier, st.oben, st.unten);
     for (std::size_t j = 0; j < hier.size(); ++j) {
       DepthText& t = texts[hier[j]];
       t.top = tops[j];
@@ -174,12 +178,7 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
   std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) {
     return std::find(folge.begin(), folge.end(), a) < std::find(folge.begin(), folge.end(), b);
   });
-  std::vector<double> wunsch, hoehe;
-  for (std::size_t i : daneben) {
-    wunsch.push_back(texts[i].wanted);
-    hoehe.push_back(texts[i].height);
-  }
-  const std::vector<double> tops = Least_Moves(wunsch, hoehe, room.gap, room.top, room.bottom);
+  const std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
   for (std::size_t j = 0; j < daneben.size(); ++j) {
     DepthText& t = texts[daneben[j]];
     t.top = tops[j];
