@@ -1,8 +1,9 @@
 // The layout of the wall sketch (see sketch_frame.h): the window and its rows above the wall,
 // then the pieces that find room of their own, each in the order it takes its room from the
 // sketch's free room (sketch_room.h): the dimensions and texts on the rows, the ground's level
-// mark, the level marks' rooms, the moment's label, the surcharges' arrows with their label,
-// the value and end of a strip the frame cuts over its arrows. Nothing is drawn here.
+// mark (clear of a strip's end arrows), the level marks' rooms, the surcharges' arrows with
+// their label, the wall-head loads with the moment's label, the value and end of a strip the
+// frame cuts over its arrows, the layers' names. Nothing is drawn here.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
