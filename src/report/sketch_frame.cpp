@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/report_format.h"
 #include "markup/graphics_writer.h"
@@ -38,6 +39,23 @@ double Ground_At(const Frame& g, double x) {
 
 // The ground as drawn: within the frame, between ground_top and the sketch's foot.
 double Ground_Drawn(const Frame& g, double x) { return std::clamp(Ground_At(g, x), g.ground_top, g.yb); }
+
+std::vector<double> Ground_Bends(const Frame& g) {
+  const double face = g.d / 2;
+  std::vector<double> xs{face, g.xr};
+  if (g.slope && g.slope_l > 0.0 && std::fabs(g.slope_h) > 1e-9) {
+    const double from = face + std::max(g.slope_a, 0.0);
+    xs.push_back(from);
+    xs.push_back(from + g.slope_l);
+    for (double level : {g.ground_top, g.yb}) xs.push_back(from + (g.t - level) / g.slope_h * g.slope_l);
+  }
+  std::vector<double> in;
+  for (double x : xs)
+    if (std::isfinite(x) && x >= face && x <= g.xr) in.push_back(x);
+  std::sort(in.begin(), in.end());
+  in.erase(std::unique(in.begin(), in.end(), [](double a, double b) { return b - a < 1e-9; }), in.end());
+  return in;
+}
 
 SlopeCut Get_Slope_Cut(const Frame& g) {
   SlopeCut c;
@@ -138,6 +156,15 @@ bool Top_Mark_Shown(const Frame& g) {
 bool Layer2_Coloured(const Kellerwand* w) {
   const Bodenprofil& p = w->Bodenprofil;
   return w->Schichtanzahl > 1 && p.n_schichten > 1 && p.schichten[1].gamma > 0.001;
+}
+
+double Strip_Last_Arrow(const Frame& g, const KellerwandLasten& l, int i, bool* own_break) {
+  const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+  const double x1 = sd.x1, x2 = Drawn_End(g, l, i, sd);
+  const bool own = Strip_Cut(g, l, i) && !(On_Slope(g, l, i) && g.cut.cut && x2 >= g.cut.x - 1e-9);
+  if (own_break) *own_break = own;
+  const double k = 1 / g.s;
+  return own ? std::max(x2 - 0.2 * k, x1) : x2;
 }
 
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.

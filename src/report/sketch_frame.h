@@ -100,6 +100,29 @@ struct Frame {
   std::vector<SketchArea>* areas = nullptr;
 };
 
+// A wall-head load's arrow with its label as laid out: the arrow's tip and direction (angle
+// from the x axis, y down) and its length; the label written by the arrow at its tail, or
+// (`own_text`) as a text of its own at (text_x, text_y), where the head leaves no room for it
+// there; `box` what the arrow and its label take together.
+struct HeadArrow {
+  bool shown = false, own_text = false;
+  double tip_x = 0.0, tip_y = 0.0, angle = 0.0, length = 0.0;
+  double text_x = 0.0, text_y = 0.0;
+  SketchBox box{};
+};
+
+// The wall-head loads as laid out: the vertical and the horizontal force's arrows, the moment's
+// arc about the axis at the head (`arc`: what it takes) and its label "M" (where it begins, its middle, what
+// it takes); none where no load has the force.
+struct HeadLoads {
+  double axis = 0.0;  // the wall axis at the head, where the arrows meet
+  HeadArrow v, h;
+  bool moment = false;
+  SketchBox arc{};
+  double moment_x = 0.0, moment_y = 0.0;
+  SketchBox moment_box{};
+};
+
 // Where the pieces that find room of their own stand, laid out before anything is drawn.
 struct SketchLayout {
   // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
@@ -122,9 +145,11 @@ struct SketchLayout {
   bool ground_mark_moved = false;
   double ground_mark_dx = 0.0, ground_mark_dy = 0.0;
   Room ground_mark_room{};
-  // The label of the head's moment: where it begins (x) and its middle (y); none without one.
-  bool moment = false;
-  double moment_x = 0.0, moment_y = 0.0;
+  // The wall-head loads' arrows and labels.
+  HeadLoads head;
+  // The layers' names: their baselines (the second's where the sketch draws that layer), both
+  // beginning at layer_name_x.
+  double layer_name_x = 0.0, layer_name[2] = {0.0, 0.0};
   // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
   // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
   // them).
@@ -177,6 +202,10 @@ double Ground_At(const Frame& g, double x);
 // The ground as drawn: within the frame, between ground_top and the sketch's foot.
 double Ground_Drawn(const Frame& g, double x);
 
+// Where the drawn ground bends between the earth face and the right edge: the slope's ends and
+// where it meets the top or the foot of the drawing, in order.
+std::vector<double> Ground_Bends(const Frame& g);
+
 // Where the frame cuts the drawn slope (none where it shows it whole).
 SlopeCut Get_Slope_Cut(const Frame& g);
 
@@ -214,6 +243,10 @@ bool Top_Mark_Shown(const Frame& g);
 
 // A second layer of weight: drawn in its colour, its top with a level mark.
 bool Layer2_Coloured(const Kellerwand* w);
+
+// Where the last arrow of a strip stands (its end, or 0.2 cm before the frame's cut of it, where
+// the strip gets a break line of its own: `own_break`).
+double Strip_Last_Arrow(const Frame& g, const KellerwandLasten& l, int i, bool* own_break = nullptr);
 
 // Whether a surcharge's arrow at x with its tip at depth `tip` would stand in a level mark's room.
 bool In_Mark_Room(const Frame& g, const SketchLayout& p, double x, double tip);

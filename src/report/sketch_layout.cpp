@@ -1,10 +1,12 @@
 // The layout of the wall sketch (see sketch_frame.h): the window and its rows above the wall,
 // then the pieces that find room of their own, each in the order it takes its room from the
 // sketch's free room (sketch_room.h): the dimensions and texts on the rows, the ground's level
-// mark, the level marks' rooms, the moment's label, the surcharges' arrows with their label,
-// the value and end of a strip the frame cuts over its arrows. Nothing is drawn here.
+// mark (clear of a strip's end arrows), the level marks' rooms, the surcharges' arrows with
+// their label, the wall-head loads with the moment's label, the value and end of a strip the
+// frame cuts over its arrows, the layers' names. Nothing is drawn here.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -80,41 +82,43 @@ std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g, const SketchLa
   return rooms;
 }
 
-// The ground's level mark, 0.5 cm from the earth face; where the end arrow of a strip at the
-// ground (always drawn) would stand on the mark (its triangle 0.096 cm either side of its point,
-// its text "0.00" from 0.084 cm before it), the place nearest to that beside such arrows (their
-// heads 0.033 cm either side, 0.05 cm apart), clear of the face, on the level ground before a
-// slope, within the frame.
-double Ground_Mark_X(const Kellerwand* w, const Frame& g) {
+// The ground's level mark, 0.5 cm from the earth face. The end arrows of a strip at the ground
+// are always drawn: they are taken first (their heads 0.033 cm either side of them), and the
+// mark (its triangle 0.096 cm either side of its point, its text "0.00" from 0.084 cm before it)
+// keeps 0.05 cm clear of them. Where they stand on its place, the room hands it the place
+// nearest to that beside such arrows, clear of the face, on the level ground before a slope,
+// within the frame; where none is free, the mark keeps its place. Nothing is taken yet (the
+// mark's text may move up on a rise, Place_Ground_Mark).
+double Ground_Mark_X(const Kellerwand* w, const Frame& g, SketchRoom& room) {
   const KellerwandLasten& l = w->Lasten;
   const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
   const double before = Mark_Half_Base * k, after = (Mark_Text_Width("0.00") - Mark_Text_Before) * k;
-  const double arrow = (0.033 + 0.05) * k;
+  const double head = 0.033 * k, apart = 0.05 * k, arrow = (0.033 + 0.05) * k, shaft = Arrow_Length * k;
   std::vector<double> ends;
   for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
     if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] >= 0.005 || Beyond_Frame(g, l, i)) continue;
     const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-    if (!sd.limited || sd.x2 - sd.x1 <= 0.01) continue;
-    ends.push_back(sd.x1);
-    ends.push_back(Drawn_End(g, l, i, sd));
-  }
-  auto free = [&](double x) {
-    for (double e : ends)
-      if (e + arrow > x - before + 1e-9 && e - arrow < x + after - 1e-9) return false;
-    return true;
-  };
-  if (free(preferred)) return preferred;
-  const double slope_from = g.slope && std::fabs(g.slope_h) > 0.01 ? face + std::max(g.slope_a, 0.0) : g.xr;
-  double best = preferred, distance = 1e300;
-  for (double e : ends)
-    for (double x : {e - arrow - after, e + arrow + before}) {
-      const bool inside = x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr);
-      if (inside && free(x) && std::fabs(x - preferred) < distance) {
-        best = x;
-        distance = std::fabs(x - preferred);
-      }
+    if (!sd.limited || Drawn_End(g, l, i, sd) - sd.x1 <= 0.01) continue;
+    for (double e : {sd.x1, Strip_Last_Arrow(g, l, i)}) {
+      ends.push_back(e);
+      const double tip = Arrow_Tip(g, l, i, e);
+      room.Take({e - head, tip - shaft, e + head, tip});
     }
-  return best;
+  }
+  const double slope_from = g.slope && std::fabs(g.slope_h) > 0.01 ? face + std::max(g.slope_a, 0.0) : g.xr;
+  std::vector<double> xs{preferred};
+  for (double e : ends)
+    for (double x : {e - arrow - after, e + arrow + before})
+      if (x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr)) xs.push_back(x);
+  std::stable_sort(xs.begin(), xs.end(),
+                   [&](double a, double b) { return std::fabs(a - preferred) < std::fabs(b - preferred); });
+  std::vector<SketchPlace> places;
+  for (double x : xs) {
+    const Room r = Level_Mark_Room(g, x, g.t, "0.00");
+    places.push_back({{r.x0, r.y0, r.x1, r.y1}});
+  }
+  // (a place beside an arrow touches its gap: only an overlap beyond rounding meets it)
+  return xs[room.Choose(places, {RoomFor::Texts, apart - 1e-9, 0.0}, WhenCrowded::First)];
 }
 
 // The ground's level mark where the ground rises within its room (a slope from the wall or
@@ -159,9 +163,7 @@ SurchargeArrows Lay_Out_Arrows(const Frame& g, const SketchLayout& p, const Kell
   double label_x = (x1 + x2) / 2;
   if (sd.limited && x2 - x1 > 0.01) {
     a.strip = true;
-    const bool cut = Strip_Cut(g, l, i);
-    a.own_break = cut && !(on_slope && g.cut.cut && x2 >= g.cut.x - 1e-9);
-    const double end = a.own_break ? std::max(x2 - 0.2 * k, x1) : x2;
+    const double end = Strip_Last_Arrow(g, l, i, &a.own_break);
     a.end = end;
     a.tail_end = a.own_break ? x2 - 0.1 * k : x2;
     const int gaps = std::max(1, static_cast<int>(std::ceil((end - x1) / spacing - 1e-9)));
@@ -216,7 +218,7 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g, SketchLayout& p, SketchRoom& ro
         rows.push_back(first + n - 1 - j);
         cells.push_back(cell(spans[j].first, spans[j].second, rows.back()));
       }
-      if (!room.Free(cells, text ? RoomFor::Texts : RoomFor::All, gap)) continue;
+      if (!room.Free(cells, {text ? RoomFor::Texts : RoomFor::All, gap, 0.0})) continue;
       room.Take(cells);
       return rows;
     }
@@ -267,29 +269,95 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g, SketchLayout& p, SketchRoom& ro
   g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
 }
 
-// The label of the head's moment (when a wall-head load has one), 0.3 cm high, beside the end of
-// its arc (radius 0.4 L about the axis at the head, L = 0.8 cm): its middle 0.3 L over the head
-// and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level mark),
-// 0.05 cm clear of the arc and 0.08 cm right of the earth face of the part at the head (on the
-// face, or on the arc, the label is struck by it).
-void Place_Moment_Label(const Kellerwand* w, const Frame& g, SketchLayout& p) {
+// Where the label of the head's moment begins for its middle at y: beside the end of its arc
+// (radius 0.4 L about the axis at the head, L = 0.8 cm), 0.05 cm clear of it and 0.08 cm right
+// of the earth face of the part at the head (on the face, or on the arc, the label is struck by
+// it).
+double Moment_Label_X(const Head& h, double k, double y) {
+  const double L = Head_Arrow * k;
+  const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(y - Head_Label / 2 * k), std::fabs(y + Head_Label / 2 * k));
+  const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
+  return std::max(h.axis + beside_arc, h.face + 0.08 * k);
+}
+
+// The box of the label "M" beginning at x, its middle at y.
+SketchBox Moment_Label_Box(double k, double x, double y) {
+  return {x, y - Head_Label / 2 * k, x + Drawing_Text_Width("M", Head_Label) * k, y + Head_Label / 2 * k};
+}
+
+// The wall-head loads at the head of the (upper) wall axis: arrows of the vertical and the
+// horizontal force (L = 0.8 cm and 0.75 L long), labelled at their tails, and the moment's arc
+// (radius 0.4 L) with its label. On the wall of the storey above, where that is narrower than
+// the label "V" with some room (0.4 cm), the label stands beside it on the room's side, clear of
+// the wall's faces; with a slab at the head, the label "H" stands on the slab, where the
+// labelled arrow would put its end (the slab runs through the label's height beside the
+// arrow). The label "M", 0.3 cm high, stands beside the end of the arc, its middle 0.3 L over
+// the head and 0.6 cm over the ground under it (over a surcharge's arrows and the ground's level
+// mark); the room hands it that place or, where that is taken, the nearest free one above it.
+// What the loads take is then taken: their reach about the head and the labels.
+void Lay_Out_Head_Loads(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+  HeadLoads& hl = p.head;
   const int n = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
-  p.moment = false;
-  for (int i = 0; i < n; ++i) p.moment = p.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
-  if (!p.moment) return;
-  const Head h = Get_Head(w, g.d);
-  const double k = 1 / g.s, L = Head_Arrow * k, width = Drawing_Text_Width("M", Head_Label) * k;
-  p.moment_y = -0.3 * L;
-  for (int pass = 0; pass < 2; ++pass) {
-    const double clear = 0.4 * L + 0.05 * k, near = std::min(std::fabs(p.moment_y - Head_Label / 2 * k),
-                                                              std::fabs(p.moment_y + Head_Label / 2 * k));
-    const double beside_arc = clear > near ? std::sqrt(clear * clear - near * near) : 0.0;
-    p.moment_x = std::max(h.axis + beside_arc, h.face + 0.08 * k);
-    if (!g.soil) break;
-    const double ground = std::min(Ground_Drawn(g, std::max(p.moment_x, g.d / 2)),
-                                   Ground_Drawn(g, std::max(p.moment_x + width, g.d / 2)));
-    p.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
+  for (int i = 0; i < n; ++i) {
+    hl.v.shown = hl.v.shown || std::fabs(w->Lasten.Wandlast[i].V) > 0.001;
+    hl.h.shown = hl.h.shown || std::fabs(w->Lasten.Wandlast[i].H) > 0.001;
+    hl.moment = hl.moment || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
   }
+  if (n <= 0) return;
+  const Head h = Get_Head(w, g.d);
+  const double k = 1 / g.s;
+  {
+    // (the drawing's arrows, L = Head_Arrow / s)
+    const double L = Head_Arrow / g.s, axis_top = h.axis, dv = h.dv;
+    const double slab_top = w->Material == KW_MAUERWERK ? -0.16 : -0.08;
+    hl.axis = axis_top;
+    HeadArrow& v = hl.v;
+    v.tip_x = axis_top, v.tip_y = 0.0, v.angle = std::numbers::pi / 2, v.length = L;
+    v.own_text = w->Zweiseitig && dv * g.s < 0.4;
+    if (v.own_text) {
+      v.text_x = axis_top - dv / 2 - 0.1 / g.s, v.text_y = -L - L / 6;
+      v.box = {axis_top - dv / 2 - 0.1 * k - Drawing_Text_Width("V", Head_Label) * k, -L - L / 6 - Head_Label / 2 * k,
+               axis_top + L / 6, 0.0};
+    } else {
+      v.box = {axis_top - Head_Label * k, -L - L / 6 - Head_Label * k, axis_top + Head_Label * k, 0.0};
+    }
+    HeadArrow& hz = hl.h;
+    hz.tip_x = axis_top, hz.tip_y = 0.0, hz.angle = 0.0, hz.length = 0.75 * L;
+    hz.own_text = w->Zweiseitig;
+    if (hz.own_text) {
+      hz.text_x = axis_top - 0.75 * L - L / 6, hz.text_y = slab_top - 0.05 / g.s;
+      hz.box = {axis_top - 0.75 * L - L / 6 - Drawing_Text_Width("H", Head_Label) * k, slab_top - 0.05 * k - Head_Label * k,
+                axis_top, L / 6};
+    } else {
+      hz.box = {axis_top - 0.75 * L - L / 6 - Head_Label * k, -Head_Label * k, axis_top, L / 6};
+    }
+    hl.arc = {axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L};
+  }
+  const double L = Head_Arrow * k;
+  if (hl.moment) {
+    hl.moment_y = -0.3 * L;
+    for (int pass = 0; pass < 2; ++pass) {
+      hl.moment_x = Moment_Label_X(h, k, hl.moment_y);
+      if (!g.soil) break;
+      const double width = Drawing_Text_Width("M", Head_Label) * k;
+      const double ground = std::min(Ground_Drawn(g, std::max(hl.moment_x, g.d / 2)),
+                                     Ground_Drawn(g, std::max(hl.moment_x + width, g.d / 2)));
+      hl.moment_y = std::min(-0.3 * L, ground - 0.6 * k);
+    }
+    std::vector<double> ys{hl.moment_y}, xs{hl.moment_x};
+    for (double y = hl.moment_y - 0.05 * k; y - Head_Label / 2 * k > g.ytop + 1e-9; y -= 0.05 * k) {
+      ys.push_back(y);
+      xs.push_back(Moment_Label_X(h, k, y));
+    }
+    std::vector<SketchPlace> places;
+    for (std::size_t j = 0; j < ys.size(); ++j) places.push_back({Moment_Label_Box(k, xs[j], ys[j])});
+    const std::size_t j = room.Hand_Out(places, {RoomFor::Texts, 0.0, 0.0}, WhenCrowded::First);
+    hl.moment_x = xs[j], hl.moment_y = ys[j];
+    hl.moment_box = places[j][0];
+  }
+  room.Take({h.axis - L, -L - L / 6 - Head_Label * k, h.axis + 0.4 * L, 0.4 * L});
+  for (const HeadArrow* a : {&hl.v, &hl.h})
+    if (a->shown) room.Take(a->box);
 }
 
 // The arrows of the surcharges drawn where they stand; the label "qA" goes to the first one drawn
@@ -320,8 +388,8 @@ SketchBox Row_Text_Box(const Frame& g, double x, double y, const std::string& te
 
 // Gives the room what the pieces laid out so far take, for the texts placed in it after them:
 // the dimensions on the rows above the wall, the texts on those rows (a cut slope's, a pointer's),
-// the axis symbol, the level marks' rooms, the wall-head loads' arrows and labels, the
-// surcharges' arrows and their label.
+// the axis symbol, the surcharges' arrows and their label, the level marks of surcharges under
+// the ground.
 void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, SketchRoom& room) {
   const double k = 1 / g.s, face = g.d / 2;
   const KellerwandLasten& l = w->Lasten;
@@ -353,22 +421,17 @@ void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, S
       room.Take({r.x0, r.y0, r.x1, r.y1});
     }
   }
-  for (const Room& r : p.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
   const double ax = g.frame_right - 1 * k, ay = g.axis_y, len = 0.4 * k;
   room.Take({ax - len / 6, ay - 0.3 * k, ax + len + 0.4 * k, ay + len + 0.1 * k});
-  if (w->Lasten.WandlastAnzahl > 0) {
-    const double L = Head_Arrow * k;
-    room.Take({head.axis - L, -L - L / 6 - Head_Label * k, head.axis + 0.4 * L, 0.4 * L});
-    if (p.moment)
-      room.Take({p.moment_x, p.moment_y - Head_Label / 2 * k, p.moment_x + Drawing_Text_Width("M", Head_Label) * k,
-                 p.moment_y + Head_Label / 2 * k});
-  }
 }
 
 // The value and end of a strip the frame cuts, written over its arrows: its lines 0.3 cm apart,
 // beginning at its start (or as far left of it as the frame's right edge needs, not over the
 // wall), the lowest 0.05 cm over what the strip takes there (its arrows, its label), or higher
-// where that is taken, clear of the ground and of what else is taken (0.05 cm).
+// in steps of 0.05 cm up to the frame's top where that is taken, clear of the ground and of what
+// else is taken (0.05 cm). Where every such place meets something taken, the room hands out the
+// one that overlaps it least (the lowest of those alike); where none keeps clear of the ground,
+// the least overlapping of them all.
 void Place_Strip_Text(const Frame& g, SketchLayout& p, const KellerwandLasten& l, int i, SketchRoom& room) {
   RowText& r = p.strip_end[i];
   const double k = 1 / g.s, face = g.d / 2;
@@ -394,15 +457,83 @@ void Place_Strip_Text(const Frame& g, SketchLayout& p, const KellerwandLasten& l
         if (Ground_Drawn(g, x) < line.y1 + 0.05 * k) return false;
     return true;
   };
+  std::vector<double> tried, clear;
   double lowest = tails - 0.05 * k - descent;
   for (; lowest - (n - 1) * step - Row_Text_Height * k > g.ytop + 0.05 * k; lowest -= 0.05 * k) {
-    const std::vector<SketchBox> b = blocks(lowest);
-    if (room.Free(b, RoomFor::Texts, 0.05 * k, 0.05 * k) && over_ground(b)) break;
+    tried.push_back(lowest);
+    if (over_ground(blocks(lowest))) clear.push_back(lowest);
   }
-  const std::vector<SketchBox> b = blocks(lowest);
-  room.Take(b);
+  if (tried.empty()) tried.push_back(lowest);
+  const std::vector<double>& lows = clear.empty() ? tried : clear;
+  std::vector<SketchPlace> places;
+  for (double y : lows) places.push_back(blocks(y));
+  lowest = lows[room.Hand_Out(places, {RoomFor::Texts, 0.05 * k, 0.05 * k}, WhenCrowded::LeastOverlap)];
   r.rows.clear();
   for (int j = 0; j < n; ++j) r.rows.push_back(lowest - (n - 1 - j) * step);
+}
+
+// The layers' names, in the level marks' text height, 2 cm right of the earth face, each on its
+// line in its layer (the first's in its middle, the second's 1 cm under its top or 0.1 cm over
+// the sketch's foot). The lines drawn across the soil are taken first (the ground, the layers'
+// boundary, the ground water, the intermediate layer, the lines of surcharges under the ground,
+// the foot); a name keeps 0.05 cm clear of them and of whatever else is taken. Where its own
+// place is taken (or lies beyond its layer), the room hands it the nearest of the places 0.05 cm
+// over or under such a line within its layer; where none is free, it keeps its own.
+void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+  const Bodenprofil& b = w->Bodenprofil;
+  const double face = g.d / 2, h1 = b.schichten[0].dicke;
+  const bool two = w->Schichtanzahl > 1 && b.n_schichten > 1;
+  auto line = [&](double x0, double x1, double y) { room.Take({x0, y, x1, y}); };
+  if (!g.slope) {
+    line(face, g.xr, g.t);
+  } else {
+    const std::vector<double> bends = Ground_Bends(g);
+    for (std::size_t j = 0; j + 1 < bends.size(); ++j) {
+      const double ya = Ground_Drawn(g, bends[j]), yb = Ground_Drawn(g, bends[j + 1]);
+      room.Take({bends[j], std::min(ya, yb), bends[j + 1], std::max(ya, yb)});
+    }
+  }
+  std::vector<double> lines{g.t, g.yb};
+  line(face, g.xr, g.yb);
+  if (two) lines.push_back(g.t + h1);
+  if (g.water) lines.push_back(g.t + w->Wasserspiegel);
+  if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
+  for (std::size_t j = 2; j < lines.size(); ++j) line(face, g.xr, lines[j]);
+  const KellerwandLasten& l = w->Lasten;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (l.AuflastTiefe[i] <= 0.005) continue;
+    lines.push_back(g.t + l.AuflastTiefe[i]);
+    if (std::fabs(l.AuflastWert[i]) > 0.001 && !Beyond_Frame(g, l, i)) {
+      const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+      line(sd.x1, Drawn_End(g, l, i, sd), lines.back());
+    }
+  }
+  const double k = 1 / g.s, h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
+  p.layer_name_x = face + 2 / g.s;
+  auto name = [&](const char* text, double preferred, double top, double bottom) {
+    auto within = [&](double y) { return y - h >= top - 1e-9 && y <= bottom + 1e-9; };
+    std::vector<double> ys;
+    if (within(preferred)) ys.push_back(preferred);
+    for (double y0 : lines)
+      for (double y : {y0 - gap, y0 + h + gap})
+        if (within(y)) ys.push_back(y);
+    std::stable_sort(ys.begin(), ys.end(),
+                     [&](double a, double c) { return std::fabs(a - preferred) < std::fabs(c - preferred); });
+    const double x = p.layer_name_x, width = Drawing_Text_Width(text, Mark_Text_Height) * k;
+    auto place = [&](double y) { return SketchPlace{{x, y - h, x + width, y}}; };
+    std::vector<SketchPlace> places;
+    for (double y : ys) places.push_back(place(y));
+    const std::size_t j = room.Hand_Out(places, {RoomFor::Texts, 0.0, gap}, WhenCrowded::Nothing);
+    if (j < ys.size()) return ys[j];
+    room.Take(place(preferred));
+    return preferred;
+  };
+  const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
+  p.layer_name[0] = name("Schicht 1", std::min((g.t + layer1_bottom) / 2, g.yb), g.t, layer1_bottom);
+  if (two) {
+    const double y2 = g.t + h1;
+    p.layer_name[1] = name("Schicht 2", std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s), y2, g.yb);
+  }
 }
 
 }  // namespace
@@ -455,16 +586,18 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
-    p.ground_mark = Ground_Mark_X(w, g);
+    p.ground_mark = Ground_Mark_X(w, g, room);
     Place_Ground_Mark(g, p);
     p.mark_rooms = Mark_Rooms(w, g, p);
-  }
-  Place_Moment_Label(w, g, p);
-  if (g.soil) {
+    for (const Room& r : p.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
     Lay_Out_Surcharges(w, g, p);
     Take_Laid_Out(w, g, p, room);
+  }
+  Lay_Out_Head_Loads(w, g, p, room);
+  if (g.soil) {
     for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
       if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, p, w->Lasten, i, room);
+    Lay_Out_Layer_Names(w, g, p, room);
   }
   return out;
 }

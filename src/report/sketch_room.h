@@ -1,11 +1,14 @@
 // The free room of the wall sketch: the boxes its pieces take, in the sketch's coordinates (m:
-// x across the wall, y the depth, down the drawing), and the places it hands out to the texts
-// that have to find room of their own (a surcharge's label and the value and end of a strip the
-// frame cuts, the rows above the wall, the ground's level mark, the layers' names). A text asks
-// with its candidate places in its order of preference and gets the first one that meets
-// nothing taken; that place is then taken too, so that the next text keeps clear of it.
+// x across the wall, y the depth, down the drawing), and the places it hands out to the pieces
+// that have to find room of their own (the rows above the wall, the ground's level mark, the
+// moment's label, a cut strip's value and end, the layers' names). A piece asks with its
+// candidate places in its order of preference and gets the first one that meets nothing taken;
+// that place is then taken too, so that the pieces laid out after it keep clear of it. Where
+// every candidate meets something taken, the piece says what it gets: its first candidate, or the
+// one that overlaps what is taken least.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -24,18 +27,39 @@ struct SketchBox {
 // symbol at the end of the dimension row leaves that row to the dimensions).
 enum class RoomFor { All, Texts };
 
+// How a piece asks for room: who it is and the gaps it keeps across and down to what is taken.
+struct RoomAsk {
+  RoomFor asker = RoomFor::All;
+  double gap_x = 0.0, gap_y = 0.0;
+};
+
+// What a piece gets where every candidate meets something taken: its first candidate (the place
+// its own rule gives it), the candidate that overlaps what is taken least (the first of those
+// that overlap alike), or nothing (the piece keeps a place of its own that it did not offer).
+enum class WhenCrowded { First, LeastOverlap, Nothing };
+
+// A candidate place of a piece: the boxes it takes there (a text of several lines: one a line).
+using SketchPlace = std::vector<SketchBox>;
+
 class SketchRoom {
  public:
   void Take(const SketchBox& box, RoomFor kept_from = RoomFor::All);
   void Take(std::span<const SketchBox> boxes, RoomFor kept_from = RoomFor::All);
-  // Whether every box of a piece (a text of several lines: one a line) is free for `asker`,
-  // with the gaps across and down kept to what is taken.
-  bool Free(std::span<const SketchBox> boxes, RoomFor asker, double gap_x = 0.0, double gap_y = 0.0) const;
-  bool Free(const SketchBox& box, RoomFor asker, double gap_x = 0.0, double gap_y = 0.0) const {
-    return Free(std::span<const SketchBox>(&box, 1), asker, gap_x, gap_y);
+  // Whether every box of a piece is free for the asker, with its gaps kept to what is taken.
+  bool Free(std::span<const SketchBox> boxes, const RoomAsk& ask) const;
+  bool Free(const SketchBox& box, const RoomAsk& ask) const {
+    return Free(std::span<const SketchBox>(&box, 1), ask);
   }
+  // The candidate (its index) that the room gives the piece: the first free one, else as
+  // `crowded` says (nothing: the index past the last). Nothing is taken. No candidates: 0.
+  std::size_t Choose(std::span<const SketchPlace> candidates, const RoomAsk& ask, WhenCrowded crowded) const;
+  // The same, the place handed out taken.
+  std::size_t Hand_Out(std::span<const SketchPlace> candidates, const RoomAsk& ask, WhenCrowded crowded);
 
  private:
+  // The area of a piece's boxes (widened by the gaps) over what is taken that the asker keeps
+  // clear of.
+  double Overlap(std::span<const SketchBox> boxes, const RoomAsk& ask) const;
   struct Taken {
     SketchBox box;
     RoomFor kept_from;

@@ -121,48 +121,6 @@ void Draw_Break_Line(const Frame& g, double x, double y, SketchElement element, 
   Record(g, element, x - 0.08 * k, y - 0.3 * k, x + 0.08 * k, y + 0.3 * k, index);
 }
 
-// Where the drawn ground bends between the earth face and the right edge: the slope's ends and
-// where it meets the top or the foot of the drawing, in order.
-std::vector<double> Ground_Bends(const Frame& g) {
-  const double face = g.d / 2;
-  std::vector<double> xs{face, g.xr};
-  if (g.slope && g.slope_l > 0.0 && std::fabs(g.slope_h) > 1e-9) {
-    const double from = face + std::max(g.slope_a, 0.0);
-    xs.push_back(from);
-    xs.push_back(from + g.slope_l);
-    for (double level : {g.ground_top, g.yb}) xs.push_back(from + (g.t - level) / g.slope_h * g.slope_l);
-  }
-  std::vector<double> in;
-  for (double x : xs)
-    if (std::isfinite(x) && x >= face && x <= g.xr) in.push_back(x);
-  std::sort(in.begin(), in.end());
-  in.erase(std::unique(in.begin(), in.end(), [](double a, double b) { return b - a < 1e-9; }), in.end());
-  return in;
-}
-
-// The depth of a layer's name (its text stands on it, in the level marks' text height) in the
-// layer from `top` to `bottom`: the preferred one, or the nearest where none of the horizontal
-// lines drawn across the soil (`lines`: ground, layer boundary, ground water, intermediate
-// layer, surcharges under the ground, foot) runs through the text or touches it.
-double Layer_Name_Depth(const Frame& g, double preferred, double top, double bottom, const std::vector<double>& lines) {
-  const double h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
-  auto clear = [&](double y) {
-    if (y - h < top - 1e-9 || y > bottom + 1e-9) return false;
-    for (double l : lines)
-      if (l > y - h - gap && l < y + gap) return false;
-    return true;
-  };
-  if (clear(preferred)) return preferred;
-  double best = preferred, distance = 1e300;
-  for (double l : lines)
-    for (double y : {l - gap, l + h + gap})
-      if (clear(y) && std::fabs(y - preferred) < distance) {
-        best = y;
-        distance = std::fabs(y - preferred);
-      }
-  return best;
-}
-
 // The soil of layer 1 and the ground: without a slope a rectangle under a level ground line;
 // with one, the ground within the frame: berm, slope and the level beyond as far as the right
 // edge; where the slope rises above the drawing's top for the ground (or falls to its foot) it
@@ -253,20 +211,12 @@ void Layer_Name(const Frame& g, double x, double y, const char* name) {
 
 // The layers' names, the second layer with its boundary (its top marked where it is coloured),
 // the cut edges of the soil.
-void Draw_Layers(const Kellerwand* w, const Frame& g) {
+void Draw_Layers(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
   const SketchColours& c = Get_Sketch_Colours();
   const Bodenprofil& p = w->Bodenprofil;
   const double face = g.d / 2;
   const double h1 = p.schichten[0].dicke;
-  const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
-  std::vector<double> lines{g.t, g.yb};
-  if (w->Schichtanzahl > 1 && p.n_schichten > 1) lines.push_back(g.t + h1);
-  if (g.water) lines.push_back(g.t + w->Wasserspiegel);
-  if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
-  for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
-    if (w->Lasten.AuflastTiefe[i] > 0.005) lines.push_back(g.t + w->Lasten.AuflastTiefe[i]);
-  const double name1 = std::min((g.t + layer1_bottom) / 2, g.yb);
-  Layer_Name(g, face + 2 / g.s, Layer_Name_Depth(g, name1, g.t, layer1_bottom, lines), "Schicht 1");
+  Layer_Name(g, lo.layer_name_x, lo.layer_name[0], "Schicht 1");
   if (w->Schichtanzahl > 1 && p.n_schichten > 1) {
     const double y2 = g.t + h1;
     const bool coloured = Layer2_Coloured(w);
@@ -276,8 +226,7 @@ void Draw_Layers(const Kellerwand* w, const Frame& g) {
     Draw_Line(face, y2, g.xr, y2);
     Record_Line(g, SketchElement::Soil, face, y2, g.xr, y2);
     if (coloured) Level_Mark(g, face + 0.5 / g.s, y2, h1);
-    const double name2 = std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s);
-    Layer_Name(g, face + 2 / g.s, Layer_Name_Depth(g, name2, y2, g.yb, lines), "Schicht 2");
+    Layer_Name(g, lo.layer_name_x, lo.layer_name[1], "Schicht 2");
   }
   Get_Farbpalette(BRAUN);
   Dashed_Lines();
@@ -494,57 +443,40 @@ void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, double left_marg
   if (head.facing) Dimension_Across(g, head.face, head.axis - head.dv / 2, g.dim_row - 0.5 / g.s, 0);
 }
 
-// The wall-head loads at the head of the (upper) wall axis: arrows of the vertical and the
-// horizontal force and the moment's arc, each labelled.
+// The wall-head loads as laid out (sketch_layout.cpp): the arrows of the vertical and the
+// horizontal force and the moment's arc, each labelled, each recorded with its label.
 void Draw_Head_Loads(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
-  const int nl = std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX);
-  bool has_v = false, has_h = false, has_m = false;
-  for (int i = 0; i < nl; ++i) {
-    has_v = has_v || std::fabs(w->Lasten.Wandlast[i].V) > 0.001;
-    has_h = has_h || std::fabs(w->Lasten.Wandlast[i].H) > 0.001;
-    has_m = has_m || std::fabs(w->Lasten.Wandlast[i].M) > 0.001;
-  }
-  if (nl <= 0) return;
-  const Head head = Get_Head(w, g.d);
-  const double axis_top = head.axis, dv = head.dv;
-  const double slab_top = w->Material == KW_MAUERWERK ? -0.16 : -0.08;
-  const double k = 1 / g.s, L = Head_Arrow / g.s;
+  const HeadLoads& hl = p.head;
+  if (std::clamp(w->Lasten.WandlastAnzahl, 0, KW_WANDLAST_MAX) <= 0) return;
+  const double L = Head_Arrow / g.s;
   Pen(3);
   Get_Farbpalette(BLAU);
-  // The label stands over the arrow's tail; on the wall of the storey above, where that is
-  // narrower than the label with some room (0.4 cm), beside it on the room's side, clear of
-  // the wall's faces.
-  if (has_v && w->Zweiseitig && dv * g.s < 0.4) {
-    Draw_Arrow(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2);
-    Text_Height(0.3);
-    Draw_Text_Aligned_Fmt(axis_top - dv / 2 - 0.1 / g.s, -L - L / 6, 4, 1, "V");
-    Record(g, SketchElement::HeadLoads, axis_top - dv / 2 - 0.1 * k - Drawing_Text_Width("V", Head_Label) * k,
-           -L - L / 6 - Head_Label / 2 * k, axis_top + L / 6, 0.0);
-  } else if (has_v) {
-    Draw_Arrow_Labelled(axis_top, 0.0, std::numbers::pi / 2, L, L / 3, L / 6, 2, 0.3, "V");
-    Record(g, SketchElement::HeadLoads, axis_top - Head_Label * k, -L - L / 6 - Head_Label * k, axis_top + Head_Label * k, 0.0);
-  }
-  if (has_h && w->Zweiseitig) {
-    // The slab at the head runs through the label's height beside the arrow: the label stands
-    // on the slab, where the labelled arrow would put its end.
-    Draw_Arrow(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2);
-    Text_Height(0.3);
-    Grafic_State().text_rotation = 0;
-    Draw_Text_Rotated_Fmt(axis_top - 0.75 * L - L / 6, slab_top - 0.05 / g.s, 2, 1, "H");
-    Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Drawing_Text_Width("H", Head_Label) * k,
-           slab_top - 0.05 * k - Head_Label * k, axis_top, L / 6);
-  } else if (has_h) {
-    Draw_Arrow_Labelled(axis_top, 0.0, 0.0, 0.75 * L, L / 3, L / 6, 2, 0.3, "H");
-    Record(g, SketchElement::HeadLoads, axis_top - 0.75 * L - L / 6 - Head_Label * k, -Head_Label * k, axis_top, L / 6);
-  }
-  if (has_m) {
-    Draw_Moment_Arrow(axis_top, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3, L / 6, 2,
-                      Head_Label, nullptr);
+  auto arrow = [&](const HeadArrow& a, const char* label, int align_h) {
+    if (!a.shown) return;
+    if (a.own_text) {
+      Draw_Arrow(a.tip_x, a.tip_y, a.angle, a.length, L / 3, L / 6, 2);
+      Text_Height(Head_Label);
+      if (align_h == 4) {
+        Draw_Text_Aligned_Fmt(a.text_x, a.text_y, 4, 1, "%s", label);
+      } else {
+        Grafic_State().text_rotation = 0;
+        Draw_Text_Rotated_Fmt(a.text_x, a.text_y, 2, 1, "%s", label);
+      }
+    } else {
+      Draw_Arrow_Labelled(a.tip_x, a.tip_y, a.angle, a.length, L / 3, L / 6, 2, Head_Label, "%s", label);
+    }
+    Record(g, SketchElement::HeadLoads, a.box.x0, a.box.y0, a.box.x1, a.box.y1);
+  };
+  arrow(hl.v, "V", 4);
+  arrow(hl.h, "H", 2);
+  if (hl.moment) {
+    Draw_Moment_Arrow(hl.axis, 0.0, 0.4 * L, 5 * std::numbers::pi / 4, std::numbers::pi / 4 + 0.1, L / 3,
+                      L / 6, 2, Head_Label, nullptr);
     Text_Height(Head_Label);
-    Draw_Text_Aligned_Fmt(p.moment_x, p.moment_y, 4, 3, "M");
-    Record(g, SketchElement::HeadLoads, axis_top - 0.4 * L, -0.4 * L, axis_top + 0.4 * L, 0.4 * L);
-    Record(g, SketchElement::HeadLoads, p.moment_x, p.moment_y - Head_Label / 2 * k,
-           p.moment_x + Drawing_Text_Width("M", Head_Label) * k, p.moment_y + Head_Label / 2 * k);
+    Draw_Text_Aligned_Fmt(hl.moment_x, hl.moment_y, 4, 3, "M");
+    Record(g, SketchElement::HeadLoads, hl.arc.x0, hl.arc.y0, hl.arc.x1, hl.arc.y1);
+    const SketchBox& b = hl.moment_box;
+    Record(g, SketchElement::HeadLoads, b.x0, b.y0, b.x1, b.y1);
   }
 }
 
@@ -590,7 +522,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
     Draw_Ground(w, g);
     Draw_Slope(g, p);
     Draw_Ground_Marks(g, p);
-    Draw_Layers(w, g);
+    Draw_Layers(w, g, p);
     Draw_Water(w, g);
     Draw_Surcharges(w, g, p);
   }
