@@ -13,6 +13,7 @@ set(KELLERWAND_SOURCES_COMPILED_ALONE
   # (a type of the program's holds one of the file's own: GCC warns of it when the file is not
   # the translation unit's main file, -Wsubobject-linkage)
   platform/zev/markup_reader.cpp
+  src/earth/trial_wedge.cpp
   # (with matrix_ops.cpp GCC 12 warns falsely of an uninitialised array)
   src/beam/grb_loads.cpp
 )

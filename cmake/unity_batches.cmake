@@ -46,9 +46,10 @@ kellerwand_batch(base 0
   src/base/ptr_arr.cpp
   src/base/qwt_export.cpp
   src/base/qwt_param.cpp
-  src/base/read_fault.cpp
-  src/base/report_format.cpp)
+  src/base/read_fault.cpp)
 kellerwand_batch(base 1
+  src/base/refused_value.cpp
+  src/base/report_format.cpp
   src/base/rewritten_file.cpp
   src/base/rounding.cpp
   src/base/string_tools.cpp
@@ -73,7 +74,7 @@ kellerwand_batch(base_tool_tests 0
   tests/base/message_output_test.cpp
   tests/base/depth_placement_test.cpp
   tests/base/ptr_arr_test.cpp
-  tests/base/report_format_test.cpp
+  tests/base/refused_value_test.cpp
   tests/base/rounding_test.cpp
   tests/base/text_scanner_test.cpp
   tests/base/text_tokens_test.cpp
@@ -87,8 +88,9 @@ kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/geometry_test.cpp
   tests/base/interpolation_test.cpp
   tests/base/message_output_test.cpp
+  tests/base/depth_placement_test.cpp
   tests/base/ptr_arr_test.cpp
-  tests/base/report_format_test.cpp
+  tests/base/refused_value_test.cpp
   tests/base/rounding_test.cpp
   tests/base/text_scanner_test.cpp
   tests/base/text_tokens_test.cpp
@@ -97,9 +99,10 @@ kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/memory_stream_test.cpp
   tests/base/memory_run_files_test.cpp
   tests/base/rewritten_file_test.cpp
-  tests/base/txb_block_test.cpp
-  tests/base/versioned_record_test.cpp)
+  tests/base/txb_block_test.cpp)
 kellerwand_batch(base_tool_tests_sanitized 1
+  tests/base/report_format_test.cpp
+  tests/base/versioned_record_test.cpp
   tests/base/qwt_param_test.cpp
   tests/base/qwt_export_test.cpp
   tests/base/sanitizer_options.cpp)
@@ -253,8 +256,9 @@ kellerwand_batch(earth 1
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
   src/earth/surcharge_pressure.cpp
-  src/earth/water_pressure.cpp
-  src/earth/working_profile.cpp)
+  src/earth/wedge_ground.cpp
+  src/earth/wedge_surcharge.cpp
+  src/earth/water_pressure.cpp)
 kellerwand_batch(earth 2
   src/earth/pressure_diagram.cpp
   src/earth/pressure_table.cpp
@@ -262,7 +266,8 @@ kellerwand_batch(earth 2
 kellerwand_batch(earth 3
   src/earth/soil_weight_coefficients.cpp
   src/earth/surcharge_coefficients.cpp
-  src/earth/surcharge_rows.cpp)
+  src/earth/surcharge_rows.cpp
+  src/earth/working_profile.cpp)
 kellerwand_batch(earth_tests 0
   tests/earth/coefficients_test.cpp
   tests/earth/citation_test.cpp
@@ -282,7 +287,8 @@ kellerwand_batch(earth_tests 0
   tests/earth/wedge_test.cpp)
 kellerwand_batch(earth_tests 1
   tests/earth/pressure_table_test.cpp
-  tests/earth/pressure_merge_test.cpp)
+  tests/earth/pressure_merge_test.cpp
+  tests/earth/wedge_surcharge_test.cpp)
 kellerwand_batch(earth_tests_sanitized 0
   tests/earth/soil_profile_block_test.cpp
   tests/earth/soil_profile_test.cpp
@@ -375,9 +381,10 @@ kellerwand_batch(fuzz_base 0
   src/base/qwt_export.cpp
   src/base/qwt_param.cpp
   src/base/read_fault.cpp
-  src/base/report_format.cpp
-  src/base/rounding.cpp)
+  src/base/refused_value.cpp
+  src/base/report_format.cpp)
 kellerwand_batch(fuzz_base 1
+  src/base/rounding.cpp
   src/base/string_tools.cpp
   src/base/text_scanner.cpp
   src/base/text_tokens.cpp
@@ -845,36 +852,52 @@ kellerwand_batch(report 0
   src/report/concrete_closing_summary.cpp
   src/report/concrete_results_by_depth.cpp
   src/report/crack_stress_results.cpp
+  src/report/design_failure.cpp
   src/report/load_summary.cpp
-  src/report/masonry_limit_load.cpp
   src/report/masonry_results_by_depth.cpp
   src/report/reinforcement_limits.cpp
   src/report/report_head_block.cpp
-  src/report/support_reactions.cpp)
+  src/report/sized_rows.cpp)
 kellerwand_batch(report 1
   src/report/design_values.cpp
   src/report/earth_pressure_section.cpp
   src/report/load_words.cpp
   src/report/masonry_check_points.cpp
+  src/report/masonry_limit_load.cpp
+  src/report/support_reactions.cpp
   src/report/wall_loads.cpp
   src/report/wall_palette.cpp
   src/report/wall_results.cpp
+  src/report/sketch_frame.cpp
+  src/report/sketch_layout.cpp
+  src/report/sketch_room.cpp
+  src/report/wall_sketch.cpp
+  src/report/whole_diagram.cpp
   src/report/work_components.cpp)
-kellerwand_batch(report 2
-  src/report/wall_dimensions.cpp
-  src/report/wall_sketch.cpp)
 kellerwand_batch(report_tests 0
   tests/report/report_head_test.cpp
   tests/report/wall_report_test.cpp
   tests/report/wall_blocks_test.cpp
   tests/report/wall_results_test.cpp
   tests/report/check_selection_test.cpp
-  tests/report/calculated_wall_test.cpp)
+  tests/report/calculated_wall_test.cpp
+  tests/report/calculated_compaction_test.cpp
+  tests/report/calculated_tall_wall_test.cpp
+  tests/report/calculated_cohesive_soil_test.cpp
+  tests/report/calculated_crack_test.cpp
+  tests/report/calculated_grade_test.cpp
+  tests/report/calculated_slope_test.cpp
+  tests/report/calculated_closing_reason_test.cpp
+  tests/report/calculated_close_nodes_test.cpp
+  tests/report/report_words_test.cpp
+  tests/report/sketch_room_test.cpp)
 kellerwand_batch(report_tests 1
   tests/report/check_sections_test.cpp
-  tests/report/calculation_report_test.cpp)
+  tests/report/calculation_report_test.cpp
+  tests/report/whole_diagram_test.cpp)
 kellerwand_batch(report_tests 2
-  tests/report/calculated_compaction_test.cpp
+  tests/report/calculated_masonry_limits_test.cpp
+  tests/report/layout_walls_test.cpp
   tests/report/wall_matrix_test.cpp)
 kellerwand_batch(section 0
   src/section/reset_state.cpp
@@ -1016,16 +1039,20 @@ kellerwand_batch(wallcalc 0
   src/wallcalc/beam_hooks.cpp
   src/wallcalc/beam_parameters.cpp
   src/wallcalc/check_model.cpp
+  src/wallcalc/check_points.cpp
   src/wallcalc/load_case_hooks.cpp
+  src/wallcalc/limit_load_points.cpp
   src/wallcalc/load_images.cpp
   src/wallcalc/load_model.cpp
+  src/wallcalc/masonry_points.cpp
+  src/wallcalc/masonry_records.cpp
   src/wallcalc/restraint_recommendation.cpp
   src/wallcalc/reset_state.cpp
   src/wallcalc/result_maps.cpp
-  src/wallcalc/wall_beam.cpp
-  src/wallcalc/wall_validation.cpp)
+  src/wallcalc/surcharge_items.cpp
+  src/wallcalc/wall_beam.cpp)
 kellerwand_batch(wallcalc 1
-  src/wallcalc/check_points.cpp
+  src/wallcalc/concrete_points.cpp
   src/wallcalc/wall_calculation.cpp)
 kellerwand_batch(wallcalc_tests 0
   tests/wallcalc/wall_beam_test.cpp
@@ -1040,7 +1067,8 @@ kellerwand_batch(wallcalc_tests 1
   tests/wallcalc/restraint_recommendation_test.cpp
   tests/wallcalc/check_model_test.cpp
   tests/wallcalc/check_point_values_test.cpp
-  tests/wallcalc/wall_minimum_slenderness_test.cpp)
+  tests/wallcalc/wall_minimum_slenderness_test.cpp
+  tests/wallcalc/masonry_records_test.cpp)
 kellerwand_batch(wallcalc_tests_sanitized 0
   tests/wallcalc/load_images_test.cpp
   tests/wallcalc/load_case_hooks_test.cpp
