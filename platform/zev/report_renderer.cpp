@@ -589,8 +589,14 @@ int First_Printed_Cell(const TableLine& l) {
   return -1;
 }
 
+// A table split across pages: the rows it keeps on the page it ends on, and under the drawing of
+// its values on the page it begins on (where the table has as many).
+constexpr std::size_t Least_Rows = 3;
+
 // `trailing`: what must follow the table's last row on its page (its legend, `Trailing_Height`).
-void Render_Table(ZevFlow& f, const ZevTableBlock& t, double trailing = 0) {
+// `under_drawing`: the table follows a drawing on its page through layout lines alone (a framed
+// table there lists the drawing's values).
+void Render_Table(ZevFlow& f, const ZevTableBlock& t, double trailing = 0, bool under_drawing = false) {
   std::vector<TableLine> head, rows;
   for (const std::string& s : t.head) head.push_back(Table_Line(s));
   for (const std::string& s : t.lines) rows.push_back(Table_Line(s));
@@ -629,19 +635,29 @@ void Render_Table(ZevFlow& f, const ZevTableBlock& t, double trailing = 0) {
   // split.
   const double page = Area_Bottom - Area_Top;
   const double whole = total - Table_Gap + trailing;
-  if (!(f.heads_only && total > page)) f.Need(whole <= page ? whole : std::min(total, page));
+  // Right under the drawing of its values, a framed table that does not fit below it is not
+  // moved away from the drawing (to the next page, or to the top of one when taller than a page):
+  // it is split there, its titles, head and first rows under the drawing, the rest on the pages
+  // after. (The writers keep room for a drawing with its whole table where both fit a page; a
+  // table left without room below its drawing is one that cannot stand with it on one page.)
+  // Where not even its first rows fit, it goes on as any table does.
+  const double first = title_h + head_h + double(std::min<std::size_t>(rows.size(), Least_Rows)) * Line;
+  const bool split_under_drawing = framed && under_drawing && f.y + first <= Area_Bottom + 0.01;
+  if (!(f.heads_only && total > page) && !split_under_drawing) f.Need(whole <= page ? whole : std::min(total, page));
   // Titles and head stay with at least one row.
   f.Need(title_h + head_h + (rows.empty() ? 0 : Line));
   // A row that holds text only right of the last column rule goes on with the row above it (the
   // meaning of an annex value in a further line): no page breaks between them. The last row
-  // keeps the legend on its page.
+  // keeps the legend on its page, and the last rows go on together: a page that ends the table
+  // holds Least_Rows rows of it at least (or the whole table).
   int last_rule = -1;
   for (const ZevRule& r : t.rules) last_rule = std::max(last_rule, Clamped_Int(std::floor(r.column)));
   std::vector<double> keep(rows.size(), Line);
   for (std::size_t i = rows.size(); i-- > 0;) {
     if (i + 1 == rows.size()) keep[i] += trailing;
     const bool continued = i + 1 < rows.size() && last_rule >= 0 && First_Printed_Cell(rows[i + 1]) > last_rule;
-    if (continued) keep[i] += keep[i + 1];
+    const bool last_rows = i + 1 < rows.size() && i + Least_Rows >= rows.size();
+    if (continued || last_rows) keep[i] += keep[i + 1];
   }
 
   for (std::size_t k = 0; k < t.titles.size(); ++k) {
@@ -1101,6 +1117,8 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
   f.target = target;
   f.faults = faults;
   bool after_content = false;
+  // The page of the drawing that the block at k follows through layout lines alone (-1 none).
+  int drawing_page = -1;
   for (std::size_t k = 0; Have_Block(doc, k, more);) {
     const ZevBlock& b = doc.blocks[k];
     int line = k < doc.block_lines.size() ? doc.block_lines[k] : 0;
@@ -1124,13 +1142,14 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
           }
           if (keep > 0) f.Need(std::min(Table_Block_Height(b.table) + keep, Area_Bottom - Area_Top));
         }
-        Render_Table(f, b.table, Trailing_Height(doc, k, f.Width()));
+        Render_Table(f, b.table, Trailing_Height(doc, k, f.Width()), drawing_page == f.Next_Page());
         break;
       case ZEV_BLOCK_PARA:
         Render_Para(f, b.para);
         break;
       case ZEV_BLOCK_GRAFIC:
         Render_Grafic_Block(f, b.grafic, line, b.damaged != 0);
+        drawing_page = f.Next_Page();
         break;
       case ZEV_BLOCK_XYPLOT:
         Render_Xyplot_Block(f, b.raw, line);
@@ -1142,6 +1161,8 @@ int Render_Blocks(const ZevDocument& doc, ZevDocument* spent, ZevBlockStream* mo
         f.Fault(b.fault.line, b.fault.message);
         break;
     }
+    // (a drawing's table follows it through layout lines only)
+    if (b.kind != ZEV_BLOCK_GRAFIC && b.kind != ZEV_BLOCK_LAYOUT) drawing_page = -1;
     // The page holds only headings waiting for their tall table no more after anything else.
     if (f.heads_only && b.kind != ZEV_BLOCK_LAYOUT &&
         !(b.kind == ZEV_BLOCK_TABLE && (Is_Heading(b) || Is_Caption(b, after_content) || Is_Table_Title(doc, k))))

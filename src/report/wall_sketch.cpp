@@ -82,11 +82,12 @@ void Dimension_Across(const Frame& g, double xa, double xb, double y, int contin
 // ground water's with its bars.
 enum class MarkKind { Filled, Moved, Water };
 
-// A level mark at (x, y) with its text, drawn and recorded by its parts.
+// A level mark at (x, y) with its text, drawn and recorded by its parts (the ground water's text
+// moved up by dy cm only, dx is 0 for it).
 void Mark(const Frame& g, double x, double y, const char* text, MarkKind kind = MarkKind::Filled, double dx = 0.0,
           double dy = 0.0) {
   if (kind == MarkKind::Water)
-    Draw_Level_Mark_Group(x, y, text, Mark_Size);
+    Draw_Level_Mark_Group_Text_At(x, y, text, Mark_Size, Mark_Text_Baseline + dy);
   else if (kind == MarkKind::Moved)
     Draw_Level_Mark_Text_Moved(x, y, text, 1, Mark_Size, dx, dy);
   else
@@ -235,6 +236,35 @@ void Draw_Layers(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
   Solid_Lines();
 }
 
+// How far (cm, up the page) the ground water's level mark at (x, y) moves its text from its place
+// over the triangle: 0, or under its bars where a line of the soil runs through that place (a
+// layer's boundary a few tenths of a metre over the water table in a sketch drawn small), unless
+// one runs there too.
+double Water_Text_Shift(const Kellerwand* w, const Frame& g, double x, double y, const char* text) {
+  // (the room kept between the text and a line, cm)
+  constexpr double Gap = 0.05;
+  const double k = 1 / g.s;
+  const double x0 = x - Mark_Text_Before * k, x1 = x0 + Mark_Text_Width(text) * k;
+  // The lines across the soil under the text: the ground (its highest and lowest depth there),
+  // the second layer's top, the intermediate layer, the surcharges' depths and the sketch's foot.
+  std::vector<std::pair<double, double>> lines{std::minmax(Ground_Drawn(g, x0), Ground_Drawn(g, x1)), {g.yb, g.yb}};
+  if (w->Schichtanzahl > 1 && w->Bodenprofil.n_schichten > 1) {
+    const double top = g.t + w->Bodenprofil.schichten[0].dicke;
+    lines.push_back({top, top});
+  }
+  if (g.intermediate) lines.push_back({g.t + w->Zwischenschicht, g.t + w->Zwischenschicht});
+  for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
+    if (w->Lasten.AuflastTiefe[i] > 0.005) lines.push_back({g.t + w->Lasten.AuflastTiefe[i], g.t + w->Lasten.AuflastTiefe[i]});
+  const auto clear = [&](double shift) {
+    const double baseline = y - (Mark_Text_Baseline + shift) * k, top = baseline - Mark_Text_Height * k;
+    return std::none_of(lines.begin(), lines.end(), [&](const std::pair<double, double>& l) {
+      return l.first < baseline + Gap * k && l.second > top - Gap * k;
+    });
+  };
+  const double under = -(Mark_Bars_Below + Gap + Mark_Text_Height) - Mark_Text_Baseline;
+  return !clear(0.0) && clear(under) ? under : 0.0;
+}
+
 // The ground water and the bearing intermediate layer: a line across the soil with its level
 // mark.
 void Draw_Water(const Kellerwand* w, const Frame& g) {
@@ -247,7 +277,8 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
     Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
-    Mark(g, g.xr - 1 / g.s, y, text, MarkKind::Water);
+    const double x = g.xr - 1 / g.s;
+    Mark(g, x, y, text, MarkKind::Water, 0.0, Water_Text_Shift(w, g, x, y, text));
   }
   if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;

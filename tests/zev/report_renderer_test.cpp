@@ -703,6 +703,50 @@ TEST(ReportRenderer, TableKeepsItsLegendTitleAndFurtherLinesOnItsPage) {
   }
 }
 
+// A framed table right under the drawing of its values (only layout lines between them) stands
+// with the drawing: where it does not fit below it, its head and first rows stay there and the
+// rest goes on on the next page, instead of the whole table leaving the drawing at a page's foot.
+// A drawing of 10 cm at the top of page 1, the move up of 0.5 cm after it stopping at its foot:
+// the table begins 10.1 cm down the 26.0 cm, its two head lines end at 10.86 cm, and
+// (26.0 - 10.86) / 0.38 = 39.8, so 39 rows fit on page 1. A table of 45 rows (47 lines, 17.86 cm)
+// fits a page alone, not below the drawing: rows 1 to 39 on page 1, 40 to 45 on page 2. One of 80
+// rows (taller than a page) begins there too, not at the top of page 2. A split table ends with
+// three rows at least: of 41 rows, 39 would leave 2 for page 2, so rows 39 to 41 go there. The
+// same table of 45 rows after running text, not a drawing, is kept whole on page 2.
+TEST(ReportRenderer, TableUnderTheDrawingOfItsValuesBeginsUnderIt) {
+  ScratchDir dir("drawingtable");
+  auto table = [](int rows) {
+    std::string t = "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n 8.000000\n Kopf    Wert\n Einheit mm\n";
+    for (int k = 1; k <= rows; ++k) t += " R" + std::to_string(k) + "     " + std::to_string(k) + ".00\n";
+    return t + "#END_OF_TEXT\n";
+  };
+  auto under_drawing = [&](int rows) { return Drawing("Bild", 10.0) + "#LAYOUT setYPositionCM 1 -0.5\n" + table(rows); };
+  std::string pdf = dir / "t.pdf";
+  ZevRenderResult result;
+  ASSERT_EQ(Render(under_drawing(45), dir / "a.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_TRUE(result.faults.empty());
+  EXPECT_EQ(result.pages, 2);
+  EXPECT_GE(Word_Box(pdf, 1, "Kopf").y, 0) << "the table's head apart from its drawing";
+  EXPECT_GE(Word_Box(pdf, 1, "R39").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "R40").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "R45").y, 0);
+
+  ASSERT_EQ(Render(under_drawing(80), dir / "b.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_GE(Word_Box(pdf, 1, "Kopf").y, 0) << "a table taller than a page apart from its drawing";
+  EXPECT_GE(Word_Box(pdf, 1, "R39").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "R40").y, 0);
+
+  ASSERT_EQ(Render(under_drawing(41), dir / "c.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_GE(Word_Box(pdf, 1, "R38").y, 0);
+  EXPECT_GE(Word_Box(pdf, 2, "R39").y, 0) << "a page ends the table with fewer than three rows";
+  EXPECT_GE(Word_Box(pdf, 2, "R41").y, 0);
+
+  ASSERT_EQ(Render(Free_Text(Numbered("Zeile", 26)) + table(45), dir / "d.zev", pdf, &result), ZEV_RENDER_OK);
+  EXPECT_EQ(result.pages, 2);
+  EXPECT_LT(Word_Box(pdf, 1, "Kopf").y, 0) << "a table not under a drawing split although it fits a page";
+  EXPECT_GE(Word_Box(pdf, 2, "R1").y, 0);
+}
+
 // Two columns side by side (the material tables: concrete on the left, steel beside it from
 // the stored y) with footnotes wider than their tables: the right column's footnotes never
 // overlap the left column's; they go below them.
