@@ -4,9 +4,11 @@
 # KW_MATRIX_DUMP, their reports rendered by zev2pdf and checked by tests/app/layout_lines.py with the rules of
 # e2e_page_layout.sh (no word struck through or cut, no heading or caption alone at a page's foot,
 # every check point's line at the body size, every drawing in its frame).
-#   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR WALL...
+#   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR [WALL...]
 # WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
-# names its dumps. KW_MATRIX_FILTER names another test of report_tests that writes its walls'
+# names its dumps; without one, every wall the matrix writes (KW_MATRIX_SHARE="k/n": its kth
+# share of n), apart from those KW_MATRIX_OPEN names (walls with a fault known and open).
+# KW_PAGE_RULES=values checks the diagrams' values alone (see layout_lines.py). KW_MATRIX_FILTER names another test of report_tests that writes its walls'
 # dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>; SketchWalls.ReportsAreWritten:
 # sketch_<name>, with the areas of its sketch's pieces, <name>.sketch).
 set -uo pipefail
@@ -24,6 +26,10 @@ python=${KELLERWAND_PYTHON:-$(python3 -c 'import sys; print(sys.executable)')} |
 mkdir -p "$tmp/dump" "$tmp/work"
 (cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
   >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
+if (($# == 0)); then
+  set -- $(cd "$tmp/dump" && ls -- *.zev | sed 's/\.zev$//' | grep -vxF -e _ ${KW_MATRIX_OPEN:+$(printf -- '-e %s ' $KW_MATRIX_OPEN)})
+  (($# > 0)) || { echo "FAIL: the wall matrix wrote no report"; exit 1; }
+fi
 check() {
   local wall=$1 tmp=$2 src=$3 tools=$4 python=$5
   local zev=$tmp/dump/$wall.zev out=$tmp/$wall

@@ -184,9 +184,10 @@ def rules_of_page(n):
     w, h, px = page_pixels(n)
     dark = px.translate(bytes(1 if v < 110 else 0 for v in range(256)))
     rows = [dark[y * w:(y + 1) * w] for y in range(h)]
-    cols = [dark[x::w] for x in range(w)]
     across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, rows)
-    down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4, cols)
+    # (the rules of the diagrams' values read no vertical line)
+    down = [] if VALUES_ONLY else thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4,
+                                            [dark[x::w] for x in range(w)])
     return ([((y + 0.5) * PT, x0 * PT, x1 * PT) for (y, x0, x1) in across],
             [((x + 0.5) * PT, y0 * PT, y1 * PT) for (x, y0, y1) in down])
 
@@ -213,9 +214,16 @@ def bold_tags():
     return tags
 
 
+# KW_PAGE_RULES=values: only the rules of the diagrams' values (each value a figure must write
+# written, at its own depth, rounded as its table prints it: `diagram_value_faults`,
+# `labels_rounded_off_table`, `diagram_placement_faults`), the page's lines read for them alone:
+# the whole wall matrix read in the time of a test.
+VALUES_ONLY = os.environ.get("KW_PAGE_RULES") == "values"
+
 # Every tool the rules read, started at once (the page rendering takes longest).
-for args in rendering() + [("pdftotext", "-bbox", pdf, "-"), ("pdftohtml", "-xml", "-i", "-zoom", "12.0", "-stdout", "-q", pdf),
-                           ("pdftohtml", "-xml", "-i", "-stdout", "-q", pdf), ("pdffonts", pdf)]:
+for args in rendering() + [("pdftotext", "-bbox", pdf, "-"), ("pdftohtml", "-xml", "-i", "-stdout", "-q", pdf),
+                           ("pdffonts", pdf)] + \
+        ([] if VALUES_ONLY else [("pdftohtml", "-xml", "-i", "-zoom", "12.0", "-stdout", "-q", pdf)]):
     start(*args)
 faults = []
 count = pages()
@@ -368,10 +376,18 @@ def crossed_row(grey, a, b, c, d):
 
 rules_of = {}
 columns_of = {}
+# (with VALUES_ONLY, the lines of the pages that hold a drawing alone)
+drawn = {int(f[1]) for f in (line.split() for line in open(sys.argv[3])) if f and f[0] == "drawing"} \
+    if VALUES_ONLY and len(sys.argv) > 3 else None
 for n in range(1, count + 1):
+    if drawn is not None and n not in drawn:
+        rules_of[n], columns_of[n] = [], []
+        continue
     rules, columns = rules_of_page(n)
     rules_of[n] = rules
     columns_of[n] = columns
+    if VALUES_ONLY:
+        continue
     grey = page_pixels(n)
     faults += small_blocks(n, rules)
     words = words_of_page(n)
@@ -440,7 +456,8 @@ for n in range(1, count + 1):
                 break
         if not legend:
             faults.append(f'caption "{" ".join(i[3].strip() for i in last)[:70]}" alone at the foot of page {n}')
-faults += check_point_sizes(rules_of)
+if not VALUES_ONLY:
+    faults += check_point_sizes(rules_of)
 
 
 def drawing_faults(log):
@@ -838,11 +855,12 @@ def parted_legend_symbols():
     return out
 
 
-faults += heading_gaps()
-faults += parted_forces()
-faults += parted_legend_symbols()
-faults += table_faults()
-faults += unit_headings_at_foot()
+if not VALUES_ONLY:
+    faults += heading_gaps()
+    faults += parted_forces()
+    faults += parted_legend_symbols()
+    faults += table_faults()
+    faults += unit_headings_at_foot()
 
 FINE_DPI = 200
 fine_cache = {}
@@ -1295,41 +1313,70 @@ def diagram_frames(log):
     return [d for (k, d) in enumerate(drawings(log)) if not (k == 0 and d[0] == 1)]
 
 
+def mark_runs(page, frame):
+    """The thin horizontal lines in the column of a diagram's level marks (its frame's first 2.5
+    cm) at least 0.5 cm long, as rules_of_page reads them: (y, x0, x1) in points. A mark's line
+    runs from its triangle to the figure, 0.76 cm at times, and may stop short of the page's
+    rules' 0.8 cm."""
+    w, h, px = page_pixels(page)
+    xa, xb = max(0, int(frame[0] / PT)), min(w, int((frame[0] + 2.5 * CM) / PT))
+    ya, yb = max(0, int(frame[1] / PT) - 2), min(h, int(frame[3] / PT) + 3)
+    dark = px.translate(bytes(1 if v < 110 else 0 for v in range(256)))
+    rows = [dark[y * w + xa:y * w + xb] for y in range(ya, yb)]
+    return [((ya + i + 0.5) * PT, (xa + j0) * PT, (xa + j1) * PT)
+            for (i, j0, j1) in thin_runs(len(rows), xb - xa, None, 0.5, rows)]
+
+
 @functools.lru_cache(maxsize=None)
 def level_marks(page, frame):
     """The level marks of a diagram: their lines (thin horizontal lines that begin in the column
     of the marks, within 0.45 cm of the frame's left edge), the depths written in that column (a
-    number and "m"), and the depth scale read from them: the highest line is the smallest depth
-    written, the lowest the largest. Returns (lines, texts, depth_of) with depth_of(y) the depth
-    at y (points), None for fewer than two of either. Found once for each diagram (frame a tuple,
-    the pages' rules and words read before): the callers only read what it returns."""
+    number and "m", within 1.5 cm of the frame's left edge), and the depth scale read from them:
+    the highest line is the smallest depth written, the lowest the largest (the scale read from
+    those lines, from lines that begin where the line under a depth begins and from shorter ones:
+    see `mark_runs`). Returns (lines, texts, depth_of) with depth_of(y) the depth at y (points),
+    None for fewer than two of either. Found once for each diagram (frame a tuple, the pages'
+    rules and words read before): the callers only read what it returns. (Crowded marks stand in
+    two columns: a depth of the outer one beside its triangle, tied to it by a short leader, the
+    triangles and their lines further in, under the depths of the inner one.)"""
     x0, y0, x1, y1 = frame
-    lines = sorted({round(y, 1) for (y, a, b) in rules_of[page]
-                    if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
     ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1]
     texts = []
     for w in ws:
-        if NUMBER.match(w[4]) and -0.1 * CM <= w[0] - x0 <= 0.4 * CM and any(
+        if NUMBER.match(w[4]) and -0.1 * CM <= w[0] - x0 <= 1.5 * CM and any(
                 u[4] == "m" and 0 <= u[0] - w[2] <= 4 and abs(u[1] - w[1]) < 1 for u in ws):
             texts.append(w)
+    def marks_of(found):
+        runs = [(y, a) for (y, a, b) in found if y0 <= y <= y1 and 0.05 * CM <= a - x0]
+        # (the starts of the lines under a depth: the text's bottom at most 0.4 cm above the
+        # line, its left edge within 0.45 cm of the line's start)
+        under = [a for (y, a) in runs if a - x0 <= 1.5 * CM and
+                 any(abs(w[0] - a) <= 0.45 * CM and 0 <= y - w[3] <= 0.4 * CM for w in texts)]
+        return sorted({round(y, 1) for (y, a) in runs if a - x0 <= 0.45 * CM or any(abs(a - u) <= 0.1 * CM for u in under)})
+    lines = sorted({round(y, 1) for (y, a, b) in rules_of[page] if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
+    # (the scale read from the lines under the inner column's depths and from the shorter lines
+    # too: a mark's line from its triangle to the figure, 0.76 cm at times)
+    scaled = marks_of(rules_of[page] + mark_runs(page, frame))
     values = sorted({float(w[4]) for w in texts})
-    if len(lines) < 2 or len(values) < 2:
+    if len(scaled) < 2 or len(values) < 2:
         return lines, texts, None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
-    best, found = None, (0, 0)
-    for i, ya in enumerate(lines):
-        for yb in lines[i + 1:]:
+    best, found = None, (0, 0, 0.0)
+    for i, ya in enumerate(scaled):
+        for yb in scaled[i + 1:]:
             for j, za in enumerate(values):
                 for zb in values[j + 1:]:
                     scale = (yb - ya) / (zb - za)
                     tol = 0.04 * CM / scale + 0.006
-                    hits = sum(1 for y in lines if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
+                    hits = sum(1 for y in scaled if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
                     # (on a tie, the scale that sets the written depths nearest their own lines:
                     # two lines alone fit any two depths)
                     near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
-                    if (hits, near) > found:
-                        best, found = (ya, za, scale), (hits, near)
+                    # (then the lines farthest apart: a line read to a pixel at 100 dpi, 0.7 pt,
+                    # sets the scale of two marks 0.3 m apart a point off 3 m below them)
+                    if (hits, near, yb - ya) > found:
+                        best, found = (ya, za, scale), (hits, near, yb - ya)
     ya, za, scale = best
     return lines, texts, lambda y: za + (y - ya) / scale
 
@@ -1342,7 +1389,7 @@ def level_mark_faults(log):
     out = []
     for (page, frame) in diagram_frames(log):
         lines, texts, depth_of = level_marks(page, frame)
-        if depth_of is None:
+        if depth_of is None or not lines:
             continue
         # (half a pixel of the line's place, and the depth's last decimal)
         tol = abs(depth_of(lines[0] + 0.04 * CM) - depth_of(lines[0])) + 0.006
@@ -1672,9 +1719,12 @@ def label_columns(log):
         for labels in figure_labels(page, frame, texts):
             decimals = len(labels[0][4].split(".")[1])
             at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            # (among columns read as many labels, the table nearest after the diagram: the one it
-            # draws, not a later table whose rows near the labels' middles print the same values)
-            best = best_column(labels, at, blocks, zs, tol, decimals, by_ends=False, few_all=False)
+            # (among columns read as many labels, the one whose head and foot values they read, as
+            # a figure writes its own (a nearer table's column of other values may read two labels
+            # by chance: a moment's 0.15 and 0.31 near the labels "0.1" and "0.3" of U_s 0.050 and
+            # 0.341); then the table nearest after the diagram: the one it draws, not a later
+            # table whose rows near the labels' middles print the same values)
+            best = best_column(labels, at, blocks, zs, tol, decimals, few_all=False)
             if best is None:
                 continue
             out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
@@ -1736,7 +1786,7 @@ K_CM = 1 / 15  # a label's room from its line (cm)
 
 def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=True):
     """The table column that most of a figure's labels read at their depths: [(depth, value)] or
-    None. Among equals the one whose head and foot values are labelled (by_ends), then the table
+    None. Among equals the one whose head and foot values are labelled at their depths (by_ends), then the table
     nearest after the diagram; at least two and 0.8 of the labels read, all of three or fewer
     (few_all)."""
     best, score = None, (0, 0, 0, 0.0)
@@ -1750,7 +1800,11 @@ def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=Tru
                 near = [abs(z - zl) for (z, v) in column if abs(z - zl) <= tol and w[4] in value_texts(v, decimals)]
                 if near:
                     hits, off = hits + 1, off - min(near)
-            ends = sum(1 for (_, v) in (column[0], column[-1]) if any(w[4] in value_texts(v, decimals) for w in labels)) if by_ends else 0
+            # (a head or foot value labelled at its depth: A_si's head 4.00 is no end of the
+            # figure of A_sa that writes 4.6 at the head and 4.0 at the foot)
+            ends = sum(1 for (z, v) in (column[0], column[-1])
+                       if any(w[4] in value_texts(v, decimals) and abs(zl - z) <= tol for (w, zl) in zip(labels, at))) \
+                if by_ends else 0
             if (hits, ends, -b, off) > score:
                 best, score = column, (hits, ends, -b, off)
     if best is None or score[0] < max(2, 0.8 * len(labels)) or few_all and len(labels) <= 3 and score[0] < len(labels):
@@ -1760,13 +1814,14 @@ def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=Tru
 
 def dark_path(grey, p, q):
     """Whether a thin line runs from p to q (points): every one of 24 points along it has a dark
-    pixel within 1.5 pixels (at FINE_DPI)."""
+    or coloured pixel within 1.5 pixels (at FINE_DPI; a slanted leader in a figure's colour is
+    drawn as pixels of 125 to 150 grey, one in three or four darker than 140)."""
     w, h, px = grey
     s = FINE_DPI / 72.0
     for i in range(25):
         x = (p[0] + (q[0] - p[0]) * i / 24) * s
         y = (p[1] + (q[1] - p[1]) * i / 24) * s
-        if not any(0 <= int(x) + dx < w and 0 <= int(y) + dy < h and px[(int(y) + dy) * w + int(x) + dx] < 140
+        if not any(0 <= int(x) + dx < w and 0 <= int(y) + dy < h and px[(int(y) + dy) * w + int(x) + dx] < 200
                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
             return False
     return True
@@ -1908,6 +1963,10 @@ def diagram_placement_faults(log):
                     j0 -= 1
                 while j1 + 1 < len(column) and value_texts(column[j1 + 1][1], decimals) & texts_v:
                     j1 += 1
+                # (an extreme the column reaches at two depths, σ_c -11.926 at 2.67 m and 2.83 m,
+                # written at either)
+                if i in (top, low) and any(column[j][1] == column[i][1] for j in written):
+                    continue
                 if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
                     out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
                                f'(beside its line or tied there by a leader)')
@@ -2055,7 +2114,11 @@ def characters_on_column_rules():
     return out
 
 
-if len(sys.argv) > 3:
+if len(sys.argv) > 3 and VALUES_ONLY:
+    faults += diagram_value_faults(sys.argv[3])
+    faults += labels_rounded_off_table(sys.argv[3])
+    faults += diagram_placement_faults(sys.argv[3])
+elif len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
     faults += struck_drawing_words(labels)
@@ -2071,8 +2134,9 @@ if len(sys.argv) > 3:
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
     faults += band_symbols_unexplained()
-if len(sys.argv) > 4:
+if len(sys.argv) > 4 and not VALUES_ONLY:
     faults += sketch_faults(sys.argv[3], sys.argv[4])
-faults += characters_on_column_rules()
+if not VALUES_ONLY:
+    faults += characters_on_column_rules()
 for f in faults:
     print(f)

@@ -23,9 +23,10 @@
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
 // extraN.txt) with its mark-up (.zev) and the areas of its sketch (.sketch, see Write_Sketch_Areas)
 // and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
-// runs only the walls named (the page checks of their reports), without the tally. Each wall runs in a child
-// process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
-// the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
+// runs only the walls named (the page checks of their reports), without the tally, and
+// KW_MATRIX_SHARE="k/n" every nth wall from the kth (the whole matrix's pages in n runs). Each
+// wall runs in a child process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a
+// wall that crashes, ends the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -6472,6 +6473,17 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     std::istringstream in(namen);
     for (std::string n; in >> n;) auswahl.insert(n);
   }
+  // KW_MATRIX_SHARE="k/n": only every nth wall from the kth on (k from 0), for the page checks of
+  // the whole matrix in n runs side by side; the tally is then not asked for either.
+  std::size_t teil = 0, teile = 0;
+  if (const char* s = std::getenv("KW_MATRIX_SHARE")) {
+    unsigned long k = 0, n = 0;
+    char rest = 0;
+    ASSERT_TRUE(std::sscanf(s, "%lu/%lu%c", &k, &n, &rest) == 2 && k < n)
+        << "KW_MATRIX_SHARE reads k/n with k < n, not " << s;
+    teil = k;
+    teile = n;
+  }
   // Each wall in a child process of its own under a time limit: a wall that crashes or hangs is
   // one failure with its name, and the walls after it still run. The child hands back the tally.
   const auto ein_wand = [&](std::size_t i) {
@@ -6613,7 +6625,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   std::size_t naechste = 0;
   while (naechste < waende.size() || !laufend.empty()) {
     while (naechste < waende.size() && static_cast<int>(laufend.size()) < Wall_Jobs()) {
-      if (!auswahl.empty() && !auswahl.count(datei(naechste))) {
+      if ((!auswahl.empty() && !auswahl.count(datei(naechste))) || (teile > 0 && naechste % teile != teil)) {
         ++naechste;
         continue;
       }
@@ -6647,6 +6659,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     }
     return;
   }
+  if (teile > 0) return;
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)
