@@ -34,6 +34,12 @@ constexpr double Mark_Bars_Below = Level_Mark_Bars_Below * Mark_Size;
 // The width (cm) of a level mark's text.
 inline double Mark_Text_Width(const char* text) { return Level_Mark_Text_Width(text, Mark_Size); }
 
+// The ground water's level mark writes its text under its bars where a line of the soil runs
+// through its place over the triangle: moved this far (cm, up the page), 0.05 cm clear of the
+// bars.
+constexpr double Water_Text_Gap = 0.05;
+constexpr double Water_Text_Under = -(Mark_Bars_Below + Water_Text_Gap + Mark_Text_Height) - Mark_Text_Baseline;
+
 // A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
 // point to Mark_After after it, the text up to Mark_Text_Top over its line.
 constexpr double Mark_Before = 0.15, Mark_After = 0.55;
@@ -147,6 +153,9 @@ struct SketchLayout {
   Room ground_mark_room{};
   // The wall-head loads' arrows and labels.
   HeadLoads head;
+  // The ground water's level mark: x of its point, and how far (cm, up the page) its text stands
+  // from its place over the triangle: 0, or under its bars (Water_Text_Under).
+  double water_mark = 0.0, water_text_dy = 0.0;
   // The layers' names: their baselines (the second's where the sketch draws that layer), both
   // beginning at layer_name_x.
   double layer_name_x = 0.0, layer_name[2] = {0.0, 0.0};

@@ -1,9 +1,10 @@
 // The layout of the wall sketch (see sketch_frame.h): the window and its rows above the wall,
 // then the pieces that find room of their own, each in the order it takes its room from the
 // sketch's free room (sketch_room.h): the dimensions and texts on the rows, the ground's level
-// mark (clear of a strip's end arrows), the level marks' rooms, the surcharges' arrows with
-// their label, the wall-head loads with the moment's label, the value and end of a strip the
-// frame cuts over its arrows, the layers' names. Nothing is drawn here.
+// mark (clear of a strip's end arrows), the level marks' rooms (of the ground water's its
+// triangle), the lines across the soil, the ground water's level text among them, the
+// surcharges' arrows with their label, the wall-head loads with the moment's label, the value and
+// end of a strip the frame cuts over its arrows, the layers' names. Nothing is drawn here.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,21 +66,21 @@ std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, doubl
 }
 
 // The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
-// top, the ground water and the intermediate layer, where the sketch draws them.
-std::vector<Room> Mark_Rooms(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
-  std::vector<Room> rooms;
-  auto room = [&](double x, double y) {
-    rooms.push_back({x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y});
+// top and the intermediate layer, where the sketch draws them, each taken; of the ground water's
+// mark its triangle alone is taken: its text takes its place after the lines of the soil, and
+// its room with it (Place_Water_Text).
+void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+  std::vector<Room>& rooms = p.mark_rooms;
+  auto take = [&](const Room& r) {
+    rooms.push_back(r);
+    room.Take({r.x0, r.y0, r.x1, r.y1});
   };
-  if (p.ground_mark_moved)
-    rooms.push_back(p.ground_mark_room);
-  else
-    room(p.ground_mark, g.t);
-  if (Top_Mark_Shown(g)) room(g.xr - 0.5 / g.s, g.t - g.slope_h);
-  if (Layer2_Coloured(w)) room(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke);
-  if (g.water) room(g.xr - 1 / g.s, g.t + w->Wasserspiegel);
-  if (g.intermediate) room(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht);
-  return rooms;
+  auto mark = [&](double x, double y) { return Room{x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y}; };
+  take(p.ground_mark_moved ? p.ground_mark_room : mark(p.ground_mark, g.t));
+  if (Top_Mark_Shown(g)) take(mark(g.xr - 0.5 / g.s, g.t - g.slope_h));
+  if (Layer2_Coloured(w)) take(mark(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke));
+  if (g.water) room.Take(Level_Mark_Parts(g, p.water_mark, g.t + w->Wasserspiegel, "").triangle);
+  if (g.intermediate) take(mark(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht));
 }
 
 // The ground's level mark, 0.5 cm from the earth face. The end arrows of a strip at the ground
@@ -472,30 +473,26 @@ void Place_Strip_Text(const Frame& g, SketchLayout& p, const KellerwandLasten& l
   for (int j = 0; j < n; ++j) r.rows.push_back(lowest - (n - 1 - j) * step);
 }
 
-// The layers' names, in the level marks' text height, 2 cm right of the earth face, each on its
-// line in its layer (the first's in its middle, the second's 1 cm under its top or 0.1 cm over
-// the sketch's foot). The lines drawn across the soil are taken first (the ground, the layers'
-// boundary, the ground water, the intermediate layer, the lines of surcharges under the ground,
-// the foot); a name keeps 0.05 cm clear of them and of whatever else is taken. Where its own
-// place is taken (or lies beyond its layer), the room hands it the nearest of the places 0.05 cm
-// over or under such a line within its layer; where none is free, it keeps its own.
-void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+// The lines drawn across the soil, taken into the room for the texts laid out among them and
+// after them (the ground water's, the moment's label, a cut strip's value and end, the layers'
+// names): the ground (over a slope each of its stretches), the sketch's foot, the layers'
+// boundary, the ground water, the intermediate layer and the lines of surcharges under the
+// ground (where their arrows are drawn). Returns their depths in that order: the ground's level,
+// the foot, then the others (a surcharge's whether its line is drawn or not).
+std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchRoom& room) {
   const Bodenprofil& b = w->Bodenprofil;
-  const double face = g.d / 2, h1 = b.schichten[0].dicke;
-  const bool two = w->Schichtanzahl > 1 && b.n_schichten > 1;
-  auto line = [&](double x0, double x1, double y) { room.Take({x0, y, x1, y}); };
+  const double face = g.d / 2;
+  auto line = [&](double x0, double x1, double y) { room.Take_Line(x0, y, x1, y); };
   if (!g.slope) {
     line(face, g.xr, g.t);
   } else {
     const std::vector<double> bends = Ground_Bends(g);
-    for (std::size_t j = 0; j + 1 < bends.size(); ++j) {
-      const double ya = Ground_Drawn(g, bends[j]), yb = Ground_Drawn(g, bends[j + 1]);
-      room.Take({bends[j], std::min(ya, yb), bends[j + 1], std::max(ya, yb)});
-    }
+    for (std::size_t j = 0; j + 1 < bends.size(); ++j)
+      room.Take_Line(bends[j], Ground_Drawn(g, bends[j]), bends[j + 1], Ground_Drawn(g, bends[j + 1]));
   }
   std::vector<double> lines{g.t, g.yb};
   line(face, g.xr, g.yb);
-  if (two) lines.push_back(g.t + h1);
+  if (w->Schichtanzahl > 1 && b.n_schichten > 1) lines.push_back(g.t + b.schichten[0].dicke);
   if (g.water) lines.push_back(g.t + w->Wasserspiegel);
   if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
   for (std::size_t j = 2; j < lines.size(); ++j) line(face, g.xr, lines[j]);
@@ -508,6 +505,38 @@ void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, S
       line(sd.x1, Drawn_End(g, l, i, sd), lines.back());
     }
   }
+  return lines;
+}
+
+// The text of the ground water's level mark, after the lines of the soil are taken: over its
+// triangle, or under its bars where that place meets a line or another piece laid out (0.05 cm
+// kept above and below); where neither is free, over its triangle. The mark's room (where a
+// surcharge's arrows are left out) reaches down to its text's baseline under the bars.
+void Place_Water_Text(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+  const double y = g.t + w->Wasserspiegel, shifts[] = {0.0, Water_Text_Under};
+  std::vector<SketchPlace> places;
+  for (double dy : shifts) places.push_back({Level_Mark_Parts(g, p.water_mark, y, text, 0.0, dy).text});
+  const std::size_t j = room.Hand_Out(places, {RoomFor::Texts, 0.0, Water_Text_Gap / g.s}, WhenCrowded::First);
+  p.water_text_dy = shifts[j];
+  const double k = 1 / g.s;
+  p.mark_rooms.push_back({std::min(p.water_mark - Mark_Before * k, places[j][0].x0),
+                          std::max(p.water_mark + Mark_After * k, places[j][0].x1), y - Mark_Text_Top * k,
+                          std::max(y, places[j][0].y1)});
+}
+
+// The layers' names, in the level marks' text height, 2 cm right of the earth face, each on its
+// line in its layer (the first's in its middle, the second's 1 cm under its top or 0.1 cm over
+// the sketch's foot), laid out last. A name keeps 0.05 cm clear of the lines across the soil
+// (`lines`, their depths, taken by Take_Soil_Lines) and of whatever else is taken. Where its own
+// place is taken (or lies beyond its layer), the room hands it the nearest of the places 0.05 cm
+// over or under such a line within its layer; where none is free, it keeps its own.
+void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room,
+                         const std::vector<double>& lines) {
+  const Bodenprofil& b = w->Bodenprofil;
+  const double face = g.d / 2, h1 = b.schichten[0].dicke;
+  const bool two = w->Schichtanzahl > 1 && b.n_schichten > 1;
   const double k = 1 / g.s, h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
   p.layer_name_x = face + 2 / g.s;
   auto name = [&](const char* text, double preferred, double top, double bottom) {
@@ -582,14 +611,17 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   g.axis_y = g.ytop + 0.5 / g.s;
   g.cut = Get_Slope_Cut(g);
   SketchRoom room;
+  std::vector<double> lines;
   Lay_Out_Rows(w, g, p, room);
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
     p.ground_mark = Ground_Mark_X(w, g, room);
     Place_Ground_Mark(g, p);
-    p.mark_rooms = Mark_Rooms(w, g, p);
-    for (const Room& r : p.mark_rooms) room.Take({r.x0, r.y0, r.x1, r.y1});
+    p.water_mark = g.xr - 1 / g.s;
+    Lay_Out_Mark_Rooms(w, g, p, room);
+    lines = Take_Soil_Lines(w, g, room);
+    if (g.water) Place_Water_Text(w, g, p, room);
     Lay_Out_Surcharges(w, g, p);
     Take_Laid_Out(w, g, p, room);
   }
@@ -597,7 +629,7 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   if (g.soil) {
     for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
       if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, p, w->Lasten, i, room);
-    Lay_Out_Layer_Names(w, g, p, room);
+    Lay_Out_Layer_Names(w, g, p, room, lines);
   }
   return out;
 }

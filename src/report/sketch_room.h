@@ -1,11 +1,11 @@
 // The free room of the wall sketch: the boxes its pieces take, in the sketch's coordinates (m:
 // x across the wall, y the depth, down the drawing), and the places it hands out to the pieces
 // that have to find room of their own (the rows above the wall, the ground's level mark, the
-// moment's label, a cut strip's value and end, the layers' names). A piece asks with its
-// candidate places in its order of preference and gets the first one that meets nothing taken;
-// that place is then taken too, so that the pieces laid out after it keep clear of it. Where
-// every candidate meets something taken, the piece says what it gets: its first candidate, or the
-// one that overlaps what is taken least.
+// moment's label, a cut strip's value and end, the ground water's level text, the layers'
+// names). A piece asks with its candidate places in its order of preference and gets the first
+// one that meets nothing taken; that place is then taken too, so that the pieces laid out after
+// it keep clear of it. Where every candidate meets something taken, the piece says what it gets:
+// its first candidate, or the one that overlaps what is taken least.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +45,10 @@ class SketchRoom {
  public:
   void Take(const SketchBox& box, RoomFor kept_from = RoomFor::All);
   void Take(std::span<const SketchBox> boxes, RoomFor kept_from = RoomFor::All);
+  // A line from (xa, ya) to (xb, yb) taken: a piece meets it where the line itself comes into its
+  // box (with the gaps), not wherever its box does (a sloping line's box holds the room over and
+  // under it).
+  void Take_Line(double xa, double ya, double xb, double yb, RoomFor kept_from = RoomFor::All);
   // Whether every box of a piece is free for the asker, with its gaps kept to what is taken.
   bool Free(std::span<const SketchBox> boxes, const RoomAsk& ask) const;
   bool Free(const SketchBox& box, const RoomAsk& ask) const {
@@ -63,6 +67,12 @@ class SketchRoom {
   struct Taken {
     SketchBox box;
     RoomFor kept_from;
+    // A line across its box: none (the box itself), from its upper left to its lower right
+    // corner (falling, down the drawing), or from its lower left to its upper right (rising).
+    enum class Line { None, Falling, Rising } line = Line::None;
   };
+  // What is taken as a piece's box `b` (widened across by gap_x) sees it: a box whole; of a line
+  // the box of its part over that width (where it reaches into it).
+  static SketchBox Seen(const Taken& t, const SketchBox& b, double gap_x);
   std::vector<Taken> taken_;
 };

@@ -236,38 +236,9 @@ void Draw_Layers(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
   Solid_Lines();
 }
 
-// How far (cm, up the page) the ground water's level mark at (x, y) moves its text from its place
-// over the triangle: 0, or under its bars where a line of the soil runs through that place (a
-// layer's boundary a few tenths of a metre over the water table in a sketch drawn small), unless
-// one runs there too.
-double Water_Text_Shift(const Kellerwand* w, const Frame& g, double x, double y, const char* text) {
-  // (the room kept between the text and a line, cm)
-  constexpr double Gap = 0.05;
-  const double k = 1 / g.s;
-  const double x0 = x - Mark_Text_Before * k, x1 = x0 + Mark_Text_Width(text) * k;
-  // The lines across the soil under the text: the ground (its highest and lowest depth there),
-  // the second layer's top, the intermediate layer, the surcharges' depths and the sketch's foot.
-  std::vector<std::pair<double, double>> lines{std::minmax(Ground_Drawn(g, x0), Ground_Drawn(g, x1)), {g.yb, g.yb}};
-  if (w->Schichtanzahl > 1 && w->Bodenprofil.n_schichten > 1) {
-    const double top = g.t + w->Bodenprofil.schichten[0].dicke;
-    lines.push_back({top, top});
-  }
-  if (g.intermediate) lines.push_back({g.t + w->Zwischenschicht, g.t + w->Zwischenschicht});
-  for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
-    if (w->Lasten.AuflastTiefe[i] > 0.005) lines.push_back({g.t + w->Lasten.AuflastTiefe[i], g.t + w->Lasten.AuflastTiefe[i]});
-  const auto clear = [&](double shift) {
-    const double baseline = y - (Mark_Text_Baseline + shift) * k, top = baseline - Mark_Text_Height * k;
-    return std::none_of(lines.begin(), lines.end(), [&](const std::pair<double, double>& l) {
-      return l.first < baseline + Gap * k && l.second > top - Gap * k;
-    });
-  };
-  const double under = -(Mark_Bars_Below + Gap + Mark_Text_Height) - Mark_Text_Baseline;
-  return !clear(0.0) && clear(under) ? under : 0.0;
-}
-
 // The ground water and the bearing intermediate layer: a line across the soil with its level
-// mark.
-void Draw_Water(const Kellerwand* w, const Frame& g) {
+// mark (the ground water's text where the layout put it).
+void Draw_Water(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
   const double face = g.d / 2;
   if (g.water) {
     const double y = g.t + w->Wasserspiegel;
@@ -277,8 +248,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g) {
     Record_Line(g, SketchElement::Water, face, y, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
-    const double x = g.xr - 1 / g.s;
-    Mark(g, x, y, text, MarkKind::Water, 0.0, Water_Text_Shift(w, g, x, y, text));
+    Mark(g, p.water_mark, y, text, MarkKind::Water, 0.0, p.water_text_dy);
   }
   if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;
@@ -554,7 +524,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
     Draw_Slope(g, p);
     Draw_Ground_Marks(g, p);
     Draw_Layers(w, g, p);
-    Draw_Water(w, g);
+    Draw_Water(w, g, p);
     Draw_Surcharges(w, g, p);
   }
   Draw_Wall(w, g);
