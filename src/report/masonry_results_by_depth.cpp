@@ -245,6 +245,12 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
         [](const MwPunktErgebnis& p, int s) { return PointCheck{p.biegezug[s].U_z, p.biegezug[s].flags}; });
   if (sw.Ausgabe_Mw_Schub)
     add("s", MW_SCHUB, [](const MwPunktErgebnis& p, int s) { return PointCheck{p.schub[s].U_s, p.schub[s].flags}; });
+  // (the diagram kept with its table, and its title with both: the room asked for before the
+  // title, which would stay behind on the page before otherwise; the title and a heading that
+  // may stand right before it, with their gaps, take five lines more: where all of it does not
+  // fit a page, the title stays with its diagram and the table follows on the next page)
+  if (c.wall->Druck.Druck_Nachweise_Tabelle)
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4 + 5);
   ZEV_reserveSpaceCM(f, 6.0f);
   Begin_Free_Text(f);
   std::fputs(" Ausnutzungen aus ", f);
@@ -271,8 +277,6 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   std::fputs("beanspruchung\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
-  if (c.wall->Druck.Druck_Nachweise_Tabelle)
-    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4);
   Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
   Write_Band_Symbol_Legend(f, k);
 }
@@ -310,6 +314,8 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   }
   if (values) Write_Rare_Combination_Values(f, c);
   if (d.Druck_Nachweise_Grafik) {
+    // (as the utilisation diagram: its title kept with it and its table)
+    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4 + 5);
     ZEV_reserveSpaceCM(f, 6.0f);
     Begin_Free_Text(f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
@@ -323,7 +329,6 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
                                      r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4);
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
     Write_Band_Symbol_Legend(f, {u, e});
   }
