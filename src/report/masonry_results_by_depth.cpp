@@ -225,6 +225,17 @@ std::vector<std::string> Eccentricity_Reasons(const KellerwandErgebnisse& r) {
   return reasons;
 }
 
+// The room of a utilisation diagram with its table, asked for before the headings and the title
+// above the diagram (one left behind at a page's foot otherwise); they take five lines more with
+// their gaps. Where all of it does not fit a page, the headings and the title stay with the
+// diagram and the table follows on the next page.
+void Keep_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw) {
+  const KellerwandDruck& d = c.wall->Druck;
+  if (d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle &&
+      (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4 + 5);
+}
+
 void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   std::vector<DepthComponent> k;
@@ -245,12 +256,6 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
         [](const MwPunktErgebnis& p, int s) { return PointCheck{p.biegezug[s].U_z, p.biegezug[s].flags}; });
   if (sw.Ausgabe_Mw_Schub)
     add("s", MW_SCHUB, [](const MwPunktErgebnis& p, int s) { return PointCheck{p.schub[s].U_s, p.schub[s].flags}; });
-  // (the diagram kept with its table, and its title with both: the room asked for before the
-  // title, which would stay behind on the page before otherwise; the title and a heading that
-  // may stand right before it, with their gaps, take five lines more: where all of it does not
-  // fit a page, the title stays with its diagram and the table follows on the next page)
-  if (c.wall->Druck.Druck_Nachweise_Tabelle)
-    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4 + 5);
   ZEV_reserveSpaceCM(f, 6.0f);
   Begin_Free_Text(f);
   std::fputs(" Ausnutzungen aus ", f);
@@ -305,6 +310,11 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   const bool results = d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle;
   const bool values =
       d.Druck_Bemessungsgroessen && (d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle);
+  // (as the utilisation diagram: the diagram kept with its table, the section's heading and the
+  // diagram's title with both)
+  const bool keep = d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle;
+  const int keep_lines = Design_Table_Lines(c, c.verblender_z, 0.0) + 4 + 5;
+  if (keep && !values) Keep_Diagram_With_Table(f, c.grafik, keep_lines);
   if (values || results) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -314,8 +324,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   }
   if (values) Write_Rare_Combination_Values(f, c);
   if (d.Druck_Nachweise_Grafik) {
-    // (as the utilisation diagram: its title kept with it and its table)
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4 + 5);
+    if (keep && values) Keep_Diagram_With_Table(f, c.grafik, keep_lines);
     ZEV_reserveSpaceCM(f, 6.0f);
     Begin_Free_Text(f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
@@ -378,18 +387,23 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
   if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT) return;
   const int mask = r.situation_maske;
   ZEV_reserveSpaceCM(f, 6.0f);
+  const bool shown[3] = {d.Druck_Situation_Staendig != 0,
+                         (mask & 0x01) && d.Druck_Situation_Aussergewoehnlich,
+                         (mask & 0x10) && d.Druck_Situation_Erdbeben};
+  // (the first situation's diagram asks for its room before the heading, every further one
+  // before its situation's heading)
+  const int first = static_cast<int>(std::find(shown, shown + KW_SITUATIONEN, true) - shown);
+  if (first < KW_SITUATIONEN) Keep_Utilisation_Diagram(f, c, sw);
   if (d.Druck_Nachweise_Grafik) {
     Begin_Free_Text(f);
     std::fputs(" ╬HStandsicherheitsnachweise\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
   }
   ZEV_reserveSpaceCM(f, 6.0f);
-  const bool shown[3] = {d.Druck_Situation_Staendig != 0,
-                         (mask & 0x01) && d.Druck_Situation_Aussergewoehnlich,
-                         (mask & 0x10) && d.Druck_Situation_Erdbeben};
   for (int s = 0; s < KW_SITUATIONEN; ++s) {
     if (s > 0) ZEV_reserveSpaceCM(f, 6.0f);
     if (!shown[s]) continue;
+    if (s != first) Keep_Utilisation_Diagram(f, c, sw);
     if (d.Druck_Nachweise_Grafik) {
       Begin_Free_Text(f);
       if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);
