@@ -132,7 +132,7 @@ constexpr double Beschriftung_Luft = 0.08;
 // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
 struct Ausdehnung {
   std::vector<double> minimum, maximum;  // by half, as the factors
-  // By half: the widest value label (cm) per cm of text height; 0 for a half without rows.
+  // By half: the widest value label (cm, at the text height); 0 for a half without rows.
   std::vector<double> beschriftung;
   // By half: the column (cm) beside its label column that its values take where the label
   // column cannot hold them at their depths; 0 for none.
@@ -147,7 +147,7 @@ struct Ausdehnung {
 // not keep clear of its figure and axis in it (a wide label would start on the axis, its minus
 // sign hidden by the axis line).
 double Wertespalte(const ErddruckGrafikOptionen& o, const Ausdehnung& x, std::size_t h) {
-  return std::max(o.beschriftungsbreite, x.beschriftung[h] * o.texthoehe + Beschriftung_Luft);
+  return std::max(o.beschriftungsbreite, x.beschriftung[h] + Beschriftung_Luft);
 }
 
 // The room (cm) of half h beside its figure: the label column and the column beside it.
@@ -184,14 +184,14 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
     if (a.n_passiv > 0) {
       Ordinatenbereich(a, a.n_passiv, a.passiv, faktor[2 * k], &x.minimum[2 * k], &x.maximum[2 * k]);
       x.beschriftung[2 * k] =
-          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_passiv, a.passiv, a.passiv_dezimalen, 1.0));
+          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_passiv, a.passiv, a.passiv_dezimalen, o.texthoehe));
       ++x.P;
       x.S += x.maximum[2 * k] - x.minimum[2 * k];
     }
     if (a.n_aktiv > 0) {
       Ordinatenbereich(a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], &x.minimum[2 * k + 1], &x.maximum[2 * k + 1]);
       x.beschriftung[2 * k + 1] =
-          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_aktiv, a.aktiv, a.aktiv_dezimalen, 1.0));
+          std::max(1e-9, Erddruck_Figur_Beschriftungsbreite(&a, a.n_aktiv, a.aktiv, a.aktiv_dezimalen, o.texthoehe));
       ++x.A;
       x.S += x.maximum[2 * k + 1] - x.minimum[2 * k + 1];
     }

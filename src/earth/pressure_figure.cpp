@@ -58,6 +58,10 @@ struct Band {
 
 double R4(double v) { return Round_To_Decimals(v, 4); }
 
+// The band symbol's length (cm) from the axis, and the room between it and a text beside it.
+constexpr double Band_Symbol_Laenge = 0.4;
+constexpr double Band_Symbol_Luft = 0.1;
+
 // A stretch of consecutive bands without ordinates that says why: its depths and its bands'
 // texts, each once, in their order.
 struct Luecke {
@@ -1032,6 +1036,9 @@ double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, c
     if (!b.gegeben) b.leer_text.assign(baender[i].leer_text, strnlen(baender[i].leer_text, sizeof baender[i].leer_text));
     bs.push_back(b);
   }
-  for (const Luecke& l : Luecken(bs)) breite = std::max(breite, Drawing_Text_Width(l.text.c_str(), texthoehe));
+  // (a stretch's text stands beyond its column of band symbols at the axis, which reaches further
+  // than the figure where its ordinates are small)
+  for (const Luecke& l : Luecken(bs))
+    breite = std::max(breite, Band_Symbol_Laenge + Band_Symbol_Luft + Drawing_Text_Width(l.text.c_str(), texthoehe));
   return breite;
 }

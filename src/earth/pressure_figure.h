@@ -28,8 +28,8 @@ double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const Er
 
 // The width in cm of the widest value label the figure of one side may write (every ordinate
 // of the style's pair with the side's decimals, as the labels show it, and the text of each
-// stretch of bands without ordinates), its text `texthoehe` cm high: the label column beside the
-// figure holds it clear of the figure and the axis.
+// stretch of bands without ordinates with the band symbols before it), its text `texthoehe` cm
+// high: the label column beside the figure holds it clear of the figure and the axis.
 double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                                           int dezimalen, double texthoehe);
 

@@ -225,6 +225,17 @@ std::vector<std::string> Eccentricity_Reasons(const KellerwandErgebnisse& r) {
   return reasons;
 }
 
+// The room of a utilisation diagram with its table, asked for before the headings and the title
+// above the diagram (one left behind at a page's foot otherwise); they take five lines more with
+// their gaps. Where all of it does not fit a page, the headings and the title stay with the
+// diagram and the table follows on the next page.
+void Keep_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw) {
+  const KellerwandDruck& d = c.wall->Druck;
+  if (d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle &&
+      (sw.Ausgabe_Mw_Druck || sw.Ausgabe_Mw_Biegezug || sw.Ausgabe_Mw_Schub))
+    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4 + 5);
+}
+
 void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSwitches& sw, int s) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   std::vector<DepthComponent> k;
@@ -271,8 +282,6 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
   std::fputs("beanspruchung\n", f);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_setYPositionCM(f, 1, -0.6f);
-  if (c.wall->Druck.Druck_Nachweise_Tabelle)
-    Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, c.ringanker_z) + 4);
   Write_Depth_Diagram(f, c, k, 4.0 * static_cast<double>(k.size()));
   Write_Band_Symbol_Legend(f, k);
 }
@@ -301,6 +310,11 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   const bool results = d.Druck_Nachweise_Grafik || d.Druck_Nachweise_Tabelle;
   const bool values =
       d.Druck_Bemessungsgroessen && (d.Druck_Bemessungsgroessen_Grafik || d.Druck_Bemessungsgroessen_Tabelle);
+  // (as the utilisation diagram: the diagram kept with its table, the section's heading and the
+  // diagram's title with both)
+  const bool keep = d.Druck_Nachweise_Grafik && d.Druck_Nachweise_Tabelle;
+  const int keep_lines = Design_Table_Lines(c, c.verblender_z, 0.0) + 4 + 5;
+  if (keep && !values) Keep_Diagram_With_Table(f, c.grafik, keep_lines);
   if (values || results) {
     ZEV_reserveSpaceCM(f, 3.0f);
     std::fputs("#SHOWTABLE\n1 0 0\n", f);
@@ -310,6 +324,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
   }
   if (values) Write_Rare_Combination_Values(f, c);
   if (d.Druck_Nachweise_Grafik) {
+    if (keep && values) Keep_Diagram_With_Table(f, c.grafik, keep_lines);
     ZEV_reserveSpaceCM(f, 6.0f);
     Begin_Free_Text(f);
     std::fputs(" ╬HAusnutzung U╬\\k╬r╬H, planmäßige Exzentrizitäten e╬\\k╬r╬H [cm]\n"_zev, f);
@@ -323,7 +338,6 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
                                      r, [](const MwPunktErgebnis& p, int) { return p.e_k * 100.0; }, 0)});
     e.farben[1] = BLACK_CI;
     u.muster[0] = u.muster[1] = e.muster[0] = e.muster[1] = 25;
-    if (d.Druck_Nachweise_Tabelle) Keep_Diagram_With_Table(f, c.grafik, Design_Table_Lines(c, c.verblender_z, 0.0) + 4);
     Write_Depth_Diagram(f, c, {u, e}, 8.0);
     Write_Band_Symbol_Legend(f, {u, e});
   }
@@ -373,18 +387,23 @@ void Write_Masonry_Results_By_Depth(FILE* f, WallResultsContext& c, const WallPr
   if (!d.Druck_Nachweise || !sw.Ausgabe_Mw_GZT) return;
   const int mask = r.situation_maske;
   ZEV_reserveSpaceCM(f, 6.0f);
+  const bool shown[3] = {d.Druck_Situation_Staendig != 0,
+                         (mask & 0x01) && d.Druck_Situation_Aussergewoehnlich,
+                         (mask & 0x10) && d.Druck_Situation_Erdbeben};
+  // (the first situation's diagram asks for its room before the heading, every further one
+  // before its situation's heading)
+  const int first = static_cast<int>(std::find(shown, shown + KW_SITUATIONEN, true) - shown);
+  if (first < KW_SITUATIONEN) Keep_Utilisation_Diagram(f, c, sw);
   if (d.Druck_Nachweise_Grafik) {
     Begin_Free_Text(f);
     std::fputs(" ╬HStandsicherheitsnachweise\n"_zev, f);
     std::fputs("#END_OF_TEXT\n", f);
   }
   ZEV_reserveSpaceCM(f, 6.0f);
-  const bool shown[3] = {d.Druck_Situation_Staendig != 0,
-                         (mask & 0x01) && d.Druck_Situation_Aussergewoehnlich,
-                         (mask & 0x10) && d.Druck_Situation_Erdbeben};
   for (int s = 0; s < KW_SITUATIONEN; ++s) {
     if (s > 0) ZEV_reserveSpaceCM(f, 6.0f);
     if (!shown[s]) continue;
+    if (s != first) Keep_Utilisation_Diagram(f, c, sw);
     if (d.Druck_Nachweise_Grafik) {
       Begin_Free_Text(f);
       if (s > 0 || (mask & 0x11)) std::fputs(Situation_Heading(s, " normale Bemessungssituation\n"), f);

@@ -39,6 +39,9 @@ std::string N_Text(double n) {
   return formatNumber(n, 0, 6, 2, 2);
 }
 
+// The newer standards' concrete table carries a density column for a lightweight or a free grade.
+bool Has_Density_Column(int modus, const BetonDaten& b) { return modus != 0 && (b.leicht || b.guete >= BETON_GUETE_FREI); }
+
 void Beton_Tabelle(FILE* f, const StbMaterialSatz* s, int modus, const BetonDaten& b, bool nichtlinear,
                    int legende) {
   ZEV_storeYPosition(f, 8);
@@ -65,7 +68,7 @@ void Beton_Tabelle(FILE* f, const StbMaterialSatz* s, int modus, const BetonDate
     return;
   }
   const bool oenorm = modus == 3;
-  const bool rohdichte = b.leicht || b.guete >= BETON_GUETE_FREI;
+  const bool rohdichte = Has_Density_Column(modus, b);
   Put(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n");
   std::string kopf, einheit;
   if (nichtlinear) {
@@ -198,11 +201,18 @@ void Print_StbMaterial(FILE* f, const StbMaterialSatz* s, int extra, int beide, 
   if (beton_da) {
     Beton_Tabelle(f, s, modus, *b, nichtlinear != nullptr, legende);
     if (!stahl_da) return;
+  }
+  // The steel table stands beside the concrete's, after a gap of a character and a half; the
+  // concrete table with its density column leaves no room for it there at the tables' size (the
+  // steel table would be set smaller and its first column would run into the concrete's last),
+  // so it follows under the concrete's legend.
+  const bool beside = beton_da && !Has_Density_Column(modus, *b);
+  if (beside) {
     ZEV_restoreYPosition(f, 8);
     ZEV_setMarginsChar(f, 0x80001, 1.5f, 7);
   }
   Stahl_Tabelle(f, s, modus, extra, beide, legende);
-  if (beton_da) {
+  if (beside) {
     ZEV_setMarginsChar(f, 1, rand, rand_zeichen);
     ZEV_setYPositionCM(f, 4, 0.0f);
   }

@@ -1146,7 +1146,8 @@ def marks_in_soil(sketch):
     """Faults: a line of the soil (the ground, a layer's boundary) that runs through a level mark of
     the sketch, its triangle (more than half a point inside its sides: the mark's own line
     touches its point) or its text (more than 0.03 cm inside its box); a mark whose point lies on
-    no line of its own and more than half a point under the ground (the highest line there): on
+    no line of its own (a layer's boundary, the ground water, a buried strip's line at its end)
+    and more than half a point under the ground (the highest line there): on
     a rising slope the ground through the "0.00" and its triangle standing in the soil."""
     areas, _, _, _, words = sketch
     cm = 72 / 2.54
@@ -1178,6 +1179,10 @@ def marks_in_soil(sketch):
         tip = ((x0 + x1) / 2, y1)
         at = [line_y(ln, tip[0]) for ln in areas if ln["shape"] == "line" and ln["element"] in ("soil", "ground water")]
         at = [y for y in at if y is not None]
+        # (a strip surcharge below the ground draws its line at its depth, the mark of that depth
+        # at its end: a line of the mark's own too, in the soil by right)
+        strips = [ln["box"] for ln in areas if ln["element"] == "surcharge" and abs(ln["m"][1] - ln["m"][3]) < 1e-6]
+        at += [b[1] for b in strips if b[0] - 0.5 <= tip[0] <= b[2] + 0.5]
         if at and not any(abs(y - tip[1]) <= 0.5 for y in at) and min(at) < tip[1] - 0.5:
             out.append(f'a level mark ("{near()}") stands in the soil, its point {(tip[1] - min(at)) / cm:.2f} cm under '
                        f'the ground in the sketch of page 1 at ({x0 / cm:.1f}, {y0 / cm:.1f}) cm')
@@ -1455,9 +1460,14 @@ def mark_drawing_faults(log):
                     runs.append((j / scale, i / scale, (k + 1) / scale))
                 i = k + 1
         triangles = []
+        # (a sign circle's own "+" or "-" reads like a triangle: its bar a base, the circle its
+        # sides and point; a run through the middle of such a sign is that sign's bar)
+        signs = [((a + c) / 2, (b + d) / 2) for (a, b, c, d, t) in words_of_page(page) if t.strip() in ("+", "-", "\u2212")]
         for (y, a, b) in runs:
             mid = (a + b) / 2
             if not 0.14 * CM <= b - a <= 0.26 * CM or not edge - 0.1 * CM <= mid <= edge + 0.7 * CM:
+                continue
+            if any(abs(mid - sx) < 0.05 * CM and abs(y - sy) < 0.05 * CM for (sx, sy) in signs):
                 continue
             jp, ip = int((y + tri_h) * scale), int(mid * scale)
             if not any(dark(ip + di, jp + dj) for di in (-1, 0, 1) for dj in (-2, -1, 0, 1, 2)):
