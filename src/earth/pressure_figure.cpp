@@ -233,6 +233,10 @@ class Figur {
   // The stretches of bands without ordinates that say why they have none: that text beside
   // each, in the label column at its middle.
   void Luecken_Beschriften(const std::vector<Band>& bs) const;
+  // A value at an end of band i (without ordinates) that no drawn band shares: a point of the
+  // figure alone between stretches without ordinates (or at the figure's head or foot), its head
+  // and foot at once. It is written at its own depth, with its value line, as a piece's head is.
+  void Punkte_Allein(Verlauf& v, const std::vector<Band>& bs, int i) const;
   bool Unten() const { return o_.z_nach_unten == 2; }
 
   std::vector<Band> Baender_Sammeln(int n, const ErddruckBand* baender) const;
@@ -453,6 +457,9 @@ std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) con
       b.s1 = s1;
       b.s2 = s2;
     }
+    // (a band without ordinates cut by the window has no value at its cut end)
+    if (!b.gegeben && z1 != b.z1) b.e1 = leer;
+    if (!b.gegeben && z2 != b.z2) b.e2 = leer;
     b.z1 = z1;
     b.z2 = z2;
     aus.push_back(b);
@@ -859,6 +866,7 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
   for (int i = 0; i < static_cast<int>(bs.size()); ++i) {
     const Band& b = bs[i];
     if (!b.gegeben) {
+      Punkte_Allein(v, bs, i);
       Symbolspalte(b);
       v.luecken.push_back({b.z1, b.z2});
       // (the depths of the marks below stay those of the bands)
@@ -968,6 +976,24 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     }
   }
   Luecken_Beschriften(bs);
+}
+
+void Figur::Punkte_Allein(Verlauf& v, const std::vector<Band>& bs, int i) const {
+  const Band& b = bs[std::size_t(i)];
+  const double leer = a_->leer_marke;
+  const int n = static_cast<int>(bs.size());
+  auto schreiben = [&](double z, double e) {
+    Linie_Zur_Spalte(e, z);
+    v.beschriftet.push_back(z);
+    if (Beschriftung(z + k_, Unten() ? 0 : 2, e, z, z)) v.werte.push_back({z, Text(e)});
+  };
+  // The top's value: unless the band above is drawn (written as its foot).
+  if (b.e1 != leer && !(i > 0 && bs[std::size_t(i) - 1].gegeben)) schreiben(b.z1, b.e1);
+  // The bottom's value: unless the band below is drawn (written as its head) or begins with it
+  // (written as its top).
+  const Band* nach = i + 1 < n ? &bs[std::size_t(i) + 1] : nullptr;
+  const bool unten_dort = nach && (nach->gegeben || (nach->e1 != leer && nach->z1 == b.z2 && Text(nach->e1) == Text(b.e2)));
+  if (b.e2 != leer && !unten_dort && !(Flach(b) && b.e1 != leer && Text(b.e1) == Text(b.e2))) schreiben(b.z2, b.e2);
 }
 
 void Figur::Luecken_Beschriften(const std::vector<Band>& bs) const {

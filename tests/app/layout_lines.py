@@ -1797,9 +1797,9 @@ K_CM = 1 / 15  # a label's room from its line (cm)
 def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=True):
     """The table column that most of a figure's labels read at their depths: [(depth, value)] or
     None. Among equals the one whose head and foot values are labelled at their depths (by_ends), then the table
-    nearest after the diagram; at least two and 0.8 of the labels read, all of three or fewer
+    nearest after the diagram, then the column whose extremes some label writes; at least two and 0.8 of the labels read, all of three or fewer
     (few_all)."""
-    best, score = None, (0, 0, 0, 0.0)
+    best, score = None, (0, 0, 0, 0, 0.0)
     for b, block in enumerate(blocks):
         for j in range(len(block[0][1])):
             column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
@@ -1812,11 +1812,18 @@ def best_column(labels, at, blocks, zs, tol, decimals, by_ends=True, few_all=Tru
                     hits, off = hits + 1, off - min(near)
             # (a head or foot value labelled at its depth: A_si's head 4.00 is no end of the
             # figure of A_sa that writes 4.6 at the head and 4.0 at the foot)
-            ends = sum(1 for (z, v) in (column[0], column[-1])
-                       if any(w[4] in value_texts(v, decimals) and abs(zl - z) <= tol for (w, zl) in zip(labels, at))) \
-                if by_ends else 0
-            if (hits, ends, -b, off) > score:
-                best, score = column, (hits, ends, -b, off)
+            def labelled(rows):
+                return sum(1 for (z, v) in rows
+                           if any(w[4] in value_texts(v, decimals) and abs(zl - z) <= tol for (w, zl) in zip(labels, at)))
+            ends = labelled((column[0], column[-1])) if by_ends else 0
+            # (of one table, the column whose largest and smallest values some label writes: the
+            # ratio column U, 0.000 at its head and 0.032 at 1.48 m, is the one two labels "0.0"
+            # write, not the column N_Rd beside it, 0.00 at the head, the foot and rows nearer
+            # 1.48 m, whose -266.62 no label writes)
+            extremes = sum(1 for v in (max(v for (_, v) in column), min(v for (_, v) in column))
+                           if any(w[4] in value_texts(v, decimals) for w in labels)) if by_ends else 0
+            if (hits, ends, -b, extremes, off) > score:
+                best, score = column, (hits, ends, -b, extremes, off)
     if best is None or score[0] < max(2, 0.8 * len(labels)) or few_all and len(labels) <= 3 and score[0] < len(labels):
         return None
     return best

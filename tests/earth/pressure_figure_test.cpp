@@ -600,6 +600,52 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   }
 }
 
+// A value of the table next to points without a ratio is written though no band of the figure
+// draws it (a utilisation figure, style 3, window 0–2 m, k and t as above; a band with a value at
+// one end only is drawn without ordinates): at its own depth with its value line, as a piece's
+// head is, and nothing where the table has no value.
+//   a valued head before points without a ratio (the head row 0.000 "nicht geführt !" of a
+//     masonry wall, the rows after it "φ ≤ 0"): 0 m 0.4, 0.5 m none, 1 m 1.2, 2 m 0.8; "0.4"
+//     below the symbol from 0.1 + 0.99 k = 0.166 (its near edge within k + t/2 of its line); the
+//     piece 1–2 m: its head "1.2" from 1 + k, its foot "0.8" above 2 m from 2 − k − t = 1.733;
+//   a point alone between points without a ratio: 0 m 0.2, 1 m 1.4, 1.25 m none, 1.5 m 0.9,
+//     2 m none; the piece 0–1 m ("0.2" under the symbol, its foot "1.4" above 1 m from
+//     1 − k − t = 0.733), "0.9" below its line from 1.5 + k;
+//   a valued foot after points without a ratio: 0 m 0.2, 1 m 1.4, 1.5 m none, 2 m 0.5; "0.5"
+//     under the foot's line from 2 + k, as a head's value stands (nothing stands below it).
+TEST(ErddruckFigur, ValueBesidePointsWithoutRatioWritten) {
+  constexpr double Leer = 1e100;
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<Erwartet> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"a valued head before points without a ratio",
+       {{0, 0.5, 0.4, Leer, 0}, {0.5, 1, Leer, 1.2, 0}, {1, 2.0, 1.2, 0.8, 0}},
+       {{"0.4", frei, 0, false}, {"1.2", 1 + k, 1, false}, {"0.8", 2 - k - T, 2, false}}},
+      {"a point alone between points without a ratio",
+       {{0, 1, 0.2, 1.4, 0}, {1, 1.25, 1.4, Leer, 0}, {1.25, 1.5, Leer, 0.9, 0}, {1.5, 2.0, 0.9, Leer, 0}},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"0.9", 1.5 + k, 1.5, false}}},
+      {"a valued foot after points without a ratio",
+       {{0, 1, 0.2, 1.4, 0}, {1, 1.5, 1.4, Leer, 0}, {1.5, 2.0, Leer, 0.5, 0}},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"0.5", 2 + k, 2, false}}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente komponente(3, 0, {}, fall.zeilen);
+    const auto cs = Commands(Diagram(komponente, Optionen(0, 2), 2));
+    Expect_Placed(cs, fall.texte, fall.name);
+    // Each value's line to the label column, at its own depth.
+    for (const Erwartet& w : fall.texte) {
+      bool linie = false;
+      for (const ZevCommand& c : cs)
+        linie = linie || (c.code == 1 && std::abs(c.numbers[1] - w.linie) < 1e-9 && std::abs(c.numbers[3] - w.linie) < 1e-9);
+      EXPECT_TRUE(linie) << fall.name << ": no value line at " << w.linie << " m for " << w.text;
+    }
+  }
+}
+
 // A text of no line (why a stretch has no ordinates) in a stretch too short to hold it stands in
 // the column beside the figure without a leader: it has no line to be tied to. Utilisation
 // figure (style 3), window 0–2 m: 0–1 m 0.2 → 1.4, 1–1.1 m without a ratio ("phi <= 0"),
