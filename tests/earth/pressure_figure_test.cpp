@@ -527,6 +527,24 @@ void Expect_Placed(const std::vector<ZevCommand>& cs, const std::vector<Erwartet
   }
 }
 
+// A figure of one component drawn alone (window 0–2 m) and the places its labels must take.
+struct Fall {
+  const char* name;
+  std::vector<FigurZeile> zeilen;
+  std::vector<Erwartet> texte;
+};
+
+// Draws each case's figure in the style given and checks its labels' places; the commands drawn.
+std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fall>& faelle) {
+  std::vector<std::vector<ZevCommand>> gezeichnet;
+  for (const Fall& fall : faelle) {
+    FigurKomponente komponente(stil, 0, {}, fall.zeilen);
+    gezeichnet.push_back(Commands(Diagram(komponente, Optionen(0, 2), 2)));
+    Expect_Placed(gezeichnet.back(), fall.texte, fall.name);
+  }
+  return gezeichnet;
+}
+
 // A short band at the head or foot of a utilisation diagram (style 3; bands without a ratio are
 // drawn without ordinates): no value line runs through a label, each stands beside its own line
 // or is tied to it by its own leader, top down in the order of their lines. Window 0–2 m,
@@ -549,11 +567,6 @@ void Expect_Placed(const std::vector<ZevCommand>& cs, const std::vector<Erwartet
 TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   constexpr double Leer = 1e100;
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  struct Fall {
-    const char* name;
-    std::vector<FigurZeile> zeilen;
-    std::vector<Erwartet> texte;
-  };
   const std::vector<Fall> faelle = {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
@@ -564,10 +577,7 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
       {"a band at the foot 0.3 m high", {{0, 1.7, 0.2, 1.8, 0}, {1.7, 2.0, 1.8, 0.2, 0}},
        {{"0.2", frei, 0, false}, {"1.8", 1.7 - k - T, 1.7, false}, {"0.2", 2 + 0.99 * k, 2, false}}},
   };
-  for (const Fall& fall : faelle) {
-    FigurKomponente komponente(3, 0, {}, fall.zeilen);
-    Expect_Placed(Commands(Diagram(komponente, Optionen(0, 2), 2)), fall.texte, fall.name);
-  }
+  Expect_Cases(3, faelle);
 }
 
 // The values a reader looks for are written in every figure, however short its bands (an earth
@@ -582,11 +592,6 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
 //     of the band at 1.1 m) below its line from 1.167; the foot's "9.0" from 1.733.
 TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  struct Fall {
-    const char* name;
-    std::vector<FigurZeile> zeilen;
-    std::vector<Erwartet> texte;
-  };
   const std::vector<Fall> faelle = {
       {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
        {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 + 0.99 * k, 2, false}}},
@@ -594,10 +599,7 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
        {{"0.0", frei, 0, false}, {"7.3", 1 - k - T, 1, false}, {"6.4", 1 + k, 1, true}, {"6.5", 1.1 + k, 1.1, false},
         {"9.0", 2 - k - T, 2, false}}},
   };
-  for (const Fall& fall : faelle) {
-    FigurKomponente komponente(1, 0, {}, fall.zeilen);
-    Expect_Placed(Commands(Diagram(komponente, Optionen(0, 2), 2)), fall.texte, fall.name);
-  }
+  Expect_Cases(1, faelle);
 }
 
 // A value of the table next to points without a ratio is written though no band of the figure
@@ -616,11 +618,6 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
 TEST(ErddruckFigur, ValueBesidePointsWithoutRatioWritten) {
   constexpr double Leer = 1e100;
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  struct Fall {
-    const char* name;
-    std::vector<FigurZeile> zeilen;
-    std::vector<Erwartet> texte;
-  };
   const std::vector<Fall> faelle = {
       {"a valued head before points without a ratio",
        {{0, 0.5, 0.4, Leer, 0}, {0.5, 1, Leer, 1.2, 0}, {1, 2.0, 1.2, 0.8, 0}},
@@ -632,10 +629,10 @@ TEST(ErddruckFigur, ValueBesidePointsWithoutRatioWritten) {
        {{0, 1, 0.2, 1.4, 0}, {1, 1.5, 1.4, Leer, 0}, {1.5, 2.0, Leer, 0.5, 0}},
        {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"0.5", 2 + k, 2, false}}},
   };
-  for (const Fall& fall : faelle) {
-    FigurKomponente komponente(3, 0, {}, fall.zeilen);
-    const auto cs = Commands(Diagram(komponente, Optionen(0, 2), 2));
-    Expect_Placed(cs, fall.texte, fall.name);
+  const std::vector<std::vector<ZevCommand>> gezeichnet = Expect_Cases(3, faelle);
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
+    const std::vector<ZevCommand>& cs = gezeichnet[i];
     // Each value's line to the label column, at its own depth.
     for (const Erwartet& w : fall.texte) {
       bool linie = false;
