@@ -528,16 +528,16 @@ void Expect_Placed(const std::vector<ZevCommand>& cs, const std::vector<Erwartet
 }
 
 // A figure of one component drawn alone (window 0–2 m) and the places its labels must take.
-struct Fall {
+struct FigurFall {
   const char* name;
   std::vector<FigurZeile> zeilen;
   std::vector<Erwartet> texte;
 };
 
 // Draws each case's figure in the style given and checks its labels' places; the commands drawn.
-std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fall>& faelle) {
+std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<FigurFall>& faelle) {
   std::vector<std::vector<ZevCommand>> gezeichnet;
-  for (const Fall& fall : faelle) {
+  for (const FigurFall& fall : faelle) {
     FigurKomponente komponente(stil, 0, {}, fall.zeilen);
     gezeichnet.push_back(Commands(Diagram(komponente, Optionen(0, 2), 2)));
     Expect_Placed(gezeichnet.back(), fall.texte, fall.name);
@@ -567,7 +567,7 @@ std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fa
 TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   constexpr double Leer = 1e100;
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  const std::vector<Fall> faelle = {
+  const std::vector<FigurFall> faelle = {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
        {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 + k, 1.85, true},
@@ -592,7 +592,7 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
 //     of the band at 1.1 m) below its line from 1.167; the foot's "9.0" from 1.733.
 TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  const std::vector<Fall> faelle = {
+  const std::vector<FigurFall> faelle = {
       {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
        {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 + 0.99 * k, 2, false}}},
       {"a jump over a short band", {{0, 1, 0, 7.33, 0}, {1, 1.1, 6.37, 6.45, 0}, {1.1, 2, 6.45, 9.0, 0}},
@@ -618,7 +618,7 @@ TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
 TEST(ErddruckFigur, ValueBesidePointsWithoutRatioWritten) {
   constexpr double Leer = 1e100;
   const double k = M / 15, frei = 0.1 + 0.99 * k;
-  const std::vector<Fall> faelle = {
+  const std::vector<FigurFall> faelle = {
       {"a valued head before points without a ratio",
        {{0, 0.5, 0.4, Leer, 0}, {0.5, 1, Leer, 1.2, 0}, {1, 2.0, 1.2, 0.8, 0}},
        {{"0.4", frei, 0, false}, {"1.2", 1 + k, 1, false}, {"0.8", 2 - k - T, 2, false}}},
@@ -631,7 +631,7 @@ TEST(ErddruckFigur, ValueBesidePointsWithoutRatioWritten) {
   };
   const std::vector<std::vector<ZevCommand>> gezeichnet = Expect_Cases(3, faelle);
   for (std::size_t i = 0; i < faelle.size(); ++i) {
-    const Fall& fall = faelle[i];
+    const FigurFall& fall = faelle[i];
     const std::vector<ZevCommand>& cs = gezeichnet[i];
     // Each value's line to the label column, at its own depth.
     for (const Erwartet& w : fall.texte) {
