@@ -75,6 +75,7 @@
     `diagram_value_faults`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG [AREAS]]"""
 import bisect
+import collections
 import functools
 import glob
 import html
@@ -1534,41 +1535,103 @@ def value_texts(value, decimals):
     return out
 
 
+class Block(list):
+    """A table's rows of figures [(depth, [value or None])], with where its first row stands
+    (`start`: page, points) and the symbol its head writes over each value column (`heads`, by
+    the column's index; "" where it writes none)."""
+    start, heads = (0, 0.0), ()
+
+
+def heading_runs(ws):
+    """The words of one line (sorted by x) joined into the headings they write: a symbol and
+    its subscript touch, the words of one heading ("min A" and "si") stand a space apart, less
+    than half their height; the headings of two figures further: [(x0, x1, text without the
+    spaces)]."""
+    out = []
+    for w in sorted(ws):
+        if out and w[0] - out[-1][1] < max(1.0, 0.5 * out[-1][3]):
+            out[-1] = (out[-1][0], w[2], out[-1][2] + w[4], max(out[-1][3], w[3] - w[1]))
+        else:
+            out.append((w[0], w[2], w[4], w[3] - w[1]))
+    return [(a, b, t) for (a, b, t, _) in out]
+
+
+def head_symbols(head, rows):
+    """The symbols a table's head line (its words: "z" first, subscripts beside their letters)
+    writes over the value columns of its rows (each row's words: depth first): each head word
+    belongs to the column whose figures stand nearest under its middle."""
+    spans = {}
+    for ws in rows:
+        for j, w in enumerate(ws[1:]):
+            a, b = spans.get(j, (w[0], w[2]))
+            spans[j] = (min(a, w[0]), max(b, w[2]))
+    heads = {j: [] for j in spans}
+    for w in sorted(head)[1:]:
+        m = (w[0] + w[2]) / 2
+        j = min(spans, key=lambda j: max(spans[j][0] - m, m - spans[j][1], 0.0), default=None)
+        if j is not None:
+            heads[j].append(w[4])
+    return tuple("".join(heads[j]) for j in range(len(spans)))
+
+
 def table_blocks(page, below, until, remarks=False):
     """The rows of figures of page `page` below `below` (points) and of the pages after it (up to
     eight), before `until` (page, points): blocks of rows that begin with a depth, then numbers ("---" for none):
-    [[(depth, [value or None])]]. A table that goes on at the top of the next page (its head
+    [Block]. A table that goes on at the top of the next page (its head
     repeated) is one block. With `remarks`, a row that ends in a remark (words after its numbers,
-    such as "nicht geführt !") is read as its numbers."""
+    such as "nicht geführt !") is read as its numbers. A block's head is the last line above it
+    on its page that begins with the depth column's "z" (with the subscripts set lower beside
+    its symbols)."""
     blocks, last = [], None
     for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
         if n > count:
             continue
         rows = {}
-        for w in words_of_page(n):
+        page_words = words_of_page(n)
+        for w in page_words:
             if w[1] > top and (n, w[1]) < until:
                 rows.setdefault(round(w[1]), []).append(w)
+        # (a subscript set lower, the "k" of a remark "ek > d/3", belongs to the line of its
+        # letter: its middle lies in that line's height)
+        for key in sorted(rows)[1:]:
+            before = max((k for k in rows if k < key), default=None)
+            if before is not None and all(min(u[1] for u in rows[before]) <= (w[1] + w[3]) / 2 <=
+                                          max(u[3] for u in rows[before]) for w in rows[key]):
+                rows[before] += rows.pop(key)
         found = []
-        block, width = [], None
+        block, width, row_words, head = [], None, [], []
+
+        def close():
+            if len(block) >= 2:
+                b = Block(block)
+                b.start = (n, row_words[0][0][1])
+                b.heads = head_symbols(head, row_words) if head else ()
+                found.append(b)
         for key in sorted(rows):
             ws = sorted(rows[key])
             fields = [w[4] for w in ws]
+            if fields[0] == "z" and len(fields) >= 2:
+                z = ws[0]
+                head = [w for w in page_words if z[1] - 1 <= (w[1] + w[3]) / 2 <= z[3] + 1]
             if remarks:
+                # (a ratio beyond the table's range, "> 10", is no value there, as "--" is)
+                for i in range(len(fields) - 2, 0, -1):
+                    if fields[i] in (">", "&gt;") and re.fullmatch(r"\d+", fields[i + 1]):
+                        fields[i:i + 2], ws[i:i + 2] = ["--"], [ws[i][:4] + ("--",)]
                 numeric = [bool(NUMBER.match(f) or re.fullmatch(r"-+", f)) for f in fields]
                 first = numeric.index(False) if False in numeric else len(fields)
                 if first >= 2 and re.search(r"[^\W\d_]", " ".join(fields[first:])):
-                    fields = fields[:first]
+                    fields, ws = fields[:first], ws[:first]
             ok = len(fields) >= 2 and NUMBER.match(fields[0]) and all(NUMBER.match(f) or re.fullmatch(r"-+", f) for f in fields)
             row = (float(fields[0]), [float(f) if NUMBER.match(f) else None for f in fields[1:]]) if ok else None
             if ok and (width is None or len(fields) == width):
                 block.append(row)
+                row_words.append(ws)
                 width = len(fields)
                 continue
-            if len(block) >= 2:
-                found.append(block)
-            block, width = ([row], len(fields)) if ok else ([], None)
-        if len(block) >= 2:
-            found.append(block)
+            close()
+            block, width, row_words = ([row], len(fields), [ws]) if ok else ([], None, [])
+        close()
         merged = bool(found and last is not None and len(found[0][0][1]) == len(last[1]) and found[0][0][0] >= last[0])
         if merged:
             blocks[-1] += found.pop(0)
@@ -1603,7 +1666,39 @@ def figure_labels(page, frame, level_texts):
         _, right, _, near = max(found, key=lambda g: g[:3])
         groups.append((right, near))
         left = [w for w in left if w not in near]
-    return beside_columns(groups + [(None, [w]) for w in left])
+    # (a figure that writes one label in its column: the label alone under a symbol set to its
+    # edge; it may have texts in the column beside it too)
+    for w in left:
+        side = next((right for (right, edge) in ((True, w[2]), (False, w[0]))
+                     if figure_symbol(page, frame, [w], right, edge)), None)
+        groups.append((side, [w]))
+    figures = beside_columns(groups)
+    for labels in figures:
+        labels.symbol = figure_symbol(page, frame, labels, labels.right, labels.edge)
+    return figures
+
+
+def figure_symbol(page, frame, labels, right, edge):
+    """The symbol over a figure's labels ("U" and its subscript "d" read "Ud", "min A" and "sa"
+    read "minAsa"): a heading (see heading_runs) above its highest label, in the frame's first
+    1.5 cm, that ends at the label column's edge (a right-aligned column's) or begins there; ""
+    where none stands so."""
+    x0, y0, x1, y1 = frame
+    above = min(w[1] for w in labels)
+    ws = [w for w in words_of_page(page) if x0 - 1 <= w[0] and w[2] <= x1 + 1 and y0 - 1 <= w[1] and
+          w[3] <= min(above + 1, y0 + 1.5 * CM) and not NUMBER.match(w[4])]
+    lines = {}
+    for w in ws:
+        lines.setdefault(round(w[1]), []).append(w)
+    found = []
+    for key in sorted(lines):
+        # (a subscript sits lower than its letter: the words whose middles lie in the letter's height)
+        base = lines[key][0]
+        line = [w for w in ws if base[1] - 1 <= (w[1] + w[3]) / 2 <= base[3] + 1]
+        for (a, b, text) in heading_runs(line):
+            if abs((b if right else a) - edge) <= 1.5:
+                found.append((key, text))
+    return max(found)[1] if found else ""
 
 
 BESIDE = (0.2, 0.3)  # cm from a label column's edge to the near edge of a text beside it
@@ -1611,8 +1706,9 @@ BESIDE = (0.2, 0.3)  # cm from a label column's edge to the near edge of a text 
 
 class Labels(list):
     """A figure's labels (words), with the edge of its label column: `right` (its texts set to
-    end there, an active figure's) and `edge` (x in points)."""
-    right, edge = True, 0.0
+    end there, an active figure's) and `edge` (x in points), and the symbol over them
+    (`symbol`, see figure_symbol)."""
+    right, edge, symbol = True, 0.0, ""
 
 
 def beside_columns(groups):
@@ -1640,6 +1736,90 @@ def beside_columns(groups):
     return [g for (i, g) in out if i not in used]
 
 
+def required_rows(column, zs, decimals):
+    """The rows of a table's column [(depth, value)] that its figure must write, by their index:
+    the head and the foot where the column's first and last rows stand at a level mark (depths
+    zs; a table whose rows stop where the wall is not designable ends above the foot), the
+    largest and the smallest value (where it is not 0, of a column that spans the diagram's
+    depths), and both rows of every jump (two rows of one depth whose values differ by more than
+    a twentieth of the column's largest magnitude and read apart at `decimals`)."""
+    wanted = [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
+    biggest = max(abs(v) for (_, v) in column)
+    top = max(range(len(column)), key=lambda i: column[i][1])
+    low = min(range(len(column)), key=lambda i: column[i][1])
+    if column[top][1] > 0.005 and len(wanted) == 2:
+        wanted.append(top)
+    if column[low][1] < -0.005 and len(wanted) >= 2:
+        wanted.append(low)
+    for i in range(len(column) - 1):
+        (z1, v1), (z2, v2) = column[i], column[i + 1]
+        if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
+                not value_texts(v1, decimals) & value_texts(v2, decimals):
+            wanted += [i, i + 1]
+    return sorted(set(wanted))
+
+
+def level_run(column, i, decimals):
+    """The stretch of rows next to row i that read as its value at `decimals` (a level run: the
+    value may be written anywhere along it), as the indices of its first and last row."""
+    texts_v = value_texts(column[i][1], decimals)
+    j0 = j1 = i
+    while j0 > 0 and value_texts(column[j0 - 1][1], decimals) & texts_v:
+        j0 -= 1
+    while j1 + 1 < len(column) and value_texts(column[j1 + 1][1], decimals) & texts_v:
+        j1 += 1
+    return j0, j1
+
+
+Figure = collections.namedtuple("Figure", "page frame labels at column decimals tol zs depth_of by_symbol")
+
+
+def matched_figures(log, remarks=False, few_all=True):
+    """Each labelled figure of the diagrams with the column of the table that it draws (see
+    best_column; `remarks` as table_blocks reads them): [Figure], with its labels' depths (`at`),
+    the digits of its labels, the depths of its level marks (`zs`), the depth scale and 0.8 cm
+    in depth (`tol`). A figure whose labels read no column is matched by its symbol where the
+    tables are read with their remark rows: the column whose head writes it, in a table that
+    begins before the next diagram (a figure that writes one label, or values no column holds
+    at their depths); a figure matched neither way is not read."""
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for k, (page, frame) in enumerate(frames):
+        until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (count + 1, 0.0)
+        after = (frames[k + 1][0], frames[k + 1][1][1]) if k + 1 < len(frames) else (count + 1, 0.0)
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        zs = sorted(float(w[4]) for w in texts)
+        tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
+        blocks = table_blocks(page, frame[3], until, remarks)
+        for labels in figure_labels(page, frame, texts):
+            decimals = len(labels[0][4].split(".")[1])
+            at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
+            column = best_column(labels, at, blocks, zs, tol, decimals, few_all=few_all) if len(labels) >= 2 else None
+            # (a table read without its rows that end in a remark is cut into pieces, no head or
+            # foot of its own: a figure is matched by its symbol to the whole table only)
+            by_symbol = column is None and remarks
+            if by_symbol:
+                column = symbol_column(labels.symbol, blocks, after, zs, tol)
+            if column is not None:
+                yield Figure(page, frame, labels, at, column, decimals, tol, zs, depth_of, by_symbol)
+
+
+def symbol_column(symbol, blocks, before, zs, tol):
+    """The column [(depth, value)] of the first table beginning before `before` (page, points)
+    whose head writes `symbol` over it and whose rows lie within the diagram's depths, or None."""
+    if not symbol:
+        return None
+    for block in blocks:
+        if block.start >= before:
+            break
+        for j, head in enumerate(block.heads):
+            column = [(z, v[j]) for (z, v) in block if j < len(v) and v[j] is not None]
+            if head == symbol and len(column) >= 2 and zs[0] - tol <= column[0][0] and column[-1][0] <= zs[-1] + tol:
+                return column
+    return None
+
+
 def diagram_value_faults(log):
     """Faults: a diagram's figure that does not write a value its table holds: the head's and the
     foot's, the largest and the smallest (where it is not 0), and both values of every jump (two
@@ -1650,55 +1830,18 @@ def diagram_value_faults(log):
     most of the figure's labels at their depths (below it on its page and on the pages after it,
     page, before the diagram after the next); a figure matching none is not compared."""
     out = []
-    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
-    for k, (page, frame) in enumerate(frames):
-        until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (count + 1, 0.0)
-        _, texts, depth_of = level_marks(page, frame)
-        if depth_of is None:
-            continue
-        zs = sorted(float(w[4]) for w in texts)
-        blocks = table_blocks(page, frame[3], until)
-        for labels in figure_labels(page, frame, texts):
-            decimals = len(labels[0][4].split(".")[1])
-            at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
-            tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
-            # (the column with most labels found at their depths, the nearest on a tie)
-            best = best_column(labels, at, blocks, zs, tol, decimals)
-            if best is None:
+    for f in matched_figures(log):
+        labels, at, best, decimals, tol, page, frame = f.labels, f.at, f.column, f.decimals, f.tol, f.page, f.frame
+        for i in required_rows(best, f.zs, decimals):
+            z, v = best[i]
+            texts_v = value_texts(v, decimals)
+            j0, j1 = level_run(best, i, decimals)
+            lo, hi = best[j0][0] - tol, best[j1][0] + tol
+            if any(w[4] in texts_v and lo <= zl <= hi for (w, zl) in zip(labels, at)):
                 continue
-            # Rows that must be written, by their index in the column.
-            # (the head and the foot where the table's first and last rows stand at a mark: a table
-            # whose rows stop where the wall is not designable ends above the foot)
-            wanted = [i for i in (0, len(best) - 1) if any(abs(best[i][0] - z) <= 0.015 for z in zs)]
-            biggest = max(abs(v) for (_, v) in best)
-            top = max(range(len(best)), key=lambda i: best[i][1])
-            low = min(range(len(best)), key=lambda i: best[i][1])
-            # (the extremes of a column that spans the diagram's depths)
-            if best[top][1] > 0.005 and len(wanted) == 2:
-                wanted.append(top)
-            if best[low][1] < -0.005 and len(wanted) >= 2:
-                wanted.append(low)
-            for i in range(len(best) - 1):
-                (z1, v1), (z2, v2) = best[i], best[i + 1]
-                if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
-                        not value_texts(v1, decimals) & value_texts(v2, decimals):
-                    wanted += [i, i + 1]
-            for i in sorted(set(wanted)):
-                z, v = best[i]
-                texts_v = value_texts(v, decimals)
-                # The stretch of rows next to it that read the same (a level run): its value may
-                # be written anywhere along it.
-                j0 = j1 = i
-                while j0 > 0 and value_texts(best[j0 - 1][1], decimals) & texts_v:
-                    j0 -= 1
-                while j1 + 1 < len(best) and value_texts(best[j1 + 1][1], decimals) & texts_v:
-                    j1 += 1
-                lo, hi = best[j0][0] - tol, best[j1][0] + tol
-                if any(w[4] in texts_v and lo <= zl <= hi for (w, zl) in zip(labels, at)):
-                    continue
-                out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm does not write '
-                           f'{v:.2f} at {z:.2f} m (its table\'s value; the figure writes '
-                           f'{", ".join(w[4] for w in sorted(labels, key=lambda w: w[1]))})')
+            out.append(f'diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm does not write '
+                       f'{v:.2f} at {z:.2f} m (its table\'s value; the figure writes '
+                       f'{", ".join(w[4] for w in sorted(labels, key=lambda w: w[1]))})')
     return out
 
 
@@ -1716,29 +1859,13 @@ def label_columns(log):
     whose values at the labels' depths read as most of its labels (either rounding of a half),
     among the tables below it and on the pages after it, up to the diagram after the next:
     [(page, frame, [(label word, its depth)], [(depth, value)], decimals)]."""
-    out = []
-    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
-    for k, (page, frame) in enumerate(frames):
-        until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (count + 1, 0.0)
-        _, texts, depth_of = level_marks(page, frame)
-        if depth_of is None:
-            continue
-        zs = sorted(float(w[4]) for w in texts)
-        tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
-        blocks = table_blocks(page, frame[3], until)
-        for labels in figure_labels(page, frame, texts):
-            decimals = len(labels[0][4].split(".")[1])
-            at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            # (among columns read as many labels, the one whose head and foot values they read, as
-            # a figure writes its own (a nearer table's column of other values may read two labels
-            # by chance: a moment's 0.15 and 0.31 near the labels "0.1" and "0.3" of U_s 0.050 and
-            # 0.341); then the table nearest after the diagram: the one it draws, not a later
-            # table whose rows near the labels' middles print the same values)
-            best = best_column(labels, at, blocks, zs, tol, decimals, few_all=False)
-            if best is None:
-                continue
-            out.append((page, frame, list(zip(labels, at)), best, decimals, tol))
-    return out
+    # (among columns read as many labels, the one whose head and foot values they read, as a
+    # figure writes its own (a nearer table's column of other values may read two labels by
+    # chance: a moment's 0.15 and 0.31 near the labels "0.1" and "0.3" of U_s 0.050 and 0.341);
+    # then the table nearest after the diagram: the one it draws, not a later table whose rows
+    # near the labels' middles print the same values)
+    return [(f.page, f.frame, list(zip(f.labels, f.at)), f.column, f.decimals, f.tol)
+            for f in matched_figures(log, few_all=False)]
 
 
 def labels_rounded_off_table(log):
@@ -1902,91 +2029,70 @@ def diagram_placement_faults(log):
     jump's upper value below its lower one), a value that must be written (see
     diagram_value_faults) not written at its depth so."""
     out = []
-    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
-    for n, (page, frame) in enumerate(frames):
-        until = (frames[n + 2][0], frames[n + 2][1][1]) if n + 2 < len(frames) else (count + 1, 0.0)
-        _, texts, depth_of = level_marks(page, frame)
-        if depth_of is None:
-            continue
-        zs = sorted(float(w[4]) for w in texts)
-        blocks = table_blocks(page, frame[3], until, remarks=True)
+    greys = {}
+    for f in matched_figures(log, remarks=True):
+        labels, column, decimals, page, frame, zs, depth_of = f.labels, f.column, f.decimals, f.page, f.frame, f.zs, f.depth_of
         y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
-        grey = None
-        for labels in figure_labels(page, frame, texts):
-            decimals = len(labels[0][4].split(".")[1])
-            at = [depth_of((w[1] + w[3]) / 2) for w in labels]
-            tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
-            column = best_column(labels, at, blocks, zs, tol, decimals)
-            if column is None:
+        if page not in greys:
+            greys[page] = fine_pixels(page)
+        grey = greys[page]
+        right, edge_x = labels.right, labels.edge
+        lines = column_lines(grey, edge_x, right, frame[1], frame[3])
+        where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
+        placed = []  # (label's middle, row index) of each label placed at its own depth
+        written = set()  # the rows some label is placed at
+        for w in labels:
+            a, b, c, d, t = w
+            h = d - b
+            rows = [i for (i, (z, v)) in enumerate(column) if t in value_texts(v, decimals)]
+            if not rows:
                 continue
-            if grey is None:
-                grey = fine_pixels(page)
-            right, edge_x = labels.right, labels.edge
-            lines = column_lines(grey, edge_x, right, frame[1], frame[3])
-            where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
-            placed = []  # (label's middle, row index) of each label placed at its own depth
-            written = set()  # the rows some label is placed at
-            for w in labels:
-                a, b, c, d, t = w
-                h = d - b
-                rows = [i for (i, (z, v)) in enumerate(column) if t in value_texts(v, decimals)]
-                if not rows:
-                    continue
-                ok = None
-                for i in sorted(rows, key=lambda i: abs(y_of(column[i][0]) - (b + d) / 2)):
-                    y = y_of(column[i][0])
-                    # (the line drawn there, where the scale read from the marks is off by a pixel)
-                    y = min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
-                    gap = min(abs(b - y), abs(d - y))
-                    own_side = (b + d) / 2 > y and b > y - 1.5 or (b + d) / 2 <= y and d < y + 1.5
-                    nearer = [l for l in lines if abs(l - y) > 1.0 and min(abs(b - l), abs(d - l)) < gap - 0.5]
-                    # (a label that reads as the value of several rows stands for each it is placed at;
-                    # its leader is looked for until it is placed once)
-                    if own_side and gap <= K_CM * CM + h / 2 + 1.0 and not nearer or \
-                            ok is None and tied_by_leader(grey, w, y, right, edge_x):
-                        written.add(i)
-                        ok = i if ok is None else ok
-                if ok is None:
-                    out.append(f'{where}: "{t}" stands at {depth_of((b + d) / 2):.2f} m, away from the line of its depth '
-                               f'({", ".join(f"{column[i][0]:.2f}" for i in rows)} m) without a leader')
-                    continue
-                placed.append(((b + d) / 2, ok, t))
-            # In the order of their depths (down the page; a jump's rows in the table's order).
-            placed.sort()
-            for (y1, i1, t1), (y2, i2, t2) in zip(placed, placed[1:]):
-                z1, z2 = column[i1][0], column[i2][0]
-                if z2 < z1 - 0.005 or abs(z2 - z1) <= 0.005 and i2 < i1:
-                    out.append(f'{where}: "{t2}" ({z2:.2f} m) stands below "{t1}" ({z1:.2f} m): the labels are out of '
-                               f'the order of their depths')
-            # The values that must be written, each at its own depth so (or on a level run of rows
-            # that read the same next to it).
-            wanted = [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
-            top = max(range(len(column)), key=lambda i: column[i][1])
-            low = min(range(len(column)), key=lambda i: column[i][1])
-            biggest = max(abs(v) for (_, v) in column)
-            if column[top][1] > 0.005 and len(wanted) == 2:
-                wanted.append(top)
-            if column[low][1] < -0.005 and len(wanted) >= 2:
-                wanted.append(low)
-            for i in range(len(column) - 1):
-                (z1, v1), (z2, v2) = column[i], column[i + 1]
-                if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
-                        not value_texts(v1, decimals) & value_texts(v2, decimals):
-                    wanted += [i, i + 1]
-            for i in sorted(set(wanted)):
-                texts_v = value_texts(column[i][1], decimals)
-                j0 = j1 = i
-                while j0 > 0 and value_texts(column[j0 - 1][1], decimals) & texts_v:
-                    j0 -= 1
-                while j1 + 1 < len(column) and value_texts(column[j1 + 1][1], decimals) & texts_v:
-                    j1 += 1
-                # (an extreme the column reaches at two depths, σ_c -11.926 at 2.67 m and 2.83 m,
-                # written at either)
-                if i in (top, low) and any(column[j][1] == column[i][1] for j in written):
-                    continue
-                if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
-                    out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
-                               f'(beside its line or tied there by a leader)')
+            ok = None
+            spots = [(i, y_of(column[i][0])) for i in rows]
+            # (a figure matched by its symbol may run beyond its table's rows, the wall's weight
+            # from the wall's head where the table of the earth pressure begins at the ground: its
+            # end value, level, stands at the marks beyond that end)
+            if f.by_symbol:
+                spots += [(i, y_of(z)) for i in {0, len(column) - 1} & set(rows) for z in zs
+                          if (z < column[0][0] - 0.005 if i == 0 else z > column[-1][0] + 0.005)]
+            for i, y in sorted(spots, key=lambda s: abs(s[1] - (b + d) / 2)):
+                # (the line drawn there, where the scale read from the marks is off by a pixel)
+                y = min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
+                gap = min(abs(b - y), abs(d - y))
+                own_side = (b + d) / 2 > y and b > y - 1.5 or (b + d) / 2 <= y and d < y + 1.5
+                nearer = [l for l in lines if abs(l - y) > 1.0 and min(abs(b - l), abs(d - l)) < gap - 0.5]
+                # (a label that reads as the value of several rows stands for each it is placed at;
+                # its leader is looked for until it is placed once)
+                if own_side and gap <= K_CM * CM + h / 2 + 1.0 and not nearer or \
+                        ok is None and tied_by_leader(grey, w, y, right, edge_x):
+                    written.add(i)
+                    ok = i if ok is None else ok
+            if ok is None:
+                out.append(f'{where}: "{t}" stands at {depth_of((b + d) / 2):.2f} m, away from the line of its depth '
+                           f'({", ".join(f"{column[i][0]:.2f}" for i in rows)} m) without a leader')
+                continue
+            placed.append(((b + d) / 2, ok, t))
+        # In the order of their depths (down the page; a jump's rows in the table's order).
+        placed.sort()
+        for (y1, i1, t1), (y2, i2, t2) in zip(placed, placed[1:]):
+            z1, z2 = column[i1][0], column[i2][0]
+            if z2 < z1 - 0.005 or abs(z2 - z1) <= 0.005 and i2 < i1:
+                out.append(f'{where}: "{t2}" ({z2:.2f} m) stands below "{t1}" ({z1:.2f} m): the labels are out of '
+                           f'the order of their depths')
+        # The values that must be written, each at its own depth so (or on a level run of rows
+        # that read the same next to it).
+        top = max(range(len(column)), key=lambda i: column[i][1])
+        low = min(range(len(column)), key=lambda i: column[i][1])
+        for i in required_rows(column, zs, decimals):
+            texts_v = value_texts(column[i][1], decimals)
+            j0, j1 = level_run(column, i, decimals)
+            # (an extreme the column reaches at two depths, σ_c -11.926 at 2.67 m and 2.83 m,
+            # written at either)
+            if i in (top, low) and any(column[j][1] == column[i][1] for j in written):
+                continue
+            if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
+                out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
+                           f'(beside its line or tied there by a leader)')
     return out
 
 
