@@ -1422,7 +1422,8 @@ def mark_drawing_faults(log):
     shorter), light at both ends; a triangle is such a run 0.14 to
     0.26 cm long (its base, 0.19 cm at the marks' size) whose middle, up to 0.7 cm right of where
     the lines begin, is dark again 0.13 cm below it (its point on the mark's line) and whose
-    sides are dark a quarter of its length either side of the middle halfway down, its box the run over that height; a mark's runs are
+    sides are dark a quarter of its length either side of the middle halfway down and within
+    0.05 cm of its ends 0.03 cm down, its box the run over that height; a mark's runs are
     its triangle's and those centred alike up to 0.12 cm under its point (the water symbol's
     bars; a figure's value lines in the column are none). A mark's run through a word's middle
     three fifths (not within 0.5 pt of its ends) strikes it, and so does a triangle
@@ -1477,6 +1478,13 @@ def mark_drawing_faults(log):
             jh, iq = int((y + tri_h / 2) * scale), int((b - a) / 4 * scale)
             if not all(any(dark(ip + side * iq + di, jh + dj) for di in (-2, -1, 0, 1, 2) for dj in (-1, 0, 1))
                        for side in (-1, 1)):
+                continue
+            # (and where they leave its base: dark near both its ends 0.03 cm under it; the water
+            # symbol's upper bar, its shorter bar under it and a text or a triangle further down
+            # read like a triangle otherwise)
+            js = int((y + 0.03 * CM) * scale)
+            if not all(any(dark(int((end + side * k * 0.01 * CM) * scale), js + dj) for k in range(0, 6) for dj in (-1, 0, 1))
+                       for (end, side) in ((a, 1), (b, -1))):
                 continue
             if any(abs(t[1] - y) < 0.06 * CM and abs((t[0] + t[2]) / 2 - mid) < 0.05 * CM for t in triangles):
                 continue  # (a further row of a triangle found)

@@ -192,6 +192,11 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_360", "W1 as a 3.60 m cantilever 22 cm thick", "W1", Cantilever(3.60, 22.0)},
       {"layout_w1_cantilever_slope", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20", "W1",
        Cantilever_Under_Slope},
+      // (W1 made short: its foot 0.14, 0.20 and 0.25 m under the ground water's level at 1.60 m,
+      // the water mark's bars over the foot's triangle and its depth)
+      {"layout_w1_204", "W1 2.04 m high", "W1", Tall(2.04)},
+      {"layout_w1_210", "W1 2.10 m high", "W1", Tall(2.10)},
+      {"layout_w1_215", "W1 2.15 m high", "W1", Tall(2.15)},
       {"layout_w1_1970", "W1 19.70 m high", "W1", Tall(19.70)},
       {"layout_w1_1170", "W1 11.70 m high", "W1", Tall(11.70)},
       {"layout_w1_cantilever_800", "W1 as an 8.00 m cantilever", "W1", Cantilever_800},
