@@ -72,7 +72,9 @@
     `mark_drawing_faults`);
   - a diagram's figure that does not write a value a reader looks for in its table: the head's,
     the foot's, the extremes, both values of a jump, each at its depth (see
-    `diagram_value_faults`).
+    `diagram_value_faults`, `diagram_placement_faults`); a figure is read against the table
+    column its labels read, or, where they read none (a figure of one label), the column whose
+    head writes the figure's symbol (see `matched_figures`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG [AREAS]]"""
 import bisect
 import collections
