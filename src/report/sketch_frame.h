@@ -145,6 +145,7 @@ struct SketchLayout {
   // The arrows of each surcharge drawn where it stands, with the label "qA" of the first one.
   SurchargeArrows arrows[KW_AUFLAST_MAX];
   double ground_mark = 0.0;  // x of the ground's level mark
+  double layer2_mark = 0.0;  // x of the second layer's top mark (where it is coloured)
   // On ground rising within the mark's room (a slope from the wall or behind a short berm): the
   // mark stands at the foot of the rise, its text moved up clear of the ground line (by
   // ground_mark_dx, ground_mark_dy cm on paper) into ground_mark_room.

@@ -78,7 +78,21 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   auto mark = [&](double x, double y) { return Room{x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y}; };
   take(p.ground_mark_moved ? p.ground_mark_room : mark(p.ground_mark, g.t));
   if (Top_Mark_Shown(g)) take(mark(g.xr - 0.5 / g.s, g.t - g.slope_h));
-  if (Layer2_Coloured(w)) take(mark(g.d / 2 + 0.5 / g.s, g.t + w->Bodenprofil.schichten[0].dicke));
+  if (Layer2_Coloured(w)) {
+    // (0.5 cm from the earth face as the ground's mark; over a thin first layer that place meets
+    // the ground's mark: the nearest free place to the right, in steps of 0.25 cm, within the
+    // frame)
+    const double y = g.t + w->Bodenprofil.schichten[0].dicke;
+    std::vector<double> xs;
+    for (double x = g.d / 2 + 0.5 / g.s; x + Mark_After / g.s <= g.xr || xs.empty(); x += 0.25 / g.s) xs.push_back(x);
+    std::vector<SketchPlace> places;
+    for (double x : xs) {
+      const Room r = mark(x, y);
+      places.push_back({{r.x0, r.y0, r.x1, r.y1}});
+    }
+    p.layer2_mark = xs[room.Choose(places, {RoomFor::Texts, 0.05 / g.s, 0.05 / g.s}, WhenCrowded::First)];
+    take(mark(p.layer2_mark, y));
+  }
   if (g.water) room.Take(Level_Mark_Parts(g, p.water_mark, g.t + w->Wasserspiegel, "").triangle);
   if (g.intermediate) take(mark(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht));
 }

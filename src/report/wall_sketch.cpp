@@ -226,7 +226,7 @@ void Draw_Layers(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
     Get_Farbpalette(SCHWARZ);
     Draw_Line(face, y2, g.xr, y2);
     Record_Line(g, SketchElement::Soil, face, y2, g.xr, y2);
-    if (coloured) Level_Mark(g, face + 0.5 / g.s, y2, h1);
+    if (coloured) Level_Mark(g, lo.layer2_mark, y2, h1);
     Layer_Name(g, lo.layer_name_x, lo.layer_name[1], "Schicht 2");
   }
   Get_Farbpalette(BRAUN);

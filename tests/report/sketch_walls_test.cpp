@@ -5,6 +5,7 @@
 // sketch's pieces occupy as <name>.sketch (Write_Sketch_Areas), as the wall matrix does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -82,6 +83,43 @@ TEST_F(SketchWalls, ReportsAreWritten) {
     EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
     if (!dump) continue;
     Write_Report_Dump(dump, s.name, s.about, lines, markup, w);
+  }
+}
+
+// The level marks of the sketch never write over each other: over a first layer thinner than a
+// mark's text is high (0.342 cm over its line at size 0.6: 0.21 m at W1's 1:60) the second
+// layer's mark stood under the ground's, its depth written over "0.00", and at 19.70 m high
+// (1:345) the 1.20 m boundary's as well. Read from the areas the sketch records: no two marks'
+// texts overlap, nor two triangles.
+TEST_F(SketchWalls, LevelMarksOfAThinLayerStandApart) {
+  struct Case {
+    double dicke, hoehe;
+  };
+  for (const Case c : {Case{0.05, 2.75}, Case{0.10, 2.75}, Case{0.15, 2.75}, Case{0.20, 2.75}, Case{1.20, 19.70}}) {
+    SCOPED_TRACE(testing::Message() << "first layer " << c.dicke << " m, wall " << c.hoehe << " m");
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    w->Bodenprofil.schichten[0].dicke = c.dicke;
+    w->Wandhoehe = c.hoehe;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    std::FILE* scratch = std::tmpfile();
+    ASSERT_NE(scratch, nullptr);
+    WallSketchAreas a{};
+    Draw_Wall_Sketch(scratch, w, &a);
+    std::fclose(scratch);
+    std::vector<SketchArea> texts, triangles;
+    for (const SketchArea& r : a.areas)
+      if (r.element == SketchElement::LevelMarks)
+        (r.shape == SketchShape::Triangle ? triangles : texts).push_back(r);
+    ASSERT_GE(triangles.size(), 2u);
+    auto overlap = [](const SketchArea& p, const SketchArea& q) {
+      return std::min(p.x1, q.x1) - std::max(p.x0, q.x0) > 1e-6 && std::min(p.y1, q.y1) - std::max(p.y0, q.y0) > 1e-6;
+    };
+    for (const auto* kind : {&texts, &triangles})
+      for (std::size_t i = 0; i < kind->size(); ++i)
+        for (std::size_t j = i + 1; j < kind->size(); ++j)
+          EXPECT_FALSE(overlap((*kind)[i], (*kind)[j]))
+              << "(" << (*kind)[i].x0 << ", " << (*kind)[i].y0 << ") and (" << (*kind)[j].x0 << ", " << (*kind)[j].y0 << ")";
   }
 }
 
