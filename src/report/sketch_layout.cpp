@@ -66,9 +66,9 @@ std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, doubl
 }
 
 // The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
-// top and the intermediate layer, where the sketch draws them, each taken; of the ground water's
-// mark its triangle alone is taken: its text takes its place after the lines of the soil, and
-// its room with it (Place_Water_Text).
+// top, the intermediate layer and the surcharges under the ground, where the sketch draws them,
+// each taken; of the ground water's mark its triangle alone is taken: its text takes its place
+// after the lines of the soil, and its room with it (Place_Water_Text).
 void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   std::vector<Room>& rooms = p.mark_rooms;
   auto take = [&](const Room& r) {
@@ -95,6 +95,13 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   }
   if (g.water) room.Take(Level_Mark_Parts(g, p.water_mark, g.t + w->Wasserspiegel, "").triangle);
   if (g.intermediate) take(mark(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht));
+  // (a surcharge under the ground: its mark at the end of its line, where another surcharge's
+  // arrows at the ground would run through its depth)
+  const KellerwandLasten& l = w->Lasten;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] <= 0.005 || Beyond_Frame(g, l, i)) continue;
+    take(Level_Mark_Room(g, Drawn_End(g, l, i, Get_Surcharge_Dimensions(l, i, g)), g.t + l.AuflastTiefe[i], "0.00"));
+  }
 }
 
 // The ground's level mark, 0.5 cm from the earth face. The end arrows of a strip at the ground

@@ -171,7 +171,93 @@ void Two_Surcharges(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+std::vector<LayoutWall> Sweep(const std::string& which) {
+  static std::vector<std::string> names;
+  names.reserve(2000);
+  std::vector<LayoutWall> out;
+  auto add = [&](std::string name, const char* sample, std::function<void(Kellerwand*)> f) {
+    names.push_back("sw_" + name);
+    out.push_back({names.back().c_str(), names.back().c_str(), sample, std::move(f)});
+  };
+  auto num = [](double v) { return std::to_string(int(std::lround(v * 100))); };
+  if (which == "water") {
+    for (const char* sample : {"W1", "W3"})
+      for (int opts = 0; opts < 2; ++opts) {
+        const double soil = std::string(sample) == "W1" ? 2.45 : 2.00;
+        for (int k = 0; 0.05 * k <= soil + 1e-9; ++k) {
+          const double zw = 0.05 * k;
+          if (!opts && k % 2) continue;
+          add(std::string("water_") + sample + "_" + std::to_string(opts) + "_" + num(zw), sample, [=](Kellerwand* w) {
+            if (opts) All_Print_Options(w);
+            w->Grundwasser = 1;
+            w->Wasserspiegel = zw;
+            ASSERT_EQ(Check_Kellerwand(w), 0);
+          });
+        }
+      }
+  } else if (which == "layer") {
+    for (int opts = 0; opts < 2; ++opts)
+      for (int k = 1; 0.05 * k <= 2.60 + 1e-9; ++k) {
+        const double d = 0.05 * k;
+        if (!opts && k % 2) continue;
+        add("layer_W1_" + std::to_string(opts) + "_" + num(d), "W1", [=](Kellerwand* w) {
+          if (opts) All_Print_Options(w);
+          w->Bodenprofil.schichten[0].dicke = d;
+          ASSERT_EQ(Check_Kellerwand(w), 0);
+        });
+      }
+  } else if (which == "sur") {
+    for (int k = 0; k <= 24; ++k) {
+      const double t = 0.1 * k;
+      add("surdepth_W1_" + num(t), "W1", [=](Kellerwand* w) {
+        All_Print_Options(w);
+        Set_Surcharge(w, 1, 3, t, 0.5, 1.5, 20.0);
+        ASSERT_EQ(Check_Kellerwand(w), 0);
+      });
+    }
+    for (int k = 0; k <= 30; ++k) {
+      const double a = 0.1 * k;
+      add("surstart_W1_" + num(a), "W1", [=](Kellerwand* w) {
+        All_Print_Options(w);
+        Set_Surcharge(w, 1, 3, 0.0, a, a + 0.5, 30.0);
+        ASSERT_EQ(Check_Kellerwand(w), 0);
+      });
+    }
+  } else if (which == "water2") {
+    for (const char* sample : {"W2", "W4"}) {
+      const double soil = std::string(sample) == "W2" ? 2.40 : 2.45;
+      for (int k = 0; 0.05 * k <= soil + 1e-9; ++k) {
+        const double zw = 0.05 * k;
+        add(std::string("water2_") + sample + "_" + num(zw), sample, [=](Kellerwand* w) {
+          All_Print_Options(w);
+          w->Grundwasser = 1;
+          w->Wasserspiegel = zw;
+          ASSERT_EQ(Check_Kellerwand(w), 0);
+        });
+      }
+    }
+  } else if (which == "height") {
+    for (const char* sample : {"W3", "W4"})
+      for (int opts = 0; opts < 2; ++opts)
+        for (int k = 15; k <= 40; ++k) {
+          const double h = 0.1 * k;
+          if (!opts && k % 2) continue;
+          add(std::string("height_") + sample + "_" + std::to_string(opts) + "_" + num(h), sample, [=](Kellerwand* w) {
+            if (opts) All_Print_Options(w);
+            w->Wandhoehe = h;
+            w->Knicklaenge = h;
+            ASSERT_EQ(Check_Kellerwand(w), 0);
+          });
+        }
+  }
+  return out;
+}
+
 const std::vector<LayoutWall>& Layout_Walls() {
+  if (const char* which = std::getenv("KW_SWEEP")) {
+    static const std::vector<LayoutWall> sweep = Sweep(which);
+    return sweep;
+  }
   static const std::vector<LayoutWall> walls = {
       {"layout_w2_all", "W2 with every print option", "W2", All_Print_Options},
       {"layout_w3_all", "W3 with every print option", "W3", All_Print_Options},

@@ -64,6 +64,10 @@ const std::vector<SketchWall>& Sketch_Walls() {
       {"sketch_slope_q50", "W1 cantilever, active, gamma 19 phi 30, slope 2.00 x 1.00 m from the wall, q 50 from 2.00 m",
        Slope_Wall},
       {"sketch_slope_20", "W1 under a 20 degree slope over 100 m", Slope_20},
+      // (W1's surcharge at the ground and a strip under it: the strip's level mark "0.10" clear
+      // of the surcharge's arrows that run down to the ground beside it)
+      {"sketch_strip_buried", "W1 with a strip of 20 kN/m2 0.10 m under the ground from 1.00 to 2.00 m",
+       [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 0.10, 1.0, 2.0, 20.0); }},
   };
   return walls;
 }
