@@ -137,6 +137,12 @@ double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const Surchar
   return On_Slope(g, l, i) && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
 }
 
+double Buried_Mark_X(const Frame& g, const KellerwandLasten& l, int i) {
+  const double x2 = Drawn_End(g, l, i, Get_Surcharge_Dimensions(l, i, g));
+  const double x = x2 + (Mark_Half_Base + 0.05) / g.s;
+  return Level_Mark_Room(g, x, 0.0, "0.00").x1 <= g.xr ? x : x2;
+}
+
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
 // marked there, its value and end written.
 bool Strip_Cut(const Frame& g, const KellerwandLasten& l, int i) {

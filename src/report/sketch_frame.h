@@ -243,6 +243,10 @@ double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x);
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
 // slope it stands on).
 double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd);
+// x of the level mark of surcharge i under the ground: just beyond the end of its line, its
+// triangle and text 0.05 cm clear of the last arrow, where the mark fits within the soil's width;
+// at that end otherwise. The surcharge's line runs on to it.
+double Buried_Mark_X(const Frame& g, const KellerwandLasten& l, int i);
 
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
 // marked there, its value and end written.

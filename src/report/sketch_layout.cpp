@@ -78,6 +78,16 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   auto mark = [&](double x, double y) { return Room{x - Mark_Before / g.s, x + Mark_After / g.s, y - Mark_Text_Top / g.s, y}; };
   take(p.ground_mark_moved ? p.ground_mark_room : mark(p.ground_mark, g.t));
   if (Top_Mark_Shown(g)) take(mark(g.xr - 0.5 / g.s, g.t - g.slope_h));
+  // (a surcharge under the ground: its mark at the end of its line, where another surcharge's
+  // arrows at the ground would run through its depth; its line with its arrows standing on it,
+  // which the second layer's mark keeps clear of)
+  const KellerwandLasten& l = w->Lasten;
+  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] <= 0.005 || Beyond_Frame(g, l, i)) continue;
+    const double y = g.t + l.AuflastTiefe[i], xm = Buried_Mark_X(g, l, i);
+    take(Level_Mark_Room(g, xm, y, "0.00"));
+    room.Take({Get_Surcharge_Dimensions(l, i, g).x1, y - Arrow_Length / g.s, xm, y});
+  }
   if (Layer2_Coloured(w)) {
     // (0.5 cm from the earth face as the ground's mark; over a thin first layer that place meets
     // the ground's mark: the nearest free place to the right, in steps of 0.25 cm, within the
@@ -95,13 +105,6 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   }
   if (g.water) room.Take(Level_Mark_Parts(g, p.water_mark, g.t + w->Wasserspiegel, "").triangle);
   if (g.intermediate) take(mark(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht));
-  // (a surcharge under the ground: its mark at the end of its line, where another surcharge's
-  // arrows at the ground would run through its depth)
-  const KellerwandLasten& l = w->Lasten;
-  for (int i = 0; i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
-    if (std::fabs(l.AuflastWert[i]) <= 0.001 || l.AuflastTiefe[i] <= 0.005 || Beyond_Frame(g, l, i)) continue;
-    take(Level_Mark_Room(g, Drawn_End(g, l, i, Get_Surcharge_Dimensions(l, i, g)), g.t + l.AuflastTiefe[i], "0.00"));
-  }
 }
 
 // The ground's level mark, 0.5 cm from the earth face. The end arrows of a strip at the ground
@@ -439,7 +442,7 @@ void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, S
     }
     if (a.label) room.Take(a.label_box);
     if (l.AuflastTiefe[i] > 0.005 && !Beyond_Frame(g, l, i)) {
-      const Room r = Level_Mark_Room(g, Drawn_End(g, l, i, sd), g.t + l.AuflastTiefe[i], "0.00");
+      const Room r = Level_Mark_Room(g, Buried_Mark_X(g, l, i), g.t + l.AuflastTiefe[i], "0.00");
       room.Take({r.x0, r.y0, r.x1, r.y1});
     }
   }
@@ -522,8 +525,7 @@ std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchR
     if (l.AuflastTiefe[i] <= 0.005) continue;
     lines.push_back(g.t + l.AuflastTiefe[i]);
     if (std::fabs(l.AuflastWert[i]) > 0.001 && !Beyond_Frame(g, l, i)) {
-      const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
-      line(sd.x1, Drawn_End(g, l, i, sd), lines.back());
+      line(Get_Surcharge_Dimensions(l, i, g).x1, Buried_Mark_X(g, l, i), lines.back());
     }
   }
   return lines;

@@ -346,9 +346,10 @@ void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLaste
   Get_Farbpalette(BLAU);
   const double x2 = Drawn_End(g, l, i, sd);
   if (l.AuflastTiefe[i] > 0.005) {
-    Draw_Line(x1, y, x2, y);
-    Record(g, SketchElement::Surcharge, x1, y, x2, y, i);
-    Level_Mark(g, x2, y, l.AuflastTiefe[i]);
+    const double xm = Buried_Mark_X(g, l, i);
+    Draw_Line(x1, y, xm, y);
+    Record(g, SketchElement::Surcharge, x1, y, xm, y, i);
+    Level_Mark(g, xm, y, l.AuflastTiefe[i]);
   }
   if (p.arrows[i].strip)
     Draw_Strip(g, p, l, i);

@@ -68,6 +68,10 @@ const std::vector<SketchWall>& Sketch_Walls() {
       // of the surcharge's arrows that run down to the ground beside it)
       {"sketch_strip_buried", "W1 with a strip of 20 kN/m2 0.10 m under the ground from 1.00 to 2.00 m",
        [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 0.10, 1.0, 2.0, 20.0); }},
+      // (a strip 1.00 m under the ground: its level mark beyond its last arrow, the depth clear
+      // of that arrow)
+      {"sketch_strip_deep", "W1 with a strip of 20 kN/m2 1.00 m under the ground from 0.50 to 1.50 m",
+       [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 1.00, 0.5, 1.5, 20.0); }},
   };
   return walls;
 }
