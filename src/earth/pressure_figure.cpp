@@ -536,6 +536,12 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
   // The letter's half extents (its capitals' height, an em wide).
   const double th = std::fabs(t_);
   const double breit = Drawing_Text_Width(Mindesterddruck_Zeichen, th / std::fabs(m_)) * std::fabs(u_) / 2;
+  // (a band of no height has no centroid: its middle at the axis instead, where the letter
+  // never stands)
+  if (!std::isfinite(cx) || !std::isfinite(cz)) {
+    cx = x0_;
+    cz = (b.z1 + b.z2) / 2;
+  }
   // Offsets from the axis towards the part's side (the part's values times its sign).
   const double o_eigen = (cx - x0_) * d_ * vorzeichen;
   // The range of offsets a letter centred at depth z in band c may take (empty: none), `hoch`
@@ -563,9 +569,9 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
       return;
     }
   }
-  // Elsewhere clear of the lines by half a label's room from a band's top or bottom (a letter
-  // alone, no row of labels), by a sign circle's from the axis and an edge.
-  const double hoch = th / 2 + k_ / 2, luft = Kreis_Luft * std::fabs(u_);
+  // Elsewhere clear of the lines by a label's room from a band's top or bottom (beyond the head
+  // of a direction mark there, 0.05 cm), by a sign circle's from the axis and an edge.
+  const double hoch = th / 2 + k_, luft = Kreis_Luft * std::fabs(u_);
   // Moved the least (measured on the page) to a place that holds it: in each drawn band the
   // depth nearest the centroid's and 64 more along the band, each at the offset nearest the
   // centroid's that the band allows there. Where the figure is nowhere wide enough, beside it:

@@ -688,8 +688,10 @@ TEST(ErddruckFigur, TextOfNoLineBesideWithoutLeader) {
 //     0.6 · 0.5 = 0.3 cm from the axis, short of 0.05 + 0.274 + 0.05 = 0.374 cm: moved down its
 //     own band (the edge far enough from 0.623 m on), no leader;
 //   a figure nowhere wide enough: 0–1.9 m 0.5 → 1 (at most 0.2 cm), 1.9–2 m 1 → 4 (0.1 m, less
-//     than the letter's 0.2 m and k/2 above and below): beside its band, beyond its edge and
-//     short of the label column (4 units = 0.8 cm from the axis), no leader.
+//     than the letter's 0.2 m and k above and below): beside its band, beyond its edge and
+//     short of the label column (4 units = 0.8 cm from the axis), no leader;
+//   a band of no height: at 1 m, 10 → 12 between 0–1 m 0 → 10 and 1–2 m 12 → 20: its part has
+//     no area and no centroid; the letter stands in a band beside, led to 1 m.
 TEST(ErddruckFigur, MinimumMarkClearOfLines) {
   const double breite = Drawing_Text_Width("M", T / M), x0 = C / U;
   struct Fall {
@@ -708,6 +710,7 @@ TEST(ErddruckFigur, MinimumMarkClearOfLines) {
       {"a triangle too narrow at its centroid", {{0, 1, 0, 3, 1}, {1, 2, 3, 20, 0}}, 0, 1, false},
       {"a figure nowhere wide enough", {{0, 1.9, 0.5, 1, 1}, {1.9, 2, 1, 4, 0}}, 0, 1.9, false, std::nan(""), std::nan(""),
        x0 + 1 / U},
+      {"a band of no height", {{0, 1, 0, 10, 0}, {1, 1, 10, 12, 1}, {1, 2, 12, 20, 0}}, 1, 1, true},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente k(1, 0, {}, fall.zeilen);
@@ -717,6 +720,7 @@ TEST(ErddruckFigur, MinimumMarkClearOfLines) {
       if (c.code == 9 && c.text == "M") zeichen.push_back(&c);
     ASSERT_EQ(zeichen.size(), 1u) << fall.name;
     const double x = zeichen[0]->numbers[0], z = zeichen[0]->numbers[1];
+    ASSERT_TRUE(std::isfinite(x) && std::isfinite(z)) << fall.name;
     const double links = x - breite / 2, rechts = x + breite / 2, oben = z - T / 2, unten = z + T / 2;
     if (!std::isnan(fall.x)) {
       EXPECT_NEAR(x, fall.x, 1e-6) << fall.name;
