@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -242,7 +243,13 @@ class Figur {
   std::vector<Band> Baender_Sammeln(int n, const ErddruckBand* baender) const;
   // One part of the band between the axis and the line w1 -> w2; returns whether one was drawn.
   bool Teil(const Band& b, double w1, double w2, int vorzeichen, int muster, int fuellfarbe, int kantenfarbe);
-  void Flaechen(const Band& b);
+  void Flaechen(const Band& b, const std::vector<Band>& bs);
+  // The minimum mark of band b, whose part last drawn (of sign `vorzeichen`) has its centroid at
+  // (cx, cz): there where the letter stands clear of the part's lines (the band's top and bottom,
+  // the axis, the figure's edges); else moved the least to where it does, in its own band or in
+  // another drawn band (then tied to its band by a leader), or, where the figure is nowhere wide
+  // enough, beside the figure's edge, short of the label column.
+  void Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const;
   void Richtungszeichen(const Band& b, int vorzeichen) const;
   void Pfeilkopf(double z) const {
     Draw_Line(x0_, z, x0_ + 0.1 * u_ * d_, z + 0.05 * m_);
@@ -289,7 +296,7 @@ class Figur {
   int muster_aussen_, muster_innen_;
   int farbe_[4];
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
-  int letzte_flaeche_n_ = 0;
+  int letzte_flaeche_n_ = 0, letzte_flaeche_vz_ = 0;
   struct Marke {
     double oben, unten;  // depth range of the label's text at its own place
     std::string text;    // (empty: the component's symbol)
@@ -500,10 +507,11 @@ bool Figur::Teil(const Band& b, double w1, double w2, int vz, int muster, int fu
   std::copy(xs, xs + n, letzte_flaeche_x_);
   std::copy(zs, zs + n, letzte_flaeche_z_);
   letzte_flaeche_n_ = n;
+  letzte_flaeche_vz_ = vz;
   return true;
 }
 
-void Figur::Flaechen(const Band& b) {
+void Figur::Flaechen(const Band& b, const std::vector<Band>& bs) {
   const double lo1 = std::min(b.e1, b.s1), hi1 = std::max(b.e1, b.s1);
   const double lo2 = std::min(b.e2, b.s2), hi2 = std::max(b.e2, b.s2);
   Draw_Group_Begin();
@@ -518,10 +526,104 @@ void Figur::Flaechen(const Band& b) {
     Calc_Polygon_Centroid(letzte_flaeche_n_, letzte_flaeche_x_, letzte_flaeche_z_, &cx, &cz);
     Schwarz();
     Print_If_Open(Plot_Stream, " 7 %d\n", 3);
-    Draw_Text_Centered(cx, cz, Mindesterddruck_Zeichen);
+    Mindestzeichen(b, bs, letzte_flaeche_vz_, cx, cz);
     Mindesterddruck_Markiert = 1;
   }
   Draw_Group_End();
+}
+
+void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const {
+  // The letter's half extents (its capitals' height, an em wide).
+  const double th = std::fabs(t_);
+  const double breit = Drawing_Text_Width(Mindesterddruck_Zeichen, th / std::fabs(m_)) * std::fabs(u_) / 2;
+  // (a band of no height has no centroid: its middle at the axis instead, where the letter
+  // never stands)
+  if (!std::isfinite(cx) || !std::isfinite(cz)) {
+    cx = x0_;
+    cz = (b.z1 + b.z2) / 2;
+  }
+  // Offsets from the axis towards the part's side (the part's values times its sign).
+  const double o_eigen = (cx - x0_) * d_ * vorzeichen;
+  // The range of offsets a letter centred at depth z in band c may take (empty: none), `hoch`
+  // above and below z and `luft` beside it clear of the band's lines: within the band's top and
+  // bottom, between the axis and the nearest of the band's edges (the figure and the second
+  // one) that reach the part's side there.
+  auto spielraum = [&](const Band& c, double z, double hoch, double luft) -> std::pair<double, double> {
+    const double za = z - hoch, zb = z + hoch, h = c.z2 - c.z1, eps = 1e-9 * (1 + std::fabs(h));
+    if (!c.gegeben || h <= 0 || za < c.z1 - eps || zb > c.z2 + eps) return {1, 0};
+    double rand = 1e300;
+    for (const std::pair<double, double>& w : {std::pair{c.e1, c.e2}, std::pair{c.s1, c.s2}}) {
+      auto bei = [&](double zz) { return vorzeichen * (w.first + (w.second - w.first) * (zz - c.z1) / h); };
+      const double lo = std::min(bei(za), bei(zb)), hi = std::max(bei(za), bei(zb));
+      if (hi > 0) rand = std::min(rand, lo);
+    }
+    if (rand > 1e299) return {1, 0};
+    return {luft + breit, rand - luft - breit};
+  };
+  auto zeichen = [&](double o, double z) { Draw_Text_Centered(x0_ + o * d_ * vorzeichen, z, Mindesterddruck_Zeichen); };
+  {
+    // At the centroid where no line of its band meets the letter.
+    const auto [lo, hi] = spielraum(b, cz, th / 2, 0.0);
+    if (lo <= hi && o_eigen >= lo && o_eigen <= hi) {
+      zeichen(o_eigen, cz);
+      return;
+    }
+  }
+  // Elsewhere clear of the lines by a label's room from a band's top or bottom (beyond the head
+  // of a direction mark there, 0.05 cm), by a sign circle's from the axis and an edge.
+  const double hoch = th / 2 + k_, luft = Kreis_Luft * std::fabs(u_);
+  // Moved the least (measured on the page) to a place that holds it: in each drawn band the
+  // depth nearest the centroid's and 64 more along the band, each at the offset nearest the
+  // centroid's that the band allows there. Where the figure is nowhere wide enough, beside it:
+  // beyond its edges, short of the label column (the figure's extent).
+  double beste = 1e300, o_best = 0, z_best = 0;
+  const Band* c_best = nullptr;
+  for (int daneben = 0; daneben < 2 && !c_best; ++daneben)
+    for (const Band& c : bs) {
+      const double z_lo = c.z1 + hoch, z_hi = c.z2 - hoch, h = c.z2 - c.z1;
+      if (!c.gegeben || z_lo > z_hi || h <= 0) continue;
+      std::vector<double> tiefen{std::clamp(cz, z_lo, z_hi)};
+      constexpr int Schritte = 64;
+      for (int i = 0; i <= Schritte; ++i) tiefen.push_back(z_lo + (z_hi - z_lo) * i / Schritte);
+      for (double z : tiefen) {
+        double lo, hi;
+        if (daneben == 0) {
+          std::tie(lo, hi) = spielraum(c, z, hoch, luft);
+        } else {
+          double aussen = 0;
+          for (const std::pair<double, double>& w : {std::pair{c.e1, c.e2}, std::pair{c.s1, c.s2}})
+            for (double zz : {z - hoch, z + hoch})
+              aussen = std::max(aussen, vorzeichen * (w.first + (w.second - w.first) * (zz - c.z1) / h));
+          lo = aussen + luft + breit;
+          hi = std::fabs(ausdehnung_) - luft - breit;
+        }
+        if (lo > hi) continue;
+        const double o = std::clamp(o_eigen, lo, hi);
+        const double weg = std::hypot((z - cz) / m_, (o - o_eigen) / u_);
+        if (weg < beste) {
+          beste = weg;
+          o_best = o;
+          z_best = z;
+          c_best = &c;
+        }
+      }
+    }
+  if (!c_best) {
+    // (no room anywhere: at the centroid)
+    zeichen(o_eigen, cz);
+    return;
+  }
+  zeichen(o_best, z_best);
+  if (c_best == &b) return;
+  // The leader: from the letter's edge facing the band to the band's middle, there halfway
+  // between the axis and the band's nearest edge (or at the letter's offset where less).
+  const double zm = (b.z1 + b.z2) / 2;
+  double rand = 1e300;
+  for (double w : {(b.e1 + b.e2) / 2, (b.s1 + b.s2) / 2})
+    if (vorzeichen * w > 0) rand = std::min(rand, vorzeichen * w);
+  const double om = rand > 1e299 ? o_best : std::min(o_best, rand / 2);
+  const double kante = z_best > zm ? z_best - th / 2 - k_ / 4 : z_best + th / 2 + k_ / 4;
+  Draw_Line(x0_ + o_best * d_ * vorzeichen, kante, x0_ + om * d_ * vorzeichen, zm);
 }
 
 void Figur::Richtungszeichen(const Band& b, int vorzeichen) const {
@@ -884,7 +986,7 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
     Abschnitte_Fortschreiben(v, b, nach_luecke);
     const int band_vz = b.e2 >= 0 ? 1 : -1;
 
-    Flaechen(b);
+    Flaechen(b, bs);
 
     if (erstes || nach_luecke || !vorzeichen_stil_) {
       Linie_Zur_Spalte(b.e1, b.z1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -666,6 +667,102 @@ TEST(ErddruckFigur, TextOfNoLineBesideWithoutLeader) {
       xl = std::min(xl, c.numbers[0]);
   }
   EXPECT_GT(x_text, xl + 1e-6) << "\"phi <= 0\" not in the column beside (x " << x_text << ", the column at " << xl << ")";
+}
+
+// The minimum mark "M" (style 1, active side, window 0–2 m; the axis at x0 = 1 cm, 0.2 cm per
+// kN/m², 1 cm per m): its text 0.2 cm high and, at most 1 em = 0.2 / 0.73 = 0.274 cm wide, must
+// stand clear of every line of the drawing (the axis, the band lines to the label column, the
+// figure's edges, the outlines of its parts): no segment meets its box. It stands at the
+// centroid of its band's part where that holds it, else moved the least, and outside its band
+// it is tied to the band's middle by a leader (a line ending there, within the band's part).
+//   a band that holds it: 1–2 m 10 → 10, the rectangle 1 m by 10 units: its centroid 5 units =
+//     1 cm from the axis at 1.5 m, the letter there (x 2.0 cm, 1.5 m), no leader;
+//   a band thinner than the letter: 1.20–1.26 m between 0–1.20 m 0 → 12 and 1.26–2 m 12.5 → 20
+//     (0.06 m < 0.2 m): the centroid's place 1.23 m lies across both band lines; moved into a
+//     neighbouring band, led back to 1.23 m;
+//   a thin band at the head: 0–0.1 m 0 → 1 (its triangle's centroid 1/3 unit = 0.067 cm from the
+//     axis: the letter half over the axis), then 1 → 20: moved into the band below, led back to
+//     0.05 m;
+//   a triangle too narrow at its centroid: 0–1 m 0 → 3, then 3 → 20; the centroid at 2/3 m,
+//     1 unit = 0.2 cm off the axis; the edge at the letter's top (2/3 − 0.1 − k, k = 1/15 m)
+//     0.6 · 0.5 = 0.3 cm from the axis, short of 0.05 + 0.274 + 0.05 = 0.374 cm: moved down its
+//     own band (the edge far enough from 0.623 m on), no leader;
+//   a figure nowhere wide enough: 0–1.9 m 0.5 → 1 (at most 0.2 cm), 1.9–2 m 1 → 4 (0.1 m, less
+//     than the letter's 0.2 m and k above and below): beside its band, beyond its edge and
+//     short of the label column (4 units = 0.8 cm from the axis), no leader;
+//   a band of no height: at 1 m, 10 → 12 between 0–1 m 0 → 10 and 1–2 m 12 → 20: its part has
+//     no area and no centroid; the letter stands in a band beside, led to 1 m.
+TEST(ErddruckFigur, MinimumMarkClearOfLines) {
+  const double breite = Drawing_Text_Width("M", T / M), x0 = C / U;
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    double z1, z2;        // its band
+    bool gefuehrt;        // stands outside its band, with a leader
+    double x = std::nan(""), z = std::nan("");  // where it must stand (cm, m), if fixed
+    double links_ab = 0;  // its left edge beyond this (cm)
+  };
+  const std::vector<Fall> faelle = {
+      {"a band that holds it", {{0, 1, 0, 10, 0}, {1, 2, 10, 10, 1}}, 1, 2, false, 2.0, 1.5},
+      {"a band thinner than the letter", {{0, 1.2, 0, 12, 0}, {1.2, 1.26, 12, 12.5, 1}, {1.26, 2, 12.5, 20, 0}}, 1.2,
+       1.26, true},
+      {"a thin band at the head", {{0, 0.1, 0, 1, 1}, {0.1, 2, 1, 20, 0}}, 0, 0.1, true},
+      {"a triangle too narrow at its centroid", {{0, 1, 0, 3, 1}, {1, 2, 3, 20, 0}}, 0, 1, false},
+      {"a figure nowhere wide enough", {{0, 1.9, 0.5, 1, 1}, {1.9, 2, 1, 4, 0}}, 0, 1.9, false, std::nan(""), std::nan(""),
+       x0 + 1 / U},
+      {"a band of no height", {{0, 1, 0, 10, 0}, {1, 1, 10, 12, 1}, {1, 2, 12, 20, 0}}, 1, 1, true},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente k(1, 0, {}, fall.zeilen);
+    const auto cs = Commands(Diagram(k, Optionen(0, 2), 2));
+    std::vector<const ZevCommand*> zeichen;
+    for (const ZevCommand& c : cs)
+      if (c.code == 9 && c.text == "M") zeichen.push_back(&c);
+    ASSERT_EQ(zeichen.size(), 1u) << fall.name;
+    const double x = zeichen[0]->numbers[0], z = zeichen[0]->numbers[1];
+    ASSERT_TRUE(std::isfinite(x) && std::isfinite(z)) << fall.name;
+    const double links = x - breite / 2, rechts = x + breite / 2, oben = z - T / 2, unten = z + T / 2;
+    if (!std::isnan(fall.x)) {
+      EXPECT_NEAR(x, fall.x, 1e-6) << fall.name;
+      EXPECT_NEAR(z, fall.z, 1e-6) << fall.name;
+    }
+    EXPECT_GT(links, std::max(x0, fall.links_ab)) << fall.name << ": the letter over the axis or the figure's edge";
+    // Every segment drawn: lines, and the outlines of the filled parts.
+    std::vector<std::array<double, 4>> strecken;
+    for (const ZevCommand& c : cs) {
+      if (c.code == 1 && c.numbers.size() >= 4) strecken.push_back({c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]});
+      if (c.code == 18 && c.numbers.size() >= 7) {
+        const int n = static_cast<int>(c.numbers[0]);
+        for (int i = 0; i < n; ++i) {
+          const int j = (i + 1) % n;
+          strecken.push_back({c.numbers[1 + 2 * i], c.numbers[2 + 2 * i], c.numbers[1 + 2 * j], c.numbers[2 + 2 * j]});
+        }
+      }
+    }
+    // (a segment meets the box where some point of it, on a fine walk along it, lies inside)
+    auto trifft = [&](const std::array<double, 4>& s) {
+      for (int i = 0; i <= 1000; ++i) {
+        const double px = s[0] + (s[2] - s[0]) * i / 1000, pz = s[1] + (s[3] - s[1]) * i / 1000;
+        if (px > links && px < rechts && pz > oben && pz < unten) return true;
+      }
+      return false;
+    };
+    for (const auto& s : strecken)
+      EXPECT_FALSE(trifft(s)) << fall.name << ": the line (" << s[0] << ", " << s[1] << ") – (" << s[2] << ", " << s[3]
+                              << ") through \"M\" at (" << x << ", " << z << ")";
+    const bool drinnen = oben > fall.z1 && unten < fall.z2;
+    EXPECT_EQ(!drinnen, fall.gefuehrt) << fall.name << ": \"M\" at depth " << z;
+    // The leader: a line from the letter's top or bottom (within k) to the band's middle.
+    const double mitte = (fall.z1 + fall.z2) / 2, k_ = M / 15;
+    bool leader = false;
+    for (const auto& s : strecken)
+      for (int e = 0; e < 2; ++e) {
+        const double ax = s[2 * e], az = s[2 * e + 1], bx = s[2 - 2 * e], bz = s[3 - 2 * e];
+        leader |= std::abs(bz - mitte) < 1e-6 && bx > x0 && std::abs(ax - x) < 1e-6 &&
+                  (std::abs(az - oben) < k_ || std::abs(az - unten) < k_);
+      }
+    EXPECT_EQ(leader, fall.gefuehrt) << fall.name << ": leader to " << mitte << " m";
+  }
 }
 
 }  // namespace

@@ -163,6 +163,15 @@ void Five_Surcharges_200(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// W1 with the ground water 0.70 m under the ground, its print options as they are: the active
+// figure's band 1.20–1.26 m, where the minimum earth pressure governs, is thinner than its mark
+// "M", which stands clear of the band's lines in the band below, led to its band.
+void Ground_Water_070(Kellerwand* w) {
+  w->Grundwasser = 1;
+  w->Wasserspiegel = 0.70;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 // W1 with two surcharges, 10 kN/m² from 0 to 1.0 m and 20 kN/m² unbounded from 1.5 m: figures
 // whose foot value is no extreme and no jump (e_h 10.63 at the foot), written all the same.
 void Two_Surcharges(Kellerwand* w) {
@@ -288,6 +297,7 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_800", "W1 as an 8.00 m cantilever", "W1", Cantilever_800},
       {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
       {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
+      {"layout_w1_water_070", "W1 with the ground water at 0.70 m", "W1", Ground_Water_070},
   };
   return walls;
 }
