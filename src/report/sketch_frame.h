@@ -86,6 +86,15 @@ struct SurchargeArrows {
   SketchBox label_box{};                // what the label takes
 };
 
+// A gap in the level lines across the soil at depth y (the ground, the layers' boundary, the
+// ground water, the intermediate layer) from x0 to x1: where such a line would run through a
+// level mark of another depth (its triangle, its text or between them), it leaves off over the
+// mark's width and 0.05 cm either side, for no place of the mark keeps clear of a line across
+// the whole soil.
+struct LineGap {
+  double y, x0, x1;
+};
+
 // What every element of the sketch shares: the wall's measures, the window and its scale, the
 // rows above the wall, where the ground is drawn and where the frame cuts a slope, and where the
 // pieces drawn record the areas they occupy.
@@ -160,6 +169,8 @@ struct SketchLayout {
   // The layers' names: their baselines (the second's where the sketch draws that layer), both
   // beginning at layer_name_x.
   double layer_name_x = 0.0, layer_name[2] = {0.0, 0.0};
+  // Where the lines across the soil leave off for a level mark of another depth (see LineGap).
+  std::vector<LineGap> line_gaps;
   // The rooms of the level marks whose texts stand where a surcharge's arrows would stand:
   // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
   // them).

@@ -2,9 +2,10 @@
 // then the pieces that find room of their own, each in the order it takes its room from the
 // sketch's free room (sketch_room.h): the dimensions and texts on the rows, the ground's level
 // mark (clear of a strip's end arrows), the level marks' rooms (of the ground water's its
-// triangle), the lines across the soil, the ground water's level text among them, the
-// surcharges' arrows with their label, the wall-head loads with the moment's label, the value and
-// end of a strip the frame cuts over its arrows, the layers' names. Nothing is drawn here.
+// triangle), the lines across the soil, the ground water's level text among them (then the gaps
+// those lines leave for the level marks of other depths), the surcharges' arrows with their
+// label, the wall-head loads with the moment's label, the value and end of a strip the frame cuts
+// over its arrows, the layers' names. Nothing is drawn here.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -549,6 +550,55 @@ void Place_Water_Text(const Kellerwand* w, const Frame& g, SketchLayout& p, Sket
                           std::max(y, places[j][0].y1)});
 }
 
+// The gaps of the level lines across the soil (LineGap): each level mark drawn (the ground's, the
+// slope's top, the second layer's top, the ground water's with its text where it was placed and
+// its bars, the intermediate layer's) against each such line of another depth that runs through
+// what the mark takes from its top to its foot, or less than 0.03 cm under its triangle's point
+// (as if the mark stood on it). The gap spans the parts the line runs through (its triangle, its
+// text, the bars), or all of them where it runs between them.
+void Lay_Out_Line_Gaps(const Kellerwand* w, const Frame& g, SketchLayout& p) {
+  const Bodenprofil& b = w->Bodenprofil;
+  const double k = 1 / g.s, near = 0.03 * k, apart = 0.05 * k;
+  // (the ground: its level stretches over a slope)
+  std::vector<double> lines{g.t};
+  if (g.slope) {
+    const std::vector<double> bends = Ground_Bends(g);
+    for (std::size_t j = 0; j + 1 < bends.size(); ++j)
+      if (Ground_Drawn(g, bends[j]) == Ground_Drawn(g, bends[j + 1]) && Ground_Drawn(g, bends[j]) != g.t)
+        lines.push_back(Ground_Drawn(g, bends[j]));
+  }
+  if (w->Schichtanzahl > 1 && b.n_schichten > 1) lines.push_back(g.t + b.schichten[0].dicke);
+  if (g.water) lines.push_back(g.t + w->Wasserspiegel);
+  if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
+  auto mark = [&](double x, double y, double value, double dx = 0.0, double dy = 0.0, bool bars = false) {
+    char text[32];
+    Report_Snprintf(text, sizeof text, "%.2lf", value);
+    const MarkParts m = Level_Mark_Parts(g, x, y, text, dx, dy);
+    std::vector<SketchBox> parts{{m.triangle.x0, m.triangle.y0, m.triangle.x1, m.triangle.y1 + near}, m.text};
+    if (bars) parts.push_back(m.bars);
+    auto meets = [&](const SketchBox& r, double line) { return line > r.y0 && line < r.y1; };
+    SketchBox all = parts[0];
+    for (const SketchBox& r : parts)
+      all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1), std::max(all.y1, r.y1)};
+    for (double line : lines) {
+      if (std::fabs(line - y) <= 1e-9 || !meets(all, line)) continue;
+      double x0 = all.x1, x1 = all.x0;
+      for (const SketchBox& r : parts)
+        if (meets(r, line)) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1);
+      if (x0 > x1) x0 = all.x0, x1 = all.x1;
+      p.line_gaps.push_back({line, x0 - apart, x1 + apart});
+    }
+  };
+  if (p.ground_mark_moved)
+    mark(p.ground_mark, g.t, 0.0, p.ground_mark_dx, p.ground_mark_dy);
+  else
+    mark(p.ground_mark, g.t, 0.0);
+  if (Top_Mark_Shown(g)) mark(g.xr - 0.5 * k, g.t - g.slope_h, -g.slope_h);
+  if (Layer2_Coloured(w)) mark(p.layer2_mark, g.t + b.schichten[0].dicke, b.schichten[0].dicke);
+  if (g.water) mark(p.water_mark, g.t + w->Wasserspiegel, w->Wasserspiegel, 0.0, p.water_text_dy, true);
+  if (g.intermediate) mark(g.xr - 0.5 * k, g.t + w->Zwischenschicht, w->Zwischenschicht);
+}
+
 // The layers' names, in the level marks' text height, 2 cm right of the earth face, each on its
 // line in its layer (the first's in its middle, the second's 1 cm under its top or 0.1 cm over
 // the sketch's foot), laid out last. A name keeps 0.05 cm clear of the lines across the soil
@@ -645,6 +695,7 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
     Lay_Out_Mark_Rooms(w, g, p, room);
     lines = Take_Soil_Lines(w, g, room);
     if (g.water) Place_Water_Text(w, g, p, room);
+    Lay_Out_Line_Gaps(w, g, p);
     Lay_Out_Surcharges(w, g, p);
     Take_Laid_Out(w, g, p, room);
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/cp850.h"
@@ -59,6 +60,27 @@ void Record(const Frame& g, SketchElement element, double x0, double y0, double 
 // Records a line of `element` from (x0, y0) to (x1, y1).
 void Record_Line(const Frame& g, SketchElement element, double x0, double y0, double x1, double y1) {
   if (g.areas) g.areas->push_back({element, -1, x0, y0, x1, y1, SketchShape::Line});
+}
+
+// A level line across the soil at depth y from xa to xb (xa < xb) in the pen and colour set,
+// left off over the gaps the layout leaves in it for the level marks of other depths, each piece
+// recorded as a line of `element`.
+void Soil_Line(const Frame& g, const SketchLayout& p, SketchElement element, double xa, double xb, double y) {
+  std::vector<std::pair<double, double>> gaps;
+  for (const LineGap& gap : p.line_gaps)
+    if (std::fabs(gap.y - y) < 1e-9) gaps.push_back({gap.x0, gap.x1});
+  std::sort(gaps.begin(), gaps.end());
+  auto piece = [&](double x0, double x1) {
+    if (x1 - x0 <= 1e-9) return;
+    Draw_Line(x0, y, x1, y);
+    Record_Line(g, element, x0, y, x1, y);
+  };
+  double from = xa;
+  for (const auto& [x0, x1] : gaps) {
+    piece(from, std::min(x0, xb));
+    from = std::max(from, x1);
+  }
+  piece(from, xb);
 }
 
 // A dimension: its line, its ticks (0.4 cm to the one side, 0.2 cm to the other) and its text.
@@ -126,7 +148,7 @@ void Draw_Break_Line(const Frame& g, double x, double y, SketchElement element, 
 // with one, the ground within the frame: berm, slope and the level beyond as far as the right
 // edge; where the slope rises above the drawing's top for the ground (or falls to its foot) it
 // goes on along that level as a cut edge, dashed.
-void Draw_Ground(const Kellerwand* w, const Frame& g) {
+void Draw_Ground(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
   const SketchColours& c = Get_Sketch_Colours();
   const Bodenprofil& p = w->Bodenprofil;
   const double face = g.d / 2;
@@ -137,9 +159,8 @@ void Draw_Ground(const Kellerwand* w, const Frame& g) {
     Get_Farbpalette(colour1);
     Draw_Filled_Rectangle(face, g.t, g.xr, g.yb);
     Get_Farbpalette(SCHWARZ);
-    Draw_Line(face, g.t, g.xr, g.t);
     Record(g, SketchElement::Soil, face, g.t, g.xr, g.yb);
-    Record_Line(g, SketchElement::Soil, face, g.t, g.xr, g.t);
+    Soil_Line(g, lo, SketchElement::Soil, face, g.xr, g.t);
     return;
   }
   const std::vector<double> bends = Ground_Bends(g);
@@ -155,8 +176,12 @@ void Draw_Ground(const Kellerwand* w, const Frame& g) {
     const bool cut = mid < g.ground_top - 1e-9 || mid > g.yb + 1e-9;
     Get_Farbpalette(cut ? BRAUN : SCHWARZ);
     if (cut) Dashed_Lines();
-    Draw_Line(bends[k], ys[k], bends[k + 1], ys[k + 1]);
-    Record_Line(g, SketchElement::Soil, bends[k], ys[k], bends[k + 1], ys[k + 1]);
+    if (ys[k] == ys[k + 1]) {
+      Soil_Line(g, lo, SketchElement::Soil, bends[k], bends[k + 1], ys[k]);
+    } else {
+      Draw_Line(bends[k], ys[k], bends[k + 1], ys[k + 1]);
+      Record_Line(g, SketchElement::Soil, bends[k], ys[k], bends[k + 1], ys[k + 1]);
+    }
     if (cut) Solid_Lines();
   }
   Get_Farbpalette(SCHWARZ);
@@ -224,8 +249,7 @@ void Draw_Layers(const Kellerwand* w, const Frame& g, const SketchLayout& lo) {
     Get_Farbpalette(coloured ? c.schicht2 : WEISS);
     Draw_Filled_Rectangle(face, y2, g.xr, g.yb);
     Get_Farbpalette(SCHWARZ);
-    Draw_Line(face, y2, g.xr, y2);
-    Record_Line(g, SketchElement::Soil, face, y2, g.xr, y2);
+    Soil_Line(g, lo, SketchElement::Soil, face, g.xr, y2);
     if (coloured) Level_Mark(g, lo.layer2_mark, y2, h1);
     Layer_Name(g, lo.layer_name_x, lo.layer_name[1], "Schicht 2");
   }
@@ -244,8 +268,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
     const double y = g.t + w->Wasserspiegel;
     Get_Farbpalette(DUNKELBLAU);
     Pen(1);
-    Draw_Line(face, y, g.xr, y);
-    Record_Line(g, SketchElement::Water, face, y, g.xr, y);
+    Soil_Line(g, p, SketchElement::Water, face, g.xr, y);
     char text[32];
     Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
     Mark(g, p.water_mark, y, text, MarkKind::Water, 0.0, p.water_text_dy);
@@ -254,8 +277,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
     const double y = g.t + w->Zwischenschicht;
     Get_Farbpalette(GRAU);
     Pen(2);
-    Draw_Line(face, y, g.xr, y);
-    Record_Line(g, SketchElement::Soil, face, y, g.xr, y);
+    Soil_Line(g, p, SketchElement::Soil, face, g.xr, y);
     Level_Mark(g, g.xr - 0.5 / g.s, y, w->Zwischenschicht);
   }
 }
@@ -521,7 +543,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
   Get_Farbpalette(SCHWARZ);
 
   if (g.soil) {
-    Draw_Ground(w, g);
+    Draw_Ground(w, g, p);
     Draw_Slope(g, p);
     Draw_Ground_Marks(g, p);
     Draw_Layers(w, g, p);

@@ -131,4 +131,68 @@ TEST_F(SketchWalls, LevelMarksOfAThinLayerStandApart) {
   }
 }
 
+// A level line across the soil never runs through a level mark of another depth. At W1's 1:60 a
+// mark (size 0.6) reaches over its line with its triangle 0.6 · 0.22 = 0.132 cm (0.079 m) and its
+// text from 0.6 · 0.33 = 0.198 cm (0.119 m) to 0.6 · 0.57 = 0.342 cm (0.205 m): ground water
+// 0.15 m over the layers' boundary (1.05 m over 1.20 m; 1.60 m over a first layer 1.75 m thick;
+// W4 alike) ran through the boundary's depth "1.20", 0.10 m over it between its triangle and its
+// text, 0.05 m over it through its triangle; ground water 0.05 m under the ground or under the
+// boundary: that line through the water's triangle. Read from the areas the sketch records: no
+// line of the soil or of the ground water comes into a mark's text or bars (0.01 m inside them),
+// into its triangle other than at the point on its own line, nor between its triangle and its
+// text.
+TEST_F(SketchWalls, LevelLinesLeaveTheMarksOfOtherDepthsFree) {
+  struct Case {
+    const char* sample;
+    double wasser, dicke;  // the ground water's depth, the first layer's thickness (0: as it is)
+  };
+  for (const Case c : {Case{"W1", 1.05, 0.0}, Case{"W1", 1.10, 0.0}, Case{"W1", 1.15, 0.0}, Case{"W1", 1.60, 1.75},
+                       Case{"W4", 1.05, 0.0}, Case{"W1", 0.05, 0.0}, Case{"W1", 1.25, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << c.sample << ", ground water " << c.wasser << " m, first layer " << c.dicke
+                                    << " m");
+    Kellerwand* w = Sample(c.sample);
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    if (c.dicke > 0.0) w->Bodenprofil.schichten[0].dicke = c.dicke;
+    w->Grundwasser = 1;
+    w->Wasserspiegel = c.wasser;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    std::FILE* scratch = std::tmpfile();
+    ASSERT_NE(scratch, nullptr);
+    WallSketchAreas a{};
+    Draw_Wall_Sketch(scratch, w, &a);
+    std::fclose(scratch);
+    std::vector<SketchArea> lines, marks;
+    for (const SketchArea& r : a.areas) {
+      if (r.shape == SketchShape::Line && (r.element == SketchElement::Soil || r.element == SketchElement::Water) &&
+          r.y0 == r.y1)
+        lines.push_back(r);
+      if (r.element == SketchElement::LevelMarks && r.shape != SketchShape::Line) marks.push_back(r);
+    }
+    ASSERT_GE(lines.size(), 3u);  // the ground, the boundary, the ground water
+    ASSERT_GE(marks.size(), 6u);
+    // (and between a triangle and its text over it, less than the triangle's height above it: the
+    // room over the triangle's width from the text's baseline down to the triangle's top)
+    std::vector<SketchArea> between;
+    for (const SketchArea& t : marks)
+      if (t.shape == SketchShape::Triangle)
+        for (const SketchArea& x : marks)
+          if (x.shape == SketchShape::Box && x.x0 < t.x1 && t.x0 < x.x1 && x.y1 <= t.y0 && t.y0 - x.y1 < t.y1 - t.y0)
+            between.push_back({SketchElement::LevelMarks, -1, t.x0, x.y1, t.x1, t.y0, SketchShape::Box});
+    const double inside = 0.01;
+    for (const auto* kind : {&marks, &between})
+      for (const SketchArea& m : *kind)
+        for (const SketchArea& l : lines) {
+          const bool across = l.x0 < m.x1 && m.x0 < l.x1;
+          const bool triangle = m.shape == SketchShape::Triangle;
+          const bool within = l.y0 > m.y0 + (kind == &marks ? inside : -1e-9) &&
+                              l.y0 < m.y1 - (triangle ? 1e-9 : kind == &marks ? inside : -1e-9);
+          EXPECT_FALSE(across && within) << "the line at " << l.y0 << " m from " << l.x0 << " to " << l.x1
+                                         << " m through the mark's "
+                                         << (kind == &between ? "room under its text" : triangle ? "triangle" : "text")
+                                         << " (" << m.x0 << ", " << m.y0 << ") to (" << m.x1 << ", " << m.y1 << ")";
+        }
+  }
+}
+
 }  // namespace
