@@ -94,6 +94,17 @@ TEST_F(SketchWalls, ReportsAreWritten) {
   }
 }
 
+// The areas the pieces of the wall's sketch occupy, as it records them while it draws.
+WallSketchAreas Recorded_Sketch_Areas(const Kellerwand* w) {
+  WallSketchAreas a{};
+  std::FILE* scratch = std::tmpfile();
+  EXPECT_NE(scratch, nullptr);
+  if (!scratch) return a;
+  Draw_Wall_Sketch(scratch, w, &a);
+  std::fclose(scratch);
+  return a;
+}
+
 // The level marks of the sketch never write over each other: over a first layer thinner than a
 // mark's text is high (0.342 cm over its line at size 0.6: 0.21 m at W1's 1:60) the second
 // layer's mark stood under the ground's, its depth written over "0.00", and at 19.70 m high
@@ -110,11 +121,7 @@ TEST_F(SketchWalls, LevelMarksOfAThinLayerStandApart) {
     w->Bodenprofil.schichten[0].dicke = c.dicke;
     w->Wandhoehe = c.hoehe;
     ASSERT_EQ(Check_Kellerwand(w), 0);
-    std::FILE* scratch = std::tmpfile();
-    ASSERT_NE(scratch, nullptr);
-    WallSketchAreas a{};
-    Draw_Wall_Sketch(scratch, w, &a);
-    std::fclose(scratch);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
     std::vector<SketchArea> texts, triangles;
     for (const SketchArea& r : a.areas)
       if (r.element == SketchElement::LevelMarks)
@@ -157,11 +164,7 @@ TEST_F(SketchWalls, LevelLinesLeaveTheMarksOfOtherDepthsFree) {
     w->Grundwasser = 1;
     w->Wasserspiegel = c.wasser;
     ASSERT_EQ(Check_Kellerwand(w), 0);
-    std::FILE* scratch = std::tmpfile();
-    ASSERT_NE(scratch, nullptr);
-    WallSketchAreas a{};
-    Draw_Wall_Sketch(scratch, w, &a);
-    std::fclose(scratch);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
     std::vector<SketchArea> lines, marks;
     for (const SketchArea& r : a.areas) {
       if (r.shape == SketchShape::Line && (r.element == SketchElement::Soil || r.element == SketchElement::Water) &&
