@@ -414,8 +414,8 @@ SketchBox Row_Text_Box(const Frame& g, double x, double y, const std::string& te
 
 // Gives the room what the pieces laid out so far take, for the texts placed in it after them:
 // the dimensions on the rows above the wall, the texts on those rows (a cut slope's, a pointer's),
-// the axis symbol, the surcharges' arrows and their label, the level marks of surcharges under
-// the ground.
+// the axis symbol, the surcharges' arrows and their label (the level marks of surcharges under
+// the ground are taken with the other marks' rooms, Lay_Out_Mark_Rooms).
 void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, SketchRoom& room) {
   const double k = 1 / g.s, face = g.d / 2;
   const KellerwandLasten& l = w->Lasten;
@@ -442,10 +442,6 @@ void Take_Laid_Out(const Kellerwand* w, const Frame& g, const SketchLayout& p, S
       room.Take({b.x0 - Arrow_Length / 12 * k, b.y0, std::max(b.x1, a.tail_end) + Arrow_Length / 12 * k, b.y1});
     }
     if (a.label) room.Take(a.label_box);
-    if (l.AuflastTiefe[i] > 0.005 && !Beyond_Frame(g, l, i)) {
-      const Room r = Level_Mark_Room(g, Buried_Mark_X(g, l, i), g.t + l.AuflastTiefe[i], "0.00");
-      room.Take({r.x0, r.y0, r.x1, r.y1});
-    }
   }
   const double ax = g.frame_right - 1 * k, ay = g.axis_y, len = 0.4 * k;
   room.Take({ax - len / 6, ay - 0.3 * k, ax + len + 0.4 * k, ay + len + 0.1 * k});
