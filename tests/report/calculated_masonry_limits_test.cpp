@@ -1043,7 +1043,7 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
        {"  Wandkopflast 1 Decke EG mit Moment M = 5.90 kNm/m (keine zentrische Auflast)"},
        {not_proven, "Grund: Wandkopflast 1 Decke EG mit Moment M = 5.90 kNm/m:",
         "  der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;",
-        "  \x81ber eine solche Wand entscheidet der Knicksicherheitsnachweis",
+        "  \x81" "ber eine solche Wand entscheidet der Knicksicherheitsnachweis",
         "  (nicht gef\x81hrt: vorgegebene Knickl\x84nge h\xCE\\k\xCEr = 0)"},
        0.0},
       {"M = 5.9, compression only", Standard::GermanAnnex, 2.50, 60.0, 5.9, 1, 0, 0, 0, false,
