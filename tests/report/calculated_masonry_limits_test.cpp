@@ -64,6 +64,14 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 // The German annex set of the sample, the recommended values, or DIN 1053-100.
 enum class Standard { GermanAnnex, Recommended, Din1053 };
 
+// The lines of the limit-load method's first point: in the middle of the backfill, under DIN
+// 1053-100 below the ceiling (up to the next point, or the closing).
+std::vector<std::string> First_Limit_Load_Point(const std::vector<std::string>& lines, Standard s) {
+  const bool din = s == Standard::Din1053;
+  return Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
+                 din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+}
+
 class CalculatedMasonryLimits : public CalculatedReportTest {
  protected:
   // W3 under the standard (W3 is EN 1996 with the German annex).
@@ -302,9 +310,7 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
     // DIN 1053-100 below the ceiling (the head, 0.50 m above ground); a later point refers to
     // the conditions the first lists.
     const bool din = c.standard == Standard::Din1053;
-    const std::vector<std::string> point =
-        Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
-                din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, c.standard);
     ASSERT_FALSE(point.empty()) << Dump(lines);
     const std::string refusal = c.refusal;
     if (refusal.empty()) {
@@ -412,9 +418,7 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
         w->Lasten.Wandlast[0].M = c.M;
         const std::vector<std::string> lines = Report(w);
         // The method's first point refuses it for the moment, and gives no utilisation.
-        const std::vector<std::string> point =
-            Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
-                    din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+        const std::vector<std::string> point = First_Limit_Load_Point(lines, standard);
         char moment[64];
         std::snprintf(moment, sizeof moment, "Wandkopflast 1 Decke EG mit Moment M = %.2f kNm/m", c.M);
         EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
@@ -484,6 +488,23 @@ double Number_After(const std::vector<std::string>& lines, const std::string& ke
   return std::nan("");
 }
 
+// The refusal of the method for head loads with a moment: each of `named` ("Wandkopflast 1 Decke
+// mit Moment M = 16.00 kNm/m") listed at the method's first point, and the closing's reason
+// naming them all, in their order, before what the method presumes.
+void Expect_Refusal_Names(const std::vector<std::string>& point, const std::vector<std::string>& lines,
+                          const std::vector<std::string>& named) {
+  std::string reason = "Grund: ";
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    EXPECT_TRUE(Contains(point, "  " + named[k] + " (keine zentrische Auflast)")) << Dump(point);
+    reason += (k == 0 ? "" : "; ") + named[k];
+  }
+  EXPECT_EQ(Count(point, "(keine zentrische Auflast)"), static_cast<int>(named.size())) << Dump(point);
+  const std::string closing = Closing_Text(lines);
+  EXPECT_NE(closing.find(reason + ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;"),
+            std::string::npos)
+      << closing;
+}
+
 // The limit-load method presumes a centric load from the ceiling: a head load that carries a
 // moment of its own refuses it, whatever the other loads' moments, whatever its kind of action.
 // The combinations take each load with its own partial factor, so moments that cancel in a
@@ -539,10 +560,7 @@ TEST_F(CalculatedMasonryLimits, HeadLoadWithAMomentOfItsOwnRefusesTheMethod) {
     o->nw_biegezug = o->nw_exzentrizitaet = 0;
     Set_Head_Loads(w, c.loads);
     const std::vector<std::string> lines = Report(w);
-    const bool din = c.standard == Standard::Din1053;
-    const std::vector<std::string> point =
-        Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
-                din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, c.standard);
     ASSERT_FALSE(point.empty()) << Dump(lines);
     EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
         << Dump(point);
@@ -568,15 +586,8 @@ TEST_F(CalculatedMasonryLimits, HeadLoadWithAMomentOfItsOwnRefusesTheMethod) {
       continue;
     }
     EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+    Expect_Refusal_Names(point, lines, c.named);
     const std::string closing = Closing_Text(lines);
-    std::string reason = "Grund: ";
-    for (std::size_t k = 0; k < c.named.size(); ++k) {
-      EXPECT_TRUE(Contains(point, "  " + c.named[k] + " (keine zentrische Auflast)")) << Dump(point);
-      reason += (k == 0 ? "" : "; ") + c.named[k];
-    }
-    EXPECT_NE(closing.find(reason + ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;"),
-              std::string::npos)
-        << closing;
     EXPECT_NE(closing.find("entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)"), std::string::npos) << closing;
     EXPECT_NE(closing.find("die Nachweise f\x81r Druck- und Schubbeanspruchung erfassen die Schlankheit der Wand nicht"),
               std::string::npos)
@@ -641,7 +652,7 @@ TEST_F(CalculatedMasonryLimits, GateJudgesEachHeadLoadByItsOwnMoment) {
       w->EinspanngradFuss = 0.0;
     }
     const std::vector<std::string> lines = Report(w);
-    const std::vector<std::string> point = Section(lines, "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he", "Standsicherheit");
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, Standard::GermanAnnex);
     ASSERT_FALSE(point.empty()) << Dump(lines);
     if (c.named.empty()) {
       EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1")) << Dump(point);
@@ -652,16 +663,7 @@ TEST_F(CalculatedMasonryLimits, GateJudgesEachHeadLoadByItsOwnMoment) {
     }
     EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
     EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
-    EXPECT_EQ(Count(point, "(keine zentrische Auflast)"), static_cast<int>(c.named.size())) << Dump(point);
-    std::string reason = "Grund: ";
-    for (std::size_t k = 0; k < c.named.size(); ++k) {
-      EXPECT_TRUE(Contains(point, "  " + c.named[k] + " (keine zentrische Auflast)")) << Dump(point);
-      reason += (k == 0 ? "" : "; ") + c.named[k];
-    }
-    const std::string closing = Closing_Text(lines);
-    EXPECT_NE(closing.find(reason + ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;"),
-              std::string::npos)
-        << closing;
+    Expect_Refusal_Names(point, lines, c.named);
   }
 }
 
