@@ -654,6 +654,15 @@ TEST_F(CalculatedMasonryLimits, GateJudgesEachHeadLoadByItsOwnMoment) {
     const std::vector<std::string> lines = Report(w);
     const std::vector<std::string> point = First_Limit_Load_Point(lines, Standard::GermanAnnex);
     ASSERT_FALSE(point.empty()) << Dump(lines);
+    if (c.restrained) {
+      // The restrained head carries a moment of the beam's (no load's): the permanent row of the
+      // support reactions (A_y, M_A, B_y, B_z, M_B) holds an M_A clearly not 0.
+      const std::vector<std::string> reactions = Section(lines, "Lagerreaktionen der charakteristischen Lasten", "g+p");
+      double A_y = 0.0, M_A = 0.0;
+      for (const std::string& l : reactions)
+        if (l.rfind(" g ", 0) == 0) ASSERT_EQ(std::sscanf(l.c_str(), " g %lf %lf", &A_y, &M_A), 2) << l;
+      EXPECT_GT(std::fabs(M_A), 1.0) << Dump(reactions);
+    }
     if (c.named.empty()) {
       EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1")) << Dump(point);
       EXPECT_TRUE(Declared_Safe(lines)) << Dump(lines);
