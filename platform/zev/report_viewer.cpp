@@ -31,6 +31,12 @@ void Say(const std::string& line) {
 // log when headless (CP850).
 void Tell(const std::string& text) { PrintMessage("%s", text.c_str()); }
 
+// What the report holds, for the boxes ("... stehen als PDF in"): the results, or for a refused
+// calculation its reasons only (CP850).
+std::string Contents(bool refusal_only) {
+  return refusal_only ? "Die Gründe der abgelehnten Berechnung (keine Ergebnisse)"_cp : "Die Ergebnisse";
+}
+
 // True when the PDF exists and was last written before the report.
 bool Pdf_Older_Than_Report(const std::string& pdf, const std::string& report) {
   struct stat p {}, r {};
@@ -41,7 +47,7 @@ bool Pdf_Older_Than_Report(const std::string& pdf, const std::string& report) {
 
 // Renders the report; the PDF's path, or empty on failure (said by `who`; a PDF that could not
 // be written also in a message with the file and the reason).
-std::string Render_Beside(const char* file, const char* who) {
+std::string Render_Beside(const char* file, const char* who, bool refusal_only) {
   if (file == nullptr || *file == '\0') {
     Say(std::string(who) + ": no report file given");
     return {};
@@ -62,7 +68,7 @@ std::string Render_Beside(const char* file, const char* who) {
     Tell("Das PDF " + cp850::From_Utf8(pdf) + " kann nicht geschrieben werden !!!\n" +
          cp850::From_Utf8(result.os_error != 0 ? std::strerror(result.os_error) : result.error) +
          (entfernt ? "\nDas PDF eines früheren Berichts wurde entfernt."_cp : "") +
-         "\nDie Ergebnisse stehen im Bericht\n" + cp850::From_Utf8(report));
+         "\n" + Contents(refusal_only) + " stehen im Bericht\n" + cp850::From_Utf8(report));
     return {};
   }
   if (rc != ZEV_RENDER_OK) {
@@ -101,26 +107,26 @@ std::string Find_Lp() {
 
 }  // namespace
 
-int Quick_ZEV_View(const char* component_id, const char* file) {
-  std::string pdf = Render_Beside(file, "report viewer");
+int Quick_ZEV_View(const char* component_id, const char* file, bool refusal_only) {
+  std::string pdf = Render_Beside(file, "report viewer", refusal_only);
   if (pdf.empty()) return -1;
   Say(pdf);
   if (QWT_Window_Mode()) return Zev_Window_View(QWT_Map_Path(file));  // the pages on screen
   return 0;
 }
 
-int Quick_ZEV_Print(const char* component_id, const char* file) {
-  std::string pdf = Render_Beside(file, "report printer");
+int Quick_ZEV_Print(const char* component_id, const char* file, bool refusal_only) {
+  std::string pdf = Render_Beside(file, "report printer", refusal_only);
   if (pdf.empty()) return -1;
   const char* printer = std::getenv("QWT_PRINTER");
   std::string lp = Find_Lp();
   const std::string pdf_cp = cp850::From_Utf8(pdf);
   if (printer == nullptr || *printer == '\0' || lp.empty()) {
     Say(std::string("report printer: ") + (printer == nullptr || *printer == '\0' ? "no printer named (QWT_PRINTER)" : "lp not found on PATH") +
-        "; the report is in " + pdf);
+        "; the report" + (refusal_only ? " (the refusal only)" : "") + " is in " + pdf);
     Tell(std::string(printer == nullptr || *printer == '\0' ? "Kein Drucker angegeben (QWT_PRINTER)."
                                                               : "Das Druckprogramm lp ist nicht zu finden.") +
-         "\nDie Ergebnisse stehen als PDF in\n" + pdf_cp);
+         "\n" + Contents(refusal_only) + " stehen als PDF in\n" + pdf_cp);
     return 0;
   }
   // No shell: the printer name and the (absolute) path are single arguments whatever they hold.
@@ -128,11 +134,12 @@ int Quick_ZEV_Print(const char* component_id, const char* file) {
   int status = QWTSpawnv(0, lp.c_str(), argv.data());
   if (status != 0) {
     Say("report printer: lp failed (status " + std::to_string(status) + "); the report is in " + pdf);
-    Tell("Der Drucker " + cp850::From_Utf8(printer) + " hat die Ergebnisse nicht angenommen (lp: " +
-         std::to_string(status) + ").\nDie Ergebnisse stehen als PDF in\n" + pdf_cp);
+    Tell("Der Drucker " + cp850::From_Utf8(printer) + " hat " +
+         (refusal_only ? "den Bericht" : "die Ergebnisse") + " nicht angenommen (lp: " + std::to_string(status) +
+         ").\n" + Contents(refusal_only) + " stehen als PDF in\n" + pdf_cp);
     return -1;
   }
   Say(std::string("report printer: ") + pdf + " sent to " + printer);
-  Tell("Die Ergebnisse wurden an den Drucker " + cp850::From_Utf8(printer) + " gesendet:\n" + pdf_cp);
+  Tell(Contents(refusal_only) + " wurden an den Drucker " + cp850::From_Utf8(printer) + " gesendet:\n" + pdf_cp);
   return 0;
 }

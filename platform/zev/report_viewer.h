@@ -15,7 +15,8 @@
 #include "zev/report_renderer.h"  // Zev_Pdf_Path
 
 // Both return 0 on success, -1 when the report could not be read or the PDF not written
-// (print: also when lp failed). The program uses neither result.
-int Quick_ZEV_View(const char* component_id, const char* file);
-int Quick_ZEV_Print(const char* component_id, const char* file);
+// (print: also when lp failed). The program uses neither result. `refusal_only`: the report is
+// that of a refused calculation, which holds its reasons and no results; the messages say so.
+int Quick_ZEV_View(const char* component_id, const char* file, bool refusal_only = false);
+int Quick_ZEV_Print(const char* component_id, const char* file, bool refusal_only = false);
 

@@ -291,8 +291,10 @@ void Show_Report(int print) {
   }
   char file[FILE_NAME_LIMIT];
   if (Copy_Prefixed_Name(file, Report_File_Suffix, FILE_NAME_LIMIT) == nullptr) return;
-  if (print) Quick_ZEV_Print(Bauteilkennung, file);
-  else Quick_ZEV_View(Bauteilkennung, file);
+  // A refused calculation's report holds its reasons only: the box of the print says so.
+  const bool refused = Last_Wall_Calculation_Result() != 0;
+  if (print) Quick_ZEV_Print(Bauteilkennung, file, refused);
+  else Quick_ZEV_View(Bauteilkennung, file, refused);
 }
 
 }  // namespace

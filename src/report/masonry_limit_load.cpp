@@ -1,6 +1,7 @@
 // The simplified limit-load check of masonry basement walls at up to three points (the arch
 // model needs N_Ed,inf ≥ N_lim,d; the resistance N_Rd carries N_Ed,sup) and the framed summary
 // of the masonry results.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "report/check_text.h"
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
+#include "report/wall_dimensions.h"
 #include "wallcalc/check_points.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
@@ -26,12 +28,23 @@ namespace {
 constexpr const char* Limit_Load_Check = "Grenzlastnachweis";
 
 
-// "Moment am Wandkopf M = 5.90 kNm/m": the moment with as many decimals as it takes not to read
-// as none (it is a moment from 0.001 kNm/m on).
-std::string Head_Moment_Words(double M) {
-  int decimals = 2;
-  while (decimals < 6 && std::lround(std::fabs(M) * std::pow(10.0, decimals)) == 0) ++decimals;
-  return Format_Check_Line("Moment am Wandkopf M = %.*lf kNm/m", decimals, M);
+// "Wandkopflast 1 Decke mit Moment M = 5.90 kNm/m", one for each head load whose own moment
+// refuses the method (bit k of `loads`: `Wandlast[k]`, named by its number and name as the load
+// block names it): the moment with as many decimals as it takes to read beyond 0.001 kNm/m, as
+// it is (0.0012 kNm/m, not 0.001).
+std::vector<std::string> Head_Load_Moment_Words(const Kellerwand* w, int loads) {
+  std::vector<std::string> words;
+  for (int k = 0; k < std::min(w->Lasten.WandlastAnzahl, KW_WANDLAST_MAX); ++k) {
+    if (!(loads & (1 << k))) continue;
+    const Wandlast& q = w->Lasten.Wandlast[k];
+    const std::string name = Get_Load_Print_Name(q.name, KW_WANDLAST_NAME_MAX);
+    int decimals = 2;
+    while (decimals < 6 && std::round(std::fabs(q.M) * std::pow(10.0, decimals)) <= 0.001 * std::pow(10.0, decimals))
+      ++decimals;
+    words.push_back(Format_Check_Line("Wandkopflast %d%s%s mit Moment M = %.*lf kNm/m", k + 1, name.empty() ? "" : " ",
+                                      name.c_str(), decimals, q.M));
+  }
+  return words;
 }
 
 // The preconditions of the simplified check that the wall does not meet, each with its value and
@@ -55,10 +68,11 @@ void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Ke
                                           "kN/m╬/2╬r > 5 kN/m╬/2╬r (alle Auflasten)"_zev,
                                           g.q_A));
   if (v & MW_GRENZLAST_BOESCHUNG) std::fputs("   Böschung: die Geländeoberfläche steigt an\n"_zev, f);
-  if (v & MW_GRENZLAST_KEIN_BODEN) std::fputs("   keine Anschüttung (kein Boden angegeben)\n"_zev, f);
+  if (v & MW_GRENZLAST_KEIN_BODEN) Report_Printf(f, "   %s\n", Get_No_Backfill_Text(w).c_str());
   if (v & MW_GRENZLAST_WASSER) std::fputs("   hydrostatischer Druck: Grundwasser oberhalb des Wandfußes\n"_zev, f);
   if (v & MW_GRENZLAST_KOPFMOMENT)
-    Write_Check_Line(f, "   " + Head_Moment_Words(g.M_A) + " (keine zentrische Auflast)");
+    for (const std::string& load : Head_Load_Moment_Words(w, g.kopflasten_mit_moment))
+      Write_Check_Line(f, "   " + load + " (keine zentrische Auflast)");
 }
 
 // The text of a limit-load point. The conditions are the wall's, the same at every point: listed
@@ -178,14 +192,24 @@ void Write_Slenderness_Not_Covered(FILE* f, const WallResultsContext& c, const M
   if (!checks.empty())
     checks = std::string(names.size() == 1 ? "der Nachweis für "_cp : "die Nachweise für "_cp) + checks +
              "beanspruchung" + (names.size() == 1 ? " erfasst" : " erfassen") + " die Schlankheit der Wand nicht";
-  const std::string missing = buckling ? "kein Knicksicherheitsnachweis geführt"_cp : "kein Knicksicherheitsnachweis gewählt"_cp;
+  // Chosen, but switched off by a buckling length of 0: said so, not that it was not chosen.
+  const bool without_length = w->Ergebnisse.herleitung.knicken_ohne_knicklaenge != 0;
+  const std::string missing = without_length ? "kein Knicksicherheitsnachweis geführt (vorgegebene Knicklänge h╬\\k╬r = 0)"_cp
+                              : buckling     ? "kein Knicksicherheitsnachweis geführt"_cp
+                                             : "kein Knicksicherheitsnachweis gewählt"_cp;
   const MwGrenzlastErgebnis* g = (m.flags & KW_MW_GRENZLAST_VERWEIGERT) ? Refusing_Limit_Load(w->Ergebnisse) : nullptr;
   if (g != nullptr && (g->voraussetzungen & MW_GRENZLAST_KOPFMOMENT)) {
-    // A moment on the head: only the buckling check judges such a wall.
-    Write_Closing_Line(f, " Grund: " + Head_Moment_Words(g->M_A) +
+    // A head load with a moment of its own: only the buckling check judges such a wall. Each
+    // such load is named with its moment.
+    std::string loads;
+    for (const std::string& load : Head_Load_Moment_Words(w, g->kopflasten_mit_moment))
+      loads += (loads.empty() ? "" : "; ") + load;
+    Write_Closing_Line(f, " Grund: " + loads +
                               ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus; über eine "
                               "solche Wand entscheidet der Knicksicherheitsnachweis"_zev +
-                              (buckling ? " (nicht geführt)"_cp : " (nicht gewählt)"_cp));
+                              (without_length ? " (nicht geführt: vorgegebene Knicklänge h╬\\k╬r = 0)"_cp
+                               : buckling     ? " (nicht geführt)"_cp
+                                              : " (nicht gewählt)"_cp));
     if (!checks.empty()) Write_Closing_Line(f, "   " + checks);
   } else if (g != nullptr) {
     if (m.z_grenzlast >= 0.0)

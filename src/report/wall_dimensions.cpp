@@ -259,6 +259,17 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
 
 }  // namespace
 
+std::string Get_No_Backfill_Text(const Kellerwand* w) {
+  if (!w->Ergebnisse.herleitung.boden_unter_mindesthoehe) return "keine Anschüttung (kein Boden angegeben)"_cp;
+  // The backfill height with the decimals it takes to read below 0.10 m.
+  const double hc = w->Wandhoehe - w->Freihoehe;
+  int decimals = 3;
+  while (decimals < 8 && std::round(hc * std::pow(10.0, decimals)) >= 0.1 * std::pow(10.0, decimals)) ++decimals;
+  char text[96];
+  Report_Snprintf(text, sizeof text, "keine Anschüttung (Anschütthöhe h╬\\c╬r = %.*lf m < 0.10 m)"_cp, decimals, hc);
+  return text;
+}
+
 std::string Get_Load_Print_Name(const char* stored, int max_length) {
   std::string name;
   for (int i = 0; stored && i < max_length && stored[i]; ++i) name += stored[i] == '_' ? ' ' : stored[i];
@@ -306,7 +317,7 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
   } else {
     // Without soil the wall carries no earth pressure, and ground water and surcharges, which
     // act through the soil, are not applied: said, so that nothing entered vanishes unnoticed.
-    std::fputs(" keine Anschüttung (kein Boden angegeben)\n"_cp, f);
+    Report_Printf(f, " %s\n", Get_No_Backfill_Text(w).c_str());
     const bool water = w->Grundwasser != 0, surcharges = w->Lasten.AuflastAnzahl > 0;
     if (water || surcharges)
       Report_Printf(f, "  %s  ohne %s%s%s\n", REPORT_ARROW, water ? "Grundwasser" : "",

@@ -19,6 +19,11 @@ inline constexpr const char* REPORT_DOT = "\xCE/.\xCEr";
 // printed with the value entered beside the value used.
 void Write_Wall_Dimensions(FILE* stream, const Kellerwand* wall, std::span<const Bodenschicht> entered = {});
 
+// Why a wall carries no soil, in the report's code page: "keine Anschüttung (kein Boden
+// angegeben)", or where soil layers were given but the backfill is lower than 0.10 m (computed
+// without soil) "keine Anschüttung (Anschütthöhe h╬\\c╬r = 0.050 m < 0.10 m)".
+std::string Get_No_Backfill_Text(const Kellerwand* wall);
+
 // The decimals a support stiffness (MNm, MN/m) is printed with: none from 10 on, below that two
 // significant digits, so that a soft spring (e.g. 0.43 MNm) never prints as 0.
 int Stiffness_Decimals(double k);

@@ -167,8 +167,10 @@ extern KellerwandCheckCodes& Kellerwand_Check_Codes;
 // Every field at its default; the option records are created when the pointers are null.
 // Returns Check_Kellerwand (0 ok, 1 bad data).
 int Init_Kellerwand(Kellerwand* wall);
-// 0 the data can be calculated, 1 bad data; derives and corrects values on the way.
+// 0 the data can be calculated, 1 bad data; derives and corrects values on the way. A backfill
+// lower than KW_MINDEST_ANSCHUETTHOEHE is no backfill: the wall is computed without soil.
 int Check_Kellerwand(Kellerwand* wall);
+inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
 
 // Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².
 double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);

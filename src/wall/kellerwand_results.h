@@ -313,14 +313,15 @@ struct MwKnickErgebnis {
 // minimum and maximum design normal forces N_Ed,inf and N_Ed,sup, the normal force N_lim,d the
 // arch model requires and the resistance N_Rd (kN/m, compression positive); with
 // MW_PUNKT_NICHT_ANWENDBAR the preconditions not met (MW_GRENZLAST_* bits), the
-// characteristic load on the ground surface q_A (kN/m², every surcharge) and the moment on the
-// wall head M_A (kNm/m, the combination's ΣM of the largest magnitude) they were judged with.
+// characteristic load on the ground surface q_A (kN/m², every surcharge) they were judged with,
+// and with MW_GRENZLAST_KOPFMOMENT the head loads that carry a moment of their own (bit k:
+// `Wandlast[k]`).
 struct MwGrenzlastErgebnis {
   int flags;
   double U, N_Ed_inf, N_Ed_sup, N_lim_d, N_Rd;
   int voraussetzungen;
   double q_A;
-  double M_A;
+  int kopflasten_mit_moment;
 };
 
 // Preconditions of the simplified limit-load check not met (DIN 1053-100, with equations (39) to
@@ -336,7 +337,7 @@ inline constexpr int MW_GRENZLAST_BOESCHUNG = 0x80;     // a slope: the ground r
 inline constexpr int MW_GRENZLAST_KRAGWAND = 0x100;     // not held by a ceiling acting as a plate
 inline constexpr int MW_GRENZLAST_VERKEHRSLAST = 0x200; // load on the ground q_A > 5 kN/m² (every surcharge)
 inline constexpr int MW_GRENZLAST_WASSER = 0x400;       // hydrostatic pressure: ground water in the backfill
-inline constexpr int MW_GRENZLAST_KOPFMOMENT = 0x800;   // a moment on the wall head: no centric load
+inline constexpr int MW_GRENZLAST_KOPFMOMENT = 0x800;   // a head load with a moment of its own: no centric load
 
 // A special check point: index into the result points (−1 when there is none) and depth (m).
 struct KellerwandPunkt {
@@ -461,6 +462,11 @@ struct KellerwandHerleitung {
   double verdichtung_z1 = -1.0;  // depth from which the compaction minimum holds, m below the profile top
   int mw_fk_din1053 = 0;         // masonry f_k taken from DIN 1053-100 although EN 1996-1-1 was asked
   int auflast_gleitkeil[5] = {};  // surcharge k's pressure taken by the trial wedge (ground with a slope)
+  // What the run left out although the input asked for it: the masonry buckling check chosen,
+  // but switched off by a buckling length of 0; soil layers given, but a backfill below 0.10 m,
+  // computed without soil.
+  int knicken_ohne_knicklaenge = 0;
+  int boden_unter_mindesthoehe = 0;
 };
 
 struct KellerwandErgebnisse {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "masonry/masonry_checks.h"
 #include "standards/nad_ec6.h"
@@ -33,38 +32,28 @@ double Auflast_q_A(const KellerwandLasten& l) {
   return q;
 }
 
-// The moment on the wall head in the persistent situation (characteristic values): ΣM of the
-// permanent and the design loads with every subset of the variable ones, the sum of the largest
-// magnitude (so a variable moment counts by itself); 0 where no sum exceeds 0.001 kNm/m.
-double Kopfmoment(const KellerwandLasten& l) {
-  double M = 0.0;
-  std::vector<double> veraenderlich;
-  for (int k = 0; k < std::min(l.WandlastAnzahl, KW_WANDLAST_MAX); ++k) {
-    const Wandlast& x = l.Wandlast[k];
-    if (x.art == 0 || x.art == 2) M += x.M;
-    if (x.art == 3) veraenderlich.push_back(x.M);
-  }
-  double groesstes = 0.0;
-  for (unsigned mit = 0; mit < (1u << veraenderlich.size()); ++mit) {
-    double m = M;
-    for (std::size_t k = 0; k < veraenderlich.size(); ++k)
-      if (mit & (1u << k)) m += veraenderlich[k];
-    if (std::fabs(m) > 0.001 && std::fabs(m) > std::fabs(groesstes)) groesstes = m;
-  }
-  return groesstes;
+// The head loads that carry a moment of their own (bit k: load k), each judged by itself, of
+// every kind of action: the combinations take each load with its own partial factor, so moments
+// that cancel in a sum do not cancel in them, and an accidental or seismic moment loads the head
+// as well. A restrained head's own moment is the beam's, no load's: it does not count.
+int Kopflasten_Mit_Moment(const KellerwandLasten& l) {
+  int maske = 0;
+  for (int k = 0; k < std::min(l.WandlastAnzahl, KW_WANDLAST_MAX); ++k)
+    if (std::fabs(l.Wandlast[k].M) > 0.001) maske |= 1 << k;
+  return maske;
 }
 
 }  // namespace
 
 int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A,
-                                         double* M_A) {
+                                         int* kopflasten) {
   const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
   const bool mit_nad = pk.nad_ec6 != nullptr;
   const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
   const double q = Auflast_q_A(w->Lasten);
   *q_A = q;
-  const double M = Kopfmoment(w->Lasten);
-  *M_A = M;
+  const int mit_moment = Kopflasten_Mit_Moment(w->Lasten);
+  *kopflasten = mit_moment;
   // Each precondition not met, for the report to name: DIN 1053-100 d ≥ 24 cm, h_e ≤ h; the
   // German annex d ≥ 24 cm, h_e ≤ 1.15 h (DIN EN 1996-3/NA, NCI zu Anhang C); EN 1996-3,
   // Annex C d ≥ 20 cm, h_e ≤ h; all of them h ≤ 2.60 m, a ceiling acting as a plate, q_A ≤ 5
@@ -73,8 +62,9 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
   // N_lim,d covers the soil's weight alone). The method carries the earth pressure by a vertical
   // arch between the ceiling, which acts as a plate, and the foot, under a centric load from the
   // ceiling: its N_lim,d does not see an eccentric head load, which shifts the arch's upper end
-  // and shortens its rise, and neither standard bounds one. So any moment on the head refuses the
-  // method; such a wall is judged by its buckling check.
+  // and shortens its rise, and neither standard bounds one. So a head load with a moment of its
+  // own refuses the method, whatever the other loads' moments; such a wall is judged by its
+  // buckling check.
   int nicht = 0;
   if (pk.z_voll > 0.0) nicht |= MW_GRENZLAST_OBERWAND;
   if (h > 2.601) nicht |= MW_GRENZLAST_HOEHE;
@@ -90,7 +80,7 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
   if (!w->Zweiseitig) nicht |= MW_GRENZLAST_KRAGWAND;
   if (boden && q > 5.001) nicht |= MW_GRENZLAST_VERKEHRSLAST;
   if (boden && w->Grundwasser && w->Wasserspiegel < hA - 0.001) nicht |= MW_GRENZLAST_WASSER;
-  if (M != 0.0) nicht |= MW_GRENZLAST_KOPFMOMENT;
+  if (mit_moment != 0) nicht |= MW_GRENZLAST_KOPFMOMENT;
   return nicht;
 }
 
@@ -102,8 +92,9 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   const int n = r.n_punkte;
   MwZusammenfassung& sum = r.mw;
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
-  double q = 0.0, M = 0.0;
-  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &M);
+  double q = 0.0;
+  int mit_moment = 0;
+  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &mit_moment);
   // Outside its conditions the method proves nothing (whether another check takes the wall's
   // slenderness instead is judged once every check has run); the first point that refuses it is
   // kept for the summary.
@@ -114,7 +105,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
     g.flags = MW_PUNKT_NICHT_ANWENDBAR | MW_PUNKT_GEFUEHRT;
     g.voraussetzungen = nicht;
     g.q_A = q;
-    g.M_A = M;
+    g.kopflasten_mit_moment = mit_moment;
     if (!(sum.flags & KW_MW_GRENZLAST_VERWEIGERT)) {
       sum.flags |= KW_MW_GRENZLAST_VERWEIGERT;
       sum.z_grenzlast = z;

@@ -12,10 +12,11 @@ struct KellerwandPunkte;
 struct MwMassgebend;
 
 // The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met) and what
-// they were judged with: in `q_A` the characteristic load on the ground surface (kN/m²), in `M_A`
-// the moment on the wall head (kNm/m; the combination's sum of the largest magnitude, 0 for none).
+// they were judged with: in `q_A` the characteristic load on the ground surface (kN/m²), in
+// `kopflasten` the head loads whose own moment exceeds 0.001 kNm/m (bit k: `Wandlast[k]`, of any
+// kind of action; 0 for none).
 int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandPunkte& punkte, double* q_A,
-                                         double* M_A);
+                                         int* kopflasten);
 
 // The check at its points, each offering its utilisation to `massgebend`: 1 the run goes on, 0
 // an error of the check (the run ends).

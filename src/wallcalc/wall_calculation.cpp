@@ -386,8 +386,9 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
     *p = KellerwandPunkt{-1, h + 1.0};
   for (double& z : r.einfuegekoten) z = -1.0;
 
-  // 4: check-point depths.
-  const bool boden = w.Schichtanzahl > 0;
+  // 4: check-point depths, of the wall as the record's check leaves it (it runs after this
+  // step): a backfill lower than the minimum is computed without soil, its depths from the head.
+  const bool boden = w.Schichtanzahl > 0 && h - a >= KW_MINDEST_ANSCHUETTHOEHE;
   pk.z_knick = h + 1.0;
   if (w.Zweiseitig) {
     if (boden) {
@@ -609,6 +610,11 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
     Restore_Kellerwand_Eingabe(&w, eingabe);
     return Datenfehler(f, "");
   }
+  // What the record's check left out of the run, for the report to say why.
+  KellerwandHerleitung& herleitung = w.Ergebnisse.herleitung;
+  herleitung.knicken_ohne_knicklaenge =
+      eingabe.knicken && w.Parameter.Mw != nullptr && !w.Parameter.Mw->nw_knicken ? 1 : 0;
+  herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && w.Schichtanzahl == 0 ? 1 : 0;
   lauf.punkte.z_voll = lauf.reduziert ? h - w.VerblenderHoehe : -1.0;
   Mauerwerk_Eingabe(w, lauf, h, a);
   if (w.Schichtanzahl > 0) Erddruck(w, lauf);  // 7

@@ -28,7 +28,8 @@
 #   missing_nad     a wall naming a national-annex set that does not exist: the warning, the
 #                   calculation under "Deutschland", the file untouched
 #   not_designable  wall data the calculation refuses: "Datenfehler !!!", a report of the page
-#                   head and the error list only, the file untouched
+#                   head and the error list only (the print's box says it holds no results), the
+#                   file untouched
 #   thin_cantilever a wall the design cannot reinforce (W1 as a 12 cm cantilever, 4.0 m high,
 #                   backfilled to 3.9 m): the box after the calculation and the report say
 #                   why (the stress check's raise beyond the maximum ratio among them), the
@@ -735,6 +736,10 @@ $COMPUTE_PRINT_DISCARD"
     run bad W2 "$COMPUTE_PRINT_DISCARD"
     expect_code 0 "refused wall, not saved" bad
     expect_count "$tmp/bad.log" "Datenfehler !!!" 2
+    # The print's box says that the PDF holds the refusal only, not results.
+    expect_in "$tmp/bad.log" "message: Kein Drucker angegeben (QWT_PRINTER)."
+    expect_in "$tmp/bad.log" "Die Gründe der abgelehnten Berechnung (keine Ergebnisse) stehen als PDF in"
+    expect_not_in "$tmp/bad.log" "Die Ergebnisse stehen als PDF in"
     report_text bad W2
     expect_in "$tmp/bad.txt" "Kelleraußenwand aus Stahlbeton"
     # title, subtitle, then the refusal

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +63,14 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 
 // The German annex set of the sample, the recommended values, or DIN 1053-100.
 enum class Standard { GermanAnnex, Recommended, Din1053 };
+
+// The lines of the limit-load method's first point: in the middle of the backfill, under DIN
+// 1053-100 below the ceiling (up to the next point, or the closing).
+std::vector<std::string> First_Limit_Load_Point(const std::vector<std::string>& lines, Standard s) {
+  const bool din = s == Standard::Din1053;
+  return Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
+                 din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+}
 
 class CalculatedMasonryLimits : public CalculatedReportTest {
  protected:
@@ -249,7 +259,7 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
   };
   const std::string q_a = "charakteristische Verkehrslast auf Gel\x84" "ndeoberfl\x84" "che q\xCE\\A\xCEr = ";
   const std::string wasser = "hydrostatischer Druck: Grundwasser oberhalb des Wandfu\xE1" "es";
-  const std::string moment = "Moment am Wandkopf M = ";
+  const std::string moment = " mit Moment M = ";
   const std::vector<Case> cases = {
       {"W3", Standard::GermanAnnex, {}, -1.0, {}, "", false},
       {"variable 5 kN/m2", Standard::GermanAnnex, {{3, 0.0, -1.0, 5.0}}, -1.0, {}, "", false},
@@ -300,9 +310,7 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
     // DIN 1053-100 below the ceiling (the head, 0.50 m above ground); a later point refers to
     // the conditions the first lists.
     const bool din = c.standard == Standard::Din1053;
-    const std::vector<std::string> point =
-        Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
-                din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, c.standard);
     ASSERT_FALSE(point.empty()) << Dump(lines);
     const std::string refusal = c.refusal;
     if (refusal.empty()) {
@@ -313,10 +321,12 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
     }
     EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
         << Dump(point);
-    if (refusal == "water")
+    // (the head load with the moment: the second where there are two)
+    const std::string load = "Wandkopflast " + std::to_string(c.head.size() == 2 ? 2 : 1) + " Decke EG";
+    if (refusal.find("kNm/m") != std::string::npos)
+      EXPECT_TRUE(Contains(point, load + moment + refusal + " (keine zentrische Auflast)")) << Dump(point);
+    else if (refusal == "water")
       EXPECT_TRUE(Contains(point, wasser)) << Dump(point);
-    else if (refusal.find("kNm/m") != std::string::npos)
-      EXPECT_TRUE(Contains(point, moment + refusal + " (keine zentrische Auflast)")) << Dump(point);
     else
       EXPECT_TRUE(Contains(point, q_a + refusal + " kN/m")) << Dump(point);
     EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
@@ -332,7 +342,7 @@ TEST_F(CalculatedMasonryLimits, LimitLoadMethodProvesNothingOutsideItsConditions
     }
     EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
     if (refusal.find("kNm/m") != std::string::npos) {
-      EXPECT_TRUE(Contains(lines, "Grund: " + moment + refusal + ":")) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Grund: " + load + moment + refusal + ":")) << Dump(lines);
       EXPECT_TRUE(Contains(lines, "der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;")) << Dump(lines);
       EXPECT_TRUE(Contains(lines, "entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)")) << Dump(lines);
       continue;
@@ -408,11 +418,9 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
         w->Lasten.Wandlast[0].M = c.M;
         const std::vector<std::string> lines = Report(w);
         // The method's first point refuses it for the moment, and gives no utilisation.
-        const std::vector<std::string> point =
-            Section(lines, din ? "Grenzlastnachweis unterhalb der Kellerdecke" : "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he",
-                    din ? "Grenzlastnachweis in Mitte" : "Standsicherheit");
+        const std::vector<std::string> point = First_Limit_Load_Point(lines, standard);
         char moment[64];
-        std::snprintf(moment, sizeof moment, "Moment am Wandkopf M = %.2f kNm/m", c.M);
+        std::snprintf(moment, sizeof moment, "Wandkopflast 1 Decke EG mit Moment M = %.2f kNm/m", c.M);
         EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
             << Dump(point);
         EXPECT_TRUE(Contains(point, std::string(moment) + " (keine zentrische Auflast)")) << Dump(point);
@@ -439,6 +447,279 @@ TEST_F(CalculatedMasonryLimits, HeadMomentLeavesTheWallToTheBucklingCheck) {
         EXPECT_FALSE(Contains(lines, "nachgewiesen")) << Dump(lines);
         EXPECT_FALSE(Contains(lines, "Grenzlastnachweises")) << Dump(lines);
       }
+}
+
+// A load on the wall head: its name, kind (0 design load, 2 permanent, 3 variable, 4 accidental,
+// 5 seismic) and values.
+struct HeadLoad {
+  const char* name;
+  int kind;
+  double V, M;  // kN/m, kNm/m
+};
+// The wall's head loads made these.
+void Set_Head_Loads(Kellerwand* w, const std::vector<HeadLoad>& loads) {
+  w->Lasten.WandlastAnzahl = static_cast<int>(loads.size());
+  for (std::size_t k = 0; k < loads.size(); ++k) {
+    Wandlast& q = w->Lasten.Wandlast[k];
+    q = Wandlast{};
+    std::snprintf(q.name, sizeof q.name, "%s", loads[k].name);
+    q.art = loads[k].kind;
+    q.V = loads[k].V;
+    q.M = loads[k].M;
+  }
+}
+
+// The closing's text as one line: its lines joined, a broken line's indent dropped.
+std::string Closing_Text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : Closing_Lines(lines)) {
+    const std::size_t k = l.find_first_not_of(' ');
+    if (k != std::string::npos) text += (text.empty() ? "" : " ") + l.substr(k);
+  }
+  return text;
+}
+
+// The number after `key` in the first of `lines` that holds it (NaN where none does).
+double Number_After(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines) {
+    const std::size_t k = l.find(key);
+    if (k != std::string::npos) return std::strtod(l.c_str() + k + key.size(), nullptr);
+  }
+  return std::nan("");
+}
+
+// The refusal of the method for head loads with a moment: each of `named` ("Wandkopflast 1 Decke
+// mit Moment M = 16.00 kNm/m") listed at the method's first point, and the closing's reason
+// naming them all, in their order, before what the method presumes.
+void Expect_Refusal_Names(const std::vector<std::string>& point, const std::vector<std::string>& lines,
+                          const std::vector<std::string>& named) {
+  std::string reason = "Grund: ";
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    EXPECT_TRUE(Contains(point, "  " + named[k] + " (keine zentrische Auflast)")) << Dump(point);
+    reason += (k == 0 ? "" : "; ") + named[k];
+  }
+  EXPECT_EQ(Count(point, "(keine zentrische Auflast)"), static_cast<int>(named.size())) << Dump(point);
+  const std::string closing = Closing_Text(lines);
+  EXPECT_NE(closing.find(reason + ": der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;"),
+            std::string::npos)
+      << closing;
+}
+
+// The limit-load method presumes a centric load from the ceiling: a head load that carries a
+// moment of its own refuses it, whatever the other loads' moments, whatever its kind of action.
+// The combinations take each load with its own partial factor, so moments that cancel in a
+// characteristic sum do not cancel in them. W3 (German annex, h = 2.50 m, d = 30 cm, backfill
+// 2.00 m, f_d = 0.85·5.0/1.5 = 2.833 N/mm², f_d·d = 850 kN/m, hinged at head and foot):
+//   two permanent head loads "Decke" V = 30 kN/m, M = +16 kNm/m and "Balkon" V = 30 kN/m,
+//   M = −16 kNm/m (ΣM = 0: before, the method stood, "maximale Ausnutzung U = 0.441 …
+//   gewährleistet, s. Grenzlastnachweis bei z = 1.00 m"). At the head the design combination
+//   takes the one with γ_G,sup = 1.35 and the other with γ_G,inf = 1.00: M_Ed = 1.35·16 −
+//   1.00·16 = 5.60 kNm/m beside N_Ed = −(1.35·30 + 1.00·30) = −70.50 kN/m. The method is refused
+//   naming both loads with their moments, none of them a sum of 0.00; compression and shear ran
+//   and do not take the slenderness: "nicht nachgewiesen". Under DIN 1053-100 the same (before
+//   "U = 0.500 … gewährleistet").
+//   The same with the buckling check (DIN EN 1996-1-1/NA, NCI zu 6.1.2.2 and Anhang G: e_m =
+//   |M_Ed/N_Ed| + h_ef/450, Φ_m = 1.14·(1 − 2·e_m/t) − 0.024·h_ef/t, λ = 2.50/0.30 = 8.33 ≤ 10,
+//   no creep; DIN 1053-100, 9.9.2 alike): at z = 0.75 m N_Ed = −77.60, M_Ed = 8.45: e_m =
+//   8.45/77.60 + 2.50/450 = 0.1089 + 0.0056 = 0.1145 m, Φ_m = 1.14·(1 − 2·0.1145/0.30) −
+//   0.024·8.33 = 0.2702 − 0.2000 = 0.0702, N_Rd = 0.0702·850 = 59.7 kN/m, U = 77.60/59.7 = 1.30
+//   > 1: "nicht gewährleistet" at 0.75 m.
+//   a centric permanent "Decke" V = 60 kN/m beside "Anprall" V = 0, M = 8 kNm/m as an accidental
+//   load (before: "U = 0.468 … gewährleistet", the method's block saying that accidental and
+//   seismic loads are not taken), and the same as a seismic load "Erdbeben": refused, naming the
+//   one load; with the buckling check the wall fails it ("nicht gewährleistet").
+TEST_F(CalculatedMasonryLimits, HeadLoadWithAMomentOfItsOwnRefusesTheMethod) {
+  struct Case {
+    const char* what;
+    Standard standard;
+    std::vector<HeadLoad> loads;
+    bool buckling;
+    std::vector<std::string> named;  // the loads the refusal names with their moments
+  };
+  const std::vector<HeadLoad> pair = {{"Decke", 2, 30.0, 16.0}, {"Balkon", 2, 30.0, -16.0}};
+  const std::string decke = "Wandkopflast 1 Decke mit Moment M = 16.00 kNm/m";
+  const std::string balkon = "Wandkopflast 2 Balkon mit Moment M = -16.00 kNm/m";
+  const std::vector<HeadLoad> anprall = {{"Decke", 2, 60.0, 0.0}, {"Anprall", 4, 0.0, 8.0}};
+  const std::vector<HeadLoad> erdbeben = {{"Decke", 2, 60.0, 0.0}, {"Erdbeben", 5, 0.0, 8.0}};
+  const Case cases[] = {
+      {"+16 and -16", Standard::GermanAnnex, pair, false, {decke, balkon}},
+      {"+16 and -16, DIN 1053-100", Standard::Din1053, pair, false, {decke, balkon}},
+      {"+16 and -16 with the buckling check", Standard::GermanAnnex, pair, true, {decke, balkon}},
+      {"accidental", Standard::GermanAnnex, anprall, false, {"Wandkopflast 2 Anprall mit Moment M = 8.00 kNm/m"}},
+      {"accidental with the buckling check", Standard::GermanAnnex, anprall, true, {}},
+      {"seismic", Standard::GermanAnnex, erdbeben, false, {"Wandkopflast 2 Erdbeben mit Moment M = 8.00 kNm/m"}},
+      {"seismic with the buckling check", Standard::GermanAnnex, erdbeben, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_schub = o->nw_grenzlast = 1;
+    o->nw_knicken = c.buckling ? 1 : 0;
+    o->nw_biegezug = o->nw_exzentrizitaet = 0;
+    Set_Head_Loads(w, c.loads);
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, c.standard);
+    ASSERT_FALSE(point.empty()) << Dump(lines);
+    EXPECT_TRUE(Contains(point, "Die Voraussetzungen zur Durchf\x81hrung dieses Nachweises sind NICHT erf\x81llt !"))
+        << Dump(point);
+    EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
+    EXPECT_FALSE(Contains(lines, "s. Grenzlastnachweis bei z")) << Dump(lines);
+    EXPECT_FALSE(Contains(lines, "M = 0.00 kNm/m (keine")) << Dump(lines);
+    if (c.loads[1].M == -16.0) {
+      // The head: the two moments with their own factors, 1.35·16 − 1.00·16.
+      const std::vector<std::string> head = Section(lines, "Standsicherheitsnachweise am Wandkopf", "Standsicherheitsnachweise");
+      EXPECT_NEAR(Number_After(head, "N\xCE\\Ed\xCEr = "), -70.50, 0.005) << Dump(head);
+      EXPECT_NEAR(std::fabs(Number_After(head, "M\xCE\\Ed\xCEr = ")), 5.60, 0.005) << Dump(head);
+    }
+    if (c.buckling) {
+      // The buckling check decides.
+      EXPECT_EQ(Stability_Verdict(lines), "nicht gew\x84hrleistet") << Dump(lines);
+      EXPECT_FALSE(Contains(lines, "Grenzlastnachweises")) << Dump(lines);
+      if (c.loads[1].M == -16.0) {
+        const std::vector<std::string> buckling =
+            Section(lines, "Knicksicherheitsnachweis bei z = 0.75 m", "Knicksicherheitsnachweis");
+        EXPECT_NEAR(Number_After(buckling, "Ausnutzung U = "), 1.30, 0.01) << Dump(buckling);
+        EXPECT_TRUE(Contains(lines, "Grund: Knicksicherheitsnachweis bei z = 0.75 m nicht erf\x81llt")) << Dump(lines);
+      }
+      continue;
+    }
+    EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+    Expect_Refusal_Names(point, lines, c.named);
+    const std::string closing = Closing_Text(lines);
+    EXPECT_NE(closing.find("entscheidet der Knicksicherheitsnachweis (nicht gew\x84hlt)"), std::string::npos) << closing;
+    EXPECT_NE(closing.find("die Nachweise f\x81r Druck- und Schubbeanspruchung erfassen die Schlankheit der Wand nicht"),
+              std::string::npos)
+        << closing;
+  }
+}
+
+// The gate over pairs and kinds of head loads, at its threshold of 0.001 kNm/m: W3 (German annex,
+// its own centric permanent head load "Decke EG" V = 60 kN/m) with the method alone, which within
+// its conditions gives U = max(30.00/68.10, 91.94/280.50) = 0.441 (LimitLoadMethodProvesNothing-
+// OutsideItsConditions), and beside it one or two further head loads of V = 0. A load whose own
+// |M| exceeds 0.001 kNm/m refuses the method, of every kind (design, permanent, variable,
+// accidental, seismic), and the refusal names exactly those loads, each with its moment printed
+// beyond 0.001 (0.0011 kNm/m, not 0.001): "nicht nachgewiesen". Loads within 0.001 each leave the
+// method standing, whatever their sum (0.0009 + 0.0009); loads that cancel refuse it (+16 − 16,
+// of one kind or of two). A head restrained 50 % (its beam moment at the head, no load's) with a
+// centric load keeps the method; with the pair +16/−16 it is refused as well.
+TEST_F(CalculatedMasonryLimits, GateJudgesEachHeadLoadByItsOwnMoment) {
+  struct Case {
+    std::string what;
+    std::vector<HeadLoad> extra;  // beside "Decke EG"
+    bool restrained;
+    std::vector<std::string> named;  // empty: the method stands
+  };
+  std::vector<Case> cases;
+  const char* kinds[] = {"design", "", "permanent", "variable", "accidental", "seismic"};
+  struct Single {
+    double M;
+    const char* printed;  // "" for none
+  };
+  for (const int kind : {0, 2, 3, 4, 5})
+    for (const Single& m : {Single{0.0009, ""}, Single{0.001, ""}, Single{0.0011, "0.0011"},
+                            Single{-0.0011, "-0.0011"}, Single{0.00101, "0.00101"}, Single{1.0, "1.00"}}) {
+      Case c{std::string(kinds[kind]) + " M = " + std::to_string(m.M), {{"Last", kind, 0.0, m.M}}, false, {}};
+      if (*m.printed) c.named.push_back(std::string("Wandkopflast 2 Last mit Moment M = ") + m.printed + " kNm/m");
+      cases.push_back(c);
+    }
+  const std::string plus = "Wandkopflast 2 Plus mit Moment M = 16.00 kNm/m";
+  const std::string minus = "Wandkopflast 3 Minus mit Moment M = -16.00 kNm/m";
+  cases.push_back({"permanent +16, permanent -16", {{"Plus", 2, 0.0, 16.0}, {"Minus", 2, 0.0, -16.0}}, false, {plus, minus}});
+  cases.push_back({"design +16, variable -16", {{"Plus", 0, 0.0, 16.0}, {"Minus", 3, 0.0, -16.0}}, false, {plus, minus}});
+  cases.push_back({"accidental +16, seismic -16", {{"Plus", 4, 0.0, 16.0}, {"Minus", 5, 0.0, -16.0}}, false, {plus, minus}});
+  cases.push_back({"permanent +16, variable within the threshold",
+                   {{"Plus", 2, 0.0, 16.0}, {"Klein", 3, 0.0, 0.0005}}, false, {plus}});
+  cases.push_back({"0.0009 twice", {{"Klein", 2, 0.0, 0.0009}, {"Klein", 3, 0.0, 0.0009}}, false, {}});
+  cases.push_back({"0.0009 and -0.0009", {{"Klein", 2, 0.0, 0.0009}, {"Klein", 2, 0.0, -0.0009}}, false, {}});
+  cases.push_back({"head restrained, centric", {}, true, {}});
+  cases.push_back({"head restrained, +16 and -16", {{"Plus", 2, 0.0, 16.0}, {"Minus", 2, 0.0, -16.0}}, true, {plus, minus}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    MwBemop* o = w->Parameter.Mw;
+    o->nw_druck = o->nw_schub = o->nw_knicken = o->nw_biegezug = o->nw_exzentrizitaet = 0;
+    ASSERT_TRUE(o->nw_grenzlast);
+    std::vector<HeadLoad> loads = {{"Decke EG", 2, 60.0, 0.0}};
+    loads.insert(loads.end(), c.extra.begin(), c.extra.end());
+    Set_Head_Loads(w, loads);
+    if (c.restrained) {
+      w->Lagerungsart = 1;
+      w->EinspanngradKopf = 50.0;
+      w->EinspanngradFuss = 0.0;
+    }
+    const std::vector<std::string> lines = Report(w);
+    const std::vector<std::string> point = First_Limit_Load_Point(lines, Standard::GermanAnnex);
+    ASSERT_FALSE(point.empty()) << Dump(lines);
+    if (c.restrained) {
+      // The restrained head carries a moment of the beam's (no load's): the permanent row of the
+      // support reactions (A_y, M_A, B_y, B_z, M_B) holds an M_A clearly not 0.
+      const std::vector<std::string> reactions = Section(lines, "Lagerreaktionen der charakteristischen Lasten", "g+p");
+      double A_y = 0.0, M_A = 0.0;
+      for (const std::string& l : reactions)
+        if (l.rfind(" g ", 0) == 0) ASSERT_EQ(std::sscanf(l.c_str(), " g %lf %lf", &A_y, &M_A), 2) << l;
+      EXPECT_GT(std::fabs(M_A), 1.0) << Dump(reactions);
+    }
+    if (c.named.empty()) {
+      EXPECT_TRUE(Contains(point, "Ausnutzung U = 0.441 < 1")) << Dump(point);
+      EXPECT_TRUE(Declared_Safe(lines)) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "s. Grenzlastnachweis bei z = 1.00 m")) << Dump(lines);
+      EXPECT_FALSE(Contains(lines, "(keine zentrische Auflast)")) << Dump(lines);
+      continue;
+    }
+    EXPECT_FALSE(Contains(point, "Ausnutzung")) << Dump(point);
+    EXPECT_EQ(Stability_Verdict(lines), "nicht nachgewiesen") << Dump(lines);
+    Expect_Refusal_Names(point, lines, c.named);
+  }
+}
+
+// A backfill lower than 0.10 m is computed without soil (no earth pressure, no water, no
+// surcharges): the report says so by the backfill's height, not that no soil was given, in the
+// dimensions and where the limit-load method names its missing backfill. W3 (h = 2.50 m, its
+// soil layer given) with the free height raised so that the backfill is 0.05 m and 0.0999 m;
+// 0.10 m is backfill (its height printed, the method's condition met by it); W3 with no layer
+// given says that no soil was given. The record keeps its layers after the report. A wall
+// computed without soil has its buckling check at mid-height (EN 1996-1-1, 6.1.2.2: Φ_m in the
+// middle fifth of the height; the hinged wall's h/2 = 1.25 m), not in the middle of a backfill it
+// does not have.
+TEST_F(CalculatedMasonryLimits, BackfillBelowItsMinimumIsSaidByItsHeight) {
+  struct Case {
+    double backfill;  // m; < 0: no soil layer given
+    const char* said;  // "" for a backfill computed with its soil
+  };
+  const Case cases[] = {
+      {0.05, "keine Ansch\x81ttung (Ansch\x81tth\x94he h\xCE\\c\xCEr = 0.050 m < 0.10 m)"},
+      {0.0999, "keine Ansch\x81ttung (Ansch\x81tth\x94he h\xCE\\c\xCEr = 0.0999 m < 0.10 m)"},
+      {0.10, ""},
+      {-1.0, "keine Ansch\x81ttung (kein Boden angegeben)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backfill);
+    Kellerwand* w = W3(Standard::GermanAnnex);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->Schichtanzahl, 0);
+    if (c.backfill < 0.0)
+      w->Schichtanzahl = 0;
+    else
+      w->Freihoehe = w->Wandhoehe - c.backfill;
+    const int layers = w->Schichtanzahl;
+    const std::vector<std::string> lines = Report(w);
+    EXPECT_EQ(w->Schichtanzahl, layers);
+    if (!*c.said) {
+      EXPECT_TRUE(Contains(lines, "Ansch\x81tth\x94he h\xCE\\c\xCEr = 0.100 m")) << Dump(lines);
+      EXPECT_FALSE(Contains(lines, "keine Ansch\x81ttung")) << Dump(lines);
+      continue;
+    }
+    EXPECT_EQ(Count(lines, c.said), 2) << Dump(lines);  // the dimensions, the method
+    EXPECT_TRUE(Contains(lines, std::string("  ") + c.said)) << Dump(lines);  // the method's condition
+    EXPECT_EQ(Contains(lines, "kein Boden angegeben"), c.backfill < 0.0) << Dump(lines);
+    // Without soil the buckling check stands at the wall's mid-height, h/2 = 1.25 m below the
+    // head (before: at (h + a)/2 = 2.48 m, next to the foot, for the backfill of 0.05 m).
+    EXPECT_TRUE(Contains(lines, "Knicksicherheitsnachweis in Wandmitte (z = 1.25 m)")) << Dump(lines);
+  }
 }
 
 // The conditions of the simplified limit-load method in the report's list of the checks, each
@@ -701,7 +982,11 @@ TEST_F(CalculatedMasonryLimits, ClosingNamesTheHeadShearWhereItGoverns) {
 //   7.86/69.39 = 0.1133 m, Φ = 1 − 2·0.1133/0.30 = 0.245, N_Rd = 0.245·850 = 208.2, U = 0.333
 //   (before: "U = 0.333 … gewährleistet"). With the buckling check as well: e_m = 0.1133 + 2.70/450
 //   = 0.1193 m, Φ_m = 1.14·(1 − 2·0.1193/0.30) − 0.024·2.70/0.30 = 0.233 − 0.216 = 0.018, N_Rd ≈
-//   15 kN/m, U ≈ 4.6 > 1: "nicht gewährleistet" (printed 4.607 from the unrounded values).
+//   15 kN/m, U ≈ 4.6 > 1: "nicht gewährleistet" (printed 4.607 from the unrounded values). The
+//   buckling check ticked with a buckling length of 0 (no danger of buckling: the check is switched
+//   off) leaves the 2.70 m wall as with compression and the method alone, and the reason says why
+//   the buckling check was not carried out (before: "kein Knicksicherheitsnachweis gewählt", the box
+//   being ticked); so also where a head moment refuses the method (h = 2.50 m, M = 5.9 kNm/m).
 //   h = 2.50 m, V = 60, M = 5.9 kNm/m, compression only: at 0.66 m N_Ed = −66.51, M_Ed = 8.56:
 //   e = 0.1287 m, Φ = 1 − 2·0.1287/0.30 = 0.142, N_Rd = 120.3, U = 0.553 (before: "gewährleistet";
 //   its buckling check at 1.00 m gives Φ = −0.027, HeadMomentLeavesTheWallToTheBucklingCheck).
@@ -734,10 +1019,12 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
     std::string point;  // a heading of the report
     std::vector<std::string> point_lines;  // lines that stand below it, before the next heading
     std::vector<std::string> closing;  // the closing's lines
+    double knicklaenge = -1.0;  // the buckling length, m (< 0: the clear height)
   };
   const std::string not_proven = "\xCEHStandsicherheit   \xCE_nicht\xCEr\xCEH   nachgewiesen";
   const std::string not_ensured = "\xCEHStandsicherheit   \xCE_nicht\xCEr\xCEH   gew\x84hrleistet";
   const std::string no_buckling = "kein Knicksicherheitsnachweis gew\x84hlt";
+  const std::string no_length = "kein Knicksicherheitsnachweis gef\x81hrt (vorgegebene Knickl\x84nge h\xCE\\k\xCEr = 0)";
   const std::string compression_not = "der Nachweis f\x81r Druckbeanspruchung erfasst die Schlankheit der Wand nicht";
   const std::string shear_not = "der Nachweis f\x81r Schubbeanspruchung erfasst die Schlankheit der Wand nicht";
   const std::string compression_at = "s. Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = ";
@@ -756,6 +1043,20 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
        {"  Gesamtausmitte e\xCE\\m\xCEr = 0.119 m", "  Abminderungsfaktor \xDA = 0.018",
         "  Ausnutzung U = 4.607 > 1  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!"},
        {not_ensured, "Grund: Knicksicherheitsnachweis bei z = 1.10 m nicht erf\x81llt"}},
+      {"2.70 m, compression, method and buckling, buckling length 0", Standard::GermanAnnex, 2.70, 60.0, 0.0, 1, 0, 1,
+       1, false, "Standsicherheitsnachweise bei z = 1.10 m",
+       {"    Ausnutzung U = 0.333 < 1  \x88  Nachweis erbracht"},
+       {not_proven, "Grund: Voraussetzungen des Grenzlastnachweises bei z = 1.10 m nicht erf\x81llt",
+        "  und " + no_length + ";", "    " + compression_not, largest + "0.333  <  1", compression_at + "1.10 m"},
+       0.0},
+      {"M = 5.9, method and buckling, buckling length 0", Standard::GermanAnnex, 2.50, 60.0, 5.9, 0, 0, 1, 1, false,
+       "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he (z = 1.00 m)",
+       {"  Wandkopflast 1 Decke EG mit Moment M = 5.90 kNm/m (keine zentrische Auflast)"},
+       {not_proven, "Grund: Wandkopflast 1 Decke EG mit Moment M = 5.90 kNm/m:",
+        "  der Grenzlastnachweis setzt eine zentrische Wandkopflast voraus;",
+        "  \x81" "ber eine solche Wand entscheidet der Knicksicherheitsnachweis",
+        "  (nicht gef\x81hrt: vorgegebene Knickl\x84nge h\xCE\\k\xCEr = 0)"},
+       0.0},
       {"M = 5.9, compression only", Standard::GermanAnnex, 2.50, 60.0, 5.9, 1, 0, 0, 0, false,
        "Standsicherheitsnachweise bei z = 0.66 m",
        {"    Abminderungsfaktor \xDA = 0.141", "    Ausnutzung U = 0.553 < 1  \x88  Nachweis erbracht"},
@@ -819,7 +1120,7 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
     o->nw_biegezug = o->nw_exzentrizitaet = 0;
     ASSERT_EQ(w->Lasten.WandlastAnzahl, 1);
     w->Wandhoehe = c.h;
-    w->Knicklaenge = c.h;
+    w->Knicklaenge = c.knicklaenge < 0.0 ? c.h : c.knicklaenge;
     w->Lasten.Wandlast[0].V = c.V;
     w->Lasten.Wandlast[0].M = c.M;
     if (c.cantilever) w->Zweiseitig = 0;
@@ -836,6 +1137,8 @@ TEST_F(CalculatedMasonryLimits, StableOnlyWhereACheckTakesTheSlenderness) {
     EXPECT_EQ(Closing_Lines(lines), c.closing) << Dump(lines);
     // A stability that no check found failing is never called failed for want of a check.
     EXPECT_FALSE(Contains(lines, "keine Ausnutzung ermittelt")) << Dump(lines);
+    // A buckling check switched off by its length of 0 stays chosen in the record.
+    EXPECT_EQ(o->nw_knicken, c.buckling);
   }
 }
 

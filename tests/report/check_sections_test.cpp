@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -556,8 +557,8 @@ TEST_F(CheckSections, MasonryPrintedRefusalFailsWhateverItsRatio) {
 TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0.0};
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0, 0, 0.0, 0.0};  // N_lim,d > N_Ed,inf
+  r.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0};
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT, 0.5, 29.995, 80.0, 30.0, 160.0, 0, 0.0, 0};  // N_lim,d > N_Ed,inf
   std::string text = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
   const std::string below = Between(text, "Grenzlastnachweis unterhalb der Kellerdecke", "Grenzlastnachweis");
   EXPECT_NE(below.find("N╬\\Ed,inf╬r = 40.00 kN/m  >  N╬\\lim,d╬r = 30.00 kN/m"_zev), std::string::npos)
@@ -581,11 +582,17 @@ TEST_F(CheckSections, MasonryLimitLoadAndSummary) {
 // The limit-load check's preconditions not met and the failed closing's reason at their widest
 // (every precondition, a surcharge q_A of three digits, the compression check named at a depth
 // with its sign) stay within the width at body size: the surcharge's note and the depth go on
-// in their next lines.
+// in their next lines; so the head loads with a moment, each named by its longest name.
 TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
   Kellerwand* w = Masonry_Wall();
   KellerwandErgebnisse& r = w->Ergebnisse;
-  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, -123.45};
+  w->Lasten.WandlastAnzahl = 2;
+  for (const int k : {0, 1}) {
+    Wandlast& q = w->Lasten.Wandlast[k];
+    std::snprintf(q.name, sizeof q.name, "%s", "Deckenauflager1");
+    q.M = -123.45;
+  }
+  r.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, ~0, 150.0, 0x3};
   r.mw.U_max = 1.2;
   r.mw.flags = 0;
   r.mw.z_max = -10.0;
@@ -600,6 +607,9 @@ TEST_F(CheckSections, MasonryPreconditionsAndFailedClosingStayAtBodySize) {
       << text;
   const std::string limit = Between(text, "Grenzlastnachweis in Mitte der Anschütthöhe"_zev, "Grenzlastnachweis");
   ASSERT_NE(limit.find("sind NICHT erfüllt"_zev), std::string::npos) << text;
+  EXPECT_NE(limit.find("Wandkopflast 2 Deckenauflager1 mit Moment M = -123.45 kNm/m (keine zentrische Auflast)"),
+            std::string::npos)
+      << limit;
   const std::string closing = text.substr(text.find("gewährleistet"_zev));
   for (const std::string& block : {limit, closing})
     for (std::size_t a = 0; a < block.size();) {
@@ -1593,8 +1603,8 @@ TEST_F(CheckSections, WholeMasonryResultsTextInItsOrder) {
       d.Druck_Mw_Exzentrizitaet = 1;
   MwBemop* o = w->Parameter.Mw;
   o->nw_druck = o->nw_schub = o->nw_biegezug = o->nw_knicken = o->nw_grenzlast = o->nw_exzentrizitaet = 1;
-  w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0.0};
-  w->Ergebnisse.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0};
+  w->Ergebnisse.mw_grenzlast[0] = {MW_PUNKT_GEFUEHRT, 0.5, 40.0, 80.0, 30.0, 160.0, 0, 0.0, 0};
+  w->Ergebnisse.mw_grenzlast[1] = {MW_PUNKT_GEFUEHRT | MW_PUNKT_NICHT_ANWENDBAR, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0};
   const std::string text = All_Lines(Parse(Whole_Results(w, "mauerwerk")));
   std::size_t at = 0;
   for (const char* part : {"Bemessung mit dem genaueren Verfahren (GZT)", "Standsicherheitsnachweise",

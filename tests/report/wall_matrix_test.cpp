@@ -2091,9 +2091,9 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
       static const std::regex refused("^\\s*Grund: (Voraussetzungen des Grenzlastnachweises) bei z = (-?[0-9.]+) m nicht erfüllt");
       std::smatch m;
       const std::string next = i + 1 < closing.size() ? closing[i + 1] : std::string();
-      // A moment on the head refuses the method whatever else is chosen, but the buckling check:
-      // the reason names the moment that a refusing point printed.
-      static const std::regex moment("^\\s*Grund: (Moment am Wandkopf M = -?[0-9.]+ kNm/m):");
+      // A head load with a moment refuses the method whatever else is chosen, but the buckling
+      // check: the reason names the load and its moment as a refusing point printed them.
+      static const std::regex moment("^\\s*Grund: (Wandkopflast [0-9]+.*? mit Moment M = -?[0-9.]+ kNm/m)[:;]");
       bool printed_moment = false;
       if (std::regex_search(next, m, moment))
         for (const Abschnitt& p : points)
@@ -2115,8 +2115,10 @@ void Check_Reasons(const Bericht& b, const std::vector<Tabelle>& tabellen, std::
       std::string reason;
       for (std::size_t k = i + 1; k < closing.size() && !Has(closing[k], "maximale Ausnutzung U"); ++k)
         reason += closing[k] + " ";
+      // (A buckling length of 0 switches the check off: the options then list none.)
       const bool names_not_chosen = Has(reason, "kein Knicksicherheitsnachweis gewählt") ||
-                                    Has(reason, "Knicksicherheitsnachweis (nicht gewählt)");
+                                    Has(reason, "Knicksicherheitsnachweis (nicht gewählt)") ||
+                                    Has(reason, "vorgegebene Knicklänge hk = 0)");
       const bool names_not_made = Has(reason, "kein Knicksicherheitsnachweis geführt") ||
                                   Has(reason, "Knicksicherheitsnachweis (nicht geführt)");
       const bool by_slenderness = !buckling_printed && !limit_load_holds &&

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,71 @@ TEST(ReportViewer, PrintOnAFullDiskRemovesThePdfOfAnEarlierReport) {
   EXPECT_NE(alles.find("Das PDF " + pdf + " kann nicht geschrieben werden !!!\nFile too large"), std::string::npos)
       << alles;
   EXPECT_NE(alles.find("Das PDF eines fr\x81heren Berichts wurde entfernt."), std::string::npos) << alles;
+}
+
+// The box of a print says what the PDF holds: the results, or for the report of a refused
+// calculation its reasons only, in each way the print can end (no printer named, no lp, lp
+// refusing it, lp taking it, the PDF not written on a full disk). The words of the box in the
+// log's code page (CP850).
+TEST(ReportViewer, PrintOfARefusedCalculationSaysThePdfHoldsNoResults) {
+  ScratchDir dir("refusedprint");
+  std::string bin = dir / "bin";
+  std::filesystem::create_directories(bin);
+  Write_File(bin + "/lp_ok", "#!/bin/sh\nexit 0\n");
+  Write_File(bin + "/lp_fails", "#!/bin/sh\nexit 3\n");
+  ::chmod((bin + "/lp_ok").c_str(), 0755);
+  ::chmod((bin + "/lp_fails").c_str(), 0755);
+  const std::string reasons = "Die Gr\x81nde der abgelehnten Berechnung (keine Ergebnisse)";
+  struct Case {
+    const char* what;
+    const char* printer;
+    const char* lp;  // the stand-in copied to bin/lp ("": none on PATH)
+    bool full_disk;
+    const char* results;  // the box's words for a report with results
+    const char* refused;  // the same after "Die Gründe ... (keine Ergebnisse)" for a refusal
+    const char* lead;     // the box's first line for a refusal, before it ("": none)
+  };
+  const Case cases[] = {
+      {"no printer", "", "", false, "Die Ergebnisse stehen als PDF in\n", " stehen als PDF in\n",
+       "Kein Drucker angegeben (QWT_PRINTER).\n"},
+      {"no lp", "Buero", "", false, "Die Ergebnisse stehen als PDF in\n", " stehen als PDF in\n",
+       "Das Druckprogramm lp ist nicht zu finden.\n"},
+      {"lp refuses", "Buero", "lp_fails", false, "hat die Ergebnisse nicht angenommen (lp: 3).\nDie Ergebnisse stehen als PDF in\n",
+       " stehen als PDF in\n", "Der Drucker Buero hat den Bericht nicht angenommen (lp: 3).\n"},
+      {"sent", "Buero", "lp_ok", false, "Die Ergebnisse wurden an den Drucker Buero gesendet:\n",
+       " wurden an den Drucker Buero gesendet:\n", ""},
+      {"full disk", "", "", true, "\nDie Ergebnisse stehen im Bericht\n", " stehen im Bericht\n", ""},
+  };
+  for (const Case& c : cases)
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (refused ? ", refused" : ", results"));
+      std::filesystem::remove(bin + "/lp");
+      if (*c.lp) std::filesystem::copy_file(bin + "/" + c.lp, bin + "/lp");
+      EnvGuard path("PATH", bin);
+      EnvGuard name("QWT_PRINTER", c.printer);
+      std::string report = Copy_Report(dir, "_07.ZEV");
+      std::filesystem::remove(dir / "_07.pdf");
+      QWT_Clear_Message_Log();
+      testing::internal::CaptureStdout();
+      {
+        std::unique_ptr<kw_test::FileSizeLimit> full;
+        if (c.full_disk) full = std::make_unique<kw_test::FileSizeLimit>(2048);
+        Quick_ZEV_Print("45", report.c_str(), refused);
+      }
+      testing::internal::GetCapturedStdout();
+      std::string box;
+      for (const std::string& m : QWT_Message_Log())
+        if (m.find("Ergebnisse") != std::string::npos) box = m;
+      ASSERT_FALSE(box.empty());
+      if (!refused) {
+        EXPECT_NE(box.find(c.results), std::string::npos) << box;
+        EXPECT_EQ(box.find("abgelehnt"), std::string::npos) << box;
+        continue;
+      }
+      EXPECT_NE(box.find(std::string(c.lead) + reasons + c.refused), std::string::npos) << box;
+      EXPECT_EQ(box.find("Die Ergebnisse"), std::string::npos) << box;
+      EXPECT_EQ(box.find("die Ergebnisse"), std::string::npos) << box;
+    }
 }
 
 TEST(ReportViewer, FailingLpIsReported) {
