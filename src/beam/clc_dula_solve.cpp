@@ -500,14 +500,18 @@ int ClcDula_SingularText(char* text, int size) {
     const int node = Status.singular / n;
     const ClcDulaSection* before = nullptr;
     int k = 0;
-    for (const ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && k < Sys.sections; s = s->next, ++k) {
+    for (const ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && k <= Sys.sections; s = s->next, ++k) {
       if (Sys.B[k] == node) {
-        char elements[200];
-        if (before != nullptr)
+        // s is the element that starts at the node (none at the beam's end), before the one that
+        // ends there (none at its start).
+        const ClcDulaSection* after = k < Sys.sections ? s : nullptr;
+        char elements[200] = "";
+        if (before != nullptr && after != nullptr)
           std::snprintf(elements, sizeof elements, " (Elemente x = %.4f bis %.4f m und %.4f bis %.4f m)", before->data.xa,
-                        before->data.xe, s->data.xa, s->data.xe);
-        else
-          std::snprintf(elements, sizeof elements, " (Element x = %.4f bis %.4f m)", s->data.xa, s->data.xe);
+                        before->data.xe, after->data.xa, after->data.xe);
+        else if (before != nullptr || after != nullptr)
+          std::snprintf(elements, sizeof elements, " (Element x = %.4f bis %.4f m)", (before ? before : after)->data.xa,
+                        (before ? before : after)->data.xe);
         words += elements;
         break;
       }

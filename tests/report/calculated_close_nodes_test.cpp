@@ -350,6 +350,9 @@ TEST_F(CalculatedCloseNodes, SingularSystemEndsInTheRefusal) {
   EXPECT_EQ(Last_Wall_Calculation_Result(), CALC_RUN_FAILED);
   EXPECT_TRUE(Contains(lines, "Balkenberechnung abgebrochen: Gleichungssystem singul\x84r bei x = ")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, "keine Schnittgr\x94\xE1" "en, keine Nachweise")) << Dump(lines);
+  // with the elements that meet at the singular equation's node
+  EXPECT_TRUE(Contains(lines, " bis ") && (Contains(lines, " (Elemente x = ") || Contains(lines, " (Element x = ")))
+      << Dump(lines);
   EXPECT_FALSE(Contains(lines, "Die Berechnung wurde abgebrochen")) << Dump(lines);
   EXPECT_FALSE(Contains(lines, REACTIONS)) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "maximale Bewehrung")) << Dump(lines);
@@ -644,6 +647,29 @@ TEST_F(CloseDepthSweep, W1GenuineFiveMillimetreTopLayer) {
   const Propped hand = Propped_Statics(r.e_g, 2.75, 0.30);
   EXPECT_NEAR(r.g[0], hand.RA, 0.005 * hand.RA + 0.011);
   EXPECT_NEAR(r.g[4], hand.MB, 0.005 * hand.MB + 0.011);
+}
+
+// The walls the previous program refused, each a little beyond h/4000 but below h/1000 (the
+// merge distance): W2 8 m high with a free height of 3 mm, W3 10 m with 3 mm, W4 10 m with 4 mm,
+// W1 19.5 m with its water level 1.1 mm below the layer boundary 1.20 m below the ground. Each
+// computes and balances.
+TEST_F(CloseDepthSweep, WallsOnceRefusedCompute) {
+  struct Case {
+    const char* wall;
+    double h, a, water;
+  };
+  for (const Case& c : {Case{"W2", 8.0, 0.003, -1.0}, Case{"W3", 10.0, 0.003, -1.0}, Case{"W4", 10.0, 0.004, -1.0},
+                        Case{"W1", 19.5, -1.0, BOUNDARY + 0.0011}}) {
+    std::ostringstream about;
+    about << c.wall << " h = " << c.h << " m";
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    w->Wandhoehe = c.h;
+    if (c.a >= 0.0) w->Freihoehe = c.a;
+    if (c.water >= 0.0) w->Wasserspiegel = c.water;
+    Expect_Own_Statics(Read_Printed(Report(w)), about.str());
+  }
 }
 
 class CloseDepthSweepW1FreeHeight : public CloseDepthSweep {};
