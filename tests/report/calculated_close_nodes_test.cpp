@@ -601,6 +601,27 @@ class CloseDepthSweep : public CalculatedCloseNodes {
           ADD_FAILURE() << about.str() << "\n" << Dump(lines);
           return;
         }
+        // Each depth of the input keeps its row. The report folds a row into the one before it
+        // where they lie less than 1 mm apart and it is a special depth of the wall (a split
+        // depth, the ground, the water level: one row for a node there); a node elsewhere (a
+        // layer boundary) prints its two sides. Below the ground (z ab GOK): the head at −a and
+        // the ground at 0; the split depth h/2 and the buckling depth (h + a)/2, a/2 apart; the
+        // layer boundary and the water level o below it.
+        const auto rows_between = [&](double from, double to) {
+          int n = 0;
+          for (const std::vector<double>& row : r.rows) n += row[0] >= from - 0.0051 && row[0] <= to + 0.0051;
+          return n;
+        };
+        if (kind == FREE_HEIGHT) {
+          if (a >= 0.002) {
+            EXPECT_GE(rows_between(-a, 0.0), 2) << about.str() << ": the head and the ground";
+          }
+          if (a / 2 >= 0.002) {
+            EXPECT_GE(rows_between(h / 2 - a, (h + a) / 2 - a), 2) << about.str() << ": h/2 and (h + a)/2";
+          }
+        } else if (o >= 0.002) {
+          EXPECT_GE(rows_between(BOUNDARY, BOUNDARY + o), 3) << about.str() << ": the layer boundary and the water level";
+        }
         // A masonry wall's buckling check at the middle of its backfill, (h − a)/2 below the ground.
         if (name == "W3") {
           EXPECT_NEAR(r.knick_z, (h - a) / 2, 0.006) << about.str();
