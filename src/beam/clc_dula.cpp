@@ -161,8 +161,6 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
 
 void ClcDula_SetMergeDistance(double distance) { State.merge = distance > 0.0 ? distance : 0.0; }
 
-const std::vector<double>& ClcDula_KeptPositions() { return State.kept; }
-
 namespace {
 
 // How a position becomes a boundary: within the tolerance only (a point load or condition), or

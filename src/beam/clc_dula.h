@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 struct LcLastfall;
 struct ClcDulaLoadData;
@@ -139,8 +138,6 @@ ClcDulaSectionData* ClcDula_SplitAtPoint(double x);
 // its result point. 0 (the default of every new problem): only the tolerance. Set it after
 // `ClcDula_DefineProblem`.
 void ClcDula_SetMergeDistance(double distance);
-// The positions made a boundary within the merge distance, in the order they came.
-const std::vector<double>& ClcDula_KeptPositions();
 
 // The section that begins at the boundary nearest to x, without splitting.
 ClcDulaSectionData* ClcDula_FindSection(double x);
