@@ -121,7 +121,8 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
   State.scale = 100000.0 / f;
   ClcDulaTolerance = 1e-5 * f;
   State.int_tolerance = std::max(1, static_cast<int>(std::trunc(State.scale * ClcDulaTolerance + 0.5)));
-  State.int_merge = 0;
+  State.merge = 0.0;
+  State.kept.clear();
   State.load_case_count = 0;
   for (int k = 0; k < CLCDULA_MAX_LOAD_CASES; ++k) State.load_cases[k] = nullptr;
 
@@ -158,21 +159,50 @@ ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const C
   return &first->data;
 }
 
-void ClcDula_SetMergeDistance(double distance) {
-  State.int_merge = distance > 0.0 ? static_cast<int>(std::trunc(State.scale * distance + 0.5)) : 0;
-}
+void ClcDula_SetMergeDistance(double distance) { State.merge = distance > 0.0 ? distance : 0.0; }
 
-ClcDulaSectionData* ClcDula_SplitAt(double x) {
+namespace {
+
+// How a position becomes a boundary: within the tolerance only (a point load or condition), or
+// closer than the merge distance as well, with the position kept for a result point of its own
+// (an application's depth) or not (a cut of the subdivision into elements).
+enum class Merge { Tolerance, Keep, Silent };
+
+ClcDulaSectionData* Split(double x, Merge merge);
+
+}  // namespace
+
+ClcDulaSectionData* ClcDula_SplitAt(double x) { return Split(x, Merge::Keep); }
+ClcDulaSectionData* ClcDula_SplitAtPoint(double x) { return Split(x, Merge::Tolerance); }
+ClcDulaSectionData* ClcDula_SplitAtSilently(double x) { return Split(x, Merge::Silent); }
+
+namespace {
+
+ClcDulaSectionData* Split(double x, Merge merge) {
   if (State.first == nullptr) return nullptr;
   const int p = ClcDula_IntPosition(x);
-  // Closer than the merge distance is the same boundary (a distance of exactly it is not).
-  const int t = std::max(State.int_tolerance, State.int_merge - 1);
+  const int t = State.int_tolerance;
   if (p < -t) return nullptr;
   if (p <= t) return &State.first->data;
   ClcDulaSection* s = State.first;
   while (s != nullptr && p > s->end + t) s = s->next;
   if (s == nullptr) return nullptr;
   if (std::abs(s->end - p) <= t) return s->next != nullptr ? &s->next->data : nullptr;
+  // x lies inside s, beyond the tolerance of both its ends. Closer than the merge distance to one
+  // of them (a distance of exactly it is not) it is that boundary, measured in metres: no element
+  // that short arises, whatever the beam's length.
+  if (merge != Merge::Tolerance && State.merge > 0.0 && s->next != nullptr) {
+    const double to_start = x - s->data.xa, to_end = s->data.xe - x;
+    const double limit = State.merge * (1.0 - 1e-9);
+    if (std::fmin(to_start, to_end) < limit) {
+      if (merge == Merge::Keep) {
+        bool known = false;
+        for (double k : State.kept) known = known || std::abs(ClcDula_IntPosition(k) - p) <= t;
+        if (!known) State.kept.push_back(x);
+      }
+      return to_start <= to_end ? &s->data : &s->next->data;
+    }
+  }
 
   // Split s at x into s = [xa, x] and n = [x, xe].
   ClcDulaSection* n = New_Section();
@@ -295,6 +325,8 @@ ClcDulaSectionData* ClcDula_SplitAt(double x) {
   return &n->data;
 }
 
+}  // namespace
+
 ClcDulaSectionData* ClcDula_FindSection(double x) {
   if (State.first == nullptr) return nullptr;
   const int p = ClcDula_IntPosition(x);
@@ -362,6 +394,7 @@ int ClcDula_GetComponentPosition(int component) {
 
 void ClcDula_Free() {
   Free_Sections();
+  State.kept.clear();
   State.defined = 0;
   State.n = 0;
   State.m = 0;

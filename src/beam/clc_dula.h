@@ -122,15 +122,21 @@ extern double& ClcDulaTolerance;
 ClcDulaSectionData* ClcDula_DefineProblem(const ClcDulaProblem* problem, const ClcDulaCallbacks* callbacks);
 
 // The section that begins at x, splitting the section that contains x when no boundary lies
-// within the tolerance (or within the merge distance, when that is larger); null before the beam
-// start or after its end.
+// within the tolerance or closer than the merge distance; null before the beam start or after its
+// end. A position made a boundary within the merge distance (beyond the tolerance) keeps a result
+// point of its own at its depth, inside the element beside the boundary.
 ClcDulaSectionData* ClcDula_SplitAt(double x);
+// The same for a point load, a point deformation or a point condition: the position is a
+// boundary of its own unless one lies within the tolerance (it never moves).
+ClcDulaSectionData* ClcDula_SplitAtPoint(double x);
 
-// Boundaries (nodes of the beam) closer than this distance (m) are one: a position within it of
-// a boundary is that boundary, so no element shorter than it arises from the positions of
-// loads, supports and split points (whose boundaries come first: the first boundary defined
-// stays where it was defined). 0 (the default of every new problem): only the tolerance. Set it
-// after `ClcDula_DefineProblem`.
+// Boundaries (nodes of the beam) closer than this distance (m) are one: a position closer than it
+// to a boundary is that boundary, so no element shorter than it arises from the positions of
+// line loads and split points (the first boundary defined stays where it was defined, so the
+// application defines its supports and point conditions first; a point load never moves). The
+// loads keep their places (a line load covers the element there in part) and the position keeps
+// its result point. 0 (the default of every new problem): only the tolerance. Set it after
+// `ClcDula_DefineProblem`.
 void ClcDula_SetMergeDistance(double distance);
 
 // The section that begins at the boundary nearest to x, without splitting.

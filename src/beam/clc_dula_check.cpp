@@ -78,7 +78,7 @@ int Check_System_and_Loadcases(int elements) {
 
     // Only the last piece keeps the section's flag.
     for (double x : cuts) {
-      ClcDulaSection* n = ClcDula_SectionOf(ClcDula_SplitAt(x));
+      ClcDulaSection* n = ClcDula_SectionOf(ClcDula_SplitAtSilently(x));
       if (n == nullptr || n->data.xa != x || n->previous == nullptr) continue;  // a boundary already
       n->data.flag = n->previous->data.flag;
       n->previous->data.flag = CLCDULA_SECTION_INNER;

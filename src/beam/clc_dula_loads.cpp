@@ -45,9 +45,10 @@ int Register_Load_Case(LcLastfall* load_case, const char* operation) {
   return -1;
 }
 
-// Looks a position up: internal load cases without splitting.
-ClcDulaSection* Lookup(bool internal, double x) {
-  return ClcDula_SectionOf(internal ? ClcDula_FindSection(x) : ClcDula_SplitAt(x));
+// Looks a position up: internal load cases without splitting; a point load or deformation never
+// moves (it splits within the tolerance only).
+ClcDulaSection* Lookup(bool internal, double x, bool point = false) {
+  return ClcDula_SectionOf(internal ? ClcDula_FindSection(x) : point ? ClcDula_SplitAtPoint(x) : ClcDula_SplitAt(x));
 }
 
 ClcDulaLoad* Append_Load(ClcDulaSection* s, LcLastfall* load_case, int kind, int side, int index, void* values, double ra,
@@ -106,7 +107,7 @@ void Append_Condition(ClcDulaSection* s, int kind, void* values, double ra, doub
 void ClcDula_DefineLoad(LcLastfall* load_case, int kind, int side, double xa, double xe, void* values) {
   int index = -1;
   const bool internal = Is_Internal(load_case, &index);
-  ClcDulaSection* a = Lookup(internal, xa);
+  ClcDulaSection* a = Lookup(internal, xa, xe == xa);
   if (a == nullptr) {
     std::fputs("ClcDula_DefineLoad: xa out of Range\n", stdout);
     return;
@@ -178,7 +179,7 @@ void ClcDula_DefineStuev(LcLastfall* load_case, double x, void* values) {
   ClcDula_DefineLoad(load_case, CLCDULA_POINT_DEFORMATION, CLCDULA_SIDE_END, x, x, values);
   int index = -1;
   const bool internal = Is_Internal(load_case, &index);
-  ClcDulaSection* s = Lookup(internal, x);
+  ClcDulaSection* s = Lookup(internal, x, true);
   if (s == nullptr) {
     std::fputs("ClcDula_DefineStuev: x out of Range\n", stdout);
     return;
@@ -203,7 +204,7 @@ void ClcDula_DefineStuev(LcLastfall* load_case, double x, void* values) {
 }
 
 void ClcDula_DefineSpring(int kind, void* values, double xa, double xe) {
-  ClcDulaSection* a = ClcDula_SectionOf(ClcDula_SplitAt(xa));
+  ClcDulaSection* a = ClcDula_SectionOf(xe == xa ? ClcDula_SplitAtPoint(xa) : ClcDula_SplitAt(xa));
   if (a == nullptr) {
     std::fputs("ClcDula_DefineSpring: xa out of Range\n", stdout);
     return;

@@ -1,6 +1,7 @@
 // Results and extremes of the beam analysis (see clc_dula_results.h).
 #include "beam/clc_dula_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -205,13 +206,24 @@ void ClcDula_AllocSchnittResults(double spacing) {
       int count = spacing > 0.0 ? static_cast<int>(std::trunc((xe - xa + 0.95 * spacing) / spacing)) : 1;
       if (count < 1) count = 1;
       if (s->data.flag == CLCDULA_SECTION_RESULT) ++count;
-      s->points = count;
+      std::vector<double> xs;
       for (int i = 0; i < count; ++i) {
-        double x;
         if (s->data.flag == CLCDULA_SECTION_RESULT)
-          x = i == count - 1 ? xe : xa + i * (xe - xa) / (count - 1);
+          xs.push_back(i == count - 1 ? xe : xa + i * (xe - xa) / (count - 1));
         else
-          x = xa + i * (xe - xa) / count;
+          xs.push_back(xa + i * (xe - xa) / count);
+      }
+      // The application's positions made a boundary within the merge distance: each a point of
+      // its own at its place inside the element (none where a point already stands).
+      const double tol = ClcDulaTolerance;
+      for (double k : st.kept) {
+        if (!(k > xa + tol && k < xe - tol)) continue;
+        bool near = false;
+        for (double x : xs) near = near || std::fabs(x - k) <= 0.25 * tol;
+        if (!near) xs.insert(std::upper_bound(xs.begin(), xs.end(), k), k);
+      }
+      s->points = static_cast<int>(xs.size());
+      for (double x : xs) {
         set.x.push_back(x);
         set.sections.push_back(&s->data);
       }

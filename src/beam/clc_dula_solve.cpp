@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "beam/band_solver.h"
@@ -491,9 +492,33 @@ int ClcDula_SingularText(char* text, int size) {
   if (!(Status.flags & CLCDULA_STATUS_SINGULAR)) return 0;
   const char* name = Unknown_Name;
   ClcDula_GetDofName(Status.singular, &name);
-  if (text != nullptr && size > 0)
-    std::snprintf(text, static_cast<size_t>(size), "%s",
-                  CalcMsg_ProtocolText(4, ClcDula_EquationX(Status.singular), name, Status.singular_limit).c_str());
+  if (text == nullptr || size <= 0) return 1;
+  std::string words = CalcMsg_ProtocolText(4, ClcDula_EquationX(Status.singular), name, Status.singular_limit);
+  // The depths that make it: the elements that meet at the equation's node.
+  const int n = ClcDula_State().n;
+  if (Have_System && n > 0) {
+    const int node = Status.singular / n;
+    const ClcDulaSection* before = nullptr;
+    int k = 0;
+    for (const ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && k <= Sys.sections; s = s->next, ++k) {
+      if (Sys.B[k] == node) {
+        // s is the element that starts at the node (none at the beam's end), before the one that
+        // ends there (none at its start).
+        const ClcDulaSection* after = k < Sys.sections ? s : nullptr;
+        char elements[200] = "";
+        if (before != nullptr && after != nullptr)
+          std::snprintf(elements, sizeof elements, " (Elemente x = %.4f bis %.4f m und %.4f bis %.4f m)", before->data.xa,
+                        before->data.xe, after->data.xa, after->data.xe);
+        else if (before != nullptr || after != nullptr)
+          std::snprintf(elements, sizeof elements, " (Element x = %.4f bis %.4f m)", (before ? before : after)->data.xa,
+                        (before ? before : after)->data.xe);
+        words += elements;
+        break;
+      }
+      before = s;
+    }
+  }
+  std::snprintf(text, static_cast<size_t>(size), "%s", words.c_str());
   return 1;
 }
 int ClcDula_GetEquationCount() { return Have_System ? Sys.N : 0; }

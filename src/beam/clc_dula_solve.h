@@ -97,7 +97,9 @@ int ClcDula_SolveLastkollektiv(const NwLastkollektiv* collective, const ClcDulaK
 const ClcDulaStatus* ClcDula_GetStatus();
 // Whether the last solution met a singular equation (an unknown the system does not hold: its
 // results would not be in equilibrium): 1 with the protocol's words for it, "Gleichungssystem
-// singulär bei x = ... [uZ]: Diagonalelement < ...", in text (size characters); else 0.
+// singulär bei x = ... [uZ]: Diagonalelement < ...", followed by the depths that make it, the
+// elements that meet at its node (" (Elemente x = a bis b m und b bis c m)"), in text (size
+// characters); else 0.
 int ClcDula_SingularText(char* text, int size);
 
 // The allocated system, for the results and tests: number of equations, right-hand sides,

@@ -18,7 +18,10 @@ struct ClcDulaState {
   int present[CLCDULA_MAX_COMPONENTS]{};
   double scale = 100000.0;  // integer units per metre
   int int_tolerance = 1;
-  int int_merge = 0;  // merge distance in integer units (ClcDula_SetMergeDistance)
+  double merge = 0.0;  // merge distance, m (ClcDula_SetMergeDistance)
+  // Positions of the application that lay within the merge distance of a boundary and were made
+  // that boundary: each keeps a result point of its own (ClcDula_AllocSchnittResults).
+  std::vector<double> kept;
   // Load-case table; the internal load cases are entered by the first problem of the process.
   LcLastfall* load_cases[CLCDULA_LOAD_CASE_TABLE_SIZE]{};
   int load_case_count = 0;
@@ -70,6 +73,10 @@ struct ClcDulaEquationSystem {
   std::vector<int> A, B;          // sections + 1
   double cap = 0.0;
 };
+
+// `ClcDula_SplitAt` for a cut of the subdivision into elements: merged like an application's
+// depth, but kept for no result point of its own.
+ClcDulaSectionData* ClcDula_SplitAtSilently(double x);
 
 // Integer position of x in units of 1/100000 of the reference length.
 int ClcDula_IntPosition(double x);

@@ -1,6 +1,7 @@
 // Run driver of a beam calculation.
 #include "beam/dula_run.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -237,7 +238,7 @@ int DulaRun_Setup(double length) {
   const BeamRunSettings& s = State().settings;
   Free_Run_Blocks();
   if (!Need(a.define_system, "define_system")(s.beam_flags, length, DulaRun_SupportCallback)) return 0;
-  if (a.set_merge_distance != nullptr) a.set_merge_distance(s.merge_distance);
+  if (a.set_merge_distance != nullptr) a.set_merge_distance(DulaRun_Merge_Distance(s, length));
   if (a.set_iteration_settings != nullptr) a.set_iteration_settings(&s.iteration);
   if (a.set_run_values != nullptr) a.set_run_values(s.run_values);
   return 1;
@@ -288,6 +289,10 @@ void Set_DulaRun_Analysis(const DulaRunAnalysis* analysis) {
 const DulaRunAnalysis& Get_DulaRun_Analysis() { return State().analysis; }
 
 BeamRunSettings& Beam_Run_Settings() { return State().settings; }
+
+double DulaRun_Merge_Distance(const BeamRunSettings& settings, double length) {
+  return std::max(settings.merge_distance, 0.001 * length);
+}
 
 void Reset_Beam_Run_Settings() {
   BeamRunSettings& s = State().settings;

@@ -39,10 +39,18 @@ struct BeamRunSettings {
   int protocol_mask;       // classes of the protocol shown (6)
   int app_values;          // application values per internal-force point (21)
   DulaIterationSettings iteration;
-  // Nodes of the beam closer than this (m) are one node (ClcDula_SetMergeDistance): 0.001.
+  // Nodes of the beam closer than this (m), or than a thousandth of the beam's length where that
+  // is more, are one node (ClcDula_SetMergeDistance; `DulaRun_Merge_Distance`): 0.001.
   double merge_distance;
 };
 BeamRunSettings& Beam_Run_Settings();
+// The merge distance of a run of a beam of this length: the settings' distance, or a thousandth
+// of the length where that is more. The core subdivides a beam into about five elements per
+// defined section (the longest about 0.3 of its length), and an element next to one that is k
+// times shorter leaves a pivot of about 1/k³ of its diagonal: merged at a thousandth of the
+// length, k stays below about 300 and the pivot some thirty times above the singular limit
+// (10⁻⁹ of the diagonal), at every length.
+double DulaRun_Merge_Distance(const BeamRunSettings& settings, double length);
 // The built-in settings: the wall's names, counts and iteration settings, run values 0.
 void Reset_Beam_Run_Settings();
 

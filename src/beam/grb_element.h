@@ -71,6 +71,14 @@ struct GrbLastfall {
   // exactly over the covered part, and their ordinates at the two nodes (0 where uncovered).
   double partial[2 * GRB_MAX_DOF];
   double partial_q[2][GRB_MAX_DOF];
+  // Each such load as it lies: its covered part [c0, c1] of the element (fractions of its length)
+  // and its ordinates qa, qb there, so that the forces at a point inside the element follow from
+  // the element's statics (Grb_PointResults).
+  struct Teillast {
+    double c0, c1;
+    double qa[GRB_MAX_DOF], qb[GRB_MAX_DOF];
+  };
+  std::vector<Teillast> partial_loads;
   double u_prev[2 * GRB_MAX_DOF];  // u and F of the previous step (iteration modes)
   double F_prev[2 * GRB_MAX_DOF];
 };

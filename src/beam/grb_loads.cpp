@@ -158,9 +158,14 @@ int Grb_ApplyLoad(ClcDulaLoadData* l, int i, double f) {
       if (!(r.flags & GRB_LF_PARTIAL)) {
         std::memset(r.partial, 0, sizeof r.partial);
         std::memset(r.partial_q, 0, sizeof r.partial_q);
+        r.partial_loads.clear();
       }
       r.flags |= GRB_LF_PARTIAL;
       Vec_Add(v, r.partial, 2 * n);
+      GrbLastfall::Teillast piece{l->free_start, 1.0 - l->free_end, {}, {}};
+      std::copy(qa, qa + n, piece.qa);
+      std::copy(qb, qb + n, piece.qb);
+      r.partial_loads.push_back(piece);
       if (l->free_start == 0.0) Vec_Add(qa, r.partial_q[0], n);
       if (l->free_end == 0.0) Vec_Add(qb, r.partial_q[1], n);
       return 1;

@@ -182,6 +182,52 @@ void Section_Axis_Forces(const double* disp, const double* disp0, const double* 
   out[6] = f[6] - (w0 * Mz + v0 * My);
 }
 
+// The forces at ξ of an element by its statics from its start node, in first-order theory: the end
+// forces there (those of the start node with the sign −1) and the distributed loads between, those
+// over the whole element (linear from load1[0] to load1[1]) and those over a part of it (linear
+// from qa at c0 to qb at c1, none outside): N' = −p_x, V_z' = −p_z, M_y' = V_z − m_y,
+// V_y' = −p_y, M_z' = −(V_y + m_z). The Hermite course of the end states that the other points
+// take is exact for loads linear over the whole element only; a load's edge inside the element
+// (within the merge distance of a node) kinks it.
+namespace {
+void Statics_Forces(const GrbLastfall& r, double xi, double L, double* forces) {
+  const GrbModel& m = M();
+  const double x = xi * L;
+  // I0 = ∫0^x q(s) ds and I1 = ∫0^x q(s) (x − s) ds of a load linear from qa at a to qb at b.
+  const auto add = [x](double a, double b, double qa, double qb, double& I0, double& I1) {
+    if (!(b > a) || !(x > a)) return;
+    const double t = std::fmin(x, b) - a, k = (qb - qa) / (b - a), X = x - a;
+    I0 += qa * t + k * t * t / 2;
+    I1 += qa * (X * t - t * t / 2) + k * (X * t * t / 2 - t * t * t / 3);
+  };
+  const auto integrals = [&](int c, double& I0, double& I1) {
+    I0 = I1 = 0.0;
+    if (!m.selected[c]) return;
+    const int i = m.index_of[c];
+    if (r.flags & GRB_LF_LOAD1) add(0.0, L, r.load1[0][i], r.load1[1][i], I0, I1);
+    for (const GrbLastfall::Teillast& p : r.partial_loads) add(p.c0 * L, p.c1 * L, p.qa[i], p.qb[i], I0, I1);
+  };
+  const auto start = [&](int c) { return m.selected[c] ? -r.F[m.index_of[c]] : 0.0; };
+  double I0 = 0.0, I1 = 0.0, m0 = 0.0, m1 = 0.0;
+  if (m.flags & GRB_AXIAL) {
+    integrals(0, I0, I1);
+    forces[0] = start(0) - I0;
+  }
+  if (m.flags & GRB_BENDING_XZ) {
+    integrals(2, I0, I1);
+    integrals(4, m0, m1);
+    forces[2] = start(2) - I0;
+    forces[4] = start(4) + start(2) * x - I1 - m0;
+  }
+  if (m.flags & GRB_BENDING_XY) {
+    integrals(1, I0, I1);
+    integrals(5, m0, m1);
+    forces[1] = start(1) - I0;
+    forces[5] = start(5) - start(1) * x + I1 - m0;
+  }
+}
+}  // namespace
+
 int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int stride, int step) {
   GrbElement* e = Element_Of(s);
   if (e == nullptr || e->state != 1) return 0;
@@ -213,6 +259,8 @@ int Grb_PointResults(ClcDulaSectionData* s, double x, double* row, int R, int st
         (m.flags & GRB_WARPING) ? dH[0] * r.S[13] + dH[1] * r.S[27] + dH[2] * r.S[41] + dH[3] * r.S[55] : 0.0;
     double disp[7], forces[7], parts[4];
     Grb_PointValues(e, sv, field, bimoment_slope, disp, nullptr, forces, parts);
+    if ((r.flags & GRB_LF_PARTIAL) && !Iterating() && !springs && !(r.flags & GRB_LF_GEOMETRY) && Chord_Of(e, i) == nullptr)
+      Statics_Forces(r, xi, L, forces);
     double disp0[7] = {};
     if (r.flags & GRB_LF_GEOMETRY) {
       double g[GRB_MAX_DOF] = {};

@@ -182,10 +182,12 @@ int Init_Beam_Run_Settings() {
   s.beam_flags = 9;
   s.protocol_mask = 6;
   s.app_values = 21;
-  // Depths of the wall closer than 1 mm are one node of the beam: a free height, a water level,
-  // a layer boundary or a load's edge that close to a split depth or to each other makes no
-  // element of its own (an element that short would make the equation system singular); the
-  // loads keep their depths and are integrated exactly over the elements they cover in part.
+  // Depths of the wall closer than 1 mm, or than h/1000 on a wall higher than 1 m, are one node of
+  // the beam: a free height, a water level, a layer boundary or a load's edge that close to a
+  // split depth or to each other makes no element of its own (an element that short beside the
+  // long ones would make the equation system singular); the loads keep their depths and are
+  // integrated exactly over the elements they cover in part, and each depth keeps its result
+  // point with the forces of the element's statics there.
   s.merge_distance = 0.001;
   // Iteration of a load collective: 50 steps; tolerances 1e-7 (displacements) and 1e-4
   // (forces) for components 0 to 6.

@@ -105,8 +105,13 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
   r.situation_maske = b->situation;
 
   const double h = w->Wandhoehe;
+  // The point of a special depth: the first one at that depth (every depth of the input keeps a
+  // point of its own, also where it lies within the merge distance of a node), else the first
+  // one deeper than it less 1 mm.
   auto erster_tiefer = [&](double z) {
     if (z > h) return -1;
+    for (int p = 0; p < n; ++p)
+      if (std::fabs(r.punkt_z[p] - R3(z)) < 0.0005) return p;
     for (int p = 0; p < n; ++p)
       if (r.punkt_z[p] > z - 0.001) return p;
     return -1;

@@ -344,14 +344,15 @@ int Run_Wall_Beam(WandBalken& b) {
   for (int p = 0; p < P; ++p) b.tiefe[p] = xs[p];
   b.punkte = P;
 
-  // The ring beam's result point: the first at the ring level (the foot when there is none);
-  // never the head.
+  // The ring beam's result point: the first at the ring level (the foot when there is none),
+  // within 1 mm where none lies at it (a depth within the merge distance keeps a point of its
+  // own beside the ring's node); never the head.
   int ring = -1;
-  for (int p = 0; p < P; ++p)
-    if (std::fabs(xs[p] - (xs[P - 1] - b.ring_kote)) <= 0.001) {
-      ring = p;
-      break;
-    }
+  for (const double within : {1e-6, 0.001}) {
+    for (int p = 0; p < P && ring < 0; ++p)
+      if (std::fabs(xs[p] - (xs[P - 1] - b.ring_kote)) <= within) ring = p;
+    if (ring >= 0) break;
+  }
   if (ring == 0) ring = -1;
 
   const double* lx = nullptr;

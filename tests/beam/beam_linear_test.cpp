@@ -397,6 +397,49 @@ TEST_F(WallTest, LoadEdgesCloserThanTheMergeDistanceKeepTheirPlace) {
   }
 }
 
+// A depth within the merge distance of a node keeps a result point of its own, with the forces
+// of the element's statics there: a simple beam (L = 4) under q = 10 over [c, L], c = 3 mm, with
+// the merge distance 5 mm: the load's edge is no node (it lies inside the first element), and the
+// points at 2 mm, at the edge and at 4 mm (inside that element) and 3 mm beside the node at 2 m
+// read V(x) = R_A − q⟨x − c⟩ and M(x) = R_A x − q⟨x − c⟩²/2 with R_A = q (L − c)²/(2L) (the
+// Hermite course of the element's end states would smooth the kink at c). On a beam 19.5 m long
+// the distance counts in metres: an edge 0.9 mm from the head is no node at a merge distance of
+// 1 mm (no element shorter than it).
+TEST_F(WallTest, DepthsWithinTheMergeDistanceKeepTheirPointsAndTheirStatics) {
+  const double L = 4.0, q = 10.0, c = 0.003;
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(L);
+  ClcDula_SetMergeDistance(0.005);
+  Line(0, W, c, q, L, q);
+  const std::vector<double> points = {0.002, 0.004, 2.003};
+  ASSERT_EQ(Solve(points), 1);
+  for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && s->next != nullptr; s = s->next)
+    EXPECT_GE(s->data.xe - s->data.xa, 0.005 - 1e-12) << s->data.xa << " .. " << s->data.xe;
+  const double RA = q * (L - c) * (L - c) / (2 * L);
+  for (const double x : {0.002, c, 0.004, 2.003}) {
+    SCOPED_TRACE(testing::Message() << "x = " << x);
+    const double past = std::max(0.0, x - c);
+    EXPECT_NEAR(At(x, W, 1), RA - q * past, 1e-8);
+    EXPECT_NEAR(At(x, PHI, 1), RA * x - q * past * past / 2, 1e-8);
+  }
+  EXPECT_EQ(ClcDula_GetStatus()->flags, 0);
+
+  ClcDula_Reset();
+  Recreate(&beam_test::Test_Type);
+  Condition(3, 0.0);
+  Condition(3, 1.0);
+  Condition(1, 1.0);
+  Define(19.5);
+  ClcDula_SetMergeDistance(0.001);
+  Line(0, W, 0.0009, q, 19.5, q);
+  ASSERT_EQ(Solve(), 1);
+  for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && s->next != nullptr; s = s->next)
+    EXPECT_GE(s->data.xe - s->data.xa, 0.001 - 1e-12) << s->data.xa << " .. " << s->data.xe;
+  EXPECT_NEAR(Support(0.0, W, 1), -q * (19.5 - 0.0009) * (19.5 - 0.0009) / (2 * 19.5), 1e-7);
+}
+
 TEST_F(WallTest, WithoutAxialSupportTheSingularEquationIsReportedAndBendingIsUnchanged) {
   const double L = 4.0, q = 10.0;
   Condition(3, 0.0);

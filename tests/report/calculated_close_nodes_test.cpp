@@ -8,8 +8,12 @@
 // run: its report is the refusal, as is "Abbruch" on the calculation's protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -346,6 +350,9 @@ TEST_F(CalculatedCloseNodes, SingularSystemEndsInTheRefusal) {
   EXPECT_EQ(Last_Wall_Calculation_Result(), CALC_RUN_FAILED);
   EXPECT_TRUE(Contains(lines, "Balkenberechnung abgebrochen: Gleichungssystem singul\x84r bei x = ")) << Dump(lines);
   EXPECT_TRUE(Contains(lines, "keine Schnittgr\x94\xE1" "en, keine Nachweise")) << Dump(lines);
+  // with the elements that meet at the singular equation's node
+  EXPECT_TRUE(Contains(lines, " bis ") && (Contains(lines, " (Elemente x = ") || Contains(lines, " (Element x = ")))
+      << Dump(lines);
   EXPECT_FALSE(Contains(lines, "Die Berechnung wurde abgebrochen")) << Dump(lines);
   EXPECT_FALSE(Contains(lines, REACTIONS)) << Dump(lines);
   EXPECT_FALSE(Contains(lines, "maximale Bewehrung")) << Dump(lines);
@@ -385,4 +392,315 @@ TEST_F(CalculatedCloseNodes, BreakOnTheProtocolEndsTheRun) {
   EXPECT_FALSE(Contains(stopped, REACTIONS)) << Dump(stopped);
 }
 
+// ---- depths a few millimetres apart, at every height ------------------------------------------
+
+// What the sweep reads of one report: whether the beam ran, the characteristic reactions of g and
+// p (A_y, M_A, B_y, B_z, M_B) with the earth-pressure forces printed for them, the printed
+// pressure of the permanent and the variable total (z below the ground, e_h), the rows of the
+// design values by depth (z, min N, min V, min M, max N, max V, max M), the buckling check's
+// depth of a masonry wall and the closing's governing number (the larger area of the concrete
+// closing, the masonry closing's utilisation).
+struct ClosePrint {
+  bool refused = true;
+  std::vector<double> g, p, gp;
+  double Eh_g = NAN, Eh_p = NAN;
+  std::vector<std::vector<double>> e_g, e_p, rows;
+  double knick_z = NAN, closing = NAN, closing_unit = 0.011;
+  std::vector<std::string> closing_lines;
+};
+
+constexpr const char* DESIGN_VALUES = "extremale Bemessungsgr\x94\xE1" "en";
+constexpr const char* BUCKLING_AT = "Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = ";
+
+// The rows of a table after `title` (up to `to`) with exactly `columns` numbers.
+std::vector<std::vector<double>> Rows(const std::vector<std::string>& lines, const std::string& title, const std::string& to,
+                                      std::size_t columns) {
+  std::vector<std::vector<double>> out;
+  for (const std::string& l : Lines_Between(lines, title, to)) {
+    const std::vector<double> n = Numbers(l);
+    if (n.size() == columns) out.push_back(n);
+  }
+  return out;
+}
+
+ClosePrint Read_Printed(const std::vector<std::string>& lines) {
+  ClosePrint r;
+  r.refused = Contains(lines, "Balkenberechnung");
+  r.g = Row_After(lines, REACTIONS, "g");
+  r.p = Row_After(lines, REACTIONS, "p");
+  r.gp = Row_After(lines, REACTIONS, "g+p");
+  r.Eh_g = Eh_Below(lines, PERMANENT);
+  r.Eh_p = Eh_Below(lines, VARIABLE);
+  r.e_g = Rows(lines, PERMANENT, "Horizontaler Anteil", 5);
+  r.e_p = Rows(lines, VARIABLE, "Horizontaler Anteil", 4);
+  r.rows = Rows(lines, DESIGN_VALUES, "extremale Lagerreaktionen", 7);
+  for (const std::string& l : lines)
+    if (const std::size_t at = l.find(BUCKLING_AT); at != std::string::npos && std::isnan(r.knick_z))
+      r.knick_z = std::strtod(l.c_str() + at + std::strlen(BUCKLING_AT), nullptr);
+  r.closing_lines = Closing_Lines(lines);
+  for (const std::string& l : r.closing_lines) {
+    if (!std::isnan(r.closing)) break;
+    const std::vector<double> n = Numbers(l);
+    if (l.find("maximale Bewehrung") != std::string::npos && n.size() >= 2) r.closing = std::max(n[0], n[1]);
+    if (l.find("maximale Ausnutzung U") != std::string::npos && l.find("Gebrauchstauglichkeit") == std::string::npos &&
+        !n.empty()) {
+      r.closing = n[0];
+      r.closing_unit = 0.0011;
+    }
+  }
+  return r;
+}
+
+// The largest printed ordinate of a pressure table (column 1, e_h).
+double Largest_Ordinate(const std::vector<std::vector<double>>& rows) {
+  double e = 0.0;
+  for (const std::vector<double>& r : rows) e = std::max(e, std::fabs(r[1]));
+  return e;
+}
+
+// A wall held at its head (hinged) and clamped at its foot, loaded by the pressure e of a printed
+// table (z below the ground, piecewise linear between its rows; the wall's head a above the
+// ground, its height h). With u = h − x the distance of a load from the foot (x from the head),
+// a force P there gives the hinge the reaction P u² (3h − u) / (2h³) (propped cantilever, e.g.
+// Schneider, Bautabellen, Durchlaufträger/Einfeldträger mit Einspannung); the foot's moment is
+// M_B = ∫ e u dz − R_A h (the clamping moment, printed as a magnitude). Integrated by Simpson's rule on each linear piece, split once more
+// (the integrand is a polynomial of degree 4 in z: two Simpson halves leave well under 0.1 %).
+struct Propped {
+  double RA = 0.0, MB = 0.0;
+};
+Propped Propped_Statics(const std::vector<std::vector<double>>& table, double h, double a) {
+  Propped r;
+  for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+    const double z0 = table[i][0], z1 = table[i + 1][0], e0 = table[i][1], e1 = table[i + 1][1];
+    if (!(z1 > z0)) continue;
+    for (int half = 0; half < 2; ++half) {
+      const double za = z0 + half * (z1 - z0) / 2, zb = za + (z1 - z0) / 2;
+      const auto f = [&](double z, double& ra, double& mu) {
+        const double e = e0 + (e1 - e0) * (z - z0) / (z1 - z0), u = h - (z + a);
+        ra = e * u * u * (3 * h - u) / (2 * h * h * h);
+        mu = e * u;
+      };
+      double ra0, mu0, ram, mum, ra1, mu1;
+      f(za, ra0, mu0);
+      f((za + zb) / 2, ram, mum);
+      f(zb, ra1, mu1);
+      r.RA += (zb - za) / 6 * (ra0 + 4 * ram + ra1);
+      r.MB += (zb - za) / 6 * (mu0 + 4 * mum + mu1);
+    }
+  }
+  r.MB -= r.RA * h;
+  return r;
+}
+
+// W1 and W3 at the heights 2.75 to 19.5 m, with their ground a little below the head (free height
+// 0.5 to 20 mm) or the water level a little below a layer boundary (0.5 to 20 mm). The split depth
+// h/2 and the buckling depth (h + a)/2 then lie a/2 apart, the water level and the boundary o
+// apart; up to about h/4000 the run met a singular system and refused the wall (W1 5.00 m high
+// with a free height of 2 mm: "Gleichungssystem singulär bei x = 2.50"). Every wall computes, each
+// report's statics hold, each printed depth keeps forces of its own, and neighbouring offsets
+// print the same wall within what the load between them can change.
+class CloseDepthSweep : public CalculatedCloseNodes {
+ protected:
+  enum Offset { FREE_HEIGHT, WATER_LEVEL };
+  static constexpr double Offsets[] = {0.0005, 0.001, 0.002, 0.003, 0.005, 0.01, 0.02};
+  static constexpr double Heights[] = {2.75, 5.0, 8.0, 10.0, 12.0, 15.0, 19.5};
+  static constexpr double BOUNDARY = 1.20;  // the first layer's thickness below the ground, m
+
+  Kellerwand* Wall(const std::string& name, double h, Offset kind, double o) {
+    Kellerwand* w = Sample(name);
+    if (w == nullptr) return nullptr;
+    All_Print_Options(w);
+    w->Wandhoehe = h;
+    if (kind == FREE_HEIGHT) {
+      w->Freihoehe = o;
+    } else {
+      // Two layers (W3's one layer over a copy of itself), the boundary 1.20 m below the ground,
+      // the water level o below it.
+      Bodenprofil& b = w->Bodenprofil;
+      if (w->Schichtanzahl < 2) {
+        b.schichten[1] = b.schichten[0];
+        b.schichten[1].gamma += 1.0;
+        w->Schichtanzahl = 2;
+      }
+      b.schichten[0].dicke = BOUNDARY;
+      b.schichten[1].dicke = 100.0;
+      w->Grundwasser = 1;
+      w->Wasserspiegel = BOUNDARY + o;
+    }
+    return w;
+  }
+
+  // The checks of one report. q: the largest design load ordinate (γ_G = 1.35 on the permanent,
+  // γ_Q = 1.50 on the variable total, DIN 1055-100 Table A.3 / EN 1990 Table A1.2(B)), 10 % over.
+  void Expect_Own_Statics(const ClosePrint& r, const std::string& about) {
+    SCOPED_TRACE(about);
+    ASSERT_FALSE(r.refused) << "the wall was refused";
+    ASSERT_EQ(r.g.size(), 5u);
+    ASSERT_EQ(r.p.size(), 5u);
+    // A_y + B_y = E_h of g and of p, within 0.5 % (and the printed roundings).
+    EXPECT_NEAR(r.g[0] + r.g[2], r.Eh_g, 0.005 * r.Eh_g + 0.016) << "g: A_y + B_y against E_h";
+    if (!std::isnan(r.Eh_p)) {
+      EXPECT_NEAR(r.p[0] + r.p[2], r.Eh_p, 0.005 * r.Eh_p + 0.016) << "p: A_y + B_y against E_h";
+    }
+    // Each printed depth keeps forces of its own: between two rows the shear changes by at most
+    // the load over their distance, the moment by at most the shear's and the load's moment over
+    // it (the printed depths are rounded to 0.01 m: their distance may be 0.01 m more).
+    ASSERT_GE(r.rows.size(), 10u);
+    const double q = 1.1 * (1.35 * Largest_Ordinate(r.e_g) + 1.5 * Largest_Ordinate(r.e_p));
+    double v_max = 0.0;
+    for (const std::vector<double>& row : r.rows) v_max = std::max({v_max, std::fabs(row[2]), std::fabs(row[5])});
+    for (std::size_t i = 0; i + 1 < r.rows.size(); ++i) {
+      const std::vector<double>&a = r.rows[i], &b = r.rows[i + 1];
+      const double dz = std::fabs(b[0] - a[0]) + 0.01;
+      const double dv = q * dz + 0.02, dm = v_max * dz + q * dz * dz / 2 + 0.02;
+      for (const int c : {2, 5})
+        EXPECT_LE(std::fabs(b[c] - a[c]), dv) << "V between z = " << a[0] << " and " << b[0] << " m (column " << c << ")";
+      for (const int c : {3, 6})
+        EXPECT_LE(std::fabs(b[c] - a[c]), dm) << "M between z = " << a[0] << " and " << b[0] << " m (column " << c << ")";
+    }
+  }
+
+  // Two neighbouring offsets o1 < o2 of one wall: the same E_h, foot moment, design forces at
+  // the foot and governing closing, within 0.5 % (one unit of the last printed digit) and what
+  // the load between them can change: the backfill or the water column moves by o2 − o1, which
+  // changes E_h by at most (e_max + γ_w h)(o2 − o1), the foot's forces by that and h times it.
+  void Expect_Neighbours(const ClosePrint& a, const ClosePrint& b, double h, double d_o, const std::string& about) {
+    SCOPED_TRACE(about);
+    if (a.refused || b.refused || a.gp.size() != 5 || b.gp.size() != 5 || a.rows.empty() || b.rows.empty()) return;
+    const double dE = (std::max(Largest_Ordinate(a.e_g), Largest_Ordinate(b.e_g)) + 10.0 * h) * d_o;
+    const auto near = [](double x, double y, double slack) { return std::fabs(x - y) <= 0.005 * std::max(std::fabs(x), std::fabs(y)) + slack; };
+    EXPECT_TRUE(near(a.Eh_g, b.Eh_g, 0.011 + dE)) << "E_h " << a.Eh_g << " against " << b.Eh_g;
+    EXPECT_TRUE(near(a.gp[4], b.gp[4], 0.011 + dE * h)) << "M_B " << a.gp[4] << " against " << b.gp[4];
+    const std::vector<double>&fa = a.rows.back(), &fb = b.rows.back();
+    for (const int c : {2, 5}) EXPECT_TRUE(near(fa[c], fb[c], 0.011 + 1.35 * dE)) << "foot V " << fa[c] << " against " << fb[c];
+    for (const int c : {3, 6}) EXPECT_TRUE(near(fa[c], fb[c], 0.011 + 1.35 * dE * h)) << "foot M " << fa[c] << " against " << fb[c];
+    const double relative = dE * h / std::max(1.0, std::fabs(a.gp[4]));
+    // (a wall that cannot be designed prints no area: both the same)
+    ASSERT_EQ(std::isnan(a.closing), std::isnan(b.closing)) << Dump(a.closing_lines) << Dump(b.closing_lines);
+    if (!std::isnan(a.closing)) {
+      EXPECT_TRUE(near(a.closing, b.closing, a.closing_unit + relative * std::fabs(a.closing)))
+        << "closing " << a.closing << " against " << b.closing << "\n" << Dump(a.closing_lines);
+    }
+  }
+
+  void Sweep(const std::string& name, Offset kind) {
+    for (const double h : Heights) {
+      ClosePrint before;
+      double o_before = 0.0;
+      for (const double o : Offsets) {
+        Kellerwand* w = Wall(name, h, kind, o);
+        ASSERT_NE(w, nullptr);
+        const double a = w->Freihoehe;
+        const std::vector<std::string> lines = Report(w);
+        const ClosePrint r = Read_Printed(lines);
+        std::ostringstream about;
+        about << name << " h = " << h << " m, " << (kind == FREE_HEIGHT ? "free height " : "water level below the boundary ") << o
+              << " m";
+        Expect_Own_Statics(r, about.str());
+        if (HasFailure()) {
+          ADD_FAILURE() << about.str() << "\n" << Dump(lines);
+          return;
+        }
+        // Each depth of the input keeps its row. The report folds a row into the one before it
+        // where they lie less than 1 mm apart and it is a special depth of the wall (a split
+        // depth, the ground, the water level: one row for a node there); a node elsewhere (a
+        // layer boundary) prints its two sides. Below the ground (z ab GOK): the head at −a and
+        // the ground at 0; the split depth h/2 and the buckling depth (h + a)/2, a/2 apart; the
+        // layer boundary and the water level o below it.
+        const auto rows_between = [&](double from, double to) {
+          int n = 0;
+          for (const std::vector<double>& row : r.rows) n += row[0] >= from - 0.0051 && row[0] <= to + 0.0051;
+          return n;
+        };
+        if (kind == FREE_HEIGHT) {
+          if (a >= 0.002) {
+            EXPECT_GE(rows_between(-a, 0.0), 2) << about.str() << ": the head and the ground";
+          }
+          if (a / 2 >= 0.002) {
+            EXPECT_GE(rows_between(h / 2 - a, (h + a) / 2 - a), 2) << about.str() << ": h/2 and (h + a)/2";
+          }
+        } else if (o >= 0.002) {
+          EXPECT_GE(rows_between(BOUNDARY, BOUNDARY + o), 3) << about.str() << ": the layer boundary and the water level";
+        }
+        // A masonry wall's buckling check at the middle of its backfill, (h − a)/2 below the ground.
+        if (name == "W3") {
+          EXPECT_NEAR(r.knick_z, (h - a) / 2, 0.006) << about.str();
+        }
+        if (o != Offsets[0]) Expect_Neighbours(before, r, h, o - o_before, about.str());
+        if (HasFailure()) return;
+        before = r;
+        o_before = o;
+      }
+    }
+  }
+};
+
+// W1 5.00 m high with a free height of 2 mm, by hand: the permanent total's printed ordinates
+// (z below the ground) loaded on the propped wall (hinged head, clamped foot) give A_y and M_B of
+// row g; between a free height of 1.5 mm (E_h 126.26, A_y + B_y = 20.68 + 105.57) and 2.5 mm
+// (126.20) the wall prints E_h = 126.23 = 20.67 + 105.55. The previous program refused it.
+TEST_F(CloseDepthSweep, W1FiveMetresWithTheGroundTwoMillimetresBelowTheHead) {
+  Kellerwand* w = Wall("W1", 5.0, FREE_HEIGHT, 0.002);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const ClosePrint r = Read_Printed(lines);
+  Expect_Own_Statics(r, "W1 5.00 m, free height 0.002 m");
+  ASSERT_EQ(r.g.size(), 5u) << Dump(lines);
+  EXPECT_NEAR(r.Eh_g, 126.23, 0.031) << Dump(lines);
+  const Propped hand = Propped_Statics(r.e_g, 5.0, 0.002);
+  EXPECT_NEAR(r.g[0], hand.RA, 0.005 * hand.RA + 0.011) << Dump(lines);
+  EXPECT_NEAR(r.g[4], hand.MB, 0.005 * hand.MB + 0.011) << Dump(lines);
+}
+
+// W1's genuine 5 mm top layer keeps its element and gives what it gave (E_h 22.89, A_y 3.28,
+// B_y 19.61, M_B 8.01 of row g); against the propped wall's closed form as above.
+TEST_F(CloseDepthSweep, W1GenuineFiveMillimetreTopLayer) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  w->Bodenprofil.schichten[0].dicke = 0.005;
+  const std::vector<std::string> lines = Report(w);
+  const ClosePrint r = Read_Printed(lines);
+  ASSERT_EQ(r.g.size(), 5u) << Dump(lines);
+  EXPECT_NEAR(r.Eh_g, 22.89, 0.006) << Dump(lines);
+  EXPECT_NEAR(r.g[0], 3.28, 0.006);
+  EXPECT_NEAR(r.g[2], 19.61, 0.006);
+  EXPECT_NEAR(r.g[4], 8.01, 0.006);
+  const Propped hand = Propped_Statics(r.e_g, 2.75, 0.30);
+  EXPECT_NEAR(r.g[0], hand.RA, 0.005 * hand.RA + 0.011);
+  EXPECT_NEAR(r.g[4], hand.MB, 0.005 * hand.MB + 0.011);
+}
+
+// The walls the previous program refused, each a little beyond h/4000 but below h/1000 (the
+// merge distance): W2 8 m high with a free height of 3 mm, W3 10 m with 3 mm, W4 10 m with 4 mm,
+// W1 19.5 m with its water level 1.1 mm below the layer boundary 1.20 m below the ground. Each
+// computes and balances.
+TEST_F(CloseDepthSweep, WallsOnceRefusedCompute) {
+  struct Case {
+    const char* wall;
+    double h, a, water;
+  };
+  for (const Case& c : {Case{"W2", 8.0, 0.003, -1.0}, Case{"W3", 10.0, 0.003, -1.0}, Case{"W4", 10.0, 0.004, -1.0},
+                        Case{"W1", 19.5, -1.0, BOUNDARY + 0.0011}}) {
+    std::ostringstream about;
+    about << c.wall << " h = " << c.h << " m";
+    Kellerwand* w = Sample(c.wall);
+    ASSERT_NE(w, nullptr);
+    All_Print_Options(w);
+    w->Wandhoehe = c.h;
+    if (c.a >= 0.0) w->Freihoehe = c.a;
+    if (c.water >= 0.0) w->Wasserspiegel = c.water;
+    Expect_Own_Statics(Read_Printed(Report(w)), about.str());
+  }
+}
+
+class CloseDepthSweepW1FreeHeight : public CloseDepthSweep {};
+class CloseDepthSweepW1WaterLevel : public CloseDepthSweep {};
+class CloseDepthSweepW3FreeHeight : public CloseDepthSweep {};
+class CloseDepthSweepW3WaterLevel : public CloseDepthSweep {};
+TEST_F(CloseDepthSweepW1FreeHeight, EveryHeight) { Sweep("W1", FREE_HEIGHT); }
+TEST_F(CloseDepthSweepW1WaterLevel, EveryHeight) { Sweep("W1", WATER_LEVEL); }
+TEST_F(CloseDepthSweepW3FreeHeight, EveryHeight) { Sweep("W3", FREE_HEIGHT); }
+TEST_F(CloseDepthSweepW3WaterLevel, EveryHeight) { Sweep("W3", WATER_LEVEL); }
+
 }  // namespace
+
