@@ -5,7 +5,7 @@
 
 namespace {
 
-bool Same_Depth(double a, double b) { return std::fabs(a - b) < KW_TOLERANZ; }
+bool Same_Depth(double a, double b) { return Gleiche_Tiefe(a, b); }
 
 }  // namespace
 
