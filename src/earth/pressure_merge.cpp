@@ -50,11 +50,15 @@ class Tiefenliste {
   std::size_t Baender() const { return t_.size() < 2 ? 0 : t_.size() - 1; }
   double Oben(std::size_t k) const { return t_[k]; }
   double Unten(std::size_t k) const { return t_[k + 1]; }
-  // Row b of height covers band k.
-  bool Deckt(const ErddruckBand& b, std::size_t k) const {
-    const std::size_t a = Naechste(std::min(b.z_oben, b.z_unten)), e = Naechste(std::max(b.z_oben, b.z_unten));
-    return a <= k && k < e;
+  // The bands a row covers: from band `von` up to, without, band `bis`.
+  struct Bereich {
+    std::size_t von = 0, bis = 0;
+    bool Deckt(std::size_t k) const { return von <= k && k < bis; }
+  };
+  Bereich Von(const ErddruckBand& b) const {
+    return {Naechste(std::min(b.z_oben, b.z_unten)), Naechste(std::max(b.z_oben, b.z_unten))};
   }
+  bool Deckt(const ErddruckBand& b, std::size_t k) const { return Von(b).Deckt(k); }
 
  private:
   std::size_t Naechste(double z) const {
@@ -316,6 +320,10 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
     if (!erste && z >= 0.0 && z > z_min && z < z_max) t.Hinzu(z);
   t.Sortieren();
 
+  std::vector<Tiefenliste::Bereich> bereich(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j)
+    if (Hat_Hoehe(ein[j])) bereich[std::size_t(j)] = t.Von(ein[j]);
+
   std::vector<ErddruckBand> aus, min_zeilen;
   for (std::size_t k = 0; k < t.Baender(); ++k) {
     const double za = t.Oben(k), zb = t.Unten(k);
@@ -326,7 +334,7 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
     bool erster = true;
     for (int j = 0; j < n; ++j) {
       const ErddruckBand& e = ein[j];
-      if (!Hat_Hoehe(e) || !t.Deckt(e, k)) continue;
+      if (!bereich[std::size_t(j)].Deckt(k)) continue;
       Falten(band, e, za, zb, erster);
       erster = false;
     }
