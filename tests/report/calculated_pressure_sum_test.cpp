@@ -362,6 +362,22 @@ TEST_F(CalculatedPressureSum, TheWallsOfTheReportByHand) {
     EXPECT_NEAR(s[3].second, 22.10, 0.011) << b.dump;
     EXPECT_NEAR(s[4].second, 22.11, 0.011) << b.dump;
   }
+  // A genuine first layer of 5 mm prints E_h = 22.89 kN/m as before the rule of one depth. The
+  // water level exactly at the layer boundary 1.20 m (one depth): above it 0.3567·21.6 = 7.70,
+  // below it 7.50 (as above); at the foot σ' = 21.6 + 1.25·11 = 35.35:
+  // 0.5·(0.2794·35.35 − 1.844) + 0.25·35.35 = 12.85 and the water 10·1.25 = 12.50: 25.35;
+  // E_h = 0.5·7.70·1.2 + 1.25·(7.50 + 25.35)/2 = 4.62 + 20.53 = 25.15 kN/m.
+  {
+    const Bericht b = Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 0.005; });
+    EXPECT_NEAR(Eh_Unter(b.lines, SUMME_G), 22.89, 0.0051) << b.dump;
+    const Bericht c = Wall("W1", [](Kellerwand& w) { w.Wasserspiegel = 1.20; });
+    const auto s = Summe_G(c);
+    ASSERT_EQ(s.size(), 4u) << c.dump;
+    EXPECT_NEAR(s[1].second, 7.70, 0.011) << c.dump;
+    EXPECT_NEAR(s[2].second, 7.50, 0.011) << c.dump;
+    EXPECT_NEAR(s[3].second, 25.35, 0.011) << c.dump;
+    EXPECT_NEAR(Eh_Unter(c.lines, SUMME_G), 25.15, 0.011) << c.dump;
+  }
   // W2 and W3 6.00 m high with the water level 10 µm above the foot: the water adds
   // γ_w·(z − z_w) = 10·0.00001 = 0.0001 kN/m² at the foot and 0.5·10·0.00001² to E_h: the sum is
   // that of the dry wall, nowhere below 0.
