@@ -313,6 +313,17 @@ std::vector<std::pair<double, double>> Summe_G(const Bericht& b) {
   return aus;
 }
 
+// The permanent sum's printed lines (depth, e_h) and its E_h against the hand values.
+void Expect_Hand(const Bericht& b, const std::vector<std::pair<double, double>>& hand, double Eh) {
+  const std::vector<std::pair<double, double>> s = Summe_G(b);
+  ASSERT_EQ(s.size(), hand.size()) << b.dump;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    EXPECT_NEAR(s[i].first, hand[i].first, 0.001) << "line " << i << "\n" << b.dump;
+    EXPECT_NEAR(s[i].second, hand[i].second, 0.011) << "z = " << hand[i].first << "\n" << b.dump;
+  }
+  EXPECT_NEAR(Eh_Unter(b.lines, SUMME_G), Eh, 0.011) << b.dump;
+}
+
 // The walls of the report on the sum, by hand. W1: layer 1 φ = 32.5°, γ = 18, γ' = 10 kN/m³;
 // layer 2 φ = 30°, c = 2 kN/m², γ = 19, γ' = 11 kN/m³; δ_a = 2/3 φ; E'a = 0.5 E_a + 0.5 E_0;
 // ground 0.30 m below the head, foot 2.45 m below the ground, water level 1.60 m.
@@ -326,57 +337,31 @@ TEST_F(CalculatedPressureSum, TheWallsOfTheReportByHand) {
   //   at the foot:         σ' = 28.8 + 0.85·11 = 38.15: 0.5·(0.2794·38.15 − 1.844) + 0.25·38.15
   //                        = 13.95, the water γ_w·(z − z_w) = 10·0.85 = 8.50: 22.45;
   //   E_h = 0.5·10.27·1.60 + 0.85·(10.30 + 22.45)/2 = 8.22 + 13.92 = 22.14 kN/m.
-  {
-    const Bericht b = Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 1.60001; });
-    const std::vector<std::pair<double, double>> hand = {{0.0, 0.0}, {1.60, 10.27}, {1.60, 10.30}, {2.45, 22.45}};
-    const auto s = Summe_G(b);
-    ASSERT_EQ(s.size(), hand.size()) << b.dump;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      EXPECT_NEAR(s[i].first, hand[i].first, 0.001) << b.dump;
-      EXPECT_NEAR(s[i].second, hand[i].second, 0.011) << "z = " << hand[i].first << "\n" << b.dump;
-    }
-    EXPECT_NEAR(Eh_Unter(b.lines, SUMME_G), 22.14, 0.011) << b.dump;
-  }
+  Expect_Hand(Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 1.60001; }),
+              {{0.0, 0.0}, {1.60, 10.27}, {1.60, 10.30}, {2.45, 22.45}}, 22.14);
   // W1 1.90001 m high: its foot 1.60001 m below the ground, 10 µm below the water level. Below
   // the layer boundary 1.20 m: 0.5·(0.2794·21.6 − 1.844) + 0.25·21.6 = 7.50; at the foot
   // σ = 21.6 + 0.4·19 = 29.2: 0.5·(0.2794·29.2 − 1.844) + 0.25·29.2 = 10.46; above the boundary
   // 0.3567·21.6 = 7.70. E_h = 0.5·7.70·1.2 + 0.4·(7.50 + 10.46)/2 = 4.62 + 3.59 = 8.21 kN/m.
-  {
-    const Bericht b = Wall("W1", [](Kellerwand& w) { w.Wandhoehe = 1.90001; });
-    const auto s = Summe_G(b);
-    ASSERT_EQ(s.size(), 4u) << b.dump;
-    EXPECT_NEAR(s[1].second, 7.70, 0.011) << b.dump;
-    EXPECT_NEAR(s[2].second, 7.50, 0.011) << b.dump;
-    EXPECT_NEAR(s[3].second, 10.46, 0.011) << b.dump;
-    EXPECT_NEAR(Eh_Unter(b.lines, SUMME_G), 8.21, 0.011) << b.dump;
-  }
+  Expect_Hand(Wall("W1", [](Kellerwand& w) { w.Wandhoehe = 1.90001; }),
+              {{0.0, 0.0}, {1.20, 7.70}, {1.20, 7.50}, {1.60, 10.46}}, 8.21);
   // W1 with the layer boundary 1 mm above the foot (first layer 2.449 m): the band of layer 2
   // from 2.449 m, σ' = 28.8 + 0.849·10 = 37.29: 0.5·(0.2794·37.29 − 1.844) + 0.25·37.29 = 13.61
   // and the water 8.49: 22.10; at the foot σ' = 37.30: 13.61 + 8.50 = 22.11. Layer 1 ends there
-  // with 0.3567·37.29 = 13.30 and 8.49: 21.79.
-  {
-    const Bericht b = Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 2.449; });
-    const auto s = Summe_G(b);
-    ASSERT_EQ(s.size(), 5u) << b.dump;
-    EXPECT_NEAR(s[2].second, 21.79, 0.011) << b.dump;
-    EXPECT_NEAR(s[3].second, 22.10, 0.011) << b.dump;
-    EXPECT_NEAR(s[4].second, 22.11, 0.011) << b.dump;
-  }
-  // A genuine first layer of 5 mm prints E_h = 22.89 kN/m as before the rule of one depth. The
-  // water level exactly at the layer boundary 1.20 m (one depth): above it 0.3567·21.6 = 7.70,
-  // below it 7.50 (as above); at the foot σ' = 21.6 + 1.25·11 = 35.35:
+  // with 0.3567·37.29 = 13.30 and 8.49: 21.79. E_h = 0.5·10.27·1.6 + 0.849·(10.27 + 21.79)/2
+  // + 0.001·22.10 = 8.22 + 13.61 + 0.02 = 21.85 kN/m.
+  Expect_Hand(Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 2.449; }),
+              {{0.0, 0.0}, {1.60, 10.27}, {2.45, 21.79}, {2.45, 22.10}, {2.45, 22.11}}, 21.85);
+  // The water level exactly at the layer boundary 1.20 m (one depth): above it 0.3567·21.6 =
+  // 7.70, below it 7.50 (as above); at the foot σ' = 21.6 + 1.25·11 = 35.35:
   // 0.5·(0.2794·35.35 − 1.844) + 0.25·35.35 = 12.85 and the water 10·1.25 = 12.50: 25.35;
   // E_h = 0.5·7.70·1.2 + 1.25·(7.50 + 25.35)/2 = 4.62 + 20.53 = 25.15 kN/m.
+  Expect_Hand(Wall("W1", [](Kellerwand& w) { w.Wasserspiegel = 1.20; }),
+              {{0.0, 0.0}, {1.20, 7.70}, {1.20, 7.50}, {2.45, 25.35}}, 25.15);
+  // A genuine first layer of 5 mm prints E_h = 22.89 kN/m as before the rule of one depth.
   {
     const Bericht b = Wall("W1", [](Kellerwand& w) { w.Bodenprofil.schichten[0].dicke = 0.005; });
     EXPECT_NEAR(Eh_Unter(b.lines, SUMME_G), 22.89, 0.0051) << b.dump;
-    const Bericht c = Wall("W1", [](Kellerwand& w) { w.Wasserspiegel = 1.20; });
-    const auto s = Summe_G(c);
-    ASSERT_EQ(s.size(), 4u) << c.dump;
-    EXPECT_NEAR(s[1].second, 7.70, 0.011) << c.dump;
-    EXPECT_NEAR(s[2].second, 7.50, 0.011) << c.dump;
-    EXPECT_NEAR(s[3].second, 25.35, 0.011) << c.dump;
-    EXPECT_NEAR(Eh_Unter(c.lines, SUMME_G), 25.15, 0.011) << c.dump;
   }
   // W2 and W3 6.00 m high with the water level 10 µm above the foot: the water adds
   // γ_w·(z − z_w) = 10·0.00001 = 0.0001 kN/m² at the foot and 0.5·10·0.00001² to E_h: the sum is
