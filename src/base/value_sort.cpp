@@ -3,16 +3,16 @@
 // A comparison with a tolerance is not transitive, which a library sort may not be given; a
 // merge sort stays within its bounds and is deterministic whatever the comparison says.
 #include "base/value_sort.h"
+#include "base/same_depth.h"
 
 #include <vector>
 
 namespace {
 
-// -1, 0 or 1; values closer than 0.00001 are equal.
+// -1, 0 or 1; values closer than 0.00001 are equal (for depths: one depth, `Gleiche_Tiefe`).
 int Compare_Values(double a, double b, bool ascending) {
-  const double d = a - b;
-  if (d > -0.00001 && d < 0.00001) return 0;
-  return (d < 0.0) == ascending ? -1 : 1;
+  if (Gleiche_Tiefe(a, b)) return 0;
+  return (a - b < 0.0) == ascending ? -1 : 1;
 }
 
 // Stable bottom-up merge sort of `items` by `key(item)`.

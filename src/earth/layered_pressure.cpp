@@ -9,6 +9,7 @@
 #include "earth/working_profile.h"
 #include "base/allocation.h"
 #include "base/rounding.h"
+#include "base/same_depth.h"
 #include "base/string_tools.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void Schichten_Am_Fuss_Schneiden(Bodenprofil* p, double fuss) {
     const double r = fuss - (z + s.dicke);
     if (r <= 0.0) {
       s.dicke += r;
-      const int n = R(s.dicke, 5) > 0.0 ? i + 1 : i;
+      const int n = Tiefer_Als(s.dicke, 0.0) ? i + 1 : i;
       for (int j = n; j < p->n_schichten; ++j) Free_Bodenschicht(&p->schichten[j], p->hooks);
       p->n_schichten = n;
       return;
@@ -189,7 +190,7 @@ void Lastwert_Terme(Schichtwerte& x, const Bodenprofil& p, const ErddruckParamet
 // empty outside it); the ordinates divided by the sum of the load values.
 void Band_Fuellen(ErddruckBand& b, Schichtwerte& x, int seite, int i, const Bodenschicht& s,
                   const Schichtkennwerte& w, double zt, double zb, double zO, double zF, double divisor) {
-  const bool ueber_wand = R(zb - zO, 5) < 0.0, unter_fuss = R(zt - zF, 5) > 0.0;
+  const bool ueber_wand = Tiefer_Als(zO, zb), unter_fuss = Tiefer_Als(zt, zF);
   if (ueber_wand || unter_fuss) {
     for (char** t : {&x.gl_K, &x.qu_K, &x.gl_K0, &x.qu_K0}) Free_And_Null(t);
     return;

@@ -8,6 +8,7 @@
 #include "earth/pressure_merge.h"
 #include "earth/working_profile.h"
 #include "base/rounding.h"
+#include "base/same_depth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,11 @@ struct Zeilen {
   ~Zeilen() { Free_ErddruckBaender(n, &b); }
 };
 
+// Row b lies in the layer from oben to unten: its ends within the layer's, each end one depth
+// with the layer's where they lie within the tolerance. A row of height (at least the
+// tolerance) thus lies in one layer only, however thin the layer.
 bool Im_Bereich(const ErddruckBand& b, double oben, double unten) {
-  return R(b.z_oben - oben, 2) >= 0.0 && R(b.z_unten - unten, 2) <= 0.0;
+  return !Tiefer_Als(oben, b.z_oben) && !Tiefer_Als(b.z_unten, unten);
 }
 
 const ErddruckBand* Erste_Zeile(const Zeilen& z, double oben, double unten) {

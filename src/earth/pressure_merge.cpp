@@ -7,8 +7,8 @@
 #include "base/allocation.h"
 #include "base/plane_geometry.h"
 #include "base/rounding.h"
+#include "base/same_depth.h"
 #include "base/string_tools.h"
-#include "base/value_sort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +21,54 @@ namespace {
 using earth::R;
 double Tan(double grad) { return std::tan(grad * Grad_Zu_Bogen); }
 
-bool Hat_Hoehe(const ErddruckBand& b) { return R(std::fabs(b.z_unten - b.z_oben), 5) != 0.0; }
+// A row has height when its top and bottom are two depths (`Gleiche_Tiefe`).
+bool Hat_Hoehe(const ErddruckBand& b) { return !Gleiche_Tiefe(b.z_oben, b.z_unten); }
 
-// Value of the pair p of row b at depth z (linear between top and bottom).
+// Value of the pair p of row b at depth z (linear between top and bottom). A depth beyond the
+// row (by less than the tolerance of one depth, where the row's end and a band's end are one
+// depth) takes the value at the row's end: a row is never extrapolated.
 double Wert_Bei(const ErddruckBand& b, const double* p, double z) {
   const double h = b.z_unten - b.z_oben;
   if (h == 0.0) return p[0];
-  return p[0] + (p[1] - p[0]) * (z - b.z_oben) / h;
+  const double lo = std::min(b.z_oben, b.z_unten), hi = std::max(b.z_oben, b.z_unten);
+  return p[0] + (p[1] - p[0]) * (std::clamp(z, lo, hi) - b.z_oben) / h;
 }
+
+// The common depths of a set of rows, ascending, no two of them one depth: a depth is listed
+// unless one listed before is the same depth (the first listed stands for both). A row covers
+// the bands from the listed depth nearest its top to that nearest its bottom, so that each row
+// end belongs to exactly one listed depth and the bands of a row follow each other without gap
+// or overlap, however close its ends lie to other depths.
+class Tiefenliste {
+ public:
+  void Hinzu(double z) {
+    for (double v : t_)
+      if (Gleiche_Tiefe(v, z)) return;
+    t_.push_back(z);
+  }
+  void Sortieren() { std::sort(t_.begin(), t_.end()); }
+  std::size_t Baender() const { return t_.size() < 2 ? 0 : t_.size() - 1; }
+  double Oben(std::size_t k) const { return t_[k]; }
+  double Unten(std::size_t k) const { return t_[k + 1]; }
+  // The bands a row covers: from band `von` up to, without, band `bis`.
+  struct Bereich {
+    std::size_t von = 0, bis = 0;
+    bool Deckt(std::size_t k) const { return von <= k && k < bis; }
+  };
+  Bereich Von(const ErddruckBand& b) const {
+    return {Naechste(std::min(b.z_oben, b.z_unten)), Naechste(std::max(b.z_oben, b.z_unten))};
+  }
+  bool Deckt(const ErddruckBand& b, std::size_t k) const { return Von(b).Deckt(k); }
+
+ private:
+  std::size_t Naechste(double z) const {
+    std::size_t beste = 0;
+    for (std::size_t i = 1; i < t_.size(); ++i)
+      if (std::fabs(t_[i] - z) < std::fabs(t_[beste] - z)) beste = i;
+    return beste;
+  }
+  std::vector<double> t_;
+};
 
 // The additive pairs of a row, in one list so that every operation treats all of them.
 using Paar = double (ErddruckBand::*)[2];
@@ -92,14 +132,15 @@ void Falten(ErddruckBand& band, const ErddruckBand& ein, double za, double zb, b
   }
 }
 
-// Index of the layer whose depth range (from the profile's top depth) contains z, compared at
-// 5 decimals; the last layer when none does; -1 without layers.
+// Index of the layer whose depth range (from the profile's top depth) contains z, its limits
+// taken as one depth with z within the tolerance; the last layer when none does; -1 without
+// layers.
 int Schicht_Bei(const Bodenprofil* p, double z) {
   if (p->n_schichten < 1) return -1;
   double oben = p->z_oben;
   for (int i = 0; i < p->n_schichten; ++i) {
     const double unten = oben + p->schichten[i].dicke;
-    if (R(z - oben, 5) >= 0.0 && R(z - unten, 5) <= 0.0) return i;
+    if (!Tiefer_Als(oben, z) && !Tiefer_Als(z, unten)) return i;
     oben = unten;
   }
   return p->n_schichten - 1;
@@ -177,7 +218,7 @@ void Mindest_Pruefen(const Bodenprofil* p, ErddruckBand band, std::vector<Erddru
   double e_min[2];
   for (int e = 0; e < 2; ++e) e_min[e] = band.sigma_eff[e] * f * K_min;
   // Compaction pressure down to z_2 (negative: to the foot).
-  if (z2 < 0.0 || R(zb - z2, 5) <= 0.0)
+  if (z2 < 0.0 || !Tiefer_Als(zb, z2))
     for (double& e : e_min) e = std::max(e, f * p->verdichtungserddruck);
   // Above z_1 the minimum grows linearly from the surface.
   if (R(z1 - za, 2) > 0.0) e_min[0] *= za / z1;
@@ -242,12 +283,6 @@ void Mindest_Pruefen(const Bodenprofil* p, ErddruckBand band, std::vector<Erddru
   aus.push_back(unten);
 }
 
-void Tiefe_Hinzu(std::vector<double>& t, double z) {
-  for (double v : t)
-    if (R(v - z, 5) == 0.0) return;
-  t.push_back(z);
-}
-
 }  // namespace
 
 double Calc_Kgh_Mindest(const Bodenprofil* profil, const Bodenschicht* s) {
@@ -267,13 +302,13 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
   const ErddruckBand* ein = *baender;
 
   // Common depths: the limits of every row of non-zero height.
-  std::vector<double> t;
+  Tiefenliste t;
   double z_min = 0.0, z_max = 0.0;
   bool erste = true;
   for (int k = 0; k < n; ++k) {
     if (!Hat_Hoehe(ein[k])) continue;
-    Tiefe_Hinzu(t, ein[k].z_oben);
-    Tiefe_Hinzu(t, ein[k].z_unten);
+    t.Hinzu(ein[k].z_oben);
+    t.Hinzu(ein[k].z_unten);
     const double lo = std::min(ein[k].z_oben, ein[k].z_unten), hi = std::max(ein[k].z_oben, ein[k].z_unten);
     z_min = erste ? lo : std::min(z_min, lo);
     z_max = erste ? hi : std::max(z_max, hi);
@@ -282,12 +317,16 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
   // The compaction depths split bands; outside the rows' range they would add rows of their
   // own beyond the distribution (below the wall foot), so they count only inside it.
   for (double z : {p->verdichtung_z1, p->verdichtung_z2})
-    if (!erste && z >= 0.0 && z > z_min && z < z_max) Tiefe_Hinzu(t, z);
-  Sort_Values(int(t.size()), t.data(), 1);
+    if (!erste && z >= 0.0 && z > z_min && z < z_max) t.Hinzu(z);
+  t.Sortieren();
+
+  std::vector<Tiefenliste::Bereich> bereich(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j)
+    if (Hat_Hoehe(ein[j])) bereich[std::size_t(j)] = t.Von(ein[j]);
 
   std::vector<ErddruckBand> aus, min_zeilen;
-  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
-    const double za = t[k], zb = t[k + 1];
+  for (std::size_t k = 0; k < t.Baender(); ++k) {
+    const double za = t.Oben(k), zb = t.Unten(k);
     ErddruckBand band;
     Init_ErddruckBand(1, &band);
     band.z_oben = za;
@@ -295,8 +334,7 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
     bool erster = true;
     for (int j = 0; j < n; ++j) {
       const ErddruckBand& e = ein[j];
-      if (!Hat_Hoehe(e)) continue;
-      if (!(R(e.z_unten - za, 5) > 0.0 && R(e.z_oben - zb, 5) < 0.0)) continue;
+      if (!bereich[std::size_t(j)].Deckt(k)) continue;
       Falten(band, e, za, zb, erster);
       erster = false;
     }
@@ -335,10 +373,10 @@ int Merge_ErddruckBaender(int mit_mindest, const Bodenprofil* p, const ErddruckP
 
 namespace {
 
-// The row of a distribution that covers the band [za, zb]; null when none does.
-const ErddruckBand* Zeile_Fuer(int n, const ErddruckBand* r, double za, double zb) {
-  for (int k = 0; k < n; ++k)
-    if (Hat_Hoehe(r[k]) && R(r[k].z_unten - za, 5) > 0.0 && R(r[k].z_oben - zb, 5) < 0.0) return &r[k];
+// The row of a distribution that covers band k of the list t; null when none does.
+const ErddruckBand* Zeile_Fuer(int n, const ErddruckBand* r, const Tiefenliste& t, std::size_t k) {
+  for (int i = 0; i < n; ++i)
+    if (Hat_Hoehe(r[i]) && t.Deckt(r[i], k)) return &r[i];
   return nullptr;
 }
 
@@ -363,24 +401,24 @@ int Envelope_ErddruckBaender(int n_a, const ErddruckBand* a, int n_b, const Erdd
   *ergebnis = nullptr;
   if (!a) n_a = 0;
   if (!b) n_b = 0;
-  std::vector<double> t;
+  Tiefenliste t;
   for (int k = 0; k < n_a; ++k)
     if (Hat_Hoehe(a[k])) {
-      Tiefe_Hinzu(t, a[k].z_oben);
-      Tiefe_Hinzu(t, a[k].z_unten);
+      t.Hinzu(a[k].z_oben);
+      t.Hinzu(a[k].z_unten);
     }
   for (int k = 0; k < n_b; ++k)
     if (Hat_Hoehe(b[k])) {
-      Tiefe_Hinzu(t, b[k].z_oben);
-      Tiefe_Hinzu(t, b[k].z_unten);
+      t.Hinzu(b[k].z_oben);
+      t.Hinzu(b[k].z_unten);
     }
-  Sort_Values(int(t.size()), t.data(), 1);
+  t.Sortieren();
 
   std::vector<ErddruckBand> aus;
-  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
-    const double za = t[k], zb = t[k + 1];
-    const ErddruckBand* ra = Zeile_Fuer(n_a, a, za, zb);
-    const ErddruckBand* rb = Zeile_Fuer(n_b, b, za, zb);
+  for (std::size_t k = 0; k < t.Baender(); ++k) {
+    const double za = t.Oben(k), zb = t.Unten(k);
+    const ErddruckBand* ra = Zeile_Fuer(n_a, a, t, k);
+    const ErddruckBand* rb = Zeile_Fuer(n_b, b, t, k);
     if (!ra || !rb) {
       if (ra || rb) aus.push_back(Cut_ErddruckBand(ra ? *ra : *rb, za, zb));
       continue;

@@ -4,6 +4,7 @@
 
 #include "base/allocation.h"
 #include "base/rounding.h"
+#include "base/same_depth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ double Angriffspunkt_Wasser(const ErddruckBand& b) {
 }
 
 void Zeile(std::vector<ErddruckBand>& aus, int schicht, double oben, double unten, const Diagramm& d) {
-  if (R(unten - oben, 5) <= 0.0) return;
+  if (!Tiefer_Als(unten, oben)) return;
   ErddruckBand b;
   Init_ErddruckBand(1, &b);
   b.schicht = schicht;
@@ -63,18 +64,18 @@ int Calc_Wasserdruck(const Bodenprofil* P, const ErddruckParameter* E, double a,
     if (i == P->n_schichten - 1) unten = std::max(unten, E->fuss);
     const double schicht_oben = oben;
     oben = unten;
-    if (R(unten - E->oben, 5) <= 0.0) continue;        // above the wall top
-    if (R(schicht_oben - E->fuss, 5) >= 0.0) break;     // below the foot
+    if (!Tiefer_Als(unten, E->oben)) continue;        // above the wall top
+    if (!Tiefer_Als(E->fuss, schicht_oben)) break;     // below the foot
     const double bt = std::max(schicht_oben, E->oben), bb = std::min(unten, E->fuss);
-    if (R(bb - dia.g, 5) <= 0.0) continue;              // dry
+    if (!Tiefer_Als(bb, dia.g)) continue;              // dry
     const double zt = std::max(dia.g, bt);
-    if (R(dia.f - zt, 5) > 0.0 && R(bb - dia.f, 5) > 0.0) {
+    if (Tiefer_Als(dia.f, zt) && Tiefer_Als(bb, dia.f)) {
       Zeile(aus, i, zt, dia.f, dia);
       Zeile(aus, i, dia.f, bb, dia);
     } else {
       Zeile(aus, i, zt, bb, dia);
     }
-    if (R(unten - E->fuss, 5) >= 0.0) break;
+    if (!Tiefer_Als(E->fuss, unten)) break;
   }
 
   const int n = int(aus.size());

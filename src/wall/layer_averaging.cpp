@@ -3,17 +3,11 @@
 
 #include <cmath>
 
-namespace {
-
-bool Same_Depth(double a, double b) { return std::fabs(a - b) < KW_TOLERANZ; }
-
-}  // namespace
-
 void Average_Erddruck_By_Layers(const Bodenprofil* profile, int n, ErddruckBand* rows,
                                 double start_depth) {
   if (profile == nullptr || rows == nullptr || n < 1) return;
   int i = 0;
-  while (i < n && !Same_Depth(rows[i].z_oben, start_depth)) ++i;
+  while (i < n && !Gleiche_Tiefe(rows[i].z_oben, start_depth)) ++i;
   if (i == n) return;
 
   double ende = start_depth;
@@ -28,19 +22,19 @@ void Average_Erddruck_By_Layers(const Bodenprofil* profile, int n, ErddruckBand*
     int letzte = i;
     for (int j = i; j < n; ++j) {
       const double h = rows[j].z_unten - rows[j].z_oben;
-      if (h > 0.001) {
+      if (Tiefer_Als(rows[j].z_unten, rows[j].z_oben)) {
         S1 += h * (rows[j].e_h[0] + rows[j].e_h[1]) / 2.0;
         S2 += h * (rows[j].e_v[0] + rows[j].e_v[1]) / 2.0;
       }
       letzte = j;
-      if (Same_Depth(rows[j].z_unten, ende)) break;
+      if (Gleiche_Tiefe(rows[j].z_unten, ende)) break;
     }
 
     // The same resultant spread evenly over the layer's height H.
     const double H = rows[letzte].z_unten - rows[i].z_oben;
-    if (H > 0.001) {
+    if (Tiefer_Als(rows[letzte].z_unten, rows[i].z_oben)) {
       for (int j = i; j <= letzte; ++j) {
-        if (rows[j].z_unten - rows[j].z_oben <= 0.001) continue;  // zero-height rows stay
+        if (!Tiefer_Als(rows[j].z_unten, rows[j].z_oben)) continue;  // rows without height stay
         rows[j].e_h[0] = rows[j].e_h[1] = S1 / H;
         rows[j].e_v[0] = rows[j].e_v[1] = S2 / H;
       }

@@ -3,13 +3,14 @@
 // horizontal ordinates e_h and the vertical ordinates e_v of the rows become constant, with the
 // same resultant as before. Depths in m, ordinates in kN/m².
 //
-// Layer boundaries are matched to row limits with the geometric tolerance 1e-5 m.
+// Layer boundaries are matched to row limits as one depth (`Gleiche_Tiefe`, 1e-5 m).
 #pragma once
 
+#include "base/same_depth.h"
 #include "earth/pressure_rows.h"
 #include "earth/soil_profile.h"
 
-inline constexpr double KW_TOLERANZ = 1e-5;
+inline constexpr double KW_TOLERANZ = Tiefen_Toleranz;
 
 // Changes the n rows in place, starting at the first row whose top lies at the start depth
 // (the ground level of the distribution; the caller passes a negative value as 0) and taking

@@ -6,6 +6,7 @@
 #include "earth/pressure_rows.h"
 #include "earth/soil_profile.h"
 #include "base/allocation.h"
+#include "base/same_depth.h"
 
 #include <gtest/gtest.h>
 #include "earth/reset_fixture.h"
@@ -116,6 +117,38 @@ TEST_F(Mischen, NothingToMergeChangesNothing) {
   EXPECT_EQ(leer, nullptr);
   EXPECT_EQ(nm, 0);
   EXPECT_EQ(m, nullptr);
+}
+
+// Depths closer than the tolerance of one depth (`Gleiche_Tiefe`, 0.01 mm) are one depth; a
+// band is never shorter and never upside down, and a row is never read beyond its own ends. The
+// soil [0, 1.6] (e_h 0 → 16), the water from z_w = 1.6 + o to the foot 2.45 (γ_w·(z − z_w),
+// DIN 4085) and a steep thin row from z_w down 0.03 mm (0 → 3, as a strip's edge), o from
+// −1 mm to 1 mm. Hand: the forces 0.5·16·1.6 = 12.8, 0.5·10·(0.85 − o)² and 0.5·3·0.00003 kN/m
+// together; every ordinate within 0 and 16 + 8.5 + 3.
+TEST_F(Mischen, DepthsWithinTheToleranceAreOneDepth) {
+  for (const double o : {0.0, 1e-6, -1e-6, 5e-6, -5e-6, 9e-6, -9e-6, 1e-5, -1e-5, 1.5e-5, -1.5e-5, 5e-5, -5e-5,
+                         1e-4, -1e-4, 1e-3, -1e-3}) {
+    SCOPED_TRACE(o);
+    const double zw = 1.6 + o, L = 0.00003;
+    Setze({Zeile(0.0, 1.6, 0.0, 16.0), Zeile(zw, 2.45, 0.0, 10.0 * (2.45 - zw)), Zeile(zw, zw + L, 0.0, 3.0)});
+    Merge(0);
+    ASSERT_GT(n, 0);
+    double kraft = 0.0;
+    for (int k = 0; k < n; ++k) {
+      SCOPED_TRACE(k);
+      const ErddruckBand& r = rows[k];
+      EXPECT_GE(r.z_unten - r.z_oben, Tiefen_Toleranz - 1e-12) << r.z_oben << " .. " << r.z_unten;
+      if (k > 0) {
+        EXPECT_EQ(r.z_oben, rows[k - 1].z_unten);
+      }
+      for (const double e : r.e_h) {
+        EXPECT_GE(e, -1e-9) << r.z_oben << " .. " << r.z_unten;
+        EXPECT_LE(e, 16.0 + 8.5 + 3.0 + 1e-9);
+      }
+      kraft += (r.z_unten - r.z_oben) * (r.e_h[0] + r.e_h[1]) / 2.0;
+    }
+    EXPECT_NEAR(kraft, 12.8 + 5.0 * (0.85 - o) * (0.85 - o) + 1.5 * L, 0.001);
+  }
 }
 
 // Coefficients: the larger value; a strictly larger one above 0.05 brings its citation. Angles:

@@ -51,6 +51,27 @@ TEST(LayerAveraging, LinearPressureOverOneLayerBecomesItsMean) {
   }
 }
 
+TEST(LayerAveraging, ThinRowsAreAveragedWithTheirLayer) {
+  // 0 → 20 kN/m² over 2 m with a row from 1.0 m to 1.0005 m (a band of a sum, 0.5 mm, two
+  // depths): E = 20 kN/m, spread over 2 m = 10 kN/m² in every row, the thin one included.
+  // A row of 5 µm has no height (one depth): it keeps its ordinates and adds no force.
+  for (const double h : {0.0005, 0.00005, 0.000015}) {
+    SCOPED_TRACE(h);
+    Profile pr({2.0});
+    Rows rows({0.0, 1.0, 1.0 + h, 2.0}, 0.0, 20.0);
+    Average_Erddruck_By_Layers(&pr.p, rows.n(), rows.r.data(), 0.0);
+    for (const ErddruckBand& b : rows.r) {
+      EXPECT_NEAR(b.e_h[0], 10.0, 1e-9);
+      EXPECT_NEAR(b.e_h[1], 10.0, 1e-9);
+    }
+  }
+  Profile pr({2.0});
+  Rows rows({0.0, 1.0, 1.000005, 2.0}, 0.0, 20.0);
+  Average_Erddruck_By_Layers(&pr.p, rows.n(), rows.r.data(), 0.0);
+  EXPECT_NEAR(rows.r[0].e_h[0], (0.5 * 10.0 * 1.0 + 0.5 * (10.00005 + 20.0) * 0.999995) / 2.0, 1e-9);
+  EXPECT_NEAR(rows.r[1].e_h[0], 10.0, 1e-9);
+}
+
 TEST(LayerAveraging, TwoLayersAverageSeparately) {
   // 0 → 30 kN/m² over 3 m, layers 1 m and 2 m:
   // layer 1: (0 + 10) / 2 = 5; layer 2: (10 + 30) / 2 = 20 kN/m².
