@@ -5826,7 +5826,7 @@ void Check_Fire_Line(const Bericht& b, const std::vector<Tabelle>& tabellen, std
     if (!Number_After(b.lines[i], "größte Ausnutzung bei z = ", &z)) continue;
     double M_fi = NAN, A_i = NAN, A_a = NAN;
     std::string gelesen = b.lines[i];
-    for (std::size_t k = i + 1; k < b.lines.size() && k < i + 5; ++k) {
+    for (std::size_t k = i + 1; k < b.lines.size() && k < i + 5 && b.lines[k].rfind("    ", 0) == 0; ++k) {
       const std::string& l = b.lines[k];
       gelesen += " / " + l;
       double v = 0.0;
@@ -5928,6 +5928,7 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
   std::istringstream in(markup);
   bool erddruck = false, zeichnung = false;
   int gezaehlt = 0;
+  std::string komponente;
   for (std::string l; std::getline(in, l);) {
     if (l.rfind("#SHOWGRAFIC", 0) == 0) zeichnung = true;
     else if (!l.empty() && l[0] == '#') zeichnung = erddruck = false;
@@ -5937,6 +5938,7 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
     const std::string text = l.substr(auf + 1, zu - auf - 1);
     if (l.rfind(" 9 ", 0) == 0) {
       erddruck = !text.empty() && text[0] == 'e' && text.find('%') == std::string::npos;
+      komponente = text;
       continue;
     }
     if (!erddruck || l.rfind(" 10 ", 0) != 0) continue;
@@ -5954,7 +5956,9 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
     const double wert = std::stod(text), halb = 0.5 * std::pow(10.0, -stellen);
     for (const auto& [produkt, offen] : produkte)
       gefunden = gefunden || std::fabs(std::fabs(wert) - std::fabs(produkt)) < halb + offen;
-    if (!gefunden) faults->push_back("an earth-pressure diagram's label that is no printed value rounded: " + text);
+    if (!gefunden)
+      faults->push_back("an earth-pressure diagram's label of " + cp850::To_Utf8(komponente) +
+                        " that is no printed value rounded half away from zero: " + text);
   }
   if (gezaehlt > 0) Geprueft(I_DIAGRAM_LABEL);
 }
