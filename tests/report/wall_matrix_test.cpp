@@ -9,7 +9,11 @@
 // check that failed at the depth where it failed, the closing summary the governing value of
 // the printed points, the material values of the material table the values the checks print (a
 // grade's f_ctm and E_cm and the masonry's shear strength by the standards' formulas), and a
-// list of standards that names only the standards used, each in its edition. Every table by
+// list of standards that names only the standards used, each in its edition, the largest
+// reinforcement by the standard (0.08 A_c, 0.04 A_c or the options' max ρ) and the closing's depth
+// beyond it where the zone begins, the fire line's moment in its row's sign and its steel the row's
+// face by face, and each earth-pressure diagram's label its table value rounded half away from
+// zero. Every table by
 // depth is read by its heads and units: each column must be one the test knows, with its unit
 // and its meaning (a size or a resistance never negative, a utilisation below 10 or "> 10", the
 // columns that form each other, A = A0 + ΔA, U = N_Ed / N_Rd, ...), each row a cell for every
@@ -5929,6 +5933,7 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
   bool erddruck = false, zeichnung = false;
   int gezaehlt = 0;
   std::string komponente;
+  std::map<int, std::set<std::string>> gerundete;
   for (std::string l; std::getline(in, l);) {
     if (l.rfind("#SHOWGRAFIC", 0) == 0) zeichnung = true;
     else if (!l.empty() && l[0] == '#') zeichnung = erddruck = false;
@@ -5947,12 +5952,11 @@ void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vect
     const std::size_t punkt = text.find('.');
     const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
     ++gezaehlt;
-    bool gefunden = false;
-    for (const std::string& w : werte)
-      if (Half_Away(w, stellen) == text) {
-        gefunden = true;
-        break;
-      }
+    // The printed values rounded to the label's decimals, made once for each number of decimals.
+    std::set<std::string>& gerundet = gerundete[stellen];
+    if (gerundet.empty())
+      for (const std::string& w : werte) gerundet.insert(Half_Away(w, stellen));
+    bool gefunden = gerundet.count(text) > 0;
     const double wert = std::stod(text), halb = 0.5 * std::pow(10.0, -stellen);
     for (const auto& [produkt, offen] : produkte)
       gefunden = gefunden || std::fabs(std::fabs(wert) - std::fabs(produkt)) < halb + offen;
