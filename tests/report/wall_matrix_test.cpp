@@ -888,6 +888,16 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"only the shear check", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, nur(0, 1, 0, false), true});
   z.push_back({"cantilever, only the limit load", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
                nur(0, 0, 1, true), true});
+  // The options' max ρ of 2 % below the standard's 0.08 A_c (DIN 1045-1): the 3.6 m cantilever
+  // under 50 kN/m², 30 cm thick, needs more than 0.02 A_c = 60 cm²/m at its foot.
+  z.push_back({"3.6 m cantilever under 50 kN/m2, max rho 2 %",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               [=](Kellerwand* w) {
+                 kragwand_36(w);
+                 auflast(w, 50.0);
+                 w->Parameter.Stb->max_bewgrad = 2.0;
+               },
+               true});
   return z;
 }
 
