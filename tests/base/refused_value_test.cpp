@@ -44,6 +44,9 @@ TEST(RefusedValue, PrintedWithTheDigitsItTakesToReadAsRefused) {
       // difference, -0.00059999999999993) against h - a ≥ -0.0005: "-0.001" is refused too but
       // is not the height typed; the noise is no digit of it.
       {"backfill height -0.0006 m", 2.75 - 2.7506, 'f', 2, [](double h) { return h < -0.0005; }, "-0.0006"},
+      // A unit weight of -0.00105 kN/m³ against γ ≥ 0: "-0.001" is refused too, but lies 4.8 % off
+      // the value typed (0.00005 / 0.00105); "-0.0010" as well; "-0.00105" is the value.
+      {"unit weight -0.00105", -0.00105, 'f', 2, [](double g) { return g < 0.0; }, "-0.00105"},
       // 6 significant digits as "%g" prints them: 5.0000001 reads as 5.
       {"partial factor 5.0000001 above 5", 5.0000001, 'g', 6, [](double g) { return g > 5.0 + 1e-9; }, "5.0000001"},
       {"a huge value in powers of ten", 1e11, 'g', 3, [](double d) { return d > 200.0; }, "1e+11"},

@@ -358,6 +358,80 @@ TEST_F(ElementTest, PartialLoadVectorIsTheHermiteIntegralOfTheCoveredPart) {
   EXPECT_EQ(f, std::vector<double>(2 * n, 0.0));
 }
 
+// A linearly varying load over part of the element: its ordinate runs from q_a at c0 to q_b at
+// c1, not from the element's start to its end. With ξ = x/L it reads q = p0 + p1 ξ on [c0, c1],
+// p1 = (q_b − q_a)/(c1 − c0), p0 = q_a − p1 c0, and its consistent nodal loads (the fixed-end
+// forces of a beam under a partial trapezoidal load) are the shape functions integrated by hand:
+//   N1 = L [p0 (ξ − ξ²/2) + p1 (ξ²/2 − ξ³/3)],   N2 = L [p0 ξ²/2 + p1 ξ³/3]          (1 − ξ, ξ)
+//   V1 = L [p0 (ξ − ξ³ + ξ⁴/2) + p1 (ξ²/2 − 3ξ⁴/4 + 2ξ⁵/5)]                  (1 − 3ξ² + 2ξ³)
+//   V2 = L [p0 (ξ³ − ξ⁴/2) + p1 (3ξ⁴/4 − 2ξ⁵/5)]                                 (3ξ² − 2ξ³)
+//   M1 = −L² [p0 (ξ²/2 − 2ξ³/3 + ξ⁴/4) + p1 (ξ³/3 − ξ⁴/2 + ξ⁵/5)]          (L (ξ − 2ξ² + ξ³))
+//   M2 = −L² [p0 (ξ⁴/4 − ξ³/3) + p1 (ξ⁵/5 − ξ⁴/4)]                               (L (ξ³ − ξ²))
+// each [·] taken from c0 to c1, the moments with the element's sign (φ = −w'). By hand, q rising
+// from 0 at L/2 to q at L (p0 = −q, p1 = 2q on [1/2, 1]): N1 = qL/24, N2 = 5qL/24; V1 = qL/40,
+// V2 = 9qL/40 (together qL/4, the load); M1 = −7qL²/960, M2 = +23qL²/960 (the moment about the
+// start: L V2 − M1 − M2 = (216 + 7 − 23) qL²/960 = 5qL²/24 = ∫ q x dx). Mirrored, q falling from
+// q at 0 to 0 at L/2: N1 = 5qL/24, N2 = qL/24, V1 = 9qL/40, V2 = qL/40, M1 = −23qL²/960,
+// M2 = +7qL²/960. An ordinate taken along the whole element (q_a at 0, q_b at L) instead of its
+// covered part gives other loads wherever q_a ≠ q_b and the cover is partial.
+TEST_F(ElementTest, PartialTrapezoidalLoadVectorFollowsItsOrdinatesOverTheCoveredPart) {
+  const double L = 2.0, q = 6.0;
+  Define(L);
+  const int n = 3;
+  struct Case {
+    double qa, qb, c0, c1;
+    double N1, V1, M1, N2, V2, M2;
+  };
+  // The closed form above for any trapezoid.
+  const auto closed = [L](double qa, double qb, double c0, double c1) {
+    const double p1 = (qb - qa) / (c1 - c0), p0 = qa - p1 * c0;
+    const auto between = [c0, c1](auto F) { return F(c1) - F(c0); };
+    Case c{qa, qb, c0, c1, 0, 0, 0, 0, 0, 0};
+    c.N1 = L * between([&](double x) { return p0 * (x - x * x / 2) + p1 * (x * x / 2 - x * x * x / 3); });
+    c.N2 = L * between([&](double x) { return p0 * x * x / 2 + p1 * x * x * x / 3; });
+    c.V1 = L * between([&](double x) {
+      return p0 * (x - std::pow(x, 3) + std::pow(x, 4) / 2) + p1 * (x * x / 2 - 3 * std::pow(x, 4) / 4 + 2 * std::pow(x, 5) / 5);
+    });
+    c.V2 = L * between([&](double x) {
+      return p0 * (std::pow(x, 3) - std::pow(x, 4) / 2) + p1 * (3 * std::pow(x, 4) / 4 - 2 * std::pow(x, 5) / 5);
+    });
+    c.M1 = -L * L * between([&](double x) {
+      return p0 * (x * x / 2 - 2 * std::pow(x, 3) / 3 + std::pow(x, 4) / 4) +
+             p1 * (std::pow(x, 3) / 3 - std::pow(x, 4) / 2 + std::pow(x, 5) / 5);
+    });
+    c.M2 = -L * L * between([&](double x) {
+      return p0 * (std::pow(x, 4) / 4 - std::pow(x, 3) / 3) + p1 * (std::pow(x, 5) / 5 - std::pow(x, 4) / 4);
+    });
+    return c;
+  };
+  const double qL = q * L, qL2 = q * L * L;
+  const Case hand[] = {
+      {0.0, q, 0.5, 1.0, qL / 24, qL / 40, -7 * qL2 / 960, 5 * qL / 24, 9 * qL / 40, 23 * qL2 / 960},
+      {q, 0.0, 0.0, 0.5, 5 * qL / 24, 9 * qL / 40, -23 * qL2 / 960, qL / 24, qL / 40, 7 * qL2 / 960}};
+  // The closed form gives the hand values.
+  for (const Case& h : hand) {
+    const Case c = closed(h.qa, h.qb, h.c0, h.c1);
+    for (auto [x, y] : {std::pair{c.N1, h.N1}, {c.V1, h.V1}, {c.M1, h.M1}, {c.N2, h.N2}, {c.V2, h.V2}, {c.M2, h.M2}})
+      EXPECT_NEAR(x, y, 1e-12 * qL2);
+  }
+  for (const Case& c : {hand[0], hand[1], closed(2.0, 9.0, 0.2, 0.7), closed(-3.0, 5.0, 0.35, 0.6),
+                        closed(4.0, 1.0, 0.0, 0.9), closed(1.0, 8.0, 0.999, 1.0)}) {
+    SCOPED_TRACE(testing::Message() << c.qa << " → " << c.qb << " over [" << c.c0 << ", " << c.c1 << "]");
+    // The same load along the axis (component 0) and across it (component 1).
+    std::vector<double> a(n, 0.0), b(n, 0.0), f(2 * n, 0.0);
+    a[0] = a[1] = c.qa;
+    b[0] = b[1] = c.qb;
+    ASSERT_EQ(Grb_PartialLoadVector(a.data(), b.data(), c.c0, c.c1, L, f.data()), 1);
+    const double tol = 1e-12 * qL2;
+    EXPECT_NEAR(f[0], c.N1, tol);
+    EXPECT_NEAR(f[1], c.V1, tol);
+    EXPECT_NEAR(f[2], c.M1, tol);
+    EXPECT_NEAR(f[3], c.N2, tol);
+    EXPECT_NEAR(f[4], c.V2, tol);
+    EXPECT_NEAR(f[5], c.M2, tol);
+  }
+}
+
 // A simple beam (L = 4, EI = 1e4 kNm²) whose loads begin a fraction of a millimetre from its
 // head: with the merge distance of 1 mm the load's edge makes no element of its own, and the
 // beam's statics are those of the load where it is. Uniform q over [c, L]:

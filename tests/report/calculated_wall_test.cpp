@@ -1627,6 +1627,52 @@ TEST_F(CalculatedWall, FireLineMomentsStandInTheTablesSign) {
   }
 }
 
+// The row of the reinforcement table by depth at `z` (m below ground): its nineteen numbers
+// (see Table_M_Ed), A_sfi,i and A_sfi,a the thirteenth and fourteenth; empty where no row stands there.
+std::vector<double> Table_Row(const std::vector<std::string>& lines, double z) {
+  for (const std::string& l : lines) {
+    const std::vector<double> n = Numbers(l);
+    if (n.size() == 19 && std::fabs(n[0] - z) < 0.005) return n;
+  }
+  return {};
+}
+
+// W4 without its head load: the fire check's largest utilisation lies near the head, at z = 0.27 m
+// below ground, where the span moment puts the inner face in tension (the row's M_Ed > 0, the
+// tables' sign of tension inside; the outer face's tension at the clamped foot is M_Ed < 0). The
+// fire heats the inner face (the room's side), so the fire design raises the inner face's steel:
+// the row reads A_sfi,i 0.35 and A_sfi,a 0.01 cm²/m. The outer face keeps the minimum of a
+// compression member, DIN 1045-1 13.5.2 (1): A_s,min = 0.15 |N_Ed| / f_yd over both faces, with
+// |N_Ed| = 1.35 · 25 · 0.30 · 0.57 = 5.77 kN/m (the own weight down to 0.57 m below the head, W4's
+// head 0.30 m above the ground; the vertical earth pressure of 0.27 m of soil adds some 0.05):
+// 0.15 · 0.00582 / 434.78 · 10⁴ = 0.020 cm²/m, 0.01 per face. The line of λ names the section
+// that λ belongs to, face by face: A_si = 0.35 cm²/m, the fire steel, on the inner face, and
+// A_sa = 0.01 cm²/m, the compression member's minimum, on the outer face; the fire steel read off
+// the other face would stand on the face the fire does not weaken.
+TEST_F(CalculatedWall, FireLineNamesEachFacesSteelAsItsRow) {
+  Kellerwand* w = Sample("W4");
+  ASSERT_NE(w, nullptr);
+  w->Lasten.WandlastAnzahl = 0;
+  w->Druck.Druck_Nachweise_Tabelle = 1;
+  const std::vector<std::string> lines = Report(w);
+  const std::string line = Fire_Largest_Lines(lines);
+  const std::vector<double> v = Fire_Terms(line);
+  ASSERT_EQ(v.size(), 11u) << line;
+  EXPECT_EQ(v[0], 0.27) << line;
+  const std::vector<double> row = Table_Row(lines, v[0]);
+  ASSERT_EQ(row.size(), 19u) << Dump(lines);
+  EXPECT_GT(row[18], 0.0) << "tension inside at " << v[0] << " m";
+  EXPECT_EQ(row[12], 0.35) << Dump(lines);
+  EXPECT_EQ(row[13], 0.01) << Dump(lines);
+  // λ's section, face by face: the row's fire steel.
+  EXPECT_EQ(v[9], row[12]) << line;
+  EXPECT_EQ(v[10], row[13]) << line;
+  EXPECT_NE(line.find("A╬\\si╬r = 0.35 cm╬/2╬r/m (Brandbewehrung A╬\\sfi╬r), A╬\\sa╬r = 0.01 cm╬/2╬r/m "_zev),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find("(Mindestbewehrung für Druckglieder nach DIN 1045-1, 13.5.2)"_cp), std::string::npos) << line;
+}
+
 TEST_F(CalculatedWall, FireProtectionW1WithTheDinBoxPrintsTable35) {
   // W1 (DIN 1045-1) without its surcharge: 300 mm thick, axis distance 50 mm. The largest
   // utilisation α1 of the points lies between the columns α1 = 0.1 and 0.5 of DIN 4102-4 Table 35

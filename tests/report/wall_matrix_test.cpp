@@ -9,7 +9,11 @@
 // check that failed at the depth where it failed, the closing summary the governing value of
 // the printed points, the material values of the material table the values the checks print (a
 // grade's f_ctm and E_cm and the masonry's shear strength by the standards' formulas), and a
-// list of standards that names only the standards used, each in its edition. Every table by
+// list of standards that names only the standards used, each in its edition, the largest
+// reinforcement by the standard (0.08 A_c, 0.04 A_c or the options' max ρ) and the closing's depth
+// beyond it where the zone begins, the fire line's moment in its row's sign and its steel the row's
+// face by face, and each earth-pressure diagram's label its table value rounded half away from
+// zero. Every table by
 // depth is read by its heads and units: each column must be one the test knows, with its unit
 // and its meaning (a size or a resistance never negative, a utilisation below 10 or "> 10", the
 // columns that form each other, A = A0 + ΔA, U = N_Ed / N_Rd, ...), each row a cell for every
@@ -884,6 +888,16 @@ std::vector<Zusatzwand> Zusatzwaende() {
   z.push_back({"only the shear check", {N_DIN1053, 0, 0, 0, 0, 0, -1, -1, -1, 0}, nur(0, 1, 0, false), true});
   z.push_back({"cantilever, only the limit load", {N_EC6_DEUTSCHLAND, 0, 0, 0, 0, 0, -1, -1, -1, 0},
                nur(0, 0, 1, true), true});
+  // The options' max ρ of 2 % below the standard's 0.08 A_c (DIN 1045-1): the 3.6 m cantilever
+  // under 50 kN/m², 30 cm thick, needs more than 0.02 A_c = 60 cm²/m at its foot.
+  z.push_back({"3.6 m cantilever under 50 kN/m2, max rho 2 %",
+               {N_DIN1045_2008, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+               [=](Kellerwand* w) {
+                 kragwand_36(w);
+                 auflast(w, 50.0);
+                 w->Parameter.Stb->max_bewgrad = 2.0;
+               },
+               true});
   return z;
 }
 
@@ -1165,6 +1179,11 @@ enum Invariante : int {
   I_MEETING_STRIP,             // a load from its near edge at least the strip whose lines just meet, each share
   I_SLENDERNESS_COVERED,       // masonry "gewährleistet" only on a buckling check or a limit load that holds
   I_TABLE_HEAD_OVER_COLUMN,    // each head and unit of a table stands over its own column
+  I_MAX_REINFORCEMENT_RATIO,   // max A_s = 0.08 A_c (DIN 1045-1), 0.04 A_c (EN 1992-1-1/NA) or the options' max ρ
+  I_MAX_REINFORCEMENT_FIRST,   // the closing's depth beyond max A_s the first row beyond it, the zone's start
+  I_FIRE_MOMENT_SIGN,          // the fire line's M_fi in the sign of its row's M_Ed
+  I_FIRE_FACES,                // the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a, face by face
+  I_DIAGRAM_LABEL,             // an earth-pressure diagram's label its table value rounded half away from zero
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1305,7 +1324,12 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "surcharge coefficients by depth: e_h = K_ph,cal q, K_ph,cal = mu K_ph + (1 - mu) K_0ph",
     "a load from its near edge at least the strip whose lines just meet, active and at-rest share",
     "masonry stable only by a check that takes its slenderness, else \"nicht nachgewiesen\" naming it",
-    "each head and unit of a table over its own column"};
+    "each head and unit of a table over its own column",
+    "max A_s = 0.08 A_c (DIN 1045-1), 0.04 A_c (EN 1992-1-1/NA) or the options' max rho",
+    "the closing's depth beyond max A_s the first row beyond it",
+    "the fire line's M_fi in the sign of its row's M_Ed",
+    "the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a",
+    "an earth-pressure diagram's label its table value rounded half away from zero"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -5730,6 +5754,231 @@ void Check_Meeting_Strip(const Bericht& b, const std::vector<Tabelle>& tabellen,
   }
 }
 
+// ---- the largest reinforcement, the fire line against its row, the diagrams' labels ----------
+// The largest vertical reinforcement wherever the report prints it ("max As = r Ac = A cm2/m
+// (clause)": the note under a table, a check point's flag, the closing): DIN 1045-1, 13.1.1 (4):
+// 0.08 A_c; DIN EN 1992-1-1, 9.6.2 (1) with the annex (walls): 0.04 A_c; the options' max ρ
+// ("maximaler (rechnerischer) Bewehrungsgrad: max ρ = 8.00%") where it is smaller, named so. The
+// clause is the wall's standard's, and A = r · h · 100 cm (A_c of one metre of wall, h in cm).
+void Check_Max_Reinforcement_Ratio(const Bericht& b, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  const bool ec = b.norm == N_EC2_EMPFEHLUNG || b.norm == N_EC2_DEUTSCHLAND;
+  double optionen = 0.0;
+  for (const std::string& l : b.lines)
+    if (Number_After(l, "max ρ = ", &optionen)) break;
+  const double norm_grad = ec ? 0.04 : 0.08;
+  const bool durch_optionen = optionen > 0.1 && optionen / 100.0 < norm_grad;
+  const double grad = durch_optionen ? optionen / 100.0 : norm_grad;
+  const std::string klausel = durch_optionen ? "max ρ der Bemessungsoptionen"
+                              : ec             ? "EN 1992-1-1/NA, 9.6.2(1)"
+                                               : "DIN 1045-1, 13.1.1(4)";
+  const double h = Wall_Thickness(b);
+  static const std::regex max_as("max As = ([0-9.]+) Ac = ([0-9.]+) cm2/m \\(");
+  for (const std::string& l : b.lines) {
+    std::smatch m;
+    if (!std::regex_search(l, m, max_as)) continue;
+    // The clause up to its closing parenthesis (it holds parentheses of its own).
+    std::size_t k = static_cast<std::size_t>(m.position(0) + m.length(0));
+    int tiefe = 1;
+    std::string genannt;
+    for (; k < l.size() && tiefe > 0; ++k) {
+      tiefe += l[k] == '(' ? 1 : l[k] == ')' ? -1 : 0;
+      if (tiefe > 0) genannt += l[k];
+    }
+    Geprueft(I_MAX_REINFORCEMENT_RATIO);
+    const double r = std::stod(m[1]), A = std::stod(m[2]);
+    if (genannt != klausel || std::fabs(r - grad) > 1e-9)
+      faults->push_back("the largest reinforcement not the standard's (" + std::string(klausel) + ", " +
+                        std::to_string(grad) + " A_c): " + l);
+    if (h > 0.0 && std::fabs(A - r * h * 100.0) > 0.006)
+      faults->push_back("the largest reinforcement's area not r A_c of the wall's thickness " + std::to_string(h) +
+                        " cm: " + l);
+  }
+}
+
+// The closing's depth beyond the largest reinforcement ("z. B. bei z = ... m ab GOK") is where the
+// zone beyond it begins: the first depth at which a table by depth holds A_si + A_sa above max A_s
+// (the bending tables, the crack and stress checks' and the summary's alike; each printed area
+// rounded, so a sum within 0.015 cm²/m of the limit may lie either side).
+void Check_Max_Reinforcement_First(const Bericht& b, const std::vector<Tabelle>& tabellen,
+                                   std::vector<std::string>* faults) {
+  static const std::regex where("Höchstwert max As = [0-9.]+ Ac = ([0-9.]+) cm2/m .*bei z = (-?[0-9.]+) m ab GOK");
+  for (const std::string& l : Closing(b.lines)) {
+    std::smatch m;
+    if (!std::regex_search(l, m, where)) continue;
+    const double max_as = std::stod(m[1]), z = std::stod(m[2]);
+    double sicher = HUGE_VAL, moeglich = HUGE_VAL;
+    for (const Tabelle& t : tabellen)
+      for (const Tabellenzeile& r : t.zeilen) {
+        double tz = 0.0, asi = 0.0, asa = 0.0;
+        if (!r.zelle.count("Asi") || !r.zelle.count("Asa") || !Cell_Number(r.zelle.at("z"), &tz) ||
+            !Cell_Number(r.zelle.at("Asi"), &asi) || !Cell_Number(r.zelle.at("Asa"), &asa))
+          continue;
+        if (asi + asa > max_as + 0.015) sicher = std::min(sicher, tz);
+        if (asi + asa > max_as - 0.015) moeglich = std::min(moeglich, tz);
+      }
+    if (sicher == HUGE_VAL) continue;  // (the check above says that no row holds more)
+    Geprueft(I_MAX_REINFORCEMENT_FIRST);
+    if (z > sicher + 0.001 || z < moeglich - 0.001) {
+      char erste[32];
+      std::snprintf(erste, sizeof erste, "%.2f", sicher);
+      faults->push_back("the closing's depth beyond the largest reinforcement is not the first row beyond it (z = " +
+                        std::string(erste) + " m): " + l);
+    }
+  }
+}
+
+// The fire check's largest utilisation ("größte Ausnutzung bei z = ... m ab GOK: ..."), its forces
+// ("mit Nfi = ..., Mfi = ..." or "NEd,fi", "MEd,fi" by the Eurocode) and the section of λ ("λ = ...
+// mit Asi = ..., Asa = ..."), against the row of the first reinforcement table at that depth (the
+// persistent situation's, whose design forces the fire situation scales by η_fi): the moment in
+// fire has the sign of the row's M_Ed (the fire acts on the same wall, never reversed), and where
+// the fire design raised the steel (the row's A_sfi,i or A_sfi,a above 0) the section of λ is that
+// steel, the inner face's on the inner face (the room's side, which the fire heats).
+void Check_Fire_Line(const Bericht& b, const std::vector<Tabelle>& tabellen, std::vector<std::string>* faults) {
+  if (b.mauerwerk) return;
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    double z = 0.0;
+    if (!Number_After(b.lines[i], "größte Ausnutzung bei z = ", &z)) continue;
+    double M_fi = NAN, A_i = NAN, A_a = NAN;
+    std::string gelesen = b.lines[i];
+    for (std::size_t k = i + 1; k < b.lines.size() && k < i + 5 && b.lines[k].rfind("    ", 0) == 0; ++k) {
+      const std::string& l = b.lines[k];
+      gelesen += " / " + l;
+      double v = 0.0;
+      if (Has(l, "mit N") && (Number_After(l, "Mfi = ", &v) || Number_After(l, "MEd,fi = ", &v))) M_fi = v;
+      if (Has(l, "λ = ") && Number_After(l, "Asi = ", &v)) A_i = v;
+      if (Has(l, "λ = ") && Number_After(l, "Asa = ", &v)) A_a = v;
+    }
+    const Tabellenzeile* zeile = nullptr;
+    for (const Tabelle& t : tabellen) {
+      if (!t.Hat("Asfii") || !t.Hat("MEd")) continue;
+      for (const Tabellenzeile& r : t.zeilen) {
+        double tz = 0.0;
+        if (Cell_Number(r.zelle.at("z"), &tz) && std::fabs(tz - z) < 0.001) {
+          zeile = &r;
+          break;
+        }
+      }
+      if (zeile) break;
+    }
+    if (zeile == nullptr) continue;
+    double M_Ed = 0.0, fi_i = 0.0, fi_a = 0.0;
+    if (!std::isnan(M_fi) && Cell_Number(zeile->zelle.at("MEd"), &M_Ed) && std::fabs(M_fi) >= 0.01 &&
+        std::fabs(M_Ed) >= 0.01) {
+      Geprueft(I_FIRE_MOMENT_SIGN);
+      if ((M_fi > 0.0) != (M_Ed > 0.0))
+        faults->push_back("the fire line's moment against the sign of its row's M_Ed " + zeile->zelle.at("MEd") + ": " +
+                          gelesen);
+    }
+    if (!std::isnan(A_i) && !std::isnan(A_a) && Cell_Number(zeile->zelle.at("Asfii"), &fi_i) &&
+        Cell_Number(zeile->zelle.at("Asfia"), &fi_a) && (fi_i > 0.005 || fi_a > 0.005)) {
+      Geprueft(I_FIRE_FACES);
+      if (std::fabs(A_i - fi_i) > 0.001 || std::fabs(A_a - fi_a) > 0.001)
+        faults->push_back("the fire line's section of λ not the fire steel of its row (Asfi,i " + zeile->zelle.at("Asfii") +
+                          ", Asfi,a " + zeile->zelle.at("Asfia") + "): " + gelesen);
+    }
+  }
+}
+
+// A printed number ("-7.14", "3.300") rounded to `stellen` decimals in decimal, halves away from
+// zero, as a label prints it ("7.15" → "7.2", "-6.25" → "-6.3"; a label of nought without sign).
+std::string Half_Away(const std::string& gedruckt, int stellen) {
+  const bool minus = !gedruckt.empty() && gedruckt[0] == '-';
+  std::string ziffern = minus ? gedruckt.substr(1) : gedruckt;
+  const std::size_t punkt = ziffern.find('.');
+  const int hat = punkt == std::string::npos ? 0 : static_cast<int>(ziffern.size() - punkt - 1);
+  if (punkt != std::string::npos) ziffern.erase(punkt, 1);
+  long long n = std::stoll(ziffern);  // in units of 10^-hat
+  for (int k = hat; k < stellen; ++k) n *= 10;
+  if (hat > stellen) {
+    long long teiler = 1;
+    for (int k = stellen; k < hat; ++k) teiler *= 10;
+    n = (n + teiler / 2) / teiler;
+  }
+  std::string text = std::to_string(n);
+  if (stellen > 0) {
+    if (static_cast<int>(text.size()) <= stellen) text.insert(0, static_cast<std::size_t>(stellen + 1) - text.size(), '0');
+    text.insert(text.size() - static_cast<std::size_t>(stellen), ".");
+  }
+  return (minus && n != 0 ? "-" : "") + text;
+}
+
+// The value labels of the earth-pressure diagrams (report mark-up, each component's title
+// " 9 x y x y angle «e...»" followed by its labels " 10 x y x y angle «7.1»") read as the tables
+// print the values: each label is a printed value of a table by depth (of either sign: a share
+// drawn against the load), as printed with the table's decimals, rounded in decimal with halves
+// away from zero; or the product of a coefficient and a pressure of one row (the soil-weight share
+// K_agh Σ(γ h) and the cohesion's K_ach c_cal of a soil with cohesion, drawn apart), which the
+// tables print only as factors: there the label lies within half its last digit of the product,
+// widened by what the factors' rounding leaves open (0.0005 Σ(γ h) + 0.005 K). A component scaled
+// by a share ("e0gh,50%") is left out: its values stand in no table.
+void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vector<std::string>* faults) {
+  std::vector<std::string> ohne;
+  const std::vector<Tabelle> tabellen = Read_Tables(b, &ohne);
+  std::set<std::string> werte;
+  std::vector<std::pair<double, double>> produkte;  // the product and how far the factors' rounding leaves it open
+  const auto dazu = [&](const std::string& w) {
+    werte.insert(w);
+    werte.insert(w[0] == '-' ? w.substr(1) : "-" + w);
+  };
+  for (const Tabelle& t : tabellen) {
+    std::vector<std::string> beiwerte, drucke;
+    for (const std::string& k : t.koepfe) {
+      if (!k.empty() && k[0] == 'K') beiwerte.push_back(k);
+      if (k == "Σ(γ.h)" || k == "Σ(γ.h)cal" || k == "ccal") drucke.push_back(k);
+    }
+    for (const Tabellenzeile& r : t.zeilen) {
+      double v = 0.0;
+      for (const auto& [kopf, zelle] : r.zelle)
+        if (kopf != "z" && Cell_Number(zelle, &v) && zelle.find('.') != std::string::npos && zelle.back() != '*')
+          dazu(zelle);
+      for (const std::string& k : beiwerte)
+        for (const std::string& d : drucke) {
+          double a = 0.0, c = 0.0;
+          if (!Cell_Number(r.zelle.at(k), &a) || !Cell_Number(r.zelle.at(d), &c)) continue;
+          produkte.push_back({a * c, 0.0005 * std::fabs(c) + 0.005 * std::fabs(a)});
+        }
+    }
+  }
+  std::istringstream in(markup);
+  bool erddruck = false, zeichnung = false;
+  int gezaehlt = 0;
+  std::string komponente;
+  std::map<int, std::set<std::string>> gerundete;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("#SHOWGRAFIC", 0) == 0) zeichnung = true;
+    else if (!l.empty() && l[0] == '#') zeichnung = erddruck = false;
+    if (!zeichnung) continue;
+    const std::size_t auf = l.rfind('\xAE'), zu = l.rfind('\xAF');
+    if (auf == std::string::npos || zu == std::string::npos || zu < auf) continue;
+    const std::string text = l.substr(auf + 1, zu - auf - 1);
+    if (l.rfind(" 9 ", 0) == 0) {
+      erddruck = !text.empty() && text[0] == 'e' && text.find('%') == std::string::npos;
+      komponente = text;
+      continue;
+    }
+    if (!erddruck || l.rfind(" 10 ", 0) != 0) continue;
+    static const std::regex zahl("-?[0-9]+(\\.[0-9]+)?");
+    if (!std::regex_match(text, zahl)) continue;
+    const std::size_t punkt = text.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
+    ++gezaehlt;
+    // The printed values rounded to the label's decimals, made once for each number of decimals.
+    std::set<std::string>& gerundet = gerundete[stellen];
+    if (gerundet.empty())
+      for (const std::string& w : werte) gerundet.insert(Half_Away(w, stellen));
+    bool gefunden = gerundet.count(text) > 0;
+    const double wert = std::stod(text), halb = 0.5 * std::pow(10.0, -stellen);
+    for (const auto& [produkt, offen] : produkte)
+      gefunden = gefunden || std::fabs(std::fabs(wert) - std::fabs(produkt)) < halb + offen;
+    if (!gefunden)
+      faults->push_back("an earth-pressure diagram's label of " + cp850::To_Utf8(komponente) +
+                        " that is no printed value rounded half away from zero: " + text);
+  }
+  if (gezaehlt > 0) Geprueft(I_DIAGRAM_LABEL);
+}
+
 std::vector<std::string> Faults_Of(const Bericht& b) {
   std::vector<std::string> faults;
   Check_Printed_Values(b, &faults);
@@ -5768,6 +6017,9 @@ std::vector<std::string> Faults_Of(const Bericht& b) {
   Check_Restraint_Terms(b, &faults);
   Check_Surcharge_Coefficients_By_Depth(b, tabellen, &faults);
   Check_Meeting_Strip(b, tabellen, &faults);
+  Check_Max_Reinforcement_Ratio(b, &faults);
+  Check_Max_Reinforcement_First(b, tabellen, &faults);
+  Check_Fire_Line(b, tabellen, &faults);
   return faults;
 }
 
@@ -6506,6 +6758,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     std::vector<std::string> faults = Faults_Of(bericht);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);
+    Check_Diagram_Labels(markup, bericht, &faults);
     Check_Sketch(bericht, markup, w->Boeschung != 0, &faults);
     Check_Surcharge_Label(markup, &faults);
     // A new wall's values were given by no one: none of them is printed as "eingegeben".

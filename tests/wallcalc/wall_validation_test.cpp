@@ -448,6 +448,9 @@ TEST_F(WallInputCheck, ValuesJustBeyondTheirLimitsReadAsRefused) {
       {"concrete 9.999 cm", [](Kellerwand* w) { w->Wanddicke = 9.999; }, "Wanddicke d",
        "9.999 cm: kleiner als die Mindestdicke 10.0 cm"},
       {"unit weight -0.001", [](Kellerwand* w) { w->Wichte = -0.001; }, "Wichte Kellerwand γ"_cp, "-0.001 kN/m³"_cp},
+      // -0.00105 rounds to "-0.001", refused as well but 4.8 % off the value typed.
+      {"unit weight -0.00105", [](Kellerwand* w) { w->Wichte = -0.00105; }, "Wichte Kellerwand γ"_cp,
+       "-0.00105 kN/m³: darf nicht negativ sein"_cp},
       {"active share 1.0001", [](Kellerwand* w) { w->Bodenprofil.aktivanteil = 1.0001; },
        "Anteil des aktiven Erddrucks μ"_cp, "1.0001: größer als 1"_cp},
       // The head 0.4 m above the ground: water above -0.4005 m lies above the head.
