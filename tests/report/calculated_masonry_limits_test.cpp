@@ -660,7 +660,9 @@ TEST_F(CalculatedMasonryLimits, GateJudgesEachHeadLoadByItsOwnMoment) {
       const std::vector<std::string> reactions = Section(lines, "Lagerreaktionen der charakteristischen Lasten", "g+p");
       double A_y = 0.0, M_A = 0.0;
       for (const std::string& l : reactions)
-        if (l.rfind(" g ", 0) == 0) ASSERT_EQ(std::sscanf(l.c_str(), " g %lf %lf", &A_y, &M_A), 2) << l;
+        if (l.rfind(" g ", 0) == 0) {
+          ASSERT_EQ(std::sscanf(l.c_str(), " g %lf %lf", &A_y, &M_A), 2) << l;
+        }
       EXPECT_GT(std::fabs(M_A), 1.0) << Dump(reactions);
     }
     if (c.named.empty()) {
