@@ -29,17 +29,24 @@ uint32_t Flags1(const Kellerwand* w, uint32_t base) {
   return base | (w->Druck.Druck_Allgemein ? 0x40000000u : 0u);
 }
 
-// The list, diagram and table of n copied components.
-void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, char side, int kind,
-                            int table_component) {
+// The heading, list, diagram and table of n copied components. The diagram's room is asked for
+// before its heading: with its table (head, rows, legend) where the table follows, with the list of
+// the components' symbols (a line each and its gaps) where that stands between them.
+void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents& cs, const char* heading, char side,
+                            int kind, int table_component) {
   const Kellerwand* w = c.wall;
+  const bool list = w->Druck.Druck_Erddruck_Grafik && !w->Druck.Druck_Erddruck_Tabelle && w->Druck.Druck_Allgemein;
   if (w->Druck.Druck_Erddruck_Grafik) {
-    if (!w->Druck.Druck_Erddruck_Tabelle && w->Druck.Druck_Allgemein) {
+    const auto shown = std::count_if(cs.a.begin(), cs.a.end(), [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
+    Keep_Heading_With_Diagram(f, c.grafik, w->Druck.Druck_Erddruck_Tabelle ? 2 + cs.a[table_component].n_aktiv + 1 + 6 : 0,
+                              list ? double(shown) + 0.5 / Report_Line_Cm + 0.3 : 0.0);
+  }
+  Write_Sub_Heading(f, 6.0f, heading, Unit_kN_m2);
+  if (w->Druck.Druck_Erddruck_Grafik) {
+    if (list) {
       Print_ErddruckAnteil_Liste(f, 1, cs.Count(), cs.a.data());
       Advance_Report_Lines(f, 0.3);
     }
-    if (w->Druck.Druck_Erddruck_Tabelle)  // (head, rows, legend)
-      Keep_Diagram_With_Table(f, c.grafik, 2 + cs.a[table_component].n_aktiv + 1 + 6);
     Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
   }
   if (w->Druck.Druck_Erddruck_Tabelle) {
@@ -57,7 +64,6 @@ void Write_Components(FILE* f, WallResultsContext& c) {
   const double a = Round_To_Decimals(c.profil->aktivanteil, 2);
   if (a == 1.0 || a == 0.0) return;
   if (w->Druck.Druck_Erddruck_Ausfuehrlich) {
-    Write_Sub_Heading(f, 6.0f, "aktiver Erddruck", Unit_kN_m2);
     WorkComponents active;
     active.Add_Copy(0);
     ErddruckBand* rows = nullptr;
@@ -65,28 +71,26 @@ void Write_Components(FILE* f, WallResultsContext& c) {
       active.Add_Copy(1);
       active.Add_Copy(2);
     }
-    Write_Component_Output(f, c, active, 'a', 0, 0);
-    Write_Sub_Heading(f, 6.0f, "Erdruhedruck", Unit_kN_m2);
+    Write_Component_Output(f, c, active, "aktiver Erddruck", 'a', 0, 0);
     WorkComponents rest;
     rest.Add_Copy(3);
-    Write_Component_Output(f, c, rest, '0', 1, 0);
+    Write_Component_Output(f, c, rest, "Erdruhedruck", '0', 1, 0);
   }
-  Write_Sub_Heading(f, 6.0f, "erhöhter aktiver Erddruck"_cp, Unit_kN_m2);
   WorkComponents increased;
   increased.Add_Copy(4);
   increased.Add_Copy(5);
   increased.Add_Copy(6);
-  Write_Component_Output(f, c, increased, 'a', 4, 2);
+  Write_Component_Output(f, c, increased, "erhöhter aktiver Erddruck"_cp, 'a', 4, 2);
 }
 
-// A diagram of the sources under its heading; `table_follows`: the tables of the sources follow it
-// (the last diagram), kept with the first one (its heading, head, rows of the first component,
-// legend and forces).
+// A diagram of the sources under its heading, its room asked for before the heading; `table_follows`:
+// the tables of the sources follow it (the last diagram), kept with the first one (its heading,
+// head, rows of the first component, legend and forces).
 void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale,
                    bool table_follows) {
   if (cs.Count() < 1) return;
+  Keep_Heading_With_Diagram(f, c.grafik, table_follows ? 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5 : 0);
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
-  if (table_follows) Keep_Diagram_With_Table(f, c.grafik, 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5);
   Set_Fill_Pattern_Mode(1);
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());

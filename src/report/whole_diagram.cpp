@@ -71,7 +71,10 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
   return result;
 }
 
-void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int table_lines, int diagrams) {
+namespace {
+
+// The report lines of the room Keep_Diagram_With_Table keeps.
+double Diagram_With_Table_Lines(const ErddruckGrafikOptionen& o, int table_lines, int diagrams) {
   // (the table's head of two lines, its first three rows and the gaps above and below them)
   constexpr double Table_Start_Lines = 6.0;
   // The text area of a page below the page head, less the room of a heading above the diagram.
@@ -79,5 +82,21 @@ void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int table
   const double diagram = diagrams * Erddruck_Grafik_Hoehe(o) / Report_Line_Cm;
   double lines = table_lines + 1.0;  // (and the gap between them)
   if ((diagram + lines) * Report_Line_Cm > Page_Cm) lines = Table_Start_Lines;
-  Reserve_Report_Lines(f, diagram + lines);
+  return diagram + lines;
+}
+
+}  // namespace
+
+void Keep_Diagram_With_Table(FILE* f, const ErddruckGrafikOptionen& o, int table_lines, int diagrams) {
+  Reserve_Report_Lines(f, Diagram_With_Table_Lines(o, table_lines, diagrams));
+}
+
+void Keep_Heading_With_Diagram(FILE* f, const ErddruckGrafikOptionen& o, int table_lines, double lines_between) {
+  // The heading as the layout sets it: its line and the gap after a table (0.5 cm); the gap
+  // below a drawing, 0.6 cm.
+  constexpr double Heading_Lines = 1.0 + 0.5 / Report_Line_Cm;
+  constexpr double Drawing_Gap_Lines = 0.6 / Report_Line_Cm;
+  const double diagram = table_lines > 0 ? Diagram_With_Table_Lines(o, table_lines, 1)
+                                         : Erddruck_Grafik_Hoehe(o) / Report_Line_Cm + Drawing_Gap_Lines;
+  Reserve_Report_Lines(f, Heading_Lines + lines_between + diagram);
 }

@@ -25,3 +25,13 @@ int Print_Whole_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, con
 // rows. Called right before the diagram; `diagrams` of these options set one under the other
 // before the table.
 void Keep_Diagram_With_Table(FILE* stream, const ErddruckGrafikOptionen& options, int table_lines, int diagrams = 1);
+
+// Room kept for a diagram under its heading, asked for right before the heading, so that the
+// heading stands on the page of its diagram: the heading's, `lines_between` report lines (what
+// stands between the heading and the diagram) and the diagram's, or with `table_lines` > 0 the
+// room Keep_Diagram_With_Table keeps for the diagram and its table. Where the rest of the page
+// cannot hold it, the heading begins the next page with its diagram. (The layout keeps a short
+// heading with what follows it by itself; a long one, the diagram of every source, only stands
+// with its diagram so.)
+void Keep_Heading_With_Diagram(FILE* stream, const ErddruckGrafikOptionen& options, int table_lines = 0,
+                               double lines_between = 0.0);

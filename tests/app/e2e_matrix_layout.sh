@@ -8,7 +8,7 @@
 # WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
 # names its dumps; without one, every wall the matrix writes (KW_MATRIX_SHARE="k/n": its kth
 # share of n), apart from those KW_MATRIX_OPEN names (walls with a fault known and open).
-# KW_PAGE_RULES=values checks the diagrams' values alone (see layout_lines.py). KW_MATRIX_FILTER names another test of report_tests that writes its walls'
+# KW_PAGE_RULES=values checks the diagrams' values and the headings at a page's foot alone (see layout_lines.py). KW_MATRIX_FILTER names another test of report_tests that writes its walls'
 # dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>; SketchWalls.ReportsAreWritten:
 # sketch_<name>, with the areas of its sketch's pieces, <name>.sketch).
 set -uo pipefail

@@ -53,8 +53,8 @@
     column rule through a word near its edge; two blocks side by side without a gap; a framed
     table set below the body size for an empty rightmost column; a line of the list of
     standards set in another size than the body;
-  - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram)
-    left at the foot of a page (see `unit_headings_at_foot`).
+  - a heading with its unit in brackets (its words bold, the unit not: the title of a diagram),
+    long or short, left at the foot of a page (see `unit_headings_at_foot`).
   - the forces of an earth-pressure table ("Horizontaler Anteil der Erddruckkraft E_h = ...")
     beginning a page, parted from the table they follow (see `parted_forces`);
   - a legend's symbol on another line than its explanation: a line beginning with an item's colon
@@ -219,7 +219,8 @@ def bold_tags():
 
 # KW_PAGE_RULES=values: only the rules of the diagrams' values (each value a figure must write
 # written, at its own depth, rounded as its table prints it: `diagram_value_faults`,
-# `labels_rounded_off_table`, `diagram_placement_faults`), the page's lines read for them alone:
+# `labels_rounded_off_table`, `diagram_placement_faults`), the page's lines read for them alone,
+# and the headings and captions at a page's foot (`heading_at_foot`, `unit_headings_at_foot`):
 # the whole wall matrix read in the time of a test.
 VALUES_ONLY = os.environ.get("KW_PAGE_RULES") == "values"
 
@@ -377,6 +378,46 @@ def crossed_row(grey, a, b, c, d):
     return None
 
 
+def heading_at_foot(n):
+    """Faults of page n: a heading or a caption alone at its foot (see the head of this file)."""
+    out = []
+    page = re.search(rf'<page number="{n}".*?</page>', xml, re.S)
+    items = []
+    for m in re.finditer(r'<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)" font="(\d+)">(.*?)</text>', page.group(0)):
+        items.append((int(m.group(1)), int(m.group(4)), fonts.get(m.group(5), ""), html.unescape(re.sub("<[^>]+>", "", m.group(6))), m.group(5)))
+    if not items:
+        return out
+    low = max(i[0] + i[1] for i in items)
+    last = [i for i in items if i[0] + i[1] >= low - 3]
+    # the page number and head stand at the top; the lowest line is the content's last
+    # (a line without letters, the bottom edge of a bold error frame, heads nothing)
+    short = len(" ".join(i[3].strip() for i in last)) <= 70
+    if last and short and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
+        out.append(f'heading "{" ".join(i[3].strip() for i in last)}" alone at the foot of page {n}')
+    # A caption (the text face at the captions' 9 pt, not bold: a table's title of the second or
+    # third kind) as the lowest line: it belongs on the page of what it captions. A legend is
+    # set below its table (a line of the monospaced face right above the legend's lines) and
+    # ends a page rightly.
+    elif last and all(i[4] in captions and i[2] not in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
+        # Up from the foot over the caption's lines (indices and exponents in a smaller face
+        # beside them): a line of the monospaced face first is the table of a legend.
+        legend = False
+        below = low
+        for top in sorted({i[0] for i in items}, reverse=True):
+            row = [i for i in items if i[0] == top]
+            if any(i[4] in mono for i in row):
+                # Right under its table (the legend is moved up to it); a title set a line's
+                # height or more below a table heads the next one.
+                legend = below - max(i[0] + i[1] for i in row) < 10
+                break
+            below = top
+            if any(i[2] in bold or i[4] not in captions and i[1] >= 14 for i in row):
+                break
+        if not legend:
+            out.append(f'caption "{" ".join(i[3].strip() for i in last)[:70]}" alone at the foot of page {n}')
+    return out
+
+
 rules_of = {}
 columns_of = {}
 # (with VALUES_ONLY, the lines of the pages that hold a drawing alone)
@@ -423,42 +464,8 @@ for n in range(1, count + 1):
             if a + 0.2 * (c - a) < x < c - 0.2 * (c - a) and y0 < b + 0.5 * hgt < y1:
                 faults.append(f'"{t}" cut by a column rule, page {n} at ({a / 72 * 2.54:.1f}, {b / 72 * 2.54:.1f}) cm')
                 break
-    if n == count:
-        continue
-    page = re.search(rf'<page number="{n}".*?</page>', xml, re.S)
-    items = []
-    for m in re.finditer(r'<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)" font="(\d+)">(.*?)</text>', page.group(0)):
-        items.append((int(m.group(1)), int(m.group(4)), fonts.get(m.group(5), ""), html.unescape(re.sub("<[^>]+>", "", m.group(6))), m.group(5)))
-    if not items:
-        continue
-    low = max(i[0] + i[1] for i in items)
-    last = [i for i in items if i[0] + i[1] >= low - 3]
-    # the page number and head stand at the top; the lowest line is the content's last
-    # (a line without letters, the bottom edge of a bold error frame, heads nothing)
-    short = len(" ".join(i[3].strip() for i in last)) <= 70
-    if last and short and all(i[2] in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
-        faults.append(f'heading "{" ".join(i[3].strip() for i in last)}" alone at the foot of page {n}')
-    # A caption (the text face at the captions' 9 pt, not bold: a table's title of the second or
-    # third kind) as the lowest line: it belongs on the page of what it captions. A legend is
-    # set below its table (a line of the monospaced face right above the legend's lines) and
-    # ends a page rightly.
-    elif last and all(i[4] in captions and i[2] not in bold for i in last) and any(re.search(r"[A-Za-z]", i[3]) for i in last):
-        # Up from the foot over the caption's lines (indices and exponents in a smaller face
-        # beside them): a line of the monospaced face first is the table of a legend.
-        legend = False
-        below = low
-        for top in sorted({i[0] for i in items}, reverse=True):
-            row = [i for i in items if i[0] == top]
-            if any(i[4] in mono for i in row):
-                # Right under its table (the legend is moved up to it); a title set a line's
-                # height or more below a table heads the next one.
-                legend = below - max(i[0] + i[1] for i in row) < 10
-                break
-            below = top
-            if any(i[2] in bold or i[4] not in captions and i[1] >= 14 for i in row):
-                break
-        if not legend:
-            faults.append(f'caption "{" ".join(i[3].strip() for i in last)[:70]}" alone at the foot of page {n}')
+    if n < count:
+        faults += heading_at_foot(n)
 if not VALUES_ONLY:
     faults += check_point_sizes(rules_of)
 
@@ -799,7 +806,10 @@ def reference_list_sizes():
 def unit_headings_at_foot():
     """Faults: a heading with its unit ("aktiver Erddruck [kN/m²]": its words bold, the unit in
     brackets not; the title of a diagram or table) left at the foot of a page other than the last,
-    what it heads on the next page. A line set wholly in bold is the other rule's."""
+    what it heads on the next page, whatever its length (the renderer keeps only short headings
+    with what follows them: "horizontaler Erddruck aus Boden (g), Auflast (p), Wasserdruck (w)
+    [kN/m²]" is the report's to keep with its diagram). A line set wholly in bold is the other
+    rule's."""
     out = []
     for n in range(1, count):
         lines = page_lines(n)
@@ -808,7 +818,7 @@ def unit_headings_at_foot():
         last = lines[-1]
         worded = [p for p in last["pieces"] if re.search(r"[A-Za-z]", p[2])]
         text = line_text(last)
-        if not worded or not worded[0][4] or all_bold(last) or len(text) > 70:
+        if not worded or not worded[0][4] or all_bold(last):
             continue
         unit = "".join(p[2] for p in last["pieces"] if not p[4]).replace(" ", "")
         if re.fullmatch(r"\[[^\[\]]*\]?", unit):
@@ -863,7 +873,10 @@ if not VALUES_ONLY:
     faults += parted_forces()
     faults += parted_legend_symbols()
     faults += table_faults()
-    faults += unit_headings_at_foot()
+faults += unit_headings_at_foot()
+if VALUES_ONLY:
+    # (the loop over the pages above reads no page's foot for the values alone)
+    faults += [f for n in range(1, count) for f in heading_at_foot(n)]
 
 FINE_DPI = 200
 fine_cache = {}

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "bemop/mw_bemop.h"
 #include "report_test_support.h"
 #include "wall/kellerwand.h"
+#include "zev/report_renderer.h"
 
 namespace {
 
@@ -318,6 +320,64 @@ TEST_F(LayoutWalls, ReportsAreWritten) {
     if (!dump) continue;
     Write_Report_Dump(dump, l.name, l.about, lines, markup, w);
   }
+}
+
+// The diagrams of the earth-pressure section wherever their headings fall on a page. W2 with
+// every print option (soil, surcharge and water: the heading "horizontaler Erddruck aus Boden
+// (g), Auflast (p), Wasserdruck (w) [kN/m²]" is too long for the layout to keep with what
+// follows it by itself), its section laid out alone under 0 to 69 lines of text: a line is
+// 0.38 cm and the text area 26.0 cm high, so the section's headings stand a line further down
+// at each offset, over a whole page. Each of its five diagrams (active pressure, pressure at
+// rest, increased active pressure, horizontal and vertical pressure by source) stands right
+// under its heading: none begins a page (its frame's top at the text area's top, 2.2 cm, where
+// its heading was left at the foot of the page before).
+TEST_F(LayoutWalls, EarthPressureDiagramsStandUnderTheirHeadings) {
+  Kellerwand* w = Sample("W2");
+  ASSERT_NE(w, nullptr);
+  All_Print_Options(w);
+  ASSERT_EQ(Create_Wall_Report(w, 0), 0);
+  const std::string markup = Read_File(dir / "W1_01.ZEV");
+  // (the section from its title's block to the one of the next section, the summary of the loads)
+  const std::string block = "#LAYOUT setYPositionCM 4 0\n";
+  const std::size_t title = markup.find("Belastung infolge Erddruck"), next = markup.find("Zusammenstellung der Fl");
+  ASSERT_NE(title, std::string::npos);
+  ASSERT_NE(next, std::string::npos);
+  const std::size_t from = markup.rfind(block, title), to = markup.rfind(block, next);
+  ASSERT_LT(from, to);
+  const std::string section = markup.substr(from, to - from);
+  const fs::path log = dir / "drawings.log", zev = dir / "section.zev", pdf = dir / "section.pdf";
+  ::setenv("ZEV_DRAWING_LOG", log.c_str(), 1);
+  constexpr double Area_Top_Pt = 2.2 / 2.54 * 72.0;
+  for (int k = 0; k < 70; ++k) {
+    SCOPED_TRACE("under " + std::to_string(k) + " lines");
+    std::string text;
+    if (k > 0) {
+      text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+      for (int j = 1; j <= k; ++j) text += " Zeile " + std::to_string(j) + "\n";
+      text += "#END_OF_TEXT\n";
+    }
+    {
+      std::ofstream out(zev, std::ios::binary);
+      out << text << section << ZEV_END_MARK_LINE << "\n";
+    }
+    fs::remove(log);
+    ZevRenderResult result;
+    ASSERT_EQ(Render_Zev_File(zev.c_str(), pdf.c_str(), {}, &result), ZEV_RENDER_OK) << result.error;
+    EXPECT_TRUE(result.faults.empty());
+    std::ifstream in(log);
+    int drawings = 0;
+    for (std::string word; in >> word;) {
+      if (word != "drawing") continue;
+      int page = 0;
+      double x0 = 0, y0 = 0;
+      in >> page >> x0 >> y0;
+      ++drawings;
+      EXPECT_GT(y0, Area_Top_Pt + 1.0) << "diagram " << drawings << " begins page " << page
+                                       << ", its heading at the foot of the page before";
+    }
+    EXPECT_EQ(drawings, 5);
+  }
+  ::unsetenv("ZEV_DRAWING_LOG");
 }
 
 }  // namespace
