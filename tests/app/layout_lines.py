@@ -2247,6 +2247,135 @@ def characters_on_column_rules():
     return out
 
 
+@functools.lru_cache(maxsize=None)
+def drawing_texts(log):
+    """The texts of each drawing as the renderer's log writes them after its line: ((page, frame,
+    [(x0, y0, x1, y1, colour, text)]), ...) in points, colour "rrggbb" (bytes beyond ASCII read
+    "?")."""
+    out = []
+    for line in open(log, encoding="ascii", errors="replace"):
+        f = line.rstrip("\n").split(" ", 6)
+        if f[0] == "drawing":
+            out.append((int(f[1]), tuple(float(v) for v in f[2:6]), []))
+        elif f[0] == "text" and out and len(f) == 7:
+            out[-1][2].append(tuple(float(v) for v in f[1:5]) + (f[5], f[6]))
+    return tuple(out)
+
+
+def caption_over_value_faults(log):
+    """Faults: a word of a diagram's minimum-pressure caption ("M - Mindesterddruck maßgebend") or
+    its mark "M" over a value of the diagram: their boxes (pdftotext) share more than 0.5 pt across
+    and more than a quarter of the lower box's height down."""
+    out = []
+    for (page, frame) in diagram_frames(log):
+        x0, y0, x1, y1 = frame
+        ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1]
+        marks = [w for w in ws if w[4] in ("M", "Mindesterddruck", "maßgebend")]
+        for m in marks:
+            for v in ws:
+                if not NUMBER.match(v[4]):
+                    continue
+                across = min(m[2], v[2]) - max(m[0], v[0])
+                down = min(m[3], v[3]) - max(m[1], v[1])
+                if across > 0.5 and down > 0.25 * min(m[3] - m[1], v[3] - v[1]):
+                    out.append(f'"{m[4]}" over the value "{v[4]}", page {page} at ({v[0] / CM:.1f}, {v[1] / CM:.1f}) cm')
+    return out
+
+
+def value_colour_faults(log):
+    """Faults: a value of an earth-pressure figure written in another colour than the figure's
+    other values: of the numbers a drawing writes (the renderer's log: a level mark's depth is
+    written with its unit, no number alone), those set to one edge (a figure's label column, its
+    texts right-aligned or left-aligned there), a black one among values in the colours of earth
+    pressure (#c85028, #a67544). (The signed figures of the design values write some of their
+    values black among blue and red ones: not read here.)"""
+    out = []
+    for (page, frame, texts) in drawing_texts(log):
+        numbers = [t for t in texts if NUMBER.match(t[5])]
+        for edge in (0, 2):
+            by = {}
+            for t in numbers:
+                by.setdefault(round(t[edge]), []).append(t)
+            for key, group in by.items():
+                near = [t for k in (key - 1, key, key + 1) for t in by.get(k, [])]
+                coloured = {t[4] for t in near if t[4] in ("c85028", "a67544")}
+                if len(near) < 2 or not coloured:
+                    continue
+                for t in group:
+                    if t[4] == "000000":
+                        out.append(f'value "{t[5]}" written black among values in colour #{min(coloured)}, page {page} '
+                                   f"at ({t[0] / CM:.1f}, {t[1] / CM:.1f}) cm")
+    return sorted(set(out))
+
+
+def starred_depths(page, below, until):
+    """The depths of the table rows that mark a value with "*" (the minimum earth pressure
+    governs) below `below` on page `page` and on the pages after it, before `until` (page,
+    points): runs of such rows one after the other, [(first depth, last depth)]."""
+    runs, run = [], None
+    for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
+        if n > count or (n, top) >= until:
+            break
+        rows = {}
+        for w in words_of_page(n):
+            if w[1] > top and (n, w[1]) < until:
+                rows.setdefault(round(w[1]), []).append(w)
+        for key in sorted(rows):
+            ws = sorted(rows[key])
+            if len(ws) < 2 or not NUMBER.match(ws[0][4]):
+                continue
+            z = float(ws[0][4])
+            if any(re.fullmatch(r"-?\d+\.\d+\*", w[4]) for w in ws[1:]):
+                run = [z, z] if run is None else [run[0], z]
+            elif run is not None:
+                runs.append(tuple(run))
+                run = None
+    if run is not None:
+        runs.append(tuple(run))
+    return runs
+
+
+def minimum_mark_band_faults(log):
+    """Faults: a diagram's minimum-pressure mark "M" outside the stretch where its table marks the
+    minimum earth pressure governing (rows whose values end in "*", one after the other): its
+    middle's depth (read from the level marks) not within such a stretch. A stretch thinner than
+    the letter (with a fifteenth of a centimetre above and below it) cannot hold it and is not read."""
+    out = []
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for k, (page, frame) in enumerate(frames):
+        x0, y0, x1, y1 = frame
+        letters_m = [w for w in words_of_page(page) if w[4] == "M" and w[0] >= x0 - 1 and w[2] <= x1 + 1 and
+                     w[1] >= y0 - 1 and w[3] <= y1 + 1]
+        # (the caption's "M" stands below the foot's line, under the figures)
+        if not letters_m:
+            continue
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        until = (frames[k + 1][0], frames[k + 1][1][1]) if k + 1 < len(frames) else (count + 1, 0.0)
+        runs = starred_depths(page, frame[3], until)
+        if not runs:
+            continue
+        foot = max(float(w[4]) for w in texts)
+        per_cm = abs(depth_of(CM) - depth_of(0.0))
+        for w in letters_m:
+            z = depth_of((w[1] + w[3]) / 2)
+            if z > foot + 0.05 * per_cm:
+                continue  # (the caption's mark)
+            room = (w[3] - w[1]) / CM * per_cm + 2 * per_cm / 15
+            if any(a - 0.01 <= z <= b + 0.01 for (a, b) in runs) or all(b - a < room for (a, b) in runs):
+                continue
+            out.append(f'minimum mark "M" at {z:.2f} m outside the rows where the minimum governs '
+                       f'({", ".join(f"{a:.2f}-{b:.2f} m" for (a, b) in runs)}), page {page} '
+                       f"at ({w[0] / CM:.1f}, {w[1] / CM:.1f}) cm")
+    return out
+
+
+if len(sys.argv) > 3:
+    # (the minimum mark, its caption and the values' colours: every run, also of the values alone)
+    faults += caption_over_value_faults(sys.argv[3])
+    faults += value_colour_faults(sys.argv[3])
+    faults += minimum_mark_band_faults(sys.argv[3])
 if len(sys.argv) > 3 and VALUES_ONLY:
     faults += diagram_value_faults(sys.argv[3])
     faults += labels_rounded_off_table(sys.argv[3])
