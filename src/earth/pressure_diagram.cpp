@@ -492,7 +492,8 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     if (!k.ohne_text && !beiseite(k)) k.platz = texte[i++];
   // The texts in the column left of the marks stand level with no mark's triangle (beside one,
   // a text reads as that mark's): where one would, or where a mark has no triangle, that
-  // column is laid out again, its texts in their order between the triangles.
+  // column is laid out again, each text beside its line where there is room, in their order
+  // between the triangles.
   auto auf_hoehe = [&](const DepthText& p) {
     return std::any_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
       return p.top < d.bottom + Marke_Luft && p.top + p.height > d.top - Marke_Luft;
@@ -502,25 +503,38 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     return !k.ohne_text && (beiseite(k) || (k.platz.beside && auf_hoehe(k.platz)));
   });
   if (neu_setzen) {
+    // Down the column in their order, each at the free place nearest its own (its middle on its
+    // line), below the text before it; free: clear of every triangle (a text too many for the
+    // room between them stays at its place below the one before).
+    const double luft = Marke_Luft / 3;
+    auto frei = [&](double oben) {
+      return std::none_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
+        return oben < d.bottom + luft && oben + Marke_Versalien > d.top - luft;
+      });
+    };
     std::vector<Hoehenmarke*> links;
-    std::vector<DepthText> spalte;
-    for (Hoehenmarke& k : marken) {
-      if (k.ohne_text || !(beiseite(k) || k.platz.beside)) continue;
-      DepthText t;
-      t.wanted = k.platz.line - Marke_Ueber - Marke_Versalien;
-      t.height = Marke_Versalien;
-      t.line = std::nan("");  // (no line runs in that column: only the triangles beside it)
-      links.push_back(&k);
-      spalte.push_back(t);
-    }
-    raum.gap = Marke_Luft;
-    raum.clear = Marke_Luft;
-    Place_Along_Depth(spalte, dreiecke, raum);
-    for (std::size_t j = 0; j < links.size(); ++j) {
-      DepthText& p = links[j]->platz;
-      p.top = spalte[j].top;
-      p.beside = true;
-      p.leader = true;
+    for (Hoehenmarke& k : marken)
+      if (!k.ohne_text && (beiseite(k) || k.platz.beside)) links.push_back(&k);
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Hoehenmarke* a, const Hoehenmarke* b) { return a->platz.line < b->platz.line; });
+    double unter = -1e300;  // the lowest top the next text may take
+    for (Hoehenmarke* kp : links) {
+      Hoehenmarke& k = *kp;
+      const double wunsch = std::max(k.platz.line - Marke_Versalien / 2, unter);
+      std::vector<double> orte{wunsch};
+      for (const DepthSpan& d : dreiecke)
+        for (double oben : {d.top - luft - Marke_Versalien, d.bottom + luft})
+          if (oben >= unter) orte.push_back(oben);
+      double oben = wunsch, weg = 1e300;
+      for (double o : orte)
+        if (frei(o) && std::fabs(o - wunsch) < weg) {
+          weg = std::fabs(o - wunsch);
+          oben = o;
+        }
+      k.platz.top = oben;
+      k.platz.beside = true;
+      k.platz.leader = true;
+      unter = oben + Marke_Versalien + Marke_Luft;
     }
   }
   for (Hoehenmarke& k : marken) {

@@ -2,6 +2,7 @@
 #include "earth/pressure_figure.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ class Figur {
     zweite_ = a->zweite_figur != 0 || stil_ == 5;
     vorzeichen_stil_ = stil_ == 0 || stil_ == 3 || stil_ == 5;
     Figurstil fs = Stil_Tabelle(stil_);
+    erde_ = fs.erde;
     muster_aussen_ = a->muster[0] >= 0 ? a->muster[0] : fs.muster_aussen;
     muster_innen_ = a->muster[1] >= 0 ? a->muster[1] : fs.muster_innen;
     int satz[4];
@@ -293,6 +295,7 @@ class Figur {
   double d_, xl_, k_, h2_;
   int stil_;
   bool zweite_, vorzeichen_stil_;
+  bool erde_ = false;  // drawn in the colours of earth pressure
   int muster_aussen_, muster_innen_;
   int farbe_[4];
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
@@ -342,7 +345,13 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
     if (!m.text.empty() && m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
       return true;
   }
-  marken_.push_back({oben, oben + th, text, eigene, farbe_jetzt_});
+  // (a figure in the colours of earth pressure writes a value asked for where no part of it set
+  // its colour, at a value of 0 or after a step line, in the colour of its sign)
+  int farbe = farbe_jetzt_;
+  const bool negativ = text.size() > 1 && text[0] == '-' && std::isdigit(static_cast<unsigned char>(text[1]));
+  const bool wert = negativ || (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])));
+  if (erde_ && wert && farbe == Black_Plot_Colour()) farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
+  marken_.push_back({oben, oben + th, text, eigene, farbe});
   return true;
 }
 
