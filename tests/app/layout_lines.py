@@ -63,6 +63,12 @@
     the earth side over the wall, a strip cut by the frame without its value and end written, or
     written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
+  - a diagram's minimum-pressure caption or mark "M" over a value, a value of an earth-pressure
+    figure written black among its values in colour (the drawing log's texts and colours), the
+    mark outside the rows its table marks with "*" (see `caption_over_value_faults`,
+    `value_colour_faults`, `minimum_mark_band_faults`); a level mark's depth level with or right
+    over another mark's triangle, a water symbol beside another depth's triangle without a line
+    of its own (see `mark_text_faults`): these run with KW_PAGE_RULES=values too.
   - a masonry utilisation diagram with rows without a ratio that does not say what it draws
     along its axis there (`band_symbols_unexplained`).
   - a diagram's level mark without its depth, or a mark's depth touched by a mark's line; a
