@@ -42,6 +42,10 @@ struct Frame {
 
 void Use_Colour(cairo_t* cr, const DrawState& s) { cairo_set_source_rgb(cr, s.r, s.g, s.b); }
 
+// The texts of the drawing being logged (see Log_Drawing_Extent), each as its line of the log;
+// null while no drawing is logged.
+std::vector<std::string>* Logged_Texts = nullptr;
+
 void Stroke(cairo_t* cr, const DrawState& s, const Frame& fr) {
   Use_Colour(cr, s);
   cairo_set_line_width(cr, std::max(0.1, s.pen));
@@ -100,6 +104,24 @@ void Grafic_Text(cairo_t* cr, const std::string& text, double ax, double ay, int
   cairo_rotate(cr, -angle * M_PI / 180.0);
   for (const ZevVisualLine& l : lines) Zev_Draw_Line(cr, l, dx, dy, size, false);
   cairo_restore(cr);
+  if (Logged_Texts) {
+    // Its box from the capitals' top to a descender's depth (a quarter em), turned with the
+    // text, and its colour; the text's bytes beyond ASCII written as "?".
+    double xs[2] = {dx, dx + w}, ys[2] = {dy - Cap_Height * size, dy + 0.25 * size};
+    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+    const double c = std::cos(-angle * M_PI / 180.0), sn = std::sin(-angle * M_PI / 180.0);
+    for (double x : xs)
+      for (double y : ys) {
+        const double px = ax + c * x - sn * y, py = ay + sn * x + c * y;
+        bx0 = std::min(bx0, px), by0 = std::min(by0, py), bx1 = std::max(bx1, px), by1 = std::max(by1, py);
+      }
+    std::string t;
+    for (unsigned char ch : text) t += ch >= 32 && ch < 127 ? char(ch) : '?';
+    char head[128];
+    std::snprintf(head, sizeof head, "text %.2f %.2f %.2f %.2f %02x%02x%02x ", bx0, by0, bx1, by1, int(std::lround(s.r * 255)),
+                  int(std::lround(s.g * 255)), int(std::lround(s.b * 255)));
+    Logged_Texts->push_back(head + t);
+  }
 }
 
 // The anchor code of a text command (9, 10) as seen on the page. The code's "begins" and
@@ -252,14 +274,19 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
 // FX1 FY1 IX0 IY0 IX1 IY1", its frame (the room the page gives it) and its ink (what its
 // commands cover, texts included, measured on a recording of them), in page points with y
 // down. So a check of the pages sees a drawing that runs out of its frame, over the page head
-// or over the text beside it, which the page itself does not clip.
+// or over the text beside it, which the page itself does not clip. A line "text X0 Y0 X1 Y1 RRGGBB
+// TEXT" follows it for each of its texts: its box and its colour (so a check sees a value
+// written in another colour than its figure's).
 void Log_Drawing_Extent(const ZevGraficBlock& g, const Frame& fr, int page, int first_line) {
   const char* path = std::getenv("ZEV_DRAWING_LOG");
   if (!path || !*path) return;
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* cr = cairo_create(recording);
   std::vector<std::pair<int, std::string>> ignored;
+  std::vector<std::string> texts;
+  Logged_Texts = &texts;
   Run_Commands(cr, g, fr, first_line, &ignored);
+  Logged_Texts = nullptr;
   cairo_destroy(cr);
   double x = 0, y = 0, w = 0, h = 0;
   cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
@@ -268,6 +295,7 @@ void Log_Drawing_Extent(const ZevGraficBlock& g, const Frame& fr, int page, int 
   if (FILE* log = std::fopen(path, "a")) {
     std::fprintf(log, "drawing %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", page, fr.bx, fr.by, fr.bx + fr.wp,
                  fr.by + fr.hp, x, y, x + w, y + h);
+    for (const std::string& t : texts) std::fprintf(log, "%s\n", t.c_str());
     std::fclose(log);
   }
 }

@@ -462,8 +462,14 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     else
       k.dreieck = false;
     belegt.push_back(k.dreieck ? teil : DepthSpan{y, y});
-    if (!k.wasser) belegt.push_back({y, y});
+    // (a water mark moved stands on a line of its own, as the others do: no line of another
+    // mark under its point)
+    if (!k.wasser || k.x_versatz > 0) belegt.push_back({y, y});
   }
+  // A mark without its triangle has no place over it: its text stands in the column left of the
+  // marks, tied to its line by its leader (over another mark's triangle it would read as that
+  // mark's).
+  auto beiseite = [](const Hoehenmarke& k) { return !k.wasser && !k.dreieck; };
   std::vector<DepthText> texte;
   for (Hoehenmarke& k : marken) {
     if (k.ohne_text) continue;
@@ -471,7 +477,7 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     k.platz.wanted = y - Marke_Ueber - Marke_Versalien;
     k.platz.height = Marke_Versalien;
     k.platz.line = y;
-    texte.push_back(k.platz);
+    if (!beiseite(k)) texte.push_back(k.platz);
   }
   DepthRoom raum;
   raum.top = std::min(runter(o.z_oben), runter(o.z_unten)) - o.rand_oben;
@@ -482,9 +488,57 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   raum.turn = false;  // (a depth over its triangle only)
   Place_Along_Depth(texte, belegt, raum);
   std::size_t i = 0;
+  for (Hoehenmarke& k : marken)
+    if (!k.ohne_text && !beiseite(k)) k.platz = texte[i++];
+  // The texts in the column left of the marks stand level with no mark's triangle (beside one,
+  // a text reads as that mark's): where one would, or where a mark has no triangle, that
+  // column is laid out again, each text beside its line where there is room, in their order
+  // between the triangles.
+  auto auf_hoehe = [&](const DepthText& p) {
+    return std::any_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
+      return p.top < d.bottom + Marke_Luft && p.top + p.height > d.top - Marke_Luft;
+    });
+  };
+  const bool neu_setzen = std::any_of(marken.begin(), marken.end(), [&](const Hoehenmarke& k) {
+    return !k.ohne_text && (beiseite(k) || (k.platz.beside && auf_hoehe(k.platz)));
+  });
+  if (neu_setzen) {
+    // Down the column in their order, each at the free place nearest its own (its middle on its
+    // line), below the text before it; free: clear of every triangle (a text too many for the
+    // room between them stays at its place below the one before).
+    const double luft = Marke_Luft / 3;
+    auto frei = [&](double oben) {
+      return std::none_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
+        return oben < d.bottom + luft && oben + Marke_Versalien > d.top - luft;
+      });
+    };
+    std::vector<Hoehenmarke*> links;
+    for (Hoehenmarke& k : marken)
+      if (!k.ohne_text && (beiseite(k) || k.platz.beside)) links.push_back(&k);
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Hoehenmarke* a, const Hoehenmarke* b) { return a->platz.line < b->platz.line; });
+    double unter = -1e300;  // the lowest top the next text may take
+    for (Hoehenmarke* kp : links) {
+      Hoehenmarke& k = *kp;
+      const double wunsch = std::max(k.platz.line - Marke_Versalien / 2, unter);
+      std::vector<double> orte{wunsch};
+      for (const DepthSpan& d : dreiecke)
+        for (double oben : {d.top - luft - Marke_Versalien, d.bottom + luft})
+          if (oben >= unter) orte.push_back(oben);
+      double oben = wunsch, weg = 1e300;
+      for (double o : orte)
+        if (frei(o) && std::fabs(o - wunsch) < weg) {
+          weg = std::fabs(o - wunsch);
+          oben = o;
+        }
+      k.platz.top = oben;
+      k.platz.beside = true;
+      k.platz.leader = true;
+      unter = oben + Marke_Versalien + Marke_Luft;
+    }
+  }
   for (Hoehenmarke& k : marken) {
     if (k.ohne_text) continue;
-    k.platz = texte[i++];
     if (k.platz.beside)
       h.seitenspalte = std::max(h.seitenspalte, Marke_Seite + Level_Mark_Text_Width(k.text, Marke_Groesse));
     else if (k.platz.leader)  // (its lane left of the column)
@@ -504,6 +558,7 @@ void Hoehenmarken_Zeichnen(const Hoehenmarken& h, const ErddruckGrafikOptionen& 
       Draw_Line(-c, k.z, 0, k.z);
       if (k.dreieck) Draw_Level_Mark_Text_At(-c, k.z, "", 0, Marke_Groesse, 0.0);
     } else {
+      if (k.x_versatz > 0) Draw_Line(-c, k.z, 0, k.z);
       Draw_Level_Mark_Group_Text_At(-c + k.x_versatz * u, k.z, "", Marke_Groesse, 0.0);
     }
     if (k.ohne_text) continue;
@@ -568,14 +623,17 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   Anteile_Zeichnen(o, n, anteile, faktor, x, w, h);                // 8.
   if (profil) Hoehenmarken_Zeichnen(marken, o, w.c, w.u, w.m);  // 9.
 
-  // 10. Caption of the minimum-pressure mark.
+  // 10. Caption of the minimum-pressure mark, under the room the figures' values may take below
+  // the foot (a text's height and a fifteenth of a centimetre), a fifteenth of a centimetre
+  // under it.
   const bool unterschrift = Mindesterddruck_Markiert != 0;
   if (unterschrift) {
     char text[99];
     Format_Text_N(text, sizeof text, "%s - Mindesterddruck maßgebend"_cp, Mindesterddruck_Zeichen);
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Farbnummer(3);
-    Draw_Text_Aligned_Fmt(0, o.z_unten + 0.3 * w.m, 2, 3, "%s", text);
+    const double k = w.m / 15;
+    Draw_Text_Aligned_Fmt(0, o.z_unten + 2 * (w.t + k), 2, 3, "%s", text);
   }
 
   // 11.

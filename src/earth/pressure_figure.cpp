@@ -2,6 +2,7 @@
 #include "earth/pressure_figure.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ class Figur {
     zweite_ = a->zweite_figur != 0 || stil_ == 5;
     vorzeichen_stil_ = stil_ == 0 || stil_ == 3 || stil_ == 5;
     Figurstil fs = Stil_Tabelle(stil_);
+    erde_ = fs.erde;
     muster_aussen_ = a->muster[0] >= 0 ? a->muster[0] : fs.muster_aussen;
     muster_innen_ = a->muster[1] >= 0 ? a->muster[1] : fs.muster_innen;
     int satz[4];
@@ -293,6 +295,7 @@ class Figur {
   double d_, xl_, k_, h2_;
   int stil_;
   bool zweite_, vorzeichen_stil_;
+  bool erde_ = false;  // drawn in the colours of earth pressure
   int muster_aussen_, muster_innen_;
   int farbe_[4];
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
@@ -342,7 +345,13 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
     if (!m.text.empty() && m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
       return true;
   }
-  marken_.push_back({oben, oben + th, text, eigene, farbe_jetzt_});
+  // (a figure in the colours of earth pressure writes a value asked for where no part of it set
+  // its colour, at a value of 0 or after a step line, in the colour of its sign)
+  int farbe = farbe_jetzt_;
+  const bool negativ = text.size() > 1 && text[0] == '-' && std::isdigit(static_cast<unsigned char>(text[1]));
+  const bool wert = negativ || (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])));
+  if (erde_ && wert && farbe == Black_Plot_Colour()) farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
+  marken_.push_back({oben, oben + th, text, eigene, farbe});
   return true;
 }
 
@@ -524,9 +533,12 @@ void Figur::Flaechen(const Band& b, const std::vector<Band>& bs) {
   if (b.mindest != 0 && gezeichnet) {
     double cx = 0, cz = 0;
     Calc_Polygon_Centroid(letzte_flaeche_n_, letzte_flaeche_x_, letzte_flaeche_z_, &cx, &cz);
+    // (the band's labels keep the colour of its part, not the letter's)
+    const int farbe = farbe_jetzt_;
     Schwarz();
     Print_If_Open(Plot_Stream, " 7 %d\n", 3);
     Mindestzeichen(b, bs, letzte_flaeche_vz_, cx, cz);
+    farbe_jetzt_ = farbe;
     Mindesterddruck_Markiert = 1;
   }
   Draw_Group_End();
@@ -569,45 +581,52 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
       return;
     }
   }
-  // Elsewhere clear of the lines by a label's room from a band's top or bottom (beyond the head
-  // of a direction mark there, 0.05 cm), by a sign circle's from the axis and an edge.
-  const double hoch = th / 2 + k_, luft = Kreis_Luft * std::fabs(u_);
-  // Moved the least (measured on the page) to a place that holds it: in each drawn band the
+  // Elsewhere in its own band, clear of the lines by a label's room from the band's top and
+  // bottom (beyond the head of a direction mark there, 0.05 cm), by a sign circle's from the axis
+  // and an edge; in a band too short for that, clear of them by a quarter of it. Only where the
+  // band is thinner than the letter, in the drawn band nearest it, tied to its band by a leader.
+  const double luft = Kreis_Luft * std::fabs(u_);
+  // Moved the least (measured on the page) to a place that holds it: in each band searched the
   // depth nearest the centroid's and 64 more along the band, each at the offset nearest the
   // centroid's that the band allows there. Where the figure is nowhere wide enough, beside it:
   // beyond its edges, short of the label column (the figure's extent).
   double beste = 1e300, o_best = 0, z_best = 0;
   const Band* c_best = nullptr;
-  for (int daneben = 0; daneben < 2 && !c_best; ++daneben)
-    for (const Band& c : bs) {
-      const double z_lo = c.z1 + hoch, z_hi = c.z2 - hoch, h = c.z2 - c.z1;
-      if (!c.gegeben || z_lo > z_hi || h <= 0) continue;
-      std::vector<double> tiefen{std::clamp(cz, z_lo, z_hi)};
-      constexpr int Schritte = 64;
-      for (int i = 0; i <= Schritte; ++i) tiefen.push_back(z_lo + (z_hi - z_lo) * i / Schritte);
-      for (double z : tiefen) {
-        double lo, hi;
-        if (daneben == 0) {
-          std::tie(lo, hi) = spielraum(c, z, hoch, luft);
-        } else {
-          double aussen = 0;
-          for (const std::pair<double, double>& w : {std::pair{c.e1, c.e2}, std::pair{c.s1, c.s2}})
-            for (double zz : {z - hoch, z + hoch})
-              aussen = std::max(aussen, vorzeichen * (w.first + (w.second - w.first) * (zz - c.z1) / h));
-          lo = aussen + luft + breit;
-          hi = std::fabs(ausdehnung_) - luft - breit;
-        }
-        if (lo > hi) continue;
-        const double o = std::clamp(o_eigen, lo, hi);
-        const double weg = std::hypot((z - cz) / m_, (o - o_eigen) / u_);
-        if (weg < beste) {
-          beste = weg;
-          o_best = o;
-          z_best = z;
-          c_best = &c;
+  auto suchen = [&](bool nur_eigen, double hoch) {
+    for (int daneben = 0; daneben < 2 && !c_best; ++daneben)
+      for (const Band& c : bs) {
+        const double z_lo = c.z1 + hoch, z_hi = c.z2 - hoch, h = c.z2 - c.z1;
+        if ((nur_eigen && &c != &b) || !c.gegeben || z_lo > z_hi || h <= 0) continue;
+        std::vector<double> tiefen{std::clamp(cz, z_lo, z_hi)};
+        constexpr int Schritte = 64;
+        for (int i = 0; i <= Schritte; ++i) tiefen.push_back(z_lo + (z_hi - z_lo) * i / Schritte);
+        for (double z : tiefen) {
+          double lo, hi;
+          if (daneben == 0) {
+            std::tie(lo, hi) = spielraum(c, z, hoch, luft);
+          } else {
+            double aussen = 0;
+            for (const std::pair<double, double>& w : {std::pair{c.e1, c.e2}, std::pair{c.s1, c.s2}})
+              for (double zz : {z - hoch, z + hoch})
+                aussen = std::max(aussen, vorzeichen * (w.first + (w.second - w.first) * (zz - c.z1) / h));
+            lo = aussen + luft + breit;
+            hi = std::fabs(ausdehnung_) - luft - breit;
+          }
+          if (lo > hi) continue;
+          const double o = std::clamp(o_eigen, lo, hi);
+          const double weg = std::hypot((z - cz) / m_, (o - o_eigen) / u_);
+          if (weg < beste) {
+            beste = weg;
+            o_best = o;
+            z_best = z;
+            c_best = &c;
+          }
         }
       }
-    }
+  };
+  suchen(true, th / 2 + k_);
+  if (!c_best) suchen(true, th / 2 + k_ / 4);
+  if (!c_best) suchen(false, th / 2 + k_);
   if (!c_best) {
     // (no room anywhere: at the centroid)
     zeichen(o_eigen, cz);

@@ -63,6 +63,12 @@
     the earth side over the wall, a strip cut by the frame without its value and end written, or
     written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
+  - a diagram's minimum-pressure caption or mark "M" over a value, a value of an earth-pressure
+    figure written black among its values in colour (the drawing log's texts and colours), the
+    mark outside the rows its table marks with "*" (see `caption_over_value_faults`,
+    `value_colour_faults`, `minimum_mark_band_faults`); a level mark's depth level with or right
+    over another mark's triangle, a water symbol beside another depth's triangle without a line
+    of its own (see `mark_text_faults`): these run with KW_PAGE_RULES=values too.
   - a masonry utilisation diagram with rows without a ratio that does not say what it draws
     along its axis there (`band_symbols_unexplained`).
   - a diagram's level mark without its depth, or a mark's depth touched by a mark's line; a
@@ -1426,6 +1432,78 @@ def level_mark_faults(log):
     return out
 
 
+@functools.lru_cache(maxsize=None)
+def mark_triangles(page, frame):
+    """The level marks' drawings in a diagram's column of marks (see mark_drawing_faults): (left,
+    right, edge, triangles, parts) in points, left and right the column's ends at FINE_DPI,
+    triangles [(x0, y0, x1, y1)] (the base on y0, the point under its middle on y1), parts the
+    dark runs of each mark [(y, x0, x1)]; None where the diagram shows no marks' lines. Found once
+    for each diagram."""
+    scale = FINE_DPI / 72.0
+    tri_h = 0.22 * 0.6 * CM  # a triangle's height, points
+    x0, y0, x1, y1 = frame
+    # (the marks' lines begin at the leftmost place two lines near the frame's left edge begin
+    # at: a column of texts beside the marks may stand left of them, the figures' lines right)
+    near = [(a, b) for (y, a, b) in rules_of[page] if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 2.5 * CM]
+    if not near:
+        return None
+    begins = [round(a / (0.05 * CM)) for (a, _) in near]
+    shared = [k for k in set(begins) if begins.count(k) >= 2]
+    if not shared:
+        return None
+    edge = min(shared) * 0.05 * CM
+    lines = [(a, b) for (a, b) in near if abs(a - edge) <= 0.05 * CM]
+    w, h, px = fine_pixels(page)
+    dark = lambda i, j: 0 <= i < w and 0 <= j < h and px[j * w + i] < 110
+    left, right = int((x0 - 0.1 * CM) * scale), int(min(min(b for (_, b) in lines), edge + 1.0 * CM) * scale)
+    runs = []  # (row, first, last) in points
+    for j in range(max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)):
+        i = left
+        while i <= right:
+            if not dark(i, j):
+                i += 1
+                continue
+            k = i
+            while dark(k + 1, j):
+                k += 1
+            length = (k - i + 1) / scale
+            if 0.11 * CM <= length <= 0.3 * CM and not dark(i - 1, j) and not dark(k + 1, j):
+                runs.append((j / scale, i / scale, (k + 1) / scale))
+            i = k + 1
+    triangles = []
+    # (a sign circle's own "+" or "-" reads like a triangle: its bar a base, the circle its
+    # sides and point; a run through the middle of such a sign is that sign's bar)
+    signs = [((a + c) / 2, (b + d) / 2) for (a, b, c, d, t) in words_of_page(page) if t.strip() in ("+", "-", "\u2212")]
+    for (y, a, b) in runs:
+        mid = (a + b) / 2
+        if not 0.14 * CM <= b - a <= 0.26 * CM or not edge - 0.1 * CM <= mid <= edge + 0.7 * CM:
+            continue
+        if any(abs(mid - sx) < 0.05 * CM and abs(y - sy) < 0.05 * CM for (sx, sy) in signs):
+            continue
+        jp, ip = int((y + tri_h) * scale), int(mid * scale)
+        if not any(dark(ip + di, jp + dj) for di in (-1, 0, 1) for dj in (-2, -1, 0, 1, 2)):
+            continue
+        # (its sides: dark a quarter of the base either side of its middle at half its height)
+        jh, iq = int((y + tri_h / 2) * scale), int((b - a) / 4 * scale)
+        if not all(any(dark(ip + side * iq + di, jh + dj) for di in (-2, -1, 0, 1, 2) for dj in (-1, 0, 1))
+                   for side in (-1, 1)):
+            continue
+        # (and where they leave its base: dark near both its ends 0.03 cm under it; the water
+        # symbol's upper bar, its shorter bar under it and a text or a triangle further down
+        # read like a triangle otherwise)
+        js = int((y + 0.03 * CM) * scale)
+        if not all(any(dark(int((end + side * k * 0.01 * CM) * scale), js + dj) for k in range(0, 6) for dj in (-1, 0, 1))
+                   for (end, side) in ((a, 1), (b, -1))):
+            continue
+        if any(abs(t[1] - y) < 0.06 * CM and abs((t[0] + t[2]) / 2 - mid) < 0.05 * CM for t in triangles):
+            continue  # (a further row of a triangle found)
+        triangles.append((a, y, b, y + tri_h))
+    # (a mark's runs: its triangle's rows and the water symbol's bars under its point)
+    parts = [(y, a, b) for (y, a, b) in runs if any(
+        abs((a + b) / 2 - (t[0] + t[2]) / 2) < 0.05 * CM and t[1] - 0.5 <= y <= t[3] + 0.12 * CM for t in triangles)]
+    return left, right, edge, triangles, parts
+
+
 def mark_drawing_faults(log):
     """Faults: a level mark's triangle that overlaps another mark's triangle, or a mark's drawing
     (a triangle, the water symbol's bars) through a word of its diagram (a mark's depth or any
@@ -1445,68 +1523,12 @@ def mark_drawing_faults(log):
     whose box overlaps that part of the word by more than 0.5 pt either way."""
     out = []
     scale = FINE_DPI / 72.0
-    tri_h = 0.22 * 0.6 * CM  # a triangle's height, points
     for (page, frame) in diagram_frames(log):
         x0, y0, x1, y1 = frame
-        # (the marks' lines begin at the leftmost place two lines near the frame's left edge begin
-        # at: a column of texts beside the marks may stand left of them, the figures' lines right)
-        near = [(a, b) for (y, a, b) in rules_of[page] if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 2.5 * CM]
-        if not near:
+        found = mark_triangles(page, frame)
+        if found is None:
             continue
-        begins = [round(a / (0.05 * CM)) for (a, _) in near]
-        shared = [k for k in set(begins) if begins.count(k) >= 2]
-        if not shared:
-            continue
-        edge = min(shared) * 0.05 * CM
-        lines = [(a, b) for (a, b) in near if abs(a - edge) <= 0.05 * CM]
-        w, h, px = fine_pixels(page)
-        dark = lambda i, j: 0 <= i < w and 0 <= j < h and px[j * w + i] < 110
-        left, right = int((x0 - 0.1 * CM) * scale), int(min(min(b for (_, b) in lines), edge + 1.0 * CM) * scale)
-        runs = []  # (row, first, last) in points
-        for j in range(max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)):
-            i = left
-            while i <= right:
-                if not dark(i, j):
-                    i += 1
-                    continue
-                k = i
-                while dark(k + 1, j):
-                    k += 1
-                length = (k - i + 1) / scale
-                if 0.11 * CM <= length <= 0.3 * CM and not dark(i - 1, j) and not dark(k + 1, j):
-                    runs.append((j / scale, i / scale, (k + 1) / scale))
-                i = k + 1
-        triangles = []
-        # (a sign circle's own "+" or "-" reads like a triangle: its bar a base, the circle its
-        # sides and point; a run through the middle of such a sign is that sign's bar)
-        signs = [((a + c) / 2, (b + d) / 2) for (a, b, c, d, t) in words_of_page(page) if t.strip() in ("+", "-", "\u2212")]
-        for (y, a, b) in runs:
-            mid = (a + b) / 2
-            if not 0.14 * CM <= b - a <= 0.26 * CM or not edge - 0.1 * CM <= mid <= edge + 0.7 * CM:
-                continue
-            if any(abs(mid - sx) < 0.05 * CM and abs(y - sy) < 0.05 * CM for (sx, sy) in signs):
-                continue
-            jp, ip = int((y + tri_h) * scale), int(mid * scale)
-            if not any(dark(ip + di, jp + dj) for di in (-1, 0, 1) for dj in (-2, -1, 0, 1, 2)):
-                continue
-            # (its sides: dark a quarter of the base either side of its middle at half its height)
-            jh, iq = int((y + tri_h / 2) * scale), int((b - a) / 4 * scale)
-            if not all(any(dark(ip + side * iq + di, jh + dj) for di in (-2, -1, 0, 1, 2) for dj in (-1, 0, 1))
-                       for side in (-1, 1)):
-                continue
-            # (and where they leave its base: dark near both its ends 0.03 cm under it; the water
-            # symbol's upper bar, its shorter bar under it and a text or a triangle further down
-            # read like a triangle otherwise)
-            js = int((y + 0.03 * CM) * scale)
-            if not all(any(dark(int((end + side * k * 0.01 * CM) * scale), js + dj) for k in range(0, 6) for dj in (-1, 0, 1))
-                       for (end, side) in ((a, 1), (b, -1))):
-                continue
-            if any(abs(t[1] - y) < 0.06 * CM and abs((t[0] + t[2]) / 2 - mid) < 0.05 * CM for t in triangles):
-                continue  # (a further row of a triangle found)
-            triangles.append((a, y, b, y + tri_h))
-        # (a mark's runs: its triangle's rows and the water symbol's bars under its point)
-        parts = [(y, a, b) for (y, a, b) in runs if any(
-            abs((a + b) / 2 - (t[0] + t[2]) / 2) < 0.05 * CM and t[1] - 0.5 <= y <= t[3] + 0.12 * CM for t in triangles)]
+        left, right, edge, triangles, parts = found
         at = lambda x, y: f"page {page} at ({x / CM:.1f}, {y / CM:.1f}) cm"
         for i, t in enumerate(triangles):
             for u in triangles[i + 1:]:
@@ -1520,6 +1542,71 @@ def mark_drawing_faults(log):
                 out.append(f'"{text}" struck by a level mark\'s bar or triangle, {at(a, b)}')
             elif any(min(c, t[2]) - max(a, t[0]) > 0.5 and min(bottom, t[3]) - max(top, t[1]) > 0.5 for t in triangles):
                 out.append(f'"{text}" struck by a level mark\'s triangle, {at(a, b)}')
+    return out
+
+
+def mark_text_faults(log):
+    """Faults: a level mark's depth that reads as another mark's: its text level with the triangle
+    of a mark of another depth (the middle three fifths of its box and the triangle's height
+    shared by more than 0.5 pt, less than 0.5 cm apart
+    across) or right over it (across its middle, its bottom at most 0.2 cm over the triangle's
+    base), as a mark's text stands over its own triangle; and a ground-water symbol (a triangle with
+    bars under its point, see mark_triangles) set beside the triangle of another depth (apart
+    across by less than 1 cm, their heights less than 0.05 cm apart) with no line of its own under
+    its point. The depths read from the level marks' scale (see level_marks)."""
+    out = []
+    for (page, frame) in diagram_frames(log):
+        lines, texts, depth_of = level_marks(page, frame)
+        found = mark_triangles(page, frame)
+        if depth_of is None or found is None:
+            continue
+        _, _, _, triangles, parts = found
+        tol = abs(depth_of(0.06 * CM) - depth_of(0.0)) + 0.006
+        at = lambda x, y: f"page {page} at ({x / CM:.1f}, {y / CM:.1f}) cm"
+        for w in texts:
+            z = float(w[4])
+            for t in triangles:
+                zt = depth_of(t[3])
+                if abs(zt - z) <= tol:
+                    continue
+                apart = max(t[0] - w[2], w[0] - t[2], 0.0)
+                # (the text's height: the middle three fifths of its box, without the room of
+                # its font above the figures and below their baseline)
+                h = w[3] - w[1]
+                level = min(w[3] - 0.2 * h, t[3]) - max(w[1] + 0.2 * h, t[1]) > 0.5 and apart < 0.5 * CM
+                over = w[0] < (t[0] + t[2]) / 2 < w[2] and 0 <= t[1] - w[3] <= 0.2 * CM
+                if level or over:
+                    out.append(f'level mark "{w[4]} m" {"level with" if level else "over"} the triangle of the mark at '
+                               f"{zt:.2f} m, {at(w[0], w[1])}")
+                    break
+        water = [t for t in triangles if any(t[3] + 0.02 * CM < y <= t[3] + 0.12 * CM and
+                                             abs((a + b) / 2 - (t[0] + t[2]) / 2) < 0.05 * CM for (y, a, b) in parts)]
+        grey = fine_pixels(page)
+        scale = FINE_DPI / 72.0
+
+        def on_line(v):
+            """Whether a dark row runs on from the symbol's point 0.25 cm to either side (its
+            bars beside it make no thin line of it)."""
+            gw, gh, px = grey
+            for dj in (-2, -1, 0, 1, 2):
+                j = int(v[3] * scale) + dj
+                for (xa, xb) in ((v[2] + 0.02 * CM, v[2] + 0.27 * CM), (v[0] - 0.27 * CM, v[0] - 0.02 * CM)):
+                    ia, ib = int(xa * scale), int(xb * scale)
+                    if 0 <= j < gh and 0 <= ia and ib < gw and all(px[j * gw + i] < 110 for i in range(ia, ib)):
+                        return True
+            return False
+        for v in water:
+            zv = depth_of(v[3])
+            if on_line(v):
+                continue
+            for t in triangles:
+                if t in water or abs(depth_of(t[3]) - zv) <= tol:
+                    continue
+                apart = max(t[0] - v[2], v[0] - t[2])
+                if 0 < apart < 1.0 * CM and max(t[1], v[1]) - min(t[3], v[3] + 0.1 * CM) < 0.05 * CM:
+                    out.append(f"ground-water symbol at {zv:.2f} m beside the triangle of the mark at {depth_of(t[3]):.2f} m "
+                               f"without a line of its own, {at(v[0], v[1])}")
+                    break
     return out
 
 
@@ -2260,6 +2347,136 @@ def characters_on_column_rules():
     return out
 
 
+@functools.lru_cache(maxsize=None)
+def drawing_texts(log):
+    """The texts of each drawing as the renderer's log writes them after its line: ((page, frame,
+    [(x0, y0, x1, y1, colour, text)]), ...) in points, colour "rrggbb" (bytes beyond ASCII read
+    "?")."""
+    out = []
+    for line in open(log, encoding="ascii", errors="replace"):
+        f = line.rstrip("\n").split(" ", 6)
+        if f[0] == "drawing":
+            out.append((int(f[1]), tuple(float(v) for v in f[2:6]), []))
+        elif f[0] == "text" and out and len(f) == 7:
+            out[-1][2].append(tuple(float(v) for v in f[1:5]) + (f[5], f[6]))
+    return tuple(out)
+
+
+def caption_over_value_faults(log):
+    """Faults: a word of a diagram's minimum-pressure caption ("M - Mindesterddruck maßgebend") or
+    its mark "M" over a value of the diagram: their boxes (pdftotext) share more than 0.5 pt across
+    and more than a quarter of the lower box's height down."""
+    out = []
+    for (page, frame) in diagram_frames(log):
+        x0, y0, x1, y1 = frame
+        ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1]
+        marks = [w for w in ws if w[4] in ("M", "Mindesterddruck", "maßgebend")]
+        for m in marks:
+            for v in ws:
+                if not NUMBER.match(v[4]):
+                    continue
+                across = min(m[2], v[2]) - max(m[0], v[0])
+                down = min(m[3], v[3]) - max(m[1], v[1])
+                if across > 0.5 and down > 0.25 * min(m[3] - m[1], v[3] - v[1]):
+                    out.append(f'"{m[4]}" over the value "{v[4]}", page {page} at ({v[0] / CM:.1f}, {v[1] / CM:.1f}) cm')
+    return out
+
+
+def value_colour_faults(log):
+    """Faults: a value of an earth-pressure figure written in another colour than the figure's
+    other values: of the numbers a drawing writes (the renderer's log: a level mark's depth is
+    written with its unit, no number alone), those set to one edge (a figure's label column, its
+    texts right-aligned or left-aligned there), a black one among values in the colours of earth
+    pressure (#c85028, #a67544). (The signed figures of the design values write some of their
+    values black among blue and red ones: not read here.)"""
+    out = []
+    for (page, frame, texts) in drawing_texts(log):
+        numbers = [t for t in texts if NUMBER.match(t[5])]
+        for edge in (0, 2):
+            by = {}
+            for t in numbers:
+                by.setdefault(round(t[edge]), []).append(t)
+            for key, group in by.items():
+                near = [t for k in (key - 1, key, key + 1) for t in by.get(k, [])]
+                coloured = {t[4] for t in near if t[4] in ("c85028", "a67544")}
+                if len(near) < 2 or not coloured:
+                    continue
+                for t in group:
+                    if t[4] == "000000":
+                        out.append(f'value "{t[5]}" written black among values in colour #{min(coloured)}, page {page} '
+                                   f"at ({t[0] / CM:.1f}, {t[1] / CM:.1f}) cm")
+    return sorted(set(out))
+
+
+def starred_depths(page, below, until):
+    """The depths of the table rows that mark a value with "*" (the minimum earth pressure
+    governs) below `below` on page `page` and on the pages after it, before `until` (page,
+    points): runs of such rows one after the other, [(first depth, last depth)]."""
+    runs, run = [], None
+    for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
+        if n > count or (n, top) >= until:
+            break
+        rows = {}
+        for w in words_of_page(n):
+            if w[1] > top and (n, w[1]) < until:
+                rows.setdefault(round(w[1]), []).append(w)
+        for key in sorted(rows):
+            ws = sorted(rows[key])
+            if len(ws) < 2 or not NUMBER.match(ws[0][4]):
+                continue
+            z = float(ws[0][4])
+            if any(re.fullmatch(r"-?\d+\.\d+\*", w[4]) for w in ws[1:]):
+                run = [z, z] if run is None else [run[0], z]
+            elif run is not None:
+                runs.append(tuple(run))
+                run = None
+    if run is not None:
+        runs.append(tuple(run))
+    return runs
+
+
+def minimum_mark_band_faults(log):
+    """Faults: a diagram's minimum-pressure mark "M" outside the stretch where its table marks the
+    minimum earth pressure governing (rows whose values end in "*", one after the other): its
+    middle's depth (read from the level marks) not within such a stretch. A stretch thinner than
+    the letter (with a fifteenth of a centimetre above and below it) cannot hold it and is not read."""
+    out = []
+    frames = sorted(diagram_frames(log), key=lambda d: (d[0], d[1][1]))
+    for k, (page, frame) in enumerate(frames):
+        x0, y0, x1, y1 = frame
+        letters_m = [w for w in words_of_page(page) if w[4] == "M" and w[0] >= x0 - 1 and w[2] <= x1 + 1 and
+                     w[1] >= y0 - 1 and w[3] <= y1 + 1]
+        # (the caption's "M" stands below the foot's line, under the figures)
+        if not letters_m:
+            continue
+        _, texts, depth_of = level_marks(page, frame)
+        if depth_of is None:
+            continue
+        until = (frames[k + 1][0], frames[k + 1][1][1]) if k + 1 < len(frames) else (count + 1, 0.0)
+        runs = starred_depths(page, frame[3], until)
+        if not runs:
+            continue
+        foot = max(float(w[4]) for w in texts)
+        per_cm = abs(depth_of(CM) - depth_of(0.0))
+        for w in letters_m:
+            z = depth_of((w[1] + w[3]) / 2)
+            if z > foot + 0.05 * per_cm:
+                continue  # (the caption's mark)
+            room = (w[3] - w[1]) / CM * per_cm + 2 * per_cm / 15
+            if any(a - 0.01 <= z <= b + 0.01 for (a, b) in runs) or all(b - a < room for (a, b) in runs):
+                continue
+            out.append(f'minimum mark "M" at {z:.2f} m outside the rows where the minimum governs '
+                       f'({", ".join(f"{a:.2f}-{b:.2f} m" for (a, b) in runs)}), page {page} '
+                       f"at ({w[0] / CM:.1f}, {w[1] / CM:.1f}) cm")
+    return out
+
+
+if len(sys.argv) > 3:
+    # (the minimum mark, its caption and the values' colours: every run, also of the values alone)
+    faults += caption_over_value_faults(sys.argv[3])
+    faults += value_colour_faults(sys.argv[3])
+    faults += minimum_mark_band_faults(sys.argv[3])
+    faults += mark_text_faults(sys.argv[3])
 if len(sys.argv) > 3 and VALUES_ONLY:
     faults += diagram_value_faults(sys.argv[3])
     faults += labels_rounded_off_table(sys.argv[3])

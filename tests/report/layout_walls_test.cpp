@@ -182,6 +182,22 @@ void Two_Surcharges(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// W1 `hoehe` m high (head 0.30 m over the ground) with its first layer `dicke` m thick and the
+// ground water at `wasser` m, the sample's print options or every one: level marks a few
+// millimetres apart on the page (the layers' boundary, the water table, the foot), and a band where
+// the minimum earth pressure governs reaching the foot.
+std::function<void(Kellerwand*)> Layer_And_Water(double hoehe, double dicke, double wasser, bool alle) {
+  return [=](Kellerwand* w) {
+    if (alle) All_Print_Options(w);
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    w->Bodenprofil.schichten[0].dicke = dicke;
+    w->Grundwasser = 1;
+    w->Wasserspiegel = wasser;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
 std::vector<LayoutWall> Sweep(const std::string& which) {
   static std::vector<std::string> names;
   names.reserve(2000);
@@ -300,6 +316,13 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
       {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
       {"layout_w1_water_070", "W1 with the ground water at 0.70 m", "W1", Ground_Water_070},
+      {"layout_w1_120_layer_080_water_085", "W1 1.20 m high, its layers' boundary at 0.80 m, the ground water at 0.85 m",
+       "W1", Layer_And_Water(1.20, 0.80, 0.85, false)},
+      {"layout_w1_120_layer_080_water_085_all",
+       "W1 1.20 m high, its layers' boundary at 0.80 m, the ground water at 0.85 m, every print option", "W1",
+       Layer_And_Water(1.20, 0.80, 0.85, true)},
+      {"layout_w1_layer_010_water_015", "W1 with its first layer 0.10 m thick and the ground water at 0.15 m, every print option",
+       "W1", Layer_And_Water(2.75, 0.10, 0.15, true)},
   };
   return walls;
 }
