@@ -427,7 +427,9 @@ TEST(ErddruckFigur, WindowAndFactor) {
 
 // A zero-height band with a change (styles 0, 3, 5) gets both values around its depth as a jump
 // between bands does: e1 above, its text ending k over the line (from z − k − t), e2 below from
-// z + k; a change below 5 % of the extent is no jump.
+// z + k. The change after it at the same depth, 4.0 → 4.3, below 5 % of the extent (0.5) but read
+// apart, is a step too: "4.0" once, "4.3" under it (the two pooled under the line, from its
+// clearance 0.99 k and 0.99 k + t + 2 k; the foot's 4.3, level from 2 m, not again).
 TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   FigurKomponente k(3, 0, {}, {{0, 2, 0, 10, 0}, {2, 2, 10, 4, 0}, {2, 4, 4.3, 4.3, 0}});
   auto cs = Commands(Diagram(k, Optionen(), 4));
@@ -439,8 +441,9 @@ TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   EXPECT_EQ(labels[1].first, "10.0");
   EXPECT_NEAR(labels[1].second, 2 - M / 15 - T, 1e-6);  // (the top of its text)
   EXPECT_EQ(labels[2].first, "4.0");
-  EXPECT_NEAR(labels[2].second, 2 + M / 15, 1e-6);
-  EXPECT_EQ(labels[3].first, "4.3");  // the last bottom; 4.0 → 4.3 is below 0.5 (5 % of 10)
+  EXPECT_NEAR(labels[2].second, 2 + 0.99 * M / 15, 1e-6);
+  EXPECT_EQ(labels[3].first, "4.3");
+  EXPECT_NEAR(labels[3].second, 2 + 0.99 * M / 15 + T + 2 * M / 15, 1e-6);
   EXPECT_EQ(labels.size(), 4u);
 }
 

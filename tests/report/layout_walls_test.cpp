@@ -134,6 +134,14 @@ void Cantilever_Under_Slope(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// The same under active pressure (E'a = Ea): its permanent e_h steps 7.33 -> 6.37 at 1.20 m, less
+// than a twentieth of its extent, over a band 0.40 m high.
+void Cantilever_Under_Slope_Active(Kellerwand* w) {
+  Cantilever_Under_Slope(w);
+  w->Bodenprofil.aktivanteil = 1.0;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 // W1 `hoehe` high with every print option.
 std::function<void(Kellerwand*)> Tall(double hoehe) {
   return [hoehe](Kellerwand* w) {
@@ -178,6 +186,28 @@ void Two_Surcharges(Kellerwand* w) {
   Set_Surcharge(w, 0, 3, 0.0, 0.0, 1.0, 10.0);
   Set_Surcharge(w, 1, 3, 0.0, 1.5, -1.0, 20.0);
   ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
+// W1 `hoehe` high with its first layer `schicht` m thick and the ground water `wasser` m under
+// the ground, its print options as they are: steps of the earth pressure smaller than a
+// twentieth of their figure's extent at the layers' boundary.
+std::function<void(Kellerwand*)> Short_Layered(double hoehe, double schicht, double wasser) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    w->Bodenprofil.schichten[0].dicke = schicht;
+    w->Grundwasser = 1;
+    w->Wasserspiegel = wasser;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
+// W1 1.00 m high, its layers' boundary at 0.20 m and the ground water at 0.35 m, with a strip of
+// 30 kN/m² from 0.20 m, 0.30 m long, beside W1's 10 kN/m²: the strip's earth pressure e_ph,2
+// steps 8.99 -> 9.55 at the boundary.
+void Short_With_Strip(Kellerwand* w) {
+  Set_Surcharge(w, 1, 3, 0.0, 0.20, 0.50, 30.0);
+  Short_Layered(1.00, 0.20, 0.35)(w);
 }
 
 std::vector<LayoutWall> Sweep(const std::string& which) {
@@ -298,6 +328,12 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_two_surcharges", "W1 with 10 kN/m2 from 0 to 1.0 m and 20 kN/m2 from 1.5 m", "W1", Two_Surcharges},
       {"layout_w1_five_200", "W1 with five surcharges of 200 kN/m2 side by side", "W1", Five_Surcharges_200},
       {"layout_w1_water_070", "W1 with the ground water at 0.70 m", "W1", Ground_Water_070},
+      {"layout_w1_cantilever_slope_active", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20, E'a = Ea", "W1",
+       Cantilever_Under_Slope_Active},
+      {"layout_w1_100_strip", "W1 1.00 m high, layers' boundary 0.20 m, water 0.35 m, strip 30 kN/m2 0.20-0.50 m",
+       "W1", Short_With_Strip},
+      {"layout_w1_120_layer_080", "W1 1.20 m high, layers' boundary 0.80 m, water 0.85 m", "W1",
+       Short_Layered(1.20, 0.80, 0.85)},
   };
   return walls;
 }
