@@ -383,9 +383,10 @@ std::vector<DepthText> Figur::Platzieren() const {
   raum.clear = 0.99 * k_;
   raum.near = k_ + th / 2;
   Place_Along_Depth(texte, belegt, raum);
-  // A text in the label column right over or under the line of a step at another depth (its near
-  // edge within `near` of that line, no line between) stands where that step's value is read
-  // (the step's own value moved off for want of room): it is tied to its own line by its leader.
+  // A text in the label column right over or under the line of a step at another depth, no line
+  // between, in the room a value of that step takes there (its place k to k + th from the line
+  // and the half text height neighbours keep), stands where that step's value is read (the
+  // step's own value moved off for want of room): it is tied to its own line by its leader.
   for (DepthText& d : texte) {
     if (d.beside || d.leader || std::isnan(d.line)) continue;
     for (double z : stufen_) {
@@ -395,7 +396,7 @@ std::vector<DepthText> Figur::Platzieren() const {
       const bool dazwischen = std::any_of(linien_.begin(), linien_.end(), [&](double l) {
         return std::fabs(l - z) > 1e-9 && (l - z) * (naehe - l) > 0;
       });
-      if ((naehe - z > 0) == unter && rand <= raum.near + 1e-12 && !dazwischen) d.leader = true;
+      if ((naehe - z > 0) == unter && rand < k_ + 1.5 * th && !dazwischen) d.leader = true;
     }
   }
   return texte;

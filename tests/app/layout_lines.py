@@ -1768,10 +1768,26 @@ def required_rows(column, zs, decimals):
 def step_rows(column, decimals):
     """The steps of a table's column [(depth, value)], as the index of each step's upper row:
     two rows of one depth whose values read apart at `decimals` (the figure draws the step and
-    writes both its values, however small the step)."""
-    return [i for i in range(len(column) - 1)
-            if abs(column[i][0] - column[i + 1][0]) < 0.005 and
-            not value_texts(column[i][1], decimals) & value_texts(column[i + 1][1], decimals)]
+    writes both its values, however small the step). Two rows of a curve at depths up to 0.01 m
+    apart that the table prints alike (-78.88 and -79.00 at 0.88 m, the curve falling 20 per m
+    around them) are no step: a change no larger than the slope beside them gives over 0.01 m,
+    and 0.01 for the rounding of the values."""
+    def slope(i, j):
+        # (from row i to the nearest row at least 0.015 m away in the direction of j, else the
+        # nearest at another depth)
+        step = 1 if j > i else -1
+        far = [k for k in range(j, len(column) if step > 0 else -1, step) if abs(column[k][0] - column[i][0]) >= 0.015]
+        near = [k for k in range(j, len(column) if step > 0 else -1, step) if abs(column[k][0] - column[i][0]) >= 0.005]
+        k = far[0] if far else near[0] if near else None
+        return 0.0 if k is None else abs(column[k][1] - column[i][1]) / abs(column[k][0] - column[i][0])
+    out = []
+    for i in range(len(column) - 1):
+        (z1, v1), (z2, v2) = column[i], column[i + 1]
+        if abs(z1 - z2) >= 0.005 or value_texts(v1, decimals) & value_texts(v2, decimals):
+            continue
+        if abs(v1 - v2) > 0.01 * max(slope(i, i - 1), slope(i + 1, i + 2)) + 0.01:
+            out.append(i)
+    return out
 
 
 def level_run(column, i, decimals):
@@ -2113,8 +2129,8 @@ def diagram_placement_faults(log):
 
 def step_slot_faults(log):
     """Faults: a diagram's label in the place right over or under a step's line (see step_rows;
-    in the label column, its near edge within k and half its height of the line on that side, as
-    a label beside its own line stands, no line between) that reads a value of another depth,
+    in the label column, its near edge within k and half its height of the line on that side, no
+    line between: where a value of the step stands) that reads a value of another depth,
     without its own leader: there it reads as the step's upper or lower value, even where it
     stands by its own line too (a band one label high under a step 7.33 -> 6.37 at 1.20 m whose
     lower value is not written, 9.33 of 1.60 m over that band's foot: read as a rise)."""
@@ -2142,7 +2158,7 @@ def step_slot_faults(log):
                 below = (b + d) / 2 > y
                 gap = b - y if below else y - d
                 own_value = column[i + 1 if below else i][1]
-                if not -1.5 <= gap <= K_CM * CM + (d - b) / 2 + 1.0 or t in value_texts(own_value, decimals):
+                if not -1.5 <= gap <= K_CM * CM + (d - b) / 2 or t in value_texts(own_value, decimals):
                     continue
                 # (a line between it and the step's line: it stands by that line)
                 if any(1.0 < (l - y if below else y - l) < (b - y if below else y - d) + 0.5 for l in lines):
