@@ -1768,25 +1768,18 @@ def required_rows(column, zs, decimals):
 def step_rows(column, decimals):
     """The steps of a table's column [(depth, value)], as the index of each step's upper row:
     two rows of one depth whose values read apart at `decimals` (the figure draws the step and
-    writes both its values, however small the step). Two rows of a curve at depths up to 0.01 m
-    apart that the table prints alike (-78.88 and -79.00 at 0.88 m, the curve falling 20 per m
-    around them) are no step: a change no larger than the slope beside them gives over 0.01 m,
-    and 0.01 for the rounding of the values."""
-    def slope(i, j):
-        # (from row i to the nearest row at least 0.015 m away in the direction of j, else the
-        # nearest at another depth)
-        step = 1 if j > i else -1
-        far = [k for k in range(j, len(column) if step > 0 else -1, step) if abs(column[k][0] - column[i][0]) >= 0.015]
-        near = [k for k in range(j, len(column) if step > 0 else -1, step) if abs(column[k][0] - column[i][0]) >= 0.005]
-        k = far[0] if far else near[0] if near else None
-        return 0.0 if k is None else abs(column[k][1] - column[i][1]) / abs(column[k][0] - column[i][0])
+    writes both its values, however small the step). In a table that prints each band's ends
+    (a row repeated where two bands meet), two rows each repeated so are the ends of one band
+    whose depths the table prints alike (-78.88 at 0.875 m and -79.00 at 0.884 m, both "0.88"):
+    no step."""
     out = []
     for i in range(len(column) - 1):
         (z1, v1), (z2, v2) = column[i], column[i + 1]
         if abs(z1 - z2) >= 0.005 or value_texts(v1, decimals) & value_texts(v2, decimals):
             continue
-        if abs(v1 - v2) > 0.01 * max(slope(i, i - 1), slope(i + 1, i + 2)) + 0.01:
-            out.append(i)
+        if 0 < i and i + 2 < len(column) and column[i - 1] == column[i] and column[i + 1] == column[i + 2]:
+            continue
+        out.append(i)
     return out
 
 
