@@ -174,15 +174,27 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
       }
     }
   }
-  // The column beside: no lines run there, the texts in their order.
-  std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) {
-    return std::find(folge.begin(), folge.end(), a) < std::find(folge.begin(), folge.end(), b);
-  });
-  const std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
-  for (std::size_t j = 0; j < daneben.size(); ++j) {
-    DepthText& t = texts[daneben[j]];
-    t.top = tops[j];
-    t.beside = true;
-    t.leader = !std::isnan(t.line);
+  // The column beside: no lines run there, the texts in their order. A text of a line in the
+  // label column that a text before it beside passes down the page (stacked there under the texts
+  // before it) goes beside as well: read across both columns, the texts keep the order of their
+  // lines.
+  auto rang = [&](std::size_t i) { return std::find(folge.begin(), folge.end(), i) - folge.begin(); };
+  for (;;) {
+    std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) { return rang(a) < rang(b); });
+    const std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
+    for (std::size_t j = 0; j < daneben.size(); ++j) {
+      DepthText& t = texts[daneben[j]];
+      t.top = tops[j];
+      t.beside = true;
+      t.leader = !std::isnan(t.line);
+    }
+    const auto mitte = [&](std::size_t i) { return texts[i].top + texts[i].height / 2; };
+    const auto ueberholt = std::find_if(folge.begin(), folge.end(), [&](std::size_t g) {
+      return !texts[g].beside && !std::isnan(texts[g].line) &&
+             std::any_of(daneben.begin(), daneben.end(),
+                         [&](std::size_t b) { return rang(b) < rang(g) && mitte(b) > mitte(g); });
+    });
+    if (ueberholt == folge.end()) break;
+    daneben.push_back(*ueberholt);
   }
 }

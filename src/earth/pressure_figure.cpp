@@ -263,6 +263,10 @@ class Figur {
     return Round_To_Decimals(std::fabs(aenderung), 2) != 0 && std::fabs(aenderung) > 0.05 * std::fabs(ausdehnung_);
   }
   static bool Flach(const Band& b) { return Round_To_Decimals(b.z2 - b.z1, 2) == 0; }
+  // A step the figure draws at one depth, from `vor` to `nach`, whose values are both written:
+  // one whose labels tell them apart, however small, or a jump (where both read the same, it is
+  // written once).
+  bool Stufe(double vor, double nach) const { return Text(vor) != Text(nach) || Sprungtest(nach - vor); }
   // Signed styles: a jump at a band's top from the last value above it, or within a band of no
   // height.
   bool Springt(const Band& b, double e_last) const {
@@ -311,6 +315,7 @@ class Figur {
   mutable int farbe_jetzt_ = Black_Plot_Colour();
   mutable std::vector<Marke> marken_;  // the labels asked for, and the symbol's room
   mutable std::vector<double> linien_;  // depths of the value lines to the label column
+  mutable std::vector<double> stufen_;  // depths of the steps whose two values are written
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -387,6 +392,22 @@ std::vector<DepthText> Figur::Platzieren() const {
   raum.clear = 0.99 * k_;
   raum.near = k_ + th / 2;
   Place_Along_Depth(texte, belegt, raum);
+  // A text in the label column right over or under the line of a step at another depth, no line
+  // between, in the room a value of that step takes there (its place k to k + th from the line
+  // and the half text height neighbours keep), stands where that step's value is read (the
+  // step's own value moved off for want of room): it is tied to its own line by its leader.
+  for (DepthText& d : texte) {
+    if (d.beside || d.leader || std::isnan(d.line)) continue;
+    for (double z : stufen_) {
+      if (std::fabs(z - d.line) <= 1e-9) continue;
+      const bool unter = d.top >= z;
+      const double naehe = unter ? d.top : d.top + th, rand = std::fabs(naehe - z);
+      const bool dazwischen = std::any_of(linien_.begin(), linien_.end(), [&](double l) {
+        return std::fabs(l - z) > 1e-9 && (l - z) * (naehe - l) > 0;
+      });
+      if ((naehe - z > 0) == unter && rand < k_ + 1.5 * th && !dazwischen) d.leader = true;
+    }
+  }
   return texte;
 }
 
@@ -745,8 +766,14 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
   const bool flach = Flach(b);
   // A jump's two values around its line; where both read the same (a step smaller than the
   // last printed decimal), once.
+  // (the upper value written already at this depth, the lower one of a band of no height just
+  // above: not again)
   auto sprung = [&](double z_vor, double e_vor, double z_nach, double e_nach) {
-    Beschriftung(z_vor, 2, e_vor, std::nan(""), b.z1);
+    if (Text(e_vor) != Text(e_nach)) stufen_.push_back(b.z1);
+    const bool schon = std::any_of(v.werte.begin(), v.werte.end(), [&](const std::pair<double, std::string>& w) {
+      return Round_To_Decimals(w.first - b.z1, 2) == 0 && w.second == Text(e_vor);
+    });
+    if (!schon) Beschriftung(z_vor, 2, e_vor, std::nan(""), b.z1);
     const bool nach = Text(e_nach) == Text(e_vor) || Beschriftung(z_nach, 0, e_nach, b.z1, b.z1);
     Linie_Zur_Spalte(b.e1, b.z1);
     v.spruenge.push_back(b.z1);
@@ -754,11 +781,11 @@ void Figur::Sprung_Oder_Knick(Verlauf& v, const std::vector<Band>& bs, int i) co
     v.werte.push_back({b.z1, Text(e_vor)});
     if (nach) v.werte.push_back({b.z1, Text(e_nach)});
   };
-  if (Sprungtest(b.e1 - v.e_last)) {
+  if (Stufe(v.e_last, b.e1)) {
     sprung(v.z_last - k_, v.e_last, b.z1 + k_, b.e1);
     return;
   }
-  if (flach && Sprungtest(b.e1 - b.e2)) {
+  if (flach && Stufe(b.e1, b.e2)) {
     sprung(b.z1 - k_, b.e1, b.z1 + k_, b.e2);
     return;
   }
@@ -1033,9 +1060,16 @@ void Figur::Zeichnen(int n, const ErddruckBand* baender) {
         if (t == kleinster_text && !kleinster_gesehen) ja = kleinster_gesehen = true;
         return ja;
       };
-      auto springt = [&](double vor, double nach) { return Text(vor) != Text(nach) && Sprungtest(nach - vor); };
-      const bool pflicht_oben = extrem(b.e1) || erstes || springt(v.e_last, b.e1);
-      const bool pflicht_unten = extrem(b.e2) || letztes || (naechstes && springt(b.e2, naechstes->e1));
+      // A step at one depth whose values read apart, or a jump beyond a stretch without ordinates.
+      auto springt = [&](double vor, double nach, bool stufe) {
+        return Text(vor) != Text(nach) && (stufe || Sprungtest(nach - vor));
+      };
+      const bool stufe_oben = !erstes && !nach_luecke && Round_To_Decimals(b.z1 - v.z_last, 2) == 0;
+      const bool stufe_unten = i + 1 < static_cast<int>(bs.size()) && naechstes == &bs[std::size_t(i) + 1] &&
+                               Round_To_Decimals(naechstes->z1 - b.z2, 2) == 0;
+      if (stufe_oben && springt(v.e_last, b.e1, true)) stufen_.push_back(b.z1);
+      const bool pflicht_oben = extrem(b.e1) || erstes || springt(v.e_last, b.e1, stufe_oben);
+      const bool pflicht_unten = extrem(b.e2) || letztes || (naechstes && springt(b.e2, naechstes->e1, stufe_unten));
       auto anker = [](bool pflicht, double z) { return pflicht ? z : std::nan(""); };
       bool unten = false, oben_versucht = false;
       if (dz > h2_) {

@@ -80,7 +80,8 @@
     the foot's, the extremes, both values of a jump, each at its depth (see
     `diagram_value_faults`, `diagram_placement_faults`); a figure is read against the table
     column its labels read, or, where they read none (a figure of one label), the column whose
-    head writes the figure's symbol (see `matched_figures`).
+    head writes the figure's symbol (see `matched_figures`); a label of another depth's value
+    right over or under a step's line without its own leader (see `step_slot_faults`).
 Usage: layout_lines.py PDF WORK_DIR [DRAWING_LOG [AREAS]]"""
 import bisect
 import collections
@@ -225,9 +226,9 @@ def bold_tags():
 
 # KW_PAGE_RULES=values: only the rules of the diagrams' values (each value a figure must write
 # written, at its own depth, rounded as its table prints it: `diagram_value_faults`,
-# `labels_rounded_off_table`, `diagram_placement_faults`), the page's lines read for them alone,
-# and the headings and captions at a page's foot (`heading_at_foot`, `unit_headings_at_foot`):
-# the whole wall matrix read in the time of a test.
+# `labels_rounded_off_table`, `diagram_placement_faults`, `step_slot_faults`), the page's lines
+# read for them alone, and the headings and captions at a page's foot (`heading_at_foot`,
+# `unit_headings_at_foot`): the whole wall matrix read in the time of a test.
 VALUES_ONLY = os.environ.get("KW_PAGE_RULES") == "values"
 
 # Every tool the rules read, started at once (the page rendering takes longest).
@@ -1851,22 +1852,35 @@ def required_rows(column, zs, decimals):
     the head and the foot where the column's first and last rows stand at a level mark (depths
     zs; a table whose rows stop where the wall is not designable ends above the foot), the
     largest and the smallest value (where it is not 0, of a column that spans the diagram's
-    depths), and both rows of every jump (two rows of one depth whose values differ by more than
-    a twentieth of the column's largest magnitude and read apart at `decimals`)."""
+    depths), and both rows of every step (see step_rows)."""
     wanted = [i for i in (0, len(column) - 1) if any(abs(column[i][0] - z) <= 0.015 for z in zs)]
-    biggest = max(abs(v) for (_, v) in column)
     top = max(range(len(column)), key=lambda i: column[i][1])
     low = min(range(len(column)), key=lambda i: column[i][1])
     if column[top][1] > 0.005 and len(wanted) == 2:
         wanted.append(top)
     if column[low][1] < -0.005 and len(wanted) >= 2:
         wanted.append(low)
+    for i in step_rows(column, decimals):
+        wanted += [i, i + 1]
+    return sorted(set(wanted))
+
+
+def step_rows(column, decimals):
+    """The steps of a table's column [(depth, value)], as the index of each step's upper row:
+    two rows of one depth whose values read apart at `decimals` (the figure draws the step and
+    writes both its values, however small the step). In a table that prints each band's ends
+    (a row repeated where two bands meet), two rows each repeated so are the ends of one band
+    whose depths the table prints alike (-78.88 at 0.875 m and -79.00 at 0.884 m, both "0.88"):
+    no step."""
+    out = []
     for i in range(len(column) - 1):
         (z1, v1), (z2, v2) = column[i], column[i + 1]
-        if abs(z1 - z2) < 0.005 and abs(v1 - v2) > 0.05 * biggest and \
-                not value_texts(v1, decimals) & value_texts(v2, decimals):
-            wanted += [i, i + 1]
-    return sorted(set(wanted))
+        if abs(z1 - z2) >= 0.005 or value_texts(v1, decimals) & value_texts(v2, decimals):
+            continue
+        if 0 < i and i + 2 < len(column) and column[i - 1] == column[i] and column[i + 1] == column[i + 2]:
+            continue
+        out.append(i)
+    return out
 
 
 def level_run(column, i, decimals):
@@ -1932,13 +1946,13 @@ def symbol_column(symbol, blocks, before, zs, tol):
 
 def diagram_value_faults(log):
     """Faults: a diagram's figure that does not write a value its table holds: the head's and the
-    foot's, the largest and the smallest (where it is not 0), and both values of every jump (two
-    rows of one depth whose values differ by more than a twentieth of the column's largest
-    magnitude), each within 0.8 cm of its depth (the depth read from the level marks; a label led
-    to its line by a leader may stand that far), or where
-    the column runs level to it from a written value. The table is the one whose column matches
-    most of the figure's labels at their depths (below it on its page and on the pages after it,
-    page, before the diagram after the next); a figure matching none is not compared."""
+    foot's, the largest and the smallest (where it is not 0), and both values of every step (two
+    rows of one depth whose values read apart, see step_rows), each within 0.8 cm of its depth
+    (the depth read from the level marks; a label led to its line by a leader may stand that
+    far), or where the column runs level to it from a written value. The table is the one whose
+    column matches most of the figure's labels at their depths (below it on its page and on the
+    pages after it, page, before the diagram after the next); a figure matching none is not
+    compared."""
     out = []
     for f in matched_figures(log):
         labels, at, best, decimals, tol, page, frame = f.labels, f.at, f.column, f.decimals, f.tol, f.page, f.frame
@@ -2203,6 +2217,55 @@ def diagram_placement_faults(log):
             if not any(j0 <= j <= j1 and value_texts(column[j][1], decimals) & texts_v for j in written):
                 out.append(f'{where}: {column[i][1]:.2f} at {column[i][0]:.2f} m is not written at its depth '
                            f'(beside its line or tied there by a leader)')
+    return out
+
+
+def step_slot_faults(log):
+    """Faults: a diagram's label in the place right over or under a step's line (see step_rows;
+    in the label column, its near edge within k and half its height of the line on that side, no
+    line between: where a value of the step stands) that reads a value of another depth,
+    without its own leader: there it reads as the step's upper or lower value, even where it
+    stands by its own line too (a band one label high under a step 7.33 -> 6.37 at 1.20 m whose
+    lower value is not written, 9.33 of 1.60 m over that band's foot: read as a rise)."""
+    out = []
+    greys = {}
+    for f in matched_figures(log, remarks=True):
+        labels, column, decimals, page, frame, depth_of = f.labels, f.column, f.decimals, f.page, f.frame, f.depth_of
+        steps = step_rows(column, decimals)
+        if not steps:
+            continue
+        y_of = lambda z: frame[1] + (z - depth_of(frame[1])) / (depth_of(frame[1] + CM) - depth_of(frame[1])) * CM
+        if page not in greys:
+            greys[page] = fine_pixels(page)
+        grey = greys[page]
+        lines = column_lines(grey, labels.edge, labels.right, frame[1], frame[3])
+        snap = lambda y: min((l for l in lines if abs(l - y) <= 2.5), key=lambda l: abs(l - y), default=y)
+        where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
+        for i in steps:
+            z = column[i][0]
+            y = snap(y_of(z))
+            for w in labels:
+                a, b, c, d, t = w
+                if abs((c if labels.right else a) - labels.edge) > 0.1 * CM:
+                    continue  # (a text in the column beside has its leader)
+                below = (b + d) / 2 > y
+                gap = b - y if below else y - d
+                own_value = column[i + 1 if below else i][1]
+                if not -1.5 <= gap <= K_CM * CM + (d - b) / 2 or t in value_texts(own_value, decimals):
+                    continue
+                # (a line between it and the step's line: it stands by that line)
+                if any(1.0 < (l - y if below else y - l) < (b - y if below else y - d) + 0.5 for l in lines):
+                    continue
+                rows = [j for (j, (zj, v)) in enumerate(column) if t in value_texts(v, decimals)]
+                # (a value of the step's own depth on the wrong side is out of order: see
+                # diagram_placement_faults)
+                if not rows or any(abs(column[j][0] - z) < 0.005 for j in rows):
+                    continue
+                if any(tied_by_leader(grey, w, snap(y_of(column[j][0])), labels.right, labels.edge) for j in rows):
+                    continue
+                out.append(f'{where}: "{t}" ({", ".join(f"{column[j][0]:.2f}" for j in rows)} m) stands right '
+                           f'{"under" if below else "over"} the step at {z:.2f} m ({column[i][1]:.2f} -> '
+                           f'{column[i + 1][1]:.2f}) without a leader, as its {"lower" if below else "upper"} value')
     return out
 
 
@@ -2481,6 +2544,7 @@ if len(sys.argv) > 3 and VALUES_ONLY:
     faults += diagram_value_faults(sys.argv[3])
     faults += labels_rounded_off_table(sys.argv[3])
     faults += diagram_placement_faults(sys.argv[3])
+    faults += step_slot_faults(sys.argv[3])
 elif len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
@@ -2494,6 +2558,7 @@ elif len(sys.argv) > 3:
     faults += labels_rounded_off_table(sys.argv[3])
     faults += diagrams_parted_from_tables(sys.argv[3])
     faults += diagram_placement_faults(sys.argv[3])
+    faults += step_slot_faults(sys.argv[3])
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
     faults += band_symbols_unexplained()

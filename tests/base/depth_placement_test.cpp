@@ -108,16 +108,17 @@ TEST(PlaceAlongDepth, CrowdedStretchMovesLeastAndLeadsTheMovedText) {
 TEST(PlaceAlongDepth, StretchTooShortSendsTheDeeperTextsBesideInOrder) {
   // Lines at 0, 1.2 and 1.6 (texts 1 high): no stretch holds two texts, the one between 1.2
   // and 1.6 none. The head's value stays below 0; the values of 1.2 (a jump: upper and lower)
-  // and of 1.6 go beside, in their order, each with a leader.
+  // and of 1.6 go beside, in their order, each with a leader. The stretch 1.6 .. 10 would hold
+  // the lower value of 1.6 at its place (from 1.85, its middle 2.35), but the upper one, stacked
+  // beside under the three before it, stands lower than that: it goes beside too, after it.
   const std::vector<DepthSpan> linien = {{0, 0}, {1.2, 1.2}, {1.6, 1.6}, {10, 10}};
   std::vector<DepthText> t = {Text(0.25, 0), Text(1.2 - 1.25, 1.2), Text(1.45, 1.2), Text(1.6 - 1.25, 1.6),
                               Text(1.85, 1.6)};
   Place_Along_Depth(t, linien, {-5, 20, 0.5, 0.1, 0.75});
   EXPECT_FALSE(t[0].beside);
   EXPECT_TRUE(t[1].beside && t[2].beside && t[3].beside);
-  EXPECT_FALSE(t[4].beside);  // the stretch 1.6 .. 10 holds it at its place
-  EXPECT_DOUBLE_EQ(t[4].top, 1.85);
-  for (std::size_t i = 1; i + 1 < 4; ++i) {
+  EXPECT_TRUE(t[4].beside);
+  for (std::size_t i = 1; i + 1 < 5; ++i) {
     EXPECT_TRUE(t[i].leader);
     EXPECT_LE(t[i].top + 1 + 0.5 - 1e-9, t[i + 1].top) << "beside, text " << i << " keeps its order and gap";
   }
@@ -166,6 +167,32 @@ TEST(PlaceAlongDepth, ValueWithoutTextBelowItsLineTurnsBelowIt) {
   Place_Along_Depth(u, {{0, 0}, {3, 3}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
   EXPECT_TRUE(u[2].beside && u[2].leader);
   EXPECT_DOUBLE_EQ(u[3].top, 3.25);
+}
+
+TEST(PlaceAlongDepth, TextsInTheColumnKeepTheOrderOfTextsBeside) {
+  // A tall wall's head: the symbol from -1 to -0.2, lines at 0, 0.3 (a step), 0.45 and 10; gap
+  // 0.5, clear 0.1. The head's value (line 0, wanted 0.25) and the step's upper value (-0.95)
+  // find no room in 0.1 .. 0.2, the step's lower value (0.55) none between 0.3 and 0.45: they go
+  // beside, pooled on q = (0.25, -0.95 - 1.5, 0.55 - 3) / 3 = -1.55, the lower value from 1.45
+  // (its middle 1.95). The upper value of line 0.45 (-0.8), turned below its line, would stand
+  // from 0.55 (its middle 1.05), above it: it goes beside too, from its turned place 0.55; the
+  // four pool on (0.25 - 2.45 - 2.45 + 0.55 - 4.5) / 4 = -2.15: tops -2.15, -0.65, 0.85, 2.35.
+  std::vector<DepthText> t = {Text(0.25, 0), Text(-0.95, 0.3), Text(0.55, 0.3), Text(-0.8, 0.45)};
+  Place_Along_Depth(t, {{-1, -0.2}, {0, 0}, {0.3, 0.3}, {0.45, 0.45}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  const double tops[] = {-2.15, -0.65, 0.85, 2.35};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_TRUE(t[i].beside && t[i].leader) << "text " << i;
+    EXPECT_NEAR(t[i].top, tops[i], 1e-12) << "text " << i;
+  }
+  // The same with the value of line 0.45 below it (wanted 0.7, its middle 1.2, in the stretch
+  // 0.55 .. 9.9): the lower value beside passes it; it goes beside from its own place, the four
+  // pooled on (0.25 - 2.45 - 2.45 + 0.7 - 4.5) / 4 = -2.1125.
+  std::vector<DepthText> u = {Text(0.25, 0), Text(-0.95, 0.3), Text(0.55, 0.3), Text(0.7, 0.45)};
+  Place_Along_Depth(u, {{-1, -0.2}, {0, 0}, {0.3, 0.3}, {0.45, 0.45}, {10, 10}}, {-5, 20, 0.5, 0.1, 0.75});
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    EXPECT_TRUE(u[i].beside && u[i].leader) << "text " << i;
+    EXPECT_NEAR(u[i].top, -2.1125 + 1.5 * double(i), 1e-12) << "text " << i;
+  }
 }
 
 TEST(PlaceAlongDepth, TextWithoutLineAndDrawnPartKeptClear) {

@@ -427,7 +427,9 @@ TEST(ErddruckFigur, WindowAndFactor) {
 
 // A zero-height band with a change (styles 0, 3, 5) gets both values around its depth as a jump
 // between bands does: e1 above, its text ending k over the line (from z − k − t), e2 below from
-// z + k; a change below 5 % of the extent is no jump.
+// z + k. The change after it at the same depth, 4.0 → 4.3, below 5 % of the extent (0.5) but read
+// apart, is a step too: "4.0" once, "4.3" under it (the two pooled under the line, from its
+// clearance 0.99 k and 0.99 k + t + 2 k; the foot's 4.3, level from 2 m, not again).
 TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   FigurKomponente k(3, 0, {}, {{0, 2, 0, 10, 0}, {2, 2, 10, 4, 0}, {2, 4, 4.3, 4.3, 0}});
   auto cs = Commands(Diagram(k, Optionen(), 4));
@@ -439,8 +441,9 @@ TEST(ErddruckFigur, ZeroHeightStepAndSmallChange) {
   EXPECT_EQ(labels[1].first, "10.0");
   EXPECT_NEAR(labels[1].second, 2 - M / 15 - T, 1e-6);  // (the top of its text)
   EXPECT_EQ(labels[2].first, "4.0");
-  EXPECT_NEAR(labels[2].second, 2 + M / 15, 1e-6);
-  EXPECT_EQ(labels[3].first, "4.3");  // the last bottom; 4.0 → 4.3 is below 0.5 (5 % of 10)
+  EXPECT_NEAR(labels[2].second, 2 + 0.99 * M / 15, 1e-6);
+  EXPECT_EQ(labels[3].first, "4.3");
+  EXPECT_NEAR(labels[3].second, 2 + 0.99 * M / 15 + T + 2 * M / 15, 1e-6);
   EXPECT_EQ(labels.size(), 4u);
 }
 
@@ -766,3 +769,57 @@ TEST(ErddruckFigur, MinimumMarkClearOfLines) {
 }
 
 }  // namespace
+// Both values of every step the figure draws whose labels read apart are written, however small
+// the step (window 0–2 m, k = 0.067 m, t = 0.2 m, the head's symbol over 0 m as above):
+//   an earth figure (style 1) stepping 7.33 → 6.37 at 1.2 m, 0.96 below 0.05 · 33.6 = 1.68, over a
+//     band 0.4 m high: 0–1.2 m 0 → 7.33, 1.2–1.6 m 6.37 → 9.33, 1.6–2 m 9.33 → 33.6; "7.3" above
+//     1.2 m from 1.2 − k − t = 0.933, "6.4" under it from 1.2 + k = 1.267; the band holds one text
+//     (0.4 − 2 · 0.99 k = 0.268 < 2 t + 2 k): "9.3", the upper value of 1.6 m with no text under
+//     that line, turned under it from 1.6 + 0.99 k = 1.666; the foot's "33.6" likewise under the
+//     foot's line from 2.066; the head's "0.0" under the symbol from 0.166;
+//   a signed figure (style 0) stepping 10 → 9.6 at 1 m, 0.4 below 0.05 · 20 = 1: 0–1 m 0 → 10,
+//     1–2 m 9.6 → 20; "10.0" above 1 m from 0.733, "9.6" under it from 1.067, the foot's "20.0"
+//     above 2 m from 1.733.
+TEST(ErddruckFigur, BothValuesOfEveryStepWritten) {
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
+  Expect_Cases(1, {{"an earth figure's step below a twentieth of its extent",
+                    {{0, 1.2, 0, 7.33, 0}, {1.2, 1.6, 6.37, 9.33, 0}, {1.6, 2, 9.33, 33.6, 0}},
+                    {{"0.0", frei, 0, false}, {"7.3", 1.2 - k - T, 1.2, false}, {"6.4", 1.2 + k, 1.2, false},
+                     {"9.3", 1.6 + 0.99 * k, 1.6, false}, {"33.6", 2 + 0.99 * k, 2, false}}}});
+  Expect_Cases(0, {{"a signed figure's step below a twentieth of its extent", {{0, 1, 0, 10, 0}, {1, 2, 9.6, 20, 0}},
+                    {{"0.0", frei, 0, false}, {"10.0", 1 - k - T, 1, false}, {"9.6", 1 + k, 1, false},
+                     {"20.0", 2 - k - T, 2, false}}}});
+}
+
+// A text right under or over the line of a step at another depth stands where that step's value
+// is read: it is led to its own line. Window −0.3–2 m (the symbol over −0.3 m): 0–0.4 m 0 → 5.41,
+// 0.4–2 m 4.19 → 30, a step of 1.22 (below 0.05 · 30 = 1.5) at 0.4 m. The head's "0.0" stands at
+// its place under 0 m, from k = 0.067 to 0.267; the stretch 0.066–0.334 holds no second text: the
+// step's upper "5.4" goes beside (from 0.4, led to its line), its lower "4.2" stands under 0.4 m
+// from 0.467. The head's text ends 0.133 over the step's line, within k + t/2 = 0.167: its leader
+// runs out along 0 m from the label column's edge and down to its top.
+TEST(ErddruckFigur, TextAtAStepOfAnotherDepthLedToItsLine) {
+  FigurKomponente komponente(1, 0, {}, {{0, 0.4, 0, 5.41, 0}, {0.4, 2, 4.19, 30, 0}});
+  const std::vector<ZevCommand> cs = Commands(Diagram(komponente, Optionen(-0.3, 2), 2));
+  const double k = M / 15;
+  const std::vector<Etikett> texte = Label_Tops(cs);
+  ASSERT_EQ(texte.size(), 4u);
+  const double xl = texte[0].x;
+  const std::vector<std::pair<std::string, double>> erwartet = {{"0.0", k}, {"5.4", 0.4}, {"4.2", 0.4 + k}, {"30.0", 2 - k - T}};
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    EXPECT_EQ(texte[i].text, erwartet[i].first);
+    EXPECT_NEAR(texte[i].oben, erwartet[i].second, 1e-6) << texte[i].text;
+    EXPECT_EQ(texte[i].x > xl + 1e-6, i == 1) << texte[i].text << " beside";
+  }
+  bool aus = false, herab = false;
+  for (const ZevCommand& c : cs) {
+    if (c.code != 1) continue;
+    if (std::abs(c.numbers[1]) < 1e-9 && std::abs(c.numbers[3]) < 1e-9 && std::abs(c.numbers[0] - xl) < 1e-6 &&
+        c.numbers[2] > xl + 1e-6)
+      aus = true;
+    if (std::abs(c.numbers[0] - c.numbers[2]) < 1e-9 && c.numbers[0] > xl && std::abs(c.numbers[1]) < 1e-9 &&
+        std::abs(c.numbers[3] - k) < 1e-6)
+      herab = true;
+  }
+  EXPECT_TRUE(aus && herab) << "the head's text without its leader";
+}

@@ -136,6 +136,14 @@ void Cantilever_Under_Slope(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// The same under active pressure (E'a = Ea): its permanent e_h steps 7.33 -> 6.37 at 1.20 m, less
+// than a twentieth of its extent, over a band 0.40 m high.
+void Cantilever_Under_Slope_Active(Kellerwand* w) {
+  Cantilever_Under_Slope(w);
+  w->Bodenprofil.aktivanteil = 1.0;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 // W1 `hoehe` high with every print option.
 std::function<void(Kellerwand*)> Tall(double hoehe) {
   return [hoehe](Kellerwand* w) {
@@ -196,6 +204,14 @@ std::function<void(Kellerwand*)> Layer_And_Water(double hoehe, double dicke, dou
     w->Wasserspiegel = wasser;
     ASSERT_EQ(Check_Kellerwand(w), 0);
   };
+}
+
+// W1 1.00 m high, its layers' boundary at 0.20 m and the ground water at 0.35 m, with a strip of
+// 30 kN/m² from 0.20 m, 0.30 m long, beside W1's 10 kN/m²: the strip's earth pressure e_ph,2
+// steps 8.99 -> 9.55 at the boundary.
+void Short_With_Strip(Kellerwand* w) {
+  Set_Surcharge(w, 1, 3, 0.0, 0.20, 0.50, 30.0);
+  Layer_And_Water(1.00, 0.20, 0.35, false)(w);
 }
 
 std::vector<LayoutWall> Sweep(const std::string& which) {
@@ -323,6 +339,10 @@ const std::vector<LayoutWall>& Layout_Walls() {
        Layer_And_Water(1.20, 0.80, 0.85, true)},
       {"layout_w1_layer_010_water_015", "W1 with its first layer 0.10 m thick and the ground water at 0.15 m, every print option",
        "W1", Layer_And_Water(2.75, 0.10, 0.15, true)},
+      {"layout_w1_cantilever_slope_active", "W1 as a 3.60 m cantilever under a 20 degree slope, q 20, E'a = Ea", "W1",
+       Cantilever_Under_Slope_Active},
+      {"layout_w1_100_strip", "W1 1.00 m high, layers' boundary 0.20 m, water 0.35 m, strip 30 kN/m2 0.20-0.50 m",
+       "W1", Short_With_Strip},
   };
   return walls;
 }
