@@ -889,15 +889,18 @@ kellerwand_batch(report_tests 0
   tests/report/calculated_slope_test.cpp
   tests/report/calculated_closing_reason_test.cpp
   tests/report/calculated_close_nodes_test.cpp
-  tests/report/report_words_test.cpp
-  tests/report/sketch_room_test.cpp)
+  tests/report/calculated_pressure_sum_test.cpp
+  tests/report/report_words_test.cpp)
 kellerwand_batch(report_tests 1
   tests/report/check_sections_test.cpp
   tests/report/calculation_report_test.cpp
+  tests/report/sketch_room_test.cpp
   tests/report/whole_diagram_test.cpp)
 kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
-  tests/report/layout_walls_test.cpp
+  tests/report/layout_walls_test.cpp)
+kellerwand_batch(report_tests 3
+  tests/report/calculated_strip_test.cpp
   tests/report/wall_matrix_test.cpp)
 kellerwand_batch(section 0
   src/section/reset_state.cpp
