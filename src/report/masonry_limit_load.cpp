@@ -19,7 +19,9 @@
 #include "report/masonry_sections.h"
 #include "report/wall_dimensions.h"
 #include "wallcalc/check_points.h"
+#include "wallcalc/limit_load_points.h"
 #include "zev/layout_calls.h"
+#include "base/refused_value.h"
 #include "base/report_format.h"
 
 namespace {
@@ -38,11 +40,10 @@ std::vector<std::string> Head_Load_Moment_Words(const Kellerwand* w, int loads) 
     if (!(loads & (1 << k))) continue;
     const Wandlast& q = w->Lasten.Wandlast[k];
     const std::string name = Get_Load_Print_Name(q.name, KW_WANDLAST_NAME_MAX);
-    int decimals = 2;
-    while (decimals < 6 && std::round(std::fabs(q.M) * std::pow(10.0, decimals)) <= 0.001 * std::pow(10.0, decimals))
-      ++decimals;
-    words.push_back(Format_Check_Line("Wandkopflast %d%s%s mit Moment M = %.*lf kNm/m", k + 1, name.empty() ? "" : " ",
-                                      name.c_str(), decimals, q.M));
+    const std::string M =
+        Refused_Value_Text(q.M, 'f', 2, [](double p) { return std::fabs(p) > MW_KOPFMOMENT_GRENZE; });
+    words.push_back(Format_Check_Line("Wandkopflast %d%s%s mit Moment M = %s kNm/m", k + 1, name.empty() ? "" : " ",
+                                      name.c_str(), M.c_str()));
   }
   return words;
 }

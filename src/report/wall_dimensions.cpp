@@ -11,6 +11,7 @@
 #include "bemop/mw_bemop.h"
 #include "report/load_words.h"
 #include "report/report_head_block.h"
+#include "base/refused_value.h"
 #include "base/report_format.h"
 #include "base/rounding.h"
 #include "wallcalc/wall_beam.h"
@@ -263,10 +264,9 @@ std::string Get_No_Backfill_Text(const Kellerwand* w) {
   if (!w->Ergebnisse.herleitung.boden_unter_mindesthoehe) return "keine Anschüttung (kein Boden angegeben)"_cp;
   // The backfill height with the decimals it takes to read below 0.10 m.
   const double hc = w->Wandhoehe - w->Freihoehe;
-  int decimals = 3;
-  while (decimals < 8 && std::round(hc * std::pow(10.0, decimals)) >= 0.1 * std::pow(10.0, decimals)) ++decimals;
+  const std::string h_c = Refused_Value_Text(hc, 'f', 3, [](double p) { return p < KW_MINDEST_ANSCHUETTHOEHE; });
   char text[96];
-  Report_Snprintf(text, sizeof text, "keine Anschüttung (Anschütthöhe h╬\\c╬r = %.*lf m < 0.10 m)"_cp, decimals, hc);
+  Report_Snprintf(text, sizeof text, "keine Anschüttung (Anschütthöhe h╬\\c╬r = %s m < 0.10 m)"_cp, h_c.c_str());
   return text;
 }
 

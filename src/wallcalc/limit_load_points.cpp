@@ -39,7 +39,7 @@ double Auflast_q_A(const KellerwandLasten& l) {
 int Kopflasten_Mit_Moment(const KellerwandLasten& l) {
   int maske = 0;
   for (int k = 0; k < std::min(l.WandlastAnzahl, KW_WANDLAST_MAX); ++k)
-    if (std::fabs(l.Wandlast[k].M) > 0.001) maske |= 1 << k;
+    if (std::fabs(l.Wandlast[k].M) > MW_KOPFMOMENT_GRENZE) maske |= 1 << k;
   return maske;
 }
 
