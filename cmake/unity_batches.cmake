@@ -241,6 +241,7 @@ kellerwand_batch(earth 0
   src/earth/compaction_pressure.cpp
   src/earth/component_method.cpp
   src/earth/diagram_options.cpp
+  src/earth/figure_layout.cpp
   src/earth/figure_redistribution.cpp
   src/earth/inclined_ground.cpp
   src/earth/layered_pressure.cpp
@@ -248,11 +249,11 @@ kellerwand_batch(earth 0
   src/earth/minimum_pressure.cpp
   src/earth/passive_coefficients.cpp
   src/earth/pressure_figure.cpp
-  src/earth/pressure_components.cpp
-  src/earth/pressure_rows.cpp)
+  src/earth/pressure_components.cpp)
 kellerwand_batch(earth 1
   src/earth/coefficient_limits.cpp
   src/earth/pressure_merge.cpp
+  src/earth/pressure_rows.cpp
   src/earth/soil_profile.cpp
   src/earth/soil_profile_block.cpp
   src/earth/surcharge_pressure.cpp

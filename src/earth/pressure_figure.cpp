@@ -2,12 +2,15 @@
 #include "earth/pressure_figure.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "base/rounding.h"
 #include "base/string_tools.h"
 #include "base/value_sort.h"
+#include "earth/figure_layout.h"
 #include "markup/graphics_writer.h"
 
 namespace {
@@ -150,9 +154,11 @@ struct Verlauf {
 
 class Figur {
  public:
+  // The layout goes into `bild`; with `zuege` false only the texts and the size are recorded.
   Figur(const ErddruckAnteil* a, double faktor, int dezimalen, int seite, double x0, double ausdehnung,
-        double c, double t, double u, double m, const ErddruckGrafikOptionen& o)
-      : a_(a), faktor_(faktor), dezimalen_(dezimalen), seite_(seite), x0_(x0), ausdehnung_(ausdehnung), t_(t), u_(u), m_(m), o_(o) {
+        double c, double t, double u, double m, const ErddruckGrafikOptionen& o, Figurlayout& bild, bool zuege)
+      : a_(a), faktor_(faktor), dezimalen_(dezimalen), seite_(seite), x0_(x0), ausdehnung_(ausdehnung), t_(t), u_(u), m_(m), o_(o),
+        bild_(bild), zuege_(zuege) {
     d_ = seite == 0 ? -1.0 : 1.0;
     xl_ = x0 + (ausdehnung + c) * d_;
     k_ = m / 15;
@@ -179,15 +185,16 @@ class Figur {
     for (int i = 0; i < 4; ++i) farbe_[i] = a->farben[i] >= 0 ? a->farben[i] : satz[i];
   }
 
-  void Zeichnen(int n, const ErddruckBand* baender);
+  // The walk down the bands: the figure's parts, lines and marks recorded, its value labels asked
+  // for.
+  void Auslegen(int n, const ErddruckBand* baender);
 
   // The value labels asked for by the walk down the bands, laid out along the depth axis
-  // (depth_placement.h) and written, with their leaders: each beside its own line where there
-  // is room, else moved the least, or in the column beside the label column.
-  void Beschriftungen_Setzen() const;
+  // (depth_placement.h) and recorded, with their leaders: each beside its own line where there
+  // is room, else moved the least, or in the column beside the label column; and the width of
+  // that column.
+  void Beschriftungen_Auslegen() const;
   std::vector<DepthText> Platzieren() const;
-  // The width (cm) of the column beside the label column that the labels take (0: none).
-  double Seitenspalte() const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
@@ -202,16 +209,35 @@ class Figur {
   double X(double v) const { return x0_ + v * d_; }
   // The end of a horizontal line at the axis side of the value.
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
+  // The steps of the drawing, recorded.
+  void Zug(Figurzug::Art art, int n = 0) const {
+    if (!zuege_) return;
+    Figurzug z;
+    z.art = art;
+    z.n = n;
+    bild_.zuege.push_back(z);
+  }
+  void Linie(double x1, double z1, double x2, double z2) const {
+    if (!zuege_) return;
+    Figurzug z;
+    z.art = Figurzug::LINIE;
+    z.w[0] = x1, z.w[1] = z1, z.w[2] = x2, z.w[3] = z2;
+    bild_.zuege.push_back(z);
+  }
+  void Text_Setzen(Figurtext t) const {
+    bild_.texte.push_back(std::move(t));
+    Zug(Figurzug::TEXT, static_cast<int>(bild_.texte.size()) - 1);
+  }
   void Farbe(int rolle) const {
     farbe_jetzt_ = farbe_[rolle];
-    Set_Plot_Colour_Packed(farbe_jetzt_);
+    Zug(Figurzug::FARBE, farbe_jetzt_);
   }
   void Schwarz() const {
     farbe_jetzt_ = Black_Plot_Colour();
-    Set_Plot_Colour_Packed(farbe_jetzt_);
+    Zug(Figurzug::FARBE, farbe_jetzt_);
   }
   // A value label in the label column at depth z (typ 0: the text on the deeper side of z, 2:
-  // on the shallower side), asked for: Beschriftungen_Setzen writes it. The same number asked
+  // on the shallower side), asked for: Beschriftungen_Auslegen places it. The same number asked
   // for already there, for the same line, is written once. `linie` is the depth of its value
   // line, `anker` that of a value that must be written (the head's, the foot's, an extreme,
   // either value of a jump): its own line. Every label asked for is written (moved, or in the
@@ -223,7 +249,7 @@ class Figur {
                     double anker = std::nan("")) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
-    Draw_Line(Innen(v), z, xl_, z);
+    Linie(Innen(v), z, xl_, z);
   }
   // Whether drawn band i follows, or precedes, a stretch of bands without ordinates between
   // drawn bands: the figure breaks there.
@@ -254,8 +280,8 @@ class Figur {
   void Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const;
   void Richtungszeichen(const Band& b, int vorzeichen) const;
   void Pfeilkopf(double z) const {
-    Draw_Line(x0_, z, x0_ + 0.1 * u_ * d_, z + 0.05 * m_);
-    Draw_Line(x0_, z, x0_ + 0.1 * u_ * d_, z - 0.05 * m_);
+    Linie(x0_, z, x0_ + 0.1 * u_ * d_, z + 0.05 * m_);
+    Linie(x0_, z, x0_ + 0.1 * u_ * d_, z - 0.05 * m_);
   }
   void Symbolspalte(const Band& b) const;
   void Stufenlinien(const Band& b, double e_p, double s_p, double z_p) const;
@@ -267,11 +293,6 @@ class Figur {
   // one whose labels tell them apart, however small, or a jump (where both read the same, it is
   // written once).
   bool Stufe(double vor, double nach) const { return Text(vor) != Text(nach) || Sprungtest(nach - vor); }
-  // Signed styles: a jump at a band's top from the last value above it, or within a band of no
-  // height.
-  bool Springt(const Band& b, double e_last) const {
-    return Sprungtest(b.e1 - e_last) || (Flach(b) && Sprungtest(b.e1 - b.e2));
-  }
   double Eh_Bei(int n, const ErddruckBand* baender, double z) const;
   // The band in the sign segments of the walk.
   // (neu: the band begins a new piece of the figure, after a stretch without ordinates)
@@ -304,6 +325,8 @@ class Figur {
   int farbe_[4];
   double letzte_flaeche_x_[4], letzte_flaeche_z_[4];
   int letzte_flaeche_n_ = 0, letzte_flaeche_vz_ = 0;
+  Figurlayout& bild_;
+  bool zuege_;
   struct Marke {
     double oben, unten;  // depth range of the label's text at its own place
     std::string text;    // (empty: the component's symbol)
@@ -322,6 +345,7 @@ class Figur {
   double Oben(double z, int typ) const;
   // A value's label as written.
   std::string Text(double wert) const;
+  mutable std::unordered_map<std::uint64_t, std::string> texte_;  // the labels formatted, by value
 };
 
 const Figur::Marke* Figur::Trifft(double oben) const {
@@ -339,7 +363,14 @@ double Figur::Oben(double z, int typ) const {
   return (typ == 0) == (t_ >= 0) ? z : z - std::fabs(t_);
 }
 
-std::string Figur::Text(double wert) const { return Wert_Text(a_, dezimalen_, wert / faktor_); }
+std::string Figur::Text(double wert) const {
+  // (the walk asks for the text of one value many times: it is formatted once, by the value's
+  // bits, so that -0 keeps its own text)
+  const std::uint64_t schluessel = std::bit_cast<std::uint64_t>(wert);
+  auto it = texte_.find(schluessel);
+  if (it == texte_.end()) it = texte_.emplace(schluessel, Wert_Text(a_, dezimalen_, wert / faktor_)).first;
+  return it->second;
+}
 
 bool Figur::Beschriftung(double z, int typ, const std::string& text, double linie, double anker) const {
   const double th = std::fabs(t_), oben = Oben(z, typ);
@@ -411,46 +442,50 @@ std::vector<DepthText> Figur::Platzieren() const {
   return texte;
 }
 
-void Figur::Beschriftungen_Setzen() const {
+void Figur::Beschriftungen_Auslegen() const {
   const std::vector<DepthText> texte = Platzieren();
   const double th = std::fabs(t_);
   std::size_t i = 0;
   for (const Marke& m : marken_) {
     if (m.text.empty()) continue;
     const DepthText& d = texte[i++];
-    Set_Plot_Colour_Packed(m.farbe);
-    const double y = t_ >= 0 ? d.top : d.top + th;
-    const int typ = t_ >= 0 ? 0 : 2;
+    Zug(Figurzug::FARBE, m.farbe);
+    const double breite = Drawing_Text_Width(m.text.c_str(), th / m_);
+    Figurtext t;
+    t.text = m.text;
+    t.z = t_ >= 0 ? d.top : d.top + th;
+    t.senkrecht = t_ >= 0 ? 0 : 2;
+    t.z_min = d.top;
+    t.z_max = d.top + th;
     if (!d.beside) {
-      Draw_Text_Rotated_Fmt(xl_, y, typ, seite_ == 0 ? 3 : 1, "%s", m.text.c_str());
+      t.x = xl_;
+      t.waagrecht = seite_ == 0 ? 3 : 1;
+      t.x_min = std::min(xl_, xl_ - breite * u_ * d_);
+      t.x_max = std::max(xl_, xl_ - breite * u_ * d_);
+      Text_Setzen(std::move(t));
       if (d.leader) {
         // Beside the label column, from the value's line to the near edge of its text.
         const double x = xl_ + Fuehrung_Aus * u_ * d_, kante = d.top >= d.line ? d.top : d.top + th;
-        Draw_Line(xl_, d.line, x, d.line);
-        Draw_Line(x, d.line, x, kante);
-        Draw_Line(x, kante, xl_ + 0.02 * u_ * d_, kante);
+        Linie(xl_, d.line, x, d.line);
+        Linie(x, d.line, x, kante);
+        Linie(x, kante, xl_ + 0.02 * u_ * d_, kante);
       }
       continue;
     }
     // In the column beside: the text set away from the figure, its leader out along its line
     // and on to the text's middle (leaders of texts in their order never cross).
+    bild_.seitenspalte = std::max(bild_.seitenspalte, Seite_Abstand + breite);
     const double xs = xl_ + Seite_Abstand * u_ * d_, x = xl_ + Fuehrung_Aus * u_ * d_;
-    Draw_Text_Rotated_Fmt(xs, y, typ, seite_ == 0 ? 1 : 3, "%s", m.text.c_str());
+    t.x = xs;
+    t.waagrecht = seite_ == 0 ? 1 : 3;
+    t.beiseite = true;
+    t.x_min = std::min(xs, xs + breite * u_ * d_);
+    t.x_max = std::max(xs, xs + breite * u_ * d_);
+    Text_Setzen(std::move(t));
     if (!d.leader) continue;  // (a text of no line: why a stretch has no ordinates)
-    Draw_Line(xl_, d.line, x, d.line);
-    Draw_Line(x, d.line, xs - 0.03 * u_ * d_, d.top + th / 2);
+    Linie(xl_, d.line, x, d.line);
+    Linie(x, d.line, xs - 0.03 * u_ * d_, d.top + th / 2);
   }
-}
-
-double Figur::Seitenspalte() const {
-  const std::vector<DepthText> texte = Platzieren();
-  double breite = 0;
-  std::size_t i = 0;
-  for (const Marke& m : marken_) {
-    if (m.text.empty()) continue;
-    if (texte[i++].beside) breite = std::max(breite, Seite_Abstand + Drawing_Text_Width(m.text.c_str(), std::fabs(t_) / m_));
-  }
-  return breite;
 }
 
 std::vector<Band> Figur::Baender_Sammeln(int n, const ErddruckBand* baender) const {
@@ -529,11 +564,18 @@ bool Figur::Teil(const Band& b, double w1, double w2, int vz, int muster, int fu
     xs[2] = x0_, zs[2] = b.z2;
     n = 3;
   }
-  Draw_Fill_Pattern(muster);
+  Zug(Figurzug::MUSTER, muster);
   Farbe(fuellfarbe);
-  Draw_Filled_Polygon_If_Patterns(n, xs, zs);
+  if (zuege_) {
+    Figurzug f;
+    f.art = Figurzug::FLAECHE;
+    f.n = n;
+    std::copy(xs, xs + n, f.w);
+    std::copy(zs, zs + n, f.w + 4);
+    bild_.zuege.push_back(f);
+  }
   if (kantenfarbe != fuellfarbe) Farbe(kantenfarbe);
-  Draw_Line(xs[0], zs[0], xs[1], zs[1]);
+  Linie(xs[0], zs[0], xs[1], zs[1]);
   std::copy(xs, xs + n, letzte_flaeche_x_);
   std::copy(zs, zs + n, letzte_flaeche_z_);
   letzte_flaeche_n_ = n;
@@ -544,7 +586,7 @@ bool Figur::Teil(const Band& b, double w1, double w2, int vz, int muster, int fu
 void Figur::Flaechen(const Band& b, const std::vector<Band>& bs) {
   const double lo1 = std::min(b.e1, b.s1), hi1 = std::max(b.e1, b.s1);
   const double lo2 = std::min(b.e2, b.s2), hi2 = std::max(b.e2, b.s2);
-  Draw_Group_Begin();
+  Zug(Figurzug::GRUPPE_AUF);
   bool gezeichnet = false;
   // The larger magnitude in the outer pattern, the common part in the inner one on top.
   gezeichnet |= Teil(b, lo1, lo2, -1, muster_aussen_, NEG_AUSSEN, NEG_AUSSEN);
@@ -557,12 +599,12 @@ void Figur::Flaechen(const Band& b, const std::vector<Band>& bs) {
     // (the band's labels keep the colour of its part, not the letter's)
     const int farbe = farbe_jetzt_;
     Schwarz();
-    Print_If_Open(Plot_Stream, " 7 %d\n", 3);
+    Zug(Figurzug::TEXTHOEHE_3);
     Mindestzeichen(b, bs, letzte_flaeche_vz_, cx, cz);
     farbe_jetzt_ = farbe;
-    Mindesterddruck_Markiert = 1;
+    bild_.mindest_markiert = true;
   }
-  Draw_Group_End();
+  Zug(Figurzug::GRUPPE_ZU);
 }
 
 void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const {
@@ -593,7 +635,18 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
     if (rand > 1e299) return {1, 0};
     return {luft + breit, rand - luft - breit};
   };
-  auto zeichen = [&](double o, double z) { Draw_Text_Centered(x0_ + o * d_ * vorzeichen, z, Mindesterddruck_Zeichen); };
+  auto zeichen = [&](double o, double z) {
+    Figurtext t;
+    t.art = Figurtextart::MINDEST;
+    t.text = Mindesterddruck_Zeichen;
+    t.x = x0_ + o * d_ * vorzeichen;
+    t.z = z;
+    t.x_min = t.x - breit;
+    t.x_max = t.x + breit;
+    t.z_min = z - th / 2;
+    t.z_max = z + th / 2;
+    Text_Setzen(std::move(t));
+  };
   {
     // At the centroid where no line of its band meets the letter.
     const auto [lo, hi] = spielraum(b, cz, th / 2, 0.0);
@@ -663,7 +716,7 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
     if (vorzeichen * w > 0) rand = std::min(rand, vorzeichen * w);
   const double om = rand > 1e299 ? o_best : std::min(o_best, rand / 2);
   const double kante = z_best > zm ? z_best - th / 2 - k_ / 4 : z_best + th / 2 + k_ / 4;
-  Draw_Line(x0_ + o_best * d_ * vorzeichen, kante, x0_ + om * d_ * vorzeichen, zm);
+  Linie(x0_ + o_best * d_ * vorzeichen, kante, x0_ + om * d_ * vorzeichen, zm);
 }
 
 void Figur::Richtungszeichen(const Band& b, int vorzeichen) const {
@@ -674,13 +727,13 @@ void Figur::Richtungszeichen(const Band& b, int vorzeichen) const {
   } else if (stil_ == 2) {
     if (dz > 0.2 * m_) {
       const double xa = x0_ - vorzeichen * 0.1 * u_ * d_;
-      Draw_Line(xa, b.z1 + 0.05 * m_, xa, b.z2 - 0.05 * m_);
+      Linie(xa, b.z1 + 0.05 * m_, xa, b.z2 - 0.05 * m_);
       if (b.e2 >= 0) {
-        Draw_Line(xa - 0.05 * u_, b.z2 - 0.15 * m_, xa, b.z2 - 0.05 * m_);
-        Draw_Line(xa + 0.05 * u_, b.z2 - 0.15 * m_, xa, b.z2 - 0.05 * m_);
+        Linie(xa - 0.05 * u_, b.z2 - 0.15 * m_, xa, b.z2 - 0.05 * m_);
+        Linie(xa + 0.05 * u_, b.z2 - 0.15 * m_, xa, b.z2 - 0.05 * m_);
       } else {
-        Draw_Line(xa - 0.05 * u_, b.z1 + 0.15 * m_, xa, b.z1 + 0.05 * m_);
-        Draw_Line(xa + 0.05 * u_, b.z1 + 0.15 * m_, xa, b.z1 + 0.05 * m_);
+        Linie(xa - 0.05 * u_, b.z1 + 0.15 * m_, xa, b.z1 + 0.05 * m_);
+        Linie(xa + 0.05 * u_, b.z1 + 0.15 * m_, xa, b.z1 + 0.05 * m_);
       }
     }
   }
@@ -689,38 +742,46 @@ void Figur::Richtungszeichen(const Band& b, int vorzeichen) const {
 void Figur::Symbolspalte(const Band& b) const {
   int q = static_cast<int>(3 * std::fabs(b.z2 - b.z1) / m_ + 0.5);
   if (q < 1) q = 1;
-  for (int i = 0; i < q; ++i) Draw_Band_Symbol(seite_, x0_, b.z1 + i * (b.z2 - b.z1) / q, u_, m_);
-  Draw_Band_Symbol(seite_, x0_, b.z2, u_, m_);
+  auto symbol = [&](double z) {
+    if (!zuege_) return;
+    Figurzug s;
+    s.art = Figurzug::BANDSYMBOL;
+    s.n = seite_;
+    s.w[0] = x0_, s.w[1] = z, s.w[2] = u_, s.w[3] = m_;
+    bild_.zuege.push_back(s);
+  };
+  for (int i = 0; i < q; ++i) symbol(b.z1 + i * (b.z2 - b.z1) / q);
+  symbol(b.z2);
 }
 
 void Figur::Stufenlinien(const Band& b, double e_p, double s_p, double z_p) const {
   const double e1 = R4(b.e1), ep = R4(e_p);
   if (e1 <= 0 && ep < 0) {
     Farbe(NEG_AUSSEN);
-    Draw_Line(X(b.e1), b.z1, X(e_p), z_p);
+    Linie(X(b.e1), b.z1, X(e_p), z_p);
   } else if (e1 <= 0) {
     Farbe(NEG_AUSSEN);
-    Draw_Line(X(b.e1), b.z1, x0_, z_p);
+    Linie(X(b.e1), b.z1, x0_, z_p);
     Farbe(POS_AUSSEN);
-    Draw_Line(x0_, b.z1, X(e_p), z_p);
+    Linie(x0_, b.z1, X(e_p), z_p);
   } else if (ep <= 0) {
     Farbe(POS_AUSSEN);
-    Draw_Line(X(b.e1), b.z1, x0_, z_p);
+    Linie(X(b.e1), b.z1, x0_, z_p);
     Farbe(NEG_AUSSEN);
-    Draw_Line(x0_, b.z1, X(e_p), z_p);
+    Linie(x0_, b.z1, X(e_p), z_p);
   } else {
     Farbe(POS_AUSSEN);
-    Draw_Line(X(b.e1), b.z1, X(e_p), z_p);
+    Linie(X(b.e1), b.z1, X(e_p), z_p);
   }
   Schwarz();
   if (zweite_) {
     const double s1 = R4(b.s1), sp = R4(s_p);
     if (s1 <= 0 && sp <= 0) {
       Farbe(NEG_AUSSEN);
-      Draw_Line(X(b.s1), b.z1, X(s_p), z_p);
+      Linie(X(b.s1), b.z1, X(s_p), z_p);
     } else if (s1 >= 0 && sp >= 0) {
       Farbe(POS_AUSSEN);
-      Draw_Line(X(b.s1), b.z1, X(s_p), z_p);
+      Linie(X(b.s1), b.z1, X(s_p), z_p);
     }
     Schwarz();
   }
@@ -946,20 +1007,36 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
       }
     }
     if (a_->farbmodus != 2) {
-      Draw_Colour_Command_61();
-      Draw_Colour_Command_59();
+      Zug(Figurzug::FARBBEFEHL, 61);
+      Zug(Figurzug::FARBBEFEHL, 59);
     }
     if (!std::isnan(zm) && breit(zm)) {
       double e = Eh_Bei(n, baender, zm) * faktor_;
       if (seite_ == 0) e = -e;
-      Draw_Group_Begin();
-      Draw_Fill_Pattern(0);
-      Draw_Filled_Circle(x0_ + e / 2, zm, r);
-      Draw_Arc(x0_ + e / 2, zm, 2 * r, 0, 360);
-      Draw_Text_Rotated(x0_ + e / 2, zm, a.extrem > 0 ? "+" : "-");
-      Draw_Group_End();
+      Zug(Figurzug::GRUPPE_AUF);
+      Zug(Figurzug::MUSTER, 0);
+      if (zuege_) {
+        Figurzug k;
+        k.art = Figurzug::KREIS;
+        k.w[0] = x0_ + e / 2, k.w[1] = zm, k.w[2] = r;
+        bild_.zuege.push_back(k);
+        k.art = Figurzug::BOGEN;
+        k.w[2] = 2 * r;
+        bild_.zuege.push_back(k);
+      }
+      Figurtext t;
+      t.art = Figurtextart::VORZEICHEN;
+      t.text = a.extrem > 0 ? "+" : "-";
+      t.x = x0_ + e / 2;
+      t.z = zm;
+      t.x_min = t.x - std::fabs(r);
+      t.x_max = t.x + std::fabs(r);
+      t.z_min = zm - std::fabs(t_);
+      t.z_max = zm + std::fabs(t_);
+      Text_Setzen(std::move(t));
+      Zug(Figurzug::GRUPPE_ZU);
     }
-    if (a_->farbmodus != 2) Draw_Colour_Command_60();
+    if (a_->farbmodus != 2) Zug(Figurzug::FARBBEFEHL, 60);
   }
 }
 
@@ -990,7 +1067,7 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
   }
 }
 
-void Figur::Zeichnen(int n, const ErddruckBand* baender) {
+void Figur::Auslegen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
   const auto [erster, letzter] = Gegebene_Grenzen(bs);
 
@@ -1173,32 +1250,31 @@ void Draw_Band_Symbol(int seite, double x, double z, double u, double m) {
   Draw_Group_End();
 }
 
+Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
+                                    int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
+                                    double m, ErddruckGrafikOptionen optionen, bool zuege) {
+  Figurlayout bild;
+  if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return bild;
+  Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, bild, zuege);
+  f.Kopf_Freihalten();
+  f.Auslegen(n, baender);
+  f.Beschriftungen_Auslegen();
+  return bild;
+}
+
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen) {
-  if (!anteil || n < 1 || !baender) return;
-  if (Round_To_Decimals(faktor, 3) <= 0) return;
-  // The figure drawn once: its parts while its labels are asked for, then the labels laid out.
-  Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen);
-  f.Kopf_Freihalten();
-  f.Zeichnen(n, baender);
-  f.Beschriftungen_Setzen();
+  // The figure laid out once, then drawn from its layout.
+  Figurlayout_Zeichnen(
+      Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, true));
 }
 
 double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
                                    int dezimalen, int seite, double ausdehnung, double c, double t, double u, double m,
                                    ErddruckGrafikOptionen optionen) {
-  if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return 0;
-  // The walk down the bands without output (it marks no minimum either).
-  FILE* const strom = Plot_Stream;
-  const int markiert = Mindesterddruck_Markiert;
-  Plot_Stream = nullptr;
-  Figur f(anteil, faktor, dezimalen, seite, 0.0, ausdehnung, c, t, u, m, optionen);
-  f.Kopf_Freihalten();
-  f.Zeichnen(n, baender);
-  Plot_Stream = strom;
-  Mindesterddruck_Markiert = markiert;
-  return f.Seitenspalte();
+  return Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, 0.0, ausdehnung, c, t, u, m, optionen, false)
+      .seitenspalte;
 }
 
 double Erddruck_Figur_Beschriftungsbreite(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,

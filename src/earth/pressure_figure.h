@@ -9,6 +9,7 @@
 #pragma once
 
 #include "earth/diagram_options.h"
+#include "earth/figure_layout.h"
 #include "earth/pressure_components.h"
 
 // side 0 passive (figure to the left of x0), 1 active (to the right). Ordinates are drawn
@@ -18,6 +19,13 @@
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen);
+
+// The figure's layout (figure_layout.h): what Draw_Erddruck_Figur draws, every text with its
+// room, and the width of the column beside the label column; nothing is drawn. With `zuege`
+// false only the texts and that width are recorded. Empty where nothing is drawn.
+Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
+                                    int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
+                                    double m, ErddruckGrafikOptionen optionen, bool zuege);
 
 // The width in cm of the column beside the figure's label column that its value labels take
 // where the label column cannot hold them at their depths (0 where it holds them all): the

@@ -823,3 +823,69 @@ TEST(ErddruckFigur, TextAtAStepOfAnotherDepthLedToItsLine) {
   }
   EXPECT_TRUE(aus && herab) << "the head's text without its leader";
 }
+
+// A figure is laid out once and drawn from its layout alone: every text the drawing writes is a
+// text of the layout, in its order and at its place (the value labels, a stretch's text, the
+// minimum letter, the signs in their circles), and the width of the column beside the label
+// column comes from the layout without a stroke on the drawing (nor the minimum marked). Figures:
+// the signed golden one (both sides: signs, a jump, the letter), the earth figure with a band
+// without ordinates, a stretch's text in the column beside.
+TEST(ErddruckFigur, DrawnFromItsLayoutAlone) {
+  constexpr double Leer = 1e100;
+  struct Fall {
+    const char* name;
+    int stil, farbmodus;
+    std::vector<FigurZeile> passiv, aktiv;
+    double z_unten;
+    const char* leer_text;
+  };
+  const std::vector<Fall> faelle = {
+      {"signed", 0, 1, {{0, 4.5, 0, 9, 0}},
+       {{0, 1, 0, 10, 0}, {1, 2, 10, 12, 0}, {2, 3, 18, 8, 0}, {3, 4, 8, -4, 0}, {4, 4.5, -4, -4, 1}}, 4.5, nullptr},
+      {"earth", 1, 0, {{0, 4, 0, 8, 0}}, {{0, 1.5, 0, 9, 0}, {1.5, 2.5, Leer, Leer, 0}, {2.5, 4, 12, 20, 1}}, 4, nullptr},
+      {"beside", 3, 0, {}, {{0, 1, 0.2, 1.4, 0}, {1, 1.1, Leer, Leer, 0}, {1.1, 2, 1.4, 0.6, 0}}, 2, "phi <= 0"},
+  };
+  for (const Fall& f : faelle) {
+    FigurKomponente k(f.stil, f.farbmodus, f.passiv, f.aktiv);
+    if (f.leer_text) std::snprintf(k.a.aktiv[1].leer_text, sizeof k.a.aktiv[1].leer_text, "%s", f.leer_text);
+    const ErddruckAnteil& a = k.a;
+    const double pmax = Max_Ordinate(a.n_passiv, a.passiv, 1), amax = Max_Ordinate(a.n_aktiv, a.aktiv, 1);
+    const ErddruckGrafikOptionen o = Optionen(0, f.z_unten);
+    // The texts the layout records, in the order of its drawing steps, as Diagram draws them.
+    std::vector<std::string> aufgezeichnet;
+    bool beiseite = false;
+    for (int seite : {0, 1}) {
+      const Figurlayout bild = Erddruck_Figur_Auslegen(
+          &a, seite == 0 ? a.n_passiv : a.n_aktiv, seite == 0 ? a.passiv : a.aktiv, 1.0, 1, seite, C + pmax,
+          seite == 0 ? pmax : amax, C, T, U, M, o, true);
+      for (const Figurzug& z : bild.zuege)
+        if (z.art == Figurzug::TEXT) aufgezeichnet.push_back(bild.texte.at(std::size_t(z.n)).text);
+      for (const Figurtext& t : bild.texte) {
+        EXPECT_LE(t.x_min, t.x) << f.name << ": " << t.text;
+        EXPECT_GE(t.x_max, t.x) << f.name << ": " << t.text;
+        EXPECT_LT(t.z_min, t.z_max) << f.name << ": " << t.text;
+        beiseite |= t.beiseite;
+      }
+      // The size alone: nothing drawn, no minimum marked, the width that the layout gives.
+      FILE* strom = std::tmpfile();
+      Reset_Grafic_Writer();
+      Write_Grafic_Header(strom, 0, 0, 1, 1, 1, 1, 0, nullptr);
+      const long vorher = std::ftell(strom);
+      Mindesterddruck_Markiert = 0;
+      const double spalte = Erddruck_Figur_Seitenspalte(
+          &a, seite == 0 ? a.n_passiv : a.n_aktiv, seite == 0 ? a.passiv : a.aktiv, 1.0, 1, seite,
+          seite == 0 ? pmax : amax, C, T, U, M, o);
+      EXPECT_EQ(std::ftell(strom), vorher) << f.name << ", side " << seite << ": the size drew";
+      EXPECT_EQ(Mindesterddruck_Markiert, 0) << f.name << ", side " << seite;
+      EXPECT_EQ(spalte, bild.seitenspalte) << f.name << ", side " << seite;
+      std::fclose(strom);
+      Reset_Grafic_Writer();
+    }
+    EXPECT_EQ(beiseite, f.leer_text != nullptr) << f.name;
+    // The texts drawn (value labels 10, the letter 9), in their order.
+    std::vector<std::string> gezeichnet;
+    for (const ZevCommand& c : Commands(Diagram(k, o, f.z_unten)))
+      if (c.code == 9 || c.code == 10) gezeichnet.push_back(c.text);
+    EXPECT_EQ(gezeichnet, aufgezeichnet) << f.name;
+  }
+}

@@ -1,0 +1,60 @@
+// The layout of one earth-pressure figure: everything its walk down the bands draws, in the order
+// it is drawn, and every text it writes with its place and the room it takes. The figure is laid
+// out once (pressure_figure.cpp) and then drawn from this record alone; its size comes from the
+// record too.
+//
+// World units as in pressure_figure.h: x in ordinate units (kN/m²), z in depth (m).
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a text of the figure is.
+enum class Figurtextart {
+  WERT,        // a value label (or a stretch's text why it has no ordinates), in the label column
+               // or in the column beside it
+  MINDEST,     // the minimum-pressure letter in its band
+  VORZEICHEN,  // the sign in a sign circle
+};
+
+// One text: where and how it is set, in which colour, and the rectangle it takes.
+struct Figurtext {
+  Figurtextart art = Figurtextart::WERT;
+  std::string text;
+  double x = 0, z = 0;                     // its anchor point
+  int senkrecht = 0, waagrecht = 0;        // value labels: the anchors of the rotated text
+  bool beiseite = false;                   // a value label in the column beside the label column
+  double x_min = 0, x_max = 0;             // the room it takes across ...
+  double z_min = 0, z_max = 0;             // ... and along the depth
+};
+
+// One drawing step.
+struct Figurzug {
+  enum Art : unsigned char {
+    LINIE,          // w[0..3]: x1, z1, x2, z2
+    FARBE,          // n: the packed colour
+    MUSTER,         // n: the fill pattern
+    FLAECHE,        // n points (up to 4): x in w[0..3], z in w[4..7]
+    GRUPPE_AUF,
+    GRUPPE_ZU,
+    TEXTHOEHE_3,    // the writer's command 7 with 3 (the minimum letter's text size)
+    FARBBEFEHL,     // n: 59, 60 or 61
+    KREIS,          // filled circle: w[0], w[1] its centre, w[2] its radius
+    BOGEN,          // circle line: w[0], w[1] its centre, w[2] its diameter
+    BANDSYMBOL,     // n: the side; w[0..3]: x, z, u, m
+    TEXT,           // n: the index of the text in `Figurlayout::texte`
+  };
+  Art art = LINIE;
+  int n = 0;
+  double w[8] = {};
+};
+
+struct Figurlayout {
+  std::vector<Figurzug> zuege;    // (empty where only the size was asked for)
+  std::vector<Figurtext> texte;
+  double seitenspalte = 0;        // cm: the column beside the label column (0: none)
+  bool mindest_markiert = false;  // a band carries the minimum letter
+};
+
+// The drawing pass: the steps of the record into the current report drawing, in their order.
+void Figurlayout_Zeichnen(const Figurlayout& bild);
