@@ -306,7 +306,8 @@ class Figur {
   bool Geschrieben(const Verlauf& v, double z, const std::string& text) const;
   // Signed styles: the extremes of the sign segments.
   void Abschnitt_Extreme(Verlauf& v) const;
-  // Signed styles: the sign circles of the segments, clear of the value lines drawn.
+  // Signed styles: the sign circles of the segments, clear of the value lines drawn and of the
+  // texts set (the minimum letter).
   void Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baender) const;
   // Signed styles: the strongest kinks, where room is left for their labels.
   void Knicke_Beschriften(Verlauf& v) const;
@@ -958,7 +959,17 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
       for (double zl : v.beschriftet) d = std::min(d, std::fabs(k - zl));
       return d;
     };
-    auto frei = [&](double k) { return abstand(k) >= raum * (1 - 1e-9); };
+    // Nor may it meet a text the figure has set (the minimum letter in its band, the sign of a
+    // section above): the circle's room, with the room kept from a line, clear of each text's.
+    auto ohne_text = [&](double k) {
+      double e = Eh_Bei(n, baender, k) * faktor_;
+      if (seite_ == 0) e = -e;
+      const double xm = x0_ + e / 2, rx = std::fabs(r) + Kreis_Luft * std::fabs(u_);
+      return std::none_of(bild_.texte.begin(), bild_.texte.end(), [&](const Figurtext& t) {
+        return t.x_min < xm + rx && t.x_max > xm - rx && t.z_min < k + raum && t.z_max > k - raum;
+      });
+    };
+    auto frei = [&](double k) { return abstand(k) >= raum * (1 - 1e-9) && ohne_text(k); };
     auto breit = [&](double k) { return std::fabs(Eh_Bei(n, baender, k) * faktor_) >= breite * (1 - 1e-9); };
     const double mitte = z_abschnitt + a.laenge / 2;
     double zm = mitte;
@@ -997,7 +1008,7 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
         kandidaten.insert(kandidaten.end(), daneben.begin(), daneben.end());
         double raum_bester = -1;
         for (double k : kandidaten)
-          if (breit(k) && abstand(k) > raum_bester) {
+          if (breit(k) && ohne_text(k) && abstand(k) > raum_bester) {
             raum_bester = abstand(k);
             zm = k;
           }

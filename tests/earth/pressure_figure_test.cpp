@@ -139,7 +139,11 @@ int Count(const std::vector<ZevCommand>& cs, int code) {
 // value line), drawn after the value lines: the first segment's middle 1.833 m lies 0.167 m
 // above the jump's line at 2 m, so its "+" goes to the middle of the longest part between the
 // lines at 0, 1 (kink), 2 (jump) and the sign change at 3.667 m: 2.833 m (e = 18 − 10 · 0.833
-// = 9.67 > 1); the second segment's middle 3.667 + 0.833 / 2 = 4.083 m (−4, "-") is clear.
+// = 9.67 > 1). The second segment (3.667–4.5 m, no line inside it) keeps clear of the "M" too,
+// set before the circles at (2.4 cm, 4.25 m), 0.2 cm high: at its middle 4.083 m the circle
+// (x 2.4 cm ± 0.2 + 0.05, its room ± 0.25 m) meets the letter (4.15–4.35 m), so it stands at the
+// place along the segment nearest the middle whose room ends above 4.15 m and keeps 0.25 m from
+// the foot's line: 3.667 + 0.833 · 17/64 = 3.888 m (e = 8 − 12 · 0.888 = −2.66, "-").
 // Passive side 0–4.5 m 0 → 9: labels 0.0 and 9.0, one "+" circle at 2.25 m (4.5).
 TEST(ErddruckFigur, SignedFigureGolden) {
   FigurKomponente k(0, 1, {{0, 4.5, 0, 9, 0}},
@@ -166,6 +170,10 @@ TEST(ErddruckFigur, SignedFigureGolden) {
   // Colour mode 1 wraps each sign circle in the commands 61, 59 ... 60.
   EXPECT_EQ(Count(cs, 61), 3);
   EXPECT_EQ(Count(cs, 60), 3);
+  // The "-" circle (its sign, command 10 "-") clear of the letter: at 3.888 m, not 4.083 m.
+  for (const ZevCommand& c : cs) {
+    if (c.code == 10 && c.text == "-") { EXPECT_NEAR(c.numbers[1], 11.0 / 3 + 2.5 / 3 * 17 / 64, 1e-4); }
+  }
 }
 
 // A kink is labelled in a signed earth figure (style 0) but not in a result curve over the depth
@@ -888,4 +896,31 @@ TEST(ErddruckFigur, DrawnFromItsLayoutAlone) {
       if (c.code == 9 || c.code == 10) gezeichnet.push_back(c.text);
     EXPECT_EQ(gezeichnet, aufgezeichnet) << f.name;
   }
+}
+
+// The sign circles and the minimum letter share the figure's room: over a sweep of signed figures
+// (style 0 in colour, a positive and a negative section, the minimum band moved down the wall
+// and made thinner) no circle's room (its radius across, the text height along the depth) meets
+// the letter's (half an em across, half the text height along), as the layout records them.
+TEST(ErddruckFigur, SignCirclesClearOfTheMinimumLetter) {
+  int gesehen = 0;
+  for (double z = 0.5; z <= 3.51; z += 0.25)
+    for (double h : {0.3, 0.5, 1.0}) {
+      // 0–z: 0 → 10; z–z+h: 10 → 10 (the minimum); then down to −6 at 5 m through 0.
+      const std::vector<FigurZeile> aktiv = {{0, z, 0, 10, 0}, {z, z + h, 10, 10, 1}, {z + h, 5, 10, -6, 0}};
+      FigurKomponente k(0, 1, {}, aktiv);
+      const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, 10, C, T, U, M,
+                                                       Optionen(0, 5), true);
+      for (const Figurtext& m : bild.texte) {
+        if (m.art != Figurtextart::MINDEST) continue;
+        for (const Figurtext& s : bild.texte) {
+          if (s.art != Figurtextart::VORZEICHEN) continue;
+          ++gesehen;
+          const bool trifft = s.x_min < m.x_max && s.x_max > m.x_min && s.z_min < m.z_max && s.z_max > m.z_min;
+          EXPECT_FALSE(trifft) << "band " << z << " to " << z + h << " m: the sign \"" << s.text << "\" at " << s.z
+                               << " m meets the letter at " << m.z << " m";
+        }
+      }
+    }
+  EXPECT_GT(gesehen, 20);
 }
