@@ -1362,11 +1362,13 @@ def level_marks(page, frame):
     number and "m", within 1.5 cm of the frame's left edge), and the depth scale read from them:
     the highest line is the smallest depth written, the lowest the largest (the scale read from
     those lines, from lines that begin where the line under a depth begins and from shorter ones:
-    see `mark_runs`). Returns (lines, texts, depth_of) with depth_of(y) the depth at y (points),
-    None for fewer than two of either. Found once for each diagram (frame a tuple, the pages'
-    rules and words read before): the callers only read what it returns. (Crowded marks stand in
-    two columns: a depth of the outer one beside its triangle, tied to it by a short leader, the
-    triangles and their lines further in, under the depths of the inner one.)"""
+    see `mark_runs`; of scales that fit as many lines, the one that gives most of the marks'
+    triangles a depth written, see `mark_triangles`). Returns (lines, texts, depth_of) with
+    depth_of(y) the depth at y (points), None for fewer than two of either. Found once for each
+    diagram (frame a tuple, the pages' rules and words read before): the callers only read what it
+    returns. (Crowded marks stand in two columns: a depth of the outer one beside its triangle,
+    tied to it by a short leader, the triangles and their lines further in, under the depths of
+    the inner one.)"""
     x0, y0, x1, y1 = frame
     ws = [w for w in words_of_page(page) if w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1]
     texts = []
@@ -1390,7 +1392,9 @@ def level_marks(page, frame):
         return lines, texts, None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
-    best, found = None, (0, 0, 0.0)
+    marked = mark_triangles(page, frame)
+    points = [t[3] for t in marked[3]] if marked else []
+    best, found = None, (0, 0, 0, 0.0)
     for i, ya in enumerate(scaled):
         for yb in scaled[i + 1:]:
             for j, za in enumerate(values):
@@ -1398,13 +1402,17 @@ def level_marks(page, frame):
                     scale = (yb - ya) / (zb - za)
                     tol = 0.04 * CM / scale + 0.006
                     hits = sum(1 for y in scaled if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
-                    # (on a tie, the scale that sets the written depths nearest their own lines:
-                    # two lines alone fit any two depths)
+                    # (on a tie, the scale that gives most of the marks' triangles a depth
+                    # written at their points: with a line hidden, the lines of marks 0.05 m
+                    # apart at the foot and two far above fit a scale one mark off as well)
+                    pointed = sum(1 for y in points if any(abs(za + (y - ya) / scale - z) <= tol for z in values))
+                    # (then the scale that sets the written depths nearest their own lines: two
+                    # lines alone fit any two depths)
                     near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
                     # (then the lines farthest apart: a line read to a pixel at 100 dpi, 0.7 pt,
                     # sets the scale of two marks 0.3 m apart a point off 3 m below them)
-                    if (hits, near, yb - ya) > found:
-                        best, found = (ya, za, scale), (hits, near, yb - ya)
+                    if (hits, pointed, near, yb - ya) > found:
+                        best, found = (ya, za, scale), (hits, pointed, near, yb - ya)
     ya, za, scale = best
     return lines, texts, lambda y: za + (y - ya) / scale
 
