@@ -383,11 +383,13 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
       return true;
   }
   // (a figure in the colours of earth pressure writes a value asked for where no part of it set
-  // its colour, at a value of 0 or after a step line, in the colour of its sign)
+  // its colour, at a value of 0 or after a step line, in the colour of its sign; a signed figure
+  // writes every value in the colour of its sign, whatever part or line was drawn last)
   int farbe = farbe_jetzt_;
   const bool negativ = text.size() > 1 && text[0] == '-' && std::isdigit(static_cast<unsigned char>(text[1]));
   const bool wert = negativ || (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])));
-  if (erde_ && wert && farbe == Black_Plot_Colour()) farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
+  if (wert && (vorzeichen_stil_ || (erde_ && farbe == Black_Plot_Colour())))
+    farbe = farbe_[negativ ? NEG_AUSSEN : POS_AUSSEN];
   marken_.push_back({oben, oben + th, text, eigene, farbe});
   return true;
 }

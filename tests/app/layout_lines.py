@@ -64,8 +64,8 @@
     written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
   - a diagram's minimum-pressure caption or mark "M" over a value, a value of an earth-pressure
-    figure written black among its values in colour (the drawing log's texts and colours), the
-    mark outside the rows its table marks with "*" (see `caption_over_value_faults`,
+    figure written black among its values in colour, of a signed figure not in its sign's colour
+    (the drawing log's texts and colours), the mark outside the rows its table marks with "*" (see `caption_over_value_faults`,
     `value_colour_faults`, `minimum_mark_band_faults`); a level mark's depth level with or right
     over another mark's triangle, a water symbol beside another depth's triangle without a line
     of its own (see `mark_text_faults`): these run with KW_PAGE_RULES=values too.
@@ -2453,29 +2453,49 @@ def caption_over_value_faults(log):
     return out
 
 
+EARTH_COLOURS = ("c85028", "a67544")
+# The signed figures' outer and inner colours of either sign.
+SIGNED_POSITIVE, SIGNED_NEGATIVE = ("0000ff", "6464ff"), ("ff0000", "ff6464")
+
+
 def value_colour_faults(log):
-    """Faults: a value of an earth-pressure figure written in another colour than the figure's
-    other values: of the numbers a drawing writes (the renderer's log: a level mark's depth is
-    written with its unit, no number alone), those set to one edge (a figure's label column, its
-    texts right-aligned or left-aligned there), a black one among values in the colours of earth
-    pressure (#c85028, #a67544). (The signed figures of the design values write some of their
-    values black among blue and red ones: not read here.)"""
+    """Faults: a value of an earth-pressure figure or of a signed figure (the design values, the
+    results over the depth) written in another colour than the figure's other values: of the
+    numbers a drawing writes (the renderer's log: a level mark's depth is written with its unit,
+    no number alone), those set to one edge (a figure's label column, its texts right-aligned or
+    left-aligned there), a black one among values in the colours of earth pressure (#c85028,
+    #a67544); among values in the colours of the signs (blue, red), one not in the colour of its
+    sign's outer part (#0000ff, #ff0000; a value of 0 in either): black, or in the other sign's
+    colour. A drawing whose values are blue nowhere draws its positive parts black (the
+    reinforcement, the masonry's ratios): a positive value there is black. A figure drawn black
+    altogether has nothing to read."""
     out = []
     for (page, frame, texts) in drawing_texts(log):
         numbers = [t for t in texts if NUMBER.match(t[5])]
+        blue = any(t[4] in SIGNED_POSITIVE for t in numbers)
         for edge in (0, 2):
             by = {}
             for t in numbers:
                 by.setdefault(round(t[edge]), []).append(t)
             for key, group in by.items():
                 near = [t for k in (key - 1, key, key + 1) for t in by.get(k, [])]
-                coloured = {t[4] for t in near if t[4] in ("c85028", "a67544")}
-                if len(near) < 2 or not coloured:
+                if len(near) < 2:
                     continue
+                coloured = {t[4] for t in near if t[4] in EARTH_COLOURS}
+                signed = {t[4] for t in near if t[4] in SIGNED_POSITIVE + SIGNED_NEGATIVE}
                 for t in group:
-                    if t[4] == "000000":
-                        out.append(f'value "{t[5]}" written black among values in colour #{min(coloured)}, page {page} '
-                                   f"at ({t[0] / CM:.1f}, {t[1] / CM:.1f}) cm")
+                    where = f"page {page} at ({t[0] / CM:.1f}, {t[1] / CM:.1f}) cm"
+                    if coloured and t[4] == "000000":
+                        out.append(f'value "{t[5]}" written black among values in colour #{min(coloured)}, {where}')
+                    if not signed:
+                        continue
+                    own = {"ff0000"} if float(t[5]) < 0 else {"0000ff" if blue else "000000"}
+                    if float(t[5]) == 0:
+                        own |= {"ff0000"}
+                    if t[4] not in own:
+                        out.append(f'value "{t[5]}" of a signed figure written '
+                                   f'{"black" if t[4] == "000000" else "in #" + t[4]}, not in its sign\'s colour '
+                                   f'{" or ".join("#" + c for c in sorted(own))}, {where}')
     return sorted(set(out))
 
 

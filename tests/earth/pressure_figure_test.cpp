@@ -197,6 +197,34 @@ TEST(ErddruckFigur, KinksLabelledInEarthFiguresOnly) {
   }
 }
 
+// A signed figure in colours writes each value in the colour of its sign's outer part, blue for
+// a positive value (and 0), red for a negative one, whatever it drew last before the label: the
+// head's -2.0 after the band's positive part (0-1 m from -2 to 10), the jump's 8.0 and 12.0 at
+// 3 m, the foot's -6.0 and the extreme 14.0 at 2 m, written after the walk (after the last step
+// line, drawn black). Styles 0 (earth pressure with signs), 3 (results over the depth) and 5
+// (two figures), colours by mode commands (1) and plain (2); a figure without colours (0) writes
+// every value black.
+TEST(ErddruckFigur, SignedValuesInTheColourOfTheirSign) {
+  const std::vector<FigurZeile> aktiv = {
+      {0, 1, -2, 10, 0}, {1, 2, 10, 14, 0}, {2, 3, 14, 8, 0}, {3, 4, 12, -4, 0}, {4, 4.5, -4, -6, 0}};
+  const std::vector<double> blau{0, 0, 255}, rot{255, 0, 0}, schwarz{0, 0, 0};
+  for (int stil : {0, 3, 5})
+    for (int farbmodus : {0, 1, 2}) {
+      const std::vector<ZevCommand> cs =
+          Commands(Diagram(FigurKomponente(stil, farbmodus, {}, aktiv), Optionen(), 4.5));
+      std::vector<double> farbe = schwarz;
+      int werte = 0;
+      for (const ZevCommand& c : cs) {
+        if (c.code == 50) farbe = c.numbers;
+        if (c.code != 10 || c.text.find_first_of("0123456789") == std::string::npos) continue;
+        ++werte;
+        const std::vector<double>& soll = farbmodus == 0 ? schwarz : c.text[0] == '-' ? rot : blau;
+        EXPECT_EQ(farbe, soll) << "style " << stil << ", colour mode " << farbmodus << ": " << c.text;
+      }
+      EXPECT_EQ(werte, 5) << "style " << stil << ", colour mode " << farbmodus;
+    }
+}
+
 // Earth figure (style 1): labels at both ends of every band higher than 2 (k + t), arrow heads
 // on the axis where the figure is wider than 0.1 cm, the bottom arrow; the band 1.5–2.5 m
 // without ordinates gets int(3 · 1 + 0.5) = 3 symbols plus one at its bottom.
