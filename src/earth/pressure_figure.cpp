@@ -276,7 +276,8 @@ class Figur {
   // (cx, cz): there where the letter stands clear of the part's lines (the band's top and bottom,
   // the axis, the figure's edges); else moved the least to where it does, in its own band or in
   // another drawn band (then tied to its band by a leader), or, where the figure is nowhere wide
-  // enough, beside the figure's edge, short of the label column.
+  // enough, beside the figure's edge, short of the label column's texts. (A band too thin for it
+  // right under a band whose letter is written has none of its own.)
   void Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const;
   void Richtungszeichen(const Band& b, int vorzeichen) const;
   void Pfeilkopf(double z) const {
@@ -328,6 +329,7 @@ class Figur {
   int letzte_flaeche_n_ = 0, letzte_flaeche_vz_ = 0;
   Figurlayout& bild_;
   bool zuege_;
+  mutable std::vector<double> mindestzeichen_;  // the bottoms of the bands whose minimum letter is written
   struct Marke {
     double oben, unten;  // depth range of the label's text at its own place
     std::string text;    // (empty: the component's symbol)
@@ -649,6 +651,7 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
     t.z_min = z - th / 2;
     t.z_max = z + th / 2;
     Text_Setzen(std::move(t));
+    mindestzeichen_.push_back(b.z2);
   };
   {
     // At the centroid where no line of its band meets the letter.
@@ -666,7 +669,16 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
   // Moved the least (measured on the page) to a place that holds it: in each band searched the
   // depth nearest the centroid's and 64 more along the band, each at the offset nearest the
   // centroid's that the band allows there. Where the figure is nowhere wide enough, beside it:
-  // beyond its edges, short of the label column (the figure's extent).
+  // beyond its edges, short of the label column's texts (set to its far edge, none wider than
+  // the widest value or stretch's text), between the band's top and bottom lines, which the
+  // value lines to the label column and the step lines run along.
+  double texte = 0;
+  for (const Band& c : bs)
+    for (double w : {c.e1, c.e2})
+      if (w != a_->leer_marke) texte = std::max(texte, Drawing_Text_Width(Text(w).c_str(), th / std::fabs(m_)));
+  for (const Luecke& l : Luecken(bs))
+    texte = std::max(texte, Drawing_Text_Width(l.text.c_str(), th / std::fabs(m_)));
+  const double spalte = std::max(std::fabs(ausdehnung_), std::fabs(xl_ - x0_) - texte * std::fabs(u_));
   double beste = 1e300, o_best = 0, z_best = 0;
   const Band* c_best = nullptr;
   auto suchen = [&](bool nur_eigen, double hoch) {
@@ -687,7 +699,7 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
               for (double zz : {z - hoch, z + hoch})
                 aussen = std::max(aussen, vorzeichen * (w.first + (w.second - w.first) * (zz - c.z1) / h));
             lo = aussen + luft + breit;
-            hi = std::fabs(ausdehnung_) - luft - breit;
+            hi = spalte - luft - breit;
           }
           if (lo > hi) continue;
           const double o = std::clamp(o_eigen, lo, hi);
@@ -703,6 +715,12 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
   };
   suchen(true, th / 2 + k_);
   if (!c_best) suchen(true, th / 2 + k_ / 4);
+  // A band with no room for it right under a band whose letter is written (or stands for it):
+  // that letter marks both (no second letter led past it).
+  if (!c_best && std::any_of(mindestzeichen_.begin(), mindestzeichen_.end(), [&](double z) { return R4(z - b.z1) == 0; })) {
+    mindestzeichen_.push_back(b.z2);
+    return;
+  }
   if (!c_best) suchen(false, th / 2 + k_);
   if (!c_best) {
     // (no room anywhere: at the centroid)

@@ -2502,21 +2502,27 @@ def value_colour_faults(log):
 def starred_depths(page, below, until):
     """The depths of the table rows that mark a value with "*" (the minimum earth pressure
     governs) below `below` on page `page` and on the pages after it, before `until` (page,
-    points): runs of such rows one after the other, [(first depth, last depth)]."""
+    points): runs of such rows one after the other, [(first depth, last depth)]. (The "*" is set
+    raised, in a smaller face: a word of its own right after its value's.)"""
     runs, run = [], None
     for n, top in [(page, below)] + [(page + k, 0.0) for k in range(1, 9)]:
         if n > count or (n, top) >= until:
             break
-        rows = {}
+        rows, stars = {}, []
         for w in words_of_page(n):
             if w[1] > top and (n, w[1]) < until:
-                rows.setdefault(round(w[1]), []).append(w)
+                if w[4] == "*":
+                    stars.append(w)
+                else:
+                    rows.setdefault(round(w[1]), []).append(w)
+        starred = lambda w: re.fullmatch(r"-?\d+\.\d+\*", w[4]) or re.fullmatch(r"-?\d+\.\d+", w[4]) and any(
+            -0.5 < s[0] - w[2] < 1.5 and min(s[3], w[3]) - max(s[1], w[1]) > 0 for s in stars)
         for key in sorted(rows):
             ws = sorted(rows[key])
             if len(ws) < 2 or not NUMBER.match(ws[0][4]):
                 continue
             z = float(ws[0][4])
-            if any(re.fullmatch(r"-?\d+\.\d+\*", w[4]) for w in ws[1:]):
+            if any(starred(w) for w in ws[1:]):
                 run = [z, z] if run is None else [run[0], z]
             elif run is not None:
                 runs.append(tuple(run))

@@ -730,7 +730,18 @@ TEST(ErddruckFigur, TextOfNoLineBesideWithoutLeader) {
 //     than the letter's 0.2 m and k above and below): beside its band, beyond its edge and
 //     short of the label column (4 units = 0.8 cm from the axis), no leader;
 //   a band of no height: at 1 m, 10 → 12 between 0–1 m 0 → 10 and 1–2 m 12 → 20: its part has
-//     no area and no centroid; the letter stands in a band beside, led to 1 m.
+//     no area and no centroid; the letter stands in a band beside, led to 1 m;
+//   a figure too narrow for it, beside it too: 0–1 m 0 → 0.5, 1–2 m 0.5 → 1 (at most 1 unit =
+//     0.2 cm wide, its extent 0.2 cm: no room for 0.05 + 0.274 + 0.05 cm within it, nor beyond
+//     its edge short of the extent): beside its band beyond the edge, in the label column short
+//     of its texts (right-aligned at x0 + (1 + 5) / 5 = 2.2 cm, "0.5" and "1.0" at most 0.33 cm
+//     wide), no leader;
+//   a thin band under a band with the mark: 0–1 m 0 → 10 and 1–1.06 m 10 → 10.5 both marked,
+//     then 10.5 → 20: one letter, at the centroid of 0–1 m (10/3 units = 0.667 cm off the axis,
+//     2/3 m), which marks the thin band too (no second letter led over it, struck by its leader);
+//   two thin bands with the mark: 1.20–1.26 m and 1.26–1.32 m between 0–1.20 m 0 → 12 and
+//     1.32–2 m 13 → 20: one letter, moved into a neighbouring band and led to 1.23 m.
+// In every case the letter stands short of the label column's widest text.
 TEST(ErddruckFigur, MinimumMarkClearOfLines) {
   const double breite = Drawing_Text_Width("M", T / M), x0 = C / U;
   struct Fall {
@@ -750,6 +761,12 @@ TEST(ErddruckFigur, MinimumMarkClearOfLines) {
       {"a figure nowhere wide enough", {{0, 1.9, 0.5, 1, 1}, {1.9, 2, 1, 4, 0}}, 0, 1.9, false, std::nan(""), std::nan(""),
        x0 + 1 / U},
       {"a band of no height", {{0, 1, 0, 10, 0}, {1, 1, 10, 12, 1}, {1, 2, 12, 20, 0}}, 1, 1, true},
+      {"a figure too narrow for it, beside it too", {{0, 1, 0, 0.5, 0}, {1, 2, 0.5, 1, 1}}, 1, 2, false, std::nan(""),
+       std::nan(""), x0 + 1 / U},
+      {"a thin band under a band with the mark", {{0, 1, 0, 10, 1}, {1, 1.06, 10, 10.5, 1}, {1.06, 2, 10.5, 20, 0}}, 0, 1,
+       false, x0 + 10.0 / 3 / U, 2.0 / 3},
+      {"two thin bands with the mark",
+       {{0, 1.2, 0, 12, 0}, {1.2, 1.26, 12, 12.5, 1}, {1.26, 1.32, 12.5, 13, 1}, {1.32, 2, 13, 20, 0}}, 1.2, 1.26, true},
   };
   for (const Fall& fall : faelle) {
     FigurKomponente k(1, 0, {}, fall.zeilen);
@@ -766,6 +783,11 @@ TEST(ErddruckFigur, MinimumMarkClearOfLines) {
       EXPECT_NEAR(z, fall.z, 1e-6) << fall.name;
     }
     EXPECT_GT(links, std::max(x0, fall.links_ab)) << fall.name << ": the letter over the axis or the figure's edge";
+    double texte = 0;
+    for (const ZevCommand& c : cs)
+      if (c.code == 10) texte = std::max(texte, Drawing_Text_Width(c.text.c_str(), T / M));
+    const double spalte = x0 + (Max_Ordinate(k.a.n_aktiv, k.a.aktiv, 1) + C) / U - texte;
+    EXPECT_LT(rechts, spalte) << fall.name << ": the letter over the label column's texts (from " << spalte << " cm)";
     // Every segment drawn: lines, and the outlines of the filled parts.
     std::vector<std::array<double, 4>> strecken;
     for (const ZevCommand& c : cs) {
