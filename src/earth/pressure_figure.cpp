@@ -277,7 +277,8 @@ class Figur {
   // the axis, the figure's edges); else moved the least to where it does, in its own band or in
   // another drawn band (then tied to its band by a leader), or, where the figure is nowhere wide
   // enough, beside the figure's edge, short of the label column's texts. (A band too thin for it
-  // right under a band whose letter is written has none of its own.)
+  // right under a band whose letter is written, or right over a band with the mark, has none of
+  // its own.) No letter meets another.
   void Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorzeichen, double cx, double cz) const;
   void Richtungszeichen(const Band& b, int vorzeichen) const;
   void Pfeilkopf(double z) const {
@@ -653,10 +654,18 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
     Text_Setzen(std::move(t));
     mindestzeichen_.push_back(b.z2);
   };
+  // Nor where it would meet a letter set before (the record of the figure's texts), by the room
+  // kept from a band's line along the depth and a sign circle's across.
+  auto unbelegt = [&](double o, double z) {
+    const double x = x0_ + o * d_ * vorzeichen, rx = breit + Kreis_Luft * std::fabs(u_), rz = th / 2 + k_;
+    return std::none_of(bild_.texte.begin(), bild_.texte.end(), [&](const Figurtext& t) {
+      return t.x_min < x + rx && t.x_max > x - rx && t.z_min < z + rz && t.z_max > z - rz;
+    });
+  };
   {
     // At the centroid where no line of its band meets the letter.
     const auto [lo, hi] = spielraum(b, cz, th / 2, 0.0);
-    if (lo <= hi && o_eigen >= lo && o_eigen <= hi) {
+    if (lo <= hi && o_eigen >= lo && o_eigen <= hi && unbelegt(o_eigen, cz)) {
       zeichen(o_eigen, cz);
       return;
     }
@@ -704,7 +713,7 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
           if (lo > hi) continue;
           const double o = std::clamp(o_eigen, lo, hi);
           const double weg = std::hypot((z - cz) / m_, (o - o_eigen) / u_);
-          if (weg < beste) {
+          if (weg < beste && unbelegt(o, z)) {
             beste = weg;
             o_best = o;
             z_best = z;
@@ -721,6 +730,13 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
     mindestzeichen_.push_back(b.z2);
     return;
   }
+  // So too right over a drawn band that carries the mark (a part of it drawn) and is high enough
+  // for the letter: its own letter marks both.
+  if (!c_best && std::any_of(bs.begin(), bs.end(), [&](const Band& c) {
+        return &c != &b && c.gegeben && c.mindest != 0 && R4(c.z1 - b.z2) == 0 && c.z2 - c.z1 >= th + k_ / 2 &&
+               (R4(c.e1) != 0 || R4(c.e2) != 0);
+      }))
+    return;
   if (!c_best) suchen(false, th / 2 + k_);
   if (!c_best) {
     // (no room anywhere: at the centroid)

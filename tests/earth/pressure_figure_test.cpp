@@ -974,3 +974,57 @@ TEST(ErddruckFigur, SignCirclesClearOfTheMinimumLetter) {
     }
   EXPECT_GT(gesehen, 20);
 }
+
+// Minimum letters of neighbouring marked bands (style 1, active side): a thin band (thinner than
+// the letter, 0.2 m at 1 cm per m) right over a marked band has no letter of its own, the band
+// below marks both; and no two letters the layout records meet (their rooms, half an em across
+// and half the text height along the depth). Swept: the thin band 0.02–0.08 m at the head or
+// below a first band, the marked band under it 0.3–1.0 m high.
+TEST(ErddruckFigur, OneLetterForAThinBandOverAMarkedOne) {
+  for (double oben : {0.0, 0.5})
+    for (double d : {0.02, 0.05, 0.08})
+      for (double h : {0.3, 0.45, 0.6, 1.0}) {
+        std::vector<FigurZeile> aktiv;
+        if (oben > 0) aktiv.push_back({0, oben, 0, 10, 0});
+        aktiv.push_back({oben, oben + d, 10, 10, 1});
+        aktiv.push_back({oben + d, oben + d + h, 10, 12, 1});
+        aktiv.push_back({oben + d + h, 3, 12, 20, 0});
+        FigurKomponente k(1, 0, {}, aktiv);
+        const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, 20, C, T, U, M,
+                                                         Optionen(0, 3), true);
+        std::vector<const Figurtext*> zeichen;
+        for (const Figurtext& t : bild.texte)
+          if (t.art == Figurtextart::MINDEST) zeichen.push_back(&t);
+        const std::string fall = "thin band " + std::to_string(oben) + " + " + std::to_string(d) + " m over " +
+                                 std::to_string(h) + " m";
+        ASSERT_EQ(zeichen.size(), 1u) << fall;
+        // (in the band under the thin one, clear of its lines by half the letter)
+        EXPECT_GE(zeichen[0]->z_min, oben + d - 1e-9) << fall;
+        EXPECT_LE(zeichen[0]->z_max, oben + d + h + 1e-9) << fall;
+      }
+}
+
+// Two marked bands, each too thin for the letter, one under the other with a drawn band between
+// them thinner than the letter too: each letter led into a neighbouring band, the second kept off
+// the first.
+TEST(ErddruckFigur, MinimumLettersNeverMeet) {
+  for (double z = 0.6; z <= 1.21; z += 0.05)
+    for (double d : {0.03, 0.06, 0.1}) {
+      const std::vector<FigurZeile> aktiv = {{0, z, 0, 10, 0},           {z, z + d, 10, 10, 1},
+                                             {z + d, z + 2 * d, 10, 10, 0}, {z + 2 * d, z + 3 * d, 10, 10, 1},
+                                             {z + 3 * d, 3, 10, 20, 0}};
+      FigurKomponente k(1, 0, {}, aktiv);
+      const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, 20, C, T, U, M,
+                                                       Optionen(0, 3), true);
+      std::vector<const Figurtext*> zeichen;
+      for (const Figurtext& t : bild.texte)
+        if (t.art == Figurtextart::MINDEST) zeichen.push_back(&t);
+      EXPECT_EQ(zeichen.size(), 2u) << z << ", " << d;
+      for (std::size_t i = 0; i < zeichen.size(); ++i)
+        for (std::size_t j = i + 1; j < zeichen.size(); ++j) {
+          const Figurtext &a = *zeichen[i], &b = *zeichen[j];
+          EXPECT_FALSE(a.x_min < b.x_max && a.x_max > b.x_min && a.z_min < b.z_max && a.z_max > b.z_min)
+              << "bands at " << z << " m, " << d << " m thick: letters at " << a.z << " and " << b.z << " m meet";
+        }
+    }
+}
