@@ -15,7 +15,7 @@ void Figurlayout_Zeichnen(const Figurlayout& bild) {
       case Figurzug::FLAECHE: Draw_Filled_Polygon_If_Patterns(z.n, z.w, z.w + 4); break;
       case Figurzug::GRUPPE_AUF: Draw_Group_Begin(); break;
       case Figurzug::GRUPPE_ZU: Draw_Group_End(); break;
-      case Figurzug::TEXTHOEHE_3: Print_If_Open(Plot_Stream, " 7 %d\n", 3); break;
+      case Figurzug::FARBNUMMER: Print_If_Open(Plot_Stream, " 7 %d\n", z.n); break;
       case Figurzug::FARBBEFEHL:
         if (z.n == 59) Draw_Colour_Command_59();
         else if (z.n == 60) Draw_Colour_Command_60();

@@ -37,7 +37,7 @@ struct Figurzug {
     FLAECHE,        // n points (up to 4): x in w[0..3], z in w[4..7]
     GRUPPE_AUF,
     GRUPPE_ZU,
-    TEXTHOEHE_3,    // the writer's command 7 with 3 (the minimum letter's text size)
+    FARBNUMMER,     // n: a colour of the writer's palette (the minimum letter's: 3)
     FARBBEFEHL,     // n: 59, 60 or 61
     KREIS,          // filled circle: w[0], w[1] its centre, w[2] its radius
     BOGEN,          // circle line: w[0], w[1] its centre, w[2] its diameter

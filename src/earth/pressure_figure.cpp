@@ -602,12 +602,14 @@ void Figur::Flaechen(const Band& b, const std::vector<Band>& bs) {
   if (b.mindest != 0 && gezeichnet) {
     double cx = 0, cz = 0;
     Calc_Polygon_Centroid(letzte_flaeche_n_, letzte_flaeche_x_, letzte_flaeche_z_, &cx, &cz);
-    // (the band's labels keep the colour of its part, not the letter's)
+    // (the band's labels keep the colour of its part, not the letter's, and so do the lines drawn
+    // after it, as the band's value line)
     const int farbe = farbe_jetzt_;
     Schwarz();
-    Zug(Figurzug::TEXTHOEHE_3);
+    Zug(Figurzug::FARBNUMMER, 3);
     Mindestzeichen(b, bs, letzte_flaeche_vz_, cx, cz);
     farbe_jetzt_ = farbe;
+    Zug(Figurzug::FARBE, farbe);
     bild_.mindest_markiert = true;
   }
   Zug(Figurzug::GRUPPE_ZU);

@@ -170,6 +170,13 @@ TEST(ErddruckFigur, SignedFigureGolden) {
   // Colour mode 1 wraps each sign circle in the commands 61, 59 ... 60.
   EXPECT_EQ(Count(cs, 61), 3);
   EXPECT_EQ(Count(cs, 60), 3);
+  // The letter in the palette's colour 3 (7 3), and its part's red set again right after it.
+  for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
+    if (cs[i].code == 9 && cs[i].text == "M") {
+      EXPECT_EQ(cs[i + 1].code, 50);
+      EXPECT_EQ(cs[i + 1].numbers, (std::vector<double>{255, 0, 0}));
+    }
+  }
   // The "-" circle (its sign, command 10 "-") clear of the letter: at 3.888 m, not 4.083 m.
   for (const ZevCommand& c : cs) {
     if (c.code == 10 && c.text == "-") { EXPECT_NEAR(c.numbers[1], 11.0 / 3 + 2.5 / 3 * 17 / 64, 1e-4); }
