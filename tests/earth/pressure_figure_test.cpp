@@ -982,6 +982,19 @@ TEST(ErddruckFigur, SignCirclesClearOfTheMinimumLetter) {
   EXPECT_GT(gesehen, 20);
 }
 
+// The texts of one kind that the layout of an active figure (factor 1, one decimal, the axis at
+// x = C, window 0 to z_unten) records.
+std::vector<Figurtext> Aufgezeichnet(int stil, int farbmodus, const std::vector<FigurZeile>& aktiv, double ausdehnung,
+                                     double z_unten, Figurtextart art) {
+  FigurKomponente k(stil, farbmodus, {}, aktiv);
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, ausdehnung, C, T, U, M,
+                                                   Optionen(0, z_unten), true);
+  std::vector<Figurtext> aus;
+  for (const Figurtext& t : bild.texte)
+    if (t.art == art) aus.push_back(t);
+  return aus;
+}
+
 // Minimum letters of neighbouring marked bands (style 1, active side): a thin band (thinner than
 // the letter, 0.2 m at 1 cm per m) right over a marked band has no letter of its own, the band
 // below marks both; and no two letters the layout records meet (their rooms, half an em across
@@ -996,18 +1009,13 @@ TEST(ErddruckFigur, OneLetterForAThinBandOverAMarkedOne) {
         aktiv.push_back({oben, oben + d, 10, 10, 1});
         aktiv.push_back({oben + d, oben + d + h, 10, 12, 1});
         aktiv.push_back({oben + d + h, 3, 12, 20, 0});
-        FigurKomponente k(1, 0, {}, aktiv);
-        const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, 20, C, T, U, M,
-                                                         Optionen(0, 3), true);
-        std::vector<const Figurtext*> zeichen;
-        for (const Figurtext& t : bild.texte)
-          if (t.art == Figurtextart::MINDEST) zeichen.push_back(&t);
+        const std::vector<Figurtext> zeichen = Aufgezeichnet(1, 0, aktiv, 20, 3, Figurtextart::MINDEST);
         const std::string fall = "thin band " + std::to_string(oben) + " + " + std::to_string(d) + " m over " +
                                  std::to_string(h) + " m";
         ASSERT_EQ(zeichen.size(), 1u) << fall;
         // (in the band under the thin one, clear of its lines by half the letter)
-        EXPECT_GE(zeichen[0]->z_min, oben + d - 1e-9) << fall;
-        EXPECT_LE(zeichen[0]->z_max, oben + d + h + 1e-9) << fall;
+        EXPECT_GE(zeichen[0].z_min, oben + d - 1e-9) << fall;
+        EXPECT_LE(zeichen[0].z_max, oben + d + h + 1e-9) << fall;
       }
 }
 
@@ -1020,16 +1028,11 @@ TEST(ErddruckFigur, MinimumLettersNeverMeet) {
       const std::vector<FigurZeile> aktiv = {{0, z, 0, 10, 0},           {z, z + d, 10, 10, 1},
                                              {z + d, z + 2 * d, 10, 10, 0}, {z + 2 * d, z + 3 * d, 10, 10, 1},
                                              {z + 3 * d, 3, 10, 20, 0}};
-      FigurKomponente k(1, 0, {}, aktiv);
-      const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, C, 20, C, T, U, M,
-                                                       Optionen(0, 3), true);
-      std::vector<const Figurtext*> zeichen;
-      for (const Figurtext& t : bild.texte)
-        if (t.art == Figurtextart::MINDEST) zeichen.push_back(&t);
+      const std::vector<Figurtext> zeichen = Aufgezeichnet(1, 0, aktiv, 20, 3, Figurtextart::MINDEST);
       EXPECT_EQ(zeichen.size(), 2u) << z << ", " << d;
       for (std::size_t i = 0; i < zeichen.size(); ++i)
         for (std::size_t j = i + 1; j < zeichen.size(); ++j) {
-          const Figurtext &a = *zeichen[i], &b = *zeichen[j];
+          const Figurtext &a = zeichen[i], &b = zeichen[j];
           EXPECT_FALSE(a.x_min < b.x_max && a.x_max > b.x_min && a.z_min < b.z_max && a.z_max > b.z_min)
               << "bands at " << z << " m, " << d << " m thick: letters at " << a.z << " and " << b.z << " m meet";
         }
