@@ -65,8 +65,8 @@
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
   - a diagram's minimum-pressure caption or mark "M" over a value, a value of an earth-pressure
     figure written black among its values in colour, of a signed figure not in its sign's colour
-    (the drawing log's texts and colours), the mark outside the rows its table marks with "*" (see `caption_over_value_faults`,
-    `value_colour_faults`, `minimum_mark_band_faults`); a level mark's depth level with or right
+    (the drawing log's texts and colours), the mark outside the rows its table marks with "*"
+    (see `caption_over_value_faults`, `value_colour_faults`, `minimum_mark_band_faults`); a level mark's depth level with or right
     over another mark's triangle, a water symbol beside another depth's triangle without a line
     of its own (see `mark_text_faults`): these run with KW_PAGE_RULES=values too.
   - a masonry utilisation diagram with rows without a ratio that does not say what it draws
