@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -209,21 +210,16 @@ class Figur {
   double X(double v) const { return x0_ + v * d_; }
   // The end of a horizontal line at the axis side of the value.
   double Innen(double v) const { return seite_ == 1 ? std::min(x0_, X(v)) : std::max(x0_, X(v)); }
-  // The steps of the drawing, recorded.
-  void Zug(Figurzug::Art art, int n = 0) const {
+  // The steps of the drawing, recorded (their numbers in `w` from the first on).
+  void Zug(Figurzug::Art art, int n = 0, std::initializer_list<double> w = {}) const {
     if (!zuege_) return;
     Figurzug z;
     z.art = art;
     z.n = n;
+    std::copy(w.begin(), w.end(), z.w);
     bild_.zuege.push_back(z);
   }
-  void Linie(double x1, double z1, double x2, double z2) const {
-    if (!zuege_) return;
-    Figurzug z;
-    z.art = Figurzug::LINIE;
-    z.w[0] = x1, z.w[1] = z1, z.w[2] = x2, z.w[3] = z2;
-    bild_.zuege.push_back(z);
-  }
+  void Linie(double x1, double z1, double x2, double z2) const { Zug(Figurzug::LINIE, 0, {x1, z1, x2, z2}); }
   void Text_Setzen(Figurtext t) const {
     bild_.texte.push_back(std::move(t));
     Zug(Figurzug::TEXT, static_cast<int>(bild_.texte.size()) - 1);
@@ -331,6 +327,7 @@ class Figur {
   Figurlayout& bild_;
   bool zuege_;
   mutable std::vector<double> mindestzeichen_;  // the bottoms of the bands whose minimum letter is written
+  mutable double breiteste_text_ = -1;          // cm: the label column's widest text (-1: not measured yet)
   struct Marke {
     double oben, unten;  // depth range of the label's text at its own place
     std::string text;    // (empty: the component's symbol)
@@ -683,13 +680,17 @@ void Figur::Mindestzeichen(const Band& b, const std::vector<Band>& bs, int vorze
   // beyond its edges, short of the label column's texts (set to its far edge, none wider than
   // the widest value or stretch's text), between the band's top and bottom lines, which the
   // value lines to the label column and the step lines run along.
-  double texte = 0;
-  for (const Band& c : bs)
-    for (double w : {c.e1, c.e2})
-      if (w != a_->leer_marke) texte = std::max(texte, Drawing_Text_Width(Text(w).c_str(), th / std::fabs(m_)));
-  for (const Luecke& l : Luecken(bs))
-    texte = std::max(texte, Drawing_Text_Width(l.text.c_str(), th / std::fabs(m_)));
-  const double spalte = std::max(std::fabs(ausdehnung_), std::fabs(xl_ - x0_) - texte * std::fabs(u_));
+  // (the widest text measured once for the figure)
+  if (breiteste_text_ < 0) {
+    breiteste_text_ = 0;
+    for (const Band& c : bs)
+      for (double w : {c.e1, c.e2})
+        if (w != a_->leer_marke)
+          breiteste_text_ = std::max(breiteste_text_, Drawing_Text_Width(Text(w).c_str(), th / std::fabs(m_)));
+    for (const Luecke& l : Luecken(bs))
+      breiteste_text_ = std::max(breiteste_text_, Drawing_Text_Width(l.text.c_str(), th / std::fabs(m_)));
+  }
+  const double spalte = std::max(std::fabs(ausdehnung_), std::fabs(xl_ - x0_) - breiteste_text_ * std::fabs(u_));
   double beste = 1e300, o_best = 0, z_best = 0;
   const Band* c_best = nullptr;
   auto suchen = [&](bool nur_eigen, double hoch) {
@@ -781,16 +782,8 @@ void Figur::Richtungszeichen(const Band& b, int vorzeichen) const {
 void Figur::Symbolspalte(const Band& b) const {
   int q = static_cast<int>(3 * std::fabs(b.z2 - b.z1) / m_ + 0.5);
   if (q < 1) q = 1;
-  auto symbol = [&](double z) {
-    if (!zuege_) return;
-    Figurzug s;
-    s.art = Figurzug::BANDSYMBOL;
-    s.n = seite_;
-    s.w[0] = x0_, s.w[1] = z, s.w[2] = u_, s.w[3] = m_;
-    bild_.zuege.push_back(s);
-  };
-  for (int i = 0; i < q; ++i) symbol(b.z1 + i * (b.z2 - b.z1) / q);
-  symbol(b.z2);
+  for (int i = 0; i < q; ++i) Zug(Figurzug::BANDSYMBOL, seite_, {x0_, b.z1 + i * (b.z2 - b.z1) / q, u_, m_});
+  Zug(Figurzug::BANDSYMBOL, seite_, {x0_, b.z2, u_, m_});
 }
 
 void Figur::Stufenlinien(const Band& b, double e_p, double s_p, double z_p) const {
@@ -1064,15 +1057,8 @@ void Figur::Vorzeichen_Kreise(const Verlauf& v, int n, const ErddruckBand* baend
       if (seite_ == 0) e = -e;
       Zug(Figurzug::GRUPPE_AUF);
       Zug(Figurzug::MUSTER, 0);
-      if (zuege_) {
-        Figurzug k;
-        k.art = Figurzug::KREIS;
-        k.w[0] = x0_ + e / 2, k.w[1] = zm, k.w[2] = r;
-        bild_.zuege.push_back(k);
-        k.art = Figurzug::BOGEN;
-        k.w[2] = 2 * r;
-        bild_.zuege.push_back(k);
-      }
+      Zug(Figurzug::KREIS, 0, {x0_ + e / 2, zm, r});
+      Zug(Figurzug::BOGEN, 0, {x0_ + e / 2, zm, 2 * r});
       Figurtext t;
       t.art = Figurtextart::VORZEICHEN;
       t.text = a.extrem > 0 ? "+" : "-";
