@@ -272,7 +272,7 @@ int Check_Kellerwand(Kellerwand* w) {
   if (w->Schichtanzahl > 0) {
     Bodenprofil* p = &w->Bodenprofil;
     int n = w->Schichtanzahl;
-    if (w->Wandhoehe - w->Freihoehe < KW_MINDEST_ANSCHUETTHOEHE) {  // no backfill worth the name
+    if (!Boden_In_Rechnung(*w)) {  // no backfill worth the name
       n = 1;
       w->Schichtanzahl = 0;
     }

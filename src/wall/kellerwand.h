@@ -171,6 +171,13 @@ int Init_Kellerwand(Kellerwand* wall);
 // lower than KW_MINDEST_ANSCHUETTHOEHE is no backfill: the wall is computed without soil.
 int Check_Kellerwand(Kellerwand* wall);
 inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
+// The soil layers enter the calculation: layers given and a backfill (h − a) of at least
+// KW_MINDEST_ANSCHUETTHOEHE. The one rule for the record's check, the check-point depths and
+// the depth offset of the earth-pressure parameters (so that every depth of the report counts
+// from the ground when there is soil, and from the wall head when there is none).
+inline bool Boden_In_Rechnung(const Kellerwand& w) {
+  return w.Schichtanzahl > 0 && w.Wandhoehe - w.Freihoehe >= KW_MINDEST_ANSCHUETTHOEHE;
+}
 
 // Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².
 double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);

@@ -61,12 +61,14 @@ int Datenfehler(FILE* f, const std::string& grund) {
   return grund.empty() ? Show_Datenfehler() : Show_Datenfehler(grund);
 }
 
-// Step 5: the soil profile and the earth-pressure parameter block of the run.
-void Bodenprofil_Uebergabe(Kellerwand& w) {
+// Step 5: the soil profile and the earth-pressure parameter block of the run. The depth range
+// counts from the ground (head −a, foot h − a) only with soil in use: a wall whose backfill the
+// record's check drops counts every depth from its head, as the report's ground depth does.
+void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
   Bodenprofil& b = w.Bodenprofil;
-  if (w.Schichtanzahl > 0) {
+  if (boden) {
     p.oben = -a;
     p.fuss = h - a;
     p.zwischenschicht = w.Zwischenschicht;
@@ -388,7 +390,8 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
 
   // 4: check-point depths, of the wall as the record's check leaves it (it runs after this
   // step): a backfill lower than the minimum is computed without soil, its depths from the head.
-  const bool boden = w.Schichtanzahl > 0 && h - a >= KW_MINDEST_ANSCHUETTHOEHE;
+  lauf.boden = Boden_In_Rechnung(w);
+  const bool boden = lauf.boden;
   pk.z_knick = h + 1.0;
   if (w.Zweiseitig) {
     if (boden) {
@@ -604,7 +607,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
 
   // 5, 6: soil profile hand-over and the record's own data check.
   const KellerwandEingabeStand eingabe = Save_Kellerwand_Eingabe(&w);
-  Bodenprofil_Uebergabe(w);
+  Bodenprofil_Uebergabe(w, lauf.boden);
   if (Check_Kellerwand(&w) != 0) {
     // A refusal leaves the record as entered.
     Restore_Kellerwand_Eingabe(&w, eingabe);

@@ -17,6 +17,10 @@ struct KellerwandLauf {
   bool mauerwerk = false;  // a masonry wall (else reinforced concrete)
   bool ec = false;         // designed to the Eurocodes (else the national standards)
   bool reduziert = false;  // a reduced upper wall above a facing
+  // Soil in use (`Boden_In_Rechnung`, decided once before the record's check drops a backfill
+  // too low): the check-point depths and the depth offset count from the ground, else from the
+  // wall head.
+  bool boden = false;
   double E = 0.0;          // the modulus of the wall material the beam takes, MN/m²
   // The check set (`KellerwandNachweisSet`: concrete or masonry, national standard or Eurocode)
   // and the six check-kind switches: [0] first, [1] second, [2] third check kind active, [3] and
