@@ -5,6 +5,7 @@
 // by depth, the diagrams' depth axes, the closing) must then count from the same level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +100,7 @@ bool Check_At(const std::vector<std::string>& lines, const std::string& name, co
 // The depth axes of the results' diagrams (`markup`, the report's mark-up): each diagram draws the
 // wall's height H to 4 cm along its axis, a line of its own from the head to the foot, the
 // longest vertical line of the diagram; the axis's ends read as depths (m) in the drawing's own
-// measure (y = z · 4 cm / H). The sketch of the head, drawn to another scale, has no such line.
+// measure (y = z · 4 cm / H). The sketch of the head (1:60) draws these walls taller.
 struct Axis {
   double top, foot;
 };
