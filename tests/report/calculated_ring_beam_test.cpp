@@ -126,9 +126,10 @@ TEST_F(CalculatedRingBeam, GivenCheckDepthAtTheRingBeamTakesTheSideThatGoverns) 
   }
 }
 
-// The governing check the closing names lies at the ring beam (stiffer springs, 1000 MN/m; the
-// given check depth elsewhere, 0.20 m): the closing's block shows the side it names, with its
-// utilisation, not the other side's forces.
+// The governing check the closing names lies at the ring beam (stiffer springs, 1000 MN/m): the
+// closing's block shows the side it names, with its utilisation, not the other side's forces;
+// with the given check depth there as well, that check point shows it, and the closing adds no
+// block of its own.
 //   Two-sided, ring beam 1.375 m above the foot (0.88 m): the shear table prints at 0.88 m
 //   "0.087 -67.90 -1.77 2.6 -4.14 0.356 47.44" and "0.210 -67.90 -1.77 2.6 9.96 0.356 47.44";
 //   e = 1.77 / 67.90 = 0.026 m, t_c = min(1.5 · (0.30 − 0.052), 0.30) = 0.30 m, V_Rd = 47.44 kN/m
@@ -144,22 +145,27 @@ TEST_F(CalculatedRingBeam, GoverningCheckAtTheRingBeamShowsTheSideItNames) {
     const char* what;
     bool two_sided;
     double h_r;
-    const char* depth;
+    double check_depth;  // m below ground
+    const char* depth;   // of the ring beam, as printed
     double V_Ed, V_Rd, U;
   };
   const Case cases[] = {
-      {"two-sided", true, 1.375, "0.88", 9.96, 47.44, 0.210},
-      {"cantilever", false, 0.80, "1.45", 12.35, 43.50, 0.284},
+      {"two-sided", true, 1.375, 0.20, "0.88", 9.96, 47.44, 0.210},
+      {"cantilever", false, 0.80, 0.20, "1.45", 12.35, 43.50, 0.284},
+      {"two-sided, the given check depth at the ring beam", true, 1.375, 0.875, "0.88", 9.96, 47.44, 0.210},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Kellerwand* w = W3_Ring(c.two_sided, c.h_r, 1000.0, 0.20);
+    Kellerwand* w = W3_Ring(c.two_sided, c.h_r, 1000.0, c.check_depth);
     ASSERT_NE(w, nullptr);
     const std::vector<std::string> lines = Report(w);
     const std::vector<std::string> closing = Closing_Lines(lines);
     const std::string at = " bei z = " + std::string(c.depth) + " m";
     EXPECT_TRUE(Contains(closing, "s. Nachweis für Schubbeanspruchung"_cp + at)) << Dump(closing);
-    const Shear s = Shear_At(lines, "Maßgebender Nachweis"_cp + at + " (größte Ausnutzung)"_cp);
+    const std::string block = "Maßgebender Nachweis"_cp + at + " (größte Ausnutzung)"_cp;
+    const bool given_depth = std::fabs(c.check_depth - 0.875) < 1e-9;
+    EXPECT_EQ(Contains(lines, block), !given_depth);
+    const Shear s = Shear_At(lines, given_depth ? "Standsicherheitsnachweise"_cp + at : block);
     EXPECT_NEAR(s.V_Ed, c.V_Ed, 0.0101);
     EXPECT_NEAR(s.V_Rd, c.V_Rd, 0.0101);
     EXPECT_NEAR(s.U, c.U, 0.0011);
