@@ -13,6 +13,7 @@
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
 #include "wallcalc/check_points.h"
+#include "wallcalc/masonry_governing.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -284,6 +285,27 @@ bool Printed_Without_Ratio(MasonryCheckKind g, const CheckRecord& x) {
   return (x.flags & MW_PUNKT_GEFUEHRT) && Kellerwand_Ausnutzung_Ungueltig(x.U);
 }
 
+// What a check's record offers to the choice of the governing one: a failure without a ratio
+// -1, a check not carried out (nothing to carry) 0, else its utilisation.
+double Offer(MasonryCheckKind g, const CheckRecord& x) {
+  if (Printed_Without_Ratio(g, x)) return -1.0;
+  if (g != MasonryCheckKind::Eccentricity && !(x.flags & MW_PUNKT_GEFUEHRT)) return 0.0;
+  return x.U;
+}
+
+// The point whose record of check g in situation s the check at the given depth reads: where the
+// depth lies at a node of the beam, the forces may jump there (a ring beam's reaction in the
+// shear) and the node has a point on either side: the side that governs, as a reader of the
+// tables by depth takes the worse of the two rows at that depth; the upper one where both are
+// alike.
+int Given_Depth_Side(MasonryCheckKind g, const KellerwandErgebnisse& r, int s) {
+  const int oben = r.bei_z.index, unten = r.bei_z_unten.index;
+  if (unten <= oben || unten >= r.n_punkte || r.punkt_z[unten] != r.punkt_z[oben]) return oben;
+  const double u_oben = Offer(g, Record_Of(g, r, oben, s, -1));
+  const double u_unten = Offer(g, Record_Of(g, r, unten, s, -1));
+  return MwMassgebend::Gilt_Vor(u_unten, u_oben) ? unten : oben;
+}
+
 // Equal as the report prints utilisations (three decimals).
 bool Same_Printed_Utilisation(double a, double b) { return std::lround(a * 1000.0) == std::lround(b * 1000.0); }
 
@@ -353,27 +375,35 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   }
 
   for (const CheckPoint& cp : points) {
-    const MwPunktErgebnis& p = r.mw_punkte[cp.index];
+    // The point whose record a check reads: at the given depth the side that governs.
+    const auto at = [&](MasonryCheckKind g, int s) {
+      return cp.kind == 3 ? Given_Depth_Side(g, r, s) : cp.index;
+    };
     Write_Heading_Block(f, cp.heading, cp.z);
     for (int s : situations) {
       Begin_Free_Text(f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
       if (sw.Ausgabe_Mw_Druck) {
-        Write_Compression(f, p.druck[s]);
-        printed.push_back({cp.index, MasonryCheckKind::Compression, s});
+        const int k = at(MasonryCheckKind::Compression, s);
+        Write_Compression(f, r.mw_punkte[k].druck[s]);
+        printed.push_back({k, MasonryCheckKind::Compression, s});
       }
       if (sw.Ausgabe_Mw_Biegezug && cp.kind >= 2) {
-        Write_Bending_Tension(f, p.biegezug[s]);
-        printed.push_back({cp.index, MasonryCheckKind::BendingTension, s});
+        const int k = at(MasonryCheckKind::BendingTension, s);
+        Write_Bending_Tension(f, r.mw_punkte[k].biegezug[s]);
+        printed.push_back({k, MasonryCheckKind::BendingTension, s});
       }
       if (sw.Ausgabe_Mw_Schub) {
-        Write_Shear(f, p.schub[s]);
-        printed.push_back({cp.index, MasonryCheckKind::Shear, s});
+        const int k = at(MasonryCheckKind::Shear, s);
+        Write_Shear(f, r.mw_punkte[k].schub[s]);
+        printed.push_back({k, MasonryCheckKind::Shear, s});
       }
       std::fputs("#END_OF_TEXT\n", f);
     }
     if (sw.Ausgabe_Mw_Exzentrizitaet) {
-      printed.push_back({cp.index, MasonryCheckKind::Eccentricity, 0});
+      const int k = at(MasonryCheckKind::Eccentricity, 0);
+      const MwPunktErgebnis& p = r.mw_punkte[k];
+      printed.push_back({k, MasonryCheckKind::Eccentricity, 0});
       ZEV_setYPositionCM(f, 1, -0.3f);
       // Without further situations the block is indented by 0.4 cm, then the margin of the
       // check points (0) again: the margin call sets the margin, it does not shift it.
@@ -457,9 +487,21 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   if (g == MasonryCheckKind::Other) return;
+  // The point at z whose record holds the governing utilisation (where the forces jump at z, the
+  // side of it that governs), else the first at z.
   int point = -1;
-  for (int p = 0; p < r.n_punkte && point < 0; ++p)
-    if (std::fabs(r.punkt_z[p] - z) < 0.0005) point = p;
+  for (int p = 0; p < r.n_punkte; ++p) {
+    if (std::fabs(r.punkt_z[p] - z) >= 0.0005) continue;
+    if (point < 0) point = p;
+    const int b = g == MasonryCheckKind::Buckling ? Buckling_Record(r, p) : -1;
+    bool holds = false;
+    for (int s : Present_Situations(r.situation_maske))
+      holds = holds || Same_Printed_Utilisation(Governing_Utilisation(g, r, p, s, b), U);
+    if (holds) {
+      point = p;
+      break;
+    }
+  }
   if (point < 0) return;
   // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
   // said it.

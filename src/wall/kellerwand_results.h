@@ -516,6 +516,11 @@ struct KellerwandErgebnisse {
   KellerwandPunkt max_bewehrung;          // largest governing quantity of the concrete design
   KellerwandPunkt max_druckausnutzung;    // worst masonry compression utilisation
   KellerwandPunkt bei_z;                  // the given check depth
+  // The given check depth's side below: where the depth lies at a node of the beam (within its
+  // same point), the forces may jump there (a ring beam's reaction in the shear), and the node has
+  // a point on either side, `bei_z` the one above, this one the one below; the checks at the
+  // depth take the side that governs. `bei_z` itself where the depth has one point.
+  KellerwandPunkt bei_z_unten;
   StbZusammenfassung stb;
   MwZusammenfassung mw;
   double einfuegekoten[KW_EINFUEGEKOTEN];

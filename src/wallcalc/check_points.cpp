@@ -8,6 +8,7 @@
 
 #include "base/allocation.h"
 #include "base/rounding.h"
+#include "beam/clc_dula.h"
 #include "masonry/masonry_checks.h"
 #include "wall/kellerwand.h"
 #include "wallcalc/extreme_packing.h"
@@ -117,7 +118,27 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
     return -1;
   };
   if (const int p = erster_tiefer(pk.z_knick); p >= 0) r.knickpunkt = {p, r.punkt_z[p]};
-  if (const int p = erster_tiefer(pk.z_bei); p >= 0) r.bei_z = {p, r.punkt_z[p]};
+  // The given depth at a node of the beam (within the beam's same point of the node, or exactly
+  // at it): the node's points on either side of it (at one depth, as the beam's keys take the two
+  // sides of a section boundary), where the forces may jump; else its own point. (The tolerance
+  // is the wall's beam problem's, the last one the run defined.)
+  if (const int p = erster_tiefer(pk.z_bei); p >= 0) {
+    r.bei_z = r.bei_z_unten = {p, r.punkt_z[p]};
+    const auto abstand = [&](int q) { return std::fabs(b->tiefe[q] - pk.z_bei); };
+    int knoten = 0;
+    for (int q = 1; q < n; ++q)
+      if (abstand(q) < abstand(knoten)) knoten = q;
+    if (abstand(knoten) <= 2.0 * ClcDulaTolerance) {
+      const auto seite = [&](int q) {
+        return std::fabs(b->tiefe[q] - b->tiefe[knoten]) <= 0.25 * ClcDulaTolerance;
+      };
+      int oben = knoten, unten = knoten;
+      while (oben > 0 && seite(oben - 1)) --oben;
+      while (unten + 1 < n && seite(unten + 1)) ++unten;
+      r.bei_z = {oben, r.punkt_z[oben]};
+      r.bei_z_unten = {unten, r.punkt_z[unten]};
+    }
+  }
 
   const bool mauerwerk = w->Material == KW_MAUERWERK;
   const int kapazitaet = Extrem_Kapazitaet(WANDBALKEN_PUNKTE);

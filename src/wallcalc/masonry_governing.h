@@ -21,12 +21,17 @@ struct MwMassgebend {
     s.flags |= KW_MW_GZG;
     Nimmt(s.U_gzg, s.z_gzg, u, z);
   }
+  // Whether utilisation u governs over U: a failure without a ratio over every other, else the
+  // larger (of two alike the one there first).
+  static bool Gilt_Vor(double u, double U) {
+    if (Kellerwand_Ausnutzung_Ungueltig(U)) return false;
+    return Kellerwand_Ausnutzung_Ungueltig(u) || u > U;
+  }
 
  private:
   // Keeps u at z where it governs over U at Z; true when it does.
   static bool Nimmt(double& U, double& Z, double u, double z) {
-    if (Kellerwand_Ausnutzung_Ungueltig(U)) return false;
-    if (!Kellerwand_Ausnutzung_Ungueltig(u) && u <= U) return false;
+    if (!Gilt_Vor(u, U)) return false;
     U = u;
     Z = z;
     return true;

@@ -93,10 +93,12 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
   }
 }
 
-// The buckling check of special point b (point p, situation s) with the point's force sets: 1
-// done, 0 an error of the check (the run ends).
+// The buckling check of special point b (point p, situation s) with the point's force sets into
+// its record; `zweite_seite`: p is the second side of the special point's depth (the given depth
+// at a node of the beam), whose check replaces the first side's where it governs. 1 done, 0 an
+// error of the check (the run ends).
 int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend, int b, int p, int s,
-            const MwSchnittgroessen* saetze, int n_saetze) {
+            const MwSchnittgroessen* saetze, int n_saetze, bool zweite_seite) {
   KellerwandErgebnisse& r = w->Ergebnisse;
   MwBemop* o = w->Parameter.Mw;
   const int* code = lauf.Check_Codes.code;
@@ -112,8 +114,12 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
     sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
     return 0;
   }
-  Kellerwand_Mw_Knicken_Nehmen(r.mw_knicken[b].situation[s], k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p],
-                               massgebend);
+  MwDruckErgebnis x{};
+  Kellerwand_Mw_Knicken_Nehmen(x, k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p], massgebend);
+  MwDruckErgebnis& ziel = r.mw_knicken[b].situation[s];
+  if (!zweite_seite ||
+      MwMassgebend::Gilt_Vor(Kellerwand_Mw_Angebot(x.U, x.flags), Kellerwand_Mw_Angebot(ziel.U, ziel.flags)))
+    ziel = x;
   return 1;
 }
 
@@ -173,9 +179,14 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
           massgebend(-1.0, r.punkt_z[Kellerwand_Schlankheit_Punkt(r)], "Schlankheit");
         }
       }
-      // Buckling at the special points.
-      for (int b = 0; b < 3 && knick_vorher; ++b)
-        if (spezial[b] == p && !Knicken(w, lauf, f, massgebend, b, p, s, saetze, n_saetze)) return 0;
+      // Buckling at the special points; at the given depth on both sides of a node there (the
+      // one below after the one above), the side that governs.
+      for (int b = 0; b < 3 && knick_vorher; ++b) {
+        const bool zweite_seite = b == 2 && p == r.bei_z_unten.index && p != r.bei_z.index;
+        if ((spezial[b] == p || zweite_seite) &&
+            !Knicken(w, lauf, f, massgebend, b, p, s, saetze, n_saetze, zweite_seite))
+          return 0;
+      }
     }
   }
   return 1;
