@@ -321,7 +321,7 @@ MwBemop* Read_MwBemop(int* number, FILE* stream) {
         Free_MwBemop(r);
         return nullptr;
       }
-      Setze(*r, *f, Block_Double_As_Written(wert));
+      Setze(*r, *f, f->typ == BemopFeldTyp::Double ? Block_Double_As_Written(wert) : wert);
     }
     if (v == 9) Lies_Version9_Zeilenrest(r, stream);
     // Versions 4 to 25 stored the overlap as a share of the unit height. The overlap in mm is
