@@ -5,6 +5,7 @@
 
 #include "base/allocation.h"
 #include "base/read_fault.h"
+#include "bemop/block_value.h"
 #include "bemop/stb_bemop_fields.h"
 #include "bemop/state_block.h"
 #include "base/text_tokens.h"
@@ -285,10 +286,11 @@ void Write_MwBemop(MwBemop* record, int number, FILE* stream) {
   const auto& layout = Layout();
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const MwFeld& f = *layout[i];
+    std::fputc(' ', stream);
     if (f.typ == BemopFeldTyp::Int)
-      std::fprintf(stream, " %d", static_cast<int>(Wert(*record, f)));
+      std::fprintf(stream, "%d", static_cast<int>(Wert(*record, f)));
     else
-      std::fprintf(stream, " %lf", Wert(*record, f));
+      Write_Block_Double(stream, Wert(*record, f));
     if (i + 1 == layout.size() || layout[i + 1]->zeile != f.zeile) std::fputc('\n', stream);
   }
 }
@@ -319,11 +321,20 @@ MwBemop* Read_MwBemop(int* number, FILE* stream) {
         Free_MwBemop(r);
         return nullptr;
       }
-      Setze(*r, *f, wert);
+      Setze(*r, *f, f->typ == BemopFeldTyp::Double ? Block_Double_As_Written(wert) : wert);
     }
     if (v == 9) Lies_Version9_Zeilenrest(r, stream);
-    // Versions 4 to 25 stored the overlap as a share of the unit height.
-    if (v >= 4 && v <= 25) r->ueberbindemass *= r->stein_hoehe;
+    // Versions 4 to 25 stored the overlap as a share of the unit height. The overlap in mm is
+    // admitted as a value read: the writer stores it, and a file that opens opens again.
+    if (v >= 4 && v <= 25) {
+      const double ueberbindemass = r->ueberbindemass * r->stein_hoehe;
+      if (!Lesewert_Zulaessig(ueberbindemass)) {
+        Set_Lesefehler_Feld("ueberbindemass");
+        Free_MwBemop(r);
+        return nullptr;
+      }
+      r->ueberbindemass = Block_Double_As_Written(ueberbindemass);
+    }
   }
   if (v < 21) r->verbandsmauerwerk = 1;
   Check_MwBemop(r);

@@ -116,7 +116,9 @@ int Check_MwBemop(MwBemop* record);
 void Write_MwBemop(MwBemop* record, int number, FILE* stream);
 // Reads one block into a new record (caller owns it); null when the version is above 27, a
 // value is missing, no number, not finite or beyond LESEWERT_GRENZE (the field is then noted,
-// Set_Lesefehler_Feld), or memory runs out. No message.
+// Set_Lesefehler_Feld), the overlap of versions 4 to 25 (a share of the unit height) gives
+// more than LESEWERT_GRENZE mm (ueberbindemass noted), or memory runs out. No message. A double
+// is taken as it is written (six decimals, block_value.h).
 MwBemop* Read_MwBemop(int* number, FILE* stream);
 
 // Forgets the template and the standard (tests).

@@ -7,6 +7,7 @@
 #include "base/calc_ui_hooks.h"
 #include "text/cp850.h"
 #include "base/read_fault.h"
+#include "bemop/block_value.h"
 #include "bemop/stb_bemop_fields.h"
 #include "bemop/state_block.h"
 #include "base/text_tokens.h"
@@ -146,7 +147,7 @@ bool Lies_Plaetze(StbBemop* r, FILE* f, int v) {
       Set_Lesefehler_Feld(p.feld ? p.feld->name : "Stahlbeton-Optionen");
       return false;
     }
-    if (p.feld) Set_StbBemop_Feld_Wert(*r, *p.feld, wert);
+    if (p.feld) Set_StbBemop_Feld_Wert(*r, *p.feld, p.typ == BemopFeldTyp::Double ? Block_Double_As_Written(wert) : wert);
   }
   return true;
 }
@@ -188,7 +189,7 @@ void Write_StbBemop_Text(StbBemop* record, int number, FILE* stream) {
     if (p.typ == BemopFeldTyp::Int)
       std::fprintf(stream, "%ld", static_cast<long>(wert));
     else
-      std::fprintf(stream, "%lf", wert);
+      Write_Block_Double(stream, wert);
     if (i + 1 == layout.size() || layout[i + 1].zeile != p.zeile) std::fputc('\n', stream);
   }
 }

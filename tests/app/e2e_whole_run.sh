@@ -70,8 +70,9 @@
 #                   failure said, the input file saved and "Schreibfehler !!!" for the report
 #   refusal_texts   values just beyond their rules (a strength of 0.0009 MN/m², a variable head
 #                   load of a category without action, a backfill of -0.0006 m, a unit weight
-#                   of -0.00105 kN/m³): refused by the box with the value as typed and the rule
-#                   as it is checked
+#                   of -0.00105 kN/m³) and values too small for the message's decimals (a
+#                   height of 1e-300 m, a strip of -1e-300 m): refused by the box with the value
+#                   as typed and the rule as it is checked
 #   failed_save     a save of the input that fails (a folder where its temporary file goes,
 #                   a full disk) or is ended by a kill: the report and PDF there before stay
 #                   byte for byte, the input file keeps its bytes, and where the kept report
@@ -369,6 +370,9 @@ $COMPUTE_PRINT_SAVE"
 # calculation after it, whose refusal had no box); W2 with the free height 2.6006 m of its 2.60 m
 # wall (backfill h - a = -0.0006 m, admitted from -0.0005 m on); W1 with the unit weight
 # -0.00105 kN/m³ (refused below 0; "-0.001" would be refused too, but is not the value typed).
+# Values too small for the message's decimals in powers of ten, not as a 0 with three hundred
+# decimals: W1 1e-300 m high; W2 with its surcharge a strip from 1e-300 m to 4.9e-324 m
+# (l = -1e-300 m).
 refusal_texts_case() {
   refused_value() {
     local name=$1 wall=$2 program=$3 expected=$4 where=$5
@@ -398,6 +402,8 @@ fk|W3|/^ 0 27$/ { print; getline; print; getline; sub(/^ 0\.000000 5\.000000 /, 
 category|W2|$1 == "Decke_EG" { $5 = "3"; $6 = "9" } { print }|Kategorie der veränderlichen Wandkopflast 1 = 9: nicht in der Liste (0 A/B, 1 C/D, 2 E, 4 S; aus älteren Dateien 3 und 5 bis 8)|calc
 backfill|W2|NR == 2 { $4 = "2.600600" } { print }|Anschütthöhe = -0.0006 m: kleiner als -0.0005 m (Freihöhe größer als die Wandhöhe)|main
 unitweight|W1|NR == 2 { $6 = "-0.001050" } { print }|Wichte Kellerwand γ = -0.00105 kN/m³: darf nicht negativ sein|main
+tinyheight|W1|NR == 2 { $1 = "1e-300" } { print }|Wandhöhe h = 1e-300 m: kleiner als die kleinste berechenbare Höhe 0.02 m|main
+tinystrip|W2|$0 == " Baustelle 3 1 0.000000" { $0 = " Baustelle 3 0 0.000000" } $0 == " 0.000000 -1.000000 10.000000" { $0 = " 1e-300 4.9e-324 10.000000" } { print }|Lastlänge l (1. Auflast) = -1e-300 m: darf nicht negativ sein|calc
 CASES
   all_done
 }

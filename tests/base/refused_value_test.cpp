@@ -60,4 +60,48 @@ TEST(RefusedValue, PrintedWithTheDigitsItTakesToReadAsRefused) {
   }
 }
 
+// A value so small that its field's decimals show only zeros is printed in powers of ten (as
+// "%e" prints it) once its first digit lies beyond the fourth decimal, where "%g" turns to them
+// too: 1e-300 is not a 0 followed by three hundred decimals. Still refused by the rule and read
+// as typed; a value the field's decimals show, or one from the fourth decimal up, stays plain.
+TEST(RefusedValue, AValueTooSmallForItsDecimalsInPowersOfTen) {
+  struct Fall {
+    const char* was;
+    double wert;
+    int stellen;
+    std::function<bool(double)> verweigert;
+    const char* text;
+  };
+  const auto unter_2cm = [](double h) { return h < 0.02; };  // the smallest wall height
+  const auto negativ = [](double l) { return l < 0.0; };
+  const Fall faelle[] = {
+      {"wall height 1e-300 m", 1e-300, 2, unter_2cm, "1e-300"},
+      // A strip from 1e-300 m to 4.9e-324 m: l = 4.9e-324 - 1e-300 = -1e-300 m.
+      {"strip length -1e-300 m", 4.9e-324 - 1e-300, 2, negativ, "-1e-300"},
+      // 4.9e-324 is the smallest double above 0 (4.94e-324); its shortest text that reads as it
+      // is "5e-324", the digits beyond add nothing the double holds.
+      {"the smallest double", 4.9e-324, 2, unter_2cm, "5e-324"},
+      {"1e-7 with two decimals", 1e-7, 2, unter_2cm, "1e-07"},
+      {"-1e-7 with three decimals", -1e-7, 3, negativ, "-1e-07"},
+      // 1.5e-7 as "2e-07" is 33 % off the value, "1.5e-07" is the value.
+      {"1.5e-7: its leading digits", 1.5e-7, 2, unter_2cm, "1.5e-07"},
+      // "1e-07" and "1.00e-07" lie within a hundredth of 1.004e-7 but are admitted by the rule.
+      {"never read as admissible", 1.004e-7, 2, [](double x) { return x > 1.0035e-7; }, "1.004e-07"},
+      {"9e-5: beyond the fourth decimal", 0.00009, 2, unter_2cm, "9e-05"},
+      // From the fourth decimal up the zeros are few: a plain number, as before.
+      {"0.0001 with two decimals", 0.0001, 2, unter_2cm, "0.0001"},
+      {"0.004 with two decimals", 0.004, 2, unter_2cm, "0.004"},
+      {"-0.0004 with two decimals", -0.0004, 2, negativ, "-0.0004"},
+      // The field's decimals show the value: a plain number however small.
+      {"5e-5 with six decimals", 0.00005, 6, unter_2cm, "0.000050"},
+      {"0.01 with two decimals", 0.01, 2, unter_2cm, "0.01"},
+      {"zero", 0.0, 2, unter_2cm, "0.00"},
+      {"-3 m", -3.0, 2, negativ, "-3.00"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    EXPECT_EQ(Refused_Value_Text(f.wert, 'f', f.stellen, f.verweigert), f.text);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/read_fault.h"
+#include "bemop/bemop_feldwort.h"
+#include "text/cp850.h"
+
 using namespace bemop_test;
 
 namespace {
@@ -185,6 +189,59 @@ TEST_F(MwBemopTest, OverlapOfOldVersionsIsAShareOfTheUnitHeight) {
   EXPECT_DOUBLE_EQ(r26->ueberbindemass, 99.2);
   Free_MwBemop(r);
   Free_MwBemop(r26);
+}
+
+// The overlap of versions 4 to 25, a share times the unit height, is admitted as a value read:
+// up to LESEWERT_GRENZE (1e12 mm) it reads, writes and reads again to the same bytes; beyond, the
+// block is refused with the overlap named, as a value read beyond it, and not written so that
+// the next read refuses it. Each value read is admitted (the share and the height alone below
+// 1e12); only their product is not.
+TEST_F(MwBemopTest, OverlapOfOldVersionsBeyondTheReadLimitIsRefusedByName) {
+  Set_MwBemop_Norm(MW_NORM_DIN1053);
+  struct Fall {
+    const char* anteil;
+    const char* hoehe;
+    const char* ueberbindemass;  // as written; null: refused
+  };
+  const Fall faelle[] = {
+      {"0.4", "248", "99.200000"},
+      {"1000000", "1000000", "1000000000000.000000"},  // 1e12 mm, the limit itself
+      {"1000001", "1000000", nullptr},                 // 1.000001e12
+      {"18000000", "74800000", nullptr},               // 1.3464e15
+      {"-1000001", "1000000", nullptr},
+  };
+  for (int version : {5, 25}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::to_string(version) + ": " + f.anteil + " × " + f.hoehe);
+      std::string t = V5;
+      t.replace(0, 5, " 1 " + std::to_string(version) + "\n");
+      if (version == 25) {
+        // The later groups from the written block of the same values.
+        MwBemop g = Geaendert();
+        const std::string geschrieben = Schreibe_Mw(&g);
+        t = " 1 25\n" + geschrieben.substr(geschrieben.find('\n') + 1);
+        t.erase(t.rfind(" 0\n")) += "\n";  // without the value of version 27
+      }
+      t = record_test::Replace_Token(record_test::Replace_Token(t, 6, 7, f.anteil), 8, 3, f.hoehe);
+      Reset_Lesefehler_Feld();
+      MwBemop* r = Lies_Mw(t);
+      if (f.ueberbindemass == nullptr) {
+        EXPECT_EQ(r, nullptr);
+        EXPECT_EQ(Get_Lesefehler_Feld(), "ueberbindemass");
+        EXPECT_EQ(Get_MwBemop_Feldwort(Get_Lesefehler_Feld()), "Mauerwerk: Überbindemaß üSt"_cp);
+        Free_MwBemop(r);
+        continue;
+      }
+      ASSERT_NE(r, nullptr) << t;
+      const std::string erst = Schreibe_Mw(r);
+      EXPECT_EQ(record_test::Replace_Token(erst, 6, 7, f.ueberbindemass), erst);
+      MwBemop* zurueck = Lies_Mw(erst);
+      ASSERT_NE(zurueck, nullptr) << erst;
+      EXPECT_EQ(Schreibe_Mw(zurueck), erst);
+      Free_MwBemop(r);
+      Free_MwBemop(zurueck);
+    }
+  }
 }
 
 // Version 20: the block ends after knotenmomente_voll; older than 21 means bonded masonry,

@@ -11,6 +11,7 @@
 
 #include "base/read_fault.h"
 #include "bemop/bemop_feldwort.h"
+#include "bemop/material_refresh_seam.h"
 #include "bemop/stb_bemop_fields.h"
 #include "text/cp850.h"
 #include "bemop/bemop_fixture.h"
@@ -108,6 +109,57 @@ TEST_F(OptionReadBack, MasonryBlockRefusesHostileValuesByNameOrRoundTrips) {
       {"int beyond int32", 2, 2, "99999999999", "sfk"},
   };
   Check_Cases<MwBemop>(text, cases, Read_MwBemop, Mw_Text, Free_MwBemop);
+}
+
+// A value the check derives from values read with more decimals than the writer keeps comes out
+// the same once saved: each double is taken as its six written decimals read, so the derived
+// value is derived from those both times (read → write → read → write, both writes equal), and
+// the first write already holds the rounded input.
+TEST_F(OptionReadBack, ValuesReadWithMoreDecimalsThanWrittenDeriveTheSameOnceSaved) {
+  // Concrete of density 1068.0000001 kg/m³ (lightweight: below 2001) with the program's material
+  // refresh: E_cm grows with (ρ/2200)², 2 E_cm/ρ ≈ 11 MN/m² per kg/m³, so the 1e-7 kg/m³ the
+  // writer drops moves E_cm by about 1e-6 MN/m², its last written digit. Line 26, place 1.
+  Reset_StbBemop_Material_Refresh();
+  StbBemop* s = Create_StbBemop();
+  const std::string stb = Replace_Token(Stb_Text(s), 26, 1, "1068.0000001");
+  Free_StbBemop(s);
+  // Masonry units 0.0010615 mm high with no overlap given: the check takes 0.4 h, 0.0004246 mm
+  // from the value read, 0.0004244 from the 0.001061 written. Line 8, place 3; line 6, place 7.
+  Set_MwBemop_Norm(MW_NORM_DIN1053);
+  MwBemop* m = Create_MwBemop();
+  const std::string mw = Replace_Token(Replace_Token(Mw_Text(m), 8, 3, "0.0010615"), 6, 7, "0");
+  Free_MwBemop(m);
+
+  const auto lies_stb = [](const std::string& t) {
+    TextFile in(t);
+    int nummer = 0;
+    return Read_StbBemop(&nummer, in.f);
+  };
+  const auto lies_mw = [](const std::string& t) {
+    TextFile in(t);
+    int nummer = 0;
+    return Read_MwBemop(&nummer, in.f);
+  };
+  StbBemop* a = lies_stb(stb);
+  ASSERT_NE(a, nullptr);
+  const std::string stb_erst = Stb_Text(a);
+  EXPECT_EQ(Replace_Token(stb_erst, 26, 1, "1068.000000"), stb_erst) << "the density as written";
+  StbBemop* b = lies_stb(stb_erst);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(Stb_Text(b), stb_erst);
+  Free_StbBemop(a);
+  Free_StbBemop(b);
+
+  MwBemop* c = lies_mw(mw);
+  ASSERT_NE(c, nullptr);
+  const std::string mw_erst = Mw_Text(c);
+  EXPECT_EQ(Replace_Token(Replace_Token(mw_erst, 8, 3, "0.001061"), 6, 7, "0.000424"), mw_erst)
+      << "0.4 × 0.001061 = 0.0004244";
+  MwBemop* d = lies_mw(mw_erst);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Mw_Text(d), mw_erst);
+  Free_MwBemop(c);
+  Free_MwBemop(d);
 }
 
 // Every field a block's reader can refuse is named in the words of the sheet's tab: each place

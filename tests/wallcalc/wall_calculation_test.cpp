@@ -209,6 +209,19 @@ TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
        " Nachweisstelle bei z = -7.50 m: darf nicht negativ sein"},
       {"concrete wall of 8 cm", [](Kellerwand* w) { w->Wanddicke = 8.0; },
        " Wanddicke d = 8.00 cm: kleiner als die Mindestdicke 10.0 cm"},
+      // Values too small for the two decimals read in powers of ten, not as a 0 with three
+      // hundred decimals; a strip from 1e-300 m to 4.9e-324 m is l = -1e-300 m long.
+      {"height 1e-300 m", [](Kellerwand* w) { w->Wandhoehe = 1e-300; },
+       " Wandhöhe h = 1e-300 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+      {"strip from 1e-300 m to 4.9e-324 m",
+       [](Kellerwand* w) {
+         w->Lasten.AuflastAnzahl = 1;
+         w->Lasten.AuflastUnbegrenzt[0] = 0;
+         w->Lasten.AuflastAnfang[0] = 1e-300;
+         w->Lasten.AuflastEnde[0] = 4.9e-324;
+         w->Lasten.AuflastWert[0] = 5.0;
+       },
+       " Lastlänge l (1. Auflast) = -1e-300 m: darf nicht negativ sein"_cp},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -222,6 +235,7 @@ TEST_F(WallCalculation, BadValuesAreRefusedBeforeTheAnalysis) {
     EXPECT_EQ(liste, std::string(" Datenfehler !!!\n") + f.zeile + "\n") << cp850::To_Utf8(liste);
     // The box shows the same reason under its title.
     EXPECT_NE(wall_test::Messages().find("Datenfehler !!!"), std::string::npos);
+    EXPECT_NE(wall_test::Messages().find(f.zeile + 1), std::string::npos) << cp850::To_Utf8(wall_test::Messages());
     // Nothing the user entered has changed: the input file text is the same.
     EXPECT_EQ(Write_Text(w), vorher);
     EXPECT_EQ(std::memcmp(&schicht, &w->Bodenprofil.schichten[0], sizeof schicht), 0);

@@ -518,6 +518,44 @@ TEST_F(WallInputCheck, ValuesJustBeyondTheirLimitsReadAsRefused) {
   }
 }
 
+// A value so small that the message's decimals show only zeros and its first digit lies beyond
+// the fourth decimal reads in powers of ten, not as a 0 with hundreds of decimals; from the
+// fourth decimal up it stays a plain number. Refused by field and rule as any other value.
+TEST_F(WallInputCheck, ValuesTooSmallForTheirDecimalsReadInPowersOfTen) {
+  const auto streifen = [](double anfang, double ende) {
+    return [anfang, ende](Kellerwand* w) {
+      w->Lasten.AuflastAnzahl = 1;
+      w->Lasten.AuflastUnbegrenzt[0] = 0;
+      w->Lasten.AuflastAnfang[0] = anfang;
+      w->Lasten.AuflastEnde[0] = ende;
+    };
+  };
+  const Fall faelle[] = {
+      {"height 1e-300 m", [](Kellerwand* w) { w->Wandhoehe = 1e-300; }, "Wandhöhe h"_cp,
+       "1e-300 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+      // 4.9e-324 reads as the smallest double above 0, 4.94e-324, whose shortest text is 5e-324.
+      {"height 4.9e-324 m", [](Kellerwand* w) { w->Wandhoehe = 4.9e-324; }, "Wandhöhe h"_cp,
+       "5e-324 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+      // A strip from 1e-300 m to 4.9e-324 m: l = 4.9e-324 - 1e-300 = -1e-300 m.
+      {"strip from 1e-300 m to 4.9e-324 m", streifen(1e-300, 4.9e-324), "Lastlänge l (1. Auflast)"_cp,
+       "-1e-300 m: darf nicht negativ sein"_cp},
+      {"height 1e-7 m", [](Kellerwand* w) { w->Wandhoehe = 1e-7; }, "Wandhöhe h"_cp,
+       "1e-07 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+      {"unit weight -1.5e-7", [](Kellerwand* w) { w->Wichte = -1.5e-7; }, "Wichte Kellerwand γ"_cp,
+       "-1.5e-07 kN/m³: darf nicht negativ sein"_cp},
+      {"height 0.004 m", [](Kellerwand* w) { w->Wandhoehe = 0.004; }, "Wandhöhe h"_cp,
+       "0.004 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+      {"height 0.01 m", [](Kellerwand* w) { w->Wandhoehe = 0.01; }, "Wandhöhe h"_cp,
+       "0.01 m: kleiner als die kleinste berechenbare Höhe 0.02 m"_cp},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::string grund;
+    EXPECT_EQ(Pruefe(f, &grund), 1);
+    EXPECT_NE(grund.find(std::string(f.feld) + " = " + f.wert), std::string::npos) << cp850::To_Utf8(grund);
+  }
+}
+
 // A variable wall-head load is combined by the action of its category in the load model: the
 // categories of the sheet (0 "A/B", 1 "C/D", 2 "E", 4 "S") and those of older files that have one
 // (3, 5 to 8) are admitted; 9 to 14 (roof, wind, temperature, settlement) have none and are
