@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,8 +107,8 @@ class BandLoadSweep : public CalculatedBandLoad {
   static constexpr const char* Band_Names[] = {"the layer boundary above the foot", "the water level above the foot",
                                                "the water level above the layer boundary",
                                                "the layer boundary above the water level"};
-  void Sweep(const char* wall, bool cantilever) {
-    for (const double h : {10.0, 16.0, 19.70})
+  void Sweep(const char* wall, bool cantilever, std::initializer_list<double> heights = {10.0, 16.0, 19.70}) {
+    for (const double h : heights)
       for (const Band band : {BOUNDARY_ABOVE_FOOT, WATER_ABOVE_FOOT, WATER_ABOVE_BOUNDARY, BOUNDARY_ABOVE_WATER})
         for (int k = 1; k <= 10; ++k) {
           const double o = 0.0001 * k;
@@ -165,11 +166,20 @@ TEST_F(BandLoadW3RingBeam, EveryBandBalances) {
 
 class BandLoadW1TwoSided : public BandLoadSweep {};
 class BandLoadW1Cantilever : public BandLoadSweep {};
-class BandLoadW4TwoSided : public BandLoadSweep {};
-class BandLoadW4Cantilever : public BandLoadSweep {};
 TEST_F(BandLoadW1TwoSided, EveryBandBalances) { Sweep("W1", false); }
 TEST_F(BandLoadW1Cantilever, EveryBandBalances) { Sweep("W1", true); }
-TEST_F(BandLoadW4TwoSided, EveryBandBalances) { Sweep("W4", false); }
-TEST_F(BandLoadW4Cantilever, EveryBandBalances) { Sweep("W4", true); }
+// W4's fire check takes about a second a report on the tall walls: one suite (one CTest) a height.
+class BandLoadW4TwoSided10m : public BandLoadSweep {};
+class BandLoadW4TwoSided16m : public BandLoadSweep {};
+class BandLoadW4TwoSided19m70 : public BandLoadSweep {};
+class BandLoadW4Cantilever10m : public BandLoadSweep {};
+class BandLoadW4Cantilever16m : public BandLoadSweep {};
+class BandLoadW4Cantilever19m70 : public BandLoadSweep {};
+TEST_F(BandLoadW4TwoSided10m, EveryBandBalances) { Sweep("W4", false, {10.0}); }
+TEST_F(BandLoadW4TwoSided16m, EveryBandBalances) { Sweep("W4", false, {16.0}); }
+TEST_F(BandLoadW4TwoSided19m70, EveryBandBalances) { Sweep("W4", false, {19.70}); }
+TEST_F(BandLoadW4Cantilever10m, EveryBandBalances) { Sweep("W4", true, {10.0}); }
+TEST_F(BandLoadW4Cantilever16m, EveryBandBalances) { Sweep("W4", true, {16.0}); }
+TEST_F(BandLoadW4Cantilever19m70, EveryBandBalances) { Sweep("W4", true, {19.70}); }
 
 }  // namespace
