@@ -82,10 +82,10 @@ class CalculatedBandLoad : public CalculatedReportTest {
   }
 };
 
-// The wall by its numbers: W1 19.70 m high, two-sided, its layer boundary 0.5 mm above
-// the foot, the water 11.64 m below the ground. The band from 19.3995 to 19.40 m below the ground
-// carries about 0.0005 m × 200 kN/m² = 0.10 kN/m; the report read E_h = 1423.31 and
-// A_y + B_y = 242.90 + 1180.31 = 1423.21.
+// W1 19.70 m high, two-sided, its layer boundary 0.5 mm above the foot, the water 11.64 m below
+// the ground. The band from 19.3995 to 19.40 m below the ground carries about
+// 0.0005 m × 190 kN/m² = 0.09 kN/m; the report read E_h = 1423.31 and
+// A_y + B_y = 242.90 + 1180.31 = 1423.21 when the beam dropped it.
 TEST_F(CalculatedBandLoad, TallWallWithItsLayerBoundaryHalfAMillimetreAboveTheFoot) {
   Kellerwand* w = Sample("W1");
   ASSERT_NE(w, nullptr);
