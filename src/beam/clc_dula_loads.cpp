@@ -14,6 +14,10 @@ namespace {
 // "maximale Anzahl von Lastfällen erreicht" in Windows-1252 (ä = 0xE4), as the core writes it.
 constexpr const char* Limit_Message = "maximale Anzahl von Lastf\xE4llen erreicht\n";
 
+// Two positions of a line load's edge and a boundary closer than this (m) are one: a millionth of
+// the tolerance (1e-11 of the reference length, 2e-10 m on a 20 m beam).
+double Edge_Identity() { return 1e-6 * ClcDulaTolerance; }
+
 bool Is_Internal(const LcLastfall* load_case, int* index) {
   const ClcDulaState& st = ClcDula_State();
   for (int k = CLCDULA_INTERNAL_LOAD_CASE; k < CLCDULA_LOAD_CASE_TABLE_SIZE; ++k)
@@ -72,12 +76,15 @@ ClcDulaLoad* Append_Load(ClcDulaSection* s, LcLastfall* load_case, int kind, int
   return l;
 }
 
-// A line load over [xa, xe] onto every section it overlaps. Its edges are boundaries, or lie
-// closer than the merge distance to one: there it covers its section in part. An edge within
-// twice the tolerance of a boundary is that boundary, as it always was (the integer positions
-// take a boundary within 1.5 tolerances).
+// A line load over [xa, xe] onto every section it overlaps, over exactly the part it covers.
+// Its edges are boundaries, or lie closer than the merge distance or the tolerance to one: there
+// it covers its section in part (a band thinner than the tolerance lies inside one section, or
+// covers a sliver of the section beside a boundary it overlaps). An edge is a boundary only
+// within `Edge_Identity` of it: the load so moved is below any printed digit. (An edge taken as
+// the boundary within the tolerance lost or gained the load of up to 1.5 tolerances, and a band
+// two or three tolerances high lost all of it.)
 void Append_Line_Load(LcLastfall* load_case, int kind, int side, int index, void* values, double xa, double xe) {
-  const double t = 2.0 * ClcDulaTolerance;
+  const double t = Edge_Identity();
   for (ClcDulaSection* s = ClcDula_FirstSection(); s != nullptr && s != ClcDula_State().end; s = s->next) {
     const double a = s->data.xa, e = s->data.xe, L = e - a;
     if (!(L > 0.0) || e <= xa + t || a >= xe - t) continue;
@@ -137,9 +144,10 @@ void ClcDula_DefineLoad(LcLastfall* load_case, int kind, int side, double xa, do
       std::fputs("ClcDula_DefineLoad: xe out of Range\n", stdout);
       return;
     }
-    // Both edges at one boundary: a load shorter than the merge distance lies inside the
-    // section beside it (internal load cases are not merged).
-    if (a == b && (internal || !(std::fabs(xe - xa) > ClcDulaTolerance) || kind != CLCDULA_LINE_LOAD)) {
+    // Both edges at one boundary: a line load shorter than the merge distance, or than the
+    // tolerance, lies inside the section beside it or covers slivers of both (internal load
+    // cases are not merged).
+    if (a == b && (internal || kind != CLCDULA_LINE_LOAD || !(xe - xa > Edge_Identity()))) {
       std::fputs("ClcDula_DefineLoad: xa == xe\n", stdout);
       return;
     }
@@ -161,7 +169,7 @@ void ClcDula_DefineLoad(LcLastfall* load_case, int kind, int side, double xa, do
 }
 
 void ClcDula_DefineLineLoad(LcLastfall* load_case, double xa, double xe, void* values) {
-  if (values != nullptr && std::fabs(xe - xa) >= 3.0 * ClcDulaTolerance)
+  if (values != nullptr && std::fabs(xe - xa) > Edge_Identity())
     ClcDula_DefineLoad(load_case, CLCDULA_LINE_LOAD, CLCDULA_SIDE_START, xa, xe, values);
 }
 

@@ -6,10 +6,10 @@
 // Positions are metres along the axis; every defining operation first makes its positions
 // section boundaries (`ClcDula_SplitAt`), except for the three internal load cases, which are
 // looked up without splitting. A position closer than the merge distance to a boundary
-// (`ClcDula_SetMergeDistance`) makes no boundary of its own: a line load keeps its range and
-// covers the section there only in part (its free part, `free_start` and `free_end`), which the
-// element library integrates exactly; a point load, a point deformation and a point condition
-// go to that boundary. Faults are reported on standard output (Windows-1252) and the operation
+// (`ClcDula_SetMergeDistance`), or within the tolerance of one, makes no boundary of its own: a
+// line load keeps its range, however short, and covers the sections there only in part (its free
+// part, `free_start` and `free_end`), which the element library integrates exactly; a point
+// load, a point deformation and a point condition go to that boundary. Faults are reported on standard output (Windows-1252) and the operation
 // then defines nothing.
 #pragma once
 

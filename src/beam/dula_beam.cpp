@@ -69,9 +69,14 @@ int Block_Spring(const DulaBeam* beam, int type, const BeamBondValues& v, double
   return ok;
 }
 
+// A distributed load (2) and a load per unit volume (10) are integrated exactly over the part of
+// an element they cover, however short: each keeps its load at any length. An imposed strain (3)
+// or an initial deformation (6) acts on whole elements: one no longer than three tolerances is
+// left out.
 void Define_Line(LcLastfall* lc, int type, double xa, double xe, const double* start, const double* sv, const double* end,
                  const double* ev) {
-  if (std::fabs(xe - xa) <= 3 * ClcDulaTolerance) return;
+  const bool partial = type == 2 || type == 10;
+  if (partial ? !(std::fabs(xe - xa) > 0.0) : std::fabs(xe - xa) <= 3 * ClcDulaTolerance) return;
   GrbLast* item = Grb_NewLoadItem(type);
   Grb_SetLoadOrdinates(item, start, sv, end, ev);
   ClcDula_DefineLineLoad(lc, xa, xe, item);

@@ -254,10 +254,38 @@ TEST_F(ClcDulaTest, LineLoadCoversSectionsWithFractionsAndSplitsWithThem) {
   EXPECT_EQ(b2->data.section, &Section_At(2.5)->data);
   EXPECT_EQ(Events, (std::vector<std::string>{"S0 2-2.5", "S0 2.5-3", "L3 1/1 0.75-1", "L3 1/1 0.5-0.75"}));
 
-  // Too short a line load, or no values: nothing.
-  ClcDula_DefineLineLoad(&cases[1], 1.0, 1.0 + 2.0 * ClcDulaTolerance, &values);
+  // A line load without length or without values: nothing.
+  ClcDula_DefineLineLoad(&cases[1], 1.0, 1.0, &values);
   ClcDula_DefineLineLoad(&cases[1], 0.0, 1.0, nullptr);
   EXPECT_EQ(ClcDula_GetLoadCaseIndex(&cases[1]), -1);
+
+  // A line load shorter than the tolerance (t = 4e-5 m on this 4 m beam, one unit of its grid)
+  // keeps its load over exactly its own length; its edges lie within the tolerance of a boundary
+  // and make none. One from 1 + 0.2t to 1 + 0.9t covers [1, 2] in part (free_start 0.2t,
+  // free_end 1 − 0.9t, ordinates 0 to 1); one from 2 − 0.5t to 2 + 0.5t covers slivers of both
+  // sections at the boundary 2 m: [1, 2] over its last 0.5t (free_start 1 − 0.5t, ordinates 0 to
+  // 0.5) and [2, 2.5] over its first 0.5t (free_end (0.5 − 0.5t)/0.5, ordinates 0.5 to 1).
+  const double t = ClcDulaTolerance;
+  ClcDula_DefineLineLoad(&cases[2], 1.0 + 0.2 * t, 1.0 + 0.9 * t, &values);
+  ClcDula_DefineLineLoad(&cases[3], 2.0 - 0.5 * t, 2.0 + 0.5 * t, &values);
+  EXPECT_EQ(Bounds(), (std::vector<std::string>{"0-1", "1-2", "2-2.5", "2.5-3", "3-4", "4-4"}));
+  struct Piece {
+    double at;  // the section's start
+    LcLastfall* lc;
+    double ra, re, free_start, free_end;
+  };
+  for (const Piece& p : {Piece{1.0, &cases[2], 0.0, 1.0, 0.2 * t, 1.0 - 0.9 * t}, Piece{1.0, &cases[3], 0.0, 0.5, 1.0 - 0.5 * t, 0.0},
+                         Piece{2.0, &cases[3], 0.5, 1.0, 0.0, (0.5 - 0.5 * t) / 0.5}}) {
+    const ClcDulaLoad* l = Section_At(p.at)->loads;
+    while (l != nullptr && l->load_case != p.lc) l = l->next;
+    ASSERT_NE(l, nullptr) << "no piece of load case " << (p.lc - cases) << " on the section from " << p.at;
+    EXPECT_NEAR(l->data.ra, p.ra, 1e-9);
+    EXPECT_NEAR(l->data.re, p.re, 1e-9);
+    EXPECT_NEAR(l->data.free_start, p.free_start, 1e-12);
+    EXPECT_NEAR(l->data.free_end, p.free_end, 1e-12);
+  }
+  EXPECT_EQ(Section_At(2.5)->loads->load_case, &cases[0]);
+  EXPECT_EQ(Count(Section_At(2.5)->loads), 1);
 }
 
 TEST_F(ClcDulaTest, PointLoadsAtTheBeamEnds) {
@@ -312,7 +340,7 @@ TEST_F(ClcDulaTest, LoadFaultsAreReportedAndDefineNothing) {
   const Case table[] = {
       {&cases[0], -1.0, 2.0, "ClcDula_DefineLoad: xa out of Range\n"},
       {&cases[0], 1.0, 5.0, "ClcDula_DefineLoad: xe out of Range\n"},
-      {&cases[0], 1.0, 1.0 + 1e-5, "ClcDula_DefineLoad: xa == xe\n"},
+      {&cases[0], 1.0, 1.0 + 1e-12, "ClcDula_DefineLoad: xa == xe\n"},
       {nullptr, 1.0, 2.0, "ClcDula_DefineLoad: ilf < 0\n"},
   };
   for (const Case& c : table) {

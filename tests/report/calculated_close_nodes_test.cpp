@@ -26,6 +26,7 @@
 #include "beam/dula_run.h"
 #include "beam/grb_element.h"
 #include "report/wall_report.h"
+#include "earth_depth_rows.h"
 #include "report_test_support.h"
 #include "wallcalc/wall_calculation.h"
 
@@ -597,6 +598,17 @@ class CloseDepthSweep : public CalculatedCloseNodes {
         about << name << " h = " << h << " m, " << (kind == FREE_HEIGHT ? "free height " : "water level below the boundary ") << o
               << " m";
         Expect_Own_Statics(r, about.str());
+        // Every depth of the earth-pressure summary keeps its row in every result table, as a
+        // node of the beam or as a point kept inside the element beside one. Both print the
+        // same forces. (W1 2.75 m with the water 5 mm under the boundary: the two sides of the
+        // node at 1.205 m both read min N -63.81, max M 5.53; at 1.505 m from the head
+        // N = 35·1.35 + 1.35·7.5·1.505 + the inclined pressure's share, the same for every
+        // combination with γ_G = 1.35, so the smallest N is reached with M from 4.81 to 5.53.
+        // No combination needs statically required steel there (A_s0 = 0, the minimum governs),
+        // and on that tie the design row names the first combination of the largest |M|: on one
+        // side N_Ed -47.61, x 8.14, on the other -63.81, x 15.22, each a state of the same
+        // forces; a kept point shows the second. Neither changes a reinforcement.)
+        for (const std::string& f : Earth_Depth_Row_Faults(*w, lines)) ADD_FAILURE() << about.str() << ": " << f;
         if (HasFailure()) {
           ADD_FAILURE() << about.str() << "\n" << Dump(lines);
           return;

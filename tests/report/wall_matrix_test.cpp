@@ -55,6 +55,7 @@
 #include <string>
 #include <vector>
 
+#include "earth_depth_rows.h"
 #include "bemop/grade_lists.h"
 #include "bemop/mw_bemop.h"
 #include "bemop/stb_bemop.h"
@@ -1184,6 +1185,7 @@ enum Invariante : int {
   I_FIRE_MOMENT_SIGN,          // the fire line's M_fi in the sign of its row's M_Ed
   I_FIRE_FACES,                // the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a, face by face
   I_DIAGRAM_LABEL,             // an earth-pressure diagram's label its table value rounded half away from zero
+  I_EARTH_DEPTH_ROWS,          // a result point and a row of every result table at every depth of the earth summary
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -1329,7 +1331,8 @@ const char* const Invariante_Namen[I_ANZAHL] = {
     "the closing's depth beyond max A_s the first row beyond it",
     "the fire line's M_fi in the sign of its row's M_Ed",
     "the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a",
-    "an earth-pressure diagram's label its table value rounded half away from zero"};
+    "an earth-pressure diagram's label its table value rounded half away from zero",
+    "a result row at every depth of the earth-pressure summary"};
 // The walls on which each invariant ran (counted once a wall), and the invariants that ran on
 // the wall in hand.
 std::array<int, I_ANZAHL> Gezaehlt{};
@@ -6756,6 +6759,11 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
                                       ? w->Bodenprofil.lasten[2 * k].beiwert_verfahren
                                       : 0);
     std::vector<std::string> faults = Faults_Of(bericht);
+    // Every depth of the earth-pressure summary keeps a result point and its row in each result
+    // table (read against the wall's computed bands and points).
+    int tiefen = 0;
+    for (const std::string& f : Earth_Depth_Row_Faults(*w, bericht.lines, &tiefen)) faults.push_back(f);
+    if (tiefen > 0) Geprueft(I_EARTH_DEPTH_ROWS);
     if (bericht.mauerwerk) Check_Utilisation_Diagrams(markup, &faults);
     Check_Code_Page(markup, bericht, &faults);
     Check_Diagram_Labels(markup, bericht, &faults);
