@@ -425,6 +425,10 @@ std::vector<DepthText> Figur::Platzieren() const {
   raum.gap = 2 * k_;
   raum.clear = 0.99 * k_;
   raum.near = k_ + th / 2;
+  // (a text beside a text height clear of the column's texts of other depths; the column beside
+  // an active figure's, right of its labels, read after them)
+  raum.apart = th;
+  raum.beside_after = seite_ == 1;
   Place_Along_Depth(texte, belegt, raum);
   // A text in the label column right over or under the line of a step at another depth, no line
   // between, in the room a value of that step takes there (its place k to k + th from the line
@@ -456,6 +460,7 @@ void Figur::Beschriftungen_Auslegen() const {
     const double breite = Drawing_Text_Width(m.text.c_str(), th / m_);
     Figurtext t;
     t.text = m.text;
+    t.linie = d.line;
     t.z = t_ >= 0 ? d.top : d.top + th;
     t.senkrecht = t_ >= 0 ? 0 : 2;
     t.z_min = d.top;
