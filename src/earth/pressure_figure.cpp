@@ -440,8 +440,9 @@ std::vector<DepthText> Figur::Platzieren() const {
       if (std::fabs(z - d.line) <= 1e-9) continue;
       const bool unter = d.top >= z;
       const double naehe = unter ? d.top : d.top + th, rand = std::fabs(naehe - z);
+      // (a line within k of the step's reads as the step's own on the page: none between)
       const bool dazwischen = std::any_of(linien_.begin(), linien_.end(), [&](double l) {
-        return std::fabs(l - z) > 1e-9 && (l - z) * (naehe - l) > 0;
+        return std::fabs(l - z) > k_ && (l - z) * (naehe - l) > 0;
       });
       if ((naehe - z > 0) == unter && rand < k_ + 1.5 * th && !dazwischen) d.leader = true;
     }

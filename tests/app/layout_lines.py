@@ -2171,7 +2171,7 @@ def diagram_placement_faults(log):
         right, edge_x = labels.right, labels.edge
         lines = column_lines(grey, edge_x, right, frame[1], frame[3])
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
-        placed = []  # (label's middle, row index) of each label placed at its own depth
+        placed = []  # (label's middle, row index, text, rows it may read) of each label placed at its own depth
         written = set()  # the rows some label is placed at
         for w in labels:
             a, b, c, d, t = w
@@ -2180,6 +2180,7 @@ def diagram_placement_faults(log):
             if not rows:
                 continue
             ok = None
+            readings = []  # every row it is placed at, or tied to by a leader (a label of several rows)
             spots = [(i, y_of(column[i][0])) for i in rows]
             # (a figure matched by its symbol may run beyond its table's rows, the wall's weight
             # from the wall's head where the table of the earth pressure begins at the ground: its
@@ -2199,18 +2200,31 @@ def diagram_placement_faults(log):
                         ok is None and tied_by_leader(grey, w, y, right, edge_x):
                     written.add(i)
                     ok = i if ok is None else ok
+                    readings.append(i)
+                elif len(rows) > 1 and tied_by_leader(grey, w, y, right, edge_x):
+                    # (a label that reads as several rows' values, beside the column, may be tied
+                    # to another one of them than the nearest: the leaders of close depths meet)
+                    readings.append(i)
             if ok is None:
                 out.append(f'{where}: "{t}" stands at {depth_of((b + d) / 2):.2f} m, away from the line of its depth '
                            f'({", ".join(f"{column[i][0]:.2f}" for i in rows)} m) without a leader')
                 continue
-            placed.append(((b + d) / 2, ok, t))
-        # In the order of their depths (down the page; a jump's rows in the table's order).
-        placed.sort()
-        for (y1, i1, t1), (y2, i2, t2) in zip(placed, placed[1:]):
-            z1, z2 = column[i1][0], column[i2][0]
-            if z2 < z1 - 0.005 or abs(z2 - z1) <= 0.005 and i2 < i1:
-                out.append(f'{where}: "{t2}" ({z2:.2f} m) stands below "{t1}" ({z1:.2f} m): the labels are out of '
-                           f'the order of their depths')
+            placed.append(((b + d) / 2, ok, t, readings))
+        # In the order of their depths (down the page; a jump's rows in the table's order): each
+        # label read as the first of its rows that follows the row of the label above it.
+        placed.sort(key=lambda p: p[:3])
+        after = lambda i, j: not (column[j][0] < column[i][0] - 0.005 or abs(column[j][0] - column[i][0]) <= 0.005 and j < i)
+        i1, t1 = None, None
+        for (y2, i2, t2, readings) in placed:
+            if i1 is not None:
+                following = sorted((j for j in readings if after(i1, j)), key=lambda j: (column[j][0], j))
+                if following:
+                    i2 = following[0]
+                else:
+                    z1, z2 = column[i1][0], column[i2][0]
+                    out.append(f'{where}: "{t2}" ({z2:.2f} m) stands below "{t1}" ({z1:.2f} m): the labels are out of '
+                               f'the order of their depths')
+            i1, t1 = i2, t2
         # The values that must be written, each at its own depth so (or on a level run of rows
         # that read the same next to it).
         top = max(range(len(column)), key=lambda i: column[i][1])
@@ -2274,6 +2288,73 @@ def step_slot_faults(log):
                 out.append(f'{where}: "{t}" ({", ".join(f"{column[j][0]:.2f}" for j in rows)} m) stands right '
                            f'{"under" if below else "over"} the step at {z:.2f} m ({column[i][1]:.2f} -> '
                            f'{column[i + 1][1]:.2f}) without a leader, as its {"lower" if below else "upper"} value')
+    return out
+
+
+TEXT_OF_BOX = 0.63  # a label's text height (its figures' capitals) in its box (0.2 cm in 9.0 pt)
+
+
+def side_value_faults(log):
+    """Faults: a value of a figure set in the column beside its label column (see beside_columns)
+    within one text height of a label of another depth in the label column (less than a text
+    height between them down the page: side by side, the two read as one row); and two values of
+    one step (two rows of one depth, see step_rows), one in each column, that read against the
+    step's order: the lower value on a row above the upper one, or on the same row (their middles
+    less than half a text height apart) left of it. A label's depths are the rows of its figure's
+    table (see matched_figures) whose value it reads, within 0.8 cm of its place (a text beside
+    stands away from its line, tied there by its leader); a pair of labels is read as either of
+    their depths (a label that reads the value of two rows may be the other row's) and is a fault
+    only where every reading is one. The text height: the figures' capitals, TEXT_OF_BOX of a
+    label's box."""
+    out = []
+    for f in matched_figures(log, remarks=True):
+        labels, column, decimals, page, frame, depth_of = f.labels, f.column, f.decimals, f.page, f.frame, f.depth_of
+        right, edge = labels.right, labels.edge
+        near = lambda w: abs((w[2] if right else w[0]) - edge) <= 0.1 * CM
+        side = [w for w in labels if not near(w)]
+        if not side:
+            continue
+        main = [w for w in labels if near(w)]
+        where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
+        mid = lambda w: (w[1] + w[3]) / 2
+
+        def rows(w):
+            z = depth_of(mid(w))
+            return [i for (i, (zi, v)) in enumerate(column) if w[4] in value_texts(v, decimals) and abs(zi - z) <= f.tol]
+        for s in side:
+            rs = rows(s)
+            for m in main:
+                rm = rows(m)
+                if not rs or not rm:
+                    continue
+                h = TEXT_OF_BOX * min(s[3] - s[1], m[3] - m[1])
+                apart = abs(mid(s) - mid(m)) >= 2 * h - 0.5
+
+                def fine(i, j):
+                    """Whether s read as row i and m as row j read rightly."""
+                    if abs(column[i][0] - column[j][0]) >= 0.005:
+                        return apart
+                    if i == j:
+                        return True
+                    # (of one depth: the upper row's value read before the lower's)
+                    up, low = (s, m) if i < j else (m, s)
+                    if abs(mid(up) - mid(low)) < h / 2:
+                        return up[0] < low[0]
+                    return mid(up) < mid(low)
+                if any(fine(i, j) for i in rs for j in rm):
+                    continue
+                steps = [(i, j) for i in rs for j in rm if i != j and abs(column[i][0] - column[j][0]) < 0.005]
+                if steps:
+                    a, b = sorted(steps[0])
+                    up, low = (s, m) if steps[0][0] < steps[0][1] else (m, s)
+                    fault = (f'{where}: the step at {column[a][0]:.2f} m ({column[a][1]:.2f} -> {column[b][1]:.2f}) '
+                             f'reads backwards: its lower value "{low[4]}" before its upper value "{up[4]}"')
+                else:
+                    fault = (f'{where}: "{s[4]}" ({", ".join(f"{column[i][0]:.2f}" for i in rs)} m) beside the '
+                             f'label column within a text height of "{m[4]}" '
+                             f'({", ".join(f"{column[j][0]:.2f}" for j in rm)} m) of another depth')
+                if fault not in out:
+                    out.append(fault)
     return out
 
 
@@ -2579,6 +2660,7 @@ if len(sys.argv) > 3 and VALUES_ONLY:
     faults += labels_rounded_off_table(sys.argv[3])
     faults += diagram_placement_faults(sys.argv[3])
     faults += step_slot_faults(sys.argv[3])
+    faults += side_value_faults(sys.argv[3])
 elif len(sys.argv) > 3:
     faults += drawing_faults(sys.argv[3])
     labels = drawing_words(sys.argv[3])
@@ -2593,6 +2675,7 @@ elif len(sys.argv) > 3:
     faults += diagrams_parted_from_tables(sys.argv[3])
     faults += diagram_placement_faults(sys.argv[3])
     faults += step_slot_faults(sys.argv[3])
+    faults += side_value_faults(sys.argv[3])
     faults += diagrams_left_out(sys.argv[3])
     faults += utilisation_breaks(sys.argv[3])
     faults += band_symbols_unexplained()
