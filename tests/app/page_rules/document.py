@@ -1,0 +1,399 @@
+"""One printed report as the page rules read it: its PDF, the renderer's log of its drawings and
+the areas of its sketch's pieces.
+
+Each poppler tool runs once for the document and each page is rendered at most once at each
+resolution; what a rule reads is cached for the whole document and handed out read-only (bytes,
+str, tuples, frozensets, read-only mappings), so that no rule can change what another one reads.
+Pages are rendered when a rule first asks for one: at 100 dpi the pages `plan` names (every page
+unless told otherwise) in one go, at 200 dpi a page at a time and only its drawings' rows (their
+frames' height with a centimetre above and below: the rules read the fine pixels inside the
+drawings alone).
+
+KW_RENDER_PARTS: how many tools one document runs side by side (the 100-dpi rendering split into
+that many runs of pages, the other tools started beside it). Without it, up to four, half the
+processors; with 1, one tool at a time, each when it is first needed.
+"""
+import glob
+import math
+import os
+import re
+import subprocess
+import types
+
+from .helpers import CM, DPI, FINE_DPI, TEXT, letters, plain, thin_runs
+
+
+def render_parts():
+    """The tools one document runs side by side (KW_RENDER_PARTS, else half the processors, at
+    most four)."""
+    value = os.environ.get("KW_RENDER_PARTS", "").strip()
+    if value:
+        try:
+            parts = int(value)
+        except ValueError:
+            raise SystemExit(f'KW_RENDER_PARTS="{value}" is no whole number')
+        return max(1, parts)
+    return max(1, min(4, (os.cpu_count() or 1) // 2))
+
+
+def _read_pgm(data):
+    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    return int(m.group(1)), int(m.group(2)), data[m.end():]
+
+
+def _ranges(pages):
+    """Sorted pages as runs of consecutive pages: [(first, last)]."""
+    out = []
+    for n in sorted(pages):
+        if out and out[-1][1] == n - 1:
+            out[-1][1] = n
+        else:
+            out.append([n, n])
+    return [tuple(r) for r in out]
+
+
+class Document:
+    """A report's PDF (`pdf`), a folder for the renders (`work`), the renderer's log of the
+    drawings (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's sketch (`areas`), either
+    None where the report has none."""
+
+    def __init__(self, pdf, work, drawing_log=None, areas=None):
+        self.pdf, self.work = pdf, work
+        self.drawing_log, self.areas = drawing_log, areas
+        self.parts = render_parts()
+        self._running = {}  # a tool's arguments -> its process, started and not yet read
+        self._output = {}  # a tool's arguments -> its output
+        self._pixels = {}  # (dpi, page) -> (width, height, pixels)
+        self._planned = {}  # dpi -> the pages rendered together when one of them is asked for
+        self._memo = {}
+
+    # -- tools ------------------------------------------------------------------------------
+
+    def _start(self, *args):
+        if args not in self._running and args not in self._output:
+            self._running[args] = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def _tool(self, *args):
+        """The output of a tool, run once for the document; a failure stops the check."""
+        if args not in self._output:
+            self._start(*args)
+            p = self._running.pop(args)
+            out, err = p.communicate()
+            if p.returncode != 0:
+                raise subprocess.CalledProcessError(p.returncode, args, out, err)
+            self._output[args] = out
+        return self._output[args]
+
+    def _run_all(self, commands):
+        """Runs the commands, `parts` of them side by side."""
+        commands = [c for c in commands]
+        while commands:
+            batch, commands = commands[:self.parts], commands[self.parts:]
+            for c in batch:
+                self._start(*c)
+            for c in batch:
+                self._tool(*c)
+
+    def memo(self, key, compute):
+        """What compute() returns, found once for the document (`key` names it). What it returns
+        is handed to every rule that asks: it must be read-only."""
+        if key not in self._memo:
+            self._memo[key] = compute()
+        return self._memo[key]
+
+    _PDFTOTEXT = ("pdftotext", "-bbox")
+    _PDFTOHTML = ("pdftohtml", "-xml", "-i", "-stdout", "-q")
+    _PDFTOHTML_FINE = ("pdftohtml", "-xml", "-i", "-zoom", "12.0", "-stdout", "-q")
+
+    def prefetch(self, words=False, xml=False, fine_xml=False, fonts=False, pixels=None):
+        """Starts the tools a set of rules reads, side by side where `parts` allows (with one
+        part, nothing: each tool runs when first needed). pixels: the pages to render at 100
+        dpi (rendered now, in `parts` runs side by side)."""
+        if pixels is not None:
+            self.plan(DPI, pixels)
+        if self.parts <= 1:
+            return
+        tools = [self._PDFTOTEXT + (self.pdf, "-")] if words else []
+        tools += [self._PDFTOHTML + (self.pdf,)] if xml else []
+        tools += [("pdffonts", self.pdf)] if fonts else []
+        tools += [self._PDFTOHTML_FINE + (self.pdf,)] if fine_xml else []
+        for args in tools:
+            self._start(*args)
+        if pixels:
+            self.pixels(min(pixels), DPI)
+
+    # -- pages and their pixels ---------------------------------------------------------------
+
+    def pages(self):
+        """The number of pages."""
+        return self.memo("pages", lambda: int(re.search(r"^Pages:\s+(\d+)", self._tool("pdfinfo", self.pdf).decode(),
+                                                        re.M).group(1)))
+
+    def plan(self, dpi, pages):
+        """The pages rendered together at `dpi` when a rule first asks for one of them (at 100 dpi
+        every page, unless planned otherwise)."""
+        self._planned[dpi] = frozenset(pages)
+
+    def pixels(self, n, dpi=DPI):
+        """Page n rendered in grey by pdftoppm at `dpi`: (width, height, pixels), a byte a pixel.
+        At FINE_DPI only the rows of the page's drawings are rendered (the rows above them are
+        light, the page ends below them): the pixels there are the page's."""
+        key = (dpi, n)
+        if key not in self._pixels:
+            if dpi == FINE_DPI and self.drawing_log:
+                self._render_fine(n)
+            else:
+                self._render(dpi, n)
+        return self._pixels[key]
+
+    def _render(self, dpi, n):
+        planned = self._planned.get(dpi)
+        if planned is None and dpi == DPI:
+            planned = range(1, self.pages() + 1)
+        pages = [p for p in (planned or ()) if (dpi, p) not in self._pixels] if planned and n in planned else [n]
+        # (runs of consecutive pages, the longest split so that `parts` runs go side by side)
+        runs = _ranges(pages)
+        while len(runs) < self.parts:
+            longest = max(runs, key=lambda r: r[1] - r[0])
+            if longest[1] == longest[0]:
+                break
+            mid = (longest[0] + longest[1]) // 2
+            runs.remove(longest)
+            runs += [(longest[0], mid), (mid + 1, longest[1])]
+        stem = f"{self.work}/r{dpi}"
+        commands = []
+        for (first, last) in sorted(runs):
+            commands.append(("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf,
+                             f"{stem}_{first}"))
+        self._run_all(commands)
+        for (first, last) in runs:
+            for name in glob.glob(glob.escape(f"{stem}_{first}") + "-*.pgm"):
+                with open(name, "rb") as f:
+                    data = f.read()
+                self._pixels[(dpi, int(re.search(r"-(\d+)\.pgm$", name).group(1)))] = _read_pgm(data)
+                os.remove(name)
+
+    def _render_fine(self, n):
+        """Page n at FINE_DPI, the rows of its drawings' frames with a centimetre above and below
+        (the whole width); a page without a drawing whole."""
+        frames = [f for (page, f) in self.drawings() if page == n]
+        scale = FINE_DPI / 72.0
+        stem = f"{self.work}/fine_{n}"
+        args = ["pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile"]
+        top = 0
+        if frames:
+            top = max(0, int(math.floor((min(f[1] for f in frames) - CM) * scale)))
+            bottom = int(math.ceil((max(f[3] for f in frames) + CM) * scale))
+            args += ["-x", "0", "-y", str(top), "-W", "100000", "-H", str(bottom - top)]
+        self._tool(*(args + [self.pdf, stem]))
+        with open(stem + ".pgm", "rb") as f:
+            w, h, px = _read_pgm(f.read())
+        os.remove(stem + ".pgm")
+        if top:
+            px = bytes(b"\xff" * (top * w)) + px
+        self._pixels[(FINE_DPI, n)] = (w, top + h, px)
+
+    def _dark(self, n):
+        """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""
+        return self.memo(("dark", n), lambda: self.pixels(n)[2].translate(bytes(1 if v < 110 else 0 for v in range(256))))
+
+    def rules(self, n):
+        """The horizontal thin lines of page n at least 0.8 cm long: ((y, x0, x1), ...) in points."""
+        def find():
+            w, h, px = self.pixels(n)
+            dark = self._dark(n)
+            rows = [dark[y * w:(y + 1) * w] for y in range(h)]
+            across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, rows)
+            pt = 72.0 / DPI
+            return tuple(((y + 0.5) * pt, x0 * pt, x1 * pt) for (y, x0, x1) in across)
+        return self.memo(("rules", n), find)
+
+    def columns(self, n):
+        """The vertical thin lines of page n at least 0.4 cm long: ((x, y0, y1), ...) in points."""
+        def find():
+            w, h, px = self.pixels(n)
+            dark = self._dark(n)
+            down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4,
+                             [dark[x::w] for x in range(w)])
+            pt = 72.0 / DPI
+            return tuple(((x + 0.5) * pt, y0 * pt, y1 * pt) for (x, y0, y1) in down)
+        return self.memo(("columns", n), find)
+
+    # -- words and lines of text ------------------------------------------------------------
+
+    def words(self, n):
+        """The words of page n with their boxes (pdftotext -bbox): ((xMin, yMin, xMax, yMax, text),
+        ...) in points."""
+        def read():
+            bbox = self._tool(*self._PDFTOTEXT, self.pdf, "-").decode("utf-8", "replace")
+            out = {}
+            for k, page in enumerate(re.findall(r"<page .*?</page>", bbox, re.S), 1):
+                out[k] = tuple((float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)), m.group(5))
+                               for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                                                    r'yMax="([\d.]+)">([^<]*)</word>', page))
+            return out
+        return self.memo("words", read).get(n, ())
+
+    @property
+    def xml(self):
+        """pdftohtml -xml of the document (its pixels are 1.5 points)."""
+        return self.memo("xml", lambda: self._tool(*self._PDFTOHTML, self.pdf).decode("utf-8", "replace"))
+
+    @property
+    def fine_xml(self):
+        """pdftohtml -xml at eight times its zoom (a pixel is 1/12 point), so that a block set a few
+        per cent smaller shows."""
+        return self.memo("fine_xml", lambda: self._tool(*self._PDFTOHTML_FINE, self.pdf).decode("utf-8", "replace"))
+
+    FINE_ZOOM = 12.0
+
+    def xml_page(self, n, fine=False):
+        """The <page> element of page n in pdftohtml's output (or its fine one)."""
+        def split():
+            source = self.fine_xml if fine else self.xml
+            return {int(m.group(1)): m.group(0) for m in re.finditer(r'<page number="(\d+)".*?</page>', source, re.S)}
+        return self.memo(("xml_pages", fine), split)[n]
+
+    @property
+    def bold(self):
+        """The tags of the bold faces (pdffonts: a subset's tag before "+")."""
+        def read():
+            tags = set()
+            for line in self._tool("pdffonts", self.pdf).decode().splitlines()[2:]:
+                name = line.split()[0] if line.split() else ""
+                if "+" in name and "Bold" in name:
+                    tags.add(name.split("+")[0])
+            return frozenset(tags)
+        return self.memo("bold", read)
+
+    @property
+    def fonts(self):
+        """pdftohtml's font ids -> the tag of their face."""
+        return self.memo("fonts", lambda: types.MappingProxyType(
+            {m.group(1): m.group(2).split("+")[0]
+             for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="([^"]+)"', self.xml)}))
+
+    @property
+    def sizes(self):
+        """pdftohtml's font ids -> their size."""
+        return self.memo("sizes", lambda: types.MappingProxyType(
+            {m.group(1): float(m.group(2)) for m in re.finditer(r'<fontspec id="(\d+)" size="([\d.]+)"', self.xml)}))
+
+    @property
+    def mono(self):
+        """The font ids of the monospaced text face."""
+        return self.memo("mono", lambda: frozenset(
+            m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', self.xml)))
+
+    @property
+    def captions(self):
+        """The font ids of the captions' face: the sans text face at 9 pt (13.5 of pdftohtml's
+        1.5-point pixels)."""
+        return self.memo("captions", lambda: frozenset(
+            m.group(1) for m in re.finditer(r'<fontspec id="(\d+)" size="14" family="([^"]+)"', self.xml)
+            if "Mono" not in m.group(2)))
+
+    @property
+    def body(self):
+        """The body's height (pdftohtml's pixels): the height of most letters of the text face.
+        The body is the face's running text, not the figures of a long table set smaller to fit
+        (a tall wall's tables by depth)."""
+        def find():
+            heights = {}
+            for m in re.finditer(TEXT, self.xml):
+                if m.group(5) in self.mono:
+                    heights[int(m.group(4))] = heights.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
+            return max(heights, key=heights.get) if heights else 0
+        return self.memo("body", find)
+
+    def fine_layout(self):
+        """The fine pdftohtml output with what the rules read of it: (zoom, the output, the ids of
+        the monospaced face, the body's height in its pixels)."""
+        def find():
+            fine = self.fine_xml
+            mono_fine = frozenset(m.group(1) for m in
+                                  re.finditer(r'<fontspec id="(\d+)" size="[\d.]+" family="[^"]*Mono[^"]*"', fine))
+            sizes = {}
+            for m in re.finditer(TEXT, fine):
+                if m.group(5) in mono_fine:
+                    sizes[int(m.group(4))] = sizes.get(int(m.group(4)), 0) + letters(plain(m.group(6)))
+            return self.FINE_ZOOM, fine, mono_fine, max(sizes, key=sizes.get) if sizes else 0
+        return self.memo("fine_layout", find)
+
+    # -- the renderer's log of the drawings and the sketch's areas ----------------------------
+
+    def log_lines(self):
+        """The lines of the drawing log (bytes beyond ASCII read "?"); () without one."""
+        def read():
+            if not self.drawing_log:
+                return ()
+            with open(self.drawing_log, "rb") as f:
+                return tuple(f.read().decode("ascii", "replace").splitlines(keepends=True))
+        return self.memo("log_lines", read)
+
+    def area_lines(self):
+        """The lines of the sketch's areas file; () without one."""
+        def read():
+            if not self.areas:
+                return ()
+            with open(self.areas, "rb") as f:
+                return tuple(f.read().decode("ascii", "replace").splitlines(keepends=True))
+        return self.memo("area_lines", read)
+
+    def drawings(self):
+        """The drawings named in the log, in its order: ((page, (x0, y0, x1, y1)), ...) in points."""
+        def read():
+            out = []
+            for line in self.log_lines():
+                f = line.split()
+                if f and f[0] == "drawing":
+                    out.append((int(f[1]), tuple(float(v) for v in f[2:6])))
+            return tuple(out)
+        return self.memo("drawings", read)
+
+    def drawn_pages(self):
+        """The pages that hold a drawing."""
+        return frozenset(page for (page, _) in self.drawings())
+
+    def diagram_frames(self):
+        """The frames of the diagrams (page 1's first drawing, the wall's sketch, apart):
+        ((page, (x0, y0, x1, y1)), ...) in points."""
+        return tuple(d for (k, d) in enumerate(self.drawings()) if not (k == 0 and d[0] == 1))
+
+    def drawing_frames(self):
+        """The drawings' frames of each page: {page: ((x0, y0, x1, y1), ...)} in points."""
+        def group():
+            frames = {}
+            for (page, frame) in self.drawings():
+                frames.setdefault(page, []).append(frame)
+            return types.MappingProxyType({k: tuple(v) for k, v in frames.items()})
+        return self.memo("drawing_frames", group)
+
+    def drawing_texts(self):
+        """The texts of each drawing as the log writes them after its line: ((page, frame,
+        ((x0, y0, x1, y1, colour, text), ...)), ...) in points, colour "rrggbb"."""
+        def read():
+            out = []
+            for line in self.log_lines():
+                f = line.rstrip("\n").split(" ", 6)
+                if f[0] == "drawing":
+                    out.append((int(f[1]), tuple(float(v) for v in f[2:6]), []))
+                elif f[0] == "text" and out and len(f) == 7:
+                    out[-1][2].append(tuple(float(v) for v in f[1:5]) + (f[5], f[6]))
+            return tuple((page, frame, tuple(texts)) for (page, frame, texts) in out)
+        return self.memo("drawing_texts", read)
+
+    def drawing_words(self):
+        """The words of each page that lie wholly inside a drawing's frame (the drawings' own
+        labels): {page: ((xMin, yMin, xMax, yMax, text), ...)}, the pages in the log's order."""
+        def find():
+            frames = {}
+            for (page, frame) in self.drawings():
+                frames.setdefault(page, set()).add(frame)
+            out = {}
+            for page, boxes in frames.items():
+                out[page] = tuple(w for w in self.words(page)
+                                  if any(w[0] >= x0 - 1 and w[2] <= x1 + 1 and w[1] >= y0 - 1 and w[3] <= y1 + 1
+                                         for (x0, y0, x1, y1) in boxes))
+            return types.MappingProxyType(out)
+        return self.memo("drawing_words", find)
