@@ -23,6 +23,11 @@ class CaptionsAndColours(cases.RuleCase):
         # colour drawn last, the black of a step's line.
         ("value_colour_faults", "case16_signed", "case16_signed_black",
          'value "3.2" of a signed figure written black, not in its sign\'s colour #0000ff, page 1'),
+        # Wall matrix case3, its active pressure: the minimum governs from 1.00 to 2.25 m (the
+        # table's values marked "*"), and each "M" stands in a band of those rows. Faulty: the
+        # first "M" moved up into the band 0.00-1.00 m, where the table marks no minimum.
+        ("minimum_mark_band_faults", "case3_minimum", "case3_mark_above",
+         'minimum mark "M" at 0.46 m outside the rows where the minimum governs (1.00-2.25 m), page 2'),
     )
 
 
