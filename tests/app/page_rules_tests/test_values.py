@@ -17,6 +17,10 @@ class DiagramValues(cases.RuleCase):
          "6.37 at 1.20 m is not written at its depth (beside its line or tied there by a leader)"),
         ("step_slot_faults", "slope_active_steps", "slope_active_step_unwritten",
          '"9.3" (1.60 m) stands right under the step at 1.20 m (7.33 -> 6.37) without a leader, as its lower value'),
+        # W1 1.20 m, the pressure by its sources: the surcharge's figure writes its table's 1.95
+        # at 0.80 m as "2.0" (the printed value rounded half away from zero). Faulty: "1.9".
+        ("labels_rounded_off_table", "w1_120_minimum", "w1_120_label_rounded_down",
+         'writes "1.9" at 0.86 m for its table\'s 1.95: read as the table, "2.0"'),
     )
 
 
