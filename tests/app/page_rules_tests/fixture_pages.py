@@ -3,7 +3,8 @@ from a report of the program by cut_report.py) rendered by zev2pdf with the rend
 log, each read once as one document of the page rules; NAME.sketch beside a report holds the
 areas of its sketch's pieces (as the report tests' dumps write them). A faulty page is kept as
 the change of its right report's mark-up: NAME.patch, a unified diff whose first line names
-the right report (the fault the program made, cut alike, or a text moved by hand).
+the right report (the fault the program made, cut alike, or a text moved by hand); it is read
+with the right report's sketch areas.
 
 The renderer is named by the environment: ZEV2PDF (CTest passes the built tool)."""
 import atexit
@@ -34,6 +35,7 @@ def document(name):
     zev = os.path.join(FIXTURES, name + ".zev")
     out = os.path.join(_work, name)
     os.makedirs(out)
+    areas = os.path.join(FIXTURES, name + ".sketch")
     if not os.path.exists(zev):
         diff = os.path.join(FIXTURES, name + ".patch")
         with open(diff, "rb") as f:
@@ -41,12 +43,13 @@ def document(name):
         zev = os.path.join(out, name + ".zev")
         subprocess.run(["patch", "-s", "-o", zev, os.path.join(FIXTURES, base), diff], check=True,
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # (the sketch's areas: the right report's)
+        areas = os.path.join(FIXTURES, base[:-len(".zev")] + ".sketch")
     pdf, log = os.path.join(out, "report.pdf"), os.path.join(out, "report.drawings")
     done = subprocess.run([zev2pdf(), zev, pdf], env=dict(os.environ, ZEV_DRAWING_LOG=log),
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if done.returncode != 0:
         raise RuntimeError(f"zev2pdf {zev}: exit {done.returncode}: {done.stderr.decode(errors='replace')}")
-    areas = os.path.join(FIXTURES, name + ".sketch")
     return Document(pdf, out, log, areas if os.path.exists(areas) else None)
 
 

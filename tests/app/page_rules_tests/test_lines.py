@@ -1,0 +1,28 @@
+"""Lines, words and drawings across the page (page_rules.lines)."""
+import unittest
+
+import cases
+
+
+class LinesAndDrawings(cases.RuleCase):
+    CASES = (
+        # W1 1.20 m, its increased active pressure: every line of the drawing inside its frame.
+        # Faulty: a line drawn from the foot's value line 20 units to the left, off the page.
+        ("drawing_faults", "w1_120_minimum", "w1_120_ink_beyond_frame",
+         "drawing on page 2 at (2.4, 3.1) cm inks 17.9 cm beyond its frame"),
+        # The same diagram writes "1.8" once at 0.80 m. Faulty: a second "1.8" right under it,
+        # on the same right edge, as a diagram writes the two values of a jump.
+        ("values_twice", "w1_120_minimum", "w1_120_value_twice",
+         'value "1.8" printed twice, one under the other, page 2'),
+        # The depth "0.85 m" of the ground water's mark, in the column left of the marks, clear
+        # of the marks' lines. Faulty: a line drawn through it and on beyond it.
+        ("words_struck_through", "w1_120_minimum", "w1_120_mark_struck", "struck through by a line, page 2"),
+        # Page 1's sketch: the surcharge's label "qA" over its arrows, clear of them. Faulty: the
+        # label moved down among the arrows, whose shafts run through it.
+        ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
+         '"qA" struck by a vertical line, page 1'),
+    )
+
+
+if __name__ == "__main__":
+    unittest.main()
