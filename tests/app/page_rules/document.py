@@ -5,15 +5,14 @@ Each poppler tool runs once for the document and each page is rendered at most o
 resolution; what a rule reads is cached for the whole document and handed out read-only (bytes,
 str, tuples, frozensets, read-only mappings), so that no rule can change what another one reads.
 Pages are rendered when a rule first asks for one: at 100 dpi the pages `plan` names (every page
-unless told otherwise) in one go, at 200 dpi a page at a time and only its drawings' rows (their
-frames' height with a centimetre above and below: the rules read the fine pixels inside the
-drawings alone).
+unless told otherwise) in one go, at 200 dpi a page at a time (with parts to spare, the pages
+planned next beside it) and only its drawings' rows (their frames' height with a centimetre above
+and below: the rules read the fine pixels inside the drawings alone).
 
 KW_RENDER_PARTS: how many tools one document runs side by side (the 100-dpi rendering split into
 that many runs of pages, the other tools started beside it). Without it, up to four, half the
 processors; with 1, one tool at a time, each when it is first needed.
 """
-import glob
 import math
 import os
 import re
@@ -36,16 +35,27 @@ def render_parts():
     return max(1, min(4, (os.cpu_count() or 1) // 2))
 
 
-def _read_pgm(data):
-    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    return int(m.group(1)), int(m.group(2)), data[m.end():]
+_PGM = re.compile(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s")
 
 
-def _ranges(pages):
-    """Sorted pages as runs of consecutive pages: [(first, last)]."""
+def _read_pgms(data):
+    """The grey images pdftoppm writes one after the other (P5, a byte a pixel): [(width, height,
+    pixels)]."""
+    out, pos = [], 0
+    while pos < len(data):
+        m = _PGM.match(data, pos)
+        w, h = int(m.group(1)), int(m.group(2))
+        out.append((w, h, data[m.end():m.end() + w * h]))
+        pos = m.end() + w * h
+    return out
+
+
+def _ranges(pages, gap=0):
+    """Sorted pages as runs of pages: [(first, last)], runs apart by `gap` pages or fewer joined
+    (a page rendered beside the others costs less than a run of the tool of its own)."""
     out = []
     for n in sorted(pages):
-        if out and out[-1][1] == n - 1:
+        if out and out[-1][1] >= n - 1 - gap:
             out[-1][1] = n
         else:
             out.append([n, n])
@@ -53,9 +63,10 @@ def _ranges(pages):
 
 
 class Document:
-    """A report's PDF (`pdf`), a folder for the renders (`work`), the renderer's log of the
-    drawings (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's sketch (`areas`), either
-    None where the report has none."""
+    """A report's PDF (`pdf`), a folder the document may write to (`work`: the pages' pixels
+    come through pipes, nothing is written there today), the renderer's log of the drawings
+    (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's sketch (`areas`), either None
+    where the report has none."""
 
     def __init__(self, pdf, work, drawing_log=None, areas=None):
         self.pdf, self.work = pdf, work
@@ -131,7 +142,8 @@ class Document:
 
     def plan(self, dpi, pages):
         """The pages rendered together at `dpi` when a rule first asks for one of them (at 100 dpi
-        every page, unless planned otherwise)."""
+        every page, unless planned otherwise; at FINE_DPI, with parts to spare, the next ones
+        planned beside the one asked for)."""
         self._planned[dpi] = frozenset(pages)
 
     def pixels(self, n, dpi=DPI):
@@ -141,7 +153,9 @@ class Document:
         key = (dpi, n)
         if key not in self._pixels:
             if dpi == FINE_DPI and self.drawing_log:
-                self._render_fine(n)
+                # (with parts to spare, the next pages planned rendered beside it)
+                planned = sorted(p for p in self._planned.get(FINE_DPI, ()) if p != n and (dpi, p) not in self._pixels)
+                self._render_fine([n] + [p for p in planned if p > n][:self.parts - 1])
             else:
                 self._render(dpi, n)
         return self._pixels[key]
@@ -152,7 +166,7 @@ class Document:
             planned = range(1, self.pages() + 1)
         pages = [p for p in (planned or ()) if (dpi, p) not in self._pixels] if planned and n in planned else [n]
         # (runs of consecutive pages, the longest split so that `parts` runs go side by side)
-        runs = _ranges(pages)
+        runs = _ranges(pages, gap=3)
         while len(runs) < self.parts:
             longest = max(runs, key=lambda r: r[1] - r[0])
             if longest[1] == longest[0]:
@@ -160,38 +174,34 @@ class Document:
             mid = (longest[0] + longest[1]) // 2
             runs.remove(longest)
             runs += [(longest[0], mid), (mid + 1, longest[1])]
-        stem = f"{self.work}/r{dpi}"
-        commands = []
-        for (first, last) in sorted(runs):
-            commands.append(("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf,
-                             f"{stem}_{first}"))
+        commands = [("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
+                    for (first, last) in sorted(runs)]
         self._run_all(commands)
-        for (first, last) in runs:
-            for name in glob.glob(glob.escape(f"{stem}_{first}") + "-*.pgm"):
-                with open(name, "rb") as f:
-                    data = f.read()
-                self._pixels[(dpi, int(re.search(r"-(\d+)\.pgm$", name).group(1)))] = _read_pgm(data)
-                os.remove(name)
+        for (first, last), args in zip(sorted(runs), commands):
+            for k, image in enumerate(_read_pgms(self._output.pop(args))):
+                self._pixels[(dpi, first + k)] = image
 
-    def _render_fine(self, n):
-        """Page n at FINE_DPI, the rows of its drawings' frames with a centimetre above and below
-        (the whole width); a page without a drawing whole."""
-        frames = [f for (page, f) in self.drawings() if page == n]
+    def _render_fine(self, pages):
+        """Pages at FINE_DPI, side by side: of each the rows of its drawings' frames with a
+        centimetre above and below (the whole width); a page without a drawing whole."""
         scale = FINE_DPI / 72.0
-        stem = f"{self.work}/fine_{n}"
-        args = ["pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile"]
-        top = 0
-        if frames:
-            top = max(0, int(math.floor((min(f[1] for f in frames) - CM) * scale)))
-            bottom = int(math.ceil((max(f[3] for f in frames) + CM) * scale))
-            args += ["-x", "0", "-y", str(top), "-W", "100000", "-H", str(bottom - top)]
-        self._tool(*(args + [self.pdf, stem]))
-        with open(stem + ".pgm", "rb") as f:
-            w, h, px = _read_pgm(f.read())
-        os.remove(stem + ".pgm")
-        if top:
-            px = bytes(b"\xff" * (top * w)) + px
-        self._pixels[(FINE_DPI, n)] = (w, top + h, px)
+        commands, tops = [], {}
+        for n in pages:
+            frames = [f for (page, f) in self.drawings() if page == n]
+            args = ("pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile")
+            tops[n] = 0
+            if frames:
+                tops[n] = max(0, int(math.floor((min(f[1] for f in frames) - CM) * scale)))
+                bottom = int(math.ceil((max(f[3] for f in frames) + CM) * scale))
+                args += ("-x", "0", "-y", str(tops[n]), "-W", "100000", "-H", str(bottom - tops[n]))
+            commands.append(args + (self.pdf,))
+        self._run_all(commands)
+        for n, args in zip(pages, commands):
+            data = self._output.pop(args)
+            m = _PGM.match(data)
+            w, h, top = int(m.group(1)), int(m.group(2)), tops[n]
+            # (the rows above the drawings light: the rules read none of them)
+            self._pixels[(FINE_DPI, n)] = (w, top + h, b"".join((b"\xff" * (top * w), memoryview(data)[m.end():])))
 
     def _dark(self, n):
         """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""

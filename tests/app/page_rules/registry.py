@@ -12,6 +12,7 @@ sketch's without the areas.
 import collections
 
 from . import captions, diagrams, headings, lines, marks, sketch, tables, values
+from .helpers import FINE_DPI
 
 RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     lines.small_blocks,
@@ -71,6 +72,7 @@ EVERY_PAGE = {"small_blocks", "column_rule_in_formula", "words_struck_through", 
               "check_point_sizes", "table_faults", "diagrams_left_out", "characters_on_column_rules"}
 FACES = {"heading_at_foot"}
 FINE_TEXT = {"check_point_sizes", "table_faults"}
+EVERY_DRAWING = {"struck_drawing_words"}
 
 
 def rule_names(spec):
@@ -96,6 +98,11 @@ def run(doc, names):
     elif doc.drawing_log:
         pages = doc.drawn_pages()
     doc.prefetch(words=True, xml=True, fonts=bool(chosen & FACES), fine_xml=bool(chosen & FINE_TEXT), pixels=pages)
+    if doc.drawing_log:
+        # (the fine pixels: of the pages of the diagrams, and with a drawing's words read, of
+        # every page that holds a drawing)
+        fine = doc.drawn_pages() if chosen & EVERY_DRAWING else {page for (page, _) in doc.diagram_frames()}
+        doc.plan(FINE_DPI, fine)
     out = []
     k = 0
     while k < len(names):
