@@ -17,6 +17,15 @@ class Diagrams(cases.RuleCase):
         ("diagrams_left_out", "w1_120_minimum", "w1_120_diagram_left_out",
          'diagram "horizontaler Erddruck aus Boden (g), Auflast (p), Wasserdruck (w) [kN/m2 ]" left out: '
          'no drawing under its heading, page 2'),
+        # A masonry wall (wall matrix case31) whose compression check gives no ratio from
+        # -0.43 m down (φ ≤ 0: the table prints "--" for U_d): its utilisation diagram writes
+        # the reason "φ ≤ 0" beside those rows, and the line under its heading says what the
+        # band symbols on its axis mean. Faulty: the drawing's two "φ ≤ 0" left out, and the
+        # line "Zackenband an der Achse: ..." left out.
+        ("utilisation_breaks", "case31_utilisation", "case31_reason_left_out",
+         'does not mark the rows without a ratio ("-0.43   --'),
+        ("band_symbols_unexplained", "case31_utilisation", "case31_band_unexplained",
+         'without saying what it draws there ("Zackenband an der Achse: ...")'),
     )
 
 
