@@ -21,6 +21,10 @@ class LinesAndDrawings(cases.RuleCase):
         # label moved down among the arrows, whose shafts run through it.
         ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
          '"qA" struck by a vertical line, page 1'),
+        # W1 1.20 m, its check points: "Nachweise am Wandfuß (z = 0.90 m ab GOK)" set a line
+        # apart from the summary of the check point above. Faulty: moved up to 0.8 pt under it.
+        ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_close",
+         'heading "Nachweise am Wandfuß (z = 0.90 m ab GOK)" 0.8 pt under the line above it, page 2'),
     )
 
 

@@ -12,6 +12,12 @@ class Tables(cases.RuleCase):
         ("table_faults", "slope_active_steps", "slope_active_legend_parted",
          'legend "eh/ev horiz. und vertikale Erddruckordinate" parted from its table: it begins page 3, '
          'the table ends page 2'),
+        # Case31's utilisation tables, each with its legend ("U = NEd / NRd: Druckausnutzungsgrad,
+        # NEd,MEd,ed: maßgebende Bemessungsgrößen und Ausmitte, ..."), set at the text's width.
+        # Faulty: the section set in the narrow column beside page 1's sketch (its margins not
+        # set back), the legend wrapped between a symbol and its explanation.
+        ("parted_legend_symbols", "case31_utilisation", "case31_legend_narrow",
+         'legend symbol parted from its explanation: "U = NEd / NRd: Druckausnutzungsgrad,  NEd,MEd,ed:", page 2'),
     )
 
 
