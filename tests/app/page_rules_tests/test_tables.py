@@ -12,6 +12,12 @@ class Tables(cases.RuleCase):
         ("table_faults", "slope_active_steps", "slope_active_legend_parted",
          'legend "eh/ev horiz. und vertikale Erddruckordinate" parted from its table: it begins page 3, '
          'the table ends page 2'),
+        # The same table with its forces right under its legend ("Horizontaler Anteil der
+        # Erddruckkraft Eh = 44.03 kN/m" ...). Faulty: space before the forces that sends them to
+        # the next page.
+        ("parted_forces", "slope_active_steps", "slope_active_forces_parted",
+         'forces "Horizontaler Anteil der Erddruckkraft Eh = 44.03 kN/m" parted from their table: they begin page 3, '
+         'the table ends page 2'),
         # Case31's utilisation tables, each with its legend ("U = NEd / NRd: Druckausnutzungsgrad,
         # NEd,MEd,ed: maßgebende Bemessungsgrößen und Ausmitte, ..."), set at the text's width.
         # Faulty: the section set in the narrow column beside page 1's sketch (its margins not
