@@ -4,22 +4,20 @@ the areas of its sketch's pieces.
 Each poppler tool runs once for the document and each page is rendered at most once at each
 resolution; what a rule reads is cached for the whole document and handed out read-only (bytes,
 str, tuples, frozensets, read-only mappings), so that no rule can change what another one reads.
-Pages are rendered when a rule first asks for one: at 100 dpi the pages `plan` names (every page
-unless told otherwise) in one go, at 200 dpi a page at a time (with parts to spare, the pages
-planned next beside it) and only its drawings' rows (their frames' height with a centimetre above
-and below: the rules read the fine pixels inside the drawings alone).
+Pages are rendered when a rule first asks for one, together with the other pages `plan` names
+for that resolution (at 100 dpi every page unless told otherwise; the registry plans the pages
+the rules of a set read: at 200 dpi those of the diagrams, or of every drawing).
 
 KW_RENDER_PARTS: how many tools one document runs side by side (the 100-dpi rendering split into
 that many runs of pages, the other tools started beside it). Without it, up to four, half the
 processors; with 1, one tool at a time, each when it is first needed.
 """
-import math
 import os
 import re
 import subprocess
 import types
 
-from .helpers import CM, DPI, FINE_DPI, TEXT, letters, plain, thin_runs
+from .helpers import DPI, TEXT, letters, plain, thin_runs
 
 
 def render_parts():
@@ -142,31 +140,25 @@ class Document:
 
     def plan(self, dpi, pages):
         """The pages rendered together at `dpi` when a rule first asks for one of them (at 100 dpi
-        every page, unless planned otherwise; at FINE_DPI, with parts to spare, the next ones
-        planned beside the one asked for)."""
+        every page, unless planned otherwise): a run of the tool over several pages costs much
+        less than a run for each page."""
         self._planned[dpi] = frozenset(pages)
 
     def pixels(self, n, dpi=DPI):
-        """Page n rendered in grey by pdftoppm at `dpi`: (width, height, pixels), a byte a pixel.
-        At FINE_DPI only the rows of the page's drawings are rendered (the rows above them are
-        light, the page ends below them): the pixels there are the page's."""
+        """Page n rendered in grey by pdftoppm at `dpi`: (width, height, pixels), a byte a pixel."""
         key = (dpi, n)
         if key not in self._pixels:
-            if dpi == FINE_DPI and self.drawing_log:
-                # (with parts to spare, the next pages planned rendered beside it)
-                planned = sorted(p for p in self._planned.get(FINE_DPI, ()) if p != n and (dpi, p) not in self._pixels)
-                self._render_fine([n] + [p for p in planned if p > n][:self.parts - 1])
-            else:
-                self._render(dpi, n)
+            planned = self._planned.get(dpi)
+            if planned is None and dpi == DPI:
+                planned = range(1, self.pages() + 1)
+            pages = [p for p in planned if (dpi, p) not in self._pixels] if planned and n in planned else [n]
+            self._render(dpi, pages)
         return self._pixels[key]
 
-    def _render(self, dpi, n):
-        planned = self._planned.get(dpi)
-        if planned is None and dpi == DPI:
-            planned = range(1, self.pages() + 1)
-        pages = [p for p in (planned or ()) if (dpi, p) not in self._pixels] if planned and n in planned else [n]
-        # (runs of consecutive pages, the longest split so that `parts` runs go side by side)
-        runs = _ranges(pages, gap=3)
+    def _runs(self, pages, gap):
+        """The pages as runs of pages (see _ranges), the longest split so that `parts` runs go
+        side by side."""
+        runs = _ranges(pages, gap)
         while len(runs) < self.parts:
             longest = max(runs, key=lambda r: r[1] - r[0])
             if longest[1] == longest[0]:
@@ -174,34 +166,20 @@ class Document:
             mid = (longest[0] + longest[1]) // 2
             runs.remove(longest)
             runs += [(longest[0], mid), (mid + 1, longest[1])]
+        return sorted(runs)
+
+    def _render(self, dpi, pages):
+        """The pages at `dpi`, whole, in runs of pages (a run of the tool costs more than a page
+        rendered in a run: at 100 dpi three pages, at 200 dpi one). Whole: pdftoppm's pixels of a
+        part of a page (-x, -y, -W, -H) may differ from the page's by a grey level here and
+        there."""
+        runs = self._runs(pages, gap=3 if dpi <= DPI else 1)
         commands = [("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
-                    for (first, last) in sorted(runs)]
+                    for (first, last) in runs]
         self._run_all(commands)
-        for (first, last), args in zip(sorted(runs), commands):
+        for (first, last), args in zip(runs, commands):
             for k, image in enumerate(_read_pgms(self._output.pop(args))):
                 self._pixels[(dpi, first + k)] = image
-
-    def _render_fine(self, pages):
-        """Pages at FINE_DPI, side by side: of each the rows of its drawings' frames with a
-        centimetre above and below (the whole width); a page without a drawing whole."""
-        scale = FINE_DPI / 72.0
-        commands, tops = [], {}
-        for n in pages:
-            frames = [f for (page, f) in self.drawings() if page == n]
-            args = ("pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile")
-            tops[n] = 0
-            if frames:
-                tops[n] = max(0, int(math.floor((min(f[1] for f in frames) - CM) * scale)))
-                bottom = int(math.ceil((max(f[3] for f in frames) + CM) * scale))
-                args += ("-x", "0", "-y", str(tops[n]), "-W", "100000", "-H", str(bottom - tops[n]))
-            commands.append(args + (self.pdf,))
-        self._run_all(commands)
-        for n, args in zip(pages, commands):
-            data = self._output.pop(args)
-            m = _PGM.match(data)
-            w, h, top = int(m.group(1)), int(m.group(2)), tops[n]
-            # (the rows above the drawings light: the rules read none of them)
-            self._pixels[(FINE_DPI, n)] = (w, top + h, b"".join((b"\xff" * (top * w), memoryview(data)[m.end():])))
 
     def _dark(self, n):
         """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""
