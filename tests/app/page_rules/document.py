@@ -8,8 +8,8 @@ Pages are rendered when a rule first asks for one, together with the other pages
 for that resolution (at 100 dpi every page unless told otherwise; the registry plans the pages
 the rules of a set read: at 200 dpi those of the diagrams, or of every drawing).
 
-KW_RENDER_PARTS: how many tools one document runs side by side (the 100-dpi rendering split into
-that many runs of pages, the other tools started beside it). Without it, up to four, half the
+KW_RENDER_PARTS: how many tools one document runs side by side (a rendering split into that many
+runs of pages, the other tools started beside the first one). Without it, up to four, half the
 processors; with 1, one tool at a time, each when it is first needed.
 """
 import os
@@ -61,10 +61,9 @@ def _ranges(pages, gap=0):
 
 
 class Document:
-    """A report's PDF (`pdf`), a folder the document may write to (`work`: the pages' pixels
-    come through pipes, nothing is written there today), the renderer's log of the drawings
-    (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's sketch (`areas`), either None
-    where the report has none."""
+    """A report's PDF (`pdf`), a folder for the pages' renders (`work`, each removed once read),
+    the renderer's log of the drawings (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's
+    sketch (`areas`), either None where the report has none."""
 
     def __init__(self, pdf, work, drawing_log=None, areas=None):
         self.pdf, self.work = pdf, work
@@ -92,16 +91,6 @@ class Document:
                 raise subprocess.CalledProcessError(p.returncode, args, out, err)
             self._output[args] = out
         return self._output[args]
-
-    def _run_all(self, commands):
-        """Runs the commands, `parts` of them side by side."""
-        commands = [c for c in commands]
-        while commands:
-            batch, commands = commands[:self.parts], commands[self.parts:]
-            for c in batch:
-                self._start(*c)
-            for c in batch:
-                self._tool(*c)
 
     def memo(self, key, compute):
         """What compute() returns, found once for the document (`key` names it). What it returns
@@ -174,12 +163,27 @@ class Document:
         part of a page (-x, -y, -W, -H) may differ from the page's by a grey level here and
         there."""
         runs = self._runs(pages, gap=3 if dpi <= DPI else 1)
-        commands = [("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
-                    for (first, last) in runs]
-        self._run_all(commands)
-        for (first, last), args in zip(runs, commands):
-            for k, image in enumerate(_read_pgms(self._output.pop(args))):
-                self._pixels[(dpi, first + k)] = image
+        # (the images written to a file of the work folder and read at once: read from a pipe in
+        # its small pieces they cost twice the time)
+        while runs:
+            batch, runs = runs[:self.parts], runs[self.parts:]
+            started = []
+            for (first, last) in batch:
+                args = ("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
+                path = os.path.join(self.work, f"pages_{dpi}_{first}.pgm")
+                with open(path, "wb") as out:
+                    started.append((first, args, path, subprocess.Popen(args, stdout=out, stderr=subprocess.PIPE)))
+            for (first, args, path, p) in started:
+                _, err = p.communicate()
+                try:
+                    if p.returncode != 0:
+                        raise subprocess.CalledProcessError(p.returncode, args, None, err)
+                    with open(path, "rb") as f:
+                        data = f.read()
+                finally:
+                    os.remove(path)
+                for k, image in enumerate(_read_pgms(data)):
+                    self._pixels[(dpi, first + k)] = image
 
     def _dark(self, n):
         """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""
