@@ -33,18 +33,15 @@ def render_parts():
     return max(1, min(4, (os.cpu_count() or 1) // 2))
 
 
-_PGM = re.compile(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s")
-
-
-def _read_pgms(data):
-    """The grey images pdftoppm writes one after the other (P5, a byte a pixel): [(width, height,
-    pixels)]."""
-    out, pos = [], 0
-    while pos < len(data):
-        m = _PGM.match(data, pos)
-        w, h = int(m.group(1)), int(m.group(2))
-        out.append((w, h, data[m.end():m.end() + w * h]))
-        pos = m.end() + w * h
+def _read_pgms(f):
+    """The grey images pdftoppm writes one after the other to the file f (P5, a byte a pixel, its
+    head "P5", width and height, and 255 on lines of their own): [(width, height, pixels)], each
+    read at once."""
+    out = []
+    while f.readline().strip() == b"P5":
+        w, h = (int(v) for v in f.readline().split())
+        f.readline()
+        out.append((w, h, f.read(w * h)))
     return out
 
 
@@ -179,10 +176,10 @@ class Document:
                     if p.returncode != 0:
                         raise subprocess.CalledProcessError(p.returncode, args, None, err)
                     with open(path, "rb") as f:
-                        data = f.read()
+                        images = _read_pgms(f)
                 finally:
                     os.remove(path)
-                for k, image in enumerate(_read_pgms(data)):
+                for k, image in enumerate(images):
                     self._pixels[(dpi, first + k)] = image
 
     def _dark(self, n):
