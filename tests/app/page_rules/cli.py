@@ -19,7 +19,7 @@ def main(argv=None, prog="layout_lines.py"):
     parser.add_argument("--rules", help=f'a set ({", ".join(SETS)}) or rule names, comma-separated; '
                                         'without it KW_PAGE_RULES=values picks "values", else "all"')
     parser.add_argument("pdf", metavar="PDF")
-    parser.add_argument("work", metavar="WORK_DIR", help="a folder for the check's files")
+    parser.add_argument("work", metavar="WORK_DIR", help="a folder for the pages' renders")
     parser.add_argument("drawing_log", metavar="DRAWING_LOG", nargs="?", help="the renderer's log (ZEV_DRAWING_LOG)")
     parser.add_argument("areas", metavar="AREAS", nargs="?", help="the areas of page 1's sketch's pieces")
     args = parser.parse_args(argv)

@@ -4,22 +4,20 @@ the areas of its sketch's pieces.
 Each poppler tool runs once for the document and each page is rendered at most once at each
 resolution; what a rule reads is cached for the whole document and handed out read-only (bytes,
 str, tuples, frozensets, read-only mappings), so that no rule can change what another one reads.
-Pages are rendered when a rule first asks for one: at 100 dpi the pages `plan` names (every page
-unless told otherwise) in one go, at 200 dpi a page at a time (with parts to spare, the pages
-planned next beside it) and only its drawings' rows (their frames' height with a centimetre above
-and below: the rules read the fine pixels inside the drawings alone).
+Pages are rendered when a rule first asks for one, together with the other pages `plan` names
+for that resolution (at 100 dpi every page unless told otherwise; the registry plans the pages
+the rules of a set read: at 200 dpi those of the diagrams, or of every drawing).
 
-KW_RENDER_PARTS: how many tools one document runs side by side (the 100-dpi rendering split into
-that many runs of pages, the other tools started beside it). Without it, up to four, half the
+KW_RENDER_PARTS: how many tools one document runs side by side (a rendering split into that many
+runs of pages, the other tools started beside the first one). Without it, up to four, half the
 processors; with 1, one tool at a time, each when it is first needed.
 """
-import math
 import os
 import re
 import subprocess
 import types
 
-from .helpers import CM, DPI, FINE_DPI, TEXT, letters, plain, thin_runs
+from .helpers import DPI, TEXT, letters, plain, thin_runs
 
 
 def render_parts():
@@ -35,18 +33,15 @@ def render_parts():
     return max(1, min(4, (os.cpu_count() or 1) // 2))
 
 
-_PGM = re.compile(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s")
-
-
-def _read_pgms(data):
-    """The grey images pdftoppm writes one after the other (P5, a byte a pixel): [(width, height,
-    pixels)]."""
-    out, pos = [], 0
-    while pos < len(data):
-        m = _PGM.match(data, pos)
-        w, h = int(m.group(1)), int(m.group(2))
-        out.append((w, h, data[m.end():m.end() + w * h]))
-        pos = m.end() + w * h
+def _read_pgms(f):
+    """The grey images pdftoppm writes one after the other to the file f (P5, a byte a pixel, its
+    head "P5", width and height, and 255 on lines of their own): [(width, height, pixels)], each
+    read at once."""
+    out = []
+    while f.readline().strip() == b"P5":
+        w, h = (int(v) for v in f.readline().split())
+        f.readline()
+        out.append((w, h, f.read(w * h)))
     return out
 
 
@@ -63,10 +58,9 @@ def _ranges(pages, gap=0):
 
 
 class Document:
-    """A report's PDF (`pdf`), a folder the document may write to (`work`: the pages' pixels
-    come through pipes, nothing is written there today), the renderer's log of the drawings
-    (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's sketch (`areas`), either None
-    where the report has none."""
+    """A report's PDF (`pdf`), a folder for the pages' renders (`work`, each removed once read),
+    the renderer's log of the drawings (`drawing_log`, ZEV_DRAWING_LOG) and the areas of page 1's
+    sketch (`areas`), either None where the report has none."""
 
     def __init__(self, pdf, work, drawing_log=None, areas=None):
         self.pdf, self.work = pdf, work
@@ -94,16 +88,6 @@ class Document:
                 raise subprocess.CalledProcessError(p.returncode, args, out, err)
             self._output[args] = out
         return self._output[args]
-
-    def _run_all(self, commands):
-        """Runs the commands, `parts` of them side by side."""
-        commands = [c for c in commands]
-        while commands:
-            batch, commands = commands[:self.parts], commands[self.parts:]
-            for c in batch:
-                self._start(*c)
-            for c in batch:
-                self._tool(*c)
 
     def memo(self, key, compute):
         """What compute() returns, found once for the document (`key` names it). What it returns
@@ -142,31 +126,25 @@ class Document:
 
     def plan(self, dpi, pages):
         """The pages rendered together at `dpi` when a rule first asks for one of them (at 100 dpi
-        every page, unless planned otherwise; at FINE_DPI, with parts to spare, the next ones
-        planned beside the one asked for)."""
+        every page, unless planned otherwise): a run of the tool over several pages costs much
+        less than a run for each page."""
         self._planned[dpi] = frozenset(pages)
 
     def pixels(self, n, dpi=DPI):
-        """Page n rendered in grey by pdftoppm at `dpi`: (width, height, pixels), a byte a pixel.
-        At FINE_DPI only the rows of the page's drawings are rendered (the rows above them are
-        light, the page ends below them): the pixels there are the page's."""
+        """Page n rendered in grey by pdftoppm at `dpi`: (width, height, pixels), a byte a pixel."""
         key = (dpi, n)
         if key not in self._pixels:
-            if dpi == FINE_DPI and self.drawing_log:
-                # (with parts to spare, the next pages planned rendered beside it)
-                planned = sorted(p for p in self._planned.get(FINE_DPI, ()) if p != n and (dpi, p) not in self._pixels)
-                self._render_fine([n] + [p for p in planned if p > n][:self.parts - 1])
-            else:
-                self._render(dpi, n)
+            planned = self._planned.get(dpi)
+            if planned is None and dpi == DPI:
+                planned = range(1, self.pages() + 1)
+            pages = [p for p in planned if (dpi, p) not in self._pixels] if planned and n in planned else [n]
+            self._render(dpi, pages)
         return self._pixels[key]
 
-    def _render(self, dpi, n):
-        planned = self._planned.get(dpi)
-        if planned is None and dpi == DPI:
-            planned = range(1, self.pages() + 1)
-        pages = [p for p in (planned or ()) if (dpi, p) not in self._pixels] if planned and n in planned else [n]
-        # (runs of consecutive pages, the longest split so that `parts` runs go side by side)
-        runs = _ranges(pages, gap=3)
+    def _runs(self, pages, gap):
+        """The pages as runs of pages (see _ranges), the longest split so that `parts` runs go
+        side by side."""
+        runs = _ranges(pages, gap)
         while len(runs) < self.parts:
             longest = max(runs, key=lambda r: r[1] - r[0])
             if longest[1] == longest[0]:
@@ -174,34 +152,35 @@ class Document:
             mid = (longest[0] + longest[1]) // 2
             runs.remove(longest)
             runs += [(longest[0], mid), (mid + 1, longest[1])]
-        commands = [("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
-                    for (first, last) in sorted(runs)]
-        self._run_all(commands)
-        for (first, last), args in zip(sorted(runs), commands):
-            for k, image in enumerate(_read_pgms(self._output.pop(args))):
-                self._pixels[(dpi, first + k)] = image
+        return sorted(runs)
 
-    def _render_fine(self, pages):
-        """Pages at FINE_DPI, side by side: of each the rows of its drawings' frames with a
-        centimetre above and below (the whole width); a page without a drawing whole."""
-        scale = FINE_DPI / 72.0
-        commands, tops = [], {}
-        for n in pages:
-            frames = [f for (page, f) in self.drawings() if page == n]
-            args = ("pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", str(n), "-l", str(n), "-singlefile")
-            tops[n] = 0
-            if frames:
-                tops[n] = max(0, int(math.floor((min(f[1] for f in frames) - CM) * scale)))
-                bottom = int(math.ceil((max(f[3] for f in frames) + CM) * scale))
-                args += ("-x", "0", "-y", str(tops[n]), "-W", "100000", "-H", str(bottom - tops[n]))
-            commands.append(args + (self.pdf,))
-        self._run_all(commands)
-        for n, args in zip(pages, commands):
-            data = self._output.pop(args)
-            m = _PGM.match(data)
-            w, h, top = int(m.group(1)), int(m.group(2)), tops[n]
-            # (the rows above the drawings light: the rules read none of them)
-            self._pixels[(FINE_DPI, n)] = (w, top + h, b"".join((b"\xff" * (top * w), memoryview(data)[m.end():])))
+    def _render(self, dpi, pages):
+        """The pages at `dpi`, whole, in runs of pages (a run of the tool costs more than a page
+        rendered in a run: at 100 dpi three pages, at 200 dpi one). Whole: pdftoppm's pixels of a
+        part of a page (-x, -y, -W, -H) may differ from the page's by a grey level here and
+        there."""
+        runs = self._runs(pages, gap=3 if dpi <= DPI else 1)
+        # (the images written to a file of the work folder and read at once: read from a pipe in
+        # its small pieces they cost twice the time)
+        while runs:
+            batch, runs = runs[:self.parts], runs[self.parts:]
+            started = []
+            for (first, last) in batch:
+                args = ("pdftoppm", "-gray", "-r", str(dpi), "-f", str(first), "-l", str(last), self.pdf)
+                path = os.path.join(self.work, f"pages_{dpi}_{first}.pgm")
+                with open(path, "wb") as out:
+                    started.append((first, args, path, subprocess.Popen(args, stdout=out, stderr=subprocess.PIPE)))
+            for (first, args, path, p) in started:
+                _, err = p.communicate()
+                try:
+                    if p.returncode != 0:
+                        raise subprocess.CalledProcessError(p.returncode, args, None, err)
+                    with open(path, "rb") as f:
+                        images = _read_pgms(f)
+                finally:
+                    os.remove(path)
+                for k, image in enumerate(images):
+                    self._pixels[(dpi, first + k)] = image
 
     def _dark(self, n):
         """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""

@@ -187,7 +187,7 @@ def check_point_sizes(doc):
 def crossed_row(grey, a, b, c, d):
     """A pixel row through the ink of the word in the box (a, b, c, d) (points) that is dark
     across the whole word and beyond its box on one side: a line drawn through the word. A rule
-    found by rules_of_page must be thin over most of its length; a line that runs on into a
+    found by Document.rules must be thin over most of its length; a line that runs on into a
     hatched figure is not, yet strikes a label all the same. Glyphs leave light pixels between
     them, a word of dashes ends with its box."""
     w, h, px = grey

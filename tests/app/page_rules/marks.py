@@ -17,7 +17,7 @@ from .helpers import CM, FINE_DPI, NUMBER, PT, thin_runs
 
 def mark_runs(doc, page, frame):
     """The thin horizontal lines in the column of a diagram's level marks (its frame's first 2.5
-    cm) at least 0.5 cm long, as rules_of_page reads them: (y, x0, x1) in points. A mark's line
+    cm) at least 0.5 cm long, as Document.rules reads them: (y, x0, x1) in points. A mark's line
     runs from its triangle to the figure, 0.76 cm at times, and may stop short of the page's
     rules' 0.8 cm."""
     w, h, px = doc.pixels(page)

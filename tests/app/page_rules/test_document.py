@@ -1,7 +1,8 @@
-"""The document the page rules read: each page rendered once at each resolution, the fine
-pixels of a drawing's rows those of the whole page, and what it hands out read-only.
+"""The document the page rules read: each page rendered once at each resolution, each page of a
+run of pages its own, and what it hands out read-only.
 
 Run: python3 -m unittest discover -s tests/app/page_rules -t tests/app (poppler-utils)."""
+import contextlib
 import os
 import re
 import subprocess
@@ -48,17 +49,32 @@ def page(top_pt, text):
             f"BT /F1 9 Tf 100 {y - 40:.2f} Td (1.25) Tj ET\n")
 
 
+@contextlib.contextmanager
+def parts(count):
+    """KW_RENDER_PARTS set to `count` (the document reads it when made)."""
+    before = os.environ.get("KW_RENDER_PARTS")
+    os.environ["KW_RENDER_PARTS"] = count
+    try:
+        yield
+    finally:
+        if before is None:
+            del os.environ["KW_RENDER_PARTS"]
+        else:
+            os.environ["KW_RENDER_PARTS"] = before
+
+
 class DocumentTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.pdf = os.path.join(self.dir.name, "report.pdf")
-        # Three pages, a drawing on pages 1 and 3 (its frame in the log, as the renderer writes it:
-        # page, frame x0 y0 x1 y1 and ink, in points from the page's top left).
+        # Four pages, a drawing on pages 1, 3 and 4 (its frame in the log, as the renderer writes
+        # it: page, frame x0 y0 x1 y1 and ink, in points from the page's top left).
+        self.tops = {1: 300.0, 3: 451.3, 4: 120.0}
         write_pdf(self.pdf, [page(300.0, "Erster Abschnitt"), page(0, "Zweiter Abschnitt").split("0.5 w")[0],
-                             page(451.3, "Dritter Abschnitt")])
+                             page(451.3, "Dritter Abschnitt"), page(120.0, "Vierter Abschnitt")])
         self.log = os.path.join(self.dir.name, "report.drawings")
         with open(self.log, "w") as f:
-            for n, top in ((1, 300.0), (3, 451.3)):
+            for n, top in self.tops.items():
                 f.write(f"drawing {n} 80.00 {top:.2f} 280.00 {top + 150:.2f} 80.00 {top:.2f} 280.00 {top + 150:.2f}\n")
 
     def tearDown(self):
@@ -80,41 +96,36 @@ class DocumentTest(unittest.TestCase):
     def test_each_page_is_rendered_once_at_each_resolution(self):
         # Every rule of both sets on one document, with one part and with three: no page is
         # rendered twice at a resolution however often and in whatever order the rules read it.
-        for parts in ("1", "3"):
+        for count in ("1", "3"):
             for name in SETS:
-                with self.subTest(parts=parts, rules=name):
-                    os.environ["KW_RENDER_PARTS"] = parts
-                    try:
+                with self.subTest(parts=count, rules=name):
+                    with parts(count):
                         doc = Document(self.pdf, self.dir.name, self.log)
-                        runs = self.counted(doc)
-                        run(doc, SETS[name])
-                        for n in (1, 2, 3, 3, 1):
-                            doc.pixels(n)
-                            doc.pixels(n, FINE_DPI)
-                    finally:
-                        del os.environ["KW_RENDER_PARTS"]
+                    runs = self.counted(doc)
+                    run(doc, SETS[name])
+                    for n in (1, 2, 3, 4, 3, 1):
+                        doc.pixels(n)
+                        doc.pixels(n, FINE_DPI)
                     rendered = [(dpi, n) for (dpi, first, last) in runs for n in range(first, last + 1)]
                     self.assertEqual(sorted(rendered), sorted(set(rendered)), runs)
 
-    def test_fine_pixels_of_a_drawing_are_those_of_the_whole_page(self):
-        # Page 3's drawing begins 451.3 pt down: rendered from a centimetre above its frame, the
-        # rows of the frame and a centimetre around it must be the page's own rows (the same
-        # pixels a render of the whole page gives), the rows above light.
-        doc = Document(self.pdf, self.dir.name, self.log)
-        w, h, px = doc.pixels(3, FINE_DPI)
-        whole = subprocess.run(["pdftoppm", "-gray", "-r", str(FINE_DPI), "-f", "3", "-l", "3", "-singlefile",
-                                self.pdf], check=True, stdout=subprocess.PIPE).stdout
-        m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", whole)
-        fw, fh, full = int(m.group(1)), int(m.group(2)), whole[m.end():]
-        self.assertEqual(w, fw)
-        scale = FINE_DPI / 72.0
-        first, last = int((451.3 - 28.35) * scale) + 1, min(fh, int((451.3 + 150 + 28.35) * scale))
-        self.assertLessEqual(h, fh)
-        self.assertGreaterEqual(h, last)
-        rows = lambda data, a, b: data[a * w:b * w]
-        self.assertEqual(rows(px, first, last), rows(full, first, last))
-        self.assertIn(0, rows(px, first, last), "the drawing's lines are dark")
-        self.assertEqual(set(rows(px, 0, first - 2 * int(scale))), {255})
+    def test_pages_rendered_together_are_each_their_own_page(self):
+        # Pages rendered in one run of pdftoppm (its images one after the other) must each be the
+        # page a run of its own gives: pages 3 and 4 planned together at 200 dpi, the four pages at
+        # 100 dpi in one run and in three.
+        single = {}
+        for (dpi, n) in ((FINE_DPI, 3), (FINE_DPI, 4), (100, 1), (100, 2), (100, 3), (100, 4)):
+            whole = subprocess.run(["pdftoppm", "-gray", "-r", str(dpi), "-f", str(n), "-l", str(n), "-singlefile",
+                                    self.pdf], check=True, stdout=subprocess.PIPE).stdout
+            m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", whole)
+            single[(dpi, n)] = (int(m.group(1)), int(m.group(2)), whole[m.end():])
+        for count in ("1", "3"):
+            with parts(count):
+                doc = Document(self.pdf, self.dir.name, self.log)
+            doc.plan(FINE_DPI, {3, 4})
+            for (dpi, n), image in single.items():
+                with self.subTest(parts=count, dpi=dpi, page=n):
+                    self.assertTrue(doc.pixels(n, dpi) == image, f"page {n} at {dpi} dpi is not its own")
 
     def test_what_the_document_hands_out_is_read_only(self):
         doc = Document(self.pdf, self.dir.name, self.log)
