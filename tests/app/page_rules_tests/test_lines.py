@@ -21,6 +21,11 @@ class LinesAndDrawings(cases.RuleCase):
         # label moved down among the arrows, whose shafts run through it.
         ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
          '"qA" struck by a vertical line, page 1'),
+        # The cantilever's table of the permanent resultant pressure, its values clear of the
+        # column rules. Faulty: the 6.37 of 1.20 m three cells to the right, the rule through
+        # its middle.
+        ("column_rule_through_word", "slope_active_steps", "slope_active_value_across_rule",
+         '"6.37" cut by a column rule, page 2'),
         # W1 1.20 m, its check points: "Nachweise am Wandfuß (z = 0.90 m ab GOK)" set a line
         # apart from the summary of the check point above. Faulty: moved up to 0.8 pt under it.
         ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_close",
