@@ -26,6 +26,11 @@ class LinesAndDrawings(cases.RuleCase):
         # its middle.
         ("column_rule_through_word", "slope_active_steps", "slope_active_value_across_rule",
          '"6.37" cut by a column rule, page 2'),
+        # W1 1.20 m, its check point at the head: every line at the body size. Faulty: a line of
+        # its shear design 18 blanks wider than the text, so that the renderer sets the whole
+        # block a little smaller to fit it.
+        ("check_point_sizes", "w1_120_check_points", "w1_120_check_point_shrunk",
+         'check point or closing line set at 97% of the body size ("Biegebemessung (GZT)"), page 1'),
         # W1 1.20 m, its check points: "Nachweise am Wandfuß (z = 0.90 m ab GOK)" set a line
         # apart from the summary of the check point above. Faulty: moved up to 0.8 pt under it.
         ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_close",
