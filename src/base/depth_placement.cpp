@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 
 std::vector<double> Least_Moves(const std::vector<double>& wanted, const std::vector<double>& heights, double gap,
                                 double lo, double hi) {
@@ -52,6 +53,59 @@ struct Strecke {
 };
 
 double Mitte(const DepthText& t) { return t.wanted + t.height / 2; }
+
+// The texts beside (by their index, in their order, at the tops given) moved, each in its turn,
+// to the place nearest its own (not above the text before it and its gap) that keeps `apart`
+// from every text of another line in the column, below each of them that comes before it, and
+// after a text of its own line in the column that comes before it (the lower value of a step
+// whose upper one is there): beside it where the column beside is read after the column, else
+// below it. (A text of the column that comes after one beside and stands above it goes beside
+// itself: see Place_Along_Depth.)
+template <class Rang, class Selbe>
+void Apart_Setzen(const std::vector<DepthText>& texts, const std::vector<std::size_t>& daneben,
+                  std::vector<double>& tops, const DepthRoom& room, const Rang& rang, const Selbe& selbe_linie) {
+  constexpr double Ohne = 1e300;
+  std::vector<std::size_t> spalte;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (std::find(daneben.begin(), daneben.end(), i) == daneben.end()) spalte.push_back(i);
+  for (std::size_t j = 0; j < daneben.size(); ++j) {
+    const DepthText& s = texts[daneben[j]];
+    const double h = s.height, a = room.apart;
+    const double lo = j == 0 ? std::min(room.top, tops[j]) : tops[j - 1] + texts[daneben[j - 1]].height + room.gap;
+    // The tops it may not take: open stretches (von, bis).
+    std::vector<std::pair<double, double>> verboten;
+    for (std::size_t g : spalte) {
+      const DepthText& m = texts[g];
+      const bool davor = rang(g) < rang(daneben[j]);
+      if (!selbe_linie(g, daneben[j])) {
+        verboten.push_back({davor ? -Ohne : m.top - h - a, m.top + m.height + a});
+      } else if (davor) {
+        verboten.push_back({-Ohne, room.beside_after ? m.top : m.top + m.height + room.gap});
+      }
+    }
+    std::sort(verboten.begin(), verboten.end());
+    // Merged where they overlap: the places between them are free.
+    std::vector<std::pair<double, double>> teile;
+    for (const auto& v : verboten) {
+      if (!teile.empty() && v.first < teile.back().second)
+        teile.back().second = std::max(teile.back().second, v.second);
+      else
+        teile.push_back(v);
+    }
+    const double x = std::max(tops[j], lo), eps = 1e-9 * (1 + std::fabs(x));
+    double beste = x;
+    for (const auto& [von, bis] : teile) {
+      if (!(x > von + eps && x < bis - eps)) continue;
+      // Above it where that is nearer and not above the text before, nor past the room's top,
+      // where the room's bottom does not hold it below.
+      const bool oben_geht = von >= lo - eps;
+      const bool unten_geht = bis + h <= room.bottom + eps;
+      beste = oben_geht && (x - von < bis - x || !unten_geht) ? von : bis;
+      break;
+    }
+    tops[j] = beste;
+  }
+}
 
 }  // namespace
 
@@ -179,9 +233,14 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
   // before it) goes beside as well: read across both columns, the texts keep the order of their
   // lines.
   auto rang = [&](std::size_t i) { return std::find(folge.begin(), folge.end(), i) - folge.begin(); };
+  // (two texts of one line, a text of no line of none but itself)
+  const auto selbe_linie = [&](std::size_t a, std::size_t b) {
+    return !std::isnan(texts[a].line) && texts[a].line == texts[b].line;
+  };
   for (;;) {
     std::sort(daneben.begin(), daneben.end(), [&](std::size_t a, std::size_t b) { return rang(a) < rang(b); });
-    const std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
+    std::vector<double> tops = Tops_Of(daneben, room.top, room.bottom);
+    if (room.apart > 0) Apart_Setzen(texts, daneben, tops, room, rang, selbe_linie);
     for (std::size_t j = 0; j < daneben.size(); ++j) {
       DepthText& t = texts[daneben[j]];
       t.top = tops[j];
@@ -189,10 +248,20 @@ void Place_Along_Depth(std::vector<DepthText>& texts, const std::vector<DepthSpa
       t.leader = !std::isnan(t.line);
     }
     const auto mitte = [&](std::size_t i) { return texts[i].top + texts[i].height / 2; };
+    // A text beside read before a text of its own line in the column that follows it (a step's
+    // upper value beside, its lower one in the column): it stands above that text, or level with
+    // it where the column beside is read first.
+    const auto nicht_davor = [&](std::size_t b, std::size_t g) {
+      const double eps = 1e-9 * (1 + std::fabs(texts[g].top));
+      return room.beside_after ? texts[b].top + texts[b].height > texts[g].top + eps : texts[b].top > texts[g].top + eps;
+    };
     const auto ueberholt = std::find_if(folge.begin(), folge.end(), [&](std::size_t g) {
       return !texts[g].beside && !std::isnan(texts[g].line) &&
-             std::any_of(daneben.begin(), daneben.end(),
-                         [&](std::size_t b) { return rang(b) < rang(g) && mitte(b) > mitte(g); });
+             std::any_of(daneben.begin(), daneben.end(), [&](std::size_t b) {
+               if (rang(b) >= rang(g)) return false;
+               if (room.apart > 0 && selbe_linie(b, g)) return nicht_davor(b, g);
+               return mitte(b) > mitte(g);
+             });
     });
     if (ueberholt == folge.end()) break;
     daneben.push_back(*ueberholt);

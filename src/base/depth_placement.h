@@ -11,7 +11,12 @@
 //    nearer another line than its own, or its near edge farther than `near` from its line, it
 //    is tied to its line by a leader of its own;
 //  - where the stretch cannot hold all of its texts, the deeper ones of it go to a column beside
-//    the figure (no lines run there), in their order, each with its leader; none is dropped.
+//    the figure (no lines run there), in their order, each with its leader; none is dropped;
+//  - where the room asks for it (`apart`), a text beside stands no nearer than that to a text of
+//    another line in the column (level with it, the two would read as one row), and two texts of
+//    one line, one in each column, read in their order (the upper one above the lower, or level
+//    with it on the side read first): the text beside moves to the nearest place that keeps
+//    this, or the text in the column goes beside as well, after it.
 // Moving least: the order-preserving least-squares layout. Texts that collide are pooled, each
 // pool centred on the mean of its texts' own places, pools merged backwards until none
 // collides, then the whole kept inside its stretch.
@@ -41,6 +46,8 @@ struct DepthRoom {
   double clear = 0;            // between a text and a line or drawn part
   double near = 0;             // a near edge farther than this from its line takes a leader
   bool turn = true;            // a text may stand below its line where nothing else does
+  double apart = 0;            // between a text beside and one of another line in the column (0: no rule)
+  bool beside_after = true;    // the column beside is read after the column (it stands right of it)
 };
 
 // Places the texts, given in their order down the axis (the order kept), clear of the spans.

@@ -6,6 +6,7 @@
 // World units as in pressure_figure.h: x in ordinate units (kN/m²), z in depth (m).
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Figurtext {
   double x = 0, z = 0;                     // its anchor point
   int senkrecht = 0, waagrecht = 0;        // value labels: the anchors of the rotated text
   bool beiseite = false;                   // a value label in the column beside the label column
+  double linie = std::numeric_limits<double>::quiet_NaN();  // a value label: the depth of its own line
+                                                            // (NaN: a text of no line)
   double x_min = 0, x_max = 0;             // the room it takes across ...
   double z_min = 0, z_max = 0;             // ... and along the depth
 };

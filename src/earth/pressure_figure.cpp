@@ -425,6 +425,10 @@ std::vector<DepthText> Figur::Platzieren() const {
   raum.gap = 2 * k_;
   raum.clear = 0.99 * k_;
   raum.near = k_ + th / 2;
+  // (a text beside a text height clear of the column's texts of other depths; the column beside
+  // an active figure's, right of its labels, read after them)
+  raum.apart = th;
+  raum.beside_after = seite_ == 1;
   Place_Along_Depth(texte, belegt, raum);
   // A text in the label column right over or under the line of a step at another depth, no line
   // between, in the room a value of that step takes there (its place k to k + th from the line
@@ -436,8 +440,9 @@ std::vector<DepthText> Figur::Platzieren() const {
       if (std::fabs(z - d.line) <= 1e-9) continue;
       const bool unter = d.top >= z;
       const double naehe = unter ? d.top : d.top + th, rand = std::fabs(naehe - z);
+      // (a line within k of the step's reads as the step's own on the page: none between)
       const bool dazwischen = std::any_of(linien_.begin(), linien_.end(), [&](double l) {
-        return std::fabs(l - z) > 1e-9 && (l - z) * (naehe - l) > 0;
+        return std::fabs(l - z) > k_ && (l - z) * (naehe - l) > 0;
       });
       if ((naehe - z > 0) == unter && rand < k_ + 1.5 * th && !dazwischen) d.leader = true;
     }
@@ -456,6 +461,7 @@ void Figur::Beschriftungen_Auslegen() const {
     const double breite = Drawing_Text_Width(m.text.c_str(), th / m_);
     Figurtext t;
     t.text = m.text;
+    t.linie = d.line;
     t.z = t_ >= 0 ? d.top : d.top + th;
     t.senkrecht = t_ >= 0 ? 0 : 2;
     t.z_min = d.top;

@@ -195,6 +195,49 @@ TEST(PlaceAlongDepth, TextsInTheColumnKeepTheOrderOfTextsBeside) {
   }
 }
 
+TEST(PlaceAlongDepth, TextBesideKeepsApartFromOtherLinesInItsStepsOrder) {
+  // Texts 1 high, gap 0.5, clear 0.1, a text height apart (1); lines at 0, 3 (a step), 3.4 and
+  // 10. The head's value (line 0, wanted 0.25) and the step's upper value (wanted 1.75) stand in
+  // 0.1 .. 2.9; its lower value (wanted 3.25) finds no room between 3 and 3.4 and goes beside;
+  // the value of 3.4 stands under its line from 3.65. Beside, at 3.25, the lower value would
+  // stand level with it (3.65 .. 4.65): within a text height of a text of another depth.
+  // Kept apart, it may not take a top in (3.65 - 2, 4.65 + 1) = (1.65, 5.65) nor one above the
+  // head's value and a text height (2.25): it goes to 5.65, below the value of 3.4, which it then
+  // passes: that one goes beside as well, after it. Both beside, wanting 3.25 and 3.65: pooled on
+  // q = (3.25 + 3.65 - 1.5) / 2 = 2.7, tops 2.7 and 4.2. At 2.7 the lower value stands on the row
+  // of the upper one (1.75 .. 2.75) right of it, read after it: in the step's order, and a text
+  // height under the head's value (2.25); the value of 3.4 at 4.2 keeps a text height from the
+  // upper value of 3 (2.75 + 1 = 3.75).
+  const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {3.4, 3.4}, {10, 10}};
+  DepthRoom raum{-5, 20, 0.5, 0.1, 0.75};
+  raum.apart = 1;
+  std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  Place_Along_Depth(t, linien, raum);
+  const double tops[] = {0.25, 1.75, 2.7, 4.2};
+  const bool daneben[] = {false, false, true, true};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_NEAR(t[i].top, tops[i], 1e-12) << "text " << i;
+    EXPECT_EQ(t[i].beside, daneben[i]) << "text " << i;
+  }
+  // The column beside read first (left of the column): on the upper value's row the lower one
+  // would read before it; it stands wholly below it, from 2.75 + 0.5 = 3.25, and the value of
+  // 3.4 after it from 3.25 + 1.5 = 4.75.
+  raum.beside_after = false;
+  std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  Place_Along_Depth(u, linien, raum);
+  const double tops_links[] = {0.25, 1.75, 3.25, 4.75};
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    EXPECT_NEAR(u[i].top, tops_links[i], 1e-12) << "text " << i << ", the column beside read first";
+    EXPECT_EQ(u[i].beside, daneben[i]) << "text " << i << ", the column beside read first";
+  }
+  // Without the rule (apart 0) the lower value stays level with the value of 3.4.
+  raum.apart = 0;
+  std::vector<DepthText> w = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(3.65, 3.4)};
+  Place_Along_Depth(w, linien, raum);
+  EXPECT_TRUE(w[2].beside && !w[3].beside);
+  EXPECT_NEAR(w[2].top, 3.25, 1e-12);
+}
+
 TEST(PlaceAlongDepth, TextWithoutLineAndDrawnPartKeptClear) {
   // A symbol drawn from -1 to 0.6 (the component's head) and a line at 0: the head's value
   // (wanted 0.25) moves below the symbol, 0.6 + clear 0.1; a text without a line (wanted 5)

@@ -601,8 +601,9 @@ std::vector<std::vector<ZevCommand>> Expect_Cases(int stil, const std::vector<Fi
 //     1.85–2 m 9.3 → 0.1; lines at 0, 1 (before the bands without ratio), 1.85 and 2. "0.2" below
 //     the symbol from 0.1 + 0.99 k = 0.166; "1.4" at its place above 1 m, from 1 − k − t = 0.733;
 //     the stretch 1.85–2 m holds no text (0.15 − 2 · 0.99 k < t): "9.3" (wanted from 1.85 + k =
-//     1.917) goes beside at its own place, led to its line; the foot's "0.1" stands under the
-//     foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
+//     1.917) goes beside, led to its line; the foot's "0.1" stands under the foot's line (nothing
+//     stands below it), from 2 + 0.99 k = 2.066; "9.3" keeps a text height from it, at the
+//     nearer of 2.066 − 2t = 1.666 and 2.266 + t = 2.466;
 //   a short band at the head: 0–0.07 m 0.4 → 1.2, then none; lines 0 and 0.07 and the symbol form
 //     one span; the head's "0.4" below it from 0.166; "1.2" (the upper value of 0.07 m) may not
 //     stand above it: below too, pooled and clipped: q = (0.067, −0.197 − 0.333) → 0.166, tops
@@ -617,7 +618,7 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
   const std::vector<FigurFall> faelle = {
       {"a short band at the foot after bands without a ratio",
        {{0, 1, 0.2, 1.4, 0}, {1, 1.85, Leer, Leer, 0}, {1.85, 2.0, 9.3, 0.1, 0}},
-       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 1.85 + k, 1.85, true},
+       {{"0.2", frei, 0, false}, {"1.4", 1 - k - T, 1, false}, {"9.3", 2 + 0.99 * k - 2 * T, 1.85, true},
         {"0.1", 2 + 0.99 * k, 2, false}}},
       {"a short band at the head", {{0, 0.07, 0.4, 1.2, 0}, {0.07, 2.0, Leer, Leer, 0}},
        {{"0.4", frei, 0, false}, {"1.2", frei + T + 2 * k, 0.07, false}}},
@@ -635,15 +636,18 @@ TEST(ErddruckFigur, ShortBandLabelsClearOfLines) {
 //     and 2 m: under the foot's line (nothing stands below it), from 2 + 0.99 k = 2.066;
 //   a jump at 1 m over a band 0.1 m high: 0–1 m 0 → 7.33, 1–1.1 m 6.37 → 6.45, 1.1–2 m 6.45 →
 //     9.0 (the jump 0.96 is more than 0.05 · 9.0); "7.3" above 1 m from 0.733; "6.4" (under 1 m)
-//     has no room between 1 and 1.1 m: beside, from 1 + k = 1.067, led to 1 m; "6.5" (the top
-//     of the band at 1.1 m) below its line from 1.167; the foot's "9.0" from 1.733.
+//     has no room between 1 and 1.1 m: beside, led to 1 m; "6.5" (the top of the band at 1.1 m)
+//     below its line from 1.167; the foot's "9.0" from 1.733. "6.4" keeps a text height from
+//     "6.5" (of another depth): wanted from 1 + k = 1.067, it stands at the nearer of 1.167 − 2t =
+//     0.767 and 1.367 + t = 1.567, on the row of "7.3" (0.733), right of it: the step read
+//     7.3, 6.4 in its order.
 TEST(ErddruckFigur, HeadFootAndJumpsWrittenBesideShortBands) {
   const double k = M / 15, frei = 0.1 + 0.99 * k;
   const std::vector<FigurFall> faelle = {
       {"a row 0.1 m above the foot", {{0, 1.9, 0, 17.7, 0}, {1.9, 2.0, 17.7, 18.3, 0}},
        {{"0.0", frei, 0, false}, {"17.7", 1.9 - k - T, 1.9, false}, {"18.3", 2 + 0.99 * k, 2, false}}},
       {"a jump over a short band", {{0, 1, 0, 7.33, 0}, {1, 1.1, 6.37, 6.45, 0}, {1.1, 2, 6.45, 9.0, 0}},
-       {{"0.0", frei, 0, false}, {"7.3", 1 - k - T, 1, false}, {"6.4", 1 + k, 1, true}, {"6.5", 1.1 + k, 1.1, false},
+       {{"0.0", frei, 0, false}, {"7.3", 1 - k - T, 1, false}, {"6.4", 1.1 + k - 2 * T, 1, true}, {"6.5", 1.1 + k, 1.1, false},
         {"9.0", 2 - k - T, 2, false}}},
   };
   Expect_Cases(1, faelle);
@@ -860,9 +864,11 @@ TEST(ErddruckFigur, BothValuesOfEveryStepWritten) {
 // is read: it is led to its own line. Window −0.3–2 m (the symbol over −0.3 m): 0–0.4 m 0 → 5.41,
 // 0.4–2 m 4.19 → 30, a step of 1.22 (below 0.05 · 30 = 1.5) at 0.4 m. The head's "0.0" stands at
 // its place under 0 m, from k = 0.067 to 0.267; the stretch 0.066–0.334 holds no second text: the
-// step's upper "5.4" goes beside (from 0.4, led to its line), its lower "4.2" stands under 0.4 m
-// from 0.467. The head's text ends 0.133 over the step's line, within k + t/2 = 0.167: its leader
-// runs out along 0 m from the label column's edge and down to its top.
+// step's upper "5.4" goes beside, led to its line, a text height under the head's "0.0" (from
+// 0.267 + t = 0.467). Its lower "4.2", under 0.4 m from 0.467 in the column, would stand on its
+// row right of it, read before it: it goes beside too, after "5.4", from 0.467 + t + 2k = 0.8.
+// The head's text ends 0.133 over the step's line, within k + t/2 = 0.167: its leader runs out
+// along 0 m from the label column's edge and down to its top.
 TEST(ErddruckFigur, TextAtAStepOfAnotherDepthLedToItsLine) {
   FigurKomponente komponente(1, 0, {}, {{0, 0.4, 0, 5.41, 0}, {0.4, 2, 4.19, 30, 0}});
   const std::vector<ZevCommand> cs = Commands(Diagram(komponente, Optionen(-0.3, 2), 2));
@@ -870,11 +876,11 @@ TEST(ErddruckFigur, TextAtAStepOfAnotherDepthLedToItsLine) {
   const std::vector<Etikett> texte = Label_Tops(cs);
   ASSERT_EQ(texte.size(), 4u);
   const double xl = texte[0].x;
-  const std::vector<std::pair<std::string, double>> erwartet = {{"0.0", k}, {"5.4", 0.4}, {"4.2", 0.4 + k}, {"30.0", 2 - k - T}};
+  const std::vector<std::pair<std::string, double>> erwartet = {{"0.0", k}, {"5.4", k + 2 * T}, {"4.2", k + 3 * T + 2 * k}, {"30.0", 2 - k - T}};
   for (std::size_t i = 0; i < texte.size(); ++i) {
     EXPECT_EQ(texte[i].text, erwartet[i].first);
     EXPECT_NEAR(texte[i].oben, erwartet[i].second, 1e-6) << texte[i].text;
-    EXPECT_EQ(texte[i].x > xl + 1e-6, i == 1) << texte[i].text << " beside";
+    EXPECT_EQ(texte[i].x > xl + 1e-6, i == 1 || i == 2) << texte[i].text << " beside";
   }
   bool aus = false, herab = false;
   for (const ZevCommand& c : cs) {
@@ -1037,4 +1043,169 @@ TEST(ErddruckFigur, MinimumLettersNeverMeet) {
               << "bands at " << z << " m, " << d << " m thick: letters at " << a.z << " and " << b.z << " m meet";
         }
     }
+}
+
+namespace {
+
+// A step of a figure as its table prints it: its depth and its two values as the labels write
+// them, the upper (the value of the band above) and the lower; the upper one may be written at
+// a line from which the figure runs level to the step, from `z_eben` (NaN: at the step's own).
+struct Stufenwerte {
+  double z;
+  std::string oben, unten;
+  double z_eben = std::nan("");
+};
+
+// Whether text a reads before text b: wholly above it, or on its row (their heights shared) and
+// left of it.
+bool Liest_Vor(const Figurtext& a, const Figurtext& b) {
+  const double eps = 1e-9;
+  if (a.z_max <= b.z_min + eps) return true;
+  const bool reihe = a.z_min < b.z_max - eps && b.z_min < a.z_max - eps;
+  return reihe && a.x_max <= b.x_min + eps;
+}
+
+// The faults of a figure's value labels as its layout records them: a text in the column beside
+// the label column within one text height `th` of a label-column text of another line (side by
+// side, the two read as one row), and a step whose two values are not both written at its line
+// or read against its order (the lower value before the upper one).
+std::vector<std::string> Lesefehler(const Figurlayout& bild, double th, const std::vector<Stufenwerte>& stufen) {
+  std::vector<std::string> aus;
+  auto andere_linie = [](const Figurtext& a, const Figurtext& b) {
+    return std::isnan(a.linie) || std::isnan(b.linie) || std::abs(a.linie - b.linie) > 1e-9;
+  };
+  for (const Figurtext& s : bild.texte) {
+    if (s.art != Figurtextart::WERT || !s.beiseite) continue;
+    for (const Figurtext& m : bild.texte) {
+      if (m.art != Figurtextart::WERT || m.beiseite || !andere_linie(s, m)) continue;
+      const double abstand = std::max(s.z_min - m.z_max, m.z_min - s.z_max);
+      if (abstand < th - 1e-9)
+        aus.push_back("\"" + s.text + "\" beside (its line " + std::to_string(s.linie) + " m, from " +
+                      std::to_string(s.z_min) + " m) within a text height of \"" + m.text + "\" (its line " +
+                      std::to_string(m.linie) + " m, from " + std::to_string(m.z_min) + " m)");
+    }
+  }
+  for (const Stufenwerte& st : stufen) {
+    const Figurtext *oben = nullptr, *unten = nullptr;
+    const double ab = std::isnan(st.z_eben) ? st.z : st.z_eben;
+    for (const Figurtext& t : bild.texte) {
+      if (t.art != Figurtextart::WERT || std::isnan(t.linie)) continue;
+      if (t.text == st.oben && !oben && t.linie >= ab - 1e-9 && t.linie <= st.z + 1e-9) oben = &t;
+      else if (t.text == st.unten && std::abs(t.linie - st.z) <= 1e-9) unten = &t;
+    }
+    if (!oben || !unten)
+      aus.push_back("the step at " + std::to_string(st.z) + " m (" + st.oben + " -> " + st.unten +
+                    ") without both its values at its line");
+    else if (!Liest_Vor(*oben, *unten))
+      aus.push_back("the step at " + std::to_string(st.z) + " m reads backwards: \"" + st.unten + "\" (" +
+                    (unten->beiseite ? "beside" : "in the column") + ", from " + std::to_string(unten->z_min) +
+                    " m) before \"" + st.oben + "\" (" + (oben->beiseite ? "beside" : "in the column") + ", from " +
+                    std::to_string(oben->z_min) + " m)");
+  }
+  return aus;
+}
+
+// A figure of a wall's diagram as the report draws it: the wall's height (head to foot, the
+// window) spans 4 cm, the text 0.2 cm high, the figure 2 cm wide at its largest value and its
+// label column 1 cm; one decimal.
+struct Wandfigur {
+  const char* name;
+  double z_kopf, z_fuss;  // the window: the wall's head and foot
+  int stil;
+  std::vector<FigurZeile> zeilen;
+  std::vector<Stufenwerte> stufen;
+};
+
+// The figure laid out on the side given (0 passive, 1 active) and its faults.
+std::vector<std::string> Wandfigur_Lesefehler(const Wandfigur& f, int seite) {
+  FigurKomponente k(f.stil, 0, seite == 0 ? f.zeilen : std::vector<FigurZeile>{},
+                    seite == 1 ? f.zeilen : std::vector<FigurZeile>{});
+  ErddruckBand* b = seite == 0 ? k.a.passiv : k.a.aktiv;
+  const int n = static_cast<int>(f.zeilen.size());
+  for (int i = 0; i < n; ++i) {
+    b[i].e_v[0] = b[i].e_h[0];
+    b[i].e_v[1] = b[i].e_h[1];
+  }
+  const double m = (f.z_fuss - f.z_kopf) / 4, t = 0.2 * m;
+  const double e = std::max(Max_Ordinate(n, b, 1.0), 0.01), u = e / 2, c = u;
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, n, b, 1.0, 1, seite, c + e, e, c, t, u, m,
+                                                   Optionen(f.z_kopf, f.z_fuss), true);
+  return Lesefehler(bild, t, f.stufen);
+}
+
+}  // namespace
+
+// No value of a figure reads as another depth's: a text in the column beside the label column
+// stands at least one text height from every label-column text of another depth (side by side,
+// the two would read as one row), and the two values of a step read in its order, the upper one
+// above the lower or on its row left of it. Figures of walls whose values crowd at a step (the
+// rows of their earth-pressure tables; the window from the head 0.30 m over the ground to the
+// foot, 4 cm high), on the active side, as the report draws them, and on the passive side (its
+// column beside left of its labels):
+//   W1 as an 11.70 m cantilever, its second layer φ 28°, γ 19 / 11 kN/m³, c 5 kN/m², the water at
+//     1.19 m: e_gv of the increased active pressure E'a = 0.5 (E_a + E_0) (E_0 with δ 0 adds no
+//     vertical part): 0.5 e_av. At 1.19 m e_ah = K_agh Σγh = 0.251 · 21.42 = 5.38, e_av =
+//     5.38 tan 21.67° = 2.14, e_gv 1.07; at 1.20 m over the boundary the same 1.07, under it the
+//     minimum governs, e_ah = 0.179 · 21.52 = 3.85 (the table's 3.84), e_av = 3.84 tan 26.67° =
+//     1.93, e_gv 0.97; at 2.74 m 3.45 / 2 = 1.73, below it δ 18.67°: 2.32 / 2 = 1.16; at the foot
+//     11.40 m 12.11 / 2 = 6.06. Steps 1.07 -> 0.97 at 1.20 m (its upper value written once for
+//     1.19 m and 1.20 m, level between them), 1.73 -> 1.16 at 2.74 m;
+//   W1 11.70 m high: e_gh 0 at the ground, 7.70 -> 7.50 at the layers' boundary 1.20 m, 10.46 at
+//     the water 1.60 m, 52.47 at the foot 11.40 m; e_gv 1.08 -> 0.76 at 1.20 m, 1.15 at 1.60 m,
+//     6.63 at the foot;
+//   W1 as a 2.60 m cantilever, a cohesive first layer 0.10 m thick (φ 25°, γ 19, c 10) over φ 22.5°,
+//     γ 20, c 15, water 1.42 m: e_gh = 0.5 (e_ah + e_0h); at 0.10 m the minimum governs e_ah =
+//     0.179 · 1.90 = 0.34 on both sides of the boundary, e_0h = (1 − sin 25°) · 1.90 = 1.10 above
+//     and (1 − sin 22.5°) · 1.90 = 1.17 below: 0.72 -> 0.76; 11.26 at 1.42 m, 14.76 at 2.30 m;
+//   a wall 2.75 m high (backfill 2.45 m) under a slope with a strip of 20 kN/m² 0.50 m long: its
+//     e_ph,1 = K_ph q by the trial wedges, K_ph 0.5107, 0.4717 -> 0.4618 at 0.23 m, 0.1463 ->
+//     0.1675 at 0.56 m, 0.0012 -> 0.0008 at 0.80 m, 0.0008 at 0.82 m: e_ph,1 10.21, 9.43 -> 9.24,
+//     2.93 -> 3.35, 0.02 and 0.02 (the strip's last rows, 0 below).
+// Swept: an earth figure 0 to z_f with two depths d apart (a step at the first, 5.0 -> 4.0, the
+// second 4.0 -> 4.4 -> 8.0 a kink or a step), d from 5 mm to 0.4 m, the pair moved down the wall,
+// walls 2 to 12 m high.
+TEST(ErddruckFigur, NoValueBesideReadsAsAnotherDepths) {
+  const std::vector<Wandfigur> waende = {
+      {"W1 11.70 m cantilever, e_gv", -0.30, 11.40, 2,
+       {{0, 1.19, 0, 1.07, 0}, {1.19, 1.20, 1.07, 1.07, 0}, {1.20, 2.74, 0.97, 1.73, 0}, {2.74, 11.40, 1.16, 6.06, 0}},
+       {{1.20, "1.1", "1.0", 1.19}, {2.74, "1.7", "1.2"}}},
+      {"W1 11.70 m, e_gh", -0.30, 11.40, 1,
+       {{0, 1.20, 0, 7.70, 0}, {1.20, 1.60, 7.50, 10.46, 0}, {1.60, 11.40, 10.46, 52.47, 0}},
+       {{1.20, "7.7", "7.5"}}},
+      {"W1 11.70 m, e_gv", -0.30, 11.40, 2,
+       {{0, 1.20, 0, 1.08, 0}, {1.20, 1.60, 0.76, 1.15, 0}, {1.60, 11.40, 1.15, 6.63, 0}},
+       {{1.20, "1.1", "0.8"}}},
+      {"W1 2.60 m cantilever, e_gh", -0.30, 2.30, 1,
+       {{0, 0.10, 0, 0.72, 0}, {0.10, 1.42, 0.76, 11.26, 0}, {1.42, 2.30, 11.26, 14.76, 0}},
+       {{0.10, "0.7", "0.8"}}},
+      {"a strip under a slope, e_ph,1", -0.30, 2.45, 1,
+       {{0, 0.23, 10.21, 9.43, 0},
+        {0.23, 0.56, 9.24, 2.93, 0},
+        {0.56, 0.80, 3.35, 0.02, 0},
+        {0.80, 0.82, 0.02, 0.02, 0},
+        {0.82, 2.45, 0, 0, 0}},
+       {{0.23, "9.4", "9.2"}, {0.56, "2.9", "3.4"}}},
+  };
+  for (const Wandfigur& f : waende)
+    for (int seite : {1, 0})
+      for (const std::string& fehler : Wandfigur_Lesefehler(f, seite))
+        ADD_FAILURE() << f.name << (seite ? ", active" : ", passive") << ": " << fehler;
+  int gesehen = 0;
+  for (double z_f : {2.0, 3.0, 5.0, 8.0, 12.0})
+    for (double z_s = 0.2; z_s < 0.7 * z_f; z_s += 0.1 * z_f)
+      for (double d : {0.005, 0.01, 0.03, 0.06, 0.1, 0.2, 0.4})
+        for (bool zweite_stufe : {false, true}) {
+          Wandfigur f{"sweep", -0.30, z_f, 1,
+                      {{0, z_s, 0, 5.0, 0}, {z_s, z_s + d, 4.0, 4.4, 0}, {z_s + d, z_f, zweite_stufe ? 3.2 : 4.4, 8.0, 0}},
+                      {{z_s, "5.0", "4.0"}}};
+          if (zweite_stufe) f.stufen.push_back({z_s + d, "4.4", "3.2"});
+          for (int seite : {1, 0}) {
+            ++gesehen;
+            for (const std::string& fehler : Wandfigur_Lesefehler(f, seite))
+              ADD_FAILURE() << "a wall " << z_f << " m high, depths " << z_s << " and " << z_s + d << " m"
+                            << (zweite_stufe ? " (two steps)" : "") << (seite ? ", active" : ", passive") << ": "
+                            << fehler;
+          }
+        }
+  EXPECT_GT(gesehen, 300);
 }

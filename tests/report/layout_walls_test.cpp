@@ -214,6 +214,51 @@ void Short_With_Strip(Kellerwand* w) {
   Layer_And_Water(1.00, 0.20, 0.35, false)(w);
 }
 
+// W1 as a cantilever `hoehe` m high (its foot restrained, its head free, W1's thickness) with
+// every print option.
+void Cantilever_Of(Kellerwand* w, double hoehe) {
+  All_Print_Options(w);
+  w->Zweiseitig = 0;
+  w->Wandhoehe = hoehe;
+  w->Knicklaenge = hoehe;
+}
+
+// W1 as an 11.70 m cantilever, its second layer φ 28°, γ 19 / 11 kN/m³, c 5 kN/m², the ground
+// water at 1.19 m, 1 cm over the layers' boundary at 1.20 m: its figures write two depths' values
+// within a text's height (1.19 and 1.20 m are 0.003 cm apart on the page), e_gv steps
+// 1.07 -> 0.97 at the boundary.
+void Cantilever_1170_Water_Over_Boundary(Kellerwand* w) {
+  Cantilever_Of(w, 11.70);
+  Bodenschicht& s = w->Bodenprofil.schichten[1];
+  s.phi = 28.0;
+  s.gamma = 19.0;
+  s.gamma_unter_wasser = 11.0;
+  s.kohaesion = 5.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = 1.19;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
+// W1 as a 2.60 m cantilever with a cohesive first layer 0.10 m thick (φ 25°, γ 19 / 10 kN/m³,
+// c 10 kN/m²) over φ 22.5°, γ 20 / 10 kN/m³, c 15 kN/m², the ground water at 1.42 m: e_gh steps
+// 0.72 -> 0.76 at 0.10 m, where its values stand in two columns.
+void Cantilever_260_Thin_Cohesive_Layer(Kellerwand* w) {
+  Cantilever_Of(w, 2.60);
+  Bodenschicht* s = w->Bodenprofil.schichten;
+  s[0].dicke = 0.10;
+  s[0].phi = 25.0;
+  s[0].gamma = 19.0;
+  s[0].gamma_unter_wasser = 10.0;
+  s[0].kohaesion = 10.0;
+  s[1].phi = 22.5;
+  s[1].gamma = 20.0;
+  s[1].gamma_unter_wasser = 10.0;
+  s[1].kohaesion = 15.0;
+  w->Grundwasser = 1;
+  w->Wasserspiegel = 1.42;
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 std::vector<LayoutWall> Sweep(const std::string& which) {
   static std::vector<std::string> names;
   names.reserve(2000);
@@ -343,6 +388,12 @@ const std::vector<LayoutWall>& Layout_Walls() {
        Cantilever_Under_Slope_Active},
       {"layout_w1_100_strip", "W1 1.00 m high, layers' boundary 0.20 m, water 0.35 m, strip 30 kN/m2 0.20-0.50 m",
        "W1", Short_With_Strip},
+      {"layout_w1_cantilever_1170_water_119",
+       "W1 as an 11.70 m cantilever, layer 2 phi 28, gamma 19/11, c 5, water 1.19 m, every print option", "W1",
+       Cantilever_1170_Water_Over_Boundary},
+      {"layout_w1_cantilever_260_layer_010",
+       "W1 as a 2.60 m cantilever, a cohesive first layer 0.10 m thick, water 1.42 m, every print option", "W1",
+       Cantilever_260_Thin_Cohesive_Layer},
   };
   return walls;
 }

@@ -1,0 +1,42 @@
+"""Lines, words and drawings across the page (page_rules.lines)."""
+import unittest
+
+import cases
+
+
+class LinesAndDrawings(cases.RuleCase):
+    CASES = (
+        # W1 1.20 m, its increased active pressure: every line of the drawing inside its frame.
+        # Faulty: a line drawn from the foot's value line 20 units to the left, off the page.
+        ("drawing_faults", "w1_120_minimum", "w1_120_ink_beyond_frame",
+         "drawing on page 2 at (2.4, 3.1) cm inks 17.9 cm beyond its frame"),
+        # The same diagram writes "1.8" once at 0.80 m. Faulty: a second "1.8" right under it,
+        # on the same right edge, as a diagram writes the two values of a jump.
+        ("values_twice", "w1_120_minimum", "w1_120_value_twice",
+         'value "1.8" printed twice, one under the other, page 2'),
+        # The depth "0.85 m" of the ground water's mark, in the column left of the marks, clear
+        # of the marks' lines. Faulty: a line drawn through it and on beyond it.
+        ("words_struck_through", "w1_120_minimum", "w1_120_mark_struck", "struck through by a line, page 2"),
+        # Page 1's sketch: the surcharge's label "qA" over its arrows, clear of them. Faulty: the
+        # label moved down among the arrows, whose shafts run through it.
+        ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
+         '"qA" struck by a vertical line, page 1'),
+        # The cantilever's table of the permanent resultant pressure, its values clear of the
+        # column rules. Faulty: the 6.37 of 1.20 m three cells to the right, the rule through
+        # its middle.
+        ("column_rule_through_word", "slope_active_steps", "slope_active_value_across_rule",
+         '"6.37" cut by a column rule, page 2'),
+        # W1 1.20 m, its check point at the head: every line at the body size. Faulty: a line of
+        # its shear design 18 blanks wider than the text, so that the renderer sets the whole
+        # block a little smaller to fit it.
+        ("check_point_sizes", "w1_120_check_points", "w1_120_check_point_shrunk",
+         'check point or closing line set at 97% of the body size ("Biegebemessung (GZT)"), page 1'),
+        # W1 1.20 m, its check points: "Nachweise am Wandfuß (z = 0.90 m ab GOK)" set a line
+        # apart from the summary of the check point above. Faulty: moved up to 0.8 pt under it.
+        ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_close",
+         'heading "Nachweise am Wandfuß (z = 0.90 m ab GOK)" 0.8 pt under the line above it, page 2'),
+    )
+
+
+if __name__ == "__main__":
+    unittest.main()
