@@ -9,6 +9,9 @@ import subprocess
 import tempfile
 import unittest
 
+from unittest import mock
+
+from page_rules import document
 from page_rules.document import Document
 from page_rules.helpers import FINE_DPI
 from page_rules.registry import SETS, run
@@ -80,19 +83,6 @@ class DocumentTest(unittest.TestCase):
     def tearDown(self):
         self.dir.cleanup()
 
-    def counted(self, doc):
-        """The pdftoppm runs of `doc`, each as (resolution, first page, last page)."""
-        runs = []
-        tool = doc._tool
-
-        def counting(*args):
-            if args[0] == "pdftoppm" and args not in doc._output:
-                runs.append((int(args[args.index("-r") + 1]), int(args[args.index("-f") + 1]),
-                             int(args[args.index("-l") + 1])))
-            return tool(*args)
-        doc._tool = counting
-        return runs
-
     def test_each_page_is_rendered_once_at_each_resolution(self):
         # Every rule of both sets on one document, with one part and with three: no page is
         # rendered twice at a resolution however often and in whatever order the rules read it.
@@ -101,13 +91,17 @@ class DocumentTest(unittest.TestCase):
                 with self.subTest(parts=count, rules=name):
                     with parts(count):
                         doc = Document(self.pdf, self.dir.name, self.log)
-                    runs = self.counted(doc)
-                    run(doc, SETS[name])
-                    for n in (1, 2, 3, 4, 3, 1):
-                        doc.pixels(n)
-                        doc.pixels(n, FINE_DPI)
+                    # (every tool the document starts, seen where it starts them)
+                    with mock.patch.object(document.subprocess, "Popen", wraps=subprocess.Popen) as popen:
+                        run(doc, SETS[name])
+                        for n in (1, 2, 3, 4, 3, 1):
+                            doc.pixels(n)
+                            doc.pixels(n, FINE_DPI)
+                    runs = [(int(a[a.index("-r") + 1]), int(a[a.index("-f") + 1]), int(a[a.index("-l") + 1]))
+                            for a in (c.args[0] for c in popen.call_args_list) if a[0] == "pdftoppm"]
                     rendered = [(dpi, n) for (dpi, first, last) in runs for n in range(first, last + 1)]
                     self.assertEqual(sorted(rendered), sorted(set(rendered)), runs)
+                    self.assertEqual({n for (dpi, n) in rendered if dpi == FINE_DPI}, {1, 2, 3, 4})
 
     def test_pages_rendered_together_are_each_their_own_page(self):
         # Pages rendered in one run of pdftoppm (its images one after the other) must each be the
