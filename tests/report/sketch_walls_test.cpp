@@ -88,7 +88,7 @@ TEST_F(SketchWalls, ReportsAreWritten) {
   // (the walls a page check names alone, each of them a wall of this list)
   const std::set<std::string> asked = Walls_Asked_For();
   for (const std::string& n : asked)
-    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end())
+    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
         << "KW_MATRIX_WALLS names " << n << ", a wall SketchWalls does not hold";
   for (const SketchWall& s : Sketch_Walls()) {
     if (!asked.empty() && !asked.count(s.name)) continue;
