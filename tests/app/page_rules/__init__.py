@@ -1,0 +1,7 @@
+"""The page rules of a printed report (tests/app/layout_lines.py runs them): the report's PDF as
+a reader sees it, with the renderer's log of its drawings and the areas of its sketch, read by
+rules of lines and words (lines), headings at a page's foot (headings), tables (tables), the
+diagrams' values (values), their level marks (marks), their captions and colours (captions),
+whole diagrams (diagrams) and page 1's sketch (sketch). Each rule takes the document
+(document.Document) and gives its faults, one line each; registry names them and runs sets
+of them."""

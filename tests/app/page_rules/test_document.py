@@ -1,0 +1,152 @@
+"""The document the page rules read: each page rendered once at each resolution, each page of a
+run of pages its own, and what it hands out read-only.
+
+Run: python3 -m unittest discover -s tests/app/page_rules -t tests/app (poppler-utils)."""
+import contextlib
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+from page_rules.document import Document
+from page_rules.helpers import FINE_DPI
+from page_rules.registry import SETS, run
+
+
+def write_pdf(path, pages):
+    """A PDF of A4 pages, each drawn by its content stream (PDF operators, Helvetica as /F1)."""
+    objects = ["<< /Type /Catalog /Pages 2 0 R >>", None,
+               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+    kids = []
+    for content in pages:
+        data = content.encode("latin-1")
+        objects.append(f"<< /Length {len(data)} >>\nstream\n{content}\nendstream")
+        objects.append(f"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.276 841.89] "
+                       f"/Resources << /Font << /F1 3 0 R >> >> /Contents {len(objects)} 0 R >>")
+        kids.append(f"{len(objects)} 0 R")
+    objects[1] = f"<< /Type /Pages /Kids [{' '.join(kids)}] /Count {len(kids)} >>"
+    out, offsets = b"%PDF-1.4\n", []
+    for k, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += f"{k} 0 obj\n{body}\nendobj\n".encode("latin-1")
+    xref = len(out)
+    out += f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n".encode("latin-1")
+    out += "".join(f"{o:010d} 00000 n \n" for o in offsets).encode("latin-1")
+    out += f"trailer\n<< /Size {len(objects) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode("latin-1")
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def page(top_pt, text):
+    """A page with a text line and a drawing: a frame of lines 200 pt wide and 150 pt high whose
+    top stands `top_pt` below the page's top, a slanted line and a word inside it (PDF's y runs
+    up from the foot, 841.89 pt)."""
+    y = 841.89 - top_pt
+    return (f"BT /F1 11 Tf 72 {841.89 - 100:.2f} Td ({text}) Tj ET\n"
+            f"0.5 w 80 {y - 150:.2f} 200 150 re S\n"
+            f"1 w 90 {y - 140:.2f} m 270 {y - 10:.2f} l S\n"
+            f"BT /F1 9 Tf 100 {y - 40:.2f} Td (1.25) Tj ET\n")
+
+
+@contextlib.contextmanager
+def parts(count):
+    """KW_RENDER_PARTS set to `count` (the document reads it when made)."""
+    before = os.environ.get("KW_RENDER_PARTS")
+    os.environ["KW_RENDER_PARTS"] = count
+    try:
+        yield
+    finally:
+        if before is None:
+            del os.environ["KW_RENDER_PARTS"]
+        else:
+            os.environ["KW_RENDER_PARTS"] = before
+
+
+class DocumentTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.pdf = os.path.join(self.dir.name, "report.pdf")
+        # Four pages, a drawing on pages 1, 3 and 4 (its frame in the log, as the renderer writes
+        # it: page, frame x0 y0 x1 y1 and ink, in points from the page's top left).
+        self.tops = {1: 300.0, 3: 451.3, 4: 120.0}
+        write_pdf(self.pdf, [page(300.0, "Erster Abschnitt"), page(0, "Zweiter Abschnitt").split("0.5 w")[0],
+                             page(451.3, "Dritter Abschnitt"), page(120.0, "Vierter Abschnitt")])
+        self.log = os.path.join(self.dir.name, "report.drawings")
+        with open(self.log, "w") as f:
+            for n, top in self.tops.items():
+                f.write(f"drawing {n} 80.00 {top:.2f} 280.00 {top + 150:.2f} 80.00 {top:.2f} 280.00 {top + 150:.2f}\n")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def counted(self, doc):
+        """The pdftoppm runs of `doc`, each as (resolution, first page, last page)."""
+        runs = []
+        tool = doc._tool
+
+        def counting(*args):
+            if args[0] == "pdftoppm" and args not in doc._output:
+                runs.append((int(args[args.index("-r") + 1]), int(args[args.index("-f") + 1]),
+                             int(args[args.index("-l") + 1])))
+            return tool(*args)
+        doc._tool = counting
+        return runs
+
+    def test_each_page_is_rendered_once_at_each_resolution(self):
+        # Every rule of both sets on one document, with one part and with three: no page is
+        # rendered twice at a resolution however often and in whatever order the rules read it.
+        for count in ("1", "3"):
+            for name in SETS:
+                with self.subTest(parts=count, rules=name):
+                    with parts(count):
+                        doc = Document(self.pdf, self.dir.name, self.log)
+                    runs = self.counted(doc)
+                    run(doc, SETS[name])
+                    for n in (1, 2, 3, 4, 3, 1):
+                        doc.pixels(n)
+                        doc.pixels(n, FINE_DPI)
+                    rendered = [(dpi, n) for (dpi, first, last) in runs for n in range(first, last + 1)]
+                    self.assertEqual(sorted(rendered), sorted(set(rendered)), runs)
+
+    def test_pages_rendered_together_are_each_their_own_page(self):
+        # Pages rendered in one run of pdftoppm (its images one after the other) must each be the
+        # page a run of its own gives: pages 3 and 4 planned together at 200 dpi, the four pages at
+        # 100 dpi in one run and in three.
+        single = {}
+        for (dpi, n) in ((FINE_DPI, 3), (FINE_DPI, 4), (100, 1), (100, 2), (100, 3), (100, 4)):
+            whole = subprocess.run(["pdftoppm", "-gray", "-r", str(dpi), "-f", str(n), "-l", str(n), "-singlefile",
+                                    self.pdf], check=True, stdout=subprocess.PIPE).stdout
+            m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", whole)
+            single[(dpi, n)] = (int(m.group(1)), int(m.group(2)), whole[m.end():])
+        for count in ("1", "3"):
+            with parts(count):
+                doc = Document(self.pdf, self.dir.name, self.log)
+            doc.plan(FINE_DPI, {3, 4})
+            for (dpi, n), image in single.items():
+                with self.subTest(parts=count, dpi=dpi, page=n):
+                    self.assertTrue(doc.pixels(n, dpi) == image, f"page {n} at {dpi} dpi is not its own")
+
+    def test_what_the_document_hands_out_is_read_only(self):
+        doc = Document(self.pdf, self.dir.name, self.log)
+        words = doc.words(1)
+        self.assertIn("Erster", [w[4] for w in words])
+        with self.assertRaises(TypeError):
+            words[0] = (0, 0, 0, 0, "")
+        from page_rules.helpers import page_lines
+        lines = page_lines(doc, 1)
+        with self.assertRaises(TypeError):
+            lines[0]["top"] = 0
+        with self.assertRaises(AttributeError):
+            lines[0]["pieces"].append(None)
+        for value in (doc.rules(1), doc.columns(1), doc.drawings(), doc.drawing_texts()):
+            self.assertIsInstance(value, tuple)
+        for value in (doc.bold, doc.mono, doc.captions):
+            self.assertIsInstance(value, frozenset)
+        with self.assertRaises(TypeError):
+            doc.drawing_words()[1] = ()
+        self.assertIs(doc.words(1), words, "read once")
+
+
+if __name__ == "__main__":
+    unittest.main()
