@@ -10,8 +10,8 @@
 # drawing in its frame, ...); a wall whose dump holds the areas of its sketch's pieces
 # (<name>.sketch) has its sketch read against them.
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR [WALL...]
-# The walls named are checked by the rules KW_PAGE_RULES picks (every rule; "values": the
-# diagrams' values and the headings at a page's foot alone, see layout_lines.py).
+# The walls named are checked by the rules KW_PAGE_RULES names (layout_lines.py --rules: "all",
+# the default, "values" or rule names, see tests/app/page_rules/registry.py).
 # KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
 # wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
 # the matrix's others by the value rules, apart from those KW_MATRIX_OPEN names (walls with a
@@ -95,9 +95,7 @@ if [ -n "${KW_PAGE_SHARE:-}" ]; then
   awk -v k="$share" '$1 == k { print $2, $3 }' "$tmp/plan" >"$tmp/walls"
 else
   (($# > 0)) || { echo "FAIL: no wall named and no share (KW_PAGE_SHARE)"; exit 1; }
-  set_of=all
-  [ "${KW_PAGE_RULES:-}" = values ] && set_of=values
-  printf '%s\n' "$@" | awk -v set="$set_of" '{ print $1, set }' >"$tmp/walls"
+  printf '%s\n' "$@" | awk -v set="${KW_PAGE_RULES:-all}" '{ print $1, set }' >"$tmp/walls"
 fi
 
 # check WALL SET TMP SRC TOOLS PYTHON BIN: the wall's report written, rendered and read by the
@@ -119,11 +117,10 @@ check_wall() {
   [ -s "$zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
-  local areas=() rules=()
+  local areas=()
   [ -s "$out.dump/$wall.sketch" ] && areas=("$out.dump/$wall.sketch")
-  [ "$set" = values ] && rules=(KW_PAGE_RULES=values)
-  env -u KW_PAGE_RULES "${rules[@]}" KW_RENDER_PARTS=1 \
-    "$python" "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" "${areas[@]}" >"$out.faults" 2>&1 ||
+  KW_RENDER_PARTS=1 "$python" "$src/tests/app/layout_lines.py" --rules "$set" "$out.pdf" "$out.lines" "$out.drawings" \
+    "${areas[@]}" >"$out.faults" 2>&1 ||
     echo "FAIL [$wall]: layout_lines.py failed"
   if [ -s "$out.faults" ]; then
     echo "FAIL [$wall]: $(head -1 "$out.dump/$wall.txt" | cut -c3-)"
