@@ -112,7 +112,8 @@ check_wall() {
   test=$(writer "$wall")
   mkdir -p "$out.dump" "$out.work" "$out.lines"
   (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
-    KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$out.dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) || { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
+    KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$out.dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
+    { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
   local zev=$out.dump/$wall.zev
   [ -s "$zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
