@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# The printed reports of walls beyond the samples on their pages: the wall matrix's walls named
-# here (tests/report/wall_matrix_test.cpp, only those: KW_MATRIX_WALLS) are written with
-# KW_MATRIX_DUMP, their reports rendered by zev2pdf and checked by tests/app/layout_lines.py with the rules of
-# e2e_page_layout.sh (no word struck through or cut, no heading or caption alone at a page's foot,
-# every check point's line at the body size, every drawing in its frame).
+# The printed reports of walls beyond the samples on their pages. The walls of report_tests that
+# write their reports for the page checks (the wall matrix, tests/report/wall_matrix_test.cpp:
+# caseN, the Nth wall of the pairs, and extraN, the Nth beside them; LayoutWalls,
+# tests/report/layout_walls_test.cpp: layout_<name>; SketchWalls,
+# tests/report/sketch_walls_test.cpp: sketch_<name>) are each computed and written alone
+# (KW_MATRIX_WALLS, KW_MATRIX_DUMP), rendered by zev2pdf with its drawing log and checked by
+# tests/app/layout_lines.py with the rules of e2e_page_layout.sh (no word struck through or cut,
+# no heading or caption alone at a page's foot, every check point's line at the body size, every
+# drawing in its frame, ...); a wall whose dump holds the areas of its sketch's pieces
+# (<name>.sketch) has its sketch read against them.
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR [WALL...]
-# WALL: caseN (the Nth wall of the pairs) or extraN (the Nth wall beside them), as the matrix
-# names its dumps; without one, every wall the matrix writes (KW_MATRIX_SHARE="k/n": its kth
-# share of n), apart from those KW_MATRIX_OPEN names (walls with a fault known and open).
-# KW_PAGE_RULES=values checks the diagrams' values and the headings at a page's foot alone (see layout_lines.py). KW_MATRIX_FILTER names another test of report_tests that writes its walls'
-# dumps the same way (LayoutWalls.ReportsAreWritten: layout_<name>; SketchWalls.ReportsAreWritten:
-# sketch_<name>, with the areas of its sketch's pieces, <name>.sketch).
+# The walls named are checked by the rules KW_PAGE_RULES names (layout_lines.py --rules: "all",
+# the default, "values" or rule names, see tests/app/page_rules/registry.py).
+# KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
+# wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
+# the matrix's others by the value rules, apart from those KW_MATRIX_OPEN names (walls with a
+# fault known and open). The walls are shared out by their seconds of processor time
+# (page_wall_seconds.txt beside this script; a wall it does not know counts as their mean), the
+# longest first, each to the share with the fewest seconds yet, so that the shares end together.
+# KW_PAGE_PLAN=1 prints every share's walls with their rule sets and seconds ("k wall set
+# seconds") and checks none.
+# KW_PROCESSORS: the walls checked side by side (each is one process at a time: its report, its
+# rendering, its rules; CTest reserves as many processors for the test), else as many as the
+# processors. KW_PAGE_TIMES=<file>: each wall's seconds of processor time added there ("wall
+# seconds", the source of page_wall_seconds.txt).
 set -uo pipefail
 bin=$1
 src=$2
@@ -23,35 +36,110 @@ command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) missi
 # take seconds a start.
 python=${KELLERWAND_PYTHON:-$(python3 -c 'import sys; print(sys.executable)')} ||
   { echo "FAIL: python3 missing"; exit 1; }
-mkdir -p "$tmp/dump" "$tmp/work"
-(cd "$tmp/work" && KW_MATRIX_WALLS="$*" KW_MATRIX_DUMP="$tmp/dump" "$bin" --gtest_filter="${KW_MATRIX_FILTER:-WallMatrix.EveryReportHoldsItsInvariants}" \
-  >"$tmp/matrix.out" 2>&1) || { echo "FAIL: the wall matrix failed"; tail -20 "$tmp/matrix.out"; exit 1; }
-if (($# == 0)); then
-  set -- $(cd "$tmp/dump" && ls -- *.zev | sed 's/\.zev$//' | grep -vxF -e _ ${KW_MATRIX_OPEN:+$(printf -- '-e %s ' $KW_MATRIX_OPEN)})
-  (($# > 0)) || { echo "FAIL: the wall matrix wrote no report"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The test of report_tests that writes a wall's report, by the wall's name.
+writer() {
+  case $1 in
+    layout_*) echo LayoutWalls.ReportsAreWritten ;;
+    sketch_*) echo SketchWalls.ReportsAreWritten ;;
+    *) echo WallMatrix.EveryReportHoldsItsInvariants ;;
+  esac
+}
+
+# The walls to check, "wall set" a line.
+if [ -n "${KW_PAGE_SHARE:-}" ]; then
+  [[ $KW_PAGE_SHARE =~ ^([0-9]+)/([0-9]+)$ ]] && ((BASH_REMATCH[1] < BASH_REMATCH[2])) ||
+    { echo "FAIL: KW_PAGE_SHARE reads k/n with k < n, not $KW_PAGE_SHARE"; exit 1; }
+  share=${BASH_REMATCH[1]} shares=${BASH_REMATCH[2]}
+  mkdir -p "$tmp/list"
+  for test in WallMatrix.EveryReportHoldsItsInvariants LayoutWalls.ReportsAreWritten SketchWalls.ReportsAreWritten; do
+    (cd "$tmp/list" && unset KW_MATRIX_SHARE KW_MATRIX_WALLS &&
+      KW_MATRIX_LIST="$tmp/$test.walls" "$bin" --gtest_filter="$test" >"$tmp/$test.out" 2>&1) &&
+      [ -s "$tmp/$test.walls" ] || { echo "FAIL: $test lists no wall"; tail -20 "$tmp/$test.out"; exit 1; }
+  done
+  # (a wall named that the matrix does not hold is a fault of the list, not a wall passed over)
+  for wall in "$@"; do
+    grep -qxF -- "$wall" "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" ||
+      { echo "FAIL: $wall is named for every rule, but the wall matrix holds no wall $wall"; exit 1; }
+  done
+  {
+    printf '%s\n' "$@" | awk 'NF { print $1, "all" }'
+    printf '%s\n' _ "$@" ${KW_MATRIX_OPEN:-} >"$tmp/not_values"
+    grep -vxFf "$tmp/not_values" "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" | awk '{ print $1, "values" }'
+    awk '{ print $1, "all" }' "$tmp/LayoutWalls.ReportsAreWritten.walls" "$tmp/SketchWalls.ReportsAreWritten.walls"
+  } | LC_ALL=C sort -u >"$tmp/walls"
+  # Each wall's seconds, the longest first (by name where they tie), each to the share with the
+  # fewest seconds yet (the first where they tie).
+  awk -v shares="$shares" '
+    FNR == NR { if ($0 !~ /^#/ && NF == 2) { s[$1] = $2; sum += $2; known++ } next }
+    { print $1, $2, ($1 in s) ? s[$1] : (known ? sum / known : 1) }' \
+    "$here/page_wall_seconds.txt" "$tmp/walls" | LC_ALL=C sort -k3,3gr -k1,1 |
+    awk -v shares="$shares" '{
+      best = 0
+      for (k = 1; k < shares; k++) if (load[k] < load[best]) best = k
+      load[best] += $3
+      print best, $1, $2, $3 }' >"$tmp/plan"
+  # (every wall in one share, every share with a wall: the shares together check every wall once)
+  awk -v shares="$shares" 'NR == FNR { want[$1 " " $2] = 1; next }
+    { seen[$2 " " $3]++; held[$1] = 1 }
+    END {
+      for (w in want) if (seen[w] != 1) { printf "FAIL: %s in %d shares\n", w, seen[w]; bad = 1 }
+      for (w in seen) if (!(w in want)) { printf "FAIL: %s in a share, but in no list\n", w; bad = 1 }
+      for (k = 0; k < shares; k++) if (!(k in held)) { printf "FAIL: share %d/%d holds no wall\n", k, shares; bad = 1 }
+      exit bad }' "$tmp/walls" "$tmp/plan" || exit 1
+  if [ "${KW_PAGE_PLAN:-}" = 1 ]; then
+    cat "$tmp/plan"
+    exit 0
+  fi
+  awk -v k="$share" '$1 == k { print $2, $3 }' "$tmp/plan" >"$tmp/walls"
+else
+  (($# > 0)) || { echo "FAIL: no wall named and no share (KW_PAGE_SHARE)"; exit 1; }
+  printf '%s\n' "$@" | awk -v set="${KW_PAGE_RULES:-all}" '{ print $1, set }' >"$tmp/walls"
 fi
+
+# check WALL SET TMP SRC TOOLS PYTHON BIN: the wall's report written, rendered and read by the
+# rules of SET; what it finds in TMP/WALL.result once it is done (check_wall).
 check() {
-  local wall=$1 tmp=$2 src=$3 tools=$4 python=$5
-  local zev=$tmp/dump/$wall.zev out=$tmp/$wall
-  [ -s "$zev" ] || { echo "FAIL [$wall]: the matrix wrote no report"; return; }
+  local TIMEFORMAT='%U %S'
+  { time check_wall "$@" >"$3/$1.partial" 2>&1; } 2>"$3/$1.seconds"
+  mv "$3/$1.partial" "$3/$1.result"
+  [ -z "${KW_PAGE_TIMES:-}" ] || awk -v w="$1" '{ printf "%s %.1f\n", w, $1 + $2 }' "$3/$1.seconds" >>"$KW_PAGE_TIMES"
+}
+check_wall() {
+  local wall=$1 set=$2 tmp=$3 src=$4 tools=$5 python=$6 bin=$7
+  local out=$tmp/$wall test
+  test=$(writer "$wall")
+  mkdir -p "$out.dump" "$out.work" "$out.lines"
+  (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
+    KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$out.dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
+    { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
+  local zev=$out.dump/$wall.zev
+  [ -s "$zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
-  mkdir -p "$out.lines"
-  # (a wall whose dump holds the areas of its sketch's pieces has its sketch read against them)
   local areas=()
-  [ -s "$tmp/dump/$wall.sketch" ] && areas=("$tmp/dump/$wall.sketch")
-  "$python" "$src/tests/app/layout_lines.py" "$out.pdf" "$out.lines" "$out.drawings" "${areas[@]}" >"$out.faults" 2>&1 ||
+  [ -s "$out.dump/$wall.sketch" ] && areas=("$out.dump/$wall.sketch")
+  KW_RENDER_PARTS=1 "$python" "$src/tests/app/layout_lines.py" --rules "$set" "$out.pdf" "$out.lines" "$out.drawings" \
+    "${areas[@]}" >"$out.faults" 2>&1 ||
     echo "FAIL [$wall]: layout_lines.py failed"
   if [ -s "$out.faults" ]; then
-    echo "FAIL [$wall]: $(head -1 "$tmp/dump/$wall.txt" | cut -c3-)"
+    echo "FAIL [$wall]: $(head -1 "$out.dump/$wall.txt" | cut -c3-)"
     sed 's/^/    /' "$out.faults" | head -30
   fi
+  [ -n "${KEEP_TMP:-}" ] || rm -rf "$out.dump" "$out.work" "$out.lines" "$out.pdf"
 }
-export -f check
-# The walls side by side, half as many as the processors (each renders its pages in parallel
-# too; CTest reserves two processors for the test).
-jobs=$(($(nproc) / 2))
+export -f check check_wall writer
+# The walls side by side, each one process at a time.
+jobs=${KW_PROCESSORS:-$(nproc)}
+((jobs <= $(nproc))) || jobs=$(nproc)
 ((jobs >= 1)) || jobs=1
-printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'check "$@"' _ {} "$tmp" "$src" "$tools" "$python" >"$tmp/faults"
-cat "$tmp/faults"
-[ ! -s "$tmp/faults" ]
+xargs -P "$jobs" -L 1 bash -c 'check "$6" "$7" "$1" "$2" "$3" "$4" "$5"' _ "$tmp" "$src" "$tools" "$python" "$bin" \
+  <"$tmp/walls"
+failed=0
+while read -r wall set; do
+  [ -e "$tmp/$wall.result" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
+  [ -s "$tmp/$wall.result" ] && failed=1
+  cat "$tmp/$wall.result"
+done <"$tmp/walls"
+exit $failed

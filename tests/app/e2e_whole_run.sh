@@ -92,12 +92,14 @@ trap '[ -n "${KEEP_TMP:-}" ] || rm -rf "$tmp"' EXIT
 failed=0
 fail() { echo "FAIL [$case_name]: $*"; failed=1; }
 # Cases of a table run side by side, each in a subshell of its own (its files apart from the
-# others' by its name): side_by_side FUNCTION ARGS... starts one, at most $jobs at once (half
-# the processors, 4 at most; CTest reserves two for the test), and all_done waits for them
-# and shows their output in the order they were started.
-jobs=$(($(nproc) / 2))
-((jobs >= 1)) || jobs=1
+# others' by its name): side_by_side FUNCTION ARGS... starts one, at most $jobs at once (the
+# processors CTest reserves for the test, KW_PROCESSORS; else half the processors, 4 at most;
+# never more than the processors), and all_done waits for them and shows their output in the
+# order they were started.
+jobs=${KW_PROCESSORS:-$(($(nproc) / 2))}
 ((jobs <= 4)) || jobs=4
+((jobs <= $(nproc))) || jobs=$(nproc)
+((jobs >= 1)) || jobs=1
 started=()
 running=0
 cases_started=0

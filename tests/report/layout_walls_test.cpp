@@ -2,14 +2,17 @@
 // tests/app/layout_lines.py (tables with their captions and legends, tables at the body size):
 // the samples with every print option, and walls beside them whose tables fall at a page's foot.
 // Each report is calculated and written here; KW_MATRIX_DUMP=<folder> writes it there as
-// <name>.zev with its text as <name>.txt (the first line names the wall), as the wall matrix does.
+// <name>.zev with its text as <name>.txt (the first line names the wall), as the wall matrix does;
+// KW_MATRIX_WALLS computes only the walls named, KW_MATRIX_LIST lists them all and computes none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -402,7 +405,16 @@ class LayoutWalls : public CalculatedReportTest {};
 
 TEST_F(LayoutWalls, ReportsAreWritten) {
   const char* dump = std::getenv("KW_MATRIX_DUMP");
+  std::vector<std::string> names;
+  for (const LayoutWall& l : Layout_Walls()) names.push_back(l.name);
+  if (Walls_Listed(names)) return;
+  // (the walls a page check names alone, each of them a wall of this list)
+  const std::set<std::string> asked = Walls_Asked_For();
+  for (const std::string& n : asked)
+    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
+        << "KW_MATRIX_WALLS names " << n << ", a wall LayoutWalls does not hold";
   for (const LayoutWall& l : Layout_Walls()) {
+    if (!asked.empty() && !asked.count(l.name)) continue;
     SCOPED_TRACE(l.name);
     Kellerwand* w = Sample(l.sample);
     ASSERT_NE(w, nullptr);

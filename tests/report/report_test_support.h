@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -322,6 +323,33 @@ inline void Write_Report_Dump(const std::string& dir, const std::string& name, c
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   Write_Report_Dump(dir, name, about, text, markup, w);
+}
+
+// The walls a page check asks a test to write (KW_MATRIX_WALLS="case36 extra91", blanks or commas
+// between): only those are computed; none named, every wall is.
+inline std::set<std::string> Walls_Asked_For() {
+  std::set<std::string> named;
+  if (const char* w = std::getenv("KW_MATRIX_WALLS")) {
+    std::string names(w);
+    std::replace(names.begin(), names.end(), ',', ' ');
+    std::istringstream in(names);
+    for (std::string n; in >> n;) named.insert(n);
+  }
+  return named;
+}
+
+// KW_MATRIX_LIST=<file>: a test's walls by the names of their dumps, one a line, written there in
+// place of computing them (the page checks share all walls out by their cost). False when it is
+// not asked for.
+inline bool Walls_Listed(const std::vector<std::string>& names) {
+  const char* file = std::getenv("KW_MATRIX_LIST");
+  if (file == nullptr) return false;
+  std::string text;
+  for (const std::string& n : names) text += n + "\n";
+  std::FILE* f = std::fopen(file, "w");
+  const bool written = f != nullptr && std::fputs(text.c_str(), f) >= 0;
+  EXPECT_TRUE(f != nullptr && std::fclose(f) == 0 && written) << "KW_MATRIX_LIST: cannot write " << file;
+  return true;
 }
 
 // The lines of a text.

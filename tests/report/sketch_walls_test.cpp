@@ -2,13 +2,15 @@
 // tests/app/layout_lines.py: loads and slopes that the sketch's frame cuts or that meet its
 // marks. Each report is calculated and written here; KW_MATRIX_DUMP=<folder> writes it there as
 // <name>.zev with its text as <name>.txt (the first line names the wall) and the areas the
-// sketch's pieces occupy as <name>.sketch (Write_Sketch_Areas), as the wall matrix does.
+// sketch's pieces occupy as <name>.sketch (Write_Sketch_Areas), as the wall matrix does;
+// KW_MATRIX_WALLS computes only the walls named, KW_MATRIX_LIST lists them all and computes none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,7 +82,16 @@ class SketchWalls : public CalculatedReportTest {};
 
 TEST_F(SketchWalls, ReportsAreWritten) {
   const char* dump = std::getenv("KW_MATRIX_DUMP");
+  std::vector<std::string> names;
+  for (const SketchWall& s : Sketch_Walls()) names.push_back(s.name);
+  if (Walls_Listed(names)) return;
+  // (the walls a page check names alone, each of them a wall of this list)
+  const std::set<std::string> asked = Walls_Asked_For();
+  for (const std::string& n : asked)
+    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
+        << "KW_MATRIX_WALLS names " << n << ", a wall SketchWalls does not hold";
   for (const SketchWall& s : Sketch_Walls()) {
+    if (!asked.empty() && !asked.count(s.name)) continue;
     SCOPED_TRACE(s.name);
     Kellerwand* w = Sample("W1");
     ASSERT_NE(w, nullptr);

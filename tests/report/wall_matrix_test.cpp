@@ -27,7 +27,8 @@
 // stand in `Known_Open_Faults`. KW_MATRIX_DUMP=<folder> writes each printed report there (caseN.txt,
 // extraN.txt) with its mark-up (.zev) and the areas of its sketch (.sketch, see Write_Sketch_Areas)
 // and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
-// runs only the walls named (the page checks of their reports), without the tally, and
+// runs only the walls named (the page checks of their reports), without the tally,
+// KW_MATRIX_LIST=<file> writes the walls' names there and runs none, and
 // KW_MATRIX_SHARE="k/n" every nth wall from the kth (the whole matrix's pages in n runs). Each
 // wall runs in a child process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a
 // wall that crashes, ends the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
@@ -6721,15 +6722,15 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     return waende[i].fall >= 0 ? "case" + std::to_string(waende[i].fall)
                                : "extra" + std::to_string(i - faelle.size());
   };
-  // KW_MATRIX_WALLS="case36 extra91": only the walls named (blanks or commas between), for the
-  // page checks of their reports; the tally over the matrix is then not asked for.
-  std::set<std::string> auswahl;
-  if (const char* w = std::getenv("KW_MATRIX_WALLS")) {
-    std::string namen(w);
-    std::replace(namen.begin(), namen.end(), ',', ' ');
-    std::istringstream in(namen);
-    for (std::string n; in >> n;) auswahl.insert(n);
+  // KW_MATRIX_LIST: the walls' names alone, none computed.
+  {
+    std::vector<std::string> namen;
+    for (std::size_t i = 0; i < waende.size(); ++i) namen.push_back(datei(i));
+    if (Walls_Listed(namen)) return;
   }
+  // KW_MATRIX_WALLS="case36 extra91": only the walls named, for the page checks of their
+  // reports; the tally over the matrix is then not asked for.
+  const std::set<std::string> auswahl = Walls_Asked_For();
   // KW_MATRIX_SHARE="k/n": only every nth wall from the kth on (k from 0), for the page checks of
   // the whole matrix in n runs side by side; the tally is then not asked for either.
   std::size_t teil = 0, teile = 0;
