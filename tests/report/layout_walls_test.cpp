@@ -409,10 +409,7 @@ TEST_F(LayoutWalls, ReportsAreWritten) {
   for (const LayoutWall& l : Layout_Walls()) names.push_back(l.name);
   if (Walls_Listed(names)) return;
   // (the walls a page check names alone, each of them a wall of this list)
-  const std::set<std::string> asked = Walls_Asked_For();
-  for (const std::string& n : asked)
-    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
-        << "KW_MATRIX_WALLS names " << n << ", a wall LayoutWalls does not hold";
+  const std::set<std::string> asked = Walls_Asked_Of(names, "LayoutWalls");
   for (const LayoutWall& l : Layout_Walls()) {
     if (!asked.empty() && !asked.count(l.name)) continue;
     SCOPED_TRACE(l.name);

@@ -338,6 +338,16 @@ inline std::set<std::string> Walls_Asked_For() {
   return named;
 }
 
+// The walls a page check asks for (Walls_Asked_For), each a wall of the test's list `names`
+// (`test` names the test in the message).
+inline std::set<std::string> Walls_Asked_Of(const std::vector<std::string>& names, const char* test) {
+  const std::set<std::string> asked = Walls_Asked_For();
+  for (const std::string& n : asked)
+    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
+        << "KW_MATRIX_WALLS names " << n << ", a wall " << test << " does not hold";
+  return asked;
+}
+
 // KW_MATRIX_LIST=<file>: a test's walls by the names of their dumps, one a line, written there in
 // place of computing them (the page checks share all walls out by their cost). False when it is
 // not asked for.

@@ -86,10 +86,7 @@ TEST_F(SketchWalls, ReportsAreWritten) {
   for (const SketchWall& s : Sketch_Walls()) names.push_back(s.name);
   if (Walls_Listed(names)) return;
   // (the walls a page check names alone, each of them a wall of this list)
-  const std::set<std::string> asked = Walls_Asked_For();
-  for (const std::string& n : asked)
-    EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
-        << "KW_MATRIX_WALLS names " << n << ", a wall SketchWalls does not hold";
+  const std::set<std::string> asked = Walls_Asked_Of(names, "SketchWalls");
   for (const SketchWall& s : Sketch_Walls()) {
     if (!asked.empty() && !asked.count(s.name)) continue;
     SCOPED_TRACE(s.name);
