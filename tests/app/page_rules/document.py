@@ -311,23 +311,23 @@ class Document:
 
     # -- the renderer's log of the drawings and the sketch's areas ----------------------------
 
-    def log_lines(self):
-        """The lines of the drawing log (bytes beyond ASCII read "?"); () without one."""
+    def _file_lines(self, path):
+        """The lines of a file the document names (bytes beyond ASCII read "?"), read once; ()
+        where it names none."""
         def read():
-            if not self.drawing_log:
+            if not path:
                 return ()
-            with open(self.drawing_log, "rb") as f:
+            with open(path, "rb") as f:
                 return tuple(f.read().decode("ascii", "replace").splitlines(keepends=True))
-        return self.memo("log_lines", read)
+        return self.memo(("file_lines", path), read)
+
+    def log_lines(self):
+        """The lines of the drawing log; () without one."""
+        return self._file_lines(self.drawing_log)
 
     def area_lines(self):
         """The lines of the sketch's areas file; () without one."""
-        def read():
-            if not self.areas:
-                return ()
-            with open(self.areas, "rb") as f:
-                return tuple(f.read().decode("ascii", "replace").splitlines(keepends=True))
-        return self.memo("area_lines", read)
+        return self._file_lines(self.areas)
 
     def drawings(self):
         """The drawings named in the log, in its order: ((page, (x0, y0, x1, y1)), ...) in points."""
