@@ -98,15 +98,14 @@ else
   printf '%s\n' "$@" | awk -v set="${KW_PAGE_RULES:-all}" '{ print $1, set }' >"$tmp/walls"
 fi
 
-# check WALL SET TMP SRC TOOLS PYTHON BIN: the wall's report written, rendered and read by the
-# rules of SET; what it finds in TMP/WALL.result once it is done (check_wall).
-check() {
+# write WALL SET TMP SRC TOOLS PYTHON BIN: the wall's report written and rendered, and its line
+# of the rules' list (TMP/WALL.job; see check_rules); what went wrong before in TMP/WALL.result.
+write() {
   local TIMEFORMAT='%U %S'
-  { time check_wall "$@" >"$3/$1.partial" 2>&1; } 2>"$3/$1.seconds"
+  { time write_wall "$@" >"$3/$1.partial" 2>&1; } 2>"$3/$1.seconds"
   mv "$3/$1.partial" "$3/$1.result"
-  [ -z "${KW_PAGE_TIMES:-}" ] || awk -v w="$1" '{ printf "%s %.1f\n", w, $1 + $2 }' "$3/$1.seconds" >>"$KW_PAGE_TIMES"
 }
-check_wall() {
+write_wall() {
   local wall=$1 set=$2 tmp=$3 src=$4 tools=$5 python=$6 bin=$7
   local out=$tmp/$wall test
   test=$(writer "$wall")
@@ -118,28 +117,48 @@ check_wall() {
   [ -s "$zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
   ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
-  local areas=()
-  [ -s "$out.dump/$wall.sketch" ] && areas=("$out.dump/$wall.sketch")
-  KW_RENDER_PARTS=1 "$python" "$src/tests/app/layout_lines.py" --rules "$set" "$out.pdf" "$out.lines" "$out.drawings" \
-    "${areas[@]}" >"$out.faults" 2>&1 ||
-    echo "FAIL [$wall]: layout_lines.py failed"
-  if [ -s "$out.faults" ]; then
-    echo "FAIL [$wall]: $(head -1 "$out.dump/$wall.txt" | cut -c3-)"
-    sed 's/^/    /' "$out.faults" | head -30
-  fi
-  [ -n "${KEEP_TMP:-}" ] || rm -rf "$out.dump" "$out.work" "$out.lines" "$out.pdf"
+  local areas=
+  [ -s "$out.dump/$wall.sketch" ] && areas=$out.dump/$wall.sketch
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$set" "$out.pdf" "$out.lines" "$out.drawings" "$areas" "$out.faults" >"$out.job"
 }
-export -f check check_wall writer
-# The walls side by side, each one process at a time.
+export -f write write_wall writer
+# The walls side by side, each one process at a time: first each wall's report written and
+# rendered, then the reports read by the rules, as many processes side by side, each reading one
+# report after the other (the memory of one report's pages kept for the next: the C library keeps
+# what is freed instead of handing it back, as a page fresh from the system costs more here than
+# the rendering of its pixels).
 jobs=${KW_PROCESSORS:-$(nproc)}
 ((jobs <= $(nproc))) || jobs=$(nproc)
 ((jobs >= 1)) || jobs=1
-xargs -P "$jobs" -L 1 bash -c 'check "$6" "$7" "$1" "$2" "$3" "$4" "$5"' _ "$tmp" "$src" "$tools" "$python" "$bin" \
+xargs -P "$jobs" -L 1 bash -c 'write "$6" "$7" "$1" "$2" "$3" "$4" "$5"' _ "$tmp" "$src" "$tools" "$python" "$bin" \
   <"$tmp/walls"
+while read -r wall set; do
+  [ -e "$tmp/$wall.job" ] && cat "$tmp/$wall.job"
+done <"$tmp/walls" >"$tmp/rules.list"
+if [ -s "$tmp/rules.list" ]; then
+  MALLOC_MMAP_THRESHOLD_=1073741824 MALLOC_TRIM_THRESHOLD_=17179869184 MALLOC_TOP_PAD_=268435456 KW_RENDER_PARTS=1 \
+    "$python" "$src/tests/app/layout_lines.py" --each "$tmp/rules.list" --processes "$jobs" >"$tmp/rules.out" 2>&1 ||
+    { echo "FAIL: layout_lines.py --each failed"; cat "$tmp/rules.out"; exit 1; }
+fi
 failed=0
 while read -r wall set; do
-  [ -e "$tmp/$wall.result" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
-  [ -s "$tmp/$wall.result" ] && failed=1
-  cat "$tmp/$wall.result"
+  out=$tmp/$wall
+  [ -e "$out.result" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
+  if [ -e "$out.job" ]; then
+    read -r status seconds <"$out.faults.status" 2>/dev/null ||
+      { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
+    {
+      [ "$status" = 0 ] || echo "FAIL [$wall]: layout_lines.py failed"
+      if [ -s "$out.faults" ]; then
+        echo "FAIL [$wall]: $(head -1 "$out.dump/$wall.txt" | cut -c3-)"
+        sed 's/^/    /' "$out.faults" | head -30
+      fi
+    } >>"$out.result"
+    [ -z "${KW_PAGE_TIMES:-}" ] ||
+      awk -v w="$wall" -v s="$seconds" '{ printf "%s %.1f\n", w, $1 + $2 + s }' "$out.seconds" >>"$KW_PAGE_TIMES"
+  fi
+  [ -n "${KEEP_TMP:-}" ] || rm -rf "$out.dump" "$out.work" "$out.lines" "$out.pdf"
+  [ -s "$out.result" ] && failed=1
+  cat "$out.result"
 done <"$tmp/walls"
 exit $failed

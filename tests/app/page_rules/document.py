@@ -17,7 +17,7 @@ import re
 import subprocess
 import types
 
-from .helpers import DPI, TEXT, letters, plain, thin_runs
+from .helpers import DARK, DPI, TEXT, letters, plain, thin_runs
 
 
 def render_parts():
@@ -182,15 +182,15 @@ class Document:
                 for k, image in enumerate(images):
                     self._pixels[(dpi, first + k)] = image
 
-    def _dark(self, n):
+    def dark(self, n):
         """Page n at 100 dpi as bytes, 1 where dark (below 110) and 0 elsewhere."""
-        return self.memo(("dark", n), lambda: self.pixels(n)[2].translate(bytes(1 if v < 110 else 0 for v in range(256))))
+        return self.memo(("dark", n), lambda: self.pixels(n)[2].translate(DARK))
 
     def rules(self, n):
         """The horizontal thin lines of page n at least 0.8 cm long: ((y, x0, x1), ...) in points."""
         def find():
             w, h, px = self.pixels(n)
-            dark = self._dark(n)
+            dark = self.dark(n)
             rows = [dark[y * w:(y + 1) * w] for y in range(h)]
             across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, rows)
             pt = 72.0 / DPI
@@ -201,7 +201,7 @@ class Document:
         """The vertical thin lines of page n at least 0.4 cm long: ((x, y0, y1), ...) in points."""
         def find():
             w, h, px = self.pixels(n)
-            dark = self._dark(n)
+            dark = self.dark(n)
             down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4,
                              [dark[x::w] for x in range(w)])
             pt = 72.0 / DPI

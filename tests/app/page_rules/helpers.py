@@ -1,5 +1,6 @@
 """What the page rules share: the page's geometry and units, thin lines in a page's pixels,
 pdftohtml's lines of text, the rows of a table's figures and the labels of a diagram's figures."""
+import functools
 import html
 import re
 import types
@@ -8,6 +9,8 @@ DPI = 100  # the pages' pixels the rules read at first
 PT = 72.0 / DPI  # points per pixel
 FINE_DPI = 200  # the pixels a drawing's marks and leaders are read from
 CM = 72 / 2.54  # points per cm
+DARK = bytes(1 if v < 110 else 0 for v in range(256))  # a grey pixel read as dark (1) or light (0)
+RUNS = re.compile(rb"\x01+")  # the runs of dark pixels in a row translated by DARK
 NUMBER = re.compile(r"^-?\d+\.\d+$")
 TEXT = r'<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)" font="(\d+)">(.*?)</text>'
 PX = 1.5  # pdftohtml's pixels are 1.5 points
@@ -46,11 +49,10 @@ def thin_runs(lines, length, dark, min_cm, marks=None):
     min_run = int(min_cm / 2.54 * DPI)
     if marks is not None:
         light = bytes(length)
+        long_runs = re.compile(rb"\x01{%d,}" % max(1, min_run))
         for i in range(lines):
-            for m in re.finditer(rb"\x01+", marks[i]):
+            for m in long_runs.finditer(marks[i]):
                 j0, j = m.span()
-                if j - j0 < min_run:
-                    continue
                 above = marks[i - 2][j0:j] if i >= 2 else light[j0:j]
                 below = marks[i + 2][j0:j] if i + 2 < lines else light[j0:j]
                 either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
@@ -135,14 +137,19 @@ def symbols(line):
     return [w for w in re.split(r"[/,]", words[0].rstrip(":")) if w and not re.fullmatch(r"[A-ZÄÖÜ][a-zäöüß]{4,}", w)]
 
 
+@functools.lru_cache(maxsize=65536)
 def value_texts(value, decimals):
     """The texts a diagram may write for a table's value (printed to two decimals, so rounded
-    either way at a half)."""
+    either way at a half): a frozenset, found once for each value (the rules ask for a table's
+    values again and again)."""
     out = set()
     for v in (value - 0.005, value, value + 0.005):
         t = f"{v:.{decimals}f}"
-        out.add("0." + "0" * decimals if re.fullmatch(r"-0\.0*", t) else t)
-    return out
+        out.add("0." + "0" * decimals if _NEGATIVE_ZERO.fullmatch(t) else t)
+    return frozenset(out)
+
+
+_NEGATIVE_ZERO = re.compile(r"-0\.0*")
 
 
 class Block(list):

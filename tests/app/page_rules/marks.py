@@ -12,7 +12,7 @@ earth pressure marking the same levels.
 """
 import re
 
-from .helpers import CM, FINE_DPI, NUMBER, PT, thin_runs
+from .helpers import CM, DARK, FINE_DPI, NUMBER, PT, RUNS, thin_runs
 
 
 def mark_runs(doc, page, frame):
@@ -23,7 +23,7 @@ def mark_runs(doc, page, frame):
     w, h, px = doc.pixels(page)
     xa, xb = max(0, int(frame[0] / PT)), min(w, int((frame[0] + 2.5 * CM) / PT))
     ya, yb = max(0, int(frame[1] / PT) - 2), min(h, int(frame[3] / PT) + 3)
-    dark = px.translate(bytes(1 if v < 110 else 0 for v in range(256)))
+    dark = doc.dark(page)
     rows = [dark[y * w + xa:y * w + xb] for y in range(ya, yb)]
     return [((ya + i + 0.5) * PT, (xa + j0) * PT, (xa + j1) * PT)
             for (i, j0, j1) in thin_runs(len(rows), xb - xa, None, 0.5, rows)]
@@ -148,19 +148,16 @@ def _mark_triangles(doc, page, frame):
     dark = lambda i, j: 0 <= i < w and 0 <= j < h and px[j * w + i] < 110
     left, right = int((x0 - 0.1 * CM) * scale), int(min(min(b for (_, b) in lines), edge + 1.0 * CM) * scale)
     runs = []  # (row, first, last) in points
+    # (each row's dark runs that begin from left to right, each to its end, however far)
+    start = max(left, 0)
     for j in range(max(0, int(y0 * scale)), min(h, int(y1 * scale) + 1)):
-        i = left
-        while i <= right:
-            if not dark(i, j):
-                i += 1
-                continue
-            k = i
-            while dark(k + 1, j):
-                k += 1
+        for m in RUNS.finditer(px[j * w + start:(j + 1) * w].translate(DARK)):
+            i, k = start + m.start(), start + m.end() - 1
+            if i > right:
+                break
             length = (k - i + 1) / scale
             if 0.11 * CM <= length <= 0.3 * CM and not dark(i - 1, j) and not dark(k + 1, j):
                 runs.append((j / scale, i / scale, (k + 1) / scale))
-            i = k + 1
     triangles = []
     # (a sign circle's own "+" or "-" reads like a triangle: its bar a base, the circle its
     # sides and point; a run through the middle of such a sign is that sign's bar)

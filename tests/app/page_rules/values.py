@@ -68,14 +68,43 @@ def level_run(column, i, decimals):
 Figure = collections.namedtuple("Figure", "page frame labels at column decimals tol zs depth_of by_symbol")
 
 
+class _Labels(tuple):
+    """A figure's labels as matched_figures hands them out (see helpers.Labels), read-only."""
+    right, edge, symbol = True, 0.0, ""
+
+
+class _Block(tuple):
+    """A table's rows of figures as matched_figures reads them (see helpers.Block), read-only:
+    ((depth, (value or None, ...)), ...)."""
+    start, heads = (0, 0.0), ()
+
+
+def _frozen_labels(labels):
+    out = _Labels(labels)
+    out.right, out.edge, out.symbol = labels.right, labels.edge, labels.symbol
+    return out
+
+
+def _frozen_block(block):
+    out = _Block((z, tuple(v)) for (z, v) in block)
+    out.start, out.heads = block.start, tuple(block.heads)
+    return out
+
+
 def matched_figures(doc, remarks=False, few_all=True):
     """Each labelled figure of the diagrams with the column of the table that it draws (see
-    best_column; `remarks` as table_blocks reads them): [Figure], with its labels' depths (`at`),
-    the digits of its labels, the depths of its level marks (`zs`), the depth scale and 0.8 cm
-    in depth (`tol`). A figure whose labels read no column is matched by its symbol where the
-    tables are read with their remark rows: the column whose head writes it, in a table that
+    best_column; `remarks` as table_blocks reads them): (Figure, ...), with its labels' depths
+    (`at`), the digits of its labels, the depths of its level marks (`zs`), the depth scale and
+    0.8 cm in depth (`tol`). A figure whose labels read no column is matched by its symbol where
+    the tables are read with their remark rows: the column whose head writes it, in a table that
     begins before the next diagram (a figure that writes one label, or values no column holds
-    at their depths); a figure matched neither way is not read."""
+    at their depths); a figure matched neither way is not read. Found once for the document (for
+    each `remarks` and `few_all`; the tables and the figures' labels once for either), read-only
+    (labels, depths and columns tuples)."""
+    return doc.memo(("matched_figures", remarks, few_all), lambda: tuple(_matched_figures(doc, remarks, few_all)))
+
+
+def _matched_figures(doc, remarks, few_all):
     frames = sorted(doc.diagram_frames(), key=lambda d: (d[0], d[1][1]))
     for k, (page, frame) in enumerate(frames):
         until = (frames[k + 2][0], frames[k + 2][1][1]) if k + 2 < len(frames) else (doc.pages() + 1, 0.0)
@@ -85,10 +114,12 @@ def matched_figures(doc, remarks=False, few_all=True):
             continue
         zs = sorted(float(w[4]) for w in texts)
         tol = abs(depth_of(0.8 * CM) - depth_of(0.0))
-        blocks = table_blocks(doc, page, frame[3], until, remarks)
-        for labels in figure_labels(doc, page, frame, texts):
+        blocks = doc.memo(("table_blocks", page, frame[3], until, remarks), lambda: tuple(
+            _frozen_block(b) for b in table_blocks(doc, page, frame[3], until, remarks)))
+        for labels in doc.memo(("figure_labels", page, frame), lambda: tuple(
+                _frozen_labels(labels) for labels in figure_labels(doc, page, frame, texts))):
             decimals = len(labels[0][4].split(".")[1])
-            at = [depth_of((w[1] + w[3]) / 2) for w in labels]  # the depth beside each label
+            at = tuple(depth_of((w[1] + w[3]) / 2) for w in labels)  # the depth beside each label
             column = best_column(labels, at, blocks, zs, tol, decimals, few_all=few_all) if len(labels) >= 2 else None
             # (a table read without its rows that end in a remark is cut into pieces, no head or
             # foot of its own: a figure is matched by its symbol to the whole table only)
@@ -96,7 +127,7 @@ def matched_figures(doc, remarks=False, few_all=True):
             if by_symbol:
                 column = symbol_column(labels.symbol, blocks, after, zs, tol)
             if column is not None:
-                yield Figure(page, frame, labels, at, column, decimals, tol, zs, depth_of, by_symbol)
+                yield Figure(page, frame, labels, at, tuple(column), decimals, tol, tuple(zs), depth_of, by_symbol)
 
 
 def symbol_column(symbol, blocks, before, zs, tol):
