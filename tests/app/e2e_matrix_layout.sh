@@ -20,10 +20,10 @@
 # longest first, each to the share with the fewest seconds yet, so that the shares end together.
 # KW_PAGE_PLAN=1 prints every share's walls with their rule sets and seconds ("k wall set
 # seconds") and checks none.
-# KW_PROCESSORS: the walls checked side by side (each is one process at a time: its report, its
-# rendering, its rules; CTest reserves as many processors for the test), else as many as the
-# processors. KW_PAGE_TIMES=<file>: each wall's seconds of processor time added there ("wall
-# seconds", the source of page_wall_seconds.txt).
+# KW_PROCESSORS: the walls written side by side, and the processes of the page rules that read
+# them (each one process at a time: a wall's report and its rendering, then the rules; the
+# suite's shares run with 1), else as many as the processors. KW_PAGE_TIMES=<file>: each wall's
+# seconds of processor time added there ("wall seconds", the source of page_wall_seconds.txt).
 set -uo pipefail
 bin=$1
 src=$2

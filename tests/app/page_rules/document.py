@@ -120,9 +120,9 @@ class Document:
     # -- pages and their pixels ---------------------------------------------------------------
 
     def pages(self):
-        """The number of pages."""
-        return self.memo("pages", lambda: int(re.search(r"^Pages:\s+(\d+)", self._tool("pdfinfo", self.pdf).decode(),
-                                                        re.M).group(1)))
+        """The number of pages (pdftotext -bbox writes each page, an empty one too: the words'
+        tool serves, one tool less for each report)."""
+        return len(self._bbox())
 
     def plan(self, dpi, pages):
         """The pages rendered together at `dpi` when a rule first asks for one of them (at 100 dpi
@@ -156,10 +156,10 @@ class Document:
 
     def _render(self, dpi, pages):
         """The pages at `dpi`, whole, in runs of pages (a run of the tool costs more than a page
-        rendered in a run: at 100 dpi three pages, at 200 dpi one). Whole: pdftoppm's pixels of a
+        rendered in a run: about three pages, at 100 dpi and at 200 dpi alike). Whole: pdftoppm's pixels of a
         part of a page (-x, -y, -W, -H) may differ from the page's by a grey level here and
         there."""
-        runs = self._runs(pages, gap=3 if dpi <= DPI else 1)
+        runs = self._runs(pages, gap=3)
         # (the images written to a file of the work folder and read at once: read from a pipe in
         # its small pieces they cost twice the time)
         while runs:
@@ -190,9 +190,7 @@ class Document:
         """The horizontal thin lines of page n at least 0.8 cm long: ((y, x0, x1), ...) in points."""
         def find():
             w, h, px = self.pixels(n)
-            dark = self.dark(n)
-            rows = [dark[y * w:(y + 1) * w] for y in range(h)]
-            across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, rows)
+            across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, self.dark(n))
             pt = 72.0 / DPI
             return tuple(((y + 0.5) * pt, x0 * pt, x1 * pt) for (y, x0, x1) in across)
         return self.memo(("rules", n), find)
@@ -203,7 +201,7 @@ class Document:
             w, h, px = self.pixels(n)
             dark = self.dark(n)
             down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4,
-                             [dark[x::w] for x in range(w)])
+                             b"".join(dark[x::w] for x in range(w)))
             pt = 72.0 / DPI
             return tuple(((x + 0.5) * pt, y0 * pt, y1 * pt) for (x, y0, y1) in down)
         return self.memo(("columns", n), find)
@@ -213,6 +211,10 @@ class Document:
     def words(self, n):
         """The words of page n with their boxes (pdftotext -bbox): ((xMin, yMin, xMax, yMax, text),
         ...) in points."""
+        return self._bbox().get(n, ())
+
+    def _bbox(self):
+        """pdftotext -bbox read once: {page: its words}, every page of the document a key."""
         def read():
             bbox = self._tool(*self._PDFTOTEXT, self.pdf, "-").decode("utf-8", "replace")
             out = {}
@@ -220,8 +222,8 @@ class Document:
                 out[k] = tuple((float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)), m.group(5))
                                for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
                                                     r'yMax="([\d.]+)">([^<]*)</word>', page))
-            return out
-        return self.memo("words", read).get(n, ())
+            return types.MappingProxyType(out)
+        return self.memo("words", read)
 
     @property
     def xml(self):
