@@ -47,8 +47,8 @@ def _check_listed(job):
 
 def each(list_path, processes, prog):
     """The reports an --each list names, a line each (tab-separated: the rule set or names, the
-    PDF, a work folder, the drawing log or nothing, the sketch's areas or nothing, the result
-    file), checked in the list's order by `processes` processes side by side: each process goes
+    PDF, a work folder of its own, the drawing log or nothing, the sketch's areas or nothing, the
+    result file), checked in the list's order by `processes` processes side by side: each process goes
     on from one report to the next, so that the memory one report's pages took serves the next
     (a page's pixels in memory fresh from the system cost more than the rendering itself)."""
     jobs = []

@@ -6,6 +6,7 @@ import contextlib
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -140,6 +141,60 @@ class DocumentTest(unittest.TestCase):
         with self.assertRaises(TypeError):
             doc.drawing_words()[1] = ()
         self.assertIs(doc.words(1), words, "read once")
+
+    def test_every_page_is_counted_an_empty_one_too(self):
+        # (the pages counted from the words' tool: a page without a word is a page of its own)
+        path = os.path.join(self.dir.name, "blank_end.pdf")
+        write_pdf(path, [page(300.0, "Erster Abschnitt"), ""])
+        info = subprocess.run(["pdfinfo", path], check=True, stdout=subprocess.PIPE, text=True).stdout
+        self.assertIn("Pages:           2", info)
+        self.assertEqual(Document(path, self.dir.name).pages(), 2)
+        self.assertEqual(Document(self.pdf, self.dir.name, self.log).pages(), 4)
+
+
+class EachTest(unittest.TestCase):
+    """layout_lines.py --each: the reports of a list, each read on its own (one process after the
+    other, or several side by side), each report's faults in its result file as the single
+    report's command line prints them, a report whose tool fails marked so without stopping the
+    others."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        d = self.dir.name
+        self.pdf = os.path.join(d, "report.pdf")
+        # (a value struck through by a rule of the page: words_struck_through finds it)
+        write_pdf(self.pdf, [page(300.0, "Erster Abschnitt") + "1 w 70 741.89 m 250 741.89 l S\n"])
+        self.broken = os.path.join(d, "broken.pdf")
+        with open(self.broken, "wb") as f:
+            f.write(b"%PDF-1.4\nno document\n")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_each_report_in_its_file_a_failed_tool_its_own(self):
+        from page_rules.cli import main
+        d = self.dir.name
+        single = subprocess.run([sys.executable, "-m", "page_rules", "--rules", "words_struck_through", self.pdf,
+                                 os.path.join(d, "single")], cwd=os.path.dirname(os.path.dirname(document.__file__)),
+                                check=True, stdout=subprocess.PIPE, text=True).stdout
+        self.assertIn("struck through", single)
+        for processes in ("1", "2"):
+            with self.subTest(processes=processes):
+                listed = os.path.join(d, f"list{processes}")
+                results = [os.path.join(d, f"{name}{processes}.faults") for name in ("broken", "report", "again")]
+                with open(listed, "w") as f:
+                    for pdf, result in zip((self.broken, self.pdf, self.pdf), results):
+                        f.write("\t".join(["words_struck_through", pdf, result + ".work", "", "", result]) + "\n")
+                with parts("1"):
+                    self.assertEqual(main(["--each", listed, "--processes", processes]), 0)
+                for result, status in zip(results, ("1", "0", "0")):
+                    with open(result + ".status") as f:
+                        self.assertEqual(f.read().split()[0], status, result)
+                with open(results[0]) as f:
+                    self.assertRegex(f.read(), r"^layout_lines\.py: pdftotext -bbox .*broken\.pdf - failed \(\d+\)")
+                for result in results[1:]:
+                    with open(result) as f:
+                        self.assertEqual(f.read(), single)
 
 
 if __name__ == "__main__":
