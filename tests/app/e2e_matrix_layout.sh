@@ -12,6 +12,10 @@
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR [WALL...]
 # The walls named are checked by the rules KW_PAGE_RULES names (layout_lines.py --rules: "all",
 # the default, "values" or rule names, see tests/app/page_rules/registry.py).
+# KW_MATRIX_REPORTS=<folder>: the matrix's walls' reports read from there, as the wall matrix's
+# own run wrote them (KW_MATRIX_DUMP; in the suite it runs first, see tests/CMakeLists.txt),
+# instead of computing each again; the walls of LayoutWalls and SketchWalls, which that test
+# computes one after the other in one process, are each computed alone here.
 # KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
 # wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
 # the matrix's others by the value rules, apart from those KW_MATRIX_OPEN names (walls with a
@@ -107,18 +111,27 @@ write() {
 }
 write_wall() {
   local wall=$1 set=$2 tmp=$3 src=$4 tools=$5 python=$6 bin=$7
-  local out=$tmp/$wall test
+  local out=$tmp/$wall test dump
   test=$(writer "$wall")
   mkdir -p "$out.dump" "$out.work" "$out.lines"
-  (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
-    KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$out.dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
-    { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
-  local zev=$out.dump/$wall.zev
-  [ -s "$zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
-  ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$zev" "$out.pdf" >/dev/null 2>"$out.err" ||
+  if [ "$test" = WallMatrix.EveryReportHoldsItsInvariants ] && [ -n "${KW_MATRIX_REPORTS:-}" ]; then
+    # (written by the wall matrix's own run, each wall in a child process of its own as here)
+    dump=$KW_MATRIX_REPORTS
+    [ -s "$dump/$wall.zev" ] ||
+      { echo "FAIL [$wall]: the wall matrix's run (report_tests.WallMatrix) wrote no report to $dump"; return; }
+  else
+    dump=$out.dump
+    (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
+      KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
+      { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
+    [ -s "$dump/$wall.zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
+  fi
+  ZEV_DRAWING_LOG=$out.drawings "$tools/zev2pdf" "$dump/$wall.zev" "$out.pdf" >/dev/null 2>"$out.err" ||
     { echo "FAIL [$wall]: zev2pdf: $(cat "$out.err")"; return; }
-  local areas=
-  [ -s "$out.dump/$wall.sketch" ] && areas=$out.dump/$wall.sketch
+  local areas= title=
+  [ -s "$dump/$wall.sketch" ] && areas=$dump/$wall.sketch
+  IFS= read -r title <"$dump/$wall.txt"
+  printf '%s\n' "${title:2}" >"$out.title"
   printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$set" "$out.pdf" "$out.lines" "$out.drawings" "$areas" "$out.faults" >"$out.job"
 }
 export -f write write_wall writer
@@ -150,7 +163,8 @@ while read -r wall set; do
     {
       [ "$status" = 0 ] || echo "FAIL [$wall]: layout_lines.py failed"
       if [ -s "$out.faults" ]; then
-        echo "FAIL [$wall]: $(head -1 "$out.dump/$wall.txt" | cut -c3-)"
+        IFS= read -r title <"$out.title"
+        echo "FAIL [$wall]: $title"
         sed 's/^/    /' "$out.faults" | head -30
       fi
     } >>"$out.result"
