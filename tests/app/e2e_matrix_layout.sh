@@ -14,7 +14,7 @@
 # the default, "values" or rule names, see tests/app/page_rules/registry.py).
 # KW_MATRIX_REPORTS=<folder>: the matrix's walls' reports read from there, as the wall matrix's
 # own run wrote them (KW_MATRIX_DUMP; in the suite it runs first, see tests/CMakeLists.txt),
-# instead of computing each again; the walls of LayoutWalls and SketchWalls, which that test
+# instead of computing each again; the walls of LayoutWalls and SketchWalls, which those tests
 # computes one after the other in one process, are each computed alone here.
 # KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
 # wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
