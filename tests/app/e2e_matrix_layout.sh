@@ -102,15 +102,15 @@ else
   printf '%s\n' "$@" | awk -v set="${KW_PAGE_RULES:-all}" '{ print $1, set }' >"$tmp/walls"
 fi
 
-# write WALL SET TMP SRC TOOLS PYTHON BIN: the wall's report written and rendered, and its line
-# of the rules' list (TMP/WALL.job; see check_rules); what went wrong before in TMP/WALL.result.
+# write WALL SET TMP TOOLS BIN: the wall's report written and rendered, and its line of the
+# rules' list (TMP/WALL.job); what went wrong before that in TMP/WALL.result.
 write() {
   local TIMEFORMAT='%U %S'
   { time write_wall "$@" >"$3/$1.partial" 2>&1; } 2>"$3/$1.seconds"
   mv "$3/$1.partial" "$3/$1.result"
 }
 write_wall() {
-  local wall=$1 set=$2 tmp=$3 src=$4 tools=$5 python=$6 bin=$7
+  local wall=$1 set=$2 tmp=$3 tools=$4 bin=$5
   local out=$tmp/$wall test dump
   test=$(writer "$wall")
   mkdir -p "$out.dump" "$out.work" "$out.lines"
@@ -143,7 +143,7 @@ export -f write write_wall writer
 jobs=${KW_PROCESSORS:-$(nproc)}
 ((jobs <= $(nproc))) || jobs=$(nproc)
 ((jobs >= 1)) || jobs=1
-xargs -P "$jobs" -L 1 bash -c 'write "$6" "$7" "$1" "$2" "$3" "$4" "$5"' _ "$tmp" "$src" "$tools" "$python" "$bin" \
+xargs -P "$jobs" -L 1 bash -c 'write "$4" "$5" "$1" "$2" "$3"' _ "$tmp" "$tools" "$bin" \
   <"$tmp/walls"
 while read -r wall set; do
   [ -e "$tmp/$wall.job" ] && cat "$tmp/$wall.job"

@@ -189,8 +189,8 @@ class Document:
     def rules(self, n):
         """The horizontal thin lines of page n at least 0.8 cm long: ((y, x0, x1), ...) in points."""
         def find():
-            w, h, px = self.pixels(n)
-            across = thin_runs(h, w, lambda y, x: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.8, self.dark(n))
+            w, h, _ = self.pixels(n)
+            across = thin_runs(h, w, 0.8, self.dark(n))
             pt = 72.0 / DPI
             return tuple(((y + 0.5) * pt, x0 * pt, x1 * pt) for (y, x0, x1) in across)
         return self.memo(("rules", n), find)
@@ -198,10 +198,9 @@ class Document:
     def columns(self, n):
         """The vertical thin lines of page n at least 0.4 cm long: ((x, y0, y1), ...) in points."""
         def find():
-            w, h, px = self.pixels(n)
+            w, h, _ = self.pixels(n)
             dark = self.dark(n)
-            down = thin_runs(w, h, lambda x, y: 0 <= y < h and 0 <= x < w and px[y * w + x] < 110, 0.4,
-                             b"".join(dark[x::w] for x in range(w)))
+            down = thin_runs(w, h, 0.4, b"".join(dark[x::w] for x in range(w)))
             pt = 72.0 / DPI
             return tuple(((x + 0.5) * pt, y0 * pt, y1 * pt) for (x, y0, y1) in down)
         return self.memo(("columns", n), find)

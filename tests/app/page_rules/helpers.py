@@ -40,57 +40,28 @@ def letters(t):
     return len(re.findall(r"[A-Za-zÄÖÜäöüß]", t))
 
 
-def thin_runs(lines, length, dark, min_cm, marks=None):
-    """Thin dark lines: runs along each of `lines` (j from 0 to `length`) of pixels dark(i, j), at
-    least min_cm long, light two pixels to either side along most of the run: (i, j0, j1).
-    marks: where given, the lines as bytes, 1 where dark(i, j) holds and 0 elsewhere (the same
-    runs, read at the speed of bytes): a list of the lines, or the lines one after the other in
-    one bytes object (a page's rows, or its columns joined)."""
+def thin_runs(lines, length, min_cm, marks):
+    """Thin dark lines: runs along each of `lines` (j from 0 to `length`) of dark pixels, at least
+    min_cm long, light two pixels to either side along most of the run: (i, j0, j1). marks: the
+    lines one after the other in one bytes object (a page's rows, or its columns joined), 1 where
+    a pixel is dark and 0 elsewhere, read at the speed of bytes: the runs found across all lines
+    at once, each cut where its line ends."""
     out = []
     min_run = int(min_cm / 2.54 * DPI)
-    if isinstance(marks, bytes):
-        # (the runs found across all lines at once, each cut where its line ends)
-        light = bytes(length)
-        for m in re.compile(rb"\x01{%d,}" % max(1, min_run)).finditer(marks):
-            s, e = m.span()
-            while s < e:
-                i, j0 = divmod(s, length)
-                j = min(length, j0 + e - s)
-                s += j - j0
-                if j - j0 < min_run:
-                    continue
-                a = i * length
-                above = marks[a - 2 * length + j0:a - 2 * length + j] if i >= 2 else light[j0:j]
-                below = marks[a + 2 * length + j0:a + 2 * length + j] if i + 2 < lines else light[j0:j]
-                either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
-                if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
-                    out.append((i, j0, j))
-        return out
-    if marks is not None:
-        light = bytes(length)
-        long_runs = re.compile(rb"\x01{%d,}" % max(1, min_run))
-        for i in range(lines):
-            for m in long_runs.finditer(marks[i]):
-                j0, j = m.span()
-                above = marks[i - 2][j0:j] if i >= 2 else light[j0:j]
-                below = marks[i + 2][j0:j] if i + 2 < lines else light[j0:j]
-                either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
-                if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
-                    out.append((i, j0, j))
-        return out
-    for i in range(lines):
-        j = 0
-        while j < length:
-            if not dark(i, j):
-                j += 1
-                continue
-            j0 = j
-            while j < length and dark(i, j):
-                j += 1
+    light = bytes(length)
+    for m in re.compile(rb"\x01{%d,}" % max(1, min_run)).finditer(marks):
+        s, e = m.span()
+        while s < e:
+            i, j0 = divmod(s, length)
+            j = min(length, j0 + e - s)
+            s += j - j0
             if j - j0 < min_run:
                 continue
-            thin = sum(1 for k in range(j0, j) if not dark(i - 2, k) and not dark(i + 2, k))
-            if thin >= 0.8 * (j - j0):
+            a = i * length
+            above = marks[a - 2 * length + j0:a - 2 * length + j] if i >= 2 else light[j0:j]
+            below = marks[a + 2 * length + j0:a + 2 * length + j] if i + 2 < lines else light[j0:j]
+            either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
+            if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
                 out.append((i, j0, j))
     return out
 

@@ -20,13 +20,13 @@ def mark_runs(doc, page, frame):
     cm) at least 0.5 cm long, as Document.rules reads them: (y, x0, x1) in points. A mark's line
     runs from its triangle to the figure, 0.76 cm at times, and may stop short of the page's
     rules' 0.8 cm."""
-    w, h, px = doc.pixels(page)
+    w, h, _ = doc.pixels(page)
     xa, xb = max(0, int(frame[0] / PT)), min(w, int((frame[0] + 2.5 * CM) / PT))
     ya, yb = max(0, int(frame[1] / PT) - 2), min(h, int(frame[3] / PT) + 3)
     dark = doc.dark(page)
-    rows = [dark[y * w + xa:y * w + xb] for y in range(ya, yb)]
+    rows = b"".join(dark[y * w + xa:y * w + xb] for y in range(ya, yb))
     return [((ya + i + 0.5) * PT, (xa + j0) * PT, (xa + j1) * PT)
-            for (i, j0, j1) in thin_runs(len(rows), xb - xa, None, 0.5, rows)]
+            for (i, j0, j1) in thin_runs(yb - ya, xb - xa, 0.5, rows)]
 
 
 def level_marks(doc, page, frame):
