@@ -12,10 +12,9 @@
 #   e2e_matrix_layout.sh REPORT_TESTS SOURCE_DIR ZEV_TOOL_DIR [WALL...]
 # The walls named are checked by the rules KW_PAGE_RULES names (layout_lines.py --rules: "all",
 # the default, "values" or rule names, see tests/app/page_rules/registry.py).
-# KW_MATRIX_REPORTS=<folder>: the matrix's walls' reports read from there, as the wall matrix's
-# own run wrote them (KW_MATRIX_DUMP; in the suite it runs first, see tests/CMakeLists.txt),
-# instead of computing each again; the walls of LayoutWalls and SketchWalls, which those tests
-# computes one after the other in one process, are each computed alone here.
+# KW_MATRIX_REPORTS=<folder>: every wall's report read from there, as the three tests' own runs
+# wrote them (KW_MATRIX_DUMP; in the suite they run first, see tests/CMakeLists.txt), instead of
+# computing each again.
 # KW_PAGE_SHARE="k/n": the kth of n shares (k from 0) of every wall the three tests hold, each
 # wall in one share: those named and those of LayoutWalls and SketchWalls checked by every rule,
 # the matrix's others by the value rules, apart from those KW_MATRIX_OPEN names (walls with a
@@ -26,7 +25,8 @@
 # seconds") and checks none.
 # KW_PROCESSORS: the walls written side by side, and the processes of the page rules that read
 # them (each one process at a time: a wall's report and its rendering, then the rules; the
-# suite's shares run with 1), else as many as the processors. KW_PAGE_TIMES=<file>: each wall's
+# suite's shares run with 1, the walls written one after the other by this shell itself), else
+# as many as the processors. KW_PAGE_TIMES=<file>: each wall's
 # seconds of processor time added there ("wall seconds", the source of page_wall_seconds.txt).
 set -uo pipefail
 bin=$1
@@ -63,10 +63,9 @@ if [ -n "${KW_PAGE_SHARE:-}" ]; then
       [ -s "$tmp/$test.walls" ] || { echo "FAIL: $test lists no wall"; tail -20 "$tmp/$test.out"; exit 1; }
   done
   # (a wall named that the matrix does not hold is a fault of the list, not a wall passed over)
-  for wall in "$@"; do
-    grep -qxF -- "$wall" "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" ||
-      { echo "FAIL: $wall is named for every rule, but the wall matrix holds no wall $wall"; exit 1; }
-  done
+  wall=$(printf '%s\n' "$@" | awk 'NR == FNR { held[$0] = 1; next } NF && !($0 in held) { print; exit }' \
+    "$tmp/WallMatrix.EveryReportHoldsItsInvariants.walls" -)
+  [ -z "$wall" ] || { echo "FAIL: $wall is named for every rule, but the wall matrix holds no wall $wall"; exit 1; }
   {
     printf '%s\n' "$@" | awk 'NF { print $1, "all" }'
     printf '%s\n' _ "$@" ${KW_MATRIX_OPEN:-} >"$tmp/not_values"
@@ -103,24 +102,26 @@ else
 fi
 
 # write WALL SET TMP TOOLS BIN: the wall's report written and rendered, and its line of the
-# rules' list (TMP/WALL.job); what went wrong before that in TMP/WALL.result.
+# rules' list (TMP/WALL.job); what went wrong before that in TMP/WALL.result, TMP/WALL.done once
+# it is written.
 write() {
   local TIMEFORMAT='%U %S'
-  { time write_wall "$@" >"$3/$1.partial" 2>&1; } 2>"$3/$1.seconds"
-  mv "$3/$1.partial" "$3/$1.result"
+  { time write_wall "$@" >"$3/$1.result" 2>&1; } 2>"$3/$1.seconds"
+  : >"$3/$1.done"
 }
 write_wall() {
   local wall=$1 set=$2 tmp=$3 tools=$4 bin=$5
   local out=$tmp/$wall test dump
   test=$(writer "$wall")
-  mkdir -p "$out.dump" "$out.work" "$out.lines"
-  if [ "$test" = WallMatrix.EveryReportHoldsItsInvariants ] && [ -n "${KW_MATRIX_REPORTS:-}" ]; then
-    # (written by the wall matrix's own run, each wall in a child process of its own as here)
+  if [ -n "${KW_MATRIX_REPORTS:-}" ]; then
+    # (written by the test's own run in the suite: the wall matrix each wall in a child process
+    # of its own as here, LayoutWalls and SketchWalls one wall after the other)
     dump=$KW_MATRIX_REPORTS
     [ -s "$dump/$wall.zev" ] ||
-      { echo "FAIL [$wall]: the wall matrix's run (report_tests.WallMatrix) wrote no report to $dump"; return; }
+      { echo "FAIL [$wall]: the run of report_tests $test wrote no report to $dump"; return; }
   else
     dump=$out.dump
+    mkdir -p "$out.dump" "$out.work"
     (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
       KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
       { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
@@ -143,10 +144,17 @@ export -f write write_wall writer
 jobs=${KW_PROCESSORS:-$(nproc)}
 ((jobs <= $(nproc))) || jobs=$(nproc)
 ((jobs >= 1)) || jobs=1
-xargs -P "$jobs" -L 1 bash -c 'write "$4" "$5" "$1" "$2" "$3"' _ "$tmp" "$tools" "$bin" \
-  <"$tmp/walls"
+if ((jobs == 1)); then
+  # (one after the other in this shell: a process less for each wall)
+  while read -r wall set; do
+    write "$wall" "$set" "$tmp" "$tools" "$bin"
+  done <"$tmp/walls"
+else
+  xargs -P "$jobs" -L 1 bash -c 'write "$4" "$5" "$1" "$2" "$3"' _ "$tmp" "$tools" "$bin" \
+    <"$tmp/walls"
+fi
 while read -r wall set; do
-  [ -e "$tmp/$wall.job" ] && cat "$tmp/$wall.job"
+  IFS= read -r job <"$tmp/$wall.job" 2>/dev/null && printf '%s\n' "$job"
 done <"$tmp/walls" >"$tmp/rules.list"
 if [ -s "$tmp/rules.list" ]; then
   MALLOC_MMAP_THRESHOLD_=1073741824 MALLOC_TRIM_THRESHOLD_=17179869184 MALLOC_TOP_PAD_=268435456 KW_RENDER_PARTS=1 \
@@ -156,7 +164,7 @@ fi
 failed=0
 while read -r wall set; do
   out=$tmp/$wall
-  [ -e "$out.result" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
+  [ -e "$out.done" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
   if [ -e "$out.job" ]; then
     read -r status seconds <"$out.faults.status" 2>/dev/null ||
       { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
@@ -171,8 +179,6 @@ while read -r wall set; do
     [ -z "${KW_PAGE_TIMES:-}" ] ||
       awk -v w="$wall" -v s="$seconds" '{ printf "%s %.1f\n", w, $1 + $2 + s }' "$out.seconds" >>"$KW_PAGE_TIMES"
   fi
-  [ -n "${KEEP_TMP:-}" ] || rm -rf "$out.dump" "$out.work" "$out.lines" "$out.pdf"
-  [ -s "$out.result" ] && failed=1
-  cat "$out.result"
+  [ -s "$out.result" ] && { failed=1; cat "$out.result"; }
 done <"$tmp/walls"
 exit $failed

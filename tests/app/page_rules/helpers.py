@@ -45,12 +45,18 @@ def thin_runs(lines, length, min_cm, marks):
     min_cm long, light two pixels to either side along most of the run: (i, j0, j1). marks: the
     lines one after the other in one bytes object (a page's rows, or its columns joined), 1 where
     a pixel is dark and 0 elsewhere, read at the speed of bytes: the runs found across all lines
-    at once, each cut where its line ends."""
+    at once (each the first place min_run dark pixels follow each other from where the last one
+    ended, to the next light pixel), each cut where its line ends."""
     out = []
     min_run = int(min_cm / 2.54 * DPI)
     light = bytes(length)
-    for m in re.compile(rb"\x01{%d,}" % max(1, min_run)).finditer(marks):
-        s, e = m.span()
+    need = b"\x01" * max(1, min_run)
+    s = marks.find(need)
+    while s >= 0:
+        e = marks.find(b"\x00", s)
+        if e < 0:
+            e = len(marks)
+        end = e
         while s < e:
             i, j0 = divmod(s, length)
             j = min(length, j0 + e - s)
@@ -63,6 +69,7 @@ def thin_runs(lines, length, min_cm, marks):
             either = int.from_bytes(above, "little") | int.from_bytes(below, "little")
             if either.to_bytes(j - j0, "little").count(0) >= 0.8 * (j - j0):
                 out.append((i, j0, j))
+        s = marks.find(need, end)
     return out
 
 

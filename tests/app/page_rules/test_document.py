@@ -14,7 +14,7 @@ from unittest import mock
 
 from page_rules import document
 from page_rules.document import Document
-from page_rules.helpers import FINE_DPI
+from page_rules.helpers import DPI, FINE_DPI, thin_runs
 from page_rules.registry import SETS, run
 
 
@@ -150,6 +150,63 @@ class DocumentTest(unittest.TestCase):
         self.assertIn("Pages:           2", info)
         self.assertEqual(Document(path, self.dir.name).pages(), 2)
         self.assertEqual(Document(self.pdf, self.dir.name, self.log).pages(), 4)
+
+
+class ThinRunsTest(unittest.TestCase):
+    """The thin lines of a page's marks against a reading pixel by pixel: each run of dark pixels
+    along a line, at least the length asked for, light two pixels above and below along at least
+    four fifths of it."""
+
+    @staticmethod
+    def by_pixels(lines, length, min_cm, marks):
+        min_run = int(min_cm / 2.54 * DPI)
+        at = lambda i, j: marks[i * length + j] if 0 <= i < lines else 0
+        out = []
+        for i in range(lines):
+            j = 0
+            while j < length:
+                if not at(i, j):
+                    j += 1
+                    continue
+                k = j
+                while k < length and at(i, k):
+                    k += 1
+                light = sum(1 for x in range(j, k) if not at(i - 2, x) and not at(i + 2, x))
+                if k - j >= min_run and light >= 0.8 * (k - j):
+                    out.append((i, j, k))
+                j = k
+        return out
+
+    def test_runs_as_read_pixel_by_pixel(self):
+        n = int(0.4 / 2.54 * DPI)  # (the shortest run of 0.4 cm: 15 pixels)
+        w = 40
+
+        def page(rows):
+            return b"".join(bytes(r) for r in rows)
+
+        def row(*runs):
+            r = [0] * w
+            for (a, b) in runs:
+                r[a:b] = [1] * (b - a)
+            return r
+        blank = row()
+        cases = {
+            "one just long enough, one a pixel short": [blank, blank, row((0, n), (20, 20 + n - 1)), blank, blank],
+            "across a line's end, cut there": [blank, row((30, 40)), row((0, 30)), blank, blank, blank],
+            "at the very end of the page": [blank, blank, blank, blank, row((40 - n, 40))],
+            "the whole first line": [row((0, 40)), blank, blank],
+            "dark two lines above it, a bar": [blank, row((5, 35)), blank, row((5, 35)), blank, row((5, 35))],
+            "dark above a fifth of it": [row((0, 6)), blank, row((0, 30)), blank, blank],
+            "dark above over a fifth of it": [row((0, 7)), blank, row((0, 30)), blank, blank],
+            "a page of dots and runs": [row(*[(j, j + 1 + (i + j) % 17) for j in range(0, 40, 19)]) for i in range(9)],
+        }
+        for name, rows in cases.items():
+            marks = page(rows)
+            with self.subTest(name):
+                want = self.by_pixels(len(rows), w, 0.4, marks)
+                self.assertEqual(thin_runs(len(rows), w, 0.4, marks), want)
+        # (the cases hold runs found and runs refused)
+        self.assertTrue(self.by_pixels(5, w, 0.4, page(cases["one just long enough, one a pixel short"])))
 
 
 class EachTest(unittest.TestCase):
