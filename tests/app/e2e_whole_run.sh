@@ -125,7 +125,7 @@ all_done() {
     cat "$out"
     if [ ! -e "$out.failed" ]; then
       fail "a case ended before its checks were done: $(tail -3 "$out")"
-    elif [ "$(cat "$out.failed")" != 0 ]; then
+    elif [ "$(<"$out.failed")" != 0 ]; then
       failed=1
     fi
   done
@@ -151,7 +151,7 @@ run() {
   (cd "$tmp" && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
     "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
   code=$?
-  touch "$tmp/$name.log"
+  : >>"$tmp/$name.log"
 }
 # run_limited NAME WALL SCRIPT_TEXT KB: as run, with no file growing beyond KB kilobytes (a
 # full disk: the write fails with EFBIG, SIGXFSZ ignored).
@@ -161,14 +161,40 @@ run_limited() {
   (cd "$tmp" && ulimit -f "$4" && trap '' XFSZ && KELLERWAND=$bin QWT_SCRIPT=$name.qwt QWT_LOG=$name.log \
     "$src/scripts/kellerwand-run" "$name" "$wall") >"$tmp/$name.out" 2>&1
   code=$?
-  touch "$tmp/$name.log"
+  : >>"$tmp/$name.log"
 }
 # sample NAME WALL: a copy of the sample wall's folder as the working folder NAME.
 sample() { mkdir -p "$tmp/$1" && cp "$src/examples/$2/"* "$tmp/$1/"; }
 expect_code() { [ "$code" -eq "$1" ] || { fail "$2: exit code $code, expected $1"; sed 's/^/    /' "$tmp/$3.log"; }; }
-expect_in() { grep -qF -- "$2" "$1" || { fail "\"$2\" missing in $(basename "$1")"; sed 's/^/    /' "$1" | head -80; }; }
-expect_not_in() { ! grep -qF -- "$2" "$1" || fail "\"$2\" found in $(basename "$1")"; }
-expect_count() { local n; n=$(grep -cF -- "$2" "$1"); [ "$n" -eq "$3" ] || fail "\"$2\" $n times in $(basename "$1"), expected $3"; }
+# holds FILE TEXT: whether a line of FILE holds TEXT (as grep -qF, read by the shell itself: a
+# process for each check costs more than the check; a text of several lines, or none, is left
+# to grep); count_lines FILE TEXT: how many lines of FILE hold it (as grep -cF), in $counted.
+holds() {
+  if [ -z "$2" ] || [[ $2 == *$'\n'* ]]; then
+    grep -qF -- "$2" "$1"
+    return
+  fi
+  local text
+  text=$(<"$1") || return 2
+  [[ $text == *"$2"* ]]
+}
+count_lines() {
+  counted=0
+  if [ -z "$2" ] || [[ $2 == *$'\n'* ]]; then
+    counted=$(grep -cF -- "$2" "$1")
+    return
+  fi
+  local line
+  local -a all
+  mapfile -t all <"$1" || { counted=; return 2; }
+  for line in "${all[@]}"; do
+    [[ $line == *"$2"* ]] && counted=$((counted + 1))
+  done
+  return 0
+}
+expect_in() { holds "$1" "$2" || { fail "\"$2\" missing in ${1##*/}"; sed 's/^/    /' "$1" | head -80; }; }
+expect_not_in() { ! holds "$1" "$2" || fail "\"$2\" found in ${1##*/}"; }
+expect_count() { count_lines "$1" "$2"; [ "$counted" -eq "$3" ] || fail "\"$2\" $counted times in ${1##*/}, expected $3"; }
 same_bytes() { cmp -s "$1" "$2" || fail "$3: the input file changed"; }
 
 # report_text NAME WALL: the report's text (UTF-8) in $tmp/NAME.txt; the report renders.
