@@ -26,8 +26,8 @@
 # KW_PROCESSORS: the walls written side by side, and the processes of the page rules that read
 # them (each one process at a time: a wall's report and its rendering, then the rules; the
 # suite's shares run with 1, the walls written one after the other by this shell itself), else
-# as many as the processors. KW_PAGE_TIMES=<file>: each wall's
-# seconds of processor time added there ("wall seconds", the source of page_wall_seconds.txt).
+# as many as the processors. KW_PAGE_TIMES=<file>: each wall's seconds of processor time added
+# there ("wall seconds", the source of page_wall_seconds.txt).
 set -uo pipefail
 bin=$1
 src=$2
@@ -112,14 +112,14 @@ write() {
 write_wall() {
   local wall=$1 set=$2 tmp=$3 tools=$4 bin=$5
   local out=$tmp/$wall test dump
-  test=$(writer "$wall")
   if [ -n "${KW_MATRIX_REPORTS:-}" ]; then
     # (written by the test's own run in the suite: the wall matrix each wall in a child process
     # of its own as here, LayoutWalls and SketchWalls one wall after the other)
     dump=$KW_MATRIX_REPORTS
     [ -s "$dump/$wall.zev" ] ||
-      { echo "FAIL [$wall]: the run of report_tests $test wrote no report to $dump"; return; }
+      { echo "FAIL [$wall]: the run of report_tests $(writer "$wall") wrote no report to $dump"; return; }
   else
+    test=$(writer "$wall")
     dump=$out.dump
     mkdir -p "$out.dump" "$out.work"
     (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
@@ -154,7 +154,7 @@ else
     <"$tmp/walls"
 fi
 while read -r wall set; do
-  IFS= read -r job <"$tmp/$wall.job" 2>/dev/null && printf '%s\n' "$job"
+  IFS= read -r job 2>/dev/null <"$tmp/$wall.job" && printf '%s\n' "$job"
 done <"$tmp/walls" >"$tmp/rules.list"
 if [ -s "$tmp/rules.list" ]; then
   MALLOC_MMAP_THRESHOLD_=1073741824 MALLOC_TRIM_THRESHOLD_=17179869184 MALLOC_TOP_PAD_=268435456 KW_RENDER_PARTS=1 \
@@ -166,7 +166,7 @@ while read -r wall set; do
   out=$tmp/$wall
   [ -e "$out.done" ] || { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
   if [ -e "$out.job" ]; then
-    read -r status seconds <"$out.faults.status" 2>/dev/null ||
+    read -r status seconds 2>/dev/null <"$out.faults.status" ||
       { echo "FAIL [$wall]: its check ended before it was done"; failed=1; continue; }
     {
       [ "$status" = 0 ] || echo "FAIL [$wall]: layout_lines.py failed"
