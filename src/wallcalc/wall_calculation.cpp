@@ -596,6 +596,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // even a refused one, leaves them behind.
   Reset_Calculation_State();
   Kellerwand& w = *wall;
+  // The masonry options of the standard this run uses, as the same input saved and opened again
+  // holds them (the record may come from a switch of the standard that left them as they were).
+  Follow_Kellerwand_Norm(&w);
   // The input as entered: refused before anything is derived or corrected.
   std::string grund;
   if (Check_Kellerwand_Eingabe(&w, &grund) != 0) return Datenfehler(f, grund);
