@@ -171,6 +171,9 @@ int Init_Kellerwand(Kellerwand* wall);
 // lower than KW_MINDEST_ANSCHUETTHOEHE is no backfill: the wall is computed without soil.
 int Check_Kellerwand(Kellerwand* wall);
 inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
+// A masonry wall's ring beam less than this below the head, or below the thinner upper wall, or
+// beside that wall, is no support of the wall: the data check sets its spring to 0. m.
+inline constexpr double KW_RING_ABSTAND = 0.1;
 // The soil layers enter the calculation: layers given and a backfill (h − a) of at least
 // KW_MINDEST_ANSCHUETTHOEHE. The one rule for the record's check, the check-point depths and
 // the depth offset of the earth-pressure parameters (so that every depth of the report counts

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,8 +160,8 @@ TEST_F(MainSheetCopyStore, SwitchingTheStandardAdaptsTheMasonryOptionsAsReadingD
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
     Reset_Main_Sheet();
-    Kellerwand* w =
-        Read_Text(Read_File(fs::path(KELLERWAND_SOURCE_DIR) / "examples" / f.wall / (std::string(f.wall) + "_01.INP")));
+    Kellerwand* w = Read_Text(wall_test::Read_File(std::filesystem::path(KELLERWAND_SOURCE_DIR) / "examples" / f.wall /
+                                                   (std::string(f.wall) + "_01.INP")));
     for (const auto& pass : f.passes) {
       MainSheetCopy c;
       Load_Main_Sheet_Copy(*w, c);
