@@ -453,8 +453,9 @@ CASES
 # afresh and computed. The first two reports must be the last one byte for byte.
 # Hand values of the masonry (W3: f_k = 5.0 MN/m², given; W2 made masonry: SFK 20 with mortar
 # group DM, f_k = 7.50 MN/m² as the material table prints it; η = 0.85):
-#   DIN 1053-100, 9.9.1 (8.4.1 for γ_M): γ_M = k0 · γ_M0 = 1.0 · 1.5 = 1.50 (a wall, not a short
-#     one), f_d = η f_k / γ_M = 0.85 · 5.0 / 1.5 = 2.83 MN/m² (W2: 0.85 · 7.5 / 1.5 = 4.25);
+#   DIN 1053-100, 5.3 and 8.1: γ_M = k0 · γ_M0 = 1.0 · 1.5 = 1.50 (a wall; k0 = 1.25 only for a
+#     short one below 0.1 m²), 9.9.1: f_d = η f_k / γ_M = 0.85 · 5.0 / 1.5 = 2.83 MN/m² (W2: 0.85 ·
+#     7.5 / 1.5 = 4.25);
 #   EN 1996-1-1 with DIN EN 1996-1-1/NA, NDP zu 2.4.3 (γ_M = 1.5) and NCI zu 3.6.1 / 6.1.2.1
 #     (f_d = ζ f_k / γ_M, ζ = 0.85): 0.85 · 5.0 / 1.5 = 2.83 MN/m².
 # Before the switch adapted the options, W3 switched to DIN 1053-100 printed γ_M = 1.875 and

@@ -6498,8 +6498,9 @@ TEST_F(WallMatrix, ShearTableOfAPointThatCannotBeDesignedPrintsNoValue) {
 // 1053-100) and computed again. Its report is, byte for byte, the report of the switched input
 // saved and opened again, and its material table holds the new standard's partial factor and
 // design strength by hand, with the table's f_k:
-//   DIN 1053-100, 8.4.1 and 9.9.1: γM = k0 · γM0 = 1.0 · 1.5 = 1.50 for a wall, f_d = η f_k / γM
-//     = 0.85 f_k / 1.5 (f_k = 5.0: 2.83 MN/m²);
+//   DIN 1053-100, 5.3 and 8.1: γM = k0 · γM0 = 1.0 · 1.5 = 1.50 for a wall (k0 = 1.25 only for a
+//     short one below 0.1 m², not the matrix's 1 m strips), 9.9.1: f_d = η f_k / γM = 0.85 f_k / 1.5
+//     (f_k = 5.0: 2.83 MN/m²);
 //   EN 1996-1-1 with DIN EN 1996-1-1/NA, NDP zu 2.4.3 and NCI zu 3.6.1 / 6.1.2.1: γM = 1.5,
 //     f_d = ζ f_k / γM = 0.85 f_k / 1.5.
 // (Left as EN 1996-1-1 adapted them, the options gave DIN 1053-100 the short-wall factor 1.25 of
