@@ -388,6 +388,7 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
                                        c.boeschung_l == gezeigt.boeschung_l && c.boeschung_h == gezeigt.boeschung_h &&
                                        c.boeschung_y == gezeigt.boeschung_y;
 
+  const int norm_vorher = w.Parameter.Norm;
   const bool masonry = c.material == 2;
   if (!(material_fremd && material_gezeigt)) w.Material = masonry ? KW_MAUERWERK : KW_STAHLBETON;
   Remembered_Wichte[0] = c.wichte[0];
@@ -452,6 +453,9 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
   } else {
     w.Parameter.Norm = c.ausgabe == NORM_AUSGABE_2001 ? KW_NORM_DIN_2001 : KW_NORM_DIN_2008;
   }
+  // The standard switched: the design options follow it as they do when the input file is read,
+  // so that what is computed, printed and saved from now on is the one input.
+  if (w.Parameter.Norm != norm_vorher) Follow_Kellerwand_Norm(&w);
 }
 
 void Reflect_Stored_Main_Sheet_Values(const Kellerwand& w, MainSheetCopy& c, bool slope) {

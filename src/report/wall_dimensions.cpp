@@ -205,6 +205,31 @@ void Write_Eccentricity(FILE* f, const Kellerwand* w, double e_max) {
   else std::fputs("gelenkig gelagert (k╬\\D╬r = 0)"_cp, f);
 }
 
+// A ring beam given but not in the beam model: its level and spring as entered, and why (the data
+// check dropped it, the beam left it out, or the wall is of concrete).
+void Write_Ring_Left_Out(FILE* f, const KellerwandHerleitung& h) {
+  char text[96];
+  std::string grund;
+  switch (h.ring_ausgelassen) {
+    case KW_RING_NEBEN_OBERWAND: grund = "neben der dünneren Oberwand"_cp; break;
+    case KW_RING_STAHLBETON: grund = "Stahlbetonwände werden ohne Ringbalken berechnet"_cp; break;
+    default: {
+      if (h.ring_abstand > 0.0) Report_Snprintf(text, sizeof text, "höchstens eine Elementlänge (%.3lf m)"_cp, h.ring_abstand);
+      else Report_Snprintf(text, sizeof text, "weniger als %.2lf m", KW_RING_ABSTAND);
+      grund = text;
+      grund += h.ring_ausgelassen == KW_RING_AM_FUSS      ? " über dem Wandfuß"_cp
+               : h.ring_ausgelassen == KW_RING_AM_KOPF    ? " unter dem Wandkopf"
+                                                          : " unter der dünneren Oberwand"_cp;
+      break;
+    }
+  }
+  Column_Line line(f);
+  Report_Snprintf(text, sizeof text, " Ringbalken bei h╬\\r╬r = %.3lf m"_cp, h.ring_kote);
+  line.Term(text);
+  Report_Snprintf(text, sizeof text, " (k╬\\F╬r = %.*lf MN/m)"_cp, Stiffness_Decimals(h.ring_feder), h.ring_feder);
+  line.Term(text).Words(" nicht im Rechenmodell: " + grund).End();
+}
+
 void Write_Static_System(FILE* f, const Kellerwand* w) {
   std::fputs("\n", f);
   std::fputs(" ╬HStatisches System╬r\n"_cp, f);
@@ -239,8 +264,11 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
     }
     std::fputs("\n", f);
   }
+  const KellerwandHerleitung& herleitung = w->Ergebnisse.herleitung;
+  if (herleitung.ring_ausgelassen != KW_RING_IM_MODELL) Write_Ring_Left_Out(f, herleitung);
   if (w->Material == KW_MAUERWERK) {
-    if (w->RingbalkenKote > 0.0 && w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
+    if (herleitung.ring_ausgelassen == KW_RING_IM_MODELL && w->RingbalkenKote > 0.0 &&
+        w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
       Report_Printf(f, " Ringbalken bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.*lf MN/m\n"_cp, w->RingbalkenKote,
                    Stiffness_Decimals(w->RingbalkenFeder), w->RingbalkenFeder);
     if (w->Parameter.Mw && w->Parameter.Mw->nw_knicken)

@@ -24,7 +24,9 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   const bool masonry = w->Material == KW_MAUERWERK;
   if (masonry && w->VerblenderDicke > 0.01 && w->VerblenderHoehe > 0.01)
     c.verblender_z = w->Wandhoehe - w->VerblenderHoehe;
-  if (masonry && w->RingbalkenKote > 0.01 && w->RingbalkenFeder > 0.01) {
+  // (a ring beam given but left out of the beam model is none)
+  if (masonry && w->RingbalkenKote > 0.01 && w->RingbalkenFeder > 0.01 &&
+      w->Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL) {
     c.ringanker = 1;
     c.ringanker_z = w->Wandhoehe - w->RingbalkenKote;
   }

@@ -15,6 +15,7 @@
 #include "earth/wall_intersection.h"
 #include "earth/working_profile.h"
 #include "qwt/shell.h"
+#include "standards/masonry_material.h"
 #include "wall/state_block.h"
 
 Kellerwand& Kellerwand_Data = Wall_State.Kellerwand_Data;
@@ -371,6 +372,18 @@ double Kellerwand_E_Modul(const Kellerwand* w) {
   const StbBemop* s = w->Parameter.Stb;
   if (s == nullptr) return 0.0;
   return w->Parameter.Norm == KW_NORM_EUROCODE ? s->ec_ecm : s->din_ecm;
+}
+
+int Kellerwand_Mw_Norm(const Kellerwand& w) {
+  return w.Parameter.Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053;
+}
+
+void Follow_Kellerwand_Norm(Kellerwand* w) {
+  if (w == nullptr) return;
+  const int norm = Kellerwand_Mw_Norm(*w);
+  Set_MwBemop_Norm(norm);
+  Set_Mw_Nad(norm);
+  Check_MwBemop(w->Parameter.Mw);
 }
 
 double Get_Sketch_Scale(double width, double height, double available_width,

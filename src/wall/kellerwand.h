@@ -171,6 +171,9 @@ int Init_Kellerwand(Kellerwand* wall);
 // lower than KW_MINDEST_ANSCHUETTHOEHE is no backfill: the wall is computed without soil.
 int Check_Kellerwand(Kellerwand* wall);
 inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
+// A masonry wall's ring beam less than this below the head, or below the thinner upper wall, or
+// beside that wall, is no support of the wall: the data check sets its spring to 0. m.
+inline constexpr double KW_RING_ABSTAND = 0.1;
 // The soil layers enter the calculation: layers given and a backfill (h − a) of at least
 // KW_MINDEST_ANSCHUETTHOEHE. The one rule for the record's check, the check-point depths and
 // the depth offset of the earth-pressure parameters (so that every depth of the report counts
@@ -213,6 +216,14 @@ double Kellerwand_Traegheitsmoment(const Kellerwand* wall);
 // Modulus of the wall material from the design options, MN/m²: concrete the EN 1992-1-1 value
 // under Eurocode, else the DIN 1045-1 value; masonry the masonry value. 0 without options.
 double Kellerwand_E_Modul(const Kellerwand* wall);
+// The masonry standard of the wall's standard choice (codes of `MwBemop_Norm`): EN 1996-1-1
+// under Eurocode, DIN 1053-100 otherwise.
+int Kellerwand_Mw_Norm(const Kellerwand& wall);
+// Puts the wall's masonry standard in force (the standard the masonry options follow and the
+// rules of the masonry material functions) and adapts the masonry options to it, as reading the
+// input file does: after a switch of the standard the record holds the options that the same
+// input saved and opened again holds, and the calculation, the report and the save see them.
+void Follow_Kellerwand_Norm(Kellerwand* wall);
 
 // Drawing scale of the wall sketch (Calc_Drawing_Scale under the wall module's name).
 double Get_Sketch_Scale(double width, double height, double available_width,

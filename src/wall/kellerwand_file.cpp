@@ -104,7 +104,7 @@ bool Write_Groups(FILE* f, const Kellerwand* w) {
   Write_StbBemop(p.Stb, 0, f);
   if (std::ferror(f)) return false;
   // The masonry options are checked against the wall's standard, as the reader sets it.
-  Set_MwBemop_Norm(p.Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053);
+  Set_MwBemop_Norm(Kellerwand_Mw_Norm(*w));
   Write_MwBemop(p.Mw, 0, f);
   if (std::ferror(f)) return false;
 
@@ -430,7 +430,7 @@ void Read_All(FILE* f, Kellerwand* w) {
     Check_StbBemop(p.Stb, -1);
   }
 
-  const int mw_norm = p.Norm == KW_NORM_EUROCODE ? MW_NORM_EC6 : MW_NORM_DIN1053;
+  const int mw_norm = Kellerwand_Mw_Norm(*w);
   Set_MwBemop_Norm(mw_norm);
   Set_Mw_Nad(mw_norm);  // the masonry material functions follow the same standard
   MwBemop* mw = Read_MwBemop(&nummer, f);

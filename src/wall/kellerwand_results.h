@@ -467,6 +467,24 @@ struct KellerwandHerleitung {
   // computed without soil.
   int knicken_ohne_knicklaenge = 0;
   int boden_unter_mindesthoehe = 0;
+  // A ring beam given (level and spring above 0.01) that the beam model does not hold, and why
+  // (`KellerwandRingAusgelassen`), with its level (m above the foot) and spring (MN/m) as entered
+  // and, where the beam left it out for lying within one element of an end, the element length
+  // (m; 0 where the data check dropped it, KW_RING_ABSTAND below the top).
+  int ring_ausgelassen = 0;
+  double ring_kote = 0.0, ring_feder = 0.0, ring_abstand = 0.0;
+};
+
+// Why a given ring beam is not in the beam model: a masonry wall's ring beam beside the thinner
+// upper wall, or within the data check's KW_RING_ABSTAND or the beam's element length of the
+// upper wall's foot, the head or the foot; a concrete wall, which is computed without a ring beam.
+enum KellerwandRingAusgelassen : int {
+  KW_RING_IM_MODELL = 0,
+  KW_RING_NEBEN_OBERWAND,
+  KW_RING_UNTER_OBERWAND,
+  KW_RING_AM_KOPF,
+  KW_RING_AM_FUSS,
+  KW_RING_STAHLBETON,
 };
 
 struct KellerwandErgebnisse {

@@ -151,8 +151,8 @@ int Add_Conditions(const WandBalken& b, DulaBeam* wall, DulaBeam* upper) {
   }
   // Ring beam: a transverse spring, only where it lies at least one element away from both ends
   // of the wall beam.
-  const double L = b.hoehe - (upper != nullptr ? b.laenge_oben : 0.0);
-  if (b.ring_kote > b.element_laenge && b.ring_kote < L - b.element_laenge && b.ring_feder > 0.01 && L > 0.0) {
+  if (Wall_Beam_Holds_Ring(b)) {
+    const double L = b.hoehe - (upper != nullptr ? b.laenge_oben : 0.0);
     if (!Condition(wall, 3, b.ring_feder, (L - b.ring_kote) / L)) return 0;
   }
   return 1;
@@ -260,6 +260,13 @@ int Free_Beam_Arrays(WandBalken* block) {
   return 1;
 }
 
+bool Wall_Beam_Has_Upper(const WandBalken& b) { return b.laenge_oben > 0.0 && b.dicke_oben > 0.0; }
+
+bool Wall_Beam_Holds_Ring(const WandBalken& b) {
+  const double L = b.hoehe - (Wall_Beam_Has_Upper(b) ? b.laenge_oben : 0.0);
+  return b.ring_kote > b.element_laenge && b.ring_kote < L - b.element_laenge && b.ring_feder > 0.01 && L > 0.0;
+}
+
 double Wall_Element_Length(double c, double h) {
   double length = std::min(c, h);
   if (length > 0.0 && static_cast<int>(h / length) <= 9) length = h * 0.1;
@@ -278,7 +285,7 @@ int Build_Wall_Beam(WandBalken& b) {
   Fill_Section_Values(Section_Values[1], b.breite, b.dicke_oben);
 
   DulaBeam wall{}, upper{};
-  const bool has_upper = b.laenge_oben > 0.0 && b.dicke_oben > 0.0;
+  const bool has_upper = Wall_Beam_Has_Upper(b);
   int result = 1;
   if (Beam_Create(&wall, &Kellerwand_Beam_Type, 0) != 0 && (!has_upper || Beam_Create(&upper, &Oberwand_Beam_Type, 0) != 0)) {
     wall.bonds = BeamBond_New(&wall, 2);

@@ -88,6 +88,13 @@ int Build_Wall_Beam(WandBalken& b);
 // fewer, longer elements (`Wall_Element_Count_Fit`); `element_verlaengert` says so.
 int Run_Wall_Beam(WandBalken& b);
 
+// Whether the block's ring beam is a spring of the wall beam: a spring given, and its level more
+// than one element (the block's element length, the build's) above the foot and below the top of
+// the lower wall (the head, or the upper wall's foot).
+bool Wall_Beam_Holds_Ring(const WandBalken& b);
+// Whether the block has an upper-wall beam (a length and a thickness of the upper wall).
+bool Wall_Beam_Has_Upper(const WandBalken& b);
+
 // The element length of a wall of height h from the wanted length c (m): see Build_Wall_Beam.
 double Wall_Element_Length(double c, double h);
 // The even element count to try after a run of `elemente` elements gave `punkte_gezaehlt` result

@@ -578,6 +578,35 @@ int Analyse_Und_Nachweise(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
   return CALC_RUN_FAILED;
 }
 
+// A ring beam given (level and spring above 0.01, as entered) that the run's beam model does not
+// hold, and why, for the report (its own data stay as entered): a concrete wall is computed
+// without one; a masonry wall's ring beam the data check dropped (beside the thinner upper wall,
+// or less than 0.10 m below it or below the head: its spring set to 0, Check_Kellerwand) or the
+// beam left out (within one element of an end of the lower wall, Wall_Beam_Holds_Ring).
+void Ringbalken_Ausgelassen(Kellerwand& w, const KellerwandLauf& lauf, const KellerwandEingabeStand& e) {
+  KellerwandHerleitung& h = w.Ergebnisse.herleitung;
+  h.ring_ausgelassen = KW_RING_IM_MODELL;
+  const WandBalken& b = lauf.Wand_Balken;
+  if (!(e.ring_kote > 0.01 && e.ring_feder > 0.01) || (lauf.mauerwerk && Wall_Beam_Holds_Ring(b))) return;
+  h.ring_kote = e.ring_kote;
+  h.ring_feder = e.ring_feder;
+  h.ring_abstand = 0.0;
+  if (!lauf.mauerwerk) {
+    h.ring_ausgelassen = KW_RING_STAHLBETON;
+    return;
+  }
+  const bool oberwand = Wall_Beam_Has_Upper(b);
+  if (oberwand && e.ring_kote > w.VerblenderHoehe) {
+    h.ring_ausgelassen = KW_RING_NEBEN_OBERWAND;
+    return;
+  }
+  // The nearer end of the lower wall; the beam's element length where the beam left it out (the
+  // data check, which set its spring to 0, keeps KW_RING_ABSTAND below the top).
+  const double oben = oberwand ? w.VerblenderHoehe : w.Wandhoehe;
+  if (w.RingbalkenFeder > 0.0) h.ring_abstand = b.element_laenge;
+  h.ring_ausgelassen = e.ring_kote < oben - e.ring_kote ? KW_RING_AM_FUSS : oberwand ? KW_RING_UNTER_OBERWAND : KW_RING_AM_KOPF;
+}
+
 }  // namespace
 
 double Kellerwand_Rechen_E_Modul(const Kellerwand* wall) {
@@ -596,6 +625,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // even a refused one, leaves them behind.
   Reset_Calculation_State();
   Kellerwand& w = *wall;
+  // The masonry options of the standard this run uses, as the same input saved and opened again
+  // holds them (the record may come from a switch of the standard that left them as they were).
+  Follow_Kellerwand_Norm(&w);
   // The input as entered: refused before anything is derived or corrected.
   std::string grund;
   if (Check_Kellerwand_Eingabe(&w, &grund) != 0) return Datenfehler(f, grund);
@@ -625,7 +657,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   Balken(w, lauf);  // 9
   if (!Lastbilder_Bauen(w, lauf, f)) return CALC_RUN_FAILED;  // 10
   Nachweis_Einrichtung(w, lauf, h, d);  // 11
-  return Analyse_Und_Nachweise(w, lauf, f);  // 12 - 16
+  const int ergebnis = Analyse_Und_Nachweise(w, lauf, f);  // 12 - 16
+  Ringbalken_Ausgelassen(w, lauf, eingabe);
+  return ergebnis;
 }
 
 KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
@@ -638,6 +672,8 @@ KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* w) {
   if (p.boeschungen != nullptr) s.boeschungen.assign(p.boeschungen, p.boeschungen + p.n_boeschungen);
   s.wasserstand = p.wasserstand;
   s.parameter = w->ErddruckParam;
+  s.ring_kote = w->RingbalkenKote;
+  s.ring_feder = w->RingbalkenFeder;
   return s;
 }
 
@@ -652,4 +688,6 @@ void Restore_Kellerwand_Eingabe(Kellerwand* w, const KellerwandEingabeStand& s) 
     std::copy(s.boeschungen.begin(), s.boeschungen.end(), p.boeschungen);
   p.wasserstand = s.wasserstand;
   w->ErddruckParam = s.parameter;
+  w->RingbalkenKote = s.ring_kote;
+  w->RingbalkenFeder = s.ring_feder;
 }

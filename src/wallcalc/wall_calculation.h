@@ -50,6 +50,7 @@ struct KellerwandEingabeStand {
   std::vector<Boeschungsabschnitt> boeschungen;
   double wasserstand = 0.0;
   ErddruckParameter parameter{};
+  double ring_kote = 0.0, ring_feder = 0.0;  // the ring beam (the data check drops one it cannot hold)
 };
 KellerwandEingabeStand Save_Kellerwand_Eingabe(const Kellerwand* wall);
 void Restore_Kellerwand_Eingabe(Kellerwand* wall, const KellerwandEingabeStand& stand);

@@ -73,6 +73,12 @@
 #                   of -0.00105 kN/m³) and values too small for the message's decimals (a
 #                   height of 1e-300 m, a strip of -1e-300 m): refused by the box with the value
 #                   as typed and the rule as it is checked
+#   one_report      one report for one input, however it was reached: the standard switched on
+#                   the main sheet (masonry EN 1996 <-> DIN 1053-100, concrete DIN 1045-1 ->
+#                   EN 1992-1-1), concrete <-> masonry, a value edited and set back: the report
+#                   of "Bemessung durchführen" and of "Ergebnisse drucken" is, byte for byte,
+#                   the report of the input the same edits save, opened again in a fresh run;
+#                   the masonry material table and partial factor by hand
 #   failed_save     a save of the input that fails (a folder where its temporary file goes,
 #                   a full disk) or is ended by a kill: the report and PDF there before stay
 #                   byte for byte, the input file keeps its bytes, and where the kept report
@@ -436,7 +442,92 @@ CASES
   all_done
 }
 
+# One report for one input (case one_report). Each line of the table: a name, the sample wall,
+# an awk program that changes its input file first (empty: none), the edits on the main sheet
+# (script lines separated by ';'), and texts the report must hold (separated by ';').
+# Points of the main sheet: "Stahlbeton" (58, 39) click 48 75, "Mauerwerk" (58, 56) click 48 92,
+# the first standard (DIN 1045-1 / DIN 1053-100, 480, 39) click 470 75, the second (Eurocode 2 /
+# Eurocode 6, 480, 56) click 470 92, "Wandhöhe" (201, 200) click 215 236.
+# Four runs of each: the edits and "Bemessung durchführen", the edits and "Ergebnisse drucken"
+# (both ended without saving: their report stays), the edits saved, and the saved input opened
+# afresh and computed. The first two reports must be the last one byte for byte.
+# Hand values of the masonry (W3: f_k = 5.0 MN/m², given; W2 made masonry: SFK 20 with mortar
+# group DM, f_k = 7.50 MN/m² as the material table prints it; η = 0.85):
+#   DIN 1053-100, 5.3 and 8.1: γ_M = k0 · γ_M0 = 1.0 · 1.5 = 1.50 (a wall; k0 = 1.25 only for a
+#     short one below 0.1 m²), 9.9.1: f_d = η f_k / γ_M = 0.85 · 5.0 / 1.5 = 2.83 MN/m² (W2: 0.85 ·
+#     7.5 / 1.5 = 4.25);
+#   EN 1996-1-1 with DIN EN 1996-1-1/NA, NDP zu 2.4.3 (γ_M = 1.5) and NCI zu 3.6.1 / 6.1.2.1
+#     (f_d = ζ f_k / γ_M, ζ = 0.85): 0.85 · 5.0 / 1.5 = 2.83 MN/m².
+# Before the switch adapted the options, W3 switched to DIN 1053-100 printed γ_M = 1.875 and
+# f_d = 2.27 (the short-wall factor 1.25 of an option left at "by the standard" by EN 1996).
+one_report_case() {
+  one_input() {
+    local name=$1 wall=$2 program=$3 edits=${4//;/$'\n'} texts=$5 run_name text
+    mkdir -p "$tmp/$name.input"
+    cp "$src/examples/$wall/${wall}_01.TXT" "$tmp/$name.input/"
+    if [ -n "$program" ]; then
+      awk "$program" "$src/examples/$wall/${wall}_01.INP" >"$tmp/$name.input/${wall}_01.INP"
+      cmp -s "$src/examples/$wall/${wall}_01.INP" "$tmp/$name.input/${wall}_01.INP" && fail "$name: the input was not changed"
+    else
+      cp "$src/examples/$wall/${wall}_01.INP" "$tmp/$name.input/"
+    fi
+    for run_name in shown printed saved fresh; do
+      mkdir -p "$tmp/$name.$run_name"
+      cp "$tmp/$name.input/"* "$tmp/$name.$run_name/"
+    done
+    run "$name.shown" "$wall" "$edits
+press 5
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "$name: computed, not saved" "$name.shown"
+    run "$name.printed" "$wall" "$edits
+press 6
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "$name: printed, not saved" "$name.printed"
+    run "$name.saved" "$wall" "$edits
+press 8
+press 2"
+    expect_code 1 "$name: saved" "$name.saved"
+    cp "$tmp/$name.saved/${wall}_01.INP" "$tmp/$name.fresh/"
+    run "$name.fresh" "$wall" "press 5
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "$name: the saved input computed" "$name.fresh"
+    report_text "$name.fresh" "$wall"
+    for run_name in shown printed; do
+      expect_not_in "$tmp/$name.$run_name.log" "unused"
+      if ! cmp -s "$tmp/$name.$run_name/${wall}_01.ZEV" "$tmp/$name.fresh/${wall}_01.ZEV"; then
+        report_text "$name.$run_name" "$wall"
+        fail "$name: the report $run_name is not the report of the saved input opened again"
+        diff "$tmp/$name.$run_name.txt" "$tmp/$name.fresh.txt" | head -20 | sed 's/^/    /'
+      fi
+    done
+    while IFS= read -r text; do
+      [ -z "$text" ] || expect_in "$tmp/$name.fresh.txt" "$text"
+    done <<<"${texts//;/$'\n'}"
+  }
+  while IFS='|' read -r name wall program edits texts; do
+    side_by_side one_input "$name" "$wall" "$program" "$edits" "$texts"
+  done <<'CASES'
+w3_din|W3||click 470 75|Bemessung nach DIN 1053-100; ---      ---  5.00  0.85 1.500  2.83 ;Materialsicherheitsbeiwert: γM = 1.50
+w3_din_and_back|W3||click 470 75;click 470 92| ---      ---  5.00  0.85 1.500  2.83 ;Materialsicherheitsbeiwert: γM = 1.50
+w3_file_din_to_en|W3|NR == 29 && $0 == " 2 0" { $0 = " 1 0" } { print }|click 470 92| ---      ---  5.00  0.85 1.500  2.83 ;Materialsicherheitsbeiwert: γM = 1.50
+w2_masonry_din|W2||click 48 92;click 470 75|Bemessung nach DIN 1053-100;  7.50  0.85 1.500  4.25 ;Materialsicherheitsbeiwert: γM = 1.50
+w3_concrete|W3||click 48 75|Kelleraußenwand aus Stahlbeton
+w3_concrete_and_back_din|W3||click 48 75;click 48 92;click 470 75| ---      ---  5.00  0.85 1.500  2.83 ;Materialsicherheitsbeiwert: γM = 1.50
+w1_masonry|W1||click 48 92|Bemessung nach DIN 1053-100;Materialsicherheitsbeiwert: γM = 1.50
+w1_en_1992|W1||click 470 92|Kelleraußenwand aus Stahlbeton
+w3_height_and_back|W3||click 215 236;type 3.0;click 215 236;type 2.5|Wandhöhe
+CASES
+  all_done
+}
+
 case $case_name in
+  one_report) one_report_case ;;
   w1_loads | w1_design)
     # W1: DIN 1045-1, h = 2.75 m, 30 cm, 0.30 m above the backfill (backfill 2.45 m); layer 1
     # 1.20 m, φ = 32.5°, γ = 18; layer 2 φ = 30°, γ = 19, γ' = 11, c = 2 kN/m²; water 1.60 m

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app_wall_fixture.h"
 #include "text/cp850.h"
@@ -126,6 +129,53 @@ TEST_F(MainSheetCopyStore, AFallingSlopeIsStoredAsTypedAndRefused) {
       EXPECT_NEAR(b.winkel, -20.136, 1e-3);
       EXPECT_NE(grund.find("Böschungshöhe hβ = -0.11 m: fallende Böschung"_cp), std::string::npos) << grund;
     }
+  }
+}
+
+// Switching the standard on the sheet adapts the masonry options as reading the input file does:
+// the options' standard and the masonry rules are the wall's, and the record holds what the same
+// input saved and opened again holds. (Left as they were, W3's options switched from EN 1996 to
+// DIN 1053-100 kept the short-wall factor k0 = 0, "by the standard", which DIN 1053-100 takes as
+// 1.25: γM = 1.25 · 1.5 = 1.875 in place of 1.0 · 1.5 = 1.50.)
+TEST_F(MainSheetCopyStore, SwitchingTheStandardAdaptsTheMasonryOptionsAsReadingDoes) {
+  const struct {
+    const char* was;
+    const char* wall;
+    std::vector<std::function<void(MainSheetCopy&)>> passes;  // one store each
+    int mw_norm;
+    double k0;
+  } faelle[] = {
+      {"W3 to DIN 1053-100", "W3", {[](MainSheetCopy& c) { c.norm = NORM_WAHL_NATIONAL; }}, MW_NORM_DIN1053, 1.0},
+      {"W3 to DIN 1053-100 and back", "W3",
+       {[](MainSheetCopy& c) { c.norm = NORM_WAHL_NATIONAL; }, [](MainSheetCopy& c) { c.norm = NORM_WAHL_EUROCODE; }},
+       MW_NORM_EC6, 0.0},
+      {"W2 made masonry to DIN 1053-100", "W2",
+       {[](MainSheetCopy& c) {
+         c.material = 2;
+         c.norm = NORM_WAHL_NATIONAL;
+       }},
+       MW_NORM_DIN1053, 1.0},
+      {"W3 made concrete (still a Eurocode)", "W3", {[](MainSheetCopy& c) { c.material = 1; }}, MW_NORM_EC6, 0.0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Reset_Main_Sheet();
+    Kellerwand* w = Read_Text(wall_test::Read_File(std::filesystem::path(KELLERWAND_SOURCE_DIR) / "examples" / f.wall /
+                                                   (std::string(f.wall) + "_01.INP")));
+    for (const auto& pass : f.passes) {
+      MainSheetCopy c;
+      Load_Main_Sheet_Copy(*w, c);
+      pass(c);
+      Store_Main_Sheet_Copy(c, *w);
+    }
+    ASSERT_NE(w->Parameter.Mw, nullptr);
+    EXPECT_EQ(Get_MwBemop_Norm(), f.mw_norm);
+    EXPECT_EQ(Get_Mw_Nad() != nullptr, f.mw_norm == MW_NORM_EC6);
+    EXPECT_DOUBLE_EQ(w->Parameter.Mw->k0, f.k0);
+    const MwBemop gespeichert = *w->Parameter.Mw;  // before the writer adapts the record itself
+    const Kellerwand* wieder = Read_Text(Write_Text(w));
+    EXPECT_EQ(std::memcmp(&gespeichert, wieder->Parameter.Mw, sizeof(MwBemop)), 0)
+        << "the options differ from those of the input saved and opened again";
   }
 }
 

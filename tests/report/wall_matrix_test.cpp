@@ -6491,6 +6491,67 @@ TEST_F(WallMatrix, ShearTableOfAPointThatCannotBeDesignedPrintsNoValue) {
   }
 }
 
+// The matrix's masonry walls switched between the two masonry standards in one process, as the
+// main sheet switches them (the record's standard alone): each wall is computed under its own
+// standard first (the process then holds that standard's rules and options), switched (DIN
+// 1053-100 to EN 1996-1-1 under the German annex the wall was read with, EN 1996-1-1 to DIN
+// 1053-100) and computed again. Its report is, byte for byte, the report of the switched input
+// saved and opened again, and its material table holds the new standard's partial factor and
+// design strength by hand, with the table's f_k:
+//   DIN 1053-100, 5.3 and 8.1: γM = k0 · γM0 = 1.0 · 1.5 = 1.50 for a wall (k0 = 1.25 only for a
+//     short one below 0.1 m², not the matrix's 1 m strips), 9.9.1: f_d = η f_k / γM = 0.85 f_k / 1.5
+//     (f_k = 5.0: 2.83 MN/m²);
+//   EN 1996-1-1 with DIN EN 1996-1-1/NA, NDP zu 2.4.3 and NCI zu 3.6.1 / 6.1.2.1: γM = 1.5,
+//     f_d = ζ f_k / γM = 0.85 f_k / 1.5.
+// (Left as EN 1996-1-1 adapted them, the options gave DIN 1053-100 the short-wall factor 1.25 of
+// an option "by the standard": γM = 1.875, f_d = 0.85 · 5.0 / 1.875 = 2.27, while the checks took
+// 1.5.)
+TEST_F(WallMatrix, MasonryWallsSwitchedBetweenTheStandardsReportAsSavedAndOpenedAgain) {
+  int gewechselt[2] = {0, 0};  // to DIN 1053-100, to EN 1996-1-1
+  for (const Fall& c : Paarweise_Faelle()) {
+    if (!Mauerwerk(c[F_NORM])) continue;
+    SCOPED_TRACE(Fall_Name(c));
+    Kellerwand* w = Wall_Of(c);
+    ASSERT_NE(w, nullptr);
+    Report(w);
+    const bool nach_din = w->Parameter.Norm == KW_NORM_EUROCODE;
+    w->Parameter.Norm = nach_din ? KW_NORM_DIN_2001 : KW_NORM_EUROCODE;
+    ++gewechselt[nach_din ? 0 : 1];
+    const std::vector<std::string> lines = Unfolded(Split_Lines(Report(w)));
+    const std::string gewechselt_markup = markup;
+    Report(Read_Text(Write_Text(w)));
+    if (gewechselt_markup != markup) {
+      const std::vector<std::string> a = Split_Lines(gewechselt_markup), b = Split_Lines(markup);
+      std::size_t i = 0;
+      while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+      ADD_FAILURE() << "the switched wall's report differs from the report of its input saved and opened again, line "
+                    << i + 1 << ":\n  switched: " << (i < a.size() ? a[i] : "(end)")
+                    << "\n  saved:    " << (i < b.size() ? b[i] : "(end)");
+    }
+    std::vector<std::string> head, row;
+    ASSERT_TRUE(Head_And_Row(lines, "SFK", "MG", 10, &head, &row)) << "no masonry material table";
+    const auto value = [&](const char* name) {
+      const auto it = std::find(head.begin(), head.end(), name);
+      return it == head.end() ? -1.0 : std::stod(row[it - head.begin()]);
+    };
+    const double fk = value("fk");
+    EXPECT_GT(fk, 0.0);
+    EXPECT_DOUBLE_EQ(value("η"), 0.85);
+    EXPECT_DOUBLE_EQ(value("γM"), 1.5);
+    EXPECT_NEAR(value("fd"), 0.85 * fk / 1.5, 0.0051);
+    double gm = 0.0;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return Number_After(l, "Materialsicherheitsbeiwert: γM = ", &gm);
+    }));
+    EXPECT_DOUBLE_EQ(gm, 1.5);
+    TearDown();
+    SetUp();
+  }
+  // Both ways, thin walls of a given f_k and thick ones of unit class and mortar among them.
+  EXPECT_GE(gewechselt[0], 4);
+  EXPECT_GE(gewechselt[1], 2);
+}
+
 // A set bearing the name of an annex the program ships is that annex value for value: a file of
 // "Deutschland" whose value differs by a few per cent is refused by name as one that differs by
 // half (the program's own values of the annex design the wall), never taken for the annex. W3
