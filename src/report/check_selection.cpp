@@ -282,11 +282,12 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
     Report_Printf(f, "   = %.4lf MN/m / (%.3lf m ╬/.╬r %.2lf MN/m╬/2╬r) = %.4lf\n"_cp, k.druck / 1000.0,
                   Kellerwand_Dicke_m(w), k.f_cd, k.n);
     const KellerwandErgebnisse& r = w->Ergebnisse;
+    const WallResultsContext c = Make_Wall_Results_Context(w);
     if (r.punkt_z && k.punkt >= 0 && k.punkt < r.n_punkte)
       Report_Printf(f,
-                    "   |N╬\\Ed╬r| = %.2lf kN/m: größte Druckkraft bei z = %.2lf m ab GOK\n"
+                    "   |N╬\\Ed╬r| = %.2lf kN/m: größte Druckkraft bei z = %.2lf m%s\n"
                     "   (ständige und vorübergehende Bemessungssituation)\n"_cp,
-                    k.druck, r.punkt_z[k.punkt] - Make_Wall_Results_Context(w).t);
+                    k.druck, r.punkt_z[k.punkt] - c.t, Depth_Reference(c));
   }
   std::fputs("#END_OF_TEXT\n", f);
   // The block stands apart from what follows (the check points' heading, where the results by

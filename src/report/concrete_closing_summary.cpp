@@ -27,7 +27,7 @@ std::string Governing_Source(const WallResultsContext& c, int face, double large
     const StbPunktErgebnis& x = r.stb_punkte[p];
     if (!same(x.max_bewehrung[face])) continue;
     char where[48];
-    Report_Snprintf(where, sizeof where, " bei z = %.2lf m ab GOK", r.punkt_z[p] - c.t);
+    Report_Snprintf(where, sizeof where, " bei z = %.2lf m%s", r.punkt_z[p] - c.t, Depth_Reference(c));
     // The fire check's reinforcement, where it raised the face (persistent situation).
     const double fire = face == KW_INNEN ? x.schub[0].A_sfii : x.schub[0].A_sfia;
     if (fire > 0.001 && same(fire)) return std::string("vereinfachter Brandschutznachweis") + where;
@@ -158,16 +158,16 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
       }
       else if (p >= 0)
         Write_Closing_Line(f, Format_Check_Line(" Die Bemessung ist an mindestens einer Stelle nicht möglich, "
-                                                "zuerst bei z = %.2lf m ab GOK (s. Ergebnisse)."_zev,
-                                                r.punkt_z[p] - c.t));
+                                                "zuerst bei z = %.2lf m%s (s. Ergebnisse)."_zev,
+                                                r.punkt_z[p] - c.t, Depth_Reference(c)));
       else
         Write_Closing_Line(f, " Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse)."_zev);
     }
     if (zu_viel >= 0) {
       const MaxReinforcement x = Get_Max_Reinforcement(w);
       Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = %.2lf "
-                                              "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m ab GOK"_zev,
-                                              x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t));
+                                              "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m%s"_zev,
+                                              x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t, Depth_Reference(c)));
     }
     return close();
   }
@@ -226,7 +226,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     // The largest utilisation is the wall's over every result depth, which need not be a check
     // point: the depth where it governs is named (the table by depth prints it there).
     const int p = Fire_Governing(r, alpha).point;
-    if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m ab GOK)", r.punkt_z[p] - c.t);
+    if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m%s)", r.punkt_z[p] - c.t, Depth_Reference(c));
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
     const double dicke_mm = Kellerwand_Dicke_mm(w);
     const double b_erf = z.brand_b_erf, a_erf = z.brand_a_erf;

@@ -288,8 +288,8 @@ void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwi
   Report_Printf(f, " vereinfachter Brandschutznachweis (%s):\n", Fire_Table_Citation(sw));
   const std::vector<std::string> terms = Fire_Utilisation_Terms(c, sw, g.result, largest);
   for (std::size_t k = 0; k < terms.size(); ++k)
-    Write_Check_Line(f, k == 0 ? Format_Check_Line("   größte Ausnutzung bei z = %.2lf m ab GOK: "_zev,
-                                                   r.punkt_z[g.point] - c.t) + terms[0]
+    Write_Check_Line(f, k == 0 ? Format_Check_Line("   größte Ausnutzung bei z = %.2lf m%s: "_zev,
+                                                   r.punkt_z[g.point] - c.t, Depth_Reference(c)) + terms[0]
                                : terms[k]);
   std::fputs("#END_OF_TEXT\n", f);
 }

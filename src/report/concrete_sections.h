@@ -53,7 +53,8 @@ struct DesignFailure {
   std::string grund;
 };
 DesignFailure First_Design_Failure(const Kellerwand* wall, bool fire, bool design_only = false);
-// "z = 1.33 m ab GOK" of the failure, and "Spannungsnachweis (GZG), <reason>".
+// "z = 1.33 m ab GOK" of the failure ("z = 1.33 m" without soil in use), and
+// "Spannungsnachweis (GZG), <reason>".
 std::string Design_Failure_Depth(const WallResultsContext& c, const DesignFailure& d);
 std::string Design_Failure_Reason(const DesignFailure& d);
 // Why a crack or stress check (or the restraint pass) failed by itself, from its code

@@ -427,7 +427,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   std::vector<BucklingPoint> buckling;
   if (kp >= 0 && kp < n) {
     const char* heading = !w->Zweiseitig ? " ╬HKnicksicherheitsnachweis am Wandfuß (z = %.2lf m)\n"_zev
-                          : w->Schichtanzahl < 1
+                          : !c.boden
                               ? " ╬HKnicksicherheitsnachweis in Wandmitte (z = %.2lf m)\n"_zev
                               : " ╬HKnicksicherheitsnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev;
     buckling.push_back({0, kp, heading});

@@ -440,8 +440,14 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
     };
     if (d.Druck_Wandkopf && w->Parameter.Norm != KW_NORM_EUROCODE)
       point(0, " ╬H╬HGrenzlastnachweis unterhalb der Kellerdecke\n"_zev, 0.0);
+    // The point of the middle (the buckling point) named by what it is, as the buckling check
+    // names it: the middle of the backfill with soil in use; without, the middle of the wall, or
+    // a cantilever's foot.
+    const char* middle = c.boden        ? " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev
+                         : w->Zweiseitig ? " ╬HGrenzlastnachweis in Wandmitte (z = %.2lf m)\n"_zev
+                                         : " ╬HGrenzlastnachweis am Wandfuß (z = %.2lf m)\n"_zev;
     if (d.Druck_Wandmitte && r.knickpunkt.index >= 0 && r.knickpunkt.index < n)
-      point(1, " ╬HGrenzlastnachweis in Mitte der Anschütthöhe (z = %.2lf m)\n"_zev, depth(r.knickpunkt.index));
+      point(1, middle, depth(r.knickpunkt.index));
     if (d.Druck_Bei_Z && r.bei_z.index >= 0 && r.bei_z.index < n)
       point(2, " ╬HGrenzlastnachweis bei z = %.2lf m\n"_zev, depth(r.bei_z.index));
     // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever

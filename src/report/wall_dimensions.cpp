@@ -345,7 +345,10 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
   } else {
     // Without soil the wall carries no earth pressure, and ground water and surcharges, which
     // act through the soil, are not applied: said, so that nothing entered vanishes unnoticed.
-    Report_Printf(f, " %s\n", Get_No_Backfill_Text(w).c_str());
+    // (its reason in brackets a term kept whole: "0.050 m < 0.10 m" is not parted)
+    const std::string no_backfill = Get_No_Backfill_Text(w);
+    const std::size_t reason = std::min(no_backfill.find(" ("), no_backfill.size());
+    Column_Line(f).Words(" " + no_backfill.substr(0, reason)).Term(no_backfill.substr(reason)).End();
     const bool water = w->Grundwasser != 0, surcharges = w->Lasten.AuflastAnzahl > 0;
     if (water || surcharges)
       Report_Printf(f, "  %s  ohne %s%s%s\n", REPORT_ARROW, water ? "Grundwasser" : "",

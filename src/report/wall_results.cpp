@@ -16,9 +16,9 @@
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   WallResultsContext c{};
   c.wall = w;
-  const bool soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
-  c.profil = soil ? &w->Bodenprofil : nullptr;
-  c.t = soil ? w->Freihoehe : 0.0;
+  c.boden = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  c.profil = c.boden ? &w->Bodenprofil : nullptr;
+  c.t = c.boden ? w->Freihoehe : 0.0;
   c.d0 = w->ErddruckParam.oben;
   c.z_fuss = w->ErddruckParam.fuss;
   const bool masonry = w->Material == KW_MAUERWERK;
@@ -49,6 +49,8 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   o.z_unten = c.z_fuss;
   return c;
 }
+
+const char* Depth_Reference(const WallResultsContext& c) { return c.boden ? " ab GOK" : ""; }
 
 double Get_Ordinate_Scale(const ErddruckGrafikOptionen& o, int n, double S) {
   if (S <= 0.001 || n < 1) return o.massstab_e;

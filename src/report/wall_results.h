@@ -14,8 +14,13 @@
 // Values worked out once per results text and shared by its sections.
 struct WallResultsContext {
   const Kellerwand* wall;
-  const Bodenprofil* profil;     // the wall's profile when soil layers were entered, else null
-  double t;                      // ground depth below the wall top (m), 0 without soil layers
+  // Soil in use, as the run decided it (`Boden_In_Rechnung`): its data check drops the layers of
+  // a wall without (none given, or a backfill too low), so the record the report describes
+  // holds layers only where soil is in use. With soil every depth counts from the ground level,
+  // and the words say so ("ab GOK"); without, from the wall head, and no word names the ground.
+  bool boden;
+  const Bodenprofil* profil;     // the wall's profile with soil in use, else null
+  double t;                      // ground depth below the wall top (m), 0 without soil in use
   double d0;                     // depth offset: first value of the earth-pressure parameters
   double z_fuss;                 // wall foot in earth-pressure depths (H − t)
   double verblender_z;           // depth of the step of a thinner upper part, else 0
@@ -25,6 +30,10 @@ struct WallResultsContext {
 };
 
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* wall);
+
+// What a depth of the results counts from, after its "z = %.2lf m": " ab GOK" with soil in use,
+// nothing without (the depths count from the wall head, as the check points' headings show).
+const char* Depth_Reference(const WallResultsContext& c);
 
 // The ordinate scale of diagrams of n panels whose largest ordinates sum to S (kN/m²): the
 // width left of W after margins, gaps and allowances, at most 3 cm per panel, divided by S;

@@ -16,6 +16,7 @@
 
 #include "report/wall_report.h"
 #include "report_test_support.h"
+#include "wallcalc/wall_run.h"
 #include "zev/report_text.h"
 
 namespace {
@@ -147,6 +148,8 @@ class CalculatedGroundLevel : public CalculatedReportTest {};
 // compression check "bei z = 0.05 m" and the eccentricity "bei z = -2.45 m", depths no heading
 // prints, and W1's tables ran from −2.70 to 0.05 m). W1's largest compression "|NEd| = …:
 // größte Druckkraft bei z = …" is a row of the design table at that depth with min N = −|NEd|.
+// The words say which level the depths count from: "ab GOK" and the middle of the backfill only
+// where the run had soil in use (the run's own record says where), none of them below 0.10 m.
 // Without soil the free height enters nothing but the lines that name the backfill's height:
 // the reports of the three backfills below 0.10 m are otherwise the same. There the governing
 // depths are the foot's, by hand (no earth pressure, no moment: N grows down the wall):
@@ -164,7 +167,7 @@ TEST_F(CalculatedGroundLevel, EveryDepthCountsFromOneLevel) {
   };
   const Wall walls[] = {
       {"W1", 2.75, "Nachweise am Wandkopf (z = ", "Nachweise am Wandfu\xE1 (z = ",
-       "| = 75.09 kN/m: gr\x94\xE1te Druckkraft bei z = 2.75 m ab GOK"},
+       "| = 75.09 kN/m: gr\x94\xE1te Druckkraft bei z = 2.75 m"},
       {"W3", 2.50, "Standsicherheitsnachweise am Wandkopf (z = ", "Standsicherheitsnachweise am Wandfu\xE1 (z = ",
        "s. Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung bei z = 2.50 m"},
   };
@@ -223,6 +226,10 @@ TEST_F(CalculatedGroundLevel, EveryDepthCountsFromOneLevel) {
         if (!soil && every_option) {
           EXPECT_TRUE(Contains(lines, wall.governing)) << wall.governing << Dump(lines);
         }
+        // The words follow the measure the run took: "ab GOK" (W1's check points) and the
+        // backfill named as a place (W3's middle) exactly where the run had soil in use.
+        EXPECT_EQ(Kellerwand_Lauf().boden, soil);
+        EXPECT_EQ(!Ground_Words(lines).empty(), Kellerwand_Lauf().boden) << Dump(Ground_Words(lines)) << Dump(lines);
         std::smatch m;
         for (const std::string& l : lines) {
           if (!every_option || !std::regex_search(l, m, compression)) continue;

@@ -715,7 +715,10 @@ TEST_F(CalculatedMasonryLimits, BackfillBelowItsMinimumIsSaidByItsHeight) {
       EXPECT_FALSE(Contains(lines, "keine Ansch\x81ttung")) << Dump(lines);
       continue;
     }
-    EXPECT_EQ(Count(lines, c.said), 2) << Dump(lines);  // the dimensions, the method
+    // (the dimensions beside the sketch keep the reason in brackets whole, on a line of its own
+    // where the column is too narrow for both)
+    const std::string said = c.said, reason = said.substr(said.find(" (") + 1);
+    EXPECT_EQ(Count(lines, reason), 2) << Dump(lines);  // the dimensions, the method
     EXPECT_TRUE(Contains(lines, std::string("  ") + c.said)) << Dump(lines);  // the method's condition
     EXPECT_EQ(Contains(lines, "kein Boden angegeben"), c.backfill < 0.0) << Dump(lines);
     // Without soil the buckling check stands at the wall's mid-height, h/2 = 1.25 m below the

@@ -55,6 +55,15 @@ void Masonry_Without_Soil_New_Options(Kellerwand* w) {
   Reset_Kellerwand(&fresh);
 }
 
+// The sample with every print option and the free height a above the ground: a backfill
+// H − a lower than 0.10 m is computed without soil, its depths counted from the head.
+std::function<void(Kellerwand*)> Free_Height(double a) {
+  return [a](Kellerwand* w) {
+    All_Print_Options(w);
+    w->Freihoehe = a;
+  };
+}
+
 // A thin wall: the sample at 14 cm with every print option.
 std::function<void(Kellerwand*)> Thin(double dicke) {
   return [=](Kellerwand* w) {
@@ -360,6 +369,8 @@ const std::vector<LayoutWall>& Layout_Walls() {
        Masonry_Without_Soil_By_Depth(false)},
       {"layout_masonry_no_soil_by_depth", "the masonry wall without soil, its results by depth as diagrams and tables",
        "W3", Masonry_Without_Soil_By_Depth(true)},
+      {"layout_w1_free_270", "W1 with a free height of 2.70 m (backfill 0.05 m, no soil in use), every print option",
+       "W1", Free_Height(2.70)},
       {"layout_w1_thin", "W1 14 cm thick with every print option", "W1", Thin(14.0)},
       {"layout_w2_thin", "W2 14 cm thick with every print option", "W2", Thin(14.0)},
       {"layout_w2_thin_310", "W2 14 cm thick, 3.10 m high, with every print option", "W2", Thin_At(3.10)},

@@ -217,6 +217,23 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& t
   return false;
 }
 
+// The lines of a report whose words place a depth or a point by the ground or the backfill: "…
+// m ab GOK" (a depth counted from the ground level), "… in Mitte der Anschütthöhe …". The
+// backfill's height itself, named by its symbol ("keine Anschüttung (Anschütthöhe h╬\\c╬r =
+// 0.050 m < 0.10 m)", a method's condition "Anschütthöhe h╬\\c╬r ¾ 1.15╬/.╬rh"), is a value the
+// wall has also without soil in use and is not counted.
+inline std::vector<std::string> Ground_Words(const std::vector<std::string>& lines) {
+  static const std::string ground = "ab GOK", backfill = "Ansch\x81tth\x94he", symbol = " h\xCE\\c\xCEr";
+  std::vector<std::string> out;
+  for (const std::string& l : lines) {
+    bool named = l.find(ground) != std::string::npos;
+    for (std::size_t k = l.find(backfill); !named && k != std::string::npos; k = l.find(backfill, k + 1))
+      named = l.compare(k + backfill.size(), symbol.size(), symbol) != 0;
+    if (named) out.push_back(l);
+  }
+  return out;
+}
+
 inline std::vector<std::string> CalculatedReportTest::Report_Lines(Kellerwand* w) {
   EXPECT_EQ(Create_Wall_Report(w, 0), 0);
   return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));

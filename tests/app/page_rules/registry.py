@@ -11,7 +11,7 @@ sketch's without the areas.
 """
 import collections
 
-from . import beside, captions, diagrams, headings, lines, marks, sketch, tables, values
+from . import beside, captions, diagrams, headings, lines, marks, sketch, soil_words, tables, values
 from .helpers import FINE_DPI
 
 RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
@@ -48,6 +48,7 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     diagrams.band_symbols_unexplained,
     sketch.sketch_faults,
     tables.characters_on_column_rules,
+    soil_words.ground_words_without_soil,
 ))
 
 SETS = {
