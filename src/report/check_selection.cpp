@@ -286,7 +286,7 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
       Report_Printf(f,
                     "   |N╬\\Ed╬r| = %.2lf kN/m: größte Druckkraft bei z = %.2lf m ab GOK\n"
                     "   (ständige und vorübergehende Bemessungssituation)\n"_cp,
-                    k.druck, r.punkt_z[k.punkt] - Make_Wall_Results_Context(w).t);
+                    k.druck, Get_Printed_Depth(Make_Wall_Results_Context(w), k.punkt));
   }
   std::fputs("#END_OF_TEXT\n", f);
   // The block stands apart from what follows (the check points' heading, where the results by

@@ -384,6 +384,7 @@ TEST_F(KellerwandRecord, FreeResultsReleasesEveryArray) {
   Init_ErddruckBand(1, r.auflast[3]);
   r.n_punkte = 3;
   r.punkt_z = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
+  r.punkt_tiefe = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
   r.punkt_werte[9] = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
   ASSERT_EQ(Create_StbMaterialSatz(&r.material, 1, 2), 0);
   r.material.gamma_c = 1.5;
@@ -398,6 +399,7 @@ TEST_F(KellerwandRecord, FreeResultsReleasesEveryArray) {
   EXPECT_EQ(r.auflast[3], nullptr);
   EXPECT_EQ(r.n_punkte, 0);
   EXPECT_EQ(r.punkt_z, nullptr);
+  EXPECT_EQ(r.punkt_tiefe, nullptr);
   EXPECT_EQ(r.punkt_werte[9], nullptr);
   EXPECT_EQ(r.situation_maske, 0);
   // The material set is cleared (its arrays stay for the next run), the masonry reset.
