@@ -5,6 +5,7 @@
 // centimetre read a hundredth apart in the earth-pressure tables and in the results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ using namespace report_test;
 
 class CalculatedPrintedDepth : public CalculatedReportTest {
  protected:
+  // The sample `name` with every print option, made h high (the sample's own free height).
+  Kellerwand* Wall(const char* name, double h) {
+    Kellerwand* w = Sample(name);
+    if (w == nullptr) return nullptr;
+    All_Print_Options(w);
+    w->Wandhoehe = h;
+    return w;
+  }
   // The titles of the tables without a row at the printed depth `z`, and of those with one.
   static std::vector<std::string> Without(const std::vector<PrintedDepthTable>& tables, const std::string& z) {
     std::vector<std::string> out;
@@ -54,6 +63,22 @@ class CalculatedPrintedDepth : public CalculatedReportTest {
       if (std::fabs(r.punkt_tiefe[p] - w.Freihoehe - z) < 1e-6) return p;
     return -1;
   }
+  // The depth z below the ground (a surcharge's band end, by hand) is a result point's own, and
+  // it prints as `printed` in the earth-pressure tables that reach it and in every result table,
+  // never as `other` in these; every depth of the summary stands in the result tables with its
+  // text.
+  static void Expect_One_Printed_Depth(const Kellerwand& w, const std::vector<std::string>& lines, double z,
+                                       const std::string& printed, const std::string& other) {
+    EXPECT_GE(Point_At(w, z), 0) << "no result point at z = " << z << " m";
+    std::vector<PrintedDepthTable> earth, results;
+    Split(Printed_Depth_Tables(lines), &earth, &results);
+    ASSERT_GE(earth.size(), 2u) << Dump(lines);
+    ASSERT_GE(results.size(), 5u) << Dump(lines);
+    EXPECT_EQ(Without(earth, printed), std::vector<std::string>{}) << Dump(lines);
+    EXPECT_EQ(Without(results, printed), std::vector<std::string>{}) << Dump(lines);
+    EXPECT_EQ(With(results, other), std::vector<std::string>{}) << Dump(lines);
+    for (const std::string& f : Earth_Depth_Row_Faults(w, lines)) ADD_FAILURE() << f;
+  }
 };
 
 // W1 (first layer 1.20 m, φ = 32.5°) with a variable strip of 80 kN/m² from 1.2 to 1.6 m from
@@ -68,21 +93,11 @@ TEST_F(CalculatedPrintedDepth, StripCornerPrintsOneDepth) {
   EXPECT_NEAR(1.2 * std::tan(32.5 * M_PI / 180.0), corner, 1e-6);
   for (const double a : {0.30, 0.0}) {
     SCOPED_TRACE("free height " + std::to_string(a) + " m");
-    Kellerwand* w = Sample("W1");
+    Kellerwand* w = Wall("W1", 2.75);
     ASSERT_NE(w, nullptr);
-    All_Print_Options(w);
     w->Freihoehe = a;
     Set_Surcharge(w, 0, 3, 0.0, 1.2, 1.6, 80.0);
-    const std::vector<std::string> lines = Report_Lines(w);
-    EXPECT_GE(Point_At(*w, corner), 0) << "no result point at the strip's corner";
-    std::vector<PrintedDepthTable> earth, results;
-    Split(Printed_Depth_Tables(lines), &earth, &results);
-    ASSERT_GE(earth.size(), 2u) << Dump(lines);
-    ASSERT_GE(results.size(), 5u) << Dump(lines);
-    EXPECT_EQ(Without(earth, "0.76"), std::vector<std::string>{}) << Dump(lines);
-    EXPECT_EQ(Without(results, "0.76"), std::vector<std::string>{}) << Dump(lines);
-    EXPECT_EQ(With(results, "0.77"), std::vector<std::string>{}) << Dump(lines);
-    for (const std::string& f : Earth_Depth_Row_Faults(*w, lines)) ADD_FAILURE() << f;
+    Expect_One_Printed_Depth(*w, Report_Lines(w), corner, "0.76", "0.77");
   }
 }
 
@@ -95,26 +110,16 @@ TEST_F(CalculatedPrintedDepth, StripCornerPrintsOneDepth) {
 // mid-backfill. (The results printed 1.12: the point 1.625 m below the head less 0.50 m is
 // 1.125 exactly in binary, and printf rounds a half to even.)
 TEST_F(CalculatedPrintedDepth, BuriedStripAtMidBackfillPrintsOneDepth) {
-  Kellerwand* w = Sample("W3");
+  Kellerwand* w = Wall("W3", 2.75);
   ASSERT_NE(w, nullptr);
-  All_Print_Options(w);
-  w->Wandhoehe = 2.75;
   ASSERT_DOUBLE_EQ(w->Freihoehe, 0.50);
   Set_Surcharge(w, 0, 3, 1.125, 0.0, 0.2, 50.0);
   const std::vector<std::string> lines = Report_Lines(w);
-  EXPECT_GE(Point_At(*w, 1.125), 0) << "no result point at the strip's base";
-  std::vector<PrintedDepthTable> earth, results;
-  Split(Printed_Depth_Tables(lines), &earth, &results);
-  ASSERT_GE(earth.size(), 2u) << Dump(lines);
-  ASSERT_GE(results.size(), 5u) << Dump(lines);
-  EXPECT_EQ(Without(earth, "1.13"), std::vector<std::string>{}) << Dump(lines);
-  EXPECT_EQ(Without(results, "1.13"), std::vector<std::string>{}) << Dump(lines);
-  EXPECT_EQ(With(results, "1.12"), std::vector<std::string>{}) << Dump(lines);
+  Expect_One_Printed_Depth(*w, lines, 1.125, "1.13", "1.12");
   for (const char* line : {"Knicksicherheitsnachweis in Mitte der Ansch\x81tth\x94he (z = 1.13 m)",
                            "Grenzlastnachweis in Mitte der Ansch\x81tth\x94he (z = 1.13 m)",
                            "s. Grenzlastnachweis in Mitte der Ansch\x81tth\x94he (z = 1.13 m)"})
     EXPECT_TRUE(Contains(lines, line)) << line << Dump(lines);
-  for (const std::string& f : Earth_Depth_Row_Faults(*w, lines)) ADD_FAILURE() << f;
 }
 
 // A depth made by a sum reads as the depth it stands for: W1 made 2.135 m high (ground 0.30 m
@@ -123,10 +128,8 @@ TEST_F(CalculatedPrintedDepth, BuriedStripAtMidBackfillPrintsOneDepth) {
 // it; rounded once, halves up, 1.84: the last row of every table by depth (earth pressure and
 // results) and the foot's heading. (Rounded in doubles, the earth-pressure tables would read 1.83.)
 TEST_F(CalculatedPrintedDepth, FootMadeByASumPrintsItsDecimalDepth) {
-  Kellerwand* w = Sample("W1");
+  Kellerwand* w = Wall("W1", 2.135);
   ASSERT_NE(w, nullptr);
-  All_Print_Options(w);
-  w->Wandhoehe = 2.135;
   ASSERT_DOUBLE_EQ(w->Freihoehe, 0.30);
   ASSERT_LT(w->Wandhoehe - w->Freihoehe, 1.835);  // the double just below the half
   const std::vector<std::string> lines = Report_Lines(w);
