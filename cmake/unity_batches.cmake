@@ -897,6 +897,8 @@ kellerwand_batch(report_tests 0
 kellerwand_batch(report_tests 1
   tests/report/check_sections_test.cpp
   tests/report/calculation_report_test.cpp
+  tests/report/calculated_printed_depth_test.cpp
+  tests/report/calculated_backfill_height_test.cpp
   tests/report/report_words_test.cpp
   tests/report/sketch_room_test.cpp
   tests/report/whole_diagram_test.cpp)

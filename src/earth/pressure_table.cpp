@@ -16,6 +16,7 @@
 
 #include "text/cp850.h"
 #include "base/rounding.h"
+#include "base/same_depth.h"
 #include "markup/literature_list.h"
 #include "markup/report_lines.h"
 #include "markup/symbol_legend.h"
@@ -390,7 +391,9 @@ bool Spalten_Tiefe_Und_Last(Tabelle& t, const Spaltenwahl& s, const Einheiten& e
   if (s.nr) t.Spalte("Nr.", "ZZ", 3, 0, [](const ErddruckBand&, int, const Zeile&) { return 0.0; });
   if (s.z)
     t.Spalte("z", "m", 7, 2,
-             [&](const ErddruckBand& r, int j, const Zeile&) { return (j ? r.z_unten : r.z_oben) - z_versatz; });
+             [&](const ErddruckBand& r, int j, const Zeile&) {
+               return Gedruckte_Tiefe((j ? r.z_unten : r.z_oben) - z_versatz);
+             });
   const int art = e.art;
   const bool auflast_art = art == 2 || art == 6;
   const std::string sigma_kopf = art == 3      ? "Σ(γ╬\\w╬r╬/.╬rh)"_cp

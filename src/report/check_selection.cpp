@@ -287,7 +287,7 @@ void Write_Slenderness_Block(FILE* f, const Kellerwand* w) {
       Report_Printf(f,
                     "   |N╬\\Ed╬r| = %.2lf kN/m: größte Druckkraft bei z = %.2lf m%s\n"
                     "   (ständige und vorübergehende Bemessungssituation)\n"_cp,
-                    k.druck, r.punkt_z[k.punkt] - c.t, Depth_Reference(c));
+                    k.druck, Get_Printed_Depth(c, k.punkt), Depth_Reference(c));
   }
   std::fputs("#END_OF_TEXT\n", f);
   // The block stands apart from what follows (the check points' heading, where the results by

@@ -649,11 +649,11 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
   std::vector<CheckPoint> points;
   int lo = -1, hi = n;
   if (d.Druck_Wandkopf) {
-    points.push_back({0, " ╬HNachweise am Wandkopf (z = %.2lf m%s)\n"_zev, -c.t});
+    points.push_back({0, " ╬HNachweise am Wandkopf (z = %.2lf m%s)\n"_zev, Get_Printed_Depth(c, 0)});
     lo = 0;
   }
   if (d.Druck_Wandfuss) {
-    points.push_back({n - 1, " ╬HNachweise am Wandfuß (z = %.2lf m%s)\n"_zev, w->Wandhoehe - c.t});
+    points.push_back({n - 1, " ╬HNachweise am Wandfuß (z = %.2lf m%s)\n"_zev, Get_Printed_Depth(c, n - 1)});
     hi = n - 1;
   }
   auto between = [&](int k) { return lo < k && k < hi; };
@@ -661,14 +661,14 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
     const int kb = r.max_bewehrung.index, km = r.max_moment.index;
     if (between(kb))
       points.push_back({kb, " ╬HNachweise bei z = %.2lf m%s (maximale Bewehrung A╬\\sb╬r╬H)\n"_zev,
-                        r.punkt_z[kb] - c.t});
+                        Get_Printed_Depth(c, kb)});
     else if (between(km))
       points.push_back(
-          {km, " ╬HNachweise bei z = %.2lf m%s (maximales Biegemoment)\n"_zev, r.punkt_z[km] - c.t});
+          {km, " ╬HNachweise bei z = %.2lf m%s (maximales Biegemoment)\n"_zev, Get_Printed_Depth(c, km)});
   }
   if (d.Druck_Bei_Z && between(r.bei_z.index))
     points.push_back(
-        {r.bei_z.index, " ╬HNachweise bei z = %.2lf m%s\n"_zev, r.punkt_z[r.bei_z.index] - c.t});
+        {r.bei_z.index, " ╬HNachweise bei z = %.2lf m%s\n"_zev, Get_Printed_Depth(c, r.bei_z.index)});
   // The wall's largest reinforcement to be placed of a face (the closing summary's value) can
   // stand at a point none of these is, e.g. where the fire check raised a face: that point is
   // shown too, so that the closing's value is one the checks print, with all that gives it.
@@ -684,14 +684,14 @@ void Write_Concrete_Check_Points(FILE* f, const WallResultsContext& c, const Wal
     }
     if (at[0] >= 0 && at[0] == at[1])
       points.push_back({at[0], " ╬HNachweise bei z = %.2lf m%s (maximale Bewehrung A╬\\si╬r╬H, A╬\\sa╬r╬H)\n"_zev,
-                        r.punkt_z[at[0]] - c.t});
+                        Get_Printed_Depth(c, at[0])});
     else
       for (int face = 0; face < 2; ++face)
         if (at[face] >= 0)
           points.push_back({at[face],
                             face == 0 ? " ╬HNachweise bei z = %.2lf m%s (maximale Bewehrung A╬\\si╬r╬H)\n"_zev
                                       : " ╬HNachweise bei z = %.2lf m%s (maximale Bewehrung A╬\\sa╬r╬H)\n"_zev,
-                            r.punkt_z[at[face]] - c.t});
+                            Get_Printed_Depth(c, at[face])});
   }
 
   const int mask = r.situation_maske;

@@ -27,7 +27,7 @@ std::string Governing_Source(const WallResultsContext& c, int face, double large
     const StbPunktErgebnis& x = r.stb_punkte[p];
     if (!same(x.max_bewehrung[face])) continue;
     char where[48];
-    Report_Snprintf(where, sizeof where, " bei z = %.2lf m%s", r.punkt_z[p] - c.t, Depth_Reference(c));
+    Report_Snprintf(where, sizeof where, " bei z = %.2lf m%s", Get_Printed_Depth(c, p), Depth_Reference(c));
     // The fire check's reinforcement, where it raised the face (persistent situation).
     const double fire = face == KW_INNEN ? x.schub[0].A_sfii : x.schub[0].A_sfia;
     if (fire > 0.001 && same(fire)) return std::string("vereinfachter Brandschutznachweis") + where;
@@ -78,7 +78,7 @@ int Undesignable_Point(const KellerwandErgebnisse& r) {
 // The depth of the largest a_sb after its value (" bei z = 1.76 m "), where it has one.
 void Write_Shear_Depth(FILE* f, const WallResultsContext& c, double a_sb) {
   const int p = Shear_Governing_Point(c.wall, a_sb);
-  if (p >= 0) Report_Printf(f, "╬H bei z = %.2lf m╬r "_zev, c.wall->Ergebnisse.punkt_z[p] - c.t);
+  if (p >= 0) Report_Printf(f, "╬H bei z = %.2lf m╬r "_zev, Get_Printed_Depth(c, p));
 }
 
 // The line naming what governs the two faces' largest reinforcement; a depth both faces share
@@ -159,7 +159,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
       else if (p >= 0)
         Write_Closing_Line(f, Format_Check_Line(" Die Bemessung ist an mindestens einer Stelle nicht möglich, "
                                                 "zuerst bei z = %.2lf m%s (s. Ergebnisse)."_zev,
-                                                r.punkt_z[p] - c.t, Depth_Reference(c)));
+                                                Get_Printed_Depth(c, p), Depth_Reference(c)));
       else
         Write_Closing_Line(f, " Die Bemessung ist an mindestens einer Stelle nicht möglich (s. Ergebnisse)."_zev);
     }
@@ -167,7 +167,8 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
       const MaxReinforcement x = Get_Max_Reinforcement(w);
       Write_Closing_Line(f, Format_Check_Line(" Bewehrung über dem Höchstwert max A╬\\s╬r = %g A╬\\c╬r = %.2lf "
                                               "cm╬/2╬r/m (%s), z. B. bei z = %.2lf m%s"_zev,
-                                              x.ratio, x.area, x.clause, r.punkt_z[zu_viel] - c.t, Depth_Reference(c)));
+                                              x.ratio, x.area, x.clause, Get_Printed_Depth(c, zu_viel),
+                                              Depth_Reference(c)));
     }
     return close();
   }
@@ -226,7 +227,7 @@ void Write_Concrete_Closing_Summary(FILE* f, const WallResultsContext& c, const 
     // The largest utilisation is the wall's over every result depth, which need not be a check
     // point: the depth where it governs is named (the table by depth prints it there).
     const int p = Fire_Governing(r, alpha).point;
-    if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m%s)", r.punkt_z[p] - c.t, Depth_Reference(c));
+    if (p >= 0) zeile += Format_Check_Line(" (bei z = %.2lf m%s)", Get_Printed_Depth(c, p), Depth_Reference(c));
     const double axis_mm = 10.0 * (o ? Wand_Brandschutz_Achsabstand(*o) : 0.0);
     const double dicke_mm = Kellerwand_Dicke_mm(w);
     const double b_erf = z.brand_b_erf, a_erf = z.brand_a_erf;

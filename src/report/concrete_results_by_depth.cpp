@@ -109,7 +109,7 @@ void Write_Reinforcement_Table(FILE* f, const WallResultsContext& c, const WallP
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
     const double A_si = g.bewehrung[KW_INNEN], A_sa = g.bewehrung[KW_AUSSEN];
     // A point whose design failed carries no area (its marker is no number to print).
-    Report_Printf(f, " %6.2lf %s %s %s", r.punkt_z[i] + c.d0, Determined_Cell(A_si, 6, 2).c_str(),
+    Report_Printf(f, " %6.2lf %s %s %s", Get_Printed_Depth(c, i), Determined_Cell(A_si, 6, 2).c_str(),
                   Determined_Cell(A_sa, 6, 2).c_str(), Determined_Cell(Reinforcement_Ratio(A_si, A_sa, h_m), 6, 2).c_str());
     if (plain) {
       Report_Printf(f, " %8.2lf %8.2lf", x.N_Ed, x.M_Ed);
@@ -181,7 +181,7 @@ void Write_Shear_Table(FILE* f, const WallResultsContext& c, int s, const std::v
   for (int i : rows) {
     const StbSituationErgebnis& g = r.stb_punkte[i].situation[s];
     const StbSchubErgebnis& x = r.stb_punkte[i].schub[s];
-    Report_Printf(f, " %6.2lf %s", r.punkt_z[i] + c.d0, Determined_Cell(g.bewehrung[KW_SCHUB], 8, 2).c_str());
+    Report_Printf(f, " %6.2lf %s", Get_Printed_Depth(c, i), Determined_Cell(g.bewehrung[KW_SCHUB], 8, 2).c_str());
     if (!plain)
       Report_Printf(f, " %s %s", Determined_Cell(x.a_sbb, 8, 2).c_str(), Determined_Cell(x.min_a_sb, 8, 2).c_str());
     Report_Printf(f, " %s %s", Determined_Cell(x.V_Ed, 8, 2).c_str(),
@@ -289,7 +289,7 @@ void Write_Fire_Largest(FILE* f, const WallResultsContext& c, const WallPrintSwi
   const std::vector<std::string> terms = Fire_Utilisation_Terms(c, sw, g.result, largest);
   for (std::size_t k = 0; k < terms.size(); ++k)
     Write_Check_Line(f, k == 0 ? Format_Check_Line("   größte Ausnutzung bei z = %.2lf m%s: "_zev,
-                                                   r.punkt_z[g.point] - c.t, Depth_Reference(c)) + terms[0]
+                                                   Get_Printed_Depth(c, g.point), Depth_Reference(c)) + terms[0]
                                : terms[k]);
   std::fputs("#END_OF_TEXT\n", f);
 }

@@ -56,7 +56,7 @@ void Write_Results_Heading(FILE* f, const KellerwandDruck& d, const char* headin
 
 void Write_Reinforcement_Row(FILE* f, const WallResultsContext& c, int i, const StbNachweisErgebnis& x) {
   // (a point whose bending design failed has no area to start from: its markers print as "--")
-  Report_Printf(f, " %6.2lf %s %s %s %s %8.2lf %8.2lf", c.wall->Ergebnisse.punkt_z[i] + c.d0,
+  Report_Printf(f, " %6.2lf %s %s %s %s %8.2lf %8.2lf", Get_Printed_Depth(c, i),
                 Determined_Cell(x.bewehrung[KW_INNEN], 8, 2).c_str(), Determined_Cell(x.bewehrung[KW_AUSSEN], 8, 2).c_str(),
                 Determined_Cell(x.mindestbewehrung[KW_INNEN], 8, 2).c_str(),
                 Determined_Cell(x.mindestbewehrung[KW_AUSSEN], 8, 2).c_str(), x.mehrbewehrung[KW_INNEN],
@@ -341,7 +341,7 @@ void Write_Summary_Section(FILE* f, WallResultsContext& c, const WallPrintSwitch
     bool zu_viel = false;
     for (int i : Rows(c)) {
       const StbPunktErgebnis& p = r.stb_punkte[i];
-      Report_Printf(f, " %6.2lf %s %s", r.punkt_z[i] + c.d0, Determined_Cell(p.max_bewehrung[0], 8, 2).c_str(),
+      Report_Printf(f, " %6.2lf %s %s", Get_Printed_Depth(c, i), Determined_Cell(p.max_bewehrung[0], 8, 2).c_str(),
                     Determined_Cell(p.max_bewehrung[1], 8, 2).c_str());
       if (horizontal) Report_Printf(f, " %8.2lf %8.2lf", p.anteil[0], p.anteil[1]);
       Report_Printf(f, "  %s", Determined_Cell(p.max_schub, 8, 2).c_str());

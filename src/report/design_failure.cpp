@@ -79,7 +79,7 @@ DesignFailure First_Design_Failure(const Kellerwand* w, bool fire, bool design_o
 
 std::string Design_Failure_Depth(const WallResultsContext& c, const DesignFailure& d) {
   char z[48];
-  Report_Snprintf(z, sizeof z, "z = %.2lf m%s", c.wall->Ergebnisse.punkt_z[d.punkt] - c.t, Depth_Reference(c));
+  Report_Snprintf(z, sizeof z, "z = %.2lf m%s", Get_Printed_Depth(c, d.punkt), Depth_Reference(c));
   return z;
 }
 

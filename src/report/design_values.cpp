@@ -116,7 +116,7 @@ void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, 
   for (int k = 0; k < columns; ++k) rules.push_back(k);
   SizedRows rows(widths, rules);
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
-    std::vector<std::string> cells{Number(r.punkt_z[i] + c.d0, 6, 2)};
+    std::vector<std::string> cells{Number(Get_Printed_Depth(c, i), 6, 2)};
     for (const DesignCurve& curve : curves) cells.push_back(Number(curve.values[i], 8, 2));
     rows.Add(std::move(cells));
   }

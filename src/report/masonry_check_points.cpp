@@ -351,27 +351,27 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   std::vector<CheckPoint> points;
   int lo = -1, hi = n;
   if (d.Druck_Wandkopf) {
-    points.push_back({0, 0, " ╬HStandsicherheitsnachweise am Wandkopf (z = %.2lf m)\n"_zev, -c.t});
+    points.push_back({0, 0, " ╬HStandsicherheitsnachweise am Wandkopf (z = %.2lf m)\n"_zev, Get_Printed_Depth(c, 0)});
     lo = 0;
   }
   if (d.Druck_Wandfuss) {
     points.push_back(
-        {1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, w->Wandhoehe - c.t});
+        {1, n - 1, " ╬HStandsicherheitsnachweise am Wandfuß (z = %.2lf m)\n"_zev, Get_Printed_Depth(c, n - 1)});
     hi = n - 1;
   }
   auto between = [&](int k) { return lo < k && k < hi; };
   if (d.Druck_Wandmitte && sw.Ausgabe_Mw_Druck && between(r.max_druckausnutzung.index)) {
     const int k = r.max_druckausnutzung.index;
     points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Druckausnutzung)\n"_zev,
-                      r.punkt_z[k] - c.t});
+                      Get_Printed_Depth(c, k)});
   } else if (d.Druck_Wandmitte && sw.Ausgabe_Mw_Schub && between(r.max_querkraft.index)) {
     const int k = r.max_querkraft.index;
     points.push_back({2, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m (maximale Querkraft)\n"_zev,
-                      r.punkt_z[k] - c.t});
+                      Get_Printed_Depth(c, k)});
   }
   if (d.Druck_Bei_Z && between(r.bei_z.index)) {
     const int k = r.bei_z.index;
-    points.push_back({3, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m\n"_zev, r.punkt_z[k] - c.t});
+    points.push_back({3, k, " ╬HStandsicherheitsnachweise bei z = %.2lf m\n"_zev, Get_Printed_Depth(c, k)});
   }
 
   for (const CheckPoint& cp : points) {
@@ -443,7 +443,7 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   const bool slender = r.mw.flags & KW_MW_SCHLANKHEIT;
   for (const BucklingPoint& b : buckling) {
     if (slender && b.index != Kellerwand_Schlankheit_Punkt(r)) continue;
-    Write_Heading_Block(f, b.heading, r.punkt_z[b.index] - c.t);
+    Write_Heading_Block(f, b.heading, Get_Printed_Depth(c, b.index));
     for (int s : situations) {
       Begin_Free_Text(f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
@@ -508,7 +508,7 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
   if (g == MasonryCheckKind::Slenderness) {
     for (const MasonryPrintedPoint& q : printed)
       if (q.index == point && q.kind == MasonryCheckKind::Buckling) return;
-    Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev, z + c.d0);
+    Write_Heading_Block(f, " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev, Get_Printed_Kept_Depth(c, z));
     Begin_Free_Text(f);
     Report_Printf(f, "   %s\n", Masonry_Slenderness_Check);
     Write_Slenderness_Refusal(f, w);
@@ -532,7 +532,7 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
   Write_Heading_Block(f,
                      failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                             : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                     z + c.d0);
+                     Get_Printed_Kept_Depth(c, z));
   const MwPunktErgebnis& p = r.mw_punkte[point];
   if (g == MasonryCheckKind::Eccentricity) {
     const bool indent = !(mask & 0x11);

@@ -214,7 +214,7 @@ void Write_Slenderness_Not_Covered(FILE* f, const WallResultsContext& c, const M
     if (!checks.empty()) Write_Closing_Line(f, "   " + checks);
   } else if (g != nullptr) {
     if (m.z_grenzlast >= 0.0)
-      Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", m.z_grenzlast + c.d0);
+      Write_Failure_Reason(f, "Voraussetzungen des Grenzlastnachweises", Get_Printed_Kept_Depth(c, m.z_grenzlast));
     else
       Write_Closing_Line(f, " Grund: Voraussetzungen des Grenzlastnachweises nicht erfüllt"_cp);
     Write_Closing_Line(f, "   und " + missing + (checks.empty() ? "" : "; " + checks));
@@ -275,16 +275,16 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       for (const MasonryPrintedPoint& q : printed)
         buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
       Write_Failure_Reason(f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
-                           (r.punkt_z ? r.punkt_z[p] : 0.0) + c.d0,
+                           r.punkt_z ? Get_Printed_Depth(c, p) : c.d0,
                            Format_Check_Line(" (Schlankheit λ = %.2lf > %d)"_zev, r.mw.schlankheit,
                                              Masonry_Slenderness_Limit(w)));
-      if (v.named_first) Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
+      if (v.named_first) Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
       return;
     }
     case StabilityCase::Failure:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
       if (Masonry_Summary_Names_Failure(m))
-        Write_Failure_Reason(f, m.nachweis, m.z_max + c.d0);
+        Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
       else if (m.flags & KW_MW_FEHLER_ROUTINE)
         Write_Closing_Line(f, " Grund: Fehler bei der Berechnung der Nachweise (s. Fehlerliste)");
       else
@@ -301,7 +301,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       // is missing, then the largest utilisation of the checks that ran.
       Write_Not(f, "Standsicherheit", "nachgewiesen");
       Write_Slenderness_Not_Covered(f, c, m);
-      if (Masonry_Summary_Names_Governing(m)) Write_Largest(f, "geführte Nachweise: "_cp, m.U_max, "", m.nachweis, m.z_max + c.d0);
+      if (Masonry_Summary_Names_Governing(m)) Write_Largest(f, "geführte Nachweise: "_cp, m.U_max, "", m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
       return;
     case StabilityCase::NoUtilisation:
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
@@ -311,9 +311,9 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       if (stated)
         Write_Largest(f, "╬H"_zev, m.U_max,
                       Format_Check_Line("  %s  Standsicherheit gewährleistet"_zev, REPORT_ARROW).c_str(), m.nachweis,
-                      m.z_max + c.d0);
+                      Get_Printed_Kept_Depth(c, m.z_max));
       else
-        Write_Largest(f, "Standsicherheit: ", m.U_max, "", m.nachweis, m.z_max + c.d0);
+        Write_Largest(f, "Standsicherheit: ", m.U_max, "", m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
       return;
   }
 }
@@ -328,9 +328,9 @@ void Write_Serviceability(FILE* f, const WallResultsContext& c, const std::vecto
     Write_Not(f, "Gebrauchstauglichkeit", "gewährleistet"_zev);
     MwZusammenfassung first;
     const double z = Masonry_First_Printed_Failure(c.wall, printed, &first, true) ? first.z_max : m.z_gzg;
-    Write_Failure_Reason(f, check, z + c.d0);
+    Write_Failure_Reason(f, check, Get_Printed_Kept_Depth(c, z));
   } else {
-    Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, m.z_gzg + c.d0);
+    Write_Largest(f, "Gebrauchstauglichkeit: ", m.U_gzg, "", check, Get_Printed_Kept_Depth(c, m.z_gzg));
   }
 }
 
@@ -397,7 +397,7 @@ void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std:
         Write_Point_Heading(f,
                             failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                                    : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                            v.m.z_max + c.d0);
+                            Get_Printed_Kept_Depth(c, v.m.z_max));
     Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
                           " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
     return;
@@ -432,7 +432,7 @@ void Write_Masonry_Limit_Load_And_Summary(FILE* f, WallResultsContext& c, const 
       Write_Limit_Load_Values(f, c);
     }
     const int n = r.n_punkte;
-    auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? r.punkt_z[k] - c.t : 0.0; };
+    auto depth = [&](int k) { return r.punkt_z && k >= 0 && k < n ? Get_Printed_Depth(c, k) : 0.0; };
     std::string listed;
     const auto point = [&](int b, const char* heading, double z) {
       Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, Write_Point_Heading(f, heading, z).c_str(), &listed);

@@ -133,7 +133,7 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   const double e2 = k == MW_SCHUB ? c.ringanker_z : 0.0;
   for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, e1, e2)) {
     const MwPunktErgebnis& p = r.mw_punkte[i];
-    const std::string z = Number(r.punkt_z[i] + c.d0, 6, 2);
+    const std::string z = Number(Get_Printed_Depth(c, i), 6, 2);
     if (k == MW_DRUCK) {
       const MwDruckErgebnis& x = p.druck[s];
       rows.Add({z, Utilisation_Cell(x.U), Number(x.N_Ed, 8, 2), Number(x.M_Ed, 8, 2), Number(x.e_d * 100.0, 6, 1),
@@ -357,7 +357,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
           (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();
       // (no normal force: e_k has no value)
       const std::string e_k = Eccentricity_Joint_Open(p) ? "---" : Number(p.e_k * 100.0, 6, 2);
-      rows.Add({Number(r.punkt_z[i] + c.d0, 6, 2), Utilisation_Cell(p.U_k), e_k, Number(p.N_Ek, 8, 2),
+      rows.Add({Number(Get_Printed_Depth(c, i), 6, 2), Utilisation_Cell(p.U_k), e_k, Number(p.N_Ek, 8, 2),
                 Number(p.M_Ek, 8, 2)},
                remark);
     }

@@ -290,9 +290,10 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
 
 std::string Get_No_Backfill_Text(const Kellerwand* w) {
   if (!w->Ergebnisse.herleitung.boden_unter_mindesthoehe) return "keine Anschüttung (kein Boden angegeben)"_cp;
-  // The backfill height with the decimals it takes to read below 0.10 m.
-  const double hc = w->Wandhoehe - w->Freihoehe;
-  const std::string h_c = Refused_Value_Text(hc, 'f', 3, [](double p) { return p < KW_MINDEST_ANSCHUETTHOEHE; });
+  // The backfill height as the soil rule compared it, with the decimals it takes to read below
+  // 0.10 m.
+  const double hc = Kellerwand_Anschuetthoehe(*w);
+  const std::string h_c = Refused_Value_Text(hc, 'f', 3, [](double p) { return !Anschuettung_Genuegt(p); });
   char text[96];
   Report_Snprintf(text, sizeof text, "keine Anschüttung (Anschütthöhe h╬\\c╬r = %s m < 0.10 m)"_cp, h_c.c_str());
   return text;

@@ -2,6 +2,7 @@
 #include "report/wall_results.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/cp850.h"
 #include "extremes/lc_model.h"
@@ -12,6 +13,7 @@
 #include "report/masonry_sections.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
+#include "base/same_depth.h"
 
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   WallResultsContext c{};
@@ -51,6 +53,17 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
 }
 
 const char* Depth_Reference(const WallResultsContext& c) { return c.boden ? " ab GOK" : ""; }
+
+double Get_Printed_Depth(const WallResultsContext& c, int p) {
+  return Gedruckte_Tiefe(c.wall->Ergebnisse.punkt_tiefe[p] + c.d0);
+}
+
+double Get_Printed_Kept_Depth(const WallResultsContext& c, double z) {
+  const KellerwandErgebnisse& r = c.wall->Ergebnisse;
+  for (int p = 0; p < r.n_punkte && r.punkt_z && r.punkt_tiefe; ++p)
+    if (std::fabs(r.punkt_z[p] - z) < 0.0005) return Get_Printed_Depth(c, p);
+  return Gedruckte_Tiefe(z + c.d0);
+}
 
 double Get_Ordinate_Scale(const ErddruckGrafikOptionen& o, int n, double S) {
   if (S <= 0.001 || n < 1) return o.massstab_e;

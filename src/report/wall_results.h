@@ -35,6 +35,14 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* wall);
 // nothing without (the depths count from the wall head, as the check points' headings show).
 const char* Depth_Reference(const WallResultsContext& c);
 
+// The depth of result point p below the ground (m) as every table, heading and closing line of
+// the results prints it, and as the earth-pressure tables print the same depth: the point's own
+// depth rounded once (`Gedruckte_Tiefe`), not the depth the checks keep to the millimetre.
+double Get_Printed_Depth(const WallResultsContext& c, int p);
+// A depth the calculation kept of one of its points (`punkt_z`, m from the wall head: the depth
+// of a governing check), as printed: the depth of the first point kept at it.
+double Get_Printed_Kept_Depth(const WallResultsContext& c, double z);
+
 // The ordinate scale of diagrams of n panels whose largest ordinates sum to S (kN/m²): the
 // width left of W after margins, gaps and allowances, at most 3 cm per panel, divided by S;
 // the current scale when S ≤ 0.001 or the result is not above 0.01 cm per kN/m².

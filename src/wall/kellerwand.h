@@ -9,6 +9,7 @@
 // c = 4 for a far end fixed and c = 3 for a far end pinned (slope-deflection method).
 #pragma once
 
+#include "base/rounding.h"
 #include "wall/kellerwand_results.h"
 #include "earth/soil_profile.h"
 #include "standards/norm_codes.h"
@@ -174,12 +175,23 @@ inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
 // A masonry wall's ring beam less than this below the head, or below the thinner upper wall, or
 // beside that wall, is no support of the wall: the data check sets its spring to 0. m.
 inline constexpr double KW_RING_ABSTAND = 0.1;
+// The decimals the input file keeps of a length (its " %lf").
+inline constexpr int KW_DATEI_STELLEN = 6;
+// The backfill height h − a as the soil rule compares it: at the decimals the file keeps of h and
+// a, so that a backfill of 0.10 m is 0.10 m however the two lengths fall in binary (3.30 − 3.20
+// gives 0.0999999999999996 in doubles, 0.100000 here).
+inline double Kellerwand_Anschuetthoehe(const Kellerwand& w) {
+  return Round_To_Decimals(w.Wandhoehe - w.Freihoehe, KW_DATEI_STELLEN);
+}
+// Whether a backfill of the height hc (as `Kellerwand_Anschuetthoehe` gives it) is one: at least
+// KW_MINDEST_ANSCHUETTHOEHE.
+inline bool Anschuettung_Genuegt(double hc) { return hc >= KW_MINDEST_ANSCHUETTHOEHE; }
 // The soil layers enter the calculation: layers given and a backfill (h − a) of at least
 // KW_MINDEST_ANSCHUETTHOEHE. The one rule for the record's check, the check-point depths and
 // the depth offset of the earth-pressure parameters (so that every depth of the report counts
 // from the ground when there is soil, and from the wall head when there is none).
 inline bool Boden_In_Rechnung(const Kellerwand& w) {
-  return w.Schichtanzahl > 0 && w.Wandhoehe - w.Freihoehe >= KW_MINDEST_ANSCHUETTHOEHE;
+  return w.Schichtanzahl > 0 && Anschuettung_Genuegt(Kellerwand_Anschuetthoehe(w));
 }
 
 // Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².

@@ -32,6 +32,7 @@ void Free_Kellerwand_Results(KellerwandErgebnisse* r) {
   for (int i = 0; i < 2; ++i) Free_Rows(&r->n_extra[i], &r->extra[i]);
   Free_Rows(&r->n_verdichtung, &r->verdichtung);
   Free_Doubles(&r->punkt_z);
+  Free_Doubles(&r->punkt_tiefe);
   for (double*& a : r->punkt_werte) Free_Doubles(&a);
   r->n_punkte = 0;
   r->element_laenge = 0.0;

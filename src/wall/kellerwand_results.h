@@ -503,9 +503,13 @@ struct KellerwandErgebnisse {
   ErddruckBand* extra[2];      // the two extra results of the redistribution
   int n_verdichtung;
   ErddruckBand* verdichtung;   // compaction earth pressure
-  // Result points of the beam: depths and the per-point arrays of the masonry checks
+  // Result points of the beam: depths and the per-point arrays of the masonry checks. `punkt_z`
+  // keeps each depth (m from the wall head) to the millimetre, as the checks compare them;
+  // `punkt_tiefe` is the point's own depth as the beam computed it, which the report prints
+  // (rounded once, `Gedruckte_Tiefe`).
   int n_punkte;
   double* punkt_z;
+  double* punkt_tiefe;
   // Elements of the beam when the run lengthened them to fit its result points: their length
   // (m) and count; 0 when the wanted length was kept.
   double element_laenge;

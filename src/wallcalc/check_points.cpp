@@ -92,15 +92,19 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
   if (n < 1) return 0;
   r.n_punkte = n;
   r.punkt_z = static_cast<double*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(double)));
+  r.punkt_tiefe = static_cast<double*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(double)));
   r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(StbPunktErgebnis)));
   r.mw_punkte = static_cast<MwPunktErgebnis*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(MwPunktErgebnis)));
-  if (r.punkt_z == nullptr || r.stb_punkte == nullptr || r.mw_punkte == nullptr) return 0;
+  if (r.punkt_z == nullptr || r.punkt_tiefe == nullptr || r.stb_punkte == nullptr || r.mw_punkte == nullptr) return 0;
   if (w->Material == KW_MAUERWERK)
     for (double*& a : r.punkt_werte) {
       a = static_cast<double*>(QWTCalloc(Quelle, __LINE__, "null", n, sizeof(double)));
       if (a == nullptr) return 0;
     }
-  for (int p = 0; p < n; ++p) r.punkt_z[p] = R3(b->tiefe[p]);
+  for (int p = 0; p < n; ++p) {
+    r.punkt_tiefe[p] = b->tiefe[p];
+    r.punkt_z[p] = R3(b->tiefe[p]);
+  }
   r.element_laenge = b->element_verlaengert ? b->element_laenge : 0.0;
   r.element_anzahl = b->element_verlaengert ? b->element_anzahl : 0;
   r.situation_maske = b->situation;

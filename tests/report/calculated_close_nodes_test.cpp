@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,7 +213,21 @@ TEST_F(CalculatedCloseNodes, MasonryWallWithTheGroundAFractionOfAMillimetreBelow
   EXPECT_TRUE(Contains(close, "-0.140")) << Dump(close);
   const std::vector<std::string> closing = Closing_Lines(close);
   ASSERT_FALSE(closing.empty()) << Dump(close);
-  EXPECT_EQ(closing, Closing_Lines(exact));
+  // The same lines; a depth they name may read a hundredth apart: the points of the close wall
+  // lie 0.2 mm nearer the ground (the node 1.345 m below the head is 1.345 m below the ground in
+  // the one, printed 1.35, and 1.3448 m in the other, printed 1.34).
+  const std::vector<std::string> exact_closing = Closing_Lines(exact);
+  ASSERT_EQ(closing.size(), exact_closing.size()) << Dump(closing) << Dump(exact_closing);
+  static const std::regex depth("bei z = (-?[0-9]+\\.[0-9]+) m");
+  for (std::size_t i = 0; i < closing.size(); ++i) {
+    std::smatch a, b;
+    if (std::regex_search(closing[i], a, depth) && std::regex_search(exact_closing[i], b, depth)) {
+      EXPECT_EQ(std::string(a.prefix()) + std::string(a.suffix()), std::string(b.prefix()) + std::string(b.suffix()));
+      EXPECT_NEAR(std::stod(a[1]), std::stod(b[1]), 0.0101) << closing[i] << " against " << exact_closing[i];
+    } else {
+      EXPECT_EQ(closing[i], exact_closing[i]);
+    }
+  }
   bool not_sound = false;
   for (const std::string& l : closing)
     not_sound = not_sound || (l.find("Standsicherheit") != std::string::npos && l.find("nicht") != std::string::npos);

@@ -59,11 +59,12 @@ TEST_F(CalculatedClosingReason, BendingAndShearFailingTogetherAreNamedByTheBendi
 // A masonry utilisation of 10 and more is printed as a failure ("Ausnutzung U > 10 !! Nachweis
 // nicht erfüllt !!"), and the closing names it where it is the first failure the report prints.
 // W3 (EN 1996-1-1 with the German annex, d = 0.30 m, f_d = 0.85·5.0/1.5 = 2.833 N/mm²) as a
-// cantilever, the foot's check point not printed: at z = 1.92 m (the largest compression
-// utilisation) N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m, e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 =
+// cantilever, the foot's check point not printed: at z = 1.93 m (the largest compression
+// utilisation; the node 2.425 m below the head, 1.925 m below the ground, printed by the decimal
+// rounding, halves up) N_Ed = −75.38 kN/m, M_Ed = −11.26 kNm/m, e_d = 0.149 m, Φ = 1 − 2·0.149/0.30 =
 // 0.004 (EN 1996-1-1, 6.1.2.1 (6.4)), N_Rd = 0.004·850 = 3.73 kN/m: U = 75.38/3.73 = 20.2 > 10,
 // no ratio to print; the buckling check at the foot (z = 2.00 m, the largest moment) printed
-// after it refuses for Φ ≤ 0. The closing names the compression at 1.92 m, the first.
+// after it refuses for Φ ≤ 0. The closing names the compression at 1.93 m, the first.
 TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure) {
   Kellerwand* w = Sample("W3");
   ASSERT_NE(w, nullptr);
@@ -71,7 +72,7 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
   w->Druck.Druck_Wandfuss = 0;
   const std::vector<std::string> lines = Report_Lines(w);
   const std::vector<std::string> point =
-      Section(lines, "Standsicherheitsnachweise bei z = 1.92 m (maximale Druckausnutzung)", "Nachweis f\x81r Schub");
+      Section(lines, "Standsicherheitsnachweise bei z = 1.93 m (maximale Druckausnutzung)", "Nachweis f\x81r Schub");
   EXPECT_TRUE(Contains(point, "Ausnutzung U > 10  !! Nachweis \xCEHnicht\xCEr erf\x81llt !!")) << Dump(point);
   EXPECT_FALSE(Contains(point, "Nachweis kann nicht erbracht werden")) << Dump(point);
   const std::vector<std::string> buckling = Section(lines, "Knicksicherheitsnachweis bei z = 2.00 m", "Standsicherheit");
@@ -80,7 +81,7 @@ TEST_F(CalculatedClosingReason, MasonryUtilisationOfTenAndMoreIsAPrintedFailure)
   const auto at = std::find(closing.begin(), closing.end(), "Grund: Nachweis f\x81r zentrische und exzentrische Druckbeanspruchung");
   ASSERT_NE(at, closing.end()) << Dump(closing);
   ASSERT_NE(at + 1, closing.end()) << Dump(closing);
-  EXPECT_EQ(*(at + 1), "  bei z = 1.92 m nicht erf\x81llt") << Dump(closing);
+  EXPECT_EQ(*(at + 1), "  bei z = 1.93 m nicht erf\x81llt") << Dump(closing);
   EXPECT_FALSE(Contains(closing, "Knicksicherheitsnachweis")) << Dump(closing);
 }
 

@@ -119,7 +119,10 @@ TEST_F(CalculatedRingBeam, GivenCheckDepthAtTheRingBeamTakesTheSideThatGoverns) 
     Kellerwand* w = W3_Ring(c.two_sided, 1.375, 100.0, 0.875 + c.offset);
     ASSERT_NE(w, nullptr);
     const std::vector<std::string> lines = Report(w);
-    const Shear s = Shear_At(lines, "Standsicherheitsnachweise bei z = 0.88 m");
+    // The block's depth is its point's own: 0.05 and 0.5 mm above the ring beam (0.87495 and
+    // 0.8745 m below the ground) 0.87, at the ring beam's point (0.875 m) and below 0.88.
+    const std::string at = c.offset < -0.00003 ? "0.87" : "0.88";
+    const Shear s = Shear_At(lines, "Standsicherheitsnachweise bei z = " + at + " m");
     EXPECT_NEAR(s.V_Ed, c.V_Ed, 0.0101);
     EXPECT_NEAR(s.V_Rd, 47.44, 0.0101);
     EXPECT_NEAR(s.U, c.U, 0.0011);

@@ -204,8 +204,9 @@ TEST_F(CalculatedTallWall, CrackAndStressSectionsShowNoShearOfAnEarlierRun) {
 // The design-error box below the tables of the bending and shear design names the first depth
 // where that design fails, and says that this is its scope; the closing names the first failure
 // of every check, which may stand higher. W1 at 12 m: the table's first row marked "> nicht
-// bemessbar" is at 10.72 m ab GOK (the design fails there), the closing's first failure is the
-// stress check at 1.33 m. (Before: "Grund: nicht bemessbar zuerst bei z = 10.72 m", read beside
+// bemessbar" is at 10.73 m ab GOK (the design fails there: the node 11.025 m below the head,
+// 10.725 m below the ground, printed by the decimal rounding, halves up), the closing's first
+// failure is the stress check at 1.33 m. (Before: "Grund: nicht bemessbar zuerst bei z = 10.72 m", read beside
 // the closing's "zuerst bei z = 1.33 m" as two first depths of one failure.)
 TEST_F(CalculatedTallWall, DesignErrorBoxSaysItsScope) {
   Kellerwand* w = Sample("W1");
@@ -218,7 +219,7 @@ TEST_F(CalculatedTallWall, DesignErrorBoxSaysItsScope) {
       const std::size_t z = l.find_first_not_of(' ');
       first_row = l.substr(z, l.find(' ', z) - z);
     }
-  ASSERT_EQ(first_row, "10.72") << Dump(lines);
+  ASSERT_EQ(first_row, "10.73") << Dump(lines);
   EXPECT_TRUE(Contains(lines, "Grund: Bemessung f\x81r Biegung und Querkraft (GZT) zuerst bei z = " + first_row +
                                   " m ab GOK nicht m\x94glich:"))
       << Dump(lines);

@@ -286,13 +286,14 @@ bool First_Number_After(const std::vector<std::string>& lines, const std::string
   return false;
 }
 
-// The check point whose printed depth (m below ground level t) is that of a heading line.
+// The check point whose depth (m below ground level t) a heading line prints: the first whose own
+// depth lies within half a centimetre of it.
 int Point_Of_Heading(const KellerwandErgebnisse& r, const std::string& heading, double t) {
   const std::size_t k = heading.find("z = ");
   if (k == std::string::npos) return -1;
   const double z = std::strtod(heading.c_str() + k + 4, nullptr);
   for (int p = 0; p < r.n_punkte; ++p)
-    if (std::fabs(Printed(r.punkt_z[p] - t) - z) < 1e-9) return p;
+    if (std::fabs(r.punkt_tiefe[p] - t - z) <= 0.005 + 1e-9) return p;
   return -1;
 }
 

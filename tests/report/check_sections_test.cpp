@@ -68,11 +68,12 @@ class CheckSections : public ReportTest {
     KellerwandErgebnisse& r = w->Ergebnisse;
     r.n_punkte = N;
     r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", N, sizeof(double)));
+    r.punkt_tiefe = static_cast<double*>(QWTCalloc("test", __LINE__, "null", N, sizeof(double)));
     r.stb_punkte =
         static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(StbPunktErgebnis)));
     r.mw_punkte =
         static_cast<MwPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", N, sizeof(MwPunktErgebnis)));
-    for (int i = 0; i < N; ++i) r.punkt_z[i] = Z[i];
+    for (int i = 0; i < N; ++i) r.punkt_z[i] = r.punkt_tiefe[i] = Z[i];
     for (double& z : r.einfuegekoten) z = -1.0;
     // Depths as the calculation prints them: from the ground level, t = 0.30 m below the head.
     w->ErddruckParam.oben = -w->Freihoehe;

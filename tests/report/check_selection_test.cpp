@@ -32,8 +32,9 @@ class CheckSelection : public ReportTest {
 void Make_Points(KellerwandErgebnisse& r, int n, double step) {
   r.n_punkte = n;
   r.punkt_z = static_cast<double*>(QWTCalloc("test", __LINE__, "null", n, sizeof(double)));
+  r.punkt_tiefe = static_cast<double*>(QWTCalloc("test", __LINE__, "null", n, sizeof(double)));
   r.stb_punkte = static_cast<StbPunktErgebnis*>(QWTCalloc("test", __LINE__, "null", n, sizeof(StbPunktErgebnis)));
-  for (int i = 0; i < n; ++i) r.punkt_z[i] = step * i;
+  for (int i = 0; i < n; ++i) r.punkt_z[i] = r.punkt_tiefe[i] = step * i;
 }
 
 TEST_F(CheckSelection, MasonrySwitchesNeedTheCheckAndASituation) {

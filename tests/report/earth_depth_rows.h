@@ -5,14 +5,14 @@
 // every table by depth after the summary (the design values, the reinforcement, shear, crack,
 // stress and masonry tables) holds a row there.
 //
-// The result tables print a point's depth kept to the millimetre, then to the centimetre; the
-// earth tables print the depth to the centimetre at once. A depth within half a millimetre of a
-// half centimetre may so read 0.01 m apart in the two (1.2250 as 1.23 in the summary and as 1.22
-// below); the row of the point at that depth is the row of the depth. So the check takes the
-// depths from the wall's results: the point within 5/9 mm of each band end (its depth as kept),
-// and its depth as the result tables print it.
+// One point, one printed depth: each depth the summary prints stands with the same text in every
+// result table. (The result tables once printed a point's depth kept to the millimetre, then to
+// the centimetre, while the earth tables printed it to the centimetre at once: a depth within
+// half a millimetre of a half centimetre read 0.01 m apart in the two, the corner of a strip at
+// 1.2 · tan 32.5° = 0.76448 m as 0.76 in the summary and 0.77 below.)
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,13 +25,6 @@
 #include "wall/kellerwand.h"
 
 namespace report_test {
-
-// The depth printed at two decimals, as a number.
-inline double Earth_Rows_Printed(double z) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", z);
-  return std::strtod(text, nullptr);
-}
 
 // The first word of a line, without the mark-up's codes (0xCE and the byte after it: "\xCErz" is
 // "z") where the lines are the mark-up's own.
@@ -50,23 +43,15 @@ inline std::string Earth_Rows_First_Word(const std::string& line) {
   return first;
 }
 
-// The faults of a computed wall's printed report `lines`: an earth-summary depth without a result
-// point at it, or a result table without a row at it. `checked` counts the
-// depths looked at (0: the report had nothing to check).
-inline std::vector<std::string> Earth_Depth_Row_Faults(const Kellerwand& w, const std::vector<std::string>& lines,
-                                                       int* checked = nullptr) {
-  std::vector<std::string> faults;
-  if (checked != nullptr) *checked = 0;
-  const KellerwandErgebnisse& r = w.Ergebnisse;
-  if (r.n_punkte < 1 || r.punkt_z == nullptr) return faults;
-  // The tables by depth: a head row opening with "z", a unit row opening with "m"; their rows
-  // open with a number. The summary's tables are those whose title names the resultant earth
-  // pressure; the result tables follow the last of them.
-  struct Table {
-    std::string title;
-    std::vector<double> z;
-  };
-  std::vector<Table> tables;
+// A table by depth as printed: its title (the line above its head row), then the depth of each
+// of its rows as the row prints it. Its head row opens with "z", its unit row with "m", its rows
+// with a number.
+struct PrintedDepthTable {
+  std::string title;
+  std::vector<std::string> z;
+};
+inline std::vector<PrintedDepthTable> Printed_Depth_Tables(const std::vector<std::string>& lines) {
+  std::vector<PrintedDepthTable> tables;
   bool in = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string first = Earth_Rows_First_Word(lines[i]);
@@ -77,22 +62,41 @@ inline std::vector<std::string> Earth_Depth_Row_Faults(const Kellerwand& w, cons
       continue;
     }
     char* end = nullptr;
-    const double z = std::strtod(first.c_str(), &end);
+    std::strtod(first.c_str(), &end);
     if (in && !first.empty() && end != nullptr && *end == '\0') {
-      tables.back().z.push_back(z);
+      tables.back().z.push_back(first);
       continue;
     }
     in = false;
   }
+  return tables;
+}
+
+// A table of the earth-pressure summary: its title names the resultant earth pressure.
+inline bool Earth_Summary_Table(const PrintedDepthTable& t) {
+  return t.title.find("resultierender Erddruck") != std::string::npos ||
+         t.title.find("einschl. Verdichtungserddruck") != std::string::npos;
+}
+
+// The faults of a computed wall's printed report `lines`: an earth-summary depth without a result
+// point at it, or a result table without a row of the summary's text of it. `checked` counts
+// the depths looked at (0: the report had nothing to check).
+inline std::vector<std::string> Earth_Depth_Row_Faults(const Kellerwand& w, const std::vector<std::string>& lines,
+                                                       int* checked = nullptr) {
+  std::vector<std::string> faults;
+  if (checked != nullptr) *checked = 0;
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  if (r.n_punkte < 1 || r.punkt_z == nullptr) return faults;
+  // The summary's tables, then the result tables after the last of them.
+  const std::vector<PrintedDepthTable> tables = Printed_Depth_Tables(lines);
   int last_summary = -1;
   for (std::size_t k = 0; k < tables.size(); ++k)
-    if (tables[k].title.find("resultierender Erddruck") != std::string::npos ||
-        tables[k].title.find("einschl. Verdichtungserddruck") != std::string::npos)
-      last_summary = static_cast<int>(k);
+    if (Earth_Summary_Table(tables[k])) last_summary = static_cast<int>(k);
   if (last_summary < 0) return faults;
 
   // The band ends below the wall head (the summary's depths count from the ground, a below the
-  // head), of the bands the summary prints (0.5 mm high at least).
+  // head), of the bands the summary prints (0.5 mm high at least): each has a result point
+  // within 5/9 mm (the points' depths are kept to the millimetre, rounded up from 4/9 of it).
   const double a = w.Freihoehe, h = w.Wandhoehe;
   std::set<double> depths;
   for (const auto& [bands, n] : {std::pair{r.staendig, r.n_staendig}, std::pair{r.veraenderlich, r.n_veraenderlich}})
@@ -103,30 +107,23 @@ inline std::vector<std::string> Earth_Depth_Row_Faults(const Kellerwand& w, cons
     }
   for (const double z : depths) {
     if (checked != nullptr) ++*checked;
-    // The result points within 5/9 mm (their depths are kept to the millimetre, rounded up from
-    // 4/9 of it) and the depths the tables may print for them.
-    std::vector<double> printed{Earth_Rows_Printed(z)};
     bool point = false;
-    for (int p = 0; p < r.n_punkte; ++p)
-      if (std::fabs(r.punkt_z[p] - a - z) <= 0.001 * 5.0 / 9.0 + 1e-9) {
-        point = true;
-        printed.push_back(Earth_Rows_Printed(r.punkt_z[p] - a));
-      }
-    char at[64];
-    std::snprintf(at, sizeof at, "%.5f m", z);
+    for (int p = 0; p < r.n_punkte; ++p) point = point || std::fabs(r.punkt_z[p] - a - z) <= 0.001 * 5.0 / 9.0 + 1e-9;
     if (!point) {
+      char at[64];
+      std::snprintf(at, sizeof at, "%.5f m", z);
       faults.push_back(std::string("no result point at the earth-pressure summary's depth z = ") + at);
-      continue;
-    }
-    for (std::size_t k = static_cast<std::size_t>(last_summary) + 1; k < tables.size(); ++k) {
-      bool row = false;
-      for (const double t : tables[k].z)
-        for (const double p : printed) row = row || std::fabs(t - p) < 0.001;
-      if (!row)
-        faults.push_back(std::string("no row at the earth-pressure summary's depth z = ") + at + " (printed " +
-                         std::to_string(printed[0]).substr(0, 5) + ") in the table \"" + tables[k].title + "\"");
     }
   }
+  // Each depth the summary prints, with its text, in every result table.
+  std::set<std::string> printed;
+  for (const PrintedDepthTable& t : tables)
+    if (Earth_Summary_Table(t)) printed.insert(t.z.begin(), t.z.end());
+  for (const std::string& z : printed)
+    for (std::size_t k = static_cast<std::size_t>(last_summary) + 1; k < tables.size(); ++k)
+      if (std::find(tables[k].z.begin(), tables[k].z.end(), z) == tables[k].z.end())
+        faults.push_back("no row \"" + z + "\" (a depth the earth-pressure summary prints) in the table \"" +
+                         tables[k].title + "\"");
   return faults;
 }
 

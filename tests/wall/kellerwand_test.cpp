@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/allocation.h"
 #include "wall_fixture.h"
@@ -168,6 +171,62 @@ TEST_F(KellerwandRecord, LowBackfillEndsWithNoLayerInUse) {
   v->Freihoehe = 2.7;
   v->Bodenprofil.schichten[0].phi = 95.0;
   EXPECT_EQ(Check_Kellerwand(v), 1);
+}
+
+// A backfill of 0.10 m is a backfill, as the input file gives the wall height h and the free
+// height a: at the six decimals the file keeps, h − a = 0.100000. In doubles the difference
+// falls below 0.1 for most heights (3.30 − 3.20 = 0.0999999999999996: 3.30 is stored as
+// 3.2999999999999998224, 3.20 as 3.2000000000000001776), and the wall was computed without
+// soil. For every height 1.00 to 20.00 m on a centimetre grid the rule keeps the soil, and the
+// record's check keeps the layers where the heights are admitted (h + a ≤ 20 m, so h ≤ 10.05 m).
+// A backfill of 0.0999 m, and 0.099999 m (the last the file can hold below 0.10 m), is none.
+TEST_F(KellerwandRecord, BackfillOfTenCentimetresAsReadIsABackfill) {
+  Kellerwand* vorlage = Default_Wall();
+  ASSERT_EQ(vorlage->Schichtanzahl, 2);
+  const std::string text = Write_Text(vorlage);
+  // The file with its second line (" h d factor a ...") holding h and a as their texts.
+  const auto with_heights = [&](const char* h, const char* a) {
+    const std::size_t begin = text.find('\n') + 1, end = text.find('\n', begin);
+    std::istringstream line(text.substr(begin, end - begin));
+    std::vector<std::string> words;
+    for (std::string word; line >> word;) words.push_back(word);
+    words[0] = h;
+    words[3] = a;
+    std::string changed;
+    for (const std::string& word : words) changed += " " + word;
+    return text.substr(0, begin) + changed + text.substr(end);
+  };
+  EXPECT_LT(3.30 - 3.20, 0.1);  // the doubles' difference the rule once compared
+  int below_in_doubles = 0;
+  for (int cm = 100; cm <= 2000; ++cm) {
+    char h[32], a[32];
+    std::snprintf(h, sizeof h, "%.6f", cm / 100.0);
+    std::snprintf(a, sizeof a, "%.6f", (cm - 10) / 100.0);
+    SCOPED_TRACE(std::string("h = ") + h + " m, a = " + a + " m");
+    Kellerwand* w = Read_Text(with_heights(h, a));
+    ASSERT_EQ(w->Wandhoehe, std::strtod(h, nullptr));
+    ASSERT_EQ(w->Freihoehe, std::strtod(a, nullptr));
+    below_in_doubles += w->Wandhoehe - w->Freihoehe < 0.1;
+    EXPECT_EQ(Kellerwand_Anschuetthoehe(*w), 0.1);
+    EXPECT_TRUE(Boden_In_Rechnung(*w));
+    if (cm > 1005) continue;
+    EXPECT_EQ(Check_Kellerwand(w), 0);
+    EXPECT_EQ(w->Schichtanzahl, 2);
+  }
+  EXPECT_EQ(below_in_doubles, 1122);  // of the 1901 heights
+  for (const char* a : {"2.650100", "2.650001"}) {  // backfills 0.0999 and 0.099999 m of h = 2.75 m
+    SCOPED_TRACE(a);
+    Kellerwand* w = Read_Text(with_heights("2.750000", a));
+    EXPECT_LT(Kellerwand_Anschuetthoehe(*w), 0.1);
+    EXPECT_FALSE(Boden_In_Rechnung(*w));
+    EXPECT_EQ(Check_Kellerwand(w), 0);
+    EXPECT_EQ(w->Schichtanzahl, 0);
+  }
+  // A wall of 0.20 m backfilled to 0.10 m below its head.
+  Kellerwand* low = Read_Text(with_heights("0.200000", "0.100000"));
+  EXPECT_TRUE(Boden_In_Rechnung(*low));
+  EXPECT_EQ(Check_Kellerwand(low), 0);
+  EXPECT_EQ(low->Schichtanzahl, 2);
 }
 
 // The coefficients as the check normalises them, and which of them still count as given (all
@@ -384,6 +443,7 @@ TEST_F(KellerwandRecord, FreeResultsReleasesEveryArray) {
   Init_ErddruckBand(1, r.auflast[3]);
   r.n_punkte = 3;
   r.punkt_z = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
+  r.punkt_tiefe = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
   r.punkt_werte[9] = static_cast<double*>(QWTCalloc("test", 0, "null", 3, sizeof(double)));
   ASSERT_EQ(Create_StbMaterialSatz(&r.material, 1, 2), 0);
   r.material.gamma_c = 1.5;
@@ -398,6 +458,7 @@ TEST_F(KellerwandRecord, FreeResultsReleasesEveryArray) {
   EXPECT_EQ(r.auflast[3], nullptr);
   EXPECT_EQ(r.n_punkte, 0);
   EXPECT_EQ(r.punkt_z, nullptr);
+  EXPECT_EQ(r.punkt_tiefe, nullptr);
   EXPECT_EQ(r.punkt_werte[9], nullptr);
   EXPECT_EQ(r.situation_maske, 0);
   // The material set is cleared (its arrays stay for the next run), the masonry reset.
