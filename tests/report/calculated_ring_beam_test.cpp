@@ -6,6 +6,7 @@
 // (1e-5 · h), is a depth of its own side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -169,6 +170,99 @@ TEST_F(CalculatedRingBeam, GoverningCheckAtTheRingBeamShowsTheSideItNames) {
     EXPECT_NEAR(s.V_Ed, c.V_Ed, 0.0101);
     EXPECT_NEAR(s.V_Rd, c.V_Rd, 0.0101);
     EXPECT_NEAR(s.U, c.U, 0.0011);
+  }
+}
+
+// ---- the ring beam's design support value ------------------------------------------------
+
+// The design table's two rows at the ring beam's depth (printed `depth`), each "z min N min V
+// min M max N max V max M": the side above, then the side below.
+std::vector<std::vector<double>> Design_Rows_At(const std::vector<std::string>& lines, double depth) {
+  std::vector<std::vector<double>> rows;
+  for (const std::string& l :
+       Lines_Between(lines, "extremale Bemessungsgrößen [kN/m, kNm/m]"_cp, "extremale Lagerreaktionen")) {
+    const std::vector<double> n = Numbers(l);
+    if (n.size() == 7 && std::fabs(n[0] - depth) < 0.006) rows.push_back(n);
+  }
+  return rows;
+}
+
+// The ring beam's column C_y of the support tables: the design value of a wall with a ring beam
+// comes from the ring beam's own support point (a cantilever's support points are the ring beam
+// and the foot: taken by its place in the list, its first point, the ring beam, read as the head
+// and its second, the foot, as the ring beam, B_y printed as C_y).
+//
+// By hand (EN 1990, 6.4.3.2, Table A1.2(B) with DIN EN 1990/NA: γ_G,sup = 1.35, γ_G,inf = 1.0,
+// γ_Q = 1.5, 0 where favourable; W3 has one permanent action, its head load 60 kN/m centric and
+// its own weight axial, so C_y,g comes from the earth pressure alone and has one sign):
+//   max C_y = max(1.0 · C_y,g, 1.35 · C_y,g) + 1.5 · max(C_y,q, 0),
+//   min C_y = min(1.0 · C_y,g, 1.35 · C_y,g) + 1.5 · min(C_y,q, 0),
+// with C_y,g and C_y,q = C_y,g+p − C_y,g of the characteristic table. E.g. the cantilever with the
+// ring beam at h/3 (1000 MN/m): C_y,g = 13.99 kN/m, min/max 13.99 / 1.35 · 13.99 = 18.89 kN/m
+// (printed before: 3.76 / 5.08, the foot's B_y); at h/2 with 100 MN/m 7.15 / 9.65 (before 10.61 /
+// 14.32). With a variable head load H_k = 5 kN/m (category A, the cantilever, ring beam at h/2,
+// 1000 MN/m): C_y,g = 7.93, C_y,q = −12.35 kN/m: max 1.35 · 7.93 = 10.71, min 7.93 − 1.5 · 12.35
+// = −10.59 kN/m.
+// With only permanent actions every design combination is 1.0 or 1.35 times the characteristic
+// one, so the ring beam's reaction is the jump of the design shear at its depth: V below − V above
+// of the factor 1.0 (the rows' values of the smaller magnitude) and of 1.35 (the larger), e.g.
+// −8.42 → 10.47 kN/m: 18.89 kN/m.
+TEST_F(CalculatedRingBeam, RingBeamTakesItsOwnDesignSupportValue) {
+  struct Case {
+    bool two_sided;
+    double h_r;       // m above the foot
+    double spring;    // MN/m
+    double H_q;       // variable head load, kN/m (0: none)
+  };
+  std::vector<Case> cases;
+  for (const bool two_sided : {true, false})
+    for (const double h_r : {2.75 / 3.0, 2.75 / 2.0, 2.0 * 2.75 / 3.0})
+      for (const double spring : {100.0, 1000.0}) cases.push_back({two_sided, h_r, spring, 0.0});
+  cases.push_back({false, 2.75 / 2.0, 1000.0, 5.0});
+  cases.push_back({false, 2.75 / 2.0, 1000.0, -5.0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.two_sided ? "two-sided" : "cantilever") + ", ring beam " + std::to_string(c.h_r) +
+                 " m above the foot, " + std::to_string(c.spring) + " MN/m, H_q = " + std::to_string(c.H_q));
+    Kellerwand* w = W3_Ring(c.two_sided, c.h_r, c.spring, 0.20);
+    ASSERT_NE(w, nullptr);
+    if (c.H_q != 0.0) {
+      KellerwandLasten& l = w->Lasten;
+      l.Wandlast[l.WandlastAnzahl++] = Wandlast{"Nutzlast", c.H_q, 0.0, 0.0, 3, 0};
+    }
+    const std::vector<std::string> lines = Report(w);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    // (the stored values, rounded to 0.001: C_y of all loads, then of the permanent action; the
+    // design maxima, then the minima)
+    const double g = r.auflager_char[6 + 5], q = r.auflager_char[5] - g;
+    const double max_hand = std::max(g, 1.35 * g) + 1.5 * std::max(q, 0.0);
+    const double min_hand = std::min(g, 1.35 * g) + 1.5 * std::min(q, 0.0);
+    EXPECT_GT(std::fabs(g), 1.0);
+    EXPECT_NEAR(r.auflager_design[5], max_hand, 0.003);
+    EXPECT_NEAR(r.auflager_design[6 + 5], min_hand, 0.003);
+    // As printed: the characteristic table's g and g+p rows and the design table's rows.
+    const std::vector<double> g_row = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
+    const std::vector<double> gp_row = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g+p");
+    const std::vector<double> min_row = Row_After(lines, "extremale Lagerreaktionen", "min");
+    const std::vector<double> max_row = Row_After(lines, "extremale Lagerreaktionen", "max");
+    ASSERT_FALSE(g_row.empty() || gp_row.empty() || min_row.empty() || max_row.empty()) << Dump(lines);
+    EXPECT_NEAR(g_row.back(), g, 0.0051);
+    EXPECT_NEAR(gp_row.back(), g + q, 0.0051);
+    EXPECT_NEAR(max_row.back(), max_hand, 0.0081);
+    EXPECT_NEAR(min_row.back(), min_hand, 0.0081);
+    // (the foot's B_y stays in its own column)
+    EXPECT_NEAR(max_row[max_row.size() - 4], r.auflager_design[2], 0.0051);
+    if (c.H_q != 0.0) continue;
+    const double depth = 2.75 - c.h_r - 0.50;
+    const std::vector<std::vector<double>> rows = Design_Rows_At(lines, depth);
+    ASSERT_EQ(rows.size(), 2u) << Dump(lines);
+    // V of the factor 1.0 and of 1.35 on either side (min V and max V of a row, by magnitude).
+    const auto V = [](const std::vector<double>& row, bool larger) {
+      const bool max_larger = std::fabs(row[5]) > std::fabs(row[2]);
+      return larger == max_larger ? row[5] : row[2];
+    };
+    const double jump_1 = V(rows[1], false) - V(rows[0], false), jump_135 = V(rows[1], true) - V(rows[0], true);
+    EXPECT_NEAR(std::max(jump_1, jump_135), max_row.back(), 0.0151);
+    EXPECT_NEAR(std::min(jump_1, jump_135), min_row.back(), 0.0151);
   }
 }
 
