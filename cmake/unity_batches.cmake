@@ -904,7 +904,6 @@ kellerwand_batch(report_tests 1
   tests/report/whole_diagram_test.cpp)
 kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
-  tests/report/calculated_ring_beam_test.cpp
   tests/report/calculated_ring_beam_left_out_test.cpp
   tests/report/calculated_band_load_test.cpp)
 kellerwand_batch(report_tests 3

@@ -13,7 +13,7 @@
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
 #include "wallcalc/check_points.h"
-#include "wallcalc/masonry_governing.h"
+#include "wallcalc/masonry_records.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -279,31 +279,34 @@ int Buckling_Record(const KellerwandErgebnisse& r, int point) {
 // erbracht werden": e > d/3, Φ ≤ 0 or A_c ≤ 0, a tensile force, no calculation possible, the
 // slenderness beyond its limit) or with a utilisation of 10 and more or none.
 bool Printed_Without_Ratio(MasonryCheckKind g, const CheckRecord& x) {
-  if (g == MasonryCheckKind::Eccentricity)
-    return (x.flags & MW_PUNKT_EK_UEBER_D3) || Kellerwand_Ausnutzung_Ungueltig(x.U);
-  if (Mw_Punkt_Verweigert(x.flags, g == MasonryCheckKind::BendingTension)) return true;
-  return (x.flags & MW_PUNKT_GEFUEHRT) && Kellerwand_Ausnutzung_Ungueltig(x.U);
+  return Kellerwand_Mw_Ohne_Verhaeltnis(x.U, x.flags,
+                                        g == MasonryCheckKind::Eccentricity     ? MwVerweigerung::Exzentrizitaet
+                                        : g == MasonryCheckKind::BendingTension ? MwVerweigerung::Biegezug
+                                                                                : MwVerweigerung::Sonst);
 }
 
-// What a check's record offers to the choice of the governing one: a failure without a ratio
-// -1, a check not carried out (nothing to carry) 0, else its utilisation.
-double Offer(MasonryCheckKind g, const CheckRecord& x) {
-  if (Printed_Without_Ratio(g, x)) return -1.0;
-  if (g != MasonryCheckKind::Eccentricity && !(x.flags & MW_PUNKT_GEFUEHRT)) return 0.0;
-  return x.U;
+// A side of a node as the choice of the side sees the record of check g at point p in situation s.
+MwSeite Side_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s) {
+  const MwPunktErgebnis& x = r.mw_punkte[p];
+  switch (g) {
+    case MasonryCheckKind::Eccentricity: return Kellerwand_Mw_Seite_Exzentrizitaet(x);
+    case MasonryCheckKind::BendingTension: return Kellerwand_Mw_Seite(x.biegezug[s]);
+    case MasonryCheckKind::Shear: return Kellerwand_Mw_Seite(x.schub[s]);
+    default: return Kellerwand_Mw_Seite(x.druck[s]);
+  }
 }
 
-// The point whose record of check g in situation s the check at the given depth reads: where the
-// depth lies at a node of the beam, the forces may jump there (a ring beam's reaction in the
-// shear) and the node has a point on either side: the side that governs, as a reader of the
-// tables by depth takes the worse of the two rows at that depth; the upper one where both are
-// alike.
-int Given_Depth_Side(MasonryCheckKind g, const KellerwandErgebnisse& r, int s) {
-  const int oben = r.bei_z.index, unten = r.bei_z_unten.index;
-  if (unten <= oben || unten >= r.n_punkte || r.punkt_z[unten] != r.punkt_z[oben]) return oben;
-  const double u_oben = Offer(g, Record_Of(g, r, oben, s, -1));
-  const double u_unten = Offer(g, Record_Of(g, r, unten, s, -1));
-  return MwMassgebend::Gilt_Vor(u_unten, u_oben) ? unten : oben;
+// The point whose record of check g in situation s a check point at point p reads: where p lies
+// at a node of the beam (a ring beam, a facing's step), the forces may jump there and the node
+// has a point on either side: the side that governs, as a reader of the tables by depth takes the
+// worse of the rows at that depth; the upper one where they are alike. (The buckling records hold
+// the side that governs already.)
+int Node_Side(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s) {
+  const KellerwandKnoten k = Kellerwand_Knoten(r, p);
+  int side = k.oben;
+  for (int q = k.oben + 1; q <= k.unten; ++q)
+    if (Kellerwand_Mw_Seite_Gilt_Vor(Side_Of(g, r, q, s), Side_Of(g, r, side, s))) side = q;
+  return side;
 }
 
 // Equal as the report prints utilisations (three decimals).
@@ -375,10 +378,8 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   }
 
   for (const CheckPoint& cp : points) {
-    // The point whose record a check reads: at the given depth the side that governs.
-    const auto at = [&](MasonryCheckKind g, int s) {
-      return cp.kind == 3 ? Given_Depth_Side(g, r, s) : cp.index;
-    };
+    // The point whose record a check reads: at a node the side that governs.
+    const auto at = [&](MasonryCheckKind g, int s) { return Node_Side(g, r, cp.index, s); };
     Write_Heading_Block(f, cp.heading, cp.z);
     for (int s : situations) {
       Begin_Free_Text(f);

@@ -49,7 +49,7 @@ void Free_Kellerwand_Results(KellerwandErgebnisse* r) {
   for (MwKnickErgebnis& k : r->mw_knicken) k = {};
   for (MwGrenzlastErgebnis& g : r->mw_grenzlast) g = {};
   for (KellerwandPunkt* p : {&r->knickpunkt, &r->max_querkraft, &r->max_moment, &r->max_bewehrung,
-                             &r->max_druckausnutzung, &r->bei_z, &r->bei_z_unten})
+                             &r->max_druckausnutzung, &r->bei_z})
     *p = {-1, 0.0};
   r->stb = {};
   r->mw = {};

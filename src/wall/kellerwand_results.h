@@ -301,6 +301,10 @@ struct MwPunktErgebnis {
   MwDruckErgebnis druck[KW_SITUATIONEN];
   MwBiegezugErgebnis biegezug[KW_SITUATIONEN];
   MwSchubErgebnis schub[KW_SITUATIONEN];
+  // 1: the next point is another side of this point's node of the beam (one depth, where the
+  // forces may jump: a ring beam's reaction, a facing's step); a check at the node shows the side
+  // that governs it.
+  int knoten_folgt;
 };
 
 // The buckling check at one special point, per design situation (e_d is the total
@@ -537,12 +541,7 @@ struct KellerwandErgebnisse {
   KellerwandPunkt max_moment;             // largest M (masonry: largest |M|, its buckling point)
   KellerwandPunkt max_bewehrung;          // largest governing quantity of the concrete design
   KellerwandPunkt max_druckausnutzung;    // worst masonry compression utilisation
-  KellerwandPunkt bei_z;                  // the given check depth
-  // The given check depth's side below: where the depth lies at a node of the beam (within its
-  // same point), the forces may jump there (a ring beam's reaction in the shear), and the node has
-  // a point on either side, `bei_z` the one above, this one the one below; the checks at the
-  // depth take the side that governs. `bei_z` itself where the depth has one point.
-  KellerwandPunkt bei_z_unten;
+  KellerwandPunkt bei_z;                  // the given check depth (at a node: its first point)
   StbZusammenfassung stb;
   MwZusammenfassung mw;
   double einfuegekoten[KW_EINFUEGEKOTEN];

@@ -55,8 +55,28 @@ int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r) {
   return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
 }
 
-double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandPunkte& pk, double z) {
-  return pk.z_voll > 0.0 && z < pk.z_voll - 0.001 && w->VerblenderDicke > 0.01 ? w->VerblenderDicke : w->Wanddicke;
+double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int p) {
+  const WandBalken& b = lauf.Wand_Balken;
+  const double z_voll = lauf.punkte.z_voll;
+  if (!(z_voll > 0.0) || !(w->VerblenderDicke > 0.01) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
+    return w->Wanddicke;
+  // The step is a node of the beam, the upper wall's last point and the full-thickness wall's
+  // first at one depth (within the beam's same point; a depth apart from it has a node of its
+  // own): above it, and at it every point but the last, the upper wall.
+  const double tol = ClcDulaTolerance;
+  const double z = b.tiefe[p];
+  if (z < z_voll - tol) return w->VerblenderDicke;
+  if (z > z_voll + tol) return w->Wanddicke;
+  const bool letzter = p + 1 >= b.punkte || std::fabs(b.tiefe[p + 1] - z) > 0.25 * tol;
+  return letzter ? w->Wanddicke : w->VerblenderDicke;
+}
+
+KellerwandKnoten Kellerwand_Knoten(const KellerwandErgebnisse& r, int p) {
+  if (p < 0 || p >= r.n_punkte || r.mw_punkte == nullptr) return {p, p};
+  KellerwandKnoten k{p, p};
+  while (k.oben > 0 && r.mw_punkte[k.oben - 1].knoten_folgt) --k.oben;
+  while (k.unten + 1 < r.n_punkte && r.mw_punkte[k.unten].knoten_folgt) ++k.unten;
+  return k;
 }
 
 void Kellerwand_Mw_Saetze(const double k[6][3], MwSchnittgroessen s[4]) {
@@ -105,6 +125,12 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
     r.punkt_tiefe[p] = b->tiefe[p];
     r.punkt_z[p] = R3(b->tiefe[p]);
   }
+  // The two sides of a node of the beam: points at one depth (within a quarter of the beam's same
+  // point, as the beam's keys take the two sides of a section boundary), where the forces may
+  // jump (a ring beam's reaction, a facing's step). (The tolerance is the wall's beam problem's,
+  // the last one the run defined.)
+  for (int p = 0; p + 1 < n; ++p)
+    r.mw_punkte[p].knoten_folgt = std::fabs(b->tiefe[p + 1] - b->tiefe[p]) <= 0.25 * ClcDulaTolerance ? 1 : 0;
   r.element_laenge = b->element_verlaengert ? b->element_laenge : 0.0;
   r.element_anzahl = b->element_verlaengert ? b->element_anzahl : 0;
   r.situation_maske = b->situation;
@@ -123,24 +149,17 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
   };
   if (const int p = erster_tiefer(pk.z_knick); p >= 0) r.knickpunkt = {p, r.punkt_z[p]};
   // The given depth at a node of the beam (within the beam's same point of the node, or exactly
-  // at it): the node's points on either side of it (at one depth, as the beam's keys take the two
-  // sides of a section boundary), where the forces may jump; else its own point. (The tolerance
-  // is the wall's beam problem's, the last one the run defined.)
+  // at it): the node's first point (its sides are the node's points, Kellerwand_Knoten); else its
+  // own point.
   if (const int p = erster_tiefer(pk.z_bei); p >= 0) {
-    r.bei_z = r.bei_z_unten = {p, r.punkt_z[p]};
+    r.bei_z = {p, r.punkt_z[p]};
     const auto abstand = [&](int q) { return std::fabs(b->tiefe[q] - pk.z_bei); };
     int knoten = 0;
     for (int q = 1; q < n; ++q)
       if (abstand(q) < abstand(knoten)) knoten = q;
     if (abstand(knoten) <= 2.0 * ClcDulaTolerance) {
-      const auto seite = [&](int q) {
-        return std::fabs(b->tiefe[q] - b->tiefe[knoten]) <= 0.25 * ClcDulaTolerance;
-      };
-      int oben = knoten, unten = knoten;
-      while (oben > 0 && seite(oben - 1)) --oben;
-      while (unten + 1 < n && seite(unten + 1)) ++unten;
+      const int oben = Kellerwand_Knoten(r, knoten).oben;
       r.bei_z = {oben, r.punkt_z[oben]};
-      r.bei_z_unten = {unten, r.punkt_z[unten]};
     }
   }
 

@@ -77,8 +77,17 @@ void Kellerwand_Mw_Saetze_Aus_Balken(const KellerwandLauf& lauf, int j, MwSchnit
 // head.
 struct KellerwandErgebnisse;
 int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r);
-// Wall thickness at depth z (cm): the upper wall's above the full-thickness part.
-double Kellerwand_Dicke_Bei(const Kellerwand* wall, const KellerwandPunkte& punkte, double z);
+// Wall thickness (cm) at point p of the run's beam block: the upper wall's d_v above a facing's
+// step and at the step's upper side (the upper wall's last point), the full d at and below its
+// lower side (the full-thickness wall's first point).
+double Kellerwand_Dicke_Bei(const Kellerwand* wall, const KellerwandLauf& lauf, int p);
+// The points of the node of the beam that result point p lies at, its first and its last: the
+// sides of a section boundary at one depth, where the forces may jump (a ring beam, a facing's
+// step); p alone where the point has a depth of its own.
+struct KellerwandKnoten {
+  int oben, unten;
+};
+KellerwandKnoten Kellerwand_Knoten(const KellerwandErgebnisse& r, int p);
 
 // Utilisation as stored: a negative one (no usable value) becomes −1.0; one of 10 or more stays
 // as it is (the report prints it as "U > 10"; 10 itself also stands for a resistance of 0).

@@ -123,7 +123,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
     }
     MwSchnittgroessen s[4];
     Kellerwand_Mw_Saetze(r.stb_punkte[p].riss.kraefte, s);
-    in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+    in.dicke = Kellerwand_Dicke_Bei(w, lauf, p);
     MauerwerkErgebnis e{};
     if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, 4, s, &e) != 0) {
       if (f != nullptr) std::fputs(" !!! Grenzlastnachweis: Fehler bei der Berechnung !!!\n", f);

@@ -208,15 +208,23 @@ int Capture_Lager_Bemessungswerte(NachweisDaten* nwdata, NwNachweis* check, Nach
     const int count = v.components > 0 ? v.components : WALL_RESULT_VALUES;
     const int last = v.rows - 1;
     WandBalken& b = Kellerwand_Lauf().Wand_Balken;
+    // A ring beam's value 3 from its own support point, found by its depth as the characteristic
+    // sums find it (a cantilever's support points are the ring beam and the foot, a two-sided
+    // wall's the head, the ring beam and the foot); none where no support lies there.
+    const int ring = b.ring_feder > 0.0 ? Wall_Ring_Support(b) : -1;
     // Maximum side first, then the minimum side; head (the first support point; a cantilever's
-    // only point, its foot), foot (the last point), the second point's value 3.
+    // only point, its foot), foot (the last point); without a ring beam the second point's value
+    // 3 in the ring beam's slot.
     for (int g = 0; g < 2; ++g) {
       const int side = g == 0 ? 1 : 0;
       for (int k = 0; k < 3; ++k) {
         b.bemessung[g][k] = Block_Value(v, 0, 3 + k, side, count);
         b.bemessung[g][3 + k] = Block_Value(v, last, 3 + k, side, count);
       }
-      if (v.rows > 1) b.bemessung[g][6] = Block_Value(v, 1, 3, side, count);
+      if (b.ring_feder > 0.0)
+        b.bemessung[g][6] = ring >= 0 && ring < v.rows ? Block_Value(v, ring, 3, side, count) : 0.0;
+      else if (v.rows > 1)
+        b.bemessung[g][6] = Block_Value(v, 1, 3, side, count);
     }
   }
   return Forward_Exit_Nachweis(nwdata, check, result, user, index);

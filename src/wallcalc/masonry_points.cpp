@@ -56,7 +56,6 @@ void Kraefte(KellerwandErgebnisse& r) {
 
 // Planned eccentricities (characteristic): e_k ≤ d/3.
 void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgebend) {
-  const KellerwandPunkte& pk = lauf.punkte;
   KellerwandErgebnisse& r = w->Ergebnisse;
   const int* code = lauf.Check_Codes.code;
   MauerwerkEingabe& in = lauf.MwEingabe;
@@ -68,7 +67,7 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
     Kellerwand_Mw_Saetze(r.stb_punkte[p].spannung.kraefte, s);
     const int n_saetze =
         Mw_Begleit_Saetze(r.stb_punkte[p].spannung.kraefte, r.stb_punkte[p].spannung.begleit, nullptr, 4, s);
-    in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+    in.dicke = Kellerwand_Dicke_Bei(w, lauf, p);
     MauerwerkErgebnis e{};
     if (Calc_Mauerwerk_Nachweise(code[1], 0, &in, n_saetze, s, &e) != 0)
       sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
@@ -94,9 +93,9 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
 }
 
 // The buckling check of special point b (point p, situation s) with the point's force sets into
-// its record; `zweite_seite`: p is the second side of the special point's depth (the given depth
-// at a node of the beam), whose check replaces the first side's where it governs. 1 done, 0 an
-// error of the check (the run ends).
+// its record; `zweite_seite`: p is a further side of the node the special point lies at, whose
+// check replaces the sides' before it where it governs. 1 done, 0 an error of the check (the run
+// ends).
 int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend, int b, int p, int s,
             const MwSchnittgroessen* saetze, int n_saetze, bool zweite_seite) {
   KellerwandErgebnisse& r = w->Ergebnisse;
@@ -117,16 +116,13 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
   MwDruckErgebnis x{};
   Kellerwand_Mw_Knicken_Nehmen(x, k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p], massgebend);
   MwDruckErgebnis& ziel = r.mw_knicken[b].situation[s];
-  if (!zweite_seite ||
-      MwMassgebend::Gilt_Vor(Kellerwand_Mw_Angebot(x.U, x.flags), Kellerwand_Mw_Angebot(ziel.U, ziel.flags)))
-    ziel = x;
+  if (!zweite_seite || Kellerwand_Mw_Seite_Gilt_Vor(Kellerwand_Mw_Seite(x), Kellerwand_Mw_Seite(ziel))) ziel = x;
   return 1;
 }
 
 // Stability: compression, bending tension and shear at every point, buckling at the special
 // points; 1 done, 0 an error at a special point (the run ends).
 int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
-  const KellerwandPunkte& pk = lauf.punkte;
   KellerwandErgebnisse& r = w->Ergebnisse;
   MwBemop* o = w->Parameter.Mw;
   const int* code = lauf.Check_Codes.code;
@@ -136,7 +132,9 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
   int sit[3];
   const int ns = Kellerwand_Situationen(r.situation_maske, sit);
   const int knick_vorher = o->nw_knicken;
-  const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+  // The special points of the buckling check, each with the sides of the node it lies at.
+  const KellerwandKnoten spezial[3] = {Kellerwand_Knoten(r, r.knickpunkt.index), Kellerwand_Knoten(r, r.max_moment.index),
+                                       Kellerwand_Knoten(r, r.bei_z.index)};
   double worst = 0.0;
   for (int p = 0; p < n; ++p) {
     MwPunktErgebnis& rec = r.mw_punkte[p];
@@ -149,7 +147,7 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
       saetze[1].h = r.punkt_werte[9][p];
       const double zusatz[2] = {r.punkt_werte[8][p], r.punkt_werte[9][p]};
       const int n_saetze = Mw_Begleit_Saetze(g.kraefte, g.begleit, zusatz, 6, saetze);
-      in.dicke = Kellerwand_Dicke_Bei(w, pk, r.punkt_z[p]);
+      in.dicke = Kellerwand_Dicke_Bei(w, lauf, p);
       const double hA = in.anschuetthoehe;
       o->nw_knicken = 0;
       in.anschuetthoehe = 0.0;
@@ -179,14 +177,12 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
           massgebend(-1.0, r.punkt_z[Kellerwand_Schlankheit_Punkt(r)], "Schlankheit");
         }
       }
-      // Buckling at the special points; at the given depth on both sides of a node there (the
-      // one below after the one above), the side that governs.
-      for (int b = 0; b < 3 && knick_vorher; ++b) {
-        const bool zweite_seite = b == 2 && p == r.bei_z_unten.index && p != r.bei_z.index;
-        if ((spezial[b] == p || zweite_seite) &&
-            !Knicken(w, lauf, f, massgebend, b, p, s, saetze, n_saetze, zweite_seite))
+      // Buckling at the special points; at a node on each of its sides (from the one above), the
+      // side that governs.
+      for (int b = 0; b < 3 && knick_vorher; ++b)
+        if (spezial[b].oben >= 0 && spezial[b].oben <= p && p <= spezial[b].unten &&
+            !Knicken(w, lauf, f, massgebend, b, p, s, saetze, n_saetze, p != spezial[b].oben))
           return 0;
-      }
     }
   }
   return 1;

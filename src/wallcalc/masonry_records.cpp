@@ -1,6 +1,8 @@
 // A masonry check's result into the wall's records (see masonry_records.h).
 #include "wallcalc/masonry_records.h"
 
+#include <cmath>
+
 #include "masonry/masonry_checks.h"
 #include "text/cp850.h"
 #include "wallcalc/check_points.h"
@@ -42,6 +44,46 @@ MwSchubErgebnis Schub(const MauerwerkErgebnis& e) {
 }
 
 }  // namespace
+
+bool Kellerwand_Mw_Ohne_Verhaeltnis(double U, int flags, MwVerweigerung art) {
+  if (art == MwVerweigerung::Exzentrizitaet) return (flags & MW_PUNKT_EK_UEBER_D3) || Kellerwand_Ausnutzung_Ungueltig(U);
+  if (Mw_Punkt_Verweigert(flags, art == MwVerweigerung::Biegezug)) return true;
+  return (flags & MW_PUNKT_GEFUEHRT) && Kellerwand_Ausnutzung_Ungueltig(U);
+}
+
+namespace {
+
+// What a record offers the choice of a side: a failure without a ratio −1, a check not carried
+// out 0, else its utilisation.
+double Seiten_Angebot(double U, int flags, MwVerweigerung art) {
+  if (Kellerwand_Mw_Ohne_Verhaeltnis(U, flags, art)) return -1.0;
+  if (art != MwVerweigerung::Exzentrizitaet && !(flags & MW_PUNKT_GEFUEHRT)) return 0.0;
+  return U;
+}
+
+}  // namespace
+
+MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x) {
+  return {Seiten_Angebot(x.U, x.flags, MwVerweigerung::Sonst), {std::fabs(x.e_d), std::fabs(x.N_Ed)}};
+}
+
+MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x) {
+  return {Seiten_Angebot(x.U_z, x.flags, MwVerweigerung::Biegezug), {std::fabs(x.M_zEd), std::fabs(x.e_d)}};
+}
+
+MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x) {
+  return {Seiten_Angebot(x.U_s, x.flags, MwVerweigerung::Sonst), {std::fabs(x.V_Ed), 0.0}};
+}
+
+MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p) {
+  return {Seiten_Angebot(p.U_k, p.flags, MwVerweigerung::Exzentrizitaet), {std::fabs(p.e_k), 0.0}};
+}
+
+bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U) {
+  if (MwMassgebend::Gilt_Vor(u.angebot, U.angebot)) return true;
+  if (MwMassgebend::Gilt_Vor(U.angebot, u.angebot)) return false;
+  return u.mass[0] != U.mass[0] ? u.mass[0] > U.mass[0] : u.mass[1] > U.mass[1];
+}
 
 double Kellerwand_Mw_Angebot(double U, int flags) {
   return Mw_Punkt_Verweigert(flags) && !Ausserhalb(U) ? -1.0 : U;

@@ -25,3 +25,34 @@ void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int s, const Mau
 // and a failure into the summary, as above.
 void Kellerwand_Mw_Knicken_Nehmen(MwDruckErgebnis& x, const MauerwerkErgebnis& k, bool schlank, double z,
                                   MwMassgebend& massgebend);
+
+// How a check's record refuses its check: the planned eccentricity by e_k > d/3, the bending
+// tension by e_d > d/3, the others (compression, buckling, shear) by every refusal of
+// Mw_Punkt_Verweigert.
+enum class MwVerweigerung { Exzentrizitaet, Biegezug, Sonst };
+// Whether a check's record (utilisation U, flags) fails without a ratio to print: refused ("Nachweis
+// kann nicht erbracht werden") or with a utilisation below 0 or of 10 and more.
+bool Kellerwand_Mw_Ohne_Verhaeltnis(double U, int flags, MwVerweigerung art);
+
+// One side of a node of the beam (the points at one depth where the forces may jump: a ring
+// beam's reaction, a facing's step) as the choice of the side a check at the node shows sees it:
+// what its record offers (a failure without a ratio −1, a check not carried out 0, else its
+// utilisation) and the measure of its forces, the larger the worse (first rank, then second).
+struct MwSeite {
+  double angebot;
+  double mass[2];
+};
+// Compression and buckling: e_d (the buckling check's e_m), then |N_Ed|.
+MwSeite Kellerwand_Mw_Seite(const MwDruckErgebnis& x);
+// Bending tension: |M_z,Ed|, then e_d.
+MwSeite Kellerwand_Mw_Seite(const MwBiegezugErgebnis& x);
+// Plate shear: |V_Ed|.
+MwSeite Kellerwand_Mw_Seite(const MwSchubErgebnis& x);
+// The planned eccentricity of a point: e_k.
+MwSeite Kellerwand_Mw_Seite_Exzentrizitaet(const MwPunktErgebnis& p);
+// Whether side u governs over side U, the one decision for every check at a node: the side whose
+// offer governs (MwMassgebend::Gilt_Vor: a failure without a ratio over every other, else the
+// larger utilisation); where neither offer governs over the other (both failed without a ratio,
+// or alike), the worse forces, so that walls alike show the same side. Of two sides alike in both,
+// neither governs (the first stays).
+bool Kellerwand_Mw_Seite_Gilt_Vor(const MwSeite& u, const MwSeite& U);

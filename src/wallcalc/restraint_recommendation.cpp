@@ -144,7 +144,7 @@ int Calc_Kellerwand_Einspannung(Kellerwand* w, KellerwandLauf& lauf) {
     for (int j = 0; j < m; ++j) {
       MwSchnittgroessen saetze[4];
       Kellerwand_Mw_Saetze_Aus_Balken(lauf, j, saetze);
-      lauf.MwEingabe.dicke = Kellerwand_Dicke_Bei(w, lauf.punkte, balken.tiefe[j]);
+      lauf.MwEingabe.dicke = Kellerwand_Dicke_Bei(w, lauf, j);
       MauerwerkErgebnis res{};
       if (Calc_Mauerwerk_Nachweise(lauf.Check_Codes.code[1], 0, &lauf.MwEingabe, 4, saetze, &res) != 0)
         r.mw.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;

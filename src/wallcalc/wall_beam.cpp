@@ -319,6 +319,26 @@ int Wall_Element_Count_Fit(int elemente, int punkte_gezaehlt, int punkte) {
   return n >= 10 ? n : 0;
 }
 
+int Wall_Ring_Support(const WandBalken& b) {
+  const double* xs = nullptr;
+  int P = 0;
+  ClcDula_GetSchnittResults(&xs, nullptr, &P, nullptr, nullptr);
+  const double* lx = nullptr;
+  int LP = 0;
+  ClcDula_GetLagerResults(&lx, nullptr, &LP, nullptr, nullptr);
+  if (xs == nullptr || P <= 0 || lx == nullptr) return -1;
+  // The ring beam's result point: the first at the ring level (the foot when there is none),
+  // within 1 mm where none lies at it (a depth within the merge distance keeps a point of its
+  // own beside the ring's node); never the head.
+  int ring = -1;
+  for (const double within : {1e-6, 0.001}) {
+    for (int p = 0; p < P && ring < 0; ++p)
+      if (std::fabs(xs[p] - (xs[P - 1] - b.ring_kote)) <= within) ring = p;
+    if (ring >= 0) break;
+  }
+  return ring > 0 ? Point_At(lx, LP, xs[ring], 1e-6) : -1;
+}
+
 int Run_Wall_Beam(WandBalken& b) {
   const double wunsch = b.element_laenge;
   b.element_anzahl = 0;
@@ -351,24 +371,13 @@ int Run_Wall_Beam(WandBalken& b) {
   for (int p = 0; p < P; ++p) b.tiefe[p] = xs[p];
   b.punkte = P;
 
-  // The ring beam's result point: the first at the ring level (the foot when there is none),
-  // within 1 mm where none lies at it (a depth within the merge distance keeps a point of its
-  // own beside the ring's node); never the head.
-  int ring = -1;
-  for (const double within : {1e-6, 0.001}) {
-    for (int p = 0; p < P && ring < 0; ++p)
-      if (std::fabs(xs[p] - (xs[P - 1] - b.ring_kote)) <= within) ring = p;
-    if (ring >= 0) break;
-  }
-  if (ring == 0) ring = -1;
-
   const double* lx = nullptr;
   const double* lv = nullptr;
   int LP = 0, LR = 0, LW = 0;
   ClcDula_GetLagerResults(&lx, &lv, &LP, &LR, &LW);
   const int head = lx != nullptr ? Point_At(lx, LP, 0.0, 1e-6) : -1;
   const int foot = lx != nullptr ? Point_At(lx, LP, xs[P - 1], 1e-6) : -1;
-  const int ring_support = lx != nullptr && ring >= 0 ? Point_At(lx, LP, xs[ring], 1e-6) : -1;
+  const int ring_support = Wall_Ring_Support(b);
 
   const int n_cases = Count_All_Lastfaelle(LcModel_Current);
   for (int c = 0; c < n_cases; ++c) {

@@ -94,6 +94,12 @@ int Run_Wall_Beam(WandBalken& b);
 bool Wall_Beam_Holds_Ring(const WandBalken& b);
 // Whether the block has an upper-wall beam (a length and a thickness of the upper wall).
 bool Wall_Beam_Has_Upper(const WandBalken& b);
+// The ring beam's point among the support points of the last analysis (the index of its row in
+// the support results), found by its depth: the support at the first result point at the ring
+// level h − `ring_kote` (within 1 mm where none lies at it; never the head). Without a ring beam
+// (`ring_kote` 0) the foot's; −1 where no support lies there (a ring beam closer to a support than
+// one element has no spring) or no analysis has run.
+int Wall_Ring_Support(const WandBalken& b);
 
 // The element length of a wall of height h from the wanted length c (m): see Build_Wall_Beam.
 double Wall_Element_Length(double c, double h);

@@ -384,7 +384,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
   KellerwandErgebnisse& r = w.Ergebnisse;
   Free_Kellerwand_Results(&r);
   for (KellerwandPunkt* p : {&r.knickpunkt, &r.max_querkraft, &r.max_moment, &r.max_bewehrung,
-                             &r.max_druckausnutzung, &r.bei_z, &r.bei_z_unten})
+                             &r.max_druckausnutzung, &r.bei_z})
     *p = KellerwandPunkt{-1, h + 1.0};
   for (double& z : r.einfuegekoten) z = -1.0;
 

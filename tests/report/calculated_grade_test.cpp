@@ -42,17 +42,6 @@ class CalculatedGrade : public CalculatedReportTest {
   }
 };
 
-// The number after `key` on the first line that holds it; NaN when none does.
-double Number_After(const std::vector<std::string>& lines, const std::string& key) {
-  for (const std::string& l : lines) {
-    const std::size_t k = l.find(key);
-    if (k == std::string::npos) continue;
-    const std::vector<double> n = Numbers(l.substr(k + key.size()));
-    if (!n.empty()) return n[0];
-  }
-  return NAN;
-}
-
 // W1 (DIN 1045-1, 30 cm, d1 = 5 cm, ds 16 mm, wk 0.3 mm, centric restraint, kzt = 0.65) with the
 // grades B25, B45 and B15 of DIN 1045 (7.88), designed by the conversion of the old grades to
 // DIN 1045-1: f_ck 20, 33 and 12 MN/m² (the C20/25, C30/37 ... of the conversion), α 0.85,
@@ -89,8 +78,8 @@ TEST_F(CalculatedGrade, OldGradesDesignByTheConversionUnderBothStandards) {
     EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
     EXPECT_TRUE(Contains(lines, f.kopf)) << Dump(lines);
     EXPECT_TRUE(Contains(lines, f.tabelle)) << Dump(lines);
-    EXPECT_NEAR(Number_After(lines, "Mindestbewehrung min A\xCE\\si\xCEr = "), f.zwang, 0.005) << Dump(lines);
-    EXPECT_NEAR(Number_After(lines, "maximale Bewehrung  A\xCE\\si\xCEr\xCEH = "), f.zwang, 0.005) << Dump(lines);
+    EXPECT_NEAR(Number_Behind(lines, "Mindestbewehrung min A\xCE\\si\xCEr = "), f.zwang, 0.005) << Dump(lines);
+    EXPECT_NEAR(Number_Behind(lines, "maximale Bewehrung  A\xCE\\si\xCEr\xCEH = "), f.zwang, 0.005) << Dump(lines);
     TearDown();
     SetUp();
   }
@@ -182,7 +171,7 @@ TEST_F(CalculatedGrade, EveryLinkSteelOfTheListDesignsWithItsStrength) {
     EXPECT_FALSE(Contains(lines, "Datenfehler")) << Dump(lines);
     EXPECT_TRUE(Contains(lines, std::string("Schubbewehrung ") + f.name)) << Dump(lines);
     const std::vector<std::string> fuss = Lines_Between(lines, "Nachweise am Wandfu\xE1", "Rissnachweis");
-    EXPECT_NEAR(Number_After(fuss, "Schubbewehrung a\xCE\\sb\xCEr = "), f.a_sb, 0.005) << Dump(fuss);
+    EXPECT_NEAR(Number_Behind(fuss, "Schubbewehrung a\xCE\\sb\xCEr = "), f.a_sb, 0.005) << Dump(fuss);
     TearDown();
     SetUp();
   }

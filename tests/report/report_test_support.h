@@ -408,6 +408,18 @@ inline std::vector<double> Numbers(const std::string& line) {
   return v;
 }
 
+// The first number after `key` on the first line that holds it (words that are no number passed
+// over); NaN when none does.
+inline double Number_Behind(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines) {
+    const std::size_t k = l.find(key);
+    if (k == std::string::npos) continue;
+    const std::vector<double> n = Numbers(l.substr(k + key.size()));
+    if (!n.empty()) return n[0];
+  }
+  return NAN;
+}
+
 // The numbers of the first line after `heading` whose first word is `key`.
 inline std::vector<double> Row_After(const std::vector<std::string>& lines, const std::string& heading,
                                      const std::string& key) {

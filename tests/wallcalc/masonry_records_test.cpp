@@ -73,4 +73,80 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
   }
 }
 
+// The side of a node of the beam (its points at one depth, where the forces may jump: a ring
+// beam's reaction, a facing's step) that a check at the node shows: the one decision for every
+// check at a node, the report's check points and the buckling check alike. The larger
+// utilisation; a failure without a ratio over every ratio; where neither side has a ratio (both
+// refused) or both are alike, the worse forces: for shear the larger |V_Ed|, for compression and
+// buckling the larger e_d, then the larger |N_Ed|, for the planned eccentricity the larger e_k; of
+// two sides alike in all, the first (the one above) stays.
+TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
+  constexpr int G = MW_PUNKT_GEFUEHRT;
+  constexpr int PHI = G | MW_PUNKT_PHI_NULL | MW_PUNKT_FEHLER;  // Φ ≤ 0 (compression), A_c ≤ 0 (shear)
+  const auto druck = [](int flags, double U, double e_d, double N_Ed) {
+    return Kellerwand_Mw_Seite(MwDruckErgebnis{flags, U, e_d, N_Ed, 0.0, 0.0, 0.0});
+  };
+  const auto schub = [](int flags, double U, double V_Ed) {
+    return Kellerwand_Mw_Seite(MwSchubErgebnis{flags, U, 0.1, -75.0, -11.9, V_Ed, 0.0, 0.0, 0.0});
+  };
+  const auto biegezug = [](int flags, double U_z, double M_zEd) {
+    return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, 0.05, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
+  };
+  const auto exzentrizitaet = [](int flags, double U_k, double e_k) {
+    MwPunktErgebnis p{};
+    p.flags = flags;
+    p.U_k = U_k;
+    p.e_k = e_k;
+    return Kellerwand_Mw_Seite_Exzentrizitaet(p);
+  };
+  struct Case {
+    const char* what;
+    MwSeite oben, unten;
+    bool unten_gilt;
+  };
+  const Case cases[] = {
+      {"compression: the larger utilisation below", druck(G, 0.177, 0.05, -71.0), druck(G, 0.221, 0.04, -71.0), true},
+      {"compression: the larger utilisation above", druck(G, 0.241, 0.040, -64.4), druck(G, 0.117, 0.021, -85.4),
+       false},
+      {"compression: a refusal below over a ratio of 0.9", druck(G, 0.9, 0.05, -71.0), druck(PHI, -1.0, 0.05, -71.0),
+       true},
+      {"compression: a ratio below under a refusal above", druck(PHI, -1.0, 0.05, -71.0), druck(G, 0.9, 0.05, -71.0),
+       false},
+      {"compression: a utilisation of 10 and more below", druck(G, 0.9, 0.05, -71.0), druck(G, 12.0, 0.05, -71.0), true},
+      {"compression: both refused, the larger e_d below", druck(PHI, -1.0, 0.219, -55.18), druck(PHI, -1.0, 0.268, -76.29),
+       true},
+      {"compression: both refused, the larger e_d above", druck(PHI, -1.0, 0.268, -76.29), druck(PHI, -1.0, 0.219, -55.18),
+       false},
+      {"compression: both refused at one e_d, the larger |N_Ed| below", druck(PHI, -1.0, 0.157, -60.0),
+       druck(PHI, -1.0, 0.157, -75.97), true},
+      {"compression: both refused alike, the one above stays", druck(PHI, -1.0, 0.157, -75.97),
+       druck(PHI, -1.0, 0.157, -75.97), false},
+      {"compression: alike in utilisation, the larger e_d below", druck(G, 0.152, 0.039, -95.46),
+       druck(G, 0.152, 0.041, -95.46), true},
+      {"compression: carried out below, not above", druck(0, 0.0, 0.0, 0.0), druck(G, 0.1, 0.01, -20.0), true},
+      {"shear: the larger utilisation below", schub(G, 0.177, -8.42), schub(G, 0.221, 10.47), true},
+      {"shear: both A_c <= 0, the larger |V_Ed| below", schub(PHI, -1.0, -18.66), schub(PHI, -1.0, 38.31), true},
+      {"shear: both A_c <= 0, the larger |V_Ed| above", schub(PHI, -1.0, -38.31), schub(PHI, -1.0, 18.66), false},
+      {"shear: V_Ed = 0 above (not carried out)", schub(0, 0.0, 0.0), schub(G, 0.05, 2.0), true},
+      {"bending tension: the larger utilisation below", biegezug(G, 0.3, 1.0), biegezug(G, 0.4, 1.2), true},
+      {"bending tension: alike, the larger |M_z,Ed| below", biegezug(G, 0.3, 1.0), biegezug(G, 0.3, 1.1), true},
+      {"eccentricity: the larger U_k above (the thin wall)", exzentrizitaet(0, 0.9, 0.0525), exzentrizitaet(0, 0.525, 0.0525),
+       false},
+      {"eccentricity: e_k > d/3 above over a ratio below", exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.218, 0.0710),
+       exzentrizitaet(0, 0.710, 0.0710), false},
+      {"eccentricity: e_k > d/3 below over a ratio above", exzentrizitaet(0, 0.710, 0.0710),
+       exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.218, 0.0710), true},
+      {"eccentricity: both e_k > d/3, the larger e_k below", exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.172, 0.117),
+       exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.20, 0.120), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Kellerwand_Mw_Seite_Gilt_Vor(c.unten, c.oben), c.unten_gilt);
+    // (one decision: never both ways)
+    if (c.unten_gilt) {
+      EXPECT_FALSE(Kellerwand_Mw_Seite_Gilt_Vor(c.oben, c.unten));
+    }
+  }
+}
+
 }  // namespace
