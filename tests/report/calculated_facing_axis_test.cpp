@@ -267,15 +267,16 @@ TEST_F(CalculatedFacingAxis, SupportReactionsStayInEquilibrium) {
 
 // The restraint recommendation ("Optimierung der Teileinspannung", a run started on the screen)
 // reruns the beam with the hinges made rigid, then with the supports as entered; both reruns take
-// the same couples at the step. W3 6 m high, hinged at head and foot, upper wall 2.5 m: the first
-// run exceeds d/3 nearly everywhere, most in the middle third (e_k = 1.05 m at 3.17 m below the
-// head); the trial run gives what the same wall entered with both ends rigid gives: its foot's
-// e_k = 81.02/100.62 = 0.805 m, (d/3)/e_k = 0.10/0.805 = 0.124, "Einspanngrad ca. 12% unten" (the
-// recommendation's ratio takes the wall's d/3 at every point); and the report afterwards is the
-// wall as entered, as a run without the recommendation prints it.
+// the same couples at the step. W3 3.50 m high, hinged at head and foot, upper wall 2.50 m: the
+// first run exceeds d/3 most in the middle third (e_k = 16.74/67.71 = 0.247 m at point 28 of 48,
+// 2.08 m below the head); the trial run gives what the same wall entered with both ends rigid
+// gives: its foot's e_k = 19.79/77.39 = 0.256 m, (d/3)/e_k = 0.10/0.256 = 0.391, "Einspanngrad ca.
+// 39% unten" (the recommendation's ratio takes the wall's d/3 at every point; without the couples
+// the trial would say 45 %); the report afterwards is the wall as entered, as a run without the
+// recommendation prints it.
 TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) {
   // The same wall rigid at both ends: the trial run by another road.
-  Kellerwand* starr = W3_Facing(6.0, 2.5, Lagerung::Gelenkig);
+  Kellerwand* starr = W3_Facing(3.5, 2.5, Lagerung::Gelenkig);
   ASSERT_NE(starr, nullptr);
   starr->FederKopf = starr->FederFuss = -1.0;
   Report(starr);
@@ -291,7 +292,7 @@ TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) 
   ASSERT_LT(bw, 1.0) << "the rigid wall exceeds d/3 somewhere";
 
   // The wall as entered, without the recommendation (a print run).
-  Kellerwand* gelenkig = W3_Facing(6.0, 2.5, Lagerung::Gelenkig);
+  Kellerwand* gelenkig = W3_Facing(3.5, 2.5, Lagerung::Gelenkig);
   ASSERT_NE(gelenkig, nullptr);
   gelenkig->TeileinspannungOptimieren = 1;
   const std::vector<std::string> ohne = Report(gelenkig);
@@ -308,7 +309,7 @@ TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) 
     }
 
   // Started on the screen: the box, then the wall as entered.
-  Kellerwand* w = W3_Facing(6.0, 2.5, Lagerung::Gelenkig);
+  Kellerwand* w = W3_Facing(3.5, 2.5, Lagerung::Gelenkig);
   ASSERT_NE(w, nullptr);
   w->TeileinspannungOptimieren = 1;
   EXPECT_EQ(Create_Wall_Report(w, 0, true), 0);

@@ -425,9 +425,9 @@ using wall_test::Stufenwand;
 //   earth pressure e_h = Q x/L, wall friction e_v = x kN/m² (x in m): N_o = 1.2²/2 = 0.72 kN/m,
 //   C = 0.045 kNm/m with the triangle's moments;
 //   the ceiling V = 60 kN/m, centric on the upper wall: C = 3.75 kNm/m alone.
-// Hinged head and foot, head rigidly restrained and foot hinged, cantilever; the normal force
-// above the step is −N_o (tension positive), the moment jumps there by C, and the head's support
-// sum is the cases' A_y.
+// Hinged head and foot, head rigidly restrained and foot hinged, cantilever; the normal force at
+// the step is −N_o on both sides (tension positive; the couple brings no force), the moment jumps
+// there by C, and the head's support sum is the cases' A_y.
 class WallBeamFacing : public WallRun {};
 
 TEST_F(WallBeamFacing, EachLoadCaseCarriesItsCoupleAtTheStep) {
@@ -473,8 +473,8 @@ TEST_F(WallBeamFacing, EachLoadCaseCarriesItsCoupleAtTheStep) {
         const double* werte = v + (static_cast<size_t>(c) * P + p) * W;
         EXPECT_NEAR(Wall_Schnitt_Value(werte, 5), s.M(xs[p], oben), 1e-6 + 1e-6 * std::fabs(s.M(xs[p], oben)))
             << "x = " << xs[p];
-        if (an_der_stufe && oben) {
-          EXPECT_NEAR(Wall_Schnitt_Value(werte, 3), -cases[c].N_o, 1e-6);
+        if (an_der_stufe) {
+          EXPECT_NEAR(Wall_Schnitt_Value(werte, 3), -cases[c].N_o, 1e-6) << (oben ? "above" : "below");
         }
       }
       EXPECT_EQ(stufe, 2) << "the step has two points";
