@@ -74,8 +74,13 @@ class CalculatedFacingAxis : public CalculatedReportTest {
   // total's bands, below the ground).
   static Stufenwand Hand_Of(const Kellerwand* w, Lagerung lager) {
     const KellerwandErgebnisse& r = w->Ergebnisse;
-    Stufenwand s{lager, w->Wandhoehe, w->Wandhoehe - w->VerblenderHoehe, w->Wanddicke / 100.0,
-                 w->VerblenderDicke / 100.0, 0.0, {}};
+    Stufenwand s{lager,
+                 w->Wandhoehe,
+                 w->Wandhoehe - w->VerblenderHoehe,
+                 w->Wanddicke / 100.0,
+                 w->VerblenderDicke / 100.0,
+                 0.0,
+                 {}};
     for (int i = 0; i < r.n_staendig; ++i) {
       const ErddruckBand& b = r.staendig[i];
       s.baender.push_back({w->Freihoehe + b.z_oben, w->Freihoehe + b.z_unten, b.e_h[0], b.e_h[1]});
@@ -99,8 +104,21 @@ class CalculatedFacingAxis : public CalculatedReportTest {
     }
     return walls;
   }
+  // Each wall of the sweep computed and reported: `check`(wall, record, report lines, hand
+  // calculation).
+  template <class Check>
+  void For_Each_Wall(Check check) {
+    for (const Wall& c : Walls()) {
+      SCOPED_TRACE(Trace(c));
+      Kellerwand* w = W3_Facing(c.h, c.L_o, c.lager);
+      ASSERT_NE(w, nullptr);
+      const std::vector<std::string> lines = Report(w);
+      check(c, *w, lines, Hand_Of(w, c.lager));
+    }
+  }
   static std::string Trace(const Wall& c) {
-    return std::string(wall_test::Lagerung_Name(c.lager)) + ", h = " + std::to_string(c.h) + " m, upper wall " + std::to_string(c.L_o) + " m";
+    return std::string(wall_test::Lagerung_Name(c.lager)) + ", h = " + std::to_string(c.h) +
+           " m, upper wall " + std::to_string(c.L_o) + " m";
   }
 };
 
@@ -125,27 +143,25 @@ std::vector<std::vector<double>> Eccentricity_Rows(const std::vector<std::string
 // without a facing; the 6.25 cm the head printed before were the offset of the two axes,
 // (30 − 17.5)/2 cm, "e_k > d/3" with d_v/3 = 5.83 cm.
 TEST_F(CalculatedFacingAxis, CentricCeilingOnAHingedHeadHasNoEccentricity) {
-  for (const Wall& c : Walls()) {
-    if (c.lager == Lagerung::Kopf_Eingespannt) continue;
-    SCOPED_TRACE(Trace(c));
-    Kellerwand* w = W3_Facing(c.h, c.L_o, c.lager);
-    ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    const KellerwandErgebnisse& r = w->Ergebnisse;
-    ASSERT_GT(r.n_punkte, 0);
-    const MwPunktErgebnis& head = r.mw_punkte[0];
-    EXPECT_NEAR(head.N_Ek, -60.0, 0.0011);
-    EXPECT_NEAR(head.M_Ek, 0.0, 0.0011);
-    EXPECT_NEAR(head.e_k, 0.0, 1e-4);
-    EXPECT_NEAR(head.U_k, 0.0, 1e-3);
-    EXPECT_EQ(head.flags & MW_PUNKT_EK_UEBER_D3, 0);
-    // As printed: the table's head row "-0.50 0.000 0.00 -60.00 0.00", the head's check.
-    const std::vector<std::vector<double>> rows = Eccentricity_Rows(lines);
-    ASSERT_FALSE(rows.empty()) << Dump(lines);
-    EXPECT_EQ(rows[0], (std::vector<double>{-0.50, 0.0, 0.0, -60.0, 0.0}));
-    const std::vector<std::string> kopf = Section(lines, "Standsicherheitsnachweise am Wandkopf", "Standsicherheitsnachweise am Wandfu");
-    EXPECT_TRUE(Contains(kopf, "Lastausmitte e\xCE\\k\xCEr = 0.000 m")) << Dump(kopf);
-  }
+  For_Each_Wall(
+      [&](const Wall& c, const Kellerwand& w, const std::vector<std::string>& lines, const Stufenwand&) {
+        if (c.lager == Lagerung::Kopf_Eingespannt) return;
+        const KellerwandErgebnisse& r = w.Ergebnisse;
+        ASSERT_GT(r.n_punkte, 0);
+        const MwPunktErgebnis& head = r.mw_punkte[0];
+        EXPECT_NEAR(head.N_Ek, -60.0, 0.0011);
+        EXPECT_NEAR(head.M_Ek, 0.0, 0.0011);
+        EXPECT_NEAR(head.e_k, 0.0, 1e-4);
+        EXPECT_NEAR(head.U_k, 0.0, 1e-3);
+        EXPECT_EQ(head.flags & MW_PUNKT_EK_UEBER_D3, 0);
+        // As printed: the table's head row "-0.50 0.000 0.00 -60.00 0.00", the head's check.
+        const std::vector<std::vector<double>> rows = Eccentricity_Rows(lines);
+        ASSERT_FALSE(rows.empty()) << Dump(lines);
+        EXPECT_EQ(rows[0], (std::vector<double>{-0.50, 0.0, 0.0, -60.0, 0.0}));
+        const std::vector<std::string> kopf =
+            Section(lines, "Standsicherheitsnachweise am Wandkopf", "Standsicherheitsnachweise am Wandfu");
+        EXPECT_TRUE(Contains(kopf, "Lastausmitte e\xCE\\k\xCEr = 0.000 m")) << Dump(kopf);
+      });
 }
 
 // The moment jumps at the step by the upper wall's force times the offset, N · (d − d_v)/2, the
@@ -154,28 +170,24 @@ TEST_F(CalculatedFacingAxis, CentricCeilingOnAHingedHeadHasNoEccentricity) {
 // 64.19 · 0.0625 = 4.012 kNm/m (printed 7.38 above, 3.37 below the step); the upper wall 0.5 m
 // long (above the ground): 60 + 1.575 = 61.58 kN/m, 3.848 kNm/m.
 TEST_F(CalculatedFacingAxis, MomentJumpsAtTheStepByTheUpperWallsForceTimesTheOffset) {
-  for (const Wall& c : Walls()) {
-    SCOPED_TRACE(Trace(c));
-    Kellerwand* w = W3_Facing(c.h, c.L_o, c.lager);
-    ASSERT_NE(w, nullptr);
-    const std::vector<std::string> lines = Report(w);
-    const KellerwandErgebnisse& r = w->Ergebnisse;
-    const Stufenwand s = Hand_Of(w, c.lager);
-    const KellerwandKnoten k = Step_Of(r, s.a);
-    ASSERT_GE(k.oben, 0) << "no step at " << s.a;
-    ASSERT_EQ(k.unten, k.oben + 1);
-    const MwPunktErgebnis &oben = r.mw_punkte[k.oben], &unten = r.mw_punkte[k.unten];
-    const double N = N_Stufe(w, s.a);
-    EXPECT_NEAR(oben.N_Ek, -N, 0.002);
-    EXPECT_NEAR(unten.N_Ek, -N, 0.002);
-    EXPECT_NEAR(oben.M_Ek - unten.M_Ek, s.C, 0.002);
-    // The table prints both rows at the step's depth, the jump between them.
-    std::vector<std::vector<double>> at;
-    for (const std::vector<double>& row : Eccentricity_Rows(lines))
-      if (std::fabs(row[0] - (s.a - w->Freihoehe)) < 0.006) at.push_back(row);
-    ASSERT_EQ(at.size(), 2u) << Dump(lines);
-    EXPECT_NEAR(at[0][4] - at[1][4], s.C, 0.011);
-  }
+  For_Each_Wall(
+      [&](const Wall&, const Kellerwand& w, const std::vector<std::string>& lines, const Stufenwand& s) {
+        const KellerwandErgebnisse& r = w.Ergebnisse;
+        const KellerwandKnoten k = Step_Of(r, s.a);
+        ASSERT_GE(k.oben, 0) << "no step at " << s.a;
+        ASSERT_EQ(k.unten, k.oben + 1);
+        const MwPunktErgebnis &oben = r.mw_punkte[k.oben], &unten = r.mw_punkte[k.unten];
+        const double N = N_Stufe(&w, s.a);
+        EXPECT_NEAR(oben.N_Ek, -N, 0.002);
+        EXPECT_NEAR(unten.N_Ek, -N, 0.002);
+        EXPECT_NEAR(oben.M_Ek - unten.M_Ek, s.C, 0.002);
+        // The table prints both rows at the step's depth, the jump between them.
+        std::vector<std::vector<double>> at;
+        for (const std::vector<double>& row : Eccentricity_Rows(lines))
+          if (std::fabs(row[0] - (s.a - w.Freihoehe)) < 0.006) at.push_back(row);
+        ASSERT_EQ(at.size(), 2u) << Dump(lines);
+        EXPECT_NEAR(at[0][4] - at[1][4], s.C, 0.011);
+      });
 }
 
 // Every moment of the wall against the beam with the couple at the step, by hand (above). The
@@ -186,14 +198,9 @@ TEST_F(CalculatedFacingAxis, MomentJumpsAtTheStepByTheUpperWallsForceTimesTheOff
 // lower wall's axis it was printed 3.10 — 3.10 + 3.75 · (1 − 1.15625/2.75) + 4.012 · 1.15625/2.75
 // = 6.96, the head load's offset moment taken away, the couple put at the step.
 TEST_F(CalculatedFacingAxis, MomentsAgainstTheBeamWithTheCoupleAtTheStep) {
-  for (const Wall& c : Walls()) {
-    SCOPED_TRACE(Trace(c));
-    Kellerwand* w = W3_Facing(c.h, c.L_o, c.lager);
-    ASSERT_NE(w, nullptr);
-    Report(w);
-    const KellerwandErgebnisse& r = w->Ergebnisse;
+  For_Each_Wall([&](const Wall&, const Kellerwand& w, const std::vector<std::string>&, const Stufenwand& s) {
+    const KellerwandErgebnisse& r = w.Ergebnisse;
     ASSERT_EQ(r.n_veraenderlich, 0);  // (the characteristic moments are the permanent ones)
-    const Stufenwand s = Hand_Of(w, c.lager);
     const KellerwandKnoten k = Step_Of(r, s.a);
     ASSERT_GE(k.oben, 0);
     ASSERT_GT(r.n_punkte, 10);
@@ -202,7 +209,7 @@ TEST_F(CalculatedFacingAxis, MomentsAgainstTheBeamWithTheCoupleAtTheStep) {
       EXPECT_NEAR(r.mw_punkte[p].M_Ek, s.M(x, p <= k.oben), 0.003 + 2e-5 * std::fabs(s.M(x, p <= k.oben)))
           << "point " << p << " at x = " << x;
     }
-  }
+  });
 }
 
 // The design moments: each load case takes its own couple into every combination. W3 6 m high,
@@ -242,19 +249,15 @@ TEST_F(CalculatedFacingAxis, DesignMomentsOfTheUpperWallTakeTheCoupleOfEachLoadC
 // moments at the head and the foot; the support moments are these moments as the wall puts them on
 // its supports (M_A = M(head), M_B = −M(foot), the moment on the face towards the head).
 TEST_F(CalculatedFacingAxis, SupportReactionsStayInEquilibrium) {
-  for (const Wall& c : Walls()) {
-    SCOPED_TRACE(Trace(c));
-    Kellerwand* w = W3_Facing(c.h, c.L_o, c.lager);
-    ASSERT_NE(w, nullptr);
-    Report(w);
-    const KellerwandErgebnisse& r = w->Ergebnisse;
-    const Stufenwand s = Hand_Of(w, c.lager);
+  For_Each_Wall([&](const Wall&, const Kellerwand& w, const std::vector<std::string>&, const Stufenwand& s) {
+    const KellerwandErgebnisse& r = w.Ergebnisse;
     const double A_y = r.auflager_char[0], M_A = r.auflager_char[1], B_y = r.auflager_char[2],
                  B_z = r.auflager_char[3], M_B = r.auflager_char[4];
     double E_v = 0.0;
-    for (int i = 0; i < r.n_staendig; ++i) E_v += 0.5 * (r.staendig[i].e_v[0] + r.staendig[i].e_v[1]) *
-                                                 (r.staendig[i].z_unten - r.staendig[i].z_oben);
-    const double G = w->Wichte * (s.d_v * s.a + s.d * (s.L - s.a));
+    for (int i = 0; i < r.n_staendig; ++i)
+      E_v += 0.5 * (r.staendig[i].e_v[0] + r.staendig[i].e_v[1]) *
+             (r.staendig[i].z_unten - r.staendig[i].z_oben);
+    const double G = w.Wichte * (s.d_v * s.a + s.d * (s.L - s.a));
     EXPECT_NEAR(A_y + B_y, s.E_h(), 0.003);
     EXPECT_NEAR(B_z, -(60.0 + G + E_v), 0.003);
     EXPECT_NEAR(A_y, s.A_y(), 0.003);
@@ -262,7 +265,7 @@ TEST_F(CalculatedFacingAxis, SupportReactionsStayInEquilibrium) {
     EXPECT_NEAR(M_fuss, M_kopf + A_y * s.L - s.F(s.L) - s.C, 0.005);
     EXPECT_NEAR(M_A, M_kopf, 0.002);
     EXPECT_NEAR(M_B, -M_fuss, 0.002);
-  }
+  });
 }
 
 // The restraint recommendation ("Optimierung der Teileinspannung", a run started on the screen)

@@ -176,8 +176,11 @@ TEST_F(LoadImages, UpperWallAboveAFacingCarriesItsAxialForceToTheStep) {
     const char* name;
     double versatz;
   };
-  const Expect expect[] = {{"Wandlast 1", 6.25}, {"Wandgewicht", 0.345}, {"st.Erdlast 1", 0.09},
-                           {"st.Erdlast 2", 0.0}, {"v.Erdlast 1", 0.15}};
+  const Expect expect[] = {{"Wandlast 1", 6.25},
+                           {"Wandgewicht", 0.345},
+                           {"st.Erdlast 1", 0.09},
+                           {"st.Erdlast 2", 0.0},
+                           {"v.Erdlast 1", 0.15}};
   for (const int reduziert : {0, 1}) {
     SCOPED_TRACE(reduziert ? "with the facing" : "without");
     ASSERT_EQ(Build(reduziert), 1) << fehler;

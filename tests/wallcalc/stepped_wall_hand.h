@@ -70,12 +70,9 @@ struct Stufenwand {
   double Einfeld(double x, bool oben) const { return (F(L) + C) * x / L - F(x) - Passiert(x, oben); }
   double M(double x, bool oben) const {
     switch (lagerung) {
-      case Lagerung::Gelenkig:
-        return Einfeld(x, oben);
-      case Lagerung::Kopf_Eingespannt:
-        return Einfeld(x, oben) + X * (1.0 - x / L);
-      case Lagerung::Kragwand:
-        return -F(x) - Passiert(x, oben);
+      case Lagerung::Gelenkig: return Einfeld(x, oben);
+      case Lagerung::Kopf_Eingespannt: return Einfeld(x, oben) + X * (1.0 - x / L);
+      case Lagerung::Kragwand: return -F(x) - Passiert(x, oben);
     }
     return NAN;
   }

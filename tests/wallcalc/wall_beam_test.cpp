@@ -445,7 +445,8 @@ TEST_F(WallBeamFacing, EachLoadCaseCarriesItsCoupleAtTheStep) {
     bool erde;
   };
   // (the load cases in the model's order: line images, then point images)
-  const Case cases[] = {{"own weight", 18.0 * 0.175 * a, false}, {"earth", a * a / 2.0, true}, {"ceiling", 60.0, false}};
+  const Case cases[] = {
+      {"own weight", 18.0 * 0.175 * a, false}, {"earth", a * a / 2.0, true}, {"ceiling", 60.0, false}};
   for (const Lagerung lagerung : {Lagerung::Gelenkig, Lagerung::Kopf_Eingespannt, Lagerung::Kragwand}) {
     SCOPED_TRACE(wall_test::Lagerung_Name(lagerung));
     Beam(lagerung == Lagerung::Kopf_Eingespannt ? -1.0 : 0.0, lagerung == Lagerung::Kragwand ? -1.0 : 0.0,
