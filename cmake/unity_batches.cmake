@@ -905,6 +905,7 @@ kellerwand_batch(report_tests 1
 kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
   tests/report/calculated_ring_beam_left_out_test.cpp
+  tests/report/calculated_facing_axis_test.cpp
   tests/report/calculated_band_load_test.cpp)
 kellerwand_batch(report_tests 3
   tests/report/calculated_strip_test.cpp

@@ -1,6 +1,7 @@
 // The load images of the wall and the wall loads of the load model.
 #include "wallcalc/load_images.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "base/allocation.h"
 #include "text/cp850.h"
 #include "base/interpolation.h"
+#include "base/ptr_arr.h"
 #include "beam/dula_run_analysis.h"
 #include "earth/pressure_rows.h"
 #include "extremes/lc_model.h"
@@ -131,6 +133,19 @@ void Band_Image(Lastbild& b, const ErddruckBand& band, double a) {
   }
 }
 
+// The axial force (down the wall, kN/m) an image puts on the upper wall, the depths from the head
+// to the step: a point load above the step its N; a line load its axial ordinates over its part
+// above the step, the own weight's (a unit weight, kN/m³) times the upper wall's section d_v
+// (cm → m² per m of wall).
+double Axial_Oberwand(const Lastbild& b, double stufe, double d_v) {
+  if (b.art == LASTBILD_PUNKT) return b.xa < stufe ? b.anfang[0] : 0.0;
+  const double bis = std::min(b.xe, stufe);
+  if (!(bis > b.xa)) return 0.0;
+  const double am_ende = b.anfang[0] + (b.ende[0] - b.anfang[0]) * (bis - b.xa) / (b.xe - b.xa);
+  const double N = 0.5 * (b.anfang[0] + am_ende) * (bis - b.xa);
+  return b.axial ? N * d_v / 100.0 : N;
+}
+
 }  // namespace
 
 int Wandlast_Typ(int art) { return art >= 0 && art < 6 ? TYP_VON_ART[art] : -1; }
@@ -212,14 +227,26 @@ int Build_Load_Images(const Kellerwand* w, int reduziert, char* fehler, std::siz
     b.xa = b.xe = 0.0;
     b.anfang[0] = wl.V;
     b.anfang[1] = -wl.H;
-    // Above a facing the load acts on the thinner upper wall, whose axis lies (d − d_v)/2 off the
-    // wall's axis: V × (d − d_v)/2 (cm → m) adds to the moment.
-    b.moment = reduziert ? wl.V * (d - w->VerblenderDicke) * 0.005 - wl.M : -wl.M;
+    // (on the axis of the wall it stands on: above a facing the upper wall's)
+    b.moment = -wl.M;
     b.typ = Wandlast_Typ(wl.art);
     b.subtyp = Wandlast_Subtyp(wl.kategorie);
     b.design = wl.art == 0 ? 1 : 0;
     if (wl.kategorie == KATEGORIE_SCHNEE_NN1000 && w->Lasten.OberhalbNN1000) Snow_Flag = 1;
   }
+  // Above a facing the thinner upper wall carries its loads on its own axis, which lies
+  // (d − d_v)/2 off the wall's, towards the room (the upper beam's offset has no statical effect
+  // of its own). Where the axis steps, the upper wall's axial force N_o passes onto the wall's
+  // axis: each image adds there the couple N_o · (d − d_v)/2 of the part it puts on the upper
+  // wall (cm → m), with the sign the moved force gives (a compressive N_o down the wall, at +z,
+  // turns about +y). Each load case so carries its own couple into every combination.
+  const double stufe = h - w->VerblenderHoehe, d_v = w->VerblenderDicke;
+  if (reduziert && stufe > 0.0)
+    for (int k = 0; k < n; ++k) {
+      Lastbild& b = bilder[k];
+      b.versatz_tiefe = stufe;
+      b.versatz_moment = Axial_Oberwand(b, stufe, d_v) * (d - d_v) * 0.005;
+    }
   Wand_Lastbilder.bilder = bilder;
   Wand_Lastbilder.anzahl = n;
   return 1;
@@ -236,8 +263,7 @@ const TypeOps WALL_POINT_LOAD{LASTBILD_PUNKT, Create_Wall_Load_Object, Free_Wall
 const TypeOps WALL_LINE_LOAD{LASTBILD_LINIE, Create_Wall_Load_Object, Free_Wall_Load_Object, nullptr, nullptr,
                              nullptr,        nullptr,                 nullptr,               nullptr, nullptr};
 
-WallLoadObject* Add_Wall_Load(LcLastfall* load_case, const Lastbild* image, int art) {
-  if (load_case == nullptr || image == nullptr) return nullptr;
+WallLoadObject* Append_Wall_Load(LcLastfall* load_case, const Lastbild* image, int art) {
   WallLoadObject* object = New_Object();
   if (object == nullptr) return nullptr;
   LcLast* load = Create_LcLast(art, object, load_case);
@@ -255,6 +281,30 @@ WallLoadObject* Add_Wall_Load(LcLastfall* load_case, const Lastbild* image, int 
   object->lastart.art = art;
   object->lastart.wert = 0.0;
   return object;
+}
+
+// The point load of an image's couple at the facing's step (the image's name and action).
+Lastbild Versatz_Bild(const Lastbild& b) {
+  Lastbild c = b;
+  c.art = LASTBILD_PUNKT;
+  c.erddruck = c.axial = 0;
+  c.xa = c.xe = b.versatz_tiefe;
+  c.anfang[0] = c.anfang[1] = c.ende[0] = c.ende[1] = 0.0;
+  c.moment = b.versatz_moment;
+  c.versatz_moment = 0.0;
+  return c;
+}
+
+WallLoadObject* Add_Wall_Load(LcLastfall* load_case, const Lastbild* image, int art) {
+  if (load_case == nullptr || image == nullptr) return nullptr;
+  WallLoadObject* object = Append_Wall_Load(load_case, image, art);
+  if (object == nullptr || image->versatz_moment == 0.0) return object;
+  const Lastbild versatz = Versatz_Bild(*image);
+  if (Append_Wall_Load(load_case, &versatz, LASTBILD_PUNKT) != nullptr) return object;
+  // The image's load without its couple would be a load case short of it: taken back.
+  PtrArr_Remove(load_case->loads, PtrArr_Count(load_case->loads) - 1);
+  Free_LcLast(object->last);
+  return nullptr;
 }
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The load images of the wall (`Lastbild`): every load that acts on the wall strip as one image
 // — the wall's own weight ("Wandgewicht"), one image per band of the permanent earth pressure
 // ("st.Erdlast %d") and of the variable earth pressure ("v.Erdlast %d"), one per wall-head load
-// ("Wandlast %d"). The load model turns each image into one load case with one wall load; the
-// beam analysis reads the image back through the load hooks.
+// ("Wandlast %d"). The load model turns each image into one load case with its wall load (and
+// the couple at a facing's step, below); the beam analysis reads the image back through the load
+// hooks.
 //
 // Depths are measured downwards from the wall head, m. Line ordinates in kN/m² of wall (per m
 // of strip: kN/m); the own weight's axial ordinate is a unit weight in kN/m³ (a load per unit
@@ -43,6 +44,11 @@ struct Lastbild {
   int typ;          // action type (1, 2, 6, 7; −1 unmapped)
   int subtyp;       // category of a variable action 1..11, 0 otherwise, −1 unmapped
   int design;       // 1: already a design value ("Designlast")
+  // Above a facing's step (the thinner upper wall, its axis (d − d_v)/2 off the wall's): the
+  // depth of the step, m, and the couple the image's axial force in the upper wall gives where
+  // the axis steps, N_o · (d − d_v)/2, kNm/m (0: none).
+  double versatz_tiefe;
+  double versatz_moment;
 };
 
 // The image set of a run.
@@ -68,8 +74,11 @@ bool Wandlast_Berechenbar(int art, int kategorie);
 
 // Builds the images of the wall from its computed earth pressure (the permanent and the variable
 // total) and its wall-head loads; `reduziert` is 1 when the wall has a reduced upper part above a
-// facing. Releases the previous set first. 1 ok; 0 out of memory or a load the images cannot
-// carry, with the reason in `fehler` (when given, CP850) — the set is then empty.
+// facing: every load then acts on the axis of the wall part it stands on (a wall-head load
+// centric on the upper wall), and each image that puts axial force into the upper wall carries
+// the couple of that force where the axis steps (`versatz_moment`). Releases the previous set
+// first. 1 ok; 0 out of memory or a load the images cannot carry, with the reason in `fehler`
+// (when given, CP850) — the set is then empty.
 int Build_Load_Images(const Kellerwand* wall, int reduziert, char* fehler, std::size_t fehler_size);
 // Releases the set (count 0).
 void Free_Load_Images();
@@ -95,7 +104,10 @@ struct WallLoadObject {
 const TypeOps* Get_Wall_Load_Data_Type(int type);
 void* Create_Wall_Load_Object(void* load);
 void Free_Wall_Load_Object(void* object, const TypeOps* ops);
-// A wall load of the image appended to the load case; null on failure (nothing left behind).
+// A wall load of the image appended to the load case, and after it, where the image carries a
+// couple at the facing's step, a point load of that couple (a second wall load of the same load
+// case: the couple takes the load case's factors); the image's own load, or null on failure
+// (nothing left behind).
 WallLoadObject* Add_Wall_Point_Load(LcLastfall* load_case, const Lastbild* image);
 WallLoadObject* Add_Wall_Line_Load(LcLastfall* load_case, const Lastbild* image);
 

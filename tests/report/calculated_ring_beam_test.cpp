@@ -313,20 +313,19 @@ std::vector<std::string> Given_Depth_Block(const std::vector<std::string>& lines
 // first point at one depth. The upper wall's points, the step's upper side among them, and every
 // depth above the step are checked with d_v; the step's lower side and every depth below it with
 // d. A given check depth 0.1, 1 or 5 mm above the step reads d_v, and its planned eccentricity
-// tends to the step's upper side: e_k changes by about |V_k / N_k| per metre (≈ 4/65 on W3; 0.14
-// on the 11.5 cm cantilever, e_k ≈ 0.16 m), U_k by 0.4 % over 5 mm, against 7 % and more between
-// d_v and d (30/28).
+// tends to the step's upper side: e_k changes by about |V_k / N_k| per metre (0.15 at most on these
+// walls), U_k by less than 1 % over 5 mm, against 7 % and more between d_v and d (30/28).
 //
 // By hand, the issue's wall (W3 2.75 m high as a cantilever, h_v = 1.35 m, d_v = 17.5 cm, the step
 // 1.40 m below the head, 0.90 m below the ground), given depth 1 mm above the step (the tables
-// print N_Ed = −85.91 kN/m, M_Ed = −6.21 kNm/m; N_Ek = −64.78 kN/m, M_Ek = −4.60 kNm/m):
+// print N_Ed = −87.45 kN/m, M_Ed = −1.15 kNm/m; N_Ek = −64.78 kN/m, M_Ek = −0.85 kNm/m: the earth
+// pressure on the upper wall about its own axis, the ceiling centric on it):
 //   compression at the section (EN 1996-1-1, 6.1.2.2, eq. (6.4); DIN 1053-100, 9.9.1):
-//   e_d = 6.21/85.91 = 0.0723 m, Φ = 1 − 2 · 0.0723/0.175 = 0.174, f_d = ζ f_k/γ_M = 0.85 · 5.0/1.5
-//   = 2.833 MN/m², N_Rd = Φ · d_v · f_d = 0.174 · 0.175 · 2833 = 86.3 kN/m, U = 85.91/86.3 = 0.996
-//   (with d: Φ = 0.518, N_Rd = 440 kN/m, U = 0.195);
-//   planned eccentricity (DIN EN 1996-1-1/NA, NCI to 6.1.2.1; DIN 1053-100, 9.2): e_k = 4.60/64.78
-//   = 0.0710 m > d_v/3 = 0.0583 m, U_k = 0.0710/0.0583 = 1.217, "kann nicht erbracht werden" (with
-//   d: 0.710).
+//   e_d = 1.15/87.45 = 0.0131 m, Φ = 1 − 2 · 0.0131/0.175 = 0.850, f_d = ζ f_k/γ_M = 0.85 · 5.0/1.5
+//   = 2.833 MN/m², N_Rd = Φ · d_v · f_d = 0.850 · 0.175 · 2833 = 421.5 kN/m, U = 87.45/421.5 = 0.207
+//   (with d: e_d = 0.05 d = 0.015 m, (6.5), Φ = 0.900, N_Rd = 765 kN/m, U = 0.114);
+//   planned eccentricity (DIN EN 1996-1-1/NA, NCI to 6.1.2.1; DIN 1053-100, 9.2): e_k = 0.85/64.78
+//   = 0.0131 m ≤ d_v/3 = 0.0583 m, U_k = 0.0131/0.0583 = 0.225 (with d: 0.131).
 TEST_F(CalculatedRingBeam, ThinWallAboveAFacingStepIsCheckedWithItsOwnThickness) {
   struct Facing {
     double h_v, d_v;  // m, cm
@@ -378,19 +377,23 @@ TEST_F(CalculatedRingBeam, ThinWallAboveAFacingStepIsCheckedWithItsOwnThickness)
     }
 }
 
-// The issue's two walls with a facing, by hand (EN 1996-1-1, 6.1.2.2, eq. (6.4), with its German
-// annex: Φ = 1 − 2 e_d/d, N_Rd = Φ · d · f_d, f_d = 0.85 · 5.0/1.5 = 2.833 MN/m²; the planned
-// eccentricity e_k ≤ d/3, DIN EN 1996-1-1/NA, NCI to 6.1.2.1), from the forces the report prints:
+// Two walls with a facing, by hand (EN 1996-1-1, 6.1.2.2, eq. (6.4), with its German annex: Φ = 1 −
+// 2 e_d/d, N_Rd = Φ · d · f_d, f_d = 0.85 · 5.0/1.5 = 2.833 MN/m²; the planned eccentricity e_k ≤
+// d/3, DIN EN 1996-1-1/NA, NCI to 6.1.2.1), from the forces the report prints (each wall part
+// carrying its loads on its own axis, the upper wall's axial force passing to the lower wall's axis
+// as a couple at the step):
 //   W3 2.75 m, cantilever, h_v = 1.35 m, d_v = 17.5 cm, 1 mm above the step (0.899 m): see above;
-//   Φ = 0.174, N_Rd = 86.3 kN/m (86.27 from the unrounded Φ), U = 0.996; U_k = 1.217 > 1.
-//   W3 2.50 m, two-sided, h_v = 1.50 m, d_v = 17.5 cm, the step 1.00 m below the head (0.50 m below
+//   Φ = 0.850, N_Rd = 421.5 kN/m, U = 0.207; U_k = 0.225.
+//   W3 2.50 m, two-sided, h_v = 1.80 m, d_v = 17.5 cm, the step 0.70 m below the head (0.20 m below
 //   the ground):
-//     3 mm above it: N_Ed = −64.39 kN/m, M_Ed = 2.59 kNm/m, e_d = 0.0402 m, Φ = 1 − 2 · 0.0402/0.175
-//     = 0.540, N_Rd = 0.540 · 0.175 · 2833 = 268 kN/m, U = 64.39/268 = 0.240;
-//     at the step, its upper side: −64.41, 2.60: e_d = 0.0404 m, Φ = 0.538, N_Rd = 266.8 kN/m, U =
-//     0.241; its lower side (d = 30 cm): −85.41, 1.82: e_d = 0.0213 m, Φ = 0.858, N_Rd = 729.5 kN/m,
-//     U = 0.117. The compression table prints both rows at 0.50 m; the check at the step shows the
-//     upper side, the one that governs.
+//     3 mm above it: N_Ed = −62.22 kN/m, M_Ed = 4.59 kNm/m, e_d = 0.0738 m, Φ = 1 − 2 · 0.0738/0.175
+//     = 0.157, N_Rd = 0.157 · 0.175 · 2833 = 77.8 kN/m (77.62 from the unrounded Φ), U = 62.22/77.62
+//     = 0.802;
+//     at the step, its upper side: −62.23, 4.61: e_d = 0.0741 m, Φ = 0.153, N_Rd = 75.86 kN/m, U =
+//     0.820; its lower side (d = 30 cm): −84.00, −0.26: e_d = 0.05 d = 0.015 m (the least
+//     eccentricity, EN 1996-1-1, (6.5)), Φ = 0.900, N_Rd = 765.0 kN/m, U = 0.110. The compression
+//     table prints both rows at 0.20 m; the check at the step shows the upper side, the one that
+//     governs.
 TEST_F(CalculatedRingBeam, FacingStepWallsOfTheIssueByHand) {
   struct Case {
     const char* what;
@@ -399,9 +402,9 @@ TEST_F(CalculatedRingBeam, FacingStepWallsOfTheIssueByHand) {
     double phi, N_Rd, U, U_k;  // as printed; U_k NaN: not looked at
   };
   const Case cases[] = {
-      {"cantilever, 1 mm above the step", false, 2.75, 1.35, 0.899, 0.174, 86.27, 0.996, 1.217},
-      {"two-sided, 3 mm above the step", true, 2.50, 1.50, 0.497, 0.541, 268.17, 0.240, NAN},
-      {"two-sided, at the step", true, 2.50, 1.50, 0.50, 0.538, 266.82, 0.241, NAN},
+      {"cantilever, 1 mm above the step", false, 2.75, 1.35, 0.899, 0.850, 421.51, 0.207, 0.225},
+      {"two-sided, 3 mm above the step", true, 2.50, 1.80, 0.197, 0.157, 77.62, 0.802, NAN},
+      {"two-sided, at the step", true, 2.50, 1.80, 0.20, 0.153, 75.86, 0.820, NAN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -417,7 +420,7 @@ TEST_F(CalculatedRingBeam, FacingStepWallsOfTheIssueByHand) {
     EXPECT_NEAR(Number_Behind(block, "Ausnutzung U = "), c.U, 0.0011);
     if (!std::isnan(c.U_k)) {
       EXPECT_NEAR(Number_Behind(block, "/ (d/3) = "), c.U_k, 0.0011);
-      EXPECT_TRUE(Contains(block, "d/3\xCEr)")) << Dump(block);
+      EXPECT_EQ(Contains(block, "d/3\xCEr)"), c.U_k > 1.0) << Dump(block);
     }
   }
 }

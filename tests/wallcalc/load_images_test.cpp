@@ -152,15 +152,74 @@ TEST_F(LoadImages, WallWithoutSoilAndWeightHasOnlyItsWallHeadLoads) {
   EXPECT_EQ(Wand_Lastbilder.bilder, nullptr);
 }
 
-TEST_F(LoadImages, UpperWallAboveAFacingAddsTheEccentricityOfTheHeadLoad) {
-  // d = 36.5 cm, d_v = 11.5 cm: the upper wall's axis lies (36.5 − 11.5)/2 = 12.5 cm off;
-  // V = 50 kN/m gives 50 · 0.125 = 6.25 kNm/m, minus M = 2: 4.25 kNm/m.
+// Above a facing's step the loads act on the thinner upper wall's own axis (a wall-head load
+// without an offset moment), and each image that puts axial force on the upper wall carries the
+// couple of that force where the axis steps, N_o · (d − d_v)/2, as a point load of its own load
+// case. d = 36.5 cm, d_v = 11.5 cm, the step 1.2 m below the head (h = 3 m, h_v = 1.8 m): the axes
+// lie (36.5 − 11.5)/2 = 12.5 cm apart.
+//   head load V = 50 kN/m, M = 2 kNm/m: moment −2 (the sign of the head's moment); 50 · 0.125 =
+//   6.25 kNm/m;
+//   own weight γ = 20 kN/m³: 20 · 0.115 · 1.2 = 2.76 kN/m on the upper wall, 0.345 kNm/m;
+//   permanent band 0 – 1.5 m, e_v = 0 → 1.5 kN/m²: ∫ over 0 – 1.2 m = 1.2²/2 = 0.72 kN/m, 0.09;
+//   permanent band 1.5 – 3 m: below the step, none;
+//   variable band 0.6 – 1.8 m, e_v = 2 kN/m²: its part above the step 2 · 0.6 = 1.2 kN/m, 0.15.
+TEST_F(LoadImages, UpperWallAboveAFacingCarriesItsAxialForceToTheStep) {
   wall.Wanddicke = 36.5;
   wall.VerblenderDicke = 11.5;
+  wall.VerblenderHoehe = 1.8;
+  wall.Wichte = 20.0;
   wall.Lasten.WandlastAnzahl = 1;
   wall.Lasten.Wandlast[0] = ::Wandlast{"Decke", 0.0, 50.0, 2.0, 2, 0};
-  ASSERT_EQ(Build(1), 1);
-  EXPECT_NEAR(Image("Wandlast 1").moment, 4.25, 1e-12);
+  staendig = {Row(0.0, 1.5, 0.0, 6.0, 0.0, 1.5), Row(1.5, 3.0, 6.0, 12.0, 1.5, 3.0)};
+  veraenderlich = {Row(0.6, 1.8, 5.0, 5.0, 2.0, 2.0)};
+  struct Expect {
+    const char* name;
+    double versatz;
+  };
+  const Expect expect[] = {{"Wandlast 1", 6.25},
+                           {"Wandgewicht", 0.345},
+                           {"st.Erdlast 1", 0.09},
+                           {"st.Erdlast 2", 0.0},
+                           {"v.Erdlast 1", 0.15}};
+  for (const int reduziert : {0, 1}) {
+    SCOPED_TRACE(reduziert ? "with the facing" : "without");
+    ASSERT_EQ(Build(reduziert), 1) << fehler;
+    EXPECT_DOUBLE_EQ(Image("Wandlast 1").moment, -2.0);
+    for (const Expect& e : expect) {
+      EXPECT_NEAR(Image(e.name).versatz_moment, reduziert ? e.versatz : 0.0, 1e-12) << e.name;
+      if (reduziert) {
+        EXPECT_DOUBLE_EQ(Image(e.name).versatz_tiefe, 1.2) << e.name;
+      }
+    }
+  }
+
+  // Each image's load case holds its load and, where it has one, the couple at the step: a point
+  // load at 1.2 m with the moment alone.
+  Build_Model(1);
+  ASSERT_NE(LcModel_Current, nullptr);
+  const auto load_case = [](const char* name) -> const LcLastfall* {
+    for (int a = 0; a < Count_LcEinwirkungen(LcModel_Current); ++a) {
+      const LcEinwirkung* action = Get_LcEinwirkung(LcModel_Current, a);
+      for (int k = 0; k < Count_LcLastfaelle(action); ++k)
+        if (std::strcmp(Get_LcLastfall(action, k)->head.name, name) == 0) return Get_LcLastfall(action, k);
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(Count_All_Lastfaelle(LcModel_Current), 5);
+  for (const Expect& e : expect) {
+    SCOPED_TRACE(e.name);
+    const LcLastfall* lf = load_case(e.name);
+    ASSERT_NE(lf, nullptr);
+    ASSERT_EQ(Count_LcLasten(lf), e.versatz != 0.0 ? 2 : 1);
+    if (e.versatz == 0.0) continue;
+    const auto* paar = static_cast<const WallLoadObject*>(Get_LcLast(lf, 1)->type_data);
+    EXPECT_EQ(paar->lastart.art, LASTBILD_PUNKT);
+    EXPECT_EQ(paar->lastfall, lf);
+    EXPECT_DOUBLE_EQ(paar->bild.xa, 1.2);
+    EXPECT_DOUBLE_EQ(paar->bild.anfang[0], 0.0);
+    EXPECT_DOUBLE_EQ(paar->bild.anfang[1], 0.0);
+    EXPECT_NEAR(paar->bild.moment, e.versatz, 1e-12);
+  }
 }
 
 TEST_F(LoadImages, SnowFlagOnlyForCategoryFourAboveOneThousandMetres) {

@@ -20,6 +20,7 @@
 #include "wall_run_fixture.h"
 #include "extremes/app_result_block.h"
 #include "wallcalc/extreme_packing.h"
+#include "wallcalc/stepped_wall_hand.h"
 #include "wallcalc/wall_run.h"
 
 namespace {
@@ -406,6 +407,81 @@ TEST_F(WallSupportSums, PermanentGroupHoldsOnlyThePermanentAction) {
   EXPECT_NEAR(b.lager_st[3], q * L / 3, 0.01);
   EXPECT_NEAR(b.lager[4], -40.0, 1e-6);
   EXPECT_NEAR(b.lager_st[4], 0.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+using wall_test::Lagerung;
+using wall_test::Stufenwand;
+
+// The wall with a facing's step, load case by load case: h = 3 m, d = 30 cm, the upper wall
+// d_v = 17.5 cm from the head down to the step at a = 1.2 m (h_v = 1.8 m); the axes lie e = (30 −
+// 17.5)/2 = 6.25 cm apart. Each load case carries the couple of its own axial force in the upper
+// wall, N_o · e, at the step (tests/wallcalc/stepped_wall_hand.h gives the beam by hand):
+//   own weight γ = 18 kN/m³: N_o = 18 · 0.175 · 1.2 = 3.78 kN/m, C = 0.23625 kNm/m, no bending
+//   above the step (its load stands on the upper wall's axis);
+//   earth pressure e_h = Q x/L, wall friction e_v = x kN/m² (x in m): N_o = 1.2²/2 = 0.72 kN/m,
+//   C = 0.045 kNm/m with the triangle's moments;
+//   the ceiling V = 60 kN/m, centric on the upper wall: C = 3.75 kNm/m alone.
+// Hinged head and foot, head rigidly restrained and foot hinged, cantilever; the normal force at
+// the step is −N_o on both sides (tension positive; the couple brings no force), the moment jumps
+// there by C, and the head's support sum is the cases' A_y.
+class WallBeamFacing : public WallRun {};
+
+TEST_F(WallBeamFacing, EachLoadCaseCarriesItsCoupleAtTheStep) {
+  constexpr double a = 1.2, e = 0.0625;
+  wall.VerblenderHoehe = H - a;
+  wall.VerblenderDicke = 17.5;
+  wall.Wichte = 18.0;
+  wall.Lasten.WandlastAnzahl = 1;
+  wall.Lasten.Wandlast[0] = ::Wandlast{"Decke", 0.0, 60.0, 0.0, 2, 0};
+  staendig = {Row(0.0, H, 0.0, Q, 0.0, H)};
+  Build_Model(1);
+  struct Case {
+    const char* name;
+    double N_o;
+    bool erde;
+  };
+  // (the load cases in the model's order: line images, then point images)
+  const Case cases[] = {
+      {"own weight", 18.0 * 0.175 * a, false}, {"earth", a * a / 2.0, true}, {"ceiling", 60.0, false}};
+  for (const Lagerung lagerung : {Lagerung::Gelenkig, Lagerung::Kopf_Eingespannt, Lagerung::Kragwand}) {
+    SCOPED_TRACE(wall_test::Lagerung_Name(lagerung));
+    Beam(lagerung == Lagerung::Kopf_Eingespannt ? -1.0 : 0.0, lagerung == Lagerung::Kragwand ? -1.0 : 0.0,
+         lagerung == Lagerung::Kragwand ? 0 : 1);
+    WandBalken& b = Kellerwand_Lauf().Wand_Balken;
+    b.dicke_oben = 17.5;
+    b.laenge_oben = a;
+    ASSERT_EQ(Run_Wall_Beam(b), 0);
+    const double* xs = nullptr;
+    const double* v = nullptr;
+    int P = 0, R = 0, W = 0;
+    ClcDula_GetSchnittResults(&xs, &v, &P, &R, &W);
+    ASSERT_EQ(R, 3);
+    double A_y = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE(cases[c].name);
+      Stufenwand s{lagerung, H, a, 0.30, 0.175, cases[c].N_o * e, {}};
+      if (cases[c].erde) s.baender.push_back({0.0, H, 0.0, Q});
+      s.Loese();
+      A_y += s.A_y();
+      int stufe = 0;  // the points at the step met so far: the first is the upper wall's
+      for (int p = 0; p < P; ++p) {
+        const bool an_der_stufe = std::fabs(xs[p] - a) < 1e-6;
+        const bool oben = xs[p] < a - 1e-6 || (an_der_stufe && stufe++ == 0);
+        const double* werte = v + (static_cast<size_t>(c) * P + p) * W;
+        EXPECT_NEAR(Wall_Schnitt_Value(werte, 5), s.M(xs[p], oben), 1e-6 + 1e-6 * std::fabs(s.M(xs[p], oben)))
+            << "x = " << xs[p];
+        if (an_der_stufe) {
+          EXPECT_NEAR(Wall_Schnitt_Value(werte, 3), -cases[c].N_o, 1e-6) << (oben ? "above" : "below");
+        }
+      }
+      EXPECT_EQ(stufe, 2) << "the step has two points";
+    }
+    EXPECT_NEAR(b.lager[0], A_y, 1e-6);
+  }
 }
 
 }  // namespace

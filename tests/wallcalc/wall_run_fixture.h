@@ -84,11 +84,11 @@ class WallRun : public beam_test::BeamRunTest {
 
   // Images of the wall, then one load case per image: line images numbered 101, 102, ..., point
   // images 201, ...; permanent images under "ständig" (type 98), the rest under one action per
-  // action type (type 1).
-  void Build_Model() {
+  // action type (type 1). `reduziert`: a facing makes the upper wall thinner.
+  void Build_Model(int reduziert = 0) {
     Attach_Rows();
     char fehler[200];
-    ASSERT_EQ(Build_Load_Images(&wall, 0, fehler, sizeof fehler), 1) << fehler;
+    ASSERT_EQ(Build_Load_Images(&wall, reduziert, fehler, sizeof fehler), 1) << fehler;
     Detach_Rows();
     LcModel* m = Create_LcModel();
     ASSERT_NE(m, nullptr);
