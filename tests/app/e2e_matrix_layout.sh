@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The printed reports of walls beyond the samples on their pages. The walls of report_tests that
-# write their reports for the page checks (the wall matrix, tests/report/wall_matrix_test.cpp:
-# caseN, the Nth wall of the pairs, and extraN, the Nth beside them; LayoutWalls,
+# write their reports for the page checks (the wall matrix, tests/report/wall_matrix/ with its
+# dump in every_report_test.cpp: caseN, the Nth wall of the pairs, and extraN, the Nth beside
+# them; LayoutWalls,
 # tests/report/layout_walls_test.cpp: layout_<name>; SketchWalls,
 # tests/report/sketch_walls_test.cpp: sketch_<name>) are each computed and written alone
 # (KW_MATRIX_WALLS, KW_MATRIX_DUMP), rendered by zev2pdf with its drawing log and checked by
