@@ -59,7 +59,7 @@ if [ -n "${KW_PAGE_SHARE:-}" ]; then
   share=${BASH_REMATCH[1]} shares=${BASH_REMATCH[2]}
   mkdir -p "$tmp/list"
   for test in WallMatrix.EveryReportHoldsItsInvariants LayoutWalls.ReportsAreWritten SketchWalls.ReportsAreWritten; do
-    (cd "$tmp/list" && unset KW_MATRIX_SHARE KW_MATRIX_WALLS &&
+    (cd "$tmp/list" && unset KW_MATRIX_WALLS &&
       KW_MATRIX_LIST="$tmp/$test.walls" "$bin" --gtest_filter="$test" >"$tmp/$test.out" 2>&1) &&
       [ -s "$tmp/$test.walls" ] || { echo "FAIL: $test lists no wall"; tail -20 "$tmp/$test.out"; exit 1; }
   done
@@ -123,7 +123,7 @@ write_wall() {
     test=$(writer "$wall")
     dump=$out.dump
     mkdir -p "$out.dump" "$out.work"
-    (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
+    (cd "$out.work" && unset KW_MATRIX_LIST &&
       KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
       { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
     [ -s "$dump/$wall.zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }

@@ -4,8 +4,7 @@
 // mends (`Known_Open_Faults`, `Known_Open_Faults_Beside`). The dump the page checks read
 // (tests/app/e2e_matrix_layout.sh): KW_MATRIX_DUMP writes each wall's report there as caseN (the
 // Nth wall of the pairs) or extraN (the Nth beside them), with its mark-up and its sketch's areas;
-// KW_MATRIX_WALLS names the walls to run, KW_MATRIX_LIST lists them and runs none, KW_MATRIX_SHARE
-// runs every nth wall.
+// KW_MATRIX_WALLS names the walls to run, KW_MATRIX_LIST lists them and runs none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,17 +90,6 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   // KW_MATRIX_WALLS="case36 extra91": only the walls named, for the page checks of their
   // reports; the tally over the matrix is then not asked for.
   const std::set<std::string> auswahl = Walls_Asked_For();
-  // KW_MATRIX_SHARE="k/n": only every nth wall from the kth on (k from 0), for the page checks of
-  // the whole matrix in n runs side by side; the tally is then not asked for either.
-  std::size_t teil = 0, teile = 0;
-  if (const char* s = std::getenv("KW_MATRIX_SHARE")) {
-    unsigned long k = 0, n = 0;
-    char rest = 0;
-    ASSERT_TRUE(std::sscanf(s, "%lu/%lu%c", &k, &n, &rest) == 2 && k < n)
-        << "KW_MATRIX_SHARE reads k/n with k < n, not " << s;
-    teil = k;
-    teile = n;
-  }
   // Each wall in a child process of its own under a time limit: a wall that crashes or hangs is
   // one failure with its name, and the walls after it still run. The child hands back the tally.
   const auto ein_wand = [&](std::size_t i) {
@@ -249,7 +237,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
   std::size_t naechste = 0;
   while (naechste < waende.size() || !laufend.empty()) {
     while (naechste < waende.size() && static_cast<int>(laufend.size()) < Wall_Jobs()) {
-      if ((!auswahl.empty() && !auswahl.count(datei(naechste))) || (teile > 0 && naechste % teile != teil)) {
+      if (!auswahl.empty() && !auswahl.count(datei(naechste))) {
         ++naechste;
         continue;
       }
@@ -283,7 +271,6 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     }
     return;
   }
-  if (teile > 0) return;
   // A fault known by its words on many walls that no wall shows any more is mended.
   for (std::size_t k = 0; k < Known_Open_Faults.size(); ++k)
     if (Known_Open_Faults[k].meldung != nullptr && pairs_seen[k] == 0)

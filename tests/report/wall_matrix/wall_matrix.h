@@ -28,10 +28,9 @@
 // extraN.txt) with its mark-up (.zev) and the areas of its sketch (.sketch, see Write_Sketch_Areas)
 // and prints each wall's time; KW_MATRIX_WALLS="caseN extraM"
 // runs only the walls named (the page checks of their reports), without the tally,
-// KW_MATRIX_LIST=<file> writes the walls' names there and runs none, and
-// KW_MATRIX_SHARE="k/n" every nth wall from the kth (the whole matrix's pages in n runs). Each
-// wall runs in a child process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a
-// wall that crashes, ends the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
+// KW_MATRIX_LIST=<file> writes the walls' names there and runs none. Each wall runs in a child
+// process of its own under a time limit (KW_MATRIX_WALL_SECONDS, 20 s): a wall that crashes, ends
+// the process or hangs is one failure that names it (KW_MATRIX_IN_PROCESS=1: no child).
 //
 // The files of the matrix, each named for what it holds; this header declares what they share:
 //   the walls: pairs.cpp (the parameters, their values and the all-pairs selection),
