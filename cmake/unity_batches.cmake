@@ -901,7 +901,16 @@ kellerwand_batch(report_tests 1
   tests/report/calculated_backfill_height_test.cpp
   tests/report/report_words_test.cpp
   tests/report/sketch_room_test.cpp
-  tests/report/whole_diagram_test.cpp)
+  tests/report/whole_diagram_test.cpp
+  tests/report/wall_matrix/pairs.cpp
+  tests/report/wall_matrix/extra_walls_masonry.cpp
+  tests/report/wall_matrix/extra_walls_concrete.cpp
+  tests/report/wall_matrix/invariants.cpp
+  tests/report/wall_matrix/check_printed_text.cpp
+  tests/report/wall_matrix/check_tables.cpp
+  tests/report/wall_matrix/check_material.cpp
+  tests/report/wall_matrix/check_shear.cpp
+  tests/report/wall_matrix/check_shear_combinations.cpp)
 kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
   tests/report/calculated_ring_beam_left_out_test.cpp
@@ -910,7 +919,27 @@ kellerwand_batch(report_tests 2
 kellerwand_batch(report_tests 3
   tests/report/calculated_strip_test.cpp
   tests/report/layout_walls_test.cpp
-  tests/report/wall_matrix_test.cpp)
+  tests/report/wall_matrix/check_stress.cpp
+  tests/report/wall_matrix/check_bending.cpp
+  tests/report/wall_matrix/check_masonry.cpp
+  tests/report/wall_matrix/check_standards.cpp
+  tests/report/wall_matrix/check_earth_pressure.cpp
+  tests/report/wall_matrix/check_surcharge_wedge.cpp
+  tests/report/wall_matrix/own_trial_wedge.cpp
+  tests/report/wall_matrix/check_drawings.cpp
+  tests/report/wall_matrix/child_process.cpp
+  tests/report/wall_matrix/selection_test.cpp)
+kellerwand_batch(report_tests 6
+  tests/report/wall_matrix/wall_of_case.cpp
+  tests/report/wall_matrix/extra_walls.cpp
+  tests/report/wall_matrix/extra_walls_soil.cpp
+  tests/report/wall_matrix/report_parts.cpp
+  tests/report/wall_matrix/tables.cpp
+  tests/report/wall_matrix/check_reasons.cpp
+  tests/report/wall_matrix/check_closing.cpp
+  tests/report/wall_matrix/check_cracks.cpp
+  tests/report/wall_matrix/single_walls_test.cpp
+  tests/report/wall_matrix/every_report_test.cpp)
 kellerwand_batch(section 0
   src/section/reset_state.cpp
   src/section/hybrid_solver.cpp

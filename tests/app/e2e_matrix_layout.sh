@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The printed reports of walls beyond the samples on their pages. The walls of report_tests that
-# write their reports for the page checks (the wall matrix, tests/report/wall_matrix_test.cpp:
-# caseN, the Nth wall of the pairs, and extraN, the Nth beside them; LayoutWalls,
+# write their reports for the page checks (the wall matrix, tests/report/wall_matrix/ with its
+# dump in every_report_test.cpp: caseN, the Nth wall of the pairs, and extraN, the Nth beside
+# them; LayoutWalls,
 # tests/report/layout_walls_test.cpp: layout_<name>; SketchWalls,
 # tests/report/sketch_walls_test.cpp: sketch_<name>) are each computed and written alone
 # (KW_MATRIX_WALLS, KW_MATRIX_DUMP), rendered by zev2pdf with its drawing log and checked by
@@ -58,7 +59,7 @@ if [ -n "${KW_PAGE_SHARE:-}" ]; then
   share=${BASH_REMATCH[1]} shares=${BASH_REMATCH[2]}
   mkdir -p "$tmp/list"
   for test in WallMatrix.EveryReportHoldsItsInvariants LayoutWalls.ReportsAreWritten SketchWalls.ReportsAreWritten; do
-    (cd "$tmp/list" && unset KW_MATRIX_SHARE KW_MATRIX_WALLS &&
+    (cd "$tmp/list" && unset KW_MATRIX_WALLS &&
       KW_MATRIX_LIST="$tmp/$test.walls" "$bin" --gtest_filter="$test" >"$tmp/$test.out" 2>&1) &&
       [ -s "$tmp/$test.walls" ] || { echo "FAIL: $test lists no wall"; tail -20 "$tmp/$test.out"; exit 1; }
   done
@@ -122,7 +123,7 @@ write_wall() {
     test=$(writer "$wall")
     dump=$out.dump
     mkdir -p "$out.dump" "$out.work"
-    (cd "$out.work" && unset KW_MATRIX_SHARE KW_MATRIX_LIST &&
+    (cd "$out.work" && unset KW_MATRIX_LIST &&
       KW_MATRIX_WALLS=$wall KW_MATRIX_DUMP=$dump KW_MATRIX_JOBS=1 "$bin" --gtest_filter="$test" >"$out.report" 2>&1) ||
       { echo "FAIL [$wall]: report_tests $test failed"; tail -20 "$out.report"; return; }
     [ -s "$dump/$wall.zev" ] || { echo "FAIL [$wall]: $test wrote no report"; return; }
