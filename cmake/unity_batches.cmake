@@ -158,6 +158,7 @@ kellerwand_batch(bemop 0
   src/bemop/grade_lists.cpp
   src/bemop/material_refresh_seam.cpp
   src/bemop/mauerstein_table.cpp
+  src/bemop/block_value.cpp
   src/bemop/mw_bemop.cpp
   src/bemop/mw_bemop_report.cpp
   src/bemop/mw_nachweistitel.cpp
@@ -399,6 +400,7 @@ kellerwand_batch(fuzz_bemop 0
   src/bemop/grade_lists.cpp
   src/bemop/material_refresh_seam.cpp
   src/bemop/bemop_feldwort.cpp
+  src/bemop/block_value.cpp
   src/bemop/mw_bemop.cpp
   src/bemop/stb_bemop_material.cpp)
 kellerwand_batch(fuzz_bemop 1
@@ -891,17 +893,20 @@ kellerwand_batch(report_tests 0
   tests/report/calculated_closing_reason_test.cpp
   tests/report/calculated_close_nodes_test.cpp
   tests/report/calculated_pressure_sum_test.cpp
-  tests/report/report_words_test.cpp)
+  tests/report/calculated_ground_level_test.cpp)
 kellerwand_batch(report_tests 1
   tests/report/check_sections_test.cpp
   tests/report/calculation_report_test.cpp
+  tests/report/report_words_test.cpp
   tests/report/sketch_room_test.cpp
   tests/report/whole_diagram_test.cpp)
 kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
-  tests/report/layout_walls_test.cpp)
+  tests/report/calculated_ring_beam_test.cpp
+  tests/report/calculated_band_load_test.cpp)
 kellerwand_batch(report_tests 3
   tests/report/calculated_strip_test.cpp
+  tests/report/layout_walls_test.cpp
   tests/report/wall_matrix_test.cpp)
 kellerwand_batch(section 0
   src/section/reset_state.cpp
