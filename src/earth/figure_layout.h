@@ -57,6 +57,13 @@ struct Figurlayout {
   std::vector<Figurtext> texte;
   double seitenspalte = 0;        // cm: the column beside the label column (0: none)
   bool mindest_markiert = false;  // a band carries the minimum letter
+  // cm: how far its values run past the room the figure has for them (0: none): a value of
+  // another depth than the foot's standing under the foot's line, a text under the room below
+  // the foot, or a value farther from its line than a leader reaches; the figure needs more
+  // height.
+  double ueberlauf = 0;
+  // The depth of the lowest edge of its value labels (NaN: none).
+  double tiefster = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The drawing pass: the steps of the record into the current report drawing, in their order.

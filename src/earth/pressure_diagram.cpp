@@ -138,6 +138,15 @@ struct Ausdehnung {
   // column cannot hold them at their depths; 0 for none.
   std::vector<double> seitenspalte;
   double marken_seite = 0;               // cm left of the level marks for texts set beside them
+  double marken_rand = 0;                // cm: the least left margin the level marks take (0: none)
+  // cm: how far the values of the figure that needs the most room run past it (its head and foot
+  // lines, the room under the foot: Figurlayout::ueberlauf), and the depth of the lowest edge of
+  // the figures' values (NaN: none)
+  double ueberlauf = 0;
+  double tiefster = std::nan("");
+  // cm the frame grows under the foot: where the figures' values run past their room under it
+  // even at the tallest scale, the frame ends under their lowest edge
+  double zuwachs = 0;
   int P = 0, A = 0;                      // halves drawn, passive and active
   double S = 0;                          // sum of the widths of the halves
   int ergebnis = 0;                      // 1: a fixed scale does not fit
@@ -214,9 +223,13 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
       const int zeilen = seite == 0 ? a.n_passiv : a.n_aktiv;
       if (zeilen < 1) continue;
       const double c = Beschriftungsspalte(o, x, h) * u;
-      x.seitenspalte[h] = Erddruck_Figur_Seitenspalte(
-          &a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h], seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen, seite,
-          x.maximum[h], c, t, u, m, o);
+      const Figurlayout bild = Erddruck_Figur_Auslegen(&a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h],
+                                                       seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen,
+                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false);
+      x.seitenspalte[h] = bild.seitenspalte;
+      x.ueberlauf = std::max(x.ueberlauf, bild.ueberlauf);
+      if (!std::isnan(bild.tiefster))
+        x.tiefster = std::isnan(x.tiefster) ? bild.tiefster : std::max(x.tiefster, bild.tiefster);
     }
   }
   // The fit test at a fixed horizontal scale, component by component.
@@ -241,6 +254,47 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
   return x;
 }
 
+// 5. (before the horizontal scale) Where a figure's values do not fit the room it has at the
+// vertical scale (Ausdehnung::ueberlauf), the diagram grows taller: the scale grows, each step
+// by the part of the window's height the values run past it, at least a twentieth, as long as
+// that brings them nearer to fitting (values crowded at one depth fit at no scale), up to
+// Hoehe_Wachsen_Bis times the scale asked for. The scale that fits them best, the smallest of
+// those alike, is taken (into the options), `x` measured at it.
+constexpr double Hoehe_Wachsen_Bis = 4.0;
+
+void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
+                   const std::vector<double>& faktor, Ausdehnung& x) {
+  const double anfang = Vertikalmassstab(o), gegeben = o.massstab_z, tiefe = std::fabs(o.z_unten - o.z_oben);
+  if (x.ueberlauf <= 1e-9 || tiefe <= 0.01) return;
+  double massstab_z = anfang, bester = anfang;
+  Ausdehnung beste = x;
+  for (int vergeblich = 0;
+       beste.ueberlauf > 1e-9 && vergeblich < 2 && massstab_z < Hoehe_Wachsen_Bis * anfang;) {
+    const double hoehe = tiefe * massstab_z;
+    massstab_z = std::min(Hoehe_Wachsen_Bis * anfang, massstab_z * (1 + std::max(0.05, x.ueberlauf / hoehe)));
+    o.massstab_z = massstab_z;
+    x = Ausdehnung_Messen(o, n, anteile, faktor);
+    if (x.ueberlauf < 0.9 * beste.ueberlauf - 1e-9) {
+      beste = x;
+      bester = massstab_z;
+      vergeblich = 0;
+    } else {
+      ++vergeblich;
+    }
+  }
+  // (the options as they came where growing did not help)
+  o.massstab_z = bester == anfang ? gegeben : bester;
+  x = beste;
+}
+
+// The cm the frame grows under the foot (Ausdehnung::zuwachs): how far the figures' values reach
+// past the room a value takes under it (a text's height and a fifteenth of a centimetre).
+double Rahmen_Zuwachs(const ErddruckGrafikOptionen& o, const Ausdehnung& x) {
+  if (std::isnan(x.tiefster)) return 0.0;
+  const double m = 1 / Vertikalmassstab(o), unter = (x.tiefster - std::max(o.z_oben, o.z_unten)) / m;
+  return std::max(0.0, unter - (o.texthoehe + 1.0 / 15));
+}
+
 // 4. Horizontal scale: shrink text and gaps (in the options), then add rows, until the figures
 // fit. Sets the rows and the scale of the module and the result (-1 shrunk, 1 more rows).
 double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* ergebnis) {
@@ -253,8 +307,8 @@ double Horizontalmassstab(ErddruckGrafikOptionen& o, const Ausdehnung& x, int* e
   } else {
     const int P = x.P, A = x.A;
     auto verfuegbar = [&] {
-      return r * o.breite - Beschriftungsspalten(o, x, x.beschriftung.size() / 2) - x.marken_seite - (o.rand_links + o.rand_rechts) -
-             (P + A - 1) * o.abstand;
+      return r * o.breite - Beschriftungsspalten(o, x, x.beschriftung.size() / 2) - x.marken_seite -
+             (std::max(o.rand_links, x.marken_rand) + o.rand_rechts) - (P + A - 1) * o.abstand;
     };
     const double bedarf = P + A * o.mindestbreite;
     double V = verfuegbar();
@@ -315,13 +369,13 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
   }
   double y1, y2;
   if (o.z_nach_unten == 2) {
-    y1 = o.z_unten + (o.rand_unten + 0.5) * m;
+    y1 = o.z_unten + (o.rand_unten + 0.5 + x.zuwachs) * m;
     y2 = o.z_oben - o.rand_oben * m;
     *h = o.z_oben;
     *d = 1;
   } else {
     y1 = o.z_oben - (o.rand_unten + 0.5) * m;
-    y2 = o.z_unten + o.rand_oben * m;
+    y2 = o.z_unten + (o.rand_oben + x.zuwachs) * m;
     *h = o.z_unten;
     *d = -1;
   }
@@ -383,9 +437,12 @@ void Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
 // figures of the design values). Every mark writes its depth over its triangle, clear of the
 // other marks' lines, triangles and bars: placed along the depth axis as the figures' values
 // are (base/depth_placement.h), moved the least where marks crowd and then tied to its line by
-// a leader, or set in a column left of the marks (no line runs there) with its leader. A
-// triangle that would meet one drawn before (the ground level's first) is left out: its mark's
-// line and text stand for it; the water mark then stands to the right in the column.
+// a leader, or set in a column left of the marks (no line runs there) with its leader. Of two
+// marks whose triangles would meet, the upper one keeps its triangle and its text over it: the
+// lower one's line and text stand for it, the text in the column, at its own line, under the
+// upper one's; the water mark, after the others, keeps its symbol further right and writes its
+// depth in the column too. Read down the page across both columns, the depths follow each
+// other in their order, a text of the column a text height clear of those over the marks.
 struct Hoehenmarke {
   double z;
   bool wasser;
@@ -410,6 +467,53 @@ constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
 constexpr double Marke_Luft = 0.05 * Marke_Groesse;
 // The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
 constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
+// The margin left of the marks' column that holds a triangle's half base (0.16 of the size either
+// side of its point) and its line (cm), and the depth's text that begins before the point: the
+// left margin of a diagram with level marks is never less, however far text and gaps shrink (the
+// marks keep their size), so that the marks stay inside the frame.
+constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
+
+// The marks' texts in the column left of the marks (`links`, in the order of their depths), each
+// at the free place nearest its own (its middle on its line), below the text before it and a text
+// height below the texts over the marks (`innen`) of shallower depths; free: clear of every
+// triangle, and a text height clear of the texts over the marks of other depths (a text too many
+// for the room between them stays at its place below the one before).
+void Spalte_Links_Setzen(const std::vector<Hoehenmarke*>& links, const std::vector<Hoehenmarke*>& innen,
+                         const std::vector<DepthSpan>& dreiecke) {
+  const double luft = Marke_Luft / 3, h = Marke_Versalien;
+  auto frei = [&](const Hoehenmarke& k, double oben) {
+    return std::none_of(
+               dreiecke.begin(), dreiecke.end(),
+               [&](const DepthSpan& d) { return oben < d.bottom + luft && oben + h > d.top - luft; }) &&
+           std::none_of(innen.begin(), innen.end(), [&](const Hoehenmarke* i) {
+             return i->z != k.z && oben < i->platz.top + i->platz.height + h && oben + h > i->platz.top - h;
+           });
+  };
+  double unter = -1e300;  // the lowest top the next text may take
+  for (Hoehenmarke* kp : links) {
+    Hoehenmarke& k = *kp;
+    for (const Hoehenmarke* i : innen)
+      if (i->z < k.z) unter = std::max(unter, i->platz.top + i->platz.height + h);
+    const double wunsch = std::max(k.platz.line - h / 2, unter);
+    std::vector<double> orte{wunsch};
+    for (const DepthSpan& d : dreiecke)
+      for (double oben : {d.top - luft - h, d.bottom + luft})
+        if (oben >= unter) orte.push_back(oben);
+    for (const Hoehenmarke* i : innen)
+      for (double oben : {i->platz.top - 2 * h, i->platz.top + i->platz.height + h})
+        if (oben >= unter) orte.push_back(oben);
+    double oben = wunsch, weg = 1e300;
+    for (double o : orte)
+      if (frei(k, o) && std::fabs(o - wunsch) < weg) {
+        weg = std::fabs(o - wunsch);
+        oben = o;
+      }
+    k.platz.top = oben;
+    k.platz.beside = true;
+    k.platz.leader = true;
+    unter = oben + h + Marke_Luft;
+  }
+}
 
 Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
   Hoehenmarken h;
@@ -441,15 +545,22 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     if (k.wasser)
       for (const Hoehenmarke& g : marken)
         if (!g.wasser && r5(g.z - k.z) == 0) k.ohne_text = true;
+  // The marks by depth, the water mark after them (they are drawn in their own order).
+  std::vector<Hoehenmarke*> folge;
+  for (Hoehenmarke& k : marken) folge.push_back(&k);
+  std::stable_sort(folge.begin(), folge.end(), [&](const Hoehenmarke* a, const Hoehenmarke* b) {
+    return std::pair(a->wasser, r5(a->z)) < std::pair(b->wasser, r5(b->z));
+  });
 
   // Down the page in cm.
   auto runter = [&](double zz) { return (o.z_nach_unten == 2 ? zz : -zz) / m; };
-  // The triangles, in the marks' order, each clear of those drawn before it; a water mark whose
+  // The triangles, down the marks, each clear of those before it; a water mark whose
   // triangle and bars would meet one stands further right in the column (clear of the texts
   // there, which keep clear of every mark's parts).
   std::vector<DepthSpan> belegt;
   std::vector<DepthSpan> dreiecke;
-  for (Hoehenmarke& k : marken) {
+  for (Hoehenmarke* kp : folge) {
+    Hoehenmarke& k = *kp;
     const double y = runter(k.z);
     const DepthSpan teil{y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0)};
     bool frei = true;
@@ -466,12 +577,13 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     // mark under its point)
     if (!k.wasser || k.x_versatz > 0) belegt.push_back({y, y});
   }
-  // A mark without its triangle has no place over it: its text stands in the column left of the
-  // marks, tied to its line by its leader (over another mark's triangle it would read as that
-  // mark's).
-  auto beiseite = [](const Hoehenmarke& k) { return !k.wasser && !k.dreieck; };
+  // A mark without its triangle at the column's edge has no place over it: its text stands in
+  // the column left of the marks, tied to its line by its leader (over another mark's triangle
+  // it would read as that mark's).
+  auto beiseite = [](const Hoehenmarke& k) { return k.wasser ? k.x_versatz > 0 : !k.dreieck; };
   std::vector<DepthText> texte;
-  for (Hoehenmarke& k : marken) {
+  for (Hoehenmarke* kp : folge) {
+    Hoehenmarke& k = *kp;
     if (k.ohne_text) continue;
     const double y = runter(k.z);
     k.platz.wanted = y - Marke_Ueber - Marke_Versalien;
@@ -488,55 +600,69 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   raum.turn = false;  // (a depth over its triangle only)
   Place_Along_Depth(texte, belegt, raum);
   std::size_t i = 0;
-  for (Hoehenmarke& k : marken)
-    if (!k.ohne_text && !beiseite(k)) k.platz = texte[i++];
+  for (Hoehenmarke* k : folge)
+    if (!k->ohne_text && !beiseite(*k)) k->platz = texte[i++];
   // The texts in the column left of the marks stand level with no mark's triangle (beside one,
-  // a text reads as that mark's): where one would, or where a mark has no triangle, that
-  // column is laid out again, each text beside its line where there is room, in their order
-  // between the triangles.
+  // a text reads as that mark's), and read in the order of the depths with the texts over the
+  // marks, a text height clear of those of other depths: where one would not, or where a mark
+  // has no triangle at the column's edge, that column is laid out again, each text beside its
+  // line where there is room, in their order between the triangles; a text over a mark that
+  // would then stand under a deeper one of the column, or within a text height of it, joins the
+  // column.
   auto auf_hoehe = [&](const DepthText& p) {
     return std::any_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
       return p.top < d.bottom + Marke_Luft && p.top + p.height > d.top - Marke_Luft;
     });
   };
-  const bool neu_setzen = std::any_of(marken.begin(), marken.end(), [&](const Hoehenmarke& k) {
-    return !k.ohne_text && (beiseite(k) || (k.platz.beside && auf_hoehe(k.platz)));
+  // (a text over a mark of depth z_i at place i and one of the column of depth z_l at place l
+  // that read out of their order or within a text height of each other)
+  auto kreuzen = [](const Hoehenmarke& i, const Hoehenmarke& l) {
+    const double h = Marke_Versalien;
+    if (i.z == l.z) return false;
+    return i.z > l.z ? i.platz.top < l.platz.top + l.platz.height + h - 1e-9
+                     : l.platz.top < i.platz.top + i.platz.height + h - 1e-9;
+  };
+  std::vector<Hoehenmarke*> links;
+  std::vector<Hoehenmarke*> ueber;
+  auto spalten = [&] {
+    links.clear();
+    ueber.clear();
+    for (Hoehenmarke* k : folge)
+      if (!k->ohne_text) {
+        if (beiseite(*k) || k->platz.beside)
+          links.push_back(k);
+        else
+          ueber.push_back(k);
+      }
+  };
+  spalten();
+  bool neu_setzen = std::any_of(links.begin(), links.end(), [&](const Hoehenmarke* k) {
+    return beiseite(*k) || auf_hoehe(k->platz) ||
+           std::any_of(ueber.begin(), ueber.end(), [&](const Hoehenmarke* i) { return kreuzen(*i, *k); });
   });
-  if (neu_setzen) {
-    // Down the column in their order, each at the free place nearest its own (its middle on its
-    // line), below the text before it; free: clear of every triangle (a text too many for the
-    // room between them stays at its place below the one before).
-    const double luft = Marke_Luft / 3;
-    auto frei = [&](double oben) {
-      return std::none_of(dreiecke.begin(), dreiecke.end(), [&](const DepthSpan& d) {
-        return oben < d.bottom + luft && oben + Marke_Versalien > d.top - luft;
-      });
-    };
-    std::vector<Hoehenmarke*> links;
-    for (Hoehenmarke& k : marken)
-      if (!k.ohne_text && (beiseite(k) || k.platz.beside)) links.push_back(&k);
+  while (neu_setzen) {
     std::stable_sort(links.begin(), links.end(),
                      [](const Hoehenmarke* a, const Hoehenmarke* b) { return a->platz.line < b->platz.line; });
-    double unter = -1e300;  // the lowest top the next text may take
-    for (Hoehenmarke* kp : links) {
-      Hoehenmarke& k = *kp;
-      const double wunsch = std::max(k.platz.line - Marke_Versalien / 2, unter);
-      std::vector<double> orte{wunsch};
-      for (const DepthSpan& d : dreiecke)
-        for (double oben : {d.top - luft - Marke_Versalien, d.bottom + luft})
-          if (oben >= unter) orte.push_back(oben);
-      double oben = wunsch, weg = 1e300;
-      for (double o : orte)
-        if (frei(o) && std::fabs(o - wunsch) < weg) {
-          weg = std::fabs(o - wunsch);
-          oben = o;
-        }
-      k.platz.top = oben;
-      k.platz.beside = true;
-      k.platz.leader = true;
-      unter = oben + Marke_Versalien + Marke_Luft;
-    }
+    Spalte_Links_Setzen(links, ueber, dreiecke);
+    neu_setzen = false;
+    for (Hoehenmarke* i : ueber)
+      if (std::any_of(links.begin(), links.end(), [&](const Hoehenmarke* l) { return kreuzen(*i, *l); })) {
+        i->platz.beside = true;
+        neu_setzen = true;
+      }
+    if (neu_setzen) spalten();
   }
+  // A triangle whose text stands in the column, right under the text over another mark's
+  // triangle (its top less than that text's room over its own line and half a triangle under
+  // its baseline), would read as that mark's: it is left out, its line and its text with the
+  // leader stand for it.
+  for (Hoehenmarke* k : links)
+    if (!k->wasser && k->dreieck)
+      for (const Hoehenmarke* i : ueber) {
+        const double unter_text = k->platz.line - Marke_Dreieck - (i->platz.top + i->platz.height);
+        if (i->z != k->z && unter_text >= 0 && unter_text < Marke_Ueber + Marke_Dreieck / 2)
+          k->dreieck = false;
+      }
   for (Hoehenmarke& k : marken) {
     if (k.ohne_text) continue;
     if (k.platz.beside)
@@ -593,12 +719,15 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
 
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);  // 2.
   Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);              // 3.
+  Hoehe_Wachsen(o, n, anteile, faktor, x);                              // (5.)
+  x.zuwachs = Rahmen_Zuwachs(o, x);
   // (the level marks laid out first: a column beside them takes room across)
   const double massstab_z = Vertikalmassstab(o);  // 5.
   Hoehenmarken marken;
   if (profil) {
     marken = Hoehenmarken_Setzen(o, *profil, 1 / massstab_z, anteile[0].stil);
     x.marken_seite = marken.seitenspalte;
+    x.marken_rand = Marke_Rand;
   }
   int ergebnis = x.ergebnis;
   const double massstab_e = Horizontalmassstab(o, x, &ergebnis);        // 4.
@@ -611,7 +740,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   w.c = o.beschriftungsbreite * w.u;
   w.t = o.texthoehe * w.m;
   w.g = o.abstand * w.u;
-  w.a_links = o.rand_links * w.u + (profil ? w.c + x.marken_seite * w.u : 0);
+  w.a_links = std::max(o.rand_links, x.marken_rand) * w.u + (profil ? w.c + x.marken_seite * w.u : 0);
   for (std::size_t h = 0; h < x.beschriftung.size(); ++h) {
     w.spalte.push_back(Beschriftungsspalte(o, x, h) * w.u);
     w.werte.push_back(Wertespalte(o, x, h) * w.u);
@@ -633,7 +762,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
     Set_Plot_Colour_Packed(Black_Plot_Colour());
     Farbnummer(3);
     const double k = w.m / 15;
-    Draw_Text_Aligned_Fmt(0, o.z_unten + 2 * (w.t + k), 2, 3, "%s", text);
+    Draw_Text_Aligned_Fmt(0, o.z_unten + 2 * (w.t + k) + x.zuwachs * w.m, 2, 3, "%s", text);
   }
 
   // 11.
@@ -651,6 +780,20 @@ double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& o) {
     massstab_z = (o.hoehe - (o.rand_oben + o.rand_unten)) / tiefe;
   // (the frame of step 7: the window, the allowance below it with half a centimetre, above it)
   return std::max(tiefe, 0.0) * massstab_z + o.rand_unten + 0.5 + o.rand_oben;
+}
+
+ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen o, int n,
+                                                 const ErddruckAnteil* anteile) {
+  if (n < 1 || !anteile) return o;
+  const int32_t umbruch = Grafik_Umbruch_Index;  // (what the layout of a drawing found stays)
+  const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);
+  const double massstab_z = o.massstab_z;
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor);
+  Hoehe_Wachsen(o, n, anteile, faktor, x);
+  Grafik_Umbruch_Index = umbruch;
+  if (x.ueberlauf <= 1e-9 && o.massstab_z == massstab_z) return o;
+  o.rand_unten += Rahmen_Zuwachs(o, x);
+  return o;
 }
 
 void Print_ErddruckAnteil_Liste(FILE* stream, int seite, int n, const ErddruckAnteil* anteile) {

@@ -38,6 +38,14 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen optionen, const B
 // allowances above and below it.
 double Erddruck_Grafik_Hoehe(const ErddruckGrafikOptionen& optionen);
 
+// The options a diagram of the n components is drawn at where its figures' values need more
+// height than the options give them (Print_Erddruck_Grafik lets the diagram grow: its vertical
+// scale, and where that is not enough its frame under the foot): the scale taken and the frame's
+// growth in the allowance below it, so that Erddruck_Grafik_Hoehe of them gives the height it
+// takes. Otherwise the options as they are. Nothing is written.
+ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen optionen, int n,
+                                                 const ErddruckAnteil* anteile);
+
 // The legend of the components' halves (seite 1 loading, 0 passive): symbol with its index as
 // subscript and the half's title, for every shown component.
 void Print_ErddruckAnteil_Liste(FILE* stream, int seite, int n, const ErddruckAnteil* anteile);

@@ -196,6 +196,11 @@ class Figur {
   // that column.
   void Beschriftungen_Auslegen() const;
   std::vector<DepthText> Platzieren() const;
+  // The room of the figure's value labels along the depth.
+  DepthRoom Raum() const;
+  // How far the labels placed run past that room (cm, 0: none; see Figurlayout::ueberlauf), and
+  // the depth of their lowest edge, into the layout.
+  void Ueberlauf_Messen(const std::vector<DepthText>& texte) const;
   // The component's symbol at the head of the figure, written on the shallower side of the
   // window's top, its index reaching half a text height past it: no label goes there.
   void Kopf_Freihalten() const {
@@ -238,11 +243,15 @@ class Figur {
   // line, `anker` that of a value that must be written (the head's, the foot's, an extreme,
   // either value of a jump): its own line. Every label asked for is written (moved, or in the
   // column beside); returns true.
-  bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan("")) const {
-    return Beschriftung(z, typ, Text(wert), linie, anker);
+  // The foot's value (`fuss`) is written once with the label right above it only: where another
+  // value stands between them, the foot's own stands under it (no other depth's value reads as
+  // the foot's).
+  bool Beschriftung(double z, int typ, double wert, double linie = std::nan(""), double anker = std::nan(""),
+                    bool fuss = false) const {
+    return Beschriftung(z, typ, Text(wert), linie, anker, fuss);
   }
   bool Beschriftung(double z, int typ, const std::string& text, double linie = std::nan(""),
-                    double anker = std::nan("")) const;
+                    double anker = std::nan(""), bool fuss = false) const;
   void Linie_Zur_Spalte(double v, double z) const {
     linien_.push_back(z);
     Linie(Innen(v), z, xl_, z);
@@ -340,6 +349,9 @@ class Figur {
   mutable std::vector<Marke> marken_;  // the labels asked for, and the symbol's room
   mutable std::vector<double> linien_;  // depths of the value lines to the label column
   mutable std::vector<double> stufen_;  // depths of the steps whose two values are written
+  // The figure's foot line: the bottom of its last band (NaN before the walk). No value but the
+  // foot's stands under it.
+  double fuss_ = std::nan("");
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -373,14 +385,17 @@ std::string Figur::Text(double wert) const {
   return it->second;
 }
 
-bool Figur::Beschriftung(double z, int typ, const std::string& text, double linie, double anker) const {
+bool Figur::Beschriftung(double z, int typ, const std::string& text, double linie, double anker,
+                         bool fuss) const {
   const double th = std::fabs(t_), oben = Oben(z, typ);
   const double eigene = std::isnan(anker) ? linie : anker;
-  for (const Marke& m : marken_) {
+  for (auto it = marken_.rbegin(); it != marken_.rend(); ++it) {
+    const Marke& m = *it;
+    if (m.text.empty()) continue;
     const bool selbe_linie = std::isnan(m.linie) == std::isnan(eigene) &&
                              (std::isnan(eigene) || std::fabs(m.linie - eigene) <= th);
-    if (!m.text.empty() && m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2)
-      return true;
+    if (m.text == text && selbe_linie && oben < m.unten + th / 2 && oben + th > m.oben - th / 2) return true;
+    if (fuss) break;
   }
   // (a figure in the colours of earth pressure writes a value asked for where no part of it set
   // its colour, at a value of 0 or after a step line, in the colour of its sign; a signed figure
@@ -397,11 +412,31 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
 namespace {
 
 // Room (cm) from the label column's edge to a text in the column beside it; its leader runs
-// out along its line by Fuehrung_Aus and then slants to the text's middle.
+// out along its line by Fuehrung_Aus and then slants to the text's middle. A text tied to its
+// line by a leader stands at most Leader_Hoechstens from it (its middle); farther, a reader no
+// longer finds its line by it: the figure needs more height (Figurlayout::ueberlauf).
 constexpr double Seite_Abstand = 0.25;
 constexpr double Fuehrung_Aus = 0.08;
+constexpr double Leader_Hoechstens = 0.8;
 
 }  // namespace
+
+DepthRoom Figur::Raum() const {
+  const double th = std::fabs(t_);
+  DepthRoom raum;
+  // (from the window's top: none over it, at the height of the components' symbols; under the
+  // foot a text's room)
+  raum.top = std::min(o_.z_oben, o_.z_unten);
+  raum.bottom = std::max(o_.z_oben, o_.z_unten) + th + k_;
+  raum.gap = 2 * k_;
+  raum.clear = 0.99 * k_;
+  raum.near = k_ + th / 2;
+  // (a text beside a text height clear of the column's texts of other depths; the column beside
+  // an active figure's, right of its labels, read after them)
+  raum.apart = th;
+  raum.beside_after = seite_ == 1;
+  return raum;
+}
 
 std::vector<DepthText> Figur::Platzieren() const {
   const double th = std::fabs(t_);
@@ -419,16 +454,7 @@ std::vector<DepthText> Figur::Platzieren() const {
     d.line = m.linie;
     texte.push_back(d);
   }
-  DepthRoom raum;
-  raum.top = std::min(o_.z_oben, o_.z_unten) - th - k_;
-  raum.bottom = std::max(o_.z_oben, o_.z_unten) + th + k_;
-  raum.gap = 2 * k_;
-  raum.clear = 0.99 * k_;
-  raum.near = k_ + th / 2;
-  // (a text beside a text height clear of the column's texts of other depths; the column beside
-  // an active figure's, right of its labels, read after them)
-  raum.apart = th;
-  raum.beside_after = seite_ == 1;
+  DepthRoom raum = Raum();
   Place_Along_Depth(texte, belegt, raum);
   // A text in the label column right over or under the line of a step at another depth, no line
   // between, in the room a value of that step takes there (its place k to k + th from the line
@@ -450,9 +476,24 @@ std::vector<DepthText> Figur::Platzieren() const {
   return texte;
 }
 
+void Figur::Ueberlauf_Messen(const std::vector<DepthText>& texte) const {
+  const double th = std::fabs(t_), bis = Raum().bottom, weit = Leader_Hoechstens * std::fabs(m_);
+  double ueber = 0;
+  for (const DepthText& d : texte) {
+    bild_.tiefster = std::isnan(bild_.tiefster) ? d.top + th : std::max(bild_.tiefster, d.top + th);
+    ueber = std::max(ueber, d.top + th - bis);
+    if (std::isnan(d.line)) continue;
+    const double mitte = d.top + th / 2;
+    ueber = std::max(ueber, std::fabs(mitte - d.line) - weit);
+    if (!std::isnan(fuss_) && std::fabs(d.line - fuss_) > 1e-9) ueber = std::max(ueber, mitte - fuss_);
+  }
+  bild_.ueberlauf = ueber / std::fabs(m_);
+}
+
 void Figur::Beschriftungen_Auslegen() const {
   const std::vector<DepthText> texte = Platzieren();
   const double th = std::fabs(t_);
+  Ueberlauf_Messen(texte);
   std::size_t i = 0;
   for (const Marke& m : marken_) {
     if (m.text.empty()) continue;
@@ -1111,6 +1152,7 @@ void Figur::Knicke_Beschriften(Verlauf& v) const {
 void Figur::Auslegen(int n, const ErddruckBand* baender) {
   const std::vector<Band> bs = Baender_Sammeln(n, baender);
   const auto [erster, letzter] = Gegebene_Grenzen(bs);
+  if (!bs.empty()) fuss_ = bs.back().z2;
 
   // The largest and the smallest value of the figure as written (the smallest where negative).
   std::string groesster_text, kleinster_text;
@@ -1185,29 +1227,51 @@ void Figur::Auslegen(int n, const ErddruckBand* baender) {
       const bool stufe_oben = !erstes && !nach_luecke && Round_To_Decimals(b.z1 - v.z_last, 2) == 0;
       const bool stufe_unten = i + 1 < static_cast<int>(bs.size()) && naechstes == &bs[std::size_t(i) + 1] &&
                                Round_To_Decimals(naechstes->z1 - b.z2, 2) == 0;
+      // A band whose ends the table prints at one depth (shorter than its last printed decimal)
+      // reads there as a step: where its values read apart, its upper one stands over its top
+      // line (the foot of the band above) and its lower one under its bottom line.
+      auto kurz = [&](const Band& c) {
+        return c.z2 > c.z1 && Round_To_Decimals(c.z1, 2) == Round_To_Decimals(c.z2, 2) &&
+               Text(c.e1) != Text(c.e2);
+      };
       if (stufe_oben && springt(v.e_last, b.e1, true)) stufen_.push_back(b.z1);
-      const bool pflicht_oben = extrem(b.e1) || erstes || springt(v.e_last, b.e1, stufe_oben);
-      const bool pflicht_unten = extrem(b.e2) || letztes || (naechstes && springt(b.e2, naechstes->e1, stufe_unten));
-      auto anker = [](bool pflicht, double z) { return pflicht ? z : std::nan(""); };
-      bool unten = false, oben_versucht = false;
-      if (dz > h2_) {
-        const bool hoch = dz > 2 * (k_ + t_);
-        if (hoch || b.e2 < b.e1) {
-          if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1, anker(pflicht_oben, b.z1))) oben_text = Text(b.e1);
-          oben_versucht = true;
-          unten = hoch || b.e1 < b.e2;
-        } else if (b.e1 < b.e2) {
-          unten = true;
+      if (!erstes && !letztes && !nach_luecke && !vor_luecke && kurz(b)) {
+        stufen_.push_back(b.z1);
+        extrem(b.e1);
+        extrem(b.e2);
+        if (oben_text.empty()) Beschriftung(b.z1 - k_, 2, b.e1, std::nan(""), b.z1);
+        if (Beschriftung(b.z2 + k_, 0, b.e2, b.z2, b.z2)) {
+          v.unten_z = b.z2;
+          v.unten_text = Text(b.e2);
         }
-      }
-      if (!oben_versucht && oben_text.empty() && pflicht_oben && Beschriftung(b.z1 + k_, 0, b.e1, b.z1, b.z1))
-        oben_text = Text(b.e1);
-      if ((unten || pflicht_unten) && Text(b.e2) != oben_text &&
-          Beschriftung(b.z2 - k_, 2, b.e2, b.z2, anker(pflicht_unten, b.z2)))
-        oben_text = Text(b.e2);
-      if (!oben_text.empty() && Text(b.e2) == oben_text) {
-        v.unten_z = b.z2;
-        v.unten_text = oben_text;
+      } else {
+        const bool pflicht_oben = extrem(b.e1) || erstes || springt(v.e_last, b.e1, stufe_oben);
+        const bool pflicht_unten = extrem(b.e2) || letztes ||
+                                   (naechstes && springt(b.e2, naechstes->e1, stufe_unten)) ||
+                                   (stufe_unten && kurz(*naechstes));
+        auto anker = [](bool pflicht, double z) { return pflicht ? z : std::nan(""); };
+        bool unten = false, oben_versucht = false;
+        if (dz > h2_) {
+          const bool hoch = dz > 2 * (k_ + t_);
+          if (hoch || b.e2 < b.e1) {
+            if (oben_text.empty() && Beschriftung(b.z1 + k_, 0, b.e1, b.z1, anker(pflicht_oben, b.z1)))
+              oben_text = Text(b.e1);
+            oben_versucht = true;
+            unten = hoch || b.e1 < b.e2;
+          } else if (b.e1 < b.e2) {
+            unten = true;
+          }
+        }
+        if (!oben_versucht && oben_text.empty() && pflicht_oben &&
+            Beschriftung(b.z1 + k_, 0, b.e1, b.z1, b.z1))
+          oben_text = Text(b.e1);
+        if ((unten || pflicht_unten) && Text(b.e2) != oben_text &&
+            Beschriftung(b.z2 - k_, 2, b.e2, b.z2, anker(pflicht_unten, b.z2), letztes))
+          oben_text = Text(b.e2);
+        if (!oben_text.empty() && Text(b.e2) == oben_text) {
+          v.unten_z = b.z2;
+          v.unten_text = oben_text;
+        }
       }
     } else if (erstes || nach_luecke) {
       v.beschriftet.push_back(b.z1);
@@ -1220,7 +1284,8 @@ void Figur::Auslegen(int n, const ErddruckBand* baender) {
     // The bottom's value, unless written already where the figure runs level to it (or at the
     // same depth: a single band of no height).
     if (vorzeichen_stil_ && (letztes || vor_luecke)) {
-      if (Geschrieben(v, b.z2, Text(b.e2)) || Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2, b.z2))
+      if (Geschrieben(v, b.z2, Text(b.e2)) ||
+          Beschriftung(b.z2 - k_, Unten() ? 2 : 0, b.e2, b.z2, b.z2, letztes))
         v.werte.push_back({b.z2, Text(b.e2)});
       v.beschriftet.push_back(b.z2);
     }

@@ -38,7 +38,8 @@ void Write_Component_Output(FILE* f, const WallResultsContext& c, WorkComponents
   const bool list = w->Druck.Druck_Erddruck_Grafik && !w->Druck.Druck_Erddruck_Tabelle && w->Druck.Druck_Allgemein;
   if (w->Druck.Druck_Erddruck_Grafik) {
     const auto shown = std::count_if(cs.a.begin(), cs.a.end(), [](const ErddruckAnteil& a) { return a.gezeigt != 0; });
-    Keep_Heading_With_Diagram(f, c.grafik, w->Druck.Druck_Erddruck_Tabelle ? 2 + cs.a[table_component].n_aktiv + 1 + 6 : 0,
+    Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data()),
+                              w->Druck.Druck_Erddruck_Tabelle ? 2 + cs.a[table_component].n_aktiv + 1 + 6 : 0,
                               list ? double(shown) + 0.5 / Report_Line_Cm + 0.3 : 0.0);
   }
   Write_Sub_Heading(f, 6.0f, heading, Unit_kN_m2);
@@ -89,7 +90,8 @@ void Write_Components(FILE* f, WallResultsContext& c) {
 void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale,
                    bool table_follows) {
   if (cs.Count() < 1) return;
-  Keep_Heading_With_Diagram(f, c.grafik, table_follows ? 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5 : 0);
+  Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data()),
+                            table_follows ? 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5 : 0);
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
   Set_Fill_Pattern_Mode(1);
   if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());

@@ -92,14 +92,24 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
   if (Layer2_Coloured(w)) {
     // (0.5 cm from the earth face as the ground's mark; over a thin first layer that place meets
     // the ground's mark: the nearest free place to the right, in steps of 0.25 cm, within the
-    // frame)
+    // frame; none where a slope's stretch of the ground runs through it, which leaves no gap
+    // for a mark as the level lines do, Lay_Out_Line_Gaps)
     const double y = g.t + w->Bodenprofil.schichten[0].dicke;
+    SketchRoom slope;
+    const std::vector<double> bends = Ground_Bends(g);
+    for (std::size_t j = 0; j + 1 < bends.size(); ++j)
+      if (std::fabs(Ground_Drawn(g, bends[j]) - Ground_Drawn(g, bends[j + 1])) > 1e-9)
+        slope.Take_Line(bends[j], Ground_Drawn(g, bends[j]), bends[j + 1], Ground_Drawn(g, bends[j + 1]));
     std::vector<double> xs;
-    for (double x = g.d / 2 + 0.5 / g.s; x + Mark_After / g.s <= g.xr || xs.empty(); x += 0.25 / g.s) xs.push_back(x);
     std::vector<SketchPlace> places;
-    for (double x : xs) {
+    for (double x = g.d / 2 + 0.5 / g.s; x + Mark_After / g.s <= g.xr || xs.empty(); x += 0.25 / g.s) {
       const Room r = mark(x, y);
-      places.push_back({{r.x0, r.y0, r.x1, r.y1}});
+      const SketchPlace place{{r.x0, r.y0, r.x1, r.y1}};
+      if (!slope.Free(place, {RoomFor::Texts, 0.05 / g.s, 0.05 / g.s}) &&
+          x + 0.25 / g.s + Mark_After / g.s <= g.xr)
+        continue;
+      xs.push_back(x);
+      places.push_back(place);
     }
     p.layer2_mark = xs[room.Choose(places, {RoomFor::Texts, 0.05 / g.s, 0.05 / g.s}, WhenCrowded::First)];
     take(mark(p.layer2_mark, y));

@@ -391,6 +391,170 @@ TEST_F(ErddruckGrafik, LevelMarkLabels) {
   EXPECT_EQ(Texts(g, 3), (std::vector<std::string>{"-1.0 mNN", "0.5 mNN", "2.0 mNN"}));
 }
 
+// The level marks' depths as the drawing writes them (command 3 with a text): (depth, x, its
+// baseline down the page, cm).
+struct Markentext {
+  double tiefe, x, y;
+};
+std::vector<Markentext> Mark_Texts(const ZevGraficBlock& g) {
+  std::vector<Markentext> t;
+  for (const ZevCommand& c : g.commands)
+    if (c.code == 3 && !c.text.empty()) t.push_back({std::stod(c.text), c.numbers[0], c.numbers[1]});
+  std::sort(t.begin(), t.end(), [](const Markentext& a, const Markentext& b) { return a.y < b.y; });
+  return t;
+}
+
+// Level marks read down the page in the order of their depths, across the column over the marks'
+// triangles and the column left of them, two depths of the two columns a text height apart (the
+// capitals 0.24 · 0.6 = 0.144 cm high: their baselines at least two text heights apart). Walls as
+// the report draws them (4 cm for the wall's height, the window from the head 0.30 m over the
+// ground to the foot), their marks within a triangle's height (0.22 · 0.6 = 0.132 cm) of each
+// other:
+//   W1 made 12 m high (1 cm for 3 m): the ground 0.1 cm under the head; the boundary 1.20 m, the
+//     water 1.60 m;
+//   W4 made 15 m high (1 cm for 3.75 m), its first layer 0.05 m thick, the water 0.06 m: the ground,
+//     the boundary and the water 0.080, 0.093 and 0.096 cm under the head;
+//   W1 as an 11.70 m cantilever, the water 1.19 m, 1 cm over the boundary at 1.20 m.
+// The upper mark keeps its triangle and its depth over it (the baseline 0.33 · 0.6 = 0.198 cm
+// over its line); a lower one whose triangle would meet it writes its depth left of the marks, at
+// its own line where that keeps the text height from the text over the head: at 12 m "0.00 m" has
+// its middle on the ground's line, its capitals from 0.1 − 0.072 = 0.028 cm under the head's
+// line, 0.226 cm under the baseline of "-0.30 m".
+TEST_F(ErddruckGrafik, LevelMarksReadInTheOrderOfTheirDepths) {
+  struct Fall {
+    const char* name;
+    double hoehe, schicht1, wasser;
+  };
+  for (const Fall& fall : {Fall{"W1 12 m", 12.0, 1.2, 1.6}, Fall{"W4 15 m", 15.0, 0.05, 0.06},
+                           Fall{"W1 11.70 m, water 1.19 m", 11.7, 1.2, 1.19}}) {
+    SetUp();
+    Komponente k(1, {}, {{0, fall.hoehe - 0.3, 0, 10, 0}});
+    auto a = Array({&k});
+    DiagrammProfil p;
+    p.schichten[0].dicke = fall.schicht1;
+    p.schichten[1].dicke = 100;
+    p.p.wasserstand = fall.wasser;
+    ErddruckGrafikOptionen o = Wall_Options();
+    o.z_oben = -0.3;
+    o.z_unten = fall.hoehe - 0.3;
+    o.massstab_z = 4.0 / fall.hoehe;
+    const std::vector<Markentext> t =
+        Mark_Texts(Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); })));
+    ASSERT_EQ(t.size(), 5u) << fall.name;
+    double ueber = -1e300;  // x of the column over the marks: the texts that begin furthest right
+    for (const Markentext& m : t) ueber = std::max(ueber, m.x);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (i > 0) {
+        EXPECT_LT(t[i - 1].tiefe, t[i].tiefe)
+            << fall.name << ": " << t[i].tiefe << " m under " << t[i - 1].tiefe;
+      }
+      for (std::size_t j = i + 1; j < t.size(); ++j) {
+        if ((t[i].x > ueber - 0.05) == (t[j].x > ueber - 0.05)) continue;
+        EXPECT_GE(t[j].y - t[i].y, 2 * 0.144 - 1e-9)
+            << fall.name << ": " << t[i].tiefe << " and " << t[j].tiefe;
+      }
+    }
+    if (fall.hoehe == 12.0) {
+      ASSERT_EQ(t[0].tiefe, -0.3);
+      EXPECT_NEAR(t[1].y - 0.072, t[0].y + 0.198 + 0.1, 1e-3) << "\"0.00 m\" at its own line";
+    }
+  }
+}
+
+// The value labels (command 10) of a drawing: text, top and bottom (cm down the page; a label is
+// anchored at its foot, 228, or at its top).
+struct Wertetext {
+  std::string text;
+  double oben, unten;
+};
+std::vector<Wertetext> Value_Texts(const ZevGraficBlock& g, double texthoehe) {
+  std::vector<Wertetext> t;
+  for (const ZevCommand& c : g.commands)
+    if (c.code == 10) {
+      const double oben = c.numbers[4] == 228 ? c.numbers[1] - texthoehe : c.numbers[1];
+      t.push_back({c.text, oben, oben + texthoehe});
+    }
+  std::sort(t.begin(), t.end(), [](const Wertetext& a, const Wertetext& b) { return a.oben < b.oben; });
+  return t;
+}
+
+// A figure whose values do not fit its height at the diagram's scale makes the diagram taller, and
+// the room asked for before it is the height it takes. The strip's vertical pressure on W1 made
+// 1.00 m high under a slope (60 kN/m² from 0.20 to 0.40 m off the wall: e_pv,2 0.03 -> 1.46 at
+// 0.18 m, 2.28 -> 2.36 at 0.31 m, 2.56 -> 2.52 at 0.45 m, 2.16 -> 2.11 at 0.50 m, 1.19 -> 1.25 at
+// 0.68 m, 1.18 at the foot 0.70 m), 4 cm for the wall: its eleven values (two text heights and
+// a gap, 0.533 cm, each) cannot stand in the 2.1 cm between "1.5" and the foot's line, as each
+// must (none but the foot's under that line). The frame of the figures' 4 cm and the room of 0.8
+// cm over them, 0.2 + 0.5 cm under them (5.5 cm) grows; every value stands in it, with as much
+// room under the lowest as under a foot's value under the foot's line, the foot's "1.2" the
+// lowest, the others over the foot's line. A figure of values at one depth (four steps
+// within 5 cm of the foot of a 3 m window) fits at no scale: the frame ends under its lowest
+// value. A figure that fits keeps the frame of its options.
+TEST_F(ErddruckGrafik, CrowdedValuesMakeTheDiagramTaller) {
+  struct Fall {
+    const char* name;
+    double z_oben, z_unten;
+    std::vector<Zeile> zeilen;
+    bool waechst;
+  };
+  const std::vector<Fall> faelle = {
+      {"the strip's e_pv,2",
+       -0.3,
+       0.7,
+       {{0, 0.18, 0, 0.03, 0},
+        {0.18, 0.31, 1.46, 2.28, 0},
+        {0.31, 0.45, 2.36, 2.56, 0},
+        {0.45, 0.50, 2.52, 2.16, 0},
+        {0.50, 0.68, 2.11, 1.19, 0},
+        {0.68, 0.70, 1.25, 1.18, 0}},
+       true},
+      {"steps at one depth over the foot",
+       0,
+       3,
+       {{0, 2.95, 0, 10, 0},
+        {2.95, 2.96, 9, 9.5, 0},
+        {2.96, 2.97, 8, 8.5, 0},
+        {2.97, 2.98, 7, 7.5, 0},
+        {2.98, 3, 6, 6.5, 0}},
+       true},
+      {"a figure that fits", 0, 3, {{0, 3, 0, 10, 0}}, false},
+  };
+  for (const Fall& fall : faelle) {
+    SetUp();
+    Komponente k(1, {}, fall.zeilen);
+    auto a = Array({&k});
+    ErddruckGrafikOptionen o = Wall_Options();
+    o.z_oben = fall.z_oben;
+    o.z_unten = fall.z_unten;
+    o.massstab_z = 4.0 / (fall.z_unten - fall.z_oben);
+    const ZevGraficBlock g =
+        Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, nullptr, 1, a.data()); }));
+    const double oben = std::min(g.extents[2], g.extents[3]), unten = std::max(g.extents[2], g.extents[3]);
+    const double hoehe = unten - oben;
+    EXPECT_NEAR(hoehe, Erddruck_Grafik_Hoehe(Erddruck_Grafik_Ausgelegt(o, 1, a.data())), 1e-6) << fall.name;
+    if (!fall.waechst) {
+      EXPECT_NEAR(hoehe, 5.5, 1e-6) << fall.name;
+      continue;
+    }
+    EXPECT_GT(hoehe, 5.5 + 0.1) << fall.name;
+    const std::vector<Wertetext> t = Value_Texts(g, o.texthoehe);
+    ASSERT_FALSE(t.empty());
+    // (in the frame, and its room under the lowest value as under the foot: the frame ends 0.2 +
+    // 0.5 cm under the foot, a value under the foot's line reaches a text height and k past it)
+    for (const Wertetext& w : t)
+      EXPECT_TRUE(w.oben >= oben - 1e-5 && w.unten <= unten - (0.7 - (0.2 + 1.0 / 15)) + 1e-5)
+          << fall.name << ": \"" << w.text << "\" from " << w.oben << " to " << w.unten << " cm, the frame "
+          << oben << " to " << unten << " cm";
+    if (fall.z_oben < 0) {
+      // (the scale: the window's 1.0 m in the frame without its room over and under it)
+      const double s = (hoehe - 1.5) / (fall.z_unten - fall.z_oben), fuss = fall.z_unten * s;
+      EXPECT_EQ(t.back().text, "1.2") << "the foot's value the lowest";
+      for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        EXPECT_LT((t[i].oben + t[i].unten) / 2, fuss) << "\"" << t[i].text << "\" under the foot's line";
+    }
+  }
+}
+
 // Level marks whose lines would run through the text of another: at the wall's options (4/3 cm
 // per m, label column 1 cm) a level mark's text stands 0.33 · 0.6 = 0.198 cm to 0.57 · 0.6 =
 // 0.342 cm over its line (0.149 to 0.257 m of depth), beginning 0.084 cm before the mark;

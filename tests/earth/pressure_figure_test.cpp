@@ -860,6 +860,58 @@ TEST(ErddruckFigur, BothValuesOfEveryStepWritten) {
                      {"20.0", 2 - k - T, 2, false}}}});
 }
 
+// The foot's value is written where its label reads apart from the label right above it, as the
+// lowest value, so that no other depth's value reads as the foot's (an earth figure, style 1,
+// window 0–2 m as above). The tail of the strip's vertical pressure on W1 made 1.00 m high under a
+// slope: 0–1 m 0 → 2.11, 1–1.9 m 2.11 → 1.19, 1.9–2 m 1.25 → 1.18; at 1.9 m a step 1.19 → 1.25
+// ("1.2" → "1.3", the printed 1.25 half away from zero), the foot's 1.18 reads "1.2" again, as
+// the step's upper value 0.1 m above it does: both are written, the foot's the lowest. Where no
+// other value stands between them (1.9–2 m 1.19 → 1.18, no step), the label above is the
+// foot's: written once.
+TEST(ErddruckFigur, FootValueWrittenUnderAnotherValue) {
+  struct Fall {
+    const char* name;
+    std::vector<FigurZeile> zeilen;
+    std::vector<std::string> texte;
+  };
+  const std::vector<Fall> faelle = {
+      {"a step right above the foot",
+       {{0, 1, 0, 2.11, 0}, {1, 1.9, 2.11, 1.19, 0}, {1.9, 2, 1.25, 1.18, 0}},
+       {"0.0", "2.1", "1.2", "1.3", "1.2"}},
+      {"no step above the foot",
+       {{0, 1, 0, 2.11, 0}, {1, 1.9, 2.11, 1.19, 0}, {1.9, 2, 1.19, 1.18, 0}},
+       {"0.0", "2.1", "1.2"}},
+  };
+  for (const Fall& fall : faelle) {
+    FigurKomponente komponente(1, 0, {}, fall.zeilen);
+    std::vector<std::string> gelesen;
+    for (const Etikett& e : Label_Tops(Commands(Diagram(komponente, Optionen(0, 2), 2))))
+      gelesen.push_back(e.text);
+    EXPECT_EQ(gelesen, fall.texte) << fall.name;
+  }
+}
+
+// A band whose ends the table prints at one depth reads there as a step (an earth figure, style 1,
+// window 0–2 m as above): W1 under a slope with a strip of 80 kN/m² has e_gh 4.54 at 0.707 m and
+// 4.59 at 0.714 m, both rows "0.71", their labels "4.5" and "4.6" apart, and the band under them
+// too short for a label of its own. Here the band 0.5 m deeper, clear of the head's label (1.207
+// and 1.214 m, both "1.21"), the band under it 1.214–1.6 m 4.59 → 4.61 (level as printed, "4.6"),
+// then 9.0 at the foot: both values are written, the upper one over the band's top line from
+// 1.207 − k − t = 0.940, the lower one under its bottom line from 1.214 + k = 1.281, as a step's
+// two values stand (not at the foot of the band under it, from 1.6 − k − t = 1.333).
+TEST(ErddruckFigur, ABandPrintedAtOneDepthReadsAsAStep) {
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
+  Expect_Cases(1, {{"e_gh under a slope with a strip",
+                    {{0, 1.207, 0, 4.54, 0},
+                     {1.207, 1.214, 4.54, 4.59, 0},
+                     {1.214, 1.6, 4.59, 4.61, 0},
+                     {1.6, 2, 4.61, 9, 0}},
+                    {{"0.0", frei, 0, false},
+                     {"4.5", 1.207 - k - T, 1.207, false},
+                     {"4.6", 1.214 + k, 1.214, false},
+                     {"9.0", 2 - k - T, 2, false}}}});
+}
+
 // A text right under or over the line of a step at another depth stands where that step's value
 // is read: it is led to its own line. Window −0.3–2 m (the symbol over −0.3 m): 0–0.4 m 0 → 5.41,
 // 0.4–2 m 4.19 → 30, a step of 1.22 (below 0.05 · 30 = 1.5) at 0.4 m. The head's "0.0" stands at

@@ -271,6 +271,32 @@ void Cantilever_260_Thin_Cohesive_Layer(Kellerwand* w) {
   ASSERT_EQ(Check_Kellerwand(w), 0);
 }
 
+// W1 `hoehe` m high (its buckling length too) under a rising slope 0.50 m off the wall, 3.00 m
+// long and 1.00 m high, its first layer `dicke` m thick, the ground water at `wasser` m and a
+// strip "Str" of `q` kN/m² (variable) from `anfang` to `ende` m off the wall beside W1's
+// 5 kN/m²: the strip's earth pressure steps at every depth its wedge's edges reach, and each
+// step's two values stand beside the figure, more of them than the figure is high.
+std::function<void(Kellerwand*)> Slope_Strip_Water(double hoehe, double dicke, double wasser, double anfang,
+                                                   double ende, double q) {
+  return [=](Kellerwand* w) {
+    Layer_And_Water(hoehe, dicke, wasser, false)(w);
+    Slope(w, 0.50, 3.00, 1.00);
+    Set_Surcharge(w, 1, 3, 0.0, anfang, ende, q);
+    std::snprintf(w->Lasten.AuflastName[1], sizeof w->Lasten.AuflastName[1], "%s", "Str");
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+  };
+}
+
+// W4 (0.30 m above the backfill) made 15.00 m high under that slope, its first layer 0.05 m thick
+// and the ground water at 0.06 m, with every print option: the level marks of the head (-0.30 m),
+// the ground, the layers' boundary and the water table stand within 0.1 cm in its diagrams (4 cm
+// for the wall's 15 m, 0.27 cm per metre).
+void W4_15m_Crowded_Marks(Kellerwand* w) {
+  Layer_And_Water(15.00, 0.05, 0.06, true)(w);
+  Slope(w, 0.50, 3.00, 1.00);
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+}
+
 std::vector<LayoutWall> Sweep(const std::string& which) {
   static std::vector<std::string> names;
   names.reserve(2000);
@@ -408,6 +434,16 @@ const std::vector<LayoutWall>& Layout_Walls() {
       {"layout_w1_cantilever_260_layer_010",
        "W1 as a 2.60 m cantilever, a cohesive first layer 0.10 m thick, water 1.42 m, every print option", "W1",
        Cantilever_260_Thin_Cohesive_Layer},
+      // (strips whose figures write more values than they are high: the values in the diagrams'
+      // frames, none beside the text after them, the foot's value the lowest)
+      {"layout_w1_100_slope_strip_60",
+       "W1 1.00 m high, slope 0.50/3.00/1.00 m, layer 0.50 m, water 0.49 m, strip 60 kN/m2 0.20-0.40 m", "W1",
+       Slope_Strip_Water(1.00, 0.50, 0.49, 0.20, 0.40, 60.0)},
+      {"layout_w1_slope_strip_80", "W1, slope 0.50/3.00/1.00 m, water 1.21 m, strip 80 kN/m2 0.40-0.80 m",
+       "W1", Slope_Strip_Water(2.75, 1.20, 1.21, 0.40, 0.80, 80.0)},
+      {"layout_w4_1500_marks",
+       "W4 15.00 m high, slope 0.50/3.00/1.00 m, layer 0.05 m, water 0.06 m, every print option", "W4",
+       W4_15m_Crowded_Marks},
   };
   return walls;
 }

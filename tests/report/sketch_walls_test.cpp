@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report_test_support.h"
@@ -143,6 +145,58 @@ TEST_F(SketchWalls, LevelMarksOfAThinLayerStandApart) {
         for (std::size_t j = i + 1; j < kind->size(); ++j)
           EXPECT_FALSE(overlap((*kind)[i], (*kind)[j]))
               << "(" << (*kind)[i].x0 << ", " << (*kind)[i].y0 << ") and (" << (*kind)[j].x0 << ", " << (*kind)[j].y0 << ")";
+  }
+}
+
+// The second layer's level mark keeps clear of a slope: a level line of the soil leaves a gap where
+// it would run through a mark of another depth, the slope's stretch of the ground leaves none. Over
+// a first layer thinner than a mark's text is high (0.342 cm over its line at size 0.6), the
+// second layer's mark at the earth face meets the ground's, and the nearest free place to the
+// right lay on the slope rising from 0.50 m off the wall: "0.05" with the slope's line through it
+// (W4 made 15.00 m high, 1:290; W1 with that slope). Read from the areas the sketch records: no
+// sloping line of the ground comes into a level mark's text.
+TEST_F(SketchWalls, TheSecondLayersMarkKeepsClearOfASlope) {
+  struct Case {
+    const char* sample;
+    double hoehe;
+  };
+  for (const Case c : {Case{"W4", 15.0}, Case{"W1", 2.75}}) {
+    SCOPED_TRACE(testing::Message() << c.sample << " " << c.hoehe << " m high");
+    Kellerwand* w = Sample(c.sample);
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = c.hoehe;
+    w->Knicklaenge = c.hoehe;
+    w->Bodenprofil.schichten[0].dicke = 0.05;
+    w->Boeschung = 1;
+    ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+    w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.50, 3.00, 1.00, std::atan2(1.00, 3.00) * 180.0 / M_PI, 19.0, 0};
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
+    std::vector<SketchArea> slopes, texts;
+    for (const SketchArea& r : a.areas) {
+      if (r.element == SketchElement::Soil && r.shape == SketchShape::Line && r.y0 != r.y1) slopes.push_back(r);
+      if (r.element == SketchElement::LevelMarks && r.shape == SketchShape::Box) texts.push_back(r);
+    }
+    ASSERT_FALSE(slopes.empty());
+    ASSERT_GE(texts.size(), 2u);
+    for (const SketchArea& l : slopes)
+      for (const SketchArea& t : texts) {
+        // (the segment clipped to the box, Liang–Barsky: a part left means it crosses)
+        const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+        double t0 = 0, t1 = 1;
+        bool inside = true;
+        for (auto [p, q] : {std::pair{-dx, l.x0 - t.x0}, {dx, t.x1 - l.x0}, {-dy, l.y0 - t.y0}, {dy, t.y1 - l.y0}}) {
+          if (p == 0)
+            inside = inside && q >= 0;
+          else if (p < 0)
+            t0 = std::max(t0, q / p);
+          else
+            t1 = std::min(t1, q / p);
+        }
+        EXPECT_FALSE(inside && t0 < t1) << "the slope from (" << l.x0 << ", " << l.y0 << ") to (" << l.x1 << ", " << l.y1
+                                        << ") through the mark's text (" << t.x0 << ", " << t.y0 << ") to (" << t.x1
+                                        << ", " << t.y1 << ")";
+      }
   }
 }
 

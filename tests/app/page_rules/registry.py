@@ -12,6 +12,7 @@ sketch's without the areas.
 import collections
 
 from . import beside, captions, diagrams, headings, lines, marks, sketch, soil_words, tables, values
+from . import foot_values, frames, mark_order
 from .helpers import FINE_DPI
 
 RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
@@ -37,12 +38,15 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     marks.level_mark_faults,
     marks.mark_drawing_faults,
     marks.earth_mark_faults,
+    mark_order.mark_order_faults,
     values.diagram_value_faults,
     values.labels_rounded_off_table,
     diagrams.diagrams_parted_from_tables,
     values.diagram_placement_faults,
     values.step_slot_faults,
     beside.side_value_faults,
+    frames.figure_frame_faults,
+    foot_values.foot_value_faults,
     diagrams.diagrams_left_out,
     diagrams.utilisation_breaks,
     diagrams.band_symbols_unexplained,
@@ -60,11 +64,14 @@ SETS = {
         "value_colour_faults",
         "minimum_mark_band_faults",
         "mark_text_faults",
+        "mark_order_faults",
         "diagram_value_faults",
         "labels_rounded_off_table",
         "diagram_placement_faults",
         "step_slot_faults",
         "side_value_faults",
+        "figure_frame_faults",
+        "foot_value_faults",
     ],
 }
 

@@ -1,0 +1,23 @@
+"""A diagram's texts inside its frame (page_rules.frames)."""
+import unittest
+
+import cases
+
+
+class TextsInsideTheFrame(cases.RuleCase):
+    CASES = (
+        # W1 under a slope (0.50 m off the wall, 3.00 m long, 1.00 m high), the ground water at
+        # 1.21 m, a strip of 80 kN/m² from 0.40 to 0.80 m: the variable resultant pressure, e_h
+        # with nine steps, both values of each written. Right: the diagram grown taller, every
+        # value in its frame. Faulty, as the program drew it at the scale of its options: the
+        # column beside e_h runs 2 cm past the frame's foot, beside the head and first rows of the
+        # table under it.
+        ("figure_frame_faults", "slope_strip_80_variable", "slope_strip_80_variable_past_frame",
+         '"8.5" of the diagram on page 2 at (2.4, 2.6) cm stands 0.8 cm beyond its frame'),
+        ("figure_frame_faults", "slope_strip_80_variable", "slope_strip_80_variable_past_frame",
+         'of the diagram on page 2 at (2.4, 2.6) cm stands level with "z" of the text beside the diagram'),
+    )
+
+
+if __name__ == "__main__":
+    unittest.main()
