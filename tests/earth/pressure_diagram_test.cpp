@@ -555,6 +555,64 @@ TEST_F(ErddruckGrafik, CrowdedValuesMakeTheDiagramTaller) {
   }
 }
 
+// The column beside a figure's label column is as wide as the widest text set in it, whichever
+// text is set there last: the next figure begins the gap between figures (0.5 cm) right of that
+// text. The variable resultant pressure of the wall matrix's case26 (masonry, a strip surcharge
+// on two cohesive layers), e_h: 0 at 0.29 m, 11.91 at 0.74 m, 9.33 at 0.97 m, a step 9.13 → 10.12
+// at 1.00 m, 9.91 at 1.03 and 1.12 m, 4.60 at the foot 2.00 m; the window −0.50 to 2.00 m at the
+// wall's options (4 cm for 2.5 m: 0.03 m is 0.048 cm). The values of 0.97 to 1.03 m, each a text
+// of 0.2 cm with its room, crowd into 0.1 cm: "9.1", "10.1" and "9.9" stand beside, top down, the
+// widest "10.1" (3 · 0.636 + 0.318 = 2.226 em of 0.2 / 0.73 cm = 0.610 cm) between the narrower
+// ones (2 · 0.636 + 0.318 = 1.590 em = 0.436 cm): the column beside is 0.25 + 0.610 = 0.860 cm
+// wide, not the 0.686 cm the last text "9.9" would take. Beside it the water pressure 0 → 8 from
+// 1.2 m.
+TEST_F(ErddruckGrafik, SideColumnHoldsItsWidestText) {
+  Komponente erde(1, {},
+                  {{0.29, 0.74, 0, 11.91, 0},
+                   {0.74, 0.97, 11.91, 9.33, 0},
+                   {0.97, 1.00, 9.33, 9.13, 0},
+                   {1.00, 1.03, 10.12, 9.91, 0},
+                   {1.03, 1.12, 9.91, 9.91, 0},
+                   {1.12, 2.00, 9.91, 4.60, 0}});
+  Komponente wasser(4, {}, {{1.2, 2.0, 0, 8, 0}});
+  auto a = Array({&erde, &wasser});
+  ErddruckGrafikOptionen o = Wall_Options();
+  o.z_oben = -0.5;
+  o.z_unten = 2.0;
+  o.massstab_z = 4.0 / 2.5;
+  const ZevGraficBlock g =
+      Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, nullptr, 2, a.data()); }));
+  const std::vector<double> achsen = Axes(g);
+  ASSERT_EQ(achsen.size(), 2u);
+  // The first figure's labels (active, right of its axis): those of its label column end at its
+  // edge, the x they are set to; those beside begin 0.25 cm right of it, the x they are set to.
+  struct Text {
+    std::string text;
+    double links, rechts;
+  };
+  std::vector<Text> texte;
+  double spalte = 1e300;
+  for (const ZevCommand& c : g.commands)
+    if (c.code == 10 && c.numbers[0] > achsen[0] && c.numbers[0] < achsen[1]) {
+      texte.push_back({c.text, c.numbers[0], c.numbers[0] + Drawing_Text_Width(c.text.c_str(), o.texthoehe)});
+      spalte = std::min(spalte, c.numbers[0]);
+    }
+  std::vector<Text> daneben;
+  for (const Text& t : texte)
+    if (t.links > spalte + 1e-6) daneben.push_back(t);
+  ASSERT_EQ(daneben.size(), 3u) << "the texts beside the label column";
+  const auto breitester = std::max_element(daneben.begin(), daneben.end(), [](const Text& p, const Text& q) {
+    return p.rechts - p.links < q.rechts - q.links;
+  });
+  ASSERT_EQ(breitester->text, "10.1");
+  ASSERT_NE(breitester, daneben.end() - 1) << "the widest text beside set last";
+  for (const Text& t : daneben)
+    EXPECT_GE(achsen[1] - t.rechts, o.abstand - 1e-6)
+        << "\"" << t.text << "\" ends " << achsen[1] - t.rechts << " cm before the next figure's axis";
+  EXPECT_NEAR(achsen[1] - breitester->rechts, o.abstand, 1e-6)
+      << "the next figure not the gap right of the widest text beside";
+}
+
 // Level marks whose lines would run through the text of another: at the wall's options (4/3 cm
 // per m, label column 1 cm) a level mark's text stands 0.33 · 0.6 = 0.198 cm to 0.57 · 0.6 =
 // 0.342 cm over its line (0.149 to 0.257 m of depth), beginning 0.084 cm before the mark;

@@ -912,6 +912,37 @@ TEST(ErddruckFigur, ABandPrintedAtOneDepthReadsAsAStep) {
                      {"9.0", 2 - k - T, 2, false}}}});
 }
 
+// A result curve (style 3) draws a step at a node (two bands meeting) only where its two values
+// read apart or jump (see BothValuesOfEveryStepWritten): where they differ below the last printed
+// decimal, the table prints the node's two rows alike and the figure runs on through it, with
+// neither a label nor a line to the label column there (a step of equal rows would read as a
+// value the table does not have). The crack check's A_si of the wall matrix's case4 is 9.56 in
+// both rows of 0.72 m; here 0–1 m 0 → 9.56, 1–2 m on to 20 (window 0–2 m as above: the head's
+// "0.0" under the symbol from 0.1 + 0.99 k, the foot's and largest "20.0" over the foot's line
+// from 2 − k − t), the node's lower value
+//   - the same number computed once more, a last bit apart (the next double above 9.56);
+//   - 9.562 under 9.558: both rows print "9.56", both labels read "9.6".
+TEST(ErddruckFigur, NoStepWhereANodesRowsReadAlike) {
+  const double k = M / 15, frei = 0.1 + 0.99 * k;
+  const std::vector<Erwartet> texte = {{"0.0", frei, 0, false}, {"20.0", 2 - k - T, 2, false}};
+  const std::vector<std::vector<ZevCommand>> gezeichnet =
+      Expect_Cases(3, {{"the node's value a last bit apart",
+                        {{0, 1, 0, 9.56, 0}, {1, 2, std::nextafter(9.56, 10.0), 20, 0}},
+                        texte},
+                       {"the node's values apart below the printed decimal",
+                        {{0, 1, 0, 9.558, 0}, {1, 2, 9.562, 20, 0}},
+                        texte}});
+  for (const std::vector<ZevCommand>& cs : gezeichnet) {
+    const double xl = Label_Tops(cs).front().x;
+    for (const ZevCommand& c : cs) {
+      if (c.code == 1 && std::abs(c.numbers[1] - 1) < 1e-9 && std::abs(c.numbers[3] - 1) < 1e-9) {
+        EXPECT_LT(std::max(c.numbers[0], c.numbers[2]), xl - 1e-6)
+            << "a line at the node to the label column";
+      }
+    }
+  }
+}
+
 // A text right under or over the line of a step at another depth stands where that step's value
 // is read: it is led to its own line. Window −0.3–2 m (the symbol over −0.3 m): 0–0.4 m 0 → 5.41,
 // 0.4–2 m 4.19 → 30, a step of 1.22 (below 0.05 · 30 = 1.5) at 0.4 m. The head's "0.0" stands at

@@ -12,7 +12,7 @@ sketch's without the areas.
 import collections
 
 from . import beside, captions, diagrams, headings, lines, marks, sketch, soil_words, tables, values
-from . import foot_values, frames, mark_order
+from . import drawn_steps, foot_values, frames, mark_order
 from .helpers import FINE_DPI
 
 RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
@@ -44,6 +44,7 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     diagrams.diagrams_parted_from_tables,
     values.diagram_placement_faults,
     values.step_slot_faults,
+    drawn_steps.drawn_step_faults,
     beside.side_value_faults,
     frames.figure_frame_faults,
     foot_values.foot_value_faults,
@@ -69,6 +70,7 @@ SETS = {
         "labels_rounded_off_table",
         "diagram_placement_faults",
         "step_slot_faults",
+        "drawn_step_faults",
         "side_value_faults",
         "figure_frame_faults",
         "foot_value_faults",
