@@ -275,7 +275,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       for (const MasonryPrintedPoint& q : printed)
         buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
       Write_Failure_Reason(f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
-                           r.punkt_z ? Get_Printed_Depth(c, p) : c.d0,
+                           r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
                            Format_Check_Line(" (Schlankheit λ = %.2lf > %d)"_zev, r.mw.schlankheit,
                                              Masonry_Slenderness_Limit(w)));
       if (v.named_first) Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
