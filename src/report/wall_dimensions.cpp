@@ -327,7 +327,7 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
   if (!f || !w) return;
   const double H = w->Wandhoehe;
   const double hc = H - w->Freihoehe;
-  const bool soil = w->Schichtanzahl > 0 && w->Bodenprofil.schichten && w->Bodenprofil.n_schichten > 0;
+  const bool soil = Kellerwand_Mit_Boden(*w);
   std::fputs(" ╬HWandabmessungen\n"_cp, f);
   Report_Printf(f, " Wanddicke d = %.2lf cm\n", w->Wanddicke);
   Report_Printf(f, " Wandhöhe h = %.3lf m\n"_cp, H);

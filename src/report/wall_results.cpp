@@ -18,7 +18,7 @@
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   WallResultsContext c{};
   c.wall = w;
-  c.boden = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  c.boden = Kellerwand_Mit_Boden(*w);
   c.profil = c.boden ? &w->Bodenprofil : nullptr;
   c.z_kopf = w->ErddruckParam.oben;
   c.z_fuss = w->ErddruckParam.fuss;

@@ -14,10 +14,9 @@
 // Values worked out once per results text and shared by its sections.
 struct WallResultsContext {
   const Kellerwand* wall;
-  // Soil in use, as the run decided it (`Boden_In_Rechnung`): its data check drops the layers of
-  // a wall without (none given, or a backfill too low), so the record the report describes
-  // holds layers only where soil is in use. With soil every depth counts from the ground level,
-  // and the words say so ("ab GOK"); without, from the wall head, and no word names the ground.
+  // Soil in use, as the run decided it (`Kellerwand_Mit_Boden`: none given, or a backfill too
+  // low, is none). With soil every depth counts from the ground level, and the words say so
+  // ("ab GOK"); without, from the wall head, and no word names the ground.
   bool boden;
   const Bodenprofil* profil;     // the wall's profile with soil in use, else null
   // The wall head and foot in the depths the results print (m below the ground with soil in use,

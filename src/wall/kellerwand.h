@@ -193,6 +193,16 @@ inline bool Anschuettung_Genuegt(double hc) { return hc >= KW_MINDEST_ANSCHUETTH
 inline bool Boden_In_Rechnung(const Kellerwand& w) {
   return w.Schichtanzahl > 0 && Anschuettung_Genuegt(Kellerwand_Anschuetthoehe(w));
 }
+// Soil in use in the record as it stands, for the report and the steps of the run after the
+// record's check: the run's decision (`KellerwandHerleitung::boden`) once it has made it, else
+// the layers entered (a wall not computed, or refused before: shown as entered); a profile with
+// its layers in either case. The record's check drops the layers of a wall without soil
+// (`Schichtanzahl` 0), but that count is the layers in use, not the decision: read this.
+inline bool Kellerwand_Mit_Boden(const Kellerwand& w) {
+  const int entschieden = w.Ergebnisse.herleitung.boden;
+  const bool boden = entschieden >= 0 ? entschieden != 0 : w.Schichtanzahl > 0;
+  return boden && w.Bodenprofil.n_schichten > 0 && w.Bodenprofil.schichten != nullptr;
+}
 
 // Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².
 double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);

@@ -471,6 +471,10 @@ struct KellerwandHerleitung {
   // computed without soil.
   int knicken_ohne_knicklaenge = 0;
   int boden_unter_mindesthoehe = 0;
+  // Soil in use, as the run decided it (`Boden_In_Rechnung`, of the record as entered): 1 with, 0
+  // without; -1 until the run has passed the record's own check (a wall not computed, or
+  // refused before: its report shows the wall as entered). Read through `Kellerwand_Mit_Boden`.
+  int boden = -1;
   // A ring beam given (level and spring above 0.01) that the beam model does not hold, and why
   // (`KellerwandRingAusgelassen`), with its level (m above the foot) and spring (MN/m) as entered
   // and, where the beam left it out for lying within one element of an end, the element length

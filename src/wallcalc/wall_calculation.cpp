@@ -81,7 +81,7 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     p.zwischenschicht_ausdehnung = 0.0;
   }
   b.wasserstand = w.Grundwasser ? w.Wasserspiegel : p.fuss + 1.0;
-  if (w.Schichtanzahl <= 0 || b.schichten == nullptr || b.n_schichten < 1) return;
+  if (!boden || b.schichten == nullptr || b.n_schichten < 1) return;
   if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
   const double hA = h - a;
   if (w.Schichtanzahl == 1) {
@@ -427,7 +427,8 @@ void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, doub
   // that a light upper layer never hides the earth load of the one below it.
   in.bodenwichte = 0.0;
   const Bodenprofil& b = w.Bodenprofil;
-  for (int i = 0; i < std::min(w.Schichtanzahl, b.n_schichten) && b.schichten != nullptr; ++i)
+  const int schichten = lauf.boden ? std::min(w.Schichtanzahl, b.n_schichten) : 0;
+  for (int i = 0; i < schichten && b.schichten != nullptr; ++i)
     in.bodenwichte = std::max(in.bodenwichte, b.schichten[i].gamma);
   in.anschuetthoehe = h - a;
 }
@@ -462,6 +463,7 @@ void Balken(Kellerwand& w, KellerwandLauf& lauf) {
   in.I = Kellerwand_Traegheitsmoment(&w);
   in.oberwand = lauf.reduziert ? 1 : 0;
   in.ringbalken = lauf.punkte.ring ? 1 : 0;
+  in.boden = lauf.boden ? 1 : 0;
   in.knick_tiefe = lauf.punkte.z_knick;
   in.z_tiefe = lauf.punkte.z_bei;
   // The crack check with restraint over the full section ("unter zentr. Zwang", setting 1)
@@ -625,6 +627,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // even a refused one, leaves them behind.
   Reset_Calculation_State();
   Kellerwand& w = *wall;
+  // What a run derives for the report is none until this run derives it: a wall refused by its
+  // input check shows nothing of an earlier run.
+  w.Ergebnisse.herleitung = {};
   // The masonry options of the standard this run uses, as the same input saved and opened again
   // holds them (the record may come from a switch of the standard that left them as they were).
   Follow_Kellerwand_Norm(&w);
@@ -649,10 +654,11 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   KellerwandHerleitung& herleitung = w.Ergebnisse.herleitung;
   herleitung.knicken_ohne_knicklaenge =
       eingabe.knicken && w.Parameter.Mw != nullptr && !w.Parameter.Mw->nw_knicken ? 1 : 0;
-  herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && w.Schichtanzahl == 0 ? 1 : 0;
+  herleitung.boden = lauf.boden ? 1 : 0;
+  herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && !lauf.boden ? 1 : 0;
   lauf.punkte.z_voll = lauf.reduziert ? h - w.VerblenderHoehe : -1.0;
   Mauerwerk_Eingabe(w, lauf, h, a);
-  if (w.Schichtanzahl > 0) Erddruck(w, lauf);  // 7
+  if (lauf.boden) Erddruck(w, lauf);  // 7
   if (const int rc = Material(w, lauf, f); rc != CALC_OK) return rc;  // 8
   Balken(w, lauf);  // 9
   if (!Lastbilder_Bauen(w, lauf, f)) return CALC_RUN_FAILED;  // 10
