@@ -52,7 +52,7 @@ std::vector<std::string> Head_Load_Moment_Words(const Kellerwand* w, int loads) 
 // limit (DIN 1053-100; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C).
 void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w) {
   const int v = g.voraussetzungen;
-  const double h = w->Wandhoehe, d = w->Wanddicke, h_c = w->Wandhoehe - w->Freihoehe;
+  const double h = w->Wandhoehe, d = w->Wanddicke, h_c = Kellerwand_Anschuetthoehe(*w);
   if (v & MW_GRENZLAST_HOEHE) Report_Printf(f, "   lichte Höhe der Kellerwand h = %.2lf m > 2.60 m\n"_zev, h);
   if (v & MW_GRENZLAST_DICKE_24) Report_Printf(f, "   Wanddicke d = %.1lf cm < 24 cm\n"_zev, d);
   if (v & MW_GRENZLAST_DICKE_20) Report_Printf(f, "   Wanddicke d = %.1lf cm < 20 cm\n"_zev, d);

@@ -98,7 +98,7 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
 void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered) {
   const Bodenschicht& s = w->Bodenprofil.schichten[i];
   const Bodenschicht& e = entered != nullptr ? *entered : s;
-  const double hc = w->Wandhoehe - w->Freihoehe;
+  const double hc = Kellerwand_Anschuetthoehe(*w);
   if (w->Schichtanzahl == 2) {
     Report_Printf(f, " ╬HSchicht %d:\n"_cp, i + 1);
     if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", s.dicke);
@@ -326,7 +326,7 @@ void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_len
 void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodenschicht> entered) {
   if (!f || !w) return;
   const double H = w->Wandhoehe;
-  const double hc = H - w->Freihoehe;
+  const double hc = Kellerwand_Anschuetthoehe(*w);
   const bool soil = Kellerwand_Mit_Boden(*w);
   std::fputs(" ╬HWandabmessungen\n"_cp, f);
   Report_Printf(f, " Wanddicke d = %.2lf cm\n", w->Wanddicke);

@@ -48,7 +48,7 @@ int Kopflasten_Mit_Moment(const KellerwandLasten& l) {
 int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandLauf& lauf, double* q_A,
                                          int* kopflasten) {
   const KellerwandPunkte& pk = lauf.punkte;
-  const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
+  const double h = w->Wandhoehe, d = w->Wanddicke, hA = Kellerwand_Anschuetthoehe(*w);
   const bool mit_nad = pk.nad_ec6 != nullptr;
   const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
   const double q = Auflast_q_A(w->Lasten);

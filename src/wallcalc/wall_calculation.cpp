@@ -63,7 +63,10 @@ int Datenfehler(FILE* f, const std::string& grund) {
 
 // Step 5: the soil profile and the earth-pressure parameter block of the run. The depth range
 // counts from the ground (head −a, foot h − a) only with soil in use: a wall whose backfill the
-// record's check drops counts every depth from its head, as the report's ground depth does.
+// record's check drops counts every depth from its head, as the report's ground depth does. The
+// range spans the wall's height as the beam takes it (its foot h − a the depth of the wall foot,
+// not the backfill height the soil rule compares, `Kellerwand_Anschuetthoehe`, which keeps the
+// file's decimals); the first layer reaches down to the foot.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
@@ -73,7 +76,7 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     p.fuss = h - a;
     p.zwischenschicht = w.Zwischenschicht;
     p.zwischenschicht_ausdehnung =
-        (w.Zwischenschicht > 0.001 && w.Zwischenschicht < h - a - 0.001) ? 1000.0 : 0.0;
+        (w.Zwischenschicht > 0.001 && w.Zwischenschicht < p.fuss - 0.001) ? 1000.0 : 0.0;
   } else {
     p.oben = 0.0;
     p.fuss = h;
@@ -83,11 +86,10 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   b.wasserstand = w.Grundwasser ? w.Wasserspiegel : p.fuss + 1.0;
   if (!boden || b.schichten == nullptr || b.n_schichten < 1) return;
   if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
-  const double hA = h - a;
   if (w.Schichtanzahl == 1) {
-    b.schichten[0].dicke = hA;
-  } else if (b.schichten[0].dicke > hA) {
-    b.schichten[0].dicke = hA;
+    b.schichten[0].dicke = p.fuss;
+  } else if (b.schichten[0].dicke > p.fuss) {
+    b.schichten[0].dicke = p.fuss;
     w.Schichtanzahl = 1;
   }
 }
@@ -412,7 +414,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
 }
 
 // The masonry input of the run (after the record's own data check).
-void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, double a) {
+void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h) {
   MauerwerkEingabe& in = lauf.MwEingabe;
   in = MauerwerkEingabe{};
   in.optionen = w.Parameter.Mw;
@@ -430,7 +432,7 @@ void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, doub
   const int schichten = lauf.boden ? std::min(w.Schichtanzahl, b.n_schichten) : 0;
   for (int i = 0; i < schichten && b.schichten != nullptr; ++i)
     in.bodenwichte = std::max(in.bodenwichte, b.schichten[i].gamma);
-  in.anschuetthoehe = h - a;
+  in.anschuetthoehe = Kellerwand_Anschuetthoehe(w);
 }
 
 // Step 8: material, and the modulus the beam needs: CALC_OK, or the code that ends the run.
@@ -639,7 +641,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // The record of this run, fresh after the reset: every step gets it handed down.
   KellerwandLauf& lauf = Kellerwand_Lauf();
   // The dimensions as entered (before the record's own data check).
-  const double h = w.Wandhoehe, a = w.Freihoehe, d = w.Wanddicke;
+  const double h = w.Wandhoehe, d = w.Wanddicke;
   Lauf_Beginnen(w, lauf, interaktiv);  // 1 - 4
 
   // 5, 6: soil profile hand-over and the record's own data check.
@@ -657,7 +659,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   herleitung.boden = lauf.boden ? 1 : 0;
   herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && !lauf.boden ? 1 : 0;
   lauf.punkte.z_voll = lauf.reduziert ? h - w.VerblenderHoehe : -1.0;
-  Mauerwerk_Eingabe(w, lauf, h, a);
+  Mauerwerk_Eingabe(w, lauf, h);
   if (lauf.boden) Erddruck(w, lauf);  // 7
   if (const int rc = Material(w, lauf, f); rc != CALC_OK) return rc;  // 8
   Balken(w, lauf);  // 9
