@@ -267,8 +267,7 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
   const KellerwandHerleitung& herleitung = w->Ergebnisse.herleitung;
   if (herleitung.ring_ausgelassen != KW_RING_IM_MODELL) Write_Ring_Left_Out(f, herleitung);
   if (w->Material == KW_MAUERWERK) {
-    if (herleitung.ring_ausgelassen == KW_RING_IM_MODELL && w->RingbalkenKote > 0.0 &&
-        w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
+    if (Kellerwand_Ring_Im_Modell(*w))
       Report_Printf(f, " Ringbalken bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.*lf MN/m\n"_cp, w->RingbalkenKote,
                    Stiffness_Decimals(w->RingbalkenFeder), w->RingbalkenFeder);
     if (w->Parameter.Mw && w->Parameter.Mw->nw_knicken)

@@ -26,8 +26,7 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   if (masonry && w->VerblenderDicke > 0.01 && w->VerblenderHoehe > 0.01)
     c.verblender_z = w->Wandhoehe - w->VerblenderHoehe;
   // (a ring beam given but left out of the beam model is none)
-  if (masonry && w->RingbalkenKote > 0.01 && w->RingbalkenFeder > 0.01 &&
-      w->Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL) {
+  if (Kellerwand_Ring_Im_Modell(*w)) {
     c.ringanker = 1;
     c.ringanker_z = w->Wandhoehe - w->RingbalkenKote;
   }

@@ -378,7 +378,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
   // 1, 2: the masonry annex part and the switches of ring beam and reduced upper wall.
   KellerwandPunkte& pk = lauf.punkte;
   pk.nad_ec6 = lauf.ec ? Get_Nad_Ec6() : nullptr;
-  pk.ring = lauf.mauerwerk && w.RingbalkenKote > 0.01 && w.RingbalkenFeder > 0.01;
+  pk.ring = Kellerwand_Ringbalken(w);
   lauf.reduziert = lauf.mauerwerk && w.VerblenderDicke > 0.01 && w.VerblenderHoehe > 0.01;
 
   // 3: reset.
@@ -582,7 +582,7 @@ int Analyse_Und_Nachweise(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
   return CALC_RUN_FAILED;
 }
 
-// A ring beam given (level and spring above 0.01, as entered) that the run's beam model does not
+// A ring beam given (`Ringbalken_Gegeben`, as entered) that the run's beam model does not
 // hold, and why, for the report (its own data stay as entered): a concrete wall is computed
 // without one; a masonry wall's ring beam the data check dropped (beside the thinner upper wall,
 // or less than 0.10 m below it or below the head: its spring set to 0, Check_Kellerwand) or the
@@ -591,7 +591,7 @@ void Ringbalken_Ausgelassen(Kellerwand& w, const KellerwandLauf& lauf, const Kel
   KellerwandHerleitung& h = w.Ergebnisse.herleitung;
   h.ring_ausgelassen = KW_RING_IM_MODELL;
   const WandBalken& b = lauf.Wand_Balken;
-  if (!(e.ring_kote > 0.01 && e.ring_feder > 0.01) || (lauf.mauerwerk && Wall_Beam_Holds_Ring(b))) return;
+  if (!Ringbalken_Gegeben(e.ring_kote, e.ring_feder) || (lauf.mauerwerk && Wall_Beam_Holds_Ring(b))) return;
   h.ring_kote = e.ring_kote;
   h.ring_feder = e.ring_feder;
   h.ring_abstand = 0.0;
