@@ -387,21 +387,17 @@ void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std:
   const bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
   if (std::strcmp(v.m.nachweis, Limit_Load_Check) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
     return;
-  const int punkte[3] = {w->Parameter.Norm == KW_NORM_EUROCODE ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
-  for (int b = 0; b < 3; ++b) {
-    const int p = punkte[b];
-    if (p < 0 || p >= r.n_punkte || std::fabs(r.punkt_z[p] - v.m.z_max) >= 0.0005) continue;
-    if (shown[b]) return;
-    std::string listed;
-    const std::string heading =
-        Write_Point_Heading(f,
-                            failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
-                                   : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                            Get_Printed_Kept_Depth(c, v.m.z_max));
-    Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
-                          " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
-    return;
-  }
+  // The record the governing value came from, as the summary keeps it.
+  const int b = v.m.stelle_max.satz;
+  if (b < 0 || b >= 3 || shown[b]) return;
+  std::string listed;
+  const std::string heading =
+      Write_Point_Heading(f,
+                          failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
+                                 : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
+                          Get_Printed_Kept_Depth(c, v.m.z_max));
+  Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
+                        " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       sum.flags |= KW_MW_FEHLER;
     }
     // The arch model failing is a failure of this check whatever its U: the summary names it.
-    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], "Grenzlastnachweis");
+    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], MwStelle{p, 0, b}, "Grenzlastnachweis");
   }
   // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
   // not backfilled up to its head) is refused by its conditions all the same, in the record of the

@@ -198,6 +198,7 @@ class CheckSections : public ReportTest {
     r.mw_knicken[0].situation[0] = {MW_PUNKT_GEFUEHRT, 0.640, 0.015, -60.0, 1.5, 0.7, -93.75};
     r.mw.U_max = 0.955;
     r.mw.z_max = Z[2];
+    r.mw.stelle_max = MwStelle{2};
     std::snprintf(r.mw.nachweis, sizeof r.mw.nachweis, "%s",
                   "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
     r.mw.schlankheit = 9.17;
@@ -412,6 +413,7 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   max.U = 0.955;
   max.flags = MW_PUNKT_GEFUEHRT;
   r.mw.z_max = Z[1];
+  r.mw.stelle_max = MwStelle{1};
   r.mw.flags = KW_MW_FEHLER;
   const std::string shown = All_Lines(Parse(Written([&](FILE* f) {
     WallResultsContext c = Make_Wall_Results_Context(w);

@@ -50,10 +50,11 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
     e.u_biegezug = 0.2;
     MwPunktErgebnis rec{};
     MwDruckErgebnis knick{};
+    // (the point's record: point 3; the buckling record 1, of special point 4)
     if (c.buckling)
-      Kellerwand_Mw_Knicken_Nehmen(knick, e, false, 1.0, massgebend);
+      Kellerwand_Mw_Knicken_Nehmen(knick, e, false, 1.0, MwStelle{4, 0, 1}, massgebend);
     else
-      Kellerwand_Mw_Standsicherheit_Nehmen(rec, 0, e, 1.0, massgebend);
+      Kellerwand_Mw_Standsicherheit_Nehmen(rec, 3, 0, e, 1.0, massgebend);
     const int flags = c.buckling ? knick.flags
                       : c.failed == Shear ? rec.schub[0].flags
                                           : rec.druck[0].flags;
@@ -70,6 +71,9 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
     EXPECT_DOUBLE_EQ(sum.U_max, -1.0);
     EXPECT_STREQ(sum.nachweis, c.failed);
     EXPECT_DOUBLE_EQ(sum.z_max, 1.0);
+    // ... at the record it came from.
+    EXPECT_EQ(sum.stelle_max.punkt, c.buckling ? 4 : 3);
+    EXPECT_EQ(sum.stelle_max.satz, c.buckling ? 1 : -1);
   }
 }
 
