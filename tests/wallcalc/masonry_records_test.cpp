@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "masonry/masonry_checks.h"
 #include "text/cp850.h"
@@ -151,6 +152,61 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
       EXPECT_FALSE(Kellerwand_Mw_Seite_Gilt_Vor(c.oben, c.unten));
     }
   }
+}
+
+// The governing checks of the summary: each check at each point offers its utilisation in the
+// order of the points from the head down, and a governing value is replaced only by a larger
+// one: of two alike the first stays (the closing names the point above), a failure without a
+// ratio (below 0, or 10 and more) governs over every ratio and the first failure stays. The
+// serviceability check keeps its own largest by the same rule (a wall without any eccentricity
+// has U_k = 0 at every point: the head is named).
+TEST(MasonryRecords, AGoverningValueIsReplacedOnlyByALargerOne) {
+  struct Offer {
+    double U, z;
+    int punkt;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Offer> offers;
+    Offer kept;
+  };
+  const Case cases[] = {
+      {"two alike: the first stays", {{0.5, -0.5, 0, "A"}, {0.5, 2.0, 12, "B"}}, {0.5, -0.5, 0, "A"}},
+      {"three alike among others", {{0.2, -0.5, 0, "A"}, {0.7, 0.5, 4, "B"}, {0.7, 1.0, 6, "C"}, {0.7, 2.0, 12, "D"}},
+       {0.7, 0.5, 4, "B"}},
+      {"a larger one later replaces", {{0.5, -0.5, 0, "A"}, {0.6, 1.0, 6, "B"}}, {0.6, 1.0, 6, "B"}},
+      {"a smaller one later does not", {{0.6, -0.5, 0, "A"}, {0.5, 1.0, 6, "B"}}, {0.6, -0.5, 0, "A"}},
+      {"a failure without a ratio over the largest ratio", {{0.9, -0.5, 0, "A"}, {-1.0, 1.0, 6, "B"}},
+       {-1.0, 1.0, 6, "B"}},
+      {"a utilisation of 10 is a failure", {{0.9, -0.5, 0, "A"}, {10.0, 1.0, 6, "B"}}, {10.0, 1.0, 6, "B"}},
+      {"the first failure stays", {{-1.0, -0.5, 0, "A"}, {12.0, 1.0, 6, "B"}, {-1.0, 2.0, 12, "C"}},
+       {-1.0, -0.5, 0, "A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MwZusammenfassung sum{};
+    MwMassgebend massgebend{sum};
+    for (const Offer& o : c.offers) massgebend(o.U, o.z, MwStelle{o.punkt, 1}, o.name);
+    EXPECT_DOUBLE_EQ(sum.U_max, c.kept.U);
+    EXPECT_DOUBLE_EQ(sum.z_max, c.kept.z);
+    EXPECT_EQ(sum.stelle_max.punkt, c.kept.punkt);
+    EXPECT_EQ(sum.stelle_max.situation, 1);
+    EXPECT_STREQ(sum.nachweis, c.kept.name);
+    // The serviceability check by the same rule.
+    MwZusammenfassung gzg{};
+    MwMassgebend eigen{gzg};
+    for (const Offer& o : c.offers) eigen.Gebrauchstauglichkeit(o.U, o.z, o.punkt);
+    EXPECT_DOUBLE_EQ(gzg.U_gzg, c.kept.U);
+    EXPECT_DOUBLE_EQ(gzg.z_gzg, c.kept.z);
+    EXPECT_EQ(gzg.stelle_gzg.punkt, c.kept.punkt);
+  }
+  // U_k = 0 at every point (no eccentricity anywhere): the first point, the head.
+  MwZusammenfassung gzg{};
+  MwMassgebend eigen{gzg};
+  for (int p = 0; p <= 12; ++p) eigen.Gebrauchstauglichkeit(0.0, -0.5 + 0.25 * p, p);
+  EXPECT_DOUBLE_EQ(gzg.z_gzg, -0.5);
+  EXPECT_EQ(gzg.stelle_gzg.punkt, 0);
 }
 
 }  // namespace
