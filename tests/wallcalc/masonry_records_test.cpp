@@ -94,8 +94,8 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
   const auto schub = [](int flags, double U, double V_Ed) {
     return Kellerwand_Mw_Seite(MwSchubErgebnis{flags, U, 0.1, -75.0, -11.9, V_Ed, 0.0, 0.0, 0.0});
   };
-  const auto biegezug = [](int flags, double U_z, double M_zEd) {
-    return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, 0.05, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
+  const auto biegezug = [](int flags, double U_z, double M_zEd, double e_d = 0.05) {
+    return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, e_d, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
   };
   const auto exzentrizitaet = [](int flags, double U_k, double e_k) {
     MwPunktErgebnis p{};
@@ -126,6 +126,11 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
        druck(PHI, -1.0, 0.157, -75.97), true},
       {"compression: both refused alike, the one above stays", druck(PHI, -1.0, 0.157, -75.97),
        druck(PHI, -1.0, 0.157, -75.97), false},
+      // (e_d ranks before |N_Ed|: the larger e_d governs over the larger normal force)
+      {"compression: both refused, the larger e_d above, the larger |N_Ed| below", druck(PHI, -1.0, 0.193, -47.77),
+       druck(PHI, -1.0, 0.176, -75.97), false},
+      {"compression: both refused, the larger e_d below, the larger |N_Ed| above", druck(PHI, -1.0, 0.176, -75.97),
+       druck(PHI, -1.0, 0.193, -47.77), true},
       {"compression: alike in utilisation, the larger e_d below", druck(G, 0.152, 0.039, -95.46),
        druck(G, 0.152, 0.041, -95.46), true},
       {"compression: carried out below, not above", druck(0, 0.0, 0.0, 0.0), druck(G, 0.1, 0.01, -20.0), true},
@@ -135,6 +140,9 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
       {"shear: V_Ed = 0 above (not carried out)", schub(0, 0.0, 0.0), schub(G, 0.05, 2.0), true},
       {"bending tension: the larger utilisation below", biegezug(G, 0.3, 1.0), biegezug(G, 0.4, 1.2), true},
       {"bending tension: alike, the larger |M_z,Ed| below", biegezug(G, 0.3, 1.0), biegezug(G, 0.3, 1.1), true},
+      // (|M_z,Ed| ranks before e_d)
+      {"bending tension: alike, the larger |M_z,Ed| above, the larger e_d below", biegezug(G, 0.3, 1.1, 0.04),
+       biegezug(G, 0.3, 1.0, 0.06), false},
       {"eccentricity: the larger U_k above (the thin wall)", exzentrizitaet(0, 0.9, 0.0525), exzentrizitaet(0, 0.525, 0.0525),
        false},
       {"eccentricity: e_k > d/3 above over a ratio below", exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.218, 0.0710),
