@@ -337,7 +337,7 @@ void Load_Main_Sheet_Copy(const Kellerwand& w, MainSheetCopy& c) {
   c.eigengewicht_art = w.EigengewichtArt == 2 ? 2 : 1;
   c.hoehe = w.Wandhoehe;
   c.dicke = w.Wanddicke;
-  c.anschuett = w.Wandhoehe - w.Freihoehe;
+  c.anschuett = Kellerwand_Anschuetthoehe(w);
   c.knicklaenge = w.Knicklaenge;
   c.verblender_hoehe = w.VerblenderHoehe;
   c.verblender_dicke = w.VerblenderDicke;

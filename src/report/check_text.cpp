@@ -113,8 +113,8 @@ double Write_Depth_Diagram(FILE* f, WallResultsContext& c, const std::vector<Dep
     Report_Snprintf(symbol, ns, "%s", h.symbol);
     Report_Snprintf(index, ni, "%s", h.index);
     for (int i = 0; i < bands; ++i) {
-      b[i].z_oben = r.punkt_z[i] + c.d0;
-      b[i].z_unten = r.punkt_z[i + 1] + c.d0;
+      b[i].z_oben = r.punkt_z[i] + c.z_kopf;
+      b[i].z_unten = r.punkt_z[i + 1] + c.z_kopf;
       const bool known = static_cast<std::size_t>(i + 1) < h.values.size();
       b[i].e_h[0] = known ? h.values[i] : 0.0;
       b[i].e_h[1] = known ? h.values[i + 1] : 0.0;

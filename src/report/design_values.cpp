@@ -138,8 +138,8 @@ void Write_Design_Diagram(FILE* f, WallResultsContext& c, const std::vector<Desi
     a.farbmodus = 2;  // colours written plain
     for (int i = 0; i < bands; ++i) {
       ErddruckBand& b = a.aktiv[i];
-      b.z_oben = r.punkt_z[i] + c.d0;
-      b.z_unten = r.punkt_z[i + 1] + c.d0;
+      b.z_oben = r.punkt_z[i] + c.z_kopf;
+      b.z_unten = r.punkt_z[i + 1] + c.z_kopf;
       b.e_h[0] = curves[k].values[i];
       b.e_h[1] = curves[k].values[i + 1];
     }

@@ -206,7 +206,7 @@ void Write_Source_Tables(FILE* f, const WallResultsContext& c) {
 void Write_Earth_Pressure_Section(FILE* f, WallResultsContext& c) {
   const Kellerwand* w = c.wall;
   if (!w->Druck.Druck_Erddruck) return;
-  if (w->Schichtanzahl > 0)
+  if (c.boden)
     Write_Section_Title(f, 3.0f, "Belastung infolge Erddruck", w->Parameter.Umlagerung ? "ohne Umlagerung" : nullptr);
   if (c.profil) Write_Components(f, c);
   if (w->Druck.Druck_Erddruck_Grafik) Write_Source_Diagrams(f, c);

@@ -24,7 +24,7 @@ struct OwnWeight {
   bool present;  // d·γ > 1.0
   double g, g_v;
   bool upper;    // a thinner upper part exists
-  double step;   // its lower end in earth-pressure depths (−t + H − facing height)
+  double step;   // its lower end in the printed depths (z_kopf + H − facing height)
 };
 
 OwnWeight Get_Own_Weight(const WallResultsContext& c) {
@@ -34,7 +34,7 @@ OwnWeight Get_Own_Weight(const WallResultsContext& c) {
   o.present = o.g > 0.01;
   o.upper = w->Material == KW_MAUERWERK && w->VerblenderDicke > 0.0 && w->VerblenderHoehe > 0.0;
   o.g_v = o.upper ? w->Wichte * w->VerblenderDicke / 100.0 : 0.0;
-  o.step = -c.t + w->Wandhoehe - w->VerblenderHoehe;
+  o.step = c.z_kopf + w->Wandhoehe - w->VerblenderHoehe;
   return o;
 }
 
@@ -125,7 +125,7 @@ void Write_Load_Summary(FILE* f, WallResultsContext& c) {
     if (g.present) {
       ErddruckAnteil& x = d.Add("g", "", 2, g.upper ? 2 : 1);
       x.farben[0] = 0;  // drawn in black
-      const double top = -c.t, foot = -c.t + w->Wandhoehe;
+      const double top = c.z_kopf, foot = c.z_kopf + w->Wandhoehe;
       if (g.upper) {
         x.aktiv[0] = {};
         x.aktiv[0].z_oben = top;

@@ -262,11 +262,6 @@ CheckRecord Record_Of(MasonryCheckKind g, const KellerwandErgebnisse& r, int poi
   return {-1.0, 0};
 }
 
-// The utilisation of the governing kind at a point in situation s (buckling: of buckling record b).
-double Governing_Utilisation(MasonryCheckKind g, const KellerwandErgebnisse& r, int point, int s, int b) {
-  return Record_Of(g, r, point, s, b).U;
-}
-
 // The buckling record of a point (buckling is checked at the special points only), else -1.
 int Buckling_Record(const KellerwandErgebnisse& r, int point) {
   const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
@@ -307,17 +302,6 @@ int Node_Side(MasonryCheckKind g, const KellerwandErgebnisse& r, int p, int s) {
   for (int q = k.oben + 1; q <= k.unten; ++q)
     if (Kellerwand_Mw_Seite_Gilt_Vor(Side_Of(g, r, q, s), Side_Of(g, r, side, s))) side = q;
   return side;
-}
-
-// Equal as the report prints utilisations (three decimals).
-bool Same_Printed_Utilisation(double a, double b) { return std::lround(a * 1000.0) == std::lround(b * 1000.0); }
-
-// The design situations a point holds results for.
-std::vector<int> Present_Situations(int mask) {
-  std::vector<int> s{0};
-  if (mask & 0x01) s.push_back(1);
-  if (mask & 0x10) s.push_back(2);
-  return s;
 }
 
 }  // namespace
@@ -473,6 +457,7 @@ bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<Masonr
     // A refusal beside a ratio of at most 1 counts as a failure without one.
     named->U_max = x.U >= 0.0 && x.U <= 1.0 ? -1.0 : x.U;
     named->z_max = r.punkt_z[q.index];
+    named->stelle_max = MwStelle{q.index, q.situation, b};
     std::snprintf(named->nachweis, sizeof named->nachweis, "%s", Check_Name(q.kind));
     return true;
   }
@@ -481,29 +466,16 @@ bool Masonry_First_Printed_Failure(const Kellerwand* w, const std::vector<Masonr
 
 namespace {
 
-// The governing check `g` with utilisation U at depth z (failed or the largest) at its point,
-// unless the check points printed it there.
+// The governing check `g` at depth z (failed or the largest) in the record the summary keeps it at
+// (`at`: its point, at a node the side whose record holds it, its situation and, for buckling,
+// its record), unless the check points printed that record.
 void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vector<MasonryPrintedPoint>& printed,
-                           MasonryCheckKind g, double U, double z, bool failed) {
+                           MasonryCheckKind g, double z, const MwStelle& at, bool failed) {
   const Kellerwand* w = c.wall;
   const KellerwandErgebnisse& r = w->Ergebnisse;
   if (g == MasonryCheckKind::Other) return;
-  // The point at z whose record holds the governing utilisation (where the forces jump at z, the
-  // side of it that governs), else the first at z.
-  int point = -1;
-  for (int p = 0; p < r.n_punkte; ++p) {
-    if (std::fabs(r.punkt_z[p] - z) >= 0.0005) continue;
-    if (point < 0) point = p;
-    const int b = g == MasonryCheckKind::Buckling ? Buckling_Record(r, p) : -1;
-    bool holds = false;
-    for (int s : Present_Situations(r.situation_maske))
-      holds = holds || Same_Printed_Utilisation(Governing_Utilisation(g, r, p, s, b), U);
-    if (holds) {
-      point = p;
-      break;
-    }
-  }
-  if (point < 0) return;
+  const int point = at.punkt;
+  if (point < 0 || point >= r.n_punkte) return;
   // A wall beyond the slenderness limit: its reason at its point, unless a buckling block there
   // said it.
   if (g == MasonryCheckKind::Slenderness) {
@@ -516,20 +488,15 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
     std::fputs("#END_OF_TEXT\n", f);
     return;
   }
-  // The buckling record of the point (buckling is checked at the special points only).
-  const int b = g == MasonryCheckKind::Buckling ? Buckling_Record(r, point) : -1;
+  // The buckling record the value came from (buckling is checked at the special points only).
+  const int b = g == MasonryCheckKind::Buckling ? at.satz : -1;
   if (g == MasonryCheckKind::Buckling && b < 0) return;
-  // Already printed with that utilisation at that point: nothing to add.
+  // Already printed at that point in that situation: nothing to add.
+  const int s = at.situation;
   for (const MasonryPrintedPoint& q : printed)
-    if (q.index == point && q.kind == g &&
-        Same_Printed_Utilisation(Governing_Utilisation(g, r, point, q.situation, b), U))
-      return;
+    if (q.index == point && q.kind == g && q.situation == s) return;
 
   const int mask = r.situation_maske;
-  std::vector<int> situations;
-  for (int s : Present_Situations(mask))
-    if (Same_Printed_Utilisation(Governing_Utilisation(g, r, point, s, b), U)) situations.push_back(s);
-  if (situations.empty()) situations.push_back(0);
   Write_Heading_Block(f,
                      failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
                             : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
@@ -545,21 +512,19 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
     if (indent) ZEV_setMarginsCM(f, 1, 0.0f, 0.0f);
     return;
   }
-  for (int s : situations) {
-    Begin_Free_Text(f);
-    std::fputs(Masonry_Situation_Heading(s, mask), f);
-    switch (g) {
-      case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s]); break;
-      case MasonryCheckKind::BendingTension: Write_Bending_Tension(f, p.biegezug[s]); break;
-      case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s]); break;
-      case MasonryCheckKind::Buckling:
-        std::fputs("   Knicksicherheitsnachweis\n", f);
-        Write_Buckling(f, w, r.mw_knicken[b].situation[s]);
-        break;
-      default: break;
-    }
-    std::fputs("#END_OF_TEXT\n", f);
+  Begin_Free_Text(f);
+  std::fputs(Masonry_Situation_Heading(s, mask), f);
+  switch (g) {
+    case MasonryCheckKind::Compression: Write_Compression(f, p.druck[s]); break;
+    case MasonryCheckKind::BendingTension: Write_Bending_Tension(f, p.biegezug[s]); break;
+    case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s]); break;
+    case MasonryCheckKind::Buckling:
+      std::fputs("   Knicksicherheitsnachweis\n", f);
+      Write_Buckling(f, w, r.mw_knicken[b].situation[s]);
+      break;
+    default: break;
   }
+  std::fputs("#END_OF_TEXT\n", f);
 }
 
 }  // namespace
@@ -575,9 +540,9 @@ void Write_Masonry_Governing_Check(FILE* f, const WallResultsContext& c, const W
   if ((m.flags & KW_MW_SCHLANKHEIT) || !Masonry_First_Printed_Failure(w, printed, &first, false)) {
     const bool failed = Masonry_Summary_Names_Failure(m);
     if (Masonry_Summary_Names_Governing(m) || failed)
-      Write_Governing_Block(f, c, printed, Governing_Kind(m.nachweis), m.U_max, m.z_max, failed);
+      Write_Governing_Block(f, c, printed, Governing_Kind(m.nachweis), m.z_max, m.stelle_max, failed);
   }
   if (Masonry_Closing_Names_Serviceability(w) && !Masonry_First_Printed_Failure(w, printed, &first, true))
-    Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.U_gzg, m.z_gzg,
+    Write_Governing_Block(f, c, printed, MasonryCheckKind::Eccentricity, m.z_gzg, m.stelle_gzg,
                           (m.flags & KW_MW_FEHLER_GZG) != 0);
 }

@@ -52,7 +52,7 @@ std::vector<std::string> Head_Load_Moment_Words(const Kellerwand* w, int loads) 
 // limit (DIN 1053-100; EN 1996-3, Annex C; DIN EN 1996-3/NA, NCI zu Anhang C).
 void Write_Preconditions_Not_Met(FILE* f, const MwGrenzlastErgebnis& g, const Kellerwand* w) {
   const int v = g.voraussetzungen;
-  const double h = w->Wandhoehe, d = w->Wanddicke, h_c = w->Wandhoehe - w->Freihoehe;
+  const double h = w->Wandhoehe, d = w->Wanddicke, h_c = Kellerwand_Anschuetthoehe(*w);
   if (v & MW_GRENZLAST_HOEHE) Report_Printf(f, "   lichte Höhe der Kellerwand h = %.2lf m > 2.60 m\n"_zev, h);
   if (v & MW_GRENZLAST_DICKE_24) Report_Printf(f, "   Wanddicke d = %.1lf cm < 24 cm\n"_zev, d);
   if (v & MW_GRENZLAST_DICKE_20) Report_Printf(f, "   Wanddicke d = %.1lf cm < 20 cm\n"_zev, d);
@@ -275,7 +275,7 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
       for (const MasonryPrintedPoint& q : printed)
         buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
       Write_Failure_Reason(f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
-                           r.punkt_z ? Get_Printed_Depth(c, p) : c.d0,
+                           r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
                            Format_Check_Line(" (Schlankheit λ = %.2lf > %d)"_zev, r.mw.schlankheit,
                                              Masonry_Slenderness_Limit(w)));
       if (v.named_first) Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
@@ -387,21 +387,17 @@ void Write_Governing_Limit_Load(FILE* f, const WallResultsContext& c, const std:
   const bool failed = v.why == StabilityCase::Failure && Masonry_Summary_Names_Failure(v.m);
   if (std::strcmp(v.m.nachweis, Limit_Load_Check) != 0 || !(v.why == StabilityCase::Proven || failed) || !r.punkt_z)
     return;
-  const int punkte[3] = {w->Parameter.Norm == KW_NORM_EUROCODE ? -1 : 0, r.knickpunkt.index, r.bei_z.index};
-  for (int b = 0; b < 3; ++b) {
-    const int p = punkte[b];
-    if (p < 0 || p >= r.n_punkte || std::fabs(r.punkt_z[p] - v.m.z_max) >= 0.0005) continue;
-    if (shown[b]) return;
-    std::string listed;
-    const std::string heading =
-        Write_Point_Heading(f,
-                            failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
-                                   : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
-                            Get_Printed_Kept_Depth(c, v.m.z_max));
-    Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
-                          " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
-    return;
-  }
+  // The record the governing value came from, as the summary keeps it.
+  const int b = v.m.stelle_max.satz;
+  if (b < 0 || b >= 3 || shown[b]) return;
+  std::string listed;
+  const std::string heading =
+      Write_Point_Heading(f,
+                          failed ? " ╬HMaßgebender Nachweis bei z = %.2lf m (nicht erfüllt)\n"_zev
+                                 : " ╬HMaßgebender Nachweis bei z = %.2lf m (größte Ausnutzung)\n"_zev,
+                          Get_Printed_Kept_Depth(c, v.m.z_max));
+  Write_Limit_Load_Text(f, r.mw_grenzlast[b], w, heading.c_str(), &listed,
+                        " Grenzlastnachweis für Kellerwände (vereinfacht)\n"_zev);
 }
 
 }  // namespace

@@ -200,9 +200,8 @@ double Step_Depth(const Kellerwand* w, const Frame& g) {
   return Get_Head(w, g.d).facing ? std::max(g.H - w->VerblenderHoehe, 0.0) : 0.0;
 }
 
-// A masonry wall's ring beam, drawn with its depth.
-bool Ring_Beam(const Kellerwand* w) {
-  return w->Material == KW_MAUERWERK && w->RingbalkenKote > 0 && w->RingbalkenFeder > 0 && w->RingbalkenWert > 10.0;
-}
+// A masonry wall's ring beam, drawn with its depth and the height the record's check gives it
+// (none where the check dropped it): as built, though the beam model may leave it out.
+bool Ring_Beam(const Kellerwand* w) { return Kellerwand_Ringbalken(*w) && w->RingbalkenWert > 0.0; }
 
 }  // namespace sketch

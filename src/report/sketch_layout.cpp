@@ -654,7 +654,7 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   g.s = sc.scale > 0 ? sc.scale : 1.0;
   g.d = Kellerwand_Dicke_m(w);
   g.H = w->Wandhoehe;
-  g.soil = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  g.soil = Kellerwand_Mit_Boden(*w);
   g.t = g.soil ? w->Freihoehe : 0.0;
   g.yb = g.H + (masonry ? 0.3 : 0.15);
   g.xl = -3 * g.d - sc.left_margin / g.s;

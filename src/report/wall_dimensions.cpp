@@ -98,7 +98,7 @@ void Write_Slope(FILE* f, const Kellerwand* w) {
 void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entered) {
   const Bodenschicht& s = w->Bodenprofil.schichten[i];
   const Bodenschicht& e = entered != nullptr ? *entered : s;
-  const double hc = w->Wandhoehe - w->Freihoehe;
+  const double hc = Kellerwand_Anschuetthoehe(*w);
   if (w->Schichtanzahl == 2) {
     Report_Printf(f, " ╬HSchicht %d:\n"_cp, i + 1);
     if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", s.dicke);
@@ -267,8 +267,7 @@ void Write_Static_System(FILE* f, const Kellerwand* w) {
   const KellerwandHerleitung& herleitung = w->Ergebnisse.herleitung;
   if (herleitung.ring_ausgelassen != KW_RING_IM_MODELL) Write_Ring_Left_Out(f, herleitung);
   if (w->Material == KW_MAUERWERK) {
-    if (herleitung.ring_ausgelassen == KW_RING_IM_MODELL && w->RingbalkenKote > 0.0 &&
-        w->RingbalkenKote < w->Wandhoehe && w->RingbalkenFeder > 0.0)
+    if (Kellerwand_Ring_Im_Modell(*w))
       Report_Printf(f, " Ringbalken bei h╬\\r╬r = %.3lf m: Federst. k╬\\F╬r = %.*lf MN/m\n"_cp, w->RingbalkenKote,
                    Stiffness_Decimals(w->RingbalkenFeder), w->RingbalkenFeder);
     if (w->Parameter.Mw && w->Parameter.Mw->nw_knicken)
@@ -326,8 +325,8 @@ void Write_Load_Number(FILE* f, int number, const char* stored_name, int max_len
 void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodenschicht> entered) {
   if (!f || !w) return;
   const double H = w->Wandhoehe;
-  const double hc = H - w->Freihoehe;
-  const bool soil = w->Schichtanzahl > 0 && w->Bodenprofil.schichten && w->Bodenprofil.n_schichten > 0;
+  const double hc = Kellerwand_Anschuetthoehe(*w);
+  const bool soil = Kellerwand_Mit_Boden(*w);
   std::fputs(" ╬HWandabmessungen\n"_cp, f);
   Report_Printf(f, " Wanddicke d = %.2lf cm\n", w->Wanddicke);
   Report_Printf(f, " Wandhöhe h = %.3lf m\n"_cp, H);

@@ -247,8 +247,7 @@ void Write_Wall_Loads(FILE* f, const Kellerwand* w) {
   std::fputs("#END_OF_TEXT\n", f);
   std::fputs("#SHOWTABLE\n 1 0 0\n Bemessungsparameter", f);
   std::fputs("\n0 0 -1 -1\n", f);
-  if (w->Schichtanzahl > 0 && w->Bodenprofil.schichten && w->Bodenprofil.n_schichten > 0)
-    Write_Earth_Pressure_Settings(f, w);
+  if (Kellerwand_Mit_Boden(*w)) Write_Earth_Pressure_Settings(f, w);
   std::fputs("#END_OF_TEXT\n", f);
   ZEV_reserveSpaceCM(f, 3.5f);
   if (w->Material == KW_MAUERWERK) Write_Masonry_Checks(f, w, special);

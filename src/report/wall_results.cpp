@@ -18,17 +18,15 @@
 WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   WallResultsContext c{};
   c.wall = w;
-  c.boden = w->Schichtanzahl > 0 && w->Bodenprofil.n_schichten > 0 && w->Bodenprofil.schichten;
+  c.boden = Kellerwand_Mit_Boden(*w);
   c.profil = c.boden ? &w->Bodenprofil : nullptr;
-  c.t = c.boden ? w->Freihoehe : 0.0;
-  c.d0 = w->ErddruckParam.oben;
+  c.z_kopf = w->ErddruckParam.oben;
   c.z_fuss = w->ErddruckParam.fuss;
   const bool masonry = w->Material == KW_MAUERWERK;
   if (masonry && w->VerblenderDicke > 0.01 && w->VerblenderHoehe > 0.01)
     c.verblender_z = w->Wandhoehe - w->VerblenderHoehe;
   // (a ring beam given but left out of the beam model is none)
-  if (masonry && w->RingbalkenKote > 0.01 && w->RingbalkenFeder > 0.01 &&
-      w->Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL) {
+  if (Kellerwand_Ring_Im_Modell(*w)) {
     c.ringanker = 1;
     c.ringanker_z = w->Wandhoehe - w->RingbalkenKote;
   }
@@ -44,10 +42,10 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   o.rand_unten = 0.2;
   o.abstand = 0.5;
   o.keine_verkleinerung = 0;
-  // The printed depths count from the ground level: the calculation leaves the profile's
-  // reference value at 0 and the depth range at −t .. H − t.
+  // The printed depths count from the ground level with soil in use: the calculation leaves the
+  // profile's reference value at 0 and the depth range at z_kopf .. z_fuss.
   o.bezugsniveau = 0.0;
-  o.z_oben = c.d0;
+  o.z_oben = c.z_kopf;
   o.z_unten = c.z_fuss;
   return c;
 }
@@ -55,14 +53,14 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
 const char* Depth_Reference(const WallResultsContext& c) { return c.boden ? " ab GOK" : ""; }
 
 double Get_Printed_Depth(const WallResultsContext& c, int p) {
-  return Gedruckte_Tiefe(c.wall->Ergebnisse.punkt_tiefe[p] + c.d0);
+  return Gedruckte_Tiefe(c.wall->Ergebnisse.punkt_tiefe[p] + c.z_kopf);
 }
 
 double Get_Printed_Kept_Depth(const WallResultsContext& c, double z) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   for (int p = 0; p < r.n_punkte && r.punkt_z && r.punkt_tiefe; ++p)
     if (std::fabs(r.punkt_z[p] - z) < 0.0005) return Get_Printed_Depth(c, p);
-  return Gedruckte_Tiefe(z + c.d0);
+  return Gedruckte_Tiefe(z + c.z_kopf);
 }
 
 double Get_Ordinate_Scale(const ErddruckGrafikOptionen& o, int n, double S) {

@@ -14,15 +14,17 @@
 // Values worked out once per results text and shared by its sections.
 struct WallResultsContext {
   const Kellerwand* wall;
-  // Soil in use, as the run decided it (`Boden_In_Rechnung`): its data check drops the layers of
-  // a wall without (none given, or a backfill too low), so the record the report describes
-  // holds layers only where soil is in use. With soil every depth counts from the ground level,
-  // and the words say so ("ab GOK"); without, from the wall head, and no word names the ground.
+  // Soil in use, as the run decided it (`Kellerwand_Mit_Boden`: none given, or a backfill too
+  // low, is none). With soil every depth counts from the ground level, and the words say so
+  // ("ab GOK"); without, from the wall head, and no word names the ground.
   bool boden;
   const Bodenprofil* profil;     // the wall's profile with soil in use, else null
-  double t;                      // ground depth below the wall top (m), 0 without soil in use
-  double d0;                     // depth offset: first value of the earth-pressure parameters
-  double z_fuss;                 // wall foot in earth-pressure depths (H − t)
+  // The wall head and foot in the depths the results print (m below the ground with soil in use,
+  // below the wall head without): the range of the run's earth-pressure parameters, head −a and
+  // foot h − a with soil, 0 and h without. A depth of the beam (m from the head) prints as that
+  // depth + z_kopf.
+  double z_kopf;
+  double z_fuss;
   double verblender_z;           // depth of the step of a thinner upper part, else 0
   int ringanker;                 // 1: a ring beam is present
   double ringanker_z;            // its depth below the wall top

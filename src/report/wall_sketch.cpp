@@ -566,8 +566,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
 WallSketchScale Get_Wall_Sketch_Scale(const Kellerwand* w) {
   WallSketchScale r{};
   const double d = Kellerwand_Dicke_m(w);
-  const bool soil = w->Schichtanzahl > 0;
-  const double t = soil ? w->Freihoehe : 0.0;
+  const double t = Kellerwand_Mit_Boden(*w) ? w->Freihoehe : 0.0;
   const double yb = w->Wandhoehe + (w->Material == KW_MAUERWERK ? 0.3 : 0.15);
   r.width = 3.5 * d;
   r.height = yb + d + std::max(d, -t);

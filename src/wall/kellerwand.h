@@ -175,6 +175,23 @@ inline constexpr double KW_MINDEST_ANSCHUETTHOEHE = 0.1;  // m
 // A masonry wall's ring beam less than this below the head, or below the thinner upper wall, or
 // beside that wall, is no support of the wall: the data check sets its spring to 0. m.
 inline constexpr double KW_RING_ABSTAND = 0.1;
+// A ring beam is given when its level (m above the foot) and its spring (MN/m) are both above
+// this; either at 0 (or below this) is none.
+inline constexpr double KW_RING_GEGEBEN = 0.01;
+// Whether a ring beam of level `kote` and spring `feder` is given: the one test of "is there a
+// ring beam", of the input (the run's switch, the report's reason why the model leaves one out)
+// and of the record after its check. A ring beam given is judged further, each rule with a
+// threshold of its own for its own reason:
+//  - the record's check (`Check_Verblender_Ringbalken`) drops one beside the thinner upper wall
+//    or less than KW_RING_ABSTAND below it or below the head (its spring 0): so close to the
+//    slab that holds the head it adds no support of its own;
+//  - the beam (`Wall_Beam_Holds_Ring`) leaves out one within one element of an end of the lower
+//    wall (the foot, the head or the upper wall's foot): the beam sets a support at a node of its
+//    own, and one that close would have no element of the wall between it and the end's support;
+//  - a concrete wall is computed without a ring beam.
+// What is left is in the beam model (`Kellerwand_Ring_Im_Modell`): the run records the rule that
+// left a given one out (`KellerwandHerleitung::ring_ausgelassen`).
+inline bool Ringbalken_Gegeben(double kote, double feder) { return kote > KW_RING_GEGEBEN && feder > KW_RING_GEGEBEN; }
 // The decimals the input file keeps of a length (its " %lf").
 inline constexpr int KW_DATEI_STELLEN = 6;
 // The backfill height h − a as the soil rule compares it: at the decimals the file keeps of h and
@@ -192,6 +209,26 @@ inline bool Anschuettung_Genuegt(double hc) { return hc >= KW_MINDEST_ANSCHUETTH
 // from the ground when there is soil, and from the wall head when there is none).
 inline bool Boden_In_Rechnung(const Kellerwand& w) {
   return w.Schichtanzahl > 0 && Anschuettung_Genuegt(Kellerwand_Anschuetthoehe(w));
+}
+// Soil in use in the record as it stands, for the report and the steps of the run after the
+// record's check: the run's decision (`KellerwandHerleitung::boden`) once it has made it, else
+// the layers entered (a wall not computed, or refused before: shown as entered); a profile with
+// its layers in either case. The record's check drops the layers of a wall without soil
+// (`Schichtanzahl` 0), but that count is the layers in use, not the decision: read this.
+inline bool Kellerwand_Mit_Boden(const Kellerwand& w) {
+  const int entschieden = w.Ergebnisse.herleitung.boden;
+  const bool boden = entschieden >= 0 ? entschieden != 0 : w.Schichtanzahl > 0;
+  return boden && w.Bodenprofil.n_schichten > 0 && w.Bodenprofil.schichten != nullptr;
+}
+
+// A masonry wall with a ring beam given (`Ringbalken_Gegeben`), as the record holds it.
+inline bool Kellerwand_Ringbalken(const Kellerwand& w) {
+  return w.Material == KW_MAUERWERK && Ringbalken_Gegeben(w.RingbalkenKote, w.RingbalkenFeder);
+}
+// The ring beam of the run's beam model (the support C of the report): given, and left out by
+// no rule of the run.
+inline bool Kellerwand_Ring_Im_Modell(const Kellerwand& w) {
+  return Kellerwand_Ringbalken(w) && w.Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL;
 }
 
 // Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².

@@ -418,13 +418,24 @@ inline constexpr int KW_MW_NICHT_NACHGEWIESEN = 0x1000;
 // The limit-load method was chosen and its conditions are not met: it proves nothing.
 inline constexpr int KW_MW_GRENZLAST_VERWEIGERT = 0x2000;
 
+// Where a governing masonry check stands, as the check offered it: its result point (at a node
+// of the beam the side whose record holds it), its design situation and, for a check of the
+// special points, the record it wrote (buckling `mw_knicken`, limit load `mw_grenzlast`: 0 to 2;
+// −1 for the checks of every point, whose record is the point's). `punkt` −1: none.
+struct MwStelle {
+  int punkt = -1;
+  int situation = 0;
+  int satz = -1;
+};
+
 // Masonry summary of the wall: flag word; three values of the compression result at the wall
 // head (slenderness h_k/d, area A in cm², reduction factor Φ); the governing utilisation of the
 // stability checks; the largest e_k (m); the depth of the governing point (m); the name of the
 // governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
 // largest utilisation U_k (below 0 or 10 and more: failed without a ratio) and the depth of its
 // point. With KW_MW_GRENZLAST_VERWEIGERT the depth of the first limit-load point that refused the
-// method (−1: the wall has no point of the method).
+// method (−1: the wall has no point of the method). The point each governing value stands at
+// (`stelle_max`, `stelle_gzg`), so that the closing shows the record the value came from.
 struct MwZusammenfassung {
   int flags;
   double schlankheit, flaeche, phi_kopf;
@@ -434,6 +445,7 @@ struct MwZusammenfassung {
   char nachweis[73];
   double U_gzg, z_gzg;
   double z_grenzlast;
+  MwStelle stelle_max, stelle_gzg;
 };
 
 // Slenderness of the concrete wall: λ, its limit and second limit, and the status bits below.
@@ -471,6 +483,10 @@ struct KellerwandHerleitung {
   // computed without soil.
   int knicken_ohne_knicklaenge = 0;
   int boden_unter_mindesthoehe = 0;
+  // Soil in use, as the run decided it (`Boden_In_Rechnung`, of the record as entered): 1 with, 0
+  // without; -1 until the run has passed the record's own check (a wall not computed, or
+  // refused before: its report shows the wall as entered). Read through `Kellerwand_Mit_Boden`.
+  int boden = -1;
   // A ring beam given (level and spring above 0.01) that the beam model does not hold, and why
   // (`KellerwandRingAusgelassen`), with its level (m above the foot) and spring (MN/m) as entered
   // and, where the beam left it out for lying within one element of an end, the element length

@@ -61,7 +61,7 @@ int Fill_Wall_Beam_Parameters(const Kellerwand* w, const WandBalkenEingabe* in, 
   for (double& t : out->tiefen) t = -1.0;
   int k = 0;
   for (int i = 0; i < n && k < WAND_SONDERTIEFEN; ++i) out->tiefen[k++] = b->split[i];
-  if (w->Schichtanzahl > 0 && k < WAND_SONDERTIEFEN) out->tiefen[k++] = w->Freihoehe;
-  if (w->Schichtanzahl > 0 && w->Grundwasser && k < WAND_SONDERTIEFEN) out->tiefen[k++] = w->Freihoehe + w->Wasserspiegel;
+  if (in->boden && k < WAND_SONDERTIEFEN) out->tiefen[k++] = w->Freihoehe;
+  if (in->boden && w->Grundwasser && k < WAND_SONDERTIEFEN) out->tiefen[k++] = w->Freihoehe + w->Wasserspiegel;
   return 1;
 }

@@ -24,6 +24,7 @@ struct WandBalkenEingabe {
   double knick_tiefe;   // depth of the buckling check point, m (none: outside 0..h)
   double z_tiefe;       // depth of the given check point, m (none: outside 0..h)
   int riss_tiefe;       // 1: a concrete wall whose crack-width check asks for a point at 0.75 h
+  int boden;            // 1: soil in use (the ground and the water level are special depths)
 };
 
 // The derived values of the supports and the report's special depths.

@@ -45,9 +45,10 @@ int Kopflasten_Mit_Moment(const KellerwandLasten& l) {
 
 }  // namespace
 
-int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPunkte& pk, double* q_A,
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandLauf& lauf, double* q_A,
                                          int* kopflasten) {
-  const double h = w->Wandhoehe, d = w->Wanddicke, hA = w->Wandhoehe - w->Freihoehe;
+  const KellerwandPunkte& pk = lauf.punkte;
+  const double h = w->Wandhoehe, d = w->Wanddicke, hA = Kellerwand_Anschuetthoehe(*w);
   const bool mit_nad = pk.nad_ec6 != nullptr;
   const bool nad0 = mit_nad && pk.nad_ec6->basis == 0;
   const double q = Auflast_q_A(w->Lasten);
@@ -74,7 +75,7 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
   if ((!mit_nad || nad0) && hA > h + 0.001) nicht |= MW_GRENZLAST_ANSCHUETT_H;
   // Surcharges, slope and ground water act through the soil: a wall without soil takes none
   // of them, and its report names only the missing backfill.
-  const bool boden = w->Schichtanzahl > 0;
+  const bool boden = lauf.boden;
   if (!boden) nicht |= MW_GRENZLAST_KEIN_BODEN;
   if (boden && w->Boeschung) nicht |= MW_GRENZLAST_BOESCHUNG;
   if (!w->Zweiseitig) nicht |= MW_GRENZLAST_KRAGWAND;
@@ -85,7 +86,6 @@ int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* w, const KellerwandPu
 }
 
 int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebend) {
-  const KellerwandPunkte& pk = lauf.punkte;
   KellerwandErgebnisse& r = w->Ergebnisse;
   const int* code = lauf.Check_Codes.code;
   MauerwerkEingabe& in = lauf.MwEingabe;
@@ -94,7 +94,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
   const bool ec = w->Parameter.Norm == KW_NORM_EUROCODE;
   double q = 0.0;
   int mit_moment = 0;
-  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, pk, &q, &mit_moment);
+  const int nicht = Kellerwand_Grenzlast_Voraussetzungen(w, lauf, &q, &mit_moment);
   // Outside its conditions the method proves nothing (whether another check takes the wall's
   // slenderness instead is judged once every check has run); the first point that refuses it is
   // kept for the summary.
@@ -144,7 +144,7 @@ int Calc_Kellerwand_Mw_Grenzlast(Kellerwand* w, KellerwandLauf& lauf, FILE* f, M
       sum.flags |= KW_MW_FEHLER;
     }
     // The arch model failing is a failure of this check whatever its U: the summary names it.
-    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], "Grenzlastnachweis");
+    massgebend(g.N_Ed_inf < g.N_lim_d ? -1.0 : g.U, r.punkt_z[p], MwStelle{p, 0, b}, "Grenzlastnachweis");
   }
   // A wall without a point of the method (a Eurocode wall without a buckling point: a cantilever
   // not backfilled up to its head) is refused by its conditions all the same, in the record of the

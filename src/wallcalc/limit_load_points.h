@@ -8,17 +8,16 @@
 
 struct Kellerwand;
 struct KellerwandLauf;
-struct KellerwandPunkte;
 struct MwMassgebend;
 
 // A head load's own moment (kNm/m) beyond which it is no centric head load for the method.
 inline constexpr double MW_KOPFMOMENT_GRENZE = 0.001;
 
-// The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met) and what
-// they were judged with: in `q_A` the characteristic load on the ground surface (kN/m²), in
-// `kopflasten` the head loads whose own moment exceeds MW_KOPFMOMENT_GRENZE (bit k: `Wandlast[k]`, of any
-// kind of action; 0 for none).
-int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandPunkte& punkte, double* q_A,
+// The conditions of the method the wall does not meet (MW_GRENZLAST_* bits; 0 all met), judged
+// with the run's depths and its soil in use, and what they were judged with: in `q_A` the
+// characteristic load on the ground surface (kN/m²), in `kopflasten` the head loads whose own
+// moment exceeds MW_KOPFMOMENT_GRENZE (bit k: `Wandlast[k]`, of any kind of action; 0 for none).
+int Kellerwand_Grenzlast_Voraussetzungen(const Kellerwand* wall, const KellerwandLauf& lauf, double* q_A,
                                          int* kopflasten);
 
 // The check at its points, each offering its utilisation to `massgebend`: 1 the run goes on, 0

@@ -1,7 +1,8 @@
 // The governing masonry checks of the wall: each check of the stability at each point offers its
-// utilisation, and the summary keeps the largest with its depth and name; the serviceability
-// check (the planned eccentricities) keeps its own largest apart. The first failure without a
-// ratio to print (a stored utilisation below 0, or of 10 and more) stays governing.
+// utilisation, and the summary keeps the largest with its depth, its point (`MwStelle`) and its
+// name; the serviceability check (the planned eccentricities) keeps its own largest apart. The
+// first failure without a ratio to print (a stored utilisation below 0, or of 10 and more) stays
+// governing.
 #pragma once
 
 #include <cstdio>
@@ -11,15 +12,17 @@
 
 struct MwMassgebend {
   MwZusammenfassung& s;
-  // A check of the stability.
-  void operator()(double u, double z, const char* name) {
-    if (Nimmt(s.U_max, s.z_max, u, z)) std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
+  // A check of the stability, at depth z of its point `stelle`.
+  void operator()(double u, double z, const MwStelle& stelle, const char* name) {
+    if (!Nimmt(s.U_max, s.z_max, u, z)) return;
+    s.stelle_max = stelle;
+    std::snprintf(s.nachweis, sizeof s.nachweis, "%s", name);
   }
-  // The serviceability check.
-  void Gebrauchstauglichkeit(double u, double z) {
-    if (!(s.flags & KW_MW_GZG)) s.U_gzg = u, s.z_gzg = z;
+  // The serviceability check at point p (depth z).
+  void Gebrauchstauglichkeit(double u, double z, int p) {
+    if (!(s.flags & KW_MW_GZG)) s.U_gzg = u, s.z_gzg = z, s.stelle_gzg = MwStelle{p};
     s.flags |= KW_MW_GZG;
-    Nimmt(s.U_gzg, s.z_gzg, u, z);
+    if (Nimmt(s.U_gzg, s.z_gzg, u, z)) s.stelle_gzg = MwStelle{p};
   }
   // Whether utilisation u governs over U: a failure without a ratio over every other, else the
   // larger (of two alike the one there first).

@@ -83,7 +83,7 @@ void Exzentrizitaeten(Kellerwand* w, KellerwandLauf& lauf, MwMassgebend& massgeb
       rec.flags |= MW_PUNKT_FEHLER;
       sum.flags |= fehler;
     }
-    if (gilt) massgebend.Gebrauchstauglichkeit(rec.U_k, r.punkt_z[p]);
+    if (gilt) massgebend.Gebrauchstauglichkeit(rec.U_k, r.punkt_z[p], p);
     sum.max_e_k = std::max(sum.max_e_k, rec.e_k);
     if (e.status & MW_ERG_UEBERSCHRITTEN) {
       rec.flags |= MW_PUNKT_EK_UEBER_D3;
@@ -114,7 +114,9 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
     return 0;
   }
   MwDruckErgebnis x{};
-  Kellerwand_Mw_Knicken_Nehmen(x, k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p], massgebend);
+  // The summary names the record by its special point (the one the report heads it with).
+  const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
+  Kellerwand_Mw_Knicken_Nehmen(x, k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p], MwStelle{spezial[b], s, b}, massgebend);
   MwDruckErgebnis& ziel = r.mw_knicken[b].situation[s];
   if (!zweite_seite || Kellerwand_Mw_Seite_Gilt_Vor(Kellerwand_Mw_Seite(x), Kellerwand_Mw_Seite(ziel))) ziel = x;
   return 1;
@@ -156,11 +158,11 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         sum.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
       o->nw_knicken = knick_vorher;
       in.anschuetthoehe = hA;
-      Kellerwand_Mw_Standsicherheit_Nehmen(rec, s, e, r.punkt_z[p], massgebend);
-      // The worst compression point; the first failure without a ratio (−1, 10 and more) stays.
+      Kellerwand_Mw_Standsicherheit_Nehmen(rec, p, s, e, r.punkt_z[p], massgebend);
+      // The worst compression point, by the rule of the governing checks: the first failure without
+      // a ratio (−1, 10 and more) stays, else the larger (of two alike the first).
       const double u = Kellerwand_Mw_Angebot(rec.druck[s].U, rec.druck[s].flags);
-      if ((e.status & MW_ERG_DRUCK) && !Kellerwand_Ausnutzung_Ungueltig(worst) &&
-          (Kellerwand_Ausnutzung_Ungueltig(u) || u > worst)) {
+      if ((e.status & MW_ERG_DRUCK) && MwMassgebend::Gilt_Vor(u, worst)) {
         worst = u;
         r.max_druckausnutzung = {p, r.punkt_z[p]};
       }
@@ -174,7 +176,8 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         // without a ratio at the point the limit is judged at.
         if (e.status & MW_ERG_SCHLANKHEIT) {
           sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
-          massgebend(-1.0, r.punkt_z[Kellerwand_Schlankheit_Punkt(r)], "Schlankheit");
+          const int k = Kellerwand_Schlankheit_Punkt(r);
+          massgebend(-1.0, r.punkt_z[k], MwStelle{k}, "Schlankheit");
         }
       }
       // Buckling at the special points; at a node on each of its sides (from the one above), the

@@ -89,8 +89,9 @@ double Kellerwand_Mw_Angebot(double U, int flags) {
   return Mw_Punkt_Verweigert(flags) && !Ausserhalb(U) ? -1.0 : U;
 }
 
-void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int s, const MauerwerkErgebnis& e, double z,
+void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, const MauerwerkErgebnis& e, double z,
                                           MwMassgebend& massgebend) {
+  const MwStelle stelle{p, s};
   MwZusammenfassung& sum = massgebend.s;
   const MwDruckErgebnis& d = rec.druck[s] = Druck(e);
   const MwBiegezugErgebnis& bz = rec.biegezug[s] =
@@ -98,22 +99,24 @@ void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int s, const Mau
                          Kellerwand_Ausnutzung(e.u_biegezug), e.h, e.mxrd, e.fx1d};
   const MwSchubErgebnis& sb = rec.schub[s] = Schub(e);
   if (e.status & MW_ERG_DRUCK)
-    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
+    massgebend(Kellerwand_Mw_Angebot(d.U, d.flags), z, stelle,
+               "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
   if (e.status & MW_ERG_BIEGEZUG)
-    massgebend(bz.U_z, z, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
-  if (e.status & MW_ERG_SCHUB) massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, "Nachweis für Schubbeanspruchung"_cp);
+    massgebend(bz.U_z, z, stelle, "Nachweis für Biegezugbeanspruchung (Bruchfuge parallel zur Lagerfuge)"_cp);
+  if (e.status & MW_ERG_SCHUB)
+    massgebend(Kellerwand_Mw_Angebot(sb.U_s, sb.flags), z, stelle, "Nachweis für Schubbeanspruchung"_cp);
   if ((d.flags & MW_PUNKT_FEHLER) || (sb.flags & MW_PUNKT_FEHLER) || Ausserhalb(bz.U_z) || Ausserhalb(sb.U_s))
     sum.flags |= KW_MW_FEHLER;
 }
 
 void Kellerwand_Mw_Knicken_Nehmen(MwDruckErgebnis& x, const MauerwerkErgebnis& k, bool schlank, double z,
-                                  MwMassgebend& massgebend) {
+                                  const MwStelle& stelle, MwMassgebend& massgebend) {
   x = Druck(k);
   // A wall beyond the slenderness limit has no buckling resistance to compare with.
   if (schlank) {
     x.flags |= MW_PUNKT_GEFUEHRT | MW_PUNKT_SCHLANKHEIT | MW_PUNKT_FEHLER;
     x.U = -1.0;
   }
-  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, "Knicksicherheitsnachweis");
+  massgebend(Kellerwand_Mw_Angebot(x.U, x.flags), z, stelle, "Knicksicherheitsnachweis");
   if (x.flags & MW_PUNKT_FEHLER) massgebend.s.flags |= KW_MW_FEHLER;
 }

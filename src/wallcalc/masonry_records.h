@@ -14,17 +14,17 @@ struct MwMassgebend;
 // ratio) where it refuses its check beside a ratio of at most 1.
 double Kellerwand_Mw_Angebot(double U, int flags);
 
-// The results of the stability call at a point (compression, bending tension, plate shear) into
-// the point's record of situation s; each check that ran offers its utilisation at depth z to
-// `massgebend`, and each failure sets KW_MW_FEHLER in its summary.
-void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int s, const MauerwerkErgebnis& e, double z,
+// The results of the stability call at point p (depth z) into its record `rec` of situation s;
+// each check that ran offers its utilisation there to `massgebend`, and each failure sets
+// KW_MW_FEHLER in its summary.
+void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, const MauerwerkErgebnis& e, double z,
                                           MwMassgebend& massgebend);
 
 // The result of the buckling call into a buckling record; `schlank` a wall beyond the
 // slenderness limit (no resistance to compare with: failed without a ratio). Offered at depth z
-// and a failure into the summary, as above.
+// as the record `stelle` names it, and a failure into the summary, as above.
 void Kellerwand_Mw_Knicken_Nehmen(MwDruckErgebnis& x, const MauerwerkErgebnis& k, bool schlank, double z,
-                                  MwMassgebend& massgebend);
+                                  const MwStelle& stelle, MwMassgebend& massgebend);
 
 // How a check's record refuses its check: the planned eccentricity by e_k > d/3, the bending
 // tension by e_d > d/3, the others (compression, buckling, shear) by every refusal of

@@ -13,7 +13,7 @@ bool Gleitkeil(const Kellerwand& w, int k) {
   const Bodenprofil& b = w.Bodenprofil;
   if (w.Boeschung != 1 || b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001))
     return false;
-  if (w.Schichtanzahl <= 0 || b.n_schichten < 1) return false;
+  if (!Kellerwand_Mit_Boden(w)) return false;
   return w.Lasten.AuflastTiefe[k] < Tiefe_Im_Boden && w.Lasten.AuflastWert[k] != 0.0;
 }
 

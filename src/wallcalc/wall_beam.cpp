@@ -264,7 +264,7 @@ bool Wall_Beam_Has_Upper(const WandBalken& b) { return b.laenge_oben > 0.0 && b.
 
 bool Wall_Beam_Holds_Ring(const WandBalken& b) {
   const double L = b.hoehe - (Wall_Beam_Has_Upper(b) ? b.laenge_oben : 0.0);
-  return b.ring_kote > b.element_laenge && b.ring_kote < L - b.element_laenge && b.ring_feder > 0.01 && L > 0.0;
+  return b.ring_kote > b.element_laenge && b.ring_kote < L - b.element_laenge && b.ring_feder > 0.0 && L > 0.0;
 }
 
 double Wall_Element_Length(double c, double h) {

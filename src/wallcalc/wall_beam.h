@@ -88,9 +88,10 @@ int Build_Wall_Beam(WandBalken& b);
 // fewer, longer elements (`Wall_Element_Count_Fit`); `element_verlaengert` says so.
 int Run_Wall_Beam(WandBalken& b);
 
-// Whether the block's ring beam is a spring of the wall beam: a spring given, and its level more
-// than one element (the block's element length, the build's) above the foot and below the top of
-// the lower wall (the head, or the upper wall's foot).
+// Whether the block's ring beam is a spring of the wall beam: a spring handed to the block (the
+// run's ring beam given, `Ringbalken_Gegeben`, and kept by the record's check), and its level
+// more than one element (the block's element length, the build's) above the foot and below the
+// top of the lower wall (the head, or the upper wall's foot).
 bool Wall_Beam_Holds_Ring(const WandBalken& b);
 // Whether the block has an upper-wall beam (a length and a thickness of the upper wall).
 bool Wall_Beam_Has_Upper(const WandBalken& b);

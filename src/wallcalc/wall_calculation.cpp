@@ -63,7 +63,10 @@ int Datenfehler(FILE* f, const std::string& grund) {
 
 // Step 5: the soil profile and the earth-pressure parameter block of the run. The depth range
 // counts from the ground (head −a, foot h − a) only with soil in use: a wall whose backfill the
-// record's check drops counts every depth from its head, as the report's ground depth does.
+// record's check drops counts every depth from its head, as the report's ground depth does. The
+// range spans the wall's height as the beam takes it (its foot h − a the depth of the wall foot,
+// not the backfill height the soil rule compares, `Kellerwand_Anschuetthoehe`, which keeps the
+// file's decimals); the first layer reaches down to the foot.
 void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
   const double h = w.Wandhoehe, a = w.Freihoehe;
   ErddruckParameter& p = w.ErddruckParam;
@@ -73,7 +76,7 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     p.fuss = h - a;
     p.zwischenschicht = w.Zwischenschicht;
     p.zwischenschicht_ausdehnung =
-        (w.Zwischenschicht > 0.001 && w.Zwischenschicht < h - a - 0.001) ? 1000.0 : 0.0;
+        (w.Zwischenschicht > 0.001 && w.Zwischenschicht < p.fuss - 0.001) ? 1000.0 : 0.0;
   } else {
     p.oben = 0.0;
     p.fuss = h;
@@ -81,13 +84,12 @@ void Bodenprofil_Uebergabe(Kellerwand& w, bool boden) {
     p.zwischenschicht_ausdehnung = 0.0;
   }
   b.wasserstand = w.Grundwasser ? w.Wasserspiegel : p.fuss + 1.0;
-  if (w.Schichtanzahl <= 0 || b.schichten == nullptr || b.n_schichten < 1) return;
+  if (!boden || b.schichten == nullptr || b.n_schichten < 1) return;
   if (b.n_boeschungen > 0 && b.boeschungen != nullptr) b.boeschungen[0].gamma = b.schichten[0].gamma;
-  const double hA = h - a;
   if (w.Schichtanzahl == 1) {
-    b.schichten[0].dicke = hA;
-  } else if (b.schichten[0].dicke > hA) {
-    b.schichten[0].dicke = hA;
+    b.schichten[0].dicke = p.fuss;
+  } else if (b.schichten[0].dicke > p.fuss) {
+    b.schichten[0].dicke = p.fuss;
     w.Schichtanzahl = 1;
   }
 }
@@ -376,7 +378,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
   // 1, 2: the masonry annex part and the switches of ring beam and reduced upper wall.
   KellerwandPunkte& pk = lauf.punkte;
   pk.nad_ec6 = lauf.ec ? Get_Nad_Ec6() : nullptr;
-  pk.ring = lauf.mauerwerk && w.RingbalkenKote > 0.01 && w.RingbalkenFeder > 0.01;
+  pk.ring = Kellerwand_Ringbalken(w);
   lauf.reduziert = lauf.mauerwerk && w.VerblenderDicke > 0.01 && w.VerblenderHoehe > 0.01;
 
   // 3: reset.
@@ -412,7 +414,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
 }
 
 // The masonry input of the run (after the record's own data check).
-void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, double a) {
+void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h) {
   MauerwerkEingabe& in = lauf.MwEingabe;
   in = MauerwerkEingabe{};
   in.optionen = w.Parameter.Mw;
@@ -427,9 +429,10 @@ void Mauerwerk_Eingabe(const Kellerwand& w, KellerwandLauf& lauf, double h, doub
   // that a light upper layer never hides the earth load of the one below it.
   in.bodenwichte = 0.0;
   const Bodenprofil& b = w.Bodenprofil;
-  for (int i = 0; i < std::min(w.Schichtanzahl, b.n_schichten) && b.schichten != nullptr; ++i)
+  const int schichten = lauf.boden ? std::min(w.Schichtanzahl, b.n_schichten) : 0;
+  for (int i = 0; i < schichten && b.schichten != nullptr; ++i)
     in.bodenwichte = std::max(in.bodenwichte, b.schichten[i].gamma);
-  in.anschuetthoehe = h - a;
+  in.anschuetthoehe = Kellerwand_Anschuetthoehe(w);
 }
 
 // Step 8: material, and the modulus the beam needs: CALC_OK, or the code that ends the run.
@@ -462,6 +465,7 @@ void Balken(Kellerwand& w, KellerwandLauf& lauf) {
   in.I = Kellerwand_Traegheitsmoment(&w);
   in.oberwand = lauf.reduziert ? 1 : 0;
   in.ringbalken = lauf.punkte.ring ? 1 : 0;
+  in.boden = lauf.boden ? 1 : 0;
   in.knick_tiefe = lauf.punkte.z_knick;
   in.z_tiefe = lauf.punkte.z_bei;
   // The crack check with restraint over the full section ("unter zentr. Zwang", setting 1)
@@ -578,7 +582,7 @@ int Analyse_Und_Nachweise(Kellerwand& w, KellerwandLauf& lauf, FILE* f) {
   return CALC_RUN_FAILED;
 }
 
-// A ring beam given (level and spring above 0.01, as entered) that the run's beam model does not
+// A ring beam given (`Ringbalken_Gegeben`, as entered) that the run's beam model does not
 // hold, and why, for the report (its own data stay as entered): a concrete wall is computed
 // without one; a masonry wall's ring beam the data check dropped (beside the thinner upper wall,
 // or less than 0.10 m below it or below the head: its spring set to 0, Check_Kellerwand) or the
@@ -587,7 +591,7 @@ void Ringbalken_Ausgelassen(Kellerwand& w, const KellerwandLauf& lauf, const Kel
   KellerwandHerleitung& h = w.Ergebnisse.herleitung;
   h.ring_ausgelassen = KW_RING_IM_MODELL;
   const WandBalken& b = lauf.Wand_Balken;
-  if (!(e.ring_kote > 0.01 && e.ring_feder > 0.01) || (lauf.mauerwerk && Wall_Beam_Holds_Ring(b))) return;
+  if (!Ringbalken_Gegeben(e.ring_kote, e.ring_feder) || (lauf.mauerwerk && Wall_Beam_Holds_Ring(b))) return;
   h.ring_kote = e.ring_kote;
   h.ring_feder = e.ring_feder;
   h.ring_abstand = 0.0;
@@ -625,6 +629,9 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // even a refused one, leaves them behind.
   Reset_Calculation_State();
   Kellerwand& w = *wall;
+  // What a run derives for the report is none until this run derives it: a wall refused by its
+  // input check shows nothing of an earlier run.
+  w.Ergebnisse.herleitung = {};
   // The masonry options of the standard this run uses, as the same input saved and opened again
   // holds them (the record may come from a switch of the standard that left them as they were).
   Follow_Kellerwand_Norm(&w);
@@ -634,7 +641,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   // The record of this run, fresh after the reset: every step gets it handed down.
   KellerwandLauf& lauf = Kellerwand_Lauf();
   // The dimensions as entered (before the record's own data check).
-  const double h = w.Wandhoehe, a = w.Freihoehe, d = w.Wanddicke;
+  const double h = w.Wandhoehe, d = w.Wanddicke;
   Lauf_Beginnen(w, lauf, interaktiv);  // 1 - 4
 
   // 5, 6: soil profile hand-over and the record's own data check.
@@ -649,10 +656,11 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
   KellerwandHerleitung& herleitung = w.Ergebnisse.herleitung;
   herleitung.knicken_ohne_knicklaenge =
       eingabe.knicken && w.Parameter.Mw != nullptr && !w.Parameter.Mw->nw_knicken ? 1 : 0;
-  herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && w.Schichtanzahl == 0 ? 1 : 0;
+  herleitung.boden = lauf.boden ? 1 : 0;
+  herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && !lauf.boden ? 1 : 0;
   lauf.punkte.z_voll = lauf.reduziert ? h - w.VerblenderHoehe : -1.0;
-  Mauerwerk_Eingabe(w, lauf, h, a);
-  if (w.Schichtanzahl > 0) Erddruck(w, lauf);  // 7
+  Mauerwerk_Eingabe(w, lauf, h);
+  if (lauf.boden) Erddruck(w, lauf);  // 7
   if (const int rc = Material(w, lauf, f); rc != CALC_OK) return rc;  // 8
   Balken(w, lauf);  // 9
   if (!Lastbilder_Bauen(w, lauf, f)) return CALC_RUN_FAILED;  // 10

@@ -18,8 +18,9 @@ struct KellerwandLauf {
   bool ec = false;         // designed to the Eurocodes (else the national standards)
   bool reduziert = false;  // a reduced upper wall above a facing
   // Soil in use (`Boden_In_Rechnung`, decided once before the record's check drops a backfill
-  // too low): the check-point depths and the depth offset count from the ground, else from the
-  // wall head.
+  // too low; for the report in `KellerwandHerleitung::boden`): the check-point depths and the
+  // depth offset count from the ground, else from the wall head, and only then the run computes
+  // earth pressure and takes the ground and water levels as special depths.
   bool boden = false;
   double E = 0.0;          // the modulus of the wall material the beam takes, MN/m²
   // The check set (`KellerwandNachweisSet`: concrete or masonry, national standard or Eurocode)

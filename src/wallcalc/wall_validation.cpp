@@ -166,7 +166,7 @@ const char* Wasserspiegel_Regel(const Kellerwand& w, double zw, double*) {
 constexpr Feldregel REGELN[] = {
     {KW_BLATT_HAUPT, "Wandhöhe h"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe; }, Immer, Wandhoehe_Regel},
     {KW_BLATT_HAUPT, "Wanddicke d"_cp, "cm", [](const Kellerwand& w) { return w.Wanddicke; }, Immer, Wanddicke_Regel},
-    {KW_BLATT_HAUPT, "Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return w.Wandhoehe - w.Freihoehe; }, Immer,
+    {KW_BLATT_HAUPT, "Anschütthöhe"_cp, "m", [](const Kellerwand& w) { return Kellerwand_Anschuetthoehe(w); }, Immer,
      Anschuett_Regel},
     {KW_BLATT_HAUPT, "Knicklänge"_cp, "m", [](const Kellerwand& w) { return w.Knicklaenge; }, Immer, Knicklaenge_Regel},
     {KW_BLATT_HAUPT, "Wichte Kellerwand γ"_cp, "kN/m³"_cp, [](const Kellerwand& w) { return w.Wichte; }, Immer, Nicht_Negativ},

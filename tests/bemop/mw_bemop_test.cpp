@@ -191,6 +191,30 @@ TEST_F(MwBemopTest, OverlapOfOldVersionsIsAShareOfTheUnitHeight) {
   Free_MwBemop(r26);
 }
 
+// Every format version converts the overlap by its own rule: versions 4 to 25 store it as a share
+// of the unit height (0.4 here), the overlap in mm being the share times the height (300 mm, read
+// from the block from version 5 on: 0.4 · 300 = 120 mm; a block of version 4 holds no unit
+// dimensions, so its record keeps the template's 248 mm: 0.4 · 248 = 99.2 mm); versions 26 and
+// later store the mm (0.4 mm as written); before version 4 the block holds no overlap (the
+// template's 100 mm). A block of version v is the first fields of today's block (the fields come
+// in the order of the versions that added them), so each is today's block under its version.
+TEST_F(MwBemopTest, EveryOldVersionConvertsTheOverlapByItsRule) {
+  Set_MwBemop_Norm(MW_NORM_DIN1053);
+  MwBemop g = Geaendert();
+  const std::string heute = Schreibe_Mw(&g);
+  const std::string koerper =
+      record_test::Replace_Token(record_test::Replace_Token(heute, 6, 7, "0.4"), 8, 3, "300");
+  for (int version = 0; version <= MW_BEMOP_TEXT_VERSION; ++version) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    const double erwartet = version < 4 ? 100.0 : version == 4 ? 0.4 * 248.0 : version <= 25 ? 0.4 * 300.0 : 0.4;
+    const std::string t = " 1 " + std::to_string(version) + koerper.substr(koerper.find('\n'));
+    MwBemop* r = Lies_Mw(t);
+    ASSERT_NE(r, nullptr) << t;
+    EXPECT_NEAR(r->ueberbindemass, erwartet, 1e-9);
+    Free_MwBemop(r);
+  }
+}
+
 // The overlap of versions 4 to 25, a share times the unit height, is admitted as a value read:
 // up to LESEWERT_GRENZE (1e12 mm) it reads, writes and reads again to the same bytes; beyond, the
 // block is refused with the overlap named, as a value read beyond it, and not written so that

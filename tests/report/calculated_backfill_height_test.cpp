@@ -5,6 +5,7 @@
 // every depth from the head.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +56,35 @@ TEST_F(CalculatedBackfillHeight, TenCentimetresAsReadKeepTheSoil) {
       std::snprintf(head, sizeof head, "(z = -%.2f m", w->Freihoehe);
       EXPECT_TRUE(Contains(lines, std::string("am Wandkopf ") + head)) << head << Dump(lines);
     }
+}
+
+// The run's decision of soil in use stands for the record it computed: W1 made 3.30 m high with
+// a backfill of 0.10 m keeps its soil, with 0.05 m (below the 0.10 m of the soil rule) it has
+// none. After the report the record holds the layers as entered again (its layer count 2 in both),
+// but soil in use is what the run decided: a sketch drawn of the record then (as the page checks
+// draw it again) has soil exactly where the report's has. Before any run the layers entered count.
+TEST_F(CalculatedBackfillHeight, SoilInUseIsTheRunsDecisionAfterTheReport) {
+  for (const char* a_text : {"3.200000", "3.250000"}) {
+    const bool soil = std::string(a_text) == "3.200000";
+    SCOPED_TRACE(std::string("a = ") + a_text + " m");
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = 3.30;
+    w->Freihoehe = std::strtod(a_text, nullptr);
+    EXPECT_TRUE(Kellerwand_Mit_Boden(*w));  // not computed: the layers entered
+    const std::vector<std::string> lines = Report_Lines(w);
+    EXPECT_EQ(Contains(lines, "keine Ansch\x81ttung"), !soil) << Dump(lines);
+    EXPECT_EQ(w->Schichtanzahl, 2);
+    EXPECT_EQ(Kellerwand_Mit_Boden(*w), soil);
+    WallSketchAreas areas{};
+    std::FILE* scratch = std::tmpfile();
+    ASSERT_NE(scratch, nullptr);
+    Draw_Wall_Sketch(scratch, w, &areas);
+    std::fclose(scratch);
+    const bool drawn = std::any_of(areas.areas.begin(), areas.areas.end(),
+                                   [](const SketchArea& r) { return r.element == SketchElement::Soil; });
+    EXPECT_EQ(drawn, soil);
+  }
 }
 
 }  // namespace

@@ -2222,6 +2222,27 @@ TEST_F(CalculatedWall, GoverningMasonryCheckIsPrintedWithItsUtilisation) {
   }
 }
 
+// The tie rule of the governing values in the closing: W3 with no lateral load at all (soil
+// without weight, no surcharge, no ground water) carries its centric head load and its own weight
+// as normal force alone, M_Ek = 0 and e_k = M_Ek/N_Ek = 0 at every point: U_k = e_k/(d/3) = 0.000
+// all along the wall. A governing value is replaced only by a larger one, so the closing names
+// the first point, the head (z = −a = −0.50 m below the ground), not the foot (h − a = 2.00 m).
+TEST_F(CalculatedWall, ClosingNamesTheFirstOfEqualUtilisations) {
+  Kellerwand* w = Sample("W3");
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < w->Bodenprofil.n_schichten; ++i)
+    w->Bodenprofil.schichten[i].gamma = w->Bodenprofil.schichten[i].gamma_unter_wasser = 0.0;
+  w->Lasten.AuflastAnzahl = 0;
+  w->Grundwasser = 0;
+  w->Druck.Druck_Fazit = 1;
+  const std::vector<std::string> closing = Closing_Lines(Report(w));
+  std::string named;
+  for (std::size_t i = 0; i + 1 < closing.size(); ++i)
+    if (closing[i].find("Gebrauchstauglichkeit: maximale Ausnutzung U = 0.000") != std::string::npos)
+      named = closing[i + 1];
+  EXPECT_NE(named.find("Exzentrizitäten bei z = -0.50 m"_cp), std::string::npos) << Dump(closing);
+}
+
 // A support given by its restraint degree prints the rotational spring the beam took for it,
 // not the spring field of the other support kind (which held 0 and −1 and printed "k_D = -1 MNm").
 // k = ε/(100 − ε) · c · E · I / h (slope-deflection method: c = 4 with the other end clamped,

@@ -198,6 +198,7 @@ class CheckSections : public ReportTest {
     r.mw_knicken[0].situation[0] = {MW_PUNKT_GEFUEHRT, 0.640, 0.015, -60.0, 1.5, 0.7, -93.75};
     r.mw.U_max = 0.955;
     r.mw.z_max = Z[2];
+    r.mw.stelle_max = MwStelle{2};
     std::snprintf(r.mw.nachweis, sizeof r.mw.nachweis, "%s",
                   "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
     r.mw.schlankheit = 9.17;
@@ -412,6 +413,7 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
   max.U = 0.955;
   max.flags = MW_PUNKT_GEFUEHRT;
   r.mw.z_max = Z[1];
+  r.mw.stelle_max = MwStelle{1};
   r.mw.flags = KW_MW_FEHLER;
   const std::string shown = All_Lines(Parse(Written([&](FILE* f) {
     WallResultsContext c = Make_Wall_Results_Context(w);
@@ -440,6 +442,33 @@ TEST_F(CheckSections, MasonryFailuresWithoutARatioSayWhy) {
     const std::string t = All_Lines(Parse(Masonry_Text(w, Masonry_Switches())));
     EXPECT_NE(t.find(cp850::From_Utf8(k.grund)), std::string::npos) << k.U_max << " " << k.flags;
   }
+}
+
+// The closing's governing block shows the record the summary keeps, not one found again by its
+// depth and printed utilisation: points 1 and 2 at one depth (a node of the beam, 0.70 m below
+// the head, z = 0.40 m), compression U = 0.9551 above (N_Ed = −55.00) and 0.9554 below (N_Ed =
+// −60.00), both printed 0.955; the summary keeps the larger, below. No check point prints the
+// node's compression (head, foot and the given depth only), so the closing shows it: the lower
+// side's forces.
+TEST_F(CheckSections, MasonryGoverningBlockShowsTheRecordTheSummaryKeeps) {
+  Kellerwand* w = Masonry_Wall();
+  KellerwandErgebnisse& r = w->Ergebnisse;
+  w->Druck.Druck_Wandmitte = 0;
+  r.punkt_z[2] = r.punkt_tiefe[2] = Z[1];
+  r.mw_punkte[1].druck[0].U = 0.9551;
+  r.mw_punkte[1].druck[0].N_Rd = r.mw_punkte[1].druck[0].N_Ed / 0.9551;
+  r.mw_punkte[2].druck[0].U = 0.9554;
+  r.mw.U_max = 0.9554;
+  r.mw.z_max = Z[1];
+  r.mw.stelle_max = MwStelle{2};
+  const std::string text = All_Lines(Parse(Written([&](FILE* f) {
+    WallResultsContext c = Make_Wall_Results_Context(w);
+    const std::vector<MasonryPrintedPoint> printed = Write_Masonry_Check_Points(f, c, Masonry_Switches());
+    Write_Masonry_Governing_Check(f, c, Masonry_Switches(), printed);
+  })));
+  const std::string block = Between(text, "Maßgebender Nachweis bei z = 0.40 m"_zev, "\x01");
+  EXPECT_NE(block.find("N╬\\Ed╬r = -60.00 kN/m"_zev), std::string::npos) << text;
+  EXPECT_EQ(block.find("N╬\\Ed╬r = -55.00 kN/m"_zev), std::string::npos) << block;
 }
 
 TEST_F(CheckSections, MasonryUtilisationDiagramsAndLimitLines) {

@@ -20,7 +20,7 @@ constexpr double I = 2.25e-3;
 
 class BeamParameters : public WallRun {
  protected:
-  WandBalkenEingabe in{E, I, 0, 0, 10.0, 10.0, 0};
+  WandBalkenEingabe in{E, I, 0, 0, 10.0, 10.0, 0, 0};
   WandBalkenAbleitung out{};
 };
 
@@ -95,6 +95,7 @@ TEST_F(BeamParameters, SplitAndSpecialDepths) {
   wall.Wasserspiegel = 1.5;
   in.oberwand = 1;
   in.ringbalken = 1;
+  in.boden = 1;
   in.knick_tiefe = 1.25;
   in.z_tiefe = 3.5;
   in.riss_tiefe = 1;  // ignored for masonry
@@ -161,6 +162,7 @@ TEST_F(BeamParameters, RingBeamIsAnInnerSpringSupport) {
   wall.RingbalkenKote = 1.5;
   wall.RingbalkenFeder = 1e6;
   in.ringbalken = 1;
+  in.boden = 1;
   Beam(0.0, 0.0);
   ASSERT_EQ(Fill_Wall_Beam_Parameters(&wall, &in, &Kellerwand_Lauf().Wand_Balken, &out), 1);
   ASSERT_EQ(Run_Wall_Beam(Kellerwand_Lauf().Wand_Balken), 0);
@@ -180,6 +182,7 @@ TEST_F(BeamParameters, RingBeamWithinOneElementOfTheFootIsIgnored) {
   wall.RingbalkenKote = 0.05;
   wall.RingbalkenFeder = 1e6;
   in.ringbalken = 1;
+  in.boden = 1;
   Beam(0.0, 0.0);
   ASSERT_EQ(Fill_Wall_Beam_Parameters(&wall, &in, &Kellerwand_Lauf().Wand_Balken, &out), 1);
   ASSERT_EQ(Run_Wall_Beam(Kellerwand_Lauf().Wand_Balken), 0);

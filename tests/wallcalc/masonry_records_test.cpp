@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "masonry/masonry_checks.h"
 #include "text/cp850.h"
@@ -50,10 +51,11 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
     e.u_biegezug = 0.2;
     MwPunktErgebnis rec{};
     MwDruckErgebnis knick{};
+    // (the point's record: point 3; the buckling record 1, of special point 4)
     if (c.buckling)
-      Kellerwand_Mw_Knicken_Nehmen(knick, e, false, 1.0, massgebend);
+      Kellerwand_Mw_Knicken_Nehmen(knick, e, false, 1.0, MwStelle{4, 0, 1}, massgebend);
     else
-      Kellerwand_Mw_Standsicherheit_Nehmen(rec, 0, e, 1.0, massgebend);
+      Kellerwand_Mw_Standsicherheit_Nehmen(rec, 3, 0, e, 1.0, massgebend);
     const int flags = c.buckling ? knick.flags
                       : c.failed == Shear ? rec.schub[0].flags
                                           : rec.druck[0].flags;
@@ -70,6 +72,9 @@ TEST(MasonryRecords, ARefusalFailsWhateverRatioStandsBesideIt) {
     EXPECT_DOUBLE_EQ(sum.U_max, -1.0);
     EXPECT_STREQ(sum.nachweis, c.failed);
     EXPECT_DOUBLE_EQ(sum.z_max, 1.0);
+    // ... at the record it came from.
+    EXPECT_EQ(sum.stelle_max.punkt, c.buckling ? 4 : 3);
+    EXPECT_EQ(sum.stelle_max.satz, c.buckling ? 1 : -1);
   }
 }
 
@@ -89,8 +94,8 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
   const auto schub = [](int flags, double U, double V_Ed) {
     return Kellerwand_Mw_Seite(MwSchubErgebnis{flags, U, 0.1, -75.0, -11.9, V_Ed, 0.0, 0.0, 0.0});
   };
-  const auto biegezug = [](int flags, double U_z, double M_zEd) {
-    return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, 0.05, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
+  const auto biegezug = [](int flags, double U_z, double M_zEd, double e_d = 0.05) {
+    return Kellerwand_Mw_Seite(MwBiegezugErgebnis{flags, e_d, -70.0, -3.0, U_z, M_zEd, 5.0, 0.1});
   };
   const auto exzentrizitaet = [](int flags, double U_k, double e_k) {
     MwPunktErgebnis p{};
@@ -121,6 +126,11 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
        druck(PHI, -1.0, 0.157, -75.97), true},
       {"compression: both refused alike, the one above stays", druck(PHI, -1.0, 0.157, -75.97),
        druck(PHI, -1.0, 0.157, -75.97), false},
+      // (e_d ranks before |N_Ed|: the larger e_d governs over the larger normal force)
+      {"compression: both refused, the larger e_d above, the larger |N_Ed| below", druck(PHI, -1.0, 0.193, -47.77),
+       druck(PHI, -1.0, 0.176, -75.97), false},
+      {"compression: both refused, the larger e_d below, the larger |N_Ed| above", druck(PHI, -1.0, 0.176, -75.97),
+       druck(PHI, -1.0, 0.193, -47.77), true},
       {"compression: alike in utilisation, the larger e_d below", druck(G, 0.152, 0.039, -95.46),
        druck(G, 0.152, 0.041, -95.46), true},
       {"compression: carried out below, not above", druck(0, 0.0, 0.0, 0.0), druck(G, 0.1, 0.01, -20.0), true},
@@ -130,6 +140,9 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
       {"shear: V_Ed = 0 above (not carried out)", schub(0, 0.0, 0.0), schub(G, 0.05, 2.0), true},
       {"bending tension: the larger utilisation below", biegezug(G, 0.3, 1.0), biegezug(G, 0.4, 1.2), true},
       {"bending tension: alike, the larger |M_z,Ed| below", biegezug(G, 0.3, 1.0), biegezug(G, 0.3, 1.1), true},
+      // (|M_z,Ed| ranks before e_d)
+      {"bending tension: alike, the larger |M_z,Ed| above, the larger e_d below", biegezug(G, 0.3, 1.1, 0.04),
+       biegezug(G, 0.3, 1.0, 0.06), false},
       {"eccentricity: the larger U_k above (the thin wall)", exzentrizitaet(0, 0.9, 0.0525), exzentrizitaet(0, 0.525, 0.0525),
        false},
       {"eccentricity: e_k > d/3 above over a ratio below", exzentrizitaet(MW_PUNKT_EK_UEBER_D3, 1.218, 0.0710),
@@ -147,6 +160,61 @@ TEST(MasonryRecords, TheSideOfANodeThatGoverns) {
       EXPECT_FALSE(Kellerwand_Mw_Seite_Gilt_Vor(c.oben, c.unten));
     }
   }
+}
+
+// The governing checks of the summary: each check at each point offers its utilisation in the
+// order of the points from the head down, and a governing value is replaced only by a larger
+// one: of two alike the first stays (the closing names the point above), a failure without a
+// ratio (below 0, or 10 and more) governs over every ratio and the first failure stays. The
+// serviceability check keeps its own largest by the same rule (a wall without any eccentricity
+// has U_k = 0 at every point: the head is named).
+TEST(MasonryRecords, AGoverningValueIsReplacedOnlyByALargerOne) {
+  struct Offer {
+    double U, z;
+    int punkt;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Offer> offers;
+    Offer kept;
+  };
+  const Case cases[] = {
+      {"two alike: the first stays", {{0.5, -0.5, 0, "A"}, {0.5, 2.0, 12, "B"}}, {0.5, -0.5, 0, "A"}},
+      {"three alike among others", {{0.2, -0.5, 0, "A"}, {0.7, 0.5, 4, "B"}, {0.7, 1.0, 6, "C"}, {0.7, 2.0, 12, "D"}},
+       {0.7, 0.5, 4, "B"}},
+      {"a larger one later replaces", {{0.5, -0.5, 0, "A"}, {0.6, 1.0, 6, "B"}}, {0.6, 1.0, 6, "B"}},
+      {"a smaller one later does not", {{0.6, -0.5, 0, "A"}, {0.5, 1.0, 6, "B"}}, {0.6, -0.5, 0, "A"}},
+      {"a failure without a ratio over the largest ratio", {{0.9, -0.5, 0, "A"}, {-1.0, 1.0, 6, "B"}},
+       {-1.0, 1.0, 6, "B"}},
+      {"a utilisation of 10 is a failure", {{0.9, -0.5, 0, "A"}, {10.0, 1.0, 6, "B"}}, {10.0, 1.0, 6, "B"}},
+      {"the first failure stays", {{-1.0, -0.5, 0, "A"}, {12.0, 1.0, 6, "B"}, {-1.0, 2.0, 12, "C"}},
+       {-1.0, -0.5, 0, "A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MwZusammenfassung sum{};
+    MwMassgebend massgebend{sum};
+    for (const Offer& o : c.offers) massgebend(o.U, o.z, MwStelle{o.punkt, 1}, o.name);
+    EXPECT_DOUBLE_EQ(sum.U_max, c.kept.U);
+    EXPECT_DOUBLE_EQ(sum.z_max, c.kept.z);
+    EXPECT_EQ(sum.stelle_max.punkt, c.kept.punkt);
+    EXPECT_EQ(sum.stelle_max.situation, 1);
+    EXPECT_STREQ(sum.nachweis, c.kept.name);
+    // The serviceability check by the same rule.
+    MwZusammenfassung gzg{};
+    MwMassgebend eigen{gzg};
+    for (const Offer& o : c.offers) eigen.Gebrauchstauglichkeit(o.U, o.z, o.punkt);
+    EXPECT_DOUBLE_EQ(gzg.U_gzg, c.kept.U);
+    EXPECT_DOUBLE_EQ(gzg.z_gzg, c.kept.z);
+    EXPECT_EQ(gzg.stelle_gzg.punkt, c.kept.punkt);
+  }
+  // U_k = 0 at every point (no eccentricity anywhere): the first point, the head.
+  MwZusammenfassung gzg{};
+  MwMassgebend eigen{gzg};
+  for (int p = 0; p <= 12; ++p) eigen.Gebrauchstauglichkeit(0.0, -0.5 + 0.25 * p, p);
+  EXPECT_DOUBLE_EQ(gzg.z_gzg, -0.5);
+  EXPECT_EQ(gzg.stelle_gzg.punkt, 0);
 }
 
 }  // namespace
