@@ -90,11 +90,12 @@ void Write_Components(FILE* f, WallResultsContext& c) {
 void Write_Diagram(FILE* f, WallResultsContext& c, const WorkComponents& cs, const std::string& heading, bool keep_scale,
                    bool table_follows) {
   if (cs.Count() < 1) return;
+  // (the room asked for at the scale the diagram is drawn at)
+  if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
   Keep_Heading_With_Diagram(f, Erddruck_Grafik_Ausgelegt(c.grafik, cs.Count(), cs.a.data()),
                             table_follows ? 1 + 2 + cs.a[0].n_aktiv + 1 + 6 + 5 : 0);
   Write_Sub_Heading(f, 6.0f, heading.c_str(), Unit_kN_m2);
   Set_Fill_Pattern_Mode(1);
-  if (!keep_scale || c.grafik.massstab_e < 0.0) c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, cs.Count(), cs.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, cs.Count(), cs.a.data());
 }
 

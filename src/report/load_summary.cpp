@@ -48,11 +48,12 @@ void Add_Resultant(WorkComponents& d, const Kellerwand* w, int n, const Erddruck
 // head, rows, legend and forces.
 void Draw(FILE* f, WallResultsContext& c, WorkComponents& d, bool table, int rows) {
   if (d.Count() < 1) return;
+  // (the room asked for at the scale the diagram is drawn at)
+  c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
   if (table)
     Keep_Diagram_With_Table(f, Erddruck_Grafik_Ausgelegt(c.grafik, d.Count(), d.a.data()),
                             rows + 1 + 2 + 3 + 5);
   Set_Fill_Pattern_Mode(1);
-  c.grafik.massstab_e = Get_Ordinate_Scale(c.grafik, d.Count(), d.Sum_Of_Largest());
   Print_Whole_Diagram(f, c.grafik, c.profil, d.Count(), d.a.data());
   c.grafik.massstab_e = -1.0;
 }

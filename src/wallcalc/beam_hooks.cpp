@@ -48,8 +48,7 @@ int Schnitt_Key_Row(int i, int* key, double* values, void*) {
   int P = 0;
   ClcDula_GetSchnittResults(&xs, nullptr, &P, nullptr, nullptr);
   if (xs == nullptr || i < 0 || i >= P) return 0;
-  const double tol = 0.25 * ClcDulaTolerance;
-  const bool twin = (i > 0 && std::fabs(xs[i - 1] - xs[i]) <= tol) || (i + 1 < P && std::fabs(xs[i + 1] - xs[i]) <= tol);
+  const bool twin = (i > 0 && Wall_Same_Node(xs[i - 1], xs[i])) || (i + 1 < P && Wall_Same_Node(xs[i + 1], xs[i]));
   *key = twin ? 1 : -1;
   values[0] = xs[i];
   return 1;

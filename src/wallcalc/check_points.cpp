@@ -67,7 +67,7 @@ double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int
   const double z = b.tiefe[p];
   if (z < z_voll - tol) return w->VerblenderDicke;
   if (z > z_voll + tol) return w->Wanddicke;
-  const bool letzter = p + 1 >= b.punkte || std::fabs(b.tiefe[p + 1] - z) > 0.25 * tol;
+  const bool letzter = p + 1 >= b.punkte || !Wall_Same_Node(b.tiefe[p + 1], z);
   return letzter ? w->Wanddicke : w->VerblenderDicke;
 }
 
@@ -125,12 +125,9 @@ int Copy_Kellerwand_Ergebnisse(Kellerwand* w, const KellerwandLauf& lauf) {
     r.punkt_tiefe[p] = b->tiefe[p];
     r.punkt_z[p] = R3(b->tiefe[p]);
   }
-  // The two sides of a node of the beam: points at one depth (within a quarter of the beam's same
-  // point, as the beam's keys take the two sides of a section boundary), where the forces may
-  // jump (a ring beam's reaction, a facing's step). (The tolerance is the wall's beam problem's,
-  // the last one the run defined.)
-  for (int p = 0; p + 1 < n; ++p)
-    r.mw_punkte[p].knoten_folgt = std::fabs(b->tiefe[p + 1] - b->tiefe[p]) <= 0.25 * ClcDulaTolerance ? 1 : 0;
+  // The two sides of a node of the beam, as the beam's keys take them: where the forces may jump
+  // (a ring beam's reaction, a facing's step).
+  for (int p = 0; p + 1 < n; ++p) r.mw_punkte[p].knoten_folgt = Wall_Same_Node(b->tiefe[p + 1], b->tiefe[p]) ? 1 : 0;
   r.element_laenge = b->element_verlaengert ? b->element_laenge : 0.0;
   r.element_anzahl = b->element_verlaengert ? b->element_anzahl : 0;
   r.situation_maske = b->situation;

@@ -319,6 +319,8 @@ int Wall_Element_Count_Fit(int elemente, int punkte_gezaehlt, int punkte) {
   return n >= 10 ? n : 0;
 }
 
+bool Wall_Same_Node(double a, double b) { return std::fabs(a - b) <= 0.25 * ClcDulaTolerance; }
+
 int Wall_Ring_Support(const WandBalken& b) {
   const double* xs = nullptr;
   int P = 0;

@@ -101,6 +101,11 @@ bool Wall_Beam_Has_Upper(const WandBalken& b);
 // (`ring_kote` 0) the foot's; −1 where no support lies there (a ring beam closer to a support than
 // one element has no spring) or no analysis has run.
 int Wall_Ring_Support(const WandBalken& b);
+// Whether two depths of result points (m) are the two sides of one node of the last analysis: a
+// section boundary, where the forces may jump (a ring beam's reaction, a facing's step), within a
+// quarter of the analysis' same-point distance (the tolerance of the wall's beam problem, the last
+// one the run defined).
+bool Wall_Same_Node(double a, double b);
 
 // The element length of a wall of height h from the wanted length c (m): see Build_Wall_Beam.
 double Wall_Element_Length(double c, double h);
