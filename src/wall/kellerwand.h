@@ -221,6 +221,35 @@ inline bool Kellerwand_Mit_Boden(const Kellerwand& w) {
   return boden && w.Bodenprofil.n_schichten > 0 && w.Bodenprofil.schichten != nullptr;
 }
 
+// The thinner upper wall above a masonry facing ("Verblender"): the wall is d_v thick from the
+// head down to the step, h − facing height below the head, and d thick below. A facing height
+// and a thickness d_v each above this make one (m and cm); the input check refuses a facing of
+// which one value is entered but lies at or below it (`Check_Kellerwand_Eingabe`), so that no
+// wall is computed thicker than entered.
+inline constexpr double KW_VERBLENDER_GEGEBEN = 0.01;
+// Whether a wall of height h with a facing of height `hoehe` (m) and an upper wall `dicke` thick
+// (cm) has a thinner upper wall: both above KW_VERBLENDER_GEGEBEN and the facing lower than the
+// wall (at the decimals the input file keeps: a facing as high as the wall leaves no upper wall).
+// The one test of "is there an upper wall": the record's check, the run, the check points, the
+// sheet, page 1, the load summary and the sketch ask it (through `Kellerwand_Oberwand`).
+inline bool Oberwand_Gegeben(double h, double hoehe, double dicke) {
+  return dicke > KW_VERBLENDER_GEGEBEN && hoehe > KW_VERBLENDER_GEGEBEN &&
+         Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > 0.0;
+}
+// A masonry wall with a thinner upper wall (`Oberwand_Gegeben`), as the record holds it.
+inline bool Kellerwand_Oberwand(const Kellerwand& w) {
+  return w.Material == KW_MAUERWERK && Oberwand_Gegeben(w.Wandhoehe, w.VerblenderHoehe, w.VerblenderDicke);
+}
+// The depth of the facing's step below the wall head, m: the upper wall's length h − facing
+// height; 0 for a wall without an upper wall (`Kellerwand_Oberwand`).
+inline double Kellerwand_Stufentiefe(const Kellerwand& w) {
+  return Kellerwand_Oberwand(w) ? w.Wandhoehe - w.VerblenderHoehe : 0.0;
+}
+// The thickness of the upper wall, cm: d_v, or d for a wall without an upper wall.
+inline double Kellerwand_Dicke_Oben(const Kellerwand& w) {
+  return Kellerwand_Oberwand(w) ? w.VerblenderDicke : w.Wanddicke;
+}
+
 // A masonry wall with a ring beam given (`Ringbalken_Gegeben`), as the record holds it.
 inline bool Kellerwand_Ringbalken(const Kellerwand& w) {
   return w.Material == KW_MAUERWERK && Ringbalken_Gegeben(w.RingbalkenKote, w.RingbalkenFeder);
