@@ -79,7 +79,6 @@ constexpr Relabel Main_Sheet_Buttons[] = {
     {2, "Bodenkennwerte"}, {1, "Belastung"}, {4, "Nachweisparameter"}, {3, "Ausdrucksteuerung"}};
 
 constexpr double Ring_Limit = 0.1;  // m and MN/m: smaller values mean "no ring beam"
-constexpr double Facing_Limit = 0.0005;  // m: a facing height at most this (0.000 as shown) means "no facing"
 // The extent of the sheet's items (the standard's box to x 715, the buckling length and the
 // optimisation note to y 492), with a margin: a smaller area gets sliders.
 constexpr int Main_Sheet_Width = 725, Main_Sheet_Height = 500;
@@ -214,7 +213,7 @@ void Add_Main_Sheet_Items(int area, MainSheetCopy& c) {
     Unit(area, 330, 280, "m");
     // The facing's thickness once it has a facing: below the ceiling, left of the facing's
     // dimension arrow, clear of the ground line.
-    if (c.verblender_hoehe > Facing_Limit) Picture_Value_Cm(area, 290, 181, &c.verblender_dicke, "%5.1f");
+    if (c.verblender_hoehe > KW_VERBLENDER_HOEHE_NULL) Picture_Value_Cm(area, 290, 181, &c.verblender_dicke, "%5.1f");
     Add_Filled_Rect_to_View_Area(area, 314, 287, 390, 326, WHITE_CI);  // the ring beam in the wall stays visible
     Add_Filled_Rect_to_View_Area(area, 314, 326, 412, 374, WHITE_CI);
     Add_Text_to_View_Area(area, 318, 300, "Ringbalken:", S(), BLACK_CI, 0);

@@ -24,7 +24,7 @@ struct OwnWeight {
   bool present;  // d·γ > 1.0
   double g, g_v;
   bool upper;    // a thinner upper part exists
-  double step;   // its lower end in the printed depths (z_kopf + H − facing height)
+  double step;   // its lower end in the printed depths (z_kopf + the step's depth)
 };
 
 OwnWeight Get_Own_Weight(const WallResultsContext& c) {
@@ -32,9 +32,9 @@ OwnWeight Get_Own_Weight(const WallResultsContext& c) {
   OwnWeight o{};
   o.g = Kellerwand_Dicke_m(w) * w->Wichte;
   o.present = o.g > 0.01;
-  o.upper = w->Material == KW_MAUERWERK && w->VerblenderDicke > 0.0 && w->VerblenderHoehe > 0.0;
+  o.upper = Kellerwand_Oberwand(*w);
   o.g_v = o.upper ? w->Wichte * w->VerblenderDicke / 100.0 : 0.0;
-  o.step = c.z_kopf + w->Wandhoehe - w->VerblenderHoehe;
+  o.step = c.z_kopf + Kellerwand_Stufentiefe(*w);
   return o;
 }
 

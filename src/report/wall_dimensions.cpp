@@ -62,8 +62,6 @@ class Column_Line {
   int length_ = 0;
 };
 
-bool Has_Facing(const Kellerwand* w) { return w->VerblenderDicke > 0.0 && w->VerblenderHoehe > 0.0; }
-
 // " wird berechnet" for a computed coefficient (any negative switch or given value), else
 // " = %.3lf"; a value that the wall's data check limited (K above 1 becomes 1) or raised (K_0h up
 // to K_gh) is printed beside the value used, so that nothing entered is replaced unseen: as
@@ -354,8 +352,8 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
       Report_Printf(f, "  %s  ohne %s%s%s\n", REPORT_ARROW, water ? "Grundwasser" : "",
                     water && surcharges ? " und " : "", surcharges ? "Bodenlasten" : "");
   }
-  if (w->Material == KW_MAUERWERK && Has_Facing(w)) {
-    Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, H - w->VerblenderHoehe);
+  if (Kellerwand_Oberwand(*w)) {
+    Report_Printf(f, " Wandhöhe bis zur Verblendschale h╬\\v╬r = %.3lf m\n"_cp, Kellerwand_Stufentiefe(*w));
     Report_Printf(f, " Wanddicke oben d╬\\v╬r = %.1lf cm\n"_cp, w->VerblenderDicke);
   }
   if (soil) {

@@ -22,9 +22,7 @@ WallResultsContext Make_Wall_Results_Context(const Kellerwand* w) {
   c.profil = c.boden ? &w->Bodenprofil : nullptr;
   c.z_kopf = w->ErddruckParam.oben;
   c.z_fuss = w->ErddruckParam.fuss;
-  const bool masonry = w->Material == KW_MAUERWERK;
-  if (masonry && w->VerblenderDicke > 0.01 && w->VerblenderHoehe > 0.01)
-    c.verblender_z = w->Wandhoehe - w->VerblenderHoehe;
+  c.verblender_z = Kellerwand_Stufentiefe(*w);
   // (a ring beam given but left out of the beam model is none)
   if (Kellerwand_Ring_Im_Modell(*w)) {
     c.ringanker = 1;

@@ -227,14 +227,26 @@ inline bool Kellerwand_Mit_Boden(const Kellerwand& w) {
 // which one value is entered but lies at or below it (`Check_Kellerwand_Eingabe`), so that no
 // wall is computed thicker than entered.
 inline constexpr double KW_VERBLENDER_GEGEBEN = 0.01;
+// Lengths of the facing, m, that read 0.000 at the three decimals of the main sheet and page 1:
+// a facing height at or below it is none (the sheet then offers no thickness, the record's check
+// drops it); a facing whose top lies within it of the wall head reaches the head ("h_v = 0.000
+// m"): the wall has no thinner upper wall.
+inline constexpr double KW_VERBLENDER_HOEHE_NULL = 0.0005;
+// A thickness d_v below this is none (cm): the record's check drops it.
+inline constexpr double KW_VERBLENDER_DICKE_NULL = 0.001;
+// The shortest part of a stepped wall of height h, m: the facing below the step and the upper wall
+// above it each longer than KW_VERBLENDER_GEGEBEN and than a thousandth of the wall's height, the
+// distance within which the beam of the calculation joins two of its nodes into one (a part that
+// short would be no element of its own).
+inline double Kellerwand_Verblender_Mindestlaenge(double h) { return h * 0.001 > KW_VERBLENDER_GEGEBEN ? h * 0.001 : KW_VERBLENDER_GEGEBEN; }
 // Whether a wall of height h with a facing of height `hoehe` (m) and an upper wall `dicke` thick
-// (cm) has a thinner upper wall: both above KW_VERBLENDER_GEGEBEN and the facing lower than the
-// wall (at the decimals the input file keeps: a facing as high as the wall leaves no upper wall).
-// The one test of "is there an upper wall": the record's check, the run, the check points, the
-// sheet, page 1, the load summary and the sketch ask it (through `Kellerwand_Oberwand`).
+// (cm) has a thinner upper wall: d_v above KW_VERBLENDER_GEGEBEN, the facing and the upper wall
+// above it each longer than `Kellerwand_Verblender_Mindestlaenge` (the upper wall at the decimals
+// the input file keeps). The one test of "is there an upper wall": the record's check, the run,
+// the check points, page 1, the load summary and the sketch ask it (through `Kellerwand_Oberwand`).
 inline bool Oberwand_Gegeben(double h, double hoehe, double dicke) {
-  return dicke > KW_VERBLENDER_GEGEBEN && hoehe > KW_VERBLENDER_GEGEBEN &&
-         Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > 0.0;
+  const double kuerzeste = Kellerwand_Verblender_Mindestlaenge(h);
+  return dicke > KW_VERBLENDER_GEGEBEN && hoehe > kuerzeste && Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > kuerzeste;
 }
 // A masonry wall with a thinner upper wall (`Oberwand_Gegeben`), as the record holds it.
 inline bool Kellerwand_Oberwand(const Kellerwand& w) {

@@ -18,7 +18,7 @@ int Fill_Wall_Beam_Parameters(const Kellerwand* w, const WandBalkenEingabe* in, 
   b->breite = 100.0;
   b->dicke = d;
   b->dicke_oben = in->oberwand ? w->VerblenderDicke : 0.0;
-  b->laenge_oben = in->oberwand ? h - w->VerblenderHoehe : 0.0;
+  b->laenge_oben = in->oberwand ? Kellerwand_Stufentiefe(*w) : 0.0;
   b->ring_kote = in->ringbalken ? w->RingbalkenKote : 0.0;
   b->ring_feder = in->ringbalken ? w->RingbalkenFeder * 1000.0 : 0.0;
 

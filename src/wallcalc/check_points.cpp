@@ -58,7 +58,7 @@ int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r) {
 double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int p) {
   const WandBalken& b = lauf.Wand_Balken;
   const double z_voll = lauf.punkte.z_voll;
-  if (!(z_voll > 0.0) || !(w->VerblenderDicke > 0.01) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
+  if (!lauf.reduziert || !(z_voll > 0.0) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
     return w->Wanddicke;
   // The step is a node of the beam, the upper wall's last point and the full-thickness wall's
   // first at one depth (within the beam's same point; a depth apart from it has a node of its

@@ -240,7 +240,7 @@ int Build_Load_Images(const Kellerwand* w, int reduziert, char* fehler, std::siz
   // axis: each image adds there the couple N_o · (d − d_v)/2 of the part it puts on the upper
   // wall (cm → m), with the sign the moved force gives (a compressive N_o down the wall, at +z,
   // turns about +y). Each load case so carries its own couple into every combination.
-  const double stufe = h - w->VerblenderHoehe, d_v = w->VerblenderDicke;
+  const double stufe = Kellerwand_Stufentiefe(*w), d_v = w->VerblenderDicke;
   if (reduziert && stufe > 0.0)
     for (int k = 0; k < n; ++k) {
       Lastbild& b = bilder[k];

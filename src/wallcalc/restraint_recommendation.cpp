@@ -51,7 +51,7 @@ int Kellerwand_Massgebender_Punkt(const EinspannungEingabe& e, double* bK) {
   int lc = -1;
   for (int i = 0; i < e.n; ++i) {
     if (!e.ueber[i]) continue;
-    const double v = Verhaeltnis(e.r, e.e_k[i]);
+    const double v = Verhaeltnis(e.r[i], e.e_k[i]);
     if (v < b) {
       b = v;
       lc = i;
@@ -64,8 +64,8 @@ int Kellerwand_Massgebender_Punkt(const EinspannungEingabe& e, double* bK) {
 std::string Kellerwand_Einspann_Empfehlung(const EinspannungEingabe& e) {
   const int n = e.n, t1 = n / 3, t2 = 2 * n / 3;
   if (n < 1) return "";
-  const double le = Verhaeltnis(e.r, e.e_k[0]);
-  const double lf = Verhaeltnis(e.r, e.e_k[n - 1]);
+  const double le = Verhaeltnis(e.r[0], e.e_k[0]);
+  const double lf = Verhaeltnis(e.r[n - 1], e.e_k[n - 1]);
   double bK = 10.0;
   const int lc = Kellerwand_Massgebender_Punkt(e, &bK);
   if (bK >= 1.0 || lc < 0) return "";
@@ -115,12 +115,15 @@ int Calc_Kellerwand_Einspannung(Kellerwand* w, KellerwandLauf& lauf) {
     return 1;
   const int n = r.n_punkte;
   std::vector<int> ueber(n);
-  std::vector<double> e_k(n);
+  std::vector<double> e_k(n), drittel(n);
+  // Each point against the third of its own thickness, as its check took it (d_v above a
+  // facing's step, d below).
   for (int i = 0; i < n; ++i) {
     ueber[i] = r.mw_punkte[i].flags & MW_PUNKT_EK_UEBER_D3;
     e_k[i] = r.mw_punkte[i].e_k;
+    drittel[i] = Kellerwand_Dicke_Bei(w, lauf, i) / 300.0;
   }
-  const EinspannungEingabe e{n, ueber.data(), e_k.data(), Kellerwand_Dicke_m(w) / 3.0};
+  const EinspannungEingabe e{n, ueber.data(), e_k.data(), drittel.data()};
   std::string text;
   if (A != 0.0 && B != 0.0) {
     text = Kellerwand_Einspann_Empfehlung(e);
@@ -149,7 +152,7 @@ int Calc_Kellerwand_Einspannung(Kellerwand* w, KellerwandLauf& lauf) {
       if (Calc_Mauerwerk_Nachweise(lauf.Check_Codes.code[1], 0, &lauf.MwEingabe, 4, saetze, &res) != 0)
         r.mw.flags |= KW_MW_FEHLER_ROUTINE | KW_MW_FEHLER;
       if (res.status & MW_ERG_UEBERSCHRITTEN) {
-        const double v = Verhaeltnis(e.r, res.e);
+        const double v = Verhaeltnis(lauf.MwEingabe.dicke / 300.0, res.e);
         if (v < bw) {
           bw = v;
           aZ = j;

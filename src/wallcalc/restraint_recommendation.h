@@ -1,6 +1,7 @@
 // Recommendation of a partial restraint for a masonry basement wall whose planned eccentricity
 // exceeds a third of the thickness (EN 1996-1-1 / DIN 1053-100: e_k ≤ d/3; U_k = e_k / (d/3)).
-// From the ratios r / e_k (r = d/3, the factor that would bring e_k back to d/3) at the head, the
+// From the ratios r / e_k (r = d/3 of the point, the factor that would bring e_k back to d/3; above
+// a facing's step the thinner upper wall's d_v/3, as the check itself takes it) at the head, the
 // foot and the governing point the calculation estimates the restraint degree that would do it
 // and names the support to change; where a support is a hinge it first reruns the analysis
 // with that support rigid. The message shows in a box only in an interactive run.
@@ -13,12 +14,13 @@
 // head).
 const char* Kellerwand_Punktlage(int i, int n);
 
-// The first pass: per point the flag "e_k > d/3" and e_k (m); r = d/3 (m).
+// The first pass: per point the flag "e_k > d/3", e_k (m) and r = d/3 (m) of the point's own
+// thickness.
 struct EinspannungEingabe {
   int n;
   const int* ueber;     // n flags
   const double* e_k;    // n values, m
-  double r;             // d/3, m
+  const double* r;      // n values: d/3 of each point, m
 };
 
 // Case of two springs (neither a hinge): the message text, or "" when no box is shown

@@ -379,7 +379,7 @@ void Lauf_Beginnen(Kellerwand& w, KellerwandLauf& lauf, bool interaktiv) {
   KellerwandPunkte& pk = lauf.punkte;
   pk.nad_ec6 = lauf.ec ? Get_Nad_Ec6() : nullptr;
   pk.ring = Kellerwand_Ringbalken(w);
-  lauf.reduziert = lauf.mauerwerk && w.VerblenderDicke > 0.01 && w.VerblenderHoehe > 0.01;
+  lauf.reduziert = Kellerwand_Oberwand(w);
 
   // 3: reset.
   Clear_Load_Images_Snow_Flag();
@@ -658,7 +658,7 @@ int Calc_Kellerwand(Kellerwand* wall, FILE* f, bool interaktiv) {
       eingabe.knicken && w.Parameter.Mw != nullptr && !w.Parameter.Mw->nw_knicken ? 1 : 0;
   herleitung.boden = lauf.boden ? 1 : 0;
   herleitung.boden_unter_mindesthoehe = eingabe.schichtanzahl > 0 && !lauf.boden ? 1 : 0;
-  lauf.punkte.z_voll = lauf.reduziert ? h - w.VerblenderHoehe : -1.0;
+  lauf.punkte.z_voll = lauf.reduziert ? Kellerwand_Stufentiefe(w) : -1.0;
   Mauerwerk_Eingabe(w, lauf, h);
   if (lauf.boden) Erddruck(w, lauf);  // 7
   if (const int rc = Material(w, lauf, f); rc != CALC_OK) return rc;  // 8

@@ -274,22 +274,28 @@ TEST_F(CalculatedFacingAxis, SupportReactionsStayInEquilibrium) {
 // first run exceeds d/3 most in the middle third (e_k = 16.74/67.71 = 0.247 m at point 28 of 48,
 // 2.08 m below the head); the trial run gives what the same wall entered with both ends rigid
 // gives: its foot's e_k = 19.79/77.39 = 0.256 m, (d/3)/e_k = 0.10/0.256 = 0.391, "Einspanngrad ca.
-// 39% unten" (the recommendation's ratio takes the wall's d/3 at every point; without the couples
-// the trial would say 45 %); the report afterwards is the wall as entered, as a run without the
-// recommendation prints it.
+// 39% unten" (the recommendation's ratio takes each point's own third, d/3 below the step and
+// d_v/3 above it, as the eccentricity check does; without the couples the trial would say 45 %);
+// the report afterwards is the wall as entered, as a run without the recommendation prints it.
 TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) {
+  // d/3 of point j (m): the upper wall's above the step and at the step's upper side.
+  const auto drittel = [](const Kellerwand& w, int j) {
+    const KellerwandErgebnisse& r = w.Ergebnisse;
+    const double a = w.Wandhoehe - w.VerblenderHoehe, z = r.punkt_tiefe[j];
+    const bool oben = z < a - 1e-6 || (std::fabs(z - a) <= 1e-6 && r.mw_punkte[j].knoten_folgt);
+    return (oben ? w.VerblenderDicke : w.Wanddicke) / 300.0;
+  };
   // The same wall rigid at both ends: the trial run by another road.
   Kellerwand* starr = W3_Facing(3.5, 2.5, Lagerung::Gelenkig);
   ASSERT_NE(starr, nullptr);
   starr->FederKopf = starr->FederFuss = -1.0;
   Report(starr);
   const KellerwandErgebnisse& rs = starr->Ergebnisse;
-  const double r = starr->Wanddicke / 300.0;
   double bw = 10.0;
   int aZ = -1;
   for (int j = 0; j < rs.n_punkte; ++j)
-    if ((rs.mw_punkte[j].flags & MW_PUNKT_EK_UEBER_D3) && r / rs.mw_punkte[j].e_k < bw) {
-      bw = r / rs.mw_punkte[j].e_k;
+    if ((rs.mw_punkte[j].flags & MW_PUNKT_EK_UEBER_D3) && drittel(*starr, j) / rs.mw_punkte[j].e_k < bw) {
+      bw = drittel(*starr, j) / rs.mw_punkte[j].e_k;
       aZ = j;
     }
   ASSERT_LT(bw, 1.0) << "the rigid wall exceeds d/3 somewhere";
@@ -306,8 +312,8 @@ TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) 
   int lc = -1;
   double bK = 10.0;
   for (int j = 0; j < rg.n_punkte; ++j)
-    if ((punkte[j].flags & MW_PUNKT_EK_UEBER_D3) && r / punkte[j].e_k < bK) {
-      bK = r / punkte[j].e_k;
+    if ((punkte[j].flags & MW_PUNKT_EK_UEBER_D3) && drittel(*gelenkig, j) / punkte[j].e_k < bK) {
+      bK = drittel(*gelenkig, j) / punkte[j].e_k;
       lc = j;
     }
 
@@ -326,6 +332,45 @@ TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) 
     EXPECT_DOUBLE_EQ(re.mw_punkte[j].M_Ek, punkte[j].M_Ek) << j;
   }
   for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(re.auflager_char[k], auflager[k]) << k;
+}
+
+// The recommendation measures each point against the third of its own thickness: above the step
+// the upper wall's d_v/3, as its eccentricity check does (EN 1996-1-1/NA, NCI to 6.1.2.1: e_k ≤ d/3
+// of the section). W3 2.75 m high, a variable surcharge of 5 kN/m² (unbounded), the facing 1.50 m
+// (an upper wall of 1.25 m of 17.5 cm), the supports springs of 11.66 MNm at the head and 17.49 MNm
+// at the foot (3 · 4750 · 0.30³/12 / 2.75 = 11.66: 50 % and 60 % of the wall of one thickness),
+// "Optimierung der Teileinspannung" ticked, started on the screen: the check fails above the step
+// (e_k = 7.46 cm > d_v/3 = 5.83 cm, U_k = 1.278); the smallest ratio is (17.5/3)/7.46 = 0.782 < 1,
+// so the box shows (against the wall's d/3 = 10 cm the ratio 10/7.46 = 1.34 ≥ 1 showed none).
+TEST_F(CalculatedFacingAxis, RestraintRecommendationTakesTheUpperWallsThird) {
+  Kellerwand* w = W3_Facing(2.75, 1.25, Lagerung::Gelenkig);
+  ASSERT_NE(w, nullptr);
+  Set_Surcharge(w, 0, 3, 0.0, 0.0, -1.0, 5.0);
+  w->FederKopf = 11.66;
+  w->FederFuss = 17.49;
+  w->TeileinspannungOptimieren = 1;
+  EXPECT_EQ(Create_Wall_Report(w, 0, true), 0);
+  const KellerwandErgebnisse& r = w->Ergebnisse;
+  const double a = 1.25;
+  double e_k = 0.0, U_k = 0.0;
+  int lc = -1;
+  for (int j = 0; j < r.n_punkte; ++j) {
+    const bool oben = r.punkt_tiefe[j] < a - 1e-6 || (std::fabs(r.punkt_tiefe[j] - a) <= 1e-6 && r.mw_punkte[j].knoten_folgt);
+    if (!oben || !(r.mw_punkte[j].flags & MW_PUNKT_EK_UEBER_D3) || r.mw_punkte[j].e_k <= e_k) continue;
+    e_k = r.mw_punkte[j].e_k;
+    U_k = r.mw_punkte[j].U_k;
+    lc = j;
+  }
+  ASSERT_GE(lc, 0) << "the upper wall exceeds d_v/3";
+  EXPECT_NEAR(e_k, 0.0746, 0.0006);
+  EXPECT_NEAR(U_k, e_k / (0.175 / 3.0), 0.001);
+  EXPECT_NEAR(U_k, 1.278, 0.01);
+  const std::string log = cp850::To_Utf8(wall_test::Messages());
+  EXPECT_NE(log.find("max. char. Ausmitte > d/3"), std::string::npos) << log;
+  // The governing point in the middle third, both ends' ratios at least 1 and one below 5: the
+  // point itself supports, " oben und unten", its ratio's inverse 1/0.782 = 128 % "des aktuellen
+  // Werts".
+  EXPECT_NE(log.find("Einspanngrad ca. 128% oben und unten\ndes aktuellen Werts"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -164,6 +164,7 @@ TEST_F(LoadImages, WallWithoutSoilAndWeightHasOnlyItsWallHeadLoads) {
 //   permanent band 1.5 – 3 m: below the step, none;
 //   variable band 0.6 – 1.8 m, e_v = 2 kN/m²: its part above the step 2 · 0.6 = 1.2 kN/m, 0.15.
 TEST_F(LoadImages, UpperWallAboveAFacingCarriesItsAxialForceToTheStep) {
+  wall.Material = KW_MAUERWERK;
   wall.Wanddicke = 36.5;
   wall.VerblenderDicke = 11.5;
   wall.VerblenderHoehe = 1.8;

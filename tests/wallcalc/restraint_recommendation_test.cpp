@@ -23,14 +23,17 @@ TEST(RestraintRecommendation, PositionWordsByThirds) {
 struct Wand {
   std::vector<int> ueber;
   std::vector<double> e_k;
-  EinspannungEingabe Eingabe(double r) const {
-    return {static_cast<int>(e_k.size()), ueber.data(), e_k.data(), r};
+  std::vector<double> r;  // d/3 of each point
+  // Every point r = d/3 of one thickness.
+  EinspannungEingabe Eingabe(double d3) {
+    r.assign(e_k.size(), d3);
+    return {static_cast<int>(e_k.size()), ueber.data(), e_k.data(), r.data()};
   }
 };
 
 // 100 points with e_k = r / ratio; the flagged points exceed d/3.
 Wand Mit(double kopf, double fuss, int lc, double bK, double r) {
-  Wand w{std::vector<int>(100, 0), std::vector<double>(100, 0.5 * r)};
+  Wand w{std::vector<int>(100, 0), std::vector<double>(100, 0.5 * r), {}};
   w.e_k[0] = r / kopf;
   w.e_k[99] = r / fuss;
   w.ueber[lc] = 1;
@@ -69,10 +72,36 @@ TEST(RestraintRecommendation, TwoSpringsCases) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    EXPECT_EQ(Kellerwand_Einspann_Empfehlung(f.w.Eingabe(r)), f.text) << cp850::To_Utf8(Kellerwand_Einspann_Empfehlung(f.w.Eingabe(r)));
+    Wand w = f.w;
+    const std::string text = Kellerwand_Einspann_Empfehlung(w.Eingabe(r));
+    EXPECT_EQ(text, f.text) << cp850::To_Utf8(text);
   }
   // A governing ratio of 1 or more shows no box.
   EXPECT_EQ(Kellerwand_Einspann_Empfehlung(Mit(8.0, 8.0, 50, 1.0, r).Eingabe(r)), "");
+}
+
+// Each point is measured against the third of its own thickness: above a facing's step the upper
+// wall's d_v/3, as its eccentricity check takes it (EN 1996-1-1/NA, NCI to 6.1.2.1: e_k ≤ d/3 of
+// the section checked). A wall of d = 30 cm with an upper wall of d_v = 17.5 cm over points 0 to
+// 44: e_k = 7.46 cm at point 40 exceeds d_v/3 = 5.83 cm; its ratio (17.5/3)/7.46 = 0.782 governs
+// (1/0.782 = 128 % "des aktuellen Werts", the head ratio 5.83/1.0 = 5.8 ≥ 5 and the foot's
+// 10/2.5 = 4 < 5, the middle point 40 itself supporting, " oben und unten"). Against the wall's
+// d/3 = 10 cm everywhere the ratio would be 10/7.46 = 1.34 ≥ 1: no box.
+TEST(RestraintRecommendation, EachPointAgainstTheThirdOfItsOwnThickness) {
+  Wand w{std::vector<int>(100, 0), std::vector<double>(100, 0.01), {}};
+  w.e_k[0] = 0.010;
+  w.e_k[99] = 0.025;
+  w.ueber[40] = 1;
+  w.e_k[40] = 0.0746;
+  std::vector<double> r(100, 0.10);
+  for (int i = 0; i <= 44; ++i) r[i] = 0.175 / 3.0;
+  const EinspannungEingabe e{100, w.ueber.data(), w.e_k.data(), r.data()};
+  double bK = 0.0;
+  EXPECT_EQ(Kellerwand_Massgebender_Punkt(e, &bK), 40);
+  EXPECT_NEAR(bK, 0.175 / 3.0 / 0.0746, 1e-12);
+  EXPECT_EQ(Kellerwand_Einspann_Empfehlung(e), Text(" mittig", 100.0 / (0.175 / 3.0 / 0.0746), " oben und unten",
+                                                    "\ndes aktuellen Werts"));
+  EXPECT_EQ(Kellerwand_Einspann_Empfehlung(w.Eingabe(0.10)), "");
 }
 
 TEST(RestraintRecommendation, FirstOfEqualRatiosGoverns) {

@@ -432,6 +432,7 @@ class WallBeamFacing : public WallRun {};
 
 TEST_F(WallBeamFacing, EachLoadCaseCarriesItsCoupleAtTheStep) {
   constexpr double a = 1.2, e = 0.0625;
+  wall.Material = KW_MAUERWERK;
   wall.VerblenderHoehe = H - a;
   wall.VerblenderDicke = 17.5;
   wall.Wichte = 18.0;
