@@ -918,6 +918,7 @@ kellerwand_batch(report_tests 2
   tests/report/calculated_band_load_test.cpp)
 kellerwand_batch(report_tests 3
   tests/report/calculated_strip_test.cpp
+  tests/report/calculated_part_slenderness_test.cpp
   tests/report/layout_walls_test.cpp
   tests/report/wall_matrix/check_stress.cpp
   tests/report/wall_matrix/check_bending.cpp

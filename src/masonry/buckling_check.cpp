@@ -18,8 +18,7 @@ void Calc_Mw_Knicken(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
   if (Mw_Ohne_Lastfaelle(r)) return;
   const double lambda = e.schlankheit;
-  const double grenze = r.norm == MW_RECHNUNG_EN1996 ? 27.001 : 25.001;
-  if (lambda > grenze) e.status |= MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER;
+  if (Mw_Schlankheit_Ueber_Grenze(lambda, r.norm)) e.status |= MW_BIT_SCHLANKHEIT | MW_BIT_FEHLER;
   const MauerwerkDaten& m = e.material;
   for (int i = 0; i < std::min(r.n_design, MW_LASTFAELLE_MAX); ++i) {
     const MwLastfall& lf = r.design[i];

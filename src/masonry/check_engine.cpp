@@ -155,7 +155,7 @@ int Calc_Mauerwerk_Einzelnachweise(MauerwerkNachweis* rp) {
   // 8. Slenderness, with its limit 25 (DIN 1053-100) or 27 (EN 1996-1-1, 5.5.1.4).
   e.hk_zu_laenge = e.knicklaenge / r.laenge;
   e.schlankheit = e.knicklaenge / k.d;
-  if (e.schlankheit > (r.norm == MW_RECHNUNG_EN1996 ? 27.001 : 25.001)) e.status |= MW_BIT_SCHLANKHEIT;
+  if (Mw_Schlankheit_Ueber_Grenze(e.schlankheit, r.norm)) e.status |= MW_BIT_SCHLANKHEIT;
   // 9. Initial eccentricity h_k/450 unless given; none for a freestanding wall.
   e.e_init = r.e_init > 0.0005 ? r.e_init : e.knicklaenge / 450.0;
   if (e.gehalten == 0) e.e_init = 0.0;

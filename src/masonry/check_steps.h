@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/rounding.h"
 #include "masonry/masonry_record.h"
 
 struct NadEc6;
@@ -21,6 +22,18 @@ struct MwKontext {
   double fd;          // design compressive strength, N/mm²
   double gamma;       // effective partial factor γM' = k0·γM
 };
+
+// The slenderness λ = h_k/d as it is compared with a limit: rounded to 9 decimals, so that the
+// quotient's last bit decides nothing (8.1003/0.30 is 27.001000000000005 in floating point, the
+// 27.001 that it is does not exceed 27.001). The quotient's rounding error is some 1e-15 near the
+// limits; a step of the last decimal the input keeps of h_k (1e-6 m) or of d (1e-6 cm) moves λ
+// there by 1e-7 and more (d up to 1 m): 9 decimals keep every such step.
+inline double Mw_Schlankheit_Verglichen(double lambda) { return Round_To_Decimals(lambda, 9); }
+// Whether λ lies above the slenderness limit of the standard: 25 (DIN 1053-100) or 27 (EN
+// 1996-1-1, 5.5.1.4 (2)), above when beyond 25.001 or 27.001.
+inline bool Mw_Schlankheit_Ueber_Grenze(double lambda, int norm) {
+  return Mw_Schlankheit_Verglichen(lambda) > (norm == MW_RECHNUNG_EN1996 ? 27.001 : 25.001);
+}
 
 // Utilisation of an action against a resistance: a resistance not above 0 gives 10 with bits
 // 0x3, above 1.001 bits 0x3, otherwise at most 1 (`auf_eins_ab` 0.999: from there on 1).

@@ -17,13 +17,15 @@
 
 void Calc_Mw_Horizontallast(MauerwerkNachweis& r, const MwKontext& k) {
   MwNachweisErgebnis& e = r.ergebnis;
+  // λ as every limit takes it (rounded: its last bit decides nothing).
+  const double lambda = Mw_Schlankheit_Verglichen(e.schlankheit);
   // The slenderness above 25 is the wall's own mark (no failure of this side check).
-  if (e.schlankheit > 25.001) e.status |= MW_BIT_SCHLANKHEIT;
-  if (e.gehalten != 1 || !(r.dicke < 17.499) || !(e.schlankheit > 12.001) || !(k.l_w < 1.999)) return;
+  if (lambda > 25.001) e.status |= MW_BIT_SCHLANKHEIT;
+  if (e.gehalten != 1 || !(r.dicke < 17.499) || !(lambda > 12.001) || !(k.l_w < 1.999)) return;
   e.status_neben |= MW_NEBEN_HORIZONTAL_ANWENDBAR;
   const double fk = e.material.fk;
   e.erf_schlankheit = k.a * fk > 0.0 ? 20.0 - 5000.0 / (k.a * fk) : 0.0;
-  if (e.schlankheit > e.erf_schlankheit + 0.001) e.status_neben |= MW_NEBEN_HORIZONTAL_ERFORDERLICH;
+  if (lambda > e.erf_schlankheit + 0.001) e.status_neben |= MW_NEBEN_HORIZONTAL_ERFORDERLICH;
 }
 
 void Calc_Mw_Mindestauflast(MauerwerkNachweis& r, const MwKontext& k) {

@@ -10,10 +10,12 @@
 #include "text/cp850.h"
 #include "markup/free_text.h"
 #include "markup/relation_signs.h"
+#include "report/check_lines.h"
 #include "report/check_text.h"
 #include "report/masonry_sections.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/masonry_records.h"
+#include "wall/kellerwand.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 
@@ -173,15 +175,24 @@ void Write_Eccentricity(FILE* f, const MwPunktErgebnis& p) {
     Report_Printf(f, "\n   Ausnutzung U╬\\k╬r = e╬\\k╬r / (d/3) = %.3lf"_zev, p.U_k);
 }
 
-// The refusal of a wall beyond the slenderness limit.
+// The refusal of a wall, or of a part of it, beyond the slenderness limit (a part's longer words
+// broken before the arrow).
+void Write_Slenderness_Refusal(FILE* f, const Kellerwand* w, double lambda, SlendernessPart part) {
+  Write_Check_Line(f, Format_Check_Line("   %s  %s  ╬_Nachweis kann nicht erbracht werden╬r !"_zev,
+                                        Masonry_Slenderness_Reason(w, lambda, part).c_str(), REPORT_ARROW));
+}
+// The wall's own: the head's slenderness (with a thinner upper wall the upper wall's).
 void Write_Slenderness_Refusal(FILE* f, const Kellerwand* w) {
-  Report_Printf(f, "   %s  %s  ╬_Nachweis kann nicht erbracht werden╬r !\n"_zev, Masonry_Slenderness_Reason(w).c_str(),
-                REPORT_ARROW);
+  Write_Slenderness_Refusal(f, w, w->Ergebnisse.mw.schlankheit, Masonry_Wall_Slenderness_Part(w));
 }
 
-void Write_Buckling(FILE* f, const Kellerwand* w, const MwDruckErgebnis& x) {
-  const double lambda = w->Ergebnisse.mw.schlankheit;
-  if (x.flags & MW_PUNKT_SCHLANKHEIT) return Write_Slenderness_Refusal(f, w);
+// The buckling check of record k in situation s, with the slenderness its Φ was computed with
+// (the thickness at its point).
+void Write_Buckling(FILE* f, const Kellerwand* w, const MwKnickErgebnis& k, int s) {
+  const MwDruckErgebnis& x = k.situation[s];
+  const double lambda = k.schlankheit[s];
+  if (x.flags & MW_PUNKT_SCHLANKHEIT)
+    return Write_Slenderness_Refusal(f, w, lambda, Masonry_Slenderness_Part(w, x.flags));
   if (!Write_Carried_Out_And_Forces(f, "   ", x)) return;
   if (lambda > 0.001) {
     Report_Printf(f, "   Schlankheit λ = %.2lf"_zev, lambda);
@@ -311,11 +322,29 @@ const char* const Masonry_Eccentricity_Check = Masonry_Eccentricity_Name;
 
 int Masonry_Slenderness_Limit(const Kellerwand* w) { return w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25; }
 
-std::string Masonry_Slenderness_Reason(const Kellerwand* w) {
-  char text[96];
-  Report_Snprintf(text, sizeof text, "Schlankheit λ = %.2lf > %d (nicht zugelassen)"_zev, w->Ergebnisse.mw.schlankheit,
-                  Masonry_Slenderness_Limit(w));
-  return text;
+SlendernessPart Masonry_Slenderness_Part(const Kellerwand* w, int flags) {
+  if (!Kellerwand_Oberwand(*w)) return SlendernessPart::Wall;
+  return (flags & MW_PUNKT_OBERWAND) ? SlendernessPart::UpperWall : SlendernessPart::FullThickness;
+}
+
+SlendernessPart Masonry_Wall_Slenderness_Part(const Kellerwand* w) {
+  return Kellerwand_Oberwand(*w) ? SlendernessPart::UpperWall : SlendernessPart::Wall;
+}
+
+std::string Masonry_Slenderness_Words(const Kellerwand* w, double lambda, SlendernessPart part) {
+  const int limit = Masonry_Slenderness_Limit(w);
+  switch (part) {
+    case SlendernessPart::UpperWall:
+      return Format_Check_Line("Schlankheit der Oberwand λ = h╬\\k╬r/d╬\\v╬r = %.2lf > %d"_zev, lambda, limit);
+    case SlendernessPart::FullThickness:
+      return Format_Check_Line("Schlankheit λ = h╬\\k╬r/d = %.2lf > %d"_zev, lambda, limit);
+    case SlendernessPart::Wall: break;
+  }
+  return Format_Check_Line("Schlankheit λ = %.2lf > %d"_zev, lambda, limit);
+}
+
+std::string Masonry_Slenderness_Reason(const Kellerwand* w, double lambda, SlendernessPart part) {
+  return Masonry_Slenderness_Words(w, lambda, part) + " (nicht zugelassen)";
 }
 
 std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallResultsContext& c,
@@ -423,16 +452,30 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   const int kz = r.bei_z.index;
   if (d.Druck_Bei_Z && kz >= 0 && kz < n && kz != kp)
     buckling.push_back({2, kz, " ╬HKnicksicherheitsnachweis bei z = %.2lf m\n"_zev});
-  // Beyond the slenderness limit every buckling check refuses for that one reason: it stands at
-  // the point the limit is judged at.
+  // Beyond the slenderness limit a buckling check refuses for that one reason, said once: at the
+  // point the limit is judged at (the wall's buckling point; a thinner upper wall's head). With
+  // an upper wall each part is judged on its own: a check of the wall in full thickness within
+  // its limit stands whole with its own λ, and one beyond it is said at its first block.
   const bool slender = r.mw.flags & KW_MW_SCHLANKHEIT;
+  const bool stepped = Kellerwand_Oberwand(*w);
+  bool full_thickness_said = false;
   for (const BucklingPoint& b : buckling) {
-    if (slender && b.index != Kellerwand_Schlankheit_Punkt(r)) continue;
+    if (!stepped && slender && b.index != Kellerwand_Schlankheit_Punkt(*w)) continue;
+    if (stepped) {
+      int refused = 0;
+      for (int s : situations) refused |= r.mw_knicken[b.kind].situation[s].flags & (MW_PUNKT_SCHLANKHEIT | MW_PUNKT_OBERWAND);
+      if ((refused & MW_PUNKT_SCHLANKHEIT) && (refused & MW_PUNKT_OBERWAND) && b.index != Kellerwand_Schlankheit_Punkt(*w))
+        continue;
+      if ((refused & MW_PUNKT_SCHLANKHEIT) && !(refused & MW_PUNKT_OBERWAND)) {
+        if (full_thickness_said) continue;
+        full_thickness_said = true;
+      }
+    }
     Write_Heading_Block(f, b.heading, Get_Printed_Depth(c, b.index));
     for (int s : situations) {
       Begin_Free_Text(f);
       std::fputs(Masonry_Situation_Heading(s, mask), f);
-      Write_Buckling(f, w, r.mw_knicken[b.kind].situation[s]);
+      Write_Buckling(f, w, r.mw_knicken[b.kind], s);
       std::fputs("#END_OF_TEXT\n", f);
       printed.push_back({b.index, MasonryCheckKind::Buckling, s});
     }
@@ -520,7 +563,7 @@ void Write_Governing_Block(FILE* f, const WallResultsContext& c, const std::vect
     case MasonryCheckKind::Shear: Write_Shear(f, p.schub[s]); break;
     case MasonryCheckKind::Buckling:
       std::fputs("   Knicksicherheitsnachweis\n", f);
-      Write_Buckling(f, w, r.mw_knicken[b].situation[s]);
+      Write_Buckling(f, w, r.mw_knicken[b], s);
       break;
     default: break;
   }

@@ -18,6 +18,7 @@
 #include "report/design_values.h"
 #include "report/masonry_sections.h"
 #include "report/wall_dimensions.h"
+#include "wall/kellerwand.h"
 #include "wallcalc/check_points.h"
 #include "wallcalc/limit_load_points.h"
 #include "zev/layout_calls.h"
@@ -268,16 +269,17 @@ void Write_Stability(FILE* f, const WallResultsContext& c, const std::vector<Mas
   switch (v.why) {
     case StabilityCase::Slender: {
       // Beyond the slenderness limit: the limit once, at the point it is judged at (its buckling
-      // check there, else the governing block), then a failure of another check.
+      // check there, else the governing block; a thinner upper wall's at the head, named), then
+      // a failure of another check.
       Write_Not(f, "Standsicherheit", "gewährleistet"_zev);
-      const int p = Kellerwand_Schlankheit_Punkt(r);
+      const int p = Kellerwand_Schlankheit_Punkt(*w);
       bool buckling = false;
       for (const MasonryPrintedPoint& q : printed)
         buckling = buckling || (q.index == p && q.kind == MasonryCheckKind::Buckling);
-      Write_Failure_Reason(f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
-                           r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
-                           Format_Check_Line(" (Schlankheit λ = %.2lf > %d)"_zev, r.mw.schlankheit,
-                                             Masonry_Slenderness_Limit(w)));
+      Write_Failure_Reason(
+          f, buckling ? "Knicksicherheitsnachweis" : Masonry_Slenderness_Check,
+          r.punkt_z ? Get_Printed_Depth(c, p) : c.z_kopf,
+          " (" + Masonry_Slenderness_Words(w, r.mw.schlankheit, Masonry_Wall_Slenderness_Part(w)) + ")");
       if (v.named_first) Write_Failure_Reason(f, m.nachweis, Get_Printed_Kept_Depth(c, m.z_max));
       return;
     }

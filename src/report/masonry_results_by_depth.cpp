@@ -12,6 +12,7 @@
 #include "report/whole_diagram.h"
 #include "report/masonry_sections.h"
 #include "report/sized_rows.h"
+#include "wall/kellerwand.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
 #include "markup/free_text.h"
@@ -289,7 +290,16 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
 void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
   const MwZusammenfassung& m = w->Ergebnisse.mw;
   Begin_Free_Text(f);
-  if (m.flags & KW_MW_SCHLANKHEIT) {
+  const int limit = w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25;
+  if ((m.flags & KW_MW_SCHLANKHEIT) && Kellerwand_Oberwand(*w)) {
+    // A thinner upper wall: each part with its own thickness and the wall's buckling length, the
+    // upper wall (the head's slenderness), and the wall in full thickness where it exceeds too.
+    Report_Printf(f, " Schlankheit der Oberwand λ = h╬\\k╬r/d╬\\v╬r = %.2lf > %d nicht zugelassen !\n"_zev,
+                  m.schlankheit, limit);
+    if (m.flags & KW_MW_SCHLANKHEIT_VOLL)
+      Report_Printf(f, " Schlankheit der Wand in voller Dicke λ = h╬\\k╬r/d = %.2lf > %d nicht zugelassen !\n"_zev,
+                    m.schlankheit_voll, limit);
+  } else if (m.flags & KW_MW_SCHLANKHEIT) {
     if (w->Parameter.Norm == KW_NORM_EUROCODE)
       Report_Printf(f, " Schlankheiten λ = h╬\\k╬r/d = %.2lf > 27 nicht zugelassen !\n"_zev, m.schlankheit);
     else

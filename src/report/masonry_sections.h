@@ -38,10 +38,22 @@ inline bool Masonry_Summary_Names_Failure(const MwZusammenfassung& m) {
 }
 
 // The slenderness limit of the wall's standard (DIN 1053-100: λ ≤ 25; EN 1996-1-1, 5.5.1.4 (2):
-// 27) and the reason a wall beyond it is not designable, "Schlankheit λ = 26.09 > 25 (nicht
-// zugelassen)", in the report's code page.
+// 27).
 int Masonry_Slenderness_Limit(const Kellerwand* w);
-std::string Masonry_Slenderness_Reason(const Kellerwand* w);
+// The part of the wall a slenderness is judged for: the wall of one thickness, or, with a thinner
+// upper wall, the upper wall (h_k/d_v) or the wall in full thickness below it (h_k/d). Each part
+// takes the wall's one buckling length h_k.
+enum class SlendernessPart { Wall, UpperWall, FullThickness };
+// The part a buckling record's check was made in (its side of the point).
+SlendernessPart Masonry_Slenderness_Part(const Kellerwand* w, int flags);
+// A slenderness beyond the limit, in the report's code page: "Schlankheit λ = 26.09 > 25";
+// "Schlankheit der Oberwand λ = h_k/d_v = 34.29 > 27"; "Schlankheit λ = h_k/d = 36.00 > 27".
+std::string Masonry_Slenderness_Words(const Kellerwand* w, double lambda, SlendernessPart part);
+// The reason a part beyond the limit is not designable: the words and " (nicht zugelassen)".
+std::string Masonry_Slenderness_Reason(const Kellerwand* w, double lambda, SlendernessPart part);
+// The part the wall's refusal names: the wall, or its thinner upper wall (judged at the head,
+// the summary's slenderness h_k/d_v).
+SlendernessPart Masonry_Wall_Slenderness_Part(const Kellerwand* w);
 // The names of the slenderness limit and of the serviceability check as the report's checks and
 // its closing name them.
 extern const char* const Masonry_Slenderness_Check;

@@ -278,6 +278,8 @@ inline constexpr int MW_PUNKT_PHI_NULL = 0x4000;    // Φ ≤ 0 (compression), A
 inline constexpr int MW_PUNKT_ZUG = 0x1000;         // a tensile normal force: masonry carries none
 inline constexpr int MW_PUNKT_ABBRUCH = 0x2000;     // the checks could not run at this point
 inline constexpr int MW_PUNKT_SCHLANKHEIT = 0x10000; // buckling: the slenderness is beyond its limit
+// buckling: the check took the thickness d_v of the thinner upper wall (a side above a facing's step)
+inline constexpr int MW_PUNKT_OBERWAND = 0x20000;
 
 // Whether a compression, buckling or shear record (`biegezug` true: a bending-tension record)
 // refuses its check ("Nachweis kann nicht erbracht werden"): e_d > d/3, Φ ≤ 0 or A_c ≤ 0, a
@@ -308,9 +310,11 @@ struct MwPunktErgebnis {
 };
 
 // The buckling check at one special point, per design situation (e_d is the total
-// eccentricity e_m).
+// eccentricity e_m), with the slenderness λ = h_k/d its Φ was computed with: d the thickness at
+// the side of the point the record holds (d_v above a facing's step; 0 without a buckling length).
 struct MwKnickErgebnis {
   MwDruckErgebnis situation[KW_SITUATIONEN];
+  double schlankheit[KW_SITUATIONEN];
 };
 
 // The simplified limit-load check of basement walls at one special point: flag word, U, the
@@ -417,6 +421,9 @@ inline constexpr int KW_MW_FEHLER_GZG = 0x800;     // the serviceability check f
 inline constexpr int KW_MW_NICHT_NACHGEWIESEN = 0x1000;
 // The limit-load method was chosen and its conditions are not met: it proves nothing.
 inline constexpr int KW_MW_GRENZLAST_VERWEIGERT = 0x2000;
+// A thinner upper wall above a facing: the wall in full thickness below it is beyond the
+// slenderness limit as well (λ = h_k/d; the upper wall's h_k/d_v is KW_MW_SCHLANKHEIT's).
+inline constexpr int KW_MW_SCHLANKHEIT_VOLL = 0x4000;
 
 // Where a governing masonry check stands, as the check offered it: its result point (at a node
 // of the beam the side whose record holds it), its design situation and, for a check of the
@@ -429,9 +436,10 @@ struct MwStelle {
 };
 
 // Masonry summary of the wall: flag word; three values of the compression result at the wall
-// head (slenderness h_k/d, area A in cm², reduction factor Φ); the governing utilisation of the
-// stability checks; the largest e_k (m); the depth of the governing point (m); the name of the
-// governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
+// head (slenderness h_k/d, with a thinner upper wall its h_k/d_v; area A in cm², reduction
+// factor Φ); the slenderness h_k/d of the wall in full thickness (that of the foot); the
+// governing utilisation of the stability checks; the largest e_k (m); the depth of the governing
+// point (m); the name of the governing check. The serviceability check (planned eccentricities, KW_MW_GZG) apart: its
 // largest utilisation U_k (below 0 or 10 and more: failed without a ratio) and the depth of its
 // point. With KW_MW_GRENZLAST_VERWEIGERT the depth of the first limit-load point that refused the
 // method (−1: the wall has no point of the method). The point each governing value stands at
@@ -439,6 +447,7 @@ struct MwStelle {
 struct MwZusammenfassung {
   int flags;
   double schlankheit, flaeche, phi_kopf;
+  double schlankheit_voll;
   double U_max;
   double max_e_k;
   double z_max;

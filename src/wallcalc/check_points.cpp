@@ -51,7 +51,9 @@ double Kellerwand_Ausnutzung(double u) { return u < 0.0 ? -1.0 : u; }
 
 bool Kellerwand_Ausnutzung_Ungueltig(double u) { return u < 0.0 || u >= 10.0; }
 
-int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r) {
+int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
+  const KellerwandErgebnisse& r = w.Ergebnisse;
+  if (Kellerwand_Oberwand(w)) return 0;
   return r.knickpunkt.index >= 0 && r.knickpunkt.index < r.n_punkte ? r.knickpunkt.index : 0;
 }
 

@@ -74,9 +74,9 @@ void Kellerwand_Mw_Saetze(const double kraefte[6][3], MwSchnittgroessen saetze[4
 void Kellerwand_Mw_Saetze_Aus_Balken(const KellerwandLauf& lauf, int j, MwSchnittgroessen saetze[4]);
 // The point a masonry wall's slenderness limit is judged at: the buckling point (the middle of
 // the backfill height, the middle of the wall without soil, the foot of a cantilever), else the
-// head.
-struct KellerwandErgebnisse;
-int Kellerwand_Schlankheit_Punkt(const KellerwandErgebnisse& r);
+// head; with a thinner upper wall (`Kellerwand_Oberwand`) the head, where that most slender part
+// of the wall is judged (h_k/d_v).
+int Kellerwand_Schlankheit_Punkt(const Kellerwand& wall);
 // Wall thickness (cm) at point p of the run's beam block: the upper wall's d_v above a facing's
 // step and at the step's upper side (the upper wall's last point), the full d at and below its
 // lower side (the full-thickness wall's first point).

@@ -116,9 +116,22 @@ int Knicken(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& massgebe
   MwDruckErgebnis x{};
   // The summary names the record by its special point (the one the report heads it with).
   const int spezial[3] = {r.knickpunkt.index, r.max_moment.index, r.bei_z.index};
-  Kellerwand_Mw_Knicken_Nehmen(x, k, sum.flags & KW_MW_SCHLANKHEIT, r.punkt_z[p], MwStelle{spezial[b], s, b}, massgebend);
+  // Each part of the wall within its own slenderness limit: the check's λ = h_k/d with the
+  // thickness at the point (a thinner upper wall's d_v above its step, d below), as its Φ.
+  Kellerwand_Mw_Knicken_Nehmen(x, k, (k.status & MW_ERG_SCHLANKHEIT) != 0, r.punkt_z[p],
+                               MwStelle{spezial[b], s, b}, massgebend);
+  if (in.dicke < w->Wanddicke) x.flags |= MW_PUNKT_OBERWAND;
   MwDruckErgebnis& ziel = r.mw_knicken[b].situation[s];
-  if (!zweite_seite || Kellerwand_Mw_Seite_Gilt_Vor(Kellerwand_Mw_Seite(x), Kellerwand_Mw_Seite(ziel))) ziel = x;
+  // At the step the upper wall beyond its limit is refused at the head (where its slenderness is
+  // judged): the full-thickness wall's side stands for the node, its check within its own limit.
+  const bool schlank = x.flags & MW_PUNKT_SCHLANKHEIT, ziel_schlank = ziel.flags & MW_PUNKT_SCHLANKHEIT;
+  const bool nimm = !zweite_seite || (schlank != ziel_schlank
+                                          ? ziel_schlank
+                                          : Kellerwand_Mw_Seite_Gilt_Vor(Kellerwand_Mw_Seite(x), Kellerwand_Mw_Seite(ziel)));
+  if (nimm) {
+    ziel = x;
+    r.mw_knicken[b].schlankheit[s] = k.schlankheit;
+  }
   return 1;
 }
 
@@ -174,11 +187,19 @@ int Standsicherheit(Kellerwand* w, KellerwandLauf& lauf, FILE* f, MwMassgebend& 
         // Beyond the slenderness limit (DIN 1053-100: λ = h_k/d ≤ 25; EN 1996-1-1, 5.5.1.4 (2):
         // h_ef/t_ef ≤ 27) the wall is not designable, whatever its utilisations: a failure
         // without a ratio at the point the limit is judged at.
+        // With a thinner upper wall this is the upper wall's λ = h_k/d_v (the head's thickness),
+        // and the head is where its refusal stands.
         if (e.status & MW_ERG_SCHLANKHEIT) {
           sum.flags |= KW_MW_SCHLANKHEIT | KW_MW_FEHLER;
-          const int k = Kellerwand_Schlankheit_Punkt(r);
+          const int k = Kellerwand_Schlankheit_Punkt(*w);
           massgebend(-1.0, r.punkt_z[k], MwStelle{k}, "Schlankheit");
         }
+      }
+      // The wall in full thickness (the foot's): below a thinner upper wall judged on its own,
+      // λ = h_k/d.
+      if (p == n - 1 && s == 0) {
+        sum.schlankheit_voll = e.schlankheit;
+        if (Kellerwand_Oberwand(*w) && (e.status & MW_ERG_SCHLANKHEIT)) sum.flags |= KW_MW_SCHLANKHEIT_VOLL;
       }
       // Buckling at the special points; at a node on each of its sides (from the one above), the
       // side that governs.

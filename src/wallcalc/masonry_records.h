@@ -20,8 +20,9 @@ double Kellerwand_Mw_Angebot(double U, int flags);
 void Kellerwand_Mw_Standsicherheit_Nehmen(MwPunktErgebnis& rec, int p, int s, const MauerwerkErgebnis& e, double z,
                                           MwMassgebend& massgebend);
 
-// The result of the buckling call into a buckling record; `schlank` a wall beyond the
-// slenderness limit (no resistance to compare with: failed without a ratio). Offered at depth z
+// The result of the buckling call into a buckling record; `schlank` the check's slenderness (the
+// wall's, or its part's at the point) beyond the limit (no resistance to compare with: failed
+// without a ratio). Offered at depth z
 // as the record `stelle` names it, and a failure into the summary, as above.
 void Kellerwand_Mw_Knicken_Nehmen(MwDruckErgebnis& x, const MauerwerkErgebnis& k, bool schlank, double z,
                                   const MwStelle& stelle, MwMassgebend& massgebend);

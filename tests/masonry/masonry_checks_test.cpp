@@ -145,6 +145,38 @@ TEST_F(MasonryTest, SlendernessLimitOfEachStandard) {
   }
 }
 
+// At the limit the quotient's last bit decides nothing: λ is rounded before it is compared.
+// The engine forms λ = (h_k/h)·h/d; on the 24 cm wall:
+//   DIN 1053-100, h = 2.40 m, h_k = 6.00024 m: λ = 25.001 (25.001000000000005 in floating point),
+//   which does not exceed 25.001; h_k = 6.00048 m: λ = 25.002 > 25.001;
+//   EN 1996-1-1, 5.5.1.4 (2), h = 2.75 m, h_k = 6.48024 m: λ = 27.001 (27.001000000000005),
+//   within; h_k = 6.48048 m: λ = 27.002 beyond.
+TEST_F(MasonryTest, SlendernessAtTheLimitIsRoundedBeforeTheComparison) {
+  struct Case {
+    int code;
+    double h, h_k, limit;
+    bool beyond;
+  };
+  for (const Case& c : {Case{31, 2.40, 6.00024, 25.001, false}, Case{31, 2.40, 6.00048, 25.001, true},
+                        Case{41, 2.75, 6.48024, 27.001, false}, Case{41, 2.75, 6.48048, 27.001, true}}) {
+    SCOPED_TRACE(c.h_k);
+    if (c.code == 41) {
+      Get_Nad_Ec6();
+      Nad_Regeln(true);
+    }
+    opt->nw_druck = 1;
+    in.hoehe = c.h;
+    in.knicklaenge = c.h_k;
+    ASSERT_EQ(Rechnen(c.code, {{-50, 0, 0, 0, 0, 0}}), 0);
+    // (the case is one the last bit would decide: the quotient as formed lies above the limit)
+    if (!c.beyond) {
+      EXPECT_GT(res.schlankheit, c.limit);
+    }
+    EXPECT_NEAR(res.schlankheit, c.h_k / 0.24, 1e-9);
+    EXPECT_EQ((res.status & MW_ERG_SCHLANKHEIT) != 0, c.beyond);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Simplified basement-wall check
 

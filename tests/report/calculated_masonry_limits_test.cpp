@@ -211,6 +211,51 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
   }
 }
 
+// At the slenderness limit the quotient's last bit decides nothing: λ = h_k/d is rounded before it
+// is compared with 27.001 (EN 1996-1-1, 5.5.1.4 (2), the German annex alike) or 25.001 (DIN
+// 1053-100). W3 (d = 30 cm), the buckling length entered:
+//   German annex, h = 2.50 m, h_k = 8.1003 m: λ = 8.1003/0.30 = 27.001 (27.001000000000005 in
+//   floating point) does not exceed 27.001: admitted, its buckling checks made (λ printed 27.00);
+//   h_k = 8.1006 m: λ = 27.002 > 27.001: "Schlankheit λ = 27.00 > 27 (nicht zugelassen)";
+//   DIN 1053-100, h = 3.00 m, h_k = 7.5003 m: λ = 25.001 (25.001000000000005 as the checks form
+//   it, (h_k/h)·h/d): admitted; h_k = 7.5006 m: λ = 25.002 > 25.001, refused.
+TEST_F(CalculatedMasonryLimits, SlendernessAtTheLimitIsNotDecidedByTheQuotientsLastBit) {
+  struct Case {
+    const char* what;
+    Standard standard;
+    double h, h_k, limit;
+    const char* reason;  // "" for admitted
+  };
+  const Case cases[] = {
+      {"German annex, 27.001", Standard::GermanAnnex, 2.50, 8.1003, 27.001, ""},
+      {"German annex, 27.002", Standard::GermanAnnex, 2.50, 8.1006, 27.001, "Schlankheit λ = 27.00 > 27 (nicht zugelassen)"_zev},
+      {"DIN 1053-100, 25.001", Standard::Din1053, 3.00, 7.5003, 25.001, ""},
+      {"DIN 1053-100, 25.002", Standard::Din1053, 3.00, 7.5006, 25.001, "Schlankheit λ = 25.00 > 25 (nicht zugelassen)"_zev},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kellerwand* w = W3(c.standard);
+    ASSERT_NE(w, nullptr);
+    w->Wandhoehe = c.h;
+    w->Knicklaenge = c.h_k;
+    const std::vector<std::string> lines = Report(w);
+    const MwZusammenfassung& m = w->Ergebnisse.mw;
+    if (c.reason[0] == '\0') {
+      // (a case the last bit would decide: the quotient as the checks form it lies above the limit)
+      EXPECT_GT(c.h_k / c.h * c.h / 0.30, c.limit);
+      EXPECT_FALSE(m.flags & KW_MW_SCHLANKHEIT);
+      EXPECT_FALSE(Contains(lines, "nicht zugelassen")) << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Schlankheit λ = "_zev + std::string(c.standard == Standard::Din1053 ? "25.00" : "27.00")))
+          << Dump(lines);
+      EXPECT_TRUE(Contains(lines, "Abminderungsfaktor φ = "_zev)) << Dump(lines);
+      continue;
+    }
+    EXPECT_TRUE(m.flags & KW_MW_SCHLANKHEIT);
+    EXPECT_EQ(Count(lines, c.reason), 1) << Dump(lines);
+    EXPECT_FALSE(Declared_Safe(lines));
+  }
+}
+
 // The simplified limit-load method of basement walls (DIN 1053-100, equations (39) to (42); DIN
 // EN 1996-3/NA, NCI zu Anhang C; EN 1996-3, Annex C) holds for soil pressure alone, under a
 // centric load from a ceiling acting as a plate: its lower bound N_lim,d covers the weight of the

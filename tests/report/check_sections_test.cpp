@@ -202,6 +202,7 @@ class CheckSections : public ReportTest {
     std::snprintf(r.mw.nachweis, sizeof r.mw.nachweis, "%s",
                   "Nachweis für zentrische und exzentrische Druckbeanspruchung"_cp);
     r.mw.schlankheit = 9.17;
+    r.mw_knicken[0].schlankheit[0] = 9.17;  // the buckling check's own, at its point
     return w;
   }
 

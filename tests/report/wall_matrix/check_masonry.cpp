@@ -139,13 +139,15 @@ void Check_Masonry_Table(const Bericht& b, const std::vector<Tabelle>& tabellen,
 
 // Masonry beyond its slenderness limit is not designable: λ = h_k / d ≤ 25 (DIN 1053-100), h_ef /
 // t_ef ≤ 27 (EN 1996-1-1 5.5.1.4 (2), the German annex alike); such a wall never ends
-// "gewährleistet". W3 at 11.5 cm and h_k 3.00 m: λ = 26.09 > 25.
+// "gewährleistet". W3 at 11.5 cm and h_k 3.00 m: λ = 26.09 > 25. (A thinner upper wall's h_k/d_v
+// is a slenderness of the wall as well.)
 void Check_Masonry_Slenderness(const Bericht& b, std::vector<std::string>* faults) {
   if (!Eingeschaltet(I_MASONRY_SLENDERNESS) || !b.mauerwerk) return;
   const double grenze = b.norm == N_DIN1053 ? 25.0 : 27.0;
   double lambda = 0.0, v = 0.0;
   for (const std::string& l : b.lines)
-    if ((Number_After(l, "Schlankheit λ = ", &v) || Number_After(l, "hk/d = ", &v)) && !Has(l, "l0/i"))
+    if ((Number_After(l, "Schlankheit λ = ", &v) || Number_After(l, "hk/d = ", &v) || Number_After(l, "hk/dv = ", &v)) &&
+        !Has(l, "l0/i"))
       lambda = std::max(lambda, v);
   if (lambda <= 0.0) return;
   Geprueft(I_MASONRY_SLENDERNESS);
