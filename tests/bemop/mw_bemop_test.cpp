@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/read_fault.h"
 #include "bemop/bemop_feldwort.h"
@@ -219,24 +220,33 @@ TEST_F(MwBemopTest, EveryOldVersionConvertsTheOverlapByItsRule) {
 // up to LESEWERT_GRENZE (1e12 mm) it reads, writes and reads again to the same bytes; beyond, the
 // block is refused with the overlap named, as a value read beyond it, and not written so that
 // the next read refuses it. Each value read is admitted (the share and the height alone below
-// 1e12); only their product is not.
+// 1e12); only their product is not. The first version that stores the share (4) holds no unit
+// dimensions: its share times the template's 248 mm, so the limit lies at a share of
+// 1e12 / 248 = 4032258064.5 there; versions 5 and 25 (the last that stores the share) read the
+// height from the block.
 TEST_F(MwBemopTest, OverlapOfOldVersionsBeyondTheReadLimitIsRefusedByName) {
   Set_MwBemop_Norm(MW_NORM_DIN1053);
   struct Fall {
     const char* anteil;
-    const char* hoehe;
+    const char* hoehe;           // null: version 4, whose fields end before the unit dimensions
     const char* ueberbindemass;  // as written; null: refused
   };
-  const Fall faelle[] = {
+  const std::vector<Fall> faelle = {
       {"0.4", "248", "99.200000"},
       {"1000000", "1000000", "1000000000000.000000"},  // 1e12 mm, the limit itself
       {"1000001", "1000000", nullptr},                 // 1.000001e12
       {"18000000", "74800000", nullptr},               // 1.3464e15
       {"-1000001", "1000000", nullptr},
   };
-  for (int version : {5, 25}) {
-    for (const Fall& f : faelle) {
-      SCOPED_TRACE(std::to_string(version) + ": " + f.anteil + " × " + f.hoehe);
+  const std::vector<Fall> faelle_v4 = {
+      {"0.4", nullptr, "99.200000"},
+      {"4032258064", nullptr, "999999999872.000000"},  // · 248 = 9.99999999872e11, just inside
+      {"4032258065", nullptr, nullptr},                // · 248 = 1.00000000012e12, just beyond
+      {"-4032258065", nullptr, nullptr},
+  };
+  for (int version : {4, 5, 25}) {
+    for (const Fall& f : version == 4 ? faelle_v4 : faelle) {
+      SCOPED_TRACE(std::to_string(version) + ": " + f.anteil + " × " + (f.hoehe ? f.hoehe : "248 (template)"));
       std::string t = V5;
       t.replace(0, 5, " 1 " + std::to_string(version) + "\n");
       if (version == 25) {
@@ -246,7 +256,8 @@ TEST_F(MwBemopTest, OverlapOfOldVersionsBeyondTheReadLimitIsRefusedByName) {
         t = " 1 25\n" + geschrieben.substr(geschrieben.find('\n') + 1);
         t.erase(t.rfind(" 0\n")) += "\n";  // without the value of version 27
       }
-      t = record_test::Replace_Token(record_test::Replace_Token(t, 6, 7, f.anteil), 8, 3, f.hoehe);
+      t = record_test::Replace_Token(t, 6, 7, f.anteil);
+      if (f.hoehe != nullptr) t = record_test::Replace_Token(t, 8, 3, f.hoehe);
       Reset_Lesefehler_Feld();
       MwBemop* r = Lies_Mw(t);
       if (f.ueberbindemass == nullptr) {

@@ -56,11 +56,13 @@ class CalculatedFacingAxis : public CalculatedReportTest {
     return All_Lines(Parse(Read_File(dir / "W1_01.ZEV")));
   }
 
-  // The axial force at the step, kN/m: the ceiling V, the upper wall's own weight γ · d_v · (h −
-  // h_v) and the earth's wall friction on it (each band's linear e_v over its part above the step).
+  // The axial force at the step, kN/m: the ceiling V (none where no wall-head load is entered),
+  // the upper wall's own weight γ · d_v · (h − h_v) and the earth's wall friction on it (each
+  // band's linear e_v over its part above the step).
   static double N_Stufe(const Kellerwand* w, double a) {
     const KellerwandErgebnisse& r = w->Ergebnisse;
-    double N = w->Lasten.Wandlast[0].V + w->Wichte * w->VerblenderDicke / 100.0 * a;
+    double N = w->Wichte * w->VerblenderDicke / 100.0 * a;
+    for (int k = 0; k < w->Lasten.WandlastAnzahl; ++k) N += w->Lasten.Wandlast[k].V;
     for (int i = 0; i < r.n_staendig; ++i) {
       const ErddruckBand& b = r.staendig[i];
       const double x0 = w->Freihoehe + b.z_oben, x1 = w->Freihoehe + b.z_unten, bis = std::min(x1, a);
@@ -266,6 +268,48 @@ TEST_F(CalculatedFacingAxis, SupportReactionsStayInEquilibrium) {
     EXPECT_NEAR(M_A, M_kopf, 0.002);
     EXPECT_NEAR(M_B, -M_fuss, 0.002);
   });
+}
+
+// Without a wall-head load the upper wall still passes its own weight and the earth's wall
+// friction on it onto the lower wall's axis: its couple stays. W3 2.50 m high (the ground 0.50 m
+// below the head), the facing 1.70 m high: the upper wall 0.80 m long and 17.5 cm thick, 0.30 m of
+// it below the ground; no ceiling load. By hand: the wall friction of the increased active
+// pressure (E'a = 0.5 Ea + 0.5 E0, the share at rest without a vertical part), K_ah = cos²φ /
+// (1 + √(sin(φ + δ) sin φ / cos δ))² = 0.279 for φ = 30°, δ = 20° (DIN 4085, Coulomb's wedge on a
+// vertical wall under level ground), e_v(0.30 m) = 0.5 · 0.279 · 18 · 0.30 · tan 20° = 0.275 kN/m²,
+// over the 0.30 m ½ · 0.275 · 0.30 = 0.04 kN/m; N = 18 · 0.175 · 0.80 + 0.04 = 2.56 kN/m,
+// C = 2.56 · (0.30 − 0.175)/2 = 0.160 kNm/m. Hinged at head and foot the head's reaction takes
+// C/L = 0.064 kN/m of it, A_y = (F(L) + C)/L: printed "g 3.81" (3.74 without the couple). Every
+// support: the moments against the beam with that couple by hand, the jump at the step C.
+TEST_F(CalculatedFacingAxis, UpperWallWithoutAHeadLoadKeepsTheCoupleOfItsOwnWeightAndFriction) {
+  for (const Lagerung l : {Lagerung::Gelenkig, Lagerung::Kopf_Eingespannt, Lagerung::Kragwand}) {
+    SCOPED_TRACE(wall_test::Lagerung_Name(l));
+    Kellerwand* w = W3_Facing(2.5, 0.8, l);
+    ASSERT_NE(w, nullptr);
+    w->Lasten.WandlastAnzahl = 0;
+    const std::vector<std::string> lines = Report(w);
+    const Stufenwand s = Hand_Of(w, l);
+    EXPECT_NEAR(N_Stufe(w, s.a), 2.56, 0.005);
+    EXPECT_NEAR(s.C, 0.160, 0.0005);
+    const KellerwandErgebnisse& r = w->Ergebnisse;
+    const KellerwandKnoten k = Step_Of(r, s.a);
+    ASSERT_GE(k.oben, 0) << "no step at " << s.a;
+    EXPECT_NEAR(r.mw_punkte[k.oben].M_Ek - r.mw_punkte[k.oben + 1].M_Ek, s.C, 0.002);
+    // (the point farthest from the hand's moment)
+    int p = 0;
+    for (int j = 1; j < r.n_punkte; ++j)
+      if (std::fabs(r.mw_punkte[j].M_Ek - s.M(r.punkt_tiefe[j], j <= k.oben)) >
+          std::fabs(r.mw_punkte[p].M_Ek - s.M(r.punkt_tiefe[p], p <= k.oben)))
+        p = j;
+    EXPECT_NEAR(r.mw_punkte[p].M_Ek, s.M(r.punkt_tiefe[p], p <= k.oben), 0.003)
+        << "point " << p << " at x = " << r.punkt_tiefe[p];
+    EXPECT_NEAR(r.auflager_char[0], s.A_y(), 0.003);
+    if (l != Lagerung::Gelenkig) continue;
+    EXPECT_NEAR(s.A_y() - s.F(s.L) / s.L, 0.064, 0.0005);
+    const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
+    ASSERT_EQ(g.size(), 5u) << Dump(lines);
+    EXPECT_NEAR(g[0], s.A_y(), 0.0051) << "printed A_y of g";
+  }
 }
 
 // The restraint recommendation ("Optimierung der Teileinspannung", a run started on the screen)

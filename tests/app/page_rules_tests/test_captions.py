@@ -13,6 +13,12 @@ class CaptionsAndColours(cases.RuleCase):
         # foot's line, as the program set it before, over the foot's value "1.4".
         ("caption_over_value_faults", "w1_120_minimum", "w1_120_caption_low",
          '"Mindesterddruck" over the value "1.4", page 2'),
+        # The rule's threshold, a quarter of the smaller box's height down (the caption's 6.5 pt:
+        # 1.6 pt): on the right page the caption's box begins 0.6 pt under that of the foot's "1.4".
+        # Made by hand: the caption moved up until the boxes share 2.1 pt down (found), and 1.1 pt
+        # (not found: INSIDE).
+        ("caption_over_value_faults", "w1_120_minimum", "w1_120_caption_2pt_into_value",
+         '"Mindesterddruck" over the value "1.4", page 2'),
         # The same diagram: every value in its figure's earth colour #c85028. Faulty: the colour
         # not set again after the black "M", and the values no part set a colour for left in
         # the colour last in force: "1.4" at the foot written black.
@@ -28,6 +34,9 @@ class CaptionsAndColours(cases.RuleCase):
         # first "M" moved up into the band 0.00-1.00 m, where the table marks no minimum.
         ("minimum_mark_band_faults", "case3_minimum", "case3_mark_above",
          'minimum mark "M" at 0.46 m outside the rows where the minimum governs (1.00-2.25 m), page 2'),
+    )
+    INSIDE = (
+        ("caption_over_value_faults", "w1_120_caption_1pt_into_value"),
     )
 
 

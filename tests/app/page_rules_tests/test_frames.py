@@ -16,6 +16,14 @@ class TextsInsideTheFrame(cases.RuleCase):
          '"8.5" of the diagram on page 2 at (2.4, 2.6) cm stands 0.8 cm beyond its frame'),
         ("figure_frame_faults", "slope_strip_80_variable", "slope_strip_80_variable_past_frame",
          'of the diagram on page 2 at (2.4, 2.6) cm stands level with "z" of the text beside the diagram'),
+        # The rule's threshold, a point: on the right page each value of e_h's column beside the
+        # figure ends 0.2 cm (5.7 pt) inside the frame's right edge. Made by hand: its "3.8" moved
+        # right until it ends 1.5 pt past the edge (found), and 0.5 pt past it (not found: INSIDE).
+        ("figure_frame_faults", "slope_strip_80_variable", "slope_strip_80_variable_value_past_frame",
+         '"3.8" of the diagram on page 2 at (2.4, 2.6) cm stands 0.1 cm beyond its frame'),
+    )
+    INSIDE = (
+        ("figure_frame_faults", "slope_strip_80_variable_value_on_frame"),
     )
 
 

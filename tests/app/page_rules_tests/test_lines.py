@@ -35,6 +35,13 @@ class LinesAndDrawings(cases.RuleCase):
         # apart from the summary of the check point above. Faulty: moved up to 0.8 pt under it.
         ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_close",
          'heading "Nachweise am Wandfuß (z = 0.90 m ab GOK)" 0.8 pt under the line above it, page 2'),
+        # The rule's threshold, 4 points: the same heading moved up to 3.5 pt under the line
+        # above (found), and to 4.5 pt (not found: INSIDE).
+        ("heading_gaps", "w1_120_check_points", "w1_120_check_point_heading_near",
+         'heading "Nachweise am Wandfuß (z = 0.90 m ab GOK)" 3.5 pt under the line above it, page 2'),
+    )
+    INSIDE = (
+        ("heading_gaps", "w1_120_check_point_heading_apart"),
     )
 
 
