@@ -58,6 +58,18 @@ class CalculatedRestraintStiffness : public CalculatedReportTest {
   std::string text;
 };
 
+// The report's lines of the supports ("oben  (Lager A): ...").
+std::string Support_Lines(const std::string& printed) {
+  std::string lines;
+  std::size_t from = 0;
+  for (std::size_t k; (k = printed.find("(Lager ", from)) != std::string::npos; from = k + 1) {
+    const std::size_t begin = printed.rfind('\n', k) + 1, end = printed.find('\n', k);
+    lines += printed.substr(begin, end - begin) + "\n";
+    k = end == std::string::npos ? printed.size() - 1 : end;
+  }
+  return lines;
+}
+
 // The eccentricity table's rows (z, U_k, e_k, N_Ek, M_Ek) at the printed depth z.
 std::vector<std::vector<double>> Eccentricity_Rows_At(const std::vector<std::string>& lines, double z) {
   std::vector<std::vector<double>> rows;
@@ -90,8 +102,8 @@ TEST_F(CalculatedRestraintStiffness, DegreesOfTheSteppedWallTakeItsOwnEndStiffne
     Kellerwand* w = W3_Restrained(f.L_o, f.kopf, f.fuss);
     ASSERT_NE(w, nullptr);
     const std::string printed = Report_Text(w);
-    EXPECT_NE(printed.find(f.oben), std::string::npos) << printed.substr(0, 3000);
-    EXPECT_NE(printed.find(f.unten), std::string::npos) << printed.substr(0, 3000);
+    EXPECT_NE(printed.find(f.oben), std::string::npos) << Support_Lines(printed);
+    EXPECT_NE(printed.find(f.unten), std::string::npos) << Support_Lines(printed);
     const KellerwandHerleitung& h = w->Ergebnisse.herleitung;
     EXPECT_NEAR(h.feder_kopf, f.k_kopf, 1e-3 * std::fabs(f.k_kopf));
     EXPECT_NEAR(h.feder_fuss, f.k_fuss, 1e-3 * std::fabs(f.k_fuss));
