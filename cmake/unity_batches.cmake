@@ -539,7 +539,8 @@ kellerwand_batch(fuzz_wall 0
   src/wall/error_boxes.cpp
   src/wall/kellerwand.cpp
   src/wall/kellerwand_file.cpp
-  src/wall/material_factors.cpp)
+  src/wall/material_factors.cpp
+  src/wall/wall_end_stiffness.cpp)
 kellerwand_batch(fuzz_zev 0
   platform/zev/format_number.cpp
   platform/zev/glyph_cache.cpp
@@ -915,6 +916,7 @@ kellerwand_batch(report_tests 2
   tests/report/calculated_masonry_limits_test.cpp
   tests/report/calculated_ring_beam_left_out_test.cpp
   tests/report/calculated_facing_axis_test.cpp
+  tests/report/calculated_restraint_stiffness_test.cpp
   tests/report/calculated_band_load_test.cpp)
 kellerwand_batch(report_tests 3
   tests/report/calculated_strip_test.cpp
@@ -1068,7 +1070,8 @@ kellerwand_batch(wall 0
   src/wall/layer_averaging.cpp
   src/wall/material_factors.cpp
   src/wall/module_state.cpp
-  src/wall/position_text.cpp)
+  src/wall/position_text.cpp
+  src/wall/wall_end_stiffness.cpp)
 kellerwand_batch(wall_tests 0
   tests/wall/kellerwand_test.cpp
   tests/wall/kellerwand_file_test.cpp

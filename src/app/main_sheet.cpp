@@ -471,14 +471,13 @@ void Reflect_Stored_Main_Sheet_Values(const Kellerwand& w, MainSheetCopy& c, boo
 
 void Convert_Main_Sheet_Supports(const Kellerwand& w, MainSheetCopy& c) {
   const double E = Kellerwand_E_Modul(&w);
-  const double I = Kellerwand_Traegheitsmoment(&w);
-  const double h = w.Wandhoehe;
+  const WandSteifigkeit s = Kellerwand_Steifigkeit(w);
   if (c.lagerungsart == 1) {
-    c.grad_kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, h, I, E);
-    c.grad_fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, h, I, E);
+    c.grad_kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, s, Wandende::Kopf, E);
+    c.grad_fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, s, Wandende::Fuss, E);
   } else {
-    c.feder_kopf = Degree_To_Spring(c.grad_kopf, c.grad_fuss, h, I, E);
-    c.feder_fuss = Degree_To_Spring(c.grad_fuss, c.grad_kopf, h, I, E);
+    c.feder_kopf = Degree_To_Spring(c.grad_kopf, c.grad_fuss, s, Wandende::Kopf, E);
+    c.feder_fuss = Degree_To_Spring(c.grad_fuss, c.grad_kopf, s, Wandende::Fuss, E);
   }
 }
 
@@ -491,9 +490,13 @@ void Follow_Main_Sheet_Knicklaenge(const Kellerwand& w, const MainSheetSystem& v
   const bool zweiseitig = c.lagerung == 2;
   double kopf = c.grad_kopf, fuss = c.grad_fuss;
   if (zweiseitig && c.lagerungsart == 1) {  // springs given: their degrees
-    const double E = Kellerwand_E_Modul(&w), I = Kellerwand_Traegheitsmoment(&w);
-    kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, c.hoehe, I, E);
-    fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, c.hoehe, I, E);
+    // The wall as stored, at the height just edited (only a concrete wall's buckling length reads
+    // the degrees, and it has no upper wall).
+    const double E = Kellerwand_E_Modul(&w);
+    const WandSteifigkeit s =
+        Wand_Steifigkeit(c.hoehe, w.Wanddicke, Kellerwand_Stufentiefe(w), Kellerwand_Dicke_Oben(w));
+    kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, s, Wandende::Kopf, E);
+    fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, s, Wandende::Fuss, E);
   }
   c.knicklaenge = Kellerwand_Knicklaenge_Der_Lagerung(c.material == 2 ? KW_MAUERWERK : KW_STAHLBETON, c.hoehe,
                                                       zweiseitig ? 1 : 0, kopf, fuss);

@@ -77,7 +77,8 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& copy, Kellerwand& wall);
 // sheet shows what is saved.
 void Reflect_Stored_Main_Sheet_Values(const Kellerwand& wall, MainSheetCopy& copy, bool slope);
 // Two-sided walls: the restraint degrees from the springs (support kind spring stiffness) or the
-// springs from the degrees, with E, I and the height of the wall.
+// springs from the degrees, with E and the wall's own end stiffnesses (`Kellerwand_Steifigkeit`:
+// the upper wall above a facing with its own thickness), as the calculation converts them.
 void Convert_Main_Sheet_Supports(const Kellerwand& wall, MainSheetCopy& copy);
 
 // The values a buckling length depends on: the material, the height and the supports as the

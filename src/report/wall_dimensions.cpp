@@ -183,9 +183,10 @@ void Write_Spring(FILE* f, double k) {
 }
 
 // A support given by its restraint degree, with the rotational spring the beam took for it
-// (k = ε/(100 − ε) · c · E · I / h, slope-deflection method, with the modulus of the calculated
-// material: the run's). A wall refused before its beam was set up names the degree alone. The
-// record's spring fields hold the other support kind's input.
+// (k = ε/(100 − ε) · K, K the end's own stiffness of the wall, c · E · I / h for one thickness,
+// with the modulus of the calculated material: the run's; `Degree_To_Spring`). A wall refused
+// before its beam was set up names the degree alone. The record's spring fields hold the other
+// support kind's input.
 void Write_Degree(FILE* f, const Kellerwand* w, double degree, bool head) {
   const KellerwandHerleitung& h = w->Ergebnisse.herleitung;
   const double k = head ? h.feder_kopf : h.feder_fuss;

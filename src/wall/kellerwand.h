@@ -5,12 +5,14 @@
 // Units: wall height, levels and depths in m (depths measured downwards from the wall head);
 // wall and facing thickness in cm; unit weight in kN/m³; rotational springs in MNm (−1 rigid),
 // the ring-beam spring in MN/m; restraint degrees in %; loads in kN/m², kN/m and kNm/m.
-// Restraint degree ↔ spring: beam-end stiffness of a member of length h, k = c·E·I/h with
-// c = 4 for a far end fixed and c = 3 for a far end pinned (slope-deflection method).
+// Restraint degree ↔ spring: the share of the beam-end stiffness of the wall (wall_end_stiffness.h;
+// a member of one thickness k = c·E·I/h with c = 4 for a far end fixed and c = 3 for a far end
+// pinned, slope-deflection method).
 #pragma once
 
 #include "base/rounding.h"
 #include "wall/kellerwand_results.h"
+#include "wall/wall_end_stiffness.h"
 #include "earth/soil_profile.h"
 #include "standards/norm_codes.h"
 
@@ -272,10 +274,13 @@ inline bool Kellerwand_Ring_Im_Modell(const Kellerwand& w) {
   return Kellerwand_Ringbalken(w) && w.Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL;
 }
 
-// Restraint degree (%) → rotational spring (MNm) of one wall end; h in m, I in m⁴/m, E in MN/m².
-double Degree_To_Spring(double degree, double other_degree, double height, double I, double E);
-// Rotational spring (MNm) → restraint degree (%).
-double Spring_To_Degree(double spring, double other_spring, double height, double I, double E);
+// Restraint degree (%) → rotational spring (MNm) of the wall's end `end`, the share of the end's
+// own stiffness K = c · E · I / h of the wall as the beam models it (`Endsteifigkeitsbeiwert`,
+// wall_end_stiffness.h: c = 4 with the other end rigid, else 3, for a wall of one thickness);
+// E in MN/m².
+double Degree_To_Spring(double degree, double other_degree, const WandSteifigkeit& wall, Wandende end, double E);
+// Rotational spring (MNm) → restraint degree (%), the inverse.
+double Spring_To_Degree(double spring, double other_spring, const WandSteifigkeit& wall, Wandende end, double E);
 // Buckling-length factor β = l0/h of a reinforced-concrete wall from its supports: a
 // cantilever (rigid foot, free head) 2.0; a wall held at head and foot from the restraint
 // degrees ε (%) of its ends, both pinned 1.0, pinned and clamped 0.7, both clamped 0.5, partial

@@ -2,6 +2,7 @@
 #include "wallcalc/beam_parameters.h"
 
 #include "wall/kellerwand.h"
+#include "wall/wall_end_stiffness.h"
 #include "wallcalc/wall_beam.h"
 
 namespace {
@@ -24,17 +25,19 @@ int Fill_Wall_Beam_Parameters(const Kellerwand* w, const WandBalkenEingabe* in, 
 
   *out = WandBalkenAbleitung{};
   if (b->zweiseitig) {
+    // The end stiffnesses of the wall as the block models it: d, and d_v over the upper wall.
+    const WandSteifigkeit s = Wand_Steifigkeit(h, d, b->laenge_oben, b->dicke_oben);
     if (w->Lagerungsart == 1) {
       // Springs (MNm) from the degrees; kNm per m in the beam.
       out->grad_kopf = w->EinspanngradKopf;
       out->grad_fuss = w->EinspanngradFuss;
-      out->feder_kopf = Degree_To_Spring(w->EinspanngradKopf, w->EinspanngradFuss, h, in->I, in->E);
-      out->feder_fuss = Degree_To_Spring(w->EinspanngradFuss, w->EinspanngradKopf, h, in->I, in->E);
+      out->feder_kopf = Degree_To_Spring(w->EinspanngradKopf, w->EinspanngradFuss, s, Wandende::Kopf, in->E);
+      out->feder_fuss = Degree_To_Spring(w->EinspanngradFuss, w->EinspanngradKopf, s, Wandende::Fuss, in->E);
     } else {
       out->feder_kopf = w->FederKopf;
       out->feder_fuss = w->FederFuss;
-      out->grad_kopf = Spring_To_Degree(w->FederKopf, w->FederFuss, h, in->I, in->E);
-      out->grad_fuss = Spring_To_Degree(w->FederFuss, w->FederKopf, h, in->I, in->E);
+      out->grad_kopf = Spring_To_Degree(w->FederKopf, w->FederFuss, s, Wandende::Kopf, in->E);
+      out->grad_fuss = Spring_To_Degree(w->FederFuss, w->FederKopf, s, Wandende::Fuss, in->E);
     }
     b->feder_kopf = out->feder_kopf * 1000.0;
     b->feder_fuss = out->feder_fuss * 1000.0;

@@ -6,8 +6,10 @@
 // springs come back in `WandBalkenAbleitung`, so a save after a calculation stores what the user
 // entered.
 //
-// Restraint degree ε (%) ↔ rotational spring k of a wall end (slope-deflection method, member of
-// length h): k = ε / (100 − ε) · c · E · I / h with c = 4 when the other end is fixed, else 3.
+// Restraint degree ε (%) ↔ rotational spring k of a wall end: k = ε / (100 − ε) · K with K the
+// end's own stiffness of the wall as the block models it, the upper wall above a facing with its
+// own thickness (wall/wall_end_stiffness.h; a wall of one thickness K = c · E · I / h, c = 4 when
+// the other end is fixed, else 3, slope-deflection method).
 #pragma once
 
 struct Kellerwand;
@@ -18,7 +20,6 @@ inline constexpr int WAND_SONDERTIEFEN = 10;
 // What the calculation has computed before the beam is built.
 struct WandBalkenEingabe {
   double E;             // modulus of the wall material, MN/m²
-  double I;             // second moment of one metre of wall, m⁴
   int oberwand;         // 1: a reduced upper wall above the facing
   int ringbalken;       // 1: a ring beam (masonry)
   double knick_tiefe;   // depth of the buckling check point, m (none: outside 0..h)

@@ -462,7 +462,6 @@ void Balken(Kellerwand& w, KellerwandLauf& lauf) {
   const bool ec = lauf.ec;
   WandBalkenEingabe in{};
   in.E = lauf.E;
-  in.I = Kellerwand_Traegheitsmoment(&w);
   in.oberwand = lauf.reduziert ? 1 : 0;
   in.ringbalken = lauf.punkte.ring ? 1 : 0;
   in.boden = lauf.boden ? 1 : 0;

@@ -179,4 +179,50 @@ TEST_F(MainSheetCopyStore, SwitchingTheStandardAdaptsTheMasonryOptionsAsReadingD
   }
 }
 
+// The sheet converts the restraint degrees of a two-sided wall to springs (and back) with the
+// wall's own end stiffness, as the calculation does: W3 (E = 4750 MN/m², d = 30 cm) made 2.75 m
+// high with a facing 1.50 m high (an upper wall of 1.25 m, 17.5 cm thick). By hand
+// (tests/wall/wall_end_stiffness_test.cpp): the head's K = 2.6603 MNm (EI/K = 4.0174 m), the
+// foot's K = 8.4534 MNm (EI/K = 1.2643 m); head 50 %, foot 60 % → 2.6603 and 1.5 · 8.4534 =
+// 12.680 MNm. Without the facing the wall's 3EI/h = 3 · 10.6875/2.75 = 11.659 MNm: 11.659 and
+// 17.489 MNm.
+TEST_F(MainSheetCopyStore, RestraintDegreesAndSpringsWithTheWallsOwnEndStiffness) {
+  const struct {
+    const char* was;
+    double verblender_hoehe, verblender_dicke;
+    double feder_kopf, feder_fuss;
+  } faelle[] = {
+      {"upper wall 1.25 m of 17.5 cm", 1.50, 17.5, 2.6603, 12.680},
+      {"no facing", 0.0, 0.0, 11.659, 17.489},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Reset_Main_Sheet();
+    Kellerwand* w = Read_Text(
+        wall_test::Read_File(std::filesystem::path(KELLERWAND_SOURCE_DIR) / "examples" / "W3" / "W3_01.INP"));
+    ASSERT_NE(w->Parameter.Mw, nullptr);
+    ASSERT_DOUBLE_EQ(Kellerwand_E_Modul(w), 4750.0);
+    MainSheetCopy c;
+    Load_Main_Sheet_Copy(*w, c);
+    c.hoehe = 2.75;
+    c.verblender_hoehe = f.verblender_hoehe;
+    c.verblender_dicke = f.verblender_dicke;
+    c.lagerung = 2;
+    c.lagerungsart = 2;  // degrees
+    c.grad_kopf = 50.0;
+    c.grad_fuss = 60.0;
+    Store_Main_Sheet_Copy(c, *w);
+    Convert_Main_Sheet_Supports(*w, c);
+    EXPECT_NEAR(c.feder_kopf, f.feder_kopf, 2e-4);
+    EXPECT_NEAR(c.feder_fuss, f.feder_fuss, 1e-3);
+    // Back: the springs given, their degrees.
+    c.lagerungsart = 1;
+    c.grad_kopf = c.grad_fuss = 0.0;
+    Store_Main_Sheet_Copy(c, *w);
+    Convert_Main_Sheet_Supports(*w, c);
+    EXPECT_NEAR(c.grad_kopf, 50.0, 1e-9);
+    EXPECT_NEAR(c.grad_fuss, 60.0, 1e-9);
+  }
+}
+
 }  // namespace

@@ -383,22 +383,30 @@ TEST_F(KellerwandRecord, DegreeAndSpringConversion) {
   EXPECT_NEAR(I, 0.00225, 1e-15);
   const double E = Kellerwand_E_Modul(w);
   EXPECT_DOUBLE_EQ(E, 30000.0);
-  const double k = Degree_To_Spring(50.0, 100.0, w->Wandhoehe, I, E);
+  const WandSteifigkeit s = Kellerwand_Steifigkeit(*w);
+  EXPECT_EQ(s.I, I);
+  EXPECT_EQ(s.hoehe, 2.75);
+  const double k = Degree_To_Spring(50.0, 100.0, s, Wandende::Kopf, E);
   EXPECT_NEAR(k, 270.0 / 2.75, 1e-9);
   EXPECT_NEAR(k, 98.18181818181819, 1e-9);
   // Back: the other end rigid (spring −1).
-  EXPECT_NEAR(Spring_To_Degree(k, -1.0, 2.75, I, E), 50.0, 1e-9);
-  // Other end pinned: c = 3; 25 % → k = 25/75 · 3 · 67.5 / 2.75 = 67.5 / 2.75 = 24.5454… MNm.
-  EXPECT_NEAR(Degree_To_Spring(25.0, 0.0, 2.75, I, E), 67.5 / 2.75, 1e-9);
-  EXPECT_NEAR(Spring_To_Degree(67.5 / 2.75, 0.0, 2.75, I, E), 25.0, 1e-9);
+  EXPECT_NEAR(Spring_To_Degree(k, -1.0, s, Wandende::Kopf, E), 50.0, 1e-9);
+  // Other end pinned: c = 3; 25 % → k = 25/75 · 3 · 67.5 / 2.75 = 67.5 / 2.75 = 24.5454… MNm;
+  // either end alike.
+  for (const Wandende end : {Wandende::Kopf, Wandende::Fuss}) {
+    EXPECT_NEAR(Degree_To_Spring(25.0, 0.0, s, end, E), 67.5 / 2.75, 1e-9);
+    EXPECT_NEAR(Spring_To_Degree(67.5 / 2.75, 0.0, s, end, E), 25.0, 1e-9);
+  }
   // The limits.
-  EXPECT_DOUBLE_EQ(Degree_To_Spring(100.0, 0.0, 2.75, I, E), -1.0);
-  EXPECT_DOUBLE_EQ(Degree_To_Spring(99.95, 0.0, 2.75, I, E), -1.0);
-  EXPECT_DOUBLE_EQ(Degree_To_Spring(0.05, 0.0, 2.75, I, E), 0.0);
-  EXPECT_DOUBLE_EQ(Degree_To_Spring(50.0, 100.0, 0.0005, I, E), 0.0);
-  EXPECT_DOUBLE_EQ(Spring_To_Degree(-1.0, 0.0, 2.75, I, E), 100.0);
-  EXPECT_DOUBLE_EQ(Spring_To_Degree(0.05, 0.0, 2.75, I, E), 0.0);
-  EXPECT_DOUBLE_EQ(Spring_To_Degree(50.0, 0.0, 0.0005, I, E), 0.0);
+  WandSteifigkeit flach = s;
+  flach.hoehe = 0.0005;
+  EXPECT_DOUBLE_EQ(Degree_To_Spring(100.0, 0.0, s, Wandende::Kopf, E), -1.0);
+  EXPECT_DOUBLE_EQ(Degree_To_Spring(99.95, 0.0, s, Wandende::Kopf, E), -1.0);
+  EXPECT_DOUBLE_EQ(Degree_To_Spring(0.05, 0.0, s, Wandende::Kopf, E), 0.0);
+  EXPECT_DOUBLE_EQ(Degree_To_Spring(50.0, 100.0, flach, Wandende::Kopf, E), 0.0);
+  EXPECT_DOUBLE_EQ(Spring_To_Degree(-1.0, 0.0, s, Wandende::Kopf, E), 100.0);
+  EXPECT_DOUBLE_EQ(Spring_To_Degree(0.05, 0.0, s, Wandende::Kopf, E), 0.0);
+  EXPECT_DOUBLE_EQ(Spring_To_Degree(50.0, 0.0, flach, Wandende::Kopf, E), 0.0);
 
   // The modulus follows the standard and the material.
   w->Parameter.Stb->ec_ecm = 33000.0;

@@ -4,9 +4,11 @@
 // 3 E I / h = 3 · 33000 · 2.25e-3 / 3 = 74.25 MNm, 4 E I / h = 99.0 MNm.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "wall_run_fixture.h"
+#include "wall/wall_end_stiffness.h"
 #include "wallcalc/beam_parameters.h"
 #include "wallcalc/wall_run.h"
 
@@ -16,11 +18,10 @@ using wall_test::Row;
 using wall_test::WallRun;
 
 constexpr double E = 33000.0;
-constexpr double I = 2.25e-3;
 
 class BeamParameters : public WallRun {
  protected:
-  WandBalkenEingabe in{E, I, 0, 0, 10.0, 10.0, 0, 0};
+  WandBalkenEingabe in{E, 0, 0, 10.0, 10.0, 0, 0};
   WandBalkenAbleitung out{};
 };
 
@@ -188,6 +189,50 @@ TEST_F(BeamParameters, RingBeamWithinOneElementOfTheFootIsIgnored) {
   ASSERT_EQ(Run_Wall_Beam(Kellerwand_Lauf().Wand_Balken), 0);
   EXPECT_NEAR(Kellerwand_Lauf().Wand_Balken.lager[0], 15.0, 1e-6);
   EXPECT_NEAR(Schnitt(1.5, 5), 11.25, 1e-3);
+}
+
+// A restraint degree is the share of the fully restrained end moment: a spring k at an end of
+// the beam's own rotational stiffness K (the other end as it is) takes M = M_starr · k/(k + K)
+// of the end's moment M_starr with that end rigid, and k = ε/(100 − ε) · K makes that ε/100.
+// So the beam's end moments check the conversion's K against the beam itself: a masonry wall
+// 36.5 cm thick with an upper wall of 11.5 cm over its top 1.0 m (I/I_o = (36.5/11.5)³ = 31.97),
+// q = 10 kN/m² uniform, each end at 25 % and 60 % with the other end hinged or rigid; and the same
+// wall where the block leaves the upper wall out (36.5 cm throughout, K = 3EI/h or 4EI/h). With
+// the full wall's 3EI/h at the stepped wall's head (K = 0.1316 EI/h: 1/K = h/(3EI) · [31.97 ·
+// (1 − (2/3)³) + (2/3)³]) 25 % would take 1/(1 + 0.1316) = 88 % of the rigid moment.
+TEST_F(BeamParameters, ARestraintDegreeIsItsShareOfTheRigidEndMoment) {
+  staendig = {Row(0.0, 3.0, 10.0, 10.0)};
+  Build_Model();
+  wall.Material = KW_MAUERWERK;
+  wall.Wanddicke = 36.5;
+  wall.VerblenderDicke = 11.5;
+  wall.VerblenderHoehe = 2.0;
+  wall.Lagerungsart = 1;
+  // The end moment of the wall with the degrees at head and foot.
+  const auto end_moment = [&](double kopf, double fuss, Wandende ende) {
+    wall.EinspanngradKopf = kopf;
+    wall.EinspanngradFuss = fuss;
+    Beam(0.0, 0.0);
+    EXPECT_EQ(Fill_Wall_Beam_Parameters(&wall, &in, &Kellerwand_Lauf().Wand_Balken, &out), 1);
+    EXPECT_EQ(Run_Wall_Beam(Kellerwand_Lauf().Wand_Balken), 0);
+    return Schnitt(ende == Wandende::Kopf ? 0.0 : 3.0, 5);
+  };
+  for (const int oberwand : {1, 0}) {
+    in.oberwand = oberwand;
+    for (const Wandende ende : {Wandende::Kopf, Wandende::Fuss}) {
+      for (const double anderer : {0.0, 100.0}) {
+        const bool kopf = ende == Wandende::Kopf;
+        const double starr = kopf ? end_moment(100.0, anderer, ende) : end_moment(anderer, 100.0, ende);
+        ASSERT_GT(std::fabs(starr), 1.0);
+        for (const double grad : {25.0, 60.0}) {
+          const double M = kopf ? end_moment(grad, anderer, ende) : end_moment(anderer, grad, ende);
+          EXPECT_NEAR(M / starr, grad / 100.0, 1e-6)
+              << (oberwand ? "upper wall, " : "one thickness, ") << (kopf ? "head " : "foot ") << grad
+              << " %, the other end " << anderer << " %";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
