@@ -276,16 +276,16 @@ TEST_F(WallFile, ChangedWallReadsBackFieldByField) {
 // significant digits (" %e"), the option blocks six decimals. The sheets store a typed value in
 // that form, so that a session computes what its saved input computes; a value stored in another
 // form than its block's would compute otherwise after reopening. Each value carries digits beyond
-// both forms (its own value + 1.23456789e-7 relative, so that neither form keeps it whole).
+// both forms and lies above 10, where they keep different numbers (12.3456789 + k: six decimals
+// 12.345679, seven significant digits 12.34568).
 TEST_F(WallFile, EveryStoredValueReadsBackAsItsWrittenFormKeepsIt) {
   Kellerwand* w = Default_Wall();
   Change_Every_Field(w);
-  w->Bodenprofil.verdichtungserddruck = 15.0;
-  w->Parameter.Mw->gamma_m = 1.5;
+  int k = 0;
   for (const SheetField& f : Sheet_Fields()) {
     double& v = f.of(*w);
-    v = (v != 0.0 ? v : 1.0) * (1.0 + 1.23456789e-7);
-    ASSERT_NE(Round_As_Written(v, f.form), v) << f.name;
+    v = 12.3456789 + k++;
+    ASSERT_NE(Round_As_Written(v, Schreibform::Lf), Round_As_Written(v, Schreibform::E)) << f.name;
   }
   Kellerwand* r = Read_Text(Write_Text(w));
   ASSERT_NE(r, nullptr);
