@@ -24,6 +24,7 @@ kellerwand_batch(app_tests 0
   tests/app/lasten_sheet_test.cpp
   tests/app/nachweisparameter_sheet_test.cpp
   tests/app/sheets_seen_test.cpp
+  tests/app/stored_as_saved_test.cpp
   tests/app/help_topics_test.cpp)
 kellerwand_batch(app_tests 1
   tests/app/sample_wall_test.cpp
@@ -58,7 +59,8 @@ kellerwand_batch(base 1
   src/base/txb_block.cpp
   src/base/value_sort.cpp
   src/base/versioned_record.cpp
-  src/base/working_files.cpp)
+  src/base/working_files.cpp
+  src/base/written_value.cpp)
 kellerwand_batch(base_record_tests 0
   tests/base/txb_block_test.cpp
   tests/base/versioned_record_test.cpp
@@ -82,7 +84,8 @@ kellerwand_batch(base_tool_tests 0
   tests/base/working_files_test.cpp
   tests/base/memory_stream_test.cpp
   tests/base/memory_run_files_test.cpp
-  tests/base/rewritten_file_test.cpp)
+  tests/base/rewritten_file_test.cpp
+  tests/base/written_value_test.cpp)
 kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/allocation_test.cpp
   tests/base/geometry_test.cpp
@@ -99,9 +102,10 @@ kellerwand_batch(base_tool_tests_sanitized 0
   tests/base/memory_stream_test.cpp
   tests/base/memory_run_files_test.cpp
   tests/base/rewritten_file_test.cpp
-  tests/base/txb_block_test.cpp)
+  tests/base/written_value_test.cpp)
 kellerwand_batch(base_tool_tests_sanitized 1
   tests/base/report_format_test.cpp
+  tests/base/txb_block_test.cpp
   tests/base/versioned_record_test.cpp
   tests/base/qwt_param_test.cpp
   tests/base/qwt_export_test.cpp
@@ -393,7 +397,8 @@ kellerwand_batch(fuzz_base 1
   src/base/txb_block.cpp
   src/base/value_sort.cpp
   src/base/versioned_record.cpp
-  src/base/working_files.cpp)
+  src/base/working_files.cpp
+  src/base/written_value.cpp)
 kellerwand_batch(fuzz_bemop 0
   src/bemop/reset_state.cpp
   src/bemop/bemop_settings.cpp

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/written_value.h"
 #include "earth/coefficients.h"
 #include "earth/pressure_merge.h"
 #include "earth/working_profile.h"
@@ -73,20 +74,26 @@ int32_t Herkunft(double wert, double herkunft_wert, int k_gegeben, int32_t bit) 
   return wert != herkunft_wert ? bit : (k_gegeben & bit);
 }
 
+// A layer's value as the soil-profile block keeps it (seven significant digits) where it was
+// typed; one left as shown stays as the layer holds it.
+double Schicht_Wert(double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::E); }
+// A value of the wall's own groups as the input file keeps it (six decimals), likewise.
+double Wand_Wert(double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::Lf); }
+
 // The values every layer in use takes from the copy (thickness and the top layer's extras
 // are the caller's).
 void Store_Layer(const BodenSchichtCopy& c, bool grundwasser, Bodenschicht* s) {
-  s->phi = c.phi;
-  s->gamma = c.gamma;
-  if (grundwasser) s->gamma_unter_wasser = c.gamma_unter_wasser;
-  s->Kagh_vorgabe = c.kgh_auto ? -1.0 : c.Kgh;
-  s->K0h_vorgabe = c.kgh_auto ? -1.0 : c.K0h;
-  s->kohaesion = c.kohaesion;
+  s->phi = Schicht_Wert(c.phi, s->phi);
+  s->gamma = Schicht_Wert(c.gamma, s->gamma);
+  if (grundwasser) s->gamma_unter_wasser = Schicht_Wert(c.gamma_unter_wasser, s->gamma_unter_wasser);
+  s->Kagh_vorgabe = c.kgh_auto ? -1.0 : Schicht_Wert(c.Kgh, s->Kagh_vorgabe);
+  s->K0h_vorgabe = c.kgh_auto ? -1.0 : Schicht_Wert(c.K0h, s->K0h_vorgabe);
+  s->kohaesion = Schicht_Wert(c.kohaesion, s->kohaesion);
   const int32_t kch = Has_Cohesion(c) ? Herkunft(c.Kch, c.Kch_herkunft, c.k_gegeben, BODEN_KCH_GEGEBEN)
                                       : (s->k_gegeben & BODEN_KCH_GEGEBEN);
   s->k_gegeben = Herkunft(c.Kgh, c.Kgh_herkunft, c.k_gegeben, BODEN_KGH_GEGEBEN) |
                  Herkunft(c.K0h, c.K0h_herkunft, c.k_gegeben, BODEN_K0H_GEGEBEN) | kch;
-  if (Has_Cohesion(c)) s->Kch_vorgabe = c.kch_auto ? -1.0 : c.Kch;
+  if (Has_Cohesion(c)) s->Kch_vorgabe = c.kch_auto ? -1.0 : Schicht_Wert(c.Kch, s->Kch_vorgabe);
 }
 
 // ---- the field grid ----
@@ -342,19 +349,20 @@ void Store_Boden_Copy(const BodenSheetCopy& copy, Kellerwand* wall) {
   Bodenschicht* second = Layer(wall, 1);
   if (top == nullptr) return;  // a wall always holds two layer records
 
+  const double dicke_oben = top->dicke;
   wall->Schichtanzahl = 1;
   top->dicke = BODEN_UNTERSTE_DICKE;
   wall->Grundwasser = c.grundwasser;
-  if (gw) wall->Wasserspiegel = c.wasserspiegel;
+  if (gw) wall->Wasserspiegel = Wand_Wert(c.wasserspiegel, wall->Wasserspiegel);
   Store_Layer(c.schicht[0], gw, top);
 
   if (c.weitere && second != nullptr) {
     wall->Schichtanzahl = 2;
     second->dicke = BODEN_UNTERSTE_DICKE;
-    top->dicke = c.schicht[0].dicke;
+    top->dicke = Schicht_Wert(c.schicht[0].dicke, dicke_oben);
     Store_Layer(c.schicht[1], gw, second);
   }
-  wall->Zwischenschicht = c.zwischenschicht ? c.zwischenschicht_tiefe : 0.0;
+  wall->Zwischenschicht = c.zwischenschicht ? Wand_Wert(c.zwischenschicht_tiefe, wall->Zwischenschicht) : 0.0;
 }
 
 void Add_Boden_Sheet_Items(int area, BodenSheetCopy& copy, int picture_width, int picture_height) {

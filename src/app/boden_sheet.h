@@ -61,7 +61,9 @@ void Limit_Boden_Copy(BodenSheetCopy* copy);
 // keeps its origin (a start value the sheet proposed stays the program's own);
 // otherwise the lowest layer in use gets the thickness 20 m, a two-layer profile gives layer 1
 // the thickness z₂; water level and γ' only with groundwater; K_ch only for a layer with
-// cohesion; the intermediate layer's depth z_z while ticked, else 0.
+// cohesion; the intermediate layer's depth z_z while ticked, else 0. A number typed is stored
+// as its file keeps it (the layers' values seven significant digits, z_w and z_z six decimals);
+// one left as shown stays as the wall holds it.
 void Store_Boden_Copy(const BodenSheetCopy& copy, Kellerwand* wall);
 
 // The layout of the sheet's fields for a copy into a view area (rebuilt on every pass; the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "base/written_value.h"
 #include "text/cp850.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"
@@ -280,7 +281,9 @@ bool Druck_Field_Written(const KellerwandDruck& copy, int field) {
 void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored) {
   for (int field = 1; field < DRUCK_FIELDS; ++field)
     if (Druck_Field_Written(copy, field)) *Druck_Flag(stored, field) = *Druck_Flag(&copy, field);
-  if (Druck_Field_Written(copy, DRUCK_FIELD_Z)) stored->Druck_Z = copy.Druck_Z;
+  // The depth typed as the input file keeps it (six decimals); one left as shown stays.
+  if (Druck_Field_Written(copy, DRUCK_FIELD_Z))
+    stored->Druck_Z = Round_Typed_As_Written(copy.Druck_Z, stored->Druck_Z, Schreibform::Lf);
 }
 
 void Reset_Druck_Sheet() { Centre_X = Centre_Y = -1; }

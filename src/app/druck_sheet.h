@@ -41,7 +41,8 @@ const int* Druck_Flag(const KellerwandDruck* druck, int field);
 bool Druck_Field_Shown(const KellerwandDruck& copy, int field);
 // Whether OK stores the field's copy for the flags of `copy`.
 bool Druck_Field_Written(const KellerwandDruck& copy, int field);
-// OK: stores the sheet's copies by the rules; every other field keeps its stored value.
+// OK: stores the sheet's copies by the rules (a depth typed as the input file keeps it, six
+// decimals); every other field keeps its stored value.
 void Store_Druck_Copy(const KellerwandDruck& copy, KellerwandDruck* stored);
 
 // The sheet: material KW_STAHLBETON or KW_MAUERWERK (the other group is drawn grey and stays

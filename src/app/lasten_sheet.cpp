@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "base/written_value.h"
 #include "text/cp850.h"
 #include "qwt/mouse_control.h"
 #include "qwt/prop_sheets.h"
@@ -141,12 +142,13 @@ void Store_Auflast_Zeilen(const AuflastZeile* rows, int count, KellerwandLasten*
   l->AuflastAnzahl = count;
   for (int i = 0; i < count; ++i) {
     const AuflastZeile& r = rows[i];
-    l->AuflastAnfang[i] = r.abstand;
-    l->AuflastEnde[i] = r.abstand + r.laenge;
+    const double anfang = Round_Typed_As_Written(r.abstand, l->AuflastAnfang[i], Schreibform::Lf);
+    l->AuflastEnde[i] = Round_Typed_As_Written(anfang + r.laenge, l->AuflastEnde[i], Schreibform::Lf);
+    l->AuflastAnfang[i] = anfang;
     l->AuflastUnbegrenzt[i] = r.laengenmodus == 0 ? 1 : 0;
-    l->AuflastTiefe[i] = r.tiefe;
+    l->AuflastTiefe[i] = Round_Typed_As_Written(r.tiefe, l->AuflastTiefe[i], Schreibform::Lf);
     Pad_Name(l->AuflastName[i], r.name);
-    l->AuflastWert[i] = r.wert;
+    l->AuflastWert[i] = Round_Typed_As_Written(r.wert, l->AuflastWert[i], Schreibform::Lf);
     l->AuflastArt[i] = r.art + 2;
   }
 }
@@ -162,9 +164,9 @@ void Store_Wandlast_Zeilen(const WandlastZeile* rows, int count, KellerwandLaste
     std::size_t n = strnlen(r.name, LASTEN_WANDLAST_NAME);
     while (n > KW_AUFLAST_NAME_MAX && r.name[n - 1] == ' ') --n;
     std::memcpy(w.name, r.name, n);
-    w.H = r.H;
-    w.V = r.V;
-    w.M = r.M;
+    w.H = Round_Typed_As_Written(r.H, w.H, Schreibform::Lf);
+    w.V = Round_Typed_As_Written(r.V, w.V, Schreibform::Lf);
+    w.M = Round_Typed_As_Written(r.M, w.M, Schreibform::Lf);
     w.art = r.art;
     w.kategorie = r.kategorie;
   }

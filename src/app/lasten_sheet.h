@@ -40,7 +40,9 @@ inline constexpr int LASTEN_MAX_WANDLASTEN = 10;
 AuflastZeile Make_Auflast_Zeile(const KellerwandLasten& lasten, int i);
 WandlastZeile Make_Wandlast_Zeile(const ::Wandlast& last);
 // Copying back on OK: the surcharge and wall-head rows in table order replace the stored ones
-// (at most 5 and 10 are taken).
+// (at most 5 and 10 are taken). A number that differs from the one stored at its place (typed,
+// or a far edge from a near edge or length typed) is stored as the input file keeps it (six
+// decimals); one as stored stays.
 void Store_Auflast_Zeilen(const AuflastZeile* rows, int count, KellerwandLasten* lasten);
 void Store_Wandlast_Zeilen(const WandlastZeile* rows, int count, KellerwandLasten* lasten);
 // The corrections after a click in a table: a toggled surcharge row switches its length mode;

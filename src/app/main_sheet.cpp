@@ -19,6 +19,7 @@
 #include "text/cp850.h"
 #include "base/file_owner.h"
 #include "base/working_files.h"
+#include "base/written_value.h"
 #include "bemop/mw_bemop.h"
 #include "qwt/events.h"
 #include "qwt/fonts.h"
@@ -387,61 +388,70 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& c, Kellerwand& w) {
                                        c.boeschung_l == gezeigt.boeschung_l && c.boeschung_h == gezeigt.boeschung_h &&
                                        c.boeschung_y == gezeigt.boeschung_y;
 
+  // A number typed is stored as the input file keeps it (six decimals; the slope's values, which
+  // the soil-profile block holds, seven significant digits), and every rule below judges it so:
+  // what the session computes is what its saved input computes. A number left as shown stays as
+  // the record holds it.
+  const auto lf = [](double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::Lf); };
+  const auto e = [](double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::E); };
+
   const int norm_vorher = w.Parameter.Norm;
   const bool masonry = c.material == 2;
   if (!(material_fremd && material_gezeigt)) w.Material = masonry ? KW_MAUERWERK : KW_STAHLBETON;
   Remembered_Wichte[0] = c.wichte[0];
   Remembered_Wichte[1] = c.wichte[1];
-  if (!wichte_negativ_gezeigt) w.Wichte = c.eigengewicht ? c.wichte[masonry ? 1 : 0] : 0.0;
-  w.Wandhoehe = c.hoehe;
+  if (!wichte_negativ_gezeigt) w.Wichte = c.eigengewicht ? lf(c.wichte[masonry ? 1 : 0], w.Wichte) : 0.0;
+  w.Wandhoehe = lf(c.hoehe, w.Wandhoehe);
   if (!eigengewicht_art_fremd_gezeigt) w.EigengewichtArt = c.eigengewicht_art == 2 ? 2 : 0;
-  w.Wanddicke = c.dicke;
-  w.Freihoehe = c.hoehe - c.anschuett;
-  w.Knicklaenge = c.knicklaenge;
+  w.Wanddicke = lf(c.dicke, w.Wanddicke);
+  w.Freihoehe = lf(w.Wandhoehe - c.anschuett, w.Freihoehe);
+  w.Knicklaenge = lf(c.knicklaenge, w.Knicklaenge);
   if (masonry) {
-    w.VerblenderHoehe = c.verblender_hoehe;
-    w.VerblenderDicke = c.verblender_dicke;
+    w.VerblenderHoehe = lf(c.verblender_hoehe, w.VerblenderHoehe);
+    w.VerblenderDicke = lf(c.verblender_dicke, w.VerblenderDicke);
   }
   Bodenprofil& p = w.Bodenprofil;
   if (boeschung_fremd_gezeigt) {
     // kept as read
   } else if (p.n_boeschungen > 0 && p.boeschungen != nullptr) {
     Boeschungsabschnitt& b = p.boeschungen[0];
-    b.berme = c.boeschung_y;
+    b.berme = e(c.boeschung_y, b.berme);
     // A rising slope is stored; so is a falling one (h below -0.001 m), which the wall's data
     // check then refuses by name, so that nothing typed is lost. Without a height worth the name
     // the slope is dropped.
-    if (c.boeschung && (c.boeschung_h > KW_BOESCHUNG_HOEHE_NULL || c.boeschung_h < -KW_BOESCHUNG_HOEHE_NULL)) {
+    const double hoehe = e(c.boeschung_h, b.hoehe);
+    if (c.boeschung && (hoehe > KW_BOESCHUNG_HOEHE_NULL || hoehe < -KW_BOESCHUNG_HOEHE_NULL)) {
       w.Boeschung = 1;
-      b.hoehe = c.boeschung_h;
-      b.breite = c.boeschung_l;
+      b.hoehe = hoehe;
+      b.breite = e(c.boeschung_l, b.breite);
       // The sheet edits the slope's length and rise; its angle follows them, as the earth
-      // pressure and the check of the slope take it.
-      b.winkel = Kellerwand_Boeschungswinkel(&w);
+      // pressure and the check of the slope take it, and is stored as the file keeps it.
+      b.winkel = e(Kellerwand_Boeschungswinkel(&w), b.winkel);
     } else {
       w.Boeschung = 0;
-      b.winkel = c.boeschung_winkel;
+      b.winkel = e(c.boeschung_winkel, b.winkel);
       b.hoehe = 0.0;
       b.breite = 100.0;
     }
   } else {
     w.Boeschung = 0;
   }
-  w.EinspanngradKopf = c.grad_kopf;
-  w.EinspanngradFuss = c.grad_fuss;
-  w.FederKopf = c.feder_kopf;
-  w.FederFuss = c.feder_fuss;
+  w.EinspanngradKopf = lf(c.grad_kopf, w.EinspanngradKopf);
+  w.EinspanngradFuss = lf(c.grad_fuss, w.EinspanngradFuss);
+  w.FederKopf = lf(c.feder_kopf, w.FederKopf);
+  w.FederFuss = lf(c.feder_fuss, w.FederFuss);
   w.Lagerungsart = c.lagerungsart - 1;
   w.Zweiseitig = c.lagerung - 1;
   w.TeileinspannungOptimieren = c.optimieren;
-  w.OptimierungWert1 = c.optimierung1;
-  w.OptimierungWert2 = c.optimierung2;
+  w.OptimierungWert1 = lf(c.optimierung1, w.OptimierungWert1);
+  w.OptimierungWert2 = lf(c.optimierung2, w.OptimierungWert2);
   if (masonry) {
-    double kote = c.ring_kote;
+    double kote = lf(c.ring_kote, w.RingbalkenKote);
     if (kote <= Ring_Limit) kote = 0.0;
-    else if (kote >= c.hoehe - Ring_Limit) kote = c.hoehe;
+    else if (kote >= w.Wandhoehe - Ring_Limit) kote = w.Wandhoehe;
     w.RingbalkenKote = kote;
-    w.RingbalkenFeder = c.ring_feder <= Ring_Limit ? 0.0 : c.ring_feder;
+    const double feder = lf(c.ring_feder, w.RingbalkenFeder);
+    w.RingbalkenFeder = feder <= Ring_Limit ? 0.0 : feder;
   }
   if (norm_fremd && norm_gezeigt) {
     // kept as read
@@ -472,12 +482,17 @@ void Reflect_Stored_Main_Sheet_Values(const Kellerwand& w, MainSheetCopy& c, boo
 void Convert_Main_Sheet_Supports(const Kellerwand& w, MainSheetCopy& c) {
   const double E = Kellerwand_E_Modul(&w);
   const WandSteifigkeit s = Kellerwand_Steifigkeit(w);
+  // From the values as the record stores them (a typed one as the input file keeps it), so that
+  // the derived one is the one its saved input derives.
+  const auto lf = [](double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::Lf); };
   if (c.lagerungsart == 1) {
-    c.grad_kopf = Spring_To_Degree(c.feder_kopf, c.feder_fuss, s, Wandende::Kopf, E);
-    c.grad_fuss = Spring_To_Degree(c.feder_fuss, c.feder_kopf, s, Wandende::Fuss, E);
+    const double kopf = lf(c.feder_kopf, w.FederKopf), fuss = lf(c.feder_fuss, w.FederFuss);
+    c.grad_kopf = Spring_To_Degree(kopf, fuss, s, Wandende::Kopf, E);
+    c.grad_fuss = Spring_To_Degree(fuss, kopf, s, Wandende::Fuss, E);
   } else {
-    c.feder_kopf = Degree_To_Spring(c.grad_kopf, c.grad_fuss, s, Wandende::Kopf, E);
-    c.feder_fuss = Degree_To_Spring(c.grad_fuss, c.grad_kopf, s, Wandende::Fuss, E);
+    const double kopf = lf(c.grad_kopf, w.EinspanngradKopf), fuss = lf(c.grad_fuss, w.EinspanngradFuss);
+    c.feder_kopf = Degree_To_Spring(kopf, fuss, s, Wandende::Kopf, E);
+    c.feder_fuss = Degree_To_Spring(fuss, kopf, s, Wandende::Fuss, E);
   }
 }
 

@@ -70,7 +70,9 @@ bool Main_Sheet_Wrote_Report();
 void Load_Main_Sheet_Copy(const Kellerwand& wall, MainSheetCopy& copy);
 // Copies the values back into the wall, with the ring-beam and slope rules. A material or
 // standard code outside its list and a negative unit weight, which the sheet cannot show, stay
-// in the wall while their fields are left as shown.
+// in the wall while their fields are left as shown. A number typed (or derived from one typed)
+// is stored as the input file keeps it, and the rules judge it so (`Round_Typed_As_Written`);
+// a number left as shown stays as the wall holds it.
 void Store_Main_Sheet_Copy(const MainSheetCopy& copy, Kellerwand& wall);
 // After a store: the copy takes the values the store clamped or reset (the ring beam's level
 // and spring of a masonry wall; with `slope`, a ticked slope the wall did not take), so that the
@@ -78,7 +80,8 @@ void Store_Main_Sheet_Copy(const MainSheetCopy& copy, Kellerwand& wall);
 void Reflect_Stored_Main_Sheet_Values(const Kellerwand& wall, MainSheetCopy& copy, bool slope);
 // Two-sided walls: the restraint degrees from the springs (support kind spring stiffness) or the
 // springs from the degrees, with E and the wall's own end stiffnesses (`Kellerwand_Steifigkeit`:
-// the upper wall above a facing with its own thickness), as the calculation converts them.
+// the upper wall above a facing with its own thickness), as the calculation converts them; from
+// the given values as the store keeps them.
 void Convert_Main_Sheet_Supports(const Kellerwand& wall, MainSheetCopy& copy);
 
 // The values a buckling length depends on: the material, the height and the supports as the

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/sheet_check.h"
+#include "base/written_value.h"
 
 #include <algorithm>
 
@@ -268,19 +269,22 @@ void Load_Erddruck_Kopie(const KellerwandParameter& p, ErddruckKopie* c) {
 void Store_Erddruck_Kopie(const ErddruckKopie& c, KellerwandParameter* p) {
   Bodenprofil* boden = p->Boden;
   if (boden != nullptr) {
+    // A number typed is stored as the soil-profile block keeps it (seven significant digits); one
+    // left as shown stays as the profile holds it.
+    const auto e = [](double wert, double bisher) { return Round_Typed_As_Written(wert, bisher, Schreibform::E); };
     const int n = boden->schichten != nullptr ? std::min(boden->n_schichten, 2) : 0;
     for (int i = 0; i < n; ++i) {
       Bodenschicht& s = boden->schichten[i];
       if (c.delta_variante == 1) {
         s.delta = -1.0;
-        s.delta_a_faktor = c.delta_faktor;
+        s.delta_a_faktor = e(c.delta_faktor, s.delta_a_faktor);
       } else {
-        s.delta = c.delta_winkel;
+        s.delta = e(c.delta_winkel, s.delta);
       }
     }
     boden->mindesterddruck = c.mindesterddruck ? -1.0 : 0.0;
-    boden->aktivanteil = c.belastung == 1 ? 1.0 : c.belastung == 2 ? c.mu : 0.0;
-    boden->verdichtungserddruck = c.verdichtung ? c.e_vh : 0.0;
+    boden->aktivanteil = c.belastung == 1 ? 1.0 : c.belastung == 2 ? e(c.mu, boden->aktivanteil) : 0.0;
+    boden->verdichtungserddruck = c.verdichtung ? e(c.e_vh, boden->verdichtungserddruck) : 0.0;
   }
   p->Umlagerung = c.umlagerung;
   p->ErddruckArt = c.wirkt_als - 1;

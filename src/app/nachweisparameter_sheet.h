@@ -39,7 +39,8 @@ struct ErddruckKopie {
 // Loads the copies from the block (only the first soil layer's δa counts).
 void Load_Erddruck_Kopie(const KellerwandParameter& p, ErddruckKopie* c);
 // Writes the copies into the soil profile and the block: δa to the first layer and, when the
-// profile holds a second layer record, to the second one too.
+// profile holds a second layer record, to the second one too. A number typed is stored as the
+// soil-profile block keeps it (seven significant digits); one left as shown stays.
 void Store_Erddruck_Kopie(const ErddruckKopie& c, KellerwandParameter* p);
 // The compaction rule of a handled event: switching the compaction on (first event of the run,
 // or off at the previous event) while e_vh is below 0.01 sets e_vh to 15.0 kN/m². Remembers the

@@ -342,6 +342,12 @@ MwBemop* Read_MwBemop(int* number, FILE* stream) {
   return r;
 }
 
+void Round_MwBemop_As_Written(MwBemop* record) {
+  if (!record) return;
+  for (const MwFeld* f : Layout())
+    if (f->typ == BemopFeldTyp::Double) Setze(*record, *f, Block_Double_As_Written(Wert(*record, *f)));
+}
+
 void Reset_MwBemop() {
   Vorlage = MwBemop{};
   Vorlage_Gebaut = false;

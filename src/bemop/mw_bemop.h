@@ -121,5 +121,10 @@ void Write_MwBemop(MwBemop* record, int number, FILE* stream);
 // is taken as it is written (six decimals, block_value.h).
 MwBemop* Read_MwBemop(int* number, FILE* stream);
 
+// Every double of the record the block writes, as its written form reads (six decimals,
+// block_value.h), as the reader takes it: a record a page stored holds what its saved block
+// reads back as. Nothing for null.
+void Round_MwBemop_As_Written(MwBemop* record);
+
 // Forgets the template and the standard (tests).
 void Reset_MwBemop();

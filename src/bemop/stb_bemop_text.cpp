@@ -196,6 +196,13 @@ void Write_StbBemop_Text(StbBemop* record, int number, FILE* stream) {
 
 StbBemop* Read_StbBemop(int* number, FILE* stream) { return Read_StbBemop(number, stream, nullptr); }
 
+void Round_StbBemop_As_Written(StbBemop* record) {
+  if (!record) return;
+  for (const Platz& p : Layout())
+    if (p.feld && p.typ == BemopFeldTyp::Double)
+      Set_StbBemop_Feld_Wert(*record, *p.feld, Block_Double_As_Written(Get_StbBemop_Feld_Wert(*record, *p.feld)));
+}
+
 StbBemop* Read_StbBemop(int* number, FILE* stream, bool* din_alpha_gegeben) {
   if (din_alpha_gegeben) *din_alpha_gegeben = false;
   auto* r = static_cast<StbBemop*>(QWTCalloc(__FILE__, __LINE__, "null", 1, sizeof(StbBemop)));

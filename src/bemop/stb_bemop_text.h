@@ -26,6 +26,11 @@ StbBemop* Read_StbBemop(int* number, FILE* stream);
 // it the program's own).
 StbBemop* Read_StbBemop(int* number, FILE* stream, bool* din_alpha_gegeben);
 
+// Every double of the record the block writes, as its written form reads (six decimals,
+// block_value.h), as the reader takes it: a record a page stored holds what its saved block
+// reads back as. Nothing for null.
+void Round_StbBemop_As_Written(StbBemop* record);
+
 // Wall files of data version 16 or older kept the EN 1992-1-1 material values in the places
 // of the DIN 1045-1 set: the wall's reader moves them (14 values, the DIN values stay as they
 // are) and then calls Check_StbBemop (record, -1). Nothing for null.

@@ -20,6 +20,7 @@
 #include "markup/symbol_legend.h"
 #include "markup/report_layout.h"
 #include "base/report_format.h"
+#include "base/same_depth.h"
 
 constinit int32_t& Grafik_Umbruch_Index = Earth_State.Grafik_Umbruch_Index;
 constinit int32_t& Grafik_Zeilen = Earth_State.Grafik_Zeilen;
@@ -527,7 +528,10 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
     Hoehenmarke k;
     k.z = z;
     k.wasser = wasser;
-    Format_Text_N(k.text, sizeof k.text, format, z - o.bezugsniveau, o.einheit);
+    // A depth of two decimals as every table prints it (halves up).
+    const double tiefe = z - o.bezugsniveau;
+    Format_Text_N(k.text, sizeof k.text, format, o.nachkommastellen == Tiefe_Druckstellen ? Gedruckte_Tiefe(tiefe) : tiefe,
+                  o.einheit);
     marken.push_back(k);
   };
   auto innen = [&](double z) { return r5(z - o.z_oben) > 0 && r5(o.z_unten - z) > 0; };

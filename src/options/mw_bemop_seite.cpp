@@ -183,6 +183,8 @@ void Store_MwBemop_Page(MwBemop* r) {
   r->platte_a1 = s.platte_a1 * 100.0;
   r->platte_l1 = s.platte_l1 * 0.1;
   r->platte_d1 = s.platte_d1 * 0.1;
+  // As the saved block reads back: the reader takes each double as written, then checks.
+  Round_MwBemop_As_Written(r);
   Check_MwBemop(r);
 }
 

@@ -56,7 +56,8 @@ void Load_MwBemop_Page(MwBemop* record);
 // the typed masonry (fk, E, fbk, fbz, fvk0, fxk1, fxk2), the mortar choices, the partial factor
 // and the reduction factor of the design situation.
 void Update_MwBemop_Page();
-// Writes the page state into the record and adapts it (Check_MwBemop). Null is ignored.
+// Writes the page state into the record, each double as its saved block reads back
+// (Round_MwBemop_As_Written), and adapts it (Check_MwBemop). Null is ignored.
 void Store_MwBemop_Page(MwBemop* record);
 
 // 1 when the active national annex of EN 1996 is the German one.

@@ -9,6 +9,7 @@
 #include "bemop/grade_lists.h"
 #include "bemop/stb_bemop_fields.h"
 #include "bemop/stb_bemop_kriechen.h"
+#include "bemop/stb_bemop_text.h"
 #include "options/stb_bemop_teilformen.h"
 #include "qwt/shell.h"
 #include "standards/steel_grades.h"
@@ -476,6 +477,8 @@ int Store_StbBemop_Page(StbBemop* record, int page_kind) {
     const Satz& s = Satz_Von(code);
     Get_Kriech_Berechnen_Gesichert(code) = {seite.*s.phi_berechnen, seite.*s.eps_cs_berechnen};
   }
+  // As the saved block reads back: the reader takes each double as written, then checks.
+  Round_StbBemop_As_Written(record);
   return Check_StbBemop(record, page_kind);
 }
 

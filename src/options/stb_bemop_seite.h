@@ -58,8 +58,8 @@ extern StbBemopSeite seite;
 void Load_StbBemop_Page(StbBemop* record, int page_kind);
 // Writes the page state into the record (the groups of its mask `bestaetigt`, or with mask 0
 // the general fields and the sets of the offered standards), stores the compute boxes of both
-// sets (Get_Kriech_Berechnen_Gesichert) and completes the record with Check_StbBemop; its
-// result (0). A null record gives 0 and changes nothing.
+// sets (Get_Kriech_Berechnen_Gesichert), takes each double as its saved block reads back
+// (Round_StbBemop_As_Written) and completes the record with Check_StbBemop; its result (0). A null record gives 0 and changes nothing.
 int Store_StbBemop_Page(StbBemop* record, int page_kind);
 // Fills the page set `to` from the page set `from` through a scratch record (material part
 // excluded). 1 done (equal codes: nothing to do); 0 for a code other than 1 and 4 or when the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/report_format.h"
+#include "base/same_depth.h"
 #include "markup/graphics_writer.h"
 #include "report/sketch_frame.h"
 #include "text/cp850.h"
@@ -544,7 +545,7 @@ std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchR
 // surcharge's arrows are left out) reaches down to its text's baseline under the bars.
 void Place_Water_Text(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+  Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(w->Wasserspiegel));
   const double y = g.t + w->Wasserspiegel, shifts[] = {0.0, Water_Text_Under};
   std::vector<SketchPlace> places;
   for (double dy : shifts) places.push_back({Level_Mark_Parts(g, p.water_mark, y, text, 0.0, dy).text});
@@ -578,7 +579,7 @@ void Lay_Out_Line_Gaps(const Kellerwand* w, const Frame& g, SketchLayout& p) {
   if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
   auto mark = [&](double x, double y, double value, double dx = 0.0, double dy = 0.0, bool bars = false) {
     char text[32];
-    Report_Snprintf(text, sizeof text, "%.2lf", value);
+    Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(value));
     const MarkParts m = Level_Mark_Parts(g, x, y, text, dx, dy);
     std::vector<SketchBox> parts{{m.triangle.x0, m.triangle.y0, m.triangle.x1, m.triangle.y1 + near}, m.text};
     if (bars) parts.push_back(m.bars);

@@ -13,6 +13,7 @@
 #include "report/report_head_block.h"
 #include "base/refused_value.h"
 #include "base/report_format.h"
+#include "base/same_depth.h"
 #include "base/rounding.h"
 #include "wallcalc/wall_beam.h"
 #include "zev/string_length.h"
@@ -99,7 +100,7 @@ void Write_Layer(FILE* f, const Kellerwand* w, int i, const Bodenschicht* entere
   const double hc = Kellerwand_Anschuetthoehe(*w);
   if (w->Schichtanzahl == 2) {
     Report_Printf(f, " ╬HSchicht %d:\n"_cp, i + 1);
-    if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", s.dicke);
+    if (i == 0) Report_Printf(f, " Dicke der Schicht  d = %.2lf m\n", Gedruckte_Tiefe(s.dicke));
   }
   Report_Printf(f, " Bodenwichte  γ = %.2lf kN/m╬/3╬r\n"_cp, s.gamma);
   if (w->Grundwasser && w->Wasserspiegel < hc)
@@ -143,7 +144,7 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
     const char* label = "  Lastangriff";
     constexpr const char* blank = "             ";
     if (l.AuflastTiefe[i] > 0.005) {
-      Report_Printf(f, " %s unter NN  %.2lf m\n", label, l.AuflastTiefe[i]);
+      Report_Printf(f, " %s unter NN  %.2lf m\n", label, Gedruckte_Tiefe(l.AuflastTiefe[i]));
       label = blank;
     }
     if (l.AuflastAnfang[i] > 0.01) {
@@ -332,7 +333,7 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
   if (soil) {
     Report_Printf(f, " Anschütthöhe h╬\\c╬r = %.3lf m\n"_cp, hc);
     if (w->Grundwasser) {
-      Report_Printf(f, " anstehendes Grundwasser bei z╬\\w╬r = %.2lf m"_cp, w->Wasserspiegel);
+      Report_Printf(f, " anstehendes Grundwasser bei z╬\\w╬r = %.2lf m"_cp, Gedruckte_Tiefe(w->Wasserspiegel));
       if (w->Wasserspiegel >= hc) {
         std::fputs(" > h╬\\c╬r\n"_cp, f);
         Report_Printf(f, "  %s  Berechnung ohne Grundwasser !", REPORT_ARROW);
@@ -340,7 +341,7 @@ void Write_Wall_Dimensions(FILE* f, const Kellerwand* w, std::span<const Bodensc
       std::fputs("\n", f);
     }
     if (w->Zwischenschicht > 0.001 && w->Zwischenschicht < hc - 0.001)
-      Report_Printf(f, " tragfähige Zwischenschicht bei z╬\\z╬r = %.2lf m\n"_cp, w->Zwischenschicht);
+      Report_Printf(f, " tragfähige Zwischenschicht bei z╬\\z╬r = %.2lf m\n"_cp, Gedruckte_Tiefe(w->Zwischenschicht));
   } else {
     // Without soil the wall carries no earth pressure, and ground water and surcharges, which
     // act through the soil, are not applied: said, so that nothing entered vanishes unnoticed.

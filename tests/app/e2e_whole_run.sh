@@ -75,7 +75,9 @@
 #                   as typed and the rule as it is checked
 #   one_report      one report for one input, however it was reached: the standard switched on
 #                   the main sheet (masonry EN 1996 <-> DIN 1053-100, concrete DIN 1045-1 ->
-#                   EN 1992-1-1), concrete <-> masonry, a value edited and set back: the report
+#                   EN 1992-1-1), concrete <-> masonry, a value edited and set back, values typed
+#                   with more digits than the file keeps (a buckling length, a height, a
+#                   thickness, a surcharge, each at the limit it is judged by): the report
 #                   of "Bemessung durchführen" and of "Ergebnisse drucken" is, byte for byte,
 #                   the report of the input the same edits save, opened again in a fresh run;
 #                   the masonry material table and partial factor by hand
@@ -460,6 +462,29 @@ CASES
 #     (f_d = ζ f_k / γ_M, ζ = 0.85): 0.85 · 5.0 / 1.5 = 2.83 MN/m².
 # Before the switch adapted the options, W3 switched to DIN 1053-100 printed γ_M = 1.875 and
 # f_d = 2.27 (the short-wall factor 1.25 of an option left at "by the standard" by EN 1996).
+# A value typed with more digits than the input file keeps (six decimals) is computed as the file
+# keeps it, in the session as after reopening (W3, points of the main sheet: "Anschütthöhe" (241,
+# 240) click 255 276, "Knicklänge" (241, 480) click 255 516, the masonry's thickness (443, 326)
+# click 457 362; of the load sheet the first surcharge's qA click 600 421):
+#   w3_typed_buckling_length: the backfill 0.05 m, the buckling length typed 8.10029995 m (shown
+#     8.100, kept 8.100300): λ = h_ef / t = 8.1003 / 0.30 = 27.001, printed 27.00, in both (the
+#     session computed 8.10029995 / 0.30 = 27.0009998 and judged it otherwise than its saved input);
+#   the limit-load method (EN 1996-3, Annex C with DIN EN 1996-3/NA; no buckling length, so the
+#   method judges the wall): N_lim,d = ρ_e h h_e² / (β t) with ρ_e = 18 kN/m³, β = 20, checked
+#   against N_Ed,inf at mid-backfill (the head load 60 kN/m and the wall's weight 18 t z above it);
+#   its conditions h ≤ 2.60 m, t ≥ 24 cm and q_A ≤ 5 kN/m² are checked within 1 mm, 0.001 cm and
+#   0.001 kN/m², and the values typed lie beyond those margins, the values kept on them:
+#   w3_typed_height: h typed 2.601000001 m, kept 2.601 (a = 0.601, h_e = 2.0 m): N_lim,d = 18 ·
+#     2.601 · 2.0² / (20 · 0.30) = 31.21 kN/m, N_Ed,inf = 60 + 18 · 0.30 · 1.60 = 68.64 kN/m,
+#     U = 31.21 / 68.64 = 0.455;
+#   w3_typed_thickness: t typed 23.9989996 cm, kept 23.999: N_lim,d = 18 · 2.5 · 2.0² / (20 ·
+#     0.23999) = 37.50 kN/m, N_Ed,inf = 60 + 18 · 0.23999 · 1.50 = 66.48 kN/m, U = 0.564;
+#   w3_typed_surcharge: an unbounded variable surcharge added to the file (5 kN/m²) and typed
+#     5.0010004 on the load sheet, kept 5.001: N_lim,d = 18 · 2.5 · 2.0² / (20 · 0.30) = 30.00
+#     kN/m, N_Ed,inf = 60 + 18 · 0.30 · 1.50 = 68.10 kN/m, U = 0.441.
+#   (Before, each session's report judged the value as typed: "λ = 27.00" proven against 27.00 >
+#   27 after reopening, and "h = 2.60 m > 2.60 m", "d = 24.0 cm < 24 cm", "qA = 5.00 kN/m2 > 5
+#   kN/m2" refusing the method against its U after reopening.)
 one_report_case() {
   one_input() {
     local name=$1 wall=$2 program=$3 edits=${4//;/$'\n'} texts=$5 run_name text
@@ -522,6 +547,10 @@ w3_concrete_and_back_din|W3||click 48 75;click 48 92;click 470 75| ---      --- 
 w1_masonry|W1||click 48 92|Bemessung nach DIN 1053-100;Materialsicherheitsbeiwert: γM = 1.50
 w1_en_1992|W1||click 470 92|Kelleraußenwand aus Stahlbeton
 w3_height_and_back|W3||click 215 236;type 3.0;click 215 236;type 2.5|Wandhöhe
+w3_typed_buckling_length|W3||click 255 276;type 0.05;click 255 516;type 8.10029995|Schlankheit λ = 27.00
+w3_typed_height|W3||click 255 516;type 0;click 215 236;type 2.601000001|Wandhöhe h = 2.601 m;NEd,inf = 68.64 kN/m  >  Nlim,d = 31.21 kN/m;maximale Ausnutzung U = 0.455  <  1  ⇒  Standsicherheit gewährleistet
+w3_typed_thickness|W3||click 255 516;type 0;click 457 362;type 23.9989996|NEd,inf = 66.48 kN/m  >  Nlim,d = 37.50 kN/m;maximale Ausnutzung U = 0.564  <  1  ⇒  Standsicherheit gewährleistet
+w3_typed_surcharge|W3|NR == 5 && $0 == " 0" { print " 1"; print " Verkehr 3 1 0.000000"; next } prev == " 2.500000 1 0 2 2" && $0 == "" { $0 = " 0.000000 -1.000000 5.000000" } { prev = $0; print }|click 255 516;type 0;press 1;press 10001;click 600 421;type 5.0010004;key Esc;press 2|qA = 5.00 kN/m2;NEd,inf = 68.10 kN/m  >  Nlim,d = 30.00 kN/m;maximale Ausnutzung U = 0.441  <  1  ⇒  Standsicherheit gewährleistet
 CASES
   all_done
 }

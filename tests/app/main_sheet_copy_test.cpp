@@ -215,13 +215,14 @@ TEST_F(MainSheetCopyStore, RestraintDegreesAndSpringsWithTheWallsOwnEndStiffness
     Convert_Main_Sheet_Supports(*w, c);
     EXPECT_NEAR(c.feder_kopf, f.feder_kopf, 2e-4);
     EXPECT_NEAR(c.feder_fuss, f.feder_fuss, 1e-3);
-    // Back: the springs given, their degrees.
+    // Back: the springs given, their degrees (the springs stored as the input file keeps them, to
+    // 1e-6 MNm: the degrees within 1e-5 %).
     c.lagerungsart = 1;
     c.grad_kopf = c.grad_fuss = 0.0;
     Store_Main_Sheet_Copy(c, *w);
     Convert_Main_Sheet_Supports(*w, c);
-    EXPECT_NEAR(c.grad_kopf, 50.0, 1e-9);
-    EXPECT_NEAR(c.grad_fuss, 60.0, 1e-9);
+    EXPECT_NEAR(c.grad_kopf, 50.0, 1e-5);
+    EXPECT_NEAR(c.grad_fuss, 60.0, 1e-5);
   }
 }
 

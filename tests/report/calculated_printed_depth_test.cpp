@@ -143,4 +143,66 @@ TEST_F(CalculatedPrintedDepth, FootMadeByASumPrintsItsDecimalDepth) {
   for (const std::string& f : Earth_Depth_Row_Faults(*w, lines)) ADD_FAILURE() << f;
 }
 
+// A depth of a half centimetre prints up whatever side of the half its double lies on: W3
+// (masonry, EN 1996, free height a = 0.50 m) made 2.75 m high, every print option, with a facing
+// 1.215 m high and an upper wall 17.5 cm thick. The step lies h − 1.215 = 1.535 m below the head
+// and 1.535 − 0.50 = 1.035 m below the ground, 1.03499999999999992 in doubles as the results form
+// it (a node of the beam, a row on either side of it in every result table). Halves up it prints
+// 1.04 in every result table and in the heading of the buckling check at the largest moment,
+// which stands at the step; never 1.03. (Rounded in decimals it printed 1.03 everywhere: the
+// double times 100 is 103.49999999999999.)
+TEST_F(CalculatedPrintedDepth, FacingStepAtAHalfCentimetrePrintsUp) {
+  Kellerwand* w = Wall("W3", 2.75);
+  ASSERT_NE(w, nullptr);
+  ASSERT_DOUBLE_EQ(w->Freihoehe, 0.50);
+  w->VerblenderHoehe = 1.215;
+  w->VerblenderDicke = 17.5;
+  ASSERT_LT((w->Wandhoehe - w->VerblenderHoehe - w->Freihoehe) * 100.0, 103.5);  // the double below the half
+  const std::vector<std::string> lines = Report_Lines(w);
+  std::vector<PrintedDepthTable> earth, results;
+  Split(Printed_Depth_Tables(lines), &earth, &results);
+  ASSERT_GE(results.size(), 5u) << Dump(lines);
+  EXPECT_EQ(Without(results, "1.04"), std::vector<std::string>{}) << Dump(lines);
+  EXPECT_EQ(With(results, "1.03"), std::vector<std::string>{}) << Dump(lines);
+  EXPECT_EQ(With(earth, "1.03"), std::vector<std::string>{}) << Dump(lines);
+  EXPECT_TRUE(Contains(lines, "Knicksicherheitsnachweis bei z = 1.04 m (maximales Biegemoment)")) << Dump(lines);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("z = 1.03 m"), std::string::npos) << line;
+}
+
+// A depth the user gives prints as every table prints its row: W1 (water 1.60 m below the
+// ground) with the water level at z_w = 1.035 m, every print option. Halves up, page 1's line,
+// the sketch's level mark ("1.04"), the earth-pressure diagrams' level marks ("1.04 m") and the
+// rows at the water level of the earth-pressure tables that have one (the soil's, the water's,
+// the permanent summary) all read 1.04; nothing prints the level as 1.03
+// (as printf rounded the double 1.03499999999999992 before).
+TEST_F(CalculatedPrintedDepth, WaterLevelAtAHalfCentimetrePrintsUpOnEveryPage) {
+  Kellerwand* w = Wall("W1", 2.75);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Grundwasser, 1);
+  w->Wasserspiegel = 1.035;
+  EXPECT_EQ(Create_Wall_Report(w, 0), 0);
+  const ZevDocument doc = Parse(Read_File(dir / "W1_01.ZEV"));
+  const std::vector<std::string> lines = report_test::All_Lines(doc);
+  EXPECT_TRUE(Contains(lines, "anstehendes Grundwasser bei z\xCE\\w\xCEr = 1.04 m")) << Dump(lines);
+  int sketch = 0, marks = 0;
+  for (const ZevBlock& b : doc.blocks)
+    for (const ZevCommand& k : b.kind == ZEV_BLOCK_GRAFIC ? b.grafic.commands : std::vector<ZevCommand>{}) {
+      if (!k.has_text) continue;
+      sketch += k.text == "1.04";
+      marks += k.text == "1.04 m";
+      EXPECT_NE(k.text, "1.03") << "a level mark of the water printed down";
+      EXPECT_NE(k.text, "1.03 m") << "a level mark of the water printed down";
+    }
+  EXPECT_EQ(sketch, 1);  // page 1's sketch
+  EXPECT_GE(marks, 2);   // the earth-pressure diagrams
+  // The earth-pressure tables: up to the last of the summary's.
+  const std::vector<PrintedDepthTable> tables = Printed_Depth_Tables(lines);
+  std::vector<PrintedDepthTable> earth;
+  for (const PrintedDepthTable& t : tables)
+    if (Earth_Summary_Table(t)) earth.assign(tables.begin(), tables.begin() + (&t - tables.data()) + 1);
+  ASSERT_GE(earth.size(), 2u) << Dump(lines);
+  EXPECT_EQ(With(earth, "1.03"), std::vector<std::string>{}) << Dump(lines);
+  EXPECT_GE(With(earth, "1.04").size(), 2u) << Dump(lines);  // the soil's and the water's tables
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bemop/stb_bemop_fields.h"
 #include "standards/masonry_material.h"
 #include "standards/nad_satz.h"
+#include "sheet_fields.h"
 #include "wall_fixture.h"
 
 namespace {
@@ -268,6 +269,27 @@ TEST_F(WallFile, ChangedWallReadsBackFieldByField) {
   EXPECT_EQ(Get_Nad_Name(), std::string(NAD_NAME_EC));
   // The writer leaves the record's names as they are.
   EXPECT_STREQ(w->Lasten.AuflastName[0], "Lager Nord");
+}
+
+// Each value a sheet stores reads back from the file as `Round_As_Written` keeps it in the form
+// its block writes: the wall's own groups six decimals (" %lf"), the soil-profile block seven
+// significant digits (" %e"), the option blocks six decimals. The sheets store a typed value in
+// that form, so that a session computes what its saved input computes; a value stored in another
+// form than its block's would compute otherwise after reopening. Each value carries digits beyond
+// both forms and lies above 10, where they keep different numbers (12.3456789 + k: six decimals
+// 12.345679, seven significant digits 12.34568).
+TEST_F(WallFile, EveryStoredValueReadsBackAsItsWrittenFormKeepsIt) {
+  Kellerwand* w = Default_Wall();
+  Change_Every_Field(w);
+  int k = 0;
+  for (const SheetField& f : Sheet_Fields()) {
+    double& v = f.of(*w);
+    v = 12.3456789 + k++;
+    ASSERT_NE(Round_As_Written(v, Schreibform::Lf), Round_As_Written(v, Schreibform::E)) << f.name;
+  }
+  Kellerwand* r = Read_Text(Write_Text(w));
+  ASSERT_NE(r, nullptr);
+  for (const SheetField& f : Sheet_Fields()) EXPECT_EQ(f.of(*r), Round_As_Written(f.of(*w), f.form)) << f.name;
 }
 
 // A saved wall's file holds every value, so read back they count as given: a new wall's α (the
