@@ -175,6 +175,9 @@ struct SketchLayout {
   // arrows there are left out (a strip's end arrows excepted, the ground's mark keeps clear of
   // them).
   std::vector<Room> mark_rooms;
+  // How far (cm, down the page) the axis symbol's label "y" stands from the end of its arrow: 0,
+  // or under the arrow where a dimension on its row writes its value there (Place_Axis_Label).
+  double axis_label_dy = 0.0;
 };
 
 // Where a level mark at (x, y) puts its parts (m): its triangle (0.16 of its size either side of
@@ -205,6 +208,10 @@ struct Head {
   bool facing;
   double dv, axis, face;
 };
+
+// The axis symbol at the frame's right edge: its corner 1 cm left of the edge, its arrows 0.4 cm
+// long, the label "y" 0.1 cm beyond its arrow.
+constexpr double Axis_Left = 1.0, Axis_Arrow = 0.4, Axis_Label_Gap = 0.1;
 
 // The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
 constexpr double Head_Arrow = 0.8, Head_Label = 0.3;

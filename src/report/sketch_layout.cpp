@@ -14,6 +14,7 @@
 
 #include "base/report_format.h"
 #include "base/same_depth.h"
+#include "markup/dimension_lines.h"
 #include "markup/graphics_writer.h"
 #include "report/sketch_frame.h"
 #include "text/cp850.h"
@@ -67,10 +68,124 @@ std::vector<std::string> Load_Text_Lines(const KellerwandLasten& l, int i, doubl
   return parts;
 }
 
-// The rooms of the soil's level marks: the ground's, the slope's top level, the second layer's
-// top, the intermediate layer and the surcharges under the ground, where the sketch draws them,
-// each taken; of the ground water's mark its triangle alone is taken: its text takes its place
-// after the lines of the soil, and its room with it (Place_Water_Text).
+// x where the layers' names begin: 2 cm right of the earth face.
+double Layer_Name_X(const Frame& g) { return g.d / 2 + 2 / g.s; }
+
+// The first layer's bottom; the baselines of the layers' names at their own places
+// (Lay_Out_Layer_Names): the first's in the middle of its layer, the second's 1 cm under its top
+// or 0.1 cm over the sketch's foot.
+double First_Layer_Bottom(const Kellerwand* w, const Frame& g) {
+  return w->Schichtanzahl > 1 ? std::min(g.t + w->Bodenprofil.schichten[0].dicke, g.yb) : g.yb;
+}
+double First_Layer_Name_Baseline(const Kellerwand* w, const Frame& g) {
+  return std::min((g.t + First_Layer_Bottom(w, g)) / 2, g.yb);
+}
+double Second_Layer_Name_Baseline(const Kellerwand* w, const Frame& g) {
+  return std::min(g.t + w->Bodenprofil.schichten[0].dicke + 1 / g.s, g.yb - 0.1 / g.s);
+}
+
+// The layers' names at their own places ("Schicht 1", and "Schicht 2" where the sketch draws the
+// second layer), which the level marks laid out before them keep clear of. The names are laid
+// out last, clear of the marks; where a layer leaves its name no free place, the name keeps this
+// one. (A name's width as the room takes it runs a third beyond its letters.)
+std::vector<SketchBox> Layer_Name_Boxes(const Kellerwand* w, const Frame& g) {
+  const double x = Layer_Name_X(g), h = Mark_Text_Height / g.s;
+  auto box = [&](const char* name, double y) {
+    return SketchBox{x, y - h, x + Drawing_Text_Width(name, Mark_Text_Height) / g.s, y};
+  };
+  std::vector<SketchBox> boxes{box("Schicht 1", First_Layer_Name_Baseline(w, g))};
+  if (w->Schichtanzahl > 1 && w->Bodenprofil.n_schichten > 1)
+    boxes.push_back(box("Schicht 2", Second_Layer_Name_Baseline(w, g)));
+  return boxes;
+}
+
+// The gap a level mark keeps to a text laid out after it: 0.1 cm across (a blank, so that the two
+// never read as one word) and 0.05 cm down.
+constexpr double Text_Gap_Across = 0.1, Text_Gap_Down = 0.05;
+
+// Whether the part `b` of a level mark meets a layer's name at its own place (Layer_Name_Boxes),
+// with that gap.
+bool Meets_Layer_Name(const Frame& g, const std::vector<SketchBox>& names, const SketchBox& b) {
+  return std::any_of(names.begin(), names.end(), [&](const SketchBox& n) {
+    return b.Meets(n, Text_Gap_Across / g.s, Text_Gap_Down / g.s);
+  });
+}
+
+// The ground water's level mark: 1 cm left of the drawing's right edge, or where that mark (its
+// triangle and bars, its text over the triangle) meets a layer's name at its own place (a narrow
+// sketch), the nearest place to the right, in steps of 0.05 cm, clear of the names, its text
+// within the drawing; where none is, its own.
+double Water_Mark_X(const Kellerwand* w, const Frame& g) {
+  const double k = 1 / g.s, own = g.xr - 1 * k, y = g.t + w->Wasserspiegel;
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+  const std::vector<SketchBox> names = Layer_Name_Boxes(w, g);
+  for (double x = own; Level_Mark_Room(g, x, y, text).x1 <= g.xr + 1e-9; x += 0.05 * k) {
+    const Room r = Level_Mark_Room(g, x, y, text);
+    if (!Meets_Layer_Name(g, names, {r.x0, r.y0, r.x1, y + Mark_Bars_Below * k})) return x;
+  }
+  return own;
+}
+
+// The second layer's top mark, where it is coloured: 0.5 cm from the earth face as the ground's
+// mark, or where that place is taken (over a first layer thinner than the mark is high it meets
+// the ground's mark), the nearest free place in steps of 0.05 cm (to the right where two are as
+// near), its triangle clear of the face, within the frame. The mark (its triangle, and its text
+// up to Mark_Text_Top over its line) keeps 0.05 cm clear of what is taken and of a slope's stretch
+// of the ground (which leaves no gap for a mark, as the level lines do, Lay_Out_Line_Gaps), and
+// 0.1 cm across and 0.05 cm down of the texts laid out after it that would stand there: the
+// layers' names at their own places (Layer_Name_Boxes) and the ground water's mark with its text
+// over its triangle and its bars. Where no place is free, the place that overlaps them least.
+// What it takes is taken.
+void Place_Layer2_Mark(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
+  const double k = 1 / g.s, h1 = w->Bodenprofil.schichten[0].dicke, y = g.t + h1;
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", h1);
+  // (the texts laid out after it taken widened by the gap beyond the 0.05 cm kept to all)
+  SketchRoom clear = room;
+  const std::vector<double> bends = Ground_Bends(g);
+  for (std::size_t j = 0; j + 1 < bends.size(); ++j)
+    if (std::fabs(Ground_Drawn(g, bends[j]) - Ground_Drawn(g, bends[j + 1])) > 1e-9)
+      clear.Take_Line(bends[j], Ground_Drawn(g, bends[j]), bends[j + 1], Ground_Drawn(g, bends[j + 1]));
+  const double wider = (Text_Gap_Across - 0.05) * k;
+  for (const SketchBox& n : Layer_Name_Boxes(w, g)) clear.Take({n.x0 - wider, n.y0, n.x1 + wider, n.y1});
+  if (g.water) {
+    char level[32];
+    Report_Snprintf(level, sizeof level, "%.2lf", w->Wasserspiegel);
+    const double yw = g.t + w->Wasserspiegel;
+    const Room r = Level_Mark_Room(g, p.water_mark, yw, level);
+    clear.Take({r.x0 - wider, r.y0, r.x1 + wider, yw + Mark_Bars_Below * k});
+  }
+  const double own = g.d / 2 + 0.5 * k, step = 0.05 * k;
+  std::vector<double> xs;
+  std::vector<SketchPlace> places;
+  auto add = [&](double x) {
+    const Room r = Level_Mark_Room(g, x, y, text);
+    xs.push_back(x);
+    places.push_back({{r.x0, r.y0, r.x1, r.y1}});
+  };
+  // (own, then n steps to the right and to the left, as long as either lies within)
+  for (int n = 0;; ++n) {
+    const double right = own + n * step, left = own - n * step;
+    const bool right_in = Level_Mark_Room(g, right, y, text).x1 <= g.xr + 1e-9;
+    const bool left_in = n > 0 && left - Mark_Half_Base * k >= g.d / 2 + 0.03 * k;
+    if (!right_in && !left_in) break;
+    if (right_in) add(right);
+    if (left_in) add(left);
+  }
+  if (xs.empty()) add(own);
+  const std::size_t j = clear.Choose(places, {RoomFor::Texts, 0.05 * k, 0.05 * k}, WhenCrowded::LeastOverlap);
+  p.layer2_mark = xs[j];
+  room.Take(places[j]);
+  // (a surcharge's arrows keep out of its room as out of the other marks': Mark_Before and
+  // Mark_After about its point)
+  p.mark_rooms.push_back({xs[j] - Mark_Before * k, xs[j] + Mark_After * k, y - Mark_Text_Top * k, y});
+}
+
+// The rooms of the soil's level marks: the ground's, the slope's top level, the surcharges under
+// the ground, the intermediate layer and last the second layer's top (Place_Layer2_Mark), where
+// the sketch draws them, each taken; of the ground water's mark its triangle alone is taken: its
+// text takes its place after the lines of the soil, and its room with it (Place_Water_Text).
 void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   std::vector<Room>& rooms = p.mark_rooms;
   auto take = [&](const Room& r) {
@@ -90,42 +205,19 @@ void Lay_Out_Mark_Rooms(const Kellerwand* w, const Frame& g, SketchLayout& p, Sk
     take(Level_Mark_Room(g, xm, y, "0.00"));
     room.Take({Get_Surcharge_Dimensions(l, i, g).x1, y - Arrow_Length / g.s, xm, y});
   }
-  if (Layer2_Coloured(w)) {
-    // (0.5 cm from the earth face as the ground's mark; over a thin first layer that place meets
-    // the ground's mark: the nearest free place to the right, in steps of 0.25 cm, within the
-    // frame; none where a slope's stretch of the ground runs through it, which leaves no gap
-    // for a mark as the level lines do, Lay_Out_Line_Gaps)
-    const double y = g.t + w->Bodenprofil.schichten[0].dicke;
-    SketchRoom slope;
-    const std::vector<double> bends = Ground_Bends(g);
-    for (std::size_t j = 0; j + 1 < bends.size(); ++j)
-      if (std::fabs(Ground_Drawn(g, bends[j]) - Ground_Drawn(g, bends[j + 1])) > 1e-9)
-        slope.Take_Line(bends[j], Ground_Drawn(g, bends[j]), bends[j + 1], Ground_Drawn(g, bends[j + 1]));
-    std::vector<double> xs;
-    std::vector<SketchPlace> places;
-    for (double x = g.d / 2 + 0.5 / g.s; x + Mark_After / g.s <= g.xr || xs.empty(); x += 0.25 / g.s) {
-      const Room r = mark(x, y);
-      const SketchPlace place{{r.x0, r.y0, r.x1, r.y1}};
-      if (!slope.Free(place, {RoomFor::Texts, 0.05 / g.s, 0.05 / g.s}) &&
-          x + 0.25 / g.s + Mark_After / g.s <= g.xr)
-        continue;
-      xs.push_back(x);
-      places.push_back(place);
-    }
-    p.layer2_mark = xs[room.Choose(places, {RoomFor::Texts, 0.05 / g.s, 0.05 / g.s}, WhenCrowded::First)];
-    take(mark(p.layer2_mark, y));
-  }
   if (g.water) room.Take(Level_Mark_Parts(g, p.water_mark, g.t + w->Wasserspiegel, "").triangle);
   if (g.intermediate) take(mark(g.xr - 0.5 / g.s, g.t + w->Zwischenschicht));
+  if (Layer2_Coloured(w)) Place_Layer2_Mark(w, g, p, room);
 }
 
 // The ground's level mark, 0.5 cm from the earth face. The end arrows of a strip at the ground
 // are always drawn: they are taken first (their heads 0.033 cm either side of them), and the
 // mark (its triangle 0.096 cm either side of its point, its text "0.00" from 0.084 cm before it)
 // keeps 0.05 cm clear of them. Where they stand on its place, the room hands it the place
-// nearest to that beside such arrows, clear of the face, on the level ground before a slope,
-// within the frame; where none is free, the mark keeps its place. Nothing is taken yet (the
-// mark's text may move up on a rise, Place_Ground_Mark).
+// nearest to that beside such arrows, clear of the face, its triangle on the level ground before
+// a slope (its text may reach over the slope's foot), within the frame; where none is free, the
+// mark keeps its place. Nothing is taken yet (the mark's text moves up where the ground rises
+// under it, Place_Ground_Mark).
 double Ground_Mark_X(const Kellerwand* w, const Frame& g, SketchRoom& room) {
   const KellerwandLasten& l = w->Lasten;
   const double k = 1 / g.s, face = g.d / 2, preferred = face + 0.5 * k;
@@ -146,7 +238,7 @@ double Ground_Mark_X(const Kellerwand* w, const Frame& g, SketchRoom& room) {
   std::vector<double> xs{preferred};
   for (double e : ends)
     for (double x : {e - arrow - after, e + arrow + before})
-      if (x - before >= face + 0.03 * k && x + after <= std::min(slope_from, g.xr)) xs.push_back(x);
+      if (x - before >= face + 0.03 * k && x + before <= slope_from && x + after <= g.xr) xs.push_back(x);
   std::stable_sort(xs.begin(), xs.end(),
                    [&](double a, double b) { return std::fabs(a - preferred) < std::fabs(b - preferred); });
   std::vector<SketchPlace> places;
@@ -304,6 +396,55 @@ void Lay_Out_Rows(const Kellerwand* w, Frame& g, SketchLayout& p, SketchRoom& ro
     place(r, spans);
   }
   g.ytop = std::min(g.ytop, g.dim_row - (top_row * Dimension_Row_Step + 0.5) / g.s);
+}
+
+// The box of a dimension's value on a row above the wall, from lo to hi on row y: its value in cm
+// (a half unit raised after it, "96⁵"; 100 cm and more in m) centred over the middle of its
+// line, Row_Text_Lift over the row in the rows' text height (the raised half reaching higher).
+SketchBox Row_Dimension_Text_Box(const Frame& g, double lo, double hi, double y) {
+  const double k = 1 / g.s;
+  const DimensionText d = Make_Dimension_Text(0, hi, y, lo, y, Dimension_Size, 0.01);
+  const double width =
+      (Drawing_Text_Width(d.value, Row_Text_Height) + Drawing_Text_Width(d.raised, Row_Text_Height)) * k;
+  const double mid = (lo + hi) / 2, base = y - Row_Text_Lift * k;
+  return {mid - width / 2, base - 1.5 * Row_Text_Height * k, mid + width / 2, base};
+}
+
+// The axis symbol's label "y" at the end of its arrow on the row of its corner, or, where a
+// dimension on that row writes its value within 0.05 cm of it (a short stretch of level ground
+// beyond a slope, measured to the frame's edge), under the arrow, 0.1 cm under its line: clear of
+// the soil's pieces, as the ground keeps 0.55 cm under the axis symbol (Lay_Out_Sketch). The
+// label is written in the text height in force when the symbol is drawn: the wall-head loads'
+// labels' where they are drawn, else the dimensions'.
+void Place_Axis_Label(const Kellerwand* w, const Frame& g, SketchLayout& p) {
+  const KellerwandLasten& l = w->Lasten;
+  bool head_labels = false;
+  for (int i = 0; i < std::clamp(l.WandlastAnzahl, 0, KW_WANDLAST_MAX); ++i)
+    head_labels = head_labels || std::fabs(l.Wandlast[i].V) > 0.001 || std::fabs(l.Wandlast[i].H) > 0.001 ||
+                  std::fabs(l.Wandlast[i].M) > 0.001;
+  const double k = 1 / g.s, height = head_labels ? Head_Label : Row_Text_Height;
+  const double x = g.frame_right - (Axis_Left - Axis_Arrow - Axis_Label_Gap) * k;
+  const SketchBox label{x, g.axis_y - height * k, x + Drawing_Text_Width("y", height) * k, g.axis_y};
+  std::vector<SketchBox> texts;
+  auto dimension = [&](double lo, double hi, double row) {
+    if (std::fabs(row - g.axis_y) < 1e-9) texts.push_back(Row_Dimension_Text_Box(g, lo, hi, row));
+  };
+  if (g.soil && g.slope) {
+    const SlopeDimensions sd = Get_Slope_Dimensions(g);
+    const double face = g.d / 2;
+    if (sd.berm) dimension(face, face + g.slope_a, g.dim_row);
+    if (sd.length) dimension(sd.from, sd.end, g.dim_row);
+    if (sd.beyond) dimension(sd.end, g.xr, g.dim_row);
+  }
+  for (int i = 0; g.soil && i < std::clamp(l.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i) {
+    if (std::fabs(l.AuflastWert[i]) <= 0.001) continue;
+    const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
+    if (sd.start) dimension(g.d / 2, sd.x1, p.surcharge_row[i]);
+    if (sd.strip) dimension(sd.x1, sd.x2, p.surcharge_row[i]);
+  }
+  if (std::any_of(texts.begin(), texts.end(),
+                  [&](const SketchBox& t) { return t.Meets(label, 0.05 * k, 0.0); }))
+    p.axis_label_dy = 0.1 + height;
 }
 
 // Where the label of the head's moment begins for its middle at y: beside the end of its arc
@@ -541,17 +682,24 @@ std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchR
 
 // The text of the ground water's level mark, after the lines of the soil are taken: over its
 // triangle, or under its bars where that place meets a line or another piece laid out (0.05 cm
-// kept above and below); where neither is free, over its triangle. The mark's room (where a
-// surcharge's arrows are left out) reaches down to its text's baseline under the bars.
+// kept above and below) or a layer's name at its own place (Layer_Name_Boxes, 0.1 cm across and
+// 0.05 cm down, as the marks laid out before the names keep clear of them); where neither is
+// free, over its triangle. The mark's room (where a surcharge's arrows are left out) reaches down
+// to its text's baseline under the bars.
 void Place_Water_Text(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   char text[32];
   Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(w->Wasserspiegel));
   const double y = g.t + w->Wasserspiegel, shifts[] = {0.0, Water_Text_Under};
   std::vector<SketchPlace> places;
   for (double dy : shifts) places.push_back({Level_Mark_Parts(g, p.water_mark, y, text, 0.0, dy).text});
-  const std::size_t j = room.Hand_Out(places, {RoomFor::Texts, 0.0, Water_Text_Gap / g.s}, WhenCrowded::First);
-  p.water_text_dy = shifts[j];
   const double k = 1 / g.s;
+  const std::vector<SketchBox> names = Layer_Name_Boxes(w, g);
+  const RoomAsk ask{RoomFor::Texts, 0.0, Water_Text_Gap * k};
+  std::size_t j = 0;
+  while (j < places.size() && !(room.Free(places[j], ask) && !Meets_Layer_Name(g, names, places[j][0]))) ++j;
+  if (j == places.size()) j = 0;
+  room.Take(places[j]);
+  p.water_text_dy = shifts[j];
   p.mark_rooms.push_back({std::min(p.water_mark - Mark_Before * k, places[j][0].x0),
                           std::max(p.water_mark + Mark_After * k, places[j][0].x1), y - Mark_Text_Top * k,
                           std::max(y, places[j][0].y1)});
@@ -615,10 +763,10 @@ void Lay_Out_Line_Gaps(const Kellerwand* w, const Frame& g, SketchLayout& p) {
 void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room,
                          const std::vector<double>& lines) {
   const Bodenprofil& b = w->Bodenprofil;
-  const double face = g.d / 2, h1 = b.schichten[0].dicke;
+  const double h1 = b.schichten[0].dicke;
   const bool two = w->Schichtanzahl > 1 && b.n_schichten > 1;
   const double k = 1 / g.s, h = Mark_Text_Height / g.s, gap = 0.05 / g.s;
-  p.layer_name_x = face + 2 / g.s;
+  p.layer_name_x = Layer_Name_X(g);
   auto name = [&](const char* text, double preferred, double top, double bottom) {
     auto within = [&](double y) { return y - h >= top - 1e-9 && y <= bottom + 1e-9; };
     std::vector<double> ys;
@@ -637,11 +785,10 @@ void Lay_Out_Layer_Names(const Kellerwand* w, const Frame& g, SketchLayout& p, S
     room.Take(place(preferred));
     return preferred;
   };
-  const double layer1_bottom = w->Schichtanzahl > 1 ? std::min(g.t + h1, g.yb) : g.yb;
-  p.layer_name[0] = name("Schicht 1", std::min((g.t + layer1_bottom) / 2, g.yb), g.t, layer1_bottom);
+  p.layer_name[0] = name("Schicht 1", First_Layer_Name_Baseline(w, g), g.t, First_Layer_Bottom(w, g));
   if (two) {
     const double y2 = g.t + h1;
-    p.layer_name[1] = name("Schicht 2", std::min(y2 + 1 / g.s, g.yb - 0.1 / g.s), y2, g.yb);
+    p.layer_name[1] = name("Schicht 2", Second_Layer_Name_Baseline(w, g), y2, g.yb);
   }
 }
 
@@ -693,12 +840,13 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   SketchRoom room;
   std::vector<double> lines;
   Lay_Out_Rows(w, g, p, room);
+  Place_Axis_Label(w, g, p);
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
     p.ground_mark = Ground_Mark_X(w, g, room);
     Place_Ground_Mark(g, p);
-    p.water_mark = g.xr - 1 / g.s;
+    p.water_mark = Water_Mark_X(w, g);
     Lay_Out_Mark_Rooms(w, g, p, room);
     lines = Take_Soil_Lines(w, g, room);
     if (g.water) Place_Water_Text(w, g, p, room);

@@ -505,15 +505,16 @@ void Draw_Head_Loads(const Kellerwand* w, const Frame& g, const SketchLayout& p)
   }
 }
 
-// The axis symbol at the frame's right edge: z downwards, y to the right.
-void Draw_Axis_Symbol(const Frame& g) {
+// The axis symbol at the frame's right edge: z downwards, y to the right (its label where the
+// layout put it).
+void Draw_Axis_Symbol(const Frame& g, const SketchLayout& p) {
   Get_Farbpalette(GRUEN);
   Pen(1);
-  const double ax = g.frame_right - 1 / g.s, ay = g.axis_y, len = 0.4 / g.s;
+  const double ax = g.frame_right - Axis_Left / g.s, ay = g.axis_y, len = Axis_Arrow / g.s;
   Draw_Arrow(ax, ay + len, std::numbers::pi / 2, len, len / 3, len / 6, 2);
   Draw_Text(ax + 0.1 / g.s, ay + len + 0.1 / g.s, "z");
   Draw_Arrow(ax + len, ay, 0.0, len, len / 3, len / 6, 2);
-  Draw_Text(ax + len + 0.1 / g.s, ay, "y");
+  Draw_Text(ax + len + Axis_Label_Gap / g.s, ay + p.axis_label_dy / g.s, "y");
   Record(g, SketchElement::Axis, ax - len / 6, ay - 0.3 / g.s, ax + len + 0.4 / g.s, ay + len + 0.1 / g.s);
 }
 
@@ -555,7 +556,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
   Draw_Footing(w, g);
   Draw_Dimension_Chains(w, g, sc.left_margin);
   Draw_Head_Loads(w, g, p);
-  Draw_Axis_Symbol(g);
+  Draw_Axis_Symbol(g, p);
 
   Draw_Group_End();
   std::fputs(" -1\n", f);

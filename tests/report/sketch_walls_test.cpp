@@ -24,8 +24,8 @@ namespace {
 using namespace report_test;
 
 struct SketchWall {
-  const char* name;   // the name of its dump
-  const char* about;  // what it is
+  std::string name;   // the name of its dump
+  std::string about;  // what it is
   std::function<void(Kellerwand*)> aendern;
 };
 
@@ -60,12 +60,72 @@ void Slope_20(Kellerwand* w) {
   w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 100.0, 36.40, 20.0, 19.0, 0};
 }
 
+// A rising slope 0.50 m off the wall, 3.00 m long and 1.00 m high.
+void Slope_050(Kellerwand* w) {
+  w->Boeschung = 1;
+  ASSERT_GE(w->Bodenprofil.n_boeschungen, 1);
+  w->Bodenprofil.boeschungen[0] =
+      Boeschungsabschnitt{0.50, 3.00, 1.00, std::atan2(1.00, 3.00) * 180.0 / M_PI, 19.0, 0};
+}
+
+// W1 `hoehe` m high (a cantilever where `kragarm`) under that slope, its first layer `dicke` m
+// thick; the ground water at `wasser` m (0: as W1 has it) and a strip of `q` kN/m² from `anfang`
+// to `ende` beside W1's surcharge (q 0: none). Written for the sketch of page 1, the report's
+// figures switched off (the earth pressure, the loads, the design values and the checks drawn;
+// their tables stay): the page checks read the figures on the walls written for them.
+std::function<void(Kellerwand*)> Thin_Layer_Under_Slope(double hoehe, bool kragarm, double dicke,
+                                                        double wasser, double anfang = 0.0, double ende = 0.0,
+                                                        double q = 0.0) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = kragarm ? 2.0 * hoehe : hoehe;
+    if (kragarm) w->Zweiseitig = 0;
+    w->Bodenprofil.schichten[0].dicke = dicke;
+    if (wasser > 0.0) {
+      w->Grundwasser = 1;
+      w->Wasserspiegel = wasser;
+    }
+    Slope_050(w);
+    KellerwandDruck& d = w->Druck;
+    d.Druck_Erddruck_Grafik = d.Druck_Lasten_Grafik = d.Druck_Bemessungsgroessen_Grafik =
+        d.Druck_Nachweise_Grafik = 0;
+    if (q > 0.0) {
+      Set_Surcharge(w, 1, 3, 0.0, anfang, ende, q);
+      std::snprintf(w->Lasten.AuflastName[1], sizeof w->Lasten.AuflastName[1], "%s", "Str");
+    }
+  };
+}
+
+// The second layer's level mark over a first layer thinner than the mark's text is high, under
+// a slope 0.50 m off the wall: W1 1.20 and 2.75 m high with first layers from 0.05 to 0.40 m.
+std::vector<SketchWall> Thin_Layers_Under_Slope() {
+  std::vector<SketchWall> walls;
+  for (double hoehe : {1.20, 2.75})
+    for (double dicke : {0.05, 0.08, 0.10, 0.12, 0.15, 0.20, 0.25, 0.30, 0.40}) {
+      char name[64], about[128];
+      std::snprintf(name, sizeof name, "sketch_slope_%03d_layer_%03d",
+                    static_cast<int>(std::lround(hoehe * 100)), static_cast<int>(std::lround(dicke * 100)));
+      std::snprintf(about, sizeof about, "W1 %.2f m high, slope 0.50/3.00/1.00 m, first layer %.2f m", hoehe,
+                    dicke);
+      walls.push_back({name, about, Thin_Layer_Under_Slope(hoehe, false, dicke, 0.0)});
+    }
+  return walls;
+}
+
+// The walls listed, then `more`.
+std::vector<SketchWall> With(std::vector<SketchWall> listed, std::vector<SketchWall> more) {
+  for (SketchWall& s : more) listed.push_back(std::move(s));
+  return listed;
+}
+
 const std::vector<SketchWall>& Sketch_Walls() {
-  static const std::vector<SketchWall> walls = {
+  static const std::vector<SketchWall> listed = {
       {"sketch_w1", "W1 as it is", [](Kellerwand*) {}},
-      {"sketch_strip_beyond", "W1 with a variable strip of 30 kN/m2 from 6.00 m, 2.00 m long", Strip(6.0, 2.0)},
+      {"sketch_strip_beyond", "W1 with a variable strip of 30 kN/m2 from 6.00 m, 2.00 m long",
+       Strip(6.0, 2.0)},
       {"sketch_strip_cut", "W1 with a variable strip of 30 kN/m2 from 2.00 m, 6.00 m long", Strip(2.0, 6.0)},
-      {"sketch_slope_q50", "W1 cantilever, active, gamma 19 phi 30, slope 2.00 x 1.00 m from the wall, q 50 from 2.00 m",
+      {"sketch_slope_q50",
+       "W1 cantilever, active, gamma 19 phi 30, slope 2.00 x 1.00 m from the wall, q 50 from 2.00 m",
        Slope_Wall},
       {"sketch_slope_20", "W1 under a 20 degree slope over 100 m", Slope_20},
       // (W1's surcharge at the ground and a strip under it: the strip's level mark "0.10" clear
@@ -76,7 +136,25 @@ const std::vector<SketchWall>& Sketch_Walls() {
       // of that arrow)
       {"sketch_strip_deep", "W1 with a strip of 20 kN/m2 1.00 m under the ground from 0.50 to 1.50 m",
        [](Kellerwand* w) { Set_Surcharge(w, 1, 3, 1.00, 0.5, 1.5, 20.0); }},
+      // (a first layer thinner than a level mark's text is high under a slope 0.50 m off the wall:
+      // the second layer's mark clear of the slope's line, of "Schicht 1" and of the ground
+      // water's and the strip's texts)
+      {"sketch_cantilever_200_layer_010_strip_50",
+       "W1 as a 2.00 m cantilever, first layer 0.10 m c 10, water 0.09 m, slope 0.50/3.00/1.00 m, "
+       "strip 50 kN/m2 0-0.20 m",
+       [](Kellerwand* w) {
+         Thin_Layer_Under_Slope(2.00, true, 0.10, 0.09, 0.0, 0.20, 50.0)(w);
+         w->Bodenprofil.schichten[0].kohaesion = 10.0;
+       }},
+      {"sketch_120_layer_015_strip_60",
+       "W1 1.20 m high, first layer 0.15 m, water 0.16 m, slope 0.50/3.00/1.00 m, strip 60 kN/m2 0.10-0.30 m",
+       Thin_Layer_Under_Slope(1.20, false, 0.15, 0.16, 0.10, 0.30, 60.0)},
+      {"sketch_cantilever_100_layer_005_strip_60",
+       "W1 as a 1.00 m cantilever, first layer 0.05 m, water 0.06 m, slope 0.50/3.00/1.00 m, "
+       "strip 60 kN/m2 0.10-0.30 m",
+       Thin_Layer_Under_Slope(1.00, true, 0.05, 0.06, 0.10, 0.30, 60.0)},
   };
+  static const std::vector<SketchWall> walls = With(listed, Thin_Layers_Under_Slope());
   return walls;
 }
 
@@ -113,6 +191,24 @@ WallSketchAreas Recorded_Sketch_Areas(const Kellerwand* w) {
   Draw_Wall_Sketch(scratch, w, &a);
   std::fclose(scratch);
   return a;
+}
+
+// Whether the line `l` (a recorded segment) runs through the inside of the box `t`: the segment
+// clipped to the box (Liang–Barsky), a part left means it crosses.
+bool Line_Through_Box(const SketchArea& l, const SketchArea& t) {
+  const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+  double t0 = 0, t1 = 1;
+  bool inside = true;
+  for (auto [p, q] :
+       {std::pair{-dx, l.x0 - t.x0}, {dx, t.x1 - l.x0}, {-dy, l.y0 - t.y0}, {dy, t.y1 - l.y0}}) {
+    if (p == 0)
+      inside = inside && q >= 0;
+    else if (p < 0)
+      t0 = std::max(t0, q / p);
+    else
+      t1 = std::min(t1, q / p);
+  }
+  return inside && t0 < t1;
 }
 
 // The level marks of the sketch never write over each other: over a first layer thinner than a
@@ -181,21 +277,9 @@ TEST_F(SketchWalls, TheSecondLayersMarkKeepsClearOfASlope) {
     ASSERT_GE(texts.size(), 2u);
     for (const SketchArea& l : slopes)
       for (const SketchArea& t : texts) {
-        // (the segment clipped to the box, Liang–Barsky: a part left means it crosses)
-        const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-        double t0 = 0, t1 = 1;
-        bool inside = true;
-        for (auto [p, q] : {std::pair{-dx, l.x0 - t.x0}, {dx, t.x1 - l.x0}, {-dy, l.y0 - t.y0}, {dy, t.y1 - l.y0}}) {
-          if (p == 0)
-            inside = inside && q >= 0;
-          else if (p < 0)
-            t0 = std::max(t0, q / p);
-          else
-            t1 = std::min(t1, q / p);
-        }
-        EXPECT_FALSE(inside && t0 < t1) << "the slope from (" << l.x0 << ", " << l.y0 << ") to (" << l.x1 << ", " << l.y1
-                                        << ") through the mark's text (" << t.x0 << ", " << t.y0 << ") to (" << t.x1
-                                        << ", " << t.y1 << ")";
+        EXPECT_FALSE(Line_Through_Box(l, t)) << "the slope from (" << l.x0 << ", " << l.y0 << ") to (" << l.x1
+                                             << ", " << l.y1 << ") through the mark's text (" << t.x0 << ", "
+                                             << t.y0 << ") to (" << t.x1 << ", " << t.y1 << ")";
       }
   }
 }
@@ -257,6 +341,61 @@ TEST_F(SketchWalls, LevelLinesLeaveTheMarksOfOtherDepthsFree) {
                                          << (kind == &between ? "room under its text" : triangle ? "triangle" : "text")
                                          << " (" << m.x0 << ", " << m.y0 << ") to (" << m.x1 << ", " << m.y1 << ")";
         }
+  }
+}
+
+// Every level mark of the sketch stands clear of the layers' names, of the other marks' texts and
+// of a slope's line, on every sketch wall: over a first layer thinner than a mark's text is high
+// (0.342 cm over its line), under a slope 0.50 m off the wall, the second layer's mark moved off
+// the slope stood on "Schicht 1" (W1 1.20 and 2.75 m high with first layers from 0.05 to 0.15 m;
+// "0.15" run into "Schicht 1" on one line), and the ground water's mark at its place 1 cm from the
+// frame's edge on it where the soil is narrow (W1 as a 1.00 m cantilever, 1:35). Read from the
+// areas the sketch records: the layers' names are the soil's boxes after its own (the soil's whole
+// area, recorded first); no part of a mark (its triangle, its text, the water's bars) comes into
+// a name's box, nor ends less than a blank (0.06 cm, at the marks' text height) before it; no two
+// marks' texts overlap; no sloping line of the ground comes into a mark's text.
+TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
+  for (const SketchWall& s : Sketch_Walls()) {
+    SCOPED_TRACE(s.name);
+    Kellerwand* w = Sample("W1");
+    ASSERT_NE(w, nullptr);
+    s.aendern(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    const WallSketchAreas a = Recorded_Sketch_Areas(w);
+    std::vector<SketchArea> marks, texts, names, slopes;
+    bool soil = false;
+    for (const SketchArea& r : a.areas) {
+      if (r.element == SketchElement::LevelMarks) {
+        marks.push_back(r);
+        if (r.shape == SketchShape::Box) texts.push_back(r);
+      }
+      if (r.element == SketchElement::Soil && r.shape == SketchShape::Box) {
+        if (soil) names.push_back(r);
+        soil = true;
+      }
+      if (r.element == SketchElement::Soil && r.shape == SketchShape::Line && r.y0 != r.y1)
+        slopes.push_back(r);
+    }
+    ASSERT_FALSE(names.empty());
+    ASSERT_GE(texts.size(), 2u);
+    const double blank = 0.06 / Get_Wall_Sketch_Scale(w).scale;
+    auto overlap = [](const SketchArea& p, const SketchArea& q, double after) {
+      return std::min(p.x1 + after, q.x1) - std::max(p.x0, q.x0) > 1e-6 &&
+             std::min(p.y1, q.y1) - std::max(p.y0, q.y0) > 1e-6;
+    };
+    auto at = [](const SketchArea& r) {
+      return testing::Message() << "(" << r.x0 << ", " << r.y0 << ") to (" << r.x1 << ", " << r.y1 << ")";
+    };
+    for (const SketchArea& m : marks)
+      for (const SketchArea& n : names)
+        EXPECT_FALSE(overlap(m, n, m.shape == SketchShape::Box ? blank : 0.0))
+            << "the mark's " << (m.shape == SketchShape::Triangle ? "triangle " : "text or bars ") << at(m)
+            << " on the layer's name " << at(n);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(overlap(texts[i], texts[j], 0.0)) << at(texts[i]) << " and " << at(texts[j]);
+    for (const SketchArea& l : slopes)
+      for (const SketchArea& t : texts) EXPECT_FALSE(Line_Through_Box(l, t)) << "the slope through " << at(t);
   }
 }
 

@@ -52,6 +52,7 @@ RULES = collections.OrderedDict((rule.__name__, rule) for rule in (
     diagrams.utilisation_breaks,
     diagrams.band_symbols_unexplained,
     sketch.sketch_faults,
+    sketch.sketch_texts_over_texts,
     tables.characters_on_column_rules,
     soil_words.ground_words_without_soil,
 ))

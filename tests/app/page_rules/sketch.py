@@ -9,6 +9,9 @@ names the element, and the column of text beside it.
     the earth side over the wall, a strip cut by the frame without its value and end written, or
     written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
+  - a text of page 1's sketch written over another of its texts or run into it on its line (a
+    level mark's depth on a layer's name: "0.15Schicht 1"), read from the renderer's log of the
+    sketch's texts (`sketch_texts_over_texts`).
 """
 def head_column_terms(doc):
     """Faults: a line of page 1's column beside the sketch (a line, by its words' baseline, whose
@@ -338,3 +341,36 @@ def sketch_faults(doc):
         return ["page 1 holds no drawing to read the sketch's areas against"]
     return (sketch_texts_over_wall(sketch) + strips_cut_unmarked(sketch) + marks_in_soil(sketch) +
             strip_texts_away(sketch) + labels_struck_by_arrows(sketch))
+
+
+def sketch_texts_over_texts(doc):
+    """Faults: a text of page 1's sketch written over another of its texts, or run into it on its
+    line. The sketch's texts are those of page 1's first drawing as the renderer's log boxes them
+    (from the capitals' top to a descender's depth, a quarter em under the baseline: 1.4 pt at the
+    marks' size). Over: their boxes overlap more than 1 pt across and 0.5 pt down (a text standing
+    on the capitals of the one under it overlaps it 1.4 pt). Run into: two texts of one size (their
+    boxes' heights within a tenth) on one line (their baselines within 1 pt) less than a third of
+    their boxes' height apart across (a blank is a third of an em), so that they read as one word
+    ("0.15Schicht 1"). A smaller text set touching a larger one is one text with it (the raised
+    "5" of a masonry wall's "36⁵"). The page's texts outside the sketch are no concern of this rule
+    (the head block's subscript of "α_c" touches "B500A" on the next line)."""
+    sketch = next((texts for (page, _, texts) in doc.drawing_texts() if page == 1), None)
+    if not sketch:
+        return []
+    cm = 72 / 2.54
+    out = []
+    for k, a in enumerate(sketch):
+        for b in sketch[k + 1:]:
+            across = min(a[2], b[2]) - max(a[0], b[0])
+            down = min(a[3], b[3]) - max(a[1], b[1])
+            ha, hb = a[3] - a[1], b[3] - b[1]
+            if across > 1.0 and down > 0.5:
+                how = f"over \"{{}}\": the boxes overlap {across:.1f} x {down:.1f} pt"
+            elif abs(ha - hb) <= 0.1 * max(ha, hb) and abs(a[3] - b[3]) <= 1.0 and -across < max(ha, hb) / 3:
+                how = f"run into \"{{}}\" on its line, {max(-across, 0.0):.1f} pt before it"
+            else:
+                continue
+            first, second = (a, b) if a[0] <= b[0] else (b, a)
+            out.append(f'"{first[5]}" ' + how.format(second[5]) +
+                       f' in the sketch of page 1 at ({first[0] / cm:.1f}, {first[1] / cm:.1f}) cm')
+    return out
