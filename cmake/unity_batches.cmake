@@ -937,7 +937,7 @@ kellerwand_batch(report_tests 3
   tests/report/wall_matrix/check_drawings.cpp
   tests/report/wall_matrix/child_process.cpp
   tests/report/wall_matrix/selection_test.cpp)
-kellerwand_batch(report_tests 6
+kellerwand_batch(report_tests 7
   tests/report/wall_matrix/wall_of_case.cpp
   tests/report/wall_matrix/extra_walls.cpp
   tests/report/wall_matrix/extra_walls_soil.cpp
