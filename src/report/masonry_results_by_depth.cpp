@@ -290,7 +290,7 @@ void Write_Utilisation_Diagram(FILE* f, WallResultsContext& c, const WallPrintSw
 void Write_Limit_Lines(FILE* f, const Kellerwand* w) {
   const MwZusammenfassung& m = w->Ergebnisse.mw;
   Begin_Free_Text(f);
-  const int limit = w->Parameter.Norm == KW_NORM_EUROCODE ? 27 : 25;
+  const int limit = Masonry_Slenderness_Limit(w);
   if ((m.flags & KW_MW_SCHLANKHEIT) && Kellerwand_Oberwand(*w)) {
     // A thinner upper wall: each part with its own thickness and the wall's buckling length, the
     // upper wall (the head's slenderness), and the wall in full thickness where it exceeds too.

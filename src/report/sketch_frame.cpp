@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "base/report_format.h"
+#include "base/same_depth.h"
 #include "markup/graphics_writer.h"
 #include "text/cp850.h"
 
 namespace sketch {
+
+std::string Level_Mark_Text(double z) {
+  char text[32];
+  Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(z));
+  return text;
+}
 
 MarkParts Level_Mark_Parts(const Frame& g, double x, double y, const char* text, double dx, double dy) {
   const double k = 1 / g.s, triangle = Mark_Half_Base * k;

@@ -216,6 +216,10 @@ constexpr double Axis_Left = 1.0, Axis_Arrow = 0.4, Axis_Label_Gap = 0.1;
 // The arrows of the wall-head loads: L = 0.8 cm long, labels 0.3 cm high.
 constexpr double Head_Arrow = 0.8, Head_Label = 0.3;
 
+// The text of a level mark of the depth z (m below the ground): two decimals, as every table
+// prints the depth (`Gedruckte_Tiefe`, halves up). The layout measures the text the drawing writes.
+std::string Level_Mark_Text(double z);
+
 // The parts of a level mark at (x, y), its text moved by dx, dy cm.
 MarkParts Level_Mark_Parts(const Frame& g, double x, double y, const char* text, double dx = 0.0, double dy = 0.0);
 

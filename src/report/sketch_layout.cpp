@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "base/report_format.h"
-#include "base/same_depth.h"
 #include "markup/dimension_lines.h"
 #include "markup/graphics_writer.h"
 #include "report/sketch_frame.h"
@@ -117,11 +116,10 @@ bool Meets_Layer_Name(const Frame& g, const std::vector<SketchBox>& names, const
 // within the drawing; where none is, its own.
 double Water_Mark_X(const Kellerwand* w, const Frame& g) {
   const double k = 1 / g.s, own = g.xr - 1 * k, y = g.t + w->Wasserspiegel;
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", w->Wasserspiegel);
+  const std::string text = Level_Mark_Text(w->Wasserspiegel);
   const std::vector<SketchBox> names = Layer_Name_Boxes(w, g);
-  for (double x = own; Level_Mark_Room(g, x, y, text).x1 <= g.xr + 1e-9; x += 0.05 * k) {
-    const Room r = Level_Mark_Room(g, x, y, text);
+  for (double x = own; Level_Mark_Room(g, x, y, text.c_str()).x1 <= g.xr + 1e-9; x += 0.05 * k) {
+    const Room r = Level_Mark_Room(g, x, y, text.c_str());
     if (!Meets_Layer_Name(g, names, {r.x0, r.y0, r.x1, y + Mark_Bars_Below * k})) return x;
   }
   return own;
@@ -139,8 +137,8 @@ double Water_Mark_X(const Kellerwand* w, const Frame& g) {
 // What it takes is taken.
 void Place_Layer2_Mark(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
   const double k = 1 / g.s, h1 = w->Bodenprofil.schichten[0].dicke, y = g.t + h1;
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", h1);
+  const std::string mark_text = Level_Mark_Text(h1);
+  const char* text = mark_text.c_str();
   // (the texts laid out after it taken widened by the gap beyond the 0.05 cm kept to all)
   SketchRoom clear = room;
   const std::vector<double> bends = Ground_Bends(g);
@@ -150,10 +148,8 @@ void Place_Layer2_Mark(const Kellerwand* w, const Frame& g, SketchLayout& p, Ske
   const double wider = (Text_Gap_Across - 0.05) * k;
   for (const SketchBox& n : Layer_Name_Boxes(w, g)) clear.Take({n.x0 - wider, n.y0, n.x1 + wider, n.y1});
   if (g.water) {
-    char level[32];
-    Report_Snprintf(level, sizeof level, "%.2lf", w->Wasserspiegel);
     const double yw = g.t + w->Wasserspiegel;
-    const Room r = Level_Mark_Room(g, p.water_mark, yw, level);
+    const Room r = Level_Mark_Room(g, p.water_mark, yw, Level_Mark_Text(w->Wasserspiegel).c_str());
     clear.Take({r.x0 - wider, r.y0, r.x1 + wider, yw + Mark_Bars_Below * k});
   }
   const double own = g.d / 2 + 0.5 * k, step = 0.05 * k;
@@ -415,13 +411,10 @@ SketchBox Row_Dimension_Text_Box(const Frame& g, double lo, double hi, double y)
 // beyond a slope, measured to the frame's edge), under the arrow, 0.1 cm under its line: clear of
 // the soil's pieces, as the ground keeps 0.55 cm under the axis symbol (Lay_Out_Sketch). The
 // label is written in the text height in force when the symbol is drawn: the wall-head loads'
-// labels' where they are drawn, else the dimensions'.
+// labels' where the head loads' layout shows some, else the dimensions'.
 void Place_Axis_Label(const Kellerwand* w, const Frame& g, SketchLayout& p) {
   const KellerwandLasten& l = w->Lasten;
-  bool head_labels = false;
-  for (int i = 0; i < std::clamp(l.WandlastAnzahl, 0, KW_WANDLAST_MAX); ++i)
-    head_labels = head_labels || std::fabs(l.Wandlast[i].V) > 0.001 || std::fabs(l.Wandlast[i].H) > 0.001 ||
-                  std::fabs(l.Wandlast[i].M) > 0.001;
+  const bool head_labels = p.head.v.shown || p.head.h.shown || p.head.moment;
   const double k = 1 / g.s, height = head_labels ? Head_Label : Row_Text_Height;
   const double x = g.frame_right - (Axis_Left - Axis_Arrow - Axis_Label_Gap) * k;
   const SketchBox label{x, g.axis_y - height * k, x + Drawing_Text_Width("y", height) * k, g.axis_y};
@@ -687,8 +680,8 @@ std::vector<double> Take_Soil_Lines(const Kellerwand* w, const Frame& g, SketchR
 // free, over its triangle. The mark's room (where a surcharge's arrows are left out) reaches down
 // to its text's baseline under the bars.
 void Place_Water_Text(const Kellerwand* w, const Frame& g, SketchLayout& p, SketchRoom& room) {
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(w->Wasserspiegel));
+  const std::string mark_text = Level_Mark_Text(w->Wasserspiegel);
+  const char* text = mark_text.c_str();
   const double y = g.t + w->Wasserspiegel, shifts[] = {0.0, Water_Text_Under};
   std::vector<SketchPlace> places;
   for (double dy : shifts) places.push_back({Level_Mark_Parts(g, p.water_mark, y, text, 0.0, dy).text});
@@ -726,9 +719,7 @@ void Lay_Out_Line_Gaps(const Kellerwand* w, const Frame& g, SketchLayout& p) {
   if (g.water) lines.push_back(g.t + w->Wasserspiegel);
   if (g.intermediate) lines.push_back(g.t + w->Zwischenschicht);
   auto mark = [&](double x, double y, double value, double dx = 0.0, double dy = 0.0, bool bars = false) {
-    char text[32];
-    Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(value));
-    const MarkParts m = Level_Mark_Parts(g, x, y, text, dx, dy);
+    const MarkParts m = Level_Mark_Parts(g, x, y, Level_Mark_Text(value).c_str(), dx, dy);
     std::vector<SketchBox> parts{{m.triangle.x0, m.triangle.y0, m.triangle.x1, m.triangle.y1 + near}, m.text};
     if (bars) parts.push_back(m.bars);
     auto meets = [&](const SketchBox& r, double line) { return line > r.y0 && line < r.y1; };
@@ -840,7 +831,6 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
   SketchRoom room;
   std::vector<double> lines;
   Lay_Out_Rows(w, g, p, room);
-  Place_Axis_Label(w, g, p);
   g.water = w->Grundwasser && g.t + w->Wasserspiegel < g.H;
   g.intermediate = std::fabs(w->Zwischenschicht) > 0.0 && g.t + w->Zwischenschicht < g.H;
   if (g.soil) {
@@ -855,6 +845,7 @@ LaidOut Lay_Out_Sketch(const Kellerwand* w, const WallSketchScale& sc) {
     Take_Laid_Out(w, g, p, room);
   }
   Lay_Out_Head_Loads(w, g, p, room);
+  Place_Axis_Label(w, g, p);
   if (g.soil) {
     for (int i = 0; i < std::clamp(w->Lasten.AuflastAnzahl, 0, KW_AUFLAST_MAX); ++i)
       if (Strip_Cut(g, w->Lasten, i)) Place_Strip_Text(g, p, w->Lasten, i, room);

@@ -20,7 +20,6 @@
 #include "report/wall_palette.h"
 #include "zev/layout_calls.h"
 #include "base/report_format.h"
-#include "base/same_depth.h"
 
 namespace sketch {
 namespace {
@@ -124,9 +123,7 @@ void Mark(const Frame& g, double x, double y, const char* text, MarkKind kind = 
 
 // A level mark of a depth below the ground (m), written to two decimals.
 void Level_Mark(const Frame& g, double x, double y, double value) {
-  char text[32];
-  Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(value));
-  Mark(g, x, y, text);
+  Mark(g, x, y, Level_Mark_Text(value).c_str());
 }
 
 // A break line where the frame cuts the slope (across the ground) or a strip (across its
@@ -270,9 +267,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
     Get_Farbpalette(DUNKELBLAU);
     Pen(1);
     Soil_Line(g, p, SketchElement::Water, face, g.xr, y);
-    char text[32];
-    Report_Snprintf(text, sizeof text, "%.2lf", Gedruckte_Tiefe(w->Wasserspiegel));
-    Mark(g, p.water_mark, y, text, MarkKind::Water, 0.0, p.water_text_dy);
+    Mark(g, p.water_mark, y, Level_Mark_Text(w->Wasserspiegel).c_str(), MarkKind::Water, 0.0, p.water_text_dy);
   }
   if (g.intermediate) {
     const double y = g.t + w->Zwischenschicht;

@@ -60,7 +60,8 @@ int Kellerwand_Schlankheit_Punkt(const Kellerwand& w) {
 double Kellerwand_Dicke_Bei(const Kellerwand* w, const KellerwandLauf& lauf, int p) {
   const WandBalken& b = lauf.Wand_Balken;
   const double z_voll = lauf.punkte.z_voll;
-  if (!lauf.reduziert || !(z_voll > 0.0) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
+  // (the step's depth only where the run has an upper wall, `Kellerwand_Oberwand`)
+  if (!(z_voll > 0.0) || b.tiefe == nullptr || p < 0 || p >= b.punkte)
     return w->Wanddicke;
   // The step is a node of the beam, the upper wall's last point and the full-thickness wall's
   // first at one depth (within the beam's same point; a depth apart from it has a node of its
