@@ -16,7 +16,8 @@
 //    another line in the column (level with it, the two would read as one row), and two texts of
 //    one line, one in each column, read in their order (the upper one above the lower, or level
 //    with it on the side read first): the text beside moves to the nearest place that keeps
-//    this, or the text in the column goes beside as well, after it.
+//    this, or the text in the column goes beside as well, after it; nor does it stand level
+//    with a line of another depth (a line among the spans, or one of `level`).
 // Moving least: the order-preserving least-squares layout. Texts that collide are pooled, each
 // pool centred on the mean of its texts' own places, pools merged backwards until none
 // collides, then the whole kept inside its stretch.
@@ -48,6 +49,9 @@ struct DepthRoom {
   bool turn = true;            // a text may stand below its line where nothing else does
   double apart = 0;            // between a text beside and one of another line in the column (0: no rule)
   bool beside_after = true;    // the column beside is read after the column (it stands right of it)
+  // Where the room asks for it (`apart`): depths beside the lines among the spans that a text
+  // beside stands level with none of, but its own (level marks).
+  std::vector<double> level = {};
 };
 
 // Places the texts, given in their order down the axis (the order kept), clear of the spans.

@@ -289,7 +289,33 @@ def figure_labels(doc, page, frame, level_texts):
     figures = beside_columns(groups)
     for labels in figures:
         labels.symbol = figure_symbol(doc, page, frame, labels, labels.right, labels.edge)
+        if not labels.symbol:
+            # (a figure whose values all stand in the column beside its label column: they begin
+            # (an active figure's) or end 0.2 to 0.3 cm beyond the edge its symbol is set to)
+            labels.right, labels.edge, labels.symbol = _beside_alone(doc, page, frame, labels)
     return figures
+
+
+def _beside_alone(doc, page, frame, labels):
+    """A figure's labels that stand all in the column beside its label column, read by the symbol
+    over them: (right, edge, symbol), the symbol set to the label column's edge, its texts
+    beginning (right) or ending BESIDE beyond it; else the labels as they are."""
+    left, right = min(w[0] for w in labels), max(w[2] for w in labels)
+    x0, y0, x1, y1 = frame
+    above = min(w[1] for w in labels)
+    ws = [w for w in doc.words(page) if x0 - 1 <= w[0] and w[2] <= x1 + 1 and y0 - 1 <= w[1] and
+          w[3] <= min(above + 1, y0 + 1.5 * CM) and not NUMBER.match(w[4])]
+    for key in sorted({round(w[1]) for w in ws}):
+        base = [w for w in ws if round(w[1]) == key][0]
+        line = [w for w in ws if base[1] - 1 <= (w[1] + w[3]) / 2 <= base[3] + 1]
+        for (a, b, text) in heading_runs(line):
+            if text == "m":
+                continue  # (a level mark's unit)
+            if BESIDE[0] * CM <= left - b <= BESIDE[1] * CM:
+                return True, b, text
+            if BESIDE[0] * CM <= a - right <= BESIDE[1] * CM:
+                return False, a, text
+    return labels.right, labels.edge, labels.symbol
 
 
 def figure_symbol(doc, page, frame, labels, right, edge):

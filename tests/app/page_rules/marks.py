@@ -240,7 +240,8 @@ def mark_text_faults(doc):
     of a mark of another depth (the middle three fifths of its box and the triangle's height
     shared by more than 0.5 pt, less than 0.5 cm apart
     across) or right over it (across its middle, its bottom at most 0.2 cm over the triangle's
-    base), as a mark's text stands over its own triangle; and a ground-water symbol (a triangle with
+    base, no triangle of its own depth between them), as a mark's text stands over its own
+    triangle; and a ground-water symbol (a triangle with
     bars under its point, see mark_triangles) set beside the triangle of another depth (apart
     across by less than 1 cm, their heights less than 0.05 cm apart) with no line of its own under
     its point. The depths read from the level marks' scale (see level_marks)."""
@@ -257,6 +258,9 @@ def mark_text_faults(doc):
         at = lambda x, y: f"page {page} at ({x / CM:.1f}, {y / CM:.1f}) cm"
         for w in texts:
             z = float(w[4])
+            # (its own triangles: one of them right under it, between it and another's, stands for
+            # it)
+            own = [t for t in triangles if abs(depth_of(t[3]) - z) <= tol]
             for t in triangles:
                 zt = depth_of(t[3])
                 if abs(zt - z) <= tol:
@@ -266,7 +270,8 @@ def mark_text_faults(doc):
                 # its font above the figures and below their baseline)
                 h = w[3] - w[1]
                 level = min(w[3] - 0.2 * h, t[3]) - max(w[1] + 0.2 * h, t[1]) > 0.5 and apart < 0.5 * CM
-                over = w[0] < (t[0] + t[2]) / 2 < w[2] and 0 <= t[1] - w[3] <= 0.2 * CM
+                over = w[0] < (t[0] + t[2]) / 2 < w[2] and 0 <= t[1] - w[3] <= 0.2 * CM and not any(
+                    w[0] < (o[0] + o[2]) / 2 < w[2] and w[3] - 0.5 <= o[1] and o[3] <= t[1] + 0.5 for o in own)
                 if level or over:
                     out.append(f'level mark "{w[4]} m" {"level with" if level else "over"} the triangle of the mark at '
                                f"{zt:.2f} m, {at(w[0], w[1])}")
