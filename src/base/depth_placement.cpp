@@ -85,9 +85,11 @@ void Apart_Setzen(const std::vector<DepthText>& texts, const std::vector<std::si
         verboten.push_back({-Ohne, room.beside_after ? m.top : m.top + m.height + room.gap});
       }
     }
-    for (const std::vector<double>* l : {&linien, &room.level})
-      for (double z : *l)
-        if (std::isnan(s.line) || std::fabs(z - s.line) > 1e-9 * (1 + std::fabs(z))) verboten.push_back({z - h, z});
+    auto andere = [&](double z) { return std::isnan(s.line) || std::fabs(z - s.line) > 1e-9 * (1 + std::fabs(z)); };
+    for (double z : linien)
+      if (andere(z)) verboten.push_back({z - h, z});
+    for (const DepthSpan& l : room.level)
+      if (andere(l.bottom)) verboten.push_back({l.top - h, l.bottom});
     std::sort(verboten.begin(), verboten.end());
     // Merged where they overlap: the places between them are free.
     std::vector<std::pair<double, double>> teile;

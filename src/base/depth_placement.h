@@ -49,9 +49,10 @@ struct DepthRoom {
   bool turn = true;            // a text may stand below its line where nothing else does
   double apart = 0;            // between a text beside and one of another line in the column (0: no rule)
   bool beside_after = true;    // the column beside is read after the column (it stands right of it)
-  // Where the room asks for it (`apart`): depths beside the lines among the spans that a text
-  // beside stands level with none of, but its own (level marks).
-  std::vector<double> level = {};
+  // Where the room asks for it (`apart`): stretches beside the lines among the spans that a text
+  // beside stands level with none of (level marks with their texts; one of its own line's depth
+  // at its bottom excepted).
+  std::vector<DepthSpan> level = {};
 };
 
 // Places the texts, given in their order down the axis (the order kept), clear of the spans.

@@ -130,6 +130,23 @@ std::vector<double> Faktoren_Bestimmen(const ErddruckGrafikOptionen& o, int n, c
 // Room (cm) between a value label and the figure or axis beside its column.
 constexpr double Beschriftung_Luft = 0.08;
 
+// Level marks' parts, in cm on paper up the page from a mark's line (size 0.6).
+constexpr double Marke_Groesse = 0.6;
+constexpr double Marke_Dreieck = Level_Mark_Triangle_Top * Marke_Groesse;
+constexpr double Marke_Versalien = Level_Mark_Text_Height * Marke_Groesse;
+constexpr double Marke_Balken = Level_Mark_Bars_Below * Marke_Groesse;
+constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
+constexpr double Marke_Luft = 0.05 * Marke_Groesse;
+// The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
+constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
+// The margin left of the marks' column that holds a triangle's half base (0.16 of the size either
+// side of its point) and its line (cm), and the depth's text that begins before the point: the
+// left margin of a diagram with level marks is never less, however far text and gaps shrink (the
+// marks keep their size), so that the marks stay inside the frame.
+constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
+// The room (cm) a level mark takes over its line: its triangle.
+constexpr double Marke_Raum = Marke_Dreieck;
+
 // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
 struct Ausdehnung {
   std::vector<double> minimum, maximum;  // by half, as the factors
@@ -229,7 +246,7 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
       const double c = Beschriftungsspalte(o, x, h) * u;
       const Figurlayout bild = Erddruck_Figur_Auslegen(&a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h],
                                                        seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen,
-                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false, marken);
+                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false, marken, Marke_Raum);
       x.seitenspalte[h] = bild.seitenspalte;
       x.mindest = x.mindest || bild.mindest_markiert;
       x.ausgelassen = x.ausgelassen || bild.ausgelassen;
@@ -462,10 +479,10 @@ bool Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
     // (each figure laid out once and drawn from its layout)
     for (const Figurlayout& bild :
          {hat_p ? Erddruck_Figur_Auslegen(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, l_p,
-                                          w.t, u, m, o, true, tiefen)
+                                          w.t, u, m, o, true, tiefen, Marke_Raum)
                 : Figurlayout{},
           hat_a ? Erddruck_Figur_Auslegen(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, l_a,
-                                          w.t, u, m, o, true, tiefen)
+                                          w.t, u, m, o, true, tiefen, Marke_Raum)
                 : Figurlayout{}}) {
       Figurlayout_Zeichnen(bild);
       ausgelassen = ausgelassen || bild.ausgelassen;
@@ -510,20 +527,6 @@ struct Hoehenmarken {
   double seitenspalte = 0;  // cm left of the marks' column for the texts set beside it
 };
 
-// Level marks' parts, in cm on paper up the page from a mark's line (size 0.6).
-constexpr double Marke_Groesse = 0.6;
-constexpr double Marke_Dreieck = Level_Mark_Triangle_Top * Marke_Groesse;
-constexpr double Marke_Versalien = Level_Mark_Text_Height * Marke_Groesse;
-constexpr double Marke_Balken = Level_Mark_Bars_Below * Marke_Groesse;
-constexpr double Marke_Ueber = Level_Mark_Text_Baseline * Marke_Groesse;
-constexpr double Marke_Luft = 0.05 * Marke_Groesse;
-// The leaders' lane left of the column (cm from its edge): out along the line, then slanting.
-constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Seite = 0.25;
-// The margin left of the marks' column that holds a triangle's half base (0.16 of the size either
-// side of its point) and its line (cm), and the depth's text that begins before the point: the
-// left margin of a diagram with level marks is never less, however far text and gaps shrink (the
-// marks keep their size), so that the marks stay inside the frame.
-constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
 
 // The marks' texts in the column left of the marks (`links`, in the order of their depths), each
 // at the free place nearest its own (its middle on its line), below the text before it and a text

@@ -189,7 +189,10 @@ class Figur {
   // The walk down the bands: the figure's parts, lines and marks recorded, its value labels asked
   // for.
   void Auslegen(int n, const ErddruckBand* baender);
-  void Marken_Tiefen(const std::vector<double>& tiefen) { marken_tiefen_ = tiefen; }
+  void Marken_Tiefen(const std::vector<double>& tiefen, double raum) {
+    marken_tiefen_ = tiefen;
+    marken_raum_ = raum;
+  }
 
   // The value labels asked for by the walk down the bands, laid out along the depth axis
   // (depth_placement.h) and recorded, with their leaders: each beside its own line where there
@@ -387,6 +390,7 @@ class Figur {
   // The depths of the diagram's level marks (a value away from its place stands level with none
   // of another depth).
   std::vector<double> marken_tiefen_;
+  double marken_raum_ = 0;  // cm each takes over its line (its triangle)
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -529,7 +533,7 @@ DepthRoom Figur::Raum() const {
   // an active figure's, right of its labels, read after them)
   raum.apart = th;
   raum.beside_after = seite_ == 1;
-  raum.level = marken_tiefen_;
+  for (double z : marken_tiefen_) raum.level.push_back({z - marken_raum_ * std::fabs(m_), z});
   return raum;
 }
 
@@ -612,13 +616,17 @@ std::vector<std::pair<std::size_t, double>> Figur::Unlesbar(const Platzierung& p
       f.b[1] = (d.top >= d.line ? d.top : d.top + th) / cm;
     }
     fuehrer.push_back(f);
-    // In the column beside, level with a line or a level mark of another depth: read across the
-    // page as that depth's value.
-    if (d.beside)
-      for (const std::vector<double>* tiefen : std::initializer_list<const std::vector<double>*>{&linien_, &marken_tiefen_})
-        for (double z : *tiefen)
-          if (std::fabs(z - d.line) > 1e-9 && z > d.top && z < d.top + th)
-            melden(i, std::min(z - d.top, d.top + th - z) / cm);
+    // In the column beside, level with a line or a level mark (its line and triangle) of another
+    // depth: read across the page as that depth's value.
+    if (d.beside) {
+      for (double z : linien_)
+        if (std::fabs(z - d.line) > 1e-9 && z > d.top && z < d.top + th) melden(i, std::min(z - d.top, d.top + th - z) / cm);
+      for (double z : marken_tiefen_) {
+        const double oben = z - marken_raum_ * cm;
+        if (std::fabs(z - d.line) > 1e-9 && z > d.top && oben < d.top + th)
+          melden(i, std::min(z - d.top, d.top + th - oben) / cm);
+      }
+    }
   }
   for (std::size_t x = 0; x < fuehrer.size(); ++x)
     for (std::size_t y = x + 1; y < fuehrer.size(); ++y) {
@@ -1595,11 +1603,11 @@ void Draw_Band_Symbol(int seite, double x, double z, double u, double m) {
 Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
                                     int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
                                     double m, ErddruckGrafikOptionen optionen, bool zuege,
-                                    const std::vector<double>& marken) {
+                                    const std::vector<double>& marken, double marken_raum) {
   Figurlayout bild;
   if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return bild;
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, bild, zuege);
-  f.Marken_Tiefen(marken);
+  f.Marken_Tiefen(marken, marken_raum);
   f.Kopf_Freihalten();
   f.Auslegen(n, baender);
   f.Beschriftungen_Auslegen();
@@ -1609,10 +1617,10 @@ Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const E
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
-                         const std::vector<double>& marken) {
+                         const std::vector<double>& marken, double marken_raum) {
   // The figure laid out once, then drawn from its layout.
   Figurlayout_Zeichnen(Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, x0, ausdehnung, c, t, u,
-                                               m, optionen, true, marken));
+                                               m, optionen, true, marken, marken_raum));
 }
 
 double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,

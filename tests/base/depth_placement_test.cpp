@@ -247,8 +247,9 @@ TEST(PlaceAlongDepth, TextBesideKeepsApartFromOtherLinesInItsStepsOrder) {
 }
 
 TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
-  // The same as the first case above with a level at 2.5 (a level mark's depth) that a text beside
-  // stands level with none of: the lower value of 3 may not take a top in (1.5, 2.5) either; its
+  // The same as the first case above with a level mark at 2.5, its triangle reaching 0.4 over
+  // its line, that a text beside stands level with no part of: the lower value of 3 may not take a
+  // top in (2.1 - 1, 2.5) = (1.1, 2.5) either; its
   // forbidden tops now run on from above the head's value to 6.3: it goes to 6.3, under the value
   // of 4.05, which it then passes: that one goes beside as well. Both beside, pooled on q =
   // (3.25 + 4.3 - 1.5) / 2 = 3.025: the lower value at 3.025, clear of the level 2.5 and of the
@@ -256,7 +257,7 @@ TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
   const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {4.05, 4.05}, {10, 10}};
   DepthRoom raum{-5, 20, 0.5, 0.1, 0.75};
   raum.apart = 1;
-  raum.level = {2.5};
+  raum.level = {{2.1, 2.5}};
   std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(t, linien, raum);
   EXPECT_TRUE(t[2].beside && t[3].beside);

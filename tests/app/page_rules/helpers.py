@@ -303,8 +303,10 @@ def _beside_alone(doc, page, frame, labels):
     left, right = min(w[0] for w in labels), max(w[2] for w in labels)
     x0, y0, x1, y1 = frame
     above = min(w[1] for w in labels)
+    # (the symbol begins above the highest of them: beside the label column they stand from the
+    # head's line, which the symbol's index reaches under)
     ws = [w for w in doc.words(page) if x0 - 1 <= w[0] and w[2] <= x1 + 1 and y0 - 1 <= w[1] and
-          w[3] <= min(above + 1, y0 + 1.5 * CM) and not NUMBER.match(w[4])]
+          w[1] < above and w[3] <= y0 + 1.5 * CM and not NUMBER.match(w[4])]
     for key in sorted({round(w[1]) for w in ws}):
         base = [w for w in ws if round(w[1]) == key][0]
         line = [w for w in ws if base[1] - 1 <= (w[1] + w[3]) / 2 <= base[3] + 1]
