@@ -263,6 +263,24 @@ TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
   EXPECT_TRUE(t[2].beside && t[3].beside);
   EXPECT_NEAR(t[2].top, 3.025, 1e-12);
   EXPECT_NEAR(t[3].top, 4.525, 1e-12);
+  // A level mark at 3.6 whose triangle reaches 0.4 over its line (3.2 .. 3.6): its line alone
+  // (3.6 .. 3.6) forbids (2.6, 3.6), within (2.3, 6.3) already, and the lower value stays at 2.3
+  // as in the first case, its box down to 3.3 level with the triangle's top 0.1. Its triangle
+  // forbids (3.2 - 1, 3.6) = (2.2, 3.6), which joins the tops forbidden from above the head's value
+  // to 6.3: the lower value goes to 6.3 under the value of 4.05, which it then passes; both beside,
+  // pooled on 3.025 as above; the lower value may not take a top in (2.2, 3.6) nor (3.05, 4.05)
+  // (the line 4.05) and goes to 4.05; the value of 4.05 after it from 4.05 + 1.5 = 5.55.
+  raum.level = {{3.6, 3.6}};
+  std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
+  Place_Along_Depth(u, linien, raum);
+  EXPECT_TRUE(u[2].beside && !u[3].beside);
+  EXPECT_NEAR(u[2].top, 2.3, 1e-12);
+  raum.level = {{3.2, 3.6}};
+  std::vector<DepthText> v = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
+  Place_Along_Depth(v, linien, raum);
+  EXPECT_TRUE(v[2].beside && v[3].beside);
+  EXPECT_NEAR(v[2].top, 4.05, 1e-12);
+  EXPECT_NEAR(v[3].top, 5.55, 1e-12);
 }
 
 TEST(PlaceAlongDepth, TwoLinesCloserThanATextStandTheirTextsOnTheirSides) {

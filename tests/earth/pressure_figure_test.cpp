@@ -1191,13 +1191,17 @@ double Abstand(const std::array<double, 4>& p, const std::array<double, 4>& q) {
                    zur_strecke(q[2], q[3], p)});
 }
 
+// The room (cm) a level mark of the diagrams takes over its line: its triangle (size 0.6).
+constexpr double Marke_Dreieck = 0.22 * 0.6;
+
 // What keeps a reader from following a figure's values to their lines, as its layout records
 // them (`u` units and `m` metres a cm; the figure's value lines at `linien`, the level marks at
-// `marken`): a value farther than 0.8 cm from its line; the leaders of two values of different
-// lines coming nearer than 0.03 cm (0.85 pt) to each other, unless the upper one leaves its line
-// up the page and the lower one down (they part where their lines meet); a value in the column
-// beside the label column level with a line or a level mark of another depth (within its text's
-// height): across the page it reads as that depth's.
+// `marken`, each with its triangle Marke_Dreieck over its line): a value farther than 0.8 cm from
+// its line; the leaders of two values of different lines coming nearer than 0.03 cm (0.85 pt) to
+// each other, unless the upper one leaves its line up the page and the lower one down (they part
+// where their lines meet); a value in the column beside the label column level with a line or a
+// level mark of another depth (its text's height sharing a stretch with the line or with the
+// mark's triangle): across the page it reads as that depth's.
 std::vector<std::string> Unlesbar(const Figurlayout& bild, double u, double m, const std::vector<double>& linien,
                                   const std::vector<double>& marken) {
   std::vector<std::string> aus;
@@ -1209,10 +1213,12 @@ std::vector<std::string> Unlesbar(const Figurlayout& bild, double u, double m, c
                     std::to_string(t.linie) + " m");
     if (!t.beiseite) continue;
     for (const std::vector<double>* tiefen : {&linien, &marken})
-      for (double z : *tiefen)
-        if (std::abs(z - t.linie) > 1e-9 && z > t.z_min + 1e-9 && z < t.z_max - 1e-9)
+      for (double z : *tiefen) {
+        const double oben = tiefen == &marken ? z - Marke_Dreieck * m : z;
+        if (std::abs(z - t.linie) > 1e-9 && z > t.z_min + 1e-9 && oben < t.z_max - 1e-9)
           aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with " +
-                        std::to_string(z) + " m");
+                        (tiefen == &marken ? "the level mark at " : "the line at ") + std::to_string(z) + " m");
+      }
   }
   const std::vector<Leitlinie> ls = Leitlinien(bild, u, m);
   for (std::size_t i = 0; i < ls.size(); ++i)
@@ -1464,7 +1470,7 @@ TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
   const double m = 5.0, t = 0.2 * m, e = 29.77, u = e / 2, c = u;
   const std::vector<double> marken = {0.00, 0.05, 0.10, 20.00};
   const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
-                                                   Optionen(0.00, 20.00), true, marken);
+                                                   Optionen(0.00, 20.00), true, marken, Marke_Dreieck);
   EXPECT_TRUE(bild.ausgelassen);
   EXPECT_FALSE(bild.unlesbar);
   std::vector<double> linien;
@@ -1482,4 +1488,42 @@ TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
   for (const auto& [text, linie] : geschrieben)
     EXPECT_TRUE(linie < 0.75 + 1e-9 || std::find(erwartet.begin(), erwartet.end(), std::pair(text, linie)) != erwartet.end())
         << "\"" << text << "\" of " << linie << " m, a line no other crowds, written as expected";
+}
+
+// A value beside the label column stands level with no level mark of another depth, its triangle
+// (0.22 of the marks' size 0.6 = 0.132 cm over its line) as well as its line. W1 as a cantilever
+// (active pressure, γ 19, φ 30°, no water) under a slope from the wall 2.00 m long and 1.00 m high,
+// a variable surcharge q = 50 kN/m² from 2.00 m: its pressure from the surcharge e_ph,1 = K_ph q by
+// the trial wedges as its table prints it, 0 -> 0.10 to 0.34 m, 2.33 -> 5.19 to 0.73 m, 5.26 ->
+// 7.53 to 1.20 m, 7.94 -> 10.51 to 2.27 m, 10.51 -> 10.81 at the foot 2.45 m (K_ph 0.0019, 0.0467,
+// 0.1038, 0.1052, 0.1507, 0.1588, 0.2102, 0.2162 times 50); the marks of the head -0.30 m, the
+// ground, the boundary 1.20 m and the foot; the window 4 cm for 2.75 m (0.6875 m a cm: the
+// triangle 0.091 m over its line, 1.109 to 1.20 m), the text 0.2 cm (0.1375 m). The steps at
+// 0.34 m ("0.1" -> "2.3") and 0.73 m ("5.2" -> "5.3") lie 0.39 m apart, three labels' room;
+// their lower values and those of 1.20 m go to the column beside, one under the other from
+// 0.32 m, 0.2292 m apart (a text and its gap). "5.3" of 0.73 m, next under "5.2" (0.779 to
+// 0.917 m), would stand from 1.008 to 1.146 m: clear of the line 1.20 m, but level with its mark's
+// triangle from 1.109 m, where across the page it reads as the boundary's value. Laid out with the
+// marks' triangles it stands from 1.20 m down, "7.5" and "7.9" of 1.20 m after it; no value
+// beside stands level with a line or a mark of another depth, and the figure holds its values at
+// this scale.
+TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksTriangle) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.34, 0.00, 0.10, 0},
+                                          {0.34, 0.73, 2.33, 5.19, 0},
+                                          {0.73, 1.20, 5.26, 7.53, 0},
+                                          {1.20, 2.27, 7.94, 10.51, 0},
+                                          {2.27, 2.45, 10.51, 10.81, 0}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const double m = 2.75 / 4, t = 0.2 * m, e = 10.81, u = e / 2, c = u;
+  const std::vector<double> marken = {-0.30, 0.00, 1.20, 2.45};
+  const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
+                                                   Optionen(-0.30, 2.45), true, marken, Marke_Dreieck);
+  std::vector<double> linien;
+  for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
+  linien.push_back(2.45);
+  int beiseite = 0;
+  for (const Figurtext& x : bild.texte) beiseite += x.art == Figurtextart::WERT && x.beiseite;
+  EXPECT_GE(beiseite, 3) << "the steps' lower values beside the label column";
+  EXPECT_FALSE(bild.unlesbar);
+  for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken)) ADD_FAILURE() << fehler;
 }
