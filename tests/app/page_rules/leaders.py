@@ -84,13 +84,19 @@ def level_value_faults(doc):
         grey = doc.pixels(page, FINE_DPI)
         # (each as the stretch down the page it takes: a line; a level mark from its triangle's base
         # to its point on its line)
-        parts = [(y, y, "line", depth_of(y)) for y in column_lines(grey, labels.edge, labels.right, frame[1], frame[3])]
+        # (a line named by the depth of the table's row drawn there, a mark by the depth written
+        # beside it: a pixel of the page is 0.06 m at 0.2 cm a metre)
+        named = lambda y, zs: min(zs, key=lambda z: abs(y_of(z) - y)) if zs and min(
+            abs(y_of(z) - y) for z in zs) <= 2.5 else depth_of(y)
+        depths = sorted({z for (z, _) in f.column})
+        parts = [(y, y, "line", named(y, depths))
+                 for y in column_lines(grey, labels.edge, labels.right, frame[1], frame[3])]
         found = mark_triangles(doc, page, frame)
         for tri in (found[3] if found else ()):
-            zm = depth_of(tri[3])
+            zm = named(tri[3], f.zs)
             parts.append((tri[1], tri[3], f"level mark at {zm:.2f} m", zm))
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
-        for (w, depths, place) in _read(doc, f):
+        for (w, own, place) in _read(doc, f):
             a, b, c, d, t = w
             if place is None or abs((c if labels.right else a) - labels.edge) <= 0.1 * CM:
                 continue  # (at its own place, or in the label column: read by its line's place)
@@ -100,9 +106,9 @@ def level_value_faults(doc):
                 # (a line within 2.5 pt of one of its own depths is read as that line: a line's
                 # place is read to a pixel, and two lines as near as that a reader does not tell
                 # apart)
-                if y0 < mid + half and y1 > mid - half and all(abs(y_of(z) - y_of(zr)) > 2.5 for zr in depths):
+                if y0 < mid + half and y1 > mid - half and all(abs(y_of(z) - y_of(zr)) > 2.5 for zr in own):
                     name = kind if kind != "line" else f"line at {z:.2f} m"
-                    fault = (f'{where}: "{t}" ({", ".join(f"{zr:.2f}" for zr in depths)} m) stands level with the '
+                    fault = (f'{where}: "{t}" ({", ".join(f"{zr:.2f}" for zr in own)} m) stands level with the '
                              f'{name} of another depth, away from its own line')
                     if fault not in out:
                         out.append(fault)

@@ -63,15 +63,21 @@ def _level_marks(doc, page, frame):
     lines = sorted({round(y, 1) for (y, a, b) in doc.rules(page) if y0 <= y <= y1 and 0.05 * CM <= a - x0 <= 0.45 * CM})
     # (the scale read from the lines under the inner column's depths and from the shorter lines
     # too: a mark's line from its triangle to the figure, 0.76 cm at times)
-    scaled = marks_of(list(doc.rules(page)) + mark_runs(doc, page, frame))
+    found_lines = list(doc.rules(page)) + mark_runs(doc, page, frame)
+    scaled = marks_of(found_lines)
     values = sorted({float(w[4]) for w in texts})
+    # (a line that begins right after a depth's "m", level with it, is that depth's: a depth of
+    # the inner column of crowded marks tied to its triangle)
+    units = [u for u in ws if u[4] == "m"]
+    anchors = {(round(y, 1), float(w[4])) for (y, a, b) in found_lines for w in texts if w[1] <= y <= w[3] and any(
+        0 <= u[0] - w[2] <= 4 and abs(u[1] - w[1]) < 1 and abs(a - u[2]) <= 2 for u in units)}
     if len(scaled) < 2 or len(values) < 2:
         return tuple(lines), tuple(texts), None
     # The scale that gives most lines a depth written (two lines and two depths set it; a line
     # hidden by a text or a figure beside it leaves the others to set it).
     marked = mark_triangles(doc, page, frame)
     points = [t[3] for t in marked[3]] if marked else []
-    best, found = None, (0, 0, 0, 0.0)
+    best, found = None, (0, 0, 0, 0, 0.0)
     for i, ya in enumerate(scaled):
         for yb in scaled[i + 1:]:
             for j, za in enumerate(values):
@@ -88,8 +94,12 @@ def _level_marks(doc, page, frame):
                     near = sum(1 for w in texts if abs(ya + (float(w[4]) - za) * scale - (w[1] + w[3]) / 2) <= 0.6 * CM)
                     # (then the lines farthest apart: a line read to a pixel at 100 dpi, 0.7 pt,
                     # sets the scale of two marks 0.3 m apart a point off 3 m below them)
-                    if (hits, pointed, near, yb - ya) > found:
-                        best, found = (ya, za, scale), (hits, pointed, near, yb - ya)
+                    # (first, of those, the scale that gives the lines tied to a depth's text that
+                    # depth: the head's line hidden in the wall's top edge, the ground's line under
+                    # crowded marks fits the head's depth as well)
+                    tied = sum(1 for (y, z) in anchors if abs(za + (y - ya) / scale - z) <= tol)
+                    if (hits, tied, pointed, near, yb - ya) > found:
+                        best, found = (ya, za, scale), (hits, tied, pointed, near, yb - ya)
     ya, za, scale = best
     return tuple(lines), tuple(texts), lambda y: za + (y - ya) / scale
 
