@@ -88,8 +88,8 @@ void Apart_Setzen(const std::vector<DepthText>& texts, const std::vector<std::si
     auto andere = [&](double z) { return std::isnan(s.line) || std::fabs(z - s.line) > 1e-9 * (1 + std::fabs(z)); };
     for (double z : linien)
       if (andere(z)) verboten.push_back({z - h, z});
-    for (const DepthSpan& l : room.level)
-      if (andere(l.bottom)) verboten.push_back({l.top - h, l.bottom});
+    for (const DepthLevel& l : room.level)
+      if (andere(l.line)) verboten.push_back({l.top - h, l.bottom});
     std::sort(verboten.begin(), verboten.end());
     // Merged where they overlap: the places between them are free.
     std::vector<std::pair<double, double>> teile;

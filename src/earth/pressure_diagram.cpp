@@ -144,8 +144,11 @@ constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Sei
 // left margin of a diagram with level marks is never less, however far text and gaps shrink (the
 // marks keep their size), so that the marks stay inside the frame.
 constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
-// The room (cm) a level mark takes over its line: its triangle.
-constexpr double Marke_Raum = Marke_Dreieck;
+
+// The parts of the diagram's level marks where the marks' layout sets them at the vertical scale
+// `m` (metres a cm), in depths, each with its mark's depth (none without a profile): see 9.
+std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
+                                     const ErddruckAnteil* anteile, double m);
 
 // 3. Extents of the halves, and the fit test at a fixed horizontal scale.
 struct Ausdehnung {
@@ -201,7 +204,7 @@ double Vertikalmassstab(const ErddruckGrafikOptionen& o) {
 }
 
 Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                             const std::vector<double>& faktor, const std::vector<double>& marken) {
+                             const std::vector<double>& faktor, const Bodenprofil* profil) {
   const std::size_t N = std::size_t(n);
   Ausdehnung x;
   x.minimum.assign(2 * N, 0.0);
@@ -230,6 +233,7 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
   // the scales the diagram takes without them (an automatic horizontal scale as if nothing
   // shrinks).
   const double m = 1 / Vertikalmassstab(o), t = o.texthoehe * m;
+  const std::vector<DepthLevel> marken = Marken_Teile(o, profil, n, anteile, m);
   double massstab_e = o.massstab_e;
   if (massstab_e <= 0) {
     const double V = o.breite - Beschriftungsspalten(o, x, N) - (o.rand_links + o.rand_rechts) - (x.P + x.A - 1) * o.abstand;
@@ -246,7 +250,7 @@ Ausdehnung Ausdehnung_Messen(const ErddruckGrafikOptionen& o, int n, const Erddr
       const double c = Beschriftungsspalte(o, x, h) * u;
       const Figurlayout bild = Erddruck_Figur_Auslegen(&a, zeilen, seite == 0 ? a.passiv : a.aktiv, faktor[h],
                                                        seite == 0 ? a.passiv_dezimalen : a.aktiv_dezimalen,
-                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false, marken, Marke_Raum);
+                                                       seite, 0.0, x.maximum[h], c, t, u, m, o, false, marken);
       x.seitenspalte[h] = bild.seitenspalte;
       x.mindest = x.mindest || bild.mindest_markiert;
       x.ausgelassen = x.ausgelassen || bild.ausgelassen;
@@ -293,7 +297,7 @@ constexpr double Hoehe_Wachsen_Bis = 4.0;
 constexpr double Hoehe_Passend_Bis = 12.0;
 
 void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
-                   const std::vector<double>& faktor, const std::vector<double>& marken, Ausdehnung& x) {
+                   const std::vector<double>& faktor, const Bodenprofil* profil, Ausdehnung& x) {
   const double anfang = Vertikalmassstab(o), gegeben = o.massstab_z, tiefe = std::fabs(o.z_unten - o.z_oben);
   if (x.ueberlauf <= 1e-9 || tiefe <= 0.01) return;
   double massstab_z = anfang, bester = anfang;
@@ -303,7 +307,7 @@ void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* antei
     const double hoehe = tiefe * massstab_z;
     massstab_z = std::min(Hoehe_Wachsen_Bis * anfang, massstab_z * (1 + std::max(0.05, x.ueberlauf / hoehe)));
     o.massstab_z = massstab_z;
-    x = Ausdehnung_Messen(o, n, anteile, faktor, marken);
+    x = Ausdehnung_Messen(o, n, anteile, faktor, profil);
     if (x.ueberlauf < 0.9 * beste.ueberlauf - 1e-9) {
       beste = x;
       bester = massstab_z;
@@ -321,7 +325,7 @@ void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* antei
     for (double m_z = massstab_z; m_z < Hoehe_Wachsen_Bis * anfang && tiefe * m_z < Hoehe_Passend_Bis;) {
       m_z = std::min(Hoehe_Wachsen_Bis * anfang, m_z * (1 + std::max(0.05, y.ueberlauf / (tiefe * m_z))));
       o.massstab_z = m_z;
-      y = Ausdehnung_Messen(o, n, anteile, faktor, marken);
+      y = Ausdehnung_Messen(o, n, anteile, faktor, profil);
       if (!y.ausgelassen && !y.unlesbar && tiefe * m_z <= Hoehe_Passend_Bis) {
         beste = y;
         bester = m_z;
@@ -448,7 +452,7 @@ void Rahmen_Schreiben(FILE* stream, const ErddruckGrafikOptionen& o, const Ausde
 // 8. Components: symbols and indices at the head of each half, the figures, the axis.
 bool Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* anteile,
                       const std::vector<double>& faktor, const Ausdehnung& x_, const Weltmasse& w, double h,
-                      const std::vector<double>& tiefen) {
+                      const std::vector<DepthLevel>& marken) {
   bool ausgelassen = false;
   const double u = w.u, m = w.m;
   double x = o.anordnung_proportional ? 0 : o.x_erste_achse * u;
@@ -479,10 +483,10 @@ bool Anteile_Zeichnen(const ErddruckGrafikOptionen& o, int n, const ErddruckAnte
     // (each figure laid out once and drawn from its layout)
     for (const Figurlayout& bild :
          {hat_p ? Erddruck_Figur_Auslegen(&a, a.n_passiv, a.passiv, faktor[2 * k], a.passiv_dezimalen, 0, x, p_max, l_p,
-                                          w.t, u, m, o, true, tiefen, Marke_Raum)
+                                          w.t, u, m, o, true, marken)
                 : Figurlayout{},
           hat_a ? Erddruck_Figur_Auslegen(&a, a.n_aktiv, a.aktiv, faktor[2 * k + 1], a.aktiv_dezimalen, 1, x, a_max, l_a,
-                                          w.t, u, m, o, true, tiefen, Marke_Raum)
+                                          w.t, u, m, o, true, marken)
                 : Figurlayout{}}) {
       Figurlayout_Zeichnen(bild);
       ausgelassen = ausgelassen || bild.ausgelassen;
@@ -595,14 +599,6 @@ std::vector<Markenniveau> Markenniveaus(const ErddruckGrafikOptionen& o, const B
   return aus;
 }
 
-// The depths of the level marks of the diagram of the n components (none without a profile).
-std::vector<double> Marken_Tiefen(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
-                                  const ErddruckAnteil* anteile) {
-  std::vector<double> aus;
-  if (profil && n > 0)
-    for (const Markenniveau& k : Markenniveaus(o, *profil, anteile[0].stil)) aus.push_back(k.z);
-  return aus;
-}
 
 Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenprofil& profil, double m, int stil) {
   Hoehenmarken h;
@@ -755,6 +751,31 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
   return h;
 }
 
+// The parts of the marks laid out (`h`, at `m` metres a cm) that a value beside a figure's label
+// column stands level with none of, but those of its own depth (across the page it reads as that
+// mark's depth): each mark's triangle (with the water mark's bars under its line) and the depth
+// it writes, where the layout sets it (over its triangle or in the column left of the marks), in
+// depths.
+std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double m) {
+  const double zm = o.z_nach_unten == 2 ? m : -m;  // depth per cm down the page
+  std::vector<DepthLevel> aus;
+  auto teil = [&](double oben, double unten, double z) {  // (cm down the page)
+    aus.push_back({std::min(oben * zm, unten * zm), std::max(oben * zm, unten * zm), z});
+  };
+  for (const Hoehenmarke& k : h.marken) {
+    const double y = k.z / zm;
+    if (k.dreieck) teil(y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0), k.z);
+    if (!k.ohne_text) teil(k.platz.top, k.platz.top + k.platz.height, k.z);
+  }
+  return aus;
+}
+
+std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
+                                     const ErddruckAnteil* anteile, double m) {
+  if (!profil || n < 1 || !anteile) return {};
+  return Marken_Teile(Hoehenmarken_Setzen(o, *profil, m, anteile[0].stil), o, m);
+}
+
 void Hoehenmarken_Zeichnen(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double c, double u, double m) {
   Set_Plot_Colour_Packed(Black_Plot_Colour());
   Stiftklasse(1);
@@ -800,9 +821,8 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   Mindesterddruck_Markiert = 0;
 
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);  // 2.
-  const std::vector<double> tiefen = Marken_Tiefen(o, profil, n, anteile);
-  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, tiefen);      // 3.
-  Hoehe_Wachsen(o, n, anteile, faktor, tiefen, x);                      // (5.)
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, profil);  // 3.
+  Hoehe_Wachsen(o, n, anteile, faktor, profil, x);                  // (5.)
   x.zuwachs = Rahmen_Zuwachs(o, x);
   // (the level marks laid out first: a column beside them takes room across)
   const double massstab_z = Vertikalmassstab(o);  // 5.
@@ -832,7 +852,8 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
 
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
-  const bool ausgelassen = Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, tiefen);  // 8.
+  const bool ausgelassen =
+      Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, profil ? Marken_Teile(marken, o, w.m) : std::vector<DepthLevel>{});  // 8.
   if (profil) Hoehenmarken_Zeichnen(marken, o, w.c, w.u, w.m);  // 9.
 
   // 10. Caption of the minimum-pressure mark, under the room the figures' values may take below
@@ -877,10 +898,9 @@ ErddruckGrafikOptionen Erddruck_Grafik_Ausgelegt(ErddruckGrafikOptionen o, int n
   if (n < 1 || !anteile) return o;
   const int32_t umbruch = Grafik_Umbruch_Index;  // (what the layout of a drawing found stays)
   const std::vector<double> faktor = Faktoren_Bestimmen(o, n, anteile);
-  const std::vector<double> tiefen = Marken_Tiefen(o, profil, n, anteile);
   const double massstab_z = o.massstab_z;
-  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, tiefen);
-  Hoehe_Wachsen(o, n, anteile, faktor, tiefen, x);
+  Ausdehnung x = Ausdehnung_Messen(o, n, anteile, faktor, profil);
+  Hoehe_Wachsen(o, n, anteile, faktor, profil, x);
   Grafik_Umbruch_Index = umbruch;
   o.rand_unten += Unterschrift_Zuwachs(o, x);
   if (x.ueberlauf <= 1e-9 && o.massstab_z == massstab_z) return o;

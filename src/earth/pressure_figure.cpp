@@ -189,10 +189,7 @@ class Figur {
   // The walk down the bands: the figure's parts, lines and marks recorded, its value labels asked
   // for.
   void Auslegen(int n, const ErddruckBand* baender);
-  void Marken_Tiefen(const std::vector<double>& tiefen, double raum) {
-    marken_tiefen_ = tiefen;
-    marken_raum_ = raum;
-  }
+  void Marken_Teile(const std::vector<DepthLevel>& teile) { marken_teile_ = teile; }
 
   // The value labels asked for by the walk down the bands, laid out along the depth axis
   // (depth_placement.h) and recorded, with their leaders: each beside its own line where there
@@ -387,10 +384,10 @@ class Figur {
   double kopf_ = std::nan("");
   // The figure's largest and smallest value as written (the smallest where negative; empty: none).
   std::string groesster_text_, kleinster_text_;
-  // The depths of the diagram's level marks (a value away from its place stands level with none
-  // of another depth).
-  std::vector<double> marken_tiefen_;
-  double marken_raum_ = 0;  // cm each takes over its line (its triangle)
+  // The parts of the diagram's level marks, each with its mark's depth (a value away from its place
+  // stands level with none of another depth; the head's and the foot's values at a mark are
+  // never left out).
+  std::vector<DepthLevel> marken_teile_;
   // The label whose room a text starting at depth `oben` would meet, if any.
   const Marke* Trifft(double oben) const;
   // The top of a label's text written for depth z (typ as for Beschriftung), before it moves.
@@ -462,8 +459,8 @@ bool Figur::Beschriftung(double z, int typ, const std::string& text, double lini
   const bool kopf = !std::isnan(eigene) && eigene == kopf_ &&
                     std::none_of(marken_.begin(), marken_.end(), [&](const Marke& m) { return m.linie == kopf_; });
   const bool markiert = !std::isnan(eigene) && (std::fabs(eigene - o_.z_oben) < 0.005 || std::fabs(eigene - o_.z_unten) < 0.005 ||
-                                                std::any_of(marken_tiefen_.begin(), marken_tiefen_.end(),
-                                                            [&](double z) { return std::fabs(eigene - z) < 0.005; }));
+                                                std::any_of(marken_teile_.begin(), marken_teile_.end(),
+                                                            [&](const DepthLevel& l) { return std::fabs(eigene - l.line) < 0.005; }));
   if ((fuss || kopf) && markiert) rang = 3;
   marken_.push_back({oben, oben + th, text, eigene, farbe, rang});
   return true;
@@ -533,7 +530,7 @@ DepthRoom Figur::Raum() const {
   // an active figure's, right of its labels, read after them)
   raum.apart = th;
   raum.beside_after = seite_ == 1;
-  for (double z : marken_tiefen_) raum.level.push_back({z - marken_raum_ * std::fabs(m_), z});
+  raum.level = marken_teile_;
   return raum;
 }
 
@@ -616,16 +613,14 @@ std::vector<std::pair<std::size_t, double>> Figur::Unlesbar(const Platzierung& p
       f.b[1] = (d.top >= d.line ? d.top : d.top + th) / cm;
     }
     fuehrer.push_back(f);
-    // In the column beside, level with a line or a level mark (its line and triangle) of another
+    // In the column beside, level with a line or a level mark (its triangle, the depth it writes) of another
     // depth: read across the page as that depth's value.
     if (d.beside) {
       for (double z : linien_)
         if (std::fabs(z - d.line) > 1e-9 && z > d.top && z < d.top + th) melden(i, std::min(z - d.top, d.top + th - z) / cm);
-      for (double z : marken_tiefen_) {
-        const double oben = z - marken_raum_ * cm;
-        if (std::fabs(z - d.line) > 1e-9 && z > d.top && oben < d.top + th)
-          melden(i, std::min(z - d.top, d.top + th - oben) / cm);
-      }
+      for (const DepthLevel& l : marken_teile_)
+        if (std::fabs(l.line - d.line) > 1e-9 && l.bottom > d.top && l.top < d.top + th)
+          melden(i, std::min(l.bottom - d.top, d.top + th - l.top) / cm);
     }
   }
   for (std::size_t x = 0; x < fuehrer.size(); ++x)
@@ -1603,11 +1598,11 @@ void Draw_Band_Symbol(int seite, double x, double z, double u, double m) {
 Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,
                                     int dezimalen, int seite, double x0, double ausdehnung, double c, double t, double u,
                                     double m, ErddruckGrafikOptionen optionen, bool zuege,
-                                    const std::vector<double>& marken, double marken_raum) {
+                                    const std::vector<DepthLevel>& marken) {
   Figurlayout bild;
   if (!anteil || n < 1 || !baender || Round_To_Decimals(faktor, 3) <= 0) return bild;
   Figur f(anteil, faktor, dezimalen, seite, x0, ausdehnung, c, t, u, m, optionen, bild, zuege);
-  f.Marken_Tiefen(marken, marken_raum);
+  f.Marken_Teile(marken);
   f.Kopf_Freihalten();
   f.Auslegen(n, baender);
   f.Beschriftungen_Auslegen();
@@ -1617,10 +1612,10 @@ Figurlayout Erddruck_Figur_Auslegen(const ErddruckAnteil* anteil, int n, const E
 void Draw_Erddruck_Figur(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender,
                          double faktor, int dezimalen, int seite, double x0, double ausdehnung,
                          double c, double t, double u, double m, ErddruckGrafikOptionen optionen,
-                         const std::vector<double>& marken, double marken_raum) {
+                         const std::vector<DepthLevel>& marken) {
   // The figure laid out once, then drawn from its layout.
   Figurlayout_Zeichnen(Erddruck_Figur_Auslegen(anteil, n, baender, faktor, dezimalen, seite, x0, ausdehnung, c, t, u,
-                                               m, optionen, true, marken, marken_raum));
+                                               m, optionen, true, marken));
 }
 
 double Erddruck_Figur_Seitenspalte(const ErddruckAnteil* anteil, int n, const ErddruckBand* baender, double faktor,

@@ -257,7 +257,7 @@ TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
   const std::vector<DepthSpan> linien = {{0, 0}, {3, 3}, {4.05, 4.05}, {10, 10}};
   DepthRoom raum{-5, 20, 0.5, 0.1, 0.75};
   raum.apart = 1;
-  raum.level = {{2.1, 2.5}};
+  raum.level = {{2.1, 2.5, 2.5}};
   std::vector<DepthText> t = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(t, linien, raum);
   EXPECT_TRUE(t[2].beside && t[3].beside);
@@ -270,12 +270,12 @@ TEST(PlaceAlongDepth, TextBesideKeepsClearOfTheLevelsGiven) {
   // to 6.3: the lower value goes to 6.3 under the value of 4.05, which it then passes; both beside,
   // pooled on 3.025 as above; the lower value may not take a top in (2.2, 3.6) nor (3.05, 4.05)
   // (the line 4.05) and goes to 4.05; the value of 4.05 after it from 4.05 + 1.5 = 5.55.
-  raum.level = {{3.6, 3.6}};
+  raum.level = {{3.6, 3.6, 3.6}};
   std::vector<DepthText> u = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(u, linien, raum);
   EXPECT_TRUE(u[2].beside && !u[3].beside);
   EXPECT_NEAR(u[2].top, 2.3, 1e-12);
-  raum.level = {{3.2, 3.6}};
+  raum.level = {{3.2, 3.6, 3.6}};
   std::vector<DepthText> v = {Text(0.25, 0), Text(1.75, 3), Text(3.25, 3), Text(4.3, 4.05)};
   Place_Along_Depth(v, linien, raum);
   EXPECT_TRUE(v[2].beside && v[3].beside);

@@ -1191,19 +1191,31 @@ double Abstand(const std::array<double, 4>& p, const std::array<double, 4>& q) {
                    zur_strecke(q[2], q[3], p)});
 }
 
-// The room (cm) a level mark of the diagrams takes over its line: its triangle (size 0.6).
-constexpr double Marke_Dreieck = 0.22 * 0.6;
+// The room (cm) a level mark's triangle takes over its line (size 0.6), and its depth's text over
+// it at its own place: from 0.198 to 0.342 cm over the line.
+constexpr double Marke_Dreieck = 0.22 * 0.6, Marke_Text_Unten = 0.33 * 0.6, Marke_Text_Oben = 0.57 * 0.6;
+
+// The parts of level marks at `tiefen` as the diagram hands them to a figure (`m` metres a cm):
+// each mark's triangle and, where `texte`, the depth it writes over it.
+std::vector<DepthLevel> Marken(const std::vector<double>& tiefen, double m, bool texte = false) {
+  std::vector<DepthLevel> aus;
+  for (double z : tiefen) {
+    aus.push_back({z - Marke_Dreieck * m, z, z});
+    if (texte) aus.push_back({z - Marke_Text_Oben * m, z - Marke_Text_Unten * m, z});
+  }
+  return aus;
+}
 
 // What keeps a reader from following a figure's values to their lines, as its layout records
 // them (`u` units and `m` metres a cm; the figure's value lines at `linien`, the level marks at
-// `marken`, each with its triangle Marke_Dreieck over its line): a value farther than 0.8 cm from
-// its line; the leaders of two values of different lines coming nearer than 0.03 cm (0.85 pt) to
-// each other, unless the upper one leaves its line up the page and the lower one down (they part
-// where their lines meet); a value in the column beside the label column level with a line or a
-// level mark of another depth (its text's height sharing a stretch with the line or with the
-// mark's triangle): across the page it reads as that depth's.
+// `marken`, their parts with their depths): a value farther than 0.8 cm from its line; the leaders
+// of two values of different lines coming nearer than 0.03 cm (0.85 pt) to each other, unless the
+// upper one leaves its line up the page and the lower one down (they part where their lines meet);
+// a value in the column beside the label column level with a line or a part of a level mark of
+// another depth (its text's height sharing a stretch with it): across the page it reads as that
+// depth's.
 std::vector<std::string> Unlesbar(const Figurlayout& bild, double u, double m, const std::vector<double>& linien,
-                                  const std::vector<double>& marken) {
+                                  const std::vector<DepthLevel>& marken) {
   std::vector<std::string> aus;
   for (const Figurtext& t : bild.texte) {
     if (t.art != Figurtextart::WERT || std::isnan(t.linie)) continue;
@@ -1212,13 +1224,14 @@ std::vector<std::string> Unlesbar(const Figurlayout& bild, double u, double m, c
       aus.push_back("\"" + t.text + "\" " + std::to_string(std::abs(mitte - t.linie) / m) + " cm from its line " +
                     std::to_string(t.linie) + " m");
     if (!t.beiseite) continue;
-    for (const std::vector<double>* tiefen : {&linien, &marken})
-      for (double z : *tiefen) {
-        const double oben = tiefen == &marken ? z - Marke_Dreieck * m : z;
-        if (std::abs(z - t.linie) > 1e-9 && z > t.z_min + 1e-9 && oben < t.z_max - 1e-9)
-          aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with " +
-                        (tiefen == &marken ? "the level mark at " : "the line at ") + std::to_string(z) + " m");
-      }
+    for (double z : linien)
+      if (std::abs(z - t.linie) > 1e-9 && z > t.z_min + 1e-9 && z < t.z_max - 1e-9)
+        aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with the line at " +
+                      std::to_string(z) + " m");
+    for (const DepthLevel& l : marken)
+      if (std::abs(l.line - t.linie) > 1e-9 && l.bottom > t.z_min + 1e-9 && l.top < t.z_max - 1e-9)
+        aus.push_back("\"" + t.text + "\" (its line " + std::to_string(t.linie) + " m) beside, level with the level mark at " +
+                      std::to_string(l.line) + " m (" + std::to_string(l.top) + " to " + std::to_string(l.bottom) + " m)");
   }
   const std::vector<Leitlinie> ls = Leitlinien(bild, u, m);
   for (std::size_t i = 0; i < ls.size(); ++i)
@@ -1468,9 +1481,9 @@ TEST(ErddruckFigur, CrowdedLinesLeaveTheirValuesToTheTable) {
                                           {9.80, 20.00, 1.95, 1.95, 0}};
   FigurKomponente k(1, 0, {}, zeilen);
   const double m = 5.0, t = 0.2 * m, e = 29.77, u = e / 2, c = u;
-  const std::vector<double> marken = {0.00, 0.05, 0.10, 20.00};
+  const std::vector<DepthLevel> marken = Marken({0.00, 0.05, 0.10, 20.00}, m, true);
   const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
-                                                   Optionen(0.00, 20.00), true, marken, Marke_Dreieck);
+                                                   Optionen(0.00, 20.00), true, marken);
   EXPECT_TRUE(bild.ausgelassen);
   EXPECT_FALSE(bild.unlesbar);
   std::vector<double> linien;
@@ -1515,9 +1528,9 @@ TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksTriangle) {
                                           {2.27, 2.45, 10.51, 10.81, 0}};
   FigurKomponente k(1, 0, {}, zeilen);
   const double m = 2.75 / 4, t = 0.2 * m, e = 10.81, u = e / 2, c = u;
-  const std::vector<double> marken = {-0.30, 0.00, 1.20, 2.45};
+  const std::vector<DepthLevel> marken = Marken({-0.30, 0.00, 1.20, 2.45}, m);
   const Figurlayout bild = Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, t, u, m,
-                                                   Optionen(-0.30, 2.45), true, marken, Marke_Dreieck);
+                                                   Optionen(-0.30, 2.45), true, marken);
   std::vector<double> linien;
   for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
   linien.push_back(2.45);
@@ -1526,4 +1539,43 @@ TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksTriangle) {
   EXPECT_GE(beiseite, 3) << "the steps' lower values beside the label column";
   EXPECT_FALSE(bild.unlesbar);
   for (const std::string& fehler : Unlesbar(bild, u, m, linien, marken)) ADD_FAILURE() << fehler;
+}
+
+// Nor with the depth a level mark writes over its triangle: W1 as a 2.00 m cantilever (its first
+// layer 0.10 m, c 10 kN/m², the water at 0.09 m, under a slope and a strip of 50 kN/m²), the
+// vertical part of its permanent resultant pressure as its table prints it: 0 -> 0.06 to 0.09 m,
+// 0.05 -> 0.06 to 0.10 m, 0.08 -> 0.30 to 0.54 m, 0.30 -> 0.43 to 0.82 m, 0.43 -> 0.47 to 0.89 m,
+// 1.34 -> 1.71 to 1.11 m, 1.71 -> 2.16 to 1.36 m, 1.96 -> 2.62 at the foot 1.70 m; the marks of the
+// head -0.30 m, the ground, the water, the boundary and the foot. At 4 cm for 2.00 m (0.5 m a cm,
+// the text 0.1 m) a mark's depth stands over its triangle from 0.198 to 0.342 cm over its line:
+// "1.70 m" from 1.529 to 1.601 m. Laid out against the triangles alone, the step's lower value
+// "2.0" of 1.36 m goes beside from 1.510 to 1.610 m, level with "1.70 m" (as the report printed
+// it): across the page it reads as the foot's value, "2.6" under the foot's line after it. Against
+// the depths written as well it finds no place within 0.8 cm of its line and the figure asks for
+// more height; at 5 cm (0.4 m a cm) it holds every value, none beside level with a line or a part
+// of a mark of another depth (the head's "0.0" over the depths of 0.09 and 0.10 m).
+TEST(ErddruckFigur, NoValueBesideLevelWithALevelMarksDepth) {
+  const std::vector<FigurZeile> zeilen = {{0.00, 0.09, 0.00, 0.06, 0}, {0.09, 0.10, 0.05, 0.06, 0},
+                                          {0.10, 0.54, 0.08, 0.30, 0}, {0.54, 0.82, 0.30, 0.43, 0},
+                                          {0.82, 0.89, 0.43, 0.47, 0}, {0.89, 1.11, 1.34, 1.71, 0},
+                                          {1.11, 1.36, 1.71, 2.16, 0}, {1.36, 1.70, 1.96, 2.62, 0}};
+  FigurKomponente k(1, 0, {}, zeilen);
+  const std::vector<double> tiefen = {-0.30, 0.00, 0.09, 0.10, 1.70};
+  std::vector<double> linien;
+  for (const FigurZeile& z : zeilen) linien.push_back(z.z1);
+  linien.push_back(1.70);
+  const double e = 2.62, u = e / 2, c = u;
+  auto auslegen = [&](double m, const std::vector<DepthLevel>& marken) {
+    return Erddruck_Figur_Auslegen(&k.a, k.a.n_aktiv, k.a.aktiv, 1.0, 1, 1, c, e, c, 0.2 * m, u, m, Optionen(-0.30, 1.70),
+                                   true, marken);
+  };
+  const std::vector<std::string> nur_dreiecke = Unlesbar(auslegen(0.5, Marken(tiefen, 0.5)), u, 0.5, linien,
+                                                         Marken(tiefen, 0.5, true));
+  EXPECT_TRUE(std::any_of(nur_dreiecke.begin(), nur_dreiecke.end(), [](const std::string& f) {
+    return f.find("\"2.0\" (its line 1.360000 m) beside, level with the level mark at 1.700000 m") != std::string::npos;
+  })) << "laid out against the triangles alone: \"2.0\" level with \"1.70 m\"";
+  EXPECT_TRUE(auslegen(0.5, Marken(tiefen, 0.5, true)).unlesbar) << "at 4 cm: more height asked for";
+  const Figurlayout bild = auslegen(0.4, Marken(tiefen, 0.4, true));
+  EXPECT_FALSE(bild.unlesbar);
+  for (const std::string& fehler : Unlesbar(bild, u, 0.4, linien, Marken(tiefen, 0.4, true))) ADD_FAILURE() << fehler;
 }

@@ -4,7 +4,7 @@ depth, and the leaders of two depths never run together."""
 import math
 
 from .helpers import CM, FINE_DPI, value_texts
-from .marks import mark_triangles
+from .marks import level_marks, mark_triangles
 from .values import K_CM, TEXT_OF_BOX, column_lines, leader_path, matched_figures
 
 # A leader comes no nearer to a leader of another depth than this (points): nearer, the two run
@@ -72,7 +72,8 @@ def level_value_faults(doc):
     """Faults: a value of a diagram's figure in the column beside its label column (see
     beside_columns; tied to its line by a leader) whose text stands level with a line of the
     figure's label column (a value line) or with a level mark (its triangle, from its base to its
-    point on its line) of another depth than its own rows' (its line more than 2.5 pt from theirs):
+    point on its line, or the depth it writes, by its capitals) of another depth than its own
+    rows' (its line more than 2.5 pt from theirs):
     the two share more than its capitals' height (TEXT_OF_BOX of its box) less half a point at
     either edge, and across the page it reads as that depth's value."""
     if not doc.drawing_log:
@@ -95,6 +96,10 @@ def level_value_faults(doc):
         for tri in (found[3] if found else ()):
             zm = named(tri[3], f.zs)
             parts.append((tri[1], tri[3], f"level mark at {zm:.2f} m", zm))
+        # (and the depth a mark writes, by its capitals: "20.00 m" across the page from a value)
+        for m in level_marks(doc, page, frame)[1]:
+            half_m = TEXT_OF_BOX * (m[3] - m[1]) / 2
+            parts.append(((m[1] + m[3]) / 2 - half_m, (m[1] + m[3]) / 2 + half_m, f'level mark "{m[4]} m"', float(m[4])))
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"
         for (w, own, place) in _read(doc, f):
             a, b, c, d, t = w
