@@ -145,6 +145,12 @@ constexpr double Marke_Fuehrung_Aus = 0.1, Marke_Fuehrung_Ende = 0.16, Marke_Sei
 // marks keep their size), so that the marks stay inside the frame.
 constexpr double Marke_Rand = 0.16 * Marke_Groesse + 0.01;
 
+// Whether the diagram draws figures of earth or water pressure (not the signed figures of results
+// over the depth): its figures' values may leave it no place but a taller one.
+bool Erde(int n, const ErddruckAnteil* anteile) {
+  return n > 0 && anteile && anteile[0].stil != 0 && anteile[0].stil != 3 && anteile[0].stil != 5;
+}
+
 // The parts of the diagram's level marks where the marks' layout sets them at the vertical scale
 // `m` (metres a cm), in depths, each with its mark's depth (none without a profile): see 9.
 std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
@@ -319,7 +325,7 @@ void Hoehe_Wachsen(ErddruckGrafikOptionen& o, int n, const ErddruckAnteil* antei
   // Where a figure of earth or water pressure then leaves values out, or writes one a reader cannot
   // follow, the steps go on while the window is no taller than Hoehe_Passend_Bis, to the first
   // scale at which none does. (The signed figures of results over the depth keep the scale found.)
-  const bool erde = n > 0 && anteile[0].stil != 0 && anteile[0].stil != 3 && anteile[0].stil != 5;
+  const bool erde = Erde(n, anteile);
   if (erde && (beste.ausgelassen || beste.unlesbar)) {
     Ausdehnung y = x;
     for (double m_z = massstab_z; m_z < Hoehe_Wachsen_Bis * anfang && tiefe * m_z < Hoehe_Passend_Bis;) {
@@ -753,10 +759,12 @@ Hoehenmarken Hoehenmarken_Setzen(const ErddruckGrafikOptionen& o, const Bodenpro
 
 // The parts of the marks laid out (`h`, at `m` metres a cm) that a value beside a figure's label
 // column stands level with none of, but those of its own depth (across the page it reads as that
-// mark's depth): each mark's triangle (with the water mark's bars under its line) and the depth
-// it writes, where the layout sets it (over its triangle or in the column left of the marks), in
-// depths.
-std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double m) {
+// mark's depth): each mark's triangle (with the water mark's bars under its line) and, where
+// `texte`, the depth it writes, where the layout sets it (over its triangle or in the column left
+// of the marks), in depths. (The figures of earth and water pressure keep clear of the depths
+// written, their diagram growing where they find no place; the signed figures of results, which
+// keep the scale found, of the triangles alone.)
+std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double m, bool texte) {
   const double zm = o.z_nach_unten == 2 ? m : -m;  // depth per cm down the page
   std::vector<DepthLevel> aus;
   auto teil = [&](double oben, double unten, double z) {  // (cm down the page)
@@ -765,7 +773,7 @@ std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafik
   for (const Hoehenmarke& k : h.marken) {
     const double y = k.z / zm;
     if (k.dreieck) teil(y - Marke_Dreieck, y + (k.wasser ? Marke_Balken : 0.0), k.z);
-    if (!k.ohne_text) teil(k.platz.top, k.platz.top + k.platz.height, k.z);
+    if (texte && !k.ohne_text) teil(k.platz.top, k.platz.top + k.platz.height, k.z);
   }
   return aus;
 }
@@ -773,7 +781,7 @@ std::vector<DepthLevel> Marken_Teile(const Hoehenmarken& h, const ErddruckGrafik
 std::vector<DepthLevel> Marken_Teile(const ErddruckGrafikOptionen& o, const Bodenprofil* profil, int n,
                                      const ErddruckAnteil* anteile, double m) {
   if (!profil || n < 1 || !anteile) return {};
-  return Marken_Teile(Hoehenmarken_Setzen(o, *profil, m, anteile[0].stil), o, m);
+  return Marken_Teile(Hoehenmarken_Setzen(o, *profil, m, anteile[0].stil), o, m, Erde(n, anteile));
 }
 
 void Hoehenmarken_Zeichnen(const Hoehenmarken& h, const ErddruckGrafikOptionen& o, double c, double u, double m) {
@@ -853,7 +861,7 @@ int Print_Erddruck_Grafik(FILE* stream, ErddruckGrafikOptionen o, const Bodenpro
   double h = 0, d = 0;  // level of the heads, direction of the depth axis
   Rahmen_Schreiben(stream, o, x, w, massstab_e, massstab_z, &h, &d);  // 7.
   const bool ausgelassen =
-      Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, profil ? Marken_Teile(marken, o, w.m) : std::vector<DepthLevel>{});  // 8.
+      Anteile_Zeichnen(o, n, anteile, faktor, x, w, h, profil ? Marken_Teile(marken, o, w.m, Erde(n, anteile)) : std::vector<DepthLevel>{});  // 8.
   if (profil) Hoehenmarken_Zeichnen(marken, o, w.c, w.u, w.m);  // 9.
 
   // 10. Caption of the minimum-pressure mark, under the room the figures' values may take below

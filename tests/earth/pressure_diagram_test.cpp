@@ -729,4 +729,57 @@ TEST_F(ErddruckGrafik, ValuesLeftOutAreSaidUnderTheFrame) {
   }
 }
 
+// A value beside a figure's label column stands level with no depth a level mark of another depth
+// writes (across the page it reads as that depth's). W1 as a 2.00 m cantilever (its first layer
+// 0.10 m, the water at 0.09 m): the vertical part of its permanent resultant pressure, 0 -> 0.06 to
+// 0.09 m, 0.05 -> 0.06 to 0.10 m, 0.08 -> 0.30 to 0.54 m, 0.30 -> 0.43 to 0.82 m, 0.43 -> 0.47 to
+// 0.89 m, 1.34 -> 1.71 to 1.11 m, 1.71 -> 2.16 to 1.36 m, 1.96 -> 2.62 at the foot 1.70 m; marks at
+// the window's top -0.30 m, the ground, the water, the boundary and the foot, the window 4 cm for
+// its 2.00 m. A mark's depth stands over its triangle from 0.198 to 0.342 cm over its line:
+// "1.70 m" from 3.66 to 3.80 cm under the window's top; the step's lower value "2.0" of 1.36 m,
+// beside from 3.62 to 3.82 cm as the figure would set it clear of the triangles alone (0.2 cm a
+// text), would reach into it. The figure finds no place for it clear of that text within 0.8 cm of
+// its line and asks for more height: the diagram grows (the window 4.80 cm), and no value beside
+// stands level with a depth written (each depth's capitals, 0.144 cm over its baseline).
+TEST_F(ErddruckGrafik, NoValueBesideLevelWithADepthWritten) {
+  Komponente k(1, {}, {{0.00, 0.09, 0.00, 0.06, 0}, {0.09, 0.10, 0.05, 0.06, 0}, {0.10, 0.54, 0.08, 0.30, 0},
+                       {0.54, 0.82, 0.30, 0.43, 0}, {0.82, 0.89, 0.43, 0.47, 0}, {0.89, 1.11, 1.34, 1.71, 0},
+                       {1.11, 1.36, 1.71, 2.16, 0}, {1.36, 1.70, 1.96, 2.62, 0}});
+  auto a = Array({&k});
+  DiagrammProfil p;
+  p.schichten[0].dicke = 0.10;
+  p.schichten[1].dicke = 1.90;
+  p.p.wasserstand = 0.09;
+  ErddruckGrafikOptionen o = Wall_Options();
+  o.z_oben = -0.30;
+  o.z_unten = 1.70;
+  o.massstab_z = 2.0;
+  const ZevGraficBlock g = Grafic(Written([&](FILE* f) { Print_Erddruck_Grafik(f, o, &p.p, 1, a.data()); }));
+  // (the drawing's commands in cm on paper, depth downwards; a depth's text stands on its
+  // baseline, 0.198 cm over its line, a value's text from its top, o.texthoehe high)
+  struct Strecke {
+    std::string text;
+    double oben, unten;
+  };
+  std::vector<Strecke> tiefen, daneben;
+  double kopf = 1e300, fuss = -1e300;
+  for (const ZevCommand& c : g.commands) {
+    if (c.code == 3 && !c.text.empty()) {
+      tiefen.push_back({c.text, c.numbers[1] - Level_Mark_Text_Height * 0.6, c.numbers[1]});
+      kopf = std::min(kopf, c.numbers[1] + Level_Mark_Text_Baseline * 0.6);
+      fuss = std::max(fuss, c.numbers[1] + Level_Mark_Text_Baseline * 0.6);
+    }
+    if (c.code == 10 && c.numbers.size() > 4 && c.numbers[4] == 201)  // (beside an active figure's labels)
+      daneben.push_back({c.text, c.numbers[1], c.numbers[1] + o.texthoehe});
+  }
+  ASSERT_EQ(tiefen.size(), 5u);
+  EXPECT_GT(fuss - kopf, 4.0 + 0.5) << "the window grown from the 4 cm of its options";
+  EXPECT_FALSE(daneben.empty());
+  for (const Strecke& w : daneben)
+    for (const Strecke& t : tiefen)
+      EXPECT_FALSE(w.oben < t.unten && t.oben < w.unten)
+          << "\"" << w.text << "\" (" << w.oben << " to " << w.unten << " cm) level with \"" << t.text << "\" (" << t.oben
+          << " to " << t.unten << " cm)";
+}
+
 }  // namespace

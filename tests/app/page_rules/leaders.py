@@ -2,6 +2,7 @@
 label column (tied to its line by a leader) stands level with no line or level mark of another
 depth, and the leaders of two depths never run together."""
 import math
+import re
 
 from .helpers import CM, FINE_DPI, value_texts
 from .marks import level_marks, mark_triangles
@@ -68,12 +69,24 @@ def _read(doc, f):
     return out
 
 
+PRESSURE_UNIT = re.compile(r"\[kN/m\s*[²2]\s*\]")
+
+
+def _pressure_diagram(doc, page, frame):
+    """Whether the diagram in `frame` draws pressures (earth and water pressure, the loads): its
+    heading, the line right over its frame, ends with the unit [kN/m²] (the signed figures of
+    results over the depth, forces, reinforcement, stresses and ratios, write others)."""
+    words = sorted((w for w in doc.words(page) if frame[1] - 1.0 * CM <= w[1] and w[3] <= frame[1] + 1),
+                   key=lambda w: w[0])
+    return bool(PRESSURE_UNIT.search(" ".join(w[4] for w in words)))
+
+
 def level_value_faults(doc):
     """Faults: a value of a diagram's figure in the column beside its label column (see
     beside_columns; tied to its line by a leader) whose text stands level with a line of the
     figure's label column (a value line) or with a level mark (its triangle, from its base to its
-    point on its line, or the depth it writes, by its capitals) of another depth than its own
-    rows' (its line more than 2.5 pt from theirs):
+    point on its line, or, in a diagram of pressures, see _pressure_diagram, the depth it writes,
+    by its capitals) of another depth than its own rows' (its line more than 2.5 pt from theirs):
     the two share more than its capitals' height (TEXT_OF_BOX of its box) less half a point at
     either edge, and across the page it reads as that depth's value."""
     if not doc.drawing_log:
@@ -96,8 +109,9 @@ def level_value_faults(doc):
         for tri in (found[3] if found else ()):
             zm = named(tri[3], f.zs)
             parts.append((tri[1], tri[3], f"level mark at {zm:.2f} m", zm))
-        # (and the depth a mark writes, by its capitals: "20.00 m" across the page from a value)
-        for m in level_marks(doc, page, frame)[1]:
+        # (and, in a diagram of earth or water pressure, the depth a mark writes, by its capitals:
+        # "20.00 m" across the page from a value)
+        for m in (level_marks(doc, page, frame)[1] if _pressure_diagram(doc, page, frame) else ()):
             half_m = TEXT_OF_BOX * (m[3] - m[1]) / 2
             parts.append(((m[1] + m[3]) / 2 - half_m, (m[1] + m[3]) / 2 + half_m, f'level mark "{m[4]} m"', float(m[4])))
         where = f"diagram on page {page} at ({frame[0] / CM:.1f}, {frame[1] / CM:.1f}) cm"

@@ -65,13 +65,17 @@ class ValuesSet(unittest.TestCase):
         # leader clear of the others
         ("tall_2000_variable_bundle",
          '"25.7" (0.00, 0.05 m) stands level with the line at 0.60 m of another depth, away from its own line'),
-        ("tall_2000_variable_value_on_line",
-         '"2.1" (2.75 m) stands level with the line at 9.80 m of another depth, away from its own line'),
+        ("tall_2000_variable_bundle",
+         '"2.1" (2.75 m) stands level with the level mark "20.00 m" of another depth, away from its own line'),
+        ("cantilever_200_variable_value_on_line",
+         '"2.7" (0.87, 0.88 m) stands level with the line at 1.47 m of another depth, away from its own line'),
         ("cantilever_200_permanent_level_mark",
          '"2.0" (1.36 m) stands level with the level mark at 1.70 m of another depth, away from its own line'),
+        ("cantilever_200_permanent_mark_text",
+         '"2.0" (1.36 m) stands level with the level mark "1.70 m" of another depth, away from its own line'),
         ("tall_2000_variable_bundle", 'the leaders of "13.0" (0.35 m) and "4.3" (0.60 m) run together, 0.1 pt apart'),
         ("tall_2000_variable_leaders_close",
-         'the leaders of "3.6" (0.00, 0.05 m) and "0.6" (0.60 m) run together, 0.5 pt apart'),
+         'the leaders of "3.6" (0.00, 0.05 m) and "3.3" (0.20 m) run together, 0.5 pt apart'),
     )
 
     def test_the_values_set_finds_each_fault_of_the_diagrams_values(self):

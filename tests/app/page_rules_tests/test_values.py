@@ -32,13 +32,14 @@ class DiagramValues(cases.RuleCase):
         ("diagram_placement_faults", "w1_120_minimum", "w1_120_value_off_its_line",
          '"5.1" stands at 0.67 m, away from the line of its depth (0.80 m) without a leader'),
         # W4 made 15.00 m high under a slope (its first layer 0.05 m, the water at 0.06 m), the
-        # permanent resultant pressure with the wall's weight: e_h's values in its label column but
-        # two beside it, e_v's six beside and two in its column (each figure read by the symbol
-        # over its label column), the marks of 0.00, 0.05 and 0.06 m crowded, their depths tied
-        # to their lines, the head's line (-0.30 m) along the wall's top edge, where it is not read
-        # as a line: the ground's line, tied to "0.00 m", read as the ground's (not as the head's,
-        # the highest depth written), every value stands at its line. Made by hand: e_h's "18.8"
-        # of 1.36 m moved 0.3 cm down, away from its line.
+        # permanent resultant pressure with the wall's weight as the program printed it with its
+        # values clear of the marks' triangles alone, each value at its line: e_h's values in its
+        # label column but two beside it, e_v's six beside and two in its column (each figure read
+        # by the symbol over its label column), the marks of 0.00, 0.05 and 0.06 m crowded, their
+        # depths tied to their lines, the head's line (-0.30 m) along the wall's top edge, where it
+        # is not read as a line: the ground's line, tied to "0.00 m", read as the ground's (not as
+        # the head's, the highest depth written). Made by hand: e_h's "18.8" of 1.36 m moved 0.3 cm
+        # down, away from its line.
         ("diagram_placement_faults", "w4_1500_permanent", "w4_1500_permanent_value_off_line",
          '"18.8" stands at 2.41 m, away from the line of its depth (1.36, 1.36 m) without a leader'),
         ("step_slot_faults", "slope_active_steps", "slope_active_step_unwritten",
