@@ -102,6 +102,19 @@ std::function<void(Kellerwand*)> Thin_Layer_Under_Slope(double hoehe, bool kraga
   };
 }
 
+// The sample W3 (masonry 30 cm, 2.50 m high, held at the top under the slab's 60 kN/m) `hoehe` m
+// high with a thinner upper wall 17.5 cm thick over a facing `verblender` m high, written for its
+// sketch.
+std::function<void(Kellerwand*)> W3_Facing(double hoehe, double verblender) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    w->VerblenderDicke = 17.5;
+    w->VerblenderHoehe = verblender;
+    Sketch_Only(w);
+  };
+}
+
 // The second layer's level mark over a first layer thinner than the mark's text is high, under
 // a slope 0.50 m off the wall: W1 1.20 and 2.75 m high with first layers from 0.05 to 0.40 m.
 std::vector<SketchWall> Thin_Layers_Under_Slope() {
@@ -161,8 +174,9 @@ const std::vector<SketchWall>& Sketch_Walls() {
        Thin_Layer_Under_Slope(1.00, true, 0.05, 0.06, 0.10, 0.30, 60.0)},
       // (every text of the sketch placed against every one before it and against the wall's
       // fills: a layer's name moved off the slope clear of the ground water's depth, a strip's
-      // value at the wall clear of the wall's, a value clear of the cut slope's text, a
-      // surcharge's depth just under the ground clear of the ground's)
+      // value at the wall clear of the wall's, a value clear of the cut slope's text, the upper
+      // wall's thickness under the scale line, a strip's value off the facing and the wall of the
+      // storey above, a surcharge's depth just under the ground clear of the ground's)
       {"sketch_cantilever_100_slope_layer_020_strip_60",
        "W1 as a 1.00 m cantilever, first layer 0.20 m, water 0.15 m, slope from the wall 2.00/1.00 m, "
        "strip 60 kN/m2 0.10-0.30 m",
@@ -176,6 +190,15 @@ const std::vector<SketchWall>& Sketch_Walls() {
          Sketch_Only(w);
          Set_Surcharge(w, 1, 3, 0.0, 0.10, 0.30, 60.0);
        }},
+      {"sketch_w3_facing", "W3 with an upper wall 17.5 cm thick over a facing 1.50 m high", W3_Facing(2.50, 1.50), "W3"},
+      {"sketch_w3_facing_500", "W3 5.00 m high with an upper wall 17.5 cm thick over a facing 2.50 m high",
+       W3_Facing(5.00, 2.50), "W3"},
+      {"sketch_w3_facing_strip", "W3 with an upper wall over a facing 1.50 m high, strip 30 kN/m2 0.10-0.40 m",
+       [](Kellerwand* w) {
+         W3_Facing(2.50, 1.50)(w);
+         Set_Surcharge(w, 0, 3, 0.0, 0.10, 0.40, 30.0);
+       },
+       "W3"},
       {"sketch_strip_buried_010", "W1 with a strip of 30 kN/m2 0.10 m under the ground from 0.00 to 0.20 m",
        [](Kellerwand* w) {
          Sketch_Only(w);
@@ -441,7 +464,8 @@ TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
 // the texts a reader found touching on walls like these (W1 as a 1.00 m cantilever under a slope
 // from the wall: the ground water's "0.15" over "Schicht 1", the wall's "30" run into a strip's
 // "10"; a strip's "20" run into a cut slope's "l_β = 3.00 m"; a strip's "10" under the wall of
-// the storey above; a strip's "0.10" 0.10 m under the ground on "0.00"). Read
+// the storey above; W3's upper wall's "17⁵" run into the scale line "Maßstab 1:60", a strip's
+// "10" under the facing; a strip's "0.10" 0.10 m under the ground on "0.00"). Read
 // from the texts as the layout places them (sketch_text_faults.h): none over another, none on its
 // line nearer to another than a blank (a third of an em of the rows' texts: 0.21 / 0.73 / 3 =
 // 0.096 cm), none over or under another nearer than a descender's depth (a quarter em of the

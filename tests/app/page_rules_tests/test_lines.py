@@ -21,6 +21,13 @@ class LinesAndDrawings(cases.RuleCase):
         # label moved down among the arrows, whose shafts run through it.
         ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
          '"qA" struck by a vertical line, page 1'),
+        # W3 with an upper wall over a facing: the step's depth "1.50", turned up the page on the
+        # inner side, its own dimension line 0.35 pt inside the box the words' tool gives it, in
+        # the descent under its baseline, where it touches no digit (the rule read it struck).
+        # Faulty, by hand: the value moved 1.5 pt towards its line, which then runs 1.85 pt inside
+        # its box (the rule: more than a sixth of its 9.5 pt width, 1.6 pt, inside a turned word).
+        ("struck_drawing_words", "w3_facing_strip", "w3_facing_strip_step_struck",
+         '"1.50" struck by a vertical line, page 1'),
         # The cantilever's table of the permanent resultant pressure, its values clear of the
         # column rules. Faulty: the 6.37 of 1.20 m three cells to the right, the rule through
         # its middle.
@@ -42,6 +49,8 @@ class LinesAndDrawings(cases.RuleCase):
     )
     INSIDE = (
         ("heading_gaps", "w1_120_check_point_heading_apart"),
+        # The step's "1.50" moved 1.0 pt towards its line: 1.35 pt inside its box.
+        ("struck_drawing_words", "w3_facing_strip_step_by_line"),
     )
 
 
