@@ -105,7 +105,7 @@ struct SurchargeArrows {
 // A gap in the level lines across the soil at depth y (the ground, the layers' boundary, the
 // ground water, the intermediate layer) from x0 to x1: where such a line would run through a
 // level mark of another depth (its triangle, its text or between them), it leaves off over the
-// mark's width and 0.05 cm either side, for no place of the mark keeps clear of a line across
+// mark's width and the clearance either side, for no place of the mark keeps clear of a line across
 // the whole soil.
 struct LineGap {
   double y, x0, x1;

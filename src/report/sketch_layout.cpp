@@ -16,6 +16,7 @@
 //   moment's label; the value and end of a strip the frame cuts. Nothing is drawn here.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <string>
@@ -159,8 +160,8 @@ GraficState Drawing_State(const Frame& g) { return Grafic_Header_State(g.xl, g.y
 
 // What a dimension's value takes where the writer puts it: its text (from its capitals' top to a
 // descender's depth, a quarter of its size under the baseline) and the raised half after it; for a
-// dimension from (x1, y1) to (x2, y2) with the placement the writer is handed (±2, ±1). A value
-// turned upright on an upright dimension takes the box turned.
+// dimension from (x1, y1) to (x2, y2) with the placement the writer is handed (±2, ±1). The value
+// of an upright dimension (the chains on the inner side) is turned up the page, its box with it.
 std::vector<SketchBox> Dimension_Value_Boxes(const Frame& g, double x1, double y1, double x2, double y2, int placement) {
   const GraficState state = Drawing_State(g);
   const DimensionText d = Make_Dimension_Text(state, placement, x1, y1, x2, y2, Dimension_Size, 0.01);
@@ -168,16 +169,16 @@ std::vector<SketchBox> Dimension_Value_Boxes(const Frame& g, double x1, double y
   const DimensionTextPlace at = Dimension_Text_Place(state, x1, y1, x2, y2, Dimension_Size, d.value, d.raised, resolved);
   const double k = 1 / g.s;
   const double h = at.height * k, descent = at.height / 3 * k, width = Drawing_Text_Width(d.value, at.height) * k;
-  const bool upright = std::fabs(std::sin(at.rotation)) > 0.5;
+  const bool turned = std::fabs(std::sin(at.rotation)) > 0.5;
   std::vector<SketchBox> boxes;
-  if (upright) {
+  if (turned) {
     boxes.push_back({at.x - h / 2 - descent, at.y - width / 2, at.x + h / 2 + descent, at.y + width / 2});
   } else {
     boxes.push_back({at.x - width / 2, at.y - h / 2, at.x + width / 2, at.y + h / 2 + descent});
   }
   if (d.raised[0]) {
     const double rh = at.raised_height * k, rw = Drawing_Text_Width(d.raised, at.raised_height) * k;
-    if (upright)
+    if (turned)
       boxes.push_back({at.raised_x - rh, at.raised_y - rw, at.raised_x + rh, at.raised_y + rw});
     else
       boxes.push_back({at.raised_x, at.raised_y - rh, at.raised_x + rw, at.raised_y + rh / 3});
