@@ -25,6 +25,7 @@ kellerwand_batch(app_tests 0
   tests/app/nachweisparameter_sheet_test.cpp
   tests/app/sheets_seen_test.cpp
   tests/app/stored_as_saved_test.cpp
+  tests/app/main_sheet_modulus_test.cpp
   tests/app/help_topics_test.cpp)
 kellerwand_batch(app_tests 1
   tests/app/sample_wall_test.cpp
@@ -905,9 +906,22 @@ kellerwand_batch(report_tests 1
   tests/report/calculation_report_test.cpp
   tests/report/calculated_printed_depth_test.cpp
   tests/report/calculated_backfill_height_test.cpp
+  tests/report/calculated_table_rows_test.cpp
   tests/report/report_words_test.cpp
   tests/report/sketch_room_test.cpp
-  tests/report/whole_diagram_test.cpp
+  tests/report/whole_diagram_test.cpp)
+kellerwand_batch(report_tests 2
+  tests/report/calculated_masonry_limits_test.cpp
+  tests/report/calculated_ring_beam_left_out_test.cpp
+  tests/report/calculated_facing_axis_test.cpp
+  tests/report/calculated_stepped_buckling_test.cpp
+  tests/report/calculated_restraint_stiffness_test.cpp
+  tests/report/calculated_band_load_test.cpp
+  tests/report/calculated_file_values_test.cpp)
+kellerwand_batch(report_tests 3
+  tests/report/calculated_strip_test.cpp
+  tests/report/calculated_part_slenderness_test.cpp
+  tests/report/layout_walls_test.cpp
   tests/report/wall_matrix/pairs.cpp
   tests/report/wall_matrix/extra_walls_masonry.cpp
   tests/report/wall_matrix/extra_walls_concrete.cpp
@@ -916,22 +930,13 @@ kellerwand_batch(report_tests 1
   tests/report/wall_matrix/check_tables.cpp
   tests/report/wall_matrix/check_material.cpp
   tests/report/wall_matrix/check_shear.cpp
-  tests/report/wall_matrix/check_shear_combinations.cpp)
-kellerwand_batch(report_tests 2
-  tests/report/calculated_masonry_limits_test.cpp
-  tests/report/calculated_ring_beam_left_out_test.cpp
-  tests/report/calculated_facing_axis_test.cpp
-  tests/report/calculated_restraint_stiffness_test.cpp
-  tests/report/calculated_band_load_test.cpp
-  tests/report/calculated_file_values_test.cpp)
-kellerwand_batch(report_tests 3
-  tests/report/calculated_strip_test.cpp
-  tests/report/calculated_part_slenderness_test.cpp
-  tests/report/layout_walls_test.cpp
+  tests/report/wall_matrix/check_shear_combinations.cpp
   tests/report/wall_matrix/check_stress.cpp
   tests/report/wall_matrix/check_bending.cpp
   tests/report/wall_matrix/check_masonry.cpp
-  tests/report/wall_matrix/check_standards.cpp
+  tests/report/wall_matrix/check_standards.cpp)
+kellerwand_batch(report_tests 4
+  tests/report/calculated_ring_beam_test.cpp
   tests/report/wall_matrix/check_earth_pressure.cpp
   tests/report/wall_matrix/check_surcharge_wedge.cpp
   tests/report/wall_matrix/own_trial_wedge.cpp
@@ -1077,14 +1082,16 @@ kellerwand_batch(wall 0
   src/wall/material_factors.cpp
   src/wall/module_state.cpp
   src/wall/position_text.cpp
-  src/wall/wall_end_stiffness.cpp)
+  src/wall/wall_end_stiffness.cpp
+  src/wall/wall_buckling_load.cpp)
 kellerwand_batch(wall_tests 0
   tests/wall/kellerwand_test.cpp
   tests/wall/kellerwand_file_test.cpp
   tests/wall/command_line_test.cpp
   tests/wall/error_list_test.cpp
   tests/wall/layer_averaging_test.cpp
-  tests/wall/material_factors_test.cpp)
+  tests/wall/material_factors_test.cpp
+  tests/wall/wall_buckling_load_test.cpp)
 kellerwand_batch(wallcalc 0
   src/wallcalc/action_factors.cpp
   src/wallcalc/beam_hooks.cpp
@@ -1097,14 +1104,16 @@ kellerwand_batch(wallcalc 0
   src/wallcalc/load_model.cpp
   src/wallcalc/masonry_points.cpp
   src/wallcalc/masonry_records.cpp
+  src/wallcalc/part_buckling_length.cpp
   src/wallcalc/restraint_recommendation.cpp
   src/wallcalc/reset_state.cpp
   src/wallcalc/result_maps.cpp
-  src/wallcalc/surcharge_items.cpp
-  src/wallcalc/wall_beam.cpp)
+  src/wallcalc/surcharge_items.cpp)
 kellerwand_batch(wallcalc 1
   src/wallcalc/concrete_points.cpp
-  src/wallcalc/wall_calculation.cpp)
+  src/wallcalc/wall_beam.cpp
+  src/wallcalc/wall_material.cpp
+  src/wallcalc/wall_validation.cpp)
 kellerwand_batch(wallcalc_tests 0
   tests/wallcalc/wall_beam_test.cpp
   tests/wallcalc/load_images_test.cpp
@@ -1119,7 +1128,8 @@ kellerwand_batch(wallcalc_tests 1
   tests/wallcalc/check_model_test.cpp
   tests/wallcalc/check_point_values_test.cpp
   tests/wallcalc/wall_minimum_slenderness_test.cpp
-  tests/wallcalc/masonry_records_test.cpp)
+  tests/wallcalc/masonry_records_test.cpp
+  tests/wallcalc/wall_material_test.cpp)
 kellerwand_batch(wallcalc_tests_sanitized 0
   tests/wallcalc/load_images_test.cpp
   tests/wallcalc/load_case_hooks_test.cpp

@@ -14,6 +14,7 @@
 #include "wall/error_boxes.h"
 #include "wall/error_list.h"
 #include "wall/module_state.h"
+#include "wall/wall_end_stiffness.h"
 #include "wallcalc/wall_material.h"
 #include "wallcalc/wall_validation.h"
 #include "report/wall_report.h"

@@ -22,14 +22,22 @@ bool Same_Value(double a, double b) {
 
 // Whether one source gives component k the same value with either of its factors: the two
 // products agree to the rounding of their sum (`Same_Value`), or their difference is below the
-// rounding of the source's own values, 1e-7 of the largest of its products over the row. The
-// latter is what a load that does not reach the section leaves: a horizontal head load at a held
-// head goes into the support, and the beam analysis returns for it moments of about 1e-10 of its
-// normal force; they must not decide which factor goes with an extreme of another load.
+// rounding of the source's own values, 1e-7 of the largest of its products over the values the
+// tie rule compares (its components and their secondary: a beam's forces). The latter is what a
+// load that does not reach the section leaves: a horizontal head load at a held head goes into
+// the support, and the beam analysis returns for it moments of about 1e-10 of its normal force;
+// they must not decide which factor goes with an extreme of another load. The row's other
+// values are of another kind and size (a flexible wall's deflection, in mm, may lie ten orders
+// above its forces): they measure no rounding of a force.
 bool Same_Product(double a, double b, double f0, const double* row0, double f1, const double* row1, int n) {
   if (Same_Value(a, b)) return true;
+  const ExtremeTieRule& t = Tie_Rule;
+  const bool rule = t.count == n;
   double scale = 0.0;
-  for (int j = 0; j < n; ++j) scale = std::max({scale, std::fabs(f0 * row0[j]), std::fabs(f1 * row1[j])});
+  for (int j = 0; j < n; ++j) {
+    if (rule && !(j == t.secondary || (j < 32 && ((t.components >> j) & 1U)))) continue;
+    scale = std::max({scale, std::fabs(f0 * row0[j]), std::fabs(f1 * row1[j])});
+  }
   return std::fabs(a - b) <= 1e-7 * scale;
 }
 

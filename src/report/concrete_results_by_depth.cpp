@@ -327,7 +327,7 @@ void Write_Concrete_Results_By_Depth(FILE* f, WallResultsContext& c, const WallP
     if (d.Druck_Nachweise_Grafik && !failed) Write_Diagram(f, c, sw, s, m);
     if ((d.Druck_Nachweise_Tabelle || failed) && r.n_punkte > 0 && r.stb_punkte && r.punkt_z) {
       const std::vector<int> rows = Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten,
-                                                          KW_EINFUEGEKOTEN, c.verblender_z, c.ringanker_z);
+                                                          KW_EINFUEGEKOTEN, {c.verblender_z, c.ringanker_z});
       ZEV_setFlags(f, 640);
       Write_Reinforcement_Table(f, c, sw, s, rows);
       m.Take_Area_Maxima(r.stb);

@@ -19,8 +19,8 @@ namespace {
 
 std::vector<int> Rows(const WallResultsContext& c) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
-  return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, c.verblender_z,
-                               c.ringanker_z);
+  return Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
+                               {c.verblender_z, c.ringanker_z});
 }
 
 void Write_Error_Frame(FILE* f, const char* outer, const char* inner, const char* middle) {

@@ -1,6 +1,7 @@
 // Design values and extreme support reactions of the results text (see design_values.h).
 #include "report/design_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -80,15 +81,15 @@ void Write_Situation(FILE* f, WallResultsContext& c, int situation) {
 }  // namespace
 
 std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
-                                       double exception1, double exception2) {
+                                       const std::vector<double>& exceptions) {
+  constexpr double same = 0.001;  // m
+  const auto near = [&](double a, double b) { return std::fabs(a - b) < same; };
   std::vector<int> rows;
   for (int j = 0; j < n; ++j) {
-    if (j > 0 && std::fabs(z[j] - z[j - 1]) < 0.001 && std::fabs(z[j] - exception1) > 0.001 &&
-        std::fabs(z[j] - exception2) > 0.001) {
-      int equal = 0;
-      for (int k = 0; k < n_inserted; ++k) equal += z[j] == inserted[k];
-      if (equal == 1) continue;
-    }
+    if (j > 0 && near(z[j], z[j - 1]) &&
+        std::none_of(exceptions.begin(), exceptions.end(), [&](double e) { return std::fabs(z[j] - e) <= same; }) &&
+        std::any_of(inserted, inserted + std::max(n_inserted, 0), [&](double l) { return l >= 0.0 && near(z[j], l); }))
+      continue;
     rows.push_back(j);
   }
   return rows;
@@ -97,9 +98,9 @@ std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* ins
 int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2) {
   const KellerwandErgebnisse& r = c.wall->Ergebnisse;
   if (r.n_punkte < 1 || !r.punkt_z) return 0;
-  return 2 + static_cast<int>(
-                 Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)
-                     .size());
+  return 2 + static_cast<int>(Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
+                                                    {exception1, exception2})
+                                  .size());
 }
 
 void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, const char* units,
@@ -115,7 +116,8 @@ void Write_Design_Table(FILE* f, const WallResultsContext& c, const char* head, 
   widths[0] = 6;
   for (int k = 0; k < columns; ++k) rules.push_back(k);
   SizedRows rows(widths, rules);
-  for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, exception1, exception2)) {
+  for (int i :
+       Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, {exception1, exception2})) {
     std::vector<std::string> cells{Number(Get_Printed_Depth(c, i), 6, 2)};
     for (const DesignCurve& curve : curves) cells.push_back(Number(curve.values[i], 8, 2));
     rows.Add(std::move(cells));

@@ -17,9 +17,15 @@ struct DesignCurve {
 
 // The rows a table by depth shows: point 0, then every point that is not left out. A point is
 // left out when it lies less than 0.001 m below its predecessor, more than 0.001 m away from
-// both exception levels, and exactly at one of the inserted check levels.
+// every exception level, and at one of the run's inserted levels (a split of the beam, the
+// ground, the water level): the node's second side, whose forces are those of the first. A
+// point is at a level within 0.001 m of it (the points' depths are kept to the millimetre), and
+// levels that close to each other are one level: a depth that is both a split and the ground
+// level prints once. Inserted levels below 0 are not in use. The exception levels are the nodes
+// whose two sides differ in what the table shows (a thinner upper wall's step, a ring beam's
+// reaction).
 std::vector<int> Get_Design_Table_Rows(const double* z, int n, const double* inserted, int n_inserted,
-                                       double exception1, double exception2);
+                                       const std::vector<double>& exceptions);
 
 // The lines of a table by depth (head and unit line, the rows shown), 0 without points.
 int Design_Table_Lines(const WallResultsContext& c, double exception1, double exception2);

@@ -530,10 +530,22 @@ std::vector<MasonryPrintedPoint> Write_Masonry_Check_Points(FILE* f, const WallR
   }
   // Beyond the slenderness limit a wall of one thickness refuses its buckling checks for that one
   // reason, said once: at the point the limit is judged at (the buckling point). A stepped wall's
-  // blocks each say whether their part is refused.
+  // part beyond its limit says so once too, in its first block (each block names its part).
   const bool slender = r.mw.flags & KW_MW_SCHLANKHEIT;
+  bool part_said[2] = {false, false};  // the upper wall's refusal, the full-thickness wall's
   for (const BucklingBlock& b : buckling) {
     if (!stepped && slender && b.index != Kellerwand_Schlankheit_Punkt(*w)) continue;
+    if (stepped) {
+      bool refused = true;
+      int part = 1;
+      for (int s : b.situations) {
+        const int flags = r.mw_knicken[b.record].situation[s].flags;
+        refused = refused && (flags & MW_PUNKT_SCHLANKHEIT);
+        if (flags & MW_PUNKT_OBERWAND) part = 0;
+      }
+      if (refused && part_said[part]) continue;
+      if (refused) part_said[part] = true;
+    }
     Write_Heading_Block(f, b.heading.c_str(), Get_Printed_Depth(c, b.index));
     for (int s : b.situations) {
       Begin_Free_Text(f);

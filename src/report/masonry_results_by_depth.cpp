@@ -130,9 +130,12 @@ void Write_Check_Table(FILE* f, const WallResultsContext& c, int s, MwCheck k) {
   SizedRows rows = k == MW_DRUCK  ? SizedRows({6, 6, 8, 8, 6, 6, 10}, {0, 1, 4, 5, 6})
                    : k == MW_SCHUB ? SizedRows({6, 6, 8, 8, 6, 8, 8, 8}, {0, 1, 4, 5, 7})
                                    : SizedRows({6, 6, 8, 8, 6, 8, 8, 6}, {0, 1, 4, 6, 7});
-  const double e1 = k == MW_SCHUB ? 0.0 : c.verblender_z;
-  const double e2 = k == MW_SCHUB ? c.ringanker_z : 0.0;
-  for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, e1, e2)) {
+  // The nodes that keep both sides' rows: a thinner upper wall's step in every check (the sides
+  // differ in thickness, and so in their resistances); the ring beam's in the shear check (its
+  // reaction makes the shear force jump), with the head's depth 0 besides.
+  const std::vector<double> both_sides = k == MW_SCHUB ? std::vector<double>{0.0, c.verblender_z, c.ringanker_z}
+                                                       : std::vector<double>{c.verblender_z, 0.0};
+  for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN, both_sides)) {
     const MwPunktErgebnis& p = r.mw_punkte[i];
     const std::string z = Number(Get_Printed_Depth(c, i), 6, 2);
     if (k == MW_DRUCK) {
@@ -364,7 +367,7 @@ void Write_Eccentricity_Section(FILE* f, WallResultsContext& c) {
     // (the last rule after M_Ek: the remark stands clear of it)
     SizedRows rows({6, 6, 6, 8, 8}, {0, 1, 4});
     for (int i : Get_Design_Table_Rows(r.punkt_z, r.n_punkte, r.einfuegekoten, KW_EINFUEGEKOTEN,
-                                       c.verblender_z, 0.0)) {
+                                       {c.verblender_z, 0.0})) {
       const MwPunktErgebnis& p = r.mw_punkte[i];
       const std::string remark =
           (p.flags & MW_PUNKT_EK_UEBER_D3) ? std::string(" ") + "╬He╬\\k╬r╬H > d/3╬r"_zev : std::string();

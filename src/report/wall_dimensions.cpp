@@ -15,6 +15,7 @@
 #include "base/report_format.h"
 #include "base/same_depth.h"
 #include "base/rounding.h"
+#include "wall/wall_end_stiffness.h"
 #include "wallcalc/wall_beam.h"
 #include "zev/string_length.h"
 
@@ -143,7 +144,7 @@ void Write_Surcharges(FILE* f, const Kellerwand* w) {
     line.End();
     const char* label = "  Lastangriff";
     constexpr const char* blank = "             ";
-    if (l.AuflastTiefe[i] > 0.005) {
+    if (Auflast_Im_Boden(l.AuflastTiefe[i])) {
       Report_Printf(f, " %s unter NN  %.2lf m\n", label, Gedruckte_Tiefe(l.AuflastTiefe[i]));
       label = blank;
     }

@@ -102,13 +102,16 @@ bool Profile_Allocated(const Bodenprofil* p) {
   return p->lasten != nullptr || p->boeschungen != nullptr || p->schichten != nullptr;
 }
 
-// The masonry facing ("Verblender") and the ring beam; masonry walls only.
+// The masonry facing ("Verblender") and the ring beam; masonry walls only. A facing height that
+// reads as none (`KW_VERBLENDER_HOEHE_NULL`) or stands above the wall is none, as a thickness below
+// `KW_VERBLENDER_DICKE_NULL` or above the wall's; a height that reads as one stays, so that the
+// input check names it by its value.
 void Check_Verblender_Ringbalken(Kellerwand* w) {
   const double H = w->Wandhoehe;
-  const bool hoehe_gueltig = w->VerblenderHoehe >= 0.001 && w->VerblenderHoehe <= H;
-  if (w->VerblenderDicke < 0.001 || w->VerblenderDicke > w->Wanddicke) w->VerblenderDicke = 0.0;
+  const bool hoehe_gueltig = w->VerblenderHoehe > KW_VERBLENDER_HOEHE_NULL && w->VerblenderHoehe <= H;
+  if (w->VerblenderDicke < KW_VERBLENDER_DICKE_NULL || w->VerblenderDicke > w->Wanddicke) w->VerblenderDicke = 0.0;
   if (!hoehe_gueltig) w->VerblenderHoehe = 0.0;
-  const bool verblender = Oberwand_Gegeben(H, w->VerblenderHoehe, w->VerblenderDicke);
+  const bool verblender = Oberwand_Gegeben(H, w->Wanddicke, w->VerblenderHoehe, w->VerblenderDicke);
 
   if (w->RingbalkenKote < 0.001) w->RingbalkenKote = 0.0;
   if (w->RingbalkenKote > H) w->RingbalkenKote = H;
@@ -303,30 +306,10 @@ int Check_Kellerwand(Kellerwand* w) {
   return 0;
 }
 
-// k = ε / (100 − ε) · c · E · I / h (MNm), c of the end (3 or 4 for a wall of one thickness).
-double Degree_To_Spring(double degree, double other_degree, const WandSteifigkeit& wall, Wandende end, double E) {
-  const double height = wall.hoehe;
-  if (height < 0.001) return 0.0;
-  if (degree > 99.9) return -1.0;  // rigid
-  if (degree < 0.1) return 0.0;    // hinge
-  const double c = Endsteifigkeitsbeiwert(wall, end, other_degree > 99.9);
-  return degree / (100.0 - degree) * c * E * wall.I / height;
-}
-
-// ε = 100 / (c · E · I / (k · h) + 1) (%), the inverse of Degree_To_Spring.
-double Spring_To_Degree(double spring, double other_spring, const WandSteifigkeit& wall, Wandende end, double E) {
-  const double height = wall.hoehe;
-  if (height < 0.001) return 0.0;
-  if (spring < -0.1) return 100.0;  // rigid
-  if (spring < 0.1) return 0.0;
-  const double c = Endsteifigkeitsbeiwert(wall, end, other_spring < -0.1);
-  return 100.0 / (c * E * wall.I / (spring * height) + 1.0);
-}
-
 namespace {
 
 // Relative flexibility k = EI/(C·h) of a wall end of restraint degree ε; the spring C of
-// Degree_To_Spring gives k = (100 − ε)/(ε · c). Pinned: infinite, clamped: 0.
+// Degree_To_Spring (wall_end_stiffness.h) gives k = (100 − ε)/(ε · c). Pinned: infinite, clamped: 0.
 double Relative_Nachgiebigkeit(double grad, double anderer_grad) {
   if (grad > 99.9) return 0.0;
   if (grad < 0.1) return HUGE_VAL;

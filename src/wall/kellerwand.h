@@ -12,7 +12,6 @@
 
 #include "base/rounding.h"
 #include "wall/kellerwand_results.h"
-#include "wall/wall_end_stiffness.h"
 #include "earth/soil_profile.h"
 #include "standards/norm_codes.h"
 
@@ -224,11 +223,30 @@ inline bool Kellerwand_Mit_Boden(const Kellerwand& w) {
 }
 
 // The thinner upper wall above a masonry facing ("Verblender"): the wall is d_v thick from the
-// head down to the step, h − facing height below the head, and d thick below. A facing height
-// and a thickness d_v each above this make one (m and cm); the input check refuses a facing of
-// which one value is entered but lies at or below it (`Check_Kellerwand_Eingabe`), so that no
-// wall is computed thicker than entered.
+// head down to the step, h − facing height below the head, and d thick below. The facing and the
+// upper wall are each longer than this (m) at least (`Kellerwand_Verblender_Mindestlaenge`); the
+// input check refuses a facing entered that makes no upper wall (`Check_Kellerwand_Eingabe`), so
+// that no wall is computed thicker than entered.
 inline constexpr double KW_VERBLENDER_GEGEBEN = 0.01;
+// The thinnest upper wall the beam of the calculation carries, cm: d_v at least 1 cm and at least
+// d/20. Its bending stiffness goes with d_v³ beside the wall's d³, and the beam's equations lose
+// their digits with the ratio. Whole runs over the walls the input admits (up to 19.5 m high and
+// 200 cm thick, every support, every facing height): at d/20 the support reactions balance the
+// loads to 0.003 kN/m; from about d/30 down they no longer do so to the printed hundredths (19.5 m
+// high, 150 cm thick, d_v = 4.5 cm: 0.015 kN/m off); thinner still the system turns singular (200
+// cm thick, d_v = 1.5 cm; 30 cm thick, d_v = 0.2 cm) and the design values contradict the
+// reactions (30 cm thick, d_v = 0.05 cm: the head's largest shear 1.26 kN/m below its reaction's).
+inline constexpr double KW_OBERWAND_MINDESTDICKE = 1.0;
+inline constexpr double KW_OBERWAND_DICKENTEILER = 20.0;
+// The thinnest upper wall of a wall d thick (cm): `KW_OBERWAND_MINDESTDICKE`, or d/20 above it.
+inline double Kellerwand_Oberwand_Mindestdicke(double d) {
+  const double anteil = d / KW_OBERWAND_DICKENTEILER;
+  return anteil > KW_OBERWAND_MINDESTDICKE ? anteil : KW_OBERWAND_MINDESTDICKE;
+}
+// Whether a thickness d_v (cm) reaches that of a wall d thick, to the rounding of the two values.
+inline bool Oberwand_Dick_Genug(double d, double dicke) {
+  return dicke >= Kellerwand_Oberwand_Mindestdicke(d) - 1e-9;
+}
 // Lengths of the facing, m, that read 0.000 at the three decimals of the main sheet and page 1:
 // a facing height at or below it is none (the sheet then offers no thickness, the record's check
 // drops it); a facing whose top lies within it of the wall head reaches the head ("h_v = 0.000
@@ -241,24 +259,33 @@ inline constexpr double KW_VERBLENDER_DICKE_NULL = 0.001;
 // distance within which the beam of the calculation joins two of its nodes into one (a part that
 // short would be no element of its own).
 inline double Kellerwand_Verblender_Mindestlaenge(double h) { return h * 0.001 > KW_VERBLENDER_GEGEBEN ? h * 0.001 : KW_VERBLENDER_GEGEBEN; }
-// Whether a wall of height h with a facing of height `hoehe` (m) and an upper wall `dicke` thick
-// (cm) has a thinner upper wall: d_v above KW_VERBLENDER_GEGEBEN, the facing and the upper wall
-// above it each longer than `Kellerwand_Verblender_Mindestlaenge` (the upper wall at the decimals
-// the input file keeps). The one test of "is there an upper wall": the record's check, the run,
-// the check points, page 1, the load summary and the sketch ask it (through `Kellerwand_Oberwand`).
-inline bool Oberwand_Gegeben(double h, double hoehe, double dicke) {
+// Whether a wall of height h and thickness d (cm) with a facing of height `hoehe` (m) and an upper
+// wall `dicke` thick (cm) has a thinner upper wall: d_v at least `Kellerwand_Oberwand_Mindestdicke`,
+// the facing and the upper wall above it each longer than `Kellerwand_Verblender_Mindestlaenge`
+// (the upper wall at the decimals the input file keeps). The one test of "is there an upper wall":
+// the record's check, the run, the check points, page 1, the load summary and the sketch ask it
+// (through `Kellerwand_Oberwand`).
+inline bool Oberwand_Gegeben(double h, double d, double hoehe, double dicke) {
   const double kuerzeste = Kellerwand_Verblender_Mindestlaenge(h);
-  return dicke > KW_VERBLENDER_GEGEBEN && hoehe > kuerzeste && Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > kuerzeste;
+  return Oberwand_Dick_Genug(d, dicke) && hoehe > kuerzeste &&
+         Round_To_Decimals(h - hoehe, KW_DATEI_STELLEN) > kuerzeste;
 }
 // A masonry wall with a thinner upper wall (`Oberwand_Gegeben`), as the record holds it.
 inline bool Kellerwand_Oberwand(const Kellerwand& w) {
-  return w.Material == KW_MAUERWERK && Oberwand_Gegeben(w.Wandhoehe, w.VerblenderHoehe, w.VerblenderDicke);
+  return w.Material == KW_MAUERWERK &&
+         Oberwand_Gegeben(w.Wandhoehe, w.Wanddicke, w.VerblenderHoehe, w.VerblenderDicke);
 }
 // The depth of the facing's step below the wall head, m: the upper wall's length h − facing
 // height; 0 for a wall without an upper wall (`Kellerwand_Oberwand`).
 inline double Kellerwand_Stufentiefe(const Kellerwand& w) {
   return Kellerwand_Oberwand(w) ? w.Wandhoehe - w.VerblenderHoehe : 0.0;
 }
+// Whether a surcharge whose level lies `tiefe` m below the ground is a load in the ground, not one
+// on it: at least 5 mm deep, the least depth that prints as a depth (0.01 m, halves up,
+// `Gedruckte_Tiefe`). The one test the calculation (the surcharge's earth pressure begins at its
+// level) and page 1 (the level's line) ask, so that the line stands beside the tables that print it.
+inline constexpr double KW_AUFLAST_IM_BODEN = 0.005;
+inline bool Auflast_Im_Boden(double tiefe) { return tiefe >= KW_AUFLAST_IM_BODEN; }
 // The thickness of the upper wall, cm: d_v, or d for a wall without an upper wall.
 inline double Kellerwand_Dicke_Oben(const Kellerwand& w) {
   return Kellerwand_Oberwand(w) ? w.VerblenderDicke : w.Wanddicke;
@@ -274,20 +301,14 @@ inline bool Kellerwand_Ring_Im_Modell(const Kellerwand& w) {
   return Kellerwand_Ringbalken(w) && w.Ergebnisse.herleitung.ring_ausgelassen == KW_RING_IM_MODELL;
 }
 
-// Restraint degree (%) → rotational spring (MNm) of the wall's end `end`, the share of the end's
-// own stiffness K = c · E · I / h of the wall as the beam models it (`Endsteifigkeitsbeiwert`,
-// wall_end_stiffness.h: c = 4 with the other end rigid, else 3, for a wall of one thickness);
-// E in MN/m².
-double Degree_To_Spring(double degree, double other_degree, const WandSteifigkeit& wall, Wandende end, double E);
-// Rotational spring (MNm) → restraint degree (%), the inverse.
-double Spring_To_Degree(double spring, double other_spring, const WandSteifigkeit& wall, Wandende end, double E);
 // Buckling-length factor β = l0/h of a reinforced-concrete wall from its supports: a
 // cantilever (rigid foot, free head) 2.0; a wall held at head and foot from the restraint
 // degrees ε (%) of its ends, both pinned 1.0, pinned and clamped 0.7, both clamped 0.5, partial
 // restraint by EN 1992-1-1, 5.8.3.2 (3) (braced member):
 //   β = 0.5 · √((1 + k1/(0.45 + k1)) · (1 + k2/(0.45 + k2))),
 // k = EI/(C·h) the relative flexibility of an end with the rotational spring C of its degree
-// (Degree_To_Spring: k = (100 − ε)/(ε · c), c = 4 with the other end rigid, else 3).
+// (Degree_To_Spring, wall_end_stiffness.h: k = (100 − ε)/(ε · c), c = 4 with the other end rigid,
+// else 3).
 double Knicklaengenbeiwert_Stahlbeton(int zweiseitig, double grad_kopf, double grad_fuss);
 // Effective-height factor ρ = h_ef/h of a masonry wall from its supports, the bound of the
 // masonry rule that holds whatever the loads: a freestanding wall 2.0 (the masonry checks' rule

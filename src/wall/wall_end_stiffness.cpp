@@ -58,3 +58,23 @@ double Endsteifigkeitsbeiwert(const WandSteifigkeit& s, Wandende ende, bool ande
   if (!anderes_ende_starr) return 1.0 / eigen;
   return fern / (eigen * fern - f.beide * f.beide);
 }
+
+// k = ε / (100 − ε) · c · E · I / h (MNm), c of the end (3 or 4 for a wall of one thickness).
+double Degree_To_Spring(double degree, double other_degree, const WandSteifigkeit& wall, Wandende end, double E) {
+  const double height = wall.hoehe;
+  if (height < 0.001) return 0.0;
+  if (degree > 99.9) return -1.0;  // rigid
+  if (degree < 0.1) return 0.0;    // hinge
+  const double c = Endsteifigkeitsbeiwert(wall, end, other_degree > 99.9);
+  return degree / (100.0 - degree) * c * E * wall.I / height;
+}
+
+// ε = 100 / (c · E · I / (k · h) + 1) (%), the inverse of Degree_To_Spring.
+double Spring_To_Degree(double spring, double other_spring, const WandSteifigkeit& wall, Wandende end, double E) {
+  const double height = wall.hoehe;
+  if (height < 0.001) return 0.0;
+  if (spring < -0.1) return 100.0;  // rigid
+  if (spring < 0.1) return 0.0;
+  const double c = Endsteifigkeitsbeiwert(wall, end, other_spring < -0.1);
+  return 100.0 / (c * E * wall.I / (spring * height) + 1.0);
+}

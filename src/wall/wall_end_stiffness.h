@@ -39,3 +39,10 @@ WandSteifigkeit Kellerwand_Steifigkeit(const Kellerwand& wall);
 // 3 (far end hinged) or 4 (far end rigid) for a wall of one thickness, smaller for a thinner
 // upper wall.
 double Endsteifigkeitsbeiwert(const WandSteifigkeit& wall, Wandende ende, bool anderes_ende_starr);
+
+// Restraint degree (%) → rotational spring (MNm) of the wall's end `end`, the share of the end's
+// own stiffness K = c · E · I / h of the wall as the beam models it (`Endsteifigkeitsbeiwert`:
+// c = 4 with the other end rigid, else 3, for a wall of one thickness); E in MN/m².
+double Degree_To_Spring(double degree, double other_degree, const WandSteifigkeit& wall, Wandende end, double E);
+// Rotational spring (MNm) → restraint degree (%), the inverse.
+double Spring_To_Degree(double spring, double other_spring, const WandSteifigkeit& wall, Wandende end, double E);

@@ -5,16 +5,13 @@
 
 namespace {
 
-// A surcharge at least this deep (m) is a load in the ground, not on the surface.
-constexpr double Tiefe_Im_Boden = 0.005;
-
 // Whether surcharge k (one of the load block's) goes to the trial wedge (see KellerwandAuflast).
 bool Gleitkeil(const Kellerwand& w, int k) {
   const Bodenprofil& b = w.Bodenprofil;
   if (w.Boeschung != 1 || b.n_boeschungen < 1 || b.boeschungen == nullptr || !(b.boeschungen[0].hoehe > 0.001))
     return false;
   if (!Kellerwand_Mit_Boden(w)) return false;
-  return w.Lasten.AuflastTiefe[k] < Tiefe_Im_Boden && w.Lasten.AuflastWert[k] != 0.0;
+  return !Auflast_Im_Boden(w.Lasten.AuflastTiefe[k]) && w.Lasten.AuflastWert[k] != 0.0;
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ KellerwandAuflast Kellerwand_Auflast(const Kellerwand& w, int k) {
   // Otherwise the surcharge on level ground (a slope that does not rise is none, as the main
   // sheet keeps it), or a load in the ground: the first item carries it whole, the second one
   // no vertical load (only a horizontal force that a file may give its item).
-  const bool im_boden = L.AuflastTiefe[k] >= Tiefe_Im_Boden;
+  const bool im_boden = Auflast_Im_Boden(L.AuflastTiefe[k]);
   for (int j = 0; j < 2; ++j) {
     Bodenlast s = b.lasten[2 * k + j];
     s.anfang = L.AuflastAnfang[k];

@@ -201,39 +201,60 @@ constexpr Feldregel REGELN[] = {
 // A facing entered with both its values (a height that reads as one on the sheet, a thickness d_v
 // the record keeps and its top below the wall head) that makes no thinner upper wall of the
 // calculation (`Oberwand_Gegeben`): a facing or an upper wall too short to be a part of the wall,
-// or d_v too thin; the calculation would compute the wall d thick where d_v was entered. Refused
-// with both values, the one at fault first. A facing that reaches the head (its top within
-// KW_VERBLENDER_HOEHE_NULL of it, "h_v = 0.000 m") leaves no upper wall: the wall is d thick
-// throughout; a value that reads as none is none.
+// or d_v thinner than the beam carries (`Kellerwand_Oberwand_Mindestdicke`); the calculation
+// would compute the wall d thick where d_v was entered. Refused with both values, the one at fault
+// first. A facing that reaches the head (its top within KW_VERBLENDER_HOEHE_NULL of it, "h_v =
+// 0.000 m") leaves no upper wall: the wall is d thick throughout; a value that reads as none is
+// none.
 int Check_Verblender(const Kellerwand& w, std::string* grund) {
   if (w.Material != KW_MAUERWERK) return 0;
-  const double h = w.Wandhoehe, H = w.VerblenderHoehe, t = w.VerblenderDicke;
+  const double h = w.Wandhoehe, d = w.Wanddicke, H = w.VerblenderHoehe, t = w.VerblenderDicke;
   const double oben = Round_To_Decimals(h - H, KW_DATEI_STELLEN);
   const bool eingegeben = H > KW_VERBLENDER_HOEHE_NULL && t >= KW_VERBLENDER_DICKE_NULL && oben > KW_VERBLENDER_HOEHE_NULL;
-  if (!eingegeben || Oberwand_Gegeben(h, H, t)) return 0;
+  if (!eingegeben || Oberwand_Gegeben(h, d, H, t)) return 0;
   if (grund == nullptr) return 1;
   const double kuerzeste = Kellerwand_Verblender_Mindestlaenge(h);
+  const double duennste = Kellerwand_Oberwand_Mindestdicke(d);
   using Liest = std::function<bool(double)>;
   const auto zahl = [](double v, const Liest& liest_so) { return Refused_Value_Text(v, 'f', 2, liest_so); };
   const Liest hoehe_zu_klein = [=](double v) { return v > KW_VERBLENDER_HOEHE_NULL && v <= kuerzeste; };
-  const Liest dicke_zu_klein = [](double v) { return v >= KW_VERBLENDER_DICKE_NULL && v <= KW_VERBLENDER_GEGEBEN; };
-  const Liest dicke_gegeben = [](double v) { return v > KW_VERBLENDER_GEGEBEN; };
+  const Liest dicke_zu_klein = [=](double v) {
+    return v >= KW_VERBLENDER_DICKE_NULL && !Oberwand_Dick_Genug(d, v);
+  };
+  const Liest dicke_gegeben = [=](double v) { return Oberwand_Dick_Genug(d, v); };
+  // (a facing of its height, its top below the head)
+  const Liest hoehe_gegeben = [=](double v) {
+    return v > kuerzeste && Round_To_Decimals(h - v, KW_DATEI_STELLEN) > KW_VERBLENDER_HOEHE_NULL;
+  };
   char zeile[300];
-  if (H <= kuerzeste)
-    std::snprintf(zeile, sizeof zeile, " Verblenderhöhe = %s m bei Verblenderdicke %s cm: nicht größer als %g m (ohne Verblender 0 eingeben)"_cp,
-                  zahl(H, hoehe_zu_klein).c_str(), zahl(t, t > KW_VERBLENDER_GEGEBEN ? dicke_gegeben : dicke_zu_klein).c_str(),
-                  kuerzeste);
-  else if (t <= KW_VERBLENDER_GEGEBEN)
-    std::snprintf(zeile, sizeof zeile, " Verblenderdicke = %s cm bei Verblenderhöhe %s m: nicht größer als %g cm (ohne Verblender 0 eingeben)"_cp,
-                  zahl(t, dicke_zu_klein).c_str(), zahl(H, [=](double v) { return v > kuerzeste; }).c_str(),
-                  KW_VERBLENDER_GEGEBEN);
-  else
+  if (H <= kuerzeste) {
+    std::snprintf(
+        zeile, sizeof zeile,
+        " Verblenderhöhe = %s m bei Verblenderdicke %s cm: nicht größer als %g m (ohne Verblender 0 eingeben)"_cp,
+        zahl(H, hoehe_zu_klein).c_str(),
+        zahl(t, Oberwand_Dick_Genug(d, t) ? dicke_gegeben : dicke_zu_klein).c_str(), kuerzeste);
+  } else if (!Oberwand_Dick_Genug(d, t)) {
+    // The limit: 1 cm, or d/20 of a wall thicker than 20 cm, named with d. Printed up to the
+    // hundredth: a d_v entered as printed is admitted.
+    const double gedruckt = std::ceil(duennste * 100.0 - 1e-6) / 100.0;
+    char grenze[80];
+    if (duennste > KW_OBERWAND_MINDESTDICKE)
+      std::snprintf(grenze, sizeof grenze, "1/%g der Wanddicke %.1f cm = %.2f cm", KW_OBERWAND_DICKENTEILER,
+                    d, gedruckt);
+    else
+      std::snprintf(grenze, sizeof grenze, "%.2f cm", gedruckt);
+    std::snprintf(
+        zeile, sizeof zeile,
+        " Verblenderdicke = %s cm bei Verblenderhöhe %s m: kleiner als %s (ohne Verblender 0 eingeben)"_cp,
+        zahl(t, dicke_zu_klein).c_str(), zahl(H, hoehe_gegeben).c_str(), grenze);
+  } else {
     std::snprintf(zeile, sizeof zeile, " Verblenderhöhe = %s m bei Wandhöhe %s m: Wand über dem Verblender nicht höher als %g m (Verblender bis zum Wandkopf: Verblenderhöhe = Wandhöhe)"_cp,
                   zahl(H, [=](double v) {
                     const double o = Round_To_Decimals(h - v, KW_DATEI_STELLEN);
                     return o > KW_VERBLENDER_HOEHE_NULL && o <= kuerzeste;
                   }).c_str(),
                   zahl(h, [](double) { return true; }).c_str(), kuerzeste);
+  }
   *grund = zeile;
   return 1;
 }

@@ -24,6 +24,8 @@ HEIGHT="click 215 236"          # "Wandhöhe" (201, 200)
 THICKNESS="click 335 362"       # thickness of a concrete wall (321, 326)
 KNICK="click 255 516"           # "Knicklänge" (241, 480)
 RING="click 337 355"            # ring-beam level of a masonry wall (323, 319)
+FACING="click 295 316"          # facing height of a masonry wall (281, 280)
+FACING_THICKNESS="click 304 217" # the upper wall's thickness d_v, shown once a facing is typed (290, 181)
 MASONRY="click 48 92"           # radio "Mauerwerk" (58, 56)
 OWN_WEIGHT="click 252 66"       # check box "Wichte Kellerwand" (261, 30)
 TWO_SIDED="click 165 440"       # radio "zweiseitig gelagert" (175, 403)
@@ -50,6 +52,7 @@ run() {
   touch "$tmp/$name.log"
 }
 sample() { mkdir -p "$tmp/$1" && cp "$src/examples/W1/W1_01.INP" "$tmp/$1/W1_01.INP"; }
+masonry_sample() { mkdir -p "$tmp/$1" && cp "$src/examples/W3/W3_01.INP" "$tmp/$1/W1_01.INP"; }
 # tables_sample NAME: the sample wall printing tables only, every graphic off (the print lines 1 to 3
 # as a wall without graphics stores them), the state the print-control clicks below start from.
 tables_sample() {
@@ -460,6 +463,30 @@ press 2"
     expect_not_in "$tmp/negative.log" "sheet \"BELASTUNG\" shown"
     cmp -s "$src/examples/W1/W1_01.INP" "$tmp/negative/W1_01.INP" || fail "the discarded wall changed the file"
     all_used negative
+    ;;
+  refused_facing)
+    # The masonry sample W3 (d = 30 cm) with a facing 1.25 m high typed under an upper wall of
+    # 0.5 cm, thinner than d/20 = 1.5 cm: refused on the main sheet where it is typed, again at
+    # "Bemessung durchführen" and at "speichern und beenden"; never calculated, never saved, and
+    # "beenden ohne zu speichern" leaves the file as it was.
+    masonry_sample facing
+    run facing "$FACING
+type 1.25
+$FACING_THICKNESS
+type 0.5
+press 5
+press 8
+press 2
+press 8
+$DISCARD
+press 2"
+    expect_code 0 "refused facing, not saved" facing
+    expect_count "$tmp/facing.log" "Datenfehler !!!" 3
+    expect_count "$tmp/facing.log" "Verblenderdicke = 0.50 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 cm" 3
+    expect_not_in "$tmp/facing.log" "W1_01.pdf"  # the refused wall was never calculated
+    [ ! -e "$tmp/facing/W1_01.ZEV" ] || fail "a report was written for the refused facing"
+    cmp -s "$src/examples/W3/W3_01.INP" "$tmp/facing/W1_01.INP" || fail "the refused facing was saved"
+    all_used facing
     ;;
   print_feedback)
     # "Ergebnisse drucken" tells the person what became of the report, not only the log:

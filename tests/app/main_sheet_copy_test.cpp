@@ -226,4 +226,51 @@ TEST_F(MainSheetCopyStore, RestraintDegreesAndSpringsWithTheWallsOwnEndStiffness
   }
 }
 
+// A facing typed on the sheet whose upper wall is thinner than the beam of the calculation
+// carries is refused there at once, by name with both values and the limit: d_v at least 1 cm,
+// and d/20 of a wall thicker than 20 cm (30 cm: 1.50 cm; 36.5 cm: 1.825 cm, named as 1.83 cm, which
+// is admitted when typed; 200 cm: 10 cm). What the limit admits goes through the sheet.
+TEST_F(MainSheetCopyStore, AnUpperWallThinnerThanTheBeamCarriesIsRefusedAtOnce) {
+  const struct {
+    double dicke, verblender_dicke;
+    const char* grund;  // nullptr: admitted
+  } faelle[] = {
+      {30.0, 0.5,
+       " Verblenderdicke = 0.50 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {30.0, 1.4,
+       " Verblenderdicke = 1.40 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {30.0, 1.5, nullptr},
+      {11.5, 0.9,
+       " Verblenderdicke = 0.90 cm bei Verblenderhöhe 1.25 m: kleiner als 1.00 cm (ohne Verblender 0 "
+       "eingeben)"},
+      {11.5, 1.0, nullptr},
+      {36.5, 1.8,
+       " Verblenderdicke = 1.80 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 36.5 cm = 1.83 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {36.5, 1.83, nullptr},
+      {200.0, 9.9,
+       " Verblenderdicke = 9.90 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 200.0 cm = "
+       "10.00 cm (ohne Verblender 0 eingeben)"},
+      {200.0, 10.0, nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.dicke) + " cm, d_v " + std::to_string(f.verblender_dicke) + " cm");
+    Reset_Main_Sheet();
+    Kellerwand* w = Default_Wall();
+    MainSheetCopy c;
+    Load_Main_Sheet_Copy(*w, c);
+    c.material = 2;  // "Mauerwerk"
+    c.dicke = f.dicke;
+    c.verblender_hoehe = 1.25;
+    c.verblender_dicke = f.verblender_dicke;
+    Store_Main_Sheet_Copy(c, *w);
+    std::string grund;
+    EXPECT_EQ(Check_Kellerwand_Blatt(w, KW_BLATT_HAUPT, &grund), f.grund ? 1 : 0) << cp850::To_Utf8(grund);
+    EXPECT_EQ(grund, f.grund ? cp850::From_Utf8(f.grund) : std::string());
+    EXPECT_EQ(Kellerwand_Oberwand(*w), f.grund == nullptr);
+  }
+}
+
 }  // namespace

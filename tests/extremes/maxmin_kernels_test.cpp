@@ -774,6 +774,30 @@ TEST(MaxMinKernels, TieRuleIgnoresTheRoundingOfAMomentFreeCase) {
   }
 }
 
+// The rounding a tie is measured by is that of the forces the rule compares, not of the row's
+// other values: a flexible wall's row carries its deflection (mm) beside N, V, M, here 2·10⁶ mm
+// for the head load. The real moment of 4.5e-3 kNm/m of the case above still decides: the
+// smallest moment −13.5 − 1.35 · 4.5e-3 takes the head load at γG,sup = 1.35 (N = 1.35 · −47.21),
+// in either direction of the rule; a deflection-sized tolerance (1e-7 · 2.7·10⁶ = 0.27 kNm/m)
+// would call 6.1e-3 kNm/m no moment and let the normal force decide.
+TEST(MaxMinKernels, TieRuleMeasuresRoundingByTheForcesAlone) {
+  constexpr int n = 4, N = 0, M = 2;
+  const std::vector<std::vector<Term>> combos = {{{0, 1.35, 1.0}, {1, 1.35, 1.0}}};
+  for (const int direction : {+1, -1}) {
+    SCOPED_TRACE(direction);
+    std::vector<std::vector<double>> storage = {{-2.21, 4.0, -10.0, 5.0e4}, {-45.0, 0.0, -4.5e-3, 2.0e6}};
+    std::vector<AppResultView> views = {AppResultView{storage[0].data(), 1, n, n},
+                                        AppResultView{storage[1].data(), 1, n, n}};
+    Set_Extreme_Tie_Rule(ExtremeTieRule{1U << M | 1U << 1, N, direction, n});
+    Extremes envelope(1, n);
+    Superpose(combos, views, 1, n, envelope);
+    Set_Extreme_Tie_Rule(ExtremeTieRule{});
+    const Row tief = envelope.Min(0, M);
+    EXPECT_NEAR(tief[M], -13.5 - 1.35 * 4.5e-3, 1e-9);
+    EXPECT_NEAR(tief[N], 1.35 * (-2.21 - 45.0), 1e-9);
+  }
+}
+
 // A weighted tie rule extremises a design quantity: on the MAX side of the moment the largest
 // M + w·N, on the MIN side the smallest M − w·N (direction +1; with N negative in compression
 // and w a lever arm, |M| + w·N of either face, the bending design's A_s·f_yd·z). The quantity is

@@ -378,6 +378,50 @@ TEST_F(CalculatedFacingAxis, RestraintRecommendationRerunsTheBeamWithTheCouple) 
   for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(re.auflager_char[k], auflager[k]) << k;
 }
 
+// The trial run measures its points as the first pass does: the upper wall's against d_v/3. W3
+// 3.00 m high, an upper wall 1.00 m of 11.5 cm, hinged at head and foot, "Optimierung der
+// Teileinspannung" ticked, started on the screen. The trial run holds both ends rigid: the stepped
+// strip restrained at both ends (tests/wallcalc/stepped_wall_hand.h, two redundants), the couple
+// C = N · (0.30 − 0.115)/2 at the step. At the step's upper side (1.00 m below the head) M_Ek =
+// M(1.00) of that strip, N_Ek = N at the step (V = 60 kN/m, the upper wall's weight and the
+// friction on it), e_k = |M_Ek|/N_Ek ≈ 4.97 cm beyond d_v/3 = 3.83 cm: the ratio (11.5/3)/e_k =
+// 0.771, the smallest of the run, so "Einspanngrad ca. 77% oben und unten" (the step's point, 16
+// of 42, in the middle third). Against the wall's d/3 = 10 cm the step read 2.01 and the foot
+// governed: "ca. 85% unten".
+TEST_F(CalculatedFacingAxis, RestraintRecommendationsTrialRunTakesTheUpperWallsThird) {
+  // The trial run by another road: the same wall entered rigid at both ends, its moments against
+  // the strip by hand.
+  Kellerwand* starr = W3_Facing(3.0, 1.0, Lagerung::Gelenkig);
+  ASSERT_NE(starr, nullptr);
+  starr->VerblenderDicke = 11.5;
+  starr->FederKopf = starr->FederFuss = -1.0;
+  Report(starr);
+  Stufenwand s = Hand_Of(starr, Lagerung::Gelenkig);
+  s.lagerung = Lagerung::Beidseitig_Eingespannt;
+  s.Loese();
+  const KellerwandErgebnisse& rs = starr->Ergebnisse;
+  const KellerwandKnoten k = Step_Of(rs, s.a);
+  ASSERT_GE(k.oben, 0) << "no step at " << s.a;
+  for (int j = 0; j < rs.n_punkte; ++j)
+    EXPECT_NEAR(rs.mw_punkte[j].M_Ek, s.M(rs.punkt_tiefe[j], j <= k.oben), 0.003) << "point " << j;
+  const double N = N_Stufe(starr, s.a), e_k = std::fabs(s.M(s.a, true)) / N;
+  EXPECT_NEAR(rs.mw_punkte[k.oben].N_Ek, -N, 0.002);
+  EXPECT_NEAR(e_k, 0.0497, 0.0005);
+  const double verhaeltnis = 0.115 / 3.0 / e_k;
+  EXPECT_NEAR(verhaeltnis, 0.771, 0.005);
+
+  Kellerwand* w = W3_Facing(3.0, 1.0, Lagerung::Gelenkig);
+  ASSERT_NE(w, nullptr);
+  w->VerblenderDicke = 11.5;
+  w->TeileinspannungOptimieren = 1;
+  EXPECT_EQ(Create_Wall_Report(w, 0, true), 0);
+  const std::string log = cp850::To_Utf8(wall_test::Messages());
+  char zeile[80];
+  std::snprintf(zeile, sizeof zeile, "Einspanngrad ca. %.0f%% oben und unten\n", 100.0 * verhaeltnis);
+  EXPECT_EQ(std::string(zeile), "Einspanngrad ca. 77% oben und unten\n");
+  EXPECT_NE(log.find(zeile), std::string::npos) << log;
+}
+
 // The recommendation measures each point against the third of its own thickness: above the step
 // the upper wall's d_v/3, as its eccentricity check does (EN 1996-1-1/NA, NCI to 6.1.2.1: e_k ≤ d/3
 // of the section). W3 2.75 m high, a variable surcharge of 5 kN/m² (unbounded), the facing 1.50 m

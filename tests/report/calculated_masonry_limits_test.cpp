@@ -223,17 +223,28 @@ TEST_F(CalculatedMasonryLimits, WallBeyondTheSlendernessLimitIsNotDesignable) {
 //   DIN 1053-100, h = 3.00 m, h_k = 7.5003 m: λ = 25.001 (25.001000000000005 as the checks form
 //   it, (h_k/h)·h/d): admitted; h_k = 7.5006 m: λ = 25.002 > 25.001, refused; h_k = 7.50033 m:
 //   λ = 25.0011, refused, "25.0011 > 25".
+// Below those steps of 10⁻⁴, the smallest the input keeps: d = 59.999999 cm (the sixth decimal of
+// d), h_k = 16.2006 m, V = 250 kN/m (German annex): λ = 16.2006/0.59999999 = 27.00100045 > 27.001,
+// refused. Rounded to six decimals it read 27.001000 and was admitted: at the middle of the
+// backfill N_Ed = −359.99 kN/m, M_Ed = 6.00 kNm/m, e_m = 6.00/359.99 + 16.2006/450 = 0.0527 m, with
+// creep (λ > λ_c = 15) + 0.002 · 1.5 · 16.2006 · √(0.0527/0.60) = 0.0671 m, Φ_m = 1.14 · (1 − 2 ·
+// 0.0671/0.60) − 0.024 · 27.001 = 0.237 (DIN EN 1996-1-1/NA, NA.G), N_Rd = 0.237 · 2.8333 · 600 =
+// 403.1 kN/m, U = 0.893: "gewährleistet".
 TEST_F(CalculatedMasonryLimits, SlendernessAtTheLimitIsNotDecidedByTheQuotientsLastBit) {
   struct Case {
     const char* what;
     Standard standard;
     double h, h_k, limit;
     const char* reason;  // "" for admitted
+    double d = 30.0;  // cm
+    double V = 0.0;   // the head load, kN/m (0: the sample's 60)
   };
   const Case cases[] = {
       {"German annex, 27.001", Standard::GermanAnnex, 2.50, 8.1003, 27.001, ""},
       {"German annex, 27.002", Standard::GermanAnnex, 2.50, 8.1006, 27.001, "Schlankheit λ = 27.002 > 27 (nicht zugelassen)"_zev},
       {"German annex, 27.0011", Standard::GermanAnnex, 2.50, 8.10033, 27.001, "Schlankheit λ = 27.0011 > 27 (nicht zugelassen)"_zev},
+      {"German annex, 27.00100045", Standard::GermanAnnex, 2.50, 16.2006, 27.001,
+       "Schlankheit λ = 27.0010005 > 27 (nicht zugelassen)"_zev, 59.999999, 250.0},
       {"DIN 1053-100, 25.001", Standard::Din1053, 3.00, 7.5003, 25.001, ""},
       {"DIN 1053-100, 25.002", Standard::Din1053, 3.00, 7.5006, 25.001, "Schlankheit λ = 25.002 > 25 (nicht zugelassen)"_zev},
       {"DIN 1053-100, 25.0011", Standard::Din1053, 3.00, 7.50033, 25.001, "Schlankheit λ = 25.0011 > 25 (nicht zugelassen)"_zev},
@@ -243,13 +254,15 @@ TEST_F(CalculatedMasonryLimits, SlendernessAtTheLimitIsNotDecidedByTheQuotientsL
     Kellerwand* w = W3(c.standard);
     ASSERT_NE(w, nullptr);
     w->Wandhoehe = c.h;
+    w->Wanddicke = c.d;
     w->Knicklaenge = c.h_k;
+    if (c.V > 0.0) w->Lasten.Wandlast[0].V = c.V;
     All_Print_Options(w);  // (the limit lines stand with the results by depth)
     const std::vector<std::string> lines = Report(w);
     const MwZusammenfassung& m = w->Ergebnisse.mw;
     if (c.reason[0] == '\0') {
       // (a case the last bit would decide: the quotient as the checks form it lies above the limit)
-      EXPECT_GT(c.h_k / c.h * c.h / 0.30, c.limit);
+      EXPECT_GT(c.h_k / c.h * c.h / (c.d / 100.0), c.limit);
       EXPECT_FALSE(m.flags & KW_MW_SCHLANKHEIT);
       EXPECT_FALSE(Contains(lines, "nicht zugelassen")) << Dump(lines);
       EXPECT_TRUE(Contains(lines, "Schlankheit λ = "_zev + std::string(c.standard == Standard::Din1053 ? "25.00" : "27.00")))

@@ -205,4 +205,43 @@ TEST_F(CalculatedPrintedDepth, WaterLevelAtAHalfCentimetrePrintsUpOnEveryPage) {
   EXPECT_GE(With(earth, "1.04").size(), 2u) << Dump(lines);  // the soil's and the water's tables
 }
 
+// A surcharge's level prints on page 1 where its earth-pressure table prints it: W1 (every print
+// option) with a variable strip of 20 kN/m² from the wall out to 0.5 m, its level t below the
+// ground. From 5 mm down it is a load in the ground: its pressure begins at its level (its near
+// edge at the wall: t + 0 · tan φ = t; DIN 4085, strip loads), the first row of its table;
+// higher up it stands on the ground and its table begins at the ground, 0.00. Page 1's line
+// "Lastangriff unter NN" gives the level with the table's text, halves up: none at t = 0.0049 m
+// (on the ground); 0.01 at t = 0.005 m (the line was left out: printed only above 0.005 m, while
+// the table began at 0.01); 0.02 at 0.015 m; 0.13 at 0.125 m (a double that is the half itself).
+TEST_F(CalculatedPrintedDepth, SurchargeLevelOnPageOneAsItsTablePrintsIt) {
+  struct Case {
+    double t;
+    const char* printed;  // "": no level line, the table from the ground
+  };
+  for (const Case& c : {Case{0.0049, ""}, Case{0.005, "0.01"}, Case{0.015, "0.02"}, Case{0.125, "0.13"}}) {
+    SCOPED_TRACE("t = " + std::to_string(c.t) + " m");
+    Kellerwand* w = Wall("W1", 2.75);
+    ASSERT_NE(w, nullptr);
+    Set_Surcharge(w, 0, 3, c.t, 0.0, 0.5, 20.0);
+    const std::vector<std::string> lines = Report_Lines(w);
+    std::vector<std::string> level;
+    for (const std::string& l : lines)
+      if (l.find("Lastangriff unter NN") != std::string::npos) level.push_back(l);
+    const std::vector<PrintedDepthTable> tables = Printed_Depth_Tables(lines);
+    const auto table = std::find_if(tables.begin(), tables.end(), [](const PrintedDepthTable& t) {
+      return t.title.find("Erddruck aus Auflast 1 (p)") != std::string::npos;
+    });
+    ASSERT_NE(table, tables.end()) << Dump(lines);
+    ASSERT_FALSE(table->z.empty());
+    if (*c.printed == '\0') {
+      EXPECT_EQ(level, std::vector<std::string>{}) << Dump(lines);
+      EXPECT_EQ(table->z.front(), "0.00");
+    } else {
+      ASSERT_EQ(level.size(), 1u) << Dump(lines);
+      EXPECT_NE(level[0].find(std::string("unter NN  ") + c.printed + " m"), std::string::npos) << level[0];
+      EXPECT_EQ(table->z.front(), c.printed);
+    }
+  }
+}
+
 }  // namespace

@@ -155,6 +155,8 @@ struct Worst {
 Worst Worst_By_Hand(const Kellerwand* w, bool upper, double h_ef, const Material& m) {
   const KellerwandErgebnisse& r = w->Ergebnisse;
   Worst worst;
+  // Beyond the slenderness limit (EN 1996-1-1, 5.5.1.4 (2): h_ef/t ≤ 27) the part is refused.
+  worst.refused = h_ef / ((upper ? w->VerblenderDicke : w->Wanddicke) / 100.0) > 27.001;
   for (int p = 0; p < r.n_punkte; ++p) {
     if (In_Upper_Wall(w, p) != upper) continue;
     const double d = (upper ? w->VerblenderDicke : w->Wanddicke) / 100.0;
@@ -278,15 +280,19 @@ TEST_F(CalculatedSteppedBuckling, FullThicknessWallBeyondTheLimitByTheSteppedLen
                             Format_Check_Line_For_Test("%.2lf", r * 2.75 / 0.30) + " > 27, h\xCE\\ef\xCEr = " +
                             Format_Check_Line_For_Test("%.2lf", r * 2.75) + " m aus der Knicklast der abgestuften Wand";
   EXPECT_EQ(Format_Check_Line_For_Test("%.2lf", r * 2.75 / 0.30), "28.45");
+  // The refusal said once, in the first block of the full-thickness wall (the middle of the
+  // backfill, 1.63 m below the head); its most utilised point's block, refused alike, not again.
   const std::vector<Block> blocks = Buckling_Blocks(lines);
-  const Block* full = Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke");
   const Block* middle = Block_With(blocks, "in Mitte der Ansch\x81tth\x94he");
-  for (const Block* b : {full, middle}) {
-    ASSERT_NE(b, nullptr) << Dump(lines);
-    // (the line broken before "der abgestuften Wand")
-    EXPECT_TRUE(Contains(b->lines, words.substr(0, words.rfind(" der ")))) << Dump(b->lines);
-    EXPECT_TRUE(Contains(b->lines, "der abgestuften Wand (nicht zugelassen)")) << Dump(b->lines);
-  }
+  ASSERT_NE(middle, nullptr) << Dump(lines);
+  // (the line broken before "der abgestuften Wand")
+  EXPECT_TRUE(Contains(middle->lines, words.substr(0, words.rfind(" der ")))) << Dump(middle->lines);
+  EXPECT_TRUE(Contains(middle->lines, "der abgestuften Wand (nicht zugelassen)")) << Dump(middle->lines);
+  EXPECT_EQ(Block_With(blocks, "Knicksicherheitsnachweis der Wand in voller Dicke"), nullptr) << Dump(lines);
+  int said = 0;
+  for (const Block& b : blocks)
+    for (const std::string& l : b.lines) said += l.find(words.substr(0, words.rfind(" der "))) != std::string::npos;
+  EXPECT_EQ(said, 1) << Dump(lines);
   const Block* upper = Block_With(blocks, "Knicksicherheitsnachweis der Oberwand");
   ASSERT_NE(upper, nullptr) << Dump(lines);
   EXPECT_NEAR(Number_Behind(upper->lines, "Schlankheit \xC5 = "), 23.91, 1e-9);
@@ -295,6 +301,52 @@ TEST_F(CalculatedSteppedBuckling, FullThicknessWallBeyondTheLimitByTheSteppedLen
       << Dump(lines);
   EXPECT_TRUE(w->Ergebnisse.mw.flags & KW_MW_SCHLANKHEIT_VOLL);
   EXPECT_FALSE(w->Ergebnisse.mw.flags & KW_MW_SCHLANKHEIT);
+  EXPECT_TRUE(Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit   \xCE_nicht")) << Dump(lines);
+}
+
+// Both parts beyond the limit: an upper wall 1.25 m of 10 cm on W3 2.75 m of 30 cm, hinged at both
+// ends: the upper wall's λ = h_k/d_v = 2.75/0.10 = 27.50 > 27, the full-thickness wall's λ = r ·
+// 2.75/0.30 with r of the exact strip (above 3.10, the upper wall thinner than 11.5 cm) beyond it
+// too (EN 1996-1-1, 5.5.1.4 (2)). Each part's refusal stands once, in its own part's first block
+// (the blocks by their depth: the step 1.25 m below the head, z = 0.75 m below the ground): the
+// full-thickness wall's in the middle of the backfill, z = 1.13 m, the upper wall's in the block at
+// the given depth z = 0.00 m; neither in a block of the other part, neither again.
+TEST_F(CalculatedSteppedBuckling, EachPartBeyondTheLimitSaysSoOnceInItsOwnBlock) {
+  Kellerwand* w = W3(2.75, 1.50, 10.0);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const double r = Full_Thickness_Factor(w, w->Ergebnisse.mauerwerk.E);
+  EXPECT_GT(r, 3.10);
+  EXPECT_GT(r * 2.75 / 0.30, 27.001);
+  const std::string upper_words = "Schlankheit der Oberwand \xC5 = h\xCE\\k\xCEr/d\xCE\\v\xCEr = 27.50 > 27";
+  const std::string full_words = "Schlankheit der Wand in voller Dicke \xC5 = h\xCE\\ef\xCEr/d = " +
+                                 Format_Check_Line_For_Test("%.2lf", r * 2.75 / 0.30) + " > 27";
+  const std::vector<Block> blocks = Buckling_Blocks(lines);
+  std::string headings;
+  for (const Block& b : blocks) headings += b.heading + "\n";
+  // The first block of each part: one that names its part, else by the depth its heading names.
+  const auto in_upper = [](const std::string& heading) {
+    if (heading.find("der Oberwand") != std::string::npos) return true;
+    if (heading.find("der Wand in voller Dicke") != std::string::npos) return false;
+    return Number_Behind({heading}, "z = ") < 0.75;
+  };
+  const auto first_of = [&](bool upper) {
+    for (std::size_t k = 0; k < blocks.size(); ++k)
+      if (in_upper(blocks[k].heading) == upper) return static_cast<int>(k);
+    return -1;
+  };
+  for (const auto& [words, upper] : {std::pair{upper_words, true}, std::pair{full_words, false}}) {
+    SCOPED_TRACE(upper ? "upper wall" : "full-thickness wall");
+    int said = 0, in = -1;
+    for (std::size_t k = 0; k < blocks.size(); ++k)
+      for (const std::string& l : blocks[k].lines)
+        if (l.find(words) != std::string::npos) ++said, in = static_cast<int>(k);
+    EXPECT_EQ(said, 1) << headings << Dump(lines);
+    EXPECT_EQ(in, first_of(upper)) << headings;
+  }
+  EXPECT_EQ(first_of(true), 1) << headings;   // the given depth z = 0.00 m
+  EXPECT_EQ(first_of(false), 0) << headings;  // the middle of the backfill
+  EXPECT_TRUE(w->Ergebnisse.mw.flags & KW_MW_SCHLANKHEIT_VOLL);
   EXPECT_TRUE(Contains(Unfolded(Closing_Lines(lines)), "Standsicherheit   \xCE_nicht")) << Dump(lines);
 }
 
@@ -365,12 +417,21 @@ TEST_F(CalculatedSteppedBuckling, NoWallIsStableWhosePartFailsAtAnyPoint) {
           } else {
             ++stable;
           }
+          // Each part's worst by hand in its block: refused (Φ ≤ 0, or beyond the slenderness
+          // limit, said in the part's first block), beyond 10, or the utilisation itself.
           const std::vector<Block> blocks = Buckling_Blocks(lines);
           for (const auto& [part, worst] : {std::pair{"der Oberwand", upper}, std::pair{"der Wand in voller Dicke", full}}) {
             const Block* b = Block_With(blocks, part);
-            ASSERT_NE(b, nullptr) << Dump(lines);
             if (worst.refused) {
-              EXPECT_TRUE(Contains(b->lines, "\xDA \xF3 0") || Contains(b->lines, "nicht zugelassen")) << Dump(b->lines);
+              const std::string said = std::string(part) == "der Oberwand" ? "Schlankheit der Oberwand" : "Schlankheit der Wand in voller Dicke";
+              bool refused = false;
+              for (const Block& x : blocks) refused = refused || Contains(x.lines, said);
+              EXPECT_TRUE(refused || (b != nullptr && Contains(b->lines, "\xDA \xF3 0"))) << Dump(lines);
+              continue;
+            }
+            ASSERT_NE(b, nullptr) << Dump(lines);
+            if (worst.U >= 10.0) {
+              EXPECT_TRUE(Contains(b->lines, "Ausnutzung U > 10")) << Dump(b->lines);
             } else {
               EXPECT_NEAR(Number_Behind(b->lines, "Ausnutzung U = "), worst.U, 0.0015) << Dump(b->lines);
             }

@@ -1,7 +1,9 @@
 // Whether a masonry wall has a thinner upper wall above its facing ("Verblender") is one decision
 // (`Kellerwand_Oberwand`), end to end: the calculation computes the wall it decides on, and page 1
 // (its dimensions and its sketch) and the load summary show that wall. A facing whose values lie
-// at the edge of being none is refused by name rather than computed thicker than entered.
+// at the edge of being none is refused by name rather than computed thicker than entered, and so
+// is an upper wall thinner than the beam carries (d_v below 1 cm, and below d/20 of a wall
+// thicker than 20 cm); every upper wall admitted is computed in equilibrium.
 //
 // The sample wall W3 (EN 1996-1-1 with the German annex; h = 2.50 m, d = 30 cm, γ = 18 kN/m³; the
 // ground 0.50 m below the head; sand φ = 30°; the ceiling V = 60 kN/m centric; f_k = 5.0 MN/m²,
@@ -34,32 +36,37 @@
 #include "text/cp850.h"
 #include "wall/kellerwand.h"
 #include "wall/kellerwand_results.h"
+#include "wallcalc/stepped_wall_hand.h"
+#include "wallcalc/wall_calculation.h"
 
 namespace {
 
 using namespace report_test;
+using wall_test::Lagerung;
+using wall_test::Stufenwand;
 
-// What the rule makes of a facing: an upper wall, none, a refusal; or an upper wall too thin for
-// the beam (0.1 mm against 30 cm below: its stiffness vanishes beside the wall's, the analysis
-// stops with its singular system, by name).
-enum class Facing { Upper_Wall, None, Refused, Upper_Wall_Singular };
+// What the rule makes of a facing: an upper wall, none, a refusal.
+enum class Facing { Upper_Wall, None, Refused };
 
 struct Case {
   double H, d_v;  // facing height (m), upper wall's thickness (cm)
   Facing expect;
-  double h = 2.50;  // the wall's height, m
+  const char* refusal = nullptr;  // the refusal's line, when refused
+  double h = 2.50;                // the wall's height, m
+  double d = 30.0;                // the wall's thickness, cm
 };
 
 const char* Name(Facing f) {
-  return f == Facing::Upper_Wall ? "upper wall" : f == Facing::None ? "none" : f == Facing::Refused ? "refused" : "singular";
+  return f == Facing::Upper_Wall ? "upper wall" : f == Facing::None ? "none" : "refused";
 }
 
 class CalculatedUpperWall : public CalculatedReportTest {
  protected:
-  Kellerwand* W3_With(double h, double H, double d_v) {
+  Kellerwand* W3_With(double h, double H, double d_v, double d = 30.0) {
     Kellerwand* w = Sample("W3");
     if (w == nullptr) return nullptr;
     w->Wandhoehe = h;
+    w->Wanddicke = d;
     w->Knicklaenge = h;
     w->VerblenderHoehe = H;
     w->VerblenderDicke = d_v;
@@ -116,49 +123,108 @@ std::vector<Piece> Wall_Pieces(const Kellerwand* w) {
 // Facing heights, thicknesses and upper walls on both sides of every threshold of the rule:
 //  - a facing height reading 0.000 m on the sheet (≤ 0.0005 m) is none; one up to the shortest
 //    part of a stepped wall under a thickness is refused, above it makes an upper wall;
-//  - a thickness below 0.001 cm is none (the record's check drops it), one up to 0.01 cm is
-//    refused, above it is one;
+//  - a thickness below 0.001 cm is none (the record's check drops it); one below the thinnest
+//    upper wall the beam carries is refused, from it on it is one: 1 cm, and d/20 of a wall
+//    thicker than 20 cm (30 cm: 1.50 cm, 200 cm: 10.00 cm; 11.5 cm: 1 cm). Thinner, the beam lost
+//    its equilibrium or stopped: 0.0101 cm under 30 cm stopped with its singular system;
 //  - a facing within 0.0005 m of the head (the upper wall reading "h_v = 0.000 m") reaches the
 //    head: no upper wall, the wall 30 cm thick throughout; an upper wall up to the shortest part
 //    is refused, above it is one.
 // The shortest part is 0.01 m, on a wall higher than 10 m a thousandth of its height (19.5 m:
 // 0.0195 m), the beam's distance of one node: the step of every upper wall computed is a node of
-// the beam, its two sides two result points.
+// the beam, its two sides two result points. A refusal names both values, the one at fault first,
+// each printed with the decimals that show it refused.
 TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
   const Case cases[] = {
-      {0.0004, 17.5, Facing::None},        {0.0005, 17.5, Facing::None},       {0.0006, 17.5, Facing::Refused},
-      {0.001, 17.5, Facing::Refused},      {0.010, 17.5, Facing::Refused},     {0.0101, 17.5, Facing::Upper_Wall},
-      {0.020, 17.5, Facing::Upper_Wall},   {1.25, 17.5, Facing::Upper_Wall},   {1.25, 0.0009, Facing::None},
-      {1.25, 0.001, Facing::Refused},      {1.25, 0.010, Facing::Refused},     {1.25, 0.0101, Facing::Upper_Wall_Singular},
-      {1.25, 11.5, Facing::Upper_Wall},    {0.005, 0.005, Facing::Refused},    {2.4899, 17.5, Facing::Upper_Wall},
-      {2.49, 17.5, Facing::Refused},       {2.4994, 17.5, Facing::Refused},    {2.4995, 17.5, Facing::None},
-      {2.50, 17.5, Facing::None},          {2.50, 0.005, Facing::None},        {0.0, 17.5, Facing::None},
-      {0.0195, 17.5, Facing::Refused, 19.5}, {0.0196, 17.5, Facing::Upper_Wall, 19.5},
-      {19.4805, 17.5, Facing::Refused, 19.5}, {19.4804, 17.5, Facing::Upper_Wall, 19.5},
+      {0.0004, 17.5, Facing::None},
+      {0.0005, 17.5, Facing::None},
+      {0.0006, 17.5, Facing::Refused,
+       " Verblenderhöhe = 0.0006 m bei Verblenderdicke 17.50 cm: nicht größer als 0.01 m (ohne Verblender 0 "
+       "eingeben)"},
+      {0.001, 17.5, Facing::Refused,
+       " Verblenderhöhe = 0.001 m bei Verblenderdicke 17.50 cm: nicht größer als 0.01 m (ohne Verblender 0 "
+       "eingeben)"},
+      {0.010, 17.5, Facing::Refused,
+       " Verblenderhöhe = 0.01 m bei Verblenderdicke 17.50 cm: nicht größer als 0.01 m (ohne Verblender 0 "
+       "eingeben)"},
+      {0.0101, 17.5, Facing::Upper_Wall},
+      {0.020, 17.5, Facing::Upper_Wall},
+      {1.25, 17.5, Facing::Upper_Wall},
+      {1.25, 0.0009, Facing::None},
+      {1.25, 0.001, Facing::Refused,
+       " Verblenderdicke = 0.001 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {1.25, 0.0101, Facing::Refused,
+       " Verblenderdicke = 0.01 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {1.25, 0.50, Facing::Refused,
+       " Verblenderdicke = 0.50 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {1.25, 1.4999, Facing::Refused,
+       " Verblenderdicke = 1.4999 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 30.0 cm = "
+       "1.50 cm (ohne Verblender 0 eingeben)"},
+      {1.25, 1.50, Facing::Upper_Wall},
+      {1.25, 11.5, Facing::Upper_Wall},
+      {1.25, 0.9999, Facing::Refused,
+       " Verblenderdicke = 0.9999 cm bei Verblenderhöhe 1.25 m: kleiner als 1.00 cm (ohne Verblender 0 "
+       "eingeben)",
+       2.50, 11.5},
+      {1.25, 1.00, Facing::Upper_Wall, nullptr, 2.50, 11.5},
+      {1.25, 9.99, Facing::Refused,
+       " Verblenderdicke = 9.99 cm bei Verblenderhöhe 1.25 m: kleiner als 1/20 der Wanddicke 200.0 cm = "
+       "10.00 cm (ohne Verblender 0 eingeben)",
+       2.50, 200.0},
+      {1.25, 10.0, Facing::Upper_Wall, nullptr, 2.50, 200.0},
+      {0.005, 0.005, Facing::Refused,
+       " Verblenderhöhe = 0.005 m bei Verblenderdicke 0.005 cm: nicht größer als 0.01 m (ohne Verblender 0 "
+       "eingeben)"},
+      // (both at fault, an upper wall of 5 mm too: the thickness first, its facing height as it
+      // is, not as reaching the head)
+      {2.495, 0.5, Facing::Refused,
+       " Verblenderdicke = 0.50 cm bei Verblenderhöhe 2.495 m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 "
+       "cm (ohne Verblender 0 eingeben)"},
+      {2.4899, 17.5, Facing::Upper_Wall},
+      {2.49, 17.5, Facing::Refused,
+       " Verblenderhöhe = 2.49 m bei Wandhöhe 2.50 m: Wand über dem Verblender nicht höher als 0.01 m "
+       "(Verblender bis zum Wandkopf: Verblenderhöhe = Wandhöhe)"},
+      {2.4994, 17.5, Facing::Refused,
+       " Verblenderhöhe = 2.499 m bei Wandhöhe 2.50 m: Wand über dem Verblender nicht höher als 0.01 m "
+       "(Verblender bis zum Wandkopf: Verblenderhöhe = Wandhöhe)"},
+      {2.4995, 17.5, Facing::None},
+      {2.50, 17.5, Facing::None},
+      {2.50, 0.005, Facing::None},
+      {0.0, 17.5, Facing::None},
+      {0.0195, 17.5, Facing::Refused,
+       " Verblenderhöhe = 0.0195 m bei Verblenderdicke 17.50 cm: nicht größer als 0.0195 m (ohne Verblender "
+       "0 eingeben)",
+       19.5},
+      {0.0196, 17.5, Facing::Upper_Wall, nullptr, 19.5},
+      {19.4805, 17.5, Facing::Refused,
+       " Verblenderhöhe = 19.4805 m bei Wandhöhe 19.50 m: Wand über dem Verblender nicht höher als 0.0195 m "
+       "(Verblender bis zum Wandkopf: Verblenderhöhe = Wandhöhe)",
+       19.5},
+      {19.4804, 17.5, Facing::Upper_Wall, nullptr, 19.5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("h " + std::to_string(c.h) + " m, facing " + std::to_string(c.H) + " m, d_v " +
-                 std::to_string(c.d_v) + " cm: " + Name(c.expect));
-    Kellerwand* w = W3_With(c.h, c.H, c.d_v);
+    SCOPED_TRACE("h " + std::to_string(c.h) + " m, d " + std::to_string(c.d) + " cm, facing " +
+                 std::to_string(c.H) + " m, d_v " + std::to_string(c.d_v) + " cm: " + Name(c.expect));
+    Kellerwand* w = W3_With(c.h, c.H, c.d_v, c.d);
     ASSERT_NE(w, nullptr);
     const std::vector<std::string> lines = Report(w);
     const bool upper = Kellerwand_Oberwand(*w);
-    EXPECT_EQ(upper, c.expect == Facing::Upper_Wall || c.expect == Facing::Upper_Wall_Singular);
+    EXPECT_EQ(upper, c.expect == Facing::Upper_Wall);
     if (c.expect == Facing::Refused) {
-      // Refused by name, with both values: nothing computed.
-      const double shortest = std::max(0.01, c.h / 1000.0);
-      char limit[40];
-      std::snprintf(limit, sizeof limit, "%g", shortest);
-      const std::string reason = c.H <= shortest ? " cm: nicht größer als "_cp + std::string(limit) + " m"
-                                 : c.d_v <= 0.01 ? " m: nicht größer als 0.01 cm"_cp
-                                                 : " m: Wand über dem Verblender nicht höher als "_cp + std::string(limit) + " m";
-      EXPECT_TRUE(Contains(lines, c.H <= shortest || c.d_v > 0.01 ? "Verblenderhöhe = "_cp : "Verblenderdicke = "))
-          << Dump(lines);
-      EXPECT_TRUE(Contains(lines, reason)) << reason << Dump(lines);
+      // Refused by name, with both values: the box of the run and the report's error list (its
+      // line in bold for the leading blank); nothing computed.
+      ASSERT_NE(c.refusal, nullptr);
+      const std::string refusal = cp850::From_Utf8(c.refusal);
+      EXPECT_NE(wall_test::Messages().find("Datenfehler !!!\n" + refusal + "\n"), std::string::npos)
+          << c.refusal;
+      EXPECT_TRUE(Contains(lines, "\xCEH" + refusal.substr(1))) << c.refusal << Dump(lines);
       EXPECT_FALSE(Contains(lines, "Standsicherheitsnachweise am Wandkopf")) << Dump(lines);
       continue;
     }
-    const double t = upper ? c.d_v / 100.0 : 0.30, L_o = upper ? c.h - c.H : 0.0;
+    const double d = c.d / 100.0, t = upper ? c.d_v / 100.0 : d, L_o = upper ? c.h - c.H : 0.0;
     // Page 1: the upper wall's dimensions exactly where the run has one.
     EXPECT_EQ(Contains(lines, "Wandhöhe bis zur Verblendschale"_cp), upper) << Dump(lines);
     EXPECT_EQ(Contains(lines, "Wanddicke oben"), upper) << Dump(lines);
@@ -168,10 +234,6 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
       EXPECT_TRUE(Contains(lines, hv)) << Dump(lines);
       EXPECT_GT(L_o, 0.0005);
     }
-    if (c.expect == Facing::Upper_Wall_Singular) {
-      EXPECT_TRUE(Contains(lines, "Gleichungssystem singulär"_cp)) << Dump(lines);
-      continue;
-    }
     // The run: the head checked with the thickness it has.
     const double f_d = 0.85 * 5.0 / 1.5 * 1000.0;  // kN/m²
     EXPECT_NEAR(Behind(lines, "Standsicherheitsnachweise am Wandkopf", "aufnehmbare Kraft N"), 0.9 * t * f_d, 0.006)
@@ -180,7 +242,7 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
         << Dump(lines);
     // ... loaded with the weight it has (the foot's vertical reaction of g) ...
     if (c.h == 2.50) {
-      const double B_z = -(60.0 + 18.0 * t * L_o + 18.0 * 0.30 * (2.50 - L_o) + 1.83);
+      const double B_z = -(60.0 + 18.0 * t * L_o + 18.0 * d * (2.50 - L_o) + 1.83);
       EXPECT_NEAR(w->Ergebnisse.auflager_char[9], B_z, 0.011);
     }
     // ... and modelled with its step: a node of the beam, the upper wall's last point and the full
@@ -199,18 +261,224 @@ TEST_F(CalculatedUpperWall, OneRuleForTheRunPageOneTheSketchAndTheLoadSummary) {
         return std::fabs(p.width - width) < 1e-9 && std::fabs(p.bottom - bottom) < 1e-9;
       });
     };
-    const bool thinner = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.width < 0.30 - 1e-9; });
+    const bool thinner =
+        std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.width < d - 1e-9; });
     EXPECT_EQ(thinner, upper);
     if (upper) {
       EXPECT_TRUE(drawn(c.d_v / 100.0, L_o));
-      EXPECT_TRUE(drawn(0.30 - c.d_v / 100.0, L_o));
+      EXPECT_TRUE(drawn(d - c.d_v / 100.0, L_o));
     }
     // The load summary's own weight at the ground (0.50 m below the head): γ · d_v where the upper
     // wall reaches below it, else γ · d.
     const std::vector<double> ground = Ground_Row_Of_The_Load_Summary(lines);
     ASSERT_FALSE(ground.empty()) << Dump(lines);
-    EXPECT_NEAR(ground.back(), 18.0 * (upper && L_o > 0.50 ? t : 0.30), 0.006) << Dump(lines);
+    EXPECT_NEAR(ground.back(), 18.0 * (upper && L_o > 0.50 ? t : d), 0.006) << Dump(lines);
   }
+}
+
+// Every upper wall thinner than the bound is refused, whatever its facing's height: W3 (d = 30 cm,
+// the bound d/20 = 1.50 cm) with d_v from 0.0101 cm to just below 1.50 cm, facings from just above
+// the shortest (0.01 m) to an upper wall just longer than the shortest; thinner upper walls
+// stopped the beam (its singular system at x = 2.50, "mehr als 100 Ergebnispunkte") or were
+// computed out of balance. Each value printed with the decimals that show it as it is. (The
+// report prints the error list's lines: OneRuleForTheRunPageOneTheSketchAndTheLoadSummary.)
+TEST_F(CalculatedUpperWall, EveryUpperWallBelowTheBoundIsRefusedAtEveryFacingHeight) {
+  const struct {
+    double value;
+    const char* text;
+  } thicknesses[] = {{0.0101, "0.01"}, {0.1, "0.10"}, {0.5, "0.50"}, {1.0, "1.00"}, {1.4999, "1.4999"}},
+    heights[] = {{0.0101, "0.0101"}, {0.5, "0.50"}, {1.25, "1.25"}, {2.128571, "2.13"}, {2.4899, "2.49"}};
+  for (const auto& d_v : thicknesses)
+    for (const auto& h_v : heights) {
+      SCOPED_TRACE(std::string("d_v ") + d_v.text + " cm, facing " + h_v.text + " m");
+      Kellerwand* w = W3_With(2.50, h_v.value, d_v.value);
+      ASSERT_NE(w, nullptr);
+      // The run's error list: the refusal's line and nothing computed.
+      std::FILE* fehler = std::tmpfile();
+      ASSERT_NE(fehler, nullptr);
+      EXPECT_EQ(Calc_Kellerwand(w, fehler), 103);
+      std::rewind(fehler);
+      std::string liste;
+      for (int ch; (ch = std::fgetc(fehler)) != EOF;) liste += static_cast<char>(ch);
+      std::fclose(fehler);
+      const std::string refusal =
+          cp850::From_Utf8(std::string(" Verblenderdicke = ") + d_v.text + " cm bei Verblenderhöhe " + h_v.text +
+                           " m: kleiner als 1/20 der Wanddicke 30.0 cm = 1.50 cm (ohne Verblender 0 eingeben)");
+      EXPECT_EQ(liste, " Datenfehler !!!\n" + refusal + "\n") << cp850::To_Utf8(liste);
+      EXPECT_EQ(w->Ergebnisse.n_punkte, 0);
+      EXPECT_FALSE(Kellerwand_Oberwand(*w));
+    }
+}
+
+// The supports of the equilibrium's sweep: the three the hand calculation solves (stepped_wall_hand.h)
+// and a restrained foot under a hinged head.
+enum class Supports { Hinged, Head_Restrained, Foot_Restrained, Cantilever };
+
+const char* Name(Supports s) {
+  return s == Supports::Hinged            ? "hinged head and foot"
+         : s == Supports::Head_Restrained ? "restrained head, hinged foot"
+         : s == Supports::Foot_Restrained ? "hinged head, restrained foot"
+                                          : "cantilever";
+}
+
+// The earth pressure of W3 by hand (DIN 4085, Coulomb's wedge on a vertical wall under level
+// ground, φ = 30°, δ_a = 2/3 φ = 20°, γ = 18 kN/m³): K_agh = cos²φ / (1 + √(sin(φ + δ) sin φ /
+// cos δ))² = 0.75 / (1 + √(0.7660 · 0.5 / 0.9397))² = 0.27938; K_0 = 1 − sin φ = 0.5; the increased
+// active pressure E'a = 0.5 Ea + 0.5 E0 (its part at rest without a vertical component):
+//   e_h(z) = (0.5 · 0.27938 + 0.5 · 0.5) · 18 · z = 7.01445 · z kN/m², z below the ground,
+//   e_v(z) = 0.5 · 0.27938 · 18 · z · tan 20° = 0.91519 · z kN/m².
+// Over a backfill of h_c: E_h = 7.01445 · h_c²/2, E_v = 0.91519 · h_c²/2 (h_c = 2.00 m: 14.029 and
+// 1.830 kN/m; h_c = 19.00 m: 1266.109 and 165.191 kN/m).
+constexpr double E_H_PRO_M = 7.014453, E_V_PRO_M = 0.915186;  // kN/m³
+
+// Every upper wall the rule admits is computed, and its supports hold its loads, from the thinnest
+// (d_v at its bound: 1 cm, d/20 of a wall thicker than 20 cm) over facing heights from the
+// shortest facing to the shortest upper wall, with every support; the design values' tables
+// agree with the design reactions. By hand, W3 as above with the ceiling V = 60 kN/m, the ground
+// a = 0.50 m below the head, the upper wall L_o = h − h_v long:
+//  - horizontally A_y + B_y = E_h (no head load H): 14.029 kN/m (h = 2.50 m), 1266.109 (19.50 m);
+//  - vertically B_z = −(V + γ (d_v L_o + d (h − L_o)) + E_v);
+//  - the head's reaction A_y of the stepped strip with the couple N · (d − d_v)/2 at the step
+//    (stepped_wall_hand.h: N the ceiling, the upper wall's weight and the earth's friction on it);
+//    the cantilever's A_y = 0, B_y = E_h;
+//  - the design values (EN 1990, 6.4.3.2 with Table A1.2(B) and DIN EN 1990/NA: every load here
+//    is permanent, γ_G,sup = 1.35, γ_G,inf = 1.00, each load case on its own): the shear at the
+//    head is the head's reaction in every combination, at the foot minus the foot's, so the
+//    table's head row holds max/min A_y of the reactions and its foot row −min/−max B_y; hinged at
+//    head and foot every load case pushes the head outwards (the earth F(L)/L, each couple C/L),
+//    so there max V = 1.35 A_y and min V = 1.00 A_y. At every point the characteristic shear V_k =
+//    A_y − ∫ e_h lies between min V and max V, at least 0.35 |V_k| apart (each load case at 1.35
+//    on one side and 1.00 on the other; the tables printed min V = max V down the lower wall of a
+//    0.0101 cm upper wall).
+// E.g. W3 hinged at head and foot, the facing 2.128571 m high, d_v = 1.50 cm at its bound:
+// L_o = 0.371429 m above the ground, N = 60 + 18 · 0.015 · 0.371429 = 60.100 kN/m, C = 60.100 ·
+// (0.30 − 0.015)/2 = 8.564 kNm/m, F(L) = 7.01445 · (4 − 8/3) = 9.353 kNm/m, A_y = (9.353 +
+// 8.564)/2.50 = 7.167 kN/m, B_y = 14.029 − 7.167 = 6.862 kN/m, B_z = −(60 + 18 · (0.015 · 0.371429 +
+// 0.30 · 2.128571) + 1.830) = −73.425 kN/m; the head's max V = 1.35 · 7.167 = 9.675 kN/m (with
+// d_v = 0.0101 cm the head row printed 8.65 against the reactions' 9.91).
+TEST_F(CalculatedUpperWall, EveryAdmittedUpperWallBalancesItsLoads) {
+  struct Walls {
+    double h, d;
+    std::vector<double> d_v, h_v;
+    bool every_point;  // the shear's extremes at every point against V_k (below)
+  };
+  const Walls walls[] = {
+      {2.50, 30.0, {1.50, 2.0, 5.0}, {0.0101, 0.50, 1.25, 2.00, 2.128571, 2.4899}, true},
+      {2.50, 11.5, {1.00}, {0.0101, 1.25, 2.4899}, true},
+      {19.50, 200.0, {10.0}, {0.0196, 9.75, 19.4804}, false},
+  };
+  const double a = 0.50, V = 60.0, gamma = 18.0;
+  for (const Walls& wall : walls)
+    for (const double d_v : wall.d_v)
+      for (const double h_v : wall.h_v)
+        for (const Supports s :
+             {Supports::Hinged, Supports::Head_Restrained, Supports::Foot_Restrained, Supports::Cantilever}) {
+          SCOPED_TRACE("h " + std::to_string(wall.h) + " m, d " + std::to_string(wall.d) + " cm, d_v " +
+                       std::to_string(d_v) + " cm, facing " + std::to_string(h_v) + " m, " + Name(s));
+          Kellerwand* w = W3_With(wall.h, h_v, d_v, wall.d);
+          ASSERT_NE(w, nullptr);
+          w->Zweiseitig = s == Supports::Cantilever ? 0 : 1;
+          w->Lagerungsart = 0;
+          w->FederKopf = s == Supports::Head_Restrained ? -1.0 : 0.0;
+          w->FederFuss = s == Supports::Foot_Restrained || s == Supports::Cantilever ? -1.0 : 0.0;
+          std::FILE* fehler = std::tmpfile();
+          ASSERT_NE(fehler, nullptr);
+          EXPECT_EQ(Calc_Kellerwand(w, fehler), 0);
+          const long geschrieben = std::ftell(fehler);
+          std::fclose(fehler);
+          EXPECT_EQ(geschrieben, 0) << "the run wrote to its error list";
+          ASSERT_TRUE(Kellerwand_Oberwand(*w));
+          const KellerwandErgebnisse& r = w->Ergebnisse;
+          ASSERT_GT(r.n_punkte, 1);
+
+          // By hand.
+          const double L = wall.h, L_o = L - h_v, h_c = L - a, d = wall.d / 100.0, t = d_v / 100.0;
+          const double E_h = E_H_PRO_M * h_c * h_c / 2.0, E_v = E_V_PRO_M * h_c * h_c / 2.0;
+          Stufenwand st{s == Supports::Head_Restrained ? Lagerung::Kopf_Eingespannt
+                        : s == Supports::Cantilever    ? Lagerung::Kragwand
+                                                       : Lagerung::Gelenkig,
+                        L,
+                        L_o,
+                        d,
+                        t,
+                        0.0,
+                        {{a, L, 0.0, E_H_PRO_M * h_c}}};
+          // (the friction on the upper wall below the ground, ∫ e_v from a to L_o)
+          const double reibung = L_o > a ? E_V_PRO_M * (L_o - a) * (L_o - a) / 2.0 : 0.0;
+          st.C = (V + gamma * t * L_o + reibung) * (d - t) / 2.0;
+          st.Loese();
+          const double tol = 0.003 + 2e-6 * E_h;  // the record's thousandths; the beam's digits
+
+          // The characteristic supports: all loads (g+p) and the permanent ones (g) alike.
+          for (const int g : {0, 6}) {
+            const double* c = r.auflager_char + g;
+            EXPECT_NEAR(c[0] + c[2], E_h, tol) << "A_y + B_y";
+            EXPECT_NEAR(c[3], -(V + gamma * (t * L_o + d * (L - L_o)) + E_v), tol) << "B_z";
+            if (s != Supports::Foot_Restrained) {
+              EXPECT_NEAR(c[0], st.A_y(), tol) << "A_y";
+            }
+          }
+          // The design values' tables against the design reactions: the head row and the foot row.
+          const double* dd = r.auflager_design;  // maxima, then minima
+          const auto& kopf = r.stb_punkte[0].situation[0].kraefte;
+          const auto& fuss = r.stb_punkte[r.n_punkte - 1].situation[0].kraefte;
+          EXPECT_NEAR(kopf[KW_MAX_V][1], w->Zweiseitig ? dd[0] : 0.0, 0.0011) << "head: max V";
+          EXPECT_NEAR(kopf[KW_MIN_V][1], w->Zweiseitig ? dd[6] : 0.0, 0.0011) << "head: min V";
+          EXPECT_NEAR(fuss[KW_MAX_V][1], -dd[6 + 2], 0.0011) << "foot: max V";
+          EXPECT_NEAR(fuss[KW_MIN_V][1], -dd[2], 0.0011) << "foot: min V";
+          if (s == Supports::Hinged) {
+            EXPECT_NEAR(dd[0], 1.35 * st.A_y(), 1.35 * tol) << "max A_y";
+            EXPECT_NEAR(dd[6], st.A_y(), tol) << "min A_y";
+          }
+          // Every point: the characteristic shear between the extremes, the two apart by the
+          // factors. (Not on the 19.5 m wall: there the superposition takes one factor for both
+          // extremes of a load case whose shear is below 1e-7 of its deflection in mm, at the
+          // points just below the ground, on a wall without a facing alike, e.g. 11.5 cm thick as
+          // a cantilever: none of the upper wall's.)
+          const double A_y = r.auflager_char[0];
+          for (int p = 0; p < r.n_punkte && wall.every_point; ++p) {
+            const double x = r.punkt_tiefe[p], z = std::max(0.0, x - a);
+            const double V_k = A_y - E_H_PRO_M * z * z / 2.0;
+            const double max_V = r.stb_punkte[p].situation[0].kraefte[KW_MAX_V][1],
+                         min_V = r.stb_punkte[p].situation[0].kraefte[KW_MIN_V][1];
+            EXPECT_LE(min_V, V_k + tol) << "point " << p << " at x = " << x;
+            EXPECT_GE(max_V, V_k - tol) << "point " << p << " at x = " << x;
+            EXPECT_GE(max_V - min_V, 0.35 * std::fabs(V_k) - tol) << "point " << p << " at x = " << x;
+          }
+        }
+}
+
+// The thinnest upper wall of W3, as printed: hinged at head and foot, the facing 2.128571 m
+// high, d_v = 1.50 cm (by hand above): the support reactions of g "7.17 … 6.86 -73.42", summing to
+// E_h = 14.03 kN/m; the design values' head row (z = −0.50 m, the head above the ground) min V =
+// 7.17 and max V = 9.68 kN/m, the design reactions' A_y 7.17 (min) and 9.68 (max) kN/m.
+TEST_F(CalculatedUpperWall, TheThinnestUpperWallPrintsItsReactionsAndItsDesignValuesAlike) {
+  Kellerwand* w = W3_With(2.50, 2.128571, 1.50);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string> lines = Report(w);
+  const std::vector<double> g = Row_After(lines, "Lagerreaktionen der charakteristischen Lasten", "g");
+  ASSERT_EQ(g.size(), 5u) << Dump(lines);  // A_y, M_A, B_y, B_z, M_B
+  EXPECT_NEAR(g[0], 7.167, 0.0051);
+  EXPECT_NEAR(g[2], 6.862, 0.0051);
+  EXPECT_NEAR(g[0] + g[2], 14.029, 0.0101);
+  EXPECT_NEAR(g[3], -73.425, 0.0051);
+  const std::vector<std::string> tabelle =
+      Lines_Between(lines, "extremale Bemessungsgrößen [kN/m, kNm/m]"_cp, "extremale Lagerreaktionen");
+  std::vector<double> kopf;
+  for (const std::string& l : tabelle)
+    if (const std::vector<double> n = Numbers(l); n.size() == 7 && std::fabs(n[0] + 0.50) < 0.001) {
+      kopf = n;  // z, min N, min V, min M, max N, max V, max M
+      break;
+    }
+  ASSERT_EQ(kopf.size(), 7u) << Dump(tabelle);
+  EXPECT_NEAR(kopf[2], 7.167, 0.0051);
+  EXPECT_NEAR(kopf[5], 1.35 * 7.167, 0.0051);
+  const std::vector<double> maxima = Row_After(lines, "extremale Lagerreaktionen", "max"),
+                            minima = Row_After(lines, "extremale Lagerreaktionen", "min");
+  ASSERT_EQ(maxima.size(), 5u) << Dump(lines);
+  ASSERT_EQ(minima.size(), 5u) << Dump(lines);
+  EXPECT_EQ(maxima[0], kopf[5]);
+  EXPECT_EQ(minima[0], kopf[2]);
 }
 
 }  // namespace

@@ -149,14 +149,39 @@ TEST_F(CheckSelection, SlendernessBlock) {
 }
 
 // Two points at the same depth: the second is left out only at an inserted check level, never
-// at an exception level.
+// at an exception level. The points' depths are kept to the millimetre while the levels are the
+// beam's own (the crack check's 0.75 h = 2.0625 m is the point at 2.063 m; a ground level 1.6 m
+// above the water is 0.3 + 1.6 = 1.9000000000000001, the point 1.8999999999999999), and two
+// levels at one depth (a split at d/100 = 0.30 m and the ground 0.30 m below the head) are one
+// level: each is the second side of a split and prints once.
 TEST_F(CheckSelection, TableRowsLeaveOutDuplicatesOfInsertedLevels) {
   const double z[] = {0.0, 1.0, 1.0, 2.0, 2.0, 2.5, 2.5};
   const double inserted[] = {1.0, 2.0, 2.5, -1.0};
-  EXPECT_EQ(Get_Design_Table_Rows(z, 7, inserted, 4, 0.0, 0.0), (std::vector<int>{0, 1, 3, 5}));
-  EXPECT_EQ(Get_Design_Table_Rows(z, 7, inserted, 4, 2.0, 0.0), (std::vector<int>{0, 1, 3, 4, 5}));
   const double jump_only[] = {-1.0};
-  EXPECT_EQ(Get_Design_Table_Rows(z, 7, jump_only, 1, 0.0, 0.0).size(), 7u);
+  const double twice[] = {1.0, 2.0, 1.0, 2.5, 1.0};
+  const double beside[] = {1.0 + 0.0005, 2.0 - 0.0009, 2.5 + 0.0011};
+  struct Case {
+    const char* what;
+    const double* levels;
+    int n_levels;
+    std::vector<double> exceptions;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {"one level each", inserted, 4, {0.0, 0.0}, {0, 1, 3, 5}},
+      {"at an exception level", inserted, 4, {2.0, 0.0}, {0, 1, 3, 4, 5}},
+      {"within 1 mm of an exception level", inserted, 4, {2.0009, 0.0}, {0, 1, 3, 4, 5}},
+      {"three exception levels", inserted, 4, {0.0, 2.5, 1.0}, {0, 1, 2, 3, 5, 6}},
+      {"no inserted level", jump_only, 1, {0.0, 0.0}, {0, 1, 2, 3, 4, 5, 6}},
+      {"levels given twice and three times", twice, 5, {0.0, 0.0}, {0, 1, 3, 5}},
+      {"levels beside the points' millimetre", beside, 3, {0.0, 0.0}, {0, 1, 3, 5, 6}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Get_Design_Table_Rows(z, 7, c.levels, c.n_levels, c.exceptions), c.rows) << c.what;
+  // The beam's depths of the two cases above, as the points keep them (rounded to 1 mm).
+  const double kept[] = {0.0, 1.9, 1.9, 2.063, 2.063, 2.75};
+  const double levels[] = {0.3 + 1.6, 0.75 * 2.75};
+  EXPECT_EQ(Get_Design_Table_Rows(kept, 6, levels, 2, {0.0, 0.0}), (std::vector<int>{0, 1, 3, 5}));
 }
 
 // Three points; forces of the persistent situation filled by hand: N = −10·(i+1), V = 5·i,

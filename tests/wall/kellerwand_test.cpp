@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/allocation.h"
+#include "wall/wall_end_stiffness.h"
 #include "wall_fixture.h"
 
 namespace {
@@ -317,6 +318,33 @@ TEST_F(KellerwandRecord, MasonryFacingAndRingBeam) {
   w->Parameter.Norm = KW_NORM_EUROCODE;
   ASSERT_EQ(Check_Kellerwand(w), 0);
   EXPECT_EQ(Kellerwand_Check_Codes.code[0], 41);
+}
+
+// The record's check drops a facing that reads as none, by the same bounds as the main sheet and
+// the input check: a height at or below 0.0005 m ("0.000 m" at the sheet's three decimals), a
+// thickness below 0.001 cm. A height that reads as one ("0.001 m") stays, thickness and all, for
+// the input check to name.
+TEST_F(KellerwandRecord, FacingThatReadsAsNoneIsDroppedAndOneThatReadsAsOneStays) {
+  const struct {
+    double hoehe, dicke;  // m, cm
+    double hoehe_danach, dicke_danach;
+  } faelle[] = {
+      {0.0005, 11.5, 0.0, 11.5},       // "0.000 m": none
+      {0.0006, 11.5, 0.0006, 11.5},    // "0.001 m": stays
+      {0.0009, 11.5, 0.0009, 11.5},
+      {1.25, 0.0009, 1.25, 0.0},      // a thickness below 0.001 cm: none
+      {1.25, 0.001, 1.25, 0.001},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "h_v " << f.hoehe << " m, d_v " << f.dicke << " cm");
+    Kellerwand* w = Default_Wall();
+    w->Material = KW_MAUERWERK;
+    w->VerblenderHoehe = f.hoehe;
+    w->VerblenderDicke = f.dicke;
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    EXPECT_DOUBLE_EQ(w->VerblenderHoehe, f.hoehe_danach);
+    EXPECT_DOUBLE_EQ(w->VerblenderDicke, f.dicke_danach);
+  }
 }
 
 TEST_F(KellerwandRecord, ConcreteWallHasNoRingBeamValueAndEurocodeCodes) {

@@ -104,6 +104,47 @@ TEST(RestraintRecommendation, EachPointAgainstTheThirdOfItsOwnThickness) {
   EXPECT_EQ(Kellerwand_Einspann_Empfehlung(w.Eingabe(0.10)), "");
 }
 
+// The head's own ratio decides which support the box names and how it gives the value: the head
+// lies in the upper wall, its ratio is (d_v/3)/e_k, never the foot's d/3 over it. d = 30 cm, an
+// upper wall d_v = 17.5 cm over points 0 to 44 (d_v/3 = 5.83 cm, d/3 = 10 cm below); the foot's
+// e_k = 5 cm (ratio 2.0):
+//   - the governing point 50 (middle third, ratio 0.7), the head's e_k = 6.48 cm, beyond d_v/3:
+//     its ratio 5.83/6.48 = 0.90 < 1, the foot's 2.0 ≥ 1, so the foot is the support to change,
+//     " unten", 1/0.7 = 143 % "des aktuellen Werts" (against d/3 the head read 10/6.48 = 1.54 ≥ 1,
+//     both ends at least 1, and the box named the point itself, " oben und unten");
+//   - the governing point 80 (lower third, ratio 0.5) changes the head, " oben"; the head's e_k =
+//     1.458 cm, its ratio 5.83/1.458 = 4.0 < 5: a head restrained already, the value 1/0.5 = 200 %
+//     "des aktuellen Werts" (against d/3 the ratio 6.86 ≥ 5 gave 50 % as a degree).
+TEST(RestraintRecommendation, HeadRatioTakesTheUpperWallsThird) {
+  struct Fall {
+    const char* was;
+    int lc;
+    double bK, e_kopf;
+    std::string text;
+  };
+  const double oben = 0.175 / 3.0;
+  const Fall faelle[] = {
+      {"head beyond d_v/3, the foot changed", 50, 0.7, oben / 0.9, Text(" mittig", 100.0 / 0.7, " unten", "\ndes aktuellen Werts")},
+      {"head restrained, its value relative", 80, 0.5, oben / 4.0, Text(" unten", 200.0, " oben", "\ndes aktuellen Werts")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Wand w{std::vector<int>(100, 0), std::vector<double>(100, 0.01), {}};
+    std::vector<double> r(100, 0.10);
+    for (int i = 0; i <= 44; ++i) r[i] = oben;
+    w.e_k[0] = f.e_kopf;
+    w.ueber[0] = f.e_kopf > oben;
+    w.e_k[99] = 0.05;
+    w.ueber[f.lc] = 1;
+    w.e_k[f.lc] = r[f.lc] / f.bK;
+    const EinspannungEingabe e{100, w.ueber.data(), w.e_k.data(), r.data()};
+    double bK = 0.0;
+    ASSERT_EQ(Kellerwand_Massgebender_Punkt(e, &bK), f.lc);
+    const std::string text = Kellerwand_Einspann_Empfehlung(e);
+    EXPECT_EQ(text, f.text) << cp850::To_Utf8(text);
+  }
+}
+
 TEST(RestraintRecommendation, FirstOfEqualRatiosGoverns) {
   const double r = 0.08;
   Wand w = Mit(8.0, 8.0, 20, 0.7, r);

@@ -14,7 +14,11 @@
 //   head rigidly restrained, foot hinged (force method, one redundant, the head moment X):
 //                      M(x) = M_0(x) + X · (1 − x/L), X = −∫ M_0 m_1 / EI dx / ∫ m_1² / EI dx,
 //                      m_1 = 1 − x/L, I ∝ d_v³ above the step and d³ below it;
-//                      A_y = (F(L) + C − X)/L.
+//                      A_y = (F(L) + C − X)/L;
+//   both ends rigidly restrained (two redundants, the head moment X and the foot moment Y):
+//                      M(x) = M_0(x) + X · m_1 + Y · m_2, m_2 = x/L, from
+//                      [∫m_1²/EI ∫m_1 m_2/EI; ∫m_1 m_2/EI ∫m_2²/EI] · (X, Y) = −(∫M_0 m_1/EI, ∫M_0 m_2/EI);
+//                      A_y = (F(L) + C − X + Y)/L.
 // The moment jumps at the step by M(step, above) − M(step, below) = C.
 #pragma once
 
@@ -24,12 +28,13 @@
 
 namespace wall_test {
 
-enum class Lagerung { Gelenkig, Kopf_Eingespannt, Kragwand };
+enum class Lagerung { Gelenkig, Kopf_Eingespannt, Kragwand, Beidseitig_Eingespannt };
 
 inline const char* Lagerung_Name(Lagerung l) {
-  return l == Lagerung::Gelenkig           ? "hinged head and foot"
-         : l == Lagerung::Kopf_Eingespannt ? "restrained head, hinged foot"
-                                           : "cantilever";
+  return l == Lagerung::Gelenkig                 ? "hinged head and foot"
+         : l == Lagerung::Kopf_Eingespannt       ? "restrained head, hinged foot"
+         : l == Lagerung::Beidseitig_Eingespannt ? "restrained head and foot"
+                                                 : "cantilever";
 }
 
 // A linear band of horizontal load on the strip (depths from the head, m; kN/m²).
@@ -46,12 +51,13 @@ inline double Moment_Oberhalb(const Lastband& b, double x) {
 }
 
 // The strip: height L, the step at depth a, the thicknesses d and d_v (m), the couple C at the
-// step, the horizontal load's bands; `Loese` finds the restrained head's moment X.
+// step, the horizontal load's bands; `Loese` finds the restrained ends' moments X (head) and Y
+// (foot).
 struct Stufenwand {
   Lagerung lagerung;
   double L, a, d, d_v, C;
   std::vector<Lastband> baender;
-  double X = 0.0;
+  double X = 0.0, Y = 0.0;
 
   double F(double x) const {
     double f = 0.0;
@@ -73,10 +79,11 @@ struct Stufenwand {
       case Lagerung::Gelenkig: return Einfeld(x, oben);
       case Lagerung::Kopf_Eingespannt: return Einfeld(x, oben) + X * (1.0 - x / L);
       case Lagerung::Kragwand: return -F(x) - Passiert(x, oben);
+      case Lagerung::Beidseitig_Eingespannt: return Einfeld(x, oben) + X * (1.0 - x / L) + Y * x / L;
     }
     return NAN;
   }
-  double A_y() const { return lagerung == Lagerung::Kragwand ? 0.0 : (F(L) + C - X) / L; }
+  double A_y() const { return lagerung == Lagerung::Kragwand ? 0.0 : (F(L) + C - X + Y) / L; }
 
   // ∫ over [0, L] of f(x, above the step) / I(x), exact for the piecewise polynomials here
   // (Gauss-Legendre with three points on each piece between the bands' edges and the step).
@@ -100,10 +107,18 @@ struct Stufenwand {
     return summe;
   }
   void Loese() {
-    if (lagerung != Lagerung::Kopf_Eingespannt) return;
     const auto m1 = [&](double x) { return 1.0 - x / L; };
-    X = -Integral_Durch_EI([&](double x, bool oben) { return Einfeld(x, oben) * m1(x); }) /
-        Integral_Durch_EI([&](double x, bool) { return m1(x) * m1(x); });
+    const auto m2 = [&](double x) { return x / L; };
+    const double f11 = Integral_Durch_EI([&](double x, bool) { return m1(x) * m1(x); });
+    const double f10 = Integral_Durch_EI([&](double x, bool oben) { return Einfeld(x, oben) * m1(x); });
+    if (lagerung == Lagerung::Kopf_Eingespannt) X = -f10 / f11;
+    if (lagerung != Lagerung::Beidseitig_Eingespannt) return;
+    const double f22 = Integral_Durch_EI([&](double x, bool) { return m2(x) * m2(x); });
+    const double f12 = Integral_Durch_EI([&](double x, bool) { return m1(x) * m2(x); });
+    const double f20 = Integral_Durch_EI([&](double x, bool oben) { return Einfeld(x, oben) * m2(x); });
+    const double det = f11 * f22 - f12 * f12;
+    X = (-f10 * f22 + f20 * f12) / det;
+    Y = (-f20 * f11 + f10 * f12) / det;
   }
 };
 

@@ -19,6 +19,15 @@ class ValuesBeside(cases.RuleCase):
          'the step at 1.20 m (1.07 -> 0.97) reads backwards: its lower value "1.0" before its upper value "1.1"'),
         ("side_value_faults", "w1_cantilever_1170_sources", "w1_cantilever_1170_beside_level",
          '"1.7" (2.74 m) beside the label column within a text height of "1.0" (1.20 m) of another depth'),
+        # The rule's threshold, a text height between the two (their middles 2 text heights less
+        # half a point apart: 10.9 pt): on the right page the total's "0.0" (1.19 m) beside its
+        # label column stands 11.3 pt over the "0.1" (1.20 m) in it. Made by hand: the "0.0" moved
+        # down 1 pt (found), and 0.3 pt (not found: INSIDE).
+        ("side_value_faults", "w1_cantilever_1170_sources", "w1_cantilever_1170_side_close",
+         '"0.0" (1.19 m) beside the label column within a text height of "0.1" (1.20 m) of another depth'),
+    )
+    INSIDE = (
+        ("side_value_faults", "w1_cantilever_1170_side_apart"),
     )
 
 

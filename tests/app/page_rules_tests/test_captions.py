@@ -34,9 +34,14 @@ class CaptionsAndColours(cases.RuleCase):
         # first "M" moved up into the band 0.00-1.00 m, where the table marks no minimum.
         ("minimum_mark_band_faults", "case3_minimum", "case3_mark_above",
          'minimum mark "M" at 0.46 m outside the rows where the minimum governs (1.00-2.25 m), page 2'),
+        # The rule's threshold, a centimetre of the depths beyond the band's ends: the first "M"
+        # moved up until its middle reads 0.98 m (found), and 0.995 m (not found: INSIDE).
+        ("minimum_mark_band_faults", "case3_minimum", "case3_mark_just_above",
+         'minimum mark "M" at 0.98 m outside the rows where the minimum governs (1.00-2.25 m), page 2'),
     )
     INSIDE = (
         ("caption_over_value_faults", "w1_120_caption_1pt_into_value"),
+        ("minimum_mark_band_faults", "case3_mark_at_band"),
     )
 
 

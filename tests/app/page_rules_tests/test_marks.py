@@ -22,14 +22,27 @@ class LevelMarks(cases.RuleCase):
         # ground's depth left out; the rule reads the line's depth from the scale the head's and
         # the foot's marks set (0.01 m: the lines are read to a pixel).
         ("level_mark_faults", "case16_signed", "case16_depth_left_out", "level mark without its depth (0.01 m)"),
+        # The rule's threshold for a depth on a mark's line, the box's top and bottom fifth (the
+        # box 6.5 pt high: 1.3 pt): the ground's "0.00 m" moved down onto its line until the line
+        # runs 1.5 pt over the box's foot (found), and 0.9 pt (not found: INSIDE).
+        ("level_mark_faults", "case16_signed", "case16_depth_struck",
+         'level mark "0.00 m" touches the line of a mark, page 1'),
         # Case3's active pressure: the mark of 1.20 m (the ground water) beside the figure, its
         # triangle clear of the others. Faulty: a second triangle drawn 0.08 cm under it.
         ("mark_drawing_faults", "case3_minimum", "case3_triangles_overlap", "level mark triangles overlap, page 2"),
+        # The rule's threshold, half a point shared either way: the second triangle 0.10 cm under
+        # the first (its box, 0.13 cm high, shares 0.9 pt: found), and 0.125 cm (0.2 pt: not found,
+        # INSIDE).
+        ("mark_drawing_faults", "case3_minimum", "case3_triangles_close", "level mark triangles overlap, page 2"),
         # W1 1.20 m: the increased active pressure and the pressure by its sources, both from
         # -0.30 to 0.90 m, both mark the ground water at 0.85 m. Faulty: the second one without
         # the water's depth.
         ("earth_mark_faults", "w1_120_minimum", "w1_120_water_mark_left_out",
          "marks no level 0.85 m (another diagram of the earth pressure marks it)"),
+    )
+    INSIDE = (
+        ("level_mark_faults", "case16_depth_grazed"),
+        ("mark_drawing_faults", "case3_triangles_apart"),
     )
 
 

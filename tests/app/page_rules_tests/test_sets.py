@@ -23,6 +23,7 @@ class ValuesSet(unittest.TestCase):
         ("w1_120_values_black", 'value "1.4" written black among values in colour #c85028, page 2'),
         ("case16_signed_black", 'value "3.2" of a signed figure written black, not in its sign\'s colour #0000ff'),
         ("case3_mark_above", 'minimum mark "M" at 0.46 m outside the rows where the minimum governs (1.00-2.25 m)'),
+        ("case3_mark_just_above", 'minimum mark "M" at 0.98 m outside the rows where the minimum governs (1.00-2.25 m)'),
         # the level marks' texts
         ("w1_120_marks_level", 'level mark "0.85 m" level with the triangle of the mark at 0.80 m, page 2'),
         ("w1_120_water_without_line",
@@ -38,6 +39,8 @@ class ValuesSet(unittest.TestCase):
          "6.37 at 1.20 m is not written at its depth (beside its line or tied there by a leader)"),
         ("slope_active_step_unwritten", '"9.3" (1.60 m) stands right under the step at 1.20 m (7.33 -> 6.37) '
                                         'without a leader, as its lower value'),
+        ("w1_120_value_off_its_line",
+         '"5.1" stands at 0.67 m, away from the line of its depth (0.80 m) without a leader'),
         ("w1_120_label_rounded_down", 'writes "1.9" at 0.86 m for its table\'s 1.95: read as the table, "2.0"'),
         ("case4_crack_steel_step_unstepped", 'figure Asi: "9.6" with its line at 0.72 m, drawn as a step where its '
                                              'table has none (9.56 and 9.56 at 0.72 m)'),
@@ -45,6 +48,8 @@ class ValuesSet(unittest.TestCase):
                                             'before its upper value "1.1"'),
         ("w1_cantilever_1170_beside_level",
          '"1.7" (2.74 m) beside the label column within a text height of "1.0" (1.20 m) of another depth'),
+        ("w1_cantilever_1170_side_close",
+         '"0.0" (1.19 m) beside the label column within a text height of "0.1" (1.20 m) of another depth'),
         ("slope_strip_80_variable_past_frame",
          '"8.5" of the diagram on page 2 at (2.4, 2.6) cm stands 0.8 cm beyond its frame'),
         ("slope_strip_80_variable_past_frame",
