@@ -72,6 +72,15 @@ class Sketch(cases.RuleCase):
         # 1.1 pt of what its letters ink (the rule: more than 1 pt across and 0.5 pt down).
         ("sketch_texts_over_texts", "w3_facing_strip", "w3_facing_strip_value_under_facing",
          '"10" under a fill drawn after it (808000, pattern 59): it covers 1.1 x 4.0 pt'),
+        # W1 as a 1.00 m cantilever, the ground water at 0.25 m: "Schicht 1" in the middle of its
+        # layer, the water's "0.25" over its triangle near the drawing's right edge. Faulty, by
+        # hand: the name moved up onto the water's line (its baseline from 2.417 to 1.860 in the
+        # drawing's units, 0.027 under the line at 1.833), across the triangle, which is drawn
+        # after it, and struck by the line.
+        ("sketch_texts_over_texts", "cantilever_100_water_025", "cantilever_100_water_025_name_across_water",
+         '"Schicht 1" under a fill drawn after it (1e1e96, pattern 64)'),
+        ("words_struck_through", "cantilever_100_water_025", "cantilever_100_water_025_name_across_water",
+         '"Schicht" struck through by a rule, page 1'),
     )
 
     INSIDE = (
