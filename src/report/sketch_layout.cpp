@@ -811,7 +811,8 @@ void Lay_Out_Line_Gaps(const Kellerwand* w, const Frame& g, SketchLayout& p) {
 // value and end written over it. A load spread from x1 to x2: arrows every spacing from the wall
 // on, from x1 on. The level marks keep their rooms: arrows there are left out (a strip's end
 // arrows excepted). The label "qA" of the first surcharge drawn (not on a slope) stands over the
-// middle of its arrows, 0.25 cm over their tails.
+// middle of its arrows (or right of it, the clearance off the wall's face), 0.25 cm over their
+// tails.
 SurchargeArrows Lay_Out_Arrows(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i, bool labelled) {
   SurchargeArrows a;
   const double k = 1 / g.s, spacing = 0.4 / (3 * g.s), shaft = Arrow_Length / g.s;
@@ -845,9 +846,11 @@ SurchargeArrows Lay_Out_Arrows(const Frame& g, const SketchLayout& p, const Kell
   if (a.label) {
     // (the box down to the descender of its "q", a third of the capitals' height)
     const double width = Drawing_Text_Width("qA", Surcharge_Label_Height) * k;
-    a.label_x = label_x;
+    // (over a strip narrower than the label at the wall, as far right as keeps it the clearance
+    // off the wall's face: a tall wall's sketch draws a strip of 0.30 m a few millimetres wide)
+    a.label_x = std::max(label_x, g.d / 2 + Clearance * k + width / 2);
     a.label_y = (a.tips.front() + a.tips.back()) / 2 - shaft - 0.25 * k;
-    a.label_box = {label_x - width / 2, a.label_y - Surcharge_Label_Height * k, label_x + width / 2,
+    a.label_box = {a.label_x - width / 2, a.label_y - Surcharge_Label_Height * k, a.label_x + width / 2,
                    a.label_y + Surcharge_Label_Height / 3 * k};
   }
   return a;

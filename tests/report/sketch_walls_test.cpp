@@ -481,6 +481,35 @@ TEST_F(SketchWalls, EveryTextStandsApartAndOffTheWall) {
   }
 }
 
+// The texts of W3's sketch with a thinner upper wall over a facing stand apart at every height
+// and facing height: the upper wall's thickness ("17⁵", "11⁵", "24") on the row under the scale
+// line and a strip's value off the facing (as printed before, "17⁵" ran into the scale line,
+// "Maßstab 1:6517⁵", or lay under it, "1:115", on about one facing wall in twelve). W3 2.50 to
+// 19.50 m high in steps of 0.50 m, the facing 0.10, 0.25, 0.50, 0.75 and 0.90 of the height, the
+// upper wall 11.5, 17.5 and 24 cm thick, with and without a strip of 30 kN/m² at 0.10-0.40 m
+// (the layout alone: no wall is computed).
+TEST_F(SketchWalls, FacingWallsTextsStandApartAtEveryHeight) {
+  int admitted = 0;
+  for (int i = 0; i <= 34; ++i)
+    for (double share : {0.10, 0.25, 0.50, 0.75, 0.90})
+      for (double dv : {11.5, 17.5, 24.0})
+        for (bool strip : {false, true}) {
+          Kellerwand* w = Sample("W3");
+          ASSERT_NE(w, nullptr);
+          const double h = 2.50 + 0.50 * i;
+          W3_Facing(h, share * h)(w);
+          w->VerblenderDicke = dv;
+          if (strip) Set_Surcharge(w, 0, 3, 0.0, 0.10, 0.40, 30.0);
+          if (Check_Kellerwand(w) != 0 || !Kellerwand_Oberwand(*w)) continue;
+          ++admitted;
+          for (const std::string& f : sketch_test::Sketch_Text_Faults(w))
+            ADD_FAILURE() << "W3 " << h << " m, facing " << share * h << " m, d_v " << dv << " cm"
+                          << (strip ? ", strip" : "") << ": " << f;
+        }
+  // (every wall admitted: the facing's bounds lie well inside these)
+  EXPECT_EQ(admitted, 35 * 5 * 3 * 2);
+}
+
 // The second layer's top mark takes the nearest free place on either side of its own. W1 (1:60,
 // 1 cm = 0.60 m) with a strip of 20 kN/m² 1.00 m under the ground from 0.50 to 1.50 m: the
 // strip's line (y 0.30 + 1.00 = 1.30 m) lies 0.20 m over the layers' boundary (1.50 m), within
