@@ -42,8 +42,8 @@ struct Frame {
 
 void Use_Colour(cairo_t* cr, const DrawState& s) { cairo_set_source_rgb(cr, s.r, s.g, s.b); }
 
-// The texts of the drawing being logged (see Log_Drawing_Extent), each as its line of the log;
-// null while no drawing is logged.
+// The texts and fills of the drawing being logged (see Log_Drawing_Extent), each as its line of
+// the log, in the order drawn; null while no drawing is logged.
 std::vector<std::string>* Logged_Texts = nullptr;
 
 void Stroke(cairo_t* cr, const DrawState& s, const Frame& fr) {
@@ -62,6 +62,15 @@ void Fill(cairo_t* cr, const DrawState& s) {
   if (s.pattern == 0) {
     cairo_new_path(cr);
     return;
+  }
+  if (Logged_Texts) {
+    // What it covers (its path's extents) and its colour and pattern.
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    char line[128];
+    std::snprintf(line, sizeof line, "fill %.2f %.2f %.2f %.2f %02x%02x%02x %d", x1, y1, x2, y2,
+                  int(std::lround(s.r * 255)), int(std::lround(s.g * 255)), int(std::lround(s.b * 255)), s.pattern);
+    Logged_Texts->push_back(line);
   }
   Use_Colour(cr, s);
   if (s.pattern < 0 || s.pattern >= 50) {
@@ -276,7 +285,10 @@ void Run_Commands(cairo_t* cr, const ZevGraficBlock& g, const Frame& fr, int fir
 // down. So a check of the pages sees a drawing that runs out of its frame, over the page head
 // or over the text beside it, which the page itself does not clip. A line "text X0 Y0 X1 Y1 RRGGBB
 // TEXT" follows it for each of its texts: its box and its colour (so a check sees a value
-// written in another colour than its figure's).
+// written in another colour than its figure's); among them, in the order drawn, a line "fill X0
+// Y0 X1 Y1 RRGGBB PATTERN" for each area it fills (what its outline covers, its colour and
+// pattern: -1 or 50 and above solid, below 50 hatched), so that a check sees a text drawn under
+// a fill.
 void Log_Drawing_Extent(const ZevGraficBlock& g, const Frame& fr, int page, int first_line) {
   const char* path = std::getenv("ZEV_DRAWING_LOG");
   if (!path || !*path) return;

@@ -26,6 +26,11 @@ void Draw_Dimension(double x1, double y1, double x2, double y2, double size, dou
 
 DimensionText Make_Dimension_Text(int placement, double x1, double y1, double x2, double y2, double size,
                                   double unit) {
+  return Make_Dimension_Text(Grafic_State(), placement, x1, y1, x2, y2, size, unit);
+}
+
+DimensionText Make_Dimension_Text(const GraficState& state, int placement, double x1, double y1, double x2, double y2,
+                                  double size, double unit) {
   DimensionText d{};
   double length = std::hypot(x2 - x1, y2 - y1);
   // A negative unit shows tenths of a unit raised; the value is taken with the unit's
@@ -48,7 +53,7 @@ DimensionText Make_Dimension_Text(int placement, double x1, double y1, double x2
     Report_Snprintf(d.value, sizeof d.value, "%.0f", value);
   else
     Report_Snprintf(d.value, sizeof d.value, "%.2f", value * 0.01);
-  double larger = Grafic_State().larger_scale;
+  double larger = state.larger_scale;
   double t = u > 0 && larger != 0 ? std::strlen(d.value) * 2 * size / (u * larger) : 0;
   if (placement == -2 || placement == 2) {
     d.placement = t > value ? placement / 2 : 0;
@@ -108,23 +113,14 @@ void Draw_Dimension_Line(double x1, double y1, double x2, double y2, double size
       Draw_Line(x - tx, y - ty, x + tx, y + ty);
     }
   }
-  double r = (a + (g.y_down ? Pi : 0)) * g.handedness;
-  if (r > 2 * Pi) {
-    double was;
-    do {
-      was = r;
-      r -= 2 * Pi;
-    } while (was > 4 * Pi);
-  }
-  g.text_rotation = r;
-  double h = 2.1 * size;
+  const DimensionTextPlace place = Dimension_Text_Place(g, x1, y1, x2, y2, size, value_text, raised_text, placement);
+  g.text_rotation = place.rotation;
+  const double h = place.height;
   Print_If_Open(Plot_Stream, " 13 %lf\n", h);
   Print_If_Open(Plot_Stream, " 8 %d\n", 6);
-  double k0 = 2 * size * 0.8 / sy;
-  double n = double(std::strlen(value_text ? value_text : ""));
-  double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  double xt, yt;
+  double xt = place.x, yt = place.y;
   if (text_width > length && placement == 0) {
+    double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     double k;
     if (!g.dimension_alternation) {
       k = 2 * size * 2.8 / sy;
@@ -137,34 +133,70 @@ void Draw_Dimension_Line(double x1, double y1, double x2, double y2, double size
     yt = ym + c * k;
   } else {
     g.dimension_alternation = 0;
-    // Beyond an end the value stands out by its length. The raised half unit follows it in
-    // reading direction, which runs against the line where y runs down: beyond the second end
-    // (the first where y runs up) it follows towards that end, and the text goes out by the
-    // raised text's width too (a digit about 0.9 of its height wide) and half a size more,
-    // clear of the end mark and of what the dimension measures.
-    const bool raised_inwards = raised_text && raised_text[0] && placement == (g.y_down ? 1 : -1);
-    const double out = n * size + (raised_inwards ? std::strlen(raised_text) * 0.9 * 0.75 * h + 0.5 * size : 0.0);
-    if (placement == -1) {
-      xt = x1 - s * k0 - c * out / sx;
-      yt = y1 + c * k0 - s * out / sy;
-    } else if (placement == 1) {
-      xt = x2 - s * k0 + c * out / sx;
-      yt = y2 + c * k0 + s * out / sy;
-    } else {
-      // Between the ends the value with its raised half unit stands centred on the line: the
-      // value moves back by half the raised text's width, which follows it.
-      const double zurueck =
-          raised_text && raised_text[0] ? g.handedness * 0.5 * std::strlen(raised_text) * 0.9 * 0.75 * h / sx : 0.0;
-      xt = xm - s * k0 - c * zurueck;
-      yt = ym + c * k0 - s * zurueck;
-    }
   }
   Draw_Text_Rotated(xt, yt, value_text ? value_text : "");
   if (raised_text && raised_text[0]) {
-    Print_If_Open(Plot_Stream, " 13 %lf\n", 0.75 * h);
+    Print_If_Open(Plot_Stream, " 13 %lf\n", place.raised_height);
+    double n = double(std::strlen(value_text ? value_text : ""));
     double dx = g.handedness * 0.4 * n * h / sx;
     double dy = 0.25 * h / sy;
     Draw_Text_At_Angle(xt + c * dx - s * dy, yt + s * dx + c * dy, raised_text);
   }
   Draw_Group_End();
+}
+
+DimensionTextPlace Dimension_Text_Place(const GraficState& g, double x1, double y1, double x2, double y2, double size,
+                                        const char* value_text, const char* raised_text, int placement) {
+  DimensionTextPlace p{};
+  const double a = Get_Direction_Angle(x1, y1, x2, y2);
+  const double c = std::cos(a), s = std::sin(a);
+  const double sx = g.x_scale, sy = g.y_scale;
+  double r = (a + (g.y_down ? Pi : 0)) * g.handedness;
+  if (r > 2 * Pi) {
+    double was;
+    do {
+      was = r;
+      r -= 2 * Pi;
+    } while (was > 4 * Pi);
+  }
+  p.rotation = r;
+  const double h = 2.1 * size;
+  p.height = h;
+  p.raised_height = 0.75 * h;
+  double k0 = 2 * size * 0.8 / sy;
+  double n = double(std::strlen(value_text ? value_text : ""));
+  double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  double xt, yt;
+  // Beyond an end the value stands out by its length. The raised half unit follows it in
+  // reading direction, which runs against the line where y runs down: beyond the second end
+  // (the first where y runs up) it follows towards that end, and the text goes out by the
+  // raised text's width too (a digit about 0.9 of its height wide) and half a size more,
+  // clear of the end mark and of what the dimension measures.
+  const bool raised_inwards = raised_text && raised_text[0] && placement == (g.y_down ? 1 : -1);
+  const double out = n * size + (raised_inwards ? std::strlen(raised_text) * 0.9 * 0.75 * h + 0.5 * size : 0.0);
+  if (placement == -1) {
+    xt = x1 - s * k0 - c * out / sx;
+    yt = y1 + c * k0 - s * out / sy;
+  } else if (placement == 1) {
+    xt = x2 - s * k0 + c * out / sx;
+    yt = y2 + c * k0 + s * out / sy;
+  } else {
+    // Between the ends the value with its raised half unit stands centred on the line: the
+    // value moves back by half the raised text's width, which follows it.
+    const double zurueck =
+        raised_text && raised_text[0] ? g.handedness * 0.5 * std::strlen(raised_text) * 0.9 * 0.75 * h / sx : 0.0;
+    xt = xm - s * k0 - c * zurueck;
+    yt = ym + c * k0 - s * zurueck;
+  }
+  p.x = xt;
+  p.y = yt;
+  if (raised_text && raised_text[0]) {
+    double dx = g.handedness * 0.4 * n * h / sx;
+    double dy = 0.25 * h / sy;
+    p.raised_x = xt + c * dx - s * dy;
+    p.raised_y = yt + s * dx + c * dy;
+  } else {
+    p.raised_x = xt, p.raised_y = yt;
+  }
+  return p;
 }

@@ -5,6 +5,8 @@
 // world length of one value unit (0.01 for metres shown as centimetres).
 #pragma once
 
+#include "markup/graphics_writer.h"
+
 // Bits of the dimension mode.
 enum DimensionMode {
   DIM_NO_FIRST_END = 0x1,    // no extension line and end mark at the first end
@@ -27,6 +29,23 @@ struct DimensionText {
   int placement;  // -1, 0 or 1
 };
 DimensionText Make_Dimension_Text(int placement, double x1, double y1, double x2, double y2, double size, double unit);
+// The same by the scales of a drawing's state (a layout's, before the drawing is written).
+DimensionText Make_Dimension_Text(const GraficState& state, int placement, double x1, double y1, double x2, double y2,
+                                  double size, double unit);
+
+// Where Draw_Dimension_Line writes the value of a dimension from (x1, y1) to (x2, y2) with the
+// placement -1, 0 or 1 (beyond the first end, between the ends, beyond the second end) in a
+// drawing of that state: the middle of the value text, where the raised text begins on its
+// baseline (world units), their heights (paper units) and the rotation both take (radians). (A
+// value wider than the line with placement 0 the writer moves off the line instead.)
+struct DimensionTextPlace {
+  double x, y;
+  double raised_x, raised_y;
+  double height, raised_height;
+  double rotation;
+};
+DimensionTextPlace Dimension_Text_Place(const GraficState& state, double x1, double y1, double x2, double y2,
+                                        double size, const char* value_text, const char* raised_text, int placement);
 // Forms the texts and draws the dimension line.
 void Format_Dimension_Text(int placement, double x1, double y1, double x2, double y2, double size, double unit);
 void Draw_Dimension_Line(double x1, double y1, double x2, double y2, double size, const char* value_text,

@@ -119,6 +119,29 @@ int Text_Anchor_Code(int vertical, int horizontal) {
   return 200 + h + v;
 }
 
+namespace {
+// The directions of the axes of a drawing from (x0, y0) to (x1, y1) as its header gives them.
+void Set_Axes(GraficState& state, double x0, double y0, double x1, double y1) {
+  state.x_direction = x1 > x0 ? 1 : 3;
+  state.y_mirror = y1 <= y0 ? 2 : 0;
+  state.y_down = y1 <= y0 ? 1 : 0;
+  state.handedness =
+      ((state.x_direction == 1 && state.y_down) || (state.x_direction == 3 && !state.y_down)) ? -1.0 : 1.0;
+}
+}  // namespace
+
+GraficState Grafic_Header_State(double x0, double y0, double x1, double y1, double x_scale, double y_scale) {
+  GraficState state = S;
+  state.x_scale = x_scale;
+  state.y_scale = y_scale;
+  state.larger_scale = std::max(x_scale, y_scale);
+  state.picture_rotation = 0;
+  state.text_rotation = 0;
+  state.dimension_alternation = 0;
+  Set_Axes(state, x0, y0, x1, y1);
+  return state;
+}
+
 void Write_Grafic_Header(FILE* stream, double x0, double y0, double x1, double y1, double x_scale,
                          double y_scale, double rotation, const char* const* captions) {
   Plot_Stream = stream;
@@ -141,10 +164,7 @@ void Write_Grafic_Header(FILE* stream, double x0, double y0, double x1, double y
     if (x0 < x1) { x0 = xmin; x1 = xmax; } else { x0 = xmax; x1 = xmin; }
     if (y0 < y1) { y0 = ymin; y1 = ymax; } else { y0 = ymax; y1 = ymin; }
   }
-  S.x_direction = x1 > x0 ? 1 : 3;
-  S.y_mirror = y1 <= y0 ? 2 : 0;
-  S.y_down = y1 <= y0 ? 1 : 0;
-  S.handedness = ((S.x_direction == 1 && S.y_down) || (S.x_direction == 3 && !S.y_down)) ? -1.0 : 1.0;
+  Set_Axes(S, x0, y0, x1, y1);
   if (!stream) return;
 
   std::fprintf(stream, "%s\n", markup::Keyword_Grafic);

@@ -28,6 +28,10 @@ GraficState& Grafic_State();
 // Test support: state of a fresh process (no stream, both modes on).
 void Reset_Grafic_Writer();
 
+// The state a header with these window and scales (no rotation) gives the drawing that follows,
+// as a layout reads it before the drawing is written (the writer's own state left as it is).
+GraficState Grafic_Header_State(double x0, double y0, double x1, double y1, double x_scale, double y_scale);
+
 // captions: null, or six texts (each null or empty when absent; 80 characters are used).
 void Write_Grafic_Header(FILE* stream, double x0, double y0, double x1, double y1, double x_scale,
                          double y_scale, double rotation, const char* const* captions);

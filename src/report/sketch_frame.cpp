@@ -80,11 +80,13 @@ SlopeCut Get_Slope_Cut(const Frame& g) {
   return c;
 }
 
-// The text of a cut slope: its length and height as the dimension block names them.
-std::string Slope_Text(const Frame& g) {
-  char text[96];
-  Report_Snprintf(text, sizeof text, "l╬\\β╬r = %.2lf m, h╬\\β╬r = %.2lf m"_cp, g.slope_l, g.slope_h);
-  return text;
+std::vector<std::string> Slope_Text(const Frame& g, double room) {
+  char length[48], height[48];
+  Report_Snprintf(length, sizeof length, "l╬\\β╬r = %.2lf m,"_cp, g.slope_l);
+  Report_Snprintf(height, sizeof height, "h╬\\β╬r = %.2lf m"_cp, g.slope_h);
+  const std::string whole = std::string(length) + " " + height;
+  if (Drawing_Text_Width(whole.c_str(), Row_Text_Height) <= room) return {whole};
+  return {length, height};
 }
 
 SlopeDimensions Get_Slope_Dimensions(const Frame& g) {
@@ -142,12 +144,6 @@ double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x) {
 // slope it stands on).
 double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd) {
   return On_Slope(g, l, i) && g.cut.cut ? std::min(sd.x2, g.cut.x) : sd.x2;
-}
-
-double Buried_Mark_X(const Frame& g, const KellerwandLasten& l, int i) {
-  const double x2 = Drawn_End(g, l, i, Get_Surcharge_Dimensions(l, i, g));
-  const double x = x2 + (Mark_Half_Base + 0.05) / g.s;
-  return Level_Mark_Room(g, x, 0.0, "0.00").x1 <= g.xr ? x : x2;
 }
 
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,

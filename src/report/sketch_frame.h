@@ -34,11 +34,22 @@ constexpr double Mark_Bars_Below = Level_Mark_Bars_Below * Mark_Size;
 // The width (cm) of a level mark's text.
 inline double Mark_Text_Width(const char* text) { return Level_Mark_Text_Width(text, Mark_Size); }
 
+// The spacings of the sketch's layout (cm on paper), each named once:
+// - a blank: what a text keeps across from another text (so that the two never read as one word);
+constexpr double Text_Blank = 0.1;
+// - what every piece placed keeps from what is there before it (down from a text; across and down
+//   from a line, a level mark, an arrow, a fill, the frame's edge); a level line leaves off that
+//   far either side of a mark of another depth;
+constexpr double Clearance = 0.05;
+// - the step between a piece's candidate places;
+constexpr double Place_Step = 0.05;
+// - the lines of two dimensions on one row: that far apart across at the least (room for the
+//   value of a short one beside it).
+constexpr double Row_Gap = 0.3;
+
 // The ground water's level mark writes its text under its bars where a line of the soil runs
-// through its place over the triangle: moved this far (cm, up the page), 0.05 cm clear of the
-// bars.
-constexpr double Water_Text_Gap = 0.05;
-constexpr double Water_Text_Under = -(Mark_Bars_Below + Water_Text_Gap + Mark_Text_Height) - Mark_Text_Baseline;
+// through its place over the triangle: moved this far (cm, up the page), clear of the bars.
+constexpr double Water_Text_Under = -(Mark_Bars_Below + Clearance + Mark_Text_Height) - Mark_Text_Baseline;
 
 // A level mark's room (cm from its point): its triangle and its text from Mark_Before before the
 // point to Mark_After after it, the text up to Mark_Text_Top over its line.
@@ -47,8 +58,13 @@ constexpr double Mark_Text_Top = (Level_Mark_Text_Baseline + Level_Mark_Text_Hei
 // A surcharge's arrow: its shaft and head reach this far (cm) over its tip.
 constexpr double Arrow_Length = 0.4;
 // Texts written on the rows above the wall (a cut slope's length and height, the pointer to a
-// load beyond the frame): the dimensions' text height (cm), standing this far over their row.
-constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06;
+// load beyond the frame): the dimensions' text height (cm), standing this far over their row, a
+// descender reaching this far under the baseline.
+constexpr double Row_Text_Height = 0.21, Row_Text_Lift = 0.06, Row_Text_Descent = 0.05;
+
+// The scale line over the sketch's frame, at its left edge, in the characters of the report's
+// tables (0.18 cm wide): its text reaches this far (cm) over the frame's top.
+constexpr double Scale_Line_Char = 0.18, Scale_Line_Height = 0.35;
 // The label "qA" of a surcharge: in the level marks' text height (cm).
 constexpr double Surcharge_Label_Height = Mark_Text_Height;
 
@@ -89,7 +105,7 @@ struct SurchargeArrows {
 // A gap in the level lines across the soil at depth y (the ground, the layers' boundary, the
 // ground water, the intermediate layer) from x0 to x1: where such a line would run through a
 // level mark of another depth (its triangle, its text or between them), it leaves off over the
-// mark's width and 0.05 cm either side, for no place of the mark keeps clear of a line across
+// mark's width and the clearance either side, for no place of the mark keeps clear of a line across
 // the whole soil.
 struct LineGap {
   double y, x0, x1;
@@ -138,13 +154,41 @@ struct HeadLoads {
   SketchBox moment_box{};
 };
 
+// A dimension on a row above the wall from lo to hi on the row at y, its value where the layout
+// put it: `placement` as the dimension writer takes it (±2: its own choice, between the ends where
+// the value fits, else beyond the second end (2) or the first (-2); ±1 beyond that end).
+struct RowDimension {
+  bool shown = false;
+  double lo = 0.0, hi = 0.0, row = 0.0;
+  int placement = 2;
+};
+
+// A text of the sketch where the layout put it: what it is (a check's message names it), its box,
+// and whether it is drawn after the wall (standing on the wall's fills).
+struct PlacedText {
+  std::string what;
+  SketchBox box;
+  bool late = false;
+};
+
 // Where the pieces that find room of their own stand, laid out before anything is drawn.
 struct SketchLayout {
-  // y of each surcharge's dimensions: the first row from dim_row upwards where they cross no
-  // dimension already there (the slope's, an earlier surcharge's).
-  double surcharge_row[KW_AUFLAST_MAX];
-  // The cut slope's length and height: x where the text begins, y of its row.
-  double slope_text_x = 0.0, slope_text_row = 0.0;
+  // Every text of the sketch in the order the layout placed it, and the areas the wall and its
+  // supports fill, which the texts drawn before them keep off.
+  std::vector<PlacedText> texts;
+  std::vector<SketchBox> fills;
+  // The dimensions on the rows: the wall's thickness, the upper wall's (a masonry wall's facing),
+  // the slope's (its berm, its length, the level beyond it), each surcharge's start from the wall
+  // and a strip's length.
+  RowDimension wall_dimension, upper_dimension;
+  RowDimension slope_dimensions[3];
+  RowDimension surcharge_start[KW_AUFLAST_MAX], surcharge_strip[KW_AUFLAST_MAX];
+  // What the scale line over the frame takes.
+  SketchBox scale_line{};
+  // x of the level mark of each surcharge under the ground, at the end of its line.
+  double buried_mark[KW_AUFLAST_MAX] = {};
+  // The cut slope's length and height: its lines beginning at x, their baselines.
+  RowText slope_text;
   // The pointer to a surcharge that lies beyond the frame (or beyond a cut slope), its lines
   // ending at the arrow's tail; none without one.
   RowText pointer[KW_AUFLAST_MAX];
@@ -241,8 +285,9 @@ std::vector<double> Ground_Bends(const Frame& g);
 // Where the frame cuts the drawn slope (none where it shows it whole).
 SlopeCut Get_Slope_Cut(const Frame& g);
 
-// The text of a cut slope: its length and height as the dimension block names them.
-std::string Slope_Text(const Frame& g);
+// The text of a cut slope: its length and height as the dimension block names them, in lines
+// no wider than `room` (cm): on one line, else the length on a line and the height on the next.
+std::vector<std::string> Slope_Text(const Frame& g, double room);
 
 // The slope's dimensions on the dimension row.
 SlopeDimensions Get_Slope_Dimensions(const Frame& g);
@@ -265,10 +310,6 @@ double Arrow_Tip(const Frame& g, const KellerwandLasten& l, int i, double x);
 // The end a surcharge is drawn to: its own, or where the frame cuts it (or the frame's cut of the
 // slope it stands on).
 double Drawn_End(const Frame& g, const KellerwandLasten& l, int i, const SurchargeDimensions& sd);
-// x of the level mark of surcharge i under the ground: just beyond the end of its line, its
-// triangle and text 0.05 cm clear of the last arrow, where the mark fits within the soil's width;
-// at that end otherwise. The surcharge's line runs on to it.
-double Buried_Mark_X(const Frame& g, const KellerwandLasten& l, int i);
 
 // A strip that begins where the sketch shows it and ends beyond: drawn up to the frame's cut,
 // marked there, its value and end written.

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <utility>
 
-void SketchRoom::Take(const SketchBox& box, RoomFor kept_from) { taken_.push_back({box, kept_from}); }
+void SketchRoom::Take(const SketchBox& box, unsigned keeps, bool text) { taken_.push_back({box, keeps, text}); }
 
-void SketchRoom::Take(std::span<const SketchBox> boxes, RoomFor kept_from) {
-  for (const SketchBox& b : boxes) Take(b, kept_from);
+void SketchRoom::Take(std::span<const SketchBox> boxes, unsigned keeps, bool text) {
+  for (const SketchBox& b : boxes) Take(b, keeps, text);
 }
 
-void SketchRoom::Take_Line(double xa, double ya, double xb, double yb, RoomFor kept_from) {
+void SketchRoom::Take_Line(double xa, double ya, double xb, double yb, unsigned keeps) {
   if (xb < xa) std::swap(xa, xb), std::swap(ya, yb);
   const Taken::Line line = ya == yb ? Taken::Line::None : ya < yb ? Taken::Line::Falling : Taken::Line::Rising;
-  taken_.push_back({{xa, std::min(ya, yb), xb, std::max(ya, yb)}, kept_from, line});
+  taken_.push_back({{xa, std::min(ya, yb), xb, std::max(ya, yb)}, keeps, false, line});
 }
 
 SketchBox SketchRoom::Seen(const Taken& t, const SketchBox& b, double gap_x) {
@@ -32,7 +32,8 @@ SketchBox SketchRoom::Seen(const Taken& t, const SketchBox& b, double gap_x) {
 bool SketchRoom::Free(std::span<const SketchBox> boxes, const RoomAsk& ask) const {
   return std::none_of(boxes.begin(), boxes.end(), [&](const SketchBox& b) {
     return std::any_of(taken_.begin(), taken_.end(), [&](const Taken& t) {
-      return (t.kept_from == RoomFor::All || ask.asker == RoomFor::Texts) && b.Meets(Seen(t, b, ask.gap_x), ask.gap_x, ask.gap_y);
+      const double gap_x = ask.Gap_X(t.text);
+      return (t.keeps & ask.who) != 0 && b.Meets(Seen(t, b, gap_x), gap_x, ask.gap_y);
     });
   });
 }
@@ -41,36 +42,54 @@ double SketchRoom::Overlap(std::span<const SketchBox> boxes, const RoomAsk& ask)
   double area = 0.0;
   for (const SketchBox& b : boxes)
     for (const Taken& t : taken_) {
-      if (t.kept_from == RoomFor::Texts && ask.asker != RoomFor::Texts) continue;
-      const SketchBox seen = Seen(t, b, ask.gap_x);
-      const double across = std::min(b.x1, seen.x1 + ask.gap_x) - std::max(b.x0, seen.x0 - ask.gap_x);
+      if ((t.keeps & ask.who) == 0) continue;
+      const double gap_x = ask.Gap_X(t.text);
+      const SketchBox seen = Seen(t, b, gap_x);
+      const double across = std::min(b.x1, seen.x1 + gap_x) - std::max(b.x0, seen.x0 - gap_x);
       const double down = std::min(b.y1, seen.y1 + ask.gap_y) - std::max(b.y0, seen.y0 - ask.gap_y);
       // (a line taken, or a piece that only touches, overlaps by its length: no area, but not free)
-      if (across >= 0.0 && down >= 0.0 && b.Meets(seen, ask.gap_x, ask.gap_y)) area += std::max(across, 1e-9) * std::max(down, 1e-9);
+      if (across >= 0.0 && down >= 0.0 && b.Meets(seen, gap_x, ask.gap_y)) area += std::max(across, 1e-9) * std::max(down, 1e-9);
     }
   return area;
 }
 
-std::size_t SketchRoom::Choose(std::span<const SketchPlace> candidates, const RoomAsk& ask, WhenCrowded crowded) const {
+std::size_t SketchRoom::Choose(std::span<const SketchPlace> candidates, const RoomAsk& ask) const {
+  return Choose(candidates, std::span<const RoomAsk>(&ask, 1));
+}
+
+std::size_t SketchRoom::Choose(std::span<const SketchPlace> candidates, std::span<const RoomAsk> asks) const {
+  // (box j of a candidate by asks[j], the last ask for the boxes after)
+  auto by_box = [&](const SketchPlace& c, auto&& measure) {
+    double sum = 0.0;
+    for (std::size_t j = 0; j < c.size(); ++j) sum += measure(c[j], asks[std::min(j, asks.size() - 1)]);
+    return sum;
+  };
+  auto free = [&](const SketchPlace& c) {
+    return by_box(c, [&](const SketchBox& b, const RoomAsk& a) { return Free(b, a) ? 0.0 : 1.0; }) == 0.0;
+  };
   for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (Free(candidates[i], ask)) return i;
-  if (crowded == WhenCrowded::Nothing) return candidates.size();
+    if (free(candidates[i])) return i;
   std::size_t best = 0;
-  if (crowded == WhenCrowded::LeastOverlap) {
-    double least = 0.0;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-      const double overlap = Overlap(candidates[i], ask);
-      if (i == 0 || overlap < least) {
-        best = i;
-        least = overlap;
-      }
+  double least = 0.0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const double overlap = by_box(candidates[i], [&](const SketchBox& b, const RoomAsk& a) {
+      return Overlap(std::span<const SketchBox>(&b, 1), a);
+    });
+    if (i == 0 || overlap < least) {
+      best = i;
+      least = overlap;
     }
   }
   return best;
 }
 
-std::size_t SketchRoom::Hand_Out(std::span<const SketchPlace> candidates, const RoomAsk& ask, WhenCrowded crowded) {
-  const std::size_t i = Choose(candidates, ask, crowded);
-  if (i < candidates.size()) Take(candidates[i]);
+std::size_t SketchRoom::Place(std::span<const SketchPlace> candidates, const RoomAsk& ask, unsigned keeps, bool text) {
+  return Place(candidates, std::span<const RoomAsk>(&ask, 1), keeps, text);
+}
+
+std::size_t SketchRoom::Place(std::span<const SketchPlace> candidates, std::span<const RoomAsk> asks, unsigned keeps,
+                              bool text) {
+  const std::size_t i = Choose(candidates, asks);
+  if (i < candidates.size()) Take(candidates[i], keeps, text);
   return i;
 }

@@ -83,9 +83,10 @@ void Soil_Line(const Frame& g, const SketchLayout& p, SketchElement element, dou
   piece(from, xb);
 }
 
-// A dimension: its line, its ticks (0.4 cm to the one side, 0.2 cm to the other) and its text.
-void Dimension(const Frame& g, double x1, double y1, double x2, double y2, int continues) {
-  Draw_Dimension(x1, y1, x2, y2, Dimension_Size, 0.01, continues ? -2 : 2);
+// A dimension: its line, its ticks (0.4 cm to the one side, 0.2 cm to the other) and its text,
+// placed as the dimension writer takes it (±2: its own choice, ±1: beyond that end).
+void Dimension(const Frame& g, double x1, double y1, double x2, double y2, int placement) {
+  Draw_Dimension(x1, y1, x2, y2, Dimension_Size, 0.01, placement);
   const double k = 1 / g.s, past = Dimension_Size * k;
   if (y1 == y2)
     Record(g, SketchElement::Dimensions, std::min(x1, x2) - past, y1 - 0.4 * k, std::max(x1, x2) + past, y1 + 0.2 * k);
@@ -93,11 +94,11 @@ void Dimension(const Frame& g, double x1, double y1, double x2, double y2, int c
     Record(g, SketchElement::Dimensions, x1 - 0.4 * k, std::min(y1, y2) - past, x1 + 0.4 * k, std::max(y1, y2) + past);
 }
 
-// A horizontal dimension between xa and xb on row y. The value text turns with the direction of
-// the line, and y runs down the sketch: drawn from right to left, it stands upright above the
-// line (drawn from left to right it would stand upside down below it).
-void Dimension_Across(const Frame& g, double xa, double xb, double y, int continues) {
-  Dimension(g, std::max(xa, xb), y, std::min(xa, xb), y, continues);
+// A dimension on a row above the wall, its value where the layout put it. The value text turns
+// with the direction of the line, and y runs down the sketch: drawn from right to left, it stands
+// upright above the line (drawn from left to right it would stand upside down below it).
+void Row_Dimension(const Frame& g, const RowDimension& r) {
+  if (r.shown) Dimension(g, r.hi, r.row, r.lo, r.row, r.placement);
 }
 
 // The kinds of level marks the sketch draws: filled, its text moved (the ground's on a rise), the
@@ -199,19 +200,14 @@ void Row_Text(const Frame& g, SketchElement element, int index, double x, double
 // The slope's dimensions on the dimension row, and where the frame cuts it a break line and its
 // length and height written above.
 void Draw_Slope(const Frame& g, const SketchLayout& p) {
-  if (g.slope) {
-    const double face = g.d / 2;
-    const SlopeDimensions sd = Get_Slope_Dimensions(g);
-    if (sd.berm) Dimension_Across(g, face, face + g.slope_a, g.dim_row, 0);
-    if (sd.length) Dimension_Across(g, sd.from, sd.end, g.dim_row, 1);
-    if (sd.beyond) Dimension_Across(g, sd.end, g.xr, g.dim_row, 1);
-  }
+  if (g.slope)
+    for (const RowDimension& r : p.slope_dimensions) Row_Dimension(g, r);
   if (g.cut.cut) {
     Draw_Break_Line(g, g.cut.x, g.cut.y, SketchElement::Slope);
     Get_Farbpalette(SCHWARZ);
     Text_Height(Row_Text_Height);
-    const double y = p.slope_text_row - Row_Text_Lift / g.s;
-    Row_Text(g, SketchElement::Slope, -1, p.slope_text_x, y, 3, Slope_Text(g));
+    const RowText& r = p.slope_text;
+    for (std::size_t j = 0; j < r.lines.size(); ++j) Row_Text(g, SketchElement::Slope, -1, r.x, r.rows[j], 3, r.lines[j]);
   }
 }
 
@@ -283,7 +279,7 @@ void Draw_Water(const Kellerwand* w, const Frame& g, const SketchLayout& p) {
 void Draw_Pointer(const Frame& g, const SketchLayout& p, int i) {
   const RowText& r = p.pointer[i];
   const double k = 1 / g.s;
-  const double tip = g.frame_right - 0.05 * k, tail = tip - Arrow_Length * k;
+  const double tip = g.frame_right - Clearance * k, tail = tip - Arrow_Length * k;
   Get_Farbpalette(BLAU);
   Pen(1);
   for (std::size_t j = 0; j < r.lines.size(); ++j) {
@@ -293,7 +289,7 @@ void Draw_Pointer(const Frame& g, const SketchLayout& p, int i) {
                  2);
       Text_Height(Row_Text_Height);
     }
-    Row_Text(g, SketchElement::Surcharge, i, tail - 0.05 * k, row, 1, r.lines[j], j == 0 ? tip : tail);
+    Row_Text(g, SketchElement::Surcharge, i, tail - Clearance * k, row, 1, r.lines[j], j == 0 ? tip : tail);
   }
 }
 
@@ -348,15 +344,13 @@ void Draw_Spread_Load(const Frame& g, const SketchLayout& p, int i, double x1, d
 // under the ground a line at its depth with its level mark, arrows standing on that line (or on
 // the ground).
 void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLasten& l, int i) {
-  const double face = g.d / 2;
   const SurchargeDimensions sd = Get_Surcharge_Dimensions(l, i, g);
   const double x1 = sd.x1;
   const double y = g.t + l.AuflastTiefe[i];
-  const double row = p.surcharge_row[i];
   Get_Farbpalette(SCHWARZ);
   // (a dimension measures what it spans: a start beyond the frame gets none)
-  if (sd.start) Dimension_Across(g, face, x1, row, 0);
-  if (sd.strip) Dimension_Across(g, x1, sd.x2, row, 1);
+  Row_Dimension(g, p.surcharge_start[i]);
+  Row_Dimension(g, p.surcharge_strip[i]);
   if (Beyond_Frame(g, l, i)) {
     Draw_Pointer(g, p, i);
     return;
@@ -364,7 +358,7 @@ void Draw_Surcharge(const Frame& g, const SketchLayout& p, const KellerwandLaste
   Get_Farbpalette(BLAU);
   const double x2 = Drawn_End(g, l, i, sd);
   if (l.AuflastTiefe[i] > 0.005) {
-    const double xm = Buried_Mark_X(g, l, i);
+    const double xm = p.buried_mark[i];
     Draw_Line(x1, y, xm, y);
     Record(g, SketchElement::Surcharge, x1, y, xm, y, i);
     Level_Mark(g, xm, y, l.AuflastTiefe[i]);
@@ -439,28 +433,28 @@ void Draw_Footing(const Kellerwand* w, const Frame& g) {
 
 // The dimension chains on the inner side (the wall's height, split at the ground; a masonry
 // wall's step and ring beam) and above the wall (its thickness, a thinner upper part's).
-void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, double left_margin) {
+void Draw_Dimension_Chains(const Kellerwand* w, const Frame& g, const SketchLayout& p, double left_margin) {
   const Head head = Get_Head(w, g.d);
   const double hv = Step_Depth(w, g);
   Pen(1);
   Get_Farbpalette(SCHWARZ);
   double x = -3 * g.d + (left_margin > 1.25 ? -1.0 : -0.5) / g.s;
-  Dimension(g, x, 0.0, x, g.H, 0);
+  Dimension(g, x, 0.0, x, g.H, 2);
   if (g.soil && std::fabs(g.t) > 0.01) {
     x += 0.5 / g.s;
-    Dimension(g, x, 0.0, x, g.t, 0);
-    Dimension(g, x, g.t, x, g.H, 1);
+    Dimension(g, x, 0.0, x, g.t, 2);
+    Dimension(g, x, g.t, x, g.H, -2);
   }
   if (head.facing) {
     x += 0.5 / g.s;
-    Dimension(g, x, hv, x, g.H, 0);
+    Dimension(g, x, hv, x, g.H, 2);
   }
   if (Ring_Beam(w)) {
     x += 0.5 / g.s;
-    Dimension(g, x, g.H - w->RingbalkenKote, x, g.H, 0);
+    Dimension(g, x, g.H - w->RingbalkenKote, x, g.H, 2);
   }
-  Dimension_Across(g, g.d / 2, -g.d / 2, g.dim_row, 0);
-  if (head.facing) Dimension_Across(g, head.face, head.axis - head.dv / 2, g.dim_row - 0.5 / g.s, 0);
+  Row_Dimension(g, p.wall_dimension);
+  Row_Dimension(g, p.upper_dimension);
 }
 
 // The wall-head loads as laid out (sketch_layout.cpp): the arrows of the vertical and the
@@ -549,7 +543,7 @@ void Draw_Sketch(FILE* f, const Kellerwand* w, const WallSketchScale& sc, WallSk
   }
   Draw_Wall(w, g);
   Draw_Footing(w, g);
-  Draw_Dimension_Chains(w, g, sc.left_margin);
+  Draw_Dimension_Chains(w, g, p, sc.left_margin);
   Draw_Head_Loads(w, g, p);
   Draw_Axis_Symbol(g, p);
 

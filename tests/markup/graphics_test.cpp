@@ -221,6 +221,66 @@ TEST_F(Graphics, DimensionTextsThatDoNotFit) {
   EXPECT_NEAR(ys[2], 0.56, 1e-9);
 }
 
+// Where the writer puts a dimension's value, asked before the drawing is written (a layout's
+// question): Dimension_Text_Place in the state Grafic_Header_State gives reads as the commands
+// the writer then writes, for a drawing whose y runs up and one whose y runs down, each end and
+// between the ends, with and without a raised half. By hand, y up at scale 1: 0.05 m beyond its
+// second end at 0.05 + 1 · 0.1 = 0.15, 2 · 0.1 · 0.8 = 0.16 over the line; 0.49 m between its
+// ends at 0.245. y down at scale 2, drawn from right to left as the wall sketch draws its rows,
+// 0.245 m ("24" and a raised "5", 2 · 2 · 0.1 / (0.01 · 2) = 20 units wide: it fits): the value's
+// middle at 0.1225 − 0.5 · 0.9 · 0.75 · 0.21 / 2 = 0.0870625, 0.08 over the line (y 1 − 0.08 =
+// 0.92), the "5" after it at 0.0870625 + 0.4 · 2 · 0.21 / 2 = 0.1710625 and 0.25 · 0.21 / 2
+// higher (0.89375).
+TEST_F(Graphics, AValuesPlaceIsKnownBeforeItIsWritten) {
+  struct Case {
+    double y0, y1, scale;       // the drawing's extents in y (y1 < y0: y runs down), its scale
+    double x1, y, x2;           // the dimension
+    int placement;
+    double hand_x, hand_y;      // the value's middle by hand (NAN: not worked out)
+    double raised_x, raised_y;  // the raised text's start by hand (NAN: none, or not worked out)
+  };
+  const Case cases[] = {{0, 5, 1, 0, 0, 0.05, 1, 0.15, 0.16, NAN, NAN},
+                        {0, 5, 1, 0, 0, 0.05, -1, NAN, NAN, NAN, NAN},
+                        {0, 5, 1, 0, 0, 0.49, 0, 0.245, 0.16, NAN, NAN},
+                        {5, 0, 2, 0.245, 1, 0, 0, 0.0870625, 0.92, 0.1710625, 0.89375},
+                        {5, 0, 2, 0.245, 1, 0, 1, NAN, NAN, NAN, NAN},
+                        {5, 0, 2, 0.245, 1, 0, -1, NAN, NAN, NAN, NAN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "y " << c.y0 << ".." << c.y1 << ", " << c.x1 << " to " << c.x2
+                                    << ", placement " << c.placement);
+    const GraficState state = Grafic_Header_State(0, c.y0, 10, c.y1, c.scale, c.scale);
+    const DimensionText d = Make_Dimension_Text(state, c.placement, c.x1, c.y, c.x2, c.y, 0.1, 0.01);
+    const DimensionTextPlace at = Dimension_Text_Place(state, c.x1, c.y, c.x2, c.y, 0.1, d.value, d.raised, c.placement);
+    std::vector<const ZevCommand*> value, raised;
+    const std::vector<ZevCommand> cs = Commands([&] { Draw_Dimension(c.x1, c.y, c.x2, c.y, 0.1, 0.01, c.placement); },
+                                                c.scale, c.scale, c.y0, c.y1);
+    EXPECT_EQ(Grafic_State().handedness, state.handedness);
+    EXPECT_EQ(Grafic_State().y_down, state.y_down);
+    for (const ZevCommand& k : cs) {
+      if (k.code == 10) value.push_back(&k);
+      if (k.code == 3) raised.push_back(&k);
+    }
+    // (the commands in cm on paper: the world's metres times the scale)
+    ASSERT_EQ(value.size(), 1u);
+    EXPECT_NEAR(value[0]->numbers[0] / c.scale, at.x, 1e-9);
+    EXPECT_NEAR(value[0]->numbers[1] / c.scale, at.y, 1e-9);
+    if (!std::isnan(c.hand_x)) {
+      EXPECT_NEAR(at.x, c.hand_x, 1e-9);
+      EXPECT_NEAR(at.y, c.hand_y, 1e-9);
+    }
+    EXPECT_NEAR(at.height, 0.21, 1e-12);
+    ASSERT_EQ(raised.size(), d.raised[0] ? 1u : 0u);
+    if (!raised.empty()) {
+      EXPECT_NEAR(raised[0]->numbers[0] / c.scale, at.raised_x, 1e-9);
+      EXPECT_NEAR(raised[0]->numbers[1] / c.scale, at.raised_y, 1e-9);
+    }
+    if (!std::isnan(c.raised_x)) {
+      EXPECT_NEAR(at.raised_x, c.raised_x, 1e-9);
+      EXPECT_NEAR(at.raised_y, c.raised_y, 1e-9);
+    }
+  }
+}
+
 TEST_F(Graphics, LevelMarkOnAPictureWithYDown) {
   // y runs downwards: the triangle opens downwards in paper terms (base below the tip in
   // world y + 0.22 * -0.6) and the text stands on the other side.

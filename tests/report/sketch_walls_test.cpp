@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "report_test_support.h"
+#include "sketch_text_faults.h"
 #include "wall/kellerwand.h"
 
 namespace {
@@ -27,7 +28,15 @@ struct SketchWall {
   std::string name;   // the name of its dump
   std::string about;  // what it is
   std::function<void(Kellerwand*)> aendern;
+  std::string sample = "W1";  // the sample it starts from
 };
+
+// Written for the sketch of page 1: the report's figures switched off (the earth pressure, the
+// loads, the design values and the checks drawn; their tables stay).
+void Sketch_Only(Kellerwand* w) {
+  KellerwandDruck& d = w->Druck;
+  d.Druck_Erddruck_Grafik = d.Druck_Lasten_Grafik = d.Druck_Bemessungsgroessen_Grafik = d.Druck_Nachweise_Grafik = 0;
+}
 
 // W1's surcharge replaced by a variable strip of 30 kN/m² from `anfang`, `laenge` long.
 std::function<void(Kellerwand*)> Strip(double anfang, double laenge) {
@@ -93,6 +102,19 @@ std::function<void(Kellerwand*)> Thin_Layer_Under_Slope(double hoehe, bool kraga
   };
 }
 
+// The sample W3 (masonry 30 cm, 2.50 m high, held at the top under the slab's 60 kN/m) `hoehe` m
+// high with a thinner upper wall 17.5 cm thick over a facing `verblender` m high, written for its
+// sketch.
+std::function<void(Kellerwand*)> W3_Facing(double hoehe, double verblender) {
+  return [=](Kellerwand* w) {
+    w->Wandhoehe = hoehe;
+    w->Knicklaenge = hoehe;
+    w->VerblenderDicke = 17.5;
+    w->VerblenderHoehe = verblender;
+    Sketch_Only(w);
+  };
+}
+
 // The second layer's level mark over a first layer thinner than the mark's text is high, under
 // a slope 0.50 m off the wall: W1 1.20 and 2.75 m high with first layers from 0.05 to 0.40 m.
 std::vector<SketchWall> Thin_Layers_Under_Slope() {
@@ -150,6 +172,48 @@ const std::vector<SketchWall>& Sketch_Walls() {
        "W1 as a 1.00 m cantilever, first layer 0.05 m, water 0.06 m, slope 0.50/3.00/1.00 m, "
        "strip 60 kN/m2 0.10-0.30 m",
        Thin_Layer_Under_Slope(1.00, true, 0.05, 0.06, 0.10, 0.30, 60.0)},
+      // (every text of the sketch placed against every one before it and against the wall's
+      // fills: a layer's name moved off the slope clear of the ground water's depth, a strip's
+      // value at the wall clear of the wall's, a value clear of the cut slope's text, the upper
+      // wall's thickness under the scale line, a strip's value off the facing and the wall of the
+      // storey above, a surcharge's depth just under the ground clear of the ground's)
+      {"sketch_cantilever_100_slope_layer_020_strip_60",
+       "W1 as a 1.00 m cantilever, first layer 0.20 m, water 0.15 m, slope from the wall 2.00/1.00 m, "
+       "strip 60 kN/m2 0.10-0.30 m",
+       [](Kellerwand* w) {
+         Thin_Layer_Under_Slope(1.00, true, 0.20, 0.15, 0.10, 0.30, 60.0)(w);
+         w->Bodenprofil.boeschungen[0] = Boeschungsabschnitt{0.0, 2.00, 1.00, std::atan2(1.00, 2.00) * 180.0 / M_PI, 19.0, 0};
+       }},
+      {"sketch_slope_050_strip_60", "W1 under a slope 0.50/3.00/1.00 m, strip 60 kN/m2 0.10-0.30 m",
+       [](Kellerwand* w) {
+         Slope_050(w);
+         Sketch_Only(w);
+         Set_Surcharge(w, 1, 3, 0.0, 0.10, 0.30, 60.0);
+       }},
+      {"sketch_w3_facing", "W3 with an upper wall 17.5 cm thick over a facing 1.50 m high", W3_Facing(2.50, 1.50), "W3"},
+      {"sketch_w3_facing_500", "W3 5.00 m high with an upper wall 17.5 cm thick over a facing 2.50 m high",
+       W3_Facing(5.00, 2.50), "W3"},
+      {"sketch_w3_facing_strip", "W3 with an upper wall over a facing 1.50 m high, strip 30 kN/m2 0.10-0.40 m",
+       [](Kellerwand* w) {
+         W3_Facing(2.50, 1.50)(w);
+         Set_Surcharge(w, 0, 3, 0.0, 0.10, 0.40, 30.0);
+       },
+       "W3"},
+      {"sketch_strip_buried_010", "W1 with a strip of 30 kN/m2 0.10 m under the ground from 0.00 to 0.20 m",
+       [](Kellerwand* w) {
+         Sketch_Only(w);
+         Set_Surcharge(w, 1, 3, 0.10, 0.0, 0.20, 30.0);
+       }},
+      // (the ground water's depth clear of the first layer's name over a narrow soil)
+      {"sketch_cantilever_100_water_025", "W1 as a 1.00 m cantilever, water 0.25 m",
+       [](Kellerwand* w) {
+         w->Wandhoehe = 1.00;
+         w->Knicklaenge = 2.00;
+         w->Zweiseitig = 0;
+         w->Grundwasser = 1;
+         w->Wasserspiegel = 0.25;
+         Sketch_Only(w);
+       }},
   };
   static const std::vector<SketchWall> walls = With(listed, Thin_Layers_Under_Slope());
   return walls;
@@ -167,7 +231,7 @@ TEST_F(SketchWalls, ReportsAreWritten) {
   for (const SketchWall& s : Sketch_Walls()) {
     if (!asked.empty() && !asked.count(s.name)) continue;
     SCOPED_TRACE(s.name);
-    Kellerwand* w = Sample("W1");
+    Kellerwand* w = Sample(s.sample);
     ASSERT_NE(w, nullptr);
     s.aendern(w);
     ASSERT_EQ(Create_Wall_Report(w, 0), 0);
@@ -354,7 +418,7 @@ TEST_F(SketchWalls, LevelLinesLeaveTheMarksOfOtherDepthsFree) {
 TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
   for (const SketchWall& s : Sketch_Walls()) {
     SCOPED_TRACE(s.name);
-    Kellerwand* w = Sample("W1");
+    Kellerwand* w = Sample(s.sample);
     ASSERT_NE(w, nullptr);
     s.aendern(w);
     ASSERT_EQ(Check_Kellerwand(w), 0);
@@ -374,7 +438,7 @@ TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
         slopes.push_back(r);
     }
     ASSERT_FALSE(names.empty());
-    ASSERT_GE(texts.size(), 2u);
+    ASSERT_FALSE(texts.empty());
     const double blank = 0.06 / Get_Wall_Sketch_Scale(w).scale;
     auto overlap = [](const SketchArea& p, const SketchArea& q, double after) {
       return std::min(p.x1 + after, q.x1) - std::max(p.x0, q.x0) > 1e-6 &&
@@ -394,6 +458,76 @@ TEST_F(SketchWalls, LevelMarksStandClearOfTheLayersNamesAndOfTheSlope) {
     for (const SketchArea& l : slopes)
       for (const SketchArea& t : texts) EXPECT_FALSE(Line_Through_Box(l, t)) << "the slope through " << at(t);
   }
+}
+
+// Every text of the sketch stands apart from every other and off the wall, on every sketch wall:
+// the texts a reader found touching on walls like these (W1 as a 1.00 m cantilever under a slope
+// from the wall: the ground water's "0.15" over "Schicht 1", the wall's "30" run into a strip's
+// "10"; a strip's "20" run into a cut slope's "l_β = 3.00 m"; a strip's "10" under the wall of
+// the storey above; W3's upper wall's "17⁵" run into the scale line "Maßstab 1:60", a strip's
+// "10" under the facing; a strip's "0.10" 0.10 m under the ground on "0.00"). Read
+// from the texts as the layout places them (sketch_text_faults.h): none over another, none on its
+// line nearer to another than a blank (a third of an em of the rows' texts: 0.21 / 0.73 / 3 =
+// 0.096 cm), none over or under another nearer than a descender's depth (a quarter em of the
+// marks' texts: 0.144 / 0.73 / 4 = 0.049 cm), none drawn before the wall under its fills.
+TEST_F(SketchWalls, EveryTextStandsApartAndOffTheWall) {
+  for (const SketchWall& s : Sketch_Walls()) {
+    SCOPED_TRACE(s.name);
+    Kellerwand* w = Sample(s.sample);
+    ASSERT_NE(w, nullptr);
+    s.aendern(w);
+    ASSERT_EQ(Check_Kellerwand(w), 0);
+    for (const std::string& f : sketch_test::Sketch_Text_Faults(w)) ADD_FAILURE() << f;
+  }
+}
+
+// The texts of W3's sketch with a thinner upper wall over a facing stand apart at every height
+// and facing height: the upper wall's thickness ("17⁵", "11⁵", "24") on the row under the scale
+// line and a strip's value off the facing (as printed before, "17⁵" ran into the scale line,
+// "Maßstab 1:6517⁵", or lay under it, "1:115", on about one facing wall in twelve). W3 2.50 to
+// 19.50 m high in steps of 0.50 m, the facing 0.10, 0.25, 0.50, 0.75 and 0.90 of the height, the
+// upper wall 11.5, 17.5 and 24 cm thick, with and without a strip of 30 kN/m² at 0.10-0.40 m
+// (the layout alone: no wall is computed).
+TEST_F(SketchWalls, FacingWallsTextsStandApartAtEveryHeight) {
+  int admitted = 0;
+  for (int i = 0; i <= 34; ++i)
+    for (double share : {0.10, 0.25, 0.50, 0.75, 0.90})
+      for (double dv : {11.5, 17.5, 24.0})
+        for (bool strip : {false, true}) {
+          Kellerwand* w = Sample("W3");
+          ASSERT_NE(w, nullptr);
+          const double h = 2.50 + 0.50 * i;
+          W3_Facing(h, share * h)(w);
+          w->VerblenderDicke = dv;
+          if (strip) Set_Surcharge(w, 0, 3, 0.0, 0.10, 0.40, 30.0);
+          if (Check_Kellerwand(w) != 0 || !Kellerwand_Oberwand(*w)) continue;
+          ++admitted;
+          for (const std::string& f : sketch_test::Sketch_Text_Faults(w))
+            ADD_FAILURE() << "W3 " << h << " m, facing " << share * h << " m, d_v " << dv << " cm"
+                          << (strip ? ", strip" : "") << ": " << f;
+        }
+  // (every wall admitted: the facing's bounds lie well inside these)
+  EXPECT_EQ(admitted, 35 * 5 * 3 * 2);
+}
+
+// The second layer's top mark takes the nearest free place on either side of its own. W1 (1:60,
+// 1 cm = 0.60 m) with a strip of 20 kN/m² 1.00 m under the ground from 0.50 to 1.50 m: the
+// strip's line (y 0.30 + 1.00 = 1.30 m) lies 0.20 m over the layers' boundary (1.50 m), within
+// the boundary's mark ("1.20", up to 0.342 cm = 0.205 m over its line). Its own place, 0.5 cm =
+// 0.30 m right of the earth face (x 0.45 m), reaches with its text 0.355 cm = 0.213 m beyond its
+// point (0.663 m), over the strip's line from 0.65 m on; clear of it by the clearance (0.05 cm =
+// 0.03 m) the text ends at 0.62 m at the most: x ≤ 0.407 m, in steps of 0.05 cm = 0.03 m from
+// 0.45 m: 0.39 m, two steps to the left (to the right the nearest free place lies beyond the
+// strip's line and its mark, past x 1.9 m).
+TEST_F(SketchWalls, TheSecondLayersMarkTakesTheNearestFreePlaceOnEitherSide) {
+  Kellerwand* w = Sample("W1");
+  ASSERT_NE(w, nullptr);
+  Set_Surcharge(w, 1, 3, 1.00, 0.5, 1.5, 20.0);
+  ASSERT_EQ(Check_Kellerwand(w), 0);
+  const WallSketchScale sc = Get_Wall_Sketch_Scale(w);
+  ASSERT_NEAR(sc.scale, 100.0 / 60.0, 1e-12);
+  const sketch::LaidOut laid = sketch::Lay_Out_Sketch(w, sc);
+  EXPECT_NEAR(laid.p.layer2_mark, 0.39, 1e-9);
 }
 
 }  // namespace

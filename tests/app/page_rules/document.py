@@ -373,6 +373,24 @@ class Document:
             return tuple((page, frame, tuple(texts)) for (page, frame, texts) in out)
         return self.memo("drawing_texts", read)
 
+    def drawing_fills(self):
+        """The areas each drawing fills as the log writes them among its texts: ((page, frame,
+        ((x0, y0, x1, y1, colour, pattern, texts_before), ...)), ...) in points, colour "rrggbb",
+        texts_before the number of the drawing's texts drawn before the fill (a text whose index
+        is below it lies under the fill where they meet)."""
+        def read():
+            out = []
+            for line in self.log_lines():
+                f = line.split()
+                if f and f[0] == "drawing":
+                    out.append((int(f[1]), tuple(float(v) for v in f[2:6]), [], [0]))
+                elif f and f[0] == "text" and out:
+                    out[-1][3][0] += 1
+                elif f and f[0] == "fill" and out and len(f) == 7:
+                    out[-1][2].append(tuple(float(v) for v in f[1:5]) + (f[5], int(f[6]), out[-1][3][0]))
+            return tuple((page, frame, tuple(fills)) for (page, frame, fills, _) in out)
+        return self.memo("drawing_fills", read)
+
     def drawing_words(self):
         """The words of each page that lie wholly inside a drawing's frame (the drawings' own
         labels): {page: ((xMin, yMin, xMax, yMax, text), ...)}, the pages in the log's order."""

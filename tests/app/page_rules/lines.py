@@ -295,12 +295,20 @@ def vertical_through(grey, x, y0, y1, top, bottom):
     return above or below
 
 
+# Letters that reach under the baseline.
+DESCENDERS = set("gjpqy,;()[]{}|")
+
+
 def struck_drawing_words(doc):
     """Faults: a drawing's word crossed by a thin vertical line over the middle three fifths of its
     height and on beyond its box (above or below it), between its edges (not within 0.3 pt of
-    them); a sign circle ("+" or "-" alone: the circle's radius is the capitals' height, about
-    0.63 of the word's box) crossed by a vertical line over its middle half and on beyond the
-    circle, within 0.8 of its radius of its middle."""
+    them; of a word turned up the page, a dimension's value on a drawing's inner side, a box taller
+    than wide of two letters or more, not within the sixth of its width on either side that holds
+    its ascent over the capitals and its descent under the baseline, where a line running along
+    the word touches no letter of it unless one reaches under the baseline); a sign circle ("+" or
+    "-" alone: the circle's radius is the capitals' height, about 0.63 of the word's box) crossed by
+    a vertical line over its middle half and on beyond the circle, within 0.8 of its radius of its
+    middle."""
     if not doc.drawing_log:
         return []
     out = []
@@ -320,8 +328,10 @@ def struck_drawing_words(doc):
                         break
                     x += step
                 continue
-            x = a + 0.3
-            while x <= c - 0.3:
+            turned = len(t) > 1 and d - b > c - a and not DESCENDERS & set(t)
+            margin = max(0.3, (c - a) / 6) if turned else 0.3
+            x = a + margin
+            while x <= c - margin:
                 if vertical_through(grey, x, b + 0.2 * (d - b), d - 0.2 * (d - b), b, d):
                     out.append(f'"{t}" struck by a vertical line, {at}')
                     break

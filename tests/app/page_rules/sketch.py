@@ -9,9 +9,11 @@ names the element, and the column of text beside it.
     the earth side over the wall, a strip cut by the frame without its value and end written, or
     written away from its strip (`strip_texts_away`), the label "qA" in a surcharge's arrows
     (`labels_struck_by_arrows`), a line of the soil through a level mark.
-  - a text of page 1's sketch written over another of its texts or run into it on its line (a
-    level mark's depth on a layer's name: "0.15Schicht 1"), read from the renderer's log of the
-    sketch's texts (`sketch_texts_over_texts`).
+  - a text of page 1's sketch (the scale line over it among them) written over another of its
+    texts or run into it on its line (a level mark's depth on a layer's name: "0.15Schicht 1", a
+    dimension's value on the scale line: "1:6017"), or under an area the sketch fills after it (a
+    dimension's value under a facing), read from the renderer's log of the sketch's texts and fills
+    (`sketch_texts_over_texts`).
 """
 def head_column_terms(doc):
     """Faults: a line of page 1's column beside the sketch (a line, by its words' baseline, whose
@@ -343,34 +345,90 @@ def sketch_faults(doc):
             strip_texts_away(sketch) + labels_struck_by_arrows(sketch))
 
 
+def scale_line(doc, frame):
+    """The scale line over page 1's sketch ("Maßstab 1:65", a line of the report's table font over
+    the frame's top left) as the renderer's log would box it: (x0, y0, x1, y1, colour, text), from
+    its capitals' top to a quarter em under its baseline (the words' tool boxes a line of it from
+    0.93 em over its baseline to 0.24 em under it); None where page 1 holds none over the frame."""
+    words = doc.words(1)
+    for k, w in enumerate(words):
+        if w[4] != "Maßstab" or not frame[0] - 2 <= w[0] <= frame[2] or not frame[1] - 30 <= w[3] <= frame[1] + 10:
+            continue
+        after = [v for v in words[k + 1:] if v[4].startswith("1:") and abs(v[3] - w[3]) <= 0.5 and v[0] > w[2]]
+        if not after:
+            return None
+        end = min(after, key=lambda v: v[0])
+        em = (w[3] - w[1]) / 1.164
+        baseline = w[3] - 0.236 * em
+        return (w[0], baseline - 0.73 * em, end[2], baseline + 0.25 * em, "000000", f"Maßstab {end[4]}")
+    return None
+
+
+def glyph_box(t):
+    """The part of a text's box its letters ink: the box less a quarter of its thickness on every
+    side (the room over the capitals and a descender's depth, on whichever side a turned text has
+    them)."""
+    x0, y0, x1, y1 = t[:4]
+    q = min(x1 - x0, y1 - y0) / 4
+    return (x0 + q, y0 + q, x1 - q, y1 - q)
+
+
 def sketch_texts_over_texts(doc):
-    """Faults: a text of page 1's sketch written over another of its texts, or run into it on its
-    line. The sketch's texts are those of page 1's first drawing as the renderer's log boxes them
-    (from the capitals' top to a descender's depth, a quarter em under the baseline: 1.4 pt at the
-    marks' size). Over: their boxes overlap more than 1 pt across and 0.5 pt down (a text standing
-    on the capitals of the one under it overlaps it 1.4 pt). Run into: two texts of one size (their
-    boxes' heights within a tenth) on one line (their baselines within 1 pt) less than a third of
-    their boxes' height apart across (a blank is a third of an em), so that they read as one word
-    ("0.15Schicht 1"). A smaller text set touching a larger one is one text with it (the raised
-    "5" of a masonry wall's "36⁵"). The page's texts outside the sketch are no concern of this rule
-    (the head block's subscript of "α_c" touches "B500A" on the next line)."""
-    sketch = next((texts for (page, _, texts) in doc.drawing_texts() if page == 1), None)
-    if not sketch:
+    """Faults: a text of page 1's sketch written over another of its texts, run into it on its
+    line, or under an area the sketch fills after it. The sketch's texts are those of page 1's first
+    drawing as the renderer's log boxes them (from the capitals' top to a descender's depth, a
+    quarter em under the baseline: 1.4 pt at the marks' size), and the scale line over its frame.
+    Over: their boxes overlap more than 1 pt across and 0.5 pt down (a text standing on the capitals
+    of the one under it overlaps it 1.4 pt). Run into: two texts of one size (their boxes' heights
+    within a tenth) on one line (their boxes sharing more than two thirds of their height) less than
+    a third of their boxes' height apart across (a blank is a third of an em), so that they read as
+    one word ("0.15Schicht 1", the scale line's "1:60" and a dimension's "17": "1:6017"). A smaller
+    text set touching a larger one is one text with it (the raised "5" of a masonry wall's "36⁵").
+    Under a fill: an area the log names after the text (the wall, a facing, a mark's triangle, a
+    layer's colour) covers more than 1 pt across and 0.5 pt down of what its letters ink (the box
+    less a quarter of its thickness on every side). The page's texts outside the sketch are no
+    concern of this rule (the head block's subscript of "α_c" touches "B500A" on the next line)."""
+    drawn = next(((frame, texts) for (page, frame, texts) in doc.drawing_texts() if page == 1), None)
+    if not drawn:
         return []
+    frame, texts = drawn
+    fills = next((f for (page, _, f) in doc.drawing_fills() if page == 1), ())
     cm = 72 / 2.54
     out = []
+    scale = scale_line(doc, frame)
+    sketch = list(texts) + ([scale] if scale else [])
+    # (a text of two letters or more whose box is taller than wide is turned, as a dimension's value
+    # on the inner side: its line runs up the page)
+    turned = lambda t: len(t[5]) > 1 and t[3] - t[1] > t[2] - t[0]
     for k, a in enumerate(sketch):
         for b in sketch[k + 1:]:
             across = min(a[2], b[2]) - max(a[0], b[0])
             down = min(a[3], b[3]) - max(a[1], b[1])
-            ha, hb = a[3] - a[1], b[3] - b[1]
             if across > 1.0 and down > 0.5:
                 how = f"over \"{{}}\": the boxes overlap {across:.1f} x {down:.1f} pt"
-            elif abs(ha - hb) <= 0.1 * max(ha, hb) and abs(a[3] - b[3]) <= 1.0 and -across < max(ha, hb) / 3:
-                how = f"run into \"{{}}\" on its line, {max(-across, 0.0):.1f} pt before it"
-            else:
+            elif turned(a) != turned(b):
                 continue
+            else:
+                # (along the line and across it: for turned texts down and across the page)
+                along, side = (down, across) if turned(a) else (across, down)
+                ha, hb = (a[2] - a[0], b[2] - b[0]) if turned(a) else (a[3] - a[1], b[3] - b[1])
+                if not (abs(ha - hb) <= 0.1 * max(ha, hb) and side > 2 / 3 * min(ha, hb) and -along < max(ha, hb) / 3):
+                    continue
+                how = f"run into \"{{}}\" on its line, {max(-along, 0.0):.1f} pt before it"
+
             first, second = (a, b) if a[0] <= b[0] else (b, a)
             out.append(f'"{first[5]}" ' + how.format(second[5]) +
                        f' in the sketch of page 1 at ({first[0] / cm:.1f}, {first[1] / cm:.1f}) cm')
+    for k, t in enumerate(texts):
+        g = glyph_box(t)
+        for (x0, y0, x1, y1, colour, pattern, before) in fills:
+            if before <= k:
+                continue
+            across = min(g[2], x1) - max(g[0], x0)
+            down = min(g[3], y1) - max(g[1], y0)
+            if across > 1.0 and down > 0.5:
+                out.append(f'"{t[5]}" under a fill drawn after it ({colour}, pattern {pattern}): it covers '
+                           f'{across:.1f} x {down:.1f} pt of the text in the sketch of page 1 at '
+                           f'({t[0] / cm:.1f}, {t[1] / cm:.1f}) cm')
+                break
     return out

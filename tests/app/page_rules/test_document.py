@@ -134,7 +134,7 @@ class DocumentTest(unittest.TestCase):
             lines[0]["top"] = 0
         with self.assertRaises(AttributeError):
             lines[0]["pieces"].append(None)
-        for value in (doc.rules(1), doc.columns(1), doc.drawings(), doc.drawing_texts()):
+        for value in (doc.rules(1), doc.columns(1), doc.drawings(), doc.drawing_texts(), doc.drawing_fills()):
             self.assertIsInstance(value, tuple)
         for value in (doc.bold, doc.mono, doc.captions):
             self.assertIsInstance(value, frozenset)

@@ -31,6 +31,13 @@ class LinesAndDrawings(cases.RuleCase):
         # label moved down among the arrows, whose shafts run through it.
         ("struck_drawing_words", "w1_120_minimum", "w1_120_label_in_arrows",
          '"qA" struck by a vertical line, page 1'),
+        # W3 with an upper wall over a facing: the step's depth "1.50", turned up the page on the
+        # inner side, its own dimension line 0.35 pt inside the box the words' tool gives it, in
+        # the descent under its baseline, where it touches no digit (the rule read it struck).
+        # Faulty, by hand: the value moved 1.5 pt towards its line, which then runs 1.85 pt inside
+        # its box (the rule: more than a sixth of its 9.5 pt width, 1.6 pt, inside a turned word).
+        ("struck_drawing_words", "w3_facing_strip", "w3_facing_strip_step_struck",
+         '"1.50" struck by a vertical line, page 1'),
         # W1 1.20 m, its check point at the head, every line at the body size. Faulty: a line of
         # its shear design run together without a blank (dots for its blanks) and repeated, too
         # long to break: the renderer sets its block smaller to fit it, at 11 px where the body is
@@ -69,6 +76,8 @@ class LinesAndDrawings(cases.RuleCase):
     )
     INSIDE = (
         ("heading_gaps", "w1_120_check_point_heading_apart"),
+        # The step's "1.50" moved 1.0 pt towards its line: 1.35 pt inside its box.
+        ("struck_drawing_words", "w3_facing_strip_step_by_line"),
         ("drawing_faults", "w1_120_ink_on_frame"),
         ("values_twice", "w1_120_value_twice_apart"),
         ("check_point_sizes", "w1_120_check_point_full_width"),

@@ -1,6 +1,7 @@
 // The drawings of the report's mark-up: the masonry utilisation diagrams draw ratios only, the
-// sketch only the loads there are with its label "qA" over the first surcharge drawn, the
-// earth-pressure diagrams' labels their table values rounded half away from zero.
+// sketch only the loads there are with its label "qA" over the first surcharge drawn and its
+// texts apart, the earth-pressure diagrams' labels their table values rounded half away from
+// zero.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/sketch_text_faults.h"
 #include "text/cp850.h"
 #include "wall_matrix.h"
 
@@ -67,6 +69,15 @@ void Check_Sketch(const Bericht& b, const std::string& markup, bool boeschung,
   if (!zero || load) return;
   Geprueft(I_ZERO_LOAD);
   if (labels > 0) faults->push_back("a surcharge of no intensity drawn in the sketch (qA)");
+}
+
+// ---- the sketch's texts apart ------------------------------------------------------------------
+// Every text of the sketch as its layout places it (sketch_text_faults.h): none over another or
+// nearer one on its line than a blank, none over another nearer than a descender's depth, none
+// drawn before the wall under its fills.
+void Check_Sketch_Texts(const Kellerwand* w, std::vector<std::string>* faults) {
+  Geprueft(I_SKETCH_TEXTS);
+  for (const std::string& f : sketch_test::Sketch_Text_Faults(w)) faults->push_back("the sketch of page 1: " + f);
 }
 
 // The label "qA" stands over the first surcharge drawn, at the middle of its arrows: the sketch's

@@ -118,6 +118,7 @@ TEST_F(WallMatrix, EveryReportHoldsItsInvariants) {
     Check_Diagram_Labels(markup, bericht, &faults);
     Check_Sketch(bericht, markup, w->Boeschung != 0, &faults);
     Check_Surcharge_Label(markup, &faults);
+    Check_Sketch_Texts(w, &faults);
     // A new wall's values were given by no one: none of them is printed as "eingegeben".
     if (wand.neu) {
       Geprueft(I_NEW_WALL_GIVEN);

@@ -427,6 +427,7 @@ enum Invariante : int {
   I_FIRE_FACES,                // the fire line's A_si, A_sa the row's A_sfi,i, A_sfi,a, face by face
   I_DIAGRAM_LABEL,             // an earth-pressure diagram's label its table value rounded half away from zero
   I_EARTH_DEPTH_ROWS,          // a result point and a row of every result table at every depth of the earth summary
+  I_SKETCH_TEXTS,              // the sketch's texts apart (a blank on a line, a descender's depth down), none under the wall
   I_ANZAHL
 };
 // The switches of the newer rules: each runs while its switch is on (a rule switched off is left
@@ -542,6 +543,7 @@ void Check_Utilisation_Diagrams(const std::string& markup, std::vector<std::stri
 void Check_Sketch(const Bericht& b, const std::string& markup, bool boeschung,
                   std::vector<std::string>* faults);
 void Check_Surcharge_Label(const std::string& markup, std::vector<std::string>* faults);
+void Check_Sketch_Texts(const Kellerwand* w, std::vector<std::string>* faults);
 void Check_Diagram_Labels(const std::string& markup, const Bericht& b, std::vector<std::string>* faults);
 
 // ---- the sliding wedge computed on its own (own_trial_wedge.cpp) -----------------------------
